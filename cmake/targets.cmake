@@ -1,0 +1,40 @@
+# How a layer and a program are declared. Sources are found by folder.
+
+file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+
+# Every target compiles with the same flags, so that one precompiled header serves them all.
+function(tavo_precompiled_header name)
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional> <set> <span> <string>
+    <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/core.h> ${ARGN})
+endfunction()
+
+function(tavo_sources target)
+  cmake_parse_arguments(ARG "" "EXCEPT;PCH" "FOLDERS;FILES;USES" ${ARGN})
+  list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp")
+  if(ARG_FOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${ARG_FOLDERS})
+  endif()
+  if(ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "^(${ARG_EXCEPT})")
+  endif()
+  if(NOT ARG_PCH)
+    set(ARG_PCH tavo_pch)
+  endif()
+  target_sources(${target} PRIVATE ${sources} ${ARG_FILES})
+  target_link_libraries(${target} PUBLIC ${ARG_USES})
+  target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
+endfunction()
+
+# tavo_library(NAME FOLDERS folder... [EXCEPT regex] USES target...)
+function(tavo_library name)
+  add_library(${name} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+  tavo_sources(${name} ${ARGN})
+endfunction()
+
+# tavo_program(NAME FILES file... | FOLDERS folder... USES target...)
+function(tavo_program name)
+  add_executable(${name})
+  tavo_sources(${name} ${ARGN})
+endfunction()

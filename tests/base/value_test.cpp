@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "base/table_reader.h"
+#include "tests/support/log_check.h"
+
+namespace tavo {
+namespace {
+
+TEST(ValueTest, JsonKeepsOrderAnd64BitNumbers) {
+  const std::string text = R"({"z":9007199254740993,"a":[true,null,1.5,"金\n"],"m":{}})";
+  const Value value = Value::ParseJson(text).value();
+  EXPECT_EQ(value["z"].AsInt64(), 9007199254740993);
+  EXPECT_EQ(value["a"][9]["none"].AsInt(-1), -1);
+  EXPECT_EQ(value.ToJson(), text);
+}
+
+TEST(ValueTest, TableTextMixesKeys) {
+  const auto value = Value::ParseTable(R"(return { -- a comment
+    10, 'a\'\65', name = "x"; [3] = -1.5e1, [7] = {true, nil}, ["k k"] = [[long]], })");
+  EXPECT_EQ(value.value().ToJson(), R"({"1":10,"2":"a'A","3":-15,"name":"x","7":[true,null],"k k":"long"})");
+}
+
+TEST(ValueTest, MalformedTextIsRefused) {
+  for (const std::string& text : {std::string(), std::string("{1,"), std::string("{a=f()}"), std::string("{'x}"),
+                                  std::string("{} x"), std::string(100000, '{'), std::string(100000, '[')}) {
+    std::string error;
+    EXPECT_FALSE(Value::ParseTable(text, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Value::ParseJson(text));
+  }
+}
+
+struct Row {
+  uint8_t level = 0;
+  std::optional<int> next;
+  double rate = 1;
+  std::map<int, Color3B> colors;
+  void Fields(TableReader& r) { r("level", level)("next", next).Opt("rate", rate).Opt("colors", colors); }
+};
+
+std::optional<std::vector<Row>> ReadRows(std::string_view json) {
+  return ReadTable<std::vector<Row>>(Value::ParseJson(json).value(), "rows.json");
+}
+
+TEST(TableReaderTest, AbsentIsNotZero) {
+  const auto rows = ReadRows(R"([{"level":1,"next":0,"colors":{"5":"ff8000"}},{"level":2,"rate":0.5}])").value();
+  EXPECT_EQ(rows[0].next, 0);
+  EXPECT_EQ(rows[0].rate, 1);
+  EXPECT_EQ(rows[0].colors.at(5), Rgb(0xff8000));
+  EXPECT_FALSE(rows[1].next);
+}
+
+TEST(TableReaderTest, ABadTableIsReportedWithItsKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([{"level":1},{}])", "rows.json: [1].level is missing"},
+      {R"([{"level":256}])", "[0].level is out of range"},
+      {R"([{"level":1.5}])", "[0].level must be a whole number"},
+      {R"([{"level":1,"colors":{"2":"red"}}])", "[0].colors.2 must be a colour"},
+      {R"({"level":1})", "the table must be a list"},
+  };
+  for (const auto& [json, message] : cases) {
+    const ExpectedError error(message);
+    EXPECT_FALSE(ReadRows(json));
+  }
+}
+
+}  // namespace
+}  // namespace tavo
