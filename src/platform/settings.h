@@ -1,0 +1,32 @@
+// The addresses and keys of a deployment. docs/settings.md says where each is set.
+#pragma once
+
+#include <string>
+
+namespace tavo {
+
+class TableReader;
+
+struct Settings {
+  // Written as "{host}" in an address: the host and port of `init_url`.
+  static constexpr const char* kInitHost = "{host}";
+
+  std::string channel;
+  std::string init_url;
+  std::string report_url;
+  std::string domain_name;
+  std::string error_report_url;
+  std::string report_salt;
+  std::string update_public_key;
+  // The command line gave `init_url`, so it also wins over the addresses saved from an earlier init reply.
+  bool init_url_forced = false;
+
+  void Fields(TableReader& r);
+};
+
+inline Settings SETTINGS;
+
+// The packaged "settings.json", then the one in the data folder, then the arguments that are not empty.
+Settings LoadSettings(const std::string& init_url, const std::string& channel);
+
+}  // namespace tavo
