@@ -1,0 +1,29 @@
+// Splits a row of characters into lines by the rules of Chinese typesetting.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace tavo {
+
+// Stands in the text for an embedded node.
+inline constexpr char32_t kEmbeddedObject = U'\uFFFC';
+
+struct LineItem {
+  char32_t code = 0;
+  float width = 0;
+};
+
+// The items [begin, end) of one line, without the line feed or the spaces it was broken at.
+struct LineRange {
+  size_t begin = 0;
+  size_t end = 0;
+  float width = 0;
+};
+
+// Closing punctuation never starts a line, opening punctuation never ends one, and Latin words and
+// numbers stay whole unless they are wider than a line. A `max_width` of 0 breaks at line feeds only.
+std::vector<LineRange> breakLines(std::span<const LineItem> items, float max_width);
+
+}  // namespace tavo
