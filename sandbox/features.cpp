@@ -1,0 +1,16 @@
+#include "sandbox/features.h"
+
+// Declares and calls `void Install<Name>(GameServer&)` of the feature's file in sandbox/features/.
+#define FEATURE(Name)             \
+  void Install##Name(GameServer&); \
+  Install##Name(server)
+
+namespace tavo::sandbox {
+
+// Hooks run in this order, so a feature stands after those whose messages the client needs first.
+void InstallFeatures(GameServer& server) {
+  FEATURE(Heartbeat);
+  FEATURE(BasicGm);
+}
+
+}  // namespace tavo::sandbox

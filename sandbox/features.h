@@ -1,0 +1,10 @@
+// The table of the sandbox's features.
+#pragma once
+
+namespace tavo::sandbox {
+
+class GameServer;
+
+void InstallFeatures(GameServer& server);
+
+}  // namespace tavo::sandbox

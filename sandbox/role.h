@@ -1,0 +1,49 @@
+// A role on the sandbox. It lives as long as the server, whether or not a client is playing it.
+#pragma once
+
+#include <string>
+
+#include "protocolcommon/attr_set.h"
+#include "sandbox/session.h"
+
+namespace tavo::sandbox {
+
+class Role : public StateSlots {
+ public:
+  Role(uint32_t role_id, std::string role_name);
+  Role(const Role&) = delete;
+  Role& operator=(const Role&) = delete;
+
+  // Null while the role is offline, as a scripted role always is.
+  Session* GetSession() const { return session_; }
+
+  // Does nothing while the role is offline.
+  template <NotificationMessage Message>
+  void Send(const Message& message) {
+    if (session_) session_->Send(message);
+  }
+
+  int64_t Get(OBJ_ATTR index) const { return attr.Get(index); }
+
+  // These tell the client. Changes made in a row travel in one message, ahead of the next reply.
+  void Set(OBJ_ATTR index, int64_t value);
+  void SetWide(OBJ_ATTR low, int64_t value);
+  void Add(OBJ_ATTR index, int64_t amount) { Set(index, Get(index) + amount); }
+  // Takes the amount if the role has that much.
+  bool Spend(OBJ_ATTR index, int64_t amount);
+
+  const uint32_t id;
+  const ObjId obj_id;
+  std::string name;
+  AttrSet attr;  // Writing here directly tells no client.
+
+ private:
+  friend class GameServer;
+  friend class Session;
+  void SendAttrChanges();
+
+  Session* session_ = nullptr;
+  AttrSet changed_;
+};
+
+}  // namespace tavo::sandbox

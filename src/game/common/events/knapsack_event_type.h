@@ -1,0 +1,18 @@
+// Global events of the bag.
+#pragma once
+
+#include "base/event.h"
+#include "protocolcommon/item_series.h"
+
+namespace tavo {
+
+namespace KnapsackEventType {
+
+// The item id and the result, which is 0 for a failure.
+inline constexpr Event<int, int> KNAPSACK_ITEM_USE{"knapsack_item_use"};
+inline constexpr Event<ItemSeries> KNAPSACK_ITEM_DELETE{"knapsack_item_delete"};
+// The compose type and the result.
+inline constexpr Event<int, int> KNAPSACK_COMPOSE_EQUIP{"knapsack_compose_equip"};
+
+}  // namespace KnapsackEventType
+}  // namespace tavo

@@ -1,0 +1,70 @@
+// Global events that fit no other table. What only one feature announces is better an event of its data object,
+// because a change here rebuilds every feature.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/event.h"
+
+namespace tavo {
+
+namespace OtherEventType {
+
+// The main role.
+inline constexpr Event<> CREATE_ROLE_SUCC{"create_role_succ"};
+// Whether it is a cross-server login.
+inline constexpr Event<bool> FIRST_LOGIN{"first_login"};
+inline constexpr Event<> MAIN_ROLE_LEVEL_CHANGE{"main_role_level_change"};
+inline constexpr Event<> MAIN_ROLE_CIRCLE_CHANGE{"main_role_circle_change"};
+// The name that was asked for.
+inline constexpr Event<std::string> MAIN_ROLE_CHANGE_NAME{"main_role_change_name"};
+
+// The calendar.
+inline constexpr Event<> PASS_DAY{"pass_day"};
+// The server sent its days, changed or not.
+inline constexpr Event<> OPEN_DAY_GET{"open_day_get"};
+// The new day.
+inline constexpr Event<int> OPEN_DAY_CHANGE{"open_day_change"};
+inline constexpr Event<int> COMBINED_DAY_CHANGE{"combined_day_change"};
+
+// Sums, each with its new value.
+inline constexpr Event<int64_t> TODAY_CHARGE_GOLD_CHANGE{"today_charge_gold_change"};
+inline constexpr Event<int64_t> TODAY_CONSUME_GOLD_CHANGE{"today_consume_gold_change"};
+inline constexpr Event<int64_t> TODAY_CONSUME_DIAMOND_CHANGE{"today_consume_diamond_change"};
+inline constexpr Event<int64_t> CHARGE_GOLD_CHANGE{"charge_gold_change"};
+
+// Skills and auto-play.
+inline constexpr Event<> INIT_SKILL_LIST{"init_skill_list"};
+inline constexpr Event<int> AREA_SKILL_ID_CHANGE{"area_skill_id_change"};
+// The kind of touch and the skill id.
+inline constexpr Event<int, int> USER_TOUCH_SKILL_ICON{"user_touch_skill_icon"};
+// Whether the main role shows its auto-play mark.
+inline constexpr Event<bool> SETTING_GUAJI_TYPE_SHOW{"setting_guaji_type_show"};
+
+// Stories, dungeons and escorts.
+// The story id.
+inline constexpr Event<int> STORY_END{"story_end"};
+// The dungeon id.
+inline constexpr Event<int> FINISH_FUBEN{"finish_fuben"};
+inline constexpr Event<> CAILIAO_INFO_CHANGE{"cailiao_info_change"};
+inline constexpr Event<int> FIRST_FLOOR_KILL_COUNT{"first_floor_kill_count"};
+// 1 for success, 0 for failure.
+inline constexpr Event<int> FIRST_FLOOR_RESULT{"first_floor_result"};
+inline constexpr Event<> ENTER_ESCORT_VALID{"enter_escort_valid"};
+inline constexpr Event<> SUCCESS_ESCORT{"success_escort"};
+
+// Equipment growth, each with the slot that changed, or with none when all may have.
+inline constexpr Event<std::optional<int>> STRENGTH_INFO_CHANGE{"strength_info_change"};
+inline constexpr Event<std::optional<int>> APOTHEOSIS_INFO_CHANGE{"apotheosis_info_change"};
+inline constexpr Event<std::optional<int>> MOLDINGSOUL_INFO_CHANGE{"moldingsoul_info_change"};
+inline constexpr Event<std::optional<int>> STONE_INLAY_INFO_CHANGE{"stone_inlay_info_change"};
+inline constexpr Event<std::optional<int>> AUTHENTICATE_DATA_CHANGE{"authenticate_data_change"};
+inline constexpr Event<std::optional<int>> STEEL_GRAIN_DATA_CHANGE{"steel_grain_data_change"};
+inline constexpr Event<std::optional<int>> XUELIAN_INFO_CHANGE{"xuelian_info_change"};
+
+inline constexpr Event<> STRENGTH_1KEY_SUCC{"strength_1key_succ"};
+inline constexpr Event<> BAG_STONE_CHANGED{"bag_stone_changed"};
+
+}  // namespace OtherEventType
+}  // namespace tavo

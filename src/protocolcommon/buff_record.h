@@ -1,0 +1,36 @@
+// The buffs and effects that a character carries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocolcommon/attribute_type.h"
+
+namespace tavo {
+
+struct BuffInfo {
+  int buff_id = 0;
+  GAME_ATTRIBUTE_TYPE buff_type{};
+  int buff_group = 0;
+  double buff_time = 0;  // When it ends, on the game clock; 0 or less when it has no end.
+  std::string buff_name;
+  double buff_value = 0;
+  int buff_cycle = 0;
+  int buff_icon = 0;
+  std::vector<TypedAttr> buff_attr_list;  // Not among the Fields: only a buff's own message adds it.
+
+  template <class Wire>
+  void Fields(Wire& wire);
+};
+
+struct EffectInfo {
+  int effect_type = 0;
+  int effect_id = 0;
+  uint32_t remain_time = 0;  // Milliseconds.
+
+  template <class Wire>
+  void Fields(Wire& wire);
+};
+
+}  // namespace tavo

@@ -1,0 +1,210 @@
+// The one place that numbers the attributes of roles and scene objects and says how each travels.
+// The numbers must equal the game server's.
+#pragma once
+
+#include <cstdint>
+
+namespace tavo {
+
+// A 64-bit value is two attributes: its low half (_L) and, at the next number, its high half (_H).
+enum class OBJ_ATTR : uint16_t {
+  // Every scene object.
+  ENTITY_ID = 0,  // The role id.
+  ENTITY_X = 1,
+  ENTITY_Y = 2,
+  ENTITY_MODEL_ID = 3,
+  ENTITY_AVATAR_ID = 4,
+  ENTITY_DIR = 5,
+
+  // Creatures. Cutscene scripts name 7 and 11 by number.
+  CREATURE_LEVEL = 6,
+  CREATURE_HP_L = 7,
+  CREATURE_HP_H = 8,
+  CREATURE_MP = 9,
+  CREATURE_MOVE_SPEED = 10,  // Milliseconds per tile.
+  CREATURE_MAX_HP_L = 11,
+  CREATURE_MAX_HP_H = 12,
+  CREATURE_MAX_MP = 13,
+  CREATURE_PHYSICAL_ATTACK_MIN = 14,
+  CREATURE_PHYSICAL_ATTACK_MAX = 15,
+  CREATURE_MAGIC_ATTACK_MIN = 16,
+  CREATURE_MAGIC_ATTACK_MAX = 17,
+  CREATURE_WIZARD_ATTACK_MIN = 18,
+  CREATURE_WIZARD_ATTACK_MAX = 19,
+  CREATURE_PHYSICAL_DEFENCE_MIN = 20,
+  CREATURE_PHYSICAL_DEFENCE_MAX = 21,
+  CREATURE_MAGIC_DEFENCE_MIN = 22,
+  CREATURE_MAGIC_DEFENCE_MAX = 23,
+  CREATURE_HIT_RATE = 24,
+  CREATURE_DOGE_RATE = 25,
+  CREATURE_ATTACK_SPEED = 26,  // Milliseconds between attacks.
+  CREATURE_STATE = 27,
+  CREATURE_COLOR = 28,
+
+  // Who a role is.
+  ACTOR_SEX = 30,
+  ACTOR_PROF = 31,
+  ACTOR_CIRCLE = 32,  // The rebirth circle.
+  ACTOR_EXP_L = 33,
+  ACTOR_EXP_H = 34,
+  ACTOR_MAX_EXP_L = 35,
+  ACTOR_MAX_EXP_H = 36,
+  ACTOR_BATTLE_POWER = 37,  // Travels divided by kPowerRate.
+  ACTOR_PK_MODE = 38,
+  ACTOR_PK_VALUE = 39,
+  ACTOR_CAMP = 40,
+  ACTOR_TEAM_ID = 41,
+  ACTOR_GUILD_ID = 42,
+  ACTOR_SOCIAL_MASK = 43,
+  ACTOR_GM_LEVEL = 44,
+  ACTOR_ESCORT_FLAG = 45,
+  PROP_ACTOR_ONCE_MAX_LEVEL = 46,
+
+  // How a role looks.
+  ACTOR_WEAPON_APPEARANCE = 50,
+  ACTOR_MOUNT_APPEARANCE = 51,
+  ACTOR_WING_APPEARANCE = 52,
+  ACTOR_MAGIC_APPEARANCE = 53,
+  ACTOR_FOOT_APPEARANCE = 54,
+  ACTOR_WINGEQUIP_APPEARANCE = 55,
+  ACTOR_THANOSGLOVE_APPEARANCE = 56,
+  ACTOR_GENUINEQI_APPEARANCE = 57,
+  ACTOR_DIAMONDSPETS_APPEARANCE = 58,
+  ACTOR_FLAMINTAPPEARANCEID = 59,
+  ACTOR_HEAD_TITLE = 60,
+  ACTOR_CURTITLE = 61,
+  ACTOR_CURRENT_HEAD_TITLE = 62,
+
+  // Fighting. Cutscene scripts name 83 by number.
+  ACTOR_CRITRATE = 72,
+  ACTOR_RESISTANCECRIT = 73,
+  ACTOR_RESISTANCECRITRATE = 74,
+  ACTOR_BOSSCRITRATE = 75,
+  ACTOR_BATTACKBOSSCRITVALUE = 76,
+  ACTOR_ABSORBHPRATE = 77,
+  ACTOR_ABOSRBHP = 78,
+  ACTOR_DAMAGE_UP = 79,
+  ACTOR_HP_PER = 80,  // A fraction.
+  ACTOR_DIERRFRESHCD = 81,  // Travels as a server time.
+  ACTOR_EQUIP_WEIGHT = 82,  // A monster's shield; -1 for none.
+  ACTOR_INNER = 83,
+
+  // Currencies.
+  ACTOR_BIND_COIN = 90,
+  ACTOR_COIN = 91,
+  ACTOR_BIND_GOLD = 92,
+  ACTOR_GOLD = 93,
+  ACTOR_RED_DIAMONDS = 94,
+  ACTOR_DRAW_GOLD_COUNT = 95,
+  ACTOR_COMBATSCORE = 96,  // Honour.
+  ACTOR_BRAVE_POINT = 97,
+  ACTOR_CIRCLE_SOUL = 98,
+  ACTOR_CHARM_VALUE = 99,
+  ACTOR_WARDROBE = 100,
+  ACTOR_RIDE_EXPIRED_TIME = 101,
+  ACTOR_SOUL1 = 102,
+  ACTOR_RUNEESSENCE = 103,
+  ACTOR_ENERGY = 104,
+  ACTOR_FBJIEJING_VALUE = 105,
+  ACTOR_KILL_DEVIL_TOKEN = 106,
+  ACTOR_CROSS_KILL_DEVIL_TOKEN = 107,
+  ACTOR_GUILD_CON = 108,
+  ACTOR_GUILD_GONXIAN = 109,
+  ACTOR_YUANQI = 110,
+  ACTOR_SHIELD_SPIRIT = 111,
+  ACTOR_RING_CRYSTAL = 112,
+  ACTOR_PRESTIGE_VALUE = 113,
+  ACTOR_ACTIVITY = 114,
+
+  // Growth and privileges. Cutscene scripts name 143 by number.
+  ACTOR_VIP_GRADE = 125,
+  ACTOR_VIP_POINT_L = 126,
+  ACTOR_VIP_POINT_H = 127,
+  ACTOR_ZS_VIP_L = 128,
+  ACTOR_ZS_VIP_H = 129,
+  ACTOR_BAG_BUY_GRID_COUNT = 130,
+  ACTOR_STALL_GRID_COUNT = 131,
+  ACTOR_ACTOR_SIGNIN = 132,
+  ACTOR_APOTHEOSIZE_LEVEL = 133,
+  ACTOR_CUTTING_LEVEL = 134,
+  ACTOR_RIDE_LEVEL = 135,
+  ACTOR_SWING_LEVEL = 136,
+  ACTOR_TRIPOD_LEVEL = 137,
+  ACTOR_YUANSHEN_LEVEL = 138,
+  ACTOR_WARPATH_ID = 139,  // The office rank is in the upper 16 bits.
+  ACTOR_SOUL2 = 140,  // Trial floors cleared.
+  ACTOR_INNER_LEVEL = 141,
+  ACTOR_INNER_EXP = 142,
+  ACTOR_MAX_INNER = 143,
+  PROP_ACTOR_CHLLFBCOUNT = 144,  // Reincarnation: grade in bits 8-11, level in 12-15.
+
+  // The main role arrives with one value for every number below this one, used or not.
+  MAX = 145,
+
+  // The maximum as one number, which is right while it fits 32 bits.
+  CREATURE_MAX_HP = CREATURE_MAX_HP_L,
+
+  // Carried only by SCMainRoleSpecialAttrChange, in this order.
+  ACTOR_INNER_REDUCE_DAMAGE_ADD = 1052,
+  ACTOR_INNER_RENEW_ADD = 1053,
+  ACTOR_ARM_POWER_ADD = 1054,
+  ACTOR_DIZZY_RATE_ADD = 1055,
+  ACTOR_DEF_DIZZY_RATE = 1056,
+  ACTOR_HP_DAMAGE_2_MP_DROP_RATE_ADD = 1057,
+  ACTOR_BAG_MAX_WEIGHT_ADD = 1058,
+  ACTOR_DIE_REFRESH_HP_PRO = 1059,
+  ACTOR_BROKEN_RELIVE_RATE = 1060,
+  ACTOR_EQUIP_MAX_WEIGHT_ADD = 1061,
+  ACTOR_EQUIP_MAX_WEIGHT_POWER = 1062,
+  ACTOR_RESISTANCE_CRIT_RATE = 1063,
+  ACTOR_MOUNT_MIN_ATTACK_RATE = 1064,
+  ACTOR_MOUNT_MIN_ATTACK_VALUE = 1065,
+  ACTOR_FATAL_HIT_RATE = 1066,
+  ACTOR_FATAL_HIT_VALUE = 1067,
+  ACTOR_PK_DAMAGE = 1068,
+  ACTOR_REDUCE_PK_DAMAGE = 1069,
+  ACTOR_MOUNT_MIN_PHY_DEFENCE_RATE_RATE = 1070,
+  ACTOR_MOUNT_MIN_PHY_DEFENCE_RATE_VALUE = 1071,
+  ACTOR_REDUCE_FATAL_HIT_RATE = 1072,
+  ACTOR_REFLECT_RATE = 1073,
+  ACTOR_MOUNT_HP_RATE_ADD = 1074,
+  ACTOR_REDUCE_BAOJI = 1075,
+  ACTOR_REDUCE_BAOJI_REAT = 1076,
+  ACTOR_1077 = 1077,
+  ACTOR_1078 = 1078,
+  ACTOR_1079 = 1079,
+  ACTOR_1080 = 1080,
+  ACTOR_1081 = 1081,
+  ACTOR_1082 = 1082,
+  ACTOR_1083 = 1083,
+  ACTOR_1084 = 1084,
+};
+
+enum class READ_TYPE { UINT, INT, FLOAT };
+
+constexpr READ_TYPE GetAttrReadType(OBJ_ATTR attr) {
+  switch (attr) {
+    using enum OBJ_ATTR;
+    case ACTOR_HP_PER:
+      return READ_TYPE::FLOAT;
+    case ENTITY_MODEL_ID:
+    case ACTOR_WEAPON_APPEARANCE:
+    case ACTOR_MOUNT_APPEARANCE:
+    case ACTOR_WING_APPEARANCE:
+    case ACTOR_MAGIC_APPEARANCE:
+    case ACTOR_SOCIAL_MASK:
+    case ACTOR_VIP_GRADE:
+    case ACTOR_TEAM_ID:
+    case ACTOR_GUILD_ID:
+    case ACTOR_RIDE_LEVEL:
+    case ACTOR_EQUIP_WEIGHT:
+      return READ_TYPE::INT;
+    default:
+      return READ_TYPE::UINT;
+  }
+}
+
+// The high half that belongs to the low half of a 64-bit value.
+constexpr OBJ_ATTR HighHalf(OBJ_ATTR low) { return static_cast<OBJ_ATTR>(static_cast<int>(low) + 1); }
+
+}  // namespace tavo
