@@ -1,7 +1,7 @@
 #include "sandbox/features.h"
 
 // Declares and calls `void Install<Name>(GameServer&)` of the feature's file in sandbox/features/.
-#define FEATURE(Name)             \
+#define FEATURE(Name)              \
   void Install##Name(GameServer&); \
   Install##Name(server)
 

@@ -6,8 +6,6 @@ namespace tavo::sandbox {
 
 std::string GmArgs::Text(size_t index) const { return index < words.size() ? words[index] : ""; }
 
-int64_t GmArgs::Int(size_t index, int64_t fallback) const {
-  return ToInt64(Text(index)).value_or(fallback);
-}
+int64_t GmArgs::Int(size_t index, int64_t fallback) const { return ToInt64(Text(index)).value_or(fallback); }
 
 }  // namespace tavo::sandbox

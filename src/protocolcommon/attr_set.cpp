@@ -35,9 +35,7 @@ void AttrSet::Set(OBJ_ATTR index, double value) {
   }
 }
 
-int64_t AttrSet::GetWide(OBJ_ATTR low) const {
-  return Get(HighHalf(low)) << 32 | static_cast<uint32_t>(Get(low));
-}
+int64_t AttrSet::GetWide(OBJ_ATTR low) const { return Get(HighHalf(low)) << 32 | static_cast<uint32_t>(Get(low)); }
 
 void AttrSet::SetWide(OBJ_ATTR low, int64_t value) {
   Set(low, static_cast<uint32_t>(value));

@@ -53,9 +53,7 @@ enum class eAttribueTypeDataType { adInt, adFloat, adInt64 };
 // The kind of amount that a code has. An adFloat amount is a fraction of one.
 eAttribueTypeDataType AttrDataTypes(GAME_ATTRIBUTE_TYPE type);
 
-inline bool IsFloatAttr(GAME_ATTRIBUTE_TYPE type) {
-  return AttrDataTypes(type) == eAttribueTypeDataType::adFloat;
-}
+inline bool IsFloatAttr(GAME_ATTRIBUTE_TYPE type) { return AttrDataTypes(type) == eAttribueTypeDataType::adFloat; }
 
 // One entry of an attribute list.
 struct TypedAttr {

@@ -41,14 +41,12 @@ constexpr bool IsMonsterByEntityType(EntityType type) {
 // The kinds that enter view with hit points, buffs and an owner. Roles have a message of their own.
 constexpr bool IsCreatureByEntityType(EntityType type) {
   using enum EntityType;
-  return IsMonsterByEntityType(type) || type == Hero || type == ActorSlave || type == Pet ||
-         type == DiamondPet || type == Saparation || type == PetSaparation;
+  return IsMonsterByEntityType(type) || type == Hero || type == ActorSlave || type == Pet || type == DiamondPet ||
+         type == Saparation || type == PetSaparation;
 }
 
 constexpr EntityType EntityTypeOfSpecialId(ObjId obj_id) { return static_cast<EntityType>(obj_id >> 32); }
 
-constexpr ObjId MakeSpecialId(EntityType type, uint32_t serial) {
-  return static_cast<ObjId>(type) << 32 | serial;
-}
+constexpr ObjId MakeSpecialId(EntityType type, uint32_t serial) { return static_cast<ObjId>(type) << 32 | serial; }
 
 }  // namespace tavo

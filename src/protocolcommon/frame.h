@@ -16,9 +16,7 @@ using ByteSpan = std::span<const uint8_t>;
 // cmd_id * 256 + sys_id. Requests and notifications are numbered apart.
 using MsgType = uint16_t;
 
-constexpr MsgType MakeMsgType(uint8_t sys_id, uint8_t cmd_id) {
-  return static_cast<MsgType>(cmd_id << 8 | sys_id);
-}
+constexpr MsgType MakeMsgType(uint8_t sys_id, uint8_t cmd_id) { return static_cast<MsgType>(cmd_id << 8 | sys_id); }
 constexpr int GetSysId(MsgType type) { return type & 0xff; }
 constexpr int GetCmdId(MsgType type) { return type >> 8; }
 

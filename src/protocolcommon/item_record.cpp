@@ -26,7 +26,7 @@ void ItemDataWrapper::Fields(Wire& wire) {
 
   if constexpr (Wire::kReading) {
     if (fashion_word >> 8 != 0) fashion_lv = fashion_word >> 8;
-    if (KeepsIndexList(type)) index_list.assign(indexes.begin(), indexes.end());
+    if (KeepsIndexList(static_cast<int>(type))) index_list.assign(indexes.begin(), indexes.end());
   }
 }
 TAVO_INSTANTIATE_FIELDS(ItemDataWrapper);

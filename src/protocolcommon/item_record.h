@@ -9,6 +9,7 @@
 
 #include "protocolcommon/attribute_type.h"
 #include "protocolcommon/item_series.h"
+#include "protocolcommon/item_type.h"
 
 namespace tavo {
 
@@ -47,7 +48,7 @@ struct ItemDataWrapper {
   int item_id = 0;
   int64_t num = 0;  // Wide, because a currency shown as an item holds its whole amount.
   int is_bind = 0;  // 0 when not bound to the role.
-  int type = 0;
+  ItemType type{};
   int icon = 0;
   int quality = 0;
   ItemSeries series;
@@ -66,10 +67,10 @@ struct ItemDataWrapper {
   int flag = 0;
   int lucky_value = 0;
   int sharp = 0;
-  std::optional<int> effectId;  // Shown in place of the effect of the item's configuration.
-  std::optional<int> pro;       // The profession whose attributes its tip shows.
+  std::optional<int> effectId;           // Shown in place of the effect of the item's configuration.
+  std::optional<int> pro;                // The profession whose attributes its tip shows.
   mutable std::optional<int64_t> score;  // Kept by the item model once it has worked it out.
-  bool is_virtual = false;      // A tap opens no tip.
+  bool is_virtual = false;               // A tap opens no tip.
 
   // Growth, written by whoever holds the piece as worn.
   bool frombody = false;

@@ -84,7 +84,7 @@ enum class OBJ_ATTR : uint16_t {
   ACTOR_ABSORBHPRATE = 77,
   ACTOR_ABOSRBHP = 78,
   ACTOR_DAMAGE_UP = 79,
-  ACTOR_HP_PER = 80,  // A fraction.
+  ACTOR_HP_PER = 80,        // A fraction.
   ACTOR_DIERRFRESHCD = 81,  // Travels as a server time.
   ACTOR_EQUIP_WEIGHT = 82,  // A monster's shield; -1 for none.
   ACTOR_INNER = 83,
@@ -132,7 +132,7 @@ enum class OBJ_ATTR : uint16_t {
   ACTOR_TRIPOD_LEVEL = 137,
   ACTOR_YUANSHEN_LEVEL = 138,
   ACTOR_WARPATH_ID = 139,  // The office rank is in the upper 16 bits.
-  ACTOR_SOUL2 = 140,  // Trial floors cleared.
+  ACTOR_SOUL2 = 140,       // Trial floors cleared.
   ACTOR_INNER_LEVEL = 141,
   ACTOR_INNER_EXP = 142,
   ACTOR_MAX_INNER = 143,
@@ -185,8 +185,7 @@ enum class READ_TYPE { UINT, INT, FLOAT };
 constexpr READ_TYPE GetAttrReadType(OBJ_ATTR attr) {
   switch (attr) {
     using enum OBJ_ATTR;
-    case ACTOR_HP_PER:
-      return READ_TYPE::FLOAT;
+    case ACTOR_HP_PER: return READ_TYPE::FLOAT;
     case ENTITY_MODEL_ID:
     case ACTOR_WEAPON_APPEARANCE:
     case ACTOR_MOUNT_APPEARANCE:
@@ -197,10 +196,8 @@ constexpr READ_TYPE GetAttrReadType(OBJ_ATTR attr) {
     case ACTOR_TEAM_ID:
     case ACTOR_GUILD_ID:
     case ACTOR_RIDE_LEVEL:
-    case ACTOR_EQUIP_WEIGHT:
-      return READ_TYPE::INT;
-    default:
-      return READ_TYPE::UINT;
+    case ACTOR_EQUIP_WEIGHT: return READ_TYPE::INT;
+    default: return READ_TYPE::UINT;
   }
 }
 

@@ -8,9 +8,7 @@
 namespace tavo {
 namespace {
 
-int SaturatedSum(int a, int b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
-}
+int SaturatedSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX)); }
 
 void Summarise(TaskInfo& task) {
   int index = 0;

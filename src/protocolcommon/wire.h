@@ -49,7 +49,8 @@ class WireBase {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
       Self().Number(&field, sizeof field);
     } else {
-      static_assert(requires { field.Fields(Self()); }, "a record needs Fields(), a list Counted<>()");
+      static_assert(
+          requires { field.Fields(Self()); }, "a record needs Fields(), a list Counted<>()");
       field.Fields(Self());
     }
   }
@@ -83,8 +84,7 @@ class WireReader : public WireBase<WireReader> {
  public:
   static constexpr bool kReading = true;
 
-  WireReader(ByteSpan body, double now)
-      : WireBase(now), next_(body.data()), end_(body.data() + body.size()) {}
+  WireReader(ByteSpan body, double now) : WireBase(now), next_(body.data()), end_(body.data() + body.size()) {}
 
   size_t Remaining() const { return static_cast<size_t>(end_ - next_); }
 

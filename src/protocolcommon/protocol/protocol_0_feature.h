@@ -75,7 +75,7 @@ struct SCActiveData : Protocol<SCActiveData, 0, 74> {
 };
 
 struct SCActiveDataChange : Protocol<SCActiveDataChange, 0, 75> {
-  int index = 0;  // From 0.
+  int index = 0;                  // From 0.
   int com_num = 0, done_num = 0;  // The new comtime and protime.
   void Fields(auto& wire) { wire(U8(index), U8(com_num), U8(done_num)); }
 };
@@ -103,12 +103,15 @@ struct PiggybankEntry {
 struct SC_0_79 : Protocol<SC_0_79, 0, 79> {
   int pet_lv = 0, excavate_times = 0;
   uint32_t today_diamond = 0;
-  int award_index = 0;  // The rate award just won.
-  uint32_t luck_parm = 0;  // Bits 0 to 7 are eight luck states.
+  int award_index = 0;                            // The rate award just won.
+  uint32_t luck_parm = 0;                         // Bits 0 to 7 are eight luck states.
   ItemSeries luck_parm2, luck_parm3, luck_parm4;  // Eight one-byte counters each.
-  int luck_type = 0, luck_index = 0;  // The luck drop just won, 0 for none.
+  int luck_type = 0, luck_index = 0;              // The luck drop just won, 0 for none.
   std::vector<PiggybankEntry> piggybank_list;
-  void Fields(auto& wire) { wire(U8(pet_lv), U8(excavate_times), today_diamond, U8(award_index), luck_parm, luck_parm2, luck_parm3, luck_parm4, U8(luck_type), U8(luck_index), Counted<uint8_t>(piggybank_list)); }
+  void Fields(auto& wire) {
+    wire(U8(pet_lv), U8(excavate_times), today_diamond, U8(award_index), luck_parm, luck_parm2, luck_parm3, luck_parm4,
+         U8(luck_type), U8(luck_index), Counted<uint8_t>(piggybank_list));
+  }
 };
 
 // Task gifts.

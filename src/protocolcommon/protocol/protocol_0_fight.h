@@ -11,7 +11,9 @@ struct SCPerformSkill : Protocol<SCPerformSkill, 0, 18> {
   int dir = 0;
   int move_speed = 0;
   int sound_id = 0, kick_out_time = 0;  // Not on the wire.
-  void Fields(auto& wire) { wire(obj_id, U16(skill_id), U16(skill_level), U16(skill_sub_level), U8(dir), U16(move_speed)); }
+  void Fields(auto& wire) {
+    wire(obj_id, U16(skill_id), U16(skill_level), U16(skill_sub_level), U8(dir), U16(move_speed));
+  }
 };
 
 struct SCEntityBeHit : Protocol<SCEntityBeHit, 0, 20> {
@@ -97,7 +99,9 @@ struct SCChongFeng2 : Protocol<SCChongFeng2, 0, 61> {
   int target_pos_x = 0, target_pos_y = 0;
   int dir = 0;
   int interval = 0;
-  void Fields(auto& wire) { wire(obj_id, U16(pos_x), U16(pos_y), U16(target_pos_x), U16(target_pos_y), U8(dir), interval); }
+  void Fields(auto& wire) {
+    wire(obj_id, U16(pos_x), U16(pos_y), U16(target_pos_x), U16(target_pos_y), U8(dir), interval);
+  }
 };
 
 struct SCSuckBloodAtk : Protocol<SCSuckBloodAtk, 0, 63> {

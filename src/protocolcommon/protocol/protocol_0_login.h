@@ -52,7 +52,7 @@ struct SCMainRoleAttrChange : Protocol<SCMainRoleAttrChange, 0, 7> {
 };
 
 struct SCHeartBeatAck : Protocol<SCHeartBeatAck, 0, 10> {
-  int64_t server_time = 0;  // Unix seconds.
+  int64_t server_time = 0;   // Unix seconds.
   uint32_t client_time = 0;  // That of the request.
   void Fields(auto& wire) { wire(server_time, client_time); }
 };
@@ -81,7 +81,10 @@ struct SCOpenDialog : Protocol<SCOpenDialog, 0, 22> {
   int auto_index = 0;
   int role_id = 0;
   int is_open_sys_dialog_id = 0;
-  void Fields(auto& wire) { wire(npc_obj_id, title, Counted<uint8_t>(btn_text_list), exist_time, message_id, U8(message_type), tip_text, U16(icon_id), U8(auto_index), role_id, U16(is_open_sys_dialog_id)); }
+  void Fields(auto& wire) {
+    wire(npc_obj_id, title, Counted<uint8_t>(btn_text_list), exist_time, message_id, U8(message_type), tip_text,
+         U16(icon_id), U8(auto_index), role_id, U16(is_open_sys_dialog_id));
+  }
 };
 
 // Never register this one: its pair is that of SCPetChangeAtkType.
@@ -109,7 +112,10 @@ struct SCCivilizationAck : Protocol<SCCivilizationAck, 0, 57> {
   int civilizatio_zhuang_times = 0;
   int cheng_zhu_revenue_limit = 0;
   int world_civilizatio_exp_additive = 0;
-  void Fields(auto& wire) { wire(world_civilizatio_level, U8(civilizatio_zhuang_times), cheng_zhu_revenue_limit, world_civilizatio_exp_additive); }
+  void Fields(auto& wire) {
+    wire(world_civilizatio_level, U8(civilizatio_zhuang_times), cheng_zhu_revenue_limit,
+         world_civilizatio_exp_additive);
+  }
 };
 
 // The server asks the client to close the connection.

@@ -91,9 +91,11 @@ struct SCChangeScene : Protocol<SCChangeScene, 0, 13> {
   std::string scene_name, map_name;
   int scene_id = 0;
   int pos_x = 0, pos_y = 0;  // The entry tile.
-  int fb_id = 0;  // The dungeon.
+  int fb_id = 0;             // The dungeon.
   int scene_type = 0;
-  void Fields(auto& wire) { wire(scene_name, map_name, U16(scene_id), U16(pos_x), U16(pos_y), U8(fb_id), U8(scene_type)); }
+  void Fields(auto& wire) {
+    wire(scene_name, map_name, U16(scene_id), U16(pos_x), U16(pos_y), U8(fb_id), U8(scene_type));
+  }
 };
 
 // An object is placed on a tile at once.
@@ -145,7 +147,10 @@ struct SCAddSceneEffect : Protocol<SCAddSceneEffect, 0, 32> {
   int is_multi_language = 0;
   int sound_id = 0;
   int64_t param = 0;  // Bit 0 asks for a screen shake.
-  void Fields(auto& wire) { wire(obj_id, U8(effect_type), U16(effect_id), U16(pos_x), U16(pos_y), remain_time, U8(is_multi_language), U16(sound_id), param); }
+  void Fields(auto& wire) {
+    wire(obj_id, U8(effect_type), U16(effect_id), U16(pos_x), U16(pos_y), remain_time, U8(is_multi_language),
+         U16(sound_id), param);
+  }
 };
 
 struct SCNpcTaskState : Protocol<SCNpcTaskState, 0, 33> {

@@ -6,6 +6,8 @@
 namespace tavo {
 
 class Touch;
+enum class KeyCode;
+enum class KeyPhase;
 
 namespace LayerEventType {
 
@@ -13,6 +15,7 @@ inline constexpr Event<const Touch&> TOUCH_BEGAN{"touch_began"};
 inline constexpr Event<const Touch&> TOUCH_MOVED{"touch_moved"};
 inline constexpr Event<const Touch&> TOUCH_ENDED{"touch_ended"};
 inline constexpr Event<const Touch&> TOUCH_CANCELLED{"touch_cancelled"};
+inline constexpr Event<KeyCode, KeyPhase> KEYBOARD_RELEASED{"keyboard_released"};  // Also for a press.
 // The direction of a swipe.
 inline constexpr Event<int> LINE_GESTURE{"line_gesture"};
 
