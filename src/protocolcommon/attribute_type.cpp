@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/table_reader.h"
+
 namespace tavo {
 
 eAttribueTypeDataType AttrDataTypes(GAME_ATTRIBUTE_TYPE type) {
@@ -16,5 +18,7 @@ eAttribueTypeDataType AttrDataTypes(GAME_ATTRIBUTE_TYPE type) {
   if (is_power || std::ranges::find(kRatioCodes, code) != std::end(kRatioCodes)) return adFloat;
   return type == MAX_HP_ADD ? adInt64 : adInt;
 }
+
+void TypedAttr::Read(TableReader& r) { r("type", type)("value", value)("job", job); }
 
 }  // namespace tavo

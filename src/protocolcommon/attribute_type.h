@@ -6,6 +6,8 @@
 
 namespace tavo {
 
+class TableReader;
+
 // Only the codes that the program refers to have names; data uses many more.
 enum class GAME_ATTRIBUTE_TYPE : int {
   MAX_HP_ADD = 5,
@@ -61,6 +63,8 @@ struct TypedAttr {
   double value = 0;
   std::optional<int> job;  // When set, the entry counts only for this base profession.
 
+  // From a table: {"type": 9, "value": 100}.
+  void Read(TableReader& r);
   bool operator==(const TypedAttr&) const = default;
 };
 

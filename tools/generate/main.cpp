@@ -1,0 +1,20 @@
+// tavo-generate OUTPUT DATA: writes into OUTPUT the tables that follow from formulas or from the lists in DATA.
+#include <exception>
+#include <iostream>
+
+#include "tools/generate/item_records.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: tavo-generate OUTPUT DATA\n";
+    return 2;
+  }
+  const std::filesystem::path output = argv[1];
+  const std::filesystem::path data = argv[2];
+  try {
+    tavo::generate::WriteItemRecords(data / "items", output);
+  } catch (const std::exception& error) {
+    std::cerr << "tavo-generate: " << error.what() << '\n';
+    return 1;
+  }
+}
