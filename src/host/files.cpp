@@ -1,0 +1,108 @@
+#include "host/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <utility>
+
+namespace tavo {
+namespace fs = std::filesystem;
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string content(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+  return content;
+}
+
+std::optional<std::string> ReadZippedFile(const std::string& path) {
+  // A few kilobytes of archive can unpack to more than there is memory.
+  constexpr size_t kMaxSize = 64 << 20;
+
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr),
+                                                               zip_discard);
+  if (!archive) return std::nullopt;
+  zip_uint64_t index = 0;
+  while (const char* name = zip_get_name(archive.get(), index, 0)) {
+    if (!std::string_view(name).ends_with('/')) break;
+    ++index;
+  }
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0), zip_fclose);
+  if (!file) return std::nullopt;
+
+  std::string content;
+  std::array<char, 16384> chunk;
+  while (const auto count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+    if (count < 0 || content.size() > kMaxSize) return std::nullopt;
+    content.append(chunk.data(), count);
+  }
+  return content;
+}
+
+bool WriteFile(const std::string& path, std::string_view content) {
+  StagedFile file(path);
+  return file.append(content) && file.commit();
+}
+
+bool IsContainedPath(std::string_view name) {
+  std::string path(name);
+  std::ranges::replace(path, '\\', '/');
+  if (path.starts_with('/') || path.find(':') != path.npos || path.find('\0') != path.npos) return false;
+
+  // A name such as "" or "./" is the folder itself, not something below it.
+  bool names_something = false;
+  for (const fs::path& segment : fs::path(path)) {
+    if (segment == "..") return false;
+    names_something |= !segment.empty() && segment != ".";
+  }
+  return names_something;
+}
+
+StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
+  std::error_code error;
+  fs::create_directories(fs::path(target_).parent_path(), error);
+  std::string name = target_ + ".tmp-XXXXXX";
+  descriptor_ = mkostemp(name.data(), O_CLOEXEC);
+  if (isOpen()) temporary_ = std::move(name);
+}
+
+StagedFile::~StagedFile() {
+  if (isOpen()) close(descriptor_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool StagedFile::append(std::string_view bytes) {
+  while (isOpen() && !bytes.empty()) {
+    const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+    if (count >= 0) {
+      bytes.remove_prefix(count);
+    } else if (errno != EINTR) {
+      close(std::exchange(descriptor_, -1));
+    }
+  }
+  return isOpen();
+}
+
+bool StagedFile::commit() {
+  if (!isOpen() || close(std::exchange(descriptor_, -1)) != 0) return false;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  temporary_.clear();
+  return true;
+}
+
+}  // namespace tavo

@@ -1,0 +1,62 @@
+#include "host/key_value_store.h"
+
+#include <filesystem>
+
+#include "base/log.h"
+#include "base/value.h"
+#include "host/crypto.h"
+#include "host/files.h"
+
+namespace tavo {
+namespace {
+
+// JSON holds only well-formed UTF-8, so any other text is stored as {"base64": ...}.
+Value Pack(const std::string& text) {
+  const auto again = Value::ParseJson(Value(text).ToJson());
+  return again && again->AsString() == text ? Value(text) : Value::Object({{"base64", Base64Encode(text)}});
+}
+
+std::string Unpack(const Value& stored) {
+  return stored.IsObject() ? Base64Decode(stored["base64"].AsString()).value_or("") : stored.AsString();
+}
+
+void SetAside(const std::string& path) {
+  std::error_code error;
+  std::string aside = path + ".bad";
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.bad{}", path, n);
+  std::filesystem::rename(path, aside, error);
+  Log("{} is unreadable and was set aside as {}", path, aside);
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) { load(); }
+
+std::string KeyValueStore::get(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? "" : found->second;
+}
+
+void KeyValueStore::set(std::string_view key, std::string_view value) {
+  if (get(key) == value) return;
+  values_[std::string(key)] = value;
+  if (!path_.empty()) save();
+}
+
+void KeyValueStore::load() {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return;
+  const auto stored = Value::ParseJson(ReadFile(path_).value_or(""));
+  if (!stored || !stored->IsObject()) return SetAside(path_);
+  for (const auto& [key, value] : stored->Members()) values_[key] = Unpack(value);
+}
+
+void KeyValueStore::save() const {
+  std::vector<Value::Member> members;
+  for (const auto& [key, text] : values_) {
+    if (!text.empty()) members.push_back({key, Pack(text)});
+  }
+  if (!WriteFile(path_, Value::Object(std::move(members)).ToJson())) ErrorLog("cannot write {}", path_);
+}
+
+}  // namespace tavo
