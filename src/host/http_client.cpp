@@ -30,7 +30,8 @@ Handle HttpClient::Download(std::string url, std::string path, HttpCallback call
 Handle HttpClient::Upload(std::string url, std::string path, HttpCallback callback) {
   std::string content = UtilEx::readText(path).value_or("");
   if (content.empty()) return {};
-  auto report = [path = std::move(path), sent = std::ssize(content), callback = std::move(callback)](HttpResult result) {
+  auto report = [path = std::move(path), sent = std::ssize(content),
+                 callback = std::move(callback)](HttpResult result) {
     result.path = path;
     if (result.size >= 0) result.size = sent;
     if (callback) callback(result);
