@@ -1,0 +1,24 @@
+#include "config/scene_config.h"
+
+#include <charconv>
+
+namespace tavo {
+
+int SceneConfig::Floor() const {
+  int floor = 0;
+  const size_t digits = name.find_first_of("0123456789");
+  if (digits != std::string::npos) std::from_chars(name.data() + digits, name.data() + name.size(), floor);
+  return floor;
+}
+
+void SceneConfig::Fields(TableReader& r) {
+  r("id", id)("name", name)("width", width)("height", height);
+  r.Opt("scene_type", scene_type).Opt("decorations", decorations);
+}
+
+void ServerSceneConfig::Fields(TableReader& r) {
+  r.Opt("teleport", teleport).Opt("npc", npc).Opt("area", area);
+  r.Opt("oneKeyPickUp", oneKeyPickUp).Opt("openAutoFight", openAutoFight).Opt("hideRoleHead", hideRoleHead);
+}
+
+}  // namespace tavo
