@@ -38,3 +38,16 @@ function(tavo_program name)
   add_executable(${name})
   tavo_sources(${name} ${ARGN})
 endfunction()
+
+# Adds to a test program one generated source for each header of messages.
+function(tavo_message_catalog target)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/message_catalog.cmake)
+  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/protocolcommon/protocol/*.h)
+  foreach(header ${headers})
+    cmake_path(GET header STEM name)
+    set(source ${PROJECT_BINARY_DIR}/message_catalog/${name}.cpp)
+    add_custom_command(OUTPUT ${source} DEPENDS ${header} ${script}
+      COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DOUTPUT=${source} -P ${script})
+    target_sources(${target} PRIVATE ${source})
+  endforeach()
+endfunction()

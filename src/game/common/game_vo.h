@@ -48,6 +48,7 @@ struct MainRoleVo : RoleVo {
   std::string map_name;
   int fb_id = 0;
   ObjId pet_obj_id = 0;
+  int64_t avatar_key_big = 0, avatar_key_small = 0;  // Both 0 for the default portrait.
 };
 
 struct MonsterVo : CharacterVo {
@@ -86,7 +87,7 @@ struct FallItemVo : BaseVo {
   int icon_id = 0;
   uint32_t color = 0;
   int is_remind = 0;
-  double fall_time = 0;
+  double fall_time = 0;  // These three are server times.
   double lock_time = 0;
   double expire_time = 0;
 };

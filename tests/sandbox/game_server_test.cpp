@@ -1,0 +1,152 @@
+#include "sandbox/game_server.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
+#include "tests/protocolcommon/hex.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum OBJ_ATTR;
+
+constexpr int64_t kStartTime = 1'700'000'000;
+
+class RawClient {
+ public:
+  explicit RawClient(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int on = 1;
+    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    EXPECT_EQ(connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawClient() { close(fd_); }
+
+  void Write(const Bytes& bytes) { EXPECT_EQ(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)); }
+  void Send(const auto& request) { Write(Encode(request, 0)); }
+
+  // The frames that have arrived, each whole.
+  std::vector<Bytes> Receive() {
+    uint8_t chunk[4096];
+    ssize_t size = 0;
+    while ((size = recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) splitter_.Append(chunk, size);
+    closed = size == 0;
+    std::vector<Bytes> frames;
+    while (const auto frame = splitter_.Next()) frames.push_back(MakeFrame(frame->type, frame->body));
+    return frames;
+  }
+
+  bool closed = false;
+
+ private:
+  int fd_;
+  FrameSplitter splitter_;
+};
+
+// Pairs that no feature uses.
+struct CSTestEnter : Protocol<CSTestEnter, 254, 250> {};
+struct CSTestBuy : Protocol<CSTestBuy, 254, 251> {};
+
+struct GameServerTest : testing::Test {
+  GameServerTest() {
+    server.On<CSTestEnter>([this](Session& session, const auto&) { server.Enter(session, role); });
+    server.OnRoleEntered([this](Role&) { history.push_back("entered"); });
+    server.OnRoleLeft([this](Role&) { history.push_back("left"); });
+  }
+
+  void Enter(RawClient& who) {
+    who.Send(CSTestEnter{});
+    server.Update(0);
+    who.Receive();
+  }
+
+  static Bytes Ack(int seconds, uint32_t client_time) {
+    return Encode(SCHeartBeatAck{.server_time = kStartTime + seconds, .client_time = client_time}, 0);
+  }
+
+  GameServer server{{.start_time = kStartTime}};
+  Role& role = server.CreateRole("s1.甲");
+  RawClient client{server.Port()};
+  std::vector<std::string> history;
+};
+
+TEST_F(GameServerTest, AnswersEachClientOnItsSteppedClockAndSkipsWhatItCannotRead) {
+  RawClient other(server.Port());
+  client.Write(MakeFrame(MakeMsgType(254, 0), Hex("0102")));
+  client.Write(MakeFrame(CSHeartBeatReq::msg_type, Hex("01")));
+  client.Send(CSHeartBeatReq{.client_time = 1});
+  other.Send(CSHeartBeatReq{.client_time = 2});
+  other.Write(Hex("ffffffff"));
+  server.Update(30);
+  EXPECT_THAT(client.Receive(), ElementsAre(Ack(30, 1)));
+  EXPECT_THAT(other.Receive(), ElementsAre(Ack(30, 2)));
+  EXPECT_FALSE(client.closed);
+  EXPECT_TRUE(other.closed);
+}
+
+TEST_F(GameServerTest, AttributeChangesTravelTogetherAheadOfTheReply) {
+  server.On<CSTestBuy>([](Role& buyer, const CSTestBuy&) {
+    if (!buyer.Spend(ACTOR_COIN, 60)) return;
+    buyer.SetWide(CREATURE_HP_L, 0x100000002);
+    buyer.Send(SCInnerEquipResult{.item_num = ++buyer.State<SCInnerEquipResult>().item_num});
+  });
+  role.Set(ACTOR_COIN, 100);
+  client.Send(CSTestBuy{});  // Skipped: no role has entered.
+  Enter(client);
+
+  client.Send(CSTestBuy{});
+  client.Send(CSTestBuy{});
+  server.Update(0);
+  const SCMainRoleAttrChange change{.attr_list = {{CREATURE_HP_L, 2}, {CREATURE_HP_H, 1}, {ACTOR_COIN, 40}}};
+  const std::vector<Bytes> expected = {Encode(change, 0), Encode(SCInnerEquipResult{.item_num = 1}, 0)};
+  // Other features may have more to say.
+  const std::vector<Bytes> frames = client.Receive();
+  EXPECT_FALSE(std::ranges::search(frames, expected).empty());
+  EXPECT_EQ(role.State<SCInnerEquipResult>().item_num, 1);
+}
+
+TEST_F(GameServerTest, ARoleIsPlayedByOneSessionAtATime) {
+  Enter(client);
+  {
+    RawClient other(server.Port());
+    Enter(other);
+    client.Receive();
+    EXPECT_TRUE(client.closed);
+    EXPECT_THAT(server.OnlineRoles(), ElementsAre(&role));
+  }
+  server.Update(0);
+  EXPECT_THAT(history, ElementsAre("entered", "left", "entered", "left"));
+  EXPECT_THAT(server.OnlineRoles(), IsEmpty());
+  EXPECT_EQ(server.SessionCount(), 0u);
+  EXPECT_EQ(server.FindRole("s1.甲"), server.FindRole(role.id));
+}
+
+TEST_F(GameServerTest, GmWords) {
+  Enter(client);
+  EXPECT_FALSE(server.RunGm(role, "hello there"));
+  EXPECT_TRUE(server.RunGm(role, "@attr  1084 7"));
+  EXPECT_EQ(role.Get(ACTOR_1084), 7);
+
+  server.RunGm(role, "silent 10");
+  client.Send(CSHeartBeatReq{});
+  server.Update(9);
+  EXPECT_THAT(client.Receive(), IsEmpty());
+  server.Update(1);
+  server.Update(1);
+  EXPECT_THAT(client.Receive(),
+              testing::IsSupersetOf({Encode(SCMainRoleSpecialAttrChange{.attr_other_list = role.attr}, 0), Ack(11, 0)}));
+
+  server.RunGm(role, "drop");
+  server.Update(0);
+  client.Receive();
+  EXPECT_TRUE(client.closed);
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
