@@ -68,10 +68,9 @@ TEST(LayoutTest, CoolDownsEndOnTheGameClock) {
 
 TEST(LayoutTest, AttributeEntriesFollowTheirReadTypes) {
   const auto change = Read<SCMainRoleAttrChange>("05  07 ffffffff  52 ffffffff  50 0000003f  25 e8030000  51 05000080");
-  EXPECT_THAT(change.attr_list,
-              ElementsAre(AttrEntry{CREATURE_HP_L, 4294967295}, AttrEntry{ACTOR_EQUIP_WEIGHT, -1},
-                          AttrEntry{ACTOR_HP_PER, 0.5}, AttrEntry{ACTOR_BATTLE_POWER, 222000},
-                          AttrEntry{ACTOR_DIERRFRESHCD, SERVER_TIME_OFFSET + 5}));
+  EXPECT_THAT(change.attr_list, ElementsAre(AttrEntry{CREATURE_HP_L, 4294967295}, AttrEntry{ACTOR_EQUIP_WEIGHT, -1},
+                                            AttrEntry{ACTOR_HP_PER, 0.5}, AttrEntry{ACTOR_BATTLE_POWER, 222000},
+                                            AttrEntry{ACTOR_DIERRFRESHCD, SERVER_TIME_OFFSET + 5}));
 }
 
 TEST(LayoutTest, TheMainRoleHasEveryAttributeWhateverItsCountSays) {
@@ -102,17 +101,29 @@ TEST(LayoutTest, WhatAnEnteringObjectCarriesDependsOnItsKind) {
       "3c00 64000000 00000000 05000000 c8000000 00000000 06000000 f401 2003 08000000 09000000  07000000 06 0000ff00";
   const std::string bare_tail = "00 00000000 00000000 00 00 0c00000000000000 00";
 
-  const auto boss = Read<SCVisibleObjEnter>(
-      "01" + head + creature + "03 21000000 01000000 6f ffffffff  02 0d000000 0e000000" +
-      "03  0100 0600 02 05000000 01000000 62 c4090000 0300 04" +    // a ratio
-      "    0200 0500 00 00000000 00000000 0000000001000000 0000 00" +  // 64 bits
-      "    0300 0900 00 00000000 00000000 fbffffff 0000 00" +          // a whole number
-      "01  06 1000 e8030000  0c00000000000000 01");
-  EXPECT_EQ(boss.attr, (AttrSet{{ENTITY_X, 10}, {ENTITY_Y, 20}, {ENTITY_MODEL_ID, 101}, {ENTITY_DIR, 4},
-                                {CREATURE_LEVEL, 60}, {CREATURE_HP_L, 100}, {CREATURE_HP_H, 0}, {CREATURE_MP, 5},
-                                {CREATURE_MAX_HP_L, 200}, {CREATURE_MAX_HP_H, 0}, {CREATURE_MAX_MP, 6},
-                                {CREATURE_MOVE_SPEED, 500}, {CREATURE_ATTACK_SPEED, 800}, {CREATURE_STATE, 8},
-                                {CREATURE_COLOR, 9}, {ACTOR_EQUIP_WEIGHT, -1}, {ACTOR_WEAPON_APPEARANCE, 13},
+  const auto boss =
+      Read<SCVisibleObjEnter>("01" + head + creature + "03 21000000 01000000 6f ffffffff  02 0d000000 0e000000" +
+                              "03  0100 0600 02 05000000 01000000 62 c4090000 0300 04" +       // a ratio
+                              "    0200 0500 00 00000000 00000000 0000000001000000 0000 00" +  // 64 bits
+                              "    0300 0900 00 00000000 00000000 fbffffff 0000 00" +          // a whole number
+                              "01  06 1000 e8030000  0c00000000000000 01");
+  EXPECT_EQ(boss.attr, (AttrSet{{ENTITY_X, 10},
+                                {ENTITY_Y, 20},
+                                {ENTITY_MODEL_ID, 101},
+                                {ENTITY_DIR, 4},
+                                {CREATURE_LEVEL, 60},
+                                {CREATURE_HP_L, 100},
+                                {CREATURE_HP_H, 0},
+                                {CREATURE_MP, 5},
+                                {CREATURE_MAX_HP_L, 200},
+                                {CREATURE_MAX_HP_H, 0},
+                                {CREATURE_MAX_MP, 6},
+                                {CREATURE_MOVE_SPEED, 500},
+                                {CREATURE_ATTACK_SPEED, 800},
+                                {CREATURE_STATE, 8},
+                                {CREATURE_COLOR, 9},
+                                {ACTOR_EQUIP_WEIGHT, -1},
+                                {ACTOR_WEAPON_APPEARANCE, 13},
                                 {ACTOR_WING_APPEARANCE, 14}}));
   EXPECT_EQ(std::tie(boss.obj_id, boss.zy_id, boss.all_name, boss.mabi_race, boss.monster_race, boss.name_color),
             std::tuple(11, 2, "x", 7u, EntityType::Humanoid, 0xff0000u));
@@ -143,14 +154,25 @@ TEST(LayoutTest, AnEnteringRole) {
       "1b000000 1c000000 1d00 1e00 1f 20000000 21000000 22000000 23000000 24 25000000 26000000 27000000 28000000"
       "29000000 2a000000 2b000000 2c000000 2d000000 2e000000 2f000000 30000000 31000000 32000000 33000000 34"
       "01 06 3500 00000000 36000000 37000000 38000000 39000000 3a000000 3b000000");
-  const std::pair<OBJ_ATTR, int64_t> expected[] = {
-      {ENTITY_X, 5}, {CREATURE_MAX_MP, 13}, {ACTOR_MAX_INNER, 15}, {ACTOR_PROF, 18}, {CREATURE_LEVEL, 19},
-      {ACTOR_WING_APPEARANCE, 25}, {ENTITY_DIR, 31}, {ACTOR_GUILD_ID, 35}, {ACTOR_CAMP, 36}, {ACTOR_WARPATH_ID, 41},
-      {ACTOR_BATTLE_POWER, 45 * 222}, {ACTOR_BOSSCRITRATE, 49}, {ACTOR_DIERRFRESHCD, SERVER_TIME_OFFSET + 51},
-      {ACTOR_ESCORT_FLAG, 55}, {ACTOR_DIAMONDSPETS_APPEARANCE, 59}};
+  const std::pair<OBJ_ATTR, int64_t> expected[] = {{ENTITY_X, 5},
+                                                   {CREATURE_MAX_MP, 13},
+                                                   {ACTOR_MAX_INNER, 15},
+                                                   {ACTOR_PROF, 18},
+                                                   {CREATURE_LEVEL, 19},
+                                                   {ACTOR_WING_APPEARANCE, 25},
+                                                   {ENTITY_DIR, 31},
+                                                   {ACTOR_GUILD_ID, 35},
+                                                   {ACTOR_CAMP, 36},
+                                                   {ACTOR_WARPATH_ID, 41},
+                                                   {ACTOR_BATTLE_POWER, 45 * 222},
+                                                   {ACTOR_BOSSCRITRATE, 49},
+                                                   {ACTOR_DIERRFRESHCD, SERVER_TIME_OFFSET + 51},
+                                                   {ACTOR_ESCORT_FLAG, 55},
+                                                   {ACTOR_DIAMONDSPETS_APPEARANCE, 59}};
   for (const auto& [index, value] : expected) EXPECT_EQ(role.attr.Get(index), value);
   EXPECT_EQ(role.attr.size(), 52u);
-  EXPECT_EQ(std::tie(role.name_color, role.name_color_state, role.effect_list.at(0).effect_id), std::tuple(42u, 52, 53));
+  EXPECT_EQ(std::tie(role.name_color, role.name_color_state, role.effect_list.at(0).effect_id),
+            std::tuple(42u, 52, 53));
 }
 
 TEST(LayoutTest, SmallMessagesWithRulesOfTheirOwn) {
@@ -166,12 +188,23 @@ TEST(LayoutTest, SmallMessagesWithRulesOfTheirOwn) {
 
 TEST(LayoutTest, AnItem) {
   const auto item = [](const std::string& type, const std::string& fashion) {
-    return Read<ItemDataWrapper>(type + "0200 2a000000 01000000 e803 03 ee ee 04000000 05000000 02 eeee eeee" + fashion +
-                                 "00000000 0600 01 ee eeee 07 01 ee 08 eeee eeeeeeee ee 09" + Zeros(18) + "0a");
+    return Read<ItemDataWrapper>(type + "0200 2a000000 01000000 e803 03 ee ee 04000000 05000000 02 eeee eeee" +
+                                 fashion + "00000000 0600 01 ee eeee 07 01 ee 08 eeee eeeeeeee ee 09" + Zeros(18) +
+                                 "0a");
   };
-  ItemDataWrapper expected{.item_id = 1000, .num = 6, .is_bind = 1, .type = ItemType{10}, .icon = 2, .quality = 3,
-                           .series = {0x10000002a}, .durability = 4, .durability_max = 5,
-                           .use_time = SERVER_TIME_OFFSET, .deport_id = 7, .hand_pos = 1, .zhuan_level = 8};
+  ItemDataWrapper expected{.item_id = 1000,
+                           .num = 6,
+                           .is_bind = 1,
+                           .type = ItemType{10},
+                           .icon = 2,
+                           .quality = 3,
+                           .series = {0x10000002a},
+                           .durability = 4,
+                           .durability_max = 5,
+                           .use_time = SERVER_TIME_OFFSET,
+                           .deport_id = 7,
+                           .hand_pos = 1,
+                           .zhuan_level = 8};
   EXPECT_EQ(item("0a", "ee00"), expected);
 
   expected.type = ItemType{116};

@@ -139,8 +139,9 @@ TEST_F(GameServerTest, GmWords) {
   EXPECT_THAT(client.Receive(), IsEmpty());
   server.Update(1);
   server.Update(1);
-  EXPECT_THAT(client.Receive(),
-              testing::IsSupersetOf({Encode(SCMainRoleSpecialAttrChange{.attr_other_list = role.attr}, 0), Ack(11, 0)}));
+  EXPECT_THAT(
+      client.Receive(),
+      testing::IsSupersetOf({Encode(SCMainRoleSpecialAttrChange{.attr_other_list = role.attr}, 0), Ack(11, 0)}));
 
   server.RunGm(role, "drop");
   server.Update(0);
