@@ -1,0 +1,38 @@
+// Texts that many features share.
+#pragma once
+
+#include <array>
+
+namespace tavo::Language::Common {
+
+inline constexpr std::array GameName{"龙城传说"};
+inline constexpr char Confirm[] = "确定";
+inline constexpr char Cancel[] = "取消";
+inline constexpr char ZanWu[] = "暂无";
+inline constexpr char Consume[] = "消耗";
+inline constexpr char Have[] = "拥有";
+
+// Numbers and time.
+inline constexpr char Wan[] = "万";
+inline constexpr char Yi[] = "亿";
+namespace TimeList {
+inline constexpr char d[] = "天";
+inline constexpr char h[] = "小时";
+inline constexpr char min[] = "分";
+inline constexpr char s[] = "秒";
+}  // namespace TimeList
+
+// Roles.
+inline constexpr char LevelFormat[] = "%d级%d转";
+inline constexpr std::array ProfName{"通用", "战士", "法师", "道士"};
+inline constexpr std::array SexName{"男", "女"};
+
+// Currencies.
+inline constexpr char BindCoin[] = "绑定金币";
+inline constexpr char Coin[] = "金币";
+inline constexpr char BindGold[] = "绑定元宝";
+inline constexpr char Gold[] = "元宝";
+inline constexpr char Diamond[] = "钻石";
+inline constexpr char RedDiamond[] = "红钻";
+
+}  // namespace tavo::Language::Common

@@ -1,0 +1,34 @@
+// The numbers inside a role's attributes: sexes, professions and the bits of its two state words. They must equal
+// the game server's.
+#pragma once
+
+namespace tavo {
+
+namespace GameEnum {
+inline constexpr int MALE = 0;
+inline constexpr int FEMALE = 1;
+
+inline constexpr int ROLE_PROF_1 = 1;  // Warrior: physical attack.
+inline constexpr int ROLE_PROF_2 = 2;  // Mage: magic attack.
+inline constexpr int ROLE_PROF_3 = 3;  // Taoist: wizard attack.
+}  // namespace GameEnum
+
+// The units digit of ACTOR_PROF is the base profession.
+constexpr int BaseProf(int prof) { return prof % 10; }
+
+// Bit numbers of CREATURE_STATE.
+enum class EntityState { StateShield = 0, StateOwnPet = 1, StateHeroMerge = 2 };
+
+// Bit numbers of ACTOR_SOCIAL_MASK. Those of the guild are also the codes of its posts.
+enum class SOCIAL_MASK_DEF {
+  GUILD_COMMON = 0,
+  GUILD_TANGZHU_FIR = 1,
+  GUILD_TANGZHU_SRC = 2,
+  GUILD_TANGZHU_THI = 3,
+  GUILD_TANGZHU_FOU = 4,
+  GUILD_ASSIST_LEADER = 5,
+  GUILD_LEADER = 6,
+  VIOLENT_STATE = 7,
+};
+
+}  // namespace tavo
