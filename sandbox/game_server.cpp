@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "host/files.h"
 #include "sandbox/features.h"
 #include "sandbox/tcp.h"
 
@@ -20,6 +21,7 @@ constexpr int kRoleSerialBits = 20;
 GameServer::GameServer(const GameServerOptions& options)
     : server_id_(options.server_id),
       start_time_(options.start_time.value_or(Clock::Wall())),
+      tables_(TableCache::PackageReader(ExecutableFolder())),
       listener_(std::make_unique<TcpListener>(options.port)) {
   InstallFeatures(*this);
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/table_cache.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/role.h"
 #include "sandbox/session.h"
@@ -52,6 +53,9 @@ class GameServer : public StateSlots {
   // Seconds since the start. A cool-down in a message ends at `Now() + seconds`.
   double Now() const { return now_; }
   int64_t UnixTime() const { return start_time_ + static_cast<int64_t>(now_); }
+
+  // The tables that the client reads too: `server.Tables().Keep(LanternConfig)`.
+  TableCache& Tables() { return tables_; }
 
   // Handles a request with `handler(Role&, const Request&)`, which is skipped before a role has
   // entered, or with `handler(Session&, const Request&)`. A request that nobody handles is skipped.
@@ -119,6 +123,7 @@ class GameServer : public StateSlots {
   int64_t start_time_;
   double now_ = 0;
   bool silent_ = false;
+  TableCache tables_;
   std::unique_ptr<TcpListener> listener_;
   std::vector<std::unique_ptr<Session>> sessions_;
   std::vector<std::unique_ptr<Role>> roles_;

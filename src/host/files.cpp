@@ -16,6 +16,12 @@
 namespace tavo {
 namespace fs = std::filesystem;
 
+std::string ExecutableFolder() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? "." : executable.parent_path().string();
+}
+
 bool IsFile(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);

@@ -7,6 +7,9 @@
 
 namespace tavo {
 
+// The folder of the running program, beside which its packaged files lie.
+std::string ExecutableFolder();
+
 bool IsFile(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
 // The content of the first file in a zip archive; nothing when the archive is damaged.

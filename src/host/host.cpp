@@ -3,12 +3,12 @@
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "host/desktop_device.h"
 #include "host/device_bridge.h"
 #include "host/file_utils.h"
+#include "host/files.h"
 #include "host/game_net_manager.h"
 #include "host/host_adapter.h"
 #include "host/http_client.h"
@@ -28,10 +28,7 @@ std::string DataDir(const HostOptions& options) {
 }
 
 std::string PackageDir(const HostOptions& options) {
-  if (!options.package_dir.empty()) return options.package_dir;
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? "." : executable.parent_path().string();
+  return options.package_dir.empty() ? ExecutableFolder() : options.package_dir;
 }
 
 }  // namespace

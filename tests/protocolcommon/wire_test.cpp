@@ -6,6 +6,11 @@
 #include "tests/support/log_check.h"
 #include "tests/support/test_net.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, size_t),
+                                                         void (*on_free)(const volatile void*));
+#endif
+
 namespace tavo {
 namespace {
 
@@ -67,6 +72,29 @@ TEST(WireTest, ABadMessageIsLoggedAndDroppedAndTheNextArrives) {
     EXPECT_THAT(arrived, ElementsAre(7));
   }
 }
+
+#ifdef __SANITIZE_ADDRESS__
+TEST(WireTest, AMoveIsSplitDecodedAndHandledWithoutAllocating) {
+  static thread_local int allocations = 0;
+  __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                            [](const volatile void*) {});
+  ProtocolPool pool;
+  int moves = 0;
+  const Handle handler = pool.Register<SCObjMove>([&] { ++moves; });
+  const Bytes bytes = Encode(SCObjMove{}, 0);
+  FrameSplitter splitter;
+  splitter.Append(bytes);
+
+  ASSERT_GT(std::exchange(allocations, 0), 0);
+  for (int i = 0; i < 100; ++i) {
+    const WireFrame frame = splitter.Next().value();
+    pool.Dispatch(frame.type, frame.body);
+    splitter.Append(bytes);
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(moves, 100);
+}
+#endif
 
 struct CSTestNotes : Protocol<CSTestNotes, 254, 254> {
   std::vector<std::string> notes;

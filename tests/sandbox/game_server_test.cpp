@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include "config/client_global_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "tests/protocolcommon/hex.h"
@@ -125,6 +126,10 @@ TEST_F(GameServerTest, ARoleIsPlayedByOneSessionAtATime) {
   EXPECT_THAT(server.OnlineRoles(), IsEmpty());
   EXPECT_EQ(server.SessionCount(), 0u);
   EXPECT_EQ(server.FindRole("s1.甲"), server.FindRole(role.id));
+}
+
+TEST_F(GameServerTest, ThePackagedPowerRateIsTheWires) {
+  EXPECT_EQ(server.Tables().Keep(CLIENT_GAME_GLOBAL_CFG).power_rate, kPowerRate);
 }
 
 TEST_F(GameServerTest, GmWords) {
