@@ -62,7 +62,6 @@ class Widget : public Node {
   void onTouchMoved(Touch& touch) final;
   void onTouchEnded(Touch& touch) final;
   void onTouchCanceled(Touch& touch) final;
-  void onExit() override;
 
  private:
   bool follows(const Touch& touch) const { return touch_id_ == touch.getId(); }

@@ -21,6 +21,10 @@ class WidgetPicture {
   explicit operator bool() const { return static_cast<bool>(frame_); }
   const std::string& path() const { return path_; }
   Size size() const { return frame_.size(); }
+  // The size of a widget that shows it: the picture's own, except that a nine-slice keeps one it already has.
+  Size sizeFor(Size current, const CapInsets& cap_insets) const {
+    return cap_insets && current != Size() ? current : size();
+  }
 
   void draw(Renderer& renderer, const Rect& dest, const CapInsets& cap_insets = {}, const DrawStyle& style = {}) const;
   // At its own size.

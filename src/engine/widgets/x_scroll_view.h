@@ -75,7 +75,6 @@ class XScrollView : public XLayout {
     bool attenuated = false;
   };
 
-  Vec2 minPosition() const;
   Vec2 bounded(Vec2 position) const;
   Vec2 alongAxes(Vec2 vector) const;
   bool overflows(Vec2 way) const;
@@ -94,7 +93,7 @@ class XScrollView : public XLayout {
   ScrollListener on_scroll_;
   ScrollDir direction_;
   Size wanted_inner_size_ = {0, 0};
-  float top_y_ = 0;
+  Vec2 min_position_ = {0, 0};
   bool bounces_ = false;
   Motion motion_ = Motion::None;
   Vec2 velocity_ = {0, 0};
