@@ -109,7 +109,8 @@ Bitmap grown(const Bitmap& ink, int radius) {
 }
 
 void tint(Bitmap& ink, Color4B color) {
-  for (Color4B& pixel : ink.pixels()) pixel = {color.r, color.g, color.b, static_cast<uint8_t>(pixel.a * color.a / 255)};
+  for (Color4B& pixel : ink.pixels())
+    pixel = {color.r, color.g, color.b, static_cast<uint8_t>(pixel.a * color.a / 255)};
 }
 
 // The two font files. SDL_ttf is not thread-safe, so every use holds the lock.

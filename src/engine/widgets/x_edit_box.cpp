@@ -225,7 +225,8 @@ void XEditBox::draw(Renderer& renderer) {
     if (!editing_) return;
     const float caret = caretOffset();
     fill(offsetOf(caret_), caret, 1, style_.color);
-    if (std::fmod(blink_time_, 2 * kBlinkSeconds) < kBlinkSeconds) fill(caret, caret + kCaretWidth, height, style_.color);
+    if (std::fmod(blink_time_, 2 * kBlinkSeconds) < kBlinkSeconds)
+      fill(caret, caret + kCaretWidth, height, style_.color);
   });
 }
 

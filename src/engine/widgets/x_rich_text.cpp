@@ -103,7 +103,8 @@ void XRichText::doLayout() {
   const float across = alignmentShare(horizontal_);
   inner_->setContentSize(layout_.size());
   inner_->setAnchorPoint(across, 1);
-  inner_->setPosition(box.width * across, box.height - (box.height - layout_.size().height) * alignmentShare(vertical_));
+  inner_->setPosition(box.width * across,
+                      box.height - (box.height - layout_.size().height) * alignmentShare(vertical_));
   placeEmbeddedNodes();
 }
 
