@@ -25,6 +25,7 @@ bool canBreakBefore(std::span<const LineItem> items, size_t index) {
   const char32_t after = items[index].code;
   if (after == U' ' || isIn(kNeverFirst, after) || isIn(kNeverLast, before)) return false;
   if (isWordChar(before) && isWordChar(after)) return false;
+  if (isDigit(before) && isIn(kNumberJoiners, after)) return false;
   if (!isDigit(after)) return true;
   const bool signed_number = before == U'+' || before == U'-';
   const bool joined_number = isIn(kNumberJoiners, before) && index >= 2 && isDigit(items[index - 2].code);
