@@ -1,0 +1,192 @@
+#include "standin/stand_in.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/text.h"
+#include "base/value.h"
+#include "host/file_utils.h"
+#include "host/files.h"
+#include "tests/support/log_check.h"
+#include "tests/support/test_host.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+
+class StandInTest : public testing::Test {
+ protected:
+  StandInTest() {
+    folder_.Write("base.json", R"([{"path": "placeholder", "style": "box", "size": [3, 3]}])");
+    folder_.Write("styles/box.svg",
+                  R"(<svg w="10" h="{w}" color="#ff0000"><rect width="{w}" height="{h}" fill="{color}"/></svg>)");
+  }
+
+  const StandIn& With(std::string_view rules) {
+    folder_.Write("rules.json", rules);
+    return stand_in_.emplace(std::vector{folder_.path()});
+  }
+
+  int WidthOf(const std::string& path) const { return stand_in_->makePicture(path)->bitmap.width(); }
+
+  TempDir folder_;
+  std::optional<StandIn> stand_in_;
+};
+
+TEST_F(StandInTest, TheRuleThatSpellsAPathMostCloselyWins) {
+  With(R"({"tables": {"sizes": {"": "5", "_wide": "50"}}, "rules": [
+    {"path": "a/*", "style": "box", "w": 11},
+    {"path": "a/{:#}", "style": "box", "w": 12},
+    {"path": "a/{n:10-19}", "style": "box", "w": "{n * 2 + 1}"},
+    {"path": "a/{:14,x}", "style": "box", "w": 14},
+    {"path": "a/15", "style": "box", "w": 15},
+    {"path": "b/btn{w:@sizes}", "style": "box"}]})");
+  const std::pair<const char*, int> cases[] = {
+      {"res/a/word.png", 11},    {"res/a/20.png", 12},     {"res/a/19.png", 39}, {"res/a/14.png", 14},
+      {"res/a/x.jpg", 14},       {"res/a/15.png", 15},     {"res/b/btn.png", 5}, {"res/b/btn_wide.png", 50},
+      {"res/b/btn_tall.png", 3}, {"res/a/deeper/1.png", 3}};
+  for (const auto& [path, width] : cases) EXPECT_EQ(WidthOf(path), width) << path;
+}
+
+TEST_F(StandInTest, APathWithoutARuleGetsThePlaceholderAndOneLogLine) {
+  const StandIn& stand_in = With("[]");
+  const LogCapture log;
+  EXPECT_FALSE(stand_in.hasPicture("res/odd.png"));
+  EXPECT_EQ(WidthOf("res/odd.png"), 3);
+  EXPECT_EQ(WidthOf("res/odd.png"), 3);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(stand_in.makeAnimation("res/fx/1.png", "fx_1")->frames.size(), 1u);
+  EXPECT_THAT(stand_in.unruled(), ElementsAre("fx_1", "res/odd.png"));
+}
+
+TEST_F(StandInTest, AFaultyStyleIsLoggedByPathAndReplaced) {
+  const char* const styles[] = {
+      R"(<svg w="9" h="9"><rect></svg>)",
+      R"(<svg w="9" h="{1 +}"/>)",
+      R"(<svg w="9" h="{unknown}"/>)",
+      R"(<svg w="9" h="99999"/>)",
+      R"(<svg w="9" h="9"><rect fill="red"/></svg>)",
+      R"(<svg w="9" h="9"><include style="bad"/></svg>)",
+      R"(<svg w="9" h="9"><solid points="0 0 0 1" fill="#ffffff"/></svg>)",
+      R"(<svg w="9" h="9"><figure x="0" y="0"><solid points="0 0" fill="#ffffff"/></figure></svg>)"};
+  for (const char* style : styles) {
+    folder_.Write("styles/bad.svg", style);
+    With(R"([{"path": "a", "style": "bad"}])");
+    const ExpectedError error("res/a.png");
+    EXPECT_EQ(WidthOf("res/a.png"), 3) << style;
+  }
+}
+
+TEST_F(StandInTest, ABadFileOrRuleCostsOnlyItself) {
+  folder_.Write("broken.json", "[{");
+  const ExpectedError file_error("broken.json");
+  const ExpectedError rule_error("rules.json");
+  With(R"([{"path": "a{", "style": "box"}, {"style": "box"}, {"path": "b", "style": "box"}])");
+  EXPECT_EQ(rule_error.count(), 2);
+  EXPECT_EQ(WidthOf("res/b.png"), 10);
+}
+
+TEST_F(StandInTest, ExpressionsFollowThePrecedenceOfC) {
+  const std::pair<const char*, int> cases[] = {
+      {"2 + 3 * 4 - 6 / 2", 11},         {"-1 % 5", 4},           {"1 > 2 || 2 < 3 && !0 ? 7 : 8", 7},
+      {"'a' == 'b' ? 1 : 0 ? 2 : 3", 3}, {"pick(4, '5 6 7')", 6}, {"key(0.75, '0 10 30')", 20},
+      {"width('战1', 10)", 16}};
+  for (const auto& [expression, value] : cases) {
+    With(fmt::format(R"([{{"path": "a", "style": "box", "w": "{{{}}}"}}])", expression));
+    EXPECT_EQ(WidthOf("res/a.png"), value) << expression;
+  }
+}
+
+TEST_F(StandInTest, FramesAreTrimmedAndKeepTheirPivot) {
+  folder_.Write(
+      "styles/mover.svg",
+      R"(<svg w="40" h="40" frames="2" oy="30"><rect x="{p * 20}" y="10" width="5" height="8" fill="#0000ff"/></svg>)");
+  const AnimationData sheet = With(R"([{"path": "fx", "style": "mover"}])").makeAnimation("", "fx").value();
+  ASSERT_EQ(sheet.frames.size(), 2u);
+  EXPECT_EQ(sheet.frames[0].pivot, Vec2(20, 20));
+  EXPECT_EQ(sheet.frames[1].pivot, Vec2(0, 20));
+  const PixelRect second = sheet.frames[1].rect;
+  EXPECT_EQ(std::pair(second.width, second.height), std::pair(5, 8));
+  EXPECT_EQ(sheet.bitmap.at(second.x, second.y), kBlue);
+}
+
+TEST_F(StandInTest, AFigureTurnsClockwiseFromUpAndHidesWhatIsBehindIt) {
+  folder_.Write("styles/nosed.svg", R"(<svg w="60" h="60"><figure x="30" y="30" yaw="{dir * 45}">
+      <solid points="0 14 0 4" fill="#ff0000" flat="1"/><solid points="0 0 0 11" fill="#0000ff" flat="1"/></figure></svg>)");
+  const StandIn& stand_in = With(R"([{"path": "{dir:0-7}", "style": "nosed"}])");
+  EXPECT_EQ(stand_in.makePicture("0.png")->bitmap.at(30, 24), kBlue);
+  EXPECT_EQ(stand_in.makePicture("2.png")->bitmap.at(44, 30), kRed);
+  EXPECT_EQ(stand_in.makePicture("4.png")->bitmap.at(30, 36), kRed);
+  EXPECT_EQ(stand_in.makePicture("6.png")->bitmap.at(16, 30), kRed);
+}
+
+// A path that the pattern fits: each hole is filled with its first choice.
+std::string ExampleOf(std::string pattern, const Value& tables) {
+  pattern = ReplaceAll(pattern, "*", "1");
+  for (size_t open; (open = pattern.find('{')) != std::string::npos;) {
+    const size_t length = pattern.find('}', open) - open;
+    const auto hole = Split(pattern.substr(open + 1, length - 1), ":");
+    std::string choice = hole.size() < 2 ? "1" : Split(Split(hole[1], ",")[0], "-")[0];
+    if (choice == "#") choice = "1";
+    if (choice.starts_with('@')) choice = tables[choice.substr(1)].Members().at(0).key;
+    pattern.replace(open, length + 1, choice);
+  }
+  return pattern;
+}
+
+bool HasInk(const Bitmap& bitmap) {
+  return std::ranges::any_of(bitmap.pixels(), [](Color4B pixel) { return pixel.a > 0; });
+}
+
+TEST(StandInContentTest, EveryRuleOfTheGameMakesSomething) {
+  const TestHost host;
+  const FileUtils& files = FileUtils::getInstance();
+  std::vector<Value> rules;
+  Value tables;
+  for (const std::string& name : files.listFiles("standin/")) {
+    if (!name.ends_with(".json")) continue;
+    const Value file = Value::ParseJson(ReadFile(files.fullPathForFilename(name)).value()).value();
+    std::ranges::copy((file.IsArray() ? file : file["rules"]).Items(), std::back_inserter(rules));
+    for (const auto& [key, table] : file["tables"].Members()) tables.Set(key, table);
+  }
+  ASSERT_THAT(rules, testing::Not(IsEmpty()));
+
+  const StandIn stand_in(StandIn::PackagedFolders(files));
+  for (const Value& rule : rules) {
+    const std::string key = ExampleOf(rule["path"].AsString(), tables);
+    if (rule.Has("notes")) {
+      EXPECT_TRUE(stand_in.makeFile("res/" + key + ".mp3").value().starts_with("RIFF")) << key;
+    } else {
+      EXPECT_EQ(HasInk(stand_in.makePicture("res/" + key + ".png").value().bitmap), rule["style"] != Value("blank"))
+          << key;
+    }
+  }
+  EXPECT_THAT(stand_in.unruled(), IsEmpty());
+}
+
+TEST(StandInContentTest, EveryFigureHasEveryAction) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  for (const char* figure :
+       {"role_10", "role_21", "wuqi_30", "monster_1", "monster_2", "monster_3", "monster_5", "monster_105"}) {
+    std::vector<std::string> looks;
+    for (const char* action : {"stand", "run", "atk1", "dead"}) {
+      const AnimationData sheet = stand_in.makeAnimation("", fmt::format("{}_{}_3", figure, action)).value();
+      EXPECT_GE(sheet.frames.size(), 4u);
+      const std::string look = sheet.bitmap.encodePng();
+      EXPECT_EQ(std::ranges::count(looks, look), 0) << figure << " " << action;
+      looks.push_back(look);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavo
