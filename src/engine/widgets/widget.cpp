@@ -72,7 +72,7 @@ void Widget::onTouchCanceled(Touch& touch) {
   if (!follows(touch)) return;
   stopFollowing();
   onTouch(TouchPhase::Canceled, touch);
-  notify(on_touch_, *this, TouchPhase::Canceled, touch);
+  if (isInScene()) notify(on_touch_, *this, TouchPhase::Canceled, touch);
 }
 
 // A widget that shrinks while pressed must not slip from under the finger.

@@ -17,7 +17,8 @@ void notify(std::function<void(Parameters...)> listener, Arguments&&... argument
 }
 
 // A widget is anchored at its centre, unless it is a container, and follows one touch at a time. It holds
-// one listener of each kind: adding another replaces it. None of them turns touch on.
+// one listener of each kind: adding another replaces it. None of them turns touch on. Input calls no
+// listener of a widget that has left the scene, because its owner may be gone.
 class Widget : public Node {
  public:
   using ClickListener = std::function<void()>;

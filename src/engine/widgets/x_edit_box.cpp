@@ -83,7 +83,6 @@ void XEditBox::beginEditing() {
 void XEditBox::endEditing() {
   if (!editing_) return;
   Input::getInstance().endTextInput();
-  onTextInputEnded();
 }
 
 void XEditBox::onTextInputEnded() {
@@ -92,7 +91,7 @@ void XEditBox::onTextInputEnded() {
   composition_.clear();
   setUpdateEnabled(false);
   moveCaret(text_.size(), false);
-  notify(on_edit_, *this, EditBoxEvent::Ended);
+  if (isInScene()) notify(on_edit_, *this, EditBoxEvent::Ended);
 }
 
 void XEditBox::onTouch(TouchPhase phase, Touch& touch) {

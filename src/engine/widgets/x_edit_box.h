@@ -12,7 +12,7 @@ namespace tavo {
 // what is typed is kept as it is.
 enum class EditBoxInputFlag { Password = 0, InitialCapsAllCharacters = 1 };
 
-// Editing always closes with Ended. Return follows it when the Enter key closed it.
+// Editing closes with Ended. Return follows it when the Enter key closed it.
 enum class EditBoxEvent { Began, Changed, Ended, Return };
 
 // A click starts editing; Enter, Escape or a touch elsewhere ends it.

@@ -115,7 +115,7 @@ NodePtr XListView::itemAt(Vec2 screen_point) const {
 void XListView::onTouch(TouchPhase phase, Touch& touch) {
   const bool dragged = isDragging();
   XScrollView::onTouch(phase, touch);
-  if (phase == TouchPhase::Moved) return;
+  if (phase == TouchPhase::Moved || !isInScene()) return;
 
   const NodePtr item = itemAt(touch.getLocation());
   if (phase == TouchPhase::Began) {

@@ -74,6 +74,7 @@ void XPageView::setCurrentPage(int index) {
 }
 
 void XPageView::onDragEnded(Vec2 velocity) {
+  if (!isInScene() && !pages_.empty()) return scrollToPage(current_);
   const auto forward = [this](Vec2 vector) { return isHorizontal() ? -vector.x : vector.y; };
   const float page_length = forward(positionOfPage(1) - positionOfPage(0));
   if (pages_.empty() || page_length <= 0) return XScrollView::onDragEnded({});

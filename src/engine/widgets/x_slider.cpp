@@ -47,7 +47,7 @@ bool XSlider::containsPoint(Vec2 local) const {
 
 void XSlider::onTouch(TouchPhase phase, Touch& touch) {
   const float width = getContentSize().width;
-  if (phase == TouchPhase::Canceled || width <= 0) return;
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled || width <= 0) return;
   if (phase == TouchPhase::Moved) touch.capture(*this);
   setPercent(std::round(convertToNodeSpace(touch.getLocation()).x / width * 100));
 }
