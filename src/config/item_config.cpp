@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "base/table_reader.h"
-
 namespace tavo {
-
-std::string ItemConfigName(int item_id) {
-  return (item_id >= kFirstVirtualItemId ? "virtualItem_cfg/" : "item_cfg/") + std::to_string(item_id);
-}
 
 void ItemCondition::Fields(TableReader& r) { r("cond", cond)("value", value); }
 

@@ -9,18 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/table.h"
 #include "protocolcommon/attribute_type.h"
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
-
-class TableReader;
-
-// Ids from here up stand for currencies and other awards; their records lie in a folder of their own.
-inline constexpr int kFirstVirtualItemId = 10000;
-
-// The name of an item's record among the client tables.
-std::string ItemConfigName(int item_id);
 
 enum class UseCondition {
   ucLevel = 1,
@@ -127,10 +120,15 @@ struct ItemConfig {
   bool operator==(const ItemConfig&) const = default;
 };
 
+// One file for each id: FindConfig(ItemConfigTable(id), id). The ids from 10000 up stand for currencies and other
+// awards, and have a folder of their own.
+constexpr ClientTable<ItemConfig> ItemConfigTable(int item_id) {
+  return ClientTable<ItemConfig>(item_id >= 10000 ? "virtualItem_cfg/%d" : "item_cfg/%d");
+}
+
 namespace Lang {
 // "n" and an id holds that item's name, "i" and an id its description.
-using Item = std::map<std::string, std::string>;
-inline constexpr char kItemTable[] = "item_lang";
+inline constexpr ClientTable<std::map<std::string, std::string>> Item{"item_lang"};
 }  // namespace Lang
 
 // One table of the special attributes that a piece of equipment can drop with.
@@ -147,5 +145,6 @@ struct SpecialAttrTable {
   std::vector<Type> typeattrs;
   void Fields(TableReader& r);
 };
+inline constexpr ServerTable<SpecialAttrTable> kSpecialAttrTables{"item/SpecialAttr/SpecialAttr%d"};
 
 }  // namespace tavo

@@ -102,16 +102,16 @@ class Catalogue {
     record.Erase("emoji");
     record.Set("name", AddText(fmt::format("n{}", id), checked.name));
     record.Set("desc", AddText(fmt::format("i{}", id), checked.desc));
-    WriteFile(ClientTable(ItemConfigName(id)), record.ToJson());
+    WriteFile(FileOf(ItemConfigTable(id).Key(id)), record.ToJson());
   }
 
   void Finish() const {
-    WriteFile(ClientTable(Lang::kItemTable), texts_.ToJson());
+    WriteFile(FileOf(Lang::Item.Key()), texts_.ToJson());
     WriteFile(output_ / "standin/item_icons.json", icon_rules_.ToJson());
   }
 
  private:
-  fs::path ClientTable(const std::string& name) const { return output_ / "config/client" / (name + ".json"); }
+  fs::path FileOf(const std::string& key) const { return output_ / (key + ".json"); }
 
   std::string AddText(std::string key, const std::string& text) {
     texts_.Set(key, text);

@@ -11,6 +11,7 @@ inline constexpr char Cancel[] = "取消";
 inline constexpr char ZanWu[] = "暂无";
 inline constexpr char Consume[] = "消耗";
 inline constexpr char Have[] = "拥有";
+inline constexpr char Stuff[] = "材料";
 
 // Numbers and time.
 inline constexpr char Wan[] = "万";

@@ -1,0 +1,167 @@
+#include "game/bag/bag_ctrl.h"
+
+#include "base/log.h"
+#include "base/lookup.h"
+#include "base/timer_quest.h"
+#include "config/bag_config.h"
+#include "config/client_global_cfg.h"
+#include "config/scene_config.h"
+#include "game/bag/bag_strings.h"
+#include "game/common/events/knapsack_event_type.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "game/equip/equip_data.h"
+#include "game/explore/explore_data.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "gameui/view/alert.h"
+#include "manager/config_manager.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+
+namespace tavo {
+namespace {
+
+constexpr double kMysticGateSeconds = 60;
+constexpr double kStoragePageInterval = 0.5;
+
+void SetRestTime(const ItemRestTime& entry) {
+  const UseCountGroup* group = FindIn(Config(UseCountItemsConfig), entry.index);
+  if (!group) return Log("a use limit came for the unknown group {}", entry.index);
+  for (int item_id : group->item_ids) ItemData::Instance().SetItemUseLimit(item_id, entry.rest_time);
+}
+
+// TODO(core): RenderUnit::PlayEffectOnce, in the middle of the UI layer at ZORDER_SYSTEM_EFFECT.
+void PlayCentreEffect(int /*effect_id*/) {}
+
+}  // namespace
+
+BagCtrl::BagCtrl() {
+  RegisterBagProtocols();
+  RegisterStorageProtocols();
+  RegisterResultProtocols();
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnMainRoleInfo(); });
+  Bind(OtherEventType::OPEN_DAY_GET, [this] { OnOpenDay(); });
+  for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_CIRCLE, OBJ_ATTR::CREATURE_LEVEL}) {
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this] { bag_data_.RebuildComposeTree(); });
+  }
+  AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
+}
+
+BagCtrl::~BagCtrl() = default;
+
+void BagCtrl::RegisterBagProtocols() {
+  RegisterProtocol<SCRoleBagItemList>([this](const auto& list) {
+    bag_data_.SetDataList(list);
+    UpdateBallIconTips();
+  });
+  RegisterProtocol<SCAddOneItemToBag>([this](const auto& add) { bag_data_.OnItemAdded(add.equip, add.reason); });
+  RegisterProtocol<SCDeleteOneItem>([this](const auto& gone) {
+    if (bag_data_.OnItemDeleted(gone.series)) Fire(KnapsackEventType::KNAPSACK_ITEM_DELETE, gone.series);
+  });
+  RegisterProtocol<SCItemChangeNum>(
+      [this](const auto& change) { bag_data_.OnItemNumChanged(change.series, change.num); });
+  RegisterProtocol<SCOneItemInfoChange>([this](const auto& change) {
+    if (EquipData::Instance().GetEquipBySeries(change.equip.series)) {
+      EquipData::Instance().PutOnEquip(change.equip);
+    } else {
+      bag_data_.BagItemInfoChange(change.equip);
+    }
+  });
+  RegisterProtocol<SCItemRestTime>([](const auto& limits) { std::ranges::for_each(limits.item_list, SetRestTime); });
+  RegisterProtocol<SCOneItemRestTime>([](const auto& limit) { SetRestTime(limit.entry); });
+  RegisterProtocol<SCEquipDurabilityChange>([this](const auto& change) {
+    bag_data_.SetDurabilityChange(change);
+    const ItemRef stack = bag_data_.GetOneItemBySeries(change.series);
+    if (stack && ItemData::IsJinYanZhuUseItemType(ItemData::GetItemConfig(stack->item_id).type)) UpdateBallIconTips();
+  });
+  RegisterProtocol(bag_data_, &BagData::SetFrozenTimeChange);
+  RegisterProtocol<SCUSeSpecialItemNum>([this](const auto& uses) {
+    bag_data_.SetSpecialItemNUm(uses);
+    UpdateBallIconTips();
+  });
+  RegisterProtocol(*this, &BagCtrl::OnMysticGateOpen);
+}
+
+void BagCtrl::RegisterStorageProtocols() {
+  RegisterProtocol(bag_data_, &BagData::AddStorageList);
+  RegisterProtocol(bag_data_, &BagData::AddOneStorageItem);
+  RegisterProtocol<SCStorageRemoveItem>([this](const auto& gone) { bag_data_.DelOneStorageItem(gone.item_series); });
+  RegisterProtocol<SCStoragItemNumchange>(
+      [this](const auto& change) { bag_data_.ChangeOneStorageItemNum(change.item_series, change.item_change_num); });
+  RegisterProtocol<SCStoragLockType>([this](const auto& lock) { bag_data_.SetStorageLockType(lock.lock_type); });
+  // The storage is never rented, but these are no unknown messages.
+  RegisterProtocol<SCStorageDeadline>([] {});
+  RegisterProtocol<SCStoragRentInfo>([] {});
+}
+
+void BagCtrl::RegisterResultProtocols() {
+  RegisterProtocol<SCUseItemResult>([](const auto& use) {
+    Fire(KnapsackEventType::KNAPSACK_ITEM_USE, use.item_id, use.result);
+    if (use.result == 0) Log("Use Failed!!!!");
+  });
+  RegisterProtocol<SCEquipRecycleResult>([this](const auto& recycled) {
+    if (recycled.from_index == RecycleFrom::TreasureWarehouse) ExploreData::SetXunBaoBag(recycled);
+    bag_data_.RecycleSuccess();
+  });
+  RegisterProtocol(*this, &BagCtrl::OnComposeItemResult);
+  RegisterProtocol<SCEquipDecompResult>([] {
+    EquipData::Instance().ClearCsDecomposeData();
+    PlayCentreEffect(Config(CLIENT_GAME_GLOBAL_CFG).decompose_eff_id);
+  });
+}
+
+void BagCtrl::SendUseItem(ItemSeries series, int is_hero, int num, const std::string& target_role_name, int param) {
+  Send(CSUseItemReq{
+      .series = series, .is_hero = is_hero, .num = num, .target_role_name = target_role_name, .param = param});
+  use_item_temp_list_ = {series, is_hero, num, target_role_name};
+}
+
+void BagCtrl::ConfirmUseItem(int param) {
+  if (!use_item_temp_list_) return;
+  const UseRequest last = *use_item_temp_list_;
+  SendUseItem(last.series, last.is_hero, last.num, last.target_role_name, param);
+  use_item_temp_list_.reset();
+}
+
+void BagCtrl::AutoSendAllStorageListReq(int page) {
+  SendStorageListReq(page);
+  if (page < BagData::STORAGE_PAGE) {
+    AddDelayTimer([this, page] { AutoSendAllStorageListReq(page + 1); }, kStoragePageInterval);
+  }
+}
+
+void BagCtrl::OnMainRoleInfo() {
+  if (IS_ON_CROSSSERVER) return;
+  // Lists only add, so what was lost or changed while the connection was down must be forgotten first.
+  bag_data_.Clear();
+  SendGetBagListReq();
+  bag_data_.ClearStorage();
+  SendStorageListReq(1);
+  bag_data_.RebuildComposeTree();
+  UpdateBallIconTips();
+}
+
+void BagCtrl::OnOpenDay() {
+  if (alert_) alert_->Close();
+  bag_data_.RebuildComposeTree();
+  // REMIND
+}
+
+void BagCtrl::OnMysticGateOpen(const SCMysticGateOpen& gate) {
+  const auto scene = ConfigManager::Instance().GetSceneConfig(gate.scene_id);
+  if (!alert_) alert_ = std::make_unique<Alert>();
+  alert_->SetLableString(Format(Language::Tip::MySticGateDesc, scene ? scene->name : "", gate.scene_x, gate.scene_y));
+  alert_->SetOkFunc([gate] { SendEnterMysticGate(gate.scene_id, gate.scene_x, gate.scene_y); });
+  alert_->Open();
+  delay_close_timer_ = GlobalTimerQuest().AddDelayTimer([this] { alert_->Close(); }, kMysticGateSeconds);
+}
+
+void BagCtrl::OnComposeItemResult(const SCComposeItemResult& result) {
+  Fire(KnapsackEventType::KNAPSACK_COMPOSE_EQUIP, result.item_type, result.result);
+  if (result.result != 1) return;
+  const SynthesisViewCfg* view = FindIn(Config(kSynthesisViews), result.item_type);
+  if (view && view->success_play_eff_id) PlayCentreEffect(*view->success_play_eff_id);
+}
+
+}  // namespace tavo

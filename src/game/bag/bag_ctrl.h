@@ -1,0 +1,59 @@
+// The bag's link to the game server: it owns the model, feeds it and sends the requests.
+#pragma once
+
+#include "game/bag/bag_data.h"
+#include "game/bag/bag_requests.h"
+#include "game/common/base_controller.h"
+
+namespace tavo {
+
+class Alert;
+struct SCComposeItemResult;
+struct SCMysticGateOpen;
+
+class BagCtrl : public BaseController, public BagRequests, public Singleton<BagCtrl> {
+ public:
+  BagCtrl();
+  ~BagCtrl();
+
+  void SendUseItem(ItemSeries series, int is_hero = 0, int num = 1, const std::string& target_role_name = "",
+                   int param = 0);
+  // Sends the last use again, once, when the server has asked the player to confirm it.
+  void ConfirmUseItem(int param);
+  // Asks for this page and, half a second apart, for each later one.
+  void AutoSendAllStorageListReq(int page);
+
+  // Null before the first gate has opened.
+  Alert* GetMysticGateAlert() { return alert_.get(); }
+
+  // TODO(game/bag): the icons that fly into the bag, stepped by the runner at priority 8.
+  void PlayAnimationOnGetItem(int /*item_id*/) {}
+  // TODO(game/bag): the HUD's invitation to use a full experience bead.
+  void UpdateBallIconTips() {}
+  // TODO(game/bag): open the window that shows what a treasure hunt recycled.
+  void CheckOpenShowView() {}
+
+ private:
+  struct UseRequest {
+    ItemSeries series;
+    int is_hero;
+    int num;
+    std::string target_role_name;
+  };
+
+  void RegisterBagProtocols();
+  void RegisterStorageProtocols();
+  void RegisterResultProtocols();
+  void OnMainRoleInfo();
+  void OnOpenDay();
+  void OnMysticGateOpen(const SCMysticGateOpen& gate);
+  void OnComposeItemResult(const SCComposeItemResult& result);
+
+  // TODO(game/bag): the windows of the bag, the storage, recycling, experience beads and the rune exchange.
+  BagData bag_data_;
+  std::optional<UseRequest> use_item_temp_list_;
+  std::unique_ptr<Alert> alert_;
+  Handle delay_close_timer_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,155 @@
+// The role's bag: every stack by series, item id and type, the cells of the six tabs, and the queue through which the
+// server's changes are applied and announced once a frame.
+#pragma once
+
+#include <array>
+
+#include "base/singleton.h"
+#include "game/bag/bag_consumes.h"
+#include "game/bag/bag_grid.h"
+#include "game/bag/bag_notice.h"
+#include "game/common/base_data.h"
+#include "protocolcommon/bag_enums.h"
+
+namespace tavo {
+
+struct SCEquipDurabilityChange;
+struct SCEquipFrozenTimeChange;
+struct SCRoleBagItemList;
+struct SCStorageAddItem;
+struct SCStorageList;
+struct SCUSeSpecialItemNum;
+
+class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
+ public:
+  // Every stack is in `all`, and in at most one more.
+  enum class BagType { all = 1, equip = 2, prop = 3, stone = 4, fuwen = 5, horoscope = 6 };
+
+  static constexpr int STORAGE_PAGE = 10;
+
+  static constexpr Event<BagNotice> BAG_ITEM_CHANGE{"bag_item_change"};
+  static constexpr Event<ItemRef> BAG_ADD_CHANGE{"bag_add_change"};
+  // Only mysterious boxes announce their changes this way.
+  static constexpr Event<ItemRef> BAG_ITEM_INFO_CHANGE{"bag_item_info_change"};
+  static constexpr Event<ItemRef> DURABILITY_CHANGE{"durability_change"};
+  // The id of an item that was gained, for its icon to fly into the bag.
+  static constexpr Event<int> GOT_ITEM{"got_item"};
+  static constexpr Event<> RECYCLE_SUCCESS{"recycle_success"};
+
+  // Counts. Teleport stones count by their uses left, which may be a fraction.
+  double GetItemNumInBagById(int item_id, std::optional<int> is_bind = {}) const;
+  int64_t GetItemNumInBagBySeries(ItemSeries series) const;
+  int64_t GetItemDurabilityInBagById(int item_id, std::optional<int> is_bind = {}) const;
+  // In stacks: how many the role may hold, how many it holds, and the difference.
+  static int GetBagGridNum();
+  int GetBagItemCount() const { return GetBagInfoList(BagType::all).sum(); }
+  int GetEmptyNum() const { return GetBagGridNum() - GetBagItemCount(); }
+
+  // By series. These two follow an add or a delete at once; the other queries, when the queue is applied.
+  ItemRef GetOneItemBySeries(ItemSeries series) const;
+  const ItemMap& GetDataListSeries() const { return grid_data_series_list_; }
+
+  // By item id.
+  bool HasItem(int item_id) const { return !GetSeriesByItemId(item_id).empty(); }
+  ItemRef GetOneItem(int item_id) const;
+  std::optional<ItemSeries> GetItemSeriesInBagById(int item_id) const;
+  const ItemMap& GetSeriesByItemId(int item_id) const;
+  std::vector<ItemRef> GetDataByItemId(int item_id) const;
+
+  // By kind.
+  const ItemMap& GetBagItemDataListByType(ItemType type) const;
+  const ItemMap& GetBagBattleLineList() const { return GetBagItemDataListByType(ItemType::itBattlePattern); }
+  ItemMap GetBagConstellationList(int stype) const;
+  // The star souls and their stones, the poorest first.
+  std::vector<ItemRef> GetBagConstellationAndStoneList() const;
+  std::vector<ItemRef> GetBagEquipList() const;
+  std::vector<ItemRef> GetBagHandList() const;
+  std::vector<ItemRef> GetBagEquipAndFuwenList() const;
+  // The stack of that type whose record scores highest, if it beats that of `worn`.
+  ItemRef GetBestEqByType(ItemType type, const ItemRef& worn = nullptr) const;
+
+  // Tabs.
+  static std::optional<BagType> GetItemBagType(ItemType type);
+  const BagGrid& GetBagInfoList(BagType tab) const { return bag_info_list_.at(static_cast<size_t>(tab) - 1); }
+  const BagGrid::Cells& GetBagItemDataListByBagType(BagType tab) const { return GetBagInfoList(tab).item_list(); }
+  // The cells that changed since this was last asked.
+  BagGrid::Marks GetBagChangeList(BagType tab) { return Grid(tab).TakeChanges(); }
+  // Whether anything changed since the last sort; a sort does nothing otherwise.
+  bool GetNeedClearUp() const { return need_clear_up_; }
+  void SortAllBagList();
+
+  // Holds the queue while a draw plays, so that the prizes follow the animation; false applies and announces it.
+  // A hold that nobody ends runs out after `seconds`.
+  void SetDaley(bool hold, double seconds = kHoldSeconds);
+
+  // From the controller. These three are queued.
+  void OnItemAdded(const ItemDataWrapper& item, ItemGetType reason = ItemGetType::OtherGetItem);
+  bool OnItemDeleted(ItemSeries series);  // False for a stack that is not in the bag.
+  void OnItemNumChanged(ItemSeries series, int64_t num);
+  // These act at once. A list only adds the stacks that are not known yet.
+  void SetDataList(const SCRoleBagItemList& message);
+  void BagItemInfoChange(const ItemDataWrapper& item);
+  void SetDurabilityChange(const SCEquipDurabilityChange& message);
+  void SetFrozenTimeChange(const SCEquipFrozenTimeChange& message);
+  // Forgets every stack and queued change, silently: the list that is asked for next announces the new state.
+  void Clear();
+
+  // TODO(game/bag): the storage list and its lock state.
+  void AddStorageList(const SCStorageList&) {}
+  void AddOneStorageItem(const SCStorageAddItem&) {}
+  void DelOneStorageItem(ItemSeries) {}
+  void ChangeOneStorageItemNum(ItemSeries, int64_t) {}
+  void SetStorageLockType(LOCKSTATEID) {}
+  void ClearStorage() {}
+  // TODO(game/bag): the uses of experience beads.
+  void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
+  // TODO(game/bag): the compose tree.
+  void RebuildComposeTree() {}
+  // TODO(game/bag): the recycle lists, which start afresh here.
+  void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
+
+ private:
+  static constexpr double kHoldSeconds = 5;
+
+  struct QueuedChange {
+    BagChange change;
+    ItemRef stack;  // A series can leave and come back within one batch, so a change names its very record.
+  };
+
+  BagGrid& Grid(BagType tab) { return bag_info_list_.at(static_cast<size_t>(tab) - 1); }
+  bool IsFiled(const ItemRef& stack) const;
+  void Index(const ItemRef& stack);
+  void Unindex(const ItemRef& stack);
+  void Place(const ItemRef& stack, std::optional<BagType> tab);
+  void MarkChanged(const ItemRef& stack);
+  void Rewrite(const ItemRef& stack, const ItemDataWrapper& fields);
+
+  void AddOneItem(const ItemRef& stack);
+  void DeleteOneItem(const ItemRef& stack);
+  void BagItemNumChange(const ItemRef& stack, int64_t num);
+
+  void UpdateData(BagChange change, ItemRef stack);
+  void Apply(const QueuedChange& queued);
+  void ApplyQueue();
+  void NoticeItemsChange(std::vector<BagChange> changes);
+
+  // TODO(game/bag): the grid order file, which SetDataList reads and which gives a stack its cell.
+  void ReadBagIndexList() {}
+  std::optional<int> StoredCell(ItemSeries, BagType) const { return std::nullopt; }
+  // TODO(game/bag): the sparkles that follow the use of a stack, which has just shrunk or gone.
+  void CheckUseItemEff(ItemSeries) {}
+
+  ItemMap grid_data_series_list_;
+  std::unordered_map<int, ItemMap> item_id_by_series_list_;
+  std::unordered_map<ItemType, ItemMap> bag_item_type_list_;
+  std::unordered_map<int, int64_t> bag_item_count_list_;
+  std::array<BagGrid, 6> bag_info_list_;
+  bool need_clear_up_ = false;
+
+  std::vector<QueuedChange> cache_list_;
+  bool is_daley_ = false;
+  Handle item_daley_timer_;
+  Handle next_frame_timer_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,106 @@
+// Award rows as items, and the virtual items that stand for currencies.
+#include "base/lookup.h"
+#include "game/common/common_consts.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+
+namespace tavo {
+namespace {
+
+using enum tagAwardType;
+
+// The records are in data/items/currencies.json.
+constexpr std::pair<tagAwardType, int> tagAwardItemIdDef[] = {
+    {qatExp, COMMON_CONSTS::VIRTUAL_ITEM_EXP},
+    {qatBindMoney, COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN},
+    {qat_7, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL},
+    {qatYuanbao, 10007},
+    {qatMoney, 10008},
+    {qatRedDiamonds, 10009},
+    {qatBravePoint, 10010},
+    {qatRingCrystal, 10011},
+    {qat_22, 10012},
+    {qat_29, 10013},
+    {qat_30, 10014},
+    {qat_33, 10015},
+    {qat_35, 10016},
+    {qat_36, 10017},
+    {qat_40, 10018},
+    {qat_42, 10019},
+    {qat_45, 10020},
+    {qat_50, 10021},
+    {qat_59, 10022},
+    {qat_67, 10023},
+    {qat_81, 10024},
+};
+
+bool IsFor(const Award& row, std::optional<int> sex, std::optional<int> prof) {
+  if (row.sex != ItemData::kAnySex) {
+    if (!sex) sex = RoleData::Instance().GetSex();
+    if (sex != ItemData::kAnySex && sex != row.sex) return false;
+  }
+  if (row.job == ItemData::kAnyProf) return true;
+  if (!prof) prof = std::max<int>(RoleData::Instance().GetRoleBaseProf(), GameEnum::ROLE_PROF_1);
+  return prof == ItemData::kAnyProf || prof == row.job;
+}
+
+}  // namespace
+
+std::optional<int> ItemData::GetVirtualItemId(tagAwardType type) { return ValueOf(tagAwardItemIdDef, type); }
+
+std::optional<OBJ_ATTR> ItemData::GetRoleAttrEnumByType(tagAwardType type) {
+  return type == qatRingCrystal ? std::optional(OBJ_ATTR::ACTOR_RING_CRYSTAL) : std::nullopt;
+}
+
+std::optional<ItemDataWrapper> ItemData::InitItemDataByCfg(const Award& row, std::optional<int64_t> count,
+                                                           std::optional<int> sex, std::optional<int> prof) {
+  const std::optional<int> item_id = row.IsItem() ? row.id : GetVirtualItemId(row.type);
+  if (!item_id || !IsFor(row, sex, prof)) return std::nullopt;
+  return ItemDataWrapper{.item_id = *item_id,
+                         .num = count.value_or(row.count),
+                         .is_bind = row.bind,
+                         .effectId = row.effectId,
+                         .is_virtual = !row.IsItem()};
+}
+
+std::optional<ItemDataWrapper> ItemData::InitItemDataByCfg(const Consume& cost, std::optional<int64_t> count) {
+  return InitItemDataByCfg(Award{.type = cost.type, .id = cost.id, .count = cost.count.value_or(0)}, count);
+}
+
+std::vector<ItemDataWrapper> ItemData::InitItemListByCfg(std::span<const Award> rows) {
+  std::vector<ItemDataWrapper> items;
+  for (const Award& row : rows) {
+    if (auto item = InitItemDataByCfg(row)) items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+ItemDataWrapper ItemData::FormatItemData(const Award& row) {
+  // A row that gives only an item_id, and so no id, names its stand-in too.
+  if (!row.IsItem() || row.id == 0) {
+    if (const std::optional<int> shown = row.item_id > 0 ? row.item_id : GetVirtualItemId(row.type)) {
+      return {.item_id = *shown, .num = row.count, .is_virtual = true};
+    }
+  }
+  return {.item_id = row.id, .num = row.count, .is_bind = row.bind, .effectId = row.effectId};
+}
+
+int MoneyTypeDef(MoneyType type) {
+  const auto of = [](tagAwardType award) { return *ItemData::GetVirtualItemId(award); };
+  switch (type) {
+    case MoneyType::BindCoin: return of(qatBindMoney);
+    case MoneyType::Coin: return of(qatMoney);
+    case MoneyType::BindYuanbao: return of(qat_7);
+    case MoneyType::Yuanbao: return of(qatYuanbao);
+    case MoneyType::Energy: return of(qat_59);
+    case MoneyType::Yongzhe: return of(qatBravePoint);
+    case MoneyType::RedDiamond: return of(qatRedDiamonds);
+    case MoneyType::StorePoint: return 10025;
+    case MoneyType::Honour: return 10026;
+    case MoneyType::ZhanXun: return 10027;
+    case MoneyType::Ticket: return 10028;
+  }
+  return 0;
+}
+
+}  // namespace tavo

@@ -1,0 +1,148 @@
+// The item model that every feature reads: records, names, attributes, scores, awards and use conditions.
+// What depends on the records alone is static: ItemData::GetItemConfig(id).name.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "base/geometry.h"
+#include "base/handle.h"
+#include "base/singleton.h"
+#include "config/award.h"
+#include "config/item_config.h"
+#include "game/item/item_kinds.h"
+#include "game/item/item_ref.h"
+#include "protocolcommon/obj_attr.h"
+
+namespace tavo {
+
+// What a role must have reached to use an item; 0 where nothing is asked.
+struct ItemLevel {
+  int level = 0;
+  int circle = 0;
+};
+
+struct RunePlace {
+  int suit = 0;
+  int position = 0;
+};
+
+// True when an offered piece scores higher than the worn one that it would replace.
+struct WornComparison {
+  bool better = false;
+  ItemRef worn;
+
+  explicit operator bool() const { return better; }
+};
+
+// A summoning item that runs out.
+struct TimedItem {
+  ItemSeries series;
+  int64_t use_time = 0;
+};
+
+class ItemData : public ItemKinds, public Singleton<ItemData> {
+ public:
+  // As the sex or the profession of InitItemDataByCfg: rows are not filtered by it.
+  static constexpr int kAnySex = -1;
+  static constexpr int kAnyProf = 0;
+
+  ItemData();
+
+  // Records. An id that has none gives the default record. A reference stays valid as long as the item model.
+  static const ItemConfig& GetItemConfig(int item_id);
+  // Registers a record that the client made, under a new id or in place of the one with `item_id`. Returns the id.
+  int AddVirtualItemConfig(ItemConfig config, std::optional<int> item_id = {});
+
+  // Names. The Rich ones are markup in the item's colour.
+  static const std::string& GetItemName(int item_id) { return GetItemConfig(item_id).name; }
+  static Color3B GetItemColor(int item_id);
+  static std::string GetItemColorStr(int item_id);
+  static std::string GetItemIconPath(int item_id);
+  static std::string GetItemNameRich(int item_id, std::optional<int> size = {});
+  static std::string GetItemNameAddTextRich(int item_id, std::string_view text, std::optional<int> size = {},
+                                            std::optional<Color3B> color = {});
+  static std::string GetItemTitleRich(int item_id, std::optional<int> size = {}, std::string_view color = {});
+  // A row of `lit` stars, filled up to `total` with dark ones when asked. An empty path is the default picture.
+  static std::string GetRichNumPatterm(int lit, int total, std::string_view lit_image = {}, bool show_rest = false,
+                                       std::string_view rest_image = {});
+  static std::string_view GetItemTypeName(ItemType type);
+
+  // Attributes. basePlus raises only the base attributes of the list that is scored, but all of the one that is shown.
+  static std::vector<TypedAttr> GetStaitcAttrs(const ItemConfig& config);
+  static std::vector<TypedAttr> GetRealAttrs(const ItemConfig& config);
+  static std::vector<TypedAttr> GetBasePlusAttrs(const ItemConfig& config);
+  // The special attributes that this instance dropped with.
+  static std::vector<TypedAttr> GetJipingAttrs(const ItemDataWrapper& item);
+
+  // Scores. An instance keeps its first score until one is forced; no item scores 0.
+  static int64_t GetItemScore(const ItemConfig& config, const ItemDataWrapper* item = nullptr, bool force = false);
+  static int64_t GetItemScoreByData(const ItemDataWrapper& item, bool force = false);
+  static int64_t GetItemScoreByData(const ItemRef& item, bool force = false);
+  static WornComparison GetXinghunTip(int stype, const ItemDataWrapper& item);
+  static WornComparison GetWingEquipTip(int stype, const ItemDataWrapper& item, ItemType type);
+  static WornComparison GetZhanjiangTip(const ItemDataWrapper& item, ItemType type);
+
+  // Award rows as items that a cell can show; a currency becomes its virtual item.
+  // Nothing for a row of another sex or profession than the main role's, or of a type without a virtual item.
+  static std::optional<ItemDataWrapper> InitItemDataByCfg(const Award& row, std::optional<int64_t> count = {},
+                                                          std::optional<int> sex = {}, std::optional<int> prof = {});
+  static std::optional<ItemDataWrapper> InitItemDataByCfg(const Consume& cost, std::optional<int64_t> count = {});
+  // The rows that InitItemDataByCfg lets through.
+  static std::vector<ItemDataWrapper> InitItemListByCfg(std::span<const Award> rows);
+  // Without the filter.
+  static ItemDataWrapper FormatItemData(const Award& row);
+  static std::optional<int> GetVirtualItemId(tagAwardType type);
+  static std::optional<OBJ_ATTR> GetRoleAttrEnumByType(tagAwardType type);
+
+  // Use conditions.
+  static std::optional<int> GetItemLimit(int item_id, UseCondition cond);
+  static ItemLevel GetItemLevel(int item_id);
+  static RunePlace GetItemFuwenIndex(int item_id);
+  // True, after telling the player why, when the main role's level or circle is too low.
+  static bool CheckItemIsLimitUseByIdAndPlayTip(int item_id);
+  // Whether the guide may offer to use a newly gained item.
+  static bool CanCleanUpAutoUse(const ItemDataWrapper& item);
+  static bool GetExpBallIsFull(const ItemDataWrapper& item);
+  // The HUD node that the sparkles of a used item fly to.
+  static std::optional<std::string_view> GetViewNameByFlyType(int fly_type);
+
+  // The uses left, as the server reports them. An id without a report is never used up.
+  void SetItemUseLimit(int item_id, int rest) { item_use_limit_t_[item_id] = rest; }
+  void ClearItemUseLimit() { item_use_limit_t_.clear(); }
+  bool GetItemUseLimit(int item_id) const;
+
+  // Only the ids in IsShowTimeItem are ever overdue.
+  bool CheckItemIsOverdue(const ItemDataWrapper& item) const;
+
+  // The HUD invites the player to summon while the first of these is in its last half hour.
+  void UpdateTimeItemList(TimedItem entry);
+  const std::vector<TimedItem>& GetTimeItemList() const { return time_list_; }
+  bool CheckBossItemIsHave(ItemSeries series) const;
+  void DestoryBossItemBySeries(ItemSeries series);
+
+  // The ids whose `use_time` is an expiry that cells and tips show.
+  std::set<int> IsShowTimeItem;
+  // The stack last used from a tip, whose sparkles start when the server takes a piece from it.
+  struct UsedItem {
+    ItemSeries series;
+    const ItemConfig* item_cfg = nullptr;
+  };
+  std::optional<UsedItem> USE_ITEM_EFF_CACHE;
+
+ private:
+  const ItemConfig& Load(int item_id);
+  void WatchTimedItems();
+
+  std::unordered_map<int, ItemConfig> item_config_list_;
+  int virtual_item_id_inc_ = 1000000;
+  std::vector<std::shared_ptr<const SpecialAttrTable>> special_attr_cfg_;
+  std::unordered_map<int, int> item_use_limit_t_;
+  std::vector<TimedItem> time_list_;  // The soonest first.
+  Handle item_spare_timer_;
+};
+
+// The virtual item that stands for a currency of the shops; 0 for none.
+int MoneyTypeDef(MoneyType type);
+
+}  // namespace tavo

@@ -1,0 +1,9 @@
+// The names by which guides and effects ask the HUD for its parts.
+#pragma once
+
+namespace tavo::NodeName {
+
+inline constexpr char MainuiRoleExp[] = "MainuiRoleExp";
+inline constexpr char MainuiRoleBar[] = "MainuiRoleBar";
+
+}  // namespace tavo::NodeName

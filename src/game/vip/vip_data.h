@@ -1,0 +1,16 @@
+// VIP grades and their benefits.
+#pragma once
+
+namespace tavo {
+
+struct VipGradeRow {
+  int bagAddGrid = 0;
+};
+
+class VipData {
+ public:
+  // TODO(game/vip): the row of VipConfig's VipGrade; null for an unknown grade.
+  static const VipGradeRow* GetVipGradeCfgByLevel(int /*level*/) { return nullptr; }
+};
+
+}  // namespace tavo
