@@ -70,9 +70,9 @@ TEST(TextLayout, SurvivesBrokenTextAndAbsurdSizes) {
 }
 
 TEST(Font, RasterisesTextAndEmojiOnAnyThread) {
-  const Bitmap plain = rasterizeText("传奇", 24, {255, 255, 255, 255});
+  const Bitmap plain = rasterizeText("山河", 24, {255, 255, 255, 255});
   EXPECT_NEAR(plain.width(), 46, 3);
-  EXPECT_EQ(rasterizeText("传奇", 24, {255, 255, 255, 255}, 2).width(), plain.width() + 4);
+  EXPECT_EQ(rasterizeText("山河", 24, {255, 255, 255, 255}, 2).width(), plain.width() + 4);
   EXPECT_FALSE(HasColour(plain));
   EXPECT_TRUE(HasColour(rasterizeText("火🔥", 24, {255, 255, 255, 255})));
 
@@ -85,7 +85,7 @@ TEST(Font, RasterisesTextAndEmojiOnAnyThread) {
     for (int size = 10; size < 60; ++size) rasterizeText("别的字号", size, {});
   });
   for (int i = 0; i < 50; ++i) {
-    ASSERT_TRUE(std::ranges::equal(rasterizeText("传奇", 24, {255, 255, 255, 255}).pixels(), plain.pixels()));
+    ASSERT_TRUE(std::ranges::equal(rasterizeText("山河", 24, {255, 255, 255, 255}).pixels(), plain.pixels()));
   }
 }
 

@@ -154,12 +154,12 @@ TEST_F(Widgets, RichTextIsMeasuredAtOnceAndItsLinksCanBeClicked) {
   const auto link = XText::create("传送");
   link->setTouchEnabled(true);
   link->addClickEventListener([&] { ++clicks; });
-  rich->pushBackElement(XRichElementText{"前往比奇"});
+  rich->pushBackElement(XRichElementText{"前往青云"});
   rich->pushBackImage("face.png");
   rich->pushBackElement(XRichElementCustom{link});
   const float line = link->getContentSize().height;
   EXPECT_EQ(rich->getInnerContainerSize(), Size(80, line + 40));
-  EXPECT_EQ(rich->getShownText(), "前往比奇传送");
+  EXPECT_EQ(rich->getShownText(), "前往青云传送");
   Tap({160, 200 - line - 20});
   EXPECT_EQ(clicks, 1);
 
