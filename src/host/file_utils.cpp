@@ -29,7 +29,7 @@ FileUtils::FileUtils(std::string data_path, std::string package_path)
 }
 
 void FileUtils::InitSearchPath(bool update) {
-  search_paths_ = {data_path_ + "main/data/"};
+  search_paths_ = {getUpdatedDataPath()};
   if (update) search_paths_.push_back(data_path_ + "main/");
   for (std::string& folder : GetInnerPathList()) search_paths_.push_back(std::move(folder));
 }

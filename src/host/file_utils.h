@@ -16,6 +16,8 @@ class FileUtils {
 
   // The writable folder. Like every folder named here, it ends with a separator.
   const std::string& getDataPath() const { return data_path_; }
+  // Where downloaded files that replace or add to the packaged data go.
+  std::string getUpdatedDataPath() const { return data_path_ + "main/data/"; }
 
   // Updated data first, then packaged data. With `update` the root of the updated files, where the version file and
   // the list file lie, is searched as well.

@@ -13,6 +13,7 @@
 #include "host/host_adapter.h"
 #include "host/http_client.h"
 #include "host/http_session.h"
+#include "host/resource_mgr.h"
 #include "host/user_default.h"
 
 namespace tavo {
@@ -45,6 +46,7 @@ struct Host::Members {
   GameNetManager net;
   HttpSession http_session;
   HttpClient http_client;
+  ResourceMgr resources{files, http_session};
 };
 
 Host& Host::Instance() {
@@ -65,6 +67,7 @@ Host::~Host() {
 void Host::frame(double dt) {
   members_->net.poll();
   members_->http_session.poll();
+  members_->resources.poll();
   members_->adapter.deliverAnswers();
   members_->adapter.update(dt);
 }
@@ -72,6 +75,7 @@ void Host::frame(double dt) {
 void Host::stop() {
   members_->adapter.stop();
   members_->net.reset();
+  members_->resources.reset();
   members_->http_client.Stop();
   members_->http_session.clear();
 }
@@ -83,6 +87,7 @@ bool Host::settle(double limit) {
     bool busy = members_->net.work();
     busy |= members_->http_session.work();
     busy |= members_->http_client.session().work();
+    busy |= members_->resources.isBusy();
     if (!busy) return true;
     if (Clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -93,6 +98,7 @@ HostAdapter& Host::adapter() { return members_->adapter; }
 DeviceBridge& Host::bridge() { return members_->bridge; }
 FileUtils& Host::files() { return members_->files; }
 UserDefault& Host::userDefault() { return members_->user_default; }
+ResourceMgr& Host::resources() { return members_->resources; }
 GameNetManager& Host::net() { return members_->net; }
 HttpClient& Host::httpClient() { return members_->http_client; }
 HttpSession& Host::httpSession() { return members_->http_session; }

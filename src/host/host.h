@@ -38,7 +38,7 @@ class Host {
   void frame(double dt);
 
   // Ends a run of the game, for a restart or for good: calls the stop handler, forgets all handlers and the request
-  // to restart, and drops the connections, transfers and loads. The stores stay.
+  // to restart, and drops the connections, transfers and atlases. The stores stay.
   void stop();
 
   // Waits, for `limit` real seconds at most, until no connect, transfer or load is in flight. It calls nobody back:
@@ -49,6 +49,7 @@ class Host {
   DeviceBridge& bridge();
   FileUtils& files();
   UserDefault& userDefault();
+  ResourceMgr& resources();
   GameNetManager& net();
   HttpClient& httpClient();
   HttpSession& httpSession();

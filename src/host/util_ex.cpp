@@ -26,7 +26,7 @@ std::optional<std::string> readZipText(std::string_view path) {
   const std::string full_path = Locate(path);
   if (full_path.empty()) return std::nullopt;
   auto text = ReadZippedFile(full_path);
-  if (!text) ErrorLog("damaged zip file {}", full_path);
+  if (!text) Log("damaged zip file {}", full_path);
   return text;
 }
 
