@@ -353,11 +353,14 @@ void Node::tick(float dt) {
 void Node::stepActions(float dt) {
   Extras& own = *extras_;
   own.stepping = true;
+  // All start before any moves, so that actions begun together see the same node.
+  for (auto& running : own.actions) {
+    if (!running->run) running->run = running->action.start(*this);
+  }
   // Actions that a callback starts wait for the next frame.
   for (size_t i = 0, count = own.actions.size(); i < count && scene_; ++i) {
     RunningAction& running = *own.actions[i];
     if (running.context.stopped) continue;
-    if (!running.run) running.run = running.action.start(*this);
     running.elapsed += dt;
     const double duration = running.action.getDuration();
     const bool last = running.elapsed >= duration - kActionTimeSlack;
