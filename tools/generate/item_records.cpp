@@ -10,6 +10,7 @@
 #include "base/table_reader.h"
 #include "config/item_config.h"
 #include "tools/generate/equipment.h"
+#include "tools/generate/output.h"
 
 namespace tavo::generate {
 namespace {
@@ -18,11 +19,6 @@ namespace fs = std::filesystem;
 
 // The colour of the name for the qualities 1 to 6.
 constexpr int kNameColors[] = {0x00FF00, 0x36C4FF, 0xDE00FF, 0xFF8A00, 0xFF0000, 0xFFFF00};
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  if (!(std::ofstream(path) << text << std::endl)) throw std::runtime_error("cannot write " + path.string());
-}
 
 Value ReadJson(const fs::path& path) {
   std::ostringstream text;

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "tools/generate/formula_tables.h"
 #include "tools/generate/item_records.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path data = argv[2];
   try {
     tavo::generate::WriteItemRecords(data / "items", output);
+    tavo::generate::WriteFormulaTables(output);
   } catch (const std::exception& error) {
     std::cerr << "tavo-generate: " << error.what() << '\n';
     return 1;

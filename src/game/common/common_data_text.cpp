@@ -1,0 +1,136 @@
+// The part of CommonDataManager that spells numbers and fills placeholders.
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/xml_util.h"
+#include "config/operator_cfg.h"
+#include "game/common/color.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/res_path.h"
+#include "manager/config_manager.h"
+#include "platform/agent_adapter.h"
+
+namespace tavo::CommonDataManager {
+namespace {
+
+// Zero to ten.
+constexpr std::array SIMPLIFIED_CHN_NUM{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+constexpr std::array TRADITIONAL_CHN_NUM{"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖", "拾"};
+
+std::string Hundredths(int64_t hundredths, const char* unit) {
+  return Format("%d.%02d%s", hundredths / 100, hundredths % 100, unit);
+}
+
+// The digits and the signs 10 and 100 in which a number from 0 to 999 is spoken. 0 has none.
+std::vector<int> SpokenSigns(int number) {
+  const int hundreds = number / 100, tens = number / 10 % 10, units = number % 10;
+  std::vector<int> signs;
+  if (hundreds > 0) signs = {hundreds, 100};
+  if (tens > 0 && number >= 20) signs.push_back(tens);
+  if (tens > 0) signs.push_back(10);
+  if (hundreds > 0 && tens == 0 && units > 0) signs.push_back(0);
+  if (units > 0) signs.push_back(units);
+  return signs;
+}
+
+std::vector<std::string> DigitPaths(const std::vector<std::string>& names, const DigitImages& digits) {
+  std::vector<std::string> paths;
+  if (!digits.lead.empty()) paths.push_back(digits.lead);
+  for (const std::string& name : names) paths.push_back(ResPath::Folder{digits.folder}(digits.prefix + name));
+  return paths;
+}
+
+// The last row of the channel; an empty one when it has none.
+AgentAdaptAuto::Row ChannelRow() {
+  AgentAdaptAuto::Row own;
+  const AgentAdapter* agent = AgentAdapter::Find();
+  if (!agent) return own;
+  const auto table = LoadConfig(kAgentAdaptAuto);
+  for (const auto& row : table->agent_adapt) {
+    if (row.spid == agent->GetSpid()) own = row;
+  }
+  return own;
+}
+
+// Of the tags <name0> to <name`last`>, the content of <name`own`> takes the place of <name`kept`> and the rest go.
+std::string KeepOwnTag(std::string text, const char* name, int64_t own, int kept, int last) {
+  const auto content = XmlUtil::GetTagContent(text, Format("%s%d", name, own));
+  if (!content) return text;
+  for (int i = 0; i <= last; ++i) text = XmlUtil::ReplaceTag(text, Format("%s%d", name, i), i == kept ? *content : "");
+  return text;
+}
+
+}  // namespace
+
+std::string ConverMoney(int64_t amount) {
+  if (amount >= 100'000'000) return Hundredths(amount / 1'000'000, Language::Common::Yi);
+  if (amount >= 10'000) return Hundredths(amount / 100, Language::Common::Wan);
+  return std::to_string(amount);
+}
+
+std::string GetSimplifiedCHNNum(int number, bool traditional) {
+  const auto& words = traditional ? TRADITIONAL_CHN_NUM : SIMPLIFIED_CHN_NUM;
+  if (number < 0 || number > 99) return "";
+  if (number == 0) return words[0];
+  std::string text;
+  for (int sign : SpokenSigns(number)) text += words[sign];
+  return text;
+}
+
+std::vector<std::string> GetPathList(std::string_view text, const DigitImages& digits) {
+  std::vector<std::string> names;
+  for (char c : text) names.push_back(c == ':' ? "colon" : c == '/' ? "10" : std::string(1, c));
+  return DigitPaths(names, digits);
+}
+
+std::vector<std::string> GetPathList2(int number, const DigitImages& digits) {
+  std::vector<std::string> names;
+  for (int sign : SpokenSigns(std::clamp(number, 0, 999))) names.push_back(std::to_string(sign));
+  return DigitPaths(names, digits);
+}
+
+std::string GetGameName() {
+  const AgentAdapter* agent = AgentAdapter::Find();
+  return agent ? agent->GetGameName() : Language::Common::GameName[0];
+}
+
+std::string ParseGameName(std::string_view text) {
+  constexpr std::string_view kPlaceholder = "$GAMENAME$";
+  return Contains(text, kPlaceholder) ? ReplaceAll(text, kPlaceholder, GetGameName()) : std::string(text);
+}
+
+std::string GetAgentGameName() { return ChannelRow().game_name; }
+
+std::string GetAgentContectGroup() {
+  const auto row = ChannelRow();
+  return IsSpecAgentContect(row.spec_id) ? row.spec_contect : row.contect;
+}
+
+std::string GetAgentContectGroup2() {
+  const auto row = ChannelRow();
+  return IsSpecAgentContect(row.spec_id) ? row.spec_contect_2 : row.contect_2;
+}
+
+bool IsSpecAgentContect(std::string_view server_list) {
+  const int server_id = GameVoManager::Instance().GetUserVo().plat_server_id;
+  return std::ranges::any_of(Split(server_list, "#"), [&](const std::string& id) { return ToInt(id) == server_id; });
+}
+
+std::string ParseContectGroup(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, "{contectgroup_2;}", GetAgentContectGroup2()), "{contectgroup;}",
+                    GetAgentContectGroup());
+}
+
+std::string ParseTagContent(std::string_view text, int font_size) {
+  const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
+  std::string filled = KeepOwnTag(std::string(text), "sex", role.attr.Get(OBJ_ATTR::ACTOR_SEX), 0, 1);
+  filled = KeepOwnTag(std::move(filled), "camp", role.attr.Get(OBJ_ATTR::ACTOR_CAMP), 1, 3);
+  // The name goes in last and escaped, so that it is never read as a tag.
+  const std::string name = ReplaceAll(ReplaceAll(role.name, "&", "&amp;"), "<", "&lt;");
+  return XmlUtil::ReplaceTag(filled, "player_name",
+                             Format("<font color='#%s' size='%d'>%s</font>", COLORSTR::YELLOW, font_size, name));
+}
+
+}  // namespace tavo::CommonDataManager
