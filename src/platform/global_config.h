@@ -45,7 +45,6 @@ struct SwitchList {
   std::optional<bool> countly_report;
   bool open_chongzhi = false;
   bool open_CharacterCreation = true;
-  bool update_assets = true;
   Value json = Value::Object();  // As it came, with the switches that the client only carries along.
 
   static SwitchList From(const Value& json);

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -102,7 +101,7 @@ class MainProber : public Singleton<MainProber> {
   void SendStep(int id, const std::string& fields);
   void SendSigned(int id, const std::string& fields);
   void SendEvent(const char* call, int id, const std::string& fields);
-  void ShowErrorText();
+  void ShowErrorText(std::string error);
 
   std::string agent_id_;
   std::string device_id_;
@@ -117,8 +116,8 @@ class MainProber : public Singleton<MainProber> {
   std::set<int> steps_sent_;
   bool game_entered_ = false;
 
-  std::optional<std::string> held_error_;
-  bool error_text_due_ = false;
+  bool held_error_ = false;
+  std::string error_to_show_;
   std::weak_ptr<Node> error_text_;
   std::shared_ptr<Callback<>> open_alert_;
 };

@@ -8,9 +8,6 @@ namespace tavo {
 class TableReader;
 
 struct Settings {
-  // Written as "{host}" in an address: the host and port of `init_url`.
-  static constexpr const char* kInitHost = "{host}";
-
   std::string channel;
   std::string init_url;
   std::string report_url;

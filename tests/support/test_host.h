@@ -6,24 +6,9 @@
 #include <string_view>
 
 #include "host/host.h"
+#include "host/temp_dir.h"
 
 namespace tavo {
-
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-
-  // Ends with a separator.
-  const std::string& path() const { return path_; }
-  // Makes a file below the folder and answers its full path.
-  std::string Write(const std::string& name, std::string_view content) const;
-  std::optional<std::string> Read(const std::string& name) const;
-
- private:
-  std::string path_;
-};
 
 struct TestHost {
   // With a package of its own the test sees none of data/, only what it writes under "data/" there.

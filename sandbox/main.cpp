@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+
+#include "base/log.h"
+#include "sandbox/sandbox.h"
+
+namespace {
+
+volatile std::sig_atomic_t stop_requested = 0;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tavo::sandbox::SandboxOptions options{.web_port = 8380, .game_port = 8381};
+  CLI::App parser("A local server for the tavo client. It keeps nothing when it ends.");
+  parser.add_option("--web-port", options.web_port, "0 takes any free port")->capture_default_str();
+  parser.add_option("--game-port", options.game_port, "0 takes any free port")->capture_default_str();
+  CLI11_PARSE(parser, argc, argv);
+
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stop_requested = 1; });
+  tavo::sandbox::Sandbox sandbox(options);
+  if (!sandbox.IsListening()) return 1;
+  // The one line on standard output: a script waits for it and hands it to the client.
+  fmt::print("{}\n", sandbox.InitUrl());
+  std::fflush(stdout);
+
+  using namespace std::chrono;
+  for (auto last = steady_clock::now(); !stop_requested; std::this_thread::sleep_for(10ms)) {
+    const auto now = steady_clock::now();
+    sandbox.Update(duration<double>(now - last).count());
+    last = now;
+  }
+  return 0;
+}

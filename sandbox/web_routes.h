@@ -1,0 +1,15 @@
+// The operator's web endpoints.
+#pragma once
+
+#include "base/value.h"
+
+namespace tavo::sandbox {
+
+class Sandbox;
+
+void InstallWebRoutes(Sandbox& sandbox);
+
+// What the init query answers. A test that wants something else changes it in a route of its own.
+Value InitReply(Sandbox& sandbox);
+
+}  // namespace tavo::sandbox

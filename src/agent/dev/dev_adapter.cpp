@@ -1,0 +1,12 @@
+#include "agent/dev/dev_adapter.h"
+
+#include "game/common/common_strings.h"
+#include "game/common/game_vo_manager.h"
+
+namespace tavo {
+
+std::string DevAdapter::GetPlatName() const { return GameVoManager::Instance().GetUserVo().plat_name; }
+
+std::string DevAdapter::GetGameName() const { return std::string(Language::Common::GameName[0]); }
+
+}  // namespace tavo

@@ -1,0 +1,169 @@
+#include "app/modules.h"
+
+#include "base/count_down.h"
+#include "base/event_system.h"
+#include "base/runner.h"
+#include "base/timer_quest.h"
+#include "core/fps_sample_util.h"
+#include "core/node_cleaner.h"
+#include "game/common/game_vo_manager.h"
+#include "game/perload/perload_ctrl.h"
+#include "gamenet/game_net.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+template <class Module>
+std::shared_ptr<void> Make() {
+  return std::make_shared<Module>();
+}
+
+// A module may use those above it while it is built and deleted. A line that is commented out keeps the place of a
+// module that is not written yet.
+// clang-format off
+constexpr ModuleFactory kCoreModules[] = {
+    Make<Runner>,
+    Make<EventSystem>,
+    Make<TimerQuest>,
+    Make<NodeCleaner>,
+    Make<CountDown>,
+    Make<ConfigManager>,
+    Make<GameNet>,
+    // Make<AudioManager>,
+    Make<FpsSampleUtil>,
+    // Make<StepPool>,
+    // Make<UiDragMgr>,
+    // Make<ResManager>,
+};
+
+constexpr ModuleFactory kGameModules[] = {
+    // Make<RenderUnit>,
+    // Make<GameMapHelper>,
+    // Make<ParticleEffectSys>,
+    Make<GameVoManager>,
+    // Make<ViewManager>,
+    // Make<GameCondMgr>,
+    // Make<AvatarManager>,
+    // Make<UiInstanceMgr>,
+    // Make<RemindManager>,
+    // Make<ClientCmdCtrl>,
+    // Make<ItemData>,
+    // Make<RoleCtrl>,
+    // Make<BagCtrl>,
+    // Make<EquipCtrl>,
+    // Make<CommonCtrl>,
+    // Make<LoginController>,
+    Make<PerloadCtrl>,
+    // Make<MapLoading>,
+    // Make<TimeCtrl>,
+    // Make<PkCtrl>,
+    // Make<MainuiCtrl>,
+    // Make<OtherCtrl>,
+    // Make<SysMsgCtrl>,
+    // Make<TipCtrl>,
+    // Make<BrowseCtrl>,
+    // Make<HelpCtrl>,
+    // Make<TitleCtrl>,
+    // Make<EquipmentCtrl>,
+    // Make<QianghuaCtrl>,
+    // Make<AffinageCtrl>,
+    // Make<StoneCtrl>,
+    // Make<MoldingSoulCtrl>,
+    // Make<WingCtrl>,
+    // Make<SkillCtrl>,
+    // Make<ZhuangShengCtrl>,
+    // Make<DeifyCtrl>,
+    // Make<HoroscopeCtrl>,
+    // Make<FuwenCtrl>,
+    // Make<ChatCtrl>,
+    // Make<SocietyCtrl>,
+    // Make<TeamCtrl>,
+    // Make<SettingCtrl>,
+    // Make<SettingProtectCtrl>,
+    // Make<FightCtrl>,
+    // Make<GuajiCtrl>,
+    // Make<FuhuoCtrl>,
+    // Make<MapCtrl>,
+    // Make<TaskCtrl>,
+    // Make<BossCtrl>,
+    // Make<NewBossCtrl>,
+    // Make<ZhanjiangCtrl>,
+    // Make<GuideCtrl>,
+    // Make<ShopCtrl>,
+    // Make<ExploreCtrl>,
+    // Make<MailCtrl>,
+    // Make<WelfareCtrl>,
+    // Make<ActivityCtrl>,
+    // Make<VipCtrl>,
+    // Make<GuildCtrl>,
+    // Make<WorshipCtrl>,
+    // Make<WangChengZhengBaCtrl>,
+    // Make<JiFenEquipmentCtrl>,
+    // Make<ChargeRewardCtrl>,
+    // Make<ConsignCtrl>,
+    // Make<RankingListCtrl>,
+    // Make<EscortCtrl>,
+    // Make<DungeonCtrl>,
+    // Make<ExchangeCtrl>,
+    // Make<FubenCtrl>,
+    // Make<ChongzhiCtrl>,
+    // Make<ActivityBrilliantCtrl>,
+    // Make<HutiCtrl>,
+    // Make<GodFurnaceCtrl>,
+    // Make<CallBossCtrl>,
+    // Make<LunHuiCtrl>,
+    // Make<FubenMutilCtrl>,
+    // Make<CrossServerCtrl>,
+    // Make<PrivilegeCtrl>,
+    // Make<CardHandlebookCtrl>,
+    // Make<ActMsGift>,
+    // Make<Scene>,
+    // Make<ShenDingCtrl>,
+    // Make<PrestigeCtrl>,
+    // Make<BattleFuwenCtrl>,
+    // Make<InvestmentCtrl>,
+    // Make<FabaoCtrl>,
+    // Make<ActCanbaogeCtrl>,
+    // Make<ActBabelTowerCtrl>,
+    // Make<ActLimitChargeCtrl>,
+    // Make<ActChargeFanliCtrl>,
+    // Make<AuthenticateCtrl>,
+    // Make<DiamondCtrl>,
+    // Make<BlessingCtrl>,
+    // Make<SpecialRingCtrl>,
+    // Make<ChiYouCtrl>,
+    // Make<CrossLandCtrl>,
+    // Make<LuxuryEquipUpgradeCtrl>,
+    // Make<LuxuryEquipTipCtrl>,
+    // Make<FashionCtrl>,
+    // Make<ZsVipCtrl>,
+    // Make<ChargeGiftCtrl>,
+    // Make<WelfareTurnbelCtrl>,
+    // Make<ReXueGodEquipCtrl>,
+    // Make<ExperimentCtrl>,
+    // Make<GrabRedEnvelopeCtrl>,
+    // Make<ZsTaskCtrl>,
+    // Make<DiamondPetCtrl>,
+    // Make<NewlyBossCtrl>,
+    // Make<OutOfPrintCtrl>,
+    // Make<BabelCtrl>,
+    // Make<MysteriousBoxCtrl>,
+    // Make<CrossExpeditionCtrl>,
+    // Make<BossOfferCtrl>,
+    // Make<InnerCtrl>,
+    // Make<YuanShenCtrl>,
+    // Make<ViolentCtrl>,
+    // Make<ShenqiCtrl>,
+    // Make<GiftTreasureCtrl>,
+    // Make<DonationCtrl>,
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ModuleFactory> CoreModules() { return kCoreModules; }
+
+std::span<const ModuleFactory> GameModules() { return kGameModules; }
+
+}  // namespace tavo

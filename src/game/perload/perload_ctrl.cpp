@@ -1,0 +1,36 @@
+#include "game/perload/perload_ctrl.h"
+
+#include "host/resource_mgr.h"
+
+namespace tavo {
+namespace {
+
+constexpr const char* kAtlases[] = {"res/xui/scene.png", "res/xui/fight.png"};
+constexpr int kAtlasWeight = 40;
+constexpr int kHudWeight = 20;
+
+}  // namespace
+
+void PerloadCtrl::Start() {
+  for (const char* path : kAtlases) {
+    total_weight_ += kAtlasWeight;
+    Own(ResourceMgr::getInstance().asyncLoadPlist(path, [this](const auto&, bool) { OnPartFinished(kAtlasWeight); }));
+  }
+  total_weight_ += kHudWeight;
+  // TODO(game/mainui): finish this part when StartLoad of the view under ViewDef::MainUi has built it.
+  OnPartFinished(kHudWeight);
+}
+
+Handle PerloadCtrl::SetCallbackFunc(std::function<void(double)> callback) {
+  callback_ = std::make_shared<Callback<double>>(std::move(callback));
+  return Handle(callback_);
+}
+
+double PerloadCtrl::GetPercent() const { return total_weight_ > 0 ? 100.0 * finish_weight_ / total_weight_ : 100; }
+
+void PerloadCtrl::OnPartFinished(int weight) {
+  finish_weight_ += weight;
+  if (const auto callback = callback_) callback->Call(GetPercent());
+}
+
+}  // namespace tavo

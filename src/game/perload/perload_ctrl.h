@@ -1,0 +1,26 @@
+// Loads what the first game screen needs at once, while the login loading screen is up.
+#pragma once
+
+#include "base/singleton.h"
+#include "game/common/base_controller.h"
+
+namespace tavo {
+
+class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
+ public:
+  void Start();
+  // Hears the percent after each later part. It replaces the callback before it.
+  Handle SetCallbackFunc(std::function<void(double percent)> callback);
+  // 100 before Start.
+  double GetPercent() const;
+
+ private:
+  // A part that failed to load is finished too.
+  void OnPartFinished(int weight);
+
+  int finish_weight_ = 0;
+  int total_weight_ = 0;
+  std::shared_ptr<Callback<double>> callback_;
+};
+
+}  // namespace tavo

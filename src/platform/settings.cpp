@@ -1,0 +1,51 @@
+#include "platform/settings.h"
+
+#include "base/log.h"
+#include "base/table_reader.h"
+#include "base/text.h"
+#include "host/file_utils.h"
+#include "host/util_ex.h"
+
+namespace tavo {
+namespace {
+
+void Overlay(Value& settings, const std::string& path) {
+  const auto text = UtilEx::readText(path);
+  if (!text) return;
+  std::string error;
+  const auto json = Value::ParseJson(*text, &error);
+  if (!json) return ErrorLog("{} is not JSON: {}", path, error);
+  for (const auto& [key, value] : json->Members()) settings.Set(key, value);
+}
+
+std::string HostOf(std::string_view url) {
+  if (const size_t scheme = url.find("://"); scheme != url.npos) url.remove_prefix(scheme + 3);
+  return std::string(url.substr(0, url.find_first_of("/?")));
+}
+
+}  // namespace
+
+void Settings::Fields(TableReader& r) {
+  r("channel", channel)("init_url", init_url)("report_url", report_url)("domain_name", domain_name);
+  r("error_report_url", error_report_url)("report_salt", report_salt)("update_public_key", update_public_key);
+}
+
+Settings LoadSettings(const std::string& init_url, const std::string& channel) {
+  // Not through the search paths: an update must not be able to replace the key that vouches for updates.
+  Value merged = Value::Object();
+  for (const auto& folder : FileUtils::getInstance().GetInnerPathList()) Overlay(merged, folder + "settings.json");
+  Overlay(merged, UtilEx::getDataPath() + "settings.json");
+  if (!init_url.empty()) merged.Set("init_url", init_url);
+  if (!channel.empty()) merged.Set("channel", channel);
+
+  const std::string host = HostOf(merged["init_url"].AsString());
+  Value expanded = Value::Object();
+  for (const auto& [key, value] : merged.Members()) {
+    expanded.Set(key, value.IsString() ? ReplaceAll(value.AsString(), "{host}", host) : value);
+  }
+  Settings settings = ReadTable<Settings>(expanded, "settings.json").value_or(Settings());
+  settings.init_url_forced = !init_url.empty();
+  return settings;
+}
+
+}  // namespace tavo

@@ -1,0 +1,37 @@
+// The fixture for tests of the whole client. It is the Driver (tools/drive/driver.h), so a test reads like play:
+//
+//   TEST_F(GameTest, LanternLightsUp) {
+//     Tap("btn_upgrade");
+//     EXPECT_THAT(Texts(), Has("2级"));
+//     Shot("lantern");
+//   }
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tools/drive/driver.h"
+
+namespace tavo {
+
+class DeviceBridge;
+
+// Nothing runs until the test calls Launch or Boot: Boot({.channel = "q01", .platform = Platform::Android}).
+class ClientTest : public testing::Test, public Driver {
+ protected:
+  // Saves the screen as shots/NAME.png beside the test program. Nothing else draws.
+  void Shot(const std::string& name);
+
+  // Scripts the device's answers and shows the calls made to it.
+  static DeviceBridge& device();
+};
+
+// The game has started, on Windows and the development channel.
+class GameTest : public ClientTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Boot()); }
+};
+
+// For Texts(). Unlike Shows, a failure prints what was on the screen.
+inline auto Has(std::string part) { return testing::Contains(testing::HasSubstr(std::move(part))); }
+
+}  // namespace tavo

@@ -1,0 +1,118 @@
+#include "tools/drive/commands.h"
+
+#include <ostream>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "tools/drive/driver.h"
+
+namespace tavo {
+namespace {
+
+struct Invocation {
+  Driver& driver;
+  std::string argument;  // The rest of the line.
+  std::ostream& out;
+
+  // Empty unless the argument is exactly `count` numbers.
+  std::vector<double> Numbers(size_t count) const {
+    std::vector<double> numbers;
+    for (const std::string& word : Split(argument, " ")) {
+      if (word.empty()) continue;
+      const auto number = ToNumber(word);
+      if (!number) return {};
+      numbers.push_back(*number);
+    }
+    return numbers.size() == count ? numbers : std::vector<double>();
+  }
+};
+
+// Each command answers false when its argument is not what its usage says.
+
+bool Wait(const Invocation& call) {
+  const auto seconds = call.Numbers(1);
+  if (seconds.empty() || seconds[0] < 0) return false;
+  call.driver.Wait(seconds[0]);
+  return true;
+}
+
+bool Tap(const Invocation& call) {
+  const auto xy = call.Numbers(2);
+  xy.empty() ? call.driver.Tap(call.argument) : call.driver.Tap(Vec2(xy[0], xy[1]));
+  return true;
+}
+
+bool Drag(const Invocation& call) {
+  const auto xy = call.Numbers(4);
+  if (!xy.empty()) call.driver.Drag({xy[0], xy[1]}, {xy[2], xy[3]});
+  return !xy.empty();
+}
+
+bool Type(const Invocation& call) {
+  call.driver.Type(call.argument);
+  return true;
+}
+
+bool Key(const Invocation& call) {
+  const auto key = keyFromName(call.argument);
+  if (key) call.driver.Key(*key);
+  return key.has_value();
+}
+
+bool Shot(const Invocation& call) {
+  call.driver.SaveScreen(call.argument);
+  return true;
+}
+
+bool PrintDump(const Invocation& call) {
+  call.out << Dump(call.driver).ToJson() << std::endl;
+  return true;
+}
+
+struct Command {
+  std::string_view word;
+  std::string_view arguments;
+  std::string_view help;
+  bool (*run)(const Invocation&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", "run that much game time", Wait},
+    {"tap", "X Y | NAME", "tap a point, or the node with that name or text", Tap},
+    {"drag", "X1 Y1 X2 Y2", "drag a finger from one point to another", Drag},
+    {"type", "TEXT", "type into the edit box that was tapped", Type},
+    {"key", "NAME", "press a key: enter, back, backspace, left, f1, w ...", Key},
+    {"shot", "FILE.png", "save the screen", Shot},
+    {"dump", "", "print what is on the screen as one line of JSON", PrintDump},
+};
+
+}  // namespace
+
+void RunCommand(Driver& driver, std::string_view line, std::ostream& out) {
+  line = Trim(line);
+  if (line.empty() || line.starts_with('#')) return;
+  const std::string_view word = line.substr(0, line.find(' '));
+  const Invocation call{driver, std::string(Trim(line.substr(word.size()))), out};
+
+  const auto command = std::ranges::find(kCommands, word, &Command::word);
+  if (command == std::end(kCommands)) return ErrorLog("there is no command \"{}\"", word);
+  if (call.argument.empty() != command->arguments.empty() || !command->run(call)) {
+    ErrorLog("usage: {} {}", word, command->arguments);
+  }
+}
+
+std::string CommandHelp() {
+  std::string help;
+  for (const Command& command : kCommands) {
+    help += fmt::format("  {:<6}{:<14}{}\n", command.word, command.arguments, command.help);
+  }
+  return help;
+}
+
+Value Dump(const Driver& driver) {
+  Value texts = Value::Array();
+  for (std::string& text : driver.Texts()) texts.Push(std::move(text));
+  return Value::Object({{"texts", texts}, {"nodes", driver.DescribeNodes()}});
+}
+
+}  // namespace tavo
