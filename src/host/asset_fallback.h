@@ -14,6 +14,8 @@ class AssetFallback {
  public:
   virtual ~AssetFallback() = default;
 
+  // Whether it has a picture meant for that path, and not merely a placeholder.
+  virtual bool hasPicture(const std::string& /*path*/) const { return false; }
   virtual std::optional<PictureData> makePicture(const std::string& path) const = 0;
   virtual std::optional<AnimationData> makeAnimation(const std::string& path, const std::string& name) const = 0;
   // The bytes of a sound or a particle file.

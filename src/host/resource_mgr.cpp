@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "engine/director.h"
 #include "engine/texture_cache.h"
+#include "host/asset_fallback.h"
 #include "host/asset_reader.h"
 #include "host/files.h"
 #include "host/host.h"
@@ -167,6 +168,10 @@ void ResourceMgr::clearUnused(bool all) {
 int ResourceMgr::getPlistRefCount(const std::string& path) const {
   const auto found = state_->atlas_refs.find(SheetPicturePath(path));
   return found == state_->atlas_refs.end() ? 0 : found->second;
+}
+
+bool ResourceMgr::hasPicture(const std::string& path) const {
+  return (state_->fallback && state_->fallback->hasPicture(path)) || state_->files.isFileExist(path);
 }
 
 std::optional<PictureData> ResourceMgr::loadPicture(const std::string& path) {

@@ -40,6 +40,9 @@ class ResourceMgr : public AssetSource {
   void clearUnused(bool all);
   int getPlistRefCount(const std::string& path) const;
 
+  // Whether a file or the fallback has that picture.
+  bool hasPicture(const std::string& path) const;
+
   // These two cannot wait for a download: they start it for next time and answer with the fallback.
   std::optional<PictureData> loadPicture(const std::string& path) override;
   std::optional<std::string> loadFile(const std::string& path) override;

@@ -21,7 +21,7 @@ class StandIn : public AssetFallback {
   explicit StandIn(const std::vector<std::string>& folders);
   ~StandIn() override;
 
-  bool hasPicture(const std::string& path) const;
+  bool hasPicture(const std::string& path) const override;
   // What has no rule, or a faulty one, is logged and gets a neutral placeholder.
   std::optional<PictureData> makePicture(const std::string& path) const override;
   std::optional<AnimationData> makeAnimation(const std::string& path, const std::string& name) const override;

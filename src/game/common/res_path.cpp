@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "base/lookup.h"
 #include "base/text.h"
+#include "config/scene_config.h"
+#include "host/resource_mgr.h"
+#include "manager/config_manager.h"
+#include "platform/agent_adapter.h"
 
 namespace tavo::ResPath {
 namespace {
@@ -11,17 +16,13 @@ constexpr int kDefaultMapResId = 101;
 constexpr int kDefaultBuffIcon = 99;
 
 std::string OrPlaceholderIcon(std::string path) {
-  // TODO(host): fall back on the icon of item 0 when the picture does not exist.
-  return path;
+  return ResourceMgr::getInstance().hasPicture(path) ? std::move(path) : "res/xui/item/0.png";
 }
 
-Anim SheetPerDirection(std::string_view kind, int res_id, std::string_view action, int dir) {
-  return {fmt::format("res/{}/{}/{}_{}.png", kind, res_id, action, dir),
-          fmt::format("{}_{}_{}_{}", kind, res_id, action, dir)};
-}
-
-Anim SheetPerAction(std::string_view kind, int res_id, std::string_view action, int dir) {
-  return {fmt::format("res/{}/{}/{}.png", kind, res_id, action), fmt::format("{}_{}_{}_{}", kind, res_id, action, dir)};
+std::string ChannelPicture(std::string (AgentAdapter::*ask)() const, std::string usual) {
+  const AgentAdapter* agent = AgentAdapter::Find();
+  std::string own = agent ? (agent->*ask)() : "";
+  return own.empty() ? usual : own;
 }
 
 Anim SheetPerId(std::string_view kind, int id) {
@@ -58,100 +59,30 @@ std::string GetPainting(std::string_view name, bool is_jpg) {
 
 std::string GetOther(std::string_view name) { return fmt::format("res/other/{}.png", name); }
 
-std::string GetLogoPath() {
-  // TODO(platform): the channel's own logo.
-  return GetLogin("game_left_title");
-}
+std::string GetLogoPath() { return ChannelPicture(&AgentAdapter::GetLogoResName, "res/xui/login/game_left_title.png"); }
 
 std::string GetLoadingBgPath() {
-  // TODO(platform): the channel's own background.
-  return "res/xui/login/loading_bg_first.jpg";
+  return ChannelPicture(&AgentAdapter::GetLoadingbgName, "res/xui/login/loading_bg_first.jpg");
 }
 
-std::string GetSceneMapPath(int /*scene_id*/, int column, int row) {
-  // TODO(config): the scene list's res_id.
-  return fmt::format("res/scene/{}/front/pic{}_{}.jpg", kDefaultMapResId, column, row);
+std::string GetSceneMapPath(int scene_id, int column, int row) {
+  const SceneListEntry* scene = FindIn(Config(Config_scenelist), scene_id);
+  const int res_id = scene ? scene->res_id.value_or(kDefaultMapResId) : kDefaultMapResId;
+  return fmt::format("res/scene/{}/front/pic{}_{}.jpg", res_id, column, row);
 }
 
 std::string GetGameSmallMapPath(int map_res_id) { return fmt::format("res/scene/{}/small.jpg", map_res_id); }
 std::string GetGameMapConfigPath(int map_id) { return fmt::format("config/map/{}.xml", map_id); }
 
-Anim GetRoleAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("role", res_id, action, dir);
+Anim ModelFolder::operator()(int res_id, std::string_view action, int dir) const {
+  const std::string pose = fmt::format("{}{}{}", prefix, action, suffix);
+  const std::string directed = fmt::format("{}_{}", pose, dir);
+  return {fmt::format("res/{}/{}/{}.png", name, res_id, one_sheet ? pose : directed),
+          fmt::format("{}_{}_{}", name, res_id, directed)};
 }
-
-Anim GetRoleBigAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("role", res_id, fmt::format("big_{}", action), dir);
-}
-
-Anim GetWuqiAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("wuqi", res_id, action, dir);
-}
-
-Anim GetWuqiEffAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("role", res_id, fmt::format("{}_eff", action), dir);
-}
-
-Anim GetDouLiAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("douli", res_id, action, dir);
-}
-
-Anim GetDouLiBigAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("douli", res_id, fmt::format("big_{}", action), dir);
-}
-
-Anim GetPhantomAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("phantom", res_id, action, dir);
-}
-
-Anim GetChibangAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("chibang", res_id, action, dir);
-}
-
-Anim GetChibangBigAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("chibang", res_id, fmt::format("big_{}", action), dir);
-}
-
-Anim GetHandAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("glove", res_id, action, dir);
-}
-
-Anim GetHandBigAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("glove", res_id, fmt::format("big_{}", action), dir);
-}
-
-Anim GetPeriAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("peri", res_id, action, dir);
-}
-
-Anim GetSpriteAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("spirit", res_id, action, dir);
-}
-
-Anim GetFaBaoAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("fabao", res_id, action, dir);
-}
-
-Anim GetMonsterAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerDirection("monster", res_id, action, dir);
-}
-
-Anim GetMountAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerAction("mount", res_id, action, dir);
-}
-
-Anim GetMountUpAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerAction("mount", res_id, fmt::format("{}f", action), dir);
-}
-
-Anim GetTruckAnimPath(int res_id, std::string_view action, int dir) {
-  return SheetPerAction("truck", res_id, action, dir);
-}
-
-Anim GetNpcAnimPath(int res_id, std::string_view action, int dir) { return SheetPerAction("npc", res_id, action, dir); }
 
 Anim GetWuqiBigAnimPath(int res_id, std::string_view action, int dir, int sex) {
-  return SheetPerDirection("wuqi", res_id, fmt::format("big_{}_{}", sex, action), dir);
+  return GetWuqiAnimPath(res_id, fmt::format("big_{}_{}", sex, action), dir);
 }
 
 Anim GetDecorationAnimPath(int id) { return SheetPerId("decoration", id); }

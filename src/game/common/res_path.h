@@ -63,44 +63,8 @@ enum : int {
 
 // The numbers that GetEquipWord takes: the label of a slot. Both special rings share one.
 namespace EquipWord {
-enum : int {
-  WuQi = 1,
-  TouKui = 2,
-  KuiJia = 3,
-  XiangLian = 4,
-  ShouZhuo = 5,
-  JieZhi = 6,
-  YaoDai = 7,
-  XieZi = 8,
-  DouLi = 9,
-  PiFeng = 10,
-  YuPei = 11,
-  ShenJian = 13,
-  ShenJia = 14,
-  ZhanGu = 15,
-  MianJia = 16,
-  DiaoZhui = 17,
-  HuJian = 18,
-  HuXi = 19,
-  TeJieLeft = 20,
-  TeJieRight = 20,
-  LongFu = 30,
-  DunPai = 31,
-  BaoShi = 32,
-  LongHun = 33,
-  TeJie1 = 38,
-  TeJie2 = 39,
-  TeJie3 = 40,
-  TeJie4 = 41,
-  TeJie5 = 42,
-  TeJie6 = 43,
-  TeJie7 = 44,
-  TeJie8 = 45,
-  TeJie9 = 46,
-  TeJie10 = 47,
-  TeJie11 = 48,
-  TeJie12 = 49,
-};
+using namespace EquipImg;
+inline constexpr int TeJieRight = TeJieLeft;
 }  // namespace EquipWord
 
 // A folder of screen images. It is called like a function, and can be passed around as a value.
@@ -314,26 +278,37 @@ struct Anim {
   bool operator==(const Anim&) const = default;
 };
 
-Anim GetRoleAnimPath(int res_id, std::string_view action, int dir);
-Anim GetRoleBigAnimPath(int res_id, std::string_view action, int dir);
-Anim GetWuqiAnimPath(int res_id, std::string_view action, int dir);
+// A folder of animated models, called like a function.
+struct ModelFolder {
+  std::string_view name;
+  std::string_view prefix = {};  // These two go round the action's name.
+  std::string_view suffix = {};
+  bool one_sheet = false;  // All directions of an action share a sheet.
+
+  Anim operator()(int res_id, std::string_view action, int dir) const;
+};
+
+inline constexpr ModelFolder GetRoleAnimPath{.name = "role"};
+inline constexpr ModelFolder GetRoleBigAnimPath{.name = "role", .prefix = "big_"};
+inline constexpr ModelFolder GetWuqiAnimPath{.name = "wuqi"};
+inline constexpr ModelFolder GetWuqiEffAnimPath{.name = "role", .suffix = "_eff"};
+inline constexpr ModelFolder GetDouLiAnimPath{.name = "douli"};
+inline constexpr ModelFolder GetDouLiBigAnimPath{.name = "douli", .prefix = "big_"};
+inline constexpr ModelFolder GetPhantomAnimPath{.name = "phantom"};
+inline constexpr ModelFolder GetChibangAnimPath{.name = "chibang"};
+inline constexpr ModelFolder GetChibangBigAnimPath{.name = "chibang", .prefix = "big_"};
+inline constexpr ModelFolder GetHandAnimPath{.name = "glove"};
+inline constexpr ModelFolder GetHandBigAnimPath{.name = "glove", .prefix = "big_"};
+inline constexpr ModelFolder GetPeriAnimPath{.name = "peri"};
+inline constexpr ModelFolder GetSpriteAnimPath{.name = "spirit"};
+inline constexpr ModelFolder GetFaBaoAnimPath{.name = "fabao"};
+inline constexpr ModelFolder GetMonsterAnimPath{.name = "monster"};
+inline constexpr ModelFolder GetMountAnimPath{.name = "mount", .one_sheet = true};
+inline constexpr ModelFolder GetMountUpAnimPath{.name = "mount", .suffix = "f", .one_sheet = true};
+inline constexpr ModelFolder GetTruckAnimPath{.name = "truck", .one_sheet = true};
+inline constexpr ModelFolder GetNpcAnimPath{.name = "npc", .one_sheet = true};
+
 Anim GetWuqiBigAnimPath(int res_id, std::string_view action, int dir, int sex = 0);
-Anim GetWuqiEffAnimPath(int res_id, std::string_view action, int dir);
-Anim GetDouLiAnimPath(int res_id, std::string_view action, int dir);
-Anim GetDouLiBigAnimPath(int res_id, std::string_view action, int dir);
-Anim GetPhantomAnimPath(int res_id, std::string_view action, int dir);
-Anim GetChibangAnimPath(int res_id, std::string_view action, int dir);
-Anim GetChibangBigAnimPath(int res_id, std::string_view action, int dir);
-Anim GetHandAnimPath(int res_id, std::string_view action, int dir);
-Anim GetHandBigAnimPath(int res_id, std::string_view action, int dir);
-Anim GetMountAnimPath(int res_id, std::string_view action, int dir);
-Anim GetMountUpAnimPath(int res_id, std::string_view action, int dir);
-Anim GetPeriAnimPath(int res_id, std::string_view action, int dir);
-Anim GetSpriteAnimPath(int res_id, std::string_view action, int dir);
-Anim GetFaBaoAnimPath(int res_id, std::string_view action, int dir);
-Anim GetTruckAnimPath(int res_id, std::string_view action, int dir);
-Anim GetMonsterAnimPath(int res_id, std::string_view action, int dir);
-Anim GetNpcAnimPath(int res_id, std::string_view action, int dir);
 Anim GetDecorationAnimPath(int id);
 Anim GetEffectAnimPath(int id);
 Anim GetEffectUiAnimPath(int id);

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "host/file_utils.h"
+#include "host/resource_mgr.h"
+#include "manager/config_manager.h"
+#include "platform/agent_adapter.h"
+#include "standin/stand_in.h"
+#include "tests/support/core_services.h"
+#include "tests/support/test_host.h"
+
 namespace tavo::ResPath {
 namespace {
 
@@ -25,6 +33,43 @@ TEST(ResPathTest, NamesAnAnimationInItsSheet) {
   EXPECT_EQ(GetMountAnimPath(5, "run", 3), (Anim{"res/mount/5/run.png", "mount_5_run_3"}));
   EXPECT_EQ(GetMountUpAnimPath(5, "run", 3), (Anim{"res/mount/5/runf.png", "mount_5_runf_3"}));
   EXPECT_EQ(GetEffectUiAnimPath(136), (Anim{"res/effect_ui/136.png", "effect_ui_136"}));
+}
+
+TEST(ResPathTest, AnIconWithNoFileAndNoRuleIsThatOfItemZero) {
+  TempDir package;
+  package.Write("data/res/xui/item/5.png", "");
+  package.Write("data/standin/rules.json", R"([{"path": "xui/item/6", "style": "item"}])");
+  const TestHost host(package.path());
+  ResourceMgr::getInstance().setFallback(std::make_shared<StandIn>(StandIn::PackagedFolders(FileUtils::getInstance())));
+  EXPECT_EQ(GetItem(5), "res/xui/item/5.png");
+  EXPECT_EQ(GetItem(6), "res/xui/item/6.png");
+  EXPECT_EQ(GetItem(7), "res/xui/item/0.png");
+  EXPECT_EQ(GetHuanhuaIcon("fox"), "res/xui/item/0.png");
+}
+
+TEST(ResPathTest, AMapTileIsInTheFolderThatTheSceneListNames) {
+  const CoreServices core;
+  const TestHost host;
+  const ConfigManager config;
+  EXPECT_EQ(GetSceneMapPath(122, 3, 0), "res/scene/121/front/pic3_0.jpg");
+  EXPECT_EQ(GetSceneMapPath(-1, 0, 2), "res/scene/101/front/pic0_2.jpg");
+}
+
+TEST(ResPathTest, AChannelReplacesOnlyThePicturesItNames) {
+  struct Channel : AgentAdapter {
+    std::string GetLogoResName() const override { return "agentres/logo.png"; }
+    std::string GetSpid() const override { return {}; }
+    std::string GetPlatName() const override { return {}; }
+    std::string GetOpenId() const override { return {}; }
+    std::string GetGameName() const override { return {}; }
+    void Login(LoginContinuation) override {}
+    void Pay(const PayRequest&) override {}
+    void SubmitRoleData(const RoleReport&) override {}
+  };
+  EXPECT_EQ(GetLogoPath(), "res/xui/login/game_left_title.png");
+  const Channel channel;
+  EXPECT_EQ(GetLogoPath(), "agentres/logo.png");
+  EXPECT_EQ(GetLoadingBgPath(), "res/xui/login/loading_bg_first.jpg");
 }
 
 }  // namespace
