@@ -6,8 +6,12 @@
 #include "base/timer_quest.h"
 #include "core/fps_sample_util.h"
 #include "core/node_cleaner.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/common/game_vo_manager.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/item/item_data.h"
 #include "game/perload/perload_ctrl.h"
+#include "game/role/role_ctrl.h"
 #include "gamenet/game_net.h"
 #include "manager/config_manager.h"
 
@@ -48,10 +52,10 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<UiInstanceMgr>,
     // Make<RemindManager>,
     // Make<ClientCmdCtrl>,
-    // Make<ItemData>,
-    // Make<RoleCtrl>,
-    // Make<BagCtrl>,
-    // Make<EquipCtrl>,
+    Make<ItemData>,
+    Make<RoleCtrl>,
+    Make<BagCtrl>,
+    Make<EquipCtrl>,
     // Make<CommonCtrl>,
     // Make<LoginController>,
     Make<PerloadCtrl>,
