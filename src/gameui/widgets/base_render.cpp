@@ -1,0 +1,81 @@
+#include "gameui/widgets/base_render.h"
+
+#include <fmt/core.h>
+
+#include "game/common/res_path.h"
+#include "gameui/layout_generator.h"
+#include "gameui/step_pool.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+
+BaseRender::BaseRender() : view_(XLayout::create()) {}
+
+BaseRender::~BaseRender() { view_->removeFromParent(); }
+
+void BaseRender::PlaceAt(const Placeholder& spot, std::optional<int> zorder) {
+  spot.Add(view_, zorder)->setAnchorPoint(XUI::CENTER);
+}
+
+void BaseRender::SetIndex(int index) {
+  index_ = index;
+  view_->setName(fmt::format("item_{}", index + 1));
+}
+
+void BaseRender::SetUiConfig(LayoutPtr ui_config, bool build_now) {
+  if (ui_config) SetContentSize({ui_config->w, ui_config->h});
+  ui_config_ = std::move(ui_config);
+  if (build_now) CreateChild();
+}
+
+void BaseRender::Flush() {
+  if (!is_use_step_calc_) return Step();
+  if (!step_) step_ = StepPool::Instance().AddStep([this] { Step(); });
+}
+
+void BaseRender::Step() {
+  CreateChild();
+  OnFlush();
+}
+
+void BaseRender::CreateChild() {
+  if (std::exchange(is_ui_created_, true)) return;
+  if (ui_config_) XUI::Parse(*ui_config_, view_, *this);
+  CreateChildCallBack();
+}
+
+std::optional<std::string> BaseRender::BuiltLayoutName() const {
+  if (!is_ui_created_) return std::nullopt;
+  return fmt::format("the render \"{}\"", ui_config_ ? ui_config_->name : view_->getName());
+}
+
+void BaseRender::AddClickEventListener(std::function<void()> callback, bool hit_scale) {
+  click_callback_ = std::move(callback);
+  view_->setTouchEnabled(true);
+  if (hit_scale) view_->setIsHittedScale(true);
+  view_->addClickEventListener([this] { OnClick(); });
+}
+
+void BaseRender::OnClick() { notify(click_callback_); }
+
+void BaseRender::SetSelect(bool selected) {
+  if (selected == is_select_ || !CanSelect()) return;
+  is_select_ = selected;
+  if (selected && !select_effect_) select_effect_ = CreateSelectEffect();
+  if (select_effect_) select_effect_->setVisible(selected);
+  OnSelectChange(selected);
+}
+
+void BaseRender::SetIgnoreDataToSelect(bool ignore) {
+  if (ignore_data_to_select_ && !ignore) SetSelect(false);
+  ignore_data_to_select_ = ignore;
+}
+
+NodePtr BaseRender::CreateSelectEffect() {
+  const Size size = view_->getContentSize();
+  return view_->addChild(XUI::CreateImageViewScale9(size.Center() + Vec2(1, 0), {size.width + 4, size.height + 4},
+                                                    ResPath::GetCommon("img9_285")),
+                         999);
+}
+
+}  // namespace tavo
