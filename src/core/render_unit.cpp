@@ -7,8 +7,6 @@
 namespace tavo {
 namespace {
 
-using Config::SCENE_TILE_HEIGHT;
-using Config::SCENE_TILE_WIDTH;
 
 void FireTouch(TouchPhase phase, const Touch& touch) {
   using namespace LayerEventType;

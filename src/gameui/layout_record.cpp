@@ -103,7 +103,7 @@ void LayoutFile::Read(TableReader& reader) {
 }
 
 LayoutPtr LoadLayout(const std::string& file, int key) {
-  const auto layouts = ConfigManager::Instance().FindUiConfig<LayoutFile>(file);
+  const auto layouts = ConfigManager::Instance().GetUiConfig<LayoutFile>(file, Lookup::Quiet);
   if (!layouts) {
     ErrorLog("LoadUiConfig fail 1:{} {}", file, key);
     return nullptr;

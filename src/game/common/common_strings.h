@@ -9,6 +9,7 @@ inline constexpr std::array GameName{"龙城传说"};
 inline constexpr char Confirm[] = "确定";
 inline constexpr char Cancel[] = "取消";
 inline constexpr char ZanWu[] = "暂无";
+inline constexpr char IsOnCrossserver[] = "跨服中无法使用该功能";
 inline constexpr char Consume[] = "消耗";
 inline constexpr char Have[] = "拥有";
 inline constexpr char Stuff[] = "材料";

@@ -82,7 +82,7 @@ void RemindManager::Store(const std::string& name, int count) {
 }
 
 bool RemindManager::IsBelowRemindLevel() {
-  return GameVoManager::Instance().GetMainRoleVo().attrs.Get(OBJ_ATTR::CREATURE_LEVEL) <= RemindLimitAll;
+  return GameVoManager::Instance().GetMainRoleVo().attr.Get(OBJ_ATTR::CREATURE_LEVEL) <= RemindLimitAll;
 }
 
 int RemindManager::Shown(const Counts& counts, std::string_view name) {
