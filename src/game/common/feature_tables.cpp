@@ -1,5 +1,7 @@
 #include "game/common/feature_tables.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "base/table_reader.h"
 #include "base/text.h"

@@ -1,6 +1,7 @@
 #include "game/common/game_cond_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/random.h"
 #include "base/runner.h"

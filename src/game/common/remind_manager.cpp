@@ -1,6 +1,7 @@
 #include "game/common/remind_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/log.h"

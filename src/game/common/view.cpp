@@ -1,6 +1,7 @@
 #include "game/common/view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "base/text.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "game/common/res_path.h"
 #include "gameui/layout_generator.h"
 #include "gameui/step_pool.h"
