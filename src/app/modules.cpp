@@ -10,9 +10,17 @@
 #include "game/common/game_vo_manager.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/item/item_data.h"
+#include "core/render_unit.h"
+#include "game/common/feature_tables.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "gamenet/game_net.h"
+#include "gameui/layout_generator.h"
+#include "gameui/step_pool.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -36,21 +44,23 @@ constexpr ModuleFactory kCoreModules[] = {
     Make<GameNet>,
     // Make<AudioManager>,
     Make<FpsSampleUtil>,
-    // Make<StepPool>,
+    Make<StepPool>,
+    Make<LayoutGenerator>,
     // Make<UiDragMgr>,
     // Make<ResManager>,
 };
 
 constexpr ModuleFactory kGameModules[] = {
-    // Make<RenderUnit>,
+    Make<RenderUnit>,
     // Make<GameMapHelper>,
     // Make<ParticleEffectSys>,
     Make<GameVoManager>,
-    // Make<ViewManager>,
-    // Make<GameCondMgr>,
+    Make<FeatureTables>,
+    Make<ViewManager>,
+    Make<GameCondMgr>,
     // Make<AvatarManager>,
     // Make<UiInstanceMgr>,
-    // Make<RemindManager>,
+    Make<RemindManager>,
     // Make<ClientCmdCtrl>,
     Make<ItemData>,
     Make<RoleCtrl>,

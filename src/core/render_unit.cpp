@@ -7,7 +7,6 @@
 namespace tavo {
 namespace {
 
-
 void FireTouch(TouchPhase phase, const Touch& touch) {
   using namespace LayerEventType;
   static constexpr std::array kEvents = {TOUCH_BEGAN, TOUCH_MOVED, TOUCH_ENDED, TOUCH_CANCELLED};

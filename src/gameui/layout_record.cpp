@@ -43,9 +43,9 @@ const TypeWord* FindTypeWord(std::string_view word) {
 }
 
 bool IsKnownKey(std::string_view key, const TypeWord& type) {
-  static constexpr std::string_view kKeys[] = {"t",  "n",  "x",  "y",   "w",   "h",     "hidden", "sx",  "sy",  "cx",
-                                               "cy", "cw", "ch", "txt", "tfs", "color", "ta",     "tva", "dir", "ifg",
-                                               "children"};
+  static constexpr std::string_view kKeys[] = {"t",   "n",     "x",  "y",   "w",   "h",   "hidden",
+                                               "sx",  "sy",    "cx", "cy",  "cw",  "ch",  "txt",
+                                               "tfs", "color", "ta", "tva", "dir", "ifg", "children"};
   return std::ranges::count(kKeys, key) > 0 || std::ranges::count(type.picture_keys, key) > 0;
 }
 

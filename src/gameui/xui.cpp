@@ -37,7 +37,8 @@ void SetUnwrapped(XRichText& rich, RichHAlignment alignment) {
 
 NodePtr ButtonOf(const LayoutRecord& record) {
   const auto size = record.w > 0 && record.h > 0 ? std::optional(Size(record.w, record.h)) : std::nullopt;
-  const auto button = CreateButton({record.x, record.y}, record.pictures[0], record.pictures[1], record.pictures[2], size);
+  const auto button =
+      CreateButton({record.x, record.y}, record.pictures[0], record.pictures[1], record.pictures[2], size);
   button->setToggleEnabled(record.type == LayoutType::Toggle);
   button->setTitleText(record.text);
   if (record.font_size) button->setTitleFontSize(*record.font_size);
@@ -94,8 +95,9 @@ std::shared_ptr<XLayout> CreateLayout(Vec2 at, Size size) { return Centred(XLayo
 
 std::shared_ptr<XButton> CreateButton(Vec2 at, const std::string& normal, const std::string& selected,
                                       const std::string& disabled, std::optional<Size> size) {
-  return Centred(size ? XButton::create9Sprite(normal, selected, disabled) : XButton::create(normal, selected, disabled),
-                 at, size);
+  return Centred(
+      size ? XButton::create9Sprite(normal, selected, disabled) : XButton::create(normal, selected, disabled), at,
+      size);
 }
 
 std::shared_ptr<XButton> CreateToggleButton(Vec2 at, const std::string& normal, const std::string& selected,

@@ -44,7 +44,8 @@ bool ViewNode::CanShow() const {
 
 bool ViewNode::HasRemind() const {
   const RemindManager& reminders = RemindManager::Instance();
-  return (remind_group_name.empty() ? reminders.GetRemind(remind_name) : reminders.GetRemindGroup(remind_group_name)) > 0;
+  return (remind_group_name.empty() ? reminders.GetRemind(remind_name) : reminders.GetRemindGroup(remind_group_name)) >
+         0;
 }
 
 std::string_view ViewNode::Key() const { return std::string_view(link).substr(link.rfind('#') + 1); }

@@ -148,7 +148,8 @@ void ViewManager::UpdateViewOpenList(const ViewNode& root, bool opening) {
   const bool is_top = !view_open_list_.empty() && view_open_list_.back() == view;
   const bool is_full = is_top || view->IsBackRenderTexture() || (frame_ && frame_->GetTopView() == view);
   // A view may have closed itself while it was being opened.
-  const bool changes = opening ? !is_top && view->IsOpen() : !root.open && std::ranges::count(view_open_list_, view) > 0;
+  const bool changes =
+      opening ? !is_top && view->IsOpen() : !root.open && std::ranges::count(view_open_list_, view) > 0;
   if (!is_full || !changes) return;
 
   std::erase_if(view_open_list_, [view](const BaseView* other) { return other == view || !other->IsOpen(); });

@@ -26,7 +26,8 @@ void AddOpeningNotice(Node& layer, const FunOpenRecord& record) {
   std::vector<std::string> pictures = {ResPath::GetWord("word_rwdd")};
   for (const auto& [number, unit] : {std::pair(record.circle, "word_zhuan"), std::pair(record.level, "word_ji")}) {
     if (number <= 0) continue;
-    for (const char digit : std::to_string(number)) pictures.push_back(ResPath::GetCommon(std::string("num_117_") + digit));
+    for (const char digit : std::to_string(number))
+      pictures.push_back(ResPath::GetCommon(std::string("num_117_") + digit));
     pictures.push_back(ResPath::GetWord(unit));
   }
   pictures.push_back(ResPath::GetWord("word_kqggn"));
