@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "game/bag/bag_ctrl.h"
+#include "game/common/events/knapsack_event_type.h"
+#include "game/common/events/login_event_type.h"
+#include "game/equip/equip_data.h"
+#include "gameui/view/alert.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "tests/support/item_models.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+using enum BagData::BagType;
+using enum ITEM_CHANGE_TYPE;
+
+constexpr int kPotion = 5937;
+constexpr int kMaterial = 3499;
+constexpr int kStone = 6094;
+
+struct Bag : testing::Test, ItemModels, Listener {
+  Bag() {
+    AddEvent(bag, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
+      auto& kinds = notices.emplace_back();
+      for (const BagChange& change : notice.GetChangeDataList()) kinds.push_back(change.change_type);
+    });
+    AddEvent(bag, BagData::GOT_ITEM, [this](int item_id) { gained.push_back(item_id); });
+  }
+
+  void Fill(std::vector<ItemDataWrapper> stacks) {
+    net.Deliver(SCRoleBagItemList{.item_list = std::move(stacks)});
+    notices.clear();
+  }
+  void Add(const ItemDataWrapper& stack) { net.Deliver(SCAddOneItemToBag{.equip = stack}); }
+  void Delete(uint64_t series) { net.Deliver(SCDeleteOneItem{.series = {series}}); }
+  void SetNum(uint64_t series, int64_t num) { net.Deliver(SCItemChangeNum{.series = {series}, .num = num}); }
+
+  // The series in each cell up to the bound, 0 for an empty one.
+  std::vector<uint64_t> Cells(BagData::BagType tab) const {
+    const BagGrid& grid = bag.GetBagInfoList(tab);
+    std::vector<uint64_t> cells(grid.max_index() + 1);
+    for (const auto& [cell, stack] : grid.item_list()) cells.at(cell) = stack->series.value;
+    return cells;
+  }
+
+  TestNet net;
+  EquipData equips;
+  BagCtrl ctrl;
+  BagData& bag = BagData::Instance();
+  std::vector<std::vector<ITEM_CHANGE_TYPE>> notices;
+  std::vector<int> gained;
+};
+
+TEST_F(Bag, ChangesOfOneFrameAreAppliedAndAnnouncedTogether) {
+  Fill({Stack(1, kPotion, 5)});
+  Add(Stack(2, kPotion, 3, 1));
+  SetNum(2, 4);
+  Delete(1);
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion), 5);
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion, 1), 3);
+  EXPECT_THAT(notices, IsEmpty());
+
+  Wait(10);
+  EXPECT_THAT(notices, ElementsAre(ElementsAre(ADD, CHANGE, DEL)));
+  EXPECT_THAT(gained, ElementsAre(kPotion, kPotion));
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion), 4);
+  EXPECT_EQ(bag.GetEmptyNum(), BagData::GetBagGridNum() - 1);
+}
+
+TEST_F(Bag, MessagesForUnknownStacksChangeNothing) {
+  Fill({Stack(1, kPotion, 5)});
+  std::vector<uint64_t> deleted;
+  Bind(KnapsackEventType::KNAPSACK_ITEM_DELETE, [&](ItemSeries series) { deleted.push_back(series.value); });
+  Delete(7);
+  SetNum(7, 2);
+  net.Deliver(SCOneItemInfoChange{.equip = Stack(7, kPotion, 9)});
+  net.Deliver(SCEquipDurabilityChange{.series = {7}});
+  Frame();
+  EXPECT_THAT(notices, ElementsAre(ElementsAre(CHANGE)));
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion), 5);
+
+  Delete(1);
+  Delete(1);
+  Frame();
+  EXPECT_THAT(deleted, ElementsAre(1));
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion), 0);
+  EXPECT_EQ(bag.GetBagItemCount(), 0);
+}
+
+TEST_F(Bag, LargeBatchesCollapse) {
+  struct Case {
+    size_t changes, entries_at_once, fly_ins;
+  };
+  for (const auto& [changes, entries_at_once, fly_ins] : {Case{50, 50, 50}, {51, 1, 51}, {500, 1, 0}, {501, 0, 0}}) {
+    SCOPED_TRACE(changes);
+    bag.Clear();
+    notices.clear();
+    gained.clear();
+    for (size_t i = 1; i <= changes; ++i) Add(Stack(i, kPotion));
+    Frame();
+    EXPECT_EQ(notices.empty() ? 0 : notices[0].size(), entries_at_once);
+    EXPECT_THAT(gained, SizeIs(fly_ins));
+    EXPECT_EQ(bag.GetNeedClearUp(), changes <= 500);
+    Wait(2.1);
+    ASSERT_THAT(notices, SizeIs(1));
+    EXPECT_EQ(notices[0][0], changes <= 50 ? ADD : LIST);
+  }
+}
+
+TEST_F(Bag, AHoldKeepsChangesBackUntilItEndsOrRunsOut) {
+  bag.SetDaley(true, 10);
+  Add(Stack(1, kPotion));
+  Wait(9.9);
+  EXPECT_FALSE(bag.HasItem(kPotion));
+  bag.SetDaley(false);
+  EXPECT_TRUE(bag.HasItem(kPotion));
+
+  bag.SetDaley(true, 10);
+  Wait(3);
+  bag.SetDaley(true, 10);
+  Wait(4.9);
+  EXPECT_THAT(notices, SizeIs(1));
+  Wait(0.2);
+  EXPECT_THAT(notices, ElementsAre(ElementsAre(ADD), IsEmpty()));
+}
+
+TEST_F(Bag, FreedCellsAreReusedSmallestFirstAndMarked) {
+  Fill({Stack(1, kPotion), Stack(2, 1), Stack(3, kPotion), Stack(4, kPotion), Stack(5, kPotion), Stack(6, kPotion)});
+  bag.GetBagChangeList(all);
+  for (uint64_t series : {4, 2, 6}) Delete(series);
+  Add(Stack(7, 1));
+  SetNum(7, 2);
+  SetNum(1, 2);
+  Frame();
+  EXPECT_THAT(Cells(all), ElementsAre(1, 7, 3, 0, 5));
+  EXPECT_THAT(Cells(equip), ElementsAre(7));
+  using enum BagGrid::Mark;
+  EXPECT_THAT(bag.GetBagChangeList(all), ElementsAre(Pair(0, Flush), Pair(1, Placed), Pair(3, Delete), Pair(5, Delete)));
+  EXPECT_THAT(bag.GetBagChangeList(all), IsEmpty());
+}
+
+TEST_F(Bag, TidyingOrdersEquipmentAndGoodsByTheirOwnKeys) {
+  Fill({Stack(1, 10), Stack(2, 1001), Stack(3, 13, 1, 1), Stack(4, 13), Stack(5, 100), Stack(6, 14),
+        Stack(7, kPotion, 10), Stack(8, kPotion, 3, 1), Stack(9, kPotion, 3), Stack(10, kPotion + 1), Stack(11, kMaterial)});
+  bag.SortAllBagList();
+  EXPECT_THAT(Cells(equip), ElementsAre(5, 6, 4, 3, 1, 2));
+  EXPECT_THAT(Cells(prop), ElementsAre(11, 10, 9, 8, 7));
+  EXPECT_FALSE(bag.GetNeedClearUp());
+}
+
+TEST_F(Bag, QueriesPickStacksByKind) {
+  role.SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  const int soul = items.AddVirtualItemConfig({.type = ItemType::itStarSoul, .stype = 3, .quality = 1}, 9000);
+  Fill({Stack(1, 10), Stack(2, 12), Stack(3, soul), Stack(4, 6521), Stack(5, 6520, 2), Stack(6, 6520, 8)});
+  const auto piece = [&](uint64_t series) { return bag.GetOneItemBySeries({series}); };
+  EXPECT_EQ(bag.GetBestEqByType(ItemType::itWeapon, piece(1)), piece(2));
+  EXPECT_EQ(bag.GetBestEqByType(ItemType::itWeapon, piece(2)), nullptr);
+  EXPECT_THAT(bag.GetBagEquipList(), ElementsAre(piece(1), piece(2)));
+  EXPECT_THAT(bag.GetBagConstellationList(3), SizeIs(1));
+  EXPECT_THAT(bag.GetBagConstellationList(0), IsEmpty());
+  EXPECT_THAT(bag.GetBagConstellationAndStoneList(), ElementsAre(piece(6), piece(5), piece(4), piece(3)));
+}
+
+TEST_F(Bag, TeleportStonesCountByDurability) {
+  Fill({Stack(1, kStone), Stack(2, kStone)});
+  net.Deliver(SCEquipDurabilityChange{.series = {1}, .durability = 1500});
+  net.Deliver(SCEquipDurabilityChange{.series = {2}, .durability = 700});
+  EXPECT_DOUBLE_EQ(bag.GetItemNumInBagById(kStone, 1), 2.2);
+}
+
+TEST_F(Bag, AListOnlyAddsButLoggingInAgainStartsAfresh) {
+  Fill({Stack(1, kPotion, 5), Stack(2, kMaterial)});
+  Fill({Stack(1, kPotion, 2)});
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion), 5);
+
+  IS_ON_CROSSSERVER = true;
+  Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  IS_ON_CROSSSERVER = false;
+  EXPECT_THAT(net.SentTypes(), IsEmpty());
+  EXPECT_TRUE(bag.HasItem(kMaterial));
+
+  Add(Stack(3, kMaterial));
+  Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_THAT(net.SentTypes(), ElementsAre(CSGetBagListReq::msg_type, CSStorageListReq::msg_type));
+  Fill({Stack(1, kPotion, 2)});
+  Frame();
+  EXPECT_EQ(bag.GetItemNumInBagById(kPotion), 2);
+  EXPECT_THAT(Cells(all), ElementsAre(1));
+}
+
+// Few series, so that they leave, return and change within one batch.
+TEST_F(Bag, FollowsTheServerThroughAnySequenceOfMessages) {
+  const int ids[] = {kPotion, kMaterial, 1, 4533};
+  std::mt19937 random(7);
+  std::map<uint64_t, ItemDataWrapper> server;
+  const auto send_list = [&] {
+    std::vector<ItemDataWrapper> list;
+    for (const auto& [series, stack] : server) list.push_back(stack);
+    Fill(list);
+  };
+
+  for (int round = 0; round < 400; ++round) {
+    for (int left = random() % 12; left > 0; --left) {
+      const uint64_t series = 1 + random() % 5;
+      const ItemDataWrapper fresh = Stack(series, ids[random() % 4], 1 + random() % 20);
+      const int action = random() % 12;
+      if (action == 0) {
+        server.erase(series);  // while the connection was down
+        Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+        send_list();
+      } else if (action == 1 && !server.contains(series)) {
+        server[series] = fresh;
+        send_list();
+      } else if (action <= 2 || !server.contains(series)) {
+        Add(server[series] = fresh);
+      } else if (action <= 5) {
+        server.erase(series);
+        Delete(series);
+      } else if (action <= 8) {
+        SetNum(series, server[series].num = fresh.num);
+      } else {
+        net.Deliver(SCOneItemInfoChange{.equip = server[series] = fresh});
+      }
+    }
+    Frame();
+
+    SCOPED_TRACE(round);
+    ASSERT_EQ(bag.GetBagItemCount(), std::ssize(server));
+    ASSERT_EQ(bag.GetDataListSeries().size(), server.size());
+    for (int id : ids) {
+      ItemMap stacks;
+      int64_t count = 0;
+      for (const auto& [series, stack] : server) {
+        if (stack.item_id != id) continue;
+        ASSERT_EQ(bag.GetItemNumInBagBySeries(stack.series), stack.num);
+        stacks[stack.series] = bag.GetOneItemBySeries(stack.series);
+        count += stack.num;
+      }
+      const ItemType type = ItemData::GetItemConfig(id).type;
+      ASSERT_EQ(bag.GetItemNumInBagById(id), count);
+      ASSERT_EQ(bag.GetSeriesByItemId(id), stacks);
+      ASSERT_EQ(bag.GetBagItemDataListByType(type), stacks);
+      for (const auto& [series, stack] : stacks) ASSERT_TRUE(bag.GetBagInfoList(*BagData::GetItemBagType(type)).CellOf(stack));
+    }
+    ASSERT_EQ(bag.GetBagInfoList(equip).sum() + bag.GetBagInfoList(prop).sum() + bag.GetBagInfoList(stone).sum(), std::ssize(server));
+  }
+}
+
+TEST_F(Bag, PricesAreCheckedSinglyOrSummed) {
+  Fill({Stack(1, kPotion, 4)});
+  role.SetAttr(OBJ_ATTR::ACTOR_COIN, 100);
+  const Consume three = {.id = kPotion, .count = 3};
+  const Consume coins = {.type = tagAwardType::qatMoney, .count = 130};
+  const std::vector twice = {three, three};
+
+  EXPECT_TRUE(BagData::CheckConsumesCount(twice));
+  const ConsumeCheck check = BagData::CheckConsumesCount2(std::vector{three, three, coins});
+  EXPECT_FALSE(check);
+  EXPECT_THAT(check.missing.item_id, ElementsAre(Pair(kPotion, 2)));
+  EXPECT_THAT(check.missing.type, ElementsAre(Pair(tagAwardType::qatMoney, 30)));
+  EXPECT_TRUE(BagData::CheckConsumesCount2(std::vector{three}));
+  EXPECT_TRUE(BagData::ContinueCheckConsumesCount(twice, {.item_id = {{kPotion, 1}}}));
+  EXPECT_FALSE(BagData::ContinueCheckConsumesCount(twice, {.item_id = {{kPotion, 2}}}));
+  EXPECT_FALSE(BagData::CheckConsumesCount({}) || BagData::CheckConsumesCount2({}) || BagData::ContinueCheckConsumesCount({}));
+  EXPECT_FALSE(BagData::CheckOneConsume({.id = kPotion}));
+}
+
+TEST_F(Bag, CountsHowOftenAPriceCanBePaid) {
+  Fill({Stack(1, kPotion, 25), Stack(2, kMaterial, 7)});
+  const auto price = [](int potions, int materials) {
+    return std::vector<Consume>{{.id = kPotion, .count = potions}, {.id = kMaterial, .count = materials}};
+  };
+  EXPECT_EQ(BagData::GetConsumeNum(price(5, 3)), 2);
+  EXPECT_EQ(BagData::GetConsumeNum(price(0, 3)), 0);
+  EXPECT_EQ(BagData::GetNumByCompose(price(5, 0)), 5);
+  EXPECT_EQ(BagData::GetNumByCompose(price(5, 1), 3), 3);
+  EXPECT_EQ(BagData::GetNumByCompose(price(5, 8)), 1);
+}
+
+TEST_F(Bag, PriceLinesEndAtTheFirstCurrency) {
+  Fill({Stack(1, kPotion, 4)});
+  const Consume item = {.id = kPotion, .count = 3};
+  const ConsumeLines lines = BagData::GetConsumeRichText(std::vector{item, {.type = tagAwardType::qatMoney, .count = 50}, item});
+  EXPECT_THAT(lines.items, ElementsAre(HasSubstr("{color;1eff00;小还丹×3}   拥有:{color;1eff00;4}")));
+  EXPECT_THAT(lines.currencies, ElementsAre(HasSubstr(";30,25;0.35}{color;ff2828;0/50}")));
+}
+
+TEST_F(Bag, AUseIsConfirmedOnce) {
+  ctrl.SendUseItem({9}, 1, 3);
+  EXPECT_EQ(net.TakeOne<CSUseItemReq>().param, 0);
+  ctrl.ConfirmUseItem(1);
+  ctrl.ConfirmUseItem(1);
+  const auto again = net.TakeOne<CSUseItemReq>();
+  EXPECT_EQ(std::tuple(again.series.value, again.is_hero, again.num, again.param), std::tuple(9u, 1, 3, 1));
+
+  BagCtrl::SendBagRecycleReq(RecycleFrom::Bag, {});
+  EXPECT_THAT(net.SentTypes(), IsEmpty());
+}
+
+TEST_F(Bag, AUseLimitCoversItsWholeGroup) {
+  net.Deliver(SCItemRestTime{.item_list = {{1, 0}, {2, 1}, {77, 0}}});
+  EXPECT_TRUE(items.GetItemUseLimit(6321) && items.GetItemUseLimit(6322));
+  EXPECT_FALSE(items.GetItemUseLimit(6324) || items.GetItemUseLimit(kPotion));
+}
+
+TEST_F(Bag, TheMysticGateAlertDescribesAndEntersTheLatestGate) {
+  net.Deliver(SCMysticGateOpen{.scene_id = 1, .scene_x = 3, .scene_y = 4});
+  Alert& alert = *ctrl.GetMysticGateAlert();
+  Frame(50);
+  net.Deliver(SCMysticGateOpen{.scene_id = 987654, .scene_x = 5, .scene_y = 6});
+  Frame(59);
+  EXPECT_TRUE(alert.IsOpen());
+  EXPECT_THAT(alert.GetLableString(), HasSubstr("在(5,6)"));
+  Frame(2);
+  EXPECT_FALSE(alert.IsOpen());
+
+  net.Deliver(SCMysticGateOpen{.scene_id = 2, .scene_x = 7});
+  alert.OnClickOK();
+  EXPECT_EQ(net.TakeOne<CSEnterMysticGate>().scene_x, 7);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "game/common/color.h"
+#include "tests/support/item_models.h"
+#include "tests/support/log_check.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using enum GAME_ATTRIBUTE_TYPE;
+using enum ItemType;
+using enum UseCondition;
+
+struct ItemModel : testing::Test, ItemModels {
+  int Make(ItemConfig record) { return items.AddVirtualItemConfig(std::move(record)); }
+};
+
+TEST_F(ItemModel, ARecordIsSharedForTheRunAndAnUnknownIdGivesTheDefault) {
+  const ItemConfig& sword = ItemData::GetItemConfig(1);
+  Frame(125);
+  EXPECT_EQ(&ItemData::GetItemConfig(1), &sword);
+  EXPECT_EQ(sword.name, "木剑");
+  for (int id : {0, -5, 99, 9999, 10000}) EXPECT_EQ(ItemData::GetItemConfig(id), ItemConfig{}) << id;
+}
+
+TEST(ItemFiles, AMalformedRecordIsReportedAndAMissingTextIsEmpty) {
+  const std::map<std::string, std::string> files = {
+      {"config/client/item_cfg/1.json", R"({"id": 1, "type": "sword"})"},
+      {"config/client/item_cfg/2.json", R"({"id": 2, "type": 1, "name": "n2", "desc": "i2", "color": 0, "icon": 2})"},
+      {"config/client/item_lang.json", R"({"i2": "text"})"},
+  };
+  CoreServices core;
+  ConfigManager config([&](const std::string& file) { return files.contains(file) ? std::optional(files.at(file)) : std::nullopt; });
+  ItemData items;
+  ExpectedError error("item_cfg/1");
+  EXPECT_EQ(ItemData::GetItemConfig(1), ItemConfig{});
+  EXPECT_EQ(ItemData::GetItemName(2), "");
+  EXPECT_EQ(ItemData::GetItemConfig(2).desc, "text");
+}
+
+TEST_F(ItemModel, ClientMadeRecordsGetNewIdsOrReplaceTheirOwn) {
+  EXPECT_EQ(Make({.name = "a"}), 1000001);
+  const ItemConfig& held = ItemData::GetItemConfig(1000001);
+  EXPECT_EQ(items.AddVirtualItemConfig({.name = "b"}, 1000001), 1000001);
+  EXPECT_EQ(Make({}), 1000002);
+  EXPECT_EQ(std::tuple(held.id, held.item_id, held.name), std::tuple(1000001, 1000001, "b"));
+}
+
+TEST_F(ItemModel, KindsEndWhereTheirFamiliesDo) {
+  EXPECT_TRUE(ItemData::IsReXueEquip(1300));
+  EXPECT_FALSE(ItemData::IsReXueEquip(1301));
+  EXPECT_TRUE(ItemData::IsBaseEquipType(itWarmBloodOfficialSeal));
+  EXPECT_FALSE(ItemData::IsBaseEquipType(itSubmachineGun));
+  EXPECT_FALSE(ItemData::GetIsEquip(99) || ItemData::GetIsEquip(Make({.type = it_42})));
+  EXPECT_TRUE(ItemData::IsWingEquipGod(Make({.type = itWingEquip, .stype = 5})));
+  EXPECT_FALSE(ItemData::IsWingEquipVic(Make({.type = itWingEquip})));
+  EXPECT_TRUE(ItemData::IsGodEquip(14) && !ItemData::IsGodEquip(100));
+  EXPECT_TRUE(ItemData::GetIsCanRecycle(1) && !ItemData::GetIsCanRecycle(2093) && !ItemData::GetIsCanRecycle(5937));
+}
+
+TEST_F(ItemModel, NamesComeInTheItemsColour) {
+  EXPECT_EQ(ItemData::GetItemNameRich(1), "{color;00ff00;木剑}");
+  EXPECT_EQ(ItemData::GetItemNameRich(99), "{color;000000;}");
+  EXPECT_EQ(ItemData::GetItemNameAddTextRich(1, "x2"), "{color;00ff00;木剑}{color;00ff00;x2}");
+  EXPECT_EQ(ItemData::GetItemNameAddTextRich(1, "x2", 18, COLOR3B::RED), "{colorandsize;00ff00;18;木剑}{colorandsize;ff2828;18;x2}");
+  EXPECT_EQ(ItemData::GetItemTitleRich(Make({.name = "n", .title = "t"}), {}, "aaaaaa"), "{color;aaaaaa;t}");
+  EXPECT_EQ(ItemData::GetRichNumPatterm(1, 3, "a"), "{image;a;}");
+  EXPECT_EQ(ItemData::GetRichNumPatterm(1, 2, "a", true, "b"), "{image;a;}{image;b;}");
+  EXPECT_EQ(ItemData::GetRichNumPatterm(-1, 2, "a", true), "");
+  EXPECT_EQ(ItemData::GetItemTypeName(itWeapon), "武器");
+  EXPECT_EQ(ItemData::GetItemTypeName(itMine), "材料");
+  EXPECT_EQ(ItemData::GetItemTypeName(itUndefinedType), "");
+}
+
+TEST_F(ItemModel, BasePlusRaisesTheScoredAndTheShownListDifferently) {
+  const GAME_ATTRIBUTE_TYPE other{214};
+  const ItemConfig record = {.staitcAttrs = {{other, 100}, {PHYSICAL_ATTACK_MIN_ADD, 15}, {MAX_HP_ADD, 0.5}}, .basePlus = 10};
+  EXPECT_THAT(ItemData::GetStaitcAttrs(record), ElementsAre(TypedAttr{PHYSICAL_ATTACK_MIN_ADD, 16}, TypedAttr{MAX_HP_ADD, 0.55}, TypedAttr{other, 100}));
+  EXPECT_THAT(ItemData::GetRealAttrs(record), ElementsAre(TypedAttr{other, 110}, TypedAttr{PHYSICAL_ATTACK_MIN_ADD, 16}, TypedAttr{MAX_HP_ADD, 0.5}));
+}
+
+TEST_F(ItemModel, AnInstanceAddsItsSpecialAttributesAndKeepsItsScore) {
+  role.SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  ItemDataWrapper sword = Stack(1, 1);
+  const int64_t plain = ItemData::GetItemScoreByData(sword);
+  EXPECT_GT(plain, 0);
+
+  sword.index_list = {1, 2, 3, 0, 1, 1, 9, 1, 1, 1, 1, 1};
+  EXPECT_THAT(ItemData::GetJipingAttrs(sword), ElementsAre(TypedAttr{PHYSICAL_DEFENCE_MAX_ADD, 240}));
+  EXPECT_EQ(ItemData::GetItemScoreByData(sword), plain);
+  EXPECT_GT(ItemData::GetItemScoreByData(sword, true), plain);
+  EXPECT_TRUE(ItemData::GetXinghunTip(0, sword));
+  EXPECT_FALSE(ItemData::GetXinghunTip(0, Stack(2, 1301)));
+}
+
+TEST_F(ItemModel, AProfessionConditionChoosesTheWeights) {
+  role.SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  const AttrList attrs = {{MAGIC_ATTACK_MAX_ADD, 1000}};
+  for (const auto& [job, scored_as] : {std::pair{0, 1}, {2, 2}}) {
+    EXPECT_EQ(ItemData::GetItemScore({.staitcAttrs = attrs, .conds = {{ucJob, job}}}), CommonDataManager::GetAttrSetScore(attrs, scored_as));
+  }
+  EXPECT_NE(CommonDataManager::GetAttrSetScore(attrs, 1), CommonDataManager::GetAttrSetScore(attrs, 2));
+}
+
+TEST_F(ItemModel, AwardRowsBecomeItemsForThisRole) {
+  const Award potion = {.id = 352, .count = 9, .bind = 1};
+  const ItemDataWrapper shown = {.item_id = 352, .num = 9, .is_bind = 1};
+  EXPECT_EQ(ItemData::InitItemDataByCfg(potion), shown);
+  EXPECT_EQ(ItemData::FormatItemData(potion), shown);
+  EXPECT_EQ(ItemData::InitItemDataByCfg(potion, 0)->num, 0);
+
+  // The role is male and has no profession yet, which counts as the first.
+  const Award rows[] = {{.id = 1, .job = 1}, {.id = 2, .job = 2}, {.id = 3, .sex = 1}, {.type = tagAwardType{200}}, {.id = 4, .sex = 0}};
+  EXPECT_THAT(ItemData::InitItemListByCfg(rows), ElementsAre(ItemDataWrapper{.item_id = 1}, ItemDataWrapper{.item_id = 4}));
+  EXPECT_TRUE(ItemData::InitItemDataByCfg(rows[2], {}, ItemData::kAnySex));
+  EXPECT_EQ(ItemData::FormatItemData(rows[3]), ItemDataWrapper{});
+
+  const auto gold = ItemData::InitItemDataByCfg(Award{.type = tagAwardType::qatYuanbao, .count = 100});
+  EXPECT_TRUE(gold->is_virtual);
+  EXPECT_EQ(ItemData::GetItemName(gold->item_id), "元宝");
+  EXPECT_EQ(ItemData::FormatItemData({.count = 2, .bind = 1, .item_id = 493}), (ItemDataWrapper{.item_id = 493, .num = 2, .is_virtual = true}));
+}
+
+TEST_F(ItemModel, EveryCurrencyHasARecord) {
+  for (int number = 1; number < 100; ++number) {
+    const tagAwardType type{number};
+    const std::optional<int> id = ItemData::GetVirtualItemId(type);
+    EXPECT_TRUE(id ? !ItemData::GetItemName(*id).empty() : !RewardRypeAttrName(type)) << number;
+  }
+  for (int number = 0; number <= int(MoneyType::RedDiamond); ++number) {
+    EXPECT_NE(ItemData::GetItemName(MoneyTypeDef(MoneyType{number})), "") << number;
+  }
+}
+
+TEST_F(ItemModel, ConditionsAndUseLimits) {
+  const int id = Make({.conds = {{ucLevel, 50}, {ucLevel, 40}, {ucMinCircle, 1}}});
+  EXPECT_EQ(ItemData::GetItemLimit(id, ucLevel), 50);
+  EXPECT_EQ(ItemData::GetItemLimit(id, ucJob), std::nullopt);
+  EXPECT_EQ(ItemData::GetItemLevel(id).level, 40);
+  for (const auto& [level, circle, limited] : {std::tuple{49, 1, true}, {50, 0, true}, {50, 1, false}}) {
+    role.SetAttr(OBJ_ATTR::CREATURE_LEVEL, level);
+    role.SetAttr(OBJ_ATTR::ACTOR_CIRCLE, circle);
+    EXPECT_EQ(ItemData::CheckItemIsLimitUseByIdAndPlayTip(id), limited);
+  }
+  EXPECT_EQ(ItemData::GetViewNameByFlyType(5), "");
+  EXPECT_EQ(ItemData::GetViewNameByFlyType(8), "Wing");
+  EXPECT_FALSE(ItemData::GetViewNameByFlyType(0) || ItemData::GetViewNameByFlyType(9));
+}
+
+}  // namespace
+}  // namespace tavo
