@@ -14,7 +14,11 @@ namespace tavo {
 struct ItemModels : CoreServices {
   // A stack as a server would send it.
   static ItemDataWrapper Stack(uint64_t series, int item_id, int64_t num = 1, int is_bind = 0) {
-    return {.item_id = item_id, .num = num, .is_bind = is_bind, .type = ItemData::GetItemConfig(item_id).type, .series = {series}};
+    return {.item_id = item_id,
+            .num = num,
+            .is_bind = is_bind,
+            .type = ItemData::GetItemConfig(item_id).type,
+            .series = {series}};
   }
 
   ConfigManager config{TableCache::PackageReader(std::filesystem::read_symlink("/proc/self/exe").remove_filename())};

@@ -144,13 +144,15 @@ TEST_F(Bag, FreedCellsAreReusedSmallestFirstAndMarked) {
   EXPECT_THAT(Cells(all), ElementsAre(1, 7, 3, 0, 5));
   EXPECT_THAT(Cells(equip), ElementsAre(7));
   using enum BagGrid::Mark;
-  EXPECT_THAT(bag.GetBagChangeList(all), ElementsAre(Pair(0, Flush), Pair(1, Placed), Pair(3, Delete), Pair(5, Delete)));
+  EXPECT_THAT(bag.GetBagChangeList(all),
+              ElementsAre(Pair(0, Flush), Pair(1, Placed), Pair(3, Delete), Pair(5, Delete)));
   EXPECT_THAT(bag.GetBagChangeList(all), IsEmpty());
 }
 
 TEST_F(Bag, TidyingOrdersEquipmentAndGoodsByTheirOwnKeys) {
   Fill({Stack(1, 10), Stack(2, 1001), Stack(3, 13, 1, 1), Stack(4, 13), Stack(5, 100), Stack(6, 14),
-        Stack(7, kPotion, 10), Stack(8, kPotion, 3, 1), Stack(9, kPotion, 3), Stack(10, kPotion + 1), Stack(11, kMaterial)});
+        Stack(7, kPotion, 10), Stack(8, kPotion, 3, 1), Stack(9, kPotion, 3), Stack(10, kPotion + 1),
+        Stack(11, kMaterial)});
   bag.SortAllBagList();
   EXPECT_THAT(Cells(equip), ElementsAre(5, 6, 4, 3, 1, 2));
   EXPECT_THAT(Cells(prop), ElementsAre(11, 10, 9, 8, 7));
@@ -249,9 +251,11 @@ TEST_F(Bag, FollowsTheServerThroughAnySequenceOfMessages) {
       ASSERT_EQ(bag.GetItemNumInBagById(id), count);
       ASSERT_EQ(bag.GetSeriesByItemId(id), stacks);
       ASSERT_EQ(bag.GetBagItemDataListByType(type), stacks);
-      for (const auto& [series, stack] : stacks) ASSERT_TRUE(bag.GetBagInfoList(*BagData::GetItemBagType(type)).CellOf(stack));
+      for (const auto& [series, stack] : stacks)
+        ASSERT_TRUE(bag.GetBagInfoList(*BagData::GetItemBagType(type)).CellOf(stack));
     }
-    ASSERT_EQ(bag.GetBagInfoList(equip).sum() + bag.GetBagInfoList(prop).sum() + bag.GetBagInfoList(stone).sum(), std::ssize(server));
+    ASSERT_EQ(bag.GetBagInfoList(equip).sum() + bag.GetBagInfoList(prop).sum() + bag.GetBagInfoList(stone).sum(),
+              std::ssize(server));
   }
 }
 
@@ -270,7 +274,8 @@ TEST_F(Bag, PricesAreCheckedSinglyOrSummed) {
   EXPECT_TRUE(BagData::CheckConsumesCount2(std::vector{three}));
   EXPECT_TRUE(BagData::ContinueCheckConsumesCount(twice, {.item_id = {{kPotion, 1}}}));
   EXPECT_FALSE(BagData::ContinueCheckConsumesCount(twice, {.item_id = {{kPotion, 2}}}));
-  EXPECT_FALSE(BagData::CheckConsumesCount({}) || BagData::CheckConsumesCount2({}) || BagData::ContinueCheckConsumesCount({}));
+  EXPECT_FALSE(BagData::CheckConsumesCount({}) || BagData::CheckConsumesCount2({}) ||
+               BagData::ContinueCheckConsumesCount({}));
   EXPECT_FALSE(BagData::CheckOneConsume({.id = kPotion}));
 }
 
@@ -289,7 +294,8 @@ TEST_F(Bag, CountsHowOftenAPriceCanBePaid) {
 TEST_F(Bag, PriceLinesEndAtTheFirstCurrency) {
   Fill({Stack(1, kPotion, 4)});
   const Consume item = {.id = kPotion, .count = 3};
-  const ConsumeLines lines = BagData::GetConsumeRichText(std::vector{item, {.type = tagAwardType::qatMoney, .count = 50}, item});
+  const ConsumeLines lines =
+      BagData::GetConsumeRichText(std::vector{item, {.type = tagAwardType::qatMoney, .count = 50}, item});
   EXPECT_THAT(lines.items, ElementsAre(HasSubstr("{color;1eff00;小还丹×3}   拥有:{color;1eff00;4}")));
   EXPECT_THAT(lines.currencies, ElementsAre(HasSubstr(";30,25;0.35}{color;ff2828;0/50}")));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/common/color.h"
+#include "tests/support/game_test.h"
 #include "tests/support/item_models.h"
 #include "tests/support/log_check.h"
 
@@ -31,7 +32,8 @@ TEST(ItemFiles, AMalformedRecordIsReportedAndAMissingTextIsEmpty) {
       {"config/client/item_lang.json", R"({"i2": "text"})"},
   };
   CoreServices core;
-  ConfigManager config([&](const std::string& file) { return files.contains(file) ? std::optional(files.at(file)) : std::nullopt; });
+  ConfigManager config(
+      [&](const std::string& file) { return files.contains(file) ? std::optional(files.at(file)) : std::nullopt; });
   ItemData items;
   ExpectedError error("item_cfg/1");
   EXPECT_EQ(ItemData::GetItemConfig(1), ItemConfig{});
@@ -63,7 +65,8 @@ TEST_F(ItemModel, NamesComeInTheItemsColour) {
   EXPECT_EQ(ItemData::GetItemNameRich(1), "{color;00ff00;木剑}");
   EXPECT_EQ(ItemData::GetItemNameRich(99), "{color;000000;}");
   EXPECT_EQ(ItemData::GetItemNameAddTextRich(1, "x2"), "{color;00ff00;木剑}{color;00ff00;x2}");
-  EXPECT_EQ(ItemData::GetItemNameAddTextRich(1, "x2", 18, COLOR3B::RED), "{colorandsize;00ff00;18;木剑}{colorandsize;ff2828;18;x2}");
+  EXPECT_EQ(ItemData::GetItemNameAddTextRich(1, "x2", 18, COLOR3B::RED),
+            "{colorandsize;00ff00;18;木剑}{colorandsize;ff2828;18;x2}");
   EXPECT_EQ(ItemData::GetItemTitleRich(Make({.name = "n", .title = "t"}), {}, "aaaaaa"), "{color;aaaaaa;t}");
   EXPECT_EQ(ItemData::GetRichNumPatterm(1, 3, "a"), "{image;a;}");
   EXPECT_EQ(ItemData::GetRichNumPatterm(1, 2, "a", true, "b"), "{image;a;}{image;b;}");
@@ -75,9 +78,12 @@ TEST_F(ItemModel, NamesComeInTheItemsColour) {
 
 TEST_F(ItemModel, BasePlusRaisesTheScoredAndTheShownListDifferently) {
   const GAME_ATTRIBUTE_TYPE other{214};
-  const ItemConfig record = {.staitcAttrs = {{other, 100}, {PHYSICAL_ATTACK_MIN_ADD, 15}, {MAX_HP_ADD, 0.5}}, .basePlus = 10};
-  EXPECT_THAT(ItemData::GetStaitcAttrs(record), ElementsAre(TypedAttr{PHYSICAL_ATTACK_MIN_ADD, 16}, TypedAttr{MAX_HP_ADD, 0.55}, TypedAttr{other, 100}));
-  EXPECT_THAT(ItemData::GetRealAttrs(record), ElementsAre(TypedAttr{other, 110}, TypedAttr{PHYSICAL_ATTACK_MIN_ADD, 16}, TypedAttr{MAX_HP_ADD, 0.5}));
+  const ItemConfig record = {.staitcAttrs = {{other, 100}, {PHYSICAL_ATTACK_MIN_ADD, 15}, {MAX_HP_ADD, 0.5}},
+                             .basePlus = 10};
+  EXPECT_THAT(ItemData::GetStaitcAttrs(record),
+              ElementsAre(TypedAttr{PHYSICAL_ATTACK_MIN_ADD, 16}, TypedAttr{MAX_HP_ADD, 0.55}, TypedAttr{other, 100}));
+  EXPECT_THAT(ItemData::GetRealAttrs(record),
+              ElementsAre(TypedAttr{other, 110}, TypedAttr{PHYSICAL_ATTACK_MIN_ADD, 16}, TypedAttr{MAX_HP_ADD, 0.5}));
 }
 
 TEST_F(ItemModel, AnInstanceAddsItsSpecialAttributesAndKeepsItsScore) {
@@ -98,7 +104,8 @@ TEST_F(ItemModel, AProfessionConditionChoosesTheWeights) {
   role.SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
   const AttrList attrs = {{MAGIC_ATTACK_MAX_ADD, 1000}};
   for (const auto& [job, scored_as] : {std::pair{0, 1}, {2, 2}}) {
-    EXPECT_EQ(ItemData::GetItemScore({.staitcAttrs = attrs, .conds = {{ucJob, job}}}), CommonDataManager::GetAttrSetScore(attrs, scored_as));
+    EXPECT_EQ(ItemData::GetItemScore({.staitcAttrs = attrs, .conds = {{ucJob, job}}}),
+              CommonDataManager::GetAttrSetScore(attrs, scored_as));
   }
   EXPECT_NE(CommonDataManager::GetAttrSetScore(attrs, 1), CommonDataManager::GetAttrSetScore(attrs, 2));
 }
@@ -111,15 +118,18 @@ TEST_F(ItemModel, AwardRowsBecomeItemsForThisRole) {
   EXPECT_EQ(ItemData::InitItemDataByCfg(potion, 0)->num, 0);
 
   // The role is male and has no profession yet, which counts as the first.
-  const Award rows[] = {{.id = 1, .job = 1}, {.id = 2, .job = 2}, {.id = 3, .sex = 1}, {.type = tagAwardType{200}}, {.id = 4, .sex = 0}};
-  EXPECT_THAT(ItemData::InitItemListByCfg(rows), ElementsAre(ItemDataWrapper{.item_id = 1}, ItemDataWrapper{.item_id = 4}));
+  const Award rows[] = {
+      {.id = 1, .job = 1}, {.id = 2, .job = 2}, {.id = 3, .sex = 1}, {.type = tagAwardType{200}}, {.id = 4, .sex = 0}};
+  EXPECT_THAT(ItemData::InitItemListByCfg(rows),
+              ElementsAre(ItemDataWrapper{.item_id = 1}, ItemDataWrapper{.item_id = 4}));
   EXPECT_TRUE(ItemData::InitItemDataByCfg(rows[2], {}, ItemData::kAnySex));
   EXPECT_EQ(ItemData::FormatItemData(rows[3]), ItemDataWrapper{});
 
   const auto gold = ItemData::InitItemDataByCfg(Award{.type = tagAwardType::qatYuanbao, .count = 100});
   EXPECT_TRUE(gold->is_virtual);
   EXPECT_EQ(ItemData::GetItemName(gold->item_id), "元宝");
-  EXPECT_EQ(ItemData::FormatItemData({.count = 2, .bind = 1, .item_id = 493}), (ItemDataWrapper{.item_id = 493, .num = 2, .is_virtual = true}));
+  EXPECT_EQ(ItemData::FormatItemData({.count = 2, .bind = 1, .item_id = 493}),
+            (ItemDataWrapper{.item_id = 493, .num = 2, .is_virtual = true}));
 }
 
 TEST_F(ItemModel, EveryCurrencyHasARecord) {
@@ -146,6 +156,11 @@ TEST_F(ItemModel, ConditionsAndUseLimits) {
   EXPECT_EQ(ItemData::GetViewNameByFlyType(5), "");
   EXPECT_EQ(ItemData::GetViewNameByFlyType(8), "Wing");
   EXPECT_FALSE(ItemData::GetViewNameByFlyType(0) || ItemData::GetViewNameByFlyType(9));
+}
+
+TEST_F(GameTest, TheClientFindsGeneratedItemRecordsAndTheirIcons) {
+  EXPECT_EQ(ItemData::GetItemName(6094), "回城石");
+  EXPECT_EQ(ItemData::GetItemIconPath(6094), "res/xui/item/6094.png");
 }
 
 }  // namespace
