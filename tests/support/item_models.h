@@ -1,11 +1,11 @@
 // The role and the item model over the shipped tables, for tests and figures that need no screen.
 #pragma once
 
-#include <filesystem>
-
 #include "game/common/game_vo_manager.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "host/host.h"
+#include "host/temp_dir.h"
 #include "manager/config_manager.h"
 #include "tests/support/core_services.h"
 
@@ -21,7 +21,9 @@ struct ItemModels : CoreServices {
             .series = {series}};
   }
 
-  ConfigManager config{TableCache::PackageReader(std::filesystem::read_symlink("/proc/self/exe").remove_filename())};
+  TempDir data_dir;
+  Host host{{.data_dir = data_dir.path()}};
+  ConfigManager config;
   GameVoManager vos;
   RoleData role;
   ItemData items;
