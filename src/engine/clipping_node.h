@@ -1,4 +1,4 @@
-// A node whose children show only where its stencil is opaque.
+// A node whose children show only where its stencil paints anything.
 #pragma once
 
 #include <memory>

@@ -27,8 +27,6 @@ struct RunningAction {
   double elapsed = 0;
 };
 
-uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
-
 }  // namespace
 
 struct Node::Extras {
@@ -272,8 +270,8 @@ void Node::setCullBounds(std::optional<Rect> bounds) { extras().cull_bounds = bo
 // The renderer's state is the parent's on entry, with only what cascades left in its colour.
 void Node::visit(Renderer& renderer) {
   Renderer::State& state = renderer.state_;
-  state.color = {multiply(state.color.r, color_.r), multiply(state.color.g, color_.g),
-                 multiply(state.color.b, color_.b), multiply(state.color.a, color_.a)};
+  state.color = {multiplyChannels(state.color.r, color_.r), multiplyChannels(state.color.g, color_.g),
+                 multiplyChannels(state.color.b, color_.b), multiplyChannels(state.color.a, color_.a)};
   if (state.color.a == 0 && cascade_opacity_) return;
   state.to_device = state.to_device * getNodeToParentTransform();
   state.grey |= grey_;

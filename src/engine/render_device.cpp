@@ -165,6 +165,8 @@ void RenderDevice::refresh(const Bitmap& bitmap, Copy& copy) const {
       if (filtered) pixel = {scaled(pixel.r, 0), scaled(pixel.g, 1), scaled(pixel.b, 2), scaled(pixel.a, 3)};
       if (copy.look == TextureLook::Grey) pixel.r = pixel.g = pixel.b = greyLevel(pixel);
       if (copy.look == TextureLook::Silhouette) pixel.r = pixel.g = pixel.b = 255;
+      // A translucent stencil lets everything through; only its faint edge stays soft.
+      if (copy.look == TextureLook::Stencil) pixel.a = static_cast<uint8_t>(std::min(pixel.a * 4, 255));
     }
   }
   copy.opaque = copy.opaque && std::ranges::all_of(pixels, [](Color4B pixel) { return pixel.a == 255; });
@@ -221,7 +223,7 @@ void RenderDevice::drawQuad(const Paint& paint, const PixelRect& source, const Q
   if (!extents_.empty()) extents_.back() = extents_.back().united(enclosingPixels(boxAround(quad)));
   const bool upright = quad.across.y == 0 && quad.down.x == 0;
   if (software_ && upright) return blit(paint, source, quad);
-  if (software_ && paint.texture) return blitRotated(paint, source, quad);
+  if (software_ && paint.texture && !paint.tiling) return blitRotated(paint, source, quad);
 
   // On whole pixels, a picture that is not scaled stays sharp.
   const bool sharp = upright && isUnscaled(source, quad);

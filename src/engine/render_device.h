@@ -14,7 +14,7 @@
 namespace tavo {
 
 // SDL's renderer has no shaders, so a look that needs one is a recoloured copy of the texture.
-enum class TextureLook : uint8_t { Plain, Grey, Silhouette };
+enum class TextureLook : uint8_t { Plain, Grey, Silhouette, Stencil };
 
 // The copies of a texture that the device holds.
 struct Texture::Uploads {
@@ -38,6 +38,7 @@ class RenderDevice {
     Color4B color;
     BlendMode blend = BlendMode::Normal;
     TextureLook look = TextureLook::Plain;
+    bool tiling = false;  // The quad must meet its neighbours exactly, which a rotated blit does not.
   };
   // A picture's top-left corner and its top and left edges, as they land on the device.
   struct Quad {

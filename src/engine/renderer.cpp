@@ -14,8 +14,6 @@ namespace {
 constexpr float kGlowReach = 2;
 constexpr int kGlowOpacity = 153;
 
-uint8_t multiply(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
-
 Rect toRect(const PixelRect& rect) { return Rect(rect.x, rect.y, rect.width, rect.height); }
 
 RenderDevice::Quad toQuad(const Transform& t, const Rect& dest, bool flip_x, bool flip_y) {
@@ -70,10 +68,17 @@ Rect Renderer::getVisibleRect() const {
 
 Color4B Renderer::shade(Color4B color, bool tinted) const {
   const Color4B tint = state_.color;
-  if (tinted) color = {multiply(color.r, tint.r), multiply(color.g, tint.g), multiply(color.b, tint.b), color.a};
-  color.a = multiply(color.a, tint.a);
+  if (tinted)
+    color = {multiplyChannels(color.r, tint.r), multiplyChannels(color.g, tint.g), multiplyChannels(color.b, tint.b),
+             color.a};
+  color.a = multiplyChannels(color.a, tint.a);
   if (state_.grey) color.r = color.g = color.b = greyLevel(color);
   return color;
+}
+
+TextureLook Renderer::look() const {
+  if (state_.stencil) return TextureLook::Stencil;
+  return state_.grey ? TextureLook::Grey : TextureLook::Plain;
 }
 
 void Renderer::drawTexture(Texture& texture, const PixelRect& source, const Rect& dest, const DrawStyle& style) {
@@ -81,12 +86,12 @@ void Renderer::drawTexture(Texture& texture, const PixelRect& source, const Rect
   const Color4B color = shade(style.color, style.tinted);
   if (color.a == 0) return;
   if (state_.glow) drawGlow(texture, source, dest, style);
-  device_.drawQuad({&texture, color, style.blend, state_.grey ? TextureLook::Grey : TextureLook::Plain}, source,
+  device_.drawQuad({&texture, color, style.blend, look(), state_.tiling}, source,
                    toQuad(state_.to_device, dest, style.flip_x, style.flip_y));
 }
 
 void Renderer::drawGlow(Texture& texture, const PixelRect& source, const Rect& dest, const DrawStyle& style) {
-  const Color4B yellow = shade({255, 255, 0, multiply(kGlowOpacity, style.color.a)}, false);
+  const Color4B yellow = shade({255, 255, 0, multiplyChannels(kGlowOpacity, style.color.a)}, false);
   for (const float dx : {-kGlowReach, kGlowReach}) {
     for (const float dy : {-kGlowReach, kGlowReach}) {
       const Rect moved = {dest.x + dx, dest.y + dy, dest.width, dest.height};
@@ -125,6 +130,7 @@ void Renderer::drawNineSlice(const SpriteFrame& frame, const Rect& cap_insets, c
   const State outer = state_;
   if (state_.glow) eachSlice([&](auto& source, auto& slice) { drawGlow(*frame.texture, source, slice, style); });
   state_.glow = false;
+  state_.tiling = true;
   // Corners that are not scaled land on whole pixels, so all slices must, to meet without a seam.
   const bool upright = state_.to_device.isUpright();
   if (upright) state_.to_device = {outer.to_device.a < 0 ? -1.f : 1.f, 0, 0, outer.to_device.d < 0 ? -1.f : 1.f, 0, 0};
@@ -148,8 +154,7 @@ void Renderer::drawFrameFan(const SpriteFrame& frame, const Rect& dest, std::spa
                         {(source.x + 0.5f + across * (source.width - 1)) / whole.width,
                          (source.y + 0.5f + down * (source.height - 1)) / whole.height}});
   }
-  device_.drawFan({frame.texture.get(), color, BlendMode::Normal, state_.grey ? TextureLook::Grey : TextureLook::Plain},
-                  vertices);
+  device_.drawFan({frame.texture.get(), color, BlendMode::Normal, look()}, vertices);
 }
 
 void Renderer::fillRect(const Rect& rect, Color4B color) {
@@ -194,7 +199,7 @@ void Renderer::setClip(const PixelRect& clip) {
 bool Renderer::beginMask(Node& stencil) {
   if (!stencil.isVisible() || !device_.pushLayer()) return false;
   const State outer = state_;
-  state_ = {outer.to_device};
+  state_ = {.to_device = outer.to_device, .stencil = true};
   device_.beginExtent();
   stencil.visit(*this);
   state_ = outer;

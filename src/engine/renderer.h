@@ -11,6 +11,7 @@ namespace tavo {
 
 class Node;
 class RenderDevice;
+enum class TextureLook : uint8_t;
 
 enum class BlendMode : uint8_t { Normal, Additive };
 
@@ -21,6 +22,8 @@ struct DrawStyle {
   bool flip_y = false;
   BlendMode blend = BlendMode::Normal;
 };
+
+inline uint8_t multiplyChannels(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 // Coordinates are in the space of the node being drawn: y up, (0, 0) at the bottom-left corner of its
 // content. Its transform, opacity, colour, grey and glow are applied here, and so is culling.
@@ -55,7 +58,7 @@ class Renderer {
     if (!clip_.empty()) body();
     setClip(outer);
   }
-  // Draws `body` only where `stencil`, taken as a child of the current node, is opaque.
+  // Draws `body` only where `stencil`, taken as a child of the current node, paints anything.
   void withMask(Node& stencil, auto&& body) {
     const PixelRect outer = clip_;
     if (beginMask(stencil)) {
@@ -76,6 +79,8 @@ class Renderer {
     Color4B color = {255, 255, 255, 255};
     bool grey = false;
     bool glow = false;
+    bool stencil = false;
+    bool tiling = false;  // Quads must meet their neighbours exactly.
   };
 
   PixelRect pushClip(const Rect& rect);
@@ -83,6 +88,7 @@ class Renderer {
   bool beginMask(Node& stencil);
   void endMask();
   Color4B shade(Color4B color, bool tinted) const;
+  TextureLook look() const;
   void drawGlow(Texture& texture, const PixelRect& source, const Rect& dest, const DrawStyle& style);
 
   RenderDevice& device_;

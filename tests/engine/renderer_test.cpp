@@ -108,7 +108,8 @@ TEST_F(RendererTest, NestedClipsIntersect) {
 
 TEST_F(RendererTest, AMaskShowsItsContentThroughASweep) {
   engine_.Add(DrawNode::create())->drawSolidRect({0, 0, 200, 200}, WithAlpha(kWhite));
-  const auto sweep = RadialProgress::create("any");
+  engine_.assets.AddPicture("shade", 40, 40, {0, 0, 0, 120});
+  const auto sweep = RadialProgress::create("shade");
   engine_.Add(ClippingNode::create(sweep), {100, 100})->addChild(Sprite::create("flag"))->setScale(3);
   EXPECT_TRUE(Shows({110, 110}, kWhite));
   sweep->runAction(Tween(1, [&](float t) { sweep->setPercent(100 * t); }));
