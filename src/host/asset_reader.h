@@ -1,4 +1,4 @@
-// Reads pictures, atlases and animations from their files, or has the fallback make them. docs/assets.md has the
+// Reads pictures, atlases and animations from their files, or has the fallback make them. docs/host.md has the
 // formats.
 #pragma once
 

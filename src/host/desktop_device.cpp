@@ -9,13 +9,17 @@
 
 #include "base/log.h"
 #include "base/value.h"
+#include "engine/director.h"
 #include "host/device_bridge.h"
 #include "host/host.h"
+#include "host/system_dialog.h"
 #include "host/user_default.h"
 
 namespace tavo {
 namespace {
 using Call = DeviceBridge::Call;
+
+Value Params(const Call& call) { return Value::ParseJson(call.param).value_or(Value()); }
 
 std::string MemStatus() {
   std::map<std::string, int64_t> kilobytes;
@@ -60,6 +64,11 @@ void AddDesktopAnswers(DeviceBridge& bridge, const HostOptions& options, UserDef
   bridge.setCallbackAnswer("call_agent_exit", "true");
   bridge.setHandler("call_get_mem_status", [](const Call&) { return MemStatus(); });
   bridge.setHandler("call_get_phone_unique_id", [&user_default](const Call&) { return DeviceId(user_default); });
+  bridge.setHandler("call_open_alert_dialog", [&bridge](const Call& call) {
+    const auto answer = [&bridge, call](const std::string& result) { bridge.post({call.name, call.key, result}); };
+    if (Director::exists()) ShowSystemDialog(Params(call), answer);
+    return "";
+  });
 
   const bool interactive = options.interactive;
   bridge.setHandler("call_open_browser", [interactive](const Call& call) {
@@ -67,7 +76,7 @@ void AddDesktopAnswers(DeviceBridge& bridge, const HostOptions& options, UserDef
     return "";
   });
   bridge.setHandler("call_open_webview", [interactive](const Call& call) {
-    OpenPage(Value::ParseJson(call.param).value_or(Value())["url"].AsString(), interactive);
+    OpenPage(Params(call)["url"].AsString(), interactive);
     return "";
   });
   bridge.setHandler("call_copy_to_clipboard", [interactive](const Call& call) {
