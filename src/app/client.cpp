@@ -21,6 +21,7 @@
 #include "platform/main_prober.h"
 #include "platform/platform_binder.h"
 #include "platform/settings.h"
+#include "preload/asset_update.h"
 #include "preload/init_query.h"
 #include "preload/loader_ctrl.h"
 #include "preload/logos.h"
@@ -121,6 +122,7 @@ void Client::StartLoader() {
 
 std::unique_ptr<LoaderTask> Client::MakeTask(std::string_view name) {
   if (name == TaskName::InitQuery) return std::make_unique<InitQuery>();
+  if (name == TaskName::AssetUpdate) return std::make_unique<AssetUpdate>();
   if (name == TaskName::LoadScript) return std::make_unique<LoadScript>([this] { return LoadChannel(); });
   if (name == TaskName::Player) return std::make_unique<PlayerTask>(CoreModules(), GameModules());
   return nullptr;

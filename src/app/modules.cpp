@@ -21,7 +21,10 @@
 #include "gamenet/game_net.h"
 #include "gameui/layout_generator.h"
 #include "gameui/step_pool.h"
+#include "manager/audio_manager.h"
+#include "manager/avatar_manager.h"
 #include "manager/config_manager.h"
+#include "manager/res_manager.h"
 
 namespace tavo {
 namespace {
@@ -42,12 +45,12 @@ constexpr ModuleFactory kCoreModules[] = {
     Make<CountDown>,
     Make<ConfigManager>,
     Make<GameNet>,
-    // Make<AudioManager>,
+    Make<AudioManager>,
     Make<FpsSampleUtil>,
     Make<StepPool>,
     Make<LayoutGenerator>,
     // Make<UiDragMgr>,
-    // Make<ResManager>,
+    Make<ResManager>,
 };
 
 constexpr ModuleFactory kGameModules[] = {
@@ -59,6 +62,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ViewManager>,
     Make<GameCondMgr>,
     // Make<AvatarManager>,
+    // Make<ViewManager>,
+    // Make<GameCondMgr>,
+    Make<AvatarManager>,
     // Make<UiInstanceMgr>,
     Make<RemindManager>,
     // Make<ClientCmdCtrl>,

@@ -28,6 +28,7 @@ std::string HostOf(std::string_view url) {
 void Settings::Fields(TableReader& r) {
   r("channel", channel)("init_url", init_url)("report_url", report_url)("domain_name", domain_name);
   r("error_report_url", error_report_url)("report_salt", report_salt)("update_public_key", update_public_key);
+  r("upload_url", upload_url);
 }
 
 Settings LoadSettings(const std::string& init_url, const std::string& channel) {

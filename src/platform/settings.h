@@ -13,6 +13,7 @@ struct Settings {
   std::string report_url;
   std::string domain_name;
   std::string error_report_url;
+  std::string upload_url;  // Used when the init reply names none.
   std::string report_salt;
   std::string update_public_key;
   // The command line gave `init_url`, so it also wins over the addresses saved from an earlier init reply.

@@ -8,6 +8,8 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/web_routes.h"
 #include "tests/support/game_test.h"
+#include "tests/support/test_host.h"
+#include "tests/support/test_web_server.h"
 
 namespace tavo {
 namespace {
@@ -139,6 +141,30 @@ TEST_F(InitQueryTest, ADescriptorSignedByAnotherKeyChangesNothing) {
   EXPECT_TRUE(RunUntilStarted());
   EXPECT_FALSE(IS_AUDIT_VERSION);
   EXPECT_FALSE(SavedConfig());
+}
+
+TEST_F(InitQueryTest, ASignedDescriptorRunsTheAssetUpdateWhichAsksBeforeUsingMobileData) {
+  TestWebServer updates;
+  updates.Serve("/version.txt", R"({"version": 1000, "file_list": {"path": "list.zip"}})");
+  updates.Serve("/list.zip", ZipOf(R"({["data/news.txt"] = {t = 1, v = 1000, s = 4}})"));
+  updates.Serve("/data/news.txt", "news");
+  const Value reply = SignedReply(R"({"task": "asset_update"})", kOperatorKey);
+  Serve(With(With(reply, "param_list", "update_url", updates.Url()), "param_list", "switch_list", Value::Object()));
+  LaunchPhone();
+  device().setAnswer("call_get_net_state", "1");
+
+  ASSERT_TRUE(RunUntil([&] { return Shows("WIFI未开启，确定更新?"); }));
+  Shot("update_consent");
+  EXPECT_FALSE(UtilEx::readText("news.txt"));
+  Tap("dialog_positive");
+  EXPECT_FALSE(Find("dialog_positive"));
+  EXPECT_TRUE(RunUntilStarted());
+  EXPECT_EQ(UtilEx::readText("news.txt"), "news");
+
+  LaunchPhone();
+  EXPECT_TRUE(RunUntilStarted());
+  EXPECT_EQ(GLOBAL_CONFIG.assets_info.version, 1000);
+  EXPECT_EQ(updates.Targets("/list.zip").size(), 1u);
 }
 
 TEST_F(InitQueryTest, ASignedDescriptorAppliesTheConfigurationForLaterStarts) {
