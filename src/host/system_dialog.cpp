@@ -37,7 +37,10 @@ void AddCaption(Node& box, std::string text, int font_size) {
 void ShowSystemDialog(const Value& params, std::function<void(const std::string&)> answer) {
   Director& director = Director::getInstance();
   const Size screen = director.getWinSize();
-  const auto shade = AddBox(*director.getScene().getRenderGroup(kGroup), screen, screen.Center(), {0, 0, 0});
+  // Only one dialog's answer is waited for, so a new one takes the place of the last.
+  const NodePtr group = director.getScene().getRenderGroup(kGroup);
+  group->removeAllChildren();
+  const auto shade = AddBox(*group, screen, screen.Center(), {0, 0, 0});
   shade->setBackGroundColorOpacity(160);
   shade->setTouchEnabled(true);
 

@@ -135,7 +135,8 @@ bool AudioManager::TakeEffectSlot() {
 }
 
 void AudioManager::StopEffect(const std::string& path) {
-  if (const auto found = effect_list_.find(path); found != effect_list_.end()) Engine().stopEffect(found->second.handle);
+  if (const auto found = effect_list_.find(path); found != effect_list_.end())
+    Engine().stopEffect(found->second.handle);
 }
 
 void AudioManager::ClearAllEffect() {

@@ -137,7 +137,8 @@ void AssetUpdate::StartDownloads(int in_flight) {
     if (in_flight >= MAX_REQ) return;
     if (entry.state != FILE_STATE_ADD) continue;
     const bool second = entry.failed_tries % 4 == 3 && !params.update_url2.empty();
-    const auto url = fmt::format("{}{}?v={}", second ? params.update_url2 : params.update_url, name, entry.asset.version);
+    const auto url =
+        fmt::format("{}{}?v={}", second ? params.update_url2 : params.update_url, name, entry.asset.version);
     if (!downloader_->addRequest(url, temp_path_ + name, entry.Timeout())) return OnFailedTry(name, entry);
     entry.state = FILE_STATE_REQ;
     ++in_flight;

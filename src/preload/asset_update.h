@@ -35,7 +35,14 @@ class AssetUpdate : public UpdateTask {
   void Resume();
 
  private:
-  enum FileState { FILE_STATE_ERROR, FILE_STATE_ADD, FILE_STATE_REQ, FILE_STATE_DONE, FILE_STATE_CALL, FILE_STATE_MOVE };
+  enum FileState {
+    FILE_STATE_ERROR,
+    FILE_STATE_ADD,
+    FILE_STATE_REQ,
+    FILE_STATE_DONE,
+    FILE_STATE_CALL,
+    FILE_STATE_MOVE
+  };
 
   struct Entry {
     ListedAsset asset;

@@ -37,9 +37,9 @@ struct ResManagerTest : testing::Test {
     package.Write("data/config/scenes/scenelist.json",
                   R"({"1": {"res_id": 1}, "2": {"res_id": 1}, "3": {"res_id": 1101}, "6001": {"res_id": 1101}})");
     for (const auto& [id, width, height] : {std::tuple{1, 1000, 600}, {2, 9, 9}, {3, 9999, 9999}, {6001, 512, 512}}) {
-      package.Write(fmt::format("data/config/scenes/scene_{}.json", id),
-                    fmt::format(R"({{"id": {}, "name": "x", "scene_type": 0, "width": {}, "height": {}}})", id, width,
-                                height));
+      package.Write(
+          fmt::format("data/config/scenes/scene_{}.json", id),
+          fmt::format(R"({{"id": {}, "name": "x", "scene_type": 0, "width": {}, "height": {}}})", id, width, height));
     }
     package.Write("data/res/scene/1101/front/pic0_0.jpg", "packaged");
     package.Write("data/list.zip", ZipOf(R"({["data/res/scene/1/small.jpg"] = {t = 1, v = 7, s = 100}})"));
@@ -85,8 +85,8 @@ TEST_F(ResManagerTest, FetchesTheMissingFilesOfAMapOnce) {
 
   EXPECT_EQ(told.size(), 5u);
   EXPECT_THAT(told, testing::Contains(Pair("scene/1/small.jpg", 100)));
-  EXPECT_THAT(web.Targets(), testing::IsSupersetOf(
-                                 {"/a/data/res/scene/1/small.jpg?v=7", "/a/data/res/scene/1/front/pic1_0.jpg?v=0"}));
+  EXPECT_THAT(web.Targets(),
+              testing::IsSupersetOf({"/a/data/res/scene/1/small.jpg?v=7", "/a/data/res/scene/1/front/pic1_0.jpg?v=0"}));
   EXPECT_EQ(env.data_dir.Read("main/data/res/scene/1/front/pic1_1.jpg"), "front/pic1_1");
   EXPECT_TRUE(res.IsFileExist("scene/1/front/pic1_1.jpg"));
 }

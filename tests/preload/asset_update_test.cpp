@@ -95,10 +95,8 @@ struct AssetUpdateTest : testing::Test {
 
   std::optional<std::string> Installed(const std::string& name) const { return env.data_dir.Read("main/" + name); }
   int Warnings(int event) {
-    return std::ranges::count_if(env.host.bridge().calls("call_countly_log_warn"), [event](const auto& call) {
-      return call.param.find(std::to_string(event) + "\t") != std::string::npos ||
-             call.param.ends_with("\t" + std::to_string(event));
-    });
+    return std::ranges::count_if(env.host.bridge().calls("call_countly_log_warn"),
+                                 [event](const auto& call) { return call.param.starts_with(std::to_string(event)); });
   }
 
   TestWebServer web;
