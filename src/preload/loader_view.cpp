@@ -21,6 +21,8 @@ namespace {
 constexpr double kTotalWeight = 100;
 constexpr double kBarWidth = 1245;
 constexpr double kTailBaseX = -kBarWidth / 2 - 20;
+// The tail trails the end of the bar by this much, with its spark at the head.
+constexpr double kTailLength = 50;
 
 template <class T>
 std::shared_ptr<T> Add(Node& parent, const char* name, Vec2 position, std::shared_ptr<T> node) {
@@ -62,7 +64,7 @@ void LoaderView::Update() {
   for (const auto& [key, segment] : segments_) target += segment.weight * segment.position;
   if (target <= shown_percent_) return;
   shown_percent_ = std::min(target, kTotalWeight);
-  tail_->setPositionX(kTailBaseX + kBarWidth * shown_percent_ / kTotalWeight - 50);
+  tail_->setPositionX(kTailBaseX + kBarWidth * shown_percent_ / kTotalWeight - kTailLength);
   cover_->setPercent(kTotalWeight - shown_percent_);
 }
 
@@ -137,7 +139,8 @@ void LoaderView::BuildBar() {
   const char* end_piece = "res/xui/login/loading_proge_1.png";
   Add(bar, "bg_loading_1", {-kBarWidth / 2, 116}, Sprite::create(end_piece));
   Add(bar, "bg_loading_2", {kBarWidth / 2, 116}, Sprite::create(end_piece))->setFlippedX(true);
-  tail_ = Add(bar, "sp_tail", {kTailBaseX, 115}, CreateEffect(388));
+  tail_ = Add(bar, "sp_tail", {kTailBaseX, 115}, Node::create());
+  tail_->addChild(CreateEffect(388))->setPositionX(kTailLength);
 }
 
 }  // namespace tavo
