@@ -1,0 +1,15 @@
+// The gems that are set into equipment.
+#pragma once
+
+#include "protocolcommon/item_type.h"
+
+namespace tavo {
+
+// TODO(game/stone): the model itself.
+class StoneData {
+ public:
+  // The eight basic kinds of equipment, from the weapon to the shoes.
+  static bool IsStoneEquip(ItemType type) { return type >= ItemType::itWeapon && type <= ItemType::itShoes; }
+};
+
+}  // namespace tavo

@@ -1,0 +1,23 @@
+// The titles that the role has and wears.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavo {
+
+// TODO(game/title): the rest of a title's client record.
+struct TitleConfig {
+  std::string name;
+};
+
+class TitleData {
+ public:
+  // TODO(game/title): the record of a title, for the `title` mark; null for an unknown id.
+  static const TitleConfig* GetTitleConfig(int /*title_id*/) { return nullptr; }
+  // TODO(game/title): the effect of that role's customised title, or else of the title's record.
+  static int GetTitleEffId(int /*title_id*/, std::optional<uint32_t> /*role_id*/ = {}) { return 0; }
+};
+
+}  // namespace tavo
