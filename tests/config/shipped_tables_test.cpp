@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "base/lookup.h"
+#include "config/audio_cfg.h"
+#include "config/bag_config.h"
+#include "config/client_global_cfg.h"
+#include "config/helper_cfg.h"
+#include "config/item_config.h"
+#include "config/item_display_cfg.h"
+#include "config/npc_service_cfg.h"
+#include "config/operator_cfg.h"
+#include "config/quick_buy_cfg.h"
+#include "config/random_name.h"
+#include "config/role_cfg.h"
+#include "config/scene_config.h"
+#include "config/story_script.h"
+#include "config/suit_cfg.h"
+#include "config/table_cache.h"
+#include "config/title_cfg.h"
+#include "config/unused_tables.h"
+#include "host/files.h"
+#include "protocolcommon/wire_consts.h"
+#include "tests/support/known_tables.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+
+const KnownTables kAutoTables{
+    kAudioAuto,    kHelperAuto,           kAgentAdaptAuto, kUpdateNoticeAuto,       kShowNewsAuto,
+    kRechargeAuto, kRechargeAppStoreAuto, kRedDiamondAuto, kRedDiamondAppStoreAuto, kRandNameAuto,
+    kStoryAuto,    kRoleExpAuto};
+const KnownTables kClientTables{CLIENT_GAME_GLOBAL_CFG, kFunctionGuideTable, kEquipYindaoCfg,    ClientQuickyBuylistCfg,
+                                kComposePageCfg,        kSuitMembersCfg,     kHeadTitleDesc,     ClientQieGeSkillCfg,
+                                kDropEffectCfg,         kSceneShowCfg,       kBattleFuwenAllCfg, kDreamTable};
+const KnownTables kServerTables{EquipValuation, GodCastingPlusConfig, MoldingSoulSuitAttrCfg, kHeadTitleTable};
+const KnownTables kSceneTables{Config_scenelist, kSceneTable, kServerSceneTable};
+const KnownTables kItemTables{ItemConfigTable(1), ItemConfigTable(10000), Lang::Item,     kSpecialAttrTables,
+                              BagConfig,          UseCountItemsConfig,    kSynthesisViews};
+const KnownTables kNpcServices{BingHuoZhanShenCfg, HongNiangCfg,    KuangBaoZhiChengCfg,
+                               MiaoShouHuiChunCfg, WingEquipMapCfg, XiuXianGuaJiCfg};
+const KnownTables kUnusedTables{kEmptyAuto,
+                                kFunctionGuideAuto,
+                                kMonsterAuto,
+                                CLientPreviewFashionCfg,
+                                kDragonSoulPreviewCfg,
+                                kFireVisionPreviewCfg,
+                                kChuanshiSkillCfg,
+                                kFireGodPowerCfg,
+                                kHeartSuitPlusCfg,
+                                ClientFunOpenShowUiCfg,
+                                CLIENT_ACTION_CFG,
+                                CleintBossMapInfoCfg,
+                                PetActiveCfg,
+                                kFirstChargeGiftReward,
+                                Lang::MailTitle,
+                                Lang::SceneName,
+                                Lang::Store};
+
+class ShippedTables : public testing::Test {
+ protected:
+  TableCache tables{TableCache::PackageReader(ExecutableFolder())};
+};
+
+TEST_F(ShippedTables, EveryListedSceneHasARecordAndPictures) {
+  const auto& list = tables.Keep(Config_scenelist);
+  EXPECT_GE(list.size(), 113u);
+  for (const auto& [id, entry] : list) {
+    EXPECT_EQ(tables.Get(kSceneTable, id)->id, id);
+    EXPECT_TRUE(entry.res_id) << id;
+  }
+  const std::tuple<int, const char*, int, int, int> cases[] = {{722, "(合服)专属BOSS20", 2304, 1792, 20},
+                                                               {668, "众神BOSS2层3线(合服)", 6784, 4992, 2},
+                                                               {435, "魔域BOSS12层(跨服)", 4032, 2496, 12},
+                                                               {499, "重生BOSS(跨服)", 5120, 2816, 0},
+                                                               {999, "通天秘境(秘25)", 7680, 5662, 25}};
+  for (const auto& [id, name, width, height, floor] : cases) {
+    const auto scene = tables.Get(kSceneTable, id);
+    EXPECT_EQ(std::tuple(scene->name, scene->width, scene->height, scene->Floor()),
+              std::tuple(name, width, height, floor));
+  }
+}
+
+TEST_F(ShippedTables, TheGlobalConstantsAgreeWithTheWireAndWithThemselves) {
+  const auto& cfg = tables.Keep(CLIENT_GAME_GLOBAL_CFG);
+  EXPECT_EQ(cfg.power_rate, kPowerRate);
+  EXPECT_TRUE(cfg.IsTeleportStone(6095));
+  EXPECT_EQ(cfg.RecycleRank(ItemType::itWarmBloodGodNail), 10);
+  EXPECT_EQ(cfg.RecycleRank(ItemType::itRune), 99);
+
+  std::set<ItemType> filed;
+  for (const auto& [tab, types] : cfg.bag_type_list) {
+    for (ItemType type : types) EXPECT_TRUE(filed.insert(type).second) << static_cast<int>(type) << " is in two tabs";
+  }
+  // A row's index names its flags among the saved settings, which have room for only so many.
+  const auto check_rows = [](const auto& groups, int most) {
+    std::set<int> taken;
+    for (const auto& group : groups) {
+      for (const auto& row : group.list) EXPECT_TRUE(taken.insert(row.index).second && row.index <= most) << row.name;
+    }
+  };
+  check_rows(cfg.item_pickup_show, 341);
+  check_rows(cfg.item_recycle_show, 239);
+}
+
+TEST_F(ShippedTables, ThePriceListFollowsThePlatformAndTheSwitch) {
+  const std::tuple<bool, int, size_t> cases[] = {
+      {false, 0, 13}, {true, 0, 6}, {false, 2, 6}, {true, 1, 13}, {true, 9, 6}};
+  for (const auto& [is_ios, enforced, count] : cases) {
+    const auto& points = tables.Keep(RechargePriceTable(is_ios, enforced)).recharge_list;
+    EXPECT_EQ(points.size(), count);
+    for (const PricePoint& point : points) EXPECT_EQ(point.gold, point.money * 200);
+  }
+  EXPECT_EQ(tables.Keep(RedDiamondPriceTable(true)).recharge_list.back().gold, 648 * 2000);
+}
+
+TEST_F(ShippedTables, CuttingSkillValuesFollowTheirRules) {
+  const std::tuple<int, int, const char*, const char*> cases[] = {
+      {1, 2, "一定", "1"},         {1, 4, "一定", "2"},   {1, 5, "一定", "3"},
+      {1, 9, "一定", "7"},         {1, 20, "一定", "8"},  {2, 12, "59.00%", "38.00%"},
+      {4, 10, "55.00%", "32.00%"}, {5, 20, "62.00%", ""}, {9, 20, "60.00%", ""}};
+  for (const auto& [type, level, value1, value2] : cases) {
+    const auto& values = tables.Keep(ClientQieGeSkillCfg).at(type).at(level);
+    EXPECT_EQ(values.value1, value1);
+    EXPECT_EQ(values.value2.value_or(""), value2);
+  }
+}
+
+TEST_F(ShippedTables, DropsAndPreviews) {
+  EXPECT_EQ(tables.Keep(kDropEffectCfg).CleintItemEffectCfg.at(6), 1010);
+  EXPECT_TRUE(tables.Keep(kSceneShowCfg).FliesToPortrait(283, 1470));
+  EXPECT_FALSE(tables.Keep(kSceneShowCfg).FliesToPortrait(280, 1470));
+
+  const auto& patterns = tables.Keep(kBattleFuwenAllCfg);
+  ASSERT_EQ(patterns.size(), 33u);
+  EXPECT_EQ(patterns[18], patterns[3]);
+
+  const auto& stages = tables.Keep(kDreamTable);
+  EXPECT_EQ(DreamItems(stages, 2, 0).at(0).item_id, 1710);
+  EXPECT_EQ(DreamItems(stages, 0, 0), stages[0].circles[0]) << "no stage holds the day";
+  EXPECT_EQ(DreamItems(stages, 3, 40), stages[1].circles[3]) << "the end day is excluded, and the circle capped";
+}
+
+TEST_F(ShippedTables, TimedNewsApplyByServerDayThenByWeekday) {
+  ShowNewsAuto news = tables.Keep(kShowNewsAuto);
+  EXPECT_EQ(news.RowsOf(3, 1).at(0)->times.at(1), 9 * 3600 + 30 * 60);
+  EXPECT_TRUE(news.RowsOf(8, 0).empty());
+
+  const auto sunday = Value::ParseJson(
+      R"({"show_id": 3, "content": "", "open_day": 0, "close_day": 0, "week_day": 0, "time1": "1:00", "time3": "2:00"})");
+  news.show_cfg.insert(news.show_cfg.begin(), ReadTable<TimedNews>(*sunday, "test").value());
+  EXPECT_EQ(news.RowsOf(7, 1).size(), 2u);
+  EXPECT_THAT(news.RowsOf(7, 0).at(2)->times, ElementsAre(3600));
+}
+
+TEST_F(ShippedTables, StoriesUseOnlyKnownActorsAndVerbs) {
+  for (const StoryCfg& story : tables.Keep(kStoryAuto).story_list) {
+    for (const StoryShow& show : story.show_list) {
+      for (int prof : {1, 2, 3}) {
+        for (const StoryCue& cue : show.Cues(prof)) {
+          EXPECT_NE(cue.actor.type, ActorType::Unknown) << show.actor;
+          EXPECT_FALSE(cue.commands.empty()) << show.action;
+          EXPECT_FALSE(FindBy(cue.commands, &StoryCommand::verb, ActorAction::Unknown)) << show.action;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ShippedTables, BothSexesGetRandomNames) {
+  const RandomNameParts& parts = tables.Keep(kRandNameAuto).random_name[0];
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_GE(parts.Compose(0).size(), 6u);
+    EXPECT_THAT(parts.female_first, testing::Contains(parts.Compose(1)));
+  }
+}
+
+}  // namespace
+}  // namespace tavo
