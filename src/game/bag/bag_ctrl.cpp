@@ -6,10 +6,12 @@
 #include "config/bag_config.h"
 #include "config/client_global_cfg.h"
 #include "config/scene_config.h"
+#include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/remind_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/explore/explore_data.h"
 #include "game/item/item_data.h"
@@ -31,8 +33,12 @@ void SetRestTime(const ItemRestTime& entry) {
   for (int item_id : group->item_ids) ItemData::Instance().SetItemUseLimit(item_id, entry.rest_time);
 }
 
-// TODO(core): RenderUnit::PlayEffectOnce, in the middle of the UI layer at ZORDER_SYSTEM_EFFECT.
-void PlayCentreEffect(int /*effect_id*/) {}
+void PlayCentreEffect(int effect_id) {
+  const RenderUnit& stage = HandleRenderUnit();
+  const Vec2 centre = {stage.GetWidth() / 2, stage.GetHeight() / 2};
+  RenderUnit::PlayEffectOnce(effect_id, stage.GetUiNode(),
+                             {.position = centre, .zorder = COMMON_CONSTS::ZORDER_SYSTEM_EFFECT});
+}
 
 }  // namespace
 
@@ -145,7 +151,7 @@ void BagCtrl::OnMainRoleInfo() {
 void BagCtrl::OnOpenDay() {
   if (alert_) alert_->Close();
   bag_data_.RebuildComposeTree();
-  // REMIND
+  RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose, 0.2);
 }
 
 void BagCtrl::OnMysticGateOpen(const SCMysticGateOpen& gate) {

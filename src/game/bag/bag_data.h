@@ -20,6 +20,10 @@ struct SCStorageAddItem;
 struct SCStorageList;
 struct SCUSeSpecialItemNum;
 
+namespace RemindName {
+inline constexpr char BagCompose[] = "BagCompose";
+}  // namespace RemindName
+
 class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
  public:
   // Every stack is in `all`, and in at most one more.

@@ -2,13 +2,16 @@
 
 #include <random>
 
+#include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/equip/equip_data.h"
 #include "gameui/view/alert.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "tests/support/game_test.h"
 #include "tests/support/item_models.h"
 #include "tests/support/test_net.h"
 
@@ -332,6 +335,28 @@ TEST_F(Bag, TheMysticGateAlertDescribesAndEntersTheLatestGate) {
   net.Deliver(SCMysticGateOpen{.scene_id = 2, .scene_x = 7});
   alert.OnClickOK();
   EXPECT_EQ(net.TakeOne<CSEnterMysticGate>().scene_x, 7);
+}
+
+using BagInGame = GameTest;
+
+TEST_F(BagInGame, OnlyASuccessfulComposeWithAnEffectPlaysIt) {
+  TestNet net;
+  const auto playing = [] {
+    return HandleRenderUnit().GetUiNode()->getChildByTag(COMMON_CONSTS::ZORDER_SYSTEM_EFFECT) != nullptr;
+  };
+  net.Deliver(SCComposeItemResult{.item_type = 3, .result = 0});
+  net.Deliver(SCComposeItemResult{.item_type = 99, .result = 1});
+  EXPECT_FALSE(playing());
+  net.Deliver(SCComposeItemResult{.item_type = 3, .result = 1});
+  EXPECT_TRUE(playing());
+  EXPECT_TRUE(RunUntil([&] { return !playing(); }));
+}
+
+TEST_F(BagInGame, ANewDayClosesTheMysticGate) {
+  TestNet net;
+  net.Deliver(SCMysticGateOpen{.scene_id = 1});
+  Listener::Fire(OtherEventType::OPEN_DAY_GET);
+  EXPECT_FALSE(BagCtrl::Instance().GetMysticGateAlert()->IsOpen());
 }
 
 }  // namespace
