@@ -5,10 +5,11 @@
 
 #include "base/text.h"
 #include "config/item_config.h"
+#include "game/common/view_def.h"
 #include "host/file_utils.h"
 #include "host/util_ex.h"
+#include "tests/support/game_test.h"
 #include "tests/support/known_tables.h"
-#include "tests/support/test_host.h"
 
 namespace tavo {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr std::pair<int, int> kItemsToCome[] = {
     {5, 9}, {48, 48}, {89, 89}, {169, 213}, {275, 287},  // ordinary equipment
     {1484, 1552}, {1663, 1665},  // fashions and illusion weapons
+    {7301, 7305}, {7311, 7315},  // zhenqi and shadow wings
     {1710, 1901},  // treasure-hunt prizes
     {2563, 2652},  // battle patterns
     {3408, 3442}, {3476, 3529}, {3637, 3670},  // blessing prizes
@@ -118,8 +120,9 @@ void CheckItems(const std::map<int, std::string>& named) {
   }
 }
 
-TEST(DataFiles, AllLoadAndReferToWhatExists) {
-  TestHost host;
+using DataFiles = GameTest;
+
+TEST_F(DataFiles, AllLoadAndReferToWhatExists) {
   const TableMatcher tables;
   References references;
 
@@ -143,6 +146,9 @@ TEST(DataFiles, AllLoadAndReferToWhatExists) {
   for (const char* link : {"Experiment#Trial", "Recycle"}) EXPECT_TRUE(references.links.contains(link)) << link;
 
   CheckItems(references.items);
+  for (const auto& [link, file] : references.links) {
+    EXPECT_TRUE(FindViewDef(link)) << file << " links to " << link << ", which is not in data/features/";
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 // Most codes have no name in the program.
 constexpr int kWarningCodes[] = {83, 84, 164, 165};
 constexpr int kTenThousandthCodes[] = {60, 61, 63, 83, 84, 164, 165, 186, 207, 225, 236, 239};
-constexpr int kBasicSpecialCodes[] = {56, 57, 58, 59, 60, 63, 64, 83, 84, 164, 165};
+constexpr int JiChuXingShuTypeCfg[] = {56, 57, 58, 59, 60, 63, 64, 83, 84, 164, 165};
 
 bool IsAmong(GAME_ATTRIBUTE_TYPE type, std::span<const int> codes) {
   return std::ranges::find(codes, static_cast<int>(type)) != codes.end();
@@ -211,7 +211,7 @@ std::string RoleData::FormatObjAttrValueStr(OBJ_ATTR key, double value) {
 
 std::pair<AttrList, AttrList> RoleData::GetSpecailAttr(const AttrList& attrs) {
   AttrList special, others;
-  for (const TypedAttr& attr : attrs) (IsAmong(attr.type, kBasicSpecialCodes) ? special : others).push_back(attr);
+  for (const TypedAttr& attr : attrs) (IsAmong(attr.type, JiChuXingShuTypeCfg) ? special : others).push_back(attr);
   return {std::move(special), std::move(others)};
 }
 

@@ -8,6 +8,7 @@
 #include "config/role_cfg.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
+#include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -74,7 +75,9 @@ void RoleData::OnChangeAttr(OBJ_ATTR key, double value, double old_value, bool i
   const AttrChange change{key, Truncate(value), Truncate(old_value), is_delay};
   DispatchEvent(ROLE_ATTR_CHANGE, change);
   DispatchEvent(ATTR_CHANGE(key), change);
-  // TODO(manager): play the pick-coin sound when either coin has risen.
+  if ((key == ACTOR_COIN || key == ACTOR_BIND_COIN) && value > old_value) {
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayEffect(AudioEffect::PickCoin);
+  }
 }
 
 void RoleData::SetDelayShowAttr(bool on) {

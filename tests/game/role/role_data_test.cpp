@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "config/role_cfg.h"
+#include "engine/audio_engine.h"
 #include "game/common/game_vo_manager.h"
 #include "game/role/role_ctrl.h"
 #include "manager/config_manager.h"
 #include "tests/support/core_services.h"
+#include "tests/support/game_test.h"
 #include "tests/support/test_host.h"
 
 namespace tavo {
@@ -138,6 +140,19 @@ TEST_F(RoleDataTest, RowsPairRangesAndHideOtherProfessions) {
   const auto rows = RoleData::FormatRoleAttrStr({{GAME_ATTRIBUTE_TYPE{83}, 1}, {GAME_ATTRIBUTE_TYPE{82}, 1}});
   EXPECT_EQ(rows.at(0).value_color, "ff2828");
   EXPECT_FALSE(rows.at(1).type_color);
+}
+
+using RoleDataInGame = GameTest;
+
+TEST_F(RoleDataInGame, OnlyARiseInCoinsChimes) {
+  const std::tuple<OBJ_ATTR, int, unsigned> cases[] = {
+      {ACTOR_COIN, 100, 1}, {ACTOR_COIN, 90, 0}, {ACTOR_GOLD, 5, 0}, {ACTOR_BIND_COIN, 1, 1}};
+  for (const auto& [key, value, sounds] : cases) {
+    Wait(1);
+    const unsigned before = AudioEngine::getInstance().getPlayedEffectCount();
+    RoleData::Instance().SetAttr(key, value);
+    EXPECT_EQ(AudioEngine::getInstance().getPlayedEffectCount() - before, sounds) << value;
+  }
 }
 
 TEST(RoleTexts, ValuesAreWrittenByTheirKind) {
