@@ -5,22 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "protocolcommon/role_list_entry.h"
+
 namespace tavo {
 
 // The developer tools of the development channel set this to -1, so that no account counts as common there.
 inline int PLAT_ACCOUNT_TYPE_COMMON = 0;
 inline constexpr int PLAT_ACCOUNT_TYPE_TEST = 1;
-
-// One role of the account, as the role list gives it.
-struct RoleListEntry {
-  uint32_t role_id = 0;
-  std::string role_name;
-  int level = 0;
-  int cycle_level = 0;  // The rebirth circle.
-  int sex = 0;
-  int prof = 0;
-  std::string guild_name;
-};
 
 class UserVo {
  public:

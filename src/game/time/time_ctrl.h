@@ -1,14 +1,43 @@
-// The game server's clock.
+// The game server's clock. It sends the heartbeat, and announces the change of day.
 #pragma once
 
 #include "base/clock.h"
+#include "game/common/base_controller.h"
 
 namespace tavo {
 
-class TimeCtrl {
+class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
  public:
-  // TODO(game/time): follow the server's time messages. This is the answer before the first of them.
-  static double GetServerTime() { return NOW_TIME; }
+  static constexpr double HeartBeatTime = 10;
+
+  TimeCtrl();
+
+  // Unix seconds. It runs on with the game clock between two messages, and is the game clock before the first.
+  static double GetServerTime() { return NOW_TIME + (Find() ? Find()->server_lead_ : 0); }
+  // 0 until the server has said.
+  int64_t GetServerStartTime() const { return server_start_time_; }
+  static int GetCurOpenServerDay();
+
+  // These three use the device's time zone.
+  static Date GetServerTimeFormat();
+  // From 23:58:00 to 00:05:59.
+  static bool IsPassDayTimeNow();
+  // Days, with their fraction, from the midnight before the earlier time to the later; negative when `second` is
+  // the earlier.
+  static double GetDayIndex(double first, double second);
+
+ private:
+  void StartHeartBeat();
+  void SendTimeReq();
+  void SetDelayTime();
+  void SetServerTime(int64_t time);
+
+  double server_lead_ = 0;  // How far the server's clock is ahead of the game clock.
+  int64_t server_start_time_ = 0;
+  double send_time_ = 0;
+  int send_count_ = 0;           // Requests that are not answered yet.
+  double cheak_delay_time_ = 0;  // Heartbeat time since `send_count_` was last written off.
+  Handle timer_quest_;
 };
 
 }  // namespace tavo

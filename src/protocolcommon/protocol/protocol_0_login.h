@@ -118,9 +118,21 @@ struct SCCivilizationAck : Protocol<SCCivilizationAck, 0, 57> {
   }
 };
 
+enum class CloseType {
+  CT_ACTORDEL = 0,
+  CT_OTHERLOGIN = 1,
+  CT_NORMALLOGIN = 2,
+  CT_CLIENTOUTTIME = 3,
+  CT_GMKICKOUT = 5,
+  CT_CROSSLIMIT = 6,
+  CT_CROSSLOGIN = 7,
+  CT_CROSSREPEATLOGIN = 8,
+  CT_BACKSTAGEKICKOUT = 9,
+};
+
 // The server asks the client to close the connection.
 struct SCDisconnectServerNotice : Protocol<SCDisconnectServerNotice, 0, 69> {
-  int reason = 0;  // A close type.
+  CloseType reason{};
   void Fields(auto& wire) { wire(U8(reason)); }
 };
 
