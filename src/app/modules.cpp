@@ -6,16 +6,17 @@
 #include "base/timer_quest.h"
 #include "core/fps_sample_util.h"
 #include "core/node_cleaner.h"
-#include "game/bag/bag_ctrl.h"
-#include "game/common/game_vo_manager.h"
-#include "game/equip/equip_ctrl.h"
-#include "game/item/item_data.h"
 #include "core/render_unit.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
+#include "game/condition/role_conditions.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/frame/common_ctrl.h"
+#include "game/item/item_data.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "gamenet/game_net.h"
@@ -70,9 +71,10 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ClientCmdCtrl>,
     Make<ItemData>,
     Make<RoleCtrl>,
+    Make<RoleConditions>,
     Make<BagCtrl>,
     Make<EquipCtrl>,
-    // Make<CommonCtrl>,
+    Make<CommonCtrl>,
     // Make<LoginController>,
     Make<PerloadCtrl>,
     // Make<MapLoading>,

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "game/common/view_manager.h"
 #include "tools/drive/driver.h"
 
 namespace tavo {
@@ -59,6 +60,12 @@ bool Key(const Invocation& call) {
   return key.has_value();
 }
 
+bool Open(const Invocation& call) {
+  ViewDef(call.argument).Open();
+  call.driver.Wait(1);  // its build and its opening animation
+  return true;
+}
+
 bool Shot(const Invocation& call) {
   call.driver.SaveScreen(call.argument);
   return true;
@@ -82,6 +89,7 @@ constexpr Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2", "drag a finger from one point to another", Drag},
     {"type", "TEXT", "type into the edit box that was tapped", Type},
     {"key", "NAME", "press a key: enter, back, backspace, left, f1, w ...", Key},
+    {"open", "LINK", "open a view by its link, such as Role#RoleInfoList", Open},
     {"shot", "FILE.png", "save the screen", Shot},
     {"dump", "", "print what is on the screen as one line of JSON", PrintDump},
 };
@@ -112,7 +120,11 @@ std::string CommandHelp() {
 Value Dump(const Driver& driver) {
   Value texts = Value::Array();
   for (std::string& text : driver.Texts()) texts.Push(std::move(text));
-  return Value::Object({{"texts", texts}, {"nodes", driver.DescribeNodes()}});
+  Value views = Value::Array();
+  if (const ViewManager* manager = ViewManager::Find()) {
+    for (std::string& link : manager->GetOpenLinks()) views.Push(std::move(link));
+  }
+  return Value::Object({{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}});
 }
 
 }  // namespace tavo

@@ -1,0 +1,21 @@
+// The condition types that read the main role's attributes.
+#pragma once
+
+#include "base/listener.h"
+
+namespace tavo {
+
+namespace GameCondType {
+inline constexpr char RoleLevel[] = "RoleLevel";
+inline constexpr char RoleLevelRange[] = "RoleLevelRange";
+inline constexpr char RoleCircle[] = "RoleCircle";
+inline constexpr char HaveGuild[] = "HaveGuild";
+inline constexpr char InnerLevel[] = "InnerLevel";  // checked by the inner power's model
+}  // namespace GameCondType
+
+class RoleConditions : private Listener {
+ public:
+  RoleConditions();
+};
+
+}  // namespace tavo
