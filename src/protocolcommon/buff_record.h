@@ -9,6 +9,16 @@
 
 namespace tavo {
 
+// The values of `buff_group` that the client acts on. They must equal the game server's.
+namespace BUFF_GROUP {
+enum : int { HIDE = 1, PARALYSIS, VERTIGO, HUTISHU, HUTI_SHIELD, BLOOD_RETURNING };
+}
+
+// The values of `effect_type`.
+namespace EffectType {
+enum : int { None, Spray, Throw, Fly, Explode, FootContinue, Continue, leftTopFloatTxt };
+}
+
 struct BuffInfo {
   int buff_id = 0;
   GAME_ATTRIBUTE_TYPE buff_type{};

@@ -29,8 +29,8 @@ enum class EntityType : int32_t {
 enum class MONSTER_TYPE : uint8_t {
   COMMON = 1,
   TOUMU = 2,  // An elite.
-  BOSS = 3,
-  Guarder = 4,
+  Guarder = 3,
+  BOSS = 4,
 };
 
 // The plain monsters, as opposed to pets, heroes and clones.

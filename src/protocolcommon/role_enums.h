@@ -11,6 +11,11 @@ inline constexpr int FEMALE = 1;
 inline constexpr int ROLE_PROF_1 = 1;  // Warrior: physical attack.
 inline constexpr int ROLE_PROF_2 = 2;  // Mage: magic attack.
 inline constexpr int ROLE_PROF_3 = 3;  // Taoist: wizard attack.
+
+// What an NPC has for the role; 0 for nothing.
+inline constexpr int TASK_STATUS_CAN_ACCEPT = 1;
+inline constexpr int TASK_STATUS_ACCEPT_PROCESS = 2;
+inline constexpr int TASK_STATUS_COMMIT = 3;
 }  // namespace GameEnum
 
 // The units digit of ACTOR_PROF is the base profession.

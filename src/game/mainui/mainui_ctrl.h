@@ -9,6 +9,8 @@ namespace tavo {
 
 class MainuiCtrl {
  public:
+  // TODO(game/mainui): stop the automatic task.
+  static void OnStopAutoTask() {}
   // TODO(game/mainui): show the invitation icon with its count, or hide it for a count of 0.
   static void InvateTip(MAINUI_TIP_TYPE, int /*count*/, std::function<void()> /*on_tap*/ = {}) {}
 };

@@ -1,15 +1,14 @@
 // The player's options, which the game server keeps.
 #pragma once
 
-namespace tavo {
+#include "game/common/setting_type.h"
 
-// TODO(game/setting): the other options.
-enum class SETTING_TYPE { SHIELD_HANDS = 11, SHIELD_ZHENQI = 23 };
+namespace tavo {
 
 class SettingData {
  public:
   // TODO(game/setting): whether the option is on.
-  static bool GetOneSysSetting(SETTING_TYPE) { return false; }
+  static bool GetOneSysSetting(int /*setting_type*/) { return false; }
 };
 
 }  // namespace tavo

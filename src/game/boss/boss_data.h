@@ -1,0 +1,15 @@
+// The bosses and the monster table.
+#pragma once
+
+#include "config/monster_cfg.h"
+
+namespace tavo {
+
+// TODO(game/boss): the boss lists and their reminders.
+class BossData {
+ public:
+  // An empty row for an id that has none.
+  static const MonsterConfig& GetMosterCfg(int monster_id);
+};
+
+}  // namespace tavo

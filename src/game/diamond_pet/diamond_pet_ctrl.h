@@ -1,0 +1,19 @@
+// The diamond pet's requests, and the excavation of dead bosses.
+#pragma once
+
+#include "protocolcommon/wire_consts.h"
+
+namespace tavo {
+
+class Monster;
+
+class DiamondPetCtrl {
+ public:
+  // TODO(game/diamond_pet): open or refresh the excavation panel over the corpse, or call its ForbidExcavation.
+  static void InitExcavateBoss(Monster& /*corpse*/) {}
+  // TODO(game/diamond_pet): send CS_74_2 and CS_74_4.
+  static void SendDiamondPetMoveReq(int /*x*/, int /*y*/, int /*dir*/) {}
+  static void SendDiamondPetPickUpItemReq(ObjId /*drop*/) {}
+};
+
+}  // namespace tavo
