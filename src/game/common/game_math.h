@@ -1,12 +1,11 @@
 // Small calculations that many features share.
 #pragma once
 
+#include "base/direction.h"
 #include "game/common/common_data_manager.h"
 
 namespace tavo::GameMath {
 
-// The eight facings, clockwise.
-enum : int { DirUp, DirUpRight, DirRight, DirDownRight, DirDown, DirDownLeft, DirLeft, DirUpLeft };
 // The facing of a model in a window.
 inline constexpr int MDirDown = DirDown;
 

@@ -1,0 +1,39 @@
+// Turns the touches that reach the map into taps and swipes, one finger at a time.
+#pragma once
+
+#include <optional>
+
+#include "base/geometry.h"
+#include "base/listener.h"
+#include "game/scene/scene_def.h"
+
+namespace tavo {
+
+class Scene;
+class Touch;
+
+class SceneTouch : private Listener {
+ public:
+  struct Info {
+    int id = 0;
+    Vec2 point;  // On the screen.
+    double began_time = 0;
+  };
+
+  explicit SceneTouch(Scene& scene);
+
+  // The finger that is on the map.
+  const std::optional<Info>& GetTouchInfo() const { return tracked_; }
+  // The frontmost object at a map pixel, and an NPC before any other.
+  SceneObj* GetClickObj(Vec2 world_point) const;
+
+ private:
+  bool IsTracked(const Touch& touch) const;
+  void OnTouchEnded(const Touch& touch);
+  void OnTap(Vec2 world_point) const;
+
+  Scene& scene_;
+  std::optional<Info> tracked_;
+};
+
+}  // namespace tavo
