@@ -3,6 +3,9 @@
 
 namespace tavo {
 
+inline constexpr int SCENE_TILE_WIDTH = 48;
+inline constexpr int SCENE_TILE_HEIGHT = 32;
+
 struct Tile {
   int x = 0;
   int y = 0;

@@ -16,8 +16,20 @@ void SceneConfig::Fields(TableReader& r) {
   r.Opt("scene_type", scene_type).Opt("decorations", decorations);
 }
 
+void ServerSceneConfig::Door::Fields(TableReader& r) {
+  Place::Fields(r);
+  r("toSceneid", toSceneid)("name", name).Opt("toPosx", toPosx).Opt("toPosy", toPosy);
+}
+
+void ServerSceneConfig::Npc::Fields(TableReader& r) { Place::Fields(r("id", id)); }
+
+void ServerSceneConfig::Monster::Fields(TableReader& r) {
+  Place::Fields(r);
+  r("id", id).Opt("count", count).Opt("radius", radius);
+}
+
 void ServerSceneConfig::Fields(TableReader& r) {
-  r.Opt("teleport", teleport).Opt("npc", npc).Opt("area", area);
+  r("entry", entry).Opt("teleport", teleport).Opt("npc", npc).Opt("monster", monster).Opt("area", area);
   r.Opt("oneKeyPickUp", oneKeyPickUp).Opt("openAutoFight", openAutoFight).Opt("hideRoleHead", hideRoleHead);
 }
 

@@ -1,6 +1,7 @@
 // The records of the maps: the client's own, one file for each scene, and the server's list of what stands in a scene.
 #pragma once
 
+#include "base/tile.h"
 #include "config/table.h"
 
 namespace tavo {
@@ -39,23 +40,43 @@ struct SceneListEntry {
 // Only the scenes listed here have a record.
 inline constexpr Table<std::map<int, SceneListEntry>> Config_scenelist{TableFolder::kScenes, "scenelist"};
 
+enum class MapAreaAttribute {
+  aaSaft = 1,
+  aaCrossMan = 2,  // Roles do not stand in each other's way.
+  aaCrossMonster = 3,
+  aaSaftRelive = 4,
+  aaNotCallZhanJiang = 5,
+  aaNotHereRelive = 6,
+};
+
 // Positions are tiles.
 struct ServerSceneConfig {
-  struct Door {
-    int toSceneid = 0;
+  struct Place {
     int posx = 0;
     int posy = 0;
-    std::string name;
-    void Fields(TableReader& r) { r("toSceneid", toSceneid)("posx", posx)("posy", posy)("name", name); }
+    Tile At() const { return {posx, posy}; }
+    void Fields(TableReader& r) { r("posx", posx)("posy", posy); }
   };
-  struct Npc {
+  struct Door : Place {
+    int toSceneid = 0;
+    int toPosx = 0;
+    int toPosy = 0;
+    std::string name;
+    void Fields(TableReader& r);
+  };
+  struct Npc : Place {
     int id = 0;
-    int posx = 0;
-    int posy = 0;
-    void Fields(TableReader& r) { r("id", id)("posx", posx)("posy", posy); }
+    void Fields(TableReader& r);
+  };
+  // `count` monsters live within `radius` tiles of the place.
+  struct Monster : Place {
+    int id = 0;
+    int count = 1;
+    int radius = 0;
+    void Fields(TableReader& r);
   };
   struct AreaAttribute {
-    int type = 0;
+    MapAreaAttribute type{};
     std::vector<int> value;
     void Fields(TableReader& r) { r("type", type).Opt("value", value); }
   };
@@ -66,8 +87,10 @@ struct ServerSceneConfig {
     void Fields(TableReader& r) { r("area_name", area_name)("range", range).Opt("attri", attri); }
   };
 
+  std::optional<Place> entry;  // Where a role arrives when no tile is named. The map's centre when absent.
   std::vector<Door> teleport;
   std::vector<Npc> npc;
+  std::vector<Monster> monster;
   std::vector<Area> area;
   int oneKeyPickUp = 0;  // 1: nothing is picked up automatically.
   int openAutoFight = 0;

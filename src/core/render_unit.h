@@ -12,8 +12,6 @@
 
 namespace tavo {
 
-inline constexpr int SCENE_TILE_WIDTH = 48;
-inline constexpr int SCENE_TILE_HEIGHT = 32;
 inline const double SCENE_TILE_DIAGONAL = std::hypot(SCENE_TILE_WIDTH, SCENE_TILE_HEIGHT);
 
 inline constexpr int GRQ_SCENE_OBJ_AUTO_XUNLU = GRQ_SCENE_OBJ + 1;
