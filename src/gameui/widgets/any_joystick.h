@@ -34,7 +34,6 @@ class AnyJoystick : private Listener {
   float radius_ = 0;
   std::optional<int> touch_id_;
   bool is_start_ = false;
-  double began_time_ = 0;
   double last_event_time_ = 0;
   Handle touch_timer_;
   std::function<void(JoystickEvent, Vec2)> callback_;

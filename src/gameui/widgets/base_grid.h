@@ -74,7 +74,8 @@ class BaseGridBase : public RenderContainer {
 
   bool Build(const Placeholder& spot, const Options& options);
   void OnDataChanged();
-  virtual void OnCellMade(BaseRender& cell) = 0;
+  virtual void NameCell(BaseRender& cell) = 0;
+  virtual void ApplySettings(BaseRender& cell) = 0;
   virtual void DropRowsFrom(int index) = 0;
 
  private:
@@ -192,10 +193,11 @@ class BaseGrid final : public RowContainer<R, BaseGridBase, std::optional<typena
     for (R* cell : GetAllCell()) apply(*cell);
     settings_[setting] = std::move(apply);
   }
-  void OnCellMade(BaseRender& made) override {
-    R& cell = static_cast<R&>(made);
-    if constexpr (requires { cell.SetName(this->GetGridName()); }) cell.SetName(this->GetGridName());
-    for (const auto& [setting, apply] : settings_) apply(cell);
+  void NameCell(BaseRender& made) override {
+    if constexpr (requires(R & cell) { cell.SetName(""); }) static_cast<R&>(made).SetName(this->GetGridName());
+  }
+  void ApplySettings(BaseRender& cell) override {
+    for (const auto& [setting, apply] : settings_) apply(static_cast<R&>(cell));
   }
   void DropRowsFrom(int index) override {
     if (index < std::ssize(this->data_list_)) this->data_list_.resize(index);

@@ -38,6 +38,9 @@ class LineGrid : public RenderContainer {
 
   bool Build(const Placeholder& spot, const Options& options);
   void OnDataChanged() { RefreshItems(); }
+  virtual void RefreshPosition() = 0;
+  // How many entries take up room.
+  virtual int ShownCount() const = 0;
   virtual void OnTap(BaseRender& item) = 0;
   virtual void OnScroll(ScrollEventType /*type*/, Vec2 /*move*/) {}
 
@@ -66,9 +69,10 @@ class GridScrollBase : public LineGrid {
   void RefreshItems() override;
   // Removes a render and leaves the data as it is. RefreshPosition closes the gap.
   void RemoveAt(int index) { RemoveItemAt(index); }
-  void RefreshPosition();
+  void RefreshPosition() override;
 
  private:
+  int ShownCount() const override { return GetCount(); }
   void OnTap(BaseRender& item) override { SelectItemByIndex(PositionOf(&item)); }
 };
 
@@ -86,12 +90,13 @@ class GridScroll2Base : public LineGrid {
   // Hears every scroll event before the grid handles it.
   void SetScrollHandler(std::function<void(ScrollEventType type, Vec2 move)> callback);
   void RefreshItems() override;
-  void SetCenter(FitOptions fit = {});
 
  protected:
   BaseRender* ItemShowing(int index) const { return ItemAt(index - start_index_); }
 
  private:
+  void RefreshPosition() override;
+  int ShownCount() const override { return RowCount(); }
   void OnTap(BaseRender& item) override { SelectItemByIndex(item.GetIndex()); }
   void OnScroll(ScrollEventType type, Vec2 move) override;
   int WindowLines() const;

@@ -20,6 +20,12 @@ std::unique_ptr<R> NewDefaultRender() {
   return std::make_unique<R>();
 }
 
+// How SetCenter fits a list or grid to its rows. It stays centred on its spot, so a few rows end up in the middle.
+struct FitOptions {
+  bool grow = false;  // beyond the size it was created with
+  bool keep_clipping = false;
+};
+
 // A container does nothing before its Create and leaves the screen when it is destroyed. Any of its callbacks may
 // destroy it or replace its data.
 class RenderContainer {
@@ -59,6 +65,11 @@ class RenderContainer {
   void ReportSelection(BaseRender* item, int index) const { notify(select_callback_, item, index); }
   // Turns false when the container is destroyed.
   HandleRef Lifetime() const { return alive_; }
+
+  // Sizes a scroll view that was `created` with that size to content of that length.
+  static void FitToContent(XScrollView& view, Size created, float content, float margin, FitOptions fit);
+  // Spares drawing a node of that size while it is well off the screen.
+  static void CullWhenFarOff(Node& node, Size size);
 
   std::vector<std::unique_ptr<BaseRender>> items_;
   BaseRender* cur_select_item_ = nullptr;
@@ -119,12 +130,6 @@ class RowContainer : public Base {
   }
 
   RenderFactory<R> factory_;
-};
-
-// How SetCenter fits a list or grid to its rows. It stays centred on its spot, so a few rows end up in the middle.
-struct FitOptions {
-  bool grow = false;  // beyond the size it was created with
-  bool keep_clipping = false;
 };
 
 }  // namespace tavo
