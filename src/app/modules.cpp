@@ -17,8 +17,10 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/markup/game_marks.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/layout_generator.h"
 #include "gameui/step_pool.h"
@@ -70,6 +72,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<RemindManager>,
     // Make<ClientCmdCtrl>,
     Make<ItemData>,
+    Make<GameMarks>,
     Make<RoleCtrl>,
     Make<RoleConditions>,
     Make<BagCtrl>,
@@ -82,7 +85,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<PkCtrl>,
     // Make<MainuiCtrl>,
     // Make<OtherCtrl>,
-    // Make<SysMsgCtrl>,
+    Make<SysMsgCtrl>,
     // Make<TipCtrl>,
     // Make<BrowseCtrl>,
     // Make<HelpCtrl>,

@@ -8,6 +8,7 @@
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_page_view.h"
 #include "engine/widgets/x_slider.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -74,6 +75,10 @@ void UiNodes::SetText(std::string_view name, std::string text, Color3B color) co
   const auto label = button ? button->getTitleLabel() : Get<XText>(name);
   label->setString(std::move(text));
   label->setColor(color);
+}
+
+void UiNodes::SetRichText(std::string_view name, std::string_view markup, int size, Color3B color) const {
+  RichTextUtil::ParseRichText(Get<XRichText>(name), markup, size, color);
 }
 
 void UiNodes::SetImage(std::string_view name, const std::string& path) const {

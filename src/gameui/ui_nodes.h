@@ -9,6 +9,7 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
+#include "game/common/color.h"
 #include "gameui/layout_record.h"
 
 namespace tavo {
@@ -86,6 +87,8 @@ class UiNodes {
   // Of a text, a button's title or an edit box.
   void SetText(std::string_view name, std::string text) const;
   void SetText(std::string_view name, std::string text, Color3B color) const;
+  // Of a rich text. docs/markup.md has the marks.
+  void SetRichText(std::string_view name, std::string_view markup, int size = 20, Color3B color = COLOR3B::WHITE) const;
   void SetImage(std::string_view name, const std::string& path) const;
   void SetShown(std::string_view name, bool shown) const;
   void SetRedDot(std::string_view name, bool shown) const;

@@ -27,6 +27,7 @@ inline constexpr char s[] = "秒";
 // Roles.
 inline constexpr char LevelFormat[] = "%d级%d转";
 inline constexpr std::array ProfName{"通用", "战士", "法师", "道士"};
+inline constexpr std::array CampName{"中立", "朱雀", "青龙", "玄武"};
 inline constexpr std::array SexName{"男", "女"};
 
 // Currencies.

@@ -1,0 +1,84 @@
+// The kinds of display that SystemHint is made of. Each takes its nodes off the screen when it is deleted.
+#pragma once
+
+#include "engine/widgets/x_rich_text.h"
+#include "gameui/common/system_hint.h"
+
+namespace tavo {
+
+// The few newest nodes of one kind, all of which move up when another comes.
+class RisingStack {
+ public:
+  explicit RisingStack(size_t capacity) : capacity_(capacity) {}
+  RisingStack(const RisingStack&) = delete;
+  ~RisingStack();
+
+  // When the stack is full: its oldest node, at rest and opaque again, to be filled and pushed anew. Else null.
+  NodePtr TakeForReuse();
+  // A full stack loses its oldest node.
+  void Push(NodePtr node, float rise);
+
+ private:
+  size_t capacity_;
+  std::deque<NodePtr> nodes_;
+};
+
+// A strip that shows queued broadcasts one at a time, and is on the screen only meanwhile.
+class BroadcastBanner {
+ public:
+  enum class Motion {
+    Roll,   // From right to left; links do not act.
+    Slide,  // In from below, and after a pause out at the top.
+  };
+
+  BroadcastBanner(Motion motion, Vec2 position, size_t capacity)
+      : motion_(motion), position_(position), capacity_(capacity) {}
+  BroadcastBanner(const BroadcastBanner&) = delete;
+  ~BroadcastBanner() { Remove(); }
+
+  // Behind all of the same or a lower priority. A queue that is then too long loses its last.
+  void Queue(std::string_view text, int priority, SYS_MSG_TYPE type);
+  void DropQueued(SYS_MSG_TYPE type);
+  // Unless a broadcast is showing already.
+  void Start();
+
+ private:
+  struct Entry {
+    std::string text;
+    int priority;
+    SYS_MSG_TYPE type;
+  };
+
+  void Build();
+  void Remove();
+  void ShowNext();
+  Action Roll();
+  Action Slide();
+
+  Motion motion_;
+  Vec2 position_;
+  size_t capacity_;
+  std::deque<Entry> queue_;
+  NodePtr banner_;
+  std::shared_ptr<XRichText> rich_;
+};
+
+// Dims the screen and keeps touches from it while the server is silent.
+class NetUnstableLayer {
+ public:
+  NetUnstableLayer() = default;
+  NetUnstableLayer(const NetUnstableLayer&) = delete;
+  ~NetUnstableLayer() { Remove(); }
+
+  void Step();
+
+ private:
+  void Build();
+  void Remove();
+
+  NodePtr layer_;
+  std::vector<NodePtr> dots_;
+  size_t shown_dots_ = 0;
+};
+
+}  // namespace tavo

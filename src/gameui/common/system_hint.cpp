@@ -1,0 +1,183 @@
+#include "gameui/common/system_hint.h"
+
+#include <utility>
+
+#include "base/format.h"
+#include "base/timer_quest.h"
+#include "core/render_unit.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/view_manager.h"
+#include "gameui/common/common_action.h"
+#include "gameui/common/hint_displays.h"
+#include "gameui/tools/rich_text_util.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+using COMMON_CONSTS::ZORDER_SYSTEM_HINT;
+
+namespace FLOATINGTEXT {
+constexpr double DELAYTIME = 2;
+constexpr size_t QUENESIZE = 3;
+constexpr int SIZE = 24;
+constexpr Color3B COLOR = COLOR3B::YELLOW;
+}  // namespace FLOATINGTEXT
+
+constexpr size_t kTopRightCount = 3;
+constexpr Size kStripSize{738, 30};
+constexpr float kStripRise = 32;
+constexpr int kStripTextTag = 1;
+constexpr float kChatStripHeight = 80;
+
+Size Screen() { return HandleRenderUnit().GetSize(); }
+Vec2 CentredAt(float y) { return {Screen().width / 2, y}; }
+
+Action StayThenFade(double seconds) { return Sequence(Delay(seconds), FadeOut(0.5), HideSelf()); }
+
+// A notice at the right of the screen, which rises from below `top_left`.
+void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder) {
+  auto rich = std::static_pointer_cast<XRichText>(stack.TakeForReuse());
+  if (!rich) rich = HandleRenderUnit().AddUi(XUI::CreateRichText(), zorder);
+  rich->setAnchorPoint(XUI::LEFT_BOTTOM);
+  RichTextUtil::ParseRichText(rich, text, XUI::kFontSize, COLOR3B::WHITE, {.outline_size = 1});
+  rich->setContentWH(width, 0);
+  const float height = rich->getInnerContainerSize().height;
+  rich->setContentWH(width, height);
+  rich->setPosition(top_left - Vec2(0, height));
+  rich->runAction(StayThenFade(2.5));
+  stack.Push(rich, height + 5);
+}
+
+// A layout on the UI layer that holds one centred line.
+NodePtr AddStrip() {
+  const auto strip = HandleRenderUnit().AddUi(XUI::CreateLayout({}, kStripSize), ZORDER_SYSTEM_HINT);
+  const auto rich = strip->addChild(XUI::CreateRichText(kStripSize.Center(), kStripSize), 1, kStripTextTag);
+  XUI::RichTextSetCenter(rich);
+  rich->setVerticalAlignment(RichVAlignment::VA_CENTER);
+  return strip;
+}
+
+}  // namespace
+
+struct SystemHint::Displays {
+  using enum BroadcastBanner::Motion;
+
+  RisingStack floating_texts{FLOATINGTEXT::QUENESIZE};
+  RisingStack bottom_right{5};
+  RisingStack top_center{3};
+  RisingStack top_right{kTopRightCount};
+  RisingStack numbers{3};
+  BroadcastBanner top{Roll, CentredAt(Screen().height - 110), GUNDONGYOUXIAN::TRUNCATION};
+  BroadcastBanner above_chat{Roll, CentredAt(250), GUNDONGYOUXIAN::TRUNCATION};
+  BroadcastBanner explore{Slide, CentredAt(kChatStripHeight + 120), GUNDONGYOUXIAN::EXPLORE_CATION};
+  NetUnstableLayer net_unstable;
+  bool is_loading = true;
+
+  void Broadcast(BroadcastBanner& banner, std::string_view text, int priority, SYS_MSG_TYPE type) const {
+    banner.Queue(text, priority, type);
+    if (!is_loading) banner.Start();
+  }
+};
+
+SystemHint::SystemHint() : displays_(std::make_unique<Displays>()) {
+  Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { IsLodingFinish(); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
+  Bind(LoginEventType::NET_UNSTABLE, [this] { ShowNetUnstableTips(); });
+  AddEvent(ViewManager::Instance(), ViewManager::OPEN_REFUSED,
+           [this](const std::string& reason) { FloatingTopRightText(reason); });
+}
+
+SystemHint::~SystemHint() = default;
+
+void SystemHint::FloatingText(const NodePtr& parent, std::string_view text, Vec2 at) {
+  if (!parent || text.empty()) return;
+  const auto label = parent->addChild(
+      XUI::CreateText(at, {}, TextHAlignment::Center, std::string(text), FLOATINGTEXT::SIZE, FLOATINGTEXT::COLOR), 999,
+      999);
+  label->runAction(Sequence(MoveBy(0.5, {0, 20}), Delay(FLOATINGTEXT::DELAYTIME), RemoveSelf()));
+  displays_->floating_texts.Push(label, 30);
+}
+
+void SystemHint::FloatingLabel(std::string_view text) {
+  ShowSideNotice(displays_->bottom_right, text, {Screen().width - 480, 160}, 250, -1);
+}
+
+void SystemHint::FlushTopRightText(std::string_view text) {
+  ShowSideNotice(displays_->top_right, text, {Screen().width - 280, Screen().height - 320}, 280, ZORDER_SYSTEM_HINT);
+}
+
+void SystemHint::FloatingTopRightText(std::string_view text) {
+  floating_top_right_text_.emplace_front(text);
+  if (floating_top_right_text_.size() > kTopRightCount) floating_top_right_text_.pop_back();
+  if (timer_) return;
+  timer_ = GlobalTimerQuest().AddDelayTimer(
+      [this] {
+        for (const std::string& waiting : std::exchange(floating_top_right_text_, {})) FlushTopRightText(waiting);
+      },
+      0);
+}
+
+void SystemHint::FloatingLayoutText(std::string_view text) {
+  NodePtr strip = displays_->top_center.TakeForReuse();
+  if (!strip) {
+    strip = AddStrip();
+    strip->addChild(
+        XUI::CreateImageViewScale9(kStripSize.Center(), kStripSize, ResPath::GetCommon("bg_110"), {140, 8, 49, 15}));
+  }
+  RichTextUtil::ParseRichText(strip->getChildByTag<XRichText>(kStripTextTag), text, 25, COLOR3B::YELLOW);
+  strip->setPosition(Screen().Center() + Vec2(0, 220));
+  strip->runAction(StayThenFade(2.5));
+  displays_->top_center.Push(strip, kStripRise);
+}
+
+void SystemHint::RollingEffect(std::string_view text, int priority, SYS_MSG_TYPE type) {
+  displays_->Broadcast(displays_->top, text, priority, type);
+}
+
+void SystemHint::AboveChatWindowRollingEffect(std::string_view text, int priority, SYS_MSG_TYPE type) {
+  displays_->Broadcast(displays_->above_chat, text, priority, type);
+}
+
+void SystemHint::ExploreAllServerBroadcast(std::string_view text, int priority, SYS_MSG_TYPE type) {
+  displays_->Broadcast(displays_->explore, text, priority, type);
+}
+
+void SystemHint::FloatingRichText(int number, std::string_view image, std::string_view number_folder,
+                                  std::string_view image_folder) {
+  const NodePtr strip = AddStrip();
+  const auto rich = strip->getChildByTag<XRichText>(kStripTextTag);
+  const ResPath::Folder numbers{number_folder};
+  XUI::RichTextAddImage(rich, ResPath::Folder{image_folder}(image));
+  if (number < 0) XUI::RichTextAddImage(rich, numbers("r_minus"));
+  XUI::RichTextAddImage(rich, numbers(Format("r_%d", std::abs(int64_t{number}))));
+  strip->setPosition(CentredAt(230));
+  strip->runAction(Sequence(MoveBy(0.5, {0, 64}), StayThenFade(1.5)));
+  displays_->numbers.Push(strip, kStripRise);
+}
+
+void SystemHint::textEffect(std::string_view image) {
+  if (image.empty()) return;
+  const auto word =
+      HandleRenderUnit().AddUi(XUI::CreateImageView(CentredAt(216) - Vec2(25, 0), ResPath::GetMainUiImg(image)), 0);
+  word->setOpacity(0);
+  word->setScale(4);
+  word->runAction(Sequence(Spawn(EaseExponentialIn(ScaleTo(0.7, 1)), FadeIn(0.35)),
+                           Call([self = WeakNode<>(word)] { CommonAction::ShowShakeAction(self.lock()); })));
+  word->runAction(Sequence(Delay(5), FadeOut(0.8), RemoveSelf()));
+}
+
+void SystemHint::ShowNetUnstableTips() { displays_->net_unstable.Step(); }
+
+void SystemHint::IsLodingFinish() {
+  displays_->is_loading = false;
+  displays_->top.Start();
+  displays_->above_chat.Start();
+}
+
+void SystemHint::OnSceneChangeComplete() {
+  displays_->top.DropQueued(SYS_MSG_TYPE::SYS_MSG_SPECIAL_SCENE_CENTER_AND_ROLL);
+}
+
+}  // namespace tavo
