@@ -1,0 +1,158 @@
+#include "tests/gallery/gallery.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/text.h"
+#include "core/render_unit.h"
+#include "game/common/base_view.h"
+#include "game/common/view_manager.h"
+#include "gameui/xui.h"
+#include "host/host_adapter.h"
+#include "host/util_ex.h"
+#include "platform/platform.h"
+
+namespace tavo {
+namespace {
+
+// Enough for a build, its rows and the opening animation.
+constexpr double kSettleSeconds = 1;
+// The cells of a grid are alike: this many buttons with one name stand for the rest.
+constexpr int kMostAlike = 2;
+
+std::string KindOf(const Node& button) {
+  std::string name = button.getName();
+  if (name.starts_with("item_")) name = "item";
+  return name + "/" + std::string(button.getDescription());
+}
+
+}  // namespace
+
+NodePtr Gallery::Stage() {
+  if (!stage_) {
+    const auto panel = XUI::CreateImageViewScale9(HandleRenderUnit().GetSize().Center(), {1200, 700},
+                                                  ResPath::GetCommon("img9_window"));
+    stage_ = HandleRenderUnit().AddUi(panel, 10);
+  }
+  return stage_;
+}
+
+void Gallery::DropKept() {
+  kept_.clear();
+  if (stage_) std::exchange(stage_, nullptr)->removeFromParent();
+}
+
+void Gallery::RememberPlainGame() {
+  plain_layers_.clear();
+  for (const NodePtr& layer : HandleRenderUnit().GetUiNode()->getChildren()) {
+    if (layer->isVisible()) plain_layers_.emplace_back(layer);
+  }
+}
+
+std::vector<NodePtr> Gallery::NewLayers() const {
+  std::vector<NodePtr> layers = HandleRenderUnit().GetUiNode()->getChildren();
+  std::erase_if(layers, [this](const NodePtr& layer) {
+    return !layer->isVisible() || std::ranges::count(plain_layers_, layer, &WeakNode<>::lock) > 0;
+  });
+  return layers;
+}
+
+std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
+  std::vector<std::shared_ptr<Widget>> buttons;
+  std::map<std::string, int> seen;
+  for (const NodePtr& layer : NewLayers()) {
+    layer->walk([&](Node& node) {
+      const auto widget = std::dynamic_pointer_cast<Widget>(node.shared_from_this());
+      const bool is_button =
+          widget && widget->isVisible() && widget->isTouchEnabled() && widget->hasClickEventListener();
+      if (is_button && ++seen[KindOf(node)] <= kMostAlike) buttons.push_back(widget);
+      return node.isVisible();
+    });
+  }
+  return buttons;
+}
+
+bool Gallery::Show(const std::function<void()>& open) {
+  open();
+  Wait(kSettleSeconds);
+  return !NewLayers().empty();
+}
+
+void Gallery::CloseEverything() {
+  DropKept();
+  ViewManager::Instance().CloseAllView();
+  Frame();
+}
+
+void Gallery::Walk(const std::string& name, const std::function<void()>& open) {
+  SCOPED_TRACE(name);
+  RememberPlainGame();
+  if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
+  if (const char* folder = std::getenv("TAVO_GALLERY")) SaveScreen(std::string(folder) + "/" + name + ".png");
+
+  const size_t count = NewButtons().size();
+  for (size_t i = 0; i < count; ++i) {
+    const auto buttons = NewButtons();
+    if (i >= buttons.size()) break;
+    SCOPED_TRACE("pressing " + KindOf(*buttons[i]));
+    const WeakNode<> stage = HandleRenderUnit().GetUiNode();
+    const size_t layers = NewLayers().size();
+    buttons[i]->performClick();
+    // What the opener keeps must not outlive the client, should the button restart it.
+    if (HostAdapter::getInstance().isRestartRequested()) DropKept();
+    Wait(0.3);
+    if (!stage || !GAME_START_COMPLETE) return;
+    if (NewLayers().size() == layers && NewButtons() == buttons) continue;
+    CloseEverything();
+    Show(open);
+  }
+
+  const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
+  CloseEverything();
+  for (const std::string& link : links) {
+    if (!ViewDef(link).IsOpen()) ViewDef(link).view_obj->Release();
+  }
+  Frame();
+  EXPECT_TRUE(Show(open)) << "it does not open again after its release";
+  CloseEverything();
+}
+
+namespace {
+
+std::filesystem::path FeaturesFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "features";
+}
+
+std::vector<std::string> FeatureNames() {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(FeaturesFolder())) {
+    if (file.path().extension() == ".json") names.push_back(file.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
+
+TEST_P(GalleryOfViews, Walk) {
+  const auto file =
+      Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
+  ASSERT_TRUE(file);
+  for (const Value::Member& view : (*file)["views"].Members()) {
+    const std::string& link = view.key;
+    if (!GAME_START_COMPLETE) SetUp();
+    // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
+    const ViewNode& node = ViewDef(link);
+    if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
+    Walk(ReplaceAll(link, "#", "."), [&link] {
+      for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+      ViewDef(link).Open();
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
+                         [](const auto& feature) { return feature.param; });
+
+}  // namespace
+}  // namespace tavo

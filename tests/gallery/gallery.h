@@ -1,0 +1,59 @@
+// The walk over every screen: open it, press each of its buttons, close it, release it, open it again. With
+// TAVO_GALLERY set to a folder, as by ./run gallery, it also saves a picture of each.
+//
+// A view on the view tree joins by being registered. A dialog that is not on it, or a view that needs data first,
+// joins with an opener beside its other tests. The opener is run again whenever a button has closed the screen:
+//
+//   GALLERY(Alert) { Keep<Alert>().SetLableString("确定要离开吗？"); Keep<Alert>().Open(); }
+//
+// A widget is shown on Stage(), a panel of 1200 x 700.
+#pragma once
+
+#include <typeindex>
+
+#include "tests/support/game_test.h"
+
+namespace tavo {
+
+class Widget;
+
+class Gallery : public GameTest {
+ protected:
+  void TearDown() override { DropKept(); }
+
+  void Walk(const std::string& name, const std::function<void()>& open);
+
+  // The opener's own object of a type, made at first use. Give a number to keep several.
+  template <class T, class... Args>
+  T& Keep(int number = 0, Args&&... args) {
+    std::shared_ptr<void>& kept = kept_[{typeid(T), number}];
+    if (!kept) kept = std::make_shared<T>(std::forward<Args>(args)...);
+    return *static_cast<T*>(kept.get());
+  }
+  NodePtr Stage();
+
+ private:
+  // The clickable widgets that are shown over what the plain game shows.
+  std::vector<std::shared_ptr<Widget>> NewButtons() const;
+  std::vector<NodePtr> NewLayers() const;
+  bool Show(const std::function<void()>& open);
+  void CloseEverything();
+  void RememberPlainGame();
+  void DropKept();
+
+  std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kept_;
+  std::vector<WeakNode<>> plain_layers_;
+  NodePtr stage_;
+};
+
+}  // namespace tavo
+
+#define GALLERY(name)                    \
+  class Gallery##name : public Gallery { \
+   protected:                            \
+    void Open();                         \
+  };                                     \
+  TEST_F(Gallery##name, Walk) {          \
+    Walk(#name, [this] { Open(); });     \
+  }                                      \
+  void Gallery##name::Open()

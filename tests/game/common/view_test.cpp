@@ -1,0 +1,259 @@
+#include "core/render_unit.h"
+#include "game/common/view_manager.h"
+#include "host/resource_mgr.h"
+#include "platform/platform.h"
+#include "tests/support/log_check.h"
+#include "tests/support/test_views.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::Not;
+
+const std::vector<LayoutEntry> kTwoPages = {{"probe", 1}, {"probe", 2, {1}}, {"probe", 3, {2}}};
+
+TEST_F(ViewTest, LivesThroughOpenCloseAndRelease) {
+  Probe<BaseView> view(kTwoPages);
+  view.texture_path_list_ = {"res/xui/login.png"};
+  const int atlas_holds = ResourceMgr::getInstance().getPlistRefCount("res/xui/login.png");
+  constexpr Event<> kChange{"change", {&kTwoPages, 0}};
+  EventProtocol data;
+
+  view.Open(1);
+  EXPECT_EQ(view.TakeJournal(), "open");
+  Wait(1);
+  EXPECT_EQ(view.TakeJournal(), "load built1 show1");
+  view.AddEvent(data, kChange);
+  data.DispatchEvent(kChange);
+  Frame();
+  EXPECT_EQ(view.TakeJournal(), "flush0");
+
+  Tap("btn_close_window");
+  view.Open(2);
+  Wait(1);
+  EXPECT_EQ(view.TakeJournal(), "close open built2 show2");
+  EXPECT_THAT(Texts(), AllOf(Has("乙页"), Not(Has("甲页"))));
+
+  view.Close();
+  Wait(ViewCacheTime::DEV + 0.1);
+  EXPECT_EQ(view.TakeJournal(), "close release");
+  EXPECT_EQ(ResourceMgr::getInstance().getPlistRefCount("res/xui/login.png"), atlas_holds);
+  view.Open();
+  Wait(1);
+  data.DispatchEvent(kChange);
+  Frame();
+  EXPECT_EQ(view.TakeJournal(), "open load built0 show0");
+}
+
+TEST_F(ViewTest, TheLastIndexAskedForDuringABuildIsTheOneShown) {
+  for (const auto& [last, journal] : {std::pair(2, "open load built1 built2 show2"), {1, "open load built1 show1"}}) {
+    Probe<BaseView> view(kTwoPages);
+    view.Open(1);
+    view.ChangeToIndex(2);
+    view.ChangeToIndex(last);
+    Wait(1);
+    EXPECT_EQ(view.TakeJournal(), journal);
+  }
+}
+
+TEST_F(ViewTest, FlushesMergeAndWaitForAnOpenView) {
+  Probe<BaseView> view(kTwoPages);
+  view.is_async_load_ = false;
+  view.Flush(1, "row", Value::Object({{"a", 1}}));
+  view.Open(1);
+  Frame();
+  EXPECT_EQ(view.TakeJournal(), "open load built1 show1");
+
+  view.Flush(1, "row", Value::Object({{"a", 2}, {"b", 3}}));
+  view.Flush();
+  view.Flush(2);
+  Wait(0.1);
+  EXPECT_EQ(view.TakeJournal(), "flush0 flush1");
+  EXPECT_EQ(view.flushed["row"].ToJson(), R"({"a":2,"b":3})");
+}
+
+TEST_F(ViewTest, AnyCallbackMayCloseReleaseOrDestroyTheView) {
+  using Owner = std::unique_ptr<Probe<BaseView>>;
+  const std::function<void(Owner&)> kDeeds[] = {
+      [](Owner& view) { view->Close(); },
+      [](Owner& view) { view->Release(); },
+      [](Owner& view) { view->Release(), view->Open(2); },
+      [](Owner& view) { view.reset(); },
+  };
+  const size_t layers = HandleRenderUnit().GetUiNode()->getChildrenCount();
+  for (const bool async : {false, true}) {
+    for (const char* moment : {"open", "load", "built1", "show1", "flush0", "close", "release"}) {
+      for (const auto& deed : kDeeds) {
+        Owner view = std::make_unique<Probe<BaseView>>(kTwoPages);
+        view->is_async_load_ = async;
+        view->hook = [&](const std::string& what) {
+          if (what != moment) return;
+          view->hook = nullptr;
+          deed(view);
+        };
+        view->Open(1);
+        Wait(0.1);
+        if (view) view->Flush();
+        Frame();
+        if (view) view->Close();
+        if (view) view->Release();
+        Frame();
+      }
+    }
+  }
+  EXPECT_EQ(HandleRenderUnit().GetUiNode()->getChildrenCount(), layers);
+}
+
+TEST_F(ViewTest, ALargeLayoutIsSpreadOverFramesAndMayBeReleasedMidway) {
+  Probe<BaseView> view({{"probe", 4}});
+  view.Open();
+  Frame();
+  view.Release();
+  view.Open();
+  Frame();
+  Frame();
+  EXPECT_TRUE(view.IsLoading());
+  Frame();
+  EXPECT_EQ(view.TakeJournal(), "open open load built0 show0");
+}
+
+TEST_F(ViewTest, AClickOutsideClosesAndOneInsideDoesNot) {
+  Probe<BaseView> view(kTwoPages);
+  view.SetIsAnyClickClose(true);
+  view.Open();
+  Wait(1);
+  Tap("panel");
+  EXPECT_TRUE(view.IsOpen());
+  Tap(Vec2(20, 20));
+  EXPECT_FALSE(view.IsOpen());
+}
+
+TEST_F(ViewTest, BrokenLayoutsAndMissingNodesAreReportedAndHarmless) {
+  WriteLayout("broken", R"({"1": {"t": "layout", "children": [{"t": "text", "n": "lbl", "colour": "ffffff"}]}})");
+  const ExpectedError bad_key("(node \"lbl\") has the unknown key \"colour\"");
+  const ExpectedError no_file("LoadUiConfig fail 1:broken");
+  const ExpectedError no_node("probe:1 broken:1 has no \"lbl\"");
+  Probe<BaseView> view({{"probe", 1}, {"broken", 1}});
+  view.SetText("lbl", "not built yet, so not an error");
+  view.Open();
+  Wait(1);
+  view.SetText("lbl", "x");
+  EXPECT_EQ(no_node.count(), 1);
+  EXPECT_TRUE(Find("btn_ok"));
+}
+
+TEST_F(ViewTest, APopUpDeliversWaitingFlushesAndCoversAPageThatIsNotOpenYet) {
+  Probe<XuiBaseView> view(kTwoPages);
+  view.is_async_load_ = false;
+  view.Flush(1);
+  view.Open(1);
+  view.Open(1);
+  view.FlushNow();
+  EXPECT_EQ(view.TakeJournal(), "load built1 show1 flush1 open flush0");
+
+  view.SetFunOpenBlockLayer(2, true, {.other_param = "xywh=10,-20,300,200#", .circle = 2, .level = 80});
+  EXPECT_FALSE(Find("layout_block"));
+  view.ChangeToIndex(2);
+  ASSERT_TRUE(Find("layout_block"));
+  EXPECT_EQ(Find("layout_block")->getWorldBoundingBox(), Rect(550, 264, 300, 200));
+
+  view.Close();
+  view.TakeJournal();
+  view.Open(2);
+  EXPECT_EQ(view.TakeJournal(), "show2 open");
+}
+
+class ViewTreeTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    Declare(R"({
+      "views": {
+        "Win": {"default_child": "A", "offsets": [{"with": "Side", "by": [-100, 0]}],
+                "relations": [{"when_open": false, "view": "Side", "open": false}]},
+        "Win#A": {}, "Win#B": {"v_open_cond": "Grown"}, "Win#C": {}, "Win#Unwritten": {},
+        "Side": {"offsets": [{"with": "Win", "by": [100, 0]}]},
+        "Club": {"fallback": "Club#Join"}, "Club#Hall": {"v_open_cond": "Grown"}, "Club#Join": {}},
+      "conditions": {"Grown": {"RoleLevel": 50, "Tip": "50级开启"}}})");
+  }
+
+  static std::vector<std::string> OpenLinks() {
+    std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
+    std::erase_if(links, [](const std::string& link) { return !link.starts_with("Win") && !link.starts_with("Club"); });
+    return links;
+  }
+};
+
+TEST_F(ViewTreeTest, PagesFollowTheTreeAndAreReleasedWithTheirWindow) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  Probe<SubView> a({{"probe", 2}}, ViewDef("Win#A"));
+  Probe<SubView> c({{"probe", 3}}, ViewDef("Win#C"));
+
+  EXPECT_TRUE(ViewDef("Win").Open());
+  Wait(1);
+  EXPECT_THAT(OpenLinks(), ElementsAre("Win", "Win#A"));
+  EXPECT_EQ(c.TakeJournal(), "close");
+  EXPECT_EQ(a.GetView()->getLocalZOrder(), 21);
+  EXPECT_EQ(ViewManager::Instance().GetUiNode("Win#A", "lbl_a").node, a.GetView());
+
+  ViewDef("Win#C").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), AllOf(Has("乙页"), Not(Has("甲页"))));
+  ViewDef("Win#Unwritten").Open();
+  EXPECT_THAT(OpenLinks(), ElementsAre("Win", "Win#A"));
+
+  ViewManager::Instance().CloseAllView();
+  Wait(ViewCacheTime::DEV + 0.1);
+  EXPECT_FALSE(window.IsLoaded() || a.IsLoaded() || c.IsLoaded());
+  ViewDef("Win#C").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("乙页"));
+}
+
+TEST_F(ViewTreeTest, OnePageServesSeveralNodesInEitherOrder) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  Probe<SubView2> page({{"probe", 2}}, ViewDef("Win#A"));
+  page.AddViewDef(ViewDef("Win#C"));
+  for (const char* link : {"Win#C", "Win#A", "Win#C"}) {
+    ViewDef(link).Open();
+    Wait(1);
+    EXPECT_EQ(page.GetViewDef()->link, link);
+    EXPECT_THAT(Texts(), Has("甲页"));
+  }
+  ViewDef("Win#C").Close();
+  EXPECT_THAT(Texts(), Not(Has("甲页")));
+}
+
+TEST_F(ViewTreeTest, AFailingConditionRefusesWithItsTipOrFallsBack) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  Probe<BaseView> club({{"probe", 1}}, ViewDef("Club"));
+  Probe<SubView> join({{"probe", 2}}, ViewDef("Club#Join"));
+  std::vector<std::string> tips;
+  const Handle listening = ViewManager::Instance().AddEventListener(
+      ViewManager::OPEN_REFUSED, [&](const std::string& tip) { tips.push_back(tip); });
+  EXPECT_FALSE(ViewDef("Win#B").Open());
+  IS_ON_CROSSSERVER = true;
+  EXPECT_FALSE(ViewDef("Win#B").Open());
+  EXPECT_FALSE(ViewManager::Instance().OpenViewByStr("Win#Nowhere"));
+  EXPECT_FALSE(ViewDef("Side").Open());
+  EXPECT_THAT(tips, ElementsAre("50级开启", "跨服中无法使用该功能"));
+
+  EXPECT_TRUE(ViewDef("Club#Hall").Open());
+  EXPECT_THAT(OpenLinks(), ElementsAre("Club", "Club#Join"));
+}
+
+TEST_F(ViewTreeTest, WindowsMakeRoomForEachOtherAndCloseTogether) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  Probe<BaseView> side({{"probe", 1}}, ViewDef("Side"));
+  ViewDef("Win").Open();
+  ViewDef("Side").Open();
+  Wait(1);
+  EXPECT_EQ(window.GetRootNode()->getPosition(), Vec2(590, 384));
+  EXPECT_EQ(side.GetRootNode()->getPosition(), Vec2(790, 384));
+  ViewDef("Win").Close();
+  EXPECT_FALSE(side.IsOpen());
+}
+
+}  // namespace
+}  // namespace tavo

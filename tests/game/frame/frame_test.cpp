@@ -1,0 +1,90 @@
+#include "game/common/remind_manager.h"
+#include "game/frame/common_ctrl.h"
+#include "game/role/role_data.h"
+#include "tests/support/test_views.h"
+
+namespace tavo {
+namespace {
+
+using testing::Not;
+
+class FrameTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    Declare(R"({
+      "views": {
+        "Win": {}, "Win#A": {"name": "甲"}, "Win#Group": {"name": "组", "remind_name": "Dot"},
+        "Win#Group#Y": {"name": "后", "order": 2}, "Win#Group#X": {"name": "先", "order": 1},
+        "Win#Locked": {"name": "锁", "v_open_cond": "Never", "v_show_cond": "Always"},
+        "Win#Unwritten": {"name": "无"}, "Other": {}, "Other#Only": {"name": "独", "v_open_cond": "Never"}},
+      "conditions": {"Never": {"ForceValue": false}, "Always": {"ForceValue": true}}})");
+    SetLevel(50);
+  }
+};
+
+TEST_F(FrameTest, DressesItselfForTheWindowAndSwitchesItsPages) {
+  Probe<BaseView> window({}, ViewDef("Win"));
+  window.Frame({"A", "Group", "Locked", "Unwritten"});
+  Probe<SubView> a({{"probe", 1}}, ViewDef("Win#A"));
+  a.hook = [&](const std::string& what) {
+    if (what != "show0") return;
+    CommonCtrl::Instance().ShowPower(a, true);
+    CommonCtrl::Instance().FlushPower(4321);
+  };
+  CommonCtrl::Instance().AddSubViewDef(ViewDef("Win#Group"));
+  Probe<SubView> x({{"probe", 2}}, ViewDef("Win#Group#X"));
+  Probe<SubView> y({{"probe", 3}}, ViewDef("Win#Group#Y"));
+  Probe<SubView> locked({{"probe", 3}}, ViewDef("Win#Locked"));
+
+  ViewDef("Win").Open();
+  Wait(1);
+  EXPECT_TRUE(a.IsOpen());
+  EXPECT_FALSE(Find("无"));
+  EXPECT_EQ(CommonCtrl::Instance().GetPower(), 4321);
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_GOLD, 25000);
+  EXPECT_THAT(Texts(), Has("2.50万"));
+
+  const Handle dot = RemindManager::Instance().RegisterCheckRemind("Dot", [] { return 1; });
+  RemindManager::Instance().DoRemind("Dot");
+  EXPECT_TRUE(Find("tab_Group/remind_img"));
+  Shot("frame_page");
+
+  Tap("组");
+  EXPECT_THAT(Texts(), Has("甲页"));
+  Tap("后");
+  EXPECT_THAT(Texts(), AllOf(Has("乙页"), Not(Has("甲页"))));
+  Shot("frame_sub_page");
+
+  Tap("锁");
+  EXPECT_TRUE(y.IsOpen());
+  EXPECT_TRUE(std::static_pointer_cast<XButton>(Find("tab_Group"))->isTogglePressed());
+
+  Tap("btn_close_window");
+  EXPECT_FALSE(window.IsOpen() || Find("layout_common"));
+}
+
+TEST_F(FrameTest, OnlyTheTopWindowShowsAndOneWithNoOpenPageCloses) {
+  Probe<BaseView> window({}, ViewDef("Win"));
+  window.Frame({"A"});
+  Probe<SubView> a({{"probe", 2}}, ViewDef("Win#A"));
+  Probe<BaseView> other({}, ViewDef("Other"));
+  other.Frame({"Only"});
+  Probe<SubView> only({{"probe", 3}}, ViewDef("Other#Only"));
+
+  ViewDef("Win").Open();
+  Wait(1);
+  ViewDef("Other").Open();
+  EXPECT_THAT(Texts(), Not(Has("甲页")));
+  Wait(1);
+  EXPECT_FALSE(other.IsOpen());
+  EXPECT_THAT(Texts(), Has("甲页"));
+  EXPECT_TRUE(Find("tab_A"));
+
+  EXPECT_TRUE(ViewManager::Instance().IsBackRenderHeld());
+  ViewDef("Win").Close();
+  EXPECT_FALSE(ViewManager::Instance().IsBackRenderHeld());
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,120 @@
+#include "core/render_unit.h"
+#include "game/common/events/layer_event_type.h"
+#include "gameui/widgets/fight_power_view.h"
+#include "gameui/widgets/tabbar.h"
+#include "gameui/xui.h"
+#include "tests/gallery/gallery.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+
+class SmallWidgetsTest : public GameTest {
+ protected:
+  static NodePtr Top() { return HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_MAX); }
+};
+
+TEST_F(SmallWidgetsTest, ClicksAreDebouncedAndUntakenTouchesReachTheBus) {
+  int clicks = 0;
+  int bus_touches = 0;
+  const Handle listening = GlobalEventSystem().Bind(LayerEventType::TOUCH_BEGAN, [&] { ++bus_touches; });
+  const auto button = Top()->addChild(XUI::CreateLayout({100, 100}, {50, 50}));
+  XUI::AddClickEventListener(button, [&] { ++clicks; });
+  for (const double pause : {0.0, 0.1, 0.1, 0.3}) {
+    Wait(pause);
+    button->performClick();
+  }
+  EXPECT_EQ(clicks, 3);
+
+  Wait(1);
+  Tap(*button);
+  EXPECT_EQ(bus_touches, 0);
+  for (const NodePtr& layer : HandleRenderUnit().GetUiNode()->getChildren()) layer->setVisible(false);
+  Tap(Vec2(100, 100));
+  EXPECT_EQ(bus_touches, 1);
+}
+
+TEST_F(SmallWidgetsTest, SteppedRendersDrawTheirLatestDataTwentyAFrame) {
+  static std::vector<int> drawn;
+  struct Row : Render<int> {
+    void OnFlush(const int& number) override { drawn.push_back(number); }
+  };
+  Wait(1);
+  std::vector<std::unique_ptr<Row>> rows;
+  for (int i = 0; i < 31; ++i) {
+    rows.push_back(std::make_unique<Row>());
+    rows[i]->SetIsUseStepCalc(true);
+    rows[i]->SetData(-1);
+    rows[i]->SetData(i);
+  }
+  rows[0].reset();
+  Frame();
+  EXPECT_EQ(drawn.size(), 20u);
+  Frame();
+  EXPECT_EQ(drawn.size(), 30u);
+  EXPECT_EQ(drawn.front(), 1);
+}
+
+TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {
+  Tabbar tabs;
+  std::vector<int> selected;
+  tabs.CreateWithNameList(Top(), {300, 400}, {"一", "VIP2特权", "三", "四"}, [&](int tab) { selected.push_back(tab); },
+                          {.is_vertical = true, .vertical_text = true, .alignment = TabbarAlignment::Center});
+  EXPECT_EQ(tabs.GetToggle(1)->getTitleText(), "V\nI\nP\n2\n特\n权\n");
+  tabs.SetClickItemValidFunc([](int tab) { return tab != 2; });
+  tabs.SetBtnModalEnabled(3, true, [&] { selected.push_back(-3); });
+  for (const int tab : {0, 1, 1, 2, 3}) Tap(*tabs.GetToggle(tab));
+  EXPECT_THAT(selected, ElementsAre(1, -3));
+  EXPECT_TRUE(tabs.GetToggle(1)->isTogglePressed());
+  EXPECT_FALSE(tabs.GetToggle(0)->isTogglePressed() || tabs.GetToggle(2)->isTogglePressed());
+
+  tabs.SetToggleVisible(1, false);
+  tabs.SetToggleVisible(2, false);
+  EXPECT_EQ(tabs.GetToggle(0)->getPositionY(), 11);
+  EXPECT_EQ(tabs.GetToggle(3)->getBoundingBox().Top(), -11);
+
+  tabs.SetNameList({});
+  EXPECT_EQ(tabs.GetCurSelectIndex(), RadioButton::kNone);
+}
+
+TEST_F(SmallWidgetsTest, FightPowerCountsUpAndEndsOnTheLastValueGiven) {
+  FightPowerView power;
+  power.Create(Top(), {300, 300});
+  const auto shown = [&] { return power.GetNumBar().GetNumber(); };
+  power.SetNumber(10, true);
+  EXPECT_EQ(shown(), 10);
+
+  struct Case {
+    int64_t meanwhile;
+    bool animate;
+  };
+  for (const auto [meanwhile, animate] : {Case{500, false}, Case{20, true}, Case{900, true}}) {
+    power.SetNumber(10);
+    power.SetNumber(110, true);
+    power.SetNumber(meanwhile, animate);
+    Wait(2);
+    EXPECT_EQ(shown(), 10);
+    Wait(1);
+    EXPECT_EQ(shown(), 60);
+    Wait(6.1);
+    EXPECT_EQ(shown(), meanwhile);
+  }
+}
+
+GALLERY(TabsAndNumbers) {
+  Keep<Tabbar>().CreateWithNameList(Stage(), {60, 600}, {"常用", "装备", "道具"}, {});
+  Keep<Tabbar>().SetRemindNumByIndex(1, 150);
+  const auto scroll = Stage()->addChild(XUI::CreateScrollView({130, 400}, {140, 250}));
+  Keep<ScrollTabbar>().CreateWithNameList(scroll, {}, {"每日", "每周", "限时", "节日", "开服", "合服"}, {},
+                                          {.is_vertical = true, .path = ResPath::GetCommon("btn_103")});
+  Keep<NumberBar>().Create({300, 480}, {}, ResPath::GetCommon("num_1_"));
+  Keep<NumberBar>().SetNumber(-1234567890);
+  Stage()->addChild(Keep<NumberBar>().GetView());
+  Keep<FightPowerView>().Create(Stage(), {450, 350});
+  Keep<FightPowerView>().SetNumber(12000);
+  Keep<FightPowerView>().SetNumber(15800, true);
+}
+
+}  // namespace
+}  // namespace tavo
