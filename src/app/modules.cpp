@@ -14,6 +14,8 @@
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/condition/role_conditions.h"
+#include "game/dialogs/error_alert.h"
+#include "game/dialogs/map_loading.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/item/item_data.h"
@@ -21,6 +23,7 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tip/tip_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/layout_generator.h"
 #include "gameui/step_pool.h"
@@ -68,6 +71,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ViewManager>,
     // Make<GameCondMgr>,
     Make<AvatarManager>,
+    Make<ErrorAlert>,
     // Make<UiInstanceMgr>,
     Make<RemindManager>,
     // Make<ClientCmdCtrl>,
@@ -80,13 +84,13 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CommonCtrl>,
     // Make<LoginController>,
     Make<PerloadCtrl>,
-    // Make<MapLoading>,
+    Make<MapLoading>,
     // Make<TimeCtrl>,
     // Make<PkCtrl>,
     // Make<MainuiCtrl>,
     // Make<OtherCtrl>,
     Make<SysMsgCtrl>,
-    // Make<TipCtrl>,
+    Make<TipCtrl>,
     // Make<BrowseCtrl>,
     // Make<HelpCtrl>,
     // Make<TitleCtrl>,

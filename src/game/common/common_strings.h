@@ -14,6 +14,13 @@ inline constexpr char Consume[] = "消耗";
 inline constexpr char Have[] = "拥有";
 inline constexpr char Stuff[] = "材料";
 
+// The shared dialogs.
+inline constexpr char WXTS[] = "温馨提示";
+inline constexpr char DontTip[] = "不再提示";
+inline constexpr char MaxValue[] = "已达到最大数量";
+inline constexpr char Gathering[] = "采集中……";
+inline constexpr char Dierrfreshcd[] = "复活冷却：";
+
 // Numbers and time.
 inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";
@@ -37,5 +44,7 @@ inline constexpr char BindGold[] = "绑定元宝";
 inline constexpr char Gold[] = "元宝";
 inline constexpr char Diamond[] = "钻石";
 inline constexpr char RedDiamond[] = "红钻";
+inline constexpr char Ticket[] = "礼券";
+inline constexpr char YzScore[] = "勇者积分";
 
 }  // namespace tavo::Language::Common

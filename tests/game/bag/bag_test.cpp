@@ -321,23 +321,24 @@ TEST_F(Bag, AUseLimitCoversItsWholeGroup) {
   EXPECT_FALSE(items.GetItemUseLimit(6324) || items.GetItemUseLimit(kPotion));
 }
 
-TEST_F(Bag, TheMysticGateAlertDescribesAndEntersTheLatestGate) {
+using BagInGame = GameTest;
+
+TEST_F(BagInGame, TheMysticGateAlertDescribesAndEntersTheLatestGate) {
+  TestNet net;
   net.Deliver(SCMysticGateOpen{.scene_id = 1, .scene_x = 3, .scene_y = 4});
-  Alert& alert = *ctrl.GetMysticGateAlert();
-  Frame(50);
+  Alert& alert = *BagCtrl::Instance().GetMysticGateAlert();
+  Wait(50);
   net.Deliver(SCMysticGateOpen{.scene_id = 987654, .scene_x = 5, .scene_y = 6});
-  Frame(59);
+  Wait(59);
   EXPECT_TRUE(alert.IsOpen());
   EXPECT_THAT(alert.GetLableString(), HasSubstr("在(5,6)"));
-  Frame(2);
+  Wait(2);
   EXPECT_FALSE(alert.IsOpen());
 
   net.Deliver(SCMysticGateOpen{.scene_id = 2, .scene_x = 7});
   alert.OnClickOK();
   EXPECT_EQ(net.TakeOne<CSEnterMysticGate>().scene_x, 7);
 }
-
-using BagInGame = GameTest;
 
 TEST_F(BagInGame, OnlyASuccessfulComposeWithAnEffectPlaysIt) {
   TestNet net;

@@ -1,0 +1,40 @@
+#include "game/dialogs/error_alert.h"
+
+#include "core/render_unit.h"
+#include "game/dialogs/dialog_strings.h"
+#include "game/login/login_strings.h"
+#include "gameui/view/alert.h"
+#include "gameui/xui.h"
+#include "platform/main_prober.h"
+#include "platform/platform.h"
+
+namespace tavo {
+namespace {
+
+std::unique_ptr<Alert> MakeAlert() {
+  auto alert = std::make_unique<Alert>(
+      Language::ErrorAlert::Content, [] { ReStart(); }, [] { MainProber::Instance().CloseView(); });
+  alert->SetOkString(Language::Login::AutoReStart);
+  alert->SetCancelString(Language::ErrorAlert::Ignore);
+  if (PLATFORM != Platform::Windows) alert->UseOne();
+  alert->NoCloseButton();
+  alert->SetIsAnyClickClose(false);
+  alert->SetLocalZOrder(COMMON_CONSTS::ZORDER_ERROR);
+  alert->SetBgOpacity(172);
+  alert->SetRootNodeOffPos({HandleRenderUnit().GetWidth() / 2, -HandleRenderUnit().GetHeight() / 2});
+  return alert;
+}
+
+}  // namespace
+
+ErrorAlert::ErrorAlert() : hook_(MainProber::Instance().SetErrorAlert([this] { Open(); })) {}
+
+ErrorAlert::~ErrorAlert() = default;
+
+void ErrorAlert::Open() {
+  if (!alert_) alert_ = MakeAlert();
+  alert_->Open();
+  alert_->GetRootNode()->setAnchorPoint(XUI::RIGHT_BOTTOM);
+}
+
+}  // namespace tavo
