@@ -30,6 +30,13 @@ void BaseRender::SetUiConfig(LayoutPtr ui_config, bool build_now) {
   if (build_now) CreateChild();
 }
 
+void BaseRender::SetContentSize(Size size) {
+  if (size == view_->getContentSize()) return;
+  view_->setContentSize(size);
+  const Node* inner = view_->getParent();
+  if (auto* list = inner ? dynamic_cast<XListView*>(inner->getParent()) : nullptr) list->requestRefreshView();
+}
+
 void BaseRender::Flush() {
   if (!is_use_step_calc_) return Step();
   if (!step_) step_ = StepPool::Instance().AddStep([this] { Step(); });

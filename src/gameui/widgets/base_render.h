@@ -31,7 +31,8 @@ class BaseRender : public Listener, public UiNodes {
   void SetAnchorPoint(Vec2 anchor) { view_->setAnchorPoint(anchor); }
   void SetScale(float scale) { view_->setScale(scale); }
   void SetVisible(bool visible) { view_->setVisible(visible); }
-  virtual void SetContentSize(Size size) { view_->setContentSize(size); }
+  // A list that the render is a row of lays itself out again.
+  virtual void SetContentSize(Size size);
 
   // Redraws at once, or through the step pool, where any number of flushes cost one redraw.
   void Flush();
