@@ -13,6 +13,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
+#include "game/condition/feature_conditions.h"
 #include "game/condition/role_conditions.h"
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
@@ -79,6 +80,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GameMarks>,
     Make<RoleCtrl>,
     Make<RoleConditions>,
+    Make<FeatureConditions>,
     Make<BagCtrl>,
     Make<EquipCtrl>,
     Make<CommonCtrl>,

@@ -82,6 +82,22 @@ void CommonCtrl::PlayEffectOnce(const BaseView& view, Vec2 offset, int effect_id
                              std::move(on_end));
 }
 
+RoleDisplay& CommonCtrl::CreateRoleDisplay(const BaseView& view, Vec2 offset, float scale, bool has_nameboard) {
+  std::optional<RoleDisplay>& display = common_view_->Model();
+  if (!display) display.emplace(common_view_->GetRootNode(), -1, RoleDisplayOptions{.has_nameboard = has_nameboard});
+  display->SetPosition(InRoot(view, *view.GetView(), offset));
+  display->SetScale(scale);
+  display->SetVisible(true);
+  return *display;
+}
+
+void CommonCtrl::FlushRoleDisplay(bool visible, const RoleVo& vo) {
+  std::optional<RoleDisplay>& display = common_view_->Model();
+  if (!display || !common_view_->IsOpen()) return;
+  display->SetVisible(visible);
+  display->SetRoleVo(vo);
+}
+
 void CommonCtrl::AddNode(const NodePtr& node, std::function<void()> on_cleanup, std::optional<Vec2> position,
                          int zorder) {
   const auto root = common_view_->GetRootNode();

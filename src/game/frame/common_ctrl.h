@@ -46,6 +46,9 @@ class CommonCtrl : public BaseController, public Singleton<CommonCtrl>, public W
   // Above everything, at `offset` in the first layout of `view`.
   void PlayEffectOnce(const BaseView& view, Vec2 offset, int effect_id, std::function<void()> on_end = {},
                       std::optional<float> frame_time = {});
+  // Makes the frame's one role model, behind the frame, or moves it: to `offset` in the first layout of `view`.
+  RoleDisplay& CreateRoleDisplay(const BaseView& view, Vec2 offset, float scale = 1, bool has_nameboard = false);
+  void FlushRoleDisplay(bool visible, const RoleVo& vo);
   // Moves a node onto the frame, by default keeping its place on the screen.
   void AddNode(const std::shared_ptr<Node>& node, std::function<void()> on_cleanup = {},
                std::optional<Vec2> position = {}, int zorder = 99);

@@ -52,6 +52,7 @@ struct CommonView::Ui {
   TabRow pages;
   TabRow sub_pages;
   FightPowerView power;
+  std::optional<RoleDisplay> role_display;
   std::shared_ptr<const PowerRequest> power_request;
 };
 
@@ -174,6 +175,8 @@ void CommonView::OnTabSelected(TabRow& row, int position) {
 }
 
 FightPowerView& CommonView::Power() { return ui_->power; }
+
+std::optional<RoleDisplay>& CommonView::Model() { return ui_->role_display; }
 
 // A page asks for the fight power as it loads, which may be just before the frame is built.
 void CommonView::ShowPower(std::shared_ptr<const PowerRequest> request) {

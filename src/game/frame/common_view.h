@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/common/base_view.h"
+#include "game/role/role_display.h"
 #include "gameui/widgets/fight_power_view.h"
 
 namespace tavo {
@@ -22,6 +23,7 @@ class CommonView : public BaseView {
   // Null hides it.
   void ShowPower(std::shared_ptr<const PowerRequest> request);
   FightPowerView& Power();
+  std::optional<RoleDisplay>& Model();
 
  private:
   struct TabRow;
