@@ -27,6 +27,7 @@
 #include "game/tip/tip_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/layout_generator.h"
+#include "gameui/common/ui_drag.h"
 #include "gameui/step_pool.h"
 #include "manager/audio_manager.h"
 #include "manager/avatar_manager.h"
@@ -56,7 +57,7 @@ constexpr ModuleFactory kCoreModules[] = {
     Make<FpsSampleUtil>,
     Make<StepPool>,
     Make<LayoutGenerator>,
-    // Make<UiDragMgr>,
+    Make<UiDragMgr>,
     Make<ResManager>,
 };
 

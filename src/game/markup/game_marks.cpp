@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "game/bag/bag_consumes.h"
-#include "game/chat/channel_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/res_path.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -13,6 +12,7 @@
 #include "game/title/title_data.h"
 #include "gameui/tools/mark_writer.h"
 #include "gameui/xui.h"
+#include "protocolcommon/chat_enums.h"
 
 namespace tavo {
 namespace {

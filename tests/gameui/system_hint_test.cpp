@@ -1,0 +1,129 @@
+#include "base/clock.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/view_manager.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "gameui/common/act_timing_news.h"
+#include "tests/gameui/blank_screen_test.h"
+
+namespace tavo {
+namespace {
+
+using namespace GUNDONGYOUXIAN;
+using testing::ElementsAre;
+
+class SystemHintTest : public BlankScreenTest {
+ protected:
+  float TopOf(std::string_view text) const {
+    const NodePtr node = Find(text);
+    return node ? node->getWorldBoundingBox().Top() : -1;
+  }
+
+  // What appears on the screen, in order, until it stays empty.
+  std::vector<std::string> WatchBroadcasts() {
+    std::vector<std::string> seen;
+    for (int quiet = 0; quiet < 8; ++quiet, Frame(0.25)) {
+      for (const std::string& text : Texts()) {
+        quiet = 0;
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+      }
+    }
+    return seen;
+  }
+};
+
+TEST_F(SystemHintTest, NoticesStackAndFade) {
+  SysMsgCtrl::ErrorRemind("too early");
+  SysMsgCtrl::ErrorRemind("forced", true);
+  for (const char* text : {"1", "2", "3"}) SysMsgCtrl::FloatingTopRightText(text);
+  ViewManager::Instance().DispatchEvent(ViewManager::OPEN_REFUSED, "4");
+  EXPECT_THAT(Texts(), ElementsAre("forced"));
+  Wait(0.6);
+  EXPECT_FALSE(Shows("1"));
+  EXPECT_GT(TopOf("4"), TopOf("3"));
+  EXPECT_GT(TopOf("3"), TopOf("2"));
+  Wait(2.5);
+  EXPECT_THAT(Texts(), testing::IsEmpty());
+
+  for (const char* text : {"a", "b", "c", "d", "e"}) SysMsgCtrl::FloatingLabel(text);
+  const NodePtr oldest = Find("a");
+  const float line = oldest->getContentSize().height;
+  Wait(3.1);
+  SysMsgCtrl::FloatingLabel("重用的节点不会变窄");
+  EXPECT_EQ(Find("重用的节点不会变窄"), oldest);
+  EXPECT_EQ(oldest->getOpacity(), 255);
+  EXPECT_EQ(oldest->getContentSize().height, line);
+}
+
+TEST_F(SystemHintTest, BroadcastsWaitForTheSceneAndGoByPriority) {
+  SysMsgCtrl::ExploreAllServerBroadcast("x");
+  for (const char* text : {"a", "b", "c"}) SysMsgCtrl::RollingEffect(text, HEARSAY_TYPE);
+  SysMsgCtrl::RollingEffect("old scene", HEARSAY_TYPE, SYS_MSG_TYPE::SYS_MSG_SPECIAL_SCENE_CENTER_AND_ROLL);
+  SysMsgCtrl::RollingEffect("pushed out", HEARSAY_TYPE);
+  SysMsgCtrl::RollingEffect("no room", CFG_TYPE);
+  SysMsgCtrl::RollingEffect("first", SYSTEM_TYPE);
+  EXPECT_THAT(WatchBroadcasts(), testing::IsEmpty());
+
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  GlobalEventSystem().Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 0, 0);
+  EXPECT_THAT(WatchBroadcasts(), ElementsAre("first", "a", "b", "c"));
+  SysMsgCtrl::ExploreAllServerBroadcast("y");
+  EXPECT_THAT(WatchBroadcasts(), ElementsAre("x", "y"));
+}
+
+TEST_F(SystemHintTest, EveryHintIsDrawn) {
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  SysMsgCtrl::RollingEffect("恭喜{rolename;00ff00;李逍遥;1}击败了首领", HEARSAY_TYPE);
+  SysMsgCtrl::AboveChatWindowRollingEffect("今晚八点攻城战开启", HEARSAY_TYPE);
+  SysMsgCtrl::textEffect("bossOpen");
+  Wait(3);
+  SysMsgCtrl::ErrorRemind("背包空间不足", true);
+  SysMsgCtrl::ErrorRemind("等级不足", true);
+  SysMsgCtrl::FloatingTopRightText("获得{itemName;3499}");
+  SysMsgCtrl::FloatingTopRightText("这是一条很长很长的提示，一行放不下就会换行");
+  SysMsgCtrl::FloatingLabel("经验 +100");
+  SysMsgCtrl::FloatingCoustom(-25, "coin", "common", "common");
+  for (const char* text : {"+1", "+2", "+3", "+4"}) {
+SysMsgCtrl::FloatingText(stage_, text, {150, 300});
+Wait(0.2);
+}
+  EXPECT_FALSE(Find("+1"));
+  Shot("hints");
+  Wait(9);
+  SysMsgCtrl::ExploreAllServerBroadcast("{r;;赵灵儿}寻得了{itemName;10}");
+
+  for (const size_t dots : {2, 3, 4, 5, 1}) {
+    GlobalEventSystem().Fire(LoginEventType::NET_UNSTABLE);
+    EXPECT_EQ(FindAll("img_dot").size(), dots);
+    if (dots == 4) Shot("hints_network");
+    Wait(1);
+  }
+  Wait(0.2);
+  EXPECT_THAT(Texts(), testing::IsEmpty());
+  EXPECT_FALSE(Find("layout_net_unstable"));
+}
+
+TEST_F(SystemHintTest, TimedNewsRollOnceAtTheirTime) {
+  double clock_offset = 0;
+  int day = 3;
+  std::vector<std::string> rolled;
+  const ActTimingNews news({[&] { return NOW_TIME + clock_offset; }, [&] { return day; }},
+                           [&](std::string_view content) { rolled.emplace_back(content); });
+  const auto count_around = [&](int hour, int minute) {
+    rolled.clear();
+    clock_offset = static_cast<double>(DayStart(kStartTime) + hour * 3600 + minute * 60 - 35) - NOW_TIME;
+    for (int i = 0; i < 400; ++i) Frame(0.1);
+    return rolled.size();
+  };
+  EXPECT_EQ(count_around(9, 30), 0u);
+  GlobalEventSystem().Fire(LoginEventType::LOADING_COMPLETED);
+  EXPECT_EQ(count_around(9, 30), 1u);
+  EXPECT_THAT(rolled, Has("封测"));
+  EXPECT_EQ(count_around(9, 31), 0u);
+  EXPECT_EQ(count_around(24, 0), 1u);
+  day = 8;
+  EXPECT_EQ(count_around(9, 30), 0u);
+}
+
+}  // namespace
+}  // namespace tavo
