@@ -23,8 +23,12 @@ std::string AnimOf(const FigureDisplay& display, int layer) {
 TEST_F(DisplaysTest, FiguresFollowTheirRecordAndFacing) {
   using enum OBJ_ATTR;
   RoleVo vo;
-  vo.attr.Merge({{ENTITY_MODEL_ID, 11}, {ACTOR_SEX, 1}, {ACTOR_WEAPON_APPEARANCE, 10}, {ACTOR_WING_APPEARANCE, 2},
-                 {ACTOR_THANOSGLOVE_APPEARANCE, 1}, {ACTOR_GENUINEQI_APPEARANCE, 123}});
+  vo.attr.Merge({{ENTITY_MODEL_ID, 11},
+                 {ACTOR_SEX, 1},
+                 {ACTOR_WEAPON_APPEARANCE, 10},
+                 {ACTOR_WING_APPEARANCE, 2},
+                 {ACTOR_THANOSGLOVE_APPEARANCE, 1},
+                 {ACTOR_GENUINEQI_APPEARANCE, 123}});
   RoleDisplay role(stage_);
   role.SetPosition({250, 450});
   role.SetRoleVo(vo);
@@ -73,7 +77,7 @@ TEST_F(DisplaysTest, FiguresFollowTheirRecordAndFacing) {
   bar.UpdateView();
   EXPECT_THAT(Texts(), ElementsAre("888", "0", "0", "0"));
   EXPECT_EQ(FindAll("btn_add").size(), 1u);
-  EXPECT_EQ(Find("layout_money_bar")->getWorldBoundingBox().x, 690 - 450);
+  EXPECT_EQ(Find("layout_money_bar")->getWorldBoundingBox().Right(), 690 + 450);
 
   Wait(0.5);
   Shot("displays");
@@ -140,9 +144,11 @@ TEST_F(DisplaysTest, DragsDropOnTargetsOrFlyBack) {
   target.SetUi(Add(XUI::CreateLayout({}, {80, 80}), slot), std::nullopt, "bar");
   behind.SetUi(Add(XUI::CreateLayout({}, {80, 80}), slot), 2, "later");
   skill->BindTouchEnd([&] { events.push_back("end"); });
-  skill->BindDragComplete(
-      [&](const auto& hit, bool weak) { events.push_back(hit ? hit->area_name : weak ? "weak" : "nothing"); });
-  target.BindOnHit([&](const auto& dropped, Vec2) { events.push_back(dropped.area_name + std::to_string(*dropped.source)); });
+  skill->BindDragComplete([&](const auto& hit, bool weak) {
+    events.push_back(hit ? hit->area_name : weak ? "weak" : "nothing");
+  });
+  target.BindOnHit(
+      [&](const auto& dropped, Vec2) { events.push_back(dropped.area_name + std::to_string(*dropped.source)); });
   const auto drag_to = [&](Vec2 to) {
     events.clear();
     Drag(start, to);

@@ -155,7 +155,8 @@ TEST_F(MarkupTest, EveryMarkIsDrawn) {
           " {itemName;3499} {itemNum;0;3499;5}/5 {Linkitem;查看物品;1;1eff00} {cell;3499;0;12;1} "
           "{itemImageTip;res/xui/common/coin.png;50,50;1.5;1;1} {image;res/xui/common/gold.png} "
           "{image;res/xui/common/gold.png;40,20;0.6;4}",
-      "{viewLink;Role;角色} {openLink;170;首充} {LinkBuy;去商城;ff7f00;1} {moveto;21;护送镖车} {pointto;2;1;1;立即传送} "
+      "{viewLink;Role;角色} {openLink;170;首充} {LinkBuy;去商城;ff7f00;1} {moveto;21;护送镖车} "
+      "{pointto;2;1;1;立即传送} "
       "{enterDartsScene;2;1;1;前去劫镖} {rolename;00ff00;赵灵儿;7}",
       "{point;龙城;108;87;2} {team;申请入队;1} {guildinfo;1;查看行会} {guildjoin;1;天下会} {teleport;前往支援;1;2;3;4}"
       "{newline}第二行",
@@ -168,10 +169,11 @@ TEST_F(MarkupTest, EveryMarkIsDrawn) {
   HtmlTextUtil::SetString(Add(XUI::CreateRichText({}, {1000, 40}), {560, y}),
                           "公告：<font color='#ffc800' size='28'>今日<font color='#ff2828'>开服</font></font>，欢迎");
 
-  const OpenCondShow config{"转生预告",
-                            {"1eff00", "已开启："},
-                            {"ff7f00", "%s开启："},
-                            {{{2, 9}, "二转", "甲", ""}, {{3, 5}, "三转", "内功", "Role"}, {{3, 6}, "四转", "元神", ""}}};
+  const OpenCondShow config{
+      "转生预告",
+      {"1eff00", "已开启："},
+      {"ff7f00", "%s开启："},
+      {{{2, 9}, "二转", "甲", ""}, {{3, 5}, "三转", "内功", "Role"}, {{3, 6}, "四转", "元神", ""}}};
   XUI::OpenCondTexts texts;
   const Vec2 places[] = {{300, 160}, {200, 120}, {400, 120}, {200, 80}, {400, 80}};
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = Add(XUI::CreateRichText({}, {200, 30}), places[i]);
@@ -197,7 +199,8 @@ TEST(MarkupTables, MarksAreReadAsRecords) {
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_THAT(buttons[0], testing::FieldsAre(1, "好", "Go,1"));
   EXPECT_THAT(ParseCheckBoxTable(text), ElementsAre(testing::FieldsAre(0, "不再提示")));
-  EXPECT_THAT(ParseRewardItemTable(text), ElementsAre(testing::FieldsAre(5, 0, 9000000000), testing::FieldsAre(0, 7, 0)));
+  EXPECT_THAT(ParseRewardItemTable(text),
+              ElementsAre(testing::FieldsAre(5, 0, 9000000000), testing::FieldsAre(0, 7, 0)));
 }
 
 TEST(MarkupHtml, SpansBecomeRuns) {

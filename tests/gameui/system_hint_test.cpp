@@ -84,9 +84,9 @@ TEST_F(SystemHintTest, EveryHintIsDrawn) {
   SysMsgCtrl::FloatingLabel("经验 +100");
   SysMsgCtrl::FloatingCoustom(-25, "coin", "common", "common");
   for (const char* text : {"+1", "+2", "+3", "+4"}) {
-SysMsgCtrl::FloatingText(stage_, text, {150, 300});
-Wait(0.2);
-}
+    SysMsgCtrl::FloatingText(stage_, text, {150, 300});
+    Wait(0.2);
+  }
   EXPECT_FALSE(Find("+1"));
   Shot("hints");
   Wait(9);

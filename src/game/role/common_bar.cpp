@@ -62,7 +62,8 @@ UiNodes& CommonBar::EntryOf(const std::string& key) {
 }
 
 int64_t CommonBar::ValueOf(const std::string& key) const {
-  if (const auto money = tavo::ValueOf(kMoneyKeys, key)) return RoleData::Instance().GetManMoneyByType(*money).value_or(0);
+  if (const auto money = tavo::ValueOf(kMoneyKeys, key))
+    return RoleData::Instance().GetManMoneyByType(*money).value_or(0);
   return get_data_callback_ ? get_data_callback_(key) : 0;
 }
 
