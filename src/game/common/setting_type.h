@@ -36,3 +36,11 @@ enum : int {
 };
 
 }  // namespace tavo::SETTING_TYPE
+
+// The numbers of the auto-play switches, which GUAJI_SETTING_CHANGE carries.
+namespace tavo::GUAJI_SETTING_TYPE {
+
+// TODO(game/setting): the other switches.
+enum : int { AUTO_PICKUP_MIN = 8, AUTO_PICKUP_MAX = 19 };
+
+}  // namespace tavo::GUAJI_SETTING_TYPE

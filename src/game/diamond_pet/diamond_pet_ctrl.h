@@ -11,6 +11,8 @@ class DiamondPetCtrl {
  public:
   // TODO(game/diamond_pet): open or refresh the excavation panel over the corpse, or call its ForbidExcavation.
   static void InitExcavateBoss(Monster& /*corpse*/) {}
+  // TODO(game/diamond_pet): let go of the corpses; the scene is being cleared, perhaps after this controller is gone.
+  static void ReleaseExcavateBoss() {}
   // TODO(game/diamond_pet): send CS_74_2 and CS_74_4.
   static void SendDiamondPetMoveReq(int /*x*/, int /*y*/, int /*dir*/) {}
   static void SendDiamondPetPickUpItemReq(ObjId /*drop*/) {}

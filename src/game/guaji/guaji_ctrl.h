@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/event.h"
+#include "base/tile.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
@@ -11,6 +12,9 @@ namespace tavo {
 class SceneObj;
 
 enum class GuajiType { None, HalfAuto, Auto, Monster };
+// Who asks for an attack. A lower number comes first.
+enum class ATK_SOURCE { PLAYER = 1, PROF_AUTO = 2, AUTO = 9 };
+
 enum class ClearGuajiCacheReason { None, SceneChange, PlayerOptMove };
 
 // What to do at the end of a move.
@@ -67,6 +71,8 @@ class GuajiCtrl {
   static void ClearAllOperate(ClearGuajiCacheReason = ClearGuajiCacheReason::None) {}
   // TODO(game/guaji): start the pending attack if its target is in range, and say so.
   static bool CheckAnyThingToDo() { return false; }
+  // TODO(game/guaji): use the skill on that tile.
+  static bool DoAtkOperate(ATK_SOURCE, int /*skill_id*/, Tile) { return false; }
   // TODO(game/guaji): walk to the object.
   static void MoveToObj(SceneObj&, int /*range*/ = 1, int /*offset_range*/ = 1) {}
   // TODO(game/guaji): walk there.

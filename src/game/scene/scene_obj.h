@@ -138,7 +138,6 @@ class SceneObj : public Listener {
   Tile logic_pos_;
   Vec2 real_pos_;
   bool is_shadow_ = false;
-  bool is_placed_ = false;
   Handle make_gray_delay_timer_;
   std::shared_ptr<const void> presence_;
 };

@@ -52,6 +52,7 @@ class SkillData {
   static std::shared_ptr<const SkillLevelConfig> GetSkillLvCfg(int /*skill_id*/, int /*level*/) { return nullptr; }
   // TODO(game/skill): the learned skills and their cooldowns.
   static const SkillInfo* GetSkill(int /*skill_id*/) { return nullptr; }
+  static double GetSkillCD(int /*skill_id*/) { return 0; }
   static bool CanUseSkill(int /*skill_id*/) { return false; }
 };
 

@@ -19,6 +19,8 @@ inline constexpr Event<SceneObj&> OBJ_DELETE{"obj_delete"};
 inline constexpr Event<SceneObj&> OBJ_DEAD{"obj_dead"};
 // The object, the attribute and its new value.
 inline constexpr Event<SceneObj&, OBJ_ATTR, double> OBJ_ATTR_CHANGE{"obj_attr_change"};
+// A boss, whose record names the new owner of its drops, and that owner's role id.
+inline constexpr Event<SceneObj&, int64_t> OBJ_ASCRIPTION_CHANGE{"obj_ascription_change"};
 inline constexpr Event<SceneObj&> OBJ_BUFF_CHANGE{"obj_buff_change"};
 inline constexpr Event<SceneObj&, SelectSource> BE_SELECT{"be_select"};
 

@@ -14,6 +14,8 @@ inline constexpr Event<> SCENE_LOADING_STATE_QUIT{"scene_loading_state_quit"};
 inline constexpr Event<int, int> SCENE_CHANGE_COMPLETE{"scene_change_complete"};
 // The scene has taken in the area that the main role stands in.
 inline constexpr Event<> SCENE_AREA_ATTR_CHANGE{"scene_area_attr_change"};
+// The areas of a scene have become known.
+inline constexpr Event<> SCENE_AREA_INFO_CHANGE{"scene_area_info_change"};
 // Whether the frame rate is so low that things should be hidden.
 inline constexpr Event<bool> SCENE_FPS_SHIELD{"scene_fps_shield"};
 // Whether the cap on visible roles holds any back.

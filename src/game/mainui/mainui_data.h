@@ -1,0 +1,12 @@
+// The state of the HUD.
+#pragma once
+
+namespace tavo {
+
+class MainuiData {
+ public:
+  // TODO(game/mainui): the area skill that is armed on the skill wheel; 0 for none.
+  static int GetAreaSkillId() { return 0; }
+};
+
+}  // namespace tavo
