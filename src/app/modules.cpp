@@ -5,6 +5,7 @@
 #include "base/runner.h"
 #include "base/timer_quest.h"
 #include "core/fps_sample_util.h"
+#include "core/game_map_helper.h"
 #include "core/node_cleaner.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
@@ -63,7 +64,7 @@ constexpr ModuleFactory kCoreModules[] = {
 
 constexpr ModuleFactory kGameModules[] = {
     Make<RenderUnit>,
-    // Make<GameMapHelper>,
+    Make<GameMapHelper>,
     // Make<ParticleEffectSys>,
     Make<GameVoManager>,
     Make<FeatureTables>,

@@ -5,9 +5,11 @@
 
 #include "base/log.h"
 #include "host/file_utils.h"
+#include "host/files.h"
 #include "standin/raster.h"
 #include "standin/rule_book.h"
 #include "standin/sound.h"
+#include "standin/terrain.h"
 
 namespace tavo {
 
@@ -33,11 +35,23 @@ PixelRect CapInsets(const Scope& scope, int width, int height) {
   return {x, top, width - 2 * x, height - top - bottom};
 }
 
+// The maps lie beside the folders of rules.
+Terrain::MapReader MapsBeside(const std::vector<std::string>& folders) {
+  return [folders](const std::string& file) -> std::optional<std::string> {
+    for (const std::string& folder : folders) {
+      if (auto text = ReadFile(std::filesystem::path(folder).parent_path() / file)) return text;
+    }
+    return std::nullopt;
+  };
+}
+
 }  // namespace
 
 class StandIn::Studio {
  public:
-  explicit Studio(const std::vector<std::string>& folders) : rules_(folders) {}
+  explicit Studio(const std::vector<std::string>& folders) : rules_(folders), terrain_(MapsBeside(folders), [this](const std::string& key) { return DrawTerrainArt(key); }) {}
+
+  const Terrain& terrain() const { return terrain_; }
 
   bool HasRule(std::string_view key) const {
     try {
@@ -82,6 +96,10 @@ class StandIn::Studio {
   }
 
  private:
+  Bitmap DrawTerrainArt(const std::string& key) const {
+    return ByRule(key, key, [this](Scope scope) { return DrawPicture(std::move(scope)).bitmap; }).value_or(Bitmap(1, 1));
+  }
+
   const Element& Prepare(Scope& scope) const {
     const Element& style = rules_.Style(Require(scope, "style").Text());
     style.AddDefaultsTo(scope);
@@ -97,6 +115,7 @@ class StandIn::Studio {
   }
 
   RuleBook rules_;
+  Terrain terrain_;
   mutable std::mutex unruled_mutex_;
   std::set<std::string> unruled_;
 };
@@ -114,6 +133,7 @@ StandIn::~StandIn() = default;
 bool StandIn::hasPicture(const std::string& path) const { return studio_->HasRule(RuleKey(path)); }
 
 std::optional<PictureData> StandIn::makePicture(const std::string& path) const {
+  if (auto terrain = studio_->terrain().Paint(path)) return PictureData{.bitmap = std::move(*terrain)};
   const auto draw = [this](Scope scope) { return studio_->DrawPicture(std::move(scope)); };
   auto drawn = studio_->ByRule(RuleKey(path), path, draw);
   return drawn ? std::move(drawn) : studio_->ByRule("placeholder", "placeholder", draw);

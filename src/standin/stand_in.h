@@ -12,7 +12,7 @@ namespace tavo {
 
 class FileUtils;
 
-// Nothing is drawn before it is asked for, and nothing is kept. Any thread may ask.
+// Nothing is drawn before it is asked for, and only the pieces that terrain is made of are kept. Any thread may ask.
 class StandIn : public AssetFallback {
  public:
   static std::vector<std::string> PackagedFolders(const FileUtils& files);
