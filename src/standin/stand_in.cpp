@@ -96,7 +96,7 @@ class StandIn::Studio {
   }
 
  private:
-  Bitmap DrawTerrainArt(const std::string& key) const {
+  Bitmap DrawTerrainArt(const std::string& key) {
     return ByRule(key, key, [this](Scope scope) { return DrawPicture(std::move(scope)).bitmap; }).value_or(Bitmap(1, 1));
   }
 

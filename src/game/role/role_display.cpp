@@ -5,7 +5,7 @@
 #include "base/lookup.h"
 #include "game/setting/setting_data.h"
 #include "game/title/title.h"
-#include "gameui/board/role_name_board.h"
+#include "game/scene/board/role_name_board.h"
 
 namespace tavo {
 namespace {

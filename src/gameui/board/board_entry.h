@@ -20,6 +20,12 @@ struct BoardImage {
   bool operator==(const BoardImage&) const = default;
 };
 
+// A digit, set closely to the one before it.
+struct BoardNumberImage {
+  std::string img_num_path;
+  bool operator==(const BoardNumberImage&) const = default;
+};
+
 // A UI effect.
 struct BoardEffect {
   int effect_id = 0;
@@ -28,7 +34,7 @@ struct BoardEffect {
   bool operator==(const BoardEffect&) const = default;
 };
 
-using BoardEntry = std::variant<BoardText, BoardImage, BoardEffect>;
+using BoardEntry = std::variant<BoardText, BoardImage, BoardNumberImage, BoardEffect>;
 using BoardLine = std::vector<BoardEntry>;
 
 }  // namespace tavo
