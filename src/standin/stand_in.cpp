@@ -49,7 +49,9 @@ Terrain::MapReader MapsBeside(const std::vector<std::string>& folders) {
 
 class StandIn::Studio {
  public:
-  explicit Studio(const std::vector<std::string>& folders) : rules_(folders), terrain_(MapsBeside(folders), [this](const std::string& key) { return DrawTerrainArt(key); }) {}
+  explicit Studio(const std::vector<std::string>& folders)
+      : rules_(folders),
+        terrain_(MapsBeside(folders), [this](const std::string& key) { return DrawTerrainArt(key); }) {}
 
   const Terrain& terrain() const { return terrain_; }
 
@@ -97,7 +99,8 @@ class StandIn::Studio {
 
  private:
   Bitmap DrawTerrainArt(const std::string& key) {
-    return ByRule(key, key, [this](Scope scope) { return DrawPicture(std::move(scope)).bitmap; }).value_or(Bitmap(1, 1));
+    return ByRule(key, key, [this](Scope scope) { return DrawPicture(std::move(scope)).bitmap; })
+        .value_or(Bitmap(1, 1));
   }
 
   const Element& Prepare(Scope& scope) const {

@@ -58,7 +58,8 @@ class Ripple {
     for (int y = 0; y < kPeriod; ++y) {
       for (int x = 0; x < kPeriod; ++x) {
         const auto wave = [&](int kx, int ky) { return std::sin(2 * std::numbers::pi * (kx * x + ky * y) / kPeriod); };
-        values_[y][x] = static_cast<float>(0.5 * wave(1, 2) + 0.4 * wave(3, -2) + 0.25 * wave(5, 4) + 0.15 * wave(-7, 9));
+        values_[y][x] =
+            static_cast<float>(0.5 * wave(1, 2) + 0.4 * wave(3, -2) + 0.25 * wave(5, 4) + 0.15 * wave(-7, 9));
       }
     }
   }
@@ -125,7 +126,8 @@ class Painter {
     return {FloorDiv(x - tile_width_ / 2, tile_width_), FloorDiv(y - tile_height_ / 2, tile_height_)};
   }
   PixelRect BoxOf(Tile cell) const {
-    return {cell.x * tile_width_ + tile_width_ / 2, cell.y * tile_height_ + tile_height_ / 2, tile_width_, tile_height_};
+    return {cell.x * tile_width_ + tile_width_ / 2, cell.y * tile_height_ + tile_height_ / 2, tile_width_,
+            tile_height_};
   }
   Color4B* PixelAt(int x, int y) { return &picture_.at(x - area_.x, area_.y + area_.height - 1 - y); }
 

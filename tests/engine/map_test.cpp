@@ -79,11 +79,14 @@ TEST(PathFinderTest, TurnsOnceOnOpenGroundAndSurvivesWildArguments) {
 std::optional<MapPlan> Parse(const std::string& plan) {
   return MapPlan::parse(
       "<logic_width>7</logic_width><logic_height>5</logic_height><pixel_width>336</pixel_width>"
-      "<pixel_height>160</pixel_height><plan>" + plan + "</plan>", "test.xml");
+      "<pixel_height>160</pixel_height><plan>" +
+          plan + "</plan>",
+      "test.xml");
 }
 
 TEST(MapPlanTest, StrokesBecomeZones) {
-  const auto plan = Parse("water line 1  5 -3  5 9  # a river\nplanks at 5 2\nsafe rect 0 0  1 9\ntree at 1 0  3 3  40 40");
+  const auto plan =
+      Parse("water line 1  5 -3  5 9  # a river\nplanks at 5 2\nsafe rect 0 0  1 9\ntree at 1 0  3 3  40 40");
   ASSERT_TRUE(plan);
   std::vector<std::string> rows(5);
   for (int y = 0; y < 5; ++y) {
@@ -105,16 +108,18 @@ TEST(MapPlanTest, AMalformedFileIsReportedWithItsLine) {
   EXPECT_FALSE(MapPlan::parse("", "test.xml"));
 }
 
-// How many open tiles cannot be reached from `from`.
-int CutOffTiles(ZoneGrid grid, Tile from) {
-  for (std::vector<Tile> open{from}; !open.empty();) {
+// An open tile that cannot be reached from the middle, or "".
+std::string CutOffTile(ZoneGrid grid) {
+  const Tile middle{grid.width() / 2, grid.height() / 2};
+  for (std::vector<Tile> open{grid.nearestOpen(middle).value_or(middle)}; !open.empty();) {
     const Tile tile = open.back();
     open.pop_back();
     if (!grid.isOpen(tile)) continue;
     grid.set(tile, ZONE_TYPE_BLOCK);
     for (const Tile step : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) open.push_back(tile + step);
   }
-  return std::ranges::count_if(grid.zones(), [](int zone) { return zone != ZONE_TYPE_BLOCK; });
+  const std::optional<Tile> left = grid.nearestOpen(middle);
+  return left ? fmt::format("{} {}", left->x, left->y) : "";
 }
 
 TEST(ShippedMaps, AreOnePieceWithEveryPlaceOnOpenGround) {
@@ -126,7 +131,7 @@ TEST(ShippedMaps, AreOnePieceWithEveryPlaceOnOpenGround) {
     const auto [entry, is_new] = plans.try_emplace(text);
     if (is_new) {
       entry->second = MapPlan::parse(text, file).value_or(MapPlan());
-      EXPECT_EQ(CutOffTiles(entry->second.zones, entry->second.zones.nearestOpen({}).value_or(Tile())), 0) << file;
+      EXPECT_EQ(CutOffTile(entry->second.zones), "") << file;
     }
     return entry->second;
   };

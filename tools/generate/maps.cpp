@@ -42,7 +42,8 @@ void AddPlaces(const ServerSceneConfig& scene, std::vector<Tile>& places) {
   for (const auto& monster : scene.monster) places.push_back(monster.At());
 }
 
-// A grid of chambers, each joined to the next in both directions. The ways are laid after the pools, so all is one piece.
+// A grid of chambers, each joined to the next in both directions. The ways are laid after the pools, so all is one
+// piece.
 std::string Plan(int res_id, int width, int height, const std::vector<Tile>& places) {
   Random::Seed(res_id);
   const Theme& theme = Random::Pick(kThemes);

@@ -18,9 +18,10 @@ struct GroundKind {
   std::string_view name;
   bool walkable;
 };
-constexpr GroundKind kGrounds[] = {
-    {"dirt", true},  {"sand", true},  {"cave", true}, {"ash", true},    {"snow", true},  {"grass", true},  {"paving", true},
-    {"water", false}, {"lava", false}, {"ice", false}, {"planks", true}, {"rock", false}, {"forest", false}};
+constexpr GroundKind kGrounds[] = {{"dirt", true},   {"sand", true},  {"cave", true},   {"ash", true},
+                                   {"snow", true},   {"grass", true}, {"paving", true}, {"water", false},
+                                   {"lava", false},  {"ice", false},  {"planks", true}, {"rock", false},
+                                   {"forest", false}};
 static_assert(std::size(kGrounds) == static_cast<size_t>(Ground::Count));
 
 struct PropKind {
@@ -29,14 +30,8 @@ struct PropKind {
   int shadow_rows = 0;       // How many rows behind it its picture hides.
   bool fills_shape = false;  // One of it covers the whole shape; else there is one on every tile.
 };
-constexpr PropKind kProps[] = {{"house", true, 1, true},
-                               {"wall", true, 1},
-                               {"tree", true, 2},
-                               {"maple", true, 2},
-                               {"bamboo", true, 2},
-                               {"lantern"},
-                               {"boulder"},
-                               {"crystal"},
+constexpr PropKind kProps[] = {{"house", true, 1, true}, {"wall", true, 1}, {"tree", true, 2}, {"maple", true, 2},
+                               {"bamboo", true, 2},      {"lantern"},       {"boulder"},       {"crystal"},
                                {"flowers", false}};
 
 struct Malformed : std::runtime_error {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "base/lookup.h"
+#include "game/scene/board/role_name_board.h"
 #include "game/setting/setting_data.h"
 #include "game/title/title.h"
-#include "game/scene/board/role_name_board.h"
 
 namespace tavo {
 namespace {

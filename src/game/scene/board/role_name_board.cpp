@@ -20,7 +20,9 @@ constexpr double kRollDegreesPerFrame = 2;
 }  // namespace
 
 RoleNameBoard::RoleNameBoard()
-    : partner_line_(AddLine(shift_y, -2)), guild_line_(AddLine(2 * shift_y, -1)), office_line_(AddLine(3 * shift_y, 2)) {}
+    : partner_line_(AddLine(shift_y, -2)),
+      guild_line_(AddLine(2 * shift_y, -1)),
+      office_line_(AddLine(3 * shift_y, 2)) {}
 
 void RoleNameBoard::SetRole(const RoleVo& vo, std::optional<Tile> tile) {
   role_vo_ = &vo;
