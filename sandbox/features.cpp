@@ -11,6 +11,9 @@ namespace tavo::sandbox {
 void InstallFeatures(GameServer& server) {
   FEATURE(Heartbeat);
   FEATURE(BasicGm);
+  FEATURE(RoleLevel);
+  FEATURE(Login);
+  FEATURE(Calendar);
 }
 
 }  // namespace tavo::sandbox

@@ -110,11 +110,24 @@ std::vector<std::string> GameServer::GmUsages() const {
 }
 
 Role& GameServer::CreateRole(std::string name, const AttrSet& attr) {
-  const auto id = static_cast<uint32_t>((server_id_ << kRoleSerialBits) + roles_.size() + 1);
+  const auto id = static_cast<uint32_t>((server_id_ << kRoleSerialBits) + roles_.size() + deleted_roles_.size() + 1);
   Role& role = *roles_.emplace_back(std::make_unique<Role>(id, std::move(name)));
   role.attr.Merge(attr);
   for (const RoleHook& hook : created_hooks_) hook(role);
   return role;
+}
+
+void GameServer::DeleteRole(Role& role) {
+  const auto found = std::ranges::find(roles_, role.id, &Role::id);
+  if (found == roles_.end()) return;
+  deleted_roles_.push_back(std::move(*found));
+  roles_.erase(found);
+}
+
+std::vector<Session*> GameServer::Sessions() const {
+  std::vector<Session*> sessions;
+  for (const auto& session : sessions_) sessions.push_back(session.get());
+  return sessions;
 }
 
 Role* GameServer::FindRole(uint32_t role_id) const {

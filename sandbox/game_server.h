@@ -90,6 +90,8 @@ class GameServer : public StateSlots {
 
   // Makes a role with a new id and the given attributes, and runs the hooks that equip it.
   Role& CreateRole(std::string name, const AttrSet& attr = {});
+  // It can no longer be found, but a pointer to it stays good.
+  void DeleteRole(Role& role);
   Role* FindRole(uint32_t role_id) const;
   Role* FindRole(std::string_view name) const;
   std::vector<Role*> Roles() const;
@@ -106,6 +108,7 @@ class GameServer : public StateSlots {
   // Network trouble on demand. A silent server keeps its connections, but neither reads nor writes.
   void DropConnections();
   void SetSilent(bool silent) { silent_ = silent; }
+  std::vector<Session*> Sessions() const;
   size_t SessionCount() const { return sessions_.size(); }
 
  private:
@@ -126,7 +129,7 @@ class GameServer : public StateSlots {
   TableCache tables_;
   std::unique_ptr<TcpListener> listener_;
   std::vector<std::unique_ptr<Session>> sessions_;
-  std::vector<std::unique_ptr<Role>> roles_;
+  std::vector<std::unique_ptr<Role>> roles_, deleted_roles_;
   std::map<MsgType, std::vector<std::function<void(Session&, ByteSpan)>>> handlers_;
   std::map<std::string, GmWord> gm_words_;
   std::vector<RoleHook> created_hooks_, entered_hooks_, left_hooks_;

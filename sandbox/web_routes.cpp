@@ -1,5 +1,6 @@
 #include "sandbox/web_routes.h"
 
+#include "sandbox/calendar.h"
 #include "sandbox/sandbox.h"
 
 namespace tavo::sandbox {
@@ -19,19 +20,21 @@ Value ParamList(Sandbox& sandbox) {
   return Value::Object({
       {"init_url", sandbox.InitUrl()},
       {"report_url", sandbox.web().Url("/api/report")},
+      {"verify_url", sandbox.web().Url("/api/verify.php")},
+      {"notice_query_url", sandbox.web().Url("/api/notice.php")},
       {"client_ip", "127.0.0.1"},
       {"switch_list", Value::Object({{"open_chongzhi", true}, {"error_screen", true}, {"log_print", true}})},
   });
 }
 
-Value ServerInfo(const GameServer& game) {
+Value ServerInfo(GameServer& game) {
   const Value server = Value::Object({
       {"id", game.ServerId()},
       {"name", "苍云古道"},
       {"ip", "127.0.0.1"},
       {"port", game.Port()},
       {"flag", 1},
-      {"open_time", game.UnixTime() - static_cast<int64_t>(game.Now()) - 3600},
+      {"open_time", OpenTime(game)},
   });
   return Value::Object({
       {"server_time", game.UnixTime()},
@@ -44,6 +47,7 @@ Value ServerInfo(const GameServer& game) {
 
 void InstallWebRoutes(Sandbox& sandbox) {
   for (const auto& [path, handler] : kRoutes) sandbox.web().Route(path, std::bind_front(handler, std::ref(sandbox)));
+  InstallLoginRoutes(sandbox);
 }
 
 // The sandbox holds no signing key, so it offers no update.

@@ -8,6 +8,8 @@ namespace tavo::sandbox {
 class Sandbox;
 
 void InstallWebRoutes(Sandbox& sandbox);
+// Its part in web_login.cpp.
+void InstallLoginRoutes(Sandbox& sandbox);
 
 // What the init query answers. A test that wants something else changes it in a route of its own.
 Value InitReply(Sandbox& sandbox);

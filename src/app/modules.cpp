@@ -22,6 +22,9 @@
 #include "game/frame/common_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/markup/game_marks.h"
+#include "game/login/login_controller.h"
+#include "game/time/time_ctrl.h"
+#include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -86,13 +89,15 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BagCtrl>,
     Make<EquipCtrl>,
     Make<CommonCtrl>,
-    // Make<LoginController>,
+    Make<LoginController>,
     Make<PerloadCtrl>,
     Make<MapLoading>,
     // Make<TimeCtrl>,
+    // Make<MapLoading>,
+    Make<TimeCtrl>,
     // Make<PkCtrl>,
     // Make<MainuiCtrl>,
-    // Make<OtherCtrl>,
+    Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
     // Make<BrowseCtrl>,

@@ -60,6 +60,14 @@ void AddDesktopAnswers(DeviceBridge& bridge, const HostOptions& options, UserDef
   bridge.setAnswer("call_get_phone_version", SDL_GetPlatform());
   bridge.setAnswer("call_get_device_mem_size", std::to_string(int64_t{SDL_GetSystemRAM()} << 20));
   bridge.setAnswer("call_start_media_record", "false");
+  // In place of a channel's SDK: it signs the device in without asking, and leaves the exit question to the game.
+  bridge.setHandler("call_agent_login", [&](const Call& call) {
+    const Value account = Value::Object({{"uid", DeviceId(user_default).substr(0, 8)}, {"token", "desktop"}, {"sdk", 0}});
+    bridge.post({call.name, call.key, account.ToJson()});
+    return "";
+  });
+  bridge.setCallbackAnswer("call_agent_logout", "true");
+  bridge.setCallbackAnswer("call_agent_ask_exit", "false");
   // A channel waits for this answer before it ends the game.
   bridge.setCallbackAnswer("call_agent_exit", "true");
   bridge.setHandler("call_get_mem_status", [](const Call&) { return MemStatus(); });

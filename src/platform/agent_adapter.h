@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/singleton.h"
 
 namespace tavo {
+
+class View;
 
 struct PayRequest {
   int64_t role_id = 0;
@@ -51,6 +54,8 @@ class AgentAdapter : public Singleton<AgentAdapter> {
   virtual std::string GetLoadingbgName() const { return {}; }
   virtual bool IsDynamicDownloadRes() const { return false; }
 
+  // The first screen of the login road. It ends by calling LoginController::LoginPlatSucc.
+  virtual std::unique_ptr<View> CreateLoginView() const = 0;
   virtual void Init() {}
   virtual void Login(LoginContinuation continuation) = 0;
   virtual void Logout() {}

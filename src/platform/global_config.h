@@ -85,6 +85,8 @@ struct ParamList {
   SwitchList switch_list;
 
   static ParamList From(const Value& json);
+  // Every address above.
+  std::vector<std::string> Addresses() const;
 };
 
 struct ServerRecord {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tavo {
 
@@ -16,6 +17,11 @@ struct Settings {
   std::string upload_url;  // Used when the init reply names none.
   std::string report_salt;
   std::string update_public_key;
+  std::string verify_host;
+  std::string login_verify_key;
+  std::string login_password;
+  std::string dev_password;
+  std::vector<std::string> fetch_hosts;
   // The command line gave `init_url`, so it also wins over the addresses saved from an earlier init reply.
   bool init_url_forced = false;
 

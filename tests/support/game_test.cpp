@@ -2,12 +2,21 @@
 
 #include <filesystem>
 
+#include "game/common/view_manager.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_view.h"
 #include "host/host.h"
 
 namespace tavo {
 
 void ClientTest::Shot(const std::string& name) {
   SaveScreen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" / (name + ".png"));
+}
+
+void GameTest::SetUp() {
+  ASSERT_TRUE(Boot());
+  ViewManager::Instance().CloseAllView();
+  LoginController::Instance().GetLoginView().Close();
 }
 
 DeviceBridge& ClientTest::device() { return Host::Instance().bridge(); }

@@ -25,10 +25,11 @@ class ClientTest : public testing::Test, public Driver {
   static DeviceBridge& device();
 };
 
-// The game has started, on Windows and the development channel.
+// The game has started, on Windows and the development channel, and the login screens have been closed: the stage is
+// empty. For a role in the game, see playing_test.h.
 class GameTest : public ClientTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(Boot()); }
+  void SetUp() override;
 };
 
 // For Texts(). Unlike Shows, a failure prints what was on the screen.

@@ -30,6 +30,16 @@ struct Invocation {
 
 // Each command answers false when its argument is not what its usage says.
 
+bool Login(const Invocation& call) {
+  call.driver.Login(call.argument);
+  return true;
+}
+
+bool Gm(const Invocation& call) {
+  call.driver.Gm(call.argument);
+  return true;
+}
+
 bool Wait(const Invocation& call) {
   const auto seconds = call.Numbers(1);
   if (seconds.empty() || seconds[0] < 0) return false;
@@ -84,6 +94,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"login", "NAME", "go through the login screens, creating a role if there is none", Login},
+    {"gm", "LINE", "send a GM line, such as @level 80", Gm},
     {"wait", "SECONDS", "run that much game time", Wait},
     {"tap", "X Y | NAME", "tap a point, or the node with that name or text", Tap},
     {"drag", "X1 Y1 X2 Y2", "drag a finger from one point to another", Drag},
@@ -124,7 +136,7 @@ Value Dump(const Driver& driver) {
   if (const ViewManager* manager = ViewManager::Find()) {
     for (std::string& link : manager->GetOpenLinks()) views.Push(std::move(link));
   }
-  return Value::Object({{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}});
+  return Value::Object({{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}, {"role", Driver::DescribeRole()}});
 }
 
 }  // namespace tavo

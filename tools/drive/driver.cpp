@@ -212,6 +212,14 @@ void Driver::SaveScreen(const std::string& path) {
   if (!Director::getInstance().saveScreenshot(path)) ErrorLog("cannot write the picture {}", path);
 }
 
+bool Driver::KnowsGmWord(std::string_view word) {
+  if (!surroundings_->sandbox) return true;
+  const std::vector<std::string> usages = sandbox().game().GmUsages();
+  if (std::ranges::any_of(usages, [&](const auto& usage) { return Split(usage, " ")[0] == word; })) return true;
+  ErrorLog("there is no GM word \"{}\"; the sandbox knows: {}", word, Join(usages, ", "));
+  return false;
+}
+
 void Driver::Touch(TouchPhase phase, Vec2 point) {
   app_->Protected("input", [&] {
     Input& input = Input::getInstance();

@@ -64,6 +64,17 @@ class Driver {
   void Type(std::string_view text);
   void Key(KeyCode key);
 
+  // --- Playing
+
+  // Goes through the login screens as that account, with its first role or else a new one of the same name.
+  bool Login(const std::string& name);
+  // Sends a line such as "@level 80", and waits for what it brings.
+  void Gm(std::string_view line);
+  // Whether the client is connected and has its role's data.
+  static bool HasRole();
+  // Null until then.
+  static Value DescribeRole();
+
   // --- Looking
 
   // Null when no such target can be seen.
@@ -78,6 +89,8 @@ class Driver {
   void SaveScreen(const std::string& path);
 
  private:
+  // Reports a word that the driver's own sandbox lacks.
+  bool KnowsGmWord(std::string_view word);
   void Touch(TouchPhase phase, Vec2 point);
 
   struct Surroundings;

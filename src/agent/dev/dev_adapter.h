@@ -12,6 +12,7 @@ class DevAdapter : public AgentAdapter {
   std::string GetOpenId() const override { return {}; }
   std::string GetGameName() const override;
 
+  std::unique_ptr<View> CreateLoginView() const override;
   void Login(LoginContinuation) override {}
   void Pay(const PayRequest&) override {}
   void SubmitRoleData(const RoleReport&) override {}

@@ -46,5 +46,7 @@ inline constexpr char Diamond[] = "钻石";
 inline constexpr char RedDiamond[] = "红钻";
 inline constexpr char Ticket[] = "礼券";
 inline constexpr char YzScore[] = "勇者积分";
+inline constexpr char RechargeAlertText[] = "钻石不足，是否前往充值？";
+inline constexpr char BtnRechargeGo[] = "前往充值";
 
 }  // namespace tavo::Language::Common

@@ -33,6 +33,9 @@ class UserVo {
   // Null when the current role is not listed.
   const RoleListEntry* GetNowRoleInfo() const;
 
+  // The chosen server as reports name it: "12服-" and its name.
+  std::string GetServerLabel() const { return std::to_string(plat_server_id) + "服-" + plat_server_name; }
+
   // The account and what its verification answered.
   std::string plat_name;
   int plat_account_type = 0;

@@ -60,6 +60,8 @@ class View : public Listener, public UiNodes, public EventProtocol {
   virtual void Close();
   // What the close button and a click outside do.
   virtual void CloseHelper() { Close(); }
+  // Only hides it: it stays built.
+  virtual void CloseVisible() { SetVisible(false); }
   void ChangeToIndex(int index);
   void Release();
 
@@ -182,7 +184,6 @@ class View : public Listener, public UiNodes, public EventProtocol {
   void BringToFront();
   Vec2 RestPosition() const;
 
-  virtual void CloseVisible() { SetVisible(false); }
   void CancelRelease() { release_timer_.Cancel(); }
   virtual void ReleaseHelper() { Release(); }
 

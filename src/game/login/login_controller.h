@@ -40,6 +40,8 @@ class LoginController : public BaseController, public Singleton<LoginController>
   ~LoginController();
 
   LoginState GetLoginState() const { return login_state_; }
+  // From the arrival of the main role until the next role list.
+  bool HasRoleEntered() const { return has_select_role_; }
   LoginView& GetLoginView() { return *loginview_; }
   // The full name of the last role that this client asked to create.
   const std::string& GetCreateRoleName() const { return create_role_; }
@@ -53,6 +55,8 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void AgentLoginViewClose(bool hide_only);
   bool AgentLoginViewIsOpen() const;
 
+  // An account name without its channel code and "_".
+  static std::string UserIdOf(const std::string& plat_name);
   // A channel that has verified the account itself has called SetLoginUserData, and gives no session id.
   void LoginPlatSucc(const std::string& plat_name, const std::string& sid = {});
   void LoginVerifyByPhp(const std::string& plat_name, const std::string& sid, VerifyCallback callback, int attempt = 1);

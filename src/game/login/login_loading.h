@@ -10,7 +10,7 @@
 namespace tavo {
 
 class Alert;
-class ProgressBar;
+class ProgressEffBar;
 class XText;
 
 class LoginLoading : private Listener {
@@ -23,18 +23,21 @@ class LoginLoading : private Listener {
   void SetVisible(bool visible);
   void UpdateLoading(double percent);
 
+  // The downloads take a tenth of the bar for each 512 KiB, from one tenth to eight; the preload has the rest.
+  static double CalcPercent(double perload_percent, int64_t loaded_bytes, int64_t total_bytes);
+
  private:
   void BuildBar(Size screen);
   void LoadResCallback(int64_t size);
   void OpenFailAlert();
-  double CalcPercent() const;
+  void Refresh();
   void LoadingBarComplete();
   void CloseOnAllReady();
 
   std::function<void()> close_view_;
   NodePtr layout_loading_;
   std::shared_ptr<XText> progress_txt_;
-  std::unique_ptr<ProgressBar> loading_progress_bar_;
+  std::unique_ptr<ProgressEffBar> loading_progress_bar_;
   std::unique_ptr<Alert> fail_alert_;
   Handle perload_progress_, downloads_;
 
@@ -44,6 +47,7 @@ class LoginLoading : private Listener {
   bool is_loading_bar_complete_ = false;
   bool is_enter_scene_succ_ = false;
   bool is_done_on_all_ready_ = false;
+  bool is_new_role_ = false;
 };
 
 }  // namespace tavo

@@ -25,3 +25,11 @@ inline constexpr std::pair<int, const char*> CreateRoleResultTip[] = {
 };
 
 }  // namespace tavo::Language::Login
+
+namespace tavo::Language::Common {
+
+inline constexpr char Disconnect[] = "与服务器的连接已断开";
+inline constexpr char Disconnect2[] = "角色已被删除，请重新登录";
+inline constexpr char Disconnect11[] = "该服务器已停止创建角色，请选择新的服务器";
+
+}  // namespace tavo::Language::Common

@@ -1,4 +1,4 @@
-// The controller of the main role.
+// The controller of the main role: it takes in the role's record at every login, and the changes that follow.
 #pragma once
 
 #include "game/common/base_controller.h"
@@ -6,9 +6,26 @@
 
 namespace tavo {
 
-// TODO(game/role): the role's messages and windows.
+struct AttrEntry;
+struct RoleReport;
+struct SCCreateMainRole;
+
+// TODO(game/role): the role's windows.
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
+ public:
+  RoleCtrl();
+
+  static void SendRoleDataReq();
+  // The main role as a channel's reports name it.
+  static RoleReport GetRoleReport();
+
+  // From the server's acceptance of a new role until that role has arrived.
+  bool ROLE_CREATED = false;
+
  private:
+  void OnCreateMainRole(const SCCreateMainRole& message);
+  void OnAttrChange(const AttrEntry& entry);
+
   RoleData data_;
 };
 

@@ -13,7 +13,7 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   TimeCtrl();
 
   // Unix seconds. It runs on with the game clock between two messages, and is the game clock before the first.
-  static double GetServerTime() { return NOW_TIME + (Find() ? Find()->server_lead_ : 0); }
+  static double GetServerTime() { return Find() ? Find()->server_time_ + (NOW_TIME - Find()->last_req_time_) : NOW_TIME; }
   // 0 until the server has said.
   int64_t GetServerStartTime() const { return server_start_time_; }
   static int GetCurOpenServerDay();
@@ -32,7 +32,8 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   void SetDelayTime();
   void SetServerTime(int64_t time);
 
-  double server_lead_ = 0;  // How far the server's clock is ahead of the game clock.
+  double server_time_ = 0;
+  double last_req_time_ = 0;  // The game clock when `server_time_` came.
   int64_t server_start_time_ = 0;
   double send_time_ = 0;
   int send_count_ = 0;           // Requests that are not answered yet.

@@ -28,6 +28,8 @@ class TipCtrl : public Singleton<TipCtrl> {
 
   // TODO(game/tip): the tip of an item.
   static void OpenItem(const ItemDataWrapper&, EquipTip /*from*/ = EquipTip::FROM_NORMAL) {}
+  // TODO(game/tip): the buy tip for a parameter that the server wrote.
+  static void OpenBuyTip(const std::string& /*param*/) {}
   // TODO(game/tip): the tip that lists the ways to get an item.
   static void OpenGetStuffTip(int /*item_id*/) {}
   // TODO(game/tip): the tip that offers to buy it.

@@ -30,7 +30,6 @@ enum class SYS_MSG_TYPE {
 class SystemHint : public Singleton<SystemHint>, private Listener {
  public:
   // On the global bus: whether the waiting animation is wanted.
-  // TODO(game/login): answer it with ShowWaitingEffect(true) and RemoveWaitingEffect.
   static constexpr Event<bool> LOADING_EFFECT_VISIBLE{"loading_effect_visible"};
 
   SystemHint();

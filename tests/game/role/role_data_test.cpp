@@ -3,7 +3,7 @@
 #include "config/role_cfg.h"
 #include "engine/audio_engine.h"
 #include "game/common/game_vo_manager.h"
-#include "game/role/role_ctrl.h"
+#include "game/role/role_data.h"
 #include "manager/config_manager.h"
 #include "tests/support/core_services.h"
 #include "tests/support/game_test.h"
@@ -30,8 +30,7 @@ class RoleDataTest : public testing::Test, public Listener {
   CoreServices core;
   ConfigManager config;
   GameVoManager vos;
-  RoleCtrl ctrl;
-  RoleData& role = RoleData::Instance();
+  RoleData role;
   AttrSet& attr = vos.GetMainRoleVo().attr;
   std::vector<std::string> heard;
 };

@@ -1,4 +1,0 @@
-// The chat channels.
-#pragma once
-
-#include "protocolcommon/chat_enums.h"

@@ -1,0 +1,64 @@
+#include "game/other/other_ctrl.h"
+
+#include "base/log.h"
+#include "base/value.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/view_def.h"
+#include "game/other/server_alerts.h"
+#include "gameui/tools/rich_text_util.h"
+#include "platform/global_config.h"
+#include "platform/platform.h"
+#include "protocolcommon/item_record.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+
+namespace tavo {
+namespace {
+
+void OnOpenView(const SCOpenView& request) {
+  ViewNode* const view = RichTextUtil::GetOpenLinkCfg(request.view_type);
+  if (!view) return;
+  if (request.is_close != 0) return view->Close();
+  view->Open();
+  if (request.param_str.empty()) return;
+  Value pieces = Value::Array();
+  for (std::string& piece : Split(request.param_str, ",")) pieces.Push(std::move(piece));
+  view->Flush(0, "OnOpenView", pieces);
+}
+
+}  // namespace
+
+OtherCtrl::OtherCtrl() : alerts_(std::make_unique<ServerAlerts>()) {
+  RegisterProtocol<SCOpenView>(OnOpenView);
+  RegisterProtocol(data_, &OtherData::SetOpenServerDays);
+  RegisterProtocol(data_, &OtherData::SetChargeData);
+  RegisterProtocol(*alerts_, &ServerAlerts::Show);
+  RegisterProtocol<SCCrossLogin>([](const auto& login) { Fire(OtherEventType::FIRST_LOGIN, login.is_cross_login == 1); });
+  RegisterProtocol<SC_26_96>([](const SC_26_96& package) {
+    if (package.version != 0) GLOBAL_CONFIG.package_info.version = package.version;
+  });
+  RegisterProtocol<SCSuperChestState>(
+      [this](const auto& chest) { data_.SetSuperChestState(SUPER_CHEST_STATE_ENUM{chest.flag}); });
+  RegisterProtocol<SCCloseGuideArrowPromote>([] { LogT("CloseGuideArrowPromote"); });
+  RegisterProtocol<SCForceRename>([] { LogT("OnForceRename"); });
+  RegisterProtocol<SCGuildRenameSuccess>([] {});
+
+  recv_main_role_info_ = Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
+    Send(CSSetPlayerSystemTypeReq{.type = IsIos() ? 1 : 0});
+    recv_main_role_info_.Cancel();
+  });
+}
+
+OtherCtrl::~OtherCtrl() = default;
+
+// TODO(gameui/view): own the ChangeNameView, open it and give it the item's series.
+void OtherCtrl::OpenChangeName(const ItemDataWrapper& /*item*/) {}
+
+void OtherCtrl::RenameReq(ItemSeries item_series, const std::string& name) {
+  Send(CSRenameReq{.item_series = item_series, .rename_name = name});
+}
+
+void OtherCtrl::RenameGuildReq(const std::string& name) { Send(CSRenameGuild{.new_guild_name = name}); }
+
+}  // namespace tavo
