@@ -1,0 +1,32 @@
+// Accounts and their roles, and what the login says of a role beyond its attributes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocolcommon/protocol/protocol_0_login.h"
+#include "sandbox/game_server.h"
+
+namespace tavo::sandbox {
+
+struct Account {
+  uint32_t id = 0;
+  std::vector<Role*> roles;
+};
+
+// role.State<RoleFacts>()
+struct RoleFacts {
+  std::string guild_name;
+  std::string partner_name;
+  int64_t create_time = 0;
+};
+
+// Any name is an account: it is made when it is first asked for.
+Account& GetAccount(GameServer& server, const std::string& name);
+// `name` has its server prefix.
+Role& CreateAccountRole(GameServer& server, const std::string& account, std::string name, int prof, int sex);
+
+// Tells the client why, and closes the connection.
+void Kick(Session& session, CloseType reason);
+
+}  // namespace tavo::sandbox

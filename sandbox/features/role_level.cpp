@@ -1,0 +1,107 @@
+// What a new role starts with, its levels, and the GM words for level, circle and money.
+#include "sandbox/role_level.h"
+
+#include <algorithm>
+
+#include "base/table_reader.h"
+#include "config/award.h"
+#include "config/role_cfg.h"
+#include "protocolcommon/role_enums.h"
+#include "sandbox/game_server.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using enum OBJ_ATTR;
+
+constexpr int64_t kMaxCircle = 99;
+constexpr int64_t kMaxMoney = 4'000'000'000;
+
+const std::vector<RoleExpRow>& Levels(GameServer& server) { return server.Tables().Keep(kRoleExpAuto).exp_config; }
+
+void ApplyBaseAttrs(Role& role) {
+  for (const AttrEntry& entry : BaseAttrs(role)) role.Set(entry.index, static_cast<int64_t>(entry.value));
+  role.SetWide(CREATURE_HP_L, role.attr.GetWide(CREATURE_MAX_HP_L));
+  role.Set(CREATURE_MP, role.Get(CREATURE_MAX_MP));
+}
+
+// Whatever the role was created with stays.
+void Equip(GameServer& server, Role& role) {
+  const AttrSet given = role.attr;
+  role.attr = {{ACTOR_PROF, GameEnum::ROLE_PROF_1},
+               {CREATURE_LEVEL, 1},
+               {ENTITY_DIR, 4},
+               {CREATURE_MOVE_SPEED, 300},
+               {CREATURE_ATTACK_SPEED, 800},
+               {ACTOR_BIND_COIN, 10000},
+               {ACTOR_COIN, 10000},
+               {ACTOR_BIND_GOLD, 200},
+               {ACTOR_GOLD, 100}};
+  role.attr.Merge(given);
+  role.Set(ENTITY_MODEL_ID, role.Get(ACTOR_PROF) * 10 + role.Get(ACTOR_SEX));
+  SetLevel(server, role, role.Get(CREATURE_LEVEL));
+  role.attr.Merge(given);
+}
+
+}  // namespace
+
+AttrSet BaseAttrs(const Role& role) {
+  const int64_t rank = role.Get(CREATURE_LEVEL) + 20 * role.Get(ACTOR_CIRCLE);
+  const int prof = std::clamp(BaseProf(static_cast<int>(role.Get(ACTOR_PROF))), 1, 3);
+  const auto grown = [rank](int start, int step) { return static_cast<double>(start + step * rank); };
+  // Each profession has its own pair of attack attributes.
+  const auto attack_min = static_cast<OBJ_ATTR>(static_cast<int>(CREATURE_PHYSICAL_ATTACK_MIN) + 2 * (prof - 1));
+  const auto attack_max = static_cast<OBJ_ATTR>(static_cast<int>(attack_min) + 1);
+
+  AttrSet attr = {{CREATURE_MAX_MP, grown(100, 20)},
+                  {attack_min, grown(18, 4)},
+                  {attack_max, grown(26, 6)},
+                  {CREATURE_PHYSICAL_DEFENCE_MIN, grown(1, 1)},
+                  {CREATURE_PHYSICAL_DEFENCE_MAX, grown(3, 2)},
+                  {CREATURE_MAGIC_DEFENCE_MIN, grown(1, 1)},
+                  {CREATURE_MAGIC_DEFENCE_MAX, grown(3, 2)},
+                  {CREATURE_HIT_RATE, 10},
+                  {CREATURE_DOGE_RATE, 5},
+                  {ACTOR_BATTLE_POWER, grown(4, 2) * kPowerRate}};
+  attr.SetWide(CREATURE_MAX_HP_L, 420 + 80 * rank);
+  return attr;
+}
+
+void SetLevel(GameServer& server, Role& role, int64_t level) {
+  const auto& levels = Levels(server);
+  if (levels.empty()) return;
+  level = std::clamp<int64_t>(level, 1, std::ssize(levels));
+  role.Set(CREATURE_LEVEL, level);
+  role.Set(PROP_ACTOR_ONCE_MAX_LEVEL, std::max(level, role.Get(PROP_ACTOR_ONCE_MAX_LEVEL)));
+  role.SetWide(ACTOR_EXP_L, 0);
+  role.SetWide(ACTOR_MAX_EXP_L, levels[level - 1].exp);
+  ApplyBaseAttrs(role);
+}
+
+void AddExp(GameServer& server, Role& role, int64_t exp) {
+  const auto& levels = Levels(server);
+  int64_t level = role.Get(CREATURE_LEVEL);
+  exp = std::max<int64_t>(exp, 0) + role.attr.GetWide(ACTOR_EXP_L);
+  while (level >= 1 && level < std::ssize(levels) && exp >= levels[level - 1].exp) exp -= levels[level++ - 1].exp;
+  if (level != role.Get(CREATURE_LEVEL)) SetLevel(server, role, level);
+  role.SetWide(ACTOR_EXP_L, exp);
+}
+
+void InstallRoleLevel(GameServer& server) {
+  server.OnRoleCreated([&](Role& role) { Equip(server, role); });
+
+  server.Gm("level N", [&](Role& role, const GmArgs& args) { SetLevel(server, role, args.Int(0, 1)); });
+  server.Gm("addexp N", [&](Role& role, const GmArgs& args) { AddExp(server, role, args.Int(0)); });
+  server.Gm("circle N", [](Role& role, const GmArgs& args) {
+    role.Set(ACTOR_CIRCLE, std::clamp<int64_t>(args.Int(0), 0, kMaxCircle));
+    ApplyBaseAttrs(role);
+  });
+  // The type is a MoneyType, and the amount may be negative.
+  server.Gm("addmoney TYPE N", [](Role& role, const GmArgs& args) {
+    const auto money = MoneyType2AttrName(static_cast<MoneyType>(args.Int(0, -1)));
+    const int64_t amount = std::clamp(args.Int(1), -kMaxMoney, kMaxMoney);
+    if (money) role.Set(*money, std::clamp<int64_t>(role.Get(*money) + amount, 0, kMaxMoney));
+  });
+}
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,21 @@
+// A role's level, and the attributes that follow from it.
+#pragma once
+
+#include <cstdint>
+
+#include "protocolcommon/attr_set.h"
+
+namespace tavo::sandbox {
+
+class GameServer;
+class Role;
+
+// The fighting attributes that the role has by its profession, level and circle alone.
+AttrSet BaseAttrs(const Role& role);
+
+// Also heals the role.
+void SetLevel(GameServer& server, Role& role, int64_t level);
+// With as many levels as that makes.
+void AddExp(GameServer& server, Role& role, int64_t exp);
+
+}  // namespace tavo::sandbox

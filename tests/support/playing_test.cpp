@@ -1,0 +1,40 @@
+#include "tests/support/playing_test.h"
+
+#include "base/event_system.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_view.h"
+#include "game/login/session_keys.h"
+#include "sandbox/accounts.h"
+
+namespace tavo {
+
+bool LoginTest::Play(const PlayOptions& options) {
+  LaunchIntoReconnect(options);
+  return RunUntilPlaying();
+}
+
+void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
+  role_ = &sandbox::CreateAccountRole(server(), options.account, options.name, options.prof, options.sex);
+  if (options.prepare) options.prepare(*role_);
+
+  Launch(options.launch);
+  SessionKey::PRVE_ACCOUNT_NAME.Set(options.account);
+  SessionKey::PRVE_SRVER_ID.Set(server().ServerId());
+  SessionKey::MERGE_ID.Set(server().ServerId());
+  SessionKey::SET_NOW_ROLE.Set(role_->id);
+  SessionKey::SET_NOW_ROLE_NAME.Set(role_->name);
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
+}
+
+bool LoginTest::RunUntilPlaying() {
+  if (!RunUntilStarted() || !RunUntil(HasRole)) return false;
+  const LoginView& view = LoginController::Instance().GetLoginView();
+  if (RunUntil([&] { return !view.IsOpen(); }, 2)) return true;
+  // TODO(game/scene): the scene fires this; then only wait.
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 0, 0, 0);
+  return !view.IsOpen();
+}
+
+}  // namespace tavo

@@ -1,0 +1,57 @@
+// The fixture for tests of features: the client is in the game with a new role.
+//
+//   TEST_F(PlayingTest, LanternOpensAtLevel80) {
+//     Gm("@level 80");
+//     role().State<SCLanternInfo>().level = 3;
+//     ...
+//   }
+#pragma once
+
+#include "sandbox/sandbox.h"
+#include "tests/support/game_test.h"
+
+namespace tavo {
+
+struct PlayOptions {
+  LaunchOptions launch;
+  std::string account = "tester";
+  std::string name = "s1.云游";
+  int prof = 1;
+  int sex = 0;
+  // Changes the role on the sandbox before it logs in.
+  std::function<void(sandbox::Role&)> prepare;
+};
+
+// Nothing runs until the test calls Play: ASSERT_TRUE(Play({.prof = 2})).
+class LoginTest : public ClientTest {
+ protected:
+  // Logs in over real sockets by the road of a reconnect, which needs no screen but the loading screen, and runs
+  // until that has closed.
+  bool Play(const PlayOptions& options = {});
+  // Its first half: makes the role and launches, with the reconnect pending. No frame has run yet.
+  void LaunchIntoReconnect(const PlayOptions& options = {});
+  // Its second half, also for after a restart.
+  bool RunUntilPlaying();
+
+  // The sandbox's side.
+  sandbox::GameServer& server() { return sandbox().game(); }
+  sandbox::Role& role() { return *role_; }
+
+  // Sends the notification from the sandbox, and runs until the client has answered it.
+  template <NotificationMessage Message>
+  void Push(const Message& message) {
+    role().Send(message);
+    Wait(0.1);
+  }
+
+ private:
+  sandbox::Role* role_ = nullptr;
+};
+
+// A level-1 warrior, on Windows and the development channel.
+class PlayingTest : public LoginTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play()); }
+};
+
+}  // namespace tavo
