@@ -1,4 +1,6 @@
 // The user agreement: the gate before the channel's login, and what the operator's backend knows of it.
+#include <utility>
+
 #include "game/common/view_def.h"
 #include "game/login/login_controller.h"
 #include "game/login/session_keys.h"

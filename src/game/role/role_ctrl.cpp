@@ -1,5 +1,7 @@
 #include "game/role/role_ctrl.h"
 
+#include <utility>
+
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"
