@@ -134,7 +134,8 @@ void InstallLogin(GameServer& server) {
   server.OnRoleEntered([&](Role& role) { SendMainRole(server, role); });
 
   server.On<CSChatReq>([&](Role& role, const CSChatReq& line) {
-    if (line.content.starts_with('@') && !server.RunGm(role, line.content)) Log("[sandbox] no GM word: {}", line.content);
+    if (line.content.starts_with('@') && !server.RunGm(role, line.content))
+      Log("[sandbox] no GM word: {}", line.content);
   });
   server.Gm("kick [CLOSE_TYPE]", [](Role& role, const GmArgs& args) {
     const auto reason = static_cast<CloseType>(args.Int(0, static_cast<int>(CloseType::CT_GMKICKOUT)));

@@ -11,7 +11,11 @@ namespace {
 // The channels that differ only in constants.
 std::vector<ChannelTraits> PlainChannels() {
   return {
-      {.spid = "q01", .game_tips = "", .goods_names = {{"0", "钻石"}}, .other_goods_name = "礼包充值", .unit_factor = 1000},
+      {.spid = "q01",
+       .game_tips = "",
+       .goods_names = {{"0", "钻石"}},
+       .other_goods_name = "礼包充值",
+       .unit_factor = 1000},
   };
 }
 

@@ -61,8 +61,8 @@ void SdkAdapter::Init() {
 void SdkAdapter::Login(LoginContinuation continuation) {
   login_callback_ = std::move(continuation);
   if (verify_request_) return SysMsgCtrl::ErrorRemind("正在登录验证中，请稍等...", true);
-  sdk_login_ =
-      ChannelSdk::Login([this](const std::string& answer) { LoginCallback(Value::ParseJson(answer).value_or(Value())); });
+  sdk_login_ = ChannelSdk::Login(
+      [this](const std::string& answer) { LoginCallback(Value::ParseJson(answer).value_or(Value())); });
 }
 
 void SdkAdapter::LoginCallback(const Value& sdk_answer) {

@@ -62,7 +62,8 @@ void AddDesktopAnswers(DeviceBridge& bridge, const HostOptions& options, UserDef
   bridge.setAnswer("call_start_media_record", "false");
   // In place of a channel's SDK: it signs the device in without asking, and leaves the exit question to the game.
   bridge.setHandler("call_agent_login", [&](const Call& call) {
-    const Value account = Value::Object({{"uid", DeviceId(user_default).substr(0, 8)}, {"token", "desktop"}, {"sdk", 0}});
+    const Value account =
+        Value::Object({{"uid", DeviceId(user_default).substr(0, 8)}, {"token", "desktop"}, {"sdk", 0}});
     bridge.post({call.name, call.key, account.ToJson()});
     return "";
   });

@@ -76,8 +76,9 @@ ParamList ParamList::From(const Value& json) {
 }
 
 std::vector<std::string> ParamList::Addresses() const {
-  return {init_url, config_url, report_url, report_url2, update_url, update_url2, upload_url, verify_url, verify_url2,
-          event_url, create_role_url, gm_report_url, chat_report_url, notice_query_url, gift_fetch_url};
+  return {init_url,        config_url,    report_url,      report_url2,      update_url,
+          update_url2,     upload_url,    verify_url,      verify_url2,      event_url,
+          create_role_url, gm_report_url, chat_report_url, notice_query_url, gift_fetch_url};
 }
 
 ServerRecord ServerRecord::From(const Value& json) {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "agent/dev/dev_adapter.h"
 #include "manager/config_manager.h"
-#include "platform/agent_adapter.h"
 #include "platform/global_config.h"
 #include "tests/support/core_services.h"
 #include "tests/support/log_check.h"
@@ -16,14 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-struct Channel : AgentAdapter {
-  std::string GetSpid() const override { return {}; }
-  std::string GetPlatName() const override { return {}; }
-  std::string GetOpenId() const override { return {}; }
-  std::string GetGameName() const override { return {}; }
-  void Login(LoginContinuation) override {}
-  void Pay(const PayRequest&) override {}
-  void SubmitRoleData(const RoleReport&) override {}
+struct Channel : DevAdapter {
   bool IsDynamicDownloadRes() const override { return dynamic; }
 
   bool dynamic = true;

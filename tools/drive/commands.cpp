@@ -136,7 +136,8 @@ Value Dump(const Driver& driver) {
   if (const ViewManager* manager = ViewManager::Find()) {
     for (std::string& link : manager->GetOpenLinks()) views.Push(std::move(link));
   }
-  return Value::Object({{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}, {"role", Driver::DescribeRole()}});
+  return Value::Object(
+      {{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}, {"role", Driver::DescribeRole()}});
 }
 
 }  // namespace tavo

@@ -12,7 +12,8 @@
 namespace tavo {
 
 bool Driver::HasRole() {
-  return GAME_START_COMPLETE && GameNet::Instance().IsGameServerConnected() && LoginController::Instance().HasRoleEntered();
+  return GAME_START_COMPLETE && GameNet::Instance().IsGameServerConnected() &&
+         LoginController::Instance().HasRoleEntered();
 }
 
 bool Driver::Login(const std::string& name) {

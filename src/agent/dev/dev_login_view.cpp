@@ -35,10 +35,12 @@ void DevLoginView::LoadCallBack() {
   }
   SetText("edit_idinput_1", UserDefault::getInstance().getStringForKey(kLastAccountKey));
   SetText("edit_passwordinput_1", SETTINGS.dev_password);
-  OnClick("layout_btn_login", [this] { OnClickBtnLogin(); }, true);
+  OnClick(
+      "layout_btn_login", [this] { OnClickBtnLogin(); }, true);
 
   SetRichText("rich_agreement", Language::Login::AgreementContent3, 20, COLOR3B::GREEN);
-  OnClick("layout_agreement", [this] { OnClickAgreement(); }, false);
+  OnClick(
+      "layout_agreement", [this] { OnClickAgreement(); }, false);
 
   const auto age = root->addChild(XUI::CreateImageView({screen.width - 110, 110}, ResPath::GetLogin("16")), 999);
   age->setScale(0.3f);

@@ -34,7 +34,8 @@ OtherCtrl::OtherCtrl() : alerts_(std::make_unique<ServerAlerts>()) {
   RegisterProtocol(data_, &OtherData::SetOpenServerDays);
   RegisterProtocol(data_, &OtherData::SetChargeData);
   RegisterProtocol(*alerts_, &ServerAlerts::Show);
-  RegisterProtocol<SCCrossLogin>([](const auto& login) { Fire(OtherEventType::FIRST_LOGIN, login.is_cross_login == 1); });
+  RegisterProtocol<SCCrossLogin>(
+      [](const auto& login) { Fire(OtherEventType::FIRST_LOGIN, login.is_cross_login == 1); });
   RegisterProtocol<SC_26_96>([](const SC_26_96& package) {
     if (package.version != 0) GLOBAL_CONFIG.package_info.version = package.version;
   });

@@ -13,7 +13,9 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   TimeCtrl();
 
   // Unix seconds. It runs on with the game clock between two messages, and is the game clock before the first.
-  static double GetServerTime() { return Find() ? Find()->server_time_ + (NOW_TIME - Find()->last_req_time_) : NOW_TIME; }
+  static double GetServerTime() {
+    return Find() ? Find()->server_time_ + (NOW_TIME - Find()->last_req_time_) : NOW_TIME;
+  }
   // 0 until the server has said.
   int64_t GetServerStartTime() const { return server_start_time_; }
   static int GetCurOpenServerDay();

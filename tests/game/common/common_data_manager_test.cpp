@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "agent/dev/dev_adapter.h"
 #include "base/text.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/common_struct.h"
 #include "game/common/game_vo_manager.h"
 #include "manager/config_manager.h"
-#include "platform/agent_adapter.h"
 #include "tests/support/core_services.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_host.h"
@@ -24,14 +24,9 @@ AttrList Attrs(std::initializer_list<std::pair<int, double>> entries) {
   return attrs;
 }
 
-struct ChannelQ61 : AgentAdapter {
+struct ChannelQ61 : DevAdapter {
   std::string GetSpid() const override { return "q61"; }
-  std::string GetPlatName() const override { return ""; }
-  std::string GetOpenId() const override { return ""; }
   std::string GetGameName() const override { return "传说"; }
-  void Login(LoginContinuation) override {}
-  void Pay(const PayRequest&) override {}
-  void SubmitRoleData(const RoleReport&) override {}
 };
 
 class CommonDataTest : public testing::Test {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/dev/dev_adapter.h"
 #include "host/file_utils.h"
 #include "host/resource_mgr.h"
 #include "manager/config_manager.h"
-#include "platform/agent_adapter.h"
 #include "standin/stand_in.h"
 #include "tests/support/core_services.h"
 #include "tests/support/test_host.h"
@@ -56,15 +56,8 @@ TEST(ResPathTest, AMapTileIsInTheFolderThatTheSceneListNames) {
 }
 
 TEST(ResPathTest, AChannelReplacesOnlyThePicturesItNames) {
-  struct Channel : AgentAdapter {
+  struct Channel : DevAdapter {
     std::string GetLogoResName() const override { return "agentres/logo.png"; }
-    std::string GetSpid() const override { return {}; }
-    std::string GetPlatName() const override { return {}; }
-    std::string GetOpenId() const override { return {}; }
-    std::string GetGameName() const override { return {}; }
-    void Login(LoginContinuation) override {}
-    void Pay(const PayRequest&) override {}
-    void SubmitRoleData(const RoleReport&) override {}
   };
   EXPECT_EQ(GetLogoPath(), "res/xui/login/game_left_title.png");
   const Channel channel;
