@@ -8,10 +8,10 @@ namespace tavo {
 
 namespace NPC_ID {
 enum : int {
-  GCZ = 9,    // Signs guilds up for the castle siege.
-  HHCG = 10,  // Opens the guild's dungeon.
+  GCZ = 120,   // Signs guilds up for the castle siege.
+  HHCG = 121,  // Opens the guild's dungeon.
   // The statues of the three most famous roles.
-  MINGREN1 = 81,
+  MINGREN1 = 110,
   MINGREN2,
   MINGREN3,
 };

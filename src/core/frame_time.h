@@ -10,6 +10,7 @@ inline constexpr float Wait = 0.2f;
 inline constexpr float Move = 0.1f;
 inline constexpr float Run = 0.08f;
 inline constexpr float Atk = 0.08f;
+inline constexpr float Skill = 0.08f;
 inline constexpr float Dead = 0.12f;
 
 }  // namespace tavo::FrameTime

@@ -37,6 +37,11 @@ inline constexpr std::array ProfName{"通用", "战士", "法师", "道士"};
 inline constexpr std::array CampName{"中立", "朱雀", "青龙", "玄武"};
 inline constexpr std::array SexName{"男", "女"};
 
+// The main role in the world.
+inline constexpr char CancelAutoFindWay[] = "再次移动将取消自动寻路或自动战斗";
+inline constexpr char FreeFly[] = "免费传送";
+inline constexpr char CannotAtkBoss[] = "击杀次数已用完，无法对BOSS造成伤害";
+
 // Currencies.
 inline constexpr char BindCoin[] = "绑定金币";
 inline constexpr char Coin[] = "金币";

@@ -16,6 +16,9 @@ class FloatingAttrTexts;
 class HpMpBoard;
 class TalkBubble;
 struct LayerAnim;
+namespace ResPath {
+struct ModelFolder;
+}
 
 // None until the first update. Wait is the pause after an attack, which only figures drawn like roles make.
 enum class CharacterState { None, Stand, Move, Atk, Dead, Wait };
@@ -33,6 +36,9 @@ struct CharacterAction {
   Tile tile;           // Of a move.
   AttackParam attack;  // Of an attack.
 };
+
+// Whether an effect of that type can last until it is removed.
+constexpr bool IsContinuingEffect(int type) { return type == EffectType::FootContinue || type == EffectType::Continue; }
 
 class Character : public SceneObj {
  public:
@@ -71,6 +77,8 @@ class Character : public SceneObj {
   void DoMove(Tile tile);
   // A charge or a knock-back, which goes on whatever the state.
   void DoSpecialMove(Tile tile, int ms_per_tile);
+  // Any move that it has begun or queued ends there.
+  void SetLogicPos(Tile tile) override;
   Tile GetMoveEndPos() const { return move_.end_pos; }
   // Pixels a second.
   double GetMoveSpeed() const;
@@ -79,6 +87,12 @@ class Character : public SceneObj {
   void SetDirNumberByXY(Tile tile);
   // The drawing that shows its facing.
   virtual GameMath::ResDirection GetResDirNumAndFlipFlag() const;
+  struct FacedEffect {
+    int id;
+    bool flip;
+  };
+  // The drawing of an effect for its facing, if the effect has one for each.
+  FacedEffect GetFacedEffect(int effect_id) const;
 
   // --- Fighting
 
@@ -97,7 +111,7 @@ class Character : public SceneObj {
   // Both halves at once.
   void SetHp(int64_t hp);
   void SetMaxHp(int64_t max_hp);
-  int64_t GetHp() const { return hp_; }
+  int64_t GetHp() const;
   int64_t GetMaxHp() const;
   int64_t GetMp() const { return GetAttr(OBJ_ATTR::CREATURE_MP); }
   int64_t GetMaxMp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_MP); }
@@ -119,7 +133,7 @@ class Character : public SceneObj {
 
   // A continuing effect with time left loops until it is removed; any other plays once.
   virtual void AddEffect(int effect_id, int effect_type, uint32_t remain_time = 0);
-  virtual void RemoveEffect(int effect_id, int effect_type);
+  void RemoveEffect(int effect_id, int effect_type);
   std::shared_ptr<AnimateSprite> GetEffectNodeByIdAndType(int effect_id, int effect_type) const;
 
   // --- Over its head
@@ -132,6 +146,7 @@ class Character : public SceneObj {
   // Null until it has been shown.
   HpMpBoard* GetHpBoard() const { return hpmp_board_.get(); }
   void SetHeight(float height) override;
+  void SetScale(float scale, bool force = false) override;
 
   // --- Taps
 
@@ -169,8 +184,6 @@ class Character : public SceneObj {
   virtual AtkAction GetAtkAction(int act, int sound_id) const;
   // It runs and has two attacks, where a creature moves and has one.
   virtual bool IsDrawnLikeRole() const { return false; }
-  // What the height becomes when an animation of the body starts.
-  virtual float GetBodyHeight() const;
   virtual void UpdateHpBoardVisible() { SetHpBoardVisible(true); }
   virtual void UpdateInnerBoardPercent();
 
@@ -190,12 +203,14 @@ class Character : public SceneObj {
   std::string_view GetStateName() const;
   // A request for a layer with the timing of the current animation, so that a redraw carries on where it was.
   LayerAnim TimedAnim() const;
-  // For a switch that hides a part: stores a new value and redraws if there is anything to see.
+  // The same for a part in the current action.
+  LayerAnim TimedAnim(const ResPath::ModelFolder& folder, int res_id, int dir) const;
+  // For a switch that hides a part: stores a new value and redraws.
   void SetPartSwitch(bool& part_switch, bool value);
   void UpdateHutiBuffLayerId();
 
  private:
-  struct Move {
+  struct Travel {
     Tile end_pos;
     Vec2 dir;
     double total_distance = 0;  // Pixels; 0 when it is not on its way.
@@ -210,6 +225,7 @@ class Character : public SceneObj {
   void PlayMoveAnimation(Tile tile, bool force);
   void CalcMoveInfo(Tile tile);
   void UpdateMoveLogic(double elapsed);
+  float GetBodyHeight(float scale) const;
   void UpdateHpBoardPercent();
   void DropEffect(int effect_id, int effect_type);
 
@@ -221,7 +237,7 @@ class Character : public SceneObj {
   bool is_action_stopped_ = false;
   bool is_quitting_state_ = false;
 
-  Move move_;
+  Travel move_;
   double move_speed_ = 4;  // Tiles a second, as is the next.
   double special_move_speed_ = 0;
   double move_speed_mul_ = 1;  // Lets a character that lags behind catch up.
@@ -233,7 +249,7 @@ class Character : public SceneObj {
   bool is_pause_last_frame_ = false;
   CharacterState animate_state_ = CharacterState::None;  // When the body's animation last started.
 
-  int64_t hp_;
+  mutable int64_t hp_;  // As last read: every character asks every frame whether it is dead.
   std::optional<uint32_t> new_hp_low_, new_hp_high_;  // A half that waits for the other.
   double fight_state_end_time_ = 0;
   bool is_select_ = false;

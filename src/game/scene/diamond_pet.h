@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/scene/character.h"
+#include "game/scene/figure_parts.h"
 
 namespace tavo {
 
@@ -61,8 +62,7 @@ class DiamondPet : public Character {
   std::vector<Tile> path_pos_list_;
   size_t path_pos_index_ = 0;
   double last_pick_time_ = 0;
-  int zs_pet_res_id_ = 0;
-  bool pet_is_flip_ = false;
+  PetFigure pet_figure_;
 };
 
 }  // namespace tavo

@@ -78,7 +78,6 @@ class MainRole : public Role {
   void UpdateModelColor();
   // Continuing effects are also kept in the record, and so come back in the next map.
   void AddEffect(int effect_id, int effect_type, uint32_t remain_time = 0) override;
-  void RemoveEffect(int effect_id, int effect_type) override;
 
   // These go through RoleData, which announces them.
   void SetName(const std::string& name) override;
@@ -107,6 +106,7 @@ class MainRole : public Role {
   bool TakeUpPath(std::vector<Tile> path);
   bool DoMoveHelper(Tile toward);
   bool CanStepOn(Tile tile) const;
+  void ResumeErrand();
   void UpdateCamera();
   void WarnOfCrossBossCount(ObjId target_obj_id) const;
   void SentAttackReq(const AtkRequest& request);
@@ -115,7 +115,8 @@ class MainRole : public Role {
   std::vector<Tile> path_pos_list_;
   size_t path_pos_index_ = 0;
   std::function<void()> move_end_func_;
-  bool holds_steps_ = false;  // A new path is stored but not begun.
+  bool holds_steps_ = false;     // A new path is stored but not begun.
+  bool resumes_errand_ = false;  // An attack may have interrupted its way to a drop or a corpse.
   ObjRef<> follow_obj_;
   int follow_range_ = 0;
   std::optional<Vec2> last_real_pos_;

@@ -62,7 +62,6 @@ class Monster : public Character {
   void SetIsPingbiCloth(bool hidden) { SetPartSwitch(is_pingbi_cloth_, hidden); }
   void RefreshAnimation() override;
   GameMath::ResDirection GetResDirNumAndFlipFlag() const override;
-  void SetScale(float scale, bool force = false) override;
 
   // Dead or alive, so that a corpse can be excavated.
   bool CanClick() const override { return !IsFenShen() && !IsHero(); }
@@ -79,11 +78,13 @@ class Monster : public Character {
   bool Is(EntityType type) const { return GetVo().entity_type == type; }
   bool IsGrade(MONSTER_TYPE grade) const { return GetVo().monster_type == grade; }
   bool IsMainRoles() const;
+  bool HasVanished() const { return IsDead() && !CanExcavate(); }
   Color3B GetNameColor() const;
   void CreatePlainBoard();
   void SetBoardsVisible(bool visible);
   void CreateHalo();
   void UpdateHalo();
+  void DrawCreature();
   void DrawCorpse();
   void DrawHumanoid();
 

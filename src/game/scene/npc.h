@@ -44,6 +44,7 @@ class Npc : public SceneObj {
   void UpdateTitle();
   void DrawHumanoid(const NpcHumanConfig& looks);
   void UpdateVis();
+  void UpdateBadge();
 
   const double action_begin_time_;
   bool is_humanoid_ = false;

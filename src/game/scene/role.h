@@ -61,7 +61,6 @@ class Role : public Character {
   void SetIsPingbiZhenqi(bool hidden) { SetPartSwitch(is_pingbi_zhenqi_, hidden); }
 
   void RefreshAnimation() override;
-  void SetScale(float scale, bool force = false) override;
 
  protected:
   Role(SceneObjType type, std::shared_ptr<RoleVo> vo);
@@ -74,7 +73,6 @@ class Role : public Character {
   bool IsDrawnLikeRole() const override { return true; }
 
  private:
-  int PartId(OBJ_ATTR index) const { return static_cast<int>(GetAttr(index)); }
   void PlayLevelUp();
   void DrawAuraAndPhantom();
   void DrawDiamondPet();
@@ -91,8 +89,7 @@ class Role : public Character {
   bool is_pingbi_phantom_ = false;
   bool is_pingbi_zhenqi_ = false;
   FigurePart wuqi_, chibang_, hand_, zhenqi_, phantom_;
-  int zs_pet_res_id_ = 0;
-  bool pet_is_flip_ = false;
+  PetFigure pet_figure_;
 };
 
 }  // namespace tavo

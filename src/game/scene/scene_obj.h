@@ -104,6 +104,9 @@ class SceneObj : public Listener {
     return static_cast<Vo&>(*vo_);
   }
 
+  // An attribute that holds the id of a picture or the like.
+  int PartId(OBJ_ATTR index) const { return static_cast<int>(GetAttr(index)); }
+
   // The steps of Init, in this order.
   virtual void LoadInfoFromVo();
   virtual void CreateBoard() {}
