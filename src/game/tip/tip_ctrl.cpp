@@ -1,14 +1,61 @@
 #include "game/tip/tip_ctrl.h"
 
+#include "base/format.h"
+#include "base/lookup.h"
+#include "base/value.h"
+#include "config/client_global_cfg.h"
 #include "game/common/common_strings.h"
+#include "game/common/view_def.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
+#include "manager/config_manager.h"
 
 namespace tavo {
+namespace {
+
+void OpenWithParam(ViewNode& view, std::vector<Value> param) {
+  view.Open();
+  view.Flush(0, "param", Value::Array(std::move(param)));
+}
+
+std::string RewardAndWays(int item_id, int64_t num) {
+  const std::string* ways = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways, item_id);
+  return Format("{reward;0;%d;%d}", item_id, num) + (ways ? *ways : "");
+}
+
+}  // namespace
 
 TipCtrl::TipCtrl() : desc_tip_(std::make_unique<DescTip>()), alert_(std::make_unique<Alert>()) {}
 
 TipCtrl::~TipCtrl() = default;
+
+// TODO(game/tip): the item tips.
+void TipCtrl::OpenItem(const ItemDataWrapper&, EquipTip, const TipParams&) {}
+
+void TipCtrl::CloseEquip() { ViewDef("EquipTip").Close(); }
+
+void TipCtrl::OpenGetStuffTip(int item_id) {
+  if (item_id != 0) OpenBuyTip(RewardAndWays(item_id, 1));
+}
+
+void TipCtrl::OpenGetNewStuffTip(int item_id, int64_t num) {
+  if (item_id != 0) OpenNewBuyTip(RewardAndWays(item_id, num));
+}
+
+void TipCtrl::OpenBuyTip(const std::string& text) { OpenWithParam(ViewDef("BuyTip"), {text}); }
+
+void TipCtrl::OpenNewBuyTip(const std::string& text) { OpenWithParam(ViewDef("NewBuyTip"), {text}); }
+
+void TipCtrl::OpenQuickBuyItem(int item_id, std::optional<MoneyType> money) {
+  OpenWithParam(ViewDef("QuickBuy"), {item_id, money ? Value(static_cast<int>(*money)) : Value()});
+}
+
+void TipCtrl::OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, int64_t count,
+                               std::optional<int64_t> add_num) {
+  // TODO(game/shop): buy at once.
+  if (buy_at_once) return;
+  OpenWithParam(ViewDef("QuickTip"), {item_id, static_cast<int>(money), count, add_num ? Value(*add_num) : Value()});
+}
 
 void TipCtrl::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel, std::string ok_label,
                         std::string cancel_label) {

@@ -6,6 +6,7 @@
 
 #include "base/singleton.h"
 #include "config/award.h"
+#include "game/tip/tip_def.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {
@@ -13,29 +14,56 @@ namespace tavo {
 class Alert;
 class DescTip;
 
-// Where an item's tip is opened from, which decides its buttons.
-// TODO(game/tip): the other sources.
-enum class EquipTip { FROM_NORMAL, FROME_BROWSE_ROLE };
+// One row of the list of ways to get something.
+struct StuffWay {
+  std::string stuff_way;
+  std::optional<int> go_to;              // A quick-transport point.
+  std::string open_view;                 // A view link.
+  std::function<void()> click_callback;  // Takes precedence over those two.
+};
 
 class TipCtrl : public Singleton<TipCtrl> {
  public:
   TipCtrl();
   ~TipCtrl();
 
+  // --- An item's tip
+
+  // Equipment gets the tip of the worn piece that it would replace beside it.
+  static void OpenItem(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
+                       const TipParams& params = {});
+  static void CloseEquip();
+  // TODO(game/tip): run the first use or equip button of the item's tip. False when it has none.
+  static bool DoubleClickUseItem(const ItemDataWrapper&, EquipTip /*from*/) { return false; }
+
+  // --- Getting and buying
+
+  // The ways to get an item. Nothing for the id 0.
+  static void OpenGetStuffTip(int item_id);
+  // The same, with an offer to buy that many.
+  static void OpenGetNewStuffTip(int item_id, int64_t num = 1);
+  // Those two for a ready text: a reward mark that names the item, then the marks of its ways.
+  static void OpenBuyTip(const std::string& text);
+  static void OpenNewBuyTip(const std::string& text);
+  static void OpenQuickBuyItem(int item_id, std::optional<MoneyType> money = {});
+  // Buys `count` and uses them, or else asks how many, in steps of `add_num`.
+  static void OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, int64_t count,
+                               std::optional<int64_t> add_num = {});
+
+  // --- The other windows
+
   // The one shared confirmation. An empty label is the usual one.
   static void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel = {},
                         std::string ok_label = {}, std::string cancel_label = {});
-
-  // TODO(game/tip): the tip of an item.
-  static void OpenItem(const ItemDataWrapper&, EquipTip /*from*/ = EquipTip::FROM_NORMAL) {}
-  // TODO(game/tip): the buy tip for a parameter that the server wrote.
-  static void OpenBuyTip(const std::string& /*param*/) {}
-  // TODO(game/tip): the tip that lists the ways to get an item.
-  static void OpenGetStuffTip(int /*item_id*/) {}
-  // TODO(game/tip): the tip that offers to buy it.
-  static void OpenGetNewStuffTip(int /*item_id*/, int64_t /*num*/) {}
+  // TODO(game/tip): the list of ways.
+  static void OpenStuffTip(const std::string& /*title*/, const std::vector<StuffWay>& /*ways*/) {}
+  // TODO(game/tip): the window that lists the bag's pieces for a slot: kind 1 for equipment slots, 6 for shashen.
+  static void OpenReplaceEquip(int /*kind*/, int /*slot*/) {}
 
  private:
+  // TODO(game/tip): the tip of cards, shadow wings, zhenqi, titles and diamonds.
+  static void OpenPreviewTip(const ItemDataWrapper&, EquipTip /*from*/, const TipParams&) {}
+
   std::unique_ptr<DescTip> desc_tip_;
   std::unique_ptr<Alert> alert_;
 };

@@ -1,0 +1,95 @@
+// What travels with an item to its tip: where the tip was opened, and what its buttons need to know.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "protocolcommon/item_series.h"
+
+namespace tavo {
+
+// Where an item's tip is opened from, which decides its buttons.
+enum class EquipTip {
+  FROM_NORMAL,  // No buttons.
+
+  // The bag and the containers beside it.
+  FROM_BAG,
+  FROM_BAG_ON_BAG_STORAGE,
+  FROM_STORAGE_ON_BAG_STORAGE,
+  FROM_BAG_ON_GUILD_STORAGE,
+  FROM_STORAGE_ON_GUILD_STORAGE,
+  FROM_BAG_ON_RECYCLE,
+  FROM_RECYCLE,
+  FROM_BAG_ON_CARD_DESCOMPOSE,
+  FROM_CARD_DESCOMPOSE,
+  FROM_XUNBAO_BAG,
+  FROM_CHAT_BAG,
+  FROM_EXCHANGE_BAG,
+  FROM_CONSIGN_ON_BUY,
+  FROM_CONSIGN_ON_SELL,
+
+  // What the main role wears.
+  FROM_BAG_EQUIP,
+  FROM_EQUIP_COMPARE,  // The worn piece beside another's tip.
+  FROM_EQUIP_GODFURANCE,
+  FROM_ROLE_HAND,
+  FROM_ROlE_CHUANG_SHI,
+  FROM_ROlE_NEWREXUE_EQUIP,
+  FROM_GUN_OR_CAR,
+  FROM_MAGIC_EQUIP,
+  FROM_GUARD_EQUIP,
+  FROM_HERO_EQUIP,
+  FROM_HOROSCOPE,
+  FROM_RUNE,
+  FROM_FASHION_CLOTHES,
+
+  // What another player wears.
+  FROME_BROWSE_ROLE,
+  BROWSE_FROM_HAO_EQUIP,
+  FROM_BROWSE_HOROLOPE,
+
+  // The growth windows.
+  FROME_BAG_STONE,
+  FROME_EQUIP_STONE,
+  FROM_COLLECTION,
+  FROM_COLLECTION_BAG,
+  FROM_CS_BAG,
+  FROM_CS_CONSUM,
+  FROM_CS_DECOMPOSE_BAG,
+  FROM_CS_DECOMPOSE_VIEW,
+  FROM_FULING_TO_MAIN,
+  FROM_FULING_TO_MATE,
+  FROM_FULING_TAKE_MAIN,
+  FROM_FULING_TAKE_MATE,
+  FROM_FULING_SHIFT_TO_MAIN,
+  FROM_FULING_SHIFT_TO_MATE,
+  FROM_FULING_SHIFT_TAKE_MAIN,
+  FROM_FULING_SHIFT_TAKE_MATE,
+  FROM_HOLY_SYNTHESIS,
+  FROM_SHI_ZHUANG_GUI,
+  FROM_SPECIAL_RING_BAG,
+  FROM_STRFB,
+  FROM_WING_BAG,
+  FROM_WING_CL_SHOW,
+  FROM_WING_EQUIP,
+  FROM_WING_EQUIP_SHOW,
+  FROM_WING_STONE,
+  FROM_ZHANGCHONG,
+};
+
+// An opener sets the few that the buttons of its source read.
+struct TipParams {
+  std::optional<int64_t> num;  // The count to split off.
+  bool is_compose = false;
+  int equip_slot = 0;
+  int stone_slot = 0;
+  ItemSeries stone_series;
+  int horoscope_slot = 0;
+  int type = 0;
+  int grid_idx = 0;
+  int pos = 0;
+  int item_id = 0;
+  int selcetec_index = 0;  // The chat panel's tab: 1 the bag, 2 what is worn.
+};
+
+}  // namespace tavo
