@@ -1,14 +1,12 @@
 #include "sandbox/game_server.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/tcp.h>
-#include <unistd.h>
 
 #include "config/client_global_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "tests/protocolcommon/hex.h"
+#include "tests/support/raw_client.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -18,37 +16,6 @@ using testing::IsEmpty;
 using enum OBJ_ATTR;
 
 constexpr int64_t kStartTime = 1'700'000'000;
-
-class RawClient {
- public:
-  explicit RawClient(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int on = 1;
-    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    EXPECT_EQ(connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  }
-  ~RawClient() { close(fd_); }
-
-  void Write(const Bytes& bytes) { EXPECT_EQ(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)); }
-  void Send(const auto& request) { Write(Encode(request, 0)); }
-
-  // The frames that have arrived, each whole.
-  std::vector<Bytes> Receive() {
-    uint8_t chunk[4096];
-    ssize_t size = 0;
-    while ((size = recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) splitter_.Append(chunk, size);
-    closed = size == 0;
-    std::vector<Bytes> frames;
-    while (const auto frame = splitter_.Next()) frames.push_back(MakeFrame(frame->type, frame->body));
-    return frames;
-  }
-
-  bool closed = false;
-
- private:
-  int fd_;
-  FrameSplitter splitter_;
-};
 
 // Pairs that no feature uses.
 struct CSTestEnter : Protocol<CSTestEnter, 254, 250> {};

@@ -33,7 +33,6 @@ class MapLoading : public XuiBaseView, public Singleton<MapLoading> {
   void Complete(int scene_id);
   void LoadingBarComplete();
   void StopLoad();
-  void OpenFailAlert();
   double LoadedPercent() const;
 
   std::function<void(int)> load_complete_callback_;

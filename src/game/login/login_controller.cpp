@@ -145,6 +145,8 @@ void LoginController::StartLogin() {
   } else {
     MainProber::Instance().Step(MainProber::STEP_AGENT_LOGIN_BEG);
     AgentLoginViewOpen();
+    // By the next frame it has been drawn. The start-up figure waits for this line.
+    AddDelayTimer([] { Log("the login screen is shown"); }, 0);
   }
 }
 

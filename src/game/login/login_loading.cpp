@@ -1,33 +1,24 @@
 #include "game/login/login_loading.h"
 
-#include "base/random.h"
 #include "core/render_unit.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
-#include "game/common/loading_strings.h"
+#include "game/dialogs/loading_panel.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_strings.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "gameui/view/alert.h"
-#include "gameui/widgets/progress_bar.h"
 #include "gameui/xui.h"
 #include "host/crypto.h"
-#include "host/host_adapter.h"
 #include "manager/res_manager.h"
 #include "platform/agent_adapter.h"
 #include "platform/main_prober.h"
-#include "platform/platform.h"
 
 namespace tavo {
 namespace {
 
 constexpr int kZOrder = 100;
-constexpr Size kBarSize = {1245, 20};
-constexpr float kBarY = 100;
-constexpr int kFillEffect = 389;
-constexpr int kTailEffect = 388;
 
 void ReportGameEntered() {
   const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
@@ -44,20 +35,11 @@ void ReportGameEntered() {
 
 LoginLoading::LoginLoading(Node& parent, std::function<void()> close_view) : close_view_(std::move(close_view)) {
   const Size screen = HandleRenderUnit().GetSize();
-  const Vec2 centre(screen.width / 2, screen.height / 2);
-  layout_loading_ = parent.addChild(XUI::CreateLayout(centre, screen), kZOrder);
+  layout_loading_ = parent.addChild(XUI::CreateLayout(screen.Center(), screen), kZOrder);
   layout_loading_->setName("layout_loading");
   layout_loading_->setVisible(false);
-
-  const auto background = layout_loading_->addChild(XUI::CreateImageView(centre, ResPath::GetLoadingBgPath()));
-  const Size picture = background->getContentSize();
-  if (picture.width > 0 && picture.height > 0) {
-    background->setScale(std::max({screen.width / picture.width, screen.height / picture.height, 1.f}));
-  }
-  BuildBar(screen);
-  progress_txt_ =
-      layout_loading_->addChild(XUI::CreateText({centre.x, 48}, {screen.width, 40}, TextHAlignment::Center, "", 30));
-  progress_txt_->enableOutline({0, 0, 0, 255}, 2);
+  panel_ = std::make_unique<LoadingPanel>(layout_loading_);
+  panel_->bar().SetCompleteCallback([this] { LoadingBarComplete(); });
 
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
     is_enter_scene_succ_ = true;
@@ -68,26 +50,6 @@ LoginLoading::LoginLoading(Node& parent, std::function<void()> close_view) : clo
 
 LoginLoading::~LoginLoading() = default;
 
-void LoginLoading::BuildBar(Size screen) {
-  const auto holder = layout_loading_->addChild(XUI::CreateLayout({screen.width / 2, kBarY}, kBarSize));
-  holder->setVisible(!IS_AUDIT_VERSION);
-  const Vec2 middle = holder->getContentCenter();
-  holder->addChild(XUI::CreateImageViewScale9(middle, kBarSize, ResPath::GetLogin("loading_proge_2")));
-
-  loading_progress_bar_ = std::make_unique<ProgressEffBar>();
-  loading_progress_bar_->CreateView(
-      {.x = middle.x, .y = middle.y, .w = kBarSize.width, .h = kBarSize.height, .parent = holder},
-      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = kFillEffect});
-  loading_progress_bar_->SetTailEffect(kTailEffect);
-  loading_progress_bar_->SetPercent(0, false);
-  loading_progress_bar_->SetCompleteCallback([this] { LoadingBarComplete(); });
-
-  for (const float x : {0.f, kBarSize.width}) {
-    const auto cap = holder->addChild(XUI::CreateImageView({x, middle.y}, ResPath::GetLogin("loading_proge_1")), 10);
-    if (x > 0) cap->setScale(-1, 1);
-  }
-}
-
 void LoginLoading::SetVisible(bool visible) { layout_loading_->setVisible(visible); }
 
 void LoginLoading::Open() {
@@ -95,7 +57,7 @@ void LoginLoading::Open() {
   // The role's controller forgets this as soon as the role has arrived.
   is_new_role_ |= RoleCtrl::Instance().ROLE_CREATED;
   SetVisible(true);
-  progress_txt_->setString(Random::Pick(Language::MapLoading::Tips));
+  panel_->ShowTip();
 
   // A scene is looked at only once, so a second opening goes on with the downloads of the first.
   const int scene_id = GameVoManager::Instance().GetMainRoleVo().scene_id;
@@ -116,27 +78,10 @@ void LoginLoading::Open() {
 }
 
 void LoginLoading::LoadResCallback(int64_t size) {
-  if (size <= 0) {
-    ResManager::Instance().CancelAll();
-    return OpenFailAlert();
-  }
+  if (size <= 0) return LoadingPanel::FailDownloads(fail_alert_);
   res_loaded_size_ += size;
-  const double percent = static_cast<double>(res_loaded_size_ * 10000 / res_tatol_size_) / 100;
-  progress_txt_->setString(Language::Common::ResLoading + NumberText(percent) + "%");
+  panel_->ShowDownloaded(res_loaded_size_, res_tatol_size_);
   Refresh();
-}
-
-void LoginLoading::OpenFailAlert() {
-  if (fail_alert_) return;
-  fail_alert_ = std::make_unique<Alert>();
-  fail_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
-  fail_alert_->SetIsAnyClickClose(false);
-  fail_alert_->SetLableString(Language::Common::ResLoadingFail);
-  fail_alert_->SetOkString(Language::Login::ReLogin);
-  fail_alert_->SetOkFunc([] { ReStart(); });
-  fail_alert_->SetCancelString(Language::Login::EndGame);
-  fail_alert_->SetCancelFunc([] { HostAdapter::getInstance().endGame(); });
-  fail_alert_->Open();
 }
 
 double LoginLoading::CalcPercent(double perload_percent, int64_t loaded_bytes, int64_t total_bytes) {
@@ -151,7 +96,7 @@ void LoginLoading::Refresh() { UpdateLoading(CalcPercent(perload_percent_, res_l
 
 void LoginLoading::UpdateLoading(double percent) {
   if (percent >= 100) is_loading_finish_ = true;
-  loading_progress_bar_->SetPercent(percent);
+  panel_->bar().SetPercent(percent);
 }
 
 void LoginLoading::LoadingBarComplete() {

@@ -10,8 +10,7 @@
 namespace tavo {
 
 class Alert;
-class ProgressEffBar;
-class XText;
+class LoadingPanel;
 
 class LoginLoading : private Listener {
  public:
@@ -27,17 +26,14 @@ class LoginLoading : private Listener {
   static double CalcPercent(double perload_percent, int64_t loaded_bytes, int64_t total_bytes);
 
  private:
-  void BuildBar(Size screen);
   void LoadResCallback(int64_t size);
-  void OpenFailAlert();
   void Refresh();
   void LoadingBarComplete();
   void CloseOnAllReady();
 
   std::function<void()> close_view_;
   NodePtr layout_loading_;
-  std::shared_ptr<XText> progress_txt_;
-  std::unique_ptr<ProgressEffBar> loading_progress_bar_;
+  std::unique_ptr<LoadingPanel> panel_;
   std::unique_ptr<Alert> fail_alert_;
   Handle perload_progress_, downloads_;
 

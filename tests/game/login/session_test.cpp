@@ -1,7 +1,12 @@
 // A role in the game: its record, GM lines, the clock and the server's days.
 #include "tests/support/playing_test.h"
 
+#include "game/common/events/other_event_type.h"
 #include "game/other/other_data.h"
+#include "gamenet/game_net.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "tests/support/test_net.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 
@@ -9,6 +14,8 @@ namespace tavo {
 namespace {
 
 using enum OBJ_ATTR;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 TEST_F(PlayingTest, ANewRoleArrivesAndFollowsGmLines) {
   const RoleData& data = RoleData::Instance();
@@ -26,6 +33,87 @@ TEST_F(PlayingTest, ANewRoleArrivesAndFollowsGmLines) {
   EXPECT_EQ(data.GetAttr(ACTOR_COIN), coin + 500);
   EXPECT_EQ(OtherData::GetOpenServerDays(), 9);
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 80);
+}
+
+TEST_F(PlayingTest, AttributeChangesAreAnnouncedOneByOneAndOnlyRealOnesAsALevel) {
+  TestNet net;
+  std::vector<int> circles;
+  const Handle level = GlobalEventSystem().Bind(OtherEventType::MAIN_ROLE_LEVEL_CHANGE,
+                                                [&] { circles.push_back(RoleData::Instance().GetCircle()); });
+  net.Deliver(SCMainRoleAttrChange{.attr_list = {{CREATURE_LEVEL, 50}, {ACTOR_CIRCLE, 3}}});
+  net.Deliver(SCMainRoleAttrChange{.attr_list = {{CREATURE_LEVEL, 50}}});
+  net.Deliver(SCMainRoleAttrChange{.attr_list = {{CREATURE_LEVEL, 49}}});
+  EXPECT_THAT(circles, ElementsAre(0, 3));
+}
+
+TEST_F(PlayingTest, TheHeartbeatMeasuresTheDelayAndWritesOffLostRequests) {
+  TestNet net;
+  Wait(20);
+  EXPECT_THAT(net.Take<CSHeartBeatReq>(), SizeIs(2));
+  EXPECT_LT(GameNet::Instance().GetDelayTime(), 0.1);
+
+  server().SetSilent(true);
+  for (int second = 0; second < 100; ++second) Frame(1);
+  const SCHeartBeatAck ack{.server_time = server().UnixTime()};
+  net.Deliver(ack);
+  EXPECT_EQ(GameNet::Instance().GetDelayTime(), 10) << "unknown";
+  net.Deliver(ack);
+  EXPECT_LT(GameNet::Instance().GetDelayTime(), 10);
+}
+
+TEST_F(PlayingTest, TheDayChangesWithTheUnixDayAndIsRecountedFirst) {
+  TestNet net;
+  std::vector<int> days;
+  const Handle pass =
+      GlobalEventSystem().Bind(OtherEventType::PASS_DAY, [&] { days.push_back(OtherData::GetOpenServerDays()); });
+  const auto set_clock = [&](int64_t time) { net.Deliver(SCHeartBeatAck{.server_time = time}); };
+  const int64_t turn = (kStartTime / 86400 + 1) * 86400;
+  net.Deliver(SCOpenServerDays{.open_server_day = 3, .open_server_time = turn + 1 - 3 * 86400});
+  for (const int64_t time : {turn - 1, turn + 1, turn + 3600}) set_clock(time);
+  EXPECT_THAT(days, ElementsAre(4));
+
+  const int64_t midnight = DayStart(kStartTime);
+  for (const auto& [offset, near] : {std::pair(-121, false), {-120, true}, {359, true}, {360, false}}) {
+    set_clock(midnight + offset);
+    EXPECT_EQ(TimeCtrl::IsPassDayTimeNow(), near) << offset;
+  }
+  EXPECT_EQ(TimeCtrl::GetDayIndex(midnight + 129600.0, midnight + 100.0), -1.5);
+}
+
+TEST_F(PlayingTest, DaysAndSumsAreAnnouncedOnlyWhenTheyChange) {
+  TestNet net;
+  std::vector<std::string> heard;
+  HandleSet bindings;
+  const auto record = [&](const auto&... events) {
+    (bindings.Add(GlobalEventSystem().Bind(events, [&heard, name = events.name] { heard.push_back(name); })), ...);
+  };
+  using namespace OtherEventType;
+  record(OPEN_DAY_CHANGE, COMBINED_DAY_CHANGE, OPEN_DAY_GET, TODAY_CHARGE_GOLD_CHANGE, CHARGE_GOLD_CHANGE);
+  EXPECT_FALSE(OtherData::Instance().IsCombindServer());
+  for (int time = 0; time < 2; ++time) {
+    net.Deliver(SCOpenServerDays{.open_server_day = 1, .combined_server_day = 2, .combined_server_time = kStartTime});
+    net.Deliver(SCChargeInfoData{.charge_gold_sum = 600});
+  }
+  EXPECT_THAT(heard, ElementsAre("combined_day_change", "open_day_get", "charge_gold_change", "open_day_get"));
+  EXPECT_TRUE(OtherData::Instance().IsCombindServer());
+}
+
+TEST_F(PlayingTest, ATickSilencesOnlyTheServerAlertThatWasTicked) {
+  const auto asks = [this](const std::string& question) {
+    Push(SCServerOpenAlert{.type = SERVER_ALERT_TYPE::COMMON_DESC,
+                           .content = question + "?{btn;0;好的;" + question + "}{btn;0;算了;no}{checkbox;0;不再询问}"});
+    Wait(1);
+    return Shows(question + "?");
+  };
+  ASSERT_TRUE(asks("repair"));
+  Tap("btn_nohint_checkbox");
+  Shot("server_alert");
+  Tap("好的");
+  EXPECT_FALSE(asks("repair"));
+  ASSERT_TRUE(asks("sell"));
+  EXPECT_FALSE(Find("img_nohint_hook"));
+  Tap("好的");
+  EXPECT_TRUE(asks("sell"));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// What the tests of the login road share.
+#pragma once
+
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_manager.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_strings.h"
+#include "game/login/session_keys.h"
+#include "platform/global_config.h"
+#include "sandbox/tcp.h"
+#include "tests/support/log_check.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+
+class LoginRoadTest : public LoginTest {
+ protected:
+  static LoginController& login() { return LoginController::Instance(); }
+  static UserVo& user() { return GameVoManager::Instance().GetUserVo(); }
+  static int ClosedPort() { return sandbox::TcpListener(0).Port(); }
+
+  // Boots, and passes the notice and the privacy policy.
+  void BootToChannelLogin(const LaunchOptions& options = {}) {
+    ASSERT_TRUE(Boot(options));
+    ViewManager::Instance().CloseAllView();
+    login().AgentLoginViewOpen2();
+  }
+
+  // Runs until the client has restarted, if it has been asked to.
+  bool Restarts(const std::function<void()>& cause) {
+    const std::string runs = HostAdapter::getInstance().getDataCache("LOGIN_TIMES");
+    cause();
+    return RunUntil([&] { return HostAdapter::getInstance().getDataCache("LOGIN_TIMES") != runs; }, 1) &&
+           RunUntilStarted();
+  }
+
+  void Answer(const std::string& path, int status, std::string body) {
+    sandbox().web().Route(path, [=](const auto&) { return sandbox::WebReply(status, body); });
+  }
+};
+
+}  // namespace tavo
