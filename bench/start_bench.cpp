@@ -16,7 +16,8 @@ namespace {
 // Runs the real client, with a new data folder, until its log says that the login screen has been drawn.
 double StartSeconds(const std::string& init_url) {
   const TempDir data_dir;
-  std::vector<std::string> words = {ExecutableFolder() + "/tavo", "--init-url", init_url, "--data-dir", data_dir.path()};
+  std::vector<std::string> words = {ExecutableFolder() + "/tavo", "--init-url", init_url, "--data-dir",
+                                    data_dir.path()};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -29,7 +30,8 @@ double StartSeconds(const std::string& init_url) {
 
   const double start = Clock::HighPrecision();
   pid_t client = 0;
-  if (posix_spawn(&client, argv[0], &actions, nullptr, argv.data(), environ) != 0) throw std::runtime_error("no client");
+  if (posix_spawn(&client, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+    throw std::runtime_error("no client");
   close(log_pipe[1]);
   for (std::string log; !Contains(log, "the login screen is shown");) {
     char chunk[512];

@@ -13,7 +13,7 @@ namespace tavo {
 
 bool Driver::HasRole() {
   return GAME_START_COMPLETE && GameNet::Instance().IsGameServerConnected() &&
-         LoginController::Instance().HasRoleEntered();
+         LoginController::Instance().HasRoleEntered() && !LoginController::GetIsReConnectIng();
 }
 
 bool Driver::Login(const std::string& name) {

@@ -57,6 +57,7 @@ void LoginController::OnDisconnectGameServer(DisconnectReason reason, bool no_qu
 
   // Once the player is asked, no attempt may log in behind the alert.
   delay_quick_reconnect_.Cancel();
+  GameNet::Instance().DisconnectGameServer(DisconnectReason::SilentLogin);
   GuideCtrl::EndGuide();
   OpenDisconnectAlert(reason);
 }

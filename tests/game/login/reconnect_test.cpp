@@ -83,8 +83,8 @@ TEST_F(ReconnectTest, APhoneGivesUpOnASilentServerAndComesBackByARestart) {
   ASSERT_THAT(Texts(), Has(Language::Common::Disconnect));
 
   server().SetSilent(false);
-  server().DropConnections();
-  GameNet::Instance().DisconnectGameServer(DisconnectReason::SilentLogin);
+  Wait(1);
+  EXPECT_EQ(server().SessionCount(), 0) << "nothing logs in behind the alert";
   ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
   EXPECT_TRUE(RunUntilPlaying());
 }

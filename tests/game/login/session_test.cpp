@@ -3,12 +3,12 @@
 
 #include "game/common/events/other_event_type.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "gamenet/game_net.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/support/test_net.h"
-#include "game/role/role_data.h"
-#include "game/time/time_ctrl.h"
 
 namespace tavo {
 namespace {
