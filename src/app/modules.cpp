@@ -7,6 +7,7 @@
 #include "core/fps_sample_util.h"
 #include "core/game_map_helper.h"
 #include "core/node_cleaner.h"
+#include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/feature_tables.h"
@@ -26,6 +27,7 @@
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
+#include "game/scene/scene_text.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
@@ -68,7 +70,8 @@ constexpr ModuleFactory kCoreModules[] = {
 constexpr ModuleFactory kGameModules[] = {
     Make<RenderUnit>,
     Make<GameMapHelper>,
-    // Make<ParticleEffectSys>,
+    Make<ParticleEffectSys>,
+    Make<SceneText>,
     Make<GameVoManager>,
     Make<FeatureTables>,
     Make<ViewManager>,

@@ -4,6 +4,7 @@
 namespace tavo::FrameTime {
 
 inline constexpr float Effect = 0.1f;
+inline constexpr float Decoration = 0.12f;
 inline constexpr float Stand = 0.2f;
 inline constexpr float RoleStand = 0.25f;
 inline constexpr float Wait = 0.2f;

@@ -12,6 +12,7 @@ inline constexpr char ZanWu[] = "暂无";
 inline constexpr char IsOnCrossserver[] = "跨服中无法使用该功能";
 inline constexpr char Consume[] = "消耗";
 inline constexpr char Have[] = "拥有";
+inline constexpr char De[] = "的";
 inline constexpr char Stuff[] = "材料";
 
 // The shared dialogs.

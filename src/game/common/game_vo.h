@@ -94,7 +94,8 @@ struct FallItemVo : BaseVo {
 
 struct GatherVo : BaseVo {
   int gather_id = 0;
-  int param = 0;
+  int param = 0;       // Of a bonfire: its fire value,
+  std::string param2;  // and whose it is.
 };
 
 struct DecorationVo : BaseVo {

@@ -7,3 +7,11 @@ inline constexpr char MainuiRoleExp[] = "MainuiRoleExp";
 inline constexpr char MainuiRoleBar[] = "MainuiRoleBar";
 
 }  // namespace tavo::NodeName
+
+// Where the sparkles of a gain fly to.
+namespace tavo::MainUiNodeName {
+
+inline constexpr char HeadbarCap[] = "HeadbarCap";
+inline constexpr char RoleExp[] = "RoleExp";
+
+}  // namespace tavo::MainUiNodeName

@@ -43,11 +43,10 @@ class FallItem : public SceneObj {
   void OnRemove() override { SetPetIgnore(false); }
   bool IsVirtualItem() const;
   void AddGlow(const NodePtr& icon);
-  bool MayShowName();
 
   bool auto_pick_ = false;
   bool pet_ignore_ = false;
-  double last_pick_time_ = 0;
+  double last_pick_time_ = -1;
   WeakNode<> glow_;
 };
 

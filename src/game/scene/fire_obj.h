@@ -37,12 +37,14 @@ class FireObj : public Character {
   // Whether it has set off to catch up.
   bool CheckMove();
   void Stroll();
+  void CreateAttackSprite();
   void Shoot(const ObjRef<>& target);
 
   int res_id_ = 1;
   bool res_is_change_ = false;
   double next_check_time_ = 0;
   bool is_stroll_pending_ = false;
+  HandleRef ready_timer_;
   WeakNode<> fire_animation_;
   WeakNode<AnimateSprite> attack_sprite_;
 };

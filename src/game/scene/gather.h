@@ -23,6 +23,7 @@ class Gather : public SceneObj {
  private:
   void LoadInfoFromVo() override;
   void InitAnimation() override;
+  bool IsBonfire() const;
   void LightBonfire();
 
   const GatherConfig* config_ = nullptr;

@@ -126,6 +126,7 @@ class SceneObj : public Listener {
   void CreateShadow();
   void UpdateModelPos();
 
+  std::unique_ptr<NameBoard> name_board_;
   Tile old_logic_pos_;
   float height_ = 0;
   float fixed_height_ = 130;
@@ -136,7 +137,6 @@ class SceneObj : public Listener {
   const SceneObjType obj_type_;
   const std::shared_ptr<BaseVo> vo_;
   const std::unique_ptr<DrawObj> model_;
-  std::unique_ptr<NameBoard> name_board_;
   std::shared_ptr<Node> shadow_;
   Tile logic_pos_;
   Vec2 real_pos_;

@@ -17,6 +17,7 @@ class Title {
 
   // An id below 0 hides it. A customised title looks as `role_id` has it, or else as the main role does.
   void SetTitleId(int title_id, std::optional<uint32_t> role_id = {});
+  int GetTitleId() const { return title_id_; }
   void CreateTitleEffect(int effect_id);
   // Greys what is shown now; the next title is in colour again.
   void MakeGray(bool grey);

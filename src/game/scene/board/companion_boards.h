@@ -25,6 +25,8 @@ class HeroNameBoard : public NameBoard {
   void SetHeroName(const std::string& name, Color3B color);
 
  private:
+  void CreateMabiRow();
+
   std::shared_ptr<XRichText> hero_name_line_;
   std::shared_ptr<Node> mabi_row_;
   std::shared_ptr<Node> percent_sign_;
