@@ -72,6 +72,9 @@ void InstallLoginRoutes(Sandbox& sandbox) {
   web.Route("/api/user/get_roles.php", roles);
   web.Route("/api/check_server.php", roles);
   web.Route("/api/c2s/fetch_text.php", FetchText);
+  web.Route("/api/keyword.php", [](const WebRequest&) {
+    return Success("data", Value::Array(std::vector{Value::Array({"盗号", 1})}));
+  });
   web.Route("/api/notice.php", [](const WebRequest&) { return Page(kNotice); });
 }
 

@@ -10,6 +10,7 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
@@ -31,6 +32,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/welfare/welfare_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -117,6 +119,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
+    Make<ChatFilter>,
     // Make<ChatCtrl>,
     // Make<SocietyCtrl>,
     // Make<TeamCtrl>,
@@ -134,6 +137,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ShopCtrl>,
     // Make<ExploreCtrl>,
     // Make<MailCtrl>,
+    Make<WelfareData>,
     // Make<WelfareCtrl>,
     // Make<ActivityCtrl>,
     // Make<VipCtrl>,

@@ -70,6 +70,12 @@ size_t Length(std::string_view text) {
   return length;
 }
 
+size_t FontCount(std::string_view text) {
+  size_t units = 0;
+  for (size_t offset = 0; offset < text.size();) units += Next(text, offset) < 0x80 ? 1 : 2;
+  return units;
+}
+
 std::string_view Sub(std::string_view text, size_t first, size_t count) {
   const size_t begin = Skip(text, 0, first);
   return text.substr(begin, Skip(text, begin, count) - begin);

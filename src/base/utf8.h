@@ -20,6 +20,8 @@ std::string Encode(std::u32string_view characters);
 
 bool IsValid(std::string_view text);
 size_t Length(std::string_view text);
+// The width in font units: 1 for an ASCII character, 2 for any other.
+size_t FontCount(std::string_view text);
 // `count` characters from the 0-based character `first`.
 std::string_view Sub(std::string_view text, size_t first, size_t count = std::string_view::npos);
 std::vector<std::string_view> Characters(std::string_view text);

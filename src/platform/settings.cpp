@@ -27,6 +27,7 @@ std::string HostOf(std::string_view url) {
 
 void Settings::Fields(TableReader& r) {
   r("channel", channel)("init_url", init_url)("report_url", report_url)("domain_name", domain_name);
+  r("operator_sign_key", operator_sign_key);
   r("verify_host", verify_host)("login_verify_key", login_verify_key)("login_password", login_password);
   r("dev_password", dev_password)("fetch_hosts", fetch_hosts);
   r("error_report_url", error_report_url)("report_salt", report_salt)("update_public_key", update_public_key);

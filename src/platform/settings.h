@@ -19,6 +19,7 @@ struct Settings {
   std::string update_public_key;
   std::string verify_host;
   std::string login_verify_key;
+  std::string operator_sign_key;
   std::string login_password;
   std::string dev_password;
   std::vector<std::string> fetch_hosts;

@@ -28,6 +28,12 @@ std::string KindOf(const Node& button) {
 
 }  // namespace
 
+void Gallery::SetUp() {
+  ASSERT_TRUE(Play());
+  Gm("@level 80");
+  Wait(1);
+}
+
 NodePtr Gallery::Stage() {
   if (!stage_) {
     const auto panel = XUI::CreateImageViewScale9(HandleRenderUnit().GetSize().Center(), {1200, 700},
@@ -101,7 +107,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open) {
     // What the opener keeps must not outlive the client, should the button restart it.
     if (HostAdapter::getInstance().isRestartRequested()) DropKept();
     Wait(0.3);
-    if (!stage || !GAME_START_COMPLETE) return;
+    if (!stage || !HasRole()) return DropKept();
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
     Show(open);
@@ -140,7 +146,7 @@ TEST_P(GalleryOfViews, Walk) {
   ASSERT_TRUE(file);
   for (const Value::Member& view : (*file)["views"].Members()) {
     const std::string& link = view.key;
-    if (!GAME_START_COMPLETE) SetUp();
+    if (!HasRole()) SetUp();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;

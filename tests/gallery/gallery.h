@@ -11,14 +11,16 @@
 
 #include <typeindex>
 
-#include "tests/support/game_test.h"
+#include "tests/support/playing_test.h"
 
 namespace tavo {
 
 class Widget;
 
-class Gallery : public GameTest {
+class Gallery : public LoginTest {
  protected:
+  // With a role that has grown, so that its screens have something to show.
+  void SetUp() override;
   void TearDown() override { DropKept(); }
 
   void Walk(const std::string& name, const std::function<void()>& open);

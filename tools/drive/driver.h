@@ -62,6 +62,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
   // Types into the edit box that was tapped.
   void Type(std::string_view text);
+  // Taps an edit box, types in place of its text and presses Enter.
+  void Retype(std::string_view edit_box, std::string_view text);
   void Key(KeyCode key);
 
   // --- Playing

@@ -1,6 +1,9 @@
 // The driver as a player: the way through the login screens, and GM lines.
 #include "base/log.h"
+#include "base/text.h"
+#include "engine/widgets/x_edit_box.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/view_def.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "gamenet/game_net.h"
@@ -16,20 +19,37 @@ bool Driver::HasRole() {
          LoginController::Instance().HasRoleEntered() && !LoginController::GetIsReConnectIng();
 }
 
+void Driver::Retype(std::string_view edit_box, std::string_view text) {
+  Tap(edit_box);
+  if (const auto box = std::dynamic_pointer_cast<XEditBox>(Find(edit_box))) box->setText("");
+  Type(text);
+  Key(KeyCode::Enter);
+}
+
 bool Driver::Login(const std::string& name) {
-  // TODO(game/login): go through the screens.
-  LoginController& login = LoginController::Instance();
-  login.LoginPlatSucc(name);
-  login.EnterServer(GLOBAL_CONFIG.server_info.server_list.front());
-  Wait(0.25);
-  const auto& roles = GameVoManager::Instance().GetUserVo().GetRoleList();
-  roles.empty() ? login.SendCreateRole(name, 1, 0) : login.TryEnterGameServer(roles.front());
+  if (!RunUntilStarted()) return false;
+  Wait(0.5);
+  if (ViewDef("PrivacyPolicy").IsOpen()) Tap("PrivacyPolicy/btn_1");
+  if (ViewDef("Notice").IsOpen()) Tap("Notice/btn_close_notice");
+
+  // The development channel asks for an account; any other has logged one in by itself.
+  if (RunUntil([this] { return Find("edit_idinput_1") || Find("layout_enter_game"); }, 5) && Find("edit_idinput_1")) {
+    Retype("edit_idinput_1", name);
+    if (!Find("hook")) Tap("layout_agreement");
+    Tap("layout_btn_login");
+  }
+  RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5);
+  Tap("layout_enter_game");
+
+  RunUntil([this] { return HasRole() || Find("layout_begin_btn"); }, 5);
+  if (Find("edit_name")) Retype("edit_name", name);
+  if (!HasRole()) Tap("layout_begin_btn");
 
   if (!RunUntil(HasRole, 10)) {
     ErrorLog("cannot log in; the screen shows: {}", Join(Texts(), " | "));
     return false;
   }
-  RunUntil([&] { return !login.GetLoginView().IsOpen(); }, 5);
+  RunUntil([] { return !LoginController::Instance().GetLoginView().IsOpen(); }, 5);
   return true;
 }
 

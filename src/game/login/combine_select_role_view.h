@@ -1,15 +1,33 @@
 // The screen on which one of the account's roles is picked or deleted.
 #pragma once
 
-#include "game/common/base_view.h"
+#include "game/login/role_screen.h"
 
 namespace tavo {
 
-// TODO(game/login): the screen.
-class CombineSelectRoleView : public BaseView {
+struct RoleListEntry;
+
+class CombineSelectRoleView : public RoleScreen {
  public:
-  void OpenRoleSelect() {}
-  void UpdateRoleList() {}
+  CombineSelectRoleView();
+
+  // After Open.
+  void OpenRoleSelect();
+  // Shows the account's roles, and chooses the first row.
+  void UpdateRoleList();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { UpdateRoleList(); }
+  void OnClickBegin() override;
+  void OnClickReturn() override;
+
+  void OnRowChosen(const std::optional<RoleListEntry>& role);
+  void OnDelHandler(const RoleListEntry& role);
+
+  Built<Ui> ui_{this};
 };
 
 }  // namespace tavo

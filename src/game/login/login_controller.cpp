@@ -11,6 +11,7 @@
 #include "game/login/combine_select_role_view.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
+#include "game/login/notice_view.h"
 #include "game/login/role_create_view.h"
 #include "game/login/session_keys.h"
 #include "game/role/role_ctrl.h"
@@ -99,6 +100,11 @@ LoginController::LoginController()
       createroleview_(std::make_unique<RoleCreateView>()),
       combine_select_role_view_(std::make_unique<CombineSelectRoleView>()),
       agent_login_view_(AgentAdapter::Instance().CreateLoginView()) {
+  notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("Notice"), NoticePage::Notice));
+  notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("UserAgreement"), NoticePage::UserAgreement));
+  notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("PrivacyPolicy"), NoticePage::PrivacyPolicy));
+  notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("AgeNotice"), NoticePage::AgeNotice));
+
   // TODO(game/login): the four notice views.
 
   RegisterProtocol<SCLoginFailAck>([this](const SCLoginFailAck& ack) {

@@ -105,6 +105,7 @@ class LoginController : public BaseController, public Singleton<LoginController>
  private:
   void StartLogin();
   bool PassPrivacyGate();
+  void OpenAgreementAlert();
   void OnVerifyReply(const std::string& plat_name, const std::string& body, const VerifyCallback& callback);
   void ConnectServer(const ServerRecord& server);
   void OnConnectGameServer(bool connected);

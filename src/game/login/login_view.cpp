@@ -1,32 +1,80 @@
 #include "game/login/login_view.h"
 
-#include "base/lookup.h"
 #include "core/render_unit.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_def.h"
+#include "game/login/login_backdrop.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_loading.h"
+#include "game/login/login_strings.h"
+#include "game/login/server_choice.h"
 #include "game/login/session_keys.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "gamenet/game_net.h"
 #include "gameui/xui.h"
-#include "platform/global_config.h"
+#include "manager/audio_manager.h"
+#include "platform/agent_adapter.h"
+#include "platform/main_prober.h"
+#include "platform/platform.h"
+#include "platform/platform_adapter.h"
 
 namespace tavo {
+namespace {
 
-// TODO(game/login): the server choice.
+// Why an ordinary account may not enter the server yet, or null.
+const char* ClosedTip(const ServerRecord& server) {
+  const double now = GLOBAL_CONFIG.ServerTimeNow();
+  if (now < static_cast<double>(server.open_time) - server.ahead_time) return Language::Login::ServerOpenTips2;
+  return now < server.pause_time ? Language::Login::ServerOpenTips3 : nullptr;
+}
+
+}  // namespace
+
 struct LoginView::Ui {
   std::unique_ptr<LoginLoading> loading;
+  std::optional<ServerChoice> choice;
 };
 
 LoginView::LoginView() {
   zorder_ = COMMON_CONSTS::ZORDER_LOGIN;
   is_async_load_ = false;
   texture_path_list_ = {"res/xui/login.png"};
+  config_tab_ = {{"login_ui_cfg", 1, {0}, false}};
 }
 
 void LoginView::LoadCallBack() {
+  const Size screen = HandleRenderUnit().GetSize();
   const auto root = GetRootNode();
-  root->setContentSize(HandleRenderUnit().GetSize());
-  root->addChild(XUI::CreateImageView(root->getContentCenter(), "res/xui/login/login_bg.jpg"));
+  root->setContentSize(screen);
+  root->addChild(XUI::CreateImageViewScale9(screen.Center(), {screen.width + 50, screen.height + 50},
+                                            ResPath::GetCommon("img9_full")),
+                 -2);
+  AddBackdrop(*root, LoginBackdropPath());
+
+  const std::string tips = AgentAdapter::Instance().GetGameTips().value_or(Language::Login::HeXieGameTips);
+  root->addChild(XUI::CreateText({screen.width / 2, 60}, {}, TextHAlignment::Center, tips, 16))->enableOutline();
+  const auto age = root->addChild(XUI::CreateImageView({screen.width - 110, 110}, ResPath::GetLogin("16")));
+  age->setScale(0.3f);
+  AddName("btn_age", age);
+
+  Get("layout_bg")->setPosition(screen.Center() + Vec2(0, 50));
+  OnClick("btn_age", [] { ViewDef("AgeNotice").Open(); });
+  OnClick("btn_notice", [] { ViewDef("Notice").Open(); });
+  OnClick("btn_back", [this] { OnLoginBack(); });
+  OnClick("img_bg", [this] { SetShown("layout_server", true); });
+  OnClick("btn_close_server", [this] { SetShown("layout_server", false); });
+  OnClick(
+      "layout_enter_game",
+      [this] {
+        if (const auto server = ui_->choice->chosen()) OnLoginConfirm(*server);
+      },
+      true);
+  Get("layout_server")->setTouchEnabled(true);
+
+  ui_->choice.emplace(*this);
   ui_->loading = std::make_unique<LoginLoading>(*root, [this] { Close(); });
   SetLoginVisible(false);
+  AudioManager::Instance().PlayMusic(ResPath::GetAudioBgResPath(AudioBg::LoginView));
 }
 
 void LoginView::OpenCallBack() {
@@ -35,12 +83,50 @@ void LoginView::OpenCallBack() {
 
 void LoginView::CloseCallBack() { LoginController::Instance().AgentLoginViewClose(false); }
 
-void LoginView::OnLoginPlatSucc() { LoadServerList(); }
+void LoginView::OnLoginPlatSucc() {
+  if (!ui_->choice) return;
+  const bool is_test = GameVoManager::Instance().GetUserVo().plat_account_type == PLAT_ACCOUNT_TYPE_TEST;
+  const std::string last_login = PlatformAdapter::GetShareValueByKey(LoginController::LastLoginServerKey()).AsString();
+  ui_->choice->SetAccount({GLOBAL_CONFIG.server_info, is_test, last_login});
+  LoadServerList();
+
+  // In a store review the player does not choose.
+  const auto& servers = ui_->choice->servers().servers();
+  if (!IS_AUDIT_VERSION || servers.empty() || LoginController::GetIsReConnectIng()) return;
+  SetLoginVisible(false);
+  OnLoginConfirm(servers.begin()->second);
+}
 
 void LoginView::LoadServerList() {
-  if (!LoginController::GetIsReConnectIng()) return SetLoginVisible(true);
-  LoginController::Instance().ReconnectToServer(
-      FindBy(GLOBAL_CONFIG.server_info.server_list, &ServerRecord::id, SessionKey::PRVE_SRVER_ID.GetInt()));
+  const AccountServers& servers = ui_->choice->servers();
+  const bool reconnects = LoginController::GetIsReConnectIng();
+  const bool reselects = SessionKey::IS_RESELECTROLE.IsTrue();
+  if (reconnects) {
+    const int id = ToInt(SessionKey::PRVE_SRVER_ID.Get()).value_or(servers.last_server());
+    LoginController::Instance().ReconnectToServer(servers.Find(id));
+  }
+  if (reconnects && !reselects) return;
+  MainProber::Instance().Step(MainProber::STEP_SERVER_SHOW_LIST);
+  SetLoginVisible(!reselects);
+  ui_->choice->ShowGroups();
+}
+
+void LoginView::OnLoginConfirm(const ServerRecord& server) {
+  const UserVo& user = GameVoManager::Instance().GetUserVo();
+  if (!user.plat_is_verify) return;
+  if (PLATFORM != Platform::Windows && user.plat_account_type == PLAT_ACCOUNT_TYPE_COMMON) {
+    if (const char* tip = ClosedTip(server)) return SysMsgCtrl::ErrorRemind(tip, true);
+  }
+  LoginController::Instance().EnterServer(server);
+}
+
+void LoginView::OnLoginBack() {
+  LoginController& login = LoginController::Instance();
+  if (login.GetLoginState() == LOGIN_STATE_CREATE_ROLE || login.GetLoginState() == LOGIN_STATE_LOADING) return;
+  login.RemoveWaitingEffect();
+  SetLoginVisible(false, false);
+  GameNet::Instance().DisconnectGameServer();
+  AgentAdapter::Instance().OnClickBackLogin();
 }
 
 void LoginView::Reconnect() {
@@ -68,10 +154,15 @@ void LoginView::SetLoginVisible(bool visible, bool only_if_loaded) {
   if (ui_->loading) ui_->loading->SetVisible(false);
 }
 
-void LoginView::SetChooseServerVisible(bool /*visible*/) {}
+void LoginView::SetChooseServerVisible(bool visible) {
+  SetShown("layout_bg", visible);
+  SetShown("layout_server", false);
+}
 
-bool LoginView::GetIsInSelectServerView() const { return false; }
+bool LoginView::GetIsInSelectServerView() const { return IsLoadedIndex(0) && Get("layout_bg")->isVisible(); }
 
-void LoginView::SelectRolesTab() {}
+void LoginView::SelectRolesTab() {
+  if (ui_->choice) ui_->choice->SelectRolesTab();
+}
 
 }  // namespace tavo

@@ -5,6 +5,8 @@
 
 namespace tavo {
 
+struct ServerRecord;
+
 inline constexpr int LOGIN_FONT_SIZE = 35;
 
 class LoginView : public XuiBaseView {
@@ -18,6 +20,7 @@ class LoginView : public XuiBaseView {
 
   // Shows the server choice in place of the channel's login view, or the reverse.
   void SetLoginVisible(bool visible, bool only_if_loaded = true);
+  // Either way the panel of all servers is folded away.
   void SetChooseServerVisible(bool visible);
   bool GetIsInSelectServerView() const;
   // Shows the tab of the account's roles.
@@ -30,6 +33,8 @@ class LoginView : public XuiBaseView {
   void OpenCallBack() override;
   void CloseCallBack() override;
   void LoadServerList();
+  void OnLoginConfirm(const ServerRecord& server);
+  void OnLoginBack();
 
   Built<Ui> ui_{this};
 };

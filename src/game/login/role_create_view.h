@@ -1,14 +1,28 @@
-// The screen on which a new role is named.
+// The screen on which a new role is named. Every role made here is a warrior.
 #pragma once
 
-#include "game/common/base_view.h"
+#include "game/login/role_screen.h"
 
 namespace tavo {
 
-// TODO(game/login): the screen.
-class RoleCreateView : public BaseView {
+class RoleCreateView : public RoleScreen {
  public:
-  void OpenRoleCreate() {}
+  RoleCreateView();
+
+  // After Open: shows the screen with a random sex and name.
+  void OpenRoleCreate();
+
+ private:
+  void LoadCallBack() override;
+  void OnClickBegin() override;
+  void OnClickReturn() override;
+
+  void SexHandler(int sex);
+  void FlushView();
+  void RandomName();
+
+  int role_sex_ = 0;
+  double last_send_create_time_ = 0;
 };
 
 }  // namespace tavo

@@ -1,0 +1,87 @@
+#include "game/login/notice_view.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "game/common/common_consts.h"
+#include "game/common/res_path.h"
+#include "game/login/login_backdrop.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_strings.h"
+#include "game/welfare/welfare_data.h"
+#include "gameui/tools/html_text_util.h"
+#include "gameui/xui.h"
+#include "host/host_adapter.h"
+#include "host/http_client.h"
+#include "platform/agent_adapter.h"
+#include "platform/global_config.h"
+#include "platform/platform.h"
+
+namespace tavo {
+
+NoticeView::NoticeView(ViewNode& view_def, NoticePage page) : BaseView(view_def), page_(page) {
+  is_modal_ = true;
+  not_action_ = true;  // it would take the backdrop with it
+  zorder_ = COMMON_CONSTS::ZORDER_LOGIN + 10;
+  texture_path_list_ = {"res/xui/login.png"};
+  config_tab_ = {{"login_ui_cfg", 4}};
+}
+
+// The welfare window shows the game notice too.
+std::string& NoticeView::Content() {
+  return page_ == NoticePage::Notice ? WelfareData::Instance().AfficheContent : content_;
+}
+
+std::string NoticeView::Url() const {
+  const std::string spid = HttpClient::UrlEncode(AgentAdapter::Instance().GetSpid());
+  if (page_ != NoticePage::Notice) {
+    return Format("http://%s/api/c2s/fetch_text.php?spid=%s&type=%s", DOMAIN_NAME, spid, static_cast<int>(page_) - 1);
+  }
+  const std::string& address = GLOBAL_CONFIG.param_list.notice_query_url;
+  return address.empty() ? "" : Format("%s?spid=%s&server=%s&type=%s", address, spid, 0, 1);
+}
+
+void NoticeView::OpenCallBack() {
+  const std::string url = Url();
+  if (!Content().empty() || url.empty()) return;
+  DebugLog("log_real_url=={}", url);
+  request_ = HttpClient::Instance().Request(url, [this](const HttpResult& result) { VerifyCallback(result.body); });
+}
+
+void NoticeView::VerifyCallback(const std::string& body) {
+  const Value reply = Value::ParseJson(body).value_or(Value());
+  if (reply["ret"] != 0 || !reply.Has("msg") || reply["data"].Items().empty()) return;
+  Content().clear();
+  for (const Value& entry : reply["data"].Items())
+    Content() += ReplaceAll(entry["content"].AsString(), "\\n", "\n") + "\n";
+  Flush();
+}
+
+void NoticeView::LoadCallBack() {
+  const bool is_privacy = page_ == NoticePage::PrivacyPolicy;
+  AddBackdrop(*GetRootNode(), LoginBackdropPath());
+  SetImage("img_title", ResPath::GetLogin(Format("noit_%d", static_cast<int>(page_))));
+  SetShown("layout_1", is_privacy);
+  SetShown("btn_close_notice", !is_privacy);
+  OnClick("btn_close_notice", [this] { CloseHelper(); });
+  OnClick("btn_1", [this] { OnContinue(); });
+  OnClick("btn_2", [] { HostAdapter::getInstance().endGame(); });
+}
+
+void NoticeView::OnFlush(const FlushParams&) {
+  const auto rich = Get<XRichText>("rich_content");
+  const bool has_fallback = page_ == NoticePage::AgeNotice && Content().empty();
+  HtmlTextUtil::SetString(rich, has_fallback ? Language::Login::AgreementContent5 : Content());
+
+  const auto scroll = Get<XScrollView>("scroll_text_content");
+  scroll->setInnerContainerSize({scroll->getContentSize().width, rich->getInnerContainerSize().height + 20});
+  rich->setPositionY(scroll->getInnerContainerSize().height - 10);
+  scroll->jumpToTop();
+}
+
+void NoticeView::OnContinue() {
+  if (!ViewDef("Setting").IsOpen()) LoginController::Instance().AgentLoginViewOpen2();
+  CloseHelper();
+}
+
+}  // namespace tavo

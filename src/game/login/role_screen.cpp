@@ -1,0 +1,78 @@
+#include "game/login/role_screen.h"
+
+#include "core/render_unit.h"
+#include "game/common/game_vo_manager.h"
+#include "game/login/login_backdrop.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_strings.h"
+#include "game/login/login_view.h"
+#include "gameui/view/alert.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+struct ModelShow {
+  int sex;
+  int prof;
+  int effect;
+  Vec2 offset;  // from the screen's centre
+  float scale;
+};
+
+constexpr ModelShow kModels[] = {
+    {0, 1, 101, {-45, 80}, 1}, {0, 2, 103, {20, 50}, 1.3f},   {0, 3, 105, {0, 65}, 1.3f},
+    {1, 1, 102, {-35, 75}, 1}, {1, 2, 104, {20, 100}, 1.45f}, {1, 3, 106, {75, 65}, 1.35f},
+};
+constexpr float kModelFrameTime = 0.1f;
+
+}  // namespace
+
+struct RoleScreen::Shared {
+  NodeRef<AnimateSprite> model;
+  Alert limit_alert{Language::Common::CreateRoleLimitTip};
+};
+
+RoleScreen::RoleScreen() {
+  zorder_ = COMMON_CONSTS::ZORDER_LOGIN;
+  texture_path_list_ = {"res/xui/role_create.png"};
+  not_action_ = true;
+}
+
+void RoleScreen::LoadCallBack() {
+  const auto root = GetRootNode();
+  AddBackdrop(*root, ResPath::GetBigPainting("select_role_bg", true));
+  shared_->model = RenderUnit::CreateEffect(std::nullopt, root, {.zorder = 0});
+  OnClick(
+      "layout_return_btn", [this] { OnClickReturn(); }, true);
+  XUI::AddClickEventListener(
+      Get<Widget>("layout_begin_btn"), [this] { OnClickBegin(); }, true, 1);
+}
+
+void RoleScreen::ShowOverLogin(bool shown) {
+  LoginController::Instance().GetLoginView().SetChooseServerVisible(!shown);
+  if (const auto root = GetRootNode()) root->setVisible(shown);
+}
+
+void RoleScreen::ShowModel(int sex, int prof) {
+  shared_->model->setStop();
+  for (const ModelShow& show : kModels) {
+    if (show.sex != sex || show.prof != prof) continue;
+    const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(show.effect);
+    shared_->model->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, kModelFrameTime);
+    shared_->model->setPosition(GetRootNode()->getContentCenter() + show.offset);
+    shared_->model->setScale(show.scale);
+  }
+}
+
+bool RoleScreen::RefusesNewRole(bool limited) {
+  const UserVo& user = GameVoManager::Instance().GetUserVo();
+  if (!limited || user.GetRoleCmpMaxLevel() >= user.create_role_limit_level) return false;
+  Alert& alert = shared_->limit_alert;
+  alert.SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
+  alert.SetIsAnyClickClose(false);
+  alert.Open();
+  return true;
+}
+
+}  // namespace tavo
