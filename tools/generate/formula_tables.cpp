@@ -2,6 +2,7 @@
 
 #include "config/item_display_cfg.h"
 #include "config/role_cfg.h"
+#include "config/suit_plus_cfg.h"
 #include "tools/generate/output.h"
 
 namespace tavo::generate {
@@ -39,6 +40,47 @@ Value CuttingSkills() {
   return types;
 }
 
+struct Suit {
+  int type;
+  const char* name;
+  int levels;
+  int weight;  // How much a level gives.
+};
+
+constexpr Suit kSuits[] = {
+    {1, "战神套装", 50, 10}, {2, "传世神装", 10, 30}, {3, "热血神装", 50, 30},
+    {4, "热血套装", 50, 40}, {5, "王者豪装", 50, 20}, {6, "至尊豪装", 24, 25},
+    {7, "绅士豪装", 24, 40}, {9, "传世套装", 10, 60}, {11, "杀阵套装", 10, 50},
+};
+
+Value SuitAttrs(int amount) {
+  using enum GAME_ATTRIBUTE_TYPE;
+  Value attrs = Value::Array();
+  const auto add = [&](GAME_ATTRIBUTE_TYPE type, int value) {
+    attrs.Push(Value::Object({{"type", static_cast<int>(type)}, {"value", value}}));
+  };
+  add(MAX_HP_ADD, 20 * amount);
+  for (const auto type : {PHYSICAL_ATTACK_MIN_ADD, MAGIC_ATTACK_MIN_ADD, WIZARD_ATTACK_MIN_ADD}) add(type, amount);
+  for (const auto type : {PHYSICAL_ATTACK_MAX_ADD, MAGIC_ATTACK_MAX_ADD, WIZARD_ATTACK_MAX_ADD}) add(type, 2 * amount);
+  return attrs;
+}
+
+Value Suits() {
+  Value suits = Value::Object();
+  for (const Suit& suit : kSuits) {
+    const int count = static_cast<int>(SuitSlotModel::GetSuitSlotList(suit.type).size());
+    Value rows = Value::Array();
+    for (int level = 1; level <= suit.levels; ++level) {
+      rows.Push(Value::Object({{"suitId", level},
+                               {"count", count},
+                               {"name", Format("%d阶%s", level, suit.name)},
+                               {"attrs", SuitAttrs(level * suit.weight)}}));
+    }
+    suits.Set(std::to_string(suit.type), Value::Object({{"list", rows}}));
+  }
+  return suits;
+}
+
 }  // namespace
 
 void WriteFormulaTables(const std::filesystem::path& output) {
@@ -47,6 +89,7 @@ void WriteFormulaTables(const std::filesystem::path& output) {
   };
   write(kRoleExpAuto.Key(), RoleExp());
   write(ClientQieGeSkillCfg.Key(), CuttingSkills());
+  write(SuitPlusConfig.Key(), Suits());
 }
 
 }  // namespace tavo::generate

@@ -110,6 +110,7 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   // TODO(game/bag): the compose tree.
   void RebuildComposeTree() {}
   // TODO(game/bag): the recycle lists, which start afresh here.
+  void ResetRecycelEquipList() {}
   void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
 
  private:

@@ -21,6 +21,14 @@ inline constexpr char DontTip[] = "不再提示";
 inline constexpr char MaxValue[] = "已达到最大数量";
 inline constexpr char Gathering[] = "采集中……";
 inline constexpr char Dierrfreshcd[] = "复活冷却：";
+inline constexpr char Cell_Lock_Tip[] = "该物品已被锁定";
+
+// Why a piece cannot be worn.
+inline constexpr char EquipTip_1[] = "等级不足，无法穿戴";
+inline constexpr char EquipTip_2[] = "转生等级不足，无法穿戴";
+inline constexpr char EquipTip_3[] = "性别不符，无法穿戴";
+inline constexpr char EquipTip_4[] = "轮回等级不足，无法穿戴";
+inline constexpr char EquipTip_5[] = "元神等级不足，无法穿戴";
 
 // Numbers and time.
 inline constexpr char Wan[] = "万";

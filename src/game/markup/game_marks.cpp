@@ -10,6 +10,7 @@
 #include "game/role/role_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_data.h"
+#include "game/widgets/base_cell.h"
 #include "gameui/tools/mark_writer.h"
 #include "gameui/xui.h"
 #include "protocolcommon/chat_enums.h"
@@ -49,10 +50,14 @@ void ParseCell(const MarkWriter& out, const Mark& mark) {
                              .num = ToInt64(mark.Text(3)).value_or(0),
                              .is_bind = mark.Int(4),
                              .type = static_cast<ItemType>(mark.Int(2))};
-  // TODO(game/cell): a BaseCell in place of the bare icon.
-  const auto cell = XUI::CreateImageView({}, ItemData::GetItemIconPath(item.item_id));
-  XUI::AddClickEventListener(cell, [item] { TipCtrl::OpenItem(item, EquipTip::FROME_BROWSE_ROLE); });
-  XUI::RichTextAddElement(out.rich, cell);
+  // The holder keeps the cell alive for as long as the text shows it.
+  const auto holder = XLayout::create(BaseCell::SIZE, BaseCell::SIZE);
+  BaseCell& cell = holder->attachment<BaseCell>();
+  holder->addChild(cell.GetView());
+  cell.SetData(item);
+  cell.SetEventEnabled(false);
+  XUI::AddClickEventListener(holder, [item] { TipCtrl::OpenItem(item, EquipTip::FROME_BROWSE_ROLE); });
+  XUI::RichTextAddElement(out.rich, holder);
 }
 
 void ParseItemNum(const MarkWriter& out, const Mark& mark) {

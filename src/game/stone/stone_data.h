@@ -1,6 +1,8 @@
 // The gems that are set into equipment.
 #pragma once
 
+#include <array>
+
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
@@ -10,6 +12,8 @@ class StoneData {
  public:
   // The eight basic kinds of equipment, from the weapon to the shoes.
   static bool IsStoneEquip(ItemType type) { return type >= ItemType::itWeapon && type <= ItemType::itShoes; }
+  // TODO(game/stone): the gem in each socket of an equipment slot; 0 is empty.
+  static std::array<int, 5> GetSlotStones(int /*slot*/) { return {}; }
 };
 
 }  // namespace tavo

@@ -187,7 +187,7 @@ class BaseCell : public Render<ItemDataWrapper> {
   void ShowEngraving(const ItemDataWrapper& item);
   void SetMagicEquipOrder(const ItemDataWrapper& item);
   void FlushLeftTime();
-  void OnBagTap();
+  void OnBagTap(double interval);
   void OpenTip() const;
 
   std::unique_ptr<Parts> parts_;
@@ -208,6 +208,7 @@ class BaseCell : public Render<ItemDataWrapper> {
   bool make_gray_ = false;
   Handle left_timer_;
   Handle tip_timer_;
+  Handle alive_{std::make_shared<Ticket>()};
 };
 
 // The cell of reward rows: it shows neither the bind mark nor a selection.

@@ -9,6 +9,8 @@ class WingData {
  public:
   // TODO(game/wing): the wing piece worn at that position.
   static ItemRef GetWingEquipData(ItemType, int /*position*/) { return nullptr; }
+  // TODO(game/wing): whether a wing piece beats the worn one.
+  static bool GetIsBettertWingEquip(const ItemDataWrapper&) { return false; }
 };
 
 }  // namespace tavo

@@ -13,7 +13,15 @@ FigureDisplay::FigureDisplay(const NodePtr& parent, int zorder, float delay_per_
 }
 
 std::shared_ptr<AnimateSprite> FigureDisplay::GetLayer(int layer) const {
+  const auto lent = lent_layers_.find(layer);
+  if (lent != lent_layers_.end() && lent->second && lent->second->getParent()) return lent->second.lock();
   return root_node_->getChildByTag<AnimateSprite>(layer);
+}
+
+std::shared_ptr<AnimateSprite> FigureDisplay::LendLayer(int layer) {
+  auto sprite = GetLayer(layer);
+  lent_layers_[layer] = sprite;
+  return sprite;
 }
 
 std::vector<std::shared_ptr<AnimateSprite>> FigureDisplay::GetLayers() const {
@@ -51,8 +59,10 @@ void FigureDisplay::ChangeLayerResFrameAnim(int layer, const std::optional<ResPa
     return;
   }
   if (!sprite) sprite = root_node_->addChild(AnimateSprite::create(), layer, layer);
-  sprite->setPosition(look.position);
-  sprite->setScale(look.scale);
+  if (sprite->getParent() == root_node_.get()) {
+    sprite->setPosition(look.position);
+    sprite->setScale(look.scale);
+  }
   sprite->setAnimate(anim->path, anim->name, COMMON_CONSTS::MAX_LOOPS, look.frame_time.value_or(delay_per_unit_),
                      look.mirror);
 }

@@ -1,6 +1,8 @@
 // Animated figures in windows: what they all share, and the one that shows a monster.
 #pragma once
 
+#include <map>
+
 #include "core/figure_types.h"
 #include "core/frame_time.h"
 #include "engine/animate_sprite.h"
@@ -22,6 +24,9 @@ class FigureDisplay {
   const NodePtr& GetRootNode() const { return root_node_; }
   // Null for an InnerLayerType that is not drawn.
   std::shared_ptr<AnimateSprite> GetLayer(int layer) const;
+  // The same, for a caller that moves the sprite to another node. It goes on being animated there, but is no longer
+  // placed or scaled.
+  std::shared_ptr<AnimateSprite> LendLayer(int layer);
 
   int GetDirection() const { return dir_number_; }
   // They go round seven facings, leaving out DirUpLeft.
@@ -60,6 +65,7 @@ class FigureDisplay {
 
  private:
   NodePtr root_node_ = Node::create();
+  std::map<int, WeakNode<AnimateSprite>> lent_layers_;
 };
 
 // A part whose id becomes 0 stays as it was drawn.

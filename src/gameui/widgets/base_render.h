@@ -97,7 +97,7 @@ class Render : public BaseRender {
 
   const std::optional<Row>& GetData() const { return data_; }
   void SetData(std::optional<Row> data) {
-    data_ = std::move(data);
+    StoreData(std::move(data));
     Flush();
   }
   void ClearData() { SetData(std::nullopt); }
@@ -108,6 +108,8 @@ class Render : public BaseRender {
   virtual void OnFlushEmpty() {}
 
   bool HasData() const override { return data_.has_value(); }
+  // Without a redraw.
+  void StoreData(std::optional<Row> data) { data_ = std::move(data); }
 
  private:
   void OnFlush() final { data_ ? OnFlush(*data_) : OnFlushEmpty(); }

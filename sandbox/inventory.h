@@ -1,0 +1,69 @@
+// A role's bag and worn equipment, and how any feature rewards a role or makes it pay.
+//
+//   if (!TakeConsumes(server, role, row.consumes)) return;
+//   GiveAwards(server, role, row.awards);
+//
+// Whatever changes something here tells the client.
+#pragma once
+
+#include <span>
+
+#include "config/award.h"
+#include "config/item_config.h"
+#include "protocolcommon/item_record.h"
+#include "sandbox/game_server.h"
+
+namespace tavo::sandbox {
+
+// --- Items
+
+// The default record for an id that has none.
+const ItemConfig& GetItemConfig(GameServer& server, int item_id);
+// A new instance with a series of its own, which lies nowhere yet.
+ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num = 1, int bind = 0);
+
+// --- Awards and prices
+
+// These two give even to a full bag, so that no reward is lost. Ask FreeCells first where a rule refuses instead.
+void GiveItem(GameServer& server, Role& role, int item_id, int64_t count = 1, int bind = 0,
+              ItemGetType reason = ItemGetType::OtherGetItem);
+// Items, currencies and experience. Rows for another sex or profession are skipped.
+void GiveAwards(GameServer& server, Role& role, std::span<const Award> awards, int64_t times = 1);
+
+int64_t CountItem(Role& role, int item_id);
+bool CanPay(Role& role, std::span<const Consume> costs, int64_t times = 1);
+// These two take all or nothing, bound stacks first.
+bool TakeItem(Role& role, int item_id, int64_t count = 1);
+bool TakeConsumes(Role& role, std::span<const Consume> costs, int64_t times = 1);
+
+// --- Stacks
+
+using Stacks = std::map<ItemSeries, ItemDataWrapper>;
+
+const Stacks& BagStacks(Role& role);
+const ItemDataWrapper* FindStack(Role& role, ItemSeries series);
+// Negative for a bag that was overfilled.
+int FreeCells(GameServer& server, Role& role);
+// Puts that very instance in, without merging it into another stack.
+void PutStack(Role& role, const ItemDataWrapper& item, ItemGetType reason = ItemGetType::OtherGetItem);
+// Takes the whole stack out, or `count` of it. Nothing when the bag holds less.
+std::optional<ItemDataWrapper> TakeStack(Role& role, ItemSeries series, std::optional<int64_t> count = {});
+// Replaces the stack of that series.
+void ChangeStack(Role& role, const ItemDataWrapper& item);
+
+// --- Using items
+
+// Applies `count` uses and answers true, after which they are taken from the stack; or false to refuse.
+using UseItemHandler = std::function<bool(Role& role, const ItemDataWrapper& item, int count)>;
+// The handler of an id comes before that of its type. An item that has neither cannot be used.
+void OnUseItem(GameServer& server, int item_id, UseItemHandler handler);
+void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler);
+
+// --- Worn equipment (role_level.h has how a feature adds to a role's attributes)
+
+// By equipment slot.
+const std::map<int, ItemDataWrapper>& WornEquipment(Role& role);
+// Puts an instance that lies nowhere on, in the hand that its `hand_pos` names. Answers the piece that it replaces.
+std::optional<ItemDataWrapper> Wear(GameServer& server, Role& role, ItemDataWrapper piece);
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,132 @@
+#include "game/equip/equip_ctrl.h"
+
+#include <algorithm>
+
+#include "base/timer_quest.h"
+#include "base/value.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "manager/audio_manager.h"
+#include "protocolcommon/protocol/protocol_207_equip.h"
+#include "protocolcommon/protocol/protocol_67.h"
+#include "protocolcommon/protocol/protocol_7.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kAutoReplaceBelowLevel = 80;
+
+bool IsTrialPiece(const ItemDataWrapper& item) { return item.item_id >= 2093 && item.item_id <= 2095; }
+
+std::optional<int> PutOnSound(ItemType type) {
+  constexpr int kPutOnAccessory = 64;
+  const auto among = [number = static_cast<int>(type)](std::initializer_list<int> types) {
+    return std::ranges::count(types, number) > 0;
+  };
+  if (among({1, 14, 28, 121})) return AudioEffect::PutOnWuqi;
+  if (among({2, 12, 29, 120})) return AudioEffect::WearEquip;
+  if (among({3, 4, 6, 7, 8, 9, 30, 31, 32, 33, 34, 35})) return kPutOnAccessory;
+  return std::nullopt;
+}
+
+void ShowTrialNotice(const std::string& look) {
+  ViewNode& notice = ViewDef("TaskEquipTiYanGuide");
+  notice.Open();
+  notice.Flush(0, look, Value::Object({{"index", 1}}));
+}
+
+void RecountBestEquip() { RemindManager::Instance().DoRemindDelayTime(RemindName::BestEquip); }
+
+}  // namespace
+
+EquipCtrl::EquipCtrl() {
+  RegisterProtocol(*this, &EquipCtrl::OnEquipList);
+  RegisterProtocol(*this, &EquipCtrl::OnOneEquip);
+  RegisterProtocol<SCDelOneEquip>([this](const auto& gone) { data_.DelOneEquip(gone.series); });
+  RegisterProtocol<SCTakeOffOneEquip>([this](const auto& taken) {
+    data_.TakeOffOneEquip(taken.series);
+    RecountBestEquip();
+  });
+  RegisterShashenProtocols();
+
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::BestEquip, [this] {
+    return std::ranges::any_of(data_.GetBestEquipList(), [](const auto& entry) { return entry.second.IsInBag(); });
+  }));
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendGetOwnEquipInfo(); });
+}
+
+void EquipCtrl::RegisterShashenProtocols() {
+  RegisterProtocol<SC_67_1>([this](const auto& put_on) {
+    if (put_on.slot && put_on.equip)
+      data_.SetShashenEquip(*put_on.slot, std::make_shared<ItemDataWrapper>(*put_on.equip));
+  });
+  RegisterProtocol<SC_67_2>([this](const auto& taken) {
+    if (taken.slot) data_.SetShashenEquip(*taken.slot, nullptr);
+  });
+  RegisterProtocol<SC_67_3>([this](const auto& all) {
+    EquipData::Worn list;
+    for (const ShashenPiece& piece : all.equip_list) list[piece.slot] = std::make_shared<ItemDataWrapper>(piece.equip);
+    data_.SetShashenList(std::move(list));
+  });
+}
+
+void EquipCtrl::SendGetOwnEquipInfo() { Send(CSGetOwnEquipInfo{}); }
+
+void EquipCtrl::SendFitOutEquip(ItemSeries series, int seat) { Send(CS_7_1{.series = series, .seat = seat}); }
+
+void EquipCtrl::SendTakeOffEquip(ItemSeries series) { Send(CSTakeOffEquip{.series = series}); }
+
+void EquipCtrl::SendFitOutShashenEquip(ItemSeries series, int hand_pos) {
+  Send(CS_67_1{.series = series, .hand_pos = hand_pos});
+}
+
+void EquipCtrl::SendTakeOffShashenEquip(int slot) { Send(CS_67_2{.slot = slot}); }
+
+void EquipCtrl::AutoReplaceEquip() const {
+  if (RoleData::Instance().GetLevel() >= kAutoReplaceBelowLevel) return;
+  for (const auto& [slot, entry] : data_.GetBestEquipList()) {
+    if (entry.IsInBag()) FitOutEquip(*entry.best_equip_data, EquipData::GetEquipHandPos(slot));
+  }
+}
+
+void EquipCtrl::OnEquipList(const SCEquipList& message) {
+  data_.SetDataList(message.equip_list);
+  AutoReplaceEquip();
+  if (const auto trial = std::ranges::find_if(message.equip_list, IsTrialPiece); trial != message.equip_list.end()) {
+    trial_end_ = trial->use_time;
+    if (WatchTrial()) Fire(TIYAN_SHEN_BIn_EVENT::TIYAN_SKILL_TiME, *trial);
+  }
+  RecountBestEquip();
+}
+
+void EquipCtrl::OnOneEquip(const SCOneEquip& message) {
+  const ItemDataWrapper& piece = message.equip;
+  data_.PutOnEquip(piece);
+  if (const std::optional<int> sound = PutOnSound(piece.type)) AudioManager::Instance().PlayEffect(*sound);
+  if (IsTrialPiece(piece)) {
+    trial_end_ = piece.use_time;
+    WatchTrial();
+    if (++trial_pieces_put_on_ == 2) {
+      ShowTrialNotice("change_btn1");
+      Fire(TIYAN_SHEN_BIn_EVENT::TIYAN_SKILL_TiME, piece);
+    }
+  }
+  RecountBestEquip();
+}
+
+bool EquipCtrl::WatchTrial() {
+  if (std::exchange(is_trial_watched_, true)) return false;
+  trial_watch_ = GlobalTimerQuest().AddRunQuest(
+      [this] {
+        if (static_cast<double>(trial_end_) > TimeCtrl::GetServerTime()) return;
+        trial_watch_ = {};
+        ShowTrialNotice("change_btn");
+      },
+      1);
+  return true;
+}
+
+}  // namespace tavo

@@ -1,0 +1,204 @@
+#include "game/equip/equip_data.h"
+
+#include "base/lookup.h"
+#include "base/value.h"
+#include "config/suit_cfg.h"
+#include "game/authenticate/authenticate_data.h"
+#include "game/bag/bag_data.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/equipment/affinage_data.h"
+#include "game/equipment/molding_soul_data.h"
+#include "game/equipment/qianghua_data.h"
+#include "game/item/item_data.h"
+#include "game/item/item_strings.h"
+#include "game/luxury_equip/luxury_equip_upgrade_data.h"
+#include "game/other/other_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "game/stone/stone_data.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+ItemRef PieceAt(const EquipData::Worn& worn, std::optional<int> slot) {
+  const ItemRef* piece = slot ? FindIn(worn, *slot) : nullptr;
+  return piece ? *piece : nullptr;
+}
+
+std::optional<int> SlotOf(const EquipData::Worn& worn, ItemSeries series) {
+  for (const auto& [slot, piece] : worn) {
+    if (piece->series == series) return slot;
+  }
+  return std::nullopt;
+}
+
+// Only the store writes to the records that it hands out.
+ItemDataWrapper& Writable(const ItemRef& piece) { return const_cast<ItemDataWrapper&>(*piece); }
+
+bool IsLuxurySlot(int slot) { return slot >= EquipSlot::itMinLuxuryEquipPos && slot <= EquipSlot::itMaxLuxuryEquipPos; }
+
+std::span<const SuitRow> SuitRows(int suit_type) {
+  const SuitPlus* suit = FindIn(Config(SuitPlusConfig), suit_type);
+  if (!suit) return {};
+  return suit->list;
+}
+
+void RecheckConditions() { GameCondMgr::Instance().CheckCondType(GameCondType::IsEquip); }
+
+}  // namespace
+
+EquipData::EquipData() {
+  using namespace OtherEventType;
+  for (const auto* event :
+       {&STRENGTH_INFO_CHANGE, &STONE_INLAY_INFO_CHANGE, &MOLDINGSOUL_INFO_CHANGE, &APOTHEOSIS_INFO_CHANGE,
+        &SHENZHU_INFO_CHANGE, &STEEL_GRAIN_DATA_CHANGE, &AUTHENTICATE_DATA_CHANGE}) {
+    Bind(*event, [this](std::optional<int> slot) { OnGrowthChange(slot); });
+  }
+  Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::IsEquip, [this](const Value& range) {
+    const auto first = worn_.lower_bound(range[size_t{0}].AsInt(EquipSlot::None));
+    return first != worn_.end() && first->first <= range[1].AsInt(EquipSlot::None);
+  }));
+}
+
+// --- What is worn
+
+ItemRef EquipData::GetEquipDataBySolt(int slot) const { return PieceAt(worn_, slot); }
+
+ItemRef EquipData::GetEquipBySeries(ItemSeries series) const { return PieceAt(worn_, SlotOf(worn_, series)); }
+
+std::optional<int> EquipData::GetSlotBySeries(ItemSeries series) const { return SlotOf(worn_, series); }
+
+int EquipData::GetFreeHandPosByType(ItemType type) const {
+  const int left = GetEquipSlotByType(type, EQUIP_HAND_POS::LEFT);
+  const int right = GetEquipSlotByType(type, EQUIP_HAND_POS::RIGHT);
+  return right != EquipSlot::None && worn_.contains(left) ? right : left;
+}
+
+void EquipData::SetDataList(const std::vector<ItemDataWrapper>& list) {
+  worn_.clear();
+  for (const ItemDataWrapper& item : list) Store(item);
+  TallyLuxurySuits();
+  RecheckConditions();
+}
+
+void EquipData::PutOnEquip(const ItemDataWrapper& item) {
+  Announce({.reason = CHANGE_EQUIP_REASON::PUT_ON, .slot = Store(item)});
+  RecheckConditions();
+}
+
+int EquipData::Store(const ItemDataWrapper& item) {
+  const int slot = GetEquipSlotByType(ItemData::GetItemConfig(item.item_id).type, item.hand_pos);
+  worn_[slot] = std::make_shared<ItemDataWrapper>(item);
+  UpdateRoleSelfData(slot);
+  return slot;
+}
+
+void EquipData::Remove(ItemSeries series, CHANGE_EQUIP_REASON reason) {
+  if (const std::optional<int> slot = GetSlotBySeries(series)) {
+    const ItemRef piece = worn_.extract(*slot).mapped();
+    Writable(piece).num = 0;
+    Announce({.reason = reason, .slot = *slot, .last_equip = reason == CHANGE_EQUIP_REASON::DEL ? piece : nullptr});
+  }
+  RecheckConditions();
+}
+
+void EquipData::Announce(const EquipChange& change) {
+  DispatchEvent(CHANGE_ONE_EQUIP, change);
+  BagData::Instance().ResetRecycelEquipList();
+  if (IsLuxurySlot(change.slot)) TallyLuxurySuits();
+}
+
+void EquipData::OnGrowthChange(std::optional<int> slot) {
+  if (slot) return UpdateRoleSelfData(*slot);
+  for (int base = 0; base <= EquipSlot::itBaseEquipMaxPos; ++base) UpdateRoleSelfData(base);
+}
+
+void EquipData::UpdateRoleSelfData(int slot) {
+  const ItemRef worn = GetEquipDataBySolt(slot);
+  if (!worn) return;
+  ItemDataWrapper& piece = Writable(worn);
+  piece.strengthen_level = QianghuaData::GetStrengthLevel(slot);
+  piece.stone_slots = StoneData::GetSlotStones(slot);
+  piece.slot_soul = MoldingSoulData::GetEqSoulLevel(slot);
+  piece.slot_apotheosis = AffinageData::GetAffinageLevelBySlot(slot);
+  piece.jian_ding = AuthenticateData::GetattrList(slot + 1);
+
+  const SlotLevel shenzhu = ReXueGodEquipData::GetShenzhuLevelByEquipSlot(slot);
+  piece.shenzhu_slot = shenzhu.slot;
+  piece.shenzhu_level = shenzhu.level;
+  piece.shenge_level = ReXueGodEquipData::GetShengeLevelByEquipSlot(slot);
+  if (const int grain = ReXueGodEquipData::GetSteelGrainSlotByEquipSlot(slot); grain > 0)
+    piece.steel_grain = {grain, ReXueGodEquipData::GetSteelGrainLevel(grain)};
+  if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot); xinfa > 0)
+    piece.xinfa_data = {xinfa, LuxuryEquipUpgradeData::GetHaoEquipList(xinfa)};
+}
+
+// --- Suits
+
+void EquipData::TallyLuxurySuits() {
+  luxury_suits_.clear();
+  for (const int suit_type : Config(kSuitMembersCfg).HaoZHuangTypeListCfg) {
+    SuitTally& tally = luxury_suits_[suit_type];
+    for (const SuitRow& row : SuitRows(suit_type)) {
+      SuitRowState state{.need_count = row.count};
+      for (const auto& [slot, piece] : worn_) {
+        const ItemConfig& config = ItemData::GetItemConfig(piece->item_id);
+        state.count += IsLuxurySlot(slot) && config.suitType == suit_type && config.suitId >= row.suitId;
+      }
+      tally.rows[row.suitId] = state;
+      if (state.IsReached()) tally.current = {row.suitId, state.count};
+    }
+  }
+}
+
+std::optional<SuitState> EquipData::GetCurDataByType(int suit_type) const {
+  const SuitTally* tally = FindIn(luxury_suits_, suit_type);
+  return tally ? std::optional(tally->current) : std::nullopt;
+}
+
+const std::map<int, SuitRowState>* EquipData::GetLevelt(int suit_type) const {
+  const SuitTally* tally = FindIn(luxury_suits_, suit_type);
+  return tally ? &tally->rows : nullptr;
+}
+
+SuitData EquipData::GetSuitData(int suit_type) {
+  SuitData suit{.rows = SuitRows(suit_type), .line_breaks = suit_type == 1 ? std::set{5} : std::set{4, 8, 12}};
+  suit.lowest = static_cast<int>(suit.rows.size());
+  for (const int slot : GetSuitSlotList(suit_type)) {
+    const ItemRef piece = Instance().GetEquipDataBySolt(slot);
+    const int gear =
+        piece ? GetSuitGear(suit.rows, ItemData::GetItemConfig(piece->item_id).suitId, OtherData::GetOpenServerDays())
+              : 0;
+    suit.lowest = std::min(suit.lowest, gear);
+    suit.members.push_back({gear, std::string(Language::EquipTypeName(GetTypeByEquipSlot(slot)))});
+  }
+  return suit;
+}
+
+// --- The killing-god equipment
+
+ItemRef EquipData::GetShashenEquip(int slot) const { return PieceAt(shashen_, slot); }
+
+std::optional<int> EquipData::GetShashenSlotBySeries(ItemSeries series) const { return SlotOf(shashen_, series); }
+
+ItemRef EquipData::GetShashenEquipBySeries(ItemSeries series) const {
+  return PieceAt(shashen_, SlotOf(shashen_, series));
+}
+
+ItemRef EquipData::SetShashenCanBestData(int slot) const {
+  const auto kind = GetTypeByShashenSlot(slot);
+  return kind ? FindBetterInBag(kind->type, GetShashenEquip(slot), kind->stype) : nullptr;
+}
+
+void EquipData::SetShashenEquip(int slot, ItemRef item) {
+  const auto reason = item ? CHANGE_EQUIP_REASON::PUT_ON : CHANGE_EQUIP_REASON::TAKE_OFF;
+  if (item) {
+    shashen_[slot] = std::move(item);
+  } else {
+    shashen_.erase(slot);
+  }
+  DispatchEvent(SHANSHEN_EQUIP, {.reason = reason, .slot = slot});
+}
+
+}  // namespace tavo
