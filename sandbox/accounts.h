@@ -19,6 +19,7 @@ struct RoleFacts {
   std::string guild_name;
   std::string partner_name;
   int64_t create_time = 0;
+  bool has_played = false;
 };
 
 // Any name is an account: it is made when it is first asked for.

@@ -14,6 +14,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(RoleLevel);
   FEATURE(Login);
   FEATURE(Calendar);
+  FEATURE(Settings);
+  FEATURE(Skills);
 }
 
 }  // namespace tavo::sandbox

@@ -90,13 +90,14 @@ void DeleteRole(GameServer& server, Session& session, const CSDelRoleReq& reques
 }
 
 void SendMainRole(const GameServer& server, Role& role) {
-  const RoleFacts& facts = role.State<RoleFacts>();
+  RoleFacts& facts = role.State<RoleFacts>();
   role.Send(SCCreateMainRole{
       .obj_id = role.obj_id,
       .attr = role.attr,
       .all_name = fmt::format("{}\\\\{}\\\\\\{}", role.name, facts.guild_name, facts.partner_name),
       .create_time = static_cast<uint32_t>(facts.create_time),
       .primary_server_id = server.ServerId(),
+      .first_sign = !std::exchange(facts.has_played, true),
   });
 }
 

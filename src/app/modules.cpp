@@ -29,6 +29,8 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_text.h"
+#include "game/setting/setting_ctrl.h"
+#include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
@@ -114,7 +116,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<StoneCtrl>,
     // Make<MoldingSoulCtrl>,
     // Make<WingCtrl>,
-    // Make<SkillCtrl>,
+    Make<SkillCtrl>,
     // Make<ZhuangShengCtrl>,
     // Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
@@ -123,7 +125,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ChatCtrl>,
     // Make<SocietyCtrl>,
     // Make<TeamCtrl>,
-    // Make<SettingCtrl>,
+    Make<SettingCtrl>,
     // Make<SettingProtectCtrl>,
     // Make<FightCtrl>,
     // Make<GuajiCtrl>,

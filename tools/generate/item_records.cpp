@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "base/table_reader.h"
@@ -19,15 +17,6 @@ namespace fs = std::filesystem;
 
 // The colour of the name for the qualities 1 to 6.
 constexpr int kNameColors[] = {0x00FF00, 0x36C4FF, 0xDE00FF, 0xFF8A00, 0xFF0000, 0xFFFF00};
-
-Value ReadJson(const fs::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  std::string error;
-  std::optional<Value> value = Value::ParseJson(text.str(), &error);
-  if (!value) throw std::runtime_error(fmt::format("{}: {}", path.string(), error));
-  return *value;
-}
 
 template <class T, class Convert>
 Value ListOf(const std::vector<T>& elements, Convert convert) {

@@ -5,6 +5,7 @@
 #include "tools/generate/formula_tables.h"
 #include "tools/generate/item_records.h"
 #include "tools/generate/maps.h"
+#include "tools/generate/skills.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   try {
     tavo::generate::WriteItemRecords(data / "items", output);
     tavo::generate::WriteFormulaTables(output);
+    tavo::generate::WriteSkills(data / "skills.json", output);
     tavo::generate::WriteMaps(data, output);
   } catch (const std::exception& error) {
     std::cerr << "tavo-generate: " << error.what() << '\n';

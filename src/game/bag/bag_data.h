@@ -107,6 +107,10 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   void ClearStorage() {}
   // TODO(game/bag): the uses of experience beads.
   void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
+  // TODO(game/bag): allow the automatic use of new items.
+  void SetAutoUse(bool) {}
+  // TODO(game/bag): rebuild the set of items to recycle from SettingData::GetRecycleSign.
+  void SetChioceItemid() {}
   // TODO(game/bag): the compose tree.
   void RebuildComposeTree() {}
   // TODO(game/bag): the recycle lists, which start afresh here.

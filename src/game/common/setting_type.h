@@ -40,7 +40,17 @@ enum : int {
 // The numbers of the auto-play switches, which GUAJI_SETTING_CHANGE carries.
 namespace tavo::GUAJI_SETTING_TYPE {
 
-// TODO(game/setting): the other switches.
-enum : int { AUTO_PICKUP_MIN = 8, AUTO_PICKUP_MAX = 19 };
+enum : int {
+  HP_AUTO = 1,
+  MP_AUTO,
+  HP_AUTO_RUN,
+  SPECIFIC_DRUG_AUTO_BUY,
+  REMISSION_DRUG_AUTO_BUY,
+  AUTO_ATTACT_BACK,
+  AUTO_CALL_HERO,
+  AUTO_PICKUP_MIN,  // One for each pick-up group.
+  AUTO_PICKUP_MAX = 19,
+  AUTO_DIAMOND_PET = 31,
+};
 
 }  // namespace tavo::GUAJI_SETTING_TYPE

@@ -7,6 +7,7 @@ class MainuiData {
  public:
   // TODO(game/mainui): the area skill that is armed on the skill wheel; 0 for none.
   static int GetAreaSkillId() { return 0; }
+  static void SetAreaSkillId(int /*skill_id*/) {}
 };
 
 }  // namespace tavo

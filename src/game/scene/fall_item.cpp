@@ -73,7 +73,7 @@ void FallItem::SetNameLayerVisible(bool visible) {
   if (const bool* listed = FindIn(filter.by_item_id, vo.item_id)) {
     visible = visible && *listed;
   } else if (IsVirtualItem()) {
-    const int* minimum = FindIn(filter.min_count_by_type, vo.item_type);
+    const int64_t* minimum = FindIn(filter.min_count_by_type, vo.item_type);
     visible = visible && (!minimum || vo.item_num >= *minimum);
     vo.color = 0x1eff00;
   }

@@ -1,0 +1,25 @@
+// Keeps each role's option slots.
+#include "protocolcommon/protocol/protocol_210_setting.h"
+#include "sandbox/game_server.h"
+
+namespace tavo::sandbox {
+namespace {
+
+struct Options {
+  std::map<int, uint32_t> slots;
+};
+
+}  // namespace
+
+void InstallSettings(GameServer& server) {
+  server.OnRoleEntered([](Role& role) {
+    SCGameSetData message;
+    for (const auto& [index, value] : role.State<Options>().slots) message.save_list.push_back({index, 1, value});
+    role.Send(message);
+  });
+  server.On<CSGameOptionsSaveReq>([](Role& role, const CSGameOptionsSaveReq& request) {
+    for (const auto& [index, value] : request.save_list) role.State<Options>().slots[index] = value;
+  });
+}
+
+}  // namespace tavo::sandbox

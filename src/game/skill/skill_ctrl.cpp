@@ -1,0 +1,43 @@
+#include "game/skill/skill_ctrl.h"
+
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "protocolcommon/protocol/protocol_209_skill.h"
+
+namespace tavo {
+
+SkillCtrl::SkillCtrl() {
+  RegisterProtocol<SCSkillListInfoAck>([this](const auto& m) {
+    data_.SetSkillList(m.skill_list);
+    Fire(OtherEventType::INIT_SKILL_LIST);
+  });
+  RegisterProtocol<SCUpSkillResult>([this](const auto& m) { data_.SetSkillLevel(m.skill_id, m.skill_level); });
+  RegisterProtocol<SCSkillExpChange>([this](const auto& m) { data_.SetSkillExp(m.skill_id, m.skill_exp); });
+  RegisterProtocol<SCSkillSwitch>([this](const auto& m) { data_.SetSkillIsDisable(m.skill_id, m.switch_off); });
+  RegisterProtocol<SCDelSkillBook>([this](const auto& m) { data_.SetSkillBookStuffId(m.skill_id, 0); });
+  RegisterProtocol<SCForgetSkill>([this](const auto& m) { data_.RemoveSkill(m.skill_id); });
+  RegisterProtocol<SCSetSkillCD>([this](const auto& m) { data_.SetSkillCD(m.skill_id, m.skill_cd); });
+  // Servers send these, and the client has no use for them.
+  RegisterProtocol<SCLearnSkillResult>([] {});
+  RegisterProtocol<SCTemporaryDelSkillCD>([] {});
+  RegisterProtocol<SCPerformFireSkill>([] {});
+
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+}
+
+SkillCtrl::~SkillCtrl() = default;
+
+void SkillCtrl::OnRecvMainRoleInfo() {
+  SendSkillInfoReq();
+  data_.InitAllSkillList();
+}
+
+void SkillCtrl::SendSkillInfoReq() { Send(CSSkillInfoReq{}); }
+
+void SkillCtrl::SendUpSkillReq(int skill_id) { Send(CSUpSkillReq{.skill_id = skill_id}); }
+
+void SkillCtrl::SendUseSkillDanReq(int skill_id) { Send(CSUseSkillDanReq{.skill_id = skill_id}); }
+
+void SkillCtrl::SendLearnSecret(int skill_id, int book_id) { Send(CS_5_11{.skill_id = skill_id, .book_id = book_id}); }
+
+}  // namespace tavo
