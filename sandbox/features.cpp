@@ -16,6 +16,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Calendar);
   FEATURE(Settings);
   FEATURE(Skills);
+  FEATURE(Bag);
+  FEATURE(Equip);
+  FEATURE(Supplies);
 }
 
 }  // namespace tavo::sandbox

@@ -21,6 +21,8 @@ namespace tavo::sandbox {
 const ItemConfig& GetItemConfig(GameServer& server, int item_id);
 // A new instance with a series of its own, which lies nowhere yet.
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num = 1, int bind = 0);
+// Whether the role's level, circle, sex and profession let it use or wear the item.
+bool MeetsConditions(const Role& role, const ItemConfig& config);
 
 // --- Awards and prices
 
@@ -53,13 +55,14 @@ void ChangeStack(Role& role, const ItemDataWrapper& item);
 
 // --- Using items
 
-// Applies `count` uses and answers true, after which they are taken from the stack; or false to refuse.
+// Applies `count` uses and answers true, after which they are taken from the stack (or from the durability of a
+// teleport stone); or false to refuse.
 using UseItemHandler = std::function<bool(Role& role, const ItemDataWrapper& item, int count)>;
 // The handler of an id comes before that of its type. An item that has neither cannot be used.
 void OnUseItem(GameServer& server, int item_id, UseItemHandler handler);
 void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler);
 
-// --- Worn equipment (role_level.h has how a feature adds to a role's attributes)
+// --- Worn equipment (role_attrs.h has how a feature adds to a role's attributes)
 
 // By equipment slot.
 const std::map<int, ItemDataWrapper>& WornEquipment(Role& role);

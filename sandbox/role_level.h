@@ -10,6 +10,9 @@ namespace tavo::sandbox {
 class GameServer;
 class Role;
 
+// The most that a role holds of one currency.
+inline constexpr int64_t kMaxMoney = 4'000'000'000;
+
 // The fighting attributes that the role has by its profession, level and circle alone.
 AttrSet BaseAttrs(const Role& role);
 

@@ -8,6 +8,7 @@
 #include "config/role_cfg.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/game_server.h"
+#include "sandbox/role_attrs.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -15,12 +16,11 @@ namespace {
 using enum OBJ_ATTR;
 
 constexpr int64_t kMaxCircle = 99;
-constexpr int64_t kMaxMoney = 4'000'000'000;
 
 const std::vector<RoleExpRow>& Levels(GameServer& server) { return server.Tables().Keep(kRoleExpAuto).exp_config; }
 
-void ApplyBaseAttrs(Role& role) {
-  for (const AttrEntry& entry : BaseAttrs(role)) role.Set(entry.index, static_cast<int64_t>(entry.value));
+void ApplyBaseAttrs(GameServer& server, Role& role) {
+  SetBaseAttrs(server, role, BaseAttrs(role));
   role.SetWide(CREATURE_HP_L, role.attr.GetWide(CREATURE_MAX_HP_L));
   role.Set(CREATURE_MP, role.Get(CREATURE_MAX_MP));
 }
@@ -75,7 +75,7 @@ void SetLevel(GameServer& server, Role& role, int64_t level) {
   role.Set(PROP_ACTOR_ONCE_MAX_LEVEL, std::max(level, role.Get(PROP_ACTOR_ONCE_MAX_LEVEL)));
   role.SetWide(ACTOR_EXP_L, 0);
   role.SetWide(ACTOR_MAX_EXP_L, levels[level - 1].exp);
-  ApplyBaseAttrs(role);
+  ApplyBaseAttrs(server, role);
 }
 
 void AddExp(GameServer& server, Role& role, int64_t exp) {
@@ -92,9 +92,9 @@ void InstallRoleLevel(GameServer& server) {
 
   server.Gm("level N", [&](Role& role, const GmArgs& args) { SetLevel(server, role, args.Int(0, 1)); });
   server.Gm("addexp N", [&](Role& role, const GmArgs& args) { AddExp(server, role, args.Int(0)); });
-  server.Gm("circle N", [](Role& role, const GmArgs& args) {
+  server.Gm("circle N", [&](Role& role, const GmArgs& args) {
     role.Set(ACTOR_CIRCLE, std::clamp<int64_t>(args.Int(0), 0, kMaxCircle));
-    ApplyBaseAttrs(role);
+    ApplyBaseAttrs(server, role);
   });
   // The type is a MoneyType, and the amount may be negative.
   server.Gm("addmoney TYPE N", [](Role& role, const GmArgs& args) {

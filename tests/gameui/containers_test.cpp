@@ -1,4 +1,5 @@
 #include "engine/input.h"
+#include "game/widgets/grid_cell.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"
@@ -273,6 +274,38 @@ TEST_F(KitTest, PagedGridMakesCellsInBatchesAndFillsNearPages) {
   Wait(0.2);
   EXPECT_EQ(grid.GetCount(), 25);
   EXPECT_EQ(grid.GetPageCount(), 1);
+}
+
+TEST_F(KitTest, ItemGridsOpenCellsAndMoveStacks) {
+  constexpr int kItem = 2;
+  BaseGrid<GridCell> bag;
+  BaseGrid<NoBindCell> tray;
+  std::vector<int> taps;
+  bag.SetGridName(GRID_TYPE_BAG);
+  bag.Create(Spot(kBox), {.cell_count = 45, .col = 3, .row = 3});
+  bag.SetIsShowTips(false);
+  bag.SetCellSkinStyle<CellSkinStyle>({{.bg = ResPath::GetCommon("cell_110")}});
+  bag.OpenCellToIndex(41);
+  bag.SetSelectCallBack(NoteIn(taps));
+  bag.SetDataList({{.item_id = kItem, .num = 10}, {.item_id = kItem, .num = 5}});
+  bag.SetNewFlagIconVisible(kNoIndex, 0, false);
+  tray.Create(Spot({500, 100, 200, 100}), {.positions = {{50, 50}, {150, 50}}});
+  Wait(0.2);
+
+  EXPECT_TRUE(bag.GetCell(41)->GetIsOpen());
+  EXPECT_FALSE(bag.GetCell(42)->GetIsOpen());
+  EXPECT_FALSE(bag.GetCell(44)->GetIsShowTips());
+  EXPECT_EQ(bag.GetCell(44)->GetName(), GRID_TYPE_BAG);
+  EXPECT_EQ(bag.GetFirstEmptyCell(), bag.GetCell(2));
+  Tap(*bag.GetCell(1)->GetView());
+  EXPECT_THAT(taps, ElementsAre(1));
+
+  bag.MoveCellDataToGrid(tray, {.fromIndex = 0, .toIndex = 1, .moveType = CellMoveType::Split, .num = 4});
+  bag.MoveCellDataToGrid(tray, {.fromIndex = 1, .toIndex = 1, .moveType = CellMoveType::Merge});
+  EXPECT_EQ(bag.GetDataList()[0]->num, 6);
+  EXPECT_FALSE(bag.GetDataList()[1]);
+  EXPECT_EQ(tray.GetFirstCellByItemId(kItem)->GetData()->num, 9);
+  EXPECT_EQ(tray.GetCell(1)->data_from_index, 0);
 }
 
 class ListPage : public Render<int> {

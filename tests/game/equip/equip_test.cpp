@@ -1,0 +1,281 @@
+#include "game/bag/bag_data.h"
+#include "game/common/common_strings.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/remind_manager.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_207_equip.h"
+#include "protocolcommon/protocol/protocol_67.h"
+#include "protocolcommon/protocol/protocol_7.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role_attrs.h"
+#include "tests/support/item_models.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using enum OBJ_ATTR;
+using enum CHANGE_EQUIP_REASON;
+using namespace EquipSlot;
+
+const KnownTables kTables{SuitPlusConfig};
+
+// Each kind from the weakest up; the second needs level 20 and the third level 50.
+constexpr int kSwords[] = {2, 3, 4};
+constexpr int kRings[] = {7041, 7042, 7043};
+constexpr int kFemaleDress = 7002, kMageBook = 7102, kGun = 1351, kCar = 1401, kSeal = 1301;
+
+class Equip : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    net_.emplace();
+    SetLevel(80);
+    RoleData::Instance().SetAttr(ACTOR_PROF, 1);
+    for (const auto* event : {&EquipData::CHANGE_ONE_EQUIP, &EquipData::SHANSHEN_EQUIP}) {
+      listeners_.Add(data().AddEventListener(
+          *event, [this](const EquipChange& change) { changes_.emplace_back(change.reason, change.slot); }));
+    }
+  }
+  void TearDown() override { net_.reset(); }
+
+  static EquipData& data() { return EquipData::Instance(); }
+  static void SetLevel(int level) { RoleData::Instance().SetAttr(CREATURE_LEVEL, level); }
+
+  ItemDataWrapper Piece(int item_id, int hand = 0) {
+    ItemDataWrapper piece = ItemModels::Stack(++series_, item_id);
+    piece.hand_pos = hand;
+    return piece;
+  }
+  void WearOnly(std::vector<ItemDataWrapper> pieces) { net_->Deliver(SCEquipList{.equip_list = std::move(pieces)}); }
+  void FillBag(std::vector<ItemDataWrapper> pieces) {
+    BagData::Instance().Clear();
+    net_->Deliver(SCRoleBagItemList{.item_list = std::move(pieces)});
+  }
+  // Slot and item id.
+  static std::map<int, int> Proposals() {
+    std::map<int, int> proposals;
+    for (const auto& [slot, entry] : data().GetBestEquipList()) {
+      if (entry.IsInBag()) proposals[slot] = entry.best_equip_data->item_id;
+    }
+    return proposals;
+  }
+
+  std::optional<TestNet> net_;
+  std::vector<std::pair<CHANGE_EQUIP_REASON, int>> changes_;
+  HandleSet listeners_;
+  uint64_t series_ = 0;
+};
+
+TEST_F(Equip, FollowsTheServerSlotBySlot) {
+  const ItemDataWrapper sword = Piece(kSwords[0]), ring = Piece(kRings[0], 1);
+  WearOnly({sword, Piece(kRings[0])});
+  EXPECT_EQ(data().GetFreeHandPosByType(ItemType::itRing), itRightRingPos);
+  net_->Deliver(SCOneEquip{.equip = ring});
+  const ItemRef worn = data().GetEquipBySeries(ring.series);
+  net_->Deliver(SCTakeOffOneEquip{.series = sword.series});
+  net_->Deliver(SCDelOneEquip{.series = ring.series});
+  net_->Deliver(SCDelOneEquip{.series = ring.series});
+  EXPECT_THAT(changes_,
+              ElementsAre(Pair(PUT_ON, itRightRingPos), Pair(TAKE_OFF, itWeaponPos), Pair(DEL, itRightRingPos)));
+  EXPECT_EQ(worn->num, 0);
+
+  const int glove = ItemData::Instance().AddVirtualItemConfig({.type = ItemType::itGlove}, 9000);
+  WearOnly({Piece(glove)});
+  EXPECT_THAT(data().GetEquipData(), ElementsAre(Pair(None, testing::NotNull())));
+}
+
+TEST_F(Equip, ChecksConditionsAndFindsTheWeakerHand) {
+  SetLevel(19);
+  EXPECT_FALSE(EquipData::CanEquip(Piece(kSwords[1]), {}, true));
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Common::EquipTip_1));
+  EXPECT_TRUE(EquipData::CanEquip(Piece(kSwords[1]), EquipData::kIgnoreLevel));
+  EXPECT_FALSE(EquipData::CanEquip(Piece(kFemaleDress), EquipData::kIgnoreLevel));
+  EXPECT_TRUE(EquipData::CanEquip(Piece(kFemaleDress), EquipData::kIgnoreAll));
+  EXPECT_TRUE(EquipData::CheckHasLimit(ItemData::GetItemConfig(kSwords[1])));
+  EXPECT_FALSE(EquipData::CheckHasLimit(ItemData::GetItemConfig(kSwords[1]), true));
+  EXPECT_TRUE(EquipData::CheckHasLimit(ItemData::GetItemConfig(kMageBook), true));
+
+  SetLevel(80);
+  struct Case {
+    int left, right, offered, slot;  // ranks of kRings; -1 for none
+  };
+  const Case cases[] = {{-1, -1, 0, itLeftRingPos},
+                        {2, -1, 0, itRightRingPos},
+                        {1, 0, 2, itRightRingPos},
+                        {0, 1, 2, itLeftRingPos},
+                        {0, 0, 2, itLeftRingPos},
+                        {2, 0, 1, itRightRingPos},
+                        {1, 1, 1, None}};
+  for (const Case& hands : cases) {
+    SCOPED_TRACE(&hands - cases);
+    std::vector<ItemDataWrapper> worn;
+    if (hands.left >= 0) worn.push_back(Piece(kRings[hands.left], 0));
+    if (hands.right >= 0) worn.push_back(Piece(kRings[hands.right], 1));
+    WearOnly(worn);
+    const ItemDataWrapper offered = Piece(kRings[hands.offered]);
+    FillBag({offered});
+    EXPECT_EQ(data().GetIsBetterEquip(offered).value_or(BetterEquip{}).slot, hands.slot);
+    EXPECT_EQ(Proposals().empty() ? None : Proposals().begin()->first, hands.slot);
+  }
+
+  IS_ON_CROSSSERVER = true;
+  EXPECT_FALSE(data().GetIsBetterEquip(Piece(kSwords[0])));
+  IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(Equip, DressesALowRoleAndOnlyRemindsAHighOne) {
+  RoleData::Instance().SetAttr(ACTOR_CIRCLE, 99);
+  ASSERT_EQ(ItemData::GetItemConfig(kSeal).type, ItemType::itWarmBloodOfficialSeal);
+  const ItemDataWrapper best = Piece(kSwords[2]), ring = Piece(kRings[0]);
+  FillBag({Piece(kSwords[1]), best, ring, Piece(kSeal), Piece(kFemaleDress)});
+  const std::vector worn = {Piece(kSwords[0]), Piece(kRings[1])};
+
+  WearOnly(worn);
+  Wait(1);
+  EXPECT_TRUE(net_->Take<CS_7_1>().empty());
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::BestEquip), 1);
+
+  SetLevel(79);
+  WearOnly(worn);
+  std::vector<std::pair<ItemSeries, int>> asked;
+  for (const CS_7_1& request : net_->Take<CS_7_1>()) asked.emplace_back(request.series, request.seat);
+  EXPECT_THAT(asked, ElementsAre(Pair(best.series, 0), Pair(ring.series, 1)));
+}
+
+TEST_F(Equip, SumsUpSuits) {
+  EXPECT_FALSE(data().GetCurDataByType(5));
+  const ItemDataWrapper car = Piece(kCar + 2);
+  WearOnly({Piece(kGun + 1), car});
+  EXPECT_EQ(data().GetCurDataByType(5)->suitlevel, 2);
+  EXPECT_EQ(data().GetLevelt(5)->at(3).count, 1);
+  EXPECT_FALSE(data().GetCurDataByType(1));
+  EXPECT_EQ(EquipData::GetSuitData(5).lowest, 2);
+  EXPECT_EQ(EquipData::GetSuitData(5).members.at(1).gear, 3);
+
+  net_->Deliver(SCTakeOffOneEquip{.series = car.series});
+  EXPECT_EQ(data().GetCurDataByType(5)->suitlevel, 0);
+  EXPECT_EQ(EquipData::GetSuitData(5).lowest, 0);
+
+  // A row that has not opened yet ends the run.
+  const SuitRow rows[] = {{.suitId = 1}, {.suitId = 2, .opensvrday = 9}, {.suitId = 3}};
+  EXPECT_EQ(EquipData::GetSuitGear(rows, 3, 8), 1);
+  EXPECT_EQ(EquipData::GetSuitGear(rows, 3, 9), 3);
+}
+
+TEST_F(Equip, KeepsTheKillingGodPositions) {
+  constexpr int kBracelet = 7405;
+  EXPECT_EQ(EquipData::GetTypeByShashenSlot(5), (ShashenKind{ItemType::it_42, 5}));
+  EXPECT_FALSE(EquipData::GetTypeByShashenSlot(37));
+  for (int slot = 0; slot < ShashenSlot::max; ++slot)
+    EXPECT_EQ(EquipData::GetShashenEquipHandPos(slot), EquipData::GetEquipHandPos(slot)) << slot;
+
+  FillBag({Piece(kBracelet)});
+  net_->Deliver(SC_67_3{.equip_list = {{4, Piece(kBracelet)}}});
+  EXPECT_FALSE(data().SetShashenCanBestData(4));
+  EXPECT_TRUE(data().SetShashenCanBestData(5));
+  EXPECT_FALSE(data().SetShashenCanBestData(6));
+
+  net_->Deliver(SC_67_1{.slot = 5});
+  net_->Deliver(SC_67_1{.slot = 5, .equip = Piece(kBracelet)});
+  net_->Deliver(SC_67_2{.slot = 9});
+  EXPECT_THAT(changes_, ElementsAre(Pair(PUT_ON, 5), Pair(TAKE_OFF, 9)));
+  EXPECT_EQ(data().GetShashenSlotBySeries({series_}), 5);
+}
+
+TEST_F(Equip, AnnouncesTheSecondTrialPieceOnce) {
+  ItemData::Instance().AddVirtualItemConfig({.type = ItemType::itWeapon}, 2093);
+  int announced = 0;
+  listeners_.Add(GlobalEventSystem().Bind(TIYAN_SHEN_BIn_EVENT::TIYAN_SKILL_TiME, [&] { ++announced; }));
+  for (const int expected : {0, 1, 1}) {
+    net_->Deliver(SCOneEquip{.equip = Piece(2093)});
+    EXPECT_EQ(announced, expected);
+  }
+}
+
+// --- Against the sandbox
+
+int64_t Attr(OBJ_ATTR key) { return RoleData::Instance().GetAttr(key); }
+double Held(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
+ItemSeries SeriesOf(int item_id) { return BagData::Instance().GetItemSeriesInBagById(item_id).value_or(ItemSeries{}); }
+
+TEST_F(PlayingTest, WearingChangesAttributesPowerAndLooksAndOutlastsALevel) {
+  const ItemRef first = EquipData::Instance().GetEquipDataBySolt(itWeaponPos);
+  ASSERT_TRUE(first);
+  EquipCtrl::SendTakeOffEquip(first->series);
+  Wait(0.2);
+  const int64_t attack = Attr(CREATURE_PHYSICAL_ATTACK_MAX), power = Attr(ACTOR_BATTLE_POWER);
+  EXPECT_EQ(Attr(ACTOR_WEAPON_APPEARANCE), 0);
+  EXPECT_EQ(Held(first->item_id), 1);
+
+  Gm("@additem 2");
+  Gm("@additem 3");
+  EquipCtrl::SendFitOutEquip(SeriesOf(kSwords[0]));
+  EquipCtrl::SendFitOutEquip(SeriesOf(kSwords[1]));  // of too high a level
+  Wait(0.2);
+  EXPECT_EQ(Attr(CREATURE_PHYSICAL_ATTACK_MAX), attack + 800);
+  EXPECT_EQ(Attr(ACTOR_BATTLE_POWER) - power,
+            CommonDataManager::GetAttrSetScore(ItemData::GetItemConfig(kSwords[0]).staitcAttrs));
+  EXPECT_EQ(Attr(ACTOR_WEAPON_APPEARANCE), 210);
+
+  sandbox::AddAttrSource(server(), [](sandbox::Role&) {
+    return std::vector{TypedAttr{GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MAX_ADD, 100'000}};
+  });
+  Gm("@level 40");
+  EquipCtrl::SendFitOutEquip(SeriesOf(kSwords[1]));
+  Gm("@level 1");
+  EXPECT_EQ(Attr(CREATURE_PHYSICAL_ATTACK_MAX), attack + 1600 + 100'000);
+  EXPECT_EQ(Held(kSwords[0]), 1);
+
+  Gm("@level 40");
+  Gm("@additem 7405");
+  EquipCtrl::SendFitOutShashenEquip(SeriesOf(7405), EQUIP_HAND_POS::RIGHT);
+  Wait(0.2);
+  EXPECT_TRUE(EquipData::Instance().GetShashenEquip(5));
+  EquipCtrl::SendTakeOffShashenEquip(5);
+  Wait(0.2);
+  EXPECT_EQ(Held(7405), 1);
+}
+
+TEST_F(PlayingTest, TheSandboxGivesTakesAndUsesItems) {
+  constexpr int kPouch = 352;
+  const int64_t coins = Attr(ACTOR_COIN);
+  sandbox::GiveAwards(server(), role(), std::array{Award{.id = kPouch, .count = 600}}, 2);
+  Wait(0.2);
+  EXPECT_EQ(BagData::Instance().GetDataByItemId(kPouch).size(), 2u);
+
+  // Two rows of one item add up, and a price that fails takes nothing.
+  const Consume price[] = {
+      {.type = tagAwardType::qatMoney, .count = 10}, {.id = kPouch, .count = 550}, {.id = kPouch, .count = 550}};
+  EXPECT_TRUE(sandbox::TakeConsumes(role(), price));
+  EXPECT_FALSE(sandbox::TakeConsumes(role(), price));
+  Wait(0.2);
+  EXPECT_EQ(Held(kPouch), 100);
+
+  const ItemSeries stack = SeriesOf(kPouch);
+  Send(CSUseItemReq{.series = stack, .num = 101});
+  Send(CSUseItemReq{.series = stack, .num = 3});
+  Send(CSSplitItemReq{.series = stack, .split_num = 7});
+  Wait(0.2);
+  EXPECT_EQ(Attr(ACTOR_COIN), coins - 10 + 30'000);
+  const std::vector<ItemRef> parts = BagData::Instance().GetDataByItemId(kPouch);
+  ASSERT_EQ(parts.size(), 2u);
+  Send(CSMergeItemReq{.source_series = parts[1]->series, .target_series = stack});
+  Wait(0.2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagBySeries(stack), 97);
+  Send(CSDeleteItemReq{.series = stack});
+  Wait(0.2);
+  EXPECT_EQ(Held(kPouch), 0);
+}
+
+}  // namespace
+}  // namespace tavo
