@@ -32,11 +32,13 @@ constexpr Place kFurnace[] = {
     {6, 2, GodFurnaceData::Slot::DragonSpiritPos, LongHun},
 };
 
+constexpr int kSealPicture = 22;
+
 constexpr Place kWarmBlood[] = {
     {1, 6, itWarmBloodDivineswordPos, ShenJian}, {7, 6, itWarmBloodGodNailPos, ShenJia},
     {1, 5, itWarmBloodElbowPadsPos, MianJia},    {7, 5, itWarmBloodShoulderPadsPos, HuJian},
     {1, 4, itWarmBloodShieldPos, DunPai},        {7, 4, itWarmBloodJadePos, YuPei},
-    {1, 3, itWarmBloodDrumPos, ZhanGu},
+    {1, 3, itWarmBloodDrumPos, ZhanGu},          {7, 3, itWarmBloodOfficialSealPos, kSealPicture},
 };
 
 // Adds the places as cells of one kind of slot, whose numbers start at `first_slot`, `inset` columns further in.

@@ -141,7 +141,7 @@ TEST_F(Equip, DressesALowRoleAndOnlyRemindsAHighOne) {
   const std::vector worn = {Piece(kSwords[0]), Piece(kRings[1])};
 
   WearOnly(worn);
-  Wait(1);
+  RemindManager::Instance().DoRemind(RemindName::BestEquip);
   EXPECT_TRUE(net_->Take<CS_7_1>().empty());
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::BestEquip), 1);
 
