@@ -20,6 +20,7 @@
 #include "game/condition/role_conditions.h"
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
+#include "game/dialogs/ui_instance_mgr.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/item/item_data.h"
@@ -31,6 +32,7 @@
 #include "game/scene/scene_text.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/skill/skill_ctrl.h"
+#include "game/shop/shop_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
@@ -85,7 +87,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<GameCondMgr>,
     Make<AvatarManager>,
     Make<ErrorAlert>,
-    // Make<UiInstanceMgr>,
+    Make<UiInstanceMgr>,
     Make<RemindManager>,
     // Make<ClientCmdCtrl>,
     Make<ItemData>,
@@ -136,7 +138,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,
     // Make<GuideCtrl>,
-    // Make<ShopCtrl>,
+    Make<ShopCtrl>,
     // Make<ExploreCtrl>,
     // Make<MailCtrl>,
     Make<WelfareData>,

@@ -29,6 +29,7 @@ constexpr std::pair<int, int> kItemsToCome[] = {
 
 // Every number below one of these keys is an item id, as is the `id` of an award or consume row.
 const std::set<std::string> kItemKeys{"item_id",
+                                      "item",
                                       "itemId",
                                       "change_name_card",
                                       "fuhuo_item_id",

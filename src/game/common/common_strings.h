@@ -30,6 +30,10 @@ inline constexpr char EquipTip_3[] = "性别不符，无法穿戴";
 inline constexpr char EquipTip_4[] = "轮回等级不足，无法穿戴";
 inline constexpr char EquipTip_5[] = "元神等级不足，无法穿戴";
 
+// Names.
+inline constexpr std::array InputNameTips{"请输入新的名字", "名字不能为空"};
+inline constexpr char NamePrefix[] = "s%d.";
+
 // Numbers and time.
 inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include "protocolcommon/role_enums.h"
 
 namespace tavo {
 
@@ -12,6 +13,8 @@ class GuildData {
   // TODO(game/guild): the relations to other guilds. A name's trailing "[...]" does not count.
   static GUILD_RELATIONSHIP GetGuildRelationship(std::string_view /*guild_name*/) { return GUILD_RELATIONSHIP::NONE; }
   static bool HasEnemyGuild() { return false; }
+  // TODO(game/guild): the main role's post.
+  static SOCIAL_MASK_DEF GetSelfGuildPosition() { return SOCIAL_MASK_DEF::GUILD_COMMON; }
 };
 
 }  // namespace tavo

@@ -5,6 +5,7 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
+#include "game/other/change_name_view.h"
 #include "game/other/server_alerts.h"
 #include "gameui/tools/rich_text_util.h"
 #include "platform/global_config.h"
@@ -29,7 +30,8 @@ void OnOpenView(const SCOpenView& request) {
 
 }  // namespace
 
-OtherCtrl::OtherCtrl() : alerts_(std::make_unique<ServerAlerts>()) {
+OtherCtrl::OtherCtrl()
+    : alerts_(std::make_unique<ServerAlerts>()), change_name_view_(std::make_unique<ChangeNameView>()) {
   RegisterProtocol<SCOpenView>(OnOpenView);
   RegisterProtocol(data_, &OtherData::SetOpenServerDays);
   RegisterProtocol(data_, &OtherData::SetChargeData);
@@ -53,8 +55,10 @@ OtherCtrl::OtherCtrl() : alerts_(std::make_unique<ServerAlerts>()) {
 
 OtherCtrl::~OtherCtrl() = default;
 
-// TODO(gameui/view): own the ChangeNameView, open it and give it the item's series.
-void OtherCtrl::OpenChangeName(const ItemDataWrapper& /*item*/) {}
+void OtherCtrl::OpenChangeName(const ItemDataWrapper& item) {
+  change_name_view_->Open();
+  change_name_view_->SetUsedItem(item.series);
+}
 
 void OtherCtrl::RenameReq(ItemSeries item_series, const std::string& name) {
   Send(CSRenameReq{.item_series = item_series, .rename_name = name});

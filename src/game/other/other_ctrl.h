@@ -28,6 +28,7 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
  private:
   OtherData data_;
   std::unique_ptr<ServerAlerts> alerts_;
+  std::unique_ptr<ChangeNameView> change_name_view_;
   HandleRef recv_main_role_info_;
 };
 

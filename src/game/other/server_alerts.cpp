@@ -4,6 +4,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
+#include "game/dialogs/alert_mluti_button.h"
 #include "game/task/task_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
@@ -99,7 +100,17 @@ void ServerAlerts::ShowUseItem(const std::string& content) {
   alert.Open();
 }
 
-// TODO(gameui/view): show it in an AlertMlutiButton.
-void ServerAlerts::ShowThreeButtons(const std::string& /*content*/) {}
+void ServerAlerts::ShowThreeButtons(const std::string& content) {
+  std::vector<std::string> titles, functions;
+  for (const RichTextUtil::BtnMark& button : Buttons(content)) {
+    titles.push_back(button.text);
+    functions.push_back(button.func_name);
+  }
+  if (!server_button_alert_) server_button_alert_ = std::make_unique<AlertMlutiButton>();
+  server_button_alert_->SetLableString(content);
+  server_button_alert_->SetBtnString(titles);
+  server_button_alert_->SetFuncList(functions);
+  server_button_alert_->Open();
+}
 
 }  // namespace tavo

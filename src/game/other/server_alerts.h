@@ -27,6 +27,7 @@ class ServerAlerts {
   void ShowThreeButtons(const std::string& content);
 
   std::unique_ptr<Alert> server_alert_;
+  std::unique_ptr<AlertMlutiButton> server_button_alert_;
   std::set<std::string> ticked_functions_;  // The player has asked not to be asked about these again.
 };
 

@@ -1,7 +1,9 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 
+#include "base/log.h"
 #include "game/common/events/login_event_type.h"
 #include "game/other/other_data.h"
+#include "game/sysmsg/qte_view.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/common/act_timing_news.h"
 
@@ -15,6 +17,16 @@ SysMsgCtrl::SysMsgCtrl()
 }
 
 SysMsgCtrl::~SysMsgCtrl() = default;
+
+void SysMsgCtrl::OnQTEInfo(const QteData& data) {
+  if (!qte_view_) qte_view_ = std::make_unique<QteView>();
+  qte_view_->Open();
+  qte_view_->SetQteData(data);
+}
+
+void SysMsgCtrl::SendQTEReq(QteType type, bool success) {
+  DebugLog("quick-time event {} answered {}", static_cast<int>(type), success ? 1 : 0);
+}
 
 void SysMsgCtrl::ErrorRemind(std::string_view text, bool force) {
   SysMsgCtrl* self = Find();

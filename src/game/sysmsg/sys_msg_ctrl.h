@@ -6,13 +6,15 @@
 #pragma once
 
 #include "game/common/base_controller.h"
+#include "game/sysmsg/qte_data.h"
 #include "gameui/common/system_hint.h"
 
 namespace tavo {
 
 class ActTimingNews;
+class QteView;
 
-// TODO(game/sysmsg): own the QteView, and add SendGmCommand and SendQTEReq.
+// TODO(game/sysmsg): add SendGmCommand.
 class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
  public:
   SysMsgCtrl();
@@ -32,9 +34,14 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   static void FloatingCoustom(int number, std::string_view image, std::string_view number_folder,
                               std::string_view image_folder);
 
+  // No message of the game server leads here, and it has none for the answer.
+  void OnQTEInfo(const QteData& data);
+  static void SendQTEReq(QteType type, bool success);
+
  private:
   SystemHint system_hint_;
   std::unique_ptr<ActTimingNews> act_timing_news_;
+  std::unique_ptr<QteView> qte_view_;
   bool is_main_role_create_ = false;
 };
 

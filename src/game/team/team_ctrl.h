@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tavo {
 
@@ -9,6 +10,11 @@ class TeamCtrl {
  public:
   // TODO(game/team): drop the role from the member list.
   static void OnRemoveTeammate(uint32_t /*role_id*/) {}
+  // TODO(game/team): send these four requests.
+  static void SendInviteJoinTeam(const std::string& /*name*/) {}
+  static void SendApplyJoinTeam(const std::string& /*name*/) {}
+  static void SendRemoveTeammate(uint32_t /*role_id*/) {}
+  static void SendSetTeamLeader(uint32_t /*role_id*/) {}
 };
 
 }  // namespace tavo

@@ -6,6 +6,7 @@
 #include "config/client_global_cfg.h"
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
+#include "game/shop/shop_ctrl.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
@@ -52,8 +53,11 @@ void TipCtrl::OpenQuickBuyItem(int item_id, std::optional<MoneyType> money) {
 
 void TipCtrl::OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, int64_t count,
                                std::optional<int64_t> add_num) {
-  // TODO(game/shop): buy at once.
-  if (buy_at_once) return;
+  if (buy_at_once) {
+    const auto row = ShopData::GetItemPriceCfg(item_id, money);
+    if (row) ShopCtrl::BuyItemFromStore(row->id, static_cast<int>(count), item_id, true);
+    return;
+  }
   OpenWithParam(ViewDef("QuickTip"), {item_id, static_cast<int>(money), count, add_num ? Value(*add_num) : Value()});
 }
 

@@ -1,0 +1,11 @@
+// Durations as text.
+#pragma once
+
+#include <string>
+
+namespace tavo::TimeUtil {
+
+// Style 3 is "01:02:03". Style 2 leaves the hours out while there are none. Less than nothing reads as 0.
+std::string FormatSecond(double seconds, int style = 3);
+
+}  // namespace tavo::TimeUtil

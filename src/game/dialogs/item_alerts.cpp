@@ -1,0 +1,65 @@
+#include "game/dialogs/item_alerts.h"
+
+#include "game/bag/bag_data.h"
+#include "game/dialogs/dialog_strings.h"
+#include "game/item/item_data.h"
+#include "game/shop/shop_data.h"
+#include "game/widgets/base_cell.h"
+
+namespace tavo {
+
+AlertConsumTip::AlertConsumTip() : Alert(6) {}
+
+void AlertConsumTip::SetConsume(int item_id, int64_t need_num) {
+  item_id_ = item_id;
+  need_num_ = need_num;
+}
+
+void AlertConsumTip::ShowIndexCallBack(int) {
+  SetImage("img_icon", ItemData::GetItemIconPath(item_id_));
+  SetText("lbl_consume", Format("%s/%d", BagData::Instance().GetItemNumInBagById(item_id_), need_num_));
+}
+
+// --- SpecialAlertBuy
+
+struct SpecialAlertBuy::Ui {
+  BaseCell cell;
+};
+
+SpecialAlertBuy::SpecialAlertBuy(DialogAction ok, DialogAction cancel, std::function<void()> close)
+    : ConfirmDialog(4, 90003) {
+  SetOkFunc(std::move(ok));
+  SetCancelFunc(std::move(cancel));
+  SetCloseFunc(std::move(close));
+}
+
+void SpecialAlertBuy::SetShowConetent(int item_id) {
+  item_id_ = item_id;
+  Flush();
+}
+
+void SpecialAlertBuy::LoadCallBack() {
+  ConfirmDialog::LoadCallBack();
+  Get<Widget>("btn_Buy")->addClickEventListener([this] { BuyItem(); });
+  ui_->cell.PlaceAt(Ph("ph_item_cell"));
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
+}
+
+void SpecialAlertBuy::OnFlush(const FlushParams&) {
+  if (!item_id_) return;
+  ui_->cell.SetItem(*item_id_);
+  if (const auto row = ShopData::GetItemPriceCfg(*item_id_, MoneyType::Yuanbao)) {
+    SetImage("img_pt", ShopData::GetMoneyTypeIcon(row->Price().type));
+    SetText("text_num", std::to_string(row->Price().price));
+    SetText("text_equip_name", ItemData::GetItemName(*item_id_), ItemData::GetItemColor(*item_id_));
+  }
+  const double owned = BagData::Instance().GetItemNumInBagById(*item_id_);
+  SetRichText("text_had", Format(Language::Shop::ConsumeOne, owned > 0 ? "00ff00" : "ff0000", owned));
+}
+
+void SpecialAlertBuy::BuyItem() {
+  answered_ = true;
+  notify(buy_func_);
+}
+
+}  // namespace tavo

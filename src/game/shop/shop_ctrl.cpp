@@ -1,0 +1,22 @@
+#include "game/shop/shop_ctrl.h"
+
+namespace tavo {
+
+ShopCtrl::ShopCtrl() {
+  // The bag and the limits have messages of their own, so the result tells the client nothing new.
+  RegisterProtocol<SC_12_1>([] {});
+  RegisterProtocol(data_, &ShopData::SetMysticalShopData);
+  RegisterProtocol(data_, &ShopData::SetShopLimitInfo);
+}
+
+void ShopCtrl::BuyItemFromStore(int buy_id, int buy_count, int item_id, bool auto_use) {
+  Send(CSBuyItemFromStore{.buy_id = buy_id, .buy_count = buy_count, .item_id = item_id, .auto_use = auto_use});
+}
+
+void ShopCtrl::SendBuyMysticalItemReq(int shop_idx) { Send(CSBuyMysticalItemReq{.shop_idx = shop_idx}); }
+
+void ShopCtrl::SendRefreshMysticalItemReq(int refresh_type) {
+  Send(CSRefreshMysticalItemReq{.refresh_type = refresh_type});
+}
+
+}  // namespace tavo

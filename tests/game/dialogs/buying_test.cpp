@@ -1,0 +1,135 @@
+#include "core/render_unit.h"
+#include "game/dialogs/buy_renders.h"
+#include "game/dialogs/item_alerts.h"
+#include "game/dialogs/quick_buy.h"
+#include "game/dialogs/ui_instance_mgr.h"
+#include "game/item/item_data.h"
+#include "game/shop/shop_ctrl.h"
+#include "game/tip/tip_ctrl.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "tests/game/dialogs/buy_row_layout.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kKey = 2353;      // 2 yuanbao, with no limit.
+constexpr int kPill = 351;      // 20 yuanbao, five a day.
+constexpr int kRevive = 26900;  // 10 yuanbao.
+
+class Buying : public PlayingTest {
+ protected:
+  void Own(int64_t yuanbao) {
+    role().Set(OBJ_ATTR::ACTOR_GOLD, yuanbao);
+    Wait(1);
+  }
+  std::string TextOf(const char* name) { return Find(name) ? Find(name)->getShownText() : "(not shown)"; }
+};
+
+TEST_F(Buying, TheCountStaysWithinThePurse) {
+  TestNet net;
+  TipCtrl::OpenQuickBuyItem(kKey);
+  Own(5);
+  for (const char* button : {"btn_minus", "btn_plus", "btn_plus"}) Tap(button);
+  EXPECT_EQ(TextOf("lbl_num") + " " + TextOf("label_cost"), "2 4");
+  EXPECT_TRUE(Shows("最大数量"));
+  Own(999999);
+  Tap("btn_max");
+  EXPECT_EQ(TextOf("lbl_num"), "60000");
+
+  Own(50);
+  Tap("img9_buy_num_bg");
+  for (const char* key : {"layout_num_9", "btn_num_ok", "btn_OK"}) Tap(key);
+  EXPECT_EQ(net.TakeOne<CSBuyItemFromStore>().buy_count, 25);
+
+  TipCtrl::OpenQuickBuyItem(kKey);
+  Own(1);
+  EXPECT_EQ(TextOf("lbl_num"), "1");
+  Tap("btn_OK");
+  EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty());
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen() && !ViewDef("QuickBuy").IsOpen());
+  EXPECT_EQ(TextOf("lbl_item_name"), ItemData::GetItemName(MoneyTypeDef(MoneyType::Yuanbao)));
+}
+
+TEST_F(Buying, QuickTipsStepsAndLeavesTheMoneyToTheServer) {
+  TestNet net;
+  UiInstanceMgr::Instance().GetQuickTips().SetOnceAutoUse(true);
+  for (const int auto_use : {1, 0}) {
+    TipCtrl::OpenQuickTipItem(false, kKey, MoneyType::Yuanbao, 1, 10);
+    Own(50);
+    for (const char* button : {"btn_minus", "btn_plus", "btn_plus"}) Tap(button);
+    Own(0);
+    Tap("btn_OK");
+    const auto request = net.TakeOne<CSBuyItemFromStore>();
+    EXPECT_EQ(std::pair(request.buy_count, request.auto_use), std::pair(20, auto_use));
+  }
+}
+
+TEST_F(Buying, ATipShowsNothingOfTheItemBeforeIt) {
+  TipCtrl::OpenNewBuyTip(
+      "{reward;0;351;3}{viewLink;QuickBuy;去商城}{color;edd9b2;精彩活动}{moveto;1;远方;openDayMin#12}");
+  Own(1000);
+  EXPECT_TRUE(Shows("5 / 5") && Shows("精彩活动") && !Shows("远方"));
+  Tap("btn_cancel");
+
+  Push(SC_12_8{.shop_limit_list = {{ShopData::GetItemPriceCfg(kPill)->id, 2}}});
+  ViewDef("NewBuyTip").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("2 / 5"));
+  TipCtrl::OpenNewBuyTip("{reward;0;2353;1}");
+  Wait(1);
+  EXPECT_FALSE(Shows("每日限购") || Shows("去商城"));
+}
+
+TEST_F(Buying, AWayOpensItsViewOrAsksBeforeATeleport) {
+  const auto open = [&] {
+    TipCtrl::OpenBuyTip("{reward;15;0;1}{color;edd9b2;精彩活动}{viewLink;QuickBuy;去商城}{moveto;21;去押镖}");
+    Wait(1);
+  };
+  open();
+  Tap("item_1/layout_move_to");
+  Tap("item_3");
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen());
+  Wait(1);
+  Tap("btn_OK");
+  EXPECT_FALSE(ViewDef("BuyTip").IsOpen());
+  open();
+  Tap("item_2/layout_move_to");
+  EXPECT_TRUE(ViewDef("QuickBuy").IsOpen() && !ViewDef("BuyTip").IsOpen());
+}
+
+TEST_F(Buying, TheSpecialAlertFollowsTheBag) {
+  int closes = 0;
+  SpecialAlertBuy alert({}, {}, [&] { ++closes; });
+  alert.SetShowConetent(kRevive);
+  alert.SetBuyFunc([&] { role().Send(SCAddOneItemToBag{.equip = {.item_id = kRevive, .num = 1, .series = {9001}}}); });
+  alert.Open();
+  Own(10);
+  EXPECT_THAT(Texts(), Has("拥有0个"));
+  Tap("btn_Buy");
+  EXPECT_THAT(Texts(), Has("拥有1个"));
+  Tap(Vec2(20, 400));
+  EXPECT_EQ(std::pair(closes, alert.IsOpen()), std::pair(0, false));
+}
+
+TEST_F(Buying, OnlyTheQuickRowHeedsTheDayLimit) {
+  TestNet net;
+  net.Deliver(SC_12_8{.shop_limit_list = {{ShopData::GetItemPriceCfg(kPill)->id, 0}}});
+  const auto requests = [&]<class Row>(Row&& row, int item_id, const char* shown) {
+    row.SetUiConfig(QuickBuyRowLayout());
+    row.SetPosition({300, 300});
+    HandleRenderUnit().AddUi(row.GetView(), 10);
+    row.SetData(QuickBuyRow{.item_id = item_id, .shop_index = 3});
+    Wait(0.1);
+    EXPECT_THAT(Texts(), Has(shown));
+    Tap("btn_buy");
+    return net.Take<CSBuyItemFromStore>().size();
+  };
+  EXPECT_EQ(requests(CommonQuickBuyRender(), kPill, "今日还可购买0次"), 0u);
+  EXPECT_EQ(requests(CommonQuickBuyRender(), kKey, "今日还可购买0次"), 1u);
+  EXPECT_EQ(requests(CommonBuyRender(), kPill, "每日限购：0 / 5"), 1u);
+}
+
+}  // namespace
+}  // namespace tavo

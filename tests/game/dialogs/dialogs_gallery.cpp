@@ -1,0 +1,99 @@
+#include "game/dialogs/alert_mluti_button.h"
+#include "game/dialogs/buy_renders.h"
+#include "game/dialogs/item_alerts.h"
+#include "game/dialogs/map_loading.h"
+#include "game/dialogs/ui_instance_mgr.h"
+#include "game/other/change_name_view.h"
+#include "game/sysmsg/qte_view.h"
+#include "game/tip/tip_ctrl.h"
+#include "gameui/layout_record.h"
+#include "gameui/view/desc_tip.h"
+#include "gameui/view/gather_bar.h"
+#include "gameui/view/num_keypad.h"
+#include "gameui/xui.h"
+#include "tests/gallery/gallery.h"
+#include "tests/game/dialogs/buy_row_layout.h"
+
+namespace tavo {
+namespace {
+
+GALLERY(Alert) {
+  Keep<Alert>(0, "确定要花费{color;1eff00;200}钻石重置天赋吗？", nullptr, nullptr, nullptr, true).Open();
+}
+GALLERY(AlertWithEveryText) {
+  Alert& alert = Keep<Alert>(0, "传送将中断当前的护送任务");
+  alert.SetLableString5("目的地：落霞谷#花费：1000金币");
+  alert.SetLableString6("贵族3级可免费传送");
+  alert.UseOne();
+  alert.Open();
+}
+GALLERY(AlertRecharge) {
+  AlertRecharge& alert = Keep<AlertRecharge>(0, "钻石不足，是否前往充值？");
+  alert.SetLableString2("还差200钻石");
+  alert.SetLableString3("首次充值可获得双倍钻石");
+  alert.Open();
+}
+GALLERY(AlertConsumTip) {
+  AlertConsumTip& alert = Keep<AlertConsumTip>();
+  alert.SetLableString("进入该地图需要消耗副本卷轴，是否继续？");
+  alert.SetConsume(678, 2);
+  alert.SetShowCheckBox(true);
+  alert.Open();
+}
+GALLERY(AlertMlutiButton) {
+  AlertMlutiButton& alert = Keep<AlertMlutiButton>();
+  alert.SetLableString("任务已经完成，请选择要领取的奖励");
+  alert.SetBtnString({"普通领取", "双倍领取", "三倍领取"});
+  alert.Open();
+}
+GALLERY(SpecialAlertBuy) {
+  Keep<SpecialAlertBuy>().SetShowConetent(26900);
+  Keep<SpecialAlertBuy>().Open();
+}
+GALLERY(DescTipWithText) {
+  DescTip::Instance().SetContent(
+      "{color;f3dc98;强化说明}\n1. 强化绑定在装备部位上，更换装备后强化等级保留。\n"
+      "2. 每次强化消耗一定数量的金币，等级越高，消耗越多，获得的属性也越多。\n3. 强化{color;1eff00;必定成功}。");
+}
+GALLERY(NumKeypad) { Keep<NumKeypad>().OpenWith(250, 999); }
+GALLERY(QuickBuyOfAStone) { TipCtrl::OpenQuickBuyItem(6094); }
+GALLERY(QuickTipOfKeys) { TipCtrl::OpenQuickTipItem(false, 2353, MoneyType::Yuanbao, 10, 10); }
+GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
+GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;21;护送镖车}{color;edd9b2;精彩活动}"); }
+GALLERY(CustomMenuOfAnEnemy) {
+  using enum MenuIndex;
+  UiInstanceMgr::Instance().OpenCustomMenu({Browse, PrivateChat, Trace, DeleteEnemy, GuildPosts},
+                                           {"s1.独孤求败", 7, 1, 0, "铁血盟", 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
+}
+GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
+GALLERY(QteView) { Keep<QteView>().Open(); }
+GALLERY(TimedBars) {
+  Keep<GatherBar>().SetGatherTime(2);
+  Keep<GatherBar>().Open();
+  Keep<RewardBar>().Open();
+  Keep<RewardBar>().SetGatherTime(2);
+}
+
+GALLERY(UiPieces) {
+  const NodePtr stage = Stage();
+  const auto button = [&](Vec2 at) { return stage->addChild(XUI::CreateButton(at, "res/xui/common/btn_103.png")); };
+  UiInstanceMgr::AddRectEffect(button({160, 580}));
+  UiInstanceMgr::AddCircleEffect(button({380, 580}));
+  UiInstanceMgr::ShowGuideLightCircle(button({600, 580}), {.position = {65, 25}});
+  UiInstanceMgr::ShowGuideArrow(button({820, 580}), {.position = {130, 25}, .dir = ArrowDir::Left, .word = "点击这里"});
+
+  auto& power = Keep<std::unique_ptr<ZhanDouLiUi>>() = UiInstanceMgr::CreateZhanDouLiUi({240, 420}, {300, 60}, stage);
+  power->SetNumber(128450);
+  auto& stars = Keep<std::unique_ptr<StarsUi>>() =
+      UiInstanceMgr::CreateStarsUi({.position = {620, 420}, .parent = stage});
+  stars->SetStarActNum(3);
+
+  auto& row = Keep<CommonQuickBuyRender>();
+  row.SetUiConfig(QuickBuyRowLayout());
+  row.SetPosition({90, 200});
+  row.SetData(QuickBuyRow{.item_id = 6321, .shop_index = 3, .is_auto_use = true, .yq_affect = 50000});
+  stage->addChild(row.GetView());
+}
+
+}  // namespace
+}  // namespace tavo

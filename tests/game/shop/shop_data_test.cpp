@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "game/shop/shop_ctrl.h"
+#include "platform/platform.h"
+#include "tests/support/item_models.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{kStoreTables, SecretShopConfig};
+
+constexpr int kStone = 6094;  // In store 1 for bound yuanbao, and in store 3 for yuanbao.
+constexpr int kHorn = 26908;  // In store 1, but not on a cross server.
+
+struct Shop : testing::Test, ItemModels {
+  ~Shop() override { IS_ON_CROSSSERVER = false; }
+
+  TestNet net;
+  ShopCtrl ctrl;
+  ShopData& data = ShopData::Instance();
+};
+
+TEST_F(Shop, APriceComesFromTheFirstRowThatSuits) {
+  const int first = ShopData::GetItemPriceCfg(kStone).value().id;
+  const int in_yuanbao = ShopData::GetItemPriceCfg(kStone, MoneyType::Yuanbao).value().id;
+  EXPECT_EQ(std::pair(first / 100, in_yuanbao / 100), std::pair(1, 3));
+  EXPECT_EQ(ShopData::GetItemPriceCfg(kStone, {}, in_yuanbao)->id, first);
+  EXPECT_FALSE(ShopData::GetItemPriceCfg(kStone, MoneyType::Yuanbao, first));
+  EXPECT_FALSE(ShopData::GetItemPriceCfg(7101) || ShopData::CanBuy(7101));
+  EXPECT_TRUE(ShopData::GetShopCfg(0).empty() && ShopData::GetShopCfg(10).empty());
+}
+
+TEST_F(Shop, ACrossServerListsFewerRowsButPricesThemAll) {
+  IS_ON_CROSSSERVER = true;
+  EXPECT_THAT(ShopData::GetShopCfg(1), testing::Each(testing::Field(&StoreRow::canBuyInCross, 1)));
+  EXPECT_FALSE(ShopData::GetShopItemCfgByIndexAndItemId(1, kHorn));
+  EXPECT_TRUE(ShopData::GetItemPriceCfg(kHorn) && ShopData::CanBuy(kHorn));
+  EXPECT_TRUE(ShopData::GetCrossServerItemCanUse(kHorn) && !ShopData::GetCrossServerItemCanUse(kStone));
+}
+
+TEST_F(Shop, LimitsAreMergedByRow) {
+  net.Deliver(SC_12_8{.shop_limit_list = {{5, 3}, {9, 2}}});
+  net.Deliver(SC_12_8{.shop_limit_list = {{5, 0}, {7, 1}}});
+  EXPECT_EQ(data.GetShopLeftBuyTimes(5), 0);
+  EXPECT_EQ(data.GetShopLeftBuyTimes(9), 2);
+  EXPECT_EQ(data.GetShopLeftBuyTimes(6), std::nullopt);
+}
+
+TEST_F(Shop, TheMysticalShopCountsDownAndListsWhatIsLeft) {
+  net.Deliver(SC_12_7{.refre_left_time = 600,
+                      .item_list = {{.shop_id = 1, .type = 2, .index = 1},
+                                    {.shop_id = 2, .type = 1, .index = 1, .buy_mark = 1},
+                                    {.shop_id = 3, .type = 3, .index = 1},
+                                    {.shop_id = 4, .type = 1, .index = 0},
+                                    {.shop_id = 5, .type = 1, .index = 2}}});
+  const auto offers = data.GetMysticalShopList();
+  ASSERT_EQ(offers.size(), 2u);
+  EXPECT_EQ(std::pair(offers[0].shop_cfg.id, offers[1].data.shop_id), std::pair(4, 5));
+  Frame(100);
+  EXPECT_NEAR(data.GetMyRefreLeftTime(), 500, 0.01);
+  Frame(600);
+  EXPECT_EQ(data.GetMyRefreLeftTime(), 0);
+}
+
+}  // namespace
+}  // namespace tavo
