@@ -1,3 +1,4 @@
+#include "tests/gallery/gallery.h"
 #include "game/dialogs/alert_mluti_button.h"
 #include "game/dialogs/buy_renders.h"
 #include "game/dialogs/item_alerts.h"
@@ -11,7 +12,6 @@
 #include "gameui/view/gather_bar.h"
 #include "gameui/view/num_keypad.h"
 #include "gameui/xui.h"
-#include "tests/gallery/gallery.h"
 #include "tests/game/dialogs/buy_row_layout.h"
 
 namespace tavo {
