@@ -11,6 +11,7 @@
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_data.h"
 #include "game/widgets/base_cell.h"
+#include "game/widgets/role_head_cell.h"
 #include "gameui/tools/mark_writer.h"
 #include "gameui/xui.h"
 #include "protocolcommon/chat_enums.h"
@@ -77,9 +78,12 @@ void ParseRoleName(const MarkWriter& text_out, const Mark& mark) {
   const MarkWriter out = text_out.In(mark.Has(1) ? mark.Color(1) : COLOR3B::WHITE);
   const std::string name = RichTextUtil::Unescape(mark.Text(2));
   if (out.style.inert || name == RoleData::Instance().GetRoleName()) return out.Text(name);
-  // TODO(game/cell): open the role menu of RoleHeadCell for the name and the id in the next field.
-  out.Link(
-      name, [] {}, false);
+  const auto open_menu = [name, id = static_cast<uint32_t>(ToInt64(mark.Text(3)).value_or(0))] {
+    RoleHeadCell head(false);
+    head.SetRoleInfo({.role_id = id, .role_name = name});
+    head.OpenMenu();
+  };
+  out.Link(name, open_menu, false);
 }
 
 void ParseTitle(const MarkWriter& out, const Mark& mark) {
