@@ -19,6 +19,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Bag);
   FEATURE(Equip);
   FEATURE(Supplies);
+  FEATURE(Store);
 }
 
 }  // namespace tavo::sandbox

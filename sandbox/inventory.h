@@ -61,6 +61,8 @@ using UseItemHandler = std::function<bool(Role& role, const ItemDataWrapper& ite
 // The handler of an id comes before that of its type. An item that has neither cannot be used.
 void OnUseItem(GameServer& server, int item_id, UseItemHandler handler);
 void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler);
+// Uses up to that many from the bag, for as long as their handler agrees.
+void UseItems(GameServer& server, Role& role, int item_id, int64_t count);
 
 // --- Worn equipment (role_attrs.h has how a feature adds to a role's attributes)
 

@@ -236,6 +236,13 @@ void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler) {
   server.State<Items>().use_by_type[type] = std::move(handler);
 }
 
+void UseItems(GameServer& server, Role& role, int item_id, int64_t count) {
+  for (const auto& [series, stack] : Stacks(StacksOf(role))) {
+    const int64_t used = std::min(count, stack.num);
+    if (stack.item_id == item_id && Use(server, role, stack, static_cast<int>(used))) count -= used;
+  }
+}
+
 void InstallBag(GameServer& server) {
   server.On<CSGetBagListReq>([](Role& role, const CSGetBagListReq&) {
     SCRoleBagItemList list;

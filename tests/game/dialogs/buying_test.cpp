@@ -1,4 +1,5 @@
 #include "core/render_unit.h"
+#include "game/bag/bag_data.h"
 #include "game/dialogs/buy_renders.h"
 #include "game/dialogs/item_alerts.h"
 #include "game/dialogs/quick_buy.h"
@@ -50,6 +51,23 @@ TEST_F(Buying, TheCountStaysWithinThePurse) {
   EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty());
   EXPECT_TRUE(ViewDef("BuyTip").IsOpen() && !ViewDef("QuickBuy").IsOpen());
   EXPECT_EQ(TextOf("lbl_item_name"), ItemData::GetItemName(MoneyTypeDef(MoneyType::Yuanbao)));
+}
+
+TEST_F(Buying, TheSandboxSellsWithinThePurseAndTheDayLimit) {
+  const int row = ShopData::GetItemPriceCfg(kPill)->id;
+  const auto buy = [&](int count, bool auto_use = false) {
+    ShopCtrl::BuyItemFromStore(row, count, kPill, auto_use);
+    Wait(0.2);
+  };
+  Own(50);
+  const double held = BagData::Instance().GetItemNumInBagById(kPill);
+  for (const int count : {3, -1, 2}) buy(count);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 10);
+  Own(1000);
+  buy(4);
+  buy(1, true);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPill), held + 2);
+  EXPECT_EQ(ShopData::Instance().GetShopLeftBuyTimes(row), 2);
 }
 
 TEST_F(Buying, QuickTipsStepsAndLeavesTheMoneyToTheServer) {
@@ -127,8 +145,8 @@ TEST_F(Buying, OnlyTheQuickRowHeedsTheDayLimit) {
     return net.Take<CSBuyItemFromStore>().size();
   };
   EXPECT_EQ(requests(CommonQuickBuyRender(), kPill, "今日还可购买0次"), 0u);
-  EXPECT_EQ(requests(CommonQuickBuyRender(), kKey, "今日还可购买0次"), 1u);
   EXPECT_EQ(requests(CommonBuyRender(), kPill, "每日限购：0 / 5"), 1u);
+  EXPECT_EQ(requests(CommonQuickBuyRender(), kKey, "今日还可购买0次"), 1u);
 }
 
 }  // namespace
