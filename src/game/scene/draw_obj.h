@@ -101,7 +101,7 @@ class DrawObj {
 
   const NodePtr& CoreNode(int group);
   std::shared_ptr<AnimateSprite> MakeSprite(Slot slot, const LayerAnim& request);
-  void ReportStopLater(Slot slot);
+  void ReportStopLater();
   template <class Visit>
   void ForEachRegistered(Visit visit);
 

@@ -113,6 +113,11 @@ class Scene : public Listener, public Singleton<Scene> {
   // --- Finding. See ObjRef for how long a pointer is good.
 
   SceneObj* GetObjectByObjId(ObjId obj_id) const;
+  // Null too when the object is of another class: FindObj<Monster>(obj_id).
+  template <class T>
+  T* FindObj(ObjId obj_id) const {
+    return dynamic_cast<T*>(GetObjectByObjId(obj_id));
+  }
   SceneObj* GetObjectByTypeAndKey(SceneObjType type, ObjId key) const;
   Character* GetCharacterByObjId(ObjId obj_id) const;
   // The main role too.
@@ -124,7 +129,7 @@ class Scene : public Listener, public Singleton<Scene> {
   DiamondPet* GetDiamondPetObj() const;
   void SetDiamondPetObj(ObjId obj_id) { diamond_pet_obj_id_ = obj_id; }
 
-  // The lists are copies, in the order of the keys, so objects may come and go during a walk.
+  // The lists are copies, so objects may come and go during a walk. Those of one kind are in the order of their keys.
   std::vector<SceneObj*> GetObjList() const;
   std::vector<SceneObj*> GetObjListByType(SceneObjType type) const;
   std::vector<Role*> GetRoleList() const;
@@ -150,9 +155,9 @@ class Scene : public Listener, public Singleton<Scene> {
   void OnMainRoleDead();
   bool ClaimId(BaseVo& vo);
   SceneObj* Add(std::shared_ptr<SceneObj> obj);
-  void Unregister(SceneObj& obj);
+  void UnregisterMainRole();
+  void DeleteNow(ObjId obj_id);
   void Discard(std::shared_ptr<SceneObj> obj);
-  void SetSceneLogic(std::unique_ptr<BaseSceneLogic> logic);
   const ObjGroup& Group(SceneObjType type) const;
   template <class T>
   std::vector<T*> ListOf(SceneObjType type) const;

@@ -47,6 +47,8 @@ class SceneAreas {
   void OnSceneAreaInfo(const SCSceneAreaInfo& message);
 
  private:
+  const SceneAreaInfo& Store(int scene_id, SceneAreaInfo info);
+
   CurAreaInfo cur_area_info_;
   std::map<int, SceneAreaInfo> scene_area_info_list_;
 };

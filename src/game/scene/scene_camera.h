@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace tavo {
 
@@ -25,7 +26,7 @@ class SceneCamera {
 
  private:
   Scene& scene_;
-  double camera_end_scale_ = 1;
+  std::optional<float> camera_end_scale_;  // While it zooms.
   double camera_scale_speed_ = 0;
   std::shared_ptr<XImage> small_map_;
 };

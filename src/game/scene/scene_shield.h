@@ -54,6 +54,7 @@ class SceneShield : private Listener {
 
  private:
   bool IsSet(int setting) const { return settings_.contains(setting); }
+  bool Hides(int setting) const;
   void OnSysSettingChange(int setting, bool on);
   void OnGuaJiSettingChange(int setting) const;
   void OnFpsShieldChange(bool on);

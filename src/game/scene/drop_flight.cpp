@@ -1,0 +1,44 @@
+#include "game/scene/drop_flight.h"
+
+#include "base/timer_quest.h"
+#include "config/award.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/fall_item.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_requests.h"
+
+namespace tavo {
+
+void DropFlight::PickAllItemByFly(OnPicked on_picked, double seconds) {
+  if (flying_) return;
+  Fly(seconds);
+  flying_ = GlobalTimerQuest().AddDelayTimer(
+      [this, on_picked = std::move(on_picked)] {
+        const std::vector<Award> rewards = PickAll();
+        if (on_picked) on_picked(rewards);
+      },
+      seconds + 0.1);
+}
+
+void DropFlight::FlyToRolePos(double delay) {
+  Fly(0.2);
+  AddDelayTimer([this] { PickAll(); }, delay);
+}
+
+void DropFlight::Fly(double seconds) const {
+  const Vec2 chest = RenderUnit::LogicToWorld(scene_.GetMainRole().GetLogicPos()) + Vec2(0, 70);
+  for (FallItem* drop : scene_.GetFallItemList())
+    drop->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ)->runAction(EaseSineIn(MoveTo(seconds, chest)));
+}
+
+std::vector<Award> DropFlight::PickAll() const {
+  std::vector<Award> rewards;
+  for (const FallItem* drop : scene_.GetFallItemList()) {
+    rewards.push_back({.id = drop->GetItemID(), .count = 1});
+    SceneRequests::ScenePickItem(drop->GetObjId());
+  }
+  return rewards;
+}
+
+}  // namespace tavo
