@@ -1,0 +1,146 @@
+// The sandbox's world: who and what stands where, and which client sees it. Features change the world through this,
+// and the clients that can see the change are told.
+//
+//   World& world = World::Of(server);
+//   if (Entity* target = world.Find(request.obj_id)) world.Hurt(*target, 10, world.Find(role));
+//   world.OnKilled([&](Entity& victim, Entity*) { world.DropItem(victim.place, 7001); });
+#pragma once
+
+#include <set>
+#include <variant>
+
+#include "base/tile.h"
+#include "protocolcommon/protocol/protocol_0_scene.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "sandbox/game_server.h"
+
+namespace tavo {
+class ZoneGrid;
+struct ServerSceneConfig;
+}  // namespace tavo
+
+namespace tavo::sandbox {
+
+inline constexpr int kTownSceneId = 2;
+
+// One copy of a scene. A dungeon gives each party its own.
+struct MapId {
+  int scene_id = kTownSceneId;
+  int fb_id = 0;
+  int64_t copy = 0;
+  auto operator<=>(const MapId&) const = default;
+};
+
+// Tile (0, 0) stands for the scene's entry.
+struct Place {
+  MapId map;
+  Tile tile;
+};
+
+// Something in the world. Keep its id, not a pointer: a removed entity lasts only until the end of the update.
+struct Entity : StateSlots {
+  // Null for the other kinds.
+  Role* AsRole() const;
+  SCVisibleObjEnter* AsNpc() { return OfKind(true); }
+  SCVisibleObjEnter* AsCreature() { return OfKind(false); }  // A monster, a pet and the like.
+  SCVisibleObjEnterFallItem* AsDrop() { return std::get_if<SCVisibleObjEnterFallItem>(&record); }
+
+  // Of a role, a creature or an NPC. Those who see it hear of changes at the end of the update.
+  AttrSet* Attr();
+  // 0 for what has no hit points.
+  int64_t Hp();
+
+  ObjId id = 0;
+  Place place;  // Changed by World.
+  int dir = 4;
+  // A role, or the message that shows it.
+  std::variant<Role*, SCVisibleObjEnter, SCSpecialEntity, SCVisibleObjEnterFallItem> record;
+  std::optional<Tile> home;  // Of a monster that lives in its scene, and comes back there after its death.
+
+ private:
+  friend class World;
+  SCVisibleObjEnter* OfKind(bool npc);
+
+  AttrSet told_;         // The attributes as the others know them.
+  std::set<ObjId> seen_;  // What a role's client has been shown.
+  std::optional<std::string> area_;
+};
+
+class World {
+ public:
+  using KillHook = std::function<void(Entity& victim, Entity* killer)>;
+
+  static World& Of(GameServer& server);
+  explicit World(GameServer& server);
+  ~World();
+
+  // --- Finding. A role is in the world while it is played, and a scripted one from its first Teleport.
+
+  Entity* Find(ObjId id);
+  Entity* Find(const Role& role) { return Find(role.obj_id); }
+  // Everything at most `range` steps away, nearest first.
+  std::vector<Entity*> Near(const Place& place, int range);
+  // Where the role is, or was when it left.
+  static const Place& PlaceOf(Role& role) { return role.State<Place>(); }
+  // Null for a scene that has no map.
+  const ZoneGrid* Zones(int scene_id);
+
+  // --- Coming and going. Each lands on the open tile nearest to its place.
+
+  // Gives the record its id. For anything that the next two do not cover: pets, carts, portals.
+  Entity& Spawn(const Place& place, decltype(Entity::record) record);
+  // Null for an id that the monster table lacks.
+  Entity* SpawnMonster(const Place& place, int monster_id);
+  // Item 0 is coins. It lies there for a minute.
+  Entity& DropItem(const Place& place, int item_id, int count = 1);
+  void Remove(ObjId id);
+
+  // False, and nothing happens, for a scene that has no map.
+  bool Teleport(Role& role, const Place& place);
+  // To the NPC's side, in whichever scene it stands.
+  bool TeleportToNpc(Role& role, int npc_id);
+  // Walks there in a straight line, which is meant for a neighbouring tile. A role that reaches a door goes through.
+  void Move(Entity& entity, Tile tile);
+
+  // --- Fighting
+
+  // True when that kills it. A dead creature is removed after a while.
+  bool Hurt(Entity& victim, int64_t damage, Entity* attacker = nullptr);
+  void OnKilled(KillHook hook) { kill_hooks_.push_back(std::move(hook)); }
+  // A role has come into a map: at login, by a door or by a teleport.
+  void OnArrived(GameServer::RoleHook hook) { arrive_hooks_.push_back(std::move(hook)); }
+
+  // To every client that sees the entity, and to its own.
+  template <NotificationMessage Message>
+  void Broadcast(Entity& about, const Message& message) {
+    for (Role* role : Watchers(about)) role->Send(message);
+    if (Role* own = about.AsRole()) own->Send(message);
+  }
+
+  // For the feature that installs it.
+  void Enter(Role& role);
+  void Update();
+
+ private:
+  struct Map;
+
+  const Map* MapOf(int scene_id);
+  Tile LandingTile(const Place& place);
+  void Populate(const MapId& id, const ServerSceneConfig& config);
+  void SpawnResident(const Place& place, int monster_id);
+  void PutAt(Entity& entity, const Place& place);
+  std::vector<Role*> Watchers(const Entity& entity);
+  void TellAttrChanges(Entity& entity);
+  void UpdateView(Entity& viewer);
+
+  GameServer& server_;
+  std::map<ObjId, std::unique_ptr<Entity>> entities_;
+  std::vector<std::unique_ptr<Entity>> removed_;
+  std::map<int, std::unique_ptr<Map>> maps_;
+  std::set<MapId> populated_;
+  uint32_t next_serial_ = 1;
+  std::vector<KillHook> kill_hooks_;
+  std::vector<GameServer::RoleHook> arrive_hooks_;
+};
+
+}  // namespace tavo::sandbox
