@@ -214,7 +214,8 @@ Entity& World::DropItem(const Place& place, int item_id, int count) {
   drop.fall_time = now;
   drop.expire_time = now + kDropSeconds;
   if (const auto item = server_.Tables().GetIfAny(ItemConfigTable(item_id), item_id)) {
-    drop.item_name = item->name;
+    const std::string* name = FindIn(server_.Tables().Keep(Lang::Item), fmt::format("n{}", item_id));
+    drop.item_name = name ? *name : item->name;
     drop.item_type = static_cast<int>(item->type);
     drop.icon_id = item->icon;
     drop.color = item->color;

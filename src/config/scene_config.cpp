@@ -14,6 +14,7 @@ int SceneConfig::Floor() const {
 void SceneConfig::Fields(TableReader& r) {
   r("id", id)("name", name)("width", width)("height", height);
   r.Opt("scene_type", scene_type).Opt("decorations", decorations);
+  for (int key = 0; SceneDecoration& decoration : decorations) decoration.key = ++key;
 }
 
 void ServerSceneConfig::Door::Fields(TableReader& r) {
@@ -31,6 +32,8 @@ void ServerSceneConfig::Monster::Fields(TableReader& r) {
 void ServerSceneConfig::Fields(TableReader& r) {
   r("entry", entry).Opt("teleport", teleport).Opt("npc", npc).Opt("monster", monster).Opt("area", area);
   r.Opt("oneKeyPickUp", oneKeyPickUp).Opt("openAutoFight", openAutoFight).Opt("hideRoleHead", hideRoleHead);
+  r.Opt("hideMainTaskBar", hideMainTaskBar).Opt("hideFindBossIcon", hideFindBossIcon);
+  r.Opt("showSecondKillIcon", showSecondKillIcon)("needGuideBiSha", needGuideBiSha);
 }
 
 }  // namespace tavo

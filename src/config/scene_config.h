@@ -3,6 +3,7 @@
 
 #include "base/tile.h"
 #include "config/table.h"
+#include "protocolcommon/scene_enums.h"
 
 namespace tavo {
 
@@ -11,6 +12,7 @@ struct SceneDecoration {
   std::string name;
   int x = 0;  // In tiles.
   int y = 0;
+  int key = 0;  // Unique in its scene and never 0: its position in the file, from 1. Whoever adds one gives it a key.
   std::optional<int> hhji_decorations_area_id;  // Set on those that a dungeon adds to mark one of its areas.
 
   void Fields(TableReader& r) { r("id", id).Opt("name", name)("x", x)("y", y); }
@@ -39,15 +41,6 @@ struct SceneListEntry {
 };
 // Only the scenes listed here have a record.
 inline constexpr Table<std::map<int, SceneListEntry>> Config_scenelist{TableFolder::kScenes, "scenelist"};
-
-enum class MapAreaAttribute {
-  aaSaft = 1,
-  aaCrossMan = 2,  // Roles do not stand in each other's way.
-  aaCrossMonster = 3,
-  aaSaftRelive = 4,
-  aaNotCallZhanJiang = 5,
-  aaNotHereRelive = 6,
-};
 
 // Positions are tiles.
 struct ServerSceneConfig {
@@ -87,6 +80,11 @@ struct ServerSceneConfig {
     void Fields(TableReader& r) { r("area_name", area_name)("range", range).Opt("attri", attri); }
   };
 
+  struct SkillGuide {
+    std::array<int, 2> roleLevelRange{};  // Both ends count.
+    void Fields(TableReader& r) { r("roleLevelRange", roleLevelRange); }
+  };
+
   std::optional<Place> entry;  // Where a role arrives when no tile is named. The map's centre when absent.
   std::vector<Door> teleport;
   std::vector<Npc> npc;
@@ -95,6 +93,10 @@ struct ServerSceneConfig {
   int oneKeyPickUp = 0;  // 1: nothing is picked up automatically.
   int openAutoFight = 0;
   int hideRoleHead = 0;
+  int hideMainTaskBar = 0;
+  int hideFindBossIcon = 0;
+  int showSecondKillIcon = 0;
+  std::optional<SkillGuide> needGuideBiSha;
 
   void Fields(TableReader& r);
 };

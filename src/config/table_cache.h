@@ -61,6 +61,9 @@ class TableCache {
     return std::static_pointer_cast<const T>(Load(key, &ParseTable<T>, lookup));
   }
 
+  // The text of a file that is no table, such as a map.
+  std::optional<std::string> ReadFile(const std::string& file) const { return read_(file); }
+
   // Forgets the tables last asked for more than `seconds` ago on the game clock.
   void DropIdle(double seconds);
   // Every table is read afresh on its next use. What Keep gave out stays valid.

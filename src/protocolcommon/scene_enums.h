@@ -12,17 +12,15 @@ inline constexpr int DigOreSceneId = 86;
 inline constexpr int JingjiChangSceneId = 87;  // The arena.
 inline constexpr int BinghuoSceneId = 88;      // The ice-and-fire battlefield.
 
-namespace MapAreaAttribute {
-enum : int {
-  aaSaft = 1,        // A safe area.
-  aaSaftRelive = 2,  // A safe area in which the dead revive.
-  aaCrossMan = 3,    // Roles do not block their tiles.
-  aaCrossMonster = 4,
-  aaNotHereRelive = 5,
-  aaNotCallZhanJiang = 6,
+enum class MapAreaAttribute {
+  aaSaft = 1,
+  aaCrossMan = 2,  // Roles do not stand in each other's way.
+  aaCrossMonster = 3,
+  aaSaftRelive = 4,
+  aaNotCallZhanJiang = 5,
+  aaNotHereRelive = 6,
   aaNotThroughRole = 20,  // In any area of a map: the main role never steps onto another.
 };
-}
 
 // The values of ACTOR_PK_MODE.
 namespace GameEnum {

@@ -5,7 +5,6 @@
 #include "config/scene_config.h"
 #include "core/fps_sample_util.h"
 #include "core/game_map_helper.h"
-#include "engine/game_map.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
@@ -15,7 +14,7 @@
 #include "game/scene/drop_flight.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
-#include "game/scene/map_loading.h"
+#include "game/dialogs/map_loading.h"
 #include "game/scene/scene_area.h"
 #include "game/scene/scene_camera.h"
 #include "game/scene/scene_messages.h"
@@ -104,14 +103,13 @@ void Scene::ChangeScene(int scene_id, int scene_type, int fb_id) {
   if (const GameMap* map = map_helper.GetGameMap())
     HandleRenderUnit().UpdateWorldSize(map->getLogicWidth(), map->getLogicHeight());
   map_helper.ResetViewCenterPoint();
-  camera_->ShowSmallMap(*scene_config_);
   CreateMainRole();
 
   MapLoading& loading = MapLoading::Instance();
-  loading.SetLoadCompleteCallBack([old_type, scene_type] {
+  loading.SetLoadCompleteCallBack([old_type, scene_type](int) {
     if (Scene* scene = Find()) std::shared_ptr(scene->scene_logic_)->Enter(old_type, scene_type);
   });
-  loading.StartLoad(scene_id, old_type);
+  loading.StartLoad(scene_id);
 }
 
 void Scene::ClearScene() {

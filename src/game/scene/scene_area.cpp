@@ -69,7 +69,8 @@ const SceneAreaInfo& SceneAreas::Store(int scene_id, SceneAreaInfo info) {
 
 void SceneAreas::OnAreaAttr(const SCAreaAttr& message) {
   const bool was_danger = cur_area_info_.is_danger;
-  cur_area_info_ = {message.area_name, IsDangerous(message.area_name), {message.attr_t.begin(), message.attr_t.end()}};
+  cur_area_info_ = {message.area_name, IsDangerous(message.area_name)};
+  for (const int attribute : message.attr_t) cur_area_info_.attr_t.insert(static_cast<MapAreaAttribute>(attribute));
   if (cur_area_info_.is_danger != was_danger)
     SysMsgCtrl::FloatingTopRightText(was_danger ? Language::Map::EnteredSafeArea : Language::Map::LeftSafeArea);
   GlobalEventSystem().Fire(SceneEventType::SCENE_AREA_ATTR_CHANGE);

@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "base/tile.h"
+#include "protocolcommon/scene_enums.h"
 
 namespace tavo {
 
@@ -21,7 +22,7 @@ inline constexpr std::array<Tile, 3> MAP_AREA_DEFAULT_PARAM{{{0, 0}, {0, 1}, {1,
 struct CurAreaInfo {
   std::string area_name;
   bool is_danger = false;
-  std::set<int> attr_t;  // Of MapAreaAttribute.
+  std::set<MapAreaAttribute> attr_t;
 };
 
 struct SceneArea {
@@ -34,7 +35,7 @@ struct SceneArea {
 struct SceneAreaInfo {
   SceneArea default_area;
   std::vector<SceneArea> area_list;  // The others.
-  std::map<int, int> attr_t;         // The default area's attributes, each with its first value.
+  std::map<MapAreaAttribute, int> attr_t;         // The default area's attributes, each with its first value.
 };
 
 class SceneAreas {

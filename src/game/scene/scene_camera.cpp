@@ -1,21 +1,13 @@
 #include "game/scene/scene_camera.h"
 
 #include "base/log.h"
-#include "base/lookup.h"
 #include "config/scene_config.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
-#include "engine/widgets/x_image.h"
 #include "game/common/game_vo_manager.h"
 #include "game/scene/scene.h"
-#include "gameui/xui.h"
-#include "manager/config_manager.h"
 
 namespace tavo {
-
-SceneCamera::~SceneCamera() {
-  if (small_map_) small_map_->removeFromParent();
-}
 
 void SceneCamera::SetSceneCameraScaleTo(double scale, double seconds) {
   const float current = GameMapHelper::Instance().GetCameraScale();
@@ -40,21 +32,6 @@ bool SceneCamera::StepZoom(double elapsed) {
 void SceneCamera::ResetZoom() {
   GameMapHelper::Instance().SetCameraScale(1);
   camera_end_scale_.reset();
-}
-
-void SceneCamera::ShowSmallMap(const SceneConfig& config) {
-  if (!small_map_) {
-    small_map_ = HandleRenderUnit().GetCoreScene().addChildToRenderGroup(XImage::create(), GRQ_TERRAIN - 1);
-    small_map_->setAnchorPoint(0, 0);
-    small_map_->setTouchEnabled(false);
-  }
-  const SceneListEntry* entry = FindIn(Config(Config_scenelist), config.id);
-  const std::string path = ResPath::GetGameSmallMapPath(entry ? entry->res_id.value_or(1) : 1);
-  XUI::AsyncLoadTexture(small_map_, path, [image = small_map_.get(), map = Size(config.width, config.height)] {
-    const Size picture = image->getContentSize();
-    if (picture.width > 0 && picture.height > 0)
-      image->setScale(map.width / picture.width, map.height / picture.height);
-  });
 }
 
 void SceneCamera::CheckClientObj() {

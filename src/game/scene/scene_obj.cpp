@@ -2,7 +2,6 @@
 
 #include "base/timer_quest.h"
 #include "core/game_map_helper.h"
-#include "engine/game_map.h"
 #include "engine/sprite.h"
 #include "game/common/color.h"
 #include "game/scene/draw_obj.h"
@@ -19,7 +18,7 @@ constexpr int kOpacityInShadow = 127;
 
 bool BlocksItsTile(SceneObjType type) {
   if (type != SceneObjType::Role && type != SceneObjType::Monster) return false;
-  const int crossable = type == SceneObjType::Role ? MapAreaAttribute::aaCrossMan : MapAreaAttribute::aaCrossMonster;
+  const auto crossable = type == SceneObjType::Role ? MapAreaAttribute::aaCrossMan : MapAreaAttribute::aaCrossMonster;
   return !Scene::Instance().GetCurAreaInfo().attr_t.contains(crossable);
 }
 
@@ -43,7 +42,7 @@ void SceneObj::Remove() {
   CancelOwned();
   make_gray_delay_timer_.Cancel();
   model_->Release();
-  if (GameMap* map = CurrentMap()) map->resetZoneInfo(logic_pos_);
+  if (GameMap* map = HandleGameMapHandler().GetGameMap()) map->resetZoneInfo(logic_pos_);
 }
 
 void SceneObj::LoadInfoFromVo() { SetLogicPos({vo_->pos_x, vo_->pos_y}); }
@@ -69,7 +68,7 @@ void SceneObj::UpdateModelPos() {
 
 void SceneObj::UpdateZoneInfo() {
   if (logic_pos_ == old_logic_pos_ || !BlocksItsTile(obj_type_)) return;
-  GameMap* map = CurrentMap();
+  GameMap* map = HandleGameMapHandler().GetGameMap();
   if (!map) return;
   map->resetZoneInfo(old_logic_pos_);
   map->setZoneInfo(logic_pos_, ZONE_TYPE_BLOCK);
@@ -78,7 +77,7 @@ void SceneObj::UpdateZoneInfo() {
 bool SceneObj::IsInBlock() const { return GameMapHelper::IsBlock(logic_pos_); }
 
 void SceneObj::CheckShadow() {
-  const GameMap* map = CurrentMap();
+  const GameMap* map = HandleGameMapHandler().GetGameMap();
   if (map && IsNeedCheckShadow()) ShadowChange(map->getZoneInfo(logic_pos_).value_or(0) >= ZoneType::ShadowBegin);
 }
 

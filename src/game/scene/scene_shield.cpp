@@ -17,9 +17,6 @@ namespace {
 
 using namespace SETTING_TYPE;
 
-// No setting hides hats; only the frame rate does.
-constexpr int SHIELD_HATS = -1;
-
 constexpr int kCapFps = 30;
 constexpr int kFpsWithoutShield = kCapFps + 1;
 
@@ -29,11 +26,11 @@ struct FpsLevel {
   bool at_once = true;  // Or only when a role's visibility is next set.
 };
 constexpr FpsLevel kFpsLevels[] = {
-    {CLOSE_TITLE, 45},  {SHIELD_WING, 41}, {SHIELD_PHANTOM, 41, false}, {SHIELD_CLOTH, 41, false}, {SHIELD_HATS, 37},
+    {CLOSE_TITLE, 45},  {SHIELD_WING, 41}, {SHIELD_PHANTOM, 41, false}, {SHIELD_CLOTH, 41, false},
     {SHIELD_HANDS, 37}, {SHIELD_HERO, 34}, {SHIELD_PET, 32},            {SHIELD_ZHENQI, kCapFps},
 };
 
-constexpr int kRoleSettings[] = {SHIELD_WING,   SHIELD_PHANTOM, SHIELD_HATS, SHIELD_HANDS,
+constexpr int kRoleSettings[] = {SHIELD_WING,   SHIELD_PHANTOM, SHIELD_HANDS,
                                  SHIELD_ZHENQI, SHIELD_CLOTH,   CLOSE_TITLE, SIMPLE_ROLE_NAME};
 constexpr int kMonsterSettings[] = {SHIELD_MONSTER_NAME, SHIELD_MONSTER, SHIELD_PET,
                                     SHIELD_HERO,         SHIELD_WING,    SHIELD_CLOTH};
@@ -56,7 +53,6 @@ bool SceneShield::IsPingbiTitle() const { return Hides(CLOSE_TITLE); }
 bool SceneShield::IsPingbiWing() const { return Hides(SHIELD_WING); }
 bool SceneShield::IsPingbiPhantom() const { return Hides(SHIELD_PHANTOM); }
 bool SceneShield::IsPingbiCloth() const { return Hides(SHIELD_CLOTH); }
-bool SceneShield::IsPingbiDouli() const { return Hides(SHIELD_HATS); }
 bool SceneShield::IsPingbiHands() const { return Hides(SHIELD_HANDS); }
 bool SceneShield::IsPingbiHero() const { return Hides(SHIELD_HERO); }
 bool SceneShield::IsPingbiPet() const { return Hides(SHIELD_PET); }
@@ -65,7 +61,6 @@ bool SceneShield::GetIsPingbiOtherRole() const { return IsSet(SHIELD_OTHERS); }
 bool SceneShield::GetIsPingbiGuildRole() const { return IsSet(SHIELD_SAME_CAMP); }
 
 bool SceneShield::IsNeedPingBiRole(const Role& role) const {
-  if (role.GetVo().is_shadow) return false;
   return GetIsPingbiOtherRole() || (GetIsPingbiGuildRole() && IsGuildMember(role));
 }
 
@@ -141,7 +136,6 @@ void SceneShield::Apply(int setting, Role& role) const {
     case SIMPLE_ROLE_NAME: return role.SetNameLayerSimple(IsSet(setting));
     case SHIELD_WING: return role.SetIsPingbiChibang(hidden);
     case SHIELD_PHANTOM: return role.SetIsPingbiPhantom(hidden);
-    case SHIELD_HATS: return role.SetIsPingbiDouli(hidden);
     case SHIELD_HANDS: return role.SetIsPingbiHands(hidden);
     case SHIELD_ZHENQI: return role.SetIsPingbiZhenqi(hidden);
     case SHIELD_CLOTH: return role.SetIsPingbiCloth(hidden);
@@ -167,7 +161,6 @@ void SceneShield::RefreshPingBiRoleOne(Role& role) const {
 }
 
 void SceneShield::SetRoleVisible(Role& role, bool visible) const {
-  if (role.GetVo().is_shadow) return;
   role.GetModel().SetVisible(visible);
   for (const int setting : kRoleSettings) Apply(setting, role);
 }

@@ -1,7 +1,6 @@
 #include "game/scene/special_obj.h"
 
 #include "core/game_map_helper.h"
-#include "engine/game_map.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene_strings.h"
@@ -30,13 +29,13 @@ void SpecialObj::InitAnimation() {
 
 // Auto-battle must not wander through a portal into another map.
 void SpecialObj::UpdateZoneInfo() {
-  if (!IsPortal() || !CurrentMap()) return;
+  if (!IsPortal() || !HandleGameMapHandler().GetGameMap()) return;
   if (!block_centre_) block_centre_ = GetLogicPos();
   BlockSurroundings(GuajiCache.guaji_type == GuajiType::Auto);
 }
 
 void SpecialObj::BlockSurroundings(bool block) const {
-  GameMap* map = CurrentMap();
+  GameMap* map = HandleGameMapHandler().GetGameMap();
   if (!map || !block_centre_) return;
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
