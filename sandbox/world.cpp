@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/direction.h"
 #include <fmt/core.h>
+#include "base/direction.h"
 #include "base/lookup.h"
 #include "config/item_config.h"
 #include "config/monster_cfg.h"
@@ -132,9 +132,8 @@ std::vector<Entity*> World::Near(const Place& place, int range) {
     if (entity->place.map == place.map && GetStepDistance(entity->place.tile, place.tile) <= range)
       near.push_back(entity.get());
   }
-  std::ranges::stable_sort(near, {}, [&](const Entity* entity) {
-    return GameMath::GetSquaredDistance(entity->place.tile, place.tile);
-  });
+  std::ranges::stable_sort(
+      near, {}, [&](const Entity* entity) { return GameMath::GetSquaredDistance(entity->place.tile, place.tile); });
   return near;
 }
 
@@ -143,7 +142,8 @@ Tile World::LandingTile(const Place& place) {
   if (!map) return place.tile;
   const ZoneGrid& zones = map->zones;
   Tile tile = {std::clamp(place.tile.x, 0, zones.width() - 1), std::clamp(place.tile.y, 0, zones.height() - 1)};
-  if (place.tile == Tile()) tile = map->config.entry ? map->config.entry->At() : Tile{zones.width() / 2, zones.height() / 2};
+  if (place.tile == Tile())
+    tile = map->config.entry ? map->config.entry->At() : Tile{zones.width() / 2, zones.height() / 2};
   return zones.nearestOpen(tile).value_or(tile);
 }
 
@@ -199,9 +199,12 @@ Entity* World::SpawnMonster(const Place& place, int monster_id) {
   monster.entity_type = config->race == EntityType::GatherMonster ? config->race : EntityType::Monster;
   monster.monster_type = config->monsterType;
   monster.monster_id = monster_id;
-  monster.attr = {{ENTITY_MODEL_ID, 1.0 * config->modelid},       {CREATURE_LEVEL, 1.0 * config->level},
-                  {CREATURE_MOVE_SPEED, 1.0 * config->moveSpeed}, {CREATURE_ATTACK_SPEED, 1.0 * config->attackSpeed},
-                  {ACTOR_WEAPON_APPEARANCE, 1.0 * config->weapon}, {ACTOR_WING_APPEARANCE, 1.0 * config->wing},
+  monster.attr = {{ENTITY_MODEL_ID, 1.0 * config->modelid},
+                  {CREATURE_LEVEL, 1.0 * config->level},
+                  {CREATURE_MOVE_SPEED, 1.0 * config->moveSpeed},
+                  {CREATURE_ATTACK_SPEED, 1.0 * config->attackSpeed},
+                  {ACTOR_WEAPON_APPEARANCE, 1.0 * config->weapon},
+                  {ACTOR_WING_APPEARANCE, 1.0 * config->wing},
                   {ACTOR_EQUIP_WEIGHT, config->wAbsDefTms > 0 ? config->wAbsDefTms : -1.0}};
   monster.attr.SetWide(CREATURE_HP_L, config->nMaxHp);
   monster.attr.SetWide(CREATURE_MAX_HP_L, config->nMaxHp);
@@ -329,7 +332,8 @@ bool World::Hurt(Entity& victim, int64_t damage, Entity* attacker) {
   if (hp > 0) return false;
 
   const auto [x, y] = victim.place.tile;
-  Broadcast(victim, SCEntityDie{.obj_id = victim.id, .killer_obj_id = attacker ? attacker->id : 0, .pos_x = x, .pos_y = y});
+  Broadcast(victim,
+            SCEntityDie{.obj_id = victim.id, .killer_obj_id = attacker ? attacker->id : 0, .pos_x = x, .pos_y = y});
   if (!victim.AsRole()) server_.After(kCorpseSeconds, [this, id = victim.id] { Remove(id); });
   if (victim.home) {
     server_.After(kRespawnSeconds, [this, home = Place{victim.place.map, *victim.home},

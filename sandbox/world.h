@@ -61,7 +61,7 @@ struct Entity : StateSlots {
   friend class World;
   SCVisibleObjEnter* OfKind(bool npc);
 
-  AttrSet told_;         // The attributes as the others know them.
+  AttrSet told_;          // The attributes as the others know them.
   std::set<ObjId> seen_;  // What a role's client has been shown.
   std::optional<std::string> area_;
 };

@@ -45,8 +45,12 @@ void InstallWorld(GameServer& server) {
   server.OnRoleLeft([&](Role& role) { world.Remove(role.obj_id); });
   server.OnTick([&](double) { world.Update(); });
 
-  server.On<CSMoveReq>([&](Role& role, const CSMoveReq& step) { Step(world, role, {step.pos_x, step.pos_y}, step.dir); });
-  const auto transmit = [&](Role& role, const auto& to) { world.Teleport(role, {{to.scene_id}, {to.pos_x, to.pos_y}}); };
+  server.On<CSMoveReq>([&](Role& role, const CSMoveReq& step) {
+    Step(world, role, {step.pos_x, step.pos_y}, step.dir);
+  });
+  const auto transmit = [&](Role& role, const auto& to) {
+    world.Teleport(role, {{to.scene_id}, {to.pos_x, to.pos_y}});
+  };
   server.On<CSSceneTransmitReq>(transmit);
   server.On<CSTransmitToRobEscortReq>(transmit);
   server.On<CSQuicklyTransmitReq>([&](Role& role, const CSQuicklyTransmitReq& request) {

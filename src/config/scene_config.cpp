@@ -14,7 +14,7 @@ int SceneConfig::Floor() const {
 void SceneConfig::Fields(TableReader& r) {
   r("id", id)("name", name)("width", width)("height", height);
   r.Opt("scene_type", scene_type).Opt("decorations", decorations);
-  for (int key = 0; SceneDecoration& decoration : decorations) decoration.key = ++key;
+  for (int key = 0; SceneDecoration & decoration : decorations) decoration.key = ++key;
 }
 
 void ServerSceneConfig::Door::Fields(TableReader& r) {

@@ -1,5 +1,7 @@
 #include "game/scene/draw_obj.h"
 
+#include <utility>
+
 #include "base/clock.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"

@@ -1,6 +1,8 @@
 // The scene's life, its frame and its change of maps. The objects are in scene_objects.cpp.
 #include "game/scene/scene.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "config/scene_config.h"
 #include "core/fps_sample_util.h"
@@ -8,13 +10,13 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
+#include "game/dialogs/map_loading.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
-#include "game/dialogs/map_loading.h"
 #include "game/scene/scene_area.h"
 #include "game/scene/scene_camera.h"
 #include "game/scene/scene_messages.h"
@@ -119,7 +121,7 @@ void Scene::ClearScene() {
 
   obj_group_list_.clear();
   for (auto& [obj_id, obj] : std::exchange(obj_list_, {})) {
-    if (obj != main_role_) Discard(std::move(obj));
+    if (!obj->IsMainRole()) Discard(std::move(obj));
   }
   shield_->OnCleared();
   client_obj_id_inc_ = -1;

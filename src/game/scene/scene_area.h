@@ -34,8 +34,8 @@ struct SceneArea {
 
 struct SceneAreaInfo {
   SceneArea default_area;
-  std::vector<SceneArea> area_list;  // The others.
-  std::map<MapAreaAttribute, int> attr_t;         // The default area's attributes, each with its first value.
+  std::vector<SceneArea> area_list;        // The others.
+  std::map<MapAreaAttribute, int> attr_t;  // The default area's attributes, each with its first value.
 };
 
 class SceneAreas {

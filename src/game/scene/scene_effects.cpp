@@ -33,7 +33,8 @@ Sprite PlayOnce(const ResPath::Anim& anim, Vec2 position, std::function<void()> 
 }
 
 Sprite Fly(int effect_id, Vec2 from, const Action& flight, int zorder, std::function<void()> on_end = {}) {
-  Sprite sprite = RenderUnit::CreateAnimSprite(ResPath::GetEffectUiAnimPath(effect_id), FrameTime::Effect, kFlyingLoops);
+  Sprite sprite =
+      RenderUnit::CreateAnimSprite(ResPath::GetEffectUiAnimPath(effect_id), FrameTime::Effect, kFlyingLoops);
   sprite->setPosition(from);
   sprite->runAction(Sequence(flight, Call(Finish(sprite, std::move(on_end)))));
   return HandleRenderUnit().AddUi(sprite, zorder);
@@ -50,7 +51,8 @@ Sprite CreateOnceEffect(const ResPath::Anim& anim, Vec2 position, int group, std
 }
 
 Sprite CreateOnceUiEffect(int effect_id, Vec2 position, int zorder, std::function<void()> on_end) {
-  return HandleRenderUnit().AddUi(PlayOnce(ResPath::GetEffectUiAnimPath(effect_id), position, std::move(on_end)), zorder);
+  return HandleRenderUnit().AddUi(PlayOnce(ResPath::GetEffectUiAnimPath(effect_id), position, std::move(on_end)),
+                                  zorder);
 }
 
 void CreateFootPrint(const Role& role, int effect_id) {

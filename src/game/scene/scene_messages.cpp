@@ -1,5 +1,7 @@
 #include "game/scene/scene_messages.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/text.h"

@@ -1,5 +1,7 @@
 #include "game/scene/scene_obj.h"
 
+#include <utility>
+
 #include "base/timer_quest.h"
 #include "core/game_map_helper.h"
 #include "engine/sprite.h"
@@ -25,7 +27,10 @@ bool BlocksItsTile(SceneObjType type) {
 }  // namespace
 
 SceneObj::SceneObj(SceneObjType type, std::shared_ptr<BaseVo> vo)
-    : obj_type_(type), vo_(std::move(vo)), model_(std::make_unique<DrawObj>(this)), presence_(std::make_shared<char>()) {}
+    : obj_type_(type),
+      vo_(std::move(vo)),
+      model_(std::make_unique<DrawObj>(this)),
+      presence_(std::make_shared<char>()) {}
 
 SceneObj::~SceneObj() = default;
 

@@ -89,7 +89,7 @@ void Scene::ChangeMainRoleObjId(ObjId obj_id) {
 
 // Its record is shared, so the id in it may no longer be the one that it is filed under.
 void Scene::UnregisterMainRole() {
-  std::erase_if(obj_list_, [this](const auto& entry) { return entry.second == main_role_; });
+  std::erase_if(obj_list_, [this](const auto& entry) { return entry.second.get() == main_role_.get(); });
   obj_group_list_.erase(SceneObjType::MainRole);
 }
 
@@ -101,7 +101,7 @@ void Scene::DeleteObj(ObjId obj_id) {
 void Scene::DeleteNow(ObjId obj_id) {
   const auto entry = obj_list_.find(obj_id);
   if (entry == obj_list_.end()) return;
-  if (entry->second == main_role_) return Log("Scene:DeleteObj warning: try to remove mainrole");
+  if (entry->second->IsMainRole()) return Log("Scene:DeleteObj warning: try to remove mainrole");
 
   std::shared_ptr<SceneObj> obj = std::move(entry->second);
   obj_list_.erase(entry);

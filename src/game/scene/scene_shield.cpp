@@ -1,5 +1,7 @@
 #include "game/scene/scene_shield.h"
 
+#include <utility>
+
 #include "base/lookup.h"
 #include "core/fps_sample_util.h"
 #include "game/common/events/scene_event_type.h"
@@ -22,16 +24,16 @@ constexpr int kFpsWithoutShield = kCapFps + 1;
 
 struct FpsLevel {
   int setting;
-  int below;                 // Under this frame rate the part is hidden as if by its setting.
+  int below;            // Under this frame rate the part is hidden as if by its setting.
   bool at_once = true;  // Or only when a role's visibility is next set.
 };
 constexpr FpsLevel kFpsLevels[] = {
-    {CLOSE_TITLE, 45},  {SHIELD_WING, 41}, {SHIELD_PHANTOM, 41, false}, {SHIELD_CLOTH, 41, false},
-    {SHIELD_HANDS, 37}, {SHIELD_HERO, 34}, {SHIELD_PET, 32},            {SHIELD_ZHENQI, kCapFps},
+    {CLOSE_TITLE, 45}, {SHIELD_WING, 41}, {SHIELD_PHANTOM, 41, false}, {SHIELD_CLOTH, 41, false}, {SHIELD_HANDS, 37},
+    {SHIELD_HERO, 34}, {SHIELD_PET, 32},  {SHIELD_ZHENQI, kCapFps},
 };
 
-constexpr int kRoleSettings[] = {SHIELD_WING,   SHIELD_PHANTOM, SHIELD_HANDS,
-                                 SHIELD_ZHENQI, SHIELD_CLOTH,   CLOSE_TITLE, SIMPLE_ROLE_NAME};
+constexpr int kRoleSettings[] = {SHIELD_WING,  SHIELD_PHANTOM, SHIELD_HANDS,    SHIELD_ZHENQI,
+                                 SHIELD_CLOTH, CLOSE_TITLE,    SIMPLE_ROLE_NAME};
 constexpr int kMonsterSettings[] = {SHIELD_MONSTER_NAME, SHIELD_MONSTER, SHIELD_PET,
                                     SHIELD_HERO,         SHIELD_WING,    SHIELD_CLOTH};
 

@@ -51,7 +51,9 @@ bool IsSparedAlly(const Role& target, const Role& me) {
 
 int UpperHalf(const RoleVo& vo, OBJ_ATTR index) { return static_cast<int>(vo.attr.Get(index) >> 16 & 0xffff); }
 
-bool HasState(const RoleVo& vo, EntityState state) { return vo.attr.Get(CREATURE_STATE) >> static_cast<int>(state) & 1; }
+bool HasState(const RoleVo& vo, EntityState state) {
+  return vo.attr.Get(CREATURE_STATE) >> static_cast<int>(state) & 1;
+}
 
 void PlaySceneMusic(int scene_id, int scene_type) {
   int music_id = AudioBg::Default;
