@@ -13,7 +13,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(BasicGm);
   FEATURE(RoleLevel);
   FEATURE(Login);
-  // FEATURE(World);
+  FEATURE(World);
   FEATURE(Calendar);
   FEATURE(Settings);
   FEATURE(Skills);

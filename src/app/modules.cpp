@@ -33,6 +33,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
+#include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
@@ -167,7 +168,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<PrivilegeCtrl>,
     // Make<CardHandlebookCtrl>,
     // Make<ActMsGift>,
-    // Make<Scene>,
+    Make<Scene>,
     // Make<ShenDingCtrl>,
     // Make<PrestigeCtrl>,
     // Make<BattleFuwenCtrl>,

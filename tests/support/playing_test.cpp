@@ -1,10 +1,9 @@
 #include "tests/support/playing_test.h"
 
-#include "base/event_system.h"
-#include "game/common/events/scene_event_type.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "game/login/session_keys.h"
+#include "game/scene/scene.h"
 #include "sandbox/accounts.h"
 
 namespace tavo {
@@ -31,10 +30,7 @@ void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
 bool LoginTest::RunUntilPlaying() {
   if (!RunUntilStarted() || !RunUntil(HasRole)) return false;
   const LoginView& view = LoginController::Instance().GetLoginView();
-  if (RunUntil([&] { return !view.IsOpen(); }, 2)) return true;
-  // TODO(game/scene): the scene fires this; then only wait.
-  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 0, 0, 0);
-  return !view.IsOpen();
+  return RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; });
 }
 
 }  // namespace tavo

@@ -137,7 +137,7 @@ Value Dump(const Driver& driver) {
     for (std::string& link : manager->GetOpenLinks()) views.Push(std::move(link));
   }
   return Value::Object(
-      {{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}, {"role", Driver::DescribeRole()}});
+      {{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}, {"role", Driver::DescribeRole()}, {"objects", Driver::DescribeObjects()}});
 }
 
 }  // namespace tavo

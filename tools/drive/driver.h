@@ -76,6 +76,8 @@ class Driver {
   static bool HasRole();
   // Null until then.
   static Value DescribeRole();
+  // What stands in the scene, with its tile.
+  static Value DescribeObjects();
 
   // --- Looking
 

@@ -4,6 +4,8 @@
 #include "engine/widgets/x_edit_box.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "gamenet/game_net.h"
@@ -64,11 +66,32 @@ void Driver::Gm(std::string_view line) {
 Value Driver::DescribeRole() {
   if (!HasRole()) return {};
   const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
+  const Scene& scene = Scene::Instance();
+  const Tile tile = scene.GetMainRole().GetLogicPos();
   return Value::Object({{"name", role.name},
                         {"level", role.attr.Get(OBJ_ATTR::CREATURE_LEVEL)},
-                        {"x", role.pos_x},
-                        {"y", role.pos_y},
-                        {"scene", role.scene_id}});
+                        {"x", tile.x},
+                        {"y", tile.y},
+                        {"scene", scene.GetSceneId()}});
+}
+
+Value Driver::DescribeObjects() {
+  // In the order of SceneObjType.
+  static constexpr const char* kKinds[] = {"Unknown",    "MainRole",  "Role",      "Monster",   "DiamondPet",
+                                           "Npc",        "FallItem",  "SpecialObj", "EffectObj", "Decoration",
+                                           "DirOreObj",  "GatherObj", "FireObj"};
+  Value objects = Value::Array();
+  if (!Scene::Find()) return objects;
+  std::vector<SceneObj*> list = Scene::Instance().GetObjList();
+  std::ranges::sort(list, {}, &SceneObj::GetObjId);
+  for (const SceneObj* obj : list) {
+    objects.Push(Value::Object({{"id", obj->GetObjId()},
+                                {"kind", kKinds[static_cast<int>(obj->GetType())]},
+                                {"name", obj->GetName()},
+                                {"x", obj->GetLogicPos().x},
+                                {"y", obj->GetLogicPos().y}}));
+  }
+  return objects;
 }
 
 }  // namespace tavo

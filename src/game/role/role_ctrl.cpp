@@ -5,6 +5,8 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/common/view_def.h"
 #include "game/login/login_controller.h"
 #include "host/user_default.h"
@@ -69,8 +71,7 @@ RoleReport RoleCtrl::GetRoleReport() {
 void RoleCtrl::OnCreateMainRole(const SCCreateMainRole& message) {
   MainLoader::Instance().CloseReconnectView();
   FillRecord(Record(), message);
-  // TODO(game/scene): leave this to Scene::ChangeMainRoleObjId.
-  Record().obj_id = message.obj_id;
+  Scene::Instance().ChangeMainRoleObjId(message.obj_id);
 
   Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
   Fire(LoginEventType::ENTER_GAME_SERVER_SUCC);
@@ -83,8 +84,11 @@ void RoleCtrl::OnCreateMainRole(const SCCreateMainRole& message) {
 
 void RoleCtrl::OnAttrChange(const AttrEntry& entry) {
   const double old_value = data_.FindAttr(entry.index).value_or(0);
-  // TODO(game/scene): hand it to SetAttr of the scene's main role, where there is one.
-  Record().attr.Set(entry.index, entry.value);
+  if (const Scene* scene = Scene::Find(); scene && scene->IsCreateMainRole()) {
+    scene->GetMainRole().SetAttr(entry.index, entry.value);
+  } else {
+    Record().attr.Set(entry.index, entry.value);
+  }
   data_.OnChangeAttr(entry.index, entry.value, old_value);
 
   if (entry.value == old_value) return;

@@ -75,7 +75,7 @@ MainRole& Scene::CreateMainRole() {
   main_role_ = std::make_shared<MainRole>(std::move(vo));
   is_create_main_role_ = true;
   Add(main_role_);
-  shield_->OnCreated(*main_role_);
+  shield_->OnMainRoleCreated(*main_role_);
   return *main_role_;
 }
 

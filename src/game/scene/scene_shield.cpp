@@ -77,7 +77,7 @@ bool SceneShield::GetIsInAppearLimitList(const Role& role) const {
   return limit_appear_role_list_.contains(role.GetObjId());
 }
 
-void SceneShield::OnCreated(MainRole& role) const {
+void SceneShield::OnMainRoleCreated(MainRole& role) const {
   for (const int setting : kRoleSettings) Apply(setting, role);
 }
 

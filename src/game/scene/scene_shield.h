@@ -44,7 +44,7 @@ class SceneShield : private Listener {
   void OnFpsCallback(int fps);
 
   // What the scene tells it.
-  void OnCreated(MainRole& role) const;
+  void OnMainRoleCreated(MainRole& role) const;
   void OnCreated(Role& role);
   void OnCreated(Monster& monster) const;
   void OnCreated(FallItem& item) const;

@@ -1,0 +1,128 @@
+// The client and the sandbox's world together.
+#include "sandbox/world.h"
+
+#include "game/login/session_keys.h"
+#include "platform/platform.h"
+#include "game/scene/scene_requests.h"
+#include "sandbox/accounts.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/scene_objects.h"
+
+namespace tavo {
+namespace {
+
+using sandbox::Entity;
+using sandbox::World;
+
+class WorldTest : public PlayingTest {
+ protected:
+  World& world() { return World::Of(server()); }
+  const sandbox::Place& MyPlace() { return World::PlaceOf(role()); }
+
+  bool WalkTo(Tile tile) {
+    bool ended = false;
+    return Me().DoMoveByPos(tile, 0, [&] { ended = true; }) && RunUntil([&] { return ended; }, 60);
+  }
+
+  static std::set<ObjId> ServerIds() {
+    std::set<ObjId> ids;
+    for (const SceneObj* obj : Scene::Instance().GetObjList()) {
+      if (obj->GetObjId() > 0) ids.insert(obj->GetObjId());
+    }
+    return ids;
+  }
+
+  // The client holds what it held before, less a monster that went while it was away, and can walk on.
+  void ExpectBackInTheWorld(const std::function<void()>& reconnect) {
+    Gm("@teleport 1 52 30");
+    const std::set<ObjId> ids = ServerIds();
+    const Tile tile = Me().GetLogicPos();
+    const ObjId stale = world().SpawnMonster(MyPlace(), 1)->id;
+    Wait(0.2);
+    ASSERT_TRUE(ServerIds().contains(stale));
+    const ObjRef<> old_me = &Me();
+
+    server().DropConnections();
+    world().Remove(stale);
+    reconnect();
+    ASSERT_TRUE(RunUntil([&] { return !old_me && HasRole() && Scene::Instance().GetSceneId() == 1; }, 60));
+    Wait(2);
+    EXPECT_EQ(ServerIds(), ids);
+    EXPECT_EQ(Me().GetLogicPos(), tile);
+    EXPECT_TRUE(WalkTo(tile + Tile{0, -3}));
+    EXPECT_EQ(MyPlace().tile, Me().GetLogicPos());
+  }
+};
+
+TEST_F(WorldTest, TheRoleWalksFromTheTownThroughADoorToAField) {
+  EXPECT_EQ(Scene::Instance().GetSceneName(), "龙城");
+  EXPECT_EQ(Me().GetLogicPos(), (Tile{108, 87}));
+  EXPECT_TRUE(Scene::Instance().GetNpcByNpcId(1));
+  Wait(1);
+  Shot("world_town");
+
+  ASSERT_TRUE(WalkTo({108, 113}));
+  EXPECT_EQ(MyPlace().tile, (Tile{108, 113}));
+  EXPECT_FALSE(Scene::Instance().GetNpcByNpcId(93)) << "it has left the view";
+  EXPECT_THAT(Texts(), Has("青竹林"));
+  Shot("world_door");
+
+  Me().DoMoveByPos({108, 117});
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 1; }));
+  Wait(1);
+  EXPECT_EQ(Me().GetLogicPos(), (Tile{56, 14}));
+  EXPECT_EQ(MyPlace().tile, Me().GetLogicPos());
+
+  SceneRequests::SendQuicklyTransportReqByNpcId(1);
+  Me().DoAttack();
+  Wait(1);
+  EXPECT_EQ(Scene::Instance().GetSceneId(), 2);
+  Push(SCRestPos{.pos_x = 100, .pos_y = 87});
+  Me().DoMoveByDir(GameMath::DirLeft);
+  Wait(1);
+  EXPECT_EQ(Me().GetLogicPos(), MyPlace().tile) << "a step from the wrong tile is taken back";
+}
+
+TEST_F(WorldTest, OthersAreSeenToComeWalkFallAndGo) {
+  Gm("@teleport 1 52 30");
+  sandbox::Role& other = sandbox::CreateAccountRole(server(), "other", "s1.青鸾", 2, 1);
+  other.State<sandbox::RoleFacts>().guild_name = "青云门";
+  ASSERT_TRUE(world().Teleport(other, {{1}, {49, 28}}));
+  world().Move(*world().Find(other), {50, 28});
+  other.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, 20);
+  Gm("@dropitem 7001");
+  Wait(1);
+  const ObjRef<Role> seen = Scene::Instance().GetObjectByRoleId(other.id);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->GetLogicPos(), (Tile{50, 28}));
+  EXPECT_EQ(seen->GetWuQiResId(), 20);
+  EXPECT_EQ(Scene::Instance().GetFallItemList().size(), 1u);
+  Shot("world_field");
+
+  const size_t monsters = Scene::Instance().GetMonsterList().size();
+  const ObjRef<Monster> victim = Scene::Instance().GetMonsterList().at(0);
+  EXPECT_FALSE(world().Hurt(*world().Find(victim->GetObjId()), 1));
+  EXPECT_TRUE(world().Hurt(*world().Find(victim->GetObjId()), 99999));
+  Wait(1);
+  EXPECT_TRUE(victim->IsDead());
+  world().Teleport(other, {});
+  Wait(10);
+  EXPECT_FALSE(victim || seen);
+  EXPECT_EQ(Scene::Instance().GetMonsterList().size(), monsters);
+}
+
+TEST_F(WorldTest, AQuickReconnectLeavesNothingOver) {
+  ExpectBackInTheWorld([] {});
+}
+
+TEST_F(WorldTest, AReconnectByRestartLeavesNothingOver) {
+  ExpectBackInTheWorld([this] {
+    SessionKey::IS_RECONNECT_ING.SetFlag(true);
+    ReStart();
+    Frame();
+    ASSERT_TRUE(RunUntilPlaying());
+  });
+}
+
+}  // namespace
+}  // namespace tavo
