@@ -72,7 +72,8 @@ class Crowd {
         fighter.DoAttack();
       } else {
         const Tile here = fighter.GetLogicPos();
-        fighter.DoMove(here + GameMath::DirOffset(GameMath::GetDirectionNumber(Me().GetLogicPos() + Anywhere() - here)));
+        fighter.DoMove(here +
+                       GameMath::DirOffset(GameMath::GetDirectionNumber(Me().GetLogicPos() + Anywhere() - here)));
       }
       fighter.SetHp(Random::Int(1, 100));
     }

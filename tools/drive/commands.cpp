@@ -136,8 +136,11 @@ Value Dump(const Driver& driver) {
   if (const ViewManager* manager = ViewManager::Find()) {
     for (std::string& link : manager->GetOpenLinks()) views.Push(std::move(link));
   }
-  return Value::Object(
-      {{"views", views}, {"texts", texts}, {"nodes", driver.DescribeNodes()}, {"role", Driver::DescribeRole()}, {"objects", Driver::DescribeObjects()}});
+  return Value::Object({{"views", views},
+                        {"texts", texts},
+                        {"nodes", driver.DescribeNodes()},
+                        {"role", Driver::DescribeRole()},
+                        {"objects", Driver::DescribeObjects()}});
 }
 
 }  // namespace tavo

@@ -4,10 +4,10 @@
 #include "engine/widgets/x_edit_box.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
-#include "game/scene/main_role.h"
-#include "game/scene/scene.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "gamenet/game_net.h"
 #include "platform/global_config.h"
 #include "platform/platform.h"
@@ -77,9 +77,9 @@ Value Driver::DescribeRole() {
 
 Value Driver::DescribeObjects() {
   // In the order of SceneObjType.
-  static constexpr const char* kKinds[] = {"Unknown",    "MainRole",  "Role",      "Monster",   "DiamondPet",
-                                           "Npc",        "FallItem",  "SpecialObj", "EffectObj", "Decoration",
-                                           "DirOreObj",  "GatherObj", "FireObj"};
+  static constexpr const char* kKinds[] = {"Unknown",   "MainRole",  "Role",       "Monster",   "DiamondPet",
+                                           "Npc",       "FallItem",  "SpecialObj", "EffectObj", "Decoration",
+                                           "DirOreObj", "GatherObj", "FireObj"};
   Value objects = Value::Array();
   if (!Scene::Find()) return objects;
   std::vector<SceneObj*> list = Scene::Instance().GetObjList();

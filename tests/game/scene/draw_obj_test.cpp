@@ -16,7 +16,9 @@ struct Dummy : SceneObj {
   int stops = 0;
 };
 
-LayerAnim Burst(int loops = COMMON_CONSTS::MAX_LOOPS) { return {.anim = ResPath::GetEffectAnimPath(1), .loops = loops}; }
+LayerAnim Burst(int loops = COMMON_CONSTS::MAX_LOOPS) {
+  return {.anim = ResPath::GetEffectAnimPath(1), .loops = loops};
+}
 
 using DrawObjTest = GameTest;
 
@@ -79,16 +81,19 @@ TEST_F(DrawObjTest, EachPropertyReachesOnlyItsLayers) {
 }
 
 TEST_F(DrawObjTest, OneShotEffectsRemoveThemselves) {
-  const size_t ui_nodes = HandleRenderUnit().GetUiNode()->getChildrenCount();
+  const auto on_screen = [] {
+    return std::ranges::count(HandleRenderUnit().GetUiNode()->getChildren(), "AnimateSprite", &Node::getDescription);
+  };
   int ends = 0;
   const auto on_map = SceneEffects::CreateOnceEffect(1, {100, 100}, GRQ_SCENE_OBJ, [&] { ++ends; });
   SceneEffects::CreateOnceUiEffect(1, {100, 100}, 1, [&] { ++ends; });
   SceneEffects::PlayOneFlyEffect({.on_end = [&] { ++ends; }});
   EXPECT_TRUE(on_map->isInScene());
+  EXPECT_EQ(on_screen(), 2);
   Wait(2);
   EXPECT_EQ(ends, 3);
   EXPECT_FALSE(on_map->isInScene());
-  EXPECT_EQ(HandleRenderUnit().GetUiNode()->getChildrenCount(), ui_nodes);
+  EXPECT_EQ(on_screen(), 0);
 }
 
 TEST(AnimateSpritePoolTest, ReusesSpritesUntilItIsCleared) {

@@ -206,7 +206,9 @@ TEST_F(SceneTest, TapsSelectOrStepAndSwipesAreAnnounced) {
 }
 
 TEST_F(SceneTest, SettingsAndTheFrameRateHideOtherPlayers) {
-  const auto set = [](int setting, bool on) { GlobalEventSystem().Fire(SettingEventType::SYSTEM_SETTING_CHANGE, setting, on); };
+  const auto set = [](int setting, bool on) {
+    GlobalEventSystem().Fire(SettingEventType::SYSTEM_SETTING_CHANGE, setting, on);
+  };
   const auto draws = [](const Role& role, std::initializer_list<int> layers) {
     return std::ranges::any_of(layers, [&](int layer) {
       const auto sprite = std::dynamic_pointer_cast<AnimateSprite>(role.GetModel().GetLayerNode(GRQ_SCENE_OBJ, layer));
@@ -382,7 +384,8 @@ TEST_F(SceneTest, DecorationsFollowTheViewAsItZooms) {
 TEST_F(SceneTest, ChallengesAreAnsweredOldestFirst) {
   TestNet net;
   PkRequests requests;
-  for (const char* name : {"甲", "甲", "乙", "丙"}) requests.Add({.req_name = name, .scene_id = 1, .scene_name = "青竹林"});
+  for (const char* name : {"甲", "甲", "乙", "丙"})
+    requests.Add({.req_name = name, .scene_id = 1, .scene_name = "青竹林"});
   for (const auto& [button, name, left] : {std::tuple{"取消", "甲", 2u}, {"确定", "乙", 0u}}) {
     requests.AskOldest();
     Wait(0.5);

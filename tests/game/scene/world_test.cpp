@@ -2,8 +2,8 @@
 #include "sandbox/world.h"
 
 #include "game/login/session_keys.h"
-#include "platform/platform.h"
 #include "game/scene/scene_requests.h"
+#include "platform/platform.h"
 #include "sandbox/accounts.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
@@ -77,7 +77,7 @@ TEST_F(WorldTest, TheRoleWalksFromTheTownThroughADoorToAField) {
   Me().DoAttack();
   Wait(1);
   EXPECT_EQ(Scene::Instance().GetSceneId(), 2);
-  Push(SCRestPos{.pos_x = 100, .pos_y = 87});
+  Push(SCRestPos{.pos_x = 104, .pos_y = 87});
   Me().DoMoveByDir(GameMath::DirLeft);
   Wait(1);
   EXPECT_EQ(Me().GetLogicPos(), MyPlace().tile) << "a step from the wrong tile is taken back";
