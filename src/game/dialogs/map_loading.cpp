@@ -1,5 +1,6 @@
 #include "game/dialogs/map_loading.h"
 
+#include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/dialogs/loading_panel.h"
@@ -15,6 +16,7 @@ struct MapLoading::Ui {
 MapLoading::MapLoading() {
   zorder_ = COMMON_CONSTS::ZORDER_CHANGE_SCENE;
   is_async_load_ = false;
+  HandleGameMapHandler().SetLoadingQuery([] { return Find() && Find()->GetIsLoading(); });
 }
 
 MapLoading::~MapLoading() = default;

@@ -44,6 +44,12 @@ float DrawDigits(Node& holder, const std::string& prefix, int64_t value, float s
   return x;
 }
 
+// Their holder is level with the foot of the label.
+void DrawStandingDigits(Node& holder, int64_t capability, float spacing) {
+  DrawDigits(holder, kCapabilityDigits, capability, spacing);
+  for (const NodePtr& digit : holder.getChildren()) digit->setAnchorPoint(0.5f, 0);
+}
+
 // Shows a higher value every tick, and ends one tick after it has shown `to`.
 Action CountUp(int64_t from, int64_t to, const std::function<void(int64_t)>& show) {
   const int64_t step = (to - from + kTicks - 1) / kTicks;
@@ -88,9 +94,9 @@ void SceneText::PlayCapabilityChangeEffect(int64_t capability) {
   RenderUnit::CreateEffect(kCapabilityGlowEffect, node, {.position = Vec2(267, 7), .zorder = -1})
       ->setScale(1.5f, 1.65f);
   Node* const digits = AddHolder(*node, {140, -20}).get();
-  DrawDigits(*digits, kCapabilityDigits, old, 25);
+  DrawStandingDigits(*digits, old, 25);
 
-  const auto show = [digits](int64_t value) { DrawDigits(*digits, kCapabilityDigits, value, 32); };
+  const auto show = [digits](int64_t value) { DrawStandingDigits(*digits, value, 32); };
   const auto show_gain = [counter = node.get(), gain = capability - old] { RaiseGain(*counter, gain, kRiseSeconds); };
   node->runAction(Sequence(CountUp(old, capability, show), Call(show_gain), Delay(kRiseSeconds),
                            FlyToHud(MainUiNodeName::HeadbarCap, position)));

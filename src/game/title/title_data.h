@@ -17,7 +17,9 @@ class TitleData {
   // TODO(game/title): the record of a title, for the `title` mark; null for an unknown id.
   static const TitleConfig* GetTitleConfig(int /*title_id*/) { return nullptr; }
   // TODO(game/title): the effect of that role's customised title, or else of the title's record.
-  static int GetTitleEffId(int /*title_id*/, std::optional<uint32_t> /*role_id*/ = {}) { return 0; }
+  static int GetTitleEffId(int title_id, std::optional<uint32_t> /*role_id*/ = {}) {
+    return title_id > 0 ? 400 + title_id : 0;
+  }
 };
 
 }  // namespace tavo

@@ -1,0 +1,185 @@
+#include "engine/sprite.h"
+#include "engine/widgets/x_loading_bar.h"
+#include "engine/widgets/x_rich_text.h"
+#include "game/common/global_data.h"
+#include "game/scene/board/companion_boards.h"
+#include "game/scene/board/role_name_board.h"
+#include "game/scene/board/title_board.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/scene_text.h"
+#include "gameui/board/hp_mp_board.h"
+#include "host/file_utils.h"
+#include "host/files.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/scene_objects.h"
+
+namespace tavo {
+namespace {
+
+using enum OBJ_ATTR;
+using testing::ElementsAre;
+using testing::Pair;
+
+using BoardsTest = PlayingTest;
+
+// The lines that say something, by their height.
+std::map<float, std::string> Lines(const NameBoard& board) {
+  std::map<float, std::string> lines;
+  for (const NodePtr& line : board.GetRootNode()->getChildren()) {
+    if (!line->getShownText().empty()) lines[line->getPositionY()] = line->getShownText();
+  }
+  return lines;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> ChildrenOf(const Node& parent) {
+  std::vector<std::shared_ptr<T>> found;
+  for (const NodePtr& child : parent.getChildren()) {
+    if (auto typed = std::dynamic_pointer_cast<T>(child)) found.push_back(typed);
+  }
+  return found;
+}
+
+// The digits of the pictures "<prefix>N.png" under a node.
+std::string Digits(Node& root, std::string_view prefix) {
+  std::string digits;
+  root.walk([&](Node& node) {
+    const auto* sprite = dynamic_cast<Sprite*>(&node);
+    const size_t at = sprite ? sprite->getTexturePath().find(prefix) : std::string::npos;
+    if (at != std::string::npos) digits += sprite->getTexturePath()[at + prefix.size()];
+    return true;
+  });
+  return digits;
+}
+
+TEST_F(BoardsTest, ARolesLinesStackAndItsEffectsCircle) {
+  RoleVo vo;
+  vo.name = "{color;ff0000;甲}";
+  vo.guild_name = "帮";
+  RoleNameBoard board;
+  board.SetRole(vo, Tile{3, 4});
+  board.SetOfficeName({BoardText{"将军", {}}});
+  EXPECT_THAT(Lines(board), ElementsAre(Pair(8, vo.name), Pair(30, "帮"), Pair(60, "将军")));
+
+  vo.partner_name = "乙";
+  GlobalData::is_show_role_pos = true;
+  board.SetRole(vo, Tile{3, 4});
+  EXPECT_THAT(Lines(board), ElementsAre(Pair(8, vo.name + "(3, 4)"), Pair(30, testing::StartsWith("乙")),
+                                        Pair(60, "帮"), Pair(90, "将军")));
+  board.SetIsSimple(true);
+  GlobalData::is_show_role_pos = false;
+  EXPECT_THAT(Lines(board), ElementsAre(Pair(8, vo.name)));
+
+  const std::vector<BoardEffect> two{{913, {}, "futi"}, {912, {}, "huti"}};
+  board.SetRollEffect(two);
+  Wait(0.3);
+  const auto rollers = ChildrenOf<AnimateSprite>(*board.GetRootNode());
+  ASSERT_EQ(rollers.size(), 2u);
+  EXPECT_NEAR((rollers[0]->getPosition() - rollers[1]->getPosition()).Length(), 36, 0.1);
+  board.SetRollEffect(two);
+  EXPECT_EQ(ChildrenOf<AnimateSprite>(*board.GetRootNode()), rollers);
+  board.SetRollEffect({two[0]});
+  EXPECT_THAT(ChildrenOf<AnimateSprite>(*board.GetRootNode()), testing::IsEmpty());
+
+  NameBoard plain;
+  const BoardImage mark{ResPath::GetScene("zs_vip_num_1")};
+  plain.SetNameList({mark, mark, BoardNumberImage{mark.img_path}, BoardText{"丙", {}}});
+  EXPECT_EQ(ChildrenOf<XRichText>(*plain.GetRootNode())[0]->getPositionX(), -14);
+  plain.SetOffY(-200);
+  plain.SetHeight(140);
+  EXPECT_EQ(plain.GetRootNode()->getPosition(), Vec2(0, -60));
+
+  HpMpBoard bars;
+  bars.SetHpPercent(1.7);
+  bars.SetInnerPercent(0.25);
+  const auto drawn = ChildrenOf<XLoadingBar>(*bars.GetRootNode());
+  EXPECT_EQ(std::pair(drawn.at(0)->getPercent(), drawn.at(1)->getPercent()), std::pair(100.0, 25.0));
+}
+
+TEST_F(BoardsTest, TitlesAreSortedAndRiseWithTheNameLines) {
+  for (const int id : {5, 12, 28}) {
+    WriteFile(fmt::format("{}config/server/config/rank/headTitle/headTitle{}.json",
+                          FileUtils::getInstance().getUpdatedDataPath(), id),
+              fmt::format(R"({{"titleId": {}, "titleType": 1, "staitcAttrs": []}})", id));
+  }
+  RoleVo vo;
+  RoleTitleBoard board;
+  const auto titles = [&](int packed) {
+    vo.attr.Set(ACTOR_CURRENT_HEAD_TITLE, packed);
+    board.CreateTitleEffect(vo);
+    return board.GetTitleIds();
+  };
+  EXPECT_THAT(titles(0x050C), ElementsAre(5, 12, 0));
+  EXPECT_THAT(titles(0x05F0), ElementsAre(0xF0, 5, 0));
+  EXPECT_THAT(titles(0x0500), ElementsAre(5, 0, 0));
+  vo.attr.Set(ACTOR_SOCIAL_MASK, 1 << 7);
+  EXPECT_THAT(titles(0x1C05), ElementsAre(201, 28, 5));
+
+  const std::vector<NodePtr> slots = board.GetRootNode()->getChildren();
+  board.SetTitleVisible(false);
+  EXPECT_TRUE(!slots[0]->isVisible() && slots[1]->isVisible() && !slots[2]->isVisible());
+  board.SetTitleListOffsetY(145);
+  EXPECT_EQ(slots[2]->getPositionY(), 310);
+  vo.guild_name = vo.partner_name = "甲";
+  board.SetTitleListOffsetY(145);
+  EXPECT_EQ(slots[2]->getPositionY(), 352);
+
+  std::vector<int> ids{5};
+  for (const int evil_level : {1, 2, 3}) RoleTitleBoard::EvilTitleFilter(ids, evil_level);
+  EXPECT_THAT(ids, ElementsAre(COMMON_CONSTS::EVIL_TITLE_3, 5));
+
+  SpriteTitleBoard sprite;
+  sprite.CreateTitleEffect(7);
+  sprite.SetTitleListOffsetY(100);
+  EXPECT_THAT(sprite.GetTitleIds(), ElementsAre(7, 0, 0, 0));
+  EXPECT_EQ(sprite.GetRootNode()->getChildren()[3]->getPositionY(), 345);
+}
+
+TEST_F(BoardsTest, CompanionsNameTheirOwnerAndCountersRunUpToTheirGain) {
+  Role& noble = AddRoleNearMe({2, -4}, {{ACTOR_CURRENT_HEAD_TITLE, 0x0201}, {ACTOR_SOCIAL_MASK, 1 << 7}});
+  noble.SetGuildName("龙城第一帮");
+  noble.SetPartnerName("小雪");
+  MonsterVo vo;
+  vo.name = "战神";
+  vo.owner_name = "s1.云游";
+  vo.mabi_race = 1500;
+  auto hero = std::make_unique<HeroNameBoard>();
+  hero->SetHero(vo);
+  EXPECT_THAT(Lines(*hero), ElementsAre(Pair(8, "云游的战神")));
+  hero->SetHeight(140);
+  AddMonsterNearMe({6, -4}).SetNameBoard(std::move(hero));
+  PetNameBoard pet;
+  vo.owner_name.clear();
+  pet.SetPet(vo);
+  EXPECT_THAT(Lines(pet), ElementsAre(Pair(8, "战神")));
+
+  SceneText& text = SceneText::Instance();
+  text.old_role_capability = 2000;
+  text.PlayCapabilityChangeEffect(1000);
+  EXPECT_FALSE(Find("capability_counter"));
+  text.PlayCapabilityChangeEffect(1015);
+  text.PlayCapabilityChangeEffect(5000);
+  text.PlayExpChangeEffect(12345);
+  ASSERT_EQ(FindAll("capability_counter").size(), 1u);
+
+  std::vector<std::string> shown;
+  RunUntil([&] {
+    const std::string digits = Digits(*Find("capability_counter"), "zdl_y_");
+    if (shown.empty() || shown.back() != digits) shown.push_back(digits);
+    return digits.size() > 4;
+  });
+  EXPECT_THAT(shown,
+              ElementsAre("1000", "1002", "1004", "1006", "1008", "1010", "1012", "1014", "1016", "1015", "101515"));
+  EXPECT_EQ(Digits(*Find("exp_counter"), "exp_g_"), "12345");
+  SceneText::EnterSafe();
+  Wait(0.4);
+  Shot("scene_boards");
+
+  Wait(1.2);
+  EXPECT_FALSE(Find("capability_counter") || Find("exp_counter"));
+  text.PlayCapabilityChangeEffect(5001);
+  EXPECT_EQ(Digits(*Find("capability_counter"), "zdl_y_"), "5000");
+}
+
+}  // namespace
+}  // namespace tavo
