@@ -14,4 +14,11 @@ std::string FormatSecond(double seconds, int style) {
   return style == 2 && whole < 3600 ? minutes : fmt::format("{:02}:{}", whole / 3600, minutes);
 }
 
+std::string FormatSecond2Str(double seconds) {
+  const int64_t whole = std::max<int64_t>(Truncate(seconds), 0);
+  if (whole >= 86400) return fmt::format("{}天{}小时", whole / 86400, whole / 3600 % 24);
+  if (whole >= 3600) return fmt::format("{}小时{}分", whole / 3600, whole / 60 % 60);
+  return whole >= 60 ? fmt::format("{}分{}秒", whole / 60, whole % 60) : fmt::format("{}秒", whole);
+}
+
 }  // namespace tavo::TimeUtil

@@ -7,5 +7,7 @@ namespace tavo::TimeUtil {
 
 // Style 3 is "01:02:03". Style 2 leaves the hours out while there are none. Less than nothing reads as 0.
 std::string FormatSecond(double seconds, int style = 3);
+// In words, with the two largest units: "2天3小时", "5分0秒", "42秒". Less than nothing reads as 0.
+std::string FormatSecond2Str(double seconds);
 
 }  // namespace tavo::TimeUtil

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
@@ -12,6 +13,11 @@ class ChatCtrl {
   static void ClickHelpTran(ObjId /*role_handle*/, int /*scene_id*/, int /*x*/, int /*y*/) {}
   // TODO(game/chat): open the private chat with that player.
   static void AddPrivateRequset(const std::string& /*name*/, uint32_t /*role_id*/) {}
+
+  // TODO(game/chat): the checks before a line is sent.
+  static void SendChannelChat(CHANNEL_TYPE channel, std::string content) {
+    Send(CSChatReq{.channel_type = channel, .content = std::move(content)});
+  }
 };
 
 }  // namespace tavo

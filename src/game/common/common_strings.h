@@ -45,6 +45,11 @@ inline constexpr char s[] = "秒";
 }  // namespace TimeList
 
 // Roles.
+inline constexpr char Ji[] = "级";
+inline constexpr char Zhuan[] = "转";
+inline constexpr char Xing[] = "星";
+inline constexpr char Unlimited[] = "无限制";
+inline constexpr char No[] = "不限";
 inline constexpr char LevelFormat[] = "%d级%d转";
 inline constexpr std::array ProfName{"通用", "战士", "法师", "道士"};
 inline constexpr std::array CampName{"中立", "朱雀", "青龙", "玄武"};

@@ -1,6 +1,7 @@
 // The strengthening levels of the ten base slots.
 #pragma once
 
+#include "game/common/common_data_manager.h"
 #include "config/equip_slots.h"
 
 namespace tavo {
@@ -14,6 +15,9 @@ class QianghuaData {
   static int GetBetterStrengthHandPos(ItemType) { return EQUIP_HAND_POS::LEFT; }
   // TODO(game/equipment): the slot's level.
   static int GetStrengthLevel(int /*slot*/) { return 0; }
+
+  // TODO(game/equipment): what a level of the slot gives; empty without a row. The profession defaults to the role's.
+  static AttrList GetStrengthenAttrCfg(int /*slot*/, int /*level*/, std::optional<int> /*prof*/ = {}) { return {}; }
 };
 
 }  // namespace tavo

@@ -1,6 +1,8 @@
 // The slots of the god furnace.
 #pragma once
 
+#include "game/common/common_data_manager.h"
+#include "game/tip/tip_def.h"
 #include "base/singleton.h"
 #include "game/common/base_data.h"
 #include "game/item/item_ref.h"
@@ -18,6 +20,14 @@ class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
 
   // TODO(game/god_furnace): the slot's level as a piece of equipment.
   static ItemRef GetVirtualEquipData(int /*slot*/) { return nullptr; }
+
+  static bool IsVirtualEquipType(ItemType type) { return type >= ItemType::itTheDragon && type <= ItemType::itShenDing; }
+  static int ItemType2Slot(ItemType type) { return static_cast<int>(type) - static_cast<int>(ItemType::itTheDragon); }
+  // TODO(game/god_furnace): the level that such a piece stands for, and what its tip adds to each attribute row.
+  static int GetOrder(const ItemDataWrapper&) { return 0; }
+  static std::vector<AttrRow> GetAddRows(int /*item_id*/) { return {}; }
+  // TODO(game/god_furnace): the markup of the slot's holy patterns; empty while all are at level 0.
+  static std::string GetHolyAttrShow(int /*slot*/, EquipTip /*from*/) { return {}; }
 };
 
 }  // namespace tavo

@@ -1,6 +1,8 @@
 // The special rings that the role wears.
 #pragma once
 
+#include "game/common/common_data_manager.h"
+#include "game/equip/equip_data.h"
 #include "game/item/item_ref.h"
 
 namespace tavo {
@@ -9,6 +11,15 @@ class SpecialRingData {
  public:
   // TODO(game/special_ring): the ring worn at that position.
   static std::optional<int> GetSpecialRingIdBySlot(int /*position*/) { return std::nullopt; }
+
+  // TODO(game/special_ring): the main role's ring at a position, which is the ring type less 1.
+  static ItemRef GetSpecialRingBySlot(int /*position*/) { return nullptr; }
+  // TODO(game/special_ring): the ring page's is_other, which it must clear when it closes.
+  static bool IsOtherShown() { return false; }
+  // TODO(game/special_ring): the name of a ring type, what its spirit gives at a level, and a suit of rings.
+  static std::string GetSynthesisCfgNameByType(int /*type*/) { return {}; }
+  static AttrList GetSpiritAttrCfg(int /*type*/, int /*level*/) { return {}; }
+  static SuitData GetEquipSuitAttr(int /*suit_type*/) { return {}; }
 };
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 // The gems that are set into equipment.
 #pragma once
 
+#include <optional>
 #include <array>
 
 #include "protocolcommon/item_type.h"
@@ -14,6 +15,9 @@ class StoneData {
   static bool IsStoneEquip(ItemType type) { return type >= ItemType::itWeapon && type <= ItemType::itShoes; }
   // TODO(game/stone): the gem in each socket of an equipment slot; 0 is empty.
   static std::array<int, 5> GetSlotStones(int /*slot*/) { return {}; }
+
+  // TODO(game/stone): the gem item of a socket's value; nothing for 0 or a value outside the inlay table.
+  static std::optional<int> GetStoneItemID(int /*stone_index*/) { return std::nullopt; }
 };
 
 }  // namespace tavo

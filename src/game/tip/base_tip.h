@@ -25,7 +25,26 @@ class BaseTip : public BaseView {
   void SetData(const ItemDataWrapper& data, EquipTip from, const TipParams& params, bool show_model = false);
 
  private:
+  struct Ui;
+
+  void OpenCallBack() override;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override { data_.reset(); }
+
+  // Answers the height of the column.
+  float StackParts();
+  void ShowBackground(const ItemConfig& config, float height);
+  void ShowEffect(const ItemConfig& config, float height);
+  void ShowModel();
+
   PartsCfg parts_cfg_;
+  std::optional<ItemDataWrapper> data_;
+  EquipTip from_view_ = EquipTip::FROM_NORMAL;
+  TipParams handle_param_t_;
+  bool show_model_ = false;
+  Built<Ui> ui_{this};
 };
 
 }  // namespace tavo

@@ -7,6 +7,14 @@
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/shop/shop_ctrl.h"
+#include "base/text.h"
+#include "config/tip_cfg.h"
+#include "config/ways.h"
+#include "game/common/view_manager.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/item/item_data.h"
+#include "game/dialogs/dialog_strings.h"
+#include "game/tip/item_tips.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
@@ -26,12 +34,22 @@ std::string RewardAndWays(int item_id, int64_t num) {
 
 }  // namespace
 
-TipCtrl::TipCtrl() : desc_tip_(std::make_unique<DescTip>()), alert_(std::make_unique<Alert>()) {}
+TipCtrl::TipCtrl() : item_tips_(std::make_unique<ItemTips>()), desc_tip_(std::make_unique<DescTip>()), alert_(std::make_unique<Alert>()) {}
 
 TipCtrl::~TipCtrl() = default;
 
-// TODO(game/tip): the item tips.
-void TipCtrl::OpenItem(const ItemDataWrapper&, EquipTip, const TipParams&) {}
+void TipCtrl::OpenItem(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  if (item.item_id == 0) return;
+  if (from == EquipTip::FROM_BAG && ViewDef("Storage").IsOpen()) from = EquipTip::FROM_BAG_ON_BAG_STORAGE;
+
+  ItemTips& tips = *Instance().item_tips_;
+  switch (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(item.item_id).type)) {
+    case TIP_SHOW_TYPE::EQUIP: return tips.OpenEquipTip(item, from, params);
+    case TIP_SHOW_TYPE::ITEM: return tips.OpenItemTip(item, from, params);
+    case TIP_SHOW_TYPE::CARD: return OpenPreviewTip(item, from, params);
+    case TIP_SHOW_TYPE::BATTLE_LINE: return tips.OpenBattleLineTip(item, from, params);
+  }
+}
 
 void TipCtrl::CloseEquip() { ViewDef("EquipTip").Close(); }
 
@@ -46,6 +64,20 @@ void TipCtrl::OpenGetNewStuffTip(int item_id, int64_t num) {
 void TipCtrl::OpenBuyTip(const std::string& text) { OpenWithParam(ViewDef("BuyTip"), {text}); }
 
 void TipCtrl::OpenNewBuyTip(const std::string& text) { OpenWithParam(ViewDef("NewBuyTip"), {text}); }
+
+void TipCtrl::FollowWay(const GetWay& way) {
+  if (way.kind == GetWay::Kind::ViewLink) {
+    const std::string link = way.target;
+    ViewManager::Instance().CloseAllView();
+    ViewManager::Instance().OpenViewByStr(link);
+  } else if (const auto point = ToInt(way.target); point && way.kind == GetWay::Kind::MoveTo) {
+    OpenAlert(Language::Shop::BuyTipMoveTo, [point] {
+      MoveCache.end_type = MoveEndType::Normal;
+      GuajiCtrl::FlyByIndex(*point);
+      ViewManager::Instance().CloseAllView();
+    });
+  }
+}
 
 void TipCtrl::OpenQuickBuyItem(int item_id, std::optional<MoneyType> money) {
   OpenWithParam(ViewDef("QuickBuy"), {item_id, money ? Value(static_cast<int>(*money)) : Value()});

@@ -13,6 +13,8 @@ namespace tavo {
 
 class Alert;
 class DescTip;
+class ItemTips;
+struct GetWay;
 
 // One row of the list of ways to get something.
 struct StuffWay {
@@ -45,6 +47,8 @@ class TipCtrl : public Singleton<TipCtrl> {
   // Those two for a ready text: a reward mark that names the item, then the marks of its ways.
   static void OpenBuyTip(const std::string& text);
   static void OpenNewBuyTip(const std::string& text);
+  // Opens the way's view, or asks before flying to its place.
+  static void FollowWay(const GetWay& way);
   static void OpenQuickBuyItem(int item_id, std::optional<MoneyType> money = {});
   // Buys `count` and uses them, or else asks how many, in steps of `add_num`.
   static void OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, int64_t count,
@@ -64,6 +68,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   // TODO(game/tip): the tip of cards, shadow wings, zhenqi, titles and diamonds.
   static void OpenPreviewTip(const ItemDataWrapper&, EquipTip /*from*/, const TipParams&) {}
 
+  std::unique_ptr<ItemTips> item_tips_;
   std::unique_ptr<DescTip> desc_tip_;
   std::unique_ptr<Alert> alert_;
 };

@@ -1,10 +1,25 @@
 #include "game/tip/tip_sub.h"
 
+#include "base/format.h"
+#include "game/common/res_path.h"
 #include "game/item/item_data.h"
 #include "game/tip/base_tip.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
 
 namespace tavo {
+
+std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width) {
+  const auto rich = XUI::CreateRichText(top_left, {width, 0});
+  rich->setAnchorPoint(XUI::LEFT_TOP);
+  return rich;
+}
+
+void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size) {
+  // The strip takes no room, so the title is written over it.
+  const std::string markup = Format("{image;%s;0,24;1;65}%s", ResPath::GetCommon("bg_5"), title);
+  RichTextUtil::ParseRichText(rich, markup, size, kTipHeadingColor);
+}
 
 TipSub::TipSub() : view_(XUI::CreateLayout({})) { view_->setAnchorPoint(XUI::LEFT_BOTTOM); }
 
@@ -27,6 +42,10 @@ void TipSub::Close() { root_obj_->CloseHelper(); }
 void TipSub::SetShown(bool shown) {
   view_->setVisible(shown);
   is_ignore_height_ = !shown;
+}
+
+std::shared_ptr<XRichText> TipSub::AddRichText(Vec2 top_left, float width) {
+  return view_->addChild(CreateTipText(top_left, width));
 }
 
 const ItemConfig& TipSub::item_cfg() const { return ItemData::GetItemConfig(data_.item_id); }

@@ -12,9 +12,16 @@ namespace tavo {
 
 class BaseTip;
 class XLayout;
+class XRichText;
 struct ItemConfig;
 
 inline constexpr float kTipWidth = 470;
+inline constexpr Color3B kTipHeadingColor = Rgb(0xdcb73d);
+
+// A rich text that hangs down from `top_left`. Its lines wrap at `width`, unless that is 0.
+std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width = 0);
+// Makes it a heading: markup on a strip.
+void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size = 20);
 
 // The origin of a part is its lower-left corner. It lives until its window is released.
 class TipSub : public Listener {
@@ -46,6 +53,7 @@ class TipSub : public Listener {
   void Close();
   // A hidden part leaves no gap.
   void SetShown(bool shown);
+  std::shared_ptr<XRichText> AddRichText(Vec2 top_left, float width = 0);
   const ItemConfig& item_cfg() const;
 
   ItemDataWrapper data_;

@@ -2,9 +2,25 @@
 #pragma once
 
 #include <utility>
+#include <span>
+#include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
 
 namespace tavo {
+
+struct WingEngraveRow {
+  AttrList attrs;
+};
+
+struct WingXinfaSlot {
+  int item_id = 0;
+  int xinfa_lv = 0;
+};
+
+struct WingXinfaLevel {
+  std::string Desc;
+  AttrList attrs;
+};
 
 class WingData {
  public:
@@ -16,6 +32,15 @@ class WingData {
   static std::pair<int, int> GetWingJie(int level) {
     return level > 0 ? std::pair((level - 1) / 11 + 1, (level - 1) % 11) : std::pair(1, 0);
   }
+
+  // TODO(game/wing): a level of a sub-slot's engraving.
+  static const WingEngraveRow* GetWingEquipCfg(int /*sub_slot*/, int /*level*/) { return nullptr; }
+  // TODO(game/wing): the mental methods that are inlaid, and the levels of one.
+  static std::span<const WingXinfaSlot> GetWingXinfaData() { return {}; }
+  static std::span<const WingXinfaLevel> GetWingXinfaCfg(int /*stype*/, int /*order*/) { return {}; }
+  // TODO(game/wing): the illusion set that consumes the item, and the levels of a set's slots.
+  static std::optional<int> GetWingHuanhuaConsumeId(int /*item_id*/) { return std::nullopt; }
+  static std::array<int, 6> GetWingHuanhuaList(int /*set*/) { return {}; }
 };
 
 }  // namespace tavo

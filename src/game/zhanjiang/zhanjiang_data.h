@@ -1,14 +1,24 @@
 // The war pet and its equipment.
 #pragma once
 
+#include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
 
 namespace tavo {
+
+struct SignetRow {
+  AttrList attrs;
+};
 
 class ZhanjiangData {
  public:
   // TODO(game/zhanjiang): the piece of that type that the war pet wears.
   static ItemRef GetOwnedEquipByType(ItemType) { return nullptr; }
+
+  // TODO(game/zhanjiang): a level of a slot's signet.
+  static const SignetRow* GetSignetCfg(int /*slot*/, int /*level*/) { return nullptr; }
+  // TODO(game/zhanjiang): arm the notice of a new or raised skill.
+  static void SetNeedOpenSkill(bool /*need*/) {}
 };
 
 }  // namespace tavo

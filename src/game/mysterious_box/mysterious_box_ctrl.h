@@ -1,0 +1,15 @@
+// The controller of the mysterious boxes.
+#pragma once
+
+#include "game/tip/tip_def.h"
+#include "protocolcommon/item_record.h"
+
+namespace tavo {
+
+class MysteriousBoxCtrl {
+ public:
+  // TODO(game/mysterious_box): open the box's window.
+  static void OpenBox(const ItemDataWrapper&, EquipTip /*from*/) {}
+};
+
+}  // namespace tavo

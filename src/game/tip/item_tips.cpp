@@ -1,0 +1,102 @@
+#include "game/tip/item_tips.h"
+
+#include "game/equip/equip_data.h"
+#include "game/god_furnace/god_furnace_data.h"
+#include "game/item/item_data.h"
+#include "game/mysterious_box/mysterious_box_ctrl.h"
+#include "game/prestige/prestige_data.h"
+#include "game/special_ring/special_ring_data.h"
+#include "game/tip/battle_line_tip.h"
+#include "game/tip/tip_model.h"
+#include "game/zhanjiang/zhanjiang_data.h"
+
+namespace tavo {
+namespace {
+
+using enum EquipTip;
+
+template <class Top>
+constexpr BaseTip::PartsCfg kEquipColumn = BaseTip::Column<Top, TipSubAttr, TipSubSkillDesc, TipSubDesc>;
+
+// Of a pair, the weaker piece, and none while a hand is free.
+ItemRef WornInSlotOf(const ItemDataWrapper& item) {
+  const auto worn_on = [&item](int hand_pos) -> ItemRef {
+    const int slot = EquipData::GetEquipSlotByType(item.type, hand_pos);
+    const ItemRef worn = slot == EquipSlot::None ? nullptr : EquipData::Instance().GetEquipDataBySolt(slot);
+    return worn && worn->series != item.series ? worn : nullptr;
+  };
+  if (item.type != ItemType::itBracelet && item.type != ItemType::itRing) return worn_on(item.hand_pos);
+
+  const ItemRef left = worn_on(EQUIP_HAND_POS::LEFT);
+  const ItemRef right = worn_on(EQUIP_HAND_POS::RIGHT);
+  if (!left || !right) return nullptr;
+  return ItemData::GetItemScoreByData(left) < ItemData::GetItemScoreByData(right) ? left : right;
+}
+
+ItemRef WornToCompare(const ItemDataWrapper& item, const ItemConfig& config, EquipTip from) {
+  if (from == FROM_BAG_EQUIP || from == FROM_EQUIP_GODFURANCE) return nullptr;
+  if (ItemData::IsBaseEquipType(item.type) || ItemData::IsShaShenEquip(item.item_id) ||
+      ItemData::IsHaoEquip(item.item_id)) {
+    return WornInSlotOf(item);
+  }
+  if (GodFurnaceData::IsVirtualEquipType(config.type))
+    return GodFurnaceData::GetVirtualEquipData(GodFurnaceData::ItemType2Slot(config.type));
+  if (ItemData::IsSpecialRing(config.type) && from == FROME_BROWSE_ROLE)
+    return SpecialRingData::GetSpecialRingBySlot(config.stype.value_or(0) - 1);
+  return nullptr;
+}
+
+// A box that has been drawn from opens itself, except where it is only being handed around.
+bool OpensAsBox(const ItemDataWrapper& item, EquipTip from) {
+  const bool is_handed_around = from == FROM_CONSIGN_ON_SELL || from == FROM_BAG_ON_BAG_STORAGE ||
+                                from == FROM_STORAGE_ON_BAG_STORAGE || from == FROM_CHAT_BAG ||
+                                from == FROM_EXCHANGE_BAG;
+  return item.type == ItemType::itItemMysteriousBox && !is_handed_around && !item.index_list.empty() &&
+         item.index_list[0] > 0;
+}
+
+}  // namespace
+
+ItemTips::ItemTips()
+    : equip_tip_(ViewDef("EquipTip"), kEquipColumn<TipSubTop>),
+      equip_eff_show_tip_(ViewDef("EquipEffShowTip"), kEquipColumn<TipSubEffShowTop>),
+      compare_equip_tip_(ViewDef("CompareEquipTip"), kEquipColumn<TipSubTop>),
+      compare_equip_eff_show_tip_(ViewDef("CompareEquipEffShowTip"), kEquipColumn<TipSubEffShowTop>),
+      item_tips_(ViewDef("ItemTip"), BaseTip::Column<TipSubTop, TipSubItemDesc>),
+      item_tips1_(ViewDef("ItemTip1"), BaseTip::Column<TipSubTop, TipSubAttr, TipSubItemDesc>),
+      battle_line_item_tip_(ViewDef("BattleLineTip"), BaseTip::Column<TipTop, TipCurrAttr, TipNextAttr, TipDesc>) {}
+
+void ItemTips::OpenEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
+  if (ItemData::IsSpecialRing(config.type) && SpecialRingData::IsOtherShown()) from = FROME_BROWSE_ROLE;
+  const ItemRef worn = WornToCompare(item, config, from);
+
+  const bool shows_effect = IsEffectShowItem(config);
+  BaseTip& main = shows_effect ? equip_eff_show_tip_ : equip_tip_;
+  BaseTip& compare = shows_effect ? compare_equip_eff_show_tip_ : compare_equip_tip_;
+  if (worn) {
+    compare.SetData(*worn, FROM_EQUIP_COMPARE, {});
+  } else if (compare.IsOpen()) {
+    compare.CloseHelper();
+  }
+  main.SetData(item, from, params, !worn && !shows_effect && FindSpecialTip(item.item_id));
+  // Of a pair, only the lower window darkens the screen.
+  main.ChangeModal(!worn);
+}
+
+void ItemTips::OpenItemTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
+  const bool show_model = FindSpecialTip(item.item_id) && !IsEffectShowItem(config);
+  if (show_model || PrestigeData::IsPrestigeItem(config) || ItemData::IsJinYanZhuUseItemType(config.type))
+    return item_tips1_.SetData(item, from, params, show_model);
+  if (OpensAsBox(item, from)) return MysteriousBoxCtrl::OpenBox(item, from);
+
+  item_tips_.SetData(item, from, params);
+  ZhanjiangData::SetNeedOpenSkill(true);
+}
+
+void ItemTips::OpenBattleLineTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  battle_line_item_tip_.SetData(item, from, params);
+}
+
+}  // namespace tavo

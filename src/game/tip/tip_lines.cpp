@@ -1,0 +1,123 @@
+#include "game/tip/tip_lines.h"
+
+#include <cmath>
+#include <ranges>
+
+#include "game/common/res_path.h"
+#include "game/tip/tip_ctrl.h"
+#include "game/tip/tip_sub.h"
+#include "gameui/tools/rich_text_util.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+constexpr float kListWidth = 462;
+constexpr float LINE_WIDTH = 430;
+constexpr float kLineMiddle = 210;  // The tip's middle, seen from an indented line.
+
+}  // namespace
+
+void TipLines::Create(const NodePtr& parent, Vec2 bottom_left) {
+  scroll_view_ = parent->addChild(XUI::CreateScrollView({}, {}));
+  XUI::Align(scroll_view_.get(), XUI::LEFT_BOTTOM, bottom_left);
+  scroll_view_->setName("scroll_attrs");
+  scroll_view_->setBounceEnabled(true);
+}
+
+void TipLines::Clear() {
+  for (const Entry& entry : attrslist_) entry.line->removeFromParent();
+  attrslist_.clear();
+}
+
+float TipLines::Show(float most_height) {
+  float total = 0;
+  for (const auto& [line, height] : attrslist_ | std::views::reverse) {
+    total += std::floor(height ? *height : line->getInnerContainerSize().height);
+    line->setPositionY(total);
+  }
+  const float visible = std::clamp(most_height, 0.f, total);
+  scroll_view_->setContentSize({kListWidth, visible});
+  scroll_view_->setInnerContainerSize({kListWidth, total});
+  scroll_view_->jumpToTop();
+  return visible;
+}
+
+TipLines::Line TipLines::Add(std::optional<float> height, float x) {
+  const Line line = scroll_view_->addChild(CreateTipText({x, 0}, LINE_WIDTH));
+  attrslist_.push_back({line, height});
+  return line;
+}
+
+void TipLines::Separator() {
+  constexpr float kHeight = 14;
+  const auto box = XUI::CreateLayout({}, {0, kHeight});
+  box->addChild(XUI::CreateImageView({kLineMiddle, kHeight / 2}, ResPath::GetCommon("line_05")));
+  XUI::RichTextAddElement(Add(kHeight), box);
+}
+
+TipLines::Line TipLines::Title(std::string_view markup) {
+  const Line line = Add(LINE_HEIGHT + 4);
+  ShowTipHeading(line, markup);
+  return line;
+}
+
+TipLines::Line TipLines::Section(std::string_view markup) {
+  Separator();
+  return Title(markup);
+}
+
+TipLines::Line TipLines::Label(std::string text, Color3B color) {
+  const Line line = Add();
+  AddLabel(line, std::move(text), color);
+  return line;
+}
+
+void TipLines::Markup(std::string_view markup, std::optional<Color3B> color, std::optional<float> height) {
+  RichTextUtil::ParseRichText(Add(height), markup, kFontSize, color.value_or(kTipHeadingColor));
+}
+
+void TipLines::Rows(std::span<const AttrRow> rows, std::optional<Color3B> color) {
+  for (const AttrRow& row : rows) Label(RowText(row), color.value_or(AttrColor(row.type)));
+}
+
+void TipLines::Ways(std::span<const GetWay> ways) {
+  const std::string picture = ResPath::GetCommon("toggle_129_select");
+  const float height = XUI::CreateImageView({}, picture)->getContentSize().height - 20;
+  for (const GetWay& way : ways) {
+    const auto button = XUI::CreateButton({kLineMiddle, height / 2}, picture, {}, {}, Size(445, height));
+    button->setTitleText(way.label);
+    button->setTitleFontSize(20);
+    button->setTitleColor(COLOR3B::GREEN);
+    XUI::AddClickEventListener(button, [way] { TipCtrl::FollowWay(way); });
+
+    const auto box = XUI::CreateLayout({}, {LINE_WIDTH, height});
+    box->addChild(button);
+    XUI::RichTextAddElement(Add(height), box);
+  }
+}
+
+void TipLines::AddLabel(const Line& line, std::string text, Color3B color) {
+  XUI::RichTextAddText(line, std::move(text), kFontSize, color);
+}
+
+void TipLines::AddBox(const Line& line, std::string text, Color3B color, float width) {
+  XUI::RichTextSetLeft(line);
+  if (width == 0) return AddLabel(line, std::move(text), color);
+  XUI::RichTextAddElement(
+      line, XUI::CreateText({}, {width, LINE_HEIGHT}, TextHAlignment::Left, std::move(text), kFontSize, color));
+}
+
+void TipLines::AddIcon(const Line& line, const std::string& path, float scale) {
+  const auto box = XUI::CreateLayout({}, {20, 19});
+  box->addChild(XUI::CreateImageView({10, 9.5f}, path))->setScale(scale);
+  XUI::RichTextAddElement(line, box);
+}
+
+Color3B TipLines::AttrColor(GAME_ATTRIBUTE_TYPE type) {
+  using enum GAME_ATTRIBUTE_TYPE;
+  const bool stands_out = static_cast<int>(type) >= 32 || type == MAX_HP_POWER || type == PHYSICAL_ATTACK_MAX_POWER;
+  return stands_out ? COLOR3B::RED : COLOR3B::WHITE;
+}
+
+}  // namespace tavo

@@ -1,0 +1,61 @@
+// The scrolling list of lines in a tip's attribute part. Lines stand one under the other in the order they are added.
+#pragma once
+
+#include <span>
+
+#include "config/ways.h"
+#include "game/common/common_data_manager.h"
+#include "gameui/ui_nodes.h"
+
+namespace tavo {
+
+class XScrollView;
+
+class TipLines {
+ public:
+  using Line = std::shared_ptr<XRichText>;
+
+  static constexpr float LINE_HEIGHT = 25;
+  static constexpr float INDENT = 25;
+  static constexpr int kFontSize = 18;
+  static constexpr Color3B kLabelColor = Rgb(0x9c9181);
+
+  void Create(const NodePtr& parent, Vec2 bottom_left);
+  void Clear();
+  // Stacks the lines, scrolls to the top, and answers how much of the list shows.
+  float Show(float most_height);
+
+  // An empty line for the caller to fill. Without a height it is as high as its content; with 0 it shares its top
+  // with the next line.
+  Line Add(std::optional<float> height = LINE_HEIGHT, float x = INDENT);
+  void Separator();
+  Line Title(std::string_view markup);
+  // A separator and a title.
+  Line Section(std::string_view markup);
+  Line Label(std::string text, Color3B color = kLabelColor);
+  void Markup(std::string_view markup, std::optional<Color3B> color = {}, std::optional<float> height = {});
+  // "name：value" for each, in its own colour unless one is given.
+  void Rows(std::span<const AttrRow> rows, std::optional<Color3B> color = {});
+  // A button for each.
+  void Ways(std::span<const GetWay> ways);
+
+  static void AddLabel(const Line& line, std::string text, Color3B color = kLabelColor);
+  // A text that takes `width`, or its own when that is 0, so that the next one starts in a column.
+  static void AddBox(const Line& line, std::string text, Color3B color, float width);
+  static void AddIcon(const Line& line, const std::string& path, float scale);
+
+  static std::string RowText(const AttrRow& row) { return row.type_str + "：" + row.value_str; }
+  // The rarer attributes stand out.
+  static Color3B AttrColor(GAME_ATTRIBUTE_TYPE type);
+
+ private:
+  struct Entry {
+    Line line;
+    std::optional<float> height;
+  };
+
+  NodeRef<XScrollView> scroll_view_;
+  std::vector<Entry> attrslist_;
+};
+
+}  // namespace tavo

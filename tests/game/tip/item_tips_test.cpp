@@ -1,0 +1,228 @@
+#include "base/text.h"
+#include "config/tip_cfg.h"
+#include "core/render_unit.h"
+#include "game/common/game_vo.h"
+#include "game/common/view_manager.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "game/tip/tip_ctrl.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using enum ItemType;
+using testing::Not;
+
+const KnownTables kTables{TIP_SHOW_TYPE_CFG, SpecialTipsCfg, VirtualSkillCfg};
+
+constexpr int kBronzeSword = 2;
+constexpr int kSteelSword = 3;
+constexpr int kIronSword = 4;  // It has a model and a skill.
+constexpr int kSteelDress = 7003;
+
+std::vector<int> AllItemIds() {
+  std::vector<int> ids;
+  for (const auto& [key, text] : Config(Lang::Item)) {
+    if (key.starts_with('n')) ids.push_back(*ToInt(key.substr(1)));
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+int FirstOfType(ItemType type) {
+  for (const int id : AllItemIds()) {
+    if (ItemData::GetItemConfig(id).type == type) return id;
+  }
+  return 0;
+}
+
+// As the server sends it.
+ItemDataWrapper Piece(int id, int hand_pos = 0) {
+  static uint64_t series = 9000;
+  return {.item_id = id, .num = 1, .type = ItemData::GetItemConfig(id).type, .series = ItemSeries{++series}, .hand_pos = hand_pos};
+}
+
+int MakeItem(ItemConfig config) { return ItemData::Instance().AddVirtualItemConfig(std::move(config)); }
+
+class ItemTipTest : public PlayingTest {
+ protected:
+  void Open(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL) {
+    ViewManager::Instance().CloseAllView();
+    TipCtrl::OpenItem(item, from);
+    Wait(0.05);
+  }
+
+  static bool IsOnScreen(const NodePtr& node) {
+    const Rect box = node->getWorldBoundingBox();
+    const Size screen = HandleRenderUnit().GetSize();
+    return box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width && box.y + box.height <= screen.height;
+  }
+};
+
+TEST_F(ItemTipTest, EveryItemOpensOnTheScreen) {
+  for (const int id : AllItemIds()) {
+    if (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(id).type) == TIP_SHOW_TYPE::CARD) continue;
+    SCOPED_TRACE(id);
+    ViewManager::Instance().CloseAllView();
+    TipCtrl::OpenItem(Piece(id), EquipTip::FROM_BAG);
+    const NodePtr tip = Find("layout_tip");
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(IsOnScreen(tip));
+    ASSERT_THAT(Texts(), Has(ItemData::GetItemName(id)));
+  }
+}
+
+TEST_F(ItemTipTest, EachKindShowsItsParts) {
+  const MainRoleVo& vo = RoleData::Instance().GetRoleVo();
+  const auto looks = vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
+  Open(Piece(kIronSword));
+  EXPECT_THAT(Texts(), AllOf(Has("部位：武器"), Has("等级：50级"), Has("基础属性"), Has("(0/10)"), Has("龙城传说中的名剑")));
+  EXPECT_TRUE(Find("layout_model"));
+  EXPECT_EQ(vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), looks);
+  Wait(0.5);
+  Shot("tip_weapon");
+
+  // The same window, laid out again.
+  TipCtrl::OpenItem(Piece(kBronzeSword));
+  EXPECT_THAT(Texts(), AllOf(Has("等级：无限制"), Not(Has("玄铁剑气"))));
+  EXPECT_FALSE(Find("layout_model"));
+  Tap(Vec2(690, 384));
+  EXPECT_TRUE(ViewDef("EquipTip").IsOpen());
+  Tap(Vec2(20, 400));
+  EXPECT_FALSE(ViewDef("EquipTip").IsOpen());
+
+  Open(Piece(kSteelDress));
+  EXPECT_THAT(Texts(), Has("性别：男"));
+  Wait(0.5);
+  Shot("tip_dress");
+
+  Open(Piece(FirstOfType(itSubmachineGun)));
+  EXPECT_THAT(Texts(), AllOf(Has("未激活"), Not(testing::Contains("套装属性"))));
+  Shot("tip_luxury");
+
+  ItemDataWrapper bead = Piece(FirstOfType(itHpPot));
+  bead.durability = 12;
+  Open(bead);
+  EXPECT_THAT(Texts(), AllOf(Has("已存经验：12/"), Not(Has("基础属性"))));
+  EXPECT_FALSE(Find("fight_power"));
+
+  Open({.item_id = MakeItem({.type = itBattlePattern, .stype = 1, .name = "生命战纹", .color = 0x36c4ff, .quality = 6})});
+  EXPECT_THAT(Texts(), AllOf(Has("生命战纹LV.1"), Has("鸿蒙"), Has("当前属性"), Not(Has("下级属性"))));
+  Shot("tip_battle_line");
+
+  Open({.item_id = MakeItem({.type = itMagicWing, .name = "幻羽", .color = 0x36c4ff})});
+  EXPECT_TRUE(Find("img_6"));
+  Shot("tip_wing");
+
+  Open({});
+  EXPECT_FALSE(Find("layout_tip"));
+}
+
+TEST_F(ItemTipTest, ComparesWithThePieceThatWouldBeReplaced) {
+  const auto compares = [] { return ViewDef("CompareEquipTip").IsOpen(); };
+  const ItemDataWrapper worn = Piece(kBronzeSword);
+  EquipData::Instance().PutOnEquip(worn);
+  Open(Piece(kIronSword), EquipTip::FROM_BAG);
+  EXPECT_THAT(Texts(), AllOf(Has("青铜剑"), Has("玄铁剑")));
+  EXPECT_FALSE(Find("layout_model"));
+  const NodePtr left = Find("CompareEquipTip/layout_tip");
+  const NodePtr right = Find("EquipTip/layout_tip");
+  EXPECT_TRUE(IsOnScreen(left) && IsOnScreen(right));
+  EXPECT_LT(left->getWorldBoundingBox().x + 474, right->getWorldBoundingBox().x);
+  EXPECT_TRUE(Find("CompareEquipTip/self_equip_stamp"));
+  EXPECT_FALSE(Find("EquipTip/self_equip_stamp"));
+  Shot("tip_compare");
+  TipCtrl::CloseEquip();
+  EXPECT_FALSE(compares());
+
+  Open(worn);
+  EXPECT_FALSE(compares());
+  Open({.item_id = kIronSword});
+  EXPECT_FALSE(compares());
+
+  const auto ring = [](const char* name, double hp, int hand) {
+    return Piece(MakeItem({.type = itRing, .name = name, .staitcAttrs = {{GAME_ATTRIBUTE_TYPE::MAX_HP_ADD, hp}}}), hand);
+  };
+  EquipData::Instance().PutOnEquip(ring("左戒", 1000, EQUIP_HAND_POS::LEFT));
+  Open(ring("新戒", 1, 0));
+  EXPECT_FALSE(compares());
+  EquipData::Instance().PutOnEquip(ring("同戒", 1000, EQUIP_HAND_POS::RIGHT));
+  Open(ring("新戒", 1, 0));
+  EXPECT_THAT(Texts(), AllOf(Has("同戒"), Not(Has("左戒"))));
+  EquipData::Instance().PutOnEquip(ring("强戒", 9000, EQUIP_HAND_POS::RIGHT));
+  Open(ring("新戒", 1, 0));
+  EXPECT_THAT(Texts(), AllOf(Has("左戒"), Not(Has("强戒"))));
+
+  // No comparison is left over from the last item.
+  TipCtrl::OpenItem(Piece(kSteelDress));
+  EXPECT_FALSE(compares());
+  EXPECT_TRUE(ViewDef("EquipTip").IsOpen());
+}
+
+TEST_F(ItemTipTest, AnEffectHeaderNeverKeepsTheLastItem) {
+  ItemConfig config = ItemData::GetItemConfig(kIronSword);
+  config.showQualityBg = 9;
+  ItemData::Instance().AddVirtualItemConfig(config, kIronSword);
+  Open(Piece(kIronSword));
+  EXPECT_THAT(Texts(), Has("等级：50级"));
+  EXPECT_EQ(Find("stage")->getChildren().size(), 1u);
+  EXPECT_TRUE(IsOnScreen(Find("layout_tip")));
+  Wait(0.5);
+  Shot("tip_effect_show");
+
+  ExpectedError error("not eff animate by SpecialTipsCfg");
+  config.conds = {{UseCondition::ucLevel, 70}, {UseCondition::ucMinCircle, 2}};
+  Open(Piece(MakeItem(config)));
+  EXPECT_THAT(Texts(), Has("等级：2转70级"));
+  EXPECT_TRUE(Find("stage")->getChildren().empty());
+}
+
+TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
+  ItemDataWrapper sword = Piece(kSteelSword);
+  sword.strengthen_level = 5;
+  sword.shenzhu_level = 25;
+  sword.shenqi_attr = {"攻击时概率冰冻"};
+  for (const auto& [level, stage] : {std::pair{9, "第2重"}, {17, "第2重8级"}}) {
+    sword.xinfa_data = {1, level};
+    Open(sword);
+    EXPECT_THAT(Texts(), testing::Contains(testing::EndsWith(stage)));
+  }
+  EXPECT_THAT(Texts(), AllOf(Has("精钢剑·灵铸 +5"), Has("攻击时概率冰冻"), Has("基础神铸"), Not(Has("宝石镶嵌"))));
+
+  ItemDataWrapper potion = Piece(FirstOfType(itMedicaments));
+  potion.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
+  Open(potion);
+  EXPECT_THAT(Texts(), AllOf(Has("类型：其他"), Has("物品说明"), Has("过期时间："), Not(Has("已过期"))));
+  Shot("tip_potion");
+  Wait(4.1);
+  EXPECT_THAT(Texts(), Has("过期时间：已过期"));
+}
+
+TEST_F(ItemTipTest, AWayFliesOnlyAfterAConfirmation) {
+  constexpr int kHasWays = 493;
+  ItemData::Instance().AddVirtualItemConfig({.type = itGlove, .name = "手套", .color = 0x36c4ff}, kHasWays);
+  Open({.item_id = kHasWays});
+  Shot("tip_ways");
+  Tap("护送镖车");
+  Tap("取消");
+  EXPECT_TRUE(ViewDef("EquipTip").IsOpen());
+  Wait(0.3);
+  Tap("护送镖车");
+  Tap("确定");
+  EXPECT_FALSE(ViewDef("EquipTip").IsOpen());
+}
+
+}  // namespace
+
+GALLERY(WeaponTip) { TipCtrl::OpenItem(Piece(kIronSword)); }
+GALLERY(PotionTip) { TipCtrl::OpenItem(Piece(FirstOfType(itMedicaments))); }
+
+}  // namespace tavo
