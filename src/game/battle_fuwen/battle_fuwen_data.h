@@ -12,7 +12,9 @@ class BattleFuwenData {
   static std::optional<int> CheckIsWearable(const ItemDataWrapper&) { return std::nullopt; }
 
   // A rune keeps its level as its durability.
-  static int GetLevel(const ItemDataWrapper& rune) { return rune.durability > 0 ? static_cast<int>(rune.durability) : 1; }
+  static int GetLevel(const ItemDataWrapper& rune) {
+    return rune.durability > 0 ? static_cast<int>(rune.durability) : 1;
+  }
   // TODO(game/battle_fuwen): what the rune gives at its level, and at the next.
   static AttrList GetShowAttr(const ItemDataWrapper&) { return {}; }
   static AttrList GetNextShowAttr(const ItemDataWrapper&) { return {}; }

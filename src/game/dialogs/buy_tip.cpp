@@ -3,9 +3,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "game/common/res_path.h"
-#include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/shop/shop_data.h"
@@ -45,14 +43,6 @@ class WayList {
   ListView<BuyTipWayRender> list_;
 };
 
-void AskToFly(int point) {
-  TipCtrl::OpenAlert(Language::Shop::BuyTipMoveTo, [point] {
-    MoveCache.end_type = MoveEndType::Normal;
-    GuajiCtrl::FlyByIndex(point);
-    ViewManager::Instance().CloseAllView();
-  });
-}
-
 }  // namespace
 
 void BuyTipWayRender::CreateChildCallBack() {
@@ -69,15 +59,7 @@ void BuyTipWayRender::OnFlush(const GetWay& way) {
   SetRichText("rich_way", leads ? way.label : way.mark, 20, leads ? COLOR3B::GREEN : COLOR3B::WHITE);
 }
 
-void BuyTipWayRender::OnClick() {
-  const GetWay way = GetData().value_or(GetWay());
-  if (way.kind == GetWay::Kind::MoveTo) {
-    if (const auto point = ToInt(way.target)) AskToFly(*point);
-  } else if (way.kind == GetWay::Kind::ViewLink) {
-    ViewManager::Instance().CloseAllView();
-    ViewManager::Instance().OpenViewByStr(way.target);
-  }
-}
+void BuyTipWayRender::OnClick() { TipCtrl::FollowWay(GetData().value_or(GetWay())); }
 
 // --- BuyTip
 

@@ -10,7 +10,8 @@ class MoldingSoulData {
   // TODO(game/equipment): the slot's level.
   static int GetEqSoulLevel(int /*slot*/) { return 0; }
 
-  // TODO(game/equipment): what a level of the slot, 0 to 9, gives; empty without a row. The profession defaults to the role's.
+  // TODO(game/equipment): what a level of the slot, 0 to 9, gives; empty without a row. The profession defaults to the
+  // role's.
   static AttrList GetMoldingSoulAttrCfg(int /*slot*/, int /*level*/, std::optional<int> /*prof*/ = {}) { return {}; }
 };
 

@@ -1,8 +1,8 @@
 // The strengthening levels of the ten base slots.
 #pragma once
 
-#include "game/common/common_data_manager.h"
 #include "config/equip_slots.h"
+#include "game/common/common_data_manager.h"
 
 namespace tavo {
 

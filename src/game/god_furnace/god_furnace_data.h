@@ -1,11 +1,11 @@
 // The slots of the god furnace.
 #pragma once
 
-#include "game/common/common_data_manager.h"
-#include "game/tip/tip_def.h"
 #include "base/singleton.h"
 #include "game/common/base_data.h"
+#include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
+#include "game/tip/tip_def.h"
 
 namespace tavo {
 
@@ -21,7 +21,9 @@ class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
   // TODO(game/god_furnace): the slot's level as a piece of equipment.
   static ItemRef GetVirtualEquipData(int /*slot*/) { return nullptr; }
 
-  static bool IsVirtualEquipType(ItemType type) { return type >= ItemType::itTheDragon && type <= ItemType::itShenDing; }
+  static bool IsVirtualEquipType(ItemType type) {
+    return type >= ItemType::itTheDragon && type <= ItemType::itShenDing;
+  }
   static int ItemType2Slot(ItemType type) { return static_cast<int>(type) - static_cast<int>(ItemType::itTheDragon); }
   // TODO(game/god_furnace): the level that such a piece stands for, and what its tip adds to each attribute row.
   static int GetOrder(const ItemDataWrapper&) { return 0; }

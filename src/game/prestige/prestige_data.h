@@ -8,7 +8,9 @@ namespace tavo {
 
 class PrestigeData {
  public:
-  static bool IsPrestigeItem(const ItemConfig& config) { return config.item_id >= 10000 && config.type == ItemType{1000}; }
+  static bool IsPrestigeItem(const ItemConfig& config) {
+    return config.item_id >= 10000 && config.type == ItemType{1000};
+  }
   // TODO(game/prestige): what the level of that item gives the role's profession.
   static AttrList GetAttrDataByItemId(int /*item_id*/) { return {}; }
 };

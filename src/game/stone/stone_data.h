@@ -1,8 +1,8 @@
 // The gems that are set into equipment.
 #pragma once
 
-#include <optional>
 #include <array>
+#include <optional>
 
 #include "protocolcommon/item_type.h"
 

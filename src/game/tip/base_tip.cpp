@@ -64,7 +64,8 @@ void BaseTip::LoadCallBack() {
     layout->addChild(part->GetView(), 20);
   }
 
-  ui_->bg = layout->addChild(XUI::CreateImageViewScale9({}, {}, ResPath::GetBigPainting("tip_bg_1"), {105, 215, 201, 8}));
+  ui_->bg =
+      layout->addChild(XUI::CreateImageViewScale9({}, {}, ResPath::GetBigPainting("tip_bg_1"), {105, 215, 201, 8}));
   XUI::Align(ui_->bg.get(), XUI::CENTER_BOTTOM, Vec2(kMiddle, 0));
   ui_->top_img = ui_->bg->addChild(XUI::CreateImageView({}), 300);
   ui_->bg_eff = layout->addChild(AnimateSprite::create(), 999);

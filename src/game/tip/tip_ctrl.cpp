@@ -2,18 +2,18 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/text.h"
 #include "base/value.h"
 #include "config/client_global_cfg.h"
-#include "game/common/common_strings.h"
-#include "game/common/view_def.h"
-#include "game/shop/shop_ctrl.h"
-#include "base/text.h"
 #include "config/tip_cfg.h"
 #include "config/ways.h"
+#include "game/common/common_strings.h"
+#include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/dialogs/dialog_strings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/dialogs/dialog_strings.h"
+#include "game/shop/shop_ctrl.h"
 #include "game/tip/item_tips.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
@@ -34,7 +34,10 @@ std::string RewardAndWays(int item_id, int64_t num) {
 
 }  // namespace
 
-TipCtrl::TipCtrl() : item_tips_(std::make_unique<ItemTips>()), desc_tip_(std::make_unique<DescTip>()), alert_(std::make_unique<Alert>()) {}
+TipCtrl::TipCtrl()
+    : item_tips_(std::make_unique<ItemTips>()),
+      desc_tip_(std::make_unique<DescTip>()),
+      alert_(std::make_unique<Alert>()) {}
 
 TipCtrl::~TipCtrl() = default;
 

@@ -90,7 +90,7 @@ struct TipParams {
   int pos = 0;
   int item_id = 0;
   int selcetec_index = 0;  // The chat panel's tab: 1 the bag, 2 what is worn.
-  int virtual_type = 0;  // Which cutting skill the description is filled for, and at what level.
+  int virtual_type = 0;    // Which cutting skill the description is filled for, and at what level.
   int virtual_level = 0;
 };
 

@@ -67,10 +67,15 @@ class Sections {
 
   AttrList AddAll() {
     constexpr AttrList (Sections::*ATTRS[])() = {
-        &Sections::Base,      &Sections::Strengthen, &Sections::SteelGrain, &Sections::PetSignet, &Sections::WingSignet,
-        &Sections::Holy,      &Sections::Xinfa,      &Sections::Soul,       &Sections::Gems,      &Sections::Appraisal,
-        &Sections::Artifact,  &Sections::GodCasting, &Sections::Magic,      &Sections::RingSpirit, &Sections::Suit,
-        &Sections::WingXinfa, &Sections::GetWays,
+        &Sections::Parse_ATTR_BASE,        &Sections::Parse_ATTR_QIANGHUA,
+        &Sections::Parse_ATTR_STEELGRAIN,  &Sections::Parse_ATTR_ZHANGJIAN_SIGNET,
+        &Sections::Parse_ATTR_WING_SIGNET, &Sections::Parse_ATTR_HOLY,
+        &Sections::Parse_ATTR_XINFA,       &Sections::Parse_ATTR_SOUL,
+        &Sections::Parse_ATTR_BAOSHI,      &Sections::Parse_ATTR_JIANDING,
+        &Sections::Parse_ATTR_SHENQI,      &Sections::Parse_ATTR_SHENZHU,
+        &Sections::Parse_ATTR_MAGIC,       &Sections::Parse_ATTR_SPRITE,
+        &Sections::Parse_ATTR_SUIT,        &Sections::Parse_ATTR_WINGXINFA,
+        &Sections::Parse_GET_WAYS,
     };
     AttrList total;
     for (const auto section : ATTRS) total = AddAttr(total, (this->*section)());
@@ -90,13 +95,13 @@ class Sections {
 
   // --- The item's own
 
-  AttrList Base() {
+  AttrList Parse_ATTR_BASE() {
     if (item_cfg_.type == itSwingMentalMethod && !data_.magic_equip) return {};
     const AttrList attrs = BaseAttrs();
     std::vector<AttrRow> rows = RowsOf(ScreenNotShowAttr(attrs, item_cfg_.type));
 
     if (item_cfg_.type == itHpPot) {
-      StoredExp();
+      FlushJinYanShow();
     } else {
       lines_.Title(Language::Tip::BaseAttr);
     }
@@ -119,7 +124,7 @@ class Sections {
     return CommonDataManager::ScreenJobOtherAttr(attrs, prof_.value_or(0));
   }
 
-  void StoredExp() {
+  void FlushJinYanShow() {
     RichTextUtil::ParseRichText(lines_.Add(TipLines::LINE_HEIGHT + 4),
                                 Format(Language::Tip::TipShow3, data_.durability, item_cfg_.dura), 20,
                                 data_.durability >= item_cfg_.dura ? COLOR3B::GREEN : COLOR3B::RED);
@@ -141,7 +146,7 @@ class Sections {
   // --- What has grown on it
 
   // With both, the refining stands to the right of the strengthening and shares its names.
-  AttrList Strengthen() {
+  AttrList Parse_ATTR_QIANGHUA() {
     const int slot = Slot();
     if (slot == EquipSlot::None) return {};
     const int level = data_.strengthen_level;
@@ -152,7 +157,8 @@ class Sections {
 
     const auto block = [this](const char* name, int block_level, const AttrList& attrs, bool with_names) {
       std::string text = Format("%s+%d", name, block_level);
-      for (const AttrRow& row : RowsOf(attrs)) text += "\n" + (with_names ? TipLines::RowText(row) : "+" + row.value_str);
+      for (const AttrRow& row : RowsOf(attrs))
+        text += "\n" + (with_names ? TipLines::RowText(row) : "+" + row.value_str);
       return text;
     };
     lines_.Separator();
@@ -167,7 +173,7 @@ class Sections {
     return AddAttr(strength, refining);
   }
 
-  AttrList SteelGrain() {
+  AttrList Parse_ATTR_STEELGRAIN() {
     const auto& grain = data_.steel_grain;
     if (!grain || grain->level <= 0) return {};
     const SteelGrainRow* row = ReXueGodEquipData::GetSteelGrainRealLv(grain->slot, data_.item_id, grain->level).row;
@@ -178,18 +184,18 @@ class Sections {
     return AttrsOf(row);
   }
 
-  AttrList PetSignet() {
+  AttrList Parse_ATTR_ZHANGJIAN_SIGNET() {
     const auto& signet = data_.zhangjian_signet;
     if (!signet || signet->level <= 0) return {};
     return Plain(Language::Tip::AttrTitle_3, AttrsOf(ZhanjiangData::GetSignetCfg(signet->slot, signet->level)));
   }
 
-  AttrList WingSignet() {
+  AttrList Parse_ATTR_WING_SIGNET() {
     if (data_.keyin_lv <= 0 || item_cfg_.type != itWingEquip) return {};
     return Plain("刻印属性", AttrsOf(WingData::GetWingEquipCfg(item_cfg_.stype.value_or(1), data_.keyin_lv)));
   }
 
-  AttrList Holy() {
+  AttrList Parse_ATTR_HOLY() {
     if (!ItemData::IsGodFurnaceEquip(data_.item_id)) return {};
     const std::string text = GodFurnaceData::GetHolyAttrShow(GodFurnaceData::ItemType2Slot(item_cfg_.type), from_);
     if (text.empty()) return {};
@@ -198,7 +204,7 @@ class Sections {
     return {};
   }
 
-  AttrList Xinfa() {
+  AttrList Parse_ATTR_XINFA() {
     constexpr int kSteps = 9;
     if (!data_.xinfa_data || data_.xinfa_data->level <= 0) return {};
     const auto [slot, level] = *data_.xinfa_data;
@@ -206,11 +212,12 @@ class Sections {
     const int step = level % kSteps;
     lines_.Section("心法属性  " + (step == 0 ? Format("{wordcolor;ff0000;第%s重}", layer)
                                              : Format("{wordcolor;ff0000;第%s重%s级}", layer, step)));
-    lines_.Markup(RoleData::FormatAttrContent(LuxuryEquipUpgradeData::GetXinfaAttr(slot - 1, level)), Rgb(0xaa55ff), 110);
+    lines_.Markup(RoleData::FormatAttrContent(LuxuryEquipUpgradeData::GetXinfaAttr(slot - 1, level)), Rgb(0xaa55ff),
+                  110);
     return {};
   }
 
-  AttrList Soul() {
+  AttrList Parse_ATTR_SOUL() {
     if (!StoneData::IsStoneEquip(item_cfg_.type) || data_.slot_soul <= 0) return {};
     const AttrList attrs = MoldingSoulData::GetMoldingSoulAttrCfg(Slot(), data_.slot_soul, prof_);
     if (attrs.empty()) return {};
@@ -219,7 +226,7 @@ class Sections {
     return attrs;
   }
 
-  AttrList Gems() {
+  AttrList Parse_ATTR_BAOSHI() {
     const auto holds_gem = [](int socket) { return StoneData::GetStoneItemID(socket).has_value(); };
     if (!StoneData::IsStoneEquip(item_cfg_.type) || std::ranges::none_of(data_.stone_slots, holds_gem)) return {};
 
@@ -243,7 +250,7 @@ class Sections {
     return total;
   }
 
-  AttrList Appraisal() {
+  AttrList Parse_ATTR_JIANDING() {
     std::vector<std::pair<AppraisalLine, AttrList>> taken;
     int stars = 0;
     for (const AppraisalLine& line : data_.jian_ding) {
@@ -262,20 +269,21 @@ class Sections {
       const std::vector<AttrRow> rows = RowsOf(attrs);
       if (rows.empty()) continue;
       const auto* grade = FindAt(Language::Equipment::JianDingStarTxt, line.jd_type - 1);
-      lines_.Label(Format("%s：%s (%s)", rows[0].type_str, rows[0].value_str, grade ? Format(*grade, line.attr_index) : ""),
-                   AuthenticateData::GetAttrColor(line.jd_type, line.attr_index));
+      lines_.Label(
+          Format("%s：%s (%s)", rows[0].type_str, rows[0].value_str, grade ? Format(*grade, line.attr_index) : ""),
+          AuthenticateData::GetAttrColor(line.jd_type, line.attr_index));
     }
     return total;
   }
 
-  AttrList Artifact() {
+  AttrList Parse_ATTR_SHENQI() {
     if (data_.shenqi_attr.empty()) return {};
     lines_.Section(Language::Tip::SpecialAttr);
     for (const std::string& text : data_.shenqi_attr) lines_.Label(text);
     return {};
   }
 
-  AttrList GodCasting() {
+  AttrList Parse_ATTR_SHENZHU() {
     const int position = data_.shenzhu_slot;
     if (data_.shenzhu_level <= 0 && data_.shenge_level <= 0) return {};
     const auto* group = FindAt(Language::ReXueGodEquip::TabGroup4, ReXueGodEquipData::GetShenzhuGroup(Slot()) - 1);
@@ -296,7 +304,7 @@ class Sections {
     return total;
   }
 
-  AttrList Magic() {
+  AttrList Parse_ATTR_MAGIC() {
     const auto& magic = data_.magic_equip;
     if (!magic || magic->level <= 0) return {};
     const AttrList attrs =
@@ -309,11 +317,12 @@ class Sections {
     return attrs;
   }
 
-  AttrList RingSpirit() {
+  AttrList Parse_ATTR_SPRITE() {
     if (data_.special_ring_spirit <= 0) return {};
     const AttrList attrs = SpecialRingData::GetSpiritAttrCfg(item_cfg_.stype.value_or(0), data_.special_ring_spirit);
     std::string text;
-    for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) text += Format("%s:%s\n", row.type_str, row.value_str);
+    for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs))
+      text += Format("%s:%s\n", row.type_str, row.value_str);
     lines_.Section(Language::Tip::RingSpirit);
     lines_.Markup(text, COLOR3B::BLUE);
     return {};
@@ -321,7 +330,7 @@ class Sections {
 
   // --- What comes from outside it
 
-  AttrList Suit() {
+  AttrList Parse_ATTR_SUIT() {
     const int id = data_.item_id;
     const int suit_type = item_cfg_.suitType;
     const auto titled = [this](const std::string& text, std::optional<Color3B> color = {}) {
@@ -348,7 +357,7 @@ class Sections {
     return {};
   }
 
-  AttrList WingXinfa() {
+  AttrList Parse_ATTR_WINGXINFA() {
     if (item_cfg_.type != itSwingMentalMethod) return {};
     int level = 1;
     for (const WingXinfaSlot& slot : WingData::GetWingXinfaData()) {
@@ -365,7 +374,7 @@ class Sections {
     return AttrsOf(current);
   }
 
-  AttrList GetWays() {
+  AttrList Parse_GET_WAYS() {
     if (!Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways.contains(data_.item_id)) return {};
     lines_.Section(Language::Tip::GetWays);
     lines_.Ways(RichTextUtil::ParseWays(data_.item_id));

@@ -1,6 +1,5 @@
 #include "game/tip/tip_sub.h"
 
-#include "base/format.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
 #include "game/tip/base_tip.h"
@@ -16,9 +15,9 @@ std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width) {
 }
 
 void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size) {
-  // The strip takes no room, so the title is written over it.
-  const std::string markup = Format("{image;%s;0,24;1;65}%s", ResPath::GetCommon("bg_5"), title);
-  RichTextUtil::ParseRichText(rich, markup, size, kTipHeadingColor);
+  RichTextUtil::ParseRichText(rich, title, size, kTipHeadingColor);
+  // Not an image mark, which would be drawn over the letters.
+  rich->addChild(XUI::CreateImageView({65, -12}, ResPath::GetCommon("bg_5")), -1);
 }
 
 TipSub::TipSub() : view_(XUI::CreateLayout({})) { view_->setAnchorPoint(XUI::LEFT_BOTTOM); }

@@ -41,7 +41,9 @@ bool IsReached(ItemLevel limit) {
 
 const char* LimitColor(ItemLevel limit) { return IsReached(limit) ? kValueColor : COLORSTR::RED; }
 
-std::string LevelLine(std::string_view color, std::string_view text) { return Format("等级：{color;%s;%s}", color, text); }
+std::string LevelLine(std::string_view color, std::string_view text) {
+  return Format("等级：{color;%s;%s}", color, text);
+}
 
 std::string SlotLine(const ItemConfig& config) {
   return Format("部位：{color;%s;%s}", kValueColor, Language::EquipTypeName(config.type));
@@ -120,15 +122,19 @@ void TipSubTop::OnFlush() {
   if (from_view_ == FROM_HOROSCOPE && data_.strengthen_level <= 0) data_.xinghun_level = StarSoulLevel(item_cfg());
   cell_.SetData(data_);
 
+  // The cell's order badge reaches up into the line of the name.
+  rich_name_->setPositionX(item_cfg().orderType.value_or(0) > 0 || data_.magic_equip ? 52 : 20);
   RichTextUtil::ParseRichText(rich_name_.get(), GetTitle(), 22, ItemData::GetItemColor(data_.item_id));
   const Lines lines = GetLines();
-  for (size_t i = 0; i < lines.size(); ++i) RichTextUtil::ParseRichText(rich_lines_[i].get(), lines[i], 20, line_color_);
+  for (size_t i = 0; i < lines.size(); ++i)
+    RichTextUtil::ParseRichText(rich_lines_[i].get(), lines[i], 20, line_color_);
   FlushLeftTime();
 
   if (item_use_suc_handler_) return;
-  item_use_suc_handler_ = GlobalEventSystem().Bind(KnapsackEventType::KNAPSACK_ITEM_USE, [this](int item_id, int result) {
-    if (item_id == data_.item_id && result != 0) Flush();
-  });
+  item_use_suc_handler_ =
+      GlobalEventSystem().Bind(KnapsackEventType::KNAPSACK_ITEM_USE, [this](int item_id, int result) {
+        if (item_id == data_.item_id && result != 0) Flush();
+      });
 }
 
 void TipSubTop::CloseCallBack() {
@@ -139,7 +145,8 @@ void TipSubTop::CloseCallBack() {
 std::string TipSubTop::GetItemName() const {
   std::string name = item_cfg().name;
   if (data_.shenzhu_level > 0) {
-    if (const auto* rank = FindAt(Language::Tip::ShenzhuName, data_.shenzhu_level / kShenzhuLevelsPerName)) name += *rank;
+    if (const auto* rank = FindAt(Language::Tip::ShenzhuName, data_.shenzhu_level / kShenzhuLevelsPerName))
+      name += *rank;
   }
   if (const auto& grain = data_.steel_grain; grain && grain->level > 0) {
     const SteelGrainRow* row = ReXueGodEquipData::GetSteelGrainRealLv(grain->slot, data_.item_id, grain->level).row;

@@ -1,8 +1,8 @@
 // The role's wings and their equipment.
 #pragma once
 
-#include <utility>
 #include <span>
+#include <utility>
 #include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
 

@@ -47,7 +47,11 @@ int FirstOfType(ItemType type) {
 // As the server sends it.
 ItemDataWrapper Piece(int id, int hand_pos = 0) {
   static uint64_t series = 9000;
-  return {.item_id = id, .num = 1, .type = ItemData::GetItemConfig(id).type, .series = ItemSeries{++series}, .hand_pos = hand_pos};
+  return {.item_id = id,
+          .num = 1,
+          .type = ItemData::GetItemConfig(id).type,
+          .series = ItemSeries{++series},
+          .hand_pos = hand_pos};
 }
 
 int MakeItem(ItemConfig config) { return ItemData::Instance().AddVirtualItemConfig(std::move(config)); }
@@ -84,7 +88,8 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
   const MainRoleVo& vo = RoleData::Instance().GetRoleVo();
   const auto looks = vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
   Open(Piece(kIronSword));
-  EXPECT_THAT(Texts(), AllOf(Has("部位：武器"), Has("等级：50级"), Has("基础属性"), Has("(0/10)"), Has("龙城传说中的名剑")));
+  EXPECT_THAT(Texts(),
+              AllOf(Has("部位：武器"), Has("等级：50级"), Has("基础属性"), Has("(0/10)"), Has("龙城传说中的名剑")));
   EXPECT_TRUE(Find("layout_model"));
   EXPECT_EQ(vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), looks);
   Wait(0.5);
@@ -114,7 +119,8 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
   EXPECT_THAT(Texts(), AllOf(Has("已存经验：12/"), Not(Has("基础属性"))));
   EXPECT_FALSE(Find("fight_power"));
 
-  Open({.item_id = MakeItem({.type = itBattlePattern, .stype = 1, .name = "生命战纹", .color = 0x36c4ff, .quality = 6})});
+  Open({.item_id =
+            MakeItem({.type = itBattlePattern, .stype = 1, .name = "生命战纹", .color = 0x36c4ff, .quality = 6})});
   EXPECT_THAT(Texts(), AllOf(Has("生命战纹LV.1"), Has("鸿蒙"), Has("当前属性"), Not(Has("下级属性"))));
   Shot("tip_battle_line");
 
@@ -149,7 +155,8 @@ TEST_F(ItemTipTest, ComparesWithThePieceThatWouldBeReplaced) {
   EXPECT_FALSE(compares());
 
   const auto ring = [](const char* name, double hp, int hand) {
-    return Piece(MakeItem({.type = itRing, .name = name, .staitcAttrs = {{GAME_ATTRIBUTE_TYPE::MAX_HP_ADD, hp}}}), hand);
+    return Piece(MakeItem({.type = itRing, .name = name, .staitcAttrs = {{GAME_ATTRIBUTE_TYPE::MAX_HP_ADD, hp}}}),
+                 hand);
   };
   EquipData::Instance().PutOnEquip(ring("左戒", 1000, EQUIP_HAND_POS::LEFT));
   Open(ring("新戒", 1, 0));
