@@ -58,6 +58,12 @@ int MakeItem(ItemConfig config) { return ItemData::Instance().AddVirtualItemConf
 
 class ItemTipTest : public PlayingTest {
  protected:
+  // With nothing worn, so that nothing is compared.
+  void SetUp() override {
+    ASSERT_TRUE(Play());
+    EquipData::Instance().SetDataList({});
+  }
+
   void Open(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL) {
     ViewManager::Instance().CloseAllView();
     TipCtrl::OpenItem(item, from);
