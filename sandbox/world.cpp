@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include "base/direction.h"
 #include "base/lookup.h"
+#include "config/award.h"
 #include "config/item_config.h"
 #include "config/monster_cfg.h"
 #include "config/npc_cfg.h"
@@ -214,6 +215,7 @@ Entity* World::SpawnMonster(const Place& place, int monster_id) {
 Entity& World::DropItem(const Place& place, int item_id, int count) {
   const int64_t now = server_.UnixTime();
   SCVisibleObjEnterFallItem drop{.item_name = "金币", .item_id = item_id, .item_num = count, .color = kWhite};
+  drop.item_type = static_cast<int>(MoneyType::Coin);
   drop.fall_time = now;
   drop.expire_time = now + kDropSeconds;
   if (const auto item = server_.Tables().GetIfAny(ItemConfigTable(item_id), item_id)) {

@@ -1,15 +1,9 @@
 // Keeps each role's option slots.
 #include "protocolcommon/protocol/protocol_210_setting.h"
 #include "sandbox/game_server.h"
+#include "sandbox/options.h"
 
 namespace tavo::sandbox {
-namespace {
-
-struct Options {
-  std::map<int, uint32_t> slots;
-};
-
-}  // namespace
 
 void InstallSettings(GameServer& server) {
   server.OnRoleEntered([](Role& role) {

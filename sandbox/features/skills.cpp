@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "base/lookup.h"
+#include "config/item_show_cfg.h"
 #include "protocolcommon/protocol/protocol_209_skill.h"
 #include "protocolcommon/role_enums.h"
+#include "sandbox/inventory.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr int kBornSpecialSkill = 123;
 // By profession. They are taught after the first list, so that the client puts them on its skill bar.
 constexpr int kFirstSkills[][2] = {{4, 6}, {17, 11}, {28, 21}};
+// It and the next two teach whichever skill of their profession comes next.
+constexpr int kProfessionBook = 7101;
 // A client's clock may run a little ahead.
 constexpr double kCooldownSlack = 0.3;
 constexpr int kPercentPerViceLevel = 5;
@@ -35,6 +39,28 @@ void SendList(Role& role) {
 std::shared_ptr<const SkillLevelConfig> NextLevel(GameServer& server, Role& role, int skill_id) {
   const SkillRecord* skill = FindLearned(role, skill_id);
   return FindSkillLevel(server.Tables(), skill_id, skill ? skill->skill_level + 1 : 1);
+}
+
+bool LearnFromBook(GameServer& server, Role& role, int skill_id) {
+  const auto config = FindSkill(server.Tables(), skill_id);
+  const auto next = NextLevel(server, role, skill_id);
+  if (!config || !next || (config->vocation != 0 && config->vocation != ProfOf(role))) return false;
+  return role.Get(OBJ_ATTR::CREATURE_LEVEL) >= ConditionValue(next->trainConds, SKILL_CONDITION::LEVEL).value_or(0) &&
+         LearnSkill(server, role, skill_id);
+}
+
+void InstallBooks(GameServer& server) {
+  for (const auto& [book, skill_id] : server.Tables().Keep(CleintItemShowCfg).skill_of_book) {
+    OnUseItem(server, book, [&server, id = skill_id](Role& role, const ItemDataWrapper&, int count) {
+      return count == 1 && LearnFromBook(server, role, id);
+    });
+  }
+  for (int prof = 1; prof <= std::ssize(ALL_SKILL_LIST); ++prof) {
+    OnUseItem(server, kProfessionBook + prof - 1, [&server, prof](Role& role, const ItemDataWrapper&, int count) {
+      const auto learn = [&](int id) { return !FindLearned(role, id) && LearnFromBook(server, role, id); };
+      return count == 1 && prof == ProfOf(role) && std::ranges::any_of(ALL_SKILL_LIST[prof - 1], learn);
+    });
+  }
 }
 
 void RaiseViceLevel(GameServer& server, Role& role, int skill_id) {
@@ -99,6 +125,7 @@ void InstallSkills(GameServer& server) {
   });
   server.On<CSUpSkillReq>(
       [&](Role& role, const CSUpSkillReq& request) { RaiseViceLevel(server, role, request.skill_id); });
+  InstallBooks(server);
 
   server.Gm("skill ID",
             [&](Role& role, const GmArgs& args) { LearnSkill(server, role, static_cast<int>(args.Int(0))); });

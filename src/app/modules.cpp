@@ -32,6 +32,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "game/setting/setting_ctrl.h"
+#include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -129,7 +130,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<SocietyCtrl>,
     // Make<TeamCtrl>,
     Make<SettingCtrl>,
-    // Make<SettingProtectCtrl>,
+    Make<SettingProtectCtrl>,
     // Make<FightCtrl>,
     // Make<GuajiCtrl>,
     // Make<FuhuoCtrl>,

@@ -4,9 +4,22 @@
 #include "game/login/login_view.h"
 #include "game/login/session_keys.h"
 #include "game/scene/scene.h"
+#include "game/setting/setting_data.h"
 #include "sandbox/accounts.h"
+#include "sandbox/options.h"
 
 namespace tavo {
+namespace {
+
+// The defaults without the automatic purchases, which would change the money and the bag behind a test's back.
+uint32_t AutoPlayFlags() {
+  using namespace GUAJI_SETTING_TYPE;
+  uint32_t word = FlagBit(HP_AUTO) | FlagBit(AUTO_CALL_HERO) | FlagBit(AUTO_DIAMOND_PET);
+  for (int flag = AUTO_PICKUP_MIN; flag <= AUTO_PICKUP_MAX; ++flag) word |= FlagBit(flag);
+  return word;
+}
+
+}  // namespace
 
 bool LoginTest::Play(const PlayOptions& options) {
   LaunchIntoReconnect(options);
@@ -15,6 +28,7 @@ bool LoginTest::Play(const PlayOptions& options) {
 
 void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
   role_ = &sandbox::CreateAccountRole(server(), options.account, options.name, options.prof, options.sex);
+  role_->State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] = AutoPlayFlags();
   if (options.prepare) options.prepare(*role_);
 
   Launch(options.launch);

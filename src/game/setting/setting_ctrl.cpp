@@ -2,6 +2,8 @@
 
 #include "config/client_global_cfg.h"
 #include "game/common/events/setting_event_type.h"
+#include "game/setting/puckup_filter_view.h"
+#include "game/setting/setting_view.h"
 #include "game/skill/skill_data.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -34,7 +36,10 @@ SettingCtrl::Flags DefaultSystemFlags() {
 
 }  // namespace
 
-SettingCtrl::SettingCtrl() { RegisterProtocol(*this, &SettingCtrl::OnGameSetData); }
+SettingCtrl::SettingCtrl()
+    : filter_view_(std::make_unique<PuckupFilterView>()), setting_view_(std::make_unique<SettingView>()) {
+  RegisterProtocol(*this, &SettingCtrl::OnGameSetData);
+}
 
 SettingCtrl::~SettingCtrl() = default;
 
@@ -50,6 +55,7 @@ void SettingCtrl::OnGameSetData(const SCGameSetData& message) {
     Fire(SettingEventType::GUAJI_SETTING_CHANGE, flag, SettingData::GetOneGuajiSetting(flag));
   }
   Fire(SettingEventType::FASHION_SAVE_CHANGE, SettingData::GetDataByIndex(HOT_KEY::APPEAR_SAVE));
+  setting_view_->TakeFreshCopies();
   if (is_first) CheckDefaultSetting();
 }
 
@@ -62,6 +68,7 @@ void SettingCtrl::CheckDefaultSetting(bool force) {
   if (due(HOT_KEY::SELECT_OPTION)) ChangeSelectOptionSetting({.hp_select = 1});
   if (due(HOT_KEY::GUAJI_SKILL)) ChangeGuajiSkillSetting({});
   if (due(HOT_KEY::SKILL_BAR_0)) SetOneShowSkill(SkillBarEntry::Skill(kDefaultCentreSkill), HOT_KEY::SKILL_BAR_0);
+  setting_view_->TakeFreshCopies();
 }
 
 void SettingCtrl::ChangeSetting(const Flags& flags) {
@@ -91,6 +98,7 @@ void SettingCtrl::SaveFlags(int slot, const Flags& flags) {
   uint32_t word = SettingData::GetDataByIndex(slot);
   for (const auto& [flag, on] : flags) word = on ? word | FlagBit(flag) : word & ~FlagBit(flag);
   Save(slot, word);
+  setting_view_->Flush();
 }
 
 void SettingCtrl::Save(int slot, uint32_t value) {

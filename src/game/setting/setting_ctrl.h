@@ -7,6 +7,9 @@
 
 namespace tavo {
 
+class PuckupFilterView;
+class SettingView;
+
 class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
  public:
   // Flag numbers and their new states.
@@ -43,6 +46,8 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
   void SaveFlags(int slot, const Flags& flags);
 
   SettingData data_;
+  std::unique_ptr<PuckupFilterView> filter_view_;
+  std::unique_ptr<SettingView> setting_view_;
 };
 
 }  // namespace tavo

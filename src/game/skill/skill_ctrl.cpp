@@ -2,11 +2,12 @@
 
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/skill/skill_views.h"
 #include "protocolcommon/protocol/protocol_209_skill.h"
 
 namespace tavo {
 
-SkillCtrl::SkillCtrl() {
+SkillCtrl::SkillCtrl() : view_(std::make_unique<SkillMainView>()) {
   RegisterProtocol<SCSkillListInfoAck>([this](const auto& m) {
     data_.SetSkillList(m.skill_list);
     Fire(OtherEventType::INIT_SKILL_LIST);

@@ -6,6 +6,8 @@
 
 namespace tavo {
 
+class SkillMainView;
+
 class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
  public:
   SkillCtrl();
@@ -21,6 +23,7 @@ class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
   void OnRecvMainRoleInfo();
 
   SkillData data_;
+  std::unique_ptr<SkillMainView> view_;
 };
 
 }  // namespace tavo

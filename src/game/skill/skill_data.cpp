@@ -70,6 +70,13 @@ std::shared_ptr<const SkillLevelConfig> SkillData::GetCurrentLvCfg(int skill_id)
   return skill ? LearnedLevel(*skill) : GetSkillLvCfg(skill_id, 1);
 }
 
+std::string SkillData::GetSkillName(int skill_id) {
+  const SkillInfo* skill = GetSkill(skill_id);
+  if (const auto level = skill ? LearnedLevel(*skill) : nullptr) return level->name;
+  const auto config = GetSkillCfg(skill_id);
+  return config ? config->name : "";
+}
+
 int SkillData::GetSkillIconId(int skill_id) {
   const auto config = GetCurrentLvCfg(skill_id);
   return config ? config->iconID : kDefaultIcon;

@@ -72,6 +72,8 @@ class SkillData : public BaseData, public Singleton<SkillData> {
   // At the learned level, or at level 1.
   static std::shared_ptr<const SkillLevelConfig> GetCurrentLvCfg(int skill_id);
   static bool GetSkillHasNextLv(int skill_id, int level) { return GetSkillLvCfg(skill_id, level + 1) != nullptr; }
+  // The learned level's, or the skill's own.
+  static std::string GetSkillName(int skill_id);
   static int GetSkillIconId(int skill_id);
   static std::string GetSkillIconPath(int skill_id);
   static bool IsFirewall(int skill_id) { return skill_id == 14; }

@@ -5,8 +5,13 @@
 
 namespace tavo {
 
+enum class HERO_TYPE { ZC = 1, JL = 2 };
+
 class ZhanjiangCtrl {
  public:
+  // TODO(game/zhanjiang): whether the companion is activated and resting, and the request that calls it.
+  static bool CanCallHero(HERO_TYPE) { return false; }
+  static void SetHeroFightReq(HERO_TYPE) {}
   // TODO(game/zhanjiang): whether a piece beats the one that the war pet wears.
   static bool GetIsBettertZhanjiangEquip(const ItemDataWrapper&) { return false; }
 };

@@ -1,0 +1,126 @@
+#include "game/setting/setting_protect_ctrl.h"
+
+#include "base/timer_quest.h"
+#include "config/scene_config.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/role/role_data.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_area.h"
+#include "game/setting/setting_data.h"
+#include "game/setting/setting_protect_data.h"
+#include "game/shop/shop_ctrl.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "protocolcommon/buff_record.h"
+
+namespace tavo {
+namespace {
+
+using namespace GUAJI_SETTING_TYPE;
+
+constexpr double kCheckInterval = 3;
+constexpr double kDrugWindow = 0.5;
+constexpr int kRunnerPriority = 8;
+constexpr int kNoShoppingScene = 5;
+
+bool IsOn(int flag) { return SettingData::GetOneGuajiSetting(flag); }
+
+bool IsBelow(int64_t value, int64_t maximum, int percent) { return maximum > 0 && 100.0 * value / maximum < percent; }
+
+bool AreaHas(MapAreaAttribute attribute) { return Scene::Instance().GetCurAreaInfo().attr_t.contains(attribute); }
+
+// False when the bag has none.
+bool UseOne(int item_id) {
+  const auto series = BagData::Instance().GetItemSeriesInBagById(item_id);
+  if (series) BagCtrl::Instance().SendUseItem(*series);
+  return series.has_value();
+}
+
+// While the item is bought automatically, the invitation stays as it is.
+void FlushInvitation(MAINUI_TIP_TYPE type, bool missing, int auto_buy_flag) {
+  if (!missing) return MainuiCtrl::InvateTip(type, 0);
+  if (!IsOn(auto_buy_flag)) MainuiCtrl::InvateTip(type, 1, [] { ViewDef("MainBagView#PerShop").Open(); });
+}
+
+void Buy(const std::optional<StoreRow>& offer) {
+  if (offer) ShopCtrl::BuyItemFromStore(offer->id, 1, offer->item);
+}
+
+}  // namespace
+
+SettingProtectCtrl::SettingProtectCtrl() {
+  Bind(LoginEventType::LOADING_COMPLETED, [this] {
+    if (!run_) run_ = AddRunObj([this](double now, double) { Update(now); }, kRunnerPriority);
+  });
+  AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE,
+           [this](const auto& change) { RoleDataChangeCallback(change); });
+}
+
+void SettingProtectCtrl::Update(double now) {
+  if (now - check_time_ < kCheckInterval || Scene::Instance().GetMainRole().IsDead()) return;
+  check_time_ = now;
+  CanCheckHpMpSetting();
+  CheckDrugBuySetting();
+  AutoCallHeroSetting();
+}
+
+void SettingProtectCtrl::RoleDataChangeCallback(const AttrChange& change) {
+  using enum OBJ_ATTR;
+  if (change.key == CREATURE_HP_L || change.key == CREATURE_HP_H || change.key == CREATURE_MP) {
+    CanCheckHpMpSetting(change.value < change.old_value);
+  }
+}
+
+void SettingProtectCtrl::CanCheckHpMpSetting(bool is_drop) {
+  check_run_ |= is_drop;
+  check_again_ = static_cast<bool>(drug_use_timer_);
+  if (check_again_) return;
+  CheckHpMpSetting();
+  drug_use_timer_ = GlobalTimerQuest().AddDelayTimer(
+      [this] {
+        if (check_again_) CanCheckHpMpSetting();
+      },
+      kDrugWindow);
+}
+
+void SettingProtectCtrl::CheckHpMpSetting() {
+  const RoleData& role = RoleData::Instance();
+  const SupplyOptions supply = SettingData::GetSupplyData();
+  const auto hp_below = [&](int percent) { return IsBelow(role.GetHp(), role.GetMaxHp(), percent); };
+  const bool mp_low =
+      IsBelow(role.GetAttr(OBJ_ATTR::CREATURE_MP), role.GetAttr(OBJ_ATTR::CREATURE_MAX_MP), supply.mp_percent);
+
+  bool missing = false;
+  if (IsOn(HP_AUTO) && hp_below(supply.hp_percent)) missing |= !UseOne(SettingProtectData::GetHpDrug());
+  if (IsOn(MP_AUTO) && mp_low) missing |= !UseOne(SettingProtectData::GetMpDrug());
+  FlushInvitation(MAINUI_TIP_TYPE::BUY_DRUG, missing, SPECIFIC_DRUG_AUTO_BUY);
+  if (std::exchange(check_run_, false) && IsOn(HP_AUTO_RUN) && hp_below(supply.hp_run_percent)) Flee();
+}
+
+void SettingProtectCtrl::Flee() {
+  const int stone = SettingProtectData::GetDeliveryStone();
+  if (!AreaHas(MapAreaAttribute::aaSaft) && !AreaHas(MapAreaAttribute::aaSaftRelive)) UseOne(stone);
+  FlushInvitation(MAINUI_TIP_TYPE::BUY_LOTUS, !BagData::Instance().HasItem(stone), REMISSION_DRUG_AUTO_BUY);
+}
+
+void SettingProtectCtrl::CheckDrugBuySetting() {
+  if (Scene::Instance().GetSceneId() == kNoShoppingScene) return;
+  if (IsOn(SPECIFIC_DRUG_AUTO_BUY) && !SettingProtectData::HasSpecificDrug())
+    Buy(SettingProtectData::GetUsableDrugCfg(false));
+  if (IsOn(REMISSION_DRUG_AUTO_BUY) && !BagData::Instance().HasItem(SettingProtectData::GetBestRemissionDrug()) &&
+      !RoleData::HasBuffGroup(BUFF_GROUP::BLOOD_RETURNING)) {
+    Buy(SettingProtectData::GetUsableDrugCfg(true));
+  }
+}
+
+void SettingProtectCtrl::AutoCallHeroSetting() {
+  if (IsOn(AUTO_CALL_HERO) && !AreaHas(MapAreaAttribute::aaNotCallZhanJiang) &&
+      ZhanjiangCtrl::CanCallHero(HERO_TYPE::ZC)) {
+    ZhanjiangCtrl::SetHeroFightReq(HERO_TYPE::ZC);
+  }
+}
+
+}  // namespace tavo
