@@ -1,3 +1,4 @@
+#include "game/bag/bag_ctrl.h"
 #include "game/common/common_consts.h"
 #include "game/common/game_vo.h"
 #include "game/common/game_vo_manager.h"
@@ -169,6 +170,32 @@ TEST_F(SettingWindow, TheFilterSavesPlainRowsLaterAndMoneyRowsAtOnce) {
       .save_list = {{HOT_KEY::GUAJI_SETTING, 1, ~0u}, {18, 1, role().State<sandbox::Options>().slots[18]}}});
   EXPECT_EQ(LeastCoins(SettingData::GetPuckupList()), 10'000);
   EXPECT_EQ(LeastCoins(SettingData::GetItemNameShowList()), 1);
+}
+
+using SettingSkillChoice = LoginTest;
+
+TEST_F(SettingSkillChoice, ATaoistCanPreferASkillOnlyOnceABookHasTaughtIt) {
+  ASSERT_TRUE(Play({.prof = 3}));
+  Gm("@level 20");
+  ViewDef("Setting").Open();
+  Wait(1.5);
+  Tap("战斗");
+  EXPECT_THAT(Texts(), Has("自动使用玄甲术"));
+  Tap("btn_select_group");
+  Tap("choice_list/毒雾");
+  EXPECT_THAT(Texts(), Has("尚未学会"));
+  EXPECT_TRUE(Find("btn_select_group/万符阵"));
+
+  // Each book teaches the next of 23 to 27.
+  Gm("@additem 7103 5");
+  for (int book = 0; book < 5; ++book) {
+    BagCtrl::Instance().SendUseItem(BagData::Instance().GetItemSeriesInBagById(7103).value());
+    Wait(0.2);
+  }
+  Tap("btn_select_group");
+  Tap("choice_list/毒雾");
+  Tap("btn_close_window");
+  EXPECT_EQ(SettingData::GetGuajiSkillData(), (GuajiSkillOptions{0, 1}));
 }
 
 }  // namespace
