@@ -22,7 +22,9 @@
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/experiment/experiment_ctrl.h"
 #include "game/frame/common_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
 #include "game/markup/game_marks.h"
@@ -36,6 +38,7 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
@@ -128,6 +131,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChatFilter>,
     // Make<ChatCtrl>,
     // Make<SocietyCtrl>,
+    Make<TeamData>,
     // Make<TeamCtrl>,
     Make<SettingCtrl>,
     Make<SettingProtectCtrl>,
@@ -157,7 +161,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<EscortCtrl>,
     // Make<DungeonCtrl>,
     // Make<ExchangeCtrl>,
-    // Make<FubenCtrl>,
+    Make<FubenCtrl>,
     // Make<ChongzhiCtrl>,
     // Make<ActivityBrilliantCtrl>,
     // Make<HutiCtrl>,
@@ -192,7 +196,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ChargeGiftCtrl>,
     // Make<WelfareTurnbelCtrl>,
     // Make<ReXueGodEquipCtrl>,
-    // Make<ExperimentCtrl>,
+    Make<ExperimentCtrl>,
     // Make<GrabRedEnvelopeCtrl>,
     // Make<ZsTaskCtrl>,
     // Make<DiamondPetCtrl>,

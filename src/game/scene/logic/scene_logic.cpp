@@ -1,17 +1,58 @@
-// Chooses the logic of a scene.
-#include "game/scene/logic/base_scene_logic.h"
+// Chooses the rules of a scene.
+#include "config/fuben_cfg.h"
+#include "game/scene/logic/dig_ore_logic.h"
+#include "game/scene/logic/hhjd_fb_logic.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/scene_enums.h"
 
 namespace tavo {
+namespace {
 
-std::unique_ptr<BaseSceneLogic> SceneLogic::Create(int scene_type, int /*fuben_id*/, int scene_id) {
+constexpr int kCallBossFubenId = 30;
+
+// A scene of its own wins over the dungeon's id.
+// TODO(game/fuben): the ids of the personal bosses' dungeons, which so far only the scene's type tells.
+std::optional<int> FindFubenType(int fuben_id, int scene_id) {
+  const auto& tower = Config(BabelTowerFubenConfig).layerlist;
+  if (scene_id == Config(PurgatoryFubenConfig).senceid) return FubenType::LianYuFuben;
+  if (!tower.empty() && scene_id == tower.front().sceneid) return FubenType::Babel;
+  if (scene_id == Config(expFubenConfig).senceid) return FubenType::JIYanFuben;
+  if (fuben_id == kCallBossFubenId) return FubenType::CallBoss;
+  if (fuben_id == Config(ZuDuiFuBenCfg).hhjd.fubenId) return FubenType::Hhjd;
+  if (fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId) return FubenType::Hhjd2;
+  if (fuben_id == Config(expFubenConfig).fubenId) return FubenType::JIYanFuben;
+  return std::nullopt;
+}
+
+std::unique_ptr<BaseFbLogic> CreateFubenLogic(int fuben_id, int fuben_type) {
+  if (fuben_id == Config(ZuDuiFuBenCfg).team.fubenId) return std::make_unique<FubenMutilLogic>();
+  if (fuben_type == FubenType::Hhjd) return std::make_unique<HhjdFbLogic>();
+  if (auto logic = PanelFubenLogic::Create(fuben_type)) return logic;
+  return std::make_unique<FbSceneLogic>();
+}
+
+std::unique_ptr<BaseSceneLogic> CreateOpenLogic(int scene_type) {
+  if (scene_type == SceneType::Common) return std::make_unique<CommonSceneLogic>();
+  if (scene_type == SceneType::DigOre) return std::make_unique<BaseDigOreLogic>();
+  return std::make_unique<BaseSceneLogic>();
+}
+
+}  // namespace
+
+std::unique_ptr<BaseSceneLogic> SceneLogic::Create(int scene_type, int fuben_id, int scene_id) {
   // The server's type for the scene of a personal boss is also that dungeon's type.
-  const int fuben_type = scene_type == SceneType::PersonalBoss ? SceneType::PersonalBoss : 0;
+  int fuben_type = scene_type == SceneType::PersonalBoss ? FubenType::PersonalBoss : 0;
   if (scene_id == DigOreSceneId) scene_type = SceneType::DigOre;
 
-  // TODO(game/fuben): with a dungeon id, look up its type and make its logic; without one, the dig-ore logic.
-  std::unique_ptr<BaseSceneLogic> logic =
-      scene_type == SceneType::Common ? std::make_unique<CommonSceneLogic>() : std::make_unique<BaseSceneLogic>();
+  std::unique_ptr<BaseSceneLogic> logic;
+  if (fuben_id > 0) {
+    fuben_type = FindFubenType(fuben_id, scene_id).value_or(fuben_type);
+    auto fuben_logic = CreateFubenLogic(fuben_id, fuben_type);
+    fuben_logic->SetFubenId(fuben_id);
+    logic = std::move(fuben_logic);
+  } else {
+    logic = CreateOpenLogic(scene_type);
+  }
   logic->SetSceneType(scene_type);
   logic->SetFubenType(fuben_type);
   return logic;

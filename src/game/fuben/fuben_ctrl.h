@@ -1,0 +1,28 @@
+// The controllers of dungeons and of team dungeons.
+#pragma once
+
+#include "game/common/base_controller.h"
+#include "game/fuben/fuben_data.h"
+
+namespace tavo {
+
+// TODO(game/fuben): the server's messages and the windows.
+class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
+ public:
+  // Holds what follows a visit of the guild's forbidden area through both its scenes. Null ends it.
+  void KeepHhjdWatch(std::shared_ptr<void> watch) { hhjd_watch_ = std::move(watch); }
+
+ private:
+  FubenData data_;
+  std::shared_ptr<void> hhjd_watch_;
+};
+
+class FubenMutilCtrl {
+ public:
+  // TODO(game/fuben): the alert of the team's members, and the one that offers the next floor.
+  static void CloseMenListAlert() {}
+  static void CloseActivedAlert() {}
+  static void OpenFubenActiveAlert(int /*killed*/, int /*needed*/, int /*seconds*/) {}
+};
+
+}  // namespace tavo

@@ -1,0 +1,54 @@
+// The state of dungeons, as far as the scene's logics read it.
+#pragma once
+
+#include "base/singleton.h"
+#include "game/common/base_data.h"
+
+namespace tavo {
+
+namespace FubenType {
+enum : int {
+  Main = 1,
+  PersonalBoss = 2,
+  Material = 3,
+  Guild = 4,
+  Strength = 5,
+  Tafang = 6,
+  CallBoss = 7,
+  Hhjd = 100,
+  Hhjd2 = 101,
+  SixWorld = 102,
+  JIYanFuben = 103,
+  Babel = 105,
+  LianYuFuben = 106,
+};
+}  // namespace FubenType
+
+enum class FubenMutilType { Team = 2, Hhjd = 4 };
+
+// The stages of the guild's forbidden area. Each opens the area of its number.
+enum class HHJD_AREA_STATE { WAIT, MONSTER1, MONSTER2, MONSTER3, NEXT_SCENE };
+
+namespace RemindName {
+inline constexpr char DailyActivity[] = "DailyActivity";
+}
+
+// TODO(game/fuben): the server's messages set these; so far they stay as for a player who is in no dungeon.
+class FubenData : public BaseData, public Singleton<FubenData> {
+ public:
+  static constexpr Event<> HhjdFinishedEvent{"hhjd_finished"};
+
+  int fuben_id = 0;
+  int cur_fight_level = 0;  // of the experience dungeon
+  int reward_can_get = 0;   // waves of the purgatory
+  int cur_killed_num = 0;   // on the team dungeon's floor
+  HHJD_AREA_STATE hhjd_area_state = HHJD_AREA_STATE::WAIT;
+  bool hhjd_is_second = false;
+  bool hhjd_is_finished = false;
+  bool leads_hhjd_team = false;
+
+  // TODO(game/fuben): also take the second scene's time limit, from now.
+  void SetHhjd2FbInfo() { hhjd_is_second = true; }
+};
+
+}  // namespace tavo

@@ -1,0 +1,29 @@
+// System 212: dungeons.
+#pragma once
+
+#include "protocolcommon/protocol.h"
+
+namespace tavo {
+
+// Asks for the dungeons' entry records.
+struct CS_139_140 : Protocol<CS_139_140, 139, 140> {
+  void Fields(auto&) {}
+};
+
+struct CSOutFubenReq : Protocol<CSOutFubenReq, 212, 1> {
+  int fuben_id = 0;
+  void Fields(auto& wire) { wire(U32(fuben_id)); }
+};
+
+// The team dungeon's.
+struct CSExitFubenReq : Protocol<CSExitFubenReq, 212, 2> {
+  int fuben_id = 0;
+  void Fields(auto& wire) { wire(U32(fuben_id)); }
+};
+
+struct CSGetFubenEnterTimes : Protocol<CSGetFubenEnterTimes, 212, 3> {
+  int fuben_type = 0;
+  void Fields(auto& wire) { wire(U8(fuben_type)); }
+};
+
+}  // namespace tavo
