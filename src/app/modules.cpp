@@ -27,6 +27,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
+#include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
@@ -39,6 +40,7 @@
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/team/team_data.h"
+#include "game/task/task_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
@@ -138,8 +140,8 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<FightCtrl>,
     // Make<GuajiCtrl>,
     // Make<FuhuoCtrl>,
-    // Make<MapCtrl>,
-    // Make<TaskCtrl>,
+    Make<MapCtrl>,
+    Make<TaskCtrl>,
     // Make<BossCtrl>,
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,

@@ -1,20 +1,54 @@
-// The task messages and NPC dialogs.
+// The task messages and the talks with NPCs. It owns the tasks' data and their windows.
 #pragma once
 
-#include <string>
-
+#include "game/common/base_controller.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
 
-class TaskCtrl {
+struct SCFinishTask;
+struct SCNpcTalkAck;
+struct SCSpecialNpcDialog;
+struct SCTaskValue;
+struct ViewNode;
+
+class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
  public:
-  // TODO(game/task): the NPC whose dialog is open; 0 for none.
-  static ObjId GetNpcObjId() { return 0; }
-  // TODO(game/task): ask the NPC to run that function.
-  static void SendNpcTalkReq(ObjId /*npc_obj_id*/, const std::string& /*func_name*/) {}
-  // TODO(game/task): send CSTaskTransmitReq, which asks to be carried to the task's target.
-  static void SendTaskTransmitReq(int /*task_id*/) {}
+  TaskCtrl();
+  ~TaskCtrl();
+
+  // The NPC of the current dialog; 0 for none.
+  static ObjId GetNpcObjId() { return Instance().npc_obj_id_; }
+
+  // "" opens the NPC's dialog; anything else is the function of one of its buttons.
+  static void SendNpcTalkReq(ObjId obj_id, const std::string& func_name);
+  static void SendCompleteTaskReq(int task_id);
+  static void SendConmitSubTaskReq(int task_id);
+  static void SendTaskOrderListReq();
+  static void SendTriggerTaskEvent(CLIENT_TRIGGER_EVENT event_id);
+  // Asks to be carried to the task's target.
+  static void SendTaskTransmitReq(int task_id);
+  // A button of the teleport list; both count from 1.
+  static void SendTransmitStoneReq(int area_index, int btn_index);
+  static void SendEnterFubenReq(int fuben_id);
+  static void SendOprateTianShuTask(TianShuOprate oprate_type, int reward_type = 0);
+
+  // Flies a picture from the middle of the screen to a node of the HUD.
+  static void FlyToConbar(const std::string& node_name, const std::string& icon_name, const std::string& image_path);
+
+ private:
+  struct Views;
+
+  void OnFinishTask(const SCFinishTask& result);
+  void OnTaskValue(const SCTaskValue& progress);
+  void OnNpcTalkAck(const SCNpcTalkAck& page);
+  void OnSpecialNpcDialog(const SCSpecialNpcDialog& page);
+
+  TaskData data_;
+  std::unique_ptr<Views> views_;
+  ObjId npc_obj_id_ = 0;
+  ViewNode* last_dialog_ = nullptr;
 };
 
 }  // namespace tavo

@@ -1,0 +1,15 @@
+#include "game/map/map_ctrl.h"
+
+#include "protocolcommon/protocol/protocol_213_task.h"
+
+namespace tavo {
+
+MapCtrl::MapCtrl() {
+  // A server may send these, but doors and NPCs always come from the scenes' tables.
+  RegisterProtocol<SCDoorConfig>([] {});
+  RegisterProtocol<SCNpcConfig>([] {});
+}
+
+MapCtrl::~MapCtrl() = default;
+
+}  // namespace tavo

@@ -1,0 +1,16 @@
+// The controller of the boss windows.
+// TODO(game/newly_boss): its messages and windows.
+#pragma once
+
+#include "config/map_cfg.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+
+class NewlyBossCtrl {
+ public:
+  // By scene id.
+  static const std::map<int, std::vector<BossLabel>>& GetMapLabels() { return Config(MapLabels).by_scene; }
+};
+
+}  // namespace tavo
