@@ -16,7 +16,9 @@ const ServerSceneConfig& MapData::SceneTable(int scene_id) {
   return *table;
 }
 
-const std::vector<MapData::Door>& MapData::GetDoorList(int scene_id) { return Instance().SceneTable(scene_id).teleport; }
+const std::vector<MapData::Door>& MapData::GetDoorList(int scene_id) {
+  return Instance().SceneTable(scene_id).teleport;
+}
 
 const std::vector<ServerSceneConfig::Npc>& MapData::GetNpcList(int scene_id) {
   return Instance().SceneTable(scene_id).npc;

@@ -1,0 +1,11 @@
+#include "config/map_cfg.h"
+#include "config/task_cfg.h"
+#include "tests/support/known_tables.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{TaskConfig, TaskEquipLevel, TianShuRenWuConfig, MapLabels, ChuanSongYuanCfg};
+
+}  // namespace
+}  // namespace tavo
