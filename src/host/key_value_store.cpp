@@ -1,11 +1,10 @@
 #include "host/key_value_store.h"
 
-#include <filesystem>
-
 #include "base/log.h"
 #include "base/value.h"
 #include "host/crypto.h"
 #include "host/files.h"
+#include "host/saved_object.h"
 
 namespace tavo {
 namespace {
@@ -18,14 +17,6 @@ Value Pack(const std::string& text) {
 
 std::string Unpack(const Value& stored) {
   return stored.IsObject() ? Base64Decode(stored["base64"].AsString()).value_or("") : stored.AsString();
-}
-
-void SetAside(const std::string& path) {
-  std::error_code error;
-  std::string aside = path + ".bad";
-  for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.bad{}", path, n);
-  std::filesystem::rename(path, aside, error);
-  Log("{} is unreadable and was set aside as {}", path, aside);
 }
 
 }  // namespace
@@ -44,11 +35,8 @@ void KeyValueStore::set(std::string_view key, std::string_view value) {
 }
 
 void KeyValueStore::load() {
-  std::error_code error;
-  if (!std::filesystem::exists(path_, error)) return;
-  const auto stored = Value::ParseJson(ReadFile(path_).value_or(""));
-  if (!stored || !stored->IsObject()) return SetAside(path_);
-  for (const auto& [key, value] : stored->Members()) values_[key] = Unpack(value);
+  const Value stored = ReadSavedObject(path_);
+  for (const auto& [key, value] : stored.Members()) values_[key] = Unpack(value);
 }
 
 void KeyValueStore::save() const {

@@ -7,6 +7,7 @@
 #include "base/timer_quest.h"
 #include "engine/director.h"
 #include "host/host_adapter.h"
+#include "host/saved_object.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
 #include "platform/platform_binder.h"
@@ -34,8 +35,6 @@ Value ParseObject(std::string_view text) {
   return json && json->IsObject() ? std::move(*json) : Value::Object();
 }
 
-Value ReadObject(const std::string& path) { return ParseObject(UtilEx::readText(path).value_or("")); }
-
 Handle CreateAvatar(bool open_camera, std::function<void(const std::string&)> callback) {
   const auto done = std::make_shared<Callback<const std::string&>>(std::move(callback));
   const auto deliver_next_frame = [done](const std::string& result) {
@@ -53,12 +52,15 @@ PackageInfo GetPackageInfo() { return PackageInfo::From(ParseObject(Call("call_g
 
 AssetsInfo GetAssetsInfo() {
   if (IsDesktop()) return {.version = 58, .file_list = {.path = GetListZipPath(), .size = 27812}};
-  return AssetsInfo::From(ReadObject("version.txt"));
+  const auto text = UtilEx::readText("version.txt");
+  const AssetsInfo info = AssetsInfo::From(ParseObject(text.value_or("")));
+  if (text && info.version == 0) Log("version.txt names no version");
+  return info;
 }
 
 LocalConfig GetLocalConfig() {
   if (IsDesktop()) return {.init_url = SETTINGS.init_url};
-  LocalConfig config = LocalConfig::From(ReadObject(UtilEx::getDataPath() + kLocalConfigFile));
+  LocalConfig config = LocalConfig::From(ReadSavedObject(UtilEx::getDataPath() + kLocalConfigFile));
   const PackageInfo::Config package = GetPackageInfo().config;
   if (config.init_url.empty() || SETTINGS.init_url_forced) config.init_url = package.init_url;
   if (config.report_url.empty()) config.report_url = package.countly_report_url;
@@ -79,7 +81,7 @@ void UpdatePackage(const VersionInfo::Package& package) {
   Call("call_update_package", json.ToJson());
 }
 
-Value GetShareDataFromFile() { return ReadObject(UtilEx::getDataPath() + kShareDataFile); }
+Value GetShareDataFromFile() { return ReadSavedObject(UtilEx::getDataPath() + kShareDataFile); }
 
 void SaveShareDataToFile(const Value& data) {
   UtilEx::writeText(UtilEx::getDataPath() + kShareDataFile, data.ToJson());

@@ -68,6 +68,12 @@ TEST_F(PlatformAdapterTest, LocalFilesSurviveALaunchAndMayBeDamaged) {
   EXPECT_EQ(PlatformAdapter::GetShareValueByKey("alast_login_server").AsInt(), 3);
   EXPECT_EQ(GLOBAL_CONFIG.local_config.report_url, sandbox().web().Url("/api/report"));
   EXPECT_EQ(GLOBAL_CONFIG.assets_info.version, 77);
+
+  const std::string shared = UtilEx::getDataPath() + "sharedata.txt";
+  UtilEx::writeText(shared, R"({"alast_login_server": 3)");
+  ASSERT_TRUE(Boot({.platform = Platform::IPhone}));
+  PlatformAdapter::SaveShareValue("blast_login_server", 4);
+  EXPECT_EQ(UtilEx::readText(shared + ".bad"), R"({"alast_login_server": 3)");
 }
 
 TEST_F(PlatformAdapterTest, APhotoArrivesAFrameLateUnlessItsOwnerHasGone) {

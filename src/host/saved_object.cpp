@@ -1,0 +1,23 @@
+#include "host/saved_object.h"
+
+#include <filesystem>
+
+#include "base/log.h"
+#include "host/files.h"
+
+namespace tavo {
+
+Value ReadSavedObject(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return Value::Object();
+  auto stored = Value::ParseJson(ReadFile(path).value_or(""));
+  if (stored && stored->IsObject()) return std::move(*stored);
+
+  std::string aside = path + ".bad";
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.bad{}", path, n);
+  std::filesystem::rename(path, aside, error);
+  Log("{} is unreadable and was set aside as {}", path, aside);
+  return Value::Object();
+}
+
+}  // namespace tavo
