@@ -362,7 +362,14 @@ void Node::stepActions(float dt) {
     running.elapsed += dt;
     const double duration = running.action.getDuration();
     const bool last = running.elapsed >= duration - kActionTimeSlack;
-    running.run->seek(running.context, last ? duration : running.elapsed, last);
+    try {
+      running.run->seek(running.context, last ? duration : running.elapsed, last);
+    } catch (...) {
+      // Left running, it would throw again in every frame and hold up all the actions behind it.
+      running.context.stopped = true;
+      own.stepping = false;
+      throw;
+    }
     running.context.stopped |= last;
     if (running.context.remove_node) removeFromParent();
   }

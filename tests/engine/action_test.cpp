@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/support/test_engine.h"
 
 namespace tavo {
@@ -97,6 +99,16 @@ TEST_F(ActionTest, ACallRightAfterRemoveSelfStillRuns) {
   engine_.Wait(0.1);
   EXPECT_EQ(calls_, 1);
   EXPECT_EQ(node_->getParent(), nullptr);
+}
+
+TEST_F(ActionTest, ACallbackThatThrowsEndsOnlyItsOwnAction) {
+  node_->runAction(Sequence(Call([] { throw std::runtime_error("broken"); }), count_));
+  const auto other = engine_.Add(Node::create());
+  other->runAction(MoveBy(0.5, {60, 0}));
+  EXPECT_THROW(engine_.StepFrames(1), std::runtime_error);
+  engine_.Wait(1);
+  EXPECT_EQ(calls_, 0);
+  EXPECT_EQ(other->getPosition(), Vec2(60, 0));
 }
 
 }  // namespace
