@@ -85,10 +85,13 @@ Handle WorkQueue::run(std::function<void()> work, std::function<void()> done) {
 
 void WorkQueue::poll() {
   std::vector<std::shared_ptr<Report>> finished;
-  for (auto& report : std::exchange(state_->reports, {})) {
-    (report->job->finished ? finished : state_->reports).push_back(std::move(report));
+  std::ranges::copy_if(state_->reports, std::back_inserter(finished),
+                       [](const auto& report) { return report->job->finished.load(); });
+  // Each leaves the list only when its turn has come, so that a callback that throws loses none of the others.
+  for (const auto& report : finished) {
+    std::erase(state_->reports, report);
+    report->CallOnce();
   }
-  for (const auto& report : finished) report->CallOnce();
 }
 
 bool WorkQueue::isBusy() const {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "engine/director.h"
 #include "engine/texture_cache.h"
 #include "host/asset_fallback.h"
@@ -120,6 +122,16 @@ TEST_F(HostResources, MissingFilesAreAskedOfTheUpdateServerOnce) {
   env.Deliver();
   EXPECT_THAT(web.Targets(),
               testing::UnorderedElementsAre("/data/res/far.png", "/data/res/none.png", "/data/res/now.png"));
+}
+
+TEST_F(HostResources, ACallbackThatThrowsLosesNoOtherLoad) {
+  bool loaded = false;
+  const Handle first = resources.asyncLoadPlist("res/bag.png", [](auto&, bool) { throw std::runtime_error("broken"); });
+  const Handle second = resources.asyncLoadPlist("res/bag.png", [&](auto&, bool ok) { loaded = ok; });
+  Host::Instance().settle();
+  EXPECT_THROW(Host::Instance().frame(0), std::runtime_error);
+  Host::Instance().frame(0);
+  EXPECT_TRUE(loaded);
 }
 
 }  // namespace
