@@ -149,7 +149,12 @@ void AssetUpdate::OnDownloaded(const HttpResult& result) {
   const auto found = update_list_.find(result.path.substr(temp_path_.size()));
   if (found == update_list_.end()) return Fail(STATE_ERROR);
   auto& [name, entry] = *found;
-  if (!result.ok() || !IsDownloaded(name, entry)) return OnFailedTry(name, entry);
+  if (!result.ok()) return OnFailedTry(name, entry);
+  if (!IsDownloaded(name, entry)) {
+    Log("the download of {} has the wrong size or MD5", name);
+    UtilEx::removeFile(result.path);
+    return OnFailedTry(name, entry);
+  }
   entry.state = FILE_STATE_DONE;
   Log("fetch succ {} {}", name, result.size);
 }
@@ -173,7 +178,10 @@ void AssetUpdate::OnVersionFile() {
   MainProber::Instance().Step(MainProber::STEP_TASK_ASSET_UPDATE_BEG, url, main_version_, temp_version_);
   MainProber::Instance().Step2(MainProber::STEP2_ASSET_UPDATE_BEG, temp_version_, url);
 
-  if (temp_version_ == 0) return FailAndDiscardVersion();
+  if (temp_version_ == 0) {
+    Log("the offered {} names no version", kVersionFile);
+    return FailAndDiscardVersion();
+  }
   if (main_version_ != 0 && main_version_ >= temp_version_) return Finish();
   list_name_ = offered.file_list.path;
   if (!IsContainedPath(list_name_) || list_name_ == kVersionFile) {

@@ -167,6 +167,7 @@ TEST_F(AssetUpdateTest, FailingFileEndsItAfterSixteenTriesAndTheNextStartResumes
     if (request.path.ends_with("/bad")) servers += request.path[1];
   }
   EXPECT_EQ(servers, "aaabaaabaaabaaab");
+  EXPECT_EQ(env.data_dir.Read("temp/data/bad"), std::nullopt);
   EXPECT_EQ(Warnings(MainProber::EVENT_ASSET_RETRY), 16);
   EXPECT_EQ(Warnings(MainProber::EVENT_UPDATE_RETRY), 1);
   EXPECT_EQ(Warnings(MainProber::EVENT_UPDATE_ERROR), 1);
