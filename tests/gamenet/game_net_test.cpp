@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct GameNetTest : testing::Test, Listener {
-  GameNetTest() {
+  explicit GameNetTest(bool with_stray = false) : stray_id(with_stray ? ConnectPastGameNet() : 0) {
     net.SetGameServerInfo("127.0.0.1", server->Port());
     server->On<CSHeartBeatReq>([this](sandbox::Session& sender, const auto&) { session = &sender; });
     Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { events.push_back(ok ? "up" : "failed"); });
@@ -39,6 +39,13 @@ struct GameNetTest : testing::Test, Listener {
     }
   }
 
+  // GameNet closes any connection that it did not ask for, unless that one was up before GameNet was made.
+  uint32_t ConnectPastGameNet() {
+    const int id = GameNetManager::getInstance().connectAsyn("127.0.0.1", server->Port(), 3000);
+    host.Deliver();
+    return id;
+  }
+
   void EnterOnAPhone() {
     IS_IOS_OR_ANDROID = true;
     ASSERT_TRUE(net.AsyncConnectGameServer(3));
@@ -51,6 +58,7 @@ struct GameNetTest : testing::Test, Listener {
   sandbox::Session* session = nullptr;
   TestHost host;
   CoreServices core;
+  uint32_t stray_id;
   GameNet net;
   std::vector<std::string> events;
   std::vector<uint32_t> acks;
@@ -130,6 +138,25 @@ TEST_F(GameNetTest, AQuickReconnectAbandonsASilentConnectionAndHearsNoMoreOfIt) 
   EXPECT_THAT(acks, ElementsAre(1, 3));
   EXPECT_THAT(events, ElementsAre("up"));
   EXPECT_EQ(server->SessionCount(), 1u);
+}
+
+struct GameNetStrayTest : GameNetTest {
+  GameNetStrayTest() : GameNetTest(true) {}
+};
+
+TEST_F(GameNetStrayTest, MessagesOfAnotherConnectionReachNoHandlerAndDoNotEndTheSilence) {
+  EnterOnAPhone();
+  Run(20);
+  // The sandbox answers each heartbeat on the connection that sent it.
+  ASSERT_TRUE(GameNetManager::getInstance().send(stray_id, Encode(CSHeartBeatReq{.client_time = 1}, 0)));
+  Run(11);
+  ASSERT_NE(session, nullptr);
+  EXPECT_THAT(acks, IsEmpty());
+  EXPECT_GT(tips, 0);
+
+  Send(CSHeartBeatReq{.client_time = 2});
+  Run();
+  EXPECT_THAT(acks, ElementsAre(2));
 }
 
 TEST_F(GameNetTest, SilenceOnAPhoneBringsTipsAndThenADisconnect) {
