@@ -39,8 +39,8 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/team/team_data.h"
 #include "game/task/task_ctrl.h"
+#include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
@@ -89,9 +89,6 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FeatureTables>,
     Make<ViewManager>,
     Make<GameCondMgr>,
-    // Make<AvatarManager>,
-    // Make<ViewManager>,
-    // Make<GameCondMgr>,
     Make<AvatarManager>,
     Make<ErrorAlert>,
     Make<UiInstanceMgr>,
@@ -108,8 +105,6 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LoginController>,
     Make<PerloadCtrl>,
     Make<MapLoading>,
-    // Make<TimeCtrl>,
-    // Make<MapLoading>,
     Make<TimeCtrl>,
     // Make<PkCtrl>,
     // Make<MainuiCtrl>,
