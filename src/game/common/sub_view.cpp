@@ -23,7 +23,15 @@ int SubView::GetConfigUiZOrder(size_t entry) const {
 }
 
 void SubView::Close() {
-  CloseCallBack();
+  // A callback that closes the page or its window comes back here, and must not run again.
+  if (closing_.expired()) {
+    const auto closing = std::make_shared<bool>();
+    closing_ = closing;
+    const Lifetime lifetime = GetLifetime();
+    const bool was_built = !lifetime.expired();
+    CloseCallBack();
+    if (was_built && lifetime.expired()) return;
+  }
   CloseVisible();
 }
 

@@ -17,6 +17,9 @@ class SubView : public BaseView {
   bool CreateRootNode() override;
   int GetConfigUiZOrder(size_t entry) const override;
   bool NeedsCommonView() const override { return false; }
+
+ private:
+  std::weak_ptr<const void> closing_;  // alive while CloseCallBack runs
 };
 
 // One page for several nodes of a window that differ only in data. GetViewDef answers the one it was opened for.

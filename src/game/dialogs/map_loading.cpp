@@ -74,7 +74,7 @@ void MapLoading::StopLoad() {
   notify(load_complete_callback_, std::exchange(loading_scene_id_, 0));
   res_loaded_size_ = res_tatol_size_ = 0;
   downloads_.Clear();
-  ui_->panel->bar().SetPercent(0, false);
+  if (ui_->panel) ui_->panel->bar().SetPercent(0, false);
 }
 
 }  // namespace tavo

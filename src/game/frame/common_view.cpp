@@ -74,6 +74,8 @@ void CommonView::LoadCallBack() {
   AddName("tabbar2", ui_->sub_pages.bar.GetView());
   ui_->power.Create(GetRootNode(), {}, {.zorder = 1000});
   PlacePower();
+  // A window that is built at once asks for its model before the frame has a root.
+  if (ui_->role_display) GetRootNode()->addChild(ui_->role_display->GetRootNode(), -1);
   LoadMoney();
 
   const auto flush_red_dots = [this] {

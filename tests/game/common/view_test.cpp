@@ -211,6 +211,21 @@ TEST_F(ViewTreeTest, PagesFollowTheTreeAndAreReleasedWithTheirWindow) {
   EXPECT_THAT(Texts(), Has("乙页"));
 }
 
+TEST_F(ViewTreeTest, APageMayCloseItsWindowFromAnyCallback) {
+  for (const std::string when : {"open", "load", "show0", "close"}) {
+    SCOPED_TRACE(when);
+    Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+    Probe<SubView> page({{"probe", 2}}, ViewDef("Win#A"));
+    page.hook = [&](const std::string& what) {
+      if (what == when) ViewDef("Win").Close();
+    };
+    ViewDef("Win").Open();
+    Wait(1);
+    ViewDef("Win#A").Close();
+    EXPECT_FALSE(window.IsOpen() || page.IsOpen());
+  }
+}
+
 TEST_F(ViewTreeTest, OnePageServesSeveralNodesInEitherOrder) {
   Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
   Probe<SubView2> page({{"probe", 2}}, ViewDef("Win#A"));

@@ -1,6 +1,7 @@
 #include "game/common/remind_manager.h"
 #include "game/frame/common_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/role/role_display.h"
 #include "tests/support/test_views.h"
 
 namespace tavo {
@@ -62,6 +63,19 @@ TEST_F(FrameTest, DressesItselfForTheWindowAndSwitchesItsPages) {
 
   Tap("btn_close_window");
   EXPECT_FALSE(window.IsOpen() || Find("layout_common"));
+}
+
+TEST_F(FrameTest, AModelAskedForBeforeTheFrameIsBuiltIsShown) {
+  Probe<BaseView> window({}, ViewDef("Win"));
+  window.Frame({});
+  window.is_async_load_ = false;
+  NodePtr model;
+  window.hook = [&](const std::string& what) {
+    if (what == "load") model = CommonCtrl::Instance().CreateRoleDisplay(window, {300, 300}).GetRootNode();
+  };
+  ViewDef("Win").Open();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->getParent());
 }
 
 TEST_F(FrameTest, OnlyTheTopWindowShowsAndOneWithNoOpenPageCloses) {
