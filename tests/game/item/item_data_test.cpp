@@ -127,7 +127,7 @@ TEST_F(ItemModel, AwardRowsBecomeItemsForThisRole) {
 
   const auto gold = ItemData::InitItemDataByCfg(Award{.type = tagAwardType::qatYuanbao, .count = 100});
   EXPECT_TRUE(gold->is_virtual);
-  EXPECT_EQ(ItemData::GetItemName(gold->item_id), "元宝");
+  EXPECT_EQ(ItemData::GetItemName(gold->item_id), "钻石");
   EXPECT_EQ(ItemData::FormatItemData({.count = 2, .bind = 1, .item_id = 493}),
             (ItemDataWrapper{.item_id = 493, .num = 2, .is_virtual = true}));
 }
