@@ -1,4 +1,5 @@
 #include "tests/gallery/gallery.h"
+#include "game/common/res_path.h"
 #include "game/dialogs/alert_mluti_button.h"
 #include "game/dialogs/buy_renders.h"
 #include "game/dialogs/item_alerts.h"
@@ -72,6 +73,14 @@ GALLERY(TimedBars) {
   Keep<GatherBar>().Open();
   Keep<RewardBar>().Open();
   Keep<RewardBar>().SetGatherTime(2);
+}
+
+GALLERY(Countdowns) {
+  Stage();
+  const auto backdrop = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
+  UiInstanceMgr::Instance().CreateOneCountdownView(3, {.position = {690, 380}, .nodes = {backdrop}});
+  UiInstanceMgr::AddTimeLeaveView(
+      3, [](auto&&...) {}, "vip_boss_tip");
 }
 
 GALLERY(UiPieces) {

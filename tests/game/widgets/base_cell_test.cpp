@@ -2,8 +2,10 @@
 
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/tip/tip_def.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_type.h"
@@ -112,6 +114,41 @@ TEST_F(BaseCellTest, EachItemLeavesNothingOfTheOneBefore) {
   cell_->SetData(ItemDataWrapper{});
   EXPECT_FALSE(cell_->GetData());
   EXPECT_THAT(Pictures(), ElementsAre("cell_100"));
+}
+
+TEST_F(BaseCellTest, ATapOpensTheTipOfItsKindAndInTheBagOnlyAfterAPause) {
+  cell_->SetItem(kSword);
+  TapCell();
+  EXPECT_TRUE(ViewDef("EquipTip").IsOpen());
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+
+  cell_->SetItem(kPotion);
+  cell_->SetItemTipFrom(EquipTip::FROM_BAG);
+  cell_->GetView()->performClick();
+  Wait(0.2);
+  EXPECT_FALSE(ViewDef("ItemTip").IsOpen());
+  Wait(0.1);
+  EXPECT_TRUE(ViewDef("ItemTip").IsOpen());
+}
+
+TEST_F(BaseCellTest, ItemMarksOpenTheTipOfTheItemTheyName) {
+  for (const char* markup : {"{i;ff0000;药;5937}", "{Linkitem;药;5937;ff0000}", "{cell;5937}",
+                             "{itemImageTip;res/xui/common/cell_100.png;80,80;1;5937;1}"}) {
+    const auto rich = Add(RichTextUtil::ParseRichText(XUI::CreateRichText({}, {200, 100}), markup), {700, 400});
+    Frame();
+    NodePtr link;
+    rich->walk([&](Node& node) {
+      if (&node != rich.get() && node.isTouchEnabled()) link = node.shared_from_this();
+      return true;
+    });
+    ASSERT_TRUE(link) << markup;
+    Tap(link->getWorldBoundingBox().Center());
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kPotion))) << markup;
+    ViewManager::Instance().CloseAllView();
+    rich->removeFromParent();
+  }
 }
 
 TEST_F(BaseCellTest, SlotsLocksAndExpiry) {

@@ -1,5 +1,6 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/shop/shop_data.h"
 #include "game/widgets/attr_view.h"
 #include "game/widgets/money_bar.h"
 #include "game/widgets/role_info_view.h"
@@ -120,6 +121,19 @@ GALLERY(RolePanel) {
     panel.SetRoleVo(vo);
     ++i;
   }
+}
+
+GALLERY(MoneyBar) {
+  Gm("@addmoney 3 1280");
+  const auto label = [this](float x, MoneyType type) {
+    Stage()->addChild(XUI::CreateImageView({x, 350}, ShopData::GetMoneyTypeIcon(type)))->setScale(ShopData::IconScale);
+    return Stage()->addChild(XUI::CreateText({x + 110, 350}, {160, 24}, TextHAlignment::Left, ""));
+  };
+  MoneyBar& bar = Keep<MoneyBar>();
+  bar.AddCoinText(label(150, MoneyType::Coin));
+  bar.AddBindCoinText(label(400, MoneyType::BindCoin));
+  bar.AddGlodText(label(650, MoneyType::Yuanbao));
+  bar.AddBindGoldText(label(900, MoneyType::BindYuanbao));
 }
 
 GALLERY(AttrListsAndIcons) {
