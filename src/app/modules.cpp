@@ -28,6 +28,7 @@
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
 #include "game/map/map_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
@@ -107,7 +108,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<MapLoading>,
     Make<TimeCtrl>,
     // Make<PkCtrl>,
-    // Make<MainuiCtrl>,
+    Make<MainuiCtrl>,
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,

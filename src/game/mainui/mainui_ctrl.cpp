@@ -1,9 +1,47 @@
 #include "game/mainui/mainui_ctrl.h"
 
 #include "core/render_unit.h"
+#include "game/common/view_manager.h"
+#include "game/mainui/mainui_small_tip.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/platform.h"
 
 namespace tavo {
 
-NodePtr MainuiCtrl::GetCenterTopLayer() { return HandleRenderUnit().GetUiNode(); }
+MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
+  AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE,
+           [this](bool covered) { OnBackRenderChange(covered); });
+}
+
+MainuiCtrl::~MainuiCtrl() = default;
+
+void MainuiCtrl::StartLoad() { GetView().StartLoad(); }
+
+// Nothing under a full-screen window can be seen, so none of it is drawn.
+void MainuiCtrl::OnBackRenderChange(bool covered) {
+  view_->SetCovered(covered);
+  for (const int group : {GRQ_TERRAIN, GRQ_SCENE_OBJ, GRQ_SCENE_OBJ_NAME, GRQ_SCENE_OBJ_HP, GRQ_SHADOW}) {
+    HandleRenderUnit().GetCoreScene().getRenderGroup(group)->setVisible(!covered);
+  }
+}
+
+void MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
+  auto* strip = GetView().FindPart<MainuiSmallTip>();
+  if (!strip) return;
+  if (IS_ON_CROSSSERVER && type != MAINUI_TIP_TYPE::TEAM && type != MAINUI_TIP_TYPE::FREE_CROSSBRAND) return;
+  if (count > 0) {
+    strip->AddTipIcon(type, std::move(on_tap), count);
+  } else {
+    strip->RemoveTipIcon(type);
+  }
+}
+
+void MainuiCtrl::SetHeadAndRightTopVisible(bool visible) { GetView().SetHeadAndRightTopVisible(visible); }
+
+void MainuiCtrl::ShowTipText(int) {}
+
+void MainuiCtrl::OnStopAutoTask() {}
+
+NodePtr MainuiCtrl::GetCenterTopLayer() { return GetView().GetPartLayout(LAYOUT_PART::CENTER_TOP).TextureLayout(); }
 
 }  // namespace tavo

@@ -1,32 +1,54 @@
-// The controller of the HUD.
+// The controller of the HUD: how other features reach it. What needs a part does nothing before the HUD is built.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-#include "base/event.h"
+#include "base/listener.h"
+#include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_tip_type.h"
 
 namespace tavo {
 
+class MainuiView;
 class Node;
 
 namespace OtherEventType {
-// Whether something other than the icon bar takes the top of the screen.
-inline constexpr Event<bool> TARGET_HEAD_CHANGE{"target_head_change"};
+// Whether something else takes the top of the screen, so that the icon rows fold. The second value, when given, says
+// whether they stay folded as if the player had folded them.
+inline constexpr Event<bool, std::optional<bool>> TARGET_HEAD_CHANGE{"target_head_change"};
 }  // namespace OtherEventType
 
-class MainuiCtrl {
+class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
  public:
-  // TODO(game/mainui): the HUD's centre-top part, and the start button of its dungeon bar.
+  MainuiCtrl();
+  ~MainuiCtrl();
+
+  static MainuiView& GetView() { return *Instance().view_; }
+  // Builds the HUD, hidden, ahead of its opening.
+  static void StartLoad();
+
+  // Shows the invitation icon of that kind with its count, or hides it for a count of 0.
+  static void InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap = {});
+  // The role's head, the map corner and the icon bar.
+  static void SetHeadAndRightTopVisible(bool visible);
+  // Pops up the task-finish picture of that number.
+  static void ShowTipText(int number);
+  // The player has taken over from the automatic task.
+  static void OnStopAutoTask();
+
+  // The picture layer of the HUD's centre-top part.
   static std::shared_ptr<Node> GetCenterTopLayer();
+  // TODO(game/mainui): the start button of the dungeon bar.
   static void HideDungeonStartButton() {}
   static void SetDungeonStartWord(const char* /*picture*/) {}
-  // TODO(game/mainui): show or hide the head and the top right corner.
-  static void SetHeadAndRightTopVisible(bool) {}
-  // TODO(game/mainui): stop the automatic task.
-  static void OnStopAutoTask() {}
-  // TODO(game/mainui): show the invitation icon with its count, or hide it for a count of 0.
-  static void InvateTip(MAINUI_TIP_TYPE, int /*count*/, std::function<void()> /*on_tap*/ = {}) {}
+
+ private:
+  void OnBackRenderChange(bool covered);
+
+  MainuiData data_;
+  std::unique_ptr<MainuiView> view_;
 };
 
 }  // namespace tavo

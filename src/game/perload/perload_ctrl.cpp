@@ -1,5 +1,6 @@
 #include "game/perload/perload_ctrl.h"
 
+#include "game/mainui/mainui_ctrl.h"
 #include "host/resource_mgr.h"
 
 namespace tavo {
@@ -17,7 +18,7 @@ void PerloadCtrl::Start() {
     Own(ResourceMgr::getInstance().asyncLoadPlist(path, [this](const auto&, bool) { OnPartFinished(kAtlasWeight); }));
   }
   total_weight_ += kHudWeight;
-  // TODO(game/mainui): finish this part when StartLoad of the view under ViewDef::MainUi has built it.
+  MainuiCtrl::StartLoad();
   OnPartFinished(kHudWeight);
 }
 

@@ -107,7 +107,7 @@ class HhjdWatch : private Listener {
     const int members = TeamData::Instance().GetMemberCount();
     const bool starts = (fuben.hhjd_area_state == HHJD_AREA_STATE::WAIT && fuben.leads_hhjd_team) || members == 1;
     MainuiCtrl::SetDungeonStartWord(starts ? "bar_12_word" : "bar_22_word");
-    Fire(OtherEventType::TARGET_HEAD_CHANGE, true);
+    Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
     award_show_.emplace(members);
   }
 

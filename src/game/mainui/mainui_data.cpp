@@ -1,0 +1,62 @@
+#include "game/mainui/mainui_data.h"
+
+#include <ranges>
+
+#include "base/event_system.h"
+#include "base/text.h"
+#include "config/mainui_cfg.h"
+#include "engine/director.h"
+#include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "host/user_default.h"
+#include "manager/config_manager.h"
+#include "platform/platform.h"
+
+namespace tavo {
+namespace {
+
+constexpr char kScaleKey[] = "MAINUI_SCALE_VAL";
+// At full size the corner groups of a tablet run into each other.
+constexpr double kTabletScale = 0.9;
+
+bool IsTabletShaped() {
+  const Size frame = Director::getInstance().getFrameSize();
+  return PLATFORM == Platform::IPad || (frame.height >= 768 && frame.width * 3 <= frame.height * 4);
+}
+
+}  // namespace
+
+MainuiData::MainuiData() { UpdateMainuiScale(); }
+
+void MainuiData::UpdateMainuiScale() {
+  ui_scale_ = ToNumber(UserDefault::getInstance().getStringForKey(kScaleKey)).value_or(UI_NORAML_SCALE);
+  if (ui_scale_ > kTabletScale && IsTabletShaped()) {
+    ui_scale_ = kTabletScale;
+    SaveMainuiScale();
+  }
+}
+
+void MainuiData::SetMainuiScale(double scale) {
+  double& current = Instance().ui_scale_;
+  if (!(scale >= UI_MIN_SCALE && scale <= UI_MAX_SCALE) || scale == current) return;
+  current = scale;
+  GlobalEventSystem().Fire(MainUIEventType::UI_SCALE_CHANGE, scale);
+}
+
+void MainuiData::SaveMainuiScale() {
+  UserDefault::getInstance().setStringForKey(kScaleKey, NumberText(GetMainuiScale()));
+}
+
+void MainuiData::SetAreaSkillId(int skill_id) {
+  Instance().area_skill_id_ = skill_id;
+  GlobalEventSystem().Fire(OtherEventType::AREA_SKILL_ID_CHANGE, skill_id);
+}
+
+const AdvanceMonsterRow* MainuiData::GetMonsterRewardCfg(int monster_id) {
+  for (const AdvanceMonsterRow& row : std::views::reverse(Config(AdvanceMonsterEquipCfg))) {
+    if (row.id == monster_id) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace tavo

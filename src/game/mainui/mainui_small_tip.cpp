@@ -1,0 +1,85 @@
+#include "game/mainui/mainui_small_tip.h"
+
+#include "game/common/events/main_ui_event_type.h"
+#include "game/common/res_path.h"
+#include "game/mainui/mainui_view.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+constexpr Size kIconSize = {52, 52};
+constexpr float kSlotWidth = 80;
+constexpr double kMoveSpeed = 1000.0 / 3;  // Pixels a second.
+constexpr int kAttentionEffect = 131;
+
+}  // namespace
+
+MainuiSmallTip::MainuiSmallTip(MainuiView& view) {
+  const MainuiMultiLayout& part = view.GetPartLayout(LAYOUT_PART::BOTTOM_CENTER);
+  const Vec2 base = {part.getContentSize().width / 2 - 140, 120};
+  mt_layout_tip_ = MainuiMultiLayout::CreateMultiLayout(base, XUI::LEFT_BOTTOM, {500, 60}, part);
+  Bind(MainUIEventType::TASK_BAR_VIS, [this, base] {
+    mt_layout_tip_.stopAllActions();
+    mt_layout_tip_.setPosition(base);
+  });
+  Bind(MainUIEventType::SET_TIPS_UI_VIS, [this](bool visible) { mt_layout_tip_.setVisible(visible); });
+}
+
+void MainuiSmallTip::AddTipIcon(MAINUI_TIP_TYPE type, std::function<void()> callback, int count) {
+  MainuiTipIcon* tip = GetTipIcon(type);
+  if (!tip) tip = &CreateTipIcon(type);
+  tip->callback = std::move(callback);
+  tip->icon.SetVisible(true);
+  tip->icon.SetRemindNumTxt(count);
+  UpdateTipIconPos();
+}
+
+void MainuiSmallTip::RemoveTipIcon(MAINUI_TIP_TYPE type) {
+  MainuiTipIcon* tip = GetTipIcon(type);
+  if (!tip) return;
+  Park(*tip);
+  UpdateTipIconPos();
+}
+
+MainuiSmallTip::MainuiTipIcon* MainuiSmallTip::GetTipIcon(MAINUI_TIP_TYPE type) {
+  const auto found = std::ranges::find(tip_icon_list_, type, &MainuiTipIcon::tip_type);
+  return found != tip_icon_list_.end() ? &*found : nullptr;
+}
+
+MainuiSmallTip::MainuiTipIcon& MainuiSmallTip::CreateTipIcon(MAINUI_TIP_TYPE type) {
+  const std::string name = "tip_" + std::to_string(static_cast<int>(type));
+  MainuiTipIcon& tip = tip_icon_list_.emplace_back();
+  tip.tip_type = type;
+  tip.icon = MainUiIcon::CreateMainuiIcon1(mt_layout_tip_, ResPath::GetMainui(name), {}, kIconSize);
+  tip.icon.SetIconName(name);
+  tip.icon.PlayIconEffect(kAttentionEffect, {}, COMMON_CONSTS::MAX_LOOPS, 0.7f);
+  tip.icon.AddClickEventListener([&tip] {
+    tip.icon.RemoveIconEffect();
+    notify(tip.callback);
+  });
+  Park(tip);
+  return tip;
+}
+
+// Beyond the screen's left edge, from where it slides in.
+void MainuiSmallTip::Park(MainuiTipIcon& tip) const {
+  tip.finally_x.reset();
+  tip.icon.SetVisible(false);
+  tip.icon.GetView().stopAllActions();
+  tip.icon.SetPosition({mt_layout_tip_.TextureLayout()->convertToNodeSpace({}).x - 30, kIconSize.height / 2});
+}
+
+void MainuiSmallTip::UpdateTipIconPos() {
+  Vec2 slot = kIconSize.Center();
+  for (MainuiTipIcon& tip : tip_icon_list_) {
+    if (!tip.icon.IsVisible()) continue;
+    if (std::exchange(tip.finally_x, slot.x) != slot.x) {
+      const MainuiMultiLayout& layout = tip.icon.GetView();
+      layout.RunOnly(MoveTo(std::abs(slot.x - layout.getPosition().x) / kMoveSpeed, slot));
+    }
+    slot.x += kSlotWidth;
+  }
+}
+
+}  // namespace tavo

@@ -1,0 +1,72 @@
+// The head-up display: one view under all others, which lets touches through to the world. It divides the screen
+// into nine anchored layouts and builds the HUD's parts on them.
+#pragma once
+
+#include "game/common/base_view.h"
+#include "game/mainui/mainui_part.h"
+
+namespace tavo {
+
+// Each of these layouts covers the whole screen. The HUD's scale shrinks it towards the point that it is named after.
+enum class LAYOUT_PART {
+  CENTER = 1,
+  LEFT_TOP,
+  CENTER_TOP,
+  RIGHT_TOP,
+  CENTER_LEFT,
+  CENTER_RIGHT,
+  BOTTOM_LEFT,
+  BOTTOM_RIGHT,
+  BOTTOM_CENTER,
+};
+
+class MainuiView : public BaseView {
+ public:
+  MainuiView();
+  ~MainuiView() override;
+
+  // Builds it, hidden, unless that is done.
+  void StartLoad();
+  // Hides it, still open, under a full-screen window.
+  void SetCovered(bool covered);
+
+  const MainuiMultiLayout& GetRootLayout() const { return mt_layout_root_; }
+  const MainuiMultiLayout& GetPartLayout(LAYOUT_PART part) const {
+    return layout_parts_[static_cast<size_t>(part) - 1];
+  }
+
+  // Null before the HUD is built.
+  template <class Part>
+  Part* FindPart() const {
+    for (const auto& part : mainui_part_list_) {
+      if (auto* found = dynamic_cast<Part*>(part.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // These go to every part.
+  void SetHeadAndRightTopVisible(bool visible);
+  void RightMenuChange(bool show);
+  // The first part that knows the name answers. A feature's icon goes by its link, or by "iconbar#<link>".
+  UiNodeAnswer OnGetUiNode(std::string_view name) override;
+
+ private:
+  void LoadCallBack() override;
+  void ReleaseCallBack() override;
+  void SetVisible(bool visible) override;
+
+  void CreateLayouts();
+  void CreateParts();
+  template <class Part>
+  void CreateMainuiPart() {
+    mainui_part_list_.push_back(std::make_unique<Part>(*this));
+  }
+  void LayoutPartsScale(double scale);
+
+  MainuiMultiLayout mt_layout_root_;
+  std::array<MainuiMultiLayout, 9> layout_parts_;
+  std::vector<std::unique_ptr<MainuiPart>> mainui_part_list_;
+  bool is_covered_ = false;
+};
+
+}  // namespace tavo
