@@ -1,5 +1,7 @@
 #include "game/perload/perload_ctrl.h"
 
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "tests/support/game_test.h"
 
 namespace tavo {
@@ -9,13 +11,14 @@ using PerloadTest = GameTest;
 
 TEST_F(PerloadTest, ReportsEachPartByItsWeight) {
   PerloadCtrl& perload = PerloadCtrl::Instance();
-  EXPECT_EQ(perload.GetPercent(), 100);
+  // The login screens have started it. The HUD is built at once, and the atlases follow.
+  EXPECT_EQ(perload.GetPercent(), 20);
+  EXPECT_TRUE(MainuiCtrl::GetView().IsLoadedIndex(0));
+  EXPECT_FALSE(MainuiCtrl::GetView().IsOpen());
   std::vector<double> heard;
   const Handle callback = perload.SetCallbackFunc([&](double percent) { heard.push_back(percent); });
-  perload.Start();
-  EXPECT_LT(perload.GetPercent(), 100);
   ASSERT_TRUE(RunUntil([&] { return perload.GetPercent() == 100; }));
-  EXPECT_THAT(heard, testing::ElementsAre(testing::AnyOf(20, 40), testing::AnyOf(60, 80), 100));
+  EXPECT_THAT(heard, testing::ElementsAre(60, 100));
 }
 
 }  // namespace
