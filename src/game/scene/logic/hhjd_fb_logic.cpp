@@ -118,11 +118,13 @@ class HhjdWatch : private Listener {
     const Size size = band->getContentSize();
     const Size screen = HandleRenderUnit().GetSize();
     band->setPosition(size.Center());
+    const auto number = CommonDataManager::CreateLabelAtlasImage("0");
+    number->setPosition(100, size.height / 2);
     UiInstanceMgr::Instance().CreateOneCountdownView(
         kSeconds,
         {.position = {screen.width / 2, screen.height - 200},
          .content_size = size,
-         .num_node = XUI::CreateRichText({100, size.height / 2}),
+         .num_node = number,
          .nodes = {band, XUI::CreateImageView(size.Center() + Vec2(50, 0), ResPath::GetScene("word_hhjd_time_out"))}});
     quit_timer_ = GlobalTimerQuest().AddDelayTimer(
         [] {
