@@ -9,6 +9,7 @@ namespace tavo {
 
 void ViewTest::SetUp() {
   GameTest::SetUp();
+  Wait(ViewCacheTime::DEV + 1);  // until the login screens are released
   std::string many = R"({"t": "layout"})";
   for (int i = 2; i < 75; ++i) many += R"(, {"t": "layout"})";
   WriteLayout("probe", R"({
