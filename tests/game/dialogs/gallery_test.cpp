@@ -76,11 +76,10 @@ GALLERY(TimedBars) {
 }
 
 GALLERY(Countdowns) {
-  Stage();
   const auto backdrop = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
-  UiInstanceMgr::Instance().CreateOneCountdownView(3, {.position = {690, 380}, .nodes = {backdrop}});
+  UiInstanceMgr::Instance().CreateOneCountdownView(9, {.position = {690, 220}, .nodes = {backdrop}});
   UiInstanceMgr::AddTimeLeaveView(
-      3, [](auto&&...) {}, "vip_boss_tip");
+      30, [](auto&&...) {}, "vip_boss_tip");
 }
 
 GALLERY(UiPieces) {
