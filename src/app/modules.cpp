@@ -25,6 +25,9 @@
 #include "game/experiment/experiment_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fight/fight_ctrl.h"
+#include "game/frame/common_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -32,6 +35,7 @@
 #include "game/markup/game_marks.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
+#include "game/pk/pk_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
@@ -109,6 +113,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TimeCtrl>,
     // Make<PkCtrl>,
     Make<MainuiCtrl>,
+    Make<PkCtrl>,
+    // Make<MainuiCtrl>,
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
@@ -133,8 +139,8 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<TeamCtrl>,
     Make<SettingCtrl>,
     Make<SettingProtectCtrl>,
-    // Make<FightCtrl>,
-    // Make<GuajiCtrl>,
+    Make<FightCtrl>,
+    Make<GuajiCtrl>,
     // Make<FuhuoCtrl>,
     Make<MapCtrl>,
     Make<TaskCtrl>,

@@ -13,6 +13,12 @@ class DiamondPetCtrl {
   static void InitExcavateBoss(Monster& /*corpse*/) {}
   // TODO(game/diamond_pet): let go of the corpses; the scene is being cleared, perhaps after this controller is gone.
   static void ReleaseExcavateBoss() {}
+  // TODO(game/diamond_pet): whether the pet is digging, and whether that corpse has a built excavation panel.
+  static bool IsExcavating() { return false; }
+  static bool HasExcavateView(ObjId /*corpse*/) { return false; }
+  // TODO(game/diamond_pet): remember the corpse, and dig it once the role is there.
+  static void SetObjId(ObjId /*corpse*/) {}
+  static void OnExcavate() {}
   // TODO(game/diamond_pet): send CS_74_2 and CS_74_4.
   static void SendDiamondPetMoveReq(int /*x*/, int /*y*/, int /*dir*/) {}
   static void SendDiamondPetPickUpItemReq(ObjId /*drop*/) {}

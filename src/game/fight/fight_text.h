@@ -3,30 +3,63 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
+#include "base/singleton.h"
 
 namespace tavo {
 
+class Node;
+class NumberBar;
+class XImage;
+
+// A word picture followed by a number. Its nodes are built once and shown again and again.
 class FightText {
  public:
-  // The client's own hit type for hit points that rise.
+  // The client's own hit types: hit points that rise, and whatever the companion hero deals.
   static constexpr int kHeal = -999;
+  static constexpr int kByHero = -99;
 
   struct Info {
     std::string word;  // An image of the fight folder; empty for none.
+    std::string num;   // The prefix of the digit images; empty for no number.
+    Vec2 interval;     // Of the number, from the word's lower right corner.
+    float num_scale = 1;
+    float fade_out_time = 0.5f;
+    int eff = 0;  // Played with a shake of the screen.
   };
   // By hit type.
-  // TODO(game/fight): the other rows and fields.
-  static inline const std::map<int, Info> TXT_INFO{
-      {0, {}}, {35, {"b_shanbi"}}, {56, {"b_mabi"}}, {76, {"b_fuhuo"}}, {186, {"b_fanshang"}}};
+  static const std::map<int, Info> TXT_INFO;
+
+  FightText();
+  ~FightText();
+
+  // Returns itself to the pool when its motion ends.
+  void SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_role);
+
+ private:
+  void LayOut(int64_t value, const Info& info);
+
+  std::shared_ptr<Node> root_, text_;
+  std::shared_ptr<XImage> word_;
+  std::unique_ptr<NumberBar> number_;
 };
 
-class FightTextMgr {
+// The pool, which grows to the most texts that ever floated at once.
+class FightTextMgr : public Singleton<FightTextMgr> {
  public:
-  // TODO(game/fight): float the number, which is minus `value`, at that place of the map.
-  static void OnChangeHp(Vec2 /*at*/, int64_t /*value*/, int /*fight_type*/, bool /*is_main_role*/) {}
+  // Floats minus `value`, since a damage is positive, at a place of the map. Nothing for an unknown hit type.
+  static void OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero = false);
+  void AddFightText(FightText& text) { fight_text_list_.push_back(&text); }
+
+ private:
+  FightText& GetFightText();
+
+  std::vector<std::unique_ptr<FightText>> texts_;
+  std::vector<FightText*> fight_text_list_;  // The idle ones.
 };
 
 }  // namespace tavo

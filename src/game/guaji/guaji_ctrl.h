@@ -1,86 +1,127 @@
-// Auto-play: walks and teleports the main role, and fights for it.
+// Auto-play: it walks or teleports the main role and acts on arrival, keeps the selected target, and carries out every
+// attack, whether the player or the auto-battle asked for it. The operations are static:
+//
+//   MoveCache.end_type = MoveEndType::NpcTask;
+//   MoveCache.param1 = npc_id;
+//   GuajiCtrl::MoveToPos(scene_id, x, y, 1);
 #pragma once
 
-#include <array>
+#include <map>
 
-#include "base/event.h"
-#include "base/tile.h"
-#include "protocolcommon/wire_consts.h"
+#include "base/singleton.h"
+#include "game/common/base_controller.h"
+#include "game/common/events/object_event_type.h"
+#include "game/guaji/guaji_cache.h"
 
 namespace tavo {
 
-class SceneObj;
+class GatherBar;
+struct CastCheck;
+struct SkillRange;
 
-enum class GuajiType { None, HalfAuto, Auto, Monster };
-// Who asks for an attack. A lower number comes first.
-enum class ATK_SOURCE { PLAYER = 1, PROF_AUTO = 2, AUTO = 9 };
-
-enum class ClearGuajiCacheReason { None, SceneChange, PlayerOptMove };
-
-// What to do at the end of a move.
-enum class MoveEndType {
-  Normal,
-  Fight,
-  AttackTarget,
-  ClickNpc,
-  NpcTask,
-  FightByMonsterId,
-  CollectById,
-  PickItem,
-  FightAuto,
-  PracticeTP,
-  OtherOpt,
-  MapMove,
-  ExcavateBoss,
-  Yabiao,
-};
-// The moves during which the main role shows that it is finding its way.
-inline constexpr std::array ShowFindPathEffMoveEndType{MoveEndType::ClickNpc, MoveEndType::NpcTask,
-                                                       MoveEndType::FightByMonsterId, MoveEndType::MapMove,
-                                                       MoveEndType::PracticeTP};
-
-namespace OtherEventType {
-inline constexpr Event<GuajiType> GUAJI_TYPE_CHANGE{"guaji_type_change"};
-}
-
-// The move that is under way.
-// TODO(game/guaji): its other fields.
-struct PendingMove {
-  // As the task id: a move to the NPC whose id is `param1`.
-  static constexpr int kToNpcTask = 999;
-
-  bool is_valid = false;
-  MoveEndType end_type = MoveEndType::Normal;
-  int task_id = 0;
-  int param1 = 0;
-  ObjId target_obj_id = 0;
-};
-inline PendingMove MoveCache;
-
-// TODO(game/guaji): the target and the hunted monster.
-struct GuajiState {
-  GuajiType guaji_type = GuajiType::None;
-};
-inline GuajiState GuajiCache;
-
-class GuajiCtrl {
+class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
  public:
-  // TODO(game/guaji): the auto-play mode and the pending operations.
-  static void SetGuajiType(GuajiType) {}
-  static void NewSetOptState(bool /*is_opting*/) {}
-  static void ClearAllOperate(ClearGuajiCacheReason = ClearGuajiCacheReason::None) {}
-  // TODO(game/guaji): start the pending attack if its target is in range, and say so.
-  static bool CheckAnyThingToDo() { return false; }
-  // TODO(game/guaji): use the skill on that tile.
-  static bool DoAtkOperate(ATK_SOURCE, int /*skill_id*/, Tile) { return false; }
-  // TODO(game/guaji): walk to the object.
-  static void MoveToObj(SceneObj&, int /*range*/ = 1, int /*offset_range*/ = 1) {}
-  // TODO(game/guaji): walk there.
-  static void MoveToPos(int /*scene_id*/, int /*x*/, int /*y*/, int /*range*/, int /*offset_range*/ = 0) {}
-  // TODO(game/guaji): the three teleports.
-  static void FlyByIndex(int /*index*/) {}
-  static void FlyBySceneId(int /*scene_id*/, int /*x*/, int /*y*/) {}
-  static void FlyByRobEscort(int /*scene_id*/, int /*x*/, int /*y*/) {}
+  // Seconds between two pick-ups, and of the pause after a target's death.
+  static constexpr double PICK_ITEM_CD = 0.2;
+  static constexpr double ATK_INTERVAL_CD = 0.3;
+
+  GuajiCtrl();
+  ~GuajiCtrl();
+
+  // --- Moving. Within range + offset_range tiles of the goal, the action of MoveCache.end_type runs. A move that
+  // cannot be made is dropped silently.
+
+  // A move into another scene goes through the doors, and outlasts one scene change.
+  static void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0);
+  static void MoveToObj(SceneObj& obj, int range = 1, int offset_range = 1);
+  // Only the walk, to the tile or to the first door on the way; the pending move stays as it is.
+  static void MoveToScenePos(int scene_id, int x, int y);
+  // To a free tile nearby, by chance.
+  static void AutoMove();
+  static void FlyByIndex(int index);
+  static void FlyBySceneId(int scene_id, int x, int y);
+  static void FlyByRobEscort(int scene_id, int x, int y);
+
+  // Drops the move, the mode, and an attack that the player did not ask for.
+  static void ClearAllOperate(ClearGuajiCacheReason reason = ClearGuajiCacheReason::None);
+  static void SetGuajiType(GuajiType type);
+  // Letting go drops an attack that the player asked for meanwhile.
+  static void SetPlayerOptState(bool is_opting);
+  static void NewSetOptState(bool is_opting);
+  // The main role asks after every step. True: it has attacked, and the walk is over.
+  static bool CheckAnyThingToDo();
+
+  // --- The selection
+
+  // Unless it is only to select, this also attacks, talks, gathers or picks up. Null drops the selection.
+  static void OnSelectObj(SceneObj* obj, SelectSource how);
+  static void CancelSelect();
+  // The selected enemy, or else the nearest, which becomes selected. Null when none is near.
+  static SceneObj* SelectAtkTarget(bool with_roles);
+
+  // --- Attacking
+
+  // Makes this the pending attack, which walks into range and is tried until it is cast. False when one of a stronger
+  // source is pending.
+  static bool DoAtkOperate(ATK_SOURCE source, int skill_id, std::optional<Tile> tile = {}, std::optional<int> dir = {},
+                           SceneObj* target = nullptr);
+  // With a source, only an attack of that source.
+  static void ClearAtkOperate(std::optional<ATK_SOURCE> source = {});
+  // With the skill that suits the profession and the target.
+  static void DoAttackTarget(SceneObj& target);
+  // Usable now, and left to auto-play by the player.
+  static CastCheck CanAutoUseSkill(int skill_id);
+  // It is not steered, moving or attacking, and nothing is pending.
+  static bool CheckRoleIsFree();
+
+  // --- Tiles. The main role's is the one that the server has.
+
+  static bool CheckRectRange(Tile a, Tile b, int range);
+  // Within range on one of the eight lines.
+  static bool CheckEightDirLineRange(Tile a, Tile b, int range);
+  static bool CheckRange(Tile tile, int range);
+  // Nothing when a skill reaches; otherwise the range to walk into.
+  static std::optional<int> CheckAtkRange(Tile from, Tile to, const SkillRange& conds);
+  static int GetMainRoleTargetDir(Tile tile);
+  // At least two enemies stand there.
+  static bool IsMultiTarget(Tile tile, int range);
+
+ private:
+  // guaji_ctrl.cpp
+  static void MoveHelper(Tile goal, int range);
+  static void DropMove();
+  static void OnArrive();
+  static void OnOperate();
+  static void RunEndAction();
+  static void ActOn(SceneObj& obj, SelectSource how, bool was_selected);
+  void StartGathering();
+  void PickUp(FallItem& drop);
+  void OnSceneLoadingQuite();
+  void DelayArrive();
+  void OnObjCreate(SceneObj& obj);
+
+  // guaji_battle.cpp
+  void Update(double now);
+  void MainRoleStateCheck(double now);
+  bool UpdatePickUp(double now);
+  static void UpdateProfAutoSkill();
+  void UpdateAuto(bool force);
+  static void UpdateHalfAuto();
+  bool FindKillMonster(int monster_id);
+  static bool StrictCheckAtkOpt();
+  static bool MoveToAtk();
+  static bool DoAtk();
+  static void OnObjDead(SceneObj& obj);
+  void GiveUpOn(SceneObj& obj);
+  bool HasGivenUpOn(const SceneObj& obj) const;
+
+  Handle delay_move_timer_;
+  Handle delay_arrive_timer_;
+  double last_pick_time_ = 0;
+  std::optional<double> idle_since_;
+  double next_roam_time_ = 0;
+  std::map<ObjId, double> given_up_until_;  // The characters that no path led to.
+  std::unique_ptr<GatherBar> gather_bar_;
 };
 
 }  // namespace tavo

@@ -5,6 +5,8 @@ namespace tavo {
 
 class GuideCtrl {
  public:
+  // TODO(game/guide): `is_auto_task`, the mode in which tasks go on by themselves.
+  static bool IsAutoTask() { return false; }
   // TODO(game/guide): end the guide that is running.
   static void EndGuide() {}
 };

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kFirstVirtualId = 65535;
 constexpr double kPickInterval = 0.5;
+constexpr int kPickTries = 2;
+constexpr double kRefusedSeconds = 30;
 constexpr double kFreshSeconds = 2;  // A drop that fell less long ago is seen falling.
 constexpr float kIconScale = 0.5f;
 constexpr float kNameLift = 30;
@@ -110,11 +112,16 @@ void FallItem::SetAtuoPick() {
 }
 
 bool FallItem::CanPick(bool force) const {
-  return (force || auto_pick_) && GetVo().lock_time <= TimeCtrl::GetServerTime() &&
+  return (force || (auto_pick_ && NOW_TIME >= put_off_until_)) && GetVo().lock_time <= TimeCtrl::GetServerTime() &&
          last_pick_time_ + kPickInterval < NOW_TIME;
 }
 
-void FallItem::ResetPickTime() { last_pick_time_ = NOW_TIME; }
+void FallItem::ResetPickTime() {
+  last_pick_time_ = NOW_TIME;
+  if (++pick_tries_ >= kPickTries) PutOff(kRefusedSeconds);
+}
+
+void FallItem::PutOff(double seconds) { put_off_until_ = NOW_TIME + seconds; }
 
 void FallItem::SetPetIgnore(bool ignore) {
   pet_ignore_ = ignore && !IsRemoved();

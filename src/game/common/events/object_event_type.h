@@ -8,8 +8,8 @@ namespace tavo {
 
 class SceneObj;
 
-// Who selected an object: a tap on the scene, or the program.
-enum class SelectSource { Scene, Select };
+// Who selected an object: a tap on the scene, the program that only selects, or auto-battle fetching a drop.
+enum class SelectSource { Scene, Select, AutoPickup };
 
 namespace ObjectEventType {
 

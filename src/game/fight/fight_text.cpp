@@ -1,0 +1,128 @@
+#include "game/fight/fight_text.h"
+
+#include "base/lookup.h"
+#include "core/render_unit.h"
+#include "game/story/story.h"
+#include "gameui/widgets/number_bar.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+constexpr Size kTextSize{170, 20};
+constexpr int kShakeStrength = 4;
+
+}  // namespace
+
+// clang-format off
+const std::map<int, FightText::Info> FightText::TXT_INFO{
+    {0, {"", "r_"}},
+    {6, {"scene_word_18", "yz_num_"}},
+    {35, {"b_shanbi"}},
+    {56, {"b_mabi"}},
+    {73, {"scene_word_03", "scene_num_01_"}},
+    {74, {"scene_word_08", "scene_num_03_"}},
+    {75, {"scene_word_05", "scene_num_02_"}},
+    {76, {"b_fuhuo"}},
+    {84, {"scene_word_12", "sx_num_"}},
+    {96, {"scene_word_07", "scene_num_05_", {-270, 50}, 0.8f}},
+    {98, {"scene_word_04", "scene_num_02_"}},
+    {128, {"r_baoji", "scene_num_07_", {-235, 45}}},
+    {130, {"scene_word_15", "scene_num_04_"}},
+    {144, {"scene_word_14", "qz_num_", {-235, 45}}},
+    {157, {"scene_word_02", "scene_num_01_"}},
+    {158, {"r_bossbaoji", "y_"}},
+    {161, {"scene_word_16", "sx_num_"}},
+    {165, {"scene_word_13", "scene_num_02_"}},
+    {166, {.word = "scene_word_06", .num = "scene_num_01_", .num_scale = 1.1f, .fade_out_time = 2}},
+    {169, {"scene_word_09", "scene_num_06_", {-325, 51}}},
+    {186, {"b_fanshang"}},
+    {189, {.word = "scene_word_17", .num = "sys_num_", .eff = 20}},
+    {kHeal, {"", "g_"}},
+    {kByHero, {"scene_word_19", "pet_num_"}},
+    // Known, and so shown when the hero deals them, but without pictures of their own.
+    {71, {}}, {78, {}}, {102, {}}, {103, {}}, {151, {}}, {155, {}}, {156, {}},
+    {300, {}}, {301, {}}, {302, {}}, {303, {}}, {304, {}}, {305, {}},
+};
+// clang-format on
+
+FightText::FightText()
+    : root_(Node::create()),
+      text_(root_->addChild(Node::create())),
+      word_(text_->addChild(XUI::CreateImageView({}))),
+      number_(std::make_unique<NumberBar>()) {
+  text_->setContentSize(kTextSize);
+  text_->setAnchorPoint({0.5f, 0.5f});
+  text_->setCascadeOpacityEnabled(true);
+  word_->setAnchorPoint({0, 0});
+  word_->setPosition({0, 0});
+  number_->SetHasPlus(true);
+  text_->addChild(number_->GetView());
+  HandleRenderUnit().GetCoreScene().addChildToRenderGroup(root_, GRQ_SCENE_OBJ_FIGHT_TEXT);
+}
+
+FightText::~FightText() { root_->removeFromParent(); }
+
+void FightText::LayOut(int64_t value, const Info& info) {
+  Vec2 number_at;
+  word_->setVisible(!info.word.empty());
+  if (!info.word.empty()) {
+    word_->loadTexture(ResPath::GetFightResPath(info.word));
+    number_at = Vec2(word_->getContentSize().width, 0) + info.interval;
+  }
+
+  const bool has_number = !info.num.empty() && value != 0;
+  number_->GetView()->setVisible(has_number);
+  if (!has_number) return;
+  number_->SetRootPath(ResPath::GetFightRoot(info.num));
+  number_->SetNumber(-value);
+  number_->SetScale(info.num_scale);
+  number_->GetView()->setPosition(number_at);
+}
+
+void FightText::SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_role) {
+  LayOut(value, info);
+  if (info.eff != 0) {
+    RenderUnit::PlayEffectOnce(info.eff, root_, {.position = Vec2(10, 140)});
+    Story::ActShake(kShakeStrength);
+  }
+  root_->setPosition(at);
+  root_->setVisible(true);
+  text_->setOpacity(255);
+
+  const auto glide = [](float seconds, Vec2 to, float scale) {
+    return Spawn(MoveTo(seconds, to), ScaleTo(seconds, scale));
+  };
+  const auto retire = [this] {
+    root_->setVisible(false);
+    FightTextMgr::Instance().AddFightText(*this);
+  };
+  if (on_main_role) {
+    text_->setPosition({0, 0});
+    text_->setScale(0.6f);
+    text_->runAction(Sequence(glide(0.5f, {20, 100}, 1), CallFunc(retire)));
+    return;
+  }
+  const Vec2 top(80, info.word.empty() ? 65 : 85);
+  text_->setPosition({80, 40});
+  text_->setScale(0.2f);
+  text_->runAction(Sequence(glide(0.1f, top, 1), glide(0.05f, top - Vec2(0, 5), 0.8f), glide(0.1f, top, 1),
+                            Spawn(MoveTo(info.fade_out_time, {80, 20}), FadeTo(info.fade_out_time, 100)),
+                            CallFunc(retire)));
+}
+
+void FightTextMgr::OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero) {
+  const FightText::Info* info = FindIn(FightText::TXT_INFO, hit_type);
+  if (!Find() || !info || Story::GetIsStoring()) return;
+  if (by_hero) info = &FightText::TXT_INFO.at(FightText::kByHero);
+  Instance().GetFightText().SetInfo(at, value, *info, on_main_role);
+}
+
+FightText& FightTextMgr::GetFightText() {
+  if (fight_text_list_.empty()) return *texts_.emplace_back(std::make_unique<FightText>());
+  FightText* text = fight_text_list_.back();
+  fight_text_list_.pop_back();
+  return *text;
+}
+
+}  // namespace tavo

@@ -1,0 +1,281 @@
+// What GuajiCtrl does every frame: picking up, choosing targets, and carrying out the pending attack.
+#include "base/clock.h"
+#include "base/lookup.h"
+#include "game/common/common_consts.h"
+#include "game/diamond_pet/diamond_pet_ctrl.h"
+#include "game/diamond_pet/diamond_pet_data.h"
+#include "game/guaji/auto_skills.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/scene/diamond_pet.h"
+#include "game/scene/fall_item.h"
+#include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/main_role.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
+#include "game/skill/skill_data.h"
+#include "platform/platform.h"
+
+namespace tavo {
+namespace {
+
+constexpr double kIdleSeconds = 1;
+constexpr double kGiveUpSeconds = 15;
+// A walled-in role would otherwise search for a way in every frame.
+constexpr double kRoamRetrySeconds = 0.5;
+// Up to this many drops are left to a pet that picks up.
+constexpr int kDropsLeftToPet = 5;
+constexpr int64_t kSearchBound = COMMON_CONSTS::SELECT_OBJ_DISTANCE * COMMON_CONSTS::SELECT_OBJ_DISTANCE;
+constexpr int kShieldSkill = 16;
+constexpr GAME_ATTRIBUTE_TYPE kShieldBuff{54};
+
+MainRole& Me() { return Scene::Instance().GetMainRole(); }
+bool IsEnemy(const SceneObj* obj) { return obj && Scene::Instance().IsEnemy(obj); }
+bool IsMode(GuajiType type) { return GuajiCache.guaji_type == type; }
+bool CanOfferAttack() { return !AtkInfo.is_valid && !MoveCache.is_player_opting && Me().IsAtkEnd(); }
+bool IsOnTheWay() { return MoveCache.is_valid || Me().IsMove(); }
+bool HasLostTarget() { return AtkInfo.target_obj_id != COMMON_CONSTS::INVALID_OBJID && !AtkInfo.target_obj; }
+
+// Fetching a drop or digging a corpse, which no attack interrupts.
+bool IsOnErrand() {
+  return MoveCache.end_type == MoveEndType::PickItem || MoveCache.end_type == MoveEndType::ExcavateBoss ||
+         DiamondPetCtrl::IsExcavating();
+}
+
+Tile AimOfAttack() {
+  return AtkInfo.tile.value_or(AtkInfo.target_obj ? AtkInfo.target_obj->GetLogicPos() : Me().GetServerPos());
+}
+
+std::optional<int> RangeToWalkInto(Tile aim) {
+  return GuajiCtrl::CheckAtkRange(Me().GetServerPos(), aim, SkillData::GetSkillDisConds(AtkInfo.skill_id));
+}
+
+void Select(SceneObj& obj) { Listener::Fire(ObjectEventType::BE_SELECT, obj, SelectSource::Select); }
+
+void UpdatePetPickUp() {
+  DiamondPet* pet = Scene::Instance().GetDiamondPetObj();
+  if (!pet || !pet->IsReadyToPick() || !SceneSearch::CanPickFallItem()) return;
+  if (FallItem* drop = SceneSearch::SelectMinRemindFallItemPet()) pet->PickUpItem(*drop);
+}
+
+FallItem* DropForRole(bool pet_picks) {
+  if (!SceneSearch::CanPickFallItem()) return nullptr;
+  if (!pet_picks) return SceneSearch::SelectMinRemindFallItem();
+  const auto [drop, count] = SceneSearch::SelectFallItemFarFromPet();
+  return count > kDropsLeftToPet ? drop : nullptr;
+}
+
+}  // namespace
+
+void GuajiCtrl::Update(double now) {
+  if (!GAME_START_COMPLETE || !Scene::Instance().IsCreateMainRole() || Me().IsRealDead()) return;
+  MainRoleStateCheck(now);
+  if (UpdatePickUp(now) || (AtkInfo.interval_time && now < *AtkInfo.interval_time + ATK_INTERVAL_CD)) return;
+  UpdateProfAutoSkill();
+  StrictCheckAtkOpt();
+  UpdateAuto(false);
+  UpdateHalfAuto();
+}
+
+// Auto-battle never stands still for long: whatever it is waiting for is dropped.
+void GuajiCtrl::MainRoleStateCheck(double now) {
+  if (!IsMode(GuajiType::Auto) || Me().IsMove() || Me().IsAtk()) return idle_since_.reset();
+  if (!idle_since_) idle_since_ = now;
+  if (now - *idle_since_ <= kIdleSeconds) return;
+  DropMove();
+  idle_since_.reset();
+}
+
+// True while picking up keeps the role from fighting.
+bool GuajiCtrl::UpdatePickUp(double now) {
+  const bool is_rested = now >= last_pick_time_ + PICK_ITEM_CD;
+  if (!MoveCache.is_opting_me && GuideCtrl::IsAutoTask() && !SceneSearch::GetIsTask()) {
+    if (MoveCache.end_type == MoveEndType::PickItem) return true;
+    if (FallItem* drop = SceneSearch::SelectMinRemindFallItem()) {
+      if (is_rested) OnSelectObj(drop, SelectSource::AutoPickup);
+      return true;
+    }
+  }
+
+  const bool pet_picks = DiamondPetData::IsLegendPetPickUp();
+  if (pet_picks) UpdatePetPickUp();
+
+  if (!IsMode(GuajiType::Auto)) return false;
+  if (IsOnErrand() || !is_rested) return true;
+  FallItem* drop = DropForRole(pet_picks);
+  if (!drop) return false;
+  ClearAtkOperate();
+  OnSelectObj(drop, SelectSource::AutoPickup);
+  drop->SetPetIgnore(true);
+  return true;
+}
+
+bool GuajiCtrl::CheckRoleIsFree() { return CanOfferAttack() && !IsOnTheWay(); }
+
+void GuajiCtrl::UpdateProfAutoSkill() {
+  if (!CheckRoleIsFree()) return;
+  if (const auto skill_id = AutoSkills::ChooseBuff()) DoAtkOperate(ATK_SOURCE::PROF_AUTO, *skill_id);
+}
+
+// --- Targets
+
+// `force` looks for a target in the middle of a walk.
+void GuajiCtrl::UpdateAuto(bool force) {
+  if (!IsMode(GuajiType::Auto) || !CanOfferAttack() || (!force && IsOnTheWay())) return;
+  if (GuajiCache.monster_id > 0 && FindKillMonster(GuajiCache.monster_id)) return;
+  GuajiCache.monster_id = 0;
+
+  SceneObj* target = Scene::Instance().GetObjectByObjId(GuajiCache.old_target_obj_id);
+  if (IsEnemy(target)) {
+    Select(*target);
+  } else {
+    target = SelectAtkTarget(false);
+  }
+  if (target) return DoAttackTarget(*target);
+  if (!Me().IsStand() || !Me().CanDoMove() || NOW_TIME < next_roam_time_) return;
+  next_roam_time_ = NOW_TIME + kRoamRetrySeconds;
+  AutoMove();
+}
+
+bool GuajiCtrl::FindKillMonster(int monster_id) {
+  const Scene& scene = Scene::Instance();
+  const auto* last = scene.FindObj<Monster>(GuajiCache.old_target_obj_id);
+  if (last && last->GetMonsterId() != monster_id) CancelSelect();
+
+  std::vector<SceneObj*> prey;
+  for (Monster* monster : scene.GetMonsterList()) {
+    if (monster->GetMonsterId() == monster_id && !monster->IsRealDead() && !HasGivenUpOn(*monster))
+      prey.push_back(monster);
+  }
+  SceneObj* target = SceneSearch::SelectObjHelper(prey, Me().GetLogicPos(), kSearchBound, SelectType::All).obj;
+  if (!target) return false;
+  Select(*target);
+  DoAttackTarget(*target);
+  return true;
+}
+
+void GuajiCtrl::UpdateHalfAuto() {
+  if (!IsMode(GuajiType::HalfAuto) || !CheckRoleIsFree()) return;
+  SceneObj* target = GuajiCache.target_obj.get();
+  if (target && (target->IsRole() || IsEnemy(target))) return DoAttackTarget(*target);
+  SetGuajiType(GuajiType::None);
+}
+
+SceneObj* GuajiCtrl::SelectAtkTarget(bool with_roles) {
+  if (IsEnemy(GuajiCache.target_obj.get())) return GuajiCache.target_obj.get();
+
+  const auto nearest = [](SceneObjType type, int64_t bound) {
+    std::vector<SceneObj*> objects = Scene::Instance().GetObjListByType(type);
+    std::erase_if(objects, [](const SceneObj* obj) { return Instance().HasGivenUpOn(*obj); });
+    return SceneSearch::SelectObjHelper(objects, Me().GetLogicPos(), bound, SelectType::Enemy);
+  };
+  auto [target, bound] = nearest(SceneObjType::Monster, kSearchBound);
+  if (SceneObj* role = with_roles ? nearest(SceneObjType::Role, bound).obj : nullptr) target = role;
+  if (target) Select(*target);
+  return target;
+}
+
+// The searches pass over it for a while.
+void GuajiCtrl::GiveUpOn(SceneObj& obj) {
+  if (auto* drop = dynamic_cast<FallItem*>(&obj)) return drop->PutOff(kGiveUpSeconds);
+  std::erase_if(given_up_until_, [](const auto& entry) { return entry.second <= NOW_TIME; });
+  given_up_until_[obj.GetObjId()] = NOW_TIME + kGiveUpSeconds;
+  if (GuajiCache.old_target_obj_id == obj.GetObjId()) GuajiCache.old_target_obj_id = COMMON_CONSTS::INVALID_OBJID;
+  if (GuajiCache.target_obj.get() == &obj) CancelSelect();
+}
+
+bool GuajiCtrl::HasGivenUpOn(const SceneObj& obj) const {
+  const double* until = FindIn(given_up_until_, obj.GetObjId());
+  return until && NOW_TIME < *until;
+}
+
+void GuajiCtrl::OnObjDead(SceneObj& obj) {
+  if (GuajiCache.target_obj.get() == &obj) {
+    AtkInfo.interval_time = NOW_TIME;
+    CancelSelect();
+  }
+  if (AtkInfo.target_obj.get() == &obj) {
+    AtkInfo.interval_time = NOW_TIME;
+    ClearAtkOperate();
+  }
+}
+
+// --- The pending attack
+
+CastCheck GuajiCtrl::CanAutoUseSkill(int skill_id) {
+  const auto shields = [](const BuffInfo& buff) { return buff.buff_type == kShieldBuff && buff.buff_time > NOW_TIME; };
+  if (!SkillData::GetSkillAuto(skill_id)) return {};
+  if (skill_id == kShieldSkill && std::ranges::any_of(Me().GetVo().buff_list, shields)) return {};
+  return SkillData::CanUseSkill(skill_id);
+}
+
+void GuajiCtrl::DoAttackTarget(SceneObj& target) {
+  if (!CanOfferAttack()) return;
+  if (const auto skill_id = AutoSkills::ChooseAttack(target))
+    DoAtkOperate(ATK_SOURCE::AUTO, *skill_id, {}, {}, &target);
+}
+
+bool GuajiCtrl::DoAtkOperate(ATK_SOURCE source, int skill_id, std::optional<Tile> tile, std::optional<int> dir,
+                             SceneObj* target) {
+  if (AtkInfo.is_valid && AtkInfo.atk_source < source) return false;
+  AtkInfo = {.is_valid = true,
+             .atk_source = source,
+             .skill_id = skill_id,
+             .tile = tile,
+             .dir = dir,
+             .target_obj = target,
+             .target_obj_id = target ? target->GetObjId() : COMMON_CONSTS::INVALID_OBJID,
+             .interval_time = AtkInfo.interval_time};
+  StrictCheckAtkOpt();
+  return true;
+}
+
+void GuajiCtrl::ClearAtkOperate(std::optional<ATK_SOURCE> source) {
+  if (source && *source != AtkInfo.atk_source) return;
+  AtkInfo.is_valid = false;
+  AtkInfo.target_obj = nullptr;
+  AtkInfo.target_obj_id = COMMON_CONSTS::INVALID_OBJID;
+}
+
+bool GuajiCtrl::StrictCheckAtkOpt() { return AtkInfo.is_valid && !IsOnTheWay() && Me().IsAtkEnd() && MoveToAtk(); }
+
+// True when the attack has been cast.
+bool GuajiCtrl::MoveToAtk() {
+  if (HasLostTarget()) ClearAtkOperate();
+  if (!AtkInfo.is_valid || IsOnErrand()) return false;
+  const Tile aim = AimOfAttack();
+  const auto range = RangeToWalkInto(aim);
+  if (!range) return DoAtk();
+
+  const bool is_under_way = MoveCache.is_valid && MoveCache.move_type == MoveType::AtkMove &&
+                            Tile{MoveCache.x, MoveCache.y} == aim && MoveCache.range == *range;
+  if (MoveCache.is_player_opting || is_under_way) return false;
+  MoveCache.is_valid = true;
+  MoveCache.move_type = MoveType::AtkMove;
+  MoveCache.end_type = MoveEndType::Fight;
+  MoveCache.x = aim.x;
+  MoveCache.y = aim.y;
+  MoveCache.range = *range;
+  MoveCache.offset_range = 0;
+  MoveCache.cross_scene = false;
+  MoveCache.target_obj = AtkInfo.target_obj;
+  MoveCache.target_obj_id = AtkInfo.target_obj_id;
+  MoveHelper(aim, *range);
+  return false;
+}
+
+bool GuajiCtrl::DoAtk() {
+  if (HasLostTarget()) ClearAtkOperate();
+  const Tile aim = AimOfAttack();
+  if (!AtkInfo.is_valid || RangeToWalkInto(aim)) return false;
+
+  const bool has_target = AtkInfo.target_obj.get() != nullptr;
+  const bool started =
+      Me().PerformSkill(AtkInfo.skill_id, AtkInfo.target_obj_id, aim, AtkInfo.dir.value_or(GetMainRoleTargetDir(aim)));
+  if (has_target && !IsMode(GuajiType::Auto)) SetGuajiType(GuajiType::HalfAuto);
+  if (started) ClearAtkOperate();
+  return started;
+}
+
+}  // namespace tavo
