@@ -20,6 +20,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Bag);
   FEATURE(Equip);
   FEATURE(Supplies);
+  FEATURE(Combat);
+  FEATURE(Loot);
+  FEATURE(Revive);
+  FEATURE(Boss);
   FEATURE(Store);
 }
 

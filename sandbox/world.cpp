@@ -24,7 +24,6 @@ constexpr int kViewRange = 24;  // Tiles: more than a screen shows from any corn
 constexpr int kDoorReach = 1;
 constexpr int kDoorModel = 500;
 constexpr double kCorpseSeconds = 3;
-constexpr double kRespawnSeconds = 10;
 constexpr int kDropSeconds = 60;
 constexpr uint32_t kWhite = 0xffffff;
 
@@ -371,6 +370,7 @@ void World::TellAttrChanges(Entity& entity) {
 void World::UpdateView(Entity& viewer) {
   Role& role = *viewer.AsRole();
   SCAreaAttr area = AreaAt(MapOf(viewer.place.map.scene_id)->config, viewer.place.tile);
+  viewer.in_safe_area = std::ranges::count(area.attr_t, static_cast<int>(MapAreaAttribute::aaSaft)) > 0;
   if (std::exchange(viewer.area_, area.area_name) != area.area_name) role.Send(area);
 
   for (const auto& [id, entity] : entities_) {

@@ -53,6 +53,7 @@ struct Entity : StateSlots {
   ObjId id = 0;
   Place place;  // Changed by World.
   int dir = 4;
+  bool in_safe_area = false;  // Of a role that is played.
   // A role, or the message that shows it.
   std::variant<Role*, SCVisibleObjEnter, SCSpecialEntity, SCVisibleObjEnterFallItem> record;
   std::optional<Tile> home;  // Of a monster that lives in its scene, and comes back there after its death.
@@ -69,6 +70,8 @@ struct Entity : StateSlots {
 class World {
  public:
   using KillHook = std::function<void(Entity& victim, Entity* killer)>;
+
+  static constexpr double kRespawnSeconds = 10;
 
   static World& Of(GameServer& server);
   explicit World(GameServer& server);

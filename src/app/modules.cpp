@@ -25,7 +25,9 @@
 #include "game/experiment/experiment_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/boss/boss_ctrl.h"
 #include "game/fight/fight_ctrl.h"
+#include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
@@ -141,10 +143,10 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SettingProtectCtrl>,
     Make<FightCtrl>,
     Make<GuajiCtrl>,
-    // Make<FuhuoCtrl>,
+    Make<FuhuoCtrl>,
     Make<MapCtrl>,
     Make<TaskCtrl>,
-    // Make<BossCtrl>,
+    Make<BossCtrl>,
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,
     // Make<GuideCtrl>,

@@ -34,7 +34,8 @@ inline constexpr ServerTable<std::map<int, MonsterConfig>> StdMonster{"monster/S
 struct FieldBossConfig {
   int BossId = 0;
   int type = 0;  // Its kind.
-  void Fields(TableReader& r) { r("BossId", BossId)("type", type); }
+  int SceneId = 0;
+  void Fields(TableReader& r) { r("BossId", BossId)("type", type).Opt("SceneId", SceneId); }
 };
 // By kind of boss.
 inline constexpr ServerTable<std::map<int, std::vector<FieldBossConfig>>> ModBossConfig{"boss/ModBossConfig"};

@@ -1,17 +1,68 @@
-// The bosses and the monster table.
+// The bosses that the server has announced, when they are back, and which the player wants to be reminded of.
 #pragma once
 
+#include <map>
+
+#include "base/singleton.h"
 #include "config/monster_cfg.h"
+#include "game/common/base_data.h"
+#include "protocolcommon/protocol/protocol_boss.h"
 
 namespace tavo {
 
-// TODO(game/boss): the boss lists and their reminders.
-class BossData {
+namespace RemindName {
+inline constexpr char WildBossKill[] = "WildBossKill";
+inline constexpr char CircleBossKill[] = "CircleBossKill";
+inline constexpr char VipBossKill[] = "VipBossKill";
+inline constexpr char XinghunBossKill[] = "XinghunBossKill";
+}  // namespace RemindName
+
+struct BossInfo : BossRecord {
+  // Its name, level, model and so on.
+  const MonsterConfig& Monster() const;
+  bool IsAlive() const;
+};
+
+// TODO(game/boss): the entry conditions, and the records and events of single kinds of boss.
+class BossData : public BaseData, public Singleton<BossData> {
  public:
-  // TODO(game/boss): the bosses of the scene that are up.
-  static std::vector<int> GetOneSceneBossList(int /*scene_id*/) { return {}; }
+  // The first kinds. ModBossConfig has more.
+  struct BossTypeEnum {
+    enum : int { WILD_BOSS = 1, HOUSE_BOSS, SECRET_BOSS };
+  };
+  using Bosses = std::map<int, BossInfo>;  // By boss id.
+
+  static constexpr Event<> UPDATE_BOSS_DATA{"update_boss_data"};
+
   // An empty row for an id that has none.
   static const MonsterConfig& GetMosterCfg(int monster_id);
+  // The model's scale; nothing for a model that no monster has.
+  static std::optional<float> GetMosterModelCfg(int model_id);
+
+  // --- The lists. They only grow: a boss keeps its last record.
+
+  // By kind.
+  static const std::map<int, Bosses>& GetSceneBossList() { return Instance().by_type_; }
+  static const Bosses& GetSceneBossListByType(int boss_type);
+  static const Bosses& GetSceneBossListBySceneId(int scene_id);
+  // The ids of those that are alive.
+  static std::vector<int> GetOneSceneBossList(int scene_id);
+  void SetSceneBossList(const std::vector<BossRecord>& boss_list);
+
+  // --- Reminders. A row is a boss's place, from 1, among the rows of its kind in ModBossConfig, and also its bit.
+
+  static std::optional<int> GetRemindex(int boss_type, int boss_id);
+  // True when the player has switched the reminder off.
+  static bool GetRemindFlag(int boss_type, int row);
+  // Does nothing for a kind that has no flags. BossCtrl::SetOneTypeBossRemindFlag saves them.
+  void SetOneTypeRemindFlag(int boss_type, int row, bool is_off);
+  static std::optional<uint64_t> GetOneTypeRemindInt64Value(int boss_type);
+  void SetAllRemindFlag(const std::vector<BossRemindFlags>& flag_list);
+
+ private:
+  std::map<int, Bosses> by_type_, by_scene_;
+  std::map<int, uint64_t> remind_flags_{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+  std::map<int, float> model_scales_;  // Filled at first use.
 };
 
 }  // namespace tavo

@@ -52,6 +52,12 @@ void OnChangeDir(const SCChangeDir& turn) {
   }
 }
 
+void OnAddBuff(Character& bearer, const SCAddBuff& add) {
+  BuffInfo buff = add.buff;
+  for (const auto& [type, value] : add.buff_attr_list) buff.buff_attr_list.push_back({type, value});
+  bearer.AddBuff(buff);
+}
+
 void OnTriggerSpecialAttr(const SCTriggerSpecialAttr& trigger) {
   const Scene& scene = Scene::Instance();
   Character* character = trigger.obj_id == 0 ? &scene.GetMainRole() : scene.GetCharacterByObjId(trigger.obj_id);
@@ -82,7 +88,7 @@ FightCtrl::FightCtrl() : texts_(std::make_unique<FightTextMgr>()) {
   });
   RegisterProtocol<SCDogDie>([] { Scene::Instance().GetMainRole().GetVo().pet_obj_id = 0; });
 
-  RegisterBuffChange<SCAddBuff>([](Character& bearer, const auto& add) { bearer.AddBuff(add.buff); });
+  RegisterBuffChange<SCAddBuff>(&OnAddBuff);
   RegisterBuffChange<SCDelBuff>(
       [](Character& bearer, const auto& del) { bearer.DelBuff(del.buff_type, del.buff_group); });
   RegisterBuffChange<SCUpdateBuff>([](Character& bearer, const auto& update) {

@@ -100,7 +100,7 @@ void FightText::SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_r
   if (on_main_role) {
     text_->setPosition({0, 0});
     text_->setScale(0.6f);
-    text_->runAction(Sequence(glide(0.5f, {20, 100}, 1), CallFunc(retire)));
+    text_->runAction(Sequence(glide(0.5f, {20, 100}, 1), Call(retire)));
     return;
   }
   const Vec2 top(80, info.word.empty() ? 65 : 85);
@@ -108,7 +108,7 @@ void FightText::SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_r
   text_->setScale(0.2f);
   text_->runAction(Sequence(glide(0.1f, top, 1), glide(0.05f, top - Vec2(0, 5), 0.8f), glide(0.1f, top, 1),
                             Spawn(MoveTo(info.fade_out_time, {80, 20}), FadeTo(info.fade_out_time, 100)),
-                            CallFunc(retire)));
+                            Call(retire)));
 }
 
 void FightTextMgr::OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero) {

@@ -40,9 +40,19 @@ struct CSSetPKMode : Protocol<CSSetPKMode, 211, 4> {
 
 // Also renews the buff of the same type and group.
 struct SCAddBuff : Protocol<SCAddBuff, 211, 1> {
+  struct Attr {
+    GAME_ATTRIBUTE_TYPE type{};
+    double value = 0;
+    void Fields(auto& wire) {
+      wire(U16(type));
+      wire(ObjBuffAttr{type, value});
+    }
+  };
+
   ObjId obj_id = 0;
   BuffInfo buff;
-  void Fields(auto& wire) { wire(obj_id, buff, Counted<uint8_t>(buff.buff_attr_list)); }
+  std::vector<Attr> buff_attr_list;
+  void Fields(auto& wire) { wire(obj_id, buff, Counted<uint8_t>(buff_attr_list)); }
 };
 
 struct SCDelBuff : Protocol<SCDelBuff, 211, 2> {

@@ -1,0 +1,133 @@
+#include "core/render_unit.h"
+#include "game/fight/fight_ctrl.h"
+#include "game/fight/fight_text.h"
+#include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/fuhuo/fuhuo_view.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/pk/pk_ctrl.h"
+#include "game/role/role_data.h"
+#include "game/scene/role.h"
+#include "protocolcommon/protocol/protocol_0_fight.h"
+#include "protocolcommon/protocol/protocol_211_fight.h"
+#include "sandbox/inventory.h"
+#include "sandbox/world.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/scene_objects.h"
+
+namespace tavo {
+namespace {
+
+using enum OBJ_ATTR;
+using Fights = PlayingTest;
+
+TEST_F(Fights, MessagesTurnAndBuffTheirCharacter) {
+  Monster& monster = AddMonsterNearMe({2, 0});
+  const ObjId id = monster.GetObjId(), me = Me().GetObjId();
+  Push(SCPerformSkill{.obj_id = me, .skill_id = 3, .dir = 1});
+  EXPECT_NE(Me().GetDirNumber(), 1);
+  Push(SCNearAtk{.obj_id = me, .dir = 1});
+  EXPECT_EQ(Me().GetDirNumber(), 1);
+  Push(SCChangeDir{.obj_id = id, .dir = 6});
+  Push(SCNearAtk{.obj_id = id, .dir = 200});
+  EXPECT_EQ(monster.GetDirNumber(), 6);
+  EXPECT_TRUE(monster.IsAtk());
+
+  Push(SCEntityBeHit{.obj_id = id, .atker_obj_id = me, .hurt_value = 5});
+  Push(SCEntityBeHit{.obj_id = 4242, .atker_obj_id = me, .hurt_value = 5});
+  EXPECT_EQ(FightCtrl::PalyerAtkBoss(), id);
+
+  const auto type = GAME_ATTRIBUTE_TYPE::MAX_HP_ADD;
+  Push(SCAddBuff{.obj_id = id, .buff = {.buff_type = type, .buff_group = 9}});
+  EXPECT_TRUE(monster.HasBuffByGroup(9));
+  Push(SCDelBuffByType{.obj_id = id, .buff_type = type});
+  EXPECT_FALSE(monster.HasBuffByGroup(9));
+
+  PkCtrl::SendSetAttackMode(GameEnum::ATTACK_MODE_ALL);
+  EXPECT_EQ(PkData::Instance().GetPKMode(), GameEnum::ATTACK_MODE_PEACE);
+  Wait(0.2);
+  EXPECT_EQ(PkData::Instance().GetPKMode(), GameEnum::ATTACK_MODE_ALL);
+  EXPECT_EQ(Me().GetAttr(ACTOR_PK_MODE), GameEnum::ATTACK_MODE_ALL);
+}
+
+TEST_F(Fights, FloatingTextsAreReused) {
+  const NodePtr group = HandleRenderUnit().GetCoreScene().getRenderGroup(GRQ_SCENE_OBJ_FIGHT_TEXT);
+  const auto show_all = [] {
+    int i = 0;
+    for (const auto& [type, info] : FightText::TXT_INFO) {
+      const Vec2 spot(i % 5 * 260.f - 600, i / 5 * 80.f - 320);
+      FightTextMgr::OnChangeHp(Me().GetRealPos() + spot, type == FightText::kHeal ? -50 : 1234, type, false);
+      i += !info.word.empty() || !info.num.empty();
+    }
+  };
+  const size_t before = group->getChildren().size();
+  FightTextMgr::OnChangeHp({}, 5, 254, false, true);
+  EXPECT_EQ(group->getChildren().size(), before);
+  show_all();
+  Wait(0.25);
+  Shot("fight_texts");
+  Wait(2.5);
+  show_all();
+  EXPECT_EQ(group->getChildren().size(), before + FightText::TXT_INFO.size());
+}
+
+TEST_F(Fights, ABossKillsTheRoleWhoRevivesBothWays) {
+  const auto is_alive = [] { return !Me().IsRealDead(); };
+  Gm("@teleport 1 52 26");
+  Wait(3);
+  Gm("@monster 104");
+  GuajiCtrl::SetGuajiType(GuajiType::Auto);
+  ASSERT_TRUE(RunUntil([&] { return Shows("3秒内可复活..."); }));
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("白骨魔君"));
+  EXPECT_THAT(Texts(), Has("(0/1)"));
+  EXPECT_FALSE(Find("btn_fuhuodian"));
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::None);
+
+  // A name is no markup, and a second offer starts the wait again.
+  Push(SCFuhuoAck{.killer_name = "{newline}甲;"});
+  EXPECT_THAT(Texts(), Has("{newline}甲;"));
+  EXPECT_THAT(Texts(), Has("3秒内可复活..."));
+  Gm("@additem 6101");
+  Wait(3);
+  EXPECT_THAT(Texts(), Has("(1/1)"));
+  Shot("revive");
+  const Tile fell = Me().GetServerPos();
+  Tap("btn_manhuo");
+  ASSERT_TRUE(RunUntil(is_alive, 1));
+  EXPECT_EQ(Me().GetServerPos(), fell);
+  EXPECT_EQ(sandbox::CountItem(role(), 6101), 0);
+  EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen());
+
+  Gm("@die");
+  Wait(3.5);
+  Tap("btn_fuhuodian");
+  ASSERT_TRUE(RunUntil(is_alive, 1));
+  EXPECT_EQ(Me().GetServerPos(), (Tile{56, 14}));
+  Wait(1);
+  EXPECT_TRUE(Me().CanDoMove());
+}
+
+TEST_F(LoginTest, FightsThatEndedInDeathOpenTheReviveWindowAtLogin) {
+  ASSERT_TRUE(Play({.prepare = [](sandbox::Role& role) { role.attr.SetWide(CREATURE_HP_L, 0); }}));
+  Wait(3.5);
+  EXPECT_THAT(Texts(), Has("你已阵亡"));
+  Tap("btn_manhuo");
+  EXPECT_EQ(RoleData::Instance().GetHp(), 0);
+}
+
+GALLERY(Fuhuo) {
+  Gm("@die");
+  Push(SCFuhuoAck{.killer_name = "黑风狼王"});
+  Wait(3);
+}
+
+GALLERY(FuhuoNoBtn) {
+  FuhuoNoBtnView& view = FuhuoCtrl::Instance().GetNoBtnView();
+  view.Open();
+  view.SetKillerName("黑风狼王");
+  view.SetCountDown(10);
+}
+
+}  // namespace
+}  // namespace tavo
