@@ -78,7 +78,7 @@ class Combat {
     }
     if (!cast->config->IsAttack()) return Support(*self, *cast);
     const int radius = cast->config->radius;
-    for (Entity* victim : target && radius == 0 ? std::vector{target} : world_.Near(aim, radius))
+    for (Entity* victim : target&& radius == 0 ? std::vector{target} : world_.Near(aim, radius))
       Strike(*self, *victim, cast->power);
   }
 
@@ -194,17 +194,16 @@ class Combat {
     const int64_t mp = role.Get(CREATURE_MP), max_mp = role.Get(CREATURE_MAX_MP);
     if (mp < max_mp) role.Set(CREATURE_MP, std::min(mp + max_mp / 20 + 1, max_mp));
     const bool is_hunted = std::ranges::any_of(minds_, [&](const auto& it) { return it.second.foe == role.obj_id; });
-    if (!is_hunted)
-      Heal(role, role.attr.GetWide(CREATURE_MAX_HP_L) / 50);
+    if (!is_hunted) Heal(role, role.attr.GetWide(CREATURE_MAX_HP_L) / 50);
   }
 
   void Shield(Entity& self, const ShieldSkill& shield, const std::string& name) {
     Role& role = *self.AsRole();
     const double until = role.State<Fighter>().shielded_until = server_.Now() + kShieldSeconds;
     const auto type = static_cast<GAME_ATTRIBUTE_TYPE>(shield.buff_type);
-    role.Send(SCAddBuff{
-        .obj_id = self.id,
-        .buff = {.buff_type = type, .buff_group = shield.buff_group, .buff_time = until, .buff_name = name}});
+    role.Send(
+        SCAddBuff{.obj_id = self.id,
+                  .buff = {.buff_type = type, .buff_group = shield.buff_group, .buff_time = until, .buff_name = name}});
     const SCDelBuff end{.obj_id = self.id, .buff_type = type, .buff_group = shield.buff_group};
     server_.After(kShieldSeconds, [&role, end] { role.Send(end); });
   }

@@ -33,9 +33,7 @@ constexpr int kStuffFontSize = 22;
 constexpr float kRowWidth = 800;
 constexpr MoneyType kStuffMoney{3};
 
-bool MayReviveHere() {
-  return !Scene::Instance().GetCurAreaInfo().attr_t.contains(MapAreaAttribute::aaNotHereRelive);
-}
+bool MayReviveHere() { return !Scene::Instance().GetCurAreaInfo().attr_t.contains(MapAreaAttribute::aaNotHereRelive); }
 
 int64_t CountInBag(int item_id) { return static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(item_id)); }
 

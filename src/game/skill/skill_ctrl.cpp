@@ -1,6 +1,7 @@
 #include "game/skill/skill_ctrl.h"
 
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/skill/skill_views.h"
 #include "protocolcommon/protocol/protocol_209_skill.h"
@@ -24,6 +25,7 @@ SkillCtrl::SkillCtrl() : view_(std::make_unique<SkillMainView>()) {
   RegisterProtocol<SCPerformFireSkill>([] {});
 
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [this](int skill_id) { data_.OnUseSkill(skill_id); });
 }
 
 SkillCtrl::~SkillCtrl() = default;

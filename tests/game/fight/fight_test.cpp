@@ -76,6 +76,7 @@ TEST_F(Fights, ABossKillsTheRoleWhoRevivesBothWays) {
   Gm("@teleport 1 52 26");
   Wait(3);
   Gm("@monster 104");
+  GuajiCache.monster_id = 104;
   GuajiCtrl::SetGuajiType(GuajiType::Auto);
   ASSERT_TRUE(RunUntil([&] { return Shows("3秒内可复活..."); }));
   Wait(1);

@@ -30,11 +30,10 @@ class AutoPlay : public LoginTest {
  protected:
   static constexpr int kField = 1;
 
-  // Beside the weakest pack, or where no monster is in sight.
-  void PlayInField(int prof = 1) { PlayAt(prof, "@teleport 1 52 26"); }
-  void PlayAt(int prof, std::string_view teleport) {
+  // Beside the weakest pack.
+  void PlayInField(int prof = 1) {
     ASSERT_TRUE(Play({.prof = prof}));
-    Gm(teleport);
+    Gm("@teleport 1 52 26");
     ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kField; }));
     Wait(2);
   }
@@ -111,6 +110,11 @@ TEST_F(AutoPlay, MovesActOnArrivalAndAreCleared) {
   EXPECT_EQ(arrivals, 2);
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::None);
   EXPECT_TRUE(GuajiCtrl::CheckRoleIsFree());
+
+  // From the town, back through the door.
+  walk({56, 18}, 1);
+  ASSERT_TRUE(RunUntil([&] { return arrivals == 3; }));
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kField);
 }
 
 TEST_F(AutoPlay, ATapFightsOneMonsterAndAnotherGathers) {
