@@ -13,7 +13,8 @@ struct DailyActivityConfig {
   };
 
   std::vector<Cart> tBiaoche;  // The escort carts, by quality.
-  void Fields(TableReader& r) { r.Opt("tBiaoche", tBiaoche); }
+  std::optional<int> propId;   // The item that is fought over.
+  void Fields(TableReader& r) { r.Opt("tBiaoche", tBiaoche)("propId", propId); }
 };
 inline constexpr ServerTable<std::map<int, DailyActivityConfig>> StdActivityCfg{"activity/StdActivityCfg"};
 

@@ -30,6 +30,10 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void PlayAnimationOnGetItem(int /*item_id*/) {}
   // TODO(game/bag): sparkles that fly from a point of the screen to that node of the HUD.
   void StartFlyEff(std::string_view /*node_name*/, Vec2 /*from*/) {}
+  // TODO(game/bag): the storage, and the window of an experience bead.
+  static void PutIntoStorage(const ItemDataWrapper&) {}
+  static void TakeOutOfStorage(ItemSeries) {}
+  void OpenJingYanZhu(int /*item_id*/) {}
   // TODO(game/bag): the HUD's invitation to use a full experience bead.
   void UpdateBallIconTips() {}
   // TODO(game/bag): open the window that shows what a treasure hunt recycled.

@@ -107,6 +107,10 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   void ClearStorage() {}
   // TODO(game/bag): the uses of experience beads.
   void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
+  bool GetCanUseJiYanZhu(int /*item_id*/) const { return true; }
+  // TODO(game/bag): the marks of the recycle page.
+  bool IsMarkedForRecycle(ItemSeries) const { return false; }
+  void CancelRecycleGridData(ItemSeries, bool /*marked*/) {}
   // TODO(game/bag): allow the automatic use of new items.
   void SetAutoUse(bool) {}
   // TODO(game/bag): rebuild the set of items to recycle from SettingData::GetRecycleSign.

@@ -7,6 +7,8 @@
 
 namespace tavo {
 
+class XEditBox;
+
 class ChatCtrl {
  public:
   // TODO(game/chat): ask the player, then send the request to be teleported to whoever called for help.
@@ -18,6 +20,9 @@ class ChatCtrl {
   static void SendChannelChat(CHANNEL_TYPE channel, std::string content) {
     Send(CSChatReq{.channel_type = channel, .content = std::move(content)});
   }
+
+  // TODO(game/chat): the input of the friend page while Society is open, else that of the chat's panel; null for none.
+  static XEditBox* GetEditTextByCurPanel() { return nullptr; }
 };
 
 }  // namespace tavo

@@ -24,6 +24,9 @@ class CrossExpeditionData {
   }
   // TODO(game/cross_expedition): the suit that the piece belongs to.
   static SuitData GetMagicSuitData(const MagicEquipInfo&) { return {}; }
+
+  // TODO(game/cross_expedition): select a slot in the window of the magic equipment.
+  static void SetMagicEquipSelectSlot(int /*slot*/) {}
 };
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 // The diamond pet's requests, and the excavation of dead bosses.
 #pragma once
 
+#include "protocolcommon/item_record.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
@@ -22,6 +23,9 @@ class DiamondPetCtrl {
   // TODO(game/diamond_pet): send CS_74_2 and CS_74_4.
   static void SendDiamondPetMoveReq(int /*x*/, int /*y*/, int /*dir*/) {}
   static void SendDiamondPetPickUpItemReq(ObjId /*drop*/) {}
+
+  // TODO(game/diamond_pet): open DiamondPetOpenBox for an item box.
+  static void OpenBox(const ItemDataWrapper&) {}
 };
 
 }  // namespace tavo

@@ -3,12 +3,17 @@
 
 #include <string>
 
+#include "protocolcommon/item_series.h"
+
 namespace tavo {
 
 class ExchangeCtrl {
  public:
   // TODO(game/exchange): send CSExchangeReq.
   static void ApplyExchange(const std::string& /*name*/) {}
+
+  // TODO(game/exchange): send CSAddExchangeItemReq.
+  static void InputItemReq(ItemSeries) {}
 };
 
 }  // namespace tavo

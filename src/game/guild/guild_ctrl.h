@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include "protocolcommon/item_record.h"
 #include "protocolcommon/role_enums.h"
 
 namespace tavo {
@@ -14,6 +15,11 @@ class GuildCtrl {
   static void GuildExpelMember(uint32_t /*role_id*/) {}
   static void GuildLeaderYield(uint32_t /*role_id*/) {}
   static void GuildPositionChange(uint32_t /*role_id*/, SOCIAL_MASK_DEF /*post*/) {}
+
+  // TODO(game/guild): the requests of the guild's storage.
+  static void MoveToGuildStorageFromBag(ItemSeries) {}
+  static void MoveToBagFromGuildStorage(ItemSeries) {}
+  static void SendOnKeyDestroyStorageEq(const std::vector<ItemDataWrapper>&) {}
 };
 
 }  // namespace tavo

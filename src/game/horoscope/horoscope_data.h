@@ -22,6 +22,9 @@ class HoroscopeData {
   // TODO(game/horoscope): the level of the suit that is worn, and the markup of a level.
   static int GetSuitId() { return 0; }
   static std::string GetText(int /*suit_type*/, int /*level*/, const SuitPlus&, bool /*for_tip*/) { return {}; }
+
+  // TODO(game/horoscope): the grid of a seat's collection that takes the item.
+  static int GetCollectionGrid(int /*seat*/, int /*item_id*/) { return 0; }
 };
 
 }  // namespace tavo

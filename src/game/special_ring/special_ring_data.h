@@ -20,6 +20,11 @@ class SpecialRingData {
   static std::string GetSynthesisCfgNameByType(int /*type*/) { return {}; }
   static AttrList GetSpiritAttrCfg(int /*type*/, int /*level*/) { return {}; }
   static SuitData GetEquipSuitAttr(int /*suit_type*/) { return {}; }
+
+  // TODO(game/special_ring): whether the main role wears any.
+  static bool GetIsEquipSpecial() { return false; }
+  // TODO(game/special_ring): take the ring that was chosen in SpecialRingBag.
+  static void SetInPutData(const ItemDataWrapper&) {}
 };
 
 }  // namespace tavo

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "config/award.h"
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
@@ -18,6 +19,12 @@ class StoneData {
 
   // TODO(game/stone): the gem item of a socket's value; nothing for 0 or a value outside the inlay table.
   static std::optional<int> GetStoneItemID(int /*stone_index*/) { return std::nullopt; }
+
+  // TODO(game/stone): a gem's level and socket, and what raises it; nothing at the last level that is open.
+  static std::pair<int, int> GetStoneLevelAndSlot(int /*item_id*/) { return {}; }
+  static std::vector<Consume> GetStoneUpgradeConsumes(int /*level*/, int /*stype*/) { return {}; }
+  // TODO(game/stone): compose all of the bag's gems of that id.
+  static void OneKeyComposeStone(int /*item_id*/) {}
 };
 
 }  // namespace tavo

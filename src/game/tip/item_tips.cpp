@@ -8,6 +8,7 @@
 #include "game/special_ring/special_ring_data.h"
 #include "game/tip/battle_line_tip.h"
 #include "game/tip/tip_model.h"
+#include "game/tip/tip_sub_opt.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 
 namespace tavo {
@@ -16,7 +17,7 @@ namespace {
 using enum EquipTip;
 
 template <class Top>
-constexpr BaseTip::PartsCfg kEquipColumn = BaseTip::Column<Top, TipSubAttr, TipSubSkillDesc, TipSubDesc>;
+constexpr BaseTip::PartsCfg kEquipColumn = BaseTip::Column<Top, TipSubAttr, TipSubSkillDesc, TipSubDesc, TipSubOpt>;
 
 // Of a pair, the weaker piece, and none while a hand is free.
 ItemRef WornInSlotOf(const ItemDataWrapper& item) {
@@ -62,9 +63,10 @@ ItemTips::ItemTips()
       equip_eff_show_tip_(ViewDef("EquipEffShowTip"), kEquipColumn<TipSubEffShowTop>),
       compare_equip_tip_(ViewDef("CompareEquipTip"), kEquipColumn<TipSubTop>),
       compare_equip_eff_show_tip_(ViewDef("CompareEquipEffShowTip"), kEquipColumn<TipSubEffShowTop>),
-      item_tips_(ViewDef("ItemTip"), BaseTip::Column<TipSubTop, TipSubItemDesc>),
-      item_tips1_(ViewDef("ItemTip1"), BaseTip::Column<TipSubTop, TipSubAttr, TipSubItemDesc>),
-      battle_line_item_tip_(ViewDef("BattleLineTip"), BaseTip::Column<TipTop, TipCurrAttr, TipNextAttr, TipDesc>) {}
+      item_tips_(ViewDef("ItemTip"), BaseTip::Column<TipSubTop, TipSubItemDesc, TipSubItemOpt>),
+      item_tips1_(ViewDef("ItemTip1"), BaseTip::Column<TipSubTop, TipSubAttr, TipSubItemDesc, TipSubItemOpt>),
+      battle_line_item_tip_(ViewDef("BattleLineTip"),
+                            BaseTip::Column<TipTop, TipCurrAttr, TipNextAttr, TipDesc, TipSubOpt>) {}
 
 void ItemTips::OpenEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);

@@ -37,7 +37,8 @@ std::string RewardAndWays(int item_id, int64_t num) {
 TipCtrl::TipCtrl()
     : item_tips_(std::make_unique<ItemTips>()),
       desc_tip_(std::make_unique<DescTip>()),
-      alert_(std::make_unique<Alert>()) {}
+      alert_(std::make_unique<Alert>()),
+      destroy_alert_(std::make_unique<Alert>()) {}
 
 TipCtrl::~TipCtrl() = default;
 

@@ -24,6 +24,16 @@ struct StuffWay {
   std::function<void()> click_callback;  // Takes precedence over those two.
 };
 
+// What the replace-equipment list offers, and what its `slot` is.
+enum class ReplaceShowType {
+  BasicEquipment = 1,  // An equipment slot.
+  SpecialRing,         // A ring's sub-type.
+  WingEquip,           // A wing piece's sub-type.
+  HeroEquip,           // An item type.
+  DavidsEquip,         // A star soul's sub-type.
+  ShashenEquip,        // A position of the killing-god equipment.
+};
+
 class TipCtrl : public Singleton<TipCtrl> {
  public:
   TipCtrl();
@@ -35,8 +45,11 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void OpenItem(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
                        const TipParams& params = {});
   static void CloseEquip();
-  // TODO(game/tip): run the first use or equip button of the item's tip. False when it has none.
-  static bool DoubleClickUseItem(const ItemDataWrapper&, EquipTip /*from*/) { return false; }
+  // Does what a button of the item's tip does, and leaves the tip as it is.
+  static void UseItem(TipHandle handle, const ItemDataWrapper& item, const TipParams& params = {},
+                      EquipTip from = EquipTip::FROM_BAG);
+  // Runs the first use or equip button of the item's tip. False when it has none.
+  static bool DoubleClickUseItem(const ItemDataWrapper& item, EquipTip from);
 
   // --- Getting and buying
 
@@ -59,18 +72,22 @@ class TipCtrl : public Singleton<TipCtrl> {
   // The one shared confirmation. An empty label is the usual one.
   static void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel = {},
                         std::string ok_label = {}, std::string cancel_label = {});
+  // TODO(game/tip): the choice among the awards of a choose item.
+  static void OpenSeletItemTip(const ItemDataWrapper&) {}
   // TODO(game/tip): the list of ways.
   static void OpenStuffTip(const std::string& /*title*/, const std::vector<StuffWay>& /*ways*/) {}
-  // TODO(game/tip): the window that lists the bag's pieces for a slot: kind 1 for equipment slots, 6 for shashen.
-  static void OpenReplaceEquip(int /*kind*/, int /*slot*/) {}
+  // TODO(game/tip): the window that lists the bag's pieces for a slot.
+  static void OpenReplaceEquip(ReplaceShowType, int /*slot*/) {}
 
  private:
+  static void AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTip from);
   // TODO(game/tip): the tip of cards, shadow wings, zhenqi, titles and diamonds.
   static void OpenPreviewTip(const ItemDataWrapper&, EquipTip /*from*/, const TipParams&) {}
 
   std::unique_ptr<ItemTips> item_tips_;
   std::unique_ptr<DescTip> desc_tip_;
   std::unique_ptr<Alert> alert_;
+  std::unique_ptr<Alert> destroy_alert_;
 };
 
 }  // namespace tavo

@@ -77,6 +77,49 @@ enum class EquipTip {
   FROM_ZHANGCHONG,
 };
 
+// The buttons of a tip.
+enum class TipHandle {
+  HANDLE_USE,
+  HANDLE_EQUIP,
+  HANDLE_TAKEOFF,
+  HANDLE_INPUT,  // Into the container that is open.
+  HANDLE_TAKEOUT,
+  HANDLE_DISCARD,  // An unbound item;
+  HANDLE_DESTROY,  // a bound or expired one.
+  HANDLE_SPLIT,
+  HANDLE_INLAY,
+  HANDLE_ONEKEY_SYNTHETIC,
+  HANDLE_STRENGTHEN,
+  HANDLE_XUELIAN,
+  HANDLE_REPLACE,
+  HANDLE_EXCHANGE,
+  HANDLE_BUY,
+  HANDLE_SHOW,
+  HANDLE_ZHURU,
+  HANDLE_FIND_PATH,
+  HANDLE_DECOMPOSE,
+  HANDLE_HUANHUA,
+  HANDLE_NOT_HUANHUA,
+  HANDLE_COLLECT,
+  HANDLE_UPGRADE,
+  HANDLE_UPGRADE2,  // Of an inlaid gem.
+  HANDLE_GET,
+  HANDLE_ADD,
+  HANDLE_SIGNET,
+  HANDLE_MAGIC,
+  HANDLE_ADVANCED,
+  HANDLE_GANGWEN,
+  HANDLE_ZHUHUN,
+  HANDLE_XINFA,
+  HANDLE_SPRITE,
+  HANDLE_SYNTHETIC,
+  HANDLE_ACTIVATION,
+  HANDLE_HUISHOU,
+  HANDLE_QUICK_USE,   // One piece after another,
+  HANDLE_CANCEL_USE,  // until this is pressed.
+  HANDLE_ONEKEY_USE,  // The whole stack at once.
+};
+
 // An opener sets the few that the buttons of its source read.
 struct TipParams {
   std::optional<int64_t> num;  // The count to split off.
@@ -90,7 +133,10 @@ struct TipParams {
   int pos = 0;
   int item_id = 0;
   int selcetec_index = 0;  // The chat panel's tab: 1 the bag, 2 what is worn.
-  int virtual_type = 0;    // Which cutting skill the description is filled for, and at what level.
+  int scene_id = 0;        // Where HANDLE_FIND_PATH leads.
+  int scene_x = 0;
+  int scene_y = 0;
+  int virtual_type = 0;  // Which cutting skill the description is filled for, and at what level.
   int virtual_level = 0;
 };
 

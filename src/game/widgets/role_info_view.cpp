@@ -22,10 +22,6 @@ constexpr Size kCellGap = {15, 5};
 constexpr int kGridSide = 7;
 constexpr float kModelScale = 0.8f;
 
-// The kinds of list in the replace-equipment window.
-constexpr int kReplaceEquip = 1;
-constexpr int kReplaceShashen = 6;
-
 // The bottom-left corner of a place, both counted from 1.
 Vec2 CellCorner(int col, int row) {
   return {static_cast<float>(col - 1) * (kCellSize.width + kCellGap.width),
@@ -201,8 +197,8 @@ void MainRoleInfoView::SelectCellCallBack(const EquipCell& cell) {
     const bool is_god_equip = entry.equip_slot && (show_type_ == ShowType::Chuanshi || show_type_ == ShowType::Rexue);
     TipCtrl::OpenItem(*piece, is_god_equip ? EquipTip::FROM_ROlE_NEWREXUE_EQUIP : EquipTip::FROM_BAG_EQUIP);
   } else if (cell.IsRemind()) {
-    entry.equip_slot ? TipCtrl::OpenReplaceEquip(kReplaceEquip, *entry.equip_slot)
-                     : TipCtrl::OpenReplaceEquip(kReplaceShashen, *entry.shashen_slot);
+    entry.equip_slot ? TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, *entry.equip_slot)
+                     : TipCtrl::OpenReplaceEquip(ReplaceShowType::ShashenEquip, *entry.shashen_slot);
   } else if (!entry.open_view.empty()) {
     ViewDef(entry.open_view).Open();
   }

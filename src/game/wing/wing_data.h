@@ -41,6 +41,12 @@ class WingData {
   // TODO(game/wing): the illusion set that consumes the item, and the levels of a set's slots.
   static std::optional<int> GetWingHuanhuaConsumeId(int /*item_id*/) { return std::nullopt; }
   static std::array<int, 6> GetWingHuanhuaList(int /*set*/) { return {}; }
+
+  // TODO(game/wing): the worn piece of a sub-slot.
+  static ItemRef GetViceEquip(int /*stype*/) { return nullptr; }
+  // TODO(game/wing): a piece's number from 1, and whether its look is the one that is shown.
+  static int IsWingEquip(int /*item_id*/) { return 0; }
+  static bool GetWingHhIndex(int /*item_id*/) { return false; }
 };
 
 }  // namespace tavo

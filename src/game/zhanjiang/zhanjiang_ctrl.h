@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/item/item_ref.h"
+#include "protocolcommon/item_series.h"
 
 namespace tavo {
 
@@ -14,6 +15,10 @@ class ZhanjiangCtrl {
   static void SetHeroFightReq(HERO_TYPE) {}
   // TODO(game/zhanjiang): whether a piece beats the one that the war pet wears.
   static bool GetIsBettertZhanjiangEquip(const ItemDataWrapper&) { return false; }
+
+  // TODO(game/zhanjiang): dress and undress the current war pet.
+  static void HeroPutOnEquipReq(ItemSeries) {}
+  static void HeroPutOffEquipReq(ItemSeries) {}
 };
 
 }  // namespace tavo

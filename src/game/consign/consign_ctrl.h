@@ -1,0 +1,15 @@
+// The controller of the market.
+#pragma once
+
+#include "protocolcommon/item_record.h"
+
+namespace tavo {
+
+class ConsignCtrl {
+ public:
+  // TODO(game/consign): buy the offer of that item; make an item that of the sale page.
+  static void SendBuyConsignItem(const ItemDataWrapper&) {}
+  static void InputSellItem(const ItemDataWrapper&) {}
+};
+
+}  // namespace tavo

@@ -1,0 +1,262 @@
+#include "game/tip/tip_buttons.h"
+
+#include <algorithm>
+
+#include "config/daily_activity_cfg.h"
+#include "game/bag/bag_data.h"
+#include "game/common/common_consts.h"
+#include "game/consign/consign_data.h"
+#include "game/equip/equip_data.h"
+#include "game/equipment/equipment_data.h"
+#include "game/equipment/qianghua_data.h"
+#include "game/fashion/fashion_data.h"
+#include "game/god_furnace/god_furnace_data.h"
+#include "game/item/item_data.h"
+#include "game/out_of_print/out_of_print_data.h"
+#include "game/role/role_data.h"
+#include "game/shop/shop_data.h"
+#include "game/stone/stone_data.h"
+#include "game/time/time_ctrl.h"
+#include "game/wing/wing_data.h"
+#include "manager/config_manager.h"
+#include "platform/platform.h"
+
+namespace tavo::TipButtons {
+namespace {
+
+using enum EquipTip;
+using enum ItemType;
+using enum TipHandle;
+
+// Stands for a button that is not offered, so that a rule reads as one list.
+using Maybe = std::optional<TipHandle>;
+
+Maybe If(bool offered, TipHandle handle) { return offered ? Maybe(handle) : std::nullopt; }
+
+List Offer(std::initializer_list<Maybe> candidates) {
+  List list;
+  for (const Maybe& candidate : candidates) {
+    if (candidate) list.push_back(*candidate);
+  }
+  return list;
+}
+
+const ItemConfig& ConfigOf(const ItemDataWrapper& item) { return ItemData::GetItemConfig(item.item_id); }
+
+Maybe Deletion(const ItemDataWrapper& item, bool destroys) {
+  return If(!ConfigOf(item).HasFlag(ITEM_FLAG::denyDestroy), destroys ? HANDLE_DESTROY : HANDLE_DISCARD);
+}
+Maybe DiscardOrDestroy(const ItemDataWrapper& item) { return Deletion(item, item.is_bind != 0); }
+Maybe Discard(const ItemDataWrapper& item) { return Deletion(item, false); }
+Maybe Drink(const ItemDataWrapper& item) { return If(ItemData::ItMedicaments(item.item_id), HANDLE_USE); }
+Maybe Split(const ItemDataWrapper& item) { return If(item.num > 1, HANDLE_SPLIT); }
+Maybe TakeOff(ItemType type) { return If(!EquipData::CannotTakeOffEquip(type), HANDLE_TAKEOFF); }
+
+int ForgeIndex(ItemType type) {
+  return EquipData::GetEquipIndexByType(type, QianghuaData::GetBetterStrengthHandPos(type));
+}
+Maybe Strengthen(ItemType type) { return If(QianghuaData::IsStrengthEquip(ForgeIndex(type)), HANDLE_STRENGTHEN); }
+Maybe Xuelian(ItemType type) { return If(EquipmentData::IsXuelianEquip(ForgeIndex(type)), HANDLE_XUELIAN); }
+
+bool IsFashionLike(int id) { return ItemData::GetIsFashion(id) || ItemData::GetIsHuanWu(id); }
+
+bool CanQuickUse(const ItemDataWrapper& item) {
+  return item.num > 1 && ConfigOf(item).HasFlag(ITEM_FLAG::isCanOnekeyUse);
+}
+
+bool CanUse(const ItemDataWrapper& item) {
+  const ItemData& items = ItemData::Instance();
+  const ItemConfig& config = ConfigOf(item);
+  if (!config.openUi.empty()) return true;
+  return items.IsShowTimeItem.contains(item.item_id) ? !items.CheckItemIsOverdue(item)
+                                                     : ItemData::CanUseItemType(config.type);
+}
+
+bool HasExpired(const ItemDataWrapper& item) {
+  return item.use_time != 0 && item.use_time != COMMON_CONSTS::SERVER_TIME_OFFSET &&
+         item.use_time < TimeCtrl::GetServerTime();
+}
+
+// The treasure that players fight over cannot be parted with.
+bool IsActivityProp(int item_id) {
+  return std::ranges::any_of(Config(StdActivityCfg), [=](const auto& entry) { return entry.second.propId == item_id; });
+}
+
+// What every kind of tip offers in a container, unless its own table says otherwise.
+List InContainer(const ItemDataWrapper& item, EquipTip from) {
+  switch (from) {
+    case FROM_BAG_ON_RECYCLE:
+    case FROM_CONSIGN_ON_SELL:
+    case FROM_EXCHANGE_BAG: return {HANDLE_INPUT};
+    case FROM_STORAGE_ON_BAG_STORAGE:
+    case FROM_RECYCLE:
+    case FROM_CARD_DESCOMPOSE:
+    case FROM_XUNBAO_BAG: return {HANDLE_TAKEOUT};
+    case FROM_CONSIGN_ON_BUY: return Offer({If(!ConsignData::GetItemSellerIsMe(item), HANDLE_BUY)});
+    case FROM_CHAT_BAG: return {HANDLE_SHOW};
+    default: return {};
+  }
+}
+
+// Equipment and cards may also lie in the guild's storage.
+List InContainerOfGear(const ItemDataWrapper& item, EquipTip from) {
+  if (from == FROM_BAG_ON_GUILD_STORAGE) return Offer({Discard(item), Drink(item), HANDLE_INPUT});
+  if (from != FROM_STORAGE_ON_GUILD_STORAGE) return InContainer(item, from);
+  const bool holds_post = !RoleData::Instance().IsSocialMask(SOCIAL_MASK_DEF::GUILD_COMMON);
+  return Offer({If(holds_post, HANDLE_DESTROY), HANDLE_EXCHANGE});
+}
+
+// What the two tips of goods share.
+List InContainerOfGoods(const ItemDataWrapper& item, EquipTip from) {
+  switch (from) {
+    case FROME_BAG_STONE: return {HANDLE_INLAY};
+    case FROME_EQUIP_STONE: return {HANDLE_TAKEOFF};
+    case FROM_CONSIGN_ON_SELL: return Offer({HANDLE_INPUT, Split(item)});
+    case FROM_WING_STONE: return Offer({If(item.num > 0, HANDLE_ZHURU)});
+    case FROM_STRFB: return Offer({If(item.num > 0, HANDLE_USE)});
+    case FROM_BAG_ON_CARD_DESCOMPOSE: return {HANDLE_INPUT};
+    default: return InContainer(item, from);
+  }
+}
+
+List ByKindOfEquipment(int id, ItemType type) {
+  if (StoneData::IsStoneEquip(type)) return {HANDLE_INLAY, HANDLE_EQUIP};
+  if (ItemData::IsReXueEquip(id)) return {HANDLE_EQUIP};
+  if (ItemData::IsChuanshiEquip(id)) return {HANDLE_EQUIP, HANDLE_GANGWEN};
+  if (ItemData::IsShaShenEquip(id)) return {HANDLE_EQUIP, HANDLE_UPGRADE};
+  if (ItemData::IsHaoEquip(id)) return {HANDLE_XINFA, HANDLE_EQUIP};
+  if (type == itWingEquip || ItemData::GetIsHeroEquip(id)) return {HANDLE_SIGNET, HANDLE_EQUIP};
+  switch (type) {
+    case itItemDiamond: return {HANDLE_INLAY};
+    case itPokedex: return {HANDLE_DECOMPOSE};
+    case itBattlePattern: return {HANDLE_EQUIP, HANDLE_DECOMPOSE};
+    case itStarSoul: return {HANDLE_EQUIP, HANDLE_COLLECT};
+    case itSpecialRing: return {HANDLE_SPRITE, HANDLE_EQUIP};
+    case itGlove:
+    case itGuardGodEquip:
+    case itFashion:
+    case itWuHuan: return {HANDLE_EQUIP};
+    case itGenuineQi:
+    case itSwingMentalMethod:
+    case itHeroHuanHua: return {HANDLE_USE};
+    case itMagicWing: return {HANDLE_ACTIVATION};
+    default: return {};
+  }
+}
+
+List EquipmentInBag(const ItemDataWrapper& item) {
+  const int id = item.item_id;
+  const bool destroys = IsFashionLike(id) ? FashionData::GetFashionIsOverTime(item) : item.is_bind != 0;
+  List list = Offer({Deletion(item, destroys), Drink(item)});
+  std::ranges::copy(ByKindOfEquipment(id, ConfigOf(item).type), std::back_inserter(list));
+  if (ItemData::IsReXueEquip(id)) list.insert(list.begin() + 1, HANDLE_ZHUHUN);
+  return list;
+}
+
+List WornEquipment(ItemType type) {
+  if (GodFurnaceData::IsVirtualEquipType(type)) return {};
+  const bool is_ring = type == itSpecialRing;
+  return Offer({TakeOff(type), If(StoneData::IsStoneEquip(type), HANDLE_INLAY), Strengthen(type), Xuelian(type),
+                If(is_ring, HANDLE_SPRITE), If(is_ring, HANDLE_SYNTHETIC), HANDLE_REPLACE});
+}
+
+Maybe WayToUse(const ItemDataWrapper& item) {
+  if (CanQuickUse(item)) return HANDLE_QUICK_USE;
+  if (item.num > 1 && ConfigOf(item).batchStatus == BatchStatus::OpenViewAndBatchUse) return HANDLE_ONEKEY_USE;
+  return If(CanUse(item), HANDLE_USE);
+}
+
+List GoodsInBag(const ItemDataWrapper& item) {
+  if (HasExpired(item)) return {HANDLE_DESTROY};
+  const int id = item.item_id;
+  return Offer({DiscardOrDestroy(item), Split(item), If(ItemData::ItHandedDownProp(id), HANDLE_DECOMPOSE),
+                WayToUse(item), If(ItemData::GetIHandEquip(id) || ItemData::GetIsHeroEquip(id), HANDLE_EQUIP)});
+}
+
+}  // namespace
+
+List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  if (IS_ON_CROSSSERVER) return {};
+  const int id = item.item_id;
+  switch (from) {
+    case FROM_BAG: return EquipmentInBag(item);
+    case FROM_BAG_EQUIP: return WornEquipment(ConfigOf(item).type);
+    case FROM_BAG_ON_BAG_STORAGE: return Offer({DiscardOrDestroy(item), HANDLE_INPUT});
+    case FROM_RECYCLE: return {BagData::Instance().IsMarkedForRecycle(item.series) ? HANDLE_TAKEOUT : HANDLE_INPUT};
+    case FROM_CS_BAG:
+    case FROM_CS_DECOMPOSE_BAG:
+    case FROM_FULING_TO_MAIN:
+    case FROM_FULING_TO_MATE:
+    case FROM_FULING_SHIFT_TO_MAIN:
+    case FROM_FULING_SHIFT_TO_MATE:
+    case FROM_SPECIAL_RING_BAG:
+    case FROM_WING_BAG: return {HANDLE_INPUT};
+    case FROM_CS_CONSUM:
+    case FROM_CS_DECOMPOSE_VIEW:
+    case FROM_FULING_TAKE_MAIN:
+    case FROM_FULING_TAKE_MATE:
+    case FROM_FULING_SHIFT_TAKE_MAIN:
+    case FROM_FULING_SHIFT_TAKE_MATE:
+    case FROM_HOLY_SYNTHESIS:
+    case FROM_COLLECTION: return {HANDLE_TAKEOUT};
+    case FROM_HOROSCOPE:
+    case FROM_GUARD_EQUIP: return {HANDLE_TAKEOFF};
+    case FROM_HERO_EQUIP: return {HANDLE_TAKEOFF, HANDLE_REPLACE, HANDLE_SIGNET};
+    case FROM_ROLE_HAND: return {HANDLE_TAKEOFF, HANDLE_ADD};
+    case FROM_FASHION_CLOTHES: return {params.is_compose ? HANDLE_INPUT : HANDLE_TAKEOFF};
+    case FROME_EQUIP_STONE: return {HANDLE_TAKEOFF, HANDLE_UPGRADE2, HANDLE_REPLACE};
+    case FROME_BAG_STONE: return {HANDLE_INLAY, HANDLE_ONEKEY_SYNTHETIC};
+    case FROM_COLLECTION_BAG: return {HANDLE_COLLECT};
+    case FROM_WING_EQUIP_SHOW:
+      return {WingData::GetWingHhIndex(id) ? HANDLE_NOT_HUANHUA : HANDLE_HUANHUA, HANDLE_TAKEOFF};
+    case FROM_WING_EQUIP: return {HANDLE_TAKEOFF, HANDLE_SIGNET, HANDLE_REPLACE};
+    case FROM_GUN_OR_CAR: return {HANDLE_TAKEOFF, HANDLE_REPLACE, HANDLE_UPGRADE};
+    case FROM_SHI_ZHUANG_GUI: return {HANDLE_HUISHOU, item.zhuan_level == 1 ? HANDLE_NOT_HUANHUA : HANDLE_HUANHUA};
+    case FROM_ROlE_CHUANG_SHI: return {HANDLE_TAKEOFF, HANDLE_GANGWEN};
+    case FROM_ROlE_NEWREXUE_EQUIP:
+      return Offer({HANDLE_TAKEOFF, HANDLE_UPGRADE, If(ItemData::IsReXueEquip(id), HANDLE_ZHUHUN),
+                    If(ItemData::IsChuanshiEquip(id), HANDLE_GANGWEN), HANDLE_REPLACE});
+    case FROM_MAGIC_EQUIP: return {HANDLE_ADVANCED, HANDLE_MAGIC};
+    default: return InContainerOfGear(item, from);
+  }
+}
+
+List OfItemTip(const ItemDataWrapper& item, EquipTip from) {
+  if (IS_ON_CROSSSERVER && ShopData::GetCrossServerItemCanUse(item.item_id)) return {};
+  if (IsActivityProp(item.item_id)) return {};
+  switch (from) {
+    case FROM_BAG: return GoodsInBag(item);
+    case FROM_BAG_ON_BAG_STORAGE: return Offer({DiscardOrDestroy(item), HANDLE_INPUT});
+    case FROM_CS_BAG:
+    case FROM_CS_CONSUM:
+    case FROM_CS_DECOMPOSE_BAG:
+    case FROM_WING_BAG: return {HANDLE_INPUT};
+    case FROM_WING_CL_SHOW: return {HANDLE_TAKEOUT};
+    case FROM_HERO_EQUIP: return {HANDLE_TAKEOFF};
+    case FROM_ZHANGCHONG: return Offer({If(OutOfPrintData::GetIsOpen(), HANDLE_GET)});
+    default: return InContainerOfGoods(item, from);
+  }
+}
+
+List OfCardTip(const ItemDataWrapper& item, EquipTip from) {
+  if (IS_ON_CROSSSERVER) return {};
+  const ItemType type = ConfigOf(item).type;
+  const bool activates = ItemData::IsDiamond(item.item_id) || type == itItemTitle;
+  switch (from) {
+    case FROM_BAG: return Offer({DiscardOrDestroy(item), Drink(item), activates ? HANDLE_ACTIVATION : HANDLE_EQUIP});
+    case FROM_BAG_EQUIP: return Offer({TakeOff(type), Strengthen(type), Xuelian(type)});
+    case FROM_BAG_ON_BAG_STORAGE: return Offer({Discard(item), HANDLE_INPUT});
+    case FROM_HERO_EQUIP: return {HANDLE_REPLACE};
+    default: return InContainerOfGear(item, from);
+  }
+}
+
+List OfPlainTip(const ItemDataWrapper& item, EquipTip from) {
+  if (IS_ON_CROSSSERVER && !ItemData::CanUseItemType(ConfigOf(item).type)) return {};
+  if (from == FROM_BAG_ON_BAG_STORAGE) return Offer({Discard(item), HANDLE_INPUT});
+  if (from != FROM_BAG) return InContainerOfGoods(item, from);
+  return Offer({DiscardOrDestroy(item), Split(item), If(CanUse(item), HANDLE_USE),
+                If(CanQuickUse(item), HANDLE_QUICK_USE), If(IsFashionLike(item.item_id), HANDLE_EQUIP)});
+}
+
+}  // namespace tavo::TipButtons

@@ -1,0 +1,19 @@
+// Which buttons a tip has, by where it was opened and by its item. The first stands lowest.
+#pragma once
+
+#include <vector>
+
+#include "game/tip/tip_def.h"
+#include "protocolcommon/item_record.h"
+
+namespace tavo::TipButtons {
+
+using List = std::vector<TipHandle>;
+
+List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params = {});
+List OfItemTip(const ItemDataWrapper& item, EquipTip from);
+List OfCardTip(const ItemDataWrapper& item, EquipTip from);
+// Of ItemTipsView.
+List OfPlainTip(const ItemDataWrapper& item, EquipTip from);
+
+}  // namespace tavo::TipButtons

@@ -1,0 +1,156 @@
+#include "game/tip/tip_buttons.h"
+
+#include "game/bag/bag_data.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
+#include "game/tip/tip_ctrl.h"
+#include "platform/platform.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using enum EquipTip;
+using enum ItemType;
+using enum TipHandle;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kBronzeSword = 2;
+constexpr int kCoinBag = 352;
+constexpr int kShieldShard = 6306;
+constexpr int kExpBead = 6027;
+
+class TipButtonsTest : public PlayingTest {
+ protected:
+  ItemDataWrapper Give(int item_id, int64_t num = 1, int bind = 0) {
+    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num, bind);
+    sandbox::PutStack(role(), item);
+    Wait(0.2);
+    return item;
+  }
+  void Press(const ItemDataWrapper& item, std::string_view label, EquipTip from = FROM_BAG) {
+    TipCtrl::OpenItem(item, from);
+    Wait(0.3);
+    TapButton(label);
+  }
+  void TapButton(std::string_view label) {
+    Tap(label);
+    Wait(0.3);
+  }
+  // What the client and the server agree on, or -1.
+  int64_t Held(const ItemDataWrapper& item) {
+    const ItemDataWrapper* stack = sandbox::FindStack(role(), item.series);
+    const int64_t held = stack ? stack->num : 0;
+    return held == BagData::Instance().GetItemNumInBagBySeries(item.series) ? held : -1;
+  }
+  static ItemDataWrapper Made(ItemConfig config, int64_t num = 1, int bind = 0) {
+    return {.item_id = ItemData::Instance().AddVirtualItemConfig(std::move(config)), .num = num, .is_bind = bind};
+  }
+};
+
+TEST_F(TipButtonsTest, OffersWhatSuitsTheItemAndThePlace) {
+  using namespace TipButtons;
+  EXPECT_THAT(OfEquipTip(Made({.type = itWeapon}, 1, 1), FROM_BAG),
+              ElementsAre(HANDLE_DESTROY, HANDLE_INLAY, HANDLE_EQUIP));
+  EXPECT_THAT(OfEquipTip(Made({.type = itWarmBloodDivinesword}), FROM_BAG),
+              ElementsAre(HANDLE_DISCARD, HANDLE_ZHUHUN, HANDLE_EQUIP));
+  EXPECT_THAT(OfEquipTip(Made({.type = itWarmBloodDivinesword, .flags = {"denyDestroy"}}), FROM_BAG),
+              ElementsAre(HANDLE_EQUIP, HANDLE_ZHUHUN));
+  EXPECT_THAT(OfEquipTip(Made({.type = itFashion}, 1, 1), FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_EQUIP));
+  EXPECT_THAT(OfEquipTip(Made({.type = itRing}), FROM_BAG_EQUIP),
+              ElementsAre(HANDLE_TAKEOFF, HANDLE_INLAY, HANDLE_STRENGTHEN, HANDLE_REPLACE));
+  EXPECT_THAT(OfEquipTip(Made({.type = itShield}), FROM_BAG_EQUIP), IsEmpty());
+
+  ItemDataWrapper goods = Made({.type = itFunctionItem}, 2);
+  EXPECT_THAT(OfItemTip(goods, FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_USE));
+  EXPECT_THAT(OfItemTip(goods, FROM_NORMAL), IsEmpty());
+  goods.use_time = 1'300'000'000;
+  EXPECT_THAT(OfItemTip(goods, FROM_BAG), ElementsAre(HANDLE_DESTROY));
+  EXPECT_THAT(OfItemTip(Made({.type = itFunctionItem, .batchStatus = BatchStatus::OpenViewAndBatchUse}, 2), FROM_BAG),
+              ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_ONEKEY_USE));
+  EXPECT_THAT(OfCardTip(Made({.type = itItemTitle}), FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_ACTIVATION));
+  EXPECT_THAT(OfPlainTip({.item_id = kCoinBag, .num = 5, .is_bind = 1}, FROM_BAG),
+              ElementsAre(HANDLE_DESTROY, HANDLE_SPLIT, HANDLE_USE, HANDLE_QUICK_USE));
+
+  IS_ON_CROSSSERVER = true;
+  EXPECT_THAT(OfEquipTip({.item_id = kBronzeSword}, FROM_BAG), IsEmpty());
+  IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(TipButtonsTest, WearsAndTakesOff) {
+  const ItemDataWrapper sword = Give(kBronzeSword);
+  TipCtrl::OpenItem(sword, FROM_BAG);
+  Wait(0.3);
+  Shot("tip_buttons_equip");
+  TapButton("穿戴");
+  const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos);
+  ASSERT_TRUE(worn && worn->series == sword.series);
+  EXPECT_EQ(Held(sword), 0);
+  EXPECT_FALSE(Find("layout_tip"));
+
+  Press(*worn, "卸下", FROM_BAG_EQUIP);
+  EXPECT_EQ(Held(sword), 1);
+  EXPECT_FALSE(sandbox::WornEquipment(role()).contains(EquipSlot::itWeaponPos));
+
+  EXPECT_TRUE(TipCtrl::DoubleClickUseItem(sword, FROM_BAG));
+  Wait(0.3);
+  EXPECT_EQ(Held(sword), 0);
+}
+
+TEST_F(TipButtonsTest, SplitsUsesAndDrops) {
+  const ItemDataWrapper one = Give(kCoinBag);
+  Press(one, "使用");
+  EXPECT_EQ(Held(one), 0);
+
+  const ItemDataWrapper stack = Give(kCoinBag, 30);
+  Press(stack, "拆分");
+  TapButton("layout_num_2");
+  TapButton("btn_num_ok");
+  EXPECT_EQ(Held(stack), 18);
+  EXPECT_EQ(sandbox::CountItem(role(), kCoinBag), 30);
+
+  Press(stack, "丢弃");
+  TapButton("btn_cancel");
+  EXPECT_EQ(Held(stack), 18);
+  Press(stack, "丢弃");
+  EXPECT_THAT(Texts(), Has("金币袋"));
+  TapButton("btn_nohint_checkbox");
+  TapButton("btn_OK");
+  EXPECT_EQ(Held(stack), 0);
+
+  // The player asked not to be asked again.
+  const ItemDataWrapper bound = Give(kBronzeSword, 1, 1);
+  Press(bound, "销毁");
+  EXPECT_EQ(Held(bound), 0);
+
+  const ItemDataWrapper bead = Give(kExpBead);
+  Press(bead, "使用");
+  EXPECT_THAT(Texts(), Has("尚未蓄满"));
+}
+
+TEST_F(TipButtonsTest, QuickUseRunsUntilStoppedRefusedOrUsedUp) {
+  const ItemDataWrapper stack = Give(kCoinBag, 12);
+  Press(stack, "快速使用");
+  Shot("tip_buttons_item");
+  TapButton("停止使用");
+  const int64_t left = Held(stack);
+  EXPECT_THAT(left, testing::AllOf(testing::Gt(1), testing::Lt(11)));
+  Wait(0.5);
+  EXPECT_EQ(Held(stack), left);
+
+  TapButton("快速使用");
+  EXPECT_TRUE(RunUntil([this] { return !Find("layout_tip"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(Held(stack), 0);
+
+  sandbox::OnUseItem(server(), kShieldShard, [](auto&&...) { return false; });
+  const ItemDataWrapper refused = Give(kShieldShard, 3);
+  Press(refused, "快速使用");
+  EXPECT_FALSE(Find("layout_tip"));
+  EXPECT_EQ(Held(refused), 3);
+}
+
+}  // namespace
+}  // namespace tavo
