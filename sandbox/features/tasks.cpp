@@ -21,6 +21,7 @@ constexpr int kMayor = 1;
 constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
+constexpr int kTrainer = 90;
 
 enum class Kind { Talk, Kill, Collect, Level };
 
@@ -91,6 +92,11 @@ const std::vector<ChainTask>& Chain() {
   return chain;
 }
 
+// Whether the trainer's reward was taken.
+struct Trained {
+  bool done = false;
+};
+
 // Where the role stands in the chain.
 struct Progress {
   size_t index = 0;  // Chain().size() once it is done
@@ -145,7 +151,9 @@ class Tasks {
     if (!npc) return;
     const ChainTask* task = Current(role);
     const bool is_hers = task && task->npc == npc->npc_id;
+    if (request.func_name.empty() && !is_hers && Special(role, *npc)) return;
     if (request.func_name.empty()) return Page(role, *npc, task, is_hers);
+    if (npc->npc_id == kTrainer && request.func_name.starts_with("train_")) return Train(role, *npc, request.func_name);
     if (is_hers && request.func_name == FinishFunc(*task) && IsDone(role, *task)) return HandIn(role, *task, *npc);
     role.Send(SCNpcTalkAck{.is_open = 0, .obj_id = request.obj_id});
   }
@@ -210,6 +218,34 @@ class Tasks {
                          task->title, task->target_name, task->id);
     }
     role.Send(SCNpcTalkAck{.is_open = 1, .obj_id = npc.obj_id, .talk_str = text});
+  }
+
+  // The NPCs that answer with a window of their own, or with the special dialog.
+  bool Special(Role& role, const SCVisibleObjEnter& npc) {
+    using enum NPC_DIALOG_TYPE;
+    static const std::map<int, NPC_DIALOG_TYPE> kWindows = {
+        {76, ChuangKuGuanLiYuanDlg}, {77, HuiShouYuanDlg}, {80, CLFB_NPCDLG}, {93, WaKuangDlg}};
+    if (const auto window = kWindows.find(npc.npc_id); window != kWindows.end()) {
+      role.Send(SCSpecialNpcDialog{.dialog_type = window->second, .obj_id = npc.obj_id});
+      return true;
+    }
+    if (npc.npc_id != kTrainer) return false;
+    role.Send(SCSpecialNpcDialog{
+        .dialog_type = Common,
+        .obj_id = npc.obj_id,
+        .cond = "{color;ffff00;每天可以领取一次历练奖励}，等级越高奖励越丰厚。",
+        .bottom = "请选择一份奖励：{radio;0;1;经验 x5000}{radio;0;2;金创药 x5}{reward;0;5938;5}",
+        .btn_list = "{btn;1;领取;train_%d;}{btn;1;离开;CloseNpcDialog}",
+    });
+    return true;
+  }
+
+  void Train(Role& role, const SCVisibleObjEnter& npc, const std::string& func) {
+    if (role.State<Trained>().done) return role.Send(SCNpcTalkAck{.is_open = 0, .obj_id = npc.obj_id});
+    role.State<Trained>().done = true;
+    if (func == "train_1") AddExp(server_, role, 5000);
+    if (func == "train_2") GiveItem(server_, role, 5938, 5);
+    role.Send(SCNpcTalkAck{.is_open = 0, .obj_id = npc.obj_id});
   }
 
   void HandIn(Role& role, const ChainTask& task, const SCVisibleObjEnter& npc) {

@@ -1,5 +1,7 @@
 #include "game/task/npc_dialog_view.h"
 
+#include "game/task/npc_reward_render.h"
+
 #include <charconv>
 
 #include "base/format.h"
@@ -30,7 +32,6 @@
 namespace tavo {
 namespace {
 
-constexpr float kRenderSize = 110;
 constexpr int kHighlightEffect = 2149;
 constexpr int kGuideZOrder = 200;
 constexpr int kRingZOrder = 999;
@@ -38,36 +39,6 @@ constexpr int kRingZOrder = 999;
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 Color3B TextColor() { return IS_AUDIT_VERSION ? COLOR3B::PINK : Color3B{255, 255, 255}; }
-
-// One reward of a task: its item with the count, or the order, below it.
-class NpcRewardRender : public Render<TaskReward> {
- public:
-  NpcRewardRender() { SetContentSize({kRenderSize, kRenderSize}); }
-
- private:
-  void CreateChildCallBack() override {
-    cell_ = std::make_unique<BaseCell>();
-    cell_->SetPosition({kRenderSize / 2, kRenderSize / 2 + 12});
-    cell_->SetAnchorPoint(XUI::CENTER);
-    GetView()->addChild(cell_->GetView());
-    label_ = GetView()->addChild(XUI::CreateText({kRenderSize / 2, 8}, {kRenderSize, 24}, TextHAlignment::Center, "",
-                                                 20, COLOR3B::GREEN, TextVAlignment::Center));
-  }
-
-  void OnFlush(const TaskReward& reward) override {
-    CreateChild();
-    const auto type = static_cast<tagAwardType>(reward.reward_type);
-    label_->setString("x" + std::to_string(reward.count));
-    if (type == tagAwardType::qatEquipment) {
-      cell_->SetData(ItemDataWrapper{.item_id = reward.id, .num = 0, .is_bind = 1});
-    } else if (const std::optional<int> virtual_item = ItemData::GetVirtualItemId(type)) {
-      cell_->SetData(ItemDataWrapper{.item_id = *virtual_item, .num = 0});
-    }
-  }
-
-  std::unique_ptr<BaseCell> cell_;
-  NodeRef<XText> label_;
-};
 
 // Reads the number that follows the first comma of a reward tag; 0 when there is none.
 int TaskIdOf(std::string_view tag) {
@@ -80,6 +51,38 @@ int TaskIdOf(std::string_view tag) {
 }
 
 }  // namespace
+
+NpcRewardRender::~NpcRewardRender() = default;
+
+NpcRewardRender::NpcRewardRender(float size, bool with_label) : size_(size), with_label_(with_label) {
+  SetContentSize({size, size});
+}
+
+void NpcRewardRender::CreateChildCallBack() {
+  cell_ = std::make_unique<BaseCell>();
+  cell_->SetPosition({size_ / 2, size_ / 2 + (with_label_ ? 12 : 0)});
+  cell_->SetAnchorPoint(XUI::CENTER);
+  GetView()->addChild(cell_->GetView());
+  label_ = GetView()->addChild(XUI::CreateText({size_ / 2, 8}, {size_, 24}, TextHAlignment::Center, "", 20,
+                                               COLOR3B::GREEN, TextVAlignment::Center));
+  label_->setVisible(with_label_);
+}
+
+void NpcRewardRender::OnFlush(const NpcReward& reward) {
+  CreateChild();
+  const auto type = static_cast<tagAwardType>(reward.reward_type);
+  std::string label = "x" + std::to_string(reward.count);
+  if (reward.is_show_lv) {
+    const std::optional<int> order = ItemData::GetItemConfig(reward.id).orderType;
+    label = order ? std::to_string(*order) + Language::Task::OrderSuffix : "";
+  }
+  label_->setString(label);
+  if (type == tagAwardType::qatEquipment) {
+    cell_->SetData(ItemDataWrapper{.item_id = reward.id, .num = 0, .is_bind = reward.is_bind.value_or(1)});
+  } else if (const std::optional<int> virtual_item = ItemData::GetVirtualItemId(type)) {
+    cell_->SetData(ItemDataWrapper{.item_id = *virtual_item, .num = 0});
+  }
+}
 
 NpcDialogMarkup NpcDialogMarkup::Parse(std::string_view text) {
   NpcDialogMarkup page;
@@ -193,7 +196,8 @@ void NpcDialogView::ShowRewards(int task_id) {
     NpcRewardRender& render = *ui_->rewards[index - 1];
     render.SetPosition({110.0f * index - (100 + 55.0f * (count - 3)), -120});
     render.SetVisible(true);
-    render.SetData(task->reward_list[index - 1]);
+    const TaskReward& reward = task->reward_list[index - 1];
+    render.SetData(NpcReward{.reward_type = reward.reward_type, .id = reward.id, .count = reward.count});
   }
 }
 

@@ -2,19 +2,25 @@
 
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "config/fuben_cfg.h"
 #include "config/task_cfg.h"
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/role/role_data.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/npc_dialog_view.h"
+#include "game/task/special_npc_dialog_view.h"
+#include "game/task/task_strings.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
@@ -40,6 +46,7 @@ void OpenTaskView(const TaskCommand& command) {
 
 struct TaskCtrl::Views {
   NpcDialogView npc_dialog;
+  SpecialNpcDialogView special_dialog;
 };
 
 TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
@@ -55,6 +62,7 @@ TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
   RegisterProtocol<SCTaskValue>([this](const auto& step) { OnTaskValue(step); });
   RegisterProtocol<SCTaskTitle>([this](const auto& title) { data_.SetTitle(title.task_id, title.title); });
   RegisterProtocol<SCNpcTalkAck>([this](const auto& page) { OnNpcTalkAck(page); });
+  RegisterProtocol<SCSpecialNpcDialog>([this](const auto& page) { OnSpecialNpcDialog(page); });
   RegisterProtocol<SCTransmitNpcDialog>([this](const SCTransmitNpcDialog& dialog) {
     npc_obj_id_ = dialog.obj_id;
     ViewDef("MainMap#Delivery").Open();
@@ -98,6 +106,56 @@ void TaskCtrl::OnNpcTalkAck(const SCNpcTalkAck& page) {
   npc_obj_id_ = page.obj_id;
   views_->npc_dialog.SetViewData({.obj_id = page.obj_id, .dialog_type = page.dialog_type, .talk_str = page.talk_str});
   if (!views_->npc_dialog.IsOpen()) last_dialog_->Open();
+}
+
+void TaskCtrl::OnSpecialNpcDialog(const SCSpecialNpcDialog& page) {
+  using enum NPC_DIALOG_TYPE;
+  // The dialogs that are a feature's own window.
+  static const std::map<NPC_DIALOG_TYPE, std::string_view> kWindows = {
+      {MYSD_NPCDLG, "NewlyBossView#Wild#MayaBoss"},
+      {DRFB_NPCDLG, "FubenMulti"},
+      {CHIYOU_NPCDLG, "Chiyou"},
+      {XYCM_NPCDLG, "DailyTasks"},
+      {TiShuTaskNpcDlg, "TiShuTask"},
+      {HuiShouYuanDlg, "MainBagView#Recycle"},
+      {ChuangKuGuanLiYuanDlg, "MainBagView#Storage"},
+      {ShiLianDlg, "Experiment"},
+      {WaKuangDlg, "Experiment#DigOre"},
+      {DiXiaGongDianDlg, "NewlyBossView#Wild#GongDian"},
+      {HuiYuanBossDlg, "NewlyBossView#Wild#ZsVip"},
+      {LongHuangMiJingDlg, "NewlyBossView#Rare#MiJing"},
+      {ZhuanShengBossDlg, "NewlyBossView#Wild#CircleBoss"},
+      {XingHunShenDianCDlg, "NewlyBossView#Wild#GodsHall"},
+      {MoYuShengDianDlg, "NewlyBossView#Rare#MoyuBoss"},
+      {ShenWeiMiJingDlg, "NewlyBossView#Rare#ShenWei"},
+      {ReXueBaZheDlg, "NewlyBossView#Drop#ReXue"},
+      {MayaShenDianDlg, "NewlyBossView#Wild#MayaBoss"},
+      {HuangJingBossDlg, "NewlyBossView#Rare#GoldBoss"},
+      {FengShenXianJingDlg, "NewlyBossView#Rare#FengShen"},
+      {LunHuiShengYuDlg, "NewlyBossView#Rare#LunHui"},
+      {MoFaJieJieDlg, "Chiyou"},
+      {LuckyBossDlg, "LuckyBoss"},
+  };
+  last_dialog_ = &ViewDef("SpecialNpcDialog");
+  if (page.dialog_type == ZBT_NPCDLG) GlobalEventSystem().Fire(OtherEventType::SUCCESS_ESCORT);
+  if (page.dialog_type == WorshiNpcDlg) return;
+  if (const auto window = kWindows.find(page.dialog_type); window != kWindows.end()) {
+    ViewDef(window->second).Open();
+    return;
+  }
+  if (page.dialog_type == CLFB_NPCDLG) {
+    const auto& fubens = Config(FubenZongGuanCfg).fubens;
+    const int level = fubens.empty() ? 0 : fubens.front().lv;
+    if (RoleData::Instance().GetLevel() >= level) {
+      ViewDef("Dungeon").Open();
+    } else {
+      SysMsgCtrl::FloatingTopRightText(Format(Language::Common::NotLevel, level));
+    }
+    return;
+  }
+  npc_obj_id_ = page.obj_id;
+  views_->special_dialog.SetViewData(page);
+  if (!views_->special_dialog.IsOpen()) last_dialog_->Open();
 }
 
 void TaskCtrl::FlyToConbar(const std::string& node_name, const std::string& icon_name, const std::string& image_path) {

@@ -1,6 +1,8 @@
 // The texts of the tasks and of the NPC dialogs.
 #pragma once
 
+#include <array>
+
 namespace tavo::Language::Task {
 
 inline constexpr char GuideText[] = "点击这里";
@@ -9,3 +11,18 @@ inline constexpr char OrderSuffix[] = "阶";
 inline constexpr char RewardTitle[] = "任务奖励";
 
 }  // namespace tavo::Language::Task
+
+namespace tavo::Language::Task {
+
+// The two section titles of the special NPC dialog: entries 1 and 2 for most dialogs, 5 and 6 for an escort.
+inline constexpr std::array<const char*, 6> TitleList{"领取条件", "可选奖励", "领取条件",
+                                                      "可选奖励", "护送结果", "护送奖励"};
+inline constexpr char HolyBeastTip[] = "%s（%s/%s）";
+
+}  // namespace tavo::Language::Task
+
+namespace tavo::Language::Common {
+
+inline constexpr char NotLevel[] = "等级不足%d级，无法进入";
+
+}  // namespace tavo::Language::Common
