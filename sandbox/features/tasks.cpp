@@ -5,6 +5,7 @@
 #include "base/lookup.h"
 #include "config/npc_cfg.h"
 #include "config/scene_config.h"
+#include "config/task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "sandbox/game_server.h"
@@ -91,6 +92,13 @@ const std::vector<ChainTask>& Chain() {
   };
   return chain;
 }
+
+// The heaven-book task's counters, and whether a reward waits to be taken.
+struct TianShu {
+  int done = 0;
+  int bought = 0;
+  bool reward_waiting = false;
+};
 
 // Whether the trainer's reward was taken.
 struct Trained {
@@ -191,6 +199,46 @@ class Tasks {
     role.Send(SCAddTask{.task_info = Record(role, *it)});
   }
 
+  void SendTianShu(Role& role) {
+    const TianShu& counters = role.State<TianShu>();
+    role.Send(SCGetHadCompeleteTime{.complete_time = counters.done, .buy_time = counters.bought});
+  }
+
+  // Entering clears the dungeon at once; its reward then waits to be taken in one of the three ways.
+  void OperateTianShu(Role& role, const CSOprateTianShuTask& request) {
+    const TianShuConfig& config = server_.Tables().Keep(TianShuRenWuConfig);
+    TianShu& counters = role.State<TianShu>();
+    switch (request.oprate_type) {
+      case TianShuOprate::Enter:
+        if (counters.reward_waiting || config.daylimit + counters.bought - counters.done <= 0) return;
+        ++counters.done;
+        counters.reward_waiting = true;
+        break;
+      case TianShuOprate::TakeReward: {
+        const auto* mode = FindAt(config.getAwardsType, request.reward_type - 1);
+        if (!counters.reward_waiting || !mode) return;
+        if (!TakeItem(role, mode->consume.id, mode->consume.count.value_or(0))) return;
+        const int times = 1 << (request.reward_type - 1);
+        for (const Award& award : config.AwardsFor(static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)),
+                                                   static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE))))
+          GiveItem(server_, role, award.id, award.count * times, award.bind);
+        counters.reward_waiting = false;
+        break;
+      }
+      case TianShuOprate::BuyTime: {
+        if (counters.bought >= config.maxBuyTimes || config.buyTmsCost.empty()) return;
+        const Consume& price = config.buyTmsCost.front();
+        const std::optional<OBJ_ATTR> money = RewardRypeAttrName(price.type);
+        const int64_t cost = price.count.value_or(0);
+        if (!money || role.Get(*money) < cost) return;
+        role.Add(*money, -cost);
+        ++counters.bought;
+        break;
+      }
+    }
+    SendTianShu(role);
+  }
+
  private:
   static std::string FinishFunc(const ChainTask& task) { return fmt::format("finish_{}", task.id); }
 
@@ -224,7 +272,7 @@ class Tasks {
   bool Special(Role& role, const SCVisibleObjEnter& npc) {
     using enum NPC_DIALOG_TYPE;
     static const std::map<int, NPC_DIALOG_TYPE> kWindows = {
-        {76, ChuangKuGuanLiYuanDlg}, {77, HuiShouYuanDlg}, {80, CLFB_NPCDLG}, {93, WaKuangDlg}};
+        {76, ChuangKuGuanLiYuanDlg}, {77, HuiShouYuanDlg}, {79, TiShuTaskNpcDlg}, {80, CLFB_NPCDLG}, {93, WaKuangDlg}};
     if (const auto window = kWindows.find(npc.npc_id); window != kWindows.end()) {
       role.Send(SCSpecialNpcDialog{.dialog_type = window->second, .obj_id = npc.obj_id});
       return true;
@@ -272,7 +320,12 @@ class Tasks {
 void InstallTasks(GameServer& server) {
   auto& tasks = server.State<std::unique_ptr<Tasks>>();
   tasks = std::make_unique<Tasks>(server);
-  server.OnRoleEntered([&tasks](Role& role) { tasks->SendList(role); });
+  server.OnRoleEntered([&tasks](Role& role) {
+    tasks->SendList(role);
+    tasks->SendTianShu(role);
+  });
+  server.On<CSOprateTianShuTask>(
+      [&tasks](Role& role, const CSOprateTianShuTask& request) { tasks->OperateTianShu(role, request); });
   server.On<CSNpcTalkReq>([&tasks](Role& role, const CSNpcTalkReq& request) { tasks->Talk(role, request); });
   World::Of(server).OnKilled([&tasks](Entity& victim, Entity* killer) { tasks->OnKilled(victim, killer); });
   server.OnTick([&tasks](double) { tasks->OnTick(); });

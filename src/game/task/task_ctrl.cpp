@@ -21,6 +21,7 @@
 #include "game/task/npc_dialog_view.h"
 #include "game/task/special_npc_dialog_view.h"
 #include "game/task/task_strings.h"
+#include "game/task/task_tishu_view.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
@@ -47,6 +48,7 @@ void OpenTaskView(const TaskCommand& command) {
 struct TaskCtrl::Views {
   NpcDialogView npc_dialog;
   SpecialNpcDialogView special_dialog;
+  TaskTiShuView tianshu;
 };
 
 TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {

@@ -26,3 +26,19 @@ namespace tavo::Language::Common {
 inline constexpr char NotLevel[] = "等级不足%d级，无法进入";
 
 }  // namespace tavo::Language::Common
+
+namespace tavo::Language::TiShuTask {
+
+inline constexpr char task_desc[] =
+    "每天可以完成数次天书任务：进入天书秘境击败守卫后，可选择领取单倍、双倍或四倍奖励，倍数越高消耗的天书令越多。";
+inline constexpr char desc[] = "消耗%s{wordcolor;%s;x%d}";
+inline constexpr char HadItem[] = "拥有%s:{wordcolor;%s;%d}";
+inline constexpr char BuyLink[] = "购买次数";
+
+}  // namespace tavo::Language::TiShuTask
+
+namespace tavo::Language::DailyTasks {
+
+inline constexpr char BuyTimeTxt[] = "是否花费%d元宝购买一次天书任务次数？";
+
+}  // namespace tavo::Language::DailyTasks
