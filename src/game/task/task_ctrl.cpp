@@ -20,6 +20,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/npc_dialog_view.h"
 #include "game/task/special_npc_dialog_view.h"
+#include "game/task/task_guide_views.h"
 #include "game/task/task_strings.h"
 #include "game/task/task_tishu_view.h"
 #include "gameui/xui.h"
@@ -49,6 +50,11 @@ struct TaskCtrl::Views {
   NpcDialogView npc_dialog;
   SpecialNpcDialogView special_dialog;
   TaskTiShuView tianshu;
+  TaskActiveZhanChongView zhanchong;
+  TaskActiveOtheriew new_function;
+  TaskKelvorView kelvor;
+  KelvorResultView kelvor_result;
+  TaskTiYanEquipGuide trial_equipment;
 };
 
 TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {

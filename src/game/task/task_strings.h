@@ -42,3 +42,15 @@ namespace tavo::Language::DailyTasks {
 inline constexpr char BuyTimeTxt[] = "是否花费%d元宝购买一次天书任务次数？";
 
 }  // namespace tavo::Language::DailyTasks
+
+namespace tavo::Language::Task {
+
+inline constexpr char AutoEnter[] = "%d秒后自动进入";
+inline constexpr char KelvorGuild[] = "瓦德尔";
+inline constexpr char KelvorViceLeader[] = "瓦德堡副将";
+inline constexpr char ResultGuild[] = "行会: {wordcolor;00ffff;%s}";
+inline constexpr char ResultLeader[] = "行会会长: {wordcolor;00ffff;%s}";
+inline constexpr char ResultVice[] = "行会副会长: {wordcolor;%s;%s}";
+inline constexpr char KelvorDesc[] = "恭喜{wordcolor;00ffff;%s}占领了城堡，沙城之主将获得丰厚的奖励！";
+
+}  // namespace tavo::Language::Task
