@@ -4,6 +4,8 @@
 #include "engine/director.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_joystick.h"
+#include "game/mainui/mainui_right_top.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "gameui/xui.h"
 #include "platform/platform_adapter.h"
@@ -41,8 +43,8 @@ void MainuiView::CreateParts() {
   // CreateMainuiPart<MainuiSkillBar>();
 
   // CreateMainuiPart<MainuiHeadBar>();
-  // CreateMainuiPart<MainuiJoystick>();
-  // CreateMainuiPart<MainuiRightTop>();
+  CreateMainuiPart<MainuiJoystick>();
+  CreateMainuiPart<MainuiRightTop>();
 
   // CreateMainuiPart<MainuiChat>();
 
