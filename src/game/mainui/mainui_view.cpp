@@ -6,6 +6,7 @@
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/mainui/mainui_right_top.h"
+#include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "gameui/xui.h"
 #include "platform/platform_adapter.h"
@@ -40,7 +41,7 @@ MainuiView::~MainuiView() = default;
 
 // A new part takes a line here. Among equals, a later part draws in front.
 void MainuiView::CreateParts() {
-  // CreateMainuiPart<MainuiSkillBar>();
+  CreateMainuiPart<MainuiSkillBar>();
 
   // CreateMainuiPart<MainuiHeadBar>();
   CreateMainuiPart<MainuiJoystick>();

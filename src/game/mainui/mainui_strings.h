@@ -1,0 +1,11 @@
+// The texts of the HUD.
+#pragma once
+
+namespace tavo::Language::Mainui {
+
+inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
+inline constexpr char NotAttackTarget[] = "附近没有可攻击的目标";
+inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
+inline constexpr char SkillInCd[] = "技能CD中...";
+
+}  // namespace tavo::Language::Mainui
