@@ -9,3 +9,10 @@ inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
 inline constexpr char SkillInCd[] = "技能CD中...";
 
 }  // namespace tavo::Language::Mainui
+
+namespace tavo::Language::Mainui {
+
+// By attack mode, 0 to 4.
+inline constexpr const char* AttackModeText[] = {"和平模式", "组队模式", "行会模式", "全体模式", "善恶模式"};
+
+}  // namespace tavo::Language::Mainui

@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/mainui/mainui_right_top.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -43,7 +44,7 @@ MainuiView::~MainuiView() = default;
 void MainuiView::CreateParts() {
   CreateMainuiPart<MainuiSkillBar>();
 
-  // CreateMainuiPart<MainuiHeadBar>();
+  CreateMainuiPart<MainuiHeadBar>();
   CreateMainuiPart<MainuiJoystick>();
   CreateMainuiPart<MainuiRightTop>();
 
