@@ -3,6 +3,7 @@
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_joystick.h"
@@ -48,7 +49,7 @@ void MainuiView::CreateParts() {
   CreateMainuiPart<MainuiJoystick>();
   CreateMainuiPart<MainuiRightTop>();
 
-  // CreateMainuiPart<MainuiChat>();
+  CreateMainuiPart<MainuiChat>();
 
   // CreateMainuiPart<MainUiIconbar>();
   CreateMainuiPart<MainuiSmallTip>();
