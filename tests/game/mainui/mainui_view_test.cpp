@@ -1,4 +1,5 @@
 #include "engine/director.h"
+#include "game/common/view_def.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/scene_enums.h"
@@ -58,6 +59,10 @@ TEST_F(Hud, TheMapCornerNamesTheSceneAndFollowsTheRole) {
   const Tile after = RoleTile();
   EXPECT_GT(after.x, before.x);
   EXPECT_TRUE(Shows(std::to_string(after.x) + "," + std::to_string(after.y)));
+
+  Tap("map_normal");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MainMap").IsOpen());
 }
 
 TEST_F(Hud, TheJoystickStepsOutsideItsDeadZoneOnly) {
