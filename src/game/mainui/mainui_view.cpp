@@ -9,6 +9,7 @@
 #include "game/mainui/mainui_joystick.h"
 #include "game/mainui/mainui_right_top.h"
 #include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "gameui/xui.h"
 #include "platform/platform_adapter.h"
@@ -53,7 +54,7 @@ void MainuiView::CreateParts() {
 
   // CreateMainuiPart<MainUiIconbar>();
   CreateMainuiPart<MainuiSmallTip>();
-  // CreateMainuiPart<MainuiSmallParts>();
+  CreateMainuiPart<MainuiSmallParts>();
 
   // The task tracker and the dungeon bars.
 
