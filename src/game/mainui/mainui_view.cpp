@@ -6,6 +6,7 @@
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/mainui/mainui_right_top.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -52,7 +53,7 @@ void MainuiView::CreateParts() {
 
   CreateMainuiPart<MainuiChat>();
 
-  // CreateMainuiPart<MainUiIconbar>();
+  CreateMainuiPart<MainUiIconbar>();
   CreateMainuiPart<MainuiSmallTip>();
   CreateMainuiPart<MainuiSmallParts>();
 
