@@ -22,6 +22,8 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "gameui/view/alert.h"
+#include "game/widgets/base_cell.h"
+#include "game/widgets/role_head_cell.h"
 #include "gameui/layout_generator.h"
 #include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
@@ -49,6 +51,10 @@ int64_t Attr(OBJ_ATTR key) { return RoleData::Instance().GetAttr(key); }
 MainuiHeadBar::MainuiHeadBar(MainuiView& view) {
   const MainuiMultiLayout& part = view.GetPartLayout(LAYOUT_PART::LEFT_TOP);
   BuildMainRoleHead(part);
+  mt_layout_target_ =
+      MainuiMultiLayout::CreateMultiLayout({400, part.getContentSize().height}, XUI::LEFT_TOP, {300, 120}, part);
+  InitOtherRoleHead();
+  InitMonsterHead();
   for (const char* group : {kRoleViewGroup, kVipViewGroup}) FlushReminds(group);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int) { FlushReminds(group); });

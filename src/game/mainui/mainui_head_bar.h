@@ -5,12 +5,17 @@
 #include <map>
 
 #include "game/mainui/mainui_part.h"
+#include "protocolcommon/obj_attr.h"
+#include "protocolcommon/wire_consts.h"
 #include "gameui/ui_nodes.h"
 
 namespace tavo {
 
 class Alert;
+class BaseCell;
 class NumberBar;
+class RoleHeadCell;
+class SceneObj;
 
 class MainuiHeadBar : public MainuiPart, public UiNodes {
  public:
@@ -39,6 +44,21 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   // Nothing until the selector has been opened once.
   NodePtr GetBtnStateShanE() const { return btn_shan_e_.get(); }
 
+  // --- The target's head: another role, or a boss.
+
+  void OnSelectObj(SceneObj* obj);
+  void OnHeadbarSceneChangeComplete();
+  void ShowOtherRoleHead(SceneObj& obj);
+  void SetOtherRoleHP(int64_t hp, int64_t max);
+  void SetOtherRoleMp(int64_t mp, int64_t max);
+  void ShowMonsterHead(SceneObj& obj);
+  void SetMonsterHP(int64_t hp, int64_t max);
+  void SetMonsterShield(SceneObj& obj);
+  void OnClickMonsterReward();
+  SceneObj* GetTargetObj() const;
+  // "12345" as "1.2万", and "150000000" as "1.5亿".
+  static std::string FormatMonsterVal(int64_t value);
+
   // --- The attack mode
 
   void OnClickAttackMode();
@@ -50,6 +70,11 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   void BindRoleEvents();
   void OnRecvMainRoleInfo();
   void BuildAttackModeSelector();
+  void InitOtherRoleHead();
+  void InitMonsterHead();
+  void HideTargetHeads();
+  void OnObjAttrChange(SceneObj& obj, OBJ_ATTR key);
+  void OnAscriptionChange(SceneObj& obj, int64_t role_id);
   void OnSelectAttackMode(int mode);
 
   MainuiMultiLayout mt_layout_mainrole_;
@@ -61,6 +86,17 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   Handle capability_timer_;
   NodeRef<XLayout> guide_head_layout_;
   std::map<std::string, NodePtr, std::less<>> remind_flag_list_;
+
+  MainuiMultiLayout mt_layout_target_;
+  MainuiMultiLayout mt_layout_otherrole_;
+  MainuiMultiLayout mt_layout_monster_;
+  MainuiMultiLayout mt_layout_monster_shield_;
+  std::unique_ptr<RoleHeadCell> otherrole_head_;
+  std::vector<std::unique_ptr<BaseCell>> monster_rewwad_t_;
+  ObjId target_obj_id_ = 0;
+  bool target_shown_ = false;  // TARGET_HEAD_CHANGE last said true.
+  uint32_t asc_role_id_ = 0;
+  std::string asc_role_name_;
 
   NodeRef<XLayout> layout_atk_mode_;
   NodeRef<Widget> btn_shan_e_;
