@@ -8,6 +8,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -75,6 +76,35 @@ TEST_F(TargetHead, TheBossBarHasALayerForEachBarOfHp) {
   }
   Head().SetMonsterHP(0, hp(2.4));
   EXPECT_DOUBLE_EQ(Head().FindNode<XLoadingBar>("monster_hpbar")->getPercent(), 0) << "a dying boss keeps its bar";
+}
+
+// Inside a dungeon the rows of icons stay folded while heads come and go, and unfold when the role leaves.
+TEST_F(TargetHead, ABossHiddenInADungeonShowsAgainWhenSelectedAgain) {
+  sandbox::World& world = sandbox::World::Of(server());
+  ASSERT_TRUE(world.Teleport(role(), {.map = {.scene_id = 1, .fb_id = 9}}));
+  Wait(2);
+  ASSERT_NE(Scene::Instance().GetFuBenId(), 0);
+  Gm("@monster 101");
+  Gm("@monster 1");
+  Wait(1);
+  Monster* boss = Spawned(kBoss);
+  Monster* slime = Spawned(kSlime);
+  ASSERT_TRUE(boss && slime);
+  Select(*boss);
+  Wait(0.3);
+  EXPECT_TRUE(Head().FindNode("monster_hpbar")->isShown());
+  Select(*slime);
+  Wait(0.3);
+  EXPECT_FALSE(Head().FindNode("monster_hpbar")->isShown());
+  EXPECT_FALSE(Icons().IsArrowUp()) << "no event inside a dungeon";
+  Select(*boss);
+  Wait(0.3);
+  EXPECT_TRUE(Head().FindNode("monster_hpbar")->isShown()) << "the hidden boss was forgotten";
+  Select(*slime);
+
+  ASSERT_TRUE(world.Teleport(role(), {.map = {.scene_id = 2}}));
+  Wait(2);
+  EXPECT_TRUE(Icons().IsArrowUp()) << "leaving the dungeon unfolds the rows";
 }
 
 TEST(TargetHeadNumbers, AreShortenedInTensOfThousandsAndHundredsOfMillions) {
