@@ -9,10 +9,16 @@
 #include "game/setting/setting_ctrl.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/inventory.h"
+#include "engine/input.h"
+#include "game/common/events/other_event_type.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int kPotion = 5937;       // Cool-down group 1, 1 s.
 constexpr int kOtherPotion = 5938;  // The same group.
@@ -105,6 +111,29 @@ TEST_F(SkillWheel, AnAreaSkillIsArmedByOneTapAndDisarmedByTheNext) {
   MainuiSkillBar::OnUseSkill(14);
   PutOnBar(SkillBarEntry::Skill(4), 5);
   EXPECT_EQ(MainuiData::GetAreaSkillId(), 0) << "any change of the bar disarms it";
+}
+
+TEST_F(SkillWheel, TheJoystickAndASkillAreHeldAtOnce) {
+  Wait(1);
+  const Tile start = Scene::Instance().GetMainRole().GetServerPos();
+  std::vector<int> touched;
+  const Handle listen = GlobalEventSystem().Bind(OtherEventType::USER_TOUCH_SKILL_ICON,
+                                                 [&](int phase, int) { touched.push_back(phase); });
+  Input& input = Input::getInstance();
+  input.touchBegan(1, {500, 300});
+  Wait(0.2);
+  input.touchMoved(1, {560, 300});
+  Wait(0.3);
+  input.touchBegan(2, CellAt(1));
+  Wait(1);
+  EXPECT_THAT(touched, ElementsAre(1)) << "the skill is held";
+  EXPECT_GT(Scene::Instance().GetMainRole().GetServerPos().x, start.x) << "while the role walks";
+  input.touchEnded(2, CellAt(1));
+  Wait(0.1);
+  EXPECT_THAT(touched, ElementsAre(1, 2));
+  EXPECT_TRUE(Shows("附近没有可攻击的目标")) << "the held skill was tapped";
+  input.touchEnded(1, {560, 300});
+  Wait(0.5);
 }
 
 TEST_F(SkillWheel, ASkillWithoutATargetSaysSo) {
