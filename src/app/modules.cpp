@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -134,7 +135,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
-    // Make<ChatCtrl>,
+    Make<ChatCtrl>,
     // Make<SocietyCtrl>,
     Make<TeamData>,
     // Make<TeamCtrl>,
