@@ -12,6 +12,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -149,7 +150,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BossCtrl>,
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,
-    // Make<GuideCtrl>,
+    Make<GuideCtrl>,
     Make<ShopCtrl>,
     // Make<ExploreCtrl>,
     // Make<MailCtrl>,
