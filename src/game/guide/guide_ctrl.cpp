@@ -15,6 +15,7 @@
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
+#include "game/guide/welcome_view.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -48,7 +49,8 @@ GuideCtrl::GuideCtrl()
     : story_(std::make_unique<Story>()),
       data_(std::make_unique<GuideData>()),
       guide_view_(std::make_unique<GuideView>(
-          GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})) {
+          GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})),
+      welcome_view_(std::make_unique<WelcomeView>()) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),

@@ -16,6 +16,7 @@ namespace tavo {
 class Story;
 class GuideData;
 class GuideView;
+class WelcomeView;
 struct TaskInfo;
 struct AttrChange;
 
@@ -46,6 +47,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // No step is ever skipped.
   static bool CanSkipNextStep(const GuideStep* /*step*/) { return false; }
   GuideView& view() const { return *guide_view_; }
+  WelcomeView& welcome_view() const { return *welcome_view_; }
 
   // --- Automatic task running.
 
@@ -68,6 +70,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   std::unique_ptr<Story> story_;
   std::unique_ptr<GuideData> data_;
   std::unique_ptr<GuideView> guide_view_;
+  std::unique_ptr<WelcomeView> welcome_view_;
 
   int guide_id_ = 0;
   std::vector<GuideStep> step_list_;
