@@ -13,6 +13,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/help/help_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -122,7 +123,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
     // Make<BrowseCtrl>,
-    // Make<HelpCtrl>,
+    Make<HelpCtrl>,
     // Make<TitleCtrl>,
     // Make<EquipmentCtrl>,
     // Make<QianghuaCtrl>,
