@@ -13,6 +13,7 @@
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guide/foreshow.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
 #include "game/guide/welcome_view.h"
@@ -50,7 +51,8 @@ GuideCtrl::GuideCtrl()
       data_(std::make_unique<GuideData>()),
       guide_view_(std::make_unique<GuideView>(
           GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})),
-      welcome_view_(std::make_unique<WelcomeView>()) {
+      welcome_view_(std::make_unique<WelcomeView>()),
+      last_foreshow_time_(Status::NowTime) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
@@ -78,12 +80,39 @@ void GuideCtrl::OnLoginCompleted() {
   UpdateAutoTaskFlag();
   last_task_update_time_ = Status::NowTime;
   run_ = AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, kRunnerPriority);
+  data_->InitForeshowList();
 }
 
 void GuideCtrl::Update(double now, double /*elapsed*/) {
   if (Story::GetIsStoring()) return;
   if (is_guideing_ && !IS_ON_CROSSSERVER) OnGuide();
   if (is_auto_task_) OnAutoTask(now);
+  UpdateForeshow(now);
+}
+
+// --- The foreshow.
+
+void GuideCtrl::UpdateForeshow(double now) {
+  if (now - last_foreshow_time_ < 1) return;
+  last_foreshow_time_ = now;
+  if (ForeshowObj* entry = data_->GetCurForeshowObj()) {
+    const auto update = entry->update;
+    update(*entry);
+  }
+}
+
+void GuideCtrl::OpenForeshowView() {
+  if (!foreshow_view_) foreshow_view_ = std::make_unique<ForeshowView>();
+  foreshow_view_->Open();
+}
+
+ForeshowBaseView& GuideCtrl::GetForeshowBaseView() {
+  if (!foreshow_base_view_) foreshow_base_view_ = std::make_unique<ForeshowBaseView>();
+  return *foreshow_base_view_;
+}
+
+void GuideCtrl::CloseForeshowBaseView() {
+  if (GuideCtrl* self = Find(); self && self->foreshow_base_view_) self->foreshow_base_view_->Close();
 }
 
 // --- Guides.

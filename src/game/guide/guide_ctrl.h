@@ -17,6 +17,8 @@ class Story;
 class GuideData;
 class GuideView;
 class WelcomeView;
+class ForeshowBaseView;
+class ForeshowView;
 struct TaskInfo;
 struct AttrChange;
 
@@ -49,6 +51,13 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   GuideView& view() const { return *guide_view_; }
   WelcomeView& welcome_view() const { return *welcome_view_; }
 
+  // --- The foreshow.
+
+  void OpenForeshowView();
+  ForeshowBaseView& GetForeshowBaseView();
+  // Nothing when the badge was never made.
+  static void CloseForeshowBaseView();
+
   // --- Automatic task running.
 
   static bool IsAutoTask();
@@ -66,11 +75,15 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void OnTaskValueChange(int task_id);
   void OnRoleLevelChange(const AttrChange& change);
   const GuideStep* CurrentStep() const;
+  void UpdateForeshow(double now);
 
   std::unique_ptr<Story> story_;
   std::unique_ptr<GuideData> data_;
   std::unique_ptr<GuideView> guide_view_;
   std::unique_ptr<WelcomeView> welcome_view_;
+  std::unique_ptr<ForeshowBaseView> foreshow_base_view_;
+  std::unique_ptr<ForeshowView> foreshow_view_;
+  double last_foreshow_time_ = 0;
 
   int guide_id_ = 0;
   std::vector<GuideStep> step_list_;

@@ -18,6 +18,7 @@
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
@@ -137,6 +138,7 @@ void Story::StartStory(const StoryCfg* story) {
   StartShow(GetShow(1));
   if (!GetIsStoring() || cur_story_ != keep) return;
 
+  GuideCtrl::CloseForeshowBaseView();
   RemoveEndCurtain();
   if (Scene* scene = ScenePlaying()) {
     scene->GetMainRole().StopMove();
