@@ -9,6 +9,7 @@
 namespace tavo {
 
 class HelpView;
+class NoviceWelfareView;
 
 class HelpCtrl : public BaseController, public Singleton<HelpCtrl> {
  public:
@@ -21,6 +22,7 @@ class HelpCtrl : public BaseController, public Singleton<HelpCtrl> {
  private:
   HelpData data_;
   std::unique_ptr<HelpView> view_;
+  std::unique_ptr<NoviceWelfareView> novice_welfare_view_;
 };
 
 }  // namespace tavo
