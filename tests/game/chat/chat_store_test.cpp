@@ -3,6 +3,7 @@
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/role/role_data.h"
+#include "gameui/tools/rich_text_util.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/web_server.h"
 #include "tests/support/known_tables.h"
@@ -205,6 +206,16 @@ TEST_F(ChatMessages, ClientLinesAndGreetings) {
   const std::string greeting = ChatCtrl::GetRandomContent();
   EXPECT_THAT((std::vector<std::string>{"你好，交个朋友吧！", "一起去打怪升级吗？", "在吗？组个队一起做任务吧。"}),
               testing::Contains(greeting));
+}
+
+TEST_F(ChatMessages, MalformedMarkupInALineIsStoredAndShownSafely) {
+  const char* kLines[] = {"{face;}", "{i;ff0000;}", "{point;龙城;x;y}", "{teleport;求助}", "{{{", "}}{i"};
+  for (const char* line : kLines) {
+    Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD, .role_id = 9, .name = "路人", .content = line});
+    const auto rich = RichTextUtil::ParseRichText(nullptr, Channel(CHANNEL_TYPE::WORLD).msg_list.back()->content);
+    EXPECT_TRUE(rich) << line;
+  }
+  EXPECT_EQ(Channel(CHANNEL_TYPE::WORLD).msg_list.size(), std::size(kLines));
 }
 
 TEST_F(ChatMessages, HelpTransmissionSendsTheLinkClickedLast) {
