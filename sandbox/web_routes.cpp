@@ -8,12 +8,16 @@ namespace {
 
 WebReply Accept(Sandbox&, const WebRequest&) { return Value::Object({{"ret", 0}}); }
 
+// Every limit is off.
+WebReply ChatLimit(Sandbox&, const WebRequest&) { return Value::Object({{"ret", 0}, {"data", Value::Object()}}); }
+
 WebReply InitQuery(Sandbox& sandbox, const WebRequest&) { return InitReply(sandbox); }
 
 constexpr std::pair<const char*, WebReply (*)(Sandbox&, const WebRequest&)> kRoutes[] = {
     {"/init-query.php", InitQuery},
     {"/api/report", Accept},
     {"/api/error_report", Accept},
+    {"/api/chat_limit.php", ChatLimit},
 };
 
 Value ParamList(Sandbox& sandbox) {

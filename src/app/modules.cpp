@@ -11,6 +11,9 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/help/help_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -118,7 +121,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
     // Make<BrowseCtrl>,
-    // Make<HelpCtrl>,
+    Make<HelpCtrl>,
     // Make<TitleCtrl>,
     // Make<EquipmentCtrl>,
     // Make<QianghuaCtrl>,
@@ -132,7 +135,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
-    // Make<ChatCtrl>,
+    Make<ChatCtrl>,
     // Make<SocietyCtrl>,
     Make<TeamData>,
     // Make<TeamCtrl>,
@@ -146,7 +149,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BossCtrl>,
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,
-    // Make<GuideCtrl>,
+    Make<GuideCtrl>,
     Make<ShopCtrl>,
     // Make<ExploreCtrl>,
     // Make<MailCtrl>,
