@@ -59,7 +59,7 @@ void AgentLoginView::LoadCallBack() {
     const auto age = root->addChild(XUI::CreateImageView({screen.width - 110, 110}, ResPath::GetLogin("16")), 999);
     age->setScale(0.35f);
     AddName("btn_age_notice", age);
-    XUI::AddClickEventListener(age, [] { ViewDef("AgeNotice").Open(); });
+    XUI::AddClickEventListener(age, OnClickAge);
   }
 
   AgentAdapter::Instance().Init();
@@ -76,6 +76,8 @@ void AgentLoginView::OnClickAgreement() {
   SetShown("hook", agreed);
   LoginController::Instance().SetAgreementState(agreed ? 1 : 0);
 }
+
+void AgentLoginView::OnClickAge() { ViewDef("AgeNotice").Open(); }
 
 void AgentLoginView::OnClickBtnLogin() {
   if (NeedsAgreement() && LoginController::Instance().GetAgreementState() == 0) {

@@ -18,6 +18,7 @@ class AgentLoginView : public XuiBaseView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int index) override;
   void OnClickAgreement();
+  static void OnClickAge();
 
   const LoginViewKind kind_;
 };

@@ -64,13 +64,15 @@ std::string OptionalText(const std::optional<T>& value) {
 void OperatorReports::Send(const std::string& url) { HttpClient::Instance().Request(url); }
 
 void OperatorReports::RegisterEvents() {
-  Bind(OtherEventType::CREATE_ROLE_SUCC, [this] { ReportToMarlo("createRole"); });
-  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
-    ReportToMarlo("login");
-    ReportToPelkanLoginInfo();
-  });
-  Bind(OtherEventType::MAIN_ROLE_LEVEL_CHANGE, [this] { ReportToMarlo("levelChange"); });
-  Bind(OtherEventType::MAIN_ROLE_CHANGE_NAME, [this](const std::string& name) { ReportToMarlo("roleResetName", name); });
+  Bind(OtherEventType::CREATE_ROLE_SUCC, [this] { OnCreateRoleSucc(); });
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  Bind(OtherEventType::MAIN_ROLE_LEVEL_CHANGE, [this] { OnMainRoleLevelChange(); });
+  Bind(OtherEventType::MAIN_ROLE_CHANGE_NAME, [this](const std::string& name) { OnMainRoleChangeName(name); });
+}
+
+void OperatorReports::OnRecvMainRoleInfo() {
+  ReportToMarlo("login");
+  ReportToPelkanLoginInfo();
 }
 
 void OperatorReports::ReportEvent(int event_type) {

@@ -39,6 +39,11 @@ class OperatorReports : public AgentMs, public Listener {
   static std::string ChatPushRecord(const ChatReport& line);
 
  private:
+  void OnCreateRoleSucc() { ReportToMarlo("createRole"); }
+  void OnRecvMainRoleInfo();
+  void OnMainRoleLevelChange() { ReportToMarlo("levelChange"); }
+  // With the role's new full name.
+  void OnMainRoleChangeName(const std::string& change_name) { ReportToMarlo("roleResetName", change_name); }
   void ReportToMarlo(const std::string& type, const std::string& role_name = {});
   void ReportToPelkanLoginInfo();
   void Send(const std::string& url);

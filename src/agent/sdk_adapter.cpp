@@ -70,7 +70,7 @@ void SdkAdapter::Init() {
   BindLogoutEvent();
   if (row_->pay.wait) {
     pause_event_ = PlatformBinder::Instance().JsonBind("call_doruppay_delate", [this](const std::string& event) {
-      OnPayPause(event);
+      DorupPay_Delate(event);
       return true;
     });
   }
@@ -212,15 +212,15 @@ void SdkAdapter::SelectServer(int server_id, const std::string& server_name,
 
 // The pause ends `delate_time` seconds after the event. An event without a positive time starts none, and leaves a
 // running one as it is: otherwise nothing would ever end it.
-void SdkAdapter::OnPayPause(const std::string& event) {
+void SdkAdapter::DorupPay_Delate(const std::string& event) {
   const Value pause = Value::ParseJson(event).value_or(Value());
   const Value& seconds = pause["delate_time"];
   if (!seconds.IsNumber()) return Log("channel {}: a payment pause without a delate_time: {}", row_->spid, event);
   if (seconds.AsDouble() <= 0) return;
-  pay_paused_ = true;
+  is_doruppay_delate_ = true;
   pause_timer_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
-        pay_paused_ = false;
+        is_doruppay_delate_ = false;
         pause_timer_.Cancel();
       },
       seconds.AsDouble());
@@ -254,7 +254,7 @@ bool SdkAdapter::PassesPayChecks() {
       SysMsgCtrl::ErrorRemind(row_->pay.shield_text);
       return false;
     }
-    if (check == "shield" && row_->pay.wait && pay_paused_) {
+    if (check == "shield" && row_->pay.wait && is_doruppay_delate_) {
       SysMsgCtrl::ErrorRemind(kPayPaused);
       return false;
     }
@@ -271,7 +271,7 @@ void SdkAdapter::StartPay(const PayRequest& request, bool gift) {
   const bool passed = PassesPayChecks();
   // A payment that got past the pause ends it.
   if (row_->pay.wait && passed) {
-    pay_paused_ = false;
+    is_doruppay_delate_ = false;
     pause_timer_.Cancel();
   }
   if (!passed) return;

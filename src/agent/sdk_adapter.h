@@ -56,7 +56,7 @@ class SdkAdapter : public AgentAdapter {
   void SwitchAccount(LoginContinuation continuation);
 
   // Whether a pause that the SDK asked for is holding payments back.
-  bool IsPayPaused() const { return pay_paused_; }
+  bool IsPayPaused() const { return is_doruppay_delate_; }
 
  private:
   void LoginCallback(const std::string& sdk_answer);
@@ -64,7 +64,8 @@ class SdkAdapter : public AgentAdapter {
   void LogoutCallback();
   void BindLogoutEvent();
   void SetChanneId(const std::string& sdk);
-  void OnPayPause(const std::string& event);
+  // The SDK asks for a pause before the next payment.
+  void DorupPay_Delate(const std::string& event);
 
   void StartPay(const PayRequest& request, bool gift);
   bool PassesPayChecks();
@@ -88,7 +89,7 @@ class SdkAdapter : public AgentAdapter {
   std::string uid_;  // Empty while signed out.
   bool is_init_ = false;
   bool is_shieldingPay_ = false;
-  bool pay_paused_ = false;
+  bool is_doruppay_delate_ = false;
   Value sdk_answer_;  // The last login answer of the SDK, for the values that the row keeps.
   LoginContinuation login_callback_;
   Handle sdk_login_, verify_request_, logout_event_, relogin_, pause_event_, pause_timer_, play_view_event_;

@@ -35,6 +35,8 @@ struct ChannelCase {
   std::string pay;    // The record handed to the SDK.
 };
 
+void PrintTo(const ChannelCase& channel, std::ostream* out) { *out << channel.spid; }
+
 // The order record of the channels that pay in the operator's own form.
 std::string OrderJson(std::string_view goods, std::string_view quantifier, int count, std::string_view price,
                       std::string_view extra = "") {
@@ -250,6 +252,130 @@ TEST_F(GameTest, TheChannelTableHoldsTheThirtySevenChannels) {
   std::ranges::sort(tested);
   EXPECT_EQ(tested, wanted);
 }
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+struct ReportCase {
+  std::string spid;
+  std::string call;
+  std::string report;  // Of a level change to 12.
+};
+
+constexpr char kRoleA[] =
+    R"("server_id":"1","server_name":"1服-苍云古道","role_name":"s1.Tom","role_id":"{role}","user_level":"12",)"
+    R"("vip_level":"0")";
+
+std::vector<ReportCase> ReportCases() {
+  const std::string a = kRoleA;
+  return {
+      {"q01", "send_user_info", "{" + a + R"(,"RoleCreateTime":"{ctime}","gold":100,"party_name":"","sub_type":2})"},
+      {"q03", "send_user_info",
+       "{" + a + R"(,"RoleCreateTime":"{ctime}","gameRolePower":{power},"gold":100,"party_name":"","sub_type":2})"},
+      {"q15", "send_user_info",
+       "{" + a + R"(,"RoleCreateTime":"{ctime}","gold":100,"party_name":"0","sub_type":2,"power":"{power}"})"},
+      {"q09", "send_user_info",
+       R"({"server_id":"1","server_name":"1服-苍云古道","role_name":"s1.Tom","role_id":"{role}","role_level":"12",)"
+       R"("vip":"0","gold":100,"roleCTime":"{ctime}","power_value":"{power}","party_name":"","dateType":"levelup",)"
+       R"("roleLevelMTime":"{now}","type":"2"})"},
+      {"q11", "send_user_info",
+       R"({"serverID":"1","serverName":"1服-苍云古道","roleName":"s1.Tom","roleID":"{role}","roleLevel":"12",)"
+       R"("vipLevel":"0","roleBalance":100,"party_name":"","createRoleTime":"{ctime}","levelup_time":{now},)"
+       R"("infoType":"2"})"},
+      {"q12", "send_user_info",
+       R"({"serverID":"1","serverName":"1服-苍云古道","roleID":"{role}","roleName":"s1.Tom","roleLevel":"12"})"},
+      {"q24", "send_user_info",
+       R"({"sub_type":2,"server_id":"1","server_name":"1服-苍云古道","role_name":"s1.Tom","role_id":"{role}",)"
+       R"("user_level":"12","vip_level":"0","moneyNum":100,"party_name":"无","gold":100,"roleCTime":"{ctime}",)"
+       R"("roleUTime":{now}})"},
+      {"q17", "call_agent_submit_extend_data",
+       R"({"userID":"{uid}","serverID":"1","serverName":"1服-苍云古道","roleName":"s1.Tom","roleID":"{role}",)"
+       R"("roleLevel":"12","roleVip":"0","moneyNum":100,"partyName":"无","dataType":"4"})"},
+      {"q21", "call_agent_submit_extend_data",
+       R"({"serverID":"1","serverName":"1服-苍云古道","roleName":"s1.Tom","roleID":"{role}","roleLevel":"12",)"
+       R"("roleVip":"0","gender":"男","professional":"战士","gold":100,"roleCTime":"{ctime}","roleLevelMTime":"0",)"
+       R"("moneyNum":100,"party_name":"无","dataType":"4"})"},
+      {"q18", "send_user_info",
+       R"({"serverID":"1","serverName":"1服-苍云古道","roleName":"s1.Tom","roleID":"{role}","vipLevel":"0",)"
+       R"("gameRoleLevel":"12","uid":"{uid}","roleBalance":100,"partyName":"无","isCreateRole":false,)"
+       R"("RoleCreateTime":"{ctime}","sub_type":2})"},
+      {"q13", "call_agent_submit_extend_data",
+       R"({"serverID":"1","serverName":"1服-苍云古道","roleName":"s1.Tom","roleID":"{role}","roleLevel":"12",)"
+       R"("roleCreateTime":{ctime},"roleLevelMTime":{now},"gold":100,"partyName":"无","dataType":"2"})"},
+      {"q25", "call_agent_submit_extend_data",
+       R"({"sub_type":2,)" + a + R"(,"gold":100,"party_name":"","RoleCreateTime":"{ctime}"})"},
+      {"q26", "send_user_info",
+       R"({"zoneId":"1","zoneName":"1服-苍云古道","roleName":"s1.Tom","roleId":"{role}","roleLevel":"12",)"
+       R"("gameCoin":100,"type":"2"})"},
+      {"q27", "send_user_info", "{" + a + R"(,"gold":100,"party_name":"","sub_type":"2"})"},
+      {"q35", "send_user_info",
+       "{" + a + R"(,"gold":100,"RoleCreateTime":"{ctime}","gameRolePower":"{power}","party_name":"","sub_type":"2"})"},
+      {"q37", "send_user_info", "{" + a + R"(,"gold":100,"power_value":"{power}","party_name":"","sub_type":"2"})"},
+      {"q30", "send_user_info",
+       R"({"RoleName":"s1.Tom","RoleLevel":"12","SerVerID":"1","ServerName":"1服-苍云古道","party_name":"",)"
+       R"("sub_type":"2"})"},
+      {"q32", "send_user_info",
+       R"({"user_id":"{uid}","server_id":"1","server_name":"1服-苍云古道","role_name":"s1.Tom","role_id":"{role}",)"
+       R"("role_level":"12","vip_level":"0","gold":100,"roleCreateTime":{ctime},"party_name":"","sub_type":"2"})"},
+      {"q33", "send_user_info",
+       R"({"serverID":"1","serverName":"1服-苍云古道","roleName":"s1.Tom","roleID":"{role}","roleLevel":"12",)"
+       R"("roleCreateTime":{ctime},"roleLevelMTime":{now},"gold":100,"partyName":"","dataType":"2"})"},
+  };
+}
+
+class ChannelReportTest : public ChannelTest {};
+
+TEST_P(ChannelReportTest, ALevelChangeIsReportedInTheChannelsOwnRecord) {
+  const ChannelCase& channel = GetParam();
+  ASSERT_NO_FATAL_FAILURE(SignInAndPlay(channel));
+  const std::vector<ReportCase> cases = ReportCases();
+  const auto found = std::ranges::find(cases, channel.spid, &ReportCase::spid);
+  ASSERT_NE(found, cases.end());
+  Gm("@level 12");
+  const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
+  const Value reported = LastParam(found->call);
+  // The fight power follows the level a moment later: the report has the one of its moment.
+  std::string power;
+  for (const char* key : {"gameRolePower", "power", "power_value"}) {
+    if (reported.Has(key)) power = reported[key].IsNumber() ? std::to_string(reported[key].AsInt64()) : reported[key].AsString();
+  }
+  if (Contains(found->report, "{power}")) {
+    EXPECT_GT(ToInt64(power).value_or(0), 0);
+  }
+  std::string expected = found->report;
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"{role}", std::to_string(user().GetNowRole())},
+           {"{ctime}", std::to_string(role.create_time)},
+           {"{power}", power},
+           {"{now}", std::to_string(Clock::Wall())},
+           {"{uid}", channel.uid},
+       }) {
+    expected = ReplaceAll(expected, from, to);
+  }
+  const Value wanted = Value::ParseJson(expected).value_or(Value());
+  ASSERT_FALSE(wanted.IsNull()) << expected;
+  EXPECT_EQ(reported.ToJson(), wanted.ToJson());
+  if (channel.spid == "q24") {
+    EXPECT_EQ(LastParam("call_agent_submit_extend_data").ToJson(), wanted.ToJson()) << "the SDK hears it too";
+  }
+}
+
+std::vector<ChannelCase> ReportedChannels() {
+  std::vector<ChannelCase> channels;
+  const std::vector<ReportCase> cases = ReportCases();
+  for (const ChannelCase& channel : Cases()) {
+    if (std::ranges::find(cases, channel.spid, &ReportCase::spid) != cases.end()) {
+      channels.push_back(channel);
+    }
+  }
+  return channels;
+}
+
+INSTANTIATE_TEST_SUITE_P(SomeChannels, ChannelReportTest, testing::ValuesIn(ReportedChannels()),
+                         [](const auto& info) { return info.param.spid; });
 
 }  // namespace
 }  // namespace tavo
