@@ -92,12 +92,11 @@ WebReply PaySign(const Keys& keys, const WebRequest& request) {
   for (const char* key : {"serverid", "gameguid", "cporder", "money", "roleid"}) {
     if (request.Param(key).empty()) return Refused(fmt::format("the order has no {}", key));
   }
-  return Value::Object(
-      {{"ret", 0},
-       {"sign", Signed(request,
-                       {"attach", "serverid", "gameguid", "rolelevel", "cporder", "money", "roleid", "rolename",
-                        "notifyid", "productName"},
-                       keys.operator_sign)}});
+  return Value::Object({{"ret", 0},
+                        {"sign", Signed(request,
+                                        {"attach", "serverid", "gameguid", "rolelevel", "cporder", "money", "roleid",
+                                         "rolename", "notifyid", "productName"},
+                                        keys.operator_sign)}});
 }
 
 WebReply Checked(bool holds, std::string_view what) { return holds ? Accepted() : Refused(what); }
@@ -130,9 +129,9 @@ void InstallChannelRoutes(Sandbox& sandbox) {
   web.Route("/q18/pay_sign.php", [keys](const WebRequest& request) { return PaySign(*keys, request); });
 
   web.Route("/api/event.php", [keys](const WebRequest& r) {
-    return Checked(r.Param("sign") == Signed(r, {"type", "spid", "user_id", "role_id", "server_id", "time"},
-                                             keys->event_report),
-                   "bad event sign");
+    return Checked(
+        r.Param("sign") == Signed(r, {"type", "spid", "user_id", "role_id", "server_id", "time"}, keys->event_report),
+        "bad event sign");
   });
   web.Route("/api/create_role.php", [keys](const WebRequest& r) {
     return Checked(r.Param("sign") == Signed(r, {"user_id", "role_id", "server_id"}, keys->create_role),
@@ -145,9 +144,8 @@ void InstallChannelRoutes(Sandbox& sandbox) {
   });
   web.Route("/api/create_role_limit.php", [](const WebRequest&) { return Accepted(); });
   web.Route("/api/chat_report.php", ChatPush);
-  web.Route("/api/gm_report.php", [](const WebRequest& r) {
-    return Checked(!r.Param("issue_content").empty(), "the message is empty");
-  });
+  web.Route("/api/gm_report.php",
+            [](const WebRequest& r) { return Checked(!r.Param("issue_content").empty(), "the message is empty"); });
   web.Route("/api/chat_log", [](const WebRequest&) { return Accepted(); });
   web.Route("/UserCharacter/SaveUserCharacter", [keys](const WebRequest& r) { return Marlo(*keys, r); });
 }

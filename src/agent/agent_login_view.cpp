@@ -50,10 +50,11 @@ void AgentLoginView::LoadCallBack() {
     const auto text = row->addChild(XUI::CreateRichText({32, 23}, {492, 24}), 3);
     text->setAnchorPoint({0, 1});
     RichTextUtil::ParseRichText(text, Language::Login::AgreementContent3, 20, COLOR3B::GREEN,
-                  {.outline_size = kind_ == LoginViewKind::AgreementAge ? 1 : 0});
+                                {.outline_size = kind_ == LoginViewKind::AgreementAge ? 1 : 0});
     AddName("layout_agreement", row);
     AddName("hook", hook);
-    XUI::AddClickEventListener(row, [this] { OnClickAgreement(); }, false);
+    XUI::AddClickEventListener(
+        row, [this] { OnClickAgreement(); }, false);
   }
   if (kind_ == LoginViewKind::AgreementAge) {
     const auto age = root->addChild(XUI::CreateImageView({screen.width - 110, 110}, ResPath::GetLogin("16")), 999);

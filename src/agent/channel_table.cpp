@@ -91,7 +91,8 @@ void LogoutForm::Fields(TableReader& r) {
 
 void PayForm::Fields(TableReader& r) {
   ReadWord(r, "flow", flow,
-           {std::pair{"direct", PayFlow::Direct}, {"order_request", PayFlow::OrderRequest},
+           {std::pair{"direct", PayFlow::Direct},
+            {"order_request", PayFlow::OrderRequest},
             {"sign_request", PayFlow::SignRequest}});
   r("checks", checks)("order", order)("fields", fields).Opt("gift_fields", gift_fields).Opt("gift", gift);
   r.Opt("goods", goods).Opt("other_goods", other_goods).Opt("quantifier", quantifier);
@@ -108,11 +109,14 @@ void ReportForm::Fields(TableReader& r) {
 void ChannelRow::Fields(TableReader& r) {
   r("spid", spid).Opt("prefix", prefix).Opt("title", title)("tips", tips).Opt("busy", busy).Opt("host", host);
   ReadWord(r, "view", view,
-           {std::pair{"plain", LoginViewKind::Plain}, {"agreement", LoginViewKind::Agreement},
+           {std::pair{"plain", LoginViewKind::Plain},
+            {"agreement", LoginViewKind::Agreement},
             {"agreement_age", LoginViewKind::AgreementAge}});
   ReadWord(r, "exit", exit,
-           {std::pair{"alert_exit_call", ExitForm::AlertExitCall}, {"alert_end", ExitForm::AlertEnd},
-            {"sdk_only", ExitForm::SdkOnly}, {"none", ExitForm::None}});
+           {std::pair{"alert_exit_call", ExitForm::AlertExitCall},
+            {"alert_end", ExitForm::AlertEnd},
+            {"sdk_only", ExitForm::SdkOnly},
+            {"none", ExitForm::None}});
   r("login", login)("logout", logout)("pay", pay)("report", report).Opt("pages", pages).Opt("channel_ids", channel_ids);
   r.Opt("open_play_view", open_play_view).Opt("user_centre", user_centre).Opt("switch_account", switch_account);
   if (prefix.empty()) prefix = spid;

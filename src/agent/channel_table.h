@@ -28,8 +28,8 @@ struct LoginForm {
   bool shield = false;             // The reply's `is_shieldingPay` bars payment.
   bool fail_logs = false;          // A failed verification is logged.
   bool keep_callback_when_busy = false;
-  bool float_button = false;  // Shown after each verified login.
-  std::string log;            // Written before the address of the verification.
+  bool float_button = false;             // Shown after each verified login.
+  std::string log;                       // Written before the address of the verification.
   std::vector<std::string> keep_cache;   // Answer keys remembered for later restarts in the data cache.
   std::vector<std::string> keep_secret;  // The same, in memory only.
   void Fields(TableReader& r);

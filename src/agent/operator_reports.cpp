@@ -128,11 +128,9 @@ void OperatorReports::ReportCreateRoleInfo(int64_t role_id) {
 
 void OperatorReports::InitLimitInfo() {
   const std::string spid = Spid(), time = Now();
-  const std::string url = WithQuery(Backend("/api/ban_register.php"),
-                                    {{"spid", spid},
-                                     {"time", time},
-                                     {"sign", Md5Hex(spid + time + SETTINGS.operator_sign_key)},
-                                     {"type", "0"}});
+  const std::string url = WithQuery(
+      Backend("/api/ban_register.php"),
+      {{"spid", spid}, {"time", time}, {"sign", Md5Hex(spid + time + SETTINGS.operator_sign_key)}, {"type", "0"}});
   limit_request_ = HttpClient::Instance().Request(url, [](const HttpResult& result) {
     const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
     const Value& data = reply["data"];
@@ -182,16 +180,12 @@ void OperatorReports::ContactGm(const std::string& subject, const std::string& c
   const UserVo* const user = User();
   const MainRoleVo* const role = MainRole();
   if (url.empty() || !user || !role) return;
-  const Query query = {{"zone_id", Spid()},
-                       {"server_id", std::to_string(user->plat_server_id)},
-                       {"user_id", PlatName()},
-                       {"role_id", std::to_string(user->GetNowRole())},
-                       {"role_name", role->name},
-                       {"role_level", std::to_string(role->attr.Get(OBJ_ATTR::CREATURE_LEVEL))},
-                       {"role_gold", "0"},
-                       {"role_scene", std::to_string(role->scene_id)},
-                       {"issue_subject", subject},
-                       {"issue_content", content}};
+  const Query query = {
+      {"zone_id", Spid()},        {"server_id", std::to_string(user->plat_server_id)},
+      {"user_id", PlatName()},    {"role_id", std::to_string(user->GetNowRole())},
+      {"role_name", role->name},  {"role_level", std::to_string(role->attr.Get(OBJ_ATTR::CREATURE_LEVEL))},
+      {"role_gold", "0"},         {"role_scene", std::to_string(role->scene_id)},
+      {"issue_subject", subject}, {"issue_content", content}};
   gm_request_ = HttpClient::Instance().Request(WithQuery(url, query), [](const HttpResult& result) {
     const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
     const bool sent = reply["ret"].IsNumber() && reply["ret"].AsInt() == 0;
@@ -323,17 +317,16 @@ void OperatorReports::ReportToMarlo(const std::string& type, const std::string& 
   const std::string cp_id = "1";
   std::string sign = Md5Hex(account + server + role_id + level + type + cp_id + SETTINGS.marlo_key);
   std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return std::toupper(c); });
-  Send(WithQuery(fmt::format("http://{}/UserCharacter/SaveUserCharacter", SETTINGS.marlo_host),
-                 {{"user_id", account},
-                  {"CPSeriesId", "prul"},
-                  {"server_id", server},
-                  {"role_id", role_id},
-                  {"role_name", name},
-                  {"role_level", level},
-                  {"create_time", Now()},
-                  {"type", type},
-                  {"CPId", cp_id},
-                  {"Sign", sign}}));
+  Send(WithQuery(fmt::format("http://{}/UserCharacter/SaveUserCharacter", SETTINGS.marlo_host), {{"user_id", account},
+                                                                                                 {"CPSeriesId", "prul"},
+                                                                                                 {"server_id", server},
+                                                                                                 {"role_id", role_id},
+                                                                                                 {"role_name", name},
+                                                                                                 {"role_level", level},
+                                                                                                 {"create_time", Now()},
+                                                                                                 {"type", type},
+                                                                                                 {"CPId", cp_id},
+                                                                                                 {"Sign", sign}}));
 }
 
 }  // namespace tavo

@@ -82,7 +82,9 @@ void SdkAdapter::Init() {
   }
 }
 
-void SdkAdapter::BindLogoutEvent() { logout_event_ = ChannelSdk::BindLogout([this] { LogoutCallback(); }); }
+void SdkAdapter::BindLogoutEvent() {
+  logout_event_ = ChannelSdk::BindLogout([this] { LogoutCallback(); });
+}
 
 void SdkAdapter::Login(LoginContinuation continuation) {
   // Some channels let a press during a verification name the continuation that the verification calls.
@@ -227,18 +229,16 @@ void SdkAdapter::DorupPay_Delate(const std::string& event) {
 }
 
 RecordContext SdkAdapter::Context() const {
-  return {.row = row_.get(),
-          .uid = uid_,
-          .plat_name = GetPlatName(),
-          .kept = [this](std::string_view key) { return KeptValue(key); }};
+  return {.row = row_.get(), .uid = uid_, .plat_name = GetPlatName(), .kept = [this](std::string_view key) {
+            return KeptValue(key);
+          }};
 }
 
 std::string SdkAdapter::KeptValue(std::string_view key) const { return sdk_answer_[key].AsString(); }
 
 std::string SdkAdapter::ScriptUrl(std::string_view script) const {
-  const std::string& host = row_->host == "second" && !SETTINGS.second_verify_host.empty()
-                                ? SETTINGS.second_verify_host
-                                : SETTINGS.verify_host;
+  const std::string& host = row_->host == "second" && !SETTINGS.second_verify_host.empty() ? SETTINGS.second_verify_host
+                                                                                           : SETTINGS.verify_host;
   return fmt::format("http://{}/{}/{}", host, row_->spid, script);
 }
 
@@ -285,12 +285,9 @@ void SdkAdapter::StartPay(const PayRequest& request, bool gift) {
   Value record = BuildRecord(context, row_->pay.fields, gift ? row_->pay.gift_fields : std::map<std::string, Value>{});
 
   switch (row_->pay.flow) {
-    case PayFlow::Direct:
-      return HandToSdk(record, gift);
-    case PayFlow::OrderRequest:
-      return RequestOrder(std::move(record));
-    case PayFlow::SignRequest:
-      return RequestSign(std::move(record));
+    case PayFlow::Direct: return HandToSdk(record, gift);
+    case PayFlow::OrderRequest: return RequestOrder(std::move(record));
+    case PayFlow::SignRequest: return RequestSign(std::move(record));
   }
 }
 

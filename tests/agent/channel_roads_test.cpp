@@ -81,9 +81,8 @@ TEST_P(BridgeBackToLoginTest, LogsInAgainAndLaterSignOutsStillRestart) {
 INSTANTIATE_TEST_SUITE_P(Channels, BridgeBackToLoginTest, testing::Values("q09", "q30", "q13"));
 
 TEST_F(ChannelRoadTest, ASignOutOnTheOpenLoginScreenOnlyClearsTheAccount) {
-  ASSERT_NO_FATAL_FAILURE(OpenLogin("q12", "", [] {
-    HostAdapter::getInstance().setDataCache("PRVE_ACCOUNT_NAME", "q12_abc");
-  }));
+  ASSERT_NO_FATAL_FAILURE(
+      OpenLogin("q12", "", [] { HostAdapter::getInstance().setDataCache("PRVE_ACCOUNT_NAME", "q12_abc"); }));
   EXPECT_EQ(channel().GetOpenId(), "abc");
   EXPECT_FALSE(Restarts(SdkSignsOut)) << "the player logs in again on the open screen";
   EXPECT_EQ(channel().GetOpenId(), "");
@@ -181,9 +180,8 @@ TEST_F(ChannelRoadTest, TheVerificationAddressIsLoggedWithoutItsQuery) {
 }
 
 TEST_F(ChannelRoadTest, OnlyTheOneLeadingPrefixComesOffTheCachedAccount) {
-  ASSERT_NO_FATAL_FAILURE(OpenLogin("q12", "", [] {
-    HostAdapter::getInstance().setDataCache("PRVE_ACCOUNT_NAME", "q12_q12_abc");
-  }));
+  ASSERT_NO_FATAL_FAILURE(
+      OpenLogin("q12", "", [] { HostAdapter::getInstance().setDataCache("PRVE_ACCOUNT_NAME", "q12_q12_abc"); }));
   EXPECT_EQ(channel().GetOpenId(), "q12_abc");
   EXPECT_EQ(channel().GetPlatName(), "q12_q12_abc");
 }

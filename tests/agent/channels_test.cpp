@@ -80,11 +80,12 @@ std::vector<ChannelCase> Cases() {
     cases.push_back(OrderJsonCase(spid, spid, kQueryA, family_b));
   }
   for (const char* spid : {"q09", "q10"}) {
-    cases.push_back({spid, spid, kUid, fmt::format("spid={}&userId=u%261%2B2&token=T%2Bk%261&device={{device}}", spid),
-                     "1_{uid}_{time}_0_42",
-                     R"({"amount":6,"server_id":1,"server_name":"1服-苍云古道","gold":12000,"Good_name":"充值12000元宝",)"
-                     R"("type":0,"Good_id":"6","role_id":"42","role_name":"s1.Tom","role_level":"1",)"
-                     R"("orderid":"{order}","Time":"{time}"})"});
+    cases.push_back(
+        {spid, spid, kUid, fmt::format("spid={}&userId=u%261%2B2&token=T%2Bk%261&device={{device}}", spid),
+         "1_{uid}_{time}_0_42",
+         R"({"amount":6,"server_id":1,"server_name":"1服-苍云古道","gold":12000,"Good_name":"充值12000元宝",)"
+         R"("type":0,"Good_id":"6","role_id":"42","role_name":"s1.Tom","role_level":"1",)"
+         R"("orderid":"{order}","Time":"{time}"})"});
   }
   for (const char* spid : {"q12", "q16"}) {
     cases.push_back({spid, spid, kUid, fmt::format("spid={}&userId=u%261%2B2&token=T%2Bk%261&device={{device}}", spid),
@@ -340,7 +341,8 @@ TEST_P(ChannelReportTest, ALevelChangeIsReportedInTheChannelsOwnRecord) {
   // The fight power follows the level a moment later: the report has the one of its moment.
   std::string power;
   for (const char* key : {"gameRolePower", "power", "power_value"}) {
-    if (reported.Has(key)) power = reported[key].IsNumber() ? std::to_string(reported[key].AsInt64()) : reported[key].AsString();
+    if (reported.Has(key))
+      power = reported[key].IsNumber() ? std::to_string(reported[key].AsInt64()) : reported[key].AsString();
   }
   if (Contains(found->report, "{power}")) {
     EXPECT_GT(ToInt64(power).value_or(0), 0);

@@ -48,7 +48,8 @@ class OperatorReportsTest : public LoginRoadTest {
 TEST_F(OperatorReportsTest, TheWeeksNoticesAreTimedFromTheLocalClock) {
   ASSERT_TRUE(Boot({.channel = "q01", .platform = Platform::Android}));
   // Tuesday 2026-12-29, 19:10 local time.
-  const Handle clock = Clock::OverrideWall([] { return ToTime({.year = 2026, .month = 12, .day = 29, .hour = 19, .min = 10}); });
+  const Handle clock =
+      Clock::OverrideWall([] { return ToTime({.year = 2026, .month = 12, .day = 29, .hour = 19, .min = 10}); });
   reports().InitLocalPush();
   const auto notices = Notices();
   EXPECT_THAT(device().calls("call_agent_clear_all_notification"), testing::Not(SizeIs(0)));
@@ -77,8 +78,8 @@ TEST_F(OperatorReportsTest, SignedReportsCarryTheSignaturesOfTheirKeys) {
   const auto& event = events[0];
   EXPECT_EQ(event.Param("type"), "1");
   EXPECT_EQ(event.Param("user_id"), "q12_u1");
-  EXPECT_EQ(event.Param("sign"), Md5Hex("1q12q12_u1" + event.Param("role_id") + "1" + event.Param("time") +
-                                        SETTINGS.event_report_key));
+  EXPECT_EQ(event.Param("sign"),
+            Md5Hex("1q12q12_u1" + event.Param("role_id") + "1" + event.Param("time") + SETTINGS.event_report_key));
 
   reports().ReportCreateRoleMsg("s1.Tom");
   Wait(0.2);
@@ -121,8 +122,8 @@ TEST_F(OperatorReportsTest, TheRoleLimitsAreReadAsNumbersOrTextAndMissingIsZero)
 
 TEST_F(OperatorReportsTest, AChatLineGoesOutWhole) {
   ASSERT_TRUE(Boot({.channel = "q01", .platform = Platform::Android}));
-  ChatReport line{.server_id = 1, .role_id = 42, .role_name = "s1.Tom", .level = 9, .gold = 5, .vip_grade = 2,
-                  .channel_type = 1};
+  ChatReport line{
+      .server_id = 1, .role_id = 42, .role_name = "s1.Tom", .level = 9, .gold = 5, .vip_grade = 2, .channel_type = 1};
   // A text whose record has a "+" in its Base64, and separators of its own.
   for (const char* text : {"~~~\t前\n方", "a~~~\t前\n方", "ab~~~\t前\n方"}) {
     line.text = text;
