@@ -10,8 +10,8 @@
 namespace tavo {
 namespace {
 
-constexpr char kFormsFile[] = "config/agent/channel_forms.json";
-constexpr char kRowsFile[] = "config/agent/channels.json";
+constexpr char kFormsFile[] = "agent/channel_forms.json";
+constexpr char kRowsFile[] = "agent/channels.json";
 
 template <class Enum, size_t N>
 void ReadWord(TableReader& r, std::string_view key, Enum& out, const std::pair<const char*, Enum> (&words)[N]) {

@@ -1,4 +1,4 @@
-// The rows of data/config/agent/channels.json: what the 37 publishing channels say differently. A row names a form of
+// The rows of data/agent/channels.json: what the 37 publishing channels say differently. A row names a form of
 // channel_forms.json for each of its roads and overrides what differs; the forms list the fields of the records.
 #pragma once
 
