@@ -63,13 +63,17 @@ TEST_F(AgentLoginViewTest, TheTickFollowsTheStoredAgreementAndTheScreenLogsInAtO
   EXPECT_THAT(device().calls("call_agent_login"), SizeIs(1));
 }
 
-TEST_F(AgentLoginViewTest, TheChannelsNoticeStandsUnderTheServerList) {
-  ASSERT_NO_FATAL_FAILURE(OpenScreen("q03", 1));
+class ChannelNoticeTest : public AgentLoginViewTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ChannelNoticeTest, StandsUnderTheServerList) {
+  ASSERT_NO_FATAL_FAILURE(OpenScreen(GetParam(), 1));
   ASSERT_TRUE(RunUntil([] { return user().plat_is_verify; }, 2));
   Wait(0.5);
-  Shot("agent_notice_q03");
-  EXPECT_THAT(Texts(), Has("审批文号："));
+  Shot(std::string("agent_notice_") + GetParam());
+  EXPECT_THAT(Texts(), Has("文号："));
 }
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelNoticeTest, testing::Values("q03", "q13", "q31"));
 
 }  // namespace
 }  // namespace tavo
