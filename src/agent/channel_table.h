@@ -65,6 +65,7 @@ struct PayForm {
   std::string order_script;        // The order request's.
   std::string product_prefix;
   std::string log;
+  std::string also_log;  // A second line before the record, where the channel writes two.
   std::optional<std::string> gift_log;
   std::string shield_text = "充值失败，请联系游戏客服";
   bool wait = false;  // The SDK may ask for a pause between payments.

@@ -347,6 +347,7 @@ void SdkAdapter::HandToSdk(const Value& record, bool gift, std::string_view mask
   const std::string& marker = gift && row_->pay.gift_log ? *row_->pay.gift_log : row_->pay.log;
   Value logged = record;
   if (!masked.empty()) logged.Set(masked, "***");
+  if (!row_->pay.also_log.empty()) Log("{}{}", row_->pay.also_log, logged.ToJson());
   Log("{}{}", marker, logged.ToJson());
   ChannelSdk::Pay(record.ToJson());
 }

@@ -1,5 +1,6 @@
 // Every channel through its login and a payment, against the sandbox's scripts. The expected queries and records are
 // written out from what each channel's SDK and scripts expect, not from the channel table.
+#include "agent/channel_records.h"
 #include "agent/sdk_adapter.h"
 #include "base/text.h"
 #include "host/crypto.h"
@@ -252,6 +253,20 @@ TEST_F(GameTest, TheChannelTableHoldsTheThirtySevenChannels) {
   for (const ChannelCase& channel : Cases()) tested.push_back(channel.spid);
   std::ranges::sort(tested);
   EXPECT_EQ(tested, wanted);
+
+  // Every source that a row names exists: a missing one writes an error, which fails the test.
+  for (const std::string& spid : ChannelIds()) {
+    const auto row = FindChannelRow(spid);
+    ASSERT_TRUE(row);
+    const PayRequest pay{.amount = 6, .goods_type = "103|5"};
+    for (int report = 0; report < 3; ++report) {
+      const RecordContext context{.row = row.get(), .pay = &pay, .gift = report == 1, .report = report};
+      BuildRecord(context, row->pay.fields, row->pay.gift_fields);
+      BuildRecord(context, row->report.fields);
+      BuildRecord(context, row->login.query);
+      BuildOrderId(context);
+    }
+  }
 }
 
 }  // namespace
