@@ -97,7 +97,11 @@ void PayForm::Fields(TableReader& r) {
   r("checks", checks)("order", order)("fields", fields).Opt("gift_fields", gift_fields).Opt("gift", gift);
   r.Opt("goods", goods).Opt("other_goods", other_goods).Opt("quantifier", quantifier);
   r.Opt("count_factor", count_factor).Opt("price", price).Opt("script", script).Opt("order_script", order_script);
-  r.Opt("product_prefix", product_prefix).Opt("log", log).Opt("also_log", also_log).Opt("gift_log", gift_log).Opt("shield_text", shield_text);
+  r.Opt("product_prefix", product_prefix)
+      .Opt("log", log)
+      .Opt("also_log", also_log)
+      .Opt("gift_log", gift_log)
+      .Opt("shield_text", shield_text);
   r.Opt("wait", wait);
 }
 

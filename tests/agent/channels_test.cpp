@@ -396,3 +396,68 @@ INSTANTIATE_TEST_SUITE_P(SomeChannels, ChannelReportTest, testing::ValuesIn(Repo
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST_F(GameTest, EachChannelNamesItsGoodsByType) {
+  struct Case {
+    const char* spid;
+    const char* goods_type;
+    const char* name;
+  };
+  for (const Case& goods : {
+           Case{"q01", "0", "钻石"},          Case{"q01", "103|5", "礼包充值"}, Case{"q02", "103|5", "元宝"},
+           Case{"q02", "2", "麻痹特戒"},      Case{"q07", "103|5", "钻石"},     Case{"q23", "3", "灭霸手套"},
+           Case{"q09", "103|5", "活动充值"},  Case{"q09", "150", "限时特惠"},   Case{"q09", "2", "充值"},
+           Case{"q09", "0", "充值12000元宝"}, Case{"q09", "305", "投资"},       Case{"q03", "1", "购买商品"},
+           Case{"q24", "2", "麻痹特戒"},      Case{"q24", "103|5", "600元宝"},  Case{"q15", "2", "麻痹特戒"},
+           Case{"q15", "0", "元宝"},          Case{"q18", "0", "钻石"},         Case{"q18", "1", "礼包充值"},
+           Case{"q25", "1", "特权卡"},        Case{"q25", "0", "600元宝"},      Case{"q27", "4", "红钻"},
+           Case{"q29", "4", "元宝"},          Case{"q37", "1", "购买商品"},
+       }) {
+    const auto row = FindChannelRow(goods.spid);
+    ASSERT_TRUE(row) << goods.spid;
+    const PayRequest pay{.amount = 6, .goods_type = goods.goods_type};
+    EXPECT_EQ(GoodsName({.row = row.get(), .pay = &pay}), goods.name) << goods.spid << " " << goods.goods_type;
+  }
+}
+
+class GiftPayTest : public ChannelTest {};
+
+std::vector<ChannelCase> GiftChannels() {
+  std::vector<ChannelCase> channels;
+  for (const ChannelCase& channel : Cases()) {
+    for (const char* spid : {"q11", "q26", "q33", "q13", "q08"}) {
+      if (channel.spid == spid) channels.push_back(channel);
+    }
+  }
+  return channels;
+}
+
+TEST_P(GiftPayTest, AGiftPackEndsItsOrderWithTheAmount) {
+  const ChannelCase& channel = GetParam();
+  ASSERT_NO_FATAL_FAILURE(SignInAndPlay(channel));
+  auto& adapter = dynamic_cast<SdkAdapter&>(AgentAdapter::Instance());
+  adapter.PayGift({.role_id = 42, .role_name = "s1.Tom", .amount = 68, .server_id = 1});
+  ASSERT_TRUE(RunUntil([] { return !device().calls("call_agent_pay").empty(); }, 2));
+  const Value paid = LastParam("call_agent_pay");
+  const std::string time = std::to_string(Clock::Wall());
+  std::string order = ReplaceAll(ReplaceAll(channel.order, "{uid}", channel.uid), "{time}", time);
+  ASSERT_TRUE(order.ends_with("_0"));
+  order = order.substr(0, order.size() - 2) + "_68";
+  std::string found;
+  for (const char* key : {"cpOrderId", "orderID"}) {
+    if (paid.Has(key)) found = paid[key].AsString();
+  }
+  EXPECT_EQ(found, order);
+  if (channel.spid == "q33") {
+    EXPECT_EQ(paid["productDesc"], Value("68元礼包"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GiftChannels, GiftPayTest, testing::ValuesIn(GiftChannels()),
+                         [](const auto& info) { return info.param.spid; });
+
+}  // namespace
+}  // namespace tavo
