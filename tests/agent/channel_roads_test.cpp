@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "host/device_bridge.h"
 #include "platform/agent_adapter.h"
+#include "platform/platform_adapter.h"
 #include "sandbox/accounts.h"
 #include "tests/game/login/login_test.h"
 
@@ -191,6 +192,57 @@ TEST_F(ChannelRoadTest, APaymentBeforeAnyAccountIsRefusedWhereTheChannelNeedsOne
   ASSERT_NO_FATAL_FAILURE(OpenLogin("q09", ""));
   channel().Pay(kSix);
   EXPECT_EQ(Paid(), 0u);
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+using testing::SizeIs;
+
+class ChannelExitTest : public LoginRoadTest {
+ protected:
+  // Whether the back key ends the game when the SDK declines and the player says `player`.
+  bool Exits(const char* player) {
+    device().setCallbackAnswer("call_agent_ask_exit", "false");
+    device().setCallbackAnswer("call_open_alert_dialog", player);
+    PlatformAdapter::OpenExitDialog();
+    return RunUntil([] { return HostAdapter::getInstance().isEndRequested(); }, 0.3);
+  }
+};
+
+TEST_F(ChannelExitTest, SomeAlertsEndTheGameWithoutAskingTheSdkToFinish) {
+  ASSERT_TRUE(Boot({.channel = "q24", .platform = Platform::Android}));
+  EXPECT_TRUE(Exits("positive"));
+  EXPECT_THAT(device().calls("call_agent_ask_exit"), SizeIs(1));
+  EXPECT_THAT(device().calls("call_agent_exit"), SizeIs(0));
+}
+
+TEST_F(ChannelExitTest, WhereTheSdkOwnsTheExitADeclineChangesNothing) {
+  ASSERT_TRUE(Boot({.channel = "q08", .platform = Platform::Android}));
+  EXPECT_FALSE(Exits("positive"));
+  EXPECT_THAT(device().calls("call_open_alert_dialog"), SizeIs(0));
+  device().setCallbackAnswer("call_agent_ask_exit", "true");
+  PlatformAdapter::OpenExitDialog();
+  EXPECT_TRUE(RunUntil([] { return HostAdapter::getInstance().isEndRequested(); }, 0.3));
+}
+
+TEST_F(ChannelExitTest, AChannelWithoutItsOwnExitLeavesTheQuestionToThePlatform) {
+  ASSERT_TRUE(Boot({.channel = "q27", .platform = Platform::Android}));
+  EXPECT_TRUE(Exits("positive"));
+  EXPECT_THAT(device().calls("call_agent_ask_exit"), SizeIs(0));
+}
+
+TEST_F(ChannelExitTest, TheSubChannelsAgentIdComesBackFromItsOwnKey) {
+  ASSERT_TRUE(Boot({.channel = "q07", .platform = Platform::Android}));
+  ViewManager::Instance().CloseAllView();
+  HostAdapter::getInstance().setDataCache("q07_channeld", "q07b");
+  device().setCallbackAnswer("call_agent_login", "{}");
+  login().AgentLoginViewOpen2();
+  Wait(0.2);
+  EXPECT_EQ(GLOBAL_CONFIG.package_info.config.agent_id, "q07b");
 }
 
 }  // namespace

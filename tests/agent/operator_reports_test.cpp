@@ -153,6 +153,20 @@ TEST_F(OperatorReportsTest, TheChatAuditHearsOnlyTheChannelsItKnows) {
   EXPECT_THAT(sandbox().web().Requests("/api/chat_log"), SizeIs(0));
 }
 
+TEST_F(OperatorReportsTest, AMessageToTheServiceStaffSaysWhetherItWent) {
+  ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q01"));
+  reports().ContactGm("充值未到账", "第二次充值没有到账");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("发送成功"));
+  const auto sent = sandbox().web().Requests("/api/gm_report.php");
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_EQ(sent[0].Param("issue_subject") + sent[0].Param("zone_id") + sent[0].Param("role_gold"), "充值未到账q010");
+  Answer("/api/gm_report.php", 200, R"({"ret":2})");
+  reports().ContactGm("", "再试一次");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("发送失败"));
+}
+
 TEST_F(OperatorReportsTest, AnUnsetEventAddressSendsNothing) {
   ASSERT_TRUE(Boot({.channel = "q01", .platform = Platform::Android}));
   const LogCapture log;
