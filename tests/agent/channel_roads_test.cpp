@@ -172,6 +172,21 @@ TEST_F(ChannelRoadTest, ASignReplyWithoutASignatureIsAFailedPaymentAndOnlyOneSig
   EXPECT_FALSE(log.Contains("SECRET")) << "no token, login code or signature is logged";
 }
 
+TEST_F(ChannelRoadTest, AnOrderScriptThatGivesNoOrderStartsNoPayment) {
+  ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q21"));
+  for (const char* reply : {"<html>", R"({"ret":0})", R"({"orderID":"","extension":"x"})", R"({"orderID":"A1"})"}) {
+    const LogCapture log;
+    Answer("/q21/get_order.php", 200, reply);
+    channel().Pay(kSix);
+    Wait(0.3);
+    EXPECT_TRUE(log.Contains("gave no order")) << reply;
+  }
+  Answer("/q21/get_order.php", 500, "");
+  channel().Pay(kSix);
+  Wait(0.3);
+  EXPECT_EQ(Paid(), 0u);
+}
+
 TEST_F(ChannelRoadTest, TheVerificationAddressIsLoggedWithoutItsQuery) {
   const LogCapture log;
   ASSERT_NO_FATAL_FAILURE(OpenLogin("q33"));
