@@ -22,7 +22,8 @@ bool NeedsAgreement() {
 
 }  // namespace
 
-AgentLoginView::AgentLoginView(LoginViewKind kind) : kind_(kind) {
+AgentLoginView::AgentLoginView(LoginViewKind kind, float logo_at, float button_at)
+    : kind_(kind), logo_at_(logo_at), button_at_(button_at) {
   zorder_ = COMMON_CONSTS::ZORDER_AGENT_LOGIN;
   texture_path_list_ = {"res/xui/login.png"};
 }
@@ -31,10 +32,10 @@ void AgentLoginView::LoadCallBack() {
   const Size screen = HandleRenderUnit().GetSize();
   const auto root = GetRootNode();
   root->setContentSize(screen);
-  root->addChild(XUI::CreateImageView({screen.width / 2, screen.height * 0.7f}, ResPath::GetLogoPath()));
+  root->addChild(XUI::CreateImageView({screen.width / 2, screen.height * logo_at_}, ResPath::GetLogoPath()));
 
   const auto background = XUI::CreateImageView({}, ResPath::GetLogin("login_btn_bg"));
-  const Vec2 button_at{screen.width / 2, screen.height * 0.22f};
+  const Vec2 button_at{screen.width / 2, screen.height * button_at_};
   const auto button = root->addChild(XUI::CreateLayout(button_at, background->getContentSize()));
   button->addChild(background)->setPosition(button->getContentCenter());
   button->addChild(XUI::CreateImageView(button->getContentCenter(), ResPath::GetLogin("font_login")));

@@ -9,7 +9,7 @@ namespace tavo {
 
 class AgentLoginView : public XuiBaseView {
  public:
-  explicit AgentLoginView(LoginViewKind kind = LoginViewKind::Plain);
+  AgentLoginView(LoginViewKind kind, float logo_at, float button_at);
 
   // With the agreement's tick, only once the player has accepted it.
   static void OnClickBtnLogin();
@@ -21,6 +21,7 @@ class AgentLoginView : public XuiBaseView {
   static void OnClickAge();
 
   const LoginViewKind kind_;
+  const float logo_at_, button_at_;  // Shares of the screen's height.
 };
 
 }  // namespace tavo

@@ -112,6 +112,7 @@ void ReportForm::Fields(TableReader& r) {
 
 void ChannelRow::Fields(TableReader& r) {
   r("spid", spid).Opt("prefix", prefix).Opt("title", title)("tips", tips).Opt("busy", busy).Opt("host", host);
+  r.Opt("logo_at", logo_at).Opt("button_at", button_at);
   ReadWord(r, "view", view,
            {std::pair{"plain", LoginViewKind::Plain},
             {"agreement", LoginViewKind::Agreement},

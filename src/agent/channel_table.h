@@ -90,6 +90,9 @@ struct ChannelRow {
   std::string busy = "正在登录验证中，请稍等...";
   std::string host;  // "second" for the operator's second verification host.
   LoginViewKind view = LoginViewKind::Plain;
+  // Where the login screen puts its logo and button, as shares of the screen's height from the bottom.
+  double logo_at = 0.7;
+  double button_at = 0.22;
   ExitForm exit = ExitForm::AlertExitCall;
   LoginForm login;
   LogoutForm logout;

@@ -46,7 +46,10 @@ SdkAdapter::SdkAdapter(std::shared_ptr<const ChannelRow> row) : row_(std::move(r
 
 SdkAdapter::~SdkAdapter() = default;
 
-std::unique_ptr<View> SdkAdapter::CreateLoginView() const { return std::make_unique<AgentLoginView>(row_->view); }
+std::unique_ptr<View> SdkAdapter::CreateLoginView() const {
+  return std::make_unique<AgentLoginView>(row_->view, static_cast<float>(row_->logo_at),
+                                          static_cast<float>(row_->button_at));
+}
 
 void SdkAdapter::Init() {
   if (std::exchange(is_init_, true)) return;

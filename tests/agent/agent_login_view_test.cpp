@@ -77,3 +77,19 @@ INSTANTIATE_TEST_SUITE_P(Channels, ChannelNoticeTest, testing::Values("q03", "q1
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST_F(AgentLoginViewTest, ThePlainScreenHasTheLogoAndOneButtonAndLogsInAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenScreen("q25", 0, "{}"));
+  Shot("agent_login_q25");
+  EXPECT_THAT(device().calls("call_agent_login"), testing::SizeIs(1)) << "no agreement to tick on this screen";
+  EXPECT_FALSE(Find("layout_agreement"));
+  const NodePtr button = Find("layout_btn_login");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->isVisible());
+}
+
+}  // namespace
+}  // namespace tavo
