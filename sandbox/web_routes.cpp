@@ -26,6 +26,10 @@ Value ParamList(Sandbox& sandbox) {
       {"report_url", sandbox.web().Url("/api/report")},
       {"verify_url", sandbox.web().Url("/api/verify.php")},
       {"notice_query_url", sandbox.web().Url("/api/notice.php")},
+      {"event_url", sandbox.web().Url("/api/event.php")},
+      {"create_role_url", sandbox.web().Url("/api/create_role.php")},
+      {"gm_report_url", sandbox.web().Url("/api/gm_report.php")},
+      {"chat_report_url", sandbox.web().Url("/api/chat_report.php")},
       {"client_ip", "127.0.0.1"},
       {"switch_list", Value::Object({{"open_chongzhi", true}, {"error_screen", true}, {"log_print", true}})},
   });
@@ -52,6 +56,7 @@ Value ServerInfo(GameServer& game) {
 void InstallWebRoutes(Sandbox& sandbox) {
   for (const auto& [path, handler] : kRoutes) sandbox.web().Route(path, std::bind_front(handler, std::ref(sandbox)));
   InstallLoginRoutes(sandbox);
+  InstallChannelRoutes(sandbox);
 }
 
 // The sandbox holds no signing key, so it offers no update.
