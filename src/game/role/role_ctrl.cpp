@@ -1,5 +1,7 @@
 #include "game/role/role_ctrl.h"
 
+#include "game/role/role_views.h"
+
 #include <utility>
 
 #include "game/common/events/login_event_type.h"
@@ -47,7 +49,7 @@ void ReportCreation() {
 
 }  // namespace
 
-RoleCtrl::RoleCtrl() {
+RoleCtrl::RoleCtrl() : view_(std::make_unique<RoleView>()) {
   RegisterProtocol(*this, &RoleCtrl::OnCreateMainRole);
   RegisterProtocol<SCMainRoleAttrChange>([this](const SCMainRoleAttrChange& change) {
     for (const AttrEntry& entry : change.attr_list) OnAttrChange(entry);
@@ -56,6 +58,8 @@ RoleCtrl::RoleCtrl() {
     for (const AttrEntry& entry : change.attr_other_list) OnAttrChange(entry);
   });
 }
+
+RoleCtrl::~RoleCtrl() = default;
 
 void RoleCtrl::SendRoleDataReq() { Send(CS_0_28{}); }
 

@@ -1,6 +1,8 @@
 // The controller of the main role: it takes in the role's record at every login, and the changes that follow.
 #pragma once
 
+#include <memory>
+
 #include "game/common/base_controller.h"
 #include "game/role/role_data.h"
 
@@ -9,11 +11,12 @@ namespace tavo {
 struct AttrEntry;
 struct RoleReport;
 struct SCCreateMainRole;
+class RoleView;
 
-// TODO(game/role): the role's windows.
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  public:
   RoleCtrl();
+  ~RoleCtrl();
 
   static void SendRoleDataReq();
   // The main role as a channel's reports name it.
@@ -27,6 +30,7 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   void OnAttrChange(const AttrEntry& entry);
 
   RoleData data_;
+  std::unique_ptr<RoleView> view_;
 };
 
 }  // namespace tavo
