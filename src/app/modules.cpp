@@ -43,6 +43,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/level/level_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
@@ -129,6 +130,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MoldingSoulCtrl>,
     // Make<WingCtrl>,
     Make<SkillCtrl>,
+    Make<LevelCtrl>,
     // Make<ZhuangShengCtrl>,
     // Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,

@@ -7,7 +7,7 @@
 namespace tavo {
 
 RoleView::RoleView() : BaseView(ViewDef("Role")) {
-  UseCommonFrame(ResPath::GetWord("word_role"), {"RoleInfoList", "Inner", "ZhuanSheng", "LunHui", "YuanShen"});
+  UseCommonFrame(ResPath::GetWord("word_role"), {"RoleInfoList", "Inner", "ZhuanSheng", "LunHui", "YuanShen", "Level"});
 }
 
 void RoleView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
