@@ -26,6 +26,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Boss);
   FEATURE(Store);
   FEATURE(LevelPills);
+  FEATURE(Portrait);
 }
 
 }  // namespace tavo::sandbox

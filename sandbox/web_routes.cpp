@@ -22,6 +22,7 @@ Value ParamList(Sandbox& sandbox) {
       {"report_url", sandbox.web().Url("/api/report")},
       {"verify_url", sandbox.web().Url("/api/verify.php")},
       {"notice_query_url", sandbox.web().Url("/api/notice.php")},
+      {"upload_url", sandbox.web().Url("")},
       {"client_ip", "127.0.0.1"},
       {"switch_list", Value::Object({{"open_chongzhi", true}, {"error_screen", true}, {"log_print", true}})},
   });
@@ -47,6 +48,7 @@ Value ServerInfo(GameServer& game) {
 
 void InstallWebRoutes(Sandbox& sandbox) {
   for (const auto& [path, handler] : kRoutes) sandbox.web().Route(path, std::bind_front(handler, std::ref(sandbox)));
+  InstallPortraitRoutes(sandbox);
   InstallLoginRoutes(sandbox);
 }
 

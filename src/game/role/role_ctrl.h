@@ -11,6 +11,10 @@ namespace tavo {
 struct AttrEntry;
 struct RoleReport;
 struct SCCreateMainRole;
+struct SCSeekRoleWhereAck;
+class ChangeHeadView;
+class RoleRename;
+class RoleTrace;
 class RoleView;
 
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
@@ -19,8 +23,17 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   ~RoleCtrl();
 
   static void SendRoleDataReq();
+  // The portrait's keys; (0, 0) for the profession's default.
+  static void SendSetAvatarTimeStamp(int64_t big, int64_t small);
+  static void SendRoleResetName(const std::string& name, int type);
+  static void SendSeekRoleWhere(const std::string& name);
   // The main role as a channel's reports name it.
   static RoleReport GetRoleReport();
+
+  // The dialogs that nothing opens by itself.
+  ChangeHeadView& GetChangeHeadView() { return *change_head_view_; }
+  RoleRename& GetRenameView() { return *rename_view_; }
+  RoleTrace& GetTraceView() { return *trace_view_; }
 
   // From the server's acceptance of a new role until that role has arrived.
   bool ROLE_CREATED = false;
@@ -28,9 +41,13 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  private:
   void OnCreateMainRole(const SCCreateMainRole& message);
   void OnAttrChange(const AttrEntry& entry);
+  void OnSeekRoleWhere(const SCSeekRoleWhereAck& answer);
 
   RoleData data_;
   std::unique_ptr<RoleView> view_;
+  std::unique_ptr<ChangeHeadView> change_head_view_;
+  std::unique_ptr<RoleRename> rename_view_;
+  std::unique_ptr<RoleTrace> trace_view_;
 };
 
 }  // namespace tavo

@@ -20,6 +20,12 @@ inline constexpr char NoGuild[] = "暂无行会";
 inline constexpr char ClearPk[] = "清洗PK值";
 inline constexpr char ReNameConfirm[] = "确定将角色名改为\"%s\"吗？";
 inline constexpr char TraceTxt[] = "请输入要寻找的角色名";
+inline constexpr char ReNameFail[] = "改名失败，该名字已被使用";
+inline constexpr char TraceOffline[] = "%s当前不在线";
+inline constexpr char TraceWhere[] = "%s位于%s(%s,%s)";
+inline constexpr char AvatarUploading[] = "头像上传中，请稍候";
+inline constexpr char AvatarUploadFail[] = "头像上传失败，请稍后再试";
+inline constexpr char AvatarUploadSucc[] = "头像上传成功";
 inline constexpr char TraceConfirm[] = "确定寻找角色\"%s\"的位置吗？";
 
 }  // namespace tavo::Language::Role

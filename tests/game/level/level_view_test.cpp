@@ -4,6 +4,7 @@
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/inventory.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -11,6 +12,8 @@ namespace tavo {
 namespace {
 
 constexpr int kFirstPill = 6210;
+
+const KnownTables kTables{GradeDanTable, VocationConfig, GlobalConfig, LevelTransportToNPC};
 
 class LevelPills : public PlayingTest {
  protected:
