@@ -27,6 +27,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Store);
   FEATURE(LevelPills);
   FEATURE(Portrait);
+  FEATURE(Office);
 }
 
 }  // namespace tavo::sandbox

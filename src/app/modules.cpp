@@ -43,6 +43,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/deify/deify_ctrl.h"
 #include "game/level/level_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -131,6 +132,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<WingCtrl>,
     Make<SkillCtrl>,
     Make<LevelCtrl>,
+    Make<DeifyCtrl>,
     // Make<ZhuangShengCtrl>,
     // Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,

@@ -58,7 +58,7 @@ struct LevelView::Ui {
 };
 
 LevelView::LevelView() : SubView(ViewDef("Role#Level")) {
-  config_tab_ = {{"level_and_deify_ui_cfg", 1}, {"level_and_deify_ui_cfg", 2}, {"level_and_deify_ui_cfg", 3}};
+  config_tab_ = {{"level_and_deify_ui_cfg", 4}, {"level_and_deify_ui_cfg", 5}, {"level_and_deify_ui_cfg", 6}};
   texture_path_list_ = {"res/xui/level_and_deify.png"};
 }
 
