@@ -28,6 +28,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(LevelPills);
   FEATURE(Portrait);
   FEATURE(Office);
+  FEATURE(LunHui);
 }
 
 }  // namespace tavo::sandbox

@@ -45,6 +45,7 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/deify/deify_ctrl.h"
 #include "game/level/level_ctrl.h"
+#include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
@@ -130,9 +131,8 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<WingCtrl>,
     Make<SkillCtrl>,
     Make<LevelCtrl>,
-    Make<DeifyCtrl>,
     // Make<ZhuangShengCtrl>,
-    // Make<DeifyCtrl>,
+    Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
@@ -174,7 +174,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<HutiCtrl>,
     // Make<GodFurnaceCtrl>,
     // Make<CallBossCtrl>,
-    // Make<LunHuiCtrl>,
+    Make<LunHuiCtrl>,
     // Make<FubenMutilCtrl>,
     // Make<CrossServerCtrl>,
     // Make<PrivilegeCtrl>,

@@ -14,6 +14,8 @@ namespace tavo {
 namespace {
 
 // The shown columns of a level row, counted from 1, and the attribute each stands for.
+constexpr double kRecountDelay = 0.5;
+
 constexpr std::pair<int, int> kAttrEnum[] = {{1, 5}, {3, 9}, {4, 11}, {9, 21}, {10, 23}, {13, 29}, {14, 31}};
 
 const std::vector<std::vector<double>>* LevelRows() {
@@ -30,7 +32,8 @@ int64_t Held(std::optional<int> item_id) {
 LevelData::LevelData() {
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::LevelTabbar,
                                                     [] { return GetRemindNum(RemindName::LevelTabbar); }));
-  const auto recount = [] { RemindManager::Instance().DoRemindDelayTime(RemindName::LevelTabbar); };
+  // A fixed delay: bag changes come in bursts, and one recount after them is enough.
+  const auto recount = [] { RemindManager::Instance().DoRemindDelayTime(RemindName::LevelTabbar, kRecountDelay); };
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [recount](const AttrChange& change) {
     if (change.key == OBJ_ATTR::CREATURE_LEVEL || change.key == OBJ_ATTR::ACTOR_CIRCLE) recount();
   });

@@ -1,6 +1,7 @@
 // The role window: the role info page and the growth pages, in the shared frame.
 #include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
+#include "game/lunhui/lunhui_ctrl.h"
 #include "game/role/role_views.h"
 #include "manager/audio_manager.h"
 
@@ -15,7 +16,7 @@ void RoleView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect()
 void RoleView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void RoleView::LoadCallBack() {
-  // TODO(game/role): ask for the reincarnation record (operation 3) while "CondId18" holds, once it is written.
+  if (GameCondMgr::Instance().GetValue("CondId18")) LunHuiCtrl::SendLunHuiReq(3);
 }
 
 }  // namespace tavo

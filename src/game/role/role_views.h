@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/common/sub_view.h"
+#include "game/role/luxury_equip_view.h"
 
 namespace tavo {
 
@@ -44,6 +45,7 @@ class RoleInfoListView : public SubView {
 
   Built<Ui> ui_{this};
   RoleIntroView intro_page_;
+  LuxuryEquipView luxury_page_;
 };
 
 class RoleView : public BaseView {

@@ -64,10 +64,13 @@ TEST_F(RoleWindow, SwitchFollowsTheOpenServerDay) {
 
   Gm("@openday 4");
   TapSwitch();
-  EXPECT_TRUE(IsOpen("Chuanshi"));
-  TapSwitch();  // on to the luxury page, which is not written yet
-  ViewDef("Role#RoleInfoList#Intro").Open();
-  Wait(0.5);
+  TapSwitch();
+  EXPECT_TRUE(IsOpen("LuxuryEquip"));
+  EXPECT_THAT(SwitchImage(), testing::HasSubstr("role_4"));
+  EXPECT_TRUE(Find("luxury_29") && Find("luxury_31")) << "the eleven luxury slots";
+  Shot("role_luxury");
+  TapSwitch();
+  EXPECT_TRUE(IsOpen("Intro"));
 
   Gm("@openday 5");
   TapSwitch();
