@@ -78,6 +78,9 @@ TEST_F(RoleWindow, SwitchFollowsTheOpenServerDay) {
   EXPECT_THAT(SwitchImage(), testing::HasSubstr("role_4"));
   EXPECT_FALSE(Find("ph_list/item_1/ph_cell")) << "the page list stands in the strip's place";
   Shot("role_page_list");
+  Tap("ph_list/item_4");
+  Wait(0.5);
+  EXPECT_TRUE(IsOpen("MagicEquip"));
   TapSwitch();
   EXPECT_TRUE(IsOpen("Intro"));
 }
