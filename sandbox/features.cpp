@@ -27,6 +27,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Store);
   FEATURE(Chat);
   FEATURE(Tasks);
+  FEATURE(LevelPills);
+  FEATURE(Portrait);
+  FEATURE(Office);
+  FEATURE(LunHui);
 }
 
 }  // namespace tavo::sandbox

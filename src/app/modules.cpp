@@ -46,6 +46,9 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/deify/deify_ctrl.h"
+#include "game/level/level_ctrl.h"
+#include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
@@ -130,8 +133,9 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MoldingSoulCtrl>,
     // Make<WingCtrl>,
     Make<SkillCtrl>,
+    Make<LevelCtrl>,
     // Make<ZhuangShengCtrl>,
-    // Make<DeifyCtrl>,
+    Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
@@ -173,7 +177,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<HutiCtrl>,
     // Make<GodFurnaceCtrl>,
     // Make<CallBossCtrl>,
-    // Make<LunHuiCtrl>,
+    Make<LunHuiCtrl>,
     // Make<FubenMutilCtrl>,
     // Make<CrossServerCtrl>,
     // Make<PrivilegeCtrl>,

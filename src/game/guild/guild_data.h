@@ -1,7 +1,10 @@
 // The main role's guild.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "game/common/game_vo_manager.h"
 #include "protocolcommon/role_enums.h"
 
 namespace tavo {
@@ -10,6 +13,8 @@ enum class GUILD_RELATIONSHIP { NONE = 0, UNION = 1, ENEMY = 2 };
 
 class GuildData {
  public:
+  // The main role's guild, as its record names it; empty for none.
+  static const std::string& GetGuildName() { return GameVoManager::Instance().GetMainRoleVo().guild_name; }
   // TODO(game/guild): the relations to other guilds. A name's trailing "[...]" does not count.
   static GUILD_RELATIONSHIP GetGuildRelationship(std::string_view /*guild_name*/) { return GUILD_RELATIONSHIP::NONE; }
   static bool HasEnemyGuild() { return false; }
