@@ -19,6 +19,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Skills);
   FEATURE(Bag);
   FEATURE(Equip);
+  FEATURE(Horoscope);
   FEATURE(Supplies);
   FEATURE(Combat);
   FEATURE(Loot);

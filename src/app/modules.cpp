@@ -29,6 +29,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -131,7 +132,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SkillCtrl>,
     // Make<ZhuangShengCtrl>,
     // Make<DeifyCtrl>,
-    // Make<HoroscopeCtrl>,
+    Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
     // Make<ChatCtrl>,
