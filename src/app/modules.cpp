@@ -12,6 +12,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_filter.h"
+#include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
@@ -177,7 +178,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<FubenMutilCtrl>,
     // Make<CrossServerCtrl>,
     // Make<PrivilegeCtrl>,
-    // Make<CardHandlebookCtrl>,
+    Make<CardHandlebookCtrl>,
     // Make<ActMsGift>,
     Make<Scene>,
     // Make<ShenDingCtrl>,

@@ -6,7 +6,8 @@
 
 namespace tavo {
 
-HoroscopeCtrl::HoroscopeCtrl() : tip_view_(std::make_unique<XingHunEquipTipView>()) {
+HoroscopeCtrl::HoroscopeCtrl()
+    : tip_view_(std::make_unique<XingHunEquipTipView>()), view_(std::make_unique<HoroscopeTabView>()) {
   RegisterProtocol<SCHoroscopeInfo>([this](const auto& m) {
     data_.SetConstellationDataList(m.item_list);
     data_.SetSlotInfoDataList(m.slot_list);

@@ -1,4 +1,5 @@
-// Feeds the star-soul model from the game server, sends the star-soul requests and owns the suit tip.
+// Feeds the star-soul model from the game server, sends the star-soul requests, and owns the suit tip and the
+// star-soul page of the card-handbook window.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace tavo {
 
+class HoroscopeTabView;
 class XingHunEquipTipView;
 
 class HoroscopeCtrl : public BaseController, public Singleton<HoroscopeCtrl> {
@@ -29,6 +31,7 @@ class HoroscopeCtrl : public BaseController, public Singleton<HoroscopeCtrl> {
  private:
   HoroscopeData data_;
   std::unique_ptr<XingHunEquipTipView> tip_view_;
+  std::unique_ptr<HoroscopeTabView> view_;
 };
 
 }  // namespace tavo

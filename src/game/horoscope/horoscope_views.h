@@ -17,4 +17,87 @@ class XingHunEquipTipView : public BaseView {
   void OnFlush(const FlushParams&) override;
 };
 
+// Wearing on the twelve seats, strengthening the selected seat and synthesising its star soul: three tabs, one set
+// of nodes.
+class HoroscopeMainView : public SubView2 {
+ public:
+  HoroscopeMainView();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+
+  void FlushSeats();
+  void FlushAttrList(bool flash);
+  void FlushStrengthen();
+  // With `wear`, a better bag star soul goes on the seat while the wearing tab is open.
+  void ShowIndexFlush(bool wear);
+  void FlushSynthesis();
+  void OnFlushAttr(int level, bool show_increase);
+  void OnClickEquipCell(int seat);
+  void OnQHBtnClick();
+  void OnHCBtnClick();
+  void OnDataChange(bool with_increase);
+
+  Built<Ui> ui_{this};
+};
+
+// Decomposing star souls and stones into strengthen experience.
+class SlotStrengthenView : public SubView {
+ public:
+  static constexpr int kMaxSelect = 20;
+
+  SlotStrengthenView();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void ReleaseCallBack() override;
+
+  void BagEquipSelect();
+  void FlushPreview();
+  void OnClickRenderHandle(int index);
+  void OnBtnClick();
+  void BagItemChangeCallBack();
+
+  Built<Ui> ui_{this};
+};
+
+// Star souls kept in the collection grids of each seat, and their fight power.
+class CollectionView : public SubView {
+ public:
+  CollectionView();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  void OnClickSelectGrid(int seat);
+  void OnClickCollectionGrid(int grid);
+  void OnSlideChange();
+  void FlushPower(bool animate);
+
+  Built<Ui> ui_{this};
+};
+
+// The page of the card-handbook window, which builds the views behind its six tabs.
+class HoroscopeTabView : public SubView {
+ public:
+  HoroscopeTabView();
+
+ private:
+  HoroscopeMainView main_view_;
+  CollectionView collection_view_;
+  SlotStrengthenView decompose_view_;
+};
+
 }  // namespace tavo
