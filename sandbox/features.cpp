@@ -20,6 +20,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Bag);
   FEATURE(Equip);
   FEATURE(Horoscope);
+  FEATURE(Browse);
   FEATURE(Supplies);
   FEATURE(Combat);
   FEATURE(Loot);

@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/browse/browse_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/common/feature_tables.h"
@@ -121,7 +122,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
-    // Make<BrowseCtrl>,
+    Make<BrowseCtrl>,
     // Make<HelpCtrl>,
     // Make<TitleCtrl>,
     // Make<EquipmentCtrl>,
