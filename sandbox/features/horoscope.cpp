@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/lookup.h"
+#include "config/item_synthesis_cfg.h"
 #include "config/star_soul_cfg.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "config/suit_plus_cfg.h"
 #include "protocolcommon/protocol/protocol_231_horoscope.h"
 #include "protocolcommon/protocol/protocol_7.h"
@@ -167,6 +169,24 @@ void Synthesise(GameServer& server, Role& role, const CS_7_54& request) {
   RefreshAttrs(server, role);
 }
 
+// The recipes of the star-soul advancing page; other compose types are not the sandbox's.
+void Compose(GameServer& server, Role& role, const CSComposeItem& request) {
+  constexpr int kAdvancing = 13;
+  const SynthesisType* type = FindIn(server.Tables().Keep(ItemSynthesisConfig), request.compose_type);
+  if (request.compose_type != kAdvancing || !type || request.compose_num <= 0) return;
+  const SynthesisGroup* group = FindAt(type->list, request.secompose_type - 1);
+  const SynthesisRecipe* recipe = group ? FindAt(group->itemList, request.compose_index - 1) : nullptr;
+  const auto met = [&](const SynthesisOpenLimit& limit) {
+    return limit.Met(static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)), static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)),
+                     OpenDay(server), static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)));
+  };
+  const bool open = recipe && (!type->openlimit || met(*type->openlimit)) && met(group->openlimit) &&
+                    met(recipe->openlimit) && !recipe->openlimit.isClient && !recipe->award.empty();
+  bool made = open && TakeConsumes(role, recipe->consume, request.compose_num);
+  if (made) GiveAwards(server, role, recipe->award, request.compose_num);
+  role.Send(SCComposeItemResult{.item_type = request.compose_type, .result = made ? 1 : 0});
+}
+
 }  // namespace
 
 const std::map<int, ItemDataWrapper>& WornStarSouls(Role& role) { return Of(role).worn; }
@@ -188,6 +208,7 @@ void InstallHoroscope(GameServer& server) {
   server.On<CSCollect>([&](Role& role, const CSCollect& request) { Collect(server, role, request); });
   server.On<CSCancelCollect>([&](Role& role, const CSCancelCollect& request) { CancelCollect(server, role, request); });
   server.On<CS_7_54>([&](Role& role, const CS_7_54& request) { Synthesise(server, role, request); });
+  server.On<CSComposeItem>([&](Role& role, const CSComposeItem& request) { Compose(server, role, request); });
 
   server.Gm("starexp AMOUNT", [](Role& role, const GmArgs& args) {
     Of(role).pool = static_cast<int>(std::max<int64_t>(args.Int(0), 0));

@@ -7,7 +7,10 @@
 #include "config/suit_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/view_def.h"
 #include "game/common/remind_manager.h"
+#include "game/horoscope/horoscope_compose.h"
 #include "game/horoscope/horoscope_strings.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -266,20 +269,83 @@ bool HoroscopeData::GetIsCanStrenth() {
 
 bool HoroscopeData::GetCanShowListByType(int seat) {
   if (!BagData::Find()) return false;
-  const Grids& grids = GetCollectionDataListBySlot(seat);
-  const auto held = [&](int color) {
-    return std::ranges::count_if(grids, [color](const auto& entry) {
-      return entry.second && entry.first / kGridsPerColor == color;
-    });
-  };
+  const ShouHuLists lists = GetShouHuData(seat, GetCollectionDataListBySlot(seat));
   for (const auto& [series, item] : BagData::Instance().GetBagConstellationList(seat)) {
     const int order = OrderOf(item);
-    if ((order >= 3 && order <= 5 && held(0) < 5) || (order >= 6 && order <= 8 && held(1) < 5) ||
-        (order >= 9 && order <= 10 && held(2) < 5)) {
+    if ((order >= 3 && order <= 5 && lists.pink_list.size() < 5) || (order >= 6 && order <= 8 && lists.or_list.size() < 5) ||
+        (order >= 9 && order <= 10 && lists.re_list.size() < 5)) {
       return true;
     }
   }
   return false;
+}
+
+std::pair<int, int> HoroscopeData::GetSuitIdData(int level, const std::map<int, ItemRef>& worn, int need) {
+  const int count = static_cast<int>(std::ranges::count_if(worn, [level](const auto& entry) {
+    return entry.second && ItemData::GetItemConfig(entry.second->item_id).suitId >= level;
+  }));
+  return {count >= need ? 1 : 0, count};
+}
+
+HoroscopeData::ShouHuLists HoroscopeData::GetShouHuData(int /*seat*/, const Grids& collection) {
+  ShouHuLists lists;
+  for (const auto& [grid, item] : collection) {
+    if (!item) continue;
+    if (grid < 5) {
+      lists.pink_list.push_back(item);
+    } else if (grid < 10) {
+      lists.or_list.push_back(item);
+    } else if (grid < kGridCount) {
+      lists.re_list.push_back(item);
+    }
+  }
+  return lists;
+}
+
+bool HoroscopeData::GetXingHunCanOpen() {
+  return GameCondMgr::Find() && GameCondMgr::Instance().GetValue("CondId119");
+}
+
+bool HoroscopeData::GetShouHuXingHunOpen() {
+  return GameCondMgr::Find() && GameCondMgr::Instance().GetValue("CondId122");
+}
+
+bool HoroscopeData::IsShowRed() {
+  if (!GetXingHunCanOpen()) return false;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const ItemRef worn = GetConstellationData(seat);
+    if (GetBestEquip(seat, worn).first || GetSingleIsCanStrenth(GetSlotInfoDataList(seat).level, seat) ||
+        GetCanShowListByType(seat)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int HoroscopeData::GeCanUpRemind(std::string_view name) {
+  return name == RemindName::XingHuCan && IsShowRed() ? 1 : 0;
+}
+
+bool HoroscopeData::GetShowPointRed() {
+  if (!ViewDef("CardHandlebook#Horoscope#Collection").CanOpen()) return false;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (GetCanShowListByType(seat)) return true;
+  }
+  return false;
+}
+
+std::vector<ItemRef> HoroscopeData::GetSeniorConstellationList(int seat) {
+  std::vector<ItemRef> list;
+  if (!BagData::Find()) return list;
+  for (const auto& [series, item] : BagData::Instance().GetBagConstellationList(seat)) {
+    if (OrderOf(item) > 2) list.push_back(item);
+  }
+  return list;
+}
+
+std::vector<ItemRef> HoroscopeData::GetCanShouHunXingHun(int seat) {
+  // The bag's list is of the seat already.
+  return GetSeniorConstellationList(seat);
 }
 
 int HoroscopeData::GetHoroscopeCanUpRemind(int mode) {
@@ -314,10 +380,7 @@ int HoroscopeData::GetHoroscopeCanUpRemind(int mode) {
   }
 }
 
-int HoroscopeData::GetHoroscopeAdvancedRemind() {
-  // TODO(game/bag): count the recipes of compose type 13 that can be made, once the compose tree is there.
-  return 0;
-}
+int HoroscopeData::GetHoroscopeAdvancedRemind() { return HoroscopeCompose::GetTreepoint() ? 1 : 0; }
 
 // --- From the controller
 
@@ -362,6 +425,7 @@ void HoroscopeData::SetCollectionDataList(const std::vector<CollectedItem>& list
   for (const CollectedItem& entry : list) {
     collection_list_[entry.type][entry.grid_idx] = std::make_shared<const ItemDataWrapper>(entry.item);
   }
+  SetOtherList();
 }
 
 void HoroscopeData::UpdateCollectionDataList(int seat, int grid, const std::optional<ItemDataWrapper>& item) {
@@ -370,6 +434,12 @@ void HoroscopeData::UpdateCollectionDataList(int seat, int grid, const std::opti
   } else if (Grids* grids = FindIn(collection_list_, seat)) {
     grids->erase(grid);
   }
+  SetOtherList();
+}
+
+void HoroscopeData::SetOtherList() {
+  shouhu_lists_.clear();
+  for (int seat = 0; seat < kSeatCount; ++seat) shouhu_lists_[seat] = GetShouHuData(seat, GetCollectionDataListBySlot(seat));
 }
 
 void HoroscopeData::HoroscopeDataChange() {
@@ -382,10 +452,7 @@ void HoroscopeData::SetLevelData() {
   const SuitPlus* suit = GetSuitConfig();
   if (!suit) return;
   for (const SuitRow& row : suit->list) {
-    const int count = static_cast<int>(std::ranges::count_if(constellation_list_, [&](const auto& entry) {
-      return entry.second && ItemData::GetItemConfig(entry.second->item_id).suitId >= row.suitId;
-    }));
-    const int reached = count >= row.count ? 1 : 0;
+    const auto [reached, count] = GetSuitIdData(row.suitId, constellation_list_, row.count);
     level_data_t_[row.suitId] = {.reached = reached, .count = count, .need_count = row.count};
     if (reached) cur_level_suit_ = row.suitId;
   }

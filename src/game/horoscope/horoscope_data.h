@@ -25,6 +25,7 @@ inline constexpr char HoroscopeCollection[] = "HoroscopeCollection";
 inline constexpr char HoroscopeSynthesis[] = "HoroscopeSynthesis";
 inline constexpr char HoroscopeDecompose[] = "HoroscopeDecompose";
 inline constexpr char HoroscopeAdvanced[] = "HoroscopeAdvanced";
+inline constexpr char XingHuCan[] = "XingHuCan";
 }  // namespace RemindName
 
 // The colour of a block of five collection grids.
@@ -112,6 +113,23 @@ class HoroscopeData : public BaseData, public Singleton<HoroscopeData> {
   // Whether the bag holds a star soul of the seat that the seat's collection still has room for.
   static bool GetCanShowListByType(int seat);
 
+  // The suit level's state from the worn star souls: (1 or 0, how many count).
+  static std::pair<int, int> GetSuitIdData(int level, const std::map<int, ItemRef>& worn, int need);
+  // The seat's collected star souls split by colour block, for the guard pages.
+  struct ShouHuLists {
+    std::vector<ItemRef> pink_list, or_list, re_list;
+  };
+  static ShouHuLists GetShouHuData(int seat, const Grids& collection);
+  static bool GetXingHunCanOpen();
+  static bool GetShouHuXingHunOpen();
+  // Whether any seat has something to do: a better star soul, a level to take, or room in its collection.
+  static bool IsShowRed();
+  static int GeCanUpRemind(std::string_view name);
+  static bool GetShowPointRed();
+  // The bag's star souls of a seat above grade 2.
+  static std::vector<ItemRef> GetSeniorConstellationList(int seat);
+  static std::vector<ItemRef> GetCanShouHunXingHun(int seat);
+
   // Reminders, 1 or 0. Mode 1 wearing, 2 strengthening, 3 collecting, 4 synthesis, 5 decomposing.
   static int GetHoroscopeCanUpRemind(int mode);
   static int GetHoroscopeAdvancedRemind();
@@ -130,6 +148,7 @@ class HoroscopeData : public BaseData, public Singleton<HoroscopeData> {
 
  private:
   void SetLevelData();
+  void SetOtherList();
 
   std::map<int, ItemRef> constellation_list_;
   std::map<int, SlotInfo> slot_info_list_;
@@ -137,6 +156,7 @@ class HoroscopeData : public BaseData, public Singleton<HoroscopeData> {
   std::map<int, Grids> collection_list_;
   std::map<int, LevelState> level_data_t_;
   int cur_level_suit_ = 0;
+  std::map<int, ShouHuLists> shouhu_lists_;  // by seat
 };
 
 }  // namespace tavo

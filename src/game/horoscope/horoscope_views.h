@@ -89,6 +89,35 @@ class CollectionView : public SubView {
   Built<Ui> ui_{this};
 };
 
+// Advancing star souls and their stones through the recipes of compose type 13.
+class HoroscopeAdvancedView : public SubView {
+ public:
+  static constexpr int kMaxNum = 100;
+
+  HoroscopeAdvancedView();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  void FlushShowView();
+  void SetComposeNum(int64_t value);
+  void SetTextShow();
+  void DelNum();
+  void AddNum();
+  void OpenPopNum();
+  void ComposeItem();
+  void FlushAllRemind();
+  void FlushChildRemind();
+  void SelectTreeNodeCallback(int tree);
+  void SelectChildNodeCallback(int group, int recipe);
+
+  Built<Ui> ui_{this};
+};
+
 // The page of the card-handbook window, which builds the views behind its six tabs.
 class HoroscopeTabView : public SubView {
  public:
@@ -97,6 +126,7 @@ class HoroscopeTabView : public SubView {
  private:
   HoroscopeMainView main_view_;
   CollectionView collection_view_;
+  HoroscopeAdvancedView advanced_view_;
   SlotStrengthenView decompose_view_;
 };
 

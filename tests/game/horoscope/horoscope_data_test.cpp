@@ -1,3 +1,4 @@
+#include "config/item_synthesis_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/remind_manager.h"
 #include "game/horoscope/horoscope_ctrl.h"
@@ -12,7 +13,8 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{StarSoulStrongConsumes, StarSoulStrongExchanges, SSStrongAttrs, StarSoulEquipSynthesisCfg};
+const KnownTables kTables{StarSoulStrongConsumes, StarSoulStrongExchanges, SSStrongAttrs, StarSoulEquipSynthesisCfg,
+                          ItemSynthesisConfig};
 
 // Purple star souls of seats 0 and 1, the orange of seat 0 and the red of seat 0.
 constexpr int kPurple0 = 6601, kPurple1 = 6602, kOrange0 = 6613, kRed0 = 6625;

@@ -200,5 +200,28 @@ TEST_F(StarSoulWindow, CollectionPowerFollowsWhatIsTakenOut) {
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPurple0), 1);
 }
 
+TEST_F(StarSoulWindow, AdvancingMakesTheChosenRecipe) {
+  Give(6520, 12);
+  OpenPage("Advanced");
+  EXPECT_TRUE(Shows("中级星魂石")) << "the first recipe that can be made is chosen";
+  EXPECT_THAT(Texts(), Has("12 / 10")) << "two can be made";
+  Shot("horoscope_advanced");
+  Tap("btn_add");
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("12 / 15"));
+  Tap("btn_del");
+  Wait(0.2);
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6521), 2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6520), 2);
+
+  // Short of stones now: a way to get them opens, and nothing is taken.
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6520), 2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6521), 2);
+}
+
 }  // namespace
 }  // namespace tavo
