@@ -39,6 +39,22 @@ class BrowseXingHunView : public SubView {
   Built<Ui> ui_{this};
 };
 
+// The browsed player's guard god equipment, one guard type a page. The window does not build it.
+class BrowseGuardEquipView : public SubView {
+ public:
+  BrowseGuardEquipView();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void SetArrows();
+  void MoveLeft();
+  void MoveRight();
+
+  Built<Ui> ui_{this};
+};
+
 // The Role tab, which only holds the intro page's definitions.
 class BrowseRoleView : public SubView {
  public:

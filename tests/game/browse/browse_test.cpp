@@ -1,12 +1,17 @@
+#include "config/guard_equip_cfg.h"
 #include "game/browse/browse_ctrl.h"
+#include "game/browse/browse_views.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{GuardGodEquipConfig};
 
 constexpr char kOther[] = "s1.星河";
 
@@ -125,6 +130,29 @@ TEST_F(Browse, TheSwitchButtonFollowsTheServersAge) {
   Tap("chuanshi_btn");
   Wait(0.5);
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen()) << "the first two days toggle two pages";
+}
+
+TEST_F(Browse, GuardPagesTurnWithTheirArrows) {
+  SC_7_7 answer = Answer("s1.甲");
+  // The first guard type's second and third positions, the latter of order 0.
+  answer.vo->shou_hu_shen_zhuang = {{.item_id = 7401, .quality = 3}, {.item_id = 7402, .quality = 0}};
+  Push(answer);
+  BrowseGuardEquipView page;  // the window has no tab for it
+  ViewDef("Browse#GuardEquip").Open();
+  Wait(1);
+  EXPECT_FALSE(Find("btn_left"));
+  EXPECT_THAT(Texts(), Has("神盔"));
+  Shot("browse_guard");
+  Tap("btn_right");
+  Wait(1);
+  EXPECT_TRUE(Find("btn_left"));
+  for (int page_index = 2; page_index < 4; ++page_index) {
+    Tap("btn_right");
+    Wait(1);
+  }
+  EXPECT_FALSE(Find("btn_right")) << "hidden on the last page";
+  ViewDef("Browse").Close();
+  Wait(0.5);
 }
 
 }  // namespace
