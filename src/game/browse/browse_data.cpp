@@ -71,7 +71,11 @@ void BrowseData::SetRoleInfo(const BrowseRoleVo& vo) {
   for (Rings& hand : special_ring_type_list_) hand.clear();
   for (const ItemDataWrapper& ring : role_info_.special_ring_type_num) {
     const int ring_slot = ItemData::GetItemConfig(ring.item_id).stype.value_or(0) - 1;
-    if (const auto hand = HandOfRing(ring_slot)) special_ring_type_list_[*hand][ring_slot] = {Share(ring), ring_slot};
+    ItemDataWrapper shown = ring;
+    if (ring_slot >= 0 && ring_slot < std::ssize(role_info_.special_ring_spirit)) {
+      shown.special_ring_spirit = role_info_.special_ring_spirit[ring_slot];
+    }
+    if (const auto hand = HandOfRing(ring_slot)) special_ring_type_list_[*hand][ring_slot] = {Share(shown), ring_slot};
   }
   SetQianghuaALLLevel();
 }

@@ -7,6 +7,10 @@
 #include "game/common/view_manager.h"
 #include "game/god_furnace/god_furnace_data.h"
 #include "game/item/item_data.h"
+#include "game/luxury_equip/luxury_equip_upgrade_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "core/render_unit.h"
+#include "engine/animate_sprite.h"
 #include "game/other/other_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
@@ -95,6 +99,19 @@ std::map<int, ItemRef> GrownPieces(const BrowseRoleVo& vo) {
     piece.strengthen_level = find(vo.equip_slots, slot);
     piece.slot_soul = find(vo.soul_info, slot);
     piece.slot_apotheosis = find(vo.apotheosis_info, slot);
+    if (const int shenzhu = ReXueGodEquipData::GetShenzhuLevelByEquipSlot(slot).slot; shenzhu >= 0) {
+      piece.shenzhu_slot = shenzhu;
+      piece.shenzhu_level = find(vo.all_shenzhu_data, shenzhu);
+      piece.shenge_level = find(vo.all_shenge_data, shenzhu);
+    }
+    // Xinfa and steel-grain positions count from 1, as their lists do.
+    if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot); xinfa >= 1 && xinfa <= std::ssize(vo.xinfa_data)) {
+      piece.xinfa_data = SlotLevel{.slot = xinfa, .level = vo.xinfa_data[xinfa - 1]};
+    }
+    if (const int grain = ReXueGodEquipData::GetSteelGrainSlotByEquipSlot(slot);
+        grain >= 1 && grain <= std::ssize(vo.steel_grain)) {
+      piece.steel_grain = SlotLevel{.slot = grain, .level = vo.steel_grain[grain - 1]};
+    }
     for (const SlotStones& stones : vo.stone_info) {
       if (stones.slot != slot) continue;
       for (size_t socket = 0; socket < stones.stones.size() && socket < piece.stone_slots.size(); ++socket) {
@@ -123,6 +140,7 @@ struct BrowseIntroView::Ui {
   GridScroll<EquipItemRender1> strip;
   GridScroll<ItemRender1> list;
   std::vector<std::unique_ptr<BaseCell>> luxury_cells;
+  std::vector<std::pair<std::shared_ptr<AnimateSprite>, int>> luxury_effects;  // by cell, with the effect's id
   std::map<int, ItemRef> pieces;  // by equipment slot, with their growth
   RoleShowType show_type = RoleShowType::None;
 };
@@ -169,6 +187,7 @@ void BrowseIntroView::LoadCallBack() {
       if (piece) TipCtrl::OpenItem(*piece, EquipTip::BROWSE_FROM_HAO_EQUIP, {.pos = slot, .item_id = piece->item_id});
     });
     ui_->luxury_cells.push_back(std::move(cell));
+    ui_->luxury_effects.emplace_back();
   }
   OnClick("chuanshi_btn", [this] { OnChuanshiBtn(); });
 }
@@ -226,6 +245,15 @@ void BrowseIntroView::OnFlush(const FlushParams&) {
     const ItemRef piece = Data().GetEquipBySolt(EquipSlot::itMinLuxuryEquipPos + n);
     BaseCell& cell = *ui_->luxury_cells[n];
     cell.SetData(piece);
+    const int slot = EquipSlot::itMinLuxuryEquipPos + n;
+    const int effect = piece ? LuxuryEquipUpgradeData::GetEffectId(slot, piece->item_id) : 0;
+    auto& [shown, shown_id] = ui_->luxury_effects[n];
+    if (effect != shown_id) {
+      if (shown) shown->removeFromParent();
+      shown = effect > 0 ? RenderUnit::CreateEffect(effect, cell.GetView(), {.zorder = 2}) : nullptr;
+      shown_id = effect;
+    }
+    if (shown) shown->setGrey(!piece);
     const int order = piece ? ItemData::GetItemConfig(piece->item_id).orderType.value_or(0) : 0;
     cell.SetOrderType(OrderKind::ShenHao, order > 0 ? std::optional(order) : std::nullopt);
   }

@@ -120,6 +120,26 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   EXPECT_THAT(Texts(), Has("白羊·紫辉")) << "the seat's tip";
 }
 
+TEST_F(Browse, WornPiecesCarryTheirGrowthAndANewRecordWaitsForThePageSwitch) {
+  SC_7_7 answer = Answer("s1.甲");
+  answer.vo->equip_list = {{.item_id = 1, .type = ItemType::itWeapon}};
+  answer.vo->equip_slots = {{.slot = 0, .value = 7}};
+  Push(answer);
+  ViewDef("Browse").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("+7")) << "the weapon shows the slot's strengthen level";
+
+  answer.vo->equip_slots = {{.slot = 0, .value = 9}};
+  Push(answer);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("+7")) << "the open page keeps what it drew";
+  ViewDef("Browse#Role#Chuanshi").Open();
+  Wait(0.5);
+  ViewDef("Browse#Role#Intro").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("+9"));
+}
+
 TEST_F(Browse, TheSwitchButtonFollowsTheServersAge) {
   Gm("@otherrole " + std::string(kOther));
   BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse").Open(); });
