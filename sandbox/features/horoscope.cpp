@@ -5,8 +5,8 @@
 #include "base/lookup.h"
 #include "config/item_synthesis_cfg.h"
 #include "config/star_soul_cfg.h"
-#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "config/suit_plus_cfg.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_231_horoscope.h"
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/calendar.h"
@@ -51,8 +51,8 @@ std::vector<TypedAttr> StarSoulAttrs(GameServer& server, Role& role) {
   for (const auto& [seat, soul] : souls.worn) {
     std::ranges::copy(GetItemConfig(server, soul.item_id).staitcAttrs, std::back_inserter(attrs));
     const auto table = server.Tables().GetIfAny(SSStrongAttrs, seat);
-    const StarSoulSlotAttrs* row = table ? FindIn(*table, FindIn(souls.slots, seat) ? souls.slots.at(seat).level : 0)
-                                         : nullptr;
+    const StarSoulSlotAttrs* row =
+        table ? FindIn(*table, FindIn(souls.slots, seat) ? souls.slots.at(seat).level : 0) : nullptr;
     if (row) std::ranges::copy(row->attrs, std::back_inserter(attrs));
   }
   for (const auto& [grid, soul] : souls.collection) {
@@ -60,8 +60,9 @@ std::vector<TypedAttr> StarSoulAttrs(GameServer& server, Role& role) {
   }
   const SuitPlus* suit = FindIn(server.Tables().Keep(SuitPlusConfig), kSuitType);
   for (const SuitRow& row : suit ? suit->list : std::vector<SuitRow>{}) {
-    const auto count = std::ranges::count_if(
-        souls.worn, [&](const auto& entry) { return GetItemConfig(server, entry.second.item_id).suitId >= row.suitId; });
+    const auto count = std::ranges::count_if(souls.worn, [&](const auto& entry) {
+      return GetItemConfig(server, entry.second.item_id).suitId >= row.suitId;
+    });
     if (count >= row.count) std::ranges::copy(row.attrs, std::back_inserter(attrs));
   }
   return attrs;
@@ -177,8 +178,9 @@ void Compose(GameServer& server, Role& role, const CSComposeItem& request) {
   const SynthesisGroup* group = FindAt(type->list, request.secompose_type - 1);
   const SynthesisRecipe* recipe = group ? FindAt(group->itemList, request.compose_index - 1) : nullptr;
   const auto met = [&](const SynthesisOpenLimit& limit) {
-    return limit.Met(static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)), static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)),
-                     OpenDay(server), static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)));
+    return limit.Met(static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)),
+                     static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)), OpenDay(server),
+                     static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)));
   };
   const bool open = recipe && (!type->openlimit || met(*type->openlimit)) && met(group->openlimit) &&
                     met(recipe->openlimit) && !recipe->openlimit.isClient && !recipe->award.empty();

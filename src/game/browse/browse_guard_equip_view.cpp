@@ -17,9 +17,10 @@ namespace {
 
 namespace GuardEquip {
 // By (type - 1) × 7 + slot, from 1.
-inline constexpr std::array<const char*, 29> SlotName = {
-    "",     "神盔", "神甲", "神链", "神镯", "神戒", "神带", "神靴", "魔盔", "魔甲", "魔链", "魔镯", "魔戒", "魔带", "魔靴",
-    "仙盔", "仙甲", "仙链", "仙镯", "仙戒", "仙带", "仙靴", "圣盔", "圣甲", "圣链", "圣镯", "圣戒", "圣带", "圣靴"};
+inline constexpr std::array<const char*, 29> SlotName = {"",     "神盔", "神甲", "神链", "神镯", "神戒", "神带", "神靴",
+                                                         "魔盔", "魔甲", "魔链", "魔镯", "魔戒", "魔带", "魔靴", "仙盔",
+                                                         "仙甲", "仙链", "仙镯", "仙戒", "仙带", "仙靴", "圣盔", "圣甲",
+                                                         "圣链", "圣镯", "圣戒", "圣带", "圣靴"};
 }  // namespace GuardEquip
 
 // Where each guard type puts its slots on its painting; a type without its own uses the first.
@@ -72,7 +73,8 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
       icon_->setScale(0.85f);
     }
     // 2 px right of the number.
-    order_img_->setPosition({order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, 18});
+    order_img_->setPosition(
+        {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, 18});
     const int per_type = BrowseData::GetGuardMaxSlot();
     const auto entry = static_cast<size_t>((row.type - 1) * per_type + row.slot);
     name_->setString(entry < GuardEquip::SlotName.size() ? GuardEquip::SlotName[entry] : "");

@@ -2,16 +2,16 @@
 
 #include "base/format.h"
 #include "config/equip_slots.h"
+#include "core/render_unit.h"
+#include "engine/animate_sprite.h"
 #include "game/browse/browse_data.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/god_furnace/god_furnace_data.h"
 #include "game/item/item_data.h"
 #include "game/luxury_equip/luxury_equip_upgrade_data.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
-#include "core/render_unit.h"
-#include "engine/animate_sprite.h"
 #include "game/other/other_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
@@ -105,7 +105,8 @@ std::map<int, ItemRef> GrownPieces(const BrowseRoleVo& vo) {
       piece.shenge_level = find(vo.all_shenge_data, shenzhu);
     }
     // Xinfa and steel-grain positions count from 1, as their lists do.
-    if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot); xinfa >= 1 && xinfa <= std::ssize(vo.xinfa_data)) {
+    if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot);
+        xinfa >= 1 && xinfa <= std::ssize(vo.xinfa_data)) {
       piece.xinfa_data = SlotLevel{.slot = xinfa, .level = vo.xinfa_data[xinfa - 1]};
     }
     if (const int grain = ReXueGodEquipData::GetSteelGrainSlotByEquipSlot(slot);
@@ -141,7 +142,7 @@ struct BrowseIntroView::Ui {
   GridScroll<ItemRender1> list;
   std::vector<std::unique_ptr<BaseCell>> luxury_cells;
   std::vector<std::pair<std::shared_ptr<AnimateSprite>, int>> luxury_effects;  // by cell, with the effect's id
-  std::map<int, ItemRef> pieces;  // by equipment slot, with their growth
+  std::map<int, ItemRef> pieces;                                               // by equipment slot, with their growth
   RoleShowType show_type = RoleShowType::None;
 };
 
@@ -159,9 +160,9 @@ void BrowseIntroView::LoadCallBack() {
   ui_->list.SetSelectCallBack([this](ItemRender1& entry) { OnList(entry.GetIndex()); });
   ui_->list.SetDataList({0, 1, 2, 3, 4, 5});
   ui_->list.GetView()->setVisible(false);
-  ui_->strip.Create(Ph("ph_equip_list"), {.row = Ph("ph_equip_item").record,
-                                          .line_dis = Ph("ph_equip_item").w + 8,
-                                          .direction = ScrollDir::Horizontal});
+  ui_->strip.Create(
+      Ph("ph_equip_list"),
+      {.row = Ph("ph_equip_item").record, .line_dis = Ph("ph_equip_item").w + 8, .direction = ScrollDir::Horizontal});
   ui_->strip.SetSelectCallBack([this](EquipItemRender1& entry) { OnEquip(entry.GetIndex()); });
   ui_->strip.SetDataList({std::begin(kStrip), std::end(kStrip)});
   ui_->strip.SetCenter();

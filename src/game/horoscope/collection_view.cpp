@@ -106,17 +106,23 @@ CollectionView::CollectionView() : SubView(ViewDef("CardHandlebook#Horoscope#Col
 void CollectionView::LoadCallBack() {
   for (int color = 0; color < kColors; ++color) {
     auto& grid = ui_->grids[color];
-    grid.Create(Ph(Format("ph_start_%d", color)),
-                {.cell = Ph("ph_item_render").record, .cell_count = HoroscopeData::kGridCount, .col = 5, .row = 1,
-                 .make_clickable = true, .fill_all_pages = true});
+    grid.Create(Ph(Format("ph_start_%d", color)), {.cell = Ph("ph_item_render").record,
+                                                   .cell_count = HoroscopeData::kGridCount,
+                                                   .col = 5,
+                                                   .row = 1,
+                                                   .make_clickable = true,
+                                                   .fill_all_pages = true});
     grid.SetSelectCallBack([this](CollectRender& cell) { OnClickCollectionGrid(cell.GetIndex()); });
     grid.SetPageChangeCallBack([&grid, color](int page, int) {
       if (page != color) grid.JumpToPage(color);
     });
   }
   ui_->slot_grid.Create(Ph("ph_select_list"), {.cell = Ph("ph_item_render").record,
-                                               .cell_count = HoroscopeData::kSeatCount, .col = 3, .row = 4,
-                                               .direction = ScrollDir::Vertical, .make_clickable = true,
+                                               .cell_count = HoroscopeData::kSeatCount,
+                                               .col = 3,
+                                               .row = 4,
+                                               .direction = ScrollDir::Vertical,
+                                               .make_clickable = true,
                                                .fill_all_pages = true});
   ui_->slot_grid.SetSelectCallBack([this](CollectTionRender& cell) { OnClickSelectGrid(cell.GetIndex()); });
   ui_->pwoer.Create(Ph("ph_power"));
@@ -143,9 +149,8 @@ void CollectionView::OnClickSelectGrid(int seat) {
     const NodePtr view = cell->GetView();
     const Size size = view->getContentSize();
     if (!ui_->select_effect) {
-      ui_->select_effect = XUI::CreateImageViewScale9({size.width / 2, size.height / 2},
-                                                      {size.width / 2 + 30, size.height},
-                                                      ResPath::Horoscope("hor_icon_select"));
+      ui_->select_effect = XUI::CreateImageViewScale9(
+          {size.width / 2, size.height / 2}, {size.width / 2 + 30, size.height}, ResPath::Horoscope("hor_icon_select"));
       if (!ui_->select_effect) {
         Log("BaseRender:CreateSelectEffect fail");
         return;

@@ -124,7 +124,8 @@ void HoroscopeAdvancedView::LoadCallBack() {
       if (IsOpen() && IsLoaded()) FlushAllRemind();
     };
   };
-  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_COIN), live(&HoroscopeAdvancedView::SetTextShow));
+  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_COIN),
+           live(&HoroscopeAdvancedView::SetTextShow));
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
            live(&HoroscopeAdvancedView::FlushShowView));
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, live(&HoroscopeAdvancedView::SetTextShow));

@@ -18,8 +18,9 @@ struct RoleState {
 RoleState Now() {
   if (!RoleData::Find()) return {};
   const RoleData& role = RoleData::Instance();
-  return {static_cast<int>(role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)), static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE)),
-          OtherData::GetOpenServerDays(), static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SEX))};
+  return {static_cast<int>(role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)),
+          static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE)), OtherData::GetOpenServerDays(),
+          static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SEX))};
 }
 
 bool Met(const SynthesisOpenLimit& limit, const RoleState& role) {
@@ -38,7 +39,9 @@ std::vector<Group> GetNewComposeData() {
   for (int g = 0; g < std::ssize(type->list); ++g) {
     const SynthesisGroup& group = type->list[g];
     if (!Met(group.openlimit, role)) continue;
-    Group shown{.index = g + 1, .name = group.name, .color = group.color.empty() ? "ffffff" : group.color,
+    Group shown{.index = g + 1,
+                .name = group.name,
+                .color = group.color.empty() ? "ffffff" : group.color,
                 .min_num = group.min_num};
     for (int r = 0; r < std::ssize(group.itemList); ++r) {
       if (Met(group.itemList[r].openlimit, role)) shown.recipes.push_back({g + 1, r + 1, group.itemList[r]});

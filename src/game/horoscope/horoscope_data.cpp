@@ -8,8 +8,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/game_cond_mgr.h"
-#include "game/common/view_def.h"
 #include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
 #include "game/horoscope/horoscope_compose.h"
 #include "game/horoscope/horoscope_strings.h"
 #include "game/item/item_data.h"
@@ -167,10 +167,9 @@ std::optional<StarSoulSynthesisRow> HoroscopeData::GetSynthesisCfg(int seat) {
   const ItemRef worn = GetConstellationData(seat);
   const StarSoulSynthesisRow* row = FindIn(*rows, worn ? worn->item_id : 0);
   if (!row) return std::nullopt;
-  const bool open = row->serverday <= OtherData::GetOpenServerDays() &&
-                    row->level <= RoleAttr(OBJ_ATTR::CREATURE_LEVEL) &&
-                    row->circle <= RoleAttr(OBJ_ATTR::ACTOR_CIRCLE) &&
-                    (!row->sex || *row->sex == RoleAttr(OBJ_ATTR::ACTOR_SEX));
+  const bool open =
+      row->serverday <= OtherData::GetOpenServerDays() && row->level <= RoleAttr(OBJ_ATTR::CREATURE_LEVEL) &&
+      row->circle <= RoleAttr(OBJ_ATTR::ACTOR_CIRCLE) && (!row->sex || *row->sex == RoleAttr(OBJ_ATTR::ACTOR_SEX));
   if (!open) return std::nullopt;
   return *row;
 }
@@ -272,7 +271,8 @@ bool HoroscopeData::GetCanShowListByType(int seat) {
   const ShouHuLists lists = GetShouHuData(seat, GetCollectionDataListBySlot(seat));
   for (const auto& [series, item] : BagData::Instance().GetBagConstellationList(seat)) {
     const int order = OrderOf(item);
-    if ((order >= 3 && order <= 5 && lists.pink_list.size() < 5) || (order >= 6 && order <= 8 && lists.or_list.size() < 5) ||
+    if ((order >= 3 && order <= 5 && lists.pink_list.size() < 5) ||
+        (order >= 6 && order <= 8 && lists.or_list.size() < 5) ||
         (order >= 9 && order <= 10 && lists.re_list.size() < 5)) {
       return true;
     }
@@ -302,9 +302,7 @@ HoroscopeData::ShouHuLists HoroscopeData::GetShouHuData(int /*seat*/, const Grid
   return lists;
 }
 
-bool HoroscopeData::GetXingHunCanOpen() {
-  return GameCondMgr::Find() && GameCondMgr::Instance().GetValue("CondId119");
-}
+bool HoroscopeData::GetXingHunCanOpen() { return GameCondMgr::Find() && GameCondMgr::Instance().GetValue("CondId119"); }
 
 bool HoroscopeData::GetShouHuXingHunOpen() {
   return GameCondMgr::Find() && GameCondMgr::Instance().GetValue("CondId122");
@@ -322,9 +320,7 @@ bool HoroscopeData::IsShowRed() {
   return false;
 }
 
-int HoroscopeData::GeCanUpRemind(std::string_view name) {
-  return name == RemindName::XingHuCan && IsShowRed() ? 1 : 0;
-}
+int HoroscopeData::GeCanUpRemind(std::string_view name) { return name == RemindName::XingHuCan && IsShowRed() ? 1 : 0; }
 
 bool HoroscopeData::GetShowPointRed() {
   if (!ViewDef("CardHandlebook#Horoscope#Collection").CanOpen()) return false;
@@ -386,7 +382,8 @@ int HoroscopeData::GetHoroscopeAdvancedRemind() { return HoroscopeCompose::GetTr
 
 void HoroscopeData::SetConstellationDataList(const std::vector<SeatItem>& list) {
   constellation_list_.clear();
-  for (const SeatItem& entry : list) constellation_list_[entry.seat] = std::make_shared<const ItemDataWrapper>(entry.item);
+  for (const SeatItem& entry : list)
+    constellation_list_[entry.seat] = std::make_shared<const ItemDataWrapper>(entry.item);
   SetLevelData();
 }
 
@@ -439,7 +436,8 @@ void HoroscopeData::UpdateCollectionDataList(int seat, int grid, const std::opti
 
 void HoroscopeData::SetOtherList() {
   shouhu_lists_.clear();
-  for (int seat = 0; seat < kSeatCount; ++seat) shouhu_lists_[seat] = GetShouHuData(seat, GetCollectionDataListBySlot(seat));
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    shouhu_lists_[seat] = GetShouHuData(seat, GetCollectionDataListBySlot(seat));
 }
 
 void HoroscopeData::HoroscopeDataChange() {

@@ -89,9 +89,9 @@ class XingHunCellRender : public Render<ItemRef> {
       const auto synthesis = HoroscopeData::GetSynthesisCfg(seat_);
       const bool can_strengthen =
           TabOpen(kStrengthenTab) && !AtTop(seat_) && next.exp <= HoroscopeData::GetCollectionDataList();
-      const bool can_synthesise = TabOpen(kSynthesisTab) && synthesis && !synthesis->consume.empty() &&
-                                  BagData::GetConsumesCount(synthesis->consume.front().id) >=
-                                      synthesis->consume.front().count.value_or(0);
+      const bool can_synthesise =
+          TabOpen(kSynthesisTab) && synthesis && !synthesis->consume.empty() &&
+          BagData::GetConsumesCount(synthesis->consume.front().id) >= synthesis->consume.front().count.value_or(0);
       dot = can_strengthen || can_synthesise;
       SetShown("img_bg1", false);
       cell_.SetVisible(true);
@@ -340,8 +340,8 @@ void HoroscopeMainView::ShowIndexFlush(bool wear) {
     SetRichText("strengthen_name", "");
     SetShown("img_synthesis_red", false);
     wear_better();
-    ui_->strengthen_list.SetDataList(StrengthenRows(
-        {{kZeroRows[0], 0}, {kZeroRows[1], 0}, {kZeroRows[2], 0}, {kZeroRows[3], 0}}, std::nullopt));
+    ui_->strengthen_list.SetDataList(
+        StrengthenRows({{kZeroRows[0], 0}, {kZeroRows[1], 0}, {kZeroRows[2], 0}, {kZeroRows[3], 0}}, std::nullopt));
     return;
   }
   wear_better();

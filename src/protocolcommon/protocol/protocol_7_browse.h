@@ -47,8 +47,8 @@ struct BrowseRoleVo {
   std::vector<SlotValue> all_shenge_data;
   std::vector<SlotValue> godf_eq_levels;  // by god-furnace slot 0..4
   std::vector<int> god_furnace_type_num;  // entry k belongs to furnace slot k
-  std::optional<IntList> all_holy_data;  // the holy-pattern levels of all furnace slots
-  std::vector<int> xinfa_data;  // entry i belongs to xinfa slot i + 1
+  std::optional<IntList> all_holy_data;   // the holy-pattern levels of all furnace slots
+  std::vector<int> xinfa_data;            // entry i belongs to xinfa slot i + 1
   std::vector<ItemDataWrapper> special_ring_type_num;
   std::vector<int> special_ring_spirit;  // entry i belongs to ring slot i
   std::vector<int> steel_grain;          // entry i belongs to steel-grain slot i + 1

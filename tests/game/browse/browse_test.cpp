@@ -18,7 +18,8 @@ constexpr char kOther[] = "s1.星河";
 class Browse : public PlayingTest {
  protected:
   static SC_7_7 Answer(std::string name, OUT_LINE_SHOW_TYPE type = OUT_LINE_SHOW_TYPE::DEFAULT) {
-    return {.vo = BrowseRoleVo{.name = std::move(name), .show_type = type,
+    return {.vo = BrowseRoleVo{.name = std::move(name),
+                               .show_type = type,
                                .xing_hun_equip = {{.item_id = 6601}, {.item_id = 6614}}},
             .index_list = {1, 1}};
   }
@@ -50,8 +51,10 @@ TEST_F(Browse, AnswersServeTheirNamesLatestFirstAndReplaceTheRecord) {
 TEST_F(Browse, AnOwnerWaitsWithOneCallbackWhateverTheName) {
   int calls = 0;
   const int owner = 0;
-  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) { ++calls; }, &owner);
-  BrowseCtrl::BrowRoleInfo("s1.乙", 0, [&](const SC_7_7&) { ++calls; }, &owner);
+  BrowseCtrl::BrowRoleInfo(
+      "s1.甲", 0, [&](const SC_7_7&) { ++calls; }, &owner);
+  BrowseCtrl::BrowRoleInfo(
+      "s1.乙", 0, [&](const SC_7_7&) { ++calls; }, &owner);
   Push(Answer("s1.乙"));
   EXPECT_EQ(calls, 0);
   Push(Answer("s1.甲"));
@@ -90,8 +93,8 @@ TEST_F(Browse, GuardPagesAndStrengthenTiers) {
     int total;
     int tier;
   };
-  for (const auto [total, tier] : {Case{0, 0}, Case{59, 0}, Case{60, 1}, Case{61, 1}, Case{90, 2}, Case{100, 2},
-                                   Case{480, 15}}) {
+  for (const auto [total, tier] :
+       {Case{0, 0}, Case{59, 0}, Case{60, 1}, Case{61, 1}, Case{90, 2}, Case{100, 2}, Case{480, 15}}) {
     SC_7_7 answer = Answer("s1.甲");
     answer.vo->equip_slots = {{.slot = 0, .value = total}};
     Push(answer);

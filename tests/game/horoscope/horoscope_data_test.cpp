@@ -90,9 +90,8 @@ TEST_F(StarSouls, StrengthenTakesThePoolAndStopsAtTheTop) {
 
   std::vector<std::optional<SlotStrengthenChange>> events;
   auto bound = HoroscopeData::Instance().AddEventListener(
-      HoroscopeData::SLOT_STRENGTHEN_DATA_CHANGE, [&](std::optional<SlotStrengthenChange> change) {
-        events.push_back(change);
-      });
+      HoroscopeData::SLOT_STRENGTHEN_DATA_CHANGE,
+      [&](std::optional<SlotStrengthenChange> change) { events.push_back(change); });
   HoroscopeCtrl::StrengthenSlot(0);
   Wait(0.2);
   EXPECT_EQ(HoroscopeData::GetSlotInfoDataList(0).level, 1);
