@@ -19,6 +19,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Skills);
   FEATURE(Bag);
   FEATURE(Equip);
+  FEATURE(Horoscope);
+  FEATURE(Browse);
   FEATURE(Supplies);
   FEATURE(Combat);
   FEATURE(Loot);

@@ -14,6 +14,8 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/help/help_ctrl.h"
+#include "game/browse/browse_ctrl.h"
+#include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -32,6 +34,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -125,6 +128,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TipCtrl>,
     // Make<BrowseCtrl>,
     Make<HelpCtrl>,
+    Make<BrowseCtrl>,
+    // Make<HelpCtrl>,
     // Make<TitleCtrl>,
     // Make<EquipmentCtrl>,
     // Make<QianghuaCtrl>,
@@ -137,6 +142,8 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ZhuangShengCtrl>,
     Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
+    // Make<DeifyCtrl>,
+    Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
     Make<ChatCtrl>,
@@ -181,7 +188,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<FubenMutilCtrl>,
     // Make<CrossServerCtrl>,
     // Make<PrivilegeCtrl>,
-    // Make<CardHandlebookCtrl>,
+    Make<CardHandlebookCtrl>,
     // Make<ActMsGift>,
     Make<Scene>,
     // Make<ShenDingCtrl>,

@@ -77,7 +77,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   // TODO(game/tip): the list of ways.
   static void OpenStuffTip(const std::string& /*title*/, const std::vector<StuffWay>& /*ways*/) {}
   // TODO(game/tip): the window that lists the bag's pieces for a slot.
-  static void OpenReplaceEquip(ReplaceShowType, int /*slot*/) {}
+  static void OpenReplaceEquip(ReplaceShowType, int /*slot*/, int /*color*/ = 0) {}  // a star soul's colour, from 1
 
  private:
   static void AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTip from);
