@@ -110,6 +110,7 @@ void BagData::OnItemNumChanged(ItemSeries series, int64_t num) {
 
 void BagData::SetDataList(const SCRoleBagItemList& message) {
   ReadBagIndexList();
+  RaiseBoundsToStoredCells();
   for (const ItemDataWrapper& item : message.item_list) {
     if (grid_data_series_list_.contains(item.series)) continue;
     // An earlier stack of this series may still be waiting to come or go, and must not take this one's place.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "base/singleton.h"
 #include "game/bag/bag_consumes.h"
@@ -78,9 +81,22 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   const BagGrid::Cells& GetBagItemDataListByBagType(BagType tab) const { return GetBagInfoList(tab).item_list(); }
   // The cells that changed since this was last asked.
   BagGrid::Marks GetBagChangeList(BagType tab) { return Grid(tab).TakeChanges(); }
+  // The cells that the bag page shows: the most a role can hold without bought grids, or more when it holds more.
+  static int GetBagCellCount();
   // Whether anything changed since the last sort; a sort does nothing otherwise.
   bool GetNeedClearUp() const { return need_clear_up_; }
   void SortAllBagList();
+
+  // The grid order file of the role, in the data path: which cell each stack takes in each of its tabs.
+  using BagIndexList = std::map<ItemSeries, std::map<int, int>>;  // series -> (tab -> cell)
+  static std::string GetBagIndexFilePath();
+  static void SaveBagIndexList();
+  const BagIndexList& GetBagIndexList() const { return bag_index_list_; }
+  // Moves the stacks that the file did not know into the gaps, and unloads the order.
+  void ResetBagItemIndex();
+  // The text of the file, and the reverse; a damaged text gives what could be read before the damage.
+  static std::string WriteBagIndexText(const BagIndexList& list);
+  static BagIndexList ReadBagIndexText(std::string_view text);
 
   // Holds the queue while a draw plays, so that the prizes follow the animation; false applies and announces it.
   // A hold that nobody ends runs out after `seconds`.
@@ -146,9 +162,10 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   void ApplyQueue();
   void NoticeItemsChange(std::vector<BagChange> changes);
 
-  // TODO(game/bag): the grid order file, which SetDataList reads and which gives a stack its cell.
-  void ReadBagIndexList() {}
-  std::optional<int> StoredCell(ItemSeries, BagType) const { return std::nullopt; }
+  // The grid order file: while it is loaded, a stack that it knows goes back to its cell.
+  void ReadBagIndexList();
+  void RaiseBoundsToStoredCells();
+  std::optional<int> StoredCell(ItemSeries series, BagType tab) const;
   // TODO(game/bag): the sparkles that follow the use of a stack, which has just shrunk or gone.
   void CheckUseItemEff(ItemSeries) {}
 
@@ -157,6 +174,7 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   std::unordered_map<ItemType, ItemMap> bag_item_type_list_;
   std::unordered_map<int, int64_t> bag_item_count_list_;
   std::array<BagGrid, 6> bag_info_list_;
+  BagIndexList bag_index_list_;
   bool need_clear_up_ = false;
 
   std::vector<QueuedChange> cache_list_;
