@@ -8,6 +8,7 @@
 #include "config/scene_config.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
+#include "game/bag/bag_views.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -42,7 +43,7 @@ void PlayCentreEffect(int effect_id) {
 
 }  // namespace
 
-BagCtrl::BagCtrl() {
+BagCtrl::BagCtrl() : main_bag_view_(std::make_unique<MainBagView>()) {
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();

@@ -8,6 +8,7 @@
 namespace tavo {
 
 class Alert;
+class MainBagView;
 struct SCComposeItemResult;
 struct SCMysticGateOpen;
 
@@ -55,8 +56,9 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void OnMysticGateOpen(const SCMysticGateOpen& gate);
   void OnComposeItemResult(const SCComposeItemResult& result);
 
-  // TODO(game/bag): the windows of the bag, the storage, recycling, experience beads and the rune exchange.
+  // TODO(game/bag): the windows of the storage, recycling, experience beads and the rune exchange.
   BagData bag_data_;
+  std::unique_ptr<MainBagView> main_bag_view_;
   std::optional<UseRequest> use_item_temp_list_;
   std::unique_ptr<Alert> alert_;
   Handle delay_close_timer_;

@@ -83,6 +83,13 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   BagGrid::Marks GetBagChangeList(BagType tab) { return Grid(tab).TakeChanges(); }
   // The cells that the bag page shows: the most a role can hold without bought grids, or more when it holds more.
   static int GetBagCellCount();
+  // The red dot of items that wait to be used: a function or choice item that has not run out, and that no setting
+  // keeps quiet.
+  static bool IsUseRemindItem(const ItemDataWrapper& item);
+  bool GetPropRemindNum() const;
+  // The red dots of the tabs all and prop, both lit by the stacks of prop.
+  std::vector<std::pair<int, bool>> GetRemindNum() const;
+  bool GetBagRemind() const { return GetPropRemindNum(); }
   // Whether anything changed since the last sort; a sort does nothing otherwise.
   bool GetNeedClearUp() const { return need_clear_up_; }
   void SortAllBagList();

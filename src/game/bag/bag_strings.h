@@ -7,4 +7,14 @@ namespace Language::Tip {
 inline constexpr char MySticGateDesc[] = "神秘之门已在%s(%d,%d)开启，是否立即前往？";
 }  // namespace Language::Tip
 
+namespace Language::Bag {
+inline constexpr char BagSpace[] = "背包空间:%s/%s";
+inline constexpr char BagCellMax[] = "该格子尚未开启。提升VIP等级或购买格子，可以获得更多背包空间。";
+inline constexpr char TipShow11[] = "激活白银特权后可随时回收装备。\n现在也可以前往回收员处回收。";
+inline constexpr char TipShow12[] = "前往回收员";
+inline constexpr char TipShow13[] = "激活特权";
+inline constexpr char TipShow14[] = "激活黄金特权后可随时打开仓库。\n现在也可以前往仓库管理员处存取物品。";
+inline constexpr char TipShow15[] = "前往仓库";
+}  // namespace Language::Bag
+
 }  // namespace tavo

@@ -9,6 +9,8 @@ class GuideCtrl {
   static bool IsAutoTask() { return false; }
   // TODO(game/guide): end the guide that is running.
   static void EndGuide() {}
+  // TODO(game/guide): offer, one pop-up after another, the bag's items to use and its better equipment.
+  static void RemindItemUse() {}
 };
 
 }  // namespace tavo

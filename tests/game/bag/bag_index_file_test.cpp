@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "agent/dev/dev_adapter.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -44,6 +45,7 @@ struct BagOrder : testing::Test, ItemModels {
   }
 
   TestNet net;
+  DevAdapter agent;
   FeatureTables features;
   GameCondMgr conds;
   ViewManager views;

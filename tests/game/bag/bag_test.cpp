@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/render_unit.h"
+#include "agent/dev/dev_adapter.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
@@ -59,6 +60,7 @@ struct Bag : testing::Test, ItemModels, Listener {
   }
 
   TestNet net;
+  DevAdapter agent;
   FeatureTables features;
   GameCondMgr conds;
   ViewManager views;

@@ -1,0 +1,66 @@
+// The bag window, its bag page and the cell of the bag's grids.
+#pragma once
+
+#include "game/common/base_view.h"
+#include "game/common/sub_view.h"
+#include "game/widgets/base_cell.h"
+
+namespace tavo {
+
+// An item cell of the role's own items, with a red dot on items that wait to be used. It shows no selection.
+class BagCell : public BaseCell {
+ public:
+  BagCell();
+
+ protected:
+  void OnFlush(const ItemDataWrapper& item) override;
+  void OnFlushEmpty() override;
+  NodePtr CreateSelectEffect() override { return nullptr; }
+};
+
+// The grid of the bag, by item-type tab, with the money row and the tidy button.
+class BagView : public SubView {
+ public:
+  BagView();
+
+  // Makes `tab` current when it is given, and refills every cell from the current tab.
+  void FlushBagGrid(std::optional<int> tab = {});
+  int GetCurrentTab() const { return bag_type_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+
+  void FlushCellChange();
+  void FlushBagOpenCell();
+  void FlushMoney();
+  void SelectTabCallback(int tab);
+  void OnClickCleanupHandler();
+  void SelectCellCallBack(const BagCell& cell);
+  void GrowGrid();
+
+  Built<Ui> ui_{this};
+  int bag_type_ = 1;  // A BagType; tab 1 again whenever the strip is built.
+};
+
+// The full-screen window of the bag, the recycling, the personal shop, the storage and composing.
+class MainBagView : public BaseView {
+ public:
+  MainBagView();
+  ~MainBagView() override;
+
+  void TabbarSelectCallBack(ViewNode& page) override;
+  BagView& GetBagView() { return bag_page_; }
+
+ private:
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
+  BagView bag_page_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,154 @@
+#include "engine/input.h"
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/login/session_keys.h"
+#include "host/util_ex.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/role_enums.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using enum BagData::BagType;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kCoinBag = 352;
+constexpr int kExpPill = 351;
+constexpr int kBronzeSword = 2;
+constexpr int kAtonement = 6096;
+
+class BagWindow : public PlayingTest {
+ protected:
+  void OpenBag() {
+    ViewDef("MainBagView").Open();
+    Wait(1.5);
+  }
+  ItemDataWrapper Give(int item_id, int64_t num = 1) {
+    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
+    sandbox::PutStack(role(), item);
+    Wait(0.2);
+    return item;
+  }
+  // The cell that shows the stack in the current tab.
+  static std::string CellOf(const ItemDataWrapper& item, BagData::BagType tab = all) {
+    const BagData& bag = BagData::Instance();
+    const std::optional<int> cell = bag.GetBagInfoList(tab).CellOf(bag.GetOneItemBySeries(item.series));
+    return cell ? Format("ph_bag_list/item_%d", *cell + 1) : "none";
+  }
+  // Series -> cell, in tab all.
+  static std::map<uint64_t, int> Layout() {
+    std::map<uint64_t, int> cells;
+    for (const auto& [cell, stack] : BagData::Instance().GetBagItemDataListByBagType(all)) cells[stack->series.value] = cell;
+    return cells;
+  }
+  int64_t Held(const ItemDataWrapper& item) {
+    const ItemDataWrapper* stack = sandbox::FindStack(role(), item.series);
+    return stack ? stack->num : 0;
+  }
+  bool HasRedDot(const std::string& tab) {
+    const NodePtr dot = Find(tab + "/remind_img");
+    return dot && dot->isVisible();
+  }
+};
+
+TEST_F(BagWindow, ATappedItemShowsItsTipAndIsUsedThroughIt) {
+  const ItemDataWrapper coins = Give(kCoinBag);
+  OpenBag();
+  EXPECT_THAT(Texts(), Has(Format("背包空间:%d/135", BagData::Instance().GetBagItemCount())));
+  EXPECT_THAT(Texts(), Has("常用"));
+  Shot("bag_page");
+
+  const std::string cell = CellOf(coins);
+  Tap(cell);
+  Wait(0.3);
+  ASSERT_TRUE(Find("layout_tip"));
+  Shot("bag_item_tip");
+  Tap("使用");
+  Wait(0.5);
+  EXPECT_EQ(Held(coins), 0);
+  EXPECT_EQ(BagData::Instance().GetOneItemBySeries(coins.series), nullptr);
+  EXPECT_FALSE(Find(cell + "/layout_tip"));
+
+  // A double tap uses it at once, without a tip.
+  const ItemDataWrapper more = Give(kCoinBag);
+  const Vec2 at = Find(CellOf(more))->getWorldBoundingBox().Center();
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::getInstance().touchBegan(0, at);
+    Input::getInstance().touchEnded(0, at);
+    Wait(0.1);
+  }
+  Wait(0.5);
+  EXPECT_EQ(Held(more), 0);
+  EXPECT_FALSE(Find("layout_tip"));
+}
+
+TEST_F(BagWindow, TabsFilterTheGridAndItemsToUseLightTheirRedDots) {
+  Gm("@level 10");
+  const ItemDataWrapper sword = Give(kBronzeSword);
+  OpenBag();
+  ASSERT_TRUE(BagData::Instance().HasItem(kExpPill)) << "a new role carries experience pills";
+  EXPECT_TRUE(HasRedDot("tab_1"));
+  EXPECT_FALSE(HasRedDot("tab_2"));
+  EXPECT_TRUE(HasRedDot("tab_3"));
+  Tap("装备");
+  Wait(0.5);
+  EXPECT_EQ(CellOf(sword, equip), "ph_bag_list/item_1");
+  EXPECT_TRUE(Find("ph_bag_list/item_1"));
+  Shot("bag_equip_tab");
+
+  Tap("道具");
+  Wait(0.5);
+  EXPECT_EQ(CellOf(sword, prop), "none");
+  Gm(Format("@delitem %d", kExpPill));
+  Gm("@delitem 522");
+  Wait(0.5);
+  EXPECT_FALSE(HasRedDot("tab_1"));
+  EXPECT_FALSE(HasRedDot("tab_3"));
+}
+
+TEST_F(BagWindow, BoughtGridsBeyondTheUsualCountAreShownAndUsable) {
+  role().Set(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT, 20);
+  Wait(0.2);
+  EXPECT_EQ(BagData::GetBagGridNum(), 155);
+  Gm("@clearbag");
+  sandbox::GiveItem(server(), role(), kBronzeSword, 150);
+  Wait(0.5);
+  ASSERT_EQ(BagData::Instance().GetBagItemCount(), 150);
+  OpenBag();
+  EXPECT_THAT(Texts(), Has("背包空间:150/155"));
+  // The last page holds cells 135 to 179, of which 154 is the last open one.
+  Drag(Vec2(640, 200), Vec2(640, 600));
+  Drag(Vec2(640, 200), Vec2(640, 600));
+  Drag(Vec2(640, 200), Vec2(640, 600));
+  Wait(1);
+  EXPECT_TRUE(Find("ph_bag_list/item_150"));
+  Shot("bag_bought_grids");
+}
+
+TEST_F(BagWindow, TheOrderOfTheGridSurvivesARestart) {
+  Give(kCoinBag);
+  Give(kAtonement);
+  OpenBag();
+  const std::map<uint64_t, int> arrived = Layout();
+  Tap("btn_storage_cleanup");
+  Wait(0.3);
+  const std::map<uint64_t, int> tidied = Layout();
+  ASSERT_NE(tidied, arrived);
+  const std::string file = BagData::GetBagIndexFilePath();
+  ASSERT_TRUE(UtilEx::readText(file));
+
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  ReStart();
+  Frame();
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  EXPECT_EQ(Layout(), tidied);
+}
+
+}  // namespace
+}  // namespace tavo
