@@ -18,6 +18,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
+  FEATURE(Storage);
   FEATURE(Equip);
   FEATURE(Supplies);
   FEATURE(Combat);

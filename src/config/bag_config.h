@@ -14,6 +14,24 @@ struct BagSizes {
 };
 inline constexpr ServerTable<BagSizes> BagConfig{"item/BagConfig"};
 
+// The storage's cells: what every role has, what each noble VIP level adds, and the price of each bought cell.
+struct DepotSizes {
+  struct VipAdd {
+    int svip = 0;
+    int count = 0;
+    void Fields(TableReader& r) { r("svip", svip)("count", count); }
+  };
+
+  int default_cells = 0;
+  std::vector<VipAdd> SVipAdd;
+  std::vector<int> ActivateGridsNeedYb;  // The k-th cell beyond the free ones costs entry k.
+
+  void Fields(TableReader& r) {
+    r("default", default_cells).Opt("SVipAdd", SVipAdd).Opt("ActivateGridsNeedYb", ActivateGridsNeedYb);
+  }
+};
+inline constexpr ServerTable<DepotSizes> UserDepotCfg{"item/UserDepotCfg"};
+
 // Items that share one limit on their uses.
 struct UseCountGroup {
   std::vector<int> item_ids;

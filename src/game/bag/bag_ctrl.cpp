@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/storage/storage_views.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -43,7 +44,19 @@ void PlayCentreEffect(int effect_id) {
 
 }  // namespace
 
-BagCtrl::BagCtrl() : main_bag_view_(std::make_unique<MainBagView>()) {
+// The storage's password dialogs.
+struct BagLockViews {
+  BagCkEncryptionView encryption;
+  BagCkProtectView protect;
+  BagCkTempUnlockView temp_unlock;
+  BagCkUnlockView unlock;
+  BagCkResetPasswordView reset_password;
+};
+
+BagCtrl::BagCtrl()
+    : main_bag_view_(std::make_unique<MainBagView>()),
+      lock_views_(std::make_unique<BagLockViews>()),
+      open_cell_view_(std::make_unique<BagCkOpenCellView>()) {
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();
@@ -91,11 +104,22 @@ void BagCtrl::RegisterBagProtocols() {
 }
 
 void BagCtrl::RegisterStorageProtocols() {
-  RegisterProtocol(bag_data_, &BagData::AddStorageList);
+  RegisterProtocol<SCStorageList>([this](const auto& list) {
+    // A full page may have a next one, which a login would otherwise never ask for.
+    const bool full = std::ssize(list.storage_list) >= BagData::STORAGE_PAGE_COUNT;
+    if (bag_data_.AddStorageList(list) && full && list.storage_id >= 1 && list.storage_id < BagData::STORAGE_PAGE) {
+      SendStorageListReq(list.storage_id + 1);
+    }
+  });
   RegisterProtocol(bag_data_, &BagData::AddOneStorageItem);
-  RegisterProtocol<SCStorageRemoveItem>([this](const auto& gone) { bag_data_.DelOneStorageItem(gone.item_series); });
-  RegisterProtocol<SCStoragItemNumchange>(
-      [this](const auto& change) { bag_data_.ChangeOneStorageItemNum(change.item_series, change.item_change_num); });
+  RegisterProtocol<SCStorageRemoveItem>([this](const auto& gone) {
+    const int position = bag_data_.GetStorageItemIndexBySeries(gone.item_series);
+    if (position > 0) bag_data_.DelOneStorageItem(position);
+  });
+  RegisterProtocol<SCStoragItemNumchange>([this](const auto& change) {
+    const int position = bag_data_.GetStorageItemIndexBySeries(change.item_series);
+    if (position > 0) bag_data_.ChangeOneStorageItemNum(position, change.item_change_num);
+  });
   RegisterProtocol<SCStoragLockType>([this](const auto& lock) { bag_data_.SetStorageLockType(lock.lock_type); });
   // The storage is never rented, but these are no unknown messages.
   RegisterProtocol<SCStorageDeadline>([] {});
@@ -129,6 +153,32 @@ void BagCtrl::ConfirmUseItem(int param) {
   const UseRequest last = *use_item_temp_list_;
   SendUseItem(last.series, last.is_hero, last.num, last.target_role_name, param);
   use_item_temp_list_.reset();
+}
+
+void BagCtrl::OpenCellView(const ViewNode& view_def) { open_cell_view_->SetViewForm(view_def); }
+
+const BagCkOpenCellView& BagCtrl::GetOpenCellView() const { return *open_cell_view_; }
+
+void BagCtrl::PutIntoStorage(const ItemDataWrapper& item) {
+  const BagData& bag = BagData::Instance();
+  const int dup = ItemData::GetItemConfig(item.item_id).dup;
+  if (dup > 1) {
+    const auto& stored = bag.GetStorageList();
+    for (int position = 1; position <= std::ssize(stored); ++position) {
+      const ItemDataWrapper& entry = stored[position - 1].item;
+      if (entry.item_id == item.item_id && entry.is_bind == item.is_bind && entry.num + item.num <= dup) {
+        SendMoveItemToBagFromStorage(BagData::StoragePageOf(position), entry.series);
+        break;
+      }
+    }
+  }
+  SendMoveItemToStorageFromBag(BagData::GetOneEmptyStorage(), item.series);
+}
+
+void BagCtrl::TakeOutOfStorage(ItemSeries series) {
+  const BagData& bag = BagData::Instance();
+  const BagData::StorageItem* entry = bag.GetStorageItem(bag.GetStorageItemIndexBySeries(series));
+  if (entry) SendMoveItemToBagFromStorage(entry->storage_id, series);
 }
 
 void BagCtrl::AutoSendAllStorageListReq(int page) {

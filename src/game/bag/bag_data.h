@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -121,13 +122,38 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   // Forgets every stack and queued change, silently: the list that is asked for next announces the new state.
   void Clear();
 
-  // TODO(game/bag): the storage list and its lock state.
-  void AddStorageList(const SCStorageList&) {}
-  void AddOneStorageItem(const SCStorageAddItem&) {}
-  void DelOneStorageItem(ItemSeries) {}
-  void ChangeOneStorageItemNum(ItemSeries, int64_t) {}
-  void SetStorageLockType(LOCKSTATEID) {}
-  void ClearStorage() {}
+  // --- The storage, which the server keeps. Positions count from 1, in the order the items came.
+
+  struct StorageItem {
+    ItemDataWrapper item;
+    int storage_id = 1;  // The page the server keeps it on.
+  };
+  static constexpr int STORAGE_PAGE_COUNT = 30;
+  // The cells every role has; bought ones come on top.
+  static constexpr int STORAGE_FREE_CELLS = 30;
+  static constexpr Event<> STORAGE_ITEM_CHANGE{"storage_item_change"};
+  static constexpr Event<> STORAGE_LOCK_TYPE_CHANGE{"storage_lock_type_change"};
+
+  // A page is taken in once, until the storage is cleared for a new login. Answers whether it was taken.
+  bool AddStorageList(const SCStorageList& message);
+  void AddOneStorageItem(const SCStorageAddItem& message);
+  void DelOneStorageItem(int position);
+  void ChangeOneStorageItemNum(int position, int64_t num);
+  const std::vector<StorageItem>& GetStorageList() const { return storage_list_; }
+  const StorageItem* GetStorageItem(int position) const;
+  int GetStorageItemIndexBySeries(ItemSeries series) const;  // -1 for none
+  void SetStorageLockType(LOCKSTATEID lock_type);
+  LOCKSTATEID GetStorageLockType() const { return storage_lock_type_; }
+  // The cells the role may use now, and the most it can reach with noble VIP.
+  static int GetStorageNum();
+  static int GetMaxStorageNum();
+  // The storage cells the role owns, free and bought: the high half of ACTOR_STALL_GRID_COUNT.
+  static int GetOwnedStorageCells();
+  static int GetOneEmptyStorage() { return 1; }
+  // The page that a position of the list names.
+  static int StoragePageOf(int position) { return (position - 1) / STORAGE_PAGE_COUNT + 1; }
+  // Forgets the list and the pages taken, for the lists of a new login.
+  void ClearStorage();
   // TODO(game/bag): the uses of experience beads.
   void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
   bool GetCanUseJiYanZhu(int /*item_id*/) const { return true; }
@@ -182,6 +208,10 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   std::unordered_map<int, int64_t> bag_item_count_list_;
   std::array<BagGrid, 6> bag_info_list_;
   BagIndexList bag_index_list_;
+
+  std::vector<StorageItem> storage_list_;
+  std::set<int> storage_pages_taken_;
+  LOCKSTATEID storage_lock_type_ = LOCKSTATEID::NOT_LOCKED;
   bool need_clear_up_ = false;
 
   std::vector<QueuedChange> cache_list_;

@@ -15,6 +15,15 @@ inline constexpr char TipShow12[] = "前往回收员";
 inline constexpr char TipShow13[] = "激活特权";
 inline constexpr char TipShow14[] = "激活黄金特权后可随时打开仓库。\n现在也可以前往仓库管理员处存取物品。";
 inline constexpr char TipShow15[] = "前往仓库";
+inline constexpr const char* StroageLockType[] = {"未设置密码", "已临时解锁", "已锁定"};
+inline constexpr char LSJS[] = "临时解锁";
+inline constexpr char HFBH[] = "恢复保护";
+inline constexpr char PasswordMismatch[] = "两次输入的密码不一致";
+inline constexpr char PasswordDigits[] = "密码只能由数字组成，最多9位";
+inline constexpr char OpenBagCellTip[] = "花费元宝可永久开启背包格子";
+inline constexpr char OpenStorageCellTip[] = "花费元宝可永久开启仓库格子";
+inline constexpr char NothingForSale[] = "可购买次数已用完";
+inline constexpr char MostForSale[] = "已达最大购买次数";
 }  // namespace Language::Bag
 
 }  // namespace tavo

@@ -121,11 +121,10 @@ void BagView::LoadCallBack() {
   bag_type_ = 1;
 
   ui_->grid.SetGridName(GRID_TYPE_BAG);
-  ui_->grid.Create(Ph("ph_bag_list"),
-                   {.cell_count = std::max(BagData::GetBagCellCount(), kColumns * kRows),
-                    .col = kColumns,
-                    .row = kRows,
-                    .direction = ScrollDir::Vertical});
+  ui_->grid.Create(Ph("ph_bag_list"), {.cell_count = std::max(BagData::GetBagCellCount(), kColumns * kRows),
+                                       .col = kColumns,
+                                       .row = kRows,
+                                       .direction = ScrollDir::Vertical});
   ui_->grid.SetSelectCallBack([this](BagCell& cell) { SelectCellCallBack(cell); });
   GrowGrid();
   FlushBagGrid();

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/render_unit.h"
 #include "agent/dev/dev_adapter.h"
+#include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"

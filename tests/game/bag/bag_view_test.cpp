@@ -43,7 +43,8 @@ class BagWindow : public PlayingTest {
   // Series -> cell, in tab all.
   static std::map<uint64_t, int> Layout() {
     std::map<uint64_t, int> cells;
-    for (const auto& [cell, stack] : BagData::Instance().GetBagItemDataListByBagType(all)) cells[stack->series.value] = cell;
+    for (const auto& [cell, stack] : BagData::Instance().GetBagItemDataListByBagType(all))
+      cells[stack->series.value] = cell;
     return cells;
   }
   int64_t Held(const ItemDataWrapper& item) {
