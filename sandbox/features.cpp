@@ -19,6 +19,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Skills);
   FEATURE(Bag);
   FEATURE(Storage);
+  FEATURE(Recycle);
   FEATURE(Equip);
   FEATURE(Supplies);
   FEATURE(Combat);

@@ -1,6 +1,7 @@
 // The bag's tables.
 #pragma once
 
+#include "config/award.h"
 #include "config/table.h"
 
 namespace tavo {
@@ -31,6 +32,20 @@ struct DepotSizes {
   }
 };
 inline constexpr ServerTable<DepotSizes> UserDepotCfg{"item/UserDepotCfg"};
+
+// What recycling each piece of equipment gives, and how many pieces one request may carry.
+struct EquipMelting {
+  struct Entry {
+    std::vector<Award> award;
+    void Fields(TableReader& r) { r("award", award); }
+  };
+
+  int limitCount = 50;
+  std::map<int, Entry> equipList;  // By item id.
+
+  void Fields(TableReader& r) { r.Opt("limitCount", limitCount).Opt("equipList", equipList); }
+};
+inline constexpr ServerTable<EquipMelting> BaseEquipMeltingConfig{"item/BaseEquipMeltingConfig"};
 
 // Items that share one limit on their uses.
 struct UseCountGroup {

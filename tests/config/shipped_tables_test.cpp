@@ -36,8 +36,9 @@ const KnownTables kClientTables{CLIENT_GAME_GLOBAL_CFG, kFunctionGuideTable, kEq
                                 kDropEffectCfg,         kSceneShowCfg,       kBattleFuwenAllCfg, kDreamTable};
 const KnownTables kServerTables{EquipValuation, GodCastingPlusConfig, MoldingSoulSuitAttrCfg, kHeadTitleTable};
 const KnownTables kSceneTables{Config_scenelist, kSceneTable, kServerSceneTable};
-const KnownTables kItemTables{ItemConfigTable(1), ItemConfigTable(10000), Lang::Item,      kSpecialAttrTables,
-                              BagConfig,          UseCountItemsConfig,    kSynthesisViews, UserDepotCfg};
+const KnownTables kItemTables{
+    ItemConfigTable(1),  ItemConfigTable(10000), Lang::Item,   kSpecialAttrTables,    BagConfig,
+    UseCountItemsConfig, kSynthesisViews,        UserDepotCfg, BaseEquipMeltingConfig};
 const KnownTables kNpcServices{BingHuoZhanShenCfg, HongNiangCfg,    KuangBaoZhiChengCfg,
                                MiaoShouHuiChunCfg, WingEquipMapCfg, XiuXianGuaJiCfg};
 const KnownTables kUnusedTables{kEmptyAuto,

@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/recycle/recycle_views.h"
 #include "game/bag/storage/storage_views.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
@@ -56,7 +57,9 @@ struct BagLockViews {
 BagCtrl::BagCtrl()
     : main_bag_view_(std::make_unique<MainBagView>()),
       lock_views_(std::make_unique<BagLockViews>()),
-      open_cell_view_(std::make_unique<BagCkOpenCellView>()) {
+      open_cell_view_(std::make_unique<BagCkOpenCellView>()),
+      recycle_set_view_(std::make_unique<RecycleSetView>()),
+      recycle_show_view_(std::make_unique<RecycleShowView>()) {
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();
@@ -65,6 +68,11 @@ BagCtrl::BagCtrl()
   for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_CIRCLE, OBJ_ATTR::CREATURE_LEVEL}) {
     AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this] { bag_data_.RebuildComposeTree(); });
   }
+  // The tutorial's bag watcher would do this; until there is one, the bag does it itself.
+  AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
+    if (BagData::GetAutomaticState()) SendBagRecycleReq(RecycleFrom::Bag, bag_data_.GetAutoRecycleSeries(notice));
+  });
+  AddEvent(bag_data_, BagData::RECYCLE_SUCCESS, [this] { CheckOpenShowView(); });
   AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
 }
 
@@ -153,6 +161,15 @@ void BagCtrl::ConfirmUseItem(int param) {
   const UseRequest last = *use_item_temp_list_;
   SendUseItem(last.series, last.is_hero, last.num, last.target_role_name, param);
   use_item_temp_list_.reset();
+}
+
+void BagCtrl::CheckOpenShowView() {
+  if (const std::optional<ItemDataWrapper> next = bag_data_.GetMyWordXunBaoRecord()) OpenItemShow(*next, true);
+}
+
+void BagCtrl::OpenItemShow(const ItemDataWrapper& item, bool need_check) {
+  recycle_show_view_->SetData(item, need_check);
+  ViewDef("RecycleShow").Open();
 }
 
 void BagCtrl::OpenCellView(const ViewNode& view_def) { open_cell_view_->SetViewForm(view_def); }

@@ -10,6 +10,8 @@ namespace tavo {
 class Alert;
 class BagCkOpenCellView;
 class MainBagView;
+class RecycleSetView;
+class RecycleShowView;
 struct BagLockViews;
 struct ViewNode;
 struct SCComposeItemResult;
@@ -45,8 +47,9 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void OpenJingYanZhu(int /*item_id*/) {}
   // TODO(game/bag): the HUD's invitation to use a full experience bead.
   void UpdateBallIconTips() {}
-  // TODO(game/bag): open the window that shows what a treasure hunt recycled.
-  void CheckOpenShowView() {}
+  // Shows the next item of the recycle show queue, if there is one.
+  void CheckOpenShowView();
+  void OpenItemShow(const ItemDataWrapper& item, bool need_check);
 
  private:
   struct UseRequest {
@@ -64,11 +67,13 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void OnMysticGateOpen(const SCMysticGateOpen& gate);
   void OnComposeItemResult(const SCComposeItemResult& result);
 
-  // TODO(game/bag): the windows of recycling, experience beads and the rune exchange.
+  // TODO(game/bag): the windows of experience beads and the rune exchange.
   BagData bag_data_;
   std::unique_ptr<MainBagView> main_bag_view_;
   std::unique_ptr<BagLockViews> lock_views_;
   std::unique_ptr<BagCkOpenCellView> open_cell_view_;
+  std::unique_ptr<RecycleSetView> recycle_set_view_;
+  std::unique_ptr<RecycleShowView> recycle_show_view_;
   std::optional<UseRequest> use_item_temp_list_;
   std::unique_ptr<Alert> alert_;
   Handle delay_close_timer_;

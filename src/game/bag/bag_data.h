@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/singleton.h"
+#include "config/client_global_cfg.h"
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_grid.h"
 #include "game/bag/bag_notice.h"
@@ -17,6 +18,7 @@
 
 namespace tavo {
 
+struct ItemConfig;
 struct SCEquipDurabilityChange;
 struct SCEquipFrozenTimeChange;
 struct SCRoleBagItemList;
@@ -157,18 +159,57 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   // TODO(game/bag): the uses of experience beads.
   void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
   bool GetCanUseJiYanZhu(int /*item_id*/) const { return true; }
-  // TODO(game/bag): the marks of the recycle page.
-  bool IsMarkedForRecycle(ItemSeries) const { return false; }
-  void CancelRecycleGridData(ItemSeries, bool /*marked*/) {}
   // TODO(game/bag): allow the automatic use of new items.
   void SetAutoUse(bool) {}
-  // TODO(game/bag): rebuild the set of items to recycle from SettingData::GetRecycleSign.
-  void SetChioceItemid() {}
   // TODO(game/bag): the compose tree.
   void RebuildComposeTree() {}
-  // TODO(game/bag): the recycle lists, which start afresh here.
-  void ResetRecycelEquipList() {}
+
+  // --- Recycling: the candidates of the chosen families, each marked when it is not better than what is worn.
+
+  static constexpr Event<> RECYCLE_LIST_CHANGE{"recycle_list_change"};
+  static constexpr Event<> NEW_RECYCLE_CHANGE{"NEW_RECYCLE_CHANGE"};
+  static constexpr Event<> BAG_MELTING_CHESS_CHANGE{"bag_melting_change"};
+  // The setting flag of automatic recycling: the last flag of the eight recycle slots.
+  static constexpr int AUTO_RECYCLE_FLAG = 248;
+  // A request carries at most this many, when the table says nothing.
+  static constexpr int DEFAULT_RECYCLE_LIMIT = 50;
+
+  struct RecycleName {
+    std::string name;
+    int index = 0;
+  };
+
+  // The item ids of every family whose setting is on.
+  void SetChioceItemid();
+  const std::set<int>& GetReyItemList() const { return item_list_; }
+  void TypeChange();
+  static std::vector<RecycleName> GetRecycleNameList();
+  // The open families of a group, for the role's circle and the server's day.
+  static std::vector<RecycleGroup::Row> GetRecycleList(int group_index);
+  // With `reset`, every mark is counted again; else only the candidates that have none yet.
+  void InitRecycleData(bool reset);
+  bool CheckRecommendRecycle(const ItemDataWrapper& item);
+  // What a piece is measured against; null when nothing is.
+  ItemRef GetEquipLevel(const ItemConfig& config);
+  void InitRecycelEquipList();
+  void ResetRecycelEquipList() { recycle_bases_.reset(); }
+  // The candidates, marked first, then by kind and id.
+  std::vector<ItemRef> GetRecycleGrid() const;
+  bool IsMarkedForRecycle(ItemSeries series) const;
+  void CancelRecycleGridData(ItemSeries series, bool marked = false);
+  // The rewards of the marked ones among the first `limitCount`.
+  std::map<int, int64_t> GetRecycle(const std::vector<ItemRef>& list) const;
+  // What the first `limitCount` give, currencies and items apart; the items are queued to be shown.
+  std::pair<std::map<int, int64_t>, std::map<int, int64_t>> GetRecycleEffData(const std::vector<ItemRef>& list);
+  void SetRecycleShowData(const std::map<int, int64_t>& items);
+  std::optional<ItemDataWrapper> GetMyWordXunBaoRecord();
+  const std::vector<ItemDataWrapper>& GetAllMyWordXunBaoRecord() const { return rey_item_data_; }
+  static int GetRecycleLimit();
   void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
+  void AutomaticRecycle();
+  static bool GetAutomaticState();
+  // The stacks of a bag notice that automatic recycling takes.
+  std::vector<ItemSeries> GetAutoRecycleSeries(const BagNotice& notice);
 
  private:
   static constexpr double kHoldSeconds = 5;
@@ -208,6 +249,16 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   std::unordered_map<int, int64_t> bag_item_count_list_;
   std::array<BagGrid, 6> bag_info_list_;
   BagIndexList bag_index_list_;
+
+  struct RecycleMark {
+    std::weak_ptr<const ItemDataWrapper> stack;  // A new record of the series has no mark yet.
+    bool marked = false;
+  };
+  std::set<int> item_list_;
+  std::vector<ItemRef> rey_gaid_;
+  std::map<ItemSeries, RecycleMark> recycle_marks_;
+  std::optional<std::map<ItemType, ItemRef>> recycle_bases_;
+  std::vector<ItemDataWrapper> rey_item_data_;
 
   std::vector<StorageItem> storage_list_;
   std::set<int> storage_pages_taken_;

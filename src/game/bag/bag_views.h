@@ -1,6 +1,7 @@
 // The bag window, its bag page and the cell of the bag's grids.
 #pragma once
 
+#include "game/bag/recycle/recycle_views.h"
 #include "game/bag/storage/storage_views.h"
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
@@ -62,6 +63,7 @@ class MainBagView : public BaseView {
   void CloseCallBack() override;
 
   BagView bag_page_;
+  RecycleView recycle_page_;
   StorageView storage_page_;
 };
 

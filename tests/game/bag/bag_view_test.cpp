@@ -88,6 +88,32 @@ TEST_F(BagWindow, ATappedItemShowsItsTipAndIsUsedThroughIt) {
   EXPECT_FALSE(Find("layout_tip"));
 }
 
+TEST_F(BagWindow, TheRecycleAndStorageTabsAskForTheirPrivilegeCard) {
+  OpenBag();
+  Tap("回收");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("激活白银特权后可随时回收装备"));
+  EXPECT_FALSE(ViewDef("MainBagView#Recycle").IsOpen());
+  EXPECT_TRUE(ViewDef("MainBagView#BagView").IsOpen());
+  Shot("bag_privilege_alert");
+  Tap("前往回收员");
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("MainBagView").IsOpen());
+
+  OpenBag();
+  Tap("仓库");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("激活黄金特权后可随时打开仓库"));
+  EXPECT_FALSE(ViewDef("MainBagView#Storage").IsOpen());
+
+  // The warehouse keeper opens it without the card.
+  Tap("激活特权");
+  Wait(0.3);
+  ViewDef("MainBagView#Storage").Open();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MainBagView#Storage").IsOpen());
+}
+
 TEST_F(BagWindow, TabsFilterTheGridAndItemsToUseLightTheirRedDots) {
   Gm("@level 10");
   const ItemDataWrapper sword = Give(kBronzeSword);
