@@ -49,6 +49,28 @@ class BagView : public SubView {
   int bag_type_ = 1;  // A BagType; tab 1 again whenever the strip is built.
 };
 
+// The popular items of the first store, bought without leaving the bag.
+class BagShopView : public SubView {
+ public:
+  BagShopView();
+  ~BagShopView() override;
+
+  // "BagShop2" is the buy button of the second row.
+  UiNodeAnswer OnGetUiNode(std::string_view name) override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void FlushMoney();
+
+  Built<Ui> ui_{this};
+};
+
 // The full-screen window of the bag, the recycling, the personal shop, the storage and composing.
 class MainBagView : public BaseView {
  public:
@@ -64,6 +86,7 @@ class MainBagView : public BaseView {
 
   BagView bag_page_;
   RecycleView recycle_page_;
+  BagShopView shop_page_;
   StorageView storage_page_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/input.h"
 #include "game/bag/bag_data.h"
+#include "game/common/base_view.h"
 #include "game/common/view_def.h"
 #include "game/login/session_keys.h"
 #include "host/util_ex.h"
@@ -175,6 +176,22 @@ TEST_F(BagWindow, TheOrderOfTheGridSurvivesARestart) {
   ASSERT_TRUE(RunUntilPlaying());
   Wait(1);
   EXPECT_EQ(Layout(), tidied);
+}
+
+TEST_F(BagWindow, ThePersonalShopSellsThePopularItems) {
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 123'456'789);
+  ViewDef("MainBagView#PerShop").Open();
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("1.23亿")) << "this page shortens the money";
+  Shot("bag_personal_shop");
+  const double potions = BagData::Instance().GetItemNumInBagById(5937);
+  ASSERT_TRUE(Find("ph_shop_item_list/item_1/btn_bag_buy"));
+  Tap("ph_shop_item_list/item_1/btn_bag_buy");
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(5937), potions + 10);
+  EXPECT_EQ(ViewDef("MainBagView#PerShop").view_obj->OnGetUiNode("BagShop2").node,
+            Find("ph_shop_item_list/item_2/btn_bag_buy"));
+  EXPECT_EQ(ViewDef("MainBagView#PerShop").view_obj->OnGetUiNode("BagShop99").node, nullptr);
 }
 
 }  // namespace
