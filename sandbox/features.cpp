@@ -20,6 +20,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Bag);
   FEATURE(Storage);
   FEATURE(Recycle);
+  FEATURE(Compose);
   FEATURE(Equip);
   FEATURE(Supplies);
   FEATURE(Combat);

@@ -68,6 +68,17 @@ BagCtrl::BagCtrl()
   for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_CIRCLE, OBJ_ATTR::CREATURE_LEVEL}) {
     AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this] { bag_data_.RebuildComposeTree(); });
   }
+  for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_COIN, OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr),
+             [] { RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose); });
+  }
+  AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [](const BagNotice& notice) {
+    const bool materials = std::ranges::any_of(notice.GetChangeDataList(), [](const BagChange& change) {
+      return change.change_type == ITEM_CHANGE_TYPE::LIST ||
+             (change.data && ItemData::GetIsBagComspoe(change.data->item_id));
+    });
+    if (materials) RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose);
+  });
   // The tutorial's bag watcher would do this; until there is one, the bag does it itself.
   AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (BagData::GetAutomaticState()) SendBagRecycleReq(RecycleFrom::Bag, bag_data_.GetAutoRecycleSeries(notice));

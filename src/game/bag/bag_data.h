@@ -10,6 +10,7 @@
 
 #include "base/singleton.h"
 #include "config/client_global_cfg.h"
+#include "game/bag/bag_compose.h"
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_grid.h"
 #include "game/bag/bag_notice.h"
@@ -28,10 +29,13 @@ struct SCUSeSpecialItemNum;
 
 namespace RemindName {
 inline constexpr char BagCompose[] = "BagCompose";
+inline constexpr char BagUseRemind[] = "BagUseRemind";
 }  // namespace RemindName
 
-class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
+class BagData : public BaseData, public BagConsumes, public BagComposeTree, public Singleton<BagData> {
  public:
+  BagData();
+
   // Every stack is in `all`, and in at most one more.
   enum class BagType { all = 1, equip = 2, prop = 3, stone = 4, fuwen = 5, horoscope = 6 };
 
@@ -161,8 +165,7 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   bool GetCanUseJiYanZhu(int /*item_id*/) const { return true; }
   // TODO(game/bag): allow the automatic use of new items.
   void SetAutoUse(bool) {}
-  // TODO(game/bag): the compose tree.
-  void RebuildComposeTree() {}
+  void RebuildComposeTree() { InitComposeData(); }
 
   // --- Recycling: the candidates of the chosen families, each marked when it is not better than what is worn.
 

@@ -15,6 +15,7 @@ inline constexpr char TipShow12[] = "前往回收员";
 inline constexpr char TipShow13[] = "激活特权";
 inline constexpr char TipShow14[] = "激活黄金特权后可随时打开仓库。\n现在也可以前往仓库管理员处存取物品。";
 inline constexpr char TipShow15[] = "前往仓库";
+inline constexpr char ComposeAtLeastOne[] = "合成数量不能少于1";
 inline constexpr char TipShow16[] = "我知道了";
 inline constexpr char TipShow17[] = "激活钻石特权后可开启自动回收，新获得的可回收装备将自动回收。";
 inline constexpr char TipShow19[] = "自动回收";

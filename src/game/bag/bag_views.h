@@ -71,6 +71,44 @@ class BagShopView : public SubView {
   Built<Ui> ui_{this};
 };
 
+class AccordionComposeRender;
+struct ComposeRecipe;
+
+// Making a product of materials, by the recipes of the bag's compose types.
+class BagComspoePanel : public SubView {
+ public:
+  BagComspoePanel();
+  ~BagComspoePanel() override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void Refresh(bool show_again);
+  const ComposeRecipe* Selected() const;
+  void SelectChildNodeCallback(AccordionComposeRender& row);
+  void FlushShowView();
+  void SetComposeNum(int64_t count);
+  void SetTextShow();
+  void AddNum();
+  void DelNum();
+  void OpenPopNum();
+  void OnOKCallBack(int64_t number);
+  void ComposeItem();
+  void FlushAllRemind();
+  void FlushChildRemind(bool select);
+
+  Built<Ui> ui_{this};
+  // The selected recipe, kept while the panel stays built.
+  std::optional<int> tree_;
+  int child_ = 1;
+  int second_ = 1;
+  int64_t count_ = 1;
+  int64_t keypad_max_ = 1;
+};
+
 // The full-screen window of the bag, the recycling, the personal shop, the storage and composing.
 class MainBagView : public BaseView {
  public:
@@ -88,6 +126,7 @@ class MainBagView : public BaseView {
   RecycleView recycle_page_;
   BagShopView shop_page_;
   StorageView storage_page_;
+  BagComspoePanel compose_page_;
 };
 
 }  // namespace tavo

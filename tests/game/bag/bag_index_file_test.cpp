@@ -4,6 +4,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
 #include "host/util_ex.h"
@@ -49,6 +50,7 @@ struct BagOrder : testing::Test, ItemModels {
   FeatureTables features;
   GameCondMgr conds;
   ViewManager views;
+  RemindManager reminds;
   EquipData equips;
   BagCtrl ctrl;
   BagData& bag = BagData::Instance();

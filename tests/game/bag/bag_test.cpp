@@ -11,6 +11,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/time/time_ctrl.h"
@@ -66,6 +67,7 @@ struct Bag : testing::Test, ItemModels, Listener {
   FeatureTables features;
   GameCondMgr conds;
   ViewManager views;
+  RemindManager reminds;
   EquipData equips;
   BagCtrl ctrl;
   BagData& bag = BagData::Instance();

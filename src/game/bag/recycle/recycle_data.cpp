@@ -47,7 +47,7 @@ int AwardItemId(const Award& row) {
   return ItemData::GetVirtualItemId(row.type).value_or(0);
 }
 
-const RecycleGroup* FindGroup(int group_index) {
+const RecycleGroup* FindRecycleGroup(int group_index) {
   for (const RecycleGroup& group : Config(CLIENT_GAME_GLOBAL_CFG).item_recycle_show) {
     if (group.index == group_index) return &group;
   }
@@ -81,7 +81,7 @@ std::vector<BagData::RecycleName> BagData::GetRecycleNameList() {
 
 std::vector<RecycleGroup::Row> BagData::GetRecycleList(int group_index) {
   std::vector<RecycleGroup::Row> rows;
-  const RecycleGroup* group = FindGroup(group_index);
+  const RecycleGroup* group = FindRecycleGroup(group_index);
   if (!group) return rows;
   const int day = OtherData::GetOpenServerDays();
   const int circle = RoleData::Instance().GetCircle();
