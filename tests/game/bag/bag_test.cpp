@@ -423,5 +423,30 @@ TEST_F(BagInGame, FunctionItemsWaitingToBeUsedLightARedDot) {
   }
 }
 
+TEST(ComposeTree, TreesGroupsAndRecipesOpenByTheirOwnLimits) {
+  const ComposeRole role{.level = 80, .circle = 2, .open_days = 2, .sex = 0};
+  struct Case {
+    ComposeOpenLimit limit;
+    bool tree, group, recipe;
+  };
+  const Case cases[] = {
+      {{}, true, true, true},
+      {{.serverday = 3}, false, false, false},
+      {{.level = 80, .circle = 2}, true, true, true},
+      // A level range closes groups and recipes, never trees.
+      {{.maxlevel = 79}, true, false, false},
+      {{.minlevel = 81}, true, false, false},
+      {{.sex = 1}, true, true, false},
+      {{.sex = -1}, true, true, true},
+      {{.sex = 0}, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tree << c.group << c.recipe);
+    EXPECT_EQ(BagComposeTree::IsTreeOpen(c.limit, role), c.tree);
+    EXPECT_EQ(BagComposeTree::IsGroupOpen(c.limit, role), c.group);
+    EXPECT_EQ(BagComposeTree::IsRecipeOpen(c.limit, role), c.recipe);
+  }
+}
+
 }  // namespace
 }  // namespace tavo
