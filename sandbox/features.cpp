@@ -18,6 +18,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
+  FEATURE(Storage);
+  FEATURE(Recycle);
+  FEATURE(Compose);
   FEATURE(Equip);
   FEATURE(Horoscope);
   FEATURE(Browse);
