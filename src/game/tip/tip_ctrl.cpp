@@ -15,6 +15,7 @@
 #include "game/item/item_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/stuff_tips_view.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
@@ -38,7 +39,8 @@ TipCtrl::TipCtrl()
     : item_tips_(std::make_unique<ItemTips>()),
       desc_tip_(std::make_unique<DescTip>()),
       alert_(std::make_unique<Alert>()),
-      destroy_alert_(std::make_unique<Alert>()) {}
+      destroy_alert_(std::make_unique<Alert>()),
+      stuff_tip_(std::make_unique<StuffTipsView>()) {}
 
 TipCtrl::~TipCtrl() = default;
 
@@ -95,6 +97,13 @@ void TipCtrl::OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, i
     return;
   }
   OpenWithParam(ViewDef("QuickTip"), {item_id, static_cast<int>(money), count, add_num ? Value(*add_num) : Value()});
+}
+
+void TipCtrl::OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways) {
+  StuffTipsView& tip = *Instance().stuff_tip_;
+  tip.Open();
+  tip.SetTitleText(title);
+  tip.SetWays(ways);
 }
 
 void TipCtrl::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel, std::string ok_label,

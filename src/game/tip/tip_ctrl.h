@@ -14,13 +14,15 @@ namespace tavo {
 class Alert;
 class DescTip;
 class ItemTips;
+class StuffTipsView;
 struct GetWay;
 
 // One row of the list of ways to get something.
 struct StuffWay {
   std::string stuff_way;
   std::optional<int> go_to;              // A quick-transport point.
-  std::string open_view;                 // A view link.
+  std::string open_view;                 // A view link,
+  int index = 0;                         // and one of its tabs, from 1; 0 for the view itself.
   std::function<void()> click_callback;  // Takes precedence over those two.
 };
 
@@ -74,8 +76,8 @@ class TipCtrl : public Singleton<TipCtrl> {
                         std::string ok_label = {}, std::string cancel_label = {});
   // TODO(game/tip): the choice among the awards of a choose item.
   static void OpenSeletItemTip(const ItemDataWrapper&) {}
-  // TODO(game/tip): the list of ways.
-  static void OpenStuffTip(const std::string& /*title*/, const std::vector<StuffWay>& /*ways*/) {}
+  // The list of ways, under a title.
+  static void OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways);
   // TODO(game/tip): the window that lists the bag's pieces for a slot.
   static void OpenReplaceEquip(ReplaceShowType, int /*slot*/) {}
 
@@ -88,6 +90,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<DescTip> desc_tip_;
   std::unique_ptr<Alert> alert_;
   std::unique_ptr<Alert> destroy_alert_;
+  std::unique_ptr<StuffTipsView> stuff_tip_;
 };
 
 }  // namespace tavo

@@ -19,4 +19,12 @@ inline constexpr char WearRingFirst[] = "请先装备特戒...";
 
 inline constexpr char TimeTip2[] = "已失效";
 
+// The buttons of the list of ways.
+inline constexpr char WayGo[] = "前往";
+inline constexpr char WayTransport[] = "传送";
+
+// Choosing an award.
+inline constexpr char ChooseAnItem[] = "请选择物品";
+inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%s 个物品";
+
 }  // namespace tavo::Language::Tip

@@ -93,11 +93,13 @@ TEST_F(ItemTipTest, EveryItemOpensOnTheScreen) {
 TEST_F(ItemTipTest, EachKindShowsItsParts) {
   const MainRoleVo& vo = RoleData::Instance().GetRoleVo();
   const auto looks = vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
+  RoleData::Instance().SetAttr(RoleField::fabao_level, 3);
   Open(Piece(kIronSword));
   EXPECT_THAT(Texts(),
               AllOf(Has("部位：武器"), Has("等级：50级"), Has("基础属性"), Has("(0/10)"), Has("龙城传说中的名剑")));
   EXPECT_TRUE(Find("layout_model"));
   EXPECT_EQ(vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), looks);
+  EXPECT_EQ(vo.attr.Get(RoleField::fabao_level), 3);
   Wait(0.5);
   Shot("tip_weapon");
 
