@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/table_reader.h"
 #include "config/table.h"
@@ -57,5 +58,23 @@ struct VirtualSkill {
 };
 // The skill that an item grants, by item id.
 inline constexpr ClientTable<std::map<int, VirtualSkill>> VirtualSkillCfg{"virtual_skill_cfg"};
+
+// One award of a choose item.
+struct ChooseAward {
+  int id = 0;        // The item given.
+  std::string name;  // Empty for the item's own name.
+  int64_t count = 1;
+
+  void Fields(TableReader& r) { r("id", id).Opt("name", name).Opt("count", count); }
+};
+
+// The awards of a choose item, one a slot. A slot has one column for each profession; the first serves everyone.
+struct ChooseItem {
+  int item_id = 0;
+  std::vector<std::vector<ChooseAward>> award;
+
+  void Fields(TableReader& r) { r("item_id", item_id)("award", award); }
+};
+inline constexpr ServerTable<std::vector<ChooseItem>> UseItemChooseItem{"item/UseItemChooseItem"};
 
 }  // namespace tavo

@@ -15,6 +15,7 @@
 #include "game/item/item_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/select_item_tip.h"
 #include "game/tip/stuff_tips_view.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
@@ -40,7 +41,9 @@ TipCtrl::TipCtrl()
       desc_tip_(std::make_unique<DescTip>()),
       alert_(std::make_unique<Alert>()),
       destroy_alert_(std::make_unique<Alert>()),
-      stuff_tip_(std::make_unique<StuffTipsView>()) {}
+      stuff_tip_(std::make_unique<StuffTipsView>()),
+      select_item_tip_(std::make_unique<SelectItemTip>()),
+      select_item_num_tip_(std::make_unique<SelectItemNumTip>()) {}
 
 TipCtrl::~TipCtrl() = default;
 
@@ -105,6 +108,20 @@ void TipCtrl::OpenStuffTip(const std::string& title, const std::vector<StuffWay>
   tip.SetTitleText(title);
   tip.SetWays(ways);
 }
+
+void TipCtrl::OpenSeletItemTip(const ItemDataWrapper& item) {
+  SelectItemTip& tip = *Instance().select_item_tip_;
+  tip.Open();
+  tip.SetItem(item.item_id);
+}
+
+void TipCtrl::ShowSelectItemNumip(const ChooseNumData& data) {
+  SelectItemNumTip& tip = *Instance().select_item_num_tip_;
+  tip.SetData(data);
+  tip.Open();
+}
+
+void TipCtrl::CloseSelectView() { Instance().select_item_tip_->Close(); }
 
 void TipCtrl::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel, std::string ok_label,
                         std::string cancel_label) {

@@ -14,7 +14,10 @@ namespace tavo {
 class Alert;
 class DescTip;
 class ItemTips;
+class SelectItemNumTip;
+class SelectItemTip;
 class StuffTipsView;
+struct ChooseNumData;
 struct GetWay;
 
 // One row of the list of ways to get something.
@@ -74,8 +77,10 @@ class TipCtrl : public Singleton<TipCtrl> {
   // The one shared confirmation. An empty label is the usual one.
   static void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel = {},
                         std::string ok_label = {}, std::string cancel_label = {});
-  // TODO(game/tip): the choice among the awards of a choose item.
-  static void OpenSeletItemTip(const ItemDataWrapper&) {}
+  // The choice among the awards of a choose item, and how many of them to spend on it.
+  static void OpenSeletItemTip(const ItemDataWrapper& item);
+  static void ShowSelectItemNumip(const ChooseNumData& data);
+  static void CloseSelectView();
   // The list of ways, under a title.
   static void OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways);
   // TODO(game/tip): the window that lists the bag's pieces for a slot.
@@ -91,6 +96,8 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<Alert> alert_;
   std::unique_ptr<Alert> destroy_alert_;
   std::unique_ptr<StuffTipsView> stuff_tip_;
+  std::unique_ptr<SelectItemTip> select_item_tip_;
+  std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
 };
 
 }  // namespace tavo

@@ -1,6 +1,8 @@
+#include "engine/widgets/x_slider.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/tip/tip_ctrl.h"
+#include "sandbox/inventory.h"
 #include "sandbox/world.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
@@ -10,7 +12,31 @@ namespace {
 
 using testing::Not;
 
-class TipWindowsTest : public PlayingTest {};
+constexpr int kPotionBox = 6340;
+constexpr int kSmallPotion = 5937;
+constexpr int kMedicine = 5938;
+constexpr int kBigPotion = 5939;
+
+class TipWindowsTest : public PlayingTest {
+ protected:
+  ItemDataWrapper Give(int item_id, int64_t num = 1) {
+    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
+    sandbox::PutStack(role(), item);
+    Wait(0.2);
+    return item;
+  }
+  void Press(const NodePtr& node) {
+    ASSERT_TRUE(node);
+    Tap(*node);
+    Wait(0.3);
+  }
+  void Press(std::string_view name) { Press(Find(name)); }
+  int64_t Count(int item_id) { return sandbox::CountItem(role(), item_id); }
+  size_t MarksShown() {
+    return std::ranges::count_if(FindAll("img_check_mark"), [](const NodePtr& mark) { return mark->isShown(); });
+  }
+  std::shared_ptr<XSlider> Slider() { return std::dynamic_pointer_cast<XSlider>(Find("slider_num")); }
+};
 
 TEST_F(TipWindowsTest, AWayRunsItsCallbackOrTransportsOrOpensItsView) {
   int called = 0;
@@ -50,7 +76,72 @@ TEST_F(TipWindowsTest, AWayRunsItsCallbackOrTransportsOrOpensItsView) {
   EXPECT_THAT(Texts(), AllOf(Has("空"), Not(Has("无处可去"))));
 }
 
+TEST_F(TipWindowsTest, AChooseItemGivesTheChosenAward) {
+  const int64_t potions = Count(kSmallPotion);
+  TipCtrl::OpenItem(Give(kPotionBox), EquipTip::FROM_BAG);
+  Wait(0.3);
+  Press("使用");
+  EXPECT_THAT(Texts(), AllOf(Has("金创药"), Has("大还丹")));
+  EXPECT_EQ(MarksShown(), 0u);
+  Press("btn_ok");
+  EXPECT_THAT(Texts(), Has("请选择物品"));
+  EXPECT_EQ(Count(kPotionBox), 1);
+
+  Press(FindAll("btn_check").at(1));
+  EXPECT_EQ(MarksShown(), 1u);
+  Shot("tip_select_item");
+  Press("btn_ok");
+  EXPECT_EQ(Count(kPotionBox), 0);
+  EXPECT_EQ(Count(kMedicine), 10);
+  EXPECT_EQ(Count(kSmallPotion), potions);
+
+  TipCtrl::OpenSeletItemTip({.item_id = kPotionBox});
+  Wait(0.3);
+  EXPECT_EQ(MarksShown(), 0u);
+}
+
+TEST_F(TipWindowsTest, SeveralChooseItemsAskHowManyToSpend) {
+  Give(kPotionBox, 300);
+  TipCtrl::OpenSeletItemTip({.item_id = kPotionBox});
+  Wait(0.3);
+  Press(FindAll("btn_check").at(2));
+  Press("btn_ok");
+  EXPECT_THAT(Texts(), AllOf(Has("255/255"), Has("大还丹")));
+  Shot("tip_select_item_num");
+  Press("btn_cancel");
+  EXPECT_EQ(Count(kPotionBox), 300);
+
+  sandbox::TakeItem(role(), kPotionBox, 290);
+  Wait(0.2);
+  TipCtrl::OpenSeletItemTip({.item_id = kPotionBox});
+  Wait(0.3);
+  Press(FindAll("btn_check").at(2));
+  Press("btn_ok");
+  Slider()->setPercent(55);
+  EXPECT_THAT(Texts(), Has("6/10"));
+  Press("btn_add");
+  EXPECT_THAT(Texts(), Has("7/10"));
+  EXPECT_DOUBLE_EQ(Slider()->getPercent(), 55);
+  Press("btn_add");
+  EXPECT_THAT(Texts(), Has("8/10"));
+  EXPECT_DOUBLE_EQ(Slider()->getPercent(), 80);
+
+  Slider()->setPercent(0);
+  Press("btn_subtract");
+  EXPECT_THAT(Texts(), Has("1/10"));
+  Slider()->setPercent(100);
+  Press("btn_add");
+  EXPECT_THAT(Texts(), Has("10/10"));
+  Press("btn_subtract");
+  Press("btn_subtract");
+  Press("btn_use");
+  EXPECT_EQ(Count(kPotionBox), 2);
+  EXPECT_EQ(Count(kBigPotion), 8 * 5);
+}
+
 }  // namespace
+
+GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }
 
 GALLERY(StuffTip) {
   TipCtrl::OpenStuffTip("获取途径", {{.stuff_way = "击杀野外首领", .go_to = 3}, {.stuff_way = "商城购买", .open_view = "Skill"}});
