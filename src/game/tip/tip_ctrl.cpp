@@ -15,6 +15,7 @@
 #include "game/item/item_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/replace_equip_view.h"
 #include "game/tip/select_item_tip.h"
 #include "game/tip/stuff_tips_view.h"
 #include "gameui/view/alert.h"
@@ -43,7 +44,8 @@ TipCtrl::TipCtrl()
       destroy_alert_(std::make_unique<Alert>()),
       stuff_tip_(std::make_unique<StuffTipsView>()),
       select_item_tip_(std::make_unique<SelectItemTip>()),
-      select_item_num_tip_(std::make_unique<SelectItemNumTip>()) {}
+      select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
+      replace_equip_(std::make_unique<ReplaceEquipView>()) {}
 
 TipCtrl::~TipCtrl() = default;
 
@@ -119,6 +121,11 @@ void TipCtrl::ShowSelectItemNumip(const ChooseNumData& data) {
   SelectItemNumTip& tip = *Instance().select_item_num_tip_;
   tip.SetData(data);
   tip.Open();
+}
+
+void TipCtrl::OpenReplaceEquip(ReplaceShowType type, int slot, std::optional<int> band) {
+  Instance().replace_equip_->SetData(type, slot, band);
+  ViewDef("ReplaceEquip").Open();
 }
 
 void TipCtrl::CloseSelectView() { Instance().select_item_tip_->Close(); }

@@ -14,6 +14,7 @@ namespace tavo {
 class Alert;
 class DescTip;
 class ItemTips;
+class ReplaceEquipView;
 class SelectItemNumTip;
 class SelectItemTip;
 class StuffTipsView;
@@ -83,8 +84,8 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void CloseSelectView();
   // The list of ways, under a title.
   static void OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways);
-  // TODO(game/tip): the window that lists the bag's pieces for a slot.
-  static void OpenReplaceEquip(ReplaceShowType, int /*slot*/) {}
+  // The bag's pieces that can go into a slot. `band` narrows star souls to an order band.
+  static void OpenReplaceEquip(ReplaceShowType type, int slot, std::optional<int> band = {});
 
  private:
   static void AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTip from);
@@ -98,6 +99,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<StuffTipsView> stuff_tip_;
   std::unique_ptr<SelectItemTip> select_item_tip_;
   std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
+  std::unique_ptr<ReplaceEquipView> replace_equip_;
 };
 
 }  // namespace tavo

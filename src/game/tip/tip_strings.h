@@ -28,3 +28,7 @@ inline constexpr char ChooseAnItem[] = "请选择物品";
 inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%s 个物品";
 
 }  // namespace tavo::Language::Tip
+
+namespace tavo::Language::Role {
+inline constexpr char ReplaceEquipTip1[] = "背包中没有可替换的装备";
+}  // namespace tavo::Language::Role

@@ -1,6 +1,9 @@
 #include "engine/widgets/x_slider.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
 #include "game/common/view_manager.h"
+#include "game/tip/replace_equip_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
@@ -16,6 +19,9 @@ constexpr int kPotionBox = 6340;
 constexpr int kSmallPotion = 5937;
 constexpr int kMedicine = 5938;
 constexpr int kBigPotion = 5939;
+constexpr int kBronzeSword = 2;
+constexpr int kSteelSword = 3;
+constexpr int kIronSword = 4;
 
 class TipWindowsTest : public PlayingTest {
  protected:
@@ -137,6 +143,54 @@ TEST_F(TipWindowsTest, SeveralChooseItemsAskHowManyToSpend) {
   Press("btn_use");
   EXPECT_EQ(Count(kPotionBox), 2);
   EXPECT_EQ(Count(kBigPotion), 8 * 5);
+}
+
+TEST_F(TipWindowsTest, ReplacingListsTheWearableAndBestFirst) {
+  Gm("@level 30");
+  Give(kSteelSword);
+  Give(kSteelSword);
+  Give(kIronSword);
+  Give(kBronzeSword);
+  TipCtrl::OpenItem(*EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos), EquipTip::FROM_BAG_EQUIP);
+  Wait(0.3);
+  Press("替换");
+  std::vector<std::string> names;
+  for (const NodePtr& name : FindAll("rich_1")) names.push_back(name->getShownText());
+  EXPECT_THAT(names, testing::ElementsAre("精钢剑", "精钢剑", "青铜剑", "玄铁剑"));
+  EXPECT_THAT(Texts(), Has("50级"));
+  const auto ups = [this] {
+    return std::ranges::count_if(FindAll("img_power_up"), [](const NodePtr& up) { return up->isShown(); });
+  };
+  EXPECT_EQ(ups(), 4);
+  Shot("tip_replace_equip");
+
+  Press(FindAll("btn_1").at(0));
+  EXPECT_FALSE(ViewDef("ReplaceEquip").IsOpen());
+  EXPECT_EQ(sandbox::WornEquipment(role()).at(EquipSlot::itWeaponPos).item_id, kSteelSword);
+  EXPECT_EQ(Count(kSteelSword), 1);
+  TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, EquipSlot::itWeaponPos);
+  Wait(0.3);
+  EXPECT_EQ(FindAll("rich_1").size(), 4u);
+  EXPECT_EQ(ups(), 1);
+
+  TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, EquipSlot::itHelmetPos);
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("背包中没有可替换的装备"));
+}
+
+TEST(ReplaceEquipLimit, NamesWhatThePieceNeeds) {
+  using enum UseCondition;
+  const std::pair<std::vector<ItemCondition>, std::string> cases[] = {
+      {{}, "无限制"},
+      {{{ucLevel, 1}}, "无限制"},
+      {{{ucLevel, 80}, {ucMinCircle, 2}}, "2转80级"},
+      {{{ucLevel, 60}}, "60级"},
+      {{{ucLunhui, 8}}, "二阶·一重"},
+      {{{ucLunhui, 42}}, "天·一阶·零重"},
+      {{{ucYuanshen, 111}}, "天·元婴"},
+      {{{ucYuanshen, 110}}, "大罗"},
+  };
+  for (const auto& [conds, text] : cases) EXPECT_EQ(GetLimitText({.conds = conds}), text) << text;
 }
 
 }  // namespace
