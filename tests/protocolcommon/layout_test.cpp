@@ -102,7 +102,7 @@ TEST(LayoutTest, WhatAnEnteringObjectCarriesDependsOnItsKind) {
   const std::string bare_tail = "00 00000000 00000000 00 00 0c00000000000000 00";
 
   const auto boss =
-      Read<SCVisibleObjEnter>("01" + head + creature + "03 21000000 01000000 6f ffffffff  02 0d000000 0e000000" +
+      Read<SCVisibleObjEnter>("01" + head + creature + "04 21000000 01000000 6f ffffffff  02 0d000000 0e000000" +
                               "03  0100 0600 02 05000000 01000000 62 c4090000 0300 04" +       // a ratio
                               "    0200 0500 00 00000000 00000000 0000000001000000 0000 00" +  // 64 bits
                               "    0300 0900 00 00000000 00000000 fbffffff 0000 00" +          // a whole number

@@ -7,6 +7,9 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/feature_tables.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
 #include "gameui/view/alert.h"
 #include "platform/platform.h"
@@ -56,6 +59,9 @@ struct Bag : testing::Test, ItemModels, Listener {
   }
 
   TestNet net;
+  FeatureTables features;
+  GameCondMgr conds;
+  ViewManager views;
   EquipData equips;
   BagCtrl ctrl;
   BagData& bag = BagData::Instance();

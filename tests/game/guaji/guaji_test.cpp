@@ -56,6 +56,8 @@ class AutoPlay : public LoginTest {
 
 TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   PlayInField();
+  Gm("@additem 5937 200");  // the monsters hit back: the automatic protection keeps the role alive with these
+  Wait(0.5);
   const int64_t items = ItemCount();
   int kills = 0;
   world().OnKilled([&](sandbox::Entity&, sandbox::Entity*) { ++kills; });
@@ -73,6 +75,7 @@ TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
   EXPECT_GE(RoleData::Instance().GetLevel(), 5);
   EXPECT_GT(ItemCount(), items + 10);
+  EXPECT_FALSE(Me().IsRealDead());
 }
 
 TEST_F(AutoPlay, MovesActOnArrivalAndAreCleared) {

@@ -7,6 +7,7 @@
 #include "manager/config_manager.h"
 #include "tests/support/core_services.h"
 #include "tests/support/game_test.h"
+#include "tests/support/item_models.h"
 #include "tests/support/test_host.h"
 
 namespace tavo {
@@ -154,7 +155,9 @@ TEST_F(RoleDataInGame, OnlyARiseInCoinsChimes) {
   }
 }
 
-TEST(RoleTexts, ValuesAreWrittenByTheirKind) {
+struct RoleTexts : testing::Test, ItemModels {};
+
+TEST_F(RoleTexts, ValuesAreWrittenByTheirKind) {
   const std::tuple<int, double, const char*> cases[] = {
       {126, 0.043, "4.3%"}, {186, 1234, "12.34%"}, {56, 3, "3秒"}, {59, 0x3ff, "+3"}, {9, 12.5, "12.5"}};
   for (const auto& [code, value, text] : cases)
@@ -164,7 +167,7 @@ TEST(RoleTexts, ValuesAreWrittenByTheirKind) {
   EXPECT_EQ(RoleData::GetLevelString(3045), RoleData::GetLevelString(45, 3));
 }
 
-TEST(RoleTexts, TheServerPrefixIsDropped) {
+TEST_F(RoleTexts, TheServerPrefixIsDropped) {
   const std::pair<const char*, const char*> cases[] = {
       {"s12.Tom", "Tom"},   {"Tom", "Tom"}, {"s.Tom", "s.Tom"}, {"s1", "s1"}, {"s123", ""},
       {"s1小明", "s1小明"}, {"", ""}};
