@@ -13,6 +13,7 @@
 #include "game/dialogs/dialog_strings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/item_tips.h"
 #include "game/tip/replace_equip_view.h"
@@ -45,7 +46,9 @@ TipCtrl::TipCtrl()
       stuff_tip_(std::make_unique<StuffTipsView>()),
       select_item_tip_(std::make_unique<SelectItemTip>()),
       select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
-      replace_equip_(std::make_unique<ReplaceEquipView>()) {}
+      replace_equip_(std::make_unique<ReplaceEquipView>()),
+      upgrade_tip_(std::make_unique<UpgradeTipView>()),
+      viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
 
@@ -126,6 +129,20 @@ void TipCtrl::ShowSelectItemNumip(const ChooseNumData& data) {
 void TipCtrl::OpenReplaceEquip(ReplaceShowType type, int slot, std::optional<int> band) {
   Instance().replace_equip_->SetData(type, slot, band);
   ViewDef("ReplaceEquip").Open();
+}
+
+bool TipCtrl::HasVipPower(int vip, bool show_tip, const VipLimitParam& param) {
+  if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= vip) return true;
+  if (show_tip) {
+    ViewDef("VIPLimit").Open();
+    Instance().viplimit_tip_->SetParam(param);
+  }
+  return false;
+}
+
+void TipCtrl::OpenUpgradeTip(const UpgradeEffect& effect) {
+  Instance().upgrade_tip_->SetData(effect);
+  ViewDef("UpgradeTip").Open();
 }
 
 void TipCtrl::CloseSelectView() { Instance().select_item_tip_->Close(); }

@@ -7,6 +7,7 @@
 #include "base/singleton.h"
 #include "config/award.h"
 #include "game/tip/tip_def.h"
+#include "game/tip/upgrade_tips.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {
@@ -75,6 +76,11 @@ class TipCtrl : public Singleton<TipCtrl> {
 
   // --- The other windows
 
+  // Whether the role's VIP grade reaches `vip`. When it does not and `show_tip` is set, the VIP-limit tip says so.
+  static bool HasVipPower(int vip, bool show_tip = false, const VipLimitParam& param = {});
+  // Celebrates a level-up with one effect.
+  static void OpenUpgradeTip(const UpgradeEffect& effect);
+
   // The one shared confirmation. An empty label is the usual one.
   static void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel = {},
                         std::string ok_label = {}, std::string cancel_label = {});
@@ -100,6 +106,8 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<SelectItemTip> select_item_tip_;
   std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
   std::unique_ptr<ReplaceEquipView> replace_equip_;
+  std::unique_ptr<UpgradeTipView> upgrade_tip_;
+  std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 
 }  // namespace tavo

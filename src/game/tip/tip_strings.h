@@ -23,6 +23,11 @@ inline constexpr char TimeTip2[] = "已失效";
 inline constexpr char WayGo[] = "前往";
 inline constexpr char WayTransport[] = "传送";
 
+// A function that needs a higher VIP level.
+inline constexpr char VipPowerTips1[] = "{color;ffd700;%s}需要更高的VIP等级";
+inline constexpr char VipPowerTips2[] = "1. 达到{color;1eff00;VIP%s}可随时使用%s";
+inline constexpr char VipPowerTips3[] = "2. 前往{color;1eff00;%s}找{color;1eff00;%s}使用";
+
 // Choosing an award.
 inline constexpr char ChooseAnItem[] = "请选择物品";
 inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%s 个物品";

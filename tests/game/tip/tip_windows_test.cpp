@@ -1,3 +1,5 @@
+#include "engine/animate_sprite.h"
+#include "engine/widgets/x_image.h"
 #include "engine/widgets/x_slider.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_data.h"
@@ -191,6 +193,50 @@ TEST(ReplaceEquipLimit, NamesWhatThePieceNeeds) {
       {{{ucYuanshen, 110}}, "大罗"},
   };
   for (const auto& [conds, text] : cases) EXPECT_EQ(GetLimitText({.conds = conds}), text) << text;
+}
+
+TEST_F(TipWindowsTest, AFunctionAboveTheVipGradeSaysWhereElseItIs) {
+  EXPECT_TRUE(TipCtrl::HasVipPower(0, true));
+  EXPECT_FALSE(ViewDef("VIPLimit").IsOpen());
+
+  int pressed = 0;
+  EXPECT_FALSE(TipCtrl::HasVipPower(3, true,
+                                    {.power_name = "远程仓库",
+                                     .vip = 3,
+                                     .scene_name = "龙城",
+                                     .npc_name = "仓库管理员",
+                                     .r_btn = "前往",
+                                     .r_btn_event = [&] { ++pressed; }}));
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("远程仓库"), Has("VIP3"), Has("仓库管理员")));
+  Shot("tip_vip_limit");
+  Press("btn_right");
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(ViewDef("VIPLimit").IsOpen());
+
+  EXPECT_FALSE(TipCtrl::HasVipPower(3, false));
+  EXPECT_FALSE(ViewDef("VIPLimit").IsOpen());
+  ViewDef("VIPLimit").Open();
+  Wait(0.3);
+  Press("btn_right");
+  EXPECT_TRUE(ViewDef("VIPLimit").IsOpen());
+  Press("btn_left");
+  EXPECT_FALSE(ViewDef("VIPLimit").IsOpen());
+}
+
+TEST_F(TipWindowsTest, AnUpgradeShowsItsTitleAndOnlyItsLatestEffect) {
+  const auto title = [this] { return std::dynamic_pointer_cast<XImage>(Find("img_title"))->getTexturePath(); };
+  TipCtrl::OpenUpgradeTip({.lv = 1, .anim = ResPath::GetEffectUiAnimPath(136)});
+  Wait(0.5);
+  EXPECT_THAT(title(), testing::HasSubstr("diamond_pet_15"));
+  Shot("tip_upgrade");
+  TipCtrl::OpenUpgradeTip({.lv = 5, .anim = ResPath::GetEffectUiAnimPath(137), .scale = 2});
+  Wait(0.3);
+  EXPECT_THAT(title(), testing::HasSubstr("diamond_pet_16"));
+  ASSERT_EQ(FindAll("upgrade_effect").size(), 1u);
+  EXPECT_EQ(Find("upgrade_effect")->getScale(), 2);
+  Press("layout_upgrade_tip");
+  EXPECT_FALSE(ViewDef("UpgradeTip").IsOpen());
 }
 
 }  // namespace
