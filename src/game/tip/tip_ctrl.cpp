@@ -16,6 +16,7 @@
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/preview_tip.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/select_item_tip.h"
 #include "game/tip/stuff_tips_view.h"
@@ -48,6 +49,7 @@ TipCtrl::TipCtrl()
       select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
       replace_equip_(std::make_unique<ReplaceEquipView>()),
       upgrade_tip_(std::make_unique<UpgradeTipView>()),
+      preview_item_tip_(std::make_unique<PreviewTip>()),
       viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
@@ -63,6 +65,10 @@ void TipCtrl::OpenItem(const ItemDataWrapper& item, EquipTip from, const TipPara
     case TIP_SHOW_TYPE::CARD: return OpenPreviewTip(item, from, params);
     case TIP_SHOW_TYPE::BATTLE_LINE: return tips.OpenBattleLineTip(item, from, params);
   }
+}
+
+void TipCtrl::OpenPreviewTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  Instance().preview_item_tip_->SetData(item, from, params);
 }
 
 void TipCtrl::CloseEquip() { ViewDef("EquipTip").Close(); }

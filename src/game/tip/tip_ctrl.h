@@ -15,6 +15,7 @@ namespace tavo {
 class Alert;
 class DescTip;
 class ItemTips;
+class PreviewTip;
 class ReplaceEquipView;
 class SelectItemNumTip;
 class SelectItemTip;
@@ -52,6 +53,9 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void OpenItem(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
                        const TipParams& params = {});
   static void CloseEquip();
+  // The tip of cards, shadow wings, genuine qi, titles and diamonds.
+  static void OpenPreviewTip(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
+                             const TipParams& params = {});
   // Does what a button of the item's tip does, and leaves the tip as it is.
   static void UseItem(TipHandle handle, const ItemDataWrapper& item, const TipParams& params = {},
                       EquipTip from = EquipTip::FROM_BAG);
@@ -95,8 +99,6 @@ class TipCtrl : public Singleton<TipCtrl> {
 
  private:
   static void AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTip from);
-  // TODO(game/tip): the tip of cards, shadow wings, zhenqi, titles and diamonds.
-  static void OpenPreviewTip(const ItemDataWrapper&, EquipTip /*from*/, const TipParams&) {}
 
   std::unique_ptr<ItemTips> item_tips_;
   std::unique_ptr<DescTip> desc_tip_;
@@ -107,6 +109,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
   std::unique_ptr<ReplaceEquipView> replace_equip_;
   std::unique_ptr<UpgradeTipView> upgrade_tip_;
+  std::unique_ptr<PreviewTip> preview_item_tip_;
   std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 

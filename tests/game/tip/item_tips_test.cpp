@@ -79,11 +79,12 @@ class ItemTipTest : public PlayingTest {
 
 TEST_F(ItemTipTest, EveryItemOpensOnTheScreen) {
   for (const int id : AllItemIds()) {
-    if (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(id).type) == TIP_SHOW_TYPE::CARD) continue;
+    const bool previews = Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(id).type) == TIP_SHOW_TYPE::CARD;
     SCOPED_TRACE(id);
     ViewManager::Instance().CloseAllView();
     TipCtrl::OpenItem(Piece(id), EquipTip::FROM_BAG);
-    const NodePtr tip = Find("layout_tip");
+    if (previews) Wait(0.05);
+    const NodePtr tip = Find(previews ? "layout_preview_item_tips" : "layout_tip");
     ASSERT_TRUE(tip);
     ASSERT_TRUE(IsOnScreen(tip));
     ASSERT_THAT(Texts(), Has(ItemData::GetItemName(id)));

@@ -239,7 +239,48 @@ TEST_F(TipWindowsTest, AnUpgradeShowsItsTitleAndOnlyItsLatestEffect) {
   EXPECT_FALSE(ViewDef("UpgradeTip").IsOpen());
 }
 
+TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
+  constexpr int kNoviceTitle = 6601, kHeroTitle = 6602, kShadowWing = 6604, kCard = 6605;
+  const auto shown = [this](std::string_view name) {
+    const NodePtr node = Find(name);
+    return node && node->isShown();
+  };
+  TipCtrl::OpenItem(Give(kCard), EquipTip::FROM_BAG);
+  Wait(0.6);
+  EXPECT_THAT(Texts(), AllOf(Has("青龙卡"), Has("星级：30星"), Has("类型："), Has("丢弃"), Has("穿戴")));
+  EXPECT_TRUE(shown("img_card"));
+  EXPECT_FALSE(shown("fight_power"));
+  Shot("tip_preview_card");
+
+  TipCtrl::OpenItem(Give(kNoviceTitle), EquipTip::FROM_BAG);
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("等级：无限制"), Has("基础属性"), Not(Has("获取途径")), Has("激活"), Has("称号")));
+  EXPECT_FALSE(shown("img_card"));
+  EXPECT_TRUE(shown("preview_effect"));
+  Shot("tip_preview_title");
+  Press("激活");
+  EXPECT_FALSE(Find("layout_preview_item_tips"));
+
+  TipCtrl::OpenItem({.item_id = kHeroTitle});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("等级：2转80级"));
+  EXPECT_FALSE(shown("btn_0"));
+
+  TipCtrl::OpenItem({.item_id = kShadowWing});
+  Wait(0.3);
+  EXPECT_TRUE(shown("btn_play"));
+  Press("btn_play");
+  EXPECT_FALSE(shown("btn_play"));
+  Wait(0.5);
+  Shot("tip_preview_wing");
+  TipCtrl::OpenItem({.item_id = kShadowWing});
+  Wait(0.3);
+  EXPECT_TRUE(shown("btn_play"));
+}
+
 }  // namespace
+
+GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6605}); }
 
 GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }
 
