@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include "base/direction.h"
 #include "base/lookup.h"
+#include "base/random.h"
 #include "config/award.h"
 #include "config/item_config.h"
 #include "config/monster_cfg.h"
@@ -298,6 +299,14 @@ bool World::Teleport(Role& role, const Place& wanted) {
   UpdateView(entity);
   for (const auto& hook : arrive_hooks_) hook(role);
   return true;
+}
+
+bool World::TeleportAtRandom(Role& role) {
+  const Place& here = PlaceOf(role);
+  const Map* map = MapOf(here.map.scene_id);
+  if (!map) return false;
+  const Tile tile{Random::Int(1, map->zones.width() - 1), Random::Int(1, map->zones.height() - 1)};
+  return Teleport(role, {here.map, tile});
 }
 
 bool World::TeleportToNpc(Role& role, int npc_id) {

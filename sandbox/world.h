@@ -102,6 +102,8 @@ class World {
   bool Teleport(Role& role, const Place& place);
   // To the NPC's side, in whichever scene it stands.
   bool TeleportToNpc(Role& role, int npc_id);
+  // To an open tile anywhere in the role's scene.
+  bool TeleportAtRandom(Role& role);
   // Walks there in a straight line, which is meant for a neighbouring tile. A role that reaches a door goes through.
   void Move(Entity& entity, Tile tile);
 

@@ -6,9 +6,13 @@
 #include "base/direction.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/client_global_cfg.h"
+#include "config/map_cfg.h"
 #include "config/scene_rules_cfg.h"
 #include "engine/map/zone_grid.h"
 #include "protocolcommon/protocol/protocol_1.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
+#include "sandbox/inventory.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -56,6 +60,23 @@ void InstallWorld(GameServer& server) {
   server.On<CSQuicklyTransmitReq>([&](Role& role, const CSQuicklyTransmitReq& request) {
     if (const auto* point = FindBy(server.Tables().Keep(ChuansongPoint), &TeleportPoint::id, request.index))
       world.TeleportToNpc(role, point->ncpid);
+  });
+  // The two transfer stones: back to the town, or anywhere in this scene.
+  const auto& stones = server.Tables().Keep(CLIENT_GAME_GLOBAL_CFG).mainui_stone;
+  OnUseItem(server, stones[0], [&](Role& role, const ItemDataWrapper&, int) { return world.Teleport(role, {}); });
+  OnUseItem(server, stones[1], [&](Role& role, const ItemDataWrapper&, int) { return world.TeleportAtRandom(role); });
+
+  // A button of the teleport list, counted from 1 in its area; the level and circle are checked here.
+  server.On<CS_139_4>([&](Role& role, const CS_139_4& request) {
+    const auto& areas = server.Tables().Keep(ChuanSongYuanCfg).areas;
+    if (request.area_index < 1 || request.area_index > std::ssize(areas)) return;
+    const auto& buttons = areas[request.area_index - 1].body_data;
+    if (request.btn_index < 1 || request.btn_index > std::ssize(buttons)) return;
+    const DeliveryButton& button = buttons[request.btn_index - 1];
+    if (!button.Teleports() || role.Get(OBJ_ATTR::CREATURE_LEVEL) < button.level ||
+        role.Get(OBJ_ATTR::ACTOR_CIRCLE) < button.circle)
+      return;
+    world.Teleport(role, {{button.scene_id}, {}});
   });
   server.On<CSPkReqAnswer>([&](Role& role, const CSPkReqAnswer& reply) {
     if (reply.answer) world.Teleport(role, {{reply.request.scene_id}, {reply.request.x, reply.request.y}});

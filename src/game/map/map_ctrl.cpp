@@ -4,7 +4,7 @@
 
 namespace tavo {
 
-MapCtrl::MapCtrl() {
+MapCtrl::MapCtrl() : view_(std::make_unique<MainMapView>()) {
   // A server may send these, but doors and NPCs always come from the scenes' tables.
   RegisterProtocol<SCDoorConfig>([] {});
   RegisterProtocol<SCNpcConfig>([] {});

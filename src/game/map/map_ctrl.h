@@ -3,6 +3,7 @@
 
 #include "game/common/base_controller.h"
 #include "game/map/map_data.h"
+#include "game/map/map_views.h"
 
 namespace tavo {
 
@@ -13,6 +14,7 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
 
  private:
   MapData data_;
+  std::unique_ptr<MainMapView> view_;
 };
 
 }  // namespace tavo

@@ -1,0 +1,131 @@
+#include "config/client_global_cfg.h"
+#include "game/bag/bag_data.h"
+#include "game/common/base_view.h"
+#include "game/common/view_def.h"
+#include "game/guaji/guaji_cache.h"
+#include "game/map/map_data.h"
+#include "game/map/map_strings.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "manager/config_manager.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/scene_objects.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTown = 2;
+constexpr int kField = 1;
+
+class MapWindow : public PlayingTest {
+ protected:
+  void OpenPage(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+  }
+  static bool IsOpen() { return ViewDef("MainMap").view_obj->IsOpen(); }
+  long CountShown(std::string_view text) const { return std::ranges::count(Texts(), std::string(text)); }
+};
+
+TEST_F(MapWindow, NamesFollowTheBoxesWhichOutliveTheWindow) {
+  OpenPage("MainMap");
+  EXPECT_TRUE(Shows("龙城"));
+  EXPECT_TRUE(Shows(Format(Language::Map::Coord, Me().GetLogicPos().x, Me().GetLogicPos().y)));
+  // The doors' names show from the start, the NPCs' do not.
+  EXPECT_EQ(CountShown("青竹林"), 1);
+  EXPECT_EQ(CountShown("传送员"), 1) << "only the button";
+  Shot("map_page");
+
+  Tap("layout_box_show_npc");
+  EXPECT_EQ(CountShown("传送员"), 2);
+  Tap("layout_box_show_other");
+  EXPECT_EQ(CountShown("青竹林"), 0);
+
+  ViewDef("MainMap").Close();
+  Wait(0.5);
+  OpenPage("MainMap");
+  EXPECT_EQ(CountShown("传送员"), 2);
+  EXPECT_EQ(CountShown("青竹林"), 0);
+}
+
+TEST_F(MapWindow, ATapOnTheMapWalksThere) {
+  OpenPage("MainMap");
+  const Tile start = Me().GetLogicPos();
+  const Vec2 marker = Find("img_main_role")->getWorldBoundingBox().Center();
+  Tap(Vec2{marker.x + 60, marker.y});
+  EXPECT_EQ(MoveCache.end_type, MoveEndType::MapMove);
+  ASSERT_TRUE(RunUntil([&] { return Me().GetLogicPos().x > start.x + 3; }, 20));
+  EXPECT_TRUE(IsOpen()) << "walking leaves the window open";
+}
+
+TEST_F(MapWindow, ServiceNpcsAreReachedFromLevel60) {
+  OpenPage("MainMap");
+  Tap("btn_delivery");
+  EXPECT_TRUE(Shows(Language::Map::RecycleNpcTips2));
+  Tap("确定");
+  EXPECT_TRUE(IsOpen());
+
+  Gm("@level 60");
+  Tap("btn_storage");
+  EXPECT_TRUE(Shows(Language::Map::StorageNpcTips));
+  Tap("btn_nohint_checkbox");
+  Tap("确定");
+  EXPECT_FALSE(IsOpen());
+  const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
+  const auto storage = std::ranges::find(npcs, kNpcStorage, &ServerSceneConfig::Npc::id);
+  ASSERT_NE(storage, npcs.end());
+  ASSERT_TRUE(RunUntil([&] {
+    const Tile at = Me().GetLogicPos();
+    return std::abs(at.x - storage->posx) <= 2 && std::abs(at.y - storage->posy) <= 2;
+  }));
+
+  // Once the box was ticked, the buttons act without asking.
+  OpenPage("MainMap");
+  Tap("btn_delivery");
+  EXPECT_FALSE(Shows(Language::Map::DeliveryNpcTips));
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(MapWindow, AStoneIsUsedOrOfferedForSale) {
+  OpenPage("MainMap");
+  const int stone = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[1];
+  const auto count = [&] { return static_cast<int>(BagData::Instance().GetItemNumInBagById(stone)); };
+  const int before = count();
+  ASSERT_GT(before, 0);
+  EXPECT_TRUE(Shows(Format(Language::Map::RandomStone, before)));
+  Tap("btn_rand_deliver");
+  ASSERT_TRUE(RunUntil([&] { return count() < before; }, 5));
+  EXPECT_TRUE(Shows(Format(Language::Map::RandomStone, count()))) << "the text follows the bag";
+
+  Gm("@delitem " + std::to_string(stone));
+  ASSERT_EQ(count(), 0);
+  Tap("btn_rand_deliver");
+  EXPECT_TRUE(ViewDef("QuickBuy").open) << "quick buy opens for the stone";
+}
+
+TEST_F(MapWindow, TheTeleportListTakesTheRoleWhereItMayGo) {
+  ASSERT_EQ(Scene::Instance().GetSceneId(), kTown);
+  OpenPage("MainMap#Delivery");
+  Shot("delivery_page");
+  Tap("龙城(安全区)");
+  EXPECT_TRUE(IsOpen()) << "the scene the role is in";
+
+  Tap("青竹林(1级)");
+  EXPECT_FALSE(IsOpen());
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kField; }));
+
+  // Too low for this one: the server keeps the role where it is.
+  OpenPage("MainMap#Delivery");
+  Tap("落霞谷(15级)");
+  EXPECT_FALSE(IsOpen());
+  Wait(2);
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kField);
+
+  // A button of another kind opens its window.
+  OpenPage("MainMap#Delivery");
+  Tap("野外BOSS(60级)");
+  EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
+}  // namespace tavo
