@@ -15,6 +15,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
 #include "game/tip/preview_tip.h"
 #include "game/tip/replace_equip_view.h"
@@ -50,6 +51,7 @@ TipCtrl::TipCtrl()
       replace_equip_(std::make_unique<ReplaceEquipView>()),
       upgrade_tip_(std::make_unique<UpgradeTipView>()),
       preview_item_tip_(std::make_unique<PreviewTip>()),
+      guide_level_(std::make_unique<GuideLevelUpView>()),
       viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;

@@ -14,6 +14,7 @@ namespace tavo {
 
 class Alert;
 class DescTip;
+class GuideLevelUpView;
 class ItemTips;
 class PreviewTip;
 class ReplaceEquipView;
@@ -110,6 +111,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<ReplaceEquipView> replace_equip_;
   std::unique_ptr<UpgradeTipView> upgrade_tip_;
   std::unique_ptr<PreviewTip> preview_item_tip_;
+  std::unique_ptr<GuideLevelUpView> guide_level_;
   std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 

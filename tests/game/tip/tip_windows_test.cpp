@@ -278,6 +278,38 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_TRUE(shown("btn_play"));
 }
 
+TEST_F(TipWindowsTest, TheLevelGuideOffersWhatTheRoleHasOpened) {
+  const auto place = [this] {
+    const sandbox::Place& at = sandbox::World::PlaceOf(role());
+    return std::tuple(at.map.scene_id, at.tile.x, at.tile.y);
+  };
+  const auto start = place();
+  ViewDef("GuideLevelUp").Open();
+  Wait(0.3);
+  ASSERT_TRUE(Find("icon_49"));
+  EXPECT_EQ(Find("icon_49")->getPositionX(), 395);
+  EXPECT_FALSE(Find("icon_54"));
+  Press("icon_49/img_icon");
+  EXPECT_FALSE(ViewDef("GuideLevelUp").IsOpen());
+  EXPECT_NE(place(), start);
+}
+
+TEST_F(TipWindowsTest, TheLevelGuideLinesUpThreeIcons) {
+  Gm("@level 60");
+  Wait(1);
+  ViewDef("GuideLevelUp").Open();
+  Wait(0.3);
+  std::vector<float> xs;
+  for (const char* name : {"icon_49", "icon_54", "icon_50"}) {
+    ASSERT_TRUE(Find(name)) << name;
+    xs.push_back(Find(name)->getPositionX());
+  }
+  EXPECT_THAT(xs, testing::ElementsAre(265, 385, 505));
+  Shot("tip_guide_level");
+  Press("icon_54/img_icon");
+  EXPECT_FALSE(ViewDef("GuideLevelUp").IsOpen());
+}
+
 }  // namespace
 
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6605}); }
