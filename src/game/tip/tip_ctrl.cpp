@@ -15,6 +15,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/tip/award_tips.h"
 #include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
 #include "game/tip/preview_tip.h"
@@ -52,6 +53,9 @@ TipCtrl::TipCtrl()
       upgrade_tip_(std::make_unique<UpgradeTipView>()),
       preview_item_tip_(std::make_unique<PreviewTip>()),
       guide_level_(std::make_unique<GuideLevelUpView>()),
+      award_show_tip_(std::make_unique<AwardShowTip>()),
+      quick_use_bag_view_(std::make_unique<QuickUseBagView>()),
+      prize_pool_view_(std::make_unique<PrizePoolView>()),
       viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
@@ -146,6 +150,18 @@ bool TipCtrl::HasVipPower(int vip, bool show_tip, const VipLimitParam& param) {
     Instance().viplimit_tip_->SetParam(param);
   }
   return false;
+}
+
+void TipCtrl::OpenAwardShowTip(const std::string& text, const std::vector<ItemDataWrapper>& item_list) {
+  Instance().award_show_tip_->SetData(text, item_list);
+  ViewNode& view = ViewDef("AwardShowTip");
+  view.Open();
+  view.Flush();
+}
+
+void TipCtrl::OpenPrizePool(const std::vector<Award>& prizes) {
+  Instance().prize_pool_view_->SetPrizePoolData(prizes);
+  ViewDef("PrizePoolView").Open();
 }
 
 void TipCtrl::OpenUpgradeTip(const UpgradeEffect& effect) {

@@ -14,7 +14,10 @@ namespace tavo {
 
 class Alert;
 class DescTip;
+class AwardShowTip;
 class GuideLevelUpView;
+class PrizePoolView;
+class QuickUseBagView;
 class ItemTips;
 class PreviewTip;
 class ReplaceEquipView;
@@ -83,6 +86,10 @@ class TipCtrl : public Singleton<TipCtrl> {
 
   // Whether the role's VIP grade reaches `vip`. When it does not and `show_tip` is set, the VIP-limit tip says so.
   static bool HasVipPower(int vip, bool show_tip = false, const VipLimitParam& param = {});
+  // What a reward holds: a line of markup over a row of cells.
+  static void OpenAwardShowTip(const std::string& text, const std::vector<ItemDataWrapper>& item_list);
+  // The possible prizes of a draw.
+  static void OpenPrizePool(const std::vector<Award>& prizes);
   // Celebrates a level-up with one effect.
   static void OpenUpgradeTip(const UpgradeEffect& effect);
 
@@ -112,6 +119,9 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<UpgradeTipView> upgrade_tip_;
   std::unique_ptr<PreviewTip> preview_item_tip_;
   std::unique_ptr<GuideLevelUpView> guide_level_;
+  std::unique_ptr<AwardShowTip> award_show_tip_;
+  std::unique_ptr<QuickUseBagView> quick_use_bag_view_;
+  std::unique_ptr<PrizePoolView> prize_pool_view_;
   std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 

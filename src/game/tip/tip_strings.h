@@ -18,6 +18,7 @@ inline constexpr char StoneAtTop[] = "该魂石已满级";
 inline constexpr char WearRingFirst[] = "请先装备特戒...";
 
 inline constexpr char TimeTip2[] = "已失效";
+inline constexpr char BagFlushError[] = "背包刷新错误";
 
 // The buttons of the list of ways.
 inline constexpr char WayGo[] = "前往";

@@ -5,6 +5,8 @@
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/common/view_manager.h"
+#include "engine/widgets/x_scroll_view.h"
+#include "game/tip/award_tips.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
@@ -310,7 +312,62 @@ TEST_F(TipWindowsTest, TheLevelGuideLinesUpThreeIcons) {
   EXPECT_FALSE(ViewDef("GuideLevelUp").IsOpen());
 }
 
+TEST_F(TipWindowsTest, AnAwardShowFitsItsRowToTheItems) {
+  TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励",
+                            {{.item_id = kSmallPotion, .num = 5}, {.item_id = kMedicine}, {.item_id = kBigPotion}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("可开出以下奖励"));
+  const auto row = std::dynamic_pointer_cast<XScrollView>(Find("ph_award_list"));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->getContentSize().width, 280);
+  Shot("tip_award_show");
+
+  std::vector<ItemDataWrapper> many(12, {.item_id = kMedicine});
+  TipCtrl::OpenAwardShowTip("", many);
+  Wait(0.3);
+  EXPECT_EQ(row->getContentSize().width, 490);
+  EXPECT_EQ(row->getInnerContainerSize().width, 90 * 12 - 10 + 20);
+}
+
+TEST_F(TipWindowsTest, APrizePoolWithoutPrizesClosesItself) {
+  TipCtrl::OpenPrizePool({{.type = tagAwardType::qatEquipment, .id = kMedicine, .count = 2},
+                          {.type = tagAwardType::qatEquipment, .id = kBigPotion, .count = 1},
+                          {.type = tagAwardType::qatEquipment, .id = kSmallPotion, .count = 9}});
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("PrizePoolView").IsOpen());
+  Shot("tip_prize_pool");
+  ViewDef("PrizePoolView").Close();
+  Wait(0.1);
+  ViewDef("PrizePoolView").Open();
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("PrizePoolView").IsOpen());
+}
+
+TEST_F(TipWindowsTest, TheQuickUseBagFollowsTheBag) {
+  EXPECT_EQ(QuickUseBagView::ShowTypeOfOpenViews(), 0);
+  const ItemDataWrapper pouch = Give(352, 2);
+  const auto held = [] {
+    const std::vector<ItemDataWrapper> cells = QuickUseBagView::GetCellList(0);
+    return std::pair(cells.size(), std::ranges::count_if(cells, [](const auto& cell) { return cell.item_id == 352; }));
+  };
+  EXPECT_EQ(held(), std::pair(size_t{20}, std::ptrdiff_t{1}));
+  const std::vector<ItemDataWrapper> rebirth = QuickUseBagView::GetCellList(6);
+  EXPECT_TRUE(std::ranges::all_of(rebirth, [](const auto& cell) { return cell.item_id == 0; }));
+
+  ViewDef("QuickUseBag").Open();
+  Wait(0.3);
+  Shot("tip_quick_use_bag");
+  TipCtrl::UseItem(TipHandle::HANDLE_ONEKEY_USE, pouch, {}, EquipTip::FROM_BAG);
+  Wait(0.5);
+  EXPECT_EQ(held().second, 0);
+  EXPECT_TRUE(ViewDef("QuickUseBag").IsOpen());
+}
+
 }  // namespace
+
+GALLERY(AwardShowTip) {
+  TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励", {{.item_id = kSmallPotion, .num = 5}});
+}
 
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6605}); }
 
