@@ -9,6 +9,7 @@
 
 #include "base/table_reader.h"
 #include "config/table.h"
+#include "protocolcommon/attribute_type.h"
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
@@ -76,5 +77,21 @@ struct ChooseItem {
   void Fields(TableReader& r) { r("item_id", item_id)("award", award); }
 };
 inline constexpr ServerTable<std::vector<ChooseItem>> UseItemChooseItem{"item/UseItemChooseItem"};
+
+// A buff's record.
+struct StdBuffRow {
+  int id = 0;
+  int icon = 0;
+  std::string name;
+  std::optional<double> param;
+  std::optional<double> param2;
+
+  void Fields(TableReader& r) { r("id", id).Opt("icon", icon).Opt("name", name)("param", param)("param2", param2); }
+};
+// May be absent.
+inline constexpr ServerTable<std::vector<StdBuffRow>> StdBuff{"buff/StdBuff"};
+
+// The attributes of each rebirth circle, one file for each base profession. May be absent.
+inline constexpr ServerTable<std::vector<std::vector<TypedAttr>>> CircleAddProp{"vocation/circleAddProp/prop%d"};
 
 }  // namespace tavo

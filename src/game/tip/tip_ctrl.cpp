@@ -16,6 +16,7 @@
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/award_tips.h"
+#include "game/tip/buff_tip_view.h"
 #include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
 #include "game/tip/preview_tip.h"
@@ -56,6 +57,7 @@ TipCtrl::TipCtrl()
       award_show_tip_(std::make_unique<AwardShowTip>()),
       quick_use_bag_view_(std::make_unique<QuickUseBagView>()),
       prize_pool_view_(std::make_unique<PrizePoolView>()),
+      buff_tip_(std::make_unique<BuffTipView>()),
       viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
@@ -163,6 +165,13 @@ void TipCtrl::OpenPrizePool(const std::vector<Award>& prizes) {
   Instance().prize_pool_view_->SetPrizePoolData(prizes);
   ViewDef("PrizePoolView").Open();
 }
+
+void TipCtrl::OpenBuffTip(const std::vector<BuffInfo>& buffs) {
+  ViewDef("BuffTip").Open();
+  Instance().buff_tip_->SetData(buffs);
+}
+
+void TipCtrl::CloseBuffTip() { ViewDef("BuffTip").Close(); }
 
 void TipCtrl::OpenUpgradeTip(const UpgradeEffect& effect) {
   Instance().upgrade_tip_->SetData(effect);

@@ -15,6 +15,8 @@ namespace tavo {
 class Alert;
 class DescTip;
 class AwardShowTip;
+class BuffTipView;
+struct BuffInfo;
 class GuideLevelUpView;
 class PrizePoolView;
 class QuickUseBagView;
@@ -90,6 +92,9 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void OpenAwardShowTip(const std::string& text, const std::vector<ItemDataWrapper>& item_list);
   // The possible prizes of a draw.
   static void OpenPrizePool(const std::vector<Award>& prizes);
+  // The tip of a buff or a group of buffs of the main role, until CloseBuffTip.
+  static void OpenBuffTip(const std::vector<BuffInfo>& buffs);
+  static void CloseBuffTip();
   // Celebrates a level-up with one effect.
   static void OpenUpgradeTip(const UpgradeEffect& effect);
 
@@ -122,6 +127,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<AwardShowTip> award_show_tip_;
   std::unique_ptr<QuickUseBagView> quick_use_bag_view_;
   std::unique_ptr<PrizePoolView> prize_pool_view_;
+  std::unique_ptr<BuffTipView> buff_tip_;
   std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 

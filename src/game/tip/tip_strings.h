@@ -20,6 +20,9 @@ inline constexpr char WearRingFirst[] = "请先装备特戒...";
 inline constexpr char TimeTip2[] = "已失效";
 inline constexpr char BagFlushError[] = "背包刷新错误";
 
+// The buff tip.
+inline constexpr char RemainTime[] = "剩余时间";
+
 // The buttons of the list of ways.
 inline constexpr char WayGo[] = "前往";
 inline constexpr char WayTransport[] = "传送";
@@ -37,4 +40,9 @@ inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%
 
 namespace tavo::Language::Role {
 inline constexpr char ReplaceEquipTip1[] = "背包中没有可替换的装备";
+inline constexpr char BuffXinShou[] = "新手保护：%s级以前不会受到其他玩家的攻击";
+inline constexpr char BuffYinshen[] = "隐身中：其他玩家无法看到你";
+inline constexpr char BuffLingDun[] = "灵盾：受到的伤害优先由灵盾抵消";
+inline constexpr char BuffXueLian[] = "血炼：每%s秒恢复%s点生命，持续至%s";
+inline constexpr char BuffDonation[] = "捐献排名：第%s名";
 }  // namespace tavo::Language::Role

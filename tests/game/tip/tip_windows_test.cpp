@@ -6,7 +6,10 @@
 #include "game/item/item_data.h"
 #include "game/common/view_manager.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "base/clock.h"
+#include "game/role/role_data.h"
 #include "game/tip/award_tips.h"
+#include "game/tip/buff_tip_view.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
@@ -361,6 +364,55 @@ TEST_F(TipWindowsTest, TheQuickUseBagFollowsTheBag) {
   Wait(0.5);
   EXPECT_EQ(held().second, 0);
   EXPECT_TRUE(ViewDef("QuickUseBag").IsOpen());
+}
+
+TEST_F(TipWindowsTest, BuffAttrRangesJoinAndOtherProfessionsLeave) {
+  using enum GAME_ATTRIBUTE_TYPE;
+  const int prof = RoleData::Instance().GetRoleBaseProf();
+  const AttrList attrs = {{MAX_HP_ADD, 500},
+                          {PHYSICAL_ATTACK_MAX_ADD, 200},
+                          {PHYSICAL_ATTACK_MIN_ADD, 100},
+                          {static_cast<GAME_ATTRIBUTE_TYPE>(13), 30, prof + 1}};
+  std::string text;
+  for (const auto& attr : BuffTipView::GetGroupAttrs(attrs)) text += BuffTipView::GetBuffAttrText(attr);
+  EXPECT_EQ(text, "生命上限 +500\n物理攻击 100-200\n");
+  std::string alone;
+  for (const auto& attr : BuffTipView::GetGroupAttrs({{PHYSICAL_ATTACK_MAX_ADD, 200}}))
+    alone += BuffTipView::GetBuffAttrText(attr);
+  EXPECT_EQ(alone, "最大物理攻击 +200\n");
+}
+
+TEST_F(TipWindowsTest, ABuffTipCountsDownOnlyATimedBuff) {
+  using enum GAME_ATTRIBUTE_TYPE;
+  TipCtrl::OpenBuffTip({{.buff_id = 500,
+                         .buff_type = MAX_HP_ADD,
+                         .buff_time = Status::NowTime + 3600,
+                         .buff_name = "战神祝福",
+                         .buff_value = 800,
+                         .buff_attr_list = {{PHYSICAL_ATTACK_MIN_ADD, 10}, {PHYSICAL_ATTACK_MAX_ADD, 20}}},
+                        {.buff_id = 501, .buff_type = static_cast<GAME_ATTRIBUTE_TYPE>(93), .buff_time = Status::NowTime + 99}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("战神祝福"), Has("生命上限 +800"), Has("物理攻击 10-20"), Has("新手保护：60级"),
+                             Has("剩余时间: 00:59:5")));
+  Shot("tip_buff");
+  Wait(2);
+  EXPECT_THAT(Texts(), Has("剩余时间: 00:59:5"));
+
+  TipCtrl::OpenBuffTip({{.buff_id = 502, .buff_type = MAX_HP_ADD, .buff_time = Status::NowTime + 2 * 86400 + 60, .name = "长效"}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("长效"), Has("剩余时间: 2天")));
+
+  TipCtrl::OpenBuffTip({{.buff_id = 63, .buff_time = Status::NowTime + 100, .name = "VIP特权"}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("VIP特权"), Not(Has("剩余时间"))));
+  TipCtrl::OpenBuffTip({{.buff_id = 81, .buff_time = Status::NowTime + 100, .name = "特权卡"}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("剩余时间"));
+  TipCtrl::OpenBuffTip({});
+  EXPECT_THAT(Texts(), Has("特权卡"));
+  TipCtrl::CloseBuffTip();
+  Wait(0.2);
+  EXPECT_FALSE(ViewDef("BuffTip").IsOpen());
 }
 
 }  // namespace
