@@ -12,11 +12,13 @@
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/award_tips.h"
 #include "game/tip/buff_tip_view.h"
+#include "game/tip/fuben_tip.h"
 #include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
 #include "game/tip/preview_tip.h"
@@ -58,6 +60,7 @@ TipCtrl::TipCtrl()
       quick_use_bag_view_(std::make_unique<QuickUseBagView>()),
       prize_pool_view_(std::make_unique<PrizePoolView>()),
       buff_tip_(std::make_unique<BuffTipView>()),
+      fuben_tip_(std::make_unique<FubenTip>()),
       viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
@@ -172,6 +175,16 @@ void TipCtrl::OpenBuffTip(const std::vector<BuffInfo>& buffs) {
 }
 
 void TipCtrl::CloseBuffTip() { ViewDef("BuffTip").Close(); }
+
+void TipCtrl::ShowFubenTip(const std::vector<Award>& awards, int boss_num, int tip_type, int time) {
+  FubenTip& tip = *Instance().fuben_tip_;
+  tip.SetData(awards, boss_num, tip_type, time);
+  tip.Open();
+  tip.Flush();
+  GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
+}
+
+bool TipCtrl::IsFuBenTipOpen() { return Instance().fuben_tip_->IsOpen(); }
 
 void TipCtrl::OpenUpgradeTip(const UpgradeEffect& effect) {
   Instance().upgrade_tip_->SetData(effect);

@@ -17,6 +17,7 @@ class DescTip;
 class AwardShowTip;
 class BuffTipView;
 struct BuffInfo;
+class FubenTip;
 class GuideLevelUpView;
 class PrizePoolView;
 class QuickUseBagView;
@@ -95,6 +96,9 @@ class TipCtrl : public Singleton<TipCtrl> {
   // The tip of a buff or a group of buffs of the main role, until CloseBuffTip.
   static void OpenBuffTip(const std::vector<BuffInfo>& buffs);
   static void CloseBuffTip();
+  // The overlay of a team dungeon's layer, which then follows the dungeon by itself.
+  static void ShowFubenTip(const std::vector<Award>& awards, int boss_num, int tip_type, int time);
+  static bool IsFuBenTipOpen();
   // Celebrates a level-up with one effect.
   static void OpenUpgradeTip(const UpgradeEffect& effect);
 
@@ -128,6 +132,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<QuickUseBagView> quick_use_bag_view_;
   std::unique_ptr<PrizePoolView> prize_pool_view_;
   std::unique_ptr<BuffTipView> buff_tip_;
+  std::unique_ptr<FubenTip> fuben_tip_;
   std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 

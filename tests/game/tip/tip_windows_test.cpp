@@ -7,6 +7,9 @@
 #include "game/common/view_manager.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "base/clock.h"
+#include "base/event_system.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
 #include "game/role/role_data.h"
 #include "game/tip/award_tips.h"
 #include "game/tip/buff_tip_view.h"
@@ -413,6 +416,34 @@ TEST_F(TipWindowsTest, ABuffTipCountsDownOnlyATimedBuff) {
   TipCtrl::CloseBuffTip();
   Wait(0.2);
   EXPECT_FALSE(ViewDef("BuffTip").IsOpen());
+}
+
+TEST_F(TipWindowsTest, TheDungeonTipFollowsTheLayers) {
+  std::vector<Award> awards;
+  for (int i = 0; i < 7; ++i) awards.push_back({.id = kSmallPotion + i, .count = i + 1});
+  TipCtrl::ShowFubenTip(awards, 20, 1, 120);
+  Wait(1.5);
+  EXPECT_TRUE(TipCtrl::IsFuBenTipOpen());
+  EXPECT_THAT(Texts(), AllOf(Has("0/20"), Has("(00:01:59)")));
+  Shot("tip_fuben");
+
+  GlobalEventSystem().Fire(OtherEventType::FIRST_FLOOR_KILL_COUNT, 5);
+  Wait(0.1);
+  EXPECT_THAT(Texts(), Has("5/20"));
+  Wait(3);
+  GlobalEventSystem().Fire(OtherEventType::FIRST_FLOOR_RESULT, 1);
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("(00:01:55)"));
+  GlobalEventSystem().Fire(OtherEventType::FIRST_FLOOR_RESULT, 0);
+  Wait(1.2);
+  EXPECT_THAT(Texts(), Has("(00:01:59)"));
+
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 902, 0, 0);
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("0/30"));
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 1, 0, 0);
+  Wait(0.2);
+  EXPECT_FALSE(TipCtrl::IsFuBenTipOpen());
 }
 
 }  // namespace
