@@ -22,6 +22,7 @@
 #include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
 #include "game/tip/preview_tip.h"
+#include "game/tip/red_packet_tip.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/select_item_tip.h"
 #include "game/tip/stuff_tips_view.h"
@@ -61,6 +62,7 @@ TipCtrl::TipCtrl()
       prize_pool_view_(std::make_unique<PrizePoolView>()),
       buff_tip_(std::make_unique<BuffTipView>()),
       fuben_tip_(std::make_unique<FubenTip>()),
+      red_packet_tip_(std::make_unique<RedPacketTip>()),
       viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
@@ -185,6 +187,13 @@ void TipCtrl::ShowFubenTip(const std::vector<Award>& awards, int boss_num, int t
 }
 
 bool TipCtrl::IsFuBenTipOpen() { return Instance().fuben_tip_->IsOpen(); }
+
+void TipCtrl::ShowRedPacketTip(const RedPacketInfo& info) {
+  Instance().red_packet_tip_->SetData(info);
+  Instance().red_packet_tip_->Open();
+}
+
+void TipCtrl::FlushRedPacketTip() { Instance().red_packet_tip_->Flush(); }
 
 void TipCtrl::OpenUpgradeTip(const UpgradeEffect& effect) {
   Instance().upgrade_tip_->SetData(effect);

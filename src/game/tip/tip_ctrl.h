@@ -20,6 +20,8 @@ struct BuffInfo;
 class FubenTip;
 class GuideLevelUpView;
 class PrizePoolView;
+class RedPacketTip;
+struct RedPacketInfo;
 class QuickUseBagView;
 class ItemTips;
 class PreviewTip;
@@ -99,6 +101,9 @@ class TipCtrl : public Singleton<TipCtrl> {
   // The overlay of a team dungeon's layer, which then follows the dungeon by itself.
   static void ShowFubenTip(const std::vector<Award>& awards, int boss_num, int tip_type, int time);
   static bool IsFuBenTipOpen();
+  // What a grab of a red packet brought.
+  static void ShowRedPacketTip(const RedPacketInfo& info);
+  static void FlushRedPacketTip();
   // Celebrates a level-up with one effect.
   static void OpenUpgradeTip(const UpgradeEffect& effect);
 
@@ -133,6 +138,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<PrizePoolView> prize_pool_view_;
   std::unique_ptr<BuffTipView> buff_tip_;
   std::unique_ptr<FubenTip> fuben_tip_;
+  std::unique_ptr<RedPacketTip> red_packet_tip_;
   std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 

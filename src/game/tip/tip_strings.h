@@ -1,6 +1,8 @@
 // The texts of the tip windows.
 #pragma once
 
+#include <array>
+
 namespace tavo {
 enum class TipHandle;
 }
@@ -23,6 +25,10 @@ inline constexpr char BagFlushError[] = "背包刷新错误";
 // The buff tip.
 inline constexpr char RemainTime[] = "剩余时间";
 
+// The red packet tip.
+inline constexpr char CanGrabAgain[] = "可再抢红包";
+inline constexpr char GrabAgainIn[] = "秒后可再抢";
+
 // The buttons of the list of ways.
 inline constexpr char WayGo[] = "前往";
 inline constexpr char WayTransport[] = "传送";
@@ -37,6 +43,12 @@ inline constexpr char ChooseAnItem[] = "请选择物品";
 inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%s 个物品";
 
 }  // namespace tavo::Language::Tip
+
+namespace tavo::Language::ActivityBrilliant {
+inline constexpr char RedPacketRecordStr[] = "{color;1eff00;%s}%s{color;ffd700;%s}";
+// By the flag of a record.
+inline constexpr std::array<const char*, 3> FlagTypeGroup{"抢到了", "发出了", "抢到了"};
+}  // namespace tavo::Language::ActivityBrilliant
 
 namespace tavo::Language::Role {
 inline constexpr char ReplaceEquipTip1[] = "背包中没有可替换的装备";

@@ -13,6 +13,7 @@
 #include "game/role/role_data.h"
 #include "game/tip/award_tips.h"
 #include "game/tip/buff_tip_view.h"
+#include "game/tip/red_packet_tip.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
@@ -446,10 +447,32 @@ TEST_F(TipWindowsTest, TheDungeonTipFollowsTheLayers) {
   EXPECT_FALSE(TipCtrl::IsFuBenTipOpen());
 }
 
+TEST_F(TipWindowsTest, ARedPacketListsItsNewestGrabsFirst) {
+  std::string records;
+  for (int i = 1; i <= 30; ++i) records += Format("%d#玩家%d#%d#1#%d;", i, i, i % 2 == 0 ? 1 : 0, i * 10);
+  const std::vector<RedPacketRecord> list = RedPacketTip::GetRedPacketRecord(records);
+  ASSERT_EQ(list.size(), 21u);
+  EXPECT_EQ(list.front().name, "玩家30");
+  EXPECT_EQ(list.back().name, "玩家10");
+  EXPECT_TRUE(RedPacketTip::GetRedPacketRecord("").empty());
+
+  TipCtrl::ShowRedPacketTip({.rob_gold = "888", .role_prof = 1, .role_sex = 0, .role_name = "发包人", .packet_record = records});
+  Wait(0.4);
+  EXPECT_THAT(Texts(), AllOf(Has("888"), Has("发包人"), Has("玩家29"), Has("290钻石"), Has("可再抢红包")));
+  Shot("tip_red_packet");
+  Press("img_packet_head");
+  EXPECT_TRUE(Find("layout_custom_menu"));
+}
+
 }  // namespace
 
 GALLERY(AwardShowTip) {
   TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励", {{.item_id = kSmallPotion, .num = 5}});
+}
+
+GALLERY(RedPacketTip) {
+  TipCtrl::ShowRedPacketTip({.rob_gold = "88", .role_prof = 2, .role_sex = 1, .role_name = "发包人",
+                             .packet_record = "1#甲#0#1#88;2#乙#1#1#66"});
 }
 
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6605}); }
