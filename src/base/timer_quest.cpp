@@ -11,6 +11,7 @@ namespace {
 constexpr int kEndless = -1;
 // Timers run before everything else in the frame.
 constexpr int kPriority = 0;
+constexpr double kNearSeconds = 1;
 
 }  // namespace
 
@@ -25,8 +26,9 @@ struct TimerQuest::Quest : Callback<> {
 TimerQuest::TimerQuest() : run_(Runner::Instance().AddRunObj([this](double now, double) { Update(now); }, kPriority)) {}
 
 TimerQuest::~TimerQuest() {
-  for (const Due& due : heap_) due.quest->Cancel();
-  for (const Due& due : waiting_) due.quest->Cancel();
+  for (const auto* list : {&near_, &far_, &waiting_}) {
+    for (const Due& due : *list) due.quest->Cancel();
+  }
 }
 
 Handle TimerQuest::AddDelayTimer(std::function<void()> callback, double delay) {
@@ -58,29 +60,41 @@ void TimerQuest::Schedule(double time, std::shared_ptr<Quest> quest) {
   waiting_.push_back({time, next_order_++, std::move(quest)});
 }
 
-// Moves what earlier frames scheduled into the heap.
+// Moves what earlier frames scheduled into the heaps.
 void TimerQuest::Admit(double now) {
   const auto fresh = std::ranges::find_if(waiting_, [now](const Due& due) { return due.quest->scheduled_at >= now; });
   for (auto due = waiting_.begin(); due != fresh; ++due) {
-    heap_.push_back(std::move(*due));
-    std::push_heap(heap_.begin(), heap_.end(), std::greater());
+    std::vector<Due>& heap = due->time <= now + kNearSeconds ? near_ : far_;
+    heap.push_back(std::move(*due));
+    std::push_heap(heap.begin(), heap.end(), std::greater());
   }
   waiting_.erase(waiting_.begin(), fresh);
 
   // A cancelled timer stays until it is due, so long ones that are restarted often would pile up.
-  if (heap_.size() > sweep_at_) {
-    std::erase_if(heap_, [](const Due& due) { return !due.quest->IsActive(); });
-    std::make_heap(heap_.begin(), heap_.end(), std::greater());
-    sweep_at_ = heap_.size() * 2 + 64;
+  if (near_.size() + far_.size() > sweep_at_) {
+    for (auto* heap : {&near_, &far_}) {
+      std::erase_if(*heap, [](const Due& due) { return !due.quest->IsActive(); });
+      std::make_heap(heap->begin(), heap->end(), std::greater());
+    }
+    sweep_at_ = (near_.size() + far_.size()) * 2 + 64;
   }
+}
+
+std::vector<TimerQuest::Due>* TimerQuest::NextDue(double now) {
+  std::vector<Due>* first = nullptr;
+  for (auto* heap : {&near_, &far_}) {
+    if (heap->empty() || heap->front().time > now + kTimeEpsilon) continue;
+    if (!first || first->front() > heap->front()) first = heap;
+  }
+  return first;
 }
 
 void TimerQuest::Update(double now) {
   Admit(now);
-  while (!heap_.empty() && heap_.front().time <= now + kTimeEpsilon) {
-    std::pop_heap(heap_.begin(), heap_.end(), std::greater());
-    const Due due = std::move(heap_.back());
-    heap_.pop_back();
+  while (std::vector<Due>* heap = NextDue(now)) {
+    std::pop_heap(heap->begin(), heap->end(), std::greater());
+    const Due due = std::move(heap->back());
+    heap->pop_back();
 
     Quest& quest = *due.quest;
     if (!quest.IsActive()) continue;

@@ -37,8 +37,13 @@ class TimerQuest : public Singleton<TimerQuest> {
   void Admit(double now);
   void Update(double now);
 
-  std::vector<Due> heap_;
-  std::vector<Due> waiting_;  // scheduled but not yet in the heap
+  // The first to fire among both heaps, or nothing when none is due.
+  std::vector<Due>* NextDue(double now);
+
+  // Two heaps, so that the many timers that wait long do not slow down the few that fire every frame.
+  std::vector<Due> near_;     // due within kNearSeconds of being admitted
+  std::vector<Due> far_;      // the rest
+  std::vector<Due> waiting_;  // scheduled but not yet in a heap
   size_t sweep_at_ = 0;
   uint64_t next_order_ = 0;
   Handle run_;

@@ -6,14 +6,14 @@
 
 namespace tavo {
 
-AssetList ReadAssetList(const std::string& zip_path) {
+std::optional<AssetList> TryReadAssetList(const std::string& zip_path) {
   const std::string text = UtilEx::readZipText(zip_path).value_or("");
-  if (text.empty()) return {};
+  if (text.empty()) return std::nullopt;
   std::string error;
   const auto table = Value::ParseTable(text, &error);
   if (!table) {
     Log("list file {} is malformed: {}", zip_path, error);
-    return {};
+    return std::nullopt;
   }
 
   AssetList list;
@@ -25,5 +25,7 @@ AssetList ReadAssetList(const std::string& zip_path) {
   }
   return list;
 }
+
+AssetList ReadAssetList(const std::string& zip_path) { return TryReadAssetList(zip_path).value_or(AssetList()); }
 
 }  // namespace tavo

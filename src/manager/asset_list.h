@@ -24,6 +24,8 @@ struct ListedAsset {
 // By path, such as "data/res/scene/1/small.jpg".
 using AssetList = std::map<std::string, ListedAsset>;
 
+// Nothing when the file is missing or damaged, or its text is empty or no table.
+std::optional<AssetList> TryReadAssetList(const std::string& zip_path);
 // Empty when the file is missing or cannot be read.
 AssetList ReadAssetList(const std::string& zip_path);
 

@@ -206,9 +206,14 @@ void AssetUpdate::DropFilesOfOtherVersions() const {
 }
 
 void AssetUpdate::OnListFile() {
-  const AssetList offered = ReadAssetList(temp_path_ + list_name_);
+  // Taken for empty, a list that cannot be read would install the version file over the old files.
+  const std::optional<AssetList> offered = TryReadAssetList(temp_path_ + list_name_);
+  if (!offered) {
+    Log("the offered list file {} cannot be read", list_name_);
+    return FailAndDiscardVersion();
+  }
   const AssetList local = ReadAssetList(list_name_);
-  for (const auto& [name, asset] : offered) {
+  for (const auto& [name, asset] : *offered) {
     if (asset.type == FILE_TYPE_DIR) continue;
     if (!IsContainedPath(name)) {
       Log("the list file names a path outside the data folder: \"{}\"", name);

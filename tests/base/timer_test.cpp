@@ -59,6 +59,20 @@ TEST_F(TimerTest, ALongFrameFiresARepeatingTimerOnce) {
   EXPECT_EQ(calls, 1);
 }
 
+// Timers that wait long are kept apart from those due soon; a frame still fires them all in the order of their times.
+TEST_F(TimerTest, LongAndShortTimersFireInTheOrderOfTheirTimes) {
+  std::string order;
+  HandleSet started;
+  started.Add(timers.AddDelayTimer([&] { order += "a"; }, 5));
+  started.Add(timers.AddDelayTimer([&] { order += "x"; }, 5)).Cancel();
+  started.Add(timers.AddDelayTimer([&] { order += "b"; }, 5.5));
+  Wait(4.5);
+  started.Add(timers.AddDelayTimer([&] { order += "c"; }, 0.505));
+  started.Add(timers.AddDelayTimer([&] { order += "d"; }, 0.2));
+  Frame(1.2);
+  EXPECT_EQ(order, "dacb");
+}
+
 TEST_F(TimerTest, EndQuestCallsOnceAndStops) {
   int calls = 0;
   Handle timer;

@@ -240,6 +240,32 @@ TEST_F(AssetUpdateTest, BadVersionFileDoesNotStick) {
   EXPECT_EQ(Installed("data/file"), "3rd");
 }
 
+TEST_F(AssetUpdateTest, AListThatCannotBeReadEndsItAndIsFetchedAgain) {
+  for (const std::string& list : {std::string("not a zip"), ZipOf(""), ZipOf("{[\"data/file\"] = {t = 1")}) {
+    const Value file_list = Value::Object({{"path", "list.zip"}, {"md5", Md5Hex(list)}, {"size", list.size()}});
+    web.Serve("/a/version.txt", Value::Object({{"version", 2}, {"file_list", file_list}}).ToJson());
+    web.Serve("/a/list.zip", list);
+    EXPECT_EQ(Launch(), STATE_ERROR) << list;
+    EXPECT_EQ(env.data_dir.Read("temp/version.txt"), std::nullopt);
+    EXPECT_EQ(Installed("version.txt"), std::nullopt);
+    EXPECT_EQ(Installed("list.zip"), std::nullopt);
+  }
+  Offer({{"data/file", "new"}});
+  EXPECT_EQ(Launch(), STATE_DONE);
+  EXPECT_EQ(Installed("data/file"), "new");
+}
+
+TEST_F(AssetUpdateTest, TheTemporaryFolderGoesAtTheEndOnADesktopToo) {
+  ResetPlatformFlags(Platform::Mac);
+  for (const int version : {1, 2}) {
+    Offer({{"data/file", "new"}}, version);
+    env.data_dir.Write("temp/data/stray", "left over");
+    EXPECT_EQ(Launch(), STATE_DONE);
+    EXPECT_FALSE(std::filesystem::exists(env.data_dir.path() + "temp")) << version;
+  }
+  EXPECT_EQ(Installed("data/file"), "new");
+}
+
 TEST_F(AssetUpdateTest, FileThatCannotBeInstalledIsFatal) {
   Offer({{"data/table.json", "no zip", 2, FILE_TYPE_ZIP}});
   EXPECT_EQ(Launch(), STATE_FATAL);
