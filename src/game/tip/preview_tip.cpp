@@ -39,7 +39,6 @@ namespace {
 
 using enum ItemType;
 
-constexpr int kButtonCount = 4;
 constexpr int kStarCount = 5;
 constexpr int kCardStars = 30;  // What the star line of every card reads.
 constexpr float kFloorLap = 1200;
@@ -84,7 +83,7 @@ void CardBaseTips::SetData(const ItemDataWrapper& item, EquipTip from, const Tip
 }
 
 void CardBaseTips::LoadCallBack() {
-  for (int i = 0; i < kButtonCount; ++i) OnClick(Format("btn_%d", i), [this, i] { OperationClickHandler(i); });
+  buttons_.AddFour(*this, [this](TipHandle handle) { OperationClickHandler(handle); });
 }
 
 void CardBaseTips::OpenCallBack() { AudioManager::Instance().PlayEffect(AudioEffect::OpenTip); }
@@ -92,18 +91,12 @@ void CardBaseTips::OpenCallBack() { AudioManager::Instance().PlayEffect(AudioEff
 void CardBaseTips::CloseCallBack() { ParticleEffectSys::Instance().StopEffect("equipstar"); }
 
 void CardBaseTips::ShowOperationState() {
-  shown_ = data_ ? TipButtons::OfCardTip(*data_, from_view_) : std::vector<TipHandle>();
-  for (int i = 0; i < kButtonCount; ++i) {
-    const std::string name = Format("btn_%d", i);
-    const char* label = i < std::ssize(shown_) ? Language::Tip::ButtonLabel(shown_[i]) : "";
-    SetShown(name, *label != '\0');
-    if (*label != '\0') SetText(name, label);
-  }
+  buttons_.Show(data_ ? TipButtons::OfCardTip(*data_, from_view_) : TipButtons::List());
 }
 
-void CardBaseTips::OperationClickHandler(int button) {
-  if (!data_ || button >= std::ssize(shown_)) return;
-  handle_type_ = shown_[button];
+void CardBaseTips::OperationClickHandler(TipHandle handle) {
+  if (!data_) return;
+  handle_type_ = handle;
   const ItemDataWrapper item = *data_;
   TipCtrl::UseItem(*handle_type_, item, handle_param_t_, from_view_);
   Close();

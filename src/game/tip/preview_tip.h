@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/common/base_view.h"
+#include "game/tip/tip_button_row.h"
 #include "game/tip/tip_def.h"
 #include "gameui/widgets/base_render.h"
 #include "protocolcommon/item_record.h"
@@ -32,10 +33,10 @@ class CardBaseTips : public BaseView {
   TipParams handle_param_t_;
 
  private:
-  void OperationClickHandler(int button);
+  void OperationClickHandler(TipHandle handle);
 
   std::optional<TipHandle> handle_type_;
-  std::vector<TipHandle> shown_;
+  TipButtonRow buttons_;
 };
 
 // The card's face: its picture, power, name, quality, rarity, series and stars.

@@ -21,7 +21,7 @@ namespace {
 using enum ItemType;
 using testing::Not;
 
-const KnownTables kTables{TIP_SHOW_TYPE_CFG, SpecialTipsCfg, VirtualSkillCfg};
+const KnownTables kTables{TIP_SHOW_TYPE_CFG, SpecialTipsCfg, VirtualSkillCfg, UseItemChooseItem};
 
 constexpr int kBronzeSword = 2;
 constexpr int kSteelSword = 3;
