@@ -26,6 +26,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Boss);
   FEATURE(Store);
   FEATURE(Tip);
+  FEATURE(Tasks);
 }
 
 }  // namespace tavo::sandbox
