@@ -31,6 +31,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Boss);
   FEATURE(Store);
   FEATURE(Chat);
+  FEATURE(Tip);
   FEATURE(Tasks);
   FEATURE(LevelPills);
   FEATURE(Portrait);
