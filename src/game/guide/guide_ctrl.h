@@ -97,12 +97,6 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   bool is_un_auto_task_ = false;
   double last_task_update_time_ = 0;
   HandleRef run_;
-  // TODO(game/guide): `is_auto_task`, the mode in which tasks go on by themselves.
-  static bool IsAutoTask() { return false; }
-  // TODO(game/guide): end the guide that is running.
-  static void EndGuide() {}
-  // TODO(game/guide): offer, one pop-up after another, the bag's items to use and its better equipment.
-  static void RemindItemUse() {}
 };
 
 }  // namespace tavo

@@ -50,14 +50,6 @@ class LunHuiData : public BaseData, public Singleton<LunHuiData> {
 
  private:
   LunHuiInfo lunhui_info_;
-// The reincarnation grades. A server level counts seven steps to a grade.
-#include <utility>
-class LunHuiData {
-  static constexpr int kStepsPerGrade = 7;
-  // The grade, from 1, and the step within it, from 0.
-  static std::pair<int, int> GetGradeAndLevelBySeverLevel(int level) {
-    return {level / kStepsPerGrade + 1, level % kStepsPerGrade};
-  }
 };
 
 }  // namespace tavo

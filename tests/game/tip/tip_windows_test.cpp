@@ -249,7 +249,7 @@ TEST_F(TipWindowsTest, AnUpgradeShowsItsTitleAndOnlyItsLatestEffect) {
 }
 
 TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
-  constexpr int kNoviceTitle = 6601, kHeroTitle = 6602, kShadowWing = 6604, kCard = 6605;
+  constexpr int kNoviceTitle = 6701, kHeroTitle = 6702, kShadowWing = 6704, kCard = 6705;
   const auto shown = [this](std::string_view name) {
     const NodePtr node = Find(name);
     return node && node->isShown();
@@ -475,7 +475,7 @@ GALLERY(RedPacketTip) {
                              .packet_record = "1#甲#0#1#88;2#乙#1#1#66"});
 }
 
-GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6605}); }
+GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
 GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }
 
