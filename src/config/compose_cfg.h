@@ -15,6 +15,12 @@ struct ComposeOpenLimit {
     r.Opt("level", level).Opt("circle", circle).Opt("serverday", serverday).Opt("minlevel", minlevel);
     r.Opt("maxlevel", maxlevel).Opt("sex", sex).Opt("isClient", isClient);
   }
+  // A sex of -1 is either.
+  bool Met(int role_level, int role_circle, int open_days, int role_sex) const {
+    return level.value_or(0) <= role_level && circle.value_or(0) <= role_circle &&
+           serverday.value_or(0) <= open_days && minlevel.value_or(0) <= role_level &&
+           (!maxlevel || role_level <= *maxlevel) && (!sex || *sex == -1 || *sex == role_sex);
+  }
 };
 
 struct ComposeRecipe {

@@ -66,6 +66,11 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void AutoTaskNow() { last_task_update_time_ -= 999; }
   bool CanAutoTask(const TaskInfo* task);
 
+  // --- Pop-ups of items.
+
+  // TODO(game/guide): offer, one pop-up after another, the bag's items to use and its better equipment.
+  static void RemindItemUse() {}
+
  private:
   void Update(double now, double elapsed);
   void OnLoginCompleted();

@@ -20,9 +20,6 @@ class LuxuryEquipUpgradeData {
   // TODO(game/luxury_equip): the xinfa position of an equipment slot, and a position's level.
   static int GetXinfaByEquipSlot(int /*slot*/) { return -1; }
   static int GetHaoEquipList(int /*position*/) { return 0; }
-  // TODO(game/luxury_equip): the effect that a luxury piece shows in its slot; 0 for none.
-  static int GetEffectId(int /*slot*/, int /*item_id*/) { return 0; }
-
   // TODO(game/luxury_equip): what a level of a xinfa position, counted from 0, gives.
   static AttrList GetXinfaAttr(int /*position*/, int /*level*/) { return {}; }
 };

@@ -110,12 +110,6 @@ class TipCtrl : public Singleton<TipCtrl> {
   // The one shared confirmation. An empty label is the usual one.
   static void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel = {},
                         std::string ok_label = {}, std::string cancel_label = {});
-  // TODO(game/tip): the choice among the awards of a choose item.
-  static void OpenSeletItemTip(const ItemDataWrapper&) {}
-  // TODO(game/tip): the list of ways.
-  static void OpenStuffTip(const std::string& /*title*/, const std::vector<StuffWay>& /*ways*/) {}
-  // TODO(game/tip): the window that lists the bag's pieces for a slot.
-  static void OpenReplaceEquip(ReplaceShowType, int /*slot*/, int /*color*/ = 0) {}  // a star soul's colour, from 1
   // The choice among the awards of a choose item, and how many of them to spend on it.
   static void OpenSeletItemTip(const ItemDataWrapper& item);
   static void ShowSelectItemNumip(const ChooseNumData& data);
