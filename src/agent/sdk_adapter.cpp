@@ -111,7 +111,7 @@ void SdkAdapter::LoginCallback(const std::string& sdk_answer) {
     sdk_answer_.Set(key, answer[key].AsString());
     TheHost().setSecret(KeptKey(key), answer[key].AsString());
   }
-  if (row_->login.sub_channel) SetChanneId(answer["sdk"].AsString());
+  if (row_->login.sub_channel) SetChanneId(FieldText(answer, "sdk"));
 
   RecordContext context = Context();
   context.answer = &answer;
