@@ -21,6 +21,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Storage);
   FEATURE(Recycle);
   FEATURE(Compose);
+  FEATURE(ExpBeads);
   FEATURE(Equip);
   FEATURE(Horoscope);
   FEATURE(Browse);

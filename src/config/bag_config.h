@@ -47,6 +47,26 @@ struct EquipMelting {
 };
 inline constexpr ServerTable<EquipMelting> BaseEquipMeltingConfig{"item/BaseEquipMeltingConfig"};
 
+// How often an experience bead may be used: a number for every bead, more for some noble VIP levels.
+struct ExpBeadUses {
+  struct Extra {
+    int minzslv = 0;
+    int maxszlv = 0;
+    int tms = 0;
+    void Fields(TableReader& r) { r.Opt("minzslv", minzslv).Opt("maxszlv", maxszlv).Opt("tms", tms); }
+  };
+
+  int maxUseTms = 0;
+  std::map<int, std::vector<Extra>> addTmsList;  // By bead item id.
+
+  void Fields(TableReader& r) { r.Opt("maxUseTms", maxUseTms).Opt("addTmsList", addTmsList); }
+};
+struct ItemConvertExp {
+  ExpBeadUses EpxBeadCfg;
+  void Fields(TableReader& r) { r("EpxBeadCfg", EpxBeadCfg); }
+};
+inline constexpr ServerTable<ItemConvertExp> ItemConvertExpCfg{"item/ItemConvertExpCfg"};
+
 // Items that share one limit on their uses.
 struct UseCountGroup {
   std::vector<int> item_ids;

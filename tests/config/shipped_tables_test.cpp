@@ -39,7 +39,8 @@ const KnownTables kServerTables{EquipValuation, GodCastingPlusConfig, MoldingSou
 const KnownTables kSceneTables{Config_scenelist, kSceneTable, kServerSceneTable};
 const KnownTables kItemTables{
     ItemConfigTable(1),  ItemConfigTable(10000), Lang::Item,   kSpecialAttrTables,     BagConfig,
-    UseCountItemsConfig, kSynthesisViews,        UserDepotCfg, BaseEquipMeltingConfig, ItemSynthesisConfig};
+    UseCountItemsConfig, kSynthesisViews,        UserDepotCfg, BaseEquipMeltingConfig, ItemSynthesisConfig,
+    ItemConvertExpCfg};
 const KnownTables kNpcServices{BingHuoZhanShenCfg, HongNiangCfg,    KuangBaoZhiChengCfg,
                                MiaoShouHuiChunCfg, WingEquipMapCfg, XiuXianGuaJiCfg};
 const KnownTables kUnusedTables{kEmptyAuto,

@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/jingyan_view.h"
 #include "game/bag/recycle/recycle_views.h"
 #include "game/bag/storage/storage_views.h"
 #include "game/common/events/knapsack_event_type.h"
@@ -18,6 +19,8 @@
 #include "game/equip/equip_data.h"
 #include "game/explore/explore_data.h"
 #include "game/item/item_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_tip_type.h"
 #include "game/role/role_data.h"
 #include "gameui/view/alert.h"
 #include "manager/config_manager.h"
@@ -59,7 +62,8 @@ BagCtrl::BagCtrl()
       lock_views_(std::make_unique<BagLockViews>()),
       open_cell_view_(std::make_unique<BagCkOpenCellView>()),
       recycle_set_view_(std::make_unique<RecycleSetView>()),
-      recycle_show_view_(std::make_unique<RecycleShowView>()) {
+      recycle_show_view_(std::make_unique<RecycleShowView>()),
+      jingyan_view_(std::make_unique<JingYanZhuView>()) {
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();
@@ -172,6 +176,21 @@ void BagCtrl::ConfirmUseItem(int param) {
   const UseRequest last = *use_item_temp_list_;
   SendUseItem(last.series, last.is_hero, last.num, last.target_role_name, param);
   use_item_temp_list_.reset();
+}
+
+void BagCtrl::OpenJingYanZhu(int item_id) {
+  jingyan_view_->SetItemId(item_id);
+  ViewDef("JingYanZhu").Open();
+}
+
+void BagCtrl::UpdateBallIconTips() {
+  const ItemRef bead = bag_data_.GetNextFullExpBall();
+  if (bead && ViewDef("JingYanZhu").CanOpen()) {
+    is_exp_ball_icon_show_ = true;
+    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 1, [this, item_id = bead->item_id] { OpenJingYanZhu(item_id); });
+  } else if (!bead && std::exchange(is_exp_ball_icon_show_, false)) {
+    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 0);
+  }
 }
 
 void BagCtrl::CheckOpenShowView() {

@@ -9,6 +9,7 @@ namespace tavo {
 
 class Alert;
 class BagCkOpenCellView;
+class JingYanZhuView;
 class MainBagView;
 class RecycleSetView;
 class RecycleShowView;
@@ -43,10 +44,10 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   // Deposits a bag stack. A stored stack that it would fill up is first taken out, so that the two come back as one.
   static void PutIntoStorage(const ItemDataWrapper& item);
   static void TakeOutOfStorage(ItemSeries series);
-  // TODO(game/bag): the window of an experience bead.
-  void OpenJingYanZhu(int /*item_id*/) {}
-  // TODO(game/bag): the HUD's invitation to use a full experience bead.
-  void UpdateBallIconTips() {}
+  // The window of a full bead of that kind.
+  void OpenJingYanZhu(int item_id);
+  // The HUD's invitation to use a full experience bead, shown while there is one.
+  void UpdateBallIconTips();
   // Shows the next item of the recycle show queue, if there is one.
   void CheckOpenShowView();
   void OpenItemShow(const ItemDataWrapper& item, bool need_check);
@@ -67,13 +68,15 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void OnMysticGateOpen(const SCMysticGateOpen& gate);
   void OnComposeItemResult(const SCComposeItemResult& result);
 
-  // TODO(game/bag): the windows of experience beads and the rune exchange.
+  // TODO(game/bag): the window of the rune exchange.
   BagData bag_data_;
   std::unique_ptr<MainBagView> main_bag_view_;
   std::unique_ptr<BagLockViews> lock_views_;
   std::unique_ptr<BagCkOpenCellView> open_cell_view_;
   std::unique_ptr<RecycleSetView> recycle_set_view_;
   std::unique_ptr<RecycleShowView> recycle_show_view_;
+  std::unique_ptr<JingYanZhuView> jingyan_view_;
+  bool is_exp_ball_icon_show_ = false;
   std::optional<UseRequest> use_item_temp_list_;
   std::unique_ptr<Alert> alert_;
   Handle delay_close_timer_;

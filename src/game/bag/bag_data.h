@@ -27,6 +27,11 @@ struct SCStorageAddItem;
 struct SCStorageList;
 struct SCUSeSpecialItemNum;
 
+// The server has counted the uses of the experience beads anew.
+namespace USE_NUM_EVENT {
+inline constexpr Event<> NUM_CHANGE{"use_num_change"};
+}  // namespace USE_NUM_EVENT
+
 namespace RemindName {
 inline constexpr char BagCompose[] = "BagCompose";
 inline constexpr char BagUseRemind[] = "BagUseRemind";
@@ -160,9 +165,18 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   static int StoragePageOf(int position) { return (position - 1) / STORAGE_PAGE_COUNT + 1; }
   // Forgets the list and the pages taken, for the lists of a new login.
   void ClearStorage();
-  // TODO(game/bag): the uses of experience beads.
-  void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
-  bool GetCanUseJiYanZhu(int /*item_id*/) const { return true; }
+  // --- Experience beads: a full one may be used a few times a day.
+
+  void SetSpecialItemNUm(const SCUSeSpecialItemNum& message);
+  int GetSpecialUseNum(int item_id) const;
+  const std::map<int, int>& GetSpecialUseNum() const { return special_use_num_; }
+  bool GetCanUseJiYanZhu(int item_id) const;
+  // The uses of a day, with those the role's noble VIP level adds; nothing for a bead without a limit.
+  static std::optional<int> GetExpBeadUseLimit(int item_id);
+  // The first full bead that may be used, the big ones first.
+  ItemRef GetNextFullExpBall() const;
+  // A bead whose durability is its capacity.
+  ItemRef GetFullBead(int item_id) const;
   // TODO(game/bag): allow the automatic use of new items.
   void SetAutoUse(bool) {}
   void RebuildComposeTree() { InitComposeData(); }
@@ -257,6 +271,7 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
     std::weak_ptr<const ItemDataWrapper> stack;  // A new record of the series has no mark yet.
     bool marked = false;
   };
+  std::map<int, int> special_use_num_;
   std::set<int> item_list_;
   std::vector<ItemRef> rey_gaid_;
   std::map<ItemSeries, RecycleMark> recycle_marks_;

@@ -15,6 +15,9 @@ inline constexpr char TipShow12[] = "前往回收员";
 inline constexpr char TipShow13[] = "激活特权";
 inline constexpr char TipShow14[] = "激活黄金特权后可随时打开仓库。\n现在也可以前往仓库管理员处存取物品。";
 inline constexpr char TipShow15[] = "前往仓库";
+inline constexpr char TipShow5[] = "提升贵族等级可增加使用次数";
+inline constexpr char TipShow9[] = "今日剩余次数:{color;%s;%s}/%s";
+inline constexpr char TipShow18[] = "使用次数不限";
 inline constexpr char ComposeAtLeastOne[] = "合成数量不能少于1";
 inline constexpr char TipShow16[] = "我知道了";
 inline constexpr char TipShow17[] = "激活钻石特权后可开启自动回收，新获得的可回收装备将自动回收。";
@@ -29,5 +32,11 @@ inline constexpr char OpenStorageCellTip[] = "花费元宝可永久开启仓库�
 inline constexpr char NothingForSale[] = "可购买次数已用完";
 inline constexpr char MostForSale[] = "已达最大购买次数";
 }  // namespace Language::Bag
+
+namespace Language::DescTip {
+inline constexpr char JIYanZhuContent[] =
+    "1. 经验珠放在背包中，击败怪物时会自动积蓄经验。\n2. 蓄满后可以使用，一次获得珠中积蓄的全部经验。\n3. "
+    "每天的使用次数有限，贵族等级越高，次数越多。";
+}  // namespace Language::DescTip
 
 }  // namespace tavo

@@ -66,8 +66,8 @@ MainuiChat::MainuiChat(MainuiView& view) {
       bottom_layout_->setPosition({size.width / 2, 0});
     }
   }
-  mt_layout_chat_ =
-      MainuiMultiLayout::CreateMultiLayout({size.width / 2, 20}, XUI::CENTER_BOTTOM, {width, height}, mt_layout_root_, 2);
+  mt_layout_chat_ = MainuiMultiLayout::CreateMultiLayout({size.width / 2, 20}, XUI::CENTER_BOTTOM, {width, height},
+                                                         mt_layout_root_, 2);
   BuildChatStrip();
   for (const char* name : {"layout_record_1_icon", "layout_record_2_icon", "layout_record_3_icon", "img_mike_arrow"}) {
     SetShown(name, false);
@@ -98,12 +98,12 @@ MainuiChat::~MainuiChat() = default;
 
 void MainuiChat::BindRoleEvents() {
   RoleData& role = RoleData::Instance();
-  for (const OBJ_ATTR key : {OBJ_ATTR::ACTOR_EXP_L, OBJ_ATTR::ACTOR_EXP_H, OBJ_ATTR::ACTOR_MAX_EXP_L,
-                             OBJ_ATTR::ACTOR_MAX_EXP_H}) {
+  for (const OBJ_ATTR key :
+       {OBJ_ATTR::ACTOR_EXP_L, OBJ_ATTR::ACTOR_EXP_H, OBJ_ATTR::ACTOR_MAX_EXP_L, OBJ_ATTR::ACTOR_MAX_EXP_H}) {
     AddEvent(role, RoleData::ATTR_CHANGE(key), [this] { OnRoleExpChange(); });
   }
-  for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_HP_L, OBJ_ATTR::CREATURE_HP_H, OBJ_ATTR::CREATURE_MAX_HP_L,
-                             OBJ_ATTR::CREATURE_MAX_HP_H}) {
+  for (const OBJ_ATTR key :
+       {OBJ_ATTR::CREATURE_HP_L, OBJ_ATTR::CREATURE_HP_H, OBJ_ATTR::CREATURE_MAX_HP_L, OBJ_ATTR::CREATURE_MAX_HP_H}) {
     AddEvent(role, RoleData::ATTR_CHANGE(key), [this] { OnRoleHpChange(); });
   }
   for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_MP, OBJ_ATTR::CREATURE_MAX_MP}) {
@@ -216,8 +216,7 @@ void MainuiChat::SetExpProgValue(int64_t exp, int64_t max_exp) {
   exp_bar_.SetPercent(percent, tween, first);
   const std::string shown = NumberText(std::floor(percent * 100) / 100);
   SetRichText("rich_txt",
-              Format("EXP: %s/%s  {wordcolor;1eff00;(%s%%)}", std::to_string(exp), std::to_string(max_exp), shown),
-              18);
+              Format("EXP: %s/%s  {wordcolor;1eff00;(%s%%)}", std::to_string(exp), std::to_string(max_exp), shown), 18);
 }
 
 // --- The HP and MP orb
@@ -232,10 +231,10 @@ void MainuiChat::BuildOrb() {
     auto content = XUI::CreateLayout({}, size);
     Effect(effect, content, size.Center(), 0);
     auto stencil = XUI::CreateImageViewScale9({}, size, ResPath::GetCommon("img9_160"), kStencilInsets);
-    bar.Create(bottom_layout_, {.content = content,
-                                .stencil = stencil,
-                                .size = size,
-                                .on_change = [this, is_hp](float h) { PlaceSurface(h, is_hp); }});
+    bar.Create(bottom_layout_,
+               {.content = content, .stencil = stencil, .size = size, .on_change = [this, is_hp](float h) {
+                  PlaceSurface(h, is_hp);
+                }});
     bar.GetView()->setPosition(fill_at - size.Center());
     bar.GetView()->setName(is_hp ? "orb_hp" : "orb_mp");
   };
@@ -253,7 +252,8 @@ void MainuiChat::BuildOrb() {
 
 void MainuiChat::OnRoleHpChange() {
   const RoleData& role = RoleData::Instance();
-  hp_bar_.setProgressPercent(static_cast<double>(role.GetHp()) / static_cast<double>(std::max<int64_t>(role.GetMaxHp(), 1)));
+  hp_bar_.setProgressPercent(static_cast<double>(role.GetHp()) /
+                             static_cast<double>(std::max<int64_t>(role.GetMaxHp(), 1)));
 }
 
 void MainuiChat::OnRoleMpChange() {
@@ -301,11 +301,12 @@ void MainuiChat::BuildSpecialSkill() {
   skill_fill_.setProgressPercent(1);
   skill_ready_ = Effect(128, bottom_layout_, at + Vec2(-22, 53), 999);
   skill_ready_->setVisible(false);
-  skill_icon_ = bottom_layout_->addChild(
-      XUI::CreateImageView(at + Vec2(-34, 5), ResPath::GetSkillIcon("double_setting")), 999);
+  skill_icon_ =
+      bottom_layout_->addChild(XUI::CreateImageView(at + Vec2(-34, 5), ResPath::GetSkillIcon("double_setting")), 999);
   skill_icon_->setScale(0.7f);
   skill_icon_->setName("special_skill");
-  XUI::AddClickEventListener(skill_icon_.get(), [this] { OnSkillIcon(); }, true, 0);
+  XUI::AddClickEventListener(
+      skill_icon_.get(), [this] { OnSkillIcon(); }, true, 0);
   FlushSkillCd();
 }
 

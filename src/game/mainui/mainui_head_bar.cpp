@@ -21,10 +21,10 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
-#include "gameui/view/alert.h"
 #include "game/widgets/base_cell.h"
 #include "game/widgets/role_head_cell.h"
 #include "gameui/layout_generator.h"
+#include "gameui/view/alert.h"
 #include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
 #include "manager/avatar_manager.h"
@@ -78,7 +78,8 @@ void MainuiHeadBar::BuildMainRoleHead(const MainuiMultiLayout& part) {
 
   guide_head_layout_ = texture->addChild(XUI::CreateLayout(kPortraitAt, {100, 100}));
   guide_head_layout_->setName(NodeName::MainuiRoleBar);
-  OnClick("img_head_bg", [] { ViewDef("Role").Open(); }, false);
+  OnClick(
+      "img_head_bg", [] { ViewDef("Role").Open(); }, false);
   img_mainrole_head_ = texture->addChild(XUI::CreateImageView(kPortraitAt), 1000);
   img_mainrole_head_->setScale(0.8f);
   label_mainrole_level_ = text->addChild(
@@ -92,8 +93,8 @@ void MainuiHeadBar::BuildMainRoleHead(const MainuiMultiLayout& part) {
   remind_flag_list_[kRoleViewGroup] = Get("img_remind");
   remind_flag_list_[kRoleViewGroup]->setVisible(false);
   const auto vip = Get("btn_vip");
-  remind_flag_list_[kVipViewGroup] = RenderUnit::CreateEffect(
-      kVipRemindEffect, mt_layout_mainrole_.EffectLayout(), {.position = vip->getPosition() + Vec2(1, 3)});
+  remind_flag_list_[kVipViewGroup] = RenderUnit::CreateEffect(kVipRemindEffect, mt_layout_mainrole_.EffectLayout(),
+                                                              {.position = vip->getPosition() + Vec2(1, 3)});
 
   RenderUnit::CreateEffect(kCapabilityEffect, mt_layout_mainrole_.EffectLayout(), {.position = Vec2(215, 40)});
   texture->addChild(XUI::CreateImageView({150, 40}, ResPath::GetMainui("word_zhanli")), 1000);
@@ -109,7 +110,8 @@ void MainuiHeadBar::BuildMainRoleHead(const MainuiMultiLayout& part) {
   auto privilege = XUI::CreateLayout({62, -30}, {100, 70});
   privilege->setName("layout_privilege");
   texture->addChild(privilege);
-  XUI::AddClickEventListener(privilege, [] { ViewDef("ZsVip#Privilege").Open(); }, true);
+  XUI::AddClickEventListener(
+      privilege, [] { ViewDef("ZsVip#Privilege").Open(); }, true);
   RenderUnit::CreateEffect(kPrivilegeEffect, privilege);
   SetViplv();
   SetZhuan();
@@ -169,8 +171,9 @@ void MainuiHeadBar::SetViplv() {
   const bool super = grade > kVipGrades;
   const std::string shown = std::to_string(super ? grade - kVipGrades : grade);
   const auto rich = Get<XRichText>("rich_vip");
-  CommonDataManager::SetUiLabelAtlasImage(shown, *rich,
-                       {.prefix = "num_11_", .folder = "mainui", .lead = ResPath::GetMainui(super ? "num_11_svip" : "num_11_vip")});
+  CommonDataManager::SetUiLabelAtlasImage(
+      shown, *rich,
+      {.prefix = "num_11_", .folder = "mainui", .lead = ResPath::GetMainui(super ? "num_11_svip" : "num_11_vip")});
 }
 
 void MainuiHeadBar::SetMainRoleCapability(int64_t value) {
@@ -218,8 +221,7 @@ void MainuiHeadBar::BuildAttackModeSelector() {
   layout_atk_mode_->setName("layout_atk_mode");
   mt_layout_mainrole_.EffectLayout()->addChild(layout_atk_mode_.get());
   XUI::AddModelAndAnyClose(layout_atk_mode_.get(), false, [this] { layout_atk_mode_->setVisible(false); });
-  layout_atk_mode_->addChild(
-      XUI::CreateImageViewScale9(panel.Center(), panel, ResPath::GetCommon("common_bg")));
+  layout_atk_mode_->addChild(XUI::CreateImageViewScale9(panel.Center(), panel, ResPath::GetCommon("common_bg")));
   for (int mode = 0; mode < kAttackModeCount; ++mode) {
     auto row = XUI::CreateLayout({0, panel.height - kAttackModeRow.height * (mode + 1)}, kAttackModeRow);
     row->setAnchorPoint({});

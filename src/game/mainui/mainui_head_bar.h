@@ -5,9 +5,9 @@
 #include <map>
 
 #include "game/mainui/mainui_part.h"
+#include "gameui/ui_nodes.h"
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/wire_consts.h"
-#include "gameui/ui_nodes.h"
 
 namespace tavo {
 

@@ -50,9 +50,11 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   // The right menu, behind its button.
   mt_layout_right_ = MainuiMultiLayout::CreateMultiLayout({w - 36, 424}, XUI::RIGHT_TOP, {}, mt_layout_root_);
   mt_layout_right_.setVisible(false);
-  img_menu_ = mt_layout_root_.TextureLayout()->addChild(XUI::CreateImageView({w - 51, 498}, ResPath::GetMainui("img_menu")), 99);
+  img_menu_ = mt_layout_root_.TextureLayout()->addChild(
+      XUI::CreateImageView({w - 51, 498}, ResPath::GetMainui("img_menu")), 99);
   img_menu_->setName("img_menu");
-  XUI::AddClickEventListener(img_menu_.get(), [this] { OnFlushShow(); }, true);
+  XUI::AddClickEventListener(
+      img_menu_.get(), [this] { OnFlushShow(); }, true);
   img_menu_remind_ = img_menu_->addChild(XUI::CreateImageView({47, 57}, ResPath::GetMainui("remind_flag")), 1);
   img_menu_remind_->setVisible(false);
   img_menu_->setVisible(!IS_ON_CROSSSERVER);
@@ -64,9 +66,11 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
                                                          {}, left_part);
   for (const MainuiIconRow& row : Config(MenuUiLeftIcons)) MakeIcon(mt_layout_left_, row, left_icons_);
 
-  img_arrow_ = mt_layout_root_.TextureLayout()->addChild(XUI::CreateImageView({w - 210, h - 30}, ResPath::GetMainui("img_arrow")), 99);
+  img_arrow_ = mt_layout_root_.TextureLayout()->addChild(
+      XUI::CreateImageView({w - 210, h - 30}, ResPath::GetMainui("img_arrow")), 99);
   img_arrow_->setName("img_arrow");
-  XUI::AddClickEventListener(img_arrow_.get(), [this] { OnClickArrow(); }, true);
+  XUI::AddClickEventListener(
+      img_arrow_.get(), [this] { OnClickArrow(); }, true);
 
   icon_mt_layout_ = MainuiMultiLayout::CreateMultiLayout({w - 265, h - 30}, XUI::RIGHT_TOP, {}, mt_layout_root_);
   mt_layout_top1_ = MainuiMultiLayout::CreateMultiLayout({}, XUI::LEFT_BOTTOM, {}, icon_mt_layout_);
@@ -83,7 +87,8 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   backdrop->setBackGroundColorOpacity(kBackdropOpacity);
   backdrop->setName("child_backdrop");
   mt_layout_child_.TextureLayout()->addChild(backdrop, -2);
-  XUI::AddClickEventListener(backdrop, [this] { CloseAllChildView(); }, false);
+  XUI::AddClickEventListener(
+      backdrop, [this] { CloseAllChildView(); }, false);
   mt_layout_child_.setVisible(false);
 
   mt_layout_top1_.setVisible(is_top1_visible_);
@@ -99,9 +104,10 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
         auto& area_view = child_views_[row.area] = std::make_unique<ChildAreaView>(ViewDef(row.area));
         area_view->SetRealOpenFunc([this, area = row.area] { OpenChildView(area); });
         area_view->SetRealCloseFunc([this] { CloseChildView(); });
-        MainuiMultiLayout panel = MainuiMultiLayout::CreateMultiLayout(screen.Center(), XUI::CENTER, CHILD_LAYOUT_SIZE,
-                                                                       mt_layout_child_);
-        panel.BgLayout()->addChild(XUI::CreateImageView({190, 158}, ResPath::GetBigPainting("mainui_child_bg")), 0, 999);
+        MainuiMultiLayout panel =
+            MainuiMultiLayout::CreateMultiLayout(screen.Center(), XUI::CENTER, CHILD_LAYOUT_SIZE, mt_layout_child_);
+        panel.BgLayout()->addChild(XUI::CreateImageView({190, 158}, ResPath::GetBigPainting("mainui_child_bg")), 0,
+                                   999);
         panel.setName(row.area);
         panel.setVisible(false);
         mt_layout_child_t_[row.area] = panel;
@@ -113,13 +119,15 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   FlushMenuRemind();
   Bind(OtherEventType::TARGET_HEAD_CHANGE,
        [this](bool hide, std::optional<bool> sticky) { OnPassiveChangeState(hide, sticky); });
-  Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int count) { RemindGroupChange(group, count); });
+  Bind(OtherEventType::REMINDGROUP_CAHANGE,
+       [this](const std::string& group, int count) { RemindGroupChange(group, count); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& condition, bool) { OnGameCondChange(condition); });
 }
 
 MainUiIconbar::~MainUiIconbar() = default;
 
-MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, const MainuiIconRow& row, IconList& list) {
+MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, const MainuiIconRow& row,
+                                             IconList& list) {
   auto& made = list.emplace_back(std::make_unique<Icon>());
   Icon& icon = *made;
   icon.row = row;
@@ -192,8 +200,7 @@ void MainUiIconbar::UpdateIconTopPos(IconList& icons) {
     while (reserved.contains(counter));
     icon->align_order = counter;
     const auto [column, row] = Cell(counter, kTopRowSlots);
-    icon->icon.SetPosition(counter == 1 ? Vec2{-45, -60}
-                                        : Vec2{4.f - (column - 1) * 82, -18.f - (row - 1) * 90});
+    icon->icon.SetPosition(counter == 1 ? Vec2{-45, -60} : Vec2{4.f - (column - 1) * 82, -18.f - (row - 1) * 90});
   }
 }
 
@@ -237,7 +244,8 @@ void MainUiIconbar::OnClickIcon(const Icon& icon) {
     ViewDef(row.view_pos).Open();
   } else if (row.index >= 1 && row.index <= 3) {
     // TODO(game/agent): the channel's own pages: super discount, endless resources and other pay.
-    constexpr const char* kNotes[] = {"渠道需求 超级折扣 仅用渠道APP可以打开.", "渠道需求 无限资源 仅用渠道APP可以打开.",
+    constexpr const char* kNotes[] = {"渠道需求 超级折扣 仅用渠道APP可以打开.",
+                                      "渠道需求 无限资源 仅用渠道APP可以打开.",
                                       "渠道需求 超级福利 仅用渠道APP可以打开."};
     if (PLATFORM == Platform::Windows) Log("{}", kNotes[row.index - 1]);
   }

@@ -23,14 +23,15 @@ MainuiRightTop::MainuiRightTop(MainuiView& view) {
   frame->setName("map_normal");
   XUI::Align(frame, XUI::RIGHT_TOP, Vec2(w, h));
   mt_layout_right_top_.TextureLayout()->addChild(frame, 1);
-  XUI::AddClickEventListener(frame, [] { ViewDef("MainMap").Open(); }, false);
+  XUI::AddClickEventListener(
+      frame, [] { ViewDef("MainMap").Open(); }, false);
 
   const auto text_layer = mt_layout_right_top_.TextLayout();
   label_map_name_ = text_layer->addChild(XUI::CreateText({w - 90, h - 20}, {170, 25}, TextHAlignment::Center, "", 24,
                                                          COLOR3B::YELLOW, TextVAlignment::Center));
   label_map_name_->setName("label_map_name");
-  label_mainrole_pos_ = text_layer->addChild(XUI::CreateText({w - 50, h - 62}, {60, 25}, TextHAlignment::Center, "",
-                                                             20, COLOR3B::OLIVE, TextVAlignment::Center));
+  label_mainrole_pos_ = text_layer->addChild(XUI::CreateText({w - 50, h - 62}, {60, 25}, TextHAlignment::Center, "", 20,
+                                                             COLOR3B::OLIVE, TextVAlignment::Center));
   label_mainrole_pos_->setName("label_mainrole_pos");
   label_mainrole_area_ = text_layer->addChild(XUI::CreateText({w - 130, h - 62}, {100, 25}, TextHAlignment::Center, "",
                                                               20, COLOR3B::OLIVE, TextVAlignment::Center));

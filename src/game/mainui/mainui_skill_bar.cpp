@@ -21,9 +21,9 @@
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/scene/character.h"
+#include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/scene/logic/base_scene_logic.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -84,9 +84,8 @@ MainuiSkillBar::MainuiSkillBar(MainuiView& view) {
         std::make_unique<MainuiSkillItem>(mt_layout_skill_, index, BEGIN_ANGLE + ANGLE_INTERVAL * (index - 1));
     const auto layer = cell->GetMtView().TextureLayout();
     layer->setTouchEnabled(true);
-    layer->addTouchEventListener([this, &cell = *cell](Widget&, TouchPhase phase, const Touch& touch) {
-      OnTouchSkillCell(cell, phase, touch);
-    });
+    layer->addTouchEventListener(
+        [this, &cell = *cell](Widget&, TouchPhase phase, const Touch& touch) { OnTouchSkillCell(cell, phase, touch); });
   }
   UpdatePos();
 
@@ -181,16 +180,15 @@ void MainuiSkillBar::OnTouchSkillCell(MainuiSkillItem& cell, TouchPhase phase, c
       FireTouchSkill(cell, 2);
       cell.GetMtView().setScale(1);
       return AutoNormalSkillAngle();
-    case TouchPhase::Began:
-      return;
+    case TouchPhase::Began: return;
   }
 }
 
 void MainuiSkillBar::AutoNormalSkillAngle() {
   float rest = std::fmod(angle_, ANGLE_INTERVAL);
   if (rest < 0) rest += ANGLE_INTERVAL;
-  const float target = std::clamp(rest > ANGLE_INTERVAL / 2 ? angle_ + ANGLE_INTERVAL - rest : angle_ - rest,
-                                  MIN_ANGLE, MAX_ANGLE);
+  const float target =
+      std::clamp(rest > ANGLE_INTERVAL / 2 ? angle_ + ANGLE_INTERVAL - rest : angle_ - rest, MIN_ANGLE, MAX_ANGLE);
   normal_angle_ = target;
   if (target != angle_) {
     snap_runner_ = Runner::Instance().AddRunObj([this](double, double) { Update(); });
@@ -295,9 +293,7 @@ void MainuiSkillBar::DoCommonAttack(SceneObj& target) {
   const auto ready = [](int skill_id) { return static_cast<bool>(GuajiCtrl::CanAutoUseSkill(skill_id)); };
   int skill_id = -1;
   switch (BaseProf(RoleData::Instance().GetProf())) {
-    case GameEnum::ROLE_PROF_1:
-      skill_id = ready(3) ? 3 : 0;
-      break;
+    case GameEnum::ROLE_PROF_1: skill_id = ready(3) ? 3 : 0; break;
     case GameEnum::ROLE_PROF_2:
       if (ready(14) && MainuiData::GetAreaSkillId() == 14) {
         skill_id = 14;
@@ -333,12 +329,8 @@ SceneObj* MainuiSkillBar::SelectObj(SceneObjType type, SelectType select_type) {
   for (SceneObj* obj : scene.GetObjListByType(type)) {
     bool passes = false;
     switch (select_type) {
-      case SelectType::Friend:
-        passes = scene.IsFriend(obj);
-        break;
-      case SelectType::Enemy:
-        passes = static_cast<bool>(scene.IsEnemy(obj));
-        break;
+      case SelectType::Friend: passes = scene.IsFriend(obj); break;
+      case SelectType::Enemy: passes = static_cast<bool>(scene.IsEnemy(obj)); break;
       case SelectType::Alive: {
         const auto* character = dynamic_cast<const Character*>(obj);
         passes = !character || !character->IsRealDead();
@@ -350,7 +342,8 @@ SceneObj* MainuiSkillBar::SelectObj(SceneObjType type, SelectType select_type) {
   if (kept.empty()) return nullptr;
   std::ranges::stable_sort(kept, {}, &std::pair<int64_t, SceneObj*>::first);
   std::set<ObjId>& visited = select_obj_group_list_[type];
-  const auto fresh = std::ranges::find_if(kept, [&](const auto& entry) { return !visited.contains(entry.second->GetObjId()); });
+  const auto fresh =
+      std::ranges::find_if(kept, [&](const auto& entry) { return !visited.contains(entry.second->GetObjId()); });
   SceneObj* picked = kept.front().second;
   if (fresh != kept.end()) {
     picked = fresh->second;

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/count_down.h"
+#include "config/scene_config.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/radial_progress.h"
@@ -16,7 +17,6 @@
 #include "game/scene/scene.h"
 #include "game/skill/skill_data.h"
 #include "gameui/xui.h"
-#include "config/scene_config.h"
 
 namespace tavo {
 namespace {

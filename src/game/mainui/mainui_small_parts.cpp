@@ -45,16 +45,41 @@ TaskNpc TownNpc(int id, int x, int y) { return {.id = id, .scene_id = 2, .x = x,
 const std::vector<TaskGuideEntry>& GuideEntries() {
   static const std::vector<TaskGuideEntry> entries = {
       {.task_type = TaskGuideType::MIAN, .title = "主线", .state = 9},
-      {.task_type = TaskGuideType::TRIAL, .title = "升级", .title_str = "试练关卡", .desc_str = "闯关获得海量经验",
-       .open_cond = "CondId214", .task_id = kActivityTaskId, .view_link = "Experiment#Trial"},
-      {.task_type = TaskGuideType::EQUIP, .title = "装备", .title_str = "击杀BOSS", .desc_str = "挑战BOSS爆顶级装",
-       .open_cond = "CondId213", .task_id = kActivityTaskId, .npc = TownNpc(75, 88, 94)},
-      {.task_type = TaskGuideType::MATERIAL, .title = "材料", .title_str = "材料副本", .desc_str = "前往材料副本NPC",
-       .open_cond = "CondId212", .task_id = kActivityTaskId, .npc = TownNpc(80, 101, 82)},
-      {.task_type = TaskGuideType::GOD, .title = "官职", .title_str = "护送镖车", .desc_str = "前往护送镖车NPC",
-       .open_cond = "CondId218", .task_id = kActivityTaskId, .npc = TownNpc(101, 138, 91)},
-      {.task_type = TaskGuideType::DIGORE, .title = "材料", .title_str = "矿洞挖矿", .desc_str = "前往血战矿洞NPC",
-       .open_cond = "CondId217", .task_id = kActivityTaskId, .npc = TownNpc(93, 107, 76)},
+      {.task_type = TaskGuideType::TRIAL,
+       .title = "升级",
+       .title_str = "试练关卡",
+       .desc_str = "闯关获得海量经验",
+       .open_cond = "CondId214",
+       .task_id = kActivityTaskId,
+       .view_link = "Experiment#Trial"},
+      {.task_type = TaskGuideType::EQUIP,
+       .title = "装备",
+       .title_str = "击杀BOSS",
+       .desc_str = "挑战BOSS爆顶级装",
+       .open_cond = "CondId213",
+       .task_id = kActivityTaskId,
+       .npc = TownNpc(75, 88, 94)},
+      {.task_type = TaskGuideType::MATERIAL,
+       .title = "材料",
+       .title_str = "材料副本",
+       .desc_str = "前往材料副本NPC",
+       .open_cond = "CondId212",
+       .task_id = kActivityTaskId,
+       .npc = TownNpc(80, 101, 82)},
+      {.task_type = TaskGuideType::GOD,
+       .title = "官职",
+       .title_str = "护送镖车",
+       .desc_str = "前往护送镖车NPC",
+       .open_cond = "CondId218",
+       .task_id = kActivityTaskId,
+       .npc = TownNpc(101, 138, 91)},
+      {.task_type = TaskGuideType::DIGORE,
+       .title = "材料",
+       .title_str = "矿洞挖矿",
+       .desc_str = "前往血战矿洞NPC",
+       .open_cond = "CondId217",
+       .task_id = kActivityTaskId,
+       .npc = TownNpc(93, 107, 76)},
   };
   return entries;
 }
@@ -75,27 +100,27 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
-    std::string title = Format("{color;%s;[%s]}", COLORSTR::BLUE, entry.title);
-    const auto title_rich = Get<XRichText>("rich_title");
-    const auto desc_rich = Get<XRichText>("rich_desc");
-    if (entry.task_type == TaskGuideType::MIAN) {
-      const TaskInfo* task = MainTask();
-      if (!task) return;
-      const TaskState state = TaskData::GetTaskState(task);
-      const auto& rows = Config(TaskConfig);
-      const auto row = rows.find(task->task_id);
-      const auto line = [&](auto member) {
-        const std::string* text = row != rows.end() ? (row->second.*member).For(state) : nullptr;
-        return text ? *text : Format(Language::Mainui::NoTaskConfig, task->task_id);
-      };
-      MainuiSmallParts::SetTaskDesc(title_rich, title + line(&TaskConfigRow::txt_content), COLOR3B::ORANGE, task, state);
-      MainuiSmallParts::SetTaskDesc(desc_rich, line(&TaskConfigRow::txt_content2), COLOR3B::WHITE, task, state);
-      return;
-    }
-    title += entry.title_str;
-    title += Language::Mainui::TaskState[0];
-    RichTextUtil::ParseRichText(title_rich, title, 20, COLOR3B::ORANGE);
-    RichTextUtil::ParseRichText(desc_rich, entry.desc_str, 20, COLOR3B::WHITE);
+  std::string title = Format("{color;%s;[%s]}", COLORSTR::BLUE, entry.title);
+  const auto title_rich = Get<XRichText>("rich_title");
+  const auto desc_rich = Get<XRichText>("rich_desc");
+  if (entry.task_type == TaskGuideType::MIAN) {
+    const TaskInfo* task = MainTask();
+    if (!task) return;
+    const TaskState state = TaskData::GetTaskState(task);
+    const auto& rows = Config(TaskConfig);
+    const auto row = rows.find(task->task_id);
+    const auto line = [&](auto member) {
+      const std::string* text = row != rows.end() ? (row->second.*member).For(state) : nullptr;
+      return text ? *text : Format(Language::Mainui::NoTaskConfig, task->task_id);
+    };
+    MainuiSmallParts::SetTaskDesc(title_rich, title + line(&TaskConfigRow::txt_content), COLOR3B::ORANGE, task, state);
+    MainuiSmallParts::SetTaskDesc(desc_rich, line(&TaskConfigRow::txt_content2), COLOR3B::WHITE, task, state);
+    return;
+  }
+  title += entry.title_str;
+  title += Language::Mainui::TaskState[0];
+  RichTextUtil::ParseRichText(title_rich, title, 20, COLOR3B::ORANGE);
+  RichTextUtil::ParseRichText(desc_rich, entry.desc_str, 20, COLOR3B::WHITE);
 }
 
 NodePtr MainuiSmallPartsItemReander::CreateSelectEffect() {
@@ -135,11 +160,13 @@ void MainuiSmallParts::InitFuncBarList() {
   root_->setPosition({-215, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height - 150});
   SetShown("layout_show_btn", false);
 
-  task_listview_.Create(Ph("ph_task_view"), {.row = Ph("ph_task_item").record, .margin = 2, .jump = JumpDirection::Top});
+  task_listview_.Create(Ph("ph_task_view"),
+                        {.row = Ph("ph_task_item").record, .margin = 2, .jump = JumpDirection::Top});
   task_listview_.SetSelectCallBack([this](MainuiSmallPartsItemReander& row) {
     if (row.GetData()) OnClickTask(*row.GetData());
   });
-  task_listview_.GetView()->addScrollEventListener([this](XScrollView&, ScrollEventType, float, float) { ScrollHandler(); });
+  task_listview_.GetView()->addScrollEventListener(
+      [this](XScrollView&, ScrollEventType, float, float) { ScrollHandler(); });
 
   OnClick("btn_arrow", [this] { OnClickFuncBarArrow(); });
   OnClick("btn_arrow_2", [this] { OnClickFuncBarArrow(); });
@@ -251,7 +278,8 @@ void MainuiSmallParts::HandleTask(const TaskInfo* task, HandleOptions options) {
   if (!task) return;
   const auto& rows = Config(TaskConfig);
   const auto row = rows.find(task->task_id);
-  const TaskCommand* command = row != rows.end() ? row->second.touch_command.For(TaskData::GetTaskState(task)) : nullptr;
+  const TaskCommand* command =
+      row != rows.end() ? row->second.touch_command.For(TaskData::GetTaskState(task)) : nullptr;
   if (!command) {
     Log("[MainuiSmallParts]:无配置点击命令 任务id:{}", task->task_id);
     return;
@@ -310,8 +338,8 @@ void MainuiSmallParts::OnTaskMonster(const TaskInfo& task) {
   GuajiCtrl::MoveToPos(target.scene_id, target.x, target.y, 1);
 }
 
-void MainuiSmallParts::SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color, const TaskInfo* task,
-                                   TaskState state) {
+void MainuiSmallParts::SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color,
+                                   const TaskInfo* task, TaskState state) {
   if (!task) return;
   std::string text(pattern);
   ReplaceAll(text, "<target_color>", state == TaskState::Complete ? COLORSTR::GREEN : COLORSTR::RED);
@@ -358,7 +386,8 @@ void MainuiSmallParts::CheckGuideEffect() {
     return;
   }
   const Vec2 at = {1.7f * 252, top_y_ == 0 ? 205 : top_y_ + 200};
-  if (!main_effect_) main_effect_ = RenderUnit::CreateEffect(kGuideEffect, Get("layout_task"), {.position = at, .zorder = 300});
+  if (!main_effect_)
+    main_effect_ = RenderUnit::CreateEffect(kGuideEffect, Get("layout_task"), {.position = at, .zorder = 300});
   main_effect_->setPosition(at);
 }
 

@@ -74,8 +74,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   static void OnTaskTalkToNpc(int task_id, const std::optional<TaskNpc>& npc, const std::optional<TaskNpc>& other = {});
   static void OnTaskMonster(const TaskInfo& task);
   // Fills the placeholders of a tracker line from the task.
-  static void SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color, const TaskInfo* task,
-                          TaskState state);
+  static void SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color,
+                          const TaskInfo* task, TaskState state);
 
  private:
   void InitFuncBarList();

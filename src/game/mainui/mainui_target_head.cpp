@@ -58,7 +58,8 @@ std::shared_ptr<XText> Label(Vec2 at, Size box, int size, Color3B color, TextHAl
 }  // namespace
 
 void MainuiHeadBar::InitOtherRoleHead() {
-  mt_layout_otherrole_ = MainuiMultiLayout::CreateMultiLayout(kOtherRoleAt, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_target_);
+  mt_layout_otherrole_ =
+      MainuiMultiLayout::CreateMultiLayout(kOtherRoleAt, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_target_);
   mt_layout_otherrole_.setVisible(false);
   const auto texture = mt_layout_otherrole_.TextureLayout();
   const auto text = mt_layout_otherrole_.TextLayout();
@@ -78,12 +79,14 @@ void MainuiHeadBar::InitOtherRoleHead() {
   AddName("otherrole_mpbar", texture->addChild(Bar("loading_mp", {190, 40})));
   AddName("otherrole_text_hp", text->addChild(Label({190, 62}, {230, 20}, 16, COLOR3B::WHITE, TextHAlignment::Center)));
   AddName("otherrole_text_mp", text->addChild(Label({190, 40}, {230, 20}, 16, COLOR3B::WHITE, TextHAlignment::Center)));
-  AddName("text_otherrole_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+  AddName("text_otherrole_level",
+          text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   AddName("text_otherrole_name", text->addChild(Label({190, 90}, {230, 28}, 24, COLOR3B::WHITE)));
 }
 
 void MainuiHeadBar::InitMonsterHead() {
-  mt_layout_monster_ = MainuiMultiLayout::CreateMultiLayout({100, -10}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_target_);
+  mt_layout_monster_ =
+      MainuiMultiLayout::CreateMultiLayout({100, -10}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_target_);
   mt_layout_monster_.setVisible(false);
   const auto texture = mt_layout_monster_.TextureLayout();
   const auto text = mt_layout_monster_.TextLayout();
@@ -106,11 +109,12 @@ void MainuiHeadBar::InitMonsterHead() {
   AddName("tumo_card", card);
   card->setVisible(false);
   texture->addChild(card);
-  mt_layout_monster_shield_ = MainuiMultiLayout::CreateMultiLayout({}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_monster_, 50);
+  mt_layout_monster_shield_ =
+      MainuiMultiLayout::CreateMultiLayout({}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_monster_, 50);
   mt_layout_monster_shield_.setVisible(false);
-  AddName("shield_progress", mt_layout_monster_shield_.TextureLayout()->addChild(XUI::CreateLoadingBar(
-                                 {190, 44}, ResPath::GetMainui("prog_mainui_01"), ResPath::GetMainui("prog_bg_mainui_01"),
-                                 Size{230, 10})));
+  AddName("shield_progress", mt_layout_monster_shield_.TextureLayout()->addChild(
+                                 XUI::CreateLoadingBar({190, 44}, ResPath::GetMainui("prog_mainui_01"),
+                                                       ResPath::GetMainui("prog_bg_mainui_01"), Size{230, 10})));
   for (int i = 0; i < kRewardCells; ++i) {
     auto& cell = monster_rewwad_t_.emplace_back(std::make_unique<BaseCell>());
     cell->SetPosition({95.f + 35 * i, 22});
@@ -298,7 +302,8 @@ void MainuiHeadBar::OnAscriptionChange(SceneObj& obj, int64_t role_id) {
 }
 
 std::string MainuiHeadBar::FormatMonsterVal(int64_t value) {
-  if (value >= 10000 && value < 100000000) return Format("%.1f", static_cast<double>(value) / 10000) + Language::Common::Wan;
+  if (value >= 10000 && value < 100000000)
+    return Format("%.1f", static_cast<double>(value) / 10000) + Language::Common::Wan;
   if (value >= 100000000) return Format("%.1f", static_cast<double>(value) / 100000000) + Language::Common::Yi;
   return std::to_string(value);
 }

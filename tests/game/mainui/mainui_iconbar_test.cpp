@@ -1,7 +1,7 @@
+#include "game/mainui/mainui_iconbar.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "tests/support/playing_test.h"

@@ -1,6 +1,5 @@
 #include "config/client_global_cfg.h"
 #include "engine/widgets/x_loading_bar.h"
-#include "manager/config_manager.h"
 #include "game/common/events/object_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
@@ -8,14 +7,15 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
+#include "manager/config_manager.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
 
-constexpr int kBoss = 101;   // 野猪王
-constexpr int kSlime = 1;    // 泥浆怪, no boss
+constexpr int kBoss = 101;  // 野猪王
+constexpr int kSlime = 1;   // 泥浆怪, no boss
 
 class TargetHead : public PlayingTest {
  protected:
@@ -27,9 +27,7 @@ class TargetHead : public PlayingTest {
     }
     return nullptr;
   }
-  static void Select(SceneObj& obj) {
-    GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, obj, SelectSource::Scene);
-  }
+  static void Select(SceneObj& obj) { GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, obj, SelectSource::Scene); }
 };
 
 TEST_F(TargetHead, ABossShowsItsHeadAndFoldsTheIconRows) {

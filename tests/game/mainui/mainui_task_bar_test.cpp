@@ -31,7 +31,8 @@ TEST_F(TaskTracker, CarriesANewRoleAlongTheMainLine) {
   ASSERT_TRUE(FollowTheTracker(3, 60)) << "through the door to the old hunter";
   EXPECT_THAT(Texts(), Has("击杀:泥浆怪"));
   Tap("ph_task_view/item_1");
-  ASSERT_TRUE(RunUntil([] { return TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo()) == TaskState::Complete; }, 90))
+  ASSERT_TRUE(RunUntil(
+      [] { return TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo()) == TaskState::Complete; }, 90))
       << "hunted three slimes";
   EXPECT_THAT(Texts(), Has("与老猎人对话"));
   Shot("task_tracker_hunt");

@@ -2,9 +2,9 @@
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/role/role_data.h"
-#include "protocolcommon/scene_enums.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "protocolcommon/scene_enums.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
