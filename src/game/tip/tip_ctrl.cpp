@@ -69,7 +69,7 @@ TipCtrl::~TipCtrl() = default;
 
 void TipCtrl::OpenItem(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
   if (item.item_id == 0) return;
-  if (from == EquipTip::FROM_BAG && ViewDef("Storage").IsOpen()) from = EquipTip::FROM_BAG_ON_BAG_STORAGE;
+  if (from == EquipTip::FROM_BAG && ViewDef("MainBagView#Storage").IsOpen()) from = EquipTip::FROM_BAG_ON_BAG_STORAGE;
 
   ItemTips& tips = *Instance().item_tips_;
   switch (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(item.item_id).type)) {
