@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "game/common/game_vo_manager.h"
+#include <vector>
+#include "protocolcommon/attribute_type.h"
 #include "protocolcommon/role_enums.h"
 
 namespace tavo {
@@ -20,6 +22,10 @@ class GuildData {
   static bool HasEnemyGuild() { return false; }
   // TODO(game/guild): the main role's post.
   static SOCIAL_MASK_DEF GetSelfGuildPosition() { return SOCIAL_MASK_DEF::GUILD_COMMON; }
+  // TODO(game/guild): the level of the main role's guild; 0 without one.
+  static int GetGuildLevel() { return 0; }
+  // TODO(game/guild): the guildLevelWelfare of that level's row of GuildConfig; empty without a row.
+  static std::vector<TypedAttr> GetGuildLevelWelfare(int /*level*/) { return {}; }
 };
 
 }  // namespace tavo

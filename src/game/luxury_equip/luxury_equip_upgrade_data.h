@@ -20,7 +20,6 @@ class LuxuryEquipUpgradeData {
   // TODO(game/luxury_equip): the xinfa position of an equipment slot, and a position's level.
   static int GetXinfaByEquipSlot(int /*slot*/) { return -1; }
   static int GetHaoEquipList(int /*position*/) { return 0; }
-
   // TODO(game/luxury_equip): what a level of a xinfa position, counted from 0, gives.
   static AttrList GetXinfaAttr(int /*position*/, int /*level*/) { return {}; }
 };
