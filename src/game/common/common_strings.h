@@ -17,6 +17,7 @@ inline constexpr char Stuff[] = "材料";
 inline constexpr char SysTip_1[] = "该功能暂未开放";
 inline constexpr char AlreadyTopLv[] = "已达最高等级";
 inline constexpr char NoActivate[] = "未激活";
+inline constexpr char GoTo[] = "前往";
 
 // The shared dialogs.
 inline constexpr char WXTS[] = "温馨提示";

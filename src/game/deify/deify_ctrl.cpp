@@ -9,13 +9,15 @@
 namespace tavo {
 
 DeifyCtrl::DeifyCtrl() : view_(std::make_unique<DeifyMainView>()) {
-  RegisterProtocol(data_, &DeifyData::SetOfficeResults);
+  RegisterProtocol(*this, &DeifyCtrl::OnOfficeResul);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { RecvMainInfoCallBack(); });
 }
 
 DeifyCtrl::~DeifyCtrl() = default;
 
 void DeifyCtrl::SendOfficeReq(int index) { Send(CSSendOfficeReq{.index = index}); }
+
+void DeifyCtrl::OnOfficeResul(const SCOfficeResult& message) { data_.SetOfficeResults(message); }
 
 void DeifyCtrl::RecvMainInfoCallBack() {
   if (IS_ON_CROSSSERVER) return;

@@ -20,6 +20,7 @@ class DeifyCtrl : public BaseController, public Singleton<DeifyCtrl> {
 
  private:
   void RecvMainInfoCallBack();
+  void OnOfficeResul(const SCOfficeResult& message);
 
   std::unique_ptr<DeifyMainView> view_;
   DeifyData data_;

@@ -16,7 +16,7 @@ namespace {
 // The shown columns of a level row, counted from 1, and the attribute each stands for.
 constexpr double kRecountDelay = 0.5;
 
-constexpr std::pair<int, int> kAttrEnum[] = {{1, 5}, {3, 9}, {4, 11}, {9, 21}, {10, 23}, {13, 29}, {14, 31}};
+constexpr std::pair<int, int> AttrEnum[] = {{1, 5}, {3, 9}, {4, 11}, {9, 21}, {10, 23}, {13, 29}, {14, 31}};
 
 const std::vector<std::vector<double>>* LevelRows() {
   const auto& table = Config(VocationConfig);
@@ -52,7 +52,7 @@ AttrList LevelData::GetAttrTypeValueFormat(int level) {
   const std::vector<double>* row = rows && level >= 1 ? FindAt(*rows, level - 1) : nullptr;
   AttrList attrs;
   if (!row) return attrs;
-  for (const auto& [column, type] : kAttrEnum) {
+  for (const auto& [column, type] : AttrEnum) {
     const double* value = FindAt(*row, column - 1);
     attrs.push_back({.type = static_cast<GAME_ATTRIBUTE_TYPE>(type), .value = value ? *value : 0});
   }

@@ -28,12 +28,11 @@ namespace tavo {
 namespace {
 
 constexpr int kCultivationPoint = 48;
-constexpr char kGoTo[] = "前往";
 
 class MaoTitleRender : public Render<LevelMapRow> {
   void CreateChildCallBack() override {
     const Placeholder& spot = Ph("ph_link");
-    auto link = RichTextUtil::CreateLinkText(kGoTo, 19, COLOR3B::GREEN);
+    auto link = RichTextUtil::CreateLinkText(Language::Common::GoTo, 19, COLOR3B::GREEN);
     GetView()->addChild(link, 5)->setPosition({spot.x, spot.y - 5});
     XUI::AddClickEventListener(link, [this] {
       if (GetData()) SceneRequests::SendQuicklyTransportReq(GetData()->index);
@@ -69,7 +68,7 @@ void LevelView::LoadCallBack() {
 
   const auto add_link = [this](const char* spot_name, const char* name, std::function<void()> action) {
     const Placeholder& spot = Ph(spot_name);
-    auto link = spot.Add(RichTextUtil::CreateLinkText(kGoTo, 19, COLOR3B::GREEN), 90);
+    auto link = spot.Add(RichTextUtil::CreateLinkText(Language::Common::GoTo, 19, COLOR3B::GREEN), 90);
     XUI::AddClickEventListener(link, std::move(action), true);
     AddName(name, link);
   };

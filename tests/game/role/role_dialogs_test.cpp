@@ -13,6 +13,7 @@
 #include "platform/platform_adapter.h"
 #include "protocolcommon/protocol/protocol_231_role.h"
 #include "sandbox/web_server.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -171,6 +172,10 @@ TEST_F(PlayingTest, SeekingWithAnEmptyNameAsksButSendsNothing) {
   EXPECT_EQ(net.Take<CSSeekRoleWhereReq>().size(), 1u);
   EXPECT_THAT(Texts(), Has("位于"));
 }
+
+GALLERY(ChangeHeadView) { RoleCtrl::Instance().GetChangeHeadView().Open(); }
+GALLERY(RoleRename) { RoleCtrl::Instance().GetRenameView().Open(); }
+GALLERY(RoleTrace) { RoleCtrl::Instance().GetTraceView().Open(); }
 
 }  // namespace
 }  // namespace tavo
