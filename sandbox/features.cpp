@@ -18,6 +18,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
+  FEATURE(Storage);
+  FEATURE(Recycle);
+  FEATURE(Compose);
   FEATURE(Equip);
   FEATURE(Horoscope);
   FEATURE(Browse);
@@ -27,7 +30,13 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Revive);
   FEATURE(Boss);
   FEATURE(Store);
+  FEATURE(Chat);
+  FEATURE(Tip);
   FEATURE(Tasks);
+  FEATURE(LevelPills);
+  FEATURE(Portrait);
+  FEATURE(Office);
+  FEATURE(LunHui);
 }
 
 }  // namespace tavo::sandbox

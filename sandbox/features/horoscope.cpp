@@ -182,7 +182,7 @@ void Compose(GameServer& server, Role& role, const CSComposeItem& request) {
                      static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)), OpenDay(server),
                      static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)));
   };
-  const bool open = recipe && (!type->openlimit || met(*type->openlimit)) && met(group->openlimit) &&
+  const bool open = recipe && met(type->openlimit) && met(group->openlimit) &&
                     met(recipe->openlimit) && !recipe->openlimit.isClient && !recipe->award.empty();
   bool made = open && TakeConsumes(role, recipe->consume, request.compose_num);
   if (made) GiveAwards(server, role, recipe->award, request.compose_num);

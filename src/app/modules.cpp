@@ -11,6 +11,9 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/help/help_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/chat/chat_filter.h"
@@ -46,6 +49,9 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/deify/deify_ctrl.h"
+#include "game/level/level_ctrl.h"
+#include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
@@ -120,6 +126,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
+    // Make<BrowseCtrl>,
+    Make<HelpCtrl>,
     Make<BrowseCtrl>,
     // Make<HelpCtrl>,
     // Make<TitleCtrl>,
@@ -130,12 +138,15 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MoldingSoulCtrl>,
     // Make<WingCtrl>,
     Make<SkillCtrl>,
+    Make<LevelCtrl>,
     // Make<ZhuangShengCtrl>,
+    Make<DeifyCtrl>,
+    // Make<HoroscopeCtrl>,
     // Make<DeifyCtrl>,
     Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
-    // Make<ChatCtrl>,
+    Make<ChatCtrl>,
     // Make<SocietyCtrl>,
     Make<TeamData>,
     // Make<TeamCtrl>,
@@ -149,7 +160,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BossCtrl>,
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,
-    // Make<GuideCtrl>,
+    Make<GuideCtrl>,
     Make<ShopCtrl>,
     // Make<ExploreCtrl>,
     // Make<MailCtrl>,
@@ -173,7 +184,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<HutiCtrl>,
     // Make<GodFurnaceCtrl>,
     // Make<CallBossCtrl>,
-    // Make<LunHuiCtrl>,
+    Make<LunHuiCtrl>,
     // Make<FubenMutilCtrl>,
     // Make<CrossServerCtrl>,
     // Make<PrivilegeCtrl>,

@@ -35,7 +35,7 @@ std::vector<Group> GetNewComposeData() {
   std::vector<Group> groups;
   const SynthesisType* type = GetType();
   const RoleState role = Now();
-  if (!type || !type->openlimit || !Met(*type->openlimit, role)) return groups;
+  if (!type || !Met(type->openlimit, role)) return groups;
   for (int g = 0; g < std::ssize(type->list); ++g) {
     const SynthesisGroup& group = type->list[g];
     if (!Met(group.openlimit, role)) continue;
