@@ -2,6 +2,7 @@
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "sandbox/inventory.h"
 #include "sandbox/star_souls.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -31,12 +32,16 @@ void InstallBrowse(GameServer& server) {
     asker.Send(SC_7_7{.vo = RecordOf(*other, request.show_type), .index_list = {1, 1}});
   });
 
-  server.Gm("otherrole NAME", [&](Role&, const GmArgs& args) {
+  // A player to look at, who stands beside the one who asks, so that the role menu can reach them.
+  server.Gm("otherrole NAME", [&](Role& asker, const GmArgs& args) {
     const std::string name = args.Text(0).empty() ? "s1.星河" : args.Text(0);
     if (server.FindRole(name)) return;
     Role& other = server.CreateRole(name, {{OBJ_ATTR::ACTOR_PROF, 2}, {OBJ_ATTR::CREATURE_LEVEL, 60}});
     for (int item_id : kScriptedPieces) Wear(server, other, NewItem(server, item_id));
     for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
+    Place beside = World::PlaceOf(asker);
+    beside.tile.x += 2;
+    World::Of(server).Teleport(other, beside);
   });
 }
 
