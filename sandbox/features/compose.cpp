@@ -19,6 +19,8 @@ const ComposeRecipe* FindRecipe(GameServer& server, const CSComposeItem& request
 }
 
 void Compose(GameServer& server, Role& role, const CSComposeItem& request) {
+  constexpr int kStarSoulAdvancing = 13;  // the star souls' own feature answers these
+  if (request.compose_type == kStarSoulAdvancing) return;
   const ComposeRecipe* recipe = FindRecipe(server, request);
   const int64_t level = role.Get(OBJ_ATTR::CREATURE_LEVEL);
   const bool made = recipe && request.compose_num >= 1 &&
