@@ -2,6 +2,7 @@
 
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/platform.h"
@@ -40,7 +41,9 @@ void MainuiCtrl::SetHeadAndRightTopVisible(bool visible) { GetView().SetHeadAndR
 
 void MainuiCtrl::ShowTipText(int) {}
 
-void MainuiCtrl::OnStopAutoTask() {}
+void MainuiCtrl::OnStopAutoTask() {
+  if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->OnStopAutoTask();
+}
 
 NodePtr MainuiCtrl::GetCenterTopLayer() { return GetView().GetPartLayout(LAYOUT_PART::CENTER_TOP).TextureLayout(); }
 

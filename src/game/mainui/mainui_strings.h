@@ -7,6 +7,9 @@ inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
 inline constexpr char NotAttackTarget[] = "附近没有可攻击的目标";
 inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
 inline constexpr char SkillInCd[] = "技能CD中...";
+inline constexpr char NoFallItemPick[] = "附近没有可拾取的物品";
+inline constexpr char NearPlayer[] = "附近玩家";
+inline constexpr char NearOnlyAttack[] = "只显示可攻击";
 inline constexpr char NoTaskConfig[] = "无配置任务id:%d";
 // The boss, then its owner.
 inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";

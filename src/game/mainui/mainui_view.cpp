@@ -8,6 +8,7 @@
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_joystick.h"
+#include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_right_top.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -59,7 +60,7 @@ void MainuiView::CreateParts() {
 
   // The task tracker and the dungeon bars.
 
-  // CreateMainuiPart<MainuiNear>();
+  CreateMainuiPart<MainuiNear>();
 }
 
 void MainuiView::StartLoad() {
