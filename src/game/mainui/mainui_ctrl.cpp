@@ -39,7 +39,7 @@ void MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()
 
 void MainuiCtrl::SetHeadAndRightTopVisible(bool visible) { GetView().SetHeadAndRightTopVisible(visible); }
 
-void MainuiCtrl::ShowTipText(int) {}
+void MainuiCtrl::ShowTipText(int number) { GetView().ShowTip(number); }
 
 void MainuiCtrl::OnStopAutoTask() {
   if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->OnStopAutoTask();

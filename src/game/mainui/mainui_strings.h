@@ -9,6 +9,7 @@ inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
 inline constexpr char SkillInCd[] = "技能CD中...";
 inline constexpr char NoFallItemPick[] = "附近没有可拾取的物品";
 inline constexpr char NearPlayer[] = "附近玩家";
+inline constexpr char BestItem[] = "传说物品";
 inline constexpr char NearOnlyAttack[] = "只显示可攻击";
 inline constexpr char NoTaskConfig[] = "无配置任务id:%d";
 // The boss, then its owner.

@@ -42,7 +42,8 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
                         "res/xui/task_ui.png"};
 }
 
-MainuiView::~MainuiView() = default;
+
+
 
 // A new part takes a line here. Among equals, a later part draws in front.
 void MainuiView::CreateParts() {
@@ -72,9 +73,11 @@ void MainuiView::LoadCallBack() {
   LayoutPartsScale(MainuiData::GetMainuiScale());
   Bind(MainUIEventType::UI_SCALE_CHANGE, [this](double scale) { LayoutPartsScale(scale); });
   CreateParts();
+  BindShows();
 }
 
 void MainuiView::ReleaseCallBack() {
+  ReleaseShows();
   mainui_part_list_.clear();
   layout_parts_ = {};
   mt_layout_root_ = {};
