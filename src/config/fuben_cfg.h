@@ -12,9 +12,11 @@ struct TeamFloor {
   int totalTime = 0;    // seconds
   int refreshTime = 0;  // of one turn
   int MonNum = 0;       // the kill target
+  std::vector<Award> showAwards;
 
   void Fields(TableReader& r) {
     r("sceneId", sceneId)("totalTime", totalTime).Opt("refreshTime", refreshTime)("MonNum", MonNum);
+    r.Opt("showAwards", showAwards);
   }
 };
 
@@ -90,6 +92,19 @@ struct SoloFubenTable {
 };
 inline constexpr ServerTable<SoloFubenTable> expFubenConfig{"fuben/expFubenConfig"};
 inline constexpr ServerTable<SoloFubenTable> PurgatoryFubenConfig{"fuben/PurgatoryFubenConfig"};
+
+// The material dungeons that the dungeon master NPC offers. The first row's level is the one that the NPC asks for.
+struct FubenZongGuanTable {
+  struct Row {
+    int fbid = 0;
+    int lv = 0;
+    void Fields(TableReader& r) { r("fbid", fbid)("lv", lv); }
+  };
+  std::vector<Row> fubens;
+
+  void Fields(TableReader& r) { r("fubens", fubens); }
+};
+inline constexpr ServerTable<FubenZongGuanTable> FubenZongGuanCfg{"fuben/FubenZongGuanCfg"};
 
 struct BabelTable {
   struct Layer {
