@@ -16,6 +16,7 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/setting_event_type.h"
 #include "game/common/res_path.h"
+#include "game/chat/chat_data.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -28,6 +29,8 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/widgets/base_render.h"
+#include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
 
@@ -128,15 +131,41 @@ UiNodeAnswer MainuiChat::OnGetUiNode(std::string_view name) {
 
 // --- The chat strip
 
+// The latest lines of every channel but the loudspeaker's, newest at the bottom.
+class ChatStripRow : public Render<ChatMsgPtr> {
+ protected:
+  void OnFlush(const ChatMsgPtr& line) override {
+    if (!rich_) {
+      rich_ = GetView()->addChild(XUI::CreateRichText({}, {kStripWidth, 0}));
+      rich_->setAnchorPoint(XUI::LEFT_BOTTOM);
+    }
+    std::string markup = RichTextUtil::Colored(
+        std::string("[") + Language::Mainui::ChannelShortName(line->channel_type) + "]", CHANNEL_COLOR(line->channel_type));
+    if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
+    markup += line->content;
+    RichTextUtil::ParseRichText(rich_.get(), markup, 20, CHANNEL_COLOR(line->channel_type), {.inert = true});
+    rich_->refreshView();
+    SetContentSize({kStripWidth, rich_->getInnerContainerSize().height + 2});
+  }
+
+ private:
+  static constexpr float kStripWidth = 410;
+  NodeRef<XRichText> rich_;
+};
+
+class ChatStrip {
+ public:
+  ListView<ChatStripRow> list;
+};
+
 void MainuiChat::BuildChatStrip() {
   const Placeholder* spot = FindPh("ph_chat_view");
   if (!spot) return;
-  chat_list_ = XUI::CreateLayout({}, spot->Extent());
-  chat_list_->setAnchorPoint(XUI::CENTER);
-  chat_list_->setName("chat_strip");
-  spot->Add(chat_list_.get(), 100);
-  chat_list_->setTouchEnabled(true);
-  chat_list_->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) {
+  chat_strip_ = std::make_unique<ChatStrip>();
+  chat_strip_->list.Create(*spot, {.jump = JumpDirection::Bottom, .zorder = 100});
+  const auto view = chat_strip_->list.GetView();
+  view->setName("chat_strip");
+  view->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Began) chat_touch_began_ = touch.getLocation();
     if (phase != TouchPhase::Ended) return;
     const Vec2 moved = touch.getLocation() - chat_touch_began_;
@@ -147,11 +176,15 @@ void MainuiChat::BuildChatStrip() {
   img_chat_remind_->setName("img_chat_remind");
   img_chat_remind_->setVisible(false);
   img_chat_remind_->runAction(RepeatForever(Sequence(FadeIn(0.3), FadeOut(0.7))));
+  Bind(MainUIEventType::CHAT_CHANGE, [this](CHANNEL_TYPE, int) { UpdateChat(); });
   UpdateChat();
 }
 
 void MainuiChat::UpdateChat() {
-  // TODO(game/chat): the lines of every channel but the loudspeaker's, once the chat keeps them.
+  const ChatData* chat = ChatData::Find();
+  const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
+  if (!all || !chat_strip_) return;
+  chat_strip_->list.SetDataList({all->msg_list.begin(), all->msg_list.end()});
 }
 
 void MainuiChat::OnChatRemindChange(int tab, bool flag) {

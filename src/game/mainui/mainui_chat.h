@@ -12,6 +12,7 @@
 namespace tavo {
 
 class AnimateSprite;
+class ChatStrip;
 
 // A loudspeaker line: who sent it and what, in chat markup.
 struct HornMessage {
@@ -64,7 +65,7 @@ class MainuiChat : public MainuiPart, public UiNodes {
   NodePtr bottom_layout_;
   std::set<int> chat_remind_t_;
   NodeRef<XImage> img_chat_remind_;
-  NodeRef<XLayout> chat_list_;
+  std::unique_ptr<ChatStrip> chat_strip_;
   Vec2 chat_touch_began_;
 
   NodeRef<XImage> horn_bg_;

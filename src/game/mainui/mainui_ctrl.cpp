@@ -2,6 +2,7 @@
 
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/platform.h"
@@ -38,9 +39,11 @@ void MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()
 
 void MainuiCtrl::SetHeadAndRightTopVisible(bool visible) { GetView().SetHeadAndRightTopVisible(visible); }
 
-void MainuiCtrl::ShowTipText(int) {}
+void MainuiCtrl::ShowTipText(int number) { GetView().ShowTip(number); }
 
-void MainuiCtrl::OnStopAutoTask() {}
+void MainuiCtrl::OnStopAutoTask() {
+  if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->OnStopAutoTask();
+}
 
 NodePtr MainuiCtrl::GetCenterTopLayer() { return GetView().GetPartLayout(LAYOUT_PART::CENTER_TOP).TextureLayout(); }
 

@@ -143,6 +143,10 @@ void MainuiHeadBar::OnRecvMainRoleInfo() {
 
 UiNodeAnswer MainuiHeadBar::OnGetUiNode(std::string_view name) {
   if (name == MainUiNodeName::HeadbarCap) return {number_zhanli_->GetView()};
+  if (name == NodeName::MainuiRoleBar) return {GetGuideHeadLayout()};
+  if (name == "pk_state") return {GetBtnState()};
+  if (name == "pk_state_shan_e") return {GetBtnStateShanE()};
+  if (name == "btn_vip") return {FindNode("btn_vip")};
   // TODO(game/god_furnace): the HP bar of the dragon's advance page, for GodExpBar.
   return {};
 }
@@ -185,7 +189,9 @@ void MainuiHeadBar::SetMainRoleCapability(int64_t value) {
     capability_timer_ = TimerQuest::Instance().AddDelayTimer(
         [this] {
           capability_timer_.Cancel();
-          SceneText::Instance().old_role_capability = last_capability_;
+          // Only where nothing has set the baseline meanwhile.
+          int64_t& baseline = SceneText::Instance().old_role_capability;
+          if (baseline < 0) baseline = last_capability_;
         },
         CAPABILITY_FIRST_DELAY);
     return;

@@ -393,7 +393,12 @@ void MainUiIconbar::OnGameCondChange(const std::string& condition) {
 
 UiNodeAnswer MainUiIconbar::OnGetUiNode(std::string_view name) {
   constexpr std::string_view kPrefix = "iconbar#";
-  if (!name.starts_with(kPrefix)) return {};
+  // A link alone asks for the icon itself.
+  if (!name.starts_with(kPrefix)) {
+    if (!FindViewDef(name)) return {};
+    MainUiIcon* icon = GetIcon(name);
+    return icon ? UiNodeAnswer{icon->GetNode()} : UiNodeAnswer{};
+  }
   const std::string_view link = name.substr(kPrefix.size());
   if (!FindViewDef(link)) return {nullptr, false};
   const bool container = icon_mt_layout_.isVisible();

@@ -129,7 +129,9 @@ NodePtr MainuiSmallPartsItemReander::CreateSelectEffect() {
 }
 
 MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
+  InitCornerButtons();
   InitFuncBarList();
+  InitStoneButton();
   for (const auto& event : {TaskData::ON_TASK_LIST}) {
     AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });
   }
@@ -189,6 +191,8 @@ void MainuiSmallParts::SelectSlot(int slot) {
 
 UiNodeAnswer MainuiSmallParts::OnGetUiNode(std::string_view name) {
   if (name == "MainuiTaskMain") return {GetMainTaskRender()};
+  if (name == "btn_Bag") return {GetBagIcon()};
+  if (name == "shilian_icon") return {GetExcIcon()};
   if (name == NodeName::MainuiTaskBar) return {task_listview_.GetView()};
   return {};
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/guaji/guaji_cache.h"
+#include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "gameui/ui_nodes.h"
 #include "gameui/widgets/base_render.h"
@@ -65,6 +67,18 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
 
   static std::vector<TaskGuideEntry> GetTaskGuideData();
 
+  // --- The corner buttons
+  void RightMenuChange(bool show) override;
+  void OnStopAutoTask();
+  static bool IsAutoTask() { return auto_task_; }
+  NodePtr GetBagIcon() const { return FindNode("btn_bag"); }
+  NodePtr GetExcIcon() const { return FindNode("btn_exc"); }
+  NodePtr GetActIcon() const { return FindNode("btn_act"); }
+  NodePtr GetTaskIcon() const { return FindNode("btn_task_auto"); }
+  NodePtr GetPickIcon() const { return FindNode("btn_pick"); }
+  int GetStoneIndex() const { return cur_index_; }
+  bool IsStoneChoiceSpread() const { return is_extend_; }
+
   struct HandleOptions {
     bool ignore_view_link;
     bool ignore_submit_task;
@@ -78,6 +92,13 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
                           const TaskInfo* task, TaskState state);
 
  private:
+  void InitCornerButtons();
+  void InitStoneButton();
+  void FlushShowNum();
+  void SetStoneChoiceSpread(bool spread);
+  void OnClickUseStone();
+  void FlushCondButtons();
+  void OnGuajiTypeChange(GuajiType type);
   void InitFuncBarList();
   void OnClickTask(const TaskGuideEntry& entry);
   void ScrollHandler();
@@ -93,6 +114,16 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   bool task_list_is_top_main_ = true;
   float top_y_ = 0;
   NodeRef<AnimateSprite> main_effect_;
+
+  NodeRef<AnimateSprite> auto_fight_eff_;
+  MainUiIcon common_cell_;
+  MainUiIcon select_cell1_;
+  MainUiIcon select_cell2_;
+  NodeRef<XImage> arrow_img_;
+  int cur_index_ = 1;
+  bool is_extend_ = false;
+  bool right_menu_closed_ = true;
+  static inline bool auto_task_ = true;
 };
 
 }  // namespace tavo

@@ -8,6 +8,7 @@
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_joystick.h"
+#include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_right_top.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -41,7 +42,8 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
                         "res/xui/task_ui.png"};
 }
 
-MainuiView::~MainuiView() = default;
+
+
 
 // A new part takes a line here. Among equals, a later part draws in front.
 void MainuiView::CreateParts() {
@@ -59,7 +61,7 @@ void MainuiView::CreateParts() {
 
   // The task tracker and the dungeon bars.
 
-  // CreateMainuiPart<MainuiNear>();
+  CreateMainuiPart<MainuiNear>();
 }
 
 void MainuiView::StartLoad() {
@@ -71,9 +73,11 @@ void MainuiView::LoadCallBack() {
   LayoutPartsScale(MainuiData::GetMainuiScale());
   Bind(MainUIEventType::UI_SCALE_CHANGE, [this](double scale) { LayoutPartsScale(scale); });
   CreateParts();
+  BindShows();
 }
 
 void MainuiView::ReleaseCallBack() {
+  ReleaseShows();
   mainui_part_list_.clear();
   layout_parts_ = {};
   mt_layout_root_ = {};

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "game/common/base_view.h"
+#include "game/item/item_ref.h"
 #include "game/mainui/mainui_part.h"
 
 namespace tavo {
+
+struct AttrChange;
 
 // Each of these layouts covers the whole screen. The HUD's scale shrinks it towards the point that it is named after.
 enum class LAYOUT_PART {
@@ -47,6 +50,8 @@ class MainuiView : public BaseView {
   // These go to every part.
   void SetHeadAndRightTopVisible(bool visible);
   void RightMenuChange(bool show);
+  // The task-finish picture of that number.
+  void ShowTip(int number);
   // The first part that knows the name answers. A feature's icon goes by its link, or by "iconbar#<link>".
   UiNodeAnswer OnGetUiNode(std::string_view name) override;
 
@@ -62,11 +67,22 @@ class MainuiView : public BaseView {
     mainui_part_list_.push_back(std::make_unique<Part>(*this));
   }
   void LayoutPartsScale(double scale);
+  // mainui_view_shows.cpp
+  struct Shows;
+  void BindShows();
+  void ReleaseShows();
+  void RoleDataChangeCallback(const AttrChange& change);
+  void ShowPicture();
+  void RoleAttrUpRffect(const AttrChange& change);
+  void BagDataChangeCallback(const ItemRef& item);
+  void OnMainRoleUseSkill(int skill_id);
 
   MainuiMultiLayout mt_layout_root_;
   std::array<MainuiMultiLayout, 9> layout_parts_;
   std::vector<std::unique_ptr<MainuiPart>> mainui_part_list_;
   bool is_covered_ = false;
+  int change_level_ = 0;
+  std::shared_ptr<Shows> shows_;
 };
 
 }  // namespace tavo

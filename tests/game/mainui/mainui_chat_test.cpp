@@ -2,6 +2,7 @@
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "base/format.h"
+#include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -52,6 +53,20 @@ TEST_F(BottomBar, ALoudspeakerLineStaysFiveSecondsFromTheLastOne) {
   EXPECT_TRUE(Shows("再喊一次"));
   Wait(1.2);
   EXPECT_FALSE(Shows("再喊一次"));
+}
+
+TEST_F(BottomBar, TheChatStripShowsEveryChannelButTheLoudspeaker) {
+  ChatData& chat = ChatData::Instance();
+  for (const auto& [channel, text] : {std::pair{CHANNEL_TYPE::WORLD, "有人组队打野猪王吗"},
+                                      std::pair{CHANNEL_TYPE::SPEAKER, "大喇叭收购屠龙刀"}}) {
+    const ChatMsgPtr line = chat.AddChannelMsg({.channel_type = channel, .role_id = 7, .name = "s1.路人", .content = text});
+    GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, channel, line->msg_id);
+  }
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("有人组队打野猪王吗"));
+  EXPECT_THAT(Texts(), Has("[世界]"));
+  EXPECT_FALSE(Shows("大喇叭收购屠龙刀"));
+  Shot("bottom_bar_chat");
 }
 
 TEST_F(BottomBar, TheChatDotWaitsForBothTabs) {

@@ -4,7 +4,8 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{MainuiIcons, MenuUiLeftIcons, MenuUiRightIcons, AdvanceMonsterEquipCfg};
+const KnownTables kTables{MainuiIcons,          MenuUiLeftIcons,     MenuUiRightIcons,
+                          AdvanceMonsterEquipCfg, ClientUplevelTipTime, ClientTextShowTime};
 
 }  // namespace
 }  // namespace tavo

@@ -1,5 +1,6 @@
 #include "engine/director.h"
 #include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
@@ -46,6 +47,23 @@ TEST_F(Hud, TheHeadShowsTheRolesLevelAndFightPower) {
   Wait(0.5);
   EXPECT_FALSE(Find("layout_atk_mode"));
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PK_MODE), GameEnum::ATTACK_MODE_ALL);
+}
+
+TEST_F(Hud, ALevelUpAndAFinishedTaskPopUp) {
+  Wait(0.5);
+  Gm("@level 4");
+  Wait(0.2);
+  EXPECT_TRUE(Find("level_up_show"));
+  Wait(0.3);
+  Shot("hud_level_up");
+  Wait(2);
+  EXPECT_FALSE(Find("level_up_show")) << "it goes by itself";
+
+  MainuiCtrl::ShowTipText(1);
+  Wait(0.5);
+  EXPECT_TRUE(Find("task_finish_show"));
+  Wait(2);
+  EXPECT_FALSE(Find("task_finish_show"));
 }
 
 TEST_F(Hud, TheMapCornerNamesTheSceneAndFollowsTheRole) {

@@ -1,0 +1,174 @@
+// The small parts' corner buttons: auto-fight, aim, pick-up, bag, trial, activity and auto-task, and the transfer
+// stone with its choice of stone.
+#include "config/client_global_cfg.h"
+#include "core/render_unit.h"
+#include "engine/animate_sprite.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_near.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_strings.h"
+#include "game/mainui/mainui_view.h"
+#include "game/scene/fall_item.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tip/tip_ctrl.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kAutoFightEffect = 1175;
+constexpr char kTrialCond[] = "CondId140";
+constexpr char kTaskCond[] = "CondId160";
+constexpr char kActivityCond[] = "CondId79";
+constexpr char kActivityGroup[] = "ActivityView";
+
+// A window that nobody has written yet has no button.
+bool IsWritten(std::string_view link) {
+  ViewNode* node = FindViewDef(link);
+  return node && node->Root().HasView();
+}
+
+}  // namespace
+
+void MainuiSmallParts::InitCornerButtons() {
+  const MainuiMultiLayout& right_top = view_.GetPartLayout(LAYOUT_PART::RIGHT_TOP);
+  const float w = right_top.getContentSize().width;
+  const float h = right_top.getContentSize().height;
+  const auto texture = right_top.TextureLayout();
+  const auto button = [&](const char* name, Vec2 at, const char* picture, std::function<void()> tap,
+                          const NodePtr& parent) {
+    auto image = XUI::CreateImageView(at, ResPath::GetMainui(picture));
+    AddName(name, parent->addChild(image, 1));
+    XUI::AddClickEventListener(image, std::move(tap), true);
+    return image;
+  };
+
+  button("btn_auto_fight", {w - 51, 420}, "auto_fight", [] {
+    const bool was_auto = GuajiCache.guaji_type == GuajiType::Auto;
+    Scene::Instance().GetMainRole().StopMove();
+    if (!was_auto) GuajiCtrl::SetGuajiType(GuajiType::Auto);
+  }, texture);
+  auto_fight_eff_ = RenderUnit::CreateEffect(kAutoFightEffect, right_top.EffectLayout(), {.position = Vec2{w - 51, 420}});
+  auto_fight_eff_->setVisible(false);
+  button("btn_aim", {w - 130, 420}, "img_tag", [this] {
+    if (auto* near = view_.FindPart<MainuiNear>()) near->NearOpen();
+  }, texture);
+  const MainuiMultiLayout& bottom_right = view_.GetPartLayout(LAYOUT_PART::BOTTOM_RIGHT);
+  button("btn_pick", {bottom_right.getContentSize().width - 32, 32}, "img_pick", [] {
+    if (FallItem* drop = SceneSearch::SelectMinRemindFallItem(SceneSearch::kDefaultRadius, true)) {
+      return GuajiCtrl::OnSelectObj(drop, SelectSource::Scene);
+    }
+    SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFallItemPick);
+  }, bottom_right.TextureLayout());
+  auto bag = button("btn_bag", {w - 130, 500}, "img_bag", [] { ViewDef("MainBagView").Open(); }, texture);
+  bag->setVisible(IsWritten("MainBagView"));
+  // TODO(game/bag): the bag's red dot, once the bag counts its reminders.
+  button("btn_exc", {w - 141, h - 128}, "icon_exc", [] { ViewDef("Experiment").Open(); }, texture);
+  button("btn_act", {w - 51, h - 128}, "icon_act", [] { ViewDef("Activity").Open(); }, texture);
+  AddName("img_act_red", Get("btn_act")->addChild(XUI::CreateImageView({65, 65}, ResPath::GetMainui("remind_flag")), 1));
+  button("btn_task_auto", {w - 205, 499}, "icon_unauto_task", [this] {
+    auto_task_ = !auto_task_;
+    SetImage("btn_task_auto", ResPath::GetMainui(auto_task_ ? "icon_unauto_task" : "icon_auto_task"));
+    // TODO(game/guide): tell the guide whether automatic tasks are stopped.
+  }, texture);
+  FlushCondButtons();
+  SetShown("img_act_red", RemindManager::Instance().GetRemindGroup(kActivityGroup) > 0);
+
+  Bind(OtherEventType::GUAJI_TYPE_CHANGE, [this](GuajiType type) { OnGuajiTypeChange(type); });
+  Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string&, bool) { FlushCondButtons(); });
+  Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int count) {
+    if (group == kActivityGroup) SetShown("img_act_red", count > 0);
+  });
+}
+
+void MainuiSmallParts::FlushCondButtons() {
+  GameCondMgr& conditions = GameCondMgr::Instance();
+  SetShown("btn_exc", conditions.GetValue(kTrialCond) && IsWritten("Experiment"));
+  SetShown("btn_act", conditions.GetValue(kActivityCond) && IsWritten("Activity"));
+  SetShown("btn_task_auto", conditions.GetValue(kTaskCond));
+}
+
+void MainuiSmallParts::OnGuajiTypeChange(GuajiType type) {
+  const bool on = type == GuajiType::Auto;
+  SetImage("btn_auto_fight", ResPath::GetMainui(on ? "auto_fight_cancel" : "auto_fight"));
+  auto_fight_eff_->setVisible(on && Get("btn_auto_fight")->isVisible());
+}
+
+void MainuiSmallParts::OnStopAutoTask() {
+  if (!GameCondMgr::Instance().GetValue(kTaskCond)) return;
+  auto_task_ = false;
+  SetImage("btn_task_auto", ResPath::GetMainui("icon_auto_task"));
+}
+
+void MainuiSmallParts::RightMenuChange(bool show) {
+  right_menu_closed_ = show;
+  for (const char* name : {"btn_pick", "btn_auto_fight", "btn_aim"}) SetShown(name, show);
+  auto_fight_eff_->setVisible(show && GuajiCache.guaji_type == GuajiType::Auto);
+  common_cell_.SetVisible(show);
+  arrow_img_->setVisible(show);
+  if (!show) SetStoneChoiceSpread(false);
+}
+
+// --- The transfer stone
+
+void MainuiSmallParts::InitStoneButton() {
+  const MainuiMultiLayout& right_top = view_.GetPartLayout(LAYOUT_PART::RIGHT_TOP);
+  const float w = right_top.getContentSize().width;
+  common_cell_ = MainUiIcon(right_top);
+  common_cell_.SetPosition({w - 206, 420});
+  common_cell_.SetIconName("btn_stone");
+  common_cell_.AddClickEventListener([this] { OnClickUseStone(); });
+  arrow_img_ = right_top.TextureLayout()->addChild(XUI::CreateImageView({w - 256, 420}, ResPath::GetMainui("img_arrow2")), 99);
+  arrow_img_->setName("stone_arrow");
+  XUI::AddClickEventListener(arrow_img_.get(), [this] { SetStoneChoiceSpread(!is_extend_); }, true);
+  const auto choice = [&](MainUiIcon& icon, float x, const char* picture, int index) {
+    icon = MainUiIcon::CreateMainuiIcon1(right_top, ResPath::GetMainui(picture), {w - x, 420});
+    icon.SetIconName(picture);
+    icon.AddClickEventListener([this, index] {
+      cur_index_ = index;
+      SetStoneChoiceSpread(false);
+      FlushShowNum();
+    });
+  };
+  choice(select_cell1_, 276, "icon_random", 2);
+  choice(select_cell2_, 346, "icon_back_city", 1);
+  SetStoneChoiceSpread(false);
+  FlushShowNum();
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) { FlushShowNum(); });
+}
+
+void MainuiSmallParts::SetStoneChoiceSpread(bool spread) {
+  is_extend_ = spread;
+  select_cell1_.SetVisible(spread);
+  select_cell2_.SetVisible(spread);
+  const float w = view_.GetPartLayout(LAYOUT_PART::RIGHT_TOP).getContentSize().width;
+  arrow_img_->setPositionX(w - (spread ? 396 : 256));
+  arrow_img_->setScaleX(spread ? 1 : -1);
+}
+
+void MainuiSmallParts::FlushShowNum() {
+  const int stone = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[cur_index_ - 1];
+  const double count = BagData::Instance().GetItemNumInBagById(stone);
+  common_cell_.SetIconPath(ResPath::GetMainui(cur_index_ == 2 ? "icon_random" : "icon_back_city"));
+  common_cell_.SetGrey(count <= 0);
+  common_cell_.SetRingthContent(NumberText(count), count > 0 ? COLOR3B::GREEN : COLOR3B::RED);
+}
+
+void MainuiSmallParts::OnClickUseStone() {
+  const int stone = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[cur_index_ - 1];
+  if (const ItemRef item = BagData::Instance().GetOneItem(stone)) return BagCtrl::Instance().SendUseItem(item->series, 1);
+  TipCtrl::OpenQuickBuyItem(stone);
+}
+
+}  // namespace tavo
