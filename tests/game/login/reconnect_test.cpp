@@ -186,6 +186,8 @@ TEST_F(ReconnectTest, TwentyRestartsEachComeBackToTheRole) {
     Wait(0.07 * i);
   }
   EXPECT_EQ(server().SessionCount(), 1);
+  // Orders and reports name the server that the role came back to.
+  EXPECT_EQ(std::pair(user().plat_server_name, user().real_server_id), std::pair(std::string("苍云古道"), 1));
 }
 
 }  // namespace
