@@ -25,6 +25,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Revive);
   FEATURE(Boss);
   FEATURE(Store);
+  FEATURE(Tasks);
 }
 
 }  // namespace tavo::sandbox

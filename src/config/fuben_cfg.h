@@ -91,6 +91,19 @@ struct SoloFubenTable {
 inline constexpr ServerTable<SoloFubenTable> expFubenConfig{"fuben/expFubenConfig"};
 inline constexpr ServerTable<SoloFubenTable> PurgatoryFubenConfig{"fuben/PurgatoryFubenConfig"};
 
+// The material dungeons that the dungeon master NPC offers. The first row's level is the one that the NPC asks for.
+struct FubenZongGuanTable {
+  struct Row {
+    int fbid = 0;
+    int lv = 0;
+    void Fields(TableReader& r) { r("fbid", fbid)("lv", lv); }
+  };
+  std::vector<Row> fubens;
+
+  void Fields(TableReader& r) { r("fubens", fubens); }
+};
+inline constexpr ServerTable<FubenZongGuanTable> FubenZongGuanCfg{"fuben/FubenZongGuanCfg"};
+
 struct BabelTable {
   struct Layer {
     int sceneid = 0;

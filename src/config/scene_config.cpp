@@ -33,7 +33,7 @@ void ServerSceneConfig::Fields(TableReader& r) {
   r("entry", entry).Opt("teleport", teleport).Opt("npc", npc).Opt("monster", monster).Opt("area", area);
   r.Opt("oneKeyPickUp", oneKeyPickUp).Opt("openAutoFight", openAutoFight).Opt("hideRoleHead", hideRoleHead);
   r.Opt("hideMainTaskBar", hideMainTaskBar).Opt("hideFindBossIcon", hideFindBossIcon);
-  r.Opt("showSecondKillIcon", showSecondKillIcon)("needGuideBiSha", needGuideBiSha);
+  r.Opt("showSecondKillIcon", showSecondKillIcon)("needGuideBiSha", needGuideBiSha).Opt("tipUseSkill", tipUseSkill);
 }
 
 }  // namespace tavo

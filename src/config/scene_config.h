@@ -96,6 +96,7 @@ struct ServerSceneConfig {
   int hideMainTaskBar = 0;
   int hideFindBossIcon = 0;
   int showSecondKillIcon = 0;
+  int tipUseSkill = 0;  // 1: a ready special skill on the skill wheel is pointed at.
   std::optional<SkillGuide> needGuideBiSha;
 
   void Fields(TableReader& r);

@@ -57,6 +57,7 @@ inline constexpr std::array SexName{"男", "女"};
 
 // The main role in the world.
 inline constexpr char CancelAutoFindWay[] = "再次移动将取消自动寻路或自动战斗";
+inline constexpr char XinshouModeChangeTips[] = "切换攻击模式后将失去新手保护，其他玩家可以攻击你。确定切换吗？";
 inline constexpr char FreeFly[] = "免费传送";
 inline constexpr char CannotAtkBoss[] = "击杀次数已用完，无法对BOSS造成伤害";
 

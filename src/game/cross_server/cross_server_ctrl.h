@@ -1,6 +1,9 @@
 // The controller of cross-server play.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "game/common/common_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
@@ -15,6 +18,10 @@ class CrossServerCtrl {
     if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::IsOnCrossserver);
     return IS_ON_CROSSSERVER;
   }
+  // TODO(game/cross_server): the cross-server boss's rewards, with its owner for the rob button.
+  static void OpenRewardView(int /*boss_id*/, uint32_t /*role_id*/, const std::string& /*role_name*/) {}
+  // TODO(game/cross_server): whether the boss has cross-server rewards to preview (CrossBossAwards).
+  static bool HasCrossBossAwards(int /*monster_id*/) { return false; }
 };
 
 }  // namespace tavo

@@ -3,7 +3,14 @@
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_joystick.h"
+#include "game/mainui/mainui_right_top.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "gameui/xui.h"
 #include "platform/platform_adapter.h"
@@ -38,17 +45,17 @@ MainuiView::~MainuiView() = default;
 
 // A new part takes a line here. Among equals, a later part draws in front.
 void MainuiView::CreateParts() {
-  // CreateMainuiPart<MainuiSkillBar>();
+  CreateMainuiPart<MainuiSkillBar>();
 
-  // CreateMainuiPart<MainuiHeadBar>();
-  // CreateMainuiPart<MainuiJoystick>();
-  // CreateMainuiPart<MainuiRightTop>();
+  CreateMainuiPart<MainuiHeadBar>();
+  CreateMainuiPart<MainuiJoystick>();
+  CreateMainuiPart<MainuiRightTop>();
 
-  // CreateMainuiPart<MainuiChat>();
+  CreateMainuiPart<MainuiChat>();
 
-  // CreateMainuiPart<MainUiIconbar>();
+  CreateMainuiPart<MainUiIconbar>();
   CreateMainuiPart<MainuiSmallTip>();
-  // CreateMainuiPart<MainuiSmallParts>();
+  CreateMainuiPart<MainuiSmallParts>();
 
   // The task tracker and the dungeon bars.
 

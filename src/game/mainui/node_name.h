@@ -5,6 +5,7 @@ namespace tavo::NodeName {
 
 inline constexpr char MainuiRoleExp[] = "MainuiRoleExp";
 inline constexpr char MainuiRoleBar[] = "MainuiRoleBar";
+inline constexpr char MainuiTaskBar[] = "MainuiTaskBar";
 
 }  // namespace tavo::NodeName
 

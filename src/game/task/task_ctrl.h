@@ -49,6 +49,7 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   std::unique_ptr<Views> views_;
   ObjId npc_obj_id_ = 0;
   ViewNode* last_dialog_ = nullptr;
+  Handle gather_timer_;
 };
 
 }  // namespace tavo

@@ -13,6 +13,8 @@ class ZhanjiangCtrl {
   // TODO(game/zhanjiang): whether the companion is activated and resting, and the request that calls it.
   static bool CanCallHero(HERO_TYPE) { return false; }
   static void SetHeroFightReq(HERO_TYPE) {}
+  // TODO(game/zhanjiang): send the request that activates the companion of that type.
+  static void HeroActivateReq(HERO_TYPE) {}
   // TODO(game/zhanjiang): whether a piece beats the one that the war pet wears.
   static bool GetIsBettertZhanjiangEquip(const ItemDataWrapper&) { return false; }
 

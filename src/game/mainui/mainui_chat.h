@@ -1,0 +1,91 @@
+// The bottom bar of the HUD: the latest chat lines, a blinking dot while team or private lines wait, the loudspeaker
+// panel, the experience bar, the HP and MP orb and the special-skill button with its cool-down.
+#pragma once
+
+#include <set>
+
+#include "game/mainui/mainui_part.h"
+#include "gameui/ui_nodes.h"
+#include "gameui/widgets/mask_progress_bar.h"
+#include "gameui/widgets/progress_bar.h"
+
+namespace tavo {
+
+class AnimateSprite;
+
+// A loudspeaker line: who sent it and what, in chat markup.
+struct HornMessage {
+  std::string name;
+  std::string content;
+};
+
+class MainuiChat : public MainuiPart, public UiNodes {
+ public:
+  // The chat frame, which other features place themselves by.
+  static constexpr float width = 425;
+  static constexpr float height = 80;
+  // Seconds that a loudspeaker line stays up.
+  static constexpr double HORN_SECONDS = 5;
+
+  explicit MainuiChat(MainuiView& view);
+  ~MainuiChat() override;
+
+  void OpenHorn(const HornMessage& message);
+  UiNodeAnswer OnGetUiNode(std::string_view name) override;
+
+  // Experience of the level; a maximum of 0 or less changes nothing.
+  void SetExpProgValue(int64_t exp, int64_t max_exp);
+  void OnChatRemindChange(int tab, bool flag);
+  void UpdateChat();
+
+ private:
+  void BuildChatStrip();
+  void BuildHorn();
+  void BuildOrb();
+  void BuildSpecialSkill();
+  void BindRoleEvents();
+  void OnRecvMainRoleInfo();
+  void OnRoleExpChange();
+  void OnRoleHpChange();
+  void OnRoleMpChange();
+  void PlaceSurface(float fill_height, bool is_hp);
+
+  // The special-skill button.
+  void OnSkillBarChange();
+  void OnSkillDataChange();
+  void FlushSkillCd();
+  void SetCDTime(double end_time);
+  void OnSkillIcon();
+  std::optional<int> ButtonSkill() const;
+
+  MainuiMultiLayout mt_layout_root_;
+  MainuiMultiLayout mt_layout_chat_;
+  MainuiMultiLayout mt_layout_horn_;
+  NodePtr bottom_layout_;
+  std::set<int> chat_remind_t_;
+  NodeRef<XImage> img_chat_remind_;
+  NodeRef<XLayout> chat_list_;
+  Vec2 chat_touch_began_;
+
+  NodeRef<XImage> horn_bg_;
+  NodeRef<XRichText> horn_text_;
+  double transmit_start_time_ = 0;
+  Handle horn_check_;
+
+  ProgressBar exp_bar_;
+  bool is_first_set_exp_ = true;
+
+  MaskProgressBar hp_bar_;
+  MaskProgressBar mp_bar_;
+  NodeRef<AnimateSprite> hp_surface_;
+  NodeRef<AnimateSprite> mp_surface_;
+  Vec2 orb_at_;
+
+  MaskProgressBar skill_fill_;
+  NodeRef<AnimateSprite> skill_ready_;
+  NodeRef<XImage> skill_icon_;
+  Handle cd_key_;
+  std::optional<double> on_skill_icon_time_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,98 @@
+// The HUD's small parts. Here: the task tracker at the top left, which tells the player what to do next and, when
+// tapped, walks the role to the task's NPC or monster, opens a view or sends the task's request.
+#pragma once
+
+#include <array>
+
+#include "game/mainui/mainui_part.h"
+#include "gameui/ui_nodes.h"
+#include "gameui/widgets/base_render.h"
+#include "gameui/widgets/list_view.h"
+#include "protocolcommon/task_record.h"
+
+namespace tavo {
+
+class AnimateSprite;
+struct TaskCommand;
+
+enum class TaskGuideType { MIAN = 1, TRIAL = 2, EQUIP = 3, DIGORE = 5, GOD = 6, MATERIAL = 7 };
+
+// A row of the tracker: the main task, or an activity that the role may go to.
+struct TaskGuideEntry {
+  TaskGuideType task_type = TaskGuideType::MIAN;
+  std::string title;
+  std::string title_str;
+  std::string desc_str;
+  std::string open_cond;  // Empty: always.
+  int state = 0;          // Rows are sorted by it, highest first.
+  int task_id = 0;
+  std::optional<std::string> view_link;
+  std::optional<TaskNpc> npc;
+};
+
+// A row of the tracker's task list.
+class MainuiSmallPartsItemReander : public Render<TaskGuideEntry> {
+ protected:
+  void OnFlush(const TaskGuideEntry& entry) override;
+  NodePtr CreateSelectEffect() override;
+};
+
+class MainuiSmallParts : public MainuiPart, public UiNodes {
+ public:
+  // The tracker's panels, by slot.
+  enum Slot { kTask = 1, kTeam, kBoss, kDigOre, kTime, kBossCome, kJingji, kBinghuo, kSlotCount = kBinghuo };
+  static constexpr float ROW_HEIGHT = 80;
+  static constexpr float LIST_HEIGHT = 200;
+  static constexpr float EXPANDED_X = 220;
+  static constexpr float COLLAPSED_X = -135;
+
+  explicit MainuiSmallParts(MainuiView& view);
+  ~MainuiSmallParts() override;
+
+  UiNodeAnswer OnGetUiNode(std::string_view name) override;
+
+  void FlushTaskBar();
+  void FLushMainTask();
+  void OnSceneChangeTask();
+  // With an event, the tracker comes back to the task list when the main task waits for the player.
+  void OnTaskInfoChange(bool from_task_event);
+  void OnGameCondChangeTask(const std::string& cond_id);
+  void OnClickFuncBarArrow();
+  // Null while the list has no row.
+  NodePtr GetMainTaskRender() const;
+  int GetSelectedSlot() const { return select_render_index_; }
+  void SelectSlot(int slot);
+
+  static std::vector<TaskGuideEntry> GetTaskGuideData();
+
+  struct HandleOptions {
+    bool ignore_view_link;
+    bool ignore_submit_task;
+  };
+  static void HandleTask(const TaskInfo* task) { HandleTask(task, {false, false}); }
+  static void HandleTask(const TaskInfo* task, HandleOptions options);
+  static void OnTaskTalkToNpc(int task_id, const std::optional<TaskNpc>& npc, const std::optional<TaskNpc>& other = {});
+  static void OnTaskMonster(const TaskInfo& task);
+  // Fills the placeholders of a tracker line from the task.
+  static void SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color, const TaskInfo* task,
+                          TaskState state);
+
+ private:
+  void InitFuncBarList();
+  void OnClickTask(const TaskGuideEntry& entry);
+  void ScrollHandler();
+  void CheckGuideEffect();
+  static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
+
+  MainuiView& view_;
+  NodePtr root_;
+  ListView<MainuiSmallPartsItemReander> task_listview_;
+  int select_render_index_ = kTask;
+  std::array<bool, kSlotCount + 1> enabled_{};
+  bool list_btn_ = true;
+  bool task_list_is_top_main_ = true;
+  float top_y_ = 0;
+  NodeRef<AnimateSprite> main_effect_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,306 @@
+// The head bar's second piece: the head of the selected role or boss beside the player's own.
+#include <cmath>
+
+#include "base/format.h"
+#include "config/client_global_cfg.h"
+#include "config/mainui_cfg.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
+#include "game/common/events/object_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/res_path.h"
+#include "game/cross_server/cross_server_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/item/item_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_strings.h"
+#include "game/role/role_data.h"
+#include "game/scene/monster.h"
+#include "game/scene/role.h"
+#include "game/scene/scene.h"
+#include "game/widgets/base_cell.h"
+#include "game/widgets/role_head_cell.h"
+#include "gameui/tools/rich_text_util.h"
+#include "gameui/widgets/number_bar.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/scene_enums.h"
+
+namespace tavo {
+namespace {
+
+constexpr Size kTargetSize = {300, 120};
+constexpr Vec2 kOtherRoleAt = {100, -5};
+constexpr Size kBarSize = {230, 16};
+constexpr int kRewardCells = 6;
+
+int HpColour(int64_t layer) {
+  if (layer <= 0) return 1;
+  const int64_t rest = layer % 4;
+  return rest == 0 ? 5 : static_cast<int>(rest) + 1;
+}
+
+std::shared_ptr<XLoadingBar> Bar(const std::string& picture, Vec2 at) {
+  auto bar = XUI::CreateLoadingBar(at, ResPath::GetMainui(picture), {}, kBarSize);
+  bar->setPercent(100);
+  return bar;
+}
+
+std::shared_ptr<XText> Label(Vec2 at, Size box, int size, Color3B color, TextHAlignment align = TextHAlignment::Left) {
+  auto text = XUI::CreateText(at, box, align, "", size, color, TextVAlignment::Center);
+  text->enableOutline();
+  return text;
+}
+
+}  // namespace
+
+void MainuiHeadBar::InitOtherRoleHead() {
+  mt_layout_otherrole_ = MainuiMultiLayout::CreateMultiLayout(kOtherRoleAt, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_target_);
+  mt_layout_otherrole_.setVisible(false);
+  const auto texture = mt_layout_otherrole_.TextureLayout();
+  const auto text = mt_layout_otherrole_.TextLayout();
+  mt_layout_otherrole_.BgLayout()->addChild(XUI::CreateImageView({150, 60}, ResPath::GetMainui("otherrole_head_bg")));
+  auto close = XUI::CreateButton({285, 100}, ResPath::GetMainui("btn_close"));
+  AddName("btn_close_target", close);
+  XUI::AddClickEventListener(close, [this] {
+    OnSelectObj(nullptr);
+    GuajiCtrl::OnSelectObj(nullptr, SelectSource::Select);
+  });
+  texture->addChild(close);
+  otherrole_head_ = std::make_unique<RoleHeadCell>();
+  otherrole_head_->SetPosition({40, 60});
+  otherrole_head_->SetScale(1.5f);
+  texture->addChild(otherrole_head_->GetView());
+  AddName("otherrole_hpbar", texture->addChild(Bar("loading_hp", {190, 62})));
+  AddName("otherrole_mpbar", texture->addChild(Bar("loading_mp", {190, 40})));
+  AddName("otherrole_text_hp", text->addChild(Label({190, 62}, {230, 20}, 16, COLOR3B::WHITE, TextHAlignment::Center)));
+  AddName("otherrole_text_mp", text->addChild(Label({190, 40}, {230, 20}, 16, COLOR3B::WHITE, TextHAlignment::Center)));
+  AddName("text_otherrole_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+  AddName("text_otherrole_name", text->addChild(Label({190, 90}, {230, 28}, 24, COLOR3B::WHITE)));
+}
+
+void MainuiHeadBar::InitMonsterHead() {
+  mt_layout_monster_ = MainuiMultiLayout::CreateMultiLayout({100, -10}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_target_);
+  mt_layout_monster_.setVisible(false);
+  const auto texture = mt_layout_monster_.TextureLayout();
+  const auto text = mt_layout_monster_.TextLayout();
+  mt_layout_monster_.BgLayout()->addChild(XUI::CreateImageView({150, 60}, ResPath::GetMainui("monster_hp_bg")));
+  AddName("monster_hp_per_bg", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 1));
+  AddName("monster_hpbar", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 2));
+  AddName("monster_hpbar_count", text->addChild(XUI::CreateRichText({250, 82}, {60, 20})));
+  texture->addChild(XUI::CreateImageView({40, 60}, ResPath::GetMainui("monster_head")));
+  auto reward = XUI::CreateButton({285, 30}, ResPath::GetMainui("btn_boss_reward"));
+  AddName("btn_monster_reward", reward);
+  reward->setScale(1.2f);
+  XUI::AddClickEventListener(reward, [this] { OnClickMonsterReward(); });
+  texture->addChild(reward);
+  AddName("text_monster_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+  auto owner = XUI::CreateRichText({75, 100}, {220, 24});
+  AddName("text_monster_owner", owner);
+  owner->setPosition({185, 98});
+  text->addChild(owner);
+  auto card = XUI::CreateImageView({90, 30}, ResPath::GetMainui("tumo"));
+  AddName("tumo_card", card);
+  card->setVisible(false);
+  texture->addChild(card);
+  mt_layout_monster_shield_ = MainuiMultiLayout::CreateMultiLayout({}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_monster_, 50);
+  mt_layout_monster_shield_.setVisible(false);
+  AddName("shield_progress", mt_layout_monster_shield_.TextureLayout()->addChild(XUI::CreateLoadingBar(
+                                 {190, 44}, ResPath::GetMainui("prog_mainui_01"), ResPath::GetMainui("prog_bg_mainui_01"),
+                                 Size{230, 10})));
+  for (int i = 0; i < kRewardCells; ++i) {
+    auto& cell = monster_rewwad_t_.emplace_back(std::make_unique<BaseCell>());
+    cell->SetPosition({95.f + 35 * i, 22});
+    cell->SetScale(0.42f);
+    cell->SetVisible(false);
+    texture->addChild(cell->GetView());
+  }
+
+  // Both heads follow the selection, and the boss's owner.
+  Bind(ObjectEventType::BE_SELECT, [this](SceneObj& obj, SelectSource) { OnSelectObj(&obj); });
+  const auto forget = [this](SceneObj& obj) {
+    if (obj.GetObjId() == target_obj_id_) OnSelectObj(nullptr);
+  };
+  Bind(ObjectEventType::OBJ_DEAD, forget);
+  Bind(ObjectEventType::OBJ_DELETE, forget);
+  Bind(ObjectEventType::OBJ_ATTR_CHANGE, [this](SceneObj& obj, OBJ_ATTR key, double) { OnObjAttrChange(obj, key); });
+  Bind(ObjectEventType::OBJ_ASCRIPTION_CHANGE,
+       [this](SceneObj& obj, int64_t role_id) { OnAscriptionChange(obj, role_id); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnHeadbarSceneChangeComplete(); });
+}
+
+SceneObj* MainuiHeadBar::GetTargetObj() const {
+  return target_obj_id_ ? Scene::Instance().GetObjectByObjId(target_obj_id_) : nullptr;
+}
+
+void MainuiHeadBar::HideTargetHeads() {
+  mt_layout_otherrole_.setVisible(false);
+  mt_layout_monster_.setVisible(false);
+}
+
+void MainuiHeadBar::OnSelectObj(SceneObj* obj) {
+  const ObjId id = obj ? obj->GetObjId() : 0;
+  if (id == target_obj_id_ && (obj || !target_shown_)) return;
+  const auto* monster = dynamic_cast<Monster*>(obj);
+  if (obj && obj->IsRole()) {
+    mt_layout_monster_.setVisible(false);
+    target_obj_id_ = id;
+    ShowOtherRoleHead(*obj);
+  } else if (monster && monster->IsBoss()) {
+    mt_layout_otherrole_.setVisible(false);
+    target_obj_id_ = id;
+    ShowMonsterHead(*obj);
+  } else {
+    HideTargetHeads();
+    // A head that went inside a dungeon is forgotten too, so that selecting it again shows it. The rows of icons stay
+    // folded there, and unfold when the role leaves.
+    target_obj_id_ = 0;
+    if (Scene::Instance().GetFuBenId() != 0) return;
+    target_shown_ = false;
+    Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::nullopt);
+    return;
+  }
+  target_shown_ = true;
+  Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
+}
+
+void MainuiHeadBar::OnHeadbarSceneChangeComplete() {
+  OnSelectObj(nullptr);
+  const int scene_id = Scene::Instance().GetSceneId();
+  const bool arena = scene_id == JingjiChangSceneId || scene_id == BinghuoSceneId;
+  mt_layout_otherrole_.setPosition(arena ? Vec2{110, kTargetSize.height - 200} : kOtherRoleAt);
+}
+
+void MainuiHeadBar::ShowOtherRoleHead(SceneObj& obj) {
+  mt_layout_otherrole_.setVisible(true);
+  const auto* role = dynamic_cast<const Role*>(&obj);
+  SetText("text_otherrole_name", obj.GetName());
+  SetText("text_otherrole_level", std::to_string(obj.GetAttr(OBJ_ATTR::CREATURE_LEVEL)));
+  otherrole_head_->SetRoleInfo({.role_id = role ? role->GetVo().role_id : 0,
+                                .role_name = obj.GetName(),
+                                .role_profession = static_cast<int>(obj.GetAttr(OBJ_ATTR::ACTOR_PROF)),
+                                .is_online = true,
+                                .sex = static_cast<int>(obj.GetAttr(OBJ_ATTR::ACTOR_SEX)),
+                                .society_name = role ? std::optional(role->GetVo().guild_name) : std::nullopt});
+  const auto* character = dynamic_cast<const Character*>(&obj);
+  if (!character) return;
+  SetOtherRoleHP(character->GetHp(), character->GetMaxHp());
+  SetOtherRoleMp(obj.GetAttr(OBJ_ATTR::CREATURE_MP), obj.GetAttr(OBJ_ATTR::CREATURE_MAX_MP));
+}
+
+void MainuiHeadBar::SetOtherRoleHP(int64_t hp, int64_t max) {
+  if (max <= 0) return;
+  Get<XLoadingBar>("otherrole_hpbar")->setPercent(100.0 * static_cast<double>(hp) / static_cast<double>(max));
+  SetText("otherrole_text_hp", std::to_string(hp) + "/" + std::to_string(max));
+}
+
+void MainuiHeadBar::SetOtherRoleMp(int64_t mp, int64_t max) {
+  if (max <= 0) return;
+  Get<XLoadingBar>("otherrole_mpbar")->setPercent(100.0 * static_cast<double>(mp) / static_cast<double>(max));
+  SetText("otherrole_text_mp", std::to_string(mp) + "/" + std::to_string(max));
+}
+
+void MainuiHeadBar::ShowMonsterHead(SceneObj& obj) {
+  auto& monster = static_cast<Monster&>(obj);
+  mt_layout_monster_.setVisible(true);
+  // The owner comes with the boss's next change of owner; until then a newly shown boss has none.
+  asc_role_id_ = 0;
+  asc_role_name_.clear();
+  SetRichText("text_monster_owner", RichTextUtil::Plain(obj.GetName()), 20, COLOR3B::ORANGE);
+  SetText("text_monster_level", std::to_string(obj.GetAttr(OBJ_ATTR::CREATURE_LEVEL)));
+  SetMonsterHP(monster.GetHp(), monster.GetMaxHp());
+  SetMonsterShield(obj);
+  // TODO(game/cross_server): the kill-devil tokens that a cross-server boss costs (MonDieConsumes).
+  SetShown("tumo_card", false);
+  const AdvanceMonsterRow* awards = MainuiData::GetMonsterRewardCfg(monster.GetMonsterId());
+  const auto prof = static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PROF));
+  const std::vector<Award>* list = nullptr;
+  if (awards) {
+    if (const auto found = awards->awards.find(prof); found != awards->awards.end()) list = &found->second;
+  }
+  for (size_t i = 0; i < monster_rewwad_t_.size(); ++i) {
+    const bool shown = list && i < list->size();
+    monster_rewwad_t_[i]->SetVisible(shown);
+    if (shown) monster_rewwad_t_[i]->SetAward((*list)[i]);
+  }
+  SetShown("btn_monster_reward", CrossServerCtrl::HasCrossBossAwards(monster.GetMonsterId()));
+}
+
+// The rewards of the boss that is shown, with its owner.
+void MainuiHeadBar::OnClickMonsterReward() {
+  const auto* monster = dynamic_cast<Monster*>(GetTargetObj());
+  if (!monster) return;
+  CrossServerCtrl::OpenRewardView(monster->GetMonsterId(), asc_role_id_, asc_role_name_);
+}
+
+void MainuiHeadBar::SetMonsterHP(int64_t hp, int64_t max) {
+  if (max <= 0 || hp == 0) return;
+  int64_t layer = Config(CLIENT_GAME_GLOBAL_CFG).monster_one_hp_max;
+  if (layer <= 0) layer = 5000000;
+  const int64_t full = max / layer;
+  const int64_t cur = hp / layer;
+  const int64_t top = full == cur ? max % layer : layer;
+  const auto bar = Get<XLoadingBar>("monster_hpbar");
+  bar->loadTexture(ResPath::GetMainui("monster_hp_bar_" + std::to_string(HpColour(cur))));
+  bar->setPercent(top > 0 ? 100.0 * static_cast<double>(hp % layer) / static_cast<double>(top) : 100);
+  CommonDataManager::SetUiLabelAtlasImage(
+      std::to_string(cur + 1), *Get<XRichText>("monster_hpbar_count"),
+      {.prefix = "num_11_", .folder = "mainui", .lead = ResPath::GetMainui("num_11_10")});
+  const auto back = Get<XLoadingBar>("monster_hp_per_bg");
+  back->setVisible(HpColour(cur) > 1);
+  if (HpColour(cur) > 1) back->loadTexture(ResPath::GetMainui("monster_hp_bar_" + std::to_string(HpColour(cur - 1))));
+}
+
+void MainuiHeadBar::SetMonsterShield(SceneObj& obj) {
+  const auto* monster = dynamic_cast<const Monster*>(&obj);
+  if (!monster) return;
+  const int64_t value = monster->GetShieldVal();
+  mt_layout_monster_shield_.setVisible(value != -1);
+  if (value == -1) return;
+  const int64_t max = monster->GetMaxShieldVal();
+  Get<XLoadingBar>("shield_progress")
+      ->setPercent(max > 0 ? 100.0 * static_cast<double>(value) / static_cast<double>(max) : 0);
+}
+
+void MainuiHeadBar::OnObjAttrChange(SceneObj& obj, OBJ_ATTR key) {
+  if (obj.GetObjId() != target_obj_id_) return;
+  const auto* character = dynamic_cast<const Character*>(&obj);
+  switch (key) {
+    case OBJ_ATTR::CREATURE_HP_L:
+    case OBJ_ATTR::CREATURE_HP_H:
+    case OBJ_ATTR::CREATURE_MAX_HP_L:
+    case OBJ_ATTR::CREATURE_MAX_HP_H:
+      if (!character) return;
+      if (obj.IsRole()) return SetOtherRoleHP(character->GetHp(), character->GetMaxHp());
+      return SetMonsterHP(character->GetHp(), character->GetMaxHp());
+    case OBJ_ATTR::CREATURE_MP:
+    case OBJ_ATTR::CREATURE_MAX_MP:
+      if (obj.IsRole()) SetOtherRoleMp(obj.GetAttr(OBJ_ATTR::CREATURE_MP), obj.GetAttr(OBJ_ATTR::CREATURE_MAX_MP));
+      return;
+    case OBJ_ATTR::ACTOR_EQUIP_WEIGHT: return SetMonsterShield(obj);
+    default: return;
+  }
+}
+
+void MainuiHeadBar::OnAscriptionChange(SceneObj& obj, int64_t role_id) {
+  auto* monster = dynamic_cast<Monster*>(&obj);
+  if (!monster || obj.GetObjId() != target_obj_id_) return;
+  const std::string& owner = monster->GetVo().ascription;
+  const std::string boss = RichTextUtil::Plain(obj.GetName());
+  SetRichText("text_monster_owner",
+              owner.empty() ? boss : Format(Language::Mainui::HeadBossName, boss, RichTextUtil::Plain(owner)), 20,
+              COLOR3B::ORANGE);
+  asc_role_id_ = static_cast<uint32_t>(role_id);
+  asc_role_name_ = owner;
+}
+
+std::string MainuiHeadBar::FormatMonsterVal(int64_t value) {
+  if (value >= 10000 && value < 100000000) return Format("%.1f", static_cast<double>(value) / 10000) + Language::Common::Wan;
+  if (value >= 100000000) return Format("%.1f", static_cast<double>(value) / 100000000) + Language::Common::Yi;
+  return std::to_string(value);
+}
+
+}  // namespace tavo

@@ -1,0 +1,148 @@
+#include "base/clock.h"
+#include "base/text.h"
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/setting/setting_ctrl.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "sandbox/inventory.h"
+#include "engine/input.h"
+#include "game/common/events/other_event_type.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kPotion = 5937;       // Cool-down group 1, 1 s.
+constexpr int kOtherPotion = 5938;  // The same group.
+
+class SkillWheel : public PlayingTest {
+ protected:
+  static MainuiSkillBar& Wheel() { return *MainuiCtrl::GetView().FindPart<MainuiSkillBar>(); }
+  static MainuiSkillItem& Cell(int index) { return Wheel().GetCell(index); }
+  static Vec2 CellAt(int index) { return Cell(index).GetMtView().TextureLayout()->getWorldBoundingBox().Center(); }
+  static void PutOnBar(SkillBarEntry entry, int button) {
+    SettingCtrl::Instance().SetOneShowSkill(entry, HOT_KEY::SkillBar(button));
+  }
+};
+
+TEST_F(SkillWheel, ShowsTheSkillBarButtonsOnAnArc) {
+  Wait(1);
+  ASSERT_TRUE(Cell(1).GetData());
+  EXPECT_EQ(Cell(1).GetData()->id, 4);
+  EXPECT_FALSE(Cell(3).GetData());
+  for (int index = 1; index <= 5; ++index) EXPECT_TRUE(Cell(index).GetMtView().isVisible()) << index;
+  for (int index = 6; index <= 8; ++index) EXPECT_FALSE(Cell(index).GetMtView().isVisible()) << index;
+  EXPECT_EQ(MainuiSkillBar::CalcPosByAngle(18), Vec2(70.16f, 144.44f));
+  EXPECT_EQ(MainuiSkillBar::CalcPosByAngle(234), Vec2(-176.05f, -34.45f));
+  Shot("skill_wheel");
+}
+
+TEST_F(SkillWheel, ADragTurnsTheArcToTheNearestStep) {
+  Wait(1);
+  // About the corner, cell 1 lies at a bearing of 108°: this drag turns it by about -23°.
+  const Vec2 from = CellAt(1);
+  Drag(from, from + Vec2(100, -60), 0.4);
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(Wheel().GetAngle(), -36);
+  EXPECT_TRUE(Cell(6).GetMtView().isVisible());
+  EXPECT_FALSE(ViewDef("Skill").IsOpen()) << "a drag is no tap";
+
+  // Beyond the end the arc follows ever more slowly, and runs back on release.
+  const Vec2 top = CellAt(2);
+  Drag(top, top + Vec2(-150, -120), 0.4);
+  Wait(2);
+  EXPECT_FLOAT_EQ(Wheel().GetAngle(), 0);
+}
+
+TEST_F(SkillWheel, TwoQuickTapsOnAnEmptyCellOpenTheSkillSelection) {
+  Wait(1);
+  ASSERT_FALSE(Cell(3).GetData());
+  Tap(CellAt(3));
+  Wait(0.7);
+  Tap(CellAt(3));
+  EXPECT_FALSE(ViewDef("Skill#SelectSkill").IsOpen()) << "the taps were too far apart";
+  Tap(CellAt(3));
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Skill#SelectSkill").IsOpen());
+}
+
+TEST_F(SkillWheel, AnItemCellCountsItsItemAndSharesItsCoolDownGroup) {
+  sandbox::GiveItem(server(), role(), kPotion, 2);
+  PutOnBar(SkillBarEntry::Item(kPotion), 3);
+  PutOnBar(SkillBarEntry::Item(kOtherPotion), 4);
+  Wait(1);
+  EXPECT_TRUE(Find("skill_cell4/img_skill")->isGrey()) << "none in the bag";
+
+  // A refused use starts no cool-down.
+  Push(SCUseItemResult{.item_id = kPotion, .result = 0});
+  EXPECT_LE(Cell(3).GetCDEndTime(), NOW_TIME);
+  EXPECT_LE(Cell(4).GetCDEndTime(), NOW_TIME);
+
+  const double before = BagData::Instance().GetItemNumInBagById(kPotion);
+  EXPECT_THAT(Texts(), Has(NumberText(before)));
+  Tap(CellAt(3));
+  Wait(0.2);
+  EXPECT_GT(Cell(3).GetCDEndTime(), NOW_TIME);
+  EXPECT_GT(Cell(4).GetCDEndTime(), NOW_TIME) << "the same group";
+  EXPECT_THAT(Texts(), Has("1s"));
+  Shot("skill_wheel_items");
+  Wait(1.2);
+  EXPECT_THAT(Texts(), testing::Not(Has("1s")));
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), before - 1);
+}
+
+TEST_F(SkillWheel, AnAreaSkillIsArmedByOneTapAndDisarmedByTheNext) {
+  Gm("@level 30");
+  Gm("@skill 14");
+  PutOnBar(SkillBarEntry::Skill(14), 3);
+  Wait(1);
+  EXPECT_TRUE(MainuiSkillBar::OnUseSkill(14));
+  EXPECT_EQ(MainuiData::GetAreaSkillId(), 14);
+  EXPECT_FALSE(MainuiSkillBar::OnUseSkill(14));
+  EXPECT_EQ(MainuiData::GetAreaSkillId(), 0);
+  MainuiSkillBar::OnUseSkill(14);
+  PutOnBar(SkillBarEntry::Skill(4), 5);
+  EXPECT_EQ(MainuiData::GetAreaSkillId(), 0) << "any change of the bar disarms it";
+}
+
+TEST_F(SkillWheel, TheJoystickAndASkillAreHeldAtOnce) {
+  Wait(1);
+  const Tile start = Scene::Instance().GetMainRole().GetServerPos();
+  std::vector<int> touched;
+  const Handle listen = GlobalEventSystem().Bind(OtherEventType::USER_TOUCH_SKILL_ICON,
+                                                 [&](int phase, int) { touched.push_back(phase); });
+  Input& input = Input::getInstance();
+  input.touchBegan(1, {500, 300});
+  Wait(0.2);
+  input.touchMoved(1, {560, 300});
+  Wait(0.3);
+  input.touchBegan(2, CellAt(1));
+  Wait(1);
+  EXPECT_THAT(touched, ElementsAre(1)) << "the skill is held";
+  EXPECT_GT(Scene::Instance().GetMainRole().GetServerPos().x, start.x) << "while the role walks";
+  input.touchEnded(2, CellAt(1));
+  Wait(0.1);
+  EXPECT_THAT(touched, ElementsAre(1, 2));
+  EXPECT_TRUE(Shows("附近没有可攻击的目标")) << "the held skill was tapped";
+  input.touchEnded(1, {560, 300});
+  Wait(0.5);
+}
+
+TEST_F(SkillWheel, ASkillWithoutATargetSaysSo) {
+  Wait(1);
+  EXPECT_FALSE(MainuiSkillBar::OnUseSkill(4));
+  EXPECT_FALSE(MainuiSkillBar::OnUseSkill(999)) << "not learned";
+  Tap(CellAt(1));
+  EXPECT_TRUE(Shows("附近没有可攻击的目标"));
+}
+
+}  // namespace
+}  // namespace tavo

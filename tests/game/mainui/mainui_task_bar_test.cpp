@@ -1,0 +1,64 @@
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_view.h"
+#include "game/task/task_data.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class TaskTracker : public PlayingTest {
+ protected:
+  static int MainTaskId() {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->task_id : 0;
+  }
+  // Taps the main row, and waits for the next task.
+  bool FollowTheTracker(int next_task, double limit) {
+    Tap("ph_task_view/item_1");
+    return RunUntil([next_task] { return MainTaskId() == next_task; }, limit);
+  }
+};
+
+TEST_F(TaskTracker, CarriesANewRoleAlongTheMainLine) {
+  Wait(0.5);
+  ASSERT_EQ(MainTaskId(), 1);
+  EXPECT_THAT(Texts(), Has("[主线]初入龙城"));
+  EXPECT_THAT(Texts(), Has("与村长对话"));
+  Shot("task_tracker");
+
+  ASSERT_TRUE(FollowTheTracker(2, 30)) << "walked to the village chief and talked";
+  ASSERT_TRUE(FollowTheTracker(3, 60)) << "through the door to the old hunter";
+  EXPECT_THAT(Texts(), Has("击杀:泥浆怪"));
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([] { return TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo()) == TaskState::Complete; }, 90))
+      << "hunted three slimes";
+  EXPECT_THAT(Texts(), Has("与老猎人对话"));
+  Shot("task_tracker_hunt");
+  // A step with the joystick ends the auto-battle that the hunt started.
+  Drag({700, 200}, {760, 200}, 0.5);
+  ASSERT_TRUE(FollowTheTracker(4, 60)) << "and reported back";
+}
+
+TEST_F(TaskTracker, FoldsAwayAndBack) {
+  Wait(0.5);
+  Tap("btn_arrow");
+  Wait(0.3);
+  EXPECT_FALSE(Shows("初入龙城"));
+  Tap("btn_arrow_2");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("初入龙城"));
+}
+
+TEST_F(TaskTracker, OffersTheActivitiesThatAreOpen) {
+  Gm("@level 30");
+  Wait(0.5);
+  std::vector<TaskGuideType> kinds;
+  for (const TaskGuideEntry& entry : MainuiSmallParts::GetTaskGuideData()) kinds.push_back(entry.task_type);
+  EXPECT_THAT(kinds, testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::TRIAL, TaskGuideType::EQUIP,
+                                          TaskGuideType::MATERIAL));
+  EXPECT_THAT(Texts(), Has("试练关卡"));
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,83 @@
+#include "engine/director.h"
+#include "game/common/view_def.h"
+#include "game/mainui/mainui_joystick.h"
+#include "game/role/role_data.h"
+#include "protocolcommon/scene_enums.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class Hud : public PlayingTest {
+ protected:
+  static Tile RoleTile() { return Scene::Instance().GetMainRole().GetServerPos(); }
+};
+
+// Each corner group keeps to its corner, whatever the window's shape.
+class HudWindow : public LoginTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(HudWindow, LaysOutOverTheWorld) {
+  const Size frame = GetParam();
+  ASSERT_TRUE(Play({.launch = {.frame_size = frame}}));
+  Wait(1);
+  const Size screen = Director::getInstance().getWinSize();
+  for (const char* corner : {"joystick", "label_map_name", "img_head_bg", "skill_cell0"}) {
+    const NodePtr node = Find(corner);
+    ASSERT_TRUE(node) << corner;
+    const Vec2 centre = node->getWorldBoundingBox().Center();
+    EXPECT_TRUE((Rect{0, 0, screen.width, screen.height}.Contains(centre))) << corner;
+  }
+  Shot(fmt::format("hud_{}x{}", frame.width, frame.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudWindow, testing::Values(Size{1380, 768}, Size{1024, 768}, Size{1800, 768}));
+
+TEST_F(Hud, TheHeadShowsTheRolesLevelAndFightPower) {
+  Wait(0.5);
+  EXPECT_EQ(Find("label_mainrole_level")->getShownText(), "1");
+  Gm("@level 12");
+  EXPECT_EQ(Find("label_mainrole_level")->getShownText(), "12");
+  Tap("layout_state");
+  EXPECT_TRUE(Shows("和平模式"));
+  Shot("hud_attack_modes");
+  Tap("atk_mode_3");
+  Wait(0.5);
+  EXPECT_FALSE(Find("layout_atk_mode"));
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PK_MODE), GameEnum::ATTACK_MODE_ALL);
+}
+
+TEST_F(Hud, TheMapCornerNamesTheSceneAndFollowsTheRole) {
+  Wait(0.5);
+  EXPECT_FALSE(Scene::Instance().GetSceneName().empty());
+  EXPECT_TRUE(Shows(Scene::Instance().GetSceneName()));
+  const Tile before = RoleTile();
+  const Vec2 from = {500, 300};
+  Drag(from, from + Vec2(60, 0), 1.0);
+  Wait(1);
+  const Tile after = RoleTile();
+  EXPECT_GT(after.x, before.x);
+  EXPECT_TRUE(Shows(std::to_string(after.x) + "," + std::to_string(after.y)));
+
+  Tap("map_normal");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MainMap").IsOpen());
+}
+
+TEST_F(Hud, TheJoystickStepsOutsideItsDeadZoneOnly) {
+  Wait(0.5);
+  const Tile start = RoleTile();
+  MainuiJoystick::OnJoystickCallback(JoystickEvent::Update, {4, 4});
+  Wait(0.5);
+  EXPECT_EQ(RoleTile(), start) << "inside the dead zone";
+  MainuiJoystick::OnJoystickCallback(JoystickEvent::Update, {0, -30});
+  Wait(0.6);
+  EXPECT_EQ(RoleTile().y, start.y - 1);
+  MainuiJoystick::OnJoystickCallback(JoystickEvent::Ended, {0, -30});
+  Wait(0.6);
+  EXPECT_EQ(RoleTile().y, start.y - 1) << "a release stops the role";
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,92 @@
+#include "core/render_unit.h"
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/map/map_data.h"
+#include "game/scene/npc.h"
+#include "game/scene/scene.h"
+#include "game/task/special_npc_dialog_view.h"
+#include "game/task/task_ctrl.h"
+#include "game/task/task_strings.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/scene_objects.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTrainer = 90;
+
+class SpecialNpcDialog : public PlayingTest {
+ protected:
+  static SpecialNpcDialogView& View() {
+    return dynamic_cast<SpecialNpcDialogView&>(*ViewDef("SpecialNpcDialog").view_obj);
+  }
+  static bool IsOpen() { return View().IsOpen(); }
+  void Show(SCSpecialNpcDialog page) {
+    Push(page);
+    Wait(0.3);
+  }
+  Vec2 At(const std::string& name) { return Find(name)->getWorldBoundingBox().Center(); }
+  void TalkTo(int npc_id) {
+    const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
+    const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
+    ASSERT_NE(place, npcs.end());
+    Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), place->posx - 3, place->posy - 3));
+    Wait(1);
+    const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id);
+    ASSERT_TRUE(npc);
+    Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
+  }
+};
+
+TEST_F(SpecialNpcDialog, TheTrainerGivesTheChosenReward) {
+  const int64_t before = BagData::Instance().GetItemNumInBagById(5938);
+  TalkTo(kTrainer);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(); }, 20));
+  Wait(0.3);
+  EXPECT_TRUE(Shows("每天可以领取一次历练奖励"));
+  EXPECT_TRUE(Shows(Language::Task::TitleList[0]));
+  EXPECT_EQ(View().GetSelectIndex(), 1) << "the first choice starts chosen";
+  Shot("special_npc_dialog");
+  Tap("radio_2");
+  EXPECT_EQ(View().GetSelectIndex(), 2);
+  Tap("领取");
+  ASSERT_TRUE(RunUntil([] { return !IsOpen(); }, 3)) << "the server closes it";
+  ASSERT_TRUE(RunUntil([&] { return BagData::Instance().GetItemNumInBagById(5938) == before + 5; }, 3));
+}
+
+TEST_F(SpecialNpcDialog, BlocksAreStackedInTheOrderTheyFirstAppear) {
+  Show({.obj_id = 1,
+        .bottom = "{radio;1;1;甲}{radio;1;2;乙}说明文字{reward;0;5938;1}",
+        .btn_list = "{btn;1;确定;ok_%d}"});
+  ASSERT_TRUE(IsOpen());
+  const float radio = At("radio_1").y;
+  EXPECT_GT(radio, At("radio_2").y - 1) << "two narrow choices share a row or follow each other";
+  EXPECT_TRUE(Shows("说明文字"));
+  EXPECT_EQ(Find("btn_special_1")->getPosition(), (Vec2{230, 40})) << "a single button is centred";
+
+  Show({.obj_id = 1, .btn_list = "{btn;1;一;a}{btn;1;二;b}{btn;1;三;c}{btn;1;四;d}{btn;1;五;e}"});
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(Find("btn_special_" + std::to_string(k + 1))->getPosition(), (Vec2{160 + 140.0f * k, 40}));
+  Show({.obj_id = 1, .btn_list = "{btn;1;一;a}{btn;1;二;b}{btn;1;三;c}"});
+  EXPECT_EQ(Find("btn_special_3")->getPosition(), (Vec2{132, 55}));
+  Show({.obj_id = 1, .btn_list = "{btn;1;一;a}后面的字"});
+  EXPECT_EQ(Find("btn_special_1")->getPosition(), (Vec2{160, 40})) << "not single: text follows the mark";
+  EXPECT_EQ(View().GetSelectIndex(), 0) << "no choice at all";
+}
+
+TEST_F(SpecialNpcDialog, FeatureDialogsOpenTheirWindowsOrExplain) {
+  Show({.dialog_type = NPC_DIALOG_TYPE::CLFB_NPCDLG, .obj_id = 1});
+  EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(Shows(Format(Language::Common::NotLevel, 30)));
+  Show({.dialog_type = NPC_DIALOG_TYPE::WorshiNpcDlg, .obj_id = 1, .bottom = "a,b"});
+  EXPECT_FALSE(IsOpen());
+  Show({.dialog_type = NPC_DIALOG_TYPE::Common, .obj_id = 7, .btn_list = "{btn;1;走;CloseNpcDialog}"});
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(TaskCtrl::GetNpcObjId(), 7);
+  Tap("走");
+  EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
+}  // namespace tavo

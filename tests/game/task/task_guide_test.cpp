@@ -1,0 +1,91 @@
+#include "game/common/base_view.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_def.h"
+#include "game/task/task_guide_views.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+class TaskGuides : public PlayingTest {
+ protected:
+  static bool IsOpen(const char* link) { return ViewDef(link).view_obj && ViewDef(link).view_obj->IsOpen(); }
+  void OpenWith(const char* link, const std::string& key, const Value& record) {
+    ViewDef(link).Open();
+    ViewDef(link).Flush(0, key, record);
+    Wait(0.1);
+  }
+};
+
+TEST_F(TaskGuides, TheActivationRunsItsThreeSecondsFromTheLastFlush) {
+  const Value record = Value::Object({{"view_link1", "Skill"}});
+  OpenWith("TaskZhanChongEffect", "param1", record);
+  Wait(2);
+  OpenWith("TaskZhanChongEffect", "param1", record);
+  Wait(2);
+  EXPECT_TRUE(IsOpen("TaskZhanChongEffect")) << "the second flush started the time again";
+  EXPECT_FALSE(IsOpen("Skill"));
+  Wait(1.2);
+  EXPECT_FALSE(IsOpen("TaskZhanChongEffect"));
+  EXPECT_TRUE(IsOpen("Skill"));
+}
+
+TEST_F(TaskGuides, ANewFunctionOpensOnATapOnlyOnceItHasARecord) {
+  ViewDef("TaskNewXiTongGuide").Open();
+  Wait(0.5);
+  Tap("layout_close");
+  EXPECT_TRUE(IsOpen("TaskNewXiTongGuide")) << "nothing to go to yet";
+  OpenWith("TaskNewXiTongGuide", "param1",
+           Value::Object({{"view_def", "Skill"}, {"view_node", "MainuiRoleBar"}, {"view_index", 2}}));
+  Shot("task_new_function");
+  Tap("layout_close");
+  EXPECT_FALSE(IsOpen("TaskNewXiTongGuide"));
+  EXPECT_TRUE(IsOpen("Skill"));
+}
+
+TEST_F(TaskGuides, TheCastleDungeonCountsDownAndEntersByItself) {
+  TestNet net;
+  OpenWith("TaskKelvorGuide", "param1", Value::Object({{"fuben_id", 71}}));
+  EXPECT_TRUE(Shows("2秒后自动进入"));
+  Wait(0.8);
+  OpenWith("TaskKelvorGuide", "param1", Value::Object({{"fuben_id", 71}}));
+  EXPECT_TRUE(Shows("2秒后自动进入")) << "a new flush starts over";
+  Tap("btn_enter");
+  EXPECT_EQ(net.Take<CS_139_141>().size(), 1u);
+  Wait(1.2);
+  EXPECT_TRUE(Shows("1秒后自动进入"));
+  Wait(1.2);
+  const auto entered = net.Take<CS_139_141>();
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered.front().fuben_id, 71);
+  Wait(2);
+  EXPECT_TRUE(net.Take<CS_139_141>().empty());
+}
+
+TEST_F(TaskGuides, TheStoryMakesTheRoleLordOfTheCastle) {
+  OpenWith("TaskKelvorResultGuide", "param1", Value::Object({}));
+  EXPECT_TRUE(Shows("行会: 瓦德尔"));
+  EXPECT_TRUE(Shows("行会会长: " + GameVoManager::Instance().GetMainRoleVo().name));
+  EXPECT_TRUE(Shows("行会副会长: 瓦德堡副将"));
+  Shot("task_kelvor_result");
+  OpenWith("TaskKelvorResultGuide", "param2",
+           Value::Object({{"guild_name", "龙腾"}, {"huizhang_name", "甲"}, {"guild_fuhuizhuang_name", "乙"}}));
+  EXPECT_TRUE(Shows("行会: 龙腾"));
+  Tap("btn_sure");
+  EXPECT_FALSE(IsOpen("TaskKelvorResultGuide"));
+}
+
+TEST_F(TaskGuides, TrialEquipmentKeepsTheIndexOfItsNotice) {
+  OpenWith("TaskEquipTiYanGuide", "change_btn", Value::Object({{"index", 1}}));
+  auto& guide = dynamic_cast<TaskTiYanEquipGuide&>(*ViewDef("TaskEquipTiYanGuide").view_obj);
+  EXPECT_EQ(guide.GetIndex(), 1);
+  OpenWith("TaskEquipTiYanGuide", "change_btn1", Value::Object({{"index", 1}}));
+  EXPECT_EQ(guide.GetIndex(), std::nullopt);
+  Tap("btn_sure");
+  EXPECT_FALSE(IsOpen("TaskEquipTiYanGuide"));
+}
+
+}  // namespace
+}  // namespace tavo
