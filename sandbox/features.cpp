@@ -18,14 +18,25 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
+  FEATURE(Storage);
+  FEATURE(Recycle);
+  FEATURE(Compose);
   FEATURE(Equip);
+  FEATURE(Horoscope);
+  FEATURE(Browse);
   FEATURE(Supplies);
   FEATURE(Combat);
   FEATURE(Loot);
   FEATURE(Revive);
   FEATURE(Boss);
   FEATURE(Store);
+  FEATURE(Chat);
+  FEATURE(Tip);
   FEATURE(Tasks);
+  FEATURE(LevelPills);
+  FEATURE(Portrait);
+  FEATURE(Office);
+  FEATURE(LunHui);
 }
 
 }  // namespace tavo::sandbox

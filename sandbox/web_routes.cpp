@@ -8,12 +8,16 @@ namespace {
 
 WebReply Accept(Sandbox&, const WebRequest&) { return Value::Object({{"ret", 0}}); }
 
+// Every limit is off.
+WebReply ChatLimit(Sandbox&, const WebRequest&) { return Value::Object({{"ret", 0}, {"data", Value::Object()}}); }
+
 WebReply InitQuery(Sandbox& sandbox, const WebRequest&) { return InitReply(sandbox); }
 
 constexpr std::pair<const char*, WebReply (*)(Sandbox&, const WebRequest&)> kRoutes[] = {
     {"/init-query.php", InitQuery},
     {"/api/report", Accept},
     {"/api/error_report", Accept},
+    {"/api/chat_limit.php", ChatLimit},
 };
 
 Value ParamList(Sandbox& sandbox) {
@@ -22,6 +26,11 @@ Value ParamList(Sandbox& sandbox) {
       {"report_url", sandbox.web().Url("/api/report")},
       {"verify_url", sandbox.web().Url("/api/verify.php")},
       {"notice_query_url", sandbox.web().Url("/api/notice.php")},
+      {"event_url", sandbox.web().Url("/api/event.php")},
+      {"create_role_url", sandbox.web().Url("/api/create_role.php")},
+      {"gm_report_url", sandbox.web().Url("/api/gm_report.php")},
+      {"chat_report_url", sandbox.web().Url("/api/chat_report.php")},
+      {"upload_url", sandbox.web().Url("")},
       {"client_ip", "127.0.0.1"},
       {"switch_list", Value::Object({{"open_chongzhi", true}, {"error_screen", true}, {"log_print", true}})},
   });
@@ -47,7 +56,9 @@ Value ServerInfo(GameServer& game) {
 
 void InstallWebRoutes(Sandbox& sandbox) {
   for (const auto& [path, handler] : kRoutes) sandbox.web().Route(path, std::bind_front(handler, std::ref(sandbox)));
+  InstallPortraitRoutes(sandbox);
   InstallLoginRoutes(sandbox);
+  InstallChannelRoutes(sandbox);
 }
 
 // The sandbox holds no signing key, so it offers no update.

@@ -10,6 +10,10 @@ class Sandbox;
 void InstallWebRoutes(Sandbox& sandbox);
 // Its part in web_login.cpp.
 void InstallLoginRoutes(Sandbox& sandbox);
+// Its part in web_channels.cpp: the channels' scripts and the operator's reports.
+void InstallChannelRoutes(Sandbox& sandbox);
+// The portrait server, in web_portraits.cpp: uploads are kept and served back.
+void InstallPortraitRoutes(Sandbox& sandbox);
 
 // What the init query answers. A test that wants something else changes it in a route of its own.
 Value InitReply(Sandbox& sandbox);

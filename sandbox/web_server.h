@@ -22,6 +22,7 @@ struct WebRequest {
   std::string path;
   std::map<std::string, std::string> query;  // Decoded.
   std::string body;
+  std::string target;  // The path and the query as they came, still encoded.
 
   // Empty when absent.
   std::string Param(const std::string& name) const;

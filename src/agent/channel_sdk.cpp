@@ -27,3 +27,15 @@ Handle Exit(Answer answer) { return Ask("call_agent_ask_exit", {}, std::move(ans
 void Pay(const std::string& order_json) { PlatformBinder::Instance().JsonCall("call_agent_pay", order_json); }
 
 }  // namespace tavo::ChannelSdk
+
+namespace tavo::ChannelSdk {
+
+void OpenUserCenter() { PlatformBinder::Instance().JsonCall("call_agent_user_center"); }
+
+void ShowFloatButton() { PlatformBinder::Instance().JsonCall("call_agent_show_float_button"); }
+
+void SubmitExtendData(const std::string& report_json) {
+  PlatformBinder::Instance().JsonCall("call_agent_submit_extend_data", report_json);
+}
+
+}  // namespace tavo::ChannelSdk

@@ -21,5 +21,9 @@ Handle BindLogout(std::function<void()> handler);
 // The answer "true" means that the SDK has asked the player, and the client is to end at once.
 Handle Exit(Answer answer);
 void Pay(const std::string& order_json);
+void OpenUserCenter();
+void ShowFloatButton();
+// The SDK's own report of the role, beside the one through the bridge.
+void SubmitExtendData(const std::string& report_json);
 
 }  // namespace tavo::ChannelSdk

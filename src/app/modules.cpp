@@ -11,6 +11,11 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/help/help_ctrl.h"
+#include "game/browse/browse_ctrl.h"
+#include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -29,6 +34,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -43,6 +49,9 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/deify/deify_ctrl.h"
+#include "game/level/level_ctrl.h"
+#include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
@@ -118,6 +127,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
     // Make<BrowseCtrl>,
+    Make<HelpCtrl>,
+    Make<BrowseCtrl>,
     // Make<HelpCtrl>,
     // Make<TitleCtrl>,
     // Make<EquipmentCtrl>,
@@ -127,12 +138,15 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MoldingSoulCtrl>,
     // Make<WingCtrl>,
     Make<SkillCtrl>,
+    Make<LevelCtrl>,
     // Make<ZhuangShengCtrl>,
-    // Make<DeifyCtrl>,
+    Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
+    // Make<DeifyCtrl>,
+    Make<HoroscopeCtrl>,
     // Make<FuwenCtrl>,
     Make<ChatFilter>,
-    // Make<ChatCtrl>,
+    Make<ChatCtrl>,
     // Make<SocietyCtrl>,
     Make<TeamData>,
     // Make<TeamCtrl>,
@@ -146,7 +160,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BossCtrl>,
     // Make<NewBossCtrl>,
     // Make<ZhanjiangCtrl>,
-    // Make<GuideCtrl>,
+    Make<GuideCtrl>,
     Make<ShopCtrl>,
     // Make<ExploreCtrl>,
     // Make<MailCtrl>,
@@ -170,11 +184,11 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<HutiCtrl>,
     // Make<GodFurnaceCtrl>,
     // Make<CallBossCtrl>,
-    // Make<LunHuiCtrl>,
+    Make<LunHuiCtrl>,
     // Make<FubenMutilCtrl>,
     // Make<CrossServerCtrl>,
     // Make<PrivilegeCtrl>,
-    // Make<CardHandlebookCtrl>,
+    Make<CardHandlebookCtrl>,
     // Make<ActMsGift>,
     Make<Scene>,
     // Make<ShenDingCtrl>,

@@ -12,9 +12,11 @@ struct TeamFloor {
   int totalTime = 0;    // seconds
   int refreshTime = 0;  // of one turn
   int MonNum = 0;       // the kill target
+  std::vector<Award> showAwards;
 
   void Fields(TableReader& r) {
     r("sceneId", sceneId)("totalTime", totalTime).Opt("refreshTime", refreshTime)("MonNum", MonNum);
+    r.Opt("showAwards", showAwards);
   }
 };
 

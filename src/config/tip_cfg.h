@@ -5,9 +5,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/table_reader.h"
 #include "config/table.h"
+#include "protocolcommon/attribute_type.h"
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
@@ -57,5 +59,39 @@ struct VirtualSkill {
 };
 // The skill that an item grants, by item id.
 inline constexpr ClientTable<std::map<int, VirtualSkill>> VirtualSkillCfg{"virtual_skill_cfg"};
+
+// One award of a choose item.
+struct ChooseAward {
+  int id = 0;        // The item given.
+  std::string name;  // Empty for the item's own name.
+  int64_t count = 1;
+
+  void Fields(TableReader& r) { r("id", id).Opt("name", name).Opt("count", count); }
+};
+
+// The awards of a choose item, one a slot. A slot has one column for each profession; the first serves everyone.
+struct ChooseItem {
+  int item_id = 0;
+  std::vector<std::vector<ChooseAward>> award;
+
+  void Fields(TableReader& r) { r("item_id", item_id)("award", award); }
+};
+inline constexpr ServerTable<std::vector<ChooseItem>> UseItemChooseItem{"item/UseItemChooseItem"};
+
+// A buff's record.
+struct StdBuffRow {
+  int id = 0;
+  int icon = 0;
+  std::string name;
+  std::optional<double> param;
+  std::optional<double> param2;
+
+  void Fields(TableReader& r) { r("id", id).Opt("icon", icon).Opt("name", name)("param", param)("param2", param2); }
+};
+// May be absent.
+inline constexpr ServerTable<std::vector<StdBuffRow>> StdBuff{"buff/StdBuff"};
+
+// The attributes of each rebirth circle, one file for each base profession. May be absent.
+inline constexpr ServerTable<std::vector<std::vector<TypedAttr>>> CircleAddProp{"vocation/circleAddProp/prop%d"};
 
 }  // namespace tavo

@@ -60,10 +60,17 @@ void AddDesktopAnswers(DeviceBridge& bridge, const HostOptions& options, UserDef
   bridge.setAnswer("call_get_phone_version", SDL_GetPlatform());
   bridge.setAnswer("call_get_device_mem_size", std::to_string(int64_t{SDL_GetSystemRAM()} << 20));
   bridge.setAnswer("call_start_media_record", "false");
-  // In place of a channel's SDK: it signs the device in without asking, and leaves the exit question to the game.
+  // In place of a channel's SDK: it signs the device in without asking, and leaves the exit question to the game. Its
+  // answer carries what the channels' SDKs name their user and login code.
   bridge.setHandler("call_agent_login", [&](const Call& call) {
-    const Value account =
-        Value::Object({{"uid", DeviceId(user_default).substr(0, 8)}, {"token", "desktop"}, {"sdk", 0}});
+    const std::string user = DeviceId(user_default).substr(0, 8);
+    Value account = Value::Object({{"uid", user}, {"token", "desktop"}, {"sdk", 0}});
+    for (const char* key : {"userId", "userID", "userid"}) account.Set(key, user);
+    for (const char* key : {"scode", "tokenKey", "gametoken", "sid", "platformId", "sessid", "sign", "msg"}) {
+      account.Set(key, "desktop");
+    }
+    account.Set("timestamp", "0");
+    account.Set("time", "0");
     bridge.post({call.name, call.key, account.ToJson()});
     return "";
   });

@@ -32,6 +32,10 @@ void Settings::Fields(TableReader& r) {
   r("dev_password", dev_password)("fetch_hosts", fetch_hosts);
   r("error_report_url", error_report_url)("report_salt", report_salt)("update_public_key", update_public_key);
   r("upload_url", upload_url);
+  r.Opt("second_verify_host", second_verify_host).Opt("event_report_key", event_report_key);
+  r.Opt("create_role_key", create_role_key).Opt("marlo_key", marlo_key).Opt("marlo_host", marlo_host);
+  r.Opt("tovan_host", tovan_host).Opt("tovan_app_id", tovan_app_id).Opt("pelkan_host", pelkan_host);
+  r.Opt("pelkan_keys", pelkan_keys).Opt("central_host", central_host);
 }
 
 Settings LoadSettings(const std::string& init_url, const std::string& channel) {

@@ -1,6 +1,7 @@
 // The addresses and keys of a deployment. docs/settings.md says where each is set.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,18 @@ struct Settings {
   std::string report_salt;
   std::string update_public_key;
   std::string verify_host;
+  // The operator's second verification host, of some channels; verify_host when empty.
+  std::string second_verify_host;
+  // Keys and hosts of the reports to the operator and its partners.
+  std::string event_report_key;
+  std::string create_role_key;
+  std::string marlo_key;
+  std::string marlo_host;
+  std::string tovan_host;
+  std::string tovan_app_id;
+  std::string pelkan_host;
+  std::map<std::string, std::string> pelkan_keys;  // By channel.
+  std::string central_host;
   std::string login_verify_key;
   std::string operator_sign_key;
   std::string login_password;

@@ -29,6 +29,7 @@ struct BuffInfo {
   int buff_cycle = 0;
   int buff_icon = 0;
   std::vector<TypedAttr> buff_attr_list;  // Not among the Fields: only a buff's own message adds it.
+  std::string name;                       // Not on the wire: the record's name, on buffs that the client makes up.
 
   template <class Wire>
   void Fields(Wire& wire);

@@ -4,6 +4,7 @@
 #include "config/audio_cfg.h"
 #include "config/bag_config.h"
 #include "config/client_global_cfg.h"
+#include "config/compose_cfg.h"
 #include "config/helper_cfg.h"
 #include "config/item_config.h"
 #include "config/item_display_cfg.h"
@@ -36,8 +37,9 @@ const KnownTables kClientTables{CLIENT_GAME_GLOBAL_CFG, kFunctionGuideTable, kEq
                                 kDropEffectCfg,         kSceneShowCfg,       kBattleFuwenAllCfg, kDreamTable};
 const KnownTables kServerTables{EquipValuation, GodCastingPlusConfig, MoldingSoulSuitAttrCfg, kHeadTitleTable};
 const KnownTables kSceneTables{Config_scenelist, kSceneTable, kServerSceneTable};
-const KnownTables kItemTables{ItemConfigTable(1), ItemConfigTable(10000), Lang::Item,     kSpecialAttrTables,
-                              BagConfig,          UseCountItemsConfig,    kSynthesisViews};
+const KnownTables kItemTables{
+    ItemConfigTable(1),  ItemConfigTable(10000), Lang::Item,   kSpecialAttrTables,     BagConfig,
+    UseCountItemsConfig, kSynthesisViews,        UserDepotCfg, BaseEquipMeltingConfig, ItemSynthesisConfig};
 const KnownTables kNpcServices{BingHuoZhanShenCfg, HongNiangCfg,    KuangBaoZhiChengCfg,
                                MiaoShouHuiChunCfg, WingEquipMapCfg, XiuXianGuaJiCfg};
 const KnownTables kUnusedTables{kEmptyAuto,

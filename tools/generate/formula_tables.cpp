@@ -78,6 +78,16 @@ Value Suits() {
     }
     suits.Set(std::to_string(suit.type), Value::Object({{"list", rows}}));
   }
+  // Star souls sit on twelve seats rather than in equipment slots: a level takes this many of at least its tier.
+  constexpr int kStarSoulCounts[] = {6, 8, 12};
+  Value star_souls = Value::Array();
+  for (int level = 1; level <= std::ssize(kStarSoulCounts); ++level) {
+    star_souls.Push(Value::Object({{"suitId", level},
+                                   {"count", kStarSoulCounts[level - 1]},
+                                   {"name", "星魂套装"},
+                                   {"attrs", SuitAttrs(level * 30)}}));
+  }
+  suits.Set("8", Value::Object({{"list", star_souls}}));
   return suits;
 }
 

@@ -16,6 +16,7 @@ class XLayout : public Widget {
   void setBackGroundColor(Color3B color) { background_ = color; }
   // Unlike setOpacity, this leaves the children alone.
   void setBackGroundColorOpacity(int opacity);
+  int getBackGroundColorOpacity() const { return background_opacity_; }
 
  protected:
   void draw(Renderer& renderer) override;

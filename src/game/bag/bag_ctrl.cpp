@@ -8,6 +8,9 @@
 #include "config/scene_config.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
+#include "game/bag/bag_views.h"
+#include "game/bag/recycle/recycle_views.h"
+#include "game/bag/storage/storage_views.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -42,7 +45,21 @@ void PlayCentreEffect(int effect_id) {
 
 }  // namespace
 
-BagCtrl::BagCtrl() {
+// The storage's password dialogs.
+struct BagLockViews {
+  BagCkEncryptionView encryption;
+  BagCkProtectView protect;
+  BagCkTempUnlockView temp_unlock;
+  BagCkUnlockView unlock;
+  BagCkResetPasswordView reset_password;
+};
+
+BagCtrl::BagCtrl()
+    : main_bag_view_(std::make_unique<MainBagView>()),
+      lock_views_(std::make_unique<BagLockViews>()),
+      open_cell_view_(std::make_unique<BagCkOpenCellView>()),
+      recycle_set_view_(std::make_unique<RecycleSetView>()),
+      recycle_show_view_(std::make_unique<RecycleShowView>()) {
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();
@@ -51,6 +68,22 @@ BagCtrl::BagCtrl() {
   for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_CIRCLE, OBJ_ATTR::CREATURE_LEVEL}) {
     AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this] { bag_data_.RebuildComposeTree(); });
   }
+  for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_COIN, OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr),
+             [] { RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose); });
+  }
+  AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [](const BagNotice& notice) {
+    const bool materials = std::ranges::any_of(notice.GetChangeDataList(), [](const BagChange& change) {
+      return change.change_type == ITEM_CHANGE_TYPE::LIST ||
+             (change.data && ItemData::GetIsBagComspoe(change.data->item_id));
+    });
+    if (materials) RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose);
+  });
+  // The tutorial's bag watcher would do this; until there is one, the bag does it itself.
+  AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
+    if (BagData::GetAutomaticState()) SendBagRecycleReq(RecycleFrom::Bag, bag_data_.GetAutoRecycleSeries(notice));
+  });
+  AddEvent(bag_data_, BagData::RECYCLE_SUCCESS, [this] { CheckOpenShowView(); });
   AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
 }
 
@@ -90,11 +123,22 @@ void BagCtrl::RegisterBagProtocols() {
 }
 
 void BagCtrl::RegisterStorageProtocols() {
-  RegisterProtocol(bag_data_, &BagData::AddStorageList);
+  RegisterProtocol<SCStorageList>([this](const auto& list) {
+    // A full page may have a next one, which a login would otherwise never ask for.
+    const bool full = std::ssize(list.storage_list) >= BagData::STORAGE_PAGE_COUNT;
+    if (bag_data_.AddStorageList(list) && full && list.storage_id >= 1 && list.storage_id < BagData::STORAGE_PAGE) {
+      SendStorageListReq(list.storage_id + 1);
+    }
+  });
   RegisterProtocol(bag_data_, &BagData::AddOneStorageItem);
-  RegisterProtocol<SCStorageRemoveItem>([this](const auto& gone) { bag_data_.DelOneStorageItem(gone.item_series); });
-  RegisterProtocol<SCStoragItemNumchange>(
-      [this](const auto& change) { bag_data_.ChangeOneStorageItemNum(change.item_series, change.item_change_num); });
+  RegisterProtocol<SCStorageRemoveItem>([this](const auto& gone) {
+    const int position = bag_data_.GetStorageItemIndexBySeries(gone.item_series);
+    if (position > 0) bag_data_.DelOneStorageItem(position);
+  });
+  RegisterProtocol<SCStoragItemNumchange>([this](const auto& change) {
+    const int position = bag_data_.GetStorageItemIndexBySeries(change.item_series);
+    if (position > 0) bag_data_.ChangeOneStorageItemNum(position, change.item_change_num);
+  });
   RegisterProtocol<SCStoragLockType>([this](const auto& lock) { bag_data_.SetStorageLockType(lock.lock_type); });
   // The storage is never rented, but these are no unknown messages.
   RegisterProtocol<SCStorageDeadline>([] {});
@@ -128,6 +172,41 @@ void BagCtrl::ConfirmUseItem(int param) {
   const UseRequest last = *use_item_temp_list_;
   SendUseItem(last.series, last.is_hero, last.num, last.target_role_name, param);
   use_item_temp_list_.reset();
+}
+
+void BagCtrl::CheckOpenShowView() {
+  if (const std::optional<ItemDataWrapper> next = bag_data_.GetMyWordXunBaoRecord()) OpenItemShow(*next, true);
+}
+
+void BagCtrl::OpenItemShow(const ItemDataWrapper& item, bool need_check) {
+  recycle_show_view_->SetData(item, need_check);
+  ViewDef("RecycleShow").Open();
+}
+
+void BagCtrl::OpenCellView(const ViewNode& view_def) { open_cell_view_->SetViewForm(view_def); }
+
+const BagCkOpenCellView& BagCtrl::GetOpenCellView() const { return *open_cell_view_; }
+
+void BagCtrl::PutIntoStorage(const ItemDataWrapper& item) {
+  const BagData& bag = BagData::Instance();
+  const int dup = ItemData::GetItemConfig(item.item_id).dup;
+  if (dup > 1) {
+    const auto& stored = bag.GetStorageList();
+    for (int position = 1; position <= std::ssize(stored); ++position) {
+      const ItemDataWrapper& entry = stored[position - 1].item;
+      if (entry.item_id == item.item_id && entry.is_bind == item.is_bind && entry.num + item.num <= dup) {
+        SendMoveItemToBagFromStorage(BagData::StoragePageOf(position), entry.series);
+        break;
+      }
+    }
+  }
+  SendMoveItemToStorageFromBag(BagData::GetOneEmptyStorage(), item.series);
+}
+
+void BagCtrl::TakeOutOfStorage(ItemSeries series) {
+  const BagData& bag = BagData::Instance();
+  const BagData::StorageItem* entry = bag.GetStorageItem(bag.GetStorageItemIndexBySeries(series));
+  if (entry) SendMoveItemToBagFromStorage(entry->storage_id, series);
 }
 
 void BagCtrl::AutoSendAllStorageListReq(int page) {

@@ -8,6 +8,12 @@
 namespace tavo {
 
 class Alert;
+class BagCkOpenCellView;
+class MainBagView;
+class RecycleSetView;
+class RecycleShowView;
+struct BagLockViews;
+struct ViewNode;
 struct SCComposeItemResult;
 struct SCMysticGateOpen;
 
@@ -23,6 +29,10 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   // Asks for this page and, half a second apart, for each later one.
   void AutoSendAllStorageListReq(int page);
 
+  // The dialog that buys cells, for the bag page's or the storage page's node.
+  void OpenCellView(const ViewNode& view_def);
+  const BagCkOpenCellView& GetOpenCellView() const;
+
   // Null before the first gate has opened.
   Alert* GetMysticGateAlert() { return alert_.get(); }
 
@@ -30,14 +40,16 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void PlayAnimationOnGetItem(int /*item_id*/) {}
   // TODO(game/bag): sparkles that fly from a point of the screen to that node of the HUD.
   void StartFlyEff(std::string_view /*node_name*/, Vec2 /*from*/) {}
-  // TODO(game/bag): the storage, and the window of an experience bead.
-  static void PutIntoStorage(const ItemDataWrapper&) {}
-  static void TakeOutOfStorage(ItemSeries) {}
+  // Deposits a bag stack. A stored stack that it would fill up is first taken out, so that the two come back as one.
+  static void PutIntoStorage(const ItemDataWrapper& item);
+  static void TakeOutOfStorage(ItemSeries series);
+  // TODO(game/bag): the window of an experience bead.
   void OpenJingYanZhu(int /*item_id*/) {}
   // TODO(game/bag): the HUD's invitation to use a full experience bead.
   void UpdateBallIconTips() {}
-  // TODO(game/bag): open the window that shows what a treasure hunt recycled.
-  void CheckOpenShowView() {}
+  // Shows the next item of the recycle show queue, if there is one.
+  void CheckOpenShowView();
+  void OpenItemShow(const ItemDataWrapper& item, bool need_check);
 
  private:
   struct UseRequest {
@@ -55,8 +67,13 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void OnMysticGateOpen(const SCMysticGateOpen& gate);
   void OnComposeItemResult(const SCComposeItemResult& result);
 
-  // TODO(game/bag): the windows of the bag, the storage, recycling, experience beads and the rune exchange.
+  // TODO(game/bag): the windows of experience beads and the rune exchange.
   BagData bag_data_;
+  std::unique_ptr<MainBagView> main_bag_view_;
+  std::unique_ptr<BagLockViews> lock_views_;
+  std::unique_ptr<BagCkOpenCellView> open_cell_view_;
+  std::unique_ptr<RecycleSetView> recycle_set_view_;
+  std::unique_ptr<RecycleShowView> recycle_show_view_;
   std::optional<UseRequest> use_item_temp_list_;
   std::unique_ptr<Alert> alert_;
   Handle delay_close_timer_;

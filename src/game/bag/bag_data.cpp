@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/timer_quest.h"
+#include "game/common/remind_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 
 namespace tavo {
@@ -21,6 +22,12 @@ ItemRef NewStack(const ItemDataWrapper& fields) { return std::make_shared<ItemDa
 ItemDataWrapper& Edit(const ItemRef& stack) { return const_cast<ItemDataWrapper&>(*stack); }
 
 }  // namespace
+
+BagData::BagData() {
+  RemindManager& reminds = RemindManager::Instance();
+  Own(reminds.RegisterCheckRemind(RemindName::BagCompose, [] { return GetAllPoint() ? 1 : 0; }));
+  Own(reminds.RegisterCheckRemind(RemindName::BagUseRemind, [this] { return GetBagRemind() ? 1 : 0; }));
+}
 
 bool BagData::IsFiled(const ItemRef& stack) const { return GetBagInfoList(BagType::all).CellOf(stack).has_value(); }
 
@@ -110,6 +117,7 @@ void BagData::OnItemNumChanged(ItemSeries series, int64_t num) {
 
 void BagData::SetDataList(const SCRoleBagItemList& message) {
   ReadBagIndexList();
+  RaiseBoundsToStoredCells();
   for (const ItemDataWrapper& item : message.item_list) {
     if (grid_data_series_list_.contains(item.series)) continue;
     // An earlier stack of this series may still be waiting to come or go, and must not take this one's place.

@@ -3,8 +3,14 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "base/singleton.h"
+#include "config/client_global_cfg.h"
+#include "game/bag/bag_compose.h"
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_grid.h"
 #include "game/bag/bag_notice.h"
@@ -13,6 +19,7 @@
 
 namespace tavo {
 
+struct ItemConfig;
 struct SCEquipDurabilityChange;
 struct SCEquipFrozenTimeChange;
 struct SCRoleBagItemList;
@@ -22,10 +29,13 @@ struct SCUSeSpecialItemNum;
 
 namespace RemindName {
 inline constexpr char BagCompose[] = "BagCompose";
+inline constexpr char BagUseRemind[] = "BagUseRemind";
 }  // namespace RemindName
 
-class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
+class BagData : public BaseData, public BagConsumes, public BagComposeTree, public Singleton<BagData> {
  public:
+  BagData();
+
   // Every stack is in `all`, and in at most one more.
   enum class BagType { all = 1, equip = 2, prop = 3, stone = 4, fuwen = 5, horoscope = 6 };
 
@@ -78,9 +88,29 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   const BagGrid::Cells& GetBagItemDataListByBagType(BagType tab) const { return GetBagInfoList(tab).item_list(); }
   // The cells that changed since this was last asked.
   BagGrid::Marks GetBagChangeList(BagType tab) { return Grid(tab).TakeChanges(); }
+  // The cells that the bag page shows: the most a role can hold without bought grids, or more when it holds more.
+  static int GetBagCellCount();
+  // The red dot of items that wait to be used: a function or choice item that has not run out, and that no setting
+  // keeps quiet.
+  static bool IsUseRemindItem(const ItemDataWrapper& item);
+  bool GetPropRemindNum() const;
+  // The red dots of the tabs all and prop, both lit by the stacks of prop.
+  std::vector<std::pair<int, bool>> GetRemindNum() const;
+  bool GetBagRemind() const { return GetPropRemindNum(); }
   // Whether anything changed since the last sort; a sort does nothing otherwise.
   bool GetNeedClearUp() const { return need_clear_up_; }
   void SortAllBagList();
+
+  // The grid order file of the role, in the data path: which cell each stack takes in each of its tabs.
+  using BagIndexList = std::map<ItemSeries, std::map<int, int>>;  // series -> (tab -> cell)
+  static std::string GetBagIndexFilePath();
+  static void SaveBagIndexList();
+  const BagIndexList& GetBagIndexList() const { return bag_index_list_; }
+  // Moves the stacks that the file did not know into the gaps, and unloads the order.
+  void ResetBagItemIndex();
+  // The text of the file, and the reverse; a damaged text gives what could be read before the damage.
+  static std::string WriteBagIndexText(const BagIndexList& list);
+  static BagIndexList ReadBagIndexText(std::string_view text);
 
   // Holds the queue while a draw plays, so that the prizes follow the animation; false applies and announces it.
   // A hold that nobody ends runs out after `seconds`.
@@ -98,28 +128,91 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   // Forgets every stack and queued change, silently: the list that is asked for next announces the new state.
   void Clear();
 
-  // TODO(game/bag): the storage list and its lock state.
-  void AddStorageList(const SCStorageList&) {}
-  void AddOneStorageItem(const SCStorageAddItem&) {}
-  void DelOneStorageItem(ItemSeries) {}
-  void ChangeOneStorageItemNum(ItemSeries, int64_t) {}
-  void SetStorageLockType(LOCKSTATEID) {}
-  void ClearStorage() {}
+  // --- The storage, which the server keeps. Positions count from 1, in the order the items came.
+
+  struct StorageItem {
+    ItemDataWrapper item;
+    int storage_id = 1;  // The page the server keeps it on.
+  };
+  static constexpr int STORAGE_PAGE_COUNT = 30;
+  // The cells every role has; bought ones come on top.
+  static constexpr int STORAGE_FREE_CELLS = 30;
+  static constexpr Event<> STORAGE_ITEM_CHANGE{"storage_item_change"};
+  static constexpr Event<> STORAGE_LOCK_TYPE_CHANGE{"storage_lock_type_change"};
+
+  // A page is taken in once, until the storage is cleared for a new login. Answers whether it was taken.
+  bool AddStorageList(const SCStorageList& message);
+  void AddOneStorageItem(const SCStorageAddItem& message);
+  void DelOneStorageItem(int position);
+  void ChangeOneStorageItemNum(int position, int64_t num);
+  const std::vector<StorageItem>& GetStorageList() const { return storage_list_; }
+  const StorageItem* GetStorageItem(int position) const;
+  int GetStorageItemIndexBySeries(ItemSeries series) const;  // -1 for none
+  void SetStorageLockType(LOCKSTATEID lock_type);
+  LOCKSTATEID GetStorageLockType() const { return storage_lock_type_; }
+  // The cells the role may use now, and the most it can reach with noble VIP.
+  static int GetStorageNum();
+  static int GetMaxStorageNum();
+  // The storage cells the role owns, free and bought: the high half of ACTOR_STALL_GRID_COUNT.
+  static int GetOwnedStorageCells();
+  static int GetOneEmptyStorage() { return 1; }
+  // The page that a position of the list names.
+  static int StoragePageOf(int position) { return (position - 1) / STORAGE_PAGE_COUNT + 1; }
+  // Forgets the list and the pages taken, for the lists of a new login.
+  void ClearStorage();
   // TODO(game/bag): the uses of experience beads.
   void SetSpecialItemNUm(const SCUSeSpecialItemNum&) {}
   bool GetCanUseJiYanZhu(int /*item_id*/) const { return true; }
-  // TODO(game/bag): the marks of the recycle page.
-  bool IsMarkedForRecycle(ItemSeries) const { return false; }
-  void CancelRecycleGridData(ItemSeries, bool /*marked*/) {}
   // TODO(game/bag): allow the automatic use of new items.
   void SetAutoUse(bool) {}
-  // TODO(game/bag): rebuild the set of items to recycle from SettingData::GetRecycleSign.
-  void SetChioceItemid() {}
-  // TODO(game/bag): the compose tree.
-  void RebuildComposeTree() {}
-  // TODO(game/bag): the recycle lists, which start afresh here.
-  void ResetRecycelEquipList() {}
+  void RebuildComposeTree() { InitComposeData(); }
+
+  // --- Recycling: the candidates of the chosen families, each marked when it is not better than what is worn.
+
+  static constexpr Event<> RECYCLE_LIST_CHANGE{"recycle_list_change"};
+  static constexpr Event<> NEW_RECYCLE_CHANGE{"NEW_RECYCLE_CHANGE"};
+  static constexpr Event<> BAG_MELTING_CHESS_CHANGE{"bag_melting_change"};
+  // The setting flag of automatic recycling: the last flag of the eight recycle slots.
+  static constexpr int AUTO_RECYCLE_FLAG = 248;
+  // A request carries at most this many, when the table says nothing.
+  static constexpr int DEFAULT_RECYCLE_LIMIT = 50;
+
+  struct RecycleName {
+    std::string name;
+    int index = 0;
+  };
+
+  // The item ids of every family whose setting is on.
+  void SetChioceItemid();
+  const std::set<int>& GetReyItemList() const { return item_list_; }
+  void TypeChange();
+  static std::vector<RecycleName> GetRecycleNameList();
+  // The open families of a group, for the role's circle and the server's day.
+  static std::vector<RecycleGroup::Row> GetRecycleList(int group_index);
+  // With `reset`, every mark is counted again; else only the candidates that have none yet.
+  void InitRecycleData(bool reset);
+  bool CheckRecommendRecycle(const ItemDataWrapper& item);
+  // What a piece is measured against; null when nothing is.
+  ItemRef GetEquipLevel(const ItemConfig& config);
+  void InitRecycelEquipList();
+  void ResetRecycelEquipList() { recycle_bases_.reset(); }
+  // The candidates, marked first, then by kind and id.
+  std::vector<ItemRef> GetRecycleGrid() const;
+  bool IsMarkedForRecycle(ItemSeries series) const;
+  void CancelRecycleGridData(ItemSeries series, bool marked = false);
+  // The rewards of the marked ones among the first `limitCount`.
+  std::map<int, int64_t> GetRecycle(const std::vector<ItemRef>& list) const;
+  // What the first `limitCount` give, currencies and items apart; the items are queued to be shown.
+  std::pair<std::map<int, int64_t>, std::map<int, int64_t>> GetRecycleEffData(const std::vector<ItemRef>& list);
+  void SetRecycleShowData(const std::map<int, int64_t>& items);
+  std::optional<ItemDataWrapper> GetMyWordXunBaoRecord();
+  const std::vector<ItemDataWrapper>& GetAllMyWordXunBaoRecord() const { return rey_item_data_; }
+  static int GetRecycleLimit();
   void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
+  void AutomaticRecycle();
+  static bool GetAutomaticState();
+  // The stacks of a bag notice that automatic recycling takes.
+  std::vector<ItemSeries> GetAutoRecycleSeries(const BagNotice& notice);
 
  private:
   static constexpr double kHoldSeconds = 5;
@@ -146,9 +239,10 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   void ApplyQueue();
   void NoticeItemsChange(std::vector<BagChange> changes);
 
-  // TODO(game/bag): the grid order file, which SetDataList reads and which gives a stack its cell.
-  void ReadBagIndexList() {}
-  std::optional<int> StoredCell(ItemSeries, BagType) const { return std::nullopt; }
+  // The grid order file: while it is loaded, a stack that it knows goes back to its cell.
+  void ReadBagIndexList();
+  void RaiseBoundsToStoredCells();
+  std::optional<int> StoredCell(ItemSeries series, BagType tab) const;
   // TODO(game/bag): the sparkles that follow the use of a stack, which has just shrunk or gone.
   void CheckUseItemEff(ItemSeries) {}
 
@@ -157,6 +251,21 @@ class BagData : public BaseData, public BagConsumes, public Singleton<BagData> {
   std::unordered_map<ItemType, ItemMap> bag_item_type_list_;
   std::unordered_map<int, int64_t> bag_item_count_list_;
   std::array<BagGrid, 6> bag_info_list_;
+  BagIndexList bag_index_list_;
+
+  struct RecycleMark {
+    std::weak_ptr<const ItemDataWrapper> stack;  // A new record of the series has no mark yet.
+    bool marked = false;
+  };
+  std::set<int> item_list_;
+  std::vector<ItemRef> rey_gaid_;
+  std::map<ItemSeries, RecycleMark> recycle_marks_;
+  std::optional<std::map<ItemType, ItemRef>> recycle_bases_;
+  std::vector<ItemDataWrapper> rey_item_data_;
+
+  std::vector<StorageItem> storage_list_;
+  std::set<int> storage_pages_taken_;
+  LOCKSTATEID storage_lock_type_ = LOCKSTATEID::NOT_LOCKED;
   bool need_clear_up_ = false;
 
   std::vector<QueuedChange> cache_list_;

@@ -52,6 +52,22 @@ void BagGrid::Sort(bool (*before)(const ItemDataWrapper&, const ItemDataWrapper&
   }
 }
 
+void BagGrid::Compact(const std::function<bool(const ItemRef&)>& kept) {
+  std::set<int> free;
+  std::vector<ItemRef> moved;
+  for (int cell = max_index_; cell >= 0; --cell) {
+    const ItemRef item = At(cell);
+    if (!item) {
+      free.insert(cell);
+    } else if (!kept(item)) {
+      moved.push_back(item);
+    }
+  }
+  delete_list_ = std::move(free);
+  for (const ItemRef& item : moved) DeleteItem(item);
+  for (const ItemRef& item : moved) AddItem(item);
+}
+
 BagGrid::Marks BagGrid::TakeChanges() { return std::exchange(change_list_, {}); }
 
 }  // namespace tavo

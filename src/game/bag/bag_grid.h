@@ -1,6 +1,8 @@
 // The cells of one tab of the bag. The server knows nothing of them.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -27,6 +29,10 @@ class BagGrid {
   // Both do nothing for a stack that has no cell here.
   void DeleteItem(const ItemRef& item);
   void ChangeItem(const ItemRef& item);
+  // Makes room up to `cell` before its stacks come, so that a stack with no cell of its own goes after it.
+  void RaiseMaxIndex(int cell) { max_index_ = std::max(max_index_, cell); }
+  // Moves the stacks that are not `kept` into the emptied cells, the smallest first, highest cell first.
+  void Compact(const std::function<bool(const ItemRef&)>& kept);
   // Packs the stacks into the first cells. It marks none: a view redraws the whole grid after a sort.
   void Sort(bool (*before)(const ItemDataWrapper&, const ItemDataWrapper&));
 

@@ -7,4 +7,27 @@ namespace Language::Tip {
 inline constexpr char MySticGateDesc[] = "神秘之门已在%s(%d,%d)开启，是否立即前往？";
 }  // namespace Language::Tip
 
+namespace Language::Bag {
+inline constexpr char BagSpace[] = "背包空间:%s/%s";
+inline constexpr char BagCellMax[] = "该格子尚未开启。提升VIP等级或购买格子，可以获得更多背包空间。";
+inline constexpr char TipShow11[] = "激活白银特权后可随时回收装备。\n现在也可以前往回收员处回收。";
+inline constexpr char TipShow12[] = "前往回收员";
+inline constexpr char TipShow13[] = "激活特权";
+inline constexpr char TipShow14[] = "激活黄金特权后可随时打开仓库。\n现在也可以前往仓库管理员处存取物品。";
+inline constexpr char TipShow15[] = "前往仓库";
+inline constexpr char ComposeAtLeastOne[] = "合成数量不能少于1";
+inline constexpr char TipShow16[] = "我知道了";
+inline constexpr char TipShow17[] = "激活钻石特权后可开启自动回收，新获得的可回收装备将自动回收。";
+inline constexpr char TipShow19[] = "自动回收";
+inline constexpr const char* StroageLockType[] = {"未设置密码", "已临时解锁", "已锁定"};
+inline constexpr char LSJS[] = "临时解锁";
+inline constexpr char HFBH[] = "恢复保护";
+inline constexpr char PasswordMismatch[] = "两次输入的密码不一致";
+inline constexpr char PasswordDigits[] = "密码只能由数字组成，最多9位";
+inline constexpr char OpenBagCellTip[] = "花费元宝可永久开启背包格子";
+inline constexpr char OpenStorageCellTip[] = "花费元宝可永久开启仓库格子";
+inline constexpr char NothingForSale[] = "可购买次数已用完";
+inline constexpr char MostForSale[] = "已达最大购买次数";
+}  // namespace Language::Bag
+
 }  // namespace tavo

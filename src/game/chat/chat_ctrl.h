@@ -1,28 +1,95 @@
-// The controller of the chat.
+// The chat's controller: it turns the server's chat and system messages into stored lines, and is the one road by
+// which a line leaves the client, after the operator's limits and with the reports of every line.
+//
+//   ChatCtrl::SendChannelChat(CHANNEL_TYPE::WORLD, ChatData::FormattingMsg(typed));
+//   ChatCtrl::AddSystemMsg(Language::Bag::Full);
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "game/chat/chat_data.h"
+#include "game/common/base_controller.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
 
+class Alert;
 class XEditBox;
 
-class ChatCtrl {
+// Who the server says a new private partner is.
+struct PrivatePartnerInfo {
+  uint32_t role_id = 0;
+  std::string role_name;
+  int sex = 0;
+  int camp = 0;
+  int prof = 0;
+  std::string avatar_key_small;
+  int level = 0;
+};
+
+class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
  public:
-  // TODO(game/chat): ask the player, then send the request to be teleported to whoever called for help.
-  static void ClickHelpTran(ObjId /*role_handle*/, int /*scene_id*/, int /*x*/, int /*y*/) {}
-  // TODO(game/chat): open the private chat with that player.
-  static void AddPrivateRequset(const std::string& /*name*/, uint32_t /*role_id*/) {}
+  ChatCtrl();
+  ~ChatCtrl();
 
-  // TODO(game/chat): the checks before a line is sent.
-  static void SendChannelChat(CHANNEL_TYPE channel, std::string content) {
-    Send(CSChatReq{.channel_type = channel, .content = std::move(content)});
-  }
+  // --- Sending. A refusal is shown, and nothing is sent.
 
+  // The content is already formatted (ChatData::FormattingMsg). The line is stored when the server sends it back.
+  static void SendChannelChat(CHANNEL_TYPE channel, std::string content,
+                              CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+  // The partner is named by the name.
+  static void SendPrivateChatMsg(uint32_t role_id, const std::string& name, std::string content,
+                                 CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+  // The target id is the partner's role id when the partner is a friend, else -1.
+  static void SendSingleChat(int64_t target_id, const std::string& name, std::string content,
+                             CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+  // Stores the player's own private line at once.
+  static void AddMyPrivate(const std::string& name, const std::string& content, CHAT_CONTENT_TYPE type);
+  // Asks the player, then asks to be taken to whoever called for help.
+  static void ClickHelpTran(ObjId role_handle, int scene_id, int x, int y);
+  static void SendHelpTranReq(ObjId role_handle, int scene_id, int x, int y);
+
+  // --- Lines that the client makes. The time defaults to the server's.
+
+  static void AddSystemMsg(const std::string& text, std::optional<int64_t> time = {});
+  static std::string GetRandomContent();
+
+  // --- Private chat.
+
+  // From the role menu: remembers the name and opens the private page.
+  static void AddPrivateRequset(const std::string& name, uint32_t role_id = 0);
+  static void AddPrivateResponse(const PrivatePartnerInfo& info);
+  static bool IsOwns(uint32_t role_id);
+  static void OpenPrivate(int position);
+  static bool IsPrivateOpen();
+
+  // --- The chat window.
+
+  static void Open(int tab_index = 1);
   // TODO(game/chat): the input of the friend page while Society is open, else that of the chat's panel; null for none.
   static XEditBox* GetEditTextByCurPanel() { return nullptr; }
+
+  // --- From the server.
+
+  void OnChannelChat(const SCChannelChatAck& message);
+  void OnPrivateChat(const SCPrivateChat& message);
+  void OnSystemMsg(const SCSystemTipsMsg& message);
+  void OnSurplusHornCount(const SCSurplusHornCount& message);
+  void OnCleanUpChat(const SCCleanUpChat& message);
+
+ private:
+  // Whether the operator's limits let the content through; it becomes the last content when they do.
+  bool PassLimits(const std::string& content);
+  void ReportLine(CHANNEL_TYPE channel, const std::string& content, std::optional<int64_t> target_id,
+                  const std::string& target_name, bool private_line);
+  void StoreAndShow(ChatMsgInfo line, bool whole_refresh);
+
+  ChatData data_;
+  std::unique_ptr<Alert> help_tran_alert_;
+  std::optional<std::string> last_content_;
 };
 
 }  // namespace tavo

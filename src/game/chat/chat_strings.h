@@ -4,11 +4,29 @@
 namespace tavo::Language::Chat {
 
 inline constexpr char ContentToLong[] = "输入的内容太长了";
+inline constexpr char NilContent[] = "发送的内容不能为空";
+inline constexpr char DuplicateContent[] = "请不要重复发送相同的内容";
+inline constexpr char Filter[] = "发送的内容含有不允许的字词";
+inline constexpr char LevelLimit[] = "%d级以后才能发言";
+inline constexpr char VipLimit[] = "VIP%d以后才能发言";
+inline constexpr char CanNotPrivateChatNotFriend[] = "只能与好友私聊";
+// By the kind of mark: a position, an item, a face.
+inline constexpr const char* TipMax[] = {"", "每条消息只能发送1个坐标", "每条消息最多展示3件物品",
+                                         "每条消息最多发送5个表情"};
+inline constexpr char LevelDeficient[] = "%d级以后才能使用该频道";
+inline constexpr char NoTeam[] = "你还没有队伍";
+// The scene, x and y; it must give exactly what the position's mark shows.
+inline constexpr char PosFormat[] = "%s(%d,%d)";
+inline constexpr char HelpTranTips[] = "是否传送到求助者的身边？";
+inline constexpr char DefaultRandomContent[] = "你好，很高兴认识你！";
+inline constexpr char CreatePrivateSucess[] = "已与对方开始私聊";
+inline constexpr char NotAddSelf[] = "不能添加自己";
 
 }  // namespace tavo::Language::Chat
 
 namespace tavo::Language::Common {
 
 inline constexpr char IllegalContent[] = "内容含有不允许的字词";
+inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
 
 }  // namespace tavo::Language::Common

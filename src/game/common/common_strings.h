@@ -14,6 +14,9 @@ inline constexpr char Consume[] = "消耗";
 inline constexpr char Have[] = "拥有";
 inline constexpr char De[] = "的";
 inline constexpr char Stuff[] = "材料";
+inline constexpr char SysTip_1[] = "该功能暂未开放";
+inline constexpr char AlreadyTopLv[] = "已达最高等级";
+inline constexpr char NoActivate[] = "未激活";
 
 // The shared dialogs.
 inline constexpr char WXTS[] = "温馨提示";

@@ -20,6 +20,10 @@ class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
 
   // TODO(game/god_furnace): the slot's level as a piece of equipment.
   static ItemRef GetVirtualEquipData(int /*slot*/) { return nullptr; }
+  // TODO(game/god_furnace): another player's slot as a piece, from its profession, level and advance type.
+  static void SetOtherVirtualEquipData(int /*prof*/, int /*slot*/, int /*level*/, int /*type*/) {}
+  static ItemRef GetOtherVirtualEquipData(int /*slot*/) { return nullptr; }
+  static void SetOtherHolyEquipData(const std::vector<int>& /*levels*/) {}
 
   static bool IsVirtualEquipType(ItemType type) {
     return type >= ItemType::itTheDragon && type <= ItemType::itShenDing;

@@ -1,7 +1,12 @@
 // The main role's guild.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "game/common/game_vo_manager.h"
+#include <vector>
+#include "protocolcommon/attribute_type.h"
 #include "protocolcommon/role_enums.h"
 
 namespace tavo {
@@ -10,11 +15,17 @@ enum class GUILD_RELATIONSHIP { NONE = 0, UNION = 1, ENEMY = 2 };
 
 class GuildData {
  public:
+  // The main role's guild, as its record names it; empty for none.
+  static const std::string& GetGuildName() { return GameVoManager::Instance().GetMainRoleVo().guild_name; }
   // TODO(game/guild): the relations to other guilds. A name's trailing "[...]" does not count.
   static GUILD_RELATIONSHIP GetGuildRelationship(std::string_view /*guild_name*/) { return GUILD_RELATIONSHIP::NONE; }
   static bool HasEnemyGuild() { return false; }
   // TODO(game/guild): the main role's post.
   static SOCIAL_MASK_DEF GetSelfGuildPosition() { return SOCIAL_MASK_DEF::GUILD_COMMON; }
+  // TODO(game/guild): the level of the main role's guild; 0 without one.
+  static int GetGuildLevel() { return 0; }
+  // TODO(game/guild): the guildLevelWelfare of that level's row of GuildConfig; empty without a row.
+  static std::vector<TypedAttr> GetGuildLevelWelfare(int /*level*/) { return {}; }
 };
 
 }  // namespace tavo

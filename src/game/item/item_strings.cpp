@@ -64,6 +64,7 @@ std::string_view EquipTypeName(ItemType type) {
     case itWuHuan: return "幻武";
     case itShengXiao: return "生肖";
     case itPokedex: return "图鉴";
+    case itItemTitle: return "称号";
     case itBattlePattern: return "战纹";
     case itStarSoul: return "星魂";
     case itGuardGodEquip: return "守护神装";

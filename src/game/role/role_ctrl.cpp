@@ -1,5 +1,10 @@
 #include "game/role/role_ctrl.h"
 
+#include "base/format.h"
+#include "game/role/change_head_view.h"
+#include "game/role/role_rename.h"
+#include "game/role/role_views.h"
+
 #include <utility>
 
 #include "game/common/events/login_event_type.h"
@@ -7,13 +12,16 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
 #include "game/login/login_controller.h"
+#include "game/role/role_strings.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "host/user_default.h"
 #include "platform/agent_adapter.h"
 #include "platform/agent_ms.h"
 #include "platform/main_loader.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
+#include "protocolcommon/protocol/protocol_231_role.h"
 
 namespace tavo {
 namespace {
@@ -47,7 +55,11 @@ void ReportCreation() {
 
 }  // namespace
 
-RoleCtrl::RoleCtrl() {
+RoleCtrl::RoleCtrl()
+    : view_(std::make_unique<RoleView>()),
+      change_head_view_(std::make_unique<ChangeHeadView>()),
+      rename_view_(std::make_unique<RoleRename>()),
+      trace_view_(std::make_unique<RoleTrace>()) {
   RegisterProtocol(*this, &RoleCtrl::OnCreateMainRole);
   RegisterProtocol<SCMainRoleAttrChange>([this](const SCMainRoleAttrChange& change) {
     for (const AttrEntry& entry : change.attr_list) OnAttrChange(entry);
@@ -55,9 +67,33 @@ RoleCtrl::RoleCtrl() {
   RegisterProtocol<SCMainRoleSpecialAttrChange>([this](const SCMainRoleSpecialAttrChange& change) {
     for (const AttrEntry& entry : change.attr_other_list) OnAttrChange(entry);
   });
+  RegisterProtocol(*this, &RoleCtrl::OnSeekRoleWhere);
+  RegisterProtocol<SCRoleResetNameResult>([this](const SCRoleResetNameResult& answer) {
+    if (answer.result != 0 || answer.name.empty()) return SysMsgCtrl::ErrorRemind(Language::Role::ReNameFail);
+    data_.SetName(answer.name);
+  });
 }
 
+RoleCtrl::~RoleCtrl() = default;
+
 void RoleCtrl::SendRoleDataReq() { Send(CS_0_28{}); }
+
+void RoleCtrl::SendSetAvatarTimeStamp(int64_t big, int64_t small) {
+  Send(CSSetAvatarTimeStampReq{.avatar_key_big = big, .avatar_key_small = small});
+}
+
+void RoleCtrl::SendRoleResetName(const std::string& name, int type) {
+  Send(CSRoleResetNameReq{.name = name, .type = type});
+}
+
+void RoleCtrl::SendSeekRoleWhere(const std::string& name) { Send(CSSeekRoleWhereReq{.name = name}); }
+
+void RoleCtrl::OnSeekRoleWhere(const SCSeekRoleWhereAck& answer) {
+  const std::string name = RoleData::SubRoleName(answer.name);
+  SysMsgCtrl::FloatingTopRightText(
+      answer.scene_name.empty() ? Format(Language::Role::TraceOffline, name)
+                                : Format(Language::Role::TraceWhere, name, answer.scene_name, answer.x, answer.y));
+}
 
 RoleReport RoleCtrl::GetRoleReport() {
   const MainRoleVo& vo = Record();

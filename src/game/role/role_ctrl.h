@@ -1,6 +1,8 @@
 // The controller of the main role: it takes in the role's record at every login, and the changes that follow.
 #pragma once
 
+#include <memory>
+
 #include "game/common/base_controller.h"
 #include "game/role/role_data.h"
 
@@ -9,15 +11,29 @@ namespace tavo {
 struct AttrEntry;
 struct RoleReport;
 struct SCCreateMainRole;
+struct SCSeekRoleWhereAck;
+class ChangeHeadView;
+class RoleRename;
+class RoleTrace;
+class RoleView;
 
-// TODO(game/role): the role's windows.
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  public:
   RoleCtrl();
+  ~RoleCtrl();
 
   static void SendRoleDataReq();
+  // The portrait's keys; (0, 0) for the profession's default.
+  static void SendSetAvatarTimeStamp(int64_t big, int64_t small);
+  static void SendRoleResetName(const std::string& name, int type);
+  static void SendSeekRoleWhere(const std::string& name);
   // The main role as a channel's reports name it.
   static RoleReport GetRoleReport();
+
+  // The dialogs that nothing opens by itself.
+  ChangeHeadView& GetChangeHeadView() { return *change_head_view_; }
+  RoleRename& GetRenameView() { return *rename_view_; }
+  RoleTrace& GetTraceView() { return *trace_view_; }
 
   // From the server's acceptance of a new role until that role has arrived.
   bool ROLE_CREATED = false;
@@ -25,8 +41,13 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  private:
   void OnCreateMainRole(const SCCreateMainRole& message);
   void OnAttrChange(const AttrEntry& entry);
+  void OnSeekRoleWhere(const SCSeekRoleWhereAck& answer);
 
   RoleData data_;
+  std::unique_ptr<RoleView> view_;
+  std::unique_ptr<ChangeHeadView> change_head_view_;
+  std::unique_ptr<RoleRename> rename_view_;
+  std::unique_ptr<RoleTrace> trace_view_;
 };
 
 }  // namespace tavo

@@ -55,6 +55,8 @@ void RoleData::SetAttr(OBJ_ATTR key, double value) {
 
 void RoleData::SetName(std::string name) { SetText(RoleField::name, role_vo_.name, std::move(name)); }
 
+void RoleData::SetMainRoleVoValue(int64_t MainRoleVo::*field, int64_t value) { role_vo_.*field = value; }
+
 void RoleData::SetGuildName(std::string guild_name) {
   SetText(RoleField::guild_name, role_vo_.guild_name, std::move(guild_name));
 }

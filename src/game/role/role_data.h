@@ -90,6 +90,8 @@ class RoleData : public BaseData, public Singleton<RoleData> {
   void SetAttr(OBJ_ATTR key, double value);
   void SetName(std::string name);
   void SetGuildName(std::string guild_name);
+  // One whole-number field of the main role's record, such as `&MainRoleVo::avatar_key_big`. It announces nothing.
+  void SetMainRoleVoValue(int64_t MainRoleVo::*field, int64_t value);
   // Announces a change that the caller has already stored.
   void OnChangeAttr(OBJ_ATTR key, double value, double old_value, bool is_delay = false);
 

@@ -1,6 +1,7 @@
 #include "game/role/role_strings.h"
 
 #include "base/lookup.h"
+#include "protocolcommon/obj_attr.h"
 
 namespace tavo::Language::Role {
 namespace {
@@ -51,6 +52,45 @@ constexpr std::pair<int, std::string_view> kBuffAttrNames[] = {
     {1025, "魔法防御"},   {1026, "魔法防御加成"},
 };
 
+constexpr std::pair<OBJ_ATTR, std::string_view> kRoleAttrNames[] = {
+    {OBJ_ATTR::CREATURE_HP_L, "生命"},
+    {OBJ_ATTR::CREATURE_MP, "魔法"},
+    {OBJ_ATTR::ACTOR_INNER, "内功"},
+    {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, "物理攻击"},
+    {OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, "魔法攻击"},
+    {OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, "道术攻击"},
+    {OBJ_ATTR::CREATURE_PHYSICAL_DEFENCE_MIN, "物理防御"},
+    {OBJ_ATTR::CREATURE_HIT_RATE, "准确"},
+    {OBJ_ATTR::CREATURE_DOGE_RATE, "敏捷"},
+    {OBJ_ATTR::ACTOR_1077, "内功抵消"},
+    {OBJ_ATTR::ACTOR_INNER_REDUCE_DAMAGE_ADD, "内功减伤"},
+    {OBJ_ATTR::ACTOR_CRITRATE, "暴击几率"},
+    {OBJ_ATTR::ACTOR_REDUCE_BAOJI_REAT, "暴击抵抗"},
+    {OBJ_ATTR::ACTOR_RESISTANCECRIT, "暴击伤害"},
+    {OBJ_ATTR::ACTOR_REDUCE_BAOJI, "暴伤减免"},
+    {OBJ_ATTR::ACTOR_1080, "神圣攻击"},
+    {OBJ_ATTR::ACTOR_1081, "神圣防御"},
+    {OBJ_ATTR::ACTOR_MOUNT_MIN_ATTACK_RATE, "攻击加成"},
+    {OBJ_ATTR::ACTOR_MOUNT_MIN_ATTACK_VALUE, "攻击增加"},
+    {OBJ_ATTR::ACTOR_MOUNT_MIN_PHY_DEFENCE_RATE_RATE, "防御加成"},
+    {OBJ_ATTR::ACTOR_MOUNT_MIN_PHY_DEFENCE_RATE_VALUE, "防御增加"},
+    {OBJ_ATTR::ACTOR_FATAL_HIT_RATE, "致命一击"},
+    {OBJ_ATTR::ACTOR_FATAL_HIT_VALUE, "致命伤害"},
+    {OBJ_ATTR::ACTOR_REDUCE_FATAL_HIT_RATE, "致命抵抗"},
+    {OBJ_ATTR::ACTOR_REFLECT_RATE, "伤害反弹"},
+    {OBJ_ATTR::ACTOR_ABSORBHPRATE, "吸血几率"},
+    {OBJ_ATTR::ACTOR_ABOSRBHP, "吸血数值"},
+    {OBJ_ATTR::ACTOR_PK_DAMAGE, "PK增伤"},
+    {OBJ_ATTR::ACTOR_REDUCE_PK_DAMAGE, "PK减伤"},
+    {OBJ_ATTR::ACTOR_DAMAGE_UP, "伤害加深"},
+    {OBJ_ATTR::ACTOR_MOUNT_HP_RATE_ADD, "生命加成"},
+    {OBJ_ATTR::ACTOR_1082, "切割"},
+    {OBJ_ATTR::ACTOR_1083, "切割抵抗"},
+    {OBJ_ATTR::ACTOR_1084, "真实伤害"},
+    {OBJ_ATTR::ACTOR_DIERRFRESHCD, "复活冷却"},
+    {OBJ_ATTR::ACTOR_PK_VALUE, "PK值"},
+};
+
 }  // namespace
 
 std::string_view BuffAttrName(GAME_ATTRIBUTE_TYPE type) {
@@ -60,5 +100,7 @@ std::string_view BuffAttrName(GAME_ATTRIBUTE_TYPE type) {
 std::string_view BuffAttrRangeName(GAME_ATTRIBUTE_TYPE minimum) {
   return ValueOf(kBuffAttrNames, static_cast<int>(minimum) + kRangeOffset).value_or("");
 }
+
+std::string_view AttrNameList(OBJ_ATTR key) { return ValueOf(kRoleAttrNames, key).value_or(""); }
 
 }  // namespace tavo::Language::Role

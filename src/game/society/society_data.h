@@ -18,6 +18,12 @@ class SocietyData {
  public:
   // TODO(game/society): where the traced enemies are. A change flushes ViewDef("CustomMenu") with the key "tarce_txt".
   static std::vector<TraceInfo> GetTraceInfoData() { return {}; }
+  // TODO(game/society): whether a friend has that name.
+  static bool IsFriend(const std::string& /*name*/) { return false; }
+  // TODO(game/society): the role id of the friend of that name; -1 for none.
+  static int64_t GetFriendIdByName(const std::string& /*name*/) { return -1; }
+  // TODO(game/society): the level of the friend of that name; 0 for none.
+  static int GetFriendLevelByName(const std::string& /*name*/) { return 0; }
 };
 
 }  // namespace tavo

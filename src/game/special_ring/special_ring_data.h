@@ -1,6 +1,8 @@
 // The special rings that the role wears.
 #pragma once
 
+#include <map>
+
 #include "game/common/common_data_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_ref.h"
@@ -9,6 +11,14 @@ namespace tavo {
 
 class SpecialRingData {
  public:
+  // The two hands that wear rings.
+  static constexpr int LEFT_HAND = 0;
+  static constexpr int RIGHT_HAND = 1;
+
+  // TODO(game/special_ring): the rings worn on a hand, by ring slot number.
+  static std::map<int, ItemRef> GetSpiritData(int /*hand*/) { return {}; }
+  // TODO(game/special_ring): whether the bag holds a better ring for the hand; 0 when not.
+  static int GetEquipBest(int /*hand*/) { return 0; }
   // TODO(game/special_ring): the ring worn at that position.
   static std::optional<int> GetSpecialRingIdBySlot(int /*position*/) { return std::nullopt; }
 

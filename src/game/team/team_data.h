@@ -12,6 +12,7 @@ class TeamData : public BaseData, public Singleton<TeamData> {
 
   // TODO(game/team): the members, which the server's messages set. None without a team.
   int GetMemberCount() const { return 0; }
+  bool HasTeam() const { return GetMemberCount() > 0; }
 };
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 #include "game/prestige/prestige_data.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/tip/battle_line_tip.h"
+#include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_model.h"
 #include "game/tip/tip_sub_opt.h"
 #include "game/zhanjiang/zhanjiang_data.h"
@@ -89,6 +90,7 @@ void ItemTips::OpenEquipTip(const ItemDataWrapper& item, EquipTip from, const Ti
 void ItemTips::OpenItemTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
   const bool show_model = FindSpecialTip(item.item_id) && !IsEffectShowItem(config);
+  if (show_model && ItemData::IsDiamond(item.item_id)) return TipCtrl::OpenPreviewTip(item, from, params);
   if (show_model || PrestigeData::IsPrestigeItem(config) || ItemData::IsJinYanZhuUseItemType(config.type))
     return item_tips1_.SetData(item, from, params, show_model);
   if (OpensAsBox(item, from)) return MysteriousBoxCtrl::OpenBox(item, from);

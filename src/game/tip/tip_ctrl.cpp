@@ -12,9 +12,20 @@
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/tip/award_tips.h"
+#include "game/tip/buff_tip_view.h"
+#include "game/tip/fuben_tip.h"
+#include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/preview_tip.h"
+#include "game/tip/red_packet_tip.h"
+#include "game/tip/replace_equip_view.h"
+#include "game/tip/select_item_tip.h"
+#include "game/tip/stuff_tips_view.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
@@ -38,7 +49,21 @@ TipCtrl::TipCtrl()
     : item_tips_(std::make_unique<ItemTips>()),
       desc_tip_(std::make_unique<DescTip>()),
       alert_(std::make_unique<Alert>()),
-      destroy_alert_(std::make_unique<Alert>()) {}
+      destroy_alert_(std::make_unique<Alert>()),
+      stuff_tip_(std::make_unique<StuffTipsView>()),
+      select_item_tip_(std::make_unique<SelectItemTip>()),
+      select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
+      replace_equip_(std::make_unique<ReplaceEquipView>()),
+      upgrade_tip_(std::make_unique<UpgradeTipView>()),
+      preview_item_tip_(std::make_unique<PreviewTip>()),
+      guide_level_(std::make_unique<GuideLevelUpView>()),
+      award_show_tip_(std::make_unique<AwardShowTip>()),
+      quick_use_bag_view_(std::make_unique<QuickUseBagView>()),
+      prize_pool_view_(std::make_unique<PrizePoolView>()),
+      buff_tip_(std::make_unique<BuffTipView>()),
+      fuben_tip_(std::make_unique<FubenTip>()),
+      red_packet_tip_(std::make_unique<RedPacketTip>()),
+      viplimit_tip_(std::make_unique<VipLimitView>()) {}
 
 TipCtrl::~TipCtrl() = default;
 
@@ -53,6 +78,10 @@ void TipCtrl::OpenItem(const ItemDataWrapper& item, EquipTip from, const TipPara
     case TIP_SHOW_TYPE::CARD: return OpenPreviewTip(item, from, params);
     case TIP_SHOW_TYPE::BATTLE_LINE: return tips.OpenBattleLineTip(item, from, params);
   }
+}
+
+void TipCtrl::OpenPreviewTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
+  Instance().preview_item_tip_->SetData(item, from, params);
 }
 
 void TipCtrl::CloseEquip() { ViewDef("EquipTip").Close(); }
@@ -96,6 +125,82 @@ void TipCtrl::OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, i
   }
   OpenWithParam(ViewDef("QuickTip"), {item_id, static_cast<int>(money), count, add_num ? Value(*add_num) : Value()});
 }
+
+void TipCtrl::OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways) {
+  StuffTipsView& tip = *Instance().stuff_tip_;
+  tip.Open();
+  tip.SetTitleText(title);
+  tip.SetWays(ways);
+}
+
+void TipCtrl::OpenSeletItemTip(const ItemDataWrapper& item) {
+  SelectItemTip& tip = *Instance().select_item_tip_;
+  tip.Open();
+  tip.SetItem(item.item_id);
+}
+
+void TipCtrl::ShowSelectItemNumip(const ChooseNumData& data) {
+  SelectItemNumTip& tip = *Instance().select_item_num_tip_;
+  tip.SetData(data);
+  tip.Open();
+}
+
+void TipCtrl::OpenReplaceEquip(ReplaceShowType type, int slot, std::optional<int> band) {
+  Instance().replace_equip_->SetData(type, slot, band);
+  ViewDef("ReplaceEquip").Open();
+}
+
+bool TipCtrl::HasVipPower(int vip, bool show_tip, const VipLimitParam& param) {
+  if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= vip) return true;
+  if (show_tip) {
+    ViewDef("VIPLimit").Open();
+    Instance().viplimit_tip_->SetParam(param);
+  }
+  return false;
+}
+
+void TipCtrl::OpenAwardShowTip(const std::string& text, const std::vector<ItemDataWrapper>& item_list) {
+  Instance().award_show_tip_->SetData(text, item_list);
+  ViewNode& view = ViewDef("AwardShowTip");
+  view.Open();
+  view.Flush();
+}
+
+void TipCtrl::OpenPrizePool(const std::vector<Award>& prizes) {
+  Instance().prize_pool_view_->SetPrizePoolData(prizes);
+  ViewDef("PrizePoolView").Open();
+}
+
+void TipCtrl::OpenBuffTip(const std::vector<BuffInfo>& buffs) {
+  ViewDef("BuffTip").Open();
+  Instance().buff_tip_->SetData(buffs);
+}
+
+void TipCtrl::CloseBuffTip() { ViewDef("BuffTip").Close(); }
+
+void TipCtrl::ShowFubenTip(const std::vector<Award>& awards, int boss_num, int tip_type, int time) {
+  FubenTip& tip = *Instance().fuben_tip_;
+  tip.SetData(awards, boss_num, tip_type, time);
+  tip.Open();
+  tip.Flush();
+  GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
+}
+
+bool TipCtrl::IsFuBenTipOpen() { return Instance().fuben_tip_->IsOpen(); }
+
+void TipCtrl::ShowRedPacketTip(const RedPacketInfo& info) {
+  Instance().red_packet_tip_->SetData(info);
+  Instance().red_packet_tip_->Open();
+}
+
+void TipCtrl::FlushRedPacketTip() { Instance().red_packet_tip_->Flush(); }
+
+void TipCtrl::OpenUpgradeTip(const UpgradeEffect& effect) {
+  Instance().upgrade_tip_->SetData(effect);
+  ViewDef("UpgradeTip").Open();
+}
+
+void TipCtrl::CloseSelectView() { Instance().select_item_tip_->Close(); }
 
 void TipCtrl::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel, std::string ok_label,
                         std::string cancel_label) {

@@ -7,20 +7,37 @@
 #include "base/singleton.h"
 #include "config/award.h"
 #include "game/tip/tip_def.h"
+#include "game/tip/upgrade_tips.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {
 
 class Alert;
 class DescTip;
+class AwardShowTip;
+class BuffTipView;
+struct BuffInfo;
+class FubenTip;
+class GuideLevelUpView;
+class PrizePoolView;
+class RedPacketTip;
+struct RedPacketInfo;
+class QuickUseBagView;
 class ItemTips;
+class PreviewTip;
+class ReplaceEquipView;
+class SelectItemNumTip;
+class SelectItemTip;
+class StuffTipsView;
+struct ChooseNumData;
 struct GetWay;
 
 // One row of the list of ways to get something.
 struct StuffWay {
   std::string stuff_way;
   std::optional<int> go_to;              // A quick-transport point.
-  std::string open_view;                 // A view link.
+  std::string open_view;                 // A view link,
+  int index = 0;                         // and one of its tabs, from 1; 0 for the view itself.
   std::function<void()> click_callback;  // Takes precedence over those two.
 };
 
@@ -45,6 +62,9 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void OpenItem(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
                        const TipParams& params = {});
   static void CloseEquip();
+  // The tip of cards, shadow wings, genuine qi, titles and diamonds.
+  static void OpenPreviewTip(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
+                             const TipParams& params = {});
   // Does what a button of the item's tip does, and leaves the tip as it is.
   static void UseItem(TipHandle handle, const ItemDataWrapper& item, const TipParams& params = {},
                       EquipTip from = EquipTip::FROM_BAG);
@@ -69,25 +89,57 @@ class TipCtrl : public Singleton<TipCtrl> {
 
   // --- The other windows
 
+  // Whether the role's VIP grade reaches `vip`. When it does not and `show_tip` is set, the VIP-limit tip says so.
+  static bool HasVipPower(int vip, bool show_tip = false, const VipLimitParam& param = {});
+  // What a reward holds: a line of markup over a row of cells.
+  static void OpenAwardShowTip(const std::string& text, const std::vector<ItemDataWrapper>& item_list);
+  // The possible prizes of a draw.
+  static void OpenPrizePool(const std::vector<Award>& prizes);
+  // The tip of a buff or a group of buffs of the main role, until CloseBuffTip.
+  static void OpenBuffTip(const std::vector<BuffInfo>& buffs);
+  static void CloseBuffTip();
+  // The overlay of a team dungeon's layer, which then follows the dungeon by itself.
+  static void ShowFubenTip(const std::vector<Award>& awards, int boss_num, int tip_type, int time);
+  static bool IsFuBenTipOpen();
+  // What a grab of a red packet brought.
+  static void ShowRedPacketTip(const RedPacketInfo& info);
+  static void FlushRedPacketTip();
+  // Celebrates a level-up with one effect.
+  static void OpenUpgradeTip(const UpgradeEffect& effect);
+
   // The one shared confirmation. An empty label is the usual one.
   static void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel = {},
                         std::string ok_label = {}, std::string cancel_label = {});
-  // TODO(game/tip): the choice among the awards of a choose item.
-  static void OpenSeletItemTip(const ItemDataWrapper&) {}
-  // TODO(game/tip): the list of ways.
-  static void OpenStuffTip(const std::string& /*title*/, const std::vector<StuffWay>& /*ways*/) {}
-  // TODO(game/tip): the window that lists the bag's pieces for a slot.
-  static void OpenReplaceEquip(ReplaceShowType, int /*slot*/) {}
+  // The choice among the awards of a choose item, and how many of them to spend on it.
+  static void OpenSeletItemTip(const ItemDataWrapper& item);
+  static void ShowSelectItemNumip(const ChooseNumData& data);
+  static void CloseSelectView();
+  // The list of ways, under a title.
+  static void OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways);
+  // The bag's pieces that can go into a slot. `band` narrows star souls to an order band.
+  static void OpenReplaceEquip(ReplaceShowType type, int slot, std::optional<int> band = {});
 
  private:
   static void AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTip from);
-  // TODO(game/tip): the tip of cards, shadow wings, zhenqi, titles and diamonds.
-  static void OpenPreviewTip(const ItemDataWrapper&, EquipTip /*from*/, const TipParams&) {}
 
   std::unique_ptr<ItemTips> item_tips_;
   std::unique_ptr<DescTip> desc_tip_;
   std::unique_ptr<Alert> alert_;
   std::unique_ptr<Alert> destroy_alert_;
+  std::unique_ptr<StuffTipsView> stuff_tip_;
+  std::unique_ptr<SelectItemTip> select_item_tip_;
+  std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
+  std::unique_ptr<ReplaceEquipView> replace_equip_;
+  std::unique_ptr<UpgradeTipView> upgrade_tip_;
+  std::unique_ptr<PreviewTip> preview_item_tip_;
+  std::unique_ptr<GuideLevelUpView> guide_level_;
+  std::unique_ptr<AwardShowTip> award_show_tip_;
+  std::unique_ptr<QuickUseBagView> quick_use_bag_view_;
+  std::unique_ptr<PrizePoolView> prize_pool_view_;
+  std::unique_ptr<BuffTipView> buff_tip_;
+  std::unique_ptr<FubenTip> fuben_tip_;
+  std::unique_ptr<RedPacketTip> red_packet_tip_;
+  std::unique_ptr<VipLimitView> viplimit_tip_;
 };
 
 }  // namespace tavo

@@ -10,16 +10,10 @@
 #include "gameui/xui.h"
 
 namespace tavo {
-namespace {
 
-constexpr float kListWidth = 462;
-constexpr float LINE_WIDTH = 430;
-constexpr float kLineMiddle = 210;  // The tip's middle, seen from an indented line.
-
-}  // namespace
-
-void TipLines::Create(const NodePtr& parent, Vec2 bottom_left) {
-  scroll_view_ = parent->addChild(XUI::CreateScrollView({}, {}));
+void TipLines::Create(const NodePtr& parent, Vec2 bottom_left, float width, int zorder) {
+  width_ = width;
+  scroll_view_ = parent->addChild(XUI::CreateScrollView({}, {}), zorder);
   XUI::Align(scroll_view_.get(), XUI::LEFT_BOTTOM, bottom_left);
   scroll_view_->setName("scroll_attrs");
   scroll_view_->setBounceEnabled(true);
@@ -37,14 +31,18 @@ float TipLines::Show(float most_height) {
     line->setPositionY(total);
   }
   const float visible = std::clamp(most_height, 0.f, total);
-  scroll_view_->setContentSize({kListWidth, visible});
-  scroll_view_->setInnerContainerSize({kListWidth, total});
+  scroll_view_->setContentSize({width_, visible});
+  scroll_view_->setInnerContainerSize({width_, total});
   scroll_view_->jumpToTop();
   return visible;
 }
 
+void TipLines::AlignTop(float top) {
+  XUI::Align(scroll_view_.get(), XUI::LEFT_TOP, Vec2(scroll_view_->getPositionX(), top));
+}
+
 TipLines::Line TipLines::Add(std::optional<float> height, float x) {
-  const Line line = scroll_view_->addChild(CreateTipText({x, 0}, LINE_WIDTH));
+  const Line line = scroll_view_->addChild(CreateTipText({x, 0}, LineWidth()));
   attrslist_.push_back({line, height});
   return line;
 }
@@ -52,7 +50,7 @@ TipLines::Line TipLines::Add(std::optional<float> height, float x) {
 void TipLines::Separator() {
   constexpr float kHeight = 14;
   const auto box = XUI::CreateLayout({}, {0, kHeight});
-  box->addChild(XUI::CreateImageView({kLineMiddle, kHeight / 2}, ResPath::GetCommon("line_05")));
+  box->addChild(XUI::CreateImageView({LineMiddle(), kHeight / 2}, ResPath::GetCommon("line_05")));
   XUI::RichTextAddElement(Add(kHeight), box);
 }
 
@@ -85,13 +83,13 @@ void TipLines::Ways(std::span<const GetWay> ways) {
   const std::string picture = ResPath::GetCommon("toggle_129_select");
   const float height = XUI::CreateImageView({}, picture)->getContentSize().height - 20;
   for (const GetWay& way : ways) {
-    const auto button = XUI::CreateButton({kLineMiddle, height / 2}, picture, {}, {}, Size(445, height));
+    const auto button = XUI::CreateButton({LineMiddle(), height / 2}, picture, {}, {}, Size(width_ - 17, height));
     button->setTitleText(way.label);
     button->setTitleFontSize(20);
     button->setTitleColor(COLOR3B::GREEN);
     XUI::AddClickEventListener(button, [way] { TipCtrl::FollowWay(way); });
 
-    const auto box = XUI::CreateLayout({}, {LINE_WIDTH, height});
+    const auto box = XUI::CreateLayout({}, {LineWidth(), height});
     box->addChild(button);
     XUI::RichTextAddElement(Add(height), box);
   }

@@ -20,10 +20,14 @@ class TipLines {
   static constexpr int kFontSize = 18;
   static constexpr Color3B kLabelColor = Rgb(0x9c9181);
 
-  void Create(const NodePtr& parent, Vec2 bottom_left);
+  static constexpr float kTipListWidth = 462;
+
+  void Create(const NodePtr& parent, Vec2 bottom_left, float width = kTipListWidth, int zorder = 0);
   void Clear();
   // Stacks the lines, scrolls to the top, and answers how much of the list shows.
   float Show(float most_height);
+  // Moves the list so that its top stands there, after Show.
+  void AlignTop(float top);
 
   // An empty line for the caller to fill. Without a height it is as high as its content; with 0 it shares its top
   // with the next line.
@@ -54,7 +58,12 @@ class TipLines {
     std::optional<float> height;
   };
 
+  float LineWidth() const { return width_ - 32; }
+  // The list's middle, seen from an indented line.
+  float LineMiddle() const { return LineWidth() / 2 - 5; }
+
   NodeRef<XScrollView> scroll_view_;
+  float width_ = kTipListWidth;
   std::vector<Entry> attrslist_;
 };
 

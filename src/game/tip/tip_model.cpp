@@ -5,6 +5,7 @@
 #include "core/frame_time.h"
 #include "engine/action.h"
 #include "game/common/common_consts.h"
+#include "game/common/game_vo.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "gameui/xui.h"
@@ -94,7 +95,9 @@ void TipModelPanel::ShowRole(const ItemDataWrapper& item) {
   role_.emplace(panel_, 999);
   role_->SetPosition({0, 30});
   role_->SetScale(0.8f);
-  role_->SetRoleVo(RoleData::Instance().GetRoleVo());
+  RoleVo vo = RoleData::Instance().GetRoleVo();
+  vo.attr.Set(RoleField::fabao_level, 0);
+  role_->SetRoleVo(vo);
   role_->SetZhenqiResIdAndVis(0, false);
 
   const int shape = ItemData::GetItemConfig(item.item_id).shape;

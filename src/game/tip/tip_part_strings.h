@@ -20,6 +20,12 @@ inline constexpr char AttrTitle_4[] = "注魂属性";
 inline constexpr char AttrTitle_5[] = "%s神铸";
 inline constexpr char AttrTitle_6[] = "附魔属性";
 
+// The preview tip's header.
+inline constexpr char ZhuanDengJi[] = "等级：%s转%s级";
+inline constexpr char DengJi[] = "等级：%s";
+inline constexpr char ZhuangBeiLeiXing[] = "类型：%s";
+inline constexpr char SerType[] = "系列";
+
 inline constexpr char TipShow3[] = "已存经验：%d/%d";
 inline constexpr char TipShow5[] = "精炼";
 inline constexpr char TipShow6[] = "强化";

@@ -1,6 +1,8 @@
 // The texts of the tip windows.
 #pragma once
 
+#include <array>
+
 namespace tavo {
 enum class TipHandle;
 }
@@ -18,5 +20,41 @@ inline constexpr char StoneAtTop[] = "该魂石已满级";
 inline constexpr char WearRingFirst[] = "请先装备特戒...";
 
 inline constexpr char TimeTip2[] = "已失效";
+inline constexpr char BagFlushError[] = "背包刷新错误";
+
+// The buff tip.
+inline constexpr char RemainTime[] = "剩余时间";
+
+// The red packet tip.
+inline constexpr char CanGrabAgain[] = "可再抢红包";
+inline constexpr char GrabAgainIn[] = "秒后可再抢";
+
+// The buttons of the list of ways.
+inline constexpr char WayGo[] = "前往";
+inline constexpr char WayTransport[] = "传送";
+
+// A function that needs a higher VIP level.
+inline constexpr char VipPowerTips1[] = "{color;ffd700;%s}需要更高的VIP等级";
+inline constexpr char VipPowerTips2[] = "1. 达到{color;1eff00;VIP%s}可随时使用%s";
+inline constexpr char VipPowerTips3[] = "2. 前往{color;1eff00;%s}找{color;1eff00;%s}使用";
+
+// Choosing an award.
+inline constexpr char ChooseAnItem[] = "请选择物品";
+inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%s 个物品";
 
 }  // namespace tavo::Language::Tip
+
+namespace tavo::Language::ActivityBrilliant {
+inline constexpr char RedPacketRecordStr[] = "{color;1eff00;%s}%s{color;ffd700;%s}";
+// By the flag of a record.
+inline constexpr std::array<const char*, 3> FlagTypeGroup{"抢到了", "发出了", "抢到了"};
+}  // namespace tavo::Language::ActivityBrilliant
+
+namespace tavo::Language::Role {
+inline constexpr char ReplaceEquipTip1[] = "背包中没有可替换的装备";
+inline constexpr char BuffXinShou[] = "新手保护：%s级以前不会受到其他玩家的攻击";
+inline constexpr char BuffYinshen[] = "隐身中：其他玩家无法看到你";
+inline constexpr char BuffLingDun[] = "灵盾：受到的伤害优先由灵盾抵消";
+inline constexpr char BuffXueLian[] = "血炼：每%s秒恢复%s点生命，持续至%s";
+inline constexpr char BuffDonation[] = "捐献排名：第%s名";
+}  // namespace tavo::Language::Role

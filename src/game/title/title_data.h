@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "protocolcommon/attribute_type.h"
 
 namespace tavo {
 
@@ -12,10 +15,17 @@ struct TitleConfig {
   std::string name;
 };
 
+// TODO(game/title): the rest of a head title's record.
+struct HeadTitleConfig {
+  std::vector<TypedAttr> staitcAttrs;
+};
+
 class TitleData {
  public:
   // TODO(game/title): the record of a title, for the `title` mark; null for an unknown id.
   static const TitleConfig* GetTitleConfig(int /*title_id*/) { return nullptr; }
+  // TODO(game/title): the record of a head title; null for an unknown id.
+  static const HeadTitleConfig* GetHeadTitleConfig(int /*title_id*/) { return nullptr; }
   // TODO(game/title): the effect of that role's customised title, or else of the title's record.
   static int GetTitleEffId(int title_id, std::optional<uint32_t> /*role_id*/ = {}) {
     return title_id > 0 ? 400 + title_id : 0;

@@ -14,4 +14,12 @@ struct CS_7_1 : Protocol<CS_7_1, 7, 1> {
   void Fields(auto& wire) { wire(series, U8(seat), U8(tran_stone)); }
 };
 
+// Turns a worn piece into a better one. Star souls send compose type 7 with the seat.
+struct CS_7_54 : Protocol<CS_7_54, 7, 54> {
+  int compose_type = 0;
+  int equip_pos = 0;
+  int pet_id = 0;
+  void Fields(auto& wire) { wire(U8(compose_type), U16(equip_pos), pet_id); }
+};
+
 }  // namespace tavo

@@ -2,15 +2,19 @@
 
 #include <random>
 
+#include "agent/dev/dev_adapter.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/common/common_consts.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
+#include "game/time/time_ctrl.h"
 #include "gameui/view/alert.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
@@ -59,9 +63,11 @@ struct Bag : testing::Test, ItemModels, Listener {
   }
 
   TestNet net;
+  DevAdapter agent;
   FeatureTables features;
   GameCondMgr conds;
   ViewManager views;
+  RemindManager reminds;
   EquipData equips;
   BagCtrl ctrl;
   BagData& bag = BagData::Instance();
@@ -364,6 +370,82 @@ TEST_F(BagInGame, ANewDayClosesTheMysticGate) {
   net.Deliver(SCMysticGateOpen{.scene_id = 1});
   Listener::Fire(OtherEventType::OPEN_DAY_GET);
   EXPECT_FALSE(BagCtrl::Instance().GetMysticGateAlert()->IsOpen());
+}
+
+TEST_F(Bag, StoragePagesAreTakenOnceUntilTheNextLogin) {
+  int changes = 0;
+  AddEvent(bag, BagData::STORAGE_ITEM_CHANGE, [&] { ++changes; });
+  net.Deliver(SCStorageList{.storage_id = 1, .storage_list = {Stack(1, kPotion, 5), Stack(2, kMaterial)}});
+  net.Deliver(SCStorageList{.storage_id = 1, .storage_list = {Stack(9, kPotion)}});
+  net.Deliver(SCStorageList{.storage_id = 2, .storage_list = {Stack(3, kPotion)}});
+  ASSERT_EQ(bag.GetStorageList().size(), 3u);
+  EXPECT_EQ(bag.GetStorageList()[2].storage_id, 2);
+  EXPECT_EQ(changes, 2);
+
+  net.Deliver(SCStoragItemNumchange{.item_series = {1}, .item_change_num = 7});
+  EXPECT_EQ(bag.GetStorageItem(1)->item.num, 7);
+  EXPECT_EQ(changes, 2) << "a count change is no list change";
+  net.Deliver(SCStorageRemoveItem{.item_series = {2}});
+  net.Deliver(SCStorageRemoveItem{.item_series = {42}});
+  EXPECT_EQ(bag.GetStorageItemIndexBySeries({3}), 2);
+  EXPECT_EQ(bag.GetStorageItemIndexBySeries({2}), -1);
+  EXPECT_EQ(changes, 3);
+
+  int lock_changes = 0;
+  AddEvent(bag, BagData::STORAGE_LOCK_TYPE_CHANGE, [&] { ++lock_changes; });
+  for (int times = 0; times < 2; ++times) net.Deliver(SCStoragLockType{.lock_type = LOCKSTATEID::LOCKED});
+  EXPECT_EQ(lock_changes, 2);
+
+  // The lists asked for after a reconnect are taken afresh.
+  bag.ClearStorage();
+  net.Deliver(SCStorageList{.storage_id = 1, .storage_list = {Stack(1, kPotion, 7)}});
+  EXPECT_EQ(bag.GetStorageList().size(), 1u);
+}
+
+TEST_F(BagInGame, FunctionItemsWaitingToBeUsedLightARedDot) {
+  const double now = TimeCtrl::GetServerTime();
+  struct Case {
+    int item_id;
+    int64_t use_time;
+    bool lit;
+  };
+  const Case cases[] = {
+      {351, 0, true},
+      {351, COMMON_CONSTS::SERVER_TIME_OFFSET, true},
+      {351, static_cast<int64_t>(now) + 3600, true},
+      {351, static_cast<int64_t>(now) - 3600, false},
+      {6098, 0, false},  // a setting keeps it quiet
+      {5937, 0, false},  // a potion is no function item
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.item_id << " until " << c.use_time);
+    EXPECT_EQ(BagData::IsUseRemindItem({.item_id = c.item_id, .use_time = c.use_time}), c.lit);
+  }
+}
+
+TEST(ComposeTree, TreesGroupsAndRecipesOpenByTheirOwnLimits) {
+  const ComposeRole role{.level = 80, .circle = 2, .open_days = 2, .sex = 0};
+  struct Case {
+    ComposeOpenLimit limit;
+    bool tree, group, recipe;
+  };
+  const Case cases[] = {
+      {{}, true, true, true},
+      {{.serverday = 3}, false, false, false},
+      {{.level = 80, .circle = 2}, true, true, true},
+      // A level range closes groups and recipes, never trees.
+      {{.maxlevel = 79}, true, false, false},
+      {{.minlevel = 81}, true, false, false},
+      {{.sex = 1}, true, true, false},
+      {{.sex = -1}, true, true, true},
+      {{.sex = 0}, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tree << c.group << c.recipe);
+    EXPECT_EQ(BagComposeTree::IsTreeOpen(c.limit, role), c.tree);
+    EXPECT_EQ(BagComposeTree::IsGroupOpen(c.limit, role), c.group);
+    EXPECT_EQ(BagComposeTree::IsRecipeOpen(c.limit, role), c.recipe);
+  }
 }
 
 }  // namespace

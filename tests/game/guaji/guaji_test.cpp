@@ -56,7 +56,8 @@ class AutoPlay : public LoginTest {
 
 TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   PlayInField();
-  Gm("@additem 5937 200");  // the monsters hit back: the automatic protection keeps the role alive with these
+  // The monsters hit back: the automatic protection keeps the role alive with the potion it is set to drink.
+  Gm("@additem 5938 200");
   Wait(0.5);
   const int64_t items = ItemCount();
   int kills = 0;
@@ -76,6 +77,7 @@ TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   EXPECT_GE(RoleData::Instance().GetLevel(), 5);
   EXPECT_GT(ItemCount(), items + 10);
   EXPECT_FALSE(Me().IsRealDead());
+  EXPECT_LT(BagData::Instance().GetItemNumInBagById(5938), 200) << "some were drunk";
 }
 
 TEST_F(AutoPlay, MovesActOnArrivalAndAreCleared) {

@@ -177,6 +177,7 @@ TEST_F(BoardsTest, CompanionsNameTheirOwnerAndCountersRunUpToTheirGain) {
 
   Wait(1.2);
   EXPECT_FALSE(Find("capability_counter") || Find("exp_counter"));
+  text.old_role_capability = 5000;  // the HUD has shown the role's own power meanwhile
   text.PlayCapabilityChangeEffect(5001);
   EXPECT_EQ(Digits(*Find("capability_counter"), "zdl_y_"), "5000");
 }

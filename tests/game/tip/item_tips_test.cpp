@@ -21,7 +21,7 @@ namespace {
 using enum ItemType;
 using testing::Not;
 
-const KnownTables kTables{TIP_SHOW_TYPE_CFG, SpecialTipsCfg, VirtualSkillCfg};
+const KnownTables kTables{TIP_SHOW_TYPE_CFG, SpecialTipsCfg, VirtualSkillCfg, UseItemChooseItem};
 
 constexpr int kBronzeSword = 2;
 constexpr int kSteelSword = 3;
@@ -79,11 +79,12 @@ class ItemTipTest : public PlayingTest {
 
 TEST_F(ItemTipTest, EveryItemOpensOnTheScreen) {
   for (const int id : AllItemIds()) {
-    if (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(id).type) == TIP_SHOW_TYPE::CARD) continue;
+    const bool previews = Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(id).type) == TIP_SHOW_TYPE::CARD;
     SCOPED_TRACE(id);
     ViewManager::Instance().CloseAllView();
     TipCtrl::OpenItem(Piece(id), EquipTip::FROM_BAG);
-    const NodePtr tip = Find("layout_tip");
+    if (previews) Wait(0.05);
+    const NodePtr tip = Find(previews ? "layout_preview_item_tips" : "layout_tip");
     ASSERT_TRUE(tip);
     ASSERT_TRUE(IsOnScreen(tip));
     ASSERT_THAT(Texts(), Has(ItemData::GetItemName(id)));
@@ -93,11 +94,13 @@ TEST_F(ItemTipTest, EveryItemOpensOnTheScreen) {
 TEST_F(ItemTipTest, EachKindShowsItsParts) {
   const MainRoleVo& vo = RoleData::Instance().GetRoleVo();
   const auto looks = vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
+  RoleData::Instance().SetAttr(RoleField::fabao_level, 3);
   Open(Piece(kIronSword));
   EXPECT_THAT(Texts(),
               AllOf(Has("部位：武器"), Has("等级：50级"), Has("基础属性"), Has("(0/10)"), Has("龙城传说中的名剑")));
   EXPECT_TRUE(Find("layout_model"));
   EXPECT_EQ(vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), looks);
+  EXPECT_EQ(vo.attr.Get(RoleField::fabao_level), 3);
   Wait(0.5);
   Shot("tip_weapon");
 

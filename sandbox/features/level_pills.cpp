@@ -1,0 +1,26 @@
+// Level pills: a pill of the role's band of levels raises it one level, up to the cap of its rebirth circle.
+#include <algorithm>
+
+#include "config/level_cfg.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role.h"
+#include "sandbox/role_level.h"
+
+namespace tavo::sandbox {
+
+void InstallLevelPills(GameServer& server) {
+  for (const GradeDanRow& row : server.Tables().Keep(GradeDanTable)) {
+    if (row.not_is_show != 0) continue;
+    OnUseItem(server, row.item_id, [&server, row](Role& role, const ItemDataWrapper&, int count) {
+      const int64_t level = role.Get(OBJ_ATTR::CREATURE_LEVEL);
+      const auto& caps = server.Tables().Keep(GlobalConfig).maxLevel;
+      const auto circle = static_cast<size_t>(role.Get(OBJ_ATTR::ACTOR_CIRCLE));
+      const int cap = caps.empty() ? 0 : caps[std::min(circle, caps.size() - 1)];
+      if (count != 1 || level < row.minlevel || level >= row.maxlevel || level >= cap) return false;
+      SetLevel(server, role, level + 1);
+      return true;
+    });
+  }
+}
+
+}  // namespace tavo::sandbox

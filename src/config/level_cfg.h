@@ -1,0 +1,51 @@
+// The tables of the level pills: which pill serves a band of levels, the attributes of each level, the level cap of
+// each rebirth circle, and the maps for each band.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "config/table.h"
+
+namespace tavo {
+
+struct GradeDanRow {
+  int item_id = 0;
+  int minlevel = 0;  // from it up to, not including, maxlevel
+  int maxlevel = 0;
+  int not_is_show = 0;  // set: the row is ignored
+  void Fields(TableReader& r) {
+    r("item_id", item_id)("minlevel", minlevel)("maxlevel", maxlevel).Opt("not_is_show", not_is_show);
+  }
+};
+inline constexpr ServerTable<std::vector<GradeDanRow>> GradeDanTable{"item/GradeDanTable"};
+
+struct VocationRow {
+  std::vector<std::vector<double>> levelProp;  // one row a level, from level 1
+  void Fields(TableReader& r) { r("levelProp", levelProp); }
+};
+inline constexpr ServerTable<std::vector<VocationRow>> VocationConfig{"vocation/VocationConfig"};
+
+struct GlobalLevelConfig {
+  std::vector<int> maxLevel;  // the level cap of each rebirth circle, from circle 0
+  void Fields(TableReader& r) { r("maxLevel", maxLevel); }
+};
+inline constexpr ServerTable<GlobalLevelConfig> GlobalConfig{"misc/GlobalConfig"};
+
+struct LevelMapRow {
+  int index = 0;  // the quick-transport point
+  std::string map;
+  int level = 0;  // the level it needs
+  void Fields(TableReader& r) { r("index", index)("map", map)("level", level); }
+};
+
+struct LevelBand {
+  std::array<int, 2> levelLimit{};  // both ends included
+  std::string name;
+  std::vector<LevelMapRow> list;
+  void Fields(TableReader& r) { r("levelLimit", levelLimit)("name", name)("list", list); }
+};
+inline constexpr ServerTable<std::vector<LevelBand>> LevelTransportToNPC{"misc/LevelTransportToNPC"};
+
+}  // namespace tavo

@@ -1,0 +1,54 @@
+#include "game/browse/browse_ctrl.h"
+
+#include <algorithm>
+
+#include "game/browse/browse_views.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
+
+namespace tavo {
+
+BrowseCtrl::BrowseCtrl() : view_(std::make_unique<BrowseMainView>()) {
+  RegisterProtocol<SC_7_7>([this](const SC_7_7& message) { OnOutlineRoleEquipList(message); });
+}
+
+BrowseCtrl::~BrowseCtrl() = default;
+
+void BrowseCtrl::BrowRoleInfo(const std::string& role_name, uint32_t role_id, Callback callback, const void* owner) {
+  SendGetOutLinePlayerInfo(role_name, role_id);
+  BrowseCtrl* self = Find();
+  if (!self || !callback) return;
+  auto& pending = self->request_callback_list_;
+  if (owner && std::ranges::any_of(pending, [owner](const Pending& entry) { return entry.owner == owner; })) return;
+  pending.push_back({role_name, std::move(callback), owner});
+}
+
+void BrowseCtrl::SendGetOutLinePlayerInfo(const std::string& role_name, uint32_t role_id,
+                                          OUT_LINE_SHOW_TYPE show_type) {
+  Send(CS_7_7{.role_name = role_name, .role_id = role_id, .show_type = show_type});
+}
+
+void BrowseCtrl::SendGetOtherOneEquipInfo(const std::string& role_name) { Send(CS_7_5{.role_name = role_name}); }
+
+void BrowseCtrl::OnOutlineRoleEquipList(const SC_7_7& message) {
+  if (!message.vo || message.index_list.size() < 2) return;
+  // The castle siege's answers are its own: they leave the browsed player, the callbacks and the window alone.
+  if (message.vo->show_type == OUT_LINE_SHOW_TYPE::GONG_CHENG) return WangChengZhengBaCtrl::OnVdlRoleVo(*message.vo);
+  RoleInfoReqCallBack(message);
+  data_.SetRoleInfo(*message.vo);
+  view_->Flush();
+  data_.SetOutLinePlayerInfo(message.vo);
+}
+
+void BrowseCtrl::RoleInfoReqCallBack(const SC_7_7& message) {
+  // Taken out first, so that a callback may ask again.
+  std::vector<Callback> due;
+  for (auto entry = request_callback_list_.end(); entry != request_callback_list_.begin();) {
+    --entry;
+    if (entry->role_name != message.vo->name) continue;
+    due.push_back(std::move(entry->callback));
+    entry = request_callback_list_.erase(entry);
+  }
+  for (const Callback& callback : due) callback(message);
+}
+
+}  // namespace tavo

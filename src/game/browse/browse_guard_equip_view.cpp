@@ -1,0 +1,179 @@
+// Another player's guard god equipment: one guard type a page, its slots on the type's painting.
+#include "base/format.h"
+#include "config/guard_equip_cfg.h"
+#include "core/render_unit.h"
+#include "game/browse/browse_data.h"
+#include "game/browse/browse_views.h"
+#include "game/common/res_path.h"
+#include "game/item/item_data.h"
+#include "game/tip/tip_ctrl.h"
+#include "gameui/widgets/base_grid.h"
+#include "gameui/widgets/number_bar.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+namespace GuardEquip {
+// By (type - 1) × 7 + slot, from 1.
+inline constexpr std::array<const char*, 29> SlotName = {"",     "神盔", "神甲", "神链", "神镯", "神戒", "神带", "神靴",
+                                                         "魔盔", "魔甲", "魔链", "魔镯", "魔戒", "魔带", "魔靴", "仙盔",
+                                                         "仙甲", "仙链", "仙镯", "仙戒", "仙带", "仙靴", "圣盔", "圣甲",
+                                                         "圣链", "圣镯", "圣戒", "圣带", "圣靴"};
+}  // namespace GuardEquip
+
+// Where each guard type puts its slots on its painting; a type without its own uses the first.
+constexpr std::array<std::array<Vec2, 7>, 6> kArrangements = {{
+    {{{80, 380}, {80, 260}, {80, 140}, {300, 110}, {520, 380}, {520, 260}, {520, 140}}},
+    {{{90, 400}, {60, 270}, {90, 140}, {300, 80}, {510, 140}, {540, 270}, {510, 400}}},
+    {{{300, 430}, {120, 360}, {480, 360}, {80, 220}, {520, 220}, {180, 100}, {420, 100}}},
+    {{{70, 420}, {70, 300}, {70, 180}, {70, 60}, {530, 420}, {530, 300}, {530, 180}}},
+    {{{150, 420}, {450, 420}, {60, 280}, {540, 280}, {150, 140}, {450, 140}, {300, 60}}},
+    {{{300, 440}, {110, 330}, {490, 330}, {110, 190}, {490, 190}, {200, 70}, {400, 70}}},
+}};
+
+int MaxSlot() {
+  const auto config = FindConfig(GuardGodEquipConfig);
+  return config && config->max_slot ? *config->max_slot : 0;
+}
+
+struct GuardSlotRow {
+  int type = 1;  // the guard type, from 1
+  int slot = 1;  // from 1
+  ItemRef item;
+};
+
+class SlotItemBrowse : public Render<GuardSlotRow> {
+ public:
+  SlotItemBrowse() {
+    SetContentSize({90, 110});
+    bg_ = GetView()->addChild(XUI::CreateImageView({45, 62}, ResPath::GetCommon("cell_110")));
+    icon_ = GetView()->addChild(XUI::CreateImageView({45, 62}));
+    order_.Create({20, 2}, {40, 30}, ResPath::GetCommon("num_2_"));
+    order_.SetGravity(NumberBarGravity::Center);
+    order_.SetSpace(-8);
+    GetView()->addChild(order_.GetView());
+    order_img_ = GetView()->addChild(XUI::CreateImageView({72, 18}, ResPath::GetGuardEquip("img_order")));
+    order_img_->setName("img_order");
+    name_ = GetView()->addChild(XUI::CreateText({0, 108}, {90, 22}, TextHAlignment::Center, "", 16));
+    AddClickEventListener([this] { SlotCallback(); });
+  }
+
+ private:
+  void OnFlush(const GuardSlotRow& row) override {
+    const int order = row.item ? row.item->quality : 0;
+    order_.SetNumber(order);
+    order_.SetGrey(order == 0);
+    bg_->setGrey(order == 0 || row.item != nullptr);
+    order_img_->setGrey(order == 0);
+    icon_->setVisible(row.item != nullptr);
+    if (row.item) {
+      icon_->loadTexture(ResPath::GetItem(ItemData::GetItemConfig(row.item->item_id).icon));
+      icon_->setScale(0.85f);
+    }
+    // 2 px right of the number.
+    order_img_->setPosition(
+        {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, 18});
+    const int per_type = BrowseData::GetGuardMaxSlot();
+    const auto entry = static_cast<size_t>((row.type - 1) * per_type + row.slot);
+    name_->setString(entry < GuardEquip::SlotName.size() ? GuardEquip::SlotName[entry] : "");
+  }
+
+  void SlotCallback() {
+    if (GetData() && GetData()->item) TipCtrl::OpenItem(*GetData()->item);
+  }
+
+  NodePtr CreateSelectEffect() override { return nullptr; }
+
+  NumberBar order_;
+  std::shared_ptr<XImage> bg_, icon_, order_img_;
+  std::shared_ptr<XText> name_;
+};
+
+struct GuardPageRow {
+  int type = 1;
+  BrowseData::GuardPage positions;
+};
+
+class GuardEquipItemBrowse : public Render<GuardPageRow> {
+ public:
+  GuardEquipItemBrowse() { SetContentSize({600, 500}); }
+
+ private:
+  void OnFlush(const GuardPageRow& row) override {
+    if (!painting_) {
+      painting_ = GetView()->addChild(
+          XUI::CreateImageView({300, 250}, ResPath::GetBigPainting(Format("guard_equip_bg_%d", row.type), true)));
+      GetView()->addChild(
+          XUI::CreateImageView({300, 470}, ResPath::GetGuardEquip(Format("guard_equip_type_%d", row.type))), 5);
+      const auto config = FindConfig(GuardGodEquipConfig);
+      const int effect = config && row.type <= std::ssize(config->effect_id) ? config->effect_id[row.type - 1] : 0;
+      constexpr Vec2 kEffectPositions[] = {{300, 260}, {300, 240}, {300, 280}, {300, 250}};
+      const Vec2 at = row.type >= 1 && row.type <= 4 ? kEffectPositions[row.type - 1] : Vec2{300, 250};
+      if (effect > 0) RenderUnit::CreateEffect(effect, GetView(), {.position = at, .zorder = 3, .frame_time = 0.17f});
+      const auto& places = kArrangements[row.type >= 1 && row.type <= 6 ? row.type - 1 : 0];
+      for (int slot = 1; slot <= std::min<int>(MaxSlot(), places.size()); ++slot) {
+        auto& render = slots_.emplace_back(std::make_unique<SlotItemBrowse>());
+        render->SetIndex(slot - 1);
+        // Below the type's name, which tops the painting.
+        const Vec2 place = places[slot - 1];
+        render->SetPosition(Vec2{place.x, 60 + (place.y - 60) * 0.85f} - Vec2{45, 55});
+        GetView()->addChild(render->GetView(), 10);
+      }
+    }
+    for (int slot = 1; slot <= std::ssize(slots_); ++slot) {
+      const auto found = row.positions.find(slot);
+      slots_[slot - 1]->SetData(GuardSlotRow{row.type, slot, found == row.positions.end() ? nullptr : found->second});
+    }
+  }
+
+  NodePtr CreateSelectEffect() override { return nullptr; }
+
+  std::shared_ptr<XImage> painting_;
+  std::vector<std::unique_ptr<SlotItemBrowse>> slots_;
+};
+
+}  // namespace
+
+struct BrowseGuardEquipView::Ui {
+  BaseGrid<GuardEquipItemBrowse> grid;
+  int page_index = 1;
+};
+
+BrowseGuardEquipView::BrowseGuardEquipView() : SubView(ViewDef("Browse#GuardEquip")) {
+  config_tab_ = {{"browse_ui_cfg", 5}};
+  texture_path_list_ = {ResPath::GetGuardEquip.Atlas()};
+}
+
+void BrowseGuardEquipView::LoadCallBack() {
+  ui_->grid.Create(Ph("ph_guard_equip_list"),
+                   {.cell_count = BrowseData::kGuardPages, .col = 1, .row = 1, .fill_all_pages = true});
+  std::vector<GuardPageRow> pages;
+  for (int page = 0; page < BrowseData::kGuardPages; ++page) {
+    pages.push_back({page + 1, BrowseData::Instance().GetShouHuData()[page]});
+  }
+  ui_->grid.SetDataList(pages);
+  ui_->grid.SetPageChangeCallBack([this](int page, int) { ui_->page_index = page + 1; });
+  ui_->page_index = 1;
+  OnClick("btn_left", [this] { MoveLeft(); });
+  OnClick("btn_right", [this] { MoveRight(); });
+  SetArrows();
+}
+
+void BrowseGuardEquipView::SetArrows() {
+  SetShown("btn_left", ui_->page_index > 1);
+  SetShown("btn_right", ui_->page_index < BrowseData::kGuardPages);
+}
+
+void BrowseGuardEquipView::MoveLeft() {
+  if (ui_->page_index > 1) ui_->grid.ChangeToPage(--ui_->page_index - 1);
+  SetArrows();
+}
+
+void BrowseGuardEquipView::MoveRight() {
+  if (ui_->page_index < BrowseData::kGuardPages) ui_->grid.ChangeToPage(++ui_->page_index - 1);
+  SetArrows();
+}
+
+}  // namespace tavo

@@ -1,0 +1,12 @@
+// The rewards of charging: the first charge, the daily charge and the newcomer welfare.
+#pragma once
+
+namespace tavo {
+
+class ChargeRewardCtrl {
+ public:
+  // TODO(game/chongzhi): send CSNoviceWelfare with the chosen welfare, counted from 1.
+  static void SendNoviceRewardReq(int /*rew_index*/) {}
+};
+
+}  // namespace tavo

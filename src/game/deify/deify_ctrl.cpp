@@ -1,0 +1,26 @@
+#include "game/deify/deify_ctrl.h"
+
+#include "game/common/events/login_event_type.h"
+#include "game/common/remind_manager.h"
+#include "game/deify/deify_views.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_232_office.h"
+
+namespace tavo {
+
+DeifyCtrl::DeifyCtrl() : view_(std::make_unique<DeifyMainView>()) {
+  RegisterProtocol(data_, &DeifyData::SetOfficeResults);
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { RecvMainInfoCallBack(); });
+}
+
+DeifyCtrl::~DeifyCtrl() = default;
+
+void DeifyCtrl::SendOfficeReq(int index) { Send(CSSendOfficeReq{.index = index}); }
+
+void DeifyCtrl::RecvMainInfoCallBack() {
+  if (IS_ON_CROSSSERVER) return;
+  SendOfficeReq(1);
+  RemindManager::Instance().DoRemindDelayTime(RemindName::OfficeUpGrade);
+}
+
+}  // namespace tavo

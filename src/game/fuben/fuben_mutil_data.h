@@ -1,0 +1,23 @@
+// The layers of the team dungeon, as its table gives them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "config/award.h"
+
+namespace tavo {
+
+enum class FubenMutilType;
+
+class FubenMutilData {
+ public:
+  // The layer, from 1, whose scene this is; none for a scene that is no layer.
+  static std::optional<int> FubenMutilLayer(int scene_id);
+  static std::vector<Award> GetFubenShowAwards(FubenMutilType type, int layer);
+  static int GetNeedKilledNum(FubenMutilType type, int layer);
+  // Seconds of one turn.
+  static int GetTurnsRefreshTimes(FubenMutilType type, int layer);
+};
+
+}  // namespace tavo

@@ -1,0 +1,286 @@
+#include "game/guide/guide_ctrl.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "core/render_unit.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/guide/foreshow.h"
+#include "game/guide/guide_data.h"
+#include "game/guide/guide_view.h"
+#include "game/guide/welcome_view.h"
+#include "game/role/role_data.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
+#include "game/story/story.h"
+#include "game/task/task_data.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_214_guide.h"
+#include "protocolcommon/task_enums.h"
+
+namespace tavo {
+namespace {
+
+constexpr double kMissingNodeSeconds = 2;
+constexpr double kTouchMoveSeconds = 60;
+constexpr int kNewTaskEffect = 114;
+constexpr double kNewTaskEffectDelay = 0.5;
+constexpr int kRunnerPriority = 4;
+
+Scene* PlayingScene() {
+  Scene* scene = Scene::Find();
+  return scene && scene->IsCreateMainRole() ? scene : nullptr;
+}
+
+// Whether the node and all above it can be seen.
+bool IsShown(const Node& node) { return node.isShown(); }
+
+}  // namespace
+
+GuideCtrl::GuideCtrl()
+    : story_(std::make_unique<Story>()),
+      data_(std::make_unique<GuideData>()),
+      guide_view_(std::make_unique<GuideView>(
+          GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})),
+      welcome_view_(std::make_unique<WelcomeView>()),
+      last_foreshow_time_(Status::NowTime) {
+  Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
+  if (RoleData* role = RoleData::Find()) {
+    AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
+             [this](const AttrChange& change) { OnRoleLevelChange(change); });
+  }
+  if (TaskData* tasks = TaskData::Find()) {
+    AddEvent(*tasks, TaskData::ADD_ONE_TASK, [this](const TaskInfo& task) { OnAddOneTask(task); });
+    AddEvent(*tasks, TaskData::FINISH_ONE_TASK, [this] { AutoTaskNow(); });
+    AddEvent(*tasks, TaskData::TASK_VALUE_CHANGE, [this](int task_id) { OnTaskValueChange(task_id); });
+    AddEvent(*tasks, TaskData::ON_TASK_LIST,
+             [this] { CheckFuncGuide(FuncGuideTriggerType::AddTask, TaskData::Instance().GetMainTaskInfo()); });
+  }
+  RegisterProtocol<SCOpenOnHookGuide>([](const SCOpenOnHookGuide& message) {
+    if (message.on_hook_type == 1 || GuajiCache.guaji_type == GuajiType::Auto) return;
+    Scene* scene = PlayingScene();
+    if (!scene) return;
+    scene->GetMainRole().StopMove();
+    GuajiCtrl::SetGuajiType(GuajiType::Auto);
+  });
+}
+
+GuideCtrl::~GuideCtrl() = default;
+
+void GuideCtrl::OnLoginCompleted() {
+  UpdateAutoTaskFlag();
+  last_task_update_time_ = Status::NowTime;
+  run_ = AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, kRunnerPriority);
+  data_->InitForeshowList();
+}
+
+void GuideCtrl::Update(double now, double /*elapsed*/) {
+  if (Story::GetIsStoring()) return;
+  if (is_guideing_ && !IS_ON_CROSSSERVER) OnGuide();
+  if (is_auto_task_) OnAutoTask(now);
+  UpdateForeshow(now);
+}
+
+// --- The foreshow.
+
+void GuideCtrl::UpdateForeshow(double now) {
+  if (now - last_foreshow_time_ < 1) return;
+  last_foreshow_time_ = now;
+  if (ForeshowObj* entry = data_->GetCurForeshowObj()) {
+    const auto update = entry->update;
+    update(*entry);
+  }
+}
+
+void GuideCtrl::OpenForeshowView() {
+  if (!foreshow_view_) foreshow_view_ = std::make_unique<ForeshowView>();
+  foreshow_view_->Open();
+}
+
+ForeshowBaseView& GuideCtrl::GetForeshowBaseView() {
+  if (!foreshow_base_view_) foreshow_base_view_ = std::make_unique<ForeshowBaseView>();
+  return *foreshow_base_view_;
+}
+
+void GuideCtrl::CloseForeshowBaseView() {
+  if (GuideCtrl* self = Find(); self && self->foreshow_base_view_) self->foreshow_base_view_->Close();
+}
+
+// --- Guides.
+
+const GuideStep* GuideCtrl::CurrentStep() const {
+  return guide_index_ >= 1 && guide_index_ <= std::ssize(step_list_) ? &step_list_[guide_index_ - 1] : nullptr;
+}
+
+bool GuideCtrl::IsFuncGuideing() const { return is_guideing_ && CurrentStep(); }
+
+void GuideCtrl::StartGuide(int guide_id) {
+  const GuideCfg* guide = data_->GetGuideCfgById(guide_id);
+  if (!guide || guide_id == guide_id_) return;
+  ViewManager::Instance().CloseAllView();
+  step_list_ = guide->step_list;
+  guide_id_ = guide_id;
+  is_guideing_ = true;
+  guide_index_ = 0;
+  NextGuide();
+}
+
+void GuideCtrl::NextGuide() {
+  ++guide_index_;
+  first_nil_time_ = Status::NowTime;
+  if (!CurrentStep()) EndGuide();
+}
+
+void GuideCtrl::EndGuide() {
+  GuideCtrl* self = Find();
+  if (!self) return;
+  self->guide_id_ = 0;
+  self->is_guideing_ = false;
+  self->guide_view_->Close();
+}
+
+void GuideCtrl::OnGuide() {
+  CanSkipNextStep(guide_index_ > 1 ? &step_list_[guide_index_ - 2] : nullptr);
+  const GuideStep* step = CurrentStep();
+  if (!step) return;
+  const double now = Status::NowTime;
+  guide_type_ = step->guide_type;
+  Rect box;
+  if (guide_type_ == FuncGuideType::OnClick) {
+    const UiNodeAnswer answer = ViewManager::Instance().GetUiNode(step->view_name, step->node_name);
+    if (!answer.node || !IsShown(*answer.node)) {
+      // A target that is missing, or went away, lets the player go after a while.
+      if (first_nil_time_ == 0) first_nil_time_ = now;
+      if (now - first_nil_time_ >= kMissingNodeSeconds) {
+        first_nil_time_ = 0;
+        EndGuide();
+      }
+      return;
+    }
+    is_next_ = answer.is_next;
+    first_nil_time_ = 0;
+    box = answer.node->getWorldBoundingBox();
+    if (step->pos) {
+      const Size frame = Director::getInstance().getFrameSize();
+      const float offset = (frame.width / frame.height * 768 - 1380) / 2;
+      box = Rect(step->pos->x - 50 + offset, step->pos->y - 50, 80, 80);
+    }
+  } else {
+    is_next_ = true;
+    const Size screen = HandleRenderUnit().GetSize();
+    const GuideStep::Box rect = step->rect.value_or(GuideStep::Box{});
+    box = Rect(rect.x + screen.width / 2 - rect.w / 2, rect.y + screen.height / 2 - rect.h / 2, rect.w, rect.h);
+    if (now - first_nil_time_ >= kTouchMoveSeconds) {
+      first_nil_time_ = 0;
+      EndGuide();
+      return;
+    }
+  }
+  guide_view_->Open(*step);
+  guide_view_->SetCenterRect(box.x, box.y, box.width, box.height);
+}
+
+void GuideCtrl::OnClick() {
+  if (guide_type_ != FuncGuideType::OnClick || !CurrentStep()) return;
+  if (is_next_) return NextGuide();
+  ViewManager::Instance().CloseAllView();
+}
+
+void GuideCtrl::OnGuideTouch() {
+  const GuideStep* step = CurrentStep();
+  if (!step || step->guide_type != FuncGuideType::TouchMove) return;
+  const UiNodeAnswer answer = ViewManager::Instance().GetUiNode(step->view_name, step->node_name);
+  if (!answer.node || !step->move_xy) return;
+  const Vec2 to(answer.node->getPosition().x, -step->move_xy->y);
+  answer.node->runAction(EaseSineOut(MoveTo(0.5, to)));
+  NextGuide();
+}
+
+void GuideCtrl::CheckFuncGuide(FuncGuideTriggerType trigger_type, const TaskInfo* task) {
+  if (!task || static_cast<int>(trigger_type) <= 0) return;
+  for (const auto& [id, guide] : data_->GetGuideCfg()) {
+    if (guide.trigger_type == trigger_type && guide.trigger_param == task->task_id) return StartGuide(id);
+  }
+}
+
+// --- Automatic task running.
+
+bool GuideCtrl::IsAutoTask() {
+  const GuideCtrl* self = Find();
+  return self && self->is_auto_task_;
+}
+
+void GuideCtrl::SetForceStopTask(bool stop) {
+  is_un_auto_task_ = stop;
+  UpdateAutoTaskFlag();
+}
+
+void GuideCtrl::UpdateAutoTaskFlag() {
+  const RoleData* role = RoleData::Find();
+  is_auto_task_ = !is_un_auto_task_ && role && role->GetAttr(OBJ_ATTR::CREATURE_LEVEL) < AutoDoTaskLv;
+}
+
+bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
+  if (!task) return false;
+  if (task->target && task->target->target_type == TaskTargetType::UpLevel) return false;
+  Scene* scene = PlayingScene();
+  if (!scene) return false;
+  MainRole& role = scene->GetMainRole();
+  if (MoveCache.task_id == 0 && !role.IsStand()) return false;
+  if (guide_view_->IsOpen()) return false;
+  for (const char* dialog : {"NpcDialog", "SpecialSpecialDialog", "TransmitNpcDialog"}) {
+    if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
+  }
+  if (!role.IsAtkEnd()) {
+    last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
+    return false;
+  }
+  return !SceneSearch::CanPickFallItem();
+}
+
+void GuideCtrl::OnAutoTask(double now) {
+  if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
+  last_task_update_time_ = now;
+  const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
+  if (!CanAutoTask(task)) return;
+  // TODO(game/mainui): run the task tracker's action for the task, as a tap on it does, without a plain view link
+  // and without handing the task in (MainuiSmallParts::HandleTask with ignore_submit_task and ignore_view_link).
+}
+
+void GuideCtrl::OnAddOneTask(const TaskInfo& task) {
+  AutoTaskNow();
+  AddDelayTimer(
+      [] {
+        const Size screen = HandleRenderUnit().GetSize();
+        RenderUnit::PlayEffectOnce(kNewTaskEffect, HandleRenderUnit().GetUiNode(),
+                                   {.position = Vec2(screen.width - 270, screen.height - 235),
+                                    .zorder = COMMON_CONSTS::ZORDER_SYSTEM_EFFECT,
+                                    .loops = 1});
+      },
+      kNewTaskEffectDelay);
+  CheckFuncGuide(FuncGuideTriggerType::AddTask, &task);
+}
+
+void GuideCtrl::OnTaskValueChange(int task_id) {
+  AutoTaskNow();
+  if (TaskData::Instance().GetTaskStateById(task_id) == TaskState::Complete && MoveCache.task_id == task_id)
+    GuajiCtrl::ClearAllOperate();
+}
+
+void GuideCtrl::OnRoleLevelChange(const AttrChange& change) {
+  UpdateAutoTaskFlag();
+  // Levelling one step at a time past the limit must reveal the red dots too.
+  if (change.old_value > 0 && change.old_value <= RemindLimitAll && change.value > RemindLimitAll)
+    RemindManager::Instance().CheckRemindGroupList();
+}
+
+}  // namespace tavo

@@ -1,0 +1,103 @@
+#include "game/level/level_data.h"
+
+#include "base/format.h"
+#include "base/lookup.h"
+#include "base/text.h"
+#include "game/bag/bag_data.h"
+#include "game/common/remind_manager.h"
+#include "game/item/item_data.h"
+#include "game/level/level_strings.h"
+#include "game/role/role_data.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+// The shown columns of a level row, counted from 1, and the attribute each stands for.
+constexpr double kRecountDelay = 0.5;
+
+constexpr std::pair<int, int> kAttrEnum[] = {{1, 5}, {3, 9}, {4, 11}, {9, 21}, {10, 23}, {13, 29}, {14, 31}};
+
+const std::vector<std::vector<double>>* LevelRows() {
+  const auto& table = Config(VocationConfig);
+  return table.empty() ? nullptr : &table.front().levelProp;
+}
+
+int64_t Held(std::optional<int> item_id) {
+  return item_id ? static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(*item_id)) : 0;
+}
+
+}  // namespace
+
+LevelData::LevelData() {
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::LevelTabbar,
+                                                    [] { return GetRemindNum(RemindName::LevelTabbar); }));
+  // A fixed delay: bag changes come in bursts, and one recount after them is enough.
+  const auto recount = [] { RemindManager::Instance().DoRemindDelayTime(RemindName::LevelTabbar, kRecountDelay); };
+  AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [recount](const AttrChange& change) {
+    if (change.key == OBJ_ATTR::CREATURE_LEVEL || change.key == OBJ_ATTR::ACTOR_CIRCLE) recount();
+  });
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, recount);
+}
+
+std::optional<int> LevelData::GetCurLevelItemID(int level) {
+  for (const GradeDanRow& row : Config(GradeDanTable)) {
+    if (row.not_is_show == 0 && row.minlevel <= level && level < row.maxlevel) return row.item_id;
+  }
+  return std::nullopt;
+}
+
+AttrList LevelData::GetAttrTypeValueFormat(int level) {
+  const auto* rows = LevelRows();
+  const std::vector<double>* row = rows && level >= 1 ? FindAt(*rows, level - 1) : nullptr;
+  AttrList attrs;
+  if (!row) return attrs;
+  for (const auto& [column, type] : kAttrEnum) {
+    const double* value = FindAt(*row, column - 1);
+    attrs.push_back({.type = static_cast<GAME_ATTRIBUTE_TYPE>(type), .value = value ? *value : 0});
+  }
+  return attrs;
+}
+
+int LevelData::GetLevelCount() {
+  const auto* rows = LevelRows();
+  return rows ? static_cast<int>(rows->size()) : 0;
+}
+
+std::optional<int> LevelData::GetMaxLevel(int circle) {
+  const int* cap = FindAt(Config(GlobalConfig).maxLevel, circle);
+  return cap ? std::optional(*cap) : std::nullopt;
+}
+
+int LevelData::GetBoolCanUse() {
+  const RoleData& role = RoleData::Instance();
+  const int level = role.GetLevel();
+  const auto& caps = Config(GlobalConfig).maxLevel;
+  const std::optional<int> cap = GetMaxLevel(role.GetCircle());
+  if (!cap && caps.empty()) return 0;
+  if (cap.value_or(caps.back()) <= level || level >= GetLevelCount()) return 0;
+  return Held(GetCurLevelItemID(level)) > 0 ? 1 : 0;
+}
+
+const LevelBand* LevelData::GetListData() {
+  const int level = RoleData::Instance().GetLevel();
+  for (const LevelBand& band : Config(LevelTransportToNPC)) {
+    if (band.levelLimit[0] <= level && level <= band.levelLimit[1]) return &band;
+  }
+  return nullptr;
+}
+
+int LevelData::GetRemindNum(std::string_view remind_name) {
+  return remind_name == RemindName::LevelTabbar ? GetBoolCanUse() : 0;
+}
+
+std::string LevelData::GetCurLevelItemTxt(int level) {
+  if (level >= GetLevelCount()) return Language::Guild::Nothing;
+  const std::optional<int> pill = GetCurLevelItemID(level);
+  const int64_t count = Held(pill);
+  return Format(
+      count > 0 ? Language::Role::LevelDeify::EnoughDengjiDan : Language::Role::LevelDeify::NotEnoughDengjiDan,
+      pill ? ItemData::GetItemConfig(*pill).name : "", count);
+}
+
+}  // namespace tavo

@@ -1,0 +1,47 @@
+#include "game/lunhui/lunhui_ctrl.h"
+
+#include "base/event_system.h"
+#include "base/timer_quest.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/game_cond_mgr.h"
+#include "platform/platform.h"
+
+namespace tavo {
+namespace {
+
+constexpr char kCondition[] = "CondId18";
+constexpr int kAskForRecord = 3;
+
+}  // namespace
+
+LunHuiCtrl::LunHuiCtrl() {
+  RegisterProtocol(*this, &LunHuiCtrl::OnLunHui);
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+}
+
+void LunHuiCtrl::SendLunHuiReq(int opt_type, int equip_index, int btn_index) {
+  Send(CS_139_198{.opt_type = opt_type, .equip_index = equip_index, .btn_index = btn_index});
+}
+
+void LunHuiCtrl::OnRecvMainRoleInfo() {
+  delay_ = GlobalTimerQuest().AddDelayTimer([this] { StartUpQuery(); }, 1);
+}
+
+void LunHuiCtrl::StartUpQuery() {
+  if (GameCondMgr::Instance().GetValue(kCondition)) {
+    SendLunHuiReq(kAskForRecord);
+    cond_listener_ = {};
+    return;
+  }
+  if (IS_ON_CROSSSERVER || cond_listener_) return;
+  cond_listener_ =
+      GlobalEventSystem().Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& name, bool value) {
+        if (name == kCondition && value) OnRecvMainRoleInfo();
+      });
+}
+
+void LunHuiCtrl::OnLunHui(const SC_139_190& message) {
+  if (message.protocol_result == 0 && message.type <= kAskForRecord) data_.SetAllData(message);
+}
+
+}  // namespace tavo

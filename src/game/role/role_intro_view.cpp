@@ -1,0 +1,108 @@
+// The role's model among the equipment of one system, below the role info page.
+#include "engine/animate_sprite.h"
+#include "engine/widgets/x_text.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/res_path.h"
+#include "game/frame/common_ctrl.h"
+#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
+#include "game/role/role_views.h"
+#include "game/widgets/role_info_view.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+// The panel is a little larger than the page leaves it.
+constexpr float kPanelScale = 0.9f;
+
+struct ShowRow {
+  std::string_view key;
+  RoleShowType type;
+  const char* suit_image;  // null: no suit button
+  int suit_type;
+};
+
+constexpr ShowRow kRows[] = {
+    {"Intro", RoleShowType::BaseEquip, nullptr, 0},  {"Chuanshi", RoleShowType::Chuanshi, "btn_suit_1", 2},
+    {"Rexue", RoleShowType::Rexue, "btn_suit_2", 4}, {"Shashen", RoleShowType::Shashen, nullptr, 0},
+    {"Soaring", RoleShowType::Soaring, nullptr, 0},
+};
+
+const ShowRow* RowOf(const ViewNode* def) {
+  if (!def) return nullptr;
+  for (const ShowRow& row : kRows) {
+    if (row.key == def->Key()) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+struct RoleIntroView::Ui {
+  std::unique_ptr<MainRoleInfoView> role;
+  int suit_type = 0;
+};
+
+RoleIntroView::RoleIntroView() : SubView2(ViewDef("Role#RoleInfoList#Intro")) {
+  config_tab_ = {{"role1_ui_cfg", 2}};
+  texture_path_list_ = {"res/xui/role.png", "res/xui/equipbg.png"};
+}
+
+ViewNode* RoleIntroView::CurrentDef() const {
+  for (ViewNode* def : view_def_list_) {
+    if (def->IsOpen()) return def;
+  }
+  return nullptr;
+}
+
+void RoleIntroView::LoadCallBack() {
+  ui_->role = std::make_unique<MainRoleInfoView>();
+  ui_->role->SetRoleDisplayOffsetPos({0, 30});
+  ui_->role->SetShowType(RoleShowType::None);
+  const auto layout = Get("layout_role_equip");
+  const Size size = layout->getContentSize();
+  const auto panel = layout->addChild(ui_->role->CreateView(), 2);
+  panel->setPosition({size.width / 2, size.height / 2 - 30});
+  panel->setScale(kPanelScale);
+  const MainRoleVo& vo = GameVoManager::Instance().GetMainRoleVo();
+  SetText("lbl_role_name", vo.name);
+  ui_->role->SetRoleVo(vo);
+  OnClick("btn_suit", [this] {
+    if (ui_->suit_type > 0) ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(ui_->suit_type);
+  });
+  SetShown("btn_skill", false);
+  Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
+    if (!IsOpen() || !IsLoaded()) return;
+    const auto& open = CommonCtrl::Instance().GetViewOpenList();
+    ShowWeapon(!open.empty() && open.back() == ViewDef("Role").view_obj);
+  });
+}
+
+void RoleIntroView::ShowIndexCallBack(int) {
+  if (const ShowRow* row = RowOf(CurrentDef()); row && static_cast<int>(row->type) != show_type_) {
+    show_type_ = static_cast<int>(row->type);
+    ui_->role->ChangeShowType(row->type);
+    SetShown("btn_suit", row->suit_image != nullptr);
+    if (row->suit_image) SetImage("btn_suit", ResPath::GetRole(row->suit_image));
+    ui_->suit_type = row->suit_type;
+  }
+  ui_->role->FlushEquipRemind();
+  Flush();
+}
+
+void RoleIntroView::OnFlush(const FlushParams&) {
+  ui_->role->CheckWuqiSgin();
+  ShowWeapon(true);
+}
+
+void RoleIntroView::CloseCallBack() {
+  show_type_ = 0;
+  ShowWeapon(false);
+}
+
+void RoleIntroView::ShowWeapon(bool shown) const {
+  if (!ui_->role) return;
+  if (const auto sprite = ui_->role->GetWuqiSprite().lock()) sprite->setVisible(shown);
+}
+
+}  // namespace tavo

@@ -1,0 +1,207 @@
+#include "game/tip/buff_tip_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/clock.h"
+#include "base/format.h"
+#include "base/lookup.h"
+#include "base/time_util.h"
+#include "base/timer_quest.h"
+#include "config/tip_cfg.h"
+#include "game/common/common_consts.h"
+#include "game/common/res_path.h"
+#include "game/guild/guild_data.h"
+#include "game/role/role_data.h"
+#include "game/role/role_strings.h"
+#include "game/tip/tip_strings.h"
+#include "game/title/title_data.h"
+#include "game/vip/vip_data.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kNoIcon = 99;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kNoviceBuff = 93;
+constexpr int kInvisibleBuff = 63;
+constexpr int kShieldBuff = 54;
+constexpr int kBloodRefineBuff = 139;
+constexpr int kFirstDonationBuff = 201;
+constexpr int kLastDonationBuff = 202;
+constexpr int kFirstCardBuff = 81;
+constexpr int kLastCardBuff = 83;
+
+bool IsCardBuff(int buff_id) { return buff_id >= kFirstCardBuff && buff_id <= kLastCardBuff; }
+
+// The shortest form of a number.
+std::string Number(double value) { return Format("%.14g", value); }
+
+std::string ValueText(GAME_ATTRIBUTE_TYPE type, double value) {
+  if (IsFloatAttr(type)) return Number(value * 100) + "%";
+  if (RoleData::IsTenThousandPerAttr(type)) return Number(value / 100) + "%";
+  return Number(value);
+}
+
+std::string SingleLine(GAME_ATTRIBUTE_TYPE type, double value) {
+  const std::string_view name = Language::Role::BuffAttrName(type);
+  if (name.empty()) return "";
+  return std::string(name) + (value > 0 ? " +" : " ") + ValueText(type, value) + "\n";
+}
+
+std::string LinesOf(const AttrList& attrs) {
+  std::string text;
+  for (const BuffTipView::GroupedAttr& attr : BuffTipView::GetGroupAttrs(attrs)) text += BuffTipView::GetBuffAttrText(attr);
+  return text;
+}
+
+const StdBuffRow* GetBuffCfg(int buff_id) {
+  const auto table = FindConfig(StdBuff);
+  return table ? FindBy(*table, &StdBuffRow::id, buff_id) : nullptr;
+}
+
+}  // namespace
+
+BuffTipView::BuffTipView() : BaseView(ViewDef("BuffTip")) {
+  config_tab_ = {{"itemtip_ui_cfg", 3}};
+  is_modal_ = false;
+  is_any_click_close_ = false;
+}
+
+BuffTipView::~BuffTipView() = default;
+
+const std::map<int, std::function<AttrList()>>& BuffTipView::CamouflageList() {
+  static const std::map<int, std::function<AttrList()>> kList = [] {
+    std::map<int, std::function<AttrList()>> list = {
+        {63, GetCamouflageVIPBuff}, {64, GetCamouflageGuildBuff}, {67, GetCamouflageCircleBuff}};
+    for (const auto& [buff_id, title_id] : {std::pair{56, 42}, {57, 44}, {58, 43}, {62, 33}, {81, 47}, {82, 48}, {83, 49}})
+      list[buff_id] = [title_id] { return GetCamouflageHeadtitleBuff(title_id); };
+    return list;
+  }();
+  return kList;
+}
+
+AttrList BuffTipView::GetCamouflageVIPBuff() {
+  const int level = static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE));
+  const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(level);
+  return row ? row->attrcalc : AttrList();
+}
+
+AttrList BuffTipView::GetCamouflageGuildBuff() {
+  const int level = GuildData::GetGuildLevel();
+  return level > 0 ? GuildData::GetGuildLevelWelfare(level) : AttrList();
+}
+
+AttrList BuffTipView::GetCamouflageCircleBuff() {
+  const RoleData& role = RoleData::Instance();
+  const auto table = FindConfig(CircleAddProp, role.GetRoleBaseProf());
+  if (!table || table->empty()) return {};
+  const int circle = std::clamp(role.GetCircle(), 1, static_cast<int>(table->size()));
+  return (*table)[circle - 1];
+}
+
+AttrList BuffTipView::GetCamouflageHeadtitleBuff(int title_id) {
+  const HeadTitleConfig* config = TitleData::GetHeadTitleConfig(title_id);
+  return config ? config->staitcAttrs : AttrList();
+}
+
+std::vector<BuffTipView::GroupedAttr> BuffTipView::GetGroupAttrs(const AttrList& list) {
+  const int prof = RoleData::Instance().GetRoleBaseProf();
+  std::vector<GroupedAttr> result;
+  std::map<int, std::pair<std::optional<double>, std::optional<double>>> groups;
+  const auto is_group = [](int key) { return std::ranges::find(GroupAttrList, key) != std::end(GroupAttrList); };
+  for (const TypedAttr& attr : list) {
+    if (attr.job && *attr.job != prof) continue;
+    const int type = static_cast<int>(attr.type);
+    if (is_group(1000 + type)) {
+      groups[1000 + type].first = attr.value;
+    } else if (is_group(1000 + type - 2)) {
+      groups[1000 + type - 2].second = attr.value;
+    } else {
+      result.push_back({type, attr.value});
+    }
+  }
+  for (const auto& [key, pair] : groups) {
+    if (pair.first && pair.second) {
+      result.push_back({key, *pair.first, *pair.second});
+    } else {
+      result.push_back(pair.first ? GroupedAttr{key - 1000, *pair.first} : GroupedAttr{key - 998, *pair.second});
+    }
+  }
+  std::ranges::stable_sort(result, {}, [](const GroupedAttr& attr) { return attr.type % 1000; });
+  return result;
+}
+
+std::string BuffTipView::GetBuffAttrText(const GroupedAttr& attr) {
+  const auto type = static_cast<GAME_ATTRIBUTE_TYPE>(attr.type % 1000);
+  if (attr.type < 1000) return SingleLine(type, attr.value);
+  const std::string_view name = Language::Role::BuffAttrRangeName(type);
+  if (name.empty()) return "";
+  return std::string(name) + " " + ValueText(type, attr.value) + "-" + ValueText(type, attr.value_r) + "\n";
+}
+
+void BuffTipView::SetData(std::vector<BuffInfo> data) {
+  if (data.empty()) return;
+  data_ = std::move(data);
+  Flush();
+}
+
+void BuffTipView::OnFlush(const FlushParams&) {
+  if (data_.empty()) return;
+  const BuffInfo& first = data_.front();
+  SetText("text_buff_name", first.buff_name.empty() ? first.name : first.buff_name);
+  const StdBuffRow* config = GetBuffCfg(first.buff_id);
+  SetImage("img_icon", ResPath::GetBuff(config ? config->icon : kNoIcon));
+  RefreshDesc();
+  if (first.buff_time > 0 && !timer_) {
+    const int ticks = static_cast<int>(std::floor(first.buff_time - Status::NowTime)) + 2;
+    timer_ = GlobalTimerQuest().AddTimesTimer([this] { RefreshDesc(); }, 1, std::max(ticks, 1));
+  }
+}
+
+void BuffTipView::RefreshDesc() {
+  if (data_.empty() || !IsLoaded()) return;
+  using namespace Language::Role;
+  const auto rich = Get<XRichText>("rich_buff_dec");
+  rich->removeAllElements();
+  bool show_time = true;
+  const BuffInfo& first = data_.front();
+
+  for (const BuffInfo& buff : data_) {
+    std::string text;
+    const int kind = static_cast<int>(buff.buff_type);
+    if (const auto camouflage = FindIn(CamouflageList(), buff.buff_id)) {
+      text = LinesOf((*camouflage)());
+      show_time = false;
+    } else if (kind == kNoviceBuff) {
+      text = Format(BuffXinShou, COMMON_CONSTS::XIN_SHOU_LEVEL) + "\n\n";
+    } else if (kind == kInvisibleBuff) {
+      text = std::string(BuffYinshen) + "\n\n";
+    } else if (kind == kShieldBuff) {
+      text = std::string(BuffLingDun) + "\n\n";
+    } else if (kind == kBloodRefineBuff) {
+      show_time = false;
+      if (const StdBuffRow* config = GetBuffCfg(buff.buff_id)) {
+        text = Format(BuffXueLian, Number(config->param.value_or(0)), Number(config->param2.value_or(0)),
+                      Number(first.buff_time));
+      }
+    } else if (buff.buff_id >= kFirstDonationBuff && buff.buff_id <= kLastDonationBuff) {
+      text = "\n\n";
+    } else {
+      text = SingleLine(buff.buff_type, buff.buff_value);
+    }
+    text += LinesOf(buff.buff_attr_list);
+    if (!text.empty()) XUI::RichTextAddText(rich, text, 20, COLOR3B::WHITE);
+  }
+  if (IsCardBuff(first.buff_id)) show_time = true;
+
+  if (!show_time || first.buff_time <= 0) return ClearTimer();
+  const double left = first.buff_time - Status::NowTime;
+  const std::string clock =
+      left >= kSecondsPerDay ? TimeUtil::FormatSecond2Str(left) : TimeUtil::FormatSecond(left, 3);
+  XUI::RichTextAddText(rich, std::string(Language::Tip::RemainTime) + ": " + clock, 20, COLOR3B::GREEN);
+}
+
+}  // namespace tavo

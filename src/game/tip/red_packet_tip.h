@@ -1,0 +1,66 @@
+// What a grab of a red packet brought: the amount, the sender, the packet's grab records and when the player may grab
+// again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/common/base_view.h"
+#include "gameui/widgets/base_render.h"
+
+namespace tavo {
+
+// What the server answers a grab with.
+struct RedPacketInfo {
+  std::string rob_gold;
+  int role_prof = 0;  // The sender's.
+  int role_sex = 0;
+  std::string role_name;
+  std::string packet_record;  // "index#name#flag#type#gold" entries joined by ";".
+};
+
+struct RedPacketRecord {
+  std::string index;
+  std::string name;  // Who grabbed.
+  int flag = 0;
+  int type = 0;  // The packet's kind.
+  std::string red_name;
+  std::string gold;
+};
+
+class RedPacketRecordRender : public Render<RedPacketRecord> {
+ protected:
+  void OnFlush(const RedPacketRecord& record) override;
+  NodePtr CreateSelectEffect() override { return nullptr; }
+};
+
+class RedPacketTip : public BaseView {
+ public:
+  static constexpr int kMostRecords = 21;
+
+  RedPacketTip();
+  ~RedPacketTip() override;
+
+  void SetData(RedPacketInfo info) { info_ = std::move(info); }
+  // The newest first.
+  static std::vector<RedPacketRecord> GetRedPacketRecord(const std::string& packet_record);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams& params) override;
+  void CloseCallBack() override { DeleteCutDownTimer(); }
+  void ReleaseCallBack() override { DeleteCutDownTimer(); }
+  void CutDownTimerFunc();
+  void FlushCutDownTimer();
+  void DeleteCutDownTimer() { timer_ = {}; }
+  void OnClickSenderInfo();
+
+  RedPacketInfo info_;
+  Handle timer_;
+  Built<Ui> ui_{this};
+};
+
+}  // namespace tavo

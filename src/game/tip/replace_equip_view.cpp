@@ -1,0 +1,280 @@
+#include "game/tip/replace_equip_view.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "game/bag/bag_data.h"
+#include "game/common/common_strings.h"
+#include "game/common/res_path.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_data.h"
+#include "game/horoscope/horoscope_ctrl.h"
+#include "game/horoscope/horoscope_data.h"
+#include "game/item/item_data.h"
+#include "game/lunhui/lunhui_data.h"
+#include "game/lunhui/lunhui_strings.h"
+#include "game/special_ring/special_ring_ctrl.h"
+#include "game/special_ring/special_ring_data.h"
+#include "game/tip/tip_strings.h"
+#include "game/widgets/base_cell.h"
+#include "game/wing/wing_ctrl.h"
+#include "game/wing/wing_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "gameui/widgets/fight_power_view.h"
+#include "gameui/widgets/grid_scroll.h"
+#include "gameui/xui.h"
+#include "manager/audio_manager.h"
+
+namespace tavo {
+namespace {
+
+using enum ItemType;
+using enum ReplaceShowType;
+
+constexpr Color3B kLimitRed{255, 40, 40};
+constexpr Size kLimitBox{250, 27};
+constexpr int kYuanShenPerPrefix = 110;
+constexpr int kYuanShenPerGrade = 11;
+
+template <size_t N>
+std::string At(const std::array<const char*, N>& texts, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? texts[index] : "";
+}
+
+int ConditionOf(const ItemConfig& config, UseCondition kind) {
+  for (const auto& cond : config.conds) {
+    if (cond.cond == kind) return cond.value;
+  }
+  return 0;
+}
+
+// The order bands of star souls and their stones.
+bool InBand(int order_type, int band) {
+  if (band < 1 || band > 3) return false;
+  const int first = 7 + (band - 1) * 3;
+  return order_type >= first && order_type < first + 3;
+}
+
+std::shared_ptr<XText> LimitText(const NodePtr& parent, Vec2 at, int zorder) {
+  const auto text = parent->addChild(
+      XUI::CreateText(at, kLimitBox, TextHAlignment::Center, "", 22, kLimitRed, TextVAlignment::Center), zorder);
+  text->setAnchorPoint(XUI::CENTER);
+  return text;
+}
+
+}  // namespace
+
+std::string GetLimitText(const ItemConfig& config) {
+  const int level = ConditionOf(config, UseCondition::ucLevel);
+  const int circle = ConditionOf(config, UseCondition::ucMinCircle);
+  const int lunhui = ConditionOf(config, UseCondition::ucLunhui);
+  const int yuanshen = ConditionOf(config, UseCondition::ucYuanshen);
+
+  std::string text = circle > 0 ? Format("%d转", circle) : "";
+  if (text.empty() && level <= 1) {
+    text = Language::Common::Unlimited;
+  } else if (level > 0) {
+    text += Format("%d级", level);
+  }
+  if (lunhui > 0) {
+    using namespace Language::LunHuiEquip;
+    const auto [grade, step] = LunHuiData::GetGradeAndLevelBySeverLevel(lunhui);
+    const int prefix = (grade - 1) / 6;
+    const int in_prefix = grade % 6 == 0 ? 6 : grade % 6;
+    text = At(GradePrefix, prefix) + At(GradeTab, in_prefix) + "·" + At(LevelTab, step);
+  }
+  if (yuanshen > 0) {
+    using namespace Language::YuanShen;
+    const int prefix = (yuanshen - 1) / kYuanShenPerPrefix;
+    const int in_prefix = yuanshen % kYuanShenPerPrefix == 0 ? kYuanShenPerPrefix : yuanshen % kYuanShenPerPrefix;
+    const int grade = std::max(1, (in_prefix + kYuanShenPerGrade - 1) / kYuanShenPerGrade);
+    text = At(GradePrefix, prefix) + At(GradeTab, grade);
+  }
+  return text;
+}
+
+// --- A row
+
+struct ReplaceEquipItemRender::Ui {
+  BaseCell cell;
+  FightPowerView power;
+  std::shared_ptr<XImage> up;
+  std::shared_ptr<XText> limit;
+};
+
+ReplaceEquipItemRender::~ReplaceEquipItemRender() = default;
+
+void ReplaceEquipItemRender::CreateChildCallBack() {
+  ui_ = std::make_shared<Ui>();
+  ui_->cell.PlaceAt(Ph("ph_cell"), 99);
+  ui_->power.Create(Ph("ph_power"), {.show_frame = false, .zorder = 999});
+  ui_->power.SetNumber(0);
+  ui_->up = ui_->power.GetView()->addChild(XUI::CreateImageView({}, ResPath::GetCommon("num_3_up")), 99);
+  ui_->up->setAnchorPoint(XUI::LEFT_BOTTOM);
+  ui_->up->setName("img_power_up");
+
+  const NodePtr button = Get("btn_1");
+  button->setScale(0.8f);
+  button->setPositionX(button->getPositionX() + button->getContentSize().width / 10);
+  OnClick("btn_1", [this] { OnBtn(); });
+  ui_->limit = LimitText(button->getParent()->shared_from_this(), button->getPosition(), 99);
+  ui_->limit->setName("lbl_limit");
+}
+
+void ReplaceEquipItemRender::OnFlush(const ItemDataWrapper& item) {
+  ui_->cell.SetData(item);
+  SetRichText("rich_1", ItemData::GetItemNameRich(item.item_id), 20, COLOR3B::WHITE);
+
+  const int64_t score = ItemData::GetItemScoreByData(item);
+  ui_->power.SetNumber(score);
+  const bool better = score > owner_.GetWornScore();
+  ui_->up->setVisible(better);
+  if (better) {
+    const NodePtr bar = ui_->power.GetNumBar().GetView();
+    const float digits = ui_->power.GetNumBar().GetNumberBar()->getContentSize().width;
+    ui_->up->setPosition({bar->getPositionX() + digits + 6, bar->getPositionY() - 12});
+  }
+
+  const bool wearable = EquipData::CanEquip(item);
+  SetShown("btn_1", wearable);
+  ui_->limit->setVisible(!wearable);
+  ui_->limit->setString(wearable ? "" : GetLimitText(ItemData::GetItemConfig(item.item_id)));
+}
+
+void ReplaceEquipItemRender::OnBtn() const {
+  const std::optional<int> slot = owner_.GetSlot();
+  if (!GetData() || !GetData()->series || !slot) return;
+  const ItemDataWrapper& item = *GetData();
+  if (!EquipData::CanEquip(item, {}, true)) return;
+  switch (owner_.GetShowType()) {
+    case BasicEquipment: EquipCtrl::SendFitOutEquip(item.series, EquipData::GetEquipHandPos(*slot)); break;
+    case SpecialRing: SpecialRingCtrl::SendSpecialPutOn(item.series); break;
+    case WingEquip: WingCtrl::SendEquipmentShenyu(item.series); break;
+    case HeroEquip: ZhanjiangCtrl::HeroPutOnEquipReq(item.series); break;
+    case DavidsEquip:
+      HoroscopeCtrl::CollectReq(item.series, *slot, HoroscopeData::GetCollectionGrid(*slot, item.item_id));
+      break;
+    case ShashenEquip: EquipCtrl::SendFitOutShashenEquip(item.series, EquipData::GetShashenEquipHandPos(*slot)); break;
+  }
+  ViewDef("ReplaceEquip").Close();
+}
+
+// --- The view
+
+struct ReplaceEquipView::Ui {
+  GridScroll2<ReplaceEquipItemRender> list;
+  std::shared_ptr<XText> empty;
+};
+
+ReplaceEquipView::ReplaceEquipView() : BaseView(ViewDef("ReplaceEquip")) {
+  config_tab_ = {{"itemtip_ui_cfg", 26}};
+  is_modal_ = true;
+  is_any_click_close_ = true;
+}
+
+ReplaceEquipView::~ReplaceEquipView() = default;
+
+void ReplaceEquipView::SetData(ReplaceShowType type, int slot, std::optional<int> band) {
+  show_type_ = type;
+  slot_ = slot;
+  band_ = band;
+}
+
+void ReplaceEquipView::LoadCallBack() {
+  const Placeholder& spot = Ph("ph_list");
+  const Placeholder& row = Ph("ph_item");
+  ui_->list.Create(spot, {.row = row.record, .line_dis = row.h + 5, .zorder = 99},
+                   [this] { return std::make_unique<ReplaceEquipItemRender>(*this); });
+  ui_->empty = LimitText(spot.parent.get(), spot.Position(), 99);
+  ui_->empty->setString(Language::Role::ReplaceEquipTip1);
+  ui_->empty->setName("lbl_no_equip");
+}
+
+void ReplaceEquipView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+ItemRef ReplaceEquipView::WornPiece() const {
+  if (!slot_) return nullptr;
+  switch (show_type_) {
+    case BasicEquipment: return EquipData::Instance().GetEquipDataBySolt(*slot_);
+    case SpecialRing: return SpecialRingData::GetSpecialRingBySlot(*slot_ - 1);
+    case WingEquip: return WingData::GetViceEquip(*slot_);
+    case ShashenEquip: return EquipData::Instance().GetShashenEquip(*slot_);
+    case HeroEquip:
+    case DavidsEquip: return nullptr;
+  }
+  return nullptr;
+}
+
+std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
+  std::vector<ItemDataWrapper> found;
+  if (!slot_) return found;
+  const BagData& bag = BagData::Instance();
+  const int slot = *slot_;
+  const auto add_of_type = [&](ItemType type, auto&& keep) {
+    for (const auto& [series, item] : bag.GetBagItemDataListByType(type)) {
+      if (item && keep(ItemData::GetItemConfig(item->item_id))) found.push_back(*item);
+    }
+  };
+  const auto any = [](const ItemConfig&) { return true; };
+  const auto of_stype = [](int stype) {
+    return [stype](const ItemConfig& config) { return config.stype.value_or(-1) == stype; };
+  };
+  switch (show_type_) {
+    case BasicEquipment: add_of_type(EquipData::GetTypeByEquipSlot(slot), any); break;
+    case SpecialRing: add_of_type(itSpecialRing, of_stype(slot)); break;
+    case WingEquip: add_of_type(itWingEquip, of_stype(slot)); break;
+    case HeroEquip: add_of_type(static_cast<ItemType>(slot), any); break;
+    case ShashenEquip:
+      if (const auto kind = EquipData::GetTypeByShashenSlot(slot)) add_of_type(kind->type, of_stype(kind->stype));
+      break;
+    case DavidsEquip:
+      for (const ItemRef& item : bag.GetBagConstellationAndStoneList()) {
+        const ItemConfig& config = ItemData::GetItemConfig(item->item_id);
+        if (config.stype.value_or(-1) == slot && config.orderType && InBand(*config.orderType, band_.value_or(1)))
+          found.push_back(*item);
+      }
+      break;
+  }
+
+  std::vector<std::pair<ItemDataWrapper, int64_t>> scored;
+  for (ItemDataWrapper& item : found) scored.emplace_back(std::move(item), ItemData::GetItemScoreByData(item));
+  const auto better = [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first.item_id > b.first.item_id;
+  };
+  const auto wearable_end =
+      std::stable_partition(scored.begin(), scored.end(), [](const auto& one) { return EquipData::CanEquip(one.first); });
+  std::stable_sort(scored.begin(), wearable_end, better);
+  std::stable_sort(wearable_end, scored.end(), better);
+
+  std::vector<ItemDataWrapper> list;
+  for (auto& [item, score] : scored) list.push_back(std::move(item));
+  return list;
+}
+
+void ReplaceEquipView::OnFlush(const FlushParams&) {
+  const bool compares = show_type_ != HeroEquip && show_type_ != DavidsEquip;
+  const ItemRef worn = compares ? WornPiece() : nullptr;
+  worn_score_ = worn ? ItemData::GetItemScoreByData(worn) : 0;
+
+  const std::vector<ItemDataWrapper> list = GetCandidates();
+  ui_->list.SetDataList(list);
+  ui_->list.JumpToTop();
+  ui_->list.GetView()->setVisible(!list.empty());
+  ui_->empty->setVisible(list.empty());
+}
+
+void ReplaceEquipView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  worn_score_ = 0;
+  slot_.reset();
+  band_.reset();
+  show_type_ = BasicEquipment;
+}
+
+void ReplaceEquipView::ReleaseCallBack() {
+  worn_score_ = 0;
+  slot_.reset();
+  show_type_ = BasicEquipment;
+}
+
+}  // namespace tavo

@@ -1,0 +1,70 @@
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/role_enums.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kSmallPill = 5937;
+constexpr int kMediumPill = 5938;
+constexpr int kAtonement = 6096;
+constexpr int kGuildCall = 6097;
+
+class ComposePanel : public PlayingTest {
+ protected:
+  void OpenCompose() {
+    ViewDef("MainBagView#ComspoePanel").Open();
+    Wait(1.5);
+  }
+  static double Held(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
+};
+
+TEST_F(ComposePanel, TheFirstMakeableRecipeIsChosenAndMade) {
+  // A new role carries twenty small pills: four medium ones can be made.
+  ASSERT_EQ(Held(kSmallPill), 20);
+  OpenCompose();
+  EXPECT_THAT(Texts(), Has("还丹合成"));
+  EXPECT_THAT(Texts(), Has("可合成:4"));
+  EXPECT_THAT(Texts(), Has("20 / 20"));
+  EXPECT_TRUE(Shows("4"));
+  EXPECT_THAT(Texts(), Has("金创药"));
+  Shot("bag_compose");
+
+  Tap("btn_del");
+  Tap("btn_del");
+  EXPECT_THAT(Texts(), Has("20 / 10"));
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_EQ(Held(kSmallPill), 10);
+  EXPECT_EQ(Held(kMediumPill), 2);
+  EXPECT_THAT(Texts(), Has("10 / 10")) << "a result redraws the counts";
+}
+
+TEST_F(ComposePanel, ACurrencyFirstIsCountedWhereItIsKept) {
+  Gm(Format("@additem %d 2", kAtonement));
+  role().Set(OBJ_ATTR::ACTOR_COIN, 50'000);
+  Wait(0.3);
+  OpenCompose();
+  Tap("ph_scroll_list/item_3");
+  Wait(0.5);
+  Tap(Find("ph_scroll_list/item_3/child_1") ? "ph_scroll_list/item_3/child_1" : "ph_scroll_list/child_1");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("行会召集令"));
+  Shot("bag_compose_currency");
+  TestNet net;
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_THAT(net.SentTypes(), Contains(CSComposeItem::msg_type)) << "twenty thousand coins are enough";
+  EXPECT_EQ(Held(kGuildCall), 1);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 30'000);
+}
+
+}  // namespace
+}  // namespace tavo

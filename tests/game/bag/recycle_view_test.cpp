@@ -1,0 +1,135 @@
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
+#include "game/setting/setting_data.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/role_enums.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kNoviceSword = 1;  // What a new role wears.
+constexpr int kBronzeSword = 2;  // Better than that.
+constexpr int kRecycleRow = 1;   // The novice equipment, chosen for a new role.
+
+class RecycleWindow : public PlayingTest {
+ protected:
+  void OpenRecycle() {
+    ViewDef("MainBagView#Recycle").Open();
+    Wait(1.5);
+  }
+  ItemDataWrapper Give(int item_id) {
+    const ItemDataWrapper item = sandbox::NewItem(server(), item_id);
+    sandbox::PutStack(role(), item);
+    Wait(0.2);
+    return item;
+  }
+  static BagData& Bag() { return BagData::Instance(); }
+  static std::vector<ItemSeries> Marked() {
+    std::vector<ItemSeries> marked;
+    for (const ItemRef& stack : Bag().GetRecycleGrid()) {
+      if (Bag().IsMarkedForRecycle(stack->series)) marked.push_back(stack->series);
+    }
+    return marked;
+  }
+};
+
+TEST_F(RecycleWindow, OnlyWhatIsNoBetterThanTheWornPieceIsMarkedAndRecycled) {
+  ASSERT_TRUE(SettingData::GetRecycleSign(kRecycleRow)) << "a new role recycles novice equipment";
+  const ItemDataWrapper spare = Give(kNoviceSword);
+  const ItemDataWrapper better = Give(kBronzeSword);
+  OpenRecycle();
+  ASSERT_EQ(Bag().GetRecycleGrid().size(), 2u);
+  EXPECT_THAT(Marked(), testing::ElementsAre(spare.series));
+  EXPECT_EQ(Bag().GetRecycleGrid().front()->series, spare.series) << "marked ones come first";
+  EXPECT_THAT(Bag().GetRecycle(Bag().GetRecycleGrid()), Contains(testing::Pair(testing::_, 200)));
+  Shot("recycle_page");
+
+  // The player puts the better one in through its tip, and takes it out again.
+  Tap("ph_rey_list/item_2");
+  Wait(0.3);
+  Tap("放入");
+  Wait(0.3);
+  EXPECT_EQ(Marked().size(), 2u);
+  Tap("ph_rey_list/item_2");
+  Wait(0.3);
+  Tap("取出");
+  Wait(0.3);
+  EXPECT_THAT(Marked(), testing::ElementsAre(spare.series));
+
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  Tap("btn_melting");
+  Wait(0.5);
+  EXPECT_EQ(sandbox::FindStack(role(), spare.series), nullptr);
+  EXPECT_NE(sandbox::FindStack(role(), better.series), nullptr);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 200);
+  EXPECT_EQ(Bag().GetRecycleGrid().size(), 1u);
+}
+
+TEST_F(RecycleWindow, EveryCandidateHasACellAndARequestTakesAtMostTheLimit) {
+  Gm("@clearbag");
+  sandbox::GiveItem(server(), role(), kNoviceSword, 55);
+  Wait(0.5);
+  OpenRecycle();
+  ASSERT_EQ(Marked().size(), 55u);
+  const Vec2 centre = Find("ph_rey_list")->getWorldBoundingBox().Center();
+  for (int page = 1; page <= 2; ++page) {
+    Drag(centre - Vec2(0, 150), centre + Vec2(0, 150));
+    Wait(0.5);
+  }
+  Shot("recycle_many");
+  EXPECT_TRUE(Find("ph_rey_list/item_55")) << "the grid grows to hold every candidate";
+  const std::vector<ItemRef> shown = Bag().GetRecycleGrid();
+  TestNet net;
+  Tap("btn_melting");
+  const std::vector<CSBagMeltingReq> sent = net.Take<CSBagMeltingReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].recycle_series_list.size(), 50u);
+  for (size_t i = 0; i < 50; ++i) EXPECT_EQ(sent[0].recycle_series_list[i], shown[i]->series);
+}
+
+TEST_F(RecycleWindow, NothingMarkedNothingSent) {
+  Give(kBronzeSword);
+  OpenRecycle();
+  ASSERT_THAT(Marked(), testing::IsEmpty());
+  TestNet net;
+  Tap("btn_melting");
+  EXPECT_THAT(net.SentTypes(), Not(Contains(CSBagMeltingReq::msg_type)));
+}
+
+TEST_F(RecycleWindow, TickingAFamilyChangesTheCandidatesAtOnceAndIsSavedOnClose) {
+  Give(kNoviceSword);
+  OpenRecycle();
+  ASSERT_EQ(Bag().GetRecycleGrid().size(), 1u);
+  Tap("btn_melting_set");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("新手装备"));
+  Shot("recycle_settings");
+  TestNet net;
+  Tap("ph_type_list/item_1/img_check");
+  Wait(0.3);
+  EXPECT_FALSE(SettingData::GetRecycleSign(kRecycleRow));
+  EXPECT_TRUE(Bag().GetRecycleGrid().empty());
+  EXPECT_THAT(net.SentTypes(), testing::IsEmpty()) << "the server hears of it when the window closes";
+  Tap("btn_close_window");
+  Wait(0.3);
+  EXPECT_THAT(net.SentTypes(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {
+  OpenRecycle();
+  Tap("layout_zd_rey");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("激活钻石特权后可开启自动回收"));
+  EXPECT_FALSE(BagData::GetAutomaticState());
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,227 @@
+#include "engine/input.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/bag/storage/storage_views.h"
+#include "game/common/view_def.h"
+#include "game/login/session_keys.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/role_enums.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kAtonement = 6096;  // Stacks up to 99.
+constexpr int kCoinBag = 352;
+
+class StorageWindow : public PlayingTest {
+ protected:
+  void OpenStorage() {
+    ViewDef("MainBagView#Storage").Open();
+    Wait(1.5);
+  }
+  ItemDataWrapper Give(int item_id, int64_t num = 1) {
+    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
+    sandbox::PutStack(role(), item);
+    Wait(0.2);
+    return item;
+  }
+  static BagData& Bag() { return BagData::Instance(); }
+  // The cell of the storage page's bag grid that holds the stack.
+  static std::string BagCell(const ItemDataWrapper& item) {
+    const BagGrid& all = Bag().GetBagInfoList(BagData::BagType::all);
+    const std::optional<int> cell = all.CellOf(Bag().GetOneItemBySeries(item.series));
+    return cell ? Format("ph_bag_list/item_%d", *cell + 1) : "none";
+  }
+  static std::string StorageCell(const ItemDataWrapper& item) {
+    const int position = Bag().GetStorageItemIndexBySeries(item.series);
+    return position > 0 ? Format("ph_storage_list/item_%d", position) : "none";
+  }
+  // Two taps closer together than the driver's.
+  void DoubleTap(const std::string& cell) {
+    const NodePtr node = Find(cell);
+    ASSERT_TRUE(node) << cell;
+    const Vec2 at = node->getWorldBoundingBox().Center();
+    for (int tap = 0; tap < 2; ++tap) {
+      Input::getInstance().touchBegan(0, at);
+      Input::getInstance().touchEnded(0, at);
+      Wait(0.05);
+    }
+    Wait(0.5);
+  }
+  bool InStorage(const ItemDataWrapper& item) { return Bag().GetStorageItemIndexBySeries(item.series) > 0; }
+  void SetPassword(std::string_view password) {
+    Tap("btn_storage_protect");
+    Wait(0.5);
+    Retype("edit_password", password);
+    Retype("edit_password_again", password);
+    Tap("btn_OK");
+    Wait(0.5);
+  }
+};
+
+TEST_F(StorageWindow, DoubleTapsMoveItemsAcrossAndASingleTapShowsTheTip) {
+  const ItemDataWrapper coins = Give(kCoinBag);
+  OpenStorage();
+  EXPECT_THAT(Texts(), Has("0/30"));
+  Shot("storage_page");
+
+  DoubleTap(BagCell(coins));
+  EXPECT_TRUE(InStorage(coins));
+  EXPECT_FALSE(Bag().GetOneItemBySeries(coins.series));
+  EXPECT_THAT(Texts(), Has("1/30"));
+  Shot("storage_page_stored");
+
+  Tap(StorageCell(coins));
+  Wait(0.3);
+  EXPECT_TRUE(Find("layout_tip"));
+  Tap("取出");
+  Wait(0.5);
+  EXPECT_FALSE(InStorage(coins));
+  EXPECT_TRUE(Bag().GetOneItemBySeries(coins.series));
+  EXPECT_NE(sandbox::FindStack(role(), coins.series), nullptr);
+}
+
+TEST_F(StorageWindow, AStackThatFitsOntoAStoredOneJoinsIt) {
+  Gm(Format("@storeitem %d 89", kAtonement));
+  Wait(0.3);
+  const ItemDataWrapper stack = Give(kAtonement, 10);
+  OpenStorage();
+  TestNet net;
+  DoubleTap(BagCell(stack));
+  EXPECT_THAT(net.SentTypes(),
+              testing::ElementsAre(CSMoveItemToBagFromStorage::msg_type, CSMoveItemToStorageFromBag::msg_type));
+  ASSERT_EQ(Bag().GetStorageList().size(), 1u);
+  EXPECT_EQ(Bag().GetStorageList()[0].item.num, 99);
+
+  // Another ten would not fit: only the deposit goes.
+  const ItemDataWrapper more = Give(kAtonement, 10);
+  TestNet later;
+  DoubleTap(BagCell(more));
+  EXPECT_THAT(later.SentTypes(), testing::ElementsAre(CSMoveItemToStorageFromBag::msg_type));
+  EXPECT_EQ(Bag().GetStorageList().size(), 2u);
+}
+
+TEST_F(StorageWindow, AReconnectShowsTheStorageAgainPageByPage) {
+  Gm(Format("@storeitem %d 1 35", kCoinBag));
+  Wait(0.5);
+  ASSERT_EQ(Bag().GetStorageList().size(), 35u);
+  EXPECT_EQ(Bag().GetStorageList().back().storage_id, 2);
+  EXPECT_EQ(BagData::StoragePageOf(30), 1);
+  EXPECT_EQ(BagData::StoragePageOf(31), 2);
+
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  ReStart();
+  Frame();
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  EXPECT_EQ(Bag().GetStorageList().size(), 35u) << "page 2 follows a full page 1, and nothing is taken twice";
+}
+
+TEST_F(StorageWindow, APasswordLocksTheStorageUntilItIsUnlocked) {
+  OpenStorage();
+  Tap("btn_storage_protect");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("StorageEncryption").IsOpen());
+  Retype("edit_password", "1234");
+  Retype("edit_password_again", "1243");
+  Tap("btn_OK");
+  EXPECT_THAT(Texts(), Has("两次输入的密码不一致"));
+  EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::NOT_LOCKED);
+  Shot("storage_set_password");
+  Retype("edit_password_again", "1234");
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::LOCKED);
+  EXPECT_FALSE(ViewDef("StorageEncryption").IsOpen()) << "it closes when the server reports the password";
+
+  // Locked, nothing moves.
+  const ItemDataWrapper coins = Give(kCoinBag);
+  DoubleTap(BagCell(coins));
+  EXPECT_FALSE(InStorage(coins));
+
+  Tap("btn_storage_protect");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("已锁定"));
+  Shot("storage_protect_locked");
+  Tap("btn_lsjs");
+  Wait(0.5);
+  Retype("edit_password", "9999");
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::LOCKED) << "a wrong password unlocks nothing";
+  EXPECT_TRUE(Shows("已锁定"));
+  Tap("btn_lsjs");
+  Wait(0.5);
+  Retype("edit_password", "1234");
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("已临时解锁")) << "the open protect dialog follows the state";
+  EXPECT_TRUE(Shows("恢复保护"));
+  Tap("btn_close_window");
+  Wait(0.3);
+  DoubleTap(BagCell(coins));
+  EXPECT_TRUE(InStorage(coins));
+
+  // Removing the protection hands the protect dialog over to the first one.
+  Tap("btn_storage_protect");
+  Wait(0.5);
+  Tap("btn_qxbh");
+  Wait(0.5);
+  Retype("edit_password", "1234");
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::NOT_LOCKED);
+  EXPECT_FALSE(ViewDef("StorageProtect").IsOpen());
+  EXPECT_TRUE(ViewDef("StorageEncryption").IsOpen());
+}
+
+TEST_F(StorageWindow, LettersInAPasswordAreRefusedWithAHint) {
+  OpenStorage();
+  TestNet net;
+  SetPassword("12ab");
+  EXPECT_THAT(Texts(), Has("密码只能由数字组成"));
+  EXPECT_THAT(net.SentTypes(), Not(Contains(CSStorageLockReq::msg_type)));
+}
+
+TEST_F(StorageWindow, GoldBuysStorageCells) {
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 1000);
+  OpenStorage();
+  Tap("btn_buy_cell");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("花费元宝可永久开启仓库格子"));
+  Tap("btn_cell_add");
+  EXPECT_TRUE(Shows("2"));
+  EXPECT_EQ(BagCtrl::Instance().GetOpenCellView().GetModel().GetOpenNum(), 2);
+  EXPECT_EQ(BagCtrl::Instance().GetOpenCellView().GetModel().GetNeedGold(), 20);
+  Shot("storage_buy_cells");
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(BagData::GetOwnedStorageCells(), 32);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 980);
+  EXPECT_THAT(Texts(), Has("0/32"));
+}
+
+TEST_F(StorageWindow, NothingIsForSaleOnceTheLimitIsPassed) {
+  // A capacity above the table's limit leaves a negative count for sale.
+  role().Set(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT, 300);
+  Wait(0.2);
+  TestNet net;
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#BagView"));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("可购买次数已用完"));
+  Tap("btn_cell_add");
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_THAT(net.SentTypes(), Not(Contains(CSExpandBagReq::msg_type)));
+  EXPECT_EQ(BagCtrl::Instance().GetOpenCellView().GetModel().GetOpenNum(), 0);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,182 @@
+#include "config/guard_equip_cfg.h"
+#include "game/browse/browse_ctrl.h"
+#include "game/browse/browse_views.h"
+#include "game/common/view_def.h"
+#include "game/horoscope/horoscope_data.h"
+#include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_7_browse.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{GuardGodEquipConfig};
+
+constexpr char kOther[] = "s1.星河";
+
+class Browse : public PlayingTest {
+ protected:
+  static SC_7_7 Answer(std::string name, OUT_LINE_SHOW_TYPE type = OUT_LINE_SHOW_TYPE::DEFAULT) {
+    return {.vo = BrowseRoleVo{.name = std::move(name),
+                               .show_type = type,
+                               .xing_hun_equip = {{.item_id = 6601}, {.item_id = 6614}}},
+            .index_list = {1, 1}};
+  }
+  static const BrowseData& Data() { return BrowseData::Instance(); }
+};
+
+TEST_F(Browse, AnswersServeTheirNamesLatestFirstAndReplaceTheRecord) {
+  EXPECT_TRUE(Data().GetRoleInfo().name.empty()) << "nothing before the first answer";
+  EXPECT_FALSE(Data().GetXinghunData(0));
+
+  std::vector<std::string> calls;
+  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) { calls.push_back("first"); });
+  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) {
+    calls.push_back("second");
+    EXPECT_TRUE(Data().GetRoleInfo().name.empty()) << "callbacks see the record before the answer";
+  });
+  BrowseCtrl::BrowRoleInfo("s1.乙", 0, [&](const SC_7_7&) { calls.push_back("other"); });
+  Push(Answer("s1.甲"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
+  EXPECT_EQ(Data().GetRoleInfo().name, "s1.甲");
+  EXPECT_EQ(Data().GetXinghunData(1)->item_id, 6614) << "filed by the star soul's seat";
+
+  Push(Answer("s1.甲"));
+  EXPECT_EQ(calls.size(), 2u) << "each callback ran once";
+  Push(Answer("s1.乙"));
+  EXPECT_EQ(calls.back(), "other");
+}
+
+TEST_F(Browse, AnOwnerWaitsWithOneCallbackWhateverTheName) {
+  int calls = 0;
+  const int owner = 0;
+  BrowseCtrl::BrowRoleInfo(
+      "s1.甲", 0, [&](const SC_7_7&) { ++calls; }, &owner);
+  BrowseCtrl::BrowRoleInfo(
+      "s1.乙", 0, [&](const SC_7_7&) { ++calls; }, &owner);
+  Push(Answer("s1.乙"));
+  EXPECT_EQ(calls, 0);
+  Push(Answer("s1.甲"));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Browse, IncompleteAnswersAreIgnored) {
+  int calls = 0;
+  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) { ++calls; });
+  Push(SC_7_7{.index_list = {1, 1}});
+  SC_7_7 short_list = Answer("s1.甲");
+  short_list.index_list = {1};
+  Push(short_list);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(Data().GetRoleInfo().name.empty());
+}
+
+TEST_F(Browse, CastleSiegeAnswersLeaveTheBrowsedPlayerAlone) {
+  Push(Answer("s1.甲"));
+  int calls = 0;
+  BrowseCtrl::BrowRoleInfo("s1.城主", 0, [&](const SC_7_7&) { ++calls; });
+  Push(Answer("s1.城主", OUT_LINE_SHOW_TYPE::GONG_CHENG));
+  EXPECT_EQ(Data().GetRoleInfo().name, "s1.甲");
+  EXPECT_EQ(Data().GetOutLinePlayerInfo()->name, "s1.甲");
+  EXPECT_EQ(calls, 0) << "the pending callback waits for an answer of its own";
+  Push(Answer("s1.城主"));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Browse, GuardPagesAndStrengthenTiers) {
+  Push(Answer("s1.甲"));
+  ASSERT_EQ(Data().GetShouHuData().size(), 4u);
+  for (const auto& page : Data().GetShouHuData()) EXPECT_EQ(page.size(), 7u) << "seven empty positions a page";
+
+  struct Case {
+    int total;
+    int tier;
+  };
+  for (const auto [total, tier] :
+       {Case{0, 0}, Case{59, 0}, Case{60, 1}, Case{61, 1}, Case{90, 2}, Case{100, 2}, Case{480, 15}}) {
+    SC_7_7 answer = Answer("s1.甲");
+    answer.vo->equip_slots = {{.slot = 0, .value = total}};
+    Push(answer);
+    EXPECT_EQ(Data().GetAdditionTipLevel(), tier) << total;
+  }
+}
+
+TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
+  Gm("@otherrole " + std::string(kOther));
+  Wait(0.2);
+  const int64_t own_level = RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL);
+  BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse").Open(); });
+  Wait(1.5);
+  EXPECT_EQ(Data().GetRoleInfo().name, kOther);
+  EXPECT_EQ(Data().GetAttr(OBJ_ATTR::CREATURE_LEVEL), 60);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL), own_level) << "our role is untouched";
+  EXPECT_FALSE(HoroscopeData::GetConstellationData(0)) << "so are our star souls";
+  EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen());
+  Shot("browse_role");
+
+  ViewDef("Browse#XingHun").Open();
+  Wait(1);
+  Shot("browse_star_souls");
+  Tap("layout_horoscope1/item_1");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("白羊·紫辉")) << "the seat's tip";
+}
+
+TEST_F(Browse, WornPiecesCarryTheirGrowthAndANewRecordWaitsForThePageSwitch) {
+  SC_7_7 answer = Answer("s1.甲");
+  answer.vo->equip_list = {{.item_id = 1, .type = ItemType::itWeapon}};
+  answer.vo->equip_slots = {{.slot = 0, .value = 7}};
+  Push(answer);
+  ViewDef("Browse").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("+7")) << "the weapon shows the slot's strengthen level";
+
+  answer.vo->equip_slots = {{.slot = 0, .value = 9}};
+  Push(answer);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("+7")) << "the open page keeps what it drew";
+  ViewDef("Browse#Role#Chuanshi").Open();
+  Wait(0.5);
+  ViewDef("Browse#Role#Intro").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("+9"));
+}
+
+TEST_F(Browse, TheSwitchButtonFollowsTheServersAge) {
+  Gm("@otherrole " + std::string(kOther));
+  BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse").Open(); });
+  Wait(1.5);
+  Tap("chuanshi_btn");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Browse#Role#Chuanshi").IsOpen());
+  Tap("chuanshi_btn");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen()) << "the first two days toggle two pages";
+}
+
+TEST_F(Browse, GuardPagesTurnWithTheirArrows) {
+  SC_7_7 answer = Answer("s1.甲");
+  // The first guard type's second and third positions, the latter of order 0.
+  answer.vo->shou_hu_shen_zhuang = {{.item_id = 7401, .quality = 3}, {.item_id = 7402, .quality = 0}};
+  Push(answer);
+  BrowseGuardEquipView page;  // the window has no tab for it
+  ViewDef("Browse#GuardEquip").Open();
+  Wait(1);
+  EXPECT_FALSE(Find("btn_left"));
+  EXPECT_THAT(Texts(), Has("神盔"));
+  Shot("browse_guard");
+  Tap("btn_right");
+  Wait(1);
+  EXPECT_TRUE(Find("btn_left"));
+  for (int page_index = 2; page_index < 4; ++page_index) {
+    Tap("btn_right");
+    Wait(1);
+  }
+  EXPECT_FALSE(Find("btn_right")) << "hidden on the last page";
+  ViewDef("Browse").Close();
+  Wait(0.5);
+}
+
+}  // namespace
+}  // namespace tavo

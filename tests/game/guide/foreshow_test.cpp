@@ -1,0 +1,62 @@
+#include "game/guide/foreshow.h"
+
+#include "engine/widgets/x_button.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_data.h"
+#include "game/role/role_data.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class ForeshowTest : public PlayingTest {
+ protected:
+  static int Level() { return RoleData::Instance().GetLevel(); }
+  void Register(int id, int level, int* received) {
+    GuideData::Instance().CreateForeshowObj(
+        {.foreshow_id = id,
+         .base_view = {.level = level, .eff_res_id = 2164},
+         .click_func = [] { GuideCtrl::Instance().OpenForeshowView(); },
+         .rec_condition = [level] { return Level() >= level; },
+         .complete_condition = [received] { return *received > 0; },
+         .foreshow_view_param = {.desc_img_path = "desc1", .btn_func = [received](ForeshowView& view) {
+                                   ++*received;
+                                   view.Close();
+                                 }}});
+  }
+};
+
+TEST_F(ForeshowTest, OneAtATimeFromBadgeToWindowToCompletion) {
+  int first = 0;
+  int second = 0;
+  Register(1, 3, &first);
+  Register(2, 4, &second);
+  int done = 1;
+  GuideData::Instance().CreateForeshowObj({.complete_condition = [&] { return done > 0; }});
+  EXPECT_EQ(GuideData::Instance().WaitingForeshowCount(), 2u) << "a complete one is not registered";
+
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("3级可领取"));
+  Shot("foreshow_badge");
+  Tap("layout_foreshow");
+  Wait(1);
+  EXPECT_FALSE(Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown() &&
+               dynamic_cast<XButton&>(*Find("btn_foreshow_get")).isEnabled());
+  Shot("foreshow_window");
+  Wait(5);
+  EXPECT_FALSE(Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown()) << "it closes by itself";
+
+  Gm("@level 3");
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("可以领取"));
+  Tap("layout_foreshow");
+  Wait(1);
+  Tap("btn_foreshow_get");
+  EXPECT_EQ(first, 1);
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("4级可领取")) << "the next foreshow follows";
+  EXPECT_EQ(GuideData::Instance().WaitingForeshowCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,27 @@
+// The tutorial's views that no view node opens.
+#include "tests/gallery/gallery.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/skill_popups.h"
+#include "game/guide/task_award_view.h"
+#include "game/guide/welcome_view.h"
+#include "game/skill/skill_data.h"
+
+namespace tavo {
+
+GALLERY(TaskAward) {
+  TaskAwardShow = *Value::ParseJson(R"([{"item_id": 5937, "num": 3}, {"item_id": 7001, "num": 1}])");
+  Keep<TaskAwardView>().Open();
+}
+
+GALLERY(Welcome) { GuideCtrl::Instance().welcome_view().Open(); }
+
+GALLERY(BiShaPreview) { Keep<BiShaPreviewView>().Open(); }
+
+GALLERY(BiShaRec) { Keep<BiShaRecView>().Open(); }
+
+GALLERY(NewSkillReminder) {
+  SkillData::Instance().GetNewSkillList() = {{.skill_id = 4, .bar_index = -1}};
+  Keep<GetSkillRemindView>().AutoOpen();
+}
+
+}  // namespace tavo

@@ -1,0 +1,140 @@
+#include "game/guide/guide_ctrl.h"
+
+#include "base/table_reader.h"
+#include "base/value.h"
+#include "engine/node.h"
+#include "engine/widgets/x_layout.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/guide/guide_data.h"
+#include "game/guide/guide_view.h"
+#include "protocolcommon/task_record.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+GuideCfg ReadGuide(const std::string& json) {
+  return ReadTable<GuideCfg>(Value::ParseJson(json).value_or(Value()), "test guide").value();
+}
+
+// Two steps on the skill window, the first modal with an arrow and an effect.
+const char kSkillGuide[] = R"({"id": 7, "trigger_type": 1, "trigger_param": 10, "step_list": [
+    {"view_name": "Skill#SkillShow", "node_name": "btn_rexue_skill_upgrade", "is_modal": true, "arrow": "left",
+     "arrow_text": "点这里升级", "effect": {"id": 2164, "x": 0, "y": 0}},
+    {"view_name": "Skill#SkillShow", "node_name": "btn_rexue_skill_upgrade", "effect": {"id": 2165, "x": 0, "y": 0}}]})";
+
+class FunctionGuide : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    GuideData::Instance().SetGuides({ReadGuide(kSkillGuide)});
+  }
+  GuideCtrl& guide() { return GuideCtrl::Instance(); }
+  GuideView& overlay() { return guide().view(); }
+  void StartWithSkillWindow() {
+    guide().StartGuide(7);
+    ViewDef("Skill").Open();
+    Wait(1.5);
+  }
+};
+
+TEST_F(FunctionGuide, TheHoleFollowsTheTargetAndATapLeadsOn) {
+  StartWithSkillWindow();
+  ASSERT_TRUE(overlay().IsOpen());
+  const Rect target = Find("btn_rexue_skill_upgrade")->getWorldBoundingBox();
+  const Rect hole = overlay().hole()->getWorldBoundingBox();
+  EXPECT_NEAR(hole.x, target.x, 1);
+  EXPECT_NEAR(hole.width, target.width, 1);
+  EXPECT_TRUE(overlay().MasksShown());
+  EXPECT_EQ(overlay().arrow(), "left");
+  EXPECT_TRUE(overlay().ArrowFrameShown());
+  EXPECT_EQ(overlay().EffectId(), 2164);
+  Shot("guide_step");
+
+  Tap("btn_rexue_skill_upgrade");
+  Wait(0.1);
+  Tap("btn_rexue_skill_upgrade");
+  Wait(0.1);
+  EXPECT_EQ(guide().guide_index(), 2) << "a second tap within 0.5 s is not taken";
+  EXPECT_FALSE(overlay().MasksShown());
+  EXPECT_FALSE(overlay().ArrowShown()) << "a step without an arrow shows none";
+  EXPECT_EQ(overlay().EffectId(), 2165) << "the one effect switches";
+  Wait(0.5);
+  Tap("btn_rexue_skill_upgrade");
+  Wait(0.1);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+  EXPECT_FALSE(overlay().IsOpen());
+
+  guide().StartGuide(7);
+  EXPECT_EQ(guide().guide_index(), 1) << "an ended guide starts again";
+}
+
+TEST_F(FunctionGuide, AMissingOrClosedTargetLetsThePlayerGo) {
+  guide().StartGuide(7);
+  Wait(1);
+  EXPECT_TRUE(guide().IsFuncGuideing()) << "the target's window is not open";
+  EXPECT_FALSE(overlay().IsOpen());
+  Wait(1.1);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+
+  StartWithSkillWindow();
+  ASSERT_TRUE(overlay().IsOpen());
+  ViewDef("Skill").Close();
+  Wait(2.2);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+  EXPECT_FALSE(overlay().IsOpen()) << "the overlay never stays over a target that went away";
+  ViewDef("Skill").Open();
+  Wait(1);
+  Tap("btn_rexue_skill_upgrade");
+  EXPECT_FALSE(guide().IsFuncGuideing());
+}
+
+TEST_F(FunctionGuide, StartsWhenItsTaskArrivesAndOnlyOnce) {
+  TaskInfo task{.task_id = 10};
+  guide().CheckFuncGuide(FuncGuideTriggerType::AddTask, &task);
+  EXPECT_EQ(guide().guide_id(), 7);
+  guide().StartGuide(7);
+  EXPECT_EQ(guide().guide_index(), 1) << "the running guide is not restarted";
+  GuideCtrl::EndGuide();
+  guide().CheckFuncGuide(FuncGuideTriggerType::UpLevel, &task);
+  EXPECT_EQ(guide().guide_id(), 0) << "only AddTask is a guide's trigger";
+  guide().StartGuide(99);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+}
+
+TEST_F(FunctionGuide, TasksRunByThemselvesBelowTheirLevelUnlessStopped) {
+  EXPECT_TRUE(GuideCtrl::IsAutoTask());
+  guide().SetForceStopTask(true);
+  EXPECT_FALSE(GuideCtrl::IsAutoTask());
+  guide().SetForceStopTask(false);
+  Gm("@level " + std::to_string(AutoDoTaskLv - 1));
+  Wait(0.5);
+  EXPECT_TRUE(GuideCtrl::IsAutoTask());
+  Gm("@level " + std::to_string(AutoDoTaskLv));
+  Wait(0.5);
+  EXPECT_FALSE(GuideCtrl::IsAutoTask());
+}
+
+TEST_F(FunctionGuide, RedDotsAppearOnceTheLevelPassesTheirLimit) {
+  const Handle check = RemindManager::Instance().RegisterCheckRemind("GuideTestRemind", [] { return 1; });
+  RemindManager::Instance().AddToGroup("GuideTestRemind", "GuideTestGroup");
+  RemindManager::Instance().DoRemind("GuideTestRemind");
+  int announced = 0;
+  const Handle bound =
+      GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, [&](const std::string& group, int) {
+        if (group == "GuideTestGroup") ++announced;
+      });
+  const struct {
+    int level;
+    int announced;
+  } kSteps[] = {{RemindLimitAll, 0}, {RemindLimitAll + 1, 1}, {RemindLimitAll + 2, 1}};
+  for (const auto& step : kSteps) {
+    Gm("@level " + std::to_string(step.level));
+    Wait(0.3);
+    EXPECT_EQ(announced, step.announced) << "at level " << step.level;
+  }
+}
+
+}  // namespace
+}  // namespace tavo

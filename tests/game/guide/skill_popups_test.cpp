@@ -1,0 +1,71 @@
+#include "game/guide/skill_popups.h"
+
+#include "core/render_unit.h"
+#include "engine/node.h"
+#include "game/skill/skill_data.h"
+#include "gameui/xui.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using SkillPopups = PlayingTest;
+
+TEST_F(SkillPopups, TheReminderShowsEachNewSkillLastFirstAndEmptiesTheList) {
+  auto& list = SkillData::Instance().GetNewSkillList();
+  list = {{.skill_id = 4, .bar_index = -1}, {.skill_id = 17, .bar_index = -1}};
+  GetSkillRemindView view;
+  view.AutoOpen();
+  Wait(0.5);
+  ASSERT_TRUE(view.IsOpen());
+  EXPECT_EQ(view.new_skill_data()->skill_id, 17);
+  EXPECT_THAT(Texts(), Has("我知道了"));
+  Shot("new_skill_reminder");
+  Tap("btn_iknow");
+  Wait(0.6);
+  ASSERT_TRUE(view.new_skill_data());
+  EXPECT_EQ(view.new_skill_data()->skill_id, 4) << "the next skill follows";
+  Wait(3.5);
+  EXPECT_FALSE(view.IsOpen()) << "its timer closes it, and the list is empty";
+  EXPECT_TRUE(list.empty());
+  view.Close();
+  EXPECT_FALSE(view.IsOpen());
+}
+
+TEST_F(SkillPopups, TheReceiveViewWaitsForItsIconAndReceivesByItself) {
+  BiShaRecView view;
+  view.Open();
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("5秒后自动领取"));
+  Shot("bisha_receive");
+  Wait(6.5);
+  EXPECT_TRUE(view.IsOpen()) << "nothing to receive without an icon";
+  EXPECT_THAT(Texts(), Has("0秒后自动领取"));
+
+  view.Close();
+  view.Open();
+  auto icon = XUI::CreateImageView(Vec2(690, 384), SkillData::GetSkillIconPath(4));
+  HandleRenderUnit().AddUi(icon, 10);
+  view.SetIcon(icon);
+  view.Flush(0, "icon_data", Value::Object({{"icon", true}}));
+  Wait(5);
+  EXPECT_TRUE(view.IsOpen()) << "a second show starts the countdown again";
+  Wait(1.5);
+  EXPECT_FALSE(view.IsOpen());
+  Wait(3.5);
+  EXPECT_FALSE(icon->getParent()) << "the icon went, with no HUD target to fly to";
+}
+
+TEST_F(SkillPopups, ThePreviewGrowsFromTheCorner) {
+  BiShaPreviewView view;
+  view.Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("必杀技即将开启"));
+  Shot("bisha_preview");
+  Tap(Vec2(100, 100));
+  Wait(0.5);
+  EXPECT_FALSE(view.IsOpen());
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,56 @@
+#include "base/text.h"
+#include "engine/widgets/x_image.h"
+#include "game/common/view_def.h"
+#include "game/help/help_ctrl.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class HelpWindow : public PlayingTest {
+ protected:
+  void OpenHelp() {
+    ViewDef("Help").Open();
+    Wait(1.5);
+  }
+  int Stars(int row) {
+    const NodePtr item = Find("ph_list/item_" + std::to_string(row));
+    if (!item) return -1;
+    int stars = 0;
+    for (const NodePtr& child : item->getChildren()) {
+      if (const auto image = std::dynamic_pointer_cast<XImage>(child);
+          image && Contains(image->getTexturePath(), "help_star"))
+        ++stars;
+    }
+    return stars;
+  }
+};
+
+TEST_F(HelpWindow, EachCategoryListsItsHintsWithTheirStars) {
+  OpenHelp();
+  EXPECT_THAT(Texts(), Has("我要升级"));
+  EXPECT_THAT(Texts(), Has("【练功房-试炼】"));
+  const auto first = HelpData::GetHelpListByType(1);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(Stars(1), first[0].star);
+  Shot("help_window");
+
+  Tap("我要装备");
+  Wait(0.5);
+  const auto second = HelpData::GetHelpListByType(2);
+  ASSERT_FALSE(second.empty());
+  EXPECT_THAT(Texts(), Has("【" + second[0].title + "】"));
+  EXPECT_EQ(Stars(1), second[0].star) << "a row drawn again keeps only its new stars";
+  EXPECT_TRUE(HelpData::GetHelpListByType(99).empty());
+}
+
+TEST_F(HelpWindow, AGmRoleSeesWhenTheServerOpened) {
+  OpenHelp();
+  EXPECT_FALSE(Shows("2025-06-"));
+  HelpCtrl::Instance().OnServerTime({.gm_level = 1, .open_server_time = Driver::kStartTime});
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("2025-06-11 10:00:00"));
+}
+
+}  // namespace
+}  // namespace tavo

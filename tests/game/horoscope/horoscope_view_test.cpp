@@ -1,0 +1,227 @@
+#include <regex>
+
+#include "engine/widgets/x_image.h"
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/horoscope/horoscope_ctrl.h"
+#include "protocolcommon/protocol/protocol_231_horoscope.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kPurple0 = 6601, kOrange0 = 6613;
+
+class StarSoulWindow : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 30");
+    Wait(0.2);
+  }
+  void OpenPage(const std::string& tab) {
+    ViewDef("CardHandlebook#Horoscope#" + tab).Open();
+    Wait(1.5);
+  }
+  void Give(int item_id, int count = 1) {
+    sandbox::GiveItem(server(), role(), item_id, count);
+    Wait(0.3);
+  }
+  // The total that a fight-power display shows, from its digit pictures.
+  std::string PowerShown(const std::string& display) {
+    std::vector<std::pair<float, char>> digits;
+    const std::regex digit(R"(/num_20_(\d)\.png$)");
+    const auto walk = [&](const auto& self, const NodePtr& node) -> void {
+      if (!node->isVisible()) return;
+      if (const auto image = std::dynamic_pointer_cast<XImage>(node)) {
+        std::smatch found;
+        if (std::regex_search(image->getTexturePath(), found, digit)) {
+          digits.emplace_back(image->getWorldBoundingBox().x, found[1].str()[0]);
+        }
+      }
+      for (const NodePtr& child : node->getChildren()) self(self, child);
+    };
+    walk(walk, Find(display));
+    std::ranges::sort(digits);
+    std::string shown;
+    for (const auto& [x, c] : digits) shown += c;
+    return shown;
+  }
+  static int WornId(int seat) {
+    const ItemRef worn = HoroscopeData::GetConstellationData(seat);
+    return worn ? worn->item_id : 0;
+  }
+};
+
+TEST_F(StarSoulWindow, ASeatTapWearsTheBetterStarSoulOnlyOnTheWearingTab) {
+  Give(kPurple0);
+  Give(kPurple0 + 1);
+  OpenPage("SlotStrengthen");
+  Tap("layout_horoscope/item_2");
+  Wait(0.3);
+  EXPECT_EQ(WornId(1), 0) << "strengthening wears nothing";
+  OpenPage("HoroscopeView");
+  EXPECT_THAT(Texts(), Has("0")) << "with nothing worn the four rows show 0";
+  Tap("layout_horoscope/item_2");
+  Wait(0.5);
+  EXPECT_EQ(WornId(1), kPurple0 + 1);
+  Tap("layout_horoscope/item_1");
+  Wait(0.5);
+  EXPECT_EQ(WornId(0), kPurple0);
+  Shot("horoscope_wear");
+}
+
+TEST_F(StarSoulWindow, StrengthenShowsThePoolAgainstTheNextStep) {
+  Give(kOrange0);
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);
+  Gm("@starexp 64");
+  OpenPage("SlotStrengthen");
+  EXPECT_TRUE(Shows("Lv.0"));
+  Tap("btn_1");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("强化经验不足"));
+  EXPECT_EQ(HoroscopeData::GetSlotInfoDataList(0).level, 0);
+
+  Gm("@starexp 320");
+  Wait(0.3);
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(HoroscopeData::GetSlotInfoDataList(0).level, 1);
+  EXPECT_TRUE(Shows("Lv.1"));
+  Shot("horoscope_strengthen");
+
+  Tap("layout_horoscope/item_5");  // an empty seat
+  Wait(0.3);
+  Tap("btn_1");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("请选择已装备的星魂"));
+
+  Gm("@starexp 100000");
+  Tap("layout_horoscope/item_1");
+  for (int level = 2; level <= 5; ++level) {
+    Tap("btn_1");
+    Wait(0.3);
+  }
+  EXPECT_EQ(HoroscopeData::GetSlotInfoDataList(0).level, 5);
+  EXPECT_THAT(Texts(), Has("已达最高等级"));
+  EXPECT_FALSE(Shows("强  化"));
+}
+
+TEST_F(StarSoulWindow, SynthesisOffersTheNextGradeForItsMaterial) {
+  Give(kPurple0);
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kPurple0)->series);
+  Give(6522, 2);
+  OpenPage("Synthesis");
+  EXPECT_THAT(Texts(), Has("(2/5)"));
+  Give(6522, 3);
+  EXPECT_THAT(Texts(), Has("(5/5)"));
+  Shot("horoscope_synthesis");
+  Tap("btn_synthesis");
+  Wait(0.5);
+  EXPECT_EQ(WornId(0), kOrange0);
+  EXPECT_THAT(Texts(), Has("已达最高等级")) << "the orange row opens on a later day";
+}
+
+TEST_F(StarSoulWindow, TheSuitTipShowsThisLevelAndTheNext) {
+  OpenPage("HoroscopeView");
+  Tap("btn_suit_tip");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("1阶星魂套装"));
+  EXPECT_THAT(Texts(), Has("2阶星魂套装"));
+  Shot("horoscope_suit_tip");
+}
+
+TEST_F(StarSoulWindow, DecomposePreselectsThePoorOnesAndSendsWholeStacks) {
+  Give(kOrange0);
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);
+  Give(kPurple0);      // poorer than the worn one: chosen
+  Give(kPurple0 + 3);  // for an empty seat: left alone
+  Give(6521, 3);       // stones are never chosen by themselves
+  OpenPage("Decompose");
+  EXPECT_THAT(Texts(), Has("100")) << "the purple one yields 100";
+  Shot("horoscope_decompose");
+
+  Tap("ph_bag/item_1");  // the stones, which sort first
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("250")) << "three stones of 50 each: the whole stack counts";
+  Tap("btn_decompose");
+  Wait(0.5);
+  EXPECT_EQ(HoroscopeData::GetCollectionDataList(), 250) << "the purple one and all three stones";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6521), 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPurple0 + 3), 1) << "the one left out stays";
+
+  // Nothing chosen: a hint, and no request.
+  TestNet net;
+  Tap("btn_decompose");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("请先选择要分解的星魂"));
+  EXPECT_TRUE(net.Take<CS_42_6>().empty());
+}
+
+TEST_F(StarSoulWindow, DecomposeStopsAtTwentyChosen) {
+  Give(kOrange0);
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);
+  Give(6520);  // sorts first, and is not chosen
+  for (int i = 0; i < 22; ++i) Give(kPurple0);
+  OpenPage("Decompose");
+  EXPECT_THAT(Texts(), Has("2000")) << "twenty of the 22 are chosen";
+  Tap("ph_bag/item_1");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("一次最多选中20个"));
+  EXPECT_THAT(Texts(), Has("2000")) << "the stone stays out";
+  Tap("ph_bag/item_2");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("1900"));
+  Tap("ph_bag/item_1");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("1920"));
+}
+
+TEST_F(StarSoulWindow, CollectionPowerFollowsWhatIsTakenOut) {
+  Give(kPurple0);
+  Give(kPurple0);
+  HoroscopeCtrl::CollectReq(BagData::Instance().GetOneItem(kPurple0)->series, 0, 0);
+  Wait(0.3);
+  HoroscopeCtrl::CollectReq(BagData::Instance().GetOneItem(kPurple0)->series, 0, 1);
+  Wait(0.3);
+  OpenPage("Collection");
+  const std::string both = PowerShown("layout_fighting_power");
+  EXPECT_FALSE(both.empty());
+  EXPECT_TRUE(Shows("白羊·紫辉")) << "a collected one shows whether or not its card is active";
+  EXPECT_TRUE(Shows("开通 白银特权 享受紫色藏格"));
+  Shot("horoscope_collection");
+
+  HoroscopeCtrl::CancleCollectReq(0, 1);
+  Wait(5);
+  const std::string one = PowerShown("layout_fighting_power");
+  EXPECT_LT(std::stoll(one), std::stoll(both)) << "a lower score is shown too";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPurple0), 1);
+}
+
+TEST_F(StarSoulWindow, AdvancingMakesTheChosenRecipe) {
+  Give(6520, 12);
+  OpenPage("Advanced");
+  EXPECT_TRUE(Shows("中级星魂石")) << "the first recipe that can be made is chosen";
+  EXPECT_THAT(Texts(), Has("12 / 10")) << "two can be made";
+  Shot("horoscope_advanced");
+  Tap("btn_add");
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("12 / 15"));
+  Tap("btn_del");
+  Wait(0.2);
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6521), 2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6520), 2);
+
+  // Short of stones now: a way to get them opens, and nothing is taken.
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6520), 2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6521), 2);
+}
+
+}  // namespace
+}  // namespace tavo

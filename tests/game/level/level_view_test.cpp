@@ -1,0 +1,95 @@
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/level/level_data.h"
+#include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "sandbox/inventory.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kFirstPill = 6210;
+
+const KnownTables kTables{GradeDanTable, VocationConfig, GlobalConfig, LevelTransportToNPC};
+
+class LevelPills : public PlayingTest {
+ protected:
+  void OpenPage() {
+    ViewDef("Role#Level").Open();
+    Wait(1.5);
+    ASSERT_TRUE(ViewDef("Role#Level").HasView());
+    ASSERT_TRUE(ViewDef("Role#Level").IsOpen());
+    ASSERT_FALSE(ViewDef("Role#RoleInfoList").IsOpen());
+  }
+};
+
+TEST_F(LevelPills, APillRaisesTheLevelAndTheRedDotFollowsTheBag) {
+  OpenPage();
+  EXPECT_THAT(Texts(), Has("LV.1"));
+  EXPECT_THAT(Texts(), Has("LV.2"));
+  EXPECT_THAT(Texts(), Has("0/1"));
+  EXPECT_EQ(LevelData::GetBoolCanUse(), 0);
+
+  sandbox::GiveItem(server(), role(), kFirstPill, 2);
+  Wait(1);
+  EXPECT_EQ(LevelData::GetBoolCanUse(), 1);
+  EXPECT_THAT(Texts(), Has("2/1"));
+  Shot("level_pills");
+
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(RoleData::Instance().GetLevel(), 2);
+  EXPECT_THAT(Texts(), Has("LV.3"));
+  EXPECT_THAT(Texts(), Has("1/1"));
+}
+
+TEST_F(LevelPills, WithoutThePillTheButtonSaysWhereToGetIt) {
+  OpenPage();
+  TestNet net;
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSUseItemReq>().empty());
+}
+
+TEST_F(LevelPills, AtTheCapOfTheCircleTheRedDotGoesButThePillStillSends) {
+  Gm("@level 70");  // the cap of circle 0
+  sandbox::GiveItem(server(), role(), 6212, 1);
+  OpenPage();
+  EXPECT_EQ(LevelData::GetBoolCanUse(), 0);
+  EXPECT_THAT(Texts(), Has("当前转生等级上限为70级"));
+  TestNet net;
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSUseItemReq>().size(), 1u);
+  EXPECT_EQ(RoleData::Instance().GetLevel(), 70) << "the server refuses, and nothing is lost";
+  EXPECT_EQ(static_cast<int>(BagData::Instance().GetItemNumInBagById(6212)), 1);
+}
+
+TEST_F(LevelPills, TheTopLevelShowsNoNextStep) {
+  Gm("@circle 2");
+  Gm("@level 80");
+  OpenPage();
+  EXPECT_THAT(Texts(), Has("已达最高等级"));
+  EXPECT_THAT(Texts(), Has("已满级"));
+  EXPECT_EQ(LevelData::GetBoolCanUse(), 0);
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("已满级"));
+  Shot("level_pills_top");
+}
+
+TEST_F(LevelPills, OneRowServesALevelAndShownColumnsBecomeAttributes) {
+  // The ignored row that overlaps every band is never chosen.
+  EXPECT_EQ(LevelData::GetCurLevelItemID(29), kFirstPill);
+  EXPECT_EQ(LevelData::GetCurLevelItemID(30), 6211);
+  EXPECT_EQ(LevelData::GetCurLevelItemID(80), std::nullopt);
+  EXPECT_TRUE(LevelData::GetAttrTypeValueFormat(0).empty());
+  EXPECT_TRUE(LevelData::GetAttrTypeValueFormat(81).empty());
+  EXPECT_EQ(LevelData::GetAttrTypeValueFormat(1).size(), 7u);
+}
+
+}  // namespace
+}  // namespace tavo

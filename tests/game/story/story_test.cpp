@@ -1,0 +1,229 @@
+#include "game/story/story.h"
+
+#include "base/table_reader.h"
+#include "base/value.h"
+#include "core/game_map_helper.h"
+#include "core/render_unit.h"
+#include "game/common/events/object_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/view_def.h"
+#include "game/guaji/guaji_cache.h"
+#include "game/role/role_data.h"
+#include "game/scene/character.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/main_role.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "game/story/story_dialog.h"
+#include "protocolcommon/protocol/protocol_214_guide.h"
+#include "sandbox/game_server.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTestStory = 9999;
+
+StoryCfg ReadStory(const std::string& json) {
+  const auto value = Value::ParseJson(json);
+  return ReadTable<StoryCfg>(value.value_or(Value()), "test story").value();
+}
+
+class Cutscene : public PlayingTest {
+ protected:
+  Story& story() { return Story::Instance(); }
+  void PlayTestScript() {
+    story().OnOneTaskDataChange("add", kTestStory);
+    Wait(0.1);
+  }
+  bool HudOpen() { return ViewDef("MainUi").IsOpen(); }
+  // Ends the dialog's show as a player does.
+  void TapDialog() {
+    ASSERT_TRUE(StoryDialog::Instance().IsOpen());
+    Tap("layout_goon");
+    Wait(0.1);
+  }
+
+  void SetUp() override {
+    PlayingTest::SetUp();
+    end_bound_ = GlobalEventSystem().Bind(OtherEventType::STORY_END, [this](int id) { ended_.push_back(id); });
+  }
+  void TearDown() override { end_bound_ = {}; }
+
+  std::vector<int> ended_;
+  Handle end_bound_;
+};
+
+TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
+  TestNet net;
+  const int map_width = HandleRenderUnit().GetLogicWidth();
+  ASSERT_TRUE(HudOpen());
+  PlayTestScript();
+  EXPECT_TRUE(Story::GetIsStoring());
+  EXPECT_FALSE(HudOpen());
+  EXPECT_TRUE(StoryModal::Instance().HasSkipButton());
+  Wait(0.4);
+  Shot("story_subtitle");
+
+  Wait(1.1);
+  EXPECT_EQ(story().new_born_list().size(), 9u) << "a curtain, a subtitle, a picture, an effect and five objects";
+  Shot("story_actors");
+  ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 10)) << "after the camera's glide";
+  Wait(0.1);
+  EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + "，此路是我开"));
+  EXPECT_TRUE(StoryDialog::Instance().IsHeadPicRight());
+  Shot("story_dialog");
+  TapDialog();
+  EXPECT_FALSE(StoryDialog::Instance().IsHeadPicRight()) << "a new speaker moves to the other side";
+  Wait(0.1);
+  EXPECT_THAT(Texts(), Has("我的刀，正缺一块磨刀石。")) << "the warrior's line";
+  TapDialog();
+
+  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "fly, flyback, shake and create_scene";
+  EXPECT_NE(HandleRenderUnit().GetLogicWidth(), map_width);
+  ASSERT_TRUE(RunUntil([&] { return !story().IsPlaying(); }, 10));
+  EXPECT_THAT(ended_, testing::ElementsAre(kTestStory));
+  EXPECT_EQ(net.Take<CSServerStartPlay>().size(), 1u);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+
+  EXPECT_TRUE(HudOpen());
+  EXPECT_FALSE(StoryModal::Instance().IsOpen());
+  EXPECT_TRUE(story().new_born_list().empty());
+  EXPECT_FALSE(story().ShowsOtherMap());
+  EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width) << "the real map is back";
+  EXPECT_EQ(HandleRenderUnit().GetCoreScene().getPosition(), Vec2());
+  EXPECT_TRUE(story().HasEndCurtain());
+  Shot("story_end_curtain");
+  Wait(2.1);
+  EXPECT_FALSE(story().HasEndCurtain());
+
+  PlayTestScript();
+  EXPECT_FALSE(story().IsPlaying()) << "a story plays once";
+}
+
+TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
+  const std::vector<std::pair<const char*, std::function<void(Cutscene&)>>> kWays = {
+      {"skip", [](Cutscene& t) { t.Tap("skip_btn"); }},
+      {"death",
+       [](Cutscene&) { GlobalEventSystem().Fire(ObjectEventType::MAIN_ROLE_DEAD, Scene::Instance().GetMainRole()); }},
+      {"scene change", [](Cutscene& t) { t.Gm("@teleport 1"); }},
+  };
+  for (const auto& [way, interrupt] : kWays) {
+    story().LoadTestStories({ReadStory(R"({"id": 1, "story_type": 1, "trigger_type": 1, "trigger_param": 5,
+        "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera", "action": "born||create_scene##3", "next_time": -1}]})")});
+    story().OnOneTaskDataChange("add", 5);
+    Wait(0.2);
+    ASSERT_TRUE(Story::GetIsStoring()) << way;
+    interrupt(*this);
+    Wait(0.5);
+    EXPECT_FALSE(story().IsPlaying()) << way;
+    EXPECT_TRUE(HudOpen()) << way;
+    EXPECT_TRUE(story().new_born_list().empty()) << way;
+    EXPECT_FALSE(story().ShowsOtherMap()) << way;
+    EXPECT_FALSE(StoryModal::Instance().HasSkipButton()) << way;
+  }
+}
+
+TEST_F(Cutscene, ADisconnectEndsTheStory) {
+  PlayTestScript();
+  ASSERT_TRUE(Story::GetIsStoring());
+  server().DropConnections();
+  Wait(1);
+  EXPECT_FALSE(story().IsPlaying());
+  EXPECT_THAT(ended_, testing::ElementsAre(kTestStory));
+}
+
+TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
+  const int map_width = HandleRenderUnit().GetLogicWidth();
+  story().LoadTestStories({ReadStory(R"({"id": 2, "story_type": 2, "trigger_type": 4, "trigger_param": 3,
+      "show_list": [{"show_id": 1, "actor": "1##camera", "action": "create_scene##1", "next_time": 0.5}]})")});
+  story().OnRoleLevelChange(3);
+  Wait(0.1);
+  EXPECT_TRUE(story().IsPlaying());
+  EXPECT_FALSE(Story::GetIsStoring());
+  EXPECT_TRUE(HudOpen()) << "a small story leaves the HUD";
+  EXPECT_NE(HandleRenderUnit().GetLogicWidth(), map_width);
+  Wait(0.5);
+  EXPECT_FALSE(story().IsPlaying());
+  EXPECT_FALSE(story().ShowsOtherMap());
+  EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
+  EXPECT_FALSE(story().HasEndCurtain()) << "only a large story ends behind a curtain";
+}
+
+TEST_F(Cutscene, TilesAreNeverTakenForFractionsOfTheScreen) {
+  story().LoadTestStories({ReadStory(R"({"id": 3, "story_type": 2, "trigger_type": 7, "trigger_param": 77,
+      "show_list": [
+        {"show_id": 1, "actor": "5##monster||6##monster", "action": "born##狼##3##108##84||born##狈##4##100##87", "next_time": 0},
+        {"show_id": 2, "actor": "5##monster||6##monster", "action": "move##1##2##600||move##110##87##3500", "next_time": -1}]})")});
+  story().OnStoryEnd(77);
+  Wait(0.1);
+  ASSERT_EQ(story().new_born_list().size(), 2u);
+  std::vector<Character*> actors;
+  for (const auto& [id, actor] : story().new_born_list()) actors.push_back(Scene::Instance().GetCharacterByObjId(id));
+  ASSERT_TRUE(actors[0] && actors[1]);
+  EXPECT_EQ(actors[1]->GetMoveEndPos(), Tile(1, 2)) << "tile 1, 2 and not a screen's width and height";
+  EXPECT_EQ(actors[0]->GetMoveEndPos(), Tile(110, 87));
+  Wait(5.5);
+  EXPECT_EQ(actors[0]->GetLogicPos(), Tile(110, 87)) << "3500 ms over 10.5 tiles is paced at 500 ms a tile";
+  story().EndStory();
+}
+
+TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
+  story().LoadTestStories({ReadStory(R"({"id": 4, "story_type": 1, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [
+        {"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": 0, "next_show": 3},
+        {"show_id": 2, "actor": "999##main_role", "action": "donothing", "next_time": 0},
+        {"show_id": 3, "actor": "1##camera", "action": "donothing", "next_time": 0, "unuseful": 1},
+        {"show_id": 4, "actor": "9##monster##1", "action": "dialog##第一句", "next_time": 2},
+        {"show_id": 5, "actor": "9##monster##1", "action": "dialog##第二句", "next_time": 2}]})")});
+  story().StartOpeningAnimation();
+  Wait(0.1);
+  ASSERT_EQ(story().GetCurShow()->show_id, 4) << "0 s chains, next_show jumps, unuseful is passed over";
+  TapDialog();
+  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "a tap moves on at once";
+  Wait(2.1);
+  EXPECT_FALSE(story().IsPlaying()) << "the time moves on without a tap";
+  EXPECT_TRUE(story().HasEndCurtain());
+
+  story().LoadTestStories({ReadStory(R"({"id": 5, "story_type": 1, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": 0}]})")});
+  story().StartOpeningAnimation();
+  EXPECT_FALSE(story().IsPlaying()) << "a story of 0 s shows ends inside its start";
+  EXPECT_TRUE(HudOpen());
+  EXPECT_TRUE(story().HasEndCurtain());
+}
+
+TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
+  story().LoadTestStories({ReadStory(R"({"id": 6, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [{"show_id": 1, "actor": "1##camera", "action": "shake##3", "next_time": ""},
+                    {"show_id": 2, "actor": "1##camera", "action": "donothing", "next_time": -1}]})")});
+  story().StartOpeningAnimation();
+  EXPECT_TRUE(story().IsShaking());
+  Story::ActShake(50);
+  Wait(0.05);
+  EXPECT_LE(std::abs(HandleRenderUnit().GetCoreScene().getPosition().x), 3) << "the second shake changed nothing";
+  ASSERT_TRUE(RunUntil([&] { return !story().IsShaking(); }, 2));
+  EXPECT_EQ(HandleRenderUnit().GetCoreScene().getPosition(), Vec2());
+  EXPECT_EQ(story().GetCurShow()->show_id, 2);
+  story().EndStory();
+}
+
+TEST_F(Cutscene, ObjectsThatArriveDuringALargeStoryHideUntilItsEnd) {
+  PlayTestScript();
+  Gm("@monster 1");
+  Wait(0.3);
+  const std::vector<Monster*> monsters = Scene::Instance().GetMonsterList();
+  const auto server_monster =
+      std::ranges::find_if(monsters, [&](Monster* m) { return !story().new_born_list().contains(m->GetObjId()); });
+  ASSERT_NE(server_monster, monsters.end());
+  EXPECT_FALSE((*server_monster)->GetModel().IsVisible());
+  const ObjId id = (*server_monster)->GetObjId();
+  Tap("skip_btn");
+  Wait(0.2);
+  ASSERT_TRUE(Scene::Instance().GetObjectByObjId(id));
+  EXPECT_TRUE(Scene::Instance().GetObjectByObjId(id)->GetModel().IsVisible());
+}
+
+}  // namespace
+}  // namespace tavo
