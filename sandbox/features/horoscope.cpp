@@ -7,7 +7,7 @@
 #include "config/star_soul_cfg.h"
 #include "config/suit_plus_cfg.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
-#include "protocolcommon/protocol/protocol_231_horoscope.h"
+#include "protocolcommon/protocol/protocol_240_horoscope.h"
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"

@@ -14,7 +14,7 @@
 #include "config/suit_plus_cfg.h"
 #include "game/common/base_data.h"
 #include "game/item/item_ref.h"
-#include "protocolcommon/protocol/protocol_231_horoscope.h"
+#include "protocolcommon/protocol/protocol_240_horoscope.h"
 
 namespace tavo {
 

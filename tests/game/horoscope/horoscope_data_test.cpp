@@ -3,7 +3,7 @@
 #include "game/common/remind_manager.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/horoscope/horoscope_strings.h"
-#include "protocolcommon/protocol/protocol_231_horoscope.h"
+#include "protocolcommon/protocol/protocol_240_horoscope.h"
 #include "sandbox/inventory.h"
 #include "sandbox/star_souls.h"
 #include "tests/support/known_tables.h"

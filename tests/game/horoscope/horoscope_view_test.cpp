@@ -4,7 +4,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_ctrl.h"
-#include "protocolcommon/protocol/protocol_231_horoscope.h"
+#include "protocolcommon/protocol/protocol_240_horoscope.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"

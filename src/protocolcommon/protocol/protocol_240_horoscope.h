@@ -1,4 +1,4 @@
-// System 231: the star souls that the main role wears, strengthens and collects. System 42 fixes the pair that turns
+// System 240: the star souls that the main role wears, strengthens and collects. System 42 fixes the pair that turns
 // star souls into strengthen experience.
 #pragma once
 
@@ -42,32 +42,32 @@ struct StrengthenStack {
 
 // --- Requests
 
-struct CSHoroscopeInfoReq : Protocol<CSHoroscopeInfoReq, 231, 1> {};
+struct CSHoroscopeInfoReq : Protocol<CSHoroscopeInfoReq, 240, 1> {};
 
 // The server puts it on the seat of its sub-type.
-struct CSPutOnConstellation : Protocol<CSPutOnConstellation, 231, 2> {
+struct CSPutOnConstellation : Protocol<CSPutOnConstellation, 240, 2> {
   ItemSeries series;
   void Fields(auto& wire) { wire(series); }
 };
 
-struct CSTakeOffConstellationBySeat : Protocol<CSTakeOffConstellationBySeat, 231, 3> {
+struct CSTakeOffConstellationBySeat : Protocol<CSTakeOffConstellationBySeat, 240, 3> {
   int slot_idx = 0;
   void Fields(auto& wire) { wire(U8(slot_idx)); }
 };
 
-struct CSStrengthenSlot : Protocol<CSStrengthenSlot, 231, 4> {
+struct CSStrengthenSlot : Protocol<CSStrengthenSlot, 240, 4> {
   int slot_idx = 0;
   void Fields(auto& wire) { wire(U8(slot_idx)); }
 };
 
-struct CSCollect : Protocol<CSCollect, 231, 5> {
+struct CSCollect : Protocol<CSCollect, 240, 5> {
   ItemSeries series;
   int type = 0;
   int grid_idx = 0;
   void Fields(auto& wire) { wire(series, U8(type), U8(grid_idx)); }
 };
 
-struct CSCancelCollect : Protocol<CSCancelCollect, 231, 6> {
+struct CSCancelCollect : Protocol<CSCancelCollect, 240, 6> {
   int type = 0;
   int grid_idx = 0;
   void Fields(auto& wire) { wire(U8(type), U8(grid_idx)); }
@@ -81,44 +81,44 @@ struct CS_42_6 : Protocol<CS_42_6, 42, 6> {
 
 // --- Notifications
 
-struct SCHoroscopeInfo : Protocol<SCHoroscopeInfo, 231, 1> {
+struct SCHoroscopeInfo : Protocol<SCHoroscopeInfo, 240, 1> {
   std::vector<SeatItem> item_list;
   std::vector<SeatSlot> slot_list;
   int sur_exp = 0;  // The strengthen-experience pool.
   void Fields(auto& wire) { wire(Counted<uint8_t>(item_list), Counted<uint8_t>(slot_list), sur_exp); }
 };
 
-struct SCPutOnConstellation : Protocol<SCPutOnConstellation, 231, 2> {
+struct SCPutOnConstellation : Protocol<SCPutOnConstellation, 240, 2> {
   int slot_idx = 0;
   ItemDataWrapper constellation;
   void Fields(auto& wire) { wire(U8(slot_idx), constellation); }
 };
 
-struct SCTakeOffOneConstellation : Protocol<SCTakeOffOneConstellation, 231, 3> {
+struct SCTakeOffOneConstellation : Protocol<SCTakeOffOneConstellation, 240, 3> {
   int slot_idx = 0;
   void Fields(auto& wire) { wire(U8(slot_idx)); }
 };
 
-struct SCStrengthenSlot : Protocol<SCStrengthenSlot, 231, 4> {
+struct SCStrengthenSlot : Protocol<SCStrengthenSlot, 240, 4> {
   int slot_idx = 0;
   int slot_level = 0;
   int slot_exp = 0;  // The pool that is left.
   void Fields(auto& wire) { wire(U8(slot_idx), U16(slot_level), slot_exp); }
 };
 
-struct SCCollectionInfo : Protocol<SCCollectionInfo, 231, 5> {
+struct SCCollectionInfo : Protocol<SCCollectionInfo, 240, 5> {
   std::vector<CollectedItem> collection_list;
   void Fields(auto& wire) { wire(Counted<uint16_t>(collection_list)); }
 };
 
-struct SCCollect : Protocol<SCCollect, 231, 6> {
+struct SCCollect : Protocol<SCCollect, 240, 6> {
   int type = 0;
   int grid_idx = 0;
   ItemDataWrapper item;
   void Fields(auto& wire) { wire(U8(type), U8(grid_idx), item); }
 };
 
-struct SCCancelCollect : Protocol<SCCancelCollect, 231, 7> {
+struct SCCancelCollect : Protocol<SCCancelCollect, 240, 7> {
   int type = 0;
   int grid_idx = 0;
   void Fields(auto& wire) { wire(U8(type), U8(grid_idx)); }
