@@ -78,6 +78,12 @@ void ClientGlobalCfg::Fields(TableReader& r) {
   r("chuansong_npc_id", chuansong_npc_id)("decompose_eff_id", decompose_eff_id);
   r("inner_tip_content", inner_tip_content)("prestige_tip_content", prestige_tip_content);
   r("mainui_stone", mainui_stone)("xuelian_items", xuelian_items)("ignore_remind_items", ignore_remind_items);
+  r.Opt("compose_eff_id", compose_eff_id).Opt("upgrade_eff_id", upgrade_eff_id).Opt("heart_item_id", heart_item_id);
+  r.Opt("prestige_wand_id", prestige_wand_id).Opt("shengwu_id", shengwu_id).Opt("shenyu_id", shenyu_id);
+  r.Opt("shenyu2_id", shenyu2_id).Opt("circle_exchange_icon", circle_exchange_icon);
+  r.Opt("lunhui_exchange_icon", lunhui_exchange_icon).Opt("dragon_soul_tip_content", dragon_soul_tip_content);
+  r.Opt("fire_vision_tip_content", fire_vision_tip_content).Opt("wing_skill_icon_list", wing_skill_icon_list);
+  r.Opt("ignore_openkeyview_items", ignore_openkeyview_items);
 
   r.Opt("item_get_ways", item_get_ways).Opt("item_pickup_show", item_pickup_show);
   r.Opt("item_recycle_show", item_recycle_show).Opt("recycle_sort", recycle_sort);

@@ -139,6 +139,14 @@ struct ClientGlobalCfg {
   std::set<int> xuelian_items;
   std::set<int> ignore_remind_items;  // Usable items that light no reminder.
 
+  // Shipped with the table, though no feature reads them yet.
+  int compose_eff_id = 0, upgrade_eff_id = 0;
+  int heart_item_id = 0, prestige_wand_id = 0, shengwu_id = 0, shenyu_id = 0, shenyu2_id = 0;
+  int circle_exchange_icon = 0, lunhui_exchange_icon = 0;  // Icon ids.
+  std::string dragon_soul_tip_content, fire_vision_tip_content;
+  std::vector<int> wing_skill_icon_list;  // Icon ids.
+  std::set<int> ignore_openkeyview_items;
+
   std::map<int, std::string> item_get_ways;  // By item id; for ParseWays.
   std::vector<PickupGroup> item_pickup_show;
   std::vector<RecycleGroup> item_recycle_show;

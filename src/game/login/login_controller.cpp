@@ -105,8 +105,6 @@ LoginController::LoginController()
   notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("PrivacyPolicy"), NoticePage::PrivacyPolicy));
   notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("AgeNotice"), NoticePage::AgeNotice));
 
-  // TODO(game/login): the four notice views.
-
   RegisterProtocol<SCLoginFailAck>([this](const SCLoginFailAck& ack) {
     Log("the login was refused, error_code:{}", static_cast<int>(ack.error_code));
     RemoveWaitingEffect();

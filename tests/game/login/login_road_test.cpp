@@ -185,6 +185,32 @@ TEST_F(LoginRoadTest, TheServerMayOnlySendTheClientToConfiguredHosts) {
   EXPECT_THAT(sandbox().web().Requests("/yes"), SizeIs(2));
 }
 
+TEST_F(LoginRoadTest, ANoticePageKeepsItsTextUntilAGoodReplyComes) {
+  BootToChannelLogin();
+  ViewNode& page = ViewDef("AgeNotice");
+  const auto shows = [&](const std::string& body) {
+    Answer("/api/c2s/fetch_text.php", 200, body);
+    page.Open();
+    Wait(0.3);
+    std::vector<std::string> texts = Texts();
+    page.Close();
+    Wait(0.3);
+    return texts;
+  };
+  for (const char* body : {"", "<html>", R"({"ret":1,"msg":"","data":[{"content":"x"}]})",
+                           R"({"ret":0,"data":[{"content":"x"}]})", R"({"ret":0,"msg":"","data":[]})",
+                           R"({"ret":0,"msg":"","data":{"content":"x"}})"}) {
+    EXPECT_THAT(shows(body), Has(Language::Login::AgreementContent5)) << body;
+  }
+  const auto lines = shows(R"({"ret":0,"msg":"","data":[{"content":"甲\\n乙"},{"content":"丙"}]})");
+  EXPECT_THAT(lines, Has("甲\n乙\n丙\n"));
+  EXPECT_THAT(lines, Not(Has(Language::Login::AgreementContent5)));
+  EXPECT_THAT(shows("<html>"), Has("丙"));
+  const auto asked = sandbox().web().Requests("/api/c2s/fetch_text.php");
+  EXPECT_EQ(std::ranges::count(asked, "3", [](const auto& request) { return request.Param("type"); }), 7)
+      << "a page that has its text asks no more";
+}
+
 TEST_F(LoginRoadTest, TheLoadingScreenWaitsForBothTheBarAndTheScene) {
   ASSERT_TRUE(Boot());
   for (const bool scene_first : {true, false}) {

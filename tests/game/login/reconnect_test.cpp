@@ -177,6 +177,24 @@ TEST_F(ReconnectTest, ARoleThatIsGoneDoesNotTakeThePlaceOfANewOne) {
   EXPECT_EQ(DescribeRole()["name"].AsString(), "s1.New");
 }
 
+TEST_F(ReconnectTest, ChoosingAnotherRoleComesBackToTheSameServersRoles) {
+  ASSERT_TRUE(Play());
+  sandbox::CreateAccountRole(server(), user().plat_name, "s1.次号", 2, 1);
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  SessionKey::IS_RESELECTROLE.SetFlag(true);
+  ASSERT_TRUE(Restarts(ReStart));
+  ASSERT_TRUE(RunUntil([this] { return Find("ph_role_list") != nullptr; }, 2));
+  EXPECT_FALSE(HasRole());
+  EXPECT_FALSE(LoginController::GetIsReConnectIng() || SessionKey::IS_RESELECTROLE.IsTrue());
+  EXPECT_THAT(Texts(), Has("s1.次号"));
+  EXPECT_FALSE(Find("layout_enter_game")) << "the server choice stays hidden";
+
+  Tap("s1.次号");
+  Tap("layout_begin_btn");
+  ASSERT_TRUE(RunUntil(HasRole, 2));
+  EXPECT_EQ(DescribeRole()["name"].AsString(), "s1.次号");
+}
+
 TEST_F(ReconnectTest, TwentyRestartsEachComeBackToTheRole) {
   ASSERT_TRUE(Play());
   for (int i = 0; i < 20; ++i) {
@@ -186,6 +204,8 @@ TEST_F(ReconnectTest, TwentyRestartsEachComeBackToTheRole) {
     Wait(0.07 * i);
   }
   EXPECT_EQ(server().SessionCount(), 1);
+  // Orders and reports name the server that the role came back to.
+  EXPECT_EQ(std::pair(user().plat_server_name, user().real_server_id), std::pair(std::string("苍云古道"), 1));
 }
 
 }  // namespace
