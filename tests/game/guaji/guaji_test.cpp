@@ -59,7 +59,9 @@ TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   // The monsters hit back: the automatic protection keeps the role alive with the potion it is set to drink.
   Gm("@additem 5938 200");
   Wait(0.5);
-  const int64_t items = ItemCount();
+  // What the fights bring, without the potions that they cost.
+  const auto loot = [&] { return ItemCount() - sandbox::CountItem(role(), 5938); };
+  const int64_t items = loot();
   int kills = 0;
   world().OnKilled([&](sandbox::Entity&, sandbox::Entity*) { ++kills; });
   GuajiCtrl::SetGuajiType(GuajiType::Auto);
@@ -75,7 +77,7 @@ TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   }
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
   EXPECT_GE(RoleData::Instance().GetLevel(), 5);
-  EXPECT_GT(ItemCount(), items + 10);
+  EXPECT_GT(loot(), items + 10);
   EXPECT_FALSE(Me().IsRealDead());
   EXPECT_LT(BagData::Instance().GetItemNumInBagById(5938), 200) << "some were drunk";
 }
