@@ -127,6 +127,26 @@ class MapBossRender : public MapMarkRender {
   NodeRef<XRichText> area_;
 };
 
+class MapNpcRender : public MapMarkRender {
+ public:
+  explicit MapNpcRender(const MapView& page) : MapMarkRender(page, "npc") {}
+};
+
+class MapDoorRender : public MapMarkRender {
+ public:
+  explicit MapDoorRender(const MapView& page) : MapMarkRender(page, "door", kNameHeight + 1) {}
+};
+
+class MapMonsterRender : public MapMarkRender {
+ public:
+  explicit MapMonsterRender(const MapView& page) : MapMarkRender(page, "monster") {}
+};
+
+class MapGuildEnemyRender : public MapMarkRender {
+ public:
+  explicit MapGuildEnemyRender(const MapView& page) : MapMarkRender(page, "guild_enemy") {}
+};
+
 // The renders of one kind of mark, reused from one refresh to the next.
 struct MarkList {
   std::vector<std::unique_ptr<MapMarkRender>> renders;
@@ -343,7 +363,7 @@ void MapView::FlushNpcMarks() {
     records.push_back({.tile = {npc.posx, npc.posy}, .name = config ? config->name : "", .color = COLOR3B::GREEN});
   }
   SetItemList(ui_->area, ui_->marks[kNpcs], std::move(records), IsChecked(MapViewCheckKey::Npc), kNpcs,
-              [this] { return std::make_unique<MapMarkRender>(*this, "npc"); });
+              [this] { return std::make_unique<MapNpcRender>(*this); });
 }
 
 void MapView::FlushDoorMarks() {
@@ -351,7 +371,7 @@ void MapView::FlushDoorMarks() {
   for (const auto& door : MapData::GetDoorList(Scene::Instance().GetSceneId()))
     records.push_back({.tile = {door.posx, door.posy}, .name = door.name, .color = COLOR3B::BLUE});
   SetItemList(ui_->area, ui_->marks[kDoors], std::move(records), IsChecked(MapViewCheckKey::Other), kDoors,
-              [this] { return std::make_unique<MapMarkRender>(*this, "door", kNameHeight + 1); });
+              [this] { return std::make_unique<MapDoorRender>(*this); });
 }
 
 void MapView::OnFlushMapMark() {
@@ -366,12 +386,12 @@ void MapView::OnFlushMapMark() {
       enemies.push_back({.tile = role->GetLogicPos(), .name = role->GetName(), .color = UInt2C3b(color)});
   }
   SetItemList(ui_->area, ui_->marks[kGuildEnemies], std::move(enemies), other, kGuildEnemies,
-              [this] { return std::make_unique<MapMarkRender>(*this, "guild_enemy"); });
+              [this] { return std::make_unique<MapGuildEnemyRender>(*this); });
 
   std::vector<MarkRecord> monsters;
   for (const Monster* monster : scene.GetMonsterList()) monsters.push_back({.tile = monster->GetLogicPos()});
   SetItemList(ui_->area, ui_->marks[kMonsters], std::move(monsters), std::nullopt, kMonsters,
-              [this] { return std::make_unique<MapMarkRender>(*this, "monster"); });
+              [this] { return std::make_unique<MapMonsterRender>(*this); });
 
   const int scene_id = scene.GetSceneId();
   const auto& labels = MapData::GetMapBossList(scene_id);

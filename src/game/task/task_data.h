@@ -1,6 +1,7 @@
 // The role's tasks, those that it can accept, and the counters of the heaven-book task. The server runs them all.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "base/singleton.h"
@@ -48,6 +49,9 @@ class TaskData : public BaseData, public Singleton<TaskData> {
   static constexpr Event<int> REMOVE_ACCEPT{"REMOVE_ACCEPT"};
   static constexpr Event<int> TASK_VALUE_CHANGE{"TASK_VALUE_CHANGE"};
   static constexpr Event<> TIANSHU_NUM{"TIANSHU_NUM"};
+
+  // The main-line tasks that are hunts, which the tutorial treats apart.
+  static constexpr std::array IsMonsterTask{45, 59, 70, 73};
 
   TaskData();
 
