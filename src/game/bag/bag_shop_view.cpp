@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "config/client_global_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "game/bag/bag_currencies.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/common/game_math.h"
@@ -26,20 +27,6 @@ constexpr float kIconScale = 0.35f;
 constexpr int kBindGoldItem = 3585;
 constexpr int kFiftyUseItem = 500;
 constexpr char kGuidePrefix[] = "BagShop";
-
-struct Currency {
-  const char* amount;
-  const char* icon;
-  const char* button;
-  tagAwardType award_type;
-  MoneyType money_type;
-};
-
-constexpr Currency kCurrencies[] = {
-    {"yb_num", "yb_icon", "yb_btn", tagAwardType::qatYuanbao, MoneyType::Yuanbao},
-    {"coin_num", "coin_icon", "coin_bin", tagAwardType::qatMoney, MoneyType::Coin},
-    {"bindyb_num", "bindyb_icon", "bindyb_btn", tagAwardType::qat_7, MoneyType::BindYuanbao},
-};
 
 bool ShowsFiftyUses(int item_id) {
   return item_id == kFiftyUseItem ||
@@ -108,9 +95,7 @@ void BagShopView::LoadCallBack() {
        {OBJ_ATTR::ACTOR_COIN, OBJ_ATTR::ACTOR_GOLD, OBJ_ATTR::ACTOR_BIND_GOLD, OBJ_ATTR::ACTOR_BIND_COIN}) {
     AddEvent(role, RoleData::ATTR_CHANGE(attr), [this] { Flush(); });
   }
-  for (const Currency& currency : kCurrencies) {
-    OnClick(currency.button, [&currency] { TipCtrl::OpenGetStuffTip(MoneyTypeDef(currency.money_type)); });
-  }
+  BagCurrencies::BindButtons(*this);
 }
 
 void BagShopView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
@@ -120,11 +105,7 @@ void BagShopView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffe
 void BagShopView::OnFlush(const FlushParams&) { FlushMoney(); }
 
 void BagShopView::FlushMoney() {
-  for (const Currency& currency : kCurrencies) {
-    SetText(currency.amount, GameMath::GetStringShowMoneynum(BagData::GetConsumesCount(0, currency.award_type)));
-    SetImage(currency.icon, BagData::GetIconByType(currency.award_type));
-    if (const NodePtr icon = Get(currency.icon)) icon->setScale(kIconScale);
-  }
+  BagCurrencies::Show(*this, [](int64_t amount) { return GameMath::GetStringShowMoneynum(amount); });
 }
 
 // The tutorial points at "BagShop2" for the buy button of the second row.

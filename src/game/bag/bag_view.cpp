@@ -1,6 +1,7 @@
 // The bag window and its bag page.
 #include "base/format.h"
 #include "base/text.h"
+#include "game/bag/bag_currencies.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
@@ -27,23 +28,8 @@ using BagType = BagData::BagType;
 
 constexpr int kColumns = 9;
 constexpr int kRows = 5;
-constexpr float kMoneyIconScale = 0.35f;
 
 constexpr const char* kTabLabels[] = {"常用", "装备", "道具", "魂石", "战纹", "星魂"};
-
-struct Currency {
-  const char* amount;
-  const char* icon;
-  const char* button;
-  tagAwardType award_type;
-  MoneyType money_type;
-};
-
-constexpr Currency kCurrencies[] = {
-    {"yb_num", "yb_icon", "yb_btn", tagAwardType::qatYuanbao, MoneyType::Yuanbao},
-    {"coin_num", "coin_icon", "coin_bin", tagAwardType::qatMoney, MoneyType::Coin},
-    {"bindyb_num", "bindyb_icon", "bindyb_btn", tagAwardType::qat_7, MoneyType::BindYuanbao},
-};
 
 // A page behind a privilege card, and where a player without the card can go instead.
 struct CardGate {
@@ -94,9 +80,7 @@ BagView::BagView() : SubView(ViewDef("MainBagView#BagView")) { config_tab_ = {{"
 void BagView::LoadCallBack() {
   if (!Bag().GetBagIndexList().empty()) Bag().ResetBagItemIndex();
 
-  for (const Currency& currency : kCurrencies) {
-    OnClick(currency.button, [&currency] { TipCtrl::OpenGetStuffTip(MoneyTypeDef(currency.money_type)); });
-  }
+  BagCurrencies::BindButtons(*this);
   OnClick("btn_storage_cleanup", [this] { OnClickCleanupHandler(); });
 
   RoleData& role = RoleData::Instance();
@@ -205,11 +189,8 @@ void BagView::FlushBagOpenCell() { ui_->grid.OpenCellToIndex(BagData::GetBagGrid
 
 void BagView::FlushMoney() {
   if (!IsOpen() || !IsLoaded()) return;
-  for (const Currency& currency : kCurrencies) {
-    SetText(currency.amount, NumberText(static_cast<double>(BagData::GetConsumesCount(0, currency.award_type))));
-    SetImage(currency.icon, BagData::GetIconByType(currency.award_type));
-    if (const NodePtr icon = Get(currency.icon)) icon->setScale(kMoneyIconScale);
-  }
+  // The bag page shows exact amounts.
+  BagCurrencies::Show(*this, [](int64_t amount) { return NumberText(static_cast<double>(amount)); });
 }
 
 void BagView::SelectTabCallback(int tab) {
