@@ -181,6 +181,7 @@ TEST_F(GameTest, TheLoadingScreenWaitsForEveryByteOfEveryChange) {
   loading.WaitFor(5, 100);
   loading.LoadResCallback(0);
   Wait(1);
+  Shot("map_loading_failed");
   Tap(kOutside);
   EXPECT_FALSE(Find("btn_close_window"));
   Tap("退出游戏");
