@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
@@ -75,9 +76,12 @@ TEST_F(MarkupTest, MarksShowTheirWords) {
   HtmlTextUtil::SetString(html, HtmlTool::GetHtml(Plain(name), COLOR3B::RED));
   EXPECT_EQ(html->getShownText(), name);
 
-  const ExpectedError unknown("unknown mark:");
-  EXPECT_EQ(Shown("a{x{r;;y}b}{reward;0;1}c"), "ab}c");
-  EXPECT_EQ(unknown.count(), 2);
+  // Others write markup too: what the client does not understand is logged as their fault, not as a failure.
+  const LogCapture log;
+  EXPECT_EQ(Shown("a{x{r;;y}b}{reward;0;1}c{color;f00;白}"), "ab}c白");
+  EXPECT_EQ(std::ranges::count_if(log.lines(), [](const std::string& line) { return Contains(line, "unknown mark:"); }),
+            2);
+  EXPECT_TRUE(log.Contains("markup colour \"f00\""));
 }
 
 TEST_F(MarkupTest, LinksActUnlessTheTextIsInert) {
