@@ -81,10 +81,13 @@ TEST_F(GateTest, ALimitedReminderIsCountedOnceWhenItsConditionComesTrue) {
   reminders.DoRemind("Limited");
   EXPECT_EQ(checks, 0);
 
+  // Nothing but the condition's change asks for the recount.
   SetLevel(13);
   RunUntil([] { return GameCondMgr::Instance().GetValue("Teens"); });
-  reminders.DoRemindDelayTime("Limited");
-  Wait(2);
+  Wait(0.05);
+  EXPECT_EQ(checks, 0) << "the recount waits for its delay";
+  Wait(1);
+  EXPECT_EQ(checks, 1);
   EXPECT_EQ(reminders.GetRemind("Limited"), 1);
 }
 
