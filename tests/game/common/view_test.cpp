@@ -157,6 +157,7 @@ TEST_F(ViewTest, APopUpDeliversWaitingFlushesAndCoversAPageThatIsNotOpenYet) {
   view.ChangeToIndex(2);
   ASSERT_TRUE(Find("layout_block"));
   EXPECT_EQ(Find("layout_block")->getWorldBoundingBox(), Rect(550, 264, 300, 200));
+  Shot("block_layer");
 
   view.Close();
   view.TakeJournal();
