@@ -39,6 +39,10 @@ RemindManager::RemindManager() {
 }
 
 Handle RemindManager::RegisterCheckRemind(const std::string& name, std::function<int()> check) {
+  if (name.empty()) {
+    if (PLATFORM == Platform::Windows) DebugLog("[RemindManager]:Register remind_name == nil");
+    return {};
+  }
   return Handle(check_fun_remind_t_[name] =
                     std::make_shared<Callback<int&>>([check = std::move(check)](int& count) { count = check(); }));
 }
@@ -56,6 +60,7 @@ void RemindManager::DoRemindDelayTime(const std::string& name, std::optional<dou
 }
 
 void RemindManager::DoRemind(const std::string& name) {
+  if (name.empty() && PLATFORM == Platform::Windows) DebugLog("没有这个名字remind_name, 请查找原因");
   const auto found = check_fun_remind_t_.find(name);
   if (found == check_fun_remind_t_.end()) return;
 
