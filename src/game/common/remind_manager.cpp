@@ -103,13 +103,14 @@ void RemindManager::CheckRemindGroupList() {
 }
 
 Handle RemindManager::Watch(const std::string& name, std::function<void(bool)> show) {
-  const auto tell = [this, name, show = std::move(show)](const std::string& changed) {
-    if (changed == name) show(GetRemind(name) > 0 || GetRemindGroup(name) > 0);
-  };
-  tell(name);
+  const auto tell = [this, name, show = std::move(show)] { show(GetRemind(name) > 0 || GetRemindGroup(name) > 0); };
+  tell();
   const auto bindings = std::make_shared<HandleSet>();
-  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMIND_CAHANGE, tell));
-  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, tell));
+  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMIND_CAHANGE, [name, tell](const std::string& changed) {
+    if (changed == name) tell();
+  }));
+  // CheckRemindGroupList announces only groups, when a role has outgrown RemindLimitAll and its dots may show.
+  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, [tell](const std::string&) { tell(); }));
   return OnCancel([bindings] { bindings->Clear(); });
 }
 

@@ -72,6 +72,14 @@ TEST_F(GateTest, RemindersAnnounceOnlyCrossingZero) {
   EXPECT_EQ(reminders.GetRemindGroup("G"), 3);
   SetLevel(RemindLimitAll);
   EXPECT_EQ(reminders.GetRemind("A") + reminders.GetRemindGroup("G"), 0);
+
+  // A dot that the level rule hid shows once the role outgrows it.
+  bool lit = true;
+  handles.Add(reminders.Watch("A", [&](bool shown) { lit = shown; }));
+  EXPECT_FALSE(lit);
+  SetLevel(RemindLimitAll + 1);
+  reminders.CheckRemindGroupList();
+  EXPECT_TRUE(lit);
 }
 
 TEST_F(GateTest, ALimitedReminderIsCountedOnceWhenItsConditionComesTrue) {
