@@ -141,6 +141,11 @@ TEST_F(ViewTest, BrokenLayoutsAndMissingNodesAreReportedAndHarmless) {
   view.SetText("lbl", "x");
   EXPECT_EQ(no_node.count(), 1);
   EXPECT_TRUE(Find("btn_ok"));
+
+  const ExpectedError no_tree("has no tabs");
+  Probe<BaseView> loose({});
+  loose.Frame({"A", "B"});
+  EXPECT_EQ(no_tree.count(), 1);
 }
 
 TEST_F(ViewTest, APopUpDeliversWaitingFlushesAndCoversAPageThatIsNotOpenYet) {
