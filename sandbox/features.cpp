@@ -38,6 +38,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Portrait);
   FEATURE(Office);
   FEATURE(LunHui);
+  FEATURE(YuanShen);
+  FEATURE(ZhuanSheng);
 }
 
 }  // namespace tavo::sandbox

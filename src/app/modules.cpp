@@ -59,6 +59,8 @@
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
+#include "game/yuanshen/yuanshen_ctrl.h"
+#include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -139,7 +141,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<WingCtrl>,
     Make<SkillCtrl>,
     Make<LevelCtrl>,
-    // Make<ZhuangShengCtrl>,
+    Make<ZhuangShengCtrl>,
     Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
     // Make<DeifyCtrl>,
@@ -224,7 +226,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<CrossExpeditionCtrl>,
     // Make<BossOfferCtrl>,
     // Make<InnerCtrl>,
-    // Make<YuanShenCtrl>,
+    Make<YuanShenCtrl>,
     // Make<ViolentCtrl>,
     // Make<ShenqiCtrl>,
     // Make<GiftTreasureCtrl>,

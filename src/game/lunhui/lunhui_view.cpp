@@ -181,8 +181,8 @@ void LunhuiView::FlushKarma() {
   if (top && !ui_->top_note) {
     const auto button = Get("btn_1");
     ui_->top_note = button->getParent()->addChild(
-        XUI::CreateText(button->getPosition() + Vec2{-125, 13}, {250, 27}, TextHAlignment::Center,
-                        Language::Common::AlreadyTopLv, 22, COLOR3B::RED, TextVAlignment::Center),
+        XUI::CreateText(button->getPosition(), {250, 27}, TextHAlignment::Center, Language::Common::AlreadyTopLv, 22,
+                        COLOR3B::RED, TextVAlignment::Center),
         10);
     AddName("lbl_top_note", ui_->top_note.get());
   }

@@ -31,8 +31,8 @@ std::string Amount(int64_t amount) { return CommonDataManager::ConverMoney(amoun
 void GrowthQuickBuyRender::CreateChildCallBack() {
   CommonQuickBuyRender::CreateChildCallBack();
   const auto button = Get("btn_buy");
-  const auto gate = XUI::CreateText({button->getPositionX() - 125, GetView()->getContentSize().height / 2 + 13},
-                                    {250, 27}, TextHAlignment::Center, "", 18, COLOR3B::RED, TextVAlignment::Center);
+  const auto gate = XUI::CreateText({button->getPositionX(), GetView()->getContentSize().height / 2}, {250, 27},
+                                    TextHAlignment::Center, "", 18, COLOR3B::RED, TextVAlignment::Center);
   GetView()->addChild(gate, 10);
   AddName("lbl_gate", gate);
 }
