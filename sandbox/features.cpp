@@ -40,6 +40,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);
+  FEATURE(Inner);
 }
 
 }  // namespace tavo::sandbox

@@ -50,6 +50,7 @@
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/deify/deify_ctrl.h"
+#include "game/inner/inner_ctrl.h"
 #include "game/level/level_ctrl.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
@@ -225,7 +226,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MysteriousBoxCtrl>,
     // Make<CrossExpeditionCtrl>,
     // Make<BossOfferCtrl>,
-    // Make<InnerCtrl>,
+    Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     // Make<ViolentCtrl>,
     // Make<ShenqiCtrl>,
