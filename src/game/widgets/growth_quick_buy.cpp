@@ -26,9 +26,9 @@ std::string Amount(int64_t amount) { return CommonDataManager::ConverMoney(amoun
 
 }  // namespace
 
-// --- GrowthQuickBuyRender
+// --- QuickBuyRender
 
-void GrowthQuickBuyRender::CreateChildCallBack() {
+void QuickBuyRender::CreateChildCallBack() {
   CommonQuickBuyRender::CreateChildCallBack();
   const auto button = Get("btn_buy");
   const auto gate = XUI::CreateText({button->getPositionX(), GetView()->getContentSize().height / 2}, {250, 27},
@@ -37,9 +37,9 @@ void GrowthQuickBuyRender::CreateChildCallBack() {
   AddName("lbl_gate", gate);
 }
 
-bool GrowthQuickBuyRender::IsExchange() const { return GetIndex() == 0 && owner_.Exchange().has_value(); }
+bool QuickBuyRender::IsExchange() const { return GetIndex() == 0 && owner_.Exchange().has_value(); }
 
-void GrowthQuickBuyRender::OnFlush(const QuickBuyRow& goods) {
+void QuickBuyRender::OnFlush(const QuickBuyRow& goods) {
   if (IsExchange()) return ShowExchange(*owner_.Exchange());
   ShowGate(std::nullopt);
   SetRedDot("btn_buy", false);
@@ -66,7 +66,7 @@ void GrowthQuickBuyRender::OnFlush(const QuickBuyRow& goods) {
               kTextSize);
 }
 
-void GrowthQuickBuyRender::ShowExchange(const GrowthExchange& exchange) {
+void QuickBuyRender::ShowExchange(const GrowthExchange& exchange) {
   cell_.SetVisible(true);
   if (const auto item = ItemData::InitItemDataByCfg(exchange.award, 1)) {
     cell_.SetData(*item);
@@ -92,14 +92,14 @@ void GrowthQuickBuyRender::ShowExchange(const GrowthExchange& exchange) {
   SetRedDot("btn_buy", !closed && exchange.left > 0);
 }
 
-void GrowthQuickBuyRender::ShowGate(std::optional<int> minlv) {
+void QuickBuyRender::ShowGate(std::optional<int> minlv) {
   SetShown("btn_buy", !minlv);
   SetShown("rich_tonow", !minlv);
   SetShown("lbl_gate", minlv.has_value());
   if (minlv) SetText("lbl_gate", Format(Language::Growth::OpensAtLevel, *minlv));
 }
 
-void GrowthQuickBuyRender::OnBuyCallBack() {
+void QuickBuyRender::OnBuyCallBack() {
   if (!IsExchange()) return CommonQuickBuyRender::OnBuyCallBack();
   if (owner_.Options().on_exchange) owner_.Options().on_exchange();
 }
@@ -123,7 +123,7 @@ void GrowthQuickBuy::Create(UiNodes& page, std::string main_panel, GrowthQuickBu
   add_link("ph_text_btn", "link_quick_buy", options_.link, [this] { ShowMain(false); });
   add_link("ph_text2_btn", "link_back", Language::Growth::BackToAttrs, [this] { ShowMain(true); });
   rows_.Create(page.Ph("ph_buy_list"), {.row = page.Ph("ph_buy_item").record, .interval = 4, .zorder = 99},
-               [this] { return std::make_unique<GrowthQuickBuyRender>(*this); });
+               [this] { return std::make_unique<QuickBuyRender>(*this); });
   ways_ = std::make_unique<ListView<BuyTipWayRender>>();
   ways_->Create(page.Ph("ph_go_list"), {.row = page.Ph("ph_go_item").record, .interval = 2, .zorder = 99});
 }

@@ -41,9 +41,9 @@ struct GrowthQuickBuyOptions {
   std::function<void()> on_exchange;
 };
 
-class GrowthQuickBuyRender : public CommonQuickBuyRender {
+class QuickBuyRender : public CommonQuickBuyRender {
  public:
-  explicit GrowthQuickBuyRender(const GrowthQuickBuy& owner) : owner_(owner) {}
+  explicit QuickBuyRender(const GrowthQuickBuy& owner) : owner_(owner) {}
 
  private:
   void CreateChildCallBack() override;
@@ -76,7 +76,7 @@ class GrowthQuickBuy {
   std::string main_panel_;
   GrowthQuickBuyOptions options_;
   std::optional<GrowthExchange> exchange_;
-  ListView<GrowthQuickBuyRender> rows_;
+  ListView<QuickBuyRender> rows_;
   std::unique_ptr<ListView<BuyTipWayRender>> ways_;
 };
 

@@ -138,5 +138,19 @@ TEST_F(RebirthCircle, TheExchangeIsClosedBelowItsLevelAndUnsoldItemsStayListed) 
   EXPECT_THAT(Texts(), Has("今日还可兑换2次"));
 }
 
+TEST_F(RebirthCircle, TheHudInvitesTheRoleAtTheCirclesLevelAndLeadsToThePage) {
+  EXPECT_FALSE(Find("tip_42"));
+  Gm("@level 300");  // circle 0, whose position the exchange table does not fill
+  Wait(2);
+  ASSERT_TRUE(Find("tip_42"));
+  Tap("tip_42");
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("Role#ZhuanSheng").IsOpen());
+  EXPECT_THAT(Texts(), Has("1转后等级上限提升至75级")) << "from level 300 the page tells the caps";
+  Gm("@level 301");
+  Wait(2);
+  EXPECT_FALSE(Find("tip_42"));
+}
+
 }  // namespace
 }  // namespace tavo
