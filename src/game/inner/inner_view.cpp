@@ -40,7 +40,7 @@ class InnerAttrRender : public Render<AttrRow> {
     const int64_t inner = role.GetAttr(OBJ_ATTR::ACTOR_INNER);
     const int64_t most = role.GetAttr(OBJ_ATTR::ACTOR_MAX_INNER);
     // Without a maximum the bar stands empty rather than dividing by nothing.
-    Get<XLoadingBar>("prog_inner")->setPercent(most > 0 ? std::min(100.0, inner * 100.0 / most) : 0);
+    Get<XLoadingBar>("prog_inner")->setPercent(most > 0 ? std::clamp(inner * 100.0 / most, 0.0, 100.0) : 0);
     SetText("lbl_bar", Format("%s/%s", inner, most));
   }
   NodePtr CreateSelectEffect() override { return nullptr; }

@@ -19,6 +19,7 @@ class InnerView : public SubView {
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override;
+  void ReleaseCallBack() override { effect_playing_ = false; }
   void FlushLevel();
   void FlushConsume();
   void FlushAttrList();

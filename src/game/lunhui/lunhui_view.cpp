@@ -15,6 +15,7 @@
 #include "game/markup/item_link.h"
 #include "game/role/role_data.h"
 #include "game/widgets/attr_compare_list.h"
+#include "game/widgets/growth_panel.h"
 #include "game/widgets/growth_quick_buy.h"
 #include "gameui/common/open_cond_show.h"
 #include "gameui/view/desc_tip.h"
@@ -172,7 +173,7 @@ void LunhuiView::FlushKarma() {
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(held) + "/" + std::to_string(need), *rich,
                                             {.prefix = "num_1_"});
   }
-  const int percent = need <= 1 ? 100 : static_cast<int>(std::min<int64_t>(held * 100 / need, 100));
+  const int percent = need <= 1 ? 100 : GrowthPanel::Percent(held, need);
   ui_->bar.SetPercent(percent);
   SetText("btn_1", need <= 1 ? Language::LunHui::BreakThrough : Language::LunHui::Reincarnate);
   karma_suffices_ = !top && percent == 100;

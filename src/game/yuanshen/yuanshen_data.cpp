@@ -1,5 +1,8 @@
 #include "game/yuanshen/yuanshen_data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/lookup.h"
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_data.h"
@@ -38,7 +41,9 @@ YuanShenData::YuanShenData() {
 }
 
 void YuanShenData::SetLeftExchangeTimes(int used) {
-  left_exchange_times_ = Config(YuanShenCfg).dayExchangeMaxTms - used;
+  // A count from the wire can be anything: the difference is kept within an int.
+  const int64_t left = int64_t{Config(YuanShenCfg).dayExchangeMaxTms} - used;
+  left_exchange_times_ = static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
   DispatchEvent(LEVEL_EXCHANGE_TIMES_CHANGE);
 }
 

@@ -15,6 +15,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/attr_compare_list.h"
 #include "game/widgets/base_cell.h"
+#include "game/widgets/growth_panel.h"
 #include "game/widgets/growth_quick_buy.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/yuanshen/yuanshen_data.h"
@@ -210,7 +211,7 @@ void YuanShenView::FlushExp() {
     const int64_t need = cost.consumes.empty() ? 0 : cost.consumes.front().count.value_or(0);
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(have) + "/" + std::to_string(need),
                                             *Get<XRichText>("rich_2"), {.prefix = "num_1_"});
-    ui_->bar.SetPercent(need <= 0 ? 100 : static_cast<double>(std::min<int64_t>(have * 100 / need, 100)), false);
+    ui_->bar.SetPercent(GrowthPanel::Percent(have, need), false);
   }
   SetRedDot("btn_1", !cost.consumes.empty() && BagConsumes::CheckConsumesCount(cost.consumes));
 }

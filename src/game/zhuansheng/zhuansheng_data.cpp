@@ -1,5 +1,8 @@
 #include "game/zhuansheng/zhuansheng_data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/lookup.h"
 #include "config/level_cfg.h"
 #include "game/bag/bag_consumes.h"
@@ -31,7 +34,9 @@ ZhuanshengData::ZhuanshengData() {
 }
 
 void ZhuanshengData::SetLeftExchangeTimes(int used) {
-  left_exchange_times_ = Config(CircleConfig).exchangeMaxTms - used;
+  // A count from the wire can be anything: the difference is kept within an int.
+  const int64_t left = int64_t{Config(CircleConfig).exchangeMaxTms} - used;
+  left_exchange_times_ = static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
   DispatchEvent(LEVEL_EXCHANGE_TIMES_CHANGE);
 }
 

@@ -16,6 +16,7 @@
 #include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/attr_compare_list.h"
+#include "game/widgets/growth_panel.h"
 #include "game/widgets/growth_quick_buy.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "game/zhuansheng/zhuansheng_data.h"
@@ -180,7 +181,7 @@ void ZhuanshengView::FlushExp() {
   const int64_t have = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CIRCLE_SOUL);
   CommonDataManager::SetUiLabelAtlasImage(std::to_string(have) + "/" + std::to_string(need), *Get<XRichText>("rich_2"),
                                           {.prefix = "num_1_"});
-  ui_->bar.SetPercent(need <= 0 ? 100 : static_cast<double>(std::min<int64_t>(have * 100 / need, 100)));
+  ui_->bar.SetPercent(GrowthPanel::Percent(have, need));
   SetRedDot("btn_1", BagConsumes::CheckConsumesCount(consumes));
 
   const bool top = consumes.empty();

@@ -2,6 +2,7 @@
 #include "game/bag/bag_data.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/lunhui/lunhui_data.h"
+#include "game/widgets/growth_panel.h"
 #include "protocolcommon/protocol/protocol_139_lunhui.h"
 #include "sandbox/inventory.h"
 #include "tests/game/widgets/growth_page.h"
@@ -32,6 +33,20 @@ class ReincarnationPage : public GrowthPageTest {
     return lit;
   }
 };
+
+TEST(GrowthPercent, RoundsDownStopsAtAHundredAndNeverOverflows) {
+  for (const auto& [have, need, percent] :
+       std::vector<std::tuple<int64_t, int64_t, int>>{{300, 1000, 30},
+                                                      {999, 1000, 99},
+                                                      {250, 100, 100},
+                                                      {0, 0, 100},
+                                                      {5, -1, 100},
+                                                      {-7, 100, 0},
+                                                      {INT64_MAX - 1, INT64_MAX, 99},
+                                                      {INT64_MAX, 3, 100}}) {
+    EXPECT_EQ(GrowthPanel::Percent(have, need), percent) << have << "/" << need;
+  }
+}
 
 TEST_F(ReincarnationPage, ShortKarmaOpensTheQuickUseBagAndEnoughOfItReincarnates) {
   OpenPage("Role#LunHui");
