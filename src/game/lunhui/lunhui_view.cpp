@@ -90,7 +90,7 @@ LunhuiView::LunhuiView() : SubView(ViewDef("Role#LunHui")) {
 
 void LunhuiView::LoadCallBack() {
   ui_->bar.CreateView(Ph("ph_prog"),
-                      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = 2143, .zorder = 5});
+                      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = 2143, .zorder = 50});
   ui_->bar.SetTailEffect(2144);
 
   const Placeholder* centre = FindPh("ph_1");

@@ -94,7 +94,7 @@ YuanShenView::YuanShenView() : SubView(ViewDef("Role#YuanShen")) {
 void YuanShenView::LoadCallBack() {
   ui_->bar.CreateView(
       Ph("prog9_1"),
-      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = 2143, .effect_offset = {-10, 4}, .zorder = 5});
+      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = 2143, .effect_offset = {-10, 4}, .zorder = 50});
   ui_->bar.SetTailEffect(2144, {.hide_when_idle = true});
   ui_->bar.SetEffectOffset({-20, 3});
   ui_->quick_buy.Create(*this, "layout_inst",

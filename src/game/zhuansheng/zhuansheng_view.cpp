@@ -72,7 +72,7 @@ void ZhuanshengView::LoadCallBack() {
   ui_->power.SetNumber(0);
   ui_->bar.CreateView(
       Ph("ph_prog"),
-      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = 2143, .effect_offset = {-10, 4}, .zorder = 5});
+      {.cover = ResPath::GetCommon("prog_102_progress2"), .effect_id = 2143, .effect_offset = {-10, 4}, .zorder = 50});
   ui_->bar.SetTailEffect(2144, {.hide_when_idle = true});
   ui_->bar.SetEffectOffset({-20, 3});
   ui_->quick_buy.Create(*this, "layout_1",
