@@ -81,6 +81,8 @@ void NpcRewardRender::OnFlush(const NpcReward& reward) {
     cell_->SetData(ItemDataWrapper{.item_id = reward.id, .num = 0, .is_bind = reward.is_bind.value_or(1)});
   } else if (const std::optional<int> virtual_item = ItemData::GetVirtualItemId(type)) {
     cell_->SetData(ItemDataWrapper{.item_id = *virtual_item, .num = 0});
+  } else {
+    cell_->SetData(std::nullopt);  // a reused cell must not go on showing the previous reward
   }
 }
 

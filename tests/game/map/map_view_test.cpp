@@ -1,4 +1,5 @@
 #include "config/client_global_cfg.h"
+#include "core/render_unit.h"
 #include "game/bag/bag_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_def.h"
@@ -6,7 +7,9 @@
 #include "game/map/map_data.h"
 #include "game/map/map_strings.h"
 #include "game/scene/main_role.h"
+#include "game/scene/npc.h"
 #include "game/scene/scene.h"
+#include "game/task/task_ctrl.h"
 #include "manager/config_manager.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
@@ -125,6 +128,22 @@ TEST_F(MapWindow, TheTeleportListTakesTheRoleWhereItMayGo) {
   OpenPage("MainMap#Delivery");
   Tap("野外BOSS(60级)");
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(MapWindow, TheTransmitterAnswersWithTheTeleportList) {
+  const auto& npcs = MapData::GetNpcList(kTown);
+  const auto place = std::ranges::find(npcs, kNpcDelivery, &ServerSceneConfig::Npc::id);
+  ASSERT_NE(place, npcs.end());
+  Gm(Format("@teleport %d %d %d", kTown, place->posx - 3, place->posy - 3));
+  Wait(1);
+  const Npc* npc = Scene::Instance().GetNpcByNpcId(kNpcDelivery);
+  ASSERT_TRUE(npc);
+  Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainMap#Delivery").open; }, 20)) << "the talk opens the list's tab";
+  EXPECT_EQ(TaskCtrl::GetNpcObjId(), npc->GetObjId());
+  Wait(1);
+  Tap("青竹林(1级)");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kField; }));
 }
 
 }  // namespace

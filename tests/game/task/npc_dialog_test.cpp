@@ -7,8 +7,10 @@
 #include "game/scene/npc.h"
 #include "game/scene/scene.h"
 #include "game/task/npc_dialog_view.h"
+#include "game/task/npc_reward_render.h"
 #include "game/task/task_ctrl.h"
 #include "game/task/task_data.h"
+#include "game/widgets/base_cell.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "tests/support/item_models.h"
@@ -111,6 +113,27 @@ TEST_F(NpcDialog, KillsAdvanceTheTaskUntilItCanBeHandedIn) {
   for (int kill = 1; kill <= 5; ++kill) Push(SCTaskValue{.task_id = 3, .target_index = 0, .cur_value = kill});
   EXPECT_EQ(TaskData::Instance().GetTaskStateById(3), TaskState::Complete);
   EXPECT_EQ(TaskData::Instance().GetTaskInfo(3)->target->cur_value, 5);
+}
+
+TEST_F(NpcDialog, ARefusedHandInKeepsTheTaskAndShowsNoSuccess) {
+  ASSERT_NE(TaskData::Instance().GetTaskInfo(1), nullptr);
+  Push(SCFinishTask{.error_code = TaskErrorCode::BagFull, .task_id = 1});
+  EXPECT_NE(TaskData::Instance().GetTaskInfo(1), nullptr);
+  Push(SCFinishTask{.error_code = TaskErrorCode::NotComplete, .task_id = 7});  // one that shows a picture when done
+  EXPECT_EQ(Find("task_finish_show"), nullptr) << "a refusal is no success";
+  Push(SCFinishTask{.error_code = TaskErrorCode::Succ, .task_id = 7});
+  EXPECT_NE(Find("task_finish_show"), nullptr);
+}
+
+TEST_F(NpcDialog, AReusedRewardCellForgetsTheLastReward) {
+  NpcRewardRender render;
+  render.SetData(NpcReward{.reward_type = 0, .id = 5938, .count = 2});
+  ASSERT_TRUE(render.GetCell().GetData());
+  EXPECT_EQ(render.GetCell().GetData()->item_id, 5938);
+  render.SetData(NpcReward{.reward_type = static_cast<int>(tagAwardType::qatExp), .count = 9});
+  ASSERT_TRUE(render.GetCell().GetData()) << "experience has an item of its own";
+  render.SetData(NpcReward{.reward_type = 99, .count = 3});  // no item stands for this award
+  EXPECT_FALSE(render.GetCell().GetData());
 }
 
 struct TaskModel : testing::Test, ItemModels {

@@ -73,6 +73,14 @@ TEST_F(TaskGuides, TheStoryMakesTheRoleLordOfTheCastle) {
   OpenWith("TaskKelvorResultGuide", "param2",
            Value::Object({{"guild_name", "龙腾"}, {"huizhang_name", "甲"}, {"guild_fuhuizhuang_name", "乙"}}));
   EXPECT_TRUE(Shows("行会: 龙腾"));
+  OpenWith(
+      "TaskKelvorResultGuide", "param2",
+      Value::Object(
+          {{"guild_name", "{color;ff0000;红}"}, {"huizhang_name", "甲;乙}"}, {"guild_fuhuizhuang_name", "{face;1}"}}));
+  EXPECT_TRUE(Shows("{color;ff0000;红}")) << "a name shows as it stands";
+  EXPECT_TRUE(Shows("甲;乙}"));
+  EXPECT_TRUE(Shows("{face;1}"));
+  EXPECT_TRUE(Shows("恭喜")) << "the template keeps its own marks";
   Tap("btn_sure");
   EXPECT_FALSE(IsOpen("TaskKelvorResultGuide"));
 }
