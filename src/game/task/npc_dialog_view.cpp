@@ -44,7 +44,8 @@ Color3B TextColor() { return IS_AUDIT_VERSION ? COLOR3B::PINK : Color3B{255, 255
 int TaskIdOf(std::string_view tag) {
   const size_t comma = tag.find(',');
   if (comma == std::string_view::npos) return 0;
-  const std::string_view digits = tag.substr(comma + 1, tag.size() - comma - 2);
+  std::string_view digits = tag.substr(comma + 1);
+  if (digits.ends_with('>')) digits.remove_suffix(1);  // the last tag of a cut-off page has no end
   int id = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), id);
   return id;

@@ -37,6 +37,10 @@ TEST(NpcDialogMarkup, ReadsTheBodyRewardsAndButtons) {
   EXPECT_THAT(NpcDialogMarkup::Parse("a <#BNnoslash@f><#BN无函数/>").buttons,
               ElementsAre(FieldsAre("", "f"), FieldsAre("无函数", "")));
 
+  const auto cut = NpcDialogMarkup::Parse("a 话<@QuestAwardDesc,x1><#BN好/@ok><@QuestAwardDesc,12");
+  EXPECT_THAT(cut.reward_tasks, ElementsAre(0, 12)) << "a bad id is no task, and a cut-off tag is read to the end";
+  EXPECT_THAT(NpcDialogMarkup::Parse("a <#BN走/@go").buttons, ElementsAre(FieldsAre("走", "go")));
+
   std::string many = "a ";
   for (int i = 0; i < 12; ++i) many += "<#BN" + std::to_string(i) + "/@f" + std::to_string(i) + ">";
   EXPECT_EQ(NpcDialogMarkup::Parse(many).buttons.size(), 10u) << "the eleventh and later tags are ignored";
