@@ -127,6 +127,16 @@ TEST_F(NpcDialog, ARefusedHandInKeepsTheTaskAndShowsNoSuccess) {
   EXPECT_EQ(Find("task_finish_show"), nullptr) << "a refusal is no success";
   Push(SCFinishTask{.error_code = TaskErrorCode::Succ, .task_id = 7});
   EXPECT_NE(Find("task_finish_show"), nullptr);
+
+  const auto guide_open = [] { return ViewDef("TaskNewXiTongGuide").view_obj->IsOpen(); };
+  Push(SCFinishTask{.error_code = TaskErrorCode::BagFull, .task_id = 12});  // one that opens a window when done
+  EXPECT_FALSE(guide_open());
+  Push(SCFinishTask{.error_code = TaskErrorCode::Succ, .task_id = 12});
+  ASSERT_TRUE(RunUntil(guide_open, 2));
+  Wait(0.5);
+  Tap("layout_close");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Skill").view_obj->IsOpen(); }, 2))
+      << "the record of the configuration reached the window as it opened for the first time";
 }
 
 TEST_F(NpcDialog, AReusedRewardCellForgetsTheLastReward) {
