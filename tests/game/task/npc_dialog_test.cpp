@@ -12,10 +12,12 @@
 #include "game/task/task_data.h"
 #include "game/widgets/base_cell.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "tests/support/item_models.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -137,6 +139,24 @@ TEST_F(NpcDialog, ARefusedHandInKeepsTheTaskAndShowsNoSuccess) {
   Tap("layout_close");
   EXPECT_TRUE(RunUntil([] { return ViewDef("Skill").view_obj->IsOpen(); }, 2))
       << "the record of the configuration reached the window as it opened for the first time";
+}
+
+TEST_F(NpcDialog, TheGatheringTaskCallsInTheDropsOnceItIsComplete) {
+  TaskInfo gather{.task_id = 19, .task_type = 0, .title = "收集"};
+  gather.targets = {{.target_type = 2, .id = 3, .cur_value = 0, .target_value = 2}};
+  Push(SCAddTask{.task_info = gather});
+  Gm("@dropitem 7001");
+  Wait(0.5);
+  ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
+  TestNet net;
+  Push(SCTaskValue{.task_id = 19, .target_index = 0, .cur_value = 1});
+  Wait(2);
+  EXPECT_TRUE(net.Take<CSPickUpItemReq>().empty()) << "not complete yet";
+  Push(SCTaskValue{.task_id = 19, .target_index = 0, .cur_value = 2});
+  Wait(0.8);
+  EXPECT_TRUE(net.Take<CSPickUpItemReq>().empty()) << "a second first";
+  Wait(1);
+  EXPECT_FALSE(net.Take<CSPickUpItemReq>().empty());
 }
 
 TEST_F(NpcDialog, AReusedRewardCellForgetsTheLastReward) {
