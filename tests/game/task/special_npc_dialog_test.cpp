@@ -8,6 +8,7 @@
 #include "game/task/task_ctrl.h"
 #include "game/task/task_strings.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
 #include "tests/support/test_net.h"
@@ -95,6 +96,39 @@ TEST_F(SpecialNpcDialog, OnlyThisPagesChoicesCount) {
   const auto sent = net.Take<CSNpcTalkReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().func_name, "get_0");
+}
+
+TEST_F(SpecialNpcDialog, AButtonsFunctionSaysWhatItDoes) {
+  TestNet net;
+  const auto press = [&](const std::string& func) {
+    Show({.obj_id = 3, .bottom = "{radio;1;4;甲}", .btn_list = "{btn;1;按;" + func + "}"});
+    Tap("按");
+    Wait(0.3);
+  };
+  press("OpenView,Skill");
+  EXPECT_TRUE(IsOpen()) << "a window opens above it";
+  EXPECT_TRUE(ViewDef("Skill").view_obj->IsOpen());
+  EXPECT_TRUE(net.Take<CSNpcTalkReq>().empty());
+  ViewDef("Skill").Close();
+
+  press("take_%d_now");
+  EXPECT_TRUE(IsOpen());
+  auto sent = net.Take<CSNpcTalkReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().func_name, "take_4_now") << "the chosen radio's value";
+  EXPECT_EQ(sent.front().obj_id, 3);
+
+  press("moveto,2");
+  EXPECT_FALSE(IsOpen());
+  const auto flights = net.Take<CSQuicklyTransmitReq>();
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights.front().index, 2);
+
+  press("buy");
+  EXPECT_FALSE(IsOpen());
+  sent = net.Take<CSNpcTalkReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().func_name, "buy");
 }
 
 TEST_F(SpecialNpcDialog, FeatureDialogsOpenTheirWindowsOrExplain) {
