@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/exchange_views.h"
 #include "game/bag/jingyan_view.h"
 #include "game/bag/recycle/recycle_views.h"
 #include "game/bag/storage/storage_views.h"
@@ -63,7 +64,10 @@ BagCtrl::BagCtrl()
       open_cell_view_(std::make_unique<BagCkOpenCellView>()),
       recycle_set_view_(std::make_unique<RecycleSetView>()),
       recycle_show_view_(std::make_unique<RecycleShowView>()),
-      jingyan_view_(std::make_unique<JingYanZhuView>()) {
+      jingyan_view_(std::make_unique<JingYanZhuView>()),
+      fuwen_exchange_view_(std::make_unique<ItemSynthesisView>(ViewDef("FuwenExchange"))),
+      decompose_view_(std::make_unique<EquipDecomposeView>(ViewDef("EquipDecompose"))) {
+  fuwen_exchange_view_->SetSynthesisType(ITEM_SYNTHESIS_TYPES::FUWEN);
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();

@@ -9,6 +9,8 @@ namespace tavo {
 
 class Alert;
 class BagCkOpenCellView;
+class EquipDecomposeView;
+class ItemSynthesisView;
 class JingYanZhuView;
 class MainBagView;
 class RecycleSetView;
@@ -68,7 +70,6 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   void OnMysticGateOpen(const SCMysticGateOpen& gate);
   void OnComposeItemResult(const SCComposeItemResult& result);
 
-  // TODO(game/bag): the window of the rune exchange.
   BagData bag_data_;
   std::unique_ptr<MainBagView> main_bag_view_;
   std::unique_ptr<BagLockViews> lock_views_;
@@ -76,6 +77,8 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   std::unique_ptr<RecycleSetView> recycle_set_view_;
   std::unique_ptr<RecycleShowView> recycle_show_view_;
   std::unique_ptr<JingYanZhuView> jingyan_view_;
+  std::unique_ptr<ItemSynthesisView> fuwen_exchange_view_;
+  std::unique_ptr<EquipDecomposeView> decompose_view_;
   bool is_exp_ball_icon_show_ = false;
   std::optional<UseRequest> use_item_temp_list_;
   std::unique_ptr<Alert> alert_;
