@@ -33,6 +33,7 @@ namespace {
 
 constexpr double kMysticGateSeconds = 60;
 constexpr double kStoragePageInterval = 0.5;
+constexpr int kFlyInPriority = 8;
 
 void SetRestTime(const ItemRestTime& entry) {
   const UseCountGroup* group = FindIn(Config(UseCountItemsConfig), entry.index);
@@ -93,6 +94,8 @@ BagCtrl::BagCtrl()
   });
   AddEvent(bag_data_, BagData::RECYCLE_SUCCESS, [this] { CheckOpenShowView(); });
   AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
+  AddEvent(bag_data_, BagData::USE_ITEM_EFF, [this](const std::string& node_name) { StartFlyEff(node_name); });
+  AddRunObj([this](double now, double) { Update(now); }, kFlyInPriority);
 }
 
 BagCtrl::~BagCtrl() = default;

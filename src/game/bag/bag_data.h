@@ -53,6 +53,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   static constexpr Event<ItemRef> DURABILITY_CHANGE{"durability_change"};
   // The id of an item that was gained, for its icon to fly into the bag.
   static constexpr Event<int> GOT_ITEM{"got_item"};
+  // A stack used from its tip has shrunk or gone: the HUD node that its sparkles fly to.
+  static constexpr Event<std::string> USE_ITEM_EFF{"use_item_eff"};
   static constexpr Event<> RECYCLE_SUCCESS{"recycle_success"};
 
   // Counts. Teleport stones count by their uses left, which may be a fraction.
@@ -257,8 +259,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   void ReadBagIndexList();
   void RaiseBoundsToStoredCells();
   std::optional<int> StoredCell(ItemSeries series, BagType tab) const;
-  // TODO(game/bag): the sparkles that follow the use of a stack, which has just shrunk or gone.
-  void CheckUseItemEff(ItemSeries) {}
+  // The sparkles that follow the use of a stack, which has just shrunk or gone.
+  void CheckUseItemEff(const ItemDataWrapper& stack);
 
   ItemMap grid_data_series_list_;
   std::unordered_map<int, ItemMap> item_id_by_series_list_;
