@@ -65,6 +65,7 @@ BagCtrl::BagCtrl()
       open_cell_view_(std::make_unique<BagCkOpenCellView>()),
       recycle_set_view_(std::make_unique<RecycleSetView>()),
       recycle_show_view_(std::make_unique<RecycleShowView>()),
+      recycle_detail_view_(std::make_unique<RecycleDetailView>()),
       jingyan_view_(std::make_unique<JingYanZhuView>()),
       fuwen_exchange_view_(std::make_unique<ItemSynthesisView>(ViewDef("FuwenExchange"))),
       decompose_view_(std::make_unique<EquipDecomposeView>(ViewDef("EquipDecompose"))) {

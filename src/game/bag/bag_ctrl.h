@@ -18,6 +18,7 @@ class JingYanZhuView;
 class MainBagView;
 class RecycleSetView;
 class RecycleShowView;
+class RecycleDetailView;
 struct BagLockViews;
 struct ViewNode;
 struct SCComposeItemResult;
@@ -84,6 +85,7 @@ class BagCtrl : public BaseController, public BagRequests, public Singleton<BagC
   std::unique_ptr<BagCkOpenCellView> open_cell_view_;
   std::unique_ptr<RecycleSetView> recycle_set_view_;
   std::unique_ptr<RecycleShowView> recycle_show_view_;
+  std::unique_ptr<RecycleDetailView> recycle_detail_view_;
   std::unique_ptr<JingYanZhuView> jingyan_view_;
   std::unique_ptr<ItemSynthesisView> fuwen_exchange_view_;
   std::unique_ptr<EquipDecomposeView> decompose_view_;

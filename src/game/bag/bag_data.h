@@ -224,6 +224,19 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   std::optional<ItemDataWrapper> GetMyWordXunBaoRecord();
   const std::vector<ItemDataWrapper>& GetAllMyWordXunBaoRecord() const { return rey_item_data_; }
   static int GetRecycleLimit();
+  // The marked stacks of a list, in its order and at most `limitCount`: their series and how many they are.
+  std::pair<std::vector<ItemSeries>, int> GetEquipIndexAndSeriesTable(const std::vector<ItemRef>& list) const;
+  // What recycling the marked candidates gives, for the detail dialog; nothing while none is marked.
+  struct RecycleDetail {
+    int64_t exp = 0;
+    int64_t jade_debris = 0;
+    int64_t bind_gold = 0;
+    int64_t fuwen = 0;
+    int64_t doublepay_bindgold = 0;  // what the doubled recycle costs
+  };
+  std::optional<RecycleDetail> GetEquipRecycleDetail() const;
+  // The detail dialog recycles from the bag.
+  static RecycleFrom GetRecycleSelectBtn() { return RecycleFrom::Bag; }
   void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
   void AutomaticRecycle();
   static bool GetAutomaticState();
