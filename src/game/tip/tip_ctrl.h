@@ -28,6 +28,7 @@ class PreviewTip;
 class ReplaceEquipView;
 class SelectItemNumTip;
 class SelectItemTip;
+class SelectNumWithConfirm;
 class StuffTipsView;
 struct ChooseNumData;
 struct GetWay;
@@ -114,6 +115,10 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void OpenSeletItemTip(const ItemDataWrapper& item);
   static void ShowSelectItemNumip(const ChooseNumData& data);
   static void CloseSelectView();
+  // The number picker: the cell shows `item_id` with `count` beside its name, and the bag count of `bound_item_id`
+  // (at most 255) bounds the choice, which OK hands to `confirm`.
+  static void OpenSelectNumWithConfirm(int item_id, int bound_item_id, int64_t count,
+                                       std::function<void(int64_t)> confirm);
   // The list of ways, under a title.
   static void OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways);
   // The bag's pieces that can go into a slot. `band` narrows star souls to an order band.
@@ -129,6 +134,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<StuffTipsView> stuff_tip_;
   std::unique_ptr<SelectItemTip> select_item_tip_;
   std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
+  std::unique_ptr<SelectNumWithConfirm> select_num_with_confirm_;
   std::unique_ptr<ReplaceEquipView> replace_equip_;
   std::unique_ptr<UpgradeTipView> upgrade_tip_;
   std::unique_ptr<PreviewTip> preview_item_tip_;
