@@ -23,6 +23,7 @@ inline constexpr char GoTo[] = "前往";
 inline constexpr char WXTS[] = "温馨提示";
 inline constexpr char DontTip[] = "不再提示";
 inline constexpr char MaxValue[] = "已达到最大数量";
+inline constexpr char NumCantBeZero[] = "数量不能为0";
 inline constexpr char Gathering[] = "采集中……";
 inline constexpr char Dierrfreshcd[] = "复活冷却：";
 inline constexpr char Cell_Lock_Tip[] = "该物品已被锁定";

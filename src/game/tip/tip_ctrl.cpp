@@ -21,6 +21,7 @@
 #include "game/tip/fuben_tip.h"
 #include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/item_tips_view.h"
 #include "game/tip/preview_tip.h"
 #include "game/tip/red_packet_tip.h"
 #include "game/tip/replace_equip_view.h"
@@ -55,6 +56,7 @@ TipCtrl::TipCtrl()
       select_item_tip_(std::make_unique<SelectItemTip>()),
       select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
       select_num_with_confirm_(std::make_unique<SelectNumWithConfirm>()),
+      item_tips_view_(std::make_unique<ItemTipsView>()),
       replace_equip_(std::make_unique<ReplaceEquipView>()),
       upgrade_tip_(std::make_unique<UpgradeTipView>()),
       preview_item_tip_(std::make_unique<PreviewTip>()),

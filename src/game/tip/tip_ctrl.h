@@ -29,6 +29,7 @@ class ReplaceEquipView;
 class SelectItemNumTip;
 class SelectItemTip;
 class SelectNumWithConfirm;
+class ItemTipsView;
 class StuffTipsView;
 struct ChooseNumData;
 struct GetWay;
@@ -117,6 +118,8 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void CloseSelectView();
   // The number picker: the cell shows `item_id` with `count` beside its name, and the bag count of `bound_item_id`
   // (at most 255) bounds the choice, which OK hands to `confirm`.
+  // The older stand-alone item tip, which other code opens with its SetData.
+  static ItemTipsView& GetItemTipsView() { return *Instance().item_tips_view_; }
   static void OpenSelectNumWithConfirm(int item_id, int bound_item_id, int64_t count,
                                        std::function<void(int64_t)> confirm);
   // The list of ways, under a title.
@@ -135,6 +138,7 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<SelectItemTip> select_item_tip_;
   std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
   std::unique_ptr<SelectNumWithConfirm> select_num_with_confirm_;
+  std::unique_ptr<ItemTipsView> item_tips_view_;
   std::unique_ptr<ReplaceEquipView> replace_equip_;
   std::unique_ptr<UpgradeTipView> upgrade_tip_;
   std::unique_ptr<PreviewTip> preview_item_tip_;
