@@ -170,7 +170,7 @@ void ItemTipsView::OnFlush(const FlushParams&) {
                                       : Format(Language::Tip::TimeTip, date.year, date.month, date.day, date.hour,
                                                date.min, date.sec));
   }
-  Resize(desc->getContentSize().height);
+  Resize(desc->getInnerContainerSize().height);
 }
 
 void ItemTipsView::Resize(float desc_height) {

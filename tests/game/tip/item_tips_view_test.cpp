@@ -96,6 +96,7 @@ TEST_F(LegacyItemTip, AnExpiredItemSaysSoAndTheNextWithoutExpiryHidesTheLine) {
   Wait(0.5);
   EXPECT_FALSE(Shows("已失效"));
   EXPECT_FLOAT_EQ(Height(), ItemTipsView::HEIGHT);
+
   ItemData::Instance().IsShowTimeItem.erase(kGuildCall);
 }
 

@@ -1,0 +1,65 @@
+#include "config/item_config.h"
+#include "core/render_unit.h"
+#include "game/item/item_data.h"
+#include "game/tip/small_tips.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kToughRune = 2846;  // life 200, then defence 10
+
+class SmallTips : public PlayingTest {
+ protected:
+  float RowY(int tag) { return Find(Format("row_%d", tag))->getPositionY(); }
+};
+
+TEST_F(SmallTips, ARuneShowsItsAttributesInOrderUnderTheirTitleAndItsDescriptionAtTheFoot) {
+  FuwenTip tip;
+  tip.SetData({.item_id = kToughRune, .num = 1});
+  Wait(0.5);
+  // Tags: 1 the description, 2 its title, 3 and 4 the attributes from the last, 5 the base attribute title.
+  ASSERT_EQ(tip.GetRowCount(), 5);
+  EXPECT_LT(RowY(1), RowY(2));
+  EXPECT_LT(RowY(2), RowY(3));
+  EXPECT_LT(RowY(3), RowY(4)) << "the last attribute is created first and stands lower";
+  EXPECT_LT(RowY(4), RowY(5));
+  EXPECT_TRUE(Shows("基础属性"));
+  EXPECT_TRUE(Shows("初级韧性符文"));
+  Shot("fuwen_tip");
+
+  // A rune tip taller than the screen is moved so that its top stays on it.
+  ItemConfig tall = ItemData::GetItemConfig(kToughRune);
+  for (int line = 0; line < 40; ++line) tall.desc += "符文之力\n";
+  tip.ParseEquip(&tall);
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(tip.GetRootNode()->getContentSize().height, HandleRenderUnit().GetHeight());
+}
+
+TEST_F(SmallTips, ATwoTextTipWithoutANextTextShowsTheShorterPanel) {
+  CsBloodTip blood;
+  blood.SetData({.title = "血脉", .curr_txt = "当前：生命+100", .next_txt = "下级：生命+200"});
+  Wait(0.5);
+  EXPECT_TRUE(Shows("下级：生命+200"));
+  EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 340);
+  blood.SetData({.title = "血脉", .curr_txt = "当前：生命+200", .next_txt = ""});
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 200);
+  Shot("cs_blood_tip");
+  blood.Close();
+
+  CsSuitTip suit;
+  suit.SetIndex(3);
+  suit.SetData({.title = "套装", .title_color = "ffff00", .curr_txt = "当前：2件", .next_txt = ""});
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 300);
+}
+
+GALLERY(FuwenTip) { Keep<FuwenTip>().SetData({.item_id = kToughRune, .num = 1}); }
+GALLERY(CsSuitTip) {
+  Keep<CsSuitTip>().SetData({.title = "传世套装", .curr_txt = "当前：攻击+100", .next_txt = "下级：攻击+200"});
+}
+
+}  // namespace
+}  // namespace tavo
