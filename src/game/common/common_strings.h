@@ -42,6 +42,7 @@ inline constexpr char NamePrefix[] = "s%d.";
 // Numbers and time.
 inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";
+inline constexpr char CDTime[] = "冷却时间";
 namespace TimeList {
 inline constexpr char d[] = "天";
 inline constexpr char h[] = "小时";

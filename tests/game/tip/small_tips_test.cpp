@@ -1,7 +1,10 @@
 #include "config/item_config.h"
 #include "core/render_unit.h"
 #include "game/item/item_data.h"
+#include "engine/animate_sprite.h"
 #include "game/tip/small_tips.h"
+#include "game/tip/special_tips.h"
+#include "game/tip/tip_ctrl.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 
@@ -54,6 +57,32 @@ TEST_F(SmallTips, ATwoTextTipWithoutANextTextShowsTheShorterPanel) {
   suit.SetData({.title = "套装", .title_color = "ffff00", .curr_txt = "当前：2件", .next_txt = ""});
   Wait(0.5);
   EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 300);
+}
+
+TEST_F(SmallTips, TheModelPanelShowsASpecialItemsModelBesideItsTip) {
+  ViewDef("SpecialEquipTipShow").Open();
+  TipCtrl::GetSpecialEquipTip().SetTipData({.item_id = 3});
+  Wait(0.5);
+  const auto model = std::dynamic_pointer_cast<AnimateSprite>(Find("special_model"));
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->isShown());
+  EXPECT_TRUE(model->isPlaying());
+  EXPECT_THAT(model->getAnimateName(), testing::HasSubstr("310")) << "the weapon's own model";
+  Shot("special_equip_tip");
+
+  TipCtrl::GetSpecialEquipTip().SetTipData({.item_id = 351});
+  Wait(0.3);
+  EXPECT_FALSE(model->isShown()) << "an item without a model shows none";
+  Tap(Vec2(HandleRenderUnit().GetWidth() / 2 - 250, HandleRenderUnit().GetHeight() / 2));
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("SpecialEquipTipShow").IsOpen()) << "a tap on the panel itself closes it";
+}
+
+TEST_F(SmallTips, TheSuitSkillTipWithoutSuitRowsKeepsItsTexts) {
+  TipCtrl::OpenTipSkill(99, 0);
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("SkillSpecialTip").IsOpen());
+  EXPECT_FALSE(Shows("Lv.")) << "no skill to show";
 }
 
 GALLERY(FuwenTip) { Keep<FuwenTip>().SetData({.item_id = kToughRune, .num = 1}); }
