@@ -49,7 +49,9 @@ TEST_F(Reincarnation, TheNeedFallsBackToTheNextGradeAndTheTopStopsBothReminders)
   Record(2, 6, 999999999, 3);
   EXPECT_TRUE(Data().IsLunHuiMax());
   Gm("@level 70");
-  Wait(1);
+  Wait(1.5);
+  // The level opens reincarnation, and the client asks the sandbox for its own record: the top one is sent again.
+  Record(2, 6, 999999999, 3);
   EXPECT_EQ(Data().GetLunHuiRemind(RemindName::CanLunHui), 0);
   EXPECT_EQ(Data().GetLunHuiRemind(RemindName::CanExchangeLunHui), 0);
 }
