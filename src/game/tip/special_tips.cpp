@@ -84,6 +84,7 @@ void SkillSpecialTip::LoadCallBack() {
   const Vec2 centre = {size.width / 2, size.height / 2 - 30};
   const auto ground = Painting(ResPath::GetPainting("foot_print_scene", true), {0, size.height / 2}, 1.5f);
   ground->setAnchorPoint({0, 0.5f});
+  ground->setName("img_stage_bg");
   stage->addChild(ground, 0);
   ui_->skill_image = stage->addChild(Painting(ResPath::GetPainting("skill_show_1"), centre, 0.6f), 1);
   ui_->role_image = stage->addChild(Painting(ResPath::GetPainting("skill_role_atk"), centre, 0.75f), 100);

@@ -78,11 +78,26 @@ TEST_F(SmallTips, TheModelPanelShowsASpecialItemsModelBesideItsTip) {
   EXPECT_FALSE(ViewDef("SpecialEquipTipShow").IsOpen()) << "a tap on the panel itself closes it";
 }
 
-TEST_F(SmallTips, TheSuitSkillTipWithoutSuitRowsKeepsItsTexts) {
+TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
   TipCtrl::OpenTipSkill(99, 0);
   Wait(0.5);
   EXPECT_TRUE(ViewDef("SkillSpecialTip").IsOpen());
-  EXPECT_FALSE(Shows("Lv.")) << "no skill to show";
+  EXPECT_FALSE(Shows("Lv.")) << "a suit without rows has no skill to show";
+  ViewDef("SkillSpecialTip").Close();
+
+  // Nothing handed-down is worn: the first row's skill at level 0, not active, and the way to the first level.
+  constexpr int kHandedDownSuit = 2, kHandedDownWeaponSlot = 10;
+  TipCtrl::OpenTipSkill(kHandedDownSuit, kHandedDownWeaponSlot);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("剑术精通  Lv.0"));
+  EXPECT_TRUE(Shows("未激活"));
+  EXPECT_TRUE(Shows("传世神装1阶(0/2)"));
+  EXPECT_TRUE(Find("demo_role")->isShown());
+  EXPECT_TRUE(std::dynamic_pointer_cast<AnimateSprite>(Find("demo_effect"))->isPlaying())
+      << "another skill than the two of their own plays the UI effect";
+  EXPECT_FALSE(std::dynamic_pointer_cast<AnimateSprite>(Find("ring_1"))->isPlaying());
+  Wait(1);
+  Shot("skill_special_tip");
 }
 
 GALLERY(FuwenTip) { Keep<FuwenTip>().SetData({.item_id = kToughRune, .num = 1}); }
