@@ -21,6 +21,9 @@
 namespace tavo {
 namespace {
 
+// How far the age badge stands from the right and the bottom edges.
+constexpr float kAgeBadgeInset = 110;
+
 // Why an ordinary account may not enter the server yet, or null.
 const char* ClosedTip(const ServerRecord& server) {
   const double now = GLOBAL_CONFIG.ServerTimeNow();
@@ -52,8 +55,12 @@ void LoginView::LoadCallBack() {
   AddBackdrop(*root, LoginBackdropPath());
 
   const std::string tips = AgentAdapter::Instance().GetGameTips().value_or(Language::Login::HeXieGameTips);
-  root->addChild(XUI::CreateText({screen.width / 2, 60}, {}, TextHAlignment::Center, tips, 16))->enableOutline();
-  const auto age = root->addChild(XUI::CreateImageView({screen.width - 110, 110}, ResPath::GetLogin("16")));
+  // It wraps short of the age badge on either side, so that a long line never runs under it.
+  const float tips_width = screen.width - 2 * (kAgeBadgeInset + 40);
+  root->addChild(XUI::CreateText({screen.width / 2, 60}, {tips_width, 0}, TextHAlignment::Center, tips, 16))
+      ->enableOutline();
+  const auto age =
+      root->addChild(XUI::CreateImageView({screen.width - kAgeBadgeInset, kAgeBadgeInset}, ResPath::GetLogin("16")));
   age->setScale(0.3f);
   AddName("btn_age", age);
 
