@@ -17,6 +17,7 @@
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
 #include "game/guide/welcome_view.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -252,8 +253,8 @@ void GuideCtrl::OnAutoTask(double now) {
   last_task_update_time_ = now;
   const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
   if (!CanAutoTask(task)) return;
-  // TODO(game/mainui): run the task tracker's action for the task, as a tap on it does, without a plain view link
-  // and without handing the task in (MainuiSmallParts::HandleTask with ignore_submit_task and ignore_view_link).
+  // The tracker's action, as a tap on it runs it, but neither a plain view link nor a hand-in.
+  MainuiSmallParts::HandleTask(task, {.ignore_view_link = true, .ignore_submit_task = true});
 }
 
 void GuideCtrl::OnAddOneTask(const TaskInfo& task) {

@@ -8,6 +8,9 @@
 #include "game/common/view_def.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/task_record.h"
 #include "tests/support/playing_test.h"
 
@@ -114,6 +117,22 @@ TEST_F(FunctionGuide, TasksRunByThemselvesBelowTheirLevelUnlessStopped) {
   Gm("@level " + std::to_string(AutoDoTaskLv));
   Wait(0.5);
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
+}
+
+TEST_F(FunctionGuide, TheMainTaskRunsByItselfUntilStopped) {
+  const auto main_task = [] {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->task_id : 0;
+  };
+  ASSERT_EQ(main_task(), 1);
+  guide().SetForceStopTask(true);
+  Wait(AutoDoTaskTimeSpace * 3);
+  EXPECT_EQ(main_task(), 1) << "stopped, it waits for a tap";
+  EXPECT_TRUE(Scene::Instance().GetMainRole().IsStand());
+
+  guide().SetForceStopTask(false);
+  EXPECT_TRUE(RunUntil([&] { return main_task() == 2; }, 40)) << "walked to the village chief and talked, untouched";
+  EXPECT_FALSE(FindViewDef("NpcDialog") && FindViewDef("NpcDialog")->IsOpen());
 }
 
 TEST_F(FunctionGuide, RedDotsAppearOnceTheLevelPassesTheirLimit) {
