@@ -1,6 +1,7 @@
 #include "tests/support/playing_test.h"
 
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
 
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
@@ -42,6 +43,12 @@ void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
   SessionKey::SET_NOW_ROLE_NAME.Set(role_->name);
   SessionKey::IS_RECONNECT_ING.SetFlag(true);
   SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
+}
+
+void LoginTest::DismissItemOffers() {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  guide.SkipItemOffers(std::nullopt);
+  guide.key_equip_view().CloseNow();
 }
 
 bool LoginTest::RunUntilPlaying() {

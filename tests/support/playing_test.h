@@ -35,6 +35,9 @@ class LoginTest : public ClientTest {
   // Its second half, also for after a restart.
   bool RunUntilPlaying();
 
+  // Closes the pop-up that offers a new item and forgets the pieces that it would offer next.
+  static void DismissItemOffers();
+
   // The sandbox's side.
   sandbox::GameServer& server() { return sandbox().game(); }
   sandbox::Role& role() { return *role_; }

@@ -6,6 +6,7 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
@@ -16,6 +17,7 @@
 #include "game/guide/foreshow.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
+#include "game/guide/key_equip_view.h"
 #include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/role/role_data.h"
@@ -53,11 +55,17 @@ GuideCtrl::GuideCtrl()
       guide_view_(std::make_unique<GuideView>(
           GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})),
       welcome_view_(std::make_unique<WelcomeView>()),
-      last_foreshow_time_(Status::NowTime) {
+      last_foreshow_time_(Status::NowTime),
+      key_equip_view_(
+          std::make_unique<KeyEquipView>([this](std::optional<int> item_id) { KeyEquipViewCloseCallBack(item_id); },
+                                         [this] { UpdateRemindItemUse(); })) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
              [this](const AttrChange& change) { OnRoleLevelChange(change); });
+  }
+  if (BagData* bag = BagData::Find()) {
+    AddEvent(*bag, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& change) { OnItemChange(change); });
   }
   if (TaskData* tasks = TaskData::Find()) {
     AddEvent(*tasks, TaskData::ADD_ONE_TASK, [this](const TaskInfo& task) { OnAddOneTask(task); });

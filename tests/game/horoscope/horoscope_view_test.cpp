@@ -139,6 +139,7 @@ TEST_F(StarSoulWindow, DecomposePreselectsThePoorOnesAndSendsWholeStacks) {
   Give(kPurple0);      // poorer than the worn one: chosen
   Give(kPurple0 + 3);  // for an empty seat: left alone
   Give(6521, 3);       // stones are never chosen by themselves
+  DismissItemOffers();  // which would put on the one for the empty seat
   OpenPage("Decompose");
   EXPECT_THAT(Texts(), Has("100")) << "the purple one yields 100";
   Shot("horoscope_decompose");
