@@ -3,9 +3,11 @@
 #include "config/equip_slots.h"
 #include "engine/node.h"
 #include "game/bag/bag_data.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
+#include "protocolcommon/buff_record.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 
@@ -114,6 +116,36 @@ TEST_F(ItemOffers, TheBestPieceIsOfferedFirstAndTheSkipDropsTheRest) {
   GuideCtrl::RemindItemUse();
   Wait(0.3);
   EXPECT_EQ(Offered(), best);
+}
+
+TEST_F(ItemOffers, APieceTakenOffIsNeverOffered) {
+  Wait(0.5);
+  const ItemRef weapon = EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos);
+  ASSERT_TRUE(weapon);
+  EquipCtrl::SendTakeOffEquip(weapon->series);
+  Wait(0.5);
+  EXPECT_TRUE(BagData::Instance().HasItem(weapon->item_id));
+  EXPECT_FALSE(Popup().IsOpen()) << "though its slot is empty now";
+  EXPECT_TRUE(Guide().new_equip_cfg().empty());
+}
+
+TEST_F(ItemOffers, ABloodLotusIsOfferedOnlyWithoutItsBuff) {
+  constexpr int kBloodLotus = 5957;
+  const std::string group = std::to_string(BUFF_GROUP::BLOOD_RETURNING);
+  Gm("@buff 0 60 " + group);
+  Give({kBloodLotus});
+  EXPECT_FALSE(Popup().IsOpen()) << "the blood returns already";
+  Gm("@clearbag");
+  Gm("@delbuff 60 " + group);
+  Give({kBloodLotus});
+  ASSERT_EQ(Offered(), kBloodLotus);
+  EXPECT_TRUE(Popup().IsUseOffer());
+  EXPECT_THAT(Texts(), Has("2秒后自动使用"));
+  // The buff came on meanwhile: the time runs out without a use.
+  Gm("@buff 0 60 " + group);
+  Wait(3.5);
+  EXPECT_FALSE(Popup().IsOpen());
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBloodLotus), 1);
 }
 
 TEST_F(ItemOffers, AChangeOfTheWholeBagOrAnInvalidOfferOpensNothing) {
