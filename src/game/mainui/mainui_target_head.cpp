@@ -178,9 +178,10 @@ void MainuiHeadBar::OnHeadbarSceneChangeComplete() {
   const bool arena = scene_id == JingjiChangSceneId || scene_id == BinghuoSceneId;
   mt_layout_otherrole_.setPosition(arena ? Vec2{110, kTargetSize.height - 200} : kOtherRoleAt);
   // The team dungeon plays in the team mode, which its scenes force without a request.
+  const int fuben_id = Scene::Instance().GetFuBenId();
+  if (fuben_id == 0) return;
   const auto dungeons = FindConfig(ZuDuiFuBenCfg);
-  if (dungeons && dungeons->team.fubenId != 0 && Scene::Instance().GetFuBenId() == dungeons->team.fubenId)
-    SetAttackMode(1);
+  if (dungeons && fuben_id == dungeons->team.fubenId) SetAttackMode(1);
 }
 
 void MainuiHeadBar::ShowOtherRoleHead(SceneObj& obj) {
