@@ -118,6 +118,18 @@ TEST_F(ItemOffers, TheBestPieceIsOfferedFirstAndTheSkipDropsTheRest) {
   EXPECT_EQ(Offered(), best);
 }
 
+TEST_F(ItemOffers, WhileTasksRunByThemselvesTheCloseButtonWearsThePiece) {
+  Give({kBronzeArmour});
+  ASSERT_EQ(Offered(), kBronzeArmour);
+  Guide().SetForceStopTask(false);
+  ASSERT_TRUE(GuideCtrl::IsAutoTask());
+  Tap("btn_close_window");
+  Guide().SetForceStopTask(true);
+  Wait(0.5);
+  EXPECT_EQ(Worn(EquipSlot::itDressPos), kBronzeArmour);
+  EXPECT_FALSE(Popup().IsOpen());
+}
+
 TEST_F(ItemOffers, APieceTakenOffIsNeverOffered) {
   Wait(0.5);
   const ItemRef weapon = EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos);
