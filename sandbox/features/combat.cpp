@@ -27,9 +27,9 @@ constexpr double kShieldSeconds = 120;
 constexpr double kRecoverySeconds = 2;
 
 struct ShieldSkill {
-  int skill_id, buff_type, buff_group;
+  int skill_id, buff_type, buff_group, buff_id;
 };
-constexpr ShieldSkill kShields[] = {{16, 54, BUFF_GROUP::HUTI_SHIELD}, {26, 23, BUFF_GROUP::HUTISHU}};
+constexpr ShieldSkill kShields[] = {{16, 54, BUFF_GROUP::HUTI_SHIELD, 301}, {26, 23, BUFF_GROUP::HUTISHU, 302}};
 
 // Of a role.
 struct Fighter {
@@ -201,9 +201,12 @@ class Combat {
     Role& role = *self.AsRole();
     const double until = role.State<Fighter>().shielded_until = server_.Now() + kShieldSeconds;
     const auto type = static_cast<GAME_ATTRIBUTE_TYPE>(shield.buff_type);
-    role.Send(
-        SCAddBuff{.obj_id = self.id,
-                  .buff = {.buff_type = type, .buff_group = shield.buff_group, .buff_time = until, .buff_name = name}});
+    role.Send(SCAddBuff{.obj_id = self.id,
+                        .buff = {.buff_id = shield.buff_id,
+                                 .buff_type = type,
+                                 .buff_group = shield.buff_group,
+                                 .buff_time = until,
+                                 .buff_name = name}});
     const SCDelBuff end{.obj_id = self.id, .buff_type = type, .buff_group = shield.buff_group};
     server_.After(kShieldSeconds, [&role, end] { role.Send(end); });
   }
@@ -289,6 +292,20 @@ void InstallCombat(GameServer& server) {
   server.On<CSSetPKMode>([](Role& role, const CSSetPKMode& request) {
     if (request.mode <= GameEnum::ATTACK_MODE_CAMP) role.Set(ACTOR_PK_MODE, request.mode);
     role.Send(SCPKModeChange{.mode = static_cast<int>(role.Get(ACTOR_PK_MODE))});
+  });
+  // Any buff on the role, for as long as asked (0: until it is taken off).
+  server.Gm("buff ID TYPE GROUP [SECONDS]", [&server](Role& role, const GmArgs& args) {
+    const double seconds = static_cast<double>(args.Int(3, 0));
+    role.Send(SCAddBuff{.obj_id = role.obj_id,
+                        .buff = {.buff_id = static_cast<int>(args.Int(0)),
+                                 .buff_type = static_cast<GAME_ATTRIBUTE_TYPE>(args.Int(1)),
+                                 .buff_group = static_cast<int>(args.Int(2)),
+                                 .buff_time = seconds > 0 ? server.Now() + seconds : 0}});
+  });
+  server.Gm("delbuff TYPE GROUP", [](Role& role, const GmArgs& args) {
+    role.Send(SCDelBuff{.obj_id = role.obj_id,
+                        .buff_type = static_cast<GAME_ATTRIBUTE_TYPE>(args.Int(0)),
+                        .buff_group = static_cast<int>(args.Int(1))});
   });
 }
 

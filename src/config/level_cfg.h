@@ -28,8 +28,9 @@ struct VocationRow {
 inline constexpr ServerTable<std::vector<VocationRow>> VocationConfig{"vocation/VocationConfig"};
 
 struct GlobalLevelConfig {
-  std::vector<int> maxLevel;  // the level cap of each rebirth circle, from circle 0
-  void Fields(TableReader& r) { r("maxLevel", maxLevel); }
+  std::vector<int> maxLevel;   // the level cap of each rebirth circle, from circle 0
+  int nImageGridMaxCount = 0;  // the wardrobe's cells for each kind of appearance
+  void Fields(TableReader& r) { r("maxLevel", maxLevel).Opt("nImageGridMaxCount", nImageGridMaxCount); }
 };
 inline constexpr ServerTable<GlobalLevelConfig> GlobalConfig{"misc/GlobalConfig"};
 

@@ -1,5 +1,8 @@
 #include "tests/support/playing_test.h"
 
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
+
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "game/login/session_keys.h"
@@ -27,6 +30,7 @@ bool LoginTest::Play(const PlayOptions& options) {
 }
 
 void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
+  auto_task_ = options.auto_task;
   role_ = &sandbox::CreateAccountRole(server(), options.account, options.name, options.prof, options.sex);
   role_->State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] = AutoPlayFlags();
   if (options.prepare) options.prepare(*role_);
@@ -41,10 +45,18 @@ void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
   SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
 }
 
+void LoginTest::DismissItemOffers() {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  guide.SkipItemOffers(std::nullopt);
+  guide.key_equip_view().CloseNow();
+}
+
 bool LoginTest::RunUntilPlaying() {
   if (!RunUntilStarted() || !RunUntil(HasRole)) return false;
   const LoginView& view = LoginController::Instance().GetLoginView();
-  return RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; });
+  if (!RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; })) return false;
+  if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
+  return true;
 }
 
 }  // namespace tavo

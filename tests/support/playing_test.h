@@ -18,6 +18,8 @@ struct PlayOptions {
   std::string name = "s1.云游";
   int prof = 1;
   int sex = 0;
+  // Below its level the main task runs by itself, which walks the role off; only tests of that ask for it.
+  bool auto_task = false;
   // Changes the role on the sandbox before it logs in.
   std::function<void(sandbox::Role&)> prepare;
 };
@@ -33,6 +35,9 @@ class LoginTest : public ClientTest {
   // Its second half, also for after a restart.
   bool RunUntilPlaying();
 
+  // Closes the pop-up that offers a new item and forgets the pieces that it would offer next.
+  static void DismissItemOffers();
+
   // The sandbox's side.
   sandbox::GameServer& server() { return sandbox().game(); }
   sandbox::Role& role() { return *role_; }
@@ -46,6 +51,7 @@ class LoginTest : public ClientTest {
 
  private:
   sandbox::Role* role_ = nullptr;
+  bool auto_task_ = false;
 };
 
 // A level-1 warrior, on Windows and the development channel.

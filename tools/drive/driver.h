@@ -62,6 +62,8 @@ class Driver {
   void Tap(const Node& node);
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
+  // One phase of one finger, without waiting: a finger that stays down between steps.
+  void Touch(TouchPhase phase, Vec2 point);
   // Types into the edit box that was tapped.
   void Type(std::string_view text);
   // Taps an edit box, types in place of its text and presses Enter.
@@ -97,7 +99,6 @@ class Driver {
  private:
   // Reports a word that the driver's own sandbox lacks.
   bool KnowsGmWord(std::string_view word);
-  void Touch(TouchPhase phase, Vec2 point);
 
   struct Surroundings;
   std::unique_ptr<Surroundings> surroundings_;

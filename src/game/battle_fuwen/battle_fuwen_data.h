@@ -10,6 +10,8 @@ class BattleFuwenData {
  public:
   // TODO(game/battle_fuwen): the slot that a battle rune should go into.
   static std::optional<int> CheckIsWearable(const ItemDataWrapper&) { return std::nullopt; }
+  // TODO(game/battle_fuwen): put the rune on at that position.
+  static void SendCloth(const ItemDataWrapper&, int /*position*/) {}
 
   // A rune keeps its level as its durability.
   static int GetLevel(const ItemDataWrapper& rune) {

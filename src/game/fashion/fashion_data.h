@@ -9,6 +9,8 @@ class FashionData {
  public:
   // TODO(game/fashion): whether a timed fashion has run out.
   static bool GetFashionIsOverTime(const ItemDataWrapper&) { return false; }
+  // TODO(game/fashion): the role's appearance items of that type, in the wardrobe.
+  static std::vector<ItemDataWrapper> GetFashionDataByItemType(ItemType) { return {}; }
 };
 
 }  // namespace tavo

@@ -7,3 +7,9 @@ inline constexpr char OnlineTeam[] = "队伍人数：%d/%d";
 inline constexpr char RewadDisplay[] = "奖励预览：";
 
 }  // namespace tavo::Language::Fuben
+
+namespace tavo::Language::FubenMutil {
+
+inline constexpr char Tip[] = "组队副本中只能使用组队模式";
+
+}  // namespace tavo::Language::FubenMutil

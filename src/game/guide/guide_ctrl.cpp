@@ -6,6 +6,7 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
@@ -16,7 +17,9 @@
 #include "game/guide/foreshow.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
+#include "game/guide/key_equip_view.h"
 #include "game/guide/welcome_view.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -52,11 +55,17 @@ GuideCtrl::GuideCtrl()
       guide_view_(std::make_unique<GuideView>(
           GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})),
       welcome_view_(std::make_unique<WelcomeView>()),
-      last_foreshow_time_(Status::NowTime) {
+      last_foreshow_time_(Status::NowTime),
+      key_equip_view_(
+          std::make_unique<KeyEquipView>([this](std::optional<int> item_id) { KeyEquipViewCloseCallBack(item_id); },
+                                         [this] { UpdateRemindItemUse(); })) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
              [this](const AttrChange& change) { OnRoleLevelChange(change); });
+  }
+  if (BagData* bag = BagData::Find()) {
+    AddEvent(*bag, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& change) { OnItemChange(change); });
   }
   if (TaskData* tasks = TaskData::Find()) {
     AddEvent(*tasks, TaskData::ADD_ONE_TASK, [this](const TaskInfo& task) { OnAddOneTask(task); });
@@ -252,8 +261,8 @@ void GuideCtrl::OnAutoTask(double now) {
   last_task_update_time_ = now;
   const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
   if (!CanAutoTask(task)) return;
-  // TODO(game/mainui): run the task tracker's action for the task, as a tap on it does, without a plain view link
-  // and without handing the task in (MainuiSmallParts::HandleTask with ignore_submit_task and ignore_view_link).
+  // The tracker's action, as a tap on it runs it, but neither a plain view link nor a hand-in.
+  MainuiSmallParts::HandleTask(task, {.ignore_view_link = true, .ignore_submit_task = true});
 }
 
 void GuideCtrl::OnAddOneTask(const TaskInfo& task) {

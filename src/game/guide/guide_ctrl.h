@@ -10,6 +10,7 @@
 #include "base/singleton.h"
 #include "config/guide_cfg.h"
 #include "game/common/base_controller.h"
+#include "game/item/item_ref.h"
 
 namespace tavo {
 
@@ -19,6 +20,8 @@ class GuideView;
 class WelcomeView;
 class ForeshowBaseView;
 class ForeshowView;
+class KeyEquipView;
+class BagNotice;
 struct TaskInfo;
 struct AttrChange;
 
@@ -66,10 +69,41 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void AutoTaskNow() { last_task_update_time_ -= 999; }
   bool CanAutoTask(const TaskInfo* task);
 
-  // --- Pop-ups of items.
+  // --- Pop-ups of items: new items to use and better pieces to wear, one pop-up after another.
 
-  // TODO(game/guide): offer, one pop-up after another, the bag's items to use and its better equipment.
-  static void RemindItemUse() {}
+  // Fired once a pop-up has gone and no other shows.
+  static constexpr Event<> ClearingEnd{"clearingend"};
+  struct ItemOffer {
+    int item_id = 0;
+    ItemSeries series;
+  };
+  // Offers the whole bag; the bag window's tidy-up calls it after sorting.
+  static void RemindItemUse();
+  void OnItemChange(const BagNotice& change);
+  // 0: nothing to offer; 1: worth a pop-up; 2: worth one, but one is showing.
+  int CanShowKeyEquipView(const ItemDataWrapper& item) const;
+  // Nothing when the bag holds no such series.
+  std::optional<int> CheckCanEquipBySeries(ItemSeries series) const;
+  // Opens the next offer, usable items first, unless a pop-up is showing.
+  void GetItemOpenView();
+  void OpenKeyEquipView(const ItemRef& item);
+  void GetDirectUseItem(const ItemDataWrapper& item);
+  // Puts an appearance into the wardrobe and wears it, or uses anything else.
+  static void ItemOrFashionUse(const ItemDataWrapper& item);
+  static bool IsNormalUseItem(int item_id);
+  void OnAutomaticRecycle();
+  // The closing chain of the pop-up.
+  void KeyEquipViewCloseCallBack(std::optional<int> item_id);
+  void UpdateRemindItemUse();
+  void OnChangeOneEquip();
+  // The pop-up's skip link: drops the queued uses of the item and every equipment candidate.
+  void SkipItemOffers(std::optional<int> item_id);
+  // Whether the id has an item record of its own.
+  static bool HasRecord(int item_id);
+  const std::vector<ItemOffer>& new_equip_cfg() const { return new_equip_cfg_; }
+  const std::vector<ItemDataWrapper>& get_use_item_list() const { return get_use_item_list_; }
+  bool key_equip_view_open() const { return key_equip_view_open_; }
+  KeyEquipView& key_equip_view() const { return *key_equip_view_; }
 
  private:
   void Update(double now, double elapsed);
@@ -81,6 +115,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void OnRoleLevelChange(const AttrChange& change);
   const GuideStep* CurrentStep() const;
   void UpdateForeshow(double now);
+  void DoRemindItemUse();
+  void SortEquipOffers();
+  bool CanUseWithoutLimit(const ItemDataWrapper& item) const;
 
   std::unique_ptr<Story> story_;
   std::unique_ptr<GuideData> data_;
@@ -102,6 +139,12 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   bool is_un_auto_task_ = false;
   double last_task_update_time_ = 0;
   HandleRef run_;
+
+  std::unique_ptr<KeyEquipView> key_equip_view_;
+  std::vector<ItemOffer> new_equip_cfg_;
+  std::vector<ItemOffer> new_item_cfg_;
+  std::vector<ItemDataWrapper> get_use_item_list_;
+  bool key_equip_view_open_ = false;
 };
 
 }  // namespace tavo

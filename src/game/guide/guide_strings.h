@@ -6,6 +6,13 @@ namespace tavo::Language::Guide {
 inline constexpr char Receive[] = "领取";
 // The seconds left.
 inline constexpr char AutoReceive[] = "%d秒后自动领取";
+inline constexpr char NewItemTitle[] = "获得新道具";
+// The seconds left.
+inline constexpr char AutoUse[] = "%d秒后自动使用";
+inline constexpr char AutoEquip[] = "%d秒后自动装备";
+inline constexpr char Skip[] = "跳  过";
+// After the name of the kind of appearance.
+inline constexpr char SlotFull[] = "槽位已满";
 
 }  // namespace tavo::Language::Guide
 

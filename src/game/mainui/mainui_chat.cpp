@@ -10,13 +10,13 @@
 #include "base/timer_quest.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
+#include "game/chat/chat_data.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/setting_event_type.h"
 #include "game/common/res_path.h"
-#include "game/chat/chat_data.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -139,8 +139,9 @@ class ChatStripRow : public Render<ChatMsgPtr> {
       rich_ = GetView()->addChild(XUI::CreateRichText({}, {kStripWidth, 0}));
       rich_->setAnchorPoint(XUI::LEFT_BOTTOM);
     }
-    std::string markup = RichTextUtil::Colored(
-        std::string("[") + Language::Mainui::ChannelShortName(line->channel_type) + "]", CHANNEL_COLOR(line->channel_type));
+    std::string markup =
+        RichTextUtil::Colored(std::string("[") + Language::Mainui::ChannelShortName(line->channel_type) + "]",
+                              CHANNEL_COLOR(line->channel_type));
     if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
     markup += line->content;
     RichTextUtil::ParseRichText(rich_.get(), markup, 20, CHANNEL_COLOR(line->channel_type), {.inert = true});

@@ -11,8 +11,11 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
+
+#include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/fall_item.h"
@@ -54,34 +57,51 @@ void MainuiSmallParts::InitCornerButtons() {
     return image;
   };
 
-  button("btn_auto_fight", {w - 51, 420}, "auto_fight", [] {
-    const bool was_auto = GuajiCache.guaji_type == GuajiType::Auto;
-    Scene::Instance().GetMainRole().StopMove();
-    if (!was_auto) GuajiCtrl::SetGuajiType(GuajiType::Auto);
-  }, texture);
-  auto_fight_eff_ = RenderUnit::CreateEffect(kAutoFightEffect, right_top.EffectLayout(), {.position = Vec2{w - 51, 420}});
+  button(
+      "btn_auto_fight", {w - 51, 420}, "auto_fight",
+      [] {
+        const bool was_auto = GuajiCache.guaji_type == GuajiType::Auto;
+        Scene::Instance().GetMainRole().StopMove();
+        if (!was_auto) GuajiCtrl::SetGuajiType(GuajiType::Auto);
+      },
+      texture);
+  auto_fight_eff_ =
+      RenderUnit::CreateEffect(kAutoFightEffect, right_top.EffectLayout(), {.position = Vec2{w - 51, 420}});
   auto_fight_eff_->setVisible(false);
-  button("btn_aim", {w - 130, 420}, "img_tag", [this] {
-    if (auto* near = view_.FindPart<MainuiNear>()) near->NearOpen();
-  }, texture);
+  button(
+      "btn_aim", {w - 130, 420}, "img_tag",
+      [this] {
+        if (auto* near = view_.FindPart<MainuiNear>()) near->NearOpen();
+      },
+      texture);
   const MainuiMultiLayout& bottom_right = view_.GetPartLayout(LAYOUT_PART::BOTTOM_RIGHT);
-  button("btn_pick", {bottom_right.getContentSize().width - 32, 32}, "img_pick", [] {
-    if (FallItem* drop = SceneSearch::SelectMinRemindFallItem(SceneSearch::kDefaultRadius, true)) {
-      return GuajiCtrl::OnSelectObj(drop, SelectSource::Scene);
-    }
-    SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFallItemPick);
-  }, bottom_right.TextureLayout());
-  auto bag = button("btn_bag", {w - 130, 500}, "img_bag", [] { ViewDef("MainBagView").Open(); }, texture);
+  button(
+      "btn_pick", {bottom_right.getContentSize().width - 32, 32}, "img_pick",
+      [] {
+        if (FallItem* drop = SceneSearch::SelectMinRemindFallItem(SceneSearch::kDefaultRadius, true)) {
+          return GuajiCtrl::OnSelectObj(drop, SelectSource::Scene);
+        }
+        SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFallItemPick);
+      },
+      bottom_right.TextureLayout());
+  auto bag = button(
+      "btn_bag", {w - 130, 500}, "img_bag", [] { ViewDef("MainBagView").Open(); }, texture);
   bag->setVisible(IsWritten("MainBagView"));
   // TODO(game/bag): the bag's red dot, once the bag counts its reminders.
-  button("btn_exc", {w - 141, h - 128}, "icon_exc", [] { ViewDef("Experiment").Open(); }, texture);
-  button("btn_act", {w - 51, h - 128}, "icon_act", [] { ViewDef("Activity").Open(); }, texture);
-  AddName("img_act_red", Get("btn_act")->addChild(XUI::CreateImageView({65, 65}, ResPath::GetMainui("remind_flag")), 1));
-  button("btn_task_auto", {w - 205, 499}, "icon_unauto_task", [this] {
-    auto_task_ = !auto_task_;
-    SetImage("btn_task_auto", ResPath::GetMainui(auto_task_ ? "icon_unauto_task" : "icon_auto_task"));
-    // TODO(game/guide): tell the guide whether automatic tasks are stopped.
-  }, texture);
+  button(
+      "btn_exc", {w - 141, h - 128}, "icon_exc", [] { ViewDef("Experiment").Open(); }, texture);
+  button(
+      "btn_act", {w - 51, h - 128}, "icon_act", [] { ViewDef("Activity").Open(); }, texture);
+  AddName("img_act_red",
+          Get("btn_act")->addChild(XUI::CreateImageView({65, 65}, ResPath::GetMainui("remind_flag")), 1));
+  button(
+      "btn_task_auto", {w - 205, 499}, "icon_unauto_task",
+      [this] {
+        auto_task_ = !auto_task_;
+        SetImage("btn_task_auto", ResPath::GetMainui(auto_task_ ? "icon_unauto_task" : "icon_auto_task"));
+        if (GuideCtrl* guide = GuideCtrl::Find()) guide->SetForceStopTask(!auto_task_);
+      },
+      texture);
   FlushCondButtons();
   SetShown("img_act_red", RemindManager::Instance().GetRemindGroup(kActivityGroup) > 0);
 
@@ -109,6 +129,7 @@ void MainuiSmallParts::OnStopAutoTask() {
   if (!GameCondMgr::Instance().GetValue(kTaskCond)) return;
   auto_task_ = false;
   SetImage("btn_task_auto", ResPath::GetMainui("icon_auto_task"));
+  if (GuideCtrl* guide = GuideCtrl::Find()) guide->SetForceStopTask(true);
 }
 
 void MainuiSmallParts::RightMenuChange(bool show) {
@@ -129,9 +150,11 @@ void MainuiSmallParts::InitStoneButton() {
   common_cell_.SetPosition({w - 206, 420});
   common_cell_.SetIconName("btn_stone");
   common_cell_.AddClickEventListener([this] { OnClickUseStone(); });
-  arrow_img_ = right_top.TextureLayout()->addChild(XUI::CreateImageView({w - 256, 420}, ResPath::GetMainui("img_arrow2")), 99);
+  arrow_img_ =
+      right_top.TextureLayout()->addChild(XUI::CreateImageView({w - 256, 420}, ResPath::GetMainui("img_arrow2")), 99);
   arrow_img_->setName("stone_arrow");
-  XUI::AddClickEventListener(arrow_img_.get(), [this] { SetStoneChoiceSpread(!is_extend_); }, true);
+  XUI::AddClickEventListener(
+      arrow_img_.get(), [this] { SetStoneChoiceSpread(!is_extend_); }, true);
   const auto choice = [&](MainUiIcon& icon, float x, const char* picture, int index) {
     icon = MainUiIcon::CreateMainuiIcon1(right_top, ResPath::GetMainui(picture), {w - x, 420});
     icon.SetIconName(picture);
@@ -167,7 +190,8 @@ void MainuiSmallParts::FlushShowNum() {
 
 void MainuiSmallParts::OnClickUseStone() {
   const int stone = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[cur_index_ - 1];
-  if (const ItemRef item = BagData::Instance().GetOneItem(stone)) return BagCtrl::Instance().SendUseItem(item->series, 1);
+  if (const ItemRef item = BagData::Instance().GetOneItem(stone))
+    return BagCtrl::Instance().SendUseItem(item->series, 1);
   TipCtrl::OpenQuickBuyItem(stone);
 }
 

@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "base/timer_quest.h"
+#include "config/fuben_cfg.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/fuben/fuben_strings.h"
+#include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
@@ -21,6 +25,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "game/widgets/role_head_cell.h"
 #include "gameui/layout_generator.h"
@@ -28,6 +33,7 @@
 #include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
 #include "manager/avatar_manager.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 
 namespace tavo {
@@ -40,6 +46,7 @@ constexpr int kVipRemindEffect = 2147;
 constexpr int kAttackModeCount = 5;
 constexpr int kNoviceBuffType = 93;  // Novice protection.
 constexpr Size kAttackModeRow = {280, 40};
+constexpr int kTeamDungeonMode = 1;
 constexpr char kRoleViewGroup[] = "RoleView";
 constexpr char kVipViewGroup[] = "ZsVipView";
 constexpr char kVipWelfareRemind[] = "VipWelfare";
@@ -105,7 +112,8 @@ void MainuiHeadBar::BuildMainRoleHead(const MainuiMultiLayout& part) {
   text->addChild(number_zhanli_->GetView());
 
   OnClick("layout_state", [this] { OnClickAttackMode(); });
-  // TODO(game/mainui): the buff panel under the head.
+  OnClick("layout_buff", [this] { OnClickBuff(); });
+  Bind(ObjectEventType::OBJ_BUFF_CHANGE, [this](SceneObj& obj) { OnObjBuffChange(obj); });
   OnClick("btn_vip", [] { ViewDef("ZsVip#Vip").Open(); });
   auto privilege = XUI::CreateLayout({62, -30}, {100, 70});
   privilege->setName("layout_privilege");
@@ -213,7 +221,17 @@ void MainuiHeadBar::FlushReminds(const std::string& group) {
 // --- The attack mode
 
 void MainuiHeadBar::OnClickAttackMode() {
-  // TODO(game/fuben): the team dungeon's scenes force the team mode, and the arena's keep theirs.
+  const int scene_id = Scene::Instance().GetSceneId();
+  // The team dungeon's first two scenes force the team mode, and the arenas keep theirs.
+  if (const auto dungeons = FindConfig(ZuDuiFuBenCfg)) {
+    const auto& floors = dungeons->team.sceneInfo;
+    for (size_t i = 0; i < floors.size() && i < 2; ++i) {
+      if (floors[i].sceneId != scene_id) continue;
+      SysMsgCtrl::FloatingTopRightText(Language::FubenMutil::Tip);
+      return PkCtrl::SendSetAttackMode(kTeamDungeonMode);
+    }
+  }
+  if (scene_id == JingjiChangSceneId || scene_id == BinghuoSceneId) return;
   if (!layout_atk_mode_) return BuildAttackModeSelector();
   layout_atk_mode_->setVisible(!layout_atk_mode_->isVisible());
 }

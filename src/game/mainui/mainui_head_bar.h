@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "engine/touch.h"
 #include "game/mainui/mainui_part.h"
 #include "gameui/ui_nodes.h"
+#include "protocolcommon/buff_record.h"
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/wire_consts.h"
 
@@ -13,6 +15,8 @@ namespace tavo {
 
 class Alert;
 class BaseCell;
+class MainuiBuffRender;
+struct StdBuffRow;
 class NumberBar;
 class RoleHeadCell;
 class SceneObj;
@@ -59,6 +63,25 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   // "12345" as "1.2万", and "150000000" as "1.5亿".
   static std::string FormatMonsterVal(int64_t value);
 
+  // --- The buff panel
+
+  void OnClickBuff();
+  // Rebuilds the grid while the panel shows.
+  void OnFlushBuffLayout();
+  void OnFlushBuffBar();
+  void OnObjBuffChange(SceneObj& obj);
+  // Buffs for states that are no buff of the server's: guild, VIP, shield, some titles and donations.
+  static std::vector<BuffInfo> GetFakeBuffList();
+  // Nothing, after a log line, for an id without a record.
+  static std::optional<BuffInfo> GetFakeBuffDataById(int buff_id);
+  // Nothing while the table or its record is missing.
+  static const StdBuffRow* GetBuffCfg(int buff_id);
+  // Null until the first tap.
+  NodePtr GetBuffPanel() const { return layout_buff_.get(); }
+  const MainuiBuffRender* GetBuffCell(size_t index) const {
+    return index < buff_item_list_.size() ? buff_item_list_[index].get() : nullptr;
+  }
+
   // --- The attack mode
 
   void OnClickAttackMode();
@@ -76,6 +99,7 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   void OnObjAttrChange(SceneObj& obj, OBJ_ATTR key);
   void OnAscriptionChange(SceneObj& obj, int64_t role_id);
   void OnSelectAttackMode(int mode);
+  void OnTouchBuffLayout(TouchPhase phase, Vec2 location);
 
   MainuiMultiLayout mt_layout_mainrole_;
   NodeRef<XImage> img_mainrole_head_;
@@ -97,6 +121,12 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   bool target_shown_ = false;  // TARGET_HEAD_CHANGE last said true.
   uint32_t asc_role_id_ = 0;
   std::string asc_role_name_;
+
+  NodeRef<XLayout> layout_buff_;
+  NodeRef<XImage> img_buff_bg_;
+  NodeRef<XLayout> buff_close_layer_;
+  std::vector<std::unique_ptr<MainuiBuffRender>> buff_item_list_;
+  const MainuiBuffRender* cur_buff_item_ = nullptr;
 
   NodeRef<XLayout> layout_atk_mode_;
   NodeRef<Widget> btn_shan_e_;

@@ -30,8 +30,8 @@ constexpr double kRefreshDelay = 0.1;
 void MainuiNearItem::CreateChildCallBack() {
   const auto view = GetView();
   view->setContentSize(kRowSize);
-  view->addChild(XUI::CreateImageViewScale9(kRowSize.Center(), kRowSize, ResPath::GetCommon("btn_108_select"),
-                                            {15, 15, 25, 25}));
+  view->addChild(
+      XUI::CreateImageViewScale9(kRowSize.Center(), kRowSize, ResPath::GetCommon("btn_108_select"), {15, 15, 25, 25}));
   AddName("rich_near", view->addChild(XUI::CreateRichText(kRowSize.Center(), {kRowSize.width, 40})));
   XUI::RichTextSetCenter(Get<XRichText>("rich_near"));
   AddName("img_near_select",
@@ -88,13 +88,13 @@ void MainuiNear::Build() {
   root.EffectLayout()->addChild(view_.get(), 100);
   view_->setTouchEnabled(true);
   view_->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) { OnDrag(phase, touch); });
-  view_->addChild(XUI::CreateImageViewScale9(PANEL_SIZE.Center(), PANEL_SIZE, ResPath::GetCommon("img9_121"),
-                                             {27, 28, 6, 6}));
+  view_->addChild(
+      XUI::CreateImageViewScale9(PANEL_SIZE.Center(), PANEL_SIZE, ResPath::GetCommon("img9_121"), {27, 28, 6, 6}));
   auto close = XUI::CreateButton({255, 325}, ResPath::GetCommon("btn_close_2"));
   AddName("btn_near_close", view_->addChild(close, 10));
   XUI::AddClickEventListener(close, [this] { Close(); });
-  check_only_atk_ = view_->addChild(
-      XUI::CreateCheckBox({60, 32}, {.box = ResPath::GetCommon("part_104"), .mark = ResPath::GetCommon("bg_checkbox_hook")}));
+  check_only_atk_ = view_->addChild(XUI::CreateCheckBox(
+      {60, 32}, {.box = ResPath::GetCommon("part_104"), .mark = ResPath::GetCommon("bg_checkbox_hook")}));
   AddName("check_only_atk", check_only_atk_.get());
   check_only_atk_->setSelected(true);
   XUI::AddClickEventListener(check_only_atk_.get(), [this] { UpdateNearList(); });
@@ -163,8 +163,8 @@ void MainuiNear::OnDrag(TouchPhase phase, const Touch& touch) {
   const Size screen = main_view_.GetRootLayout().getContentSize();
   const Vec2 finger = parent->convertToNodeSpace(touch.getLocation());
   const Vec2 corner = finger + Vec2(PANEL_SIZE.width - drag_start_.x, PANEL_SIZE.height - drag_start_.y);
-  view_->setPosition({std::clamp(corner.x, PANEL_SIZE.width, screen.width),
-                      std::clamp(corner.y, PANEL_SIZE.height, screen.height)});
+  view_->setPosition(
+      {std::clamp(corner.x, PANEL_SIZE.width, screen.width), std::clamp(corner.y, PANEL_SIZE.height, screen.height)});
 }
 
 }  // namespace tavo

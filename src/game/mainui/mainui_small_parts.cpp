@@ -167,6 +167,10 @@ void MainuiSmallParts::InitFuncBarList() {
   task_listview_.SetSelectCallBack([this](MainuiSmallPartsItemReander& row) {
     if (row.GetData()) OnClickTask(*row.GetData());
   });
+  team_listview_.Create(Ph("ph_task_view"), {.margin = 2, .jump = JumpDirection::Top});
+  team_listview_.GetView()->setName("team_list");
+  team_listview_.GetView()->setVisible(false);
+  AddEvent(TeamData::Instance(), TeamData::TEAM_INFO_CHANGE, [this] { FlushTeamList(); });
   task_listview_.GetView()->addScrollEventListener(
       [this](XScrollView&, ScrollEventType, float, float) { ScrollHandler(); });
 
@@ -218,7 +222,8 @@ void MainuiSmallParts::FlushTaskBar() {
   panel->setVisible(shown);
   if (!shown) return;
   const bool team = enabled_[kTeam] && select_render_index_ == kTeam;
-  // TODO(game/team): the list of the team's members.
+  if (team) FlushTeamList();
+  team_listview_.GetView()->setVisible(team);
   Get<XButton>("btn_task")->loadTextureNormal(ResPath::GetMainui(team ? "btn_task_unselect" : "btn_task_select"));
   Get<XButton>("btn_team")->loadTextureNormal(ResPath::GetMainui(team ? "btn_task_select" : "btn_task_unselect"));
   SetImage("img_task", ResPath::GetMainui(team ? "txt_task_2" : "txt_task_1"));
@@ -230,6 +235,8 @@ void MainuiSmallParts::FlushTaskBar() {
   for (const int slot : {kBoss, kDigOre, kTime, kBossCome}) scene_panels = scene_panels || enabled_[slot];
   SetShown("layout_scene_btn", scene_panels && !IS_ON_CROSSSERVER);
 }
+
+void MainuiSmallParts::FlushTeamList() { team_listview_.SetDataList(MainuiTeamItemReander::GetTeamRows()); }
 
 void MainuiSmallParts::FLushMainTask() {
   if (IS_ON_CROSSSERVER) return;

@@ -7,6 +7,7 @@
 #include "game/guaji/guaji_cache.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
+#include "game/mainui/mainui_team_list.h"
 #include "gameui/ui_nodes.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/list_view.h"
@@ -55,6 +56,9 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
 
   void FlushTaskBar();
   void FLushMainTask();
+  // Refills the list of the team's members.
+  void FlushTeamList();
+  const ListView<MainuiTeamItemReander>& team_list() const { return team_listview_; }
   void OnSceneChangeTask();
   // With an event, the tracker comes back to the task list when the main task waits for the player.
   void OnTaskInfoChange(bool from_task_event);
@@ -108,6 +112,7 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   MainuiView& view_;
   NodePtr root_;
   ListView<MainuiSmallPartsItemReander> task_listview_;
+  ListView<MainuiTeamItemReander> team_listview_;
   int select_render_index_ = kTask;
   std::array<bool, kSlotCount + 1> enabled_{};
   bool list_btn_ = true;

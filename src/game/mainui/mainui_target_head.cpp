@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "config/client_global_cfg.h"
+#include "config/fuben_cfg.h"
 #include "config/mainui_cfg.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
@@ -176,6 +177,11 @@ void MainuiHeadBar::OnHeadbarSceneChangeComplete() {
   const int scene_id = Scene::Instance().GetSceneId();
   const bool arena = scene_id == JingjiChangSceneId || scene_id == BinghuoSceneId;
   mt_layout_otherrole_.setPosition(arena ? Vec2{110, kTargetSize.height - 200} : kOtherRoleAt);
+  // The team dungeon plays in the team mode, which its scenes force without a request.
+  const int fuben_id = Scene::Instance().GetFuBenId();
+  if (fuben_id == 0) return;
+  const auto dungeons = FindConfig(ZuDuiFuBenCfg);
+  if (dungeons && fuben_id == dungeons->team.fubenId) SetAttackMode(1);
 }
 
 void MainuiHeadBar::ShowOtherRoleHead(SceneObj& obj) {

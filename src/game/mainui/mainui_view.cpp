@@ -42,9 +42,6 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
                         "res/xui/task_ui.png"};
 }
 
-
-
-
 // A new part takes a line here. Among equals, a later part draws in front.
 void MainuiView::CreateParts() {
   CreateMainuiPart<MainuiSkillBar>();

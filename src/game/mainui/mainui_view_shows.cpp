@@ -93,7 +93,8 @@ void MainuiView::RoleAttrUpRffect(const AttrChange& change) {
   const int64_t gain = change.value - change.old_value;
   if (gain <= 0 || style == styles.end()) return;
   if (!shows_->attr_banner) {
-    shows_->attr_banner = HandleRenderUnit().AddUi(XUI::CreateImageView({}, ResPath::GetRoleInfoShow("bg")), kBannerOrder);
+    shows_->attr_banner =
+        HandleRenderUnit().AddUi(XUI::CreateImageView({}, ResPath::GetRoleInfoShow("bg")), kBannerOrder);
     shows_->attr_banner->setPosition(mt_layout_root_.getContentSize().Center() + Vec2(0, 60));
     shows_->attr_banner->setName("attr_up_show");
     const Size size = shows_->attr_banner->getContentSize();

@@ -9,6 +9,8 @@ class PrivilegeData {
   // TODO(game/privilege): whether card `card` (1 to 3) is active.
   // TODO(game/privilege): whether that card (1 to 4) is active; no role has one yet.
   static bool IsTeQuan(int /*card*/) { return false; }
+  // TODO(game/privilege): when card `index` (1 to 4) runs out; 0 while the role has none.
+  static double GetPrivilegeTimeByIdx(int /*index*/) { return 0; }
 };
 
 }  // namespace tavo

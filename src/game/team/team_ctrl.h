@@ -15,6 +15,8 @@ class TeamCtrl {
   static void SendApplyJoinTeam(const std::string& /*name*/) {}
   static void SendRemoveTeammate(uint32_t /*role_id*/) {}
   static void SendSetTeamLeader(uint32_t /*role_id*/) {}
+  // TODO(game/team): ask the server for a team of which the role is the leader.
+  static void SendCreateTeamReq() {}
 };
 
 }  // namespace tavo

@@ -1,5 +1,7 @@
 #include "game/tip/buff_tip_view.h"
 
+#include "game/mainui/mainui_head_bar.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
 #include "game/guild/guild_data.h"
+#include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
@@ -53,14 +56,13 @@ std::string SingleLine(GAME_ATTRIBUTE_TYPE type, double value) {
 
 std::string LinesOf(const AttrList& attrs) {
   std::string text;
-  for (const BuffTipView::GroupedAttr& attr : BuffTipView::GetGroupAttrs(attrs)) text += BuffTipView::GetBuffAttrText(attr);
+  for (const BuffTipView::GroupedAttr& attr : BuffTipView::GetGroupAttrs(attrs))
+    text += BuffTipView::GetBuffAttrText(attr);
   return text;
 }
 
-const StdBuffRow* GetBuffCfg(int buff_id) {
-  const auto table = FindConfig(StdBuff);
-  return table ? FindBy(*table, &StdBuffRow::id, buff_id) : nullptr;
-}
+// Shared with the HUD's buff panel.
+const StdBuffRow* GetBuffCfg(int buff_id) { return MainuiHeadBar::GetBuffCfg(buff_id); }
 
 }  // namespace
 
@@ -76,7 +78,8 @@ const std::map<int, std::function<AttrList()>>& BuffTipView::CamouflageList() {
   static const std::map<int, std::function<AttrList()>> kList = [] {
     std::map<int, std::function<AttrList()>> list = {
         {63, GetCamouflageVIPBuff}, {64, GetCamouflageGuildBuff}, {67, GetCamouflageCircleBuff}};
-    for (const auto& [buff_id, title_id] : {std::pair{56, 42}, {57, 44}, {58, 43}, {62, 33}, {81, 47}, {82, 48}, {83, 49}})
+    for (const auto& [buff_id, title_id] :
+         {std::pair{56, 42}, {57, 44}, {58, 43}, {62, 33}, {81, 47}, {82, 48}, {83, 49}})
       list[buff_id] = [title_id] { return GetCamouflageHeadtitleBuff(title_id); };
     return list;
   }();
@@ -199,8 +202,7 @@ void BuffTipView::RefreshDesc() {
 
   if (!show_time || first.buff_time <= 0) return ClearTimer();
   const double left = first.buff_time - Status::NowTime;
-  const std::string clock =
-      left >= kSecondsPerDay ? TimeUtil::FormatSecond2Str(left) : TimeUtil::FormatSecond(left, 3);
+  const std::string clock = left >= kSecondsPerDay ? TimeUtil::FormatSecond2Str(left) : TimeUtil::FormatSecond(left, 3);
   XUI::RichTextAddText(rich, std::string(Language::Tip::RemainTime) + ": " + clock, 20, COLOR3B::GREEN);
 }
 

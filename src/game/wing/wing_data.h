@@ -28,6 +28,8 @@ class WingData {
   static ItemRef GetWingEquipData(ItemType, int /*position*/) { return nullptr; }
   // TODO(game/wing): whether a wing piece beats the worn one.
   static bool GetIsBettertWingEquip(const ItemDataWrapper&) { return false; }
+  // TODO(game/wing): whether the new wing system, whose pieces have a sub-slot of 11 or more, is open.
+  static bool GetNewWingIsOpen() { return false; }
   // The stage and the star of a wing level.
   static std::pair<int, int> GetWingJie(int level) {
     return level > 0 ? std::pair((level - 1) / 11 + 1, (level - 1) % 11) : std::pair(1, 0);

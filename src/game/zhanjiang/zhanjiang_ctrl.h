@@ -17,6 +17,8 @@ class ZhanjiangCtrl {
   static void HeroActivateReq(HERO_TYPE) {}
   // TODO(game/zhanjiang): whether a piece beats the one that the war pet wears.
   static bool GetIsBettertZhanjiangEquip(const ItemDataWrapper&) { return false; }
+  // TODO(game/zhanjiang): whether the war pet's equipment is open.
+  static bool GetPetEquipIsOpen() { return false; }
 
   // TODO(game/zhanjiang): dress and undress the current war pet.
   static void HeroPutOnEquipReq(ItemSeries) {}

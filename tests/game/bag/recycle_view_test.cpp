@@ -45,6 +45,7 @@ TEST_F(RecycleWindow, OnlyWhatIsNoBetterThanTheWornPieceIsMarkedAndRecycled) {
   ASSERT_TRUE(SettingData::GetRecycleSign(kRecycleRow)) << "a new role recycles novice equipment";
   const ItemDataWrapper spare = Give(kNoviceSword);
   const ItemDataWrapper better = Give(kBronzeSword);
+  DismissItemOffers();
   OpenRecycle();
   ASSERT_EQ(Bag().GetRecycleGrid().size(), 2u);
   EXPECT_THAT(Marked(), testing::ElementsAre(spare.series));

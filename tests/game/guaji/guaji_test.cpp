@@ -70,9 +70,13 @@ TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   Wait(0.25);
   Shot("fight");
 
+  // In the equipment it starts with: the pop-ups that offer better drops are turned down before they wear them.
   for (int minute = 0; minute < 10; ++minute) {
     kills = 0;
-    for (int frame = 0; frame < 60 * 20; ++frame) Frame(1.0 / 20);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      Frame(1.0 / 20);
+      if (frame % 20 == 0) DismissItemOffers();
+    }
     EXPECT_GE(kills, 5) << "in minute " << minute;
   }
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);

@@ -13,6 +13,12 @@ GALLERY(TaskAward) {
   Keep<TaskAwardView>().Open();
 }
 
+// A piece that the bag does not hold: pressing its buttons changes nothing on the sandbox.
+GALLERY(KeyEquip) {
+  GuideCtrl::Instance().OpenKeyEquipView(std::make_shared<const ItemDataWrapper>(
+      ItemDataWrapper{.item_id = 7001, .num = 1, .type = ItemType::itDress, .series = {77}}));
+}
+
 GALLERY(Welcome) { GuideCtrl::Instance().welcome_view().Open(); }
 
 GALLERY(BiShaPreview) { Keep<BiShaPreviewView>().Open(); }

@@ -8,6 +8,9 @@
 #include "game/common/view_def.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/task_record.h"
 #include "tests/support/playing_test.h"
 
@@ -23,6 +26,12 @@ const char kSkillGuide[] = R"({"id": 7, "trigger_type": 1, "trigger_param": 10, 
     {"view_name": "Skill#SkillShow", "node_name": "btn_rexue_skill_upgrade", "is_modal": true, "arrow": "left",
      "arrow_text": "点这里升级", "effect": {"id": 2164, "x": 0, "y": 0}},
     {"view_name": "Skill#SkillShow", "node_name": "btn_rexue_skill_upgrade", "effect": {"id": 2165, "x": 0, "y": 0}}]})";
+
+// Tests in which the main task runs by itself.
+class AutoTasks : public LoginTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play({.auto_task = true})); }
+};
 
 class FunctionGuide : public PlayingTest {
  protected:
@@ -103,17 +112,35 @@ TEST_F(FunctionGuide, StartsWhenItsTaskArrivesAndOnlyOnce) {
   EXPECT_FALSE(guide().IsFuncGuideing());
 }
 
-TEST_F(FunctionGuide, TasksRunByThemselvesBelowTheirLevelUnlessStopped) {
+TEST_F(AutoTasks, RunBelowTheirLevelUnlessStopped) {
   EXPECT_TRUE(GuideCtrl::IsAutoTask());
-  guide().SetForceStopTask(true);
+  GuideCtrl::Instance().SetForceStopTask(true);
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
-  guide().SetForceStopTask(false);
+  GuideCtrl::Instance().SetForceStopTask(false);
   Gm("@level " + std::to_string(AutoDoTaskLv - 1));
   Wait(0.5);
   EXPECT_TRUE(GuideCtrl::IsAutoTask());
   Gm("@level " + std::to_string(AutoDoTaskLv));
   Wait(0.5);
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
+}
+
+TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
+  const auto main_task = [] {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->task_id : 0;
+  };
+  ASSERT_EQ(main_task(), 1);
+  Tap("btn_task_auto");
+  EXPECT_FALSE(GuideCtrl::IsAutoTask());
+  Wait(AutoDoTaskTimeSpace * 3);
+  EXPECT_EQ(main_task(), 1) << "stopped, it waits for a tap";
+  EXPECT_TRUE(Scene::Instance().GetMainRole().IsStand());
+
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::IsAutoTask());
+  EXPECT_TRUE(RunUntil([&] { return main_task() == 2; }, 40)) << "walked to the village chief and talked, untouched";
+  EXPECT_FALSE(FindViewDef("NpcDialog") && FindViewDef("NpcDialog")->IsOpen());
 }
 
 TEST_F(FunctionGuide, RedDotsAppearOnceTheLevelPassesTheirLimit) {

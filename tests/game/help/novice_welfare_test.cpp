@@ -9,7 +9,10 @@ namespace {
 
 const KnownTables kTables{NewActorWelfareCfg};
 
-using NoviceWelfare = PlayingTest;
+class NoviceWelfare : public LoginTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play({.auto_task = true})); }
+};
 
 TEST_F(NoviceWelfare, ItCountsDownPicksByItselfAndLeadsToTheFirstGuide) {
   ViewDef("NoviceWelfare").Open();

@@ -136,9 +136,10 @@ TEST_F(StarSoulWindow, TheSuitTipShowsThisLevelAndTheNext) {
 TEST_F(StarSoulWindow, DecomposePreselectsThePoorOnesAndSendsWholeStacks) {
   Give(kOrange0);
   HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);
-  Give(kPurple0);      // poorer than the worn one: chosen
-  Give(kPurple0 + 3);  // for an empty seat: left alone
-  Give(6521, 3);       // stones are never chosen by themselves
+  Give(kPurple0);       // poorer than the worn one: chosen
+  Give(kPurple0 + 3);   // for an empty seat: left alone
+  Give(6521, 3);        // stones are never chosen by themselves
+  DismissItemOffers();  // which would put on the one for the empty seat
   OpenPage("Decompose");
   EXPECT_THAT(Texts(), Has("100")) << "the purple one yields 100";
   Shot("horoscope_decompose");
@@ -194,7 +195,9 @@ TEST_F(StarSoulWindow, CollectionPowerFollowsWhatIsTakenOut) {
   Shot("horoscope_collection");
 
   HoroscopeCtrl::CancleCollectReq(0, 1);
-  Wait(5);
+  Wait(0.5);
+  DismissItemOffers();  // which would put the one taken out on
+  Wait(4.5);
   const std::string one = PowerShown("layout_fighting_power");
   EXPECT_LT(std::stoll(one), std::stoll(both)) << "a lower score is shown too";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPurple0), 1);

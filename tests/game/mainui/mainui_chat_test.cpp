@@ -57,9 +57,10 @@ TEST_F(BottomBar, ALoudspeakerLineStaysFiveSecondsFromTheLastOne) {
 
 TEST_F(BottomBar, TheChatStripShowsEveryChannelButTheLoudspeaker) {
   ChatData& chat = ChatData::Instance();
-  for (const auto& [channel, text] : {std::pair{CHANNEL_TYPE::WORLD, "有人组队打野猪王吗"},
-                                      std::pair{CHANNEL_TYPE::SPEAKER, "大喇叭收购屠龙刀"}}) {
-    const ChatMsgPtr line = chat.AddChannelMsg({.channel_type = channel, .role_id = 7, .name = "s1.路人", .content = text});
+  for (const auto& [channel, text] :
+       {std::pair{CHANNEL_TYPE::WORLD, "有人组队打野猪王吗"}, std::pair{CHANNEL_TYPE::SPEAKER, "大喇叭收购屠龙刀"}}) {
+    const ChatMsgPtr line =
+        chat.AddChannelMsg({.channel_type = channel, .role_id = 7, .name = "s1.路人", .content = text});
     GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, channel, line->msg_id);
   }
   Wait(0.5);

@@ -2,6 +2,7 @@
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/task/task_data.h"
+#include "game/team/team_data.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -59,6 +60,45 @@ TEST_F(TaskTracker, OffersTheActivitiesThatAreOpen) {
   EXPECT_THAT(kinds, testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::TRIAL, TaskGuideType::EQUIP,
                                           TaskGuideType::MATERIAL));
   EXPECT_THAT(Texts(), Has("试练关卡"));
+}
+
+TEST_F(TaskTracker, TheTeamTabListsTheMembersLeaderFirst) {
+  Wait(0.5);
+  Tap("btn_team");
+  Wait(0.3);
+  const auto rows = [] {
+    std::vector<std::string> shown;
+    for (const TeamRow& row : MainuiCtrl::GetView().FindPart<MainuiSmallParts>()->team_list().GetDataList()) {
+      shown.push_back(row.info ? row.info->name : row.reander_type);
+    }
+    return shown;
+  };
+  EXPECT_THAT(rows(), testing::ElementsAre("create"));
+  EXPECT_THAT(Texts(), Has("创建队伍"));
+  EXPECT_FALSE(Shows("初入龙城")) << "the tasks make room";
+
+  std::vector<TeamMember> members;
+  for (uint32_t id = 1; id <= 19; ++id)
+    members.push_back({.role_id = id, .name = "s1.队员" + std::to_string(id), .prof = 1});
+  TeamData::Instance().SetMemberList({members.begin(), members.begin() + 3}, 2);
+  Wait(0.3);
+  EXPECT_THAT(rows(), testing::ElementsAre("s1.队员2", "s1.队员1", "s1.队员3", "invite"));
+  EXPECT_THAT(Texts(), Has("队长"));
+  Shot("task_tracker_team");
+
+  TeamData::Instance().SetMemberList(members, 99);
+  Wait(0.3);
+  EXPECT_EQ(rows().size(), 20u) << "19 members and the invitation";
+  EXPECT_EQ(rows().front(), "s1.队员1") << "without the leader among them the first is shown as leader";
+  members.push_back({.role_id = 20, .name = "s1.队员20", .prof = 2});
+  TeamData::Instance().SetMemberList(members, 20);
+  Wait(0.3);
+  EXPECT_EQ(rows().size(), 20u) << "a full team invites no one";
+  EXPECT_EQ(rows().front(), "s1.队员20");
+
+  Tap("btn_task");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("初入龙城"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/scene_enums.h"
+#include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -22,9 +23,15 @@ class HudWindow : public LoginTest, public testing::WithParamInterface<Size> {};
 TEST_P(HudWindow, LaysOutOverTheWorld) {
   const Size frame = GetParam();
   ASSERT_TRUE(Play({.launch = {.frame_size = frame}}));
+  // With the buff panel open and a new piece offered above the chat strip.
+  Gm("@attr " + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GUILD_ID)) + " 9");
+  sandbox::GiveItem(server(), role(), 7001);  // 青铜战甲
   Wait(1);
+  Tap("layout_buff");
+  Wait(0.2);
   const Size screen = Director::getInstance().getWinSize();
-  for (const char* corner : {"joystick", "label_map_name", "img_head_bg", "skill_cell0"}) {
+  for (const char* corner :
+       {"joystick", "label_map_name", "img_head_bg", "skill_cell0", "btn_key_equip", "lbl_skip", "buff_cell_1"}) {
     const NodePtr node = Find(corner);
     ASSERT_TRUE(node) << corner;
     const Vec2 centre = node->getWorldBoundingBox().Center();

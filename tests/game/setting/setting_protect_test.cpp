@@ -66,8 +66,8 @@ TEST_F(SettingProtection, BuysOnlyWhatIsChosenMissingAndAffordable) {
   EXPECT_EQ(sandbox::CountItem(role(), 5938), 10);
   EXPECT_EQ(sandbox::CountItem(role(), 5957), 0);
   role().Set(OBJ_ATTR::ACTOR_BIND_GOLD, 100);
-  Wait(7);
-  EXPECT_EQ(sandbox::CountItem(role(), 5957), 1);
+  // Before the pop-up that offers the new blood lotus uses it.
+  EXPECT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), 5957) == 1; }, 7));
   EXPECT_EQ(sandbox::CountItem(role(), 5959), 0);
 }
 

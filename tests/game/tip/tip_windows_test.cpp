@@ -162,6 +162,7 @@ TEST_F(TipWindowsTest, ReplacingListsTheWearableAndBestFirst) {
   Give(kSteelSword);
   Give(kIronSword);
   Give(kBronzeSword);
+  DismissItemOffers();
   TipCtrl::OpenItem(*EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos), EquipTip::FROM_BAG_EQUIP);
   Wait(0.3);
   Press("替换");

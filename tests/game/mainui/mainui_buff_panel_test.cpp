@@ -1,0 +1,83 @@
+#include "config/tip_cfg.h"
+#include "engine/node.h"
+#include "game/common/view_def.h"
+#include "game/mainui/mainui_buff_render.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{StdBuff};
+
+class BuffPanel : public PlayingTest {
+ protected:
+  static MainuiHeadBar& Head() { return *MainuiCtrl::GetView().FindPart<MainuiHeadBar>(); }
+  static int ShownCells() {
+    int shown = 0;
+    for (size_t i = 0; Head().GetBuffCell(i); ++i) shown += Head().GetBuffCell(i)->GetView()->isVisible();
+    return shown;
+  }
+  static Vec2 CellCentre(size_t index) { return Head().GetBuffCell(index)->GetView()->getWorldBoundingBox().Center(); }
+  void SetAttr(OBJ_ATTR key, int value) {
+    Gm("@attr " + std::to_string(static_cast<int>(key)) + " " + std::to_string(value));
+  }
+};
+
+TEST_F(BuffPanel, GroupsTheBuffsFourToARowAfterTheRealOnes) {
+  Wait(0.5);
+  Tap("layout_buff");
+  ASSERT_TRUE(Head().GetBuffPanel() && Head().GetBuffPanel()->isVisible());
+  EXPECT_EQ(ShownCells(), 0);
+  EXPECT_EQ(Head().GetBuffPanel()->getContentSize(), Size(176, 44)) << "one row, even when empty";
+
+  SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 9);
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
+  const struct {
+    int id, type, group;
+  } kBuffs[] = {{303, 30, 3}, {303, 31, 3}, {304, 32, 7}, {303, 33, 3}, {304, 34, 9}};
+  for (const auto& buff : kBuffs) {
+    Gm("@buff " + std::to_string(buff.id) + " " + std::to_string(buff.type) + " " + std::to_string(buff.group));
+  }
+  Wait(0.3);
+  ASSERT_EQ(ShownCells(), 5) << "a buff change redraws the open panel";
+  EXPECT_EQ(Head().GetBuffPanel()->getContentSize(), Size(176, 88));
+  EXPECT_EQ(Head().GetBuffCell(0)->GetData().size(), 3u) << "the three of group 3";
+  EXPECT_EQ(Head().GetBuffCell(1)->GetData().front().buff_group, 7);
+  EXPECT_EQ(Head().GetBuffCell(2)->GetData().front().buff_group, 9);
+  EXPECT_EQ(Head().GetBuffCell(3)->GetData().front().buff_id, 64) << "the guild's";
+  EXPECT_EQ(Head().GetBuffCell(4)->GetData().front().buff_id, 63) << "the VIP's";
+  EXPECT_EQ(Head().GetBuffCell(4)->GetView()->getPosition(), Vec2(22, 22)) << "the fifth starts the second row";
+  Shot("hud_buff_panel");
+
+  Gm("@delbuff 32 7");
+  Wait(0.3);
+  EXPECT_EQ(ShownCells(), 4) << "a surplus cell is hidden";
+  Tap(Vec2(700, 300));
+  EXPECT_FALSE(Head().GetBuffPanel()->isVisible()) << "a tap anywhere else hides it";
+}
+
+TEST_F(BuffPanel, TheTipFollowsTheFingerAndGoesWithIt) {
+  SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 9);
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
+  Wait(0.3);
+  Tap("layout_buff");
+  ASSERT_EQ(ShownCells(), 2);
+  Touch(TouchPhase::Began, CellCentre(0));
+  Wait(0.2);
+  EXPECT_TRUE(ViewDef("BuffTip").IsOpen());
+  EXPECT_TRUE(Shows("行会庇护"));
+  Touch(TouchPhase::Moved, CellCentre(1));
+  Wait(0.2);
+  EXPECT_TRUE(Shows("VIP特权"));
+  EXPECT_FALSE(Shows("行会庇护"));
+  Touch(TouchPhase::Ended, CellCentre(1));
+  Wait(0.2);
+  EXPECT_FALSE(ViewDef("BuffTip").IsOpen());
+}
+
+}  // namespace
+}  // namespace tavo
