@@ -119,8 +119,12 @@ void GrowthQuickBuy::Create(UiNodes& page, std::string main_panel, GrowthQuickBu
     auto link = spot.Add(RichTextUtil::CreateLinkText(text, kLinkSize, COLOR3B::GREEN), 90);
     XUI::AddClickEventListener(link, std::move(action), true);
     page.AddName(name, link);
+    return link;
   };
-  add_link("ph_text_btn", "link_quick_buy", options_.link, [this] { ShowMain(false); });
+  const auto link = add_link("ph_text_btn", "link_quick_buy", options_.link, [this] { ShowMain(false); });
+  // The link's dot stands at its top right corner, clear of the last character.
+  const Size link_size = link->getContentSize();
+  XUI::AddRemingTip(link, {.position = Vec2{link_size.width + 10, link_size.height - 2}});
   add_link("ph_text2_btn", "link_back", Language::Growth::BackToAttrs, [this] { ShowMain(true); });
   rows_.Create(page.Ph("ph_buy_list"), {.row = page.Ph("ph_buy_item").record, .interval = 4, .zorder = 99},
                [this] { return std::make_unique<QuickBuyRender>(*this); });

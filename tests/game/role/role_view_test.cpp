@@ -1,4 +1,9 @@
+#include "base/time_util.h"
+#include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_loading_bar.h"
+#include "game/role/role_attr_item.h"
+#include "game/time/time_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
@@ -83,6 +88,50 @@ TEST_F(RoleWindow, SwitchFollowsTheOpenServerDay) {
   EXPECT_TRUE(IsOpen("MagicEquip"));
   TapSwitch();
   EXPECT_TRUE(IsOpen("Intro"));
+}
+
+TEST_F(PlayingTest, AttrRowsShowPairsWithBarsRangesAndACountedCooldown) {
+  using enum OBJ_ATTR;
+  RoleData& role = RoleData::Instance();
+  const auto bar_of = [](RoleAttrItem& row) -> XLoadingBar* {
+    for (const NodePtr& child : row.GetView()->getChildren()) {
+      if (auto* bar = dynamic_cast<XLoadingBar*>(child.get())) return bar;
+    }
+    return nullptr;
+  };
+  RoleAttrItem hp;
+  RoleAttrItem attack;
+  RoleAttrItem cooldown;
+  for (RoleAttrItem* row : {&hp, &attack, &cooldown}) HandleRenderUnit().GetUiNode()->addChild(row->GetView());
+
+  role.SetAttr(CREATURE_HP_L, 300);
+  role.SetAttr(CREATURE_MAX_HP_L, 1200);
+  hp.SetData(RoleAttrKeys{CREATURE_HP_L, CREATURE_MAX_HP_L});
+  EXPECT_THAT(Texts(), Has("300/1200"));
+  ASSERT_TRUE(bar_of(hp));
+  EXPECT_DOUBLE_EQ(bar_of(hp)->getPercent(), 25);
+  EXPECT_TRUE(bar_of(hp)->isVisible());
+
+  role.SetAttr(CREATURE_PHYSICAL_ATTACK_MIN, 12);
+  role.SetAttr(CREATURE_PHYSICAL_ATTACK_MAX, 34);
+  attack.SetData(RoleAttrKeys{CREATURE_PHYSICAL_ATTACK_MIN, CREATURE_PHYSICAL_ATTACK_MAX});
+  EXPECT_THAT(Texts(), Has("12-34"));
+  EXPECT_FALSE(bar_of(attack)) << "a range has no bar";
+
+  const double end = static_cast<double>(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 90);
+  role.SetAttr(ACTOR_DIERRFRESHCD, end);
+  cooldown.SetData(RoleAttrKeys{ACTOR_DIERRFRESHCD});
+  const std::string start = TimeUtil::FormatSecond(end - TimeCtrl::GetServerTime(), 3);
+  EXPECT_THAT(Texts(), Has(start));
+  Wait(3.05);
+  // The row ticks once a second from its flush, so it may trail the clock by up to a second.
+  const double left = end - TimeCtrl::GetServerTime();
+  EXPECT_THAT(Texts(), testing::Not(Has(start)));
+  EXPECT_THAT(Texts(), testing::AnyOf(Has(TimeUtil::FormatSecond(left, 3)), Has(TimeUtil::FormatSecond(left + 1, 3))))
+      << "the row counts down once a second";
+  role.SetAttr(ACTOR_DIERRFRESHCD, 0);
+  cooldown.Flush();
+  EXPECT_THAT(Texts(), Has(TimeUtil::FormatSecond(0, 3)));
 }
 
 }  // namespace
