@@ -343,7 +343,7 @@ TEST_F(BagInGame, TheMysticGateAlertDescribesAndEntersTheLatestGate) {
   net.Deliver(SCMysticGateOpen{.scene_id = 987654, .scene_x = 5, .scene_y = 6});
   Wait(59);
   EXPECT_TRUE(alert.IsOpen());
-  EXPECT_THAT(alert.GetLableString(), HasSubstr("在(5,6)"));
+  EXPECT_EQ(alert.GetLableString(), "神秘之门已在(5,6)开启，是否立即前往？") << "an unknown scene has no name";
   Wait(2);
   EXPECT_FALSE(alert.IsOpen());
 

@@ -132,6 +132,31 @@ TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {
   EXPECT_FALSE(BagData::GetAutomaticState());
 }
 
+TEST_F(RecycleWindow, AutomaticRecyclingTakesOnlyTheRecommendedPiecesOfEachArrival) {
+  const ItemDataWrapper before = Give(kNoviceSword);
+  Bag().AutomaticRecycle();
+  ASSERT_TRUE(BagData::GetAutomaticState());
+  TestNet net;
+  const ItemDataWrapper spare = sandbox::NewItem(server(), kNoviceSword);
+  const ItemDataWrapper better = sandbox::NewItem(server(), kBronzeSword);
+  sandbox::PutStack(role(), spare);
+  sandbox::PutStack(role(), better);
+  Wait(0.5);
+  const std::vector<CSBagMeltingReq> sent = net.Take<CSBagMeltingReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].from_index, RecycleFrom::Bag);
+  EXPECT_THAT(sent[0].recycle_series_list, testing::ElementsAre(spare.series))
+      << "neither the better piece nor one that was already in the bag";
+  EXPECT_EQ(sandbox::FindStack(role(), spare.series), nullptr);
+  EXPECT_NE(sandbox::FindStack(role(), better.series), nullptr);
+  EXPECT_NE(sandbox::FindStack(role(), before.series), nullptr);
+
+  Bag().AutomaticRecycle();
+  EXPECT_FALSE(BagData::GetAutomaticState());
+  Give(kNoviceSword);
+  EXPECT_THAT(net.Take<CSBagMeltingReq>(), testing::IsEmpty()) << "switched off, nothing goes by itself";
+}
+
 TEST_F(RecycleWindow, TheDetailDialogRecyclesTheMarkedPiecesPlainlyOrDoubled) {
   // Nothing marked: the dialog shows nothing and sends nothing.
   ViewDef("RecycleDetail").Open();

@@ -108,6 +108,23 @@ TEST_F(StorageWindow, AStackThatFitsOntoAStoredOneJoinsIt) {
   EXPECT_EQ(Bag().GetStorageList().size(), 2u);
 }
 
+TEST_F(StorageWindow, AStackJoinedAtTheLastCellOfAPageIsAskedForOnThatPage) {
+  Gm(Format("@storeitem %d 1 29", kCoinBag));
+  Gm(Format("@storeitem %d 89", kAtonement));
+  Wait(0.3);
+  ASSERT_EQ(Bag().GetStorageList().size(), 30u);
+  ASSERT_EQ(Bag().GetStorageList().back().item.item_id, kAtonement);
+  const ItemSeries joined = Bag().GetStorageList().back().item.series;
+  const ItemDataWrapper stack = Give(kAtonement, 10);
+  OpenStorage();
+  TestNet net;
+  DoubleTap(BagCell(stack));
+  const std::vector<CSMoveItemToBagFromStorage> taken = net.Take<CSMoveItemToBagFromStorage>();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].storage_id, 1) << "the thirtieth cell is still on the first page";
+  EXPECT_EQ(taken[0].item_series, joined);
+}
+
 TEST_F(StorageWindow, AReconnectShowsTheStorageAgainPageByPage) {
   Gm(Format("@storeitem %d 1 35", kCoinBag));
   Wait(0.5);
