@@ -35,7 +35,12 @@ struct FieldBossConfig {
   int BossId = 0;
   int type = 0;  // Its kind.
   int SceneId = 0;
-  void Fields(TableReader& r) { r("BossId", BossId)("type", type).Opt("SceneId", SceneId); }
+  // What the role needs before it may fight it: level, special VIP level, circle and deify level.
+  int level = 0, zslv = 0, circle = 0, fslv = 0;
+  void Fields(TableReader& r) {
+    r("BossId", BossId)("type", type).Opt("SceneId", SceneId);
+    r.Opt("level", level).Opt("zslv", zslv).Opt("circle", circle).Opt("fslv", fslv);
+  }
 };
 // By kind of boss.
 inline constexpr ServerTable<std::map<int, std::vector<FieldBossConfig>>> ModBossConfig{"boss/ModBossConfig"};
