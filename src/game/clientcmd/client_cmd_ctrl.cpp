@@ -29,6 +29,7 @@
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/global_data.h"
+#include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/scene/draw_obj.h"
@@ -117,7 +118,7 @@ void ClientCmdCtrl::RegCmdFunc(const std::string& name, const std::string& help,
 
 void ClientCmdCtrl::RegisterCommands() {
   const auto none = [](auto method) { return [method](int, const std::string&) { method(); }; };
-  RegCmdFunc("open", "open cmd view", none([this] { view_->Open(); }));
+  RegCmdFunc("open", "open cmd view", none([] { ViewDef("ClientCmd").Open(); }));
   RegCmdFunc("disconnect", "disconnect game server", none([this] { CmdDisconnect(); }));
   RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", [this](int, const std::string& a) { CmdGm(a); });
   RegCmdFunc("pos", "show role pos [on/off]", [this](int, const std::string& a) { CmdPos(a); });
@@ -215,7 +216,8 @@ void ClientCmdCtrl::FlushMemInfo() {
     memory_info_.layout = XUI::CreateLayout({screen.width - 80, 30}, {160, 60});
     HandleRenderUnit().GetCoreScene().addChildToRenderGroup(memory_info_.layout, GRQ_UI_UP);
     const auto text = [&](float y) {
-      auto node = XUI::CreateText({60, y}, {160, 20}, TextHAlignment::Left, "", 18);
+      auto node =
+          XUI::CreateText({60, y}, {160, 20}, TextHAlignment::Left, "", 18, std::nullopt, TextVAlignment::Center);
       memory_info_.layout->addChild(node);
       return node;
     };

@@ -113,7 +113,7 @@ void GmLine::Remember(const std::string& text) {
 
 std::vector<std::string> GmLine::ParseClientGmCmmond(const std::string& text, int prof) {
   // "@additem 100-103 5": every id of the range, each with the count.
-  static const std::regex kRange(R"(additem (\d+)-(\d+) *(\d+))");
+  static const std::regex kRange(R"(additem (\d+)-(\d+)(?!\d) *(\d+))");
   if (std::smatch match; text.find("additem") != text.npos && std::regex_search(text, match, kRange)) {
     std::vector<std::string> lines;
     try {
