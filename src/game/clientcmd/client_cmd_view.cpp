@@ -164,7 +164,7 @@ void ClientCmdView::OnChangeScene(int) {
 }
 
 void ClientCmdView::OnClickBtn(const std::string& name) {
-  if (name == "Close") return Close();
+  if (name == "Close") return CloseHelper();
   if (name == "Block") return OnClickBtnBlock();
   if (name == "AddChat") return OnClickBtnAddChat();
   if (name == "CopyMainRole") return OnClickBtnCopyMainRole();

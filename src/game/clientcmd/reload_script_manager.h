@@ -158,9 +158,17 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   void ActToNPC(const ErrandTarget& target);
   bool IsBossHomeHaveBoss() const;
   void AutoBossHome();
+  void AutoWildBoss();
+  void AutoPersonalBoss();
   void AutoAndianBoss();
   void AutoSkyBoss();
+  void AutoCaiLiao();
+  void AutoChuMo();
+  void AutoDoMainTask();
   void AutoDoTask();
+  void UpdateDoTask();
+  void AutoDoGuide(const std::vector<std::pair<std::string, std::string>>& steps);
+  bool IsGuideReplaying() const { return guide_replaying_; }
   void AutoCheckItem() {}
   bool IsAutoDaTask() const { return is_auto_da_task_; }
   bool HasChuansongTimer() const { return static_cast<bool>(chuansong_to_scene_timer_); }
@@ -180,6 +188,7 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   void UpdateLineMarkPos(PointMark& point, Vec2 at);
   void UpdateRectInfo(RectMark& rect);
   void SweepSearchElsewhere();
+  void FinishDungeon(Handle& timer, bool material);
 
   std::deque<KeyCode> cache_key_list_;
   std::vector<ViewNode*> view_reload_list_;

@@ -12,7 +12,11 @@
 #include "game/common/view_def.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/task/npc_dialog_view.h"
+#include "gameui/xui.h"
+#include "host/util_ex.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -270,6 +274,74 @@ TEST_F(Console, DebugModePrintsTheTraceOnceOnly) {
   EXPECT_FALSE(IsTraceEnabled());
   EXPECT_TRUE(Tool().IsDebugMode());
   SetPrintedLogLevel(LogLevel::Info);
+  XUI::SetClickDebounce(true);
+}
+
+TEST_F(Console, RectanglesSpanTheFirstTwoPoints) {
+  Type("ap");
+  Type("ap");
+  ReloadScriptManager::PointMark& second = const_cast<ReloadScriptManager::PointMark&>(Tool().GetPoints()[1]);
+  const Vec2 centre = second.move_mark->getPosition();
+  Drag(centre, centre + Vec2(200, -100));
+  Type("ar");
+  ASSERT_EQ(Tool().GetRects().size(), 1u);
+  const Size size = Tool().GetRects()[0].rect->getContentSize();
+  EXPECT_GT(size.width, 150);
+  EXPECT_GT(size.height, 50);
+  EXPECT_TRUE(Shows("(x="));
+  Shot("console_measure");
+  Type("car");
+  EXPECT_THAT(Tool().GetRects(), IsEmpty());
+}
+
+// --- The reload and the files.
+
+TEST_F(Console, EscapeReloadsTheDataAndReleasesTheViews) {
+  ViewNode& skill = ViewDef("Skill");
+  skill.Open();
+  Wait(1.5);
+  ASSERT_TRUE(skill.view_obj->IsLoaded());
+  Key(KeyCode::Back);
+  EXPECT_FALSE(skill.IsOpen());
+  EXPECT_FALSE(skill.view_obj->IsLoaded());
+  EXPECT_FALSE(ViewDef("MainUi").view_obj->GetRootNode() == nullptr) << "the HUD cannot be closed and stays";
+  EXPECT_THAT(Tool().GetViewReloadList(), testing::Contains(&skill));
+  skill.Open();
+  Wait(1.5);
+  EXPECT_TRUE(skill.IsOpen()) << "it builds again from the files";
+}
+
+TEST_F(Console, BossStatisticsCountTheKillLog) {
+  ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "vemb_kill_boss.txt", "牛魔王\n蛇妖\n牛魔王\n"));
+  Type("r2");
+  const auto out = UtilEx::readText(DesktopPath() + "vemb_boss_statistics.txt");
+  ASSERT_TRUE(out);
+  EXPECT_THAT(*out, testing::HasSubstr("共解析3个BOSS，有0个错误"));
+  EXPECT_THAT(*out, testing::HasSubstr("牛魔王：2"));
+  EXPECT_THAT(*out, testing::HasSubstr("蛇妖：1"));
+}
+
+// --- The bots.
+
+TEST_F(Console, TheTaskBotAnswersEveryNpcDialog) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  Tap("btn_Task");
+  EXPECT_TRUE(Tool().IsAutoDaTask());
+  ViewNode& dialog = ViewDef("NpcDialog");
+  dialog.Open();
+  Wait(0.1);
+  EXPECT_TRUE(dialog.IsOpen());
+  Wait(0.2);
+  EXPECT_FALSE(dialog.IsOpen());
+  NpcDialogView::SetOpenHook({});
+}
+
+TEST_F(Console, ThePersonalBossBotGoesHomeWithoutADungeon) {
+  TestNet net;
+  Tool().AutoPersonalBoss();
+  EXPECT_FALSE(Tool().IsAutoKillBoss());
+  EXPECT_EQ(net.TakeOne<CSQuicklyTransmitReq>().index, 6);
 }
 
 // --- The boss sweep.
@@ -314,6 +386,9 @@ TEST_F(Console, BlockOverlayToggles) {
   Shot("console_block");
   Tap("btn_Block");
   EXPECT_FALSE(view.GetBlockShowNode()->isVisible());
+  Tap("btn_Close");
+  EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
+  EXPECT_TRUE(view.GetBlockShowNode()) << "the overlay lives in the scene, not in the panel";
 }
 
 TEST_F(Console, LocalSpidChangesNoEnvironment) {
