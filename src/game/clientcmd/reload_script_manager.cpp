@@ -110,9 +110,6 @@ ReloadScriptManager::ReloadScriptManager() {
   Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) { OnKeypad(key, phase); });
   Bind(ObjectEventType::OBJ_ATTR_CHANGE,
        [this](SceneObj& obj, OBJ_ATTR attr, double value) { OnObjAttrChange(obj, attr, value); });
-  if (AgentAdapter* agent = AgentAdapter::Find(); agent && agent->GetSpid() == "dev") {
-    SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
-  }
 }
 
 ReloadScriptManager::~ReloadScriptManager() {
