@@ -198,6 +198,17 @@ TEST_F(Console, MemoryPanelRefreshesEverySecond) {
   EXPECT_FALSE(Shows("RSS: "));
 }
 
+TEST_F(Console, FlowersFall) {
+  ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
+  Wait(0.5);
+  Shot("console_flowers");
+  const size_t nodes = CountSceneNodes();
+  ClientCmdCtrl::Cmd("effect nothing");
+  ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
+  Wait(0.1);
+  EXPECT_EQ(CountSceneNodes(), nodes) << "playing it again replaces the petals";
+}
+
 TEST_F(Console, FillerChatRunsUntilSwitchedOff) {
   ClientCmdCtrl::Cmd("addchat on");
   ClientCmdCtrl::Cmd("addchat on");
