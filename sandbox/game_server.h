@@ -78,6 +78,8 @@ class GameServer : public StateSlots {
   void OnRoleEntered(RoleHook hook) { entered_hooks_.push_back(std::move(hook)); }
   void OnRoleLeft(RoleHook hook) { left_hooks_.push_back(std::move(hook)); }
   void OnTick(std::function<void(double elapsed)> hook) { tick_hooks_.push_back(std::move(hook)); }
+  // Sees every frame that is sent to any client, as it goes out.
+  void OnSent(std::function<void(ByteSpan frame)> tap) { sent_taps_.push_back(std::move(tap)); }
 
   // Runs the task once, in the first update that is at least so many seconds later.
   void After(double seconds, std::function<void()> task) { tasks_.emplace(now_ + seconds, std::move(task)); }
@@ -121,6 +123,7 @@ class GameServer : public StateSlots {
   void RunDueTasks();
   void Leave(Session& session);
   void RemoveClosedSessions();
+  friend class Session;
 
   int server_id_;
   int64_t start_time_;
@@ -134,6 +137,7 @@ class GameServer : public StateSlots {
   std::map<std::string, GmWord> gm_words_;
   std::vector<RoleHook> created_hooks_, entered_hooks_, left_hooks_;
   std::vector<std::function<void(double)>> tick_hooks_;
+  std::vector<std::function<void(ByteSpan)>> sent_taps_;
   std::multimap<double, std::function<void()>> tasks_;
 };
 

@@ -13,6 +13,7 @@ Session::~Session() = default;
 void Session::SendBytes(ByteSpan bytes) {
   // The handler of a reply may count on the attribute changes that came before it.
   if (role_) role_->SendAttrChanges();
+  for (const auto& tap : server_.sent_taps_) tap(bytes);
   connection_->Queue(bytes);
 }
 

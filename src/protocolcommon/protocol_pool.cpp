@@ -1,5 +1,7 @@
 #include "protocolcommon/protocol_pool.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 
 namespace tavo {
@@ -23,6 +25,15 @@ void ProtocolPool::Dispatch(MsgType type, ByteSpan body) {
   // Held over the call: the handler may destroy its controller, or the pool.
   const auto operate = found->second;
   operate->Call(body);
+}
+
+std::vector<MsgType> ProtocolPool::RegisteredTypes() const {
+  std::vector<MsgType> types;
+  for (const auto& [type, operate] : msg_operate_table_) {
+    if (operate->IsActive()) types.push_back(type);
+  }
+  std::ranges::sort(types);
+  return types;
 }
 
 }  // namespace tavo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "base/event.h"
 #include "base/singleton.h"
@@ -24,6 +25,9 @@ class ProtocolPool : public Singleton<ProtocolPool> {
 
   // Decodes the message and calls its handler. An unknown or malformed one is logged and dropped.
   void Dispatch(MsgType type, ByteSpan body);
+
+  // The types that have a live handler, in increasing order.
+  std::vector<MsgType> RegisteredTypes() const;
 
  private:
   Handle RegisterMsgOperate(MsgType type, std::function<void(ByteSpan)> operate);

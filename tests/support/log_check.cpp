@@ -11,6 +11,7 @@ namespace tavo {
 namespace {
 
 std::vector<ExpectedError*> expected_errors;
+ToleratedErrors* tolerated_errors = nullptr;
 
 }  // namespace
 
@@ -24,6 +25,10 @@ ExpectedError::~ExpectedError() {
 Handle ExpectedError::FailOnOtherErrors() {
   return AddLogSink([](LogLevel level, std::string_view line) {
     if (level != LogLevel::Error) return;
+    if (tolerated_errors) {
+      ++tolerated_errors->count_;
+      return;
+    }
     bool expected = false;
     for (ExpectedError* error : expected_errors) {
       if (!Contains(line, error->part_)) continue;
@@ -33,6 +38,10 @@ Handle ExpectedError::FailOnOtherErrors() {
     if (!expected) ADD_FAILURE() << "unexpected ErrorLog: " << line;
   });
 }
+
+ToleratedErrors::ToleratedErrors() { tolerated_errors = this; }
+
+ToleratedErrors::~ToleratedErrors() { tolerated_errors = nullptr; }
 
 LogCapture::LogCapture() : sink_(AddLogSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
 

@@ -26,6 +26,21 @@ class ExpectedError {
   int count_ = 0;
 };
 
+// While it lives, every error is counted and none fails the test: for storms of bad input, where errors about what
+// the input names are expected but cannot be told in advance.
+class ToleratedErrors {
+ public:
+  ToleratedErrors();
+  ToleratedErrors(const ToleratedErrors&) = delete;
+  ~ToleratedErrors();
+
+  int count() const { return count_; }
+
+ private:
+  friend class ExpectedError;
+  int count_ = 0;
+};
+
 // Collects the lines of every level that are written while it lives.
 class LogCapture {
  public:

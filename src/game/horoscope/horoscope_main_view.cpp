@@ -296,7 +296,10 @@ void HoroscopeMainView::FlushStrengthen() {
   const int pool = HoroscopeData::GetCollectionDataList();
   const int level = HoroscopeData::GetSlotInfoDataList(seat).level;
   const StarSoulStrongRow next = NextRow(seat);
-  const int percent = next.exp <= pool ? 100 : std::min(pool * 100 / next.exp, 100);
+  const int percent =
+      next.exp <= pool
+          ? 100
+          : static_cast<int>(std::clamp(int64_t{pool} * 100 / std::max(next.exp, 1), int64_t{0}, int64_t{100}));
   ui_->prog.SetPercent(percent);
   SetText("strengthen_level", Format("Lv.%d", level));
   const bool worn = HoroscopeData::GetConstellationData(seat) != nullptr;

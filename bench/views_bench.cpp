@@ -1,0 +1,128 @@
+// Windows and memory in the real client with every module loaded: the slowest frame while a view opens, the memory
+// of the town with the HUD up, and how memory grows over rounds of changing scene and opening and releasing windows.
+//
+// The driver's sandbox runs in the same process, so both memory figures include it, and overstate the client.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/value.h"
+#include "bench/figure.h"
+#include "game/common/base_view.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "host/util_ex.h"
+#include "tools/drive/driver.h"
+
+namespace tavo::bench {
+namespace {
+
+// Every link of the view tree that has a window and can be closed.
+std::vector<std::string> ViewLinks() {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "features";
+  std::vector<std::string> links;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".json") continue;
+    const auto json = Value::ParseJson(UtilEx::readText(file.path().string()).value_or(""));
+    if (!json) continue;
+    for (const Value::Member& view : (*json)["views"].Members()) {
+      const ViewNode* node = FindViewDef(view.key);
+      if (node && node->HasView() && node->default_child.empty() && !node->cannotbeclose && view.key != "Common") {
+        links.push_back(view.key);
+      }
+    }
+  }
+  std::ranges::sort(links);
+  return links;
+}
+
+// The resident memory of this process, in MiB.
+double ResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// A role of level 80 in the town, with the HUD up.
+struct InTown {
+  InTown() {
+    driver.Boot();
+    driver.Login("bench");
+    driver.Gm("@level 80");
+    driver.Gm("@teleport 2");
+    driver.Wait(2);
+  }
+
+  // Opens the view and runs the frames while it builds; the slowest, in seconds.
+  double OpenSlowestFrame(const std::string& link) {
+    double slowest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      if (frame == 0) ViewDef(link).Open();
+      driver.Frame();
+      slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return slowest;
+  }
+
+  void CloseAndRelease() {
+    const std::vector<std::string> open = ViewManager::Instance().GetOpenLinks();
+    ViewManager::Instance().CloseAllView();
+    driver.Frame();
+    for (const std::string& link : open) {
+      if (ViewNode& node = ViewDef(link); !node.IsOpen() && node.view_obj) node.view_obj->Release();
+    }
+    driver.Frame();
+  }
+
+  Driver driver;
+};
+
+FIGURE(view_open_ms, "ms") {
+  InTown town;
+  double slowest = 0;
+  for (const std::string& link : ViewLinks()) {
+    const double frame = town.OpenSlowestFrame(link);
+    if (std::getenv("TAVO_BENCH_VERBOSE")) std::fprintf(stderr, "%s %.1f ms\n", link.c_str(), 1000 * frame);
+    slowest = std::max(slowest, frame);
+    town.CloseAndRelease();
+  }
+  return 1000 * slowest;
+}
+
+FIGURE(rss_mb, "MiB") {
+  InTown town;
+  return ResidentMb();
+}
+
+FIGURE(rss_growth, "x") {
+  InTown town;
+  const std::vector<std::string> links = ViewLinks();
+  // Every picture and table that a window asks for once is cached from then on: warm them all first.
+  for (const std::string& link : links) {
+    ViewDef(link).Open();
+    town.driver.Frame();
+    town.CloseAndRelease();
+  }
+  double after_ten = 0;
+  for (int round = 1; round <= 100; ++round) {
+    town.driver.Gm(round % 2 ? "@teleport 1" : "@teleport 2");
+    for (size_t i = 0; i < 5; ++i) {
+      ViewDef(links[(round * 5 + i) % links.size()]).Open();
+      town.driver.Frame();
+    }
+    town.CloseAndRelease();
+    if (round == 10) after_ten = ResidentMb();
+  }
+  return ResidentMb() / after_ten;
+}
+
+}  // namespace
+}  // namespace tavo::bench

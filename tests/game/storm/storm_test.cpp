@@ -1,0 +1,236 @@
+// Seeded storms against a logged-in client: random touches and keys across the HUD and every window, and damaged,
+// shuffled and made-up server messages of every type that has a handler, with windows open. The tests run short
+// forms; TAVO_STORM_ROUNDS sets the length and TAVO_STORM_SEED the seed of a longer run:
+//
+//   TAVO_STORM_ROUNDS=20000 ./run test -R Storm
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <random>
+
+#include "app/application.h"
+#include "base/text.h"
+#include "base/value.h"
+#include "engine/director.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "host/util_ex.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
+#include "protocolcommon/protocol_pool.h"
+#include "sandbox/game_server.h"
+#include "tests/support/log_check.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+int RoundsOr(int fallback) {
+  const char* rounds = std::getenv("TAVO_STORM_ROUNDS");
+  return rounds ? std::max(1, std::atoi(rounds)) : fallback;
+}
+
+uint64_t Seed() {
+  const char* seed = std::getenv("TAVO_STORM_SEED");
+  return seed ? std::strtoull(seed, nullptr, 10) : 20261228;
+}
+
+// Every link of the view tree that has a window, from the feature files.
+std::vector<std::string> ViewLinks() {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "features";
+  std::vector<std::string> links;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".json") continue;
+    const auto json = Value::ParseJson(UtilEx::readText(file.path().string()).value_or(""));
+    if (!json) continue;
+    for (const Value::Member& view : (*json)["views"].Members()) {
+      const ViewNode* node = FindViewDef(view.key);
+      if (node && node->HasView() && !node->cannotbeclose && view.key != "Common") links.push_back(view.key);
+    }
+  }
+  std::ranges::sort(links);
+  return links;
+}
+
+class Storm : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play());
+    links_ = ViewLinks();
+    ASSERT_FALSE(links_.empty());
+  }
+
+  // Back in the game after a storm that ended it.
+  void Rejoin() {
+    if (HasRole()) return;
+    ++rejoins_;
+    ASSERT_TRUE(Play());
+  }
+
+  size_t Below(size_t count) { return count == 0 ? 0 : rng_() % count; }
+  bool OneIn(int n) { return Below(n) == 0; }
+
+  void OpenAnyView() {
+    const std::string& link = links_[Below(links_.size())];
+    SCOPED_TRACE("opening " + link);
+    ViewDef(link).Open();
+  }
+
+  std::mt19937_64 rng_{Seed()};
+  int rejoins_ = 0;
+  std::vector<std::string> links_;
+};
+
+// --- Touches and keys
+
+TEST_F(Storm, RandomInputAcrossTheHudAndEveryWindow) {
+  const Size screen = Director::getInstance().getWinSize();
+  constexpr KeyCode kKeys[] = {KeyCode::Back,   KeyCode::Enter, KeyCode::Backspace, KeyCode::Left,  KeyCode::Right,
+                               KeyCode::Up,     KeyCode::Down,  KeyCode::Tab,       KeyCode::Space, KeyCode::A,
+                               KeyCode::Digit1, KeyCode::F1,    KeyCode::F5,        KeyCode::Delete};
+  const auto point = [&] {
+    return Vec2{static_cast<float>(Below(static_cast<size_t>(screen.width))),
+                static_cast<float>(Below(static_cast<size_t>(screen.height)))};
+  };
+  const int rounds = RoundsOr(400);
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("input " + std::to_string(round));
+    const size_t roll = Below(100);
+    if (roll < 62) {
+      Tap(point());
+    } else if (roll < 77) {
+      Drag(point(), point(), 0.05 * static_cast<double>(Below(8)));
+    } else if (roll < 87) {
+      Key(kKeys[Below(std::size(kKeys))]);
+    } else if (roll < 97) {
+      OpenAnyView();
+      Frame();
+    } else {
+      ViewManager::Instance().CloseAllView();
+      Frame();
+    }
+    if (HasFatalFailure()) return;
+    Rejoin();
+  }
+  Wait(1);
+}
+
+// --- Server messages
+
+// The frames that the sandbox sent while the role played a little, by type.
+class MessageStorm : public Storm {
+ protected:
+  void SetUp() override {
+    server().OnSent([this](ByteSpan frame) {
+      if (frame.size() < 6) return;
+      const MsgType type = static_cast<MsgType>(frame[4] | frame[5] << 8);
+      auto& kept = samples_[type];
+      if (kept.size() < 4) kept.emplace_back(frame.begin() + 6, frame.end());
+    });
+    Storm::SetUp();
+    if (HasFatalFailure()) return;
+    for (const char* line :
+         {"@level 80", "@addexp 500000", "@addmoney 2 100000", "@additem 6600 3", "@sysmsg 1 服务器维护通知",
+          "@otherrole 路人甲", "@openday 8", "@starexp 5000", "@teleport 2", "@die"}) {
+      Gm(line);
+      if (!HasRole()) std::cout << "left the game after " << line << "\n";
+      Rejoin();
+    }
+    for (const std::string& link : links_) {
+      ViewDef(link).Open();
+      Wait(0.2);
+      ViewManager::Instance().CloseAllView();
+      if (!HasRole()) std::cout << "left the game after opening " << link << "\n";
+      Rejoin();
+    }
+    Wait(1);
+    std::cout << samples_.size() << " kinds of message were sent, " << links_.size() << " views, "
+              << ProtocolPool::Instance().RegisteredTypes().size() << " handled types\n";
+  }
+
+  // A copy of a body with some of its bytes changed, cut short or run on.
+  Bytes Damage(Bytes body) {
+    switch (Below(5)) {
+      case 0:  // as it was, only out of its order
+        break;
+      case 1:
+        for (int flips = 1 + static_cast<int>(Below(3)); flips > 0 && !body.empty(); --flips) {
+          body[Below(body.size())] = AnyByte();
+        }
+        break;
+      case 2: body.resize(Below(body.size() + 1)); break;
+      case 3:
+        for (int more = 1 + static_cast<int>(Below(16)); more > 0; --more) body.push_back(AnyByte());
+        break;
+      default:  // a number at its extreme
+        if (body.size() >= 4) {
+          constexpr uint32_t kExtremes[] = {0, 0xffffffff, 0x7fffffff, 0x80000000, 1000000000};
+          const uint32_t value = kExtremes[Below(std::size(kExtremes))];
+          const size_t at = Below(body.size() - 3);
+          for (int i = 0; i < 4; ++i) body[at + i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+    }
+    return body;
+  }
+
+  // Mostly small numbers, since counts and ids usually are.
+  uint8_t AnyByte() {
+    constexpr uint8_t kLikely[] = {0, 0, 1, 1, 2, 3, 0xff, 0x7f, 0x80};
+    return OneIn(3) ? static_cast<uint8_t>(Below(256)) : kLikely[Below(std::size(kLikely))];
+  }
+
+  Bytes MadeUp() {
+    Bytes body(Below(40));
+    for (uint8_t& byte : body) byte = AnyByte();
+    return body;
+  }
+
+  // Without the login's messages and the server's order to leave, which end the game as they should.
+  static std::vector<MsgType> StormTypes() {
+    std::vector<MsgType> types = ProtocolPool::Instance().RegisteredTypes();
+    std::erase_if(types,
+                  [](MsgType type) { return GetSysId(type) == 255 || type == SCDisconnectServerNotice::msg_type; });
+    return types;
+  }
+
+  std::map<MsgType, std::vector<Bytes>> samples_;
+};
+
+TEST_F(MessageStorm, DamagedShuffledAndMadeUpMessagesOfEveryType) {
+  ASSERT_GT(samples_.size(), 25u) << "the role's play should bring many kinds of message";
+  // Errors about what a bad message names are allowed here; crashes, hangs and sanitizer reports are not.
+  ToleratedErrors errors;
+  const int rounds = RoundsOr(1500);
+  for (int round = 0; round < rounds; ++round) {
+    const std::vector<MsgType> types = StormTypes();
+    ASSERT_FALSE(types.empty());
+    MsgType type = types[Below(types.size())];
+    Bytes body;
+    if (const auto kept = samples_.find(type); kept != samples_.end() && !OneIn(4)) {
+      body = Damage(kept->second[Below(kept->second.size())]);
+    } else {
+      body = MadeUp();
+    }
+    SCOPED_TRACE("message " + std::to_string(round) + " of type " + std::to_string(type));
+    app().Protected("storm", [&] { ProtocolPool::Instance().Dispatch(type, body); });
+    if (round % 4 == 0) Frame();
+    if (round % 97 == 0) OpenAnyView();
+    if (round % 389 == 0) ViewManager::Instance().CloseAllView();
+    if (HasFatalFailure()) return;
+    if (!HasRole()) std::cout << "out of the game after type " << type << "\n";
+    Rejoin();
+  }
+  Wait(2);
+  std::cout << rounds << " messages raised " << errors.count() << " errors and " << rejoins_ << " new logins\n";
+
+  // The client still plays: a real change from the server arrives and shows.
+  Rejoin();
+  Gm("@level 90");
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), 90);
+}
+
+}  // namespace
+}  // namespace tavo
