@@ -210,6 +210,8 @@ NodePtr ReloadScriptManager::PickNode(const NodePtr& root, Vec2 point, bool cont
   NodePtr picked;
   const std::function<void(const NodePtr&)> walk = [&](const NodePtr& parent) {
     for (const NodePtr& child : parent->getChildren()) {
+      const int tag = child->getTag();
+      if (tag == kNameTag || tag == kFrameTag || tag == kXywhTag) continue;  // the aids' own marks
       const bool is_container = IsContainer(*child);
       const Size size = child->getContentSize();
       const bool selectable =
@@ -230,7 +232,10 @@ void ReloadScriptManager::DesignTouchBegan(Vec2 point) {
   began_time_ = NOW_TIME;
   select_node_.reset();
   const bool containers = IsHodeOnKey(KeyCode::Alt);
-  for (ViewNode* node : OpenViews()) {
+  // Back to front, so that the node drawn last under the touch wins.
+  std::vector<ViewNode*> views = OpenViews();
+  std::ranges::stable_sort(views, {}, [](const ViewNode* node) { return node->view_obj->GetLocalZOrder(); });
+  for (ViewNode* node : views) {
     BaseView* view = node->view_obj;
     if (!view->IsLoaded()) continue;
     view->ForEachNamed([](const std::string& name, const NodePtr& named) {

@@ -261,6 +261,57 @@ TEST_F(Console, TheGmLineSendsWhatWasTyped) {
   EXPECT_FALSE(Tool().IsGmShown());
 }
 
+TEST_F(Console, TheStartingKitSendsItsLinesInOrder) {
+  TestNet net;
+  Type("zb");
+  const std::vector<std::string> lines = Sent(net, CHANNEL_TYPE::PRIVATE);
+  ASSERT_EQ(lines.size(), 88u);
+  EXPECT_EQ(lines.front(), "@addmoney 1 100000000");
+  EXPECT_EQ(lines[5], "@func gm_setPrivilege 1 3");
+  EXPECT_EQ(lines[6], "@additem 6534 2000");
+  EXPECT_EQ(lines.back(), "@additem 4141 1");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "@additem 2601 1"), 2);
+}
+
+TEST_F(Console, DesignModePicksTheNodeUnderTheTouch) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  const NodePtr button = Find("btn_XunboaCount");
+  ASSERT_TRUE(button);
+  const Vec2 at = button->getWorldBoundingBox().Center();
+  Type("dsn");
+  ASSERT_TRUE(Tool().IsDesignShown());
+  Tap(at);
+  ASSERT_TRUE(Tool().GetSelectNode());
+  EXPECT_EQ(Tool().GetSelectNode()->getParent(), button.get()) << "without Alt, the text on the button";
+  Input::getInstance().keyPressed(KeyCode::Alt);
+  Tap(at);
+  Input::getInstance().keyReleased(KeyCode::Alt);
+  EXPECT_EQ(Tool().GetSelectNode(), button) << "with Alt, the innermost layout";
+  EXPECT_TRUE(Shows("btn_XunboaCount")) << "named nodes carry their names";
+  Shot("console_design");
+  Wait(0.6);
+  Key(KeyCode::Delete);
+  EXPECT_FALSE(button->isVisible());
+  Type("dsn");
+  EXPECT_FALSE(Tool().IsDesignShown());
+}
+
+TEST_F(Console, TheOpenViewsAreRecordedAndOpenedAgain) {
+  ViewDef("Skill").Open();
+  Wait(1.5);
+  Type("qs");
+  const auto record = UtilEx::readText(UtilEx::getDataPath() + "files/temp/quick_open_view.json");
+  ASSERT_TRUE(record);
+  EXPECT_THAT(*record, testing::HasSubstr("Skill#SkillShow"));
+  EXPECT_THAT(*record, testing::Not(testing::HasSubstr("MainUi")));
+  ViewDef("Skill").Close();
+  Wait(0.6);
+  Type("qv");
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
+}
+
 TEST_F(Console, MovementKeysCombine) {
   const Tile start = Scene::Instance().GetMainRole().GetLogicPos();
   Input::getInstance().keyPressed(KeyCode::W);
