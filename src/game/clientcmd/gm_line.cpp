@@ -5,7 +5,7 @@
 #include <regex>
 #include <span>
 
-#include "fmt/format.h"
+#include "base/format.h"
 
 namespace tavo {
 namespace {
@@ -36,7 +36,7 @@ constexpr int kNeedChs[] = {2129, 2130, 2131, 2132, 2133, 2134, 2134, 2135, 2135
 
 std::vector<std::string> AddItems(std::span<const int> ids) {
   std::vector<std::string> lines;
-  for (const int id : ids) lines.push_back(fmt::format("@additem {}", id));
+  for (const int id : ids) lines.push_back(Format("@additem %d", id));
   return lines;
 }
 
@@ -118,7 +118,8 @@ std::vector<std::string> GmLine::ParseClientGmCmmond(const std::string& text, in
     std::vector<std::string> lines;
     try {
       const long long first = std::stoll(match[1]), last = std::stoll(match[2]), count = std::stoll(match[3]);
-      for (long long id = first; id <= last; ++id) lines.push_back(fmt::format("@additem {} {}", id, count));
+      for (long long id = first; id <= last; ++id)
+        lines.push_back(Format("@additem %d %d", static_cast<int64_t>(id), static_cast<int64_t>(count)));
     } catch (const std::out_of_range&) {
     }
     return lines;
