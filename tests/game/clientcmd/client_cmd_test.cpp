@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/value.h"
 #include "engine/input.h"
 #include "engine/key_code.h"
 #include "engine/map/zone_grid.h"
@@ -12,8 +13,10 @@
 #include "game/common/view_def.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/story/story.h"
 #include "game/task/npc_dialog_view.h"
 #include "gameui/xui.h"
+#include "host/user_default.h"
 #include "host/util_ex.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
@@ -381,6 +384,27 @@ TEST_F(Console, BossStatisticsCountTheKillLog) {
   EXPECT_THAT(*out, testing::HasSubstr("共解析3个BOSS，有0个错误"));
   EXPECT_THAT(*out, testing::HasSubstr("牛魔王：2"));
   EXPECT_THAT(*out, testing::HasSubstr("蛇妖：1"));
+}
+
+TEST_F(Console, TestCutscenesLoadOnlyFromTheirFile) {
+  Tool().LoadTestStoryCfg();
+  EXPECT_TRUE(Shows("无法找到测试剧情配置:story_2"));
+  const size_t before = Story::Instance().GetStoryList().size();
+  ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "test_story_cfgs/story_2.json",
+                                R"([{"show_id": 7, "actor": "role", "action": "", "next_time": "1"}])"));
+  Tool().LoadTestStoryCfg();
+  EXPECT_TRUE(Shows("已加载测试剧情配置:story_2"));
+  ASSERT_EQ(Story::Instance().GetStoryList().size(), 1u) << "it replaces the " << before << " stories";
+  EXPECT_EQ(Story::Instance().GetStoryList()[0].show_list[0].show_id, 1) << "shows are numbered afresh";
+}
+
+TEST_F(Console, TheChannelFieldSwitchesTheServerList) {
+  Tool().SetClientEnvironment("loc");
+  const auto list = UtilEx::readText(UtilEx::getDataPath() + "win_local_server_list.json");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(Value::ParseJson(*list)->operator[]("use_local_server_list").AsBool());
+  EXPECT_TRUE(Shows("还原内网环境成功"));
+  EXPECT_EQ(UserDefault::getInstance().getStringForKey("spid"), "loc");
 }
 
 // --- The bots.
