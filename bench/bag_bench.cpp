@@ -2,6 +2,9 @@
 
 #include "bench/figure.h"
 #include "game/bag/bag_data.h"
+#include "game/common/feature_tables.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
 #include "tests/support/item_models.h"
 
 namespace tavo::bench {
@@ -11,6 +14,9 @@ namespace {
 double CountSeconds(int stacks) {
   constexpr int kCounted = 5937;
   ItemModels models;
+  FeatureTables features;
+  GameCondMgr conds;
+  RemindManager reminds;
   BagData bag;
   for (int i = 1; i <= stacks; ++i) bag.OnItemAdded(ItemModels::Stack(i, i % 2 ? kCounted : 1000 + i / 2));
   models.Frame();

@@ -38,6 +38,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Portrait);
   FEATURE(Office);
   FEATURE(LunHui);
+  FEATURE(YuanShen);
+  FEATURE(ZhuanSheng);
+  FEATURE(Inner);
 }
 
 }  // namespace tavo::sandbox

@@ -199,6 +199,17 @@ class Tasks {
     role.Send(SCAddTask{.task_info = Record(role, *it)});
   }
 
+  // The free flight: to the NPC who takes the task once it is done, else to where it is done.
+  void Transmit(Role& role, const CSTaskTransmitReq& request) {
+    const ChainTask* task = Current(role);
+    if (!task || task->id != request.task_id) return;
+    if (task->kind == Kind::Talk || IsDone(role, *task)) {
+      world_.TeleportToNpc(role, task->npc);
+    } else {
+      world_.Teleport(role, {{task->scene_id}, task->tile});
+    }
+  }
+
   void SendTianShu(Role& role) {
     const TianShu& counters = role.State<TianShu>();
     role.Send(SCGetHadCompeleteTime{.complete_time = counters.done, .buy_time = counters.bought});
@@ -327,6 +338,8 @@ void InstallTasks(GameServer& server) {
   server.On<CSOprateTianShuTask>(
       [&tasks](Role& role, const CSOprateTianShuTask& request) { tasks->OperateTianShu(role, request); });
   server.On<CSNpcTalkReq>([&tasks](Role& role, const CSNpcTalkReq& request) { tasks->Talk(role, request); });
+  server.On<CSTaskTransmitReq>(
+      [&tasks](Role& role, const CSTaskTransmitReq& request) { tasks->Transmit(role, request); });
   World::Of(server).OnKilled([&tasks](Entity& victim, Entity* killer) { tasks->OnKilled(victim, killer); });
   server.OnTick([&tasks](double) { tasks->OnTick(); });
   server.Gm("task ID",

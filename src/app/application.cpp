@@ -58,6 +58,11 @@ void Application::Run() {
   }
 }
 
+void Application::Draw() {
+  Protected("input", [&] { director_->pollEvents(); });
+  Protected("drawing", [&] { director_->draw(); });
+}
+
 void Application::Frame(double dt) {
   if (!client_) StartClient();
   Protected("the frame update", [&] { host_->frame(dt); });

@@ -23,6 +23,8 @@ class Application {
   void Run();
   // One frame, not drawn. A restart that was asked for happens at its end.
   void Frame(double dt);
+  // Takes the window's events and draws the last frame.
+  void Draw();
   bool HasEnded() const;
 
   void OnWindowEvent(WindowEvent event);

@@ -51,6 +51,7 @@
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/deify/deify_ctrl.h"
+#include "game/inner/inner_ctrl.h"
 #include "game/level/level_ctrl.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
@@ -60,6 +61,8 @@
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
+#include "game/yuanshen/yuanshen_ctrl.h"
+#include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -140,7 +143,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<WingCtrl>,
     Make<SkillCtrl>,
     Make<LevelCtrl>,
-    // Make<ZhuangShengCtrl>,
+    Make<ZhuangShengCtrl>,
     Make<DeifyCtrl>,
     // Make<HoroscopeCtrl>,
     // Make<DeifyCtrl>,
@@ -224,8 +227,8 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MysteriousBoxCtrl>,
     // Make<CrossExpeditionCtrl>,
     // Make<BossOfferCtrl>,
-    // Make<InnerCtrl>,
-    // Make<YuanShenCtrl>,
+    Make<InnerCtrl>,
+    Make<YuanShenCtrl>,
     // Make<ViolentCtrl>,
     // Make<ShenqiCtrl>,
     // Make<GiftTreasureCtrl>,

@@ -34,7 +34,8 @@ void TimedNews::Fields(TableReader& r) {
 std::vector<const TimedNews*> ShowNewsAuto::RowsOf(int open_server_day, int weekday) const {
   std::vector<const TimedNews*> rows;
   for (const TimedNews& row : show_cfg) {
-    if (row.open_day != 0 && row.open_day <= open_server_day && open_server_day <= row.close_day) rows.push_back(&row);
+    // A weekday row whose close_day reaches the day counts here too.
+    if (row.open_day <= open_server_day && open_server_day <= row.close_day) rows.push_back(&row);
   }
   for (const TimedNews& row : show_cfg) {
     if (row.open_day == 0 && row.week_day == weekday) rows.push_back(&row);

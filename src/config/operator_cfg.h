@@ -41,7 +41,7 @@ inline constexpr AutoTable<UpdateNoticeAuto> kUpdateNoticeAuto{"updatenotice_aut
 struct TimedNews {
   int show_id = 0;
   std::string content;
-  int open_day = 0;  // From this open-server day to close_day; 0 for every week_day instead.
+  int open_day = 0;  // From this open-server day to close_day; 0 for every week_day, and to close_day too.
   int close_day = 0;
   int week_day = 0;        // 0 is Sunday.
   std::vector<int> times;  // Seconds after midnight; a file has "time1": "8:00", "time2": ...

@@ -155,6 +155,12 @@ TEST_F(ShippedTables, TimedNewsApplyByServerDayThenByWeekday) {
   news.show_cfg.insert(news.show_cfg.begin(), ReadTable<TimedNews>(*sunday, "test").value());
   EXPECT_EQ(news.RowsOf(7, 1).size(), 2u);
   EXPECT_THAT(news.RowsOf(7, 0).at(2)->times, ElementsAre(3600));
+
+  // A weekday row whose close day reaches the server's day is a row of that day as well.
+  news.show_cfg.front().close_day = 7;
+  EXPECT_EQ(news.RowsOf(7, 1).size(), 3u);
+  EXPECT_EQ(news.RowsOf(7, 1).at(0)->show_id, 3);
+  EXPECT_EQ(news.RowsOf(8, 1).size(), 0u);
 }
 
 TEST_F(ShippedTables, StoriesUseOnlyKnownActorsAndVerbs) {

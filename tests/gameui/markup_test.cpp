@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
@@ -75,9 +76,12 @@ TEST_F(MarkupTest, MarksShowTheirWords) {
   HtmlTextUtil::SetString(html, HtmlTool::GetHtml(Plain(name), COLOR3B::RED));
   EXPECT_EQ(html->getShownText(), name);
 
-  const ExpectedError unknown("unknown mark:");
-  EXPECT_EQ(Shown("a{x{r;;y}b}{reward;0;1}c"), "ab}c");
-  EXPECT_EQ(unknown.count(), 2);
+  // Others write markup too: what the client does not understand is logged as their fault, not as a failure.
+  const LogCapture log;
+  EXPECT_EQ(Shown("a{x{r;;y}b}{reward;0;1}c{color;f00;白}"), "ab}c白");
+  EXPECT_EQ(std::ranges::count_if(log.lines(), [](const std::string& line) { return Contains(line, "unknown mark:"); }),
+            2);
+  EXPECT_TRUE(log.Contains("markup colour \"f00\""));
 }
 
 TEST_F(MarkupTest, LinksActUnlessTheTextIsInert) {
@@ -215,13 +219,20 @@ TEST(MarkupHtml, SpansBecomeRuns) {
       {"<font outline_size='2' size='30'>a</font>", {{"a", kWhite, 30, 2}}},
       {"<font outline_size='2'>a</font>", {{"a", kWhite, 20, 2}}},
       {"<font color=\"#ff0000\" size='x>a</font>", {{"a"}}},
-      {"a</font>b", {{"a"}}},
   };
   for (const auto& [text, runs] : cases) EXPECT_TRUE(HtmlTextUtil::ParseContent(text) == runs) << text;
 
-  const LogCapture log;
-  EXPECT_TRUE(HtmlTextUtil::ParseContent("lost<font size='9'>a") == std::vector<Run>({{"a", kWhite, 9}}));
-  EXPECT_THAT(log.lines(), ElementsAre(testing::HasSubstr("html格式错误")));
+  // A tag without its mate is reported once, and the text around it still shows.
+  const std::pair<std::string, std::vector<Run>> unbalanced[] = {
+      {"kept<font size='9'>a", {{"kept"}, {"a", kWhite, 9}}},
+      {"a</font>b", {{"a"}, {"b"}}},
+      {"<font color='#ff0000'>a</font></font>b<font", {{"a", kRed}, {"b"}}},
+  };
+  for (const auto& [text, runs] : unbalanced) {
+    const LogCapture log;
+    EXPECT_TRUE(HtmlTextUtil::ParseContent(text) == runs) << text;
+    EXPECT_THAT(log.lines(), ElementsAre(testing::HasSubstr("html格式错误"))) << text;
+  }
   EXPECT_EQ(HtmlTextUtil::ParseContent(Repeated("<font>", 5000) + "a" + Repeated("</font>", 5000)).size(), 1u);
 }
 

@@ -86,7 +86,7 @@ void Driver::Launch(LaunchOptions options) {
   app_.reset();
   if (options.init_url.empty()) options.init_url = sandbox().InitUrl();
   if (options.data_dir.empty()) options.data_dir = surroundings_->data_dir.path();
-  app_ = Application::Create(options, true);
+  app_ = Application::Create(options, !windowed_);
   if (!app_) throw std::runtime_error("the client cannot be launched");
 }
 
@@ -116,6 +116,7 @@ void Driver::Frame(double dt) {
   }
   Host::Instance().settle();
   app_->Frame(dt);
+  if (windowed_) app_->Draw();
 }
 
 void Driver::Wait(double seconds) {

@@ -1,5 +1,5 @@
-// The whole client without a display, on a stepped clock, with a sandbox of its own. It acts as a player would:
-// through real input events and by looking at the screen. What cannot be done is written to ErrorLog.
+// The whole client, without a display unless asked for one, on a stepped clock, with a sandbox of its own. It acts as a
+// player would: through real input events and by looking at the screen. What cannot be done is written to ErrorLog.
 //
 // Points and boxes are design pixels from the bottom-left corner of the screen.
 #pragma once
@@ -39,13 +39,15 @@ class Driver {
   void Launch(LaunchOptions options = {});
   // Launches, and runs until the game has started.
   bool Boot(const LaunchOptions& options = {});
+  // Launches from then on open a real window, and every frame is drawn in it.
+  void UseWindow() { windowed_ = true; }
   bool RunUntilStarted();
 
   Application& app() { return *app_; }
   // Started when first asked for, which a launch with an init address of its own does not do.
   sandbox::Sandbox& sandbox();
 
-  // --- Time. Nothing is drawn, and transfers and loads take no game time.
+  // --- Time. Nothing is drawn but in a window, and transfers and loads take no game time.
 
   void Frame(double dt = kFrameSeconds);
   void Wait(double seconds);
@@ -100,6 +102,7 @@ class Driver {
   struct Surroundings;
   std::unique_ptr<Surroundings> surroundings_;
   std::unique_ptr<Application> app_;
+  bool windowed_ = false;
 };
 
 }  // namespace tavo

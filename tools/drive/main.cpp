@@ -1,5 +1,7 @@
 #include <atomic>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "app/application.h"
 #include "base/log.h"
@@ -8,8 +10,12 @@
 
 int main(int argc, char** argv) {
   using namespace tavo;
+  // --window, which only the driver takes, shows the game in a real window.
+  std::vector<char*> args(argv, argv + argc);
+  const bool windowed = std::erase_if(args, [](const char* arg) { return std::string_view(arg) == "--window"; }) > 0;
   const LaunchOptions options = ParseCommandLine(
-      argc, argv, "The tavo client without a display. It reads commands from standard input:\n" + CommandHelp());
+      static_cast<int>(args.size()), args.data(),
+      "The tavo client, driven by commands from standard input; --window shows it in a real window:\n" + CommandHelp());
 
   std::atomic<bool> failed = false;
   const Handle watch = AddLogSink([&](LogLevel level, std::string_view) {
@@ -17,6 +23,7 @@ int main(int argc, char** argv) {
   });
   {
     Driver driver;
+    if (windowed) driver.UseWindow();
     // After a failed start the commands still run, so that the screen can be looked at.
     driver.Boot(options);
     for (std::string line; !driver.app().HasEnded() && std::getline(std::cin, line);) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
 
@@ -38,6 +39,8 @@ void BaseView::UseCommonFrame(std::string title_img_path, const std::vector<std:
   is_back_rendertexture_ = true;
   title_img_path_ = std::move(title_img_path);
   config_tab_ = {{kFrameFile, 1}, {kFrameFile, 2}, {kFrameFile, 3}};
+  // Tabs are children of the window's node, so a window that is not on the view tree can have none.
+  if (!view_def_ && !page_keys.empty()) return ErrorLog("a window without a node of the view tree has no tabs");
   for (const std::string_view key : page_keys) btn_info_.push_back(&ViewDef(view_def_->link + "#" + std::string(key)));
 }
 

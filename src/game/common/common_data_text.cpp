@@ -9,6 +9,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
+#include "gameui/tools/rich_text_util.h"
 #include "manager/config_manager.h"
 #include "platform/agent_adapter.h"
 
@@ -127,10 +128,10 @@ std::string ParseTagContent(std::string_view text, int font_size) {
   const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
   std::string filled = KeepOwnTag(std::string(text), "sex", role.attr.Get(OBJ_ATTR::ACTOR_SEX), 0, 1);
   filled = KeepOwnTag(std::move(filled), "camp", role.attr.Get(OBJ_ATTR::ACTOR_CAMP), 1, 3);
-  // The name goes in last and escaped, so that it is never read as a tag.
-  const std::string name = ReplaceAll(ReplaceAll(role.name, "&", "&amp;"), "<", "&lt;");
-  return XmlUtil::ReplaceTag(filled, "player_name",
-                             Format("<font color='#%s' size='%d'>%s</font>", COLORSTR::YELLOW, font_size, name));
+  // The name goes in last and as a plain run, so that it is never read as a tag and shows as it stands.
+  return XmlUtil::ReplaceTag(
+      filled, "player_name",
+      Format("<font color='#%s' size='%d'>%s</font>", COLORSTR::YELLOW, font_size, RichTextUtil::Plain(role.name)));
 }
 
 }  // namespace tavo::CommonDataManager

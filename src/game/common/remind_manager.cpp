@@ -39,6 +39,10 @@ RemindManager::RemindManager() {
 }
 
 Handle RemindManager::RegisterCheckRemind(const std::string& name, std::function<int()> check) {
+  if (name.empty()) {
+    if (PLATFORM == Platform::Windows) DebugLog("[RemindManager]:Register remind_name == nil");
+    return {};
+  }
   return Handle(check_fun_remind_t_[name] =
                     std::make_shared<Callback<int&>>([check = std::move(check)](int& count) { count = check(); }));
 }
@@ -56,6 +60,7 @@ void RemindManager::DoRemindDelayTime(const std::string& name, std::optional<dou
 }
 
 void RemindManager::DoRemind(const std::string& name) {
+  if (name.empty() && PLATFORM == Platform::Windows) DebugLog("没有这个名字remind_name, 请查找原因");
   const auto found = check_fun_remind_t_.find(name);
   if (found == check_fun_remind_t_.end()) return;
 
@@ -98,13 +103,14 @@ void RemindManager::CheckRemindGroupList() {
 }
 
 Handle RemindManager::Watch(const std::string& name, std::function<void(bool)> show) {
-  const auto tell = [this, name, show = std::move(show)](const std::string& changed) {
-    if (changed == name) show(GetRemind(name) > 0 || GetRemindGroup(name) > 0);
-  };
-  tell(name);
+  const auto tell = [this, name, show = std::move(show)] { show(GetRemind(name) > 0 || GetRemindGroup(name) > 0); };
+  tell();
   const auto bindings = std::make_shared<HandleSet>();
-  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMIND_CAHANGE, tell));
-  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, tell));
+  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMIND_CAHANGE, [name, tell](const std::string& changed) {
+    if (changed == name) tell();
+  }));
+  // CheckRemindGroupList announces only groups, when a role has outgrown RemindLimitAll and its dots may show.
+  bindings->Add(GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, [tell](const std::string&) { tell(); }));
   return OnCancel([bindings] { bindings->Clear(); });
 }
 

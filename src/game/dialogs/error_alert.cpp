@@ -1,10 +1,9 @@
 #include "game/dialogs/error_alert.h"
 
-#include "core/render_unit.h"
+#include "game/common/common_consts.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/login/login_strings.h"
 #include "gameui/view/alert.h"
-#include "gameui/xui.h"
 #include "platform/main_prober.h"
 #include "platform/platform.h"
 
@@ -21,7 +20,6 @@ std::unique_ptr<Alert> MakeAlert() {
   alert->SetIsAnyClickClose(false);
   alert->SetLocalZOrder(COMMON_CONSTS::ZORDER_ERROR);
   alert->SetBgOpacity(172);
-  alert->SetRootNodeOffPos({HandleRenderUnit().GetWidth() / 2, -HandleRenderUnit().GetHeight() / 2});
   return alert;
 }
 
@@ -33,8 +31,9 @@ ErrorAlert::~ErrorAlert() = default;
 
 void ErrorAlert::Open() {
   if (!alert_) alert_ = MakeAlert();
+  // Centred like every other alert: the dialog's root is only as large as its frame, so the screen-corner offset that
+  // suits a full-screen root would push it half off the screen.
   alert_->Open();
-  alert_->GetRootNode()->setAnchorPoint(XUI::RIGHT_BOTTOM);
 }
 
 }  // namespace tavo

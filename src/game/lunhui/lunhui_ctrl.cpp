@@ -4,6 +4,7 @@
 #include "base/timer_quest.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/lunhui/lunhui_view.h"
 #include "platform/platform.h"
 
 namespace tavo {
@@ -14,10 +15,12 @@ constexpr int kAskForRecord = 3;
 
 }  // namespace
 
-LunHuiCtrl::LunHuiCtrl() {
+LunHuiCtrl::LunHuiCtrl() : view_(std::make_unique<LunhuiView>()) {
   RegisterProtocol(*this, &LunHuiCtrl::OnLunHui);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
 }
+
+LunHuiCtrl::~LunHuiCtrl() = default;
 
 void LunHuiCtrl::SendLunHuiReq(int opt_type, int equip_index, int btn_index) {
   Send(CS_139_198{.opt_type = opt_type, .equip_index = equip_index, .btn_index = btn_index});

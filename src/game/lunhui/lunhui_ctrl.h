@@ -6,9 +6,12 @@
 
 namespace tavo {
 
+class LunhuiView;
+
 class LunHuiCtrl : public BaseController, public Singleton<LunHuiCtrl> {
  public:
   LunHuiCtrl();
+  ~LunHuiCtrl();
 
   // 1 reincarnate or break through, 2 exchange experience for karma, 3 ask for the record.
   static void SendLunHuiReq(int opt_type = 3, int equip_index = 0, int btn_index = 0);
@@ -19,6 +22,7 @@ class LunHuiCtrl : public BaseController, public Singleton<LunHuiCtrl> {
   void OnLunHui(const SC_139_190& message);
 
   LunHuiData data_;
+  std::unique_ptr<LunhuiView> view_;
   Handle delay_;
   Handle cond_listener_;
 };

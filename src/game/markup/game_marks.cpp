@@ -35,9 +35,7 @@ void ParseItem(const MarkWriter& out, const Mark& mark) {
 }
 
 void ParseLinkItem(const MarkWriter& out, const Mark& mark) {
-  out.In(Str2C3b(mark.Text(3))).Link(mark.Text(1), [id = mark.Int(2)] {
-    TipCtrl::OpenItem({.item_id = id, .num = 1});
-  });
+  out.In(mark.Color(3)).Link(mark.Text(1), [id = mark.Int(2)] { TipCtrl::OpenItem({.item_id = id, .num = 1}); });
 }
 
 void ParseImageImageTip(const MarkWriter& out, const Mark& mark) {

@@ -228,12 +228,19 @@ GameMath::ResDirection Character::GetResDirNumAndFlipFlag() const {
 
 // --- Attacking
 
+std::optional<double> Character::AfterAtkWaitSeconds(int skill_id, int skill_level) {
+  // Skill tables are files, and one that is missing would be looked for at every strike.
+  if (skill_id <= 0 || skill_level <= 0) return std::nullopt;
+  const auto config = SkillData::GetSkillLvCfg(skill_id, skill_level);
+  if (!config || !config->afterAtkWaitTime) return std::nullopt;
+  return *config->afterAtkWaitTime / 1000.0;
+}
+
 bool Character::DoAttack(int skill_id, int skill_level, int sound_id) {
   EnterFight();
   const bool is_clone = GetVo().entity_type == EntityType::Saparation;
-  double seconds = is_clone ? ATTACK_FENSHEN_MOSTER_PALY_TIME : ATTACK_MOSTER_PALY_TIME;
-  const auto config = SkillData::GetSkillLvCfg(skill_id, skill_level);
-  if (config && config->afterAtkWaitTime) seconds = *config->afterAtkWaitTime / 1000.0;
+  const double seconds = AfterAtkWaitSeconds(skill_id, skill_level)
+                             .value_or(is_clone ? ATTACK_FENSHEN_MOSTER_PALY_TIME : ATTACK_MOSTER_PALY_TIME);
   AddAction({.state = CharacterState::Atk, .seconds = seconds, .attack = {skill_id, skill_level, sound_id}});
   return true;
 }

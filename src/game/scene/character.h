@@ -156,6 +156,8 @@ class Character : public SceneObj {
   bool IsSelect() const { return is_select_; }
 
  protected:
+  // How long the skill holds its caster after a strike, where its level says so. A plain strike has no level.
+  static std::optional<double> AfterAtkWaitSeconds(int skill_id, int skill_level);
   struct AtkAction {
     const char* name;
     int sound_id;

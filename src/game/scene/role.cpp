@@ -9,7 +9,6 @@
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene_effects.h"
 #include "game/setting/setting_data.h"
-#include "game/skill/skill_data.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/role_enums.h"
@@ -152,9 +151,8 @@ bool Role::DoAttack(int skill_id, int skill_level, int sound_id) {
   Character::DoAttack(skill_id, skill_level, sound_id);
   last_atk_time_ = NOW_TIME;
 
-  double seconds = GetAttr(OBJ_ATTR::CREATURE_ATTACK_SPEED) / 1000.0 + kWaitMargin;
-  const auto config = SkillData::GetSkillLvCfg(skill_id, skill_level);
-  if (config && config->afterAtkWaitTime) seconds = *config->afterAtkWaitTime / 1000.0;
+  const double seconds = AfterAtkWaitSeconds(skill_id, skill_level)
+                             .value_or(GetAttr(OBJ_ATTR::CREATURE_ATTACK_SPEED) / 1000.0 + kWaitMargin);
   QueueWait(seconds - ATTACK_PALY_TIME);
   return true;
 }

@@ -59,6 +59,9 @@ class Role : public Character {
   void SetIsPingbiHands(bool hidden) { SetPartSwitch(is_pingbi_hand_, hidden); }
   void SetIsPingbiPhantom(bool hidden) { SetPartSwitch(is_pingbi_phantom_, hidden); }
   void SetIsPingbiZhenqi(bool hidden) { SetPartSwitch(is_pingbi_zhenqi_, hidden); }
+  // The scene draws no hat, so this only tells the windows that show the role.
+  void SetIsPingbiDouli(bool hidden) { is_pingbi_douli_ = hidden; }
+  bool GetIsPingbiDouli() const { return is_pingbi_douli_; }
 
   void RefreshAnimation() override;
 
@@ -88,6 +91,7 @@ class Role : public Character {
   bool is_pingbi_hand_ = false;
   bool is_pingbi_phantom_ = false;
   bool is_pingbi_zhenqi_ = false;
+  bool is_pingbi_douli_ = false;
   FigurePart wuqi_, chibang_, hand_, zhenqi_, phantom_;
   PetFigure pet_figure_;
 };

@@ -21,6 +21,8 @@ using namespace SETTING_TYPE;
 
 constexpr int kCapFps = 30;
 constexpr int kFpsWithoutShield = kCapFps + 1;
+// Hats have no setting of their own: only the frame rate hides them.
+constexpr int kShieldHats = -1;
 
 struct FpsLevel {
   int setting;
@@ -28,12 +30,13 @@ struct FpsLevel {
   bool at_once = true;  // Or only when a role's visibility is next set.
 };
 constexpr FpsLevel kFpsLevels[] = {
-    {CLOSE_TITLE, 45}, {SHIELD_WING, 41}, {SHIELD_PHANTOM, 41, false}, {SHIELD_CLOTH, 41, false}, {SHIELD_HANDS, 37},
-    {SHIELD_HERO, 34}, {SHIELD_PET, 32},  {SHIELD_ZHENQI, kCapFps},
+    {CLOSE_TITLE, 45},         {SHIELD_WING, 41}, {SHIELD_PHANTOM, 41, false},
+    {SHIELD_CLOTH, 41, false}, {kShieldHats, 37}, {SHIELD_HANDS, 37},
+    {SHIELD_HERO, 34},         {SHIELD_PET, 32},  {SHIELD_ZHENQI, kCapFps},
 };
 
-constexpr int kRoleSettings[] = {SHIELD_WING,  SHIELD_PHANTOM, SHIELD_HANDS,    SHIELD_ZHENQI,
-                                 SHIELD_CLOTH, CLOSE_TITLE,    SIMPLE_ROLE_NAME};
+constexpr int kRoleSettings[] = {SHIELD_WING,   SHIELD_PHANTOM, kShieldHats, SHIELD_HANDS,
+                                 SHIELD_ZHENQI, SHIELD_CLOTH,   CLOSE_TITLE, SIMPLE_ROLE_NAME};
 constexpr int kMonsterSettings[] = {SHIELD_MONSTER_NAME, SHIELD_MONSTER, SHIELD_PET,
                                     SHIELD_HERO,         SHIELD_WING,    SHIELD_CLOTH};
 
@@ -55,6 +58,7 @@ bool SceneShield::IsPingbiTitle() const { return Hides(CLOSE_TITLE); }
 bool SceneShield::IsPingbiWing() const { return Hides(SHIELD_WING); }
 bool SceneShield::IsPingbiPhantom() const { return Hides(SHIELD_PHANTOM); }
 bool SceneShield::IsPingbiCloth() const { return Hides(SHIELD_CLOTH); }
+bool SceneShield::IsPingbiDouli() const { return Hides(kShieldHats); }
 bool SceneShield::IsPingbiHands() const { return Hides(SHIELD_HANDS); }
 bool SceneShield::IsPingbiHero() const { return Hides(SHIELD_HERO); }
 bool SceneShield::IsPingbiPet() const { return Hides(SHIELD_PET); }
@@ -138,6 +142,7 @@ void SceneShield::Apply(int setting, Role& role) const {
     case SIMPLE_ROLE_NAME: return role.SetNameLayerSimple(IsSet(setting));
     case SHIELD_WING: return role.SetIsPingbiChibang(hidden);
     case SHIELD_PHANTOM: return role.SetIsPingbiPhantom(hidden);
+    case kShieldHats: return role.SetIsPingbiDouli(hidden);
     case SHIELD_HANDS: return role.SetIsPingbiHands(hidden);
     case SHIELD_ZHENQI: return role.SetIsPingbiZhenqi(hidden);
     case SHIELD_CLOTH: return role.SetIsPingbiCloth(hidden);

@@ -26,6 +26,7 @@ class SceneShield : private Listener {
   bool IsPingbiWing() const;
   bool IsPingbiPhantom() const;
   bool IsPingbiCloth() const;
+  bool IsPingbiDouli() const;
   bool IsPingbiHands() const;
   bool IsPingbiHero() const;
   bool IsPingbiPet() const;

@@ -45,6 +45,12 @@ void GrowthPanel::Create(const UiNodes& page, std::function<void()> on_raise, Gr
   page.OnClick(names_.button, std::move(on_raise));
 }
 
+int GrowthPanel::Percent(int64_t have, int64_t need) {
+  if (need <= 0 || have >= need) return 100;
+  if (have <= 0) return 0;
+  return static_cast<int>(static_cast<long double>(have) * 100 / static_cast<long double>(need));
+}
+
 int64_t GrowthPanel::HaveCount() const { return step_.cost ? BagConsumes::GetConsumesCount(*step_.cost) : 0; }
 
 void GrowthPanel::Show(const GrowthStep& step) {

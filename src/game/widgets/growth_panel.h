@@ -57,6 +57,10 @@ class GrowthPanel {
   // What the bag holds of the cost; 0 without one.
   int64_t HaveCount() const;
 
+  // How far `have` goes toward `need`, from 0 to 100 and rounded down; a need of 0 or less is met. Amounts from the
+  // wire may be anything, so nothing here overflows.
+  static int Percent(int64_t have, int64_t need);
+
   // Attributes as the growth pages write them: the present ones in grey-white, the next ones in green.
   static std::string CurrentAttrText(const AttrList& attrs);
   static std::string NextAttrText(const AttrList& attrs);

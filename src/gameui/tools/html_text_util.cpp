@@ -14,13 +14,16 @@ namespace {
 
 constexpr std::string_view kOpening = "<font";
 constexpr std::string_view kClosing = "</font>";
-constexpr size_t kMaxMatchSteps = 255;
+// Deeper spans take the look of the one that holds them.
+constexpr int kMaxDepth = 64;
 constexpr int kMaxOutline = 8;
+constexpr size_t kNoMate = std::string_view::npos;
 
 struct Tag {
   size_t begin;
   size_t end;
   bool opens;
+  size_t mate = kNoMate;  // the place of the tag that closes or opens it
 };
 
 // A run that lacks a colour or a size keeps that of the run before it.
@@ -30,34 +33,41 @@ struct Attributes {
   int outline_size = 0;
 };
 
-// A tag that has a mate, and the attributes of the text after it.
+// A tag, and the attributes of the text after it.
 struct Boundary {
   Tag tag;
   Attributes following;
 };
 
-// `text` ends with a closing tag.
 std::vector<Tag> FindTags(std::string_view text) {
   std::vector<Tag> tags;
   for (size_t at = text.find('<'); at != text.npos;) {
     const std::string_view rest = text.substr(at);
     const bool opens = rest.starts_with(kOpening);
-    const bool is_tag = opens || rest.starts_with(kClosing);
-    const size_t end = (is_tag ? text.find('>', at) : at) + 1;
+    const bool is_tag = (opens && text.find('>', at) != text.npos) || rest.starts_with(kClosing);
+    const size_t end = is_tag ? text.find('>', at) + 1 : at + 1;
     if (is_tag) tags.push_back({at, end, opens});
     at = text.find('<', end);
   }
   return tags;
 }
 
-// The place of the tag that closes the first.
-std::optional<size_t> GetMateTagPos(std::span<const Tag> tags) {
-  int depth = 1;
-  for (size_t i = 1; i < tags.size() && i <= kMaxMatchSteps; ++i) {
-    depth += tags[i].opens ? 1 : -1;
-    if (depth == 0) return i;
+// Pairs each closing tag with the nearest opening one before it that is still open. False when a tag is left over.
+bool PairTags(std::vector<Tag>& tags) {
+  std::vector<size_t> open;
+  bool all_paired = true;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    if (tags[i].opens) {
+      open.push_back(i);
+    } else if (open.empty()) {
+      all_paired = false;
+    } else {
+      tags[i].mate = open.back();
+      tags[open.back()].mate = i;
+      open.pop_back();
+    }
   }
-  return std::nullopt;
+  return all_paired && open.empty();
 }
 
 // The first value of that whole name anywhere in the span, so a span may take one from a span inside it.
@@ -76,35 +86,33 @@ Attributes ParseTagAttribute(std::string_view span) {
           std::clamp(ToInt(FindValue(span, "outline_size='")).value_or(0), 0, kMaxOutline)};
 }
 
-// False when an opening tag has no mate.
-bool SplitGroup(std::string_view text, std::span<const Tag> tags, const Attributes& around,
-                std::vector<Boundary>& boundaries) {
-  bool all_matched = true;
-  for (size_t i = 0; i < tags.size(); ++i) {
-    if (!tags[i].opens) continue;
-    const auto mate = GetMateTagPos(tags.subspan(i));
-    if (!mate) {
-      all_matched = false;
+// The tags from `first` up to `last`, which lie inside a span that looks like `around`. A tag that has no mate
+// changes nothing, so that the text around it still shows.
+void SplitGroup(std::string_view text, std::span<const Tag> tags, size_t first, size_t last, const Attributes& around,
+                int depth, std::vector<Boundary>& boundaries) {
+  for (size_t i = first; i < last; ++i) {
+    const Tag& tag = tags[i];
+    if (!tag.opens || tag.mate == kNoMate || tag.mate >= last || depth >= kMaxDepth) {
+      boundaries.push_back({tag, around});
       continue;
     }
-    const Tag& closing = tags[i + *mate];
-    const Attributes own = ParseTagAttribute(text.substr(tags[i].begin, closing.end - tags[i].begin));
-    boundaries.push_back({tags[i], own});
-    SplitGroup(text, tags.subspan(i + 1, *mate - 1), own, boundaries);
+    const Tag& closing = tags[tag.mate];
+    const Attributes own = ParseTagAttribute(text.substr(tag.begin, closing.end - tag.begin));
+    boundaries.push_back({tag, own});
+    SplitGroup(text, tags, i + 1, tag.mate, own, depth + 1, boundaries);
     boundaries.push_back({closing, around});
-    i += *mate;
+    i = tag.mate;
   }
-  return all_matched;
 }
 
 }  // namespace
 
 std::vector<Run> ParseContent(std::string_view text) {
   const std::string wrapped = HtmlTool::GetHtml(text, DEFAULT_COLOR, FONT_SIZE);
+  std::vector<Tag> tags = FindTags(wrapped);
+  if (!PairTags(tags)) Log("html格式错误，找不到对应的标签");
   std::vector<Boundary> boundaries;
-  if (!SplitGroup(wrapped, FindTags(wrapped), {DEFAULT_COLOR, FONT_SIZE}, boundaries)) {
-    Log("html格式错误，找不到对应的标签");
-  }
+  SplitGroup(wrapped, tags, 0, tags.size(), {DEFAULT_COLOR, FONT_SIZE}, 0, boundaries);
 
   std::vector<Run> runs;
   Run run;

@@ -80,7 +80,7 @@ void ParseViewLink(const MarkWriter& out, const Mark& mark) {
 }
 
 void ParseLinkBuy(const MarkWriter& out, const Mark& mark) {
-  out.In(Str2C3b(mark.Text(2))).Link(mark.Text(1), [shop = mark.Int(3)] {
+  out.In(mark.Color(2)).Link(mark.Text(1), [shop = mark.Int(3)] {
     if (shop == 1) ViewDef("Shop#Prop").Open();
     if (shop == 2) ViewDef("Shop#Bind_yuan").Open();
   });

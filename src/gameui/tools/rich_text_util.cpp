@@ -17,7 +17,12 @@ int Mark::Int(size_t field, int otherwise) const { return ToInt(Text(field)).val
 
 Color3B Mark::Color(size_t field) const {
   const std::string_view text = Text(field);
-  return Str2C3b(text.substr(text.size() - std::min<size_t>(text.size(), 6)));
+  // Markup comes from the server and from other players, so a bad colour is theirs.
+  if (text.size() < 6) {
+    Log("markup colour \"{:.16}\" in \"{:.32}\" is not rrggbb", text, Name());
+    return COLOR3B::WHITE;
+  }
+  return Str2C3b(text.substr(text.size() - 6));
 }
 
 namespace RichTextUtil {
@@ -96,7 +101,7 @@ void ParseMark(const std::shared_ptr<XRichText>& rich, const Mark& mark, int siz
                const RichTextStyle& style) {
   if (!rich || mark.Name().empty()) return;
   const MarkRule* rule = FindMarkRule(mark.Name());
-  if (!rule) return ErrorLog("unknown mark:{:.64}!", mark.Name());
+  if (!rule) return Log("unknown mark:{:.64}!", mark.Name());
   if (mark.fields.size() >= rule->min_fields) rule->show({rich, size, color, style}, mark);
 }
 

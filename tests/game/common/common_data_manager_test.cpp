@@ -8,6 +8,8 @@
 #include "engine/widgets/x_text.h"
 #include "game/common/common_struct.h"
 #include "game/common/game_vo_manager.h"
+#include "gameui/tools/html_text_util.h"
+#include "gameui/tools/rich_text_util.h"
 #include "manager/config_manager.h"
 #include "tests/support/core_services.h"
 #include "tests/support/test_engine.h"
@@ -95,11 +97,16 @@ TEST_F(CommonDataTest, PlaceholdersFollowTheChannelAndTheServer) {
   vos.GetUserVo().plat_server_id = 3;
   EXPECT_EQ(GetAgentContectGroup2(), "客服：见用户中心");
 
-  role.name = "<b>";
+  role.name = "<b>&amp;'";
   role.attr.Merge({{OBJ_ATTR::ACTOR_SEX, 1}, {OBJ_ATTR::ACTOR_CAMP, 2}});
-  EXPECT_EQ(ParseTagContent(
-                "<camp1>甲</camp1><camp2>乙</camp2><sex0>侠</sex0><sex1>女</sex1><player_name></player_name>", 20),
-            "乙女<font color='#ffff00' size='20'>&lt;b></font>");
+  const std::string filled = ParseTagContent(
+      "<camp1>甲</camp1><camp2>乙</camp2><sex0>侠</sex0><sex1>女</sex1><player_name></player_name>", 20);
+  EXPECT_TRUE(filled.starts_with("乙女<font color='#ffff00' size='20'>")) << filled;
+  // The name is shown as it stands, and breaks no tag.
+  const auto runs = HtmlTextUtil::ParseContent(filled);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(RichTextUtil::Unescape(runs[1].text), "<b>&amp;'");
+  EXPECT_EQ(runs[1].color, COLOR3B::YELLOW);
 }
 
 TEST(CommonNumbers, MoneyAndNumerals) {

@@ -72,6 +72,14 @@ TEST_F(GateTest, RemindersAnnounceOnlyCrossingZero) {
   EXPECT_EQ(reminders.GetRemindGroup("G"), 3);
   SetLevel(RemindLimitAll);
   EXPECT_EQ(reminders.GetRemind("A") + reminders.GetRemindGroup("G"), 0);
+
+  // A dot that the level rule hid shows once the role outgrows it.
+  bool lit = true;
+  handles.Add(reminders.Watch("A", [&](bool shown) { lit = shown; }));
+  EXPECT_FALSE(lit);
+  SetLevel(RemindLimitAll + 1);
+  reminders.CheckRemindGroupList();
+  EXPECT_TRUE(lit);
 }
 
 TEST_F(GateTest, ALimitedReminderIsCountedOnceWhenItsConditionComesTrue) {
@@ -81,10 +89,13 @@ TEST_F(GateTest, ALimitedReminderIsCountedOnceWhenItsConditionComesTrue) {
   reminders.DoRemind("Limited");
   EXPECT_EQ(checks, 0);
 
+  // Nothing but the condition's change asks for the recount.
   SetLevel(13);
   RunUntil([] { return GameCondMgr::Instance().GetValue("Teens"); });
-  reminders.DoRemindDelayTime("Limited");
-  Wait(2);
+  Wait(0.05);
+  EXPECT_EQ(checks, 0) << "the recount waits for its delay";
+  Wait(1);
+  EXPECT_EQ(checks, 1);
   EXPECT_EQ(reminders.GetRemind("Limited"), 1);
 }
 

@@ -141,6 +141,11 @@ TEST_F(ViewTest, BrokenLayoutsAndMissingNodesAreReportedAndHarmless) {
   view.SetText("lbl", "x");
   EXPECT_EQ(no_node.count(), 1);
   EXPECT_TRUE(Find("btn_ok"));
+
+  const ExpectedError no_tree("has no tabs");
+  Probe<BaseView> loose({});
+  loose.Frame({"A", "B"});
+  EXPECT_EQ(no_tree.count(), 1);
 }
 
 TEST_F(ViewTest, APopUpDeliversWaitingFlushesAndCoversAPageThatIsNotOpenYet) {
@@ -157,6 +162,7 @@ TEST_F(ViewTest, APopUpDeliversWaitingFlushesAndCoversAPageThatIsNotOpenYet) {
   view.ChangeToIndex(2);
   ASSERT_TRUE(Find("layout_block"));
   EXPECT_EQ(Find("layout_block")->getWorldBoundingBox(), Rect(550, 264, 300, 200));
+  Shot("block_layer");
 
   view.Close();
   view.TakeJournal();

@@ -181,6 +181,7 @@ TEST_F(GameTest, TheLoadingScreenWaitsForEveryByteOfEveryChange) {
   loading.WaitFor(5, 100);
   loading.LoadResCallback(0);
   Wait(1);
+  Shot("map_loading_failed");
   Tap(kOutside);
   EXPECT_FALSE(Find("btn_close_window"));
   Tap("退出游戏");
@@ -192,6 +193,10 @@ TEST_F(GameTest, AnUncaughtErrorCanBeIgnoredOnWindows) {
   Wait(1);
   Shot("error_alert");
   EXPECT_THAT(Texts(), Has("游戏出现错误"));
+  const Rect frame = Find("layout_confirm_dialog")->getWorldBoundingBox();
+  const Rect screen(0, 0, HandleRenderUnit().GetWidth(), HandleRenderUnit().GetHeight());
+  EXPECT_EQ(screen.Intersection(frame), frame);
+  EXPECT_NEAR(frame.Center().x, screen.Center().x, 1);
   Tap("忽略");
   EXPECT_FALSE(Shows("it broke") || Shows("游戏出现错误"));
 }

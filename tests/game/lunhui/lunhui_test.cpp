@@ -40,6 +40,9 @@ TEST_F(Reincarnation, StepsCountSevenToAGradeAndTheNextRowFollowsTheLast) {
 }
 
 TEST_F(Reincarnation, TheNeedFallsBackToTheNextGradeAndTheTopStopsBothReminders) {
+  // At 60 the client asks for the record a second later; its answer must come before the records below.
+  Gm("@level 70");
+  Wait(2);
   Record(0, 2, 0);
   EXPECT_EQ(Data().GetNextLevelConsumeNum(), 3000);
   Record(0, 7, 0);  // a level the table has no row for: the next grade's first step
@@ -48,8 +51,6 @@ TEST_F(Reincarnation, TheNeedFallsBackToTheNextGradeAndTheTopStopsBothReminders)
   EXPECT_FALSE(Data().IsLunHuiMax());
   Record(2, 6, 999999999, 3);
   EXPECT_TRUE(Data().IsLunHuiMax());
-  Gm("@level 70");
-  Wait(1);
   EXPECT_EQ(Data().GetLunHuiRemind(RemindName::CanLunHui), 0);
   EXPECT_EQ(Data().GetLunHuiRemind(RemindName::CanExchangeLunHui), 0);
 }

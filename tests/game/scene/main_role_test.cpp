@@ -136,6 +136,16 @@ TEST_F(MainRoleTest, ShowsWhatItDoesByItselfAndYieldsToInsistence) {
   Tap("fly_shoe");
   EXPECT_TRUE(RunUntil([&] { return GameMath::GetStepDistance(me().GetLogicPos(), start_) > 10; }, 2));
 
+  // Any other task is flown to where it is done.
+  Gm("@task 3");
+  Wait(1);
+  show_task_move();
+  MoveCache.task_id = 3;
+  Wait(0.1);
+  Tap("fly_shoe");
+  EXPECT_TRUE(RunUntil([] { return scene().GetSceneId() == 1; }, 5));
+  EXPECT_TRUE(RunUntil([] { return me().GetLogicPos() == Tile{52, 32}; }, 2));
+
   MoveCache = {};
   ChangeMap();
   EXPECT_EQ(Find("auto_state_part"), nullptr);

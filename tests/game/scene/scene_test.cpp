@@ -231,6 +231,11 @@ TEST_F(SceneTest, SettingsAndTheFrameRateHideOtherPlayers) {
   EXPECT_TRUE(draws(Me(), wings));
   shield.OnFpsCallback(41);
   EXPECT_TRUE(draws(other, wings));
+  shield.OnFpsCallback(36);
+  EXPECT_TRUE(other.GetIsPingbiDouli() && !draws(other, wings));
+  EXPECT_FALSE(Me().GetIsPingbiDouli()) << "only a setting hides the main role's hat, and none does";
+  shield.OnFpsCallback(60);
+  EXPECT_FALSE(other.GetIsPingbiDouli());
 
   set(SETTING_TYPE::SHIELD_OTHERS, true);
   EXPECT_FALSE(other.GetModel().IsVisible());

@@ -1,4 +1,5 @@
 // The storage's mirror in the bag model: its list, its lock state and its capacity.
+#include "base/log.h"
 #include "config/bag_config.h"
 #include "game/bag/bag_data.h"
 #include "game/role/role_data.h"
@@ -42,6 +43,9 @@ int BagData::GetStorageItemIndexBySeries(ItemSeries series) const {
 }
 
 void BagData::SetStorageLockType(LOCKSTATEID lock_type) {
+  if (lock_type > LOCKSTATEID::LOCKED) {
+    return Log("the storage lock state {} is unknown; the lock stays as it was", static_cast<int>(lock_type));
+  }
   storage_lock_type_ = lock_type;
   DispatchEvent(STORAGE_LOCK_TYPE_CHANGE);
 }

@@ -1,0 +1,21 @@
+// The texts of the yuanshen page.
+#pragma once
+
+namespace tavo::Language::YuanShen {
+
+inline constexpr char Resource[] = "元气";
+inline constexpr char GetYuanQi[] = "获取元神元气";
+inline constexpr char Activate[] = "激  活";
+inline constexpr char BreakThrough[] = "突  破";
+inline constexpr char AtTop[] = "元神已满级";
+
+}  // namespace tavo::Language::YuanShen
+
+namespace tavo::Language::DescTip {
+
+inline constexpr char YuanShenTitle[] = "元神说明";
+inline constexpr char YuanShenContent[] =
+    "1.元神每11级为一阶，每阶的首级需要突破\n2.普通等级消耗元气，突破等级消耗突破材料\n"
+    "3.每日可用经验兑换元气，兑换次数每日0点重置\n4.使用元气丹也可获得元气";
+
+}  // namespace tavo::Language::DescTip
