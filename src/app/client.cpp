@@ -12,6 +12,7 @@
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
 #include "host/file_utils.h"
 #include "host/host_adapter.h"
 #include "host/http_client.h"
@@ -103,8 +104,7 @@ void Client::NetStateChanged(int state) {
 }
 
 void Client::MemoryWarning() {
-  // TODO(game/clientcmd): leave this to ClientCmdCtrl::ClearMemory(false).
-  ResourceMgr::getInstance().clearUnused(true);
+  if (ClientCmdCtrl::Find()) ClientCmdCtrl::ClearMemory();
   if (prober_) prober_->Warn(MainProber::EVENT_MEMORY_WARN);
 }
 

@@ -17,6 +17,7 @@
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/chat/chat_filter.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
@@ -111,7 +112,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ErrorAlert>,
     Make<UiInstanceMgr>,
     Make<RemindManager>,
-    // Make<ClientCmdCtrl>,
+    Make<ClientCmdCtrl>,
     Make<ItemData>,
     Make<GameMarks>,
     Make<RoleCtrl>,

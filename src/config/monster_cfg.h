@@ -35,7 +35,15 @@ struct FieldBossConfig {
   int BossId = 0;
   int type = 0;  // Its kind.
   int SceneId = 0;
-  void Fields(TableReader& r) { r("BossId", BossId)("type", type).Opt("SceneId", SceneId); }
+  // What the role needs before it may fight it: level, special VIP level, circle and deify level.
+  int level = 0, zslv = 0, circle = 0, fslv = 0;
+  int TeleportSceneId = 0;  // the scene that its teleport leads to
+  int NpcId = 0;            // the NPC that guards it, 0 for none
+  void Fields(TableReader& r) {
+    r("BossId", BossId)("type", type).Opt("SceneId", SceneId);
+    r.Opt("level", level).Opt("zslv", zslv).Opt("circle", circle).Opt("fslv", fslv);
+    r.Opt("TeleportSceneId", TeleportSceneId).Opt("NpcId", NpcId);
+  }
 };
 // By kind of boss.
 inline constexpr ServerTable<std::map<int, std::vector<FieldBossConfig>>> ModBossConfig{"boss/ModBossConfig"};

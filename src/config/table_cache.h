@@ -68,6 +68,8 @@ class TableCache {
   void DropIdle(double seconds);
   // Every table is read afresh on its next use. What Keep gave out stays valid.
   void Clear();
+  // The tables now cached.
+  size_t Count() const { return cfg_list_.size(); }
 
  private:
   struct Entry {

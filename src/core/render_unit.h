@@ -48,6 +48,9 @@ class RenderUnit : public Singleton<RenderUnit>, private Listener {
   void UpdateWorldSize(int logic_width, int logic_height);
   int GetLogicWidth() const { return logic_width_; }
   int GetLogicHeight() const { return logic_height_; }
+  // Whether the device's tilt is read as input; no platform here has one to read.
+  void SetAccelerometerEnabled(bool enabled) { accelerometer_enabled_ = enabled; }
+  bool IsAccelerometerEnabled() const { return accelerometer_enabled_; }
 
   // The centre of a tile, and the tile under a map pixel.
   static Vec2 LogicToWorld(Tile tile);
@@ -75,6 +78,7 @@ class RenderUnit : public Singleton<RenderUnit>, private Listener {
   Size view_size_;
   int logic_width_ = 0;
   int logic_height_ = 0;
+  bool accelerometer_enabled_ = false;
 };
 
 inline RenderUnit& HandleRenderUnit() { return RenderUnit::Instance(); }

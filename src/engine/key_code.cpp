@@ -9,11 +9,29 @@ namespace tavo {
 std::optional<KeyCode> keyFromName(std::string_view name) {
   static const auto kNamed = [] {
     using enum KeyCode;
-    std::map<std::string, KeyCode> named = {
-        {"BACK", Back},   {"ESCAPE", Back}, {"ESC", Back},      {"BACKSPACE", Backspace}, {"TAB", Tab},
-        {"ENTER", Enter}, {"SPACE", Space}, {"RETURN", Enter},  {"DELETE", Delete},       {"LEFT", Left},
-        {"RIGHT", Right}, {"UP", Up},       {"DOWN", Down},     {"HOME", Home},           {"END", End},
-        {"SHIFT", Shift}, {"CTRL", Ctrl},   {"PAGEUP", PageUp}, {"PAGEDOWN", PageDown},   {"ALT", Alt}};
+    std::map<std::string, KeyCode> named = {{"BACK", Back},
+                                            {"ESCAPE", Back},
+                                            {"ESC", Back},
+                                            {"BACKSPACE", Backspace},
+                                            {"TAB", Tab},
+                                            {"ENTER", Enter},
+                                            {"SPACE", Space},
+                                            {"RETURN", Enter},
+                                            {"DELETE", Delete},
+                                            {"LEFT", Left},
+                                            {"RIGHT", Right},
+                                            {"UP", Up},
+                                            {"DOWN", Down},
+                                            {"HOME", Home},
+                                            {"END", End},
+                                            {"SHIFT", Shift},
+                                            {"CTRL", Ctrl},
+                                            {"PAGEUP", PageUp},
+                                            {"PAGEDOWN", PageDown},
+                                            {"ALT", Alt},
+                                            {"KP_ENTER", KeypadEnter},
+                                            {"KP_MINUS", KeypadMinus},
+                                            {"MINUS", static_cast<KeyCode>('-')}};
     for (int n = 1; n <= 12; ++n) named['F' + std::to_string(n)] = static_cast<KeyCode>(static_cast<int>(F1) + n - 1);
     return named;
   }();

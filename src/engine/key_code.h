@@ -16,6 +16,7 @@ enum class KeyCode {
   Delete = 127,
   Left = 256, Right, Up, Down, Home, End, PageUp, PageDown, Shift, Ctrl, Alt,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  KeypadEnter, KeypadMinus,
 };
 // clang-format on
 

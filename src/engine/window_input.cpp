@@ -16,7 +16,8 @@ constexpr int kMouseTouchId = 0;
 std::optional<KeyCode> toKeyCode(SDL_Keycode key) {
   switch (key) {
     case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return KeyCode::Shift;
     case SDLK_LCTRL:

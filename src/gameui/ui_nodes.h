@@ -2,6 +2,7 @@
 // Views and renders derive from it.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/widgets/x_button.h"
@@ -97,6 +98,10 @@ class UiNodes {
 
   // Makes a node findable by name, here and for the tutorial and the driver.
   void AddName(const std::string& name, const NodePtr& node);
+  // Every named node, in no particular order.
+  void ForEachNamed(const std::function<void(const std::string& name, const NodePtr& node)>& visit) const {
+    for (const auto& [name, node] : node_t_list_) visit(name, node);
+  }
   void AddPlaceholder(const LayoutPtr& record, const NodePtr& parent, int zorder);
 
  protected:

@@ -193,13 +193,19 @@ NodePtr CreateControl(const LayoutRecord& record) {
   return node;
 }
 
+namespace {
+bool click_debounce = true;
+}  // namespace
+
+void SetClickDebounce(bool on) { click_debounce = on; }
+
 void AddClickEventListener(const std::shared_ptr<Widget>& widget, std::function<void()> handler,
                            std::optional<bool> hit_scale, double interval) {
   widget->setTouchEnabled(true);
   if (hit_scale) widget->setIsHittedScale(*hit_scale);
   // The widget calls a copy of its listener, so the time of the last click is kept beside it.
   widget->addClickEventListener([handler = std::move(handler), interval, last_click = std::make_shared<double>(0)] {
-    if (NOW_TIME - *last_click + kTimeEpsilon < interval) return;
+    if (click_debounce && NOW_TIME - *last_click + kTimeEpsilon < interval) return;
     *last_click = NOW_TIME;
     if (handler) handler();
   });

@@ -60,6 +60,8 @@ NodePtr CreateControl(const LayoutRecord& record);
 // Turns touch on. A click that comes within `interval` of the last one accepted is dropped.
 void AddClickEventListener(const std::shared_ptr<Widget>& widget, std::function<void()> handler,
                            std::optional<bool> hit_scale = {}, double interval = kClickInterval);
+// Off, every click calls its handler whatever interval was asked for: the desktop tool's debug mode.
+void SetClickDebounce(bool on);
 void Align(const NodePtr& node, Vec2 anchor, std::optional<Vec2> at = {});
 // Greys the layout's children. With `also_touch` it takes touches exactly while it is not grey.
 void SetLayoutImgsGrey(const NodePtr& layout, bool grey, bool also_touch = false);

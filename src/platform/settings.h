@@ -36,6 +36,8 @@ struct Settings {
   std::string login_password;
   std::string dev_password;
   std::vector<std::string> fetch_hosts;
+  // Where the desktop developer tools write and read their files; empty for "desktop/" in the data folder.
+  std::string desktop_path;
   // The command line gave `init_url`, so it also wins over the addresses saved from an earlier init reply.
   bool init_url_forced = false;
 

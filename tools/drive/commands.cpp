@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/view_manager.h"
 #include "tools/drive/driver.h"
 
@@ -81,6 +82,12 @@ bool Shot(const Invocation& call) {
   return true;
 }
 
+bool Cmd(const Invocation& call) {
+  ClientCmdCtrl::Cmd(call.argument);
+  call.driver.Wait(0.25);
+  return true;
+}
+
 bool PrintDump(const Invocation& call) {
   call.out << Dump(call.driver).ToJson() << std::endl;
   return true;
@@ -103,6 +110,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "press a key: enter, back, backspace, left, f1, w ...", Key},
     {"open", "LINK", "open a view by its link, such as Role#RoleInfoList", Open},
     {"shot", "FILE.png", "save the screen", Shot},
+    {"cmd", "LINE", "run a line of the developer console, such as mem on (docs/console.md)", Cmd},
     {"dump", "", "print what is on the screen as one line of JSON", PrintDump},
 };
 

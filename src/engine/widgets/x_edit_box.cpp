@@ -125,6 +125,7 @@ void XEditBox::onEditKey(KeyCode key, KeyModifiers modifiers) {
     case KeyCode::Backspace: return eraseTowards(before);
     case KeyCode::Delete: return eraseTowards(after);
     case KeyCode::Back: return endEditing();
+    case KeyCode::KeypadEnter:
     case KeyCode::Enter:
       endEditing();
       if (isInScene()) notify(on_edit_, *this, EditBoxEvent::Return);

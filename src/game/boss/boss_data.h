@@ -17,6 +17,13 @@ inline constexpr char VipBossKill[] = "VipBossKill";
 inline constexpr char XinghunBossKill[] = "XinghunBossKill";
 }  // namespace RemindName
 
+// A personal-boss dungeon: its place in the dungeon entry info, the seconds between entries, and the dungeon.
+struct PersonalBossEntry {
+  int index = 0;
+  double interval = 0;
+  int fubenId = 0;
+};
+
 struct BossInfo : BossRecord {
   // Its name, level, model and so on.
   const MonsterConfig& Monster() const;
@@ -48,6 +55,10 @@ class BossData : public BaseData, public Singleton<BossData> {
   // The ids of those that are alive.
   static std::vector<int> GetOneSceneBossList(int scene_id);
   void SetSceneBossList(const std::vector<BossRecord>& boss_list);
+
+  // TODO(game/boss): the personal-boss dungeons and their entry check.
+  static std::vector<PersonalBossEntry> GetPersonalBossList() { return {}; }
+  static bool CanEnterPersonalBoss(const PersonalBossEntry& /*entry*/) { return false; }
 
   // --- Reminders. A row is a boss's place, from 1, among the rows of its kind in ModBossConfig, and also its bit.
 

@@ -94,6 +94,9 @@ class View : public Listener, public UiNodes, public EventProtocol {
   void ChangeModal(bool dark);
   void SetRootNodeOffPos(Vec2 offset, bool move_now = false);
 
+  // The layout records that it builds.
+  const std::vector<LayoutEntry>& GetConfigTab() const { return config_tab_; }
+
   // Any named node, those made in code too, or "list#<list>#<row from 1>#<node>". No node when there is none.
   virtual UiNodeAnswer OnGetUiNode(std::string_view name);
 

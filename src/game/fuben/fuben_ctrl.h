@@ -11,6 +11,14 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
   // Holds what follows a visit of the guild's forbidden area through both its scenes. Null ends it.
   void KeepHhjdWatch(std::shared_ptr<void> watch) { hhjd_watch_ = std::move(watch); }
+  static FubenData& Data() { return Instance().data_; }
+
+  // TODO(game/fuben): the requests to enter (after asking for 20 free bag cells) and to leave a dungeon, and to claim
+  // a dungeon's and a material dungeon's reward.
+  static void EnterFubenReq(int /*fuben_id*/) {}
+  static void OutFubenReq(int /*fuben_id*/) {}
+  static void RecFubenReward(int /*reward_type*/) {}
+  static void RecMaterialFubenReward(int /*reward_type*/) {}
 
  private:
   FubenData data_;

@@ -46,6 +46,10 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   bool hhjd_is_second = false;
   bool hhjd_is_finished = false;
   bool leads_hhjd_team = false;
+  bool is_finish = false;  // the dungeon the role is in is won
+
+  // TODO(game/fuben): the last entry time of the dungeon at that index of the entry info; 0 when none is known.
+  static double GetFubenEnterTime(int /*index*/) { return 0; }
 
   // TODO(game/fuben): also take the second scene's time limit, from now.
   void SetHhjd2FbInfo() { hhjd_is_second = true; }

@@ -25,7 +25,10 @@ FuhuoCtrl::~FuhuoCtrl() = default;
 
 void FuhuoCtrl::SendFuhuoReq(REALIVE_TYPE fuhuo_type) { Send(CSFuhuoReq{.fuhuo_type = fuhuo_type}); }
 
-void FuhuoCtrl::Open() { ViewDef("Fuhuo").Open(); }
+void FuhuoCtrl::Open() {
+  if (open_override_) return open_override_();
+  ViewDef("Fuhuo").Open();
+}
 
 void FuhuoCtrl::SetKillerName(std::string name) { view_->SetKillerName(std::move(name)); }
 

@@ -52,6 +52,7 @@ class Story : public Listener, public Singleton<Story> {
   void StartOpeningAnimation();
   // The developer's story test: plays these stories, forgetting which have played.
   void LoadTestStories(std::vector<StoryCfg> stories);
+  const std::vector<StoryCfg>& GetStoryList() const { return story_list_; }
 
   // --- Playing.
 

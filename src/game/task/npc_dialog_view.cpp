@@ -148,13 +148,19 @@ void NpcDialogView::SetViewData(NpcDialogPage page) {
   Flush();
 }
 
+void NpcDialogView::OpenCallBack() {
+  if (open_hook_) open_hook_(*this);
+}
+
+void NpcDialogView::OnClickView() {
+  if (ui_->buttons.size() == 1) Press(ui_->buttons.front().func, false);
+}
+
 void NpcDialogView::LoadCallBack() {
   XUI::SetRichTextVerticalSpace(Get<XRichText>("rich_content"), 10);
   const auto panel = Get<XLayout>("layout_npc_dialog");
   panel->setTouchEnabled(true);
-  XUI::AddClickEventListener(panel, [this] {
-    if (ui_->buttons.size() == 1) Press(ui_->buttons.front().func, false);
-  });
+  XUI::AddClickEventListener(panel, [this] { OnClickView(); });
 }
 
 void NpcDialogView::CloseCallBack() { ui_->count_down.Cancel(); }

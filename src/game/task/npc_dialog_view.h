@@ -2,6 +2,8 @@
 // of a task and the buttons, each of which sends its function back.
 #pragma once
 
+#include <functional>
+
 #include "game/common/base_view.h"
 #include "protocolcommon/wire_consts.h"
 
@@ -43,10 +45,15 @@ class NpcDialogView : public BaseView {
   // The page to show; the open window rebuilds itself from it.
   void SetViewData(NpcDialogPage page);
   ObjId GetNpcObjId() const { return npc_obj_id_; }
+  // What a click on the dialog does: with exactly one button, that button is pressed.
+  void OnClickView();
+  // Called at every open, for the rest of the run, in place of nothing: the desktop tool's task bot.
+  static void SetOpenHook(std::function<void(NpcDialogView&)> hook) { open_hook_ = std::move(hook); }
 
  private:
   struct Ui;
 
+  void OpenCallBack() override;
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void CloseCallBack() override;
@@ -64,6 +71,7 @@ class NpcDialogView : public BaseView {
   std::optional<NpcDialogPage> view_data_;
   ObjId npc_obj_id_ = 0;
   Built<Ui> ui_{this};
+  static inline std::function<void(NpcDialogView&)> open_hook_;
 };
 
 }  // namespace tavo

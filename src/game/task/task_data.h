@@ -66,6 +66,8 @@ class TaskData : public BaseData, public Singleton<TaskData> {
 
   // A record is valid until the lists next change: whoever needs it longer keeps a copy.
   const std::map<int, TaskInfo>& GetTaskList() const { return task_list_; }
+  // The tasks that the role can accept.
+  const std::map<int, TaskInfo>& GetAcceptTaskList() const { return accept_task_list_; }
   // One of the role's, else one that it can accept, else null.
   const TaskInfo* GetTaskInfo(int task_id) const;
   const TaskInfo* GetMainTaskInfo() const;

@@ -1,0 +1,16 @@
+// The task guide that leads a new player through the main task.
+#pragma once
+
+namespace tavo {
+
+class TaskGuide {
+ public:
+  // TODO(game/task): the GM automatic mode of the task guide, which the console's "gmauto" asks for.
+  static void SetGmAuto() { gm_auto_ = true; }
+  static bool IsGmAuto() { return gm_auto_; }
+
+ private:
+  static inline bool gm_auto_ = false;
+};
+
+}  // namespace tavo

@@ -1,0 +1,490 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/value.h"
+#include "engine/input.h"
+#include "engine/key_code.h"
+#include "engine/map/zone_grid.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_view.h"
+#include "game/clientcmd/gm_line.h"
+#include "game/clientcmd/reload_script_manager.h"
+#include "game/common/global_data.h"
+#include "game/common/view_def.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "game/story/story.h"
+#include "game/task/npc_dialog_view.h"
+#include "gameui/xui.h"
+#include "host/user_default.h"
+#include "host/util_ex.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "tests/support/log_check.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(ClientCmdLimit, FollowsTheDeviceMemory) {
+  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(0), 536870912);
+  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(-5), 536870912);
+  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(1), 671088640);
+  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(6442450944), 671088640);
+  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(6442450945), 805306368);
+}
+
+// --- The GM line's text.
+
+TEST(GmLineText, StartsWithAnAtThatCannotBeDeleted) {
+  GmLine line;
+  line.Start();
+  line.DeleteOneChar();
+  line.MoveLeft();
+  EXPECT_EQ(line.GetText(), "@");
+  EXPECT_EQ(line.GetPointerPos(), 1u);
+  line.AddString("lv");
+  line.MoveLeft();
+  line.AddString("e");
+  EXPECT_EQ(line.GetText(), "@lev");
+  line.MoveRight();
+  line.MoveRight();
+  EXPECT_EQ(line.GetPointerPos(), 4u);
+}
+
+TEST(GmLineText, PastedChineseMovesAndDeletesByWholeCharacters) {
+  GmLine line;
+  line.Start();
+  line.AddString("name 云游");  // two characters of three bytes each
+  line.MoveLeft();
+  EXPECT_EQ(line.GetText().substr(line.GetPointerPos()), "游");
+  line.DeleteOneChar();
+  EXPECT_EQ(line.GetText(), "@name 游");
+  line.MoveRight();
+  line.DeleteOneChar();
+  EXPECT_EQ(line.GetText(), "@name ");
+  line.SetPointerPos(7);  // inside nothing: at the end
+  EXPECT_EQ(line.GetPointerPos(), 6u);
+}
+
+TEST(GmLineText, HistoryGoesUpAndDown) {
+  GmLine line;
+  line.Remember("@a");
+  line.Remember("@b");
+  line.Remember("@");
+  line.Remember("");
+  EXPECT_THAT(line.GetHistory(), ElementsAre("@b", "@a"));
+  line.Start();
+  line.HistoryUp();
+  EXPECT_EQ(line.GetText(), "@b");
+  line.HistoryUp();
+  EXPECT_EQ(line.GetText(), "@a");
+  line.HistoryUp();
+  EXPECT_EQ(line.GetText(), "@a") << "there is nothing older";
+  line.HistoryDown();
+  EXPECT_EQ(line.GetText(), "@b");
+  EXPECT_EQ(line.GetPointerPos(), 2u);
+  line.HistoryDown();
+  EXPECT_EQ(line.GetText(), "@");
+  line.HistoryDown();
+  EXPECT_EQ(line.GetHistoryIndex(), 0);
+}
+
+TEST(GmLineText, ExpandsRangesAndMacros) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 100-103 5", 1),
+            (Lines{"@additem 100 5", "@additem 101 5", "@additem 102 5", "@additem 103 5"}));
+  EXPECT_THAT(GmLine::ParseClientGmCmmond("@additem 103-100 5", 1), IsEmpty());
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 100-103", 1), Lines{"@additem 100-103"}) << "no count, no range";
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@max lv", 1), Lines{"@level 150"});
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@max cl", 1), Lines{"@circle 12"});
+  const Lines best = GmLine::ParseClientGmCmmond("@best equip", 2);
+  EXPECT_EQ(best.size(), 11u);
+  EXPECT_EQ(std::count(best.begin(), best.end(), "@additem 1919"), 2);
+  EXPECT_EQ(std::count(best.begin(), best.end(), "@additem 1920"), 2);
+  EXPECT_THAT(GmLine::ParseClientGmCmmond("@best equip", 4), IsEmpty());
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@need chs", 1).size(), 11u);
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@", 1), Lines{"@"});
+}
+
+// --- Pure parts of the panel and the files.
+
+TEST(BlockOverlay, ScansRunsOfBlockedTiles) {
+  constexpr int B = ZONE_TYPE_BLOCK, F = ZONE_TYPE_FREE, S = ZONE_TYPE_BLOCK + ZoneType::ShadowDelta;
+  using Runs = std::vector<std::pair<int, int>>;
+  EXPECT_THAT(ScanBlockRow({F, F, F}).runs, IsEmpty());
+  EXPECT_EQ(ScanBlockRow({B, B, B, B}).runs, (Runs{{0, 4}}));
+  EXPECT_EQ(ScanBlockRow({F, B, B, F, B}).runs, (Runs{{1, 2}, {4, 1}})) << "a run that reaches the last tile";
+  const BlockRow shadowed = ScanBlockRow({B, S, B});
+  EXPECT_EQ(shadowed.runs, (Runs{{0, 1}, {2, 1}})) << "a shadow-blocked tile ends a run";
+  EXPECT_THAT(shadowed.shadows, ElementsAre(1));
+}
+
+TEST(StoryExport, ParsesShowsBackFromTheEditedExport) {
+  const std::string text = "story_1 = \n[[\n0.5::npc:say hello::,1::role:run 3 4::\n]]\n\n";
+  const std::vector<TestStoryShow> shows = ReloadScriptManager::ParseStoryText(text);
+  ASSERT_EQ(shows.size(), 2u);
+  EXPECT_EQ(shows[0].next_time, "story_1 = \n[[\n0.5") << "the header stays in front of the first time";
+  EXPECT_EQ(shows[0].actor, "npc");
+  EXPECT_EQ(shows[0].action, "say hello");
+  EXPECT_EQ(shows[1].next_time, "1");
+  EXPECT_EQ(shows[1].action, "run 3 4");
+}
+
+// --- Playing.
+
+class Console : public PlayingTest {
+ protected:
+  static ClientCmdCtrl& Ctrl() { return ClientCmdCtrl::Instance(); }
+  static ReloadScriptManager& Tool() { return *ClientCmdCtrl::Instance().GetTool(); }
+  // Types a key word as a developer does, without pauses.
+  void Type(std::string_view word) {
+    for (const char c : word) Key(static_cast<KeyCode>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+  }
+  static std::vector<std::string> Sent(TestNet& net, CHANNEL_TYPE channel) {
+    std::vector<std::string> lines;
+    for (const CSChatReq& req : net.Take<CSChatReq>()) {
+      if (req.channel_type == channel) lines.push_back(req.content);
+    }
+    return lines;
+  }
+};
+
+TEST_F(Console, CommandsRunByName) {
+  ClientCmdCtrl::Cmd("pos on");
+  EXPECT_TRUE(GlobalData::is_show_role_pos);
+  ClientCmdCtrl::Cmd("pos");
+  EXPECT_FALSE(GlobalData::is_show_role_pos);
+
+  ClientCmdCtrl::Cmd("gc on");
+  ClientCmdCtrl::Cmd("gc on");
+  EXPECT_TRUE(Ctrl().IsGcTimerOn());
+  ClientCmdCtrl::Cmd("gc off");
+  ClientCmdCtrl::Cmd("gc off");
+  EXPECT_FALSE(Ctrl().IsGcTimerOn());
+
+  TestNet net;
+  ClientCmdCtrl::Cmd("/gm @level 10");
+  EXPECT_THAT(Sent(net, CHANNEL_TYPE::WORLD), ElementsAre("@level 10"));
+
+  ClientCmdCtrl::Cmd("Open");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("ClientCmd").IsOpen()) << "names are matched exactly";
+  ClientCmdCtrl::Cmd("  open  ");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("ClientCmd").IsOpen());
+}
+
+TEST_F(Console, AnUnknownCommandPrintsTheHelp) {
+  LogCapture log;
+  ClientCmdCtrl::Cmd("opne");
+  ClientCmdCtrl::Cmd("");
+  EXPECT_TRUE(log.Contains("unknown command \"opne\""));
+  EXPECT_TRUE(log.Contains("show role pos [on/off]"));
+}
+
+TEST_F(Console, MemoryPanelRefreshesEverySecond) {
+  ClientCmdCtrl::Cmd("mem clsf");
+  ClientCmdCtrl::Cmd("mem");
+  EXPECT_FALSE(Ctrl().IsMemInfoOpen());
+  ClientCmdCtrl::Cmd("mem on");
+  Wait(1.2);
+  EXPECT_TRUE(Shows("UI: "));
+  EXPECT_TRUE(Shows("RSS: "));
+  Shot("console_memory");
+  ClientCmdCtrl::Cmd("mem off");
+  Wait(0.1);
+  EXPECT_FALSE(Shows("RSS: "));
+}
+
+TEST_F(Console, FlowersFall) {
+  ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
+  Wait(0.5);
+  Shot("console_flowers");
+  const size_t nodes = CountSceneNodes();
+  ClientCmdCtrl::Cmd("effect nothing");
+  ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
+  Wait(0.1);
+  EXPECT_EQ(CountSceneNodes(), nodes) << "playing it again replaces the petals";
+}
+
+TEST_F(Console, FillerChatRunsUntilSwitchedOff) {
+  ClientCmdCtrl::Cmd("addchat on");
+  ClientCmdCtrl::Cmd("addchat on");
+  Wait(0.35);
+  ClientCmdCtrl::Cmd("addchat off");
+  EXPECT_FALSE(Ctrl().IsChatTimerOn());
+  EXPECT_TRUE(Shows("我是一条系统消息"));
+}
+
+// --- The desktop tool's keys.
+
+TEST_F(Console, KeyWordsMustBeTypedWithoutPauses) {
+  Type("ap");
+  Type("ap");
+  EXPECT_EQ(Tool().GetPoints().size(), 2u);
+  Type("ar");
+  ASSERT_EQ(Tool().GetRects().size(), 0u) << "both points are at the centre";
+
+  Type("c");
+  Wait(0.6);
+  Type("ap");
+  EXPECT_EQ(Tool().GetPoints().size(), 3u) << "the pause ended the word";
+  Type("cap");
+  EXPECT_THAT(Tool().GetPoints(), IsEmpty());
+}
+
+TEST_F(Console, TheGmLineSendsWhatWasTyped) {
+  Type("gm");
+  ASSERT_TRUE(Tool().IsGmShown());
+  EXPECT_EQ(Tool().GetGmLine().GetText(), "@");
+  Key(KeyCode::Backspace);
+  EXPECT_EQ(Tool().GetGmLine().GetText(), "@");
+  Type("additem 100-103 5");
+  Shot("console_gm_line");
+  TestNet net;
+  Key(KeyCode::KeypadEnter);
+  EXPECT_THAT(Sent(net, CHANNEL_TYPE::PRIVATE),
+              ElementsAre("@additem 100 5", "@additem 101 5", "@additem 102 5", "@additem 103 5"));
+  EXPECT_FALSE(Tool().IsGmShown());
+  EXPECT_THAT(Tool().GetGmLine().GetHistory(), ElementsAre("@additem 100-103 5"));
+
+  Wait(0.6);
+  Type("gm");
+  Input::getInstance().setClipboardText("level\n云游");
+  Input::getInstance().keyPressed(KeyCode::Ctrl);
+  Key(KeyCode::V);
+  Input::getInstance().keyReleased(KeyCode::Ctrl);
+  EXPECT_EQ(Tool().GetGmLine().GetText(), "@level 云游") << "the v of the paste is taken back";
+  Key(KeyCode::Back);
+  EXPECT_FALSE(Tool().IsGmShown());
+}
+
+TEST_F(Console, TheStartingKitSendsItsLinesInOrder) {
+  TestNet net;
+  Type("zb");
+  const std::vector<std::string> lines = Sent(net, CHANNEL_TYPE::PRIVATE);
+  ASSERT_EQ(lines.size(), 88u);
+  EXPECT_EQ(lines.front(), "@addmoney 1 100000000");
+  EXPECT_EQ(lines[5], "@func gm_setPrivilege 1 3");
+  EXPECT_EQ(lines[6], "@additem 6534 2000");
+  EXPECT_EQ(lines.back(), "@additem 4141 1");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "@additem 2601 1"), 2);
+}
+
+TEST_F(Console, DesignModePicksTheNodeUnderTheTouch) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  const NodePtr button = Find("btn_XunboaCount");
+  ASSERT_TRUE(button);
+  const Vec2 at = button->getWorldBoundingBox().Center();
+  Type("dsn");
+  ASSERT_TRUE(Tool().IsDesignShown());
+  Tap(at);
+  ASSERT_TRUE(Tool().GetSelectNode());
+  EXPECT_EQ(Tool().GetSelectNode()->getParent(), button.get()) << "without Alt, the text on the button";
+  Input::getInstance().keyPressed(KeyCode::Alt);
+  Tap(at);
+  Input::getInstance().keyReleased(KeyCode::Alt);
+  EXPECT_EQ(Tool().GetSelectNode(), button) << "with Alt, the innermost layout";
+  EXPECT_TRUE(Shows("btn_XunboaCount")) << "named nodes carry their names";
+  Shot("console_design");
+  Wait(0.6);
+  Key(KeyCode::Delete);
+  EXPECT_FALSE(button->isVisible());
+  Type("dsn");
+  EXPECT_FALSE(Tool().IsDesignShown());
+}
+
+TEST_F(Console, TheOpenViewsAreRecordedAndOpenedAgain) {
+  ViewDef("Skill").Open();
+  Wait(1.5);
+  Type("qs");
+  const auto record = UtilEx::readText(UtilEx::getDataPath() + "files/temp/quick_open_view.json");
+  ASSERT_TRUE(record);
+  EXPECT_THAT(*record, testing::HasSubstr("Skill#SkillShow"));
+  EXPECT_THAT(*record, testing::Not(testing::HasSubstr("MainUi")));
+  ViewDef("Skill").Close();
+  Wait(0.6);
+  Type("qv");
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
+}
+
+TEST_F(Console, MovementKeysCombine) {
+  const Tile start = Scene::Instance().GetMainRole().GetLogicPos();
+  Input::getInstance().keyPressed(KeyCode::W);
+  Input::getInstance().keyPressed(KeyCode::A);
+  Wait(0.2);
+  Input::getInstance().keyReleased(KeyCode::A);
+  Input::getInstance().keyReleased(KeyCode::W);
+  Wait(1);
+  const Tile end = Scene::Instance().GetMainRole().GetLogicPos();
+  EXPECT_LT(end.x, start.x);
+  EXPECT_NE(end.y, start.y);
+}
+
+TEST_F(Console, DebugModePrintsTheTraceOnceOnly) {
+  Type("ts");
+  EXPECT_TRUE(IsTraceEnabled());
+  Wait(0.6);
+  Type("ts");
+  EXPECT_FALSE(IsTraceEnabled());
+  Wait(0.6);
+  Type("ts");
+  EXPECT_FALSE(IsTraceEnabled());
+  EXPECT_TRUE(Tool().IsDebugMode());
+  SetPrintedLogLevel(LogLevel::Info);
+  XUI::SetClickDebounce(true);
+}
+
+TEST_F(Console, RectanglesSpanTheFirstTwoPoints) {
+  Type("ap");
+  Type("ap");
+  ReloadScriptManager::PointMark& second = const_cast<ReloadScriptManager::PointMark&>(Tool().GetPoints()[1]);
+  const Vec2 centre = second.move_mark->getPosition();
+  Drag(centre, centre + Vec2(200, -100));
+  Type("ar");
+  ASSERT_EQ(Tool().GetRects().size(), 1u);
+  const Size size = Tool().GetRects()[0].rect->getContentSize();
+  EXPECT_GT(size.width, 150);
+  EXPECT_GT(size.height, 50);
+  EXPECT_TRUE(Shows("(x="));
+  Shot("console_measure");
+  Type("car");
+  EXPECT_THAT(Tool().GetRects(), IsEmpty());
+}
+
+// --- The reload and the files.
+
+TEST_F(Console, EscapeReloadsTheDataAndReleasesTheViews) {
+  ViewNode& skill = ViewDef("Skill");
+  skill.Open();
+  Wait(1.5);
+  ASSERT_TRUE(skill.view_obj->IsLoaded());
+  Key(KeyCode::Back);
+  EXPECT_FALSE(skill.IsOpen());
+  EXPECT_FALSE(skill.view_obj->IsLoaded());
+  EXPECT_FALSE(ViewDef("MainUi").view_obj->GetRootNode() == nullptr) << "the HUD cannot be closed and stays";
+  EXPECT_THAT(Tool().GetViewReloadList(), testing::Contains(&skill));
+  skill.Open();
+  Wait(1.5);
+  EXPECT_TRUE(skill.IsOpen()) << "it builds again from the files";
+}
+
+TEST_F(Console, BossStatisticsCountTheKillLog) {
+  ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "vemb_kill_boss.txt", "牛魔王\n蛇妖\n牛魔王\n"));
+  Type("r2");
+  const auto out = UtilEx::readText(DesktopPath() + "vemb_boss_statistics.txt");
+  ASSERT_TRUE(out);
+  EXPECT_THAT(*out, testing::HasSubstr("共解析3个BOSS，有0个错误"));
+  EXPECT_THAT(*out, testing::HasSubstr("牛魔王：2"));
+  EXPECT_THAT(*out, testing::HasSubstr("蛇妖：1"));
+}
+
+TEST_F(Console, TestCutscenesLoadOnlyFromTheirFile) {
+  Tool().LoadTestStoryCfg();
+  EXPECT_TRUE(Shows("无法找到测试剧情配置:story_2"));
+  const size_t before = Story::Instance().GetStoryList().size();
+  ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "test_story_cfgs/story_2.json",
+                                R"([{"show_id": 7, "actor": "role", "action": "", "next_time": "1"}])"));
+  Tool().LoadTestStoryCfg();
+  EXPECT_TRUE(Shows("已加载测试剧情配置:story_2"));
+  ASSERT_EQ(Story::Instance().GetStoryList().size(), 1u) << "it replaces the " << before << " stories";
+  EXPECT_EQ(Story::Instance().GetStoryList()[0].show_list[0].show_id, 1) << "shows are numbered afresh";
+}
+
+TEST_F(Console, TheChannelFieldSwitchesTheServerList) {
+  Tool().SetClientEnvironment("loc");
+  const auto list = UtilEx::readText(UtilEx::getDataPath() + "win_local_server_list.json");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(Value::ParseJson(*list)->operator[]("use_local_server_list").AsBool());
+  EXPECT_TRUE(Shows("还原内网环境成功"));
+  EXPECT_EQ(UserDefault::getInstance().getStringForKey("spid"), "loc");
+}
+
+// --- The bots.
+
+TEST_F(Console, TheTaskBotAnswersEveryNpcDialog) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  Tap("btn_Task");
+  EXPECT_TRUE(Tool().IsAutoDaTask());
+  ViewNode& dialog = ViewDef("NpcDialog");
+  dialog.Open();
+  Wait(0.1);
+  EXPECT_TRUE(dialog.IsOpen());
+  Wait(0.2);
+  EXPECT_FALSE(dialog.IsOpen());
+  NpcDialogView::SetOpenHook({});
+}
+
+TEST_F(Console, ThePersonalBossBotGoesHomeWithoutADungeon) {
+  TestNet net;
+  Tool().AutoPersonalBoss();
+  EXPECT_FALSE(Tool().IsAutoKillBoss());
+  EXPECT_EQ(net.TakeOne<CSQuicklyTransmitReq>().index, 6);
+}
+
+// --- The boss sweep.
+
+TEST_F(Console, TheSweepStaysOnWhileNothingCanBeHunted) {
+  TestNet net;
+  Tool().AutoKillBoss();
+  EXPECT_TRUE(Tool().IsAutoKillBoss());
+  Wait(4.5);  // steps that find nothing rest and search in turn
+  EXPECT_TRUE(Tool().IsAutoKillBoss()) << "only a switch changes the flag";
+  EXPECT_TRUE(Tool().IsSweepRunning());
+  Wait(0.6);
+  Type("boss");
+  EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops the sweep";
+  EXPECT_FALSE(Tool().IsSweepRunning());
+}
+
+TEST_F(Console, ConsoleSweepButtonsSwitchTheType) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  Tap("btn_YeWaiBoss");
+  EXPECT_TRUE(Tool().IsAutoKillBoss());
+  EXPECT_EQ(Tool().GetKillBossType(), 2);
+  Tap("btn_ChuMo");
+  EXPECT_TRUE(Tool().IsAutoKillBoss()) << "another button keeps it on under its type";
+  EXPECT_EQ(Tool().GetKillBossType(), 4);
+  ViewDef("ClientCmd").Flush();
+  Wait(0.1);
+  Shot("console_sweep");
+  Tap("btn_ChuMo");
+  EXPECT_FALSE(Tool().IsAutoKillBoss());
+}
+
+TEST_F(Console, BlockOverlayToggles) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  Tap("btn_Block");
+  Wait(1);
+  ClientCmdView& view = Ctrl().GetView();
+  ASSERT_TRUE(view.GetBlockShowNode());
+  EXPECT_GT(view.GetBlockShowNode()->getChildrenCount(), 0u);
+  Shot("console_block");
+  Tap("btn_Block");
+  EXPECT_FALSE(view.GetBlockShowNode()->isVisible());
+  Tap("btn_Close");
+  EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
+  EXPECT_TRUE(view.GetBlockShowNode()) << "the overlay lives in the scene, not in the panel";
+}
+
+TEST_F(Console, LocalSpidChangesNoEnvironment) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  LogCapture log;
+  Retype("edit_spid", "local");
+  EXPECT_TRUE(log.Contains("not available"));
+  EXPECT_TRUE(Shows("dev"));
+}
+
+}  // namespace
+}  // namespace tavo
