@@ -182,11 +182,13 @@ void BrowseIntroView::LoadCallBack() {
     auto cell = std::make_unique<BaseCell>();
     cell->PlaceAt(Ph(Format("ph_%d", n)));
     cell->SetIsShowTips(false);
-    const int slot = EquipSlot::itMinLuxuryEquipPos + n - 1;
+    // Cell k shows the k-th slot of the display order, as the role window's own luxury page does.
+    const int slot = LuxuryEquipUpgradeData::EquipPos[n - 1].equip_slot;
     cell->SetClickCallBack([slot] {
       const ItemRef piece = BrowseData::Instance().GetEquipBySolt(slot);
       if (piece) TipCtrl::OpenItem(*piece, EquipTip::BROWSE_FROM_HAO_EQUIP, {.pos = slot, .item_id = piece->item_id});
     });
+    AddName("luxury_" + std::to_string(slot), cell->GetView());
     ui_->luxury_cells.push_back(std::move(cell));
     ui_->luxury_effects.emplace_back();
   }
@@ -243,10 +245,10 @@ void BrowseIntroView::OnFlush(const FlushParams&) {
   if (record.all_holy_data) GodFurnaceData::SetOtherHolyEquipData(record.all_holy_data->values);
   ui_->role_info.FlushEquipGrid();
   for (int n = 0; n < kLuxurySlots; ++n) {
-    const ItemRef piece = Data().GetEquipBySolt(EquipSlot::itMinLuxuryEquipPos + n);
+    const int slot = LuxuryEquipUpgradeData::EquipPos[n].equip_slot;
+    const ItemRef piece = Data().GetEquipBySolt(slot);
     BaseCell& cell = *ui_->luxury_cells[n];
     cell.SetData(piece);
-    const int slot = EquipSlot::itMinLuxuryEquipPos + n;
     const int effect = piece ? LuxuryEquipUpgradeData::GetEffectId(slot, piece->item_id) : 0;
     auto& [shown, shown_id] = ui_->luxury_effects[n];
     if (effect != shown_id) {
