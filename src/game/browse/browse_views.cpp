@@ -41,16 +41,17 @@ BrowseData& Data() { return BrowseData::Instance(); }
 struct StripEntry {
   std::optional<int> hand;
   int slot = 0;
-  int img = 0;  // the placeholder picture and caption
+  int img = 0;   // the placeholder picture
+  int word = 0;  // and its caption: both rings share one
 };
 
 constexpr StripEntry kStrip[] = {
-    {BrowseData::LEFT_HAND, 0, ResPath::EquipImg::TeJieLeft},
-    {std::nullopt, EquipSlot::itKillArrayShaPos, ResPath::EquipImg::MianJia},
-    {std::nullopt, EquipSlot::itKillArrayMostPos, ResPath::EquipImg::DiaoZhui},
-    {std::nullopt, EquipSlot::itKillArrayRobberyPos, ResPath::EquipImg::HuJian},
-    {std::nullopt, EquipSlot::itKillArrayLifePos, ResPath::EquipImg::HuXi},
-    {BrowseData::RIGHT_HAND, 0, ResPath::EquipImg::TeJieRight},
+    {BrowseData::LEFT_HAND, 0, ResPath::EquipImg::TeJieLeft, ResPath::EquipWord::TeJieLeft},
+    {std::nullopt, EquipSlot::itKillArrayShaPos, ResPath::EquipImg::TouKui, ResPath::EquipWord::MianJia},
+    {std::nullopt, EquipSlot::itKillArrayMostPos, ResPath::EquipImg::XiangLian, ResPath::EquipWord::DiaoZhui},
+    {std::nullopt, EquipSlot::itKillArrayRobberyPos, ResPath::EquipImg::ShouZhuo, ResPath::EquipWord::HuJian},
+    {std::nullopt, EquipSlot::itKillArrayLifePos, ResPath::EquipImg::XieZi, ResPath::EquipWord::HuXi},
+    {BrowseData::RIGHT_HAND, 0, ResPath::EquipImg::TeJieRight, ResPath::EquipWord::TeJieRight},
 };
 
 ItemRef StripItem(const StripEntry& entry) {
@@ -72,7 +73,7 @@ class EquipItemRender1 : public Render<StripEntry> {
   void OnFlush(const StripEntry& entry) override {
     const ItemRef item = StripItem(entry);
     cell_.SetData(item);
-    cell_.SetSkinStyle({.bg_ta = ResPath::GetEquipImg(entry.img), .bg_ta2 = ResPath::GetEquipWord(entry.img)});
+    cell_.SetSkinStyle({.bg_ta = ResPath::GetEquipImg(entry.img), .bg_ta2 = ResPath::GetEquipWord(entry.word)});
     cell_.SetNoIconImgVis(!item);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
