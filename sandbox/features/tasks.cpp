@@ -23,6 +23,7 @@ constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
 constexpr int kTrainer = 90;
+constexpr int kTransmitter = 75;  // answers with the teleport list
 
 enum class Kind { Talk, Kill, Collect, Level };
 
@@ -286,6 +287,10 @@ class Tasks {
         {76, ChuangKuGuanLiYuanDlg}, {77, HuiShouYuanDlg}, {79, TiShuTaskNpcDlg}, {80, CLFB_NPCDLG}, {93, WaKuangDlg}};
     if (const auto window = kWindows.find(npc.npc_id); window != kWindows.end()) {
       role.Send(SCSpecialNpcDialog{.dialog_type = window->second, .obj_id = npc.obj_id});
+      return true;
+    }
+    if (npc.npc_id == kTransmitter) {
+      role.Send(SCTransmitNpcDialog{.obj_id = npc.obj_id});
       return true;
     }
     if (npc.npc_id != kTrainer) return false;

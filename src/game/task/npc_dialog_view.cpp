@@ -44,7 +44,8 @@ Color3B TextColor() { return IS_AUDIT_VERSION ? COLOR3B::PINK : Color3B{255, 255
 int TaskIdOf(std::string_view tag) {
   const size_t comma = tag.find(',');
   if (comma == std::string_view::npos) return 0;
-  const std::string_view digits = tag.substr(comma + 1, tag.size() - comma - 2);
+  std::string_view digits = tag.substr(comma + 1);
+  if (digits.ends_with('>')) digits.remove_suffix(1);  // the last tag of a cut-off page has no end
   int id = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), id);
   return id;
@@ -81,6 +82,8 @@ void NpcRewardRender::OnFlush(const NpcReward& reward) {
     cell_->SetData(ItemDataWrapper{.item_id = reward.id, .num = 0, .is_bind = reward.is_bind.value_or(1)});
   } else if (const std::optional<int> virtual_item = ItemData::GetVirtualItemId(type)) {
     cell_->SetData(ItemDataWrapper{.item_id = *virtual_item, .num = 0});
+  } else {
+    cell_->SetData(std::nullopt);  // a reused cell must not go on showing the previous reward
   }
 }
 

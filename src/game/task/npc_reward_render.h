@@ -21,6 +21,8 @@ class NpcRewardRender : public Render<NpcReward> {
   explicit NpcRewardRender(float size = 110, bool with_label = true);
   ~NpcRewardRender() override;
 
+  const BaseCell& GetCell() const { return *cell_; }
+
  private:
   void CreateChildCallBack() override;
   void OnFlush(const NpcReward& reward) override;

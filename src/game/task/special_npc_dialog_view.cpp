@@ -36,6 +36,29 @@ constexpr int kTffFramedRadio = 8;
 
 enum class Block { Text, Radios, Rewards };
 
+// The server's label is text, not a format: its first "%s" takes the owned-count mark and "%%" is a percent sign.
+std::string FillLabel(std::string_view label, std::string_view mark) {
+  std::string text;
+  bool filled = false;
+  for (size_t at = 0; at < label.size(); ++at) {
+    if (label[at] == '%' && at + 1 < label.size()) {
+      if (label[at + 1] == '%') {
+        text += '%';
+        ++at;
+        continue;
+      }
+      if (label[at + 1] == 's' && !filled) {
+        text += mark;
+        filled = true;
+        ++at;
+        continue;
+      }
+    }
+    text += label[at];
+  }
+  return text;
+}
+
 void PlayPressSound() { AudioManager::Instance().PlayEffect(static_cast<int>(AudioEffect::NPCBtn)); }
 
 // One choice of the lower part: a box with a cross and a label, its value what a "%d" button sends.
@@ -74,7 +97,7 @@ class NpcRadioRender : public Render<Mark> {
     std::string text = pieces.empty() ? "" : pieces.front();
     if (pieces.size() > 1) {
       const auto piece = [&](size_t index) { return index < pieces.size() ? pieces[index] : std::string("0"); };
-      text = Format(pieces.front(), Format("{itemNum;%s;%s;%s}", piece(1), piece(2), piece(3)));
+      text = FillLabel(pieces.front(), Format("{itemNum;%s;%s;%s}", piece(1), piece(2), piece(3)));
     }
     if (mark.Has(4) && mark.Has(5)) text = Format(Language::Task::HolyBeastTip, text, mark.Text(4), mark.Text(5));
     const Color3B color = selected_ && !white_label_ ? COLOR3B::GREEN : Color3B{255, 255, 255};

@@ -87,7 +87,9 @@ TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
 }
 
 void TaskCtrl::OnFinishTask(const SCFinishTask& result) {
-  if (result.error_code == TaskErrorCode::Succ) data_.RemoveTask(result.task_id, TaskData::FINISH_ONE_TASK);
+  // A refused hand-in keeps the task, and shows nothing that would pass for success.
+  if (result.error_code != TaskErrorCode::Succ) return;
+  data_.RemoveTask(result.task_id, TaskData::FINISH_ONE_TASK);
   const TaskConfigRow* config = FindIn(Config(TaskConfig), result.task_id);
   if (!config) return;
   if (config->showTipDesc) MainuiCtrl::ShowTipText(*config->showTipDesc);

@@ -13,6 +13,7 @@
 #include "game/task/task_ctrl.h"
 #include "game/task/task_strings.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/progress_bar.h"
 #include "gameui/xui.h"
 
@@ -167,10 +168,12 @@ void KelvorResultView::OnFlush(const FlushParams& params) {
 
 void KelvorResultView::ShowTexts(const std::string& guild, const std::string& leader, const std::string& vice,
                                  const char* vice_color) {
-  SetRichText("text_show1", Format(Language::Task::ResultGuild, guild), 22);
-  SetRichText("text_show2", Format(Language::Task::ResultLeader, leader), 22);
-  SetRichText("text_show3", Format(Language::Task::ResultVice, vice_color, vice), 22);
-  SetRichText("text_desc", Format(Language::Task::KelvorDesc, guild), 22);
+  // Names are the players' own: whatever they hold shows as it stands, in the template's colours.
+  const std::string shown_guild = RichTextUtil::Plain(guild);
+  SetRichText("text_show1", Format(Language::Task::ResultGuild, shown_guild), 22);
+  SetRichText("text_show2", Format(Language::Task::ResultLeader, RichTextUtil::Plain(leader)), 22);
+  SetRichText("text_show3", Format(Language::Task::ResultVice, vice_color, RichTextUtil::Plain(vice)), 22);
+  SetRichText("text_desc", Format(Language::Task::KelvorDesc, shown_guild), 22);
 }
 
 // --- Trial equipment: the notice of a second piece, or of one whose time has run out.

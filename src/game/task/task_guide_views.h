@@ -9,6 +9,8 @@
 
 namespace tavo {
 
+// Each is flushed as it opens, often before its layout is built; showing it delivers the record that waits.
+
 class TaskActiveZhanChongView : public BaseView {
  public:
   static constexpr double kSeconds = 3;
@@ -20,6 +22,7 @@ class TaskActiveZhanChongView : public BaseView {
   struct Ui;
   void LoadCallBack() override;
   void ReleaseCallBack() override { timer_.Cancel(); }
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
 
   Handle timer_;
@@ -32,6 +35,7 @@ class TaskActiveOtheriew : public BaseView {
 
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
 
   std::optional<Value> record_;
@@ -46,6 +50,7 @@ class TaskKelvorView : public BaseView {
  private:
   void LoadCallBack() override;
   void ReleaseCallBack() override { timer_.Cancel(); }
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
   void Step();
 
@@ -60,6 +65,7 @@ class KelvorResultView : public BaseView {
 
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
   void ShowTexts(const std::string& guild, const std::string& leader, const std::string& vice, const char* vice_color);
 };
@@ -72,6 +78,7 @@ class TaskTiYanEquipGuide : public BaseView {
 
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
 
   std::optional<int> index_;

@@ -1,13 +1,18 @@
 #include "config/client_global_cfg.h"
+#include "core/render_unit.h"
 #include "game/bag/bag_data.h"
 #include "game/common/base_view.h"
+#include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_cache.h"
 #include "game/map/map_data.h"
 #include "game/map/map_strings.h"
 #include "game/scene/main_role.h"
+#include "game/scene/npc.h"
 #include "game/scene/scene.h"
+#include "game/task/task_ctrl.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
 
@@ -125,6 +130,42 @@ TEST_F(MapWindow, TheTeleportListTakesTheRoleWhereItMayGo) {
   OpenPage("MainMap#Delivery");
   Tap("野外BOSS(60级)");
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(MapWindow, ABossShowsItsAreaAndWhetherItIsBack) {
+  Gm(Format("@teleport %d 40 40", kField));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kField; }));
+  const auto boss = [](double back_in) {
+    return SC_26_64{
+        .boss_list = {{.boss_id = 101, .boss_type = 1, .scene_id = kField, .refresh_time = NOW_TIME + back_in}}};
+  };
+  Push(boss(600));
+  OpenPage("MainMap");
+  EXPECT_TRUE(Shows("20级")) << "the marked-up head of its label";
+  const NodePtr name = Find("野猪王");
+  ASSERT_TRUE(name) << "and the rest as its name";
+  EXPECT_EQ(name->getColor(), COLOR3B::G_W) << "not back yet";
+  Shot("map_boss");
+
+  Push(boss(-1));
+  Wait(0.6);
+  EXPECT_EQ(Find("野猪王")->getColor(), COLOR3B::RED) << "back, in the colour of a label that names none";
+}
+
+TEST_F(MapWindow, TheTransmitterAnswersWithTheTeleportList) {
+  const auto& npcs = MapData::GetNpcList(kTown);
+  const auto place = std::ranges::find(npcs, kNpcDelivery, &ServerSceneConfig::Npc::id);
+  ASSERT_NE(place, npcs.end());
+  Gm(Format("@teleport %d %d %d", kTown, place->posx - 3, place->posy - 3));
+  Wait(1);
+  const Npc* npc = Scene::Instance().GetNpcByNpcId(kNpcDelivery);
+  ASSERT_TRUE(npc);
+  Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainMap#Delivery").open; }, 20)) << "the talk opens the list's tab";
+  EXPECT_EQ(TaskCtrl::GetNpcObjId(), npc->GetObjId());
+  Wait(1);
+  Tap("青竹林(1级)");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kField; }));
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 #include "game/scene/npc.h"
 #include "game/scene/scene.h"
 #include "game/task/npc_dialog_view.h"
+#include "game/task/npc_reward_render.h"
 #include "game/task/task_ctrl.h"
 #include "game/task/task_data.h"
+#include "game/widgets/base_cell.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "tests/support/item_models.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -34,6 +38,10 @@ TEST(NpcDialogMarkup, ReadsTheBodyRewardsAndButtons) {
   EXPECT_EQ(bare.body, "") << "the first word is the page's own and is dropped";
   EXPECT_THAT(NpcDialogMarkup::Parse("a <#BNnoslash@f><#BN无函数/>").buttons,
               ElementsAre(FieldsAre("", "f"), FieldsAre("无函数", "")));
+
+  const auto cut = NpcDialogMarkup::Parse("a 话<@QuestAwardDesc,x1><#BN好/@ok><@QuestAwardDesc,12");
+  EXPECT_THAT(cut.reward_tasks, ElementsAre(0, 12)) << "a bad id is no task, and a cut-off tag is read to the end";
+  EXPECT_THAT(NpcDialogMarkup::Parse("a <#BN走/@go").buttons, ElementsAre(FieldsAre("走", "go")));
 
   std::string many = "a ";
   for (int i = 0; i < 12; ++i) many += "<#BN" + std::to_string(i) + "/@f" + std::to_string(i) + ">";
@@ -111,6 +119,55 @@ TEST_F(NpcDialog, KillsAdvanceTheTaskUntilItCanBeHandedIn) {
   for (int kill = 1; kill <= 5; ++kill) Push(SCTaskValue{.task_id = 3, .target_index = 0, .cur_value = kill});
   EXPECT_EQ(TaskData::Instance().GetTaskStateById(3), TaskState::Complete);
   EXPECT_EQ(TaskData::Instance().GetTaskInfo(3)->target->cur_value, 5);
+}
+
+TEST_F(NpcDialog, ARefusedHandInKeepsTheTaskAndShowsNoSuccess) {
+  ASSERT_NE(TaskData::Instance().GetTaskInfo(1), nullptr);
+  Push(SCFinishTask{.error_code = TaskErrorCode::BagFull, .task_id = 1});
+  EXPECT_NE(TaskData::Instance().GetTaskInfo(1), nullptr);
+  Push(SCFinishTask{.error_code = TaskErrorCode::NotComplete, .task_id = 7});  // one that shows a picture when done
+  EXPECT_EQ(Find("task_finish_show"), nullptr) << "a refusal is no success";
+  Push(SCFinishTask{.error_code = TaskErrorCode::Succ, .task_id = 7});
+  EXPECT_NE(Find("task_finish_show"), nullptr);
+
+  const auto guide_open = [] { return ViewDef("TaskNewXiTongGuide").view_obj->IsOpen(); };
+  Push(SCFinishTask{.error_code = TaskErrorCode::BagFull, .task_id = 12});  // one that opens a window when done
+  EXPECT_FALSE(guide_open());
+  Push(SCFinishTask{.error_code = TaskErrorCode::Succ, .task_id = 12});
+  ASSERT_TRUE(RunUntil(guide_open, 2));
+  Wait(0.5);
+  Tap("layout_close");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Skill").view_obj->IsOpen(); }, 2))
+      << "the record of the configuration reached the window as it opened for the first time";
+}
+
+TEST_F(NpcDialog, TheGatheringTaskCallsInTheDropsOnceItIsComplete) {
+  TaskInfo gather{.task_id = 19, .task_type = 0, .title = "收集"};
+  gather.targets = {{.target_type = 2, .id = 3, .cur_value = 0, .target_value = 2}};
+  Push(SCAddTask{.task_info = gather});
+  Gm("@dropitem 7001");
+  Wait(0.5);
+  ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
+  TestNet net;
+  Push(SCTaskValue{.task_id = 19, .target_index = 0, .cur_value = 1});
+  Wait(2);
+  EXPECT_TRUE(net.Take<CSPickUpItemReq>().empty()) << "not complete yet";
+  Push(SCTaskValue{.task_id = 19, .target_index = 0, .cur_value = 2});
+  Wait(0.8);
+  EXPECT_TRUE(net.Take<CSPickUpItemReq>().empty()) << "a second first";
+  Wait(1);
+  EXPECT_FALSE(net.Take<CSPickUpItemReq>().empty());
+}
+
+TEST_F(NpcDialog, AReusedRewardCellForgetsTheLastReward) {
+  NpcRewardRender render;
+  render.SetData(NpcReward{.reward_type = 0, .id = 5938, .count = 2});
+  ASSERT_TRUE(render.GetCell().GetData());
+  EXPECT_EQ(render.GetCell().GetData()->item_id, 5938);
+  render.SetData(NpcReward{.reward_type = static_cast<int>(tagAwardType::qatExp), .count = 9});
+  ASSERT_TRUE(render.GetCell().GetData()) << "experience has an item of its own";
+  render.SetData(NpcReward{.reward_type = 99, .count = 3});  // no item stands for this award
+  EXPECT_FALSE(render.GetCell().GetData());
 }
 
 struct TaskModel : testing::Test, ItemModels {

@@ -8,8 +8,10 @@
 #include "game/task/task_ctrl.h"
 #include "game/task/task_strings.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -73,6 +75,60 @@ TEST_F(SpecialNpcDialog, BlocksAreStackedInTheOrderTheyFirstAppear) {
   Show({.obj_id = 1, .btn_list = "{btn;1;一;a}后面的字"});
   EXPECT_EQ(Find("btn_special_1")->getPosition(), (Vec2{160, 40})) << "not single: text follows the mark";
   EXPECT_EQ(View().GetSelectIndex(), 0) << "no choice at all";
+}
+
+TEST_F(SpecialNpcDialog, TheServersLabelsAreTextNotFormats) {
+  Show({.obj_id = 1, .bottom = "{radio;1;1;已有%s件 满100%%可领 %d%x&0&5938&5}", .btn_list = "{btn;1;领;get_%d}"});
+  EXPECT_TRUE(Shows("已有"));
+  EXPECT_TRUE(Shows("件 满100%可领 %d%x")) << "only the first %s and %% are read";
+  Show({.obj_id = 1, .bottom = "{radio;1;1;%s和%s&0&5938&5}"});
+  EXPECT_TRUE(Shows("和%s"));
+}
+
+TEST_F(SpecialNpcDialog, OnlyThisPagesChoicesCount) {
+  TestNet net;
+  Show({.obj_id = 1, .bottom = "{radio;1;1;甲}{radio;1;2;乙}{radio;1;3;丙}", .btn_list = "{btn;1;领;get_%d}"});
+  Tap("radio_3");
+  EXPECT_EQ(View().GetSelectIndex(), 3);
+  Show({.obj_id = 1, .bottom = "{radio;1;1;甲}{radio;1;2;乙}", .btn_list = "{btn;1;领;get_%d}"});
+  EXPECT_EQ(View().GetSelectIndex(), 0) << "the hidden third choice is not this page's";
+  Tap("领");
+  const auto sent = net.Take<CSNpcTalkReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().func_name, "get_0");
+}
+
+TEST_F(SpecialNpcDialog, AButtonsFunctionSaysWhatItDoes) {
+  TestNet net;
+  const auto press = [&](const std::string& func) {
+    Show({.obj_id = 3, .bottom = "{radio;1;4;甲}", .btn_list = "{btn;1;按;" + func + "}"});
+    Tap("按");
+    Wait(0.3);
+  };
+  press("OpenView,Skill");
+  EXPECT_TRUE(IsOpen()) << "a window opens above it";
+  EXPECT_TRUE(ViewDef("Skill").view_obj->IsOpen());
+  EXPECT_TRUE(net.Take<CSNpcTalkReq>().empty());
+  ViewDef("Skill").Close();
+
+  press("take_%d_now");
+  EXPECT_TRUE(IsOpen());
+  auto sent = net.Take<CSNpcTalkReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().func_name, "take_4_now") << "the chosen radio's value";
+  EXPECT_EQ(sent.front().obj_id, 3);
+
+  press("moveto,2");
+  EXPECT_FALSE(IsOpen());
+  const auto flights = net.Take<CSQuicklyTransmitReq>();
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights.front().index, 2);
+
+  press("buy");
+  EXPECT_FALSE(IsOpen());
+  sent = net.Take<CSNpcTalkReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().func_name, "buy");
 }
 
 TEST_F(SpecialNpcDialog, FeatureDialogsOpenTheirWindowsOrExplain) {

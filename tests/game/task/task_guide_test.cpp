@@ -23,6 +23,7 @@ TEST_F(TaskGuides, TheActivationRunsItsThreeSecondsFromTheLastFlush) {
   const Value record = Value::Object({{"view_link1", "Skill"}});
   OpenWith("TaskZhanChongEffect", "param1", record);
   Wait(2);
+  Shot("task_war_pet");
   OpenWith("TaskZhanChongEffect", "param1", record);
   Wait(2);
   EXPECT_TRUE(IsOpen("TaskZhanChongEffect")) << "the second flush started the time again";
@@ -49,6 +50,7 @@ TEST_F(TaskGuides, TheCastleDungeonCountsDownAndEntersByItself) {
   TestNet net;
   OpenWith("TaskKelvorGuide", "param1", Value::Object({{"fuben_id", 71}}));
   EXPECT_TRUE(Shows("2秒后自动进入"));
+  Shot("task_kelvor_guide");
   Wait(0.8);
   OpenWith("TaskKelvorGuide", "param1", Value::Object({{"fuben_id", 71}}));
   EXPECT_TRUE(Shows("2秒后自动进入")) << "a new flush starts over";
@@ -73,6 +75,14 @@ TEST_F(TaskGuides, TheStoryMakesTheRoleLordOfTheCastle) {
   OpenWith("TaskKelvorResultGuide", "param2",
            Value::Object({{"guild_name", "龙腾"}, {"huizhang_name", "甲"}, {"guild_fuhuizhuang_name", "乙"}}));
   EXPECT_TRUE(Shows("行会: 龙腾"));
+  OpenWith(
+      "TaskKelvorResultGuide", "param2",
+      Value::Object(
+          {{"guild_name", "{color;ff0000;红}"}, {"huizhang_name", "甲;乙}"}, {"guild_fuhuizhuang_name", "{face;1}"}}));
+  EXPECT_TRUE(Shows("{color;ff0000;红}")) << "a name shows as it stands";
+  EXPECT_TRUE(Shows("甲;乙}"));
+  EXPECT_TRUE(Shows("{face;1}"));
+  EXPECT_TRUE(Shows("恭喜")) << "the template keeps its own marks";
   Tap("btn_sure");
   EXPECT_FALSE(IsOpen("TaskKelvorResultGuide"));
 }
@@ -81,6 +91,7 @@ TEST_F(TaskGuides, TrialEquipmentKeepsTheIndexOfItsNotice) {
   OpenWith("TaskEquipTiYanGuide", "change_btn", Value::Object({{"index", 1}}));
   auto& guide = dynamic_cast<TaskTiYanEquipGuide&>(*ViewDef("TaskEquipTiYanGuide").view_obj);
   EXPECT_EQ(guide.GetIndex(), 1);
+  Shot("task_trial_equipment");
   OpenWith("TaskEquipTiYanGuide", "change_btn1", Value::Object({{"index", 1}}));
   EXPECT_EQ(guide.GetIndex(), std::nullopt);
   Tap("btn_sure");
