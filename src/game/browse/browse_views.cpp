@@ -125,14 +125,6 @@ std::map<int, ItemRef> GrownPieces(const BrowseRoleVo& vo) {
   return pieces;
 }
 
-RoleVo VoOf(const BrowseRoleVo& record) {
-  RoleVo vo;
-  vo.name = record.name;
-  vo.guild_name = record.guild_name;
-  for (const AttrEntry& entry : record.attrs) vo.attr.Set(entry.index, entry.value);
-  return vo;
-}
-
 }  // namespace
 
 // --- BrowseIntroView
@@ -233,7 +225,7 @@ void BrowseIntroView::ShowStrip(bool strip) {
 
 void BrowseIntroView::OnFlush(const FlushParams&) {
   const BrowseRoleVo& record = Data().GetRoleInfo();
-  ui_->role_info.SetRoleVo(VoOf(record));
+  ui_->role_info.SetRoleVo(BrowseData::ToRoleVo(record));
   FlustEquipList();
   ui_->pieces = GrownPieces(record);
   const int prof = static_cast<int>(Data().GetAttr(OBJ_ATTR::ACTOR_PROF));
