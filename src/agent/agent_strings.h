@@ -12,10 +12,10 @@ inline constexpr std::array Content{"午间福利已经开启，快回来领取�
                                     "好久不见，龙城的伙伴们都在等你回来！"};
 }  // namespace Push
 
-namespace Agent {
+namespace Setting {
 // The outcome of a message to the game's service staff.
 inline constexpr char SendSucc[] = "发送成功，客服会尽快处理";
 inline constexpr char SendFail[] = "发送失败，请稍后再试";
-}  // namespace Agent
+}  // namespace Setting
 
 }  // namespace tavo::Language

@@ -189,7 +189,7 @@ void OperatorReports::ContactGm(const std::string& subject, const std::string& c
   gm_request_ = HttpClient::Instance().Request(WithQuery(url, query), [](const HttpResult& result) {
     const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
     const bool sent = reply["ret"].IsNumber() && reply["ret"].AsInt() == 0;
-    SysMsgCtrl::ErrorRemind(sent ? Language::Agent::SendSucc : Language::Agent::SendFail);
+    SysMsgCtrl::ErrorRemind(sent ? Language::Setting::SendSucc : Language::Setting::SendFail);
   });
 }
 

@@ -37,7 +37,12 @@ inline constexpr ServerTable<DepotSizes> UserDepotCfg{"item/UserDepotCfg"};
 struct EquipMelting {
   struct Entry {
     std::vector<Award> award;
-    void Fields(TableReader& r) { r("award", award); }
+    // What the recycle detail dialog adds up beside the awards: jade fragments, and the bound gold that doubling costs.
+    int64_t jade_debris = 0;
+    int64_t doublepay_bindgold = 0;
+    void Fields(TableReader& r) {
+      r("award", award).Opt("jade_debris", jade_debris).Opt("doublepay_bindgold", doublepay_bindgold);
+    }
   };
 
   int limitCount = 50;
@@ -67,6 +72,17 @@ struct ItemConvertExp {
 };
 inline constexpr ServerTable<ItemConvertExp> ItemConvertExpCfg{"item/ItemConvertExpCfg"};
 
+// What decomposing an item gives, by decompose type (EQUIP_DECOMPOSE_TYPES) and then by item id.
+struct DecomposeType {
+  struct Entry {
+    std::vector<Award> award;  // The first is what the window shows.
+    void Fields(TableReader& r) { r("award", award); }
+  };
+  std::map<int, Entry> itemList;
+  void Fields(TableReader& r) { r("itemList", itemList); }
+};
+inline constexpr ServerTable<std::map<int, DecomposeType>> EquipDecomposeConfig{"item/EquipDecomposeConfig"};
+
 // Items that share one limit on their uses.
 struct UseCountGroup {
   std::vector<int> item_ids;
@@ -76,11 +92,27 @@ struct UseCountGroup {
 };
 inline constexpr ServerTable<std::map<int, UseCountGroup>> UseCountItemsConfig{"item/UseCountItemsConfig"};
 
-// How the window of one synthesis type looks.
+// How the window of one synthesis type looks: the effect of a success, the items counted along the bottom, and the
+// groups of its flat recipe list, each behind an optional game condition.
 struct SynthesisViewCfg {
-  std::optional<int> success_play_eff_id;
+  struct Bottom {
+    std::optional<int> item_id;
+    void Fields(TableReader& r) { r.Opt("item_id", item_id); }
+  };
+  struct Group {
+    std::string name;
+    std::optional<std::string> cond;
+    std::vector<int> list;  // Recipe indexes of the type's `itemList`, from 1.
+    void Fields(TableReader& r) { r("name", name).Opt("cond", cond)("list", list); }
+  };
 
-  void Fields(TableReader& r) { r("success_play_eff_id", success_play_eff_id); }
+  std::optional<int> success_play_eff_id;
+  std::vector<Bottom> bottom_show;
+  std::vector<Group> group_list;
+
+  void Fields(TableReader& r) {
+    r.Opt("success_play_eff_id", success_play_eff_id).Opt("bottom_show", bottom_show).Opt("group_list", group_list);
+  }
 };
 inline constexpr ClientTable<std::map<int, SynthesisViewCfg>> kSynthesisViews{"item_synthesis_view_cfg"};
 

@@ -15,7 +15,8 @@ using testing::SizeIs;
 
 constexpr char kSdkAnswer[] =
     R"({"uid":"u1","userId":"u1","userID":"u1","userid":"u1","token":"SECRET-token","sdk":7,"sid":"s1",)"
-    R"("scode":"SECRET-scode","tokenKey":"SECRET-key","sign":"SECRET-sign","msg":"m","time":"1"})";
+    R"("scode":"SECRET-scode","tokenKey":"SECRET-key","sign":"SECRET-sign","msg":"m","time":"1",)"
+    R"("platformId":"p1","timestamp":"1"})";
 
 class ChannelRoadTest : public LoginRoadTest {
  protected:
@@ -201,6 +202,35 @@ TEST_F(ChannelRoadTest, OnlyTheOneLeadingPrefixComesOffTheCachedAccount) {
   EXPECT_EQ(channel().GetOpenId(), "q12_abc");
   EXPECT_EQ(channel().GetPlatName(), "q12_q12_abc");
 }
+
+class BusyPressTest : public ChannelRoadTest, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+// A press while the verification runs starts no second SDK login. Some channels let it name the continuation that
+// the verification then calls; the others keep the first.
+TEST_P(BusyPressTest, APressDuringTheVerificationIsRefused) {
+  const auto [spid, second_is_told] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(OpenLogin(spid, ""));
+  device().setCallbackAnswer("call_agent_login", kSdkAnswer);
+  const size_t logins = device().calls("call_agent_login").size();
+  std::vector<std::string> told;
+  const auto continuation = [&told](const char* who) {
+    return [&told, who](const std::string&) { told.emplace_back(who); };
+  };
+  sandbox().web().Route(fmt::format("/{}/login_verify.php", spid), [&](const auto&) {
+    channel().Login(continuation("second"));
+    return sandbox::WebReply(200, R"({"ret":0,"user":{"uid":"u1"}})");
+  });
+  channel().Login(continuation("first"));
+  ASSERT_TRUE(RunUntil([&] { return !told.empty(); }, 2));
+  EXPECT_THAT(Texts(), Has("正在登录验证中，请稍等..."));
+  EXPECT_EQ(told, std::vector<std::string>{second_is_told ? "second" : "first"});
+  EXPECT_THAT(device().calls("call_agent_login"), SizeIs(logins + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, BusyPressTest,
+                         testing::Values(std::pair{"q01", true}, std::pair{"q11", true}, std::pair{"q17", false},
+                                         std::pair{"q27", false}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 // The refusal shows only once a role is in the game, which is where payments start.
 TEST_F(ChannelRoadTest, APaymentBeforeAnyAccountIsRefusedWhereTheChannelNeedsOne) {

@@ -1,5 +1,7 @@
 #include "tools/generate/formula_tables.h"
 
+#include <algorithm>
+
 #include "config/item_display_cfg.h"
 #include "config/role_cfg.h"
 #include "config/suit_plus_cfg.h"
@@ -53,6 +55,10 @@ constexpr Suit kSuits[] = {
     {7, "绅士豪装", 24, 40}, {9, "传世套装", 10, 60}, {11, "杀阵套装", 10, 50},
 };
 
+constexpr int kHandedDownSuit = 2;
+constexpr int kHandedDownSkill = 1;
+constexpr int kHandedDownSkillLevels = 5;
+
 Value SuitAttrs(int amount) {
   using enum GAME_ATTRIBUTE_TYPE;
   Value attrs = Value::Array();
@@ -71,10 +77,16 @@ Value Suits() {
     const int count = static_cast<int>(SuitSlotModel::GetSuitSlotList(suit.type).size());
     Value rows = Value::Array();
     for (int level = 1; level <= suit.levels; ++level) {
-      rows.Push(Value::Object({{"suitId", level},
-                               {"count", count},
-                               {"name", Format("%d阶%s", level, suit.name)},
-                               {"attrs", SuitAttrs(level * suit.weight)}}));
+      Value row = Value::Object({{"suitId", level},
+                                 {"count", count},
+                                 {"name", Format("%d阶%s", level, suit.name)},
+                                 {"attrs", SuitAttrs(level * suit.weight)}});
+      // The handed-down weapon and dress share a skill, one level for every two suit levels.
+      if (suit.type == kHandedDownSuit) {
+        row.Set("skillid", kHandedDownSkill);
+        row.Set("skillLv", std::min((level + 1) / 2, kHandedDownSkillLevels));
+      }
+      rows.Push(std::move(row));
     }
     suits.Set(std::to_string(suit.type), Value::Object({{"list", rows}}));
   }

@@ -9,6 +9,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/exchange_views.h"
 #include "game/bag/jingyan_view.h"
 #include "game/bag/recycle/recycle_views.h"
 #include "game/bag/storage/storage_views.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr double kMysticGateSeconds = 60;
 constexpr double kStoragePageInterval = 0.5;
+constexpr int kFlyInPriority = 8;
 
 void SetRestTime(const ItemRestTime& entry) {
   const UseCountGroup* group = FindIn(Config(UseCountItemsConfig), entry.index);
@@ -63,7 +65,11 @@ BagCtrl::BagCtrl()
       open_cell_view_(std::make_unique<BagCkOpenCellView>()),
       recycle_set_view_(std::make_unique<RecycleSetView>()),
       recycle_show_view_(std::make_unique<RecycleShowView>()),
-      jingyan_view_(std::make_unique<JingYanZhuView>()) {
+      recycle_detail_view_(std::make_unique<RecycleDetailView>()),
+      jingyan_view_(std::make_unique<JingYanZhuView>()),
+      fuwen_exchange_view_(std::make_unique<ItemSynthesisView>(ViewDef("FuwenExchange"))),
+      decompose_view_(std::make_unique<EquipDecomposeView>(ViewDef("EquipDecompose"))) {
+  fuwen_exchange_view_->SetSynthesisType(ITEM_SYNTHESIS_TYPES::FUWEN);
   RegisterBagProtocols();
   RegisterStorageProtocols();
   RegisterResultProtocols();
@@ -89,6 +95,8 @@ BagCtrl::BagCtrl()
   });
   AddEvent(bag_data_, BagData::RECYCLE_SUCCESS, [this] { CheckOpenShowView(); });
   AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
+  AddEvent(bag_data_, BagData::USE_ITEM_EFF, [this](const std::string& node_name) { StartFlyEff(node_name); });
+  AddRunObj([this](double now, double) { Update(now); }, kFlyInPriority);
 }
 
 BagCtrl::~BagCtrl() = default;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/timer_quest.h"
+#include "game/item/item_data.h"
 #include "game/common/remind_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 
@@ -80,7 +81,7 @@ void BagData::DeleteOneItem(const ItemRef& stack) {
   if (!IsFiled(stack)) return;
   Unindex(stack);
   for (BagGrid& grid : bag_info_list_) grid.DeleteItem(stack);
-  CheckUseItemEff(stack->series);
+  CheckUseItemEff(*stack);
 }
 
 void BagData::BagItemNumChange(const ItemRef& stack, int64_t num) {
@@ -89,7 +90,7 @@ void BagData::BagItemNumChange(const ItemRef& stack, int64_t num) {
   ItemDataWrapper fields = *stack;
   fields.num = num;
   Rewrite(stack, fields);
-  if (num < old_num) CheckUseItemEff(stack->series);
+  if (num < old_num) CheckUseItemEff(*stack);
   if (num > old_num) DispatchEvent(GOT_ITEM, stack->item_id);
 }
 
@@ -222,6 +223,14 @@ void BagData::ApplyQueue() {
 
 void BagData::NoticeItemsChange(std::vector<BagChange> changes) {
   DispatchEvent(BAG_ITEM_CHANGE, BagNotice(std::move(changes)));
+}
+
+// The record is read again by id: the tip that noted the use may be gone.
+void BagData::CheckUseItemEff(const ItemDataWrapper& stack) {
+  const auto& used = ItemData::Instance().USE_ITEM_EFF_CACHE;
+  if (!used || used->series != stack.series) return;
+  const std::optional<std::string_view> node = ItemData::GetViewNameByFlyType(ItemData::GetItemConfig(stack.item_id).flyType);
+  if (node && !node->empty()) DispatchEvent(USE_ITEM_EFF, std::string(*node));
 }
 
 }  // namespace tavo

@@ -53,6 +53,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   static constexpr Event<ItemRef> DURABILITY_CHANGE{"durability_change"};
   // The id of an item that was gained, for its icon to fly into the bag.
   static constexpr Event<int> GOT_ITEM{"got_item"};
+  // A stack used from its tip has shrunk or gone: the HUD node that its sparkles fly to.
+  static constexpr Event<std::string> USE_ITEM_EFF{"use_item_eff"};
   static constexpr Event<> RECYCLE_SUCCESS{"recycle_success"};
 
   // Counts. Teleport stones count by their uses left, which may be a fraction.
@@ -222,6 +224,19 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   std::optional<ItemDataWrapper> GetMyWordXunBaoRecord();
   const std::vector<ItemDataWrapper>& GetAllMyWordXunBaoRecord() const { return rey_item_data_; }
   static int GetRecycleLimit();
+  // The marked stacks of a list, in its order and at most `limitCount`: their series and how many they are.
+  std::pair<std::vector<ItemSeries>, int> GetEquipIndexAndSeriesTable(const std::vector<ItemRef>& list) const;
+  // What recycling the marked candidates gives, for the detail dialog; nothing while none is marked.
+  struct RecycleDetail {
+    int64_t exp = 0;
+    int64_t jade_debris = 0;
+    int64_t bind_gold = 0;
+    int64_t fuwen = 0;
+    int64_t doublepay_bindgold = 0;  // what the doubled recycle costs
+  };
+  std::optional<RecycleDetail> GetEquipRecycleDetail() const;
+  // The detail dialog recycles from the bag.
+  static RecycleFrom GetRecycleSelectBtn() { return RecycleFrom::Bag; }
   void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
   void AutomaticRecycle();
   static bool GetAutomaticState();
@@ -257,8 +272,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   void ReadBagIndexList();
   void RaiseBoundsToStoredCells();
   std::optional<int> StoredCell(ItemSeries series, BagType tab) const;
-  // TODO(game/bag): the sparkles that follow the use of a stack, which has just shrunk or gone.
-  void CheckUseItemEff(ItemSeries) {}
+  // The sparkles that follow the use of a stack, which has just shrunk or gone.
+  void CheckUseItemEff(const ItemDataWrapper& stack);
 
   ItemMap grid_data_series_list_;
   std::unordered_map<int, ItemMap> item_id_by_series_list_;

@@ -23,6 +23,7 @@ inline constexpr char GoTo[] = "前往";
 inline constexpr char WXTS[] = "温馨提示";
 inline constexpr char DontTip[] = "不再提示";
 inline constexpr char MaxValue[] = "已达到最大数量";
+inline constexpr char NumCantBeZero[] = "数量不能为0";
 inline constexpr char Gathering[] = "采集中……";
 inline constexpr char Dierrfreshcd[] = "复活冷却：";
 inline constexpr char Cell_Lock_Tip[] = "该物品已被锁定";
@@ -41,6 +42,7 @@ inline constexpr char NamePrefix[] = "s%d.";
 // Numbers and time.
 inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";
+inline constexpr char CDTime[] = "冷却时间";
 namespace TimeList {
 inline constexpr char d[] = "天";
 inline constexpr char h[] = "小时";

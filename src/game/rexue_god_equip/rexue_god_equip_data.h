@@ -35,6 +35,8 @@ class ReXueGodEquipData {
                                       EquipData::Instance().GetEquipDataBySolt(slot));
   }
 
+  // TODO(game/rexue_god_equip): the first item list of a slot's compose record, by sex from 0; none is written yet.
+  static std::vector<int> GetComposeCfg(int /*slot*/) { return {}; }
   // TODO(game/rexue_god_equip): the god-casting position of an equipment slot, and its level.
   static SlotLevel GetShenzhuLevelByEquipSlot(int /*slot*/) { return {.slot = -1}; }
   // TODO(game/rexue_god_equip): the god-quality level of that position.

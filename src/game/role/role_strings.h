@@ -28,6 +28,8 @@ inline constexpr char AvatarUploadFail[] = "头像上传失败，请稍后再试
 inline constexpr char AvatarUploadSucc[] = "头像上传成功";
 inline constexpr char TraceConfirm[] = "确定寻找角色\"%s\"的位置吗？";
 
+inline constexpr char HadActive[] = "已激活";
+inline constexpr char NotActive[] = "未激活";
 }  // namespace tavo::Language::Role
 
 namespace tavo::Language::DescTip {

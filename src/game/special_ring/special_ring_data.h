@@ -24,8 +24,11 @@ class SpecialRingData {
 
   // TODO(game/special_ring): the main role's ring at a position, which is the ring type less 1.
   static ItemRef GetSpecialRingBySlot(int /*position*/) { return nullptr; }
-  // TODO(game/special_ring): the ring page's is_other, which it must clear when it closes.
-  static bool IsOtherShown() { return false; }
+  // The ring page's is_other: set while it shows another player's rings, so that a ring tip is then compared with the
+  // main role's own. It does not outlive the window: once the window is closed it reads false, and stays cleared.
+  // TODO(game/special_ring): the page sets it in ShowIndexCallBack and clears it in CloseCallBack.
+  static void SetOtherShown(bool other);
+  static bool IsOtherShown();
   // TODO(game/special_ring): the name of a ring type, what its spirit gives at a level, and a suit of rings.
   static std::string GetSynthesisCfgNameByType(int /*type*/) { return {}; }
   static AttrList GetSpiritAttrCfg(int /*type*/, int /*level*/) { return {}; }

@@ -21,10 +21,13 @@
 #include "game/tip/fuben_tip.h"
 #include "game/tip/guide_level_up_view.h"
 #include "game/tip/item_tips.h"
+#include "game/tip/item_tips_view.h"
 #include "game/tip/preview_tip.h"
 #include "game/tip/red_packet_tip.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/select_item_tip.h"
+#include "game/tip/select_num_with_confirm.h"
+#include "game/tip/special_tips.h"
 #include "game/tip/stuff_tips_view.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
@@ -53,6 +56,10 @@ TipCtrl::TipCtrl()
       stuff_tip_(std::make_unique<StuffTipsView>()),
       select_item_tip_(std::make_unique<SelectItemTip>()),
       select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
+      select_num_with_confirm_(std::make_unique<SelectNumWithConfirm>()),
+      item_tips_view_(std::make_unique<ItemTipsView>()),
+      skill_special_tip_(std::make_unique<SkillSpecialTip>()),
+      special_equip_tip_(std::make_unique<SpecialEquipTip>()),
       replace_equip_(std::make_unique<ReplaceEquipView>()),
       upgrade_tip_(std::make_unique<UpgradeTipView>()),
       preview_item_tip_(std::make_unique<PreviewTip>()),
@@ -110,6 +117,17 @@ void TipCtrl::FollowWay(const GetWay& way) {
       ViewManager::Instance().CloseAllView();
     });
   }
+}
+
+void TipCtrl::OpenTipSkill(int suit_type, int equip_slot) {
+  Instance().skill_special_tip_->SetData(suit_type, equip_slot);
+  ViewDef("SkillSpecialTip").Open();
+}
+
+void TipCtrl::OpenSelectNumWithConfirm(int item_id, int bound_item_id, int64_t count,
+                                       std::function<void(int64_t)> confirm) {
+  Instance().select_num_with_confirm_->SetConfirmCallback(std::move(confirm));
+  OpenWithParam(ViewDef("SelectNumWithConfirm"), {item_id, Value(), bound_item_id, count});
 }
 
 void TipCtrl::OpenQuickBuyItem(int item_id, std::optional<MoneyType> money) {

@@ -28,6 +28,10 @@ class PreviewTip;
 class ReplaceEquipView;
 class SelectItemNumTip;
 class SelectItemTip;
+class SelectNumWithConfirm;
+class ItemTipsView;
+class SkillSpecialTip;
+class SpecialEquipTip;
 class StuffTipsView;
 struct ChooseNumData;
 struct GetWay;
@@ -114,6 +118,16 @@ class TipCtrl : public Singleton<TipCtrl> {
   static void OpenSeletItemTip(const ItemDataWrapper& item);
   static void ShowSelectItemNumip(const ChooseNumData& data);
   static void CloseSelectView();
+  // The number picker: the cell shows `item_id` with `count` beside its name, and the bag count of `bound_item_id`
+  // (at most 255) bounds the choice, which OK hands to `confirm`.
+  // The suit skill of handed-down god equipment, for a suit type and an equipment slot.
+  static void OpenTipSkill(int suit_type, int equip_slot);
+  // The model panel beside an item tip; every item tip closes it.
+  static SpecialEquipTip& GetSpecialEquipTip() { return *Instance().special_equip_tip_; }
+  // The older stand-alone item tip, which other code opens with its SetData.
+  static ItemTipsView& GetItemTipsView() { return *Instance().item_tips_view_; }
+  static void OpenSelectNumWithConfirm(int item_id, int bound_item_id, int64_t count,
+                                       std::function<void(int64_t)> confirm);
   // The list of ways, under a title.
   static void OpenStuffTip(const std::string& title, const std::vector<StuffWay>& ways);
   // The bag's pieces that can go into a slot. `band` narrows star souls to an order band.
@@ -129,6 +143,10 @@ class TipCtrl : public Singleton<TipCtrl> {
   std::unique_ptr<StuffTipsView> stuff_tip_;
   std::unique_ptr<SelectItemTip> select_item_tip_;
   std::unique_ptr<SelectItemNumTip> select_item_num_tip_;
+  std::unique_ptr<SelectNumWithConfirm> select_num_with_confirm_;
+  std::unique_ptr<ItemTipsView> item_tips_view_;
+  std::unique_ptr<SkillSpecialTip> skill_special_tip_;
+  std::unique_ptr<SpecialEquipTip> special_equip_tip_;
   std::unique_ptr<ReplaceEquipView> replace_equip_;
   std::unique_ptr<UpgradeTipView> upgrade_tip_;
   std::unique_ptr<PreviewTip> preview_item_tip_;

@@ -131,5 +131,47 @@ TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {
   EXPECT_FALSE(BagData::GetAutomaticState());
 }
 
+TEST_F(RecycleWindow, TheDetailDialogRecyclesTheMarkedPiecesPlainlyOrDoubled) {
+  // Nothing marked: the dialog shows nothing and sends nothing.
+  ViewDef("RecycleDetail").Open();
+  Wait(0.5);
+  EXPECT_FALSE(Shows("双倍回收需消耗0绑定元宝")) << "without a detail nothing is written";
+  TestNet net;
+  Tap("btn_free");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSBagRecycleRewardReq>().empty());
+  EXPECT_FALSE(ViewDef("RecycleDetail").IsOpen()) << "it closes in any case";
+
+  const ItemDataWrapper first = Give(kNoviceSword);
+  const ItemDataWrapper second = Give(kNoviceSword);
+  const ItemDataWrapper better = Give(kBronzeSword);
+  OpenRecycle();
+  ViewDef("MainBagView").Close();
+  role().Set(OBJ_ATTR::ACTOR_BIND_GOLD, 1000);
+  Wait(0.3);
+  const std::optional<BagData::RecycleDetail> detail = Bag().GetEquipRecycleDetail();
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->exp, 200) << "the marked ones only";
+  EXPECT_EQ(detail->doublepay_bindgold, 4);
+  ViewDef("RecycleDetail").Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("拥有绑定元宝:1000"));
+  EXPECT_THAT(Texts(), Has("双倍回收需消耗4绑定元宝"));
+  Shot("recycle_detail");
+
+  Tap("btn_double");
+  Wait(0.5);
+  const auto sent = net.Take<CSBagRecycleRewardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].equip_num, 2);
+  EXPECT_EQ(sent[0].recycle_type, 1);
+  EXPECT_EQ(sent[0].btn_index, 2);
+  EXPECT_THAT(sent[0].equip_list, testing::UnorderedElementsAre(first.series, second.series));
+  EXPECT_EQ(sandbox::FindStack(role(), first.series), nullptr);
+  EXPECT_NE(sandbox::FindStack(role(), better.series), nullptr) << "what was not marked stays";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), 996);
+  EXPECT_FALSE(ViewDef("RecycleDetail").IsOpen());
+}
+
 }  // namespace
 }  // namespace tavo

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "base/text.h"
 #include "game/common/events/login_event_type.h"
@@ -138,6 +139,15 @@ TEST_F(GameTest, FeatureFilesReferToWhatExists) {
   for (const ViewNode* root : tables.roots()) ExpectSoundReferences(*root);
   for (const auto& [name, reminder] : tables.reminders()) {
     EXPECT_TRUE(reminder.cond_def.empty() || tables.conditions().contains(reminder.cond_def)) << name;
+  }
+  // A window that has been written leaves the list of those to come, once.
+  const auto later = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data/features/later_views.txt";
+  std::set<std::string> seen;
+  for (const std::string& line : Split(UtilEx::readText(later.string()).value_or(""), "\n")) {
+    const std::string link(Trim(line));
+    if (link.empty() || link.starts_with("//")) continue;
+    EXPECT_TRUE(seen.insert(link).second) << link << " is listed twice";
+    EXPECT_FALSE(FindViewDef(link)->is_defined) << link << " is a written window";
   }
 }
 

@@ -466,6 +466,33 @@ TEST_F(TipWindowsTest, ARedPacketListsItsNewestGrabsFirst) {
 
 }  // namespace
 
+TEST_F(TipWindowsTest, TheNumberPickerHandsItsCountToTheCaller) {
+  std::vector<int64_t> confirmed;
+  TipCtrl::OpenSelectNumWithConfirm(kSmallPotion, kBigPotion, 3, [&](int64_t count) { confirmed.push_back(count); });
+  Wait(0.3);
+  EXPECT_TRUE(Shows("小还丹 * 3"));
+  EXPECT_FALSE(Shows("总价：")) << "it sells nothing";
+  Press("btn_plus");
+  EXPECT_THAT(confirmed, testing::IsEmpty()) << "without big pills the bound is 0";
+
+  Give(kBigPotion, 300);
+  TipCtrl::OpenSelectNumWithConfirm(kSmallPotion, kBigPotion, 3, [&](int64_t count) { confirmed.push_back(count); });
+  Wait(0.3);
+  Press("btn_plus");
+  Press("btn_plus");
+  EXPECT_TRUE(Shows("3"));
+  Shot("tip_select_num");
+  Press("btn_OK");
+  Press("btn_max");
+  Press("btn_OK");
+  EXPECT_THAT(confirmed, testing::ElementsAre(3, 255)) << "at most 255 at once";
+  EXPECT_TRUE(ViewDef("SelectNumWithConfirm").IsOpen()) << "the caller decides what follows";
+  Press("btn_cancel");
+  EXPECT_FALSE(ViewDef("SelectNumWithConfirm").IsOpen());
+}
+
+GALLERY(SelectNumWithConfirm) { TipCtrl::OpenSelectNumWithConfirm(kSmallPotion, kSmallPotion, 1, [](int64_t) {}); }
+
 GALLERY(AwardShowTip) {
   TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励", {{.item_id = kSmallPotion, .num = 5}});
 }

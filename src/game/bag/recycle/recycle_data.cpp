@@ -185,6 +185,40 @@ std::map<int, int64_t> BagData::GetRecycle(const std::vector<ItemRef>& list) con
   return totals;
 }
 
+std::pair<std::vector<ItemSeries>, int> BagData::GetEquipIndexAndSeriesTable(const std::vector<ItemRef>& list) const {
+  std::vector<ItemSeries> series;
+  const size_t limit = static_cast<size_t>(std::max(GetRecycleLimit(), 0));
+  for (const ItemRef& stack : list) {
+    if (series.size() >= limit) break;
+    if (stack && stack->series && IsMarkedForRecycle(stack->series)) series.push_back(stack->series);
+  }
+  const int count = static_cast<int>(series.size());
+  return {std::move(series), count};
+}
+
+std::optional<BagData::RecycleDetail> BagData::GetEquipRecycleDetail() const {
+  const auto [series, count] = GetEquipIndexAndSeriesTable(GetRecycleGrid());
+  if (count == 0) return std::nullopt;
+  RecycleDetail detail;
+  for (ItemSeries one : series) {
+    const ItemRef stack = GetOneItemBySeries(one);
+    const EquipMelting::Entry* entry = stack ? MeltingOf(stack->item_id) : nullptr;
+    if (!entry) continue;
+    detail.jade_debris += entry->jade_debris * stack->num;
+    detail.doublepay_bindgold += entry->doublepay_bindgold * stack->num;
+    for (const Award& row : entry->award) {
+      const int64_t gain = row.count * stack->num;
+      switch (row.type) {
+        case tagAwardType::qatExp: detail.exp += gain; break;
+        case tagAwardType::qat_7: detail.bind_gold += gain; break;
+        case tagAwardType::qat_67: detail.fuwen += gain; break;
+        default: break;
+      }
+    }
+  }
+  return detail;
+}
+
 std::pair<std::map<int, int64_t>, std::map<int, int64_t>> BagData::GetRecycleEffData(const std::vector<ItemRef>& list) {
   std::map<int, int64_t> virtual_items, items;
   const size_t limit = std::min(list.size(), static_cast<size_t>(std::max(GetRecycleLimit(), 0)));

@@ -76,4 +76,23 @@ class RecycleShowView : public BaseView {
   bool need_check_ = false;
 };
 
+// What recycling the marked candidates would give, and a plain or a doubled recycle of them.
+class RecycleDetailView : public BaseView {
+ public:
+  RecycleDetailView();
+  ~RecycleDetailView() override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void Recycle(int btn_index);
+
+  Built<Ui> ui_{this};
+};
+
 }  // namespace tavo
