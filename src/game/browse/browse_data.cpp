@@ -113,4 +113,12 @@ void BrowseData::SetOutLinePlayerInfo(const std::optional<BrowseRoleVo>& vo) {
   if (vo) out_line_player_vo_ = vo;
 }
 
+RoleVo BrowseData::ToRoleVo(const BrowseRoleVo& record) {
+  RoleVo vo;
+  vo.name = record.name;
+  vo.guild_name = record.guild_name;
+  for (const AttrEntry& entry : record.attrs) vo.attr.Set(entry.index, entry.value);
+  return vo;
+}
+
 }  // namespace tavo

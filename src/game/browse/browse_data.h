@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/singleton.h"
+#include "game/common/game_vo.h"
 #include "game/item/item_ref.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
 
@@ -53,6 +54,8 @@ class BrowseData : public Singleton<BrowseData> {
   // The record of the last answer that was not for the castle siege.
   void SetOutLinePlayerInfo(const std::optional<BrowseRoleVo>& vo);
   const std::optional<BrowseRoleVo>& GetOutLinePlayerInfo() const { return out_line_player_vo_; }
+  // What a role model needs of a record: name, guild and attributes.
+  static RoleVo ToRoleVo(const BrowseRoleVo& record);
   // The guard positions of a page; `max_slot` of the guard table, 7 without.
   static int GetGuardMaxSlot();
 

@@ -41,16 +41,17 @@ BrowseData& Data() { return BrowseData::Instance(); }
 struct StripEntry {
   std::optional<int> hand;
   int slot = 0;
-  int img = 0;  // the placeholder picture and caption
+  int img = 0;   // the placeholder picture
+  int word = 0;  // and its caption: both rings share one
 };
 
 constexpr StripEntry kStrip[] = {
-    {BrowseData::LEFT_HAND, 0, ResPath::EquipImg::TeJieLeft},
-    {std::nullopt, EquipSlot::itKillArrayShaPos, ResPath::EquipImg::MianJia},
-    {std::nullopt, EquipSlot::itKillArrayMostPos, ResPath::EquipImg::DiaoZhui},
-    {std::nullopt, EquipSlot::itKillArrayRobberyPos, ResPath::EquipImg::HuJian},
-    {std::nullopt, EquipSlot::itKillArrayLifePos, ResPath::EquipImg::HuXi},
-    {BrowseData::RIGHT_HAND, 0, ResPath::EquipImg::TeJieRight},
+    {BrowseData::LEFT_HAND, 0, ResPath::EquipImg::TeJieLeft, ResPath::EquipWord::TeJieLeft},
+    {std::nullopt, EquipSlot::itKillArrayShaPos, ResPath::EquipImg::TouKui, ResPath::EquipWord::MianJia},
+    {std::nullopt, EquipSlot::itKillArrayMostPos, ResPath::EquipImg::XiangLian, ResPath::EquipWord::DiaoZhui},
+    {std::nullopt, EquipSlot::itKillArrayRobberyPos, ResPath::EquipImg::ShouZhuo, ResPath::EquipWord::HuJian},
+    {std::nullopt, EquipSlot::itKillArrayLifePos, ResPath::EquipImg::XieZi, ResPath::EquipWord::HuXi},
+    {BrowseData::RIGHT_HAND, 0, ResPath::EquipImg::TeJieRight, ResPath::EquipWord::TeJieRight},
 };
 
 ItemRef StripItem(const StripEntry& entry) {
@@ -72,7 +73,7 @@ class EquipItemRender1 : public Render<StripEntry> {
   void OnFlush(const StripEntry& entry) override {
     const ItemRef item = StripItem(entry);
     cell_.SetData(item);
-    cell_.SetSkinStyle({.bg_ta = ResPath::GetEquipImg(entry.img), .bg_ta2 = ResPath::GetEquipWord(entry.img)});
+    cell_.SetSkinStyle({.bg_ta = ResPath::GetEquipImg(entry.img), .bg_ta2 = ResPath::GetEquipWord(entry.word)});
     cell_.SetNoIconImgVis(!item);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -122,14 +123,6 @@ std::map<int, ItemRef> GrownPieces(const BrowseRoleVo& vo) {
     pieces[slot] = std::make_shared<const ItemDataWrapper>(std::move(piece));
   }
   return pieces;
-}
-
-RoleVo VoOf(const BrowseRoleVo& record) {
-  RoleVo vo;
-  vo.name = record.name;
-  vo.guild_name = record.guild_name;
-  for (const AttrEntry& entry : record.attrs) vo.attr.Set(entry.index, entry.value);
-  return vo;
 }
 
 }  // namespace
@@ -182,11 +175,13 @@ void BrowseIntroView::LoadCallBack() {
     auto cell = std::make_unique<BaseCell>();
     cell->PlaceAt(Ph(Format("ph_%d", n)));
     cell->SetIsShowTips(false);
-    const int slot = EquipSlot::itMinLuxuryEquipPos + n - 1;
+    // Cell k shows the k-th slot of the display order, as the role window's own luxury page does.
+    const int slot = LuxuryEquipUpgradeData::EquipPos[n - 1].equip_slot;
     cell->SetClickCallBack([slot] {
       const ItemRef piece = BrowseData::Instance().GetEquipBySolt(slot);
       if (piece) TipCtrl::OpenItem(*piece, EquipTip::BROWSE_FROM_HAO_EQUIP, {.pos = slot, .item_id = piece->item_id});
     });
+    AddName("luxury_" + std::to_string(slot), cell->GetView());
     ui_->luxury_cells.push_back(std::move(cell));
     ui_->luxury_effects.emplace_back();
   }
@@ -230,7 +225,7 @@ void BrowseIntroView::ShowStrip(bool strip) {
 
 void BrowseIntroView::OnFlush(const FlushParams&) {
   const BrowseRoleVo& record = Data().GetRoleInfo();
-  ui_->role_info.SetRoleVo(VoOf(record));
+  ui_->role_info.SetRoleVo(BrowseData::ToRoleVo(record));
   FlustEquipList();
   ui_->pieces = GrownPieces(record);
   const int prof = static_cast<int>(Data().GetAttr(OBJ_ATTR::ACTOR_PROF));
@@ -243,10 +238,10 @@ void BrowseIntroView::OnFlush(const FlushParams&) {
   if (record.all_holy_data) GodFurnaceData::SetOtherHolyEquipData(record.all_holy_data->values);
   ui_->role_info.FlushEquipGrid();
   for (int n = 0; n < kLuxurySlots; ++n) {
-    const ItemRef piece = Data().GetEquipBySolt(EquipSlot::itMinLuxuryEquipPos + n);
+    const int slot = LuxuryEquipUpgradeData::EquipPos[n].equip_slot;
+    const ItemRef piece = Data().GetEquipBySolt(slot);
     BaseCell& cell = *ui_->luxury_cells[n];
     cell.SetData(piece);
-    const int slot = EquipSlot::itMinLuxuryEquipPos + n;
     const int effect = piece ? LuxuryEquipUpgradeData::GetEffectId(slot, piece->item_id) : 0;
     auto& [shown, shown_id] = ui_->luxury_effects[n];
     if (effect != shown_id) {

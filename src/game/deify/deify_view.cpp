@@ -8,6 +8,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/browse/browse_ctrl.h"
+#include "game/browse/browse_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
@@ -235,10 +236,21 @@ void DeifyRankView::OnFlush(const FlushParams&) {
     // The same phase as the office page gives the same rank.
     SetRichText("rich_role_office_" + k, Insignia(InsigniaPhase(row.ranking_value)), 20);
     XUI::RichTextSetCenter(Get<XRichText>("rich_role_office_" + k));
-    RoleDisplay& model = *ui_->models[place - 1];
-    model.SetVisible(false);
-    // TODO(game/browse): show the player's model once the answer carries the player's record.
-    if (!row.role_name.empty() && row.role_id != 0) BrowseCtrl::BrowRoleInfo(row.role_name, row.role_id, [] {});
+    RoleDisplay* model = ui_->models[place - 1].get();
+    if (row.role_name.empty() || row.role_id == 0) {
+      model->SetVisible(false);
+      continue;
+    }
+    // One request waits per position; the answer may come after the tab has closed or been rebuilt.
+    BrowseCtrl::BrowRoleInfo(
+        row.role_name, row.role_id,
+        [this, place, alive = std::weak_ptr<int>(alive_)](const SC_7_7& answer) {
+          if (alive.expired() || !IsOpen() || !IsLoaded() || std::ssize(ui_->models) < place || !answer.vo) return;
+          RoleDisplay& shown = *ui_->models[place - 1];
+          shown.SetRoleVo(BrowseData::ToRoleVo(*answer.vo));
+          shown.SetVisible(true);
+        },
+        model);
   }
   ui_->cell->ClearData();
   ui_->cell->SetItemIcon(ResPath::GetItem(100000));

@@ -1,6 +1,8 @@
 // The office window: the rank page, the ranking page, and the door over both before activation.
 #pragma once
 
+#include <memory>
+
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
 
@@ -39,6 +41,8 @@ class DeifyRankView : public SubView {
   void CloseCallBack() override;
 
   Built<Ui> ui_{this};
+  // Answers to the model requests check it: they may arrive after this page is gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class DeifyMainView : public BaseView {

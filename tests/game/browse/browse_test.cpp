@@ -2,8 +2,11 @@
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_views.h"
 #include "game/common/view_def.h"
+#include "base/text.h"
 #include "game/horoscope/horoscope_data.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -153,6 +156,30 @@ TEST_F(Browse, TheSwitchButtonFollowsTheServersAge) {
   Tap("chuanshi_btn");
   Wait(0.5);
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen()) << "the first two days toggle two pages";
+}
+
+TEST_F(Browse, LuxuryPiecesSitInTheirSlotsFrames) {
+  int gun = 0;
+  for (const auto& [key, text] : Config(Lang::Item)) {
+    const std::optional<int> id = key.starts_with('n') ? ToInt(key.substr(1)) : std::nullopt;
+    if (id && ItemData::GetItemConfig(*id).type == ItemType::itSubmachineGun) gun = *id;
+  }
+  ASSERT_NE(gun, 0);
+  SC_7_7 answer = Answer("s1.甲");
+  answer.vo->equip_list = {{.item_id = gun, .type = ItemType::itSubmachineGun}};
+  Push(answer);
+  ViewDef("Browse#Role#LuxuryEquip").Open();
+  Wait(1.5);
+  const NodePtr ring = Find("luxury_29");
+  const NodePtr piece = Find("luxury_24");
+  ASSERT_TRUE(ring && piece);
+  // The diamond ring's frame comes first in the display order and the submachine gun's third, on one row.
+  EXPECT_LT(ring->convertToWorldSpace({}).x, piece->convertToWorldSpace({}).x);
+  EXPECT_EQ(ring->convertToWorldSpace({}).y, piece->convertToWorldSpace({}).y);
+  Shot("browse_luxury");
+  Tap("luxury_24");
+  Wait(0.5);
+  EXPECT_TRUE(Shows(ItemData::GetItemConfig(gun).name)) << "the piece's tip";
 }
 
 TEST_F(Browse, GuardPagesTurnWithTheirArrows) {
