@@ -89,10 +89,6 @@ BagCtrl::BagCtrl()
     });
     if (materials) RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose);
   });
-  // The tutorial's bag watcher would do this; until there is one, the bag does it itself.
-  AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
-    if (BagData::GetAutomaticState()) SendBagRecycleReq(RecycleFrom::Bag, bag_data_.GetAutoRecycleSeries(notice));
-  });
   AddEvent(bag_data_, BagData::RECYCLE_SUCCESS, [this] { CheckOpenShowView(); });
   AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
   AddEvent(bag_data_, BagData::USE_ITEM_EFF, [this](const std::string& node_name) { StartFlyEff(node_name); });

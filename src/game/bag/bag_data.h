@@ -240,8 +240,6 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   void RecycleSuccess() { DispatchEvent(RECYCLE_SUCCESS); }
   void AutomaticRecycle();
   static bool GetAutomaticState();
-  // The stacks of a bag notice that automatic recycling takes.
-  std::vector<ItemSeries> GetAutoRecycleSeries(const BagNotice& notice);
 
  private:
   static constexpr double kHoldSeconds = 5;

@@ -171,6 +171,7 @@ TEST_F(RecycleWindow, TheDetailDialogRecyclesTheMarkedPiecesPlainlyOrDoubled) {
   const ItemDataWrapper first = Give(kNoviceSword);
   const ItemDataWrapper second = Give(kNoviceSword);
   const ItemDataWrapper better = Give(kBronzeSword);
+  DismissItemOffers();
   OpenRecycle();
   ViewDef("MainBagView").Close();
   role().Set(OBJ_ATTR::ACTOR_BIND_GOLD, 1000);

@@ -250,15 +250,4 @@ void BagData::AutomaticRecycle() {
 
 bool BagData::GetAutomaticState() { return SettingData::GetRecycleSign(AUTO_RECYCLE_FLAG); }
 
-std::vector<ItemSeries> BagData::GetAutoRecycleSeries(const BagNotice& notice) {
-  std::vector<ItemSeries> series;
-  for (const BagChange& change : notice.GetChangeDataList()) {
-    if (change.change_type != ITEM_CHANGE_TYPE::ADD && change.change_type != ITEM_CHANGE_TYPE::CHANGE) continue;
-    const ItemRef stack = change.data ? GetOneItemBySeries(change.data->series) : nullptr;
-    if (!stack || !item_list_.contains(stack->item_id) || !CheckRecommendRecycle(*stack)) continue;
-    if (std::ranges::find(series, stack->series) == series.end()) series.push_back(stack->series);
-  }
-  return series;
-}
-
 }  // namespace tavo
