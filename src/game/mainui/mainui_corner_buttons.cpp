@@ -5,6 +5,7 @@
 #include "engine/animate_sprite.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
@@ -14,10 +15,9 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
-
-#include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
+#include "game/role/role_data.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -26,6 +26,7 @@
 #include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
+#include "platform/platform.h"
 
 namespace tavo {
 namespace {
@@ -87,7 +88,8 @@ void MainuiSmallParts::InitCornerButtons() {
   auto bag = button(
       "btn_bag", {w - 130, 500}, "img_bag", [] { ViewDef("MainBagView").Open(); }, texture);
   bag->setVisible(IsWritten("MainBagView"));
-  // TODO(game/bag): the bag's red dot, once the bag counts its reminders.
+  AddName("bag_point", bag->addChild(XUI::CreateImageView({60, 60}, ResPath::GetMainui("remind_flag")), 100));
+  FlushBagPoint();
   button(
       "btn_exc", {w - 141, h - 128}, "icon_exc", [] { ViewDef("Experiment").Open(); }, texture);
   button(
@@ -168,7 +170,20 @@ void MainuiSmallParts::InitStoneButton() {
   choice(select_cell2_, 346, "icon_back_city", 1);
   SetStoneChoiceSpread(false);
   FlushShowNum();
-  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) { FlushShowNum(); });
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) {
+    FlushShowNum();
+    // Away from home, and before reminders show at all, the dot keeps what it showed.
+    if (!IS_ON_CROSSSERVER && RoleData::Instance().GetLevel() > RemindLimitAll) FlushBagPoint();
+  });
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { FlushBagPoint(); });
+  for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_COIN, OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this] { FlushBagPoint(); });
+  }
+}
+
+// The bag has a stack to use, or something that it can compose.
+void MainuiSmallParts::FlushBagPoint() {
+  SetShown("bag_point", BagData::Instance().GetBagRemind() || BagData::GetAllPoint());
 }
 
 void MainuiSmallParts::SetStoneChoiceSpread(bool spread) {

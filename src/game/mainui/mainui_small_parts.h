@@ -99,6 +99,7 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void InitCornerButtons();
   void InitStoneButton();
   void FlushShowNum();
+  void FlushBagPoint();
   void SetStoneChoiceSpread(bool spread);
   void OnClickUseStone();
   void FlushCondButtons();

@@ -56,6 +56,22 @@ TEST_F(Hud, TheHeadShowsTheRolesLevelAndFightPower) {
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PK_MODE), GameEnum::ATTACK_MODE_ALL);
 }
 
+TEST_F(Hud, TheBagButtonsDotFollowsWhatTheBagCanUse) {
+  Gm("@level 10");
+  EXPECT_TRUE(Find("bag_point")) << "a new role has gifts to open";
+  Gm("@clearbag");
+  Wait(0.5);
+  EXPECT_FALSE(Find("bag_point"));
+  const ItemDataWrapper pill = sandbox::NewItem(server(), 6210);
+  sandbox::PutStack(role(), pill);
+  Wait(0.3);
+  DismissItemOffers();
+  EXPECT_TRUE(Find("bag_point")) << "a stack to use";
+  Gm("@delitem 6210");
+  Wait(0.3);
+  EXPECT_FALSE(Find("bag_point"));
+}
+
 TEST_F(Hud, ALevelUpAndAFinishedTaskPopUp) {
   Wait(0.5);
   Gm("@level 4");
