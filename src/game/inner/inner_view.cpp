@@ -15,6 +15,7 @@
 #include "game/inner/inner_views.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/widgets/growth_panel.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/fight_power_view.h"
@@ -132,16 +133,7 @@ void InnerView::FlushConsume() {
   SetRichText("rich_3", line, 20, COLOR3B::WHITE);
   SetRedDot("btn_1", BagConsumes::CheckConsumesCount(consumes));
 
-  if (!next && !ui_->top_note) {
-    const auto button = Get("btn_1");
-    ui_->top_note = button->getParent()->addChild(
-        XUI::CreateText(button->getPosition(), {250, 27}, TextHAlignment::Center, Language::Common::AlreadyTopLv, 22,
-                        COLOR3B::RED, TextVAlignment::Center),
-        10);
-    AddName("lbl_top_note", ui_->top_note.get());
-  }
-  SetShown("btn_1", next.has_value());
-  if (ui_->top_note) ui_->top_note->setVisible(!next);
+  GrowthPanel::ShowTopNote(*this, ui_->top_note, !next.has_value());
 }
 
 void InnerView::FlushAttrList() {

@@ -179,16 +179,7 @@ void LunhuiView::FlushKarma() {
   karma_suffices_ = !top && percent == 100;
   SetRedDot("btn_1", karma_suffices_);
 
-  if (top && !ui_->top_note) {
-    const auto button = Get("btn_1");
-    ui_->top_note = button->getParent()->addChild(
-        XUI::CreateText(button->getPosition(), {250, 27}, TextHAlignment::Center, Language::Common::AlreadyTopLv, 22,
-                        COLOR3B::RED, TextVAlignment::Center),
-        10);
-    AddName("lbl_top_note", ui_->top_note.get());
-  }
-  SetShown("btn_1", !top);
-  ui_->top_note->setVisible(top);
+  GrowthPanel::ShowTopNote(*this, ui_->top_note, top);
 }
 
 void LunhuiView::FlushAttrs() {

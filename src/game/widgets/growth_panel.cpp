@@ -51,6 +51,19 @@ int GrowthPanel::Percent(int64_t have, int64_t need) {
   return static_cast<int>(static_cast<long double>(have) * 100 / static_cast<long double>(need));
 }
 
+void GrowthPanel::ShowTopNote(UiNodes& page, NodeRef<>& note, bool top, std::string_view button) {
+  if (top && !note) {
+    const auto place = page.Get(button);
+    note = place->getParent()->addChild(
+        XUI::CreateText(place->getPosition(), {250, 27}, TextHAlignment::Center, Language::Common::AlreadyTopLv, 22,
+                        COLOR3B::RED, TextVAlignment::Center),
+        10);
+    page.AddName("lbl_top_note", note.get());
+  }
+  page.SetShown(button, !top);
+  note->setVisible(top);
+}
+
 int64_t GrowthPanel::HaveCount() const { return step_.cost ? BagConsumes::GetConsumesCount(*step_.cost) : 0; }
 
 void GrowthPanel::Show(const GrowthStep& step) {

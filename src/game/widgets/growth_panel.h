@@ -12,15 +12,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/award.h"
 #include "game/common/common_data_manager.h"
+#include "gameui/ui_nodes.h"
 
 namespace tavo {
 
 class BaseCell;
 class FightPowerView;
-class UiNodes;
 
 // One step of a growth track, as the track's model answers it.
 struct GrowthStep {
@@ -60,6 +61,10 @@ class GrowthPanel {
   // How far `have` goes toward `need`, from 0 to 100 and rounded down; a need of 0 or less is met. Amounts from the
   // wire may be anything, so nothing here overflows.
   static int Percent(int64_t have, int64_t need);
+
+  // At the top level the raise button gives way to a red "已满级" in its place, made at the first need and kept in
+  // `note`, which is also named "lbl_top_note".
+  static void ShowTopNote(UiNodes& page, NodeRef<>& note, bool top, std::string_view button = "btn_1");
 
   // Attributes as the growth pages write them: the present ones in grey-white, the next ones in green.
   static std::string CurrentAttrText(const AttrList& attrs);

@@ -185,16 +185,7 @@ void ZhuanshengView::FlushExp() {
   SetRedDot("btn_1", BagConsumes::CheckConsumesCount(consumes));
 
   const bool top = consumes.empty();
-  if (top && !ui_->top_note) {
-    const auto button = Get("btn_1");
-    ui_->top_note = button->getParent()->addChild(
-        XUI::CreateText(button->getPosition(), {250, 27}, TextHAlignment::Center, Language::Common::AlreadyTopLv, 22,
-                        COLOR3B::RED, TextVAlignment::Center),
-        10);
-    AddName("lbl_top_note", ui_->top_note.get());
-  }
-  SetShown("btn_1", !top);
-  ui_->top_note->setVisible(top);
+  GrowthPanel::ShowTopNote(*this, ui_->top_note, top);
 }
 
 void ZhuanshengView::FlushMarks() {
