@@ -285,7 +285,11 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetBindIconVisible(item.is_bind != 0);
   SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
-  if (ItemData::Instance().CheckItemIsOverdue(item)) SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+  if (ItemData::Instance().CheckItemIsOverdue(item)) {
+    // The lapsed text says what the expiry mark would, in the same corner.
+    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+    parts_->rich_time.SetVisible(false);
+  }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
   ShowEngraving(item);

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "config/tip_cfg.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/common/game_vo.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
@@ -70,6 +71,11 @@ class ItemTipTest : public PlayingTest {
     Wait(0.05);
   }
 
+  bool ListScrolls() {
+    const auto list = std::dynamic_pointer_cast<XScrollView>(Find("scroll_attrs"));
+    return list && list->getContentSize().height < list->getInnerContainerSize().height;
+  }
+
   static bool IsOnScreen(const NodePtr& node) {
     const Rect box = node->getWorldBoundingBox();
     const Size screen = HandleRenderUnit().GetSize();
@@ -120,6 +126,7 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
 
   Open(Piece(FirstOfType(itSubmachineGun)));
   EXPECT_THAT(Texts(), AllOf(Has("未激活"), Not(testing::Contains("套装属性"))));
+  EXPECT_FALSE(ListScrolls()) << "the list takes the room the screen leaves";
   Shot("tip_luxury");
 
   ItemDataWrapper bead = Piece(FirstOfType(itHpPot));
@@ -212,6 +219,14 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
     EXPECT_THAT(Texts(), testing::Contains(testing::EndsWith(stage)));
   }
   EXPECT_THAT(Texts(), AllOf(Has("精钢剑·灵铸 +5"), Has("攻击时概率冰冻"), Has("基础神铸"), Not(Has("宝石镶嵌"))));
+
+  // More than the screen can hold still scrolls, in a tip that stays on the screen.
+  sword.shenqi_attr.assign(40, "攻击时概率冰冻");
+  Open(sword);
+  EXPECT_TRUE(ListScrolls());
+  const NodePtr tip = Find("layout_tip");
+  EXPECT_TRUE(IsOnScreen(tip));
+  EXPECT_GT(tip->getContentSize().height, 650);
 
   ItemDataWrapper potion = Piece(FirstOfType(itMedicaments));
   potion.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
