@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "config/tip_cfg.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/common/game_vo.h"
 #include "game/common/view_manager.h"
@@ -235,6 +236,21 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
   Shot("tip_potion");
   Wait(4.1);
   EXPECT_THAT(Texts(), Has("过期时间：已过期"));
+
+  // A name too long to share its row with the time leaves the row to itself.
+  const auto flow = [this](std::string_view name) {
+    return std::dynamic_pointer_cast<XRichText>(Find(name))->getInnerContainer()->getWorldBoundingBox();
+  };
+  for (const char* name : {"药", "千年灵芝九转还魂大还丹"}) {
+    ItemDataWrapper timed = Piece(MakeItem({.type = itMedicaments, .name = name, .color = 0x36c4ff}));
+    timed.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 7 * 86400 + 600;
+    Open(timed);
+    SCOPED_TRACE(name);
+    EXPECT_THAT(Texts(), Has("过期时间：7天0小时"));
+    EXPECT_FALSE(flow("rich_name").Intersects(flow("rich_time")));
+    EXPECT_EQ(std::string_view(name) == "药", flow("rich_name").y == flow("rich_time").y);
+  }
+  Shot("tip_timed_long_name");
 }
 
 TEST_F(ItemTipTest, AWayFliesOnlyAfterAConfirmation) {
