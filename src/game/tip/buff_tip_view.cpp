@@ -1,7 +1,5 @@
 #include "game/tip/buff_tip_view.h"
 
-#include "game/mainui/mainui_head_bar.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,9 +8,11 @@
 #include "base/lookup.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "config/donation_cfg.h"
 #include "config/tip_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
+#include "game/donation/donation_data.h"
 #include "game/guild/guild_data.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
@@ -58,6 +58,22 @@ std::string LinesOf(const AttrList& attrs) {
   std::string text;
   for (const BuffTipView::GroupedAttr& attr : BuffTipView::GetGroupAttrs(attrs))
     text += BuffTipView::GetBuffAttrText(attr);
+  return text;
+}
+
+// The rank of the role's donations of that type, and what its band gives.
+std::string DonationLines(int type) {
+  const DonationRecord record = DonationData::GetData(type);
+  if (record.mine_count <= 0) return "";
+  std::string text = Format(Language::Role::BuffDonation, record.mine_rank);
+  const auto rankings = FindConfig(JuanXianRankingCfg);
+  if (!rankings) return text;
+  const DonationRanking& ranking = type == 1 ? rankings->ybjxRanking : rankings->zsjxRanking;
+  const DonationRanking::Band* band = ranking.BandOf(record.mine_rank);
+  for (const AttrRow& row : RoleData::FormatRoleAttrStr(band ? band->attrs : ranking.joinAttrs)) {
+    text += "\n" + row.type_str + "+" + row.value_str;
+  }
+  if (band && !band->add_show.empty()) text += "\n" + band->add_show;
   return text;
 }
 
@@ -191,7 +207,7 @@ void BuffTipView::RefreshDesc() {
                       Number(first.buff_time));
       }
     } else if (buff.buff_id >= kFirstDonationBuff && buff.buff_id <= kLastDonationBuff) {
-      text = "\n\n";
+      text = DonationLines(buff.buff_id - kFirstDonationBuff + 1) + "\n\n";
     } else {
       text = SingleLine(buff.buff_type, buff.buff_value);
     }
