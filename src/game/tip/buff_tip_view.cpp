@@ -116,8 +116,9 @@ AttrList BuffTipView::GetCamouflageGuildBuff() {
 AttrList BuffTipView::GetCamouflageCircleBuff() {
   const RoleData& role = RoleData::Instance();
   const auto table = FindConfig(CircleAddProp, role.GetRoleBaseProf());
-  if (!table || table->empty()) return {};
-  const int circle = std::clamp(role.GetCircle(), 1, static_cast<int>(table->size()));
+  // A role of no circle has no circle's bonus; one beyond the table has the last.
+  if (!table || table->empty() || role.GetCircle() < 1) return {};
+  const int circle = std::min(role.GetCircle(), static_cast<int>(table->size()));
   return (*table)[circle - 1];
 }
 
