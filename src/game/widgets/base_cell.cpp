@@ -237,7 +237,8 @@ void BaseCell::FlushLeftTime() {
   make_gray_ = is_timed && left < 0;
   left_timer_ =
       is_timed && !make_gray_ ? GlobalTimerQuest().AddDelayTimer([this] { FlushLeftTime(); }, left) : Handle();
-  if (make_gray_) {
+  // A timed item of the shown set says so in its count's place instead; the two texts would lie on each other.
+  if (make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData())) {
     RichTextUtil::ParseRichText(parts_->rich_time.Show(*GetView(), {{20, 25}, 999, XUI::LEFT_TOP}, {0, 18}), "已过期",
                                 18, COLOR3B::RED, {.outline_size = 1});
   } else {
@@ -285,11 +286,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetBindIconVisible(item.is_bind != 0);
   SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
-  if (ItemData::Instance().CheckItemIsOverdue(item)) {
-    // The lapsed text says what the expiry mark would, in the same corner.
-    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
-    parts_->rich_time.SetVisible(false);
-  }
+  if (ItemData::Instance().CheckItemIsOverdue(item)) SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
   ShowEngraving(item);
