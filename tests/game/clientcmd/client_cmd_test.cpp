@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "base/text.h"
 #include "base/value.h"
 #include "engine/input.h"
 #include "engine/key_code.h"
@@ -11,18 +14,23 @@
 #include "game/clientcmd/reload_script_manager.h"
 #include "game/common/global_data.h"
 #include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/story/story.h"
 #include "game/task/npc_dialog_view.h"
 #include "gameui/xui.h"
+#include "host/file_utils.h"
 #include "host/user_default.h"
 #include "host/util_ex.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
+#include "tools/drive/commands.h"
 
 namespace tavo {
 namespace {
@@ -185,6 +193,21 @@ TEST_F(Console, AnUnknownCommandPrintsTheHelp) {
   ClientCmdCtrl::Cmd("");
   EXPECT_TRUE(log.Contains("unknown command \"opne\""));
   EXPECT_TRUE(log.Contains("show role pos [on/off]"));
+}
+
+TEST_F(Console, AnErrorGoesToTheErrorHookAndTheGameGoesOn) {
+  std::ostringstream out;
+  {
+    const ExpectedError logged("console error test");
+    RunCommand(*this, "cmd error", out);
+    EXPECT_EQ(logged.count(), 1);
+  }
+  LogCapture log;
+  RunCommand(*this, "cmd error c", out);
+  EXPECT_TRUE(log.Contains("test dump"));
+  RunCommand(*this, "cmd pos on", out);
+  EXPECT_TRUE(GlobalData::is_show_role_pos) << "the console still answers";
+  ClientCmdCtrl::Cmd("pos");
 }
 
 TEST_F(Console, MemoryPanelRefreshesEverySecond) {
@@ -374,6 +397,51 @@ TEST_F(Console, EscapeReloadsTheDataAndReleasesTheViews) {
   skill.Open();
   Wait(1.5);
   EXPECT_TRUE(skill.IsOpen()) << "it builds again from the files";
+  ASSERT_TRUE(Shows("自动"));
+
+  // An edited layout shows at the next open after the reload, and not before.
+  const std::string layout = "ui/skill_ui_cfg.json";
+  const std::string edited = FileUtils::getInstance().getUpdatedDataPath() + layout;
+  ASSERT_TRUE(UtilEx::writeText(edited, ReplaceAll(UtilEx::readText(layout).value(), "\"自动\"", "\"自动施放\"")));
+  const auto reopen = [&] {
+    skill.Close();
+    Wait(0.5);
+    skill.Open();
+    Wait(1.5);
+  };
+  reopen();
+  EXPECT_FALSE(Shows("自动施放")) << "the view and its layout are still cached";
+  Key(KeyCode::Back);
+  reopen();
+  EXPECT_TRUE(Shows("自动施放"));
+
+  // A file that no longer reads is reported when it is next used, and the game goes on.
+  ASSERT_TRUE(UtilEx::writeText(edited, "{\"1\": ["));
+  Key(KeyCode::Back);
+  {
+    const LogCapture log;
+    const ToleratedErrors missing_nodes;  // and every node that the page asks of it
+    reopen();
+    EXPECT_TRUE(log.Contains("ui/skill_ui_cfg.json: [json.exception.parse_error"));
+  }
+  ASSERT_TRUE(UtilEx::removeFile(edited));
+  Key(KeyCode::Back);
+  reopen();
+  EXPECT_TRUE(Shows("自动"));
+  EXPECT_FALSE(Shows("自动施放"));
+}
+
+TEST_F(Console, TheReloadDropsTheItemOffers) {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  guide.OpenKeyEquipView(std::make_shared<const ItemDataWrapper>(
+      ItemDataWrapper{.item_id = 7001, .num = 1, .type = ItemType::itDress, .series = {77}}));
+  Wait(0.5);
+  ASSERT_TRUE(guide.key_equip_view().IsOpen());
+  Key(KeyCode::Back);
+  EXPECT_FALSE(guide.key_equip_view().IsOpen());
+  EXPECT_FALSE(guide.key_equip_view_open());
+  EXPECT_THAT(guide.get_use_item_list(), IsEmpty());
+  EXPECT_THAT(guide.new_equip_cfg(), IsEmpty());
 }
 
 TEST_F(Console, BossStatisticsCountTheKillLog) {
@@ -442,6 +510,24 @@ TEST_F(Console, TheSweepStaysOnWhileNothingCanBeHunted) {
   Wait(0.6);
   Type("boss");
   EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops the sweep";
+  EXPECT_FALSE(Tool().IsSweepRunning());
+}
+
+TEST_F(Console, TheSweepHuntsABossElsewhereAndLogsItsKill) {
+  for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX})
+    Gm("@attr " + std::to_string(static_cast<int>(key)) + " 100000000");
+  const int start_scene = Scene::Instance().GetSceneId();
+  const std::string kill_log = DesktopPath() + "vemb_kill_boss.txt";
+  TestNet net;
+  Tool().AutoKillBoss();
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != start_scene; }, 10));
+  EXPECT_THAT(net.Take<CS_139_121>(), testing::Not(IsEmpty()));
+  EXPECT_TRUE(Tool().IsAutoKillBoss()) << "the teleport leaves the sweep on";
+  ASSERT_TRUE(RunUntil([&] { return UtilEx::readText(kill_log).has_value(); }, 60)) << "the kill there is logged";
+  EXPECT_THAT(*UtilEx::readText(kill_log), testing::MatchesRegex("[^\n]+\n"));
+  Wait(0.6);
+  Type("boss");
+  EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops it";
   EXPECT_FALSE(Tool().IsSweepRunning());
 }
 
