@@ -14,6 +14,8 @@
 #include "game/clientcmd/reload_script_manager.h"
 #include "game/common/global_data.h"
 #include "game/common/view_def.h"
+#include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/fuhuo/fuhuo_view.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
 #include "game/scene/main_role.h"
@@ -26,6 +28,7 @@
 #include "host/util_ex.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_211_fight.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
@@ -207,6 +210,17 @@ TEST_F(Console, AnErrorGoesToTheErrorHookAndTheGameGoesOn) {
   EXPECT_TRUE(log.Contains("test dump"));
   RunCommand(*this, "cmd pos on", out);
   EXPECT_TRUE(GlobalData::is_show_role_pos) << "the console still answers";
+  ClientCmdCtrl::Cmd("pos");
+}
+
+TEST_F(Console, ExecRunsTheLinesOfTheDesktopScript) {
+  const std::string script = DesktopPath() + "client_cmd_script.txt";
+  ASSERT_TRUE(UtilEx::writeText(script, "# a remark\n  pos on  \n\nexec\n"));
+  LogCapture log;
+  ClientCmdCtrl::Cmd("exec");
+  EXPECT_TRUE(GlobalData::is_show_role_pos);
+  EXPECT_TRUE(log.Contains("runs itself")) << "a script that runs itself stops";
+  EXPECT_FALSE(log.Contains("unknown command")) << "remarks and blank lines are no commands";
   ClientCmdCtrl::Cmd("pos");
 }
 
@@ -529,6 +543,18 @@ TEST_F(Console, TheSweepHuntsABossElsewhereAndLogsItsKill) {
   Type("boss");
   EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops it";
   EXPECT_FALSE(Tool().IsSweepRunning());
+}
+
+TEST_F(Console, AfterASwitchADeathRevivesAtOnce) {
+  Tool().AutoKillBoss(false);
+  TestNet net;
+  Gm("@die");
+  Wait(3.5);
+  EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen()) << "no revive window";
+  const std::vector<CSFuhuoReq> sent = net.Take<CSFuhuoReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].fuhuo_type, static_cast<REALIVE_TYPE>(2));
+  EXPECT_TRUE(RunUntil([] { return !Scene::Instance().GetMainRole().IsRealDead(); }, 2));
 }
 
 TEST_F(Console, ConsoleSweepButtonsSwitchTheType) {
