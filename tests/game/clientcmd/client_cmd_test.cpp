@@ -23,9 +23,11 @@
 #include "game/story/story.h"
 #include "game/task/npc_dialog_view.h"
 #include "gameui/xui.h"
+#include "host/device_bridge.h"
 #include "host/file_utils.h"
 #include "host/user_default.h"
 #include "host/util_ex.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
@@ -596,6 +598,23 @@ TEST_F(Console, LocalSpidChangesNoEnvironment) {
   Retype("edit_spid", "local");
   EXPECT_TRUE(log.Contains("not available"));
   EXPECT_TRUE(Shows("dev"));
+}
+
+// --- On a phone.
+
+class PhoneConsole : public LoginTest {};
+
+TEST_F(PhoneConsole, HasFourButtonsAndItsBackKeyAsksOnceToExit) {
+  ASSERT_TRUE(Play({.launch = {.platform = Platform::Android}}));
+  EXPECT_FALSE(ClientCmdCtrl::Instance().GetTool()) << "no desktop tool";
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  EXPECT_THAT(ClientCmdCtrl::Instance().GetView().GetBtnList(),
+              ElementsAre("Close", "Block", "AddChat", "CopyMainRole"));
+  EXPECT_FALSE(Find("btn_Task"));
+  Shot("console_phone");
+  Key(KeyCode::Back);
+  EXPECT_THAT(device().calls("call_open_alert_dialog"), testing::SizeIs(1)) << "a press and a release ask once";
 }
 
 }  // namespace
