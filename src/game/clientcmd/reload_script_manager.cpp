@@ -16,6 +16,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/clientcmd/client_cmd_strings.h"
+#include "game/common/base_view.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/view_def.h"
@@ -251,7 +252,8 @@ bool ReloadScriptManager::OnKey(const std::vector<KeyCode>& buffer) {
       {"cmd",
        [] {
          ViewNode& console = ViewDef("ClientCmd");
-         if (console.IsOpen()) {
+         // The panel itself is asked too: one closed past the view tree leaves its node marked open.
+         if (console.IsOpen() && console.view_obj && console.view_obj->IsOpen()) {
            console.Close();
          } else {
            console.Open();

@@ -303,6 +303,25 @@ TEST_F(Console, TheGmLineSendsWhatWasTyped) {
   EXPECT_FALSE(Tool().IsGmShown());
 }
 
+TEST_F(Console, TheCmdWordOpensAndClosesThePanel) {
+  ClientCmdView& panel = Ctrl().GetView();
+  Type("cmd");
+  Wait(0.6);
+  EXPECT_TRUE(panel.IsOpen());
+  Type("cmd");
+  Wait(0.6);
+  EXPECT_FALSE(panel.IsOpen());
+  EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
+
+  Type("cmd");
+  Wait(0.6);
+  panel.Close();  // past the view tree
+  Wait(0.6);
+  Type("cmd");
+  Wait(0.6);
+  EXPECT_TRUE(panel.IsOpen()) << "a panel that is not shown is opened";
+}
+
 TEST_F(Console, TheStartingKitSendsItsLinesInOrder) {
   TestNet net;
   Type("zb");
