@@ -112,6 +112,8 @@ TEST(GmLineText, ExpandsRangesAndMacros) {
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 100-103 5", 1),
             (Lines{"@additem 100 5", "@additem 101 5", "@additem 102 5", "@additem 103 5"}));
   EXPECT_THAT(GmLine::ParseClientGmCmmond("@additem 103-100 5", 1), IsEmpty());
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 1-10000 1", 1).size(), 10000u);
+  EXPECT_THAT(GmLine::ParseClientGmCmmond("@additem 1-1000000000 1", 1), IsEmpty()) << "a slip of the finger";
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 100-103", 1), Lines{"@additem 100-103"}) << "no count, no range";
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@max lv", 1), Lines{"@level 150"});
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@max cl", 1), Lines{"@circle 12"});
