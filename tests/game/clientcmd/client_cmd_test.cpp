@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/key_code.h"
 #include "engine/map/zone_grid.h"
+#include "game/chat/chat_data.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/clientcmd/gm_line.h"
@@ -610,6 +611,22 @@ TEST_F(Console, BlockOverlayToggles) {
   Tap("btn_Close");
   EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
   EXPECT_TRUE(view.GetBlockShowNode()) << "the overlay lives in the scene, not in the panel";
+}
+
+TEST_F(Console, PanelPostsALinkAndCopiesTheRole) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  Tap("btn_AddChat");
+  Wait(0.5);
+  const ChatMsgPtr line = ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->msg_list.back();
+  EXPECT_EQ(line->content, "{viewLink;Role#RoleInfoList#GodEquip;神装}");
+  EXPECT_EQ(line->channel_type, CHANNEL_TYPE::SYSTEM);
+  const size_t roles = Scene::Instance().GetRoleList().size();
+  Tap("btn_CopyMainRole");
+  Wait(0.5);
+  ASSERT_EQ(Scene::Instance().GetRoleList().size(), roles + 1);
+  EXPECT_EQ(Scene::Instance().GetRoleList().back()->GetRealPos(), Scene::Instance().GetMainRole().GetRealPos());
+  Shot("console_link_and_copy");
 }
 
 TEST_F(Console, LocalSpidChangesNoEnvironment) {
