@@ -629,6 +629,16 @@ TEST_F(Console, PanelPostsALinkAndCopiesTheRole) {
   Shot("console_link_and_copy");
 }
 
+TEST_F(Console, TouchesBetweenTheButtonsReachTheGame) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  const Tile start = Scene::Instance().GetMainRole().GetLogicPos();
+  Tap(Vec2(690, 560));
+  Wait(1.5);
+  EXPECT_NE(Scene::Instance().GetMainRole().GetLogicPos(), start) << "the role walks where the ground was tapped";
+  EXPECT_TRUE(ViewDef("ClientCmd").IsOpen());
+}
+
 TEST_F(Console, LocalSpidChangesNoEnvironment) {
   ViewDef("ClientCmd").Open();
   Wait(0.5);
