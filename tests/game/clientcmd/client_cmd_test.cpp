@@ -17,7 +17,9 @@
 #include "game/common/view_def.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuhuo/fuhuo_view.h"
+#include "game/guide/foreshow.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_data.h"
 #include "game/guide/key_equip_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -534,6 +536,26 @@ TEST_F(Console, ThePersonalBossBotGoesHomeWithoutADungeon) {
   Tool().AutoPersonalBoss();
   EXPECT_FALSE(Tool().IsAutoKillBoss());
   EXPECT_EQ(net.TakeOne<CSQuicklyTransmitReq>().index, 6);
+}
+
+TEST_F(Console, TheMainTaskBotPressesTheForeshowButton) {
+  int pressed = 0;
+  GuideData::Instance().CreateForeshowObj(
+      {.foreshow_id = 1,
+       .base_view = {.level = 1, .eff_res_id = 2164},
+       .rec_condition = [] { return true; },
+       .complete_condition = [&pressed] { return pressed > 0; },
+       .foreshow_view_param = {.desc_img_path = "desc1", .btn_func = [&pressed](ForeshowView& view) {
+                                 ++pressed;
+                                 view.Close();
+                               }}});
+  Wait(1.5);
+  Tool().AutoDoMainTask();
+  EXPECT_EQ(pressed, 0) << "only while the window is open";
+  GuideCtrl::Instance().OpenForeshowView();
+  Wait(1);
+  Tool().AutoDoMainTask();
+  EXPECT_EQ(pressed, 1);
 }
 
 // --- The boss sweep.
