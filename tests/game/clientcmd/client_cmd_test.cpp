@@ -378,6 +378,15 @@ TEST_F(Console, TheOpenViewsAreRecordedAndOpenedAgain) {
   EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
 }
 
+TEST_F(Console, TheUiWordNamesTheTopPageAndItsLayouts) {
+  ViewDef("Skill").Open();
+  Wait(1.5);
+  LogCapture log;
+  Type("ui");
+  EXPECT_TRUE(log.Contains("view_ui_cfg:Skill#SkillShow"));
+  EXPECT_EQ(Input::getInstance().getClipboardText(), "SkillView skill_ui_cfg 1");
+}
+
 TEST_F(Console, MovementKeysCombine) {
   const Tile start = Scene::Instance().GetMainRole().GetLogicPos();
   Input::getInstance().keyPressed(KeyCode::W);
