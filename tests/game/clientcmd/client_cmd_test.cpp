@@ -642,6 +642,11 @@ TEST_F(Console, BlockOverlayToggles) {
   Tap("btn_Close");
   EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
   EXPECT_TRUE(view.GetBlockShowNode()) << "the overlay lives in the scene, not in the panel";
+  const NodePtr overlay = view.GetBlockShowNode();
+  Gm("@teleport 1");
+  Wait(3);
+  EXPECT_FALSE(view.GetBlockShowNode()) << "a scene change drops it";
+  EXPECT_FALSE(overlay->getParent());
 }
 
 TEST_F(Console, PanelPostsALinkAndCopiesTheRole) {
