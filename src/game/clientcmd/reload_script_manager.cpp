@@ -50,12 +50,14 @@ namespace {
 using enum KeyCode;
 using namespace GameMath;
 
+std::optional<std::string> ReadStandardInput() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  return line;
+}
+
 std::function<std::optional<std::string>()>& PromptSource() {
-  static std::function<std::optional<std::string>()> source = []() -> std::optional<std::string> {
-    std::string line;
-    if (!std::getline(std::cin, line)) return std::nullopt;
-    return line;
-  };
+  static std::function<std::optional<std::string>()> source = ReadStandardInput;
   return source;
 }
 
@@ -121,7 +123,7 @@ ReloadScriptManager::~ReloadScriptManager() {
 }
 
 void ReloadScriptManager::SetPromptSource(std::function<std::optional<std::string>()> source) {
-  PromptSource() = std::move(source);
+  PromptSource() = source ? std::move(source) : ReadStandardInput;
 }
 
 void ReloadScriptManager::Update(double, double) {

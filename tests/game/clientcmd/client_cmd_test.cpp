@@ -231,6 +231,21 @@ TEST_F(Console, ExecRunsTheLinesOfTheDesktopScript) {
   ClientCmdCtrl::Cmd("pos");
 }
 
+TEST_F(Console, TheDebugPromptRunsConsoleLinesUntilCont) {
+  std::vector<std::string> typed = {"pos on", "cont", "pos"};
+  ReloadScriptManager::SetPromptSource([&typed]() -> std::optional<std::string> {
+    if (typed.empty()) return std::nullopt;
+    std::string line = typed.front();
+    typed.erase(typed.begin());
+    return line;
+  });
+  Type("debug");
+  EXPECT_TRUE(GlobalData::is_show_role_pos);
+  EXPECT_THAT(typed, ElementsAre("pos")) << "the game goes on after cont";
+  ReloadScriptManager::SetPromptSource(nullptr);
+  ClientCmdCtrl::Cmd("pos");
+}
+
 TEST_F(Console, MemoryPanelRefreshesEverySecond) {
   ClientCmdCtrl::Cmd("mem clsf");
   ClientCmdCtrl::Cmd("mem");
