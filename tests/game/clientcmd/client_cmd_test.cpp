@@ -518,6 +518,20 @@ TEST_F(Console, BossStatisticsCountTheKillLog) {
   EXPECT_THAT(*out, testing::HasSubstr("蛇妖：1"));
 }
 
+TEST_F(Console, ItemStatisticsCountTheListedIdsAfterFiveSeconds) {
+  ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "vemb_guaji_items.txt", "99999990\n99999991\n"));
+  const std::string out = DesktopPath() + "vemb_items_statistics.txt";
+  Type("r1");
+  EXPECT_TRUE(Shows("开始解析物品"));
+  Wait(4);
+  EXPECT_FALSE(UtilEx::readText(out));
+  Wait(1.5);
+  ASSERT_TRUE(UtilEx::readText(out));
+  EXPECT_THAT(*UtilEx::readText(out), testing::HasSubstr("共解析2件装备，有0个错误"));
+  EXPECT_THAT(*UtilEx::readText(out), testing::HasSubstr("0转0级装备：2件")) << "ids without a record";
+  EXPECT_TRUE(Shows("解析物品成功"));
+}
+
 TEST_F(Console, TestCutscenesLoadOnlyFromTheirFile) {
   Tool().LoadTestStoryCfg();
   EXPECT_TRUE(Shows("无法找到测试剧情配置:story_2"));
