@@ -532,6 +532,27 @@ TEST_F(Console, ItemStatisticsCountTheListedIdsAfterFiveSeconds) {
   EXPECT_TRUE(Shows("解析物品成功"));
 }
 
+TEST_F(Console, TheCutscenesGoOutAndTheEditedExportComesBack) {
+  Type("parse");
+  EXPECT_TRUE(Shows("请将要解析的剧情配置存放在")) << "there is no export yet";
+  Input::getInstance().keyPressed(KeyCode::Alt);
+  Key(KeyCode::G);
+  Input::getInstance().keyReleased(KeyCode::Alt);
+  const auto exported = UtilEx::readText(DesktopPath() + "story_list.txt");
+  ASSERT_TRUE(exported);
+  EXPECT_THAT(*exported, testing::StartsWith("story_"));
+  EXPECT_THAT(*exported, testing::HasSubstr(" = \n[[\n"));
+  EXPECT_TRUE(Shows("生成测试剧情配置:story_"));
+  Wait(0.6);
+  Type("parse");
+  const auto parsed = UtilEx::readText(DesktopPath() + "parse_story_cfg.txt");
+  ASSERT_TRUE(parsed);
+  const std::optional<Value> shows = Value::ParseJson(*parsed);
+  ASSERT_TRUE(shows && shows->IsArray());
+  EXPECT_GT(shows->Items().size(), 0u);
+  EXPECT_TRUE(Shows("解析剧情配置成功"));
+}
+
 TEST_F(Console, TestCutscenesLoadOnlyFromTheirFile) {
   Tool().LoadTestStoryCfg();
   EXPECT_TRUE(Shows("无法找到测试剧情配置:story_2"));
