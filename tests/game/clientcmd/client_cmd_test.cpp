@@ -319,6 +319,9 @@ TEST_F(Console, TheGmLineSendsWhatWasTyped) {
   Key(KeyCode::V);
   Input::getInstance().keyReleased(KeyCode::Ctrl);
   EXPECT_EQ(Tool().GetGmLine().GetText(), "@level 云游") << "the v of the paste is taken back";
+  Key(KeyCode::Left);
+  EXPECT_EQ(Tool().GetGmLine().GetText().substr(Tool().GetGmLine().GetPointerPos()), "游") << "a whole character";
+  Shot("console_gm_paste");
   Key(KeyCode::Back);
   EXPECT_FALSE(Tool().IsGmShown());
 }
