@@ -48,7 +48,7 @@ void ReloadScriptManager::ClearConfig() {
   };
   for (ViewNode* root : closed) reload(*root);
 
-  // The item pop-up is on no tree: it closes by itself, and what it would offer next is counted afresh.
+  // The item pop-up is on no tree, so it is closed here, and the offers waiting behind it are dropped.
   if (GuideCtrl* guide = GuideCtrl::Find()) guide->DropItemOffers();
 }
 
