@@ -59,6 +59,44 @@ TEST_F(TipButtonsTest, OffersWhatSuitsTheItemAndThePlace) {
   EXPECT_THAT(OfEquipTip(Made({.type = itWarmBloodDivinesword, .flags = {"denyDestroy"}}), FROM_BAG),
               ElementsAre(HANDLE_EQUIP, HANDLE_ZHUHUN));
   EXPECT_THAT(OfEquipTip(Made({.type = itFashion}, 1, 1), FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_EQUIP));
+  const struct {
+    ItemType type;
+    int bind;
+    EquipTip from;
+    List buttons;
+  } kinds[] = {
+      {itHandedDownHelmet, 1, FROM_BAG, {HANDLE_DESTROY, HANDLE_EQUIP, HANDLE_GANGWEN}},
+      {itGoldChain, 1, FROM_BAG, {HANDLE_DESTROY, HANDLE_XINFA, HANDLE_EQUIP}},
+      // The seal is warm-blood equipment to its tip, though not to the item kinds.
+      {itWarmBloodOfficialSeal, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_ZHUHUN, HANDLE_EQUIP}},
+      {itWarmBloodOfficialSeal,
+       0,
+       FROM_ROlE_NEWREXUE_EQUIP,
+       {HANDLE_TAKEOFF, HANDLE_UPGRADE, HANDLE_ZHUHUN, HANDLE_REPLACE}},
+      {itHandedDownShoes,
+       0,
+       FROM_ROlE_NEWREXUE_EQUIP,
+       {HANDLE_TAKEOFF, HANDLE_UPGRADE, HANDLE_GANGWEN, HANDLE_REPLACE}},
+      {itKillArrayMost, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_EQUIP, HANDLE_UPGRADE}},
+      {itHeroJia, 1, FROM_BAG, {HANDLE_DESTROY, HANDLE_SIGNET, HANDLE_EQUIP}},
+      {itSpecialRing, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_SPRITE, HANDLE_EQUIP}},
+      {itSpecialRing, 0, FROM_BAG_EQUIP, {HANDLE_TAKEOFF, HANDLE_SPRITE, HANDLE_SYNTHETIC, HANDLE_REPLACE}},
+      {itStarSoul, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_EQUIP, HANDLE_COLLECT}},
+      {itBattlePattern, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_EQUIP, HANDLE_DECOMPOSE}},
+      {itItemDiamond, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_INLAY}},
+      {itMagicWing, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_ACTIVATION}},
+      {itGenuineQi, 1, FROM_BAG, {HANDLE_DESTROY, HANDLE_USE}},
+      {itWeapon, 1, FROM_BAG_ON_BAG_STORAGE, {HANDLE_DESTROY, HANDLE_INPUT}},
+      {itWeapon, 0, FROM_STORAGE_ON_BAG_STORAGE, {HANDLE_TAKEOUT}},
+      {itWeapon, 0, FROM_BAG_ON_GUILD_STORAGE, {HANDLE_DISCARD, HANDLE_INPUT}},
+      {itWeapon, 0, FROM_RECYCLE, {HANDLE_INPUT}},
+      {itWeapon, 0, FROME_BROWSE_ROLE, {}},
+      {itWeapon, 0, FROM_EQUIP_COMPARE, {}},
+  };
+  for (const auto& [type, bind, from, buttons] : kinds) {
+    EXPECT_EQ(OfEquipTip(Made({.type = type}, 1, bind), from), buttons)
+        << static_cast<int>(type) << " from " << static_cast<int>(from);
+  }
   EXPECT_THAT(OfEquipTip(Made({.type = itRing}), FROM_BAG_EQUIP),
               ElementsAre(HANDLE_TAKEOFF, HANDLE_INLAY, HANDLE_STRENGTHEN, HANDLE_REPLACE));
   EXPECT_THAT(OfEquipTip(Made({.type = itShield}), FROM_BAG_EQUIP), IsEmpty());

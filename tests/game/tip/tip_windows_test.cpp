@@ -288,6 +288,28 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_TRUE(shown("btn_play"));
 }
 
+TEST_F(TipWindowsTest, APreviewListsItsWaysAndAViewLinkLeavesTheTip) {
+  constexpr int kHeroTitle = 6702;
+  TipCtrl::OpenItem({.item_id = kHeroTitle});
+  Wait(0.3);
+  // The third way opens on the twelfth day.
+  EXPECT_THAT(Texts(), AllOf(Has("基础属性"), Has("获取途径"), Has("合成获得"), Has("护送镖车"), Not(Has("日常活动"))));
+  Shot("tip_preview_ways");
+  Tap("合成获得");
+  Wait(0.3);
+  EXPECT_FALSE(Find("layout_preview_item_tips"));
+  EXPECT_TRUE(ViewDef("MainBagView#ComspoePanel").IsOpen());
+
+  TipCtrl::OpenItem({.item_id = kHeroTitle});
+  Wait(0.3);
+  Tap("护送镖车");
+  Wait(0.3);
+  Tap("确定");
+  Wait(0.3);
+  EXPECT_FALSE(Find("layout_preview_item_tips"));
+  EXPECT_FALSE(ViewDef("MainBagView").IsOpen());
+}
+
 TEST_F(TipWindowsTest, TheLevelGuideOffersWhatTheRoleHasOpened) {
   const auto place = [this] {
     const sandbox::Place& at = sandbox::World::PlaceOf(role());
