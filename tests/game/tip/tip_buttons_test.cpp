@@ -1,12 +1,19 @@
 #include "game/tip/tip_buttons.h"
 
 #include "game/bag/bag_data.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
+#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/role/role_data.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_240_horoscope.h"
+#include "protocolcommon/protocol/protocol_67.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -21,6 +28,9 @@ constexpr int kBronzeSword = 2;
 constexpr int kCoinBag = 352;
 constexpr int kShieldShard = 6306;
 constexpr int kExpBead = 6027;
+constexpr int kNoviceGift = 6350;  // Used as a whole stack.
+constexpr int kAriesSoul = 6601;   // Seat 0.
+constexpr int kShashenBlade = 7401;
 
 class TipButtonsTest : public PlayingTest {
  protected:
@@ -188,6 +198,55 @@ TEST_F(TipButtonsTest, QuickUseRunsUntilStoppedRefusedOrUsedUp) {
   Press(refused, "快速使用");
   EXPECT_FALSE(Find("layout_tip"));
   EXPECT_EQ(Held(refused), 3);
+}
+
+TEST_F(TipButtonsTest, StarSoulsShashenPiecesAndWholeStacksMakeTheirRoundTrips) {
+  Gm("@level 80");
+  TestNet net;
+  const ItemDataWrapper gifts = Give(kNoviceGift, 3);
+  const int64_t coins = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_COIN);
+  Press(gifts, "全部使用");
+  EXPECT_EQ(net.TakeOne<CSUseItemReq>().num, 3);
+  EXPECT_EQ(Held(gifts), 0);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_COIN), coins + 15'000);
+
+  const ItemDataWrapper soul = Give(kAriesSoul);
+  Press(soul, "穿戴");
+  EXPECT_EQ(net.TakeOne<CSPutOnConstellation>().series, soul.series);
+  ASSERT_TRUE(HoroscopeData::GetConstellationData(0));
+  TipCtrl::OpenItem(*HoroscopeData::GetConstellationData(0), FROM_HOROSCOPE, {.horoscope_slot = 0});
+  Wait(0.3);
+  TapButton("卸下");
+  EXPECT_EQ(net.TakeOne<CSTakeOffConstellationBySeat>().slot_idx, 0);
+  EXPECT_EQ(Held(soul), 1);
+  EXPECT_FALSE(HoroscopeData::GetConstellationData(0));
+
+  // The collection takes a spare soul into the grid that its opener names, and gives it back.
+  TipCtrl::OpenItem(soul, FROM_COLLECTION_BAG, {.type = 0, .grid_idx = 0});
+  Wait(0.3);
+  TapButton("收藏");
+  const CSCollect collected = net.TakeOne<CSCollect>();
+  EXPECT_EQ(collected.series, soul.series);
+  EXPECT_EQ(collected.type, 0);
+  EXPECT_EQ(collected.grid_idx, 0);
+  EXPECT_EQ(Held(soul), 0);
+  const ItemRef stored = HoroscopeData::GetCollectionDataListBySlot(0).at(0);
+  ASSERT_TRUE(stored);
+  TipCtrl::OpenItem(*stored, FROM_COLLECTION, {.grid_idx = 0});
+  Wait(0.3);
+  TapButton("取出");
+  EXPECT_EQ(net.TakeOne<CSCancelCollect>().grid_idx, 0);
+  EXPECT_EQ(Held(soul), 1);
+
+  const ItemDataWrapper blade = Give(kShashenBlade);
+  EquipCtrl::SendFitOutShashenEquip(blade.series, 0);
+  Wait(0.3);
+  const std::optional<int> slot = EquipData::Instance().GetShashenSlotBySeries(blade.series);
+  ASSERT_TRUE(slot);
+  net.Clear();
+  Press(blade, "卸下", FROM_BAG_EQUIP);
+  EXPECT_EQ(net.TakeOne<CS_67_2>().slot, *slot);
+  EXPECT_EQ(Held(blade), 1);
 }
 
 }  // namespace
