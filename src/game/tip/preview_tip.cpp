@@ -176,6 +176,7 @@ void PreviewTip::LoadCallBack() {
     });
   }
   ui_->power.Create(Ph("ph_power"), {.show_frame = false, .zorder = 35});
+  ui_->power.GetView()->setName("preview_power");
   OnClick("btn_play", [this] { PlayWing(); });
 
   const Placeholder& right = Ph("ph_right_desc_item");

@@ -250,7 +250,7 @@ TEST_F(TipWindowsTest, AnUpgradeShowsItsTitleAndOnlyItsLatestEffect) {
 }
 
 TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
-  constexpr int kNoviceTitle = 6701, kHeroTitle = 6702, kShadowWing = 6704, kCard = 6705;
+  constexpr int kNoviceTitle = 6701, kHeroTitle = 6702, kGenuineQi = 6703, kShadowWing = 6704, kCard = 6705;
   const auto shown = [this](std::string_view name) {
     const NodePtr node = Find(name);
     return node && node->isShown();
@@ -259,7 +259,7 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   Wait(0.6);
   EXPECT_THAT(Texts(), AllOf(Has("青龙卡"), Has("星级：30星"), Has("类型："), Has("丢弃"), Has("穿戴")));
   EXPECT_TRUE(shown("img_card"));
-  EXPECT_FALSE(shown("fight_power"));
+  EXPECT_FALSE(shown("preview_power"));
   Shot("tip_preview_card");
 
   TipCtrl::OpenItem(Give(kNoviceTitle), EquipTip::FROM_BAG);
@@ -276,9 +276,17 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_THAT(Texts(), Has("等级：2转80级"));
   EXPECT_FALSE(shown("btn_0"));
 
+  TipCtrl::OpenItem({.item_id = kGenuineQi});
+  Wait(0.3);
+  EXPECT_TRUE(shown("preview_effect"));
+  EXPECT_TRUE(shown("preview_power"));
+  Shot("tip_preview_zhenqi");
+
   TipCtrl::OpenItem({.item_id = kShadowWing});
   Wait(0.3);
   EXPECT_TRUE(shown("btn_play"));
+  EXPECT_FALSE(shown("preview_effect"));
+  Shot("tip_preview_wing_still");
   Press("btn_play");
   EXPECT_FALSE(shown("btn_play"));
   Wait(0.5);
