@@ -154,6 +154,7 @@ TEST_F(TipButtonsTest, SplitsUsesAndDrops) {
 
   const ItemDataWrapper stack = Give(kCoinBag, 30);
   Press(stack, "拆分");
+  Shot("tip_buttons_split");
   TapButton("layout_num_2");
   TapButton("btn_num_ok");
   EXPECT_EQ(Held(stack), 18);
@@ -164,6 +165,7 @@ TEST_F(TipButtonsTest, SplitsUsesAndDrops) {
   EXPECT_EQ(Held(stack), 18);
   Press(stack, "丢弃");
   EXPECT_THAT(Texts(), Has("金币袋"));
+  Shot("tip_buttons_discard");
   TapButton("btn_nohint_checkbox");
   TapButton("btn_OK");
   EXPECT_EQ(Held(stack), 0);
