@@ -267,6 +267,7 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_THAT(Texts(), AllOf(Has("等级：无限制"), Has("基础属性"), Not(Has("获取途径")), Has("激活"), Has("称号")));
   EXPECT_FALSE(shown("img_card"));
   EXPECT_TRUE(shown("preview_effect"));
+  EXPECT_TRUE(shown("preview_power"));
   Shot("tip_preview_title");
   Press("激活");
   EXPECT_FALSE(Find("layout_preview_item_tips"));
