@@ -1,6 +1,7 @@
 #include "game/tip/tip_buttons.h"
 
 #include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/horoscope/horoscope_data.h"
@@ -194,6 +195,18 @@ TEST_F(TipButtonsTest, QuickUseRunsUntilStoppedRefusedOrUsedUp) {
   EXPECT_TRUE(RunUntil([this] { return !Find("layout_tip"); }, 5));
   Wait(0.2);
   EXPECT_EQ(Held(stack), 0);
+
+  // Closing the tip by hand ends the loop once the use already asked for is answered.
+  const ItemDataWrapper closed = Give(kCoinBag, 5);
+  TipCtrl::OpenItem(closed, FROM_BAG);
+  Wait(0.3);
+  Tap("快速使用");
+  ViewDef("ItemTip").Close();
+  Wait(0.3);
+  const int64_t left_at_close = Held(closed);
+  EXPECT_THAT(left_at_close, testing::AllOf(testing::Gt(0), testing::Lt(5)));
+  Wait(0.6);
+  EXPECT_EQ(Held(closed), left_at_close);
 
   sandbox::OnUseItem(server(), kShieldShard, [](auto&&...) { return false; });
   const ItemDataWrapper refused = Give(kShieldShard, 3);
