@@ -112,6 +112,42 @@ TEST_F(TipButtonsTest, OffersWhatSuitsTheItemAndThePlace) {
               ElementsAre(HANDLE_TAKEOFF, HANDLE_INLAY, HANDLE_STRENGTHEN, HANDLE_REPLACE));
   EXPECT_THAT(OfEquipTip(Made({.type = itShield}), FROM_BAG_EQUIP), IsEmpty());
 
+  const struct {
+    ItemType type;
+    int bind;
+    EquipTip from;
+    List item_buttons;
+    List card_buttons;
+  } places[] = {
+      {itFunctionItem, 1, FROM_BAG_ON_BAG_STORAGE, {HANDLE_DESTROY, HANDLE_INPUT}, {HANDLE_DISCARD, HANDLE_INPUT}},
+      {itFunctionItem, 0, FROM_STORAGE_ON_BAG_STORAGE, {HANDLE_TAKEOUT}, {HANDLE_TAKEOUT}},
+      {itFunctionItem, 0, FROM_BAG_ON_GUILD_STORAGE, {}, {HANDLE_DISCARD, HANDLE_INPUT}},
+      {itFunctionItem, 0, FROM_CONSIGN_ON_SELL, {HANDLE_INPUT, HANDLE_SPLIT}, {HANDLE_INPUT}},
+      {itFunctionItem, 0, FROME_BAG_STONE, {HANDLE_INLAY}, {}},
+      {itFunctionItem, 0, FROME_EQUIP_STONE, {HANDLE_TAKEOFF}, {}},
+      {itFunctionItem, 0, FROM_WING_STONE, {HANDLE_ZHURU}, {}},
+      {itFunctionItem, 0, FROM_STRFB, {HANDLE_USE}, {}},
+      {itFunctionItem, 0, FROM_CS_CONSUM, {HANDLE_INPUT}, {}},
+      {itFunctionItem, 0, FROM_RECYCLE, {HANDLE_TAKEOUT}, {HANDLE_TAKEOUT}},
+      {itFunctionItem, 0, FROM_HERO_EQUIP, {HANDLE_TAKEOFF}, {HANDLE_REPLACE}},
+      {itFunctionItem, 0, FROM_CHAT_BAG, {HANDLE_SHOW}, {HANDLE_SHOW}},
+      {itFunctionItem, 0, FROME_BROWSE_ROLE, {}, {}},
+      {itGlove, 0, FROM_BAG, {HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_EQUIP}, {HANDLE_DISCARD, HANDLE_EQUIP}},
+      {itHeroLingDang, 1, FROM_BAG, {HANDLE_DESTROY, HANDLE_SPLIT, HANDLE_EQUIP}, {HANDLE_DESTROY, HANDLE_EQUIP}},
+  };
+  for (const auto& [type, bind, from, item_buttons, card_buttons] : places) {
+    const ItemDataWrapper pair = Made({.type = type}, 2, bind);
+    EXPECT_EQ(OfItemTip(pair, from), item_buttons) << static_cast<int>(type) << " from " << static_cast<int>(from);
+    EXPECT_EQ(OfCardTip(pair, from), card_buttons) << static_cast<int>(type) << " from " << static_cast<int>(from);
+  }
+  // A handed-down prop is decomposed; a stack used one by one offers that before the use of the whole.
+  EXPECT_THAT(OfItemTip({.item_id = 3468, .num = 1}, FROM_BAG), testing::Contains(HANDLE_DECOMPOSE));
+  EXPECT_THAT(OfItemTip(Made({.type = itFunctionItem, .batchStatus = BatchStatus::OpenViewAndBatchUse,
+                              .flags = {"isCanOnekeyUse"}},
+                             2),
+                        FROM_BAG),
+              ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_QUICK_USE));
+
   ItemDataWrapper goods = Made({.type = itFunctionItem}, 2);
   EXPECT_THAT(OfItemTip(goods, FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_USE));
   EXPECT_THAT(OfItemTip(goods, FROM_NORMAL), IsEmpty());
