@@ -142,11 +142,12 @@ TEST_F(TipButtonsTest, OffersWhatSuitsTheItemAndThePlace) {
   }
   // A handed-down prop is decomposed; a stack used one by one offers that before the use of the whole.
   EXPECT_THAT(OfItemTip({.item_id = 3468, .num = 1}, FROM_BAG), testing::Contains(HANDLE_DECOMPOSE));
-  EXPECT_THAT(OfItemTip(Made({.type = itFunctionItem, .batchStatus = BatchStatus::OpenViewAndBatchUse,
-                              .flags = {"isCanOnekeyUse"}},
-                             2),
-                        FROM_BAG),
-              ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_QUICK_USE));
+  EXPECT_THAT(
+      OfItemTip(
+          Made({.type = itFunctionItem, .batchStatus = BatchStatus::OpenViewAndBatchUse, .flags = {"isCanOnekeyUse"}},
+               2),
+          FROM_BAG),
+      ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_QUICK_USE));
 
   ItemDataWrapper goods = Made({.type = itFunctionItem}, 2);
   EXPECT_THAT(OfItemTip(goods, FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_USE));
