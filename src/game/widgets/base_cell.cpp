@@ -19,6 +19,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/tip/tip_strings.h"
 #include "game/wing/wing_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/common/common_action.h"
@@ -285,7 +286,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetBindIconVisible(item.is_bind != 0);
   SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
-  // An overdue item keeps its count: the expiry text already says "已过期" where "已失效" would lie across it.
+  if (ItemData::Instance().CheckItemIsOverdue(item)) SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
   ShowEngraving(item);

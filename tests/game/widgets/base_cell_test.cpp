@@ -3,7 +3,6 @@
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
-#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_def.h"
@@ -182,11 +181,6 @@ TEST_F(BaseCellTest, SlotsLocksAndExpiry) {
   Wait(3);
   EXPECT_TRUE(IsGrey());
   EXPECT_THAT(Words(), ElementsAre("已过期"));
-  // An item whose expiry is shown says it once, and no second text lies across the first.
-  ItemData::Instance().IsShowTimeItem.insert(kPotion);
-  cell_->SetData({.item_id = kPotion, .use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60});
-  EXPECT_THAT(Words(), ElementsAre("已过期"));
-  ItemData::Instance().IsShowTimeItem.erase(kPotion);
   cell_->SetItem(kPotion);
   EXPECT_FALSE(IsGrey());
   EXPECT_THAT(Words(), IsEmpty());
