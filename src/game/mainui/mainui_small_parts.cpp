@@ -28,6 +28,7 @@
 #include "game/task/task_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/alert.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -128,9 +129,12 @@ NodePtr MainuiSmallPartsItemReander::CreateSelectEffect() {
   return GetView()->addChild(XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_285")), 99);
 }
 
+MainuiSmallParts::~MainuiSmallParts() = default;
+
 MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   InitCornerButtons();
   InitFuncBarList();
+  InitFubenBar();
   InitStoneButton();
   for (const auto& event : {TaskData::ON_TASK_LIST}) {
     AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });
@@ -141,7 +145,6 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int) { OnTaskInfoChange(true); });
 }
 
-MainuiSmallParts::~MainuiSmallParts() = default;
 
 void MainuiSmallParts::InitFuncBarList() {
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChangeTask(cond); });
@@ -376,6 +379,7 @@ void MainuiSmallParts::OnClickFuncBarArrow() {
   panel->runAction(Sequence(MoveTo(kFoldSeconds, {expand ? EXPANDED_X : COLLAPSED_X, panel->getPositionY()}),
                             Call([this, expand] { SetShown("layout_show_btn", !expand); })));
   CheckGuideEffect();
+  if (const NodePtr bar = fuben_bar_.lock(); bar && bar->isVisible()) SetFubenBarPos(expand ? 300.f : 0.f);
 }
 
 void MainuiSmallParts::ScrollHandler() {

@@ -15,6 +15,7 @@
 
 namespace tavo {
 
+class Alert;
 class AnimateSprite;
 struct TaskCommand;
 
@@ -80,6 +81,16 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetActIcon() const { return FindNode("btn_act"); }
   NodePtr GetTaskIcon() const { return FindNode("btn_task_auto"); }
   NodePtr GetPickIcon() const { return FindNode("btn_pick"); }
+
+  // --- The dungeon, escort and arena bars
+  // Either coordinate may be left as it is.
+  void SetFubenBarPos(std::optional<float> x, std::optional<float> y = {});
+  // Tagged 88, with its start button tagged 20, whose word picture is tagged 10.
+  NodePtr GetFubenBar() const { return fuben_bar_.lock(); }
+  NodePtr GetEscortBar() const { return escort_bar_.lock(); }
+  NodePtr GetArenaBar() const;
+  void HideFubenStartButton();
+  void SetFubenStartWord(const std::string& word);
   int GetStoneIndex() const { return cur_index_; }
   bool IsStoneChoiceSpread() const { return is_extend_; }
 
@@ -96,7 +107,26 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
                           const TaskInfo* task, TaskState state);
 
  private:
+  struct ArenaBar;
+  // Defined beside the bar.
+  struct ArenaBarDeleter {
+    void operator()(ArenaBar* bar) const;
+  };
+
   void InitCornerButtons();
+  void InitFubenBar();
+  void OnEnterFuben(int scene_id, int fuben_id);
+  void OnSceneChangeBars(int scene_id);
+  void OnEnterEscortValid();
+  void OnSuccessEscort();
+  void OnFinishFuben();
+  void OnClickExitFuben();
+  void OnClickStartFuben();
+  void ShowEscortBar();
+  void OnClickEscort(int button);
+  // The one confirmation dialog of the bars.
+  Alert& OpenAlert(std::string content, std::function<void()> ok, std::string ok_text, std::string cancel_text);
+  void OnJingjichangChange();
   void InitStoneButton();
   void FlushShowNum();
   void FlushBagPoint();
@@ -112,6 +142,11 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
 
   MainuiView& view_;
   NodePtr root_;
+  WeakNode<> fuben_bar_;
+  WeakNode<> fuben_start_btn_;
+  WeakNode<> escort_bar_;
+  std::unique_ptr<ArenaBar, ArenaBarDeleter> arena_bar_;
+  std::unique_ptr<Alert> alert_;
   ListView<MainuiSmallPartsItemReander> task_listview_;
   ListView<MainuiTeamItemReander> team_listview_;
   int select_render_index_ = kTask;
