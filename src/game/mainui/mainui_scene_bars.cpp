@@ -169,6 +169,7 @@ void MainuiSmallParts::InitFubenBar() {
 
   const auto layer = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).TextureLayout();
   const auto bar = layer->addChild(XUI::CreateLayout(kFubenBarHome, {150, 0}), 1, kFubenBarTag);
+  bar->setAnchorPoint(XUI::LEFT_BOTTOM);
   bar->setName("layout_fuben_bar");
   bar->setVisible(false);
   fuben_bar_ = bar;
@@ -346,8 +347,10 @@ void MainuiSmallParts::OnSceneChangeBars(int scene_id) {
         bar->kind = scene_id == JingjiChangSceneId ? CrossExpeditionData::kArena : CrossExpeditionData::kBinghuo;
         const auto layer = view_.GetPartLayout(LAYOUT_PART::CENTER_TOP).TextureLayout();
         bar->root = layer->addChild(XUI::CreateLayout({300, 560}, {570, 0}), -20);
+        bar->root->setAnchorPoint(XUI::LEFT_BOTTOM);
         bar->root->setName("jingji_chang_top");
         bar->inner = bar->root->addChild(XUI::CreateLayout({520, 80}, {150, 0}));
+        bar->inner->setAnchorPoint(XUI::LEFT_BOTTOM);
         XUI::GeneratorUI(record, bar->inner, 0, *bar);
         bar->Get("layout_end_time")->setPositionY(-300);
         arena_bar_ = std::move(bar);
@@ -378,6 +381,7 @@ void MainuiSmallParts::ShowEscortBar() {
   if (!escort_bar_) {
     const auto layer = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).TextureLayout();
     const auto bar = layer->addChild(XUI::CreateLayout({0, 483}, {142, 0}), 1);
+    bar->setAnchorPoint(XUI::LEFT_BOTTOM);
     bar->setName("layout_escort_bar");
     const auto column = bar->addChild(XUI::CreateLayout({71, 0}, {142, 180}));
     column->setAnchorPoint(XUI::LEFT_CENTER);

@@ -17,6 +17,12 @@ namespace tavo {
 
 class Alert;
 class AnimateSprite;
+class BhzcShowRender;
+class BossComePanel;
+class BossSceneRender;
+class DigShowRender;
+class JjcShowRender;
+class TimeScenePanel;
 struct TaskCommand;
 
 enum class TaskGuideType { MIAN = 1, TRIAL = 2, EQUIP = 3, DIGORE = 5, GOD = 6, MATERIAL = 7 };
@@ -69,6 +75,14 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetMainTaskRender() const;
   int GetSelectedSlot() const { return select_render_index_; }
   void SelectSlot(int slot);
+  bool IsSlotEnabled(int slot) const { return slot >= kTask && slot <= kSlotCount && enabled_[slot]; }
+  // The scene panels, null until first shown.
+  BossSceneRender* GetBossListRender() const { return boss_list_render_.get(); }
+  DigShowRender* GetDigShowRender() const { return dig_show_render_.get(); }
+  JjcShowRender* GetJjcShowRender() const { return jjc_show_render_.get(); }
+  BhzcShowRender* GetBhzcShowRender() const { return bhzc_show_render_.get(); }
+  TimeScenePanel* GetTimeSceneLayout() const { return time_scene_layout_.get(); }
+  BossComePanel* GetBossComeLayout() const { return boss_come_layout_.get(); }
 
   static std::vector<TaskGuideEntry> GetTaskGuideData();
 
@@ -136,6 +150,10 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void OnGuajiTypeChange(GuajiType type);
   void InitFuncBarList();
   void OnClickTask(const TaskGuideEntry& entry);
+  void FlushScenePanels();
+  // A render of the tracker's panels over its layout record, in its holder.
+  template <class R>
+  void CreateScenePanel(std::unique_ptr<R>& render, std::string_view record, std::string_view holder);
   void ScrollHandler();
   void CheckGuideEffect();
   static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
@@ -149,6 +167,12 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   std::unique_ptr<Alert> alert_;
   ListView<MainuiSmallPartsItemReander> task_listview_;
   ListView<MainuiTeamItemReander> team_listview_;
+  std::unique_ptr<BossSceneRender> boss_list_render_;
+  std::unique_ptr<DigShowRender> dig_show_render_;
+  std::unique_ptr<JjcShowRender> jjc_show_render_;
+  std::unique_ptr<BhzcShowRender> bhzc_show_render_;
+  std::unique_ptr<TimeScenePanel> time_scene_layout_;
+  std::unique_ptr<BossComePanel> boss_come_layout_;
   int select_render_index_ = kTask;
   std::array<bool, kSlotCount + 1> enabled_{};
   bool list_btn_ = true;
