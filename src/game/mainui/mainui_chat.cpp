@@ -29,6 +29,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/alert.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
@@ -83,6 +84,8 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildHorn();
   BuildOrb();
   BuildSpecialSkill();
+  BuildDigPanel();
+  BuildMergeBossTip();
 
   Bind(MainUIEventType::CHAT_REMIND_CHANGE, [this](int tab, bool flag) { OnChatRemindChange(tab, flag); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
@@ -97,7 +100,10 @@ MainuiChat::MainuiChat(MainuiView& view) {
   }
 }
 
-MainuiChat::~MainuiChat() = default;
+MainuiChat::~MainuiChat() {
+  dig_timer_.Cancel();
+  DeleteMergeBossRefreshTip();
+}
 
 void MainuiChat::BindRoleEvents() {
   RoleData& role = RoleData::Instance();

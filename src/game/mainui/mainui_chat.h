@@ -11,8 +11,10 @@
 
 namespace tavo {
 
+class Alert;
 class AnimateSprite;
 class ChatStrip;
+class XText;
 
 // A loudspeaker line: who sent it and what, in chat markup.
 struct HornMessage {
@@ -38,12 +40,25 @@ class MainuiChat : public MainuiPart, public UiNodes {
   void SetExpProgValue(int64_t exp, int64_t max_exp);
   void OnChatRemindChange(int tab, bool flag);
   void UpdateChat();
+  // Null while no merged-server boss is announced.
+  NodePtr GetMergeBossTip() const { return merge_boss_tip_.lock(); }
 
  private:
   void BuildChatStrip();
   void BuildHorn();
   void BuildOrb();
   void BuildSpecialSkill();
+  // The dig panel of the ore cave.
+  void BuildDigPanel();
+  void OnDigInfoChange();
+  void FlushDigTimer();
+  void DigTimerFunc();
+  static void OnClickFindDig();
+  // The notice of a merged-server boss.
+  void BuildMergeBossTip();
+  void FlushMergeBossRefreshTip(int boss_type, int boss_id);
+  void OnMergeBossRefreshTip();
+  void DeleteMergeBossRefreshTip();
   void BindRoleEvents();
   void OnRecvMainRoleInfo();
   void OnRoleExpChange();
@@ -87,6 +102,13 @@ class MainuiChat : public MainuiPart, public UiNodes {
   NodeRef<XImage> skill_icon_;
   Handle cd_key_;
   std::optional<double> on_skill_icon_time_;
+
+  NodeRef<XText> quick_finish_;
+  std::unique_ptr<Alert> dig_alert_;
+  Handle dig_timer_;
+  WeakNode<> merge_boss_tip_;
+  int merge_boss_type_ = 0;
+  int merge_boss_id_ = 0;
 };
 
 }  // namespace tavo

@@ -1,0 +1,138 @@
+// The widgets of other features that live with the bottom bar: the dig panel of the ore cave and the notice that a
+// merged-server boss has appeared.
+#include "base/format.h"
+#include "base/lookup.h"
+#include "base/time_util.h"
+#include "base/timer_quest.h"
+#include "config/fuben_cfg.h"
+#include "engine/widgets/x_text.h"
+#include "game/boss/boss_data.h"
+#include "game/common/color.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/experiment/experiment_ctrl.h"
+#include "game/experiment/experiment_strings.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/scene/logic/dig_ore_logic.h"
+#include "game/scene/scene.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "gameui/view/alert.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/scene_enums.h"
+
+namespace tavo {
+
+// --- The dig panel
+
+void MainuiChat::BuildDigPanel() {
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+       [this] { SetShown("layout_dig", Scene::Instance().GetSceneId() == DigOreSceneId); });
+  AddEvent(ExperimentData::Instance(), ExperimentData::INFO_CHANGE, [this] { OnDigInfoChange(); });
+  OnClick("btn_find_dig", [] { OnClickFindDig(); });
+}
+
+void MainuiChat::OnDigInfoChange() {
+  FlushDigTimer();
+  SetShown("btn_find_dig", !ExperimentData::IsDiging());
+  SetShown("img_dig_award_tip", ExperimentData::CheckCanLingquDigAward());
+}
+
+void MainuiChat::FlushDigTimer() {
+  if (!quick_finish_) {
+    const auto link = XUI::CreateText({224, 99}, {}, TextHAlignment::Left, "快速完成", 20, COLOR3B::GREEN);
+    link->setUnderline(true);
+    link->setName("lbl_quick_finish");
+    Get("layout_dig")->addChild(link, 50);
+    XUI::AddClickEventListener(link, [this] {
+      const auto& consumes = Config(MiningActConfig).endConsume;
+      const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
+      if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
+      dig_alert_->SetLableString(Format(Language::Dig::QuickCompelte, price));
+      dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
+      dig_alert_->Open();
+    });
+    quick_finish_ = link;
+  }
+  if (!dig_timer_ && ExperimentData::IsDiging()) dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
+  DigTimerFunc();
+}
+
+void MainuiChat::DigTimerFunc() {
+  const DigBaseInfo& info = ExperimentData::Instance().GetBaseInfo();
+  const double left =
+      static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
+  SetShown("img_dig_tip", left <= 0 && !ExperimentData::CheckCanLingquDigAward());
+  if (quick_finish_) quick_finish_->setVisible(left > 0);
+  SetShown("lbl_time_tip", left > 0);
+  if (left <= 0) {
+    dig_timer_.Cancel();
+    return;
+  }
+  SetText("lbl_time_tip", "挖矿中(" + TimeUtil::FormatSecond(left) + ")");
+}
+
+void MainuiChat::OnClickFindDig() {
+  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip2);
+  if (ExperimentCtrl::IsNeedOpenAwardView()) return;
+  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip3);
+  const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
+  DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
+  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip);
+  GuajiCtrl::MoveToObj(*spot, 0, 0);
+}
+
+// --- The merged-server boss
+
+void MainuiChat::BuildMergeBossTip() {
+  AddEvent(BossData::Instance(), BossData::MERGE_BOSS_REFRESH,
+           [this](int boss_type, int boss_id) { FlushMergeBossRefreshTip(boss_type, boss_id); });
+}
+
+void MainuiChat::FlushMergeBossRefreshTip(int boss_type, int boss_id) {
+  if (!merge_boss_tip_ && bottom_layout_) {
+    constexpr float kCentre = 194.5f;
+    const auto tip = bottom_layout_->addChild(XUI::CreateLayout({615, 275}, {389, 223}), 99);
+    tip->setName("merge_boss_tip");
+    tip->addChild(XUI::CreateImageView({kCentre, 111.5f}, ResPath::GetMainui("boss_bg10")), 1);
+    const auto name = tip->addChild(
+        XUI::CreateText({kCentre, 99.5f}, {389, 24}, TextHAlignment::Center, "", 22, COLOR3B::RED,
+                        TextVAlignment::Center),
+        2);
+    name->setName("merge_boss_name");
+    tip->addChild(XUI::CreateText({kCentre, 71.5f}, {389, 24}, TextHAlignment::Center, "已出现", 20, COLOR3B::GREEN,
+                                  TextVAlignment::Center),
+                  3);
+    const auto go = tip->addChild(XUI::CreateButton({kCentre, 31.5f}, ResPath::GetMainui("btn_146")), 4);
+    go->setName("btn_merge_boss_go");
+    go->setTitleText("前 往");
+    go->setTitleFontSize(20);
+    go->getTitleLabel()->enableOutline();
+    XUI::AddClickEventListener(go, [this] { OnMergeBossRefreshTip(); });
+    const auto close = tip->addChild(XUI::CreateButton({334.5f, 146.5f}, ResPath::GetMainui("btn_close_5")), 5);
+    close->setName("btn_merge_boss_close");
+    XUI::AddClickEventListener(close, [this] { DeleteMergeBossRefreshTip(); });
+    merge_boss_tip_ = tip;
+  }
+  merge_boss_type_ = boss_type;
+  merge_boss_id_ = boss_id;
+  if (!merge_boss_tip_ || boss_id == 0) return;
+  if (const auto name = merge_boss_tip_->findByName<XText>("merge_boss_name"))
+    name->setString(BossData::GetMosterCfg(boss_id).name);
+}
+
+void MainuiChat::OnMergeBossRefreshTip() {
+  // TODO(game/boss): fly to the merged server's boss and world bosses of CombineBossCfg and CombineWolrdBossCfg.
+  if (merge_boss_type_ == 3) ViewDef("NewlyBossView#Merge#CrossBoss").Open();
+  DeleteMergeBossRefreshTip();
+}
+
+void MainuiChat::DeleteMergeBossRefreshTip() {
+  if (merge_boss_tip_) merge_boss_tip_->removeFromParent();
+  merge_boss_tip_.reset();
+}
+
+}  // namespace tavo
