@@ -30,6 +30,7 @@
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fight/fight_ctrl.h"
@@ -222,6 +223,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ExperimentCtrl>,
     // Make<GrabRedEnvelopeCtrl>,
     // Make<ZsTaskCtrl>,
+    Make<DiamondPetData>,
     // Make<DiamondPetCtrl>,
     // Make<NewlyBossCtrl>,
     // Make<OutOfPrintCtrl>,

@@ -18,6 +18,7 @@
 #include "game/common/events/setting_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_strings.h"
@@ -84,7 +85,9 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildHorn();
   BuildOrb();
   BuildSpecialSkill();
+  BuildDiamondPopup();
   BuildDigPanel();
+  BuildFeatureIcons();
   BuildMergeBossTip();
 
   Bind(MainUIEventType::CHAT_REMIND_CHANGE, [this](int tab, bool flag) { OnChatRemindChange(tab, flag); });
@@ -118,6 +121,9 @@ void MainuiChat::BindRoleEvents() {
   for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_MP, OBJ_ATTR::CREATURE_MAX_MP}) {
     AddEvent(role, RoleData::ATTR_CHANGE(key), [this] { OnRoleMpChange(); });
   }
+  AddEvent(role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL), [this] { SetRedIconVis(); });
+  AddEvent(DiamondPetData::Instance(), DiamondPetData::OBTAIN_DIAMOND,
+           [this](int64_t count) { OnObtainDiamond(count); });
   AddEvent(SkillData::Instance(), SkillData::SKILL_DATA_CHANGE, [this] {
     OnSkillBarChange();
     OnSkillDataChange();
@@ -132,6 +138,7 @@ void MainuiChat::OnRecvMainRoleInfo() {
 
 UiNodeAnswer MainuiChat::OnGetUiNode(std::string_view name) {
   if (name == NodeName::MainuiRoleExp) return {exp_bar_.GetView()};
+  if (name == "red_icon") return {red_icon_.GetNode()};
   return {};
 }
 

@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "gameui/ui_nodes.h"
 #include "gameui/widgets/mask_progress_bar.h"
+#include "gameui/widgets/number_bar.h"
 #include "gameui/widgets/progress_bar.h"
 
 namespace tavo {
@@ -40,6 +42,11 @@ class MainuiChat : public MainuiPart, public UiNodes {
   void SetExpProgValue(int64_t exp, int64_t max_exp);
   void OnChatRemindChange(int tab, bool flag);
   void UpdateChat();
+  // The red-envelope icon, which the guide knows as "red_icon".
+  const MainUiIcon& GetRedIcon() const { return red_icon_; }
+  const MainUiIcon& GetLuxuryGiftIcon() const { return luxury_icon_; }
+  const MainUiIcon& GetInvestmentIcon() const { return invest_icon_; }
+  NodePtr GetDiamondPopup() const { return diamond_popup_.lock(); }
   // Null while no merged-server boss is announced.
   NodePtr GetMergeBossTip() const { return merge_boss_tip_.lock(); }
 
@@ -54,6 +61,14 @@ class MainuiChat : public MainuiPart, public UiNodes {
   void FlushDigTimer();
   void DigTimerFunc();
   static void OnClickFindDig();
+  // The feature icons over the chat frame, and the count of diamonds that the pet has found.
+  void BuildFeatureIcons();
+  void FlushShow();
+  void SetRedIconVis();
+  void OnGameCondChange(const std::string& cond_id);
+  void RemindgroupCahange(const std::string& group, int count);
+  void BuildDiamondPopup();
+  void OnObtainDiamond(int64_t count);
   // The notice of a merged-server boss.
   void BuildMergeBossTip();
   void FlushMergeBossRefreshTip(int boss_type, int boss_id);
@@ -102,6 +117,12 @@ class MainuiChat : public MainuiPart, public UiNodes {
   NodeRef<XImage> skill_icon_;
   Handle cd_key_;
   std::optional<double> on_skill_icon_time_;
+
+  MainUiIcon red_icon_;
+  MainUiIcon luxury_icon_;
+  MainUiIcon invest_icon_;
+  WeakNode<> diamond_popup_;
+  NumberBar diamond_number_;
 
   NodeRef<XText> quick_finish_;
   std::unique_ptr<Alert> dig_alert_;

@@ -157,7 +157,7 @@ void MainuiSmallParts::ArenaBarDeleter::operator()(ArenaBar* bar) const {
 
 NodePtr MainuiSmallParts::GetArenaBar() const { return arena_bar_ ? arena_bar_->root : nullptr; }
 
-void MainuiSmallParts::InitFubenBar() {
+void MainuiSmallParts::BindSceneBars() {
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
        [this](int scene_id, int, int fuben_id) { OnEnterFuben(scene_id, fuben_id); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeBars(Scene::Instance().GetSceneId()); });
@@ -165,6 +165,9 @@ void MainuiSmallParts::InitFubenBar() {
   Bind(OtherEventType::SUCCESS_ESCORT, [this] { OnSuccessEscort(); });
   Bind(OtherEventType::FINISH_FUBEN, [this](int) { OnFinishFuben(); });
   AddEvent(CrossExpeditionData::Instance(), CrossExpeditionData::CROSS_DATA, [this] { OnJingjichangChange(); });
+}
+
+void MainuiSmallParts::InitFubenBar() {
   if (fuben_bar_) return;
 
   const auto layer = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).TextureLayout();
@@ -209,7 +212,6 @@ void MainuiSmallParts::SetFubenStartWord(const std::string& word) {
 
 void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
   if (!fuben_bar_) InitFubenBar();
-  if (!root_) InitFuncBarList();
   const NodePtr bar = fuben_bar_.lock();
   if (!bar) return;
   bar->setVisible(fuben_id > 0 || ActivityData::IsInActivityScene(scene_id));

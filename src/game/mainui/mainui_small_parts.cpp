@@ -142,6 +142,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   InitCornerButtons();
   InitFuncBarList();
   InitFubenBar();
+  BindSceneBars();
   InitStoneButton();
   for (const auto& event : {TaskData::ON_TASK_LIST}) {
     AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });

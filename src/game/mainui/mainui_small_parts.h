@@ -128,6 +128,7 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   };
 
   void InitCornerButtons();
+  void BindSceneBars();
   void InitFubenBar();
   void OnEnterFuben(int scene_id, int fuben_id);
   void OnSceneChangeBars(int scene_id);

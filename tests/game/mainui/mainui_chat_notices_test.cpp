@@ -1,8 +1,11 @@
 #include "game/boss/boss_data.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "protocolcommon/protocol/protocol_249_mining.h"
+#include "protocolcommon/protocol/protocol_251_red_envelope.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -64,6 +67,38 @@ TEST_F(BottomNotices, AMergedBossNoticeNamesTheBossUntilClosed) {
   Tap("btn_merge_boss_go");
   Wait(0.2);
   EXPECT_FALSE(Chat().GetMergeBossTip());
+}
+
+TEST_F(BottomNotices, TheDiamondCountPopsUpAndAFreshCountStartsItAgain) {
+  const NodePtr popup = Chat().GetDiamondPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->isVisible());
+  DiamondPetData& pet = DiamondPetData::Instance();
+  pet.SetTodayDiamonds(100);
+  Wait(0.2);
+  EXPECT_FALSE(popup->isVisible()) << "the first total after login is no find";
+  pet.SetTodayDiamonds(130);
+  Wait(0.4);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_FLOAT_EQ(popup->getScale(), 1);
+  Shot("bottom_diamonds");
+  pet.SetTodayDiamonds(135);
+  Wait(0.1);
+  EXPECT_LT(popup->getScale(), 1) << "a new count starts again from nothing";
+  Wait(2);
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(BottomNotices, TheFeatureIconsWaitForTheirWindows) {
+  TestNet net;
+  Gm("@level 70");
+  Wait(0.5);
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("CondId37"));
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("CondId286"));
+  EXPECT_FALSE(Chat().GetLuxuryGiftIcon().IsVisible()) << "the luxury gift's window is not written yet";
+  EXPECT_FALSE(Chat().GetInvestmentIcon().IsVisible());
+  EXPECT_FALSE(Chat().GetRedIcon().IsVisible());
+  EXPECT_FALSE(net.Take<CSGetChargeRedEnvlopeReq>().empty()) << "the envelopes' state is asked for";
 }
 
 }  // namespace
