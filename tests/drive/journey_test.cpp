@@ -5,6 +5,7 @@
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
+#include "game/setting/setting_data.h"
 #include "game/task/task_data.h"
 #include "sandbox/accounts.h"
 #include "sandbox/sandbox.h"
@@ -109,6 +110,38 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   Wait(1);
   Shot("journey_bag");
   ViewManager::Instance().CloseAllView();
+
+  // A setting, by the menu.
+  Tap("img_menu");
+  Wait(0.5);
+  Tap("MainUi/Setting");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Setting").IsOpen(); }, 3));
+  Wait(1);
+  Tap("辅助");
+  constexpr int kMusicOff = 1;
+  ASSERT_FALSE(SettingData::GetOneSysSetting(kMusicOff));
+  Tap("layout_setting_option1");
+  EXPECT_TRUE(SettingData::GetOneSysSetting(kMusicOff));
+  Shot("journey_setting");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  // The server drops the connection: the client reconnects in place.
+  const int level = DescribeRole()["level"].AsInt();
+  Gm("@drop");
+  ASSERT_TRUE(RunUntil([] { return !HasRole(); }, 3));
+  ASSERT_TRUE(RunUntil(HasRole, 30)) << "the reconnect";
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
+
+  // The program is closed and opened again: the account has a role now, and the setting stayed.
+  ASSERT_TRUE(Relaunch());
+  ASSERT_TRUE(Login(kAccount));
+  EXPECT_EQ(DescribeRole()["name"], Value(role().name));
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
+  EXPECT_TRUE(SettingData::GetOneSysSetting(kMusicOff));
+  EXPECT_EQ(sandbox::GetAccount(sandbox().game(), kAccount).roles.size(), 1u);
+  Wait(2);
+  Shot("journey_back");
 }
 
 }  // namespace
