@@ -1,6 +1,8 @@
 // What a new role is given, and what potions and pouches do.
 #include <algorithm>
 
+#include "protocolcommon/buff_record.h"
+#include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/inventory.h"
 
 namespace tavo::sandbox {
@@ -29,6 +31,10 @@ constexpr Pouch kPouches[] = {
     {6322, qat_22, 100'000}, {6327, qat_40, 50'000},  {6328, qat_40, 100'000}, {6350, qatMoney, 5000},
 };
 
+// What a slow remedy leaves on the role, so that the client buys and offers no other while it lasts.
+constexpr int kRemedyBuff = 305;
+constexpr double kRemedySeconds = 60;
+
 // The dead drink nothing.
 bool Restore(Role& role, int64_t life, int64_t mana) {
   const int64_t hp = role.attr.GetWide(CREATURE_HP_L);
@@ -51,9 +57,17 @@ void InstallSupplies(GameServer& server) {
       return Restore(role, each * count, each * count);
     });
   }
-  // The slow remedies work at once here.
-  OnUseItem(server, ItemType::itMedicaments, [](Role& role, const ItemDataWrapper&, int count) {
-    return Restore(role, role.attr.GetWide(CREATURE_MAX_HP_L) / 4 * count, 0);
+  // The slow remedies work at once here, and their buff stays on for a while.
+  OnUseItem(server, ItemType::itMedicaments, [&server](Role& role, const ItemDataWrapper& item, int count) {
+    if (!Restore(role, role.attr.GetWide(CREATURE_MAX_HP_L) / 4 * count, 0)) return false;
+    role.Send(SCAddBuff{.obj_id = role.obj_id,
+                        .buff = {.buff_id = kRemedyBuff,
+                                 .buff_group = BUFF_GROUP::BLOOD_RETURNING,
+                                 .buff_time = server.Now() + kRemedySeconds,
+                                 .buff_name = GetItemConfig(server, item.item_id).name}});
+    server.After(kRemedySeconds,
+                 [&role] { role.Send(SCDelBuff{.obj_id = role.obj_id, .buff_group = BUFF_GROUP::BLOOD_RETURNING}); });
+    return true;
   });
   for (const Pouch& pouch : kPouches) {
     OnUseItem(server, pouch.item_id, [&server, pouch](Role& role, const ItemDataWrapper&, int count) {

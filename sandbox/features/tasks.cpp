@@ -197,6 +197,8 @@ class Tasks {
     const auto it = std::ranges::find(chain, task_id, &ChainTask::id);
     if (it == chain.end()) return;
     role.State<Progress>() = {.index = static_cast<size_t>(it - chain.begin())};
+    // The task that it replaces leaves the client's list first: a role has one main task.
+    role.Send(SCTaskListAck{});
     role.Send(SCAddTask{.task_info = Record(role, *it)});
   }
 

@@ -6,7 +6,9 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
 #include "host/files.h"
+#include "game/common/view_def.h"
 #include "host/util_ex.h"
+#include "platform/platform.h"
 #include "tests/support/game_test.h"
 #include "tests/support/log_check.h"
 #include "tools/drive/commands.h"
@@ -76,11 +78,22 @@ TEST_F(DriverTest, TypesAndDumpsAndSavesTheScreen) {
 }
 
 TEST_F(DriverTest, ACommandThatCannotBeDoneIsAnError) {
-  for (const char* line : {"fly", "wait", "wait soon", "drag 1 2 3", "key nonsense", "tap nothing", "type x"}) {
+  for (const char* line :
+       {"fly", "wait", "wait soon", "drag 1 2 3", "key nonsense", "tap nothing", "type x", "restart now"}) {
     const ExpectedError logged("");
     Run(line);
     EXPECT_EQ(logged.count(), 1) << line;
   }
+}
+
+TEST_F(DriverTest, RestartsTheProgramOnTheSameFolder) {
+  const std::string file = UtilEx::getDataPath() + "probe.txt";
+  ASSERT_TRUE(UtilEx::writeText(file, "kept"));
+  Run("restart");
+  EXPECT_TRUE(GAME_START_COMPLETE);
+  EXPECT_TRUE(ViewDef("PrivacyPolicy").IsOpen()) << "a fresh run asks again";
+  EXPECT_EQ(UtilEx::getDataPath() + "probe.txt", file);
+  EXPECT_EQ(UtilEx::readText(file), "kept");
 }
 
 }  // namespace

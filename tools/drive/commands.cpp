@@ -78,6 +78,11 @@ bool Open(const Invocation& call) {
   return true;
 }
 
+bool Relaunch(const Invocation& call) {
+  call.driver.Relaunch();
+  return true;
+}
+
 bool Shot(const Invocation& call) {
   call.driver.SaveScreen(call.argument);
   return true;
@@ -112,6 +117,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "press a key: enter, back, backspace, left, f1, w ...", Key},
     {"open", "LINK", "open a view by its link, such as Role#RoleInfoList", Open},
     {"shot", "FILE.png", "save the screen", Shot},
+    {"restart", "", "quit the client and start it again, with the same data folder and sandbox", Relaunch},
     {"cmd", "LINE", "run a line of the developer console, such as mem on (docs/console.md)", Cmd},
     {"dump", "", "print what is on the screen as one line of JSON", PrintDump},
 };
@@ -134,7 +140,7 @@ void RunCommand(Driver& driver, std::string_view line, std::ostream& out) {
 std::string CommandHelp() {
   std::string help;
   for (const Command& command : kCommands) {
-    help += fmt::format("  {:<6}{:<14}{}\n", command.word, command.arguments, command.help);
+    help += fmt::format("  {:<8}{:<14}{}\n", command.word, command.arguments, command.help);
   }
   return help;
 }

@@ -86,8 +86,14 @@ void Driver::Launch(LaunchOptions options) {
   app_.reset();
   if (options.init_url.empty()) options.init_url = sandbox().InitUrl();
   if (options.data_dir.empty()) options.data_dir = surroundings_->data_dir.path();
+  options_ = options;
   app_ = Application::Create(options, !windowed_);
   if (!app_) throw std::runtime_error("the client cannot be launched");
+}
+
+bool Driver::Relaunch() {
+  Launch(options_);
+  return RunUntilStarted();
 }
 
 bool Driver::Boot(const LaunchOptions& options) {

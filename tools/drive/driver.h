@@ -37,6 +37,9 @@ class Driver {
   // prepared first. Options left empty mean the driver's sandbox and its temporary folder. Launching again is like
   // quitting and starting the program: the sandbox and the folder stay.
   void Launch(LaunchOptions options = {});
+  // Quits the client and starts it again with the options of the last launch, as a player who closes the program and
+  // opens it again; runs until the game has started.
+  bool Relaunch();
   // Launches, and runs until the game has started.
   bool Boot(const LaunchOptions& options = {});
   // Launches from then on open a real window, and every frame is drawn in it.
@@ -103,6 +106,7 @@ class Driver {
   struct Surroundings;
   std::unique_ptr<Surroundings> surroundings_;
   std::unique_ptr<Application> app_;
+  LaunchOptions options_;
   bool windowed_ = false;
 };
 

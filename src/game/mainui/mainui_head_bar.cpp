@@ -89,8 +89,10 @@ void MainuiHeadBar::BuildMainRoleHead(const MainuiMultiLayout& part) {
       "img_head_bg", [] { ViewDef("Role").Open(); }, false);
   img_mainrole_head_ = texture->addChild(XUI::CreateImageView(kPortraitAt), 1000);
   img_mainrole_head_->setScale(0.8f);
+  // The level sits on a plate of its own over the foot of the portrait's ring.
+  texture->addChild(XUI::CreateImageView({62, 14}, ResPath::GetMainui("level_plate")), 1001);
   label_mainrole_level_ = text->addChild(
-      XUI::CreateText({62, 10}, {60, 22}, TextHAlignment::Center, "", 20, COLOR3B::WHITE, TextVAlignment::Center));
+      XUI::CreateText({62, 14}, {60, 22}, TextHAlignment::Center, "", 20, COLOR3B::WHITE, TextVAlignment::Center));
   label_mainrole_level_->enableOutline();
   label_mainrole_level_->setName("label_mainrole_level");
   label_role_zhuan_ = text->addChild(

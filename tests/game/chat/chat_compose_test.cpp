@@ -14,7 +14,7 @@ class ChatCompose : public PlayingTest {
 };
 
 TEST_F(ChatCompose, TypedTextBecomesMarksOnSending) {
-  ChatData::InsertPointTab("比奇城", 12, 34, 2);
+  ChatData::InsertPointTab("龙城", 12, 34, 2);
   ChatData::InsertFaceTab("07");
   const struct {
     const char* typed;
@@ -22,8 +22,8 @@ TEST_F(ChatCompose, TypedTextBecomesMarksOnSending) {
   } kCases[] = {
       {"  来{color;ff0000;这}里  ", "来(color;ff0000;这)里"},
       {"/01/32/33/00/5/07", "{face;01}{face;32}/33/00/5{face;07}"},
-      {"我在比奇城(12,34)等你", "我在{point;比奇城;12;34;2}等你"},
-      {"比奇城(1,2)", "比奇城(1,2)"},
+      {"我在龙城(12,34)等你", "我在{point;龙城;12;34;2}等你"},
+      {"龙城(1,2)", "龙城(1,2)"},
       {"   ", ""},
   };
   for (const auto& c : kCases) EXPECT_EQ(ChatData::FormattingMsg(c.typed), c.sent) << c.typed;
@@ -41,11 +41,11 @@ TEST_F(ChatCompose, ItemLinksMatchTheirNameAsPlainText) {
 
 TEST_F(ChatCompose, LimitsCountOnlyTheRecordedMarksStillShown) {
   EXPECT_TRUE(ChatData::ExamineEditText("", ChatData::kPointKind));
-  ChatData::InsertPointTab("比奇城", 1, 2, 2);
-  EXPECT_FALSE(ChatData::ExamineEditText("比奇城(1,2)", ChatData::kPointKind));
+  ChatData::InsertPointTab("龙城", 1, 2, 2);
+  EXPECT_FALSE(ChatData::ExamineEditText("龙城(1,2)", ChatData::kPointKind));
   EXPECT_THAT(Texts(), Has("每条消息只能发送1个坐标"));
-  EXPECT_TRUE(ChatData::ExamineEditText("比奇城(1,", ChatData::kPointKind)) << "deleted, so dropped";
-  EXPECT_TRUE(ChatData::ExamineEditText("比奇城(1,2)", ChatData::kPointKind));
+  EXPECT_TRUE(ChatData::ExamineEditText("龙城(1,", ChatData::kPointKind)) << "deleted, so dropped";
+  EXPECT_TRUE(ChatData::ExamineEditText("龙城(1,2)", ChatData::kPointKind));
 
   for (int i = 0; i < 6; ++i) ChatData::InsertFaceTab("03");
   EXPECT_FALSE(ChatData::ExamineEditText("/03/03/03/03/03/03", ChatData::kSendKind));

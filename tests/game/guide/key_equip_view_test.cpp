@@ -7,6 +7,7 @@
 #include "game/equip/equip_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "protocolcommon/buff_record.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -158,6 +159,21 @@ TEST_F(ItemOffers, ABloodLotusIsOfferedOnlyWithoutItsBuff) {
   Wait(3.5);
   EXPECT_FALSE(Popup().IsOpen());
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBloodLotus), 1);
+}
+
+TEST_F(ItemOffers, AUsedBloodLotusLeavesItsBuffForAMinuteAndTheNextOneIsKept) {
+  constexpr int kBloodLotus = 5957;
+  Give({kBloodLotus});
+  ASSERT_EQ(Offered(), kBloodLotus);
+  Wait(3.5);
+  EXPECT_EQ(sandbox::CountItem(role(), kBloodLotus), 0);
+  EXPECT_TRUE(RoleData::HasBuffGroup(BUFF_GROUP::BLOOD_RETURNING));
+  Give({kBloodLotus});
+  Wait(4);
+  EXPECT_FALSE(Popup().IsOpen());
+  EXPECT_EQ(sandbox::CountItem(role(), kBloodLotus), 1) << "not used while the first one works";
+  Wait(60);
+  EXPECT_FALSE(RoleData::HasBuffGroup(BUFF_GROUP::BLOOD_RETURNING));
 }
 
 TEST_F(ItemOffers, AChangeOfTheWholeBagOrAnInvalidOfferOpensNothing) {

@@ -1,0 +1,160 @@
+// The first half hour of a new player, through the driver and nothing else: the login screens, a new role, the main
+// task chain by taps on the tracker, a death, a piece of equipment, a growth step, a setting, a lost connection and a
+// restart of the program.
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/equip/equip_data.h"
+#include "game/role/role_data.h"
+#include "game/setting/setting_data.h"
+#include "game/task/task_data.h"
+#include "sandbox/accounts.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/game_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr char kAccount[] = "newbie";
+
+class Journey : public ClientTest {
+ protected:
+  sandbox::Role& role() { return *sandbox::GetAccount(sandbox().game(), kAccount).roles.at(0); }
+
+  std::string Tracker() const {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->title : "";
+  }
+};
+
+TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
+  ASSERT_TRUE(Boot());
+
+  // The login screens, as they come.
+  ASSERT_TRUE(RunUntil([this] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);  // its opening
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5)) << "the server's notice";
+  Tap("Notice/btn_close_notice");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  Tap("edit_idinput_1");
+  Type(kAccount);
+  Key(KeyCode::Enter);
+  Tap("layout_agreement");
+  Tap("layout_btn_login");
+  ASSERT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5));
+  Tap("layout_enter_game");
+  ASSERT_TRUE(RunUntil([this] { return Find("layout_begin_btn") != nullptr; }, 5)) << "a new account creates a role";
+  ASSERT_TRUE(Find("edit_name"));
+  Shot("journey_create");
+  Tap("layout_begin_btn");
+  ASSERT_TRUE(RunUntil(HasRole, 10));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
+  EXPECT_EQ(DescribeRole()["level"], Value(1));
+
+  // The main chain, to its end. The guide runs it by itself; the player taps the tracker whenever the task changes or
+  // the role has stood still for a while.
+  std::vector<std::string> seen;
+  std::string tapped;
+  Value last_tile;
+  for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
+    const std::string now =
+        Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
+    if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
+    const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
+    const NodePtr tracker = Find("ph_task_view/item_1");
+    if (tracker && !ViewDef("NpcDialog").IsOpen() && (now != tapped || tile == last_tile)) {
+      Tap(*tracker);
+      tapped = now;
+    }
+    last_tile = tile;
+    // A quarter of an hour of hunting, which the test leaves out.
+    if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
+    Wait(3);
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼",
+                                         "历练成长", "探查落霞谷", "凯旋"));
+  EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
+  // What the hunts dropped was worn by the pop-up that offers it.
+  EXPECT_GT(EquipData::Instance().GetEquipData().size(), 1u) << "no more than the first sword";
+  Shot("journey_chain_end");
+
+  // The level task opened a new system; a tap anywhere leads to its window, where the guide shows the upgrade button.
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 5));
+  Tap(Vec2(690, 300));
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
+  EXPECT_TRUE(ViewDef("Skill").IsOpen());
+  Wait(1);
+  Shot("journey_skill");
+  Tap("btn_rexue_skill_upgrade");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  // Death, and a revival at the revive point.
+  Gm("@die");
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_fuhuodian") != nullptr; }, 6)) << "the revive window's buttons";
+  Shot("journey_dead");
+  Tap("btn_fuhuodian");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance().GetHp() > 0 && !ViewDef("Fuhuo").IsOpen(); }, 5));
+
+  // The role window, and the bag.
+  Tap("MainUi/Role");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role").IsOpen(); }, 3));
+  Wait(1);
+  Shot("journey_role");
+  ViewManager::Instance().CloseAllView();
+  Tap("btn_bag");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 3));
+  Wait(1);
+  Shot("journey_bag");
+  ViewManager::Instance().CloseAllView();
+
+  // A growth step: a level pill, used on the level page of the role window.
+  const int before = DescribeRole()["level"].AsInt();
+  Gm("@additem 6210 1");
+  Tap("MainUi/Role");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role").IsOpen(); }, 3));
+  Wait(1);
+  Tap("等级");
+  Wait(1);
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), before + 1);
+  Shot("journey_level_pill");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  // A setting, by the menu.
+  Tap("img_menu");
+  Wait(0.5);
+  Tap("MainUi/Setting");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Setting").IsOpen(); }, 3));
+  Wait(1);
+  Tap("辅助");
+  constexpr int kMusicOff = 1;
+  ASSERT_FALSE(SettingData::GetOneSysSetting(kMusicOff));
+  Tap("layout_setting_option1");
+  EXPECT_TRUE(SettingData::GetOneSysSetting(kMusicOff));
+  Shot("journey_setting");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  // The server drops the connection: the client reconnects in place.
+  const int level = DescribeRole()["level"].AsInt();
+  Gm("@drop");
+  ASSERT_TRUE(RunUntil([] { return !HasRole(); }, 3));
+  ASSERT_TRUE(RunUntil(HasRole, 30)) << "the reconnect";
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
+
+  // The program is closed and opened again: the account has a role now, and the setting stayed.
+  ASSERT_TRUE(Relaunch());
+  ASSERT_TRUE(Login(kAccount));
+  EXPECT_EQ(DescribeRole()["name"], Value(role().name));
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
+  EXPECT_TRUE(SettingData::GetOneSysSetting(kMusicOff));
+  EXPECT_EQ(sandbox::GetAccount(sandbox().game(), kAccount).roles.size(), 1u);
+  Wait(2);
+  Shot("journey_back");
+}
+
+}  // namespace
+}  // namespace tavo
