@@ -225,6 +225,7 @@ void BaseCell::ClearData() {
   data_from_index = -1;
   is_lock_ = false;
   left_timer_ = {};
+  is_expired_ = false;
   parts_->rich_time.SetVisible(false);
   ClearAllParts();
 }
@@ -234,7 +235,7 @@ void BaseCell::FlushLeftTime() {
   const int64_t use_time = GetData() ? GetData()->use_time : 0;
   const bool is_timed = use_time != 0 && use_time != COMMON_CONSTS::SERVER_TIME_OFFSET;
   const double left = static_cast<double>(use_time) - TimeCtrl::GetServerTime();
-  make_gray_ = is_timed && left < 0;
+  make_gray_ = is_expired_ = is_timed && left < 0;
   left_timer_ =
       is_timed && !make_gray_ ? GlobalTimerQuest().AddDelayTimer([this] { FlushLeftTime(); }, left) : Handle();
   if (make_gray_) {
@@ -285,7 +286,12 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetBindIconVisible(item.is_bind != 0);
   SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
-  if (ItemData::Instance().CheckItemIsOverdue(item)) SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+  // The expiry mark takes the corner where the count and the overdue word would stand, and says it first.
+  if (is_expired_) {
+    parts_->right_bottom_text.SetVisible(false);
+  } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
+    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+  }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
   ShowEngraving(item);
