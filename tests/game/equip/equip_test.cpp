@@ -190,6 +190,14 @@ TEST_F(Equip, KeepsTheKillingGodPositions) {
   net_->Deliver(SC_67_2{.slot = 9});
   EXPECT_THAT(changes_, ElementsAre(Pair(PUT_ON, 5), Pair(TAKE_OFF, 9)));
   EXPECT_EQ(data().GetShashenSlotBySeries({series_}), 5);
+
+  // A number that is no position changes nothing and is told of no one.
+  changes_.clear();
+  net_->Deliver(SC_67_1{.slot = ShashenSlot::max, .equip = Piece(kBracelet)});
+  net_->Deliver(SC_67_2{.slot = 200});
+  net_->Deliver(SC_67_3{.equip_list = {{ShashenSlot::max, Piece(kBracelet)}, {6, Piece(kBracelet)}}});
+  EXPECT_TRUE(changes_.empty());
+  EXPECT_THAT(data().GetShashenEquip(), ElementsAre(Pair(6, testing::_)));
 }
 
 TEST_F(Equip, AnnouncesTheSecondTrialPieceOnce) {
