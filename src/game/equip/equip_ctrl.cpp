@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/timer_quest.h"
 #include "base/value.h"
+#include "game/common/common_consts.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -131,6 +132,8 @@ bool EquipCtrl::WatchTrial() {
   if (std::exchange(is_trial_watched_, true)) return false;
   trial_watch_ = GlobalTimerQuest().AddRunQuest(
       [this] {
+        // A piece without an end is no trial that runs out.
+        if (trial_end_ == 0 || trial_end_ == COMMON_CONSTS::SERVER_TIME_OFFSET) return;
         if (static_cast<double>(trial_end_) > TimeCtrl::GetServerTime()) return;
         trial_watch_ = {};
         ShowTrialNotice("change_btn");
