@@ -32,7 +32,6 @@ void NumKeypad::SetMaxValue(int64_t value) {
 
 void NumKeypad::SetNum(int64_t value) {
   input_num_ = std::clamp<int64_t>(value, 0, kLargestMaximum);
-  is_preset_ = input_num_ != 0;
   ShowNum();
 }
 
@@ -47,10 +46,7 @@ void NumKeypad::LoadCallBack() {
     OnClick(
         "layout_num_" + std::to_string(digit), [this, digit] { OnClickDigit(digit); }, true);
   }
-  OnClick("btn_num_del", [this] {
-    SetNum(input_num_ / 10);
-    is_preset_ = false;
-  });
+  OnClick("btn_num_del", [this] { SetNum(input_num_ / 10); });
   OnClick("btn_num_ok", [this] { OnClickOK(); });
   ShowNum();
 }
@@ -58,10 +54,9 @@ void NumKeypad::LoadCallBack() {
 void NumKeypad::ShowNum() const { SetText("lbl_pop_num", std::to_string(input_num_)); }
 
 void NumKeypad::OnClickDigit(int digit) {
-  const int64_t typed = (is_preset_ ? 0 : input_num_) * 10 + digit;
+  const int64_t typed = input_num_ * 10 + digit;
   if (typed > max_value_) SystemHint::Instance().FloatingTopRightText(Language::Common::MaxValue);
   SetNum(std::min(typed, max_value_));
-  is_preset_ = false;
 }
 
 void NumKeypad::OnClickOK() {

@@ -18,8 +18,7 @@ class NumKeypad : public XuiBaseView {
   // A negative one is ignored. The number already typed stays.
   void SetMaxValue(int64_t value);
 
-  // Opening starts from 0, so preset the number afterwards, as OpenWith does. The first digit typed replaces a
-  // preset number, as it would a selected one; delete still shortens it.
+  // Opening starts from 0, so preset the number afterwards, as OpenWith does.
   void SetNum(int64_t value);
   void OpenWith(int64_t value, int64_t max_value);
   // At least 1.
@@ -33,7 +32,6 @@ class NumKeypad : public XuiBaseView {
   void ShowNum() const;
 
   int64_t input_num_ = 0;
-  bool is_preset_ = false;  // The number shown is the opener's, not typed.
   int64_t max_value_ = 9'999'999'999;
   std::function<void(int64_t)> ok_callback_;
 };

@@ -105,25 +105,6 @@ TEST_F(Dialogs, TheKeypadStaysWithinItsLimits) {
   EXPECT_THAT(typed, ElementsAre(250, 25, 1));
 }
 
-// A split opens at 1 and a use at the whole stack: typing must not append to that.
-TEST_F(Dialogs, TheFirstDigitReplacesTheKeypadsPresetNumber) {
-  NumKeypad pad;
-  std::vector<int64_t> typed;
-  pad.SetOkCallBack([&](int64_t number) { typed.push_back(number); });
-  const auto type = [&](int64_t preset, std::vector<std::string> keys) {
-    pad.OpenWith(preset, 99);
-    Wait(0.3);
-    for (const std::string& key : keys) Tap(key.size() == 1 ? "layout_num_" + key : key);
-    Tap("btn_num_ok");
-  };
-  type(1, {"5"});
-  type(12, {"3", "4"});
-  type(12, {"btn_num_del", "4"});
-  type(30, {});
-  EXPECT_THAT(typed, ElementsAre(5, 34, 14, 30));
-  EXPECT_FALSE(Shows("最大数量"));
-}
-
 TEST_F(Dialogs, ADescriptionFitsItsTextAndScrollsWhenLong) {
   DescTip& tip = DescTip::Instance();
   tip.SetContent("一行");
