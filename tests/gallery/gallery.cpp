@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "base/text.h"
 #include "core/render_unit.h"
@@ -87,14 +88,27 @@ bool Gallery::Show(const std::function<void()>& open) {
 void Gallery::CloseEverything() {
   DropKept();
   ViewManager::Instance().CloseAllView();
+  // A dialog that a button opened, such as an alert, is not on the view tree. Closing one may close others.
+  const std::vector<NodePtr> layers = NewLayers();
+  const auto over_the_game = [&](const View* view) {
+    const Node* layer = view->GetRealRootNode().get();
+    while (layer && layer->getParent() != HandleRenderUnit().GetUiNode().get()) layer = layer->getParent();
+    return layer && std::ranges::count(layers, layer, &NodePtr::get) > 0;
+  };
+  for (int closed = 0; closed < 64; ++closed) {
+    const std::vector<View*> open = View::OpenViews();
+    const auto dialog = std::ranges::find_if(open, over_the_game);
+    if (dialog == open.end()) break;
+    (*dialog)->Close();
+  }
   Frame();
 }
 
-void Gallery::Walk(const std::string& name, const std::function<void()>& open) {
+void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
-  if (const char* folder = std::getenv("TAVO_GALLERY")) SaveScreen(std::string(folder) + "/" + name + ".png");
+  if (const char* folder = std::getenv("TAVO_GALLERY"); folder && picture) SaveScreen(std::string(folder) + "/" + name + ".png");
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -138,6 +152,15 @@ std::vector<std::string> FeatureNames() {
   return names;
 }
 
+// Views that show nothing until their owner gives them data: openers with data beside their tests take their
+// pictures. The HUD's welfare panel waits for the icons of the welfare features.
+const std::set<std::string, std::less<>> kShownWithData = {
+    "BattleLineTip", "Browse#Role#Chuanshi", "Browse#Role#Intro", "Browse#Role#LuxuryEquip", "Browse#Role#Rexue",
+    "Browse#XingHun", "CompareEquipEffShowTip", "CompareEquipTip", "DescTip", "EquipEffShowTip", "EquipTip",
+    "InnerTip", "ItemTip", "ItemTip1", "MainuiChildWelfare", "NewBuyTip", "NpcDialog", "QuickBuy", "QuickTip",
+    "SpecialNpcDialog", "TaskNewXiTongGuide", "TaskZhanChongEffect", "VIPLimit",
+};
+
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
 
 TEST_P(GalleryOfViews, Walk) {
@@ -150,10 +173,13 @@ TEST_P(GalleryOfViews, Walk) {
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
-    Walk(ReplaceAll(link, "#", "."), [&link] {
-      for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
-      ViewDef(link).Open();
-    });
+    Walk(
+        ReplaceAll(link, "#", "."),
+        [&link] {
+          for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+          ViewDef(link).Open();
+        },
+        !kShownWithData.contains(link));
   }
 }
 

@@ -23,7 +23,8 @@ class Gallery : public LoginTest {
   void SetUp() override;
   void TearDown() override { DropKept(); }
 
-  void Walk(const std::string& name, const std::function<void()>& open);
+  // Without a picture for a view that shows nothing until it has data: its opener with data takes the picture.
+  void Walk(const std::string& name, const std::function<void()>& open, bool picture = true);
 
   // The opener's own object of a type, made at first use. Give a number to keep several.
   template <class T, class... Args>
@@ -50,8 +51,9 @@ class Gallery : public LoginTest {
 
 }  // namespace tavo
 
-#define GALLERY(name)                    \
-  class Gallery##name : public Gallery { \
+// An opener on a fixture of its own, derived from Gallery, for the helpers that its openers share.
+#define GALLERY_OF(name, fixture)        \
+  class Gallery##name : public fixture { \
    protected:                            \
     void Open();                         \
   };                                     \
@@ -59,3 +61,5 @@ class Gallery : public LoginTest {
     Walk(#name, [this] { Open(); });     \
   }                                      \
   void Gallery##name::Open()
+
+#define GALLERY(name) GALLERY_OF(name, Gallery)

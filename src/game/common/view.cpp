@@ -1,6 +1,7 @@
 #include "game/common/view.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/log.h"
@@ -53,9 +54,27 @@ struct View::Build {
   HandleSet loads;
 };
 
-View::View() = default;
+namespace {
 
-View::~View() { RemoveNodes(); }
+std::vector<View*>& LiveViews() {
+  static std::vector<View*> views;
+  return views;
+}
+
+}  // namespace
+
+View::View() { LiveViews().push_back(this); }
+
+View::~View() {
+  std::erase(LiveViews(), this);
+  RemoveNodes();
+}
+
+std::vector<View*> View::OpenViews() {
+  std::vector<View*> open;
+  std::ranges::copy_if(LiveViews(), std::back_inserter(open), [](const View* view) { return view->IsOpen(); });
+  return open;
+}
 
 bool View::IsDevChannel() { return AgentAdapter::Instance().GetSpid() == "dev"; }
 

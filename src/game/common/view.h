@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "base/listener.h"
 #include "base/value.h"
@@ -54,6 +55,9 @@ class View : public Listener, public UiNodes, public EventProtocol {
   static constexpr Event<> RELEASING{"releasing"};
 
   ~View() override;
+
+  // Every view that is open now, tree windows and stand-alone dialogs alike, in the order they were made.
+  static std::vector<View*> OpenViews();
 
   // At `def_index_` unless an index is given.
   virtual void Open(std::optional<int> index = {}) = 0;

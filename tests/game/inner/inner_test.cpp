@@ -5,6 +5,7 @@
 #include "game/role/role_data.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "tests/gallery/gallery.h"
 #include "tests/game/widgets/growth_page.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/test_net.h"
@@ -151,6 +152,14 @@ TEST_F(InnerPower, TheTipInjectsOnePillAtATimeUpToTheCap) {
   SetLevel(15);
   Push(SCInnerEquipResult{.slot = 0, .item_num = 30});
   EXPECT_THAT(Texts(), Has("已注入至上限"));
+}
+
+// The pill tip belongs to the page, as when a slot of it is tapped. It opens at inner level 5.
+GALLERY(InnerTip) {
+  ViewDef("InnerTip").v_open_cond.clear();
+  ViewDef("Role#Inner").Open();
+  Wait(1);
+  InnerCtrl::Instance().OpenInnerTip(0);
 }
 
 }  // namespace

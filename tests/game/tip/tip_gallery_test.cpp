@@ -1,0 +1,55 @@
+// Pictures of the item tip windows that show nothing until they are given an item.
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
+#include "game/tip/tip_ctrl.h"
+#include "tests/gallery/gallery.h"
+
+namespace tavo {
+namespace {
+
+using enum ItemType;
+
+constexpr int kIronSword = 4;
+
+ItemDataWrapper Piece(int id) {
+  static uint64_t series = 19000;
+  return {.item_id = id, .num = 1, .type = ItemData::GetItemConfig(id).type, .series = ItemSeries{++series}};
+}
+
+// The iron sword, given the header that plays the effect of its special tip.
+int EffectSword() {
+  ItemConfig config = ItemData::GetItemConfig(kIronSword);
+  config.showQualityBg = 9;
+  ItemData::Instance().AddVirtualItemConfig(config, kIronSword);
+  return kIronSword;
+}
+
+// As the tip of a worn piece, which is compared with nothing.
+GALLERY(EquipEffShowTip) { TipCtrl::OpenItem(Piece(EffectSword()), EquipTip::FROM_BAG_EQUIP); }
+
+// The worn piece beside it takes the same kind of window, so it is given an effect too.
+GALLERY(CompareEquipEffShowTip) {
+  EquipData::Instance().PutOnEquip(Piece(EffectSword()));
+  TipCtrl::OpenItem(Piece(EffectSword()), EquipTip::FROM_BAG);
+}
+
+GALLERY(BattleLineTip) {
+  TipCtrl::OpenItem({.item_id = ItemData::Instance().AddVirtualItemConfig(
+                         {.type = itBattlePattern, .stype = 1, .name = "生命战纹", .color = 0x36c4ff, .quality = 6}),
+                     .num = 1});
+}
+
+// An experience bead opens the tip with a part for its use.
+GALLERY(ItemTip1) {
+  TipCtrl::OpenItem({.item_id = ItemData::Instance().AddVirtualItemConfig(
+                         {.type = itHpPot, .name = "经验珠", .color = 0x36c4ff, .quality = 3}),
+                     .num = 1});
+}
+
+GALLERY(VIPLimit) {
+  TipCtrl::HasVipPower(3, true,
+                       {.power_name = "远程仓库", .vip = 3, .scene_name = "龙城", .npc_name = "仓库管理员", .r_btn = "前往"});
+}
+
+}  // namespace
+}  // namespace tavo
