@@ -349,6 +349,9 @@ TEST_F(TipWindowsTest, APrizePoolWithoutPrizesClosesItself) {
   ViewDef("PrizePoolView").Open();
   Wait(0.3);
   EXPECT_FALSE(ViewDef("PrizePoolView").IsOpen());
+  TipCtrl::OpenPrizePool({});
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("PrizePoolView").IsOpen()) << "nor with an empty one";
 }
 
 TEST_F(TipWindowsTest, TheQuickUseBagFollowsTheBag) {
