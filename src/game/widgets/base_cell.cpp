@@ -235,11 +235,12 @@ void BaseCell::FlushLeftTime() {
   const int64_t use_time = GetData() ? GetData()->use_time : 0;
   const bool is_timed = use_time != 0 && use_time != COMMON_CONSTS::SERVER_TIME_OFFSET;
   const double left = static_cast<double>(use_time) - TimeCtrl::GetServerTime();
-  make_gray_ = is_expired_ = is_timed && left < 0;
+  make_gray_ = is_timed && left < 0;
   left_timer_ =
       is_timed && !make_gray_ ? GlobalTimerQuest().AddDelayTimer([this] { FlushLeftTime(); }, left) : Handle();
   // A timed item of the shown set says so in its count's place instead; the two texts would lie on each other.
-  if (make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData())) {
+  is_expired_ = make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData());
+  if (is_expired_) {
     RichTextUtil::ParseRichText(parts_->rich_time.Show(*GetView(), {{20, 25}, 999, XUI::LEFT_TOP}, {0, 18}), "已过期",
                                 18, COLOR3B::RED, {.outline_size = 1});
   } else {
@@ -287,7 +288,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetBindIconVisible(item.is_bind != 0);
   SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
-  // The expiry mark takes the corner where the count and the overdue word would stand, and says it first.
+  // The expiry mark lies over the count's place, and says more than the count.
   if (is_expired_) {
     parts_->right_bottom_text.SetVisible(false);
   } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
