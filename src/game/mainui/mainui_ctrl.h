@@ -40,7 +40,7 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
 
   // The picture layer of the HUD's centre-top part.
   static std::shared_ptr<Node> GetCenterTopLayer();
-  // TODO(game/mainui): the start button of the dungeon bar.
+  // TODO(game/fuben): the start button of the dungeon bar, which the dungeons bring.
   static void HideDungeonStartButton() {}
   static void SetDungeonStartWord(const char* /*picture*/) {}
 

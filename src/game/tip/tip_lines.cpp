@@ -30,6 +30,7 @@ float TipLines::Show(float most_height) {
     total += std::floor(height ? *height : line->getInnerContainerSize().height);
     line->setPositionY(total);
   }
+  total_ = total;
   const float visible = std::clamp(most_height, 0.f, total);
   scroll_view_->setContentSize({width_, visible});
   scroll_view_->setInnerContainerSize({width_, total});
@@ -72,7 +73,7 @@ TipLines::Line TipLines::Label(std::string text, Color3B color) {
 }
 
 void TipLines::Markup(std::string_view markup, std::optional<Color3B> color, std::optional<float> height) {
-  RichTextUtil::ParseRichText(Add(height), markup, kFontSize, color.value_or(kTipHeadingColor));
+  RichTextUtil::ParseRichText(Add(height), markup, font_size_, color.value_or(kTipHeadingColor));
 }
 
 void TipLines::Rows(std::span<const AttrRow> rows, std::optional<Color3B> color) {
