@@ -97,6 +97,7 @@ void BagView::LoadCallBack() {
   AddEvent(Bag(), BagData::BAG_ITEM_CHANGE, [this] {
     GrowGrid();
     Flush();
+    FlushBagOpenCell();
   });
 
   ui_->tabs.CreateWithNameList(Ph("ph_tabbar"), {std::begin(kTabLabels), std::end(kTabLabels)},
@@ -185,7 +186,14 @@ void BagView::FlushBagGrid(std::optional<int> tab) {
   Bag().GetBagChangeList(BagType(bag_type_));
 }
 
-void BagView::FlushBagOpenCell() { ui_->grid.OpenCellToIndex(BagData::GetBagGridNum() - 1); }
+// A stack beyond the capacity (more than the server should have given, or a capacity that shrank) keeps its cell open,
+// so that the player can still see and use it.
+void BagView::FlushBagOpenCell() {
+  const BagGrid::Cells& items = Bag().GetBagItemDataListByBagType(BagType(bag_type_));
+  const int last_stack = items.empty() ? -1 : items.rbegin()->first;
+  const int last_open = std::max(BagData::GetBagGridNum() - 1, last_stack);
+  ui_->grid.OpenCellToIndex(last_open);
+}
 
 void BagView::FlushMoney() {
   if (!IsOpen() || !IsLoaded()) return;
@@ -195,6 +203,7 @@ void BagView::FlushMoney() {
 
 void BagView::SelectTabCallback(int tab) {
   FlushBagGrid(tab);
+  FlushBagOpenCell();
   Flush();
   ui_->grid.JumpToPage(0);
 }
@@ -206,6 +215,7 @@ void BagView::OnClickCleanupHandler() {
   if (!changed) return;
   BagData::SaveBagIndexList();
   FlushBagGrid();
+  FlushBagOpenCell();
   Flush();
 }
 

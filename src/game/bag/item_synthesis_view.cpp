@@ -82,7 +82,8 @@ class ItemSynthesisView::TypeItem : public Render<Group> {
     button_->setTouchEnabled(false);
     button_->setTitleFontSize(20);
     AddName("btn_type", button_.get());
-    const auto arrow = XUI::CreateImageView({kTabSize.width - 14, kTabSize.height / 2}, ResPath::GetCommon("arrow_100"));
+    const auto arrow =
+        XUI::CreateImageView({kTabSize.width - 14, kTabSize.height / 2}, ResPath::GetCommon("arrow_100"));
     arrow->setVisible(false);
     arrow_ = button_->addChild(arrow, 5);
   }
@@ -191,13 +192,12 @@ void ItemSynthesisView::LoadCallBack() {
     for (const SynthesisViewCfg::Bottom& entry : cfg->bottom_show) {
       if (!entry.item_id) continue;
       const NodePtr parent = strip.parent.get();
-      parent->addChild(
-          XUI::CreateImageViewScale9({x, strip.y}, kStripSize, ResPath::GetCommon("img9_200")), 5);
+      parent->addChild(XUI::CreateImageViewScale9({x, strip.y}, kStripSize, ResPath::GetCommon("img9_200")), 5);
       const auto icon = XUI::CreateRichText({x - kStripSize.width / 2 + 22, strip.y}, {34, 30});
       RichTextUtil::ParseRichText(icon, Format("{image;%s;30,30;0.35}", ResPath::GetItem(*entry.item_id)));
       parent->addChild(icon, 6);
-      const auto count = XUI::CreateText({x + 12, strip.y}, {110, 26}, TextHAlignment::Center, "", 20,
-                                         COLOR3B::OLIVE, TextVAlignment::Center);
+      const auto count = XUI::CreateText({x + 12, strip.y}, {110, 26}, TextHAlignment::Center, "", 20, COLOR3B::OLIVE,
+                                         TextVAlignment::Center);
       parent->addChild(count, 6);
       AddName(Format("lbl_bottom_%d", *entry.item_id), count);
       ui_->bottom.emplace_back(*entry.item_id, count);
@@ -248,6 +248,12 @@ void ItemSynthesisView::FlushList() {
 
 void ItemSynthesisView::FlushTypeList() {
   const std::vector<Group> groups = GetTypeDataList();
+  // A group whose condition fails shows none of its recipes, even when it comes first.
+  if (!groups.empty() &&
+      std::ranges::none_of(groups, [this](const Group& group) { return group.index == select_index_; })) {
+    select_index_ = groups.front().index;
+    FlushList();
+  }
   ui_->types.SetDataList(groups);
   ui_->types.JumpToTop();
   for (int position = 0; position < std::ssize(groups); ++position) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/timer_quest.h"
 #include "base/value.h"
+#include "game/common/common_consts.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -40,6 +42,13 @@ void ShowTrialNotice(const std::string& look) {
 
 void RecountBestEquip() { RemindManager::Instance().DoRemindDelayTime(RemindName::BestEquip); }
 
+// A number that is no position would reach the role panel as one.
+bool IsShashenPosition(int slot, std::string_view message) {
+  if (EquipData::GetTypeByShashenSlot(slot)) return true;
+  Log("[EquipCtrl] {} names the killing-god position {}, which does not exist; it is ignored", message, slot);
+  return false;
+}
+
 }  // namespace
 
 EquipCtrl::EquipCtrl() {
@@ -60,15 +69,17 @@ EquipCtrl::EquipCtrl() {
 
 void EquipCtrl::RegisterShashenProtocols() {
   RegisterProtocol<SC_67_1>([this](const auto& put_on) {
-    if (put_on.slot && put_on.equip)
+    if (put_on.slot && put_on.equip && IsShashenPosition(*put_on.slot, "SC_67_1"))
       data_.SetShashenEquip(*put_on.slot, std::make_shared<ItemDataWrapper>(*put_on.equip));
   });
   RegisterProtocol<SC_67_2>([this](const auto& taken) {
-    if (taken.slot) data_.SetShashenEquip(*taken.slot, nullptr);
+    if (taken.slot && IsShashenPosition(*taken.slot, "SC_67_2")) data_.SetShashenEquip(*taken.slot, nullptr);
   });
   RegisterProtocol<SC_67_3>([this](const auto& all) {
     EquipData::Worn list;
-    for (const ShashenPiece& piece : all.equip_list) list[piece.slot] = std::make_shared<ItemDataWrapper>(piece.equip);
+    for (const ShashenPiece& piece : all.equip_list) {
+      if (IsShashenPosition(piece.slot, "SC_67_3")) list[piece.slot] = std::make_shared<ItemDataWrapper>(piece.equip);
+    }
     data_.SetShashenList(std::move(list));
   });
 }
@@ -121,6 +132,8 @@ bool EquipCtrl::WatchTrial() {
   if (std::exchange(is_trial_watched_, true)) return false;
   trial_watch_ = GlobalTimerQuest().AddRunQuest(
       [this] {
+        // A piece without an end is no trial that runs out.
+        if (trial_end_ == 0 || trial_end_ == COMMON_CONSTS::SERVER_TIME_OFFSET) return;
         if (static_cast<double>(trial_end_) > TimeCtrl::GetServerTime()) return;
         trial_watch_ = {};
         ShowTrialNotice("change_btn");

@@ -225,6 +225,7 @@ void BaseCell::ClearData() {
   data_from_index = -1;
   is_lock_ = false;
   left_timer_ = {};
+  is_expired_ = false;
   parts_->rich_time.SetVisible(false);
   ClearAllParts();
 }
@@ -238,7 +239,8 @@ void BaseCell::FlushLeftTime() {
   left_timer_ =
       is_timed && !make_gray_ ? GlobalTimerQuest().AddDelayTimer([this] { FlushLeftTime(); }, left) : Handle();
   // A timed item of the shown set says so in its count's place instead; the two texts would lie on each other.
-  if (make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData())) {
+  is_expired_ = make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData());
+  if (is_expired_) {
     RichTextUtil::ParseRichText(parts_->rich_time.Show(*GetView(), {{20, 25}, 999, XUI::LEFT_TOP}, {0, 18}), "已过期",
                                 18, COLOR3B::RED, {.outline_size = 1});
   } else {
@@ -286,7 +288,12 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetBindIconVisible(item.is_bind != 0);
   SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
-  if (ItemData::Instance().CheckItemIsOverdue(item)) SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+  // The expiry mark lies over the count's place, and says more than the count.
+  if (is_expired_) {
+    parts_->right_bottom_text.SetVisible(false);
+  } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
+    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+  }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
   ShowEngraving(item);

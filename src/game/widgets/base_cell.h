@@ -206,6 +206,7 @@ class BaseCell : public Render<ItemDataWrapper> {
   bool is_upflag_ = false;
   bool is_remind_ = false;
   bool make_gray_ = false;
+  bool is_expired_ = false;  // The expiry mark shows.
   Handle left_timer_;
   Handle tip_timer_;
   Handle alive_{std::make_shared<Ticket>()};

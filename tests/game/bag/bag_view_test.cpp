@@ -2,6 +2,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
 #include "game/login/session_keys.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
@@ -9,6 +10,7 @@
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -16,12 +18,15 @@ namespace {
 
 using enum BagData::BagType;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kCoinBag = 352;
 constexpr int kExpPill = 351;
 constexpr int kBronzeSword = 2;
 constexpr int kAtonement = 6096;
+
+int kBronzeSwordIcon() { return ItemData::GetItemConfig(kBronzeSword).icon; }
 
 class BagWindow : public PlayingTest {
  protected:
@@ -156,6 +161,37 @@ TEST_F(BagWindow, BoughtGridsBeyondTheUsualCountAreShownAndUsable) {
   Wait(1);
   EXPECT_TRUE(Find("ph_bag_list/item_150"));
   Shot("bag_bought_grids");
+}
+
+// The server may give more than the bag holds, or the capacity may shrink: what lies beyond it stays in sight.
+TEST_F(BagWindow, StacksBeyondTheCapacityStayInSight) {
+  Gm("@clearbag");
+  sandbox::GiveItem(server(), role(), kBronzeSword, 137);
+  Wait(0.5);
+  ASSERT_EQ(BagData::GetBagGridNum(), 135);
+  OpenBag();
+  EXPECT_THAT(Texts(), Has("背包空间:137/135"));
+  for (int drag = 0; drag < 3; ++drag) Drag(Vec2(640, 200), Vec2(640, 600));
+  Wait(1);
+  for (const char* cell : {"ph_bag_list/item_136", "ph_bag_list/item_137"}) {
+    ASSERT_TRUE(Find(cell)) << cell;
+    EXPECT_THAT(ShownPictures(*Find(cell)), Not(Contains(HasSubstr("cell_unopen")))) << cell;
+    EXPECT_THAT(ShownPictures(*Find(cell)), Contains(HasSubstr(std::to_string(kBronzeSwordIcon())))) << cell;
+  }
+
+  Shot("bag_beyond_capacity");
+
+  // Freed cells below do not hide them; once tidied into those, the cells beyond close again.
+  Gm(Format("@delitem %d 2", kBronzeSword));
+  Wait(0.5);
+  ASSERT_TRUE(Find("ph_bag_list/item_137"));
+  EXPECT_THAT(ShownPictures(*Find("ph_bag_list/item_137")), Not(Contains(HasSubstr("cell_unopen"))));
+  Tap("btn_storage_cleanup");
+  Wait(0.5);
+  for (int drag = 0; drag < 3; ++drag) Drag(Vec2(640, 200), Vec2(640, 600));
+  Wait(1);
+  ASSERT_TRUE(Find("ph_bag_list/item_136"));
+  EXPECT_THAT(ShownPictures(*Find("ph_bag_list/item_136")), Contains(HasSubstr("cell_unopen")));
 }
 
 TEST_F(BagWindow, TheOrderOfTheGridSurvivesARestart) {

@@ -4,12 +4,14 @@
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr int kSmallPill = 5937;
@@ -24,6 +26,7 @@ class ComposePanel : public PlayingTest {
     Wait(1.5);
   }
   static double Held(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
+  std::vector<std::string> Count() { return ShownTexts(*Find("text_num")); }
 };
 
 TEST_F(ComposePanel, TheFirstMakeableRecipeIsChosenAndMade) {
@@ -64,6 +67,56 @@ TEST_F(ComposePanel, ACurrencyFirstIsCountedWhereItIsKept) {
   EXPECT_THAT(net.SentTypes(), Contains(CSComposeItem::msg_type)) << "twenty thousand coins are enough";
   EXPECT_EQ(Held(kGuildCall), 1);
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 30'000);
+}
+
+TEST_F(ComposePanel, TheCountStaysWithinItsLimitsAndAShortMaterialShowsWhereToGetIt) {
+  OpenCompose();
+  ASSERT_THAT(Count(), ElementsAre("4"));
+  for (int tap = 0; tap < 100; ++tap) Tap("btn_add");
+  EXPECT_THAT(Count(), ElementsAre("100")) << "plus stops at a hundred";
+  for (int tap = 0; tap < 120; ++tap) Tap("btn_del");
+  EXPECT_THAT(Count(), ElementsAre("1")) << "minus stops at one";
+  EXPECT_THAT(Texts(), Has("20 / 5"));
+
+  // The pad takes at most the default count, the four that can be made.
+  Tap("layout_times");
+  Wait(0.3);
+  Tap("layout_num_9");
+  Tap("btn_num_ok");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("20 / 20"));
+
+  TestNet net;
+  Tap("btn_add");
+  Tap("btn_conpose");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSComposeItem>().empty()) << "five take 25 pills, and the bag holds 20";
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen() || ViewDef("NewBuyTip").IsOpen());
+  EXPECT_EQ(Held(kSmallPill), 20);
+}
+
+// The third recipe may be made only below level 200, and no more at once than the levels left.
+TEST_F(ComposePanel, ARecipesLevelLimitCapsTheCountAndRefusesAtTheLimit) {
+  constexpr int kRecipe = 3;
+  Gm("@level 199");
+  Wait(0.5);
+  OpenCompose();
+  const std::string row = Format("ph_scroll_list/item_1/child_%d", kRecipe);
+  Tap(Find(row) ? row : Format("ph_scroll_list/child_%d", kRecipe));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("回春露"));
+  Tap("btn_add");
+  Tap("btn_add");
+  EXPECT_THAT(Count(), ElementsAre("1")) << "one level is left";
+
+  Gm("@level 200");
+  Wait(0.5);
+  EXPECT_THAT(Count(), ElementsAre("0"));
+  TestNet net;
+  Tap("btn_conpose");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSComposeItem>().empty());
+  EXPECT_TRUE(Shows("合成数量不能少于1"));
 }
 
 }  // namespace

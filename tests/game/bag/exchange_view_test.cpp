@@ -1,6 +1,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/fuwen/fuwen_data.h"
+#include "host/file_utils.h"
+#include "host/files.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -9,7 +11,6 @@
 
 namespace tavo {
 namespace {
-
 
 constexpr int kRuneShard = 2836;
 constexpr int kRuneEssence = 3499;
@@ -30,7 +31,8 @@ class Exchange : public PlayingTest {
     const NodePtr found = Find(node);
     if (!found) return false;
     const auto pictures = ShownPictures(*found);
-    return std::ranges::any_of(pictures, [](const std::string& path) { return path.find("remind_flag") != std::string::npos; });
+    return std::ranges::any_of(pictures,
+                               [](const std::string& path) { return path.find("remind_flag") != std::string::npos; });
   }
 };
 
@@ -66,6 +68,26 @@ TEST_F(Exchange, TabsSkipClosedGroupsAndEachShowsItsOwnRecipes) {
   EXPECT_TRUE(Shows("1转")) << "a circle requirement shows the circle";
   EXPECT_FALSE(DotOn("ph_list/item_1/btn_1")) << "25 shards do not pay for 30";
   Shot("rune_exchange_high");
+}
+
+// A server may close the first group; the window then opens on the first group that is open.
+TEST_F(Exchange, AClosedFirstGroupIsNotShown) {
+  ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + "config/client/item_synthesis_view_cfg.json",
+                        R"({"3": {"bottom_show": [{"item_id": 2836}], "group_list": [
+                              {"name": "高级符文", "cond": "CondId131", "list": [9, 10]},
+                              {"name": "初级符文", "list": [1, 2]}]}})"));
+  Open("FuwenExchange");
+  EXPECT_TRUE(Shows("初级攻击符文"));
+  EXPECT_FALSE(Shows("高级攻击符文"));
+  EXPECT_FALSE(Shows("高级符文"));
+  TestNet net;
+  Gm(Format("@additem %d 10", kRuneShard));
+  Wait(0.5);
+  Tap("ph_list/item_1/btn_1");
+  Wait(0.5);
+  const auto sent = net.Take<CSComposeItem>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].secompose_type, 1) << "the recipe of the shown group";
 }
 
 TEST_F(Exchange, EnoughMaterialExchangesAndTooLittleShowsTheWays) {

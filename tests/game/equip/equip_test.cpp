@@ -1,12 +1,16 @@
 #include "game/bag/bag_data.h"
+#include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_207_equip.h"
 #include "protocolcommon/protocol/protocol_67.h"
 #include "protocolcommon/protocol/protocol_7.h"
@@ -190,6 +194,14 @@ TEST_F(Equip, KeepsTheKillingGodPositions) {
   net_->Deliver(SC_67_2{.slot = 9});
   EXPECT_THAT(changes_, ElementsAre(Pair(PUT_ON, 5), Pair(TAKE_OFF, 9)));
   EXPECT_EQ(data().GetShashenSlotBySeries({series_}), 5);
+
+  // A number that is no position changes nothing and is told of no one.
+  changes_.clear();
+  net_->Deliver(SC_67_1{.slot = ShashenSlot::max, .equip = Piece(kBracelet)});
+  net_->Deliver(SC_67_2{.slot = 200});
+  net_->Deliver(SC_67_3{.equip_list = {{ShashenSlot::max, Piece(kBracelet)}, {6, Piece(kBracelet)}}});
+  EXPECT_TRUE(changes_.empty());
+  EXPECT_THAT(data().GetShashenEquip(), ElementsAre(Pair(6, testing::_)));
 }
 
 TEST_F(Equip, AnnouncesTheSecondTrialPieceOnce) {
@@ -200,6 +212,27 @@ TEST_F(Equip, AnnouncesTheSecondTrialPieceOnce) {
     net_->Deliver(SCOneEquip{.equip = Piece(2093)});
     EXPECT_EQ(announced, expected);
   }
+}
+
+TEST_F(Equip, TellsOnceWhenTheTrialPieceRunsOut) {
+  ItemData::Instance().AddVirtualItemConfig({.type = ItemType::itWeapon}, 2093);
+  ViewNode& notice = ViewDef("TaskEquipTiYanGuide");
+  net_->Deliver(SCServerTime{.server_time = COMMON_CONSTS::SERVER_TIME_OFFSET + 1000});
+  ItemDataWrapper trial = Piece(2093);  // without an end, which the wire writes as the no-expiry time
+  net_->Deliver(SCOneEquip{.equip = trial});
+  Wait(2);
+  EXPECT_FALSE(notice.IsOpen()) << "a piece without an end never runs out";
+
+  trial.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 5;
+  ASSERT_NE(trial.use_time, COMMON_CONSTS::SERVER_TIME_OFFSET);
+  net_->Deliver(SCEquipList{.equip_list = {trial}});
+  Wait(3);
+  EXPECT_FALSE(notice.IsOpen());
+  Wait(3);
+  ASSERT_TRUE(notice.IsOpen());
+  notice.Close();
+  Wait(3);
+  EXPECT_FALSE(notice.IsOpen()) << "the notice comes once";
 }
 
 // --- Against the sandbox

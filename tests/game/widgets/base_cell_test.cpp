@@ -185,6 +185,13 @@ TEST_F(BaseCellTest, SlotsLocksAndExpiry) {
   EXPECT_FALSE(IsGrey());
   EXPECT_THAT(Words(), IsEmpty());
 
+  // The expiry mark lies over the count's place: an expired stack says only that it has expired.
+  const int64_t past = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 2;  // 0 would mean never
+  cell_->SetData({.item_id = kPotion, .num = 5, .use_time = past});
+  EXPECT_THAT(Words(), ElementsAre("已过期"));
+  cell_->SetData({.item_id = kPotion, .num = 5});
+  EXPECT_THAT(Words(), ElementsAre("5"));
+
   cell_->SetClickCallBack([this] { cell_.reset(); });
   TapCell();
   EXPECT_FALSE(cell_);
