@@ -144,7 +144,8 @@ MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, co
   if (row.remind) icon.icon.SetRemindNum(1);
   if (!row.remind_group.empty()) remind_icon_list_[row.remind_group] = &icon;
   if (!row.vis_cond.empty()) cond_list_.insert(row.vis_cond);
-  if (const std::string bottom = GetIconBottomContent(row.view_pos); !bottom.empty()) icon.icon.SetBottomContent(bottom);
+  if (const std::string bottom = GetIconBottomContent(row.view_pos); !bottom.empty())
+    icon.icon.SetBottomContent(bottom);
   icon.icon.AddClickEventListener([this, &icon] { OnClickIcon(icon); });
   return icon;
 }
