@@ -113,7 +113,8 @@ void BuyStorageCells(GameServer& server, Role& role, int total) {
   const int owned = OwnedCells(role);
   if (total <= owned || total - kFreeCells > std::ssize(prices)) return;
   int64_t price = 0;
-  for (int cell = owned - kFreeCells; cell < total - kFreeCells; ++cell) price += prices[cell];
+  // The free cells cost nothing, also for a role that somehow holds fewer.
+  for (int cell = std::max(owned - kFreeCells, 0); cell < total - kFreeCells; ++cell) price += prices[cell];
   if (!role.Spend(ACTOR_GOLD, price)) return;
   role.Set(ACTOR_STALL_GRID_COUNT, (int64_t{total} << 16) | (role.Get(ACTOR_STALL_GRID_COUNT) & 0xffff));
 }

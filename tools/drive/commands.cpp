@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/application.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -83,7 +84,8 @@ bool Shot(const Invocation& call) {
 }
 
 bool Cmd(const Invocation& call) {
-  ClientCmdCtrl::Cmd(call.argument);
+  // A command may throw (the console's "error" does): that goes to the client's error hook, as it does in the game.
+  call.driver.app().Protected("a console line", [&] { ClientCmdCtrl::Cmd(call.argument); });
   call.driver.Wait(0.25);
   return true;
 }

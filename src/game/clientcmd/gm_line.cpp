@@ -6,9 +6,12 @@
 #include <span>
 
 #include "base/format.h"
+#include "base/log.h"
 
 namespace tavo {
 namespace {
+
+constexpr long long kMaxRangeLines = 10000;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -118,6 +121,11 @@ std::vector<std::string> GmLine::ParseClientGmCmmond(const std::string& text, in
     std::vector<std::string> lines;
     try {
       const long long first = std::stoll(match[1]), last = std::stoll(match[2]), count = std::stoll(match[3]);
+      // A slip of the finger (an extra digit) would otherwise make millions of lines and exhaust the memory.
+      if (last - first >= kMaxRangeLines) {
+        Log("[GmLine] {}: a range of more than {} ids sends nothing", text, kMaxRangeLines);
+        return lines;
+      }
       for (long long id = first; id <= last; ++id)
         lines.push_back(Format("@additem %d %d", static_cast<int64_t>(id), static_cast<int64_t>(count)));
     } catch (const std::out_of_range&) {

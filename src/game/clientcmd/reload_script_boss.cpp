@@ -17,6 +17,7 @@
 #include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/map/map_data.h"
+#include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
@@ -133,6 +134,7 @@ void ReloadScriptManager::SweepSearchElsewhere() {
       const auto& bosses = BossData::GetSceneBossListBySceneId(row.SceneId);
       const auto found = bosses.find(row.BossId);
       if (found == bosses.end() || found->second.refresh_time > NOW_TIME) continue;
+      NewlyBossCtrl::GetChange(true);
       BossCtrl::CSChuanSongBossScene(row.type, row.BossId, row.SceneId);
       return;
     }

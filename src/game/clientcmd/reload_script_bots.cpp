@@ -302,7 +302,10 @@ void ReloadScriptManager::AutoChuMo() {
 }
 
 void ReloadScriptManager::AutoDoMainTask() {
-  if (GuideCtrl* guide = GuideCtrl::Find(); guide && guide->IsFuncGuideing()) GuideCtrl::EndGuide();
+  if (GuideCtrl* guide = GuideCtrl::Find()) {
+    if (guide->IsFuncGuideing()) GuideCtrl::EndGuide();
+    guide->PressForeshowButton();
+  }
   if (Story* story = Story::Find(); story && story->IsPlaying()) story->EndStory();
   const int scene_id = Scene::Instance().GetSceneId();
   if (std::ranges::find(kMainTaskStillScenes, scene_id) != std::end(kMainTaskStillScenes)) return;

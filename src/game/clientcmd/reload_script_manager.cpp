@@ -16,6 +16,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/clientcmd/client_cmd_strings.h"
+#include "game/common/base_view.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/view_def.h"
@@ -49,12 +50,14 @@ namespace {
 using enum KeyCode;
 using namespace GameMath;
 
+std::optional<std::string> ReadStandardInput() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  return line;
+}
+
 std::function<std::optional<std::string>()>& PromptSource() {
-  static std::function<std::optional<std::string>()> source = []() -> std::optional<std::string> {
-    std::string line;
-    if (!std::getline(std::cin, line)) return std::nullopt;
-    return line;
-  };
+  static std::function<std::optional<std::string>()> source = ReadStandardInput;
   return source;
 }
 
@@ -120,7 +123,7 @@ ReloadScriptManager::~ReloadScriptManager() {
 }
 
 void ReloadScriptManager::SetPromptSource(std::function<std::optional<std::string>()> source) {
-  PromptSource() = std::move(source);
+  PromptSource() = source ? std::move(source) : ReadStandardInput;
 }
 
 void ReloadScriptManager::Update(double, double) {
@@ -251,7 +254,8 @@ bool ReloadScriptManager::OnKey(const std::vector<KeyCode>& buffer) {
       {"cmd",
        [] {
          ViewNode& console = ViewDef("ClientCmd");
-         if (console.IsOpen()) {
+         // The panel itself is asked too: one closed past the view tree leaves its node marked open.
+         if (console.IsOpen() && console.view_obj && console.view_obj->IsOpen()) {
            console.Close();
          } else {
            console.Open();

@@ -82,7 +82,7 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   // Sends one GM line as a private chat line, and logs it.
   static void SendGm(const std::string& line);
   bool IsDebugMode() const { return ts_; }
-  // Where the "debug" prompt reads its lines; standard input unless replaced.
+  // Where the "debug" prompt reads its lines; standard input unless replaced, and again when given none.
   static void SetPromptSource(std::function<std::optional<std::string>()> source);
 
   // --- The GM line (reload_script_gm.cpp)

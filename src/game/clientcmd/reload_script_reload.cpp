@@ -8,6 +8,7 @@
 #include "game/common/feature_tables.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guide/guide_ctrl.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -46,6 +47,9 @@ void ReloadScriptManager::ClearConfig() {
     for (ViewNode* child : node.child_group) reload(*child);
   };
   for (ViewNode* root : closed) reload(*root);
+
+  // The item pop-up is on no tree, so it is closed here, and the offers waiting behind it are dropped.
+  if (GuideCtrl* guide = GuideCtrl::Find()) guide->DropItemOffers();
 }
 
 }  // namespace tavo

@@ -5,6 +5,7 @@ namespace tavo {
 
 struct DonationRecord {
   int mine_count = 0;  // The role's own donations.
+  int mine_rank = 0;   // 0 when the role is not ranked.
 };
 
 class DonationData {

@@ -115,6 +115,12 @@ void GuideCtrl::OpenForeshowView() {
   foreshow_view_->Open();
 }
 
+void GuideCtrl::PressForeshowButton() {
+  if (!foreshow_view_ || !foreshow_view_->IsOpen() || !data_) return;
+  ForeshowObj* entry = data_->PeekCurForeshowObj();
+  if (entry && entry->foreshow_view_param.btn_func) entry->foreshow_view_param.btn_func(*foreshow_view_);
+}
+
 ForeshowBaseView& GuideCtrl::GetForeshowBaseView() {
   if (!foreshow_base_view_) foreshow_base_view_ = std::make_unique<ForeshowBaseView>();
   return *foreshow_base_view_;

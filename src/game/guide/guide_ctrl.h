@@ -57,6 +57,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // --- The foreshow.
 
   void OpenForeshowView();
+  // Presses the foreshow window's button for the player while the window is open; the developer tool's bots use it.
+  void PressForeshowButton();
   ForeshowBaseView& GetForeshowBaseView();
   // Nothing when the badge was never made.
   static void CloseForeshowBaseView();
@@ -98,6 +100,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void OnChangeOneEquip();
   // The pop-up's skip link: drops the queued uses of the item and every equipment candidate.
   void SkipItemOffers(std::optional<int> item_id);
+  // For the developer tool's data reload: when the pop-up has an item, closes it at once and forgets every offer
+  // waiting behind it.
+  void DropItemOffers();
   // Whether the id has an item record of its own.
   static bool HasRecord(int item_id);
   const std::vector<ItemOffer>& new_equip_cfg() const { return new_equip_cfg_; }

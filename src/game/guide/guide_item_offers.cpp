@@ -233,6 +233,16 @@ void GuideCtrl::SkipItemOffers(std::optional<int> item_id) {
   new_equip_cfg_.clear();
 }
 
+void GuideCtrl::DropItemOffers() {
+  const std::optional<ItemDataWrapper>& offered = key_equip_view_->GetEquipData();
+  if (!offered) return;
+  const int item_id = offered->item_id;
+  key_equip_view_->CloseNow();
+  KeyEquipViewCloseCallBack(item_id);
+  get_use_item_list_.clear();
+  new_equip_cfg_.clear();
+}
+
 void GuideCtrl::RemindItemUse() {
   if (GuideCtrl* self = Find()) self->DoRemindItemUse();
 }

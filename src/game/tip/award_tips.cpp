@@ -75,7 +75,8 @@ PrizePoolView::~PrizePoolView() = default;
 void PrizePoolView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void PrizePoolView::OnFlush(const FlushParams&) {
-  if (!prize_data_) return CloseHelper();
+  // An empty list is no list: a grid of no cells would show an empty frame.
+  if (!prize_data_ || prize_data_->empty()) return CloseHelper();
   const std::vector<ItemDataWrapper> items = ItemData::InitItemListByCfg(*prize_data_);
   const int count = static_cast<int>(items.size());
   // A list of another length gets a grid of its own.

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/frame_time.h"
+#include "core/render_unit.h"
 #include "game/common/common_consts.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_model.h"
@@ -19,6 +20,8 @@ constexpr float kModelShift = 150;     // How far the tip makes way for the mode
 constexpr float kModelDistance = 400;  // which stands this far left of it.
 constexpr float kEffectHeight = 724;   // What the effects are drawn for.
 constexpr int kGildedBg = 8;
+constexpr float kBgOverhang = 10;    // How much taller the background is than the column,
+constexpr float kScreenMargin = 40;  // and how much of the screen's height stays clear of it.
 
 }  // namespace
 
@@ -74,7 +77,11 @@ void BaseTip::LoadCallBack() {
 void BaseTip::ShowIndexCallBack(int) {
   if (!data_) return;
   for (const auto& part : ui_->sub_parts) part->SetData(*data_, from_view_, handle_param_t_);
-  const float height = StackParts();
+  float height = StackParts();
+  // What the screen leaves over the whole column goes to the parts that had to cut their content.
+  float room = HandleRenderUnit().GetSize().height - kScreenMargin - (height + kBgOverhang);
+  for (const auto& part : ui_->sub_parts) room -= part->IsIgnoreHeight() ? 0 : part->Grow(room);
+  height = StackParts();
   ui_->layout->setContentSize({kTipWidth, height + 4});
 
   const ItemConfig& config = ItemData::GetItemConfig(data_->item_id);
@@ -105,7 +112,7 @@ float BaseTip::StackParts() {
 void BaseTip::ShowBackground(const ItemConfig& config, float height) {
   const int number = config.showQualityBg.value_or(1);
   ui_->bg->loadTexture(ResPath::GetBigPainting(Format("tip_bg_%d", number)));
-  ui_->bg->setContentSize({kTipWidth + 4, height + 10});
+  ui_->bg->setContentSize({kTipWidth + 4, height + kBgOverhang});
 
   const bool is_gilded = number == kGildedBg;
   const bool has_ornament = is_gilded || IsEffectShowItem(config);

@@ -1,7 +1,5 @@
 #include "game/tip/buff_tip_view.h"
 
-#include "game/mainui/mainui_head_bar.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,9 +8,11 @@
 #include "base/lookup.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "config/donation_cfg.h"
 #include "config/tip_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
+#include "game/donation/donation_data.h"
 #include "game/guild/guild_data.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
@@ -61,6 +61,22 @@ std::string LinesOf(const AttrList& attrs) {
   return text;
 }
 
+// The rank of the role's donations of that type, and what its band gives.
+std::string DonationLines(int type) {
+  const DonationRecord record = DonationData::GetData(type);
+  if (record.mine_count <= 0) return "";
+  std::string text = Format(Language::Role::BuffDonation, record.mine_rank);
+  const auto rankings = FindConfig(JuanXianRankingCfg);
+  if (!rankings) return text;
+  const DonationRanking& ranking = type == 1 ? rankings->ybjxRanking : rankings->zsjxRanking;
+  const DonationRanking::Band* band = ranking.BandOf(record.mine_rank);
+  for (const AttrRow& row : RoleData::FormatRoleAttrStr(band ? band->attrs : ranking.joinAttrs)) {
+    text += "\n" + row.type_str + "+" + row.value_str;
+  }
+  if (band && !band->add_show.empty()) text += "\n" + band->add_show;
+  return text;
+}
+
 // Shared with the HUD's buff panel.
 const StdBuffRow* GetBuffCfg(int buff_id) { return MainuiHeadBar::GetBuffCfg(buff_id); }
 
@@ -100,8 +116,9 @@ AttrList BuffTipView::GetCamouflageGuildBuff() {
 AttrList BuffTipView::GetCamouflageCircleBuff() {
   const RoleData& role = RoleData::Instance();
   const auto table = FindConfig(CircleAddProp, role.GetRoleBaseProf());
-  if (!table || table->empty()) return {};
-  const int circle = std::clamp(role.GetCircle(), 1, static_cast<int>(table->size()));
+  // A role of no circle has no circle's bonus; one beyond the table has the last.
+  if (!table || table->empty() || role.GetCircle() < 1) return {};
+  const int circle = std::min(role.GetCircle(), static_cast<int>(table->size()));
   return (*table)[circle - 1];
 }
 
@@ -191,7 +208,7 @@ void BuffTipView::RefreshDesc() {
                       Number(first.buff_time));
       }
     } else if (buff.buff_id >= kFirstDonationBuff && buff.buff_id <= kLastDonationBuff) {
-      text = "\n\n";
+      text = DonationLines(buff.buff_id - kFirstDonationBuff + 1) + "\n\n";
     } else {
       text = SingleLine(buff.buff_type, buff.buff_value);
     }

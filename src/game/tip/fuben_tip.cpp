@@ -19,6 +19,9 @@ namespace tavo {
 namespace {
 
 constexpr char kNoTime[] = "(00:00:00)";
+// The award cells stand at 0.6, so their counts are written larger to stay readable.
+constexpr float kCellScale = 0.6f;
+constexpr int kCellCountSize = 25;
 
 }  // namespace
 
@@ -100,14 +103,15 @@ void FubenTip::OnFlush(const FlushParams&) {
         auto& cell = ui_->cell_list.emplace_back(std::make_unique<ActBaseCell>());
         container->addChild(cell->GetView());
         cell->SetAnchorPoint(XUI::CENTER);
-        cell->SetScale(0.6f);
+        cell->SetScale(kCellScale);
       }
       const Award& award = awards_[i - 1];
       const bool is_virtual = static_cast<int>(award.type) > 0;
       const int item_id = is_virtual ? ItemData::GetVirtualItemId(award.type).value_or(award.id) : award.id;
       ActBaseCell& cell = *ui_->cell_list[i - 1];
       cell.SetData(ItemDataWrapper{.item_id = item_id, .num = award.count, .is_bind = award.bind});
-      cell.SetPosition({270 + (middle - i) * width / (count + 1) * 0.6f, 560});
+      if (award.count > 1) cell.SetRightBottomText(BaseCell::FormatCount(award.count), COLOR3B::WHITE, kCellCountSize);
+      cell.SetPosition({270 + (middle - i) * width / (count + 1) * kCellScale, 560});
       cell.SetVisible(true);
     }
     for (size_t i = count; i < ui_->cell_list.size(); ++i) ui_->cell_list[i]->SetVisible(false);

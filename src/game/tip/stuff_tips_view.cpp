@@ -1,6 +1,7 @@
 #include "game/tip/stuff_tips_view.h"
 
 #include "base/log.h"
+#include "engine/widgets/x_button.h"
 #include "game/common/view_manager.h"
 #include "game/scene/scene_requests.h"
 #include "game/tip/tip_strings.h"
@@ -27,13 +28,18 @@ ViewNode* ViewOfWay(const StuffWay& way) {
 
 }  // namespace
 
-void WayItemRender::CreateChildCallBack() { OnClick("btn_open", [this] { OnClickOpen(); }); }
+void WayItemRender::CreateChildCallBack() {
+  layout_caption_ = Get<XButton>("btn_open")->getTitleText();
+  OnClick("btn_open", [this] { OnClickOpen(); });
+}
 
 void WayItemRender::OnFlush(const StuffWay& way) {
   if (way.go_to) {
     SetText("btn_open", Language::Tip::WayTransport);
   } else if (!way.open_view.empty()) {
     SetText("btn_open", Language::Tip::WayGo);
+  } else {
+    SetText("btn_open", layout_caption_);
   }
   SetText("lbl_stuff_way", way.stuff_way);
 }

@@ -18,6 +18,9 @@ class WayItemRender : public Render<StuffWay> {
   void CreateChildCallBack() override;
   void OnFlush(const StuffWay& way) override;
   NodePtr CreateSelectEffect() override { return nullptr; }
+
+ private:
+  std::string layout_caption_;  // For a row that leads nowhere, also after one that did.
 };
 
 class StuffTipsView : public BaseView {

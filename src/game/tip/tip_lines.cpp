@@ -30,6 +30,7 @@ float TipLines::Show(float most_height) {
     total += std::floor(height ? *height : line->getInnerContainerSize().height);
     line->setPositionY(total);
   }
+  total_ = total;
   const float visible = std::clamp(most_height, 0.f, total);
   scroll_view_->setContentSize({width_, visible});
   scroll_view_->setInnerContainerSize({width_, total});

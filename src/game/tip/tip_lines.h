@@ -26,6 +26,8 @@ class TipLines {
   void Clear();
   // Stacks the lines, scrolls to the top, and answers how much of the list shows.
   float Show(float most_height);
+  // The height of every line together, after Show.
+  float TotalHeight() const { return total_; }
   // Moves the list so that its top stands there, after Show.
   void AlignTop(float top);
 
@@ -64,6 +66,7 @@ class TipLines {
 
   NodeRef<XScrollView> scroll_view_;
   float width_ = kTipListWidth;
+  float total_ = 0;
   std::vector<Entry> attrslist_;
 };
 

@@ -33,12 +33,34 @@ void TipSubAttr::OnFlush() {
   const float bands = (has_power ? kPowerBand : 0) + (has_wings ? kWingBand : 0);
   const float visible =
       lines_.Show((under_model ? kMostHeightUnderModel : kMostHeight) - bands + (has_wings ? kWingOverdraft : 0));
-  content_height_ = kListBottom + visible + bands;
 
-  ShowFightPower(total, visible + kPowerBand / 2 + (under_model ? 20 : 0));
+  ShowFightPower(total, 0);
   fight_power_view_.SetVisible(has_power);
   wing_tip_view_.SetVisible(has_wings);
-  if (has_wings) ShowWingPanel(visible + kPowerBand + kWingBand / 2);
+  if (has_wings) ShowWingPanel();
+  can_grow_ = true;
+  Place(visible);
+}
+
+// The list is capped so that the fullest tip fits the screen; a tip with fewer parts lets it show the lines that the
+// cap would leave to be scrolled to, and so cut no line in half.
+float TipSubAttr::Grow(float room) {
+  if (!can_grow_ || room <= 0) return 0;
+  const float hidden = lines_.TotalHeight() - visible_;
+  if (hidden <= 0) return 0;
+  const float before = visible_;
+  Place(lines_.Show(visible_ + std::min(room, hidden)));
+  return visible_ - before;
+}
+
+void TipSubAttr::Place(float visible) {
+  const bool under_model = IsEffectShowItem(item_cfg());
+  const bool has_power = item_cfg().type != ItemType::itHpPot;
+  const bool has_wings = item_cfg().type == ItemType::itMagicWing;
+  visible_ = visible;
+  content_height_ = kListBottom + visible + (has_power ? kPowerBand : 0) + (has_wings ? kWingBand : 0);
+  fight_power_view_.SetPosition({kTipWidth / 2, visible + kPowerBand / 2 + (under_model ? 20 : 0)});
+  if (has_wings) wing_tip_view_.SetPosition({kTipWidth / 2, visible + kPowerBand + kWingBand / 2});
 }
 
 void TipSubAttr::SetLines(const std::function<void()>& add) {
@@ -59,13 +81,12 @@ std::optional<int> TipSubAttr::ProfLimit() const {
   return prof == 0 ? std::nullopt : prof;
 }
 
-void TipSubAttr::ShowWingPanel(float y) {
+void TipSubAttr::ShowWingPanel() {
   if (!wing_tip_view_.IsUiCreated()) {
     wing_tip_view_.SetUiConfig(LoadLayout("itemtip_ui_cfg", 28), true);
     wing_tip_view_.SetAnchorPoint(XUI::CENTER);
     view_->addChild(wing_tip_view_.GetView(), 999);
   }
-  wing_tip_view_.SetPosition({kTipWidth / 2, y});
 
   const int set = WingData::GetWingHuanhuaConsumeId(data_.item_id).value_or(1);
   const auto levels = WingData::GetWingHuanhuaList(set);

@@ -8,6 +8,9 @@
 namespace tavo {
 
 class TipSubAttr : public TipSub {
+ public:
+  float Grow(float room) override;
+
  protected:
   static constexpr float kMostHeight = 370;
   static constexpr float kListBottom = 10;
@@ -26,9 +29,13 @@ class TipSubAttr : public TipSub {
   void CreateChild() override;
   void OnFlush() override;
 
-  void ShowWingPanel(float y);
+  // Places what stands over a list that shows this much of itself.
+  void Place(float visible);
+  void ShowWingPanel();
 
   BaseRender wing_tip_view_;
+  float visible_ = 0;
+  bool can_grow_ = false;  // Only the list of this part's own flush.
 };
 
 }  // namespace tavo

@@ -33,6 +33,10 @@ using namespace Language::Common;
 
 constexpr char kValueColor[] = "e5e3cb";
 constexpr int kShenzhuLevelsPerName = 25;
+constexpr float kNameRowTop = 103;   // The name's row, where the time stands at the right,
+constexpr float kFirstLineTop = 72;  // and the first line's, where it goes when the name is too long for both.
+constexpr float kTimeRight = 465;
+constexpr float kTimeGap = 10;
 
 bool IsReached(ItemLevel limit) {
   const RoleData& role = RoleData::Instance();
@@ -109,9 +113,11 @@ void TipSubTop::CreateChild() {
 
   self_equip_stamp_ = view_->addChild(XUI::CreateImageView({420, 85}, ResPath::GetCommon("stamp_2")), 99);
   self_equip_stamp_->setName("self_equip_stamp");
-  rich_name_ = AddRichText({20, 103});
-  for (size_t i = 0; i < rich_lines_.size(); ++i) rich_lines_[i] = AddRichText({100, 72.f - 25 * i});
-  rich_time_ = AddRichText({145, 103}, 320);
+  rich_name_ = AddRichText({20, kNameRowTop});
+  rich_name_->setName("rich_name");
+  for (size_t i = 0; i < rich_lines_.size(); ++i) rich_lines_[i] = AddRichText({100, kFirstLineTop - 25 * i});
+  rich_time_ = AddRichText({kTimeRight - 320, kNameRowTop}, 320);
+  rich_time_->setName("rich_time");
   rich_time_->setHorizontalAlignment(RichHAlignment::HA_RIGHT);
 }
 
@@ -194,6 +200,9 @@ void TipSubTop::FlushLeftTime() {
   std::string text;
   if (expires) text = left < 0 ? "过期时间：已过期" : "过期时间：" + TimeUtil::FormatSecond2Str(left);
   RichTextUtil::ParseRichText(rich_time_.get(), text, 22, COLOR3B::RED);
+  const float name_end = rich_name_->getPositionX() + rich_name_->getInnerContainerSize().width;
+  const bool fits_by_name = name_end + kTimeGap <= kTimeRight - rich_time_->getInnerContainerSize().width;
+  rich_time_->setPositionY(fits_by_name ? kNameRowTop : kFirstLineTop);
 
   if (!expires || left < 0) {
     left_timer_.Cancel();

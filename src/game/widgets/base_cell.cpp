@@ -237,7 +237,8 @@ void BaseCell::FlushLeftTime() {
   make_gray_ = is_timed && left < 0;
   left_timer_ =
       is_timed && !make_gray_ ? GlobalTimerQuest().AddDelayTimer([this] { FlushLeftTime(); }, left) : Handle();
-  if (make_gray_) {
+  // A timed item of the shown set says so in its count's place instead; the two texts would lie on each other.
+  if (make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData())) {
     RichTextUtil::ParseRichText(parts_->rich_time.Show(*GetView(), {{20, 25}, 999, XUI::LEFT_TOP}, {0, 18}), "已过期",
                                 18, COLOR3B::RED, {.outline_size = 1});
   } else {

@@ -1,3 +1,4 @@
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_data.h"
@@ -198,6 +199,36 @@ TEST_F(RecycleWindow, TheDetailDialogRecyclesTheMarkedPiecesPlainlyOrDoubled) {
   EXPECT_NE(sandbox::FindStack(role(), better.series), nullptr) << "what was not marked stays";
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), 996);
   EXPECT_FALSE(ViewDef("RecycleDetail").IsOpen());
+}
+
+TEST_F(RecycleWindow, WhatARecycleGaveIsShownOneItemAfterAnother) {
+  constexpr int kSmallPill = 5937;
+  constexpr int kMediumPill = 5938;
+  constexpr int kBigPill = 5939;
+  Bag().SetRecycleShowData({{kSmallPill, 3}, {kMediumPill, 2}, {kBigPill, 1}});
+  BagCtrl::Instance().CheckOpenShowView();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("RecycleShow").IsOpen());
+  EXPECT_THAT(Texts(), Has("小还丹"));
+  Shot("recycle_item_show");
+  for (const char* next : {"金创药", "大还丹"}) {
+    Tap("img_welcomebg");
+    Wait(1);
+    ASSERT_TRUE(ViewDef("RecycleShow").IsOpen()) << next;
+    EXPECT_THAT(Texts(), Has(next));
+  }
+  Tap("img_welcomebg");
+  Wait(1);
+  EXPECT_FALSE(ViewDef("RecycleShow").IsOpen()) << "the third close finds the queue empty";
+
+  // Shown without the check, it leaves the queue alone.
+  Bag().SetRecycleShowData({{kSmallPill, 1}});
+  BagCtrl::Instance().OpenItemShow({.item_id = kBigPill, .num = 1}, false);
+  Wait(1);
+  Tap("img_welcomebg");
+  Wait(1);
+  EXPECT_FALSE(ViewDef("RecycleShow").IsOpen());
+  EXPECT_EQ(Bag().GetAllMyWordXunBaoRecord().size(), 1u);
 }
 
 }  // namespace

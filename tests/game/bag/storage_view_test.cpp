@@ -225,6 +225,42 @@ TEST_F(StorageWindow, GoldBuysStorageCells) {
   EXPECT_THAT(Texts(), Has("0/32"));
 }
 
+TEST_F(StorageWindow, GoldBuysBagCellsCountedOnTheKeypad) {
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 1000);
+  Wait(0.2);
+  ASSERT_EQ(BagData::GetBagGridNum(), 135);
+  TestNet net;
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#BagView"));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("花费元宝可永久开启背包格子"));
+  const OpenCellModel& model = BagCtrl::Instance().GetOpenCellView().GetModel();
+  EXPECT_EQ(model.GetOpenNum(), 1) << "each opening starts from one cell";
+
+  Tap("img9_open_num");
+  Wait(0.3);
+  Tap("btn_num_del");
+  Tap("layout_num_5");
+  Tap("btn_num_ok");
+  Wait(0.2);
+  EXPECT_EQ(model.GetOpenNum(), 5);
+  EXPECT_EQ(model.GetNeedGold(), 100) << "twenty gold a cell";
+  Tap("btn_OK");
+  Wait(0.5);
+  const std::vector<CSExpandBagReq> sent = net.Take<CSExpandBagReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].expand_num, 5);
+  EXPECT_EQ(BagData::GetBagGridNum(), 140);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 900);
+
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#BagView"));
+  Wait(0.5);
+  Tap("btn_max");
+  EXPECT_EQ(model.GetOpenNum(), 360 - 140);
+  EXPECT_THAT(Texts(), Has("已达最大购买次数"));
+  Tap("btn_cell_reduce");
+  EXPECT_EQ(model.GetOpenNum(), 219);
+}
+
 TEST_F(StorageWindow, NothingIsForSaleOnceTheLimitIsPassed) {
   // A capacity above the table's limit leaves a negative count for sale.
   role().Set(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT, 300);

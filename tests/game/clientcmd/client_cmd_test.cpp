@@ -1,28 +1,44 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "base/text.h"
 #include "base/value.h"
 #include "engine/input.h"
 #include "engine/key_code.h"
 #include "engine/map/zone_grid.h"
+#include "game/chat/chat_data.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/clientcmd/gm_line.h"
 #include "game/clientcmd/reload_script_manager.h"
 #include "game/common/global_data.h"
 #include "game/common/view_def.h"
+#include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/fuhuo/fuhuo_view.h"
+#include "game/guide/foreshow.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_data.h"
+#include "game/guide/key_equip_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/story/story.h"
 #include "game/task/npc_dialog_view.h"
 #include "gameui/xui.h"
+#include "host/device_bridge.h"
+#include "host/file_utils.h"
 #include "host/user_default.h"
 #include "host/util_ex.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_211_fight.h"
+#include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
+#include "tools/drive/commands.h"
 
 namespace tavo {
 namespace {
@@ -99,6 +115,8 @@ TEST(GmLineText, ExpandsRangesAndMacros) {
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 100-103 5", 1),
             (Lines{"@additem 100 5", "@additem 101 5", "@additem 102 5", "@additem 103 5"}));
   EXPECT_THAT(GmLine::ParseClientGmCmmond("@additem 103-100 5", 1), IsEmpty());
+  EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 1-10000 1", 1).size(), 10000u);
+  EXPECT_THAT(GmLine::ParseClientGmCmmond("@additem 1-1000000000 1", 1), IsEmpty()) << "a slip of the finger";
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@additem 100-103", 1), Lines{"@additem 100-103"}) << "no count, no range";
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@max lv", 1), Lines{"@level 150"});
   EXPECT_EQ(GmLine::ParseClientGmCmmond("@max cl", 1), Lines{"@circle 12"});
@@ -187,6 +205,47 @@ TEST_F(Console, AnUnknownCommandPrintsTheHelp) {
   EXPECT_TRUE(log.Contains("show role pos [on/off]"));
 }
 
+TEST_F(Console, AnErrorGoesToTheErrorHookAndTheGameGoesOn) {
+  std::ostringstream out;
+  {
+    const ExpectedError logged("console error test");
+    RunCommand(*this, "cmd error", out);
+    EXPECT_EQ(logged.count(), 1);
+  }
+  LogCapture log;
+  RunCommand(*this, "cmd error c", out);
+  EXPECT_TRUE(log.Contains("test dump"));
+  RunCommand(*this, "cmd pos on", out);
+  EXPECT_TRUE(GlobalData::is_show_role_pos) << "the console still answers";
+  ClientCmdCtrl::Cmd("pos");
+}
+
+TEST_F(Console, ExecRunsTheLinesOfTheDesktopScript) {
+  const std::string script = DesktopPath() + "client_cmd_script.txt";
+  ASSERT_TRUE(UtilEx::writeText(script, "# a remark\n  pos on  \n\nexec\n"));
+  LogCapture log;
+  ClientCmdCtrl::Cmd("exec");
+  EXPECT_TRUE(GlobalData::is_show_role_pos);
+  EXPECT_TRUE(log.Contains("runs itself")) << "a script that runs itself stops";
+  EXPECT_FALSE(log.Contains("unknown command")) << "remarks and blank lines are no commands";
+  ClientCmdCtrl::Cmd("pos");
+}
+
+TEST_F(Console, TheDebugPromptRunsConsoleLinesUntilCont) {
+  std::vector<std::string> typed = {"pos on", "cont", "pos"};
+  ReloadScriptManager::SetPromptSource([&typed]() -> std::optional<std::string> {
+    if (typed.empty()) return std::nullopt;
+    std::string line = typed.front();
+    typed.erase(typed.begin());
+    return line;
+  });
+  Type("debug");
+  EXPECT_TRUE(GlobalData::is_show_role_pos);
+  EXPECT_THAT(typed, ElementsAre("pos")) << "the game goes on after cont";
+  ReloadScriptManager::SetPromptSource(nullptr);
+  ClientCmdCtrl::Cmd("pos");
+}
+
 TEST_F(Console, MemoryPanelRefreshesEverySecond) {
   ClientCmdCtrl::Cmd("mem clsf");
   ClientCmdCtrl::Cmd("mem");
@@ -260,8 +319,30 @@ TEST_F(Console, TheGmLineSendsWhatWasTyped) {
   Key(KeyCode::V);
   Input::getInstance().keyReleased(KeyCode::Ctrl);
   EXPECT_EQ(Tool().GetGmLine().GetText(), "@level 云游") << "the v of the paste is taken back";
+  Key(KeyCode::Left);
+  EXPECT_EQ(Tool().GetGmLine().GetText().substr(Tool().GetGmLine().GetPointerPos()), "游") << "a whole character";
+  Shot("console_gm_paste");
   Key(KeyCode::Back);
   EXPECT_FALSE(Tool().IsGmShown());
+}
+
+TEST_F(Console, TheCmdWordOpensAndClosesThePanel) {
+  ClientCmdView& panel = Ctrl().GetView();
+  Type("cmd");
+  Wait(0.6);
+  EXPECT_TRUE(panel.IsOpen());
+  Type("cmd");
+  Wait(0.6);
+  EXPECT_FALSE(panel.IsOpen());
+  EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
+
+  Type("cmd");
+  Wait(0.6);
+  panel.Close();  // past the view tree
+  Wait(0.6);
+  Type("cmd");
+  Wait(0.6);
+  EXPECT_TRUE(panel.IsOpen()) << "a panel that is not shown is opened";
 }
 
 TEST_F(Console, TheStartingKitSendsItsLinesInOrder) {
@@ -313,6 +394,15 @@ TEST_F(Console, TheOpenViewsAreRecordedAndOpenedAgain) {
   Type("qv");
   Wait(1.5);
   EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
+}
+
+TEST_F(Console, TheUiWordNamesTheTopPageAndItsLayouts) {
+  ViewDef("Skill").Open();
+  Wait(1.5);
+  LogCapture log;
+  Type("ui");
+  EXPECT_TRUE(log.Contains("view_ui_cfg:Skill#SkillShow"));
+  EXPECT_EQ(Input::getInstance().getClipboardText(), "SkillView skill_ui_cfg 1");
 }
 
 TEST_F(Console, MovementKeysCombine) {
@@ -374,6 +464,51 @@ TEST_F(Console, EscapeReloadsTheDataAndReleasesTheViews) {
   skill.Open();
   Wait(1.5);
   EXPECT_TRUE(skill.IsOpen()) << "it builds again from the files";
+  ASSERT_TRUE(Shows("自动"));
+
+  // An edited layout shows at the next open after the reload, and not before.
+  const std::string layout = "ui/skill_ui_cfg.json";
+  const std::string edited = FileUtils::getInstance().getUpdatedDataPath() + layout;
+  ASSERT_TRUE(UtilEx::writeText(edited, ReplaceAll(UtilEx::readText(layout).value(), "\"自动\"", "\"自动施放\"")));
+  const auto reopen = [&] {
+    skill.Close();
+    Wait(0.5);
+    skill.Open();
+    Wait(1.5);
+  };
+  reopen();
+  EXPECT_FALSE(Shows("自动施放")) << "the view and its layout are still cached";
+  Key(KeyCode::Back);
+  reopen();
+  EXPECT_TRUE(Shows("自动施放"));
+
+  // A file that no longer reads is reported when it is next used, and the game goes on.
+  ASSERT_TRUE(UtilEx::writeText(edited, "{\"1\": ["));
+  Key(KeyCode::Back);
+  {
+    const LogCapture log;
+    const ToleratedErrors missing_nodes;  // and every node that the page asks of it
+    reopen();
+    EXPECT_TRUE(log.Contains("ui/skill_ui_cfg.json: [json.exception.parse_error"));
+  }
+  ASSERT_TRUE(UtilEx::removeFile(edited));
+  Key(KeyCode::Back);
+  reopen();
+  EXPECT_TRUE(Shows("自动"));
+  EXPECT_FALSE(Shows("自动施放"));
+}
+
+TEST_F(Console, TheReloadDropsTheItemOffers) {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  guide.OpenKeyEquipView(std::make_shared<const ItemDataWrapper>(
+      ItemDataWrapper{.item_id = 7001, .num = 1, .type = ItemType::itDress, .series = {77}}));
+  Wait(0.5);
+  ASSERT_TRUE(guide.key_equip_view().IsOpen());
+  Key(KeyCode::Back);
+  EXPECT_FALSE(guide.key_equip_view().IsOpen());
+  EXPECT_FALSE(guide.key_equip_view_open());
+  EXPECT_THAT(guide.get_use_item_list(), IsEmpty());
+  EXPECT_THAT(guide.new_equip_cfg(), IsEmpty());
 }
 
 TEST_F(Console, BossStatisticsCountTheKillLog) {
@@ -384,6 +519,41 @@ TEST_F(Console, BossStatisticsCountTheKillLog) {
   EXPECT_THAT(*out, testing::HasSubstr("共解析3个BOSS，有0个错误"));
   EXPECT_THAT(*out, testing::HasSubstr("牛魔王：2"));
   EXPECT_THAT(*out, testing::HasSubstr("蛇妖：1"));
+}
+
+TEST_F(Console, ItemStatisticsCountTheListedIdsAfterFiveSeconds) {
+  ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "vemb_guaji_items.txt", "99999990\n99999991\n"));
+  const std::string out = DesktopPath() + "vemb_items_statistics.txt";
+  Type("r1");
+  EXPECT_TRUE(Shows("开始解析物品"));
+  Wait(4);
+  EXPECT_FALSE(UtilEx::readText(out));
+  Wait(1.5);
+  ASSERT_TRUE(UtilEx::readText(out));
+  EXPECT_THAT(*UtilEx::readText(out), testing::HasSubstr("共解析2件装备，有0个错误"));
+  EXPECT_THAT(*UtilEx::readText(out), testing::HasSubstr("0转0级装备：2件")) << "ids without a record";
+  EXPECT_TRUE(Shows("解析物品成功"));
+}
+
+TEST_F(Console, TheCutscenesGoOutAndTheEditedExportComesBack) {
+  Type("parse");
+  EXPECT_TRUE(Shows("请将要解析的剧情配置存放在")) << "there is no export yet";
+  Input::getInstance().keyPressed(KeyCode::Alt);
+  Key(KeyCode::G);
+  Input::getInstance().keyReleased(KeyCode::Alt);
+  const auto exported = UtilEx::readText(DesktopPath() + "story_list.txt");
+  ASSERT_TRUE(exported);
+  EXPECT_THAT(*exported, testing::StartsWith("story_"));
+  EXPECT_THAT(*exported, testing::HasSubstr(" = \n[[\n"));
+  EXPECT_TRUE(Shows("生成测试剧情配置:story_"));
+  Wait(0.6);
+  Type("parse");
+  const auto parsed = UtilEx::readText(DesktopPath() + "parse_story_cfg.txt");
+  ASSERT_TRUE(parsed);
+  const std::optional<Value> shows = Value::ParseJson(*parsed);
+  ASSERT_TRUE(shows && shows->IsArray());
+  EXPECT_GT(shows->Items().size(), 0u);
+  EXPECT_TRUE(Shows("解析剧情配置成功"));
 }
 
 TEST_F(Console, TestCutscenesLoadOnlyFromTheirFile) {
@@ -430,6 +600,26 @@ TEST_F(Console, ThePersonalBossBotGoesHomeWithoutADungeon) {
   EXPECT_EQ(net.TakeOne<CSQuicklyTransmitReq>().index, 6);
 }
 
+TEST_F(Console, TheMainTaskBotPressesTheForeshowButton) {
+  int pressed = 0;
+  GuideData::Instance().CreateForeshowObj(
+      {.foreshow_id = 1,
+       .base_view = {.level = 1, .eff_res_id = 2164},
+       .rec_condition = [] { return true; },
+       .complete_condition = [&pressed] { return pressed > 0; },
+       .foreshow_view_param = {.desc_img_path = "desc1", .btn_func = [&pressed](ForeshowView& view) {
+                                 ++pressed;
+                                 view.Close();
+                               }}});
+  Wait(1.5);
+  Tool().AutoDoMainTask();
+  EXPECT_EQ(pressed, 0) << "only while the window is open";
+  GuideCtrl::Instance().OpenForeshowView();
+  Wait(1);
+  Tool().AutoDoMainTask();
+  EXPECT_EQ(pressed, 1);
+}
+
 // --- The boss sweep.
 
 TEST_F(Console, TheSweepStaysOnWhileNothingCanBeHunted) {
@@ -443,6 +633,36 @@ TEST_F(Console, TheSweepStaysOnWhileNothingCanBeHunted) {
   Type("boss");
   EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops the sweep";
   EXPECT_FALSE(Tool().IsSweepRunning());
+}
+
+TEST_F(Console, TheSweepHuntsABossElsewhereAndLogsItsKill) {
+  for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX})
+    Gm("@attr " + std::to_string(static_cast<int>(key)) + " 100000000");
+  const int start_scene = Scene::Instance().GetSceneId();
+  const std::string kill_log = DesktopPath() + "vemb_kill_boss.txt";
+  TestNet net;
+  Tool().AutoKillBoss();
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != start_scene; }, 10));
+  EXPECT_THAT(net.Take<CS_139_121>(), testing::Not(IsEmpty()));
+  EXPECT_TRUE(Tool().IsAutoKillBoss()) << "the teleport leaves the sweep on";
+  ASSERT_TRUE(RunUntil([&] { return UtilEx::readText(kill_log).has_value(); }, 60)) << "the kill there is logged";
+  EXPECT_THAT(*UtilEx::readText(kill_log), testing::MatchesRegex("[^\n]+\n"));
+  Wait(0.6);
+  Type("boss");
+  EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops it";
+  EXPECT_FALSE(Tool().IsSweepRunning());
+}
+
+TEST_F(Console, AfterASwitchADeathRevivesAtOnce) {
+  Tool().AutoKillBoss(false);
+  TestNet net;
+  Gm("@die");
+  Wait(3.5);
+  EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen()) << "no revive window";
+  const std::vector<CSFuhuoReq> sent = net.Take<CSFuhuoReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].fuhuo_type, static_cast<REALIVE_TYPE>(2));
+  EXPECT_TRUE(RunUntil([] { return !Scene::Instance().GetMainRole().IsRealDead(); }, 2));
 }
 
 TEST_F(Console, ConsoleSweepButtonsSwitchTheType) {
@@ -475,6 +695,37 @@ TEST_F(Console, BlockOverlayToggles) {
   Tap("btn_Close");
   EXPECT_FALSE(ViewDef("ClientCmd").IsOpen());
   EXPECT_TRUE(view.GetBlockShowNode()) << "the overlay lives in the scene, not in the panel";
+  const NodePtr overlay = view.GetBlockShowNode();
+  Gm("@teleport 1");
+  Wait(3);
+  EXPECT_FALSE(view.GetBlockShowNode()) << "a scene change drops it";
+  EXPECT_FALSE(overlay->getParent());
+}
+
+TEST_F(Console, PanelPostsALinkAndCopiesTheRole) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  Tap("btn_AddChat");
+  Wait(0.5);
+  const ChatMsgPtr line = ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->msg_list.back();
+  EXPECT_EQ(line->content, "{viewLink;Role#RoleInfoList#GodEquip;神装}");
+  EXPECT_EQ(line->channel_type, CHANNEL_TYPE::SYSTEM);
+  const size_t roles = Scene::Instance().GetRoleList().size();
+  Tap("btn_CopyMainRole");
+  Wait(0.5);
+  ASSERT_EQ(Scene::Instance().GetRoleList().size(), roles + 1);
+  EXPECT_EQ(Scene::Instance().GetRoleList().back()->GetRealPos(), Scene::Instance().GetMainRole().GetRealPos());
+  Shot("console_link_and_copy");
+}
+
+TEST_F(Console, TouchesBetweenTheButtonsReachTheGame) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  const Tile start = Scene::Instance().GetMainRole().GetLogicPos();
+  Tap(Vec2(690, 560));
+  Wait(1.5);
+  EXPECT_NE(Scene::Instance().GetMainRole().GetLogicPos(), start) << "the role walks where the ground was tapped";
+  EXPECT_TRUE(ViewDef("ClientCmd").IsOpen());
 }
 
 TEST_F(Console, LocalSpidChangesNoEnvironment) {
@@ -484,6 +735,23 @@ TEST_F(Console, LocalSpidChangesNoEnvironment) {
   Retype("edit_spid", "local");
   EXPECT_TRUE(log.Contains("not available"));
   EXPECT_TRUE(Shows("dev"));
+}
+
+// --- On a phone.
+
+class PhoneConsole : public LoginTest {};
+
+TEST_F(PhoneConsole, HasFourButtonsAndItsBackKeyAsksOnceToExit) {
+  ASSERT_TRUE(Play({.launch = {.platform = Platform::Android}}));
+  EXPECT_FALSE(ClientCmdCtrl::Instance().GetTool()) << "no desktop tool";
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  EXPECT_THAT(ClientCmdCtrl::Instance().GetView().GetBtnList(),
+              ElementsAre("Close", "Block", "AddChat", "CopyMainRole"));
+  EXPECT_FALSE(Find("btn_Task"));
+  Shot("console_phone");
+  Key(KeyCode::Back);
+  EXPECT_THAT(device().calls("call_open_alert_dialog"), testing::SizeIs(1)) << "a press and a release ask once";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/text.h"
 #include "config/tip_cfg.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/common/game_vo.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
@@ -70,6 +72,11 @@ class ItemTipTest : public PlayingTest {
     Wait(0.05);
   }
 
+  bool ListScrolls() {
+    const auto list = std::dynamic_pointer_cast<XScrollView>(Find("scroll_attrs"));
+    return list && list->getContentSize().height < list->getInnerContainerSize().height;
+  }
+
   static bool IsOnScreen(const NodePtr& node) {
     const Rect box = node->getWorldBoundingBox();
     const Size screen = HandleRenderUnit().GetSize();
@@ -120,6 +127,7 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
 
   Open(Piece(FirstOfType(itSubmachineGun)));
   EXPECT_THAT(Texts(), AllOf(Has("未激活"), Not(testing::Contains("套装属性"))));
+  EXPECT_FALSE(ListScrolls()) << "the list takes the room the screen leaves";
   Shot("tip_luxury");
 
   ItemDataWrapper bead = Piece(FirstOfType(itHpPot));
@@ -213,6 +221,14 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
   }
   EXPECT_THAT(Texts(), AllOf(Has("精钢剑·灵铸 +5"), Has("攻击时概率冰冻"), Has("基础神铸"), Not(Has("宝石镶嵌"))));
 
+  // More than the screen can hold still scrolls, in a tip that stays on the screen.
+  sword.shenqi_attr.assign(40, "攻击时概率冰冻");
+  Open(sword);
+  EXPECT_TRUE(ListScrolls());
+  const NodePtr tip = Find("layout_tip");
+  EXPECT_TRUE(IsOnScreen(tip));
+  EXPECT_GT(tip->getContentSize().height, 650);
+
   ItemDataWrapper potion = Piece(FirstOfType(itMedicaments));
   potion.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
   Open(potion);
@@ -220,6 +236,21 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
   Shot("tip_potion");
   Wait(4.1);
   EXPECT_THAT(Texts(), Has("过期时间：已过期"));
+
+  // A name too long to share its row with the time leaves the row to itself.
+  const auto flow = [this](std::string_view name) {
+    return std::dynamic_pointer_cast<XRichText>(Find(name))->getInnerContainer()->getWorldBoundingBox();
+  };
+  for (const char* name : {"药", "千年灵芝九转还魂大还丹"}) {
+    ItemDataWrapper timed = Piece(MakeItem({.type = itMedicaments, .name = name, .color = 0x36c4ff}));
+    timed.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 7 * 86400 + 600;
+    Open(timed);
+    SCOPED_TRACE(name);
+    EXPECT_THAT(Texts(), Has("过期时间：7天0小时"));
+    EXPECT_FALSE(flow("rich_name").Intersects(flow("rich_time")));
+    EXPECT_EQ(std::string_view(name) == "药", flow("rich_name").y == flow("rich_time").y);
+  }
+  Shot("tip_timed_long_name");
 }
 
 TEST_F(ItemTipTest, AWayFliesOnlyAfterAConfirmation) {

@@ -88,7 +88,8 @@ TEST_F(LegacyItemTip, AnExpiredItemSaysSoAndTheNextWithoutExpiryHidesTheLine) {
   timed.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60;
   Tip().SetData(timed, EquipTip::FROM_BAG);
   Wait(0.5);
-  EXPECT_TRUE(Shows("已失效"));
+  EXPECT_THAT(Texts(), testing::AllOf(testing::Contains(std::string("已失效")).Times(2), testing::Not(Has("已过期"))))
+      << "the line and the cell, whose count's place alone says so";
   EXPECT_GT(Height(), ItemTipsView::HEIGHT) << "the expiry line makes room for itself";
   Shot("legacy_item_tip_expired");
 

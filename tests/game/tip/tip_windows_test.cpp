@@ -87,6 +87,12 @@ TEST_F(TipWindowsTest, AWayRunsItsCallbackOrTransportsOrOpensItsView) {
   press(2);
   EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
 
+  // A row that leads nowhere says what the layout says, whatever the row said before.
+  ViewManager::Instance().CloseAllView();
+  TipCtrl::OpenStuffTip("再看", {{.stuff_way = "无处可去"}, {.stuff_way = "也无处去"}});
+  Wait(0.2);
+  EXPECT_THAT(Texts(), AllOf(Not(Has("传送")), Has("前往")));
+
   ViewManager::Instance().CloseAllView();
   TipCtrl::OpenStuffTip("空", {});
   Wait(0.2);
@@ -349,6 +355,9 @@ TEST_F(TipWindowsTest, APrizePoolWithoutPrizesClosesItself) {
   ViewDef("PrizePoolView").Open();
   Wait(0.3);
   EXPECT_FALSE(ViewDef("PrizePoolView").IsOpen());
+  TipCtrl::OpenPrizePool({});
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("PrizePoolView").IsOpen()) << "nor with an empty one";
 }
 
 TEST_F(TipWindowsTest, TheQuickUseBagFollowsTheBag) {

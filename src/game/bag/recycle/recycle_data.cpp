@@ -13,6 +13,7 @@
 #include "game/setting/setting_data.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/wing/wing_data.h"
+#include "game/zhanjiang/zhanjiang_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -115,8 +116,7 @@ bool BagData::CheckRecommendRecycle(const ItemDataWrapper& item) {
 ItemRef BagData::GetEquipLevel(const ItemConfig& config) {
   if (config.type == itWingEquip) return WingData::GetWingEquipData(config.type, config.stype.value_or(0));
   if (config.type == itStarSoul) return HoroscopeData::GetConstellationData(config.stype.value_or(0));
-  // War pets are not part of the client yet, so hero equipment has nothing to be measured against.
-  if (ItemData::GetIsHeroEquip(config.item_id)) return nullptr;
+  if (ItemData::GetIsHeroEquip(config.item_id)) return ZhanjiangData::GetOwnedEquipByType(config.type);
   if (ItemData::IsSpecialRing(config.type)) {
     const std::optional<int> worn = SpecialRingData::GetSpecialRingIdBySlot(config.stype.value_or(0) - 1);
     return worn ? std::make_shared<const ItemDataWrapper>(ItemDataWrapper{.item_id = *worn}) : nullptr;

@@ -34,6 +34,8 @@ void RecycleShowView::LoadCallBack() {
   Get("layout_item_show")->setOpacity(0);
   ui_->cell.PlaceAt(Ph("ph_cell_item"));
   ui_->cell.SetBindIconVisible(false);
+  // The show asks for a tap anywhere to go on: on the item too, which would otherwise open its tip and stay.
+  ui_->cell.SetEventEnabled(false);
   OnClick("layout_close_window", [this] { CloseHelper(); });
   OnClick("img_welcomebg", [this] { CloseHelper(); });
   RenderUnit::PlayEffectOnce(kBackdropEffect, Get("img_welcomebg"), {.position = Vec2(340, 200), .zorder = 998});
