@@ -27,6 +27,24 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   Tap("Skill");
   Wait(1);
   EXPECT_TRUE(ViewDef("Skill").IsOpen());
+  ViewDef("Skill").Close();
+  Wait(0.5);
+  for (const char* link : {"CardHandlebook", "DeifyMain", "Role"}) {
+    Tap(link);
+    Wait(1);
+    EXPECT_TRUE(ViewDef(link).IsOpen()) << link;
+    ViewDef(link).Close();
+    Wait(0.5);
+  }
+}
+
+TEST_F(IconBar, TheRecyclePageOpensFromTheRightMenu) {
+  Wait(0.5);
+  Tap("img_menu");
+  Wait(0.3);
+  Tap("MainBagView#Recycle");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MainBagView#Recycle").IsOpen());
 }
 
 TEST_F(IconBar, TheRightMenuTakesThePlaceOfTheSkillWheel) {
