@@ -16,6 +16,7 @@
 #include "game/common/base_view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "host/host.h"
 #include "host/util_ex.h"
 #include "tools/drive/driver.h"
 
@@ -60,10 +61,12 @@ struct InTown {
     driver.Wait(2);
   }
 
-  // Opens the view and runs the frames while it builds; the slowest, in seconds.
+  // Opens the view and runs the frames while it builds; the slowest, in seconds. Before each frame the driver waits
+  // for the pictures that load in the background, so that a run repeats: that wait is not the frame's, and is left out.
   double OpenSlowestFrame(const std::string& link) {
     double slowest = 0;
     for (int frame = 0; frame < 10; ++frame) {
+      Host::Instance().settle();
       const auto start = std::chrono::steady_clock::now();
       if (frame == 0) ViewDef(link).Open();
       driver.Frame();

@@ -41,6 +41,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);
   FEATURE(Inner);
+  FEATURE(Dungeons);
+  FEATURE(Activities);
+  FEATURE(Mining);
+  FEATURE(CrossArena);
 }
 
 }  // namespace tavo::sandbox

@@ -9,6 +9,7 @@
 #include "core/node_cleaner.h"
 #include "core/particle.h"
 #include "core/render_unit.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
@@ -28,6 +29,8 @@
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fight/fight_ctrl.h"
@@ -170,7 +173,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<MailCtrl>,
     Make<WelfareData>,
     // Make<WelfareCtrl>,
-    // Make<ActivityCtrl>,
+    Make<ActivityCtrl>,
     // Make<VipCtrl>,
     // Make<GuildCtrl>,
     // Make<WorshipCtrl>,
@@ -220,12 +223,13 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ExperimentCtrl>,
     // Make<GrabRedEnvelopeCtrl>,
     // Make<ZsTaskCtrl>,
+    Make<DiamondPetData>,
     // Make<DiamondPetCtrl>,
     // Make<NewlyBossCtrl>,
     // Make<OutOfPrintCtrl>,
     // Make<BabelCtrl>,
     // Make<MysteriousBoxCtrl>,
-    // Make<CrossExpeditionCtrl>,
+    Make<CrossExpeditionCtrl>,
     // Make<BossOfferCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,

@@ -124,16 +124,26 @@ struct MiningTable {
     int dir_num = 0;
     void Fields(TableReader& r) { r("x", x)("y", y)("dir_num", dir_num); }
   };
-  struct Miner {
+  struct MinerLook {
     int res_id = 0;  // the occupant's sex is added
     int wuqi_res_id = 0;
     void Fields(TableReader& r) { r("res_id", res_id)("wuqi_res_id", wuqi_res_id); }
   };
+  struct Grade {
+    std::vector<Award> Awards;
+    void Fields(TableReader& r) { r.Opt("Awards", Awards); }
+  };
   std::vector<Slot> miningPos;        // slots count from 1
-  std::map<int, Miner> ClientResCfg;  // by the mine's quality
+  std::map<int, MinerLook> ClientResCfg;  // by the mine's quality
   int finTimes = 0;                   // seconds of one dig
+  std::map<int, Grade> Miner;         // the rewards, by miner grade
+  std::vector<Consume> endConsume;    // the price of finishing a dig at once
+  int initTimes = 0;                  // digs a day
 
-  void Fields(TableReader& r) { r("miningPos", miningPos)("ClientResCfg", ClientResCfg)("finTimes", finTimes); }
+  void Fields(TableReader& r) {
+    r("miningPos", miningPos)("ClientResCfg", ClientResCfg)("finTimes", finTimes);
+    r.Opt("Miner", Miner).Opt("endConsume", endConsume).Opt("initTimes", initTimes);
+  }
 };
 inline constexpr ServerTable<MiningTable> MiningActConfig{"fuben/MiningActConfig"};
 

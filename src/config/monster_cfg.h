@@ -39,8 +39,9 @@ struct FieldBossConfig {
   int level = 0, zslv = 0, circle = 0, fslv = 0;
   int TeleportSceneId = 0;  // the scene that its teleport leads to
   int NpcId = 0;            // the NPC that guards it, 0 for none
+  int calTimeType = 0;      // which of the server's scene times closes its scene
   void Fields(TableReader& r) {
-    r("BossId", BossId)("type", type).Opt("SceneId", SceneId);
+    r("BossId", BossId)("type", type).Opt("SceneId", SceneId).Opt("calTimeType", calTimeType);
     r.Opt("level", level).Opt("zslv", zslv).Opt("circle", circle).Opt("fslv", fslv);
     r.Opt("TeleportSceneId", TeleportSceneId).Opt("NpcId", NpcId);
   }

@@ -64,9 +64,15 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   prepareCodecs();
   const SdlPtr<SDL_Surface> loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!loaded || loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
+  Bitmap bitmap(loaded->w, loaded->h);
+  // Pixels without a palette go straight into the bitmap; the others through a surface of our format.
+  if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) &&
+      SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels_.data(), loaded->w * 4) == 0) {
+    return bitmap;
+  }
   const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
-  Bitmap bitmap(rgba->w, rgba->h);
   SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                     bitmap.pixels_.data(), rgba->w * 4);
   return bitmap;

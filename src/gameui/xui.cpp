@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "core/render_unit.h"
 #include "engine/draw_node.h"
+#include "engine/texture_cache.h"
 #include "host/resource_mgr.h"
 #include "platform/platform.h"
 
@@ -124,6 +125,13 @@ std::shared_ptr<XPageView> CreatePageView(Vec2 at, Size size, ScrollDir directio
 }
 
 std::shared_ptr<XImage> CreateImageView(Vec2 at, const std::string& path) { return Centred(XImage::create(path), at); }
+
+std::shared_ptr<XImage> CreateImageViewLater(Vec2 at, const std::string& path) {
+  if (TextureCache::getInstance().hasFrame(path)) return CreateImageView(at, path);
+  auto image = CreateImageView(at, "");
+  AsyncLoadTexture(image, path);
+  return image;
+}
 
 std::shared_ptr<XImage> CreateImageViewScale9(Vec2 at, Size size, const std::string& path, Rect cap_insets) {
   return Centred(XImage::create9Sprite(path, cap_insets), at, size);

@@ -39,6 +39,9 @@ std::shared_ptr<XScrollView> CreateScrollView(Vec2 at, Size size, ScrollDir dire
 std::shared_ptr<XListView> CreateListView(Vec2 at, Size size, ScrollDir direction = ScrollDir::Vertical);
 std::shared_ptr<XPageView> CreatePageView(Vec2 at, Size size, ScrollDir direction = ScrollDir::Horizontal);
 std::shared_ptr<XImage> CreateImageView(Vec2 at, const std::string& path = {});
+// For a large picture: shown at once when it is loaded already, else once it has loaded in the background, so that
+// reading or drawing it does not hold up the frame.
+std::shared_ptr<XImage> CreateImageViewLater(Vec2 at, const std::string& path);
 std::shared_ptr<XImage> CreateImageViewScale9(Vec2 at, Size size, const std::string& path, Rect cap_insets = {});
 std::shared_ptr<XLoadingBar> CreateLoadingBar(Vec2 at, const std::string& bar, const std::string& background = {},
                                               std::optional<Size> size = {}, Rect cap_insets = {});

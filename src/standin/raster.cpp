@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/utf8.h"
 #include "engine/text/font.h"
 
@@ -88,7 +90,45 @@ PixelRect InkBounds(const Bitmap& bitmap) {
   return top < 0 ? PixelRect{0, 0, 1, 1} : PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// Everything that decides the pixels.
+std::string KeyOf(const Drawing& drawing) {
+  std::string key = fmt::format("{} {} {} {}", drawing.width, drawing.height, drawing.is_round, drawing.svg);
+  for (const Label& label : drawing.labels) {
+    const auto rgba = [](Color4B c) { return static_cast<uint32_t>(c.r << 24 | c.g << 16 | c.b << 8 | c.a); };
+    key += fmt::format("\n{} {} {} {} {} {:x} {:x} {:x} {} {}", label.x, label.y, label.size, label.max_width,
+                       label.is_emoji, rgba(label.top), rgba(label.bottom), rgba(label.outline), label.outline_width,
+                       label.text);
+  }
+  return key;
+}
+
+size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels().size_bytes(); }
+
 }  // namespace
+
+Bitmap RasterCache::Rasterize(const Drawing& drawing) {
+  std::string key = KeyOf(drawing);
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+      newest_first_.splice(newest_first_.begin(), newest_first_, found->second);
+      return found->second->second;
+    }
+  }
+  Bitmap drawn = standin::Rasterize(drawing);
+  if (BytesOf(drawn) > max_bytes_ / 4) return drawn;
+  const std::lock_guard lock(mutex_);
+  if (entries_.contains(key)) return drawn;  // Another thread drew it meanwhile.
+  newest_first_.emplace_front(key, drawn);
+  entries_.emplace(std::move(key), newest_first_.begin());
+  bytes_ += BytesOf(drawn);
+  while (bytes_ > max_bytes_) {
+    bytes_ -= BytesOf(newest_first_.back().second);
+    entries_.erase(newest_first_.back().first);
+    newest_first_.pop_back();
+  }
+  return drawn;
+}
 
 Bitmap Rasterize(const Drawing& drawing) {
   std::optional<Bitmap> canvas = Bitmap::decode(drawing.svg);

@@ -18,6 +18,7 @@ using namespace standin;
 namespace {
 
 constexpr double kMaxFrames = 64;
+constexpr size_t kKeptPixelBytes = 8 << 20;
 
 // Rules leave out "res/" and the extension.
 std::string_view RuleKey(std::string_view path) {
@@ -113,11 +114,12 @@ class StandIn::Studio {
   Bitmap DrawFrame(const Element& style, Scope scope, int frame, int count) const {
     scope["t"] = static_cast<double>(frame) / count;
     scope["p"] = static_cast<double>(frame) / std::max(count - 1, 1);
-    return Rasterize(Expand(style, std::move(scope),
-                            [this](std::string_view name) -> const Element& { return rules_.Style(name); }));
+    return drawn_.Rasterize(Expand(style, std::move(scope),
+                                   [this](std::string_view name) -> const Element& { return rules_.Style(name); }));
   }
 
   RuleBook rules_;
+  mutable RasterCache drawn_{kKeptPixelBytes};
   Terrain terrain_;
   mutable std::mutex unruled_mutex_;
   std::set<std::string> unruled_;

@@ -2,6 +2,7 @@
 #include "config/diamond_pet_cfg.h"
 #include "config/monster_cfg.h"
 #include "config/npc_cfg.h"
+#include "config/rare_world_boss_cfg.h"
 #include "config/wuqi_layer_cfg.h"
 #include "tests/support/known_tables.h"
 
@@ -9,7 +10,7 @@ namespace tavo {
 namespace {
 
 const KnownTables kTables{StdMonster,     ModBossConfig,      StdNpc,       NPC_Human_List,
-                          StdActivityCfg, DiamondsPetsConfig, RoleWuqiLayer};
+                          StdActivityCfg, DiamondsPetsConfig, RoleWuqiLayer, RareWorldBossCfg};
 
 }  // namespace
 }  // namespace tavo

@@ -179,8 +179,9 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   ItemRef GetNextFullExpBall() const;
   // A bead whose durability is its capacity.
   ItemRef GetFullBead(int item_id) const;
-  // TODO(game/bag): allow the automatic use of new items.
-  void SetAutoUse(bool) {}
+  // Whether the bag may use items by itself; the skill list allows it once it has come.
+  void SetAutoUse(bool on) { auto_use_ = on; }
+  bool IsAutoUse() const { return auto_use_; }
   void RebuildComposeTree() { InitComposeData(); }
 
   // --- Recycling: the candidates of the chosen families, each marked when it is not better than what is worn.
@@ -298,6 +299,7 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
 
   std::vector<QueuedChange> cache_list_;
   bool is_daley_ = false;
+  bool auto_use_ = false;
   Handle item_daley_timer_;
   Handle next_frame_timer_;
 };

@@ -88,4 +88,24 @@ void BossData::SetAllRemindFlag(const std::vector<BossRemindFlags>& flag_list) {
   for (const auto& [boss_type, value] : flag_list) remind_flags_[boss_type] = value;
 }
 
+std::optional<BossData::SceneLeftTime> BossData::GetSceneLeftTime(int cal_time_type) {
+  const auto* time = Find() ? FindIn(Find()->scene_left_times_, cal_time_type) : nullptr;
+  return time ? std::optional(*time) : std::nullopt;
+}
+
+void BossData::SetSceneLeftTime(int cal_time_type, SceneLeftTime time) {
+  scene_left_times_[cal_time_type] = time;
+  DispatchEvent(SCENE_LEFT_TIME);
+}
+
+const BossData::WorldBossRanks& BossData::GetWorldBossRank() {
+  static const WorldBossRanks none;
+  return Find() ? Find()->world_boss_ranks_ : none;
+}
+
+void BossData::SetWorldBossRank(WorldBossRanks ranks) {
+  world_boss_ranks_ = std::move(ranks);
+  DispatchEvent(BOSS_RAKNING_CHANGE);
+}
+
 }  // namespace tavo

@@ -40,6 +40,34 @@ class BossData : public BaseData, public Singleton<BossData> {
   using Bosses = std::map<int, BossInfo>;  // By boss id.
 
   static constexpr Event<> UPDATE_BOSS_DATA{"update_boss_data"};
+  static constexpr Event<> BOSS_RAKNING_CHANGE{"boss_rakning_change"};
+  static constexpr Event<> SCENE_LEFT_TIME{"scene_left_time"};
+  // The kind (1 the merged server's boss, 2 a merged world boss, 3 the merged cross-server boss) and the boss id.
+  static constexpr Event<int, int> MERGE_BOSS_REFRESH{"merge_boss_refresh"};
+
+  // When a timed scene closes, by the calTimeType of its field bosses.
+  struct SceneLeftTime {
+    int scene_id = 0;
+    int64_t end_time = 0;  // server time
+  };
+  struct RankEntry {
+    std::string name;
+    int64_t value = 0;  // the damage dealt
+  };
+  // Of one boss of RareWorldBossCfg.
+  struct WorldBossRank {
+    std::vector<RankEntry> rank_list;
+    int mine_rank = 0;  // 0 while unranked
+  };
+  // Indexed by the row of RareWorldBossCfg, then by the boss of its list, both from 0.
+  using WorldBossRanks = std::map<int, std::map<int, WorldBossRank>>;
+
+  // TODO(game/boss): the server's scene-time message fills these.
+  static std::optional<SceneLeftTime> GetSceneLeftTime(int cal_time_type);
+  void SetSceneLeftTime(int cal_time_type, SceneLeftTime time);
+  // TODO(game/boss): the rare world bosses' ranking messages fill this.
+  static const WorldBossRanks& GetWorldBossRank();
+  void SetWorldBossRank(WorldBossRanks ranks);
 
   // An empty row for an id that has none.
   static const MonsterConfig& GetMosterCfg(int monster_id);
@@ -72,6 +100,8 @@ class BossData : public BaseData, public Singleton<BossData> {
 
  private:
   std::map<int, Bosses> by_type_, by_scene_;
+  std::map<int, SceneLeftTime> scene_left_times_;
+  WorldBossRanks world_boss_ranks_;
   std::map<int, uint64_t> remind_flags_{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
   std::map<int, float> model_scales_;  // Filled at first use.
 };

@@ -18,6 +18,9 @@ inline constexpr char SysTip_1[] = "该功能暂未开放";
 inline constexpr char AlreadyTopLv[] = "已达最高等级";
 inline constexpr char NoActivate[] = "未激活";
 inline constexpr char GoTo[] = "前往";
+inline constexpr char RemainTime[] = "剩余时间";
+// A place of a ranking that nobody holds.
+inline constexpr char XuWenYiDai[] = "虚位以待";
 
 // The shared dialogs.
 inline constexpr char WXTS[] = "温馨提示";

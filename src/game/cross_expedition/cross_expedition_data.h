@@ -1,10 +1,13 @@
-// The magic equipment of the cross-server expedition.
+// The cross-server expedition: the standings of the arena and the ice-and-fire battlefield, and the magic equipment.
 #pragma once
 
 #include <map>
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/equip/equip_data.h"
+#include "protocolcommon/protocol/protocol_250_cross_arena.h"
 
 namespace tavo {
 
@@ -17,8 +20,28 @@ struct MagicEquipRow {
   AttrList attrs;
 };
 
-class CrossExpeditionData {
+// The standings of one battle.
+struct CrossBattleData {
+  std::vector<CrossRankEntry> zy_rank_data;
+  std::map<int, CrossCampEntry> zy_data;  // by camp id
+};
+
+class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionData> {
  public:
+  static constexpr Event<> CROSS_DATA{"cross_data"};
+  // The kinds of battle.
+  static constexpr int kArena = 1;
+  static constexpr int kBinghuo = 2;
+
+  // By kind of battle; empty before the first standings.
+  static const std::map<int, CrossBattleData>& GetCrossData();
+  void SetCrossData(const SCCrossBattleData& message);
+  // TODO(game/cross_expedition): the winner's countdown once the battle has a winner.
+  // Seconds left of the battle, 0 before its standings.
+  static double GetFbRemindTime();
+  // The main role's camp in the standings of the battle of the current scene; 1 when it is not listed.
+  static int GetZhenyingId();
+
   // TODO(game/cross_expedition): the number of magic-equipment slots of the synthesis table.
   static int GetMagicEquipSlotCount() { return 0; }
   // TODO(game/cross_expedition): the orders (Synthesis) or enchant levels (Enchantment) of the slots, by slot from 1.
@@ -37,6 +60,10 @@ class CrossExpeditionData {
 
   // TODO(game/cross_expedition): select a slot in the window of the magic equipment.
   static void SetMagicEquipSelectSlot(int /*slot*/) {}
+
+ private:
+  std::map<int, CrossBattleData> battles_;
+  double end_time_ = 0;  // on the game clock
 };
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 #include "game/common/common_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_250_cross_arena.h"
 
 namespace tavo {
 
@@ -18,8 +19,8 @@ class CrossServerCtrl {
     if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::IsOnCrossserver);
     return IS_ON_CROSSSERVER;
   }
-  // TODO(game/cross_server): sends CSQuitCrossServerReq, leaving the cross server.
-  static void SentQuitCrossServerReq() {}
+  // Leaves the cross server.
+  static void SentQuitCrossServerReq() { Send(CSQuitCrossServerReq{}); }
   // TODO(game/cross_server): the cross-server boss's rewards, with its owner for the rob button.
   static void OpenRewardView(int /*boss_id*/, uint32_t /*role_id*/, const std::string& /*role_name*/) {}
   // TODO(game/cross_server): whether the boss has cross-server rewards to preview (CrossBossAwards).

@@ -3,6 +3,7 @@
 
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
 
 namespace tavo {
 
@@ -13,10 +14,12 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void KeepHhjdWatch(std::shared_ptr<void> watch) { hhjd_watch_ = std::move(watch); }
   static FubenData& Data() { return Instance().data_; }
 
-  // TODO(game/fuben): the requests to enter (after asking for 20 free bag cells) and to leave a dungeon, and to claim
-  // a dungeon's and a material dungeon's reward.
+  // TODO(game/fuben): the requests to enter (after asking for 20 free bag cells) a dungeon, and to claim a dungeon's
+  // and a material dungeon's reward.
   static void EnterFubenReq(int /*fuben_id*/) {}
-  static void OutFubenReq(int /*fuben_id*/) {}
+  static void OutFubenReq(int fuben_id) { Send(CSOutFubenReq{.fuben_id = fuben_id}); }
+  // The leader starts the team dungeon.
+  static void StartHhjdReq() { Send(CSStartHhjdReq{}); }
   static void RecFubenReward(int /*reward_type*/) {}
   static void RecMaterialFubenReward(int /*reward_type*/) {}
 

@@ -26,6 +26,8 @@ class GuildData {
   static int GetGuildLevel() { return 0; }
   // TODO(game/guild): the guildLevelWelfare of that level's row of GuildConfig; empty without a row.
   static std::vector<TypedAttr> GetGuildLevelWelfare(int /*level*/) { return {}; }
+  // TODO(game/guild): whether that scene and dungeon are the guild boss's.
+  static bool IsGuildBossFuben(int /*scene_id*/, int /*fuben_id*/) { return false; }
 };
 
 }  // namespace tavo

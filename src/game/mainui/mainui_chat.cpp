@@ -18,6 +18,7 @@
 #include "game/common/events/setting_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_strings.h"
@@ -29,6 +30,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/alert.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
@@ -83,6 +85,10 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildHorn();
   BuildOrb();
   BuildSpecialSkill();
+  BuildDiamondPopup();
+  BuildDigPanel();
+  BuildFeatureIcons();
+  BuildMergeBossTip();
 
   Bind(MainUIEventType::CHAT_REMIND_CHANGE, [this](int tab, bool flag) { OnChatRemindChange(tab, flag); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
@@ -97,7 +103,10 @@ MainuiChat::MainuiChat(MainuiView& view) {
   }
 }
 
-MainuiChat::~MainuiChat() = default;
+MainuiChat::~MainuiChat() {
+  dig_timer_.Cancel();
+  DeleteMergeBossRefreshTip();
+}
 
 void MainuiChat::BindRoleEvents() {
   RoleData& role = RoleData::Instance();
@@ -112,6 +121,9 @@ void MainuiChat::BindRoleEvents() {
   for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_MP, OBJ_ATTR::CREATURE_MAX_MP}) {
     AddEvent(role, RoleData::ATTR_CHANGE(key), [this] { OnRoleMpChange(); });
   }
+  AddEvent(role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL), [this] { SetRedIconVis(); });
+  AddEvent(DiamondPetData::Instance(), DiamondPetData::OBTAIN_DIAMOND,
+           [this](int64_t count) { OnObtainDiamond(count); });
   AddEvent(SkillData::Instance(), SkillData::SKILL_DATA_CHANGE, [this] {
     OnSkillBarChange();
     OnSkillDataChange();
@@ -126,6 +138,7 @@ void MainuiChat::OnRecvMainRoleInfo() {
 
 UiNodeAnswer MainuiChat::OnGetUiNode(std::string_view name) {
   if (name == NodeName::MainuiRoleExp) return {exp_bar_.GetView()};
+  if (name == "red_icon") return {red_icon_.GetNode()};
   return {};
 }
 

@@ -4,15 +4,19 @@
 
 #include <set>
 
+#include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "gameui/ui_nodes.h"
 #include "gameui/widgets/mask_progress_bar.h"
+#include "gameui/widgets/number_bar.h"
 #include "gameui/widgets/progress_bar.h"
 
 namespace tavo {
 
+class Alert;
 class AnimateSprite;
 class ChatStrip;
+class XText;
 
 // A loudspeaker line: who sent it and what, in chat markup.
 struct HornMessage {
@@ -38,12 +42,38 @@ class MainuiChat : public MainuiPart, public UiNodes {
   void SetExpProgValue(int64_t exp, int64_t max_exp);
   void OnChatRemindChange(int tab, bool flag);
   void UpdateChat();
+  // The red-envelope icon, which the guide knows as "red_icon".
+  const MainUiIcon& GetRedIcon() const { return red_icon_; }
+  const MainUiIcon& GetLuxuryGiftIcon() const { return luxury_icon_; }
+  const MainUiIcon& GetInvestmentIcon() const { return invest_icon_; }
+  NodePtr GetDiamondPopup() const { return diamond_popup_.lock(); }
+  // Null while no merged-server boss is announced.
+  NodePtr GetMergeBossTip() const { return merge_boss_tip_.lock(); }
 
  private:
   void BuildChatStrip();
   void BuildHorn();
   void BuildOrb();
   void BuildSpecialSkill();
+  // The dig panel of the ore cave.
+  void BuildDigPanel();
+  void OnDigInfoChange();
+  void FlushDigTimer();
+  void DigTimerFunc();
+  static void OnClickFindDig();
+  // The feature icons over the chat frame, and the count of diamonds that the pet has found.
+  void BuildFeatureIcons();
+  void FlushShow();
+  void SetRedIconVis();
+  void OnGameCondChange(const std::string& cond_id);
+  void RemindgroupCahange(const std::string& group, int count);
+  void BuildDiamondPopup();
+  void OnObtainDiamond(int64_t count);
+  // The notice of a merged-server boss.
+  void BuildMergeBossTip();
+  void FlushMergeBossRefreshTip(int boss_type, int boss_id);
+  void OnMergeBossRefreshTip();
+  void DeleteMergeBossRefreshTip();
   void BindRoleEvents();
   void OnRecvMainRoleInfo();
   void OnRoleExpChange();
@@ -87,6 +117,19 @@ class MainuiChat : public MainuiPart, public UiNodes {
   NodeRef<XImage> skill_icon_;
   Handle cd_key_;
   std::optional<double> on_skill_icon_time_;
+
+  MainUiIcon red_icon_;
+  MainUiIcon luxury_icon_;
+  MainUiIcon invest_icon_;
+  WeakNode<> diamond_popup_;
+  NumberBar diamond_number_;
+
+  NodeRef<XText> quick_finish_;
+  std::unique_ptr<Alert> dig_alert_;
+  Handle dig_timer_;
+  WeakNode<> merge_boss_tip_;
+  int merge_boss_type_ = 0;
+  int merge_boss_id_ = 0;
 };
 
 }  // namespace tavo

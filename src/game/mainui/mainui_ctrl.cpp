@@ -45,6 +45,14 @@ void MainuiCtrl::OnStopAutoTask() {
   if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->OnStopAutoTask();
 }
 
+void MainuiCtrl::HideDungeonStartButton() {
+  if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->HideFubenStartButton();
+}
+
+void MainuiCtrl::SetDungeonStartWord(const char* picture) {
+  if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->SetFubenStartWord(picture);
+}
+
 NodePtr MainuiCtrl::GetCenterTopLayer() { return GetView().GetPartLayout(LAYOUT_PART::CENTER_TOP).TextureLayout(); }
 
 }  // namespace tavo

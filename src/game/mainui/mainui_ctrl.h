@@ -40,9 +40,9 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
 
   // The picture layer of the HUD's centre-top part.
   static std::shared_ptr<Node> GetCenterTopLayer();
-  // TODO(game/mainui): the start button of the dungeon bar.
-  static void HideDungeonStartButton() {}
-  static void SetDungeonStartWord(const char* /*picture*/) {}
+  // The start button of the dungeon bar, and its word picture.
+  static void HideDungeonStartButton();
+  static void SetDungeonStartWord(const char* picture);
 
  private:
   void OnBackRenderChange(bool covered);

@@ -62,6 +62,8 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   void SetMonsterShield(SceneObj& obj);
   void OnClickMonsterReward();
   SceneObj* GetTargetObj() const;
+  // Where the head of a selected other role stands; the arenas move it aside.
+  Vec2 GetOtherRoleHeadPosition() const { return mt_layout_otherrole_.getPosition(); }
   // "12345" as "1.2万", and "150000000" as "1.5亿".
   static std::string FormatMonsterVal(int64_t value);
 

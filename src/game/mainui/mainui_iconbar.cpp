@@ -22,6 +22,7 @@
 #include "game/time/time_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
+#include "platform/agent_adapter.h"
 #include "platform/platform.h"
 
 namespace tavo {
@@ -252,11 +253,16 @@ void MainUiIconbar::OnClickIcon(const Icon& icon) {
   if (!row.view_pos.empty()) {
     ViewDef(row.view_pos).Open();
   } else if (row.index >= 1 && row.index <= 3) {
-    // TODO(game/agent): the channel's own pages: super discount, endless resources and other pay.
+    // The channel's own pages; a channel without them does nothing.
     constexpr const char* kNotes[] = {"渠道需求 超级折扣 仅用渠道APP可以打开.",
                                       "渠道需求 无限资源 仅用渠道APP可以打开.",
                                       "渠道需求 超级福利 仅用渠道APP可以打开."};
     if (PLATFORM == Platform::Windows) Log("{}", kNotes[row.index - 1]);
+    if (AgentAdapter* agent = AgentAdapter::Find()) {
+      constexpr void (AgentAdapter::*kPages[])() = {&AgentAdapter::SuperDiscount, &AgentAdapter::ResourcesStore,
+                                                    &AgentAdapter::OtherPay};
+      (agent->*kPages[row.index - 1])();
+    }
   }
   if (!child_views_.contains(row.view_pos)) CloseAllChildView();
 }

@@ -5,6 +5,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "config/client_global_cfg.h"
+#include "config/rare_world_boss_cfg.h"
 #include "config/task_cfg.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
@@ -14,13 +16,18 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
+#include "game/mainui/mainui_task_panels.h"
+#include "game/mainui/mainui_task_renders.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mainui/node_name.h"
+#include "game/newly_boss/newly_boss_ctrl.h"
+#include "protocolcommon/scene_enums.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -28,6 +35,7 @@
 #include "game/task/task_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/alert.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -128,9 +136,13 @@ NodePtr MainuiSmallPartsItemReander::CreateSelectEffect() {
   return GetView()->addChild(XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_285")), 99);
 }
 
+MainuiSmallParts::~MainuiSmallParts() = default;
+
 MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   InitCornerButtons();
   InitFuncBarList();
+  InitFubenBar();
+  BindSceneBars();
   InitStoneButton();
   for (const auto& event : {TaskData::ON_TASK_LIST}) {
     AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });
@@ -141,7 +153,6 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int) { OnTaskInfoChange(true); });
 }
 
-MainuiSmallParts::~MainuiSmallParts() = default;
 
 void MainuiSmallParts::InitFuncBarList() {
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChangeTask(cond); });
@@ -171,6 +182,7 @@ void MainuiSmallParts::InitFuncBarList() {
   team_listview_.GetView()->setName("team_list");
   team_listview_.GetView()->setVisible(false);
   AddEvent(TeamData::Instance(), TeamData::TEAM_INFO_CHANGE, [this] { FlushTeamList(); });
+  AddEvent(BossData::Instance(), BossData::BOSS_RAKNING_CHANGE, [this] { FlushTaskBar(); });
   task_listview_.GetView()->addScrollEventListener(
       [this](XScrollView&, ScrollEventType, float, float) { ScrollHandler(); });
 
@@ -207,10 +219,26 @@ NodePtr MainuiSmallParts::GetMainTaskRender() const {
 }
 
 void MainuiSmallParts::OnSceneChangeTask() {
-  // TODO(game/experiment): the dig-ore, arena, battlefield, timed and boss scenes have panels of their own.
+  const int scene_id = Scene::Instance().GetSceneId();
+  const int fb_id = GameVoManager::Instance().GetMainRoleVo().fb_id;
+  const auto is_rare_boss = [fb_id](const RareWorldBossRow& row) { return row.fbid == fb_id; };
+  int first = kTask;
+  if (scene_id == DigOreSceneId) {
+    first = kDigOre;
+  } else if (scene_id == JingjiChangSceneId) {
+    first = kJingji;
+  } else if (scene_id == BinghuoSceneId) {
+    first = kBinghuo;
+  } else if (Config(CLIENT_GAME_GLOBAL_CFG).time_limit_scene_show.contains(scene_id)) {
+    first = kTime;
+  } else if (NewlyBossCtrl::GetMapLabels().contains(scene_id)) {
+    first = kBoss;
+  } else if (fb_id > 0 && std::ranges::any_of(Config(RareWorldBossCfg), is_rare_boss)) {
+    first = kBossCome;
+  }
   enabled_ = {};
-  enabled_[kTask] = enabled_[kTeam] = true;
-  select_render_index_ = kTask;
+  enabled_[kTask] = enabled_[kTeam] = enabled_[first] = true;
+  select_render_index_ = first;
   FlushTaskBar();
 }
 
@@ -234,6 +262,76 @@ void MainuiSmallParts::FlushTaskBar() {
   bool scene_panels = false;
   for (const int slot : {kBoss, kDigOre, kTime, kBossCome}) scene_panels = scene_panels || enabled_[slot];
   SetShown("layout_scene_btn", scene_panels && !IS_ON_CROSSSERVER);
+  FlushScenePanels();
+}
+
+template <class R>
+void MainuiSmallParts::CreateScenePanel(std::unique_ptr<R>& render, std::string_view record, std::string_view holder) {
+  if (render) return;
+  render = std::make_unique<R>();
+  render->SetUiConfig(Ph(record).record, true);
+  Get(holder)->addChild(render->GetView());
+}
+
+void MainuiSmallParts::FlushScenePanels() {
+  const int slot = select_render_index_;
+  const auto shows = [&](int panel) { return enabled_[panel] && slot == panel; };
+
+  if (shows(kDigOre)) {
+    SetShown("layout_scene_btn", false);
+    CreateScenePanel(dig_show_render_, "ph_dig_item", "layout_dig_scene");
+    dig_show_render_->SetData(ExperimentData::Instance().GetBaseInfo());
+  }
+  SetShown("layout_dig_scene", shows(kDigOre));
+  if (!enabled_[kDigOre]) dig_show_render_.reset();
+
+  // On a cross server the boss list takes the task list's place.
+  if (enabled_[kBoss] || IS_ON_CROSSSERVER) {
+    const bool shown = slot == kBoss || (IS_ON_CROSSSERVER && slot == kTask);
+    if (shown) {
+      CreateScenePanel(boss_list_render_, "ph_boss_item", "layout_boss_list");
+      boss_list_render_->Flush();
+    }
+    SetShown("layout_boss_list", shown);
+  } else {
+    SetShown("layout_boss_list", false);
+    boss_list_render_.reset();
+  }
+
+  const Placeholder* area = FindPh("ph_task_view");
+  const Rect rect = area ? Rect{{area->x - area->w / 2, area->y - area->h / 2}, area->Extent()} : Rect{{}, {10, 10}};
+  if (shows(kTime)) {
+    if (!time_scene_layout_) time_scene_layout_ = std::make_unique<TimeScenePanel>(Get("layout_task"), rect);
+    time_scene_layout_->GetView()->setVisible(true);
+    time_scene_layout_->Flush();
+  } else if (enabled_[kTime]) {
+    if (time_scene_layout_) time_scene_layout_->GetView()->setVisible(false);
+  } else {
+    time_scene_layout_.reset();
+  }
+  if (shows(kBossCome)) {
+    if (!boss_come_layout_) boss_come_layout_ = std::make_unique<BossComePanel>(Get("layout_task"), rect);
+    boss_come_layout_->GetView()->setVisible(true);
+    boss_come_layout_->Flush();
+  } else if (enabled_[kBossCome]) {
+    if (boss_come_layout_) boss_come_layout_->GetView()->setVisible(false);
+  } else {
+    boss_come_layout_.reset();
+  }
+
+  if (shows(kJingji)) {
+    CreateScenePanel(jjc_show_render_, "ph_jj_item", "layout_jingji");
+    jjc_show_render_->Flush();
+  }
+  SetShown("layout_jingji", shows(kJingji));
+  if (!enabled_[kJingji]) jjc_show_render_.reset();
+
+  if (shows(kBinghuo)) {
+    CreateScenePanel(bhzc_show_render_, "ph_bhzc_item", "layout_bhzc");
+    bhzc_show_render_->Flush();
+  }
+  SetShown("layout_bhzc", shows(kBinghuo));
+  if (!enabled_[kBinghuo]) bhzc_show_render_.reset();
 }
 
 void MainuiSmallParts::FlushTeamList() { team_listview_.SetDataList(MainuiTeamItemReander::GetTeamRows()); }
@@ -376,6 +474,7 @@ void MainuiSmallParts::OnClickFuncBarArrow() {
   panel->runAction(Sequence(MoveTo(kFoldSeconds, {expand ? EXPANDED_X : COLLAPSED_X, panel->getPositionY()}),
                             Call([this, expand] { SetShown("layout_show_btn", !expand); })));
   CheckGuideEffect();
+  if (const NodePtr bar = fuben_bar_.lock(); bar && bar->isVisible()) SetFubenBarPos(expand ? 300.f : 0.f);
 }
 
 void MainuiSmallParts::ScrollHandler() {

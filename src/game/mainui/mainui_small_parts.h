@@ -15,7 +15,14 @@
 
 namespace tavo {
 
+class Alert;
 class AnimateSprite;
+class BhzcShowRender;
+class BossComePanel;
+class BossSceneRender;
+class DigShowRender;
+class JjcShowRender;
+class TimeScenePanel;
 struct TaskCommand;
 
 enum class TaskGuideType { MIAN = 1, TRIAL = 2, EQUIP = 3, DIGORE = 5, GOD = 6, MATERIAL = 7 };
@@ -68,6 +75,14 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetMainTaskRender() const;
   int GetSelectedSlot() const { return select_render_index_; }
   void SelectSlot(int slot);
+  bool IsSlotEnabled(int slot) const { return slot >= kTask && slot <= kSlotCount && enabled_[slot]; }
+  // The scene panels, null until first shown.
+  BossSceneRender* GetBossListRender() const { return boss_list_render_.get(); }
+  DigShowRender* GetDigShowRender() const { return dig_show_render_.get(); }
+  JjcShowRender* GetJjcShowRender() const { return jjc_show_render_.get(); }
+  BhzcShowRender* GetBhzcShowRender() const { return bhzc_show_render_.get(); }
+  TimeScenePanel* GetTimeSceneLayout() const { return time_scene_layout_.get(); }
+  BossComePanel* GetBossComeLayout() const { return boss_come_layout_.get(); }
 
   static std::vector<TaskGuideEntry> GetTaskGuideData();
 
@@ -80,6 +95,16 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetActIcon() const { return FindNode("btn_act"); }
   NodePtr GetTaskIcon() const { return FindNode("btn_task_auto"); }
   NodePtr GetPickIcon() const { return FindNode("btn_pick"); }
+
+  // --- The dungeon, escort and arena bars
+  // Either coordinate may be left as it is.
+  void SetFubenBarPos(std::optional<float> x, std::optional<float> y = {});
+  // Tagged 88, with its start button tagged 20, whose word picture is tagged 10.
+  NodePtr GetFubenBar() const { return fuben_bar_.lock(); }
+  NodePtr GetEscortBar() const { return escort_bar_.lock(); }
+  NodePtr GetArenaBar() const;
+  void HideFubenStartButton();
+  void SetFubenStartWord(const std::string& word);
   int GetStoneIndex() const { return cur_index_; }
   bool IsStoneChoiceSpread() const { return is_extend_; }
 
@@ -96,7 +121,27 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
                           const TaskInfo* task, TaskState state);
 
  private:
+  struct ArenaBar;
+  // Defined beside the bar.
+  struct ArenaBarDeleter {
+    void operator()(ArenaBar* bar) const;
+  };
+
   void InitCornerButtons();
+  void BindSceneBars();
+  void InitFubenBar();
+  void OnEnterFuben(int scene_id, int fuben_id);
+  void OnSceneChangeBars(int scene_id);
+  void OnEnterEscortValid();
+  void OnSuccessEscort();
+  void OnFinishFuben();
+  void OnClickExitFuben();
+  void OnClickStartFuben();
+  void ShowEscortBar();
+  void OnClickEscort(int button);
+  // The one confirmation dialog of the bars.
+  Alert& OpenAlert(std::string content, std::function<void()> ok, std::string ok_text, std::string cancel_text);
+  void OnJingjichangChange();
   void InitStoneButton();
   void FlushShowNum();
   void FlushBagPoint();
@@ -106,14 +151,29 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void OnGuajiTypeChange(GuajiType type);
   void InitFuncBarList();
   void OnClickTask(const TaskGuideEntry& entry);
+  void FlushScenePanels();
+  // A render of the tracker's panels over its layout record, in its holder.
+  template <class R>
+  void CreateScenePanel(std::unique_ptr<R>& render, std::string_view record, std::string_view holder);
   void ScrollHandler();
   void CheckGuideEffect();
   static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
 
   MainuiView& view_;
   NodePtr root_;
+  WeakNode<> fuben_bar_;
+  WeakNode<> fuben_start_btn_;
+  WeakNode<> escort_bar_;
+  std::unique_ptr<ArenaBar, ArenaBarDeleter> arena_bar_;
+  std::unique_ptr<Alert> alert_;
   ListView<MainuiSmallPartsItemReander> task_listview_;
   ListView<MainuiTeamItemReander> team_listview_;
+  std::unique_ptr<BossSceneRender> boss_list_render_;
+  std::unique_ptr<DigShowRender> dig_show_render_;
+  std::unique_ptr<JjcShowRender> jjc_show_render_;
+  std::unique_ptr<BhzcShowRender> bhzc_show_render_;
+  std::unique_ptr<TimeScenePanel> time_scene_layout_;
+  std::unique_ptr<BossComePanel> boss_come_layout_;
   int select_render_index_ = kTask;
   std::array<bool, kSlotCount + 1> enabled_{};
   bool list_btn_ = true;

@@ -6,6 +6,8 @@
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "engine/action.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/game_vo.h"
@@ -250,10 +252,22 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
       return AddNewBorn(cue, ActorRef{.node = curtain, .type = ActorType::Curtain});
     }
     case ActorType::Patting: {
-      auto image =
-          XUI::CreateImageView(Vec2(Screen(number(0), true), Screen(number(1), false)), "res/" + command.Text(2));
+      const Vec2 at(Screen(number(0), true), Screen(number(1), false));
+      const std::string path = "res/" + command.Text(2);
+      // A part of the picture, from its top-left corner, where the last four values give one.
+      const PixelRect part{integer(4), integer(5), integer(6), integer(7)};
+      NodePtr image;
+      if (part.width != 0 && part.height != 0) {
+        SpriteFrame frame = TextureCache::getInstance().getFrame(path);
+        const PixelRect whole = frame.rect;
+        frame.rect = whole.intersection({whole.x + part.x, whole.y + part.y, part.width, part.height});
+        frame.cap_insets.reset();
+        image = Sprite::create(frame.rect.empty() ? SpriteFrame() : std::move(frame));
+        image->setPosition(at);
+      } else {
+        image = XUI::CreateImageView(at, path);
+      }
       image->setScale(static_cast<float>(number(3, 1)));
-      // TODO(game/story): show only the part of the picture that the four last values give.
       HandleRenderUnit().GetCoreScene().addChildToRenderGroup(image, GRQ_UI_UP);
       return AddNewBorn(cue, ActorRef{.node = image, .type = ActorType::Patting});
     }

@@ -14,7 +14,6 @@ namespace tavo {
 class ActTimingNews;
 class QteView;
 
-// TODO(game/sysmsg): add SendGmCommand.
 class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
  public:
   SysMsgCtrl();
@@ -37,6 +36,8 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   // No message of the game server leads here, and it has none for the answer.
   void OnQTEInfo(const QteData& data);
   static void SendQTEReq(QteType type, bool success);
+  // A "/gm" line of the chat input: the game server takes GM lines as chat, so this sends nothing.
+  static void SendGmCommand(std::string_view /*type*/, std::string_view /*text*/) {}
 
  private:
   SystemHint system_hint_;

@@ -5,7 +5,7 @@ namespace tavo {
 
 class TaskGuide {
  public:
-  // TODO(game/task): the GM automatic mode of the task guide, which the console's "gmauto" asks for.
+  // The GM automatic mode, which the console's "gmauto" asks for. Nothing else reads it yet.
   static void SetGmAuto() { gm_auto_ = true; }
   static bool IsGmAuto() { return gm_auto_; }
 

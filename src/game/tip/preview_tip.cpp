@@ -41,6 +41,7 @@ using enum ItemType;
 
 constexpr int kStarCount = 5;
 constexpr int kCardStars = 30;  // What the star line of every card reads.
+constexpr int kTextSize = 20;
 constexpr float kFloorLap = 1200;
 constexpr float kFloorSpeed = 2 / 0.016f;
 
@@ -176,12 +177,15 @@ void PreviewTip::LoadCallBack() {
     });
   }
   ui_->power.Create(Ph("ph_power"), {.show_frame = false, .zorder = 35});
+  ui_->power.GetView()->setName("preview_power");
   OnClick("btn_play", [this] { PlayWing(); });
 
   const Placeholder& right = Ph("ph_right_desc_item");
   ui_->list_view.Create(right.parent.get(), right.Position() - Vec2(right.w, right.h) / 2, right.w, 999);
   const Placeholder& desc = Ph("ph_list");
   ui_->desc_view.Create(desc.parent.get(), desc.Position() - Vec2(desc.w, desc.h) / 2, desc.w, 999);
+  ui_->list_view.SetFontSize(kTextSize);
+  ui_->desc_view.SetFontSize(kTextSize);
 }
 
 void PreviewTip::CloseCallBack() {

@@ -46,7 +46,7 @@ constexpr int kDemoUiEffect = 20;
 constexpr char kAttack1[] = "atk1";
 
 std::shared_ptr<XImage> Painting(const std::string& path, Vec2 at, float scale) {
-  const auto image = XUI::CreateImageView(at, path);
+  const auto image = XUI::CreateImageViewLater(at, path);
   image->setScale(scale);
   return image;
 }
@@ -191,7 +191,8 @@ void SkillSpecialTip::PlayDemo() {
     return;
   }
   ui_->demo_effect->setVisible(true);
-  play(*ui_->demo_effect, stands ? ResPath::GetEffectAnimPath(kStandEffect) : ResPath::GetEffectUiAnimPath(kDemoUiEffect),
+  play(*ui_->demo_effect,
+       stands ? ResPath::GetEffectAnimPath(kStandEffect) : ResPath::GetEffectUiAnimPath(kDemoUiEffect),
        FrameTime::Effect);
 }
 
@@ -221,7 +222,6 @@ void SpecialEquipTip::LoadCallBack() {
   ui_->model = Get("layout_effect_tip")->addChild(RenderUnit::CreateEffect(std::nullopt), 999);
   ui_->model->setPosition({spot.x, spot.y + 5});
   ui_->model->setName("special_model");
-
 }
 
 void SpecialEquipTip::OnFlush(const FlushParams&) {

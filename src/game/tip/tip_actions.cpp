@@ -6,6 +6,7 @@
 #include "config/item_show_cfg.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_strings.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/common/view_manager.h"
@@ -171,7 +172,7 @@ void TipAction::UseThroughView() const {
 void TipAction::UseBead() const {
   if (item_.durability < item_.durability_max) return SysMsgCtrl::FloatingTopRightText(Language::Tip::TipShow4);
   if (!BagData::Instance().GetCanUseJiYanZhu(item_.item_id))
-    return SysMsgCtrl::FloatingTopRightText(Language::Tip::BeadUsedUp);
+    return SysMsgCtrl::FloatingTopRightText(Language::Bag::TipShow8);
   BagCtrl::Instance().OpenJingYanZhu(item_.item_id);
 }
 
@@ -328,8 +329,8 @@ void TipAction::Collect() const {
 void TipAction::Upgrade() const {
   if (from_ == FROM_GUN_OR_CAR) return Show(ViewDef("CrossBoss#LuxuryEquipCompose"));
   if (from_ != FROM_ROlE_NEWREXUE_EQUIP && from_ != FROM_BAG) return;
-  if (ItemData::IsChuanshiEquip(item_.item_id)) Show(ViewDef("RexueGodEquip#Chuanshi"));
-  if (ItemData::IsReXueEquip(item_.item_id)) Show(ViewDef("RexueGodEquip#RexueEquip"));
+  if (TipButtons::IsHandedDown(config_.type)) Show(ViewDef("RexueGodEquip#Chuanshi"));
+  if (TipButtons::IsWarmBlood(config_.type)) Show(ViewDef("RexueGodEquip#RexueEquip"));
   if (ItemData::IsShaShenEquip(item_.item_id)) Show(ViewDef("RexueGodEquip#ReXueFuzhuang#MasterWith"));
 }
 

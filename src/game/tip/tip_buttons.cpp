@@ -119,37 +119,38 @@ List InContainerOfGoods(const ItemDataWrapper& item, EquipTip from) {
   }
 }
 
+bool IsKillArray(ItemType type) { return type >= itKillArraySha && type <= itKillArrayLife; }
+bool IsLuxury(ItemType type) { return type >= itSubmachineGun && type <= itGentlemenBoots; }
+
+// What the bag offers for a piece, by its kind, after the deletion and the drink.
 List ByKindOfEquipment(int id, ItemType type) {
-  if (StoneData::IsStoneEquip(type)) return {HANDLE_INLAY, HANDLE_EQUIP};
-  if (ItemData::IsReXueEquip(id)) return {HANDLE_EQUIP};
-  if (ItemData::IsChuanshiEquip(id)) return {HANDLE_EQUIP, HANDLE_GANGWEN};
-  if (ItemData::IsShaShenEquip(id)) return {HANDLE_EQUIP, HANDLE_UPGRADE};
-  if (ItemData::IsHaoEquip(id)) return {HANDLE_XINFA, HANDLE_EQUIP};
-  if (type == itWingEquip || ItemData::GetIsHeroEquip(id)) return {HANDLE_SIGNET, HANDLE_EQUIP};
-  switch (type) {
-    case itItemDiamond: return {HANDLE_INLAY};
-    case itPokedex: return {HANDLE_DECOMPOSE};
-    case itBattlePattern: return {HANDLE_EQUIP, HANDLE_DECOMPOSE};
-    case itStarSoul: return {HANDLE_EQUIP, HANDLE_COLLECT};
-    case itSpecialRing: return {HANDLE_SPRITE, HANDLE_EQUIP};
-    case itGlove:
-    case itGuardGodEquip:
-    case itFashion:
-    case itWuHuan: return {HANDLE_EQUIP};
-    case itGenuineQi:
-    case itSwingMentalMethod:
-    case itHeroHuanHua: return {HANDLE_USE};
-    case itMagicWing: return {HANDLE_ACTIVATION};
-    default: return {};
-  }
+  const bool pairs_with_engraving = type == itWingEquip || ItemData::GetIsHeroEquip(id);
+  return Offer({If(StoneData::IsStoneEquip(type) || type == itItemDiamond, HANDLE_INLAY),
+                If(ItemData::IsBaseEquipType(type), HANDLE_EQUIP), If(pairs_with_engraving, HANDLE_SIGNET),
+                If(pairs_with_engraving, HANDLE_EQUIP), If(type == itPokedex, HANDLE_DECOMPOSE),
+                If(type == itBattlePattern, HANDLE_EQUIP), If(type == itBattlePattern, HANDLE_DECOMPOSE),
+                If(type == itStarSoul, HANDLE_EQUIP), If(type == itStarSoul, HANDLE_COLLECT),
+                If(type == itSpecialRing, HANDLE_SPRITE), If(type == itSpecialRing, HANDLE_EQUIP),
+                If(type == itGlove, HANDLE_EQUIP), If(IsHandedDown(type), HANDLE_GANGWEN),
+                If(type == itGuardGodEquip, HANDLE_EQUIP), If(type == itFashion || type == itWuHuan, HANDLE_EQUIP),
+                If(type == itGenuineQi, HANDLE_USE)});
+}
+
+// The kinds whose buttons follow the soul injection, which goes second.
+List AfterInjection(ItemType type) {
+  return Offer({If(IsKillArray(type), HANDLE_UPGRADE), If(IsLuxury(type), HANDLE_XINFA),
+                If(IsLuxury(type), HANDLE_EQUIP), If(type == itSwingMentalMethod, HANDLE_USE),
+                If(type == itMagicWing, HANDLE_ACTIVATION), If(type == itHeroHuanHua, HANDLE_USE)});
 }
 
 List EquipmentInBag(const ItemDataWrapper& item) {
   const int id = item.item_id;
+  const ItemType type = ConfigOf(item).type;
   const bool destroys = IsFashionLike(id) ? FashionData::GetFashionIsOverTime(item) : item.is_bind != 0;
   List list = Offer({Deletion(item, destroys), Drink(item)});
-  std::ranges::copy(ByKindOfEquipment(id, ConfigOf(item).type), std::back_inserter(list));
-  if (ItemData::IsReXueEquip(id)) list.insert(list.begin() + 1, HANDLE_ZHUHUN);
+  std::ranges::copy(ByKindOfEquipment(id, type), std::back_inserter(list));
+  if (IsWarmBlood(type)) list.insert(list.begin() + std::min<ptrdiff_t>(1, std::ssize(list)), HANDLE_ZHUHUN);
+  std::ranges::copy(AfterInjection(type), std::back_inserter(list));
   return list;
 }
 
@@ -174,6 +175,9 @@ List GoodsInBag(const ItemDataWrapper& item) {
 }
 
 }  // namespace
+
+bool IsWarmBlood(ItemType type) { return type >= itWarmBloodDivinesword && type <= itWarmBloodOfficialSeal; }
+bool IsHandedDown(ItemType type) { return type >= itHandedDownDress && type <= itHandedDownWeapon; }
 
 List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
   if (IS_ON_CROSSSERVER) return {};
@@ -214,8 +218,8 @@ List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& par
     case FROM_SHI_ZHUANG_GUI: return {HANDLE_HUISHOU, item.zhuan_level == 1 ? HANDLE_NOT_HUANHUA : HANDLE_HUANHUA};
     case FROM_ROlE_CHUANG_SHI: return {HANDLE_TAKEOFF, HANDLE_GANGWEN};
     case FROM_ROlE_NEWREXUE_EQUIP:
-      return Offer({HANDLE_TAKEOFF, HANDLE_UPGRADE, If(ItemData::IsReXueEquip(id), HANDLE_ZHUHUN),
-                    If(ItemData::IsChuanshiEquip(id), HANDLE_GANGWEN), HANDLE_REPLACE});
+      return Offer({HANDLE_TAKEOFF, HANDLE_UPGRADE, If(IsWarmBlood(ConfigOf(item).type), HANDLE_ZHUHUN),
+                    If(IsHandedDown(ConfigOf(item).type), HANDLE_GANGWEN), HANDLE_REPLACE});
     case FROM_MAGIC_EQUIP: return {HANDLE_ADVANCED, HANDLE_MAGIC};
     default: return InContainerOfGear(item, from);
   }

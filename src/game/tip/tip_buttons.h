@@ -10,6 +10,10 @@ namespace tavo::TipButtons {
 
 using List = std::vector<TipHandle>;
 
+// The families that tips tell apart. Warm-blood takes in the seal, which the item kinds leave out.
+bool IsWarmBlood(ItemType type);
+bool IsHandedDown(ItemType type);
+
 List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params = {});
 List OfItemTip(const ItemDataWrapper& item, EquipTip from);
 List OfCardTip(const ItemDataWrapper& item, EquipTip from);

@@ -12,8 +12,8 @@
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/guaji/guaji_ctrl.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/tip/award_tips.h"
@@ -105,16 +105,19 @@ void TipCtrl::OpenBuyTip(const std::string& text) { OpenWithParam(ViewDef("BuyTi
 
 void TipCtrl::OpenNewBuyTip(const std::string& text) { OpenWithParam(ViewDef("NewBuyTip"), {text}); }
 
+// The preview tip stands apart from the view tree, so closing every view leaves it open over the way's view.
 void TipCtrl::FollowWay(const GetWay& way) {
   if (way.kind == GetWay::Kind::ViewLink) {
     const std::string link = way.target;
     ViewManager::Instance().CloseAllView();
+    Instance().preview_item_tip_->Close();
     ViewManager::Instance().OpenViewByStr(link);
   } else if (const auto point = ToInt(way.target); point && way.kind == GetWay::Kind::MoveTo) {
     OpenAlert(Language::Shop::BuyTipMoveTo, [point] {
       MoveCache.end_type = MoveEndType::Normal;
       GuajiCtrl::FlyByIndex(*point);
       ViewManager::Instance().CloseAllView();
+      Instance().preview_item_tip_->Close();
     });
   }
 }

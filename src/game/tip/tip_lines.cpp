@@ -73,7 +73,7 @@ TipLines::Line TipLines::Label(std::string text, Color3B color) {
 }
 
 void TipLines::Markup(std::string_view markup, std::optional<Color3B> color, std::optional<float> height) {
-  RichTextUtil::ParseRichText(Add(height), markup, kFontSize, color.value_or(kTipHeadingColor));
+  RichTextUtil::ParseRichText(Add(height), markup, font_size_, color.value_or(kTipHeadingColor));
 }
 
 void TipLines::Rows(std::span<const AttrRow> rows, std::optional<Color3B> color) {

@@ -23,6 +23,8 @@ class TipLines {
   static constexpr float kTipListWidth = 462;
 
   void Create(const NodePtr& parent, Vec2 bottom_left, float width = kTipListWidth, int zorder = 0);
+  // Of the markup lines, which some windows show larger.
+  void SetFontSize(int size) { font_size_ = size; }
   void Clear();
   // Stacks the lines, scrolls to the top, and answers how much of the list shows.
   float Show(float most_height);
@@ -67,6 +69,7 @@ class TipLines {
   NodeRef<XScrollView> scroll_view_;
   float width_ = kTipListWidth;
   float total_ = 0;
+  int font_size_ = kFontSize;
   std::vector<Entry> attrslist_;
 };
 

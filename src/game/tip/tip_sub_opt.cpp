@@ -60,7 +60,10 @@ void TipSubItemOpt::CloseCallBack() {
 void TipSubItemOpt::OperationClickHandler(TipHandle handle) {
   switch (handle) {
     case HANDLE_SPLIT: AskToSplit(pop_num_view_, data_); return Close();
-    case HANDLE_ZHURU: return TipCtrl::UseItem(handle, data_, handle_param_t_, from_view_);
+    case HANDLE_ZHURU:
+      // The wing's stones are fed one after another from the same tip.
+      if (from_view_ != EquipTip::FROM_WING_STONE) return TipSubOpt::OperationClickHandler(handle);
+      return TipCtrl::UseItem(handle, data_, handle_param_t_, from_view_);
     case HANDLE_QUICK_USE:
       in_quick_using_ = true;
       buttons_.Relabel(handle, HANDLE_CANCEL_USE);

@@ -27,8 +27,11 @@ void DoorModal::Build(Node& parent) {
   view_->setName("door_modal");
   view_->setClippingEnabled(true);
 
+  // The large doors load in the background.
   const auto add = [this](const std::string& path, int zorder, bool takes_touches) {
-    const auto image = view_->addChild(XUI::CreateImageView({}, path), zorder);
+    const bool large = path.starts_with(ResPath::GetBigPainting(""));
+    const auto image =
+        view_->addChild(large ? XUI::CreateImageViewLater({}, path) : XUI::CreateImageView({}, path), zorder);
     image->setTouchEnabled(takes_touches);
     image->setIsHittedScale(false);
     return image;

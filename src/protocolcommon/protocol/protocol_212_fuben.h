@@ -26,4 +26,9 @@ struct CSGetFubenEnterTimes : Protocol<CSGetFubenEnterTimes, 212, 3> {
   void Fields(auto& wire) { wire(U8(fuben_type)); }
 };
 
+// The leader starts the team dungeon without waiting for more members.
+struct CSStartHhjdReq : Protocol<CSStartHhjdReq, 212, 4> {
+  void Fields(auto&) {}
+};
+
 }  // namespace tavo

@@ -30,6 +30,10 @@ TEST_F(TaskTracker, CarriesANewRoleAlongTheMainLine) {
 
   ASSERT_TRUE(FollowTheTracker(2, 30)) << "walked to the village chief and talked";
   ASSERT_TRUE(FollowTheTracker(3, 60)) << "through the door to the old hunter";
+  // The field shows its bosses first; the task tab brings the tasks back.
+  EXPECT_THAT(Texts(), Has("野猪王"));
+  Tap("btn_task1");
+  Wait(0.3);
   EXPECT_THAT(Texts(), Has("击杀:泥浆怪"));
   Tap("ph_task_view/item_1");
   ASSERT_TRUE(RunUntil(

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "config/item_show_cfg.h"
+#include "game/bag/bag_data.h"
 #include "game/common/events/object_event_type.h"
 #include "game/setting/setting_ctrl.h"
 #include "protocolcommon/protocol/protocol_209_skill.h"
@@ -21,6 +22,7 @@ using SkillModel = LoginTest;
 TEST_F(SkillModel, NewSkillsFindTheirButtonsAndForgottenOnesLeaveThem) {
   ASSERT_TRUE(Play());
   Wait(0.2);
+  EXPECT_TRUE(BagData::Instance().IsAutoUse()) << "the skill list has come";
   EXPECT_EQ(SkillData::GetNormalAttack(), 3);
   EXPECT_THAT((std::array{SkillOn(0), SkillOn(1), SkillOn(2), SkillOn(3)}), testing::ElementsAre(123, 4, 6, 0));
   EXPECT_THAT(SkillData::GetActSkillList(), testing::ElementsAre(4, 6));

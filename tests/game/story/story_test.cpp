@@ -4,6 +4,7 @@
 #include "base/value.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
+#include "engine/texture_cache.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
@@ -100,6 +101,32 @@ TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
 
   PlayTestScript();
   EXPECT_FALSE(story().IsPlaying()) << "a story plays once";
+}
+
+TEST_F(Cutscene, APictureShowsTheWholeOrOnlyThePartThatItsLastValuesGive) {
+  const Size whole = TextureCache::getInstance().getFrame("res/xui/story/seal.png").size();
+  ASSERT_GT(whole.width, 30);
+  ASSERT_GT(whole.height, 20);
+  const std::vector<std::pair<const char*, Size>> kCases = {
+      {"born##0.5##0.5##xui/story/seal.png##1", whole},
+      {"born##0.5##0.5##xui/story/seal.png##1##10##5##30##20", {30, 20}},
+      {"born##0.5##0.5##xui/story/seal.png##1##0##0##0##20", whole},
+      // A part that reaches past the edge is cut at it.
+      {"born##0.5##0.5##xui/story/seal.png##1##10##0##100000##20", {whole.width - 10, 20}},
+  };
+  for (const auto& [action, size] : kCases) {
+    story().LoadTestStories({ReadStory(std::string(R"({"id": 1, "story_type": 2, "trigger_type": 1, "trigger_param": 5,
+        "show_list": [{"show_id": 1, "actor": "1##patting", "action": ")") +
+                                       action + R"(", "next_time": -1}]})")});
+    story().OnOneTaskDataChange("add", 5);
+    Wait(0.2);
+    ASSERT_EQ(story().new_born_list().size(), 1u) << action;
+    const NodePtr picture = story().new_born_list().begin()->second.node.lock();
+    ASSERT_TRUE(picture) << action;
+    EXPECT_EQ(picture->getContentSize(), size) << action;
+    story().EndStory();
+    Wait(0.2);
+  }
 }
 
 TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {

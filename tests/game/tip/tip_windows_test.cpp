@@ -256,7 +256,7 @@ TEST_F(TipWindowsTest, AnUpgradeShowsItsTitleAndOnlyItsLatestEffect) {
 }
 
 TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
-  constexpr int kNoviceTitle = 6701, kHeroTitle = 6702, kShadowWing = 6704, kCard = 6705;
+  constexpr int kNoviceTitle = 6701, kHeroTitle = 6702, kGenuineQi = 6703, kShadowWing = 6704, kCard = 6705;
   const auto shown = [this](std::string_view name) {
     const NodePtr node = Find(name);
     return node && node->isShown();
@@ -265,7 +265,7 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   Wait(0.6);
   EXPECT_THAT(Texts(), AllOf(Has("青龙卡"), Has("星级：30星"), Has("类型："), Has("丢弃"), Has("穿戴")));
   EXPECT_TRUE(shown("img_card"));
-  EXPECT_FALSE(shown("fight_power"));
+  EXPECT_FALSE(shown("preview_power"));
   Shot("tip_preview_card");
 
   TipCtrl::OpenItem(Give(kNoviceTitle), EquipTip::FROM_BAG);
@@ -273,6 +273,7 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_THAT(Texts(), AllOf(Has("等级：无限制"), Has("基础属性"), Not(Has("获取途径")), Has("激活"), Has("称号")));
   EXPECT_FALSE(shown("img_card"));
   EXPECT_TRUE(shown("preview_effect"));
+  EXPECT_TRUE(shown("preview_power"));
   Shot("tip_preview_title");
   Press("激活");
   EXPECT_FALSE(Find("layout_preview_item_tips"));
@@ -282,9 +283,17 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_THAT(Texts(), Has("等级：2转80级"));
   EXPECT_FALSE(shown("btn_0"));
 
+  TipCtrl::OpenItem({.item_id = kGenuineQi});
+  Wait(0.3);
+  EXPECT_TRUE(shown("preview_effect"));
+  EXPECT_TRUE(shown("preview_power"));
+  Shot("tip_preview_zhenqi");
+
   TipCtrl::OpenItem({.item_id = kShadowWing});
   Wait(0.3);
   EXPECT_TRUE(shown("btn_play"));
+  EXPECT_FALSE(shown("preview_effect"));
+  Shot("tip_preview_wing_still");
   Press("btn_play");
   EXPECT_FALSE(shown("btn_play"));
   Wait(0.5);
@@ -292,6 +301,28 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   TipCtrl::OpenItem({.item_id = kShadowWing});
   Wait(0.3);
   EXPECT_TRUE(shown("btn_play"));
+}
+
+TEST_F(TipWindowsTest, APreviewListsItsWaysAndAViewLinkLeavesTheTip) {
+  constexpr int kHeroTitle = 6702;
+  TipCtrl::OpenItem({.item_id = kHeroTitle});
+  Wait(0.3);
+  // The third way opens on the twelfth day.
+  EXPECT_THAT(Texts(), AllOf(Has("基础属性"), Has("获取途径"), Has("合成获得"), Has("护送镖车"), Not(Has("日常活动"))));
+  Shot("tip_preview_ways");
+  Tap("合成获得");
+  Wait(0.3);
+  EXPECT_FALSE(Find("layout_preview_item_tips"));
+  EXPECT_TRUE(ViewDef("MainBagView#ComspoePanel").IsOpen());
+
+  TipCtrl::OpenItem({.item_id = kHeroTitle});
+  Wait(0.3);
+  Tap("护送镖车");
+  Wait(0.3);
+  Tap("确定");
+  Wait(0.3);
+  EXPECT_FALSE(Find("layout_preview_item_tips"));
+  EXPECT_FALSE(ViewDef("MainBagView").IsOpen());
 }
 
 TEST_F(TipWindowsTest, TheLevelGuideOffersWhatTheRoleHasOpened) {

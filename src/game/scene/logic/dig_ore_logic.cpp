@@ -96,7 +96,7 @@ void DigOreShow::UpdateShow() {
 
 void DigOreShow::ShowMiner() {
   const MiningTable& mining = Config(MiningActConfig);
-  const MiningTable::Miner* miner = FindIn(mining.ClientResCfg, GetVo().quality);
+  const MiningTable::MinerLook* miner = FindIn(mining.ClientResCfg, GetVo().quality);
   const MiningTable::Slot* slot = FindAt(mining.miningPos, GetVo().slot - 1);
   if (!miner || !slot) return;
 

@@ -1,0 +1,55 @@
+#include "game/experiment/experiment_ctrl.h"
+
+#include "config/fuben_cfg.h"
+#include "game/common/view_def.h"
+#include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_249_mining.h"
+#include "protocolcommon/scene_enums.h"
+
+namespace tavo {
+
+void ExperimentData::SetBaseInfo(int dig_num, int quality, int64_t start_dig_time) {
+  base_info_ = {.dig_num = dig_num,
+                .quality = quality,
+                .start_dig_time = start_dig_time,
+                .end_dig_time = start_dig_time + Config(MiningActConfig).finTimes};
+  DispatchEvent(INFO_CHANGE);
+}
+
+bool ExperimentData::IsDiging() {
+  const ExperimentData* data = Find();
+  return data && data->base_info_.start_dig_time > 0 &&
+         TimeCtrl::GetServerTime() < static_cast<double>(data->base_info_.end_dig_time);
+}
+
+bool ExperimentData::CheckCanLingquDigAward() {
+  const ExperimentData* data = Find();
+  return data && data->base_info_.start_dig_time > 0 &&
+         TimeCtrl::GetServerTime() >= static_cast<double>(data->base_info_.end_dig_time);
+}
+
+bool ExperimentData::CanDig() {
+  const ExperimentData* data = Find();
+  return data && Config(MiningActConfig).initTimes - data->base_info_.dig_num > 0;
+}
+
+ExperimentCtrl::ExperimentCtrl() {
+  RegisterProtocol<SCDigOreBaseInfo>([this](const auto& message) {
+    data_.SetBaseInfo(message.dig_num, message.quality, message.start_dig_time);
+  });
+}
+
+bool ExperimentCtrl::IsNeedOpenAwardView() {
+  if (!ExperimentData::CheckCanLingquDigAward()) return false;
+  if (!ViewDef("DigOreAccount").IsOpen() && Scene::Instance().GetSceneId() != DigOreSceneId) return false;
+  ViewDef("DigOreAward").Open();
+  return true;
+}
+
+void ExperimentCtrl::SendExperimentOptReq(int opt_type, int opt_idx) {
+  Send(CSDigOreReq{.opt_type = opt_type, .opt_idx = opt_idx});
+}
+
+}  // namespace tavo

@@ -1,0 +1,247 @@
+// The widgets of other features that live with the bottom bar: the dig panel of the ore cave, the count of diamonds
+// that the pet has found, the feature icons over the chat frame and the notice that a merged-server boss has appeared.
+#include "base/format.h"
+#include "base/lookup.h"
+#include "base/time_util.h"
+#include "base/timer_quest.h"
+#include "config/fuben_cfg.h"
+#include "engine/widgets/x_text.h"
+#include "game/boss/boss_data.h"
+#include "engine/action.h"
+#include "game/common/color.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/experiment/experiment_ctrl.h"
+#include "game/diamond_pet/diamond_pet_data.h"
+#include "game/experiment/experiment_strings.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/scene/logic/dig_ore_logic.h"
+#include "game/scene/scene.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "game/welfare/grab_red_envelope.h"
+#include "gameui/view/alert.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+#include "platform/platform.h"
+#include "protocolcommon/scene_enums.h"
+
+namespace tavo {
+namespace {
+
+constexpr Vec2 kRedFlagAt = {60, 60};
+constexpr char kLuxuryGiftCond[] = "CondId37";
+constexpr char kInvestmentCond[] = "CondId286";
+constexpr char kLuxuryGiftGroup[] = "FirstPayLuxuryGiftView";
+
+// An icon of a window that is not written yet stays hidden.
+bool HasWindow(std::string_view link) {
+  ViewNode* node = FindViewDef(link);
+  return node && node->Root().HasView();
+}
+
+}  // namespace
+
+// --- The diamonds that the pet finds
+
+void MainuiChat::BuildDiamondPopup() {
+  if (!bottom_layout_) return;
+  const auto popup = bottom_layout_->addChild(XUI::CreateLayout({600, 230}, {217, 114}), 1000);
+  popup->setAnchorPoint(XUI::CENTER_BOTTOM);
+  popup->setName("diamond_popup");
+  popup->setVisible(false);
+  popup->setScale(0);
+  popup->addChild(XUI::CreateImageView({131, 60}, ResPath::GetMainui("bg_12")), 1);
+  diamond_number_.Create({100, 0}, {150, 60}, ResPath::GetMainui("num_17_"));
+  diamond_number_.SetSpace(-3);
+  diamond_number_.SetGravity(NumberBarGravity::Center);
+  popup->addChild(diamond_number_.GetView(), 2);
+  diamond_popup_ = popup;
+}
+
+void MainuiChat::OnObtainDiamond(int64_t count) {
+  const NodePtr popup = diamond_popup_.lock();
+  if (!popup) return;
+  popup->stopAllActions();
+  popup->setVisible(true);
+  popup->setScale(0);
+  diamond_number_.SetNumber(count);
+  popup->runAction(Sequence(FadeTo(0, 255), ScaleTo(0.3, 1), Delay(1), FadeOut(0.3), HideSelf()));
+}
+
+// --- The feature icons
+
+void MainuiChat::BuildFeatureIcons() {
+  const auto make = [this](std::string_view key, Vec2 at, std::string link) {
+    MainUiIcon icon = MainUiIcon::CreateMainuiIcon(mt_layout_chat_, key, at);
+    icon.SetIconName("icon_" + std::string(key));
+    icon.SetVisible(false);
+    icon.AddClickEventListener([link = std::move(link)] { ViewDef(link).Open(); });
+    return icon;
+  };
+  red_icon_ = make("53", {-45, 160}, "GrapRobRedEnvelope");
+  luxury_icon_ = make("112", {10, 165}, "FirstPayLuxuryGift");
+  invest_icon_ = make("113", {495, 140}, "Investment#Infinite");
+  Bind(GRAP_REDENVELOPE_EVENT::GetGrapRedEnvlope, [this] { FlushShow(); });
+  Bind(OtherEventType::TODAY_CHARGE_GOLD_CHANGE, [this](int64_t) { FlushShow(); });
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { SetRedIconVis(); });
+  Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChange(cond); });
+  Bind(OtherEventType::REMINDGROUP_CAHANGE,
+       [this](const std::string& group, int count) { RemindgroupCahange(group, count); });
+}
+
+void MainuiChat::FlushShow() {
+  const int can_take = GrabRedEnvelopeData::GetIsCanLingQu();
+  red_icon_.SetRemindNum(can_take, kRedFlagAt);
+  if (const NodePtr icon = red_icon_.GetNode()) {
+    icon->stopAllActions();
+    if (can_take >= 1) {
+      icon->runAction(RepeatForever(Sequence(RotateTo(0.4, 30), RotateTo(0.4, -30))));
+    } else {
+      icon->runAction(RotateTo(0.1, 0));
+    }
+  }
+  SetRedIconVis();
+}
+
+void MainuiChat::SetRedIconVis() {
+  const ViewNode* node = FindViewDef("GrapRobRedEnvelope");
+  bool shown = !node || node->v_open_cond.empty() || GameCondMgr::Instance().GetValue(node->v_open_cond);
+  if (shown) {
+    if (!red_icon_.IsVisible() && !GrabRedEnvelopeData::GetCurLevel()) {
+      GrabRedEnvelopeCtrl::SendGetChargeRedEnvlopeData();
+      return;
+    }
+    shown = !GrabRedEnvelopeData::HadGetAll();
+  }
+  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && HasWindow("GrapRobRedEnvelope"));
+}
+
+void MainuiChat::OnGameCondChange(const std::string& cond_id) {
+  if (cond_id == kLuxuryGiftCond) {
+    luxury_icon_.SetVisible(GameCondMgr::Instance().GetValue(cond_id) && HasWindow("FirstPayLuxuryGift"));
+  } else if (cond_id == kInvestmentCond) {
+    invest_icon_.SetVisible(GameCondMgr::Instance().GetValue(cond_id) && HasWindow("Investment#Infinite"));
+  }
+}
+
+void MainuiChat::RemindgroupCahange(const std::string& group, int count) {
+  if (group == kLuxuryGiftGroup) luxury_icon_.SetRemindNum(count, kRedFlagAt);
+}
+
+// --- The dig panel
+
+void MainuiChat::BuildDigPanel() {
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+       [this] { SetShown("layout_dig", Scene::Instance().GetSceneId() == DigOreSceneId); });
+  AddEvent(ExperimentData::Instance(), ExperimentData::INFO_CHANGE, [this] { OnDigInfoChange(); });
+  OnClick("btn_find_dig", [] { OnClickFindDig(); });
+}
+
+void MainuiChat::OnDigInfoChange() {
+  FlushDigTimer();
+  SetShown("btn_find_dig", !ExperimentData::IsDiging());
+  SetShown("img_dig_award_tip", ExperimentData::CheckCanLingquDigAward());
+}
+
+void MainuiChat::FlushDigTimer() {
+  if (!quick_finish_) {
+    const auto link = XUI::CreateText({224, 99}, {}, TextHAlignment::Left, "快速完成", 20, COLOR3B::GREEN);
+    link->setUnderline(true);
+    link->setName("lbl_quick_finish");
+    Get("layout_dig")->addChild(link, 50);
+    XUI::AddClickEventListener(link, [this] {
+      const auto& consumes = Config(MiningActConfig).endConsume;
+      const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
+      if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
+      dig_alert_->SetLableString(Format(Language::Dig::QuickCompelte, price));
+      dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
+      dig_alert_->Open();
+    });
+    quick_finish_ = link;
+  }
+  if (!dig_timer_ && ExperimentData::IsDiging()) dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
+  DigTimerFunc();
+}
+
+void MainuiChat::DigTimerFunc() {
+  const DigBaseInfo& info = ExperimentData::Instance().GetBaseInfo();
+  const double left =
+      static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
+  SetShown("img_dig_tip", left <= 0 && !ExperimentData::CheckCanLingquDigAward());
+  if (quick_finish_) quick_finish_->setVisible(left > 0);
+  SetShown("lbl_time_tip", left > 0);
+  if (left <= 0) {
+    dig_timer_.Cancel();
+    return;
+  }
+  SetText("lbl_time_tip", "挖矿中(" + TimeUtil::FormatSecond(left) + ")");
+}
+
+void MainuiChat::OnClickFindDig() {
+  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip2);
+  if (ExperimentCtrl::IsNeedOpenAwardView()) return;
+  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip3);
+  const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
+  DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
+  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip);
+  GuajiCtrl::MoveToObj(*spot, 0, 0);
+}
+
+// --- The merged-server boss
+
+void MainuiChat::BuildMergeBossTip() {
+  AddEvent(BossData::Instance(), BossData::MERGE_BOSS_REFRESH,
+           [this](int boss_type, int boss_id) { FlushMergeBossRefreshTip(boss_type, boss_id); });
+}
+
+void MainuiChat::FlushMergeBossRefreshTip(int boss_type, int boss_id) {
+  if (!merge_boss_tip_ && bottom_layout_) {
+    constexpr float kCentre = 194.5f;
+    const auto tip = bottom_layout_->addChild(XUI::CreateLayout({615, 275}, {389, 223}), 99);
+    tip->setName("merge_boss_tip");
+    tip->addChild(XUI::CreateImageView({kCentre, 111.5f}, ResPath::GetMainui("boss_bg10")), 1);
+    const auto name = tip->addChild(
+        XUI::CreateText({kCentre, 99.5f}, {389, 24}, TextHAlignment::Center, "", 22, COLOR3B::RED,
+                        TextVAlignment::Center),
+        2);
+    name->setName("merge_boss_name");
+    tip->addChild(XUI::CreateText({kCentre, 71.5f}, {389, 24}, TextHAlignment::Center, "已出现", 20, COLOR3B::GREEN,
+                                  TextVAlignment::Center),
+                  3);
+    const auto go = tip->addChild(XUI::CreateButton({kCentre, 31.5f}, ResPath::GetMainui("btn_146")), 4);
+    go->setName("btn_merge_boss_go");
+    go->setTitleText("前 往");
+    go->setTitleFontSize(20);
+    go->getTitleLabel()->enableOutline();
+    XUI::AddClickEventListener(go, [this] { OnMergeBossRefreshTip(); });
+    const auto close = tip->addChild(XUI::CreateButton({334.5f, 146.5f}, ResPath::GetMainui("btn_close_5")), 5);
+    close->setName("btn_merge_boss_close");
+    XUI::AddClickEventListener(close, [this] { DeleteMergeBossRefreshTip(); });
+    merge_boss_tip_ = tip;
+  }
+  merge_boss_type_ = boss_type;
+  merge_boss_id_ = boss_id;
+  if (!merge_boss_tip_ || boss_id == 0) return;
+  if (const auto name = merge_boss_tip_->findByName<XText>("merge_boss_name"))
+    name->setString(BossData::GetMosterCfg(boss_id).name);
+}
+
+void MainuiChat::OnMergeBossRefreshTip() {
+  // TODO(game/boss): fly to the merged server's boss and world bosses of CombineBossCfg and CombineWolrdBossCfg.
+  if (merge_boss_type_ == 3) ViewDef("NewlyBossView#Merge#CrossBoss").Open();
+  DeleteMergeBossRefreshTip();
+}
+
+void MainuiChat::DeleteMergeBossRefreshTip() {
+  if (merge_boss_tip_) merge_boss_tip_->removeFromParent();
+  merge_boss_tip_.reset();
+}
+
+}  // namespace tavo

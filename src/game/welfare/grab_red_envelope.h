@@ -1,0 +1,31 @@
+// The red envelopes that charging unlocks, as far as the HUD's icon reads them.
+#pragma once
+
+#include <optional>
+
+#include "base/event.h"
+#include "protocolcommon/protocol/protocol_251_red_envelope.h"
+
+namespace tavo {
+
+namespace GRAP_REDENVELOPE_EVENT {
+// The state of the envelopes changed.
+inline constexpr Event<> GetGrapRedEnvlope{"get_grap_red_envlope"};
+}  // namespace GRAP_REDENVELOPE_EVENT
+
+// TODO(game/welfare): the envelopes' message fills these; they answer as before any data.
+class GrabRedEnvelopeData {
+ public:
+  // 1 when an envelope can be claimed now.
+  static int GetIsCanLingQu() { return 0; }
+  // The current envelope level; none before the data, 0 when none is left.
+  static std::optional<int> GetCurLevel() { return std::nullopt; }
+  static bool HadGetAll() { return GetCurLevel().value_or(0) == 0; }
+};
+
+class GrabRedEnvelopeCtrl {
+ public:
+  static void SendGetChargeRedEnvlopeData() { Send(CSGetChargeRedEnvlopeReq{}); }
+};
+
+}  // namespace tavo
