@@ -28,9 +28,14 @@ struct VocationRow {
 inline constexpr ServerTable<std::vector<VocationRow>> VocationConfig{"vocation/VocationConfig"};
 
 struct GlobalLevelConfig {
-  std::vector<int> maxLevel;   // the level cap of each rebirth circle, from circle 0
-  int nImageGridMaxCount = 0;  // the wardrobe's cells for each kind of appearance
-  void Fields(TableReader& r) { r("maxLevel", maxLevel).Opt("nImageGridMaxCount", nImageGridMaxCount); }
+  std::vector<int> maxLevel;         // the level cap of each rebirth circle, from circle 0
+  int nImageGridMaxCount = 0;        // the wardrobe's cells for each kind of appearance
+  int nInitDevilToken = 0;           // the kill-devil tokens that refill by themselves on a cross server
+  int nIntervalDevilTokenTimes = 0;  // seconds from one refilled token to the next
+  void Fields(TableReader& r) {
+    r("maxLevel", maxLevel).Opt("nImageGridMaxCount", nImageGridMaxCount);
+    r.Opt("nInitDevilToken", nInitDevilToken).Opt("nIntervalDevilTokenTimes", nIntervalDevilTokenTimes);
+  }
 };
 inline constexpr ServerTable<GlobalLevelConfig> GlobalConfig{"misc/GlobalConfig"};
 

@@ -16,7 +16,7 @@ struct MainuiIconRow {
   int fixed_order = 0;  // A slot of its own in a menu or panel; that slot of the top rows stays empty.
   std::string vis_cond;
   bool remind = false;       // It starts with a red dot.
-  std::string remind_group;  // The group of its view when absent.
+  std::string remind_group;  // The reminder group whose count is its red dot.
 
   void Fields(TableReader& r) {
     r("res", res).Opt("area", area).Opt("view_pos", view_pos).Opt("index", index).Opt("order", order);

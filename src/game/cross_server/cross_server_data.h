@@ -1,6 +1,8 @@
 // What the client knows of cross-server play.
 #pragma once
 
+#include <cstdint>
+
 namespace tavo {
 
 struct RoleVo;
@@ -12,6 +14,12 @@ class CrossServerData {
   // The role that a statue shows; null until the server has said.
   // TODO(game/cross_server): keep the statue records, and call UpdateAllShow of the NPC when one arrives.
   static const RoleVo* GetStatueInfoByNpcId(int /*npc_id*/) { return nullptr; }
+  // The server time of the next kill-devil token's refill; 0 when none is due.
+  // TODO(game/cross_server): keep it from SCTumoAddTime, and dispatch CROSS_TUMO_ADD_TIME when it changes.
+  static int64_t GetCrossTumoAddTime() { return 0; }
+  // TODO(game/cross_server): a start time other than 0 makes the next refill that time plus nIntervalDevilTokenTimes;
+  // CROSS_TUMO_ADD_TIME is always dispatched.
+  static void SetCrossTumoAddTime(int64_t /*cross_start_time*/) {}
 };
 
 }  // namespace tavo

@@ -1,9 +1,12 @@
 #include "game/mainui/mainui_head_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
+#include "config/level_cfg.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "game/common/common_data_manager.h"
@@ -14,6 +17,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/cross_server/cross_server_data.h"
 #include "game/fuben/fuben_strings.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_layouts.h"
@@ -26,6 +30,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "game/widgets/role_head_cell.h"
 #include "gameui/layout_generator.h"
@@ -139,7 +144,55 @@ void MainuiHeadBar::BindRoleEvents() {
     SetViplv();
     RemindManager::Instance().DoRemind(kVipWelfareRemind);
   });
-  // TODO(game/cross_server): the kill-devil token counter under the head, once the refill time is kept.
+  if (IS_ON_CROSSSERVER) {
+    AddEvent(role, RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN),
+             [this] { OnCrossKillDevilTokenChange(); });
+    // TODO(game/cross_server): also on CROSS_TUMO_ADD_TIME of the cross-server data.
+    OnCrossKillDevilTokenChange();
+  }
+}
+
+void MainuiHeadBar::OnCrossKillDevilTokenChange() {
+  if (!IS_ON_CROSSSERVER) return;
+  if (!tumo_card_left_) {
+    const auto texture = mt_layout_mainrole_.TextureLayout();
+    const auto text = mt_layout_mainrole_.TextLayout();
+    tumo_card_left_ = texture->addChild(XUI::CreateImageView({140, -18}, ResPath::GetMainui("tumo")));
+    tumo_num_left_ = text->addChild(
+        XUI::CreateText({195, -18}, {70, 22}, TextHAlignment::Left, "", 20, COLOR3B::YELLOW, TextVAlignment::Center));
+    tumo_num_left_->enableOutline();
+    tumo_num_left_->setName("tumo_num_left");
+    tumo_num_timer_ = text->addChild(
+        XUI::CreateText({290, -18}, {120, 22}, TextHAlignment::Left, "", 20, COLOR3B::GREEN, TextVAlignment::Center));
+    tumo_num_timer_->enableOutline();
+    tumo_num_timer_->setName("tumo_num_timer");
+  }
+  const auto global = FindConfig(GlobalConfig);
+  const int base = global ? global->nInitDevilToken : 0;
+  tumo_num_left_->setString(std::to_string(Attr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN)) + "/" + std::to_string(base));
+  tumo_timer_.Cancel();
+  const double remaining = static_cast<double>(CrossServerData::GetCrossTumoAddTime()) - TimeCtrl::GetServerTime();
+  if (remaining <= 0) return tumo_num_timer_->setString("");
+  TickTumoCountdown();
+  tumo_timer_ =
+      TimerQuest::Instance().AddTimesTimer([this] { TickTumoCountdown(); }, 1, static_cast<int>(std::ceil(remaining)));
+}
+
+// When the time runs out, the token that it brings is counted here, until the server's next word.
+void MainuiHeadBar::TickTumoCountdown() {
+  const int64_t due = CrossServerData::GetCrossTumoAddTime();
+  const double now = TimeCtrl::GetServerTime();
+  if (static_cast<double>(due) - now > 0) {
+    return tumo_num_timer_->setString("(" + TimeUtil::FormatSecond(static_cast<double>(due) - now, 3) + "+1)");
+  }
+  tumo_timer_.Cancel();
+  const auto global = FindConfig(GlobalConfig);
+  const int base = global ? global->nInitDevilToken : 0;
+  const int64_t tokens = Attr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN);
+  if (tokens >= base) return tumo_num_timer_->setString("");
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, static_cast<double>(tokens + 1));
+  CrossServerData::SetCrossTumoAddTime(due);
+  OnCrossKillDevilTokenChange();
 }
 
 void MainuiHeadBar::OnRecvMainRoleInfo() {

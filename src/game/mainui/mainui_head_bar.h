@@ -1,5 +1,5 @@
 // The top-left block of the HUD: the player's own portrait with level, rebirth circle, VIP level and fight power, and
-// the buttons around it (role window, VIP, privilege, attack mode).
+// the buttons around it (role window, VIP, privilege, attack mode), and on a cross server the kill-devil tokens.
 #pragma once
 
 #include <map>
@@ -41,6 +41,8 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   void SetZhuan();
   void SetViplv();
   void SetMainRoleCapability(int64_t value);
+  // On a cross server: the kill-devil tokens under the head, and the countdown to the next that refills.
+  void OnCrossKillDevilTokenChange();
   void FlushReminds(const std::string& group);
 
   NodePtr GetGuideHeadLayout() const { return guide_head_layout_.get(); }
@@ -93,6 +95,7 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
  private:
   void BuildMainRoleHead(const MainuiMultiLayout& part);
   void BindRoleEvents();
+  void TickTumoCountdown();
   void OnRecvMainRoleInfo();
   void BuildAttackModeSelector();
   void InitOtherRoleHead();
@@ -112,6 +115,10 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   Handle capability_timer_;
   NodeRef<XLayout> guide_head_layout_;
   std::map<std::string, NodePtr, std::less<>> remind_flag_list_;
+  NodeRef<XImage> tumo_card_left_;
+  NodeRef<XText> tumo_num_left_;
+  NodeRef<XText> tumo_num_timer_;
+  Handle tumo_timer_;
 
   MainuiMultiLayout mt_layout_target_;
   MainuiMultiLayout mt_layout_otherrole_;

@@ -67,6 +67,7 @@ void MainUiIcon::SetRemindNumTxt(std::string text, std::optional<Vec2> at) {
     badge_text_ = view_.TextLayout()->addChild(
         XUI::CreateText({}, {30, 18}, TextHAlignment::Center, "", 18, COLOR3B::G_W2, TextVAlignment::Center),
         kRemindOrder);
+    badge_text_->setName("remind_num_txt");
     if (!at) at = Vec2(size_.width - 10, size_.height - 10);
   }
   if (at) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/log.h"
+#include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -16,6 +19,7 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "platform/agent_adapter.h"
@@ -30,6 +34,8 @@ constexpr int kRightGroup = 5;
 constexpr int kLeftColumns = 2;
 constexpr double kDoubleTapSeconds = 0.3;
 constexpr int kBackdropOpacity = 120;
+// Its icon counts down the day.
+constexpr char kInvestLink[] = "ZsVip#Invest";
 
 // Column and row of a slot, both from 1.
 std::pair<int, int> Cell(int slot, int columns) { return {(slot - 1) % columns + 1, (slot - 1) / columns + 1}; }
@@ -123,6 +129,7 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   Bind(OtherEventType::REMINDGROUP_CAHANGE,
        [this](const std::string& group, int count) { RemindGroupChange(group, count); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& condition, bool) { OnGameCondChange(condition); });
+  one_second_ = TimerQuest::Instance().AddRunQuest([this] { UpdateIconBottomContent(kInvestLink); }, 1);
 }
 
 MainUiIconbar::~MainUiIconbar() = default;
@@ -138,6 +145,8 @@ MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, co
   if (row.remind) icon.icon.SetRemindNum(1);
   if (!row.remind_group.empty()) remind_icon_list_[row.remind_group] = &icon;
   if (!row.vis_cond.empty()) cond_list_.insert(row.vis_cond);
+  if (const std::string bottom = GetIconBottomContent(row.view_pos); !bottom.empty())
+    icon.icon.SetBottomContent(bottom);
   icon.icon.AddClickEventListener([this, &icon] { OnClickIcon(icon); });
   return icon;
 }
@@ -371,6 +380,21 @@ MainUiIcon* MainUiIconbar::GetIcon(std::string_view view_pos) {
     }
   }
   return nullptr;
+}
+
+std::string MainUiIconbar::GetIconBottomContent(std::string_view view_pos) {
+  if (view_pos != kInvestLink) return {};
+  const double now = TimeCtrl::GetServerTime();
+  Date midnight = ToDate(static_cast<int64_t>(now));
+  midnight.hour = 24;
+  midnight.min = midnight.sec = 0;
+  const double left = static_cast<double>(ToTime(midnight)) - now;
+  if (left <= 0) return {};
+  return Format("{color;%s;%s}", COLORSTR::GREEN, TimeUtil::FormatSecond(left));
+}
+
+void MainUiIconbar::UpdateIconBottomContent(std::string_view view_pos) {
+  if (MainUiIcon* icon = GetIcon(view_pos)) icon->SetBottomContent(GetIconBottomContent(view_pos));
 }
 
 void MainUiIconbar::RemindGroupChange(const std::string& group, int count) {

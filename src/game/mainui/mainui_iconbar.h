@@ -65,6 +65,9 @@ class MainUiIconbar : public MainuiPart {
 
   // Null when no icon opens it.
   MainUiIcon* GetIcon(std::string_view view_pos);
+  // The text under an icon: for the investment page of the VIP window, the time left of the server's day.
+  static std::string GetIconBottomContent(std::string_view view_pos);
+  void UpdateIconBottomContent(std::string_view view_pos);
   void RemindGroupChange(const std::string& group, int count);
 
  private:
@@ -118,6 +121,7 @@ class MainUiIconbar : public MainuiPart {
 
   std::map<std::string, Icon*, std::less<>> remind_icon_list_;
   std::set<std::string, std::less<>> cond_list_;
+  Handle one_second_;
 };
 
 }  // namespace tavo

@@ -1,9 +1,13 @@
 #include "game/mainui/mainui_iconbar.h"
+#include "base/clock.h"
+#include "base/time_util.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/time/time_ctrl.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -23,6 +27,24 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   Tap("Skill");
   Wait(1);
   EXPECT_TRUE(ViewDef("Skill").IsOpen());
+  ViewDef("Skill").Close();
+  Wait(0.5);
+  for (const char* link : {"CardHandlebook", "DeifyMain", "Role"}) {
+    Tap(link);
+    Wait(1);
+    EXPECT_TRUE(ViewDef(link).IsOpen()) << link;
+    ViewDef(link).Close();
+    Wait(0.5);
+  }
+}
+
+TEST_F(IconBar, TheRecyclePageOpensFromTheRightMenu) {
+  Wait(0.5);
+  Tap("img_menu");
+  Wait(0.3);
+  Tap("MainBagView#Recycle");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MainBagView#Recycle").IsOpen());
 }
 
 TEST_F(IconBar, TheRightMenuTakesThePlaceOfTheSkillWheel) {
@@ -73,6 +95,49 @@ TEST_F(IconBar, RowsFoldedByThePlayerStayFoldedUnderATargetsHead) {
   GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::nullopt);
   Wait(0.3);
   EXPECT_FALSE(Bar().IsArrowUp()) << "the player folded them";
+}
+
+// Only two world taps close together close the menu; a tap on a HUD control is no world tap.
+TEST_F(IconBar, ADoubleTapOnTheWorldClosesTheRightMenu) {
+  Wait(0.5);
+  Tap("img_menu");
+  Wait(0.3);
+  const auto world_tap = [this] {
+    const Vec2 world = {600, 420};
+    Touch(TouchPhase::Began, world);
+    Touch(TouchPhase::Ended, world);
+  };
+  world_tap();
+  Wait(0.4);
+  world_tap();
+  EXPECT_TRUE(Bar().IsRightMenuShown()) << "0.4 s apart";
+  Wait(0.25);
+  world_tap();
+  EXPECT_FALSE(Bar().IsRightMenuShown()) << "0.25 s apart";
+  Wait(0.3);
+  EXPECT_TRUE(Find("skill_cell0"));
+}
+
+TEST_F(IconBar, RedDotsWaitUntilTheRoleOutgrowsTheNewcomerLevels) {
+  Gm("@level " + std::to_string(RemindLimitAll));
+  Wait(0.5);
+  GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("SkillView"), 2);
+  EXPECT_EQ(Bar().GetIcon("Skill")->GetRemindNum(), 0);
+  Gm("@level " + std::to_string(RemindLimitAll + 1));
+  GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("SkillView"), 2);
+  EXPECT_EQ(Bar().GetIcon("Skill")->GetRemindNum(), 2);
+}
+
+// The investment icon counts down the server's day in green; no other icon has a text under it.
+TEST_F(IconBar, TheInvestmentIconCountsDownTheDay) {
+  Wait(0.5);
+  Date date = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  date.hour = 24;
+  date.min = date.sec = 0;
+  const double left = static_cast<double>(ToTime(date)) - TimeCtrl::GetServerTime();
+  const std::string text = MainUiIconbar::GetIconBottomContent("ZsVip#Invest");
+  EXPECT_EQ(text, "{color;1eff00;" + TimeUtil::FormatSecond(left) + "}");
+  EXPECT_EQ(MainUiIconbar::GetIconBottomContent("Skill"), "");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/director.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "platform/platform.h"
 #include "protocolcommon/scene_enums.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -118,6 +121,26 @@ TEST_F(Hud, TheJoystickStepsOutsideItsDeadZoneOnly) {
   MainuiJoystick::OnJoystickCallback(JoystickEvent::Ended, {0, -30});
   Wait(0.6);
   EXPECT_EQ(RoleTile().y, start.y - 1) << "a release stops the role";
+}
+
+// The tokens count against the base that refills by itself; with no refill due there is no countdown.
+TEST_F(Hud, OnACrossServerTheHeadCountsTheKillDevilTokens) {
+  Wait(0.5);
+  MainuiHeadBar& head = *MainuiCtrl::GetView().FindPart<MainuiHeadBar>();
+  head.OnCrossKillDevilTokenChange();
+  EXPECT_FALSE(Find("tumo_num_left")) << "nothing of it away from a cross server";
+
+  IS_ON_CROSSSERVER = true;
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, 2);
+  head.OnCrossKillDevilTokenChange();
+  Wait(0.1);
+  EXPECT_TRUE(Shows("2/5"));
+  EXPECT_EQ(Find("tumo_num_timer")->getShownText(), "");
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, 4);
+  head.OnCrossKillDevilTokenChange();
+  EXPECT_TRUE(Shows("4/5"));
+  Shot("hud_cross_tokens");
+  IS_ON_CROSSSERVER = false;
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "game/mainui/mainui_ctrl.h"
+#include "platform/platform.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using Tip = MAINUI_TIP_TYPE;
+
+class InvitationIcons : public PlayingTest {
+ protected:
+  // The icon of a kind, when it shows.
+  NodePtr Icon(Tip type) { return Find("tip_" + std::to_string(static_cast<int>(type))); }
+  float X(Tip type) {
+    const NodePtr icon = Icon(type);
+    return icon ? icon->getPosition().x : -1;
+  }
+};
+
+// Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
+TEST_F(InvitationIcons, SlideIntoTheirSlotsAndCloseTheGapsOfTheRemovedOnes) {
+  Wait(0.5);
+  for (const Tip type : {Tip::TEAM, Tip::SOCIETY, Tip::MAIL}) MainuiCtrl::InvateTip(type, 1);
+  Wait(3);  // from beyond the screen's left edge
+  EXPECT_EQ(X(Tip::TEAM), 26);
+  EXPECT_EQ(X(Tip::SOCIETY), 106);
+  EXPECT_EQ(X(Tip::MAIL), 186);
+  Shot("hud_invitations");
+
+  MainuiCtrl::InvateTip(Tip::SOCIETY, 0);
+  EXPECT_FALSE(Icon(Tip::SOCIETY));
+  Wait(0.12);
+  EXPECT_GT(X(Tip::MAIL), 106) << "it slides, 80 px in 0.24 s";
+  EXPECT_LT(X(Tip::MAIL), 186);
+  Wait(0.2);
+  EXPECT_EQ(X(Tip::MAIL), 106);
+
+  MainuiCtrl::InvateTip(Tip::SOCIETY, 1);
+  Wait(3);
+  EXPECT_EQ(X(Tip::SOCIETY), 106);
+  EXPECT_EQ(X(Tip::MAIL), 186);
+
+  MainuiCtrl::InvateTip(Tip::EXCHANGE, -1);  // never shown: nothing changes
+  Wait(0.5);
+  EXPECT_EQ(X(Tip::MAIL), 186);
+}
+
+TEST_F(InvitationIcons, TheBadgeCountsFromTwoAndATapLeavesTheIconToItsFeature) {
+  Wait(0.5);
+  int taps = 0;
+  const struct {
+    int count;
+    const char* shown;
+  } kCases[] = {{1, nullptr}, {2, "2"}, {150, "99"}};
+  for (const auto& [count, shown] : kCases) {
+    MainuiCtrl::InvateTip(Tip::MAIL, count, [&taps] { ++taps; });
+    Wait(1);
+    std::vector<std::string> badges;
+    for (const NodePtr& badge : FindAll("remind_num_txt")) badges.push_back(badge->getShownText());
+    if (shown) {
+      EXPECT_THAT(badges, testing::Contains(shown)) << count;
+    } else {
+      EXPECT_THAT(badges, testing::Not(testing::Contains(std::to_string(count)))) << count;
+    }
+  }
+  Tap(*Icon(Tip::MAIL));
+  Tap(*Icon(Tip::MAIL));
+  EXPECT_EQ(taps, 2);
+  EXPECT_TRUE(Icon(Tip::MAIL)) << "only its feature removes it";
+}
+
+TEST_F(InvitationIcons, OnACrossServerOnlyTheTeamsShow) {
+  Wait(0.5);
+  IS_ON_CROSSSERVER = true;
+  MainuiCtrl::InvateTip(Tip::MAIL, 3);
+  MainuiCtrl::InvateTip(Tip::TEAM, 1);
+  Wait(1);
+  IS_ON_CROSSSERVER = false;
+  EXPECT_FALSE(Icon(Tip::MAIL));
+  EXPECT_TRUE(Icon(Tip::TEAM));
+}
+
+}  // namespace
+}  // namespace tavo
