@@ -11,6 +11,13 @@
 
 namespace tavo {
 
+// What the preview of a cross-server boss's awards shows: the boss, and its owner for the rob button.
+struct BossRewardData {
+  int boss_id = 0;
+  uint32_t asc_role_id = 0;
+  std::string role_name;
+};
+
 // TODO(game/cross_server): switching to a cross server and back.
 class CrossServerCtrl {
  public:
@@ -21,10 +28,15 @@ class CrossServerCtrl {
   }
   // Leaves the cross server.
   static void SentQuitCrossServerReq() { Send(CSQuitCrossServerReq{}); }
-  // TODO(game/cross_server): the cross-server boss's rewards, with its owner for the rob button.
-  static void OpenRewardView(int /*boss_id*/, uint32_t /*role_id*/, const std::string& /*role_name*/) {}
-  // TODO(game/cross_server): whether the boss has cross-server rewards to preview (CrossBossAwards).
-  static bool HasCrossBossAwards(int /*monster_id*/) { return false; }
+  // Hands the data to the preview and opens it.
+  static void OpenRewardView(int boss_id, uint32_t role_id, const std::string& role_name);
+  // TODO(game/cross_server): the preview reads it, and forgets it when it closes.
+  static const BossRewardData& GetRewardViewData() { return reward_view_data_; }
+  // The boss has awards to preview (CrossBossAwards).
+  static bool HasCrossBossAwards(int monster_id);
+
+ private:
+  static inline BossRewardData reward_view_data_;
 };
 
 }  // namespace tavo

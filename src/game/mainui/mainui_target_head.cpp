@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "config/client_global_cfg.h"
+#include "config/cross_boss_cfg.h"
 #include "config/fuben_cfg.h"
 #include "config/mainui_cfg.h"
 #include "game/common/common_data_manager.h"
@@ -78,8 +79,8 @@ void MainuiHeadBar::InitOtherRoleHead() {
   texture->addChild(otherrole_head_->GetView());
   AddName("otherrole_hpbar", texture->addChild(Bar("loading_hp", {190, 62})));
   AddName("otherrole_mpbar", texture->addChild(Bar("loading_mp", {190, 40})));
-  AddName("otherrole_text_hp", text->addChild(Label({190, 62}, {230, 20}, 16, COLOR3B::WHITE, TextHAlignment::Center)));
-  AddName("otherrole_text_mp", text->addChild(Label({190, 40}, {230, 20}, 16, COLOR3B::WHITE, TextHAlignment::Center)));
+  AddName("otherrole_text_hp", text->addChild(Label({190, 62}, {230, 20}, 20, COLOR3B::WHITE, TextHAlignment::Center)));
+  AddName("otherrole_text_mp", text->addChild(Label({190, 40}, {230, 20}, 20, COLOR3B::WHITE, TextHAlignment::Center)));
   AddName("text_otherrole_level",
           text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   AddName("text_otherrole_name", text->addChild(Label({190, 90}, {230, 28}, 24, COLOR3B::WHITE)));
@@ -96,20 +97,27 @@ void MainuiHeadBar::InitMonsterHead() {
   AddName("monster_hpbar", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 2));
   AddName("monster_hpbar_count", text->addChild(XUI::CreateRichText({250, 82}, {60, 20})));
   texture->addChild(XUI::CreateImageView({40, 60}, ResPath::GetMainui("monster_head")));
-  auto reward = XUI::CreateButton({285, 30}, ResPath::GetMainui("btn_boss_reward"));
+  // At the frame's right edge, clear of the sixth reward cell.
+  auto reward = XUI::CreateButton({312, 30}, ResPath::GetMainui("btn_boss_reward"));
   AddName("btn_monster_reward", reward);
   reward->setScale(1.2f);
   XUI::AddClickEventListener(reward, [this] { OnClickMonsterReward(); });
   texture->addChild(reward);
   AddName("text_monster_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+  SetText("text_monster_level", "99");
   auto owner = XUI::CreateRichText({75, 100}, {220, 24});
   AddName("text_monster_owner", owner);
   owner->setPosition({185, 98});
   text->addChild(owner);
-  auto card = XUI::CreateImageView({90, 30}, ResPath::GetMainui("tumo"));
+  // Under the portrait, as the player's own tokens stand under the own head.
+  auto card = XUI::CreateImageView({30, -16}, ResPath::GetMainui("tumo"));
   AddName("tumo_card", card);
   card->setVisible(false);
   texture->addChild(card);
+  auto tumo_num = Label({20, 0}, {60, 22}, 20, COLOR3B::YELLOW);
+  tumo_num->setAnchorPoint({0, 0.5f});
+  tumo_num->setPosition({card->getContentSize().width, card->getContentSize().height / 2});
+  AddName("tumo_num", card->addChild(tumo_num));
   mt_layout_monster_shield_ =
       MainuiMultiLayout::CreateMultiLayout({}, XUI::LEFT_BOTTOM, kTargetSize, mt_layout_monster_, 50);
   mt_layout_monster_shield_.setVisible(false);
@@ -121,7 +129,7 @@ void MainuiHeadBar::InitMonsterHead() {
     cell->SetPosition({95.f + 35 * i, 22});
     cell->SetScale(0.42f);
     cell->SetVisible(false);
-    texture->addChild(cell->GetView());
+    AddName("monster_reward_" + std::to_string(i + 1), texture->addChild(cell->GetView()));
   }
 
   // Both heads follow the selection, and the boss's owner.
@@ -223,8 +231,15 @@ void MainuiHeadBar::ShowMonsterHead(SceneObj& obj) {
   SetText("text_monster_level", std::to_string(obj.GetAttr(OBJ_ATTR::CREATURE_LEVEL)));
   SetMonsterHP(monster.GetHp(), monster.GetMaxHp());
   SetMonsterShield(obj);
-  // TODO(game/cross_server): the kill-devil tokens that a cross-server boss costs (MonDieConsumes).
-  SetShown("tumo_card", false);
+  // The devil tokens that a kill of a cross-server boss takes.
+  std::optional<int64_t> tokens;
+  if (const auto costs = FindConfig(MonDieConsumes)) {
+    const auto found = costs->find(monster.GetMonsterId());
+    if (found != costs->end() && !found->second.consumes.empty())
+      tokens = found->second.consumes.front().count.value_or(0);
+  }
+  SetShown("tumo_card", tokens.has_value());
+  if (tokens) SetText("tumo_num", " ×" + std::to_string(*tokens));
   const AdvanceMonsterRow* awards = MainuiData::GetMonsterRewardCfg(monster.GetMonsterId());
   const auto prof = static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PROF));
   const std::vector<Award>* list = nullptr;

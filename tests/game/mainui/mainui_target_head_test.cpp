@@ -1,21 +1,32 @@
 #include "config/client_global_cfg.h"
+#include "config/cross_boss_cfg.h"
+#include "config/mainui_cfg.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "game/common/events/object_event_type.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/role/role_data.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/scene_enums.h"
 #include "sandbox/world.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
 
-constexpr int kBoss = 101;  // 野猪王
-constexpr int kSlime = 1;   // 泥浆怪, no boss
+const KnownTables kTables{MonDieConsumes, CrossBossAwards};
+
+constexpr int kBoss = 101;       // 野猪王
+constexpr int kCrossBoss = 110;  // 九幽魔尊, which a kill costs two devil tokens
+constexpr int kSlime = 1;        // 泥浆怪, no boss
+constexpr char kOther[] = "s1.过客";
 
 class TargetHead : public PlayingTest {
  protected:
@@ -103,6 +114,78 @@ TEST_F(TargetHead, ABossHiddenInADungeonShowsAgainWhenSelectedAgain) {
   ASSERT_TRUE(world.Teleport(role(), {.map = {.scene_id = 2}}));
   Wait(2);
   EXPECT_TRUE(Icons().IsArrowUp()) << "leaving the dungeon unfolds the rows";
+}
+
+TEST_F(TargetHead, ACrossServerBossShowsItsTokenCostAndPreviewsItsOwnAwards) {
+  Gm("@monster 110");
+  Gm("@monster 101");
+  Wait(1);
+  Monster* cross = Spawned(kCrossBoss);
+  Monster* boss = Spawned(kBoss);
+  ASSERT_TRUE(cross && boss);
+  int shown_events = 0;
+  const Handle listen = GlobalEventSystem().Bind(OtherEventType::TARGET_HEAD_CHANGE,
+                                                 [&](bool shown, std::optional<bool>) { shown_events += shown; });
+  Select(*cross);
+  Select(*cross);
+  Wait(0.3);
+  EXPECT_EQ(shown_events, 1) << "the same boss twice is one change";
+  EXPECT_TRUE(Head().FindNode("tumo_card")->isShown());
+  EXPECT_TRUE(Shows(" ×2"));
+  EXPECT_TRUE(Head().FindNode("btn_monster_reward")->isShown());
+  EXPECT_EQ(Head().FindNode<XText>("text_monster_level")->getString(), "400");
+  Shot("target_head_cross_boss");
+
+  cross->GetVo().ascription = "s1.夺宝者";
+  GlobalEventSystem().Fire(ObjectEventType::OBJ_ASCRIPTION_CHANGE, *cross, int64_t{7});
+  Tap("btn_monster_reward");
+  const BossRewardData& preview = CrossServerCtrl::GetRewardViewData();
+  EXPECT_EQ(preview.boss_id, kCrossBoss) << "the preview is of the boss shown";
+  EXPECT_EQ(preview.asc_role_id, 7u);
+  EXPECT_EQ(preview.role_name, "s1.夺宝者");
+
+  // A boss of this server: no token, no preview, and its drops by the role's profession.
+  Select(*boss);
+  Wait(0.3);
+  EXPECT_FALSE(Head().FindNode("tumo_card")->isShown());
+  EXPECT_FALSE(Head().FindNode("btn_monster_reward")->isShown());
+  const AdvanceMonsterRow* drops = MainuiData::GetMonsterRewardCfg(kBoss);
+  ASSERT_TRUE(drops);
+  const size_t expected = drops->awards.at(static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PROF))).size();
+  size_t cells = 0;
+  for (int i = 1; i <= 6; ++i) cells += Head().FindNode("monster_reward_" + std::to_string(i))->isShown();
+  EXPECT_EQ(cells, expected);
+}
+
+// The arenas move another role's head aside, and every other scene puts it back.
+TEST_F(TargetHead, AnotherRoleShowsItsHeadWhichTheArenasMoveAside) {
+  Gm("@otherrole " + std::string(kOther));
+  Wait(1);
+  SceneObj* other = nullptr;
+  for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Role)) {
+    if (obj->GetName() == kOther) other = obj;
+  }
+  ASSERT_TRUE(other);
+  Select(*other);
+  Wait(0.3);
+  EXPECT_TRUE(Shows(kOther));
+  EXPECT_TRUE(Shows("60"));
+  EXPECT_FALSE(Icons().IsArrowUp());
+  Shot("target_head_role");
+  Tap("btn_close_target");
+  EXPECT_FALSE(Shows(kOther)) << "the close button takes it away";
+  EXPECT_TRUE(Icons().IsArrowUp());
+
+  const Vec2 normal = Head().GetOtherRoleHeadPosition();
+  EXPECT_EQ(normal, Vec2(100, -5));
+  sandbox::World& world = sandbox::World::Of(server());
+  ASSERT_TRUE(world.Teleport(role(), {.map = {.scene_id = JingjiChangSceneId}}));
+  Wait(2);
+  ASSERT_EQ(Scene::Instance().GetSceneId(), JingjiChangSceneId);
+  EXPECT_EQ(Head().GetOtherRoleHeadPosition(), Vec2(110, 120 - 200));
+  ASSERT_TRUE(world.Teleport(role(), {.map = {.scene_id = 2}}));
+  Wait(2);
+  EXPECT_EQ(Head().GetOtherRoleHeadPosition(), normal) << "back in place outside the arenas";
 }
 
 TEST(TargetHeadNumbers, AreShortenedInTensOfThousandsAndHundredsOfMillions) {
