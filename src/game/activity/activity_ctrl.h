@@ -21,6 +21,10 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   static void StartAutoEscort() {
     if (Find()) Find()->data_.SetAutoYabiao(true);
   }
+  // TODO(game/activity): also stop following the cart.
+  static void StopAutoEscort() {
+    if (Find()) Find()->data_.SetAutoYabiao(false);
+  }
 
  private:
   ActivityData data_;

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/runner.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/app_event_type.h"
@@ -34,6 +35,9 @@ namespace tavo {
 namespace {
 
 constexpr Vec2 kCommonCellAt = {-90, 100};
+// The wheel's origin stands this far above the corner, so that the lowest cell of the arc, at 234 degrees and 34.45
+// below the origin, is whole above the screen's bottom edge.
+constexpr float kWheelLift = 75;
 constexpr float kDragDegrees = 3;
 constexpr float kOverRun = 20;
 constexpr float kSwipePixels = 40;
@@ -72,7 +76,7 @@ SceneObj* PickTarget() {
 MainuiSkillBar::MainuiSkillBar(MainuiView& view) {
   const MainuiMultiLayout& part = view.GetPartLayout(LAYOUT_PART::BOTTOM_RIGHT);
   mt_layout_skill_ =
-      MainuiMultiLayout::CreateMultiLayout({part.getContentSize().width, 0}, XUI::RIGHT_BOTTOM, {}, part, 10);
+      MainuiMultiLayout::CreateMultiLayout({part.getContentSize().width, kWheelLift}, XUI::RIGHT_BOTTOM, {}, part, 10);
   common_cell_ = std::make_unique<MainuiSkillCommonItem>(mt_layout_skill_);
   common_cell_->GetMtView().setPosition(kCommonCellAt);
   const auto common_layer = common_cell_->GetMtView().TextureLayout();
@@ -248,8 +252,7 @@ void MainuiSkillBar::OnClickSkillCell(MainuiSkillItem& cell) {
   const auto& data = cell.GetData();
   if (!data) return;
   if (!data->IsItem()) {
-    // TODO(game/activity): stop the automatic escort when the skill was used.
-    OnUseSkill(data->id);
+    if (OnUseSkill(data->id)) ActivityCtrl::StopAutoEscort();
     return;
   }
   if (const ItemRef item = BagData::Instance().GetOneItem(data->id)) BagCtrl::Instance().SendUseItem(item->series);
