@@ -5,8 +5,16 @@
 
 namespace tavo {
 
+// TODO(game/activity_brilliant): the other activities, with the numbers that the server gives them.
+enum class ACT_ID { GMSHOP };
+
+// TODO(game/activity_brilliant): what the configuration of an activity holds.
+struct ActivityBrilliantCfg {};
+
 class ActivityBrilliantData {
  public:
+  // TODO(game/activity_brilliant): the configuration that the server sent for the activity; null without one.
+  static const ActivityBrilliantCfg* GetActCfgByIndex(ACT_ID /*act_id*/) { return nullptr; }
   // TODO(game/activity_brilliant): the name of entry `type` of redPackList in the red-packet activity's config; empty
   // for none.
   static std::string GetRedPackName(int /*type*/) { return {}; }

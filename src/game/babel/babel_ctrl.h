@@ -3,7 +3,22 @@
 
 #include <cstdint>
 
+#include "base/event.h"
+
 namespace tavo {
+
+namespace BABEL_EVENET {
+// After every message of the tower.
+inline constexpr Event<> DATA_CHANGE{"babel_data_change"};
+}  // namespace BABEL_EVENET
+
+class BabelData {
+ public:
+  // TODO(game/babel): a floor is cleared and sweeps are left today.
+  static bool GetCanSweep() { return false; }
+  // TODO(game/babel): the draws that the cleared floors earn, less those taken.
+  static int GetRemianChoujiangNum() { return 0; }
+};
 
 class BabelCtrl {
  public:

@@ -1,10 +1,18 @@
 // The diamond pet's requests, and the excavation of dead bosses.
 #pragma once
 
+#include <string>
+
+#include "base/event.h"
 #include "protocolcommon/item_record.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
+
+namespace OtherEventType {
+// A corpse's excavation panel was shown ("add") or let go ("delete").
+inline constexpr Event<ObjId, std::string> EXCAVATE_BOSS{"excavate_boss"};
+}  // namespace OtherEventType
 
 class Monster;
 

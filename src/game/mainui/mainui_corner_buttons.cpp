@@ -1,16 +1,24 @@
 // The small parts' corner buttons: auto-fight, aim, pick-up, bag, trial, activity and auto-task, and the transfer
 // stone with its choice of stone.
+#include <cstdlib>
+
 #include "config/client_global_cfg.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/diamond_pet/diamond_pet_ctrl.h"
+#include "game/experiment/experiment_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_near.h"
@@ -36,6 +44,9 @@ constexpr char kTrialCond[] = "CondId140";
 constexpr char kTaskCond[] = "CondId160";
 constexpr char kActivityCond[] = "CondId79";
 constexpr char kActivityGroup[] = "ActivityView";
+constexpr char kGmShopCond[] = "CondId35";
+constexpr int kExcavateEffect = 123;
+constexpr int kExcavateArrowScene = 111;
 
 // A window that nobody has written yet has no button.
 bool IsWritten(std::string_view link) {
@@ -91,13 +102,19 @@ void MainuiSmallParts::InitCornerButtons() {
   AddName("bag_point", bag->addChild(XUI::CreateImageView({60, 60}, ResPath::GetMainui("remind_flag")), 100));
   FlushBagPoint();
   button(
+      "btn_gmshop", {w - 260, 530}, "icon_62_img", [] { ViewDef("GmShopView").Open(); }, texture);
+  FlushGmShopButton();
+  button(
       "btn_exc", {w - 141, h - 128}, "icon_exc", [] { ViewDef("Experiment").Open(); }, texture);
+  // Shown until the tower first says how it stands.
+  AddName("img_shilian_red",
+          Get("btn_exc")->addChild(XUI::CreateImageView({65, 65}, ResPath::GetMainui("remind_flag"))));
   button(
       "btn_act", {w - 51, h - 128}, "icon_act", [] { ViewDef("Activity").Open(); }, texture);
   AddName("img_act_red",
           Get("btn_act")->addChild(XUI::CreateImageView({65, 65}, ResPath::GetMainui("remind_flag")), 1));
   button(
-      "btn_task_auto", {w - 205, 499}, "icon_unauto_task",
+      "btn_task_auto", {w - 205, 499}, auto_task_ ? "icon_unauto_task" : "icon_auto_task",
       [this] {
         auto_task_ = !auto_task_;
         SetImage("btn_task_auto", ResPath::GetMainui(auto_task_ ? "icon_unauto_task" : "icon_auto_task"));
@@ -112,6 +129,21 @@ void MainuiSmallParts::InitCornerButtons() {
   Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int count) {
     if (group == kActivityGroup) SetShown("img_act_red", count > 0);
   });
+  Bind(BABEL_EVENET::DATA_CHANGE, [this] { FlushTrialRemind(); });
+  Bind(MainUIEventType::UPDATE_BRILLIANT_ICON, [this] { FlushGmShopButton(); });
+  Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string&, int) { FlushGmShopButton(); });
+  AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange&) { FlushGmShopButton(); });
+}
+
+void MainuiSmallParts::FlushTrialRemind() {
+  SetShown("img_shilian_red",
+           BabelData::GetCanSweep() || BabelData::GetRemianChoujiangNum() > 0 || ExperimentData::GetRemindNum() > 0);
+}
+
+// The store shows while its activity is configured and its condition holds.
+void MainuiSmallParts::FlushGmShopButton() {
+  SetShown("btn_gmshop", ActivityBrilliantData::GetActCfgByIndex(ACT_ID::GMSHOP) &&
+                             GameCondMgr::Instance().GetValue(kGmShopCond) && IsWritten("GmShopView"));
 }
 
 void MainuiSmallParts::FlushCondButtons() {
@@ -119,6 +151,7 @@ void MainuiSmallParts::FlushCondButtons() {
   SetShown("btn_exc", conditions.GetValue(kTrialCond) && IsWritten("Experiment"));
   SetShown("btn_act", conditions.GetValue(kActivityCond) && IsWritten("Activity"));
   SetShown("btn_task_auto", conditions.GetValue(kTaskCond));
+  FlushGmShopButton();
 }
 
 void MainuiSmallParts::OnGuajiTypeChange(GuajiType type) {
@@ -141,6 +174,79 @@ void MainuiSmallParts::RightMenuChange(bool show) {
   common_cell_.SetVisible(show);
   arrow_img_->setVisible(show);
   if (!show) SetStoneChoiceSpread(false);
+}
+
+// --- The excavation of corpses
+
+void MainuiSmallParts::InitExcavateIcon() {
+  const MainuiMultiLayout& right_top = view_.GetPartLayout(LAYOUT_PART::RIGHT_TOP);
+  const float w = right_top.getContentSize().width;
+  excavate_boss_icon_ =
+      MainUiIcon::CreateMainuiIcon1(right_top, ResPath::GetMainui("icon_excavate_boss"), {w - 325, 405});
+  excavate_boss_icon_.SetIconName("excavate_boss_icon");
+  excavate_boss_icon_.PlayIconEffect(kExcavateEffect, Vec2{47, 46});
+  excavate_boss_icon_.SetVisible(false);
+  excavate_boss_icon_.AddClickEventListener([this] { OnClickExcavateBoss(); });
+  Bind(OtherEventType::EXCAVATE_BOSS, [this](ObjId obj_id, const std::string& change) {
+    if (change == "add") {
+      excavate_boss_list_.insert(obj_id);
+    } else if (change == "delete") {
+      excavate_boss_list_.erase(obj_id);
+    }
+    excavate_boss_icon_.SetVisible(!excavate_boss_list_.empty());
+    FlushExcavateArrow();
+  });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { FlushExcavateArrow(); });
+}
+
+// In the scene where excavation is first met, an arrow points at the icon.
+void MainuiSmallParts::FlushExcavateArrow() {
+  const bool wanted = excavate_boss_icon_.IsVisible() && Scene::Instance().GetSceneId() == kExcavateArrowScene;
+  if (!wanted) {
+    if (arrow_root2_) arrow_root2_->removeFromParent();
+    arrow_root2_ = {};
+    return;
+  }
+  if (arrow_root2_) return;
+  arrow_root2_ = excavate_boss_icon_.GetView().TextLayout()->addChild(Node::create());
+  arrow_root2_->setName("excavate_arrow");
+  arrow_root2_->setPosition({0, 45});
+  auto label = XUI::CreateButton({-35, 0}, ResPath::GetGuide("arrow_frame"));
+  label->setTouchEnabled(false);
+  label->setAnchorPoint(XUI::RIGHT_CENTER);
+  label->setTitleText("挖掘怪物");
+  label->setTitleFontSize(25);
+  label->setTitleColor(COLOR3B::G_Y);
+  label->getTitleLabel()->enableOutline({0, 0, 0, 100}, 2);
+  auto point = XUI::CreateImageView({}, ResPath::GetGuide("arrow_point"));
+  point->setAnchorPoint(XUI::RIGHT_CENTER);
+  const NodePtr pair = arrow_root2_->addChild(Node::create());
+  pair->addChild(label);
+  pair->addChild(point);
+  pair->runAction(RepeatForever(Sequence(MoveTo(0.5, {-10, 0}), MoveTo(0.5, {0, 0}))));
+}
+
+// Walks to the nearest corpse that the pet offers now, and has the pet dig it.
+void MainuiSmallParts::OnClickExcavateBoss() {
+  if (DiamondPetCtrl::IsExcavating()) return SysMsgCtrl::FloatingTopRightText("正在挖掘中,请稍等...");
+  Scene& scene = Scene::Instance();
+  const Tile me = scene.GetMainRole().GetLogicPos();
+  SceneObj* nearest = nullptr;
+  int nearest_distance = 0;
+  for (const ObjId obj_id : excavate_boss_list_) {
+    SceneObj* corpse = DiamondPetCtrl::HasExcavateView(obj_id) ? scene.GetObjectByObjId(obj_id) : nullptr;
+    if (!corpse) continue;
+    const Tile at = corpse->GetLogicPos();
+    const int distance = std::max(std::abs(at.x - me.x), std::abs(at.y - me.y));
+    if (!nearest || distance < nearest_distance) {
+      nearest = corpse;
+      nearest_distance = distance;
+    }
+  }
+  if (!nearest) return;
+  MoveCache.end_type = MoveEndType::ExcavateBoss;
+  GuajiCtrl::MoveToObj(*nearest, 0, 0);
+  DiamondPetCtrl::SetObjId(nearest->GetObjId());
 }
 
 // --- The transfer stone

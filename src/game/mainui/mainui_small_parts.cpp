@@ -21,13 +21,12 @@
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
+#include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_task_panels.h"
 #include "game/mainui/mainui_task_renders.h"
-#include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mainui/node_name.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
-#include "protocolcommon/scene_enums.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -40,6 +39,7 @@
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "protocolcommon/scene_enums.h"
 
 namespace tavo {
 namespace {
@@ -143,6 +143,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   InitFuncBarList();
   InitFubenBar();
   BindSceneBars();
+  InitExcavateIcon();
   InitStoneButton();
   for (const auto& event : {TaskData::ON_TASK_LIST}) {
     AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });
@@ -152,7 +153,6 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   AddEvent(TaskData::Instance(), TaskData::GIVEUP_ONE_TASK, [this](const TaskInfo*) { OnTaskInfoChange(true); });
   AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int) { OnTaskInfoChange(true); });
 }
-
 
 void MainuiSmallParts::InitFuncBarList() {
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChangeTask(cond); });

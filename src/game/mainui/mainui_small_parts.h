@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "game/guaji/guaji_cache.h"
 #include "game/mainui/mainui_icon.h"
@@ -95,6 +96,7 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetActIcon() const { return FindNode("btn_act"); }
   NodePtr GetTaskIcon() const { return FindNode("btn_task_auto"); }
   NodePtr GetPickIcon() const { return FindNode("btn_pick"); }
+  NodePtr GetExcavateBossIcon() const { return excavate_boss_icon_.GetNode(); }
 
   // --- The dungeon, escort and arena bars
   // Either coordinate may be left as it is.
@@ -106,6 +108,7 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void HideFubenStartButton();
   void SetFubenStartWord(const std::string& word);
   int GetStoneIndex() const { return cur_index_; }
+  const MainUiIcon& GetStoneButton() const { return common_cell_; }
   bool IsStoneChoiceSpread() const { return is_extend_; }
 
   struct HandleOptions {
@@ -148,6 +151,11 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void SetStoneChoiceSpread(bool spread);
   void OnClickUseStone();
   void FlushCondButtons();
+  void FlushTrialRemind();
+  void FlushGmShopButton();
+  void InitExcavateIcon();
+  void FlushExcavateArrow();
+  void OnClickExcavateBoss();
   void OnGuajiTypeChange(GuajiType type);
   void InitFuncBarList();
   void OnClickTask(const TaskGuideEntry& entry);
@@ -186,6 +194,9 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   MainUiIcon select_cell1_;
   MainUiIcon select_cell2_;
   NodeRef<XImage> arrow_img_;
+  MainUiIcon excavate_boss_icon_;
+  std::set<ObjId> excavate_boss_list_;  // The corpses that may be excavated now.
+  NodePtr arrow_root2_;
   int cur_index_ = 1;
   bool is_extend_ = false;
   bool right_menu_closed_ = true;

@@ -1,0 +1,99 @@
+#include "base/text.h"
+#include "config/client_global_cfg.h"
+#include "engine/input.h"
+#include "engine/widgets/x_image.h"
+#include "game/babel/babel_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/diamond_pet/diamond_pet_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_view.h"
+#include "manager/config_manager.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class CornerButtons : public PlayingTest {
+ protected:
+  static MainuiSmallParts& Parts() { return *MainuiCtrl::GetView().FindPart<MainuiSmallParts>(); }
+  static double InBag(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
+};
+
+TEST_F(CornerButtons, TheStoneButtonUsesTheChosenStoneOrOffersItForSale) {
+  const auto& stones = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone;
+  Gm("@delitem " + std::to_string(stones[0]));
+  Wait(0.5);
+  ASSERT_EQ(InBag(stones[0]), 0);
+  const double random = InBag(stones[1]);
+  ASSERT_GT(random, 0);
+  const MainUiIcon& button = Parts().GetStoneButton();
+  EXPECT_EQ(Parts().GetStoneIndex(), 1) << "the back-city stone first";
+  EXPECT_TRUE(button.GetIconImg()->isGrey()) << "none in the bag";
+  Tap("btn_stone");
+  EXPECT_TRUE(ViewDef("QuickBuy").IsOpen()) << "out of stones, it offers one";
+  ViewDef("QuickBuy").Close();
+  Wait(0.3);
+
+  Tap("stone_arrow");
+  EXPECT_TRUE(Parts().IsStoneChoiceSpread());
+  Shot("hud_stone_choice");
+  Tap("icon_random");
+  EXPECT_FALSE(Parts().IsStoneChoiceSpread()) << "a choice folds the row";
+  EXPECT_EQ(Parts().GetStoneIndex(), 2);
+  EXPECT_FALSE(button.GetIconImg()->isGrey());
+  EXPECT_TRUE(Shows(NumberText(random)));
+  Tap("btn_stone");
+  EXPECT_TRUE(RunUntil([&] { return InBag(stones[1]) < random; }, 5)) << "the random stone was used";
+}
+
+TEST_F(CornerButtons, MovingByTheJoystickStopsTheAutomaticTasksUntilTheButtonStartsThem) {
+  Wait(0.5);
+  ASSERT_TRUE(MainuiSmallParts::IsAutoTask());
+  Input& input = Input::getInstance();
+  input.touchBegan(1, {500, 300});
+  Wait(0.2);
+  input.touchMoved(1, {560, 300});
+  Wait(0.5);
+  input.touchEnded(1, {560, 300});
+  Wait(0.3);
+  EXPECT_FALSE(MainuiSmallParts::IsAutoTask());
+  const auto picture = [&] { return Parts().FindNode<XImage>("btn_task_auto")->getTexturePath(); };
+  EXPECT_THAT(picture(), testing::HasSubstr("icon_auto_task"));
+  Tap("btn_task_auto");
+  EXPECT_TRUE(MainuiSmallParts::IsAutoTask());
+  EXPECT_THAT(picture(), testing::HasSubstr("icon_unauto_task"));
+}
+
+// The icon stands while any corpse waits to be excavated.
+TEST_F(CornerButtons, TheExcavateIconShowsWhileACorpseWaits) {
+  Wait(0.5);
+  const NodePtr icon = Parts().GetExcavateBossIcon();
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(icon->isShown());
+  GlobalEventSystem().Fire(OtherEventType::EXCAVATE_BOSS, ObjId{9001}, std::string("add"));
+  GlobalEventSystem().Fire(OtherEventType::EXCAVATE_BOSS, ObjId{9002}, std::string("add"));
+  EXPECT_TRUE(icon->isShown());
+  Shot("hud_excavate_icon");
+  Tap(*icon);
+  EXPECT_TRUE(icon->isShown()) << "with no corpse in reach a tap does nothing";
+  GlobalEventSystem().Fire(OtherEventType::EXCAVATE_BOSS, ObjId{9001}, std::string("delete"));
+  EXPECT_TRUE(icon->isShown()) << "one still waits";
+  GlobalEventSystem().Fire(OtherEventType::EXCAVATE_BOSS, ObjId{9002}, std::string("delete"));
+  EXPECT_FALSE(icon->isShown());
+}
+
+TEST_F(CornerButtons, TheTrialDotWaitsForTheTower) {
+  Gm("@level 30");
+  Wait(0.5);
+  const NodePtr dot = Parts().FindNode("img_shilian_red");
+  ASSERT_TRUE(dot);
+  EXPECT_TRUE(dot->isVisible()) << "shown until the tower first says";
+  GlobalEventSystem().Fire(BABEL_EVENET::DATA_CHANGE);
+  EXPECT_FALSE(dot->isVisible()) << "nothing to sweep, draw or try";
+  EXPECT_FALSE(Parts().FindNode("btn_gmshop")->isVisible()) << "no store activity";
+}
+
+}  // namespace
+}  // namespace tavo
