@@ -188,11 +188,15 @@ void MainuiSkillBar::OnTouchSkillCell(MainuiSkillItem& cell, TouchPhase phase, c
   }
 }
 
-void MainuiSkillBar::AutoNormalSkillAngle() {
-  float rest = std::fmod(angle_, ANGLE_INTERVAL);
+float MainuiSkillBar::GetSnapAngle(float angle) {
+  float rest = std::fmod(angle, ANGLE_INTERVAL);
   if (rest < 0) rest += ANGLE_INTERVAL;
-  const float target =
-      std::clamp(rest > ANGLE_INTERVAL / 2 ? angle_ + ANGLE_INTERVAL - rest : angle_ - rest, MIN_ANGLE, MAX_ANGLE);
+  // Half a step goes down.
+  return std::clamp(rest > ANGLE_INTERVAL / 2 ? angle + ANGLE_INTERVAL - rest : angle - rest, MIN_ANGLE, MAX_ANGLE);
+}
+
+void MainuiSkillBar::AutoNormalSkillAngle() {
+  const float target = GetSnapAngle(angle_);
   normal_angle_ = target;
   if (target != angle_) {
     snap_runner_ = Runner::Instance().AddRunObj([this](double, double) { Update(); });

@@ -43,6 +43,8 @@ class MainuiSkillBar : public MainuiPart {
 
   // Where a cell stands at that shown angle, relative to the corner.
   static Vec2 CalcPosByAngle(float angle);
+  // The step that a wheel let go at that angle comes to rest on.
+  static float GetSnapAngle(float angle);
   float GetAngle() const { return angle_; }
   MainuiSkillItem& GetCell(int index) { return *cell_list_[index - 1]; }
   MainuiSkillCommonItem& GetCommonCell() { return *common_cell_; }

@@ -1,13 +1,18 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "base/clock.h"
+#include "base/direction.h"
 #include "base/text.h"
+#include "engine/director.h"
 #include "engine/input.h"
+#include "engine/widgets/x_image.h"
 #include "game/bag/bag_data.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_ctrl.h"
@@ -42,7 +47,70 @@ TEST_F(SkillWheel, ShowsTheSkillBarButtonsOnAnArc) {
   for (int index = 6; index <= 8; ++index) EXPECT_FALSE(Cell(index).GetMtView().isVisible()) << index;
   EXPECT_EQ(MainuiSkillBar::CalcPosByAngle(18), Vec2(70.16f, 144.44f));
   EXPECT_EQ(MainuiSkillBar::CalcPosByAngle(234), Vec2(-176.05f, -34.45f));
+  const Size screen = Director::getInstance().getWinSize();
+  for (int index = 1; index <= 5; ++index) {
+    const Rect box = Cell(index).GetMtView().TextureLayout()->getWorldBoundingBox();
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.width && box.Top() <= screen.height)
+
+        << "cell " << index << " stands whole on the screen";
+  }
   Shot("skill_wheel");
+}
+
+TEST(SkillWheelSnap, ComesToRestOnTheNearestStepWithinTheEnds) {
+  const struct {
+    float released, rest;
+  } kCases[] = {{-17.9f, 0}, {-18, -36}, {-54.1f, -72}, {-230, -216}, {15, 0}, {-216, -216}};
+  for (const auto& c : kCases) EXPECT_NEAR(MainuiSkillBar::GetSnapAngle(c.released), c.rest, 1e-4) << c.released;
+}
+
+TEST_F(SkillWheel, SwipingTheAttackCellWalksOutwardThroughTheMonsters) {
+  Gm("@teleport 1 52 30");  // Out of the town's safe area.
+  Wait(1);
+  for (int i = 0; i < 3; ++i) Gm("@monster 1");
+  Wait(1);
+  std::vector<ObjId> picked;
+  const Handle listen = GlobalEventSystem().Bind(
+      ObjectEventType::BE_SELECT, [&](SceneObj& obj, SelectSource) { picked.push_back(obj.GetObjId()); });
+  const Vec2 attack = Wheel().GetCommonCell().GetMtView().TextureLayout()->getWorldBoundingBox().Center();
+  Drag(attack, attack + Vec2(0, -40));
+  EXPECT_TRUE(picked.empty()) << "exactly 40 pixels is no swipe";
+  EXPECT_FALSE(Shows("附近没有可攻击的目标")) << "nor a tap";
+  for (int swipe = 0; swipe < 3; ++swipe) Drag(attack, attack + Vec2(0, -60));
+  ASSERT_EQ(picked.size(), 3u);
+  const Tile me = Scene::Instance().GetMainRole().GetLogicPos();
+  const auto distance = [&](ObjId id) {
+    return GameMath::GetSquaredDistance(me, Scene::Instance().GetObjectByObjId(id)->GetLogicPos());
+  };
+  EXPECT_EQ(std::set<ObjId>(picked.begin(), picked.end()).size(), 3u) << "three different ones";
+  EXPECT_LE(distance(picked[0]), distance(picked[1]));
+  EXPECT_LE(distance(picked[1]), distance(picked[2])) << "nearest first";
+
+  // Once every enemy has been picked, the nearest comes again.
+  size_t enemies = 0;
+  for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Monster)) {
+    enemies += static_cast<bool>(Scene::Instance().IsEnemy(obj));
+  }
+  while (picked.size() < enemies) Wheel().SelectObj(SceneObjType::Monster, MainuiSkillBar::SelectType::Enemy);
+  EXPECT_EQ(std::set<ObjId>(picked.begin(), picked.end()).size(), enemies);
+  Wheel().SelectObj(SceneObjType::Monster, MainuiSkillBar::SelectType::Enemy);
+  EXPECT_EQ(picked.back(), picked.front());
+}
+
+TEST_F(SkillWheel, ACoolDownCountsDownInWholeSeconds) {
+  Wait(1);
+  MainuiSkillItem& cell = Cell(1);
+  cell.SetCDTime(NOW_TIME + 3.2);
+  EXPECT_TRUE(Shows("4s"));
+  Wait(0.25);
+  EXPECT_TRUE(Shows("3s"));
+  EXPECT_FALSE(Shows("4s"));
+  Wait(3.1);
+  EXPECT_FALSE(Shows("1s")) << "gone at the end";
+  cell.SetCDTime(NOW_TIME + 2);
+  EXPECT_TRUE(Shows("2s"));
+  cell.SetCDTime(NOW_TIME - 1);
+  EXPECT_FALSE(Shows("2s")) << "an end that has passed ends it at once";
 }
 
 TEST_F(SkillWheel, ADragTurnsTheArcToTheNearestStep) {
@@ -104,10 +172,16 @@ TEST_F(SkillWheel, AnAreaSkillIsArmedByOneTapAndDisarmedByTheNext) {
   Gm("@skill 14");
   PutOnBar(SkillBarEntry::Skill(14), 3);
   Wait(1);
+  const auto picture = [] {
+    return Cell(3).GetMtView().TextureLayout()->findByName<XImage>("img_skill")->getTexturePath();
+  };
+  EXPECT_THAT(picture(), testing::HasSubstr("firewall_0"));
   EXPECT_TRUE(MainuiSkillBar::OnUseSkill(14));
   EXPECT_EQ(MainuiData::GetAreaSkillId(), 14);
+  EXPECT_THAT(picture(), testing::HasSubstr("firewall_1")) << "armed";
   EXPECT_FALSE(MainuiSkillBar::OnUseSkill(14));
   EXPECT_EQ(MainuiData::GetAreaSkillId(), 0);
+  EXPECT_THAT(picture(), testing::HasSubstr("firewall_0"));
   MainuiSkillBar::OnUseSkill(14);
   PutOnBar(SkillBarEntry::Skill(4), 5);
   EXPECT_EQ(MainuiData::GetAreaSkillId(), 0) << "any change of the bar disarms it";
