@@ -1,10 +1,16 @@
+#include "base/text.h"
 #include "config/tip_cfg.h"
 #include "engine/node.h"
+#include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/role/role_data.h"
+#include "game/scene/scene.h"
+#include "host/util_ex.h"
+#include "manager/config_manager.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
@@ -77,6 +83,55 @@ TEST_F(BuffPanel, TheTipFollowsTheFingerAndGoesWithIt) {
   Touch(TouchPhase::Ended, CellCentre(1));
   Wait(0.2);
   EXPECT_FALSE(ViewDef("BuffTip").IsOpen());
+}
+
+int64_t Mode() { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PK_MODE); }
+std::string Icon() {
+  return MainuiCtrl::GetView().FindPart<MainuiHeadBar>()->FindNode<XImage>("img_atk_mode")->getTexturePath();
+}
+
+class AttackMode : public PlayingTest {};
+
+TEST_F(AttackMode, UnderNoviceProtectionAnyModeButPeaceIsAskedFirst) {
+  Gm("@buff 700 93 1");
+  Wait(0.3);
+  Tap("layout_state");
+  Tap("atk_mode_3");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("切换攻击模式后将失去新手保护"));
+  EXPECT_EQ(Mode(), 0) << "nothing is sent before the answer";
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(Mode(), 3);
+  EXPECT_THAT(Icon(), testing::HasSubstr("atk_mode_3")) << "the icon follows the server's word";
+  EXPECT_FALSE(Find("layout_atk_mode"));
+
+  Tap("layout_state");
+  Tap("atk_mode_0");
+  Wait(0.5);
+  EXPECT_FALSE(Shows("切换攻击模式后将失去新手保护")) << "peace is never asked";
+  EXPECT_EQ(Mode(), 0);
+}
+
+class AttackModeInTeamDungeon : public LoginTest {};
+
+TEST_F(AttackModeInTeamDungeon, IsForcedToTheTeamModeWithNoChoice) {
+  LaunchIntoReconnect();
+  // The team dungeon's first scene is the town here.
+  const std::string file = "config/server/config/fuben/ZuDuiFuBenCfg.json";
+  UtilEx::writeText(UtilEx::getDataPath() + "main/data/" + file, ReplaceAll(*UtilEx::readText(file), "901", "2"));
+  ASSERT_TRUE(RunUntilPlaying());
+  Gm("@fuben 41 2");
+  Wait(3.5);  // Till the dungeon's doors have opened.
+  ASSERT_EQ(Scene::Instance().GetFuBenId(), 41);
+  EXPECT_THAT(Icon(), testing::HasSubstr("atk_mode_1")) << "shown without a request";
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("layout_state");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("组队副本中只能使用组队模式"));
+    EXPECT_FALSE(Find("layout_atk_mode")) << "no choice";
+    EXPECT_EQ(Mode(), 1) << "the team mode was asked for";
+  }
 }
 
 }  // namespace
