@@ -62,9 +62,9 @@ void MainuiSmallParts::InitCornerButtons() {
   const float h = right_top.getContentSize().height;
   const auto texture = right_top.TextureLayout();
   const auto button = [&](const char* name, Vec2 at, const char* picture, std::function<void()> tap,
-                          const NodePtr& parent) {
+                          const NodePtr& parent, int zorder = 1) {
     auto image = XUI::CreateImageView(at, ResPath::GetMainui(picture));
-    AddName(name, parent->addChild(image, 1));
+    AddName(name, parent->addChild(image, zorder));
     XUI::AddClickEventListener(image, std::move(tap), true);
     return image;
   };
@@ -95,7 +95,8 @@ void MainuiSmallParts::InitCornerButtons() {
         }
         SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFallItemPick);
       },
-      bottom_right.TextureLayout());
+      // Over the skill wheel, whose attack cell takes touches in a square beyond its picture.
+      bottom_right.TextureLayout(), 99);
   auto bag = button(
       "btn_bag", {w - 130, 500}, "img_bag", [] { ViewDef("MainBagView").Open(); }, texture);
   bag->setVisible(IsWritten("MainBagView"));

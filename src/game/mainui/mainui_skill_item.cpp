@@ -152,11 +152,16 @@ void MainuiSkillItem::PlayIconEffect(int effect_id, std::optional<Vec2> at, int 
     if (icon_effect_) icon_effect_->setVisible(false);
     return;
   }
-  if (icon_effect_) icon_effect_->removeFromParent();
+  // A scale set before stays unless another is given.
+  float kept_scale = 1;
+  if (icon_effect_) {
+    kept_scale = icon_effect_->getScale();
+    icon_effect_->removeFromParent();
+  }
   icon_effect_ = RenderUnit::CreateEffect(
       effect_id, mt_view_.EffectLayout(),
       {.position = at.value_or(SIZE.Center()), .frame_time = kEffectFrameTime, .loops = loops});
-  if (scale) icon_effect_->setScale(*scale);
+  icon_effect_->setScale(scale.value_or(kept_scale));
 }
 
 bool MainuiSkillItem::IsSpecialSkillReady() const {

@@ -9,6 +9,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/scene.h"
 #include "manager/config_manager.h"
 #include "tests/support/playing_test.h"
 
@@ -64,6 +65,19 @@ TEST_F(CornerButtons, MovingByTheJoystickStopsTheAutomaticTasksUntilTheButtonSta
   Tap("btn_task_auto");
   EXPECT_TRUE(MainuiSmallParts::IsAutoTask());
   EXPECT_THAT(picture(), testing::HasSubstr("icon_unauto_task"));
+}
+
+TEST_F(CornerButtons, ThePickButtonWalksToTheNearestDropOrSaysThereIsNone) {
+  Wait(0.5);
+  Tap("btn_pick");
+  EXPECT_TRUE(Shows("附近没有可拾取的物品"));
+  Gm("@dropitem 7001");
+  Wait(1);
+  ASSERT_EQ(Scene::Instance().GetFallItemList().size(), 1u);
+  Tap("btn_pick");
+  Wait(3);
+  EXPECT_TRUE(Scene::Instance().GetFallItemList().empty()) << "walked there and picked it up";
+  EXPECT_TRUE(BagData::Instance().GetItemNumInBagById(7001) > 0);
 }
 
 // The icon stands while any corpse waits to be excavated.
