@@ -76,7 +76,10 @@ void GuideView::Open(const GuideStep& step) {
                                                   Spawn(ScaleTo(0.4, 0.5f), FadeOut(0.3)), Delay(0.3))));
     root_node_->addChild(remind_img_, 999);
   }
-  for (const auto& panel : {layout_left_, layout_right_, layout_top_, layout_bottom_}) panel->setVisible(is_modal_);
+  for (const auto& panel : {layout_left_, layout_right_, layout_top_, layout_bottom_}) {
+    panel->setVisible(is_modal_);
+    panel->setTouchEnabled(target_present_);
+  }
 
   if (!step.arrow) {
     if (arrow_root_) arrow_root_->setVisible(false);
@@ -201,6 +204,14 @@ void GuideView::Close() {
   effect_ = nullptr;
   effect_id_ = 0;
 }
+
+void GuideView::SetTargetPresent(bool present) {
+  target_present_ = present;
+  if (!IsOpen()) return;
+  for (const auto& panel : {layout_left_, layout_right_, layout_top_, layout_bottom_}) panel->setTouchEnabled(present);
+}
+
+bool GuideView::MasksCatchTaps() const { return MasksShown() && layout_left_->isTouchEnabled(); }
 
 bool GuideView::MasksShown() const { return layout_left_ && layout_left_->isVisible(); }
 bool GuideView::ArrowShown() const { return arrow_root_ && arrow_root_->isVisible(); }

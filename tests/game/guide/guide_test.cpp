@@ -2,8 +2,10 @@
 
 #include "base/table_reader.h"
 #include "base/value.h"
+#include "core/render_unit.h"
 #include "engine/node.h"
 #include "engine/widgets/x_layout.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/guide/guide_data.h"
@@ -99,6 +101,78 @@ TEST_F(FunctionGuide, AMissingOrClosedTargetLetsThePlayerGo) {
   EXPECT_FALSE(guide().IsFuncGuideing());
 }
 
+TEST_F(FunctionGuide, ATargetThatCannotBeTappedLetsThePlayerGo) {
+  // A fixed spot off the screen: the node is there, but its hole could never be tapped.
+  GuideData::Instance().SetGuides({ReadGuide(R"({"id": 9, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "Skill#SkillShow", "node_name": "btn_rexue_skill_upgrade", "is_modal": true,
+       "pos": {"x": -400, "y": 300}}]})")});
+  guide().StartGuide(9);
+  ViewDef("Skill").Open();
+  Wait(1);
+  EXPECT_TRUE(guide().IsFuncGuideing());
+  EXPECT_FALSE(overlay().IsOpen()) << "no overlay over a hole nobody can reach";
+  Wait(1.2);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+}
+
+TEST_F(FunctionGuide, ADragStepScrollsItsListAndOneWhoseListIsGoneHoldsNoTaps) {
+  ViewDef("Skill").Open();
+  Wait(1);
+  const Rect list = Find("ph_skill_list")->getWorldBoundingBox();
+  const Vec2 centre = list.Center();
+  const Size screen = HandleRenderUnit().GetSize();
+  const std::string rect = "{\"x\": " + std::to_string(centre.x - screen.width / 2) +
+                           ", \"y\": " + std::to_string(centre.y - screen.height / 2) + ", \"w\": 200, \"h\": 200}";
+  GuideData::Instance().SetGuides({ReadGuide(R"({"id": 8, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "Skill#SkillShow", "node_name": "ph_skill_list", "guide_type": 2, "is_modal": true,
+       "rect": )" + rect + R"(, "move_xy": {"y": 150}},
+      {"view_name": "Skill#SkillShow", "node_name": "no_such_list", "guide_type": 2, "is_modal": true,
+       "rect": )" + rect + "}]}")});
+  guide().StartGuide(8);
+  ViewDef("Skill").Open();
+  Wait(1);
+  ASSERT_TRUE(overlay().IsOpen());
+  const Rect hole = overlay().hole()->getWorldBoundingBox();
+  EXPECT_NEAR(hole.Center().x, centre.x, 1);
+  EXPECT_NEAR(hole.Center().y, centre.y, 1);
+  EXPECT_NEAR(hole.width, 200, 1);
+  EXPECT_TRUE(overlay().MasksCatchTaps());
+
+  // Across the list, which scrolls only up and down: the guide scrolls it.
+  Drag(centre, centre + Vec2(60, 0));
+  Wait(1);
+  EXPECT_EQ(guide().guide_index(), 2);
+  const auto* scroll = dynamic_cast<const XScrollView*>(Find("ph_skill_list").get());
+  ASSERT_TRUE(scroll);
+  EXPECT_NEAR(scroll->getInnerPosition().y, -150, 1) << "scrolled, not moved";
+  EXPECT_NEAR(Find("ph_skill_list")->getWorldBoundingBox().y, list.y, 1);
+
+  // The second step's list is not there: it waits out its minute, but the player plays on.
+  ASSERT_TRUE(overlay().IsOpen());
+  EXPECT_TRUE(overlay().MasksShown());
+  EXPECT_FALSE(overlay().MasksCatchTaps());
+  Tap(*Find("btn_close_window"));
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen()) << "a tap beside the hole reached the window";
+  Wait(59);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+  EXPECT_FALSE(overlay().IsOpen());
+}
+
+TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {
+  const struct {
+    Size frame;
+    float x;
+  } kFrames[] = {{{1380, 768}, 50}, {{2340, 1080}, 192}, {{1024, 768}, -128}};
+  for (const auto& [frame, x] : kFrames) {
+    const Rect box = GuideCtrl::FixedBox(Vec2(100, 200), frame);
+    EXPECT_NEAR(box.x, x, 0.5) << frame.width << " x " << frame.height;
+    EXPECT_EQ(box.y, 150);
+    EXPECT_EQ(box.width, 80);
+    EXPECT_EQ(box.height, 80);
+  }
+}
+
 TEST_F(FunctionGuide, StartsWhenItsTaskArrivesAndOnlyOnce) {
   TaskInfo task{.task_id = 10};
   guide().CheckFuncGuide(FuncGuideTriggerType::AddTask, &task);
@@ -155,7 +229,11 @@ TEST_F(FunctionGuide, RedDotsAppearOnceTheLevelPassesTheirLimit) {
   const struct {
     int level;
     int announced;
-  } kSteps[] = {{RemindLimitAll, 0}, {RemindLimitAll + 1, 1}, {RemindLimitAll + 2, 1}};
+  } kSteps[] = {{RemindLimitAll, 0},
+                {RemindLimitAll + 1, 1},
+                {RemindLimitAll + 2, 1},
+                {RemindLimitAll - 3, 1},
+                {RemindLimitAll + 4, 2}};
   for (const auto& step : kSteps) {
     Gm("@level " + std::to_string(step.level));
     Wait(0.3);
