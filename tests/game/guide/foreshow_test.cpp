@@ -1,6 +1,7 @@
 #include "game/guide/foreshow.h"
 
 #include "engine/widgets/x_button.h"
+#include "game/common/events/main_role_data_init_event_type.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
 #include "game/role/role_data.h"
@@ -56,6 +57,12 @@ TEST_F(ForeshowTest, OneAtATimeFromBadgeToWindowToCompletion) {
   Wait(1.5);
   EXPECT_THAT(Texts(), Has("4级可领取")) << "the next foreshow follows";
   EXPECT_EQ(GuideData::Instance().WaitingForeshowCount(), 0u);
+}
+
+TEST_F(ForeshowTest, KnowsWhenTheRolesEquipmentAndTitlesAreIn) {
+  EXPECT_FALSE(GuideData::Instance().IsAllMainRoleDataInit()) << "no titles yet";
+  GlobalEventSystem().Fire(MainRoleDataInitEventType::TITLE_DATA);
+  EXPECT_TRUE(GuideData::Instance().IsAllMainRoleDataInit()) << "the worn equipment came at login";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/skill/skill_data.h"
 #include "protocolcommon/buff_record.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -174,6 +175,22 @@ TEST_F(ItemOffers, AUsedBloodLotusLeavesItsBuffForAMinuteAndTheNextOneIsKept) {
   EXPECT_EQ(sandbox::CountItem(role(), kBloodLotus), 1) << "not used while the first one works";
   Wait(60);
   EXPECT_FALSE(RoleData::HasBuffGroup(BUFF_GROUP::BLOOD_RETURNING));
+}
+
+TEST_F(ItemOffers, ABookOnTheDirectListIsReadOnArrivalUntilItsSkillIsLearned) {
+  constexpr int kBook = 7205;  // 《蛮牛冲撞》, on the direct-use list
+  constexpr int kSkill = 5;
+  Gm("@level 10");
+  Wait(0.5);
+  ASSERT_FALSE(SkillData::GetSkill(kSkill));
+  Give({kBook});
+  Wait(0.5);
+  EXPECT_EQ(sandbox::CountItem(role(), kBook), 0) << "used the moment it came";
+  EXPECT_TRUE(SkillData::GetSkill(kSkill));
+  EXPECT_FALSE(Popup().IsOpen());
+  Give({kBook});
+  Wait(0.5);
+  EXPECT_EQ(sandbox::CountItem(role(), kBook), 1) << "the skill is known: the book stays";
 }
 
 TEST_F(ItemOffers, AChangeOfTheWholeBagOrAnInvalidOfferOpensNothing) {
