@@ -159,6 +159,24 @@ TEST_F(FunctionGuide, ADragStepScrollsItsListAndOneWhoseListIsGoneHoldsNoTaps) {
   EXPECT_FALSE(overlay().IsOpen());
 }
 
+TEST_F(FunctionGuide, AStepThatOnlyShowsTheWayClosesTheWindowsAndStays) {
+  // The icon's row is folded away: the HUD answers with the button that unfolds it, and no advance.
+  GuideData::Instance().SetGuides({ReadGuide(R"({"id": 6, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "MainUi", "node_name": "iconbar#Activity#Activity", "is_modal": true}]})")});
+  guide().StartGuide(6);
+  Wait(0.5);
+  ASSERT_TRUE(overlay().IsOpen());
+  ViewDef("Skill").Open();
+  Wait(1);
+  const Rect hole = overlay().hole()->getWorldBoundingBox();
+  Tap(hole.Center());
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen()) << "every closable window closes";
+  EXPECT_EQ(guide().guide_index(), 1);
+  EXPECT_TRUE(guide().IsFuncGuideing());
+  Shot("guide_way");
+}
+
 TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {
   const struct {
     Size frame;
