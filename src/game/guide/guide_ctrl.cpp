@@ -270,7 +270,8 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   MainRole& role = scene->GetMainRole();
   if (MoveCache.task_id == 0 && !role.IsStand()) return false;
   if (guide_view_->IsOpen()) return false;
-  for (const char* dialog : {"NpcDialog", "SpecialSpecialDialog", "TransmitNpcDialog"}) {
+  // An NPC's page, its special page, and the teleport list that a transmitting NPC opens.
+  for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
     if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
   }
   if (!role.IsAtkEnd()) {

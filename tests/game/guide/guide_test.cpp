@@ -217,6 +217,37 @@ TEST_F(AutoTasks, RunBelowTheirLevelUnlessStopped) {
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
 }
 
+TEST_F(AutoTasks, WaitWhileAnNpcsPageOrTheGuideIsOpenAndNeverRunALevelTask) {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  // Asked directly: the role must not walk off meanwhile.
+  guide.SetForceStopTask(true);
+  const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(task);
+  EXPECT_TRUE(guide.CanAutoTask(task));
+  EXPECT_FALSE(guide.CanAutoTask(nullptr));
+  TaskInfo level_task = *task;
+  level_task.target = TaskTarget{.target_type = TaskTargetType::UpLevel};
+  EXPECT_FALSE(guide.CanAutoTask(&level_task));
+
+  for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
+    ViewDef(dialog).Open();
+    Wait(0.5);
+    EXPECT_FALSE(guide.CanAutoTask(task)) << dialog;
+    ViewDef(dialog).Close();
+    Wait(0.5);
+    EXPECT_TRUE(guide.CanAutoTask(task)) << "after " << dialog;
+  }
+
+  GuideData::Instance().SetGuides({ReadGuide(kSkillGuide)});
+  guide.StartGuide(7);
+  ViewDef("Skill").Open();
+  Wait(1.5);
+  ASSERT_TRUE(guide.view().IsOpen());
+  EXPECT_FALSE(guide.CanAutoTask(task));
+  GuideCtrl::EndGuide();
+  EXPECT_TRUE(guide.CanAutoTask(task));
+}
+
 TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
   const auto main_task = [] {
     const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
