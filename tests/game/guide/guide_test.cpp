@@ -8,11 +8,13 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/guaji/guaji_cache.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
+#include "protocolcommon/protocol/protocol_214_guide.h"
 #include "protocolcommon/task_record.h"
 #include "tests/support/playing_test.h"
 
@@ -189,6 +191,15 @@ TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {
     EXPECT_EQ(box.width, 80);
     EXPECT_EQ(box.height, 80);
   }
+}
+
+TEST_F(FunctionGuide, TheServerCanSwitchAutoPlayOn) {
+  role().Send(SCOpenOnHookGuide{.on_hook_type = 1});
+  Wait(0.3);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::None) << "1 asks for nothing";
+  role().Send(SCOpenOnHookGuide{.on_hook_type = 2});
+  Wait(0.3);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
 }
 
 TEST_F(FunctionGuide, StartsWhenItsTaskArrivesAndOnlyOnce) {
