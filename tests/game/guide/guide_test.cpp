@@ -228,7 +228,7 @@ TEST_F(AutoTasks, RunBelowTheirLevelUnlessStopped) {
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
 }
 
-TEST_F(AutoTasks, WaitWhileAnNpcsPageOrTheGuideIsOpenAndNeverRunALevelTask) {
+TEST_F(AutoTasks, WaitWhileAPageTheGuideOrADropIsThereAndNeverRunALevelTask) {
   GuideCtrl& guide = GuideCtrl::Instance();
   // Asked directly: the role must not walk off meanwhile.
   guide.SetForceStopTask(true);
@@ -257,6 +257,11 @@ TEST_F(AutoTasks, WaitWhileAnNpcsPageOrTheGuideIsOpenAndNeverRunALevelTask) {
   EXPECT_FALSE(guide.CanAutoTask(task));
   GuideCtrl::EndGuide();
   EXPECT_TRUE(guide.CanAutoTask(task));
+
+  Gm("@dropitem 7001");
+  Wait(0.5);
+  ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
+  EXPECT_FALSE(guide.CanAutoTask(task)) << "a drop to pick up comes first";
 }
 
 TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
