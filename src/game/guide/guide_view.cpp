@@ -213,6 +213,11 @@ void GuideView::SetTargetPresent(bool present) {
 
 bool GuideView::MasksCatchTaps() const { return MasksShown() && layout_left_->isTouchEnabled(); }
 
+std::optional<std::pair<Vec2, float>> GuideView::ArrowPlace() const {
+  if (!ArrowShown()) return std::nullopt;
+  return std::pair(arrow_root_->getPosition(), arrow_point_->getRotation());
+}
+
 bool GuideView::MasksShown() const { return layout_left_ && layout_left_->isVisible(); }
 bool GuideView::ArrowShown() const { return arrow_root_ && arrow_root_->isVisible(); }
 bool GuideView::ArrowFrameShown() const { return ArrowShown() && arrow_frame_->isVisible(); }

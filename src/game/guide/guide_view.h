@@ -44,6 +44,8 @@ class GuideView {
   bool ArrowShown() const;
   bool ArrowFrameShown() const;
   const std::string& arrow() const { return arrow_; }
+  // Where the arrow's pointer sits, and its turn in degrees; nothing without an arrow.
+  std::optional<std::pair<Vec2, float>> ArrowPlace() const;
   std::optional<int> EffectId() const;
 
  private:

@@ -179,6 +179,32 @@ TEST_F(FunctionGuide, AStepThatOnlyShowsTheWayClosesTheWindowsAndStays) {
   Shot("guide_way");
 }
 
+TEST_F(FunctionGuide, TheArrowPointsAtTheHoleFromTheSideItNames) {
+  GuideView view({});
+  const Rect hole(100, 200, 60, 40);
+  const struct {
+    std::optional<std::string> arrow;
+    std::optional<Vec2> at;
+    float rotation;
+  } kSteps[] = {{"up", Vec2(130, 200), -90},    {std::nullopt, std::nullopt, 0}, {"up", Vec2(130, 200), -90},
+                {"down", Vec2(130, 240), 90},   {"left", Vec2(160, 220), 180},   {"right", Vec2(100, 220), 0},
+                {"sideways", Vec2(100, 220), 0}};
+  for (const auto& [arrow, at, rotation] : kSteps) {
+    GuideStep step;
+    step.arrow = arrow;
+    view.Open(step);
+    view.SetCenterRect(hole.x, hole.y, hole.width, hole.height);
+    const auto place = view.ArrowPlace();
+    ASSERT_EQ(place.has_value(), at.has_value()) << arrow.value_or("none");
+    if (!at) continue;
+    EXPECT_NEAR(place->first.x, at->x, 0.5) << *arrow;
+    EXPECT_NEAR(place->first.y, at->y, 0.5) << *arrow;
+    EXPECT_EQ(place->second, rotation) << *arrow;
+    EXPECT_FALSE(view.ArrowFrameShown()) << "no text, no frame";
+  }
+  view.Close();
+}
+
 TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {
   const struct {
     Size frame;
