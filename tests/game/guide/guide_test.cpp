@@ -254,7 +254,7 @@ TEST_F(AutoTasks, RunBelowTheirLevelUnlessStopped) {
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
 }
 
-TEST_F(AutoTasks, WaitWhileAPageTheGuideOrADropIsThereAndNeverRunALevelTask) {
+TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
   GuideCtrl& guide = GuideCtrl::Instance();
   // Asked directly: the role must not walk off meanwhile.
   guide.SetForceStopTask(true);
@@ -283,6 +283,12 @@ TEST_F(AutoTasks, WaitWhileAPageTheGuideOrADropIsThereAndNeverRunALevelTask) {
   EXPECT_FALSE(guide.CanAutoTask(task));
   GuideCtrl::EndGuide();
   EXPECT_TRUE(guide.CanAutoTask(task));
+
+  MainRole& me = Scene::Instance().GetMainRole();
+  me.SetAttr(OBJ_ATTR::CREATURE_ATTACK_SPEED, 1000);
+  ASSERT_TRUE(me.PerformSkill(0, 0, {}, GameMath::DirRight));
+  EXPECT_FALSE(guide.CanAutoTask(task)) << "while the role strikes";
+  EXPECT_TRUE(RunUntil([&] { return guide.CanAutoTask(task); }, 3)) << "once the strike is over";
 
   Gm("@dropitem 7001");
   Wait(0.5);
