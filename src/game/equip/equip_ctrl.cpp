@@ -7,6 +7,7 @@
 #include "base/value.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/main_role_data_init_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
@@ -105,6 +106,7 @@ void EquipCtrl::AutoReplaceEquip() const {
 
 void EquipCtrl::OnEquipList(const SCEquipList& message) {
   data_.SetDataList(message.equip_list);
+  Fire(MainRoleDataInitEventType::EQUIP_DATA);
   AutoReplaceEquip();
   if (const auto trial = std::ranges::find_if(message.equip_list, IsTrialPiece); trial != message.equip_list.end()) {
     trial_end_ = trial->use_time;

@@ -6,6 +6,7 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr double kMissingNodeSeconds = 2;
 constexpr double kTouchMoveSeconds = 60;
+constexpr float kScrollSeconds = 0.5f;
 constexpr int kNewTaskEffect = 114;
 constexpr double kNewTaskEffectDelay = 0.5;
 constexpr int kRunnerPriority = 4;
@@ -169,11 +171,17 @@ void GuideCtrl::OnGuide() {
   if (!step) return;
   const double now = Status::NowTime;
   guide_type_ = step->guide_type;
+  const Size screen = HandleRenderUnit().GetSize();
+  const UiNodeAnswer answer = ViewManager::Instance().GetUiNode(step->view_name, step->node_name);
   Rect box;
   if (guide_type_ == FuncGuideType::OnClick) {
-    const UiNodeAnswer answer = ViewManager::Instance().GetUiNode(step->view_name, step->node_name);
-    if (!answer.node || !IsShown(*answer.node)) {
-      // A target that is missing, or went away, lets the player go after a while.
+    const bool shown = answer.node && IsShown(*answer.node);
+    if (shown) box = GuideBox(*step, *answer.node);
+    // A hole that cannot be tapped, off the screen or of no size, is as good as no target.
+    if (!shown || box.Intersection(Rect(Vec2(), screen)).IsEmpty()) {
+      // A target that is missing, or went away, lets the player go after a while, and the overlay holds no tap
+      // meanwhile.
+      guide_view_->SetTargetPresent(false);
       if (first_nil_time_ == 0) first_nil_time_ = now;
       if (now - first_nil_time_ >= kMissingNodeSeconds) {
         first_nil_time_ = 0;
@@ -183,15 +191,8 @@ void GuideCtrl::OnGuide() {
     }
     is_next_ = answer.is_next;
     first_nil_time_ = 0;
-    box = answer.node->getWorldBoundingBox();
-    if (step->pos) {
-      const Size frame = Director::getInstance().getFrameSize();
-      const float offset = (frame.width / frame.height * 768 - 1380) / 2;
-      box = Rect(step->pos->x - 50 + offset, step->pos->y - 50, 80, 80);
-    }
   } else {
     is_next_ = true;
-    const Size screen = HandleRenderUnit().GetSize();
     const GuideStep::Box rect = step->rect.value_or(GuideStep::Box{});
     box = Rect(rect.x + screen.width / 2 - rect.w / 2, rect.y + screen.height / 2 - rect.h / 2, rect.w, rect.h);
     if (now - first_nil_time_ >= kTouchMoveSeconds) {
@@ -202,6 +203,19 @@ void GuideCtrl::OnGuide() {
   }
   guide_view_->Open(*step);
   guide_view_->SetCenterRect(box.x, box.y, box.width, box.height);
+  // A drag step whose list is gone cannot be done: it waits for its time-out without holding the player.
+  guide_view_->SetTargetPresent(guide_type_ == FuncGuideType::OnClick || (answer.node && IsShown(*answer.node)));
+}
+
+Rect GuideCtrl::GuideBox(const GuideStep& step, const Node& node) {
+  if (!step.pos) return node.getWorldBoundingBox();
+  return FixedBox(Vec2(step.pos->x, step.pos->y), Director::getInstance().getFrameSize());
+}
+
+Rect GuideCtrl::FixedBox(Vec2 pos, Size frame) {
+  // The spot was chosen on a screen of the design's shape; a wider one has its centre further right.
+  const float offset = frame.height > 0 ? (frame.width / frame.height * 768 - 1380) / 2 : 0;
+  return Rect(pos.x - 50 + offset, pos.y - 50, 80, 80);
 }
 
 void GuideCtrl::OnClick() {
@@ -215,8 +229,12 @@ void GuideCtrl::OnGuideTouch() {
   if (!step || step->guide_type != FuncGuideType::TouchMove) return;
   const UiNodeAnswer answer = ViewManager::Instance().GetUiNode(step->view_name, step->node_name);
   if (!answer.node || !step->move_xy) return;
-  const Vec2 to(answer.node->getPosition().x, -step->move_xy->y);
-  answer.node->runAction(EaseSineOut(MoveTo(0.5, to)));
+  const float to = -step->move_xy->y;
+  if (auto* list = dynamic_cast<XScrollView*>(answer.node.get())) {
+    list->scrollToPositionY(to, kScrollSeconds, true);
+  } else {
+    answer.node->runAction(EaseSineOut(MoveTo(kScrollSeconds, Vec2(answer.node->getPosition().x, to))));
+  }
   NextGuide();
 }
 
@@ -252,7 +270,8 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   MainRole& role = scene->GetMainRole();
   if (MoveCache.task_id == 0 && !role.IsStand()) return false;
   if (guide_view_->IsOpen()) return false;
-  for (const char* dialog : {"NpcDialog", "SpecialSpecialDialog", "TransmitNpcDialog"}) {
+  // An NPC's page, its special page, and the teleport list that a transmitting NPC opens.
+  for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
     if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
   }
   if (!role.IsAtkEnd()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/geometry.h"
 #include "base/singleton.h"
 #include "config/guide_cfg.h"
 #include "game/common/base_controller.h"
@@ -22,6 +23,7 @@ class ForeshowBaseView;
 class ForeshowView;
 class KeyEquipView;
 class BagNotice;
+class Node;
 struct TaskInfo;
 struct AttrChange;
 
@@ -51,6 +53,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void CheckFuncGuide(FuncGuideTriggerType trigger_type, const TaskInfo* task);
   // No step is ever skipped.
   static bool CanSkipNextStep(const GuideStep* /*step*/) { return false; }
+  // The hole of a click step: the node's box on the screen, or the step's fixed spot.
+  static Rect GuideBox(const GuideStep& step, const Node& node);
+  // The 80 x 80 hole of a step with a fixed spot, on a device frame of that size in pixels.
+  static Rect FixedBox(Vec2 pos, Size frame);
   GuideView& view() const { return *guide_view_; }
   WelcomeView& welcome_view() const { return *welcome_view_; }
 

@@ -1,10 +1,15 @@
 #include "game/guide/guide_data.h"
 
+#include "game/common/events/main_role_data_init_event_type.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
 
-GuideData::GuideData() { SetGuides(*LoadConfig(kFunctionGuideTable)); }
+GuideData::GuideData() {
+  SetGuides(*LoadConfig(kFunctionGuideTable));
+  Bind(MainRoleDataInitEventType::EQUIP_DATA, [this] { equip_data_init_ = true; });
+  Bind(MainRoleDataInitEventType::TITLE_DATA, [this] { title_data_init_ = true; });
+}
 
 void GuideData::SetGuides(const std::vector<GuideCfg>& guides) {
   guide_cfg_.clear();

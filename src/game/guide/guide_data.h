@@ -5,13 +5,14 @@
 #include <map>
 #include <memory>
 
+#include "base/listener.h"
 #include "base/singleton.h"
 #include "config/guide_cfg.h"
 #include "game/guide/foreshow.h"
 
 namespace tavo {
 
-class GuideData : public Singleton<GuideData> {
+class GuideData : public Listener, public Singleton<GuideData> {
  public:
   GuideData();
 
@@ -33,11 +34,15 @@ class GuideData : public Singleton<GuideData> {
   // At every loading completion. The shipped client registers no foreshow.
   void InitForeshowList() {}
   size_t WaitingForeshowCount() const { return foreshow_client_list_.size(); }
+  // Whether the main role's worn equipment and titles are in, for a foreshow whose conditions read them.
+  bool IsAllMainRoleDataInit() const { return equip_data_init_ && title_data_init_; }
 
  private:
   std::map<int, GuideCfg> guide_cfg_;
   std::deque<std::shared_ptr<ForeshowObj>> foreshow_client_list_;  // the newest at the front
   std::shared_ptr<ForeshowObj> cur_foreshow_obj_;
+  bool equip_data_init_ = false;
+  bool title_data_init_ = false;
 };
 
 }  // namespace tavo

@@ -21,6 +21,7 @@
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/role/role_data.h"
+#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/wing/wing_data.h"
@@ -144,7 +145,10 @@ void GuideCtrl::SortEquipOffers() {
   new_equip_cfg_ = std::move(kept);
 }
 
-bool GuideCtrl::IsNormalUseItem(int item_id) { return ShowCfg()->direct_use.contains(item_id); }
+// A book is read at once only while its skill is still to learn.
+bool GuideCtrl::IsNormalUseItem(int item_id) {
+  return ShowCfg()->direct_use.contains(item_id) && !SkillData::IsBookOfLearnedSkill(item_id);
+}
 
 void GuideCtrl::GetDirectUseItem(const ItemDataWrapper& item) {
   if (IsNormalUseItem(item.item_id)) ItemOrFashionUse(item);

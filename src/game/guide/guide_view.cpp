@@ -76,7 +76,10 @@ void GuideView::Open(const GuideStep& step) {
                                                   Spawn(ScaleTo(0.4, 0.5f), FadeOut(0.3)), Delay(0.3))));
     root_node_->addChild(remind_img_, 999);
   }
-  for (const auto& panel : {layout_left_, layout_right_, layout_top_, layout_bottom_}) panel->setVisible(is_modal_);
+  for (const auto& panel : {layout_left_, layout_right_, layout_top_, layout_bottom_}) {
+    panel->setVisible(is_modal_);
+    panel->setTouchEnabled(target_present_);
+  }
 
   if (!step.arrow) {
     if (arrow_root_) arrow_root_->setVisible(false);
@@ -200,6 +203,19 @@ void GuideView::Close() {
   remind_img_ = nullptr;
   effect_ = nullptr;
   effect_id_ = 0;
+}
+
+void GuideView::SetTargetPresent(bool present) {
+  target_present_ = present;
+  if (!IsOpen()) return;
+  for (const auto& panel : {layout_left_, layout_right_, layout_top_, layout_bottom_}) panel->setTouchEnabled(present);
+}
+
+bool GuideView::MasksCatchTaps() const { return MasksShown() && layout_left_->isTouchEnabled(); }
+
+std::optional<std::pair<Vec2, float>> GuideView::ArrowPlace() const {
+  if (!ArrowShown()) return std::nullopt;
+  return std::pair(arrow_root_->getPosition(), arrow_point_->getRotation());
 }
 
 bool GuideView::MasksShown() const { return layout_left_ && layout_left_->isVisible(); }

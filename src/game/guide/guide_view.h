@@ -33,13 +33,19 @@ class GuideView {
   void SetCenterRect(float x, float y, float w, float h);
   void Close();
   bool IsOpen() const { return root_node_ != nullptr; }
+  // The mask panels of a modal step keep taps from everything but the hole only while the step's target is there,
+  // so that a target that is gone never holds the player behind the overlay.
+  void SetTargetPresent(bool present);
 
   // For tests and the driver.
   const std::shared_ptr<XLayout>& hole() const { return layout_center_; }
   bool MasksShown() const;
+  bool MasksCatchTaps() const;
   bool ArrowShown() const;
   bool ArrowFrameShown() const;
   const std::string& arrow() const { return arrow_; }
+  // Where the arrow's pointer sits, and its turn in degrees; nothing without an arrow.
+  std::optional<std::pair<Vec2, float>> ArrowPlace() const;
   std::optional<int> EffectId() const;
 
  private:
@@ -49,6 +55,7 @@ class GuideView {
 
   Reports reports_;
   bool is_modal_ = true;
+  bool target_present_ = true;
   std::string arrow_;
   std::shared_ptr<Node> root_node_;
   std::shared_ptr<XLayout> layout_left_, layout_right_, layout_top_, layout_bottom_, layout_center_;

@@ -7,6 +7,7 @@ class TitleCtrl {
  public:
   // TODO(game/title): note that the next new title comes from an item.
   static void SetItemAct() {}
+  // TODO(game/title): fire MainRoleDataInitEventType::TITLE_DATA once the role's titles are in.
 };
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #include "game/guide/foreshow.h"
 
 #include "engine/widgets/x_button.h"
+#include "game/common/events/main_role_data_init_event_type.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
 #include "game/role/role_data.h"
@@ -38,6 +39,12 @@ TEST_F(ForeshowTest, OneAtATimeFromBadgeToWindowToCompletion) {
   Wait(1.5);
   EXPECT_THAT(Texts(), Has("3级可领取"));
   Shot("foreshow_badge");
+  // A cutscene takes the badge away; the next second's update brings it back.
+  GuideCtrl::CloseForeshowBaseView();
+  EXPECT_FALSE(GuideCtrl::Instance().GetForeshowBaseView().IsOpen());
+  Wait(1.2);
+  EXPECT_TRUE(GuideCtrl::Instance().GetForeshowBaseView().IsOpen());
+  Wait(2);
   Tap("layout_foreshow");
   Wait(1);
   EXPECT_FALSE(Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown() &&
@@ -56,6 +63,21 @@ TEST_F(ForeshowTest, OneAtATimeFromBadgeToWindowToCompletion) {
   Wait(1.5);
   EXPECT_THAT(Texts(), Has("4级可领取")) << "the next foreshow follows";
   EXPECT_EQ(GuideData::Instance().WaitingForeshowCount(), 0u);
+}
+
+TEST(ForeshowText, SaysWhatIsMissingTheLoginDaysBeforeTheLevel) {
+  ForeshowObj entry{.base_view = {.level = 30, .login_days = 2}};
+  EXPECT_EQ(Foreshow::StateText(entry).first, "登录2天可领取");
+  entry.base_view.login_days.reset();
+  EXPECT_EQ(Foreshow::StateText(entry).first, "30级可领取");
+  entry.rec_condition = [] { return true; };
+  EXPECT_EQ(Foreshow::StateText(entry).first, "可以领取");
+}
+
+TEST_F(ForeshowTest, KnowsWhenTheRolesEquipmentAndTitlesAreIn) {
+  EXPECT_FALSE(GuideData::Instance().IsAllMainRoleDataInit()) << "no titles yet";
+  GlobalEventSystem().Fire(MainRoleDataInitEventType::TITLE_DATA);
+  EXPECT_TRUE(GuideData::Instance().IsAllMainRoleDataInit()) << "the worn equipment came at login";
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include "base/table_reader.h"
 #include "base/value.h"
+#include "core/render_unit.h"
 #include "engine/node.h"
 #include "engine/widgets/x_layout.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/guaji/guaji_cache.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
+#include "protocolcommon/protocol/protocol_214_guide.h"
 #include "protocolcommon/task_record.h"
 #include "tests/support/playing_test.h"
 
@@ -99,6 +103,131 @@ TEST_F(FunctionGuide, AMissingOrClosedTargetLetsThePlayerGo) {
   EXPECT_FALSE(guide().IsFuncGuideing());
 }
 
+TEST_F(FunctionGuide, ATargetThatCannotBeTappedLetsThePlayerGo) {
+  // A fixed spot off the screen: the node is there, but its hole could never be tapped.
+  GuideData::Instance().SetGuides({ReadGuide(R"({"id": 9, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "Skill#SkillShow", "node_name": "btn_rexue_skill_upgrade", "is_modal": true,
+       "pos": {"x": -400, "y": 300}}]})")});
+  guide().StartGuide(9);
+  ViewDef("Skill").Open();
+  Wait(1);
+  EXPECT_TRUE(guide().IsFuncGuideing());
+  EXPECT_FALSE(overlay().IsOpen()) << "no overlay over a hole nobody can reach";
+  Wait(1.2);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+}
+
+TEST_F(FunctionGuide, ADragStepScrollsItsListAndOneWhoseListIsGoneHoldsNoTaps) {
+  ViewDef("Skill").Open();
+  Wait(1);
+  const Rect list = Find("ph_skill_list")->getWorldBoundingBox();
+  const Vec2 centre = list.Center();
+  const Size screen = HandleRenderUnit().GetSize();
+  const std::string rect = "{\"x\": " + std::to_string(centre.x - screen.width / 2) +
+                           ", \"y\": " + std::to_string(centre.y - screen.height / 2) + ", \"w\": 200, \"h\": 200}";
+  GuideData::Instance().SetGuides({ReadGuide(R"({"id": 8, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "Skill#SkillShow", "node_name": "ph_skill_list", "guide_type": 2, "is_modal": true,
+       "rect": )" + rect + R"(, "move_xy": {"y": 150}},
+      {"view_name": "Skill#SkillShow", "node_name": "no_such_list", "guide_type": 2, "is_modal": true,
+       "rect": )" + rect + "}]}")});
+  guide().StartGuide(8);
+  ViewDef("Skill").Open();
+  Wait(1);
+  ASSERT_TRUE(overlay().IsOpen());
+  const Rect hole = overlay().hole()->getWorldBoundingBox();
+  EXPECT_NEAR(hole.Center().x, centre.x, 1);
+  EXPECT_NEAR(hole.Center().y, centre.y, 1);
+  EXPECT_NEAR(hole.width, 200, 1);
+  EXPECT_TRUE(overlay().MasksCatchTaps());
+
+  // Across the list, which scrolls only up and down: the guide scrolls it.
+  Drag(centre, centre + Vec2(60, 0));
+  Wait(1);
+  EXPECT_EQ(guide().guide_index(), 2);
+  const auto* scroll = dynamic_cast<const XScrollView*>(Find("ph_skill_list").get());
+  ASSERT_TRUE(scroll);
+  EXPECT_NEAR(scroll->getInnerPosition().y, -150, 1) << "scrolled, not moved";
+  EXPECT_NEAR(Find("ph_skill_list")->getWorldBoundingBox().y, list.y, 1);
+
+  // The second step's list is not there: it waits out its minute, but the player plays on.
+  ASSERT_TRUE(overlay().IsOpen());
+  EXPECT_TRUE(overlay().MasksShown());
+  EXPECT_FALSE(overlay().MasksCatchTaps());
+  Tap(*Find("btn_close_window"));
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen()) << "a tap beside the hole reached the window";
+  Wait(59);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+  EXPECT_FALSE(overlay().IsOpen());
+}
+
+TEST_F(FunctionGuide, AStepThatOnlyShowsTheWayClosesTheWindowsAndStays) {
+  // The icon's row is folded away: the HUD answers with the button that unfolds it, and no advance.
+  GuideData::Instance().SetGuides({ReadGuide(R"({"id": 6, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "MainUi", "node_name": "iconbar#Activity#Activity", "is_modal": true}]})")});
+  guide().StartGuide(6);
+  Wait(0.5);
+  ASSERT_TRUE(overlay().IsOpen());
+  ViewDef("Skill").Open();
+  Wait(1);
+  const Rect hole = overlay().hole()->getWorldBoundingBox();
+  Tap(hole.Center());
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen()) << "every closable window closes";
+  EXPECT_EQ(guide().guide_index(), 1);
+  EXPECT_TRUE(guide().IsFuncGuideing());
+  Shot("guide_way");
+}
+
+TEST_F(FunctionGuide, TheArrowPointsAtTheHoleFromTheSideItNames) {
+  GuideView view({});
+  const Rect hole(100, 200, 60, 40);
+  const struct {
+    std::optional<std::string> arrow;
+    std::optional<Vec2> at;
+    float rotation;
+  } kSteps[] = {{"up", Vec2(130, 200), -90},    {std::nullopt, std::nullopt, 0}, {"up", Vec2(130, 200), -90},
+                {"down", Vec2(130, 240), 90},   {"left", Vec2(160, 220), 180},   {"right", Vec2(100, 220), 0},
+                {"sideways", Vec2(100, 220), 0}};
+  for (const auto& [arrow, at, rotation] : kSteps) {
+    GuideStep step;
+    step.arrow = arrow;
+    view.Open(step);
+    view.SetCenterRect(hole.x, hole.y, hole.width, hole.height);
+    const auto place = view.ArrowPlace();
+    ASSERT_EQ(place.has_value(), at.has_value()) << arrow.value_or("none");
+    if (!at) continue;
+    EXPECT_NEAR(place->first.x, at->x, 0.5) << *arrow;
+    EXPECT_NEAR(place->first.y, at->y, 0.5) << *arrow;
+    EXPECT_EQ(place->second, rotation) << *arrow;
+    EXPECT_FALSE(view.ArrowFrameShown()) << "no text, no frame";
+  }
+  view.Close();
+}
+
+TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {
+  const struct {
+    Size frame;
+    float x;
+  } kFrames[] = {{{1380, 768}, 50}, {{2340, 1080}, 192}, {{1024, 768}, -128}};
+  for (const auto& [frame, x] : kFrames) {
+    const Rect box = GuideCtrl::FixedBox(Vec2(100, 200), frame);
+    EXPECT_NEAR(box.x, x, 0.5) << frame.width << " x " << frame.height;
+    EXPECT_EQ(box.y, 150);
+    EXPECT_EQ(box.width, 80);
+    EXPECT_EQ(box.height, 80);
+  }
+}
+
+TEST_F(FunctionGuide, TheServerCanSwitchAutoPlayOn) {
+  role().Send(SCOpenOnHookGuide{.on_hook_type = 1});
+  Wait(0.3);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::None) << "1 asks for nothing";
+  role().Send(SCOpenOnHookGuide{.on_hook_type = 2});
+  Wait(0.3);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+}
+
 TEST_F(FunctionGuide, StartsWhenItsTaskArrivesAndOnlyOnce) {
   TaskInfo task{.task_id = 10};
   guide().CheckFuncGuide(FuncGuideTriggerType::AddTask, &task);
@@ -123,6 +252,48 @@ TEST_F(AutoTasks, RunBelowTheirLevelUnlessStopped) {
   Gm("@level " + std::to_string(AutoDoTaskLv));
   Wait(0.5);
   EXPECT_FALSE(GuideCtrl::IsAutoTask());
+}
+
+TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  // Asked directly: the role must not walk off meanwhile.
+  guide.SetForceStopTask(true);
+  const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(task);
+  EXPECT_TRUE(guide.CanAutoTask(task));
+  EXPECT_FALSE(guide.CanAutoTask(nullptr));
+  TaskInfo level_task = *task;
+  level_task.target = TaskTarget{.target_type = TaskTargetType::UpLevel};
+  EXPECT_FALSE(guide.CanAutoTask(&level_task));
+
+  for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
+    ViewDef(dialog).Open();
+    Wait(0.5);
+    EXPECT_FALSE(guide.CanAutoTask(task)) << dialog;
+    ViewDef(dialog).Close();
+    Wait(0.5);
+    EXPECT_TRUE(guide.CanAutoTask(task)) << "after " << dialog;
+  }
+
+  GuideData::Instance().SetGuides({ReadGuide(kSkillGuide)});
+  guide.StartGuide(7);
+  ViewDef("Skill").Open();
+  Wait(1.5);
+  ASSERT_TRUE(guide.view().IsOpen());
+  EXPECT_FALSE(guide.CanAutoTask(task));
+  GuideCtrl::EndGuide();
+  EXPECT_TRUE(guide.CanAutoTask(task));
+
+  MainRole& me = Scene::Instance().GetMainRole();
+  me.SetAttr(OBJ_ATTR::CREATURE_ATTACK_SPEED, 1000);
+  ASSERT_TRUE(me.PerformSkill(0, 0, {}, GameMath::DirRight));
+  EXPECT_FALSE(guide.CanAutoTask(task)) << "while the role strikes";
+  EXPECT_TRUE(RunUntil([&] { return guide.CanAutoTask(task); }, 3)) << "once the strike is over";
+
+  Gm("@dropitem 7001");
+  Wait(0.5);
+  ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
+  EXPECT_FALSE(guide.CanAutoTask(task)) << "a drop to pick up comes first";
 }
 
 TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
@@ -155,7 +326,11 @@ TEST_F(FunctionGuide, RedDotsAppearOnceTheLevelPassesTheirLimit) {
   const struct {
     int level;
     int announced;
-  } kSteps[] = {{RemindLimitAll, 0}, {RemindLimitAll + 1, 1}, {RemindLimitAll + 2, 1}};
+  } kSteps[] = {{RemindLimitAll, 0},
+                {RemindLimitAll + 1, 1},
+                {RemindLimitAll + 2, 1},
+                {RemindLimitAll - 3, 1},
+                {RemindLimitAll + 4, 2}};
   for (const auto& step : kSteps) {
     Gm("@level " + std::to_string(step.level));
     Wait(0.3);

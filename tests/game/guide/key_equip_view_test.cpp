@@ -3,12 +3,16 @@
 #include "config/equip_slots.h"
 #include "engine/node.h"
 #include "game/bag/bag_data.h"
+#include "game/common/common_consts.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/skill/skill_data.h"
+#include "game/time/time_ctrl.h"
 #include "protocolcommon/buff_record.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 
@@ -174,6 +178,39 @@ TEST_F(ItemOffers, AUsedBloodLotusLeavesItsBuffForAMinuteAndTheNextOneIsKept) {
   EXPECT_EQ(sandbox::CountItem(role(), kBloodLotus), 1) << "not used while the first one works";
   Wait(60);
   EXPECT_FALSE(RoleData::HasBuffGroup(BUFF_GROUP::BLOOD_RETURNING));
+}
+
+TEST_F(ItemOffers, ABookOnTheDirectListIsReadOnArrivalUntilItsSkillIsLearned) {
+  constexpr int kBook = 7205;  // 《蛮牛冲撞》, on the direct-use list
+  constexpr int kSkill = 5;
+  Gm("@level 10");
+  Wait(0.5);
+  ASSERT_FALSE(SkillData::GetSkill(kSkill));
+  Give({kBook});
+  Wait(0.5);
+  EXPECT_EQ(sandbox::CountItem(role(), kBook), 0) << "used the moment it came";
+  EXPECT_TRUE(SkillData::GetSkill(kSkill));
+  EXPECT_FALSE(Popup().IsOpen());
+  Give({kBook});
+  Wait(0.5);
+  EXPECT_EQ(sandbox::CountItem(role(), kBook), 1) << "the skill is known: the book stays";
+}
+
+TEST_F(ItemOffers, AnItemThatHasExpiredIsNotOfferedButOneThatNeverExpiresIs) {
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const struct {
+    int64_t use_time;
+    bool offered;
+  } kItems[] = {{now - 60, false}, {now + 600, true}, {COMMON_CONSTS::SERVER_TIME_OFFSET, true}, {0, true}};
+  uint64_t series = 9001;
+  for (const auto& [use_time, offered] : kItems) {
+    const ItemDataWrapper gift{.item_id = kGiftBag, .num = 1, .series = {series++}, .use_time = use_time};
+    role().Send(SCAddOneItemToBag{.equip = gift});
+    Wait(0.5);
+    EXPECT_EQ(Offered() == kGiftBag, offered) << use_time - now;
+    Popup().CloseNow();
+    Guide().KeyEquipViewCloseCallBack(kGiftBag);
+  }
 }
 
 TEST_F(ItemOffers, AChangeOfTheWholeBagOrAnInvalidOfferOpensNothing) {
