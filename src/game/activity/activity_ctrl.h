@@ -21,6 +21,9 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   static void StartAutoEscort() {
     if (Find()) Find()->data_.SetAutoYabiao(true);
   }
+  static void StopAutoEscort() {
+    if (Find()) Find()->data_.SetAutoYabiao(false);
+  }
 
  private:
   ActivityData data_;

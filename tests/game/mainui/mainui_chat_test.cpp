@@ -2,12 +2,14 @@
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "base/format.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -44,15 +46,40 @@ TEST_F(BottomBar, TheExperienceBarReadsTheRolesExperience) {
 }
 
 TEST_F(BottomBar, ALoudspeakerLineStaysFiveSecondsFromTheLastOne) {
-  Bar().OpenHorn({.name = "s1.路人", .content = "收购{color;ff0000;屠龙刀}"});
-  EXPECT_TRUE(Shows("s1.路人:"));
+  const auto shout = [&](const char* text) {
+    Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 7, .name = "s1.路人", .content = text});
+  };
+  shout("收购{color;ff0000;屠龙刀}");
+  EXPECT_TRUE(Shows("s1.路人:收购屠龙刀")) << "the server's loudspeaker line reaches the panel";
+  EXPECT_FALSE(Shows("[喇叭]")) << "but not the strip";
   Shot("bottom_bar_horn");
   Wait(4);
-  Bar().OpenHorn({.name = "s1.路人", .content = "再喊一次"});
+  shout("再喊一次");
   Wait(4);
-  EXPECT_TRUE(Shows("再喊一次"));
+  EXPECT_TRUE(Shows("s1.路人:再喊一次"));
   Wait(1.2);
   EXPECT_FALSE(Shows("再喊一次"));
+}
+
+TEST_F(BottomBar, ALongLoudspeakerLineIsCutToThreeLines) {
+  const auto horn = [&] { return std::dynamic_pointer_cast<XRichText>(Find("horn_text")); };
+  // The panel's height is that of the text's box, which hangs 6 px below the panel's top.
+  const auto panel_height = [&] { return horn()->getPositionY() + 6; };
+  Bar().OpenHorn({.name = "s1.路人", .content = "一行"});
+  ASSERT_TRUE(horn());
+  EXPECT_FLOAT_EQ(panel_height(), 50) << "one line still takes the least height";
+  const float line = horn()->getInnerContainerSize().height;
+
+  std::string shouted;
+  for (int i = 0; i < 12; ++i) shouted += "收购屠龙刀，价高者得，";
+  Bar().OpenHorn({.name = "s1.路人", .content = shouted});
+  Wait(0.1);
+  const float box = horn()->getContentSize().height;
+  EXPECT_GT(horn()->getInnerContainerSize().height, box) << "the text runs on past three lines";
+  EXPECT_NEAR(box, 3 * line + 2, 1);
+  EXPECT_FLOAT_EQ(panel_height(), box + 12);
+  EXPECT_TRUE(horn()->isClippingEnabled()) << "what runs on is not drawn";
+  Shot("bottom_bar_horn_long");
 }
 
 TEST_F(BottomBar, TheChatStripShowsEveryChannelButTheLoudspeaker) {
@@ -68,6 +95,60 @@ TEST_F(BottomBar, TheChatStripShowsEveryChannelButTheLoudspeaker) {
   EXPECT_THAT(Texts(), Has("[世界]"));
   EXPECT_FALSE(Shows("大喇叭收购屠龙刀"));
   Shot("bottom_bar_chat");
+}
+
+// The rows of the strip, top first, each with its text and the box that its text is drawn in.
+std::vector<std::pair<std::string, Rect>> StripRows(Node& strip) {
+  std::vector<std::pair<std::string, Rect>> rows;
+  strip.walk([&](Node& inner) {
+    auto* rich = dynamic_cast<XRichText*>(&inner);
+    if (!rich) return true;
+    rows.emplace_back(rich->getShownText(), rich->getInnerContainer()->getWorldBoundingBox());
+    return false;
+  });
+  std::ranges::sort(rows, [](const auto& a, const auto& b) { return a.second.y > b.second.y; });
+  return rows;
+}
+
+TEST_F(BottomBar, MalformedMarkupInALineCannotBreakTheStrip) {
+  const char* kBadLines[] = {
+      "{face;}",
+      "{face;99}",
+      "{face;01",
+      "{i;ff0000;}",
+      "{i;zzzzzz;名字;一:二:三}",
+      "{point;龙城;x;y}",
+      "{teleport;求助}",
+      "{color;ff0000;没有收尾",
+      "{color;;}",
+      "{wordcolor;00ff00;{face;01}}",
+      "{image;../../../etc/passwd;}",
+      "{viewLink;}",
+      "{{{",
+      "}}{i",
+      "{;;;;}",
+  };
+  for (const char* line : kBadLines) {
+    Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD, .role_id = 9, .name = "s1.{路人}", .content = line});
+  }
+  Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD, .role_id = 9, .name = "s1.{路人}", .content = "最后一句"});
+  Wait(0.5);
+  Shot("bottom_bar_bad_markup");
+
+  const NodePtr strip = Find("chat_strip");
+  ASSERT_TRUE(strip);
+  const Rect frame = strip->getWorldBoundingBox();
+  const auto rows = StripRows(*strip);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_THAT(rows.back().first, testing::HasSubstr("最后一句")) << "the newest line is the last row";
+  const Rect newest = rows.back().second;
+  EXPECT_GT(newest.height, 0);
+  EXPECT_GE(newest.y, frame.y - 0.5f) << "the newest line is drawn inside the strip, not under it";
+  EXPECT_LE(newest.Top(), frame.Top() + 0.5f);
+  EXPECT_TRUE(Shows("[世界]s1.{路人}:最后一句")) << "a name is shown as it is";
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_LE(rows[i].second.Top(), rows[i - 1].second.y + 0.5f) << "rows overlap: " << rows[i].first;
+  }
 }
 
 TEST_F(BottomBar, TheChatDotWaitsForBothTabs) {
