@@ -189,6 +189,7 @@ void MainuiChat::BuildChatStrip() {
   view->setName("chat_strip");
   view->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Began) chat_touch_began_ = touch.getLocation();
+    chat_pressed_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     if (phase != TouchPhase::Ended) return;
     const Vec2 moved = touch.getLocation() - chat_touch_began_;
     if (std::abs(moved.x) < kTapSlop && std::abs(moved.y) < kTapSlop) ViewDef("Chat").Open();
@@ -206,6 +207,9 @@ void MainuiChat::UpdateChat() {
   const ChatData* chat = ChatData::Find();
   const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
   if (!all || !chat_strip_) return;
+  // The newest line comes into view, unless the player holds the strip or has scrolled back to older lines.
+  const bool at_bottom = chat_strip_->list.GetView()->getInnerPosition().y >= -kTapSlop;
+  chat_strip_->list.SetJumpDirection(!chat_pressed_ && at_bottom ? std::optional(JumpDirection::Bottom) : std::nullopt);
   chat_strip_->list.SetDataList({all->msg_list.begin(), all->msg_list.end()});
 }
 

@@ -151,6 +151,37 @@ TEST_F(BottomBar, MalformedMarkupInALineCannotBreakTheStrip) {
   }
 }
 
+TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
+  const auto say = [&](int i) {
+    Push(SCChannelChatAck{
+        .channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = Format("第%d句", i)});
+    Wait(0.3);
+  };
+  for (int i = 1; i <= 8; ++i) say(i);
+  const NodePtr strip = Find("chat_strip");
+  ASSERT_TRUE(strip);
+  const Rect frame = strip->getWorldBoundingBox();
+  const auto in_view = [&](std::string_view text) {
+    for (const auto& [shown, box] : StripRows(*strip)) {
+      if (shown.ends_with(text)) return box.y >= frame.y - 0.5f && box.Top() <= frame.Top() + 0.5f;
+    }
+    return false;
+  };
+  EXPECT_TRUE(in_view("第8句"));
+
+  Drag(frame.Center() + Vec2(0, 30), frame.Center() - Vec2(0, 30));
+  Wait(1);
+  ASSERT_FALSE(in_view("第8句")) << "scrolled back to older lines";
+  say(9);
+  EXPECT_FALSE(in_view("第9句")) << "a new line leaves the player reading";
+  EXPECT_FALSE(ViewDef("Chat").IsOpen()) << "a drag is no tap";
+
+  Drag(frame.Center() - Vec2(0, 30), frame.Center() + Vec2(0, 200));
+  Wait(1);
+  say(10);
+  EXPECT_TRUE(in_view("第10句")) << "back at the bottom, the strip follows again";
+}
+
 TEST_F(BottomBar, TheChatDotWaitsForBothTabs) {
   GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, 5, true);
   GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, 6, true);
