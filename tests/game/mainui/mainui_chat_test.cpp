@@ -2,13 +2,16 @@
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "base/format.h"
+#include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mainui/node_name.h"
 #include "game/role/role_data.h"
+#include "game/setting/setting_ctrl.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
 
@@ -43,6 +46,20 @@ TEST_F(BottomBar, TheExperienceBarReadsTheRolesExperience) {
   }
   Bar().SetExpProgValue(7, 0);
   EXPECT_THAT(ExpText(), testing::HasSubstr("900/500")) << "a maximum of 0 changes nothing";
+
+  // After a level-up the bar runs on to the end and starts again from empty.
+  const auto bar = std::dynamic_pointer_cast<XLoadingBar>(Find(NodeName::MainuiRoleExp));
+  ASSERT_TRUE(bar);
+  Bar().SetExpProgValue(80, 100);
+  Wait(1.5);
+  EXPECT_NEAR(bar->getPercent(), 80, 0.01);
+  Bar().SetExpProgValue(20, 100);
+  Wait(0.1);
+  EXPECT_GT(bar->getPercent(), 80) << "on towards the end, not back";
+  Wait(1.5);
+  EXPECT_NEAR(bar->getPercent(), 20, 0.01);
+  Bar().SetExpProgValue(205, 1000);
+  EXPECT_NEAR(bar->getPercent(), 20.5, 0.01) << "half a point shows at once";
 }
 
 TEST_F(BottomBar, ALoudspeakerLineStaysFiveSecondsFromTheLastOne) {
@@ -195,8 +212,30 @@ TEST_F(BottomBar, TheChatDotWaitsForBothTabs) {
 
 TEST_F(BottomBar, TheSpecialSkillButtonCastsTheCentreSkill) {
   Wait(0.5);
+  const auto icon = [&] { return Find("special_skill"); };
+  ASSERT_TRUE(icon());
+  EXPECT_FALSE(icon()->isGrey());
   Tap("special_skill");
   EXPECT_TRUE(Shows("技能CD中...")) << "nothing to attack nearby";
+
+  // A skill the role has not learned is grey, and says so.
+  constexpr int kUnlearned = 999;
+  SettingCtrl::Instance().SetOneShowSkill(SkillBarEntry::Skill(kUnlearned), HOT_KEY::SKILL_BAR_0);
+  Wait(0.3);
+  EXPECT_TRUE(icon()->isGrey());
+  Tap("special_skill");
+  EXPECT_TRUE(Shows("尚未学会该技能"));
+
+  // An empty button opens the choice of skills on a second tap within half a second.
+  SettingCtrl::Instance().SetOneShowSkill(std::nullopt, HOT_KEY::SKILL_BAR_0);
+  Wait(0.3);
+  EXPECT_FALSE(icon()->isGrey());
+  Tap("special_skill");  // each tap is followed by a quarter of a second
+  Wait(0.35);
+  Tap("special_skill");
+  EXPECT_FALSE(ViewDef("Skill#SelectSkill").IsOpen()) << "0.6 s apart";
+  Tap("special_skill");
+  EXPECT_TRUE(ViewDef("Skill#SelectSkill").IsOpen());
 }
 
 }  // namespace
