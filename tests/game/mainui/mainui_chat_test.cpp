@@ -2,6 +2,7 @@
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "base/format.h"
+#include "engine/director.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/chat/chat_data.h"
@@ -237,6 +238,30 @@ TEST_F(BottomBar, TheSpecialSkillButtonCastsTheCentreSkill) {
   Tap("special_skill");
   EXPECT_TRUE(ViewDef("Skill#SelectSkill").IsOpen());
 }
+
+// The strip, the loudspeaker panel and the special-skill button stay on the screen whatever its shape.
+class BottomBarWindow : public LoginTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(BottomBarWindow, KeepsToTheBottomCentre) {
+  const Size frame = GetParam();
+  ASSERT_TRUE(Play({.launch = {.frame_size = frame}}));
+  Push(SCChannelChatAck{
+      .channel_type = CHANNEL_TYPE::WORLD, .role_id = 9, .name = "s1.路人", .content = "世界{face;02}"});
+  Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.路人", .content = "喇叭"});
+  Wait(0.5);
+  const Size screen = Director::getInstance().getWinSize();
+  const Rect window{0, 0, screen.width, screen.height};
+  for (const char* name : {"chat_strip", "horn_text", "special_skill", "orb_hp", "rich_txt"}) {
+    const NodePtr node = Find(name);
+    ASSERT_TRUE(node) << name;
+    const Rect box = node->getWorldBoundingBox();
+    EXPECT_TRUE(window.Contains(box.Origin()) && window.Contains({box.Right(), box.Top()})) << name;
+  }
+  EXPECT_NEAR(Find("chat_strip")->getWorldBoundingBox().Center().x, screen.width / 2, 1);
+  Shot(fmt::format("bottom_bar_{}x{}", frame.width, frame.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BottomBarWindow, testing::Values(Size{1024, 768}, Size{1800, 768}));
 
 }  // namespace
 }  // namespace tavo
