@@ -15,6 +15,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_views.h"
 
 namespace tavo {
 namespace {
@@ -192,12 +193,24 @@ TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
   ASSERT_FALSE(in_view("第8句")) << "scrolled back to older lines";
   say(9);
   EXPECT_FALSE(in_view("第9句")) << "a new line leaves the player reading";
-  EXPECT_FALSE(ViewDef("Chat").IsOpen()) << "a drag is no tap";
 
   Drag(frame.Center() - Vec2(0, 30), frame.Center() + Vec2(0, 200));
   Wait(1);
   say(10);
   EXPECT_TRUE(in_view("第10句")) << "back at the bottom, the strip follows again";
+}
+
+TEST_F(BottomBar, ATapOnTheStripOpensTheChatButADragDoesNot) {
+  Probe<BaseView> chat({}, ViewDef("Chat"));  // the chat window's stand-in
+  const NodePtr strip = Find("chat_strip");
+  ASSERT_TRUE(strip);
+  const Vec2 centre = strip->getWorldBoundingBox().Center();
+  Drag(centre, centre + Vec2(0, 10));
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("Chat").IsOpen()) << "10 px is a drag";
+  Drag(centre, centre + Vec2(9, -9));
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("Chat").IsOpen()) << "under 10 px on both axes is a tap";
 }
 
 TEST_F(BottomBar, TheChatDotWaitsForBothTabs) {
