@@ -5,10 +5,12 @@
 #include "engine/director.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mainui/node_name.h"
 #include "game/role/role_data.h"
@@ -231,6 +233,17 @@ TEST_F(BottomBar, TheSpecialSkillButtonCastsTheCentreSkill) {
   EXPECT_FALSE(icon()->isGrey());
   Tap("special_skill");
   EXPECT_TRUE(Shows("技能CD中...")) << "nothing to attack nearby";
+
+  // A skill that is used ends the automatic escort; an area skill is used once it is armed.
+  Gm("@level 30");
+  Gm("@skill 14");
+  SettingCtrl::Instance().SetOneShowSkill(SkillBarEntry::Skill(14), HOT_KEY::SKILL_BAR_0);
+  Wait(1);
+  ActivityCtrl::StartAutoEscort();
+  ASSERT_TRUE(ActivityData::IsAutoYabiao());
+  Tap("special_skill");
+  EXPECT_EQ(MainuiData::GetAreaSkillId(), 14);
+  EXPECT_FALSE(ActivityData::IsAutoYabiao());
 
   // A skill the role has not learned is grey, and says so.
   constexpr int kUnlearned = 999;
