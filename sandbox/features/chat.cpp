@@ -43,6 +43,13 @@ void InstallChat(GameServer& server) {
     for (size_t i = 1; i < args.words.size(); ++i) text += (i > 1 ? " " : "") + args.words[i];
     role.Send(SCSystemTipsMsg{.tips_type = static_cast<int>(args.Int(0, 4)), .content = text});
   });
+  // Nothing in the client sends loudspeaker lines, so this stands in for another player's.
+  server.Gm("speaker TEXT", [&](Role&, const GmArgs& args) {
+    std::string text;
+    for (size_t i = 0; i < args.words.size(); ++i) text += (i > 0 ? " " : "") + args.words[i];
+    server.Broadcast(
+        SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.喊话人", .content = text});
+  });
   server.Gm("cleanchat [CHANNEL]", [](Role& role, const GmArgs& args) {
     role.Send(SCCleanUpChat{.channel_id = static_cast<CHANNEL_TYPE>(args.Int(0, 255))});
   });

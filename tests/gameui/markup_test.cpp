@@ -127,6 +127,16 @@ TEST_F(MarkupTest, HostileMarkupIsBounded) {
   EXPECT_TRUE(Embedded("{image;../../secret.png}{image;/etc/x.png;9,9}").empty());
 }
 
+TEST_F(MarkupTest, APictureWithAnEmptySizeKeepsItsOwn) {
+  const auto width = [](std::string_view markup) {
+    return ParseRichText(nullptr, markup)->getInnerContainerSize().width;
+  };
+  const float own = width("{image;res/xui/common/gold.png}");
+  EXPECT_GT(own, 10);
+  EXPECT_FLOAT_EQ(width("{image;res/xui/common/gold.png;}"), own);
+  EXPECT_FLOAT_EQ(width("{image;res/xui/common/gold.png;40,20}"), 40);
+}
+
 TEST_F(MarkupTest, AnItemSurvivesItsLink) {
   ItemDataWrapper item{.item_id = 1, .num = 6, .type = ItemType::itFashion, .quality = 2, .durability = 4};
   item.strengthen_level = 3;

@@ -10,6 +10,8 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
 #include "game/common/view_def.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -280,8 +282,8 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& message) {
   if (!ChatView().IsOpen() && message.channel_type == CHANNEL_TYPE::TEAM)
     GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kTeamTab, true);
   if (message.channel_type == CHANNEL_TYPE::SPEAKER) {
-    // The head-up display's speaker line follows CHAT_CHANGE of the speaker channel.
     RefreshWindow("speaker");
+    MainuiCtrl::OpenHorn({.name = stored->name, .content = stored->content});
   } else if (message.name == OwnName()) {
     RefreshWindow();
   } else {

@@ -10,6 +10,8 @@
 #include "base/timer_quest.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
+#include "engine/text/text_layout.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
@@ -45,8 +47,10 @@ constexpr float kTapSlop = 10;
 constexpr double kHornCheck = 0.12;
 constexpr float kHornWidth = 425;
 constexpr float kHornMinHeight = 50;
-constexpr float kHornLine = 23;  // Font 22 and a spacing of 1.
+constexpr int kHornFontSize = 22;
+constexpr float kHornLineSpacing = 1;
 constexpr float kHornMaxLines = 3;
+constexpr float kHornTextWidth = 400;
 constexpr double kSkillTick = 0.05;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr Rect kStencilInsets = {5, 5, 10, 10};
@@ -159,7 +163,11 @@ class ChatStripRow : public Render<ChatMsgPtr> {
     markup += line->content;
     RichTextUtil::ParseRichText(rich_.get(), markup, 20, CHANNEL_COLOR(line->channel_type), {.inert = true});
     rich_->refreshView();
-    SetContentSize({kStripWidth, rich_->getInnerContainerSize().height + 2});
+    // The box covers the flow, which hangs from its top: a box of no height would draw the line under the row.
+    const float line_height = rich_->getInnerContainerSize().height;
+    rich_->setContentSize({kStripWidth, line_height});
+    rich_->setPosition({0, 1});
+    SetContentSize({kStripWidth, line_height + 2});
   }
 
  private:
@@ -181,6 +189,7 @@ void MainuiChat::BuildChatStrip() {
   view->setName("chat_strip");
   view->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Began) chat_touch_began_ = touch.getLocation();
+    chat_pressed_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     if (phase != TouchPhase::Ended) return;
     const Vec2 moved = touch.getLocation() - chat_touch_began_;
     if (std::abs(moved.x) < kTapSlop && std::abs(moved.y) < kTapSlop) ViewDef("Chat").Open();
@@ -198,6 +207,9 @@ void MainuiChat::UpdateChat() {
   const ChatData* chat = ChatData::Find();
   const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
   if (!all || !chat_strip_) return;
+  // The newest line comes into view, unless the player holds the strip or has scrolled back to older lines.
+  const bool at_bottom = chat_strip_->list.GetView()->getInnerPosition().y >= -kTapSlop;
+  chat_strip_->list.SetJumpDirection(!chat_pressed_ && at_bottom ? std::optional(JumpDirection::Bottom) : std::nullopt);
   chat_strip_->list.SetDataList({all->msg_list.begin(), all->msg_list.end()});
 }
 
@@ -218,10 +230,11 @@ void MainuiChat::BuildHorn() {
   horn_bg_ = mt_layout_horn_.BgLayout()->addChild(
       XUI::CreateImageViewScale9({}, {kHornWidth, kHornMinHeight}, ResPath::GetMainui("chat_bg")));
   horn_bg_->setAnchorPoint(XUI::LEFT_BOTTOM);
-  horn_text_ = mt_layout_horn_.TextLayout()->addChild(XUI::CreateRichText({30, 64}, {400, 44}));
+  horn_text_ = mt_layout_horn_.TextLayout()->addChild(XUI::CreateRichText({30, 64}, {kHornTextWidth, 44}));
   horn_text_->setAnchorPoint(XUI::LEFT_TOP);
   horn_text_->setName("horn_text");
-  horn_text_->setVerticalSpace(1);
+  horn_text_->setVerticalSpace(kHornLineSpacing);
+  horn_text_->setClippingEnabled(true);
   mt_layout_horn_.setVisible(false);
 }
 
@@ -237,12 +250,16 @@ void MainuiChat::OpenHorn(const HornMessage& message) {
   }
   transmit_start_time_ = NOW_TIME;
   const std::string markup = "{wordcolor;00ff00;" + RichTextUtil::Plain(message.name) + ":}" + message.content;
-  RichTextUtil::ParseRichText(horn_text_.get(), markup, 22, COLOR3B::YELLOW);
+  RichTextUtil::ParseRichText(horn_text_.get(), markup, kHornFontSize, COLOR3B::YELLOW);
   horn_text_->refreshView();
-  const float panel_height =
-      std::clamp(horn_text_->getInnerContainerSize().height + 12, kHornMinHeight, kHornMaxLines * kHornLine + 12);
+  // Three lines at most: the box is cut there, and what runs on below is clipped away.
+  const float line = tavo::TextLayout("国", TextStyle{.size = kHornFontSize}).size().height;
+  const float text_height = std::min(horn_text_->getInnerContainerSize().height,
+                                     kHornMaxLines * line + (kHornMaxLines - 1) * kHornLineSpacing);
+  const float panel_height = std::max(text_height + 12, kHornMinHeight);
   mt_layout_horn_.setContentSize({kHornWidth, panel_height});
   horn_bg_->setContentSize({kHornWidth, panel_height});
+  horn_text_->setContentSize({kHornTextWidth, text_height});
   horn_text_->setPosition({30, panel_height - 6});
   mt_layout_horn_.setVisible(true);
 }
@@ -407,8 +424,8 @@ void MainuiChat::OnSkillIcon() {
   if (const auto skill_id = ButtonSkill()) {
     on_skill_icon_time_.reset();
     if (skill_icon_->isGrey()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::Skill_Tip_1);
-    // TODO(game/activity): stop the automatic escort once the skill is used.
-    if (!MainuiSkillBar::OnUseSkill(*skill_id)) SysMsgCtrl::FloatingTopRightText(Language::Mainui::SkillInCd);
+    if (MainuiSkillBar::OnUseSkill(*skill_id)) return ActivityCtrl::StopAutoEscort();
+    SysMsgCtrl::FloatingTopRightText(Language::Mainui::SkillInCd);
     return;
   }
   if (on_skill_icon_time_ && NOW_TIME - *on_skill_icon_time_ <= kDoubleTapSeconds) {

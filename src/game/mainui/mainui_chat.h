@@ -97,6 +97,7 @@ class MainuiChat : public MainuiPart, public UiNodes {
   NodeRef<XImage> img_chat_remind_;
   std::unique_ptr<ChatStrip> chat_strip_;
   Vec2 chat_touch_began_;
+  bool chat_pressed_ = false;
 
   NodeRef<XImage> horn_bg_;
   NodeRef<XRichText> horn_text_;

@@ -5,19 +5,19 @@
 #include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
+#include "engine/action.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
-#include "engine/action.h"
 #include "game/common/color.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
-#include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/experiment/experiment_ctrl.h"
 #include "game/diamond_pet/diamond_pet_data.h"
+#include "game/experiment/experiment_ctrl.h"
 #include "game/experiment/experiment_strings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
@@ -112,6 +112,8 @@ void MainuiChat::FlushShow() {
 
 void MainuiChat::SetRedIconVis() {
   const ViewNode* node = FindViewDef("GrapRobRedEnvelope");
+  // Asked afresh: a level just reached may open it before the conditions are counted again.
+  if (node && !node->v_open_cond.empty()) GameCondMgr::Instance().Check(node->v_open_cond);
   bool shown = !node || node->v_open_cond.empty() || GameCondMgr::Instance().GetValue(node->v_open_cond);
   if (shown) {
     if (!red_icon_.IsVisible() && !GrabRedEnvelopeData::GetCurLevel()) {
@@ -166,7 +168,8 @@ void MainuiChat::FlushDigTimer() {
     });
     quick_finish_ = link;
   }
-  if (!dig_timer_ && ExperimentData::IsDiging()) dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
+  if (!dig_timer_ && ExperimentData::IsDiging())
+    dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
   DigTimerFunc();
 }
 
@@ -207,10 +210,9 @@ void MainuiChat::FlushMergeBossRefreshTip(int boss_type, int boss_id) {
     const auto tip = bottom_layout_->addChild(XUI::CreateLayout({615, 275}, {389, 223}), 99);
     tip->setName("merge_boss_tip");
     tip->addChild(XUI::CreateImageView({kCentre, 111.5f}, ResPath::GetMainui("boss_bg10")), 1);
-    const auto name = tip->addChild(
-        XUI::CreateText({kCentre, 99.5f}, {389, 24}, TextHAlignment::Center, "", 22, COLOR3B::RED,
-                        TextVAlignment::Center),
-        2);
+    const auto name = tip->addChild(XUI::CreateText({kCentre, 99.5f}, {389, 24}, TextHAlignment::Center, "", 22,
+                                                    COLOR3B::RED, TextVAlignment::Center),
+                                    2);
     name->setName("merge_boss_name");
     tip->addChild(XUI::CreateText({kCentre, 71.5f}, {389, 24}, TextHAlignment::Center, "已出现", 20, COLOR3B::GREEN,
                                   TextVAlignment::Center),

@@ -2,6 +2,7 @@
 
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
+#include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "game/mainui/mainui_view.h"
@@ -35,6 +36,11 @@ void MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()
   } else {
     strip->RemoveTipIcon(type);
   }
+}
+
+void MainuiCtrl::OpenHorn(const HornMessage& message) {
+  const MainuiCtrl* self = Find();
+  if (auto* chat = self ? self->view_->FindPart<MainuiChat>() : nullptr) chat->OpenHorn(message);
 }
 
 void MainuiCtrl::SetHeadAndRightTopVisible(bool visible) { GetView().SetHeadAndRightTopVisible(visible); }

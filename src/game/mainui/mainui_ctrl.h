@@ -13,6 +13,7 @@ namespace tavo {
 
 class MainuiView;
 class Node;
+struct HornMessage;
 
 namespace OtherEventType {
 // Whether something else takes the top of the screen, so that the icon rows fold. The second value, when given, says
@@ -35,6 +36,8 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
   static void SetHeadAndRightTopVisible(bool visible);
   // Pops up the task-finish picture of that number.
   static void ShowTipText(int number);
+  // Shows a loudspeaker line over the chat strip.
+  static void OpenHorn(const HornMessage& message);
   // The player has taken over from the automatic task.
   static void OnStopAutoTask();
 

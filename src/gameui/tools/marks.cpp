@@ -107,8 +107,9 @@ void ParseStar(const MarkWriter& out, const Mark& mark) {
   }
 }
 
+// "{image;path;}" gives no size: the picture keeps its own.
 void ParseImage(const MarkWriter& out, const Mark& mark) {
-  if (mark.Has(2)) {
+  if (!mark.Text(2).empty()) {
     out.BoxedImage(mark, static_cast<float>(mark.Int(4)));
   } else if (IsUsablePath(mark.Text(1))) {
     out.Image(mark.fields[1]);

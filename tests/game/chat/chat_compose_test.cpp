@@ -1,5 +1,8 @@
+#include "base/utf8.h"
+#include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
 #include "game/markup/item_link.h"
+#include "gameui/xui.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -52,6 +55,21 @@ TEST_F(ChatCompose, LimitsCountOnlyTheRecordedMarksStillShown) {
   EXPECT_THAT(Texts(), Has("每条消息最多发送5个表情"));
   ChatData::ClearInput();
   EXPECT_TRUE(ChatData::ExamineEditText("/03/03/03/03/03/03", ChatData::kSendKind)) << "typed faces do not count";
+}
+
+TEST_F(ChatCompose, ALongLineIsCutWhenEditingEnds) {
+  const auto box = XUI::CreateEditBox({}, {400, 40}, "");
+  std::string typed;
+  for (int i = 0; i < 61; ++i) typed += i % 2 ? "字" : "a";
+  box->setText(typed);
+  ChatData::ExamineEditTextNum(*box, CHAT_EDIT_MAX);
+  EXPECT_EQ(Utf8::Length(box->getText()), 60u);
+  EXPECT_TRUE(typed.starts_with(box->getText()));
+  EXPECT_THAT(Texts(), Has("输入的内容太长了"));
+
+  box->setText("正好六十字以内");
+  ChatData::ExamineEditTextNum(*box, CHAT_EDIT_MAX);
+  EXPECT_EQ(box->getText(), "正好六十字以内");
 }
 
 TEST_F(ChatCompose, KindBitsAndChannelRules) {

@@ -2,6 +2,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/game_vo.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "sandbox/sandbox.h"
@@ -216,6 +217,30 @@ TEST_F(ChatMessages, MalformedMarkupInALineIsStoredAndShownSafely) {
     EXPECT_TRUE(rich) << line;
   }
   EXPECT_EQ(Channel(CHANNEL_TYPE::WORLD).msg_list.size(), std::size(kLines));
+}
+
+TEST_F(ChatMessages, PrivateChatStartsFromTheRoleMenuAndTheServersAnswer) {
+  ChatCtrl::AddPrivateRequset("小青", 31);
+  EXPECT_THAT(Texts(), Has("65级以后才能使用该频道"));
+  EXPECT_THAT(ChatData::Instance().GetChatRoleList(CHANNEL_TYPE::PRIVATE), IsEmpty());
+
+  Gm("@level 65");
+  Wait(0.5);
+  ChatData::Instance().AddNearChatRole("青儿", 31, CHANNEL_TYPE::PRIVATE);
+  ChatCtrl::AddPrivateRequset("小青", 31);
+  EXPECT_THAT(Names(ChatData::Instance().GetChatRoleList(CHANNEL_TYPE::PRIVATE)), ElementsAre("青儿"))
+      << "a listed role keeps its name";
+  EXPECT_EQ(ChatData::Instance().private_select_name(), "小青");
+
+  ChatCtrl::AddPrivateResponse({.role_id = RoleData::Instance().GetRoleVo().role_id, .role_name = "自己"});
+  EXPECT_EQ(ChatData::Instance().GetPrivateObjCount(), 0) << "no private chat with oneself";
+  ChatCtrl::AddPrivateResponse({.role_id = 31, .role_name = "小青", .prof = 2, .level = 70});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("已与对方开始私聊"));
+  ChatCtrl::AddPrivateResponse({.role_id = 31, .role_name = "改名", .level = 71});
+  ASSERT_EQ(ChatData::Instance().GetPrivateObjCount(), 1);
+  EXPECT_EQ(ChatData::Instance().GetPrivateObjByIndex(1)->username, "小青");
+  EXPECT_EQ(ChatData::Instance().GetPrivateObjByIndex(1)->role_profession, 2);
 }
 
 TEST_F(ChatMessages, HelpTransmissionSendsTheLinkClickedLast) {
