@@ -35,6 +35,8 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
   static void SetHeadAndRightTopVisible(bool visible);
   // Pops up the task-finish picture of that number.
   static void ShowTipText(int number);
+  // The icon of that window was tapped, so its call-out goes.
+  static void SetRemoveEffect(std::string_view view_pos);
   // The player has taken over from the automatic task.
   static void OnStopAutoTask();
 

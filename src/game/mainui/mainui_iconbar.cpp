@@ -252,6 +252,7 @@ void MainUiIconbar::OnClickIcon(const Icon& icon) {
   const MainuiIconRow& row = icon.row;
   if (!row.view_pos.empty()) {
     ViewDef(row.view_pos).Open();
+    if (row.view_pos == "ChargeFirst" || row.view_pos == "ChargeGift") MainuiCtrl::SetRemoveEffect(row.view_pos);
   } else if (row.index >= 1 && row.index <= 3) {
     // The channel's own pages; a channel without them does nothing.
     constexpr const char* kNotes[] = {"渠道需求 超级折扣 仅用渠道APP可以打开.",

@@ -81,6 +81,10 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   DigShowRender* GetDigShowRender() const { return dig_show_render_.get(); }
   JjcShowRender* GetJjcShowRender() const { return jjc_show_render_.get(); }
   BhzcShowRender* GetBhzcShowRender() const { return bhzc_show_render_.get(); }
+  // The button of the online reward window on the panel; hidden while its condition fails.
+  NodePtr GetCardIcon() const { return btn_card_.get(); }
+  void OnUpdateCardOpen();
+  void OnUpataCardRemind(int count);
   TimeScenePanel* GetTimeSceneLayout() const { return time_scene_layout_.get(); }
   BossComePanel* GetBossComeLayout() const { return boss_come_layout_.get(); }
 
@@ -157,6 +161,9 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void CreateScenePanel(std::unique_ptr<R>& render, std::string_view record, std::string_view holder);
   void ScrollHandler();
   void CheckGuideEffect();
+  // mainui_task_card.cpp
+  void InitCard();
+  void PlaceCard(bool expanded);
   static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
 
   MainuiView& view_;
@@ -180,6 +187,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   bool task_list_is_top_main_ = true;
   float top_y_ = 0;
   NodeRef<AnimateSprite> main_effect_;
+  NodeRef<XImage> btn_card_;
+  NodeRef<XImage> card_point_;
 
   NodeRef<AnimateSprite> auto_fight_eff_;
   MainUiIcon common_cell_;

@@ -1,12 +1,22 @@
+#include "game/common/base_view.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/task/task_data.h"
 #include "game/team/team_data.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
+
+// A window that stands in for one not written yet.
+class StandInView : public BaseView {
+ public:
+  explicit StandInView(std::string_view link) : BaseView(ViewDef(link)) {}
+};
 
 class TaskTracker : public PlayingTest {
  protected:
@@ -64,6 +74,43 @@ TEST_F(TaskTracker, OffersTheActivitiesThatAreOpen) {
   EXPECT_THAT(kinds, testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::TRIAL, TaskGuideType::EQUIP,
                                           TaskGuideType::MATERIAL));
   EXPECT_THAT(Texts(), Has("试练关卡"));
+  // Below the fold of the list.
+  const NodePtr material = MainuiCtrl::GetView().OnGetUiNode("MainuiTaskBar").node->findByName("item_4");
+  ASSERT_TRUE(material);
+  EXPECT_THAT(ShownTexts(*material), Has("[材料]材料副本(可前往)")) << "two material dungeons have free challenges";
+}
+
+TEST_F(TaskTracker, TheCardButtonWaitsForItsWindowAndItsLevel) {
+  Wait(0.5);
+  MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
+  const NodePtr card = parts.GetCardIcon();
+  ASSERT_TRUE(card);
+  Gm("@level 8");
+  Wait(0.3);
+  EXPECT_FALSE(card->isVisible()) << "its window is not written yet";
+
+  Gm("@level 1");
+  StandInView window("ThousandCard");
+  Gm("@level 8");
+  Wait(0.3);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_FALSE(Find("card_point"));
+  GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("ThousandCardView"), 2);
+  EXPECT_TRUE(Find("card_point"));
+  Shot("task_tracker_card");
+
+  const float width = parts.Get("layout_task")->getContentSize().width;
+  Tap("btn_arrow");
+  Wait(0.3);
+  EXPECT_EQ(card->getPositionX(), width + 40) << "just outside the folded panel";
+  Tap("btn_arrow_2");
+  Wait(0.3);
+  EXPECT_EQ(card->getPositionX(), width - 50) << "just inside the open one";
+  Tap("btn_card");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("ThousandCard").IsOpen());
+  ViewDef("ThousandCard").Close();
+  Wait(0.3);
 }
 
 TEST_F(TaskTracker, TheTeamTabListsTheMembersLeaderFirst) {
