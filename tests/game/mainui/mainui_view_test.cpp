@@ -1,5 +1,7 @@
 #include "game/mainui/mainui_view.h"
+#include "config/mainui_cfg.h"
 #include "engine/director.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -10,6 +12,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/scene_enums.h"
 #include "sandbox/inventory.h"
@@ -124,6 +127,61 @@ TEST_F(Hud, TheJoystickStepsOutsideItsDeadZoneOnly) {
   MainuiJoystick::OnJoystickCallback(JoystickEvent::Ended, {0, -30});
   Wait(0.6);
   EXPECT_EQ(RoleTile().y, start.y - 1) << "a release stops the role";
+}
+
+// Each window written so far opens from the HUD by the control a player would tap; no icon leads to a window that is
+// not written.
+TEST_F(Hud, EveryWrittenWindowOpensFromTheHud) {
+  Wait(0.5);
+  MainUiIconbar& bar = *MainuiCtrl::GetView().FindPart<MainUiIconbar>();
+  const auto written = [](const std::string& link) {
+    ViewNode* node = FindViewDef(link);
+    return node && node->Root().HasView();
+  };
+  for (const MainuiIconRow& row : Config(MainuiIcons)) {
+    const MainUiIcon* icon = bar.GetIcon(row.view_pos);
+    const bool area =
+        std::ranges::any_of(Config(MainuiIcons), [&](const auto& child) { return child.area == row.view_pos; });
+    if (!icon || row.area != "top1" || area) continue;
+    const bool open = row.vis_cond.empty() || GameCondMgr::Instance().GetValue(row.vis_cond);
+    EXPECT_EQ(icon->IsVisible(), open && written(row.view_pos)) << row.view_pos;
+  }
+  Tap("img_menu");
+  Wait(0.3);
+  for (const auto* table : {&MenuUiRightIcons, &MenuUiLeftIcons}) {
+    for (const MainuiIconRow& row : Config(*table))
+      EXPECT_EQ(Find(row.view_pos) != nullptr, written(row.view_pos)) << row.view_pos;
+  }
+  Tap("img_menu");
+  Wait(0.3);
+
+  struct Opener {
+    std::vector<std::string> taps;
+    std::string link;
+  };
+  const std::vector<Opener> openers = {
+      {{"Role"}, "Role"},
+      {{"Skill"}, "Skill"},
+      {{"CardHandlebook"}, "CardHandlebook"},
+      {{"DeifyMain"}, "DeifyMain"},
+      {{"btn_bag"}, "MainBagView"},
+      {{"map_normal"}, "MainMap"},
+      {{"img_menu", "Setting"}, "Setting"},
+      {{"img_menu", "MainMap"}, "MainMap"},
+      {{"img_menu", "MainBagView#Recycle"}, "MainBagView#Recycle"},
+  };
+  for (const Opener& opener : openers) {
+    for (const std::string& tap : opener.taps) {
+      Tap(tap);
+      Wait(0.3);
+    }
+    Wait(0.7);
+    EXPECT_TRUE(ViewDef(opener.link).IsOpen()) << opener.link;
+    ViewDef(opener.link).Close();
+    Wait(0.5);
+    if (bar.IsRightMenuShown()) bar.OnFlushShow();
+    Wait(0.3);
+  }
 }
 
 // Guides and fly-in effects ask the HUD for its controls by these names.
