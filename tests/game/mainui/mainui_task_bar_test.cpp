@@ -80,6 +80,26 @@ TEST_F(TaskTracker, OffersTheActivitiesThatAreOpen) {
   EXPECT_THAT(ShownTexts(*material), Has("[材料]材料副本(可前往)")) << "two material dungeons have free challenges";
 }
 
+// A count that still runs leaves the player on the page that he chose; a reached one brings the tasks back.
+TEST_F(TaskTracker, OnlyATaskThatWaitsForThePlayerCallsTheListBack) {
+  Gm("@task 3");
+  Wait(0.5);
+  MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
+  const TaskInfo* hunt = TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(hunt && hunt->target);
+  ASSERT_GT(hunt->target->target_value, 1);
+  const int target_index = hunt->targets.empty() ? 0 : hunt->targets.front().target_index;
+  Tap("btn_team");
+  Wait(0.3);
+  ASSERT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTeam);
+  TaskData::Instance().SetCurValue(3, target_index, 1);
+  EXPECT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTeam) << "1 of " << hunt->target->target_value;
+  TaskData::Instance().SetCurValue(3, target_index, hunt->target->target_value);
+  EXPECT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTask) << "the count is reached";
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("与老猎人对话"));
+}
+
 TEST_F(TaskTracker, TheCardButtonWaitsForItsWindowAndItsLevel) {
   Wait(0.5);
   MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
