@@ -242,6 +242,10 @@ TEST_F(Hud, AttributeGainsFlyUpWhenTheyCount) {
     role.SetAttr(gain.attr, role.GetAttr(gain.attr) + gain.by);
     Wait(0.2);
     EXPECT_EQ(Find("attr_up_show") != nullptr, gain.shown) << static_cast<int>(gain.attr) << " by " << gain.by;
+    if (gain.by == 1000000) {
+      Wait(0.6);
+      Shot("hud_attr_gain");
+    }
     Wait(1.2);
     EXPECT_FALSE(Find("attr_up_show")) << "it goes by itself";
   }
