@@ -118,6 +118,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   };
   static void HandleTask(const TaskInfo* task) { HandleTask(task, {false, false}); }
   static void HandleTask(const TaskInfo* task, HandleOptions options);
+  // Runs the first field of the command that applies.
+  static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
   static void OnTaskTalkToNpc(int task_id, const std::optional<TaskNpc>& npc, const std::optional<TaskNpc>& other = {});
   static void OnTaskMonster(const TaskInfo& task);
   // Fills the placeholders of a tracker line from the task.
@@ -164,7 +166,6 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   // mainui_task_card.cpp
   void InitCard();
   void PlaceCard(bool expanded);
-  static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
 
   MainuiView& view_;
   NodePtr root_;

@@ -1,13 +1,20 @@
+#include "config/task_cfg.h"
 #include "game/common/base_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/guaji/guaji_cache.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "game/team/team_data.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -98,6 +105,51 @@ TEST_F(TaskTracker, OnlyATaskThatWaitsForThePlayerCallsTheListBack) {
   EXPECT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTask) << "the count is reached";
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("与老猎人对话"));
+}
+
+// The first field that applies runs; the automatic runner skips the views and the hand-ins.
+TEST_F(TaskTracker, ATaskCommandRunsItsFirstFieldThatApplies) {
+  Gm("@task 3");
+  Wait(0.5);
+  TaskInfo task = *TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(task.target);
+  const MainuiSmallParts::HandleOptions runner{.ignore_view_link = true, .ignore_submit_task = true};
+  const MainuiSmallParts::HandleOptions player{.ignore_view_link = false, .ignore_submit_task = false};
+  TestNet net;
+  const auto run = [&](TaskCommand command, MainuiSmallParts::HandleOptions options) {
+    net.Clear();
+    Scene::Instance().GetMainRole().StopMove();
+    MoveCache.end_type = MoveEndType::Normal;
+    MainuiSmallParts::RunCommand(task, command, options);
+    Wait(0.5);
+  };
+
+  run({.view_link = "Skill", .monster = true}, runner);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen());
+  EXPECT_EQ(MoveCache.end_type, MoveEndType::FightByMonsterId) << "the runner hunts";
+  EXPECT_EQ(GuajiCache.monster_id, task.target->id);
+
+  run({.submit_task = true, .transfer = 75}, runner);
+  EXPECT_THAT(net.SentTypes(), testing::Contains(CSQuicklyTransmitReq::msg_type));
+  EXPECT_THAT(net.SentTypes(), testing::Not(testing::Contains(CSCompleteTaskReq::msg_type)));
+
+  run({.submit_task = true, .transfer = 75}, player);
+  EXPECT_THAT(net.SentTypes(), testing::ElementsAre(CSCompleteTaskReq::msg_type));
+
+  run({.fuben_id = Scene::Instance().GetFuBenId()}, player);
+  EXPECT_THAT(net.SentTypes(), testing::IsEmpty()) << "the role is in that dungeon already";
+
+  run({.fuben_id = 61}, runner);
+  EXPECT_THAT(net.SentTypes(), testing::Contains(CS_139_141::msg_type));
+
+  task.npc.reset();
+  run({.npc = true, .other_npc = TaskNpc{.id = 75, .scene_id = 2, .x = 88, .y = 94}}, player);
+  EXPECT_NE(MoveCache.end_type, MoveEndType::NpcTask) << "a task without an NPC walks to none";
+
+  run({.view_link = "Skill", .fuben_id = 61}, runner);
+  EXPECT_TRUE(ViewDef("Skill").IsOpen()) << "a dungeon's view opens for the runner too";
+  ViewDef("Skill").Close();
+  Wait(0.3);
 }
 
 TEST_F(TaskTracker, TheCardButtonWaitsForItsWindowAndItsLevel) {
