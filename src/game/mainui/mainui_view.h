@@ -88,6 +88,7 @@ class MainuiView : public BaseView {
   void ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_view link, const std::string& painting,
                    int effect);
   void OnUpdateRareTreasureIcon();
+  void OnUpdateBrilliantIcon();
 
   MainuiMultiLayout mt_layout_root_;
   std::array<MainuiMultiLayout, 9> layout_parts_;
