@@ -150,6 +150,7 @@ void MainuiView::BagDataChangeCallback(const ItemRef& item) {
     shows_->best_banner->setName("best_item_show");
     const Size size = shows_->best_banner->getContentSize();
     shows_->best_cell = std::make_unique<BaseCell>();
+    shows_->best_cell->SetAnchorPoint(XUI::CENTER);
     shows_->best_cell->SetPosition({size.width / 2 - 150, size.height / 2});
     shows_->best_banner->addChild(shows_->best_cell->GetView());
     shows_->best_text = shows_->best_banner->addChild(XUI::CreateRichText(size.Center() + Vec2(30, 0), {260, 60}));

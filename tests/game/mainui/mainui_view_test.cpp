@@ -251,6 +251,26 @@ TEST_F(Hud, AttributeGainsFlyUpWhenTheyCount) {
   }
 }
 
+// A legendary item is announced; one more within the second shares the banner, which goes a second after the first.
+TEST_F(Hud, LegendaryItemsShareOneBanner) {
+  Wait(0.5);
+  const double sent = NOW_TIME;
+  Gm("@additem 6342 1 0");  // 龙魂晶石
+  const double first = NOW_TIME;
+  ASSERT_TRUE(Find("best_item_show"));
+  EXPECT_TRUE(Shows("传说物品"));
+  EXPECT_TRUE(Shows("龙魂晶石"));
+  Shot("hud_legendary_item");
+  Wait(0.4);
+  Gm("@additem 6342 1 1");  // a stack of its own, since it is bound
+  EXPECT_TRUE(Find("best_item_show"));
+  ASSERT_TRUE(RunUntil([this] { return !Find("best_item_show"); }, 3));
+  EXPECT_GE(NOW_TIME - sent, 1 - 0.05);
+  EXPECT_LE(NOW_TIME - first, 1 + 0.05) << "the second did not put it off";
+  Gm("@additem 10");
+  EXPECT_FALSE(Find("best_item_show")) << "an ordinary item";
+}
+
 // The tokens count against the base that refills by itself; with no refill due there is no countdown.
 TEST_F(Hud, OnACrossServerTheHeadCountsTheKillDevilTokens) {
   Wait(0.5);
