@@ -98,7 +98,9 @@ struct FubenZongGuanTable {
   struct Row {
     int fbid = 0;
     int lv = 0;
-    void Fields(TableReader& r) { r("fbid", fbid)("lv", lv); }
+    std::optional<int> static_id;   // the key of the server's record of the dungeon
+    std::optional<int> free_count;  // challenges a day without cost
+    void Fields(TableReader& r) { r("fbid", fbid)("lv", lv)("static_id", static_id)("free_count", free_count); }
   };
   std::vector<Row> fubens;
 

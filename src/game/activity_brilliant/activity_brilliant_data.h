@@ -18,6 +18,8 @@ class ActivityBrilliantData {
   // TODO(game/activity_brilliant): the name of entry `type` of redPackList in the red-packet activity's config; empty
   // for none.
   static std::string GetRedPackName(int /*type*/) { return {}; }
+  // TODO(game/activity_brilliant): the picture of the HUD icon of the activity window with that index; 0 for none.
+  static int GetActViewResId(int /*view_index*/) { return 0; }
 };
 
 }  // namespace tavo

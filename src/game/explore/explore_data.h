@@ -1,12 +1,19 @@
 // The treasure hunt and its warehouse.
 #pragma once
 
+#include <cstdint>
+
 namespace tavo {
 
 struct SCEquipRecycleResult;
 
 class ExploreData {
  public:
+  struct RareTreasure {
+    int64_t end_time = 0;  // server time; 0 before any data
+  };
+  // TODO(game/explore): the rare treasure's record from the server; none is received yet.
+  static RareTreasure GetRareTreasureData() { return {}; }
   // TODO(game/explore): take the recycled stacks out of the warehouse.
   static void SetXunBaoBag(const SCEquipRecycleResult&) {}
 };

@@ -81,11 +81,7 @@ void MainuiSmallParts::InitCornerButtons() {
       RenderUnit::CreateEffect(kAutoFightEffect, right_top.EffectLayout(), {.position = Vec2{w - 51, 420}});
   auto_fight_eff_->setVisible(false);
   button(
-      "btn_aim", {w - 130, 420}, "img_tag",
-      [this] {
-        if (auto* near = view_.FindPart<MainuiNear>()) near->NearOpen();
-      },
-      texture);
+      "btn_aim", {w - 130, 420}, "img_tag", [this] { view_.OpenNearTarget(); }, texture);
   const MainuiMultiLayout& bottom_right = view_.GetPartLayout(LAYOUT_PART::BOTTOM_RIGHT);
   button(
       "btn_pick", {bottom_right.getContentSize().width - 32, 32}, "img_pick",

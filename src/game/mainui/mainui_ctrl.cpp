@@ -47,6 +47,8 @@ void MainuiCtrl::SetHeadAndRightTopVisible(bool visible) { GetView().SetHeadAndR
 
 void MainuiCtrl::ShowTipText(int number) { GetView().ShowTip(number); }
 
+void MainuiCtrl::SetRemoveEffect(std::string_view view_pos) { GetView().SetRemoveCharge(view_pos); }
+
 void MainuiCtrl::OnStopAutoTask() {
   if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->OnStopAutoTask();
 }

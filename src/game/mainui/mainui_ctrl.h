@@ -38,6 +38,8 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
   static void ShowTipText(int number);
   // Shows a loudspeaker line over the chat strip.
   static void OpenHorn(const HornMessage& message);
+  // The icon of that window was tapped, so its call-out goes.
+  static void SetRemoveEffect(std::string_view view_pos);
   // The player has taken over from the automatic task.
   static void OnStopAutoTask();
 

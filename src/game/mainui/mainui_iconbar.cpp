@@ -7,6 +7,8 @@
 #include "base/log.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/charge_gift/charge_gift_data.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/layer_event_type.h"
@@ -20,6 +22,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "platform/agent_adapter.h"
@@ -252,6 +255,7 @@ void MainUiIconbar::OnClickIcon(const Icon& icon) {
   const MainuiIconRow& row = icon.row;
   if (!row.view_pos.empty()) {
     ViewDef(row.view_pos).Open();
+    if (row.view_pos == "ChargeFirst" || row.view_pos == "ChargeGift") MainuiCtrl::SetRemoveEffect(row.view_pos);
   } else if (row.index >= 1 && row.index <= 3) {
     // The channel's own pages; a channel without them does nothing.
     constexpr const char* kNotes[] = {"渠道需求 超级折扣 仅用渠道APP可以打开.",
@@ -395,6 +399,22 @@ std::string MainUiIconbar::GetIconBottomContent(std::string_view view_pos) {
 
 void MainUiIconbar::UpdateIconBottomContent(std::string_view view_pos) {
   if (MainUiIcon* icon = GetIcon(view_pos)) icon->SetBottomContent(GetIconBottomContent(view_pos));
+}
+
+void MainUiIconbar::UpdateBrilliantIcon() {
+  for (const auto& icon : top1_icon_list_) {
+    const std::string& link = icon->row.view_pos;
+    const ViewNode* node = link.empty() ? nullptr : FindViewDef(link);
+    if (link == "ChargeGift") {
+      icon->icon.SetIconPath(ResPath::GetMainUiImg(Format("change_%d", std::max(ChargeGiftData::GetGiftGrade(), 1))));
+    } else if (node && node->view_index) {
+      const int picture = ActivityBrilliantData::GetActViewResId(*node->view_index);
+      icon->icon.SetIconPath(ResPath::GetActivityIcon(Format("brilliant_act_icon_%d", picture)));
+    } else if (link == "ZsTaskView") {
+      icon->icon.SetIconPath(
+          ResPath::GetMainUiImg(Format("zs_task_icon_%d", std::max(ZsTaskData::GetBigTaskIndex(), 1))));
+    }
+  }
 }
 
 void MainUiIconbar::RemindGroupChange(const std::string& group, int count) {

@@ -68,6 +68,9 @@ class MainUiIconbar : public MainuiPart {
   // The text under an icon: for the investment page of the VIP window, the time left of the server's day.
   static std::string GetIconBottomContent(std::string_view view_pos);
   void UpdateIconBottomContent(std::string_view view_pos);
+  // The pictures of the first row's icons that change with their offer: the charge gift's grade, the activity
+  // windows' own pictures and the big task gift's index.
+  void UpdateBrilliantIcon();
   void RemindGroupChange(const std::string& group, int count);
 
  private:

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/lookup.h"
 #include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "config/rare_world_boss_cfg.h"
@@ -19,6 +20,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/fuben/dungeon_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
@@ -99,6 +101,19 @@ bool NeedsThePlayer(const TaskInfo& task) {
   return !task.target || task.target->target_value <= 1 || TaskData::GetTaskState(&task) == TaskState::Complete;
 }
 
+// Whether a material dungeon still has a free challenge today.
+bool MaterialFubenLeft() {
+  const auto& fubens = Config(FubenZongGuanCfg).fubens;
+  for (const auto& dungeon : DungeonData::GetFubenCLList()) {
+    const int static_id = dungeon.static_id.value_or(0);
+    const auto* row = FindBy(fubens, &FubenZongGuanTable::Row::static_id, std::optional<int>(static_id));
+    const int free_count = row ? row->free_count.value_or(0) : 0;
+    const auto info = DungeonData::GetFubenInfo(static_id);
+    if (free_count > (info ? info->challge_count : 0)) return true;
+  }
+  return false;
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -126,14 +141,20 @@ void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
     return;
   }
   title += entry.title_str;
-  title += Language::Mainui::TaskState[0];
+  const bool used_up = entry.task_type == TaskGuideType::MATERIAL && !MaterialFubenLeft();
+  title += Language::Mainui::TaskState[used_up ? 1 : 0];
   RichTextUtil::ParseRichText(title_rich, title, 20, COLOR3B::ORANGE);
   RichTextUtil::ParseRichText(desc_rich, entry.desc_str, 20, COLOR3B::WHITE);
 }
 
 NodePtr MainuiSmallPartsItemReander::CreateSelectEffect() {
   const Size size = GetView()->getContentSize();
-  return GetView()->addChild(XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_285")), 99);
+  auto frame = XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_285"));
+  if (!frame) {
+    Log("BaseRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  return GetView()->addChild(frame, 99);
 }
 
 MainuiSmallParts::~MainuiSmallParts() = default;
@@ -157,6 +178,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
 void MainuiSmallParts::InitFuncBarList() {
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChangeTask(cond); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChangeTask(); });
+  Bind(OtherEventType::CAILIAO_INFO_CHANGE, [this] { FLushMainTask(); });
   select_render_index_ = kTask;
   enabled_ = {};
   enabled_[kTask] = enabled_[kTeam] = true;
@@ -178,7 +200,7 @@ void MainuiSmallParts::InitFuncBarList() {
   task_listview_.SetSelectCallBack([this](MainuiSmallPartsItemReander& row) {
     if (row.GetData()) OnClickTask(*row.GetData());
   });
-  team_listview_.Create(Ph("ph_task_view"), {.margin = 2, .jump = JumpDirection::Top});
+  team_listview_.Create(Ph("ph_task_view"), {.margin = 1, .jump = JumpDirection::Top});
   team_listview_.GetView()->setName("team_list");
   team_listview_.GetView()->setVisible(false);
   AddEvent(TeamData::Instance(), TeamData::TEAM_INFO_CHANGE, [this] { FlushTeamList(); });
@@ -197,6 +219,7 @@ void MainuiSmallParts::InitFuncBarList() {
     }
   });
   FlushTaskBar();
+  InitCard();
 }
 
 void MainuiSmallParts::SelectSlot(int slot) {
@@ -210,6 +233,7 @@ UiNodeAnswer MainuiSmallParts::OnGetUiNode(std::string_view name) {
   if (name == "btn_Bag") return {GetBagIcon()};
   if (name == "shilian_icon") return {GetExcIcon()};
   if (name == NodeName::MainuiTaskBar) return {task_listview_.GetView()};
+  if (name == "btn_card") return {GetCardIcon()};
   return {};
 }
 
@@ -471,8 +495,11 @@ void MainuiSmallParts::OnClickFuncBarArrow() {
   const bool expand = panel->getPositionX() == COLLAPSED_X;
   list_btn_ = expand;
   SetShown("layout_show_btn", false);
-  panel->runAction(Sequence(MoveTo(kFoldSeconds, {expand ? EXPANDED_X : COLLAPSED_X, panel->getPositionY()}),
-                            Call([this, expand] { SetShown("layout_show_btn", !expand); })));
+  panel->runAction(
+      Sequence(MoveTo(kFoldSeconds, {expand ? EXPANDED_X : COLLAPSED_X, panel->getPositionY()}), Call([this, expand] {
+                 SetShown("layout_show_btn", !expand);
+                 PlaceCard(expand);
+               })));
   CheckGuideEffect();
   if (const NodePtr bar = fuben_bar_.lock(); bar && bar->isVisible()) SetFubenBarPos(expand ? 300.f : 0.f);
 }

@@ -82,6 +82,10 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   DigShowRender* GetDigShowRender() const { return dig_show_render_.get(); }
   JjcShowRender* GetJjcShowRender() const { return jjc_show_render_.get(); }
   BhzcShowRender* GetBhzcShowRender() const { return bhzc_show_render_.get(); }
+  // The button of the online reward window on the panel; hidden while its condition fails.
+  NodePtr GetCardIcon() const { return btn_card_.get(); }
+  void OnUpdateCardOpen();
+  void OnUpataCardRemind(int count);
   TimeScenePanel* GetTimeSceneLayout() const { return time_scene_layout_.get(); }
   BossComePanel* GetBossComeLayout() const { return boss_come_layout_.get(); }
 
@@ -117,6 +121,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   };
   static void HandleTask(const TaskInfo* task) { HandleTask(task, {false, false}); }
   static void HandleTask(const TaskInfo* task, HandleOptions options);
+  // Runs the first field of the command that applies.
+  static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
   static void OnTaskTalkToNpc(int task_id, const std::optional<TaskNpc>& npc, const std::optional<TaskNpc>& other = {});
   static void OnTaskMonster(const TaskInfo& task);
   // Fills the placeholders of a tracker line from the task.
@@ -165,7 +171,9 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void CreateScenePanel(std::unique_ptr<R>& render, std::string_view record, std::string_view holder);
   void ScrollHandler();
   void CheckGuideEffect();
-  static void RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options);
+  // mainui_task_card.cpp
+  void InitCard();
+  void PlaceCard(bool expanded);
 
   MainuiView& view_;
   NodePtr root_;
@@ -188,6 +196,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   bool task_list_is_top_main_ = true;
   float top_y_ = 0;
   NodeRef<AnimateSprite> main_effect_;
+  NodeRef<XImage> btn_card_;
+  NodeRef<XImage> card_point_;
 
   NodeRef<AnimateSprite> auto_fight_eff_;
   MainUiIcon common_cell_;

@@ -41,8 +41,8 @@ constexpr char kNoTime[] = "--:--:--";
 
 std::shared_ptr<XText> AddText(const NodePtr& parent, Vec2 top_left, float width, std::string text, int size,
                                Color3B color, TextHAlignment align = TextHAlignment::Left) {
-  const auto label = parent->addChild(XUI::CreateText(top_left, {width, static_cast<float>(size) + 6}, align,
-                                                      std::move(text), size, color));
+  const auto label = parent->addChild(
+      XUI::CreateText(top_left, {width, static_cast<float>(size) + 6}, align, std::move(text), size, color));
   label->setAnchorPoint(XUI::LEFT_TOP);
   return label;
 }
@@ -82,13 +82,16 @@ TimeScenePanel::TimeScenePanel(const NodePtr& parent, Rect area) : view_(MakePan
   AddName("lbl_scene_name", AddText(view_, {8, top + 2}, area.width - 16, "地图名称", 22, COLOR3B::YELLOW));
   AddText(view_, {8, top - 24}, area.width - 16, "掉落物品", 20, COLOR3B::ORANGE);
 
-  const auto holder = view_->addChild(XUI::CreateLayout({(area.width - kGridArea.width * kGridScale) / 2, 22},
-                                                        kGridArea));
+  const auto holder =
+      view_->addChild(XUI::CreateLayout({(area.width - kGridArea.width * kGridScale) / 2, 22}, kGridArea));
   holder->setAnchorPoint(XUI::LEFT_BOTTOM);
   holder->setScale(kGridScale);
   awards_ = std::make_unique<GridScroll<BaseCell>>();
-  awards_->Create(Placeholder{.x = kGridArea.width / 2, .y = kGridArea.height / 2, .w = kGridArea.width,
-                              .h = kGridArea.height, .parent = holder},
+  awards_->Create(Placeholder{.x = kGridArea.width / 2,
+                              .y = kGridArea.height / 2,
+                              .w = kGridArea.width,
+                              .h = kGridArea.height,
+                              .parent = holder},
                   {.line_count = kCellsALine, .line_dis = BaseCell::SIZE});
   awards_->GetView()->setName("awards_list");
   AddName("awards_list", awards_->GetView());
@@ -106,7 +109,9 @@ TimeScenePanel::~TimeScenePanel() {
 
 int TimeScenePanel::GetGridCount() const { return static_cast<int>(awards_->GetDataList().size()); }
 
-void TimeScenePanel::StartTimer() { timer_ = GlobalTimerQuest().AddRunQuest([this] { FlushTimer(); }, 1); }
+void TimeScenePanel::StartTimer() {
+  timer_ = GlobalTimerQuest().AddRunQuest([this] { FlushTimer(); }, 1);
+}
 
 void TimeScenePanel::Flush() {
   const int scene_id = Scene::Instance().GetSceneId();
@@ -151,9 +156,10 @@ void TimeScenePanel::FlushTimer() {
     }
   }
   const double value = *left_time_ - 1;
-  SetRichText("rich_left_time",
-              std::string(Language::Common::RemainTime) + "：" + (value < 0 ? kNoTime : TimeUtil::FormatSecond(value, 3)),
-              20, COLOR3B::RED);
+  SetRichText(
+      "rich_left_time",
+      std::string(Language::Common::RemainTime) + "：" + (value < 0 ? kNoTime : TimeUtil::FormatSecond(value, 3)), 20,
+      COLOR3B::RED);
   left_time_ = value;
   if (value <= 0) {
     timer_.Cancel();
@@ -167,12 +173,11 @@ BossComePanel::BossComePanel(const NodePtr& parent, Rect area) : view_(MakePanel
   view_->setName("boss_come_layout");
   const float top = area.height;
   // The own rank and the time hang below the list, on a plate of their own.
-  view_->addChild(XUI::CreateImageViewScale9({area.width / 2, -20}, {area.width + 6, 62},
-                                             ResPath::GetMainui("task_bg")),
-                  -1);
+  view_->addChild(
+      XUI::CreateImageViewScale9({area.width / 2, -20}, {area.width + 6, 62}, ResPath::GetMainui("task_bg")), -1);
   AddText(view_, {8, top - 2}, 120, "伤害排行", 22, COLOR3B::YELLOW);
-  const auto link = AddText(view_, {area.width - 100, top - 2}, 92, "查看排行", 22, COLOR3B::GREEN,
-                            TextHAlignment::Right);
+  const auto link =
+      AddText(view_, {area.width - 100, top - 2}, 92, "查看排行", 22, COLOR3B::GREEN, TextHAlignment::Right);
   link->setName("btn_hurt_rank");
   XUI::AddClickEventListener(link, [] { ViewDef("HurtRank").Open(); });
 
@@ -187,8 +192,7 @@ BossComePanel::BossComePanel(const NodePtr& parent, Rect area) : view_(MakePanel
     const Color3B color = kRowColors[row];
     AddText(line, {0, 28}, 36, std::to_string(row + 1), 20, color, TextHAlignment::Center);
     AddName(Format("rank_name_%d", row + 1), AddText(line, {40, 28}, 130, Language::Common::XuWenYiDai, 20, color));
-    AddName(Format("rank_value_%d", row + 1),
-            AddText(line, {160, 28}, 88, "0.00%", 20, color, TextHAlignment::Right));
+    AddName(Format("rank_value_%d", row + 1), AddText(line, {160, 28}, 88, "0.00%", 20, color, TextHAlignment::Right));
   }
   list->jumpToTop();
 
@@ -232,21 +236,19 @@ void BossComePanel::Flush() {
   }
 }
 
+double BossComePanel::TimeToEnd(const std::vector<std::array<int, 2>>& end_times, double now) {
+  const double day_start = static_cast<double>(DayStart(static_cast<int64_t>(now)));
+  for (const auto& [hour, minute] : end_times) {
+    const double end = day_start + hour * 3600 + minute * 60;
+    if (end > now && end - now <= kRareBossWindow) return std::max(std::ceil(end - now), 0.0);
+  }
+  return 0;
+}
+
 void BossComePanel::FlushBossComeTimer() {
   if (!left_time_) {
-    double left = 0;
-    if (const RareWorldBossRow* row = RareBossRow()) {
-      const double now = TimeCtrl::GetServerTime();
-      const double day_start = static_cast<double>(DayStart(static_cast<int64_t>(now)));
-      for (const auto& [hour, minute] : row->client_end_time) {
-        const double end = day_start + hour * 3600 + minute * 60;
-        if (end > now && end - now <= kRareBossWindow) {
-          left = std::max(std::ceil(end - now), 0.0);
-          break;
-        }
-      }
-    }
-    left_time_ = left;
+    const RareWorldBossRow* row = RareBossRow();
+    left_time_ = row ? TimeToEnd(row->client_end_time, TimeCtrl::GetServerTime()) : 0;
   }
   const double value = *left_time_ - 1;
   SetRichText("rich_left_time",

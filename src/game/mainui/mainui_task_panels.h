@@ -2,7 +2,9 @@
 // time-limited scene's drops and time left, and the rare world boss's damage ranking and time left.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "base/listener.h"
 #include "gameui/ui_nodes.h"
@@ -46,6 +48,9 @@ class BossComePanel : public Listener, public UiNodes {
   void Flush();
   void FlushBossComeTimer();
   std::optional<double> GetLeftTime() const { return left_time_; }
+  // Whole seconds from `now` to the first of the day's ends, in their order, that lies ahead by two hours at most; 0
+  // when none does.
+  static double TimeToEnd(const std::vector<std::array<int, 2>>& end_times, double now);
 
  private:
   NodePtr view_;

@@ -43,7 +43,8 @@ constexpr Tile kTownSpot = {108, 87};
 
 void BossListRender::CreateChildCallBack() {
   const Placeholder& spot = Ph("ph_boss_name");
-  name_ = GetView()->addChild(XUI::CreateRichText({0, spot.y + 12}, {spot.w, 24}));
+  // At the left, in line with the panel's other texts.
+  name_ = GetView()->addChild(XUI::CreateRichText({8, spot.y + 12}, {spot.w - 8, 24}));
   name_->setAnchorPoint(XUI::LEFT_TOP);
   AddClickEventListener([this] { OnClick(); });
 }
@@ -91,8 +92,8 @@ BossSceneRender::BossSceneRender() {
 BossSceneRender::~BossSceneRender() = default;
 
 void BossSceneRender::CreateChildCallBack() {
-  list_.Create(Ph("ph_boss_list"), {.row = Ph("ph_boss_item").record, .interval = 10, .jump = JumpDirection::Top,
-                                    .zorder = 10});
+  list_.Create(Ph("ph_boss_list"),
+               {.row = Ph("ph_boss_item").record, .interval = 10, .jump = JumpDirection::Top, .zorder = 10});
 }
 
 std::vector<BossRow> BossSceneRender::SetBossListData(int scene_id) {
@@ -170,7 +171,8 @@ void DigShowRender::Tick() {
     return;
   }
   const auto& names = Language::Dig::AccountName;
-  const std::string name = info.quality > 0 && info.quality < static_cast<int>(std::size(names)) ? names[info.quality] : "";
+  const std::string name =
+      info.quality > 0 && info.quality < static_cast<int>(std::size(names)) ? names[info.quality] : "";
   SetText("lbl_time_tip", name + "(" + TimeUtil::FormatSecond(left) + ")");
 }
 

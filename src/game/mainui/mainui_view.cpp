@@ -40,6 +40,9 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
   close_mode_ = CloseMode::CloseVisible;
   texture_path_list_ = {"res/xui/mainui.png", "res/xui/skill.png", "res/xui/face.png", "res/xui/map.png",
                         "res/xui/task_ui.png"};
+  Bind(MainUIEventType::UPDATE_BRILLIANT_ICON, [this] { OnUpdateBrilliantIcon(); });
+  Bind(MainUIEventType::UPDATE_ZSTASK_ICON, [this] { OnUpdateBrilliantIcon(); });
+  Bind(MainUIEventType::UPDATE_RARETREASURE_ICON, [this] { OnUpdateRareTreasureIcon(); });
 }
 
 // A new part takes a line here. Among equals, a later part draws in front.
@@ -112,6 +115,14 @@ void MainuiView::SetCovered(bool covered) {
 
 void MainuiView::SetHeadAndRightTopVisible(bool visible) {
   for (const auto& part : mainui_part_list_) part->SetHeadAndRightTopVisible(visible);
+}
+
+void MainuiView::OnUpdateBrilliantIcon() {
+  if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->UpdateBrilliantIcon();
+}
+
+void MainuiView::OpenNearTarget() {
+  if (auto* near = FindPart<MainuiNear>()) near->NearOpen();
 }
 
 void MainuiView::RightMenuChange(bool show) {

@@ -9,6 +9,7 @@
 namespace tavo {
 
 struct AttrChange;
+class XLayout;
 
 // Each of these layouts covers the whole screen. The HUD's scale shrinks it towards the point that it is named after.
 enum class LAYOUT_PART {
@@ -52,6 +53,14 @@ class MainuiView : public BaseView {
   void RightMenuChange(bool show);
   // The task-finish picture of that number.
   void ShowTip(int number);
+  // Opens or hides the list of the players nearby.
+  void OpenNearTarget();
+  // The call-outs that point at the icons of the charge gift (by its grade) and of the rush buy; a tap on one opens
+  // its window. Nothing shows while no icon opens that window.
+  void SetChargeGfitShow(int grade);
+  void SetQiangGouShow();
+  // The icon of that window was tapped: the charge gift's call-out goes.
+  void SetRemoveCharge(std::string_view view_def);
   // The first part that knows the name answers. A feature's icon goes by its link, or by "iconbar#<link>".
   UiNodeAnswer OnGetUiNode(std::string_view name) override;
 
@@ -76,12 +85,17 @@ class MainuiView : public BaseView {
   void RoleAttrUpRffect(const AttrChange& change);
   void BagDataChangeCallback(const ItemRef& item);
   void OnMainRoleUseSkill(int skill_id);
+  void ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_view link, const std::string& painting,
+                   int effect);
+  void OnUpdateRareTreasureIcon();
+  void OnUpdateBrilliantIcon();
 
   MainuiMultiLayout mt_layout_root_;
   std::array<MainuiMultiLayout, 9> layout_parts_;
   std::vector<std::unique_ptr<MainuiPart>> mainui_part_list_;
   bool is_covered_ = false;
   int change_level_ = 0;
+  int charge_gift_num_ = 0;  // 1 once the charge gift's call-out was shown in this run
   std::shared_ptr<Shows> shows_;
 };
 

@@ -9,13 +9,19 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "game/bag/bag_data.h"
+#include "game/charge_gift/charge_gift_data.h"
 #include "game/common/color.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/explore/explore_data.h"
 #include "game/item/item_data.h"
+#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/number_bar.h"
@@ -27,6 +33,9 @@ namespace {
 
 constexpr int64_t kExpShownFrom = 1000000;
 constexpr int kBannerOrder = 998;
+constexpr char kChargeGift[] = "ChargeGift";
+constexpr char kOutOfPrint[] = "OutOfPrint";
+constexpr char kRareTreasure[] = "Explore#RareTreasure";
 
 }  // namespace
 
@@ -39,6 +48,10 @@ struct MainuiView::Shows {
   std::unique_ptr<BaseCell> best_cell;
   NodeRef<XRichText> best_text;
   Handle best_timer;
+  std::shared_ptr<XLayout> charge_call;
+  std::shared_ptr<XLayout> rush_call;
+  Handle rare_timer;
+  int rare_ticks = 0;
 };
 
 MainuiView::~MainuiView() = default;
@@ -48,6 +61,7 @@ void MainuiView::ReleaseShows() { shows_.reset(); }
 void MainuiView::BindShows() {
   shows_ = std::make_shared<Shows>();
   change_level_ = 0;
+  charge_gift_num_ = 0;
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE,
            [this](const AttrChange& change) { RoleDataChangeCallback(change); });
   AddEvent(BagData::Instance(), BagData::BAG_ADD_CHANGE, [this](const ItemRef& item) { BagDataChangeCallback(item); });
@@ -58,7 +72,12 @@ void MainuiView::RoleDataChangeCallback(const AttrChange& change) {
   if (change.key == OBJ_ATTR::CREATURE_LEVEL) {
     change_level_ = static_cast<int>(change.value - change.old_value);
     ShowPicture();
-    // TODO(game/chongzhi): the charge-gift call-out at ClientTipXiaoMianBan's level.
+    // Only a rise that lands on the level points the gift out, once a run.
+    if (change_level_ > 0 && charge_gift_num_ == 0 && change.value == Config(ClientTipXiaoMianBan).ChargeGiftLevel) {
+      charge_gift_num_ = 1;
+      if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->ChangeShowState(true);
+      SetChargeGfitShow(ChargeGiftData::GetGiftGrade());
+    }
   }
   RoleAttrUpRffect(change);
 }
@@ -131,6 +150,7 @@ void MainuiView::BagDataChangeCallback(const ItemRef& item) {
     shows_->best_banner->setName("best_item_show");
     const Size size = shows_->best_banner->getContentSize();
     shows_->best_cell = std::make_unique<BaseCell>();
+    shows_->best_cell->SetAnchorPoint(XUI::CENTER);
     shows_->best_cell->SetPosition({size.width / 2 - 150, size.height / 2});
     shows_->best_banner->addChild(shows_->best_cell->GetView());
     shows_->best_text = shows_->best_banner->addChild(XUI::CreateRichText(size.Center() + Vec2(30, 0), {260, 60}));
@@ -161,6 +181,71 @@ void MainuiView::ShowTip(int number) {
   mt_layout_root_.TextureLayout()->addChild(holder);
   holder->setScale(0);
   holder->runAction(Sequence(ScaleTo(times.scale_time, 1), Delay(times.delay_time), RemoveSelf()));
+}
+
+// --- The call-outs at the icons
+
+void MainuiView::ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_view link, const std::string& painting,
+                             int effect) {
+  const UiNodeAnswer target = ViewManager::Instance().GetUiNode("MainUi", "iconbar#" + std::string(link));
+  if (!target.node || !shows_) return;
+  std::shared_ptr<XLayout>& holder = shows_.get()->*slot;
+  if (holder) holder->removeFromParent();
+  const Size icon = target.node->getContentSize();
+  holder = target.node->addChild(XUI::CreateLayout({icon.width / 2, icon.height / 2 - 150}), 999);
+  holder->setName(std::string(link) + "_call_out");
+  const auto picture = holder->addChild(XUI::CreateImageView({}, ResPath::GetBigPainting(painting)));
+  const float top = picture->getContentSize().height / 2;
+  holder->addChild(XUI::CreateImageView({0, top + 20}, ResPath::GetTaskUIPath("mianui_jiantou")), 1);
+  if (const auto played = RenderUnit::CreateEffect(effect, holder, {.position = Vec2{}, .zorder = 2}))
+    played->setScale(0.8f);
+  XUI::AddClickEventListener(
+      picture,
+      [this, slot, link = std::string(link)] {
+        ViewDef(link).Open();
+        if (!shows_) return;
+        if (const auto shown = std::exchange(shows_.get()->*slot, nullptr)) shown->removeFromParent();
+      },
+      true);
+}
+
+void MainuiView::SetChargeGfitShow(int grade) {
+  if (!shows_) return;
+  ShowCallOut(&Shows::charge_call, kChargeGift, grade == 2 ? "guide_bg_4" : "guide_bg_3", grade == 2 ? 1071 : 99);
+}
+
+void MainuiView::SetQiangGouShow() {
+  if (shows_) ShowCallOut(&Shows::rush_call, kOutOfPrint, "guide_bg_2", 1164);
+}
+
+void MainuiView::SetRemoveCharge(std::string_view view_def) {
+  if (view_def != kChargeGift || !shows_ || !shows_->charge_call) return;
+  shows_->charge_call->removeFromParent();
+  shows_->charge_call = nullptr;
+}
+
+// --- The countdown on the rare treasure's icon
+
+void MainuiView::OnUpdateRareTreasureIcon() {
+  if (!shows_) return;
+  const auto refresh = [this] {
+    if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->UpdateIconBottomContent(kRareTreasure);
+  };
+  const int64_t end_time = ExploreData::GetRareTreasureData().end_time;
+  const double remaining = static_cast<double>(end_time) - TimeCtrl::GetServerTime();
+  if (remaining <= 0) {
+    if (shows_->rare_timer) refresh();
+    shows_->rare_timer.Cancel();
+    return;
+  }
+  refresh();
+  shows_->rare_ticks = static_cast<int>(std::ceil(remaining));
+  shows_->rare_timer = TimerQuest::Instance().AddRunQuest(
+      [this, refresh] {
+        refresh();
+        if (--shows_->rare_ticks <= 0) shows_->rare_timer.Cancel();
+      },
+      1);
 }
 
 void MainuiView::OnMainRoleUseSkill(int skill_id) {

@@ -4,8 +4,8 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{MainuiIcons,          MenuUiLeftIcons,   MenuUiRightIcons, AdvanceMonsterEquipCfg,
-                          ClientUplevelTipTime, ClientTextShowTime};
+const KnownTables kTables{MainuiIcons,          MenuUiLeftIcons,    MenuUiRightIcons,    AdvanceMonsterEquipCfg,
+                          ClientUplevelTipTime, ClientTextShowTime, ClientTipXiaoMianBan};
 
 }  // namespace
 }  // namespace tavo

@@ -1,12 +1,29 @@
+#include "config/task_cfg.h"
+#include "game/common/base_view.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/guaji/guaji_cache.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "game/team/team_data.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+// A window that stands in for one not written yet.
+class StandInView : public BaseView {
+ public:
+  explicit StandInView(std::string_view link) : BaseView(ViewDef(link)) {}
+};
 
 class TaskTracker : public PlayingTest {
  protected:
@@ -64,6 +81,108 @@ TEST_F(TaskTracker, OffersTheActivitiesThatAreOpen) {
   EXPECT_THAT(kinds, testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::TRIAL, TaskGuideType::EQUIP,
                                           TaskGuideType::MATERIAL));
   EXPECT_THAT(Texts(), Has("试练关卡"));
+  // Below the fold of the list.
+  const NodePtr material = MainuiCtrl::GetView().OnGetUiNode("MainuiTaskBar").node->findByName("item_4");
+  ASSERT_TRUE(material);
+  EXPECT_THAT(ShownTexts(*material), Has("[材料]材料副本(可前往)")) << "two material dungeons have free challenges";
+}
+
+// A count that still runs leaves the player on the page that he chose; a reached one brings the tasks back.
+TEST_F(TaskTracker, OnlyATaskThatWaitsForThePlayerCallsTheListBack) {
+  Gm("@task 3");
+  Wait(0.5);
+  MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
+  const TaskInfo* hunt = TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(hunt && hunt->target);
+  ASSERT_GT(hunt->target->target_value, 1);
+  const int target_index = hunt->targets.empty() ? 0 : hunt->targets.front().target_index;
+  Tap("btn_team");
+  Wait(0.3);
+  ASSERT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTeam);
+  TaskData::Instance().SetCurValue(3, target_index, 1);
+  EXPECT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTeam) << "1 of " << hunt->target->target_value;
+  TaskData::Instance().SetCurValue(3, target_index, hunt->target->target_value);
+  EXPECT_EQ(parts.GetSelectedSlot(), MainuiSmallParts::kTask) << "the count is reached";
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("与老猎人对话"));
+}
+
+// The first field that applies runs; the automatic runner skips the views and the hand-ins.
+TEST_F(TaskTracker, ATaskCommandRunsItsFirstFieldThatApplies) {
+  Gm("@task 3");
+  Wait(0.5);
+  TaskInfo task = *TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(task.target);
+  const MainuiSmallParts::HandleOptions runner{.ignore_view_link = true, .ignore_submit_task = true};
+  const MainuiSmallParts::HandleOptions player{.ignore_view_link = false, .ignore_submit_task = false};
+  TestNet net;
+  const auto run = [&](TaskCommand command, MainuiSmallParts::HandleOptions options) {
+    net.Clear();
+    Scene::Instance().GetMainRole().StopMove();
+    MoveCache.end_type = MoveEndType::Normal;
+    MainuiSmallParts::RunCommand(task, command, options);
+    Wait(0.5);
+  };
+
+  run({.view_link = "Skill", .monster = true}, runner);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen());
+  EXPECT_EQ(MoveCache.end_type, MoveEndType::FightByMonsterId) << "the runner hunts";
+  EXPECT_EQ(GuajiCache.monster_id, task.target->id);
+
+  run({.submit_task = true, .transfer = 75}, runner);
+  EXPECT_THAT(net.SentTypes(), testing::Contains(CSQuicklyTransmitReq::msg_type));
+  EXPECT_THAT(net.SentTypes(), testing::Not(testing::Contains(CSCompleteTaskReq::msg_type)));
+
+  run({.submit_task = true, .transfer = 75}, player);
+  EXPECT_THAT(net.SentTypes(), testing::ElementsAre(CSCompleteTaskReq::msg_type));
+
+  run({.fuben_id = Scene::Instance().GetFuBenId()}, player);
+  EXPECT_THAT(net.SentTypes(), testing::IsEmpty()) << "the role is in that dungeon already";
+
+  run({.fuben_id = 61}, runner);
+  EXPECT_THAT(net.SentTypes(), testing::Contains(CS_139_141::msg_type));
+
+  task.npc.reset();
+  run({.npc = true, .other_npc = TaskNpc{.id = 75, .scene_id = 2, .x = 88, .y = 94}}, player);
+  EXPECT_NE(MoveCache.end_type, MoveEndType::NpcTask) << "a task without an NPC walks to none";
+
+  run({.view_link = "Skill", .fuben_id = 61}, runner);
+  EXPECT_TRUE(ViewDef("Skill").IsOpen()) << "a dungeon's view opens for the runner too";
+  ViewDef("Skill").Close();
+  Wait(0.3);
+}
+
+TEST_F(TaskTracker, TheCardButtonWaitsForItsWindowAndItsLevel) {
+  Wait(0.5);
+  MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
+  const NodePtr card = parts.GetCardIcon();
+  ASSERT_TRUE(card);
+  Gm("@level 8");
+  Wait(0.3);
+  EXPECT_FALSE(card->isVisible()) << "its window is not written yet";
+
+  Gm("@level 1");
+  StandInView window("ThousandCard");
+  Gm("@level 8");
+  Wait(0.3);
+  EXPECT_TRUE(card->isVisible());
+  EXPECT_FALSE(Find("card_point"));
+  GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("ThousandCardView"), 2);
+  EXPECT_TRUE(Find("card_point"));
+  Shot("task_tracker_card");
+
+  const float width = parts.Get("layout_task")->getContentSize().width;
+  Tap("btn_arrow");
+  Wait(0.3);
+  EXPECT_EQ(card->getPositionX(), width + 40) << "just outside the folded panel";
+  Tap("btn_arrow_2");
+  Wait(0.3);
+  EXPECT_EQ(card->getPositionX(), width - 50) << "just inside the open one";
+  Tap("btn_card");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("ThousandCard").IsOpen());
+  ViewDef("ThousandCard").Close();
+  Wait(0.3);
 }
 
 TEST_F(TaskTracker, TheTeamTabListsTheMembersLeaderFirst) {

@@ -1,17 +1,18 @@
+#include "game/mainui/mainui_task_panels.h"
 #include "base/clock.h"
-#include "game/common/color.h"
-#include "game/time/time_ctrl.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
+#include "game/common/color.h"
 #include "game/guaji/guaji_cache.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
-#include "game/mainui/mainui_task_panels.h"
 #include "game/mainui/mainui_task_renders.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
 #include "protocolcommon/protocol/protocol_250_cross_arena.h"
 #include "tests/support/playing_test.h"
+#include "tools/drive/driver.h"
 
 namespace tavo {
 namespace {
@@ -150,8 +151,8 @@ TEST_F(TrackerPanels, TheTimedSceneCountsDownOnceItsTimeIsKnown) {
   EXPECT_TRUE(Shows("剩余时间：--:--:--")) << "no time is known yet";
   Shot("tracker_time_scene");
 
-  BossData::Instance().SetSceneLeftTime(1, {.scene_id = 976, .end_time = static_cast<int64_t>(
-                                                               TimeCtrl::GetServerTime()) + 100});
+  BossData::Instance().SetSceneLeftTime(
+      1, {.scene_id = 976, .end_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 100});
   Wait(0.1);
   ASSERT_TRUE(panel->GetLeftTime());
   const double first = *panel->GetLeftTime();
@@ -181,6 +182,28 @@ TEST_F(TrackerPanels, TheRareBossPanelRanksTheDamage) {
   EXPECT_TRUE(Shows("0.00%")) << "the places nobody holds";
   EXPECT_FALSE(Shows("未上榜"));
   Shot("tracker_rare_boss");
+}
+
+// The first end of the day, in the table's order, within two hours.
+TEST(RareBossTime, TakesTheFirstEndWithinTwoHours) {
+  const double day = static_cast<double>(DayStart(Driver::kStartTime));
+  const auto at = [day](int hour, int minute, int second = 0) { return day + hour * 3600 + minute * 60 + second; };
+  struct Case {
+    std::vector<std::array<int, 2>> ends;
+    double now;
+    double left;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{13, 30}, {12, 30}}, at(11, 0), 5400},  // 13:30 is 9000 s ahead
+           {{{13, 30}, {12, 30}, {20, 30}}, at(10, 0), 0},
+           {{{12, 30}, {13, 30}}, at(12, 30), 3600},  // an end that is now has passed
+           {{{20, 30}}, at(20, 29, 30), 30},
+           {{{20, 30}}, at(18, 30), 7200},
+           {{{20, 30}}, at(18, 29, 59), 0},
+           {{}, at(11, 0), 0},
+       }) {
+    EXPECT_EQ(BossComePanel::TimeToEnd(c.ends, c.now), c.left) << c.now - day;
+  }
 }
 
 }  // namespace

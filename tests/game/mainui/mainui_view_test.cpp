@@ -1,12 +1,18 @@
+#include "game/mainui/mainui_view.h"
+#include "config/mainui_cfg.h"
 #include "engine/director.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
-#include "game/mainui/mainui_view.h"
+#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_joystick.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/scene_enums.h"
 #include "sandbox/inventory.h"
@@ -121,6 +127,148 @@ TEST_F(Hud, TheJoystickStepsOutsideItsDeadZoneOnly) {
   MainuiJoystick::OnJoystickCallback(JoystickEvent::Ended, {0, -30});
   Wait(0.6);
   EXPECT_EQ(RoleTile().y, start.y - 1) << "a release stops the role";
+}
+
+// Each window written so far opens from the HUD by the control a player would tap; no icon leads to a window that is
+// not written.
+TEST_F(Hud, EveryWrittenWindowOpensFromTheHud) {
+  Wait(0.5);
+  MainUiIconbar& bar = *MainuiCtrl::GetView().FindPart<MainUiIconbar>();
+  const auto written = [](const std::string& link) {
+    ViewNode* node = FindViewDef(link);
+    return node && node->Root().HasView();
+  };
+  for (const MainuiIconRow& row : Config(MainuiIcons)) {
+    const MainUiIcon* icon = bar.GetIcon(row.view_pos);
+    const bool area =
+        std::ranges::any_of(Config(MainuiIcons), [&](const auto& child) { return child.area == row.view_pos; });
+    if (!icon || row.area != "top1" || area) continue;
+    const bool open = row.vis_cond.empty() || GameCondMgr::Instance().GetValue(row.vis_cond);
+    EXPECT_EQ(icon->IsVisible(), open && written(row.view_pos)) << row.view_pos;
+  }
+  Tap("img_menu");
+  Wait(0.3);
+  for (const auto* table : {&MenuUiRightIcons, &MenuUiLeftIcons}) {
+    for (const MainuiIconRow& row : Config(*table))
+      EXPECT_EQ(Find(row.view_pos) != nullptr, written(row.view_pos)) << row.view_pos;
+  }
+  Tap("img_menu");
+  Wait(0.3);
+
+  struct Opener {
+    std::vector<std::string> taps;
+    std::string link;
+  };
+  const std::vector<Opener> openers = {
+      {{"Role"}, "Role"},
+      {{"Skill"}, "Skill"},
+      {{"CardHandlebook"}, "CardHandlebook"},
+      {{"DeifyMain"}, "DeifyMain"},
+      {{"btn_bag"}, "MainBagView"},
+      {{"map_normal"}, "MainMap"},
+      {{"img_menu", "Setting"}, "Setting"},
+      {{"img_menu", "MainMap"}, "MainMap"},
+      {{"img_menu", "MainBagView#Recycle"}, "MainBagView#Recycle"},
+  };
+  for (const Opener& opener : openers) {
+    for (const std::string& tap : opener.taps) {
+      Tap(tap);
+      Wait(0.3);
+    }
+    Wait(0.7);
+    EXPECT_TRUE(ViewDef(opener.link).IsOpen()) << opener.link;
+    ViewDef(opener.link).Close();
+    Wait(0.5);
+    if (bar.IsRightMenuShown()) bar.OnFlushShow();
+    Wait(0.3);
+  }
+}
+
+// Guides and fly-in effects ask the HUD for its controls by these names.
+TEST_F(Hud, AnswersTheGuidesForItsControls) {
+  Wait(0.5);
+  const auto ask = [](std::string_view name) { return ViewManager::Instance().GetUiNode("MainUi", name); };
+  MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
+  EXPECT_EQ(ask("btn_Bag").node, parts.GetBagIcon());
+  EXPECT_EQ(ask("shilian_icon").node, parts.GetExcIcon());
+  EXPECT_EQ(ask("btn_card").node, parts.GetCardIcon());
+  EXPECT_EQ(ask("MainuiTaskMain").node, parts.GetMainTaskRender());
+  for (const char* name : {"btn_Bag", "red_icon", "MainuiTaskMain", "MainuiRoleBar", "MainuiRoleExp", "MainuiTaskBar",
+                           "pk_state", "skill_cell0", "skill_cell1", "btn_card", "iconbar#Skill"}) {
+    EXPECT_TRUE(ask(name).node) << name;
+  }
+  for (const char* name : {"iconbar", "skill_cell", "no_such_control", "iconbar#Shop#Mystical"}) {
+    EXPECT_FALSE(ask(name).node) << name;
+  }
+  EXPECT_TRUE(ask("iconbar#Skill").is_next);
+  MainuiCtrl::GetView().FindPart<MainUiIconbar>()->OnClickArrow();
+  Wait(0.3);
+  const UiNodeAnswer folded = ask("iconbar#Skill");
+  EXPECT_TRUE(folded.node) << "the way to it";
+  EXPECT_FALSE(folded.is_next) << "a tap there only unfolds the row";
+}
+
+// Only a rise that lands on its level points the charge gift out, and once a run: the icon rows unfold for it.
+TEST_F(Hud, TheChargeGiftLevelUnfoldsTheIconRowsOnce) {
+  Wait(0.5);
+  MainUiIconbar& bar = *MainuiCtrl::GetView().FindPart<MainUiIconbar>();
+  const auto folded_then = [&](std::string_view level) {
+    bar.HideIconBar();
+    Wait(0.3);
+    Gm("@level " + std::string(level));
+    Wait(0.3);
+    return !bar.IsArrowUp();
+  };
+  EXPECT_TRUE(folded_then("16")) << "past the level";
+  EXPECT_TRUE(folded_then("14")) << "a fall";
+  EXPECT_FALSE(folded_then("15")) << "on the level";
+  EXPECT_FALSE(Find("ChargeGift_call_out")) << "no icon opens the charge gift yet";
+  EXPECT_TRUE(folded_then("14"));
+  EXPECT_TRUE(folded_then("15")) << "once a run";
+}
+
+// An experience gain shows from a million; a fall, or an attribute that has no digits of its own, shows nothing.
+TEST_F(Hud, AttributeGainsFlyUpWhenTheyCount) {
+  Wait(0.5);
+  RoleData& role = RoleData::Instance();
+  struct Case {
+    OBJ_ATTR attr;
+    int64_t by;
+    bool shown;
+  };
+  for (const Case& gain : {Case{OBJ_ATTR::ACTOR_EXP_L, 999999, false}, Case{OBJ_ATTR::ACTOR_EXP_L, 1000000, true},
+                           Case{OBJ_ATTR::ACTOR_YUANQI, 20, true}, Case{OBJ_ATTR::ACTOR_YUANQI, -5, false},
+                           Case{OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, 3, false}}) {
+    role.SetAttr(gain.attr, role.GetAttr(gain.attr) + gain.by);
+    Wait(0.2);
+    EXPECT_EQ(Find("attr_up_show") != nullptr, gain.shown) << static_cast<int>(gain.attr) << " by " << gain.by;
+    if (gain.by == 1000000) {
+      Wait(0.6);
+      Shot("hud_attr_gain");
+    }
+    Wait(1.2);
+    EXPECT_FALSE(Find("attr_up_show")) << "it goes by itself";
+  }
+}
+
+// A legendary item is announced; one more within the second shares the banner, which goes a second after the first.
+TEST_F(Hud, LegendaryItemsShareOneBanner) {
+  Wait(0.5);
+  const double sent = NOW_TIME;
+  Gm("@additem 6342 1 0");  // 龙魂晶石
+  const double first = NOW_TIME;
+  ASSERT_TRUE(Find("best_item_show"));
+  EXPECT_TRUE(Shows("传说物品"));
+  EXPECT_TRUE(Shows("龙魂晶石"));
+  Shot("hud_legendary_item");
+  Wait(0.4);
+  Gm("@additem 6342 1 1");  // a stack of its own, since it is bound
+  EXPECT_TRUE(Find("best_item_show"));
+  ASSERT_TRUE(RunUntil([this] { return !Find("best_item_show"); }, 3));
+  EXPECT_GE(NOW_TIME - sent, 1 - 0.05);
+  EXPECT_LE(NOW_TIME - first, 1 + 0.05) << "the second did not put it off";
+  Gm("@additem 10");
+  EXPECT_FALSE(Find("best_item_show")) << "an ordinary item";
 }
 
 // The tokens count against the base that refills by itself; with no refill due there is no countdown.

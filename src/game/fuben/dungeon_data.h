@@ -1,0 +1,23 @@
+// The material dungeons that the dungeon master offers, and what the server says of each.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "config/fuben_cfg.h"
+
+namespace tavo {
+
+class DungeonData {
+ public:
+  struct FubenInfo {
+    int challge_count = 0;  // challenges made today
+  };
+
+  // The rows of the dungeon master but the first, which only opens his window.
+  static std::vector<FubenZongGuanTable::Row> GetFubenCLList();
+  // TODO(game/fuben): the server's record of the material dungeon; none is received yet.
+  static std::optional<FubenInfo> GetFubenInfo(int /*static_id*/) { return std::nullopt; }
+};
+
+}  // namespace tavo
