@@ -65,7 +65,11 @@ Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std
   Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { OnSceneLoadingQuite(); });
 
   // A story cut short gives the world back.
-  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { EndStory(); });
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
+    // The new scene loads its own map over whatever the story showed.
+    if (is_storing_) real_scene_info_.reset();
+    EndStory();
+  });
   Bind(ObjectEventType::MAIN_ROLE_DEAD, [this] { EndStory(); });
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this] { EndStory(); });
 }

@@ -211,9 +211,10 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
       fill(*vo, 2, number(5, kDefaultMaxHp), number(6, vo->attr.Get(OBJ_ATTR::CREATURE_MAX_HP)));
       Monster* monster = scene->CreateMonster(std::move(vo));
       if (!monster) return;
-      monster->SetName(command.Text(0));
+      // The board that showing the name makes reads the colour, and takes the name set after it.
       monster->SetNameColor(kMonsterNameColor, 0);
       monster->SetNameLayerShow(true);
+      monster->SetName(command.Text(0));
       return walker(monster, 7);
     }
     case ActorType::Npc: {
@@ -490,8 +491,12 @@ void Story::ActChangeObjAttr(const StoryCue& cue, const StoryCommand& command) {
     return character->RefreshAnimation();
   }
   if (name == "name") return character->SetName(command.Text(1));
-  if (const std::optional<OBJ_ATTR> attr = ValueOf(kSettableAttrs, name))
-    character->SetAttr(*attr, command.Number(1).value_or(0));
+  const std::optional<OBJ_ATTR> attr = ValueOf(kSettableAttrs, name);
+  if (!attr) return;
+  character->SetAttr(*attr, command.Number(1).value_or(0));
+  // Hit points are two halves, and a character takes them once both have come; a script writes one number.
+  if (*attr == OBJ_ATTR::CREATURE_HP_L) character->SetAttr(OBJ_ATTR::CREATURE_HP_H, 0);
+  if (*attr == OBJ_ATTR::CREATURE_MAX_HP_L) character->SetAttr(OBJ_ATTR::CREATURE_MAX_HP_H, 0);
 }
 
 void Story::ActCreateScene(int scene_id) {

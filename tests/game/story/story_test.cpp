@@ -9,6 +9,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/character.h"
 #include "game/scene/draw_obj.h"
@@ -39,6 +40,20 @@ class Cutscene : public PlayingTest {
     Wait(0.1);
   }
   bool HudOpen() { return ViewDef("MainUi").IsOpen(); }
+  // The first actor of that kind that the story made.
+  SceneObj* ObjOf(ActorType type) {
+    for (const auto& [id, actor] : story().new_born_list()) {
+      if (actor.type == type) return Scene::Instance().GetObjectByObjId(actor.obj_id);
+    }
+    return nullptr;
+  }
+  Character* ActorOf(ActorType type) { return Scene::Instance().GetCharacterByObjId(ObjOf(type)->GetObjId()); }
+  NodePtr NodeOf(ActorType type) {
+    for (const auto& [id, actor] : story().new_born_list()) {
+      if (actor.type == type) return actor.node.lock();
+    }
+    return nullptr;
+  }
   // Ends the dialog's show as a player does.
   void TapDialog() {
     ASSERT_TRUE(StoryDialog::Instance().IsOpen());
@@ -59,20 +74,47 @@ class Cutscene : public PlayingTest {
 TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
   TestNet net;
   const int map_width = HandleRenderUnit().GetLogicWidth();
+  const Size screen = HandleRenderUnit().GetSize();
   ASSERT_TRUE(HudOpen());
   PlayTestScript();
   EXPECT_TRUE(Story::GetIsStoring());
   EXPECT_FALSE(HudOpen());
   EXPECT_TRUE(StoryModal::Instance().HasSkipButton());
+  const NodePtr subtitle = NodeOf(ActorType::Subtitle);
+  ASSERT_TRUE(subtitle);
+  EXPECT_EQ(subtitle->getNumberOfRunningActions(), 1u) << "run_action";
+  EXPECT_GT(subtitle->getScale(), 1.5) << "the scale-fade-in comes first, wherever the script puts it";
   Wait(0.4);
+  EXPECT_EQ(subtitle->getScale(), 1);
   Shot("story_subtitle");
 
   Wait(1.1);
   EXPECT_EQ(story().new_born_list().size(), 9u) << "a curtain, a subtitle, a picture, an effect and five objects";
+  const NodePtr curtain = NodeOf(ActorType::Curtain);
+  ASSERT_TRUE(curtain);
+  EXPECT_FALSE(curtain->isVisible()) << "disappear, fading";
+  EXPECT_FALSE(subtitle->isVisible()) << "disappear, at once";
   Shot("story_actors");
+
+  // Show 4 moves them all.
+  ASSERT_TRUE(RunUntil([&] { return story().GetCurShow() && story().GetCurShow()->show_id == 5; }, 3));
+  ASSERT_TRUE(ObjOf(ActorType::Role) && ObjOf(ActorType::Monster) && ObjOf(ActorType::CloneMainRole));
+  Character* role = ActorOf(ActorType::Role);
+  Character* monster = ActorOf(ActorType::Monster);
+  Character* clone = ActorOf(ActorType::CloneMainRole);
+  ASSERT_TRUE(role && monster && clone && ObjOf(ActorType::Npc) && ObjOf(ActorType::FallItem));
+  EXPECT_EQ(role->GetLogicPos(), Tile(106, 85));
+  EXPECT_EQ(monster->GetLogicPos(), Tile(108, 84));
+  EXPECT_EQ(Scene::Instance().GetMainRole().GetMoveEndPos(), Tile(108, 88));
+  EXPECT_EQ(NodeOf(ActorType::Patting)->getPosition(),
+            Vec2(std::floor(screen.width * 0.6f), std::floor(screen.height * 0.6f)));
+  EXPECT_EQ(NodeOf(ActorType::Effect)->getPosition(), RenderUnit::LogicToWorld(Tile(110, 84)));
+
   ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 10)) << "after the camera's glide";
+  EXPECT_EQ(RenderUnit::WorldToLogic(HandleGameMapHandler().GetViewCenterPoint()), Tile(110, 84));
   Wait(0.1);
   EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + "，此路是我开"));
+  EXPECT_THAT(Texts(), Has("山贼")) << "a monster born shows its name";
   EXPECT_TRUE(StoryDialog::Instance().IsHeadPicRight());
   Shot("story_dialog");
   TapDialog();
@@ -81,7 +123,31 @@ TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
   EXPECT_THAT(Texts(), Has("我的刀，正缺一块磨刀石。")) << "the warrior's line";
   TapDialog();
 
-  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "fly, flyback, shake and create_scene";
+  // Show 8: attacks, and a monster whose values change.
+  ASSERT_EQ(story().GetCurShow()->show_id, 8);
+  Wait(0.1);
+  EXPECT_TRUE(role->IsAtk());
+  EXPECT_EQ(clone->IsAtk(), RoleData::Instance().GetRoleBaseProf() == 2) << "a clone attacks for its profession only";
+  EXPECT_EQ(monster->GetHp(), 250);
+  EXPECT_EQ(monster->GetAttr(OBJ_ATTR::ACTOR_MAX_INNER), 10);
+  EXPECT_EQ(monster->GetAttr(OBJ_ATTR::ACTOR_INNER), 5);
+  EXPECT_EQ(monster->GetDirNumber(), 2);
+  EXPECT_THAT(Texts(), Has("受伤的山贼"));
+
+  // Show 9 flies the monster and moves on at once; show 10 takes the camera and the role back.
+  ASSERT_TRUE(RunUntil([&] { return story().GetCurShow()->show_id == 10; }, 2));
+  EXPECT_EQ(monster->GetLogicPos(), Tile(100, 80));
+  ASSERT_TRUE(RunUntil([&] { return story().GetCurShow()->show_id == 12; }, 5)) << "the camera is back";
+  EXPECT_EQ(monster->GetLogicPos(), Tile(108, 84)) << "flyback";
+  EXPECT_TRUE(RunUntil(
+      [&, id = role->GetObjId()] {
+        const SceneObj* obj = Scene::Instance().GetObjectByObjId(id);
+        return obj && obj->GetLogicPos() == Tile(104, 85);
+      },
+      3))
+      << "moveback, to where its move began";
+
+  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "shake and create_scene";
   EXPECT_NE(HandleRenderUnit().GetLogicWidth(), map_width);
   ASSERT_TRUE(RunUntil([&] { return !story().IsPlaying(); }, 10));
   EXPECT_THAT(ended_, testing::ElementsAre(kTestStory));
@@ -134,11 +200,22 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
       {"skip", [](Cutscene& t) { t.Tap("skip_btn"); }},
       {"death",
        [](Cutscene&) { GlobalEventSystem().Fire(ObjectEventType::MAIN_ROLE_DEAD, Scene::Instance().GetMainRole()); }},
-      {"scene change", [](Cutscene& t) { t.Gm("@teleport 1"); }},
+      {"scene change", [](Cutscene& t) { t.Gm("@teleport 3"); }},
   };
+  // The width of the map of scene 3, where the scene change leads, and of the one the role is in.
+  const int map_width = HandleRenderUnit().GetLogicWidth();
+  const int scene_id = Scene::Instance().GetSceneId();
+  ASSERT_NE(scene_id, 3);
+  Gm("@teleport 3");
+  Wait(1);
+  const int other_width = HandleRenderUnit().GetLogicWidth();
+  ASSERT_NE(other_width, map_width);
+  Gm("@teleport " + std::to_string(scene_id));
+  Wait(1);
+  ASSERT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
   for (const auto& [way, interrupt] : kWays) {
     story().LoadTestStories({ReadStory(R"({"id": 1, "story_type": 1, "trigger_type": 1, "trigger_param": 5,
-        "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera", "action": "born||create_scene##3", "next_time": -1}]})")});
+        "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera", "action": "born||create_scene##1", "next_time": -1}]})")});
     story().OnOneTaskDataChange("add", 5);
     Wait(0.2);
     ASSERT_TRUE(Story::GetIsStoring()) << way;
@@ -149,16 +226,67 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
     EXPECT_TRUE(story().new_born_list().empty()) << way;
     EXPECT_FALSE(story().ShowsOtherMap()) << way;
     EXPECT_FALSE(StoryModal::Instance().HasSkipButton()) << way;
+    EXPECT_FALSE(StoryDialog::Instance().IsOpen()) << way;
+    const bool moved = std::string_view(way) == "scene change";
+    EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), moved ? other_width : map_width) << way << ": the scene's own map";
+    EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible()) << way;
   }
 }
 
 TEST_F(Cutscene, ADisconnectEndsTheStory) {
   PlayTestScript();
   ASSERT_TRUE(Story::GetIsStoring());
+  const int map_width = HandleRenderUnit().GetLogicWidth();
+  for (int line = 0; line < 2; ++line) {
+    ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 10));
+    TapDialog();
+  }
+  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "a disconnect while it shows another map";
   server().DropConnections();
   Wait(1);
   EXPECT_FALSE(story().IsPlaying());
   EXPECT_THAT(ended_, testing::ElementsAre(kTestStory));
+  EXPECT_TRUE(HudOpen());
+  EXPECT_FALSE(StoryModal::Instance().HasSkipButton());
+  EXPECT_FALSE(StoryDialog::Instance().IsOpen());
+  EXPECT_TRUE(story().new_born_list().empty());
+  EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width) << "the real map is back";
+  EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+}
+
+TEST_F(Cutscene, TheStoryOfTheDemonLordPlaysOnEnteringItsSceneToItsEndOrIsSkipped) {
+  const std::vector<StoryCfg> stories = story().GetStoryList();
+  const int scene_id = Scene::Instance().GetSceneId();
+  for (const bool skip : {false, true}) {
+    story().LoadTestStories(stories);
+    ended_.clear();
+    GuajiCtrl::SetGuajiType(GuajiType::None);
+    Gm("@teleport 468");
+    ASSERT_TRUE(RunUntil([&] { return Story::GetIsStoring(); }, 5)) << skip;
+    EXPECT_EQ(story().GetCurStory()->id, 1);
+    if (skip) {
+      Wait(1);
+      Tap("skip_btn");
+    } else {
+      for (int line = 0; line < 2; ++line) {
+        ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 20)) << line;
+        Wait(0.1);
+        if (line == 0) Shot("story_demon_lord");
+        TapDialog();
+      }
+    }
+    ASSERT_TRUE(RunUntil([&] { return !Story::GetIsStoring(); }, 20)) << skip;
+    EXPECT_TRUE(HudOpen()) << skip;
+    EXPECT_FALSE(StoryModal::Instance().IsOpen()) << skip;
+    // A small story follows, over the running game, and sets the role fighting.
+    ASSERT_TRUE(RunUntil([&] { return ended_.size() == 2; }, 5)) << skip;
+    EXPECT_THAT(ended_, testing::ElementsAre(1, 2)) << skip;
+    EXPECT_FALSE(story().IsPlaying());
+    EXPECT_TRUE(story().new_born_list().empty());
+    EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << skip;
+    Gm("@teleport " + std::to_string(scene_id));
+    Wait(1);
+  }
 }
 
 TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
