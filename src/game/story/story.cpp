@@ -55,6 +55,9 @@ Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std
   // The triggers.
   AddEvent(TaskData::Instance(), TaskData::ADD_ONE_TASK,
            [this](const TaskInfo& task) { OnOneTaskDataChange("add", task.task_id); });
+  AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int task_id) {
+    if (TaskData::Instance().GetTaskStateById(task_id) == TaskState::Complete) OnOneTaskDataChange("complete", task_id);
+  });
   AddEvent(TaskData::Instance(), TaskData::FINISH_ONE_TASK, [this](const TaskInfo* task) {
     if (task) OnOneTaskDataChange("finish", task->task_id);
   });

@@ -1,5 +1,6 @@
 #include "game/story/story.h"
 
+#include "base/format.h"
 #include "base/table_reader.h"
 #include "base/value.h"
 #include "core/game_map_helper.h"
@@ -17,6 +18,7 @@
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/story/story_dialog.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
 #include "sandbox/game_server.h"
 #include "tests/support/playing_test.h"
@@ -287,6 +289,36 @@ TEST_F(Cutscene, TheStoryOfTheDemonLordPlaysOnEnteringItsSceneToItsEndOrIsSkippe
     Gm("@teleport " + std::to_string(scene_id));
     Wait(1);
   }
+}
+
+TEST_F(Cutscene, TaskChangesAndLevelsStartTheirStoriesOnce) {
+  constexpr int kTask = 8888;
+  std::vector<StoryCfg> stories;
+  // A story for each trigger, its id the trigger's code.
+  for (const auto& [code, param] : std::vector<std::pair<int, int>>{{1, kTask}, {2, kTask}, {3, kTask}, {4, 12}}) {
+    stories.push_back(ReadStory(Format(R"({"id": %d, "story_type": 2, "trigger_type": %d, "trigger_param": %d,
+        "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": 0.2}]})",
+                                       code, code, param)));
+  }
+  story().LoadTestStories(stories);
+  const auto playing = [&] { return story().GetCurStory() ? story().GetCurStory()->id : 0; };
+  TaskData& tasks = TaskData::Instance();
+  TaskTarget target{.target_type = 1, .id = 1, .target_value = 2};
+  tasks.AddTask(TaskInfo{.task_id = kTask, .title = "试炼", .targets = {target}, .target = target});
+  EXPECT_EQ(playing(), 1) << "add";
+  Wait(0.3);
+  tasks.SetCurValue(kTask, 0, 1);
+  EXPECT_EQ(playing(), 0) << "not complete yet";
+  tasks.SetCurValue(kTask, 0, 2);
+  EXPECT_EQ(playing(), 2) << "complete";
+  Wait(0.3);
+  tasks.SetCurValue(kTask, 0, 3);
+  EXPECT_EQ(playing(), 0) << "a story plays once";
+  tasks.RemoveTask(kTask, TaskData::FINISH_ONE_TASK);
+  EXPECT_EQ(playing(), 3) << "finish";
+  Gm("@level 12");
+  Wait(0.5);
+  EXPECT_THAT(ended_, testing::ElementsAre(1, 2, 3, 4)) << "the level's story follows";
 }
 
 TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
