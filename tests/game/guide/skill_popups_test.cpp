@@ -2,6 +2,8 @@
 
 #include "core/render_unit.h"
 #include "engine/node.h"
+#include "game/common/view_def.h"
+#include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
 #include "gameui/xui.h"
 #include "tests/support/playing_test.h"
@@ -32,13 +34,33 @@ TEST_F(SkillPopups, TheReminderShowsEachNewSkillLastFirstAndEmptiesTheList) {
   EXPECT_FALSE(view.IsOpen());
 }
 
+TEST_F(SkillPopups, TheReminderFliesEachSkillToItsSlotButPutsNoSpecialSkillThere) {
+  ASSERT_TRUE(ViewDef("MainUi").IsOpen());
+  const auto slot = [](int button) { return SettingData::GetOneShowSkill(HOT_KEY::SkillBar(button)); };
+  const auto special_before = slot(3);
+  SkillData::Instance().GetNewSkillList() = {{.skill_id = 4, .bar_index = 2}, {.skill_id = 122, .bar_index = 3}};
+  GetSkillRemindView view;
+  view.AutoOpen();
+  Wait(0.5);
+  ASSERT_EQ(view.new_skill_data()->skill_id, 122);
+  Tap("btn_iknow");
+  Wait(1.5);
+  EXPECT_EQ(slot(3), special_before) << "a special skill flies but is not put on the bar";
+  ASSERT_TRUE(view.new_skill_data());
+  EXPECT_EQ(view.new_skill_data()->skill_id, 4);
+  Wait(3.2);
+  EXPECT_FALSE(view.IsOpen()) << "closed by its timer";
+  Wait(1.2);
+  EXPECT_EQ(slot(2), SkillBarEntry::Skill(4)) << "after its flight";
+}
+
 TEST_F(SkillPopups, TheReceiveViewWaitsForItsIconAndReceivesByItself) {
   BiShaRecView view;
   view.Open();
-  Wait(0.2);
+  Wait(0.4);
   EXPECT_THAT(Texts(), Has("5秒后自动领取"));
   Shot("bisha_receive");
-  Wait(6.5);
+  Wait(6.3);
   EXPECT_TRUE(view.IsOpen()) << "nothing to receive without an icon";
   EXPECT_THAT(Texts(), Has("0秒后自动领取"));
 
@@ -47,6 +69,9 @@ TEST_F(SkillPopups, TheReceiveViewWaitsForItsIconAndReceivesByItself) {
   auto icon = XUI::CreateImageView(Vec2(690, 384), SkillData::GetSkillIconPath(4));
   HandleRenderUnit().AddUi(icon, 10);
   view.SetIcon(icon);
+  Wait(0.1);
+  view.OnClickBtn();
+  EXPECT_TRUE(view.IsOpen()) << "the icon is not the view's before the flush";
   view.Flush(0, "icon_data", Value::Object({{"icon", true}}));
   Wait(5);
   EXPECT_TRUE(view.IsOpen()) << "a second show starts the countdown again";
