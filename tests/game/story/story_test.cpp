@@ -367,8 +367,9 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   story().StartOpeningAnimation();
   Wait(0.1);
   ASSERT_EQ(story().GetCurShow()->show_id, 4) << "0 s chains, next_show jumps, unuseful is passed over";
-  TapDialog();
-  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "a tap moves on at once";
+  Tap(Vec2(300, 25));
+  Wait(0.1);
+  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "a tap on the letterbox moves on at once";
   Wait(2.1);
   EXPECT_FALSE(story().IsPlaying()) << "the time moves on without a tap";
   EXPECT_TRUE(story().HasEndCurtain());
