@@ -84,7 +84,15 @@ TEST_F(SkillPopups, TheReceiveViewWaitsForItsIconAndReceivesByItself) {
 TEST_F(SkillPopups, ThePreviewGrowsFromTheCorner) {
   BiShaPreviewView view;
   view.Open();
-  Wait(0.5);
+  const Size screen = HandleRenderUnit().GetSize();
+  for (const double at : {0.05, 0.5}) {
+    Wait(at == 0.05 ? 0.05 : 0.45);
+    const NodePtr panel = Find("layout_bishiji");
+    ASSERT_TRUE(panel);
+    const Rect box = panel->getWorldBoundingBox();
+    EXPECT_NEAR(box.x + box.width, screen.width, 1) << at << " s: it grows from the top-right corner, which stays";
+    EXPECT_NEAR(box.y + box.height, screen.height, 1) << at;
+  }
   EXPECT_THAT(Texts(), Has("必杀技即将开启"));
   Shot("bisha_preview");
   Tap(Vec2(100, 100));
