@@ -15,7 +15,7 @@ using SkillPopups = PlayingTest;
 
 TEST_F(SkillPopups, TheReminderShowsEachNewSkillLastFirstAndEmptiesTheList) {
   auto& list = SkillData::Instance().GetNewSkillList();
-  list = {{.skill_id = 4, .bar_index = -1}, {.skill_id = 17, .bar_index = -1}};
+  list = {{.skill_id = 4, .bar_index = -1}, {.skill_id = 4, .bar_index = -1}, {.skill_id = 17, .bar_index = -1}};
   GetSkillRemindView view;
   view.AutoOpen();
   Wait(0.5);
@@ -27,6 +27,12 @@ TEST_F(SkillPopups, TheReminderShowsEachNewSkillLastFirstAndEmptiesTheList) {
   Wait(0.6);
   ASSERT_TRUE(view.new_skill_data());
   EXPECT_EQ(view.new_skill_data()->skill_id, 4) << "the next skill follows";
+  EXPECT_EQ(list.size(), 1u);
+  // A tap on the panel's background, away from its button.
+  Tap(HandleRenderUnit().GetSize().Center() + Vec2(250, 90));
+  Wait(0.6);
+  EXPECT_TRUE(list.empty()) << "the background closes it too, and the last skill shows";
+  ASSERT_TRUE(view.IsOpen());
   Wait(3.5);
   EXPECT_FALSE(view.IsOpen()) << "its timer closes it, and the list is empty";
   EXPECT_TRUE(list.empty());
