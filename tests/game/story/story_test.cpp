@@ -197,6 +197,29 @@ TEST_F(Cutscene, APictureShowsTheWholeOrOnlyThePartThatItsLastValuesGive) {
   }
 }
 
+TEST_F(Cutscene, ActorsAreBornWithTheHitPointsTheScriptGivesOrAtFullHealth) {
+  story().LoadTestStories({ReadStory(R"({"id": 1, "story_type": 2, "trigger_type": 1, "trigger_param": 5,
+      "show_list": [{"show_id": 1, "actor": "1##role||2##monster||3##clone_main_role||4##monster",
+                     "action": "born##甲##11##104##85||born##乙##3##106##85||born##108##85||born##丙##3##106##87##0##900##300",
+                     "next_time": -1}]})")});
+  story().OnOneTaskDataChange("add", 5);
+  Wait(0.2);
+  const std::map<int, std::pair<int64_t, int64_t>> kExpected = {
+      {1, {100, 100}}, {2, {100, 100}}, {3, {100, 100}}, {4, {300, 900}}};
+  ASSERT_EQ(story().new_born_list().size(), 4u);
+  int actor = 0;
+  for (const auto& [id, born] : story().new_born_list()) {
+    const Character* character = Scene::Instance().GetCharacterByObjId(id);
+    ASSERT_TRUE(character);
+    // Client ids count down, so the list runs from the last born.
+    const auto [hp, max_hp] = kExpected.at(4 - actor++);
+    EXPECT_EQ(character->GetHp(), hp) << actor;
+    EXPECT_EQ(character->GetMaxHp(), max_hp) << actor;
+    EXPECT_FALSE(character->IsDead()) << actor;
+  }
+  story().EndStory();
+}
+
 TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
   const std::vector<std::pair<const char*, std::function<void(Cutscene&)>>> kWays = {
       {"skip", [](Cutscene& t) { t.Tap("skip_btn"); }},
