@@ -220,6 +220,20 @@ TEST_F(Cutscene, ActorsAreBornWithTheHitPointsTheScriptGivesOrAtFullHealth) {
   story().EndStory();
 }
 
+TEST_F(Cutscene, TheSkipLayerKeepsTapsFromTheWorld) {
+  MainRole& role = Scene::Instance().GetMainRole();
+  const auto tap_beside = [&] {
+    const Tile before = role.GetLogicPos();
+    Tap(HandleRenderUnit().WorldToScreen(role.GetRealPos() + Vec2(-200, 0)));
+    Wait(0.5);
+    return role.GetLogicPos() != before;
+  };
+  ASSERT_TRUE(tap_beside()) << "a tap on the world steps there";
+  PlayTestScript();
+  EXPECT_FALSE(tap_beside()) << "not while a large story plays";
+  EXPECT_TRUE(Story::GetIsStoring());
+}
+
 TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
   const std::vector<std::pair<const char*, std::function<void(Cutscene&)>>> kWays = {
       {"skip", [](Cutscene& t) { t.Tap("skip_btn"); }},
