@@ -42,6 +42,7 @@ struct NoviceWelfareView::Ui {
 };
 
 NoviceWelfareView::NoviceWelfareView() : BaseView(ViewDef("NoviceWelfare")) {
+  texture_path_list_ = {ResPath::Folder{"novice"}.Atlas()};
   is_modal_ = true;
   view_cache_time_ = ViewCacheTime::LEAST;
   config_tab_ = {{"novice_welfare_ui_cfg", 1}};

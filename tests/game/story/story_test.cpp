@@ -42,6 +42,14 @@ class Cutscene : public PlayingTest {
     Wait(0.1);
   }
   bool HudOpen() { return ViewDef("MainUi").IsOpen(); }
+  // Whether a tap on the world beside the role steps it there.
+  bool StepsOnTap() {
+    MainRole& role = Scene::Instance().GetMainRole();
+    const Tile before = role.GetLogicPos();
+    Tap(HandleRenderUnit().WorldToScreen(role.GetRealPos() + Vec2(-200, 0)));
+    Wait(0.5);
+    return role.GetLogicPos() != before;
+  }
   // The first actor of that kind that the story made.
   SceneObj* ObjOf(ActorType type) {
     for (const auto& [id, actor] : story().new_born_list()) {
@@ -221,16 +229,9 @@ TEST_F(Cutscene, ActorsAreBornWithTheHitPointsTheScriptGivesOrAtFullHealth) {
 }
 
 TEST_F(Cutscene, TheSkipLayerKeepsTapsFromTheWorld) {
-  MainRole& role = Scene::Instance().GetMainRole();
-  const auto tap_beside = [&] {
-    const Tile before = role.GetLogicPos();
-    Tap(HandleRenderUnit().WorldToScreen(role.GetRealPos() + Vec2(-200, 0)));
-    Wait(0.5);
-    return role.GetLogicPos() != before;
-  };
-  ASSERT_TRUE(tap_beside()) << "a tap on the world steps there";
+  ASSERT_TRUE(StepsOnTap()) << "a tap on the world steps there";
   PlayTestScript();
-  EXPECT_FALSE(tap_beside()) << "not while a large story plays";
+  EXPECT_FALSE(StepsOnTap()) << "not while a large story plays";
   EXPECT_TRUE(Story::GetIsStoring());
 }
 
@@ -269,6 +270,7 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
     const bool moved = std::string_view(way) == "scene change";
     EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), moved ? other_width : map_width) << way << ": the scene's own map";
     EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible()) << way;
+    EXPECT_TRUE(StepsOnTap()) << way << ": the controls are back";
   }
 }
 
