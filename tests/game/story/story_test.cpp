@@ -406,10 +406,14 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   story().StartOpeningAnimation();
   Wait(0.1);
   ASSERT_EQ(story().GetCurShow()->show_id, 4) << "0 s chains, next_show jumps, unuseful is passed over";
+  Wait(0.9);
   Tap(Vec2(300, 25));
   Wait(0.1);
   EXPECT_EQ(story().GetCurShow()->show_id, 5) << "a tap on the letterbox moves on at once";
-  Wait(2.1);
+  Wait(1.4);
+  ASSERT_TRUE(story().GetCurShow());
+  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "the tap ended the first line's time";
+  Wait(0.7);
   EXPECT_FALSE(story().IsPlaying()) << "the time moves on without a tap";
   EXPECT_TRUE(story().HasEndCurtain());
 
@@ -419,6 +423,24 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   EXPECT_FALSE(story().IsPlaying()) << "a story of 0 s shows ends inside its start";
   EXPECT_TRUE(HudOpen());
   EXPECT_TRUE(story().HasEndCurtain());
+
+  // A large story within the curtain's 2 s takes it away at once; one started over it ends it first.
+  story().LoadTestStories({ReadStory(R"({"id": 6, "story_type": 1, "trigger_type": 1, "trigger_param": 6,
+          "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": -1}]})"),
+                           ReadStory(R"({"id": 7, "story_type": 1, "trigger_type": 1, "trigger_param": 7,
+          "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": -1}]})")});
+  ended_.clear();
+  story().OnOneTaskDataChange("add", 6);
+  EXPECT_FALSE(story().HasEndCurtain());
+  int ended_before_seven = -1;
+  const Handle watch = GlobalEventSystem().Bind(OtherEventType::STORY_END, [&](int id) {
+    if (id == 6) ended_before_seven = story().GetCurStory() ? story().GetCurStory()->id : 0;
+  });
+  story().OnOneTaskDataChange("add", 7);
+  EXPECT_EQ(ended_before_seven, 0) << "the first story ends before the second begins";
+  EXPECT_EQ(story().GetCurStory()->id, 7);
+  EXPECT_THAT(ended_, testing::ElementsAre(6));
+  story().EndStory();
 }
 
 TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
