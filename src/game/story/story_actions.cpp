@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/log.h"
 #include "base/lookup.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
@@ -26,6 +27,7 @@
 #include "gameui/common/common_action.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
 
 namespace tavo {
@@ -502,7 +504,9 @@ void Story::ActChangeObjAttr(const StoryCue& cue, const StoryCommand& command) {
 
 void Story::ActCreateScene(int scene_id) {
   Scene* scene = PlayingScene();
-  if (!scene || scene_id <= 0) return;
+  if (!scene) return;
+  if (!ConfigManager::Instance().GetSceneConfig(scene_id))
+    return Log("[Story] create_scene names scene {}, which has no record", scene_id);
   if (!real_scene_info_) real_scene_info_ = scene->GetSceneId();
   GameMapHelper& map_helper = HandleGameMapHandler();
   map_helper.ChangeScene(scene_id);

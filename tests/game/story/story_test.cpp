@@ -375,6 +375,15 @@ TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
   EXPECT_FALSE(story().ShowsOtherMap());
   EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
   EXPECT_FALSE(story().HasEndCurtain()) << "only a large story ends behind a curtain";
+
+  story().LoadTestStories({ReadStory(R"({"id": 3, "story_type": 2, "trigger_type": 4, "trigger_param": 3,
+      "show_list": [{"show_id": 1, "actor": "1##camera", "action": "create_scene##424242", "next_time": -1}]})")});
+  story().OnRoleLevelChange(3);
+  Wait(0.1);
+  EXPECT_TRUE(story().IsPlaying());
+  EXPECT_FALSE(story().ShowsOtherMap()) << "a scene without a record leaves the map alone";
+  EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
+  story().EndStory();
 }
 
 TEST_F(Cutscene, TilesAreNeverTakenForFractionsOfTheScreen) {
