@@ -452,6 +452,22 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   story().EndStory();
 }
 
+TEST_F(Cutscene, ANewSpeakerTakesTheOtherSideAndTheRoleIsNamedWhereverTheLineSaysSo) {
+  StoryDialog& dialog = StoryDialog::Instance();
+  std::vector<bool> right;
+  for (const char* head : {"2", "2", "3", "2"}) {
+    dialog.Open();
+    dialog.DoDialog(head, "main_role_name，main_role_name！", {}, {});
+    Wait(0.05);
+    right.push_back(dialog.IsHeadPicRight());
+  }
+  EXPECT_THAT(right, testing::ElementsAre(true, true, false, true));
+  const std::string name = RoleData::Instance().GetRoleName();
+  EXPECT_EQ(dialog.GetContent(), name + "，" + name + "！");
+  dialog.ClickHandler();
+  EXPECT_FALSE(dialog.IsOpen()) << "a tap closes it, with no story to move on";
+}
+
 TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
   story().LoadTestStories({ReadStory(R"({"id": 6, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
       "show_list": [{"show_id": 1, "actor": "1##camera", "action": "shake##3", "next_time": ""},
