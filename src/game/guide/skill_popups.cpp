@@ -50,7 +50,8 @@ void BiShaPreviewView::LoadCallBack() {
   auto effect = RenderUnit::CreateAnimSprite(ResPath::GetEffectAnimPath(kPreviewEffect));
   effect->setScale(0.5f);
   effect->setPosition(panel->getContentCenter());
-  panel->addChild(std::move(effect));
+  // Over the panel's background.
+  panel->addChild(std::move(effect), 10);
 }
 
 void BiShaPreviewView::ShowIndexCallBack(int) {

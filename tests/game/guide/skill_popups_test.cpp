@@ -1,7 +1,9 @@
 #include "game/guide/skill_popups.h"
 
 #include "core/render_unit.h"
+#include "engine/animate_sprite.h"
 #include "engine/node.h"
+#include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
@@ -99,6 +101,14 @@ TEST_F(SkillPopups, ThePreviewGrowsFromTheCorner) {
     EXPECT_NEAR(box.x + box.width, screen.width, 1) << at << " s: it grows from the top-right corner, which stays";
     EXPECT_NEAR(box.y + box.height, screen.height, 1) << at;
   }
+  // Its effect is drawn over the panel's background.
+  const NodePtr panel = Find("layout_bishiji");
+  int effect_z = -100, background_z = 100;
+  for (const NodePtr& child : panel->getChildren()) {
+    if (std::dynamic_pointer_cast<AnimateSprite>(child)) effect_z = child->getLocalZOrder();
+    if (std::dynamic_pointer_cast<XImage>(child)) background_z = std::min(background_z, child->getLocalZOrder());
+  }
+  EXPECT_GT(effect_z, background_z);
   EXPECT_THAT(Texts(), Has("必杀技即将开启"));
   Shot("bisha_preview");
   Tap(Vec2(100, 100));
