@@ -84,6 +84,9 @@ void NoviceWelfareView::CloseCallBack() {
   if (GuideCtrl* guide = GuideCtrl::Find()) guide->StartGuide(kFirstGuide);
 }
 
+// Dresses the role in the first choice and shows its effects.
+void NoviceWelfareView::ShowIndexCallBack(int) { Flush(); }
+
 void NoviceWelfareView::ReleaseCallBack() { timer_.Cancel(); }
 
 void NoviceWelfareView::OnFlush(const FlushParams&) {
