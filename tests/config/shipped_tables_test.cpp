@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/lookup.h"
@@ -164,6 +166,9 @@ TEST_F(ShippedTables, TimedNewsApplyByServerDayThenByWeekday) {
 }
 
 TEST_F(ShippedTables, StoriesUseOnlyKnownActorsAndVerbs) {
+  // The test script, story 9999, uses every verb, and every kind of actor but the main role and the camera is born.
+  std::set<ActorAction> verbs;
+  std::set<ActorType> born;
   for (const StoryCfg& story : tables.Keep(kStoryAuto).story_list) {
     for (const StoryShow& show : story.show_list) {
       for (int prof : {1, 2, 3}) {
@@ -171,10 +176,17 @@ TEST_F(ShippedTables, StoriesUseOnlyKnownActorsAndVerbs) {
           EXPECT_NE(cue.actor.type, ActorType::Unknown) << show.actor;
           EXPECT_FALSE(cue.commands.empty()) << show.action;
           EXPECT_FALSE(FindBy(cue.commands, &StoryCommand::verb, ActorAction::Unknown)) << show.action;
+          if (story.id != 9999) continue;
+          for (const StoryCommand& command : cue.commands) {
+            verbs.insert(command.verb);
+            if (command.verb == ActorAction::Born) born.insert(cue.actor.type);
+          }
         }
       }
     }
   }
+  EXPECT_EQ(verbs.size(), static_cast<size_t>(ActorAction::DoNothing)) << "every verb but an unknown one";
+  EXPECT_EQ(born.size(), static_cast<size_t>(ActorType::Effect) - 2) << "every kind that can be born";
 }
 
 TEST_F(ShippedTables, BothSexesGetRandomNames) {

@@ -37,6 +37,8 @@ Vec2 WorldCentre(const Node& node) { return node.getWorldBoundingBox().Center();
 
 BiShaPreviewView::BiShaPreviewView() {
   is_async_load_ = false;
+  // It grows from its corner instead.
+  not_action_ = true;
   is_any_click_close_ = true;
   // The root covers the screen; a tap on it is a tap outside the panel.
   can_penetrate_ = true;
@@ -48,7 +50,8 @@ void BiShaPreviewView::LoadCallBack() {
   auto effect = RenderUnit::CreateAnimSprite(ResPath::GetEffectAnimPath(kPreviewEffect));
   effect->setScale(0.5f);
   effect->setPosition(panel->getContentCenter());
-  panel->addChild(std::move(effect));
+  // Over the panel's background.
+  panel->addChild(std::move(effect), 10);
 }
 
 void BiShaPreviewView::ShowIndexCallBack(int) {

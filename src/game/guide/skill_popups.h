@@ -24,8 +24,8 @@ class BiShaRecView : public BaseView {
  public:
   BiShaRecView();
 
-  // Flush with {"icon_data": {"icon": true}} after handing over the icon, which is on the screen already.
-  void SetIcon(NodePtr icon) { icon_ = std::move(icon); }
+  // The icon, on the screen already, flies once a flush with {"icon_data": {"icon": true}} follows.
+  void SetIcon(NodePtr icon) { pending_icon_ = std::move(icon); }
   void OnClickBtn();
   void OnAutoRec();
 

@@ -18,10 +18,16 @@ std::optional<std::vector<ItemDataWrapper>> Rewards(const Value& show) {
   return items;
 }
 
+// A reward is shown and not tapped.
+class TaskAwardCell : public BaseCell {
+ public:
+  TaskAwardCell() { SetIsShowTips(false); }
+};
+
 }  // namespace
 
 struct TaskAwardView::Ui {
-  GridScroll<BaseCell> cell_list;
+  GridScroll<TaskAwardCell> cell_list;
 };
 
 TaskAwardView::TaskAwardView() {

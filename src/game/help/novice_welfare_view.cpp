@@ -42,6 +42,7 @@ struct NoviceWelfareView::Ui {
 };
 
 NoviceWelfareView::NoviceWelfareView() : BaseView(ViewDef("NoviceWelfare")) {
+  texture_path_list_ = {ResPath::Folder{"novice"}.Atlas()};
   is_modal_ = true;
   view_cache_time_ = ViewCacheTime::LEAST;
   config_tab_ = {{"novice_welfare_ui_cfg", 1}};
@@ -82,6 +83,9 @@ void NoviceWelfareView::CloseCallBack() {
   if (timer_) remain_time_ = 0;
   if (GuideCtrl* guide = GuideCtrl::Find()) guide->StartGuide(kFirstGuide);
 }
+
+// Dresses the role in the first choice and shows its effects.
+void NoviceWelfareView::ShowIndexCallBack(int) { Flush(); }
 
 void NoviceWelfareView::ReleaseCallBack() { timer_.Cancel(); }
 

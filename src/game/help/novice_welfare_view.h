@@ -17,6 +17,7 @@ class NoviceWelfareView : public BaseView {
   void LoadCallBack() override;
   void OpenCallBack() override;
   void CloseCallBack() override;
+  void ShowIndexCallBack(int index) override;
   void ReleaseCallBack() override;
   void OnFlush(const FlushParams& params) override;
   void TimerStep();

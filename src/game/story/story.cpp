@@ -55,6 +55,9 @@ Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std
   // The triggers.
   AddEvent(TaskData::Instance(), TaskData::ADD_ONE_TASK,
            [this](const TaskInfo& task) { OnOneTaskDataChange("add", task.task_id); });
+  AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int task_id) {
+    if (TaskData::Instance().GetTaskStateById(task_id) == TaskState::Complete) OnOneTaskDataChange("complete", task_id);
+  });
   AddEvent(TaskData::Instance(), TaskData::FINISH_ONE_TASK, [this](const TaskInfo* task) {
     if (task) OnOneTaskDataChange("finish", task->task_id);
   });
@@ -65,7 +68,11 @@ Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std
   Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { OnSceneLoadingQuite(); });
 
   // A story cut short gives the world back.
-  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { EndStory(); });
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
+    // The new scene loads its own map over whatever the story showed.
+    if (is_storing_) real_scene_info_.reset();
+    EndStory();
+  });
   Bind(ObjectEventType::MAIN_ROLE_DEAD, [this] { EndStory(); });
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this] { EndStory(); });
 }

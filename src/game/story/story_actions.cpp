@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/log.h"
 #include "base/lookup.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
@@ -26,6 +27,7 @@
 #include "gameui/common/common_action.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
 
 namespace tavo {
@@ -164,14 +166,16 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
   const auto number = [&](int position, double fallback = 0) { return command.Number(position).value_or(fallback); };
   const auto integer = [&](int position, double fallback = 0) { return static_cast<int>(number(position, fallback)); };
 
-  // A role, a clone of the main role or a monster: the record's common values.
-  const auto fill = [&](CharacterVo& vo, int first, double max_hp, double hp) {
+  // A role, a clone of the main role or a monster: the record's common values, from the x position on. Hit points
+  // are whole, with their high halves 0, and a script that gives none is at full health.
+  const auto fill = [&](CharacterVo& vo, int first) {
     vo.obj_id = scene->GetClientObjId();
     vo.pos_x = integer(first);
     vo.pos_y = integer(first + 1);
     vo.dir = integer(first + 2);
-    vo.attr.Set(OBJ_ATTR::CREATURE_MAX_HP_L, max_hp);
-    vo.attr.Set(OBJ_ATTR::CREATURE_HP_L, hp);
+    const auto max_hp = static_cast<int64_t>(number(first + 3, kDefaultMaxHp));
+    vo.attr.SetWide(OBJ_ATTR::CREATURE_MAX_HP_L, max_hp);
+    vo.attr.SetWide(OBJ_ATTR::CREATURE_HP_L, static_cast<int64_t>(number(first + 4, static_cast<double>(max_hp))));
   };
   const auto walker = [&](Character* character, int ms_position) {
     if (!character) return;
@@ -185,8 +189,7 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
       auto vo = GameVoManager::CreateVo<RoleVo>();
       vo->name = command.Text(0);
       vo->attr.Set(OBJ_ATTR::ENTITY_MODEL_ID, number(1));
-      const double max_hp = number(5, kDefaultMaxHp);
-      fill(*vo, 2, max_hp, number(6, vo->attr.Get(OBJ_ATTR::CREATURE_MAX_HP)));
+      fill(*vo, 2);
       vo->attr.Set(OBJ_ATTR::ACTOR_PROF, number(8));
       vo->attr.Set(OBJ_ATTR::ACTOR_SEX, number(9));
       vo->attr.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, number(10));
@@ -196,7 +199,7 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
     case ActorType::CloneMainRole: {
       if (!scene) return;
       auto vo = std::make_shared<RoleVo>(static_cast<const RoleVo&>(scene->GetMainRole().GetVo()));
-      fill(*vo, 0, number(3, kDefaultMaxHp), number(4, vo->attr.Get(OBJ_ATTR::CREATURE_MAX_HP)));
+      fill(*vo, 0);
       return walker(scene->CreateRole(std::move(vo)), 5);
     }
     case ActorType::Monster: {
@@ -208,12 +211,13 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
       vo->entity_type = EntityType::Monster;
       vo->monster_type = MONSTER_TYPE::COMMON;
       vo->attr.Set(OBJ_ATTR::ENTITY_MODEL_ID, number(1));
-      fill(*vo, 2, number(5, kDefaultMaxHp), number(6, vo->attr.Get(OBJ_ATTR::CREATURE_MAX_HP)));
+      fill(*vo, 2);
       Monster* monster = scene->CreateMonster(std::move(vo));
       if (!monster) return;
-      monster->SetName(command.Text(0));
+      // The board that showing the name makes reads the colour, and takes the name set after it.
       monster->SetNameColor(kMonsterNameColor, 0);
       monster->SetNameLayerShow(true);
+      monster->SetName(command.Text(0));
       return walker(monster, 7);
     }
     case ActorType::Npc: {
@@ -490,13 +494,19 @@ void Story::ActChangeObjAttr(const StoryCue& cue, const StoryCommand& command) {
     return character->RefreshAnimation();
   }
   if (name == "name") return character->SetName(command.Text(1));
-  if (const std::optional<OBJ_ATTR> attr = ValueOf(kSettableAttrs, name))
-    character->SetAttr(*attr, command.Number(1).value_or(0));
+  const std::optional<OBJ_ATTR> attr = ValueOf(kSettableAttrs, name);
+  if (!attr) return;
+  character->SetAttr(*attr, command.Number(1).value_or(0));
+  // Hit points are two halves, and a character takes them once both have come; a script writes one number.
+  if (*attr == OBJ_ATTR::CREATURE_HP_L) character->SetAttr(OBJ_ATTR::CREATURE_HP_H, 0);
+  if (*attr == OBJ_ATTR::CREATURE_MAX_HP_L) character->SetAttr(OBJ_ATTR::CREATURE_MAX_HP_H, 0);
 }
 
 void Story::ActCreateScene(int scene_id) {
   Scene* scene = PlayingScene();
-  if (!scene || scene_id <= 0) return;
+  if (!scene) return;
+  if (!ConfigManager::Instance().GetSceneConfig(scene_id))
+    return Log("[Story] create_scene names scene {}, which has no record", scene_id);
   if (!real_scene_info_) real_scene_info_ = scene->GetSceneId();
   GameMapHelper& map_helper = HandleGameMapHandler();
   map_helper.ChangeScene(scene_id);

@@ -28,6 +28,7 @@ struct StoryDialog::Ui {
 };
 
 StoryDialog::StoryDialog() {
+  texture_path_list_ = {ResPath::GetStory.Atlas()};
   zorder_ = COMMON_CONSTS::ZORDER_GUIDE;
   is_async_load_ = false;
 }
@@ -116,7 +117,10 @@ void StoryDialog::ReleaseCallBack() { head_pic_right_ = true; }
 
 // --- The skip layer.
 
-StoryModal::StoryModal() { is_async_load_ = false; }
+StoryModal::StoryModal() {
+  texture_path_list_ = {ResPath::GetStory.Atlas()};
+  is_async_load_ = false;
+}
 
 void StoryModal::LoadCallBack() {
   const Size screen = HandleRenderUnit().GetSize();

@@ -1,3 +1,4 @@
+#include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/task_award_view.h"
 #include "game/guide/welcome_view.h"
@@ -22,6 +23,11 @@ TEST_F(GuideViews, TheTaskAwardShowsItsRewardsAndKeepsThemOnBadInput) {
   };
   EXPECT_EQ(cells(), 2);
   Shot("task_award");
+  const size_t open_views = ViewManager::Instance().GetViewOpenList().size();
+  Tap("ph_award_list/item_1");
+  Wait(0.3);
+  EXPECT_TRUE(view.IsOpen()) << "a tap on a reward does nothing";
+  EXPECT_EQ(ViewManager::Instance().GetViewOpenList().size(), open_views) << "it opens no tip";
 
   for (const char* bad : {R"({"item_id": 1})", "[]", R"([{"item_id": "1"}])", R"([{"num": 3}])"}) {
     TaskAwardShow = *Value::ParseJson(bad);

@@ -2,7 +2,9 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/help/help_ctrl.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -42,6 +44,26 @@ TEST_F(HelpWindow, EachCategoryListsItsHintsWithTheirStars) {
   EXPECT_THAT(Texts(), Has("【" + second[0].title + "】"));
   EXPECT_EQ(Stars(1), second[0].star) << "a row drawn again keeps only its new stars";
   EXPECT_TRUE(HelpData::GetHelpListByType(99).empty());
+}
+
+TEST_F(HelpWindow, AHintOpensItsViewOrElseTeleports) {
+  TestNet net;
+  OpenHelp();
+  const auto hints = HelpData::GetHelpListByType(1);
+  ASSERT_GE(hints.size(), 7u);
+  ASSERT_FALSE(hints[0].open_view.empty());
+  ASSERT_TRUE(hints[6].open_view.empty());
+  Tap("ph_list/item_1/btn_go");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSQuicklyTransmitReq>().empty()) << "a hint with a view opens it and does not teleport";
+  if (!ViewDef("Help").IsOpen()) OpenHelp();
+  for (int drag = 0; drag < 2; ++drag) Drag(Vec2(500, 150), Vec2(500, 500));
+  Wait(0.5);
+  Tap("ph_list/item_7/btn_go");
+  Wait(0.3);
+  const auto sent = net.Take<CSQuicklyTransmitReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index, ToInt(hints[6].fly_id).value_or(-1));
 }
 
 TEST_F(HelpWindow, AGmRoleSeesWhenTheServerOpened) {

@@ -1,4 +1,6 @@
 #include "config/novice_welfare_cfg.h"
+#include "engine/animate_sprite.h"
+#include "engine/node.h"
 #include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
 #include "tests/support/known_tables.h"
@@ -23,6 +25,10 @@ TEST_F(NoviceWelfare, ItCountsDownPicksByItselfAndLeadsToTheFirstGuide) {
   EXPECT_THAT(Texts(), Has("15秒")) << "15 right after it opens";
   EXPECT_TRUE(Find("ph_gift_list/item_3"));
   EXPECT_FALSE(Find("ph_gift_list/item_4")) << "the reward of the other sex is not shown";
+  int effects = 0;
+  for (const NodePtr& child : Find("layout_novice")->getChildren())
+    effects += std::dynamic_pointer_cast<AnimateSprite>(child) != nullptr;
+  EXPECT_EQ(effects, 2) << "the title's and the pet's";
   Shot("novice_welfare");
   Wait(14.2);
   EXPECT_FALSE(ViewDef("NoviceWelfare").IsOpen());

@@ -1,5 +1,6 @@
 #include "game/story/story.h"
 
+#include "base/format.h"
 #include "base/table_reader.h"
 #include "base/value.h"
 #include "core/game_map_helper.h"
@@ -9,6 +10,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/character.h"
 #include "game/scene/draw_obj.h"
@@ -16,6 +18,7 @@
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/story/story_dialog.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
 #include "sandbox/game_server.h"
 #include "tests/support/playing_test.h"
@@ -39,6 +42,28 @@ class Cutscene : public PlayingTest {
     Wait(0.1);
   }
   bool HudOpen() { return ViewDef("MainUi").IsOpen(); }
+  // Whether a tap on the world beside the role steps it there.
+  bool StepsOnTap() {
+    MainRole& role = Scene::Instance().GetMainRole();
+    const Tile before = role.GetLogicPos();
+    Tap(HandleRenderUnit().WorldToScreen(role.GetRealPos() + Vec2(-200, 0)));
+    Wait(0.5);
+    return role.GetLogicPos() != before;
+  }
+  // The first actor of that kind that the story made.
+  SceneObj* ObjOf(ActorType type) {
+    for (const auto& [id, actor] : story().new_born_list()) {
+      if (actor.type == type) return Scene::Instance().GetObjectByObjId(actor.obj_id);
+    }
+    return nullptr;
+  }
+  Character* ActorOf(ActorType type) { return Scene::Instance().GetCharacterByObjId(ObjOf(type)->GetObjId()); }
+  NodePtr NodeOf(ActorType type) {
+    for (const auto& [id, actor] : story().new_born_list()) {
+      if (actor.type == type) return actor.node.lock();
+    }
+    return nullptr;
+  }
   // Ends the dialog's show as a player does.
   void TapDialog() {
     ASSERT_TRUE(StoryDialog::Instance().IsOpen());
@@ -59,20 +84,47 @@ class Cutscene : public PlayingTest {
 TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
   TestNet net;
   const int map_width = HandleRenderUnit().GetLogicWidth();
+  const Size screen = HandleRenderUnit().GetSize();
   ASSERT_TRUE(HudOpen());
   PlayTestScript();
   EXPECT_TRUE(Story::GetIsStoring());
   EXPECT_FALSE(HudOpen());
   EXPECT_TRUE(StoryModal::Instance().HasSkipButton());
+  const NodePtr subtitle = NodeOf(ActorType::Subtitle);
+  ASSERT_TRUE(subtitle);
+  EXPECT_EQ(subtitle->getNumberOfRunningActions(), 1u) << "run_action";
+  EXPECT_GT(subtitle->getScale(), 1.5) << "the scale-fade-in comes first, wherever the script puts it";
   Wait(0.4);
+  EXPECT_EQ(subtitle->getScale(), 1);
   Shot("story_subtitle");
 
   Wait(1.1);
   EXPECT_EQ(story().new_born_list().size(), 9u) << "a curtain, a subtitle, a picture, an effect and five objects";
+  const NodePtr curtain = NodeOf(ActorType::Curtain);
+  ASSERT_TRUE(curtain);
+  EXPECT_FALSE(curtain->isVisible()) << "disappear, fading";
+  EXPECT_FALSE(subtitle->isVisible()) << "disappear, at once";
   Shot("story_actors");
+
+  // Show 4 moves them all.
+  ASSERT_TRUE(RunUntil([&] { return story().GetCurShow() && story().GetCurShow()->show_id == 5; }, 3));
+  ASSERT_TRUE(ObjOf(ActorType::Role) && ObjOf(ActorType::Monster) && ObjOf(ActorType::CloneMainRole));
+  Character* role = ActorOf(ActorType::Role);
+  Character* monster = ActorOf(ActorType::Monster);
+  Character* clone = ActorOf(ActorType::CloneMainRole);
+  ASSERT_TRUE(role && monster && clone && ObjOf(ActorType::Npc) && ObjOf(ActorType::FallItem));
+  EXPECT_EQ(role->GetLogicPos(), Tile(106, 85));
+  EXPECT_EQ(monster->GetLogicPos(), Tile(108, 84));
+  EXPECT_EQ(Scene::Instance().GetMainRole().GetMoveEndPos(), Tile(108, 88));
+  EXPECT_EQ(NodeOf(ActorType::Patting)->getPosition(),
+            Vec2(std::floor(screen.width * 0.6f), std::floor(screen.height * 0.6f)));
+  EXPECT_EQ(NodeOf(ActorType::Effect)->getPosition(), RenderUnit::LogicToWorld(Tile(110, 84)));
+
   ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 10)) << "after the camera's glide";
+  EXPECT_EQ(RenderUnit::WorldToLogic(HandleGameMapHandler().GetViewCenterPoint()), Tile(110, 84));
   Wait(0.1);
   EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + "，此路是我开"));
+  EXPECT_THAT(Texts(), Has("山贼")) << "a monster born shows its name";
   EXPECT_TRUE(StoryDialog::Instance().IsHeadPicRight());
   Shot("story_dialog");
   TapDialog();
@@ -81,7 +133,31 @@ TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
   EXPECT_THAT(Texts(), Has("我的刀，正缺一块磨刀石。")) << "the warrior's line";
   TapDialog();
 
-  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "fly, flyback, shake and create_scene";
+  // Show 8: attacks, and a monster whose values change.
+  ASSERT_EQ(story().GetCurShow()->show_id, 8);
+  Wait(0.1);
+  EXPECT_TRUE(role->IsAtk());
+  EXPECT_EQ(clone->IsAtk(), RoleData::Instance().GetRoleBaseProf() == 2) << "a clone attacks for its profession only";
+  EXPECT_EQ(monster->GetHp(), 250);
+  EXPECT_EQ(monster->GetAttr(OBJ_ATTR::ACTOR_MAX_INNER), 10);
+  EXPECT_EQ(monster->GetAttr(OBJ_ATTR::ACTOR_INNER), 5);
+  EXPECT_EQ(monster->GetDirNumber(), 2);
+  EXPECT_THAT(Texts(), Has("受伤的山贼"));
+
+  // Show 9 flies the monster and moves on at once; show 10 takes the camera and the role back.
+  ASSERT_TRUE(RunUntil([&] { return story().GetCurShow()->show_id == 10; }, 2));
+  EXPECT_EQ(monster->GetLogicPos(), Tile(100, 80));
+  ASSERT_TRUE(RunUntil([&] { return story().GetCurShow()->show_id == 12; }, 5)) << "the camera is back";
+  EXPECT_EQ(monster->GetLogicPos(), Tile(108, 84)) << "flyback";
+  EXPECT_TRUE(RunUntil(
+      [&, id = role->GetObjId()] {
+        const SceneObj* obj = Scene::Instance().GetObjectByObjId(id);
+        return obj && obj->GetLogicPos() == Tile(104, 85);
+      },
+      3))
+      << "moveback, to where its move began";
+
+  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "shake and create_scene";
   EXPECT_NE(HandleRenderUnit().GetLogicWidth(), map_width);
   ASSERT_TRUE(RunUntil([&] { return !story().IsPlaying(); }, 10));
   EXPECT_THAT(ended_, testing::ElementsAre(kTestStory));
@@ -129,16 +205,57 @@ TEST_F(Cutscene, APictureShowsTheWholeOrOnlyThePartThatItsLastValuesGive) {
   }
 }
 
+TEST_F(Cutscene, ActorsAreBornWithTheHitPointsTheScriptGivesOrAtFullHealth) {
+  story().LoadTestStories({ReadStory(R"({"id": 1, "story_type": 2, "trigger_type": 1, "trigger_param": 5,
+      "show_list": [{"show_id": 1, "actor": "1##role||2##monster||3##clone_main_role||4##monster",
+                     "action": "born##甲##11##104##85||born##乙##3##106##85||born##108##85||born##丙##3##106##87##0##900##300",
+                     "next_time": -1}]})")});
+  story().OnOneTaskDataChange("add", 5);
+  Wait(0.2);
+  const std::map<int, std::pair<int64_t, int64_t>> kExpected = {
+      {1, {100, 100}}, {2, {100, 100}}, {3, {100, 100}}, {4, {300, 900}}};
+  ASSERT_EQ(story().new_born_list().size(), 4u);
+  int actor = 0;
+  for (const auto& [id, born] : story().new_born_list()) {
+    const Character* character = Scene::Instance().GetCharacterByObjId(id);
+    ASSERT_TRUE(character);
+    // Client ids count down, so the list runs from the last born.
+    const auto [hp, max_hp] = kExpected.at(4 - actor++);
+    EXPECT_EQ(character->GetHp(), hp) << actor;
+    EXPECT_EQ(character->GetMaxHp(), max_hp) << actor;
+    EXPECT_FALSE(character->IsDead()) << actor;
+  }
+  story().EndStory();
+}
+
+TEST_F(Cutscene, TheSkipLayerKeepsTapsFromTheWorld) {
+  ASSERT_TRUE(StepsOnTap()) << "a tap on the world steps there";
+  PlayTestScript();
+  EXPECT_FALSE(StepsOnTap()) << "not while a large story plays";
+  EXPECT_TRUE(Story::GetIsStoring());
+}
+
 TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
   const std::vector<std::pair<const char*, std::function<void(Cutscene&)>>> kWays = {
       {"skip", [](Cutscene& t) { t.Tap("skip_btn"); }},
       {"death",
        [](Cutscene&) { GlobalEventSystem().Fire(ObjectEventType::MAIN_ROLE_DEAD, Scene::Instance().GetMainRole()); }},
-      {"scene change", [](Cutscene& t) { t.Gm("@teleport 1"); }},
+      {"scene change", [](Cutscene& t) { t.Gm("@teleport 3"); }},
   };
+  // The width of the map of scene 3, where the scene change leads, and of the one the role is in.
+  const int map_width = HandleRenderUnit().GetLogicWidth();
+  const int scene_id = Scene::Instance().GetSceneId();
+  ASSERT_NE(scene_id, 3);
+  Gm("@teleport 3");
+  Wait(1);
+  const int other_width = HandleRenderUnit().GetLogicWidth();
+  ASSERT_NE(other_width, map_width);
+  Gm("@teleport " + std::to_string(scene_id));
+  Wait(1);
+  ASSERT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
   for (const auto& [way, interrupt] : kWays) {
     story().LoadTestStories({ReadStory(R"({"id": 1, "story_type": 1, "trigger_type": 1, "trigger_param": 5,
-        "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera", "action": "born||create_scene##3", "next_time": -1}]})")});
+        "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera", "action": "born||create_scene##1", "next_time": -1}]})")});
     story().OnOneTaskDataChange("add", 5);
     Wait(0.2);
     ASSERT_TRUE(Story::GetIsStoring()) << way;
@@ -149,16 +266,98 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
     EXPECT_TRUE(story().new_born_list().empty()) << way;
     EXPECT_FALSE(story().ShowsOtherMap()) << way;
     EXPECT_FALSE(StoryModal::Instance().HasSkipButton()) << way;
+    EXPECT_FALSE(StoryDialog::Instance().IsOpen()) << way;
+    const bool moved = std::string_view(way) == "scene change";
+    EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), moved ? other_width : map_width) << way << ": the scene's own map";
+    EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible()) << way;
+    EXPECT_TRUE(StepsOnTap()) << way << ": the controls are back";
   }
 }
 
 TEST_F(Cutscene, ADisconnectEndsTheStory) {
   PlayTestScript();
   ASSERT_TRUE(Story::GetIsStoring());
+  const int map_width = HandleRenderUnit().GetLogicWidth();
+  for (int line = 0; line < 2; ++line) {
+    ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 10));
+    TapDialog();
+  }
+  ASSERT_TRUE(RunUntil([&] { return story().ShowsOtherMap(); }, 10)) << "a disconnect while it shows another map";
   server().DropConnections();
   Wait(1);
   EXPECT_FALSE(story().IsPlaying());
   EXPECT_THAT(ended_, testing::ElementsAre(kTestStory));
+  EXPECT_TRUE(HudOpen());
+  EXPECT_FALSE(StoryModal::Instance().HasSkipButton());
+  EXPECT_FALSE(StoryDialog::Instance().IsOpen());
+  EXPECT_TRUE(story().new_born_list().empty());
+  EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width) << "the real map is back";
+  EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+}
+
+TEST_F(Cutscene, TheStoryOfTheDemonLordPlaysOnEnteringItsSceneToItsEndOrIsSkipped) {
+  const std::vector<StoryCfg> stories = story().GetStoryList();
+  const int scene_id = Scene::Instance().GetSceneId();
+  for (const bool skip : {false, true}) {
+    story().LoadTestStories(stories);
+    ended_.clear();
+    GuajiCtrl::SetGuajiType(GuajiType::None);
+    Gm("@teleport 468");
+    ASSERT_TRUE(RunUntil([&] { return Story::GetIsStoring(); }, 5)) << skip;
+    EXPECT_EQ(story().GetCurStory()->id, 1);
+    if (skip) {
+      Wait(1);
+      Tap("skip_btn");
+    } else {
+      for (int line = 0; line < 2; ++line) {
+        ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 20)) << line;
+        Wait(0.1);
+        if (line == 0) Shot("story_demon_lord");
+        TapDialog();
+      }
+    }
+    ASSERT_TRUE(RunUntil([&] { return !Story::GetIsStoring(); }, 20)) << skip;
+    EXPECT_TRUE(HudOpen()) << skip;
+    EXPECT_FALSE(StoryModal::Instance().IsOpen()) << skip;
+    // A small story follows, over the running game, and sets the role fighting.
+    ASSERT_TRUE(RunUntil([&] { return ended_.size() == 2; }, 5)) << skip;
+    EXPECT_THAT(ended_, testing::ElementsAre(1, 2)) << skip;
+    EXPECT_FALSE(story().IsPlaying());
+    EXPECT_TRUE(story().new_born_list().empty());
+    EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << skip;
+    Gm("@teleport " + std::to_string(scene_id));
+    Wait(1);
+  }
+}
+
+TEST_F(Cutscene, TaskChangesAndLevelsStartTheirStoriesOnce) {
+  constexpr int kTask = 8888;
+  std::vector<StoryCfg> stories;
+  // A story for each trigger, its id the trigger's code.
+  for (const auto& [code, param] : std::vector<std::pair<int, int>>{{1, kTask}, {2, kTask}, {3, kTask}, {4, 12}}) {
+    stories.push_back(ReadStory(Format(R"({"id": %d, "story_type": 2, "trigger_type": %d, "trigger_param": %d,
+        "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": 0.2}]})",
+                                       code, code, param)));
+  }
+  story().LoadTestStories(stories);
+  const auto playing = [&] { return story().GetCurStory() ? story().GetCurStory()->id : 0; };
+  TaskData& tasks = TaskData::Instance();
+  TaskTarget target{.target_type = 1, .id = 1, .target_value = 2};
+  tasks.AddTask(TaskInfo{.task_id = kTask, .title = "试炼", .targets = {target}, .target = target});
+  EXPECT_EQ(playing(), 1) << "add";
+  Wait(0.3);
+  tasks.SetCurValue(kTask, 0, 1);
+  EXPECT_EQ(playing(), 0) << "not complete yet";
+  tasks.SetCurValue(kTask, 0, 2);
+  EXPECT_EQ(playing(), 2) << "complete";
+  Wait(0.3);
+  tasks.SetCurValue(kTask, 0, 3);
+  EXPECT_EQ(playing(), 0) << "a story plays once";
+  tasks.RemoveTask(kTask, TaskData::FINISH_ONE_TASK);
+  EXPECT_EQ(playing(), 3) << "finish";
+  Gm("@level 12");
+  Wait(0.5);
+  EXPECT_THAT(ended_, testing::ElementsAre(1, 2, 3, 4)) << "the level's story follows";
 }
 
 TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
@@ -176,6 +375,15 @@ TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
   EXPECT_FALSE(story().ShowsOtherMap());
   EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
   EXPECT_FALSE(story().HasEndCurtain()) << "only a large story ends behind a curtain";
+
+  story().LoadTestStories({ReadStory(R"({"id": 3, "story_type": 2, "trigger_type": 4, "trigger_param": 3,
+      "show_list": [{"show_id": 1, "actor": "1##camera", "action": "create_scene##424242", "next_time": -1}]})")});
+  story().OnRoleLevelChange(3);
+  Wait(0.1);
+  EXPECT_TRUE(story().IsPlaying());
+  EXPECT_FALSE(story().ShowsOtherMap()) << "a scene without a record leaves the map alone";
+  EXPECT_EQ(HandleRenderUnit().GetLogicWidth(), map_width);
+  story().EndStory();
 }
 
 TEST_F(Cutscene, TilesAreNeverTakenForFractionsOfTheScreen) {
@@ -207,9 +415,14 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   story().StartOpeningAnimation();
   Wait(0.1);
   ASSERT_EQ(story().GetCurShow()->show_id, 4) << "0 s chains, next_show jumps, unuseful is passed over";
-  TapDialog();
-  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "a tap moves on at once";
-  Wait(2.1);
+  Wait(0.9);
+  Tap(Vec2(300, 25));
+  Wait(0.1);
+  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "a tap on the letterbox moves on at once";
+  Wait(1.4);
+  ASSERT_TRUE(story().GetCurShow());
+  EXPECT_EQ(story().GetCurShow()->show_id, 5) << "the tap ended the first line's time";
+  Wait(0.7);
   EXPECT_FALSE(story().IsPlaying()) << "the time moves on without a tap";
   EXPECT_TRUE(story().HasEndCurtain());
 
@@ -219,6 +432,40 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   EXPECT_FALSE(story().IsPlaying()) << "a story of 0 s shows ends inside its start";
   EXPECT_TRUE(HudOpen());
   EXPECT_TRUE(story().HasEndCurtain());
+
+  // A large story within the curtain's 2 s takes it away at once; one started over it ends it first.
+  story().LoadTestStories({ReadStory(R"({"id": 6, "story_type": 1, "trigger_type": 1, "trigger_param": 6,
+          "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": -1}]})"),
+                           ReadStory(R"({"id": 7, "story_type": 1, "trigger_type": 1, "trigger_param": 7,
+          "show_list": [{"show_id": 1, "actor": "999##main_role", "action": "donothing", "next_time": -1}]})")});
+  ended_.clear();
+  story().OnOneTaskDataChange("add", 6);
+  EXPECT_FALSE(story().HasEndCurtain());
+  int ended_before_seven = -1;
+  const Handle watch = GlobalEventSystem().Bind(OtherEventType::STORY_END, [&](int id) {
+    if (id == 6) ended_before_seven = story().GetCurStory() ? story().GetCurStory()->id : 0;
+  });
+  story().OnOneTaskDataChange("add", 7);
+  EXPECT_EQ(ended_before_seven, 0) << "the first story ends before the second begins";
+  EXPECT_EQ(story().GetCurStory()->id, 7);
+  EXPECT_THAT(ended_, testing::ElementsAre(6));
+  story().EndStory();
+}
+
+TEST_F(Cutscene, ANewSpeakerTakesTheOtherSideAndTheRoleIsNamedWhereverTheLineSaysSo) {
+  StoryDialog& dialog = StoryDialog::Instance();
+  std::vector<bool> right;
+  for (const char* head : {"2", "2", "3", "2"}) {
+    dialog.Open();
+    dialog.DoDialog(head, "main_role_name，main_role_name！", {}, {});
+    Wait(0.05);
+    right.push_back(dialog.IsHeadPicRight());
+  }
+  EXPECT_THAT(right, testing::ElementsAre(true, true, false, true));
+  const std::string name = RoleData::Instance().GetRoleName();
+  EXPECT_EQ(dialog.GetContent(), name + "，" + name + "！");
+  dialog.ClickHandler();
+  EXPECT_FALSE(dialog.IsOpen()) << "a tap closes it, with no story to move on";
 }
 
 TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
