@@ -36,12 +36,6 @@ constexpr int kIronSword = 4;
 
 class TipWindowsTest : public PlayingTest {
  protected:
-  ItemDataWrapper Give(int item_id, int64_t num = 1) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return item;
-  }
   void Press(const NodePtr& node) {
     ASSERT_TRUE(node);
     Tap(*node);
