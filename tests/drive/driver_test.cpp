@@ -5,8 +5,8 @@
 #include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
-#include "host/files.h"
 #include "game/common/view_def.h"
+#include "host/files.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
 #include "tests/support/game_test.h"
@@ -78,11 +78,23 @@ TEST_F(DriverTest, TypesAndDumpsAndSavesTheScreen) {
 }
 
 TEST_F(DriverTest, ACommandThatCannotBeDoneIsAnError) {
-  for (const char* line :
-       {"fly", "wait", "wait soon", "drag 1 2 3", "key nonsense", "tap nothing", "type x", "restart now"}) {
-    const ExpectedError logged("");
+  const std::pair<const char*, const char*> cases[] = {
+      {"fly", "there is no command \"fly\""},
+      {"wait", "usage: wait SECONDS"},
+      {"wait soon", "usage: wait SECONDS"},
+      {"drag 1 2 3", "usage: drag X1 Y1 X2 Y2"},
+      {"key nonsense", "usage: key NAME"},
+      {"tap nothing", "nothing"},
+      {"type x", ""},
+      {"restart now", "usage: restart, with nothing after it"},
+      {"dump all", "usage: dump, with nothing after it"},
+  };
+  for (const auto& [line, message] : cases) {
+    const LogCapture lines;
+    const ExpectedError logged(message);
     Run(line);
     EXPECT_EQ(logged.count(), 1) << line;
+    for (const std::string& written : lines.lines()) EXPECT_FALSE(written.ends_with(' ')) << written;
   }
 }
 

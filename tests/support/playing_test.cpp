@@ -9,6 +9,7 @@
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "sandbox/accounts.h"
+#include "sandbox/inventory.h"
 #include "sandbox/options.h"
 
 namespace tavo {
@@ -43,6 +44,13 @@ void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
   SessionKey::SET_NOW_ROLE_NAME.Set(role_->name);
   SessionKey::IS_RECONNECT_ING.SetFlag(true);
   SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
+}
+
+ItemDataWrapper LoginTest::Give(int item_id, int64_t num, int bind) {
+  const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num, bind);
+  sandbox::PutStack(role(), item);
+  Wait(0.2);
+  return item;
 }
 
 void LoginTest::DismissItemOffers() {

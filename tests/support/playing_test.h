@@ -7,6 +7,7 @@
 //   }
 #pragma once
 
+#include "protocolcommon/item_record.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/game_test.h"
 
@@ -41,6 +42,10 @@ class LoginTest : public ClientTest {
   // The sandbox's side.
   sandbox::GameServer& server() { return sandbox().game(); }
   sandbox::Role& role() { return *role_; }
+
+  // Puts a new stack into the role's bag on the sandbox and runs until the client has it. The answer is the
+  // sandbox's record of the stack.
+  ItemDataWrapper Give(int item_id, int64_t num = 1, int bind = 0);
 
   // Sends the notification from the sandbox, and runs until the client has answered it.
   template <NotificationMessage Message>

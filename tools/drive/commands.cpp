@@ -133,6 +133,7 @@ void RunCommand(Driver& driver, std::string_view line, std::ostream& out) {
   const auto command = std::ranges::find(kCommands, word, &Command::word);
   if (command == std::end(kCommands)) return ErrorLog("there is no command \"{}\"", word);
   if (call.argument.empty() != command->arguments.empty() || !command->run(call)) {
+    if (command->arguments.empty()) return ErrorLog("usage: {}, with nothing after it", word);
     ErrorLog("usage: {} {}", word, command->arguments);
   }
 }

@@ -22,8 +22,8 @@ class BabelData {
 
 class BabelCtrl {
  public:
-  // TODO(game/babel): whether that is the `sceneid` of the first of BabelTowerFubenConfig's `layerlist`.
-  static bool IsFirstLayerScene(int /*scene_id*/) { return false; }
+  // Whether that is the scene of the tower's first layer.
+  static bool IsFirstLayerScene(int scene_id);
   // TODO(game/babel): add the damage to the trial's total.
   static void OnHurtChange(int64_t /*hurt_value*/) {}
 };

@@ -79,15 +79,14 @@ BagCtrl::BagCtrl()
     AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this] { bag_data_.RebuildComposeTree(); });
   }
   for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_COIN, OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {
-    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr),
-             [] { RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose); });
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [] { RecountRemind(RemindName::BagCompose); });
   }
   AddEvent(bag_data_, BagData::BAG_ITEM_CHANGE, [](const BagNotice& notice) {
     const bool materials = std::ranges::any_of(notice.GetChangeDataList(), [](const BagChange& change) {
       return change.change_type == ITEM_CHANGE_TYPE::LIST ||
              (change.data && ItemData::GetIsBagComspoe(change.data->item_id));
     });
-    if (materials) RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose);
+    if (materials) RecountRemind(RemindName::BagCompose);
   });
   AddEvent(bag_data_, BagData::RECYCLE_SUCCESS, [this] { CheckOpenShowView(); });
   AddEvent(bag_data_, BagData::GOT_ITEM, [this](int item_id) { PlayAnimationOnGetItem(item_id); });
@@ -253,7 +252,7 @@ void BagCtrl::OnMainRoleInfo() {
 void BagCtrl::OnOpenDay() {
   if (alert_) alert_->Close();
   bag_data_.RebuildComposeTree();
-  RemindManager::Instance().DoRemindDelayTime(RemindName::BagCompose, 0.2);
+  RecountRemind(RemindName::BagCompose, 0.2);
 }
 
 void BagCtrl::OnMysticGateOpen(const SCMysticGateOpen& gate) {

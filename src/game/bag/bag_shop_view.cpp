@@ -80,7 +80,10 @@ struct BagShopView::Ui {
   ListView<BagShopItemRender> list;
 };
 
-BagShopView::BagShopView() : SubView(ViewDef("MainBagView#PerShop")) { config_tab_ = {{"bag_ui_cfg", 3}}; }
+BagShopView::BagShopView() : SubView(ViewDef("MainBagView#PerShop")) {
+  config_tab_ = {{"bag_ui_cfg", 3}};
+  shows_currencies = true;
+}
 
 BagShopView::~BagShopView() = default;
 

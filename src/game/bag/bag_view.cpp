@@ -75,7 +75,10 @@ struct BagView::Ui {
   BaseGrid<BagCell> grid;
 };
 
-BagView::BagView() : SubView(ViewDef("MainBagView#BagView")) { config_tab_ = {{"bag_ui_cfg", 1}}; }
+BagView::BagView() : SubView(ViewDef("MainBagView#BagView")) {
+  config_tab_ = {{"bag_ui_cfg", 1}};
+  shows_currencies = true;
+}
 
 void BagView::LoadCallBack() {
   if (!Bag().GetBagIndexList().empty()) Bag().ResetBagItemIndex();

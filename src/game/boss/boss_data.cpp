@@ -60,8 +60,7 @@ void BossData::SetSceneBossList(const std::vector<BossRecord>& boss_list) {
   for (const BossRecord& boss : boss_list)
     by_type_[boss.boss_type][boss.boss_id] = by_scene_[boss.scene_id][boss.boss_id] = BossInfo{boss};
   using namespace RemindName;
-  for (const char* name : {WildBossKill, CircleBossKill, VipBossKill, XinghunBossKill})
-    RemindManager::Instance().DoRemindDelayTime(name);
+  for (const char* name : {WildBossKill, CircleBossKill, VipBossKill, XinghunBossKill}) RecountRemind(name);
   DispatchEvent(UPDATE_BOSS_DATA);
 }
 

@@ -225,6 +225,7 @@ void BrowseIntroView::ShowStrip(bool strip) {
 
 void BrowseIntroView::OnFlush(const FlushParams&) {
   const BrowseRoleVo& record = Data().GetRoleInfo();
+  SetText("lbl_role_name", record.name);
   ui_->role_info.SetRoleVo(BrowseData::ToRoleVo(record));
   FlustEquipList();
   ui_->pieces = GrownPieces(record);

@@ -180,7 +180,6 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   };
 
   void QuickRestart();
-  void ExitDebugPrompt();
   void RunDebugPrompt();
   void FlushGmView();
   void BuildGmView();

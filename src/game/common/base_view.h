@@ -39,6 +39,8 @@ class BaseView : public View {
   // A click on one of its tabs. An override may open the page, or decline to.
   virtual void TabbarSelectCallBack(ViewNode& page) { page.Open(); }
   std::shared_ptr<const PowerRequest> show_power;
+  // A page that shows the currencies itself, so that the frame hides its own strip while the page is up.
+  bool shows_currencies = false;
 
  protected:
   BaseView();

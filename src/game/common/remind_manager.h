@@ -53,4 +53,10 @@ class RemindManager : public Singleton<RemindManager>, private Listener {
   Handle run_;
 };
 
+// What a feature calls after a change that may move one of its red dots: the count is taken again shortly, once for
+// any number of calls.
+inline void RecountRemind(const std::string& name, std::optional<double> seconds = {}) {
+  RemindManager::Instance().DoRemindDelayTime(name, seconds);
+}
+
 }  // namespace tavo

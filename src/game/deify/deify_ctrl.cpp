@@ -22,7 +22,7 @@ void DeifyCtrl::OnOfficeResul(const SCOfficeResult& message) { data_.SetOfficeRe
 void DeifyCtrl::RecvMainInfoCallBack() {
   if (IS_ON_CROSSSERVER) return;
   SendOfficeReq(1);
-  RemindManager::Instance().DoRemindDelayTime(RemindName::OfficeUpGrade);
+  RecountRemind(RemindName::OfficeUpGrade);
 }
 
 }  // namespace tavo

@@ -19,7 +19,7 @@ constexpr int kNeverOpenDay = 9999999;
 DeifyData::DeifyData() {
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::OfficeUpGrade,
                                                     [] { return GetRemindNum(RemindName::OfficeUpGrade); }));
-  const auto recount = [] { RemindManager::Instance().DoRemindDelayTime(RemindName::OfficeUpGrade); };
+  const auto recount = [] { RecountRemind(RemindName::OfficeUpGrade); };
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [recount](const AttrChange& change) {
     if (change.key == OBJ_ATTR::ACTOR_SHIELD_SPIRIT || change.key == OBJ_ATTR::ACTOR_WARPATH_ID ||
         change.key == OBJ_ATTR::CREATURE_LEVEL) {

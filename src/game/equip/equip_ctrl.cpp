@@ -41,8 +41,6 @@ void ShowTrialNotice(const std::string& look) {
   notice.Flush(0, look, Value::Object({{"index", 1}}));
 }
 
-void RecountBestEquip() { RemindManager::Instance().DoRemindDelayTime(RemindName::BestEquip); }
-
 // A number that is no position would reach the role panel as one.
 bool IsShashenPosition(int slot, std::string_view message) {
   if (EquipData::GetTypeByShashenSlot(slot)) return true;
@@ -58,7 +56,7 @@ EquipCtrl::EquipCtrl() {
   RegisterProtocol<SCDelOneEquip>([this](const auto& gone) { data_.DelOneEquip(gone.series); });
   RegisterProtocol<SCTakeOffOneEquip>([this](const auto& taken) {
     data_.TakeOffOneEquip(taken.series);
-    RecountBestEquip();
+    RecountRemind(RemindName::BestEquip);
   });
   RegisterShashenProtocols();
 
@@ -112,7 +110,7 @@ void EquipCtrl::OnEquipList(const SCEquipList& message) {
     trial_end_ = trial->use_time;
     if (WatchTrial()) Fire(TIYAN_SHEN_BIn_EVENT::TIYAN_SKILL_TiME, *trial);
   }
-  RecountBestEquip();
+  RecountRemind(RemindName::BestEquip);
 }
 
 void EquipCtrl::OnOneEquip(const SCOneEquip& message) {
@@ -127,7 +125,7 @@ void EquipCtrl::OnOneEquip(const SCOneEquip& message) {
       Fire(TIYAN_SHEN_BIn_EVENT::TIYAN_SKILL_TiME, piece);
     }
   }
-  RecountBestEquip();
+  RecountRemind(RemindName::BestEquip);
 }
 
 bool EquipCtrl::WatchTrial() {

@@ -125,6 +125,10 @@ void CommonView::OnFlush(const FlushParams&) {
   BaseView* page = FlushTabRow(ui_->pages, window);
   BaseView* sub_page = FlushTabRow(ui_->sub_pages, page);
 
+  bool own_currencies = false;
+  for (const BaseView* view : {window, page, sub_page}) own_currencies |= view && view->shows_currencies;
+  Get("layout_common_money")->setVisible(!own_currencies);
+
   for (const BaseView* view : {window, page, sub_page}) {
     if (view && view->show_power) return ShowPower(view->show_power);
   }

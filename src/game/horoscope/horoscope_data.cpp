@@ -66,7 +66,7 @@ HoroscopeData::HoroscopeData() {
   if (BagData::Find()) {
     AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this] {
       HoroscopeDataChange();
-      RemindManager::Instance().DoRemindDelayTime(RemindName::HoroscopeAdvanced);
+      RecountRemind(RemindName::HoroscopeAdvanced);
     });
   }
 }
@@ -414,7 +414,7 @@ void HoroscopeData::UpdateSlotInfoDataList(int seat, int level) {
 void HoroscopeData::SetStrengthenExpData(std::optional<int> value) {
   expres_ = value.value_or(0);
   DispatchEvent(SLOT_STRENGTHEN_DATA_CHANGE, std::nullopt);
-  RemindManager::Instance().DoRemindDelayTime(RemindName::HoroscopeSlotStrengthen);
+  RecountRemind(RemindName::HoroscopeSlotStrengthen);
 }
 
 void HoroscopeData::SetCollectionDataList(const std::vector<CollectedItem>& list) {
@@ -441,7 +441,7 @@ void HoroscopeData::SetOtherList() {
 }
 
 void HoroscopeData::HoroscopeDataChange() {
-  for (const char* name : kReminders) RemindManager::Instance().DoRemindDelayTime(name);
+  for (const char* name : kReminders) RecountRemind(name);
 }
 
 void HoroscopeData::SetLevelData() {

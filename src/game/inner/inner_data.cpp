@@ -31,11 +31,11 @@ InnerData::InnerData() {
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::InnerEquip, [this] { return GetInnerEquipRemind(); }));
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::InnerLevel, [](const Value&) { return IsActEquip(); }));
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER_LEVEL),
-           [] { RemindManager::Instance().DoRemindDelayTime(RemindName::InnerLevelCanUp); });
+           [] { RecountRemind(RemindName::InnerLevelCanUp); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (!Concerns(notice)) return;
-    RemindManager::Instance().DoRemindDelayTime(RemindName::InnerLevelCanUp);
-    RemindManager::Instance().DoRemindDelayTime(RemindName::InnerEquip);
+    RecountRemind(RemindName::InnerLevelCanUp);
+    RecountRemind(RemindName::InnerEquip);
   });
 }
 
@@ -53,7 +53,7 @@ void InnerData::SetEquipNum(int slot, int count) {
   const int old = GetEquipNum(slot);
   equip_num_[slot] = count;
   DispatchEvent(EQUIP_CHANGE, slot, count, old);
-  RemindManager::Instance().DoRemindDelayTime(RemindName::InnerEquip);
+  RecountRemind(RemindName::InnerEquip);
 }
 
 int InnerData::GetEquipNum(int slot) const {

@@ -33,7 +33,7 @@ LevelData::LevelData() {
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::LevelTabbar,
                                                     [] { return GetRemindNum(RemindName::LevelTabbar); }));
   // A fixed delay: bag changes come in bursts, and one recount after them is enough.
-  const auto recount = [] { RemindManager::Instance().DoRemindDelayTime(RemindName::LevelTabbar, kRecountDelay); };
+  const auto recount = [] { RecountRemind(RemindName::LevelTabbar, kRecountDelay); };
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [recount](const AttrChange& change) {
     if (change.key == OBJ_ATTR::CREATURE_LEVEL || change.key == OBJ_ATTR::ACTOR_CIRCLE) recount();
   });

@@ -20,7 +20,7 @@ LunHuiData::LunHuiData() {
   }
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [](const AttrChange& change) {
     if (change.key == OBJ_ATTR::ACTOR_COIN || change.key == OBJ_ATTR::CREATURE_LEVEL) {
-      RemindManager::Instance().DoRemindDelayTime(RemindName::CanExchangeLunHui);
+      RecountRemind(RemindName::CanExchangeLunHui);
     }
   });
 }
@@ -28,8 +28,8 @@ LunHuiData::LunHuiData() {
 void LunHuiData::SetAllData(const SC_139_190& message) {
   lunhui_info_ = message.lunhui_info;
   DispatchEvent(LUNHUI_DATA_CHANGE);
-  RemindManager::Instance().DoRemindDelayTime(RemindName::CanLunHui);
-  RemindManager::Instance().DoRemindDelayTime(RemindName::CanExchangeLunHui);
+  RecountRemind(RemindName::CanLunHui);
+  RecountRemind(RemindName::CanExchangeLunHui);
 }
 
 bool LunHuiData::IsLunHuiMax() const {

@@ -37,8 +37,6 @@ class RoleAttrItem : public Render<RoleAttrKeys> {
   NodePtr CreateSelectEffect() override { return nullptr; }
 
  private:
-  void ShowCooldown();
-
   std::shared_ptr<XText> name_;
   std::shared_ptr<XText> value_;
   std::shared_ptr<XImage> bg_;

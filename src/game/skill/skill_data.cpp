@@ -45,8 +45,6 @@ std::optional<int> FirstEmptyButton(const std::set<int>& skipped) {
   return std::nullopt;
 }
 
-void Recount(const char* remind_name) { RemindManager::Instance().DoRemindDelayTime(remind_name); }
-
 }  // namespace
 
 SkillData::SkillData() {
@@ -263,8 +261,8 @@ void SkillData::SetSkillList(const std::vector<SkillRecord>& list) {
   skill_list_first_flag_ = false;
   BagData::Instance().SetAutoUse(true);
   DispatchEvent(SKILL_DATA_CHANGE);
-  Recount(RemindName::SkillShowRemind);
-  Recount(RemindName::SecretSkillRemind);
+  RecountRemind(RemindName::SkillShowRemind);
+  RecountRemind(RemindName::SecretSkillRemind);
 }
 
 void SkillData::OnLearned(SkillInfo& skill) {
@@ -285,7 +283,7 @@ void SkillData::OnLearned(SkillInfo& skill) {
 void SkillData::SetSkillExp(int skill_id, int exp) {
   Store(skill_id, &SkillInfo::skill_exp, exp);
   DispatchEvent(SKILL_EXP_CHANGE, skill_id);
-  Recount(RemindName::SkillShowRemind);
+  RecountRemind(RemindName::SkillShowRemind);
 }
 
 void SkillData::RemoveSkill(int skill_id) {
@@ -304,7 +302,7 @@ void SkillData::RemoveSkill(int skill_id) {
 
 void SkillData::OnTimesChange(const BagNotice& notice) {
   const auto may_be_book = [](int item_id) { return ItemData::GetItemConfig(item_id).type == ItemType::itItemDiamond; };
-  if (notice.MayAffect(may_be_book)) Recount(RemindName::SecretSkillRemind);
+  if (notice.MayAffect(may_be_book)) RecountRemind(RemindName::SecretSkillRemind);
 }
 
 bool SkillData::GetSkillUpgReminde() {

@@ -123,7 +123,7 @@ AttrList BuffTipView::GetCamouflageCircleBuff() {
 }
 
 AttrList BuffTipView::GetCamouflageHeadtitleBuff(int title_id) {
-  const HeadTitleConfig* config = TitleData::GetHeadTitleConfig(title_id);
+  const auto config = TitleData::GetHeadTitleConfig(title_id);
   return config ? config->staitcAttrs : AttrList();
 }
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "protocolcommon/attribute_type.h"
+#include "config/title_cfg.h"
 
 namespace tavo {
 
@@ -15,20 +15,15 @@ struct TitleConfig {
   std::string name;
 };
 
-// TODO(game/title): the rest of a head title's record.
-struct HeadTitleConfig {
-  std::vector<TypedAttr> staitcAttrs;
-};
-
 class TitleData {
  public:
   // TODO(game/title): the record of a title, for the `title` mark; null for an unknown id.
   static const TitleConfig* GetTitleConfig(int /*title_id*/) { return nullptr; }
-  // TODO(game/title): the record of a head title; null for an unknown id.
-  static const HeadTitleConfig* GetHeadTitleConfig(int /*title_id*/) { return nullptr; }
-  // TODO(game/title): the effect of that role's customised title, or else of the title's record.
+  // The head title's record, from its own file; null when there is none for that id.
+  static std::shared_ptr<const HeadTitleConfig> GetHeadTitleConfig(int title_id);
   // TODO(game/title): whether the role's title of that id is active (not 0); none is yet.
   static int GetTitleActive(int /*title_id*/) { return 0; }
+  // TODO(game/title): the effect of that role's customised title, or else of the title's record.
   static int GetTitleEffId(int title_id, std::optional<uint32_t> /*role_id*/ = {}) {
     return title_id > 0 ? 400 + title_id : 0;
   }

@@ -19,7 +19,7 @@ constexpr char kOpenCondition[] = "CondId3";
 
 const YuanShenLevel* Row(int level) { return FindIn(Config(YuanShenCfg).upgrade, level); }
 
-void Recount() { RemindManager::Instance().DoRemindDelayTime(RemindName::CanYuanShen); }
+void Recount() { RecountRemind(RemindName::CanYuanShen); }
 
 }  // namespace
 

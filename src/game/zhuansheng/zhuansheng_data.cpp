@@ -21,7 +21,7 @@ const CircleLevel* Row(int circle) { return FindIn(Config(CircleConfig).upgrade,
 
 int OpenDay() { return std::max(OtherData::GetOpenServerDays(), 1); }
 
-void Recount() { RemindManager::Instance().DoRemindDelayTime(RemindName::CanZhuansheng); }
+void Recount() { RecountRemind(RemindName::CanZhuansheng); }
 
 }  // namespace
 

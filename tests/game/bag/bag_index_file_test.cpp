@@ -1,17 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "agent/dev/dev_adapter.h"
-#include "game/bag/bag_ctrl.h"
-#include "game/common/feature_tables.h"
-#include "game/common/game_cond_mgr.h"
-#include "game/common/remind_manager.h"
-#include "game/common/view_manager.h"
-#include "game/equip/equip_data.h"
 #include "host/util_ex.h"
-#include "protocolcommon/protocol/protocol_200_bag.h"
-#include "tests/support/item_models.h"
+#include "tests/game/bag/bag_model.h"
 #include "tests/support/log_check.h"
-#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -26,34 +17,15 @@ constexpr int kPotion = 5937;
 constexpr int kMaterial = 3499;
 constexpr int kWeapon = 10;
 
-struct BagOrder : testing::Test, ItemModels {
+struct BagOrder : testing::Test, BagModel {
   BagOrder() { vos.GetMainRoleVo().role_id = 255; }
 
-  void Fill(std::vector<ItemDataWrapper> stacks) { net.Deliver(SCRoleBagItemList{.item_list = std::move(stacks)}); }
   void Relogin(std::vector<ItemDataWrapper> stacks) {
     bag.Clear();
     Fill(std::move(stacks));
   }
   void WriteFile(std::string_view text) { ASSERT_TRUE(UtilEx::writeText(BagData::GetBagIndexFilePath(), text)); }
   static std::string Series(uint64_t series) { return ItemSeries{series}.ToString(); }
-
-  // The series in each cell up to the bound, 0 for an empty one.
-  std::vector<uint64_t> Cells(BagData::BagType tab) const {
-    const BagGrid& grid = bag.GetBagInfoList(tab);
-    std::vector<uint64_t> cells(grid.max_index() + 1);
-    for (const auto& [cell, stack] : grid.item_list()) cells.at(cell) = stack->series.value;
-    return cells;
-  }
-
-  TestNet net;
-  DevAdapter agent;
-  FeatureTables features;
-  GameCondMgr conds;
-  ViewManager views;
-  RemindManager reminds;
-  EquipData equips;
-  BagCtrl ctrl;
-  BagData& bag = BagData::Instance();
 };
 
 TEST_F(BagOrder, ALayoutSurvivesTheNextLogin) {

@@ -18,8 +18,8 @@
 #include "gameui/view/alert.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "tests/game/bag/bag_model.h"
 #include "tests/support/game_test.h"
-#include "tests/support/item_models.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -37,7 +37,7 @@ constexpr int kPotion = 5937;
 constexpr int kMaterial = 3499;
 constexpr int kStone = 6094;
 
-struct Bag : testing::Test, ItemModels, Listener {
+struct Bag : testing::Test, BagModel, Listener {
   Bag() {
     AddEvent(bag, BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
       auto& kinds = notices.emplace_back();
@@ -47,30 +47,13 @@ struct Bag : testing::Test, ItemModels, Listener {
   }
 
   void Fill(std::vector<ItemDataWrapper> stacks) {
-    net.Deliver(SCRoleBagItemList{.item_list = std::move(stacks)});
+    BagModel::Fill(std::move(stacks));
     notices.clear();
   }
   void Add(const ItemDataWrapper& stack) { net.Deliver(SCAddOneItemToBag{.equip = stack}); }
   void Delete(uint64_t series) { net.Deliver(SCDeleteOneItem{.series = {series}}); }
   void SetNum(uint64_t series, int64_t num) { net.Deliver(SCItemChangeNum{.series = {series}, .num = num}); }
 
-  // The series in each cell up to the bound, 0 for an empty one.
-  std::vector<uint64_t> Cells(BagData::BagType tab) const {
-    const BagGrid& grid = bag.GetBagInfoList(tab);
-    std::vector<uint64_t> cells(grid.max_index() + 1);
-    for (const auto& [cell, stack] : grid.item_list()) cells.at(cell) = stack->series.value;
-    return cells;
-  }
-
-  TestNet net;
-  DevAdapter agent;
-  FeatureTables features;
-  GameCondMgr conds;
-  ViewManager views;
-  RemindManager reminds;
-  EquipData equips;
-  BagCtrl ctrl;
-  BagData& bag = BagData::Instance();
   std::vector<std::vector<ITEM_CHANGE_TYPE>> notices;
   std::vector<int> gained;
 };

@@ -34,12 +34,6 @@ class BagWindow : public PlayingTest {
     ViewDef("MainBagView").Open();
     Wait(1.5);
   }
-  ItemDataWrapper Give(int item_id, int64_t num = 1) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return item;
-  }
   // The cell that shows the stack in the current tab.
   static std::string CellOf(const ItemDataWrapper& item, BagData::BagType tab = all) {
     const BagData& bag = BagData::Instance();

@@ -2,7 +2,6 @@
 #include "game/bag/exchange_views.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
-#include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -25,12 +24,6 @@ class DecomposeWindow : public PlayingTest {
   void Open() {
     ViewDef("EquipDecompose").Open();
     Wait(1);
-  }
-  ItemDataWrapper Give(int item_id) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id);
-    sandbox::PutStack(role(), item);
-    Wait(0.3);
-    return item;
   }
 };
 

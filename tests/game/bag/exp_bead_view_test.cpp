@@ -3,7 +3,6 @@
 #include "game/common/view_def.h"
 #include "game/tip/tip_ctrl.h"
 #include "protocolcommon/role_enums.h"
-#include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -11,18 +10,10 @@ namespace {
 
 constexpr int kSmallBead = 6027;
 
-class ExpBeadWindow : public PlayingTest {
- protected:
-  ItemDataWrapper GiveBead() {
-    const ItemDataWrapper bead = sandbox::NewItem(server(), kSmallBead);
-    sandbox::PutStack(role(), bead);
-    Wait(0.2);
-    return bead;
-  }
-};
+class ExpBeadWindow : public PlayingTest {};
 
 TEST_F(ExpBeadWindow, AFullBeadIsUsedUntilItsUsesRunOut) {
-  const ItemDataWrapper bead = GiveBead();
+  const ItemDataWrapper bead = Give(kSmallBead);
   BagCtrl::Instance().OpenJingYanZhu(kSmallBead);
   Wait(0.5);
   EXPECT_FALSE(ViewDef("JingYanZhu").IsOpen()) << "an empty bead cannot be used";

@@ -26,12 +26,6 @@ class RecycleWindow : public PlayingTest {
     ViewDef("MainBagView#Recycle").Open();
     Wait(1.5);
   }
-  ItemDataWrapper Give(int item_id) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return item;
-  }
   static BagData& Bag() { return BagData::Instance(); }
   static std::vector<ItemSeries> Marked() {
     std::vector<ItemSeries> marked;

@@ -26,12 +26,6 @@ class StorageWindow : public PlayingTest {
     ViewDef("MainBagView#Storage").Open();
     Wait(1.5);
   }
-  ItemDataWrapper Give(int item_id, int64_t num = 1) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return item;
-  }
   static BagData& Bag() { return BagData::Instance(); }
   // The cell of the storage page's bag grid that holds the stack.
   static std::string BagCell(const ItemDataWrapper& item) {

@@ -1,8 +1,8 @@
+#include "base/text.h"
 #include "config/guard_equip_cfg.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_views.h"
 #include "game/common/view_def.h"
-#include "base/text.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -116,6 +116,7 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL), own_level) << "our role is untouched";
   EXPECT_FALSE(HoroscopeData::GetConstellationData(0)) << "so are our star souls";
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen());
+  EXPECT_TRUE(Shows(kOther)) << "the window says whose it is";
   Shot("browse_role");
 
   ViewDef("Browse#XingHun").Open();

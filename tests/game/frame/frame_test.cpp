@@ -65,6 +65,31 @@ TEST_F(FrameTest, DressesItselfForTheWindowAndSwitchesItsPages) {
   EXPECT_FALSE(window.IsOpen() || Find("layout_common"));
 }
 
+// A page with a currency row of its own would show the amounts twice.
+TEST_F(FrameTest, HidesItsCurrenciesWhileThePageShowsItsOwn) {
+  Probe<BaseView> window({}, ViewDef("Win"));
+  window.Frame({"A", "Group"});
+  Probe<SubView> a({{"probe", 1}}, ViewDef("Win#A"));
+  a.shows_currencies = true;
+  CommonCtrl::Instance().AddSubViewDef(ViewDef("Win#Group"));
+  Probe<SubView> x({{"probe", 2}}, ViewDef("Win#Group#X"));
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_GOLD, 25000);
+
+  ViewDef("Win").Open();
+  Wait(1);
+  ASSERT_TRUE(a.IsOpen());
+  EXPECT_FALSE(Find("layout_common_money"));
+  EXPECT_THAT(Texts(), Not(Has("2.50万")));
+
+  Tap("组");
+  EXPECT_TRUE(x.IsOpen());
+  EXPECT_TRUE(Find("layout_common_money"));
+  EXPECT_THAT(Texts(), Has("2.50万"));
+
+  Tap("甲");
+  EXPECT_FALSE(Find("layout_common_money"));
+}
+
 TEST_F(FrameTest, AModelAskedForBeforeTheFrameIsBuiltIsShown) {
   Probe<BaseView> window({}, ViewDef("Win"));
   window.Frame({});

@@ -2,6 +2,8 @@
 #include "tests/support/playing_test.h"
 
 #include "game/common/events/other_event_type.h"
+#include "game/common/feature_tables.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -33,6 +35,18 @@ TEST_F(PlayingTest, ANewRoleArrivesAndFollowsGmLines) {
   EXPECT_EQ(data.GetAttr(ACTOR_COIN), coin + 500);
   EXPECT_EQ(OtherData::GetOpenServerDays(), 9);
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 80);
+}
+
+// A sum of money is counted in gold at the price list's rate, 200 gold a unit with the packaged lists.
+TEST_F(PlayingTest, AChargeSumIsCountedAtThePriceListsRate) {
+  FeatureTables::Instance().Add(*Value::ParseJson(R"({"conditions": {"Charged6": {"ChargeGoldSum": 6}}})"), "test");
+  TestNet net;
+  net.Deliver(SCChargeInfoData{.charge_gold_sum = 1199});
+  Wait(1);  // conditions are checked again a moment later
+  EXPECT_FALSE(GameCondMgr::Instance().GetValue("Charged6"));
+  net.Deliver(SCChargeInfoData{.charge_gold_sum = 1200});
+  Wait(1);
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("Charged6"));
 }
 
 TEST_F(PlayingTest, AttributeChangesAreAnnouncedOneByOneAndOnlyRealOnesAsALevel) {

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "config/fuben_cfg.h"
 #include "core/game_map_helper.h"
+#include "game/babel/babel_ctrl.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -65,6 +66,8 @@ TEST_F(SceneLogicTest, EveryDungeonGetsItsTypeAndOpensItsDoors) {
     logic->Out(0, 0);
   }
   EXPECT_FALSE(Find("door_left_img3"));
+  EXPECT_TRUE(BabelCtrl::IsFirstLayerScene(906)) << "the tower's first layer counts its damage";
+  EXPECT_FALSE(BabelCtrl::IsFirstLayerScene(905));
 
   TestNet net;
   Enter<FbSceneLogic>(7);

@@ -1,11 +1,10 @@
+#include "game/tip/item_tips_view.h"
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/item/item_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/tip/item_tips_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
-#include "sandbox/inventory.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -19,11 +18,9 @@ constexpr int kGuildCall = 6097;
 
 class LegacyItemTip : public PlayingTest {
  protected:
-  ItemDataWrapper Give(int item_id, int64_t num, int bind = 0) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num, bind);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return *BagData::Instance().GetOneItemBySeries(item.series);
+  // The client's record of the new stack.
+  ItemDataWrapper Held(int item_id, int64_t num, int bind = 0) {
+    return *BagData::Instance().GetOneItemBySeries(Give(item_id, num, bind).series);
   }
   static ItemTipsView& Tip() { return TipCtrl::GetItemTipsView(); }
   std::vector<std::string> Buttons() {
@@ -38,7 +35,7 @@ class LegacyItemTip : public PlayingTest {
 };
 
 TEST_F(LegacyItemTip, ABoundStackOffersItsButtonsInOrderAndQuickUseRunsItDown) {
-  const ItemDataWrapper pills = Give(kExpPill, 5, 1);
+  const ItemDataWrapper pills = Held(kExpPill, 5, 1);
   Tip().SetData(pills, EquipTip::FROM_BAG);
   Wait(0.5);
   EXPECT_THAT(Buttons(), testing::ElementsAre("销毁", "拆分", "使用", "快速使用"));
@@ -60,7 +57,7 @@ TEST_F(LegacyItemTip, ABoundStackOffersItsButtonsInOrderAndQuickUseRunsItDown) {
 }
 
 TEST_F(LegacyItemTip, SplittingAsksForACountAndOtherSourcesOfferTheirOwnButtons) {
-  const ItemDataWrapper bags = Give(kCoinBag, 6);
+  const ItemDataWrapper bags = Held(kCoinBag, 6);
   Tip().SetData(bags, EquipTip::FROM_BAG);
   Wait(0.5);
   Tap("btn_1");
@@ -84,7 +81,7 @@ TEST_F(LegacyItemTip, SplittingAsksForACountAndOtherSourcesOfferTheirOwnButtons)
 
 TEST_F(LegacyItemTip, AnExpiredItemSaysSoAndTheNextWithoutExpiryHidesTheLine) {
   ItemData::Instance().IsShowTimeItem.insert(kGuildCall);
-  ItemDataWrapper timed = Give(kGuildCall, 1);
+  ItemDataWrapper timed = Held(kGuildCall, 1);
   timed.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60;
   Tip().SetData(timed, EquipTip::FROM_BAG);
   Wait(0.5);
@@ -93,7 +90,7 @@ TEST_F(LegacyItemTip, AnExpiredItemSaysSoAndTheNextWithoutExpiryHidesTheLine) {
   EXPECT_GT(Height(), ItemTipsView::HEIGHT) << "the expiry line makes room for itself";
   Shot("legacy_item_tip_expired");
 
-  Tip().SetData(Give(kCoinBag, 1), EquipTip::FROM_BAG);
+  Tip().SetData(Held(kCoinBag, 1), EquipTip::FROM_BAG);
   Wait(0.5);
   EXPECT_FALSE(Shows("已失效"));
   EXPECT_FLOAT_EQ(Height(), ItemTipsView::HEIGHT);

@@ -35,12 +35,6 @@ constexpr int kShashenBlade = 7401;
 
 class TipButtonsTest : public PlayingTest {
  protected:
-  ItemDataWrapper Give(int item_id, int64_t num = 1, int bind = 0) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num, bind);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return item;
-  }
   void Press(const ItemDataWrapper& item, std::string_view label, EquipTip from = FROM_BAG) {
     TipCtrl::OpenItem(item, from);
     Wait(0.3);

@@ -36,12 +36,6 @@ constexpr int kIronSword = 4;
 
 class TipWindowsTest : public PlayingTest {
  protected:
-  ItemDataWrapper Give(int item_id, int64_t num = 1) {
-    const ItemDataWrapper item = sandbox::NewItem(server(), item_id, num);
-    sandbox::PutStack(role(), item);
-    Wait(0.2);
-    return item;
-  }
   void Press(const NodePtr& node) {
     ASSERT_TRUE(node);
     Tap(*node);
@@ -425,6 +419,15 @@ TEST_F(TipWindowsTest, BuffAttrRangesJoinAndOtherProfessionsLeave) {
   for (const auto& attr : BuffTipView::GetGroupAttrs({{PHYSICAL_ATTACK_MAX_ADD, 200}}))
     alone += BuffTipView::GetBuffAttrText(attr);
   EXPECT_EQ(alone, "最大物理攻击 +200\n");
+}
+
+// A head title's buff gives what the title's own file says; a title with no file gives nothing, quietly.
+TEST_F(TipWindowsTest, AHeadTitlesBuffGivesTheAttributesOfItsFile) {
+  const AttrList attrs = BuffTipView::GetCamouflageHeadtitleBuff(0);
+  ASSERT_EQ(attrs.size(), 6u);
+  EXPECT_EQ(static_cast<int>(attrs[0].type), 9);
+  EXPECT_EQ(attrs[0].value, 1);
+  EXPECT_TRUE(BuffTipView::GetCamouflageHeadtitleBuff(42).empty());
 }
 
 TEST_F(TipWindowsTest, ABuffTipCountsDownOnlyATimedBuff) {
