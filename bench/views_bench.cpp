@@ -62,15 +62,24 @@ struct InTown {
   }
 
   // Opens the view and runs the frames while it builds; the slowest, in seconds. Before each frame the driver waits
-  // for the pictures that load in the background, so that a run repeats: that wait is not the frame's, and is left out.
+  // for the pictures that load in the background, so that a run repeats: that wait is not the frame's, and is left out,
+  // also for what the opening itself starts.
   double OpenSlowestFrame(const std::string& link) {
+    using Clock = std::chrono::steady_clock;
     double slowest = 0;
     for (int frame = 0; frame < 10; ++frame) {
       Host::Instance().settle();
-      const auto start = std::chrono::steady_clock::now();
-      if (frame == 0) ViewDef(link).Open();
+      double seconds = 0;
+      if (frame == 0) {
+        const auto start = Clock::now();
+        ViewDef(link).Open();
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        Host::Instance().settle();
+      }
+      const auto start = Clock::now();
       driver.Frame();
-      slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      seconds += std::chrono::duration<double>(Clock::now() - start).count();
+      slowest = std::max(slowest, seconds);
     }
     return slowest;
   }

@@ -104,38 +104,62 @@ std::string KeyOf(const Drawing& drawing) {
 
 size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels().size_bytes(); }
 
+// The SVG, without the labels.
+Bitmap DrawShapes(const Drawing& drawing) {
+  std::optional<Bitmap> canvas = Bitmap::decode(drawing.svg);
+  if (!canvas) throw StyleError("the SVG cannot be read");
+  if (drawing.is_round) CutRound(*canvas);
+  return std::move(*canvas);
+}
+
+void DrawLabels(Bitmap& canvas, const std::vector<Label>& labels) {
+  for (const Label& label : labels) (label.is_emoji ? DrawEmoji : DrawText)(canvas, label);
+}
+
 }  // namespace
 
 Bitmap RasterCache::Rasterize(const Drawing& drawing) {
   std::string key = KeyOf(drawing);
-  {
-    const std::lock_guard lock(mutex_);
-    if (const auto found = entries_.find(key); found != entries_.end()) {
-      newest_first_.splice(newest_first_.begin(), newest_first_, found->second);
-      return found->second->second;
-    }
+  if (std::optional<Bitmap> found = Find(key)) return std::move(*found);
+  Bitmap drawn;
+  if (drawing.labels.empty()) {
+    drawn = DrawShapes(drawing);
+  } else {
+    Drawing shapes = drawing;
+    shapes.labels.clear();
+    drawn = Rasterize(shapes);
+    DrawLabels(drawn, drawing.labels);
   }
-  Bitmap drawn = standin::Rasterize(drawing);
-  if (BytesOf(drawn) > max_bytes_ / 4) return drawn;
+  Keep(std::move(key), drawn);
+  return drawn;
+}
+
+std::optional<Bitmap> RasterCache::Find(const std::string& key) {
   const std::lock_guard lock(mutex_);
-  if (entries_.contains(key)) return drawn;  // Another thread drew it meanwhile.
-  newest_first_.emplace_front(key, drawn);
-  entries_.emplace(std::move(key), newest_first_.begin());
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return std::nullopt;
+  newest_first_.splice(newest_first_.begin(), newest_first_, found->second);
+  return found->second->second;
+}
+
+void RasterCache::Keep(std::string key, const Bitmap& drawn) {
+  if (BytesOf(drawn) > max_bytes_ / 4) return;
+  const std::lock_guard lock(mutex_);
+  if (entries_.contains(key)) return;  // Another thread drew it meanwhile.
+  newest_first_.emplace_front(std::move(key), drawn);
+  entries_.emplace(newest_first_.front().first, newest_first_.begin());
   bytes_ += BytesOf(drawn);
   while (bytes_ > max_bytes_) {
     bytes_ -= BytesOf(newest_first_.back().second);
     entries_.erase(newest_first_.back().first);
     newest_first_.pop_back();
   }
-  return drawn;
 }
 
 Bitmap Rasterize(const Drawing& drawing) {
-  std::optional<Bitmap> canvas = Bitmap::decode(drawing.svg);
-  if (!canvas) throw StyleError("the SVG cannot be read");
-  if (drawing.is_round) CutRound(*canvas);
-  for (const Label& label : drawing.labels) (label.is_emoji ? DrawEmoji : DrawText)(*canvas, label);
-  return std::move(*canvas);
+  Bitmap canvas = DrawShapes(drawing);
+  DrawLabels(canvas, drawing.labels);
+  return canvas;
 }
 
 AnimationData PackFrames(const std::vector<Bitmap>& frames, Vec2 pivot) {

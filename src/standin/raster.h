@@ -14,7 +14,9 @@ namespace tavo::standin {
 Bitmap Rasterize(const Drawing& drawing);
 
 // Many paths come to the same drawing (the plate behind every item, the still frames of an effect, a figure that two
-// windows show): each is rasterized once, and the newest keep their pixels up to `max_bytes`. Any thread may ask.
+// windows show): each is rasterized once, and the newest keep their pixels up to `max_bytes`. Drawings that differ only
+// in their labels (the icons of items, which share the halo and differ in the emoji) share the SVG's pixels, which cost
+// the most. Any thread may ask.
 class RasterCache {
  public:
   explicit RasterCache(size_t max_bytes) : max_bytes_(max_bytes) {}
@@ -23,6 +25,9 @@ class RasterCache {
 
  private:
   using Entry = std::pair<std::string, Bitmap>;
+
+  std::optional<Bitmap> Find(const std::string& key);
+  void Keep(std::string key, const Bitmap& drawn);
 
   std::mutex mutex_;
   size_t max_bytes_, bytes_ = 0;

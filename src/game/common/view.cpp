@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <utility>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "base/timer_quest.h"
 #include "core/render_unit.h"
+#include "engine/texture_cache.h"
 #include "game/common/remind_manager.h"
 #include "gameui/layout_generator.h"
 #include "gameui/xui.h"
@@ -24,6 +27,17 @@ bool ListsIndex(const LayoutEntry& entry, int index) {
 Handle HoldAtlas(const std::string& path) {
   return OnCancel([path] { ResourceMgr::getInstance().releasePlist(path); });
 }
+
+// Every picture that the record and the records below it name, the rows that code builds from them included.
+void AddPictures(const LayoutRecord& record, std::set<std::string>& paths) {
+  for (const std::string& path : record.pictures) {
+    if (!path.empty()) paths.insert(path);
+  }
+  for (const LayoutPtr& child : record.children) AddPictures(*child, paths);
+}
+
+// A build that ends late in a frame leaves its callbacks to the next one.
+constexpr double kFrameBudgetForCallbacks = 0.004;
 
 }  // namespace
 
@@ -47,6 +61,10 @@ struct View::Build {
   std::shared_ptr<XImage> title;
 
   std::map<int, XuiLoadState> states;  // index 0 stands for "anything"
+  // A build over several frames takes these steps in turn, each waiting for what it starts.
+  // Breath lets a frame that the widgets have filled end before the callbacks run.
+  enum class Step { Atlases, Pictures, Widgets, Breath, Callbacks, Idle };
+  Step step = Step::Idle;
   bool has_atlases = false;
   bool has_loaded = false;
   bool is_releasing = false;
@@ -128,9 +146,8 @@ void View::Load(int index) {
   }
   build_->states.emplace(0, XuiLoadState::Loading);
   build_->states[index] = XuiLoadState::Loading;
-  LoadAtlasesLater(index);
-  if (!IsLoading()) BuildLater(index);
-  if (!IsLoading()) CompleteLoad(index);
+  build_->step = Build::Step::Atlases;
+  BuildLater(index, false);
 }
 
 bool View::LoadAtlasesNow() {
@@ -145,6 +162,45 @@ bool View::LoadAtlasesNow() {
   return build_->has_atlases = true;
 }
 
+// Each step that waits goes on here when its last load ends. Only a build that has waited is `late`: one that ends
+// inside Load is finished by the ShowIndex that called it.
+void View::BuildLater(int index, bool late) {
+  using Step = Build::Step;
+  while (!IsLoading()) {
+    switch (build_->step) {
+      case Step::Atlases:
+        build_->step = Step::Pictures;
+        LoadAtlasesLater(index);
+        break;
+      case Step::Pictures:
+        build_->step = Step::Widgets;
+        LoadPicturesLater(index);
+        break;
+      case Step::Widgets:
+        build_->step = Step::Breath;
+        BuildWidgetsLater(index);
+        break;
+      case Step::Breath:
+        build_->step = Step::Callbacks;
+        if (late && Clock::FrameSpent(kFrameBudgetForCallbacks)) WaitForNextFrame(index);
+        break;
+      case Step::Callbacks: build_->step = Step::Idle; return late ? OnEntriesBuilt(index) : CompleteLoad(index);
+      case Step::Idle: return;
+    }
+    late = late || IsLoading();
+  }
+}
+
+void View::WaitForNextFrame(int index) {
+  ++build_->pending;
+  build_->loads.Add(GlobalTimerQuest().AddDelayTimer(
+      [this, index] {
+        --build_->pending;
+        BuildLater(index, true);
+      },
+      0));
+}
+
 // The build goes on without an atlas that fails: a window with gaps can at least be closed.
 void View::LoadAtlasesLater(int index) {
   if (std::exchange(build_->has_atlases, true)) return;
@@ -156,9 +212,21 @@ void View::LoadAtlasesLater(int index) {
       } else {
         ErrorLog("BaseView:AsyncLoadPlist fail:{}", path);
       }
-      if (--build_->pending > 0) return;
-      BuildLater(index);
-      if (!IsLoading()) OnEntriesBuilt(index);
+      if (--build_->pending == 0) BuildLater(index, true);
+    }));
+  }
+}
+
+// Drawing a picture can take longer than a frame, so those that the layouts name are loaded in the background before
+// the widgets are made. One that fails is reported by the widget that shows it.
+void View::LoadPicturesLater(int index) {
+  std::set<std::string> paths;
+  for (const size_t i : EntriesToBuild(index)) AddPictures(*build_->entries[i].record, paths);
+  for (const std::string& path : paths) {
+    if (TextureCache::getInstance().hasFrame(path)) continue;
+    ++build_->pending;
+    build_->loads.Add(ResourceMgr::getInstance().asyncLoadTexture(path, [this, index](const std::string&, bool) {
+      if (--build_->pending == 0) BuildLater(index, true);
     }));
   }
 }
@@ -182,7 +250,7 @@ void View::BuildNow(int index) {
 }
 
 // The entries stay hidden until all are built, so a half-built page is never seen.
-void View::BuildLater(int index) {
+void View::BuildWidgetsLater(int index) {
   const std::vector<size_t> wanted = EntriesToBuild(index);
   for (const size_t i : wanted) {
     ++build_->pending;
@@ -190,19 +258,25 @@ void View::BuildLater(int index) {
       build_->entries[i].node = std::move(node);
       if (--build_->pending > 0) return;
       for (const size_t entry : wanted) build_->entries[entry].node->setVisible(IsEntryShown(entry));
-      OnEntriesBuilt(index);
+      BuildLater(index, true);
     };
     build_->loads.Add(LayoutGenerator::Instance().AsyncGeneratorUI(build_->entries[i].record, build_->root,
                                                                    GetConfigUiZOrder(i), *this, on_built));
   }
 }
 
+// What was flushed while the index was being built is delivered in the next frame, after ShowIndexCallBack, and
+// merged with what that asks for.
 void View::OnEntriesBuilt(int index) {
   const Lifetime lifetime = GetLifetime();
   CompleteLoad(index);
   if (lifetime.expired() || !IsOpen()) return;
-  if (show_index_ == index) return OnIndexShown(index, true);
-  if (!build_->states.contains(show_index_)) ShowIndex(show_index_);
+  if (show_index_ != index) {
+    if (!build_->states.contains(show_index_)) ShowIndex(show_index_);
+    return;
+  }
+  OnIndexShown(index, true);
+  if (!lifetime.expired() && IsOpen() && show_index_ == index) ScheduleFlushes();
 }
 
 void View::CompleteLoad(int index) {
@@ -330,9 +404,12 @@ void View::Flush(int index, const std::string& key, const Value& params) {
   } else if (!params.IsNull()) {
     waiting = params;
   }
-  if (IsOpen() && !delay_flush_timer_) {
-    delay_flush_timer_ = GlobalTimerQuest().AddDelayTimer([this] { DeliverFlushes(); }, 0);
-  }
+  if (IsOpen()) ScheduleFlushes();
+}
+
+void View::ScheduleFlushes() {
+  if (delay_flush_timer_ || !(flush_param_t_.contains(0) || flush_param_t_.contains(show_index_))) return;
+  delay_flush_timer_ = GlobalTimerQuest().AddDelayTimer([this] { DeliverFlushes(); }, 0);
 }
 
 void View::FlushIfShown() {

@@ -195,6 +195,8 @@ class View : public Listener, public UiNodes, public EventProtocol {
   virtual void ReleaseHelper() { Release(); }
 
   void CancelFlush() { delay_flush_timer_.Cancel(); }
+  // In the next frame, if anything waits for index 0 or the shown index.
+  void ScheduleFlushes();
   void DeliverFlushes();
   void DeliverFlush(int index);
 
@@ -213,10 +215,13 @@ class View : public Listener, public UiNodes, public EventProtocol {
   void FlushIfShown();
   void Load(int index);
   bool LoadAtlasesNow();
-  void LoadAtlasesLater(int index);
   std::vector<size_t> EntriesToBuild(int index) const;
   void BuildNow(int index);
-  void BuildLater(int index);
+  void BuildLater(int index, bool late);
+  void WaitForNextFrame(int index);
+  void LoadAtlasesLater(int index);
+  void LoadPicturesLater(int index);
+  void BuildWidgetsLater(int index);
   void OnEntriesBuilt(int index);
   void CompleteLoad(int index);
   bool IsEntryShown(size_t entry) const;

@@ -83,7 +83,8 @@ void XuiBaseView::OnIndexShown(int index, bool after_build) {
   const Lifetime lifetime = GetLifetime();
   ShowIndexCallBack(index);
   if (lifetime.expired()) return;
-  after_build ? DeliverFlushes() : DeliverFlush(index);
+  // After a build the view core delivers all that waits.
+  if (!after_build) DeliverFlush(index);
 }
 
 void XuiBaseView::CloseVisible() {

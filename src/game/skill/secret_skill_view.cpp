@@ -46,11 +46,12 @@ class Demonstration {
       node->setScale(scale);
       return node;
     };
-    const auto scenery = add(XImage::create(ResPath::GetBigPainting("foot_print_scene", true)), 1.3f);
+    // The paintings load in the background.
+    const auto scenery = add(XUI::CreateImageViewLater({}, ResPath::GetBigPainting("foot_print_scene", true)), 1.3f);
     XUI::Align(scenery, XUI::LEFT_CENTER, Vec2(0, centre_.y));
     scenery->setLocalZOrder(-1);
-    skill_painting_ = add(XImage::create(ResPath::GetBigPainting("skill_show_1")), 0.6f);
-    role_painting_ = add(XImage::create(ResPath::GetBigPainting("skill_role_atk")), 0.75f);
+    skill_painting_ = add(XUI::CreateImageViewLater({}, ResPath::GetBigPainting("skill_show_1")), 0.6f);
+    role_painting_ = add(XUI::CreateImageViewLater({}, ResPath::GetBigPainting("skill_role_atk")), 0.75f);
     effect_ = add(AnimateSprite::create(), 0.6f);
     role_ = add(AnimateSprite::create(), 0.75f);
 
@@ -68,7 +69,7 @@ class Demonstration {
     casts_left_ = 0;
     timer_.Cancel();
     Stop();
-    skill_painting_->loadTexture(ResPath::GetBigPainting(Format("skill_show_%d", skill_id)));
+    XUI::AsyncLoadTexture(skill_painting_.get(), ResPath::GetBigPainting(Format("skill_show_%d", skill_id)));
     ShowPlaying(false);
   }
 

@@ -28,18 +28,17 @@ void DoorModal::Build(Node& parent) {
   view_->setClippingEnabled(true);
 
   // The large doors load in the background.
-  const auto add = [this](const std::string& path, int zorder, bool takes_touches) {
-    const bool large = path.starts_with(ResPath::GetBigPainting(""));
+  const auto add = [this](const std::string& path, int zorder, bool takes_touches, bool large = false) {
     const auto image =
         view_->addChild(large ? XUI::CreateImageViewLater({}, path) : XUI::CreateImageView({}, path), zorder);
     image->setTouchEnabled(takes_touches);
     image->setIsHittedScale(false);
     return image;
   };
-  left_door_ = add(ResPath::GetBigPainting("door"), 10, true);
-  right_door_ = add(ResPath::GetBigPainting("door"), 10, true);
+  left_door_ = add(ResPath::GetBigPainting("door"), 10, true, true);
+  right_door_ = add(ResPath::GetBigPainting("door"), 10, true, true);
   right_door_->setScaleX(-1);
-  lock_door_ = add(ResPath::GetBigPainting("door_look"), 20, true);
+  lock_door_ = add(ResPath::GetBigPainting("door_look"), 20, true, true);
   act_btn_ = add(ResPath::GetCommon("door_btn"), 20, true);
   act_btn_->setName("act_btn");
   XUI::AddClickEventListener(

@@ -1,3 +1,6 @@
+#include <type_traits>
+
+#include "base/clock.h"
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
 #include "host/resource_mgr.h"
@@ -71,6 +74,62 @@ TEST_F(ViewTest, FlushesMergeAndWaitForAnOpenView) {
   Wait(0.1);
   EXPECT_EQ(view.TakeJournal(), "flush0 flush1");
   EXPECT_EQ(view.flushed["row"].ToJson(), R"({"a":2,"b":3})");
+}
+
+// Flushes asked for before and during a build come as one, once the page can be seen, merged with any that
+// ShowIndexCallBack asks for. So they do when the frame that ends the build is spent and the callbacks wait for the
+// next.
+TEST_F(ViewTest, ALateBuildDeliversWhatWaitedForItOnceItsNodesExist) {
+  const auto check = [this]<class Kind>(std::type_identity<Kind>, bool slow_frames, bool flush_on_show) {
+    double now = 0;
+    Handle slow_clock;
+    if (slow_frames) slow_clock = Clock::OverrideHighPrecision([&now] { return now += 0.003; });
+    // Record 4 takes several frames.
+    Probe<Kind> view({{"probe", 4}, {"probe", 2, {1}}});
+    std::vector<std::string> seen_at_flush;
+    view.hook = [&](const std::string& what) {
+      if (what == "show1" && flush_on_show) view.Flush(1, "row", Value::Object({{"c", 3}}));
+      if (what == "flush1") seen_at_flush = Texts();
+    };
+    view.Flush(1, "row", Value::Object({{"a", 1}}));
+    view.Open(1);
+    view.Flush(1, "row", Value::Object({{"b", 2}}));
+    Frame();
+    ASSERT_TRUE(view.IsLoading());
+    Wait(1);
+    EXPECT_EQ(view.TakeJournal(), "open load built1 show1 flush1");
+    EXPECT_EQ(view.flushed["row"].ToJson(), flush_on_show ? R"({"a":1,"b":2,"c":3})" : R"({"a":1,"b":2})");
+    EXPECT_THAT(seen_at_flush, Has("甲页"));
+  };
+  for (const bool slow_frames : {false, true}) {
+    for (const bool flush_on_show : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "slow frames " << slow_frames << ", flush on show " << flush_on_show);
+      check(std::type_identity<BaseView>(), slow_frames, flush_on_show);
+      check(std::type_identity<XuiBaseView>(), slow_frames, flush_on_show);
+    }
+  }
+}
+
+TEST_F(ViewTest, AViewClosedReleasedOrDestroyedBeforeItsBuildEndsGetsNoFlush) {
+  using Owner = std::unique_ptr<Probe<BaseView>>;
+  const std::pair<const char*, std::function<void(Owner&)>> kDeeds[] = {
+      {"open close load built1", [](Owner& view) { view->Close(); }},
+      {"open", [](Owner& view) { view->Release(); }},
+      {"", [](Owner& view) { view.reset(); }},
+  };
+  for (const auto& [journal, deed] : kDeeds) {
+    SCOPED_TRACE(journal);
+    Owner view = std::make_unique<Probe<BaseView>>(kTwoPages);
+    view->Flush(1);
+    view->Open(1);
+    Frame();
+    ASSERT_TRUE(view->IsLoading());
+    deed(view);
+    Wait(1);
+    if (view) {
+      EXPECT_EQ(view->TakeJournal(), journal);
+    }
+  }
 }
 
 TEST_F(ViewTest, AnyCallbackMayCloseReleaseOrDestroyTheView) {
