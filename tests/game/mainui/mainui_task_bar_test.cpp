@@ -157,14 +157,16 @@ TEST_F(TaskTracker, TheCardButtonWaitsForItsWindowAndItsLevel) {
   MainuiSmallParts& parts = *MainuiCtrl::GetView().FindPart<MainuiSmallParts>();
   const NodePtr card = parts.GetCardIcon();
   ASSERT_TRUE(card);
+  // A condition is checked again up to 0.7 s after what it reads changes.
   Gm("@level 8");
-  Wait(0.3);
+  Wait(0.8);
   EXPECT_FALSE(card->isVisible()) << "its window is not written yet";
 
   Gm("@level 1");
+  Wait(0.8);
   StandInView window("ThousandCard");
   Gm("@level 8");
-  Wait(0.3);
+  Wait(0.8);
   EXPECT_TRUE(card->isVisible());
   EXPECT_FALSE(Find("card_point"));
   GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("ThousandCardView"), 2);
