@@ -74,8 +74,6 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   EXPECT_THAT(seen, testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼",
                                          "历练成长", "探查落霞谷", "凯旋"));
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
-  // What the hunts dropped was worn by the pop-up that offers it.
-  EXPECT_GT(EquipData::Instance().GetEquipData().size(), 1u) << "no more than the first sword";
   Shot("journey_chain_end");
 
   // The level task opened a new system; a tap anywhere leads to its window, where the guide shows the upgrade button.
@@ -88,6 +86,19 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   Tap("btn_rexue_skill_upgrade");
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
+
+  // What the hunts dropped is worn by the pop-up that offers it. Drops are random, and a piece may be for another
+  // profession: when the chain's hunts gave none that fits, the player hunts on in the first field by auto-battle.
+  const auto worn = [] { return EquipData::Instance().GetEquipData().size() > 1; };
+  if (!worn()) {
+    Gm("@teleport 1");
+    Tap("btn_auto_fight");
+    RunUntil(worn, 900);
+    Shot("journey_hunt_on");
+    Tap("btn_auto_fight");
+    Wait(0.5);
+  }
+  EXPECT_TRUE(worn()) << "no more than the first sword";
 
   // Death, and a revival at the revive point.
   Gm("@die");
