@@ -1,5 +1,7 @@
 #include "game/scene/draw_obj.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/clock.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kEndlessLoops = 10;
 constexpr double kSubstituteStopDelay = 0.5;
+// Far beyond any map, within the range of a draw order.
+constexpr float kFarthestRow = 1e7f;
 constexpr Rect kDefaultClickArea{-30, 0, 60, 120};
 constexpr std::array<int, 3> NotScaleLayer{InnerLayerType::Select, InnerLayerType::Title, InnerLayerType::TaskMark};
 
@@ -143,7 +147,9 @@ void DrawObj::ReportStopLater() {
 void DrawObj::SetPos(Vec2 position) {
   core_pos_ = position;
   for (const auto& [group, node] : core_nodes_) node->setPosition(position);
-  SetLocalZOrder(-static_cast<int>(position.y));
+  // A position from a damaged message may lie anywhere, or be no number at all: the order needs only nearby rows.
+  const float row = std::isfinite(position.y) ? std::clamp(position.y, -kFarthestRow, kFarthestRow) : 0.0f;
+  SetLocalZOrder(-static_cast<int>(row));
 }
 
 void DrawObj::SetLocalZOrder(int zorder) {

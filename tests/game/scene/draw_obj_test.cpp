@@ -1,5 +1,7 @@
 #include "game/scene/draw_obj.h"
 
+#include <limits>
+
 #include "game/scene/animate_sprite_pool.h"
 #include "game/scene/scene_effects.h"
 #include "game/scene/scene_obj.h"
@@ -43,6 +45,21 @@ TEST_F(DrawObjTest, AHiddenModelPlaysNothingButItsActionsStillEnd) {
   ASSERT_TRUE(model.GetLayerNode(GRQ_SCENE_OBJ, Main));
   EXPECT_TRUE(model.GetLayerNode(GRQ_SCENE_OBJ, Main)->isShown());
   EXPECT_EQ(model.GetLayerNode(GRQ_SCENE_OBJ, WuqiUp), nullptr);
+}
+
+// Lower rows draw in front; a row that a damaged message put out of all range, or made no number, orders as the
+// farthest row or as row 0, without overflow.
+TEST_F(DrawObjTest, TheDrawOrderFollowsTheRowAndSurvivesRowsOutOfRange) {
+  Dummy obj;
+  DrawObj& model = obj.GetModel();
+  model.SetPos({10, 300});
+  EXPECT_EQ(model.GetLocalZOrder(), -300);
+  model.SetPos({10, -2.2e9f});
+  EXPECT_EQ(model.GetLocalZOrder(), 10000000);
+  model.SetPos({10, 3e38f});
+  EXPECT_EQ(model.GetLocalZOrder(), -10000000);
+  model.SetPos({10, std::numeric_limits<float>::quiet_NaN()});
+  EXPECT_EQ(model.GetLocalZOrder(), 0);
 }
 
 TEST_F(DrawObjTest, EachPropertyReachesOnlyItsLayers) {
