@@ -1,5 +1,6 @@
 #include "game/mainui/mainui_right_top.h"
 
+#include "engine/text/text_layout.h"
 #include "game/common/color.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -11,6 +12,14 @@
 #include "gameui/xui.h"
 
 namespace tavo {
+namespace {
+
+constexpr float kMapNameWidth = 170;
+constexpr int kMapNameFontSize = 24;
+// A long scene name steps down to this size at most before it may wrap.
+constexpr int kMapNameMinFontSize = 16;
+
+}  // namespace
 
 MainuiRightTop::MainuiRightTop(MainuiView& view) {
   const MainuiMultiLayout& part = view.GetPartLayout(LAYOUT_PART::RIGHT_TOP);
@@ -27,8 +36,9 @@ MainuiRightTop::MainuiRightTop(MainuiView& view) {
       frame, [] { ViewDef("MainMap").Open(); }, false);
 
   const auto text_layer = mt_layout_right_top_.TextLayout();
-  label_map_name_ = text_layer->addChild(XUI::CreateText({w - 90, h - 20}, {170, 25}, TextHAlignment::Center, "", 24,
-                                                         COLOR3B::YELLOW, TextVAlignment::Center));
+  label_map_name_ =
+      text_layer->addChild(XUI::CreateText({w - 90, h - 20}, {kMapNameWidth, 25}, TextHAlignment::Center, "",
+                                           kMapNameFontSize, COLOR3B::YELLOW, TextVAlignment::Center));
   label_map_name_->setName("label_map_name");
   label_mainrole_pos_ = text_layer->addChild(XUI::CreateText({w - 50, h - 62}, {60, 25}, TextHAlignment::Center, "", 20,
                                                              COLOR3B::OLIVE, TextVAlignment::Center));
@@ -42,7 +52,15 @@ MainuiRightTop::MainuiRightTop(MainuiView& view) {
   Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { OnMainRolePosChange(x, y); });
 }
 
-void MainuiRightTop::OnSceneChangeComplete() { label_map_name_->setString(Scene::Instance().GetSceneName()); }
+// The frame holds one line: a name too long for it, such as a dungeon floor with its rule in brackets, is drawn
+// smaller rather than wrapped over the frame's top.
+void MainuiRightTop::OnSceneChangeComplete() {
+  const std::string name = Scene::Instance().GetSceneName();
+  int size = kMapNameFontSize;
+  while (size > kMapNameMinFontSize && TextLayout(name, TextStyle{.size = size}).size().width > kMapNameWidth) --size;
+  label_map_name_->setFontSize(size);
+  label_map_name_->setString(name);
+}
 
 void MainuiRightTop::FlushSceneAreaInfo() {
   const CurAreaInfo& area = Scene::Instance().GetCurAreaInfo();
