@@ -72,6 +72,17 @@ TEST_P(HudLayout, TheDigTimeStandsApartFromTheQuickFinishLink) {
   Shot("hud_layout_dig_" + Tag());
 }
 
+TEST_P(HudLayout, TheArenaBarHoldsItsScoresAndTime) {
+  Enter("@teleport 87");
+  Gm("@arena 1 60");
+  Wait(0.5);
+  const Rect bar = Box("img_jingji_top_bg");
+  for (const char* text : {"rich_m_num", "rich_d_num", "lbl_remind_time"}) {
+    EXPECT_EQ(bar.Intersection(Box(text)), Box(text)) << text << " at " << Tag();
+  }
+  Shot("hud_layout_arena_" + Tag());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLayout, testing::Values(Size{1380, 768}, Size{1024, 768}, Size{1800, 768}));
 
 }  // namespace
