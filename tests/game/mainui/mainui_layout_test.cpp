@@ -51,17 +51,25 @@ TEST_P(HudLayout, TheHornAndTheMergedBossTipKeepClearOfTheCorners) {
   ExpectApart("btn_exit_fuben", "layout_task");
 }
 
-TEST_P(HudLayout, ALongSceneNameStaysOnOneLineInTheMapCorner) {
-  Enter("@fuben 7 1003");  // 神秘禁地3层(高爆)
-  const auto label = std::dynamic_pointer_cast<XText>(Find("label_map_name"));
-  ASSERT_TRUE(label);
-  EXPECT_EQ(label->getString(), "神秘禁地3层(高爆)");
-  const float line = TextLayout("国", TextStyle{.size = 24}).size().height;
-  EXPECT_LE(label->getTextSize().width, 170);
-  EXPECT_LT(label->getTextSize().height, 1.5 * line) << "one line";
+TEST_P(HudLayout, LongNamesAndPositionsStayOnOneLineInTheMapCorner) {
+  const auto name = std::dynamic_pointer_cast<XText>(Find("label_map_name"));
+  const auto pos = std::dynamic_pointer_cast<XText>(Find("label_mainrole_pos"));
+  ASSERT_TRUE(name && pos);
+  const auto one_line = [](const XText& label, float width) {
+    const float line = TextLayout("国", TextStyle{.size = label.getFontSize()}).size().height;
+    EXPECT_LE(label.getTextSize().width, width) << label.getString();
+    EXPECT_LT(label.getTextSize().height, 1.5 * line) << label.getString();
+  };
+  Enter("@fuben 7 1003");
+  EXPECT_EQ(name->getString(), "神秘禁地3层(高爆)");
+  one_line(*name, 170);
+  Enter("@teleport 978 130 190");  // a large map
+  EXPECT_GE(pos->getString().size(), 7u) << pos->getString();
+  one_line(*pos, 60);
   Shot("hud_layout_map_corner_" + Tag());
   Enter("@teleport 2");
-  EXPECT_EQ(label->getFontSize(), 24) << "a short name takes the full size again";
+  EXPECT_EQ(name->getFontSize(), 24) << "a short name takes the full size again";
+  EXPECT_EQ(pos->getFontSize(), 20);
 }
 
 TEST_P(HudLayout, TheDigTimeStandsApartFromTheQuickFinishLink) {
