@@ -21,6 +21,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_data.h"
+#include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_strings.h"
@@ -51,6 +52,10 @@ constexpr int kHornFontSize = 22;
 constexpr float kHornLineSpacing = 1;
 constexpr float kHornMaxLines = 3;
 constexpr float kHornTextWidth = 400;
+constexpr float kHornTop = 610;
+// The task tracker's right edge in the left-top part (its layout record), and the room that the horn leaves beside it.
+constexpr float kTrackerRight = 267;
+constexpr float kHornClearance = 8;
 constexpr double kSkillTick = 0.05;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr Rect kStencilInsets = {5, 5, 10, 10};
@@ -225,11 +230,12 @@ void MainuiChat::OnChatRemindChange(int tab, bool flag) {
 // --- The loudspeaker
 
 void MainuiChat::BuildHorn() {
-  mt_layout_horn_ = MainuiMultiLayout::CreateMultiLayout({mt_layout_root_.getContentSize().width / 2 - 825, 610},
-                                                         XUI::LEFT_TOP, {kHornWidth, kHornMinHeight}, mt_layout_chat_);
+  mt_layout_horn_ = MainuiMultiLayout::CreateMultiLayout({HornX(), kHornTop}, XUI::LEFT_TOP,
+                                                         {kHornWidth, kHornMinHeight}, mt_layout_chat_);
   horn_bg_ = mt_layout_horn_.BgLayout()->addChild(
       XUI::CreateImageViewScale9({}, {kHornWidth, kHornMinHeight}, ResPath::GetMainui("chat_bg")));
   horn_bg_->setAnchorPoint(XUI::LEFT_BOTTOM);
+  horn_bg_->setName("horn_bg");
   horn_text_ = mt_layout_horn_.TextLayout()->addChild(XUI::CreateRichText({30, 64}, {kHornTextWidth, 44}));
   horn_text_->setAnchorPoint(XUI::LEFT_TOP);
   horn_text_->setName("horn_text");
@@ -238,7 +244,17 @@ void MainuiChat::BuildHorn() {
   mt_layout_horn_.setVisible(false);
 }
 
+// The horn's left edge in the chat frame: half the part's width less 825, moved right just enough that it stays clear
+// of the task tracker, which it would cover at 4:3. The bar scales about the screen's bottom centre and the tracker
+// about the top-left corner, so the room between them depends on the width and the HUD scale.
+float MainuiChat::HornX() const {
+  const float half = mt_layout_root_.getContentSize().width / 2;
+  const auto scale = static_cast<float>(MainuiData::GetMainuiScale());
+  return std::max(half - 825, kTrackerRight + kHornClearance + width / 2 - half / scale);
+}
+
 void MainuiChat::OpenHorn(const HornMessage& message) {
+  mt_layout_horn_.setPosition({HornX(), kHornTop});
   if (!horn_check_) {
     horn_check_ = TimerQuest::Instance().AddRunQuest(
         [this] {

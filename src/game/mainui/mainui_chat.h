@@ -53,6 +53,8 @@ class MainuiChat : public MainuiPart, public UiNodes {
  private:
   void BuildChatStrip();
   void BuildHorn();
+  float HornX() const;
+  Vec2 MergeBossTipAt() const;
   void BuildOrb();
   void BuildSpecialSkill();
   // The dig panel of the ore cave.

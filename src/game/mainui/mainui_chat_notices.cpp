@@ -1,5 +1,7 @@
 // The widgets of other features that live with the bottom bar: the dig panel of the ore cave, the count of diamonds
 // that the pet has found, the feature icons over the chat frame and the notice that a merged-server boss has appeared.
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/time_util.h"
@@ -21,6 +23,9 @@
 #include "game/experiment/experiment_strings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_skill_item.h"
 #include "game/scene/logic/dig_ore_logic.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -204,10 +209,25 @@ void MainuiChat::BuildMergeBossTip() {
            [this](int boss_type, int boss_id) { FlushMergeBossRefreshTip(boss_type, boss_id); });
 }
 
+// The tip's centre in the bottom layout: (615, 275), moved left just enough that it stays clear of the skill wheel,
+// which it would reach at 1380 wide and more on a narrower screen. The bottom bar scales about the screen's bottom
+// centre and the wheel about its bottom-right corner, so the room between them depends on the width and the scale.
+Vec2 MainuiChat::MergeBossTipAt() const {
+  constexpr Vec2 kAt = {615, 275};
+  constexpr float kHalfWidth = 389 / 2.0f;
+  constexpr float kClearance = 8;
+  // How far left of the right-bottom part's corner the wheel's cells can reach as it turns.
+  constexpr float kWheelReach = -MainuiSkillBar::CENTER.x + MainuiSkillBar::RADIUS + MainuiSkillItem::SIZE.width / 2;
+  const float half = mt_layout_root_.getContentSize().width / 2;
+  const auto scale = static_cast<float>(MainuiData::GetMainuiScale());
+  const float right = half / scale - kWheelReach - kClearance + bottom_layout_->getContentSize().width / 2;
+  return {std::min(kAt.x, right - kHalfWidth), kAt.y};
+}
+
 void MainuiChat::FlushMergeBossRefreshTip(int boss_type, int boss_id) {
   if (!merge_boss_tip_ && bottom_layout_) {
     constexpr float kCentre = 194.5f;
-    const auto tip = bottom_layout_->addChild(XUI::CreateLayout({615, 275}, {389, 223}), 99);
+    const auto tip = bottom_layout_->addChild(XUI::CreateLayout(MergeBossTipAt(), {389, 223}), 99);
     tip->setName("merge_boss_tip");
     tip->addChild(XUI::CreateImageView({kCentre, 111.5f}, ResPath::GetMainui("boss_bg10")), 1);
     const auto name = tip->addChild(XUI::CreateText({kCentre, 99.5f}, {389, 24}, TextHAlignment::Center, "", 22,

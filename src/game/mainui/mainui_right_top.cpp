@@ -1,5 +1,7 @@
 #include "game/mainui/mainui_right_top.h"
 
+#include "engine/text/text_layout.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/color.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -11,6 +13,24 @@
 #include "gameui/xui.h"
 
 namespace tavo {
+namespace {
+
+constexpr float kMapNameWidth = 170;
+constexpr int kMapNameFontSize = 24;
+constexpr float kPosWidth = 60;
+constexpr int kPosFontSize = 20;
+// A text too long for its box steps down to this size at most before it may wrap.
+constexpr int kMinFontSize = 14;
+
+// The frame holds one line of each: a long scene name, such as a dungeon floor with its rule in brackets, or a
+// position on a large map is drawn smaller rather than wrapped over the frame's edges.
+void SetOneLine(XText& label, const std::string& text, float width, int font_size) {
+  while (font_size > kMinFontSize && TextLayout(text, TextStyle{.size = font_size}).size().width > width) --font_size;
+  label.setFontSize(font_size);
+  label.setString(text);
+}
+
+}  // namespace
 
 MainuiRightTop::MainuiRightTop(MainuiView& view) {
   const MainuiMultiLayout& part = view.GetPartLayout(LAYOUT_PART::RIGHT_TOP);
@@ -27,11 +47,12 @@ MainuiRightTop::MainuiRightTop(MainuiView& view) {
       frame, [] { ViewDef("MainMap").Open(); }, false);
 
   const auto text_layer = mt_layout_right_top_.TextLayout();
-  label_map_name_ = text_layer->addChild(XUI::CreateText({w - 90, h - 20}, {170, 25}, TextHAlignment::Center, "", 24,
-                                                         COLOR3B::YELLOW, TextVAlignment::Center));
+  label_map_name_ =
+      text_layer->addChild(XUI::CreateText({w - 90, h - 20}, {kMapNameWidth, 25}, TextHAlignment::Center, "",
+                                           kMapNameFontSize, COLOR3B::YELLOW, TextVAlignment::Center));
   label_map_name_->setName("label_map_name");
-  label_mainrole_pos_ = text_layer->addChild(XUI::CreateText({w - 50, h - 62}, {60, 25}, TextHAlignment::Center, "", 20,
-                                                             COLOR3B::OLIVE, TextVAlignment::Center));
+  label_mainrole_pos_ = text_layer->addChild(XUI::CreateText({w - 50, h - 62}, {kPosWidth, 25}, TextHAlignment::Center,
+                                                             "", kPosFontSize, COLOR3B::OLIVE, TextVAlignment::Center));
   label_mainrole_pos_->setName("label_mainrole_pos");
   label_mainrole_area_ = text_layer->addChild(XUI::CreateText({w - 130, h - 62}, {100, 25}, TextHAlignment::Center, "",
                                                               20, COLOR3B::OLIVE, TextVAlignment::Center));
@@ -42,7 +63,9 @@ MainuiRightTop::MainuiRightTop(MainuiView& view) {
   Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { OnMainRolePosChange(x, y); });
 }
 
-void MainuiRightTop::OnSceneChangeComplete() { label_map_name_->setString(Scene::Instance().GetSceneName()); }
+void MainuiRightTop::OnSceneChangeComplete() {
+  SetOneLine(*label_map_name_.get(), Scene::Instance().GetSceneName(), kMapNameWidth, kMapNameFontSize);
+}
 
 void MainuiRightTop::FlushSceneAreaInfo() {
   const CurAreaInfo& area = Scene::Instance().GetCurAreaInfo();
@@ -51,7 +74,7 @@ void MainuiRightTop::FlushSceneAreaInfo() {
 }
 
 void MainuiRightTop::OnMainRolePosChange(int x, int y) {
-  label_mainrole_pos_->setString(std::to_string(x) + "," + std::to_string(y));
+  SetOneLine(*label_mainrole_pos_.get(), std::to_string(x) + "," + std::to_string(y), kPosWidth, kPosFontSize);
 }
 
 }  // namespace tavo

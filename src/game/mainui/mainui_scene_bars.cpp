@@ -49,7 +49,10 @@ namespace {
 constexpr int kFubenBarTag = 88;
 constexpr int kStartButtonTag = 20;
 constexpr int kStartWordTag = 10;
-constexpr Vec2 kFubenBarHome = {0, 590};
+// Its home, 10 lower than (0, 590), so that the exit button stays clear of a three-line horn panel of the bottom
+// bar. The home keeps its distance from the top, so that on a taller screen (4:3) it stays beside the tracker.
+constexpr Vec2 kFubenBarHome = {0, 580};
+constexpr float kFubenBarHomeBelowTop = 768 - kFubenBarHome.y;
 // Where the bar stands while the expanded tracker covers its home.
 constexpr float kBesideTracker = 300;
 constexpr int kDefaultDieSeconds = 8;
@@ -82,13 +85,12 @@ std::string TwoDigits(int value, std::string_view prefix) {
 // Minutes and seconds; hours are not shown.
 std::string ClockTime(double seconds) {
   const int whole = static_cast<int>(std::max(seconds, 0.0));
-  return TwoDigits(whole / 60 % 60, "num_fb_") + Image(ResPath::GetMainui("num_fb_d")) + TwoDigits(whole % 60, "num_fb_");
+  return TwoDigits(whole / 60 % 60, "num_fb_") + Image(ResPath::GetMainui("num_fb_d")) +
+         TwoDigits(whole % 60, "num_fb_");
 }
 std::string EndSeconds(double seconds) { return TwoDigits(static_cast<int>(std::max(seconds, 0.0)) % 60, "num_out_"); }
 
-bool IsFirstOf(int scene_id, auto&& rows, auto member) {
-  return !rows.empty() && rows.front().*member == scene_id;
-}
+bool IsFirstOf(int scene_id, auto&& rows, auto member) { return !rows.empty() && rows.front().*member == scene_id; }
 
 }  // namespace
 
@@ -242,7 +244,7 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
   } else if (std::ranges::any_of(rare, [&](const RareWorldBossRow& row) { return row.fbid == fuben_id; })) {
     bar->setPosition({300, 415});
   } else {
-    bar->setPosition({list_btn_ ? kBesideTracker : kFubenBarHome.x, kFubenBarHome.y});
+    bar->setPosition({list_btn_ ? kBesideTracker : kFubenBarHome.x, h - kFubenBarHomeBelowTop});
   }
   if (scene_id == Config(expFubenConfig).senceid || scene_id == Config(PurgatoryFubenConfig).senceid)
     bar->setVisible(false);
@@ -262,8 +264,9 @@ Alert& MainuiSmallParts::OpenAlert(std::string content, std::function<void()> ok
 
 void MainuiSmallParts::OnClickExitFuben() {
   if (IS_ON_CROSSSERVER) {
-    OpenAlert(Language::Boss::ExitFubenAlert, [] { CrossServerCtrl::SentQuitCrossServerReq(); }, Language::Common::Confirm,
-              Language::Common::Cancel);
+    OpenAlert(
+        Language::Boss::ExitFubenAlert, [] { CrossServerCtrl::SentQuitCrossServerReq(); }, Language::Common::Confirm,
+        Language::Common::Cancel);
     return;
   }
   if (ActivityData::IsInActivityScene(Scene::Instance().GetSceneId())) {
@@ -413,11 +416,13 @@ void MainuiSmallParts::OnSuccessEscort() {
 
 void MainuiSmallParts::OnClickEscort(int button) {
   if (button == 1) {
-    OpenAlert(Language::Activity::GiveUpCarAlert, [] { ActivityCtrl::SentQuitEscortReq(); },
-              Language::Common::Confirm, Language::Common::Cancel);
+    OpenAlert(
+        Language::Activity::GiveUpCarAlert, [] { ActivityCtrl::SentQuitEscortReq(); }, Language::Common::Confirm,
+        Language::Common::Cancel);
   } else if (button == 2) {
-    OpenAlert(Language::Activity::CSAlert, [] { ActivityCtrl::SentTransmitToCarReq(); }, Language::Common::Confirm,
-              Language::Common::Cancel);
+    OpenAlert(
+        Language::Activity::CSAlert, [] { ActivityCtrl::SentTransmitToCarReq(); }, Language::Common::Confirm,
+        Language::Common::Cancel);
   } else if (ActivityData::GetActivityID() == DAILY_ACTIVITY_TYPE::YA_SONG) {
     MoveCache.end_type = MoveEndType::Normal;
     Scene::Instance().GetMainRole().StopMove();

@@ -51,13 +51,13 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
   ASSERT_TRUE(FubenBarShown());
   Wait(1.5);
   Shot("scene_bars_dungeon");
-  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 590)) << "beside the tracker";
+  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 580)) << "beside the tracker";
   Tap("btn_arrow");
   Wait(0.3);
-  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(0, 590)) << "the folded tracker leaves room";
+  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(0, 580)) << "the folded tracker leaves room";
   Tap("btn_arrow_2");
   Wait(0.3);
-  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 590));
+  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 580));
   EXPECT_FALSE(Parts().GetFubenBar()->getChildByTag(20)->isVisible()) << "the start button is the team dungeon's";
 
   // A finished dungeon points at the way out; the dialog's OK leaves it.
