@@ -64,4 +64,9 @@ ViewNode& ViewDef(std::string_view link) {
 
 ViewNode* FindViewDef(std::string_view link) { return FeatureTables::Instance().FindView(link); }
 
+bool IsViewWritten(std::string_view link) {
+  ViewNode* node = FindViewDef(link);
+  return node && node->Root().HasView();
+}
+
 }  // namespace tavo

@@ -87,5 +87,7 @@ struct ViewNode : ViewRecord {
 ViewNode& ViewDef(std::string_view link);
 // For links from outside: null when the tree lacks it.
 ViewNode* FindViewDef(std::string_view link);
+// The link is on the tree and its window is written: what an icon or button that opens it waits for.
+bool IsViewWritten(std::string_view link);
 
 }  // namespace tavo

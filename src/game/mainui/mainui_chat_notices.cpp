@@ -45,12 +45,6 @@ constexpr char kLuxuryGiftCond[] = "CondId37";
 constexpr char kInvestmentCond[] = "CondId286";
 constexpr char kLuxuryGiftGroup[] = "FirstPayLuxuryGiftView";
 
-// An icon of a window that is not written yet stays hidden.
-bool HasWindow(std::string_view link) {
-  ViewNode* node = FindViewDef(link);
-  return node && node->Root().HasView();
-}
-
 }  // namespace
 
 // --- The diamonds that the pet finds
@@ -127,14 +121,14 @@ void MainuiChat::SetRedIconVis() {
     }
     shown = !GrabRedEnvelopeData::HadGetAll();
   }
-  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && HasWindow("GrapRobRedEnvelope"));
+  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && IsViewWritten("GrapRobRedEnvelope"));
 }
 
 void MainuiChat::OnGameCondChange(const std::string& cond_id) {
   if (cond_id == kLuxuryGiftCond) {
-    luxury_icon_.SetVisible(GameCondMgr::Instance().GetValue(cond_id) && HasWindow("FirstPayLuxuryGift"));
+    luxury_icon_.SetVisible(GameCondMgr::Instance().GetValue(cond_id) && IsViewWritten("FirstPayLuxuryGift"));
   } else if (cond_id == kInvestmentCond) {
-    invest_icon_.SetVisible(GameCondMgr::Instance().GetValue(cond_id) && HasWindow("Investment#Infinite"));
+    invest_icon_.SetVisible(GameCondMgr::Instance().GetValue(cond_id) && IsViewWritten("Investment#Infinite"));
   }
 }
 

@@ -48,12 +48,6 @@ constexpr char kGmShopCond[] = "CondId35";
 constexpr int kExcavateEffect = 123;
 constexpr int kExcavateArrowScene = 111;
 
-// A window that nobody has written yet has no button.
-bool IsWritten(std::string_view link) {
-  ViewNode* node = FindViewDef(link);
-  return node && node->Root().HasView();
-}
-
 }  // namespace
 
 void MainuiSmallParts::InitCornerButtons() {
@@ -95,7 +89,7 @@ void MainuiSmallParts::InitCornerButtons() {
       bottom_right.TextureLayout(), 99);
   auto bag = button(
       "btn_bag", {w - 130, 500}, "img_bag", [] { ViewDef("MainBagView").Open(); }, texture);
-  bag->setVisible(IsWritten("MainBagView"));
+  bag->setVisible(IsViewWritten("MainBagView"));
   AddName("bag_point", bag->addChild(XUI::CreateImageView({60, 60}, ResPath::GetMainui("remind_flag")), 100));
   FlushBagPoint();
   button(
@@ -140,13 +134,13 @@ void MainuiSmallParts::FlushTrialRemind() {
 // The store shows while its activity is configured and its condition holds.
 void MainuiSmallParts::FlushGmShopButton() {
   SetShown("btn_gmshop", ActivityBrilliantData::GetActCfgByIndex(ACT_ID::GMSHOP) &&
-                             GameCondMgr::Instance().GetValue(kGmShopCond) && IsWritten("GmShopView"));
+                             GameCondMgr::Instance().GetValue(kGmShopCond) && IsViewWritten("GmShopView"));
 }
 
 void MainuiSmallParts::FlushCondButtons() {
   GameCondMgr& conditions = GameCondMgr::Instance();
-  SetShown("btn_exc", conditions.GetValue(kTrialCond) && IsWritten("Experiment"));
-  SetShown("btn_act", conditions.GetValue(kActivityCond) && IsWritten("Activity"));
+  SetShown("btn_exc", conditions.GetValue(kTrialCond) && IsViewWritten("Experiment"));
+  SetShown("btn_act", conditions.GetValue(kActivityCond) && IsViewWritten("Activity"));
   SetShown("btn_task_auto", conditions.GetValue(kTaskCond));
   FlushGmShopButton();
 }

@@ -162,8 +162,7 @@ bool MainUiIconbar::IsShown(const Icon& icon) const {
   if (const auto area = child_icon_list_.find(row.view_pos); area != child_icon_list_.end()) {
     return std::ranges::any_of(area->second, [this](const auto& child) { return IsShown(*child); });
   }
-  const ViewNode* node = FindViewDef(row.view_pos);
-  return node && const_cast<ViewNode*>(node)->Root().HasView();
+  return IsViewWritten(row.view_pos);
 }
 
 void MainUiIconbar::UpdateIconPos() {

@@ -44,9 +44,7 @@ void MainuiSmallParts::InitCard() {
 // Like every icon of the HUD, it waits for its window to be written.
 void MainuiSmallParts::OnUpdateCardOpen() {
   if (!btn_card_) return;
-  const ViewNode* node = FindViewDef(kCardView);
-  const bool written = node && const_cast<ViewNode*>(node)->Root().HasView();
-  btn_card_->setVisible(written && GameCondMgr::Instance().GetValue(kCardCond));
+  btn_card_->setVisible(IsViewWritten(kCardView) && GameCondMgr::Instance().GetValue(kCardCond));
 }
 
 void MainuiSmallParts::OnUpataCardRemind(int count) {
