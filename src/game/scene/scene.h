@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "base/dense_map.h"
 #include "base/listener.h"
 #include "base/singleton.h"
 #include "game/scene/scene_def.h"
@@ -167,7 +167,7 @@ class Scene : public Listener, public Singleton<Scene> {
   int fuben_id_ = 0;
   bool forbid_through_role_ = false;
 
-  std::unordered_map<ObjId, std::shared_ptr<SceneObj>> obj_list_;
+  DenseMap<ObjId, std::shared_ptr<SceneObj>> obj_list_;  // Walked whole every frame.
   std::map<SceneObjType, ObjGroup> obj_group_list_;
   std::vector<ObjId> delayed_deletions_;
   std::vector<std::shared_ptr<SceneObj>> discarded_;  // Deleted, but perhaps still running.

@@ -89,7 +89,7 @@ void Scene::ChangeMainRoleObjId(ObjId obj_id) {
 
 // Its record is shared, so the id in it may no longer be the one that it is filed under.
 void Scene::UnregisterMainRole() {
-  std::erase_if(obj_list_, [this](const auto& entry) { return entry.second.get() == main_role_.get(); });
+  erase_if(obj_list_, [this](const auto& entry) { return entry.second.get() == main_role_.get(); });
   obj_group_list_.erase(SceneObjType::MainRole);
 }
 
