@@ -1,6 +1,10 @@
 #include "game/fight/fight_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/lookup.h"
+#include "base/runner.h"
 #include "core/render_unit.h"
 #include "game/story/story.h"
 #include "gameui/widgets/number_bar.h"
@@ -11,6 +15,10 @@ namespace {
 
 constexpr Size kTextSize{170, 20};
 constexpr int kShakeStrength = 4;
+// Frame times are sums of floats, so a point of the flight counts as reached this close to it.
+constexpr float kFlightSlack = 1e-5f;
+
+Vec2 Lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
 
 }  // namespace
 
@@ -80,7 +88,7 @@ void FightText::LayOut(int64_t value, const Info& info) {
   number_->GetView()->setPosition(number_at);
 }
 
-void FightText::SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_role) {
+FightText::Flight FightText::SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_role) {
   LayOut(value, info);
   if (info.eff != 0) {
     RenderUnit::PlayEffectOnce(info.eff, root_, {.position = Vec2(10, 140)});
@@ -88,34 +96,61 @@ void FightText::SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_r
   }
   root_->setPosition(at);
   root_->setVisible(true);
-  text_->setOpacity(255);
-
-  const auto glide = [](float seconds, Vec2 to, float scale) {
-    return Spawn(MoveTo(seconds, to), ScaleTo(seconds, scale));
-  };
-  const auto retire = [this] {
-    root_->setVisible(false);
-    FightTextMgr::Instance().AddFightText(*this);
-  };
+  Flight flight{.text = this, .node = text_.get()};
   if (on_main_role) {
-    text_->setPosition({0, 0});
-    text_->setScale(0.6f);
-    text_->runAction(Sequence(glide(0.5f, {20, 100}, 1), Call(retire)));
-    return;
+    flight.keys[0] = {0, {0, 0}, 0.6f, 255};
+    flight.keys[1] = {0.5f, {20, 100}, 1, 255};
+    flight.key_count = 2;
+  } else {
+    // It springs up, dips and settles, then sinks as it fades.
+    const Vec2 top(80, info.word.empty() ? 65 : 85);
+    flight.keys[0] = {0, {80, 40}, 0.2f, 255};
+    flight.keys[1] = {0.1f, top, 1, 255};
+    flight.keys[2] = {0.15f, top - Vec2(0, 5), 0.8f, 255};
+    flight.keys[3] = {0.25f, top, 1, 255};
+    flight.keys[4] = {0.25f + info.fade_out_time, {80, 20}, 1, 100};
+    flight.key_count = 5;
   }
-  const Vec2 top(80, info.word.empty() ? 65 : 85);
-  text_->setPosition({80, 40});
-  text_->setScale(0.2f);
-  text_->runAction(Sequence(glide(0.1f, top, 1), glide(0.05f, top - Vec2(0, 5), 0.8f), glide(0.1f, top, 1),
-                            Spawn(MoveTo(info.fade_out_time, {80, 20}), FadeTo(info.fade_out_time, 100)),
-                            Call(retire)));
+  flight.Advance(0);
+  return flight;
+}
+
+void FightText::Hide() { root_->setVisible(false); }
+
+bool FightText::Flight::Advance(float seconds) {
+  age += seconds;
+  const auto last = keys.begin() + key_count;
+  const auto next = std::find_if(keys.begin() + 1, last, [&](const Key& key) { return age < key.time - kFlightSlack; });
+  if (next == last) return false;
+  const Key& from = next[-1];
+  const float t = std::clamp((age - from.time) / (next->time - from.time), 0.f, 1.f);
+  node->setPosition(Lerp(from.position, next->position, t));
+  node->setScale(std::lerp(from.scale, next->scale, t));
+  node->setOpacity(static_cast<int>(std::lround(std::lerp<float>(from.opacity, next->opacity, t))));
+  return true;
+}
+
+FightTextMgr::FightTextMgr() {
+  update_ = Runner::Instance().AddRunObj([this](double, double elapsed) { Update(static_cast<float>(elapsed)); });
+}
+
+FightTextMgr::~FightTextMgr() = default;
+
+void FightTextMgr::Update(float elapsed) {
+  std::erase_if(flying_, [&](FightText::Flight& flight) {
+    if (flight.Advance(elapsed)) return false;
+    flight.text->Hide();
+    fight_text_list_.push_back(flight.text);
+    return true;
+  });
 }
 
 void FightTextMgr::OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero) {
   const FightText::Info* info = FindIn(FightText::TXT_INFO, hit_type);
   if (!Find() || !info || Story::GetIsStoring()) return;
   if (by_hero) info = &FightText::TXT_INFO.at(FightText::kByHero);
-  Instance().GetFightText().SetInfo(at, value, *info, on_main_role);
+  FightTextMgr& self = Instance();
+  self.flying_.push_back(self.GetFightText().SetInfo(at, value, *info, on_main_role));
 }
 
 FightText& FightTextMgr::GetFightText() {

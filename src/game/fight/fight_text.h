@@ -1,6 +1,7 @@
 // The words and numbers that float over a fight.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/handle.h"
 #include "base/singleton.h"
 
 namespace tavo {
@@ -37,8 +39,28 @@ class FightText {
   FightText();
   ~FightText();
 
-  // Returns itself to the pool when its motion ends.
-  void SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_role);
+  // A point of a flight: where the text stands that many seconds from its start. Between two points it
+  // moves, grows and fades evenly.
+  struct Key {
+    float time;
+    Vec2 position;
+    float scale;
+    int opacity;
+  };
+  struct Flight {
+    // Moves the text that much further; false once it has passed the last point.
+    bool Advance(float seconds);
+
+    FightText* text;
+    Node* node;  // The one that flies.
+    float age = 0;
+    int key_count = 0;
+    std::array<Key, 5> keys{};
+  };
+
+  // Shows it at a place of the map and answers its flight, which stands at its first point.
+  Flight SetInfo(Vec2 at, int64_t value, const Info& info, bool on_main_role);
+  void Hide();
 
  private:
   void LayOut(int64_t value, const Info& info);
@@ -48,18 +70,24 @@ class FightText {
   std::unique_ptr<NumberBar> number_;
 };
 
-// The pool, which grows to the most texts that ever floated at once.
+// The pool, which grows to the most texts that ever floated at once, and moves those in flight each frame. A
+// big fight floats thousands at a time, so they fly from one list of flights rather than as actions.
 class FightTextMgr : public Singleton<FightTextMgr> {
  public:
+  FightTextMgr();
+  ~FightTextMgr();
+
   // Floats minus `value`, since a damage is positive, at a place of the map. Nothing for an unknown hit type.
   static void OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero = false);
-  void AddFightText(FightText& text) { fight_text_list_.push_back(&text); }
 
  private:
   FightText& GetFightText();
+  void Update(float elapsed);
 
   std::vector<std::unique_ptr<FightText>> texts_;
   std::vector<FightText*> fight_text_list_;  // The idle ones.
+  std::vector<FightText::Flight> flying_;
+  Handle update_;
 };
 
 }  // namespace tavo

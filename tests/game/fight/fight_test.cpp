@@ -71,6 +71,34 @@ TEST_F(Fights, FloatingTextsAreReused) {
   EXPECT_EQ(group->getChildren().size(), before + FightText::TXT_INFO.size());
 }
 
+TEST_F(Fights, AFloatingTextSpringsUpDipsThenSinksAsItFades) {
+  const NodePtr group = HandleRenderUnit().GetCoreScene().getRenderGroup(GRQ_SCENE_OBJ_FIGHT_TEXT);
+  FightTextMgr::OnChangeHp(Me().GetRealPos(), 120, 0, false);
+  const NodePtr root = group->getChildren().back();
+  const NodePtr text = root->getChildren().front();
+  struct Point {
+    double wait;
+    float y, scale;
+    int opacity;
+  };
+  for (const auto& [wait, y, scale, opacity] : {Point{0, 40, 0.2f, 255}, Point{0.05, 52.5f, 0.6f, 255},
+                                                 Point{0.05, 65, 1, 255}, Point{0.05, 60, 0.8f, 255},
+                                                 Point{0.1, 65, 1, 255}, Point{0.25, 42.5f, 1, 178}}) {
+    Wait(wait);
+    EXPECT_NEAR(text->getPositionY(), y, 0.1) << wait;
+    EXPECT_NEAR(text->getScale(), scale, 0.01) << wait;
+    EXPECT_NEAR(text->getOpacity(), opacity, 1) << wait;
+    EXPECT_TRUE(root->isVisible());
+  }
+  Wait(0.3);
+  EXPECT_FALSE(root->isVisible());
+  // Back in the pool, it floats again.
+  FightTextMgr::OnChangeHp(Me().GetRealPos(), 120, 0, true);
+  EXPECT_EQ(group->getChildren().back(), root);
+  EXPECT_TRUE(root->isVisible());
+  EXPECT_NEAR(text->getScale(), 0.6f, 0.01);
+}
+
 TEST_F(Fights, ABossKillsTheRoleWhoRevivesBothWays) {
   const auto is_alive = [] { return !Me().IsRealDead(); };
   Gm("@teleport 1 52 26");
