@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/game_scene.h"
 #include "engine/renderer.h"
 #include "engine/texture_cache.h"
 
@@ -46,6 +47,7 @@ void AnimateSprite::setAnimate(const std::string& path, const std::string& name,
   loops_ = std::max(loops, 1);
   frame_seconds_ = std::max(frame_seconds, kShortestFrame);
   wanted_flip_x_ = flip_x;
+  clock_ = nullptr;
   elapsed_ = 0;
   playing_ = loading_ = true;
   started_ = false;
@@ -65,12 +67,14 @@ void AnimateSprite::setStop() {
 }
 
 void AnimateSprite::setElapsed(float seconds) {
+  leaveClock();
   elapsed_ = seconds;
   if (seconds < 0 && playing_) shown_ = nullptr;
 }
 
 void AnimateSprite::setFrameInterval(float seconds) {
   seconds = std::max(seconds, kShortestFrame);
+  leaveClock();
   // The animation goes on from the frame it has reached.
   if (elapsed_ > 0) elapsed_ *= seconds / frame_seconds_;
   frame_seconds_ = seconds;
@@ -82,6 +86,39 @@ void AnimateSprite::setSpriteFrame(const SpriteFrame& frame) {
   shown_ = std::make_shared<Animation>(Animation{frame.texture, {{frame.rect, frame.size().Center()}}});
   frame_ = 0;
 }
+
+void AnimateSprite::setIsUpdateCallback(bool enabled) {
+  reports_updates_ = enabled;
+  if (enabled) leaveClock();
+}
+
+double AnimateSprite::elapsed() const { return clock_ ? clock_->getClock() - clock_start_ : elapsed_; }
+
+int AnimateSprite::shownFrame() const { return clock_ && shown_ == loaded_ ? frameAt(elapsed()) : frame_; }
+
+int AnimateSprite::frameAt(double seconds) const {
+  const auto count = std::ssize(loaded_->frames);
+  return static_cast<int>(static_cast<int64_t>(seconds / frame_seconds_ + 1e-4) % count);
+}
+
+// Nothing is left to report until the animation is changed, so the frame follows the scene's clock.
+void AnimateSprite::runOnClock() {
+  clock_ = getScene();
+  if (!clock_) return;
+  clock_start_ = clock_->getClock() - elapsed_;
+  setUpdateEnabled(false);
+}
+
+void AnimateSprite::leaveClock() {
+  if (!clock_) return;
+  elapsed_ = elapsed();
+  frame_ = shownFrame();
+  clock_ = nullptr;
+  setUpdateEnabled(true);
+}
+
+// Out of the scene the animation waits, as it does when its frames are stepped.
+void AnimateSprite::onExit() { leaveClock(); }
 
 void AnimateSprite::addEventListener(Listener listener) {
   listener_ = listener ? std::make_shared<const Listener>(std::move(listener)) : nullptr;
@@ -105,6 +142,7 @@ void AnimateSprite::advance() {
 
   if (!std::exchange(started_, true) && !report(AnimateEventType::Start, 0)) return;
   if (reports_updates_ && frame_ != previous && !report(AnimateEventType::Update, frame_)) return;
+  if (loops_ >= kEndless && !reports_updates_) return runOnClock();
   if (!over) return;
   if (!hold_last_frame_) shown_ = nullptr;
   finish(1);
@@ -112,6 +150,7 @@ void AnimateSprite::advance() {
 
 void AnimateSprite::halt() {
   ++run_;
+  clock_ = nullptr;
   playing_ = loading_ = false;
   loaded_ = nullptr;
   load_.Cancel();
@@ -134,7 +173,7 @@ bool AnimateSprite::report(AnimateEventType event, int value) {
 
 // Where a part of the sheet lies in the sprite's space while the current frame is shown.
 Rect AnimateSprite::placed(const PixelRect& part) const {
-  const AnimationData::Frame& frame = shown_->frames[frame_];
+  const AnimationData::Frame& frame = shown_->frames[shownFrame()];
   const float left = static_cast<float>(part.x - frame.rect.x) - frame.pivot.x;
   const float bottom = frame.pivot.y - static_cast<float>(part.y + part.height - frame.rect.y);
   return Rect(flip_x_ ? -left - static_cast<float>(part.width) : left, bottom, part.width, part.height);
@@ -142,11 +181,12 @@ Rect AnimateSprite::placed(const PixelRect& part) const {
 
 std::optional<Rect> AnimateSprite::solidBox() const {
   if (!shown_) return std::nullopt;
+  const int frame = shownFrame();
   std::vector<PixelRect>& parts = shown_->solid_parts;
   parts.resize(shown_->frames.size());
-  if (parts[frame_].empty()) parts[frame_] = solidPart(shown_->texture->bitmap(), shown_->frames[frame_].rect);
-  if (parts[frame_].empty()) return std::nullopt;
-  return Transform{getScaleX(), 0, 0, getScaleY(), 0, 0}.apply(placed(parts[frame_]));
+  if (parts[frame].empty()) parts[frame] = solidPart(shown_->texture->bitmap(), shown_->frames[frame].rect);
+  if (parts[frame].empty()) return std::nullopt;
+  return Transform{getScaleX(), 0, 0, getScaleY(), 0, 0}.apply(placed(parts[frame]));
 }
 
 float AnimateSprite::getHeight() const {
@@ -161,6 +201,7 @@ bool AnimateSprite::isClick(float x, float y) const {
 
 void AnimateSprite::draw(Renderer& renderer) {
   if (!shown_) return;
+  frame_ = shownFrame();
   const auto drawFrame = [&] {
     const PixelRect& rect = shown_->frames[frame_].rect;
     renderer.drawTexture(*shown_->texture, rect, placed(rect),

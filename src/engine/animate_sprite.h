@@ -19,7 +19,8 @@ enum class AnimateEventType { AsyncLoadFail = -1, Start = 0, Update = 1, Stop = 
 
 // It has no size of its own: each frame's pivot stands on the sprite's position. The sheet loads in the
 // background while the clock runs, and what was shown before stays until it has come. Start and the other
-// events arrive from the frame loop, so a listener may be added after the animation is set.
+// events arrive from the frame loop, so a listener may be added after the animation is set. An endless
+// animation that reports no frames leaves the frame loop once it has started, and reads its scene's clock.
 class AnimateSprite : public Node {
  public:
   using Listener = std::function<void(AnimateSprite& sprite, AnimateEventType event, int value)>;
@@ -58,7 +59,7 @@ class AnimateSprite : public Node {
 
   // Replaces the one listener. It hears Update only after setIsUpdateCallback(true).
   void addEventListener(Listener listener);
-  void setIsUpdateCallback(bool enabled) { reports_updates_ = enabled; }
+  void setIsUpdateCallback(bool enabled);
 
   // How far the frame reaches above the sprite's position, and whether a point given relative to that
   // position is on the frame. Both count the sprite's scale and leave out transparent margins.
@@ -68,8 +69,15 @@ class AnimateSprite : public Node {
  protected:
   void update(float dt) override;
   void draw(Renderer& renderer) override;
+  void onExit() override;
 
  private:
+  // The seconds played, and the frame reached, also while it runs on the clock.
+  double elapsed() const;
+  int shownFrame() const;
+  int frameAt(double seconds) const;
+  void runOnClock();
+  void leaveClock();
   void advance();
   void halt();
   void finish(int value);
@@ -83,6 +91,8 @@ class AnimateSprite : public Node {
   int frame_ = 0;
   int loops_ = 1;
   double elapsed_ = 0;
+  const GameScene* clock_ = nullptr;  // While on the clock; elapsed_ then counts from clock_start_.
+  double clock_start_ = 0;
   float frame_seconds_ = 0.1f;
   uint32_t run_ = 0;  // Counts the animations set and stopped.
   bool playing_ = false;

@@ -55,6 +55,7 @@ void GameScene::placeCamera() {
 
 void GameScene::step(float dt) {
   const NodeKeeper keeper;
+  clock_ += dt;
   for (size_t i = 0, count = ticking_.size(); i < count; ++i) {
     if (ticking_[i]) ticking_[i]->tick(dt);
   }

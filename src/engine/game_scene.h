@@ -46,6 +46,8 @@ class GameScene : public Node {
 
   // Runs the actions, updates and pending layouts of one frame. Idle nodes cost nothing.
   void step(float dt);
+  // The seconds stepped so far: a clock for what needs the time but no call every frame.
+  double getClock() const { return clock_; }
 
  private:
   friend class Node;
@@ -59,6 +61,7 @@ class GameScene : public Node {
   Rect view_rect_ = {0, 0, 0, 0};
   Vec2 camera_center_ = {0, 0};
   std::vector<Node*> ticking_;  // A node that leaves becomes null until the end of the step.
+  double clock_ = 0;
 };
 
 }  // namespace tavo

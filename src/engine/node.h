@@ -244,6 +244,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Called every frame, after the node's actions, while it is switched on and the node is in the scene.
   virtual void update(float /*dt*/) {}
   void setUpdateEnabled(bool enabled);
+  // Null while the node is out of the scene.
+  const GameScene* getScene() const { return scene_; }
 
   virtual void onEnter() {}
   virtual void onExit() {}

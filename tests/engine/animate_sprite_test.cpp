@@ -57,6 +57,37 @@ TEST_F(AnimateSpriteTest, HoldsItsLastFrameUntilStopped) {
   EXPECT_THAT(events_, ElementsAre(Pair(Start, 0), Pair(Stop, 1), Pair(Stop, 0)));
 }
 
+// Once started, an endless loop that reports no frames is no longer stepped: it reads the scene's clock.
+TEST_F(AnimateSpriteTest, AnEndlessLoopKeepsTimeFromTheClockAndWaitsOutOfTheScene) {
+  sprite_->setAnimate("sheet", "walk", AnimateSprite::kEndless, 0.1f);
+  engine_.Wait(0.05);
+  EXPECT_EQ(Shown(), kFrameColors[0]);
+  engine_.Wait(0.1);
+  EXPECT_EQ(Shown(), kFrameColors[1]);
+  EXPECT_EQ(sprite_->getHeight(), 30);
+  engine_.Wait(0.2);
+  EXPECT_EQ(Shown(), kFrameColors[0]);
+
+  sprite_->removeFromParent();
+  engine_.Wait(1);
+  engine_.Add(sprite_);
+  engine_.Wait(0.1);
+  EXPECT_EQ(Shown(), kFrameColors[1]);
+
+  // 0.45 s of 0.1 s frames are 0.9 s of 0.2 s frames.
+  sprite_->setFrameInterval(0.2f);
+  engine_.Wait(0.15);
+  EXPECT_EQ(Shown(), kFrameColors[2]);
+  sprite_->setIsUpdateCallback(true);
+  engine_.Wait(0.2);
+  EXPECT_EQ(Shown(), kFrameColors[0]);
+  sprite_->setElapsed(0.5f);
+  engine_.StepFrames();
+  EXPECT_EQ(Shown(), kFrameColors[2]);
+  EXPECT_TRUE(sprite_->isPlaying());
+  EXPECT_THAT(events_, ElementsAre(Pair(Start, 0), Pair(Update, 0), Pair(Update, 2)));
+}
+
 TEST_F(AnimateSpriteTest, MeasuresWhatIsPaintedAndMirrorsAboutThePivot) {
   sprite_->setAnimate("sheet", "walk", 1, 0.1f, true);
   EXPECT_EQ(engine_.Pixel({90, 110}), kFrameColors[0]);
