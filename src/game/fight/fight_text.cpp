@@ -96,31 +96,34 @@ FightText::Flight FightText::SetInfo(Vec2 at, int64_t value, const Info& info, b
   }
   root_->setPosition(at);
   root_->setVisible(true);
-  Flight flight{.text = this, .node = text_.get()};
-  if (on_main_role) {
-    flight.keys[0] = {0, {0, 0}, 0.6f, 255};
-    flight.keys[1] = {0.5f, {20, 100}, 1, 255};
-    flight.key_count = 2;
-  } else {
-    // It springs up, dips and settles, then sinks as it fades.
-    const Vec2 top(80, info.word.empty() ? 65 : 85);
-    flight.keys[0] = {0, {80, 40}, 0.2f, 255};
-    flight.keys[1] = {0.1f, top, 1, 255};
-    flight.keys[2] = {0.15f, top - Vec2(0, 5), 0.8f, 255};
-    flight.keys[3] = {0.25f, top, 1, 255};
-    flight.keys[4] = {0.25f + info.fade_out_time, {80, 20}, 1, 100};
-    flight.key_count = 5;
-  }
+  Flight flight{.text = this, .node = text_.get(), .path = &PathOf(info, on_main_role)};
   flight.Advance(0);
   return flight;
+}
+
+const FightText::Path& FightText::PathOf(const Info& info, bool on_main_role) {
+  static const Path kOnMainRole{{0, {0, 0}, 0.6f, 255}, {0.5f, {20, 100}, 1, 255}};
+  if (on_main_role) return kOnMainRole;
+  // It springs up, dips and settles, then sinks as it fades.
+  const Vec2 top(80, info.word.empty() ? 65 : 85);
+  static std::map<std::pair<float, float>, Path> paths;
+  Path& path = paths[{top.y, info.fade_out_time}];
+  if (path.empty()) {
+    path = {{0, {80, 40}, 0.2f, 255},
+            {0.1f, top, 1, 255},
+            {0.15f, top - Vec2(0, 5), 0.8f, 255},
+            {0.25f, top, 1, 255},
+            {0.25f + info.fade_out_time, {80, 20}, 1, 100}};
+  }
+  return path;
 }
 
 void FightText::Hide() { root_->setVisible(false); }
 
 bool FightText::Flight::Advance(float seconds) {
   age += seconds;
-  const auto last = keys.begin() + key_count;
-  const auto next = std::find_if(keys.begin() + 1, last, [&](const Key& key) { return age < key.time - kFlightSlack; });
+  const auto last = path->end();
+  const auto next = std::find_if(path->begin() + 1, last, [&](const Key& key) { return age < key.time - kFlightSlack; });
   if (next == last) return false;
   const Key& from = next[-1];
   const float t = std::clamp((age - from.time) / (next->time - from.time), 0.f, 1.f);

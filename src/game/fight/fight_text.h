@@ -1,7 +1,6 @@
 // The words and numbers that float over a fight.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,15 +46,16 @@ class FightText {
     float scale;
     int opacity;
   };
+  // Shared by all the texts that fly alike, so that a flight is small.
+  using Path = std::vector<Key>;
   struct Flight {
     // Moves the text that much further; false once it has passed the last point.
     bool Advance(float seconds);
 
     FightText* text;
     Node* node;  // The one that flies.
+    const Path* path;
     float age = 0;
-    int key_count = 0;
-    std::array<Key, 5> keys{};
   };
 
   // Shows it at a place of the map and answers its flight, which stands at its first point.
@@ -63,6 +63,7 @@ class FightText {
   void Hide();
 
  private:
+  static const Path& PathOf(const Info& info, bool on_main_role);
   void LayOut(int64_t value, const Info& info);
 
   std::shared_ptr<Node> root_, text_;
