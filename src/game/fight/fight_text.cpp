@@ -143,7 +143,7 @@ void FightTextMgr::Update(float elapsed) {
   std::erase_if(flying_, [&](FightText::Flight& flight) {
     if (flight.Advance(elapsed)) return false;
     flight.text->Hide();
-    fight_text_list_.push_back(flight.text);
+    AddFightText(*flight.text);
     return true;
   });
 }

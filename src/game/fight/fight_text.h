@@ -80,6 +80,8 @@ class FightTextMgr : public Singleton<FightTextMgr> {
 
   // Floats minus `value`, since a damage is positive, at a place of the map. Nothing for an unknown hit type.
   static void OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero = false);
+  // Puts a text back into the pool, once its flight has ended.
+  void AddFightText(FightText& text) { fight_text_list_.push_back(&text); }
 
  private:
   FightText& GetFightText();
