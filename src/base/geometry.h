@@ -30,6 +30,9 @@ struct Vec2 {
   Vec2 Normalized() const { return LengthSquared() > 0 ? *this / Length() : Vec2(); }
 };
 
+// The point a fraction `t` of the way from `from` to `to`.
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
+
 struct Size {
   float width = 0;
   float height = 0;

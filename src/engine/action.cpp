@@ -67,8 +67,6 @@ Action makeMove(double seconds, Begin begin) {
   });
 }
 
-Vec2 mix(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
-
 uint8_t mixChannel(int from, int to, float t) {
   return static_cast<uint8_t>(std::clamp(std::lround(static_cast<float>(from) + (to - from) * t), 0L, 255L));
 }
@@ -76,13 +74,13 @@ uint8_t mixChannel(int from, int to, float t) {
 auto jumpPath(Vec2 from, Vec2 to, float height, int jumps) {
   return [=](float t) {
     const float phase = std::fmod(t * static_cast<float>(jumps), 1.f);
-    return mix(from, to, t) + Vec2{0, 4 * height * phase * (1 - phase)};
+    return Lerp(from, to, t) + Vec2{0, 4 * height * phase * (1 - phase)};
   };
 }
 
 auto scaling(const Node& start, Vec2 to) {
   return [from = Vec2{start.getScaleX(), start.getScaleY()}, to](Node& node, float t) {
-    const Vec2 scale = mix(from, to, t);
+    const Vec2 scale = Lerp(from, to, t);
     node.setScale(scale.x, scale.y);
   };
 }
@@ -146,8 +144,8 @@ Action JumpBy(double seconds, Vec2 offset, float height, int jumps) {
 Action BezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
   return makeMove(seconds, [=](Vec2 from) {
     return [=](float t) {
-      const Vec2 middle = mix(control1, control2, t);
-      return mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, end, t), t), t);
+      const Vec2 middle = Lerp(control1, control2, t);
+      return Lerp(Lerp(Lerp(from, control1, t), middle, t), Lerp(middle, Lerp(control2, end, t), t), t);
     };
   });
 }

@@ -18,8 +18,6 @@ constexpr int kShakeStrength = 4;
 // Frame times are sums of floats, so a point of the flight counts as reached this close to it.
 constexpr float kFlightSlack = 1e-5f;
 
-Vec2 Lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
-
 }  // namespace
 
 // clang-format off
@@ -123,7 +121,8 @@ void FightText::Hide() { root_->setVisible(false); }
 bool FightText::Flight::Advance(float seconds) {
   age += seconds;
   const auto last = path->end();
-  const auto next = std::find_if(path->begin() + 1, last, [&](const Key& key) { return age < key.time - kFlightSlack; });
+  const auto next =
+      std::find_if(path->begin() + 1, last, [&](const Key& key) { return age < key.time - kFlightSlack; });
   if (next == last) return false;
   const Key& from = next[-1];
   const float t = std::clamp((age - from.time) / (next->time - from.time), 0.f, 1.f);

@@ -81,9 +81,9 @@ TEST_F(Fights, AFloatingTextSpringsUpDipsThenSinksAsItFades) {
     float y, scale;
     int opacity;
   };
-  for (const auto& [wait, y, scale, opacity] : {Point{0, 40, 0.2f, 255}, Point{0.05, 52.5f, 0.6f, 255},
-                                                 Point{0.05, 65, 1, 255}, Point{0.05, 60, 0.8f, 255},
-                                                 Point{0.1, 65, 1, 255}, Point{0.25, 42.5f, 1, 178}}) {
+  for (const auto& [wait, y, scale, opacity] :
+       {Point{0, 40, 0.2f, 255}, Point{0.05, 52.5f, 0.6f, 255}, Point{0.05, 65, 1, 255}, Point{0.05, 60, 0.8f, 255},
+        Point{0.1, 65, 1, 255}, Point{0.25, 42.5f, 1, 178}}) {
     Wait(wait);
     EXPECT_NEAR(text->getPositionY(), y, 0.1) << wait;
     EXPECT_NEAR(text->getScale(), scale, 0.01) << wait;
