@@ -16,6 +16,9 @@ class BaseIcon {
 
   const std::shared_ptr<XLayout>& GetView() const { return view_; }
   const std::shared_ptr<XImage>& GetUiImage() const { return icon_; }
+  // The owner's name for the icon. It names the view, so that a lookup by name finds it.
+  void SetIconName(std::string name) { view_->setName(std::move(name)); }
+  const std::string& GetIconName() const { return view_->getName(); }
 
   // The widget takes the picture's size.
   void SetIconPath(const std::string& path);

@@ -61,6 +61,7 @@ TEST_F(RoleWidgets, MoneyBarFollowsTheRoleUntilCleaned) {
 TEST_F(RoleWidgets, IconCapsItsCountAndIsUntouchableWhileUnseen) {
   BaseIcon icon;
   icon.SetIconPath(ResPath::GetItem(351));
+  icon.SetIconName("icon_gift");
   icon.SetRemindNum(150);
   icon.PlayIconEffect(1);
   icon.SetPEVisible(true);
@@ -68,6 +69,8 @@ TEST_F(RoleWidgets, IconCapsItsCountAndIsUntouchableWhileUnseen) {
   EXPECT_THAT(ShownPictures(*icon.GetView()), ElementsAre("351", "remind_2", "effect_1"));
   EXPECT_THAT(ShownTexts(*icon.GetView()), ElementsAre("99"));
   EXPECT_EQ(icon.GetRemindNum(), 150);
+  EXPECT_EQ(icon.GetView()->getName(), icon.GetIconName());
+  EXPECT_EQ(icon.GetIconName(), "icon_gift");
 
   icon.SetOpacity(0);
   EXPECT_FALSE(icon.GetView()->isTouchEnabled() || icon.GetUiImage()->isTouchEnabled());
