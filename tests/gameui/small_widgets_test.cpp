@@ -78,6 +78,30 @@ TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {
   EXPECT_EQ(tabs.GetCurSelectIndex(), RadioButton::kNone);
 }
 
+TEST_F(SmallWidgetsTest, AGroupEndsAtItsFirstGapAndIsFilledOnce) {
+  const NodePtr top = Top();
+  const auto toggle = [&](float x) {
+    const auto [normal, selected] = Tabbar::GetPath(ResPath::GetCommon("toggle_100"));
+    const auto button = top->addChild(XButton::create(normal, selected));
+    button->setPosition(x, 300);
+    return button;
+  };
+  const auto first = toggle(100), second = toggle(300), after_gap = toggle(500);
+  RadioButton group;
+  std::vector<int> selected;
+  group.SetSelectCallback([&](int position) { selected.push_back(position); });
+  group.SetToggleList({first, second, nullptr, after_gap});
+  group.SetToggleList({after_gap});
+  group.AddToggle(nullptr);
+  EXPECT_EQ(group.GetCount(), 2);
+  EXPECT_EQ(group.GetSelectIndex(), 0);
+
+  for (const auto& button : {after_gap, second, second}) Tap(*button);
+  EXPECT_THAT(selected, ElementsAre(1));
+  EXPECT_TRUE(second->isTogglePressed());
+  EXPECT_FALSE(first->isTogglePressed() || after_gap->isTogglePressed());
+}
+
 TEST_F(SmallWidgetsTest, FightPowerCountsUpAndEndsOnTheLastValueGiven) {
   FightPowerView power;
   power.Create(Top(), {300, 300});

@@ -34,7 +34,11 @@ void ShowNumberBadge(Node& host, int count, Vec2 at, const std::string& plate) {
 
 void RadioButton::SetToggleList(const std::vector<Toggle>& toggles) {
   if (!toggle_list_.empty()) return;
-  for (const Toggle& toggle : toggles) AddToggle(toggle);
+  // A gap ends the list: what follows it would answer to the wrong position.
+  for (const Toggle& toggle : toggles) {
+    if (!toggle) break;
+    AddToggle(toggle);
+  }
   ChangeToIndex(0);
 }
 
@@ -47,6 +51,7 @@ void RadioButton::SetRadioButton(const UiNodes& nodes, std::string_view prefix) 
 }
 
 void RadioButton::AddToggle(const Toggle& toggle, bool on_press) {
+  if (!toggle) return;
   toggle_list_.push_back(toggle);
   if (on_press) {
     toggle->addTouchEventListener([this, &button = *toggle](Widget&, XuiTouchEventType phase, const Touch&) {

@@ -18,10 +18,11 @@ class RadioButton {
   RadioButton& operator=(const RadioButton&) = delete;
   ~RadioButton() { Clear(); }
 
-  // These two fill an empty group and select its first toggle. The second takes the nodes "<prefix>0", "<prefix>1", ...
+  // These two fill an empty group and select its first toggle; a null toggle ends the list. The second takes the nodes
+  // "<prefix>0", "<prefix>1", ...
   void SetToggleList(const std::vector<Toggle>& toggles);
   void SetRadioButton(const UiNodes& nodes, std::string_view prefix = "toggle");
-  // It answers to a click, or with `on_press` as soon as it is touched.
+  // It answers to a click, or with `on_press` as soon as it is touched. A null toggle is not added.
   void AddToggle(const Toggle& toggle, bool on_press = false);
   // Also removes it from its parent.
   void DelToggle(int position);
