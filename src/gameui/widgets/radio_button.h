@@ -59,7 +59,16 @@ class RadioButton {
   std::function<bool(int)> select_vaild_func_;
 };
 
-// Shows `count`, up to 99, on a plate centred on `at`. 0 hides both.
-void ShowNumberBadge(Node& host, int count, Vec2 at, const std::string& plate);
+// Where a number badge sits and how its label looks.
+struct NumberBadgeLook {
+  std::string plate;
+  Vec2 plate_at;
+  Vec2 label_at;
+  Size label_box;  // the label's box, centred on `label_at`
+  std::optional<Color3B> color;
+};
+
+// Shows `count`, up to 99, on a plate. 0 hides both.
+void ShowNumberBadge(Node& host, int count, const NumberBadgeLook& look);
 
 }  // namespace tavo
