@@ -1,14 +1,18 @@
 #include "core/render_unit.h"
 #include "game/common/events/layer_event_type.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/remind_manager.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SmallWidgetsTest : public GameTest {
  protected:
@@ -76,6 +80,69 @@ TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {
 
   tabs.SetNameList({});
   EXPECT_EQ(tabs.GetCurSelectIndex(), RadioButton::kNone);
+}
+
+TEST_F(SmallWidgetsTest, AGroupEndsAtItsFirstGapAndIsFilledOnce) {
+  const NodePtr top = Top();
+  const auto toggle = [&](float x) {
+    const auto [normal, selected] = Tabbar::GetPath(ResPath::GetCommon("toggle_100"));
+    const auto button = top->addChild(XButton::create(normal, selected));
+    button->setPosition(x, 300);
+    return button;
+  };
+  const auto first = toggle(100), second = toggle(300), after_gap = toggle(500);
+  RadioButton group;
+  std::vector<int> selected;
+  group.SetSelectCallback([&](int position) { selected.push_back(position); });
+  group.SetToggleList({first, second, nullptr, after_gap});
+  group.SetToggleList({after_gap});
+  group.AddToggle(nullptr);
+  EXPECT_EQ(group.GetCount(), 2);
+  EXPECT_EQ(group.GetSelectIndex(), 0);
+
+  for (const auto& button : {after_gap, second, second}) Tap(*button);
+  EXPECT_THAT(selected, ElementsAre(1));
+  EXPECT_TRUE(second->isTogglePressed());
+  EXPECT_FALSE(first->isTogglePressed() || after_gap->isTogglePressed());
+}
+
+TEST_F(SmallWidgetsTest, BadgesCapAtNinetyNineAndDotsWaitForTheRemindLevel) {
+  Tabbar tabs;
+  tabs.CreateWithNameList(Top(), {100, 600}, {"一", "二", "三"}, {});
+  const auto badges = [&](int tab) {
+    std::vector<std::string> shown;
+    for (std::string& picture : ShownPictures(*tabs.GetToggle(tab)))
+      if (picture.starts_with("remind")) shown.push_back(std::move(picture));
+    for (std::string& text : ShownTexts(*tabs.GetToggle(tab)))
+      if (text != tabs.GetToggle(tab)->getTitleText()) shown.push_back(std::move(text));
+    return shown;
+  };
+  AttrSet& attr = GameVoManager::Instance().GetMainRoleVo().attr;
+  attr.Set(OBJ_ATTR::CREATURE_LEVEL, RemindLimitAll);
+  tabs.SetRemindByIndex(0, true);
+  EXPECT_THAT(badges(0), IsEmpty()) << "too young for red dots";
+  attr.Set(OBJ_ATTR::CREATURE_LEVEL, RemindLimitAll + 1);
+  tabs.SetRemindByIndex(0, true);
+  EXPECT_THAT(badges(0), ElementsAre("remind_flag"));
+  tabs.SetRemindByIndex(0, false);
+  EXPECT_THAT(badges(0), IsEmpty());
+
+  tabs.SetRemindNumByIndex(1, 150);
+  EXPECT_THAT(badges(1), ElementsAre("remind_bg_1", "99"));
+  tabs.SetRemindNumByIndex(1, 0);
+  EXPECT_THAT(badges(1), IsEmpty());
+
+  const auto [normal, selected] = Tabbar::GetPath(ResPath::GetCommon("toggle_100"));
+  const auto toggle = Top()->addChild(XButton::create(normal, selected));
+  RadioButton group;
+  group.SetToggleList({toggle});
+  for (const auto& [count, plate] : {std::pair(9, "remind_bg"), std::pair(10, "remind_bg2")}) {
+    group.SetRemindNum(0, count);
+    EXPECT_THAT(ShownPictures(*toggle), testing::Contains(plate).Times(1));
+    EXPECT_THAT(ShownTexts(*toggle), testing::Contains(std::to_string(count)));
+  }
+  group.SetRemindNum(0, 0);
+  EXPECT_THAT(ShownTexts(*toggle), IsEmpty());
 }
 
 TEST_F(SmallWidgetsTest, FightPowerCountsUpAndEndsOnTheLastValueGiven) {

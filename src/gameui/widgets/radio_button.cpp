@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "gameui/xui.h"
 
@@ -20,13 +21,15 @@ void Unbind(XButton& toggle) {
 
 }  // namespace
 
-void ShowNumberBadge(Node& host, int count, Vec2 at, const std::string& plate) {
+void ShowNumberBadge(Node& host, int count, const NumberBadgeLook& look) {
   NumberBadge& badge = host.attachment<NumberBadge>();
   if (!badge.plate) {
-    badge.plate = host.addChild(XUI::CreateImageView(at), 123);
-    badge.label = host.addChild(XUI::CreateText(at, {}, TextHAlignment::Center, "", 18), 321);
+    badge.plate = host.addChild(XUI::CreateImageView(look.plate_at), 123);
+    badge.label = host.addChild(XUI::CreateText(look.label_at, look.label_box, TextHAlignment::Center, "", 18,
+                                                look.color, TextVAlignment::Center),
+                                321);
   }
-  badge.plate->loadTexture(plate);
+  badge.plate->loadTexture(look.plate);
   badge.label->setString(std::to_string(std::min(count, 99)));
   badge.plate->setVisible(count != 0);
   badge.label->setVisible(count != 0);
@@ -34,7 +37,11 @@ void ShowNumberBadge(Node& host, int count, Vec2 at, const std::string& plate) {
 
 void RadioButton::SetToggleList(const std::vector<Toggle>& toggles) {
   if (!toggle_list_.empty()) return;
-  for (const Toggle& toggle : toggles) AddToggle(toggle);
+  // A gap ends the list: what follows it would answer to the wrong position.
+  for (const Toggle& toggle : toggles) {
+    if (!toggle) break;
+    AddToggle(toggle);
+  }
   ChangeToIndex(0);
 }
 
@@ -47,6 +54,7 @@ void RadioButton::SetRadioButton(const UiNodes& nodes, std::string_view prefix) 
 }
 
 void RadioButton::AddToggle(const Toggle& toggle, bool on_press) {
+  if (!toggle) return;
   toggle_list_.push_back(toggle);
   if (on_press) {
     toggle->addTouchEventListener([this, &button = *toggle](Widget&, XuiTouchEventType phase, const Touch&) {
@@ -95,8 +103,13 @@ void RadioButton::SetRemindNum(int position, int count) {
   const Toggle toggle = GetToggle(position);
   if (!toggle) return;
   const Size size = toggle->getContentSize();
-  ShowNumberBadge(*toggle, count, {size.width - 15, size.height - 15},
-                  ResPath::GetCommon(count < 10 ? "remind_bg" : "remind_bg2"));
+  const Vec2 at(size.width - 15, size.height - 15);
+  ShowNumberBadge(*toggle, count,
+                  {.plate = ResPath::GetCommon(count < 10 ? "remind_bg" : "remind_bg2"),
+                   .plate_at = at,
+                   .label_at = at,
+                   .label_box = {36, 20},
+                   .color = COLOR3B::WHITE});
 }
 
 void RadioButton::SelectIndex(int position) {

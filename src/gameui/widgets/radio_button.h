@@ -18,10 +18,11 @@ class RadioButton {
   RadioButton& operator=(const RadioButton&) = delete;
   ~RadioButton() { Clear(); }
 
-  // These two fill an empty group and select its first toggle. The second takes the nodes "<prefix>0", "<prefix>1", ...
+  // These two fill an empty group and select its first toggle; a null toggle ends the list. The second takes the nodes
+  // "<prefix>0", "<prefix>1", ...
   void SetToggleList(const std::vector<Toggle>& toggles);
   void SetRadioButton(const UiNodes& nodes, std::string_view prefix = "toggle");
-  // It answers to a click, or with `on_press` as soon as it is touched.
+  // It answers to a click, or with `on_press` as soon as it is touched. A null toggle is not added.
   void AddToggle(const Toggle& toggle, bool on_press = false);
   // Also removes it from its parent.
   void DelToggle(int position);
@@ -58,7 +59,16 @@ class RadioButton {
   std::function<bool(int)> select_vaild_func_;
 };
 
-// Shows `count`, up to 99, on a plate centred on `at`. 0 hides both.
-void ShowNumberBadge(Node& host, int count, Vec2 at, const std::string& plate);
+// Where a number badge sits and how its label looks.
+struct NumberBadgeLook {
+  std::string plate;
+  Vec2 plate_at;
+  Vec2 label_at;
+  Size label_box;  // the label's box, centred on `label_at`
+  std::optional<Color3B> color;
+};
+
+// Shows `count`, up to 99, on a plate. 0 hides both.
+void ShowNumberBadge(Node& host, int count, const NumberBadgeLook& look);
 
 }  // namespace tavo

@@ -138,7 +138,10 @@ void Tabbar::SetRemindNumByIndex(int position, int count) {
   const auto tab = GetToggle(position);
   if (!tab) return;
   const Size size = tab->getContentSize();
-  ShowNumberBadge(*tab, count, {size.width - 9, size.height - 11}, ResPath::GetCommon("remind_bg_1"));
+  ShowNumberBadge(*tab, count,
+                  {.plate = ResPath::GetCommon("remind_bg_1"),
+                   .plate_at = {size.width - 9, size.height - 11},
+                   .label_at = {size.width - 9, size.height - 9}});
 }
 
 void Tabbar::SetBtnModalEnabled(int position, bool locked, std::function<void()> on_click) {
