@@ -7,6 +7,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
+#include "platform/agent_adapter.h"
 #include "platform/platform.h"
 
 namespace tavo {
@@ -40,7 +41,11 @@ void SetDefaultOpen(const ViewNode& node) {
 
 // A node before its children, which build into their root's view.
 void UpdateViewVis(const ViewNode& node) {
-  if (node.view_obj) node.open ? node.view_obj->Open() : node.view_obj->Close();
+  if (node.view_obj) {
+    node.open ? node.view_obj->Open() : node.view_obj->Close();
+  } else if (AgentAdapter::Instance().GetSpid() == "dev") {
+    DebugLog("[ViewManager]:not register view {}", node.link);
+  }
   for (const ViewNode* child : node.child_group) UpdateViewVis(*child);
 }
 
@@ -91,6 +96,8 @@ void ViewManager::Forget(BaseView& view) {
 }
 
 bool ViewManager::OpenViewByDef(ViewNode& node) {
+  // A node without a name has no tab label either: the trace points to whoever opens it.
+  if (node.name.empty()) DebugLog("查找打开面板的代码位置,屏蔽打印需ViewDef中的name不为空字符串: {}", node.link);
   if (!node.CanOpen()) return Refuse(node);
   ViewNode& root = node.Root();
   if (!root.HasView() && !HasAnyView(node)) return false;

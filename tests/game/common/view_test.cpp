@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
+#include "gameui/xui.h"
 #include "host/resource_mgr.h"
 #include "platform/platform.h"
 #include "tests/support/log_check.h"
@@ -15,6 +16,16 @@ using testing::ElementsAre;
 using testing::Not;
 
 const std::vector<LayoutEntry> kTwoPages = {{"probe", 1}, {"probe", 2, {1}}, {"probe", 3, {2}}};
+
+// The settings that a window's constructor may change.
+class Window : public Probe<BaseView> {
+ public:
+  using BaseView::can_penetrate_;
+  using BaseView::close_mode_;
+  using BaseView::not_action_;
+  using BaseView::root_node_off_pos_;
+  using Probe::Probe;
+};
 
 TEST_F(ViewTest, LivesThroughOpenCloseAndRelease) {
   Probe<BaseView> view(kTwoPages);
@@ -188,6 +199,83 @@ TEST_F(ViewTest, AClickOutsideClosesAndOneInsideDoesNot) {
   EXPECT_FALSE(view.IsOpen());
 }
 
+// A tap on the view's panel away from its widgets, and one far outside it, with a layer below that counts taps.
+TEST_F(ViewTest, TheLayersOfAViewTakeTheTouchesThatItsSettingsSay) {
+  struct Case {
+    const char* name;
+    bool modal, closes, penetrates;
+    std::optional<int> opacity;
+    bool layer;                // a full-screen layer behind the view
+    std::optional<int> shade;  // its darkness, if it is dark
+    bool inside_passes, outside_passes, outside_closes;
+  };
+  const Case kCases[] = {
+      {"plain", false, false, false, {}, false, {}, false, true, false},
+      {"penetrable", false, false, true, {}, false, {}, true, true, false},
+      {"modal", true, false, false, {}, true, 100, false, false, false},
+      {"modal and lighter", true, false, false, 40, true, 40, false, false, false},
+      {"closes on a click outside", false, true, false, {}, true, {}, false, false, true},
+  };
+  const Size screen = HandleRenderUnit().GetSize();
+  int taps_below = 0;
+  const auto below = XUI::CreateLayout(screen.Center(), screen);
+  below->setTouchEnabled(true);
+  XUI::AddClickEventListener(below, [&] { ++taps_below; });
+  HandleRenderUnit().AddUi(below, 1, 1);
+
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Window view(kTwoPages);
+    view.SetModal(c.modal);
+    view.SetIsAnyClickClose(c.closes);
+    view.can_penetrate_ = c.penetrates;
+    if (c.opacity) view.SetBgOpacity(*c.opacity);
+    view.Open();
+    Wait(1);
+    const auto outermost = view.GetRealRootNode();
+    EXPECT_EQ(outermost != view.GetRootNode(), c.layer);
+    if (c.shade) {
+      EXPECT_EQ(outermost->getBackGroundColorOpacity(), *c.shade);
+    }
+
+    taps_below = 0;
+    Tap(view.GetRootNode()->convertToWorldSpace({70, 226}));
+    EXPECT_EQ(taps_below, c.inside_passes ? 1 : 0);
+    EXPECT_TRUE(view.IsOpen());
+    Wait(1);
+    taps_below = 0;
+    Tap(Vec2(20, 20));
+    EXPECT_EQ(taps_below, c.outside_passes ? 1 : 0);
+    EXPECT_EQ(view.IsOpen(), !c.outside_closes);
+    Wait(1);
+  }
+  below->removeFromParent();
+}
+
+// Only CloseDestroy releases, after the cache time; the manager releases one view a frame.
+TEST_F(ViewTest, AClosedViewIsReleasedByItsModeAfterItsCacheTime) {
+  Window kept(kTwoPages);
+  kept.close_mode_ = CloseMode::CloseVisible;
+  Window first(kTwoPages), second(kTwoPages);
+  for (Window* view : {&kept, &first, &second}) {
+    view->view_cache_time_ = ViewCacheTime::LEAST;
+    view->Open();
+  }
+  Wait(1);
+  for (Window* view : {&kept, &first, &second}) view->Close();
+  Wait(ViewCacheTime::LEAST - 0.1);
+  EXPECT_TRUE(first.IsLoaded() && second.IsLoaded());
+  ASSERT_TRUE(RunUntil([&] { return !first.IsLoaded() || !second.IsLoaded(); }, 1));
+  EXPECT_NE(first.IsLoaded(), second.IsLoaded()) << "one a frame";
+  Frame();
+  EXPECT_FALSE(first.IsLoaded() || second.IsLoaded());
+  EXPECT_EQ(first.TakeJournal(), "open load built0 show0 close release");
+
+  Wait(ViewCacheTime::MOST);
+  EXPECT_TRUE(kept.IsLoaded());
+  EXPECT_EQ(kept.TakeJournal(), "open load built0 show0 close");
+}
+
 TEST_F(ViewTest, BrokenLayoutsAndMissingNodesAreReportedAndHarmless) {
   WriteLayout("broken", R"({"1": {"t": "layout", "children": [{"t": "text", "n": "lbl", "colour": "ffffff"}]}})");
   const ExpectedError bad_key("(node \"lbl\") has the unknown key \"colour\"");
@@ -321,6 +409,57 @@ TEST_F(ViewTreeTest, AFailingConditionRefusesWithItsTipOrFallsBack) {
 
   EXPECT_TRUE(ViewDef("Club#Hall").Open());
   EXPECT_THAT(OpenLinks(), ElementsAre("Club", "Club#Join"));
+}
+
+// A full-screen window hides the one below it while it is on top, and each that comes to the top drops into place.
+TEST_F(ViewTreeTest, OnlyTheTopFullWindowIsSeenAndItDropsIntoPlace) {
+  Declare(R"({"views": {"Full": {"name": "甲"}, "Other": {"name": "乙"}}})");
+  Window full({{"probe", 1}}, ViewDef("Full"));
+  Window other({{"probe", 1}}, ViewDef("Other"));
+  full.SetBackRenderTexture(true);
+  full.root_node_off_pos_ = {30, -20};
+  other.SetBackRenderTexture(true);
+  other.not_action_ = true;
+  const auto dropping = [](Window& view) { return view.GetRootNode()->getNumberOfRunningActions() > 0; };
+
+  ViewDef("Full").Open();
+  Frame();
+  EXPECT_TRUE(dropping(full));
+  Wait(1);
+  EXPECT_EQ(full.GetRootNode()->getPosition(), Vec2(720, 364));
+  EXPECT_EQ(full.GetRootNode()->getOpacity(), 255);
+
+  for (int again = 0; again < 2; ++again) {
+    ViewDef("Other").Open();
+    Frame();
+    EXPECT_FALSE(full.GetRealRootNode()->isVisible());
+    EXPECT_TRUE(full.IsOpen());
+    EXPECT_TRUE(other.GetRealRootNode()->isVisible());
+    EXPECT_FALSE(dropping(other));
+  }
+  EXPECT_EQ(ViewManager::Instance().GetViewOpenList(), (std::vector<BaseView*>{&full, &other}));
+
+  ViewDef("Full").Open();
+  Frame();
+  EXPECT_TRUE(full.GetRealRootNode()->isVisible() && !other.GetRealRootNode()->isVisible());
+  Wait(1);
+  ViewDef("Full").Open();
+  Frame();
+  EXPECT_FALSE(dropping(full)) << "it is on top already";
+
+  ViewDef("Full").Close();
+  EXPECT_TRUE(other.GetRealRootNode()->isVisible());
+  EXPECT_TRUE(ViewManager::Instance().IsBackRenderHeld());
+  ViewDef("Other").Close();
+  EXPECT_FALSE(ViewManager::Instance().IsBackRenderHeld());
+}
+
+TEST_F(ViewTreeTest, ANodeWithoutANameOrAViewLeavesATraceForDevelopers) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  const LogCapture log;
+  ViewDef("Win").Open();
+  EXPECT_TRUE(log.Contains("屏蔽打印需ViewDef中的name不为空字符串: Win"));
+  EXPECT_TRUE(log.Contains("[ViewManager]:not register view Win#Unwritten"));
 }
 
 TEST_F(ViewTreeTest, WindowsMakeRoomForEachOtherAndCloseTogether) {
