@@ -160,6 +160,19 @@ TEST_F(DisplaysTest, DragsDropOnTargetsOrFlyBack) {
 
   EXPECT_THAT(drag_to(slot), ElementsAre("bar", "list7", "end"));
   EXPECT_THAT(drag_to(start + Vec2(30, 0)), ElementsAre("end", "weak"));
+  // A touch that begins while the icon flies back starts no drag.
+  events.clear();
+  for (const auto& [phase, at] : {std::pair(TouchPhase::Began, start),
+                                  {TouchPhase::Moved, nowhere},
+                                  {TouchPhase::Ended, nowhere},
+                                  {TouchPhase::Began, nowhere},
+                                  {TouchPhase::Moved, slot},
+                                  {TouchPhase::Ended, slot}}) {
+    Touch(phase, at);
+  }
+  Wait(0.3);
+  EXPECT_THAT(events, ElementsAre("end", "nothing"));
+  EXPECT_EQ(icon->getPosition(), start);
   skill->SetIsFlybackOnHitNothing(false);
   EXPECT_THAT(drag_to(nowhere), ElementsAre("nothing", "end"));
 

@@ -2,6 +2,7 @@
 #include <regex>
 #include <set>
 
+#include "base/clock.h"
 #include "base/text.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/feature_tables.h"
@@ -98,6 +99,34 @@ TEST_F(GateTest, ALimitedReminderIsCountedOnceWhenItsConditionComesTrue) {
   Wait(1);
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(reminders.GetRemind("Limited"), 1);
+}
+
+TEST_F(GateTest, DelayedRecountsComeOnceForAnyNumberOfAsks) {
+  RemindManager& reminders = RemindManager::Instance();
+  const double start = NOW_TIME;
+  std::vector<double> checked;
+  const Handle check = reminders.RegisterCheckRemind("A", [&] {
+    checked.push_back(NOW_TIME - start);
+    // A check may ask for its own next count, as one that waits for something to expire does.
+    if (checked.size() == 1) RecountRemind("A", 30);
+    return 0;
+  });
+  RecountRemind("A", 0.5);
+  RecountRemind("A", 0.1);
+  RecountRemind("A");
+  Wait(0.45);
+  EXPECT_THAT(checked, testing::IsEmpty()) << "the first ask sets the time";
+  Wait(0.1);
+  ASSERT_EQ(checked.size(), 1u);
+  Wait(29.5);
+  EXPECT_EQ(checked.size(), 1u);
+  Wait(0.6);
+  ASSERT_EQ(checked.size(), 2u);
+  EXPECT_NEAR(checked[1], 30.5, 0.1);
+
+  RecountRemind("A", 0);
+  Frame();
+  EXPECT_EQ(checked.size(), 3u);
 }
 
 // The view tree and the conditions are data, so the compiler cannot check these names.
