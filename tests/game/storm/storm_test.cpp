@@ -262,11 +262,11 @@ class MessageStorm : public Storm {
     return body;
   }
 
-  // Without the login's messages and the server's order to leave, which end the game as they should.
+  // Without the server's order to leave, which ends the game as it should. The login's answers come outside their
+  // step of the road here, and are dropped.
   static std::vector<MsgType> StormTypes() {
     std::vector<MsgType> types = ProtocolPool::Instance().RegisteredTypes();
-    std::erase_if(types,
-                  [](MsgType type) { return GetSysId(type) == 255 || type == SCDisconnectServerNotice::msg_type; });
+    std::erase(types, SCDisconnectServerNotice::msg_type);
     return types;
   }
 
