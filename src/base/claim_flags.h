@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tavo {
 
@@ -48,6 +49,14 @@ class ClaimFlags {
       if (!Has(k)) return k;
     }
     return std::nullopt;
+  }
+  // The word as a list of 0 and 1, most significant bit first, as some models keep it: bit n stands at position
+  // width − n (from 1), so with a 32-bit word entry k (bit k − 1) is at position 33 − k. Empty while unknown.
+  std::vector<int> Expanded() const {
+    std::vector<int> flags;
+    if (!word_) return flags;
+    for (int n = width_ - 1; n >= 0; --n) flags.push_back(Bit(n));
+    return flags;
   }
   // Every one of entries 1 to `entries` is set; false while unknown.
   bool AllSet(int entries) const { return word_ && Count(entries) == entries; }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tavo {
 namespace {
 
@@ -55,6 +57,20 @@ TEST(ClaimFlags, EntriesCountCasesOfTheirUsers) {
     EXPECT_FALSE(flags.Has(0));
     EXPECT_FALSE(flags.Has(flags.Size() + 1));
   }
+}
+
+TEST(ClaimFlags, ExpandedMostSignificantFirst) {
+  ClaimFlags flags;
+  EXPECT_TRUE(flags.Expanded().empty());
+  flags.Set(0b101);
+  const std::vector<int> list = flags.Expanded();
+  ASSERT_EQ(list.size(), 32u);
+  // Entry k at position 33 - k, counted from 1.
+  EXPECT_EQ(list[33 - 1 - 1], 1);
+  EXPECT_EQ(list[33 - 2 - 1], 0);
+  EXPECT_EQ(list[33 - 3 - 1], 1);
+  EXPECT_EQ(std::count(list.begin(), list.end(), 1), 2);
+  EXPECT_EQ(ClaimFlags(64).Expanded().size(), 0u);
 }
 
 TEST(ClaimFlags, BitsOfWordsThatAreNotOneEntryABit) {

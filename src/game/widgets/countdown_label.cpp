@@ -13,7 +13,12 @@
 namespace tavo {
 
 double CountdownLabel::Now(CountdownClock clock) {
-  return clock == CountdownClock::Server ? TimeCtrl::GetServerTime() : NOW_TIME;
+  switch (clock) {
+    case CountdownClock::Server: return TimeCtrl::GetServerTime();
+    case CountdownClock::Game: return NOW_TIME;
+    case CountdownClock::Device: return static_cast<double>(Clock::Wall());
+  }
+  return NOW_TIME;
 }
 
 std::string CountdownLabel::FormatLeft(double left, CountdownStyle style) {
@@ -49,6 +54,7 @@ void CountdownLabel::Start(double deadline, std::function<void()> on_end) {
 }
 
 void CountdownLabel::StartDayEnd(std::function<void()> on_end) {
+  if (options_.clock == CountdownClock::Game) options_.clock = CountdownClock::Server;
   const double now = Now(options_.clock);
   Start(static_cast<double>(TimeUtil::NowDayTimeEnd(static_cast<int64_t>(now))), std::move(on_end));
 }

@@ -23,6 +23,7 @@ namespace tavo {
 enum class CountdownClock {
   Server,  // TimeCtrl::GetServerTime: deadlines that the server sends as Unix seconds
   Game,    // NOW_TIME: deadlines that the client stamped itself
+  Device,  // the device's own clock, in Unix seconds: the end of the local day
 };
 
 enum class CountdownStyle {
@@ -56,7 +57,8 @@ class CountdownLabel {
   // Writes the time left at once, then once a second while any is left. A deadline already past shows the ended
   // text and calls back at once. Starting again replaces the countdown before.
   void Start(double deadline, std::function<void()> on_end = {});
-  // Until the end of the clock's day (the device's midnight).
+  // Until the end of the clock's day, the device's midnight; on the game clock, which is no calendar, the same as
+  // on the server's.
   void StartDayEnd(std::function<void()> on_end = {});
   // Silently: the label keeps its text and nothing is called.
   void Stop() { timer_ = {}; }

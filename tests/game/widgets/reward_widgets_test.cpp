@@ -95,6 +95,20 @@ TEST_F(RewardWidgetsTest, CountdownToTheEndOfTheDayAndAfterItsLabelWent) {
   EXPECT_NEAR(day.Left(), std::floor(left), 1);
   EXPECT_EQ(Shown(*rich), "今日剩余：" + TimeUtil::FormatSecond2Str(day.Left()));
   EXPECT_TRUE(day.IsRunning());
+  // The device's own day: ten seconds before its midnight, then past it.
+  int64_t wall = ToTime({.year = 2026, .month = 5, .day = 2, .hour = 23, .min = 59, .sec = 50});
+  const Handle clock = Clock::OverrideWall([&] { return wall; });
+  CountdownLabel local;
+  int ended = 0;
+  const auto seconds = Add(XRichText::create(), {300, 200});
+  local.Create(seconds, {.clock = CountdownClock::Device, .style = CountdownStyle::Seconds});
+  local.StartDayEnd([&] { ++ended; });
+  EXPECT_EQ(Shown(*seconds), "10");
+  wall += 12;
+  Wait(1.1);
+  EXPECT_EQ(Shown(*seconds), "0");
+  EXPECT_EQ(ended, 1);
+
   // A label that leaves the screen stops its countdown rather than writing into nothing.
   rich->removeFromParent();
   rich.reset();
