@@ -29,20 +29,29 @@ struct CellListOptions {
   std::optional<int> prof;
 };
 
+// The corner picture of an award whose `special` is above 0, in a set: its prefix followed by the number. Empty for
+// none. A grid of award cells marks them with these two as well.
+inline std::string AwardMarkPath(int special, const std::optional<CommonDataManager::DigitImages>& set) {
+  if (special <= 0 || !set) return {};
+  return ResPath::Folder{set->folder}(set->prefix + std::to_string(special));
+}
+// Puts the picture at the cell's top right corner, or takes the mark away for an empty path. Call it after the
+// cell's data, since a redraw hides the mark.
+inline void SetAwardMark(BaseCell& cell, const std::string& path) {
+  cell.SetSpecilImgVisible(!path.empty(), path, {BaseCell::SIZE - 16, BaseCell::SIZE - 16});
+}
+
 // A cell of the strip: the cell's own drawing, then the corner mark of its award.
 template <class Cell>
 class AwardStripCell : public Cell {
  public:
-  static constexpr Vec2 kMarkAt{BaseCell::SIZE - 16, BaseCell::SIZE - 16};
-
   explicit AwardStripCell(const std::vector<std::string>& marks) : marks_(marks) {}
 
  protected:
   void OnFlush(const ItemDataWrapper& item) override {
     Cell::OnFlush(item);
     const size_t index = static_cast<size_t>(this->GetIndex());
-    const std::string* mark = index < marks_.size() && !marks_[index].empty() ? &marks_[index] : nullptr;
-    this->SetSpecilImgVisible(mark != nullptr, mark ? *mark : std::string(), kMarkAt);
+    SetAwardMark(*this, index < marks_.size() ? marks_[index] : std::string());
   }
 
  private:
@@ -79,7 +88,7 @@ class CellList {
       auto item = ItemData::InitItemDataByCfg(row, std::nullopt, options_.sex, options_.prof);
       if (!item) continue;
       items.push_back(std::move(*item));
-      marks.push_back(MarkOf(row.special));
+      marks.push_back(AwardMarkPath(row.special, options_.special_mark));
     }
     SetDataList(std::move(items), std::move(marks));
   }
@@ -89,12 +98,6 @@ class CellList {
       if (auto item = ItemData::InitItemDataByCfg(cost)) items.push_back(std::move(*item));
     }
     SetDataList(std::move(items));
-  }
-
-  // The path of the corner mark for a `special`; empty for none.
-  std::string MarkOf(int special) const {
-    if (special <= 0 || !options_.special_mark) return {};
-    return ResPath::Folder{options_.special_mark->folder}(options_.special_mark->prefix + std::to_string(special));
   }
 
   ListView<AwardStripCell<Cell>>& GetList() { return list_; }

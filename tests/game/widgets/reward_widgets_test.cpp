@@ -258,6 +258,18 @@ TEST_F(RewardWidgetsTest, AwardStripFiltersMarksAndScrollsPastItsPlaceholder) {
   // A cell reused for an award without a mark shows none.
   EXPECT_THAT(ShownPictures(*list.GetItemAt(0)->GetView()), Not(Contains("img_out_of_print_23")));
 
+  // A grid of its own marks its cells the same way, after their data.
+  const CommonDataManager::DigitImages set{"img_out_of_print_2", "out_of_print"};
+  EXPECT_EQ(AwardMarkPath(3, set), "res/xui/out_of_print/img_out_of_print_23.png");
+  EXPECT_EQ(AwardMarkPath(0, set), "");
+  EXPECT_EQ(AwardMarkPath(3, std::nullopt), "");
+  BaseCell lone(Placeholder{.x = 200, .y = 200, .parent = stage_});
+  lone.SetItem(kPotion);
+  SetAwardMark(lone, AwardMarkPath(4, set));
+  EXPECT_THAT(ShownPictures(*lone.GetView()), Contains("img_out_of_print_24"));
+  SetAwardMark(lone, "");
+  EXPECT_THAT(ShownPictures(*lone.GetView()), Not(Contains("img_out_of_print_24")));
+
   // Another role's strip, and one without marks.
   AwardList other({.x = 600, .y = 250, .w = 300, .h = 110, .parent = stage_}, {.sex = 1 - sex});
   other.SetAwards(std::array{Award{.id = kSword, .count = 1, .sex = 1 - sex, .special = 2}});
