@@ -10,7 +10,7 @@
 
 namespace tavo {
 
-// The numbers are the button states of the Parts' rows: 0 can be claimed, 1 not reached, 2 claimed.
+// The numbers are the button states of the reward rows: 0 can be claimed, 1 not reached, 2 claimed.
 enum class TierState { Claimable = 0, Unreached = 1, Claimed = 2 };
 
 // A claimed tier stays claimed even when the role no longer reaches it.
