@@ -29,6 +29,7 @@ const std::vector<int>& PanelTrees() { return Config(kComposePageCfg).ClientComp
 }  // namespace
 
 ComposeRole ComposeRole::Current() {
+  if (!RoleData::Find()) return {};
   const RoleData& role = RoleData::Instance();
   return {.level = static_cast<int>(role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)),
           .circle = role.GetCircle(),

@@ -166,19 +166,12 @@ std::optional<StarSoulSynthesisRow> HoroscopeData::GetSynthesisCfg(int seat) {
   if (!rows) return std::nullopt;
   const ItemRef worn = GetConstellationData(seat);
   const StarSoulSynthesisRow* row = FindIn(*rows, worn ? worn->item_id : 0);
-  if (!row) return std::nullopt;
-  const bool open =
-      row->serverday <= OtherData::GetOpenServerDays() && row->level <= RoleAttr(OBJ_ATTR::CREATURE_LEVEL) &&
-      row->circle <= RoleAttr(OBJ_ATTR::ACTOR_CIRCLE) && (!row->sex || *row->sex == RoleAttr(OBJ_ATTR::ACTOR_SEX));
-  if (!open) return std::nullopt;
+  if (!row || !row->Open(ComposeRole::Current(), ComposeGate::EveryBound, true)) return std::nullopt;
   return *row;
 }
 
 int HoroscopeData::GetSynthesisProduct(const StarSoulSynthesisRow& row) {
-  if (row.itemId.empty()) return 0;
-  const auto& by_sex = row.itemId.front();
-  const auto sex = static_cast<size_t>(std::max<int64_t>(RoleAttr(OBJ_ATTR::ACTOR_SEX), 0));
-  return sex < by_sex.size() ? by_sex[sex] : (by_sex.empty() ? 0 : by_sex.front());
+  return row.Product(std::max<int64_t>(RoleAttr(OBJ_ATTR::ACTOR_SEX), 0));
 }
 
 int HoroscopeData::GetCanJiHuoShuXingLevel(int seat, int item_id) {

@@ -17,4 +17,10 @@ inline constexpr char WingShort[] = "翅膀等级不足";
 inline constexpr char OpenDayShort[] = "开服天数不足";
 inline constexpr char SexWrong[] = "性别不符";
 
+// The compose panel.
+inline constexpr char Compose[] = "合 成";
+inline constexpr char Advance[] = "进 阶";
+inline constexpr char TopReached[] = "已经最高级";
+inline constexpr char NeedCircleLine[] = "需要转生: {color;%s;%s转}";
+
 }  // namespace tavo::Language::Kit
