@@ -17,6 +17,10 @@ inline constexpr char WingShort[] = "翅膀等级不足";
 inline constexpr char OpenDayShort[] = "开服天数不足";
 inline constexpr char SexWrong[] = "性别不符";
 
+// The count picker and the digit box.
+inline constexpr char CountMin[] = "数量不能少于1";
+inline constexpr char DigitsTooLong[] = "最多输入%s位数字";
+
 // The compose panel.
 inline constexpr char Compose[] = "合 成";
 inline constexpr char Advance[] = "进 阶";
