@@ -10,12 +10,13 @@
 
 namespace tavo {
 
-// The role as a compose gate sees it.
+// The role as the gates of compose rows, floors and pages see it.
 struct ComposeRole {
   int level = 0;
   int circle = 0;
   int open_days = 0;
   int sex = 0;
+  int wing = 0;  // the wing level
 
   // The main role now; the client's bag defines it.
   static ComposeRole Current();

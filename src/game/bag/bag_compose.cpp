@@ -34,7 +34,8 @@ ComposeRole ComposeRole::Current() {
   return {.level = static_cast<int>(role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)),
           .circle = role.GetCircle(),
           .open_days = OtherData::GetOpenServerDays(),
-          .sex = role.GetSex()};
+          .sex = role.GetSex(),
+          .wing = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SWING_LEVEL))};
 }
 
 bool BagComposeTree::IsTreeOpen(const ComposeOpenLimit& limit, const ComposeRole& role) {

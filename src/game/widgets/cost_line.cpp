@@ -5,8 +5,6 @@
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/item/item_data.h"
-#include "game/role/role_data.h"
-#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "game/widgets/kit_strings.h"
 #include "game/wing/wing_data.h"
@@ -58,19 +56,11 @@ void CostCell::Refresh() {
   cell_->SetRightBottomText(HeldNeeded(state_), CostColor(state_));
 }
 
-Standing Standing::Now() {
-  const RoleData& role = RoleData::Instance();
-  return {.level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
-          .circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
-          .wing = role.GetAttr(OBJ_ATTR::ACTOR_SWING_LEVEL),
-          .open_day = TimeCtrl::GetCurOpenServerDay()};
-}
-
-RequirementKind FirstUnmet(const Requirement& need, const Standing& role) {
+RequirementKind FirstUnmet(const Requirement& need, const ComposeRole& role) {
   if (need.level > 0 && role.level < need.level) return RequirementKind::Level;
   if (need.circle > 0 && role.circle < need.circle) return RequirementKind::Circle;
   if (need.wing > 0 && role.wing < need.wing) return RequirementKind::Wing;
-  if (need.open_day > 0 && role.open_day < need.open_day) return RequirementKind::OpenDay;
+  if (need.open_day > 0 && role.open_days < need.open_day) return RequirementKind::OpenDay;
   return RequirementKind::None;
 }
 
@@ -85,9 +75,9 @@ const char* ShortText(RequirementKind kind) {
   return "";
 }
 
-std::string RequirementLines(const Requirement& need, const Standing& role, bool unmet_only) {
+std::string RequirementLines(const Requirement& need, const ComposeRole& role, bool unmet_only) {
   std::string lines;
-  const auto line = [&](int needed, int64_t held, auto&& write) {
+  const auto line = [&](int needed, int held, auto&& write) {
     if (needed <= 0 || (unmet_only && held >= needed)) return;
     lines += write(held >= needed ? COLORSTR::GREEN : COLORSTR::RED);
   };
@@ -99,7 +89,7 @@ std::string RequirementLines(const Requirement& need, const Standing& role, bool
     return star > 0 ? Format(Language::Kit::NeedWingStar, color, stage, star)
                     : Format(Language::Kit::NeedWing, color, stage);
   });
-  line(need.open_day, role.open_day,
+  line(need.open_day, role.open_days,
        [&](const char* color) { return Format(Language::Kit::NeedOpenDay, color, need.open_day); });
   return lines;
 }

@@ -14,6 +14,7 @@
 
 #include "base/geometry.h"
 #include "config/award.h"
+#include "config/equip_compose_cfg.h"
 
 namespace tavo {
 
@@ -64,30 +65,22 @@ class CostCell {
   CostState state_;
 };
 
-// What a page, a floor or a recipe asks of the role; 0 asks nothing. `wing` is a wing level.
+// What a page, a floor or a recipe asks of the role; 0 asks nothing. `wing` is a wing level. The role's side is a
+// ComposeRole: ComposeRole::Current() for the main role now.
 struct Requirement {
   int level = 0;
   int circle = 0;
   int wing = 0;
   int open_day = 0;
 };
-// The role's values, to compare with.
-struct Standing {
-  int64_t level = 0;
-  int64_t circle = 0;
-  int64_t wing = 0;
-  int64_t open_day = 0;
-  // The main role now, and today's open day.
-  static Standing Now();
-};
 enum class RequirementKind { None, Level, Circle, Wing, OpenDay };
 
 // The first unmet requirement, in the order level, circle, wing, open day.
-RequirementKind FirstUnmet(const Requirement& need, const Standing& role);
+RequirementKind FirstUnmet(const Requirement& need, const ComposeRole& role);
 // "人物等级不足" and the like; empty for None.
 const char* ShortText(RequirementKind kind);
 // One line a requirement above 0, green when met and red when not; `unmet_only` lists only those that fail.
-std::string RequirementLines(const Requirement& need, const Standing& role, bool unmet_only = false);
+std::string RequirementLines(const Requirement& need, const ComposeRole& role, bool unmet_only = false);
 // "开服第3天2转60级开放": every requirement above 0, met or not.
 std::string OpensText(const Requirement& need);
 

@@ -16,7 +16,7 @@ TEST(CostLineTest, RequirementsAreCheckedInOrderAndListedByKind) {
   const std::string red = COLORSTR::RED;
   struct Case {
     Requirement need;
-    Standing role;
+    ComposeRole role;
     RequirementKind first;
     std::string lines;
     std::string opens;
@@ -34,11 +34,11 @@ TEST(CostLineTest, RequirementsAreCheckedInOrderAndListedByKind) {
       {{.wing = 23}, {}, RequirementKind::Wing, "{color;" + red + ";翅膀达到3阶\n}", ""},
       // The arena's: open day, circle, level.
       {{.level = 50, .circle = 1, .open_day = 3},
-       {.level = 40, .circle = 0, .open_day = 2},
+       {.level = 40, .circle = 0, .open_days = 2},
        RequirementKind::Level,
        "{color;" + red + ";等级达到50级\n}{color;" + red + ";转生达到1转\n}{color;" + red + ";开服第3天\n}",
        "开服第3天1转50级开放"},
-      {{.open_day = 3}, {.open_day = 3}, RequirementKind::None, "{color;" + green + ";开服第3天\n}", "开服第3天开放"},
+      {{.open_day = 3}, {.open_days = 3}, RequirementKind::None, "{color;" + green + ";开服第3天\n}", "开服第3天开放"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstUnmet(c.need, c.role), c.first) << c.opens;
