@@ -162,10 +162,9 @@ std::shared_ptr<const StarSoulSynthesisCfg> HoroscopeData::GetSynthesisConfig() 
 
 std::optional<StarSoulSynthesisRow> HoroscopeData::GetSynthesisCfg(int seat) {
   const auto config = GetSynthesisConfig();
-  const auto* rows = config ? FindIn(config->list, seat) : nullptr;
-  if (!rows) return std::nullopt;
+  if (!config) return std::nullopt;
   const ItemRef worn = GetConstellationData(seat);
-  const StarSoulSynthesisRow* row = FindIn(*rows, worn ? worn->item_id : 0);
+  const StarSoulSynthesisRow* row = config->Find(seat, worn ? worn->item_id : 0);
   if (!row || !row->Open(ComposeRole::Current(), ComposeGate::EveryBound, true)) return std::nullopt;
   return *row;
 }
