@@ -12,7 +12,10 @@ PendingRequestsCore::~PendingRequestsCore() = default;
 
 void PendingRequestsCore::RefreshIcon(size_t count) {
   const int shown = count == 0 ? 0 : count_as_one_ ? 1 : static_cast<int>(count);
-  MainuiCtrl::InvateTip(icon_, shown, [this] { on_tap_ ? on_tap_() : AskOldest(); });
+  MainuiCtrl::InvateTip(icon_, shown, [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    on_tap_ ? on_tap_() : AskOldest();
+  });
 }
 
 void PendingRequestsCore::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel) {

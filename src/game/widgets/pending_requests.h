@@ -63,6 +63,7 @@ class PendingRequestsCore {
   std::optional<double> alert_seconds_;
   std::function<void()> on_tap_;
   std::unique_ptr<Alert> alert_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the HUD keeps the icon's tap beyond us
 };
 
 template <class Request>

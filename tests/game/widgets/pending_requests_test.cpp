@@ -105,5 +105,18 @@ TEST_F(PendingRequestsTest, TheIconCanCountOneAndOpenAListInstead) {
   EXPECT_FALSE(Icon(Tip::CALL_BOSS));
 }
 
+// The HUD keeps the icon's tap after the queue that set it is gone.
+TEST_F(PendingRequestsTest, AnIconLeftByAQueueThatIsGoneDoesNothing) {
+  Wait(0.5);
+  auto requests = std::make_unique<PendingRequests<Invite>>(Options(Tip::GUILD_INVITE));
+  requests->Add({9, "己"});
+  Wait(3);
+  requests.reset();
+  ASSERT_TRUE(Icon(Tip::GUILD_INVITE));
+  Tap(*Icon(Tip::GUILD_INVITE));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), testing::Not(Has("己邀请你")));
+}
+
 }  // namespace
 }  // namespace tavo
