@@ -9,6 +9,7 @@
 #include <span>
 
 #include "config/award.h"
+#include "config/equip_compose_cfg.h"
 #include "config/item_config.h"
 #include "protocolcommon/item_record.h"
 #include "sandbox/game_server.h"
@@ -37,6 +38,15 @@ bool CanPay(Role& role, std::span<const Consume> costs, int64_t times = 1);
 // These two take all or nothing, bound stacks first.
 bool TakeItem(Role& role, int item_id, int64_t count = 1);
 bool TakeConsumes(Role& role, std::span<const Consume> costs, int64_t times = 1);
+
+// --- Equipment compose
+
+// The role as a compose table's gate sees it.
+ComposeRole ComposeRoleOf(GameServer& server, Role& role);
+// Takes the cost of the step for the piece worn in `slot` (0 for none) and answers the product's id, for the role's
+// sex. Nothing, and nothing taken, without an open row, a product or the cost.
+std::optional<int> PayComposeStep(GameServer& server, Role& role, const EquipComposeCfg& table, int slot, int worn_id,
+                                  ComposeGate gate, bool by_sex);
 
 // --- Stacks
 

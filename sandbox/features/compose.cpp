@@ -4,6 +4,7 @@
 #include "config/compose_cfg.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/role_enums.h"
+#include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
 
 namespace tavo::sandbox {
@@ -53,10 +54,26 @@ void Decompose(GameServer& server, Role& role, const CSEquipDecompose& request) 
 
 }  // namespace
 
+ComposeRole ComposeRoleOf(GameServer& server, Role& role) {
+  return {.level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)),
+          .circle = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)),
+          .open_days = OpenDay(server),
+          .sex = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX))};
+}
+
+std::optional<int> PayComposeStep(GameServer& server, Role& role, const EquipComposeCfg& table, int slot, int worn_id,
+                                  ComposeGate gate, bool by_sex) {
+  const EquipComposeRow* row = table.Find(slot, worn_id);
+  const ComposeRole standing = ComposeRoleOf(server, role);
+  if (!row || !row->Open(standing, gate, by_sex)) return std::nullopt;
+  const int product = row->Product(standing.sex);
+  if (product == 0 || !TakeConsumes(role, row->consume)) return std::nullopt;
+  return product;
+}
+
 void InstallCompose(GameServer& server) {
   server.On<CSComposeItem>([&](Role& role, const CSComposeItem& request) { Compose(server, role, request); });
-  server.On<CSEquipDecompose>(
-      [&](Role& role, const CSEquipDecompose& request) { Decompose(server, role, request); });
+  server.On<CSEquipDecompose>([&](Role& role, const CSEquipDecompose& request) { Decompose(server, role, request); });
 }
 
 }  // namespace tavo::sandbox

@@ -154,17 +154,10 @@ void Synthesise(GameServer& server, Role& role, const CS_7_54& request) {
   auto& worn = Of(role).worn;
   const auto config = server.Tables().GetIfAny(StarSoulEquipSynthesisCfg);
   if (request.compose_type != kSynthesisType || !config || !worn.contains(request.equip_pos)) return;
-  const auto* rows = FindIn(config->list, request.equip_pos);
-  const StarSoulSynthesisRow* row = rows ? FindIn(*rows, worn.at(request.equip_pos).item_id) : nullptr;
-  if (!row || row->itemId.empty() || row->itemId.front().empty()) return;
-  if (row->level > role.Get(OBJ_ATTR::CREATURE_LEVEL) || row->circle > role.Get(OBJ_ATTR::ACTOR_CIRCLE) ||
-      row->serverday > OpenDay(server) || (row->sex && *row->sex != role.Get(OBJ_ATTR::ACTOR_SEX))) {
-    return;
-  }
-  if (!TakeConsumes(role, row->consume)) return;
-  const auto& by_sex = row->itemId.front();
-  const auto sex = static_cast<size_t>(role.Get(OBJ_ATTR::ACTOR_SEX));
-  ItemDataWrapper product = NewItem(server, sex < by_sex.size() ? by_sex[sex] : by_sex.front(), 1, 1);
+  const std::optional<int> made = PayComposeStep(server, role, *config, request.equip_pos,
+                                                 worn.at(request.equip_pos).item_id, ComposeGate::EveryBound, true);
+  if (!made) return;
+  ItemDataWrapper product = NewItem(server, *made, 1, 1);
   worn[request.equip_pos] = product;
   role.Send(SCPutOnConstellation{.slot_idx = request.equip_pos, .constellation = product});
   RefreshAttrs(server, role);
@@ -182,8 +175,8 @@ void Compose(GameServer& server, Role& role, const CSComposeItem& request) {
                      static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)), OpenDay(server),
                      static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)));
   };
-  const bool open = recipe && met(type->openlimit) && met(group->openlimit) &&
-                    met(recipe->openlimit) && !recipe->openlimit.isClient && !recipe->award.empty();
+  const bool open = recipe && met(type->openlimit) && met(group->openlimit) && met(recipe->openlimit) &&
+                    !recipe->openlimit.isClient && !recipe->award.empty();
   bool made = open && TakeConsumes(role, recipe->consume, request.compose_num);
   if (made) GiveAwards(server, role, recipe->award, request.compose_num);
   role.Send(SCComposeItemResult{.item_type = request.compose_type, .result = made ? 1 : 0});

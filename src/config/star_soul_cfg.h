@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/award.h"
+#include "config/equip_compose_cfg.h"
 #include "config/table.h"
 #include "protocolcommon/attribute_type.h"
 
@@ -35,25 +36,8 @@ struct StarSoulSlotAttrs {
 // One file a seat, by strengthen level.
 inline constexpr ServerTable<std::map<int, StarSoulSlotAttrs>> SSStrongAttrs{"starsoul/SSStrongAttrs/Slot_%d_Attrs"};
 
-// Turns the star soul worn on a seat into a better one.
-struct StarSoulSynthesisRow {
-  int serverday = 0;
-  int level = 0;
-  int circle = 0;
-  std::optional<int> sex;  // Absent: either.
-  std::vector<Consume> consume;
-  std::vector<std::vector<int>> itemId;  // The first list holds the product by sex, from sex 0.
-  void Fields(TableReader& r) {
-    r.Opt("serverday", serverday).Opt("level", level).Opt("circle", circle)("sex", sex).Opt("consume", consume);
-    r.Opt("itemId", itemId);
-  }
-};
-struct StarSoulSynthesisCfg {
-  std::map<int, std::map<int, StarSoulSynthesisRow>> list;  // By seat, then by the id of the worn star soul.
-  void Fields(TableReader& r) { r.Opt("list", list); }
-};
-// Optional: without it no seat can be synthesised.
-inline constexpr ServerTable<StarSoulSynthesisCfg> StarSoulEquipSynthesisCfg{
-    "item/itemEnhance/EquipSynthesis/StarSoulEquipSynthesisCfg"};
+// Turns the star soul worn on a seat into a better one; optional: without it no seat can be synthesised.
+using StarSoulSynthesisRow = EquipComposeRow;
+using StarSoulSynthesisCfg = EquipComposeCfg;
 
 }  // namespace tavo

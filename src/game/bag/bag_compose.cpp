@@ -29,11 +29,13 @@ const std::vector<int>& PanelTrees() { return Config(kComposePageCfg).ClientComp
 }  // namespace
 
 ComposeRole ComposeRole::Current() {
+  if (!RoleData::Find()) return {};
   const RoleData& role = RoleData::Instance();
   return {.level = role.GetLevel(),
           .circle = role.GetCircle(),
           .open_days = OtherData::GetOpenServerDays(),
-          .sex = role.GetSex()};
+          .sex = role.GetSex(),
+          .wing = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SWING_LEVEL))};
 }
 
 bool BagComposeTree::IsTreeOpen(const ComposeOpenLimit& limit, const ComposeRole& role) {

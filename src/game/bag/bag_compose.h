@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/compose_cfg.h"
+#include "config/equip_compose_cfg.h"
 
 namespace tavo {
 
@@ -40,16 +41,6 @@ struct ComposeEntry {
   std::string color;
   int tree_index = 0;
   std::vector<ComposeLeaf> child;
-};
-
-// What the tests of opening look at.
-struct ComposeRole {
-  int level = 0;
-  int circle = 0;
-  int open_days = 0;
-  int sex = 0;
-
-  static ComposeRole Current();
 };
 
 class BagComposeTree {

@@ -11,6 +11,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/widgets/side_tabs.h"
 #include "gameui/widgets/tabbar.h"
 #include "platform/platform.h"
 
@@ -151,15 +152,17 @@ BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
   }
   FlushRedDots(row);
 
-  const auto can_open = [](const ViewNode* page) { return page->HasView() && page->CanOpen(); };
-  auto selected = std::ranges::find_if(row.pages, [&](auto* page) { return page->IsOpen() && can_open(page); });
-  if (selected == row.pages.end()) selected = std::ranges::find_if(row.pages, can_open);
-  if (selected == row.pages.end()) {
+  const auto can_open = [&](int position) { return row.pages[position]->HasView() && row.pages[position]->CanOpen(); };
+  const auto open = std::ranges::find_if(row.pages, [](const ViewNode* page) { return page->IsOpen(); });
+  const std::optional<int> selected =
+      ChooseTab(static_cast<int>(row.pages.size()),
+                open == row.pages.end() ? std::nullopt : std::optional<int>(open - row.pages.begin()), can_open);
+  if (!selected) {
     if (row.owner) row.owner->Close();
     return nullptr;
   }
-  row.bar.ChangeToIndex(selected - row.pages.begin());
-  ViewNode& page = **selected;
+  row.bar.ChangeToIndex(*selected);
+  ViewNode& page = *row.pages[*selected];
   if (!page.IsOpen()) page.Open();
   return page.view_obj;
 }

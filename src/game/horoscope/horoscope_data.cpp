@@ -162,23 +162,15 @@ std::shared_ptr<const StarSoulSynthesisCfg> HoroscopeData::GetSynthesisConfig() 
 
 std::optional<StarSoulSynthesisRow> HoroscopeData::GetSynthesisCfg(int seat) {
   const auto config = GetSynthesisConfig();
-  const auto* rows = config ? FindIn(config->list, seat) : nullptr;
-  if (!rows) return std::nullopt;
+  if (!config) return std::nullopt;
   const ItemRef worn = GetConstellationData(seat);
-  const StarSoulSynthesisRow* row = FindIn(*rows, worn ? worn->item_id : 0);
-  if (!row) return std::nullopt;
-  const bool open =
-      row->serverday <= OtherData::GetOpenServerDays() && row->level <= RoleAttr(OBJ_ATTR::CREATURE_LEVEL) &&
-      row->circle <= RoleAttr(OBJ_ATTR::ACTOR_CIRCLE) && (!row->sex || *row->sex == RoleAttr(OBJ_ATTR::ACTOR_SEX));
-  if (!open) return std::nullopt;
+  const StarSoulSynthesisRow* row = config->Find(seat, worn ? worn->item_id : 0);
+  if (!row || !row->Open(ComposeRole::Current(), ComposeGate::EveryBound, true)) return std::nullopt;
   return *row;
 }
 
 int HoroscopeData::GetSynthesisProduct(const StarSoulSynthesisRow& row) {
-  if (row.itemId.empty()) return 0;
-  const auto& by_sex = row.itemId.front();
-  const auto sex = static_cast<size_t>(std::max<int64_t>(RoleAttr(OBJ_ATTR::ACTOR_SEX), 0));
-  return sex < by_sex.size() ? by_sex[sex] : (by_sex.empty() ? 0 : by_sex.front());
+  return row.Product(std::max<int64_t>(RoleAttr(OBJ_ATTR::ACTOR_SEX), 0));
 }
 
 int HoroscopeData::GetCanJiHuoShuXingLevel(int seat, int item_id) {

@@ -19,6 +19,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/base_cell.h"
+#include "game/widgets/cost_line.h"
 #include "gameui/common/open_cond_show.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/progress_bar.h"
@@ -366,17 +367,16 @@ void HoroscopeMainView::FlushSynthesis() {
   const bool open = row && !row->consume.empty();
   if (open) {
     const Consume& material = row->consume.front();
-    const int64_t have = BagData::GetConsumesCount(material.id);
-    const int64_t need = material.count.value_or(0);
+    const CostState cost = CheckCost({.id = material.id, .count = material.count});
     if (cells.size() > 1) cells[1]->SetData(ItemDataWrapper{.item_id = material.id, .num = 1});
     SetRichText("rich_syn_2", ItemData::GetItemNameRich(material.id, 18), 18);
+    const bool green = cost.needed != 0 && cost.Enough();  // a row that needs 0 is a broken row
     SetRichText("rich_syn_4",
-                Format("{color;%s;(%s/%s)}", need != 0 && have >= need ? COLORSTR::GREEN : COLORSTR::RED, have, need),
-                20);
+                Format("{color;%s;(%s/%s)}", green ? COLORSTR::GREEN : COLORSTR::RED, cost.held, cost.needed), 20);
     const int product = HoroscopeData::GetSynthesisProduct(*row);
     if (cells.size() > 2) cells[2]->SetData(ItemDataWrapper{.item_id = product, .num = 1});
     SetRichText("rich_syn_5", ItemData::GetItemNameRich(product, 18), 18);
-    SetShown("img_synthesis_red", have >= need);
+    SetShown("img_synthesis_red", cost.held >= cost.needed);
   } else {
     SetShown("img_synthesis_red", false);
     for (size_t i = 1; i < cells.size(); ++i) cells[i]->ClearData();

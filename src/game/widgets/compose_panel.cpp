@@ -1,0 +1,104 @@
+#include "game/widgets/compose_panel.h"
+
+#include "base/format.h"
+#include "engine/widgets/x_button.h"
+#include "game/bag/bag_data.h"
+#include "game/common/color.h"
+#include "game/item/item_data.h"
+#include "game/widgets/base_cell.h"
+#include "game/widgets/kit_strings.h"
+
+namespace tavo {
+
+std::vector<ComposeCost> ComposeCosts(const ItemDataWrapper* worn, const EquipComposeRow* row, bool worn_first) {
+  std::vector<ComposeCost> costs;
+  if (worn_first && worn && worn->item_id != 0) {
+    costs.push_back({.item = *worn, .state = {.held = 1, .needed = 1}, .worn = true});
+  }
+  if (!row) return costs;
+  for (const Consume& cost : row->consume) {
+    std::optional<ItemDataWrapper> item = ItemData::InitItemDataByCfg(cost);
+    if (!item) continue;  // for the other sex or profession
+    costs.push_back({.item = std::move(*item), .state = CheckCost(cost)});
+  }
+  return costs;
+}
+
+std::optional<ItemDataWrapper> ComposeProduct(const ItemDataWrapper* worn, const EquipComposeRow* row,
+                                              int64_t role_sex) {
+  const int product = row ? row->Product(role_sex) : 0;
+  if (worn && worn->item_id != 0) {
+    ItemDataWrapper shown = *worn;
+    if (product != 0) shown.item_id = product;
+    return shown;
+  }
+  if (product == 0) return std::nullopt;
+  return ItemDataWrapper{.item_id = product, .num = 1};
+}
+
+ComposePanel::ComposePanel() = default;
+ComposePanel::~ComposePanel() = default;
+
+void ComposePanel::Create(const UiNodes& page, std::function<void()> on_compose, ComposePanelNames names,
+                          bool worn_first) {
+  page_ = &page;
+  names_ = std::move(names);
+  worn_first_ = worn_first;
+  cells_.clear();
+  for (int i = 1; const Placeholder* spot = page.FindPh(names_.cost_cell + std::to_string(i)); ++i) {
+    cells_.push_back(std::make_unique<ActBaseCell>(*spot, 99));
+  }
+  if (const Placeholder* spot = page.FindPh(names_.product)) product_ = std::make_unique<ActBaseCell>(*spot, 99);
+  page.OnClick(names_.button, std::move(on_compose));
+}
+
+void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row) {
+  if (!page_) return;
+  has_row_ = row != nullptr;
+  costs_ = has_row_ ? ComposeCosts(worn, row, worn_first_) : std::vector<ComposeCost>{};
+  for (int i = 0; i < CellCount(); ++i) {
+    ActBaseCell& cell = *cells_[i];
+    const std::string label = names_.cost_label + std::to_string(i + 1);
+    const bool has = i < std::ssize(costs_);
+    if (has) {
+      ItemDataWrapper shown = costs_[i].item;
+      shown.num = 1;
+      cell.SetData(shown);
+    } else {
+      cell.ClearData();
+    }
+    cell.SetLockIconVisible(!has);
+    if (page_->FindNode(label)) {
+      has ? page_->SetText(label, HeldNeeded(costs_[i].state, CostForm::Parens), CostColor(costs_[i].state))
+          : page_->SetText(label, "");
+    }
+  }
+  const ComposeRole role = ComposeRole::Current();
+  if (product_) product_->SetData(ComposeProduct(worn, row, role.sex));
+
+  const bool worn_piece = worn && worn->item_id != 0;
+  if (const auto button = page_->FindNode<XButton>(names_.button)) {
+    button->setTitleText(worn_piece ? Language::Kit::Advance : Language::Kit::Compose);
+    button->setEnabled(has_row_);
+  }
+  if (!names_.need.empty() && page_->FindNode(names_.need)) {
+    if (!row) {
+      page_->SetRichText(names_.need, Language::Kit::TopReached);
+    } else {
+      const char* color = role.circle >= row->circle ? COLORSTR::GREEN : COLORSTR::RED;
+      page_->SetRichText(names_.need, Format(Language::Kit::NeedCircleLine, color, row->circle));
+    }
+  }
+}
+
+bool ComposePanel::CanCompose() const {
+  if (!has_row_) return false;
+  bool any_cost = false;
+  for (const ComposeCost& cost : costs_) {
+    if (!cost.state.Enough()) return false;
+    any_cost = any_cost || !cost.worn;
+  }
+  return any_cost;
+}
+
+}  // namespace tavo

@@ -1,0 +1,70 @@
+// A compose page's panel: the piece worn in the selected slot as the first cost, the row's other costs with
+// held/needed, the piece it becomes, the circle it needs and the one button that composes (an empty slot) or advances.
+//
+//   ComposePanel panel;  // in Ui
+//   panel.Create(*this, [this] { if (ui_->panel.CanCompose()) Ctrl::ReqComspoeEquip(5, slot, 1); });
+//   panel.Show(worn ? &*worn : nullptr, config->Find(slot, worn ? worn->item_id : 0));
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/equip_compose_cfg.h"
+#include "game/widgets/cost_line.h"
+#include "gameui/ui_nodes.h"
+#include "protocolcommon/item_record.h"
+
+namespace tavo {
+
+class ActBaseCell;
+
+struct ComposeCost {
+  ItemDataWrapper item;
+  CostState state;
+  bool worn = false;  // the piece in the slot, held once
+};
+// The worn piece first when `worn_first` and one is worn, then the row's costs that the role's sex and profession
+// pay; a currency cost shows as its item.
+std::vector<ComposeCost> ComposeCosts(const ItemDataWrapper* worn, const EquipComposeRow* row, bool worn_first = true);
+// What the product cell shows: a copy of the worn piece with the product's id (the worn one at the top of the chain);
+// the bare product for an empty slot; none with neither.
+std::optional<ItemDataWrapper> ComposeProduct(const ItemDataWrapper* worn, const EquipComposeRow* row,
+                                              int64_t role_sex);
+
+struct ComposePanelNames {
+  std::string cost_cell = "ph_cell_";  // and 1, 2, ... as many as the layout has
+  std::string cost_label = "con_";     // and the same numbers; may be absent
+  std::string product = "ph_cell";
+  std::string button = "btn_common_compose";
+  std::string need = "rich_text";  // the circle line, or "已经最高级"; empty for none
+};
+
+class ComposePanel {
+ public:
+  ComposePanel();
+  ~ComposePanel();
+
+  void Create(const UiNodes& page, std::function<void()> on_compose, ComposePanelNames names = {},
+              bool worn_first = true);
+  // No row is the top of the chain, or a step the gate withholds.
+  void Show(const ItemDataWrapper* worn, const EquipComposeRow* row);
+
+  // A row, and every cost covered.
+  bool CanCompose() const;
+  const std::vector<ComposeCost>& Costs() const { return costs_; }
+  int CellCount() const { return static_cast<int>(cells_.size()); }
+
+ private:
+  const UiNodes* page_ = nullptr;
+  ComposePanelNames names_;
+  bool worn_first_ = true;
+  std::vector<std::unique_ptr<ActBaseCell>> cells_;
+  std::unique_ptr<ActBaseCell> product_;
+  std::vector<ComposeCost> costs_;
+  bool has_row_ = false;
+};
+
+}  // namespace tavo

@@ -1,0 +1,30 @@
+// The texts of the shared pieces of the growth, draw and shop pages.
+#pragma once
+
+namespace tavo::Language::Kit {
+
+// Requirement lines: the colour, then the value.
+inline constexpr char NeedLevel[] = "{color;%s;等级达到%d级\n}";
+inline constexpr char NeedCircle[] = "{color;%s;转生达到%d转\n}";
+inline constexpr char NeedWingStar[] = "{color;%s;翅膀达到%d阶%d星\n}";
+inline constexpr char NeedWing[] = "{color;%s;翅膀达到%d阶\n}";
+inline constexpr char NeedOpenDay[] = "{color;%s;开服第%d天\n}";
+inline constexpr char OpenDay[] = "开服第%s天";
+inline constexpr char Opens[] = "开放";
+inline constexpr char LevelShort[] = "人物等级不足";
+inline constexpr char CircleShort[] = "转生等级不足";
+inline constexpr char WingShort[] = "翅膀等级不足";
+inline constexpr char OpenDayShort[] = "开服天数不足";
+inline constexpr char SexWrong[] = "性别不符";
+
+// The count picker and the digit box.
+inline constexpr char CountMin[] = "数量不能少于1";
+inline constexpr char DigitsTooLong[] = "最多输入%s位数字";
+
+// The compose panel.
+inline constexpr char Compose[] = "合 成";
+inline constexpr char Advance[] = "进 阶";
+inline constexpr char TopReached[] = "已经最高级";
+inline constexpr char NeedCircleLine[] = "需要转生: {color;%s;%s转}";
+
+}  // namespace tavo::Language::Kit

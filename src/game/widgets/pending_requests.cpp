@@ -1,0 +1,38 @@
+#include "game/widgets/pending_requests.h"
+
+#include "game/mainui/mainui_ctrl.h"
+#include "gameui/view/alert.h"
+
+namespace tavo {
+
+PendingRequestsCore::PendingRequestsCore(MAINUI_TIP_TYPE icon, bool count_as_one, std::optional<double> alert_seconds)
+    : icon_(icon), count_as_one_(count_as_one), alert_seconds_(alert_seconds) {}
+
+PendingRequestsCore::~PendingRequestsCore() = default;
+
+void PendingRequestsCore::RefreshIcon(size_t count) {
+  const int shown = count == 0 ? 0 : count_as_one_ ? 1 : static_cast<int>(count);
+  MainuiCtrl::InvateTip(icon_, shown, [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    on_tap_ ? on_tap_() : AskOldest();
+  });
+}
+
+void PendingRequestsCore::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel) {
+  if (!alert_) alert_ = std::make_unique<Alert>();
+  alert_->SetIsAnyClickClose(false);
+  alert_->SetShowCheckBox(false);
+  if (alert_seconds_) alert_->SetAutoCloseTime(*alert_seconds_);
+  alert_->SetLableString(std::move(text));
+  alert_->SetOkFunc(std::move(ok));
+  alert_->SetCancelFunc(std::move(cancel));
+  alert_->Open();
+}
+
+bool PendingRequestsCore::IsAlertOpen() const { return alert_ && alert_->IsOpen(); }
+
+void PendingRequestsCore::CloseAlert() {
+  if (alert_) alert_->Close();
+}
+
+}  // namespace tavo

@@ -1,0 +1,136 @@
+// Invitations and requests from other players that wait for an answer: a queue without duplicates, the HUD icon that
+// counts them, and the alert that answers the oldest.
+//
+//   PendingRequests<PkRequest> requests_{{
+//       .icon = MAINUI_TIP_TYPE::PLAY_PK_REQ,
+//       .key = [](const PkRequest& r) { return r.req_name; },
+//       .text = [](const PkRequest& r) { return Format(Language::Common::PkReqAlert, RichTextUtil::Plain(r.req_name));
+//       }, .answer = [](const PkRequest& r, bool accept) { Send(CSPkReqAnswer{.answer = accept, .request = r}); },
+//   }};
+//   requests_.Add(request);  // false for one already waiting
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/mainui/mainui_tip_type.h"
+
+namespace tavo {
+
+class Alert;
+
+template <class Request>
+struct PendingRequestsOptions {
+  MAINUI_TIP_TYPE icon{};
+  // Two requests of one key are one: the later is dropped. Without it every request waits.
+  std::function<std::string(const Request&)> key;
+  // The alert's markup; a name from the server goes in through RichTextUtil::Plain.
+  std::function<std::string(const Request&)> text;
+  // Sends the answer. The request has left the queue unless `keep_accepted`.
+  std::function<void(const Request&, bool accept)> answer;
+  // An accepted request stays until the caller removes it (when the server confirms).
+  bool keep_accepted = false;
+  // The icon shows 1 however many wait.
+  bool count_as_one = false;
+  // The alert closes by itself after that long; closing it answers nothing.
+  std::optional<double> alert_seconds;
+};
+
+// What does not depend on the request's type: the icon and the alert.
+class PendingRequestsCore {
+ public:
+  PendingRequestsCore(MAINUI_TIP_TYPE icon, bool count_as_one, std::optional<double> alert_seconds);
+  PendingRequestsCore(const PendingRequestsCore&) = delete;
+  PendingRequestsCore& operator=(const PendingRequestsCore&) = delete;
+  virtual ~PendingRequestsCore();
+
+  // What a tap on the icon does; by default the alert on the oldest.
+  void SetOnTap(std::function<void()> on_tap) { on_tap_ = std::move(on_tap); }
+  bool IsAlertOpen() const;
+  void CloseAlert();
+
+ protected:
+  void RefreshIcon(size_t count);
+  void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel);
+  virtual void AskOldest() = 0;
+
+ private:
+  MAINUI_TIP_TYPE icon_;
+  bool count_as_one_;
+  std::optional<double> alert_seconds_;
+  std::function<void()> on_tap_;
+  std::unique_ptr<Alert> alert_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the HUD keeps the icon's tap beyond us
+};
+
+template <class Request>
+class PendingRequests : public PendingRequestsCore {
+ public:
+  explicit PendingRequests(PendingRequestsOptions<Request> options)
+      : PendingRequestsCore(options.icon, options.count_as_one, options.alert_seconds), options_(std::move(options)) {}
+
+  // False, and nothing changes, for a request whose key already waits.
+  bool Add(Request request) {
+    if (options_.key && Find(options_.key(request))) return false;
+    list_.push_back(std::move(request));
+    Refresh();
+    return true;
+  }
+  // The oldest in the alert; with none, the icon goes.
+  void AskOldest() override {
+    if (list_.empty()) return Refresh();
+    const Request request = list_.front();
+    OpenAlert(
+        options_.text ? options_.text(request) : std::string(), [this, request] { Answer(request, true); },
+        [this, request] { Answer(request, false); });
+  }
+  // Answers without the alert, as a setting that refuses or accepts everything does.
+  void Answer(Request request, bool accept) {
+    if (!accept || !options_.keep_accepted) RemoveKey(request);
+    if (options_.answer) options_.answer(request, accept);
+    Refresh();
+  }
+  void AnswerAll(bool accept) {
+    const std::deque<Request> all = list_;
+    for (const Request& request : all) Answer(request, accept);
+  }
+
+  template <class Predicate>
+  size_t RemoveIf(Predicate predicate) {
+    const size_t removed = std::erase_if(list_, predicate);
+    if (removed) Refresh();
+    return removed;
+  }
+  void Clear() {
+    list_.clear();
+    Refresh();
+  }
+  const Request* Find(const std::string& key) const {
+    for (const Request& request : list_) {
+      if (options_.key && options_.key(request) == key) return &request;
+    }
+    return nullptr;
+  }
+
+  size_t Count() const { return list_.size(); }
+  const std::deque<Request>& List() const { return list_; }
+  void Refresh() { RefreshIcon(list_.size()); }
+
+ private:
+  void RemoveKey(const Request& request) {
+    if (!options_.key) {
+      if (!list_.empty()) list_.pop_front();
+      return;
+    }
+    const std::string key = options_.key(request);
+    std::erase_if(list_, [&](const Request& other) { return options_.key(other) == key; });
+  }
+
+  PendingRequestsOptions<Request> options_;
+  std::deque<Request> list_;
+};
+
+}  // namespace tavo
