@@ -53,6 +53,8 @@ class GameServer : public StateSlots {
   // Seconds since the start. A cool-down in a message ends at `Now() + seconds`.
   double Now() const { return now_; }
   int64_t UnixTime() const { return start_time_ + static_cast<int64_t>(now_); }
+  // Moves the calendar, forward or back; `Now()` and the tasks waiting on it are not moved.
+  void SetUnixTime(int64_t time) { start_time_ = time - static_cast<int64_t>(now_); }
 
   // The tables that the client reads too: `server.Tables().Keep(LanternConfig)`.
   TableCache& Tables() { return tables_; }
