@@ -15,6 +15,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Login);
   FEATURE(World);
   FEATURE(Calendar);
+  FEATURE(Recharge);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
