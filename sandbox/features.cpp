@@ -12,6 +12,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Heartbeat);
   FEATURE(BasicGm);
   FEATURE(RoleLevel);
+  FEATURE(CrossServer);
   FEATURE(Login);
   FEATURE(World);
   FEATURE(Calendar);
@@ -26,6 +27,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Equip);
   FEATURE(Horoscope);
   FEATURE(Browse);
+  FEATURE(Scripted);
   FEATURE(Supplies);
   FEATURE(Combat);
   FEATURE(Loot);

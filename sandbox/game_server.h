@@ -94,6 +94,8 @@ class GameServer : public StateSlots {
 
   // Makes a role with a new id and the given attributes, and runs the hooks that equip it.
   Role& CreateRole(std::string name, const AttrSet& attr = {});
+  // A role of another server, for a while on this one: the same id, name and attributes.
+  Role& AdoptRole(const Role& visitor);
   // It can no longer be found, but a pointer to it stays good.
   void DeleteRole(Role& role);
   Role* FindRole(uint32_t role_id) const;

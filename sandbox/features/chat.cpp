@@ -4,6 +4,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -28,10 +29,7 @@ void InstallChat(GameServer& server) {
   });
   server.On<CSPrivateChatReq>([&](Role& role, const CSPrivateChatReq& line) {
     Role* partner = server.FindRole(line.target_name);
-    if (!partner) {
-      role.Send(SCSystemTipsMsg{.tips_type = 2, .content = "对方不在线"});
-      return;
-    }
+    if (!partner || !IsOnline(*partner)) return TellOffline(role);
     partner->Send(SCPrivateChat{.role_id = role.id,
                                 .name = role.name,
                                 .content = line.content,
