@@ -46,6 +46,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Inner);
   FEATURE(Dungeons);
   FEATURE(Activities);
+  FEATURE(ActBrilliant);
   FEATURE(Mining);
   FEATURE(CrossArena);
 }

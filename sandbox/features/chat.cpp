@@ -37,16 +37,12 @@ void InstallChat(GameServer& server) {
                                 .sex = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX))});
   });
   server.Gm("sysmsg TIPS_TYPE TEXT", [](Role& role, const GmArgs& args) {
-    std::string text;
-    for (size_t i = 1; i < args.words.size(); ++i) text += (i > 1 ? " " : "") + args.words[i];
-    role.Send(SCSystemTipsMsg{.tips_type = static_cast<int>(args.Int(0, 4)), .content = text});
+    role.Send(SCSystemTipsMsg{.tips_type = static_cast<int>(args.Int(0, 4)), .content = args.Rest(1)});
   });
   // Nothing in the client sends loudspeaker lines, so this stands in for another player's.
   server.Gm("speaker TEXT", [&](Role&, const GmArgs& args) {
-    std::string text;
-    for (size_t i = 0; i < args.words.size(); ++i) text += (i > 0 ? " " : "") + args.words[i];
-    server.Broadcast(
-        SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.喊话人", .content = text});
+    server.Broadcast(SCChannelChatAck{
+        .channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.喊话人", .content = args.Rest(0)});
   });
   server.Gm("cleanchat [CHANNEL]", [](Role& role, const GmArgs& args) {
     role.Send(SCCleanUpChat{.channel_id = static_cast<CHANNEL_TYPE>(args.Int(0, 255))});

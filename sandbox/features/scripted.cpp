@@ -37,12 +37,6 @@ struct Actions {
   bool cast_made = false;
 };
 
-std::string Rest(const GmArgs& args, size_t from) {
-  std::string text;
-  for (size_t i = from; i < args.words.size(); ++i) text += (i > from ? " " : "") + args.words[i];
-  return text;
-}
-
 void Show(GameServer& server, Role& bot) {
   if (bot.State<Scripted>().online) {
     World::Of(server).Teleport(bot, World::PlaceOf(bot));
@@ -116,12 +110,12 @@ void InstallScripted(GameServer& server) {
     server.Broadcast(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD,
                                       .role_id = bot.id,
                                       .name = bot.name,
-                                      .content = Rest(args, 0),
+                                      .content = args.Rest(0),
                                       .sex = static_cast<int>(bot.Get(ACTOR_SEX))});
   });
   AddBotAction(server, "whisper TEXT", [](Role& bot, Role& player, const GmArgs& args) {
     player.Send(SCPrivateChat{
-        .role_id = bot.id, .name = bot.name, .content = Rest(args, 0), .sex = static_cast<int>(bot.Get(ACTOR_SEX))});
+        .role_id = bot.id, .name = bot.name, .content = args.Rest(0), .sex = static_cast<int>(bot.Get(ACTOR_SEX))});
   });
   // A challenge from where the bot stands; accepting it takes the player there.
   AddBotAction(server, "pk", [&server](Role& bot, Role& player, const GmArgs&) {
