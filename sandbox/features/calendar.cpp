@@ -8,6 +8,7 @@
 #include "base/text.h"
 
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "sandbox/cross_server.h"
 #include "sandbox/game_server.h"
 
 namespace tavo::sandbox {
@@ -102,7 +103,7 @@ void InstallCalendar(GameServer& server) {
     role.Send(Clock(server));
     role.Send(Days(server));
     role.Send(role.State<SCChargeInfoData>());
-    role.Send(SCCrossLogin{});
+    role.Send(SCCrossLogin{.is_cross_login = HomeServerOf(server) ? 1 : 0});
   });
   server.OnTick([&server](double) { FollowCalendar(server); });
   OnNewDay(server, [](Role& role) {
