@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "protocolcommon/protocol/protocol_139_growth.h"
+#include "protocolcommon/protocol/protocol_139_lunhui.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/sandbox/played_role.h"
 #include "tests/support/log_check.h"
@@ -66,6 +69,13 @@ TEST_F(CalendarTest, ADayThatPassesResetsTheDaysCountersOfEveryRoleOnlyGoingForw
   EXPECT_EQ(sums[0].day_charge_gold_num, 0);
   EXPECT_EQ(sums[0].charge_gold_sum, 600);
   EXPECT_EQ(offline.State<SCChargeInfoData>().day_consume_gold_num, 0);
+  // The features' own counts of the day start again too.
+  EXPECT_THAT(OfType<SC_139_36>(got), ElementsAre(Field(&SC_139_36::exchange_num, 0)));
+  EXPECT_THAT(OfType<SC_139_166>(got), ElementsAre(Field(&SC_139_166::times, 0)));
+  EXPECT_THAT(OfType<SCUSeSpecialItemNum>(got), ElementsAre(Field(&SCUSeSpecialItemNum::jianzhu_use_time, IsEmpty())));
+  const std::vector<SC_139_190> karma = OfType<SC_139_190>(got);
+  ASSERT_EQ(karma.size(), 1u);
+  EXPECT_GT(karma[0].lunhui_info.lh_left_exchange_num, 0);
 
   // Setting the clock back a day crosses a midnight too, but starts nothing anew.
   resets.clear();
