@@ -55,7 +55,8 @@ void Decompose(GameServer& server, Role& role, const CSEquipDecompose& request) 
 
 void InstallCompose(GameServer& server) {
   server.On<CSComposeItem>([&](Role& role, const CSComposeItem& request) { Compose(server, role, request); });
-  server.On<CSEquipDecompose>([&](Role& role, const CSEquipDecompose& request) { Decompose(server, role, request); });
+  server.On<CSEquipDecompose>(
+      [&](Role& role, const CSEquipDecompose& request) { Decompose(server, role, request); });
 }
 
 }  // namespace tavo::sandbox

@@ -182,8 +182,8 @@ void Compose(GameServer& server, Role& role, const CSComposeItem& request) {
                      static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)), OpenDay(server),
                      static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)));
   };
-  const bool open = recipe && met(type->openlimit) && met(group->openlimit) && met(recipe->openlimit) &&
-                    !recipe->openlimit.isClient && !recipe->award.empty();
+  const bool open = recipe && met(type->openlimit) && met(group->openlimit) &&
+                    met(recipe->openlimit) && !recipe->openlimit.isClient && !recipe->award.empty();
   bool made = open && TakeConsumes(role, recipe->consume, request.compose_num);
   if (made) GiveAwards(server, role, recipe->award, request.compose_num);
   role.Send(SCComposeItemResult{.item_type = request.compose_type, .result = made ? 1 : 0});
