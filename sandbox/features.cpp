@@ -12,9 +12,11 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Heartbeat);
   FEATURE(BasicGm);
   FEATURE(RoleLevel);
+  FEATURE(CrossServer);
   FEATURE(Login);
   FEATURE(World);
   FEATURE(Calendar);
+  FEATURE(Recharge);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
@@ -25,6 +27,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Equip);
   FEATURE(Horoscope);
   FEATURE(Browse);
+  FEATURE(Scripted);
   FEATURE(Supplies);
   FEATURE(Combat);
   FEATURE(Loot);
@@ -43,6 +46,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Inner);
   FEATURE(Dungeons);
   FEATURE(Activities);
+  FEATURE(ActBrilliant);
   FEATURE(Mining);
   FEATURE(CrossArena);
 }

@@ -117,6 +117,13 @@ Role& GameServer::CreateRole(std::string name, const AttrSet& attr) {
   return role;
 }
 
+Role& GameServer::AdoptRole(const Role& visitor) {
+  Role& role = *roles_.emplace_back(std::make_unique<Role>(visitor.id, visitor.name));
+  role.attr = visitor.attr;
+  for (const RoleHook& hook : created_hooks_) hook(role);
+  return role;
+}
+
 void GameServer::DeleteRole(Role& role) {
   const auto found = std::ranges::find(roles_, role.id, &Role::id);
   if (found == roles_.end()) return;

@@ -53,6 +53,8 @@ class GameServer : public StateSlots {
   // Seconds since the start. A cool-down in a message ends at `Now() + seconds`.
   double Now() const { return now_; }
   int64_t UnixTime() const { return start_time_ + static_cast<int64_t>(now_); }
+  // Moves the calendar, forward or back; `Now()` and the tasks waiting on it are not moved.
+  void SetUnixTime(int64_t time) { start_time_ = time - static_cast<int64_t>(now_); }
 
   // The tables that the client reads too: `server.Tables().Keep(LanternConfig)`.
   TableCache& Tables() { return tables_; }
@@ -92,6 +94,8 @@ class GameServer : public StateSlots {
 
   // Makes a role with a new id and the given attributes, and runs the hooks that equip it.
   Role& CreateRole(std::string name, const AttrSet& attr = {});
+  // A role of another server, for a while on this one: the same id, name and attributes.
+  Role& AdoptRole(const Role& visitor);
   // It can no longer be found, but a pointer to it stays good.
   void DeleteRole(Role& role);
   Role* FindRole(uint32_t role_id) const;

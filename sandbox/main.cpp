@@ -12,10 +12,12 @@ volatile std::sig_atomic_t stop_requested = 0;
 }  // namespace
 
 int main(int argc, char** argv) {
-  tavo::sandbox::SandboxOptions options{.web_port = 8380, .game_port = 8381};
+  tavo::sandbox::SandboxOptions options{.web_port = 8380, .game_port = 8381, .cross_port = 8382};
   CLI::App parser("A local server for the tavo client. It keeps nothing when it ends.");
   parser.add_option("--web-port", options.web_port, "0 takes any free port")->capture_default_str();
   parser.add_option("--game-port", options.game_port, "0 takes any free port")->capture_default_str();
+  parser.add_option("--cross-port", options.cross_port, "the cross server's; 0 takes any free port")
+      ->capture_default_str();
   CLI11_PARSE(parser, argc, argv);
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stop_requested = 1; });

@@ -59,6 +59,7 @@ void InstallWebRoutes(Sandbox& sandbox) {
   InstallPortraitRoutes(sandbox);
   InstallLoginRoutes(sandbox);
   InstallChannelRoutes(sandbox);
+  InstallPayRoutes(sandbox);
 }
 
 // The sandbox holds no signing key, so it offers no update.

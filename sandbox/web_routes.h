@@ -12,6 +12,8 @@ void InstallWebRoutes(Sandbox& sandbox);
 void InstallLoginRoutes(Sandbox& sandbox);
 // Its part in web_channels.cpp: the channels' scripts and the operator's reports.
 void InstallChannelRoutes(Sandbox& sandbox);
+// The payment notice of the development channel, in web_pay.cpp.
+void InstallPayRoutes(Sandbox& sandbox);
 // The portrait server, in web_portraits.cpp: uploads are kept and served back.
 void InstallPortraitRoutes(Sandbox& sandbox);
 

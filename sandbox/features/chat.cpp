@@ -4,6 +4,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -28,10 +29,7 @@ void InstallChat(GameServer& server) {
   });
   server.On<CSPrivateChatReq>([&](Role& role, const CSPrivateChatReq& line) {
     Role* partner = server.FindRole(line.target_name);
-    if (!partner) {
-      role.Send(SCSystemTipsMsg{.tips_type = 2, .content = "对方不在线"});
-      return;
-    }
+    if (!partner || !IsOnline(*partner)) return TellOffline(role);
     partner->Send(SCPrivateChat{.role_id = role.id,
                                 .name = role.name,
                                 .content = line.content,
@@ -39,16 +37,12 @@ void InstallChat(GameServer& server) {
                                 .sex = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX))});
   });
   server.Gm("sysmsg TIPS_TYPE TEXT", [](Role& role, const GmArgs& args) {
-    std::string text;
-    for (size_t i = 1; i < args.words.size(); ++i) text += (i > 1 ? " " : "") + args.words[i];
-    role.Send(SCSystemTipsMsg{.tips_type = static_cast<int>(args.Int(0, 4)), .content = text});
+    role.Send(SCSystemTipsMsg{.tips_type = static_cast<int>(args.Int(0, 4)), .content = args.Rest(1)});
   });
   // Nothing in the client sends loudspeaker lines, so this stands in for another player's.
   server.Gm("speaker TEXT", [&](Role&, const GmArgs& args) {
-    std::string text;
-    for (size_t i = 0; i < args.words.size(); ++i) text += (i > 0 ? " " : "") + args.words[i];
-    server.Broadcast(
-        SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.喊话人", .content = text});
+    server.Broadcast(SCChannelChatAck{
+        .channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.喊话人", .content = args.Rest(0)});
   });
   server.Gm("cleanchat [CHANNEL]", [](Role& role, const GmArgs& args) {
     role.Send(SCCleanUpChat{.channel_id = static_cast<CHANNEL_TYPE>(args.Int(0, 255))});

@@ -2,6 +2,7 @@
 #include "base/lookup.h"
 #include "config/bag_config.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role_level.h"
 
@@ -44,6 +45,10 @@ void UseBead(GameServer& server, Role& role, const CSUseSpecialItemReq& request)
 
 void InstallExpBeads(GameServer& server) {
   server.OnRoleEntered(SendUses);
+  OnNewDay(server, [](Role& role) {
+    role.State<BeadUses>().by_item.clear();
+    SendUses(role);
+  });
   server.On<CSUseSpecialItemReq>(
       [&](Role& role, const CSUseSpecialItemReq& request) { UseBead(server, role, request); });
   server.Gm("fillbead ID", [](Role& role, const GmArgs& args) {

@@ -3,6 +3,7 @@
 #include "base/lookup.h"
 #include "config/lunhui_cfg.h"
 #include "protocolcommon/protocol/protocol_139_lunhui.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -79,6 +80,10 @@ void InstallLunHui(GameServer& server) {
     if (info.lh_grade == 0 && info.lh_level == 0) return std::vector<TypedAttr>{};
     const auto* row = grade ? FindAt(*grade, info.lh_level) : nullptr;
     return row ? *row : std::vector<TypedAttr>{};
+  });
+  OnNewDay(server, [](Role& role) {
+    role.State<LunHuiState>().info.lh_left_exchange_num = kExchangesADay;
+    SendInfo(role, 3, 0);
   });
   server.On<CS_139_198>([&server](Role& role, const CS_139_198& request) {
     const LunHuiConfig& config = server.Tables().Keep(LunHui);

@@ -3,6 +3,7 @@
 #include "base/lookup.h"
 #include "config/growth_cfg.h"
 #include "protocolcommon/protocol/protocol_139_growth.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -61,6 +62,8 @@ void InstallYuanShen(GameServer& server) {
   });
   server.OnRoleEntered(
       [](Role& role) { role.Send(SC_139_36{.exchange_num = role.State<YuanShenState>().exchanges_made}); });
+  OnNewDay(server,
+           [](Role& role) { role.Send(SC_139_36{.exchange_num = role.State<YuanShenState>().exchanges_made = 0}); });
   server.On<CS_139_36>([&server](Role& role, const CS_139_36& request) {
     if (request.event_index == 1) Raise(server, role);
     if (request.event_index == 2) Exchange(server, role);

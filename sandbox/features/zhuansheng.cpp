@@ -64,6 +64,7 @@ void InstallZhuanSheng(GameServer& server) {
     return row ? row->attrs : std::vector<TypedAttr>{};
   });
   server.OnRoleEntered([](Role& role) { role.Send(SC_139_166{.times = role.State<CircleState>().exchanges_made}); });
+  OnNewDay(server, [](Role& role) { role.Send(SC_139_166{.times = role.State<CircleState>().exchanges_made = 0}); });
   server.On<CS_139_82>([&server](Role& role, const CS_139_82& request) {
     if (request.index == 1) Raise(server, role);
     if (request.index == 2) Exchange(server, role);

@@ -12,6 +12,11 @@ inline constexpr std::array Content{"午间福利已经开启，快回来领取�
                                     "好久不见，龙城的伙伴们都在等你回来！"};
 }  // namespace Push
 
+namespace Agent {
+// A payment that the channel or the operator refused.
+inline constexpr char PayFailed[] = "支付失败，请联系客服";
+}  // namespace Agent
+
 namespace Setting {
 // The outcome of a message to the game's service staff.
 inline constexpr char SendSucc[] = "发送成功，客服会尽快处理";

@@ -1,6 +1,7 @@
 #include "agent/sdk_adapter.h"
 
 #include "agent/agent_login_view.h"
+#include "agent/agent_strings.h"
 #include "agent/channel_records.h"
 #include "agent/channel_sdk.h"
 #include "base/log.h"
@@ -28,7 +29,6 @@ HostAdapter& TheHost() { return HostAdapter::getInstance(); }
 constexpr char kNoUid[] = "uid为空，请联系客服";
 constexpr char kPayPaused[] = "请稍候";
 constexpr char kPayBusy[] = "正在支付中，请稍等...";
-constexpr char kPayFailed[] = "支付失败，请联系客服";
 
 // An address as it may be written down: its query holds tokens and signatures.
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find('?'))); }
@@ -340,7 +340,8 @@ void SdkAdapter::RequestSign(Value record) {
         sign_request_.Cancel();
         const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
         // An order without its signature would only be refused later, by the SDK.
-        if (!reply.IsObject() || reply["sign"].AsString().empty()) return SysMsgCtrl::ErrorRemind(kPayFailed);
+        if (!reply.IsObject() || reply["sign"].AsString().empty())
+          return SysMsgCtrl::ErrorRemind(Language::Agent::PayFailed);
         record.Set("gamesign", reply["sign"].AsString());
         HandToSdk(record, false, "gamesign");
       });

@@ -44,6 +44,8 @@ class Value {
   static std::optional<Value> ParseTable(std::string_view text, std::string* error = nullptr);
   // On one line. The items of a table that also has members are written under the keys "1", "2", ...
   std::string ToJson() const;
+  // In the brace notation that ParseTable reads, on one line: items first, then members.
+  std::string ToTable() const;
 
   Type type() const { return type_; }
   bool IsNull() const { return type_ == Type::Null; }

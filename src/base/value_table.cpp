@@ -1,7 +1,10 @@
 // The parser of brace-notation table text.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <utility>
 
 #include "base/text.h"
 #include "base/value.h"
@@ -161,7 +164,67 @@ class TableParser {
   size_t at_ = 0;
 };
 
+bool IsName(std::string_view key) {
+  return !key.empty() && !IsDigit(key[0]) && std::ranges::all_of(key, IsWordChar) && key != "nil";
+}
+
+void WriteText(std::string_view text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += fmt::format("\\{:03}", static_cast<int>(c));
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void Write(const Value& value, std::string& out) {
+  switch (value.type()) {
+    case Value::Type::Null: out += "nil"; return;
+    case Value::Type::Bool: out += value.AsBool() ? "true" : "false"; return;
+    case Value::Type::Integer: out += std::to_string(value.AsInt64()); return;
+    case Value::Type::Real: out += std::isfinite(value.AsDouble()) ? fmt::format("{}", value.AsDouble()) : "0"; return;
+    case Value::Type::String: return WriteText(value.AsString(), out);
+    case Value::Type::Array:
+    case Value::Type::Object: break;
+  }
+  out += '{';
+  const char* separator = "";
+  for (const Value& item : value.Items()) {
+    out += std::exchange(separator, ", ");
+    Write(item, out);
+  }
+  for (const auto& [key, member] : value.Members()) {
+    out += std::exchange(separator, ", ");
+    if (IsName(key)) {
+      out += key;
+    } else if (ToInt64(key) && std::to_string(*ToInt64(key)) == key) {
+      out += "[" + key + "]";
+    } else {
+      out += '[';
+      WriteText(key, out);
+      out += ']';
+    }
+    out += " = ";
+    Write(member, out);
+  }
+  out += '}';
+}
+
 }  // namespace
+
+std::string Value::ToTable() const {
+  std::string out;
+  Write(*this, out);
+  return out;
+}
 
 std::optional<Value> Value::ParseTable(std::string_view text, std::string* error) {
   TableParser parser(text);

@@ -20,6 +20,22 @@ TEST(ValueTest, TableTextMixesKeys) {
   EXPECT_EQ(value.value().ToJson(), R"({"1":10,"2":"a'A","3":-15,"name":"x","7":[true,null],"k k":"long"})");
 }
 
+TEST(ValueTest, TableTextIsWrittenAsItIsRead) {
+  const Value value = Value::Object({{"act_id", 103},
+                                     {"name", "限时\"特惠\"\n\\第1天\t"},
+                                     {"7", Value::Array({1.5, -2, true, Value()})},
+                                     {"k k", Value::Array()},
+                                     {"nil", false},
+                                     {"2x", 1e20}});
+  Value mixed = value;
+  mixed.Push("first");
+  for (const Value& table : {value, mixed, Value::Array({Value::Array({Value::Array()})}), Value::Array()}) {
+    const std::string text = table.ToTable();
+    EXPECT_EQ(Value::ParseTable(text), table) << text;
+  }
+  EXPECT_EQ(Value::Object({{"a", 1}, {"b c", "x"}}).ToTable(), R"({a = 1, ["b c"] = "x"})");
+}
+
 TEST(ValueTest, MalformedTextIsRefused) {
   for (const std::string& text : {std::string(), std::string("{1,"), std::string("{a=f()}"), std::string("{'x}"),
                                   std::string("{} x"), std::string(100000, '{'), std::string(100000, '[')}) {

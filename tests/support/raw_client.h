@@ -41,4 +41,17 @@ class RawClient {
   FrameSplitter splitter_;
 };
 
+// The messages of one type among whole frames, decoded.
+template <class Message>
+std::vector<Message> OfType(const std::vector<Bytes>& frames) {
+  std::vector<Message> found;
+  for (const Bytes& bytes : frames) {
+    FrameSplitter splitter;
+    splitter.Append(bytes.data(), bytes.size());
+    const auto frame = splitter.Next();
+    if (frame && frame->type == Message::msg_type && !Decode(found.emplace_back(), frame->body, 0)) found.pop_back();
+  }
+  return found;
+}
+
 }  // namespace tavo

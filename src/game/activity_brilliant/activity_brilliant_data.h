@@ -8,7 +8,9 @@ namespace tavo {
 // TODO(game/activity_brilliant): the other activities, with the numbers that the server gives them.
 enum class ACT_ID { GMSHOP };
 
-// TODO(game/activity_brilliant): what the configuration of an activity holds.
+// TODO(game/activity_brilliant): what the configuration of an activity holds, read from SCActivityBrilliant's
+// act_cfg with ReadServerTable (base/server_table.h) under the source "activity N configuration", and its data from
+// act_data likewise, so that a bad table is logged with its activity and key.
 struct ActivityBrilliantCfg {};
 
 class ActivityBrilliantData {

@@ -18,7 +18,8 @@ struct BossRewardData {
   std::string role_name;
 };
 
-// TODO(game/cross_server): switching to a cross server and back.
+// TODO(game/cross_server): switching to a cross server and back, on SCCrossServerAddress and SCReturnOriginalServer
+// (protocol_225_cross_server.h); the sandbox answers CSJoinCrossServerReq with its second server.
 class CrossServerCtrl {
  public:
   // True, after telling the player so, on a cross server.

@@ -1,0 +1,137 @@
+// The scripted players and their actions. The cast comes into the world with the first "@bot" line.
+#include "sandbox/scripted.h"
+
+#include <map>
+
+#include "base/log.h"
+#include "config/scene_config.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "sandbox/inventory.h"
+#include "sandbox/world.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using enum OBJ_ATTR;
+
+constexpr char kOffline[] = "对方不在线";
+
+struct Member {
+  const char* name;
+  int prof, sex, level;
+  bool online;
+  Tile tile;  // in the town
+  int piece;  // what it wears
+};
+
+constexpr Member kCast[] = {
+    {"s1.青锋", 1, 0, 80, true, {24, 30}, 1},
+    {"s1.紫烟", 2, 1, 65, true, {27, 31}, 7401},
+    {"s1.玄机", 3, 0, 90, false, {30, 29}, 1},
+    {"s1.小白", 1, 1, 20, true, {22, 33}, 7401},
+};
+
+struct Actions {
+  std::map<std::string, std::pair<std::string, BotAction>, std::less<>> by_word;
+  bool cast_made = false;
+};
+
+void Show(GameServer& server, Role& bot) {
+  if (bot.State<Scripted>().online) {
+    World::Of(server).Teleport(bot, World::PlaceOf(bot));
+  } else {
+    World::Of(server).Remove(bot.obj_id);
+  }
+}
+
+void MakeCast(GameServer& server) {
+  if (std::exchange(server.State<Actions>().cast_made, true)) return;
+  for (const Member& member : kCast) {
+    if (server.FindRole(member.name)) continue;
+    Role& bot = server.CreateRole(
+        member.name,
+        {{ACTOR_PROF, 1.0 * member.prof}, {ACTOR_SEX, 1.0 * member.sex}, {CREATURE_LEVEL, 1.0 * member.level}});
+    bot.State<Scripted>() = {.cast = true, .online = member.online};
+    bot.State<Place>() = {{kTownSceneId}, member.tile};
+    Wear(server, bot, NewItem(server, member.piece));
+    Show(server, bot);
+  }
+}
+
+void Act(GameServer& server, Role& player, const GmArgs& args) {
+  MakeCast(server);
+  Role* const bot = server.FindRole(args.Text(0));
+  if (!bot || !IsScripted(*bot)) return Log("[sandbox] no scripted player \"{}\"", args.Text(0));
+  const auto& actions = server.State<Actions>().by_word;
+  const auto found = actions.find(args.Text(1));
+  if (found == actions.end()) {
+    std::string known;
+    for (const auto& [word, action] : actions) known += " " + action.first;
+    return Log("[sandbox] {} cannot \"{}\"; it can:{}", bot->name, args.Text(1), known);
+  }
+  if (args.Text(1) == "online") {
+    bot->State<Scripted>().online = true;
+    return Show(server, *bot);
+  }
+  if (!bot->State<Scripted>().online) {
+    Log("[sandbox] {} is offline", bot->name);
+    return TellOffline(player);
+  }
+  found->second.second(*bot, player, GmArgs{{args.words.begin() + 2, args.words.end()}});
+}
+
+}  // namespace
+
+void AddBotAction(GameServer& server, std::string_view usage, BotAction act) {
+  const std::string word(usage.substr(0, usage.find(' ')));
+  if (!server.State<Actions>().by_word.try_emplace(word, std::string(usage), std::move(act)).second) {
+    ErrorLog("[sandbox] two features add the scripted action \"{}\"", word);
+  }
+}
+
+bool IsScripted(Role& role) { return role.State<Scripted>().cast; }
+
+bool IsOnline(Role& role) { return role.GetSession() || (IsScripted(role) && role.State<Scripted>().online); }
+
+void TellOffline(Role& player) { player.Send(SCSystemTipsMsg{.tips_type = 2, .content = kOffline}); }
+
+void InstallScripted(GameServer& server) {
+  server.Gm("bot NAME ACTION [WORDS]", [&server](Role& player, const GmArgs& args) { Act(server, player, args); });
+  server.Gm("bots", [&server](Role&, const GmArgs&) { MakeCast(server); });
+
+  // Offline, the bot is gone from the world and refuses to act until "online" brings it back.
+  AddBotAction(server, "online", [](Role&, Role&, const GmArgs&) {});
+  AddBotAction(server, "offline", [&server](Role& bot, Role&, const GmArgs&) {
+    bot.State<Scripted>().online = false;
+    Show(server, bot);
+  });
+  AddBotAction(server, "say TEXT", [&server](Role& bot, Role&, const GmArgs& args) {
+    server.Broadcast(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD,
+                                      .role_id = bot.id,
+                                      .name = bot.name,
+                                      .content = args.Rest(0),
+                                      .sex = static_cast<int>(bot.Get(ACTOR_SEX))});
+  });
+  AddBotAction(server, "whisper TEXT", [](Role& bot, Role& player, const GmArgs& args) {
+    player.Send(SCPrivateChat{
+        .role_id = bot.id, .name = bot.name, .content = args.Rest(0), .sex = static_cast<int>(bot.Get(ACTOR_SEX))});
+  });
+  // A challenge from where the bot stands; accepting it takes the player there.
+  AddBotAction(server, "pk", [&server](Role& bot, Role& player, const GmArgs&) {
+    const Place& place = World::PlaceOf(bot);
+    const auto scene = server.Tables().GetIfAny(kSceneTable, place.map.scene_id);
+    player.Send(SCPlayerPkReq{.request = {.req_name = bot.name,
+                                          .scene_id = place.map.scene_id,
+                                          .scene_name = scene ? scene->name : "",
+                                          .x = place.tile.x,
+                                          .y = place.tile.y}});
+  });
+  AddBotAction(server, "come", [&server](Role& bot, Role& player, const GmArgs&) {
+    Place beside = World::PlaceOf(player);
+    beside.tile.x += 2;
+    World::Of(server).Teleport(bot, beside);
+  });
+}
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,42 @@
+// What paying for something credits: gold, the day's and the total charge, the first charge and the offer that the
+// recharge type names. The payment notice of the web side and the GM lines come here.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavo::sandbox {
+
+class GameServer;
+class Role;
+
+// A type of the recharge road: 0 gold, 1 to 9 but 6, 100 + a grade, 200 or 300 + an index, or an activity's offer
+// written "act|cmd".
+struct RechargeType {
+  int code = 0;  // the activity's id for an activity's offer
+  std::optional<int> cmd_id;
+
+  // Nothing for a type that the road never sends.
+  static std::optional<RechargeType> Read(std::string_view text);
+};
+
+// role.State<RoleCharges>()
+struct RoleCharges {
+  std::optional<int64_t> first_charge_time;  // Unix time
+};
+
+// A feature that sells an offer gives it here, after the gold is credited; `amount` is in money units.
+using OfferHook = std::function<void(Role&, const RechargeType&, double amount)>;
+void OnRecharge(GameServer& server, OfferHook give);
+
+// Gold for one money unit, by the packaged price list.
+double GoldPerMoney(GameServer& server);
+
+// Credits a paid order and tells the role's client what changed.
+void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type);
+// Gold as charged, without an offer.
+void Charge(GameServer& server, Role& role, int64_t gold);
+
+}  // namespace tavo::sandbox

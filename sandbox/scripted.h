@@ -1,0 +1,33 @@
+// The other players that the sandbox plays itself: a small cast with names, professions, levels and places in the
+// world, some online and some not. The GM line "@bot NAME ACTION [WORDS]" makes one act towards the role that sends
+// it, so that a test or a person can bring about alone what needs a second player. A feature adds what its players
+// can do with one line in its own file:
+//
+//   AddBotAction(server, "befriend", [](Role& bot, Role& player, const GmArgs&) { ... });
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "sandbox/game_server.h"
+
+namespace tavo::sandbox {
+
+// role.State<Scripted>()
+struct Scripted {
+  bool cast = false;  // false for a played role
+  bool online = false;
+};
+
+// `bot` acts towards `player`; `args` are the words after the action. It is called only while the bot is online.
+using BotAction = std::function<void(Role& bot, Role& player, const GmArgs& args)>;
+// The usage starts with the action's word, as in "say TEXT".
+void AddBotAction(GameServer& server, std::string_view usage, BotAction act);
+
+bool IsScripted(Role& role);
+// A played role, or a scripted one that is online.
+bool IsOnline(Role& role);
+// What a real server answers when a player is asked to do something while offline.
+void TellOffline(Role& player);
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,39 @@
+// A game server with every feature, one role on it and a bare client that plays it, for the sandbox's own tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "sandbox/accounts.h"
+#include "sandbox/game_server.h"
+#include "tests/support/raw_client.h"
+
+namespace tavo::sandbox {
+
+// A pair that no feature uses: it lets the client play the role without the login road.
+struct CSTestPlay : Protocol<CSTestPlay, 254, 240> {};
+
+struct PlayedRole : testing::Test {
+  static constexpr int64_t kStartTime = 1'700'000'000;
+
+  PlayedRole() {
+    server.On<CSTestPlay>([this](Session& session, const CSTestPlay&) { server.Enter(session, role); });
+    client.Send(CSTestPlay{});
+    Step();
+  }
+
+  // Runs the server and gathers what the client got.
+  std::vector<Bytes> Step(double seconds = 0) {
+    server.Update(seconds);
+    return client.Receive();
+  }
+  std::vector<Bytes> Gm(std::string_view line) {
+    EXPECT_TRUE(server.RunGm(role, line)) << line;
+    return Step();
+  }
+
+  GameServer server{{.start_time = kStartTime}};
+  Role& role = CreateAccountRole(server, "tester", "s1.试玩", 1, 0);
+  RawClient client{server.Port()};
+};
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,99 @@
+// Paying on the development channel: the client's order, the sandbox's payment notice and what it credits.
+#include "sandbox/recharge.h"
+
+#include "game/other/other_data.h"
+#include "host/http_client.h"
+#include "platform/agent_adapter.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "tests/support/log_check.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using enum OBJ_ATTR;
+using sandbox::RechargeType;
+
+constexpr char kNotice[] = "/dev/pay.php";
+constexpr char kFailed[] = "支付失败，请联系客服";
+
+class Recharge : public PlayingTest {
+ protected:
+  void Pay(double amount, std::string type) {
+    AgentAdapter::Instance().Pay({.role_id = role().id,
+                                  .role_name = role().name,
+                                  .amount = amount,
+                                  .server_id = server().ServerId(),
+                                  .goods_type = std::move(type)});
+    Wait(0.5);
+  }
+  // Sends the last order again, changed as `edit` says.
+  void Repeat(const std::function<void(std::string&)>& edit = {}) {
+    std::string target = sandbox().web().Requests(kNotice).back().target;
+    if (edit) edit(target);
+    HttpClient::Instance().Request(sandbox().web().Url(target));
+    Wait(0.5);
+  }
+};
+
+TEST_F(Recharge, APaidOrderCreditsGoldTheSumsTheFirstChargeAndItsOfferOnce) {
+  std::vector<std::string> offers;
+  sandbox::OnRecharge(server(), [&](sandbox::Role&, const RechargeType& type, double amount) {
+    offers.push_back(fmt::format("{}|{} {}", type.code, type.cmd_id.value_or(0), amount));
+  });
+  const int64_t gold = role().Get(ACTOR_GOLD);
+  Pay(6, "103|7");
+  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 1200);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 1200);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 1200);
+  EXPECT_TRUE(role().State<sandbox::RoleCharges>().first_charge_time);
+  EXPECT_THAT(offers, testing::ElementsAre("103|7 6"));
+  EXPECT_THAT(Texts(), testing::Not(Has(kFailed)));
+
+  {
+    LogCapture log;
+    Repeat();
+    EXPECT_TRUE(log.Contains("credited already"));
+  }
+  Pay(30, "0");
+  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 7200);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 7200);
+  EXPECT_THAT(offers, testing::ElementsAre("103|7 6", "0|0 30"));
+}
+
+TEST_F(Recharge, ABadOrderCreditsNothingAndThePlayerIsTold) {
+  struct Case {
+    const char* type;
+    const char* why;
+  };
+  for (const Case& bad : {Case{"6", "unknown recharge type"}, Case{"103|", "unknown recharge type"},
+                          Case{"x", "unknown recharge type"}, Case{"100", "unknown recharge type"}}) {
+    LogCapture log;
+    Pay(6, bad.type);
+    EXPECT_TRUE(log.Contains(bad.why)) << bad.type;
+    EXPECT_THAT(Texts(), Has(kFailed)) << bad.type;
+  }
+  Pay(0.5, "0");
+  const int64_t gold = role().Get(ACTOR_GOLD);
+  LogCapture log;
+  Repeat([](std::string& target) { target.replace(target.find("amount=0.5"), 10, "amount=500"); });
+  EXPECT_TRUE(log.Contains("a bad signature"));
+  EXPECT_EQ(role().Get(ACTOR_GOLD), gold);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 100);
+}
+
+TEST_F(Recharge, GmLinesChargeAndConsumeWithoutThePaymentRoad) {
+  const int64_t gold = role().Get(ACTOR_GOLD);
+  Gm("@charge 500");
+  Gm("@consume 200");
+  Gm("@consume 99999999");
+  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 300);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 500);
+  EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), 200);
+  Gm("@passday");
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 0);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 500);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,101 @@
+#include "sandbox/scripted.h"
+
+#include <gmock/gmock.h>
+
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_7_browse.h"
+#include "sandbox/world.h"
+#include "tests/sandbox/played_role.h"
+#include "tests/support/log_check.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr char kOffline[] = "对方不在线";
+
+struct ScriptedTest : PlayedRole {
+  ScriptedTest() { Gm("@bots"); }
+
+  std::vector<std::string> Tips(const std::vector<Bytes>& got) {
+    std::vector<std::string> tips;
+    for (const SCSystemTipsMsg& tip : OfType<SCSystemTipsMsg>(got)) tips.push_back(tip.content);
+    return tips;
+  }
+};
+
+TEST_F(ScriptedTest, TheCastHasNamesProfessionsLevelsPlacesAndSomeAreOffline) {
+  Role* const online = server.FindRole("s1.紫烟");
+  Role* const offline = server.FindRole("s1.玄机");
+  ASSERT_TRUE(online && offline);
+  EXPECT_TRUE(IsScripted(*online) && IsOnline(*online));
+  EXPECT_TRUE(IsScripted(*offline) && !IsOnline(*offline));
+  EXPECT_FALSE(IsScripted(role));
+  EXPECT_TRUE(IsOnline(role));
+  EXPECT_EQ(online->Get(OBJ_ATTR::ACTOR_PROF), 2);
+  EXPECT_EQ(online->Get(OBJ_ATTR::CREATURE_LEVEL), 65);
+
+  client.Send(CS_7_7{.role_name = "s1.紫烟"});
+  const std::vector<SC_7_7> records = OfType<SC_7_7>(Step());
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].vo);
+  EXPECT_EQ(records[0].vo->name, "s1.紫烟");
+  EXPECT_THAT(records[0].vo->equip_list, testing::Not(IsEmpty()));
+}
+
+TEST_F(ScriptedTest, ABotWhispersSpeaksAndChallengesThePlayerWhoAsks) {
+  EXPECT_THAT(OfType<SCPrivateChat>(Gm("@bot s1.紫烟 whisper 你好 朋友")),
+              ElementsAre(AllOf(Field(&SCPrivateChat::name, "s1.紫烟"), Field(&SCPrivateChat::content, "你好 朋友"))));
+  EXPECT_THAT(OfType<SCChannelChatAck>(Gm("@bot s1.青锋 say 组队吗")),
+              ElementsAre(AllOf(Field(&SCChannelChatAck::channel_type, CHANNEL_TYPE::WORLD),
+                                Field(&SCChannelChatAck::content, "组队吗"))));
+  const std::vector<SCPlayerPkReq> challenges = OfType<SCPlayerPkReq>(Gm("@bot s1.青锋 pk"));
+  ASSERT_EQ(challenges.size(), 1u);
+  EXPECT_EQ(challenges[0].request.req_name, "s1.青锋");
+  EXPECT_EQ(challenges[0].request.scene_id, 2);
+  EXPECT_FALSE(challenges[0].request.scene_name.empty());
+  const Place& place = World::PlaceOf(*server.FindRole("s1.青锋"));
+  EXPECT_EQ(challenges[0].request.x, place.tile.x);
+  EXPECT_EQ(challenges[0].request.y, place.tile.y);
+}
+
+TEST_F(ScriptedTest, AnOfflineBotRefusesAsTheServerWouldUntilItComesOnline) {
+  std::vector<Bytes> got = Gm("@bot s1.玄机 whisper 在吗");
+  EXPECT_THAT(OfType<SCPrivateChat>(got), IsEmpty());
+  EXPECT_THAT(Tips(got), ElementsAre(kOffline));
+  client.Send(CSPrivateChatReq{.target_name = "s1.玄机", .content = "在吗"});
+  EXPECT_THAT(Tips(Step()), ElementsAre(kOffline));
+
+  Gm("@bot s1.玄机 online");
+  EXPECT_THAT(OfType<SCPrivateChat>(Gm("@bot s1.玄机 whisper 来了")), testing::SizeIs(1));
+  client.Send(CSPrivateChatReq{.target_name = "s1.玄机", .content = "好"});
+  EXPECT_THAT(Tips(Step()), IsEmpty());
+
+  Gm("@bot s1.玄机 offline");
+  EXPECT_THAT(Tips(Gm("@bot s1.玄机 pk")), ElementsAre(kOffline));
+}
+
+TEST_F(ScriptedTest, FeaturesAddActionsAndWhatNoBotCanDoIsOnlyLogged) {
+  std::vector<std::string> done;
+  AddBotAction(server, "wave HAND", [&](Role& bot, Role& player, const GmArgs& args) {
+    done.push_back(bot.name + ">" + player.name + ":" + args.Text(0));
+  });
+  Gm("@bot s1.小白 wave left");
+  EXPECT_THAT(done, ElementsAre("s1.小白>s1.试玩:left"));
+
+  for (const char* line : {"@bot s1.小白 fly", "@bot s1.无名 say hi", "@bot s1.试玩 say hi", "@bot"}) {
+    LogCapture log;
+    EXPECT_THAT(Gm(line), IsEmpty()) << line;
+    EXPECT_TRUE(log.Contains("[sandbox]")) << line;
+  }
+  LogCapture log;
+  Gm("@bot s1.小白 jump");
+  EXPECT_TRUE(log.Contains("wave HAND")) << "lists what it can do";
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
