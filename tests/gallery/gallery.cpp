@@ -54,6 +54,8 @@ void Gallery::SetUp() {
   ASSERT_TRUE(Play());
   Gm("@level 80");
   Wait(1);
+  // What the levels brought would offer itself over the pictures.
+  DismissItemOffers();
 }
 
 void Gallery::TearDown() {
