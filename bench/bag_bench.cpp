@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "bench/figure.h"
 #include "game/bag/bag_data.h"
 #include "game/common/feature_tables.h"
@@ -20,7 +18,7 @@ double CountSeconds(int stacks) {
   BagData bag;
   for (int i = 1; i <= stacks; ++i) bag.OnItemAdded(ItemModels::Stack(i, i % 2 ? kCounted : 1000 + i / 2));
   models.Frame();
-  return SecondsPerCall([&] { benchmark::DoNotOptimize(bag.GetItemNumInBagById(kCounted)); });
+  return SecondsPerCall([&] { KeepResult(bag.GetItemNumInBagById(kCounted)); });
 }
 
 FIGURE(bag_count_growth, "x") { return CountSeconds(1000) / CountSeconds(10); }

@@ -80,6 +80,15 @@ class Crowd {
     driver_.Frame();
   }
 
+  // The seconds of a frame, over whole turns of the fighters: a single frame moves a thirtieth of them, and which
+  // thirtieth it is, and whether they strike or step, would make one batch of frames cheaper than the next.
+  double SecondsPerFrame() {
+    return SecondsPerCall([&] {
+             for (size_t i = 0; i < kFramesPerAction; ++i) Frame();
+           }) /
+           kFramesPerAction;
+  }
+
  private:
   static constexpr size_t kFramesPerAction = 30;
 
@@ -101,15 +110,15 @@ double SecondsOf(const std::function<void()>& work) {
 FIGURE(crowd_update_ms, "ms") {
   Crowd crowd;
   crowd.Grow(1);
-  return 1000 * SecondsPerCall([&] { crowd.Frame(); });
+  return 1000 * crowd.SecondsPerFrame();
 }
 
 FIGURE(crowd_growth, "x") {
   Crowd crowd;
   crowd.Grow(1);
-  const double one = SecondsPerCall([&] { crowd.Frame(); });
+  const double one = crowd.SecondsPerFrame();
   crowd.Grow(9);
-  return SecondsPerCall([&] { crowd.Frame(); }) / one;
+  return crowd.SecondsPerFrame() / one;
 }
 
 // Logic and drawing, over that same frame's quads drawn again by bare SDL calls. The median of two seconds of frames.

@@ -1,12 +1,14 @@
 #include "bench/figure.h"
 
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "base/log.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kBatches = 25;
 constexpr double kBatchSeconds = 0.02;
+constexpr int kRounds = 5;
 
 // Runs the same work in batches long enough to time, and remembers the fastest.
 class Stopwatch {
@@ -38,16 +41,28 @@ class Stopwatch {
   double best_ = std::numeric_limits<double>::infinity();
 };
 
-class LineReporter : public benchmark::BenchmarkReporter {
-  bool ReportContext(const Context&) override { return true; }
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const double value = run.counters.at("value");
-      fmt::print("{} {:.{}f} {}\n", run.run_name.function_name, value, value < 1000 ? 3 : 0, run.report_label);
-    }
-  }
+struct Figure {
+  const char* name;
+  const char* unit;
+  double (*measure)();
+  std::vector<double> values;
 };
+
+std::vector<Figure>& Figures() {
+  static std::vector<Figure> figures;
+  return figures;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+int Rounds() {
+  const char* rounds = std::getenv("TAVO_BENCH_ROUNDS");
+  return rounds ? std::max(1, std::atoi(rounds)) : kRounds;
+}
 
 }  // namespace
 
@@ -68,21 +83,39 @@ double TimeRatio(const std::function<void()>& work, const std::function<void()>&
 }
 
 bool RegisterFigure(const char* name, const char* unit, double (*measure)()) {
-  benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
-    for (auto _ : state) state.counters["value"] = measure();
-    state.SetLabel(unit);
-  })->Iterations(1);
+  Figures().push_back({name, unit, measure, {}});
   return true;
 }
 
 }  // namespace tavo::bench
 
-// The one argument, if any, is a regular expression that picks figures by name.
+// The one argument, if any, is a regular expression that picks figures by name. Each figure is measured in every
+// round, the rounds one after the other, so that a spell of load on the machine falls on several figures once
+// rather than on one figure every time; the median of its rounds is printed.
 int main(int argc, char** argv) {
+  using namespace tavo::bench;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   tavo::SetPrintedLogLevel(tavo::LogLevel::Error);
-  benchmark::Initialize(&argc, argv);
-  tavo::bench::LineReporter reporter;
-  return benchmark::RunSpecifiedBenchmarks(&reporter, argc > 1 ? argv[1] : ".") > 0 ? 0 : 1;
+  const std::regex filter(argc > 1 ? argv[1] : ".");
+  std::vector<Figure*> chosen;
+  for (Figure& figure : Figures()) {
+    if (std::regex_search(figure.name, filter)) chosen.push_back(&figure);
+  }
+  if (chosen.empty()) {
+    fmt::print(stderr, "No figure matches \"{}\".\n", argc > 1 ? argv[1] : ".");
+    return 1;
+  }
+  const bool verbose = std::getenv("TAVO_BENCH_VERBOSE") != nullptr;
+  for (int round = 1, rounds = Rounds(); round <= rounds; ++round) {
+    for (Figure* figure : chosen) {
+      figure->values.push_back(figure->measure());
+      if (verbose) fmt::print(stderr, "round {} {} {:.3f}\n", round, figure->name, figure->values.back());
+    }
+  }
+  for (const Figure* figure : chosen) {
+    const double value = Median(figure->values);
+    fmt::print("{} {:.{}f} {}\n", figure->name, value, value < 1000 ? 3 : 0, figure->unit);
+  }
+  return 0;
 }

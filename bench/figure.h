@@ -1,4 +1,5 @@
-// The figures of ./run bench. Each is a Google Benchmark entry that measures once and reports `name value unit`:
+// The figures of ./run bench. Each measures once and answers its value; the bench measures every figure in each of
+// several rounds and prints the median of its rounds as `name value unit`:
 //
 //   FIGURE(path_ms, "ms") { return 1000 * SecondsPerCall([&] { FindPath(); }); }
 #pragma once
@@ -13,6 +14,12 @@ double SecondsPerCall(const std::function<void()>& work);
 double TimeRatio(const std::function<void()>& work, const std::function<void()>& baseline);
 
 bool RegisterFigure(const char* name, const char* unit, double (*measure)());
+
+// Keeps the compiler from leaving out work whose result is not used.
+template <class T>
+void KeepResult(const T& value) {
+  asm volatile("" : : "r,m"(value) : "memory");
+}
 
 }  // namespace tavo::bench
 

@@ -1,7 +1,11 @@
 #include "tests/gallery/gallery.h"
 
+#include <cxxabi.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "base/text.h"
@@ -27,12 +31,53 @@ std::string KindOf(const Node& button) {
   return name + "/" + std::string(button.getDescription());
 }
 
+// A tab of a `Tabbar` that a window made in code, rather than the frame's tab of a page on the view tree.
+bool IsTabMadeInCode(const Node& button) {
+  static const std::regex kTab("tab_[0-9]+");
+  return std::regex_match(button.getName(), kTab);
+}
+
+std::string TypeName(const View& view) {
+  int status = 0;
+  const char* mangled = typeid(view).name();
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  return name.starts_with("tavo::") ? name.substr(6) : name;
+}
+
+const char* PictureFolder() { return std::getenv("TAVO_GALLERY"); }
+
 }  // namespace
 
 void Gallery::SetUp() {
   ASSERT_TRUE(Play());
   Gm("@level 80");
   Wait(1);
+  // What the levels brought would offer itself over the pictures.
+  DismissItemOffers();
+}
+
+void Gallery::TearDown() {
+  DropKept();
+  const char* folder = PictureFolder();
+  if (!folder || reached_.empty()) return;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path list = std::filesystem::path(folder) / "reached" /
+                                     ReplaceAll(std::string(test.test_suite_name()) + "." + test.name(), "/", "_");
+  std::filesystem::create_directories(list.parent_path());
+  std::ofstream out(list.string() + ".txt");
+  for (const std::string& line : reached_) out << line << "\n";
+}
+
+void Gallery::NoteOpenViews() {
+  for (const View* view : View::OpenViews()) reached_.insert("view " + TypeName(*view));
+}
+
+bool Gallery::PlayAgain() {
+  SetUp();
+  RememberPlainGame();
+  return HasRole();
 }
 
 NodePtr Gallery::Stage() {
@@ -70,8 +115,9 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
   for (const NodePtr& layer : NewLayers()) {
     layer->walk([&](Node& node) {
       const auto widget = std::dynamic_pointer_cast<Widget>(node.shared_from_this());
-      const bool is_button =
-          widget && widget->isVisible() && widget->isTouchEnabled() && widget->hasClickEventListener();
+      const bool is_button = widget && widget->isVisible() && widget->isTouchEnabled() &&
+                             (widget->hasClickEventListener() ||
+                              (IsTabMadeInCode(*widget) && widget->hasTouchEventListener() && CanTap(*widget)));
       if (is_button && ++seen[KindOf(node)] <= kMostAlike) buttons.push_back(widget);
       return node.isVisible();
     });
@@ -82,7 +128,14 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
 bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
+  NoteOpenViews();
   return !NewLayers().empty();
+}
+
+void Gallery::PressButton(Widget& button) {
+  // A tab of a Tabbar answers the finger as it lands, so only a real touch selects it.
+  if (button.hasClickEventListener()) return button.performClick();
+  Tap(button);
 }
 
 void Gallery::CloseEverything() {
@@ -108,20 +161,35 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   SCOPED_TRACE(name);
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
-  if (const char* folder = std::getenv("TAVO_GALLERY"); folder && picture) SaveScreen(std::string(folder) + "/" + name + ".png");
+  const char* folder = PictureFolder();
+  if (folder && picture) SaveScreen(std::string(folder) + "/" + name + ".png");
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
     const auto buttons = NewButtons();
     if (i >= buttons.size()) break;
-    SCOPED_TRACE("pressing " + KindOf(*buttons[i]));
+    const std::string kind = KindOf(*buttons[i]);
+    SCOPED_TRACE("pressing " + kind);
     const WeakNode<> stage = HandleRenderUnit().GetUiNode();
     const size_t layers = NewLayers().size();
-    buttons[i]->performClick();
+    const bool is_tab = IsTabMadeInCode(*buttons[i]);
+    PressButton(*buttons[i]);
     // What the opener keeps must not outlive the client, should the button restart it.
     if (HostAdapter::getInstance().isRestartRequested()) DropKept();
     Wait(0.3);
-    if (!stage || !HasRole()) return DropKept();
+    presses_.push_back({kind, !stage || !HasRole()});
+    if (presses_.back().restarted) {
+      reached_.insert("restart " + name + " " + kind);
+      DropKept();
+      if (!PlayAgain()) return;
+      Show(open);
+      continue;
+    }
+    NoteOpenViews();
+    if (is_tab) {
+      reached_.insert("tab " + name + " " + kind);
+      if (folder && picture) SaveScreen(std::string(folder) + "/" + name + "." + buttons[i]->getName() + ".png");
+    }
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
     Show(open);
@@ -130,7 +198,8 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
   CloseEverything();
   for (const std::string& link : links) {
-    if (!ViewDef(link).IsOpen()) ViewDef(link).view_obj->Release();
+    // A page that the opener kept is gone with it.
+    if (View* view = ViewDef(link).view_obj; view && !ViewDef(link).IsOpen()) view->Release();
   }
   Frame();
   EXPECT_TRUE(Show(open)) << "it does not open again after its release";
@@ -155,10 +224,29 @@ std::vector<std::string> FeatureNames() {
 // Views that show nothing until their owner gives them data: openers with data beside their tests take their
 // pictures. The HUD's welfare panel waits for the icons of the welfare features.
 const std::set<std::string, std::less<>> kShownWithData = {
-    "BattleLineTip", "Browse#Role#Chuanshi", "Browse#Role#Intro", "Browse#Role#LuxuryEquip", "Browse#Role#Rexue",
-    "Browse#XingHun", "CompareEquipEffShowTip", "CompareEquipTip", "DescTip", "EquipEffShowTip", "EquipTip",
-    "InnerTip", "ItemTip", "ItemTip1", "MainuiChildWelfare", "NewBuyTip", "NpcDialog", "QuickBuy", "QuickTip",
-    "SpecialNpcDialog", "TaskNewXiTongGuide", "TaskZhanChongEffect", "VIPLimit",
+    "BattleLineTip",
+    "Browse#Role#Chuanshi",
+    "Browse#Role#Intro",
+    "Browse#Role#LuxuryEquip",
+    "Browse#Role#Rexue",
+    "Browse#XingHun",
+    "CompareEquipEffShowTip",
+    "CompareEquipTip",
+    "DescTip",
+    "EquipEffShowTip",
+    "EquipTip",
+    "InnerTip",
+    "ItemTip",
+    "ItemTip1",
+    "MainuiChildWelfare",
+    "NewBuyTip",
+    "NpcDialog",
+    "QuickBuy",
+    "QuickTip",
+    "SpecialNpcDialog",
+    "TaskNewXiTongGuide",
+    "TaskZhanChongEffect",
+    "VIPLimit",
 };
 
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};

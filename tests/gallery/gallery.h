@@ -7,8 +7,14 @@
 //   GALLERY(Alert) { Keep<Alert>().SetLableString("确定要离开吗？"); Keep<Alert>().Open(); }
 //
 // A widget is shown on Stage(), a panel of 1200 x 700.
+//
+// A tab that a window makes at run time is pressed like a button, and has a picture of its own. A button that
+// restarts the client, or logs out, is followed by a new login, and the walk goes on with the next button. With
+// TAVO_GALLERY set, each walk also lists in reached/ the kinds of views that were open, the tabs it pressed and the
+// buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
 #pragma once
 
+#include <set>
 #include <typeindex>
 
 #include "tests/support/playing_test.h"
@@ -21,7 +27,7 @@ class Gallery : public LoginTest {
  protected:
   // With a role that has grown, so that its screens have something to show.
   void SetUp() override;
-  void TearDown() override { DropKept(); }
+  void TearDown() override;
 
   // Without a picture for a view that shows nothing until it has data: its opener with data takes the picture.
   void Walk(const std::string& name, const std::function<void()>& open, bool picture = true);
@@ -35,17 +41,30 @@ class Gallery : public LoginTest {
   }
   NodePtr Stage();
 
+  // What the walk pressed, in turn, and whether that restarted the client.
+  struct Press {
+    std::string kind;
+    bool restarted = false;
+  };
+  const std::vector<Press>& presses() const { return presses_; }
+
  private:
   // The clickable widgets that are shown over what the plain game shows.
   std::vector<std::shared_ptr<Widget>> NewButtons() const;
   std::vector<NodePtr> NewLayers() const;
   bool Show(const std::function<void()>& open);
+  void PressButton(Widget& button);
+  // After a button that restarted the client or logged out.
+  bool PlayAgain();
+  void NoteOpenViews();
   void CloseEverything();
   void RememberPlainGame();
   void DropKept();
 
   std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kept_;
   std::vector<WeakNode<>> plain_layers_;
+  std::set<std::string> reached_;
+  std::vector<Press> presses_;
   NodePtr stage_;
 };
 

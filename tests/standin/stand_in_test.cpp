@@ -188,5 +188,28 @@ TEST(StandInContentTest, EveryFigureHasEveryAction) {
   }
 }
 
+// The UI effects that pages play once and wait for: the result of a growth request, a draw, a die, a skill. Each
+// flashes and fades out, so that its end reads as one, and it has frames to play before the page goes on.
+TEST(StandInContentTest, EffectsThatPlayOnceFadeOut) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const auto ink = [](const AnimationData& sheet, const AnimationData::Frame& frame) {
+    double sum = 0;
+    for (int y = frame.rect.y; y < frame.rect.y + frame.rect.height; ++y) {
+      for (int x = frame.rect.x; x < frame.rect.x + frame.rect.width; ++x) sum += sheet.bitmap.at(x, y).a;
+    }
+    return sum;
+  };
+  for (int id : {114, 202, 204, 205, 207, 208,  209,  210,  211,  212,  213, 214,
+                 215, 216, 217, 218, 399, 1082, 1136, 1137, 1166, 1188, 1189}) {
+    const std::string name = fmt::format("effect_ui_{}", id);
+    const AnimationData sheet = stand_in.makeAnimation("res/effect_ui/" + std::to_string(id) + ".png", name).value();
+    ASSERT_GE(sheet.frames.size(), 4u) << name;
+    double brightest = 0;
+    for (const auto& frame : sheet.frames) brightest = std::max(brightest, ink(sheet, frame));
+    EXPECT_LT(ink(sheet, sheet.frames.back()), brightest / 2) << name << " does not fade out";
+  }
+}
+
 }  // namespace
 }  // namespace tavo

@@ -149,6 +149,8 @@ void Driver::Tap(const Node& node) {
 
 void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
 
+bool Driver::CanTap(const Node& node) { return node.isShown() && VisibleBox(node) && CanBeReached(node); }
+
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
   Touch(TouchPhase::Began, from);
   const int steps = static_cast<int>(std::ceil(seconds / kFrameSeconds));

@@ -64,6 +64,8 @@ class Driver {
   void Tap(std::string_view target);
   void Tap(const Node& node);
   void Tap(Vec2 point);
+  // Whether the node is on the screen and a finger on its middle reaches it.
+  static bool CanTap(const Node& node);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
   // One phase of one finger, without waiting: a finger that stays down between steps.
   void Touch(TouchPhase phase, Vec2 point);

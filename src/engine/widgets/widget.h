@@ -33,6 +33,7 @@ class Widget : public Node {
   void addLongClickEventListener(ClickListener listener) { on_long_click_ = std::move(listener); }
   // A touch that is lifted outside the widget ends as Canceled.
   void addTouchEventListener(TouchListener listener) { on_touch_ = std::move(listener); }
+  bool hasTouchEventListener() const { return on_touch_ != nullptr; }
   // Does what a click does.
   void performClick();
 

@@ -3,6 +3,7 @@
 #include "game/common/view_def.h"
 #include "game/tip/tip_ctrl.h"
 #include "protocolcommon/role_enums.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -56,4 +57,13 @@ TEST_F(ExpBeadWindow, AFullBeadIsUsedUntilItsUsesRunOut) {
 }
 
 }  // namespace
+
+// A full bead, which the window uses.
+GALLERY(JingYanZhu) {
+  if (BagData::Instance().GetItemNumInBagById(kSmallBead) == 0) Give(kSmallBead);
+  Gm(Format("@fillbead %d", kSmallBead));
+  Wait(0.3);
+  BagCtrl::Instance().OpenJingYanZhu(kSmallBead);
+}
+
 }  // namespace tavo

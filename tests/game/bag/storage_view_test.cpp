@@ -8,6 +8,7 @@
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -271,4 +272,14 @@ TEST_F(StorageWindow, NothingIsForSaleOnceTheLimitIsPassed) {
 }
 
 }  // namespace
+
+// The protect dialog of a locked storage: without a password it hands over to the dialog that sets one.
+GALLERY(StorageProtectLocked) {
+  if (BagData::Instance().GetStorageLockType() == LOCKSTATEID::NOT_LOCKED) {
+    BagCtrl::SendStorageSetLockReq(1234);
+    Wait(0.3);
+  }
+  ViewDef("StorageProtect").Open();
+}
+
 }  // namespace tavo

@@ -5,6 +5,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
 #include "game/role/role_data.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -81,4 +82,16 @@ TEST_F(ForeshowTest, KnowsWhenTheRolesEquipmentAndTitlesAreIn) {
 }
 
 }  // namespace
+
+// The window of the next feature, with a foreshow of its own that the button completes.
+GALLERY(ForeshowView) {
+  if (!GuideData::Instance().GetCurForeshowObj()) {
+    GuideData::Instance().CreateForeshowObj(
+        {.foreshow_id = 1,
+         .base_view = {.level = 1, .eff_res_id = 2164},
+         .foreshow_view_param = {.desc_img_path = "desc1", .btn_func = [](ForeshowView& view) { view.Close(); }}});
+  }
+  GuideCtrl::Instance().OpenForeshowView();
+}
+
 }  // namespace tavo

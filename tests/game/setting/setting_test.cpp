@@ -4,10 +4,12 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_ctrl.h"
+#include "game/setting/setting_select_view.h"
 #include "manager/audio_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "sandbox/options.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -199,4 +201,9 @@ TEST_F(SettingSkillChoice, ATaoistCanPreferASkillOnlyOnceABookHasTaughtIt) {
 }
 
 }  // namespace
+
+GALLERY(SettingSelectView) {
+  Keep<SettingSelectView>().SetDataAndOpen({"流畅", "均衡", "精美"}, [](int) {});
+}
+
 }  // namespace tavo

@@ -1,8 +1,8 @@
+#include "game/tip/small_tips.h"
 #include "config/item_config.h"
 #include "core/render_unit.h"
-#include "game/item/item_data.h"
 #include "engine/animate_sprite.h"
-#include "game/tip/small_tips.h"
+#include "game/item/item_data.h"
 #include "game/tip/special_tips.h"
 #include "game/tip/tip_ctrl.h"
 #include "tests/gallery/gallery.h"
@@ -103,6 +103,9 @@ TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
 GALLERY(FuwenTip) { Keep<FuwenTip>().SetData({.item_id = kToughRune, .num = 1}); }
 GALLERY(CsSuitTip) {
   Keep<CsSuitTip>().SetData({.title = "传世套装", .curr_txt = "当前：攻击+100", .next_txt = "下级：攻击+200"});
+}
+GALLERY(CsBloodTip) {
+  Keep<CsBloodTip>().SetData({.title = "传世血脉", .curr_txt = "当前：生命+100", .next_txt = "下级：生命+200"});
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
-#include "engine/animate_sprite.h"
-#include "engine/widgets/x_image.h"
-#include "engine/widgets/x_slider.h"
-#include "game/common/view_def.h"
-#include "game/equip/equip_data.h"
-#include "game/item/item_data.h"
-#include "game/common/view_manager.h"
-#include "engine/widgets/x_scroll_view.h"
 #include "base/clock.h"
 #include "base/event_system.h"
+#include "engine/animate_sprite.h"
+#include "engine/widgets/x_image.h"
+#include "engine/widgets/x_scroll_view.h"
+#include "engine/widgets/x_slider.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/tip/award_tips.h"
 #include "game/tip/buff_tip_view.h"
 #include "game/tip/red_packet_tip.h"
 #include "game/tip/replace_equip_view.h"
+#include "game/tip/select_item_tip.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
@@ -58,11 +59,10 @@ TEST_F(TipWindowsTest, AWayRunsItsCallbackOrTransportsOrOpensItsView) {
   const auto start = where();
   TipCtrl::OpenStuffTip("旧标题", {{.stuff_way = "旧途径"}});
   Wait(0.2);
-  TipCtrl::OpenStuffTip("获取经验",
-                        {{.stuff_way = "自己的办法", .go_to = 3, .click_callback = [&] { ++called; }},
-                         {.stuff_way = "传送到城门", .go_to = 3},
-                         {.stuff_way = "去学技能", .open_view = "Skill", .index = 1},
-                         {.stuff_way = "无处可去"}});
+  TipCtrl::OpenStuffTip("获取经验", {{.stuff_way = "自己的办法", .go_to = 3, .click_callback = [&] { ++called; }},
+                                     {.stuff_way = "传送到城门", .go_to = 3},
+                                     {.stuff_way = "去学技能", .open_view = "Skill", .index = 1},
+                                     {.stuff_way = "无处可去"}});
   Wait(0.2);
   EXPECT_THAT(Texts(), AllOf(Has("获取经验"), Has("传送"), Has("前往"), Not(Has("旧标题")), Not(Has("旧途径"))));
   Shot("tip_stuff");
@@ -432,13 +432,14 @@ TEST_F(TipWindowsTest, AHeadTitlesBuffGivesTheAttributesOfItsFile) {
 
 TEST_F(TipWindowsTest, ABuffTipCountsDownOnlyATimedBuff) {
   using enum GAME_ATTRIBUTE_TYPE;
-  TipCtrl::OpenBuffTip({{.buff_id = 500,
-                         .buff_type = MAX_HP_ADD,
-                         .buff_time = Status::NowTime + 3600,
-                         .buff_name = "战神祝福",
-                         .buff_value = 800,
-                         .buff_attr_list = {{PHYSICAL_ATTACK_MIN_ADD, 10}, {PHYSICAL_ATTACK_MAX_ADD, 20}}},
-                        {.buff_id = 501, .buff_type = static_cast<GAME_ATTRIBUTE_TYPE>(93), .buff_time = Status::NowTime + 99}});
+  TipCtrl::OpenBuffTip(
+      {{.buff_id = 500,
+        .buff_type = MAX_HP_ADD,
+        .buff_time = Status::NowTime + 3600,
+        .buff_name = "战神祝福",
+        .buff_value = 800,
+        .buff_attr_list = {{PHYSICAL_ATTACK_MIN_ADD, 10}, {PHYSICAL_ATTACK_MAX_ADD, 20}}},
+       {.buff_id = 501, .buff_type = static_cast<GAME_ATTRIBUTE_TYPE>(93), .buff_time = Status::NowTime + 99}});
   Wait(0.3);
   EXPECT_THAT(Texts(), AllOf(Has("战神祝福"), Has("生命上限 +800"), Has("物理攻击 10-20"), Has("新手保护：60级"),
                              Has("剩余时间: 00:59:5")));
@@ -446,7 +447,8 @@ TEST_F(TipWindowsTest, ABuffTipCountsDownOnlyATimedBuff) {
   Wait(2);
   EXPECT_THAT(Texts(), Has("剩余时间: 00:59:5"));
 
-  TipCtrl::OpenBuffTip({{.buff_id = 502, .buff_type = MAX_HP_ADD, .buff_time = Status::NowTime + 2 * 86400 + 60, .name = "长效"}});
+  TipCtrl::OpenBuffTip(
+      {{.buff_id = 502, .buff_type = MAX_HP_ADD, .buff_time = Status::NowTime + 2 * 86400 + 60, .name = "长效"}});
   Wait(0.3);
   EXPECT_THAT(Texts(), AllOf(Has("长效"), Has("剩余时间: 2天")));
 
@@ -500,7 +502,8 @@ TEST_F(TipWindowsTest, ARedPacketListsItsNewestGrabsFirst) {
   EXPECT_EQ(list.back().name, "玩家10");
   EXPECT_TRUE(RedPacketTip::GetRedPacketRecord("").empty());
 
-  TipCtrl::ShowRedPacketTip({.rob_gold = "888", .role_prof = 1, .role_sex = 0, .role_name = "发包人", .packet_record = records});
+  TipCtrl::ShowRedPacketTip(
+      {.rob_gold = "888", .role_prof = 1, .role_sex = 0, .role_name = "发包人", .packet_record = records});
   Wait(0.4);
   EXPECT_THAT(Texts(), AllOf(Has("888"), Has("发包人"), Has("玩家29"), Has("290钻石"), Has("可再抢红包")));
   Shot("tip_red_packet");
@@ -535,23 +538,43 @@ TEST_F(TipWindowsTest, TheNumberPickerHandsItsCountToTheCaller) {
   EXPECT_FALSE(ViewDef("SelectNumWithConfirm").IsOpen());
 }
 
-GALLERY(SelectNumWithConfirm) { TipCtrl::OpenSelectNumWithConfirm(kSmallPotion, kSmallPotion, 1, [](int64_t) {}); }
+GALLERY(SelectNumWithConfirm) {
+  TipCtrl::OpenSelectNumWithConfirm(kSmallPotion, kSmallPotion, 1, [](int64_t) {});
+}
 
 GALLERY(AwardShowTip) {
   TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励", {{.item_id = kSmallPotion, .num = 5}});
 }
 
 GALLERY(RedPacketTip) {
-  TipCtrl::ShowRedPacketTip({.rob_gold = "88", .role_prof = 2, .role_sex = 1, .role_name = "发包人",
+  TipCtrl::ShowRedPacketTip({.rob_gold = "88",
+                             .role_prof = 2,
+                             .role_sex = 1,
+                             .role_name = "发包人",
                              .packet_record = "1#甲#0#1#88;2#乙#1#1#66"});
 }
 
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
 GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }
+// What the choice box asks when more than one box is held.
+GALLERY(SelectItemNumTip) {
+  TipCtrl::ShowSelectItemNumip({.parent_id = kPotionBox, .index = 1, .item_id = kBigPotion, .num = 5});
+}
+
+GALLERY(PrizePoolView) {
+  TipCtrl::OpenPrizePool({{.type = tagAwardType::qatEquipment, .id = kMedicine, .count = 2},
+                          {.type = tagAwardType::qatEquipment, .id = kBigPotion, .count = 1},
+                          {.type = tagAwardType::qatEquipment, .id = kSmallPotion, .count = 9}});
+}
+
+GALLERY(FubenTip) {
+  TipCtrl::ShowFubenTip({{.id = kSmallPotion, .count = 3}, {.id = kMedicine, .count = 1}}, 20, 1, 120);
+}
 
 GALLERY(StuffTip) {
-  TipCtrl::OpenStuffTip("获取途径", {{.stuff_way = "击杀野外首领", .go_to = 3}, {.stuff_way = "商城购买", .open_view = "Skill"}});
+  TipCtrl::OpenStuffTip("获取途径",
+                        {{.stuff_way = "击杀野外首领", .go_to = 3}, {.stuff_way = "商城购买", .open_view = "Skill"}});
 }
 
 }  // namespace tavo
