@@ -49,7 +49,7 @@ void Exchange(GameServer& server, Role& role) {
   role.SetWide(OBJ_ATTR::ACTOR_EXP_L, exp - row->consumeexp);
   GiveAwards(server, role, row->awards);
   ++state.exchanges_made;
-  role.Send(SC_139_36{.exchange_num = state.exchanges_made});
+  role.Send(SCYuanShenExchangeTimes{.exchange_num = state.exchanges_made});
 }
 
 }  // namespace
@@ -59,9 +59,10 @@ void InstallYuanShen(GameServer& server) {
     const YuanShenLevel* row = FindIn(server.Tables().Keep(YuanShenCfg).upgrade, LevelOf(role));
     return row && LevelOf(role) > 0 ? row->attrs : std::vector<TypedAttr>{};
   });
-  server.OnRoleEntered(
-      [](Role& role) { role.Send(SC_139_36{.exchange_num = role.State<YuanShenState>().exchanges_made}); });
-  server.On<CS_139_36>([&server](Role& role, const CS_139_36& request) {
+  server.OnRoleEntered([](Role& role) {
+    role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made});
+  });
+  server.On<CSYuanShenReq>([&server](Role& role, const CSYuanShenReq& request) {
     if (request.event_index == 1) Raise(server, role);
     if (request.event_index == 2) Exchange(server, role);
   });

@@ -244,7 +244,7 @@ void DeifyRankView::OnFlush(const FlushParams&) {
     // One request waits per position; the answer may come after the tab has closed or been rebuilt.
     BrowseCtrl::BrowRoleInfo(
         row.role_name, row.role_id,
-        [this, place, alive = std::weak_ptr<int>(alive_)](const SC_7_7& answer) {
+        [this, place, alive = std::weak_ptr<int>(alive_)](const SCOutlineRoleEquipList& answer) {
           if (alive.expired() || !IsOpen() || !IsLoaded() || std::ssize(ui_->models) < place || !answer.vo) return;
           RoleDisplay& shown = *ui_->models[place - 1];
           shown.SetRoleVo(BrowseData::ToRoleVo(*answer.vo));

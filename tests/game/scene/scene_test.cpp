@@ -158,10 +158,10 @@ TEST_F(SceneTest, BadMessagesChangeNothing) {
     net.Deliver(SCFallItemReviseTime{.obj_id = id});
     net.Deliver(SCChangeRoleNameColor{.obj_id = id});
     net.Deliver(SCBossAscriptionChange{.obj_id = id});
-    net.Deliver(SC_0_85{.obj_id = id});
+    net.Deliver(SCObjCampChange{.obj_id = id});
   }
   net.Deliver(SCVisibleObjLeave{.obj_id = 404});
-  net.Deliver(SC_0_82{});
+  net.Deliver(SCDiamondPetPos{});
   net.Deliver(SCVisibleObjEnter{.entity_type = static_cast<EntityType>(99), .obj_id = 5});
   net.Deliver(RoleEnters(Me().GetObjId(), "冒名"));
   net.Deliver(SCChangeScene{.scene_id = 60000});
