@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Keeps docs/features.md in step with the folders of src/game/: one row a folder, its state, views, sandbox file
-# and tests as they are.
+# Keeps docs/features.md in step with the folders of src/game/ (one row a folder, its state, views, sandbox file
+# and tests as they are), and the texts of each folder under its own namespace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 index=docs/features.md
@@ -44,7 +44,7 @@ while IFS='|' read -r _ folder meaning state views sandbox tests _; do
   done
   built=$(grep -rhoE '[A-Za-z]*View\(ViewDef\("[^"]+"' "src/game/$folder" | sed -E 's/.*ViewDef\("//; s/"$//' | sort -u || true)
   for link in $built; do
-    echo "$links" | grep -qxF "$link" || fail "$folder builds the view $link, which its row does not name"
+    grep -qxF "$link" <<<"$links" || fail "$folder builds the view $link, which its row does not name"
   done
 
   for file in $(cells "$sandbox"); do
@@ -58,5 +58,29 @@ while IFS='|' read -r _ folder meaning state views sandbox tests _; do
     [[ -z $named ]] || fail "$folder names $named, which is not there"
   fi
 done <<<"$rows"
+
+# The texts: those of src/game/<folder>/ are under Language::<Folder>, the folder's name without its underscores in
+# any case; the shared ones are in game/common/, under Language::Common.
+texts=$(grep -rlE '^namespace (tavo::)?Language' src/game || true)
+mismatches=$(awk '
+  FNR == 1 { depth = 0 }
+  /^namespace [A-Za-z_:]* ?\{$/ { stack[++depth] = $2 == "{" ? "" : $2; next }
+  /^}  \/\/ namespace/ { depth--; next }
+  /^(inline )?constexpr / {
+    path = ""
+    for (i = 1; i <= depth; i++) path = path (path == "" ? "" : "::") stack[i]
+    if (path !~ /(^|::)Language(::|$)/) next
+    sub(/^.*Language(::)?/, "", path)
+    sub(/::.*/, "", path)
+    split(FILENAME, parts, "/")
+    folder = parts[3]
+    gsub(/_/, "", folder)
+    if (tolower(path) != folder) print FILENAME ": Language::" path
+  }' $texts | sort -u)
+if [[ -n $mismatches ]]; then
+  echo "These texts are not under the namespace of their folder (docs/features.md, Names):"
+  echo "$mismatches"
+  failed=1
+fi
 
 exit $failed

@@ -40,6 +40,7 @@ inline constexpr char EquipTip_5[] = "元神等级不足，无法穿戴";
 
 // Names.
 inline constexpr std::array InputNameTips{"请输入新的名字", "名字不能为空"};
+inline constexpr char IllegalContent[] = "内容含有不允许的字词";
 inline constexpr char NamePrefix[] = "s%d.";
 
 // Numbers and time.

@@ -12,9 +12,9 @@ namespace {
 
 std::unique_ptr<Alert> MakeAlert() {
   auto alert = std::make_unique<Alert>(
-      Language::ErrorAlert::Content, [] { ReStart(); }, [] { MainProber::Instance().CloseView(); });
+      Language::Dialogs::Content, [] { ReStart(); }, [] { MainProber::Instance().CloseView(); });
   alert->SetOkString(Language::Login::AutoReStart);
-  alert->SetCancelString(Language::ErrorAlert::Ignore);
+  alert->SetCancelString(Language::Dialogs::Ignore);
   if (PLATFORM != Platform::Windows) alert->UseOne();
   alert->NoCloseButton();
   alert->SetIsAnyClickClose(false);

@@ -45,7 +45,7 @@ LoadingPanel::LoadingPanel(const NodePtr& parent) {
   bar().SetPercent(0, false);
 }
 
-void LoadingPanel::ShowTip() { SetText("progress_txt", Random::Pick(Language::MapLoading::Tips)); }
+void LoadingPanel::ShowTip() { SetText("progress_txt", Random::Pick(Language::Common::MapLoadingTips)); }
 
 void LoadingPanel::ShowDownloaded(int64_t loaded_bytes, int64_t total_bytes) {
   SetText("progress_txt", Language::Common::ResLoading + NumberText(Percent(loaded_bytes, total_bytes)) + "%");

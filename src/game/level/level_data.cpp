@@ -92,11 +92,11 @@ int LevelData::GetRemindNum(std::string_view remind_name) {
 }
 
 std::string LevelData::GetCurLevelItemTxt(int level) {
-  if (level >= GetLevelCount()) return Language::Guild::Nothing;
+  if (level >= GetLevelCount()) return Language::Level::Nothing;
   const std::optional<int> pill = GetCurLevelItemID(level);
   const int64_t count = Held(pill);
   return Format(
-      count > 0 ? Language::Role::LevelDeify::EnoughDengjiDan : Language::Role::LevelDeify::NotEnoughDengjiDan,
+      count > 0 ? Language::Level::LevelDeify::EnoughDengjiDan : Language::Level::LevelDeify::NotEnoughDengjiDan,
       pill ? ItemData::GetItemConfig(*pill).name : "", count);
 }
 

@@ -98,7 +98,7 @@ void CombineSelectRoleView::OnDelHandler(const RoleListEntry& role) {
   const bool is_in_guild = !role.guild_name.empty();
   Alert& alert = ui_->delete_alert;
   alert.SetLocalZOrder(COMMON_CONSTS::PANEL_MAX_ZORDER * 10);
-  alert.SetLableString(is_in_guild ? Language::RoleCreate::DelGuildTip : Language::RoleCreate::DelTip);
+  alert.SetLableString(is_in_guild ? Language::Login::DelGuildTip : Language::Login::DelTip);
   alert.SetOkFunc([is_in_guild, id = role.role_id] {
     if (!is_in_guild) LoginController::SendDelRoleReq(id);
   });

@@ -60,7 +60,7 @@ void LoginController::OpenAgreementAlert() {
     agreement_state_alert_ = std::make_unique<Alert>(Language::Login::AgreementContent2, accept, decline, decline);
     agreement_state_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_SYSTEM_HINT + 1);
     agreement_state_alert_->SetIsAnyClickClose(false);
-    agreement_state_alert_->SetTitleString(Language::Common::YHXZ);
+    agreement_state_alert_->SetTitleString(Language::Login::YHXZ);
     agreement_state_alert_->SetLableString2(Language::Login::AgreementContent1, RichHAlignment::HA_CENTER,
                                             COLOR3B::GREEN);
   }

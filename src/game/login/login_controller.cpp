@@ -374,7 +374,7 @@ bool LoginController::IsLimitServerWithSpid() {
     limit_alert_ = std::make_unique<Alert>();
     limit_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
     limit_alert_->SetIsAnyClickClose(false);
-    limit_alert_->SetLableString(Language::Common::Disconnect11);
+    limit_alert_->SetLableString(Language::Login::Disconnect11);
   }
   limit_alert_->Open();
   GameNet::Instance().DisconnectGameServer(DisconnectReason::SilentLogin);

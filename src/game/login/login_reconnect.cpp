@@ -79,11 +79,11 @@ void LoginController::OpenDisconnectAlert(DisconnectReason reason) {
   const auto relogin = [] { AgentAdapter::Instance().OnClickRestartGame(); };
 
   if (reason == DisconnectReason::BeDel) {
-    show(Language::Common::Disconnect2, fmt::format("{}({})", Language::Login::ReLogin, Auto_ReStart_Time), relogin);
+    show(Language::Login::Disconnect2, fmt::format("{}({})", Language::Login::ReLogin, Auto_ReStart_Time), relogin);
   } else if (reason == DisconnectReason::MultiLogin) {
     show(Language::Login::MultiLogin, Language::Login::ReLogin, relogin);
   } else {
-    show(Language::Common::Disconnect, Language::Login::AutoReStart, [this] {
+    show(Language::Login::Disconnect, Language::Login::AutoReStart, [this] {
       RememberAutoPlay();
       if (has_select_role_) SessionKey::IS_RECONNECT_ING.SetFlag(true);
       ReStart();

@@ -161,7 +161,7 @@ void MainuiChat::FlushDigTimer() {
       const auto& consumes = Config(MiningActConfig).endConsume;
       const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
       if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
-      dig_alert_->SetLableString(Format(Language::Dig::QuickCompelte, price));
+      dig_alert_->SetLableString(Format(Language::Experiment::QuickCompelte, price));
       dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
       dig_alert_->Open();
     });
@@ -187,12 +187,12 @@ void MainuiChat::DigTimerFunc() {
 }
 
 void MainuiChat::OnClickFindDig() {
-  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip2);
+  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip2);
   if (ExperimentCtrl::IsNeedOpenAwardView()) return;
-  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip3);
+  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip3);
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
-  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip);
+  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip);
   GuajiCtrl::MoveToObj(*spot, 0, 0);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_filter.h"
-#include "game/chat/chat_strings.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"

@@ -1,11 +1,11 @@
 #include "game/role/role_rename.h"
+#include "game/common/common_strings.h"
 
 #include "base/format.h"
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_filter.h"
-#include "game/chat/chat_strings.h"
 #include "game/login/login_strings.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_strings.h"

@@ -29,7 +29,7 @@ void PkRequests::AskOldest() {
   if (!call_alert_) call_alert_ = std::make_unique<Alert>();
   call_alert_->SetIsAnyClickClose(false);
   call_alert_->SetShowCheckBox(false);
-  call_alert_->SetLableString(Format(Language::Common::PkReqAlert, RichTextUtil::Plain(request.req_name),
+  call_alert_->SetLableString(Format(Language::Scene::PkReqAlert, RichTextUtil::Plain(request.req_name),
                                      RichTextUtil::Plain(request.scene_name)));
   call_alert_->SetOkFunc([this, request] { SentPkAnswer(true, request); });
   call_alert_->SetCancelFunc([this, request] { SentPkAnswer(false, request); });

@@ -129,12 +129,12 @@ void SettingView::OnFlush(const FlushParams&) {
 }
 
 void SettingView::OnClickToLogin() {
-  TipCtrl::OpenAlert(Language::Common::BackToLogin, [] { AgentAdapter::Instance().OnClickRestartGame(); });
+  TipCtrl::OpenAlert(Language::Setting::BackToLogin, [] { AgentAdapter::Instance().OnClickRestartGame(); });
 }
 
 void SettingView::OnClickSelectRole() {
   if (CrossServerCtrl::CrossServerPingbi()) return;
-  TipCtrl::OpenAlert(Language::Common::BackToSelectRole, [] {
+  TipCtrl::OpenAlert(Language::Setting::BackToSelectRole, [] {
     SessionKey::IS_RECONNECT_ING.SetFlag(true);
     SessionKey::IS_RESELECTROLE.SetFlag(true);
     ReStart();

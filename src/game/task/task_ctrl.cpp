@@ -159,7 +159,7 @@ void TaskCtrl::OnSpecialNpcDialog(const SCSpecialNpcDialog& page) {
     if (RoleData::Instance().GetLevel() >= level) {
       ViewDef("Dungeon").Open();
     } else {
-      SysMsgCtrl::FloatingTopRightText(Format(Language::Common::NotLevel, level));
+      SysMsgCtrl::FloatingTopRightText(Format(Language::Task::NotLevel, level));
     }
     return;
   }

@@ -268,7 +268,7 @@ class Sections {
       total = AddAttr(total, attrs);
       const std::vector<AttrRow> rows = RowsOf(attrs);
       if (rows.empty()) continue;
-      const auto* grade = FindAt(Language::Equipment::JianDingStarTxt, line.jd_type - 1);
+      const auto* grade = FindAt(Language::Authenticate::JianDingStarTxt, line.jd_type - 1);
       lines_.Label(
           Format("%s：%s (%s)", rows[0].type_str, rows[0].value_str, grade ? Format(*grade, line.attr_index) : ""),
           AuthenticateData::GetAttrColor(line.jd_type, line.attr_index));

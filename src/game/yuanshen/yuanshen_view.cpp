@@ -117,7 +117,7 @@ void YuanShenView::LoadCallBack() {
   }
   OnClick("layout_tip", [] {
     DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::DescTip::YuanShenTitle, Language::DescTip::YuanShenContent));
+        Format("{color;e8bf62;%s}\n%s", Language::YuanShen::YuanShenTitle, Language::YuanShen::YuanShenContent));
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_YUANSHEN_LEVEL), [this] {

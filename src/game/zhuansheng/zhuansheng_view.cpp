@@ -92,8 +92,8 @@ void ZhuanshengView::LoadCallBack() {
     });
   }
   OnClick("layout_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::DescTip::ZhuanshengTitle, Language::DescTip::ZhuanshengContent));
+    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ZhuanSheng::ZhuanshengTitle,
+                                          Language::ZhuanSheng::ZhuanshengContent));
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_CIRCLE),

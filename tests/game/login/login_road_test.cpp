@@ -110,8 +110,8 @@ TEST_F(LoginRoadTest, AnOldServerTakesNoFirstRoleAndAReviewBuildMakesItsOwn) {
   old.open_time -= 6 * 86400;
   login().EnterServer(old);
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect11));
-  EXPECT_THAT(Texts(), Not(Has(Language::Common::Disconnect)));
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect11));
+  EXPECT_THAT(Texts(), Not(Has(Language::Login::Disconnect)));
   EXPECT_FALSE(GameNet::Instance().IsGameServerConnected());
 
   IS_AUDIT_VERSION = true;
@@ -197,9 +197,9 @@ TEST_F(LoginRoadTest, ANoticePageKeepsItsTextUntilAGoodReplyComes) {
     Wait(0.3);
     return texts;
   };
-  for (const char* body : {"", "<html>", R"({"ret":1,"msg":"","data":[{"content":"x"}]})",
-                           R"({"ret":0,"data":[{"content":"x"}]})", R"({"ret":0,"msg":"","data":[]})",
-                           R"({"ret":0,"msg":"","data":{"content":"x"}})"}) {
+  for (const char* body :
+       {"", "<html>", R"({"ret":1,"msg":"","data":[{"content":"x"}]})", R"({"ret":0,"data":[{"content":"x"}]})",
+        R"({"ret":0,"msg":"","data":[]})", R"({"ret":0,"msg":"","data":{"content":"x"}})"}) {
     EXPECT_THAT(shows(body), Has(Language::Login::AgreementContent5)) << body;
   }
   const auto lines = shows(R"({"ret":0,"msg":"","data":[{"content":"甲\\n乙"},{"content":"丙"}]})");

@@ -133,7 +133,7 @@ TEST_F(LoginScreensTest, RolesArePickedAndDeleted) {
   Enter();
   Shot("login_select");
   Tap("ph_role_list/item_1/btn_del");
-  EXPECT_THAT(Texts(), Has(Language::RoleCreate::DelGuildTip));
+  EXPECT_THAT(Texts(), Has(Language::Login::DelGuildTip));
   Tap("btn_OK");
   Tap("ph_role_list/item_2/btn_del");
   Wait(0.6);
@@ -177,7 +177,7 @@ TEST_F(LoginScreensTest, ALimitedAccountCannotCreateARole) {
   GLOBAL_CONFIG.server_info.limit = 0;
   GameVoManager::Instance().GetUserVo().create_role_limit_level = 50;
   Tap("layout_begin_btn");
-  EXPECT_THAT(Texts(), Has(Language::Common::CreateRoleLimitTip));
+  EXPECT_THAT(Texts(), Has(Language::Login::CreateRoleLimitTip));
   EXPECT_FALSE(RunUntil(HasRole, 1));
 }
 

@@ -33,7 +33,7 @@ TEST_F(ReconnectTest, ADropAtAnyStepOfTheLoginOffersARestartIntoAFreshLogin) {
     server().DropConnections();
     Wait(1.5);
     server().SetSilent(false);
-    ASSERT_THAT(Texts(), Has(Language::Common::Disconnect));
+    ASSERT_THAT(Texts(), Has(Language::Login::Disconnect));
     ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
     EXPECT_FALSE(LoginController::GetIsReConnectIng());
   }
@@ -62,7 +62,7 @@ TEST_F(ReconnectTest, AQuickReconnectThatFailsFiveTimesEndsInAFreshLogin) {
   GameNet::Instance().SetGameServerInfo("127.0.0.1", ClosedPort());
   Gm("@drop");
   Wait(6.5);
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect));
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect));
   EXPECT_THAT(Texts(), Not(Has(Language::Login::ReconnectGameServer)));
   Shot("login_disconnected");
   ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
@@ -80,7 +80,7 @@ TEST_F(ReconnectTest, APhoneGivesUpOnASilentServerAndComesBackByARestart) {
   pass(10);
   EXPECT_TRUE(SessionKey::QUICK_RECONNECT.IsTrue());
   pass(30);
-  ASSERT_THAT(Texts(), Has(Language::Common::Disconnect));
+  ASSERT_THAT(Texts(), Has(Language::Login::Disconnect));
 
   server().SetSilent(false);
   Wait(1);
@@ -112,7 +112,7 @@ TEST_F(ReconnectTest, TheServersReasonDecidesWhatFollows) {
   come_back();
   Gm("@kick 0");
   Wait(1);
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect2));
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect2));
   EXPECT_TRUE(Restarts([&] { Tap("重新登录(5)"); }));
 }
 
@@ -157,7 +157,7 @@ TEST_F(ReconnectTest, ACrossServerTakesTheCachedRoleAndAFailedSwitchLeavesNothin
   EXPECT_EQ(std::pair(seen.server_span_id, seen.server_id), std::pair(900, 1));
   EXPECT_EQ(user().real_server_id, 900);
   Gm("@drop");
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect)) << "no quick reconnect on a cross server";
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect)) << "no quick reconnect on a cross server";
 
   switch_to(ClosedPort());
   ASSERT_TRUE(Restarts(ReStart));

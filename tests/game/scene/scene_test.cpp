@@ -135,7 +135,7 @@ TEST_F(SceneTest, MessagesCreateChangeAndReplaceObjects) {
   net.Deliver(SCAddEffect{.deliverer_obj_id = 78, .obj_id = 77, .effect_type = EffectType::Fly, .effect_id = 104});
   EXPECT_EQ(TheScene().GetEffectCount(104).same, 1);
 
-  net.Deliver(SCAreaAttr{.area_name = Language::Map::DangerArea});
+  net.Deliver(SCAreaAttr{.area_name = Language::Scene::DangerArea});
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("您已经离开安全区域"));
   net.Deliver(SCSceneAreaInfo{.scene_id = 900, .area_list = {{"三角", {{5, 5}, {6, 6}, {7, 5}}}}});
@@ -290,7 +290,7 @@ TEST_F(SceneTest, SearchesFindTheNearestAndDropsFlyHome) {
 }
 
 TEST_F(SceneTest, WhoIsAnEnemy) {
-  namespace Fight = Language::Fight;
+  namespace Fight = Language::Scene;
   EXPECT_EQ(TheScene().IsEnemy(&AddMonsterNearMe({1, 0})).reason, Fight::InSafe);
   GoToField();
   Role& other = AddRoleNearMe({1, 0}, {{ACTOR_TEAM_ID, 5}, {ACTOR_GUILD_ID, 6}, {ACTOR_CAMP, 1}});
