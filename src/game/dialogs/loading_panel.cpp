@@ -1,11 +1,11 @@
 #include "game/dialogs/loading_panel.h"
+#include "game/common/common_strings.h"
 
 #include "base/random.h"
 #include "base/text.h"
 #include "game/common/common_consts.h"
 #include "game/common/loading_strings.h"
 #include "game/common/res_path.h"
-#include "game/login/login_strings.h"
 #include "gameui/layout_generator.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
@@ -61,8 +61,8 @@ void LoadingPanel::FailDownloads(std::unique_ptr<Alert>& alert) {
   if (alert) return;
   alert = std::make_unique<Alert>(
       Language::Common::ResLoadingFail, [] { ReStart(); }, [] { HostAdapter::getInstance().endGame(); });
-  alert->SetOkString(Language::Login::ReLogin);
-  alert->SetCancelString(Language::Login::EndGame);
+  alert->SetOkString(Language::Common::ReLogin);
+  alert->SetCancelString(Language::Common::EndGame);
   alert->SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
   alert->SetIsAnyClickClose(false);
   alert->NoCloseButton();

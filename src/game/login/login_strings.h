@@ -24,8 +24,6 @@ inline constexpr char ServerOpenTips2[] = "服务器尚未开放，请耐心等�
 inline constexpr char ServerOpenTips3[] = "服务器正在维护，请稍后再来";
 
 // Roles.
-inline constexpr char EditName[] = "请输入角色名";
-inline constexpr char NameToLong[] = "角色名不能超过六个字";
 inline constexpr char CreateRoleLimit[] = "当前账号暂时不能创建角色";
 inline constexpr char SelectRole[] = "请先选择一个角色";
 
@@ -33,9 +31,6 @@ inline constexpr char SelectRole[] = "请先选择一个角色";
 inline constexpr char ReconnectGameServer[] = "连接服务器失败，正在重试：";
 inline constexpr char ConnectGameServerFailTip[] = "无法连接服务器，请检查网络后重试";
 inline constexpr char MultiLogin[] = "您的账号已在其他设备上登录";
-inline constexpr char ReLogin[] = "重新登录";
-inline constexpr char AutoReStart[] = "重新连接";
-inline constexpr char EndGame[] = "退出游戏";
 
 // By the result of SCCreateRoleAck.
 inline constexpr std::pair<int, const char*> CreateRoleResultTip[] = {

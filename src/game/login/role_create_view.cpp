@@ -29,9 +29,9 @@ constexpr size_t kMaxNameCharacters = 6;
 
 // Why no role of that name can be asked for, or null.
 const char* Refusal(const std::string& name) {
-  if (name.empty()) return Language::Login::EditName;
+  if (name.empty()) return Language::Common::EditName;
   if (Utf8::FontCount(name) > kMaxNameFontUnits || Utf8::Length(name) > kMaxNameCharacters) {
-    return Language::Login::NameToLong;
+    return Language::Common::NameToLong;
   }
   if (ChatFilter::Instance().IsIllegal(name) || name.find_first_of("* \t\n\v\f\r") != name.npos) {
     return Language::Common::IllegalContent;

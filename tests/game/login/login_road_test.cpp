@@ -1,4 +1,5 @@
 // From the channel's login to the loading screen, against the sandbox.
+#include "game/common/common_strings.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -133,7 +134,7 @@ TEST_F(LoginRoadTest, AServerThatIsDownGetsFiveAttempts) {
   Shot("login_connect_failed");
   Wait(10);
   EXPECT_EQ(attempts, 5);
-  Tap(Language::Login::EndGame);
+  Tap(Language::Common::EndGame);
   EXPECT_TRUE(HostAdapter::getInstance().isEndRequested());
 }
 

@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/format.h"
+#include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
 #include "game/login/login_controller.h"
@@ -100,8 +101,8 @@ TEST_F(LoginScreensTest, ANewPlayerGoesFromTheNoticeToARole) {
 
   Enter();
   Shot("login_create");
-  const std::pair<const char*, const char*> kRefused[] = {{"", Language::Login::EditName},
-                                                          {"abcdefg", Language::Login::NameToLong},
+  const std::pair<const char*, const char*> kRefused[] = {{"", Language::Common::EditName},
+                                                          {"abcdefg", Language::Common::NameToLong},
                                                           {"我是客服", "不允许"},
                                                           {"盗号高手", "不允许"},
                                                           {"星*", "不允许"}};

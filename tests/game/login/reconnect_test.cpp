@@ -1,4 +1,5 @@
 // Every way in which the connection ends, over real sockets.
+#include "game/common/common_strings.h"
 #include "game/login/login_view.h"
 #include "gamenet/game_net.h"
 #include "platform/platform.h"
@@ -34,7 +35,7 @@ TEST_F(ReconnectTest, ADropAtAnyStepOfTheLoginOffersARestartIntoAFreshLogin) {
     Wait(1.5);
     server().SetSilent(false);
     ASSERT_THAT(Texts(), Has(Language::Login::Disconnect));
-    ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
+    ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
     EXPECT_FALSE(LoginController::GetIsReConnectIng());
   }
 }
@@ -65,7 +66,7 @@ TEST_F(ReconnectTest, AQuickReconnectThatFailsFiveTimesEndsInAFreshLogin) {
   EXPECT_THAT(Texts(), Has(Language::Login::Disconnect));
   EXPECT_THAT(Texts(), Not(Has(Language::Login::ReconnectGameServer)));
   Shot("login_disconnected");
-  ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
+  ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
   EXPECT_FALSE(RunUntil(HasRole, 2));
 }
 
@@ -85,7 +86,7 @@ TEST_F(ReconnectTest, APhoneGivesUpOnASilentServerAndComesBackByARestart) {
   server().SetSilent(false);
   Wait(1);
   EXPECT_EQ(server().SessionCount(), 0) << "nothing logs in behind the alert";
-  ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
+  ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
   EXPECT_TRUE(RunUntilPlaying());
 }
 
@@ -129,7 +130,7 @@ TEST_F(ReconnectTest, OnlyTheSameAccountElsewhereEndsTheSession) {
   Wait(7);
   EXPECT_THAT(Texts(), Has(Language::Login::MultiLogin));
   EXPECT_FALSE(HasRole());
-  EXPECT_TRUE(Restarts([&] { Tap(Language::Login::ReLogin); }));
+  EXPECT_TRUE(Restarts([&] { Tap(Language::Common::ReLogin); }));
 }
 
 TEST_F(ReconnectTest, ADropDuringAReconnectStartsItAgain) {
