@@ -7,7 +7,7 @@
 #include "base/utf8.h"
 #include "config/random_name.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_filter.h"
+#include "game/common/chat_filter.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/login/login_controller.h"

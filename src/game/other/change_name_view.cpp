@@ -4,7 +4,7 @@
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_filter.h"
+#include "game/common/chat_filter.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"

@@ -5,7 +5,7 @@
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_filter.h"
+#include "game/common/chat_filter.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
