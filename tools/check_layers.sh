@@ -40,23 +40,28 @@ check_layers() {
 # whole; the shared widgets and dialogs, which may include only the models; and the other features, which reach
 # each other only through *_data.h and *_ctrl.h. No two folders include each other. Each break of these is one
 # line: "FILE HEADER" for an include, "mutual A B" for a pair.
+
+# The includes between two folders of src/game/ but common/: "FILE HEADER FROM TO".
+feature_includes() {
+  grep -rE '^#include "game/' src/game | awk -F'"' '{
+    file = $1
+    sub(/:.*/, "", file)
+    split(file, from, "/")
+    split($2, to, "/")
+    if (from[3] != to[2] && from[3] != "common" && to[2] != "common") print file, $2, from[3], to[2]
+  }'
+}
+
 breaks() {
-  grep -rE '^#include "game/' src/game | awk -F'"' '
+  feature_includes | awk '
     function rank(folder) {
       if (folder ~ /^(role|item|bag|scene|time|sysmsg)$/) return 0
       if (folder ~ /^(widgets|dialogs)$/) return 1
       return 2
     }
     {
-      file = $1
-      sub(/:.*/, "", file)
-      split(file, from, "/")
-      split($2, to, "/")
-      a = from[3]
-      b = to[2]
-      if (a == b || a == "common" || b == "common") next
-      if (rank(b) > rank(a) || (rank(a) == 2 && rank(b) == 2 && $2 !~ /_(data|ctrl)\.h$/)) print file " " $2
-      pair[a " " b] = 1
+      if (rank($4) > rank($3) || (rank($3) == 2 && rank($4) == 2 && $2 !~ /_(data|ctrl)\.h$/)) print $1 " " $2
+      pair[$3 " " $4] = 1
     }
     END {
       for (p in pair) {
@@ -73,17 +78,10 @@ case $mode in
   breaks
   ;;
 --figures)
-  grep -rE '^#include "game/' src/game | awk -F'"' '
+  feature_includes | awk '
     {
-      file = $1
-      sub(/:.*/, "", file)
-      split(file, from, "/")
-      split($2, to, "/")
-      a = from[3]
-      b = to[2]
-      if (a == b || a == "common" || b == "common") next
       includes++
-      if (pair[a " " b]++ == 0) fanout[a]++
+      if (pair[$3 " " $4]++ == 0) fanout[$3]++
     }
     END {
       for (p in pair) {
