@@ -51,6 +51,10 @@ while IFS='|' read -r _ folder meaning state views sandbox tests _; do
     [[ -f sandbox/features/$file ]] || fail "$folder names sandbox/features/$file, which is not there"
   done
 
+  if [[ -f src/game/$folder/${folder}_view.h && -f src/game/$folder/${folder}_views.h ]]; then
+    fail "$folder declares its views in both ${folder}_view.h and ${folder}_views.h; keep one"
+  fi
+
   named=$(cells "$tests")
   if [[ -d tests/game/$folder ]]; then
     [[ $named == "tests/game/$folder/" ]] || fail "$folder does not name its tests, tests/game/$folder/"
