@@ -9,7 +9,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
