@@ -55,13 +55,11 @@ SCAreaAttr AreaAt(const ServerSceneConfig& config, Tile tile) {
 // The message that brings the entity into view, as it is now.
 void Show(Role& viewer, Entity& entity) {
   if (Role* role = entity.AsRole()) {
-    const RoleFacts& facts = role->State<RoleFacts>();
-    return viewer.Send(SCVisibleObjEnterRole{
-        .obj_id = entity.id,
-        .role_id = role->id,
-        .all_name = fmt::format("{}\\{}\\\\\\\\{}", role->name, facts.guild_name, facts.partner_name),
-        .attr = role->attr,
-        .name_color = kWhite});
+    return viewer.Send(SCVisibleObjEnterRole{.obj_id = entity.id,
+                                             .role_id = role->id,
+                                             .all_name = SceneName(*role),
+                                             .attr = role->attr,
+                                             .name_color = kWhite});
   }
   std::visit(
       [&]<class Record>(const Record& record) {
@@ -71,6 +69,11 @@ void Show(Role& viewer, Entity& entity) {
 }
 
 }  // namespace
+
+std::string SceneName(Role& role) {
+  const RoleFacts& facts = role.State<RoleFacts>();
+  return fmt::format("{}\\{}\\\\\\\\{}", role.name, facts.guild_name, facts.partner_name);
+}
 
 Role* Entity::AsRole() const {
   Role* const* role = std::get_if<Role*>(&record);

@@ -23,6 +23,9 @@ namespace tavo::sandbox {
 
 inline constexpr int kTownSceneId = 2;
 
+// A role's name as the scene's messages carry it: the name, the guild, then the partner in the sixth part.
+std::string SceneName(Role& role);
+
 // One copy of a scene. A dungeon gives each party its own.
 struct MapId {
   int scene_id = kTownSceneId;

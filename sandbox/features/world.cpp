@@ -45,7 +45,11 @@ Place Beside(Role& role) {
 
 void InstallWorld(GameServer& server) {
   World& world = World::Of(server);
-  server.OnRoleEntered([&](Role& role) { world.Enter(role); });
+  // The first name message for the main role tells the client that the role stands in the game.
+  server.OnRoleEntered([&](Role& role) {
+    world.Enter(role);
+    role.Send(SCChangeName{.obj_id = role.obj_id, .name = SceneName(role)});
+  });
   server.OnRoleLeft([&](Role& role) { world.Remove(role.obj_id); });
   server.OnTick([&](double) { world.Update(); });
 

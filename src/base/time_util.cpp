@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/text.h"
 
 namespace tavo::TimeUtil {
@@ -19,6 +20,14 @@ std::string FormatSecond2Str(double seconds) {
   if (whole >= 86400) return fmt::format("{}天{}小时", whole / 86400, whole / 3600 % 24);
   if (whole >= 3600) return fmt::format("{}小时{}分", whole / 3600, whole / 60 % 60);
   return whole >= 60 ? fmt::format("{}分{}秒", whole / 60, whole % 60) : fmt::format("{}秒", whole);
+}
+
+int64_t NowDayTimeStart(int64_t time) { return DayStart(time); }
+
+int64_t NowDayTimeEnd(int64_t time) {
+  Date next = ToDate(DayStart(time));
+  ++next.day;  // ToTime carries it over, also across a change of summer time
+  return ToTime(next);
 }
 
 }  // namespace tavo::TimeUtil

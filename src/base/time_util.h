@@ -1,6 +1,7 @@
 // Durations as text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tavo::TimeUtil {
@@ -9,5 +10,9 @@ namespace tavo::TimeUtil {
 std::string FormatSecond(double seconds, int style = 3);
 // In words, with the two largest units: "2天3小时", "5分0秒", "42秒". Less than nothing reads as 0.
 std::string FormatSecond2Str(double seconds);
+
+// The midnight that begins the day of `time`, and the one that ends it, in the device's time zone.
+int64_t NowDayTimeStart(int64_t time);
+int64_t NowDayTimeEnd(int64_t time);
 
 }  // namespace tavo::TimeUtil

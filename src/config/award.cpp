@@ -44,6 +44,7 @@ std::optional<OBJ_ATTR> MoneyType2AttrName(MoneyType type) {
 void Award::Fields(TableReader& r) {
   r.Opt("type", type).Opt("id", id).Opt("count", count).Opt("bind", bind).Opt("item_id", item_id);
   r.Opt("job", job).Opt("sex", sex).Opt("effectId", effectId).Opt("quality", quality).Opt("strong", strong);
+  r.Opt("special", special);
 }
 
 Consume Consume::ForSex(int sex) const {

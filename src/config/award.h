@@ -67,7 +67,8 @@ struct Award {
   int sex = -1;     // The sex that gets it; -1 for both.
   std::optional<int> effectId;
   int quality = 0;
-  int strong = 0;  // The strengthen level.
+  int strong = 0;   // The strengthen level.
+  int special = 0;  // Above 0: a corner mark that some pages put on the award's cell.
 
   bool IsItem() const { return type == tagAwardType::qatEquipment; }
 

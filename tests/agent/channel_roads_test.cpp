@@ -129,6 +129,18 @@ TEST_F(ChannelRoadTest, AChannelWithoutThePauseIgnoresItsEvent) {
   EXPECT_EQ(Paid(), 1u);
 }
 
+// A server names the main role once it stands in the game, and the channel reports the entry on that.
+TEST_F(ChannelRoadTest, TheEntryIsReportedOnceTheServerNamesTheRole) {
+  ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q09"));
+  const auto entries = [] {
+    return std::ranges::count_if(device().calls("send_user_info"),
+                                 [](const auto& call) { return Contains(call.param, R"("dateType":"enterserver")"); });
+  };
+  ASSERT_TRUE(RunUntil([&] { return entries() > 0; }, 2));
+  Wait(1);
+  EXPECT_EQ(entries(), 1);
+}
+
 TEST_F(ChannelRoadTest, ARestartKeepsTheSdkUserIdForTheOrders) {
   ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q21"));
   SessionKey::IS_RECONNECT_ING.SetFlag(true);

@@ -81,7 +81,8 @@ TEST_F(MarkupTest, MarksShowTheirWords) {
   EXPECT_EQ(Shown("a{x{r;;y}b}{reward;0;1}c{color;f00;白}"), "ab}c白");
   EXPECT_EQ(std::ranges::count_if(log.lines(), [](const std::string& line) { return Contains(line, "unknown mark:"); }),
             2);
-  EXPECT_TRUE(log.Contains("markup colour \"f00\""));
+  EXPECT_TRUE(log.Contains("Str2C3b: markup colour \"f00\""));
+  EXPECT_EQ(std::get<Mark>(Parse2Table("{color;f00;白}").at(0)).Color(1), COLOR3B::WHITE);
 }
 
 TEST_F(MarkupTest, LinksActUnlessTheTextIsInert) {

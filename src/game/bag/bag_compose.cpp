@@ -30,7 +30,7 @@ const std::vector<int>& PanelTrees() { return Config(kComposePageCfg).ClientComp
 
 ComposeRole ComposeRole::Current() {
   const RoleData& role = RoleData::Instance();
-  return {.level = static_cast<int>(role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)),
+  return {.level = role.GetLevel(),
           .circle = role.GetCircle(),
           .open_days = OtherData::GetOpenServerDays(),
           .sex = role.GetSex()};

@@ -122,6 +122,7 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   // Holds the queue while a draw plays, so that the prizes follow the animation; false applies and announces it.
   // A hold that nobody ends runs out after `seconds`.
   void SetDaley(bool hold, double seconds = kHoldSeconds);
+  bool IsDaley() const { return is_daley_; }
 
   // From the controller. These three are queued.
   void OnItemAdded(const ItemDataWrapper& item, ItemGetType reason = ItemGetType::OtherGetItem);

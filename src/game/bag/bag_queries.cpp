@@ -85,7 +85,7 @@ int64_t BagData::GetItemDurabilityInBagById(int item_id, std::optional<int> is_b
 
 int BagData::GetBagGridNum() {
   const RoleData& role = RoleData::Instance();
-  const int grade = role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE);
+  const int grade = role.GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
   const VipGradeRow* vip = grade > 0 ? VipData::GetVipGradeCfgByLevel(grade) : nullptr;
   return role.GetAttr(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT) + Config(BagConfig).default_grids +
          (vip ? vip->bagAddGrid : 0);

@@ -83,16 +83,34 @@ std::string ConverMoney(int64_t amount);
 // From 0 to 99; "" for any other number.
 std::string GetSimplifiedCHNNum(int number, bool traditional = false);
 
-// A set of digit pictures: "res/xui/<folder>/<prefix><digit>.png".
+// A set of digit pictures: "res/xui/<folder>/<prefix><digit>.png". The set's signs and words share its prefix:
+// "point" for ".", "minus" for "-", "colon" for ":", "10" for "/", and words such as "yuan", "jie" or "layer".
 struct DigitImages {
   std::string prefix;
   std::string folder = "common";
-  std::string lead;  // The path of a picture that stands before the digits; empty for none.
+  std::string lead;   // The path of a picture that stands before the digits; empty for none.
+  std::string trail;  // A word of the set that stands after them, as "yuan" for "<prefix>yuan"; empty for none.
+  std::string size;   // The size of each picture in a rich text, as "20,20"; empty for the pictures' own.
 };
-// One picture for each character; ":" and "/" have pictures too.
+// One picture for each character, then the trailing word.
 std::vector<std::string> GetPathList(std::string_view text, const DigitImages& digits);
-// From 1 to 999 as it is spoken: 25 is two, ten, five.
-std::vector<std::string> GetPathList2(int number, const DigitImages& digits);
+
+// How a set of numeral pictures names its signs; the digits are "<prefix><digit>" in every form.
+struct NumeralNames {
+  std::string ten = "10";
+  std::string hundred = "100";
+  bool one_before_ten = false;  // 12 is one, ten, two rather than ten, two
+  bool zero_alone = false;      // 0 is the picture of zero rather than nothing
+};
+// Ten is the set's "0" (num_8_0, daxie_0): 10 is ten, 12 ten and two, 20 two and ten. Up to 99.
+inline const NumeralNames kTenAsZero{.ten = "0"};
+// The furnace's capitals: "shi" and "bai", the tens digit always written, and 0 drawn.
+inline const NumeralNames kFurnaceNumerals{.ten = "shi", .hundred = "bai", .one_before_ten = true, .zero_alone = true};
+// From 1 to 999 as it is spoken, then the trailing word: 25 is two, ten, five; 105 is one, hundred, zero, five.
+std::vector<std::string> GetPathList2(int number, const DigitImages& digits, const NumeralNames& names = {});
+
+// The pictures as rich-text image marks, with the set's size.
+std::string GetImageMarks(const std::vector<std::string>& paths, const DigitImages& digits);
 void SetUiLabelAtlasImage(std::string_view text, XRichText& rich, const DigitImages& digits, bool append = false);
 std::shared_ptr<XRichText> CreateLabelAtlasImage(std::string_view text);
 

@@ -24,13 +24,13 @@ std::string Hundredths(int64_t hundredths, const char* unit) {
   return Format("%d.%02d%s", hundredths / 100, hundredths % 100, unit);
 }
 
-// The digits and the signs 10 and 100 in which a number from 0 to 999 is spoken. 0 has none.
-std::vector<int> SpokenSigns(int number) {
+// The digits and the signs ten and hundred (as -10 and -100) in which a number from 0 to 999 is spoken. 0 has none.
+std::vector<int> SpokenSigns(int number, bool one_before_ten = false) {
   const int hundreds = number / 100, tens = number / 10 % 10, units = number % 10;
   std::vector<int> signs;
-  if (hundreds > 0) signs = {hundreds, 100};
-  if (tens > 0 && number >= 20) signs.push_back(tens);
-  if (tens > 0) signs.push_back(10);
+  if (hundreds > 0) signs = {hundreds, -100};
+  if (tens > 0 && (number >= 20 || one_before_ten)) signs.push_back(tens);
+  if (tens > 0) signs.push_back(-10);
   if (hundreds > 0 && tens == 0 && units > 0) signs.push_back(0);
   if (units > 0) signs.push_back(units);
   return signs;
@@ -39,8 +39,20 @@ std::vector<int> SpokenSigns(int number) {
 std::vector<std::string> DigitPaths(const std::vector<std::string>& names, const DigitImages& digits) {
   std::vector<std::string> paths;
   if (!digits.lead.empty()) paths.push_back(digits.lead);
-  for (const std::string& name : names) paths.push_back(ResPath::Folder{digits.folder}(digits.prefix + name));
+  const ResPath::Folder folder{digits.folder};
+  for (const std::string& name : names) paths.push_back(folder(digits.prefix + name));
+  if (!digits.trail.empty()) paths.push_back(folder(digits.prefix + digits.trail));
   return paths;
+}
+
+std::string SignName(char c) {
+  switch (c) {
+    case ':': return "colon";
+    case '/': return "10";
+    case '.': return "point";
+    case '-': return "minus";
+    default: return std::string(1, c);
+  }
 }
 
 // The last row of the channel; an empty one when it has none.
@@ -76,20 +88,32 @@ std::string GetSimplifiedCHNNum(int number, bool traditional) {
   if (number < 0 || number > 99) return "";
   if (number == 0) return words[0];
   std::string text;
-  for (int sign : SpokenSigns(number)) text += words[sign];
+  for (int sign : SpokenSigns(number)) text += words[sign < 0 ? 10 : sign];
   return text;
 }
 
 std::vector<std::string> GetPathList(std::string_view text, const DigitImages& digits) {
   std::vector<std::string> names;
-  for (char c : text) names.push_back(c == ':' ? "colon" : c == '/' ? "10" : std::string(1, c));
+  for (char c : text) names.push_back(SignName(c));
   return DigitPaths(names, digits);
 }
 
-std::vector<std::string> GetPathList2(int number, const DigitImages& digits) {
-  std::vector<std::string> names;
-  for (int sign : SpokenSigns(std::clamp(number, 0, 999))) names.push_back(std::to_string(sign));
-  return DigitPaths(names, digits);
+std::vector<std::string> GetPathList2(int number, const DigitImages& digits, const NumeralNames& names) {
+  std::vector<std::string> signs;
+  number = std::clamp(number, 0, 999);
+  if (number == 0 && names.zero_alone) signs.push_back("0");
+  for (int sign : SpokenSigns(number, names.one_before_ten)) {
+    signs.push_back(sign == -10 ? names.ten : sign == -100 ? names.hundred : std::to_string(sign));
+  }
+  return DigitPaths(signs, digits);
+}
+
+std::string GetImageMarks(const std::vector<std::string>& paths, const DigitImages& digits) {
+  std::string marks;
+  for (const std::string& path : paths) {
+    marks += digits.size.empty() ? Format("{image;%s}", path) : Format("{image;%s;%s}", path, digits.size);
+  }
+  return marks;
 }
 
 std::string GetGameName() {

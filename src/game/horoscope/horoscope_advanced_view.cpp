@@ -61,7 +61,7 @@ const Recipe* FindRecipe(const std::vector<Group>& groups, int group, int recipe
   return nullptr;
 }
 
-int RoleLevel() { return static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL)); }
+int RoleLevel() { return RoleData::Instance().GetLevel(); }
 
 }  // namespace
 

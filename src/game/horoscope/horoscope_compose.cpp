@@ -18,8 +18,7 @@ struct RoleState {
 RoleState Now() {
   if (!RoleData::Find()) return {};
   const RoleData& role = RoleData::Instance();
-  return {static_cast<int>(role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)),
-          static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE)), OtherData::GetOpenServerDays(),
+  return {role.GetLevel(), role.GetCircle(), OtherData::GetOpenServerDays(),
           static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SEX))};
 }
 

@@ -199,7 +199,7 @@ void HoroscopeMainView::LoadCallBack() {
 
   const OpenCondShow* cond = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).open_cond_show, "horoscope");
   if (cond) {
-    XUI::FlushOpenCondShow(*cond, *this, {static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CIRCLE))});
+    XUI::FlushOpenCondShow(*cond, *this, {RoleData::Instance().GetCircle()});
   }
 
   ui_->prog.SetView(Get<XLoadingBar>("ph_prog"));

@@ -135,7 +135,7 @@ AttrList InnerData::GetAllNextAttrs() const {
   return CommonDataManager::AddAttr(GetInnerNextAttr(), GetAllEquipAttr());
 }
 
-int InnerData::GetLevel() { return static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_INNER_LEVEL)); }
+int InnerData::GetLevel() { return RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_INNER_LEVEL); }
 
 int InnerData::GetChongNum() { return (GetLevel() - 1) / kLayer + 1; }
 

@@ -106,6 +106,7 @@ LoginController::LoginController()
   notice_views_.push_back(std::make_unique<NoticeView>(ViewDef("AgeNotice"), NoticePage::AgeNotice));
 
   RegisterProtocol<SCLoginFailAck>([this](const SCLoginFailAck& ack) {
+    if (!TakeAnswer(awaited_.role_list, "a refusal of the login")) return;
     Log("the login was refused, error_code:{}", static_cast<int>(ack.error_code));
     RemoveWaitingEffect();
   });
@@ -118,8 +119,10 @@ LoginController::LoginController()
 
   Bind(AppEventType::GAME_START_COMPLETE, [this] { StartLogin(); });
   Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool connected) { OnConnectGameServer(connected); });
-  Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
-       [this](DisconnectReason reason, bool no_quick) { OnDisconnectGameServer(reason, no_quick); });
+  Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this](DisconnectReason reason, bool no_quick) {
+    awaited_ = {};
+    OnDisconnectGameServer(reason, no_quick);
+  });
   Bind(LoginEventType::END_OPENING_ANIMATION, [this] { DoOpenCreateRoleView(); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(SystemHint::LOADING_EFFECT_VISIBLE,
@@ -280,6 +283,7 @@ void LoginController::ConnectServer(const ServerRecord& server) {
 
 void LoginController::OnConnectGameServer(bool connected) {
   delay_quick_reconnect_.Cancel();
+  awaited_ = {};
   if (connected) {
     AgentAdapter::Instance().SelectAreaClothing(User().plat_server_id, User().GetServerLabel());
     game_server_connect_times_ = 0;
@@ -305,7 +309,17 @@ void LoginController::OnConnectFailed() {
   quick_reconnect_ = quick;
 }
 
+bool LoginController::TakeAnswer(int& awaited, std::string_view message) {
+  if (awaited <= 0) {
+    Log("the server sent {} that no request asked for; it is dropped", message);
+    return false;
+  }
+  --awaited;
+  return true;
+}
+
 void LoginController::SendLoginReq() {
+  ++awaited_.role_list;
   const UserVo& user = User();
   const int home_merge_id = IS_ON_CROSSSERVER ? SessionKey::CROSS_BEFORE_MERGE_ID.GetInt() : 0;
   if (!IS_ON_CROSSSERVER) PlatformAdapter::SaveShareValue(LastLoginServerKey(), user.plat_server_id);
@@ -320,6 +334,7 @@ void LoginController::SendLoginReq() {
 // --- The role
 
 void LoginController::OnRoleListAck(const SCRoleListAck& ack) {
+  if (!TakeAnswer(awaited_.role_list, "a role list")) return;
   has_select_role_ = false;
   MainProber& prober = MainProber::Instance();
   prober.Step2(MainProber::STEP2_ROLE_LIST, prober.user_id, prober.server_id);
@@ -407,10 +422,12 @@ void LoginController::CreateRoleEnterGame() {
 void LoginController::SendCreateRole(const std::string& name, int prof, int sex) {
   ShowWaitingEffect();
   create_role_ = fmt::format("s{}.{}", User().merge_id, name);
+  ++awaited_.create_role;
   Send(CSCreateRoleReq{.name = create_role_, .sex = sex, .prof = prof, .spid = AgentAdapter::Instance().GetSpid()});
 }
 
 void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
+  if (!TakeAnswer(awaited_.create_role, "the answer to a role creation")) return;
   if (ack.result != ERROR_DEFINITION::NOERR) {
     RemoveWaitingEffect();
     // A later role list must not enter with an older role of the name that was refused.
@@ -418,6 +435,7 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
     if (const auto tip = ValueOf(Language::Login::CreateRoleResultTip, ack.result)) SysMsgCtrl::ErrorRemind(*tip, true);
     return;
   }
+  ++awaited_.role_list;
   Send(CSRoleListReq{});
   createroleview_->Close();
   MainProber& prober = MainProber::Instance();
@@ -426,9 +444,13 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
   RoleCtrl::Instance().ROLE_CREATED = true;
 }
 
-void LoginController::SendDelRoleReq(uint32_t role_id) { Send(CSDelRoleReq{.role_id = role_id}); }
+void LoginController::SendDelRoleReq(uint32_t role_id) {
+  ++Instance().awaited_.del_role;
+  Send(CSDelRoleReq{.role_id = role_id});
+}
 
 void LoginController::OnDelRoleAck(const SCDelRoleAck& ack) {
+  if (!TakeAnswer(awaited_.del_role, "the answer to a role deletion")) return;
   if (ack.result != ERROR_DEFINITION::NOERR) return;
   User().RemoveRole(ack.role_id);
   if (combine_select_role_view_->IsOpen()) combine_select_role_view_->UpdateRoleList();

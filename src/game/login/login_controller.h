@@ -110,7 +110,9 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void ConnectServer(const ServerRecord& server);
   void OnConnectGameServer(bool connected);
   void OnConnectFailed();
-  static void SendLoginReq();
+  void SendLoginReq();
+  // False, with a log line, for an answer that no request on this connection asked for.
+  static bool TakeAnswer(int& awaited, std::string_view message);
   void OnRoleListAck(const SCRoleListAck& ack);
   void OnEmptyRoleList();
   bool IsLimitServerWithSpid();
@@ -146,6 +148,13 @@ class LoginController : public BaseController, public Singleton<LoginController>
   std::string verified_name_;           // The account that SetLoginUserData stored.
   std::string create_role_;
   int game_server_connect_times_ = 0;
+  // The answers of the login road that requests on this connection wait for. Any other comes outside its step:
+  // a role list while the role plays would take the session apart.
+  struct AwaitedAnswers {
+    int role_list = 0;  // Or the refusal of the login.
+    int create_role = 0;
+    int del_role = 0;
+  } awaited_;
   bool has_select_role_ = false;  // A role has entered since the last role list.
   bool quick_reconnect_ = false;  // The last failed connection belonged to a quick reconnect.
   Handle verify_request_;

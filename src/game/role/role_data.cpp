@@ -95,8 +95,8 @@ void RoleData::SetNormalAttr() {
   for (const auto& [key, held] : std::exchange(real_attr_t_, {})) OnChangeAttr(key, held.value, held.old_value, true);
 }
 
-int RoleData::GetLevel() const { return static_cast<int>(GetAttr(CREATURE_LEVEL)); }
-int RoleData::GetCircle() const { return static_cast<int>(GetAttr(ACTOR_CIRCLE)); }
+int RoleData::GetLevel() const { return GetStage(CREATURE_LEVEL); }
+int RoleData::GetCircle() const { return GetStage(ACTOR_CIRCLE); }
 int RoleData::GetSex() const { return static_cast<int>(GetAttr(ACTOR_SEX)); }
 int RoleData::GetProf() const { return static_cast<int>(GetAttr(ACTOR_PROF)); }
 const std::string& RoleData::GetRoleName() const { return role_vo_.name; }

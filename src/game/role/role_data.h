@@ -6,6 +6,7 @@
 // The values live in the main role's record, into which the scene's main role writes as well.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -83,6 +84,11 @@ class RoleData : public BaseData, public Singleton<RoleData> {
 
   // 0 for an attribute that was never stored.
   int64_t GetAttr(OBJ_ATTR key) const;
+  // A level, circle or grade from the server can be any 32-bit number. Held within this bound, a few steps up or
+  // down and a product with a small table size stay inside an int.
+  static constexpr int kMaxStage = 1'000'000;
+  static int Stage(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, -kMaxStage, kMaxStage)); }
+  int GetStage(OBJ_ATTR key) const { return Stage(GetAttr(key)); }
   // As stored, for the few that are fractions and where absent is not 0.
   std::optional<double> FindAttr(OBJ_ATTR key) const;
 

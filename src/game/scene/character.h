@@ -112,6 +112,8 @@ class Character : public SceneObj {
   void SetHp(int64_t hp);
   void SetMaxHp(int64_t max_hp);
   int64_t GetHp() const;
+  // True while one half has come and waits for the other, so that the record still holds the old value.
+  bool HasPendingHp() const { return new_hp_low_ || new_hp_high_; }
   int64_t GetMaxHp() const;
   int64_t GetMp() const { return GetAttr(OBJ_ATTR::CREATURE_MP); }
   int64_t GetMaxMp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_MP); }

@@ -30,6 +30,12 @@ bool IsOn(int flag) { return SettingData::GetOneGuajiSetting(flag); }
 
 bool IsBelow(int64_t value, int64_t maximum, int percent) { return maximum > 0 && 100.0 * value / maximum < percent; }
 
+// The main role's object, when the scene has made it; before that its attributes go straight into the record.
+const MainRole* SceneRole() {
+  const Scene* scene = Scene::Find();
+  return scene && scene->IsCreateMainRole() ? &scene->GetMainRole() : nullptr;
+}
+
 bool AreaHas(MapAreaAttribute attribute) { return Scene::Instance().GetCurAreaInfo().attr_t.contains(attribute); }
 
 // False when the bag has none.
@@ -57,6 +63,8 @@ SettingProtectCtrl::SettingProtectCtrl() {
   });
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE,
            [this](const auto& change) { RoleDataChangeCallback(change); });
+  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_HP_L),
+           [this](const AttrChange& change) { OnMergedHpChange(change); });
 }
 
 void SettingProtectCtrl::Update(double now) {
@@ -69,9 +77,18 @@ void SettingProtectCtrl::Update(double now) {
 
 void SettingProtectCtrl::RoleDataChangeCallback(const AttrChange& change) {
   using enum OBJ_ATTR;
-  if (change.key == CREATURE_HP_L || change.key == CREATURE_HP_H || change.key == CREATURE_MP) {
-    CanCheckHpMpSetting(change.value < change.old_value);
-  }
+  // A half announced alone says nothing of the HP: the object keeps the old value until the other half has come,
+  // and then announces the merged one.
+  const bool is_hp_half = change.key == CREATURE_HP_L || change.key == CREATURE_HP_H;
+  if (change.key == CREATURE_MP || (is_hp_half && !SceneRole())) CanCheckHpMpSetting(change.value < change.old_value);
+}
+
+void SettingProtectCtrl::OnMergedHpChange(const AttrChange& change) {
+  // The same event name carries the low half's own announcement, which comes while that half waits, or after the
+  // merge with a value that is not the HP.
+  const MainRole* role = SceneRole();
+  if (!role || role->HasPendingHp() || change.value != RoleData::Instance().GetHp()) return;
+  CanCheckHpMpSetting(change.value < change.old_value);
 }
 
 void SettingProtectCtrl::CanCheckHpMpSetting(bool is_drop) {
@@ -97,6 +114,8 @@ void SettingProtectCtrl::CheckHpMpSetting() {
   if (IsOn(HP_AUTO) && hp_below(supply.hp_percent)) missing |= !UseOne(SettingProtectData::GetHpDrug());
   if (IsOn(MP_AUTO) && mp_low) missing |= !UseOne(SettingProtectData::GetMpDrug());
   FlushInvitation(MAINUI_TIP_TYPE::BUY_DRUG, missing, SPECIFIC_DRUG_AUTO_BUY);
+  // A check that cannot see the new HP yet leaves the drop to the one that can.
+  if (const MainRole* main_role = SceneRole(); main_role && main_role->HasPendingHp()) return;
   if (std::exchange(check_run_, false) && IsOn(HP_AUTO_RUN) && hp_below(supply.hp_run_percent)) Flee();
 }
 

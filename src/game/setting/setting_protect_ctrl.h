@@ -20,6 +20,7 @@ class SettingProtectCtrl : public BaseController, public Singleton<SettingProtec
  private:
   void Update(double now);
   void RoleDataChangeCallback(const AttrChange& change);
+  void OnMergedHpChange(const AttrChange& change);
   void CheckHpMpSetting();
   static void Flee();
   static void CheckDrugBuySetting();

@@ -103,7 +103,7 @@ const std::map<int, std::function<AttrList()>>& BuffTipView::CamouflageList() {
 }
 
 AttrList BuffTipView::GetCamouflageVIPBuff() {
-  const int level = static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE));
+  const int level = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
   const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(level);
   return row ? row->attrcalc : AttrList();
 }

@@ -17,9 +17,10 @@ int Mark::Int(size_t field, int otherwise) const { return ToInt(Text(field)).val
 
 Color3B Mark::Color(size_t field) const {
   const std::string_view text = Text(field);
-  // Markup comes from the server and from other players, so a bad colour is theirs.
+  // Markup comes from the server and from other players, so a bad colour is theirs: logged under the name of the
+  // conversion, as bad input rather than as a failure.
   if (text.size() < 6) {
-    Log("markup colour \"{:.16}\" in \"{:.32}\" is not rrggbb", text, Name());
+    Log("Str2C3b: markup colour \"{:.16}\" in \"{:.32}\" is not rrggbb", text, Name());
     return COLOR3B::WHITE;
   }
   return Str2C3b(text.substr(text.size() - 6));

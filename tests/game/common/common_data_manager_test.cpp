@@ -131,6 +131,72 @@ TEST(CommonNumbers, DigitPictures) {
   for (const auto& [number, text] : spoken) EXPECT_EQ(names(GetPathList2(number, {"p"})), text);
 }
 
+TEST(CommonNumbers, DigitSetsWithSignsAndWords) {
+  const auto names = [](const std::vector<std::string>& paths) {
+    return ReplaceAll(ReplaceAll(Join(paths, " "), "res/xui/", ""), ".png", "");
+  };
+  struct Case {
+    std::string text;
+    DigitImages digits;
+    const char* paths;
+  };
+  const Case cases[] = {
+      // A rate of 12.5 %; a charge range; a sum in yuan; a lead picture before the digits.
+      {"12.5", {.prefix = "num_121_"}, "common/num_121_1 common/num_121_2 common/num_121_point common/num_121_5"},
+      {"6-30",
+       {.prefix = "act_3_num_", .folder = "activity_brilliant", .trail = "y"},
+       "activity_brilliant/act_3_num_6 activity_brilliant/act_3_num_minus activity_brilliant/act_3_num_3 "
+       "activity_brilliant/act_3_num_0 activity_brilliant/act_3_num_y"},
+      {"30", {.prefix = "num_34_", .trail = "yuan"}, "common/num_34_3 common/num_34_0 common/num_34_yuan"},
+      {"7",
+       {.prefix = "welfare_rotary_num_", .folder = "investment", .lead = "res/xui/investment/welfare_rotary_3.png"},
+       "investment/welfare_rotary_3 investment/welfare_rotary_num_7"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names(GetPathList(c.text, c.digits)), c.paths) << c.text;
+
+  const DigitImages days{.prefix = "num_10_", .size = "20,20"};
+  EXPECT_EQ(GetImageMarks(GetPathList("12", days), days),
+            "{image;res/xui/common/num_10_1.png;20,20}{image;res/xui/common/num_10_2.png;20,20}");
+  EXPECT_EQ(GetImageMarks(GetPathList("3", {.prefix = "n"}), {}), "{image;res/xui/common/n3.png}");
+}
+
+TEST(CommonNumbers, NumeralFormsOfTheirUsers) {
+  const auto names = [](const std::vector<std::string>& paths) {
+    return ReplaceAll(ReplaceAll(Join(paths, " "), "res/xui/common/", ""), ".png", "");
+  };
+  struct Case {
+    int number;
+    const NumeralNames* form;
+    const char* paths;
+  };
+  const NumeralNames spoken;
+  const Case cases[] = {
+      // The wing's stage, with its word: 11 is ten and one.
+      {1, &spoken, "1 jie"},
+      {11, &spoken, "10 1 jie"},
+      {105, &spoken, "1 100 0 5 jie"},
+      {110, &spoken, "1 100 1 10 jie"},
+      // The floor captions and the pet's stage: ten is the set's 0.
+      {7, &kTenAsZero, "7 jie"},
+      {10, &kTenAsZero, "0 jie"},
+      {15, &kTenAsZero, "0 5 jie"},
+      {20, &kTenAsZero, "2 0 jie"},
+      {25, &kTenAsZero, "2 0 5 jie"},
+      // The furnace: 0 is drawn, and the tens digit is written also when it is one.
+      {0, &kFurnaceNumerals, "0 jie"},
+      {10, &kFurnaceNumerals, "1 shi jie"},
+      {12, &kFurnaceNumerals, "1 shi 2 jie"},
+      {20, &kFurnaceNumerals, "2 shi jie"},
+      {105, &kFurnaceNumerals, "1 bai 0 5 jie"},
+      // Out of range numbers are held to it; 0 has no numeral in the spoken form.
+      {0, &spoken, "jie"},
+      {1000, &spoken, "9 100 9 10 9 jie"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(names(GetPathList2(c.number, {.prefix = "", .trail = "jie"}, *c.form)), c.paths) << c.number;
+  }
+}
+
 TEST(CommonNumbers, LabelsShowRecordsAndDigits) {
   TestEngine engine;
   const auto root = Node::create();

@@ -4,12 +4,16 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_def.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "gamenet/game_net.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_255_login.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -35,6 +39,26 @@ TEST_F(PlayingTest, ANewRoleArrivesAndFollowsGmLines) {
   EXPECT_EQ(data.GetAttr(ACTOR_COIN), coin + 500);
   EXPECT_EQ(OtherData::GetOpenServerDays(), 9);
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 80);
+}
+
+// Only a request opens a step of the login road; an answer outside one would take the session apart.
+TEST_F(PlayingTest, ALoginAnswerThatNoRequestAskedForIsLoggedAndDropped) {
+  const LogCapture log;
+  Push(SCRoleListAck{.account_id = 1});
+  Push(SCRoleListAck{.account_id = 1, .role_list = {{.role_id = 99, .role_name = "s1.别人", .level = 3}}});
+  Push(SCCreateRoleAck{.role_id = 98});
+  Push(SCDelRoleAck{.role_id = role().id});
+  Push(SCLoginFailAck{});
+  Wait(1);
+  EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return Contains(line, "no request asked for"); }),
+            5);
+  EXPECT_TRUE(HasRole());
+  EXPECT_EQ(RoleData::Instance().GetRoleName(), "s1.云游");
+  EXPECT_TRUE(ViewDef("MainUi").IsOpen());
+  EXPECT_NE(Find("btn_bag"), nullptr);
+  EXPECT_EQ(GameVoManager::Instance().GetUserVo().GetNowRole(), role().id);
+  Gm("@level 7");
+  EXPECT_EQ(RoleData::Instance().GetLevel(), 7);
 }
 
 // A sum of money is counted in gold at the price list's rate, 200 gold a unit with the packaged lists.

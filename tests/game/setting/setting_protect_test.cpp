@@ -1,6 +1,7 @@
 #include "game/common/game_vo.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_data.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 
@@ -55,6 +56,35 @@ TEST_F(SettingProtection, DrinksTwiceForABurstOfHitsAndFleesOnlyOnALossOutsideTh
     Wait(0.03);
   }
   EXPECT_THAT(UsedWithin(1.2), ElementsAre(5938, 5938));
+}
+
+// The drop comes as two halves; only the second makes the HP, and the check must see that and not the old value.
+TEST_F(SettingProtection, ActsOnTheHpThatBothHalvesMake) {
+  for (const int item_id : {5938, 6094}) Stock(item_id);
+  SettingCtrl::Instance().ChangeGuaJiSetting({{HP_AUTO_RUN, true}});
+  Gm("@teleport 1 56 40");
+  Wait(1);
+  const int64_t max_hp = role().attr.GetWide(OBJ_ATTR::CREATURE_MAX_HP_L);
+  const auto drop_from_full = [&](const std::function<void()>& drop) {
+    SetHpPercent(100);
+    Wait(1);
+    used_.clear();
+    drop();
+    // A periodic check may drink after the drop's own check, never flee.
+    EXPECT_TRUE(RunUntil([&] { return used_.size() >= 2 || (used_.size() == 1 && used_[0] == 6094); }, 2));
+    return std::exchange(used_, {});
+  };
+
+  EXPECT_THAT(drop_from_full([&] { SetHpPercent(70); }), ElementsAre(6094)) << "no potion above 60 %";
+  EXPECT_THAT(drop_from_full([&] { SetHpPercent(50); }), testing::ElementsAreArray({5938, 6094}))
+      << "across the potion threshold";
+  // The halves in two messages: the low one alone asks nothing, and the run check waits for the high one.
+  EXPECT_THAT(drop_from_full([&] {
+                Push(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::CREATURE_HP_L, max_hp / 2.0}}});
+                EXPECT_THAT(used_, IsEmpty());
+                Push(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::CREATURE_HP_H, 0}}});
+              }),
+              testing::ElementsAreArray({5938, 6094}));
 }
 
 TEST_F(SettingProtection, BuysOnlyWhatIsChosenMissingAndAffordable) {

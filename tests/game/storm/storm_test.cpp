@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "base/value.h"
 #include "engine/director.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "host/util_ex.h"
@@ -118,6 +119,79 @@ TEST_F(Storm, RandomInputAcrossTheHudAndEveryWindow) {
   Wait(1);
 }
 
+// --- Attributes at their extremes
+
+// Little-endian bytes, as the server writes them.
+struct RawBody {
+  Bytes bytes;
+  RawBody& U8(uint8_t value) { return Put(value, 1); }
+  RawBody& U16(uint16_t value) { return Put(value, 2); }
+  RawBody& U32(uint32_t value) { return Put(value, 4); }
+  RawBody& I64(int64_t value) { return Put(static_cast<uint64_t>(value), 8); }
+  RawBody& Text(std::string_view text) {
+    U32(static_cast<uint32_t>(text.size()));
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return *this;
+  }
+  RawBody& Put(uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    return *this;
+  }
+};
+
+// Levels, circles, grades and counts come as 32-bit numbers, which sums and products on them can overflow. Each
+// attribute of the main role gets each extreme bit pattern, one message at a time and in the main role's record,
+// with the role at the level where the growth features open and at the top level; every window is then opened.
+TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
+  ToleratedErrors errors;
+  constexpr uint32_t kPatterns[] = {0, 0x7fffffff, 0x80000000, 0xffffffff};
+  constexpr int kFirstSpecial = 1003, kFirstDown = 1008, kFirstFixed = 1052, kEndSpecial = 1085;
+  constexpr auto kLevel = static_cast<uint8_t>(OBJ_ATTR::CREATURE_LEVEL);
+  const auto dispatch = [&](MsgType type, const RawBody& body) {
+    app().Protected("storm", [&] { ProtocolPool::Instance().Dispatch(type, body.bytes); });
+  };
+  for (const uint32_t pattern : kPatterns) {
+    for (const char* level : {"@level 80", "@level 99999"}) {
+      SCOPED_TRACE(fmt::format("{:#x} at {}", pattern, level));
+      Gm(level);
+      const uint32_t top = static_cast<uint32_t>(role().Get(OBJ_ATTR::CREATURE_LEVEL));
+      for (int index = 0; index < static_cast<int>(OBJ_ATTR::MAX); ++index) {
+        if (index == kLevel) continue;
+        dispatch(SCMainRoleAttrChange::msg_type, RawBody().U8(1).U8(static_cast<uint8_t>(index)).U32(pattern));
+        if (index % 8 == 0) Frame();
+      }
+      RawBody special;
+      special.U8(kFirstDown - kFirstSpecial + 1).U32(0);
+      for (int index = kFirstSpecial; index < kFirstDown; ++index) special.U32(pattern);
+      special.U8(kFirstFixed - kFirstDown + 1).U32(0);
+      for (int index = kFirstDown; index < kEndSpecial; ++index) special.U32(pattern);
+      dispatch(SCMainRoleSpecialAttrChange::msg_type, special);
+      Frame();
+
+      RawBody record;
+      record.I64(GameVoManager::Instance().GetMainRoleVo().obj_id).U16(static_cast<uint16_t>(OBJ_ATTR::MAX));
+      for (int index = 0; index < static_cast<int>(OBJ_ATTR::MAX); ++index) {
+        record.U32(index == kLevel ? top : pattern);
+      }
+      record.Text(role().name).Text("").U32(pattern).U32(pattern).U8(0);
+      dispatch(SCCreateMainRole::msg_type, record);
+      for (const std::string& link : links_) {
+        ViewDef(link).Open();
+        Frame();
+        Frame();
+        ViewManager::Instance().CloseAllView();
+        if (HasFatalFailure()) return;
+      }
+      Wait(0.5);
+      // A fresh login brings the sandbox's own values back.
+      ASSERT_TRUE(Play());
+    }
+  }
+  std::cout << "the extremes raised " << errors.count() << " errors and " << rejoins_ << " new logins\n";
+  Gm("@level 90");
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), 90);
+}
+
 // --- Server messages
 
 // The frames that the sandbox sent while the role played a little, by type.
@@ -188,11 +262,11 @@ class MessageStorm : public Storm {
     return body;
   }
 
-  // Without the login's messages and the server's order to leave, which end the game as they should.
+  // Without the server's order to leave, which ends the game as it should. The login's answers come outside their
+  // step of the road here, and are dropped.
   static std::vector<MsgType> StormTypes() {
     std::vector<MsgType> types = ProtocolPool::Instance().RegisteredTypes();
-    std::erase_if(types,
-                  [](MsgType type) { return GetSysId(type) == 255 || type == SCDisconnectServerNotice::msg_type; });
+    std::erase(types, SCDisconnectServerNotice::msg_type);
     return types;
   }
 
