@@ -11,8 +11,8 @@ struct BossState {
   std::map<int, double> back_at;  // By boss id.
 };
 
-SC_26_64 BossList(GameServer& server) {
-  SC_26_64 list;
+SCBossList BossList(GameServer& server) {
+  SCBossList list;
   for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
     for (const FieldBossConfig& row : rows) {
       if (row.SceneId > 0)
@@ -28,7 +28,7 @@ void InstallBoss(GameServer& server) {
   World& world = World::Of(server);
   server.OnRoleEntered([&](Role& role) {
     role.Send(BossList(server));
-    role.Send(role.State<SC_139_57>());
+    role.Send(role.State<SCBossRemindFlags>());
   });
   world.OnKilled([&](Entity& victim, Entity*) {
     if (!victim.home || victim.AsCreature()->monster_type != MONSTER_TYPE::BOSS) return;
@@ -36,13 +36,13 @@ void InstallBoss(GameServer& server) {
     server.Broadcast(BossList(server));
   });
 
-  server.On<CS_139_121>([&](Role& role, const CS_139_121& request) {
-    const SC_26_64 list = BossList(server);
+  server.On<CSBossTeleportReq>([&](Role& role, const CSBossTeleportReq& request) {
+    const SCBossList list = BossList(server);
     if (const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id))
       world.Teleport(role, {{boss->scene_id}});
   });
-  server.On<CS_139_48>([](Role& role, const CS_139_48& request) {
-    auto& saved = role.State<SC_139_57>();
+  server.On<CSSetBossRemindFlagsReq>([](Role& role, const CSSetBossRemindFlagsReq& request) {
+    auto& saved = role.State<SCBossRemindFlags>();
     std::erase_if(saved.flag_list, [&](const BossRemindFlags& flags) { return flags.type == request.flags.type; });
     saved.flag_list.push_back(request.flags);
     role.Send(saved);

@@ -25,11 +25,11 @@ BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {
 }  // namespace
 
 void InstallBrowse(GameServer& server) {
-  server.On<CS_7_7>([&](Role& asker, const CS_7_7& request) {
+  server.On<CSOutlineRoleEquipListReq>([&](Role& asker, const CSOutlineRoleEquipListReq& request) {
     Role* other = request.role_id ? server.FindRole(request.role_id) : nullptr;
     if (!other) other = server.FindRole(request.role_name);
     if (!other) return;  // the game server does not answer for a player it does not know
-    asker.Send(SC_7_7{.vo = RecordOf(*other, request.show_type), .index_list = {1, 1}});
+    asker.Send(SCOutlineRoleEquipList{.vo = RecordOf(*other, request.show_type), .index_list = {1, 1}});
   });
 
   // A player to look at, who stands beside the one who asks, so that the role menu can reach them.

@@ -66,7 +66,7 @@ const ItemConfig* Wearable(GameServer& server, Role& role, ItemSeries series) {
   return config && MeetsConditions(role, *config) ? config : nullptr;
 }
 
-void PutOn(GameServer& server, Role& role, const CS_7_1& request) {
+void PutOn(GameServer& server, Role& role, const CSFitOutEquipReq& request) {
   const ItemConfig* config = Wearable(server, role, request.series);
   if (!config) return;
   const bool has_hand = EquipSlotModel::GetEquipSlotByType(config->type, request.seat) != EquipSlot::None;
@@ -87,7 +87,7 @@ void TakeOff(GameServer& server, Role& role, ItemSeries series) {
   OnSlotChange(server, role, slot);
 }
 
-void PutOnShashen(GameServer& server, Role& role, const CS_67_1& request) {
+void PutOnShashen(GameServer& server, Role& role, const CSFitOutShashenEquipReq& request) {
   const ItemConfig* config = Wearable(server, role, request.series);
   if (!config) return;
   const auto slot = ShashenSlotModel::GetShashenSlot({config->type, config->stype.value_or(0)}, request.hand_pos);
@@ -95,14 +95,14 @@ void PutOnShashen(GameServer& server, Role& role, const CS_67_1& request) {
   Pieces& worn = role.State<Worn>().shashen;
   if (const auto replaced = Remove(worn, *slot)) PutStack(role, *replaced, ItemGetType::TakeOffItem);
   worn[*slot] = *TakeStack(role, request.series);
-  role.Send(SC_67_1{.slot = *slot, .equip = worn[*slot]});
+  role.Send(SCFitOutShashenEquip{.slot = *slot, .equip = worn[*slot]});
   RefreshAttrs(server, role);
 }
 
 void TakeOffShashen(GameServer& server, Role& role, int slot) {
   if (FreeCells(server, role) < 1) return;
   if (const auto piece = Remove(role.State<Worn>().shashen, slot)) {
-    role.Send(SC_67_2{.slot = slot});
+    role.Send(SCTakeOffShashenEquip{.slot = slot});
     PutStack(role, *piece, ItemGetType::TakeOffItem);
     RefreshAttrs(server, role);
   }
@@ -112,7 +112,7 @@ void SendLists(Role& role) {
   SCEquipList equipment;
   for (const auto& [slot, piece] : role.State<Worn>().equipment) equipment.equip_list.push_back(piece);
   role.Send(equipment);
-  SC_67_3 shashen;
+  SCShashenEquipList shashen;
   for (const auto& [slot, piece] : role.State<Worn>().shashen) shashen.equip_list.push_back({slot, piece});
   role.Send(shashen);
 }
@@ -135,10 +135,12 @@ void InstallEquip(GameServer& server) {
   AddAttrSource(server, [&](Role& role) { return EquipmentAttrs(server, role); });
 
   server.On<CSGetOwnEquipInfo>([](Role& role, const CSGetOwnEquipInfo&) { SendLists(role); });
-  server.On<CS_7_1>([&](Role& role, const CS_7_1& request) { PutOn(server, role, request); });
+  server.On<CSFitOutEquipReq>([&](Role& role, const CSFitOutEquipReq& request) { PutOn(server, role, request); });
   server.On<CSTakeOffEquip>([&](Role& role, const CSTakeOffEquip& request) { TakeOff(server, role, request.series); });
-  server.On<CS_67_1>([&](Role& role, const CS_67_1& request) { PutOnShashen(server, role, request); });
-  server.On<CS_67_2>([&](Role& role, const CS_67_2& request) { TakeOffShashen(server, role, request.slot); });
+  server.On<CSFitOutShashenEquipReq>(
+      [&](Role& role, const CSFitOutShashenEquipReq& request) { PutOnShashen(server, role, request); });
+  server.On<CSTakeOffShashenEquipReq>(
+      [&](Role& role, const CSTakeOffShashenEquipReq& request) { TakeOffShashen(server, role, request.slot); });
 }
 
 }  // namespace tavo::sandbox

@@ -112,7 +112,7 @@ void Strengthen(GameServer& server, Role& role, int seat) {
 }
 
 // All or nothing: a request naming a stack that is gone, too small or not decomposable changes nothing.
-void Decompose(GameServer& server, Role& role, const CS_42_6& request) {
+void Decompose(GameServer& server, Role& role, const CSStrengthenExpReq& request) {
   const auto& exchanges = server.Tables().Keep(StarSoulStrongExchanges);
   int64_t gained = 0;
   std::map<ItemSeries, int64_t> taken;
@@ -125,7 +125,7 @@ void Decompose(GameServer& server, Role& role, const CS_42_6& request) {
   }
   for (const auto& [series, count] : taken) TakeStack(role, series, count);
   Of(role).pool += static_cast<int>(gained);
-  role.Send(SC_42_8{.expres = Of(role).pool});
+  role.Send(SCStrengthenExpInfo{.expres = Of(role).pool});
 }
 
 void Collect(GameServer& server, Role& role, const CSCollect& request) {
@@ -150,7 +150,7 @@ void CancelCollect(GameServer& server, Role& role, const CSCancelCollect& reques
   RefreshAttrs(server, role);
 }
 
-void Synthesise(GameServer& server, Role& role, const CS_7_54& request) {
+void Synthesise(GameServer& server, Role& role, const CSComposeEquipReq& request) {
   auto& worn = Of(role).worn;
   const auto config = server.Tables().GetIfAny(StarSoulEquipSynthesisCfg);
   if (request.compose_type != kSynthesisType || !config || !worn.contains(request.equip_pos)) return;
@@ -199,15 +199,17 @@ void InstallHoroscope(GameServer& server) {
   server.On<CSTakeOffConstellationBySeat>(
       [&](Role& role, const auto& request) { TakeOff(server, role, request.slot_idx); });
   server.On<CSStrengthenSlot>([&](Role& role, const auto& request) { Strengthen(server, role, request.slot_idx); });
-  server.On<CS_42_6>([&](Role& role, const CS_42_6& request) { Decompose(server, role, request); });
+  server.On<CSStrengthenExpReq>(
+      [&](Role& role, const CSStrengthenExpReq& request) { Decompose(server, role, request); });
   server.On<CSCollect>([&](Role& role, const CSCollect& request) { Collect(server, role, request); });
   server.On<CSCancelCollect>([&](Role& role, const CSCancelCollect& request) { CancelCollect(server, role, request); });
-  server.On<CS_7_54>([&](Role& role, const CS_7_54& request) { Synthesise(server, role, request); });
+  server.On<CSComposeEquipReq>(
+      [&](Role& role, const CSComposeEquipReq& request) { Synthesise(server, role, request); });
   server.On<CSComposeItem>([&](Role& role, const CSComposeItem& request) { Compose(server, role, request); });
 
   server.Gm("starexp AMOUNT", [](Role& role, const GmArgs& args) {
     Of(role).pool = static_cast<int>(std::max<int64_t>(args.Int(0), 0));
-    role.Send(SC_42_8{.expres = Of(role).pool});
+    role.Send(SCStrengthenExpInfo{.expres = Of(role).pool});
   });
 }
 

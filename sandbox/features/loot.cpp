@@ -73,7 +73,7 @@ void InstallLoot(GameServer& server) {
   });
 
   // Gathering counts as a kill, which is how a task hears of it.
-  server.On<CS_139_45>([&](Role& role, const CS_139_45& request) {
+  server.On<CSCollectObjReq>([&](Role& role, const CSCollectObjReq& request) {
     Entity* thing = WithinReach(world, role, request.obj_id);
     if (thing && thing->AsCreature() && thing->AsCreature()->entity_type == EntityType::GatherMonster)
       world.Hurt(*thing, thing->Hp(), world.Find(role));

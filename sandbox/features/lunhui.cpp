@@ -66,7 +66,7 @@ int Exchange(const LunHuiConfig& config, Role& role, LunHuiInfo& info) {
 }
 
 void SendInfo(Role& role, int type, int result) {
-  role.Send(SC_139_190{.protocol_result = result, .type = type, .lunhui_info = role.State<LunHuiState>().info});
+  role.Send(SCLunHuiResult{.protocol_result = result, .type = type, .lunhui_info = role.State<LunHuiState>().info});
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void InstallLunHui(GameServer& server) {
     role.State<LunHuiState>().info.lh_left_exchange_num = kExchangesADay;
     SendInfo(role, 3, 0);
   });
-  server.On<CS_139_198>([&server](Role& role, const CS_139_198& request) {
+  server.On<CSLunHuiReq>([&server](Role& role, const CSLunHuiReq& request) {
     const LunHuiConfig& config = server.Tables().Keep(LunHui);
     LunHuiInfo& info = role.State<LunHuiState>().info;
     int result = 0;

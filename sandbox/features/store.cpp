@@ -27,7 +27,7 @@ std::optional<int> PurchasesLeft(Role& role, const StoreRow& row) {
 }
 
 void SendLimits(GameServer& server, Role& role) {
-  SC_12_8 limits;
+  SCShopLimitInfo limits;
   for (const StoreRow& row : AllRows(server)) {
     if (const auto left = PurchasesLeft(role, row)) limits.shop_limit_list.push_back({row.id, *left});
   }
@@ -55,7 +55,7 @@ bool Sell(GameServer& server, Role& role, const CSBuyItemFromStore& request) {
 void InstallStore(GameServer& server) {
   server.OnRoleEntered([&server](Role& role) { SendLimits(server, role); });
   server.On<CSBuyItemFromStore>([&server](Role& role, const CSBuyItemFromStore& request) {
-    role.Send(SC_12_1{.is_succeed = Sell(server, role, request)});
+    role.Send(SCBuyResult{.is_succeed = Sell(server, role, request)});
     SendLimits(server, role);
   });
 }

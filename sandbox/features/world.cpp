@@ -71,7 +71,7 @@ void InstallWorld(GameServer& server) {
   OnUseItem(server, stones[1], [&](Role& role, const ItemDataWrapper&, int) { return world.TeleportAtRandom(role); });
 
   // A button of the teleport list, counted from 1 in its area; the level and circle are checked here.
-  server.On<CS_139_4>([&](Role& role, const CS_139_4& request) {
+  server.On<CSTransmitStoneReq>([&](Role& role, const CSTransmitStoneReq& request) {
     const auto& areas = server.Tables().Keep(ChuanSongYuanCfg).areas;
     if (request.area_index < 1 || request.area_index > std::ssize(areas)) return;
     const auto& buttons = areas[request.area_index - 1].body_data;

@@ -50,7 +50,7 @@ void Exchange(GameServer& server, Role& role) {
   role.SetWide(OBJ_ATTR::ACTOR_EXP_L, exp - row->consumeexp);
   GiveAwards(server, role, row->awards);
   ++state.exchanges_made;
-  role.Send(SC_139_36{.exchange_num = state.exchanges_made});
+  role.Send(SCYuanShenExchangeTimes{.exchange_num = state.exchanges_made});
 }
 
 }  // namespace
@@ -61,10 +61,10 @@ void InstallYuanShen(GameServer& server) {
     return row && LevelOf(role) > 0 ? row->attrs : std::vector<TypedAttr>{};
   });
   server.OnRoleEntered(
-      [](Role& role) { role.Send(SC_139_36{.exchange_num = role.State<YuanShenState>().exchanges_made}); });
+      [](Role& role) { role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made}); });
   OnNewDay(server,
-           [](Role& role) { role.Send(SC_139_36{.exchange_num = role.State<YuanShenState>().exchanges_made = 0}); });
-  server.On<CS_139_36>([&server](Role& role, const CS_139_36& request) {
+           [](Role& role) { role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made = 0}); });
+  server.On<CSYuanShenReq>([&server](Role& role, const CSYuanShenReq& request) {
     if (request.event_index == 1) Raise(server, role);
     if (request.event_index == 2) Exchange(server, role);
   });

@@ -52,7 +52,7 @@ void Exchange(GameServer& server, Role& role) {
   role.SetWide(OBJ_ATTR::ACTOR_EXP_L, exp - row->exp);
   GiveAwards(server, role, row->awards);
   ++state.exchanges_made;
-  role.Send(SC_139_166{.times = state.exchanges_made});
+  role.Send(SCZhuanShengExchangeTimes{.times = state.exchanges_made});
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ void InstallZhuanSheng(GameServer& server) {
         FindIn(server.Tables().Keep(CircleConfig).upgrade, static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)));
     return row ? row->attrs : std::vector<TypedAttr>{};
   });
-  server.OnRoleEntered([](Role& role) { role.Send(SC_139_166{.times = role.State<CircleState>().exchanges_made}); });
-  OnNewDay(server, [](Role& role) { role.Send(SC_139_166{.times = role.State<CircleState>().exchanges_made = 0}); });
-  server.On<CS_139_82>([&server](Role& role, const CS_139_82& request) {
+  server.OnRoleEntered([](Role& role) { role.Send(SCZhuanShengExchangeTimes{.times = role.State<CircleState>().exchanges_made}); });
+  OnNewDay(server, [](Role& role) { role.Send(SCZhuanShengExchangeTimes{.times = role.State<CircleState>().exchanges_made = 0}); });
+  server.On<CSZhuanShengReq>([&server](Role& role, const CSZhuanShengReq& request) {
     if (request.index == 1) Raise(server, role);
     if (request.index == 2) Exchange(server, role);
   });

@@ -2,7 +2,7 @@
 #include "config/client_global_cfg.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "gameui/common/open_cond_show.h"
 #include "gameui/tools/html_text_util.h"

@@ -45,7 +45,7 @@ TEST(LayoutTest, Requests) {
             Hex("11000000 0005 feffffffffffffff 03000000 e4b9b0"));
   EXPECT_EQ(Encode(CSInnerEquip{.series = ItemSeries::FromString("000000010000002a")}, 0),
             Hex("0a000000 0009 2a000000 01000000"));
-  EXPECT_EQ(Encode(CS_0_27{}, 0), Hex("02000000 001b"));
+  EXPECT_EQ(Encode(CSBookTaskInfoReq{}, 0), Hex("02000000 001b"));
 }
 
 TEST(LayoutTest, Series) {

@@ -40,12 +40,11 @@ TEST(MessageCatalogTest, NoTwoMessagesOfOneDirectionShareAPair) {
   EXPECT_THAT(clashes, testing::ElementsAre(std::set<std::string>{"SCPetChangeAtkType", "SCVipRemind"}));
 }
 
-TEST(MessageCatalogTest, ANameThatSpellsAPairSpellsItsOwn) {
+// A message is named by what it carries; a name such as SC_139_166 says nothing to its reader (docs/protocol.md).
+TEST(MessageCatalogTest, NoMessageIsNamedByItsPairAlone) {
   for (const CatalogEntry& entry : MessageCatalog()) {
     int sys_id = 0, cmd_id = 0;
-    if (std::sscanf(entry.name + 2, "_%d_%d", &sys_id, &cmd_id) == 2) {
-      EXPECT_EQ(entry.type, MakeMsgType(sys_id, cmd_id)) << entry.name;
-    }
+    EXPECT_NE(std::sscanf(entry.name + 2, "_%d_%d", &sys_id, &cmd_id), 2) << entry.name;
   }
 }
 

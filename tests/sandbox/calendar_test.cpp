@@ -70,10 +70,10 @@ TEST_F(CalendarTest, ADayThatPassesResetsTheDaysCountersOfEveryRoleOnlyGoingForw
   EXPECT_EQ(sums[0].charge_gold_sum, 600);
   EXPECT_EQ(offline.State<SCChargeInfoData>().day_consume_gold_num, 0);
   // The features' own counts of the day start again too.
-  EXPECT_THAT(OfType<SC_139_36>(got), ElementsAre(Field(&SC_139_36::exchange_num, 0)));
-  EXPECT_THAT(OfType<SC_139_166>(got), ElementsAre(Field(&SC_139_166::times, 0)));
+  EXPECT_THAT(OfType<SCYuanShenExchangeTimes>(got), ElementsAre(Field(&SCYuanShenExchangeTimes::exchange_num, 0)));
+  EXPECT_THAT(OfType<SCZhuanShengExchangeTimes>(got), ElementsAre(Field(&SCZhuanShengExchangeTimes::times, 0)));
   EXPECT_THAT(OfType<SCUSeSpecialItemNum>(got), ElementsAre(Field(&SCUSeSpecialItemNum::jianzhu_use_time, IsEmpty())));
-  const std::vector<SC_139_190> karma = OfType<SC_139_190>(got);
+  const std::vector<SCLunHuiResult> karma = OfType<SCLunHuiResult>(got);
   ASSERT_EQ(karma.size(), 1u);
   EXPECT_GT(karma[0].lunhui_info.lh_left_exchange_num, 0);
 

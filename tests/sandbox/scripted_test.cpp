@@ -39,8 +39,8 @@ TEST_F(ScriptedTest, TheCastHasNamesProfessionsLevelsPlacesAndSomeAreOffline) {
   EXPECT_EQ(online->Get(OBJ_ATTR::ACTOR_PROF), 2);
   EXPECT_EQ(online->Get(OBJ_ATTR::CREATURE_LEVEL), 65);
 
-  client.Send(CS_7_7{.role_name = "s1.紫烟"});
-  const std::vector<SC_7_7> records = OfType<SC_7_7>(Step());
+  client.Send(CSOutlineRoleEquipListReq{.role_name = "s1.紫烟"});
+  const std::vector<SCOutlineRoleEquipList> records = OfType<SCOutlineRoleEquipList>(Step());
   ASSERT_EQ(records.size(), 1u);
   ASSERT_TRUE(records[0].vo);
   EXPECT_EQ(records[0].vo->name, "s1.紫烟");

@@ -3,9 +3,9 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
 
+#include "game/common/session_keys.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
-#include "game/login/session_keys.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "sandbox/accounts.h"

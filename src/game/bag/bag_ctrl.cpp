@@ -258,7 +258,7 @@ void BagCtrl::OnOpenDay() {
 void BagCtrl::OnMysticGateOpen(const SCMysticGateOpen& gate) {
   const auto scene = ConfigManager::Instance().GetSceneConfig(gate.scene_id);
   if (!alert_) alert_ = std::make_unique<Alert>();
-  alert_->SetLableString(Format(Language::Tip::MySticGateDesc, scene ? scene->name : "", gate.scene_x, gate.scene_y));
+  alert_->SetLableString(Format(Language::Bag::MySticGateDesc, scene ? scene->name : "", gate.scene_x, gate.scene_y));
   alert_->SetOkFunc([gate] { SendEnterMysticGate(gate.scene_id, gate.scene_x, gate.scene_y); });
   alert_->Open();
   delay_close_timer_ = GlobalTimerQuest().AddDelayTimer([this] { alert_->Close(); }, kMysticGateSeconds);

@@ -3,11 +3,9 @@
 
 namespace tavo {
 
-namespace Language::Tip {
-inline constexpr char MySticGateDesc[] = "神秘之门已在%s(%d,%d)开启，是否立即前往？";
-}  // namespace Language::Tip
-
 namespace Language::Bag {
+inline constexpr char MySticGateDesc[] = "神秘之门已在%s(%d,%d)开启，是否立即前往？";
+
 inline constexpr char BagSpace[] = "背包空间:%s/%s";
 inline constexpr char BagCellMax[] = "该格子尚未开启。提升VIP等级或购买格子，可以获得更多背包空间。";
 inline constexpr char TipShow11[] = "激活白银特权后可随时回收装备。\n现在也可以前往回收员处回收。";
@@ -38,12 +36,10 @@ inline constexpr char OpenBagCellTip[] = "花费元宝可永久开启背包格�
 inline constexpr char OpenStorageCellTip[] = "花费元宝可永久开启仓库格子";
 inline constexpr char NothingForSale[] = "可购买次数已用完";
 inline constexpr char MostForSale[] = "已达最大购买次数";
-}  // namespace Language::Bag
 
-namespace Language::DescTip {
 inline constexpr char JIYanZhuContent[] =
     "1. 经验珠放在背包中，击败怪物时会自动积蓄经验。\n2. 蓄满后可以使用，一次获得珠中积蓄的全部经验。\n3. "
     "每天的使用次数有限，贵族等级越高，次数越多。";
-}  // namespace Language::DescTip
+}  // namespace Language::Bag
 
 }  // namespace tavo

@@ -43,7 +43,7 @@ void JingYanZhuView::LoadCallBack() {
   });
   OnClick("btn_1", [this] { OnBtn(); });
   OnClick(
-      "img_tip", [] { DescTip::Instance().SetContent(Language::DescTip::JIYanZhuContent); }, true);
+      "img_tip", [] { DescTip::Instance().SetContent(Language::Bag::JIYanZhuContent); }, true);
   Bind(USE_NUM_EVENT::NUM_CHANGE, [this] { Flush(); });
   AddEvent(Bag(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (!IsOpen() || !IsLoaded()) return;

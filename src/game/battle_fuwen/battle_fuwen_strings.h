@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace tavo::Language::Battle {
+namespace tavo::Language::BattleFuwen {
 
 // By a rune's stype.
 inline constexpr std::array Battle_Position{"攻击位", "生命位", "防御位", "暴击位", "破甲位",
@@ -16,10 +16,6 @@ struct TypeName {
 };
 inline constexpr TypeName Battle_Type[] = {{"基础战纹", 0, 2}, {"特殊战纹", 3, 9}};
 
-}  // namespace tavo::Language::Battle
-
-namespace tavo::Language::BattleLine {
-
 inline constexpr char ItemTipDesc[] = "升级需要战纹精华：%d\n分解可得战纹精华：%d";
 
-}  // namespace tavo::Language::BattleLine
+}  // namespace tavo::Language::BattleFuwen

@@ -8,7 +8,8 @@
 namespace tavo {
 
 BrowseCtrl::BrowseCtrl() : view_(std::make_unique<BrowseMainView>()) {
-  RegisterProtocol<SC_7_7>([this](const SC_7_7& message) { OnOutlineRoleEquipList(message); });
+  RegisterProtocol<SCOutlineRoleEquipList>(
+      [this](const SCOutlineRoleEquipList& message) { OnOutlineRoleEquipList(message); });
 }
 
 BrowseCtrl::~BrowseCtrl() = default;
@@ -24,12 +25,14 @@ void BrowseCtrl::BrowRoleInfo(const std::string& role_name, uint32_t role_id, Ca
 
 void BrowseCtrl::SendGetOutLinePlayerInfo(const std::string& role_name, uint32_t role_id,
                                           OUT_LINE_SHOW_TYPE show_type) {
-  Send(CS_7_7{.role_name = role_name, .role_id = role_id, .show_type = show_type});
+  Send(CSOutlineRoleEquipListReq{.role_name = role_name, .role_id = role_id, .show_type = show_type});
 }
 
-void BrowseCtrl::SendGetOtherOneEquipInfo(const std::string& role_name) { Send(CS_7_5{.role_name = role_name}); }
+void BrowseCtrl::SendGetOtherOneEquipInfo(const std::string& role_name) {
+  Send(CSOtherOneEquipInfoReq{.role_name = role_name});
+}
 
-void BrowseCtrl::OnOutlineRoleEquipList(const SC_7_7& message) {
+void BrowseCtrl::OnOutlineRoleEquipList(const SCOutlineRoleEquipList& message) {
   if (!message.vo || message.index_list.size() < 2) return;
   // The castle siege's answers are its own: they leave the browsed player, the callbacks and the window alone.
   if (message.vo->show_type == OUT_LINE_SHOW_TYPE::GONG_CHENG) return WangChengZhengBaCtrl::OnVdlRoleVo(*message.vo);
@@ -39,7 +42,7 @@ void BrowseCtrl::OnOutlineRoleEquipList(const SC_7_7& message) {
   data_.SetOutLinePlayerInfo(message.vo);
 }
 
-void BrowseCtrl::RoleInfoReqCallBack(const SC_7_7& message) {
+void BrowseCtrl::RoleInfoReqCallBack(const SCOutlineRoleEquipList& message) {
   // Taken out first, so that a callback may ask again.
   std::vector<Callback> due;
   for (auto entry = request_callback_list_.end(); entry != request_callback_list_.begin();) {

@@ -17,7 +17,7 @@ class BaseView;
 
 class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
  public:
-  using Callback = std::function<void(const SC_7_7&)>;
+  using Callback = std::function<void(const SCOutlineRoleEquipList&)>;
 
   BrowseCtrl();
   ~BrowseCtrl();
@@ -27,7 +27,8 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
   static void BrowRoleInfo(const std::string& role_name, uint32_t role_id, Callback callback = {},
                            const void* owner = nullptr);
   static void BrowRoleInfo(const std::string& role_name, uint32_t role_id, std::function<void()> callback) {
-    BrowRoleInfo(role_name, role_id, callback ? Callback([callback](const SC_7_7&) { callback(); }) : Callback());
+    BrowRoleInfo(role_name, role_id,
+                 callback ? Callback([callback](const SCOutlineRoleEquipList&) { callback(); }) : Callback());
   }
   static void SendGetOutLinePlayerInfo(const std::string& role_name, uint32_t role_id,
                                        OUT_LINE_SHOW_TYPE show_type = OUT_LINE_SHOW_TYPE::DEFAULT);
@@ -40,8 +41,8 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
     const void* owner = nullptr;
   };
 
-  void OnOutlineRoleEquipList(const SC_7_7& message);
-  void RoleInfoReqCallBack(const SC_7_7& message);
+  void OnOutlineRoleEquipList(const SCOutlineRoleEquipList& message);
+  void RoleInfoReqCallBack(const SCOutlineRoleEquipList& message);
 
   BrowseData data_;
   std::unique_ptr<BaseView> view_;

@@ -241,7 +241,7 @@ bool ChatData::IsCanChat(std::string* tip) {
   const std::string spid = AgentAdapter::Find() ? AgentAdapter::Instance().GetSpid() : "";
   if (IS_ON_CROSSSERVER &&
       std::ranges::find(CROSS_SERVER_CHAT_LIMIT_SPID, spid) != std::end(CROSS_SERVER_CHAT_LIMIT_SPID)) {
-    if (tip) *tip = Language::Common::OnCrossServerTip;
+    if (tip) *tip = Language::Chat::OnCrossServerTip;
     return false;
   }
   return true;

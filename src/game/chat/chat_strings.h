@@ -22,11 +22,6 @@ inline constexpr char DefaultRandomContent[] = "你好，很高兴认识你！";
 inline constexpr char CreatePrivateSucess[] = "已与对方开始私聊";
 inline constexpr char NotAddSelf[] = "不能添加自己";
 
-}  // namespace tavo::Language::Chat
-
-namespace tavo::Language::Common {
-
-inline constexpr char IllegalContent[] = "内容含有不允许的字词";
 inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
 
-}  // namespace tavo::Language::Common
+}  // namespace tavo::Language::Chat

@@ -6,7 +6,7 @@
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/common_consts.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/team/team_data.h"

@@ -30,6 +30,10 @@ inline constexpr char NumCantBeZero[] = "数量不能为0";
 inline constexpr char Gathering[] = "采集中……";
 inline constexpr char Dierrfreshcd[] = "复活冷却：";
 inline constexpr char Cell_Lock_Tip[] = "该物品已被锁定";
+// When the connection is lost.
+inline constexpr char ReLogin[] = "重新登录";
+inline constexpr char AutoReStart[] = "重新连接";
+inline constexpr char EndGame[] = "退出游戏";
 
 // Why a piece cannot be worn.
 inline constexpr char EquipTip_1[] = "等级不足，无法穿戴";
@@ -40,6 +44,9 @@ inline constexpr char EquipTip_5[] = "元神等级不足，无法穿戴";
 
 // Names.
 inline constexpr std::array InputNameTips{"请输入新的名字", "名字不能为空"};
+inline constexpr char IllegalContent[] = "内容含有不允许的字词";
+inline constexpr char EditName[] = "请输入角色名";
+inline constexpr char NameToLong[] = "角色名不能超过六个字";
 inline constexpr char NamePrefix[] = "s%d.";
 
 // Numbers and time.

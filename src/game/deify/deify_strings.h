@@ -1,7 +1,7 @@
 // The texts of the office window.
 #pragma once
 
-namespace tavo::Language::Office {
+namespace tavo::Language::Deify {
 
 inline constexpr char OfficeSysTitle[] = "官职说明";
 inline constexpr char OfficeSysContent[] =
@@ -12,4 +12,4 @@ inline constexpr char Up[] = "升  官";
 inline constexpr char Activate[] = "激  活";
 inline constexpr char BuffText[] = "攻击官职排名低于自己的玩家时，伤害增加%s%%";
 
-}  // namespace tavo::Language::Office
+}  // namespace tavo::Language::Deify

@@ -129,7 +129,7 @@ void DeifyView::LoadCallBack() {
   OnClick("btn_upg", [this] { OnPromote(); });
   OnClick("layout_system_tip", [] {
     DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Office::OfficeSysTitle, Language::Office::OfficeSysContent));
+        Format("{color;e8bf62;%s}\n%s", Language::Deify::OfficeSysTitle, Language::Deify::OfficeSysContent));
   });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_WARPATH_ID));
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_SHIELD_SPIRIT));
@@ -169,10 +169,10 @@ void DeifyView::OnFlush(const FlushParams&) {
     SetRichText("rich_consume", text, 20);
     XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
     const bool free = cost->front().count.value_or(1) == 0;
-    SetText("btn_upg", free ? Language::Office::FreeUp : Language::Office::Up);
+    SetText("btn_upg", free ? Language::Deify::FreeUp : Language::Deify::Up);
     SetRedDot("btn_upg", BagData::CheckConsumesCount(*cost));
   }
-  if (rank == 0) SetText("btn_upg", Language::Office::Activate);
+  if (rank == 0) SetText("btn_upg", Language::Deify::Activate);
 
   ui_->tasks.SetDataList(DeifyData::GetOfficeTaskList());
   ui_->tasks.JumpToTop();
@@ -244,7 +244,7 @@ void DeifyRankView::OnFlush(const FlushParams&) {
     // One request waits per position; the answer may come after the tab has closed or been rebuilt.
     BrowseCtrl::BrowRoleInfo(
         row.role_name, row.role_id,
-        [this, place, alive = std::weak_ptr<int>(alive_)](const SC_7_7& answer) {
+        [this, place, alive = std::weak_ptr<int>(alive_)](const SCOutlineRoleEquipList& answer) {
           if (alive.expired() || !IsOpen() || !IsLoaded() || std::ssize(ui_->models) < place || !answer.vo) return;
           RoleDisplay& shown = *ui_->models[place - 1];
           shown.SetRoleVo(BrowseData::ToRoleVo(*answer.vo));
@@ -254,7 +254,7 @@ void DeifyRankView::OnFlush(const FlushParams&) {
   }
   ui_->cell->ClearData();
   ui_->cell->SetItemIcon(ResPath::GetItem(100000));
-  SetText("text_buff_text", Format(Language::Office::BuffText, kBonusOverLower));
+  SetText("text_buff_text", Format(Language::Deify::BuffText, kBonusOverLower));
 }
 
 void DeifyRankView::CloseCallBack() {

@@ -18,7 +18,7 @@ int BuysLeft(const StoreRow& row) { return ShopData::Instance().GetShopLeftBuyTi
 const char* ColorOf(int buys_left) { return buys_left > 0 ? COLORSTR::GREEN : COLORSTR::RED; }
 
 const char* ButtonTitle(const QuickBuyRow& goods) {
-  return goods.is_auto_use ? Language::Shop::BuyAndUse : Language::Shop::Buy;
+  return goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Dialogs::Buy;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void CommonQuickBuyRender::OnFlush(const QuickBuyRow& goods) {
       .amount = RichTextUtil::Colored(std::to_string(goods.yq_affect), COLOR3B::GREEN),
       .name = RichTextUtil::Colored(ItemData::GetItemName(goods.item_id), ItemData::GetItemColor(goods.item_id)),
       .price = Format("{image;%s;30,25;0.35} %s", ShopData::GetMoneyTypeIcon(price.type), price.price),
-      .buys_left = Format(Language::Shop::BuysLeftToday, ColorOf(left), left),
+      .buys_left = Format(Language::Dialogs::BuysLeftToday, ColorOf(left), left),
       .button = ButtonTitle(goods),
   });
 }
@@ -86,7 +86,7 @@ void CommonBuyRender::OnFlush(const QuickBuyRow& goods) {
 
   if (const auto limit = FindNode<XRichText>("text_reian_time")) {
     const int left = BuysLeft(*row);
-    const std::string text = Format(Language::Shop::RowDayLimit, ColorOf(left), left, row->dayLimit);
+    const std::string text = Format(Language::Dialogs::RowDayLimit, ColorOf(left), left, row->dayLimit);
     XUI::RichTextSetCenter(RichTextUtil::ParseRichText(limit, row->dayLimit > 0 ? text : "", 18));
   }
 }

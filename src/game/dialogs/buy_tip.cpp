@@ -135,7 +135,7 @@ void NewBuyTip::ShowDayLimit() const {
   const int limit = item_price_cfg_->dayLimit;
   const int left = ShopData::Instance().GetShopLeftBuyTimes(item_price_cfg_->id).value_or(limit);
   const std::string text =
-      Format(Language::Shop::TipDayLimit, left == 0 ? COLORSTR::RED : COLORSTR::GREEN, left, limit);
+      Format(Language::Dialogs::TipDayLimit, left == 0 ? COLORSTR::RED : COLORSTR::GREEN, left, limit);
   SetRichText("rich_restrictions", limit != 0 ? text : "", 18, Rgb(0xe19e0e));
 }
 

@@ -39,7 +39,7 @@ class MenuItemRender : public Render<MenuItem> {
         "btn_menu_item", [this] { GetData() ? notify(on_click_, *GetData()) : void(); }, true);
   }
   void OnFlush(const MenuItem& item) override {
-    const char* standard = ValueOf(Language::Common::CustomMenuList, static_cast<int>(item.menu_index)).value_or("");
+    const char* standard = ValueOf(Language::Dialogs::CustomMenuList, static_cast<int>(item.menu_index)).value_or("");
     SetText("btn_menu_item", item.btn_text.empty() ? standard : item.btn_text);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -72,7 +72,7 @@ void Perform(MenuIndex index, const MenuTarget& target) {
     case Unblock: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, BLACKLIST, id, name);
     case DeleteEnemy: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, ENEMY, id, name);
     case Trace:
-      return TipCtrl::OpenAlert(Language::Society::TraceTip1, [name] { SocietyCtrl::TraceOtherPlayerReq(name); });
+      return TipCtrl::OpenAlert(Language::Dialogs::TraceTip1, [name] { SocietyCtrl::TraceOtherPlayerReq(name); });
 
     case InviteToTeam: return TeamCtrl::SendInviteJoinTeam(name);
     case ApplyToTeam: return TeamCtrl::SendApplyJoinTeam(name);
@@ -81,7 +81,7 @@ void Perform(MenuIndex index, const MenuTarget& target) {
 
     case InviteToGuild: return GuildCtrl::InviteJoinGuildReq(name);
     case ExpelFromGuild:
-      return TipCtrl::OpenAlert(Format(Language::Guild::ExpelMemberAlert, RichTextUtil::Plain(name)),
+      return TipCtrl::OpenAlert(Format(Language::Dialogs::ExpelMemberAlert, RichTextUtil::Plain(name)),
                                 [id] { GuildCtrl::GuildExpelMember(id); });
     case GuildPosts: return OpenPostMenu(target);
     case YieldLeadership: return GuildCtrl::GuildLeaderYield(id);
@@ -95,7 +95,7 @@ void Perform(MenuIndex index, const MenuTarget& target) {
 }
 
 std::string RankCaption(const MenuTarget& target) {
-  const auto caption = [](int place) { return std::string(Language::RankingList::Name[place]) + ":"; };
+  const auto caption = [](int place) { return std::string(Language::Dialogs::Name[place]) + ":"; };
   if (target.rankinglist_type == kPowerRanking) return caption(0);
   if (target.rankinglist_type == kWingRanking) return caption(1);
   if (target.rankinglist_type == kOfficeRanking) return caption(2);
@@ -113,7 +113,7 @@ std::string RankValue(const MenuTarget& target) {
   if (target.rankinglist_type == kOfficeRanking) return OfficeName(level);
   if (target.rankinglist_type != kWingRanking) return std::to_string(*target.ranking_value);
   const auto [stage, star] = WingData::GetWingJie(level);
-  return Format(Language::RankingList::WingStage, stage, star);
+  return Format(Language::Dialogs::WingStage, stage, star);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void CustomMenu::SetRoleInfoShow(const MenuTarget& target) {
   const std::optional<std::string>& guild = target.society_name;
   SetShown("lbl_guild", guild.has_value());
   SetShown("img_head_bg", guild.has_value());
-  SetText("text_guild", guild == "" ? Language::RankingList::Wu : guild.value_or(""));
+  SetText("text_guild", guild == "" ? Language::Dialogs::Wu : guild.value_or(""));
   SetText("text_level_name", RankCaption(target));
   SetText("text_level", RankValue(target));
 }

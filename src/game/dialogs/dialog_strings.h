@@ -6,7 +6,7 @@
 
 namespace tavo::Language {
 
-namespace Common {
+namespace Dialogs {
 // By MenuIndex.
 inline constexpr std::pair<int, const char*> CustomMenuList[] = {
     {0, "查看信息"},  {2, "交易"},      {3, "私聊"},      {4, "加为好友"},  {5, "邀请入队"},  {6, "申请入队"},
@@ -14,25 +14,17 @@ inline constexpr std::pair<int, const char*> CustomMenuList[] = {
     {31, "追踪"},     {32, "删除仇人"}, {35, "逐出行会"}, {36, "职位任免"}, {37, "禅让会长"}, {38, "副会长"},
     {39, "青龙堂主"}, {40, "朱雀堂主"}, {41, "白虎堂主"}, {42, "玄武堂主"}, {43, "普通成员"},
 };
-}  // namespace Common
 
-namespace ErrorAlert {
 inline constexpr char Content[] =
     "亲爱的玩家，非常抱歉，游戏出现错误，我们已经进行记录，请您重新登录游戏，祝游戏愉快！";
 inline constexpr char Ignore[] = "忽略";
-}  // namespace ErrorAlert
 
-namespace Guild {
 inline constexpr char ExpelMemberAlert[] = "确定要将{color;1eff00;%s}逐出行会吗？";
-}  // namespace Guild
 
-namespace RankingList {
 inline constexpr std::array Name{"战力", "翅膀", "官职", "等级"};
 inline constexpr char Wu[] = "无";
 inline constexpr char WingStage[] = "%d阶%d星";
-}  // namespace RankingList
 
-namespace Shop {
 inline constexpr char Buy[] = "购买";
 inline constexpr char BuyAndUse[] = "购买并使用";
 inline constexpr char BuysLeftToday[] = "今日还可购买{color;%s;%s}次";
@@ -40,19 +32,13 @@ inline constexpr char RowDayLimit[] = "每日限购：{color;%s;%d / %d}";
 inline constexpr char TipDayLimit[] = "每日限购: {color;%s;%d / %d}";
 inline constexpr char ConsumeOne[] = "消耗1个 (拥有{wordcolor;%s;%d}个)";
 inline constexpr char BuyTipMoveTo[] = "是否立即传送前往？";
-}  // namespace Shop
 
-namespace Society {
 inline constexpr char TraceTip1[] = "确定要追踪这名仇人的位置吗？";
-}  // namespace Society
 
-namespace Task {
 inline constexpr char TaskHelpTitle[] = "升级途径";
 inline constexpr std::array TaskHelp{"经验炼制", "降妖除魔", "日常任务", "挂机地图", "首充礼包", "寻宝"};
-}  // namespace Task
 
-namespace UiInstanceMgr {
 inline constexpr char MaxTip[] = "已经是最高级了";
-}  // namespace UiInstanceMgr
+}  // namespace Dialogs
 
 }  // namespace tavo::Language

@@ -1,8 +1,8 @@
 #include "game/dialogs/error_alert.h"
+#include "game/common/common_strings.h"
 
 #include "game/common/common_consts.h"
 #include "game/dialogs/dialog_strings.h"
-#include "game/login/login_strings.h"
 #include "gameui/view/alert.h"
 #include "platform/main_prober.h"
 #include "platform/platform.h"
@@ -12,9 +12,9 @@ namespace {
 
 std::unique_ptr<Alert> MakeAlert() {
   auto alert = std::make_unique<Alert>(
-      Language::ErrorAlert::Content, [] { ReStart(); }, [] { MainProber::Instance().CloseView(); });
-  alert->SetOkString(Language::Login::AutoReStart);
-  alert->SetCancelString(Language::ErrorAlert::Ignore);
+      Language::Dialogs::Content, [] { ReStart(); }, [] { MainProber::Instance().CloseView(); });
+  alert->SetOkString(Language::Common::AutoReStart);
+  alert->SetCancelString(Language::Dialogs::Ignore);
   if (PLATFORM != Platform::Windows) alert->UseOne();
   alert->NoCloseButton();
   alert->SetIsAnyClickClose(false);

@@ -54,7 +54,7 @@ void SpecialAlertBuy::OnFlush(const FlushParams&) {
     SetText("text_equip_name", ItemData::GetItemName(*item_id_), ItemData::GetItemColor(*item_id_));
   }
   const double owned = BagData::Instance().GetItemNumInBagById(*item_id_);
-  SetRichText("text_had", Format(Language::Shop::ConsumeOne, owned > 0 ? "00ff00" : "ff0000", owned));
+  SetRichText("text_had", Format(Language::Dialogs::ConsumeOne, owned > 0 ? "00ff00" : "ff0000", owned));
 }
 
 void SpecialAlertBuy::BuyItem() {

@@ -1,11 +1,11 @@
 #include "game/dialogs/loading_panel.h"
+#include "game/common/common_strings.h"
 
 #include "base/random.h"
 #include "base/text.h"
 #include "game/common/common_consts.h"
 #include "game/common/loading_strings.h"
 #include "game/common/res_path.h"
-#include "game/login/login_strings.h"
 #include "gameui/layout_generator.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
@@ -45,7 +45,7 @@ LoadingPanel::LoadingPanel(const NodePtr& parent) {
   bar().SetPercent(0, false);
 }
 
-void LoadingPanel::ShowTip() { SetText("progress_txt", Random::Pick(Language::MapLoading::Tips)); }
+void LoadingPanel::ShowTip() { SetText("progress_txt", Random::Pick(Language::Common::MapLoadingTips)); }
 
 void LoadingPanel::ShowDownloaded(int64_t loaded_bytes, int64_t total_bytes) {
   SetText("progress_txt", Language::Common::ResLoading + NumberText(Percent(loaded_bytes, total_bytes)) + "%");
@@ -61,8 +61,8 @@ void LoadingPanel::FailDownloads(std::unique_ptr<Alert>& alert) {
   if (alert) return;
   alert = std::make_unique<Alert>(
       Language::Common::ResLoadingFail, [] { ReStart(); }, [] { HostAdapter::getInstance().endGame(); });
-  alert->SetOkString(Language::Login::ReLogin);
-  alert->SetCancelString(Language::Login::EndGame);
+  alert->SetOkString(Language::Common::ReLogin);
+  alert->SetCancelString(Language::Common::EndGame);
   alert->SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
   alert->SetIsAnyClickClose(false);
   alert->NoCloseButton();

@@ -78,14 +78,14 @@ void UiInstanceMgr::OpenTaskHelp() {
     const TeleportPoint* point = FindBy(Config(ChuansongPoint), &TeleportPoint::ncpid, npc_id);
     ways.push_back({.stuff_way = text, .go_to = point ? std::optional(point->id) : std::nullopt});
   };
-  const auto& texts = Language::Task::TaskHelp;
+  const auto& texts = Language::Dialogs::TaskHelp;
   add_view(texts[0], ViewDef("RefiningExp"));
   add_npc(texts[1], 83, 4000);
   add_npc(texts[2], 79, 4001);
   add_npc(texts[3], 90);
   add_view(texts[4], ViewDef("ChargeFirst"));
   add_view(texts[5], ViewDef("Explore"));
-  TipCtrl::OpenStuffTip(Language::Task::TaskHelpTitle, ways);
+  TipCtrl::OpenStuffTip(Language::Dialogs::TaskHelpTitle, ways);
 }
 
 // --- Over the scene

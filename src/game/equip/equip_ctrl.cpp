@@ -67,17 +67,19 @@ EquipCtrl::EquipCtrl() {
 }
 
 void EquipCtrl::RegisterShashenProtocols() {
-  RegisterProtocol<SC_67_1>([this](const auto& put_on) {
-    if (put_on.slot && put_on.equip && IsShashenPosition(*put_on.slot, "SC_67_1"))
+  RegisterProtocol<SCFitOutShashenEquip>([this](const auto& put_on) {
+    if (put_on.slot && put_on.equip && IsShashenPosition(*put_on.slot, "SCFitOutShashenEquip"))
       data_.SetShashenEquip(*put_on.slot, std::make_shared<ItemDataWrapper>(*put_on.equip));
   });
-  RegisterProtocol<SC_67_2>([this](const auto& taken) {
-    if (taken.slot && IsShashenPosition(*taken.slot, "SC_67_2")) data_.SetShashenEquip(*taken.slot, nullptr);
+  RegisterProtocol<SCTakeOffShashenEquip>([this](const auto& taken) {
+    if (taken.slot && IsShashenPosition(*taken.slot, "SCTakeOffShashenEquip"))
+      data_.SetShashenEquip(*taken.slot, nullptr);
   });
-  RegisterProtocol<SC_67_3>([this](const auto& all) {
+  RegisterProtocol<SCShashenEquipList>([this](const auto& all) {
     EquipData::Worn list;
     for (const ShashenPiece& piece : all.equip_list) {
-      if (IsShashenPosition(piece.slot, "SC_67_3")) list[piece.slot] = std::make_shared<ItemDataWrapper>(piece.equip);
+      if (IsShashenPosition(piece.slot, "SCShashenEquipList"))
+        list[piece.slot] = std::make_shared<ItemDataWrapper>(piece.equip);
     }
     data_.SetShashenList(std::move(list));
   });
@@ -85,15 +87,15 @@ void EquipCtrl::RegisterShashenProtocols() {
 
 void EquipCtrl::SendGetOwnEquipInfo() { Send(CSGetOwnEquipInfo{}); }
 
-void EquipCtrl::SendFitOutEquip(ItemSeries series, int seat) { Send(CS_7_1{.series = series, .seat = seat}); }
+void EquipCtrl::SendFitOutEquip(ItemSeries series, int seat) { Send(CSFitOutEquipReq{.series = series, .seat = seat}); }
 
 void EquipCtrl::SendTakeOffEquip(ItemSeries series) { Send(CSTakeOffEquip{.series = series}); }
 
 void EquipCtrl::SendFitOutShashenEquip(ItemSeries series, int hand_pos) {
-  Send(CS_67_1{.series = series, .hand_pos = hand_pos});
+  Send(CSFitOutShashenEquipReq{.series = series, .hand_pos = hand_pos});
 }
 
-void EquipCtrl::SendTakeOffShashenEquip(int slot) { Send(CS_67_2{.slot = slot}); }
+void EquipCtrl::SendTakeOffShashenEquip(int slot) { Send(CSTakeOffShashenEquipReq{.slot = slot}); }
 
 void EquipCtrl::AutoReplaceEquip() const {
   if (RoleData::Instance().GetLevel() >= kAutoReplaceBelowLevel) return;

@@ -1,7 +1,7 @@
 // The texts of the trial and of mining.
 #pragma once
 
-namespace tavo::Language::Dig {
+namespace tavo::Language::Experiment {
 
 // The price in diamonds.
 inline constexpr char QuickCompelte[] = "是否花费%d钻石立即完成挖矿？";
@@ -11,4 +11,4 @@ inline constexpr char FindDigTip3[] = "今日挖矿次数已用完";
 // By miner grade, from 1.
 inline constexpr const char* AccountName[] = {"", "矿工", "熟练矿工", "矿工大师"};
 
-}  // namespace tavo::Language::Dig
+}  // namespace tavo::Language::Experiment

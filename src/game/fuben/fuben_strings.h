@@ -9,10 +9,6 @@ inline constexpr char HhjdMemberTip[] = "队伍中只有你一人，是否独自
 inline constexpr char OnePeopleChallenge[] = "独自挑战";
 inline constexpr char ContinueWait[] = "继续等待";
 
-}  // namespace tavo::Language::Fuben
-
-namespace tavo::Language::FubenMutil {
-
 inline constexpr char Tip[] = "组队副本中只能使用组队模式";
 
-}  // namespace tavo::Language::FubenMutil
+}  // namespace tavo::Language::Fuben

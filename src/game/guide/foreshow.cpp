@@ -44,10 +44,10 @@ void ShowEffect(std::shared_ptr<AnimateSprite>& effect, int& shown_id, int id, c
 namespace Foreshow {
 
 std::pair<std::string, Color3B> StateText(const ForeshowObj& entry) {
-  if (entry.rec_condition && entry.rec_condition()) return {Language::Foreshow::CanReceive, COLOR3B::GREEN};
+  if (entry.rec_condition && entry.rec_condition()) return {Language::Guide::CanReceive, COLOR3B::GREEN};
   std::string text;
-  if (entry.base_view.level) text = Format(Language::Foreshow::RecLevelLimit, *entry.base_view.level);
-  if (entry.base_view.login_days) text = Format(Language::Foreshow::RecLoginDaysLimit, *entry.base_view.login_days);
+  if (entry.base_view.level) text = Format(Language::Guide::RecLevelLimit, *entry.base_view.level);
+  if (entry.base_view.login_days) text = Format(Language::Guide::RecLoginDaysLimit, *entry.base_view.login_days);
   return {text, COLOR3B::YELLOW};
 }
 
@@ -202,7 +202,7 @@ void ForeshowView::LoadCallBack() {
   ui_->text = XUI::CreateText(centre - Vec2(0, 142), Size(size.width, 28), TextHAlignment::Center, "", 22);
   root->addChild(ui_->text, 2);
   ui_->button = XUI::CreateButton(centre - Vec2(0, 185), ResPath::GetCommon("btn_103"));
-  ui_->button->setTitleText(Language::Common::LingQu);
+  ui_->button->setTitleText(Language::Guide::LingQu);
   XUI::AddClickEventListener(ui_->button, [this] { OnButton(); });
   root->addChild(ui_->button, 2);
   AddName("btn_foreshow_get", ui_->button);

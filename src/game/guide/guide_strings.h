@@ -14,21 +14,13 @@ inline constexpr char Skip[] = "跳  过";
 // After the name of the kind of appearance.
 inline constexpr char SlotFull[] = "槽位已满";
 
-}  // namespace tavo::Language::Guide
-
-namespace tavo::Language::Foreshow {
-
 inline constexpr char CanReceive[] = "可以领取";
 // The level.
 inline constexpr char RecLevelLimit[] = "%d级可领取";
 // The days.
 inline constexpr char RecLoginDaysLimit[] = "登录%d天可领取";
 
-}  // namespace tavo::Language::Foreshow
-
-namespace tavo::Language::Common {
-
 inline constexpr char IKnow[] = "我知道了";
 inline constexpr char LingQu[] = "领  取";
 
-}  // namespace tavo::Language::Common
+}  // namespace tavo::Language::Guide

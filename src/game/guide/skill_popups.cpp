@@ -162,7 +162,7 @@ void GetSkillRemindView::LoadCallBack() {
   ui_->text_image = XUI::CreateImageView(size.Center() - Vec2(0, 15), ResPath::GetSkillIcon("get_skill_text"));
   root->addChild(ui_->text_image, 1);
   auto button = XUI::CreateButton(Vec2(size.width / 2, 45), ResPath::GetCommon("btn_103"));
-  button->setTitleText(Language::Common::IKnow);
+  button->setTitleText(Language::Guide::IKnow);
   button->setTitleFontSize(24);
   XUI::AddClickEventListener(button, [this] { Close(); });
   root->addChild(button, 2);

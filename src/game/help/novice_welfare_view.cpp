@@ -10,7 +10,7 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_rich_text.h"
-#include "game/chongzhi/charge_reward_ctrl.h"
+#include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"

@@ -83,7 +83,7 @@ class CollectTionRender : public CollectCellBase {
     cell_.SetVisible(true);
     cell_.SetData(row.item);
     SetShown("img_icon", false);
-    SetText("text_name", Language::Role::XingHunName[row.index]);
+    SetText("text_name", Language::Horoscope::XingHunName[row.index]);
   }
 };
 

@@ -23,7 +23,7 @@ HoroscopeCtrl::HoroscopeCtrl()
   RegisterProtocol<SCCollectionInfo>([this](const auto& m) { data_.SetCollectionDataList(m.collection_list); });
   RegisterProtocol<SCCollect>([this](const auto& m) { data_.UpdateCollectionDataList(m.type, m.grid_idx, m.item); });
   RegisterProtocol<SCCancelCollect>([this](const auto& m) { data_.UpdateCollectionDataList(m.type, m.grid_idx); });
-  RegisterProtocol<SC_42_8>([this](const auto& m) { data_.SetStrengthenExpData(m.expres); });
+  RegisterProtocol<SCStrengthenExpInfo>([this](const auto& m) { data_.SetStrengthenExpData(m.expres); });
 
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { Send(CSHoroscopeInfoReq{}); });
 }
@@ -45,11 +45,11 @@ void HoroscopeCtrl::CancleCollectReq(int type, int grid_idx) {
 }
 
 void HoroscopeCtrl::StrengthenExp(const std::vector<StrengthenStack>& item_list) {
-  Send(CS_42_6{.item_list = item_list});
+  Send(CSStrengthenExpReq{.item_list = item_list});
 }
 
 void HoroscopeCtrl::ReqComspoeEquip(int compose_type, int equip_pos, int pet_id) {
-  Send(CS_7_54{.compose_type = compose_type, .equip_pos = equip_pos, .pet_id = pet_id});
+  Send(CSComposeEquipReq{.compose_type = compose_type, .equip_pos = equip_pos, .pet_id = pet_id});
 }
 
 }  // namespace tavo

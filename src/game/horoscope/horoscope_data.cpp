@@ -188,7 +188,7 @@ const StarSoulExchange* HoroscopeData::GetConsumeConf(int item_id) {
 const SuitPlus* HoroscopeData::GetSuitConfig() { return FindIn(Config(SuitPlusConfig), kSuitType); }
 
 std::string HoroscopeData::GetText(int suit_type, int level, const SuitPlus& suit, bool omit_title) {
-  namespace HZ = Language::HaoZhuang;
+  namespace HZ = Language::Horoscope;
   const int shown = std::max(level, 1);
   const auto& levels = GetLevelSuit();
   const LevelState* state = FindIn(levels, level);
@@ -197,7 +197,7 @@ std::string HoroscopeData::GetText(int suit_type, int level, const SuitPlus& sui
   const LevelState& d = state ? *state : none;
   const bool reached = level >= 1 && d.reached > 0;
 
-  std::string text = Format("{color;f4ff00;%s}\n", Format(HZ::desc1, shown, Language::Role::SuitName, d.count,
+  std::string text = Format("{color;f4ff00;%s}\n", Format(HZ::desc1, shown, Language::Horoscope::SuitName, d.count,
                                                           state ? d.need_count : 12, HZ::active[reached ? 1 : 0]));
 
   const auto* seats = FindIn(Config(kSuitMembersCfg).XingHUnSuitTypeByType, suit_type);
@@ -206,7 +206,7 @@ std::string HoroscopeData::GetText(int suit_type, int level, const SuitPlus& sui
   for (int seat : seats ? *seats : std::vector<int>{}) {
     const ItemRef worn = GetConstellationData(seat);
     const bool counts = worn && ItemData::GetItemConfig(worn->item_id).suitId >= shown;
-    const char* name = seat >= 0 && seat < kSeatCount ? Language::Role::XingHunName[seat] : "";
+    const char* name = seat >= 0 && seat < kSeatCount ? Language::Horoscope::XingHunName[seat] : "";
     std::string entry = Format(HZ::active2, counts ? "00ff00" : "a6a6a6", name);
     if (position < 6) {
       first += entry + " ";
@@ -220,7 +220,7 @@ std::string HoroscopeData::GetText(int suit_type, int level, const SuitPlus& sui
 
   const SuitRow* row = FindAt(suit.list, shown - 1);
   if (!row) row = FindAt(suit.list, 0);
-  if (!omit_title) text += Format("{color;%s;%s}\n", "dcb73d", Language::Role::BaseAttrTitle);
+  if (!omit_title) text += Format("{color;%s;%s}\n", "dcb73d", Language::Horoscope::BaseAttrTitle);
   if (row) {
     text += Format("{color;%s;%s}\n", d.reached > 0 ? "ffffff" : "a6a6a6", RoleData::FormatAttrContent(row->attrs));
   }

@@ -10,6 +10,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/frame/common_ctrl.h"
 #include "game/horoscope/horoscope_ctrl.h"
@@ -412,10 +413,10 @@ void HoroscopeMainView::OnClickEquipCell(int seat) {
 void HoroscopeMainView::OnQHBtnClick() {
   const int seat = ui_->select_index;
   if (HoroscopeData::GetCollectionDataList() < NextRow(seat).exp) {
-    return SysMsgCtrl::FloatingTopRightText(Language::Role::StrengthenExpShort);
+    return SysMsgCtrl::FloatingTopRightText(Language::Horoscope::StrengthenExpShort);
   }
   if (!HoroscopeData::GetConstellationData(seat)) {
-    return SysMsgCtrl::FloatingTopRightText(Language::Role::ChooseWornStarSoul);
+    return SysMsgCtrl::FloatingTopRightText(Language::Horoscope::ChooseWornStarSoul);
   }
   HoroscopeCtrl::StrengthenSlot(seat);
 }

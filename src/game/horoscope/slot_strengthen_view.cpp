@@ -113,7 +113,7 @@ void SlotStrengthenView::OnClickRenderHandle(int index) {
     row->is_put_in = false;
     --ui_->cur_select_num;
   } else if (ui_->cur_select_num >= kMaxSelect) {
-    SysMsgCtrl::FloatingTopRightText(Language::Role::DecomposeAtMost);
+    SysMsgCtrl::FloatingTopRightText(Language::Horoscope::DecomposeAtMost);
   } else {
     row->is_put_in = true;
     ++ui_->cur_select_num;
@@ -131,7 +131,7 @@ void SlotStrengthenView::OnFlush(const FlushParams&) {
 }
 
 void SlotStrengthenView::OnBtnClick() {
-  if (ui_->streng_data_list.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Role::XinghunTip);
+  if (ui_->streng_data_list.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Horoscope::XinghunTip);
   HoroscopeCtrl::StrengthenExp(ui_->streng_data_list);
 }
 

@@ -12,13 +12,9 @@ inline constexpr char AddNum[] = "已注入：%s颗";
 inline constexpr char Text_1[] = "提升内功等级可注入更多";
 inline constexpr char IsMax[] = "已注入至上限";
 
-}  // namespace tavo::Language::Inner
-
-namespace tavo::Language::DescTip {
-
 inline constexpr char RoleInnerContent[] =
     "{color;e8bf62;内功说明}\n1.消耗内功进阶丹提升内功等级，每11级为一重\n2."
     "受到伤害时按比例优先扣除内功值，再扣除生命值\n"
     "3.内功达到5级后可注入资质丹，每级可注入的数量有上限\n4.自动升级会一直升级，直到材料不足或手动停止";
 
-}  // namespace tavo::Language::DescTip
+}  // namespace tavo::Language::Inner

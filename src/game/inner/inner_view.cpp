@@ -87,7 +87,7 @@ void InnerView::LoadCallBack() {
       if (number == 2) ViewManager::Instance().OpenViewByDef(ViewDef("Help"));
     });
   }
-  OnClick("layout_tip", [] { DescTip::Instance().SetContent(Language::DescTip::RoleInnerContent); });
+  OnClick("layout_tip", [] { DescTip::Instance().SetContent(Language::Inner::RoleInnerContent); });
   RenderUnit::CreateEffect(2145, Get("btn_2"), {.zorder = 5});
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER_LEVEL), [this] { OnLevelChange(); });

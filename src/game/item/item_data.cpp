@@ -120,7 +120,7 @@ bool ItemData::CheckItemIsLimitUseByIdAndPlayTip(int item_id) {
     const bool low_level = cond == UseCondition::ucLevel && value > role.GetLevel();
     const bool low_circle = cond == UseCondition::ucMinCircle && value > role.GetCircle();
     if (low_level || low_circle) {
-      SysMsgCtrl::ErrorRemind(Format(low_level ? Language::LimitTip::Tip1 : Language::LimitTip::Tip2, value));
+      SysMsgCtrl::ErrorRemind(Format(low_level ? Language::Item::Tip1 : Language::Item::Tip2, value));
       return true;
     }
   }

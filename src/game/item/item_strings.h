@@ -10,9 +10,9 @@ namespace tavo::Language {
 // Empty for a type that has no name of its own.
 std::string_view EquipTypeName(ItemType type);
 
-namespace LimitTip {
+namespace Item {
 inline constexpr char Tip1[] = "等级达到%d级才能使用";
 inline constexpr char Tip2[] = "转生达到%d转才能使用";
-}  // namespace LimitTip
+}  // namespace Item
 
 }  // namespace tavo::Language

@@ -69,14 +69,14 @@ std::optional<int> LevelData::GetMaxLevel(int circle) {
   return cap ? std::optional(*cap) : std::nullopt;
 }
 
-int LevelData::GetBoolCanUse() {
+bool LevelData::CanUsePill() {
   const RoleData& role = RoleData::Instance();
   const int level = role.GetLevel();
   const auto& caps = Config(GlobalConfig).maxLevel;
   const std::optional<int> cap = GetMaxLevel(role.GetCircle());
-  if (!cap && caps.empty()) return 0;
-  if (cap.value_or(caps.back()) <= level || level >= GetLevelCount()) return 0;
-  return Held(GetCurLevelItemID(level)) > 0 ? 1 : 0;
+  if (!cap && caps.empty()) return false;
+  if (cap.value_or(caps.back()) <= level || level >= GetLevelCount()) return false;
+  return Held(GetCurLevelItemID(level)) > 0;
 }
 
 const LevelBand* LevelData::GetListData() {
@@ -88,15 +88,15 @@ const LevelBand* LevelData::GetListData() {
 }
 
 int LevelData::GetRemindNum(std::string_view remind_name) {
-  return remind_name == RemindName::LevelTabbar ? GetBoolCanUse() : 0;
+  return remind_name == RemindName::LevelTabbar && CanUsePill() ? 1 : 0;
 }
 
 std::string LevelData::GetCurLevelItemTxt(int level) {
-  if (level >= GetLevelCount()) return Language::Guild::Nothing;
+  if (level >= GetLevelCount()) return Language::Level::Nothing;
   const std::optional<int> pill = GetCurLevelItemID(level);
   const int64_t count = Held(pill);
   return Format(
-      count > 0 ? Language::Role::LevelDeify::EnoughDengjiDan : Language::Role::LevelDeify::NotEnoughDengjiDan,
+      count > 0 ? Language::Level::LevelDeify::EnoughDengjiDan : Language::Level::LevelDeify::NotEnoughDengjiDan,
       pill ? ItemData::GetItemConfig(*pill).name : "", count);
 }
 

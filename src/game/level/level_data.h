@@ -25,8 +25,8 @@ class LevelData : public BaseData, public Singleton<LevelData> {
   static AttrList GetAttrTypeValueFormat(int level);
   // The number of level rows: the feature's top level.
   static int GetLevelCount();
-  // 1 while the pill of the role's level may be used and the bag holds one.
-  static int GetBoolCanUse();
+  // Whether the pill of the role's level may be used and the bag holds one.
+  static bool CanUsePill();
   // The band that holds the role's level.
   static const LevelBand* GetListData();
   static int GetRemindNum(std::string_view remind_name);

@@ -80,7 +80,7 @@ void LevelView::LoadCallBack() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_text_desc"));
   OnClick("img_tip_level", [] {
     DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::DescTip::LevelTitle, Language::DescTip::LevelContent));
+        Format("{color;e8bf62;%s}\n%s", Language::Level::LevelTitle, Language::Level::LevelContent));
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL));
@@ -98,13 +98,13 @@ void LevelView::OnFlush(const FlushParams&) {
                    .current = LevelData::GetAttrTypeValueFormat(level),
                    .next = LevelData::GetAttrTypeValueFormat(level + 1),
                    .cost = pill ? std::optional(Consume{.id = *pill, .count = 1}) : std::nullopt,
-                   .can_raise = LevelData::GetBoolCanUse() != 0});
+                   .can_raise = LevelData::CanUsePill()});
 
   const std::optional<int> cap = LevelData::GetMaxLevel(circle);
   const std::optional<int> next_cap = LevelData::GetMaxLevel(circle + 1);
   SetRichText("rich_text_desc", next_cap && cap ? Format(Language::Level::showdesc, *cap, circle + 1, *next_cap) : "",
               20, Str2C3b("c7ad82"));
-  SetText("btn_1", Language::Role::LevelDeify::BtnText[level >= top ? 1 : 2]);
+  SetText("btn_1", Language::Level::LevelDeify::BtnText[level >= top ? 1 : 2]);
 
   if (const LevelBand* band = LevelData::GetListData()) {
     ui_->maps.SetDataList(band->list);

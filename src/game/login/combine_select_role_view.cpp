@@ -4,9 +4,9 @@
 #include "game/common/common_consts.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
+#include "game/common/session_keys.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_strings.h"
-#include "game/login/session_keys.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/view/alert.h"
 #include "gameui/widgets/list_view.h"
@@ -98,7 +98,7 @@ void CombineSelectRoleView::OnDelHandler(const RoleListEntry& role) {
   const bool is_in_guild = !role.guild_name.empty();
   Alert& alert = ui_->delete_alert;
   alert.SetLocalZOrder(COMMON_CONSTS::PANEL_MAX_ZORDER * 10);
-  alert.SetLableString(is_in_guild ? Language::RoleCreate::DelGuildTip : Language::RoleCreate::DelTip);
+  alert.SetLableString(is_in_guild ? Language::Login::DelGuildTip : Language::Login::DelTip);
   alert.SetOkFunc([is_in_guild, id = role.role_id] {
     if (!is_in_guild) LoginController::SendDelRoleReq(id);
   });

@@ -5,10 +5,10 @@
 #include "base/log.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
+#include "game/common/session_keys.h"
 #include "game/common/view_def.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_strings.h"
-#include "game/login/session_keys.h"
 #include "gameui/view/alert.h"
 #include "host/http_client.h"
 #include "host/user_default.h"
@@ -60,7 +60,7 @@ void LoginController::OpenAgreementAlert() {
     agreement_state_alert_ = std::make_unique<Alert>(Language::Login::AgreementContent2, accept, decline, decline);
     agreement_state_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_SYSTEM_HINT + 1);
     agreement_state_alert_->SetIsAnyClickClose(false);
-    agreement_state_alert_->SetTitleString(Language::Common::YHXZ);
+    agreement_state_alert_->SetTitleString(Language::Login::YHXZ);
     agreement_state_alert_->SetLableString2(Language::Login::AgreementContent1, RichHAlignment::HA_CENTER,
                                             COLOR3B::GREEN);
   }

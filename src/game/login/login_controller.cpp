@@ -8,12 +8,12 @@
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/session_keys.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
 #include "game/login/notice_view.h"
 #include "game/login/role_create_view.h"
-#include "game/login/session_keys.h"
 #include "game/role/role_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gamenet/game_net.h"
@@ -389,7 +389,7 @@ bool LoginController::IsLimitServerWithSpid() {
     limit_alert_ = std::make_unique<Alert>();
     limit_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
     limit_alert_->SetIsAnyClickClose(false);
-    limit_alert_->SetLableString(Language::Common::Disconnect11);
+    limit_alert_->SetLableString(Language::Login::Disconnect11);
   }
   limit_alert_->Open();
   GameNet::Instance().DisconnectGameServer(DisconnectReason::SilentLogin);

@@ -2,14 +2,15 @@
 #include "base/lookup.h"
 #include "base/timer_quest.h"
 #include "game/common/common_consts.h"
+#include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/session_keys.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
-#include "game/login/session_keys.h"
 #include "game/team/team_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/view/alert.h"
@@ -79,11 +80,11 @@ void LoginController::OpenDisconnectAlert(DisconnectReason reason) {
   const auto relogin = [] { AgentAdapter::Instance().OnClickRestartGame(); };
 
   if (reason == DisconnectReason::BeDel) {
-    show(Language::Common::Disconnect2, fmt::format("{}({})", Language::Login::ReLogin, Auto_ReStart_Time), relogin);
+    show(Language::Login::Disconnect2, fmt::format("{}({})", Language::Common::ReLogin, Auto_ReStart_Time), relogin);
   } else if (reason == DisconnectReason::MultiLogin) {
-    show(Language::Login::MultiLogin, Language::Login::ReLogin, relogin);
+    show(Language::Login::MultiLogin, Language::Common::ReLogin, relogin);
   } else {
-    show(Language::Common::Disconnect, Language::Login::AutoReStart, [this] {
+    show(Language::Login::Disconnect, Language::Common::AutoReStart, [this] {
       RememberAutoPlay();
       if (has_select_role_) SessionKey::IS_RECONNECT_ING.SetFlag(true);
       ReStart();
@@ -97,8 +98,8 @@ void LoginController::OpenFailAlert(const std::string& text) {
   if (!fail_alert_) {
     fail_alert_ = std::make_unique<Alert>();
     fail_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_MAX);
-    fail_alert_->SetOkString(Language::Login::ReLogin);
-    fail_alert_->SetCancelString(Language::Login::EndGame);
+    fail_alert_->SetOkString(Language::Common::ReLogin);
+    fail_alert_->SetCancelString(Language::Common::EndGame);
     fail_alert_->SetCancelFunc([] { HostAdapter::getInstance().endGame(); });
   }
   fail_alert_->SetLableString(text);

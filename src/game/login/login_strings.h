@@ -24,8 +24,6 @@ inline constexpr char ServerOpenTips2[] = "服务器尚未开放，请耐心等�
 inline constexpr char ServerOpenTips3[] = "服务器正在维护，请稍后再来";
 
 // Roles.
-inline constexpr char EditName[] = "请输入角色名";
-inline constexpr char NameToLong[] = "角色名不能超过六个字";
 inline constexpr char CreateRoleLimit[] = "当前账号暂时不能创建角色";
 inline constexpr char SelectRole[] = "请先选择一个角色";
 
@@ -33,9 +31,6 @@ inline constexpr char SelectRole[] = "请先选择一个角色";
 inline constexpr char ReconnectGameServer[] = "连接服务器失败，正在重试：";
 inline constexpr char ConnectGameServerFailTip[] = "无法连接服务器，请检查网络后重试";
 inline constexpr char MultiLogin[] = "您的账号已在其他设备上登录";
-inline constexpr char ReLogin[] = "重新登录";
-inline constexpr char AutoReStart[] = "重新连接";
-inline constexpr char EndGame[] = "退出游戏";
 
 // By the result of SCCreateRoleAck.
 inline constexpr std::pair<int, const char*> CreateRoleResultTip[] = {
@@ -43,24 +38,14 @@ inline constexpr std::pair<int, const char*> CreateRoleResultTip[] = {
     {108, "请选择角色性别"}, {111, "请选择角色职业"},       {65535, "创建超时，请稍后再试"},
 };
 
-}  // namespace tavo::Language::Login
-
-namespace tavo::Language {
-
 // Of the warrior, by sex.
 inline constexpr const char* Introduction[] = {
     "体魄强健，擅长近身搏杀。手握重剑冲在最前，是同伴最可靠的屏障。",
     "身手矫健，剑势凌厉。巾帼不让须眉，敢于正面迎击任何强敌。",
 };
 
-namespace RoleCreate {
 inline constexpr char DelTip[] = "删除后无法恢复，确定要删除这个角色吗？";
 inline constexpr char DelGuildTip[] = "该角色还在行会中，请先退出行会再删除";
-}  // namespace RoleCreate
-
-}  // namespace tavo::Language
-
-namespace tavo::Language::Common {
 
 inline constexpr char YHXZ[] = "用户须知";
 inline constexpr char TestServer[] = "测试服";
@@ -70,4 +55,4 @@ inline constexpr char Disconnect[] = "与服务器的连接已断开";
 inline constexpr char Disconnect2[] = "角色已被删除，请重新登录";
 inline constexpr char Disconnect11[] = "该服务器已停止创建角色，请选择新的服务器";
 
-}  // namespace tavo::Language::Common
+}  // namespace tavo::Language::Login

@@ -1,4 +1,5 @@
 #include "game/login/role_create_view.h"
+#include "game/common/common_strings.h"
 
 #include "base/clock.h"
 #include "base/format.h"
@@ -6,8 +7,7 @@
 #include "base/utf8.h"
 #include "config/random_name.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_filter.h"
-#include "game/chat/chat_strings.h"
+#include "game/common/chat_filter.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/login/login_controller.h"
@@ -29,14 +29,14 @@ constexpr size_t kMaxNameCharacters = 6;
 
 // Why no role of that name can be asked for, or null.
 const char* Refusal(const std::string& name) {
-  if (name.empty()) return Language::Login::EditName;
+  if (name.empty()) return Language::Common::EditName;
   if (Utf8::FontCount(name) > kMaxNameFontUnits || Utf8::Length(name) > kMaxNameCharacters) {
-    return Language::Login::NameToLong;
+    return Language::Common::NameToLong;
   }
   if (ChatFilter::Instance().IsIllegal(name) || name.find_first_of("* \t\n\v\f\r") != name.npos) {
     return Language::Common::IllegalContent;
   }
-  return GLOBAL_CONFIG.param_list.switch_list.open_CharacterCreation ? nullptr : Language::Common::NotCreateRoleTip;
+  return GLOBAL_CONFIG.param_list.switch_list.open_CharacterCreation ? nullptr : Language::Login::NotCreateRoleTip;
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void RoleCreateView::FlushView() {
   RandomName();
   for (const int sex : {0, 1}) SetShown(Format("layout_sex_%d/select_img", sex), sex == role_sex_);
   SetImage("img_prof_desc", ResPath::GetRoleCreate(Format("prof_desc_%d", kProf)));
-  SetText("layout_text", Language::Introduction[role_sex_]);
+  SetText("layout_text", Language::Login::Introduction[role_sex_]);
   ShowModel(role_sex_, kProf);
 }
 

@@ -30,7 +30,7 @@ constexpr float kModelFrameTime = 0.1f;
 
 struct RoleScreen::Shared {
   NodeRef<AnimateSprite> model;
-  Alert limit_alert{Language::Common::CreateRoleLimitTip};
+  Alert limit_alert{Language::Login::CreateRoleLimitTip};
 };
 
 RoleScreen::RoleScreen() {

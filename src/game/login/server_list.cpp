@@ -64,7 +64,7 @@ std::string AccountServers::PageLabel(const std::vector<ServerRecord>& page) con
 
 std::vector<ServerGroup> AccountServers::Groups() const {
   std::vector<ServerGroup> pages, prefixed;
-  ServerGroup test{Language::Common::TestServer};
+  ServerGroup test{Language::Login::TestServer};
   for (const auto& [id, server] : server_list_) {
     ServerGroup* group = &test;
     if (const auto name = GroupNameOf(server)) {

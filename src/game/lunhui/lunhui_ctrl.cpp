@@ -23,7 +23,7 @@ LunHuiCtrl::LunHuiCtrl() : view_(std::make_unique<LunhuiView>()) {
 LunHuiCtrl::~LunHuiCtrl() = default;
 
 void LunHuiCtrl::SendLunHuiReq(int opt_type, int equip_index, int btn_index) {
-  Send(CS_139_198{.opt_type = opt_type, .equip_index = equip_index, .btn_index = btn_index});
+  Send(CSLunHuiReq{.opt_type = opt_type, .equip_index = equip_index, .btn_index = btn_index});
 }
 
 void LunHuiCtrl::OnRecvMainRoleInfo() {
@@ -43,7 +43,7 @@ void LunHuiCtrl::StartUpQuery() {
       });
 }
 
-void LunHuiCtrl::OnLunHui(const SC_139_190& message) {
+void LunHuiCtrl::OnLunHui(const SCLunHuiResult& message) {
   if (message.protocol_result == 0 && message.type <= kAskForRecord) data_.SetAllData(message);
 }
 

@@ -19,7 +19,7 @@ class LunHuiCtrl : public BaseController, public Singleton<LunHuiCtrl> {
  private:
   void OnRecvMainRoleInfo();
   void StartUpQuery();
-  void OnLunHui(const SC_139_190& message);
+  void OnLunHui(const SCLunHuiResult& message);
 
   LunHuiData data_;
   std::unique_ptr<LunhuiView> view_;

@@ -25,7 +25,7 @@ LunHuiData::LunHuiData() {
   });
 }
 
-void LunHuiData::SetAllData(const SC_139_190& message) {
+void LunHuiData::SetAllData(const SCLunHuiResult& message) {
   lunhui_info_ = message.lunhui_info;
   DispatchEvent(LUNHUI_DATA_CHANGE);
   RecountRemind(RemindName::CanLunHui);

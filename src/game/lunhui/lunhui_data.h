@@ -28,7 +28,7 @@ class LunHuiData : public BaseData, public Singleton<LunHuiData> {
 
   LunHuiData();
 
-  void SetAllData(const SC_139_190& message);
+  void SetAllData(const SCLunHuiResult& message);
 
   int GetLunGrade() const { return lunhui_info_.lh_grade; }
   int GetLunLevel() const { return lunhui_info_.lh_level; }

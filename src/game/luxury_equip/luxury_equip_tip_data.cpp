@@ -11,15 +11,15 @@
 
 namespace tavo {
 
-namespace Language::HaoZhuang {
+namespace Language::LuxuryEquip {
 constexpr char desc1[] = "{color;f4ff00;第%d级 %s(%d/%d) %s}\n";
 constexpr std::array active{"未激活", "已激活"};
 constexpr char active1[] = "%s\n";
 constexpr char active2[] = "{color;%s;%s} ";
-}  // namespace Language::HaoZhuang
+}  // namespace Language::LuxuryEquip
 
 std::string LuxuryEquipTipData::GetText(int suit_type, int level) {
-  using namespace Language::HaoZhuang;
+  using namespace Language::LuxuryEquip;
   const SuitPlus* suit = FindIn(Config(SuitPlusConfig), suit_type);
   const auto* types = FindIn(Config(kSuitMembersCfg).HaoZhuangSuitTypeByType, suit_type);
   if (!suit || suit->list.empty() || !types) return {};

@@ -21,6 +21,7 @@
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/experiment/experiment_strings.h"
+#include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
@@ -30,7 +31,6 @@
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
-#include "game/welfare/grab_red_envelope.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -161,7 +161,7 @@ void MainuiChat::FlushDigTimer() {
       const auto& consumes = Config(MiningActConfig).endConsume;
       const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
       if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
-      dig_alert_->SetLableString(Format(Language::Dig::QuickCompelte, price));
+      dig_alert_->SetLableString(Format(Language::Experiment::QuickCompelte, price));
       dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
       dig_alert_->Open();
     });
@@ -187,12 +187,12 @@ void MainuiChat::DigTimerFunc() {
 }
 
 void MainuiChat::OnClickFindDig() {
-  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip2);
+  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip2);
   if (ExperimentCtrl::IsNeedOpenAwardView()) return;
-  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip3);
+  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip3);
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
-  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Dig::FindDigTip);
+  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip);
   GuajiCtrl::MoveToObj(*spot, 0, 0);
 }
 

@@ -282,7 +282,7 @@ void MainuiHeadBar::OnClickAttackMode() {
     const auto& floors = dungeons->team.sceneInfo;
     for (size_t i = 0; i < floors.size() && i < 2; ++i) {
       if (floors[i].sceneId != scene_id) continue;
-      SysMsgCtrl::FloatingTopRightText(Language::FubenMutil::Tip);
+      SysMsgCtrl::FloatingTopRightText(Language::Fuben::Tip);
       return PkCtrl::SendSetAttackMode(kTeamDungeonMode);
     }
   }

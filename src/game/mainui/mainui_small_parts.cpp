@@ -20,7 +20,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/fuben/dungeon_data.h"
+#include "game/dungeon/dungeon_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"

@@ -170,7 +170,7 @@ void DigShowRender::Tick() {
     SetText("lbl_time_tip", "可领取");
     return;
   }
-  const auto& names = Language::Dig::AccountName;
+  const auto& names = Language::Experiment::AccountName;
   const std::string name =
       info.quality > 0 && info.quality < static_cast<int>(std::size(names)) ? names[info.quality] : "";
   SetText("lbl_time_tip", name + "(" + TimeUtil::FormatSecond(left) + ")");
@@ -185,7 +185,7 @@ JjcShowRender::JjcShowRender() {
 JjcShowRender::~JjcShowRender() = default;
 
 void JjcShowRender::CreateChildCallBack() {
-  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::CrossServer::JingjiChangContent); });
+  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::CrossExpedition::JingjiChangContent); });
 }
 
 CrossRankEntry JjcShowRender::GetProScore(uint32_t role_id, const std::vector<CrossRankEntry>& ranking) {
@@ -244,7 +244,7 @@ BhzcShowRender::~BhzcShowRender() = default;
 
 void BhzcShowRender::CreateChildCallBack() {
   if (const auto tip = FindNode("btn_tip")) tip->setLocalZOrder(100);
-  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::CrossServer::BingHuoContent); });
+  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::CrossExpedition::BingHuoContent); });
   CreatInfoList();
 }
 

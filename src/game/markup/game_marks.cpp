@@ -6,7 +6,7 @@
 #include "game/common/res_path.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_data.h"

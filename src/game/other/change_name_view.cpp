@@ -4,12 +4,10 @@
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_filter.h"
-#include "game/chat/chat_strings.h"
+#include "game/common/chat_filter.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"
-#include "game/login/login_strings.h"
 #include "game/other/other_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "manager/audio_manager.h"
@@ -22,7 +20,7 @@ constexpr size_t kMostCharacters = 6;
 
 // Null for a name that may be had.
 const char* RefusalOf(const std::string& name) {
-  if (Utf8::FontCount(name) > kMostWidth || Utf8::Length(name) > kMostCharacters) return Language::Login::NameToLong;
+  if (Utf8::FontCount(name) > kMostWidth || Utf8::Length(name) > kMostCharacters) return Language::Common::NameToLong;
   if (ChatFilter::Instance().IsIllegal(name) || name.find_first_of("* \t\n\v\f\r") != name.npos) {
     return Language::Common::IllegalContent;
   }

@@ -38,7 +38,7 @@ OtherCtrl::OtherCtrl()
   RegisterProtocol(*alerts_, &ServerAlerts::Show);
   RegisterProtocol<SCCrossLogin>(
       [](const auto& login) { Fire(OtherEventType::FIRST_LOGIN, login.is_cross_login == 1); });
-  RegisterProtocol<SC_26_96>([](const SC_26_96& package) {
+  RegisterProtocol<SCPackageVersion>([](const SCPackageVersion& package) {
     if (package.version != 0) GLOBAL_CONFIG.package_info.version = package.version;
   });
   RegisterProtocol<SCSuperChestState>(

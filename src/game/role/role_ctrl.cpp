@@ -76,7 +76,7 @@ RoleCtrl::RoleCtrl()
 
 RoleCtrl::~RoleCtrl() = default;
 
-void RoleCtrl::SendRoleDataReq() { Send(CS_0_28{}); }
+void RoleCtrl::SendRoleDataReq() { Send(CSMainRoleInfoReq{}); }
 
 void RoleCtrl::SendSetAvatarTimeStamp(int64_t big, int64_t small) {
   Send(CSSetAvatarTimeStampReq{.avatar_key_big = big, .avatar_key_small = small});

@@ -254,7 +254,7 @@ void RoleInfoListView::LoadCallBack() {
       "layout_1", [this] { OnSwitch(); }, true);
   OnClick("btn_tip", [] {
     DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::DescTip::RolePkTitle, Language::DescTip::RolePkContent));
+        Format("{color;e8bf62;%s}\n%s", Language::Role::RolePkTitle, Language::Role::RolePkContent));
   });
   XUI::AddClickEventListener(
       Get<Widget>("img_up"),

@@ -1,12 +1,11 @@
 #include "game/role/role_rename.h"
+#include "game/common/common_strings.h"
 
 #include "base/format.h"
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_filter.h"
-#include "game/chat/chat_strings.h"
-#include "game/login/login_strings.h"
+#include "game/common/chat_filter.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -28,8 +27,8 @@ RoleRename::RoleRename() {
 RoleRename::~RoleRename() = default;
 
 std::optional<std::string_view> RoleRename::CheckName(std::string_view name) {
-  if (name.empty()) return Language::Login::EditName;
-  if (Utf8::FontCount(name) > kMaxFontUnits || Utf8::Length(name) > kMaxCharacters) return Language::Login::NameToLong;
+  if (name.empty()) return Language::Common::EditName;
+  if (Utf8::FontCount(name) > kMaxFontUnits || Utf8::Length(name) > kMaxCharacters) return Language::Common::NameToLong;
   if (ChatFilter::Instance().IsIllegal(name) || name.find('*') != std::string_view::npos ||
       name.find_first_of(" \t\n\v\f\r") != std::string_view::npos) {
     return Language::Common::IllegalContent;

@@ -13,7 +13,7 @@ PkRequests::PkRequests()
           .key = [](const PkRequest& request) { return request.req_name; },
           .text =
               [](const PkRequest& request) {
-                return Format(Language::Common::PkReqAlert, RichTextUtil::Plain(request.req_name),
+                return Format(Language::Scene::PkReqAlert, RichTextUtil::Plain(request.req_name),
                               RichTextUtil::Plain(request.scene_name));
               },
           .answer = [this](const PkRequest& request, bool accept) { SentPkAnswer(accept, request); },

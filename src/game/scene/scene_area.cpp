@@ -16,7 +16,7 @@
 namespace tavo {
 namespace {
 
-bool IsDangerous(const std::string& area_name) { return area_name == Language::Map::DangerArea; }
+bool IsDangerous(const std::string& area_name) { return area_name == Language::Scene::DangerArea; }
 
 // Collects areas in order; the first with the default outline becomes the default area.
 class AreaListBuilder {
@@ -72,7 +72,7 @@ void SceneAreas::OnAreaAttr(const SCAreaAttr& message) {
   cur_area_info_ = {message.area_name, IsDangerous(message.area_name)};
   for (const int attribute : message.attr_t) cur_area_info_.attr_t.insert(static_cast<MapAreaAttribute>(attribute));
   if (cur_area_info_.is_danger != was_danger)
-    SysMsgCtrl::FloatingTopRightText(was_danger ? Language::Map::EnteredSafeArea : Language::Map::LeftSafeArea);
+    SysMsgCtrl::FloatingTopRightText(was_danger ? Language::Scene::EnteredSafeArea : Language::Scene::LeftSafeArea);
   GlobalEventSystem().Fire(SceneEventType::SCENE_AREA_ATTR_CHANGE);
 }
 

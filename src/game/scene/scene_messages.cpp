@@ -219,7 +219,7 @@ class SceneMessages : public BaseController {
         [](Character& obj, const auto& message) { obj.SetNameColor(message.name_color, message.name_color_state); });
     RegisterFor<SCFallItemReviseTime, FallItem>([](FallItem& item, const auto&) { item.SetLockTime(0); });
     RegisterFor<SCNpcTaskState, Npc>([](Npc& npc, const auto& message) { npc.SetTaskState(message.task_state); });
-    RegisterFor<SC_0_85, Monster>([this](Monster& monster, const SC_0_85& message) {
+    RegisterFor<SCObjCampChange, Monster>([this](Monster& monster, const SCObjCampChange& message) {
       const BoardText label = CampLabel(scene_.GetSceneId(), message.zy_id).value_or(BoardText{"", COLOR3B::RED});
       monster.SetNameLayer(label.text, label.color);
     });
@@ -281,7 +281,7 @@ class SceneMessages : public BaseController {
     if (scene_.IsCreateMainRole() && role.GetLogicPos() != TileOf(message)) PutBack(role, TileOf(message));
   }
 
-  void OnRestDiamondPetPos(const SC_0_82& message) {
+  void OnRestDiamondPetPos(const SCDiamondPetPos& message) {
     DiamondPet* pet = scene_.GetDiamondPetObj();
     if (!pet || pet->GetLogicPos() == TileOf(message)) return;
     PutBack(*pet, TileOf(message));

@@ -10,7 +10,7 @@ namespace tavo::SceneRequests {
 
 void ScenePickItem(ObjId obj_id) { Send(CSPickUpItemReq{.obj_id = obj_id}); }
 
-void SentCollectById(ObjId obj_id) { Send(CS_139_45{.obj_id = obj_id}); }
+void SentCollectById(ObjId obj_id) { Send(CSCollectObjReq{.obj_id = obj_id}); }
 
 void SendQuicklyTransportReq(int index) { Send(CSQuicklyTransmitReq{.index = index}); }
 

@@ -3,20 +3,18 @@
 
 namespace tavo::Language {
 
-namespace Common {
+namespace Scene {
 inline constexpr char ChuanSongDian[] = "前往：";
 inline constexpr char PartnerSceneName[] = "%s的伴侣";
 inline constexpr char PkReqAlert[] = "%s邀请你前往%s一决高下，是否应战？";
-}  // namespace Common
 
-namespace Map {
 inline constexpr char DangerArea[] = "危险区";  // The server's name for such areas.
 inline constexpr char LeftSafeArea[] = "{wordcolor;ff2828;您已经离开安全区域}";
 inline constexpr char EnteredSafeArea[] = "{wordcolor;1eff00;您已经进入安全区域}";
-}  // namespace Map
+}  // namespace Scene
 
 // Why a target is no enemy.
-namespace Fight {
+namespace Scene {
 inline constexpr char SelfDead[] = "你已阵亡，无法攻击";
 inline constexpr char InSafe[] = "安全区内不能攻击";
 inline constexpr char XinShou[] = "新手保护期间不能攻击其他玩家";
@@ -28,6 +26,6 @@ inline constexpr char TargetTeam[] = "不能攻击队友";
 inline constexpr char TargetGuild[] = "不能攻击本行会或盟会的成员";
 inline constexpr char TargetCamp[] = "不能攻击同阵营的玩家";
 inline constexpr char TargetNotAtk[] = "该目标不可攻击";
-}  // namespace Fight
+}  // namespace Scene
 
 }  // namespace tavo::Language

@@ -15,7 +15,7 @@ SpecialObj::SpecialObj(std::shared_ptr<SpecialVo> vo) : SceneObj(SceneObjType::S
 void SpecialObj::CreateBoard() {
   if (GetName().empty()) return;
   SetNameBoard(std::make_unique<NameBoard>());
-  GetNameBoard()->SetName(IsPortal() ? Language::Common::ChuanSongDian + GetName() : GetName());
+  GetNameBoard()->SetName(IsPortal() ? Language::Scene::ChuanSongDian + GetName() : GetName());
   if (IsPortal()) GetNameBoard()->SetOffY(-200);
 }
 

@@ -23,15 +23,11 @@ inline constexpr char GroupSkill[] = "%s群攻技能";
 inline constexpr char ProfSkillOptionNames[] = "自动使用%s";
 inline constexpr char AutoPickUp[] = "自动拾取";
 inline constexpr char AutoDiamondPet[] = "钻石萌宠自动拾取";
-}  // namespace Setting
 
-namespace LimitTip {
 inline constexpr char Tip3[] = "尚未学会该技能";
-}  // namespace LimitTip
 
-namespace Common {
 inline constexpr char BackToLogin[] = "确定要返回登录界面吗？";
 inline constexpr char BackToSelectRole[] = "确定要返回角色选择界面吗？";
-}  // namespace Common
+}  // namespace Setting
 
 }  // namespace tavo::Language

@@ -89,7 +89,7 @@ void SettingView::AddSkillChoice(const char* button, const std::vector<int>& ski
   }
   const auto refuses = [skill_ids](int position) {
     if (SkillData::GetSkill(skill_ids[position])) return false;
-    SysMsgCtrl::ErrorRemind(Language::LimitTip::Tip3);
+    SysMsgCtrl::ErrorRemind(Language::Setting::Tip3);
     return true;
   };
   AddChoice(button, std::move(names), chosen, refuses, false);

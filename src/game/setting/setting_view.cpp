@@ -7,8 +7,8 @@
 #include "base/lookup.h"
 #include "core/render_unit.h"
 #include "game/common/game_vo.h"
+#include "game/common/session_keys.h"
 #include "game/cross_server/cross_server_ctrl.h"
-#include "game/login/session_keys.h"
 #include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -129,12 +129,12 @@ void SettingView::OnFlush(const FlushParams&) {
 }
 
 void SettingView::OnClickToLogin() {
-  TipCtrl::OpenAlert(Language::Common::BackToLogin, [] { AgentAdapter::Instance().OnClickRestartGame(); });
+  TipCtrl::OpenAlert(Language::Setting::BackToLogin, [] { AgentAdapter::Instance().OnClickRestartGame(); });
 }
 
 void SettingView::OnClickSelectRole() {
   if (CrossServerCtrl::CrossServerPingbi()) return;
-  TipCtrl::OpenAlert(Language::Common::BackToSelectRole, [] {
+  TipCtrl::OpenAlert(Language::Setting::BackToSelectRole, [] {
     SessionKey::IS_RECONNECT_ING.SetFlag(true);
     SessionKey::IS_RESELECTROLE.SetFlag(true);
     ReStart();

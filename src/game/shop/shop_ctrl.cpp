@@ -4,7 +4,7 @@ namespace tavo {
 
 ShopCtrl::ShopCtrl() {
   // The bag and the limits have messages of their own, so the result tells the client nothing new.
-  RegisterProtocol<SC_12_1>([] {});
+  RegisterProtocol<SCBuyResult>([] {});
   RegisterProtocol(data_, &ShopData::SetMysticalShopData);
   RegisterProtocol(data_, &ShopData::SetShopLimitInfo);
 }

@@ -75,7 +75,7 @@ bool ShopData::GetCrossServerItemCanUse(int item_id) {
   return !sold->contains(item_id);
 }
 
-void ShopData::SetShopLimitInfo(const SC_12_8& limits) {
+void ShopData::SetShopLimitInfo(const SCShopLimitInfo& limits) {
   for (const auto& limit : limits.shop_limit_list) shop_limit_list_[limit.shop_id] = limit.can_buy_num;
   DispatchEvent(SHOP_LIMIT_CHANGE);
 }
@@ -104,7 +104,7 @@ int64_t ShopData::GetMoneyHeld(MoneyType type) {
 
 // --- The mystical shop
 
-void ShopData::SetMysticalShopData(const SC_12_7& info) {
+void ShopData::SetMysticalShopData(const SCMysticalShopInfo& info) {
   mystical_shop_info_ = info;
   client_time_ = Status::NowTime;
   DispatchEvent(MYSTICAL_DATA_CHANGE);

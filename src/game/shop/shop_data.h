@@ -44,20 +44,20 @@ class ShopData : public BaseData, public Singleton<ShopData> {
   // The main role's; 0 of a currency that no attribute holds.
   static int64_t GetMoneyHeld(MoneyType type);
 
-  const SC_12_7& GetMysticalShopData() const { return mystical_shop_info_; }
+  const SCMysticalShopInfo& GetMysticalShopData() const { return mystical_shop_info_; }
   double GetMyRefreLeftTime() const;
   // What is still to be bought.
   std::vector<MysticalOffer> GetMysticalShopList() const;
   static const MysticalRow* MysticalShopCfg(const MysticalSlot& slot);
 
-  void SetShopLimitInfo(const SC_12_8& limits);
-  void SetMysticalShopData(const SC_12_7& info);
+  void SetShopLimitInfo(const SCShopLimitInfo& limits);
+  void SetMysticalShopData(const SCMysticalShopInfo& info);
 
  private:
   std::set<int> shop_list_;
   std::map<int, int> shop_limit_list_;
   std::optional<std::set<int>> cross_server_shop_cfg_;
-  SC_12_7 mystical_shop_info_;
+  SCMysticalShopInfo mystical_shop_info_;
   double client_time_ = 0;  // When that arrived.
 };
 

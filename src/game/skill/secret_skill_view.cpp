@@ -174,15 +174,15 @@ void SecretSkillView::Select(int skill_id, int index) {
   ui_->demonstration.Reset(skill_id);
 
   const auto level = SkillData::GetCurrentLvCfg(skill_id);
-  const std::string desc = level && level->desc ? *level->desc : Language::Role::SKillMaxLevel;
-  SetRichText("rich_arrt_text", Language::Role::SkillInstruct + desc);
+  const std::string desc = level && level->desc ? *level->desc : Language::Skill::SKillMaxLevel;
+  SetRichText("rich_arrt_text", Language::Skill::SkillInstruct + desc);
   SetText("btn_up", SkillData::GetSkill(skill_id) ? "进  阶" : "学  习");
   FlushConsumes();
 }
 
 void SecretSkillView::FlushConsumes() {
   const std::vector<Consume> consumes = SkillData::GetConsumes(ui_->skill_id);
-  std::string text = consumes.empty() ? Language::Role::SKillMaxLevel : "";
+  std::string text = consumes.empty() ? Language::Skill::SKillMaxLevel : "";
   const ConsumeLines lines = BagData::GetConsumeRichText(consumes);
   if (!lines.items.empty()) text += lines.items.front();
   if (!lines.currencies.empty()) text += lines.currencies.front();

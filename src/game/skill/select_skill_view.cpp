@@ -49,7 +49,7 @@ void Assign(int button, std::optional<SkillBarEntry> entry) {
 // Tells the player when it does not.
 bool Accepts(int button, std::optional<SkillBarEntry> entry) {
   if (button != kCentre || !entry || !entry->IsItem()) return true;
-  SysMsgCtrl::FloatingTopRightText(Language::Common::SkillTip1);
+  SysMsgCtrl::FloatingTopRightText(Language::Skill::SkillTip1);
   return false;
 }
 

@@ -41,6 +41,8 @@ void SkillCtrl::SendUpSkillReq(int skill_id) { Send(CSUpSkillReq{.skill_id = ski
 
 void SkillCtrl::SendUseSkillDanReq(int skill_id) { Send(CSUseSkillDanReq{.skill_id = skill_id}); }
 
-void SkillCtrl::SendLearnSecret(int skill_id, int book_id) { Send(CS_5_11{.skill_id = skill_id, .book_id = book_id}); }
+void SkillCtrl::SendLearnSecret(int skill_id, int book_id) {
+  Send(CSLearnSecretSkillReq{.skill_id = skill_id, .book_id = book_id});
+}
 
 }  // namespace tavo

@@ -208,7 +208,7 @@ CastCheck SkillData::CanUseSkill(int skill_id, bool ignore_global_cd) {
   for (const SkillCondition& entry : config->spellConds) {
     if (entry.cond == SKILL_CONDITION::HP && role.GetHp() < entry.value) return {};
     if (entry.cond == SKILL_CONDITION::MP && role.GetAttr(OBJ_ATTR::CREATURE_MP) < entry.value) {
-      return {.message = Format("{wordcolor;ff0000;%s}", Language::Fight::MPLimit)};
+      return {.message = Format("{wordcolor;ff0000;%s}", Language::Skill::MPLimit)};
     }
   }
   return {.allowed = true, .distance = ConditionValue(config->spellConds, SKILL_CONDITION::DISTANCE).value_or(1)};

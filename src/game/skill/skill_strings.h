@@ -3,19 +3,15 @@
 
 namespace tavo::Language {
 
-namespace Fight {
+namespace Skill {
 inline constexpr char MPLimit[] = "魔法值不足";
-}  // namespace Fight
 
-namespace Role {
 inline constexpr char SkillInstruct[] = "{color;b0741f;技能说明：}";
 inline constexpr char LearnOwnerSKill[] = "尚未学会该技能，请在“秘籍”页使用技能书学习。";
 inline constexpr char SKillMaxLevel[] = "技能已达最高等级";
 inline constexpr char ShuLianDu[] = "熟练度 %d/%d";
-}  // namespace Role
 
-namespace Common {
 inline constexpr char SkillTip1[] = "中间的按钮只能放置技能";
-}  // namespace Common
+}  // namespace Skill
 
 }  // namespace tavo::Language

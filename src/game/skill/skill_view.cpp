@@ -46,7 +46,7 @@ class SkillListRender : public Render<std::shared_ptr<const SkillConfig>> {
 
     const int need = SkillData::GetProficiencyNeed(id);
     const int exp = need > 0 ? skill->skill_exp : 0;
-    SetText("lbl_shuliandu", Format(Language::Role::ShuLianDu, exp, need));
+    SetText("lbl_shuliandu", Format(Language::Skill::ShuLianDu, exp, need));
     bar_.SetPercent(need > 0 ? std::min(100.0 * exp / need, 100.0) : skill ? 100 : 0);
     XUI::UpdateReimd(GetView(), SkillData::CanRaiseViceLevel(id));
   }
@@ -156,10 +156,10 @@ void SkillView::FlushSkillInfo() {
     SetRichText(heading, Format("{color;e8bf62;%s}   {color;eee7c2; Lv.%d}", level->name, shown_level));
     const auto* entry = FindAt(config->skillViceLevel, shown_level - 1);
     area.Show(level->cooldownTime,
-              entry ? Language::Role::SkillInstruct + level->desc.value_or("") + entry->Desc : without);
+              entry ? Language::Skill::SkillInstruct + level->desc.value_or("") + entry->Desc : without);
   };
-  show("skill_name_1", ui_->current, vice_level, Language::Role::LearnOwnerSKill);
-  show("skill_name_2", ui_->next, vice_level + 1, Language::Role::SKillMaxLevel);
+  show("skill_name_1", ui_->current, vice_level, Language::Skill::LearnOwnerSKill);
+  show("skill_name_2", ui_->next, vice_level + 1, Language::Skill::SKillMaxLevel);
 }
 
 }  // namespace tavo

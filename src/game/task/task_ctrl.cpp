@@ -159,7 +159,7 @@ void TaskCtrl::OnSpecialNpcDialog(const SCSpecialNpcDialog& page) {
     if (RoleData::Instance().GetLevel() >= level) {
       ViewDef("Dungeon").Open();
     } else {
-      SysMsgCtrl::FloatingTopRightText(Format(Language::Common::NotLevel, level));
+      SysMsgCtrl::FloatingTopRightText(Format(Language::Task::NotLevel, level));
     }
     return;
   }
@@ -199,10 +199,10 @@ void TaskCtrl::SendTriggerTaskEvent(CLIENT_TRIGGER_EVENT event_id) { Send(CSTrig
 void TaskCtrl::SendTaskTransmitReq(int task_id) { Send(CSTaskTransmitReq{.task_id = task_id}); }
 
 void TaskCtrl::SendTransmitStoneReq(int area_index, int btn_index) {
-  Send(CS_139_4{.area_index = area_index, .btn_index = btn_index});
+  Send(CSTransmitStoneReq{.area_index = area_index, .btn_index = btn_index});
 }
 
-void TaskCtrl::SendEnterFubenReq(int fuben_id) { Send(CS_139_141{.fuben_id = fuben_id}); }
+void TaskCtrl::SendEnterFubenReq(int fuben_id) { Send(CSEnterFubenReq{.fuben_id = fuben_id}); }
 
 void TaskCtrl::SendOprateTianShuTask(TianShuOprate oprate_type, int reward_type) {
   Send(CSOprateTianShuTask{.oprate_type = oprate_type, .reward_type = reward_type});

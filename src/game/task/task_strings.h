@@ -10,24 +10,12 @@ inline constexpr char CountDown[] = "(%ds)";
 inline constexpr char OrderSuffix[] = "阶";
 inline constexpr char RewardTitle[] = "任务奖励";
 
-}  // namespace tavo::Language::Task
-
-namespace tavo::Language::Task {
-
 // The two section titles of the special NPC dialog: entries 1 and 2 for most dialogs, 5 and 6 for an escort.
 inline constexpr std::array<const char*, 6> TitleList{"领取条件", "可选奖励", "领取条件",
                                                       "可选奖励", "护送结果", "护送奖励"};
 inline constexpr char HolyBeastTip[] = "%s（%s/%s）";
 
-}  // namespace tavo::Language::Task
-
-namespace tavo::Language::Common {
-
 inline constexpr char NotLevel[] = "等级不足%d级，无法进入";
-
-}  // namespace tavo::Language::Common
-
-namespace tavo::Language::TiShuTask {
 
 inline constexpr char task_desc[] =
     "每天可以完成数次天书任务：进入天书秘境击败守卫后，可选择领取单倍、双倍或四倍奖励，倍数越高消耗的天书令越多。";
@@ -35,15 +23,7 @@ inline constexpr char desc[] = "消耗%s{wordcolor;%s;x%d}";
 inline constexpr char HadItem[] = "拥有%s:{wordcolor;%s;%d}";
 inline constexpr char BuyLink[] = "购买次数";
 
-}  // namespace tavo::Language::TiShuTask
-
-namespace tavo::Language::DailyTasks {
-
 inline constexpr char BuyTimeTxt[] = "是否花费%d元宝购买一次天书任务次数？";
-
-}  // namespace tavo::Language::DailyTasks
-
-namespace tavo::Language::Task {
 
 inline constexpr char AutoEnter[] = "%d秒后自动进入";
 inline constexpr char KelvorGuild[] = "瓦德尔";

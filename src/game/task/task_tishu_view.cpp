@@ -41,7 +41,7 @@ TaskTiShuView::~TaskTiShuView() = default;
 
 void TaskTiShuView::LoadCallBack() {
   SetImage("img_name", ResPath::GetDailyTasks("text1"));
-  SetRichText("rich_task_goal", Language::TiShuTask::task_desc, 20);
+  SetRichText("rich_task_goal", Language::Task::task_desc, 20);
 
   const std::vector<Award> rewards = TaskData::GetConfigDataItemData();
   for (int index = 0; index < kCells; ++index) {
@@ -54,13 +54,13 @@ void TaskTiShuView::LoadCallBack() {
     }
   }
 
-  ui_->buy_link = Ph("ph_buy_txt").Add(RichTextUtil::CreateLinkText(Language::TiShuTask::BuyLink, 19, COLOR3B::GREEN));
+  ui_->buy_link = Ph("ph_buy_txt").Add(RichTextUtil::CreateLinkText(Language::Task::BuyLink, 19, COLOR3B::GREEN));
   AddName("lbl_buy_time", ui_->buy_link);
   XUI::AddClickEventListener(ui_->buy_link, [this] {
     if (!ui_->buy_alert) ui_->buy_alert = std::make_unique<Alert>();
     const auto& price = Config(TianShuRenWuConfig).buyTmsCost;
     ui_->buy_alert->SetLableString(
-        Format(Language::DailyTasks::BuyTimeTxt, price.empty() ? 0 : price.front().count.value_or(0)));
+        Format(Language::Task::BuyTimeTxt, price.empty() ? 0 : price.front().count.value_or(0)));
     ui_->buy_alert->SetOkFunc([] { TaskCtrl::Instance().SendOprateTianShuTask(TianShuOprate::BuyTime); });
     ui_->buy_alert->Open();
   });
@@ -100,16 +100,15 @@ void TaskTiShuView::FlushConsumes() {
     const bool enough = bag.GetItemNumInBagById(consume.id) >= need;
     const auto rich = Get<XRichText>(node);
     RichTextUtil::ParseRichText(
-        rich,
-        Format(Language::TiShuTask::desc, ItemData::GetItemConfig(consume.id).name, enough ? kEnough : kShort, need),
+        rich, Format(Language::Task::desc, ItemData::GetItemConfig(consume.id).name, enough ? kEnough : kShort, need),
         18);
     XUI::RichTextSetCenter(rich);
   }
   const int item = TaskData::GetConsumeId();
   const auto held = static_cast<int64_t>(bag.GetItemNumInBagById(item));
-  SetRichText(
-      "text_had_item",
-      Format(Language::TiShuTask::HadItem, ItemData::GetItemConfig(item).name, held >= 1 ? kEnough : kShort, held), 20);
+  SetRichText("text_had_item",
+              Format(Language::Task::HadItem, ItemData::GetItemConfig(item).name, held >= 1 ? kEnough : kShort, held),
+              20);
 }
 
 }  // namespace tavo

@@ -30,7 +30,7 @@ constexpr std::array<Quality, 7> kQualities{{
 }};
 
 const char* TypeName(int stype) {
-  for (const auto& [name, first, last] : Language::Battle::Battle_Type) {
+  for (const auto& [name, first, last] : Language::BattleFuwen::Battle_Type) {
     if (stype >= first && stype <= last) return name;
   }
   return "";
@@ -42,7 +42,7 @@ std::string TipTop::GetTitle() const { return Format("%sLV.%d", GetItemName(), B
 
 TipSubTop::Lines TipTop::GetLines() const {
   const int stype = item_cfg().stype.value_or(-1);
-  const auto* position = FindAt(Language::Battle::Battle_Position, stype);
+  const auto* position = FindAt(Language::BattleFuwen::Battle_Position, stype);
   const Quality* known = FindAt(kQualities, item_cfg().quality.value_or(-1));
   const Quality quality = known ? *known : Quality();
   return {Format("部位：{color;%s;%s}            品质：{color;%s;%s}", COLORSTR::YELLOW, position ? *position : "",
@@ -85,7 +85,7 @@ void TipDesc::CreateChild() {
 }
 
 void TipDesc::OnFlush() {
-  const std::string text = Format(Language::BattleLine::ItemTipDesc, BattleFuwenData::GetUpNeed(data_),
+  const std::string text = Format(Language::BattleFuwen::ItemTipDesc, BattleFuwenData::GetUpNeed(data_),
                                   BattleFuwenData::GetDecomposeObtian(data_));
   RichTextUtil::ParseRichText(text_.get(), text, 20, ItemData::GetItemColor(data_.item_id));
   FitBox(82, 77);

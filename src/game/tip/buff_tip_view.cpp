@@ -65,7 +65,7 @@ std::string LinesOf(const AttrList& attrs) {
 std::string DonationLines(int type) {
   const DonationRecord record = DonationData::GetData(type);
   if (record.mine_count <= 0) return "";
-  std::string text = Format(Language::Role::BuffDonation, record.mine_rank);
+  std::string text = Format(Language::Tip::BuffDonation, record.mine_rank);
   const auto rankings = FindConfig(JuanXianRankingCfg);
   if (!rankings) return text;
   const DonationRanking& ranking = type == 1 ? rankings->ybjxRanking : rankings->zsjxRanking;
@@ -183,7 +183,7 @@ void BuffTipView::OnFlush(const FlushParams&) {
 
 void BuffTipView::RefreshDesc() {
   if (data_.empty() || !IsLoaded()) return;
-  using namespace Language::Role;
+  using namespace Language::Tip;
   const auto rich = Get<XRichText>("rich_buff_dec");
   rich->removeAllElements();
   bool show_time = true;

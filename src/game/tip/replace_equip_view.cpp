@@ -19,6 +19,7 @@
 #include "game/widgets/base_cell.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/wing/wing_data.h"
+#include "game/yuanshen/yuanshen_strings.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -77,7 +78,7 @@ std::string GetLimitText(const ItemConfig& config) {
     text += Format("%d级", level);
   }
   if (lunhui > 0) {
-    using namespace Language::LunHuiEquip;
+    using namespace Language::LunHui;
     const auto [grade, step] = LunHuiData::GetGradeAndLevelBySeverLevel(lunhui);
     const int prefix = (grade - 1) / 6;
     const int in_prefix = grade % 6 == 0 ? 6 : grade % 6;
@@ -186,7 +187,7 @@ void ReplaceEquipView::LoadCallBack() {
   ui_->list.Create(spot, {.row = row.record, .line_dis = row.h + 5, .zorder = 99},
                    [this] { return std::make_unique<ReplaceEquipItemRender>(*this); });
   ui_->empty = LimitText(spot.parent.get(), spot.Position(), 99);
-  ui_->empty->setString(Language::Role::ReplaceEquipTip1);
+  ui_->empty->setString(Language::Tip::ReplaceEquipTip1);
   ui_->empty->setName("lbl_no_equip");
 }
 
@@ -241,8 +242,8 @@ std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
   const auto better = [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second > b.second : a.first.item_id > b.first.item_id;
   };
-  const auto wearable_end =
-      std::stable_partition(scored.begin(), scored.end(), [](const auto& one) { return EquipData::CanEquip(one.first); });
+  const auto wearable_end = std::stable_partition(scored.begin(), scored.end(),
+                                                  [](const auto& one) { return EquipData::CanEquip(one.first); });
   std::stable_sort(scored.begin(), wearable_end, better);
   std::stable_sort(wearable_end, scored.end(), better);
 

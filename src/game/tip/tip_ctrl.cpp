@@ -113,7 +113,7 @@ void TipCtrl::FollowWay(const GetWay& way) {
     Instance().preview_item_tip_->Close();
     ViewManager::Instance().OpenViewByStr(link);
   } else if (const auto point = ToInt(way.target); point && way.kind == GetWay::Kind::MoveTo) {
-    OpenAlert(Language::Shop::BuyTipMoveTo, [point] {
+    OpenAlert(Language::Dialogs::BuyTipMoveTo, [point] {
       MoveCache.end_type = MoveEndType::Normal;
       GuajiCtrl::FlyByIndex(*point);
       ViewManager::Instance().CloseAllView();

@@ -4,21 +4,21 @@
 #include "base/lookup.h"
 #include "config/client_global_cfg.h"
 #include "config/suit_cfg.h"
+#include "game/affinage/affinage_data.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/cross_expedition/cross_expedition_data.h"
 #include "game/equip/equip_data.h"
-#include "game/equipment/affinage_data.h"
-#include "game/equipment/molding_soul_data.h"
-#include "game/equipment/qianghua_data.h"
 #include "game/god_furnace/god_furnace_data.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
+#include "game/item/item_link.h"
 #include "game/luxury_equip/luxury_equip_tip_data.h"
 #include "game/luxury_equip/luxury_equip_upgrade_data.h"
-#include "game/markup/item_link.h"
+#include "game/molding_soul/molding_soul_data.h"
 #include "game/prestige/prestige_data.h"
+#include "game/qianghua/qianghua_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 #include "game/special_ring/special_ring_data.h"
@@ -268,7 +268,7 @@ class Sections {
       total = AddAttr(total, attrs);
       const std::vector<AttrRow> rows = RowsOf(attrs);
       if (rows.empty()) continue;
-      const auto* grade = FindAt(Language::Equipment::JianDingStarTxt, line.jd_type - 1);
+      const auto* grade = FindAt(Language::Authenticate::JianDingStarTxt, line.jd_type - 1);
       lines_.Label(
           Format("%s：%s (%s)", rows[0].type_str, rows[0].value_str, grade ? Format(*grade, line.attr_index) : ""),
           AuthenticateData::GetAttrColor(line.jd_type, line.attr_index));

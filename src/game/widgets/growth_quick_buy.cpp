@@ -48,21 +48,21 @@ void QuickBuyRender::OnFlush(const QuickBuyRow& goods) {
     CommonQuickBuyRender::OnFlush(goods);
   } else {
     // Still listed, so that the player sees what would add to the track; its button buys nothing.
-    Log(Language::Growth::NotSold, goods.item_id);
+    Log(Language::Widgets::NotSold, goods.item_id);
     cell_.SetVisible(true);
     cell_.SetItem(goods.item_id);
     SetShown("btn_buy", true);
     SetViewInfo({
-        .price = Format(Language::Growth::Price, ShopData::GetMoneyTypeIcon(MoneyType{}), 0),
-        .buys_left = Format(Language::Shop::BuysLeftToday, COLORSTR::RED, 0),
-        .button = goods.is_auto_use ? Language::Shop::BuyAndUse : Language::Shop::Buy,
+        .price = Format(Language::Widgets::Price, ShopData::GetMoneyTypeIcon(MoneyType{}), 0),
+        .buys_left = Format(Language::Dialogs::BuysLeftToday, COLORSTR::RED, 0),
+        .button = goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Dialogs::Buy,
     });
   }
   SetRichText("rich_2",
               RichTextUtil::Colored(ItemData::GetItemName(goods.item_id), ItemData::GetItemColor(goods.item_id)),
               kTextSize);
   SetRichText("rich_1",
-              Format(Language::Growth::AddAmount, COLORSTR::GREEN, goods.yq_affect, owner_.Options().resource),
+              Format(Language::Widgets::AddAmount, COLORSTR::GREEN, goods.yq_affect, owner_.Options().resource),
               kTextSize);
 }
 
@@ -76,16 +76,16 @@ void QuickBuyRender::ShowExchange(const GrowthExchange& exchange) {
   std::string price;
   if (exchange.cost) {
     const auto item = ItemData::InitItemDataByCfg(*exchange.cost);
-    price = Format(Language::Growth::Price, item ? ItemData::GetItemIconPath(item->item_id) : std::string(),
+    price = Format(Language::Widgets::Price, item ? ItemData::GetItemIconPath(item->item_id) : std::string(),
                    Amount(exchange.cost->count.value_or(0)));
   }
   SetViewInfo({
-      .amount = Format(Language::Growth::AddAmount, COLORSTR::GREEN, exchange.award.count, owner_.Options().resource),
-      .name = Format(Language::Growth::ExpCost, COLORSTR::PINK, Amount(exchange.exp)),
+      .amount = Format(Language::Widgets::AddAmount, COLORSTR::GREEN, exchange.award.count, owner_.Options().resource),
+      .name = Format(Language::Widgets::ExpCost, COLORSTR::PINK, Amount(exchange.exp)),
       .price = price,
       .buys_left =
-          Format(Language::Growth::ExchangesLeft, exchange.left > 0 ? COLORSTR::GREEN : COLORSTR::RED, exchange.left),
-      .button = Language::Growth::Exchange,
+          Format(Language::Widgets::ExchangesLeft, exchange.left > 0 ? COLORSTR::GREEN : COLORSTR::RED, exchange.left),
+      .button = Language::Widgets::Exchange,
   });
   const bool closed = exchange.minlv && *exchange.minlv > RoleData::Instance().GetLevel();
   ShowGate(closed ? exchange.minlv : std::nullopt);
@@ -96,7 +96,7 @@ void QuickBuyRender::ShowGate(std::optional<int> minlv) {
   SetShown("btn_buy", !minlv);
   SetShown("rich_tonow", !minlv);
   SetShown("lbl_gate", minlv.has_value());
-  if (minlv) SetText("lbl_gate", Format(Language::Growth::OpensAtLevel, *minlv));
+  if (minlv) SetText("lbl_gate", Format(Language::Widgets::OpensAtLevel, *minlv));
 }
 
 void QuickBuyRender::OnBuyCallBack() {
@@ -125,7 +125,7 @@ void GrowthQuickBuy::Create(UiNodes& page, std::string main_panel, GrowthQuickBu
   // The link's dot stands at its top right corner, clear of the last character.
   const Size link_size = link->getContentSize();
   XUI::AddRemingTip(link, {.position = Vec2{link_size.width + 10, link_size.height - 2}});
-  add_link("ph_text2_btn", "link_back", Language::Growth::BackToAttrs, [this] { ShowMain(true); });
+  add_link("ph_text2_btn", "link_back", Language::Widgets::BackToAttrs, [this] { ShowMain(true); });
   rows_.Create(page.Ph("ph_buy_list"), {.row = page.Ph("ph_buy_item").record, .interval = 4, .zorder = 99},
                [this] { return std::make_unique<QuickBuyRender>(*this); });
   ways_ = std::make_unique<ListView<BuyTipWayRender>>();

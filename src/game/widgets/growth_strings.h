@@ -1,7 +1,7 @@
 // The texts that the growth pages of the main role share.
 #pragma once
 
-namespace tavo::Language::Growth {
+namespace tavo::Language::Widgets {
 
 inline constexpr char BackToAttrs[] = "返回查看属性";
 inline constexpr char AddAmount[] = "增加{color;%s;%s}%s";
@@ -12,4 +12,4 @@ inline constexpr char OpensAtLevel[] = "%s级以上开放";
 inline constexpr char Price[] = "{image;%s;30,25;0.35} %s";
 inline constexpr char NotSold[] = "商店未出售 item_id = {}";
 
-}  // namespace tavo::Language::Growth
+}  // namespace tavo::Language::Widgets

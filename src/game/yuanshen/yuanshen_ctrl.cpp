@@ -10,8 +10,10 @@ YuanShenCtrl::YuanShenCtrl() : view_(std::make_unique<YuanShenView>()) {
 
 YuanShenCtrl::~YuanShenCtrl() = default;
 
-void YuanShenCtrl::SendReq(int event_index) { Send(CS_139_36{.event_index = event_index}); }
+void YuanShenCtrl::SendReq(int event_index) { Send(CSYuanShenReq{.event_index = event_index}); }
 
-void YuanShenCtrl::OnExchangeTimes(const SC_139_36& message) { data_.SetLeftExchangeTimes(message.exchange_num); }
+void YuanShenCtrl::OnExchangeTimes(const SCYuanShenExchangeTimes& message) {
+  data_.SetLeftExchangeTimes(message.exchange_num);
+}
 
 }  // namespace tavo

@@ -20,7 +20,7 @@ class YuanShenCtrl : public BaseController, public Singleton<YuanShenCtrl> {
   static void SendReq(int event_index);
 
  private:
-  void OnExchangeTimes(const SC_139_36& message);
+  void OnExchangeTimes(const SCYuanShenExchangeTimes& message);
 
   YuanShenData data_;
   std::unique_ptr<YuanShenView> view_;

@@ -9,7 +9,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -117,7 +117,7 @@ void YuanShenView::LoadCallBack() {
   }
   OnClick("layout_tip", [] {
     DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::DescTip::YuanShenTitle, Language::DescTip::YuanShenContent));
+        Format("{color;e8bf62;%s}\n%s", Language::YuanShen::YuanShenTitle, Language::YuanShen::YuanShenContent));
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_YUANSHEN_LEVEL), [this] {

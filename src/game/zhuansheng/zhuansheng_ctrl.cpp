@@ -12,8 +12,10 @@ ZhuangShengCtrl::ZhuangShengCtrl() : view_(std::make_unique<ZhuanshengView>()) {
 
 ZhuangShengCtrl::~ZhuangShengCtrl() = default;
 
-void ZhuangShengCtrl::SendReq(int index) { Send(CS_139_82{.index = index}); }
+void ZhuangShengCtrl::SendReq(int index) { Send(CSZhuanShengReq{.index = index}); }
 
-void ZhuangShengCtrl::OnExchangeTimes(const SC_139_166& message) { data_.SetLeftExchangeTimes(message.times); }
+void ZhuangShengCtrl::OnExchangeTimes(const SCZhuanShengExchangeTimes& message) {
+  data_.SetLeftExchangeTimes(message.times);
+}
 
 }  // namespace tavo

@@ -21,7 +21,7 @@ class ZhuangShengCtrl : public BaseController, public Singleton<ZhuangShengCtrl>
   static void SendReq(int index);
 
  private:
-  void OnExchangeTimes(const SC_139_166& message);
+  void OnExchangeTimes(const SCZhuanShengExchangeTimes& message);
 
   ZhuanshengData data_;
   std::unique_ptr<ZhuanshengView> view_;

@@ -11,7 +11,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -92,8 +92,8 @@ void ZhuanshengView::LoadCallBack() {
     });
   }
   OnClick("layout_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::DescTip::ZhuanshengTitle, Language::DescTip::ZhuanshengContent));
+    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ZhuanSheng::ZhuanshengTitle,
+                                          Language::ZhuanSheng::ZhuanshengContent));
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_CIRCLE),

@@ -1,5 +1,5 @@
 // Marked-up text: plain runs, and marks in braces such as "{color;ff0000;危险}". docs/markup.md lists the marks.
-// Item links and the ways to get an item are in game/markup/item_link.h.
+// Item links and the ways to get an item are in game/item/item_link.h.
 #pragma once
 
 #include <functional>

@@ -100,7 +100,7 @@ struct PiggybankEntry {
   void Fields(auto& wire) { wire(U8(item_type), money); }
 };
 
-struct SC_0_79 : Protocol<SC_0_79, 0, 79> {
+struct SCDiamondPetInfo : Protocol<SCDiamondPetInfo, 0, 79> {
   int pet_lv = 0, excavate_times = 0;
   uint32_t today_diamond = 0;
   int award_index = 0;                            // The rate award just won.
@@ -137,12 +137,12 @@ struct SCTaskGiftData : Protocol<SCTaskGiftData, 0, 80> {
 
 // The book tasks of the magic treasure.
 
-struct CS_0_26 : Protocol<CS_0_26, 0, 26> {
+struct CSBookTaskReq : Protocol<CSBookTaskReq, 0, 26> {
   int task_index = 0;
   void Fields(auto& wire) { wire(U8(task_index)); }
 };
 
-struct CS_0_27 : Protocol<CS_0_27, 0, 27> {};
+struct CSBookTaskInfoReq : Protocol<CSBookTaskInfoReq, 0, 27> {};
 
 struct BookTask {
   int count = 0;
@@ -150,7 +150,7 @@ struct BookTask {
   void Fields(auto& wire) { wire(U16(count), U8(state)); }
 };
 
-struct SC_0_83 : Protocol<SC_0_83, 0, 83> {
+struct SCBookTaskInfo : Protocol<SCBookTaskInfo, 0, 83> {
   int task_group_id = 0;
   std::vector<BookTask> task_list;
   void Fields(auto& wire) { wire(U8(task_group_id), Counted<uint8_t>(task_list)); }
@@ -158,9 +158,9 @@ struct SC_0_83 : Protocol<SC_0_83, 0, 83> {
 
 // The gift treasure: a draw and its answer.
 
-struct CS_0_29 : Protocol<CS_0_29, 0, 29> {};
+struct CSGiftTreasureDrawReq : Protocol<CSGiftTreasureDrawReq, 0, 29> {};
 
-struct SC_0_86 : Protocol<SC_0_86, 0, 86> {
+struct SCGiftTreasureDraw : Protocol<SCGiftTreasureDraw, 0, 86> {
   uint32_t times = 0, left_count = 0;
   std::vector<uint16_t> attr_list;
   void Fields(auto& wire) { wire(times, left_count, Counted<uint16_t>(attr_list)); }
@@ -173,7 +173,7 @@ struct SCTumoAddTime : Protocol<SCTumoAddTime, 0, 81> {
 };
 
 // The flag words of the role's titles.
-struct SC_0_84 : Protocol<SC_0_84, 0, 84> {
+struct SCTitleFlags : Protocol<SCTitleFlags, 0, 84> {
   std::vector<uint32_t> sign_list;
   void Fields(auto& wire) { wire(Counted<uint8_t>(sign_list)); }
 };

@@ -23,7 +23,7 @@ struct CSTestHeartBeatReq : Protocol<CSTestHeartBeatReq, 0, 7> {
 };
 
 // Asks for the main role's data.
-struct CS_0_28 : Protocol<CS_0_28, 0, 28> {};
+struct CSMainRoleInfoReq : Protocol<CSMainRoleInfoReq, 0, 28> {};
 
 struct CSCivilizationReq : Protocol<CSCivilizationReq, 0, 57> {};
 

@@ -254,13 +254,13 @@ struct SCBossAscriptionChange : Protocol<SCBossAscriptionChange, 0, 68> {
 };
 
 // The server puts the main role's diamond pet on a tile.
-struct SC_0_82 : Protocol<SC_0_82, 0, 82> {
+struct SCDiamondPetPos : Protocol<SCDiamondPetPos, 0, 82> {
   int pos_x = 0, pos_y = 0;
   void Fields(auto& wire) { wire(U16(pos_x), U16(pos_y)); }
 };
 
 // An object changes its camp.
-struct SC_0_85 : Protocol<SC_0_85, 0, 85> {
+struct SCObjCampChange : Protocol<SCObjCampChange, 0, 85> {
   ObjId obj_id = 0;
   int zy_id = 0;
   void Fields(auto& wire) { wire(obj_id, zy_id); }

@@ -6,7 +6,7 @@
 namespace tavo {
 
 // 1 reincarnate or break through, 2 exchange experience for karma, 3 ask for the record.
-struct CS_139_198 : Protocol<CS_139_198, 139, 198> {
+struct CSLunHuiReq : Protocol<CSLunHuiReq, 139, 198> {
   int opt_type = 3;
   int equip_index = 0;
   int btn_index = 0;
@@ -21,7 +21,7 @@ struct LunHuiInfo {
   void Fields(auto& wire) { wire(U8(lh_grade), U8(lh_level), lh_consume, U8(lh_left_exchange_num)); }
 };
 
-struct SC_139_190 : Protocol<SC_139_190, 139, 190> {
+struct SCLunHuiResult : Protocol<SCLunHuiResult, 139, 190> {
   int protocol_result = 0;  // 0 is success
   int type = 0;             // the operation answered
   LunHuiInfo lunhui_info;

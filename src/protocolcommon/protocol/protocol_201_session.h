@@ -65,7 +65,7 @@ struct SCForceRename : Protocol<SCForceRename, 201, 8> {};
 struct SCGuildRenameSuccess : Protocol<SCGuildRenameSuccess, 201, 9> {};
 
 // Replaces the package's version unless it is 0. The game server fixes this pair.
-struct SC_26_96 : Protocol<SC_26_96, 26, 96> {
+struct SCPackageVersion : Protocol<SCPackageVersion, 26, 96> {
   int version = 0;
   void Fields(auto& wire) { wire(version); }
 };

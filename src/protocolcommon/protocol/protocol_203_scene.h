@@ -45,7 +45,7 @@ struct CSPkReqAnswer : Protocol<CSPkReqAnswer, 203, 5> {
 };
 
 // Gathers a gather monster. The game server fixes this pair.
-struct CS_139_45 : Protocol<CS_139_45, 139, 45> {
+struct CSCollectObjReq : Protocol<CSCollectObjReq, 139, 45> {
   ObjId obj_id = 0;
   void Fields(auto& wire) { wire(obj_id); }
 };

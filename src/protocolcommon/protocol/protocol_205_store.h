@@ -24,7 +24,7 @@ struct CSRefreshMysticalItemReq : Protocol<CSRefreshMysticalItemReq, 205, 3> {
 };
 
 // The result of a purchase.
-struct SC_12_1 : Protocol<SC_12_1, 12, 1> {
+struct SCBuyResult : Protocol<SCBuyResult, 12, 1> {
   bool is_succeed = false;
   void Fields(auto& wire) { wire(is_succeed); }
 };
@@ -44,7 +44,7 @@ struct MysticalSlot {
 };
 
 // The mystical shop.
-struct SC_12_7 : Protocol<SC_12_7, 12, 7> {
+struct SCMysticalShopInfo : Protocol<SCMysticalShopInfo, 12, 7> {
   int refre_left_time = 0;  // Seconds.
   int refre_num = 0;        // Refreshes used.
   std::vector<MysticalSlot> item_list;
@@ -52,7 +52,7 @@ struct SC_12_7 : Protocol<SC_12_7, 12, 7> {
 };
 
 // The purchases left of some store rows.
-struct SC_12_8 : Protocol<SC_12_8, 12, 8> {
+struct SCShopLimitInfo : Protocol<SCShopLimitInfo, 12, 8> {
   struct Limit {
     int shop_id = 0;
     int can_buy_num = 0;

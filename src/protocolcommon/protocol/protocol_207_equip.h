@@ -1,4 +1,4 @@
-// The equipment that the main role wears. A piece is put on with CS_7_1.
+// The equipment that the main role wears. A piece is put on with CSFitOutEquipReq.
 #pragma once
 
 #include "protocolcommon/item_record.h"

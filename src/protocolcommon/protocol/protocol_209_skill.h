@@ -20,7 +20,7 @@ struct CSUseSkillDanReq : Protocol<CSUseSkillDanReq, 209, 3> {
 };
 
 // Learns a skill from a book. The game server fixes this pair.
-struct CS_5_11 : Protocol<CS_5_11, 5, 11> {
+struct CSLearnSecretSkillReq : Protocol<CSLearnSecretSkillReq, 5, 11> {
   int skill_id = 0, book_id = 0;
   void Fields(auto& wire) { wire(U16(skill_id), book_id); }
 };

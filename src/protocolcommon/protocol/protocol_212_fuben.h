@@ -6,7 +6,7 @@
 namespace tavo {
 
 // Asks for the dungeons' entry records.
-struct CS_139_140 : Protocol<CS_139_140, 139, 140> {
+struct CSFubenEnterInfoReq : Protocol<CSFubenEnterInfoReq, 139, 140> {
   void Fields(auto&) {}
 };
 

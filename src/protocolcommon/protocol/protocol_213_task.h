@@ -114,14 +114,14 @@ struct SCSpecialNpcDialog : Protocol<SCSpecialNpcDialog, 213, 11> {
 };
 
 // A button of the teleport list. Both count from 1.
-struct CS_139_4 : Protocol<CS_139_4, 139, 4> {
+struct CSTransmitStoneReq : Protocol<CSTransmitStoneReq, 139, 4> {
   int area_index = 0;
   int btn_index = 0;
   void Fields(auto& wire) { wire(U8(area_index), U8(btn_index)); }
 };
 
 // Enters a dungeon.
-struct CS_139_141 : Protocol<CS_139_141, 139, 141> {
+struct CSEnterFubenReq : Protocol<CSEnterFubenReq, 139, 141> {
   int fuben_id = 0;
   void Fields(auto& wire) { wire(fuben_id); }
 };

@@ -74,7 +74,7 @@ struct CSCancelCollect : Protocol<CSCancelCollect, 240, 6> {
 };
 
 // Decomposes the stacks into strengthen experience.
-struct CS_42_6 : Protocol<CS_42_6, 42, 6> {
+struct CSStrengthenExpReq : Protocol<CSStrengthenExpReq, 42, 6> {
   std::vector<StrengthenStack> item_list;
   void Fields(auto& wire) { wire(Counted<uint8_t>(item_list)); }
 };
@@ -125,7 +125,7 @@ struct SCCancelCollect : Protocol<SCCancelCollect, 240, 7> {
 };
 
 // The pool after a decomposition.
-struct SC_42_8 : Protocol<SC_42_8, 42, 8> {
+struct SCStrengthenExpInfo : Protocol<SCStrengthenExpInfo, 42, 8> {
   int expres = 0;
   void Fields(auto& wire) { wire(expres); }
 };

@@ -7,14 +7,14 @@
 namespace tavo {
 
 // A piece was put on.
-struct SC_67_1 : Protocol<SC_67_1, 67, 1> {
+struct SCFitOutShashenEquip : Protocol<SCFitOutShashenEquip, 67, 1> {
   std::optional<uint8_t> slot;
   std::optional<ItemDataWrapper> equip;
   void Fields(auto& wire) { wire(slot, equip); }
 };
 
 // A piece was taken off.
-struct SC_67_2 : Protocol<SC_67_2, 67, 2> {
+struct SCTakeOffShashenEquip : Protocol<SCTakeOffShashenEquip, 67, 2> {
   std::optional<uint8_t> slot;
   void Fields(auto& wire) { wire(slot); }
 };
@@ -25,20 +25,20 @@ struct ShashenPiece {
   void Fields(auto& wire) { wire(U8(slot), equip); }
 };
 
-struct SC_67_3 : Protocol<SC_67_3, 67, 3> {
+struct SCShashenEquipList : Protocol<SCShashenEquipList, 67, 3> {
   std::vector<ShashenPiece> equip_list;
   void Fields(auto& wire) { wire(Counted<uint8_t>(equip_list)); }
 };
 
 // Puts a piece from the bag on.
-struct CS_67_1 : Protocol<CS_67_1, 67, 1> {
+struct CSFitOutShashenEquipReq : Protocol<CSFitOutShashenEquipReq, 67, 1> {
   ItemSeries series;
   int hand_pos = 0;
   void Fields(auto& wire) { wire(series, U8(hand_pos)); }
 };
 
 // Takes a piece off.
-struct CS_67_2 : Protocol<CS_67_2, 67, 2> {
+struct CSTakeOffShashenEquipReq : Protocol<CSTakeOffShashenEquipReq, 67, 2> {
   int slot = 0;
   void Fields(auto& wire) { wire(U8(slot)); }
 };

@@ -7,7 +7,7 @@
 namespace tavo {
 
 // Puts a piece from the bag on.
-struct CS_7_1 : Protocol<CS_7_1, 7, 1> {
+struct CSFitOutEquipReq : Protocol<CSFitOutEquipReq, 7, 1> {
   ItemSeries series;
   int seat = 0;  // The hand.
   int tran_stone = 0;
@@ -15,7 +15,7 @@ struct CS_7_1 : Protocol<CS_7_1, 7, 1> {
 };
 
 // Turns a worn piece into a better one. Star souls send compose type 7 with the seat.
-struct CS_7_54 : Protocol<CS_7_54, 7, 54> {
+struct CSComposeEquipReq : Protocol<CSComposeEquipReq, 7, 54> {
   int compose_type = 0;
   int equip_pos = 0;
   int pet_id = 0;

@@ -73,7 +73,7 @@ struct BrowseRoleVo {
 };
 
 // Asks for a player's record, online or not.
-struct CS_7_7 : Protocol<CS_7_7, 7, 7> {
+struct CSOutlineRoleEquipListReq : Protocol<CSOutlineRoleEquipListReq, 7, 7> {
   std::string role_name;
   uint32_t role_id = 0;
   OUT_LINE_SHOW_TYPE show_type = OUT_LINE_SHOW_TYPE::DEFAULT;
@@ -81,12 +81,12 @@ struct CS_7_7 : Protocol<CS_7_7, 7, 7> {
 };
 
 // Asks for one player's equipment; no screen sends it.
-struct CS_7_5 : Protocol<CS_7_5, 7, 5> {
+struct CSOtherOneEquipInfoReq : Protocol<CSOtherOneEquipInfoReq, 7, 5> {
   std::string role_name;
   void Fields(auto& wire) { wire(role_name); }
 };
 
-struct SC_7_7 : Protocol<SC_7_7, 7, 7> {
+struct SCOutlineRoleEquipList : Protocol<SCOutlineRoleEquipList, 7, 7> {
   std::optional<BrowseRoleVo> vo;
   std::vector<int> index_list;  // the client needs its first two entries
   void Fields(auto& wire) { wire(vo, Counted<uint8_t>(index_list)); }

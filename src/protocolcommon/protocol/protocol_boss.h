@@ -15,7 +15,7 @@ struct BossRecord {
 };
 
 // Some or all of the bosses.
-struct SC_26_64 : Protocol<SC_26_64, 26, 64> {
+struct SCBossList : Protocol<SCBossList, 26, 64> {
   std::vector<BossRecord> boss_list;
   void Fields(auto& wire) { wire(Counted<uint16_t>(boss_list)); }
 };
@@ -27,18 +27,18 @@ struct BossRemindFlags {
   void Fields(auto& wire) { wire(U8(type), value); }
 };
 
-struct SC_139_57 : Protocol<SC_139_57, 139, 57> {
+struct SCBossRemindFlags : Protocol<SCBossRemindFlags, 139, 57> {
   std::vector<BossRemindFlags> flag_list;
   void Fields(auto& wire) { wire(Counted<uint8_t>(flag_list)); }
 };
 
-struct CS_139_48 : Protocol<CS_139_48, 139, 48> {
+struct CSSetBossRemindFlagsReq : Protocol<CSSetBossRemindFlagsReq, 139, 48> {
   BossRemindFlags flags;
   void Fields(auto& wire) { wire(flags); }
 };
 
 // The teleport to a boss.
-struct CS_139_121 : Protocol<CS_139_121, 139, 121> {
+struct CSBossTeleportReq : Protocol<CSBossTeleportReq, 139, 121> {
   int boss_type = 0;
   int boss_id = 0;
   int scene_id = 0;

@@ -20,7 +20,7 @@ constexpr char kOther[] = "s1.星河";
 
 class Browse : public PlayingTest {
  protected:
-  static SC_7_7 Answer(std::string name, OUT_LINE_SHOW_TYPE type = OUT_LINE_SHOW_TYPE::DEFAULT) {
+  static SCOutlineRoleEquipList Answer(std::string name, OUT_LINE_SHOW_TYPE type = OUT_LINE_SHOW_TYPE::DEFAULT) {
     return {.vo = BrowseRoleVo{.name = std::move(name),
                                .show_type = type,
                                .xing_hun_equip = {{.item_id = 6601}, {.item_id = 6614}}},
@@ -34,12 +34,12 @@ TEST_F(Browse, AnswersServeTheirNamesLatestFirstAndReplaceTheRecord) {
   EXPECT_FALSE(Data().GetXinghunData(0));
 
   std::vector<std::string> calls;
-  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) { calls.push_back("first"); });
-  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) {
+  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SCOutlineRoleEquipList&) { calls.push_back("first"); });
+  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SCOutlineRoleEquipList&) {
     calls.push_back("second");
     EXPECT_TRUE(Data().GetRoleInfo().name.empty()) << "callbacks see the record before the answer";
   });
-  BrowseCtrl::BrowRoleInfo("s1.乙", 0, [&](const SC_7_7&) { calls.push_back("other"); });
+  BrowseCtrl::BrowRoleInfo("s1.乙", 0, [&](const SCOutlineRoleEquipList&) { calls.push_back("other"); });
   Push(Answer("s1.甲"));
   EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
   EXPECT_EQ(Data().GetRoleInfo().name, "s1.甲");
@@ -55,9 +55,9 @@ TEST_F(Browse, AnOwnerWaitsWithOneCallbackWhateverTheName) {
   int calls = 0;
   const int owner = 0;
   BrowseCtrl::BrowRoleInfo(
-      "s1.甲", 0, [&](const SC_7_7&) { ++calls; }, &owner);
+      "s1.甲", 0, [&](const SCOutlineRoleEquipList&) { ++calls; }, &owner);
   BrowseCtrl::BrowRoleInfo(
-      "s1.乙", 0, [&](const SC_7_7&) { ++calls; }, &owner);
+      "s1.乙", 0, [&](const SCOutlineRoleEquipList&) { ++calls; }, &owner);
   Push(Answer("s1.乙"));
   EXPECT_EQ(calls, 0);
   Push(Answer("s1.甲"));
@@ -66,9 +66,9 @@ TEST_F(Browse, AnOwnerWaitsWithOneCallbackWhateverTheName) {
 
 TEST_F(Browse, IncompleteAnswersAreIgnored) {
   int calls = 0;
-  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SC_7_7&) { ++calls; });
-  Push(SC_7_7{.index_list = {1, 1}});
-  SC_7_7 short_list = Answer("s1.甲");
+  BrowseCtrl::BrowRoleInfo("s1.甲", 0, [&](const SCOutlineRoleEquipList&) { ++calls; });
+  Push(SCOutlineRoleEquipList{.index_list = {1, 1}});
+  SCOutlineRoleEquipList short_list = Answer("s1.甲");
   short_list.index_list = {1};
   Push(short_list);
   EXPECT_EQ(calls, 0);
@@ -78,7 +78,7 @@ TEST_F(Browse, IncompleteAnswersAreIgnored) {
 TEST_F(Browse, CastleSiegeAnswersLeaveTheBrowsedPlayerAlone) {
   Push(Answer("s1.甲"));
   int calls = 0;
-  BrowseCtrl::BrowRoleInfo("s1.城主", 0, [&](const SC_7_7&) { ++calls; });
+  BrowseCtrl::BrowRoleInfo("s1.城主", 0, [&](const SCOutlineRoleEquipList&) { ++calls; });
   Push(Answer("s1.城主", OUT_LINE_SHOW_TYPE::GONG_CHENG));
   EXPECT_EQ(Data().GetRoleInfo().name, "s1.甲");
   EXPECT_EQ(Data().GetOutLinePlayerInfo()->name, "s1.甲");
@@ -98,7 +98,7 @@ TEST_F(Browse, GuardPagesAndStrengthenTiers) {
   };
   for (const auto [total, tier] :
        {Case{0, 0}, Case{59, 0}, Case{60, 1}, Case{61, 1}, Case{90, 2}, Case{100, 2}, Case{480, 15}}) {
-    SC_7_7 answer = Answer("s1.甲");
+    SCOutlineRoleEquipList answer = Answer("s1.甲");
     answer.vo->equip_slots = {{.slot = 0, .value = total}};
     Push(answer);
     EXPECT_EQ(Data().GetAdditionTipLevel(), tier) << total;
@@ -128,7 +128,7 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
 }
 
 TEST_F(Browse, WornPiecesCarryTheirGrowthAndANewRecordWaitsForThePageSwitch) {
-  SC_7_7 answer = Answer("s1.甲");
+  SCOutlineRoleEquipList answer = Answer("s1.甲");
   answer.vo->equip_list = {{.item_id = 1, .type = ItemType::itWeapon}};
   answer.vo->equip_slots = {{.slot = 0, .value = 7}};
   Push(answer);
@@ -166,7 +166,7 @@ TEST_F(Browse, LuxuryPiecesSitInTheirSlotsFrames) {
     if (id && ItemData::GetItemConfig(*id).type == ItemType::itSubmachineGun) gun = *id;
   }
   ASSERT_NE(gun, 0);
-  SC_7_7 answer = Answer("s1.甲");
+  SCOutlineRoleEquipList answer = Answer("s1.甲");
   answer.vo->equip_list = {{.item_id = gun, .type = ItemType::itSubmachineGun}};
   Push(answer);
   ViewDef("Browse#Role#LuxuryEquip").Open();
@@ -184,7 +184,7 @@ TEST_F(Browse, LuxuryPiecesSitInTheirSlotsFrames) {
 }
 
 TEST_F(Browse, GuardPagesTurnWithTheirArrows) {
-  SC_7_7 answer = Answer("s1.甲");
+  SCOutlineRoleEquipList answer = Answer("s1.甲");
   // The first guard type's second and third positions, the latter of order 0.
   answer.vo->shou_hu_shen_zhuang = {{.item_id = 7401, .quality = 3}, {.item_id = 7402, .quality = 0}};
   Push(answer);

@@ -1,7 +1,7 @@
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_data.h"
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 #include "gameui/xui.h"
 #include "tests/support/playing_test.h"
 

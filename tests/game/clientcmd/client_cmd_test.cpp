@@ -643,7 +643,7 @@ TEST_F(Console, TheSweepHuntsABossElsewhereAndLogsItsKill) {
   TestNet net;
   Tool().AutoKillBoss();
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != start_scene; }, 10));
-  EXPECT_THAT(net.Take<CS_139_121>(), testing::Not(IsEmpty()));
+  EXPECT_THAT(net.Take<CSBossTeleportReq>(), testing::Not(IsEmpty()));
   EXPECT_TRUE(Tool().IsAutoKillBoss()) << "the teleport leaves the sweep on";
   ASSERT_TRUE(RunUntil([&] { return UtilEx::readText(kill_log).has_value(); }, 60)) << "the kill there is logged";
   EXPECT_THAT(*UtilEx::readText(kill_log), testing::MatchesRegex("[^\n]+\n"));

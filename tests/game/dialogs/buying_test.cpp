@@ -91,7 +91,7 @@ TEST_F(Buying, ATipShowsNothingOfTheItemBeforeIt) {
   EXPECT_TRUE(Shows("5 / 5") && Shows("精彩活动") && !Shows("远方"));
   Tap("btn_cancel");
 
-  Push(SC_12_8{.shop_limit_list = {{ShopData::GetItemPriceCfg(kPill)->id, 2}}});
+  Push(SCShopLimitInfo{.shop_limit_list = {{ShopData::GetItemPriceCfg(kPill)->id, 2}}});
   ViewDef("NewBuyTip").Open();
   Wait(1);
   EXPECT_THAT(Texts(), Has("2 / 5"));
@@ -133,7 +133,7 @@ TEST_F(Buying, TheSpecialAlertFollowsTheBag) {
 
 TEST_F(Buying, OnlyTheQuickRowHeedsTheDayLimit) {
   TestNet net;
-  net.Deliver(SC_12_8{.shop_limit_list = {{ShopData::GetItemPriceCfg(kPill)->id, 0}}});
+  net.Deliver(SCShopLimitInfo{.shop_limit_list = {{ShopData::GetItemPriceCfg(kPill)->id, 0}}});
   const auto requests = [&]<class Row>(Row&& row, int item_id, const char* shown) {
     row.SetUiConfig(QuickBuyRowLayout());
     row.SetPosition({300, 300});

@@ -146,13 +146,14 @@ TEST_F(Equip, DressesALowRoleAndOnlyRemindsAHighOne) {
 
   WearOnly(worn);
   RemindManager::Instance().DoRemind(RemindName::BestEquip);
-  EXPECT_TRUE(net_->Take<CS_7_1>().empty());
+  EXPECT_TRUE(net_->Take<CSFitOutEquipReq>().empty());
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::BestEquip), 1);
 
   SetLevel(79);
   WearOnly(worn);
   std::vector<std::pair<ItemSeries, int>> asked;
-  for (const CS_7_1& request : net_->Take<CS_7_1>()) asked.emplace_back(request.series, request.seat);
+  for (const CSFitOutEquipReq& request : net_->Take<CSFitOutEquipReq>())
+    asked.emplace_back(request.series, request.seat);
   EXPECT_THAT(asked, ElementsAre(Pair(best.series, 0), Pair(ring.series, 1)));
 }
 
@@ -184,22 +185,22 @@ TEST_F(Equip, KeepsTheKillingGodPositions) {
     EXPECT_EQ(EquipData::GetShashenEquipHandPos(slot), EquipData::GetEquipHandPos(slot)) << slot;
 
   FillBag({Piece(kBracelet)});
-  net_->Deliver(SC_67_3{.equip_list = {{4, Piece(kBracelet)}}});
+  net_->Deliver(SCShashenEquipList{.equip_list = {{4, Piece(kBracelet)}}});
   EXPECT_FALSE(data().SetShashenCanBestData(4));
   EXPECT_TRUE(data().SetShashenCanBestData(5));
   EXPECT_FALSE(data().SetShashenCanBestData(6));
 
-  net_->Deliver(SC_67_1{.slot = 5});
-  net_->Deliver(SC_67_1{.slot = 5, .equip = Piece(kBracelet)});
-  net_->Deliver(SC_67_2{.slot = 9});
+  net_->Deliver(SCFitOutShashenEquip{.slot = 5});
+  net_->Deliver(SCFitOutShashenEquip{.slot = 5, .equip = Piece(kBracelet)});
+  net_->Deliver(SCTakeOffShashenEquip{.slot = 9});
   EXPECT_THAT(changes_, ElementsAre(Pair(PUT_ON, 5), Pair(TAKE_OFF, 9)));
   EXPECT_EQ(data().GetShashenSlotBySeries({series_}), 5);
 
   // A number that is no position changes nothing and is told of no one.
   changes_.clear();
-  net_->Deliver(SC_67_1{.slot = ShashenSlot::max, .equip = Piece(kBracelet)});
-  net_->Deliver(SC_67_2{.slot = 200});
-  net_->Deliver(SC_67_3{.equip_list = {{ShashenSlot::max, Piece(kBracelet)}, {6, Piece(kBracelet)}}});
+  net_->Deliver(SCFitOutShashenEquip{.slot = ShashenSlot::max, .equip = Piece(kBracelet)});
+  net_->Deliver(SCTakeOffShashenEquip{.slot = 200});
+  net_->Deliver(SCShashenEquipList{.equip_list = {{ShashenSlot::max, Piece(kBracelet)}, {6, Piece(kBracelet)}}});
   EXPECT_TRUE(changes_.empty());
   EXPECT_THAT(data().GetShashenEquip(), ElementsAre(Pair(6, testing::_)));
 }

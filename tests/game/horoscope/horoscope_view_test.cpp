@@ -158,7 +158,7 @@ TEST_F(StarSoulWindow, DecomposePreselectsThePoorOnesAndSendsWholeStacks) {
   Tap("btn_decompose");
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("请先选择要分解的星魂"));
-  EXPECT_TRUE(net.Take<CS_42_6>().empty());
+  EXPECT_TRUE(net.Take<CSStrengthenExpReq>().empty());
 }
 
 TEST_F(StarSoulWindow, DecomposeStopsAtTwentyChosen) {

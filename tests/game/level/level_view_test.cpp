@@ -31,11 +31,11 @@ TEST_F(LevelPills, APillRaisesTheLevelAndTheRedDotFollowsTheBag) {
   EXPECT_THAT(Texts(), Has("LV.1"));
   EXPECT_THAT(Texts(), Has("LV.2"));
   EXPECT_THAT(Texts(), Has("0/1"));
-  EXPECT_EQ(LevelData::GetBoolCanUse(), 0);
+  EXPECT_EQ(LevelData::CanUsePill(), false);
 
   sandbox::GiveItem(server(), role(), kFirstPill, 2);
   Wait(1);
-  EXPECT_EQ(LevelData::GetBoolCanUse(), 1);
+  EXPECT_EQ(LevelData::CanUsePill(), true);
   EXPECT_THAT(Texts(), Has("2/1"));
   Shot("level_pills");
 
@@ -58,7 +58,7 @@ TEST_F(LevelPills, AtTheCapOfTheCircleTheRedDotGoesButThePillStillSends) {
   Gm("@level 70");  // the cap of circle 0
   sandbox::GiveItem(server(), role(), 6212, 1);
   OpenPage();
-  EXPECT_EQ(LevelData::GetBoolCanUse(), 0);
+  EXPECT_EQ(LevelData::CanUsePill(), false);
   EXPECT_THAT(Texts(), Has("当前转生等级上限为70级"));
   TestNet net;
   Tap("btn_1");
@@ -74,7 +74,7 @@ TEST_F(LevelPills, TheTopLevelShowsNoNextStep) {
   OpenPage();
   EXPECT_THAT(Texts(), Has("已达最高等级"));
   EXPECT_THAT(Texts(), Has("已满级"));
-  EXPECT_EQ(LevelData::GetBoolCanUse(), 0);
+  EXPECT_EQ(LevelData::CanUsePill(), false);
   Tap("btn_1");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("已满级"));

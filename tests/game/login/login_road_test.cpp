@@ -1,4 +1,5 @@
 // From the channel's login to the loading screen, against the sandbox.
+#include "game/common/common_strings.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -110,8 +111,8 @@ TEST_F(LoginRoadTest, AnOldServerTakesNoFirstRoleAndAReviewBuildMakesItsOwn) {
   old.open_time -= 6 * 86400;
   login().EnterServer(old);
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect11));
-  EXPECT_THAT(Texts(), Not(Has(Language::Common::Disconnect)));
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect11));
+  EXPECT_THAT(Texts(), Not(Has(Language::Login::Disconnect)));
   EXPECT_FALSE(GameNet::Instance().IsGameServerConnected());
 
   IS_AUDIT_VERSION = true;
@@ -133,7 +134,7 @@ TEST_F(LoginRoadTest, AServerThatIsDownGetsFiveAttempts) {
   Shot("login_connect_failed");
   Wait(10);
   EXPECT_EQ(attempts, 5);
-  Tap(Language::Login::EndGame);
+  Tap(Language::Common::EndGame);
   EXPECT_TRUE(HostAdapter::getInstance().isEndRequested());
 }
 
@@ -197,9 +198,9 @@ TEST_F(LoginRoadTest, ANoticePageKeepsItsTextUntilAGoodReplyComes) {
     Wait(0.3);
     return texts;
   };
-  for (const char* body : {"", "<html>", R"({"ret":1,"msg":"","data":[{"content":"x"}]})",
-                           R"({"ret":0,"data":[{"content":"x"}]})", R"({"ret":0,"msg":"","data":[]})",
-                           R"({"ret":0,"msg":"","data":{"content":"x"}})"}) {
+  for (const char* body :
+       {"", "<html>", R"({"ret":1,"msg":"","data":[{"content":"x"}]})", R"({"ret":0,"data":[{"content":"x"}]})",
+        R"({"ret":0,"msg":"","data":[]})", R"({"ret":0,"msg":"","data":{"content":"x"}})"}) {
     EXPECT_THAT(shows(body), Has(Language::Login::AgreementContent5)) << body;
   }
   const auto lines = shows(R"({"ret":0,"msg":"","data":[{"content":"甲\\n乙"},{"content":"丙"}]})");

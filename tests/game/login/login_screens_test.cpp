@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/format.h"
+#include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
 #include "game/login/login_controller.h"
@@ -100,8 +101,8 @@ TEST_F(LoginScreensTest, ANewPlayerGoesFromTheNoticeToARole) {
 
   Enter();
   Shot("login_create");
-  const std::pair<const char*, const char*> kRefused[] = {{"", Language::Login::EditName},
-                                                          {"abcdefg", Language::Login::NameToLong},
+  const std::pair<const char*, const char*> kRefused[] = {{"", Language::Common::EditName},
+                                                          {"abcdefg", Language::Common::NameToLong},
                                                           {"我是客服", "不允许"},
                                                           {"盗号高手", "不允许"},
                                                           {"星*", "不允许"}};
@@ -133,7 +134,7 @@ TEST_F(LoginScreensTest, RolesArePickedAndDeleted) {
   Enter();
   Shot("login_select");
   Tap("ph_role_list/item_1/btn_del");
-  EXPECT_THAT(Texts(), Has(Language::RoleCreate::DelGuildTip));
+  EXPECT_THAT(Texts(), Has(Language::Login::DelGuildTip));
   Tap("btn_OK");
   Tap("ph_role_list/item_2/btn_del");
   Wait(0.6);
@@ -177,7 +178,7 @@ TEST_F(LoginScreensTest, ALimitedAccountCannotCreateARole) {
   GLOBAL_CONFIG.server_info.limit = 0;
   GameVoManager::Instance().GetUserVo().create_role_limit_level = 50;
   Tap("layout_begin_btn");
-  EXPECT_THAT(Texts(), Has(Language::Common::CreateRoleLimitTip));
+  EXPECT_THAT(Texts(), Has(Language::Login::CreateRoleLimitTip));
   EXPECT_FALSE(RunUntil(HasRole, 1));
 }
 

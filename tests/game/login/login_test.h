@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/common/game_vo_manager.h"
+#include "game/common/session_keys.h"
 #include "game/common/view_manager.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_strings.h"
-#include "game/login/session_keys.h"
 #include "platform/global_config.h"
 #include "sandbox/tcp.h"
 #include "tests/support/log_check.h"

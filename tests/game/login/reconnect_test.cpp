@@ -1,4 +1,5 @@
 // Every way in which the connection ends, over real sockets.
+#include "game/common/common_strings.h"
 #include "game/login/login_view.h"
 #include "gamenet/game_net.h"
 #include "platform/platform.h"
@@ -33,8 +34,8 @@ TEST_F(ReconnectTest, ADropAtAnyStepOfTheLoginOffersARestartIntoAFreshLogin) {
     server().DropConnections();
     Wait(1.5);
     server().SetSilent(false);
-    ASSERT_THAT(Texts(), Has(Language::Common::Disconnect));
-    ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
+    ASSERT_THAT(Texts(), Has(Language::Login::Disconnect));
+    ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
     EXPECT_FALSE(LoginController::GetIsReConnectIng());
   }
 }
@@ -62,10 +63,10 @@ TEST_F(ReconnectTest, AQuickReconnectThatFailsFiveTimesEndsInAFreshLogin) {
   GameNet::Instance().SetGameServerInfo("127.0.0.1", ClosedPort());
   Gm("@drop");
   Wait(6.5);
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect));
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect));
   EXPECT_THAT(Texts(), Not(Has(Language::Login::ReconnectGameServer)));
   Shot("login_disconnected");
-  ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
+  ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
   EXPECT_FALSE(RunUntil(HasRole, 2));
 }
 
@@ -80,12 +81,12 @@ TEST_F(ReconnectTest, APhoneGivesUpOnASilentServerAndComesBackByARestart) {
   pass(10);
   EXPECT_TRUE(SessionKey::QUICK_RECONNECT.IsTrue());
   pass(30);
-  ASSERT_THAT(Texts(), Has(Language::Common::Disconnect));
+  ASSERT_THAT(Texts(), Has(Language::Login::Disconnect));
 
   server().SetSilent(false);
   Wait(1);
   EXPECT_EQ(server().SessionCount(), 0) << "nothing logs in behind the alert";
-  ASSERT_TRUE(Restarts([&] { Tap(Language::Login::AutoReStart); }));
+  ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
   EXPECT_TRUE(RunUntilPlaying());
 }
 
@@ -112,7 +113,7 @@ TEST_F(ReconnectTest, TheServersReasonDecidesWhatFollows) {
   come_back();
   Gm("@kick 0");
   Wait(1);
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect2));
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect2));
   EXPECT_TRUE(Restarts([&] { Tap("重新登录(5)"); }));
 }
 
@@ -129,7 +130,7 @@ TEST_F(ReconnectTest, OnlyTheSameAccountElsewhereEndsTheSession) {
   Wait(7);
   EXPECT_THAT(Texts(), Has(Language::Login::MultiLogin));
   EXPECT_FALSE(HasRole());
-  EXPECT_TRUE(Restarts([&] { Tap(Language::Login::ReLogin); }));
+  EXPECT_TRUE(Restarts([&] { Tap(Language::Common::ReLogin); }));
 }
 
 TEST_F(ReconnectTest, ADropDuringAReconnectStartsItAgain) {
@@ -157,7 +158,7 @@ TEST_F(ReconnectTest, ACrossServerTakesTheCachedRoleAndAFailedSwitchLeavesNothin
   EXPECT_EQ(std::pair(seen.server_span_id, seen.server_id), std::pair(900, 1));
   EXPECT_EQ(user().real_server_id, 900);
   Gm("@drop");
-  EXPECT_THAT(Texts(), Has(Language::Common::Disconnect)) << "no quick reconnect on a cross server";
+  EXPECT_THAT(Texts(), Has(Language::Login::Disconnect)) << "no quick reconnect on a cross server";
 
   switch_to(ClosedPort());
   ASSERT_TRUE(Restarts(ReStart));

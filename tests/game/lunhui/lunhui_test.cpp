@@ -17,7 +17,7 @@ const KnownTables kTables{LunHui, LunHuiAddProp};
 class Reincarnation : public PlayingTest {
  protected:
   void Record(int grade, int level, int64_t karma, int left = 0, int result = 0) {
-    Push(SC_139_190{
+    Push(SCLunHuiResult{
         .protocol_result = result,
         .type = 3,
         .lunhui_info = {.lh_grade = grade, .lh_level = level, .lh_consume = karma, .lh_left_exchange_num = left}});
@@ -73,7 +73,7 @@ TEST_F(Reincarnation, ARefusedAnswerChangesNothing) {
   Record(0, 0, 0, 0, 1);
   EXPECT_EQ(Data().GetLunGrade(), 1);
   EXPECT_EQ(Data().GetConsumeNum(), 500);
-  Push(SC_139_190{.type = 4, .lunhui_info = {.lh_grade = 2}});
+  Push(SCLunHuiResult{.type = 4, .lunhui_info = {.lh_grade = 2}});
   EXPECT_EQ(Data().GetLunGrade(), 1) << "answers of types 4 and 5 are not this client's";
 }
 

@@ -19,7 +19,7 @@ class ReincarnationPage : public GrowthPageTest {
     Wait(1.5);
   }
   void Record(int grade, int level, int64_t karma, int left = 3) {
-    Push(SC_139_190{
+    Push(SCLunHuiResult{
         .type = 3,
         .lunhui_info = {.lh_grade = grade, .lh_level = level, .lh_consume = karma, .lh_left_exchange_num = left}});
     Wait(0.5);
@@ -57,7 +57,7 @@ TEST_F(ReincarnationPage, ShortKarmaOpensTheQuickUseBagAndEnoughOfItReincarnates
   TestNet net;
   Tap("btn_1");
   Wait(1);
-  EXPECT_TRUE(net.Take<CS_139_198>().empty());
+  EXPECT_TRUE(net.Take<CSLunHuiReq>().empty());
   EXPECT_TRUE(ViewDef("QuickUseBag").IsOpen());
   ViewDef("QuickUseBag").Close();
   Wait(0.5);
@@ -86,7 +86,7 @@ TEST_F(ReincarnationPage, AGradesFirstStepIsABreakthroughAndTheTopHidesTheButton
   TestNet net;
   Tap("btn_1");
   Wait(0.5);
-  const auto sent = net.Take<CS_139_198>();
+  const auto sent = net.Take<CSLunHuiReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().opt_type, 1);
 
@@ -111,7 +111,7 @@ TEST_F(ReincarnationPage, TheQuickBuyPanelExchangesExperienceAndSellsKarma) {
   TestNet net;
   Tap("ph_buy_list/item_1/btn_buy");
   Wait(0.5);
-  const auto sent = net.Take<CS_139_198>();
+  const auto sent = net.Take<CSLunHuiReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().opt_type, 2);
 

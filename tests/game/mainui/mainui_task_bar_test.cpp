@@ -140,7 +140,7 @@ TEST_F(TaskTracker, ATaskCommandRunsItsFirstFieldThatApplies) {
   EXPECT_THAT(net.SentTypes(), testing::IsEmpty()) << "the role is in that dungeon already";
 
   run({.fuben_id = 61}, runner);
-  EXPECT_THAT(net.SentTypes(), testing::Contains(CS_139_141::msg_type));
+  EXPECT_THAT(net.SentTypes(), testing::Contains(CSEnterFubenReq::msg_type));
 
   task.npc.reset();
   run({.npc = true, .other_npc = TaskNpc{.id = 75, .scene_id = 2, .x = 88, .y = 94}}, player);

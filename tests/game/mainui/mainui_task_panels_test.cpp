@@ -76,7 +76,7 @@ TEST_F(TrackerPanels, TheBossListPutsTheLivingFirstAndWalksToTheBoss) {
   EXPECT_TRUE(Shows("已刷新"));
 
   // The boar is back in 30 seconds.
-  Push(SC_26_64{.boss_list = {{.boss_id = 101, .boss_type = 1, .scene_id = 1, .refresh_time = server().Now() + 30}}});
+  Push(SCBossList{.boss_list = {{.boss_id = 101, .boss_type = 1, .scene_id = 1, .refresh_time = server().Now() + 30}}});
   Wait(0.3);
   EXPECT_TRUE(Shows("00:00:29") || Shows("00:00:30"));
   EXPECT_FALSE(Shows("已刷新"));

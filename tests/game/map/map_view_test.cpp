@@ -136,7 +136,7 @@ TEST_F(MapWindow, ABossShowsItsAreaAndWhetherItIsBack) {
   Gm(Format("@teleport %d 40 40", kField));
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kField; }));
   const auto boss = [](double back_in) {
-    return SC_26_64{
+    return SCBossList{
         .boss_list = {{.boss_id = 101, .boss_type = 1, .scene_id = kField, .refresh_time = NOW_TIME + back_in}}};
   };
   Push(boss(600));

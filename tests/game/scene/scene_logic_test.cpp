@@ -71,7 +71,7 @@ TEST_F(SceneLogicTest, EveryDungeonGetsItsTypeAndOpensItsDoors) {
 
   TestNet net;
   Enter<FbSceneLogic>(7);
-  EXPECT_EQ(net.Take<CS_139_140>().size(), 1u);
+  EXPECT_EQ(net.Take<CSFubenEnterInfoReq>().size(), 1u);
   Shot("dungeon_doors");
   Wait(3);
   EXPECT_FALSE(Find("door_left_img3") || Find("door_right_img3"));

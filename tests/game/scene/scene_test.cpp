@@ -135,7 +135,7 @@ TEST_F(SceneTest, MessagesCreateChangeAndReplaceObjects) {
   net.Deliver(SCAddEffect{.deliverer_obj_id = 78, .obj_id = 77, .effect_type = EffectType::Fly, .effect_id = 104});
   EXPECT_EQ(TheScene().GetEffectCount(104).same, 1);
 
-  net.Deliver(SCAreaAttr{.area_name = Language::Map::DangerArea});
+  net.Deliver(SCAreaAttr{.area_name = Language::Scene::DangerArea});
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("您已经离开安全区域"));
   net.Deliver(SCSceneAreaInfo{.scene_id = 900, .area_list = {{"三角", {{5, 5}, {6, 6}, {7, 5}}}}});
@@ -158,10 +158,10 @@ TEST_F(SceneTest, BadMessagesChangeNothing) {
     net.Deliver(SCFallItemReviseTime{.obj_id = id});
     net.Deliver(SCChangeRoleNameColor{.obj_id = id});
     net.Deliver(SCBossAscriptionChange{.obj_id = id});
-    net.Deliver(SC_0_85{.obj_id = id});
+    net.Deliver(SCObjCampChange{.obj_id = id});
   }
   net.Deliver(SCVisibleObjLeave{.obj_id = 404});
-  net.Deliver(SC_0_82{});
+  net.Deliver(SCDiamondPetPos{});
   net.Deliver(SCVisibleObjEnter{.entity_type = static_cast<EntityType>(99), .obj_id = 5});
   net.Deliver(RoleEnters(Me().GetObjId(), "冒名"));
   net.Deliver(SCChangeScene{.scene_id = 60000});
@@ -290,7 +290,7 @@ TEST_F(SceneTest, SearchesFindTheNearestAndDropsFlyHome) {
 }
 
 TEST_F(SceneTest, WhoIsAnEnemy) {
-  namespace Fight = Language::Fight;
+  namespace Fight = Language::Scene;
   EXPECT_EQ(TheScene().IsEnemy(&AddMonsterNearMe({1, 0})).reason, Fight::InSafe);
   GoToField();
   Role& other = AddRoleNearMe({1, 0}, {{ACTOR_TEAM_ID, 5}, {ACTOR_GUILD_ID, 6}, {ACTOR_CAMP, 1}});

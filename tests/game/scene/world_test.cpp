@@ -1,7 +1,7 @@
 // The client and the sandbox's world together.
 #include "sandbox/world.h"
 
-#include "game/login/session_keys.h"
+#include "game/common/session_keys.h"
 #include "game/scene/scene_requests.h"
 #include "platform/platform.h"
 #include "sandbox/accounts.h"

@@ -41,20 +41,20 @@ TEST_F(Shop, ACrossServerListsFewerRowsButPricesThemAll) {
 }
 
 TEST_F(Shop, LimitsAreMergedByRow) {
-  net.Deliver(SC_12_8{.shop_limit_list = {{5, 3}, {9, 2}}});
-  net.Deliver(SC_12_8{.shop_limit_list = {{5, 0}, {7, 1}}});
+  net.Deliver(SCShopLimitInfo{.shop_limit_list = {{5, 3}, {9, 2}}});
+  net.Deliver(SCShopLimitInfo{.shop_limit_list = {{5, 0}, {7, 1}}});
   EXPECT_EQ(data.GetShopLeftBuyTimes(5), 0);
   EXPECT_EQ(data.GetShopLeftBuyTimes(9), 2);
   EXPECT_EQ(data.GetShopLeftBuyTimes(6), std::nullopt);
 }
 
 TEST_F(Shop, TheMysticalShopCountsDownAndListsWhatIsLeft) {
-  net.Deliver(SC_12_7{.refre_left_time = 600,
-                      .item_list = {{.shop_id = 1, .type = 2, .index = 1},
-                                    {.shop_id = 2, .type = 1, .index = 1, .buy_mark = 1},
-                                    {.shop_id = 3, .type = 3, .index = 1},
-                                    {.shop_id = 4, .type = 1, .index = 0},
-                                    {.shop_id = 5, .type = 1, .index = 2}}});
+  net.Deliver(SCMysticalShopInfo{.refre_left_time = 600,
+                                 .item_list = {{.shop_id = 1, .type = 2, .index = 1},
+                                               {.shop_id = 2, .type = 1, .index = 1, .buy_mark = 1},
+                                               {.shop_id = 3, .type = 3, .index = 1},
+                                               {.shop_id = 4, .type = 1, .index = 0},
+                                               {.shop_id = 5, .type = 1, .index = 2}}});
   const auto offers = data.GetMysticalShopList();
   ASSERT_EQ(offers.size(), 2u);
   EXPECT_EQ(std::pair(offers[0].shop_cfg.id, offers[1].data.shop_id), std::pair(4, 5));

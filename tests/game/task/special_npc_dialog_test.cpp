@@ -134,7 +134,7 @@ TEST_F(SpecialNpcDialog, AButtonsFunctionSaysWhatItDoes) {
 TEST_F(SpecialNpcDialog, FeatureDialogsOpenTheirWindowsOrExplain) {
   Show({.dialog_type = NPC_DIALOG_TYPE::CLFB_NPCDLG, .obj_id = 1});
   EXPECT_FALSE(IsOpen());
-  EXPECT_TRUE(Shows(Format(Language::Common::NotLevel, 30)));
+  EXPECT_TRUE(Shows(Format(Language::Task::NotLevel, 30)));
   Show({.dialog_type = NPC_DIALOG_TYPE::WorshiNpcDlg, .obj_id = 1, .bottom = "a,b"});
   EXPECT_FALSE(IsOpen());
   Show({.dialog_type = NPC_DIALOG_TYPE::Common, .obj_id = 7, .btn_list = "{btn;1;走;CloseNpcDialog}"});

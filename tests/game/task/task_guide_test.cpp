@@ -55,15 +55,15 @@ TEST_F(TaskGuides, TheCastleDungeonCountsDownAndEntersByItself) {
   OpenWith("TaskKelvorGuide", "param1", Value::Object({{"fuben_id", 71}}));
   EXPECT_TRUE(Shows("2秒后自动进入")) << "a new flush starts over";
   Tap("btn_enter");
-  EXPECT_EQ(net.Take<CS_139_141>().size(), 1u);
+  EXPECT_EQ(net.Take<CSEnterFubenReq>().size(), 1u);
   Wait(1.2);
   EXPECT_TRUE(Shows("1秒后自动进入"));
   Wait(1.2);
-  const auto entered = net.Take<CS_139_141>();
+  const auto entered = net.Take<CSEnterFubenReq>();
   ASSERT_EQ(entered.size(), 1u);
   EXPECT_EQ(entered.front().fuben_id, 71);
   Wait(2);
-  EXPECT_TRUE(net.Take<CS_139_141>().empty());
+  EXPECT_TRUE(net.Take<CSEnterFubenReq>().empty());
 }
 
 TEST_F(TaskGuides, TheStoryMakesTheRoleLordOfTheCastle) {

@@ -51,7 +51,7 @@ TEST_F(TianShuTask, TimesCanBeBoughtUpToTheLimit) {
   const TianShuConfig& config = Config(TianShuRenWuConfig);
   for (int bought = 1; bought <= config.maxBuyTimes; ++bought) {
     Tap("lbl_buy_time");
-    EXPECT_TRUE(Shows(Format(Language::DailyTasks::BuyTimeTxt, config.buyTmsCost.front().count.value_or(0))));
+    EXPECT_TRUE(Shows(Format(Language::Task::BuyTimeTxt, config.buyTmsCost.front().count.value_or(0))));
     Tap("确定");
     ASSERT_TRUE(RunUntil([&] { return TaskData::Instance().GetHadCompeleteNum().bought == bought; }, 3));
   }

@@ -291,7 +291,7 @@ TEST_F(TipButtonsTest, StarSoulsShashenPiecesAndWholeStacksMakeTheirRoundTrips) 
   ASSERT_TRUE(slot);
   net.Clear();
   Press(blade, "卸下", FROM_BAG_EQUIP);
-  EXPECT_EQ(net.TakeOne<CS_67_2>().slot, *slot);
+  EXPECT_EQ(net.TakeOne<CSTakeOffShashenEquipReq>().slot, *slot);
   EXPECT_EQ(Held(blade), 1);
 }
 

@@ -52,10 +52,10 @@ TEST_F(YuanShen, ALevelReadsAsATierAGradeAndLitMarks) {
 TEST_F(YuanShen, TheExchangeRowFollowsTheRoleLevelAndTheDaysCount) {
   EXPECT_EQ(Data().GetLeftExchangeTimes(), 3) << "the sandbox tells the count at login";
   EXPECT_TRUE(Data().IsCanExchange());
-  Push(SC_139_36{.exchange_num = 5});
+  Push(SCYuanShenExchangeTimes{.exchange_num = 5});
   EXPECT_EQ(Data().GetLeftExchangeTimes(), -2);
   EXPECT_FALSE(Data().IsCanExchange());
-  Push(SC_139_36{.exchange_num = 0});
+  Push(SCYuanShenExchangeTimes{.exchange_num = 0});
   for (const auto& [level, minlv] : std::vector<std::pair<int, int>>{{65, 70}, {72, 70}, {78, 75}, {85, 81}}) {
     role().Set(OBJ_ATTR::CREATURE_LEVEL, level);
     Wait(0.3);
@@ -70,7 +70,7 @@ TEST_F(YuanShen, TheTopAndTheRedDot) {
   EXPECT_FALSE(YuanShenData::IsMax(1));
   EXPECT_FALSE(YuanShenData::IsMax(25));
   EXPECT_TRUE(YuanShenData::IsMax(26)) << "its row has no price";
-  Push(SC_139_36{.exchange_num = 3});
+  Push(SCYuanShenExchangeTimes{.exchange_num = 3});
   Wait(1);
   EXPECT_EQ(Data().GetRemindNum(), 0) << "no pill, no exchange left";
   sandbox::GiveItem(server(), role(), kBreakthroughPill, 1);
@@ -89,7 +89,7 @@ TEST_F(YuanShen, ThePageActivatesBreaksThroughAndRaisesForYuanQi) {
   TestNet net;
   Tap("btn_1");
   Wait(0.5);
-  EXPECT_TRUE(net.Take<CS_139_36>().empty()) << "row 1 wants a pill that the bag lacks";
+  EXPECT_TRUE(net.Take<CSYuanShenReq>().empty()) << "row 1 wants a pill that the bag lacks";
   EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "it says where to get one";
   ViewDef("BuyTip").Close();
 
@@ -145,7 +145,7 @@ TEST_F(YuanShen, TheExchangeGivesYuanQiForExperience) {
   EXPECT_EQ(Data().GetLeftExchangeTimes(), 2);
   EXPECT_THAT(Texts(), Has("今日还可兑换2次"));
 
-  Push(SC_139_36{.exchange_num = 3});
+  Push(SCYuanShenExchangeTimes{.exchange_num = 3});
   EXPECT_THAT(Texts(), Has("今日还可兑换0次"));
   EXPECT_FALSE(HasRedDot("ph_buy_list/item_1/btn_buy"));
   EXPECT_FALSE(HasRedDot("link_quick_buy"));

@@ -48,7 +48,7 @@ TEST_F(RebirthCircle, ChildLevelsAndTheExchangeRow) {
     ASSERT_TRUE(row) << level;
     EXPECT_EQ(row->minlv, minlv) << level;
   }
-  Push(SC_139_166{.times = 4});
+  Push(SCZhuanShengExchangeTimes{.times = 4});
   EXPECT_EQ(Data().GetLeftExchangeTimes(), -1);
   EXPECT_FALSE(Data().IsCanExchange());
 }
@@ -60,7 +60,7 @@ TEST_F(RebirthCircle, ACircleThatTheServerHasNotOpenedCountsAsTheTop) {
   EXPECT_TRUE(ZhuanshengData::IsMax()) << "circle 3 opens on day 30";
   SetSoul(999999);
   Gm("@addmoney 0 50000");
-  Push(SC_139_166{.times = 3});
+  Push(SCZhuanShengExchangeTimes{.times = 3});
   Wait(1);
   EXPECT_EQ(Data().GetRemindNum(), 0);
   Gm("@openday 30");
@@ -76,7 +76,7 @@ TEST_F(RebirthCircle, ThePageRaisesTheCircleWhenTheCultivationCoversIt) {
   TestNet net;
   Tap("btn_1");
   Wait(1);
-  EXPECT_TRUE(net.Take<CS_139_82>().empty());
+  EXPECT_TRUE(net.Take<CSZhuanShengReq>().empty());
   EXPECT_TRUE(ViewDef("QuickUseBag").IsOpen());
   ViewDef("QuickUseBag").Close();
 
@@ -130,7 +130,7 @@ TEST_F(RebirthCircle, TheExchangeIsClosedBelowItsLevelAndUnsoldItemsStayListed) 
   role().SetWide(OBJ_ATTR::ACTOR_EXP_L, 1000000);
   Gm("@addmoney 0 50000");
   Wait(1);
-  Push(SC_139_166{.times = 0});  // the list follows the day's count, not the role's level
+  Push(SCZhuanShengExchangeTimes{.times = 0});  // the list follows the day's count, not the role's level
   EXPECT_TRUE(HasRedDot("ph_buy_list/item_1/btn_buy"));
   Tap("ph_buy_list/item_1/btn_buy");
   Wait(1);

@@ -11,9 +11,9 @@
 #include "game/common/common_consts.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
+#include "game/common/session_keys.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guild/guild_data.h"
-#include "game/login/session_keys.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/camp_label.h"
@@ -31,7 +31,7 @@ namespace tavo {
 namespace {
 
 using enum OBJ_ATTR;
-namespace Fight = Language::Fight;
+namespace Texts = Language::Scene;
 
 constexpr EnemyVerdict kEnemy{true};
 
@@ -122,7 +122,7 @@ BoardLine BaseSceneLogic::GetGuildNameBoardText(const RoleVo& vo) const {
 
 BoardLine BaseSceneLogic::GetPartnerNameBoardText(const RoleVo& vo) const {
   if (vo.partner_name.empty()) return {};
-  return {BoardText{Format(Language::Common::PartnerSceneName, vo.partner_name), COLOR3B::GREEN}};
+  return {BoardText{Format(Language::Scene::PartnerSceneName, vo.partner_name), COLOR3B::GREEN}};
 }
 
 BoardLine BaseSceneLogic::GetOfficeNameText(const RoleVo& vo) const {
@@ -149,11 +149,11 @@ int BaseSceneLogic::GetObjNameBoardHeight(const RoleVo& vo) const {
 
 EnemyVerdict BaseSceneLogic::IsEnemy(const SceneObj* target, const Role* me) const {
   if (!target || !me) return NoEnemy();
-  if (me->IsRealDead()) return NoEnemy(Fight::SelfDead);
-  if (me->IsInSafeArea()) return NoEnemy(Fight::InSafe);
+  if (me->IsRealDead()) return NoEnemy(Texts::SelfDead);
+  if (me->IsInSafeArea()) return NoEnemy(Texts::InSafe);
   if (target->GetType() == SceneObjType::Role) return JudgeRole(static_cast<const Role&>(*target), *me);
   if (target->GetType() == SceneObjType::Monster) return JudgeMonster(static_cast<const Monster&>(*target), *me);
-  return NoEnemy(Fight::TargetNotAtk);
+  return NoEnemy(Texts::TargetNotAtk);
 }
 
 bool BaseSceneLogic::IsFriend(const SceneObj* target, const Role* me) const {
@@ -161,16 +161,16 @@ bool BaseSceneLogic::IsFriend(const SceneObj* target, const Role* me) const {
 }
 
 EnemyVerdict BaseSceneLogic::JudgeRole(const Role& target, const Role& me) const {
-  if (IsNovice(me)) return NoEnemy(Fight::XinShou);
-  if (target.IsInSafeArea()) return NoEnemy(Fight::TargetInSafe);
-  if (target.IsRealDead()) return NoEnemy(Fight::TargetDead);
-  if (IsNovice(target)) return NoEnemy(Fight::TargetXinShou);
+  if (IsNovice(me)) return NoEnemy(Texts::XinShou);
+  if (target.IsInSafeArea()) return NoEnemy(Texts::TargetInSafe);
+  if (target.IsRealDead()) return NoEnemy(Texts::TargetDead);
+  if (IsNovice(target)) return NoEnemy(Texts::TargetXinShou);
   return IsRoleEnemy(target, me);
 }
 
 EnemyVerdict BaseSceneLogic::JudgeMonster(const Monster& target, const Role& me) const {
-  if (target.IsRealDead()) return NoEnemy(Fight::TargetDead);
-  if (target.IsInSafeArea()) return NoEnemy(Fight::TargetInSafe);
+  if (target.IsRealDead()) return NoEnemy(Texts::TargetDead);
+  if (target.IsInSafeArea()) return NoEnemy(Texts::TargetInSafe);
   if (target.IsHero() || target.IsFenShen()) return NoEnemy();
   if (target.IsPet()) return JudgePet(target, me);
   if (target.IsGuarder()) return NoEnemy();
@@ -184,18 +184,18 @@ EnemyVerdict BaseSceneLogic::JudgePet(const Monster& pet, const Role& me) const 
     return NoEnemy();
   }
   if (owner == &me) return NoEnemy();
-  if (IsNovice(me)) return NoEnemy(Fight::XinShou);
-  if (IsNovice(*owner)) return NoEnemy(Fight::TargetXinShou);
+  if (IsNovice(me)) return NoEnemy(Texts::XinShou);
+  if (IsNovice(*owner)) return NoEnemy(Texts::TargetXinShou);
   return IsRoleEnemy(*owner, me);
 }
 
 EnemyVerdict BaseSceneLogic::IsRoleEnemy(const Role& target, const Role& me) const {
   switch (me.GetAttr(ACTOR_PK_MODE)) {
-    case GameEnum::ATTACK_MODE_PEACE: return NoEnemy(Fight::InPeace);
-    case GameEnum::ATTACK_MODE_TEAM: return Share(ACTOR_TEAM_ID, me, target) ? NoEnemy(Fight::TargetTeam) : kEnemy;
-    case GameEnum::ATTACK_MODE_CAMP: return Share(ACTOR_CAMP, me, target) ? NoEnemy(Fight::TargetCamp) : kEnemy;
+    case GameEnum::ATTACK_MODE_PEACE: return NoEnemy(Texts::InPeace);
+    case GameEnum::ATTACK_MODE_TEAM: return Share(ACTOR_TEAM_ID, me, target) ? NoEnemy(Texts::TargetTeam) : kEnemy;
+    case GameEnum::ATTACK_MODE_CAMP: return Share(ACTOR_CAMP, me, target) ? NoEnemy(Texts::TargetCamp) : kEnemy;
     case GameEnum::ATTACK_MODE_GUILD:
-      return Share(ACTOR_GUILD_ID, me, target) || IsSparedAlly(target, me) ? NoEnemy(Fight::TargetGuild) : kEnemy;
+      return Share(ACTOR_GUILD_ID, me, target) || IsSparedAlly(target, me) ? NoEnemy(Texts::TargetGuild) : kEnemy;
     case GameEnum::ATTACK_MODE_NAMECOLOR:
       return {target.GetVo().name_color_state > PKNameColorType::PKColorType_Yellow};
     default: return kEnemy;

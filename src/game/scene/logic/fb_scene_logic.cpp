@@ -67,7 +67,7 @@ void FbSceneLogic::Enter(int old_scene_type, int new_scene_type) {
   BaseFbLogic::Enter(old_scene_type, new_scene_type);
   if (GetFubenType() == FubenType::Hhjd2) FubenData::Instance().SetHhjd2FbInfo();
   ViewManager::Instance().CloseAllView();
-  Send(CS_139_140{});
+  Send(CSFubenEnterInfoReq{});
   RemindManager::Instance().DoRemind(RemindName::DailyActivity);
 }
 

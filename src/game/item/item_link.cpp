@@ -1,4 +1,4 @@
-#include "game/markup/item_link.h"
+#include "game/item/item_link.h"
 
 #include "base/lookup.h"
 #include "base/text.h"

@@ -11,12 +11,12 @@ class QianghuaData {
   static bool IsStrengthEquip(int equip_index) {
     return equip_index >= EquipIndex::Weapon && equip_index <= EquipIndex::Shoes;
   }
-  // TODO(game/equipment): the hand whose slot is strengthened further.
+  // TODO(game/qianghua): the hand whose slot is strengthened further.
   static int GetBetterStrengthHandPos(ItemType) { return EQUIP_HAND_POS::LEFT; }
-  // TODO(game/equipment): the slot's level.
+  // TODO(game/qianghua): the slot's level.
   static int GetStrengthLevel(int /*slot*/) { return 0; }
 
-  // TODO(game/equipment): what a level of the slot gives; empty without a row. The profession defaults to the role's.
+  // TODO(game/qianghua): what a level of the slot gives; empty without a row. The profession defaults to the role's.
   static AttrList GetStrengthenAttrCfg(int /*slot*/, int /*level*/, std::optional<int> /*prof*/ = {}) { return {}; }
 };
 

@@ -13,7 +13,7 @@ namespace GRAP_REDENVELOPE_EVENT {
 inline constexpr Event<> GetGrapRedEnvlope{"get_grap_red_envlope"};
 }  // namespace GRAP_REDENVELOPE_EVENT
 
-// TODO(game/welfare): the envelopes' message fills these; they answer as before any data.
+// TODO(game/grab_red_envelope): the envelopes' message fills these; they answer as before any data.
 class GrabRedEnvelopeData {
  public:
   // 1 when an envelope can be claimed now.

@@ -1,4 +1,4 @@
-#include "game/fuben/dungeon_data.h"
+#include "game/dungeon/dungeon_data.h"
 
 #include "manager/config_manager.h"
 

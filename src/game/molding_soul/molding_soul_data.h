@@ -7,10 +7,10 @@ namespace tavo {
 
 class MoldingSoulData {
  public:
-  // TODO(game/equipment): the slot's level.
+  // TODO(game/molding_soul): the slot's level.
   static int GetEqSoulLevel(int /*slot*/) { return 0; }
 
-  // TODO(game/equipment): what a level of the slot, 0 to 9, gives; empty without a row. The profession defaults to the
+  // TODO(game/molding_soul): what a level of the slot, 0 to 9, gives; empty without a row. The profession defaults to the
   // role's.
   static AttrList GetMoldingSoulAttrCfg(int /*slot*/, int /*level*/, std::optional<int> /*prof*/ = {}) { return {}; }
 };

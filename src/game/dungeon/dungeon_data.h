@@ -16,7 +16,7 @@ class DungeonData {
 
   // The rows of the dungeon master but the first, which only opens his window.
   static std::vector<FubenZongGuanTable::Row> GetFubenCLList();
-  // TODO(game/fuben): the server's record of the material dungeon; none is received yet.
+  // TODO(game/dungeon): the server's record of the material dungeon; none is received yet.
   static std::optional<FubenInfo> GetFubenInfo(int /*static_id*/) { return std::nullopt; }
 };
 

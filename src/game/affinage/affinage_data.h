@@ -7,10 +7,10 @@ namespace tavo {
 
 class AffinageData {
  public:
-  // TODO(game/equipment): the slot's level.
+  // TODO(game/affinage): the slot's level.
   static int GetAffinageLevelBySlot(int /*slot*/) { return 0; }
 
-  // TODO(game/equipment): what a level of the slot gives; empty without a row. The profession defaults to the role's.
+  // TODO(game/affinage): what a level of the slot gives; empty without a row. The profession defaults to the role's.
   static AttrList GetAffinageAttrCfg(int /*slot*/, int /*level*/, std::optional<int> /*prof*/ = {}) { return {}; }
 };
 

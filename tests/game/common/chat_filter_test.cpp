@@ -1,4 +1,4 @@
-#include "game/chat/chat_filter.h"
+#include "game/common/chat_filter.h"
 
 #include "config/chat_filter_list.h"
 #include "tests/support/game_test.h"

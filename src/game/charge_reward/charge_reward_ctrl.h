@@ -5,7 +5,7 @@ namespace tavo {
 
 class ChargeRewardCtrl {
  public:
-  // TODO(game/chongzhi): send CSNoviceWelfare with the chosen welfare, counted from 1.
+  // TODO(game/charge_reward): send CSNoviceWelfare with the chosen welfare, counted from 1.
   static void SendNoviceRewardReq(int /*rew_index*/) {}
 };
 
