@@ -6,7 +6,7 @@
 #include "game/common/color.h"
 #include "game/item/item_data.h"
 #include "game/widgets/base_cell.h"
-#include "game/widgets/kit_strings.h"
+#include "game/widgets/widgets_strings.h"
 
 namespace tavo {
 
@@ -78,15 +78,15 @@ void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row)
 
   const bool worn_piece = worn && worn->item_id != 0;
   if (const auto button = page_->FindNode<XButton>(names_.button)) {
-    button->setTitleText(worn_piece ? Language::Kit::Advance : Language::Kit::Compose);
+    button->setTitleText(worn_piece ? Language::Widgets::Advance : Language::Widgets::Compose);
     button->setEnabled(has_row_);
   }
   if (!names_.need.empty() && page_->FindNode(names_.need)) {
     if (!row) {
-      page_->SetRichText(names_.need, Language::Kit::TopReached);
+      page_->SetRichText(names_.need, Language::Widgets::TopReached);
     } else {
       const char* color = role.circle >= row->circle ? COLORSTR::GREEN : COLORSTR::RED;
-      page_->SetRichText(names_.need, Format(Language::Kit::NeedCircleLine, color, row->circle));
+      page_->SetRichText(names_.need, Format(Language::Widgets::NeedCircleLine, color, row->circle));
     }
   }
 }

@@ -6,7 +6,7 @@
 #include "game/common/common_strings.h"
 #include "game/item/item_data.h"
 #include "game/widgets/base_cell.h"
-#include "game/widgets/kit_strings.h"
+#include "game/widgets/widgets_strings.h"
 #include "game/wing/wing_data.h"
 
 namespace tavo {
@@ -67,10 +67,10 @@ RequirementKind FirstUnmet(const Requirement& need, const ComposeRole& role) {
 const char* ShortText(RequirementKind kind) {
   switch (kind) {
     case RequirementKind::None: return "";
-    case RequirementKind::Level: return Language::Kit::LevelShort;
-    case RequirementKind::Circle: return Language::Kit::CircleShort;
-    case RequirementKind::Wing: return Language::Kit::WingShort;
-    case RequirementKind::OpenDay: return Language::Kit::OpenDayShort;
+    case RequirementKind::Level: return Language::Widgets::LevelShort;
+    case RequirementKind::Circle: return Language::Widgets::CircleShort;
+    case RequirementKind::Wing: return Language::Widgets::WingShort;
+    case RequirementKind::OpenDay: return Language::Widgets::OpenDayShort;
   }
   return "";
 }
@@ -81,25 +81,26 @@ std::string RequirementLines(const Requirement& need, const ComposeRole& role, b
     if (needed <= 0 || (unmet_only && held >= needed)) return;
     lines += write(held >= needed ? COLORSTR::GREEN : COLORSTR::RED);
   };
-  line(need.level, role.level, [&](const char* color) { return Format(Language::Kit::NeedLevel, color, need.level); });
+  line(need.level, role.level,
+       [&](const char* color) { return Format(Language::Widgets::NeedLevel, color, need.level); });
   line(need.circle, role.circle,
-       [&](const char* color) { return Format(Language::Kit::NeedCircle, color, need.circle); });
+       [&](const char* color) { return Format(Language::Widgets::NeedCircle, color, need.circle); });
   line(need.wing, role.wing, [&](const char* color) {
     const auto [stage, star] = WingData::GetWingJie(need.wing);
-    return star > 0 ? Format(Language::Kit::NeedWingStar, color, stage, star)
-                    : Format(Language::Kit::NeedWing, color, stage);
+    return star > 0 ? Format(Language::Widgets::NeedWingStar, color, stage, star)
+                    : Format(Language::Widgets::NeedWing, color, stage);
   });
   line(need.open_day, role.open_days,
-       [&](const char* color) { return Format(Language::Kit::NeedOpenDay, color, need.open_day); });
+       [&](const char* color) { return Format(Language::Widgets::NeedOpenDay, color, need.open_day); });
   return lines;
 }
 
 std::string OpensText(const Requirement& need) {
   std::string text;
-  if (need.open_day > 0) text += Format(Language::Kit::OpenDay, need.open_day);
+  if (need.open_day > 0) text += Format(Language::Widgets::OpenDay, need.open_day);
   if (need.circle > 0) text += std::to_string(need.circle) + Language::Common::Zhuan;
   if (need.level > 0) text += std::to_string(need.level) + Language::Common::Ji;
-  return text.empty() ? text : text + Language::Kit::Opens;
+  return text.empty() ? text : text + Language::Widgets::Opens;
 }
 
 }  // namespace tavo

@@ -6,7 +6,7 @@
 #include "engine/widgets/x_edit_box.h"
 #include "game/common/color.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/widgets/kit_strings.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/view/num_keypad.h"
 #include "gameui/xui.h"
 
@@ -111,7 +111,7 @@ int64_t DigitBox::Value() const { return box_ ? CleanDigits(box_->getText(), max
 void DigitBox::Clean() {
   const DigitText kept = CleanDigits(box_->getText(), max_digits_);
   box_->setText(kept.text);
-  if (kept.cut) SysMsgCtrl::FloatingTopRightText(Format(Language::Kit::DigitsTooLong, max_digits_));
+  if (kept.cut) SysMsgCtrl::FloatingTopRightText(Format(Language::Widgets::DigitsTooLong, max_digits_));
   if (on_change_) on_change_(kept.Value());
 }
 

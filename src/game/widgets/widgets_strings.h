@@ -1,7 +1,7 @@
 // The texts of the shared pieces of the growth, draw and shop pages.
 #pragma once
 
-namespace tavo::Language::Kit {
+namespace tavo::Language::Widgets {
 
 // Requirement lines: the colour, then the value.
 inline constexpr char NeedLevel[] = "{color;%s;等级达到%d级\n}";
@@ -27,4 +27,4 @@ inline constexpr char Advance[] = "进 阶";
 inline constexpr char TopReached[] = "已经最高级";
 inline constexpr char NeedCircleLine[] = "需要转生: {color;%s;%s转}";
 
-}  // namespace tavo::Language::Kit
+}  // namespace tavo::Language::Widgets
