@@ -25,7 +25,8 @@ TEST_F(WebEndpoints, EveryEndpointOfTheLoginRoadIsAnswered) {
     EXPECT_THAT(sandbox().web().Requests(path), Not(IsEmpty())) << path;
   }
   EXPECT_FALSE(log.Contains("no route for"));
-  EXPECT_FALSE(log.Contains("bad event sign"));
+  // Every signed request is signed as docs/login.md says: the event report, the registration ban and the rest.
+  EXPECT_FALSE(log.Contains("refused a channel request"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What the bag answers, and the order of its tabs.
+#include <algorithm>
 #include <tuple>
 
 #include "base/lookup.h"
@@ -87,8 +88,11 @@ int BagData::GetBagGridNum() {
   const RoleData& role = RoleData::Instance();
   const int grade = role.GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
   const VipGradeRow* vip = grade > 0 ? VipData::GetVipGradeCfgByLevel(grade) : nullptr;
-  return role.GetAttr(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT) + Config(BagConfig).default_grids +
-         (vip ? vip->bagAddGrid : 0);
+  const BagSizes& sizes = Config(BagConfig);
+  const int64_t given = int64_t{sizes.default_grids} + (vip ? vip->bagAddGrid : 0);
+  // The bought count is the server's, any 32-bit number; the bag never has more cells than it can be extended to.
+  const int64_t most = std::max<int64_t>(sizes.max, given);
+  return static_cast<int>(std::clamp<int64_t>(given + role.GetAttr(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT), 0, most));
 }
 
 ItemRef BagData::GetOneItemBySeries(ItemSeries series) const {

@@ -80,14 +80,15 @@ void SettingProtectCtrl::RoleDataChangeCallback(const AttrChange& change) {
   // A half announced alone says nothing of the HP: the object keeps the old value until the other half has come,
   // and then announces the merged one.
   const bool is_hp_half = change.key == CREATURE_HP_L || change.key == CREATURE_HP_H;
+  own_low_half_ = change.key == CREATURE_HP_L;
   if (change.key == CREATURE_MP || (is_hp_half && !SceneRole())) CanCheckHpMpSetting(change.value < change.old_value);
 }
 
 void SettingProtectCtrl::OnMergedHpChange(const AttrChange& change) {
-  // The same event name carries the low half's own announcement, which comes while that half waits, or after the
-  // merge with a value that is not the HP.
-  const MainRole* role = SceneRole();
-  if (!role || role->HasPendingHp() || change.value != RoleData::Instance().GetHp()) return;
+  // The same event name carries the low half's own announcement, right after its general one. That is not the HP:
+  // it comes while the half waits, or after the merge, when with the high half 0 it would ask a second time for one
+  // drop, and the window's end would drink and flee once more.
+  if (std::exchange(own_low_half_, false) || !SceneRole()) return;
   CanCheckHpMpSetting(change.value < change.old_value);
 }
 

@@ -29,6 +29,7 @@ class SettingProtectCtrl : public BaseController, public Singleton<SettingProtec
   double check_time_ = 0;
   bool check_run_ = false;
   bool check_again_ = false;
+  bool own_low_half_ = false;  // The next announcement of the merged HP's name is the low half's own.
   Handle drug_use_timer_;
   HandleRef run_;
 };

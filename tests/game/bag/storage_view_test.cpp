@@ -4,6 +4,7 @@
 #include "game/bag/storage/storage_views.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/role_enums.h"
@@ -257,18 +258,28 @@ TEST_F(StorageWindow, GoldBuysBagCellsCountedOnTheKeypad) {
 }
 
 TEST_F(StorageWindow, NothingIsForSaleOnceTheLimitIsPassed) {
-  // A capacity above the table's limit leaves a negative count for sale.
-  role().Set(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT, 300);
-  Wait(0.2);
-  TestNet net;
-  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#BagView"));
-  Wait(0.5);
-  EXPECT_THAT(Texts(), Has("可购买次数已用完"));
-  Tap("btn_cell_add");
-  Tap("btn_OK");
-  Wait(0.3);
-  EXPECT_THAT(net.SentTypes(), Not(Contains(CSExpandBagReq::msg_type)));
-  EXPECT_EQ(BagCtrl::Instance().GetOpenCellView().GetModel().GetOpenNum(), 0);
+  // A bought count that takes the capacity past the table's limit, up to the largest the server can send: the bag
+  // counts its limit, and the difference to it stays an int.
+  for (const int64_t bought : {int64_t{300}, int64_t{0x7fffffff} - 135, int64_t{0x7fffffff}, int64_t{0xffffffff}}) {
+    SCOPED_TRACE(bought);
+    role().Set(OBJ_ATTR::ACTOR_BAG_BUY_GRID_COUNT, bought);
+    Wait(0.2);
+    EXPECT_EQ(BagData::GetBagGridNum(), 360);
+    TestNet net;
+    BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#BagView"));
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Has("可购买次数已用完"));
+    Tap("btn_cell_add");
+    Tap("btn_OK");
+    Wait(0.3);
+    EXPECT_THAT(net.SentTypes(), Not(Contains(CSExpandBagReq::msg_type)));
+    EXPECT_EQ(BagCtrl::Instance().GetOpenCellView().GetModel().GetOpenNum(), 0);
+    ViewManager::Instance().CloseAllView();
+    ViewDef("MainBagView").Open();
+    Wait(1);
+    EXPECT_THAT(Texts(), Has("/360")) << "the bag window's count";
+    ViewManager::Instance().CloseAllView();
+  }
 }
 
 }  // namespace

@@ -85,6 +85,16 @@ TEST_F(SettingProtection, ActsOnTheHpThatBothHalvesMake) {
                 Push(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::CREATURE_HP_H, 0}}});
               }),
               testing::ElementsAreArray({5938, 6094}));
+
+  // High half first: the low half's own announcement, after the merge, tells of the same HP again and asks nothing
+  // more, so the window's end neither flees nor drinks a second time. Periodic checks may drink, never flee.
+  SetHpPercent(100);
+  Wait(1);
+  used_.clear();
+  Push(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::CREATURE_HP_H, 0}, {OBJ_ATTR::CREATURE_HP_L, max_hp / 2.0}}});
+  const std::vector<int> used = UsedWithin(1.5);
+  EXPECT_EQ(std::ranges::count(used, 6094), 1);
+  EXPECT_THAT(used, testing::Contains(5938));
 }
 
 TEST_F(SettingProtection, BuysOnlyWhatIsChosenMissingAndAffordable) {
