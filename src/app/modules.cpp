@@ -10,13 +10,12 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/authenticate/authenticate_data.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
-#include "game/chat/chat_ctrl.h"
-#include "game/guide/guide_ctrl.h"
-#include "game/help/help_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/feature_tables.h"
@@ -26,45 +25,56 @@
 #include "game/common/view_manager.h"
 #include "game/condition/feature_conditions.h"
 #include "game/condition/role_conditions.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/deify/deify_ctrl.h"
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
-#include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/equipment/equipment_data.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/god_furnace/god_furnace_data.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/help/help_ctrl.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/level/level_ctrl.h"
 #include "game/login/login_controller.h"
+#include "game/lunhui/lunhui_ctrl.h"
+#include "game/luxury_equip/luxury_equip_tip_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
+#include "game/prestige/prestige_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
-#include "game/deify/deify_ctrl.h"
-#include "game/inner/inner_ctrl.h"
-#include "game/level/level_ctrl.h"
-#include "game/lunhui/lunhui_ctrl.h"
 #include "game/skill/skill_ctrl.h"
+#include "game/special_ring/special_ring_data.h"
+#include "game/stone/stone_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
+#include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
+#include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
@@ -138,12 +148,12 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BrowseCtrl>,
     // Make<HelpCtrl>,
     // Make<TitleCtrl>,
-    // Make<EquipmentCtrl>,
+    Make<EquipmentData>,
     // Make<QianghuaCtrl>,
     // Make<AffinageCtrl>,
-    // Make<StoneCtrl>,
+    Make<StoneData>,
     // Make<MoldingSoulCtrl>,
-    // Make<WingCtrl>,
+    Make<WingData>,
     Make<SkillCtrl>,
     Make<LevelCtrl>,
     Make<ZhuangShengCtrl>,
@@ -166,7 +176,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TaskCtrl>,
     Make<BossCtrl>,
     // Make<NewBossCtrl>,
-    // Make<ZhanjiangCtrl>,
+    Make<ZhanjiangData>,
     Make<GuideCtrl>,
     Make<ShopCtrl>,
     // Make<ExploreCtrl>,
@@ -189,7 +199,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ChongzhiCtrl>,
     // Make<ActivityBrilliantCtrl>,
     // Make<HutiCtrl>,
-    // Make<GodFurnaceCtrl>,
+    Make<GodFurnaceData>,
     // Make<CallBossCtrl>,
     Make<LunHuiCtrl>,
     // Make<FubenMutilCtrl>,
@@ -199,7 +209,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ActMsGift>,
     Make<Scene>,
     // Make<ShenDingCtrl>,
-    // Make<PrestigeCtrl>,
+    Make<PrestigeData>,
     // Make<BattleFuwenCtrl>,
     // Make<InvestmentCtrl>,
     // Make<FabaoCtrl>,
@@ -207,19 +217,19 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ActBabelTowerCtrl>,
     // Make<ActLimitChargeCtrl>,
     // Make<ActChargeFanliCtrl>,
-    // Make<AuthenticateCtrl>,
+    Make<AuthenticateData>,
     // Make<DiamondCtrl>,
     // Make<BlessingCtrl>,
-    // Make<SpecialRingCtrl>,
+    Make<SpecialRingData>,
     // Make<ChiYouCtrl>,
     // Make<CrossLandCtrl>,
     // Make<LuxuryEquipUpgradeCtrl>,
-    // Make<LuxuryEquipTipCtrl>,
+    Make<LuxuryEquipTipData>,
     // Make<FashionCtrl>,
     // Make<ZsVipCtrl>,
     // Make<ChargeGiftCtrl>,
     // Make<WelfareTurnbelCtrl>,
-    // Make<ReXueGodEquipCtrl>,
+    Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     // Make<GrabRedEnvelopeCtrl>,
     // Make<ZsTaskCtrl>,

@@ -6,7 +6,8 @@
 
 #include "base/singleton.h"
 #include "config/award.h"
-#include "game/tip/tip_def.h"
+#include "game/common/base_controller.h"
+#include "game/common/tip_def.h"
 #include "game/tip/upgrade_tips.h"
 #include "protocolcommon/item_record.h"
 
@@ -55,7 +56,7 @@ enum class ReplaceShowType {
   ShashenEquip,        // A position of the killing-god equipment.
 };
 
-class TipCtrl : public Singleton<TipCtrl> {
+class TipCtrl : public BaseController, public Singleton<TipCtrl> {
  public:
   TipCtrl();
   ~TipCtrl();

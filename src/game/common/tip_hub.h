@@ -1,0 +1,66 @@
+// What features add to an item's tip: the sections of its attribute part, the base attributes and rows that a feature
+// knows better than the item table, the suit a piece belongs to, and what following a way to get it does. The tip
+// asks these lists and names no feature (docs/adding-a-feature.md lists the places taken).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "config/item_config.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/hub_list.h"
+#include "game/common/tip_def.h"
+#include "protocolcommon/item_record.h"
+
+namespace tavo {
+
+class TipLines;
+struct GetWay;
+
+// The item as a tip's sections see it.
+struct TipItem {
+  const ItemDataWrapper& data;
+  const ItemConfig& config;
+  EquipTip from;
+  std::optional<int> prof;  // Whose attributes to show; the main role's when absent.
+  int slot;                 // The equipment slot of its kind, or EquipSlot::None.
+  std::function<std::vector<AttrRow>(const AttrList&)> rows_of;  // Rows for the profession above.
+
+  std::vector<AttrRow> Rows(const AttrList& attrs) const { return rows_of(attrs); }
+};
+
+// A suit's part of the tip: a titled section, or a separator over the text.
+struct TipSuit {
+  std::string markup;
+  std::optional<Color3B> color;
+  bool titled = true;
+  std::optional<float> height;
+};
+
+namespace TipHub {
+
+// The sections of the attribute part, by place. Each adds its lines if it applies and answers what it adds to the
+// fight power.
+using Section = AttrList(TipLines&, const TipItem&);
+HubList<int, Section>& Sections();
+
+// The item's own attributes where a feature holds them, by place; the first that answers wins over the item table.
+using OwnAttrs = std::optional<AttrList>(const TipItem&);
+HubList<int, OwnAttrs>& BaseAttrs();
+
+// May change the rows of the item's own attributes, or show them itself and answer true.
+using OwnRows = bool(TipLines&, const TipItem&, std::vector<AttrRow>& rows);
+HubList<int, OwnRows>& BaseRows();
+
+// The suit of the piece, by place; the first that answers is shown.
+using Suit = std::optional<TipSuit>(const TipItem&);
+HubList<int, Suit>& Suits();
+
+// What a tip's "get it" button does; nothing while no one follows ways.
+HubList<int, void(const GetWay&)>& WayFollowers();
+void FollowWay(const GetWay& way);
+
+}  // namespace TipHub
+}  // namespace tavo

@@ -1,0 +1,57 @@
+#include "game/common/color.h"
+#include "game/common/tip_hub.h"
+#include "game/common/tip_lines.h"
+#include "game/cross_expedition/cross_expedition_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "game/role/role_data.h"
+
+// What magic equipment shows in an item's tip: the attributes of its order, its enchantment and its suit.
+namespace tavo {
+namespace Language::CrossExpedition {
+inline constexpr char TipEnchantment[] = "附魔属性";
+}  // namespace Language::CrossExpedition
+
+namespace {
+
+constexpr int kOrderAttrsPlace = 20;
+constexpr int kEnchantmentPlace = 130;
+constexpr int kSuitPlace = 50;
+
+AttrList AttrsOf(const MagicEquipRow* row) { return row ? row->attrs : AttrList(); }
+
+std::optional<AttrList> OrderAttrs(const TipItem& item) {
+  if (!item.data.magic_equip) return std::nullopt;
+  return AttrsOf(CrossExpeditionData::GetSynthesisRow(*item.data.magic_equip));
+}
+
+AttrList Parse_ATTR_MAGIC(TipLines& lines, const TipItem& item) {
+  const auto& magic = item.data.magic_equip;
+  if (!magic || magic->level <= 0) return {};
+  const AttrList attrs =
+      AttrsOf(CrossExpeditionData::GetMagicEquipCfg(MagicEquipKind::Enchantment, magic->slot, magic->level));
+  std::string text;
+  for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) {
+    text += (text.empty() ? "" : "\n") + TipLines::RowText(row);
+  }
+  lines.Section(Language::CrossExpedition::TipEnchantment);
+  lines.Markup(text, COLOR3B::GREEN);
+  return attrs;
+}
+
+std::optional<TipSuit> MagicSuit(const TipItem& item) {
+  if (!item.data.magic_equip) return std::nullopt;
+  return TipSuit{.markup = ReXueGodEquipData::GetSuitStr(CrossExpeditionData::GetMagicSuitData(*item.data.magic_equip)),
+                 .color = Rgb(0xffffff),
+                 .titled = false,
+                 .height = 166};
+}
+
+}  // namespace
+
+CrossExpeditionData::CrossExpeditionData() {
+  Own(TipHub::BaseAttrs().Add(kOrderAttrsPlace, OrderAttrs));
+  Own(TipHub::Sections().Add(kEnchantmentPlace, Parse_ATTR_MAGIC));
+  Own(TipHub::Suits().Add(kSuitPlace, MagicSuit));
+}
+
+}  // namespace tavo
