@@ -10,11 +10,13 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
+#include "game/charge_gift/charge_gift_data.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -76,6 +78,8 @@
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
+#include "game/zs_vip/zs_vip_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -197,7 +201,7 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<ExchangeCtrl>,
     Make<FubenCtrl>,
     // Make<ChongzhiCtrl>,
-    // Make<ActivityBrilliantCtrl>,
+    Make<ActivityBrilliantData>,
     // Make<HutiCtrl>,
     Make<GodFurnaceData>,
     // Make<CallBossCtrl>,
@@ -226,13 +230,13 @@ constexpr ModuleFactory kGameModules[] = {
     // Make<LuxuryEquipUpgradeCtrl>,
     Make<LuxuryEquipTipData>,
     // Make<FashionCtrl>,
-    // Make<ZsVipCtrl>,
-    // Make<ChargeGiftCtrl>,
+    Make<ZsVipData>,
+    Make<ChargeGiftData>,
     // Make<WelfareTurnbelCtrl>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     // Make<GrabRedEnvelopeCtrl>,
-    // Make<ZsTaskCtrl>,
+    Make<ZsTaskData>,
     Make<DiamondPetData>,
     // Make<DiamondPetCtrl>,
     // Make<NewlyBossCtrl>,

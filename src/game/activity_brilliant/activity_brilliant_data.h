@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
+
 namespace tavo {
 
 // TODO(game/activity_brilliant): the other activities, with the numbers that the server gives them.
@@ -11,8 +14,11 @@ enum class ACT_ID { GMSHOP };
 // TODO(game/activity_brilliant): what the configuration of an activity holds.
 struct ActivityBrilliantCfg {};
 
-class ActivityBrilliantData {
+class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrilliantData> {
  public:
+  // Tells the HUD about its icon.
+  ActivityBrilliantData();
+
   // TODO(game/activity_brilliant): the configuration that the server sent for the activity; null without one.
   static const ActivityBrilliantCfg* GetActCfgByIndex(ACT_ID /*act_id*/) { return nullptr; }
   // TODO(game/activity_brilliant): the name of entry `type` of redPackList in the red-packet activity's config; empty
