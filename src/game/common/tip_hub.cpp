@@ -22,6 +22,17 @@ HubList<int, Suit>& Suits() {
   return list;
 }
 
+HubList<int, Action>& Actions() {
+  static HubList<int, Action> list;
+  return list;
+}
+
+bool TakePress(const TipPress& press) {
+  bool taken = false;
+  Actions().ForEach([&](int, const auto& action) { return taken = action(press); });
+  return taken;
+}
+
 HubList<int, void(const GetWay&)>& WayFollowers() {
   static HubList<int, void(const GetWay&)> list;
   return list;

@@ -1,6 +1,6 @@
 // What features add to an item's tip: the sections of its attribute part, the base attributes and rows that a feature
-// knows better than the item table, the suit a piece belongs to, and what following a way to get it does. The tip
-// asks these lists and names no feature (docs/adding-a-feature.md lists the places taken).
+// knows better than the item table, the suit a piece belongs to, what its buttons do and what following a way to get
+// it does. The tip asks these lists and names no feature (docs/adding-a-feature.md lists the places taken).
 #pragma once
 
 #include <optional>
@@ -39,6 +39,20 @@ struct TipSuit {
   std::optional<float> height;
 };
 
+// A press of one of a tip's buttons.
+struct TipPress {
+  TipHandle handle;
+  const ItemDataWrapper& item;
+  const TipParams& params;
+  EquipTip from;
+  const ItemConfig& config;
+
+  // From a tip of what the main role wears.
+  bool FromWorn() const {
+    return from == EquipTip::FROM_BAG_EQUIP || from == EquipTip::FROM_GUN_OR_CAR || from == EquipTip::FROM_ROLE_HAND;
+  }
+};
+
 namespace TipHub {
 
 // The sections of the attribute part, by place. Each adds its lines if it applies and answers what it adds to the
@@ -57,6 +71,12 @@ HubList<int, OwnRows>& BaseRows();
 // The suit of the piece, by place; the first that answers is shown.
 using Suit = std::optional<TipSuit>(const TipItem&);
 HubList<int, Suit>& Suits();
+
+// What a press of a tip's button does, by place. The first that answers true has taken the press; the tip itself does
+// what none takes.
+using Action = bool(const TipPress&);
+HubList<int, Action>& Actions();
+bool TakePress(const TipPress& press);
 
 // What a tip's "get it" button does; nothing while no one follows ways.
 HubList<int, void(const GetWay&)>& WayFollowers();

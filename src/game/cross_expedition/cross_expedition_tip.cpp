@@ -1,11 +1,13 @@
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/view_def.h"
 #include "game/cross_expedition/cross_expedition_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 
-// What magic equipment shows in an item's tip: the attributes of its order, its enchantment and its suit.
+// What magic equipment shows in an item's tip, the attributes of its order, its enchantment and its suit, and which
+// of its pages the tip's buttons open.
 namespace tavo {
 namespace Language::CrossExpedition {
 inline constexpr char TipEnchantment[] = "附魔属性";
@@ -16,6 +18,7 @@ namespace {
 constexpr int kOrderAttrsPlace = 20;
 constexpr int kEnchantmentPlace = 130;
 constexpr int kSuitPlace = 50;
+constexpr int kActionsPlace = 60;
 
 AttrList AttrsOf(const MagicEquipRow* row) { return row ? row->attrs : AttrList(); }
 
@@ -46,9 +49,22 @@ std::optional<TipSuit> MagicSuit(const TipItem& item) {
                  .height = 166};
 }
 
+bool MagicEquipPress(const TipPress& press) {
+  const auto open = [&press](std::string_view link) {
+    ViewDef(link).Open();
+    CrossExpeditionData::SetMagicEquipSelectSlot(press.item.magic_equip ? press.item.magic_equip->slot : 0);
+    return true;
+  };
+  if (press.handle == TipHandle::HANDLE_MAGIC) return open("CrossExpedition#MagicEquip#Magic");
+  if (press.handle == TipHandle::HANDLE_ADVANCED && press.from == EquipTip::FROM_MAGIC_EQUIP)
+    return open("CrossExpedition#MagicEquip#Synthetic");
+  return false;
+}
+
 }  // namespace
 
 CrossExpeditionData::CrossExpeditionData() {
+  Own(TipHub::Actions().Add(kActionsPlace, MagicEquipPress));
   Own(TipHub::BaseAttrs().Add(kOrderAttrsPlace, OrderAttrs));
   Own(TipHub::Sections().Add(kEnchantmentPlace, Parse_ATTR_MAGIC));
   Own(TipHub::Suits().Add(kSuitPlace, MagicSuit));

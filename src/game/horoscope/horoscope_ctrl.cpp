@@ -1,13 +1,51 @@
 #include "game/horoscope/horoscope_ctrl.h"
 
 #include "game/common/events/login_event_type.h"
+#include "game/common/tip_hub.h"
+#include "game/common/view_def.h"
 #include "game/horoscope/horoscope_views.h"
 #include "protocolcommon/protocol/protocol_7.h"
 
 namespace tavo {
+namespace {
+
+constexpr int kActionsPlace = 40;
+
+// What a star soul's tip buttons do.
+bool StarSoulPress(const TipPress& press) {
+  using enum TipHandle;
+  using enum EquipTip;
+  const bool is_star_soul = press.config.type == ItemType::itStarSoul;
+  switch (press.handle) {
+    case HANDLE_EQUIP:
+      if (!is_star_soul) return false;
+      HoroscopeCtrl::PutOnConstellation(press.item.series);
+      return true;
+    case HANDLE_TAKEOFF:
+      if (press.from != FROM_HOROSCOPE) return false;
+      HoroscopeCtrl::TakeOffOneConstellation(press.params.horoscope_slot);
+      return true;
+    case HANDLE_TAKEOUT:
+      if (press.from != FROM_COLLECTION) return false;
+      HoroscopeCtrl::CancleCollectReq(press.config.stype.value_or(0), press.params.grid_idx);
+      return true;
+    case HANDLE_COLLECT:
+      if (!is_star_soul) return false;
+      if (press.from != FROM_COLLECTION_BAG) {
+        ViewDef("CardHandlebook#Horoscope#Collection").Open();
+      } else {
+        HoroscopeCtrl::CollectReq(press.item.series, press.params.type, press.params.grid_idx);
+      }
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 HoroscopeCtrl::HoroscopeCtrl()
     : tip_view_(std::make_unique<XingHunEquipTipView>()), view_(std::make_unique<HoroscopeTabView>()) {
+  Own(TipHub::Actions().Add(kActionsPlace, StarSoulPress));
   RegisterProtocol<SCHoroscopeInfo>([this](const auto& m) {
     data_.SetConstellationDataList(m.item_list);
     data_.SetSlotInfoDataList(m.slot_list);

@@ -1,21 +1,27 @@
 #include "base/format.h"
+#include "base/value.h"
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/view_def.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
+#include "game/special_ring/special_ring_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 
-// What the special rings show in an item's tip: the ring's spirit and its suit.
+// What the special rings show in an item's tip, the ring's spirit and its suit, and what its ring buttons do.
 namespace tavo {
 namespace Language::SpecialRing {
 inline constexpr char TipSpirit[] = "戒灵属性";
+inline constexpr char WearRingFirst[] = "请先装备特戒...";
 }  // namespace Language::SpecialRing
 
 namespace {
 
 constexpr int kSpiritPlace = 140;
 constexpr int kSuitPlace = 20;
+constexpr int kActionsPlace = 10;
 
 AttrList Parse_ATTR_SPRITE(TipLines& lines, const TipItem& item) {
   if (item.data.special_ring_spirit <= 0) return {};
@@ -34,9 +40,47 @@ std::optional<TipSuit> RingSuit(const TipItem& item) {
                  .color = COLOR3B::BLUE};
 }
 
+bool RingPress(const TipPress& press) {
+  using enum TipHandle;
+  const bool is_ring = press.config.type == ItemType::itSpecialRing;
+  switch (press.handle) {
+    case HANDLE_EQUIP:
+      if (!is_ring) return false;
+      SpecialRingCtrl::SendSpecialPutOn(press.item.series);
+      return true;
+    case HANDLE_TAKEOFF:
+      if (!is_ring || !press.FromWorn()) return false;
+      SpecialRingCtrl::SendSpecialPutDown(press.config.stype.value_or(0) - 1);
+      return true;
+    case HANDLE_INPUT:
+      if (press.from != EquipTip::FROM_SPECIAL_RING_BAG) return false;
+      SpecialRingData::SetInPutData(press.item);
+      ViewDef("SpecialRingBag").Close();
+      return true;
+    case HANDLE_SPRITE: {
+      if (!SpecialRingData::GetIsEquipSpecial()) {
+        SysMsgCtrl::FloatingTopRightText(Language::SpecialRing::WearRingFirst);
+        return true;
+      }
+      ViewDef("RingEquip").Close();
+      ViewNode& page = ViewDef("RexueGodEquip#SpecialRing#Spirit");
+      page.Open();
+      page.Flush(0, "sleect_stype", Value::Object({{"stype", press.config.stype.value_or(0)}}));
+      return true;
+    }
+    case HANDLE_SYNTHETIC:
+      if (!is_ring) return false;
+      ViewDef("RingEquip").Close();
+      ViewDef("RexueGodEquip#SpecialRing#Advanced").Open();
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 SpecialRingData::SpecialRingData() {
+  Own(TipHub::Actions().Add(kActionsPlace, RingPress));
   Own(TipHub::Sections().Add(kSpiritPlace, Parse_ATTR_SPRITE));
   Own(TipHub::Suits().Add(kSuitPlace, RingSuit));
 }

@@ -19,7 +19,8 @@ namespace tavo {
 
 void RedPacketRecordRender::OnFlush(const RedPacketRecord& record) {
   using namespace Language::ActivityBrilliant;
-  const std::string flag = record.flag >= 0 && record.flag < std::ssize(FlagTypeGroup) ? FlagTypeGroup[record.flag] : "";
+  const std::string flag =
+      record.flag >= 0 && record.flag < std::ssize(FlagTypeGroup) ? FlagTypeGroup[record.flag] : "";
   const std::string what = record.flag == 1 ? record.red_name : record.gold + Language::Common::Diamond;
   SetRichText("rich_record", Format(RedPacketRecordStr, record.name, flag, what), 18);
 }
@@ -57,7 +58,8 @@ std::vector<RedPacketRecord> RedPacketTip::GetRedPacketRecord(const std::string&
 
 void RedPacketTip::LoadCallBack() {
   ui_->list.Create(Ph("ph_item_list"), {.row = Ph("ph_record").record, .zorder = 100});
-  OnClick("img_packet_head", [this] { OnClickSenderInfo(); }, false);
+  OnClick(
+      "img_packet_head", [this] { OnClickSenderInfo(); }, false);
 }
 
 void RedPacketTip::OnFlush(const FlushParams&) {
@@ -87,7 +89,10 @@ void RedPacketTip::CutDownTimerFunc() {
 void RedPacketTip::OnClickSenderInfo() {
   if (info_.role_name == RoleData::Instance().GetRoleVo().name) return;
   UiInstanceMgr::Instance().OpenCustomMenu(
-      {{MenuIndex::Browse}, {MenuIndex::PrivateChat}, {MenuIndex::AddFriend}, {MenuIndex::InviteToTeam},
+      {{MenuIndex::Browse},
+       {MenuIndex::PrivateChat},
+       {MenuIndex::AddFriend},
+       {MenuIndex::InviteToTeam},
        {MenuIndex::ApplyToTeam}},
       {.name = info_.role_name, .role_profession = info_.role_prof, .sex = info_.role_sex});
 }

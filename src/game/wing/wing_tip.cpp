@@ -3,8 +3,10 @@
 #include "base/lookup.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/wing/wing_ctrl.h"
 
-// What the wings show in an item's tip: the engraving of a wing piece, and the effects of a mental method.
+// What the wings show in an item's tip, the engraving of a wing piece and the effects of a mental method, and what
+// its wing buttons do.
 namespace tavo {
 namespace {
 
@@ -12,6 +14,7 @@ using enum ItemType;
 
 constexpr int kEngravePlace = 50;
 constexpr int kMethodPlace = 160;
+constexpr int kActionsPlace = 30;
 
 AttrList Parse_ATTR_WING_SIGNET(TipLines& lines, const TipItem& item) {
   if (item.data.keyin_lv <= 0 || item.config.type != itWingEquip) return {};
@@ -39,9 +42,40 @@ AttrList Parse_ATTR_WINGXINFA(TipLines& lines, const TipItem& item) {
   return current ? current->attrs : AttrList();
 }
 
+bool WingPress(const TipPress& press) {
+  using enum TipHandle;
+  using enum EquipTip;
+  const bool is_fashion_like = press.config.type == itFashion || press.config.type == itWuHuan;
+  switch (press.handle) {
+    case HANDLE_ZHURU: WingCtrl::SendAddWingHunshiReq(press.item.item_id); return true;
+    case HANDLE_HUANHUA:
+      if (is_fashion_like) return false;
+      WingCtrl::SendEquipDie(WingData::IsWingEquip(press.item.item_id) - 1);
+      return true;
+    case HANDLE_NOT_HUANHUA:
+      if (is_fashion_like) return false;
+      WingCtrl::SendCancelDie();
+      return true;
+    case HANDLE_EQUIP:
+      if (press.config.type != itWingEquip) return false;
+      WingCtrl::SendEquipmentShenyu(press.item.series);
+      return true;
+    case HANDLE_TAKEOFF:
+      if (press.from != FROM_WING_EQUIP_SHOW && press.from != FROM_WING_EQUIP) return false;
+      WingCtrl::SendTakeOfftShenyu(press.config.stype.value_or(-1));
+      return true;
+    case HANDLE_INPUT:
+      if (press.from != FROM_WING_BAG) return false;
+      WingCtrl::SendEquipmentShenyu(press.item.series);
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 WingData::WingData() {
+  Own(TipHub::Actions().Add(kActionsPlace, WingPress));
   Own(TipHub::Sections().Add(kEngravePlace, Parse_ATTR_WING_SIGNET));
   Own(TipHub::Sections().Add(kMethodPlace, Parse_ATTR_WINGXINFA));
 }

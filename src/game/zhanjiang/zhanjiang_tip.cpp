@@ -2,8 +2,10 @@
 
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/item/item_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
 
-// What the war pet shows in an item's tip: the signet on the piece.
+// What the war pet shows in an item's tip, the signet on the piece, and how its tip wears and takes off hero pieces.
 namespace tavo {
 namespace Language::Zhanjiang {
 inline constexpr char TipSignet[] = "印记属性";
@@ -12,6 +14,7 @@ inline constexpr char TipSignet[] = "印记属性";
 namespace {
 
 constexpr int kSignetPlace = 40;
+constexpr int kActionsPlace = 20;
 
 AttrList Parse_ATTR_ZHANGJIAN_SIGNET(TipLines& lines, const TipItem& item) {
   const auto& signet = item.data.zhangjian_signet;
@@ -23,8 +26,26 @@ AttrList Parse_ATTR_ZHANGJIAN_SIGNET(TipLines& lines, const TipItem& item) {
   return attrs;
 }
 
+bool HeroEquipPress(const TipPress& press) {
+  const bool is_hero_equip = ItemData::GetIsHeroEquip(press.item.item_id);
+  switch (press.handle) {
+    case TipHandle::HANDLE_EQUIP:
+      if (!is_hero_equip) return false;
+      ZhanjiangCtrl::HeroPutOnEquipReq(press.item.series);
+      return true;
+    case TipHandle::HANDLE_TAKEOFF:
+      if (press.from != EquipTip::FROM_HERO_EQUIP && !(is_hero_equip && press.FromWorn())) return false;
+      ZhanjiangCtrl::HeroPutOffEquipReq(press.item.series);
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
-ZhanjiangData::ZhanjiangData() { Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET)); }
+ZhanjiangData::ZhanjiangData() {
+  Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET));
+  Own(TipHub::Actions().Add(kActionsPlace, HeroEquipPress));
+}
 
 }  // namespace tavo
