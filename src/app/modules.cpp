@@ -12,6 +12,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/authenticate/authenticate_data.h"
+#include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
@@ -187,6 +188,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChargeGiftData>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
+    Make<BabelData>,
     Make<ZsTaskData>,
     Make<DiamondPetData>,
     Make<CrossExpeditionCtrl>,

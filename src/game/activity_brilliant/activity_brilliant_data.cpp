@@ -9,6 +9,7 @@ namespace tavo {
 namespace {
 
 constexpr int kPicturePlace = 20;
+constexpr int kOfferPlace = 10;
 
 // The icon of an activity window, which its view index names, shows the activity's own picture.
 std::optional<std::string> ActivityPicture(const std::string& link) {
@@ -20,6 +21,12 @@ std::optional<std::string> ActivityPicture(const std::string& link) {
 
 }  // namespace
 
-ActivityBrilliantData::ActivityBrilliantData() { Own(HudIcons::Pictures().Add(kPicturePlace, ActivityPicture)); }
+ActivityBrilliantData::ActivityBrilliantData() {
+  Own(HudIcons::Pictures().Add(kPicturePlace, ActivityPicture));
+  // The HUD's store button, while the store's activity is set up.
+  Own(HudIcons::Offers().Add(kOfferPlace, [](const std::string& button) {
+    return button == "btn_gmshop" && GetActCfgByIndex(ACT_ID::GMSHOP) != nullptr;
+  }));
+}
 
 }  // namespace tavo

@@ -24,4 +24,28 @@ std::string CaptionOf(const std::string& link) {
   return caption;
 }
 
+namespace {
+
+bool AnyAnswers(const HubList<int, bool(const std::string&)>& list, const std::string& button) {
+  bool yes = false;
+  list.ForEach([&](int, const auto& answer) { return yes = answer(button); });
+  return yes;
+}
+
+}  // namespace
+
+HubList<int, Dot>& Dots() {
+  static HubList<int, Dot> list;
+  return list;
+}
+
+bool DotOf(const std::string& button) { return AnyAnswers(Dots(), button); }
+
+HubList<int, Offer>& Offers() {
+  static HubList<int, Offer> list;
+  return list;
+}
+
+bool Offered(const std::string& button) { return AnyAnswers(Offers(), button); }
+
 }  // namespace tavo::HudIcons
