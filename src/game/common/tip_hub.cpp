@@ -22,6 +22,44 @@ HubList<int, Suit>& Suits() {
   return list;
 }
 
+HubList<int, HeaderText>& Titles() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+HubList<int, HeaderText>& LevelTexts() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemDataWrapper& item,
+                               const ItemConfig& config) {
+  std::optional<std::string> text;
+  list.ForEach([&](int, const auto& of) { return (text = of(item, config)).has_value(); });
+  return text;
+}
+
+HubList<int, Origin>& Origins() {
+  static HubList<int, Origin> list;
+  return list;
+}
+
+EquipTip OriginOf(const ItemConfig& config, EquipTip from) {
+  std::optional<EquipTip> origin;
+  Origins().ForEach([&](int, const auto& of) { return (origin = of(config, from)).has_value(); });
+  return origin.value_or(from);
+}
+
+HubList<int, Compared>& ComparedPieces() {
+  static HubList<int, Compared> list;
+  return list;
+}
+
+HubList<int, WithAttrs>& AttrTips() {
+  static HubList<int, WithAttrs> list;
+  return list;
+}
+
 HubList<int, Action>& Actions() {
   static HubList<int, Action> list;
   return list;

@@ -72,6 +72,28 @@ HubList<int, OwnRows>& BaseRows();
 using Suit = std::optional<TipSuit>(const TipItem&);
 HubList<int, Suit>& Suits();
 
+// The title of a tip's header and the value of its level line, where a feature knows them better than the item
+// record, by place; the first that answers wins.
+using HeaderText = std::optional<std::string>(const ItemDataWrapper& item, const ItemConfig& config);
+HubList<int, HeaderText>& Titles();
+HubList<int, HeaderText>& LevelTexts();
+std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemDataWrapper& item,
+                               const ItemConfig& config);
+
+// Where a feature has an equipment tip count as opened from, by place; the first that answers wins.
+using Origin = std::optional<EquipTip>(const ItemConfig& config, EquipTip from);
+HubList<int, Origin>& Origins();
+EquipTip OriginOf(const ItemConfig& config, EquipTip from);
+
+// The piece that an equipment tip stands beside, where a feature holds it, by place; the first that answers wins, and
+// an answer of null means none.
+using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemConfig& config, EquipTip from);
+HubList<int, Compared>& ComparedPieces();
+
+// Whether an item's tip shows its attributes, where a feature says so.
+using WithAttrs = bool(const ItemConfig& config);
+HubList<int, WithAttrs>& AttrTips();
+
 // What a press of a tip's button does, by place. The first that answers true has taken the press; the tip itself does
 // what none takes.
 using Action = bool(const TipPress&);

@@ -1,4 +1,6 @@
+#include "base/format.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/view_def.h"
@@ -19,6 +21,7 @@ constexpr int kOrderAttrsPlace = 20;
 constexpr int kEnchantmentPlace = 130;
 constexpr int kSuitPlace = 50;
 constexpr int kActionsPlace = 60;
+constexpr int kHeaderPlace = 20;
 
 AttrList AttrsOf(const MagicEquipRow* row) { return row ? row->attrs : AttrList(); }
 
@@ -61,9 +64,24 @@ bool MagicEquipPress(const TipPress& press) {
   return false;
 }
 
+// A magic piece is named by its order's row, and asks for the circle of that row.
+std::optional<std::string> OrderName(const ItemDataWrapper& item, const ItemConfig&) {
+  if (!item.magic_equip) return std::nullopt;
+  const MagicEquipRow* row = CrossExpeditionData::GetSynthesisRow(*item.magic_equip);
+  return row ? row->name : "";
+}
+
+std::optional<std::string> OrderCircle(const ItemDataWrapper& item, const ItemConfig&) {
+  if (!item.magic_equip) return std::nullopt;
+  const MagicEquipRow* row = CrossExpeditionData::GetSynthesisRow(*item.magic_equip);
+  return Format("%d%s", row ? row->circle : 0, Language::Common::Zhuan);
+}
+
 }  // namespace
 
 CrossExpeditionData::CrossExpeditionData() {
+  Own(TipHub::Titles().Add(kHeaderPlace, OrderName));
+  Own(TipHub::LevelTexts().Add(kHeaderPlace, OrderCircle));
   Own(TipHub::Actions().Add(kActionsPlace, MagicEquipPress));
   Own(TipHub::BaseAttrs().Add(kOrderAttrsPlace, OrderAttrs));
   Own(TipHub::Sections().Add(kEnchantmentPlace, Parse_ATTR_MAGIC));

@@ -1,5 +1,7 @@
 #include "game/god_furnace/god_furnace_data.h"
 
+#include "base/format.h"
+#include "game/common/common_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/item/item_data.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kAddedRowsPlace = 20;
 constexpr int kHolyPlace = 60;
+constexpr int kComparedPlace = 10;
+constexpr int kLevelPlace = 10;
 
 bool AddedRows(TipLines&, const TipItem& item, std::vector<AttrRow>& rows) {
   if (!GodFurnaceData::IsVirtualEquipType(item.config.type)) return false;
@@ -27,9 +31,23 @@ AttrList Parse_ATTR_HOLY(TipLines& lines, const TipItem& item) {
   return {};
 }
 
+// A slot's piece stands beside the tip of one of its kind.
+std::optional<ItemRef> SlotPiece(const ItemConfig& config, EquipTip) {
+  if (!GodFurnaceData::IsVirtualEquipType(config.type)) return std::nullopt;
+  return GodFurnaceData::GetVirtualEquipData(GodFurnaceData::ItemType2Slot(config.type));
+}
+
+// A slot's piece is at the level of its order.
+std::optional<std::string> OrderLevel(const ItemDataWrapper& item, const ItemConfig& config) {
+  if (!GodFurnaceData::IsVirtualEquipType(config.type)) return std::nullopt;
+  return Format("%d%s", GodFurnaceData::GetOrder(item), Language::Common::Ji);
+}
+
 }  // namespace
 
 GodFurnaceData::GodFurnaceData() {
+  Own(TipHub::LevelTexts().Add(kLevelPlace, OrderLevel));
+  Own(TipHub::ComparedPieces().Add(kComparedPlace, SlotPiece));
   Own(TipHub::BaseRows().Add(kAddedRowsPlace, AddedRows));
   Own(TipHub::Sections().Add(kHolyPlace, Parse_ATTR_HOLY));
 }

@@ -15,6 +15,9 @@ std::optional<AttrList> LevelAttrs(const TipItem& item) {
 
 }  // namespace
 
-PrestigeData::PrestigeData() { Own(TipHub::BaseAttrs().Add(kLevelAttrsPlace, LevelAttrs)); }
+PrestigeData::PrestigeData() {
+  Own(TipHub::BaseAttrs().Add(kLevelAttrsPlace, LevelAttrs));
+  Own(TipHub::AttrTips().Add(kLevelAttrsPlace, &PrestigeData::IsPrestigeItem));
+}
 
 }  // namespace tavo

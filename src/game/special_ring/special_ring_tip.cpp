@@ -22,6 +22,8 @@ namespace {
 constexpr int kSpiritPlace = 140;
 constexpr int kSuitPlace = 20;
 constexpr int kActionsPlace = 10;
+constexpr int kComparedPlace = 20;
+constexpr int kOriginPlace = 10;
 
 AttrList Parse_ATTR_SPRITE(TipLines& lines, const TipItem& item) {
   if (item.data.special_ring_spirit <= 0) return {};
@@ -77,9 +79,22 @@ bool RingPress(const TipPress& press) {
   }
 }
 
+// While another player's rings are shown, a ring's tip is of theirs, beside the one in the same slot.
+std::optional<EquipTip> RingOrigin(const ItemConfig& config, EquipTip) {
+  if (config.type != ItemType::itSpecialRing || !SpecialRingData::IsOtherShown()) return std::nullopt;
+  return EquipTip::FROME_BROWSE_ROLE;
+}
+
+std::optional<ItemRef> RingBeside(const ItemConfig& config, EquipTip from) {
+  if (config.type != ItemType::itSpecialRing || from != EquipTip::FROME_BROWSE_ROLE) return std::nullopt;
+  return SpecialRingData::GetSpecialRingBySlot(config.stype.value_or(0) - 1);
+}
+
 }  // namespace
 
 SpecialRingData::SpecialRingData() {
+  Own(TipHub::Origins().Add(kOriginPlace, RingOrigin));
+  Own(TipHub::ComparedPieces().Add(kComparedPlace, RingBeside));
   Own(TipHub::Actions().Add(kActionsPlace, RingPress));
   Own(TipHub::Sections().Add(kSpiritPlace, Parse_ATTR_SPRITE));
   Own(TipHub::Suits().Add(kSuitPlace, RingSuit));
