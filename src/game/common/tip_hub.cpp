@@ -60,6 +60,21 @@ HubList<int, WithAttrs>& AttrTips() {
   return list;
 }
 
+HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces() {
+  static HubList<ReplaceShowType, ReplaceWorn> list;
+  return list;
+}
+
+HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists() {
+  static HubList<ReplaceShowType, ReplaceCandidates> list;
+  return list;
+}
+
+HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers() {
+  static HubList<ReplaceShowType, ReplaceWear> list;
+  return list;
+}
+
 HubList<int, Action>& Actions() {
   static HubList<int, Action> list;
   return list;

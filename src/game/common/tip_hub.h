@@ -94,6 +94,15 @@ HubList<int, Compared>& ComparedPieces();
 using WithAttrs = bool(const ItemConfig& config);
 HubList<int, WithAttrs>& AttrTips();
 
+// The replace window for a kind of piece that a feature wears, by kind: the worn piece of a slot (null for none), the
+// candidates in the bag, and what choosing one does.
+using ReplaceWorn = std::shared_ptr<const ItemDataWrapper>(int slot);
+using ReplaceCandidates = std::vector<ItemDataWrapper>(int slot, std::optional<int> band);
+using ReplaceWear = void(const ItemDataWrapper& item, int slot);
+HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
+HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();
+HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
+
 // What a press of a tip's button does, by place. The first that answers true has taken the press; the tip itself does
 // what none takes.
 using Action = bool(const TipPress&);

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/value.h"
+#include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
@@ -93,6 +94,13 @@ std::optional<ItemRef> RingBeside(const ItemConfig& config, EquipTip from) {
 }  // namespace
 
 SpecialRingData::SpecialRingData() {
+  using enum ReplaceShowType;
+  Own(TipHub::ReplaceWornPieces().Add(SpecialRing, [](int slot) { return GetSpecialRingBySlot(slot - 1); }));
+  Own(TipHub::ReplaceCandidateLists().Add(SpecialRing, [](int slot, std::optional<int>) {
+    return BagData::Instance().GetBagPiecesOfType(ItemType::itSpecialRing, slot);
+  }));
+  Own(TipHub::ReplaceWearers().Add(
+      SpecialRing, [](const ItemDataWrapper& item, int) { SpecialRingCtrl::SendSpecialPutOn(item.series); }));
   Own(TipHub::Origins().Add(kOriginPlace, RingOrigin));
   Own(TipHub::ComparedPieces().Add(kComparedPlace, RingBeside));
   Own(TipHub::Actions().Add(kActionsPlace, RingPress));

@@ -46,16 +46,6 @@ struct StuffWay {
   std::function<void()> click_callback;  // Takes precedence over those two.
 };
 
-// What the replace-equipment list offers, and what its `slot` is.
-enum class ReplaceShowType {
-  BasicEquipment = 1,  // An equipment slot.
-  SpecialRing,         // A ring's sub-type.
-  WingEquip,           // A wing piece's sub-type.
-  HeroEquip,           // An item type.
-  DavidsEquip,         // A star soul's sub-type.
-  ShashenEquip,        // A position of the killing-god equipment.
-};
-
 class TipCtrl : public BaseController, public Singleton<TipCtrl> {
  public:
   TipCtrl();

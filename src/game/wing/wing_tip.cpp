@@ -1,6 +1,7 @@
 #include "game/wing/wing_data.h"
 
 #include "base/lookup.h"
+#include "game/bag/bag_data.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/wing/wing_ctrl.h"
@@ -75,6 +76,13 @@ bool WingPress(const TipPress& press) {
 }  // namespace
 
 WingData::WingData() {
+  using enum ReplaceShowType;
+  Own(TipHub::ReplaceWornPieces().Add(WingEquip, &GetViceEquip));
+  Own(TipHub::ReplaceCandidateLists().Add(WingEquip, [](int slot, std::optional<int>) {
+    return BagData::Instance().GetBagPiecesOfType(itWingEquip, slot);
+  }));
+  Own(TipHub::ReplaceWearers().Add(
+      WingEquip, [](const ItemDataWrapper& item, int) { WingCtrl::SendEquipmentShenyu(item.series); }));
   Own(TipHub::Actions().Add(kActionsPlace, WingPress));
   Own(TipHub::Sections().Add(kEngravePlace, Parse_ATTR_WING_SIGNET));
   Own(TipHub::Sections().Add(kMethodPlace, Parse_ATTR_WINGXINFA));

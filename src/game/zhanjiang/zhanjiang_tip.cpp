@@ -1,5 +1,6 @@
 #include "game/zhanjiang/zhanjiang_data.h"
 
+#include "game/bag/bag_data.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/item/item_data.h"
@@ -44,6 +45,13 @@ bool HeroEquipPress(const TipPress& press) {
 }  // namespace
 
 ZhanjiangData::ZhanjiangData() {
+  // The slot of a hero piece is its item type.
+  using enum ReplaceShowType;
+  Own(TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>) {
+    return BagData::Instance().GetBagPiecesOfType(static_cast<ItemType>(slot));
+  }));
+  Own(TipHub::ReplaceWearers().Add(
+      HeroEquip, [](const ItemDataWrapper& item, int) { ZhanjiangCtrl::HeroPutOnEquipReq(item.series); }));
   Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET));
   Own(TipHub::Actions().Add(kActionsPlace, HeroEquipPress));
 }
