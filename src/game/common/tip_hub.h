@@ -26,9 +26,11 @@ struct TipItem {
   EquipTip from;
   std::optional<int> prof;  // Whose attributes to show; the main role's when absent.
   int slot;                 // The equipment slot of its kind, or EquipSlot::None.
-  std::function<std::vector<AttrRow>(const AttrList&)> rows_of;  // Rows for the profession above.
+  std::function<std::vector<AttrRow>(const AttrList&, std::optional<int> prof)> rows_of;
 
-  std::vector<AttrRow> Rows(const AttrList& attrs) const { return rows_of(attrs); }
+  // The rows of the attributes, for the profession above or for every one.
+  std::vector<AttrRow> Rows(const AttrList& attrs) const { return rows_of(attrs, prof); }
+  std::vector<AttrRow> RowsForAll(const AttrList& attrs) const { return rows_of(attrs, std::nullopt); }
 };
 
 // A suit's part of the tip: a titled section, or a separator over the text.
@@ -97,7 +99,9 @@ HubList<int, WithAttrs>& AttrTips();
 // The replace window for a kind of piece that a feature wears, by kind: the worn piece of a slot (null for none), the
 // candidates in the bag, and what choosing one does.
 using ReplaceWorn = std::shared_ptr<const ItemDataWrapper>(int slot);
-using ReplaceCandidates = std::vector<ItemDataWrapper>(int slot, std::optional<int> band);
+// The bag's pieces of a type, and of a sub-type where one is given.
+using BagPieces = std::function<std::vector<ItemDataWrapper>(ItemType type, std::optional<int> stype)>;
+using ReplaceCandidates = std::vector<ItemDataWrapper>(int slot, std::optional<int> band, const BagPieces& bag);
 using ReplaceWear = void(const ItemDataWrapper& item, int slot);
 HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
 HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();

@@ -6,7 +6,6 @@
 #include "game/common/view_def.h"
 #include "game/cross_expedition/cross_expedition_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
-#include "game/role/role_data.h"
 
 // What magic equipment shows in an item's tip, the attributes of its order, its enchantment and its suit, and which
 // of its pages the tip's buttons open.
@@ -36,7 +35,7 @@ AttrList Parse_ATTR_MAGIC(TipLines& lines, const TipItem& item) {
   const AttrList attrs =
       AttrsOf(CrossExpeditionData::GetMagicEquipCfg(MagicEquipKind::Enchantment, magic->slot, magic->level));
   std::string text;
-  for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) {
+  for (const AttrRow& row : item.RowsForAll(attrs)) {
     text += (text.empty() ? "" : "\n") + TipLines::RowText(row);
   }
   lines.Section(Language::CrossExpedition::TipEnchantment);

@@ -51,7 +51,7 @@ bool InBand(int order_type, int band) {
 }
 
 // The star souls and stones of a seat and an order band, for the replace window.
-std::vector<ItemDataWrapper> CollectionCandidates(int seat, std::optional<int> band) {
+std::vector<ItemDataWrapper> CollectionCandidates(int seat, std::optional<int> band, const TipHub::BagPieces&) {
   std::vector<ItemDataWrapper> found;
   for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
     const ItemConfig& config = ItemData::GetItemConfig(item->item_id);

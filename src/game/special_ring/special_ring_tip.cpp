@@ -1,12 +1,10 @@
 #include "base/format.h"
 #include "base/value.h"
-#include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/view_def.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
-#include "game/role/role_data.h"
 #include "game/special_ring/special_ring_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -31,7 +29,7 @@ AttrList Parse_ATTR_SPRITE(TipLines& lines, const TipItem& item) {
   const AttrList attrs =
       SpecialRingData::GetSpiritAttrCfg(item.config.stype.value_or(0), item.data.special_ring_spirit);
   std::string text;
-  for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) text += Format("%s:%s\n", row.type_str, row.value_str);
+  for (const AttrRow& row : item.RowsForAll(attrs)) text += Format("%s:%s\n", row.type_str, row.value_str);
   lines.Section(Language::SpecialRing::TipSpirit);
   lines.Markup(text, COLOR3B::BLUE);
   return {};
@@ -96,8 +94,8 @@ std::optional<ItemRef> RingBeside(const ItemConfig& config, EquipTip from) {
 SpecialRingData::SpecialRingData() {
   using enum ReplaceShowType;
   Own(TipHub::ReplaceWornPieces().Add(SpecialRing, [](int slot) { return GetSpecialRingBySlot(slot - 1); }));
-  Own(TipHub::ReplaceCandidateLists().Add(SpecialRing, [](int slot, std::optional<int>) {
-    return BagData::Instance().GetBagPiecesOfType(ItemType::itSpecialRing, slot);
+  Own(TipHub::ReplaceCandidateLists().Add(SpecialRing, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
+    return bag(ItemType::itSpecialRing, slot);
   }));
   Own(TipHub::ReplaceWearers().Add(
       SpecialRing, [](const ItemDataWrapper& item, int) { SpecialRingCtrl::SendSpecialPutOn(item.series); }));

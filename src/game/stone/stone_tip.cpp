@@ -8,7 +8,6 @@
 #include "game/common/tip_lines.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
-#include "game/role/role_data.h"
 #include "game/stone/stone_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 
@@ -40,7 +39,7 @@ AttrList Parse_ATTR_BAOSHI(TipLines& lines, const TipItem& item) {
       continue;
     }
     const ItemConfig& gem = ItemData::GetItemConfig(*gem_id);
-    const std::vector<AttrRow> rows = RoleData::FormatRoleAttrStr(gem.staitcAttrs);
+    const std::vector<AttrRow> rows = item.RowsForAll(gem.staitcAttrs);
     TipLines::AddIcon(line, ResPath::GetItem(gem.icon), 0.3f);
     TipLines::AddLabel(line, Format("  %s    %s", gem.name, rows.empty() ? "" : TipLines::RowText(rows[0])),
                        COLOR3B::PURPLE);

@@ -199,7 +199,10 @@ std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
         found = bag.GetBagPiecesOfType(kind->type, kind->stype);
       break;
     default:
-      if (const auto* candidates = TipHub::ReplaceCandidateLists().Find(show_type_)) found = (*candidates)(slot, band_);
+      if (const auto* candidates = TipHub::ReplaceCandidateLists().Find(show_type_))
+        found = (*candidates)(slot, band_, [&bag](ItemType type, std::optional<int> stype) {
+          return bag.GetBagPiecesOfType(type, stype);
+        });
       break;
   }
 

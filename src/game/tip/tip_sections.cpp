@@ -109,13 +109,14 @@ void AddOwnTipSections(Listener& owner) {
 }
 
 AttrList AddAttrSections(TipLines& lines, const ItemDataWrapper& item, EquipTip from, std::optional<int> prof) {
-  const TipItem tip{
-      .data = item,
-      .config = ItemData::GetItemConfig(item.item_id),
-      .from = from,
-      .prof = prof,
-      .slot = EquipData::GetEquipSlotByType(item.type, item.hand_pos),
-      .rows_of = [prof](const AttrList& attrs) { return RoleData::FormatRoleAttrStr(attrs, true, prof); }};
+  const TipItem tip{.data = item,
+                    .config = ItemData::GetItemConfig(item.item_id),
+                    .from = from,
+                    .prof = prof,
+                    .slot = EquipData::GetEquipSlotByType(item.type, item.hand_pos),
+                    .rows_of = [](const AttrList& attrs, std::optional<int> whose) {
+                      return RoleData::FormatRoleAttrStr(attrs, true, whose);
+                    }};
   AttrList total;
   TipHub::Sections().ForEach([&](int, const auto& section) {
     total = CommonDataManager::AddAttr(total, section(lines, tip));

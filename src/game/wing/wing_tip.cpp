@@ -1,7 +1,6 @@
 #include "game/wing/wing_data.h"
 
 #include "base/lookup.h"
-#include "game/bag/bag_data.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/wing/wing_ctrl.h"
@@ -78,9 +77,8 @@ bool WingPress(const TipPress& press) {
 WingData::WingData() {
   using enum ReplaceShowType;
   Own(TipHub::ReplaceWornPieces().Add(WingEquip, &GetViceEquip));
-  Own(TipHub::ReplaceCandidateLists().Add(WingEquip, [](int slot, std::optional<int>) {
-    return BagData::Instance().GetBagPiecesOfType(itWingEquip, slot);
-  }));
+  Own(TipHub::ReplaceCandidateLists().Add(
+      WingEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) { return bag(itWingEquip, slot); }));
   Own(TipHub::ReplaceWearers().Add(
       WingEquip, [](const ItemDataWrapper& item, int) { WingCtrl::SendEquipmentShenyu(item.series); }));
   Own(TipHub::Actions().Add(kActionsPlace, WingPress));

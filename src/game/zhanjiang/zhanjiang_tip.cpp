@@ -1,6 +1,5 @@
 #include "game/zhanjiang/zhanjiang_data.h"
 
-#include "game/bag/bag_data.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/item/item_data.h"
@@ -47,8 +46,8 @@ bool HeroEquipPress(const TipPress& press) {
 ZhanjiangData::ZhanjiangData() {
   // The slot of a hero piece is its item type.
   using enum ReplaceShowType;
-  Own(TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>) {
-    return BagData::Instance().GetBagPiecesOfType(static_cast<ItemType>(slot));
+  Own(TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
+    return bag(static_cast<ItemType>(slot), std::nullopt);
   }));
   Own(TipHub::ReplaceWearers().Add(
       HeroEquip, [](const ItemDataWrapper& item, int) { ZhanjiangCtrl::HeroPutOnEquipReq(item.series); }));
