@@ -10,10 +10,14 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/authenticate/authenticate_data.h"
+#include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
+#include "game/charge_gift/charge_gift_data.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/chat_filter.h"
@@ -31,11 +35,13 @@
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/equipment/equipment_data.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/god_furnace/god_furnace_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/help/help_ctrl.h"
@@ -45,12 +51,15 @@
 #include "game/level/level_ctrl.h"
 #include "game/login/login_controller.h"
 #include "game/lunhui/lunhui_ctrl.h"
+#include "game/luxury_equip/luxury_equip_tip_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
+#include "game/prestige/prestige_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
@@ -58,14 +67,20 @@
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
+#include "game/special_ring/special_ring_data.h"
+#include "game/stone/stone_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/welfare/welfare_data.h"
+#include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
+#include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
+#include "game/zs_vip/zs_vip_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -83,8 +98,8 @@ std::shared_ptr<void> Make() {
   return std::make_shared<Module>();
 }
 
-// A module may use those above it while it is built and deleted. A line that is commented out keeps the place of a
-// module that is not written yet.
+// A module may use those above it while it is built and deleted. The modules that are not written yet are listed in
+// data/features/later_modules.txt, in the order in which they will join.
 // clang-format off
 constexpr ModuleFactory kCoreModules[] = {
     Make<Runner>,
@@ -133,30 +148,19 @@ constexpr ModuleFactory kGameModules[] = {
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
-    // Make<BrowseCtrl>,
     Make<HelpCtrl>,
     Make<BrowseCtrl>,
-    // Make<HelpCtrl>,
-    // Make<TitleCtrl>,
-    // Make<EquipmentCtrl>,
-    // Make<QianghuaCtrl>,
-    // Make<AffinageCtrl>,
-    // Make<StoneCtrl>,
-    // Make<MoldingSoulCtrl>,
-    // Make<WingCtrl>,
+    Make<EquipmentData>,
+    Make<StoneData>,
+    Make<WingData>,
     Make<SkillCtrl>,
     Make<LevelCtrl>,
     Make<ZhuangShengCtrl>,
     Make<DeifyCtrl>,
-    // Make<HoroscopeCtrl>,
-    // Make<DeifyCtrl>,
     Make<HoroscopeCtrl>,
-    // Make<FuwenCtrl>,
     Make<ChatFilter>,
     Make<ChatCtrl>,
-    // Make<SocietyCtrl>,
     Make<TeamData>,
-    // Make<TeamCtrl>,
     Make<SettingCtrl>,
     Make<SettingProtectCtrl>,
     Make<FightCtrl>,
@@ -165,78 +169,31 @@ constexpr ModuleFactory kGameModules[] = {
     Make<MapCtrl>,
     Make<TaskCtrl>,
     Make<BossCtrl>,
-    // Make<NewBossCtrl>,
-    // Make<ZhanjiangCtrl>,
+    Make<ZhanjiangData>,
     Make<GuideCtrl>,
     Make<ShopCtrl>,
-    // Make<ExploreCtrl>,
-    // Make<MailCtrl>,
     Make<WelfareData>,
-    // Make<WelfareCtrl>,
     Make<ActivityCtrl>,
-    // Make<VipCtrl>,
-    // Make<GuildCtrl>,
-    // Make<WorshipCtrl>,
-    // Make<WangChengZhengBaCtrl>,
-    // Make<JiFenEquipmentCtrl>,
-    // Make<ChargeRewardCtrl>,
-    // Make<ConsignCtrl>,
-    // Make<RankingListCtrl>,
-    // Make<EscortCtrl>,
-    // Make<DungeonCtrl>,
-    // Make<ExchangeCtrl>,
     Make<FubenCtrl>,
-    // Make<ChongzhiCtrl>,
-    // Make<ActivityBrilliantCtrl>,
-    // Make<HutiCtrl>,
-    // Make<GodFurnaceCtrl>,
-    // Make<CallBossCtrl>,
+    Make<ActivityBrilliantData>,
+    Make<GodFurnaceData>,
     Make<LunHuiCtrl>,
-    // Make<FubenMutilCtrl>,
-    // Make<CrossServerCtrl>,
-    // Make<PrivilegeCtrl>,
     Make<CardHandlebookCtrl>,
-    // Make<ActMsGift>,
     Make<Scene>,
-    // Make<ShenDingCtrl>,
-    // Make<PrestigeCtrl>,
-    // Make<BattleFuwenCtrl>,
-    // Make<InvestmentCtrl>,
-    // Make<FabaoCtrl>,
-    // Make<ActCanbaogeCtrl>,
-    // Make<ActBabelTowerCtrl>,
-    // Make<ActLimitChargeCtrl>,
-    // Make<ActChargeFanliCtrl>,
-    // Make<AuthenticateCtrl>,
-    // Make<DiamondCtrl>,
-    // Make<BlessingCtrl>,
-    // Make<SpecialRingCtrl>,
-    // Make<ChiYouCtrl>,
-    // Make<CrossLandCtrl>,
-    // Make<LuxuryEquipUpgradeCtrl>,
-    // Make<LuxuryEquipTipCtrl>,
-    // Make<FashionCtrl>,
-    // Make<ZsVipCtrl>,
-    // Make<ChargeGiftCtrl>,
-    // Make<WelfareTurnbelCtrl>,
-    // Make<ReXueGodEquipCtrl>,
+    Make<PrestigeData>,
+    Make<AuthenticateData>,
+    Make<SpecialRingData>,
+    Make<LuxuryEquipTipData>,
+    Make<ZsVipData>,
+    Make<ChargeGiftData>,
+    Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
-    // Make<GrabRedEnvelopeCtrl>,
-    // Make<ZsTaskCtrl>,
+    Make<BabelData>,
+    Make<ZsTaskData>,
     Make<DiamondPetData>,
-    // Make<DiamondPetCtrl>,
-    // Make<NewlyBossCtrl>,
-    // Make<OutOfPrintCtrl>,
-    // Make<BabelCtrl>,
-    // Make<MysteriousBoxCtrl>,
     Make<CrossExpeditionCtrl>,
-    // Make<BossOfferCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
-    // Make<ViolentCtrl>,
-    // Make<ShenqiCtrl>,
-    // Make<GiftTreasureCtrl>,
-    // Make<DonationCtrl>,
 };
 // clang-format on
 

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
+
 namespace tavo {
 
 // TODO(game/activity_brilliant): the other activities, with the numbers that the server gives them.
@@ -13,8 +16,11 @@ enum class ACT_ID { GMSHOP };
 // act_data likewise, so that a bad table is logged with its activity and key.
 struct ActivityBrilliantCfg {};
 
-class ActivityBrilliantData {
+class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrilliantData> {
  public:
+  // Tells the HUD about its icon.
+  ActivityBrilliantData();
+
   // TODO(game/activity_brilliant): the configuration that the server sent for the activity; null without one.
   static const ActivityBrilliantCfg* GetActCfgByIndex(ACT_ID /*act_id*/) { return nullptr; }
   // TODO(game/activity_brilliant): the name of entry `type` of redPackList in the red-packet activity's config; empty

@@ -1,6 +1,8 @@
 // The appraised lines of the base slots.
 #pragma once
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
 #include "protocolcommon/item_record.h"
@@ -12,8 +14,11 @@ namespace Language::Authenticate {
 inline constexpr std::array JianDingStarTxt{"普通%d星", "稀有%d星", "史诗%d星", "传说%d星", "神话%d星"};
 }  // namespace Language::Authenticate
 
-class AuthenticateData {
+class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
  public:
+  // Adds what it shows to the item tip.
+  AuthenticateData();
+
   // TODO(game/authenticate): the lines of that equipment index.
   static std::vector<AppraisalLine> GetattrList(int /*equip_index*/) { return {}; }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/event.h"
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 
 namespace tavo {
 
@@ -12,8 +14,11 @@ namespace BABEL_EVENET {
 inline constexpr Event<> DATA_CHANGE{"babel_data_change"};
 }  // namespace BABEL_EVENET
 
-class BabelData {
+class BabelData : public BaseData, public Singleton<BabelData> {
  public:
+  // Lights the trial button's dot on the HUD.
+  BabelData();
+
   // TODO(game/babel): a floor is cleared and sweeps are left today.
   static bool GetCanSweep() { return false; }
   // TODO(game/babel): the draws that the cleared floors earn, less those taken.

@@ -81,6 +81,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   const ItemMap& GetBagItemDataListByType(ItemType type) const;
   const ItemMap& GetBagBattleLineList() const { return GetBagItemDataListByType(ItemType::itBattlePattern); }
   ItemMap GetBagConstellationList(int stype) const;
+  // The pieces of that type, and of that sub-type where one is given.
+  std::vector<ItemDataWrapper> GetBagPiecesOfType(ItemType type, std::optional<int> stype = {}) const;
   // The star souls and their stones, the poorest first.
   std::vector<ItemRef> GetBagConstellationAndStoneList() const;
   std::vector<ItemRef> GetBagEquipList() const;

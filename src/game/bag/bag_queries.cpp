@@ -124,6 +124,15 @@ const ItemMap& BagData::GetBagItemDataListByType(ItemType type) const {
   return OrEmpty(FindIn(bag_item_type_list_, type));
 }
 
+std::vector<ItemDataWrapper> BagData::GetBagPiecesOfType(ItemType type, std::optional<int> stype) const {
+  std::vector<ItemDataWrapper> pieces;
+  for (const auto& [series, item] : GetBagItemDataListByType(type)) {
+    if (item && (!stype || ItemData::GetItemConfig(item->item_id).stype.value_or(-1) == *stype))
+      pieces.push_back(*item);
+  }
+  return pieces;
+}
+
 ItemMap BagData::GetBagConstellationList(int stype) const {
   ItemMap souls = GetBagItemDataListByType(ItemType::itStarSoul);
   std::erase_if(souls,

@@ -28,6 +28,9 @@ struct CrossBattleData {
 
 class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionData> {
  public:
+  // Adds what magic equipment shows to the item tip.
+  CrossExpeditionData();
+
   static constexpr Event<> CROSS_DATA{"cross_data"};
   // The kinds of battle.
   static constexpr int kArena = 1;

@@ -1,12 +1,17 @@
 // What the forge's pages share.
 #pragma once
 
+#include "base/singleton.h"
 #include "config/equip_slots.h"
+#include "game/common/base_data.h"
 
 namespace tavo {
 
-class EquipmentData {
+class EquipmentData : public BaseData, public Singleton<EquipmentData> {
  public:
+  // Adds what it shows to the item tip.
+  EquipmentData();
+
   // Whether the piece of that equipment index can be blood-refined.
   static bool IsXuelianEquip(int equip_index) {
     return equip_index >= EquipIndex::PeerlessBeginIndex && equip_index <= EquipIndex::PeerlessEndIndex;

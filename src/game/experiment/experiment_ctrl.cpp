@@ -1,6 +1,7 @@
 #include "game/experiment/experiment_ctrl.h"
 
 #include "config/fuben_cfg.h"
+#include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
@@ -36,9 +37,12 @@ bool ExperimentData::CanDig() {
 }
 
 ExperimentCtrl::ExperimentCtrl() {
-  RegisterProtocol<SCDigOreBaseInfo>([this](const auto& message) {
-    data_.SetBaseInfo(message.dig_num, message.quality, message.start_dig_time);
-  });
+  constexpr int kTrialDotPlace = 20;
+  Own(HudIcons::Dots().Add(kTrialDotPlace, [](const std::string& button) {
+    return button == "img_shilian_red" && ExperimentData::GetRemindNum() > 0;
+  }));
+  RegisterProtocol<SCDigOreBaseInfo>(
+      [this](const auto& message) { data_.SetBaseInfo(message.dig_num, message.quality, message.start_dig_time); });
 }
 
 bool ExperimentCtrl::IsNeedOpenAwardView() {

@@ -4,13 +4,16 @@
 #include "base/singleton.h"
 #include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/tip_def.h"
 #include "game/item/item_ref.h"
-#include "game/tip/tip_def.h"
 
 namespace tavo {
 
 class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
  public:
+  // Adds what it shows to the item tip.
+  GodFurnaceData();
+
   struct Slot {
     enum : int { TheDragonPos, ShieldPos, GemStonePos, DragonSpiritPos };
   };

@@ -1,13 +1,75 @@
 #include "game/horoscope/horoscope_ctrl.h"
 
+#include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/tip_hub.h"
+#include "game/common/view_def.h"
 #include "game/horoscope/horoscope_views.h"
+#include "game/item/item_data.h"
 #include "protocolcommon/protocol/protocol_7.h"
 
 namespace tavo {
+namespace {
+
+constexpr int kActionsPlace = 40;
+
+// What a star soul's tip buttons do.
+bool StarSoulPress(const TipPress& press) {
+  using enum TipHandle;
+  using enum EquipTip;
+  const bool is_star_soul = press.config.type == ItemType::itStarSoul;
+  switch (press.handle) {
+    case HANDLE_EQUIP:
+      if (!is_star_soul) return false;
+      HoroscopeCtrl::PutOnConstellation(press.item.series);
+      return true;
+    case HANDLE_TAKEOFF:
+      if (press.from != FROM_HOROSCOPE) return false;
+      HoroscopeCtrl::TakeOffOneConstellation(press.params.horoscope_slot);
+      return true;
+    case HANDLE_TAKEOUT:
+      if (press.from != FROM_COLLECTION) return false;
+      HoroscopeCtrl::CancleCollectReq(press.config.stype.value_or(0), press.params.grid_idx);
+      return true;
+    case HANDLE_COLLECT:
+      if (!is_star_soul) return false;
+      if (press.from != FROM_COLLECTION_BAG) {
+        ViewDef("CardHandlebook#Horoscope#Collection").Open();
+      } else {
+        HoroscopeCtrl::CollectReq(press.item.series, press.params.type, press.params.grid_idx);
+      }
+      return true;
+    default: return false;
+  }
+}
+
+// The order bands of star souls and their stones.
+bool InBand(int order_type, int band) {
+  if (band < 1 || band > 3) return false;
+  const int first = 7 + (band - 1) * 3;
+  return order_type >= first && order_type < first + 3;
+}
+
+// The star souls and stones of a seat and an order band, for the replace window.
+std::vector<ItemDataWrapper> CollectionCandidates(int seat, std::optional<int> band, const TipHub::BagPieces&) {
+  std::vector<ItemDataWrapper> found;
+  for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
+    const ItemConfig& config = ItemData::GetItemConfig(item->item_id);
+    if (config.stype.value_or(-1) == seat && config.orderType && InBand(*config.orderType, band.value_or(1)))
+      found.push_back(*item);
+  }
+  return found;
+}
+
+}  // namespace
 
 HoroscopeCtrl::HoroscopeCtrl()
     : tip_view_(std::make_unique<XingHunEquipTipView>()), view_(std::make_unique<HoroscopeTabView>()) {
+  Own(TipHub::Actions().Add(kActionsPlace, StarSoulPress));
+  Own(TipHub::ReplaceCandidateLists().Add(ReplaceShowType::DavidsEquip, CollectionCandidates));
+  Own(TipHub::ReplaceWearers().Add(ReplaceShowType::DavidsEquip, [](const ItemDataWrapper& item, int seat) {
+    CollectReq(item.series, seat, HoroscopeData::GetCollectionGrid(seat, item.item_id));
+  }));
   RegisterProtocol<SCHoroscopeInfo>([this](const auto& m) {
     data_.SetConstellationDataList(m.item_list);
     data_.SetSlotInfoDataList(m.slot_list);

@@ -9,6 +9,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_compose.h"
 #include "game/horoscope/horoscope_strings.h"
@@ -24,6 +25,9 @@ namespace {
 const std::map<int, ItemRef> kNoSeats;
 const HoroscopeData::Grids kNoGrids;
 const std::map<int, HoroscopeData::LevelState> kNoLevels;
+// Where star souls stand among the suits of an item tip, and the suit row they read.
+constexpr int kStarSoulSuitPlace = 30;
+constexpr int kStarSoulSuit = 8;
 
 template <class Map, class Key, class Value>
 Value ValueOr(const Map& map, const Key& key, Value fallback) {
@@ -55,9 +59,18 @@ bool BagFitsOpenBlock(int low1, int high1, int low2, int high2, int low3) {
   return false;
 }
 
+// A star soul's tip shows the suit of the worn ones.
+std::optional<TipSuit> StarSoulSuit(const TipItem& item) {
+  if (item.config.type != ItemType::itStarSoul) return std::nullopt;
+  const SuitPlus* suit = FindIn(Config(SuitPlusConfig), kStarSoulSuit);
+  return TipSuit{.markup =
+                     suit ? HoroscopeData::GetText(item.config.suitType, HoroscopeData::GetSuitId(), *suit, true) : ""};
+}
+
 }  // namespace
 
 HoroscopeData::HoroscopeData() {
+  Own(TipHub::Suits().Add(kStarSoulSuitPlace, StarSoulSuit));
   auto& reminds = RemindManager::Instance();
   for (int mode = 1; mode <= 5; ++mode) {
     Own(reminds.RegisterCheckRemind(kReminders[mode - 1], [mode] { return GetHoroscopeCanUpRemind(mode); }));

@@ -5,8 +5,6 @@
 #include "config/client_global_cfg.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
-#include "game/activity_brilliant/activity_brilliant_data.h"
-#include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
@@ -14,6 +12,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -120,21 +119,18 @@ void MainuiSmallParts::InitCornerButtons() {
   Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int count) {
     if (group == kActivityGroup) SetShown("img_act_red", count > 0);
   });
-  Bind(BABEL_EVENET::DATA_CHANGE, [this] { FlushTrialRemind(); });
+  Bind(HudIcons::DOTS_CHANGE, [this] { FlushTrialRemind(); });
   Bind(MainUIEventType::UPDATE_BRILLIANT_ICON, [this] { FlushGmShopButton(); });
   Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string&, int) { FlushGmShopButton(); });
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange&) { FlushGmShopButton(); });
 }
 
-void MainuiSmallParts::FlushTrialRemind() {
-  SetShown("img_shilian_red",
-           BabelData::GetCanSweep() || BabelData::GetRemianChoujiangNum() > 0 || ExperimentData::GetRemindNum() > 0);
-}
+void MainuiSmallParts::FlushTrialRemind() { SetShown("img_shilian_red", HudIcons::DotOf("img_shilian_red")); }
 
-// The store shows while its activity is configured and its condition holds.
+// The store shows while its activity offers it and its condition holds.
 void MainuiSmallParts::FlushGmShopButton() {
-  SetShown("btn_gmshop", ActivityBrilliantData::GetActCfgByIndex(ACT_ID::GMSHOP) &&
-                             GameCondMgr::Instance().GetValue(kGmShopCond) && IsViewWritten("GmShopView"));
+  SetShown("btn_gmshop", HudIcons::Offered("btn_gmshop") && GameCondMgr::Instance().GetValue(kGmShopCond) &&
+                             IsViewWritten("GmShopView"));
 }
 
 void MainuiSmallParts::FlushCondButtons() {

@@ -5,15 +5,13 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "base/time_util.h"
 #include "base/timer_quest.h"
-#include "game/activity_brilliant/activity_brilliant_data.h"
-#include "game/charge_gift/charge_gift_data.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -21,8 +19,6 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
-#include "game/time/time_ctrl.h"
-#include "game/zs_task/zs_task_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "platform/agent_adapter.h"
@@ -37,8 +33,6 @@ constexpr int kRightGroup = 5;
 constexpr int kLeftColumns = 2;
 constexpr double kDoubleTapSeconds = 0.3;
 constexpr int kBackdropOpacity = 120;
-// Its icon counts down the day.
-constexpr char kInvestLink[] = "ZsVip#Invest";
 
 // Column and row of a slot, both from 1.
 std::pair<int, int> Cell(int slot, int columns) { return {(slot - 1) % columns + 1, (slot - 1) / columns + 1}; }
@@ -132,7 +126,7 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   Bind(OtherEventType::REMINDGROUP_CAHANGE,
        [this](const std::string& group, int count) { RemindGroupChange(group, count); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& condition, bool) { OnGameCondChange(condition); });
-  one_second_ = TimerQuest::Instance().AddRunQuest([this] { UpdateIconBottomContent(kInvestLink); }, 1);
+  one_second_ = TimerQuest::Instance().AddRunQuest([this] { UpdateCaptions(); }, 1);
 }
 
 MainUiIconbar::~MainUiIconbar() = default;
@@ -148,8 +142,7 @@ MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, co
   if (row.remind) icon.icon.SetRemindNum(1);
   if (!row.remind_group.empty()) remind_icon_list_[row.remind_group] = &icon;
   if (!row.vis_cond.empty()) cond_list_.insert(row.vis_cond);
-  if (const std::string bottom = GetIconBottomContent(row.view_pos); !bottom.empty())
-    icon.icon.SetBottomContent(bottom);
+  if (std::string caption = GetIconBottomContent(row.view_pos); !caption.empty()) SetCaption(icon, std::move(caption));
   icon.icon.AddClickEventListener([this, &icon] { OnClickIcon(icon); });
   return icon;
 }
@@ -371,48 +364,53 @@ void MainUiIconbar::CloseAllChildView() {
 
 // --- Red dots and conditions
 
+MainUiIconbar::Icon* MainUiIconbar::FindIcon(std::string_view view_pos) {
+  Icon* found = nullptr;
+  ForEachTopIcon([&](Icon& icon) {
+    if (!found && icon.row.view_pos == view_pos) found = &icon;
+  });
+  return found;
+}
+
 MainUiIcon* MainUiIconbar::GetIcon(std::string_view view_pos) {
+  Icon* icon = FindIcon(view_pos);
+  return icon ? &icon->icon : nullptr;
+}
+
+void MainUiIconbar::ForEachTopIcon(const std::function<void(Icon&)>& visit) {
   for (IconList* list : {&top1_icon_list_, &top2_icon_list_}) {
-    for (const auto& icon : *list) {
-      if (icon->row.view_pos == view_pos) return &icon->icon;
-    }
+    for (const auto& icon : *list) visit(*icon);
   }
   for (auto& [area, icons] : child_icon_list_) {
-    for (const auto& icon : icons) {
-      if (icon->row.view_pos == view_pos) return &icon->icon;
-    }
+    for (const auto& icon : icons) visit(*icon);
   }
-  return nullptr;
 }
 
 std::string MainUiIconbar::GetIconBottomContent(std::string_view view_pos) {
-  if (view_pos != kInvestLink) return {};
-  const double now = TimeCtrl::GetServerTime();
-  Date midnight = ToDate(static_cast<int64_t>(now));
-  midnight.hour = 24;
-  midnight.min = midnight.sec = 0;
-  const double left = static_cast<double>(ToTime(midnight)) - now;
-  if (left <= 0) return {};
-  return Format("{color;%s;%s}", COLORSTR::GREEN, TimeUtil::FormatSecond(left));
+  return HudIcons::CaptionOf(std::string(view_pos));
 }
 
 void MainUiIconbar::UpdateIconBottomContent(std::string_view view_pos) {
-  if (MainUiIcon* icon = GetIcon(view_pos)) icon->SetBottomContent(GetIconBottomContent(view_pos));
+  if (Icon* icon = FindIcon(view_pos)) SetCaption(*icon, GetIconBottomContent(view_pos));
+}
+
+void MainUiIconbar::SetCaption(Icon& icon, std::string caption) {
+  icon.icon.SetBottomContent(caption);
+  icon.caption = std::move(caption);
+}
+
+// Once a second: the captions that count down, and those that have just ended.
+void MainUiIconbar::UpdateCaptions() {
+  ForEachTopIcon([this](Icon& icon) {
+    std::string caption = GetIconBottomContent(icon.row.view_pos);
+    if (!caption.empty() || !icon.caption.empty()) SetCaption(icon, std::move(caption));
+  });
 }
 
 void MainUiIconbar::UpdateBrilliantIcon() {
   for (const auto& icon : top1_icon_list_) {
-    const std::string& link = icon->row.view_pos;
-    const ViewNode* node = link.empty() ? nullptr : FindViewDef(link);
-    if (link == "ChargeGift") {
-      icon->icon.SetIconPath(ResPath::GetMainUiImg(Format("change_%d", std::max(ChargeGiftData::GetGiftGrade(), 1))));
-    } else if (node && node->view_index) {
-      const int picture = ActivityBrilliantData::GetActViewResId(*node->view_index);
-      icon->icon.SetIconPath(ResPath::GetActivityIcon(Format("brilliant_act_icon_%d", picture)));
-    } else if (link == "ZsTaskView") {
-      icon->icon.SetIconPath(
-          ResPath::GetMainUiImg(Format("zs_task_icon_%d", std::max(ZsTaskData::GetBigTaskIndex(), 1))));
-    }
+    if (icon->row.view_pos.empty()) continue;
+    if (const auto picture = HudIcons::PictureOf(icon->row.view_pos)) icon->icon.SetIconPath(*picture);
   }
 }
 

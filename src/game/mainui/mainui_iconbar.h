@@ -65,11 +65,10 @@ class MainUiIconbar : public MainuiPart {
 
   // Null when no icon opens it.
   MainUiIcon* GetIcon(std::string_view view_pos);
-  // The text under an icon: for the investment page of the VIP window, the time left of the server's day.
+  // The text under the icon of a view, as its feature tells it (common/hud_icons.h).
   static std::string GetIconBottomContent(std::string_view view_pos);
   void UpdateIconBottomContent(std::string_view view_pos);
-  // The pictures of the first row's icons that change with their offer: the charge gift's grade, the activity
-  // windows' own pictures and the big task gift's index.
+  // The pictures of the first row's icons that change with their feature's state (common/hud_icons.h).
   void UpdateBrilliantIcon();
   void RemindGroupChange(const std::string& group, int count);
 
@@ -78,9 +77,15 @@ class MainUiIconbar : public MainuiPart {
     MainUiIcon icon;
     MainuiIconRow row;
     int align_order = 0;
+    std::string caption;
   };
   using IconList = std::vector<std::unique_ptr<Icon>>;
 
+  Icon* FindIcon(std::string_view view_pos);
+  // The icons of the top rows and the child areas.
+  void ForEachTopIcon(const std::function<void(Icon&)>& visit);
+  void SetCaption(Icon& icon, std::string caption);
+  void UpdateCaptions();
   Icon& MakeIcon(const MainuiMultiLayout& parent, const MainuiIconRow& row, IconList& list);
   bool IsShown(const Icon& icon) const;
   void SetIconsVisAndSort(IconList& icons);

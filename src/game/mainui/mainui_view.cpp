@@ -42,7 +42,6 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
                         "res/xui/task_ui.png"};
   Bind(MainUIEventType::UPDATE_BRILLIANT_ICON, [this] { OnUpdateBrilliantIcon(); });
   Bind(MainUIEventType::UPDATE_ZSTASK_ICON, [this] { OnUpdateBrilliantIcon(); });
-  Bind(MainUIEventType::UPDATE_RARETREASURE_ICON, [this] { OnUpdateRareTreasureIcon(); });
 }
 
 // A new part takes a line here. Among equals, a later part draws in front.

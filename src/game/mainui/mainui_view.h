@@ -87,7 +87,6 @@ class MainuiView : public BaseView {
   void OnMainRoleUseSkill(int skill_id);
   void ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_view link, const std::string& painting,
                    int effect);
-  void OnUpdateRareTreasureIcon();
   void OnUpdateBrilliantIcon();
 
   MainuiMultiLayout mt_layout_root_;

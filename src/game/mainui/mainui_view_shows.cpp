@@ -1,6 +1,5 @@
 // The HUD's short shows over the world: the level-up picture, the gains of attributes, the legendary-item banner,
 // the task-finish picture and the casts of the special skills.
-#include <cmath>
 
 #include "base/timer_quest.h"
 #include "config/client_global_cfg.h"
@@ -15,13 +14,11 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
-#include "game/explore/explore_data.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
-#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/number_bar.h"
@@ -35,7 +32,6 @@ constexpr int64_t kExpShownFrom = 1000000;
 constexpr int kBannerOrder = 998;
 constexpr char kChargeGift[] = "ChargeGift";
 constexpr char kOutOfPrint[] = "OutOfPrint";
-constexpr char kRareTreasure[] = "Explore#RareTreasure";
 
 }  // namespace
 
@@ -50,8 +46,6 @@ struct MainuiView::Shows {
   Handle best_timer;
   std::shared_ptr<XLayout> charge_call;
   std::shared_ptr<XLayout> rush_call;
-  Handle rare_timer;
-  int rare_ticks = 0;
 };
 
 MainuiView::~MainuiView() = default;
@@ -222,30 +216,6 @@ void MainuiView::SetRemoveCharge(std::string_view view_def) {
   if (view_def != kChargeGift || !shows_ || !shows_->charge_call) return;
   shows_->charge_call->removeFromParent();
   shows_->charge_call = nullptr;
-}
-
-// --- The countdown on the rare treasure's icon
-
-void MainuiView::OnUpdateRareTreasureIcon() {
-  if (!shows_) return;
-  const auto refresh = [this] {
-    if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->UpdateIconBottomContent(kRareTreasure);
-  };
-  const int64_t end_time = ExploreData::GetRareTreasureData().end_time;
-  const double remaining = static_cast<double>(end_time) - TimeCtrl::GetServerTime();
-  if (remaining <= 0) {
-    if (shows_->rare_timer) refresh();
-    shows_->rare_timer.Cancel();
-    return;
-  }
-  refresh();
-  shows_->rare_ticks = static_cast<int>(std::ceil(remaining));
-  shows_->rare_timer = TimerQuest::Instance().AddRunQuest(
-      [this, refresh] {
-        refresh();
-        if (--shows_->rare_ticks <= 0) shows_->rare_timer.Cancel();
-      },
-      1);
 }
 
 void MainuiView::OnMainRoleUseSkill(int skill_id) {

@@ -1,7 +1,7 @@
 // The controller of the mysterious boxes.
 #pragma once
 
-#include "game/tip/tip_def.h"
+#include "game/common/tip_def.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {

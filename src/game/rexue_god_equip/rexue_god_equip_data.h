@@ -1,6 +1,8 @@
 // God equipment and the forging of its slots.
 #pragma once
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/equip/equip_data.h"
 
@@ -27,8 +29,11 @@ struct LevelText {
   AttrList attrs;
 };
 
-class ReXueGodEquipData {
+class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
  public:
+  // Adds what it shows to the item tip.
+  ReXueGodEquipData();
+
   // The piece in the bag that would do best in the slot, if it beats the worn one.
   static ItemRef SetReXueCanBestData(int slot) {
     return EquipData::FindBetterInBag(EquipData::GetTypeByEquipSlot(slot),

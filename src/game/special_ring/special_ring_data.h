@@ -3,14 +3,19 @@
 
 #include <map>
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_ref.h"
 
 namespace tavo {
 
-class SpecialRingData {
+class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
  public:
+  // Adds what it shows to the item tip.
+  SpecialRingData();
+
   // The two hands that wear rings.
   static constexpr int LEFT_HAND = 0;
   static constexpr int RIGHT_HAND = 1;

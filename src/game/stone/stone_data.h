@@ -4,14 +4,19 @@
 #include <array>
 #include <optional>
 
+#include "base/singleton.h"
 #include "config/award.h"
+#include "game/common/base_data.h"
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
 
 // TODO(game/stone): the model itself.
-class StoneData {
+class StoneData : public BaseData, public Singleton<StoneData> {
  public:
+  // Adds what it shows to the item tip.
+  StoneData();
+
   // The eight basic kinds of equipment, from the weapon to the shoes.
   static bool IsStoneEquip(ItemType type) { return type >= ItemType::itWeapon && type <= ItemType::itShoes; }
   // TODO(game/stone): the gem in each socket of an equipment slot; 0 is empty.

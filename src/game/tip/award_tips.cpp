@@ -4,9 +4,9 @@
 #include "base/lookup.h"
 #include "config/client_global_cfg.h"
 #include "game/bag/bag_data.h"
+#include "game/common/tip_def.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/tip/tip_def.h"
 #include "game/tip/tip_strings.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/widgets/base_grid.h"
@@ -140,12 +140,11 @@ std::vector<ItemDataWrapper> QuickUseBagView::GetCellList(int show_type) {
 }
 
 void QuickUseBagView::LoadCallBack() {
-  ui_->grid.Create(Ph("ph_bag_list"), {.line_count = 5, .line_dis = 85, .zorder = 99},
-                   [] {
-                     auto cell = std::make_unique<BaseCell>();
-                     cell->SetItemTipFrom(EquipTip::FROM_BAG);
-                     return cell;
-                   });
+  ui_->grid.Create(Ph("ph_bag_list"), {.line_count = 5, .line_dis = 85, .zorder = 99}, [] {
+    auto cell = std::make_unique<BaseCell>();
+    cell->SetItemTipFrom(EquipTip::FROM_BAG);
+    return cell;
+  });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
 }
 

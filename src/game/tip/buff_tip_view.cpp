@@ -14,7 +14,6 @@
 #include "game/common/res_path.h"
 #include "game/donation/donation_data.h"
 #include "game/guild/guild_data.h"
-#include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
@@ -78,7 +77,10 @@ std::string DonationLines(int type) {
 }
 
 // Shared with the HUD's buff panel.
-const StdBuffRow* GetBuffCfg(int buff_id) { return MainuiHeadBar::GetBuffCfg(buff_id); }
+const StdBuffRow* GetBuffCfg(int buff_id) {
+  const auto table = FindConfig(StdBuff);
+  return table ? FindBy(*table, &StdBuffRow::id, buff_id) : nullptr;
+}
 
 }  // namespace
 

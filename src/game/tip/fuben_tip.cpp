@@ -26,9 +26,8 @@ constexpr int kCellCountSize = 25;
 }  // namespace
 
 void MutilFubenRender::OnFlush(const KillCount& count) {
-  SetRichText("rich_kill_count", Format("{wordcolor;1eff00;%s}{wordcolor;FFCC00;/%s}", count.monster,
-                                        count.monsterMaxCount),
-              24);
+  SetRichText("rich_kill_count",
+              Format("{wordcolor;1eff00;%s}{wordcolor;FFCC00;/%s}", count.monster, count.monsterMaxCount), 24);
   SetImage("img_title", ResPath::GetFuben(Format("scene_tip_title_%d", count.type)));
 }
 
@@ -78,8 +77,8 @@ void FubenTip::LoadCallBack() {
   ui_->counter.SetAnchorPoint(XUI::CENTER);
   ui_->counter.SetPosition({280, 610});
   ui_->counter.SetScale(0.8f);
-  ui_->timer = container->addChild(
-      XUI::CreateText({470, 560}, {100, 40}, TextHAlignment::Center, kNoTime, 20, COLOR3B::GREEN, TextVAlignment::Center));
+  ui_->timer = container->addChild(XUI::CreateText({470, 560}, {100, 40}, TextHAlignment::Center, kNoTime, 20,
+                                                   COLOR3B::GREEN, TextVAlignment::Center));
   ui_->timer->setAnchorPoint(XUI::CENTER);
   ui_->timer->setName("lbl_turn_time");
 

@@ -1,11 +1,9 @@
 #include "game/tip/item_tips.h"
 
+#include "game/common/tip_hub.h"
 #include "game/equip/equip_data.h"
-#include "game/god_furnace/god_furnace_data.h"
 #include "game/item/item_data.h"
 #include "game/mysterious_box/mysterious_box_ctrl.h"
-#include "game/prestige/prestige_data.h"
-#include "game/special_ring/special_ring_data.h"
 #include "game/tip/battle_line_tip.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_model.h"
@@ -41,11 +39,9 @@ ItemRef WornToCompare(const ItemDataWrapper& item, const ItemConfig& config, Equ
       ItemData::IsHaoEquip(item.item_id)) {
     return WornInSlotOf(item);
   }
-  if (GodFurnaceData::IsVirtualEquipType(config.type))
-    return GodFurnaceData::GetVirtualEquipData(GodFurnaceData::ItemType2Slot(config.type));
-  if (ItemData::IsSpecialRing(config.type) && from == FROME_BROWSE_ROLE)
-    return SpecialRingData::GetSpecialRingBySlot(config.stype.value_or(0) - 1);
-  return nullptr;
+  std::optional<ItemRef> worn;
+  TipHub::ComparedPieces().ForEach([&](int, const auto& of) { return (worn = of(config, from)).has_value(); });
+  return worn.value_or(nullptr);
 }
 
 // A box that has been drawn from opens itself, except where it is only being handed around.
@@ -71,7 +67,7 @@ ItemTips::ItemTips()
 
 void ItemTips::OpenEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
-  if (ItemData::IsSpecialRing(config.type) && SpecialRingData::IsOtherShown()) from = FROME_BROWSE_ROLE;
+  from = TipHub::OriginOf(config, from);
   const ItemRef worn = WornToCompare(item, config, from);
 
   const bool shows_effect = IsEffectShowItem(config);
@@ -91,7 +87,9 @@ void ItemTips::OpenItemTip(const ItemDataWrapper& item, EquipTip from, const Tip
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
   const bool show_model = FindSpecialTip(item.item_id) && !IsEffectShowItem(config);
   if (show_model && ItemData::IsDiamond(item.item_id)) return TipCtrl::OpenPreviewTip(item, from, params);
-  if (show_model || PrestigeData::IsPrestigeItem(config) || ItemData::IsJinYanZhuUseItemType(config.type))
+  bool with_attrs = false;
+  TipHub::AttrTips().ForEach([&](int, const auto& shows) { return with_attrs = shows(config); });
+  if (show_model || with_attrs || ItemData::IsJinYanZhuUseItemType(config.type))
     return item_tips1_.SetData(item, from, params, show_model);
   if (OpensAsBox(item, from)) return MysteriousBoxCtrl::OpenBox(item, from);
 

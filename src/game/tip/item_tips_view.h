@@ -3,8 +3,8 @@
 // its own; its other buttons run the actions of the current tips.
 #pragma once
 
+#include "game/common/tip_def.h"
 #include "game/common/xui_base_view.h"
-#include "game/tip/tip_def.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {

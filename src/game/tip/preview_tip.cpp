@@ -16,12 +16,12 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_lines.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_buttons.h"
 #include "game/tip/tip_ctrl.h"
-#include "game/tip/tip_lines.h"
 #include "game/tip/tip_model.h"
 #include "game/tip/tip_part_strings.h"
 #include "game/tip/tip_strings.h"
@@ -249,9 +249,10 @@ void PreviewTip::BuildWingPreview() {
   const Size size = box->getContentSize();
   const Vec2 centre = {size.width / 2, size.height / 2 - 30};
   ui_->role_display = box->addChild(Node::create());
-  ui_->img_role = ui_->role_display->addChild(XUI::CreateImageView(centre, ResPath::GetBigPainting("skill_role_atk")), 2);
-  ui_->bg_display = ui_->role_display->addChild(
-      XUI::CreateImageView({}, ResPath::GetBigPainting("foot_print_scene", true)), -1);
+  ui_->img_role =
+      ui_->role_display->addChild(XUI::CreateImageView(centre, ResPath::GetBigPainting("skill_role_atk")), 2);
+  ui_->bg_display =
+      ui_->role_display->addChild(XUI::CreateImageView({}, ResPath::GetBigPainting("foot_print_scene", true)), -1);
   ui_->bg_display->setAnchorPoint(XUI::LEFT_CENTER);
   ui_->bg_display->setPosition({0, size.height / 2});
   ui_->bg_display->setScale(1.1f);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/common/base_view.h"
+#include "game/common/tip_def.h"
 #include "game/tip/tip_button_row.h"
-#include "game/tip/tip_def.h"
 #include "gameui/widgets/base_render.h"
 #include "protocolcommon/item_record.h"
 

@@ -6,21 +6,15 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_hub.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
-#include "game/horoscope/horoscope_ctrl.h"
-#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/lunhui/lunhui_data.h"
 #include "game/lunhui/lunhui_strings.h"
-#include "game/special_ring/special_ring_ctrl.h"
-#include "game/special_ring/special_ring_data.h"
+#include "game/yuanshen/yuanshen_strings.h"
 #include "game/tip/tip_strings.h"
 #include "game/widgets/base_cell.h"
-#include "game/wing/wing_ctrl.h"
-#include "game/wing/wing_data.h"
-#include "game/yuanshen/yuanshen_strings.h"
-#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
@@ -29,7 +23,6 @@
 namespace tavo {
 namespace {
 
-using enum ItemType;
 using enum ReplaceShowType;
 
 constexpr Color3B kLimitRed{255, 40, 40};
@@ -47,13 +40,6 @@ int ConditionOf(const ItemConfig& config, UseCondition kind) {
     if (cond.cond == kind) return cond.value;
   }
   return 0;
-}
-
-// The order bands of star souls and their stones.
-bool InBand(int order_type, int band) {
-  if (band < 1 || band > 3) return false;
-  const int first = 7 + (band - 1) * 3;
-  return order_type >= first && order_type < first + 3;
 }
 
 std::shared_ptr<XText> LimitText(const NodePtr& parent, Vec2 at, int zorder) {
@@ -149,13 +135,10 @@ void ReplaceEquipItemRender::OnBtn() const {
   if (!EquipData::CanEquip(item, {}, true)) return;
   switch (owner_.GetShowType()) {
     case BasicEquipment: EquipCtrl::SendFitOutEquip(item.series, EquipData::GetEquipHandPos(*slot)); break;
-    case SpecialRing: SpecialRingCtrl::SendSpecialPutOn(item.series); break;
-    case WingEquip: WingCtrl::SendEquipmentShenyu(item.series); break;
-    case HeroEquip: ZhanjiangCtrl::HeroPutOnEquipReq(item.series); break;
-    case DavidsEquip:
-      HoroscopeCtrl::CollectReq(item.series, *slot, HoroscopeData::GetCollectionGrid(*slot, item.item_id));
-      break;
     case ShashenEquip: EquipCtrl::SendFitOutShashenEquip(item.series, EquipData::GetShashenEquipHandPos(*slot)); break;
+    default:
+      if (const auto* wear = TipHub::ReplaceWearers().Find(owner_.GetShowType())) (*wear)(item, *slot);
+      break;
   }
   ViewDef("ReplaceEquip").Close();
 }
@@ -197,13 +180,12 @@ ItemRef ReplaceEquipView::WornPiece() const {
   if (!slot_) return nullptr;
   switch (show_type_) {
     case BasicEquipment: return EquipData::Instance().GetEquipDataBySolt(*slot_);
-    case SpecialRing: return SpecialRingData::GetSpecialRingBySlot(*slot_ - 1);
-    case WingEquip: return WingData::GetViceEquip(*slot_);
     case ShashenEquip: return EquipData::Instance().GetShashenEquip(*slot_);
-    case HeroEquip:
-    case DavidsEquip: return nullptr;
+    default: {
+      const auto* worn = TipHub::ReplaceWornPieces().Find(show_type_);
+      return worn ? (*worn)(*slot_) : nullptr;
+    }
   }
-  return nullptr;
 }
 
 std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
@@ -211,29 +193,17 @@ std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
   if (!slot_) return found;
   const BagData& bag = BagData::Instance();
   const int slot = *slot_;
-  const auto add_of_type = [&](ItemType type, auto&& keep) {
-    for (const auto& [series, item] : bag.GetBagItemDataListByType(type)) {
-      if (item && keep(ItemData::GetItemConfig(item->item_id))) found.push_back(*item);
-    }
-  };
-  const auto any = [](const ItemConfig&) { return true; };
-  const auto of_stype = [](int stype) {
-    return [stype](const ItemConfig& config) { return config.stype.value_or(-1) == stype; };
-  };
   switch (show_type_) {
-    case BasicEquipment: add_of_type(EquipData::GetTypeByEquipSlot(slot), any); break;
-    case SpecialRing: add_of_type(itSpecialRing, of_stype(slot)); break;
-    case WingEquip: add_of_type(itWingEquip, of_stype(slot)); break;
-    case HeroEquip: add_of_type(static_cast<ItemType>(slot), any); break;
+    case BasicEquipment: found = bag.GetBagPiecesOfType(EquipData::GetTypeByEquipSlot(slot)); break;
     case ShashenEquip:
-      if (const auto kind = EquipData::GetTypeByShashenSlot(slot)) add_of_type(kind->type, of_stype(kind->stype));
+      if (const auto kind = EquipData::GetTypeByShashenSlot(slot))
+        found = bag.GetBagPiecesOfType(kind->type, kind->stype);
       break;
-    case DavidsEquip:
-      for (const ItemRef& item : bag.GetBagConstellationAndStoneList()) {
-        const ItemConfig& config = ItemData::GetItemConfig(item->item_id);
-        if (config.stype.value_or(-1) == slot && config.orderType && InBand(*config.orderType, band_.value_or(1)))
-          found.push_back(*item);
-      }
+    default:
+      if (const auto* candidates = TipHub::ReplaceCandidateLists().Find(show_type_))
+        found = (*candidates)(slot, band_, [&bag](ItemType type, std::optional<int> stype) {
+          return bag.GetBagPiecesOfType(type, stype);
+        });
       break;
   }
 

@@ -48,9 +48,7 @@ void SelectItemRender::OnFlush(const ChooseEntry& entry) {
   SetText("lbl_name", entry.name, COLOR3B::GREEN);
 }
 
-void SelectItemRender::OnSelectOne(int index) {
-  SetShown("img_check_mark", GetData() && GetData()->index == index);
-}
+void SelectItemRender::OnSelectOne(int index) { SetShown("img_check_mark", GetData() && GetData()->index == index); }
 
 // --- The choice
 
@@ -93,8 +91,8 @@ void SelectItemTip::SetItem(int item_id) {
 }
 
 void SelectItemTip::LoadCallBack() {
-  ui_->grid.Create(Ph("ph_item_list"), {.row = Ph("ph_item_render").record, .line_count = 3, .line_dis = 140,
-                                        .zorder = 100});
+  ui_->grid.Create(Ph("ph_item_list"),
+                   {.row = Ph("ph_item_render").record, .line_count = 3, .line_dis = 140, .zorder = 100});
   ui_->grid.SetSelectCallBack([this](SelectItemRender& slot) {
     if (slot.GetData()) Select(*slot.GetData());
   });
@@ -158,9 +156,9 @@ void SelectItemNumTip::SetData(const ChooseNumData& data) {
 
 void SelectItemNumTip::LoadCallBack() {
   ui_->cell.PlaceAt(Ph("ph_cell"));
-  ui_->slider = Ph("ph_slider").Add(XUI::CreateSlider({}, ResPath::GetCommon("prog_ball"),
-                                                      ResPath::GetSetting("prog_104_progress"),
-                                                      ResPath::GetSetting("prog_104")));
+  ui_->slider = Ph("ph_slider")
+                    .Add(XUI::CreateSlider({}, ResPath::GetCommon("prog_ball"),
+                                           ResPath::GetSetting("prog_104_progress"), ResPath::GetSetting("prog_104")));
   ui_->slider->setName("slider_num");
   ui_->slider->setScale(0.7f);
   ui_->slider->addSliderEventListener([this](XSlider&, double percent) { OnSliderChange(percent); });

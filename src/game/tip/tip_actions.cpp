@@ -9,9 +9,9 @@
 #include "game/bag/bag_strings.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
-#include "game/cross_expedition/cross_expedition_data.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
@@ -20,23 +20,15 @@
 #include "game/fashion/fashion_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guild/guild_ctrl.h"
-#include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mysterious_box/mysterious_box_ctrl.h"
 #include "game/other/other_ctrl.h"
 #include "game/skill/skill_data.h"
-#include "game/special_ring/special_ring_ctrl.h"
-#include "game/special_ring/special_ring_data.h"
-#include "game/stone/stone_ctrl.h"
-#include "game/stone/stone_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_buttons.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_strings.h"
 #include "game/title/title_ctrl.h"
-#include "game/wing/wing_ctrl.h"
-#include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "gameui/view/alert.h"
 #include "manager/config_manager.h"
@@ -72,19 +64,13 @@ class TipAction {
   void TakeOffWorn() const;
   void PutIn() const;
   void TakeOut() const;
-  void Inlay() const;
-  void UpgradeStone() const;
   void ShowInChat() const;
   void Decompose() const;
-  void Collect() const;
   void Upgrade() const;
   void Engrave() const;
   void Activate() const;
   void Replace() const;
   void OpenBabyGift() const;
-  void OpenRingSpirit() const;
-  void OpenRingAdvance() const;
-  void OpenMagicEquip(ViewNode& page) const;
 
   void SendUse(int64_t count = 1) const { BagCtrl::Instance().SendUseItem(item_.series, 0, static_cast<int>(count)); }
   bool IsFashionLike() const { return config_.type == itFashion || config_.type == itWuHuan; }
@@ -97,6 +83,7 @@ class TipAction {
 };
 
 void TipAction::Run(TipHandle handle) const {
+  if (TipHub::TakePress({.handle = handle, .item = item_, .params = params_, .from = from_, .config = config_})) return;
   switch (handle) {
     case HANDLE_USE: return Use();
     case HANDLE_ONEKEY_USE: return SendUse(item_.num);
@@ -107,34 +94,22 @@ void TipAction::Run(TipHandle handle) const {
     case HANDLE_INPUT: return PutIn();
     case HANDLE_TAKEOUT: return TakeOut();
     case HANDLE_SHOW: return ShowInChat();
-    case HANDLE_INLAY: return Inlay();
-    case HANDLE_UPGRADE2: return UpgradeStone();
     case HANDLE_DECOMPOSE: return Decompose();
-    case HANDLE_COLLECT: return Collect();
     case HANDLE_UPGRADE: return Upgrade();
     case HANDLE_SIGNET: return Engrave();
     case HANDLE_ACTIVATION: return Activate();
     case HANDLE_GET: return OpenBabyGift();
-    case HANDLE_SPRITE: return OpenRingSpirit();
-    case HANDLE_SYNTHETIC: return OpenRingAdvance();
     case HANDLE_STRENGTHEN: return Show(ViewDef("Equipment#StrengthMain"));
     case HANDLE_ADD: return Show(ViewDef("MeiBaShouTao#HandAdd"));
     case HANDLE_GANGWEN: return Show(ViewDef("RexueGodEquip#Chuanshi#SteelGrain"));
     case HANDLE_ZHUHUN: return Show(ViewDef("RexueGodEquip#RexueEquip#InjectSoul"));
     case HANDLE_XINFA: return Show(ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa"));
-    case HANDLE_MAGIC: return OpenMagicEquip(ViewDef("CrossExpedition#MagicEquip#Magic"));
-    case HANDLE_ZHURU: return WingCtrl::SendAddWingHunshiReq(item_.item_id);
     case HANDLE_FIND_PATH: return GuajiCtrl::MoveToPos(params_.scene_id, params_.scene_x, params_.scene_y, 0, 0);
     case HANDLE_HUANHUA:
-      return IsFashionLike() ? FashionCtrl::SendHuanhuaEquipReq(item_.series)
-                             : WingCtrl::SendEquipDie(WingData::IsWingEquip(item_.item_id) - 1);
-    case HANDLE_NOT_HUANHUA:
-      return IsFashionLike() ? FashionCtrl::SendCancelHuanHuaEquipReq(item_.series) : WingCtrl::SendCancelDie();
-    case HANDLE_ADVANCED:
-      if (from_ == FROM_MAGIC_EQUIP) OpenMagicEquip(ViewDef("CrossExpedition#MagicEquip#Synthetic"));
+      if (IsFashionLike()) FashionCtrl::SendHuanhuaEquipReq(item_.series);
       return;
-    case HANDLE_ONEKEY_SYNTHETIC:
-      if (from_ == FROME_BAG_STONE) StoneData::OneKeyComposeStone(item_.item_id);
+    case HANDLE_NOT_HUANHUA:
+      if (IsFashionLike()) FashionCtrl::SendCancelHuanHuaEquipReq(item_.series);
       return;
     case HANDLE_EXCHANGE:
       if (from_ == FROM_STORAGE_ON_GUILD_STORAGE) GuildCtrl::MoveToBagFromGuildStorage(item_.series);
@@ -194,7 +169,6 @@ void TipAction::Activate() const {
 
 void TipAction::Equip() const {
   const EquipData& worn = EquipData::Instance();
-  if (ItemData::GetIsHeroEquip(item_.item_id)) return ZhanjiangCtrl::HeroPutOnEquipReq(item_.series);
   if (ItemData::IsBaseEquipType(config_.type))
     return EquipCtrl::FitOutEquip(item_, worn.GetIsBetterEquip(item_).value_or(BetterEquip()).hand_pos);
   if (ItemData::IsHaoEquip(item_.item_id))
@@ -208,9 +182,6 @@ void TipAction::Equip() const {
     case itItemTitle: return Show(ViewDef("Fashion#Title"));
     case itShadowWing: return Show(ViewDef("Fashion#WingPreview"));
     case itShengXiao: return FashionCtrl::SendEquipFashionReq(item_.series);
-    case itSpecialRing: return SpecialRingCtrl::SendSpecialPutOn(item_.series);
-    case itWingEquip: return WingCtrl::SendEquipmentShenyu(item_.series);
-    case itStarSoul: return HoroscopeCtrl::PutOnConstellation(item_.series);
     case itGlove: return EquipCtrl::SendFitOutEquip(item_.series);
     default: return;
   }
@@ -220,22 +191,15 @@ void TipAction::TakeOff() const {
   switch (from_) {
     case FROM_BAG_EQUIP:
     case FROM_GUN_OR_CAR:
-    case FROM_ROLE_HAND: return TakeOffWorn();
+    case FROM_ROLE_HAND: return TakeOffWorn();  // The same three as TipPress::FromWorn.
     case FROM_ROlE_CHUANG_SHI:
     case FROM_ROlE_NEWREXUE_EQUIP: return EquipCtrl::SendTakeOffEquip(item_.series);
-    case FROM_WING_EQUIP_SHOW:
-    case FROM_WING_EQUIP: return WingCtrl::SendTakeOfftShenyu(config_.stype.value_or(-1));
     case FROM_FASHION_CLOTHES: return FashionCtrl::SendTakeOffFashionClothReq(item_.series, item_.fashion_index);
-    case FROME_EQUIP_STONE: return StoneCtrl::SendEquipUnloadStoneReq(params_.equip_slot, params_.stone_slot);
-    case FROM_HERO_EQUIP: return ZhanjiangCtrl::HeroPutOffEquipReq(item_.series);
-    case FROM_HOROSCOPE: return HoroscopeCtrl::TakeOffOneConstellation(params_.horoscope_slot);
     default: return;
   }
 }
 
 void TipAction::TakeOffWorn() const {
-  if (config_.type == itSpecialRing) return SpecialRingCtrl::SendSpecialPutDown(config_.stype.value_or(0) - 1);
-  if (ItemData::GetIsHeroEquip(item_.item_id)) return ZhanjiangCtrl::HeroPutOffEquipReq(item_.series);
   if (!ItemData::IsShashenEquip(config_.type)) return EquipCtrl::SendTakeOffEquip(item_.series);
   if (const auto slot = EquipData::Instance().GetShashenSlotBySeries(item_.series))
     EquipCtrl::SendTakeOffShashenEquip(*slot);
@@ -271,8 +235,6 @@ void TipAction::PutIn() const {
     case FROM_FULING_TO_MATE: return EquipmentCtrl::MoveItemToFulingMateCell(item_);
     case FROM_FULING_SHIFT_TO_MAIN: return EquipmentCtrl::MoveItemToFulingShiftMain(item_);
     case FROM_FULING_SHIFT_TO_MATE: return EquipmentCtrl::MoveItemToFulingShiftMate(item_);
-    case FROM_WING_BAG: return WingCtrl::SendEquipmentShenyu(item_.series);
-    case FROM_SPECIAL_RING_BAG: SpecialRingData::SetInPutData(item_); return ViewDef("SpecialRingBag").Close();
     default: return;
   }
 }
@@ -288,7 +250,6 @@ void TipAction::TakeOut() const {
     case FROM_FULING_TAKE_MATE: return EquipmentCtrl::RemoveFulingMateCellData();
     case FROM_FULING_SHIFT_TAKE_MAIN: return EquipmentCtrl::RemoveFulingShiftMainCell();
     case FROM_FULING_SHIFT_TAKE_MATE: return EquipmentCtrl::RemoveFulingShiftMateCell();
-    case FROM_COLLECTION: return HoroscopeCtrl::CancleCollectReq(config_.stype.value_or(0), params_.grid_idx);
     default: return;
   }
 }
@@ -302,28 +263,9 @@ void TipAction::ShowInChat() const {
 
 // --- Growth
 
-void TipAction::Inlay() const {
-  if (from_ != FROME_BAG_STONE) return Show(ViewDef("Equipment#StoneMain#Stone"));
-  StoneCtrl::SendEquipInlayGemReq(params_.equip_slot, params_.stone_slot, params_.stone_series);
-}
-
-void TipAction::UpgradeStone() const {
-  if (from_ != FROME_EQUIP_STONE) return;
-  const int level = StoneData::GetStoneLevelAndSlot(item_.item_id).first;
-  const std::vector<Consume> costs = StoneData::GetStoneUpgradeConsumes(level, config_.stype.value_or(0));
-  if (costs.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Tip::StoneAtTop);
-  if (BagData::CheckConsumesCount2(costs)) StoneCtrl::SendStoneUpgradeReq(params_.equip_slot, params_.stone_slot);
-}
-
 void TipAction::Decompose() const {
   if (config_.type == itPokedex) Show(ViewDef("CardHandlebook#Descompose"));
   if (config_.type == itBattlePattern) Show(ViewDef("CardHandlebook#BattleFuwen#FuwenDecompose"));
-}
-
-void TipAction::Collect() const {
-  if (config_.type != itStarSoul) return;
-  if (from_ != FROM_COLLECTION_BAG) return Show(ViewDef("CardHandlebook#Horoscope#Collection"));
-  HoroscopeCtrl::CollectReq(item_.series, params_.type, params_.grid_idx);
 }
 
 void TipAction::Upgrade() const {
@@ -346,25 +288,6 @@ void TipAction::OpenBabyGift() const {
   ViewNode& page = ViewDef("LimitPreferential#BabyGift");
   page.Open();
   page.Flush(0, "gear", gear >= 1 && gear <= kBabyGiftCount ? Value::Object({{"gear", gear}}) : Value());
-}
-
-void TipAction::OpenRingSpirit() const {
-  if (!SpecialRingData::GetIsEquipSpecial()) return SysMsgCtrl::FloatingTopRightText(Language::Tip::WearRingFirst);
-  ViewDef("RingEquip").Close();
-  ViewNode& page = ViewDef("RexueGodEquip#SpecialRing#Spirit");
-  page.Open();
-  page.Flush(0, "sleect_stype", Value::Object({{"stype", config_.stype.value_or(0)}}));
-}
-
-void TipAction::OpenRingAdvance() const {
-  if (config_.type != itSpecialRing) return;
-  ViewDef("RingEquip").Close();
-  Show(ViewDef("RexueGodEquip#SpecialRing#Advanced"));
-}
-
-void TipAction::OpenMagicEquip(ViewNode& page) const {
-  page.Open();
-  CrossExpeditionData::SetMagicEquipSelectSlot(item_.magic_equip ? item_.magic_equip->slot : 0);
 }
 
 bool IsEquipment(int id) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/tip/tip_def.h"
+#include "game/common/tip_def.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo::TipButtons {

@@ -8,6 +8,7 @@
 #include "config/tip_cfg.h"
 #include "config/ways.h"
 #include "game/common/common_strings.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
@@ -29,6 +30,7 @@
 #include "game/tip/select_num_with_confirm.h"
 #include "game/tip/special_tips.h"
 #include "game/tip/stuff_tips_view.h"
+#include "game/tip/tip_sections.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
@@ -70,7 +72,10 @@ TipCtrl::TipCtrl()
       buff_tip_(std::make_unique<BuffTipView>()),
       fuben_tip_(std::make_unique<FubenTip>()),
       red_packet_tip_(std::make_unique<RedPacketTip>()),
-      viplimit_tip_(std::make_unique<VipLimitView>()) {}
+      viplimit_tip_(std::make_unique<VipLimitView>()) {
+  AddOwnTipSections(*this);
+  Own(TipHub::WayFollowers().Add(0, &FollowWay));
+}
 
 TipCtrl::~TipCtrl() = default;
 

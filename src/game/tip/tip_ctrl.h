@@ -6,7 +6,8 @@
 
 #include "base/singleton.h"
 #include "config/award.h"
-#include "game/tip/tip_def.h"
+#include "game/common/base_controller.h"
+#include "game/common/tip_def.h"
 #include "game/tip/upgrade_tips.h"
 #include "protocolcommon/item_record.h"
 
@@ -45,17 +46,7 @@ struct StuffWay {
   std::function<void()> click_callback;  // Takes precedence over those two.
 };
 
-// What the replace-equipment list offers, and what its `slot` is.
-enum class ReplaceShowType {
-  BasicEquipment = 1,  // An equipment slot.
-  SpecialRing,         // A ring's sub-type.
-  WingEquip,           // A wing piece's sub-type.
-  HeroEquip,           // An item type.
-  DavidsEquip,         // A star soul's sub-type.
-  ShashenEquip,        // A position of the killing-god equipment.
-};
-
-class TipCtrl : public Singleton<TipCtrl> {
+class TipCtrl : public BaseController, public Singleton<TipCtrl> {
  public:
   TipCtrl();
   ~TipCtrl();

@@ -1,6 +1,6 @@
 #include "game/tip/tip_strings.h"
 
-#include "game/tip/tip_def.h"
+#include "game/common/tip_def.h"
 
 namespace tavo::Language::Tip {
 

@@ -8,18 +8,6 @@
 
 namespace tavo {
 
-std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width) {
-  const auto rich = XUI::CreateRichText(top_left, {width, 0});
-  rich->setAnchorPoint(XUI::LEFT_TOP);
-  return rich;
-}
-
-void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size) {
-  RichTextUtil::ParseRichText(rich, title, size, kTipHeadingColor);
-  // Not an image mark, which would be drawn over the letters.
-  rich->addChild(XUI::CreateImageView({65, -12}, ResPath::GetCommon("bg_5")), -1);
-}
-
 TipSub::TipSub() : view_(XUI::CreateLayout({})) { view_->setAnchorPoint(XUI::LEFT_BOTTOM); }
 
 TipSub::~TipSub() = default;

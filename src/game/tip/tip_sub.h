@@ -5,7 +5,8 @@
 
 #include "base/geometry.h"
 #include "base/listener.h"
-#include "game/tip/tip_def.h"
+#include "game/common/tip_def.h"
+#include "game/common/tip_lines.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {
@@ -16,12 +17,6 @@ class XRichText;
 struct ItemConfig;
 
 inline constexpr float kTipWidth = 470;
-inline constexpr Color3B kTipHeadingColor = Rgb(0xdcb73d);
-
-// A rich text that hangs down from `top_left`. Its lines wrap at `width`, unless that is 0.
-std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width = 0);
-// Makes it a heading: markup on a strip.
-void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size = 20);
 
 // The origin of a part is its lower-left corner. It lives until its window is released.
 class TipSub : public Listener {

@@ -1,7 +1,7 @@
 // The part of a tip that lists an item's attributes under its fight power.
 #pragma once
 
-#include "game/tip/tip_lines.h"
+#include "game/common/tip_lines.h"
 #include "game/tip/tip_sub.h"
 #include "gameui/widgets/fight_power_view.h"
 

@@ -11,8 +11,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/knapsack_event_type.h"
-#include "game/cross_expedition/cross_expedition_data.h"
-#include "game/god_furnace/god_furnace_data.h"
+#include "game/common/tip_hub.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
@@ -67,12 +66,7 @@ std::string LevelLine(const ItemDataWrapper& item, const ItemConfig& config) {
   const bool is_free = limit.circle <= 0 && limit.level <= 1;
   const char* color = is_free && !item.magic_equip ? COLORSTR::GREEN : LimitColor(limit);
 
-  if (GodFurnaceData::IsVirtualEquipType(config.type))
-    return LevelLine(color, Format("%d%s", GodFurnaceData::GetOrder(item), Ji));
-  if (item.magic_equip) {
-    const MagicEquipRow* row = CrossExpeditionData::GetSynthesisRow(*item.magic_equip);
-    return LevelLine(color, Format("%d%s", row ? row->circle : 0, Zhuan));
-  }
+  if (const auto text = TipHub::Ask(TipHub::LevelTexts(), item, config)) return LevelLine(color, *text);
   if (is_free) return LevelLine(color, Unlimited);
   const std::string level = Format("%d%s", limit.level, Ji);
   const std::string circle = Format("%d%s", limit.circle, Zhuan);
@@ -162,10 +156,7 @@ std::string TipSubTop::GetItemName() const {
 }
 
 std::string TipSubTop::GetTitle() const {
-  if (data_.magic_equip) {
-    const MagicEquipRow* row = CrossExpeditionData::GetSynthesisRow(*data_.magic_equip);
-    return row ? row->name : "";
-  }
+  if (auto title = TipHub::Ask(TipHub::Titles(), data_, item_cfg())) return *title;
   const auto with_level = [this](int level) { return GetItemName() + Format(" {wordcolor;00ff00;+%d}", level); };
   if (data_.strengthen_level > 0) return with_level(data_.strengthen_level);
   return from_view_ == EquipTip::FROM_HOROSCOPE ? with_level(data_.xinghun_level) : GetItemName();

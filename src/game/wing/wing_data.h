@@ -3,6 +3,8 @@
 
 #include <span>
 #include <utility>
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
 
@@ -22,8 +24,11 @@ struct WingXinfaLevel {
   AttrList attrs;
 };
 
-class WingData {
+class WingData : public BaseData, public Singleton<WingData> {
  public:
+  // Adds what it shows to the item tip.
+  WingData();
+
   // TODO(game/wing): the wing piece worn at that position.
   static ItemRef GetWingEquipData(ItemType, int /*position*/) { return nullptr; }
   // TODO(game/wing): whether a wing piece beats the worn one.

@@ -1,6 +1,8 @@
 // The war pet and its equipment.
 #pragma once
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
 
@@ -10,8 +12,11 @@ struct SignetRow {
   AttrList attrs;
 };
 
-class ZhanjiangData {
+class ZhanjiangData : public BaseData, public Singleton<ZhanjiangData> {
  public:
+  // Adds what it shows to the item tip.
+  ZhanjiangData();
+
   // TODO(game/zhanjiang): the piece of that type that the war pet wears.
   static ItemRef GetOwnedEquipByType(ItemType) { return nullptr; }
 

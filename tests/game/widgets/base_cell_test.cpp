@@ -2,10 +2,10 @@
 
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_def.h"
 #include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/tip/tip_def.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_type.h"

@@ -20,7 +20,6 @@ inline constexpr Event<CHANNEL_TYPE, int> CHAT_CHANGE{"chat_change"};
 // The chat tab, and whether it has a red dot.
 inline constexpr Event<int, bool> CHAT_REMIND_CHANGE{"chat_remind_change"};
 inline constexpr Event<> UPDATE_BRILLIANT_ICON{"update_brilliant_icon"};
-inline constexpr Event<> UPDATE_RARETREASURE_ICON{"update_raretreasure_icon"};
 inline constexpr Event<> UPDATE_ZSTASK_ICON{"update_zstask_icon"};
 
 }  // namespace MainUIEventType

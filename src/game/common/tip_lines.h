@@ -11,6 +11,13 @@ namespace tavo {
 
 class XScrollView;
 
+inline constexpr Color3B kTipHeadingColor = Rgb(0xdcb73d);
+
+// A rich text that hangs down from `top_left`. Its lines wrap at `width`, unless that is 0.
+std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width = 0);
+// Makes it a heading: markup on a strip.
+void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size = 20);
+
 class TipLines {
  public:
   using Line = std::shared_ptr<XRichText>;

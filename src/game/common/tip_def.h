@@ -140,4 +140,14 @@ struct TipParams {
   int virtual_level = 0;
 };
 
+// What the replace-equipment list offers, and what its `slot` is.
+enum class ReplaceShowType {
+  BasicEquipment = 1,  // An equipment slot.
+  SpecialRing,         // A ring's sub-type.
+  WingEquip,           // A wing piece's sub-type.
+  HeroEquip,           // An item type.
+  DavidsEquip,         // A star soul's sub-type.
+  ShashenEquip,        // A position of the killing-god equipment.
+};
+
 }  // namespace tavo

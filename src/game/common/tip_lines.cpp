@@ -1,15 +1,26 @@
-#include "game/tip/tip_lines.h"
+#include "game/common/tip_lines.h"
 
 #include <cmath>
 #include <ranges>
 
 #include "game/common/res_path.h"
-#include "game/tip/tip_ctrl.h"
-#include "game/tip/tip_sub.h"
+#include "game/common/tip_hub.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
 
 namespace tavo {
+
+std::shared_ptr<XRichText> CreateTipText(Vec2 top_left, float width) {
+  const auto rich = XUI::CreateRichText(top_left, {width, 0});
+  rich->setAnchorPoint(XUI::LEFT_TOP);
+  return rich;
+}
+
+void ShowTipHeading(const std::shared_ptr<XRichText>& rich, std::string_view title, int size) {
+  RichTextUtil::ParseRichText(rich, title, size, kTipHeadingColor);
+  // Not an image mark, which would be drawn over the letters.
+  rich->addChild(XUI::CreateImageView({65, -12}, ResPath::GetCommon("bg_5")), -1);
+}
 
 void TipLines::Create(const NodePtr& parent, Vec2 bottom_left, float width, int zorder) {
   width_ = width;
@@ -88,7 +99,7 @@ void TipLines::Ways(std::span<const GetWay> ways) {
     button->setTitleText(way.label);
     button->setTitleFontSize(20);
     button->setTitleColor(COLOR3B::GREEN);
-    XUI::AddClickEventListener(button, [way] { TipCtrl::FollowWay(way); });
+    XUI::AddClickEventListener(button, [way] { TipHub::FollowWay(way); });
 
     const auto box = XUI::CreateLayout({}, {LineWidth(), height});
     box->addChild(button);

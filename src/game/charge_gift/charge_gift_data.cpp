@@ -1,0 +1,24 @@
+#include "game/charge_gift/charge_gift_data.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "game/common/hud_icons.h"
+#include "game/common/res_path.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kPicturePlace = 10;
+
+// The icon shows the grade on offer.
+std::optional<std::string> GradePicture(const std::string& link) {
+  if (link != "ChargeGift") return std::nullopt;
+  return ResPath::GetMainUiImg(Format("change_%d", std::max(ChargeGiftData::GetGiftGrade(), 1)));
+}
+
+}  // namespace
+
+ChargeGiftData::ChargeGiftData() { Own(HudIcons::Pictures().Add(kPicturePlace, GradePicture)); }
+
+}  // namespace tavo

@@ -1,0 +1,53 @@
+// What features add to a hub such as the item tip or the HUD. Each entry lasts while its feature holds the handle, so
+// a feature that is absent adds nothing and the hub names none of them. Entries stand in the order of their keys, and
+// those of one key in the order they came.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/handle.h"
+
+namespace tavo {
+
+template <class Key, class Function>
+class HubList {
+ public:
+  Handle Add(Key key, std::function<Function> function) {
+    std::erase_if(entries_, [](const auto& entry) { return !entry->IsActive(); });
+    auto entry = std::make_shared<Entry>(std::move(key), std::move(function));
+    const auto at = std::ranges::upper_bound(entries_, entry->key, {}, &Entry::key);
+    entries_.insert(at, entry);
+    return Handle(std::move(entry));
+  }
+
+  // Calls visit(key, function) for each entry in order, until it answers true. An entry may add or drop entries.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    const auto entries = entries_;
+    for (const auto& entry : entries) {
+      if (entry->IsActive() && visit(std::as_const(entry->key), entry->function)) return;
+    }
+  }
+
+  // The first entry of that key, if any.
+  const std::function<Function>* Find(const Key& key) const {
+    for (const auto& entry : entries_) {
+      if (entry->IsActive() && entry->key == key) return &entry->function;
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Entry : Ticket {
+    Entry(Key key, std::function<Function> function) : key(std::move(key)), function(std::move(function)) {}
+    Key key;
+    std::function<Function> function;
+  };
+
+  std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,51 @@
+#include "game/common/hud_icons.h"
+
+namespace tavo::HudIcons {
+
+HubList<int, Picture>& Pictures() {
+  static HubList<int, Picture> list;
+  return list;
+}
+
+std::optional<std::string> PictureOf(const std::string& link) {
+  std::optional<std::string> picture;
+  Pictures().ForEach([&](int, const auto& of) { return (picture = of(link)).has_value(); });
+  return picture;
+}
+
+HubList<int, Caption>& Captions() {
+  static HubList<int, Caption> list;
+  return list;
+}
+
+std::string CaptionOf(const std::string& link) {
+  std::string caption;
+  Captions().ForEach([&](int, const auto& of) { return !(caption = of(link)).empty(); });
+  return caption;
+}
+
+namespace {
+
+bool AnyAnswers(const HubList<int, bool(const std::string&)>& list, const std::string& button) {
+  bool yes = false;
+  list.ForEach([&](int, const auto& answer) { return yes = answer(button); });
+  return yes;
+}
+
+}  // namespace
+
+HubList<int, Dot>& Dots() {
+  static HubList<int, Dot> list;
+  return list;
+}
+
+bool DotOf(const std::string& button) { return AnyAnswers(Dots(), button); }
+
+HubList<int, Offer>& Offers() {
+  static HubList<int, Offer> list;
+  return list;
+}
+
+bool Offered(const std::string& button) { return AnyAnswers(Offers(), button); }
+
+}  // namespace tavo::HudIcons

@@ -1,0 +1,39 @@
+// What features tell the HUD about its icons and buttons: by the link that an icon of the bar opens, a picture that
+// follows the feature's state and a text under the icon; by the name of a button, whether its red dot is lit and
+// whether what it opens is on offer. Where an icon stands, when it shows, what it opens and its reminders' dots come
+// from the icon tables and the reminders, so the HUD names no feature.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/event.h"
+#include "game/common/hub_list.h"
+
+namespace tavo::HudIcons {
+
+// The picture of the icon of that link, by place; the first that answers takes the place of the table's.
+// A feature fires MainUIEventType::UPDATE_BRILLIANT_ICON when its picture changes.
+using Picture = std::optional<std::string>(const std::string& link);
+HubList<int, Picture>& Pictures();
+std::optional<std::string> PictureOf(const std::string& link);
+
+// The markup under the icon of that link, by place; asked again every second. Empty for none.
+using Caption = std::string(const std::string& link);
+HubList<int, Caption>& Captions();
+std::string CaptionOf(const std::string& link);
+
+// Whether a feature lights the red dot of that HUD button; one that answers true is enough. A feature fires
+// DOTS_CHANGE when its answer may have changed.
+using Dot = bool(const std::string& button);
+HubList<int, Dot>& Dots();
+bool DotOf(const std::string& button);
+inline constexpr Event<> DOTS_CHANGE{"hud_dots_change"};
+
+// Whether a feature offers what that HUD button opens, such as a store that its activity sets up. Nothing is offered
+// that no feature answers for.
+using Offer = bool(const std::string& button);
+HubList<int, Offer>& Offers();
+bool Offered(const std::string& button);
+
+}  // namespace tavo::HudIcons

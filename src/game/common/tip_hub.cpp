@@ -1,0 +1,101 @@
+#include "game/common/tip_hub.h"
+
+namespace tavo::TipHub {
+
+HubList<int, Section>& Sections() {
+  static HubList<int, Section> list;
+  return list;
+}
+
+HubList<int, OwnAttrs>& BaseAttrs() {
+  static HubList<int, OwnAttrs> list;
+  return list;
+}
+
+HubList<int, OwnRows>& BaseRows() {
+  static HubList<int, OwnRows> list;
+  return list;
+}
+
+HubList<int, Suit>& Suits() {
+  static HubList<int, Suit> list;
+  return list;
+}
+
+HubList<int, HeaderText>& Titles() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+HubList<int, HeaderText>& LevelTexts() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemDataWrapper& item,
+                               const ItemConfig& config) {
+  std::optional<std::string> text;
+  list.ForEach([&](int, const auto& of) { return (text = of(item, config)).has_value(); });
+  return text;
+}
+
+HubList<int, Origin>& Origins() {
+  static HubList<int, Origin> list;
+  return list;
+}
+
+EquipTip OriginOf(const ItemConfig& config, EquipTip from) {
+  std::optional<EquipTip> origin;
+  Origins().ForEach([&](int, const auto& of) { return (origin = of(config, from)).has_value(); });
+  return origin.value_or(from);
+}
+
+HubList<int, Compared>& ComparedPieces() {
+  static HubList<int, Compared> list;
+  return list;
+}
+
+HubList<int, WithAttrs>& AttrTips() {
+  static HubList<int, WithAttrs> list;
+  return list;
+}
+
+HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces() {
+  static HubList<ReplaceShowType, ReplaceWorn> list;
+  return list;
+}
+
+HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists() {
+  static HubList<ReplaceShowType, ReplaceCandidates> list;
+  return list;
+}
+
+HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers() {
+  static HubList<ReplaceShowType, ReplaceWear> list;
+  return list;
+}
+
+HubList<int, Action>& Actions() {
+  static HubList<int, Action> list;
+  return list;
+}
+
+bool TakePress(const TipPress& press) {
+  bool taken = false;
+  Actions().ForEach([&](int, const auto& action) { return taken = action(press); });
+  return taken;
+}
+
+HubList<int, void(const GetWay&)>& WayFollowers() {
+  static HubList<int, void(const GetWay&)> list;
+  return list;
+}
+
+void FollowWay(const GetWay& way) {
+  WayFollowers().ForEach([&way](int, const auto& follow) {
+    follow(way);
+    return true;
+  });
+}
+
+}  // namespace tavo::TipHub

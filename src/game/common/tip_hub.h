@@ -1,0 +1,121 @@
+// What features add to an item's tip: the sections of its attribute part, the base attributes and rows that a feature
+// knows better than the item table, the suit a piece belongs to, what its buttons do and what following a way to get
+// it does. The tip asks these lists and names no feature (docs/adding-a-feature.md lists the places taken).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "config/item_config.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/hub_list.h"
+#include "game/common/tip_def.h"
+#include "protocolcommon/item_record.h"
+
+namespace tavo {
+
+class TipLines;
+struct GetWay;
+
+// The item as a tip's sections see it.
+struct TipItem {
+  const ItemDataWrapper& data;
+  const ItemConfig& config;
+  EquipTip from;
+  std::optional<int> prof;  // Whose attributes to show; the main role's when absent.
+  int slot;                 // The equipment slot of its kind, or EquipSlot::None.
+  std::function<std::vector<AttrRow>(const AttrList&, std::optional<int> prof)> rows_of;
+
+  // The rows of the attributes, for the profession above or for every one.
+  std::vector<AttrRow> Rows(const AttrList& attrs) const { return rows_of(attrs, prof); }
+  std::vector<AttrRow> RowsForAll(const AttrList& attrs) const { return rows_of(attrs, std::nullopt); }
+};
+
+// A suit's part of the tip: a titled section, or a separator over the text.
+struct TipSuit {
+  std::string markup;
+  std::optional<Color3B> color;
+  bool titled = true;
+  std::optional<float> height;
+};
+
+// A press of one of a tip's buttons.
+struct TipPress {
+  TipHandle handle;
+  const ItemDataWrapper& item;
+  const TipParams& params;
+  EquipTip from;
+  const ItemConfig& config;
+
+  // From a tip of what the main role wears.
+  bool FromWorn() const {
+    return from == EquipTip::FROM_BAG_EQUIP || from == EquipTip::FROM_GUN_OR_CAR || from == EquipTip::FROM_ROLE_HAND;
+  }
+};
+
+namespace TipHub {
+
+// The sections of the attribute part, by place. Each adds its lines if it applies and answers what it adds to the
+// fight power.
+using Section = AttrList(TipLines&, const TipItem&);
+HubList<int, Section>& Sections();
+
+// The item's own attributes where a feature holds them, by place; the first that answers wins over the item table.
+using OwnAttrs = std::optional<AttrList>(const TipItem&);
+HubList<int, OwnAttrs>& BaseAttrs();
+
+// May change the rows of the item's own attributes, or show them itself and answer true.
+using OwnRows = bool(TipLines&, const TipItem&, std::vector<AttrRow>& rows);
+HubList<int, OwnRows>& BaseRows();
+
+// The suit of the piece, by place; the first that answers is shown.
+using Suit = std::optional<TipSuit>(const TipItem&);
+HubList<int, Suit>& Suits();
+
+// The title of a tip's header and the value of its level line, where a feature knows them better than the item
+// record, by place; the first that answers wins.
+using HeaderText = std::optional<std::string>(const ItemDataWrapper& item, const ItemConfig& config);
+HubList<int, HeaderText>& Titles();
+HubList<int, HeaderText>& LevelTexts();
+std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemDataWrapper& item,
+                               const ItemConfig& config);
+
+// Where a feature has an equipment tip count as opened from, by place; the first that answers wins.
+using Origin = std::optional<EquipTip>(const ItemConfig& config, EquipTip from);
+HubList<int, Origin>& Origins();
+EquipTip OriginOf(const ItemConfig& config, EquipTip from);
+
+// The piece that an equipment tip stands beside, where a feature holds it, by place; the first that answers wins, and
+// an answer of null means none.
+using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemConfig& config, EquipTip from);
+HubList<int, Compared>& ComparedPieces();
+
+// Whether an item's tip shows its attributes, where a feature says so.
+using WithAttrs = bool(const ItemConfig& config);
+HubList<int, WithAttrs>& AttrTips();
+
+// The replace window for a kind of piece that a feature wears, by kind: the worn piece of a slot (null for none), the
+// candidates in the bag, and what choosing one does.
+using ReplaceWorn = std::shared_ptr<const ItemDataWrapper>(int slot);
+// The bag's pieces of a type, and of a sub-type where one is given.
+using BagPieces = std::function<std::vector<ItemDataWrapper>(ItemType type, std::optional<int> stype)>;
+using ReplaceCandidates = std::vector<ItemDataWrapper>(int slot, std::optional<int> band, const BagPieces& bag);
+using ReplaceWear = void(const ItemDataWrapper& item, int slot);
+HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
+HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();
+HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
+
+// What a press of a tip's button does, by place. The first that answers true has taken the press; the tip itself does
+// what none takes.
+using Action = bool(const TipPress&);
+HubList<int, Action>& Actions();
+bool TakePress(const TipPress& press);
+
+// What a tip's "get it" button does; nothing while no one follows ways.
+HubList<int, void(const GetWay&)>& WayFollowers();
+void FollowWay(const GetWay& way);
+
+}  // namespace TipHub
+}  // namespace tavo

@@ -1,0 +1,55 @@
+#include "game/god_furnace/god_furnace_data.h"
+
+#include "base/format.h"
+#include "game/common/common_strings.h"
+#include "game/common/tip_hub.h"
+#include "game/common/tip_lines.h"
+#include "game/item/item_data.h"
+
+// What the god furnace shows in an item's tip: what a slot's level adds to each row, and the holy patterns.
+namespace tavo {
+namespace {
+
+constexpr int kAddedRowsPlace = 20;
+constexpr int kHolyPlace = 60;
+constexpr int kComparedPlace = 10;
+constexpr int kLevelPlace = 10;
+
+bool AddedRows(TipLines&, const TipItem& item, std::vector<AttrRow>& rows) {
+  if (!GodFurnaceData::IsVirtualEquipType(item.config.type)) return false;
+  const std::vector<AttrRow> added = GodFurnaceData::GetAddRows(item.data.item_id);
+  for (size_t i = 0; i < std::min(rows.size(), added.size()); ++i) rows[i].value_str += " + " + added[i].value_str;
+  return false;
+}
+
+AttrList Parse_ATTR_HOLY(TipLines& lines, const TipItem& item) {
+  if (!ItemData::IsGodFurnaceEquip(item.data.item_id)) return {};
+  const std::string text = GodFurnaceData::GetHolyAttrShow(GodFurnaceData::ItemType2Slot(item.config.type), item.from);
+  if (text.empty()) return {};
+  lines.Section("圣纹属性");
+  lines.Markup(text, Rgb(0xff00ff));
+  return {};
+}
+
+// A slot's piece stands beside the tip of one of its kind.
+std::optional<ItemRef> SlotPiece(const ItemConfig& config, EquipTip) {
+  if (!GodFurnaceData::IsVirtualEquipType(config.type)) return std::nullopt;
+  return GodFurnaceData::GetVirtualEquipData(GodFurnaceData::ItemType2Slot(config.type));
+}
+
+// A slot's piece is at the level of its order.
+std::optional<std::string> OrderLevel(const ItemDataWrapper& item, const ItemConfig& config) {
+  if (!GodFurnaceData::IsVirtualEquipType(config.type)) return std::nullopt;
+  return Format("%d%s", GodFurnaceData::GetOrder(item), Language::Common::Ji);
+}
+
+}  // namespace
+
+GodFurnaceData::GodFurnaceData() {
+  Own(TipHub::LevelTexts().Add(kLevelPlace, OrderLevel));
+  Own(TipHub::ComparedPieces().Add(kComparedPlace, SlotPiece));
+  Own(TipHub::BaseRows().Add(kAddedRowsPlace, AddedRows));
+  Own(TipHub::Sections().Add(kHolyPlace, Parse_ATTR_HOLY));
+}
+
+}  // namespace tavo

@@ -1,0 +1,96 @@
+#include "base/format.h"
+#include "base/lookup.h"
+#include "game/common/color.h"
+#include "game/common/tip_hub.h"
+#include "game/common/tip_lines.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
+
+// What god equipment shows in an item's tip: the master bonus of a kill-array piece, the steel grain, the god casting
+// and the suit of the basic and god pieces.
+namespace tavo {
+namespace Language::ReXueGodEquip {
+inline constexpr char TipSteelGrain[] = "钢纹属性";
+inline constexpr char TipSoulGrain[] = "注魂属性";
+inline constexpr char TipCasting[] = "%s神铸";
+inline constexpr char TipCastingLevel[] = "神铸等级：%d\n";
+inline constexpr char TipQualityLevel[] = "神格等级：%d（神铸上限%d级）\n";
+}  // namespace Language::ReXueGodEquip
+
+namespace {
+
+constexpr int kMasterRowsPlace = 10;
+constexpr int kSteelGrainPlace = 30;
+constexpr int kCastingPlace = 120;
+constexpr int kSuitPlace = 10;
+constexpr float kByteWidth = 10;
+
+AttrList AttrsOf(const SteelGrainRow* row) { return row ? row->attrs : AttrList(); }
+
+// The bonus is only shown: it adds no fight power.
+bool RowsWithMasterBonus(TipLines& lines, const TipItem& item, std::vector<AttrRow>& rows) {
+  if (!ItemData::IsShaShenEquip(item.data.item_id)) return false;
+  const int slot = ReXueGodEquipData::GetMasterSlotByType(item.config.type);
+  const AttrList bonus = ReXueGodEquipData::GetMasterAttr(slot, ReXueGodEquipData::GetMasterLevelBySlot(slot));
+  const float column = kByteWidth * CommonDataManager::AddAttrStr(rows, item.Rows(bonus));
+  for (const AttrRow& row : rows) {
+    const auto line = lines.Add();
+    // A row without a bonus may be longer than the column.
+    TipLines::AddBox(line, TipLines::RowText(row), TipLines::AttrColor(row.type), row.add_value_str ? column : 0);
+    if (row.add_value_str) TipLines::AddLabel(line, " +" + *row.add_value_str, COLOR3B::GREEN);
+  }
+  return true;
+}
+
+AttrList Parse_ATTR_STEELGRAIN(TipLines& lines, const TipItem& item) {
+  const auto& grain = item.data.steel_grain;
+  if (!grain || grain->level <= 0) return {};
+  const SteelGrainRow* row = ReXueGodEquipData::GetSteelGrainRealLv(grain->slot, item.data.item_id, grain->level).row;
+  const char* title = ItemData::IsReXueEquip(item.data.item_id) ? Language::ReXueGodEquip::TipSoulGrain
+                                                                : Language::ReXueGodEquip::TipSteelGrain;
+  lines.Section(Format("%s\n%s", title, row ? row->name : ""));
+  lines.Add();  // Room for the title's second line.
+  lines.Rows(item.Rows(AttrsOf(row)));
+  return AttrsOf(row);
+}
+
+AttrList Parse_ATTR_SHENZHU(TipLines& lines, const TipItem& item) {
+  const int position = item.data.shenzhu_slot;
+  if (item.data.shenzhu_level <= 0 && item.data.shenge_level <= 0) return {};
+  const auto* group = FindAt(Language::ReXueGodEquip::TabGroup4, ReXueGodEquipData::GetShenzhuGroup(item.slot) - 1);
+  lines.Section(Format(Language::ReXueGodEquip::TipCasting, group ? *group : ""));
+
+  AttrList total;
+  if (const int level = item.data.shenzhu_level; level > 0) {
+    const LevelText casting = ReXueGodEquipData::GetShenzhuText(position, level);
+    lines.Markup(Format(Language::ReXueGodEquip::TipCastingLevel, level) + casting.text);
+    total = casting.attrs;
+  }
+  if (const int level = item.data.shenge_level; level > 0) {
+    const LevelText pattern = ReXueGodEquipData::GetShengeText(position, level);
+    const int most = ReXueGodEquipData::GetCurShenzhuLevelMax(position, level);
+    lines.Markup(Format(Language::ReXueGodEquip::TipQualityLevel, level, most) + pattern.text);
+    total = CommonDataManager::AddAttr(total, pattern.attrs);
+  }
+  return total;
+}
+
+std::optional<TipSuit> EquipSuit(const TipItem& item) {
+  const int id = item.data.item_id;
+  if (!ItemData::GetIsBasisEquip(id) && !ItemData::IsChuanshiEquip(id) && !ItemData::IsReXueEquip(id) &&
+      !ItemData::IsShaShenEquip(id))
+    return std::nullopt;
+  return TipSuit{.markup = ReXueGodEquipData::GetSuitStr(EquipData::GetSuitData(item.config.suitType))};
+}
+
+}  // namespace
+
+ReXueGodEquipData::ReXueGodEquipData() {
+  Own(TipHub::BaseRows().Add(kMasterRowsPlace, RowsWithMasterBonus));
+  Own(TipHub::Sections().Add(kSteelGrainPlace, Parse_ATTR_STEELGRAIN));
+  Own(TipHub::Sections().Add(kCastingPlace, Parse_ATTR_SHENZHU));
+  Own(TipHub::Suits().Add(kSuitPlace, EquipSuit));
+}
+
+}  // namespace tavo

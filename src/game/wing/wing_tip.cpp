@@ -1,0 +1,89 @@
+#include "game/wing/wing_data.h"
+
+#include "base/lookup.h"
+#include "game/common/tip_hub.h"
+#include "game/common/tip_lines.h"
+#include "game/wing/wing_ctrl.h"
+
+// What the wings show in an item's tip, the engraving of a wing piece and the effects of a mental method, and what
+// its wing buttons do.
+namespace tavo {
+namespace {
+
+using enum ItemType;
+
+constexpr int kEngravePlace = 50;
+constexpr int kMethodPlace = 160;
+constexpr int kActionsPlace = 30;
+
+AttrList Parse_ATTR_WING_SIGNET(TipLines& lines, const TipItem& item) {
+  if (item.data.keyin_lv <= 0 || item.config.type != itWingEquip) return {};
+  const WingEngraveRow* row = WingData::GetWingEquipCfg(item.config.stype.value_or(1), item.data.keyin_lv);
+  const AttrList attrs = row ? row->attrs : AttrList();
+  lines.Section("刻印属性");
+  lines.Rows(item.Rows(attrs));
+  return attrs;
+}
+
+AttrList Parse_ATTR_WINGXINFA(TipLines& lines, const TipItem& item) {
+  if (item.config.type != itSwingMentalMethod) return {};
+  int level = 1;
+  for (const WingXinfaSlot& slot : WingData::GetWingXinfaData()) {
+    if (slot.item_id == item.data.item_id && slot.xinfa_lv > 0) level = slot.xinfa_lv;
+  }
+  const auto levels = WingData::GetWingXinfaCfg(item.config.stype.value_or(0), item.config.orderType.value_or(0));
+  const auto effect = [&lines](std::string_view title, const WingXinfaLevel* row) {
+    lines.Title(title);
+    lines.Markup((row ? row->Desc : "") + "\n\n");
+  };
+  const WingXinfaLevel* current = FindAt(levels, level - 1);
+  effect("当前效果", current);
+  effect("满级效果", FindAt(levels, std::ssize(levels) - 1));
+  return current ? current->attrs : AttrList();
+}
+
+bool WingPress(const TipPress& press) {
+  using enum TipHandle;
+  using enum EquipTip;
+  const bool is_fashion_like = press.config.type == itFashion || press.config.type == itWuHuan;
+  switch (press.handle) {
+    case HANDLE_ZHURU: WingCtrl::SendAddWingHunshiReq(press.item.item_id); return true;
+    case HANDLE_HUANHUA:
+      if (is_fashion_like) return false;
+      WingCtrl::SendEquipDie(WingData::IsWingEquip(press.item.item_id) - 1);
+      return true;
+    case HANDLE_NOT_HUANHUA:
+      if (is_fashion_like) return false;
+      WingCtrl::SendCancelDie();
+      return true;
+    case HANDLE_EQUIP:
+      if (press.config.type != itWingEquip) return false;
+      WingCtrl::SendEquipmentShenyu(press.item.series);
+      return true;
+    case HANDLE_TAKEOFF:
+      if (press.from != FROM_WING_EQUIP_SHOW && press.from != FROM_WING_EQUIP) return false;
+      WingCtrl::SendTakeOfftShenyu(press.config.stype.value_or(-1));
+      return true;
+    case HANDLE_INPUT:
+      if (press.from != FROM_WING_BAG) return false;
+      WingCtrl::SendEquipmentShenyu(press.item.series);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+WingData::WingData() {
+  using enum ReplaceShowType;
+  Own(TipHub::ReplaceWornPieces().Add(WingEquip, &GetViceEquip));
+  Own(TipHub::ReplaceCandidateLists().Add(
+      WingEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) { return bag(itWingEquip, slot); }));
+  Own(TipHub::ReplaceWearers().Add(
+      WingEquip, [](const ItemDataWrapper& item, int) { WingCtrl::SendEquipmentShenyu(item.series); }));
+  Own(TipHub::Actions().Add(kActionsPlace, WingPress));
+  Own(TipHub::Sections().Add(kEngravePlace, Parse_ATTR_WING_SIGNET));
+  Own(TipHub::Sections().Add(kMethodPlace, Parse_ATTR_WINGXINFA));
+}
+
+}  // namespace tavo

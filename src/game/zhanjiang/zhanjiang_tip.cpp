@@ -1,0 +1,58 @@
+#include "game/zhanjiang/zhanjiang_data.h"
+
+#include "game/common/tip_hub.h"
+#include "game/common/tip_lines.h"
+#include "game/item/item_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
+
+// What the war pet shows in an item's tip, the signet on the piece, and how its tip wears and takes off hero pieces.
+namespace tavo {
+namespace Language::Zhanjiang {
+inline constexpr char TipSignet[] = "印记属性";
+}  // namespace Language::Zhanjiang
+
+namespace {
+
+constexpr int kSignetPlace = 40;
+constexpr int kActionsPlace = 20;
+
+AttrList Parse_ATTR_ZHANGJIAN_SIGNET(TipLines& lines, const TipItem& item) {
+  const auto& signet = item.data.zhangjian_signet;
+  if (!signet || signet->level <= 0) return {};
+  const SignetRow* row = ZhanjiangData::GetSignetCfg(signet->slot, signet->level);
+  const AttrList attrs = row ? row->attrs : AttrList();
+  lines.Section(Language::Zhanjiang::TipSignet);
+  lines.Rows(item.Rows(attrs));
+  return attrs;
+}
+
+bool HeroEquipPress(const TipPress& press) {
+  const bool is_hero_equip = ItemData::GetIsHeroEquip(press.item.item_id);
+  switch (press.handle) {
+    case TipHandle::HANDLE_EQUIP:
+      if (!is_hero_equip) return false;
+      ZhanjiangCtrl::HeroPutOnEquipReq(press.item.series);
+      return true;
+    case TipHandle::HANDLE_TAKEOFF:
+      if (press.from != EquipTip::FROM_HERO_EQUIP && !(is_hero_equip && press.FromWorn())) return false;
+      ZhanjiangCtrl::HeroPutOffEquipReq(press.item.series);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+ZhanjiangData::ZhanjiangData() {
+  // The slot of a hero piece is its item type.
+  using enum ReplaceShowType;
+  Own(TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
+    return bag(static_cast<ItemType>(slot), std::nullopt);
+  }));
+  Own(TipHub::ReplaceWearers().Add(
+      HeroEquip, [](const ItemDataWrapper& item, int) { ZhanjiangCtrl::HeroPutOnEquipReq(item.series); }));
+  Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET));
+  Own(TipHub::Actions().Add(kActionsPlace, HeroEquipPress));
+}
+
+}  // namespace tavo

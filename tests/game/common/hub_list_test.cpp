@@ -1,0 +1,56 @@
+#include "game/common/hub_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavo {
+namespace {
+
+using Names = HubList<int, std::string()>;
+
+std::string Walk(const Names& list) {
+  std::string seen;
+  list.ForEach([&seen](int key, const auto& name) {
+    seen += std::to_string(key) + name() + " ";
+    return false;
+  });
+  return seen;
+}
+
+// Entries stand by key, those of one key as they came, and last only while their handles do.
+TEST(HubList, OrdersByKeyAndForgetsWhatIsDropped) {
+  Names list;
+  Handle b = list.Add(20, [] { return "b"; });
+  Handle a = list.Add(10, [] { return "a"; });
+  Handle c = list.Add(20, [] { return "c"; });
+  EXPECT_EQ(Walk(list), "10a 20b 20c ");
+  ASSERT_NE(list.Find(20), nullptr);
+  EXPECT_EQ((*list.Find(20))(), "b");
+
+  b.Cancel();
+  EXPECT_EQ(Walk(list), "10a 20c ");
+  EXPECT_EQ((*list.Find(20))(), "c");
+  { Handle gone = std::move(a); }
+  EXPECT_EQ(Walk(list), "20c ");
+  EXPECT_EQ(list.Find(10), nullptr);
+}
+
+// The walk stops at the first entry that answers true, and an entry may drop another while it runs.
+TEST(HubList, StopsAtTheFirstAnswerAndSurvivesChangesOnTheWay) {
+  HubList<int, bool()> list;
+  Handle later;
+  int calls = 0;
+  Handle first = list.Add(1, [&] {
+    ++calls;
+    later.Cancel();
+    return false;
+  });
+  later = list.Add(2, [&] { return ++calls, true; });
+  Handle last = list.Add(3, [&] { return ++calls, true; });
+  list.ForEach([](int, const auto& entry) { return entry(); });
+  EXPECT_EQ(calls, 2) << "the dropped entry is skipped and the third answers";
+}
+
+}  // namespace
+}  // namespace tavo
