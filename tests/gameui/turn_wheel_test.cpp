@@ -1,5 +1,7 @@
 #include "gameui/widgets/turn_wheel.h"
 
+#include <cmath>
+
 #include "core/render_unit.h"
 #include "game/common/common_consts.h"
 #include "tests/support/game_test.h"
@@ -29,6 +31,18 @@ TEST(TurnWheelTest, LandingsMakeNineTurnsAndRestOnTheirSlot) {
     EXPECT_NEAR(TotalDegrees(landing.steps), c.degrees, 1e-6) << c.rotation << " to " << c.rest;
     EXPECT_NEAR(TotalSeconds(landing.steps), c.seconds, 1e-6) << c.rotation << " to " << c.rest;
     EXPECT_NEAR(std::fmod(c.rotation + TotalDegrees(landing.steps), 360), c.rest, 1e-6);
+  }
+  // Offsets that the pages' own formulas give, past a turn: the tower's way to slot 1 of 10 plus 15 degrees from a
+  // rotation of 5 (370), the rebate wheel's 720 − r + 18 − 24 from 0 (714); nothing below 0.
+  struct ByOffset {
+    double offset;
+    double degrees;
+  };
+  for (const ByOffset c : {ByOffset{370, 3610}, ByOffset{714, 3954}, ByOffset{-30, 3240}, ByOffset{NAN, 3240}}) {
+    const WheelLanding landing = LandWheelBy(c.offset);
+    EXPECT_EQ(landing.steps.size(), 12u);
+    EXPECT_NEAR(TotalDegrees(landing.steps), c.degrees, 1e-6) << c.offset;
+    EXPECT_NEAR(TotalSeconds(landing.steps), 2.5 + 1.74 * (c.degrees - 2340) / 900, 1e-6) << c.offset;
   }
   EXPECT_EQ(WheelSlotAngle(1, 8, 22.5), 22.5);
   EXPECT_EQ(WheelSlotAngle(8, 8, 22.5), 337.5);
@@ -151,6 +165,13 @@ TEST_F(TurnWheelNodeTest, SpinSendsMidwayLandsAndCallsBackEvenWithoutAResult) {
   Wait(2.1);
   EXPECT_EQ(landed, 2);
   EXPECT_NEAR(wheel.Rotation(), 45, 0.1);
+
+  wheel.LandBy(714, [&] { ++landed; });  // 5.62 s
+  Wait(5.5);
+  EXPECT_EQ(landed, 2);
+  Wait(0.2);
+  EXPECT_EQ(landed, 3);
+  EXPECT_NEAR(wheel.Rotation(), 45 + 714 - 720, 0.1);
 }
 
 }  // namespace

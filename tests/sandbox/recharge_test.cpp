@@ -19,8 +19,8 @@ constexpr char kFailed[] = "支付失败，请联系客服";
 
 class Recharge : public PlayingTest {
  protected:
-  void Pay(double amount, std::string type) {
-    AgentAdapter::Instance().Pay({.role_id = role().id,
+  void Pay(double amount, std::string type, std::optional<uint32_t> role_id = {}) {
+    AgentAdapter::Instance().Pay({.role_id = role_id.value_or(role().id),
                                   .role_name = role().name,
                                   .amount = amount,
                                   .server_id = server().ServerId(),
@@ -65,14 +65,22 @@ TEST_F(Recharge, ABadOrderCreditsNothingAndThePlayerIsTold) {
   struct Case {
     const char* type;
     const char* why;
+    double amount = 6;
+    std::optional<uint32_t> role_id = {};
   };
-  for (const Case& bad : {Case{"6", "unknown recharge type"}, Case{"103|", "unknown recharge type"},
-                          Case{"x", "unknown recharge type"}, Case{"100", "unknown recharge type"}}) {
+  const int64_t before = role().Get(ACTOR_GOLD);
+  for (const Case& bad :
+       {Case{"6", "unknown recharge type"}, Case{"103|", "unknown recharge type"}, Case{"x", "unknown recharge type"},
+        Case{"100", "unknown recharge type"}, Case{"0", "no amount", 0}, Case{"0", "no amount", -6},
+        Case{"0", "no amount", 1e7}, Case{"0", "no such role", 6, 987654}}) {
     LogCapture log;
-    Pay(6, bad.type);
-    EXPECT_TRUE(log.Contains(bad.why)) << bad.type;
-    EXPECT_THAT(Texts(), Has(kFailed)) << bad.type;
+    Pay(bad.amount, bad.type, bad.role_id);
+    EXPECT_TRUE(log.Contains(bad.why)) << bad.type << " " << bad.amount;
+    EXPECT_TRUE(log.Contains(" failed: ")) << "the client took " << bad.type << " " << bad.amount << " as paid";
+    EXPECT_THAT(Texts(), Has(kFailed)) << bad.type << " " << bad.amount;
   }
+  EXPECT_EQ(role().Get(ACTOR_GOLD), before);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 0);
   Pay(0.5, "0");
   const int64_t gold = role().Get(ACTOR_GOLD);
   LogCapture log;

@@ -1,5 +1,6 @@
 #include "gameui/widgets/turn_wheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,9 +40,11 @@ Action TurnSteps(const std::vector<TurnStep>& steps, std::function<void()> then)
   return Sequence(std::move(actions));
 }
 
-WheelLanding LandWheel(double rotation, double rest) {
+WheelLanding LandWheel(double rotation, double rest) { return LandWheelBy(Wrap360(rest - Wrap360(rotation))); }
+
+WheelLanding LandWheelBy(double offset) {
   WheelLanding landing;
-  landing.offset = Wrap360(rest - Wrap360(rotation));
+  landing.offset = std::isfinite(offset) ? std::max(offset, 0.0) : 0;
   landing.k = (landing.offset + 900) / 900;
   landing.steps.assign(std::begin(kFastSteps), std::end(kFastSteps));
   for (TurnStep step : kSlowingSteps) {
@@ -89,6 +92,10 @@ void TurnWheel::SpinOn(double degrees_per_second) {
 
 void TurnWheel::Land(double rest, std::function<void()> on_end) {
   Run(TurnSteps(LandWheel(Rotation(), rest).steps), std::move(on_end));
+}
+
+void TurnWheel::LandBy(double offset, std::function<void()> on_end) {
+  Run(TurnSteps(LandWheelBy(offset).steps), std::move(on_end));
 }
 
 void TurnWheel::TurnTo(double rest, double seconds, int whole_turns, std::function<void()> on_end) {

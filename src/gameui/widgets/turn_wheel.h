@@ -30,11 +30,16 @@ Action TurnSteps(const std::vector<TurnStep>& steps, std::function<void()> then 
 // k = (offset + 900) / 900, so that the pointer makes nine whole turns plus the offset and rests at `rest` degrees.
 // It lasts 2.5 + 1.74 k seconds, from 4.24 s to under 4.94 s.
 struct WheelLanding {
-  double offset = 0;  // the clockwise way from the present rotation to the rest, in [0, 360)
+  double offset = 0;  // the clockwise way beyond the nine turns, in degrees
   double k = 1;
   std::vector<TurnStep> steps;
 };
+// The way from `rotation` to `rest` is the offset, in [0, 360).
 WheelLanding LandWheel(double rotation, double rest);
+// For the pages whose formula gives an offset of its own, which may pass 360 ("the way to the slot plus 15 degrees",
+// "720 − r + ..."): the pointer turns nine times plus that offset, and the landing is as long as its k makes it.
+// A negative offset counts as 0.
+WheelLanding LandWheelBy(double offset);
 
 // Where slot `slot` (from 1) of `count` points, clockwise from straight up, `within` degrees into the slot. A wheel of
 // no slots points up.
@@ -60,6 +65,8 @@ class TurnWheel {
   void SpinOn(double degrees_per_second);
   // Replaces what runs by the shared landing on `rest` degrees.
   void Land(double rest, std::function<void()> on_end = {});
+  // The same with the offset that the page's formula gives (LandWheelBy).
+  void LandBy(double offset, std::function<void()> on_end = {});
   // Replaces what runs by one turn of `whole_turns` turns plus the way to `rest`, in `seconds`: the quick landing.
   void TurnTo(double rest, double seconds, int whole_turns, std::function<void()> on_end = {});
   // Leaves the pointer where it is.
