@@ -1,0 +1,50 @@
+#include "game/newly_boss/newly_boss_ctrl.h"
+
+#include "game/common/common_consts.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/cross_server/cross_server_data.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/newly_boss/newly_boss_views.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
+
+namespace tavo {
+
+NewlyBossCtrl::NewlyBossCtrl() : view_(std::make_unique<NewlyBossView>()) {
+  RegisterProtocol(*this, &NewlyBossCtrl::OnTumoAddTime);
+  RegisterProtocol<SCReXueBossRanks>([this](const auto& message) { data_.SetReXueBossRankList(message.ranks); });
+  RegisterProtocol<SCReXueBossScore>(
+      [this](const auto& message) { data_.SetReXueBossInfo(message.rank, message.score); });
+  RegisterProtocol<SCReXueBossState>([this](const auto& message) { data_.OnReXueBossStateChange(message.boss_state); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChange(); });
+}
+
+NewlyBossCtrl::~NewlyBossCtrl() = default;
+
+void NewlyBossCtrl::OnTumoAddTime(const SCTumoAddTime& message) {
+  data_.SetTumoAddTime(message.start_time);
+  CrossServerData::SetCrossTumoAddTime(message.cross_start_time);
+}
+
+void NewlyBossCtrl::OnSceneChange() {
+  if (!is_auto_) return;
+  Scene* scene = Scene::Find();
+  if (scene && GetMapLabels().contains(scene->GetSceneId())) {
+    const SceneSearch::BossPlace boss = SceneSearch::GetMinDisBoss();
+    // No boss of this scene is up: the next arrival tries again.
+    if (boss.boss_id == 0) return;
+    if (Monster* target = SceneSearch::SelectMinDisMonster(boss.boss_id, COMMON_CONSTS::SELECT_OBJ_DISTANCE)) {
+      GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, static_cast<SceneObj&>(*target), SelectSource::Select);
+      GuajiCtrl::DoAttackTarget(*target);
+    } else {
+      GuajiCache.monster_id = boss.boss_id;
+      MoveCache.end_type = MoveEndType::FightByMonsterId;
+      GuajiCtrl::MoveToPos(scene->GetSceneId(), boss.tile.x, boss.tile.y, 1);
+    }
+  }
+  is_auto_ = false;
+}
+
+}  // namespace tavo
