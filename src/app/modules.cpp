@@ -15,6 +15,9 @@
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_offer/boss_offer_ctrl.h"
+#include "game/boss/call_boss/call_boss_ctrl.h"
+#include "game/boss/chi_you/chi_you_ctrl.h"
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
@@ -191,8 +194,11 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChargeGiftData>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
+    Make<CallBossCtrl>,
+    Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,
     Make<BabelData>,
+    Make<BossOfferCtrl>,
     Make<ZsTaskData>,
     Make<DiamondPetData>,
     Make<CrossExpeditionCtrl>,

@@ -12,7 +12,8 @@
 
 namespace tavo {
 
-NewlyBossCtrl::NewlyBossCtrl() : view_(std::make_unique<NewlyBossView>()) {
+NewlyBossCtrl::NewlyBossCtrl()
+    : view_(std::make_unique<NewlyBossView>()), tips_view_(std::make_unique<BossTipsView>()) {
   RegisterProtocol(*this, &NewlyBossCtrl::OnTumoAddTime);
   RegisterProtocol<SCReXueBossRanks>([this](const auto& message) { data_.SetReXueBossRankList(message.ranks); });
   RegisterProtocol<SCReXueBossScore>(

@@ -11,6 +11,7 @@
 
 namespace tavo {
 
+class BossTipsView;
 class NewlyBossView;
 struct SCTumoAddTime;
 
@@ -34,6 +35,7 @@ class NewlyBossCtrl : public BaseController, public Singleton<NewlyBossCtrl> {
 
   NewlyBossData data_;
   std::unique_ptr<NewlyBossView> view_;
+  std::unique_ptr<BossTipsView> tips_view_;
   bool is_auto_ = false;
 };
 

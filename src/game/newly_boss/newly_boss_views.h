@@ -1,4 +1,5 @@
-// The boss hall: five tabs of boss pages in the common frame, and the strip of devil tokens.
+// The boss hall: five tabs of boss pages in the common frame, and the strip of devil tokens; and the panel of the
+// bosses of the scene.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,23 @@ class NewlyBossView : public BaseView {
 
   Handle timer_;
   std::unique_ptr<CircleBossView> circle_boss_;
+};
+
+// The bosses of the scene the role is in, at the top of the screen: a name that walks there, and the time to its
+// refresh. Those that are up come first.
+class BossTipsView : public BaseView {
+ public:
+  BossTipsView();
+  ~BossTipsView() override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
 };
 
 }  // namespace tavo

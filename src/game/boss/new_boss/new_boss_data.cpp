@@ -25,8 +25,8 @@ std::vector<FieldBossState> NewBossData::SetRareBossInfo(int boss_type, bool met
     const int open_day = row.opensvrday.value_or(0);
     const BossInfo* boss = FindIn(announced, row.BossId);
     if ((open_day > 1 && open_day > today) || !boss) continue;
-    FieldBossState entry{.cfg = &row, .index = static_cast<int>(i) + 1, .boss_data = *boss,
-                         .refresh_time = boss->refresh_time};
+    FieldBossState entry{
+        .cfg = &row, .index = static_cast<int>(i) + 1, .boss_data = *boss, .refresh_time = boss->refresh_time};
     const bool is_met = BossData::BossIsEnoughAndTip(row, false, false).met;
     if (BossData::GetRemindFlag(boss->boss_type, entry.index)) {
       entry.boss_state = kBossMuted;

@@ -154,7 +154,8 @@ void CircleBossView::ShowIndexCallBack(int) {
 
 void CircleBossView::OnFlush(const FlushParams&) {
   const Kind kind = KindOf(GetViewDef());
-  std::vector<FieldBossState> rows = kind.boss_type ? NewBossData::SetRareBossInfo(kind.boss_type) : std::vector<FieldBossState>{};
+  std::vector<FieldBossState> rows =
+      kind.boss_type ? NewBossData::SetRareBossInfo(kind.boss_type) : std::vector<FieldBossState>{};
   const bool was_empty = ui_->list.GetDataList().empty();
   ui_->list.SetDataList(rows);
   if (was_empty || is_need_jump_) {
@@ -198,8 +199,8 @@ void CircleBossView::FlushPersonalBossInfo(const FieldBossState& row) {
   const BossData::Check check = BossData::BossIsEnoughAndTip(cfg, true);
   const Kind kind = KindOf(GetViewDef());
   SetRichText("rich_lv_need",
-              Format(Language::Boss::CircleBossLv[kind.cond_pattern], check.met ? kMetLine : kUnmetLine, check.text), 19,
-              Str2C3b("c5bb9f"));
+              Format(Language::Boss::CircleBossLv[kind.cond_pattern], check.met ? kMetLine : kUnmetLine, check.text),
+              19, Str2C3b("c5bb9f"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_lv_need"));
 
   const std::vector<Consume>* die_cost = KillCost(row.boss_data.boss_id);
