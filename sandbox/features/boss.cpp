@@ -28,6 +28,7 @@ constexpr int64_t kSceneSeconds = 3600;  // a day's stay in a timed boss scene
 struct BossState {
   std::map<int, double> back_at;  // By boss id.
   int64_t altar_count = 0;
+  std::vector<BossDropRecord> kills;  // the newest last
 };
 
 // The devil tokens refill one an interval from `start`, while the role has fewer than the most.
@@ -176,6 +177,7 @@ void InstallBoss(GameServer& server) {
     server.Broadcast(BossList(server));
     Role* role = killer ? killer->AsRole() : nullptr;
     if (!role) return;
+    server.State<BossState>().kills.push_back({.role_name = role->name, .boss_id = boss_id, .time = server.UnixTime()});
     SpendTokens(server, *role, KillCost(server, boss_id));
     CountOfferKill(server, *role);
     for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
@@ -201,6 +203,9 @@ void InstallBoss(GameServer& server) {
     role.Send(saved);
   });
 
+  server.On<CSBossDropReq>([&](Role& role, const CSBossDropReq&) {
+    role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills});
+  });
   server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
     SCBossSceneLeftTimes times;
     for (const auto& [type, end] : role.State<DayCounts>().scene_end) {

@@ -17,7 +17,7 @@
 namespace tavo {
 namespace {
 
-constexpr Vec2 kOffset = {0, 220};  // above the screen's centre
+constexpr Vec2 kOffset = {0, 150};  // above the screen's centre, below the HUD's icons
 
 struct BossTipRow {
   BossLabel label;

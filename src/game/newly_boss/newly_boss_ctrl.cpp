@@ -25,8 +25,10 @@ NewlyBossCtrl::NewlyBossCtrl()
 NewlyBossCtrl::~NewlyBossCtrl() = default;
 
 void NewlyBossCtrl::OnTumoAddTime(const SCTumoAddTime& message) {
-  data_.SetTumoAddTime(message.start_time);
-  CrossServerData::SetCrossTumoAddTime(message.cross_start_time);
+  // "No time set" reads as the offset of the server's clock.
+  const auto or_none = [](int64_t time) { return time > COMMON_CONSTS::SERVER_TIME_OFFSET ? time : 0; };
+  data_.SetTumoAddTime(or_none(message.start_time));
+  CrossServerData::SetCrossTumoAddTime(or_none(message.cross_start_time));
 }
 
 void NewlyBossCtrl::OnSceneChange() {

@@ -32,7 +32,7 @@ struct ChiYouView::Ui {
 
 ChiYouView::ChiYouView() : BaseView(ViewDef("Chiyou")) {
   UseCommonFrame(ResPath::GetWord("word_chiyou"));
-  config_tab_.insert(config_tab_.begin(), {"new_boss_ui_cfg", 10});
+  config_tab_.push_back({"new_boss_ui_cfg", 10});
   texture_path_list_ = {"res/xui/chi_you.png"};
 }
 
