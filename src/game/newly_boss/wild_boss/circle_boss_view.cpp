@@ -40,8 +40,8 @@ const std::vector<Consume>* KillCost(int boss_id) {
   return row ? &row->consumes : nullptr;
 }
 
-CountdownLabelOptions ClockOptions(std::string pattern = "%s") {
-  return {.clock = CountdownClock::Game, .style = CountdownStyle::Clock, .pattern = std::move(pattern)};
+CountdownLabelOptions ClockOptions(std::string pattern = "%s", Color3B color = COLOR3B::WHITE) {
+  return {.clock = CountdownClock::Game, .style = CountdownStyle::Clock, .pattern = std::move(pattern), .color = color};
 }
 
 class CircleBossRender : public Render<FieldBossState> {
@@ -51,7 +51,7 @@ class CircleBossRender : public Render<FieldBossState> {
  private:
   void CreateChildCallBack() override {
     SetShown("img_unopen", false);
-    countdown_.Create(Get("lbl_boss_open"), ClockOptions());
+    countdown_.Create(Get("lbl_boss_open"), ClockOptions("%s", COLOR3B::G_W));
   }
 
   void OnFlush(const FieldBossState& row) override {
@@ -187,11 +187,15 @@ void CircleBossView::FlushPersonalBossInfo(const FieldBossState& row) {
   ui_->model->SetAnimPosition(spot.Position() + Vec2(static_cast<float>(cfg.show_x), static_cast<float>(cfg.show_y)));
   ui_->model->SetScale(0.8f);
 
+  // The colour is set here only, and stays until the pane is filled again.
   const double refresh = row.boss_data.refresh_time;
-  Get<XText>("lbl_flush_time")->setColor(refresh - NOW_TIME > 0 ? COLOR3B::RED : COLOR3B::GREEN);
+  const Color3B color = refresh - NOW_TIME > 0 ? COLOR3B::RED : COLOR3B::GREEN;
+  Get<XText>("lbl_flush_time")->setColor(color);
   ui_->flush_time.Stop();
+  ui_->flush_time.SetOptions(ClockOptions(std::string("%s") + Language::Boss::Text_20, color));
   if (refresh - NOW_TIME > 0) {
-    ui_->flush_time.Start(refresh, [this] { SetText("lbl_flush_time", Language::Boss::Text_10); });
+    ui_->flush_time.Start(
+        refresh, [this] { SetText("lbl_flush_time", Language::Boss::Text_10, Get("lbl_flush_time")->getColor()); });
   } else {
     SetText("lbl_flush_time", Language::Boss::Text_10);
   }
