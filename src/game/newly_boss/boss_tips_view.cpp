@@ -37,7 +37,8 @@ class BossListRender : public Render<BossTipRow> {
     name_->setAnchorPoint(XUI::LEFT_TOP);
     AddName("rich_boss_name", name_.get());
     AddClickEventListener([this] { OnClick(); });
-    countdown_.Create(Get("lbl_boss_open"), {.clock = CountdownClock::Game, .style = CountdownStyle::Clock});
+    countdown_.Create(Get("lbl_boss_open"),
+                      {.clock = CountdownClock::Game, .style = CountdownStyle::Clock, .color = COLOR3B::RED});
   }
 
   void OnFlush(const BossTipRow& row) override {

@@ -2,10 +2,10 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
-#include "tests/support/test_net.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -122,7 +122,8 @@ TEST_F(BossLists, RecordsOfSingleKindsFollowTheirMessages) {
 
   EXPECT_EQ(BossData::GetMoyuBossData()->count_1, 3) << "the sandbox's day";
   EXPECT_EQ(BossData::GetGoldBossData().count_2, 5);
-  Push(SCWorldBossRanks{.list = {{.group = 1, .position = 2, .rank_list = {{1, "s1.青锋", 900}}, .kill_people = "s1.青锋"}}});
+  Push(SCWorldBossRanks{
+      .list = {{.group = 1, .position = 2, .rank_list = {{1, "s1.青锋", 900}}, .kill_people = "s1.青锋"}}});
   Push(SCWorldBossMyRanks{.list = {{.group = 1, .position = 2, .mine_rank = 4}}});
   const BossData::WorldBossRank& rank = BossData::GetWorldBossRank().at(0).at(1);
   EXPECT_EQ(rank.kill_people, "s1.青锋");
