@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/view_def.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/role/role_data.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -91,6 +92,9 @@ TEST_F(BossLists, PersonalBossDungeonsThatCanBeEnteredComeFirst) {
     EXPECT_EQ(entry.state, entry.fubenId == 62 ? PersonalBossEntry::Unmet : PersonalBossEntry::Enterable);
   }
   EXPECT_THAT(order, ElementsAre(61, 63, 62));
+  TestNet net;
+  FubenCtrl::EnterFubenReq(61);
+  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 61) << "through the dungeon service";
 }
 
 TEST_F(BossLists, RecordsOfSingleKindsFollowTheirMessages) {

@@ -4,6 +4,7 @@
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/newly_boss/wild_boss/circle_boss_view.h"
 #include "game/scene/scene.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -100,6 +101,17 @@ TEST_F(BossHall, TheKillCostCountsTheDevilTokensAndARefusalLeavesThePage) {
   EXPECT_EQ(TextOf("lbl_need_num"), "3/3") << "the position stays selected";
   EXPECT_EQ(ColorOf("lbl_need_num"), COLOR3B::GREEN);
   Shot("boss_hall_circle");
+}
+
+TEST_F(BossHall, ARowWithATeleportPointTakesTheQuickTeleport) {
+  Gm("@level 80");
+  Wait(0.3);
+  TestNet net;
+  Open("NewlyBossView#Merge#MidianBoss");
+  EXPECT_TRUE(Shows("九幽魔尊"));
+  Tap("btn_enter");
+  EXPECT_EQ(net.TakeOne<CSQuicklyTransmitReq>().index, 6);
+  EXPECT_THAT(net.Take<CSBossTeleportReq>(), IsEmpty());
 }
 
 TEST_F(BossHall, ThePageOfTheRareTabListsItsOwnKind) {

@@ -1,10 +1,12 @@
 #include "base/clock.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/common/remind_manager.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -109,6 +111,16 @@ TEST_F(BossHallData, TheAttackOnArrivalWaitsForALivingBoss) {
   EXPECT_FALSE(NewlyBossCtrl::IsAuto());
   EXPECT_EQ(GuajiCache.monster_id, 101);
   EXPECT_EQ(MoveCache.end_type, MoveEndType::FightByMonsterId) << "it is not in sight: the role walks there";
+
+  auto& world = sandbox::World::Of(server());
+  for (sandbox::Entity* entity : world.Near(sandbox::World::PlaceOf(role()), 999)) {
+    if (auto* creature = entity->AsCreature(); creature && creature->monster_id == 101)
+      world.Hurt(*entity, entity->Hp(), world.Find(role()));
+  }
+  NewBossCtrl::SendBossKillInfoReq();
+  Wait(0.5);
+  ASSERT_EQ(NewBossData::GetKillRecords().size(), 1u) << "the kill record that the guild window shows";
+  EXPECT_EQ(NewBossData::GetKillRecords()[0].role_name, "s1.云游");
 }
 
 }  // namespace

@@ -74,10 +74,15 @@ class CircleBossRender : public Render<FieldBossState> {
     if (row.refresh_time > NOW_TIME) countdown_.Start(row.refresh_time, [this] { page_.Flush(); });
   }
 
+  // The mark of the chosen row, over its contents.
   NodePtr CreateSelectEffect() override {
-    auto mark = XUI::CreateImageViewScale9({}, GetView()->getContentSize(), ResPath::GetBoss("boss_19"));
-    if (!mark) Log("BaseRender:CreateSelectEffect fail");
-    return mark;
+    const Size size = GetView()->getContentSize();
+    auto mark = XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetBoss("boss_19"));
+    if (!mark) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(mark, 999);
   }
 
   CircleBossView& page_;
