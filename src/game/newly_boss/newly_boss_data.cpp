@@ -47,6 +47,26 @@ std::pair<bool, bool> GetIsCanKill(const std::vector<FieldBossEntry::Item>& item
   return {none_alive, any_enterable};
 }
 
+// One row a run of equal names, with its row number; a run whose first row is not open yet is left out.
+std::vector<std::pair<const FieldBossConfig*, int>> MergeBoss(const std::vector<FieldBossConfig>& rows) {
+  const int today = OtherData::GetOpenServerDays();
+  std::vector<std::pair<const FieldBossConfig*, int>> merged;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const FieldBossConfig& row = rows[i];
+    const bool same_as_before = i > 0 && rows[i - 1].BossName == row.BossName;
+    if (row.opensvrday.value_or(0) <= today && !same_as_before) merged.emplace_back(&row, static_cast<int>(i) + 1);
+  }
+  return merged;
+}
+
+// By state, boss level, circle and place.
+void SortList(std::vector<FieldBossEntry>& list) {
+  std::ranges::stable_sort(list, [](const FieldBossEntry& a, const FieldBossEntry& b) {
+    return std::tuple(a.boss_state, a.cfg->bosslv, a.cfg->circle, a.index) <
+           std::tuple(b.boss_state, b.cfg->bosslv, b.cfg->circle, b.index);
+  });
+}
+
 }  // namespace
 
 NewlyBossData::NewlyBossData() {
@@ -84,14 +104,7 @@ std::vector<FieldBossEntry> NewlyBossData::GetFieldBossData(int boss_type) {
   std::vector<FieldBossEntry> list;
   const auto* rows = RowsOf(boss_type);
   if (!rows) return list;
-  // One row a run of equal names; a run whose first row is not open yet is left out.
-  const int today = OtherData::GetOpenServerDays();
-  std::vector<std::pair<const FieldBossConfig*, int>> merged;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    const FieldBossConfig& row = (*rows)[i];
-    const bool same_as_before = i > 0 && (*rows)[i - 1].BossName == row.BossName;
-    if (row.opensvrday.value_or(0) <= today && !same_as_before) merged.emplace_back(&row, static_cast<int>(i) + 1);
-  }
+  const auto merged = MergeBoss(*rows);
   const BossData::Bosses& announced = BossData::GetSceneBossListByType(boss_type);
   for (size_t i = 0; i < merged.size(); ++i) {
     const auto [row, order_index] = merged[i];
@@ -112,10 +125,7 @@ std::vector<FieldBossEntry> NewlyBossData::GetFieldBossData(int boss_type) {
     }
     list.push_back(std::move(entry));
   }
-  std::ranges::stable_sort(list, [](const FieldBossEntry& a, const FieldBossEntry& b) {
-    return std::tuple(a.boss_state, a.cfg->bosslv, a.cfg->circle, a.index) <
-           std::tuple(b.boss_state, b.cfg->bosslv, b.cfg->circle, b.index);
-  });
+  SortList(list);
   return list;
 }
 

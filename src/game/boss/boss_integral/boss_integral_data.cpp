@@ -9,7 +9,8 @@
 namespace tavo {
 namespace {
 
-const CrestArmsTable* kCrestSlotCfgList[BossIntegralData::kSlots] = {&warriorArms, &marsArms, &kingArms, &monarchArms};
+const CrestArmsTable* CREST_SLOT_CFG_LIST[BossIntegralData::kSlots] = {&warriorArms, &marsArms, &kingArms,
+                                                                       &monarchArms};
 
 int64_t NextCost(int slot, int level) {
   const auto* levels = FindIn(Config(bossArmsUpgradeCfg), slot);
@@ -60,7 +61,7 @@ const std::vector<BossIntegralData::Property>& BossIntegralData::GetPropertyList
 
 std::vector<TypedAttr> BossIntegralData::GetPropertyAttrBySlot(int slot, int level, int prof) {
   if (slot < 1 || slot > kSlots) return {};
-  const auto table = FindConfig(*kCrestSlotCfgList[slot - 1]);
+  const auto table = FindConfig(*CREST_SLOT_CFG_LIST[slot - 1]);
   const CrestArmsRow* row = table ? FindAt(*table, 0) : nullptr;
   if (!row) return {};
   const auto of_prof = [prof](const std::vector<TypedAttr>* attrs) {

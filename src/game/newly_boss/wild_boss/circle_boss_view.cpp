@@ -48,6 +48,8 @@ class CircleBossRender : public Render<FieldBossState> {
  public:
   explicit CircleBossRender(CircleBossView& page) : page_(page) {}
 
+  void StopCountdown() { countdown_.Stop(); }
+
  private:
   void CreateChildCallBack() override {
     SetShown("img_unopen", false);
@@ -275,6 +277,9 @@ void CircleBossView::OnScrollHandler() {
 void CircleBossView::CloseCallBack() {
   select_index_ = 0;
   ui_->flush_time.Stop();
+  for (int i = 0; i < ui_->list.GetCount(); ++i) {
+    if (CircleBossRender* row = ui_->list.GetItemAt(i)) row->StopCountdown();
+  }
 }
 
 void CircleBossView::ReleaseCallBack() { ui_->flush_time.Stop(); }
