@@ -30,7 +30,6 @@
 #include "game/scene/scene_search.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/story/story_ctrl.h"
-#include "game/task/npc_dialog_view.h"
 #include "game/task/task_ctrl.h"
 #include "game/task/task_data.h"
 #include "gameui/xui.h"
@@ -366,18 +365,7 @@ void ReloadScriptManager::AutoDoGuide(const std::vector<std::pair<std::string, s
 
 void ReloadScriptManager::AutoDoTask() {
   is_auto_da_task_ = true;
-  NpcDialogView::SetOpenHook([](NpcDialogView& dialog) {
-    ViewNode* node = dialog.GetViewDef();
-    TimerQuest::Instance()
-        .AddDelayTimer(
-            [node, &dialog] {
-              if (!node || !node->IsOpen() || node->view_obj != &dialog) return;
-              dialog.OnClickView();
-              if (node->IsOpen()) node->Close();
-            },
-            0.2)
-        .Detach();
-  });
+  TaskCtrl::AnswerNpcDialogsByThemselves();
 }
 
 }  // namespace tavo
