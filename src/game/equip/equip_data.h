@@ -93,6 +93,10 @@ class EquipData : public BaseData,
   // equipment 10, luxury equipment 20.
   using PieceGrowth = void(int slot, ItemDataWrapper& piece);
   static HubList<int, PieceGrowth>& PieceGrowths();
+  // Whether a piece that a feature wears outside the base slots, with that score, beats the one worn; none for a
+  // piece of another kind. Places: special rings 10.
+  using BeatsWorn = std::optional<bool>(const ItemConfig& config, int64_t score);
+  static HubList<int, BeatsWorn>& OtherWornPieces();
 
   // A whole list announces nothing.
   static constexpr Event<EquipChange> CHANGE_ONE_EQUIP{"change_one_equip"};
