@@ -79,7 +79,6 @@
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
-#include "game/zs_task/zs_task_data.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
@@ -189,7 +188,6 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     Make<BabelData>,
-    Make<ZsTaskData>,
     Make<DiamondPetData>,
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,
