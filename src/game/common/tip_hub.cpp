@@ -86,6 +86,31 @@ bool TakePress(const TipPress& press) {
   return taken;
 }
 
+HubList<EquipTip, void(const ItemDataWrapper&)>& Destroyers() {
+  static HubList<EquipTip, void(const ItemDataWrapper&)> list;
+  return list;
+}
+
+HubList<ReplaceShowType, std::optional<int>(ItemSeries)>& WornSlots() {
+  static HubList<ReplaceShowType, std::optional<int>(ItemSeries)> list;
+  return list;
+}
+
+std::optional<int> WornSlot(ReplaceShowType kind, ItemSeries series) {
+  const auto* slot_of = WornSlots().Find(kind);
+  return slot_of ? (*slot_of)(series) : std::nullopt;
+}
+
+HubList<TipAsk, Answer>& Answers() {
+  static HubList<TipAsk, Answer> list;
+  return list;
+}
+
+bool Asks(TipAsk ask, const ItemDataWrapper& item, const ItemConfig& config) {
+  const auto* answer = Answers().Find(ask);
+  return answer && (*answer)(item, config);
+}
+
 HubList<int, void(const GetWay&)>& WayFollowers() {
   static HubList<int, void(const GetWay&)> list;
   return list;

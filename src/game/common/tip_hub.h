@@ -113,6 +113,27 @@ using Action = bool(const TipPress&);
 HubList<int, Action>& Actions();
 bool TakePress(const TipPress& press);
 
+// What destroying an item does where it lies outside the bag, by where its tip was opened; nothing while no one says.
+HubList<EquipTip, void(const ItemDataWrapper& item)>& Destroyers();
+
+// The slot in which the main role wears a piece, by its kind; none while no one knows.
+HubList<ReplaceShowType, std::optional<int>(ItemSeries series)>& WornSlots();
+std::optional<int> WornSlot(ReplaceShowType kind, ItemSeries series);
+
+// What a tip's buttons ask the features about an item; no while no one answers.
+enum class TipAsk {
+  KeptOn,           // A worn piece that cannot be taken off.
+  Limited,          // Level, circle, sex, profession or spent uses keep the role from it.
+  SoldByMe,         // An offer on the market that is the player's own.
+  Expired,          // A timed fashion that has run out.
+  LookShown,        // A wing piece whose look is the one shown.
+  CrossServerBare,  // Its tip has no buttons on a cross server.
+  GiftsOnOffer,     // The limited gifts are on offer.
+};
+using Answer = bool(const ItemDataWrapper& item, const ItemConfig& config);
+HubList<TipAsk, Answer>& Answers();
+bool Asks(TipAsk ask, const ItemDataWrapper& item, const ItemConfig& config);
+
 // What a tip's "get it" button does; nothing while no one follows ways.
 HubList<int, void(const GetWay&)>& WayFollowers();
 void FollowWay(const GetWay& way);

@@ -8,7 +8,7 @@ namespace tavo {
 
 class MysteriousBoxCtrl {
  public:
-  // TODO(game/mysterious_box): open the box's window.
+  // TODO(game/mysterious_box): open the box's window, on the item tip's use (TipHub::Actions).
   static void OpenBox(const ItemDataWrapper&, EquipTip /*from*/) {}
 };
 
