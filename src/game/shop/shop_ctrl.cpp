@@ -1,8 +1,13 @@
 #include "game/shop/shop_ctrl.h"
 
+#include "game/common/tip_hub.h"
+
 namespace tavo {
 
 ShopCtrl::ShopCtrl() {
+  Own(TipHub::Answers().Add(TipHub::TipAsk::CrossServerBare, [](const ItemDataWrapper& item, const ItemConfig&) {
+    return ShopData::GetCrossServerItemCanUse(item.item_id);
+  }));
   // The bag and the limits have messages of their own, so the result tells the client nothing new.
   RegisterProtocol<SCBuyResult>([] {});
   RegisterProtocol(data_, &ShopData::SetMysticalShopData);
