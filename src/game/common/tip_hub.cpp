@@ -111,6 +111,24 @@ bool Asks(TipAsk ask, const ItemDataWrapper& item, const ItemConfig& config) {
   return answer && (*answer)(item, config);
 }
 
+HubList<int, void(int)>& Flights() {
+  static HubList<int, void(int)> list;
+  return list;
+}
+
+void FlyTo(int point) {
+  if (const auto* fly = Flights().Find(0)) (*fly)(point);
+}
+
+HubList<int, Purchase>& Purchases() {
+  static HubList<int, Purchase> list;
+  return list;
+}
+
+void BuyAtOnce(int item_id, MoneyType money, int64_t count) {
+  if (const auto* buy = Purchases().Find(0)) (*buy)(item_id, money, count);
+}
+
 HubList<int, void(const GetWay&)>& WayFollowers() {
   static HubList<int, void(const GetWay&)> list;
   return list;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "config/award.h"
 #include "config/item_config.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/hub_list.h"
@@ -133,6 +134,13 @@ enum class TipAsk {
 using Answer = bool(const ItemDataWrapper& item, const ItemConfig& config);
 HubList<TipAsk, Answer>& Answers();
 bool Asks(TipAsk ask, const ItemDataWrapper& item, const ItemConfig& config);
+
+// Flying to a way's numbered point, and buying an item from the store at once; nothing while no one does them.
+HubList<int, void(int point)>& Flights();
+void FlyTo(int point);
+using Purchase = void(int item_id, MoneyType money, int64_t count);
+HubList<int, Purchase>& Purchases();
+void BuyAtOnce(int item_id, MoneyType money, int64_t count);
 
 // What a tip's "get it" button does; nothing while no one follows ways.
 HubList<int, void(const GetWay&)>& WayFollowers();

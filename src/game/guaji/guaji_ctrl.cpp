@@ -75,6 +75,11 @@ bool IsFree(Tile tile) {
 
 GuajiCtrl::GuajiCtrl() {
   ResetRecords();
+  // A tip's way to a numbered point flies there.
+  Own(TipHub::Flights().Add(0, [](int point) {
+    MoveCache.end_type = MoveEndType::Normal;
+    FlyByIndex(point);
+  }));
   // A tip's "find the way" walks to the place in its parameters.
   Own(TipHub::Actions().Add(kFindPathPlace, [](const TipPress& press) {
     if (press.handle != TipHandle::HANDLE_FIND_PATH) return false;

@@ -5,6 +5,10 @@
 namespace tavo {
 
 ShopCtrl::ShopCtrl() {
+  Own(TipHub::Purchases().Add(0, [](int item_id, MoneyType money, int64_t count) {
+    if (const auto row = ShopData::GetItemPriceCfg(item_id, money))
+      BuyItemFromStore(row->id, static_cast<int>(count), item_id, true);
+  }));
   Own(TipHub::Answers().Add(TipHub::TipAsk::CrossServerBare, [](const ItemDataWrapper& item, const ItemConfig&) {
     return ShopData::GetCrossServerItemCanUse(item.item_id);
   }));
