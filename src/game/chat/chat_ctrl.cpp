@@ -78,6 +78,9 @@ bool ShowInChat(const TipPress& press) {
 
 ChatCtrl::ChatCtrl() {
   Own(TipHub::Actions().Add(kShowInChatPlace, ShowInChat));
+  Own(TipHub::ItemRequests().Add(0, [](const ItemDataWrapper& item, const ItemConfig& config) {
+    SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", item.item_id, config.dup));
+  }));
   RegisterProtocol(*this, &ChatCtrl::OnChannelChat);
   RegisterProtocol(*this, &ChatCtrl::OnPrivateChat);
   RegisterProtocol(*this, &ChatCtrl::OnSystemMsg);

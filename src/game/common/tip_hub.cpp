@@ -39,6 +39,26 @@ std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemD
   return text;
 }
 
+HubList<int, HeaderText>& NameSuffixes() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+HubList<int, HeaderText>& KindNames() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+HubList<int, UsableLevel>& UsableLevels() {
+  static HubList<int, UsableLevel> list;
+  return list;
+}
+
+HubList<int, void(const ItemDataWrapper&, const ItemConfig&)>& ItemRequests() {
+  static HubList<int, void(const ItemDataWrapper&, const ItemConfig&)> list;
+  return list;
+}
+
 HubList<int, Origin>& Origins() {
   static HubList<int, Origin> list;
   return list;

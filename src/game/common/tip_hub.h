@@ -82,6 +82,17 @@ HubList<int, HeaderText>& Titles();
 HubList<int, HeaderText>& LevelTexts();
 std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemDataWrapper& item,
                                const ItemConfig& config);
+// What follows the item's name in a header, and the kind in its type line where a feature names it, by place; the first
+// that answers wins.
+HubList<int, HeaderText>& NameSuffixes();
+HubList<int, HeaderText>& KindNames();
+
+// How much of its seat's level a piece whose tip is opened from there can use, by place; the first that answers wins.
+using UsableLevel = std::optional<int>(const ItemConfig& config, EquipTip from);
+HubList<int, UsableLevel>& UsableLevels();
+
+// Asks the server for an item, which developers do with a tap on a tip's picture; nothing while no one asks.
+HubList<int, void(const ItemDataWrapper& item, const ItemConfig& config)>& ItemRequests();
 
 // Where a feature has an equipment tip count as opened from, by place; the first that answers wins.
 using Origin = std::optional<EquipTip>(const ItemConfig& config, EquipTip from);
