@@ -59,6 +59,10 @@ HubList<int, void(const ItemDataWrapper&, const ItemConfig&)>& ItemRequests() {
   return list;
 }
 
+void RequestItem(const ItemDataWrapper& item, const ItemConfig& config) {
+  if (const auto* request = ItemRequests().Find(0)) (*request)(item, config);
+}
+
 HubList<int, Origin>& Origins() {
   static HubList<int, Origin> list;
   return list;
@@ -77,6 +81,11 @@ HubList<int, Compared>& ComparedPieces() {
 
 HubList<int, WithAttrs>& AttrTips() {
   static HubList<int, WithAttrs> list;
+  return list;
+}
+
+HubList<UseCondition, std::string(int)>& LimitTexts() {
+  static HubList<UseCondition, std::string(int)> list;
   return list;
 }
 

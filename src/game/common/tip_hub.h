@@ -93,6 +93,7 @@ HubList<int, UsableLevel>& UsableLevels();
 
 // Asks the server for an item, which developers do with a tap on a tip's picture; nothing while no one asks.
 HubList<int, void(const ItemDataWrapper& item, const ItemConfig& config)>& ItemRequests();
+void RequestItem(const ItemDataWrapper& item, const ItemConfig& config);
 
 // Where a feature has an equipment tip count as opened from, by place; the first that answers wins.
 using Origin = std::optional<EquipTip>(const ItemConfig& config, EquipTip from);
@@ -107,6 +108,10 @@ HubList<int, Compared>& ComparedPieces();
 // Whether an item's tip shows its attributes, where a feature says so.
 using WithAttrs = bool(const ItemConfig& config);
 HubList<int, WithAttrs>& AttrTips();
+
+// The text of a piece's limit by a feature's condition, by the condition; asked of a value above 0, and the later
+// condition's text wins.
+HubList<UseCondition, std::string(int value)>& LimitTexts();
 
 // The replace window for a kind of piece that a feature wears, by kind: the worn piece of a slot (null for none), the
 // candidates in the bag, and what choosing one does.

@@ -89,9 +89,7 @@ void TipSubTop::CreateChild() {
   cell_.SetEventEnabled(false);
   // Developers ask the server for the item with a tap.
   if (PLATFORM == Platform::Windows) {
-    XUI::AddClickEventListener(cell_.GetView(), [this] {
-      if (const auto* request = TipHub::ItemRequests().Find(0)) (*request)(data_, item_cfg());
-    });
+    XUI::AddClickEventListener(cell_.GetView(), [this] { TipHub::RequestItem(data_, item_cfg()); });
   }
 
   self_equip_stamp_ = view_->addChild(XUI::CreateImageView({420, 85}, ResPath::GetCommon("stamp_2")), 99);
