@@ -79,6 +79,15 @@ HubList<int, Compared>& ComparedPieces() {
   return list;
 }
 
+HubList<int, void(const ItemDataWrapper&, EquipTip)>& BoxOpeners() {
+  static HubList<int, void(const ItemDataWrapper&, EquipTip)> list;
+  return list;
+}
+
+void OpenBox(const ItemDataWrapper& item, EquipTip from) {
+  if (const auto* open = BoxOpeners().Find(0)) (*open)(item, from);
+}
+
 HubList<int, WithAttrs>& AttrTips() {
   static HubList<int, WithAttrs> list;
   return list;

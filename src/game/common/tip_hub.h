@@ -105,6 +105,10 @@ EquipTip OriginOf(const ItemConfig& config, EquipTip from);
 using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemConfig& config, EquipTip from);
 HubList<int, Compared>& ComparedPieces();
 
+// What opens a mysterious box, from a tip or in place of one; nothing while no one opens them.
+HubList<int, void(const ItemDataWrapper& item, EquipTip from)>& BoxOpeners();
+void OpenBox(const ItemDataWrapper& item, EquipTip from);
+
 // Whether an item's tip shows its attributes, where a feature says so.
 using WithAttrs = bool(const ItemConfig& config);
 HubList<int, WithAttrs>& AttrTips();

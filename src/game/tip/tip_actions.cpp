@@ -93,7 +93,7 @@ void TipAction::Use() const {
   }
   switch (config_.type) {
     case itItemBox: return DiamondPetCtrl::OpenBox(item_);
-    case itItemMysteriousBox: return;  // Its own feature opens the box.
+    case itItemMysteriousBox: return TipHub::OpenBox(item_, from_);
     case itChooseItem: return TipCtrl::OpenSeletItemTip(item_);
     case itHpPot: return UseBead();
     case itSwingMentalMethod: return Show(ViewDef("Wing#Xinfa"));
