@@ -5,10 +5,12 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "config/chat_stranger_auto.h"
+#include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/chat_filter.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
@@ -29,6 +31,8 @@ namespace {
 
 // The chat window's tabs that take a red dot.
 constexpr int kTeamTab = 5;
+constexpr int kShowInChatPlace = 110;
+constexpr int kItemLinkMode = 2;
 constexpr int kPrivateTab = 6;
 constexpr char kBossOpenWord[] = "bossOpen";
 
@@ -59,9 +63,23 @@ void RefreshWindow(const std::string& key = {}, const Value& params = {}) {
   }
 }
 
+// A tip's "show" puts a link to the item into the input line of the open chat page.
+bool ShowInChat(const TipPress& press) {
+  if (press.handle != TipHandle::HANDLE_SHOW) return false;
+  XEditBox* input = ChatCtrl::GetEditTextByCurPanel();
+  if (!input || !ChatData::ExamineEditText(input->getText(), kItemLinkMode)) return true;
+  input->setText(input->getText() + "[" + press.config.name + "]");
+  ChatData::InsertItemTab(press.item);
+  return true;
+}
+
 }  // namespace
 
 ChatCtrl::ChatCtrl() {
+  Own(TipHub::Actions().Add(kShowInChatPlace, ShowInChat));
+  Own(TipHub::ItemRequests().Add(0, [](const ItemDataWrapper& item, const ItemConfig& config) {
+    SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", item.item_id, config.dup));
+  }));
   RegisterProtocol(*this, &ChatCtrl::OnChannelChat);
   RegisterProtocol(*this, &ChatCtrl::OnPrivateChat);
   RegisterProtocol(*this, &ChatCtrl::OnSystemMsg);
