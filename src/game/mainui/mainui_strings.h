@@ -19,6 +19,40 @@ inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";
 // The end of an activity row: it can be done, or it is used up.
 inline constexpr const char* TaskState[] = {"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
 
+// The team list of the tracker.
+inline constexpr char CreateTeam[] = "创建队伍";
+inline constexpr char InviteFriend[] = "邀请好友";
+inline constexpr char LeaderPost[] = "队长";
+inline constexpr char MemberPost[] = "队员";
+// The tracker's row of the rankings, in place of the role's own place while it has none.
+inline constexpr char NotRanked[] = "未上榜";
+
+// The dig panel of the ore cave. The price in diamonds.
+inline constexpr char DigQuickFinish[] = "是否花费%d钻石立即完成挖矿？";
+inline constexpr char NoFreeDigSpot[] = "附近没有空闲的矿位";
+inline constexpr char StillDigging[] = "正在挖矿中，请耐心等待";
+inline constexpr char NoDigsLeft[] = "今日挖矿次数已用完";
+// By miner grade, from 1.
+inline constexpr const char* MinerGrade[] = {"", "矿工", "熟练矿工", "矿工大师"};
+
+// The bars of dungeons and activities.
+inline constexpr char TeamModeOnly[] = "组队副本中只能使用组队模式";
+inline constexpr char AloneInTeam[] = "队伍中只有你一人，是否独自挑战？";
+inline constexpr char ChallengeAlone[] = "独自挑战";
+inline constexpr char WaitForTeam[] = "继续等待";
+inline constexpr char LeaveActivity[] = "确定要离开活动吗？";
+// The guild boss is dead: the players wait that many seconds for their rewards.
+inline constexpr char GuildBossDieNotice[] = "请大家%d秒内不要退出活动,等候发奖励!";
+inline constexpr char GiveUpEscort[] = "放弃护送将不能获得奖励，确定放弃吗？";
+inline constexpr char TransferToEscortCar[] = "确定传送到镖车旁边吗？";
+inline constexpr char NotEscorting[] = "当前不在护送活动中";
+// The rules of the cross-server battles in the tracker.
+inline constexpr char ArenaRules[] =
+    "1.竞技场分为两个阵营，击杀敌方玩家可获得个人积分与团队贡献。\n2.战斗结束时团队贡献高的阵营获胜。\n"
+    "3.个人积分越高，结算时奖励越丰厚。";
+inline constexpr char IceFireRules[] =
+    "1.冰火战场中寒冰与烈火两方对战，击杀敌人可获得积分。\n2.战场内按个人积分排名。\n3.战斗结束后按排名发放奖励。";
+
 }  // namespace tavo::Language::Mainui
 
 namespace tavo::Language::Mainui {
