@@ -1,8 +1,6 @@
 // The texts of the HUD.
 #pragma once
 
-#include "protocolcommon/chat_enums.h"
-
 namespace tavo::Language::Mainui {
 
 inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
@@ -52,30 +50,6 @@ inline constexpr char ArenaRules[] =
     "3.个人积分越高，结算时奖励越丰厚。";
 inline constexpr char IceFireRules[] =
     "1.冰火战场中寒冰与烈火两方对战，击杀敌人可获得积分。\n2.战场内按个人积分排名。\n3.战斗结束后按排名发放奖励。";
-
-}  // namespace tavo::Language::Mainui
-
-namespace tavo::Language::Mainui {
-
-// The tag of a chat line in the bottom bar.
-inline const char* ChannelShortName(CHANNEL_TYPE channel) {
-  switch (channel) {
-    case CHANNEL_TYPE::PRIVATE: return "私聊";
-    case CHANNEL_TYPE::NEAR: return "附近";
-    case CHANNEL_TYPE::SPEAKER: return "喇叭";
-    case CHANNEL_TYPE::GUILD: return "行会";
-    case CHANNEL_TYPE::TEAM: return "队伍";
-    case CHANNEL_TYPE::BIGTEAM: return "团队";
-    case CHANNEL_TYPE::SCENE: return "场景";
-    case CHANNEL_TYPE::CAMP: return "阵营";
-    case CHANNEL_TYPE::WORLD: return "世界";
-    case CHANNEL_TYPE::HELP: return "求助";
-    case CHANNEL_TYPE::SELL: return "交易";
-    case CHANNEL_TYPE::FRIEND: return "好友";
-    case CHANNEL_TYPE::CROSS: return "跨服";
-    default: return "系统";
-  }
-}
 
 // By attack mode, 0 to 4.
 inline constexpr const char* AttackModeText[] = {"和平模式", "组队模式", "行会模式", "全体模式", "善恶模式"};
