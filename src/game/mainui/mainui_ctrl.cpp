@@ -13,6 +13,9 @@ namespace tavo {
 MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
   AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE,
            [this](bool covered) { OnBackRenderChange(covered); });
+  Own(HudTips::Drawers().Add(0, [](MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
+    InvateTip(type, count, std::move(on_tap));
+  }));
 }
 
 MainuiCtrl::~MainuiCtrl() = default;
