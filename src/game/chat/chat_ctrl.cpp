@@ -8,15 +8,18 @@
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/chat_filter.h"
+#include "game/common/color.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
 #include "game/common/tip_hub.h"
+#include "game/common/hud_chat.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "host/crypto.h"
 #include "manager/config_manager.h"
@@ -28,6 +31,24 @@
 
 namespace tavo {
 namespace {
+
+constexpr int kStripPlace = 10;
+
+// The HUD's chat strip shows the latest lines of every channel but the loudspeaker's, each behind its channel's tag.
+std::vector<HudChat::StripLine> StripLines() {
+  const ChatData* chat = ChatData::Find();
+  const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
+  std::vector<HudChat::StripLine> lines;
+  if (!all) return lines;
+  for (const ChatMsgPtr& line : all->msg_list) {
+    const Color3B color = CHANNEL_COLOR(line->channel_type);
+    std::string markup =
+        RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
+    if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
+    lines.push_back({.markup = markup + line->content, .color = color});
+  }
+  return lines;
+}
 
 // The chat window's tabs that take a red dot.
 constexpr int kTeamTab = 5;
@@ -85,6 +106,7 @@ ChatCtrl::ChatCtrl() {
   RegisterProtocol(*this, &ChatCtrl::OnSystemMsg);
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
+  Own(HudChat::StripLines().Add(kStripPlace, StripLines));
 }
 
 ChatCtrl::~ChatCtrl() = default;

@@ -8,6 +8,7 @@
 #include "config/tip_cfg.h"
 #include "config/ways.h"
 #include "game/common/common_strings.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -73,6 +74,8 @@ TipCtrl::TipCtrl()
       viplimit_tip_(std::make_unique<VipLimitView>()) {
   AddOwnTipSections(*this);
   Own(TipHub::WayFollowers().Add(0, &FollowWay));
+  Bind(MainUIEventType::BUFF_TIP,
+       [](const std::vector<BuffInfo>& buffs) { buffs.empty() ? CloseBuffTip() : OpenBuffTip(buffs); });
 }
 
 TipCtrl::~TipCtrl() = default;
