@@ -114,6 +114,19 @@ TEST_F(BossHall, ARowWithATeleportPointTakesTheQuickTeleport) {
   EXPECT_THAT(net.Take<CSBossTeleportReq>(), IsEmpty());
 }
 
+// A boss of a scene that no row knows, and a ranking of a boss that is not listed, change nothing that the hall shows.
+TEST_F(BossHall, RecordsThatNoRowKnowsLeaveTheListAsItWas) {
+  Open("NewlyBossView#Wild#WildBoss");
+  Push(SCBossList{.boss_list = {{.boss_id = 555, .boss_type = 1, .scene_id = 9999}}});
+  Push(SCWorldBossRanks{.list = {{.group = 99, .position = 9, .rank_list = {{1, "{color;ff0000;x}", 5}}}}});
+  Wait(0.5);
+  EXPECT_EQ(BossData::GetSceneBossListBySceneId(9999).size(), 1u) << "kept as the server sent it";
+  EXPECT_EQ(NewBossData::SetRareBossInfo(1).size(), 3u);
+  EXPECT_TRUE(Find("ph_boss_list/item_3"));
+  EXPECT_FALSE(Find("ph_boss_list/item_4"));
+  EXPECT_EQ(TextOf("lbl_boss_name"), "野猪王");
+}
+
 TEST_F(BossHall, ThePageOfTheRareTabListsItsOwnKind) {
   Open("NewlyBossView#Rare#Office");
   const auto* page = dynamic_cast<CircleBossView*>(ViewDef("NewlyBossView#Rare#Office").view_obj);
