@@ -1,16 +1,46 @@
 #include "game/newly_boss/newly_boss_ctrl.h"
 
+#include "base/lookup.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/game_math.h"
 #include "game/cross_server/cross_server_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/newly_boss/newly_boss_views.h"
+#include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 
 namespace tavo {
+namespace {
+
+constexpr int kBossSearchRadius = 1000;  // tiles
+
+struct BossPlace {
+  int boss_id = 0;  // 0 when no boss of the scene is up
+  Tile tile;
+};
+
+// The living boss of the scene nearest to the main role, by its place on the map.
+BossPlace NearestLivingBoss(Scene& scene, const std::vector<BossLabel>& labels) {
+  BossPlace nearest;
+  const Tile from = scene.GetMainRole().GetLogicPos();
+  int64_t bound = int64_t{kBossSearchRadius} * kBossSearchRadius;
+  for (const int boss_id : BossData::GetOneSceneBossList(scene.GetSceneId())) {
+    const BossLabel* label = FindBy(labels, &BossLabel::BossId, boss_id);
+    if (!label) continue;
+    const Tile tile{label->x, label->y};
+    const int64_t distance = GameMath::GetSquaredDistance(from, tile);
+    if (distance >= bound) continue;
+    nearest = {boss_id, tile};
+    bound = distance;
+  }
+  return nearest;
+}
+
+}  // namespace
 
 NewlyBossCtrl::NewlyBossCtrl()
     : view_(std::make_unique<NewlyBossView>()), tips_view_(std::make_unique<BossTipsView>()) {
@@ -34,8 +64,9 @@ void NewlyBossCtrl::OnTumoAddTime(const SCTumoAddTime& message) {
 void NewlyBossCtrl::OnSceneChange() {
   if (!is_auto_) return;
   Scene* scene = Scene::Find();
-  if (scene && GetMapLabels().contains(scene->GetSceneId())) {
-    const SceneSearch::BossPlace boss = SceneSearch::GetMinDisBoss();
+  const auto* labels = scene && scene->IsCreateMainRole() ? FindIn(GetMapLabels(), scene->GetSceneId()) : nullptr;
+  if (labels) {
+    const BossPlace boss = NearestLivingBoss(*scene, *labels);
     // No boss of this scene is up: the next arrival tries again.
     if (boss.boss_id == 0) return;
     if (Monster* target = SceneSearch::SelectMinDisMonster(boss.boss_id, COMMON_CONSTS::SELECT_OBJ_DISTANCE)) {
