@@ -6,7 +6,10 @@
 #include "game/boss/call_boss/call_boss_view.h"
 #include "game/boss/chi_you/chi_you_data.h"
 #include "game/common/remind_manager.h"
+#include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
+#include "game/time/time_ctrl.h"
 #include "game/common/view_manager.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
@@ -123,6 +126,22 @@ TEST_F(BossFeatures, TheSummonWindowUsesTheSeriesItWasGiven) {
   Wait(0.5);
   Tap("btn_go");
   EXPECT_EQ(net.TakeOne<CSUseItemReq>().series.value, 0x1234u) << "kept over closing";
+}
+
+// A summon item that runs out within half an hour shows the invitation, whose tap opens the window on that item.
+TEST_F(BossFeatures, TheSummonInvitationOpensTheWindowOnTheItemThatRunsOut) {
+  TestNet net;
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  ItemData::Instance().UpdateTimeItemList({.series = ItemSeries{0x77}, .use_time = now + 600});
+  ItemData::Instance().UpdateTimeItemList({.series = ItemSeries{0x88}, .use_time = now + 7200});
+  Wait(1.5);
+  const NodePtr icon = Find("tip_" + std::to_string(static_cast<int>(MAINUI_TIP_TYPE::CALL_BOSS)));
+  ASSERT_TRUE(icon);
+  Tap(*icon);
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("CallBoss").IsOpen());
+  Tap("btn_go");
+  EXPECT_EQ(net.TakeOne<CSUseItemReq>().series.value, 0x77u) << "the one that runs out first";
 }
 
 // The fault of the panel is mended: a boss whose countdown ends is drawn again as up, and sorted first.
