@@ -3,11 +3,11 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_hub.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/shop/shop_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
@@ -59,7 +59,7 @@ void BuyTipWayRender::OnFlush(const GetWay& way) {
   SetRichText("rich_way", leads ? way.label : way.mark, 20, leads ? COLOR3B::GREEN : COLOR3B::WHITE);
 }
 
-void BuyTipWayRender::OnClick() { TipCtrl::FollowWay(GetData().value_or(GetWay())); }
+void BuyTipWayRender::OnClick() { TipHub::FollowWay(GetData().value_or(GetWay())); }
 
 // --- BuyTip
 

@@ -9,6 +9,7 @@
 #include "config/ways.h"
 #include "game/common/common_strings.h"
 #include "game/common/tip_hub.h"
+#include "game/common/tip_openers.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
@@ -75,6 +76,13 @@ TipCtrl::TipCtrl()
       viplimit_tip_(std::make_unique<VipLimitView>()) {
   AddOwnTipSections(*this);
   Own(TipHub::WayFollowers().Add(0, &FollowWay));
+  Own(Tips::Supply({.open_item = &OpenItem,
+                    .use_at_once = &DoubleClickUseItem,
+                    .open_ways = &OpenGetStuffTip,
+                    .open_ways_to_buy = &OpenGetNewStuffTip,
+                    .open_buy_text = &OpenBuyTip,
+                    .open_alert = &OpenAlert,
+                    .open_replace = &OpenReplaceEquip}));
 }
 
 TipCtrl::~TipCtrl() = default;
