@@ -15,7 +15,6 @@
 #include "game/common/tip_openers.h"
 #include "game/equip/equip_data.h"
 #include "game/guild/guild_data.h"
-#include "game/other/other_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_attr_item.h"
 #include "game/role/role_data.h"
@@ -23,6 +22,7 @@
 #include "game/role/role_views.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
@@ -293,7 +293,7 @@ void RoleInfoListView::LoadCallBack() {
 
 void RoleInfoListView::ShowIndexCallBack(int) {
   ui_->power.SetNumber(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER));
-  const bool late = OtherData::GetOpenServerDays() >= 5;
+  const bool late = TimeCtrl::GetCurOpenServerDay() >= 5;
   if (Page("Intro").IsOpen()) {
     SetImage("img_1", ResPath::GetRole("role_3"));
     if (ui_->pages_made) ShowStrip(true);
@@ -346,7 +346,7 @@ void RoleInfoListView::ShowStrip(bool strip) {
 }
 
 void RoleInfoListView::OnSwitch() {
-  const int day = OtherData::GetOpenServerDays();
+  const int day = TimeCtrl::GetCurOpenServerDay();
   ViewNode& intro = Page("Intro");
   ViewNode& chuanshi = Page("Chuanshi");
   if (day <= 2) {
