@@ -11,10 +11,10 @@
 #include "game/exchange/exchange_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
-#include "game/wing/wing_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
@@ -112,7 +112,7 @@ std::string RankValue(const MenuTarget& target) {
   const auto level = static_cast<int>(*target.ranking_value);
   if (target.rankinglist_type == kOfficeRanking) return OfficeName(level);
   if (target.rankinglist_type != kWingRanking) return std::to_string(*target.ranking_value);
-  const auto [stage, star] = WingData::GetWingJie(level);
+  const auto [stage, star] = WingStageAndStar(level);
   return Format(Language::Dialogs::WingStage, stage, star);
 }
 
