@@ -11,6 +11,7 @@
 namespace tavo {
 
 MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
+  Own(HudInvites::Shows().Add(0, &InvateTip));
   AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE,
            [this](bool covered) { OnBackRenderChange(covered); });
 }

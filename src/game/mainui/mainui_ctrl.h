@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "base/listener.h"
+#include "game/common/hud_invites.h"
 #include "game/mainui/mainui_data.h"
-#include "game/mainui/mainui_tip_type.h"
 
 namespace tavo {
 

@@ -1,7 +1,14 @@
-// The kinds of invitation icon on the HUD. A kind's number also names its picture.
+// The invitation icons of the HUD: a team, a trade or an experience bead waiting for a tap. The HUD shows them; while
+// it is absent, nothing shows.
 #pragma once
 
+#include <functional>
+
+#include "game/common/hub_list.h"
+
 namespace tavo {
+
+// The kinds of invitation icon. A kind's number also names its picture.
 
 enum class MAINUI_TIP_TYPE {
   TEAM = 1,
@@ -50,5 +57,14 @@ enum class MAINUI_TIP_TYPE {
   INVESTMENT = 49,
   FREE_CROSSBRAND = 100,
 };
+
+namespace HudInvites {
+
+// Shows the icon of that kind with `count` on it, or takes it away at 0; a tap runs `on_tap`.
+using Invite = void(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap);
+HubList<int, Invite>& Shows();
+void Show(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap = {});
+
+}  // namespace HudInvites
 
 }  // namespace tavo
