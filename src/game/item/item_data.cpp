@@ -7,7 +7,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/hud_invites.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/item/item_strings.h"
 #include "game/role/role_data.h"

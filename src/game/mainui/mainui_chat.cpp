@@ -18,7 +18,7 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/setting_event_type.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_data.h"

@@ -14,7 +14,7 @@
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/object_event_type.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"

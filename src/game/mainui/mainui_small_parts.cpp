@@ -18,7 +18,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/dungeon/dungeon_data.h"

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "core/node_cleaner.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/view.h"
 #include "game/common/view_manager.h"
 #include "game/scene/role.h"

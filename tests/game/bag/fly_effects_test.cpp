@@ -1,7 +1,7 @@
 #include "core/render_unit.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_ctrl.h"

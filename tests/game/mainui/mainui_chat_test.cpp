@@ -8,7 +8,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
-#include "game/common/hud_node_names.h"
+#include "game/common/node_name.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
