@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/listener.h"
-#include "game/common/hud_invites.h"
+#include "game/common/hud_tips.h"
 #include "game/mainui/mainui_data.h"
 
 namespace tavo {

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "game/common/hud_invites.h"
+#include "game/common/hud_tips.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "game/common/hud_invites.h"
+#include "game/common/hud_tips.h"
 
 namespace tavo {
 
