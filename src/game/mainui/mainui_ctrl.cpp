@@ -3,6 +3,7 @@
 #include "core/render_unit.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/events/setting_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -24,6 +25,7 @@ MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
   Bind(MainUIEventType::SHOW_TASK_TIP, [](int number) { ShowTipText(number); });
   Bind(MainUIEventType::HIDE_DUNGEON_START, [] { HideDungeonStartButton(); });
   Bind(MainUIEventType::DUNGEON_START_WORD, [](const std::string& word) { SetDungeonStartWord(word.c_str()); });
+  Bind(SettingEventType::SETTING_VIEW_CLOSE, [] { MainuiData::SaveMainuiScale(); });
   // An armed area skill that is cast is disarmed.
   Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [](int skill_id) {
     if (skill_id == MainuiData::GetAreaSkillId()) MainuiData::SetAreaSkillId(0);
