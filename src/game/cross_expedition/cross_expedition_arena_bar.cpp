@@ -136,6 +136,8 @@ void CrossExpeditionArenaBar::OnSceneChange(int scene_id) {
     bar_.reset();
     return;
   }
+  // A bar whose HUD has gone is built again on the next.
+  if (bar_ && !bar_->root->getParent()) bar_.reset();
   if (!bar_) {
     const NodePtr layer = HudPanels::LayerOf(HudPanels::Place::CenterTop);
     if (!layer) return;
