@@ -33,6 +33,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Loot);
   FEATURE(Revive);
   FEATURE(Boss);
+  FEATURE(DiamondPet);
   FEATURE(Store);
   FEATURE(Chat);
   FEATURE(Tip);

@@ -33,7 +33,7 @@
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
-#include "game/diamond_pet/diamond_pet_data.h"
+#include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -190,7 +190,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ExperimentCtrl>,
     Make<BabelData>,
     Make<ZsTaskData>,
-    Make<DiamondPetData>,
+    Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
