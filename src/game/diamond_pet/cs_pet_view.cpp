@@ -254,7 +254,7 @@ void CsPetView::FlushClaim() {
   if (static_cast<double>(legend.receive_time) - TimeCtrl::GetServerTime() > 0) {
     button->setEnabled(false);
     SetRedDot("btn_receive", false);
-    if (!ui_->left_time.IsRunning()) ui_->left_time.Start(static_cast<double>(legend.receive_time), due);
+    ui_->left_time.Start(static_cast<double>(legend.receive_time), due);
   } else {
     ui_->left_time.Stop();
     due();

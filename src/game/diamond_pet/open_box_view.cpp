@@ -65,7 +65,9 @@ DiamondPetOpenBoxView::~DiamondPetOpenBoxView() = default;
 
 void DiamondPetOpenBoxView::LoadCallBack() {
   ui_->ring.Create(Ph("ph_cell_list"), kSquareRing8);
-  ui_->ring.SetHighlight(XUI::CreateImageViewScale9({}, kHighlightSize, ResPath::GetCommon("img9_285")));
+  auto highlight = XUI::CreateImageViewScale9({}, kHighlightSize, ResPath::GetCommon("img9_285"));
+  highlight->setName("img_box_highlight");
+  ui_->ring.SetHighlight(highlight);
   SetShown("btn_tip", false);
   // A refused or lost opening gives no result: the hold lapses and the button works again.
   ui_->hold.SetReleaseCallBack([this] {
@@ -213,7 +215,7 @@ void DiamondPetOpenBoxView::OnDiscard() {
       [this] {
         ui_->hold.End();
         DiamondPetCtrl::SendDeleteBoxReq(data_.series);
-        Close();
+        CloseHelper();
       },
       {}, Language::Common::Confirm, Language::Common::Cancel);
 }
