@@ -104,7 +104,7 @@ void ExcavateBossView::Flush() {
 
 void ExcavateBossView::Build(Monster& corpse) {
   parent_ = XUI::CreateLayout({}, kPanelSize);
-  parent_->setAnchorPoint({0.5f, 0});
+  parent_->setAnchorPoint({0.5f, 0.5f});
   corpse.GetModel().AttachNode(parent_, kPanelOffset, GRQ_SCENE_OBJ, InnerLayerType::ExcavateBoss);
   if (const LayoutPtr record = LoadLayout("diamond_pet_ui_cfg", 3)) XUI::GeneratorUI(record, parent_, 0, names_);
   awards_ = std::make_unique<AwardList>();
