@@ -34,6 +34,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Revive);
   FEATURE(Boss);
   FEATURE(DiamondPet);
+  FEATURE(DiamondBack);
   FEATURE(Store);
   FEATURE(Chat);
   FEATURE(Tip);

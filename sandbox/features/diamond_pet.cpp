@@ -83,7 +83,8 @@ void Excavate(GameServer& server, Role& role, ObjId corpse_id) {
   const int64_t room = std::max<int64_t>(0, level->diamondMax - info.today_diamond);
   const int64_t found = std::min<int64_t>(room, Random::Int(kDiamondsPerDigMin, kDiamondsPerDigMax));
   info.today_diamond += static_cast<uint32_t>(found);
-  role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, found);
+  const Award diamonds{.type = tagAwardType::qatYuanbao, .count = found};
+  GiveAwards(server, role, std::span(&diamonds, 1));
   if (!level->rateAwards.empty()) {
     const int index = Random::Int(1, static_cast<int>(level->rateAwards.size()));
     info.award_index = index;

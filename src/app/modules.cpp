@@ -33,6 +33,7 @@
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
+#include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_data.h"
@@ -189,6 +190,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     Make<BabelData>,
+    Make<DiamondCtrl>,
     Make<ZsTaskData>,
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
