@@ -35,6 +35,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Boss);
   FEATURE(DiamondPet);
   FEATURE(DiamondBack);
+  FEATURE(Donation);
   FEATURE(Store);
   FEATURE(Chat);
   FEATURE(Tip);

@@ -35,6 +35,7 @@
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
+#include "game/donation/donation_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -196,6 +197,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
+    Make<DonationCtrl>,
 };
 // clang-format on
 
