@@ -36,6 +36,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(DiamondPet);
   FEATURE(DiamondBack);
   FEATURE(Donation);
+  FEATURE(ZsTask);
   FEATURE(Store);
   FEATURE(Chat);
   FEATURE(Tip);

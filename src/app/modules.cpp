@@ -81,7 +81,7 @@
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
-#include "game/zs_task/zs_task_data.h"
+#include "game/zs_task/zs_task_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
@@ -192,7 +192,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ExperimentCtrl>,
     Make<BabelData>,
     Make<DiamondCtrl>,
-    Make<ZsTaskData>,
+    Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,
