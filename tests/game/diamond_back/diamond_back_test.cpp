@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "config/diamond_back_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/common/feature_tables.h"
@@ -10,11 +11,14 @@
 #include "game/diamond_back/diamond_back_views.h"
 #include "game/time/time_ctrl.h"
 #include "sandbox/inventory.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{OneEquipLimitTimeGetCfg, BossFirstKillCfg, SuitLimitTimeBackCfg, EquipForeverBackCfg};
 
 class DiamondRecycling : public PlayingTest {
  protected:

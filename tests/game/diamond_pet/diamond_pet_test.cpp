@@ -1,3 +1,4 @@
+#include "config/diamond_pet_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/object_event_type.h"
@@ -15,11 +16,15 @@
 #include "protocolcommon/protocol/protocol_226_diamond.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{LegendPetsCfg, zPiggyBank, openItemBoxTable};
 
 constexpr int kBox = 8101;
 constexpr int kKey = 8102;
@@ -348,4 +353,14 @@ TEST_F(LoginTest, OneHalfOpenedBoxIsDiscardedAtTheFirstBagList) {
 }
 
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// A box with a slot opened, which the window shows.
+GALLERY(DiamondPetOpenBox) {
+  if (BagData::Instance().GetItemNumInBagById(8101) == 0) Give(8101);
+  if (const ItemRef box = BagData::Instance().GetOneItem(8101)) DiamondPetCtrl::OpenBox(*box);
+}
+
 }  // namespace tavo

@@ -5,11 +5,14 @@
 #include "game/donation/donation_data.h"
 #include "game/donation/donation_view.h"
 #include "game/role/role_data.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{JuanXianRankingCfg};
 
 class Donations : public PlayingTest {
  protected:

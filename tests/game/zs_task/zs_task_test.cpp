@@ -1,3 +1,4 @@
+#include "config/zs_task_cfg.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -6,11 +7,15 @@
 #include "game/zs_task/zs_task_data.h"
 #include "game/zs_task/zs_task_views.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{TaskGoodGiftConfig};
 
 class ZsTaskChain : public PlayingTest {
  protected:
@@ -64,4 +69,10 @@ TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
 }
 
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+GALLERY(ZsTaskTipView) { Keep<ZsTaskTipView>().Open(); }
+
 }  // namespace tavo
