@@ -54,6 +54,7 @@ DiamondPetCtrl::DiamondPetCtrl()
   RegisterProtocol(*this, &DiamondPetCtrl::OnDiamondPetData);
   RegisterProtocol(*this, &DiamondPetCtrl::OnLegendPetData);
   Bind(ObjectEventType::OBJ_DELETE, [this](SceneObj& obj) { OnObjDelete(obj); });
+  Own(RegisterTipActions());
 }
 
 DiamondPetCtrl::~DiamondPetCtrl() {

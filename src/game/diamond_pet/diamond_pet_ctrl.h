@@ -73,6 +73,8 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   static void OpenBox(const ItemDataWrapper& box);
 
  private:
+  // The box's use from its tip.
+  static Handle RegisterTipActions();
   void OnDiamondPetData(const SCDiamondPetInfo& message);
   void OnLegendPetData(const SCLegendPetData& message);
   void OnObjDelete(SceneObj& obj);
