@@ -22,6 +22,20 @@ void RecheckConditions() { GameCondMgr::Instance().CheckCondType(GameCondType::E
 // Day 0 or less counts as the first.
 int OpenDay() { return std::max(OtherData::GetOpenServerDays(), 1); }
 
+// The rows whose day has come, fewest names first and then by `order`.
+template <class Row, class Table, class Make>
+std::vector<Row> PlaceRows(const Table& table, const Make& make, int Row::*order) {
+  std::vector<Row> rows;
+  for (const auto& [key, cfg] : table) {
+    if (cfg.opensvrday <= OpenDay()) rows.push_back(make(key, cfg));
+  }
+  std::ranges::stable_sort(rows, [order](const Row& a, const Row& b) {
+    if (a.name_list.size() != b.name_list.size()) return a.name_list.size() < b.name_list.size();
+    return a.*order < b.*order;
+  });
+  return rows;
+}
+
 }  // namespace
 
 DiamondData::DiamondData() {
@@ -78,34 +92,27 @@ const std::vector<std::string>* DiamondData::GetBossKillPlayName(int boss_id) {
 }
 
 std::vector<OneEquipRow> DiamondData::SetOneEquipList() {
-  std::vector<OneEquipRow> rows;
   const auto table = FindConfig(OneEquipLimitTimeGetCfg);
-  if (!table) return rows;
-  for (const auto& [key, cfg] : table->itemList) {
-    if (cfg.opensvrday > OpenDay()) continue;
-    rows.push_back({.cfg = cfg, .equip_id = key, .equip_index = cfg.index, .name_list = GetOneEquipNum(cfg.ItemId)});
-  }
-  std::ranges::stable_sort(rows, [](const OneEquipRow& a, const OneEquipRow& b) {
-    if (a.name_list.size() != b.name_list.size()) return a.name_list.size() < b.name_list.size();
-    return a.equip_index < b.equip_index;
-  });
-  return rows;
+  if (!table) return {};
+  return PlaceRows<OneEquipRow>(
+      table->itemList,
+      [](int key, const OneEquipLimitTable::Row& cfg) {
+        return OneEquipRow{
+            .cfg = cfg, .equip_id = key, .equip_index = cfg.index, .name_list = GetOneEquipNum(cfg.ItemId)};
+      },
+      &OneEquipRow::equip_index);
 }
 
 std::vector<BossKillRow> DiamondData::GetBossKillList() {
-  std::vector<BossKillRow> rows;
   const auto table = FindConfig(BossFirstKillCfg);
-  if (!table) return rows;
-  for (const auto& [key, cfg] : table->BossList) {
-    if (cfg.opensvrday > OpenDay()) continue;
-    const std::vector<std::string>* names = GetBossKillPlayName(cfg.bossId);
-    rows.push_back({.bossId = cfg.bossId, .name_list = names ? *names : std::vector<std::string>{}, .cfg = cfg});
-  }
-  std::ranges::stable_sort(rows, [](const BossKillRow& a, const BossKillRow& b) {
-    if (a.name_list.size() != b.name_list.size()) return a.name_list.size() < b.name_list.size();
-    return a.bossId < b.bossId;
-  });
-  return rows;
+  if (!table) return {};
+  return PlaceRows<BossKillRow>(
+      table->BossList,
+      [](int, const BossFirstKillTable::Row& cfg) {
+        const std::vector<std::string>* names = GetBossKillPlayName(cfg.bossId);
+        return BossKillRow{.bossId = cfg.bossId, .name_list = names ? *names : std::vector<std::string>{}, .cfg = cfg};
+      },
+      &BossKillRow::bossId);
 }
 
 std::vector<SuitBackRow> DiamondData::GetSuitList() {

@@ -262,11 +262,9 @@ void CsPetView::FlushClaim() {
 }
 
 void CsPetView::FlushArrows() {
-  const auto list = ui_->pets.GetView();
-  const float d = std::abs(list->getInnerContainer()->getPosition().x);
-  const float end = list->getInnerContainerSize().width - list->getContentSize().width;
-  SetShown("img_left", d > 0);
-  SetShown("img_right", d < end);
+  const ScrollEnds ends = ScrolledEnds(*ui_->pets.GetView(), true);
+  SetShown("img_left", ends.before);
+  SetShown("img_right", ends.after);
 }
 
 void CsPetView::OnUpgrade() {

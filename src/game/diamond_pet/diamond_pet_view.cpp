@@ -212,13 +212,20 @@ void ZsPetPage::FlushCells() {
   }
 }
 
+ScrollEnds ScrolledEnds(const XScrollView& list, bool horizontal) {
+  // The inner position is 0 at the start.
+  const Vec2 at = list.getInnerContainer()->getPosition();
+  const float d = std::abs(horizontal ? at.x : at.y);
+  const Size inner = list.getInnerContainerSize();
+  const Size shown = list.getContentSize();
+  const float end = horizontal ? inner.width - shown.width : inner.height - shown.height;
+  return {.before = d > 0, .after = d < end};
+}
+
 void ZsPetPage::FlushArrows() {
-  const auto list = ui_->pets.GetView();
-  const float d = std::abs(list->getInnerContainer()->getPosition().y);
-  const float end = list->getInnerContainerSize().height - list->getContentSize().height;
-  // The inner position is 0 at the top.
-  SetShown("img_arrow_up", d > 0);
-  SetShown("img_arrow_down", d < end);
+  const ScrollEnds ends = ScrolledEnds(*ui_->pets.GetView(), false);
+  SetShown("img_arrow_up", ends.before);
+  SetShown("img_arrow_down", ends.after);
 }
 
 void ZsPetPage::OnActivate() {

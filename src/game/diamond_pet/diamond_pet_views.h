@@ -12,6 +12,15 @@
 
 namespace tavo {
 
+class XScrollView;
+
+// Whether a list holds more before and after what it shows, for its arrows.
+struct ScrollEnds {
+  bool before = false;
+  bool after = false;
+};
+ScrollEnds ScrolledEnds(const XScrollView& list, bool horizontal);
+
 // The diamond pet levels as pets: their daily limits, the day's progress, the piggy bank and the activation of the
 // next one.
 class ZsPetPage : public SubView {
