@@ -112,6 +112,7 @@ class DiamondPetOpenBoxView : public BaseView {
   void CloseCallBack() override;
   void OnFlush(const FlushParams&) override;
   void FlushCost();
+  void PlaceTimes(Vec2 anchor, Vec2 at);
   void OnOpen();
   void OnResult(const ItemDataWrapper& box);
   void OnStopped();

@@ -152,7 +152,7 @@ void DiamondPetOpenBoxView::FlushCost() {
   if (cost.count <= 0) {
     can_open_ = CanOpen::Yes;
     SetText("lbl_item_times", Language::DiamondPet::FreeOpen, COLOR3B::GREEN);
-    Get("lbl_item_times")->setPosition(Ph("ph_consume_name").Position());
+    PlaceTimes({0.5f, 0.5f}, Ph("ph_consume_name").Position());
     return;
   }
   const Placeholder& spot = Ph("ph_consume_name");
@@ -167,7 +167,14 @@ void DiamondPetOpenBoxView::FlushCost() {
   can_open_ = cost.count <= have ? CanOpen::Yes : CanOpen::NotEnough;
   SetText("lbl_item_times", Format(" (%d/%d)", have, cost.count),
           can_open_ == CanOpen::Yes ? COLOR3B::GREEN : COLOR3B::RED);
-  Get("lbl_item_times")->setPosition(spot.Position());
+  PlaceTimes({0, 0.5f}, spot.Position());
+}
+
+// After the link, or alone in its place.
+void DiamondPetOpenBoxView::PlaceTimes(Vec2 anchor, Vec2 at) {
+  const auto times = Get("lbl_item_times");
+  times->setAnchorPoint(anchor);
+  times->setPosition(at);
 }
 
 void DiamondPetOpenBoxView::OnOpen() {
