@@ -198,6 +198,13 @@ TEST_F(DiamondPet, ADugCorpseIsCountedOnceAndTheDayLimitWithdrawsTheRest) {
 
   EXPECT_FALSE(DiamondPetCtrl::HasExcavateView(dug)) << "at the day's limit nothing is offered";
   EXPECT_EQ(announced, (std::vector<std::string>{"add", "delete"})) << "and the HUD hears so";
+
+  Gm("@diamondpet 1 0");
+  Wait(0.3);
+  DiamondPetCtrl::SendExcavateMonsterCorpseReq(dug);  // as if it had not been dug yet
+  Wait(0.3);
+  EXPECT_EQ(DiamondPetData::GetDiamondPetData().excavate_times, 0) << "the server counts a corpse once";
+  EXPECT_FALSE(DiamondPetCtrl::IsExcavating());
 }
 
 TEST_F(DiamondPet, AnotherOwnersCorpseIsNotOffered) {
@@ -308,6 +315,18 @@ TEST_F(DiamondBox, EachOpeningTicksTheSlotThatTheServerOpened) {
   OpenBox(Give(kBox));
   EXPECT_EQ(Ticks(), 0);
   EXPECT_FALSE(Find("img_box_highlight")) << "no won slot of the last box";
+}
+
+TEST_F(DiamondBox, ABoxWithNothingLeftToOpenSaysSo) {
+  TestNet net;
+  ItemDataWrapper box = Give(kBox);
+  box.durability_max = 0xFF;  // every slot opened
+  OpenBox(box);
+  EXPECT_EQ(Ticks(), 8);
+  Tap("btn_open");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("宝箱已没有可开启的次数"));
+  EXPECT_TRUE(net.Take<CSUseItemReq>().empty());
 }
 
 TEST_F(DiamondBox, ARefusedOpeningLeavesTheButtonWorkingAndDiscardingAsksFirst) {
