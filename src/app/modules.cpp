@@ -50,7 +50,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/level/level_ctrl.h"
+#include "game/level/level_data.h"
 #include "game/login/login_controller.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/luxury_equip/luxury_equip_tip_data.h"
@@ -156,7 +156,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<StoneData>,
     Make<WingData>,
     Make<SkillCtrl>,
-    Make<LevelCtrl>,
+    Make<LevelData>,
     Make<ZhuangShengCtrl>,
     Make<DeifyCtrl>,
     Make<HoroscopeCtrl>,

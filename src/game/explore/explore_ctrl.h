@@ -8,7 +8,7 @@ namespace tavo {
 
 class ExploreCtrl {
  public:
-  // TODO(game/explore): send CS_36_9.
+  // TODO(game/explore): send CS_36_9, on the item tip's take-out from the treasure bag (TipHub::Actions).
   static void SendMovetoBagReq(ItemSeries) {}
   // TODO(game/explore): present a won item in the item show window; `show_type` 1 is a diamond pet's award, 2 + n its
   // luck drop of type n.

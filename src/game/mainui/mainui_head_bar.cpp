@@ -14,16 +14,15 @@
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_data.h"
-#include "game/fuben/fuben_strings.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
-#include "game/mainui/node_name.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
@@ -282,7 +281,7 @@ void MainuiHeadBar::OnClickAttackMode() {
     const auto& floors = dungeons->team.sceneInfo;
     for (size_t i = 0; i < floors.size() && i < 2; ++i) {
       if (floors[i].sceneId != scene_id) continue;
-      SysMsgCtrl::FloatingTopRightText(Language::Fuben::Tip);
+      SysMsgCtrl::FloatingTopRightText(Language::Mainui::TeamModeOnly);
       return PkCtrl::SendSetAttackMode(kTeamDungeonMode);
     }
   }

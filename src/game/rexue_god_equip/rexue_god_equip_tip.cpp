@@ -87,10 +87,28 @@ std::optional<TipSuit> EquipSuit(const TipItem& item) {
 }  // namespace
 
 ReXueGodEquipData::ReXueGodEquipData() {
+  constexpr int kPieceGrowthPlace = 10;
+  Own(EquipData::PieceGrowths().Add(kPieceGrowthPlace, [](int slot, ItemDataWrapper& piece) {
+    const SlotLevel shenzhu = GetShenzhuLevelByEquipSlot(slot);
+    piece.shenzhu_slot = shenzhu.slot;
+    piece.shenzhu_level = shenzhu.level;
+    piece.shenge_level = GetShengeLevelByEquipSlot(slot);
+    if (const int grain = GetSteelGrainSlotByEquipSlot(slot); grain > 0)
+      piece.steel_grain = {grain, GetSteelGrainLevel(grain)};
+  }));
   Own(TipHub::BaseRows().Add(kMasterRowsPlace, RowsWithMasterBonus));
   Own(TipHub::Sections().Add(kSteelGrainPlace, Parse_ATTR_STEELGRAIN));
   Own(TipHub::Sections().Add(kCastingPlace, Parse_ATTR_SHENZHU));
   Own(TipHub::Suits().Add(kSuitPlace, EquipSuit));
+  // The steel grain's name follows the piece's in its header.
+  Own(TipHub::NameSuffixes().Add(kSteelGrainPlace, [](const ItemDataWrapper& item, const ItemConfig&) {
+    std::optional<std::string> suffix;
+    if (const auto& grain = item.steel_grain; grain && grain->level > 0) {
+      const SteelGrainRow* row = GetSteelGrainRealLv(grain->slot, item.item_id, grain->level).row;
+      if (row && !row->name.empty()) suffix = "  " + row->name;
+    }
+    return suffix;
+  }));
 }
 
 }  // namespace tavo
