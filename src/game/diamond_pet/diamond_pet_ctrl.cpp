@@ -17,6 +17,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_hub.h"
 #include "game/shop/shop_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -25,6 +26,7 @@
 namespace tavo {
 namespace {
 
+constexpr int kScenePlace = 10;
 constexpr int kFlyingDiamonds = 10;
 constexpr double kLaunchInterval = 0.1;
 constexpr double kHopSeconds = 0.8;
@@ -55,6 +57,10 @@ DiamondPetCtrl::DiamondPetCtrl()
   RegisterProtocol(*this, &DiamondPetCtrl::OnLegendPetData);
   Bind(ObjectEventType::OBJ_DELETE, [this](SceneObj& obj) { OnObjDelete(obj); });
   Own(RegisterTipActions());
+  Own(SceneHub::CorpseDrawers().Add(kScenePlace, &InitExcavateBoss));
+  Own(SceneHub::ClearListeners().Add(kScenePlace, &ReleaseExcavateBoss));
+  Own(SceneHub::PetSteps().Add(kScenePlace, &SendDiamondPetMoveReq));
+  Own(SceneHub::PetPickUps().Add(kScenePlace, &SendDiamondPetPickUpItemReq));
 }
 
 DiamondPetCtrl::~DiamondPetCtrl() {
