@@ -47,7 +47,8 @@ constexpr int kHudLineZOrder = 999;
 constexpr int kAwardShowType = 1;
 constexpr int kLuckShowBase = 2;
 
-NodePtr HudIcon() { return ViewManager::Instance().GetUiNode("MainUi", "iconbar#DiamondPet").node; }
+// The icon itself, wherever its row stands.
+NodePtr HudIcon() { return ViewManager::Instance().GetUiNode("MainUi", "DiamondPet").node; }
 
 }  // namespace
 
