@@ -7,7 +7,7 @@
 namespace tavo {
 namespace {
 
-constexpr int kActionsPlace = 70;
+constexpr int kActionsPlace = 120;
 
 bool BoxPress(const TipPress& press) {
   if (press.handle != TipHandle::HANDLE_USE || press.config.type != ItemType::itItemBox || !press.config.openUi.empty())
