@@ -1,6 +1,7 @@
 // The noble VIP levels.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,13 @@ class ZsVipData : public BaseData, public Singleton<ZsVipData> {
   static int GetZsVipLv() { return 0; }
   // TODO(game/zs_vip): the grade's name and its level as the noble VIP table words them.
   static std::pair<std::string, std::string> GetZsVipStr(int level) { return {"贵族", std::to_string(level) + "级"}; }
+
+  struct InvestInfo {
+    int buy_tag = 0;  // 1 once bought
+    std::string name;
+  };
+  // TODO(game/zs_vip): the noble investment of that grade, and its name from NobleInvestmentsCfg.
+  static std::optional<InvestInfo> GetInvestInfo(int /*grade*/) { return std::nullopt; }
 };
 
 }  // namespace tavo
