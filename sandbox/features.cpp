@@ -33,6 +33,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Loot);
   FEATURE(Revive);
   FEATURE(Boss);
+  FEATURE(DiamondPet);
+  FEATURE(DiamondBack);
+  FEATURE(Donation);
+  FEATURE(ZsTask);
   FEATURE(Store);
   FEATURE(Chat);
   FEATURE(Tip);

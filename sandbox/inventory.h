@@ -70,7 +70,8 @@ void ChangeStack(Role& role, const ItemDataWrapper& item);
 using UseItemHandler = std::function<bool(Role& role, const ItemDataWrapper& item, int count)>;
 // The handler of an id comes before that of its type. An item that has neither cannot be used.
 void OnUseItem(GameServer& server, int item_id, UseItemHandler handler);
-void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler);
+// With `consumes` false the stack stays, and the handler takes it when it is used up.
+void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler, bool consumes = true);
 // Uses up to that many from the bag, for as long as their handler agrees.
 void UseItems(GameServer& server, Role& role, int item_id, int64_t count);
 

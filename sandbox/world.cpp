@@ -25,6 +25,8 @@ constexpr int kViewRange = 24;  // Tiles: more than a screen shows from any corn
 constexpr int kDoorReach = 1;
 constexpr int kDoorModel = 500;
 constexpr double kCorpseSeconds = 3;
+// A boss whose corpse can be dug lies for a minute.
+constexpr double kDigCorpseSeconds = 60;
 constexpr int kDropSeconds = 60;
 constexpr uint32_t kWhite = 0xffffff;
 
@@ -333,8 +335,15 @@ void World::Move(Entity& entity, Tile tile) {
   }
 }
 
+double World::CorpseSeconds(Entity& victim) {
+  const SCVisibleObjEnter* creature = victim.AsCreature();
+  const MonsterConfig* config = creature ? FindIn(server_.Tables().Keep(StdMonster), creature->monster_id) : nullptr;
+  return config && config->bDeathDig ? kDigCorpseSeconds : kCorpseSeconds;
+}
+
 bool World::Hurt(Entity& victim, int64_t damage, Entity* attacker) {
   if (victim.Hp() <= 0) return false;
+  for (const HurtHook& hook : hurt_hooks_) hook(victim, attacker);
   const int64_t hp = std::max<int64_t>(0, victim.Hp() - damage);
   if (Role* role = victim.AsRole()) {
     role->SetWide(CREATURE_HP_L, hp);
@@ -347,7 +356,7 @@ bool World::Hurt(Entity& victim, int64_t damage, Entity* attacker) {
   const auto [x, y] = victim.place.tile;
   Broadcast(victim,
             SCEntityDie{.obj_id = victim.id, .killer_obj_id = attacker ? attacker->id : 0, .pos_x = x, .pos_y = y});
-  if (!victim.AsRole()) server_.After(kCorpseSeconds, [this, id = victim.id] { Remove(id); });
+  if (!victim.AsRole()) server_.After(CorpseSeconds(victim), [this, id = victim.id] { Remove(id); });
   if (victim.home) {
     server_.After(kRespawnSeconds, [this, home = Place{victim.place.map, *victim.home},
                                     monster_id = victim.AsCreature()->monster_id] { SpawnResident(home, monster_id); });

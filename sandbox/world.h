@@ -73,6 +73,7 @@ struct Entity : StateSlots {
 class World {
  public:
   using KillHook = std::function<void(Entity& victim, Entity* killer)>;
+  using HurtHook = std::function<void(Entity& victim, Entity* attacker)>;
 
   static constexpr double kRespawnSeconds = 10;
 
@@ -115,6 +116,8 @@ class World {
   // True when that kills it. A dead creature is removed after a while.
   bool Hurt(Entity& victim, int64_t damage, Entity* attacker = nullptr);
   void OnKilled(KillHook hook) { kill_hooks_.push_back(std::move(hook)); }
+  // Before the damage is told, so that a boss's owner is known when it falls.
+  void OnHurt(HurtHook hook) { hurt_hooks_.push_back(std::move(hook)); }
   // A role has come into a map: at login, by a door or by a teleport.
   void OnArrived(GameServer::RoleHook hook) { arrive_hooks_.push_back(std::move(hook)); }
 
@@ -139,6 +142,7 @@ class World {
   void PutAt(Entity& entity, const Place& place);
   std::vector<Role*> Watchers(const Entity& entity);
   void TellAttrChanges(Entity& entity);
+  double CorpseSeconds(Entity& victim);
   void UpdateView(Entity& viewer);
 
   GameServer& server_;
@@ -148,6 +152,7 @@ class World {
   std::set<MapId> populated_;
   uint32_t next_serial_ = 1;
   std::vector<KillHook> kill_hooks_;
+  std::vector<HurtHook> hurt_hooks_;
   std::vector<GameServer::RoleHook> arrive_hooks_;
 };
 

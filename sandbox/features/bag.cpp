@@ -27,6 +27,7 @@ struct Items {
   std::map<int, ItemConfig> configs;
   std::map<int, UseItemHandler> use_by_id;
   std::map<ItemType, UseItemHandler> use_by_type;
+  std::set<ItemType> kept_types;
   uint64_t last_series = 0;
 };
 
@@ -73,6 +74,7 @@ bool Use(GameServer& server, Role& role, ItemDataWrapper item, int count) {
   if (!handler || count < 1 || count > item.num || !MeetsConditions(role, config)) return false;
   if (!(*handler)(role, item, count)) return false;
 
+  if (items.kept_types.contains(config.type)) return true;
   if (CountsUses(config) && item.durability > kDurabilityPerUse) {
     item.durability -= kDurabilityPerUse;
     ChangeStack(role, item);
@@ -232,8 +234,9 @@ void OnUseItem(GameServer& server, int item_id, UseItemHandler handler) {
   server.State<Items>().use_by_id[item_id] = std::move(handler);
 }
 
-void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler) {
+void OnUseItem(GameServer& server, ItemType type, UseItemHandler handler, bool consumes) {
   server.State<Items>().use_by_type[type] = std::move(handler);
+  if (!consumes) server.State<Items>().kept_types.insert(type);
 }
 
 void UseItems(GameServer& server, Role& role, int item_id, int64_t count) {

@@ -37,7 +37,9 @@
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
-#include "game/diamond_pet/diamond_pet_data.h"
+#include "game/diamond_back/diamond_back_ctrl.h"
+#include "game/diamond_pet/diamond_pet_ctrl.h"
+#include "game/donation/donation_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -84,6 +86,7 @@
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
+#include "game/zs_task/zs_task_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
@@ -198,10 +201,13 @@ constexpr ModuleFactory kGameModules[] = {
     Make<NewlyBossCtrl>,
     Make<BabelData>,
     Make<BossOfferCtrl>,
-    Make<DiamondPetData>,
+    Make<DiamondCtrl>,
+    Make<ZsTaskCtrl>,
+    Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
+    Make<DonationCtrl>,
 };
 // clang-format on
 

@@ -233,6 +233,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "CompareEquipEffShowTip",
     "CompareEquipTip",
     "DescTip",
+    "DiamondPetOpenBox",
     "EquipEffShowTip",
     "EquipTip",
     "InnerTip",

@@ -89,4 +89,11 @@ inline constexpr char YzScore[] = "勇者积分";
 inline constexpr char RechargeAlertText[] = "钻石不足，是否前往充值？";
 inline constexpr char BtnRechargeGo[] = "前往充值";
 
+// Activations, boxes, rankings and claims.
+inline constexpr char CanActivate[] = "可激活";
+inline constexpr char BoxNoTimes[] = "宝箱已没有可开启的次数";
+inline constexpr char DeleteDiamondBox[] = "丢弃后宝箱将消失，未开启的奖励无法再获得，确定丢弃吗？";
+inline constexpr char Ming[] = "名";
+inline constexpr char LingQu[] = "领取";
+
 }  // namespace tavo::Language::Common

@@ -1,6 +1,7 @@
 // The controller of the treasure hunt.
 #pragma once
 
+#include "protocolcommon/item_record.h"
 #include "protocolcommon/item_series.h"
 
 namespace tavo {
@@ -9,6 +10,9 @@ class ExploreCtrl {
  public:
   // TODO(game/explore): send CS_36_9, on the item tip's take-out from the treasure bag (TipHub::Actions).
   static void SendMovetoBagReq(ItemSeries) {}
+  // TODO(game/explore): present a won item in the item show window; `show_type` 1 is a diamond pet's award, 2 + n its
+  // luck drop of type n.
+  static void OpenItemShow(const ItemDataWrapper& /*item*/, int /*show_type*/, bool /*need_check*/) {}
 };
 
 }  // namespace tavo

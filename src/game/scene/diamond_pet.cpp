@@ -1,4 +1,5 @@
 #include "game/scene/diamond_pet.h"
+#include "game/scene/scene_hub.h"
 
 #include <utility>
 
@@ -7,7 +8,6 @@
 #include "base/lookup.h"
 #include "core/game_map_helper.h"
 #include "game/common/events/scene_event_type.h"
-#include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
@@ -117,7 +117,7 @@ void DiamondPet::Arrive() {
   pet_end_pos_.reset();
   if (action_type_ == Errand::Fetching) {
     if (FallItem* drop = GetFetchedItem()) {
-      DiamondPetCtrl::SendDiamondPetPickUpItemReq(drop->GetObjId());
+      SceneHub::PetPickUp(drop->GetObjId());
       last_pick_time_ = NOW_TIME;
       drop->SetPetIgnore(true);
     }
@@ -164,7 +164,7 @@ bool DiamondPet::MoveTo(Tile toward) {
     ResetAllAction();
     return false;
   }
-  DiamondPetCtrl::SendDiamondPetMoveReq(from.x, from.y, dir);
+  SceneHub::PetStep(from.x, from.y, dir);
   DoMove(step);
   return true;
 }

@@ -1,4 +1,5 @@
 #include "game/scene/monster.h"
+#include "game/scene/scene_hub.h"
 
 #include <utility>
 
@@ -6,7 +7,6 @@
 #include "config/daily_activity_cfg.h"
 #include "config/monster_cfg.h"
 #include "game/common/color.h"
-#include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/scene/board/companion_boards.h"
 #include "game/scene/draw_obj.h"
@@ -197,7 +197,7 @@ void Monster::DrawCreature() {
 }
 
 void Monster::DrawCorpse() {
-  if (CanExcavate()) return DiamondPetCtrl::InitExcavateBoss(*this);
+  if (CanExcavate()) return SceneHub::DrawCorpse(*this);
 
   LayerAnim puff = TimedAnim();
   puff.anim = ResPath::GetEffectUiAnimPath(kDeathEffect);

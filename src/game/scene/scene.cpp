@@ -1,5 +1,6 @@
 // The scene's life, its frame and its change of maps. The objects are in scene_objects.cpp.
 #include "game/scene/scene.h"
+#include "game/scene/scene_hub.h"
 
 #include <utility>
 
@@ -11,7 +12,6 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/dialogs/map_loading.h"
-#include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
@@ -117,7 +117,7 @@ void Scene::ChangeScene(int scene_id, int scene_type, int fb_id) {
 void Scene::ClearScene() {
   scene_config_.reset();
   main_role_->GetModel().SetVisible(false);
-  DiamondPetCtrl::ReleaseExcavateBoss();
+  SceneHub::OnClear();
 
   obj_group_list_.clear();
   for (auto& [obj_id, obj] : std::exchange(obj_list_, {})) {

@@ -6,7 +6,6 @@
 #include "game/bag/bag_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_manager.h"
-#include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_buttons.h"
@@ -92,7 +91,6 @@ void TipAction::Use() const {
     return;
   }
   switch (config_.type) {
-    case itItemBox: return DiamondPetCtrl::OpenBox(item_);
     case itItemMysteriousBox: return TipHub::OpenBox(item_, from_);
     case itChooseItem: return TipCtrl::OpenSeletItemTip(item_);
     case itHpPot: return UseBead();

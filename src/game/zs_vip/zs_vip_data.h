@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/singleton.h"
 #include "game/common/base_data.h"
@@ -16,6 +17,8 @@ class ZsVipData : public BaseData, public Singleton<ZsVipData> {
 
   // TODO(game/zs_vip): the role's noble VIP level; 0 for a role that has none.
   static int GetZsVipLv() { return 0; }
+  // TODO(game/zs_vip): the grade's name and its level as the noble VIP table words them.
+  static std::pair<std::string, std::string> GetZsVipStr(int level) { return {"贵族", std::to_string(level) + "级"}; }
 
   struct InvestInfo {
     int buy_tag = 0;  // 1 once bought

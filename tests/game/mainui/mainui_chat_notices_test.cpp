@@ -74,7 +74,7 @@ TEST_F(BottomNotices, TheDiamondCountPopsUpAndAFreshCountStartsItAgain) {
   ASSERT_TRUE(popup);
   EXPECT_FALSE(popup->isVisible());
   DiamondPetData& pet = DiamondPetData::Instance();
-  pet.SetTodayDiamonds(100);
+  // The pet's state came at login, with the day's first total.
   Wait(0.2);
   EXPECT_FALSE(popup->isVisible()) << "the first total after login is no find";
   pet.SetTodayDiamonds(130);

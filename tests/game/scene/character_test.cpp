@@ -2,6 +2,8 @@
 #include "config/npc_cfg.h"
 #include "game/boss/boss_data.h"
 #include "game/common/events/object_event_type.h"
+#include "game/diamond_pet/diamond_pet_data.h"
+#include "game/role/role_data.h"
 #include "game/scene/npc.h"
 #include "gameui/board/hp_mp_board.h"
 #include "gameui/board/name_board.h"
@@ -342,10 +344,13 @@ TEST_F(Characters, MonstersOfEveryKind) {
   Frame();
   EXPECT_TRUE(Shows("灰狼[敌]"));
 
+  // The role owns the boss and has a diamond pet that digs.
+  boss.GetVo().ascription = RoleData::Instance().GetRoleName();
+  DiamondPetData::Instance().SetDiamondPetData(SCDiamondPetInfo{.pet_lv = 1});
   boss.SetHp(0);
   Wait(0.2);
   EXPECT_TRUE(boss.IsDead() && boss.CanClick() && ShowsName(boss));
-  EXPECT_EQ(Playing(boss), "monster_108_stand_4") << "its corpse can be excavated";
+  EXPECT_EQ(Playing(boss), "effect_ui_120") << "its corpse can be excavated";
   boss.ForbidExcavation();
   EXPECT_EQ(Playing(boss), "effect_ui_137");
   boss.SetNameLayerShow(true);

@@ -1,0 +1,67 @@
+// The diamond task chain: a stage's small tasks count up to their targets, each reward is claimed once, and the chain
+// moves to the next stage once every reward of the stage is claimed.
+#include "config/zs_task_cfg.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+const std::vector<TaskGoodGiftTable::Stage>& Stages(GameServer& server) {
+  return server.Tables().Keep(TaskGoodGiftConfig).task;
+}
+
+// A stage begins with nothing done.
+void Begin(GameServer& server, SCTaskGiftData& chain, int stage) {
+  chain.big_task = stage;
+  chain.task_list.clear();
+  if (stage >= 1 && stage <= std::ssize(Stages(server)))
+    chain.task_list.resize(Stages(server)[static_cast<size_t>(stage - 1)].list.size());
+}
+
+SCTaskGiftData& ChainOf(GameServer& server, Role& role) {
+  SCTaskGiftData& chain = role.State<SCTaskGiftData>();
+  if (chain.big_task == 0) Begin(server, chain, 1);
+  return chain;
+}
+
+void Claim(GameServer& server, Role& role, int gift_index) {
+  SCTaskGiftData& chain = ChainOf(server, role);
+  const int stage = chain.big_task;
+  if (stage < 1 || stage > std::ssize(Stages(server)) || gift_index < 0 || gift_index >= std::ssize(chain.task_list))
+    return;
+  const auto& task = Stages(server)[static_cast<size_t>(stage - 1)].list[static_cast<size_t>(gift_index)];
+  TaskGift& gift = chain.task_list[static_cast<size_t>(gift_index)];
+  if (gift.rew_state == 1 || gift.complete_num < task.targetTimes) return;
+  gift.rew_state = 1;
+  if (!task.award.empty()) GiveAwards(server, role, std::span(task.award).first(1));
+  if (std::ranges::all_of(chain.task_list, [](const TaskGift& g) { return g.rew_state == 1; }))
+    Begin(server, chain, stage + 1);
+  role.Send(chain);
+}
+
+}  // namespace
+
+void InstallZsTask(GameServer& server) {
+  server.OnRoleEntered([&](Role& role) { role.Send(ChainOf(server, role)); });
+  server.On<CSTaskGiftSmallReq>(
+      [&](Role& role, const CSTaskGiftSmallReq& request) { Claim(server, role, request.gift_index); });
+  server.On<CSTaskGiftBigReq>([&](Role& role, const CSTaskGiftBigReq&) {
+    for (int i = 0; i < std::ssize(ChainOf(server, role).task_list); ++i) Claim(server, role, i);
+  });
+  // Progress of small task K (from 1) of the current stage.
+  server.Gm("zsprogress K COUNT", [&](Role& role, const GmArgs& args) {
+    SCTaskGiftData& chain = ChainOf(server, role);
+    const auto k = static_cast<size_t>(std::max<int64_t>(1, args.Int(0)));
+    if (k <= chain.task_list.size()) chain.task_list[k - 1].complete_num = static_cast<int>(args.Int(1));
+    role.Send(chain);
+  });
+  server.Gm("zsstage STAGE", [&](Role& role, const GmArgs& args) {
+    SCTaskGiftData& chain = ChainOf(server, role);
+    Begin(server, chain, static_cast<int>(args.Int(0, 1)));
+    role.Send(chain);
+  });
+}
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,296 @@
+#include "game/diamond_pet/diamond_pet_ctrl.h"
+
+#include "base/format.h"
+#include "base/random.h"
+#include "base/timer_quest.h"
+#include "core/render_unit.h"
+#include "engine/action.h"
+#include "engine/widgets/x_text.h"
+#include "game/common/color.h"
+#include "game/common/events/object_event_type.h"
+#include "game/common/view_manager.h"
+#include "game/diamond_pet/diamond_pet_strings.h"
+#include "game/diamond_pet/diamond_pet_views.h"
+#include "game/diamond_pet/excavate_boss_view.h"
+#include "game/explore/explore_ctrl.h"
+#include "game/item/item_data.h"
+#include "game/scene/main_role.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_hub.h"
+#include "game/shop/shop_data.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kScenePlace = 10;
+constexpr int kFlyingDiamonds = 10;
+constexpr double kLaunchInterval = 0.1;
+constexpr double kHopSeconds = 0.8;
+constexpr double kFlySeconds = 0.8;
+constexpr float kHopHeight = 100;
+constexpr int kSpreadX = 125;
+constexpr int kSpreadY = 62;
+constexpr Vec2 kFlyTargetOffset{55, 30};
+
+constexpr Vec2 kDiamondLineOffset{45, -3};
+constexpr Vec2 kLuckLineOffset{45, -21};
+constexpr Size kDiamondLineSize{150, 30};
+constexpr Size kLuckLineSize{300, 30};
+constexpr int kHudLineFontSize = 18;
+constexpr int kHudLineZOrder = 999;
+
+// The item show's frame for an award of the pet, and for a luck drop of type n: 2 + n.
+constexpr int kAwardShowType = 1;
+constexpr int kLuckShowBase = 2;
+
+// The icon itself, wherever its row stands.
+NodePtr HudIcon() { return ViewManager::Instance().GetUiNode("MainUi", "DiamondPet").node; }
+
+}  // namespace
+
+DiamondPetCtrl::DiamondPetCtrl()
+    : view_(std::make_unique<DiamondPetView>()), open_box_view_(std::make_unique<DiamondPetOpenBoxView>()) {
+  RegisterProtocol(*this, &DiamondPetCtrl::OnDiamondPetData);
+  RegisterProtocol(*this, &DiamondPetCtrl::OnLegendPetData);
+  Bind(ObjectEventType::OBJ_DELETE, [this](SceneObj& obj) { OnObjDelete(obj); });
+  Own(RegisterTipActions());
+  Own(SceneHub::CorpseDrawers().Add(kScenePlace, &InitExcavateBoss));
+  Own(SceneHub::ClearListeners().Add(kScenePlace, &ReleaseExcavateBoss));
+  Own(SceneHub::PetSteps().Add(kScenePlace, &SendDiamondPetMoveReq));
+  Own(SceneHub::PetPickUps().Add(kScenePlace, &SendDiamondPetPickUpItemReq));
+}
+
+DiamondPetCtrl::~DiamondPetCtrl() {
+  view_.reset();
+  open_box_view_.reset();
+  excavate_boss_.clear();
+  for (const NodePtr& icon : flying_) icon->removeFromParent();
+  for (const auto& line : {diamond_line_, luck_line_}) {
+    if (line) line->removeFromParent();
+  }
+}
+
+// --- Excavation
+
+void DiamondPetCtrl::InitExcavateBoss(Monster& corpse) {
+  DiamondPetCtrl* self = Find();
+  if (!self) return;
+  const ObjId obj_id = corpse.GetObjId();
+  auto& view = self->excavate_boss_[obj_id];
+  if (!view) view = std::make_unique<ExcavateBossView>(obj_id);
+  view->Flush();
+}
+
+void DiamondPetCtrl::ReleaseExcavateBoss() {
+  DiamondPetCtrl* self = Find();
+  if (!self) return;
+  // Views that are deleted announce their corpses gone and may ask this controller back: move them out first.
+  auto views = std::move(self->excavate_boss_);
+  self->excavate_boss_.clear();
+  views.clear();
+  self->excavated_.clear();
+  self->ClearTarget();
+}
+
+bool DiamondPetCtrl::HasExcavateView(ObjId corpse) {
+  const ExcavateBossView* view = GetExcavateBossView(corpse);
+  return view && view->IsShown();
+}
+
+const ExcavateBossView* DiamondPetCtrl::GetExcavateBossView(ObjId corpse) {
+  if (!Find()) return nullptr;
+  const auto found = Find()->excavate_boss_.find(corpse);
+  return found == Find()->excavate_boss_.end() ? nullptr : found->second.get();
+}
+
+void DiamondPetCtrl::SetObjId(ObjId corpse) {
+  if (Find()) Find()->obj_id_ = corpse;
+}
+
+void DiamondPetCtrl::OnExcavate() {
+  DiamondPetCtrl* self = Find();
+  if (!self) return;
+  const auto found = self->excavate_boss_.find(self->obj_id_);
+  if (found != self->excavate_boss_.end()) found->second->Excavate();
+}
+
+void DiamondPetCtrl::SetExcavatState(bool excavating) {
+  if (Find()) Find()->is_excavating_ = excavating;
+}
+
+void DiamondPetCtrl::CompleteExcavate() {
+  DiamondPetCtrl* self = Find();
+  if (!self) return;
+  if (self->obj_id_ != 0) self->excavated_.insert(self->obj_id_);
+  self->ClearTarget();
+}
+
+void DiamondPetCtrl::ClearTarget() {
+  is_excavating_ = false;
+  obj_id_ = 0;
+}
+
+void DiamondPetCtrl::OnObjDelete(SceneObj& obj) {
+  const ObjId obj_id = obj.GetObjId();
+  excavated_.erase(obj_id);
+  if (const auto found = excavate_boss_.find(obj_id); found != excavate_boss_.end()) {
+    const std::unique_ptr<ExcavateBossView> view = std::move(found->second);
+    excavate_boss_.erase(found);
+  }
+  if (obj_id == obj_id_) ClearTarget();
+}
+
+// --- Messages
+
+void DiamondPetCtrl::OnDiamondPetData(const SCDiamondPetInfo& message) {
+  data_.SetDiamondPetData(message);
+  if (Scene::Find()) Scene::Instance().GetMainRole().RefreshAnimation();
+  for (const auto& [obj_id, view] : excavate_boss_) view->Flush();
+  WriteHudLines();
+  ShowAwards(message);
+}
+
+void DiamondPetCtrl::WriteHudLines() {
+  const NodePtr icon = HudIcon();
+  if (icon && !diamond_line_) {
+    const auto make = [&](Vec2 offset, Size size) {
+      auto line = XUI::CreateText(offset, size, TextHAlignment::Center, "", kHudLineFontSize);
+      line->setAnchorPoint({0.5f, 0.5f});
+      line->enableOutline();
+      icon->addChild(line, kHudLineZOrder);
+      return line;
+    };
+    diamond_line_ = make(kDiamondLineOffset, kDiamondLineSize);
+    diamond_line_->setName("lbl_diamond_line");
+    luck_line_ = make(kLuckLineOffset, kLuckLineSize);
+    luck_line_->setName("lbl_luck_line");
+  }
+  const DiamondPetRecord& pet = DiamondPetData::GetDiamondPetData();
+  if (diamond_line_ && DiamondPetData::CurrentLevel()) {
+    const int64_t cap = DiamondPetData::GetDiamondCap();
+    diamond_line_->setString(Format("%d/%d", pet.today_diamond, cap));
+    diamond_line_->setColor(pet.today_diamond < cap ? COLOR3B::GREEN : COLOR3B::RED);
+  }
+  if (!luck_line_) return;
+  const auto table = FindConfig(DiamondsPetsConfig);
+  int total = 0;
+  std::optional<size_t> shown;
+  for (size_t k = 0; k < pet.luck_extimes_list.size(); ++k) {
+    const int counts = pet.luck_extimes_list[k] + pet.luck_item_times_list[k];
+    total += counts;
+    if (!shown && (pet.luck_extimes_list[k] != 0 || pet.luck_item_times_list[k] != 0)) shown = k;
+  }
+  std::string name;
+  if (table && shown && *shown < table->luckDrop.size()) name = table->luckDrop[*shown].name;
+  luck_line_->setString(Format("%s×%d", name.empty() ? Language::DiamondPet::LuckDrop : name, total));
+  luck_line_->setColor(total > 0 ? COLOR3B::GREEN : COLOR3B::RED);
+}
+
+// The award just won, and the luck drop just won, go to the item show.
+void DiamondPetCtrl::ShowAwards(const SCDiamondPetInfo& message) {
+  const DiamondPetsTable::Level* level = DiamondPetData::CurrentLevel();
+  if (level && message.award_index >= 1 && message.award_index <= std::ssize(level->rateAwards)) {
+    const auto& award = level->rateAwards[message.award_index - 1];
+    if (award.tip == 1) {
+      if (const auto item = ItemData::InitItemDataByCfg(award.award))
+        ExploreCtrl::OpenItemShow(*item, kAwardShowType, false);
+    }
+  }
+  if (message.luck_type <= 0 || message.luck_index <= 0) return;
+  Award drop{.type = tagAwardType(0), .id = 0, .count = 0, .bind = 1};
+  if (const auto table = FindConfig(DiamondsPetsConfig); table && message.luck_type <= std::ssize(table->luckDrop)) {
+    const auto& grades = table->luckDrop[message.luck_type - 1].grade;
+    if (message.luck_index <= std::ssize(grades) && !grades[message.luck_index - 1].awards.empty())
+      drop = grades[message.luck_index - 1].awards.front();
+  }
+  ItemDataWrapper item = ItemData::InitItemDataByCfg(drop).value_or(ItemDataWrapper{.item_id = drop.id, .is_bind = 1});
+  ExploreCtrl::OpenItemShow(item, kLuckShowBase + message.luck_type, false);
+}
+
+void DiamondPetCtrl::OnLegendPetData(const SCLegendPetData& message) {
+  data_.SetLegendPetData(message);
+  if (!DiamondPetData::IsLegendPet()) {
+    main_role_pos_change_ = {};
+    return;
+  }
+  if (main_role_pos_change_) return;
+  main_role_pos_change_ = GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [] {
+    if (Scene::Find() && !Scene::Instance().GetDiamondPetObj()) SendDiamondPetFlyReq();
+  });
+}
+
+// --- Flying diamonds
+
+void DiamondPetCtrl::StartFlyDiamond() {
+  DiamondPetCtrl* self = Find();
+  if (!self || self->fly_timer_) return;
+  std::erase_if(self->flying_, [](const NodePtr& icon) {
+    if (icon->getNumberOfRunningActions() > 0) return false;
+    icon->removeFromParent();
+    return true;
+  });
+  auto launched = std::make_shared<int>(0);
+  self->fly_timer_ = GlobalTimerQuest().AddRunQuest(
+      [self, launched] {
+        self->LaunchDiamond(++*launched);
+        if (*launched >= kFlyingDiamonds) self->fly_timer_ = {};
+      },
+      kLaunchInterval);
+}
+
+void DiamondPetCtrl::LaunchDiamond(int number) {
+  RenderUnit& stage = HandleRenderUnit();
+  const Vec2 at{stage.GetWidth() / 2 + static_cast<float>(Random::Int(-kSpreadX, kSpreadX)),
+                stage.GetHeight() / 2 + static_cast<float>(Random::Int(-kSpreadY, kSpreadY))};
+  const auto icon = XUI::CreateImageView(at, ShopData::GetMoneyTypeIcon(MoneyType::BindYuanbao));
+  icon->setName("fly_diamond");
+  icon->setScale(0);
+  stage.AddUi(icon, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
+  flying_.push_back(icon);
+  const bool last = number == kFlyingDiamonds;
+  icon->runAction(Sequence(Spawn(ScaleTo(kHopSeconds, 1), JumpBy(kHopSeconds, {}, kHopHeight)), Call([this, last] {
+                             if (!last) return;
+                             const NodePtr target = HudIcon();
+                             for (const NodePtr& flying : std::exchange(flying_, {})) {
+                               if (!target) {
+                                 flying->removeFromParent();
+                                 continue;
+                               }
+                               const Vec2 to = target->convertToWorldSpace({}) + kFlyTargetOffset;
+                               flying->runAction(Sequence(MoveTo(kFlySeconds, to), RemoveSelf()));
+                             }
+                           })));
+}
+
+// --- Requests
+
+void DiamondPetCtrl::SendActivationDiamondPetReq() { Send(CSActivationDiamondPetReq{}); }
+
+void DiamondPetCtrl::SendExcavateMonsterCorpseReq(ObjId corpse) { Send(CSExcavateMonsterCorpseReq{.obj_id = corpse}); }
+
+void DiamondPetCtrl::SendDeleteBoxReq(ItemSeries series) { Send(CSDeleteBox{.series = series}); }
+
+void DiamondPetCtrl::SendLegendPetReq(int event_id, int pet_index) {
+  Send(CSLegendPetReq{.event_id = event_id, .pet_index = event_id <= 2 ? pet_index : 0});
+}
+
+void DiamondPetCtrl::SendDiamondPetMoveReq(int x, int y, int dir) {
+  Send(CSDiamondPetMoveReq{.pos_x = x, .pos_y = y, .dir = dir});
+}
+
+void DiamondPetCtrl::SendDiamondPetPickUpItemReq(ObjId drop) { Send(CSDiamondPetPickUpItemReq{.obj_id = drop}); }
+
+void DiamondPetCtrl::SendDiamondPetFlyReq() { Send(CSDiamondPetFlyReq{}); }
+
+void DiamondPetCtrl::OpenBox(const ItemDataWrapper& box) {
+  DiamondPetCtrl* self = Find();
+  if (!self) return;
+  self->open_box_view_->SetData(box);
+  ViewDef("DiamondPetOpenBox").Open();
+}
+
+}  // namespace tavo

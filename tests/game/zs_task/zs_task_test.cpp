@@ -1,0 +1,78 @@
+#include "config/zs_task_cfg.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/zs_task/zs_task_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
+#include "game/zs_task/zs_task_views.h"
+#include "protocolcommon/protocol/protocol_203_scene.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{TaskGoodGiftConfig};
+
+class ZsTaskChain : public PlayingTest {
+ protected:
+  void OpenWindow() {
+    ViewDef("ZsTaskView").Open();
+    Wait(1.5);
+  }
+};
+
+TEST_F(ZsTaskChain, AStageOfSixFillsFourAndTwoAndADoneTaskIsClaimedByItsPosition) {
+  TestNet net;
+  Gm("@level 40");  // red dots show from a level on
+  Gm("@zsprogress 1 30");
+  Wait(1);
+  EXPECT_EQ(ZsTaskData::GetRemindIcon(), 1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::ZsTask), 1);
+  OpenWindow();
+  EXPECT_EQ(FindAll("ph_list_1/item_4").size(), 1u);
+  EXPECT_TRUE(FindAll("ph_list_1/item_5").empty());
+  EXPECT_EQ(FindAll("ph_list_2/item_2").size(), 1u);
+  EXPECT_TRUE(FindAll("ph_list_2/item_3").empty());
+  EXPECT_FALSE(Find("ph_list_1/item_1/layout_task_desc")) << "a done task shows its claim instead";
+  Shot("zs_task");
+  Tap("ph_list_1/item_1/btn_rew");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSTaskGiftSmallReq>().gift_index, 0);
+  EXPECT_EQ(ZsTaskData::GetRemindIcon(), 0);
+  EXPECT_TRUE(Find("ph_list_1/item_1/img_is_rew"));
+}
+
+TEST_F(ZsTaskChain, ALinkOpensItsViewOrSendsTheRoleToItsNpc) {
+  TestNet net;
+  OpenWindow();
+  Tap("ph_list_1/item_3/layout_task_desc/lbl_task_link");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSQuicklyTransmitReq>().size(), 1u) << "no view: the NPC";
+  EXPECT_TRUE(ViewDef("ZsTaskView").IsOpen());
+  Tap("ph_list_1/item_2/layout_task_desc/lbl_task_link");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
+  EXPECT_FALSE(ViewDef("ZsTaskView").IsOpen());
+}
+
+TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
+  EXPECT_FALSE(ZsTaskData::CheckIsZsTaskAllGet());
+  Push(SCTaskGiftData{.big_task = 3, .task_list = {{1, 0}, {1, 0}}});
+  EXPECT_TRUE(ZsTaskData::CheckIsZsTaskAllGet());
+  EXPECT_EQ(ZsTaskData::GetBigTaskIndex(), 1);
+  EXPECT_EQ(ZsTaskData::GetRemindIcon(), 0);
+  EXPECT_EQ(ZsTaskData::GetNowTaskData(1).front().com_time, 0) << "progress belongs to the current stage";
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+GALLERY(ZsTaskTipView) { Keep<ZsTaskTipView>().Open(); }
+
+}  // namespace tavo
