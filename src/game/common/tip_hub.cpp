@@ -74,6 +74,22 @@ EquipTip OriginOf(const ItemConfig& config, EquipTip from) {
   return origin.value_or(from);
 }
 
+HubList<int, std::optional<TipIllusions>(int)>& Illusions() {
+  static HubList<int, std::optional<TipIllusions>(int)> list;
+  return list;
+}
+
+HubList<int, std::optional<TipCard>(const ItemConfig&)>& Cards() {
+  static HubList<int, std::optional<TipCard>(const ItemConfig&)> list;
+  return list;
+}
+
+TipCard CardOf(const ItemConfig& config) {
+  std::optional<TipCard> card;
+  Cards().ForEach([&](int, const auto& of) { return (card = of(config)).has_value(); });
+  return card.value_or(TipCard{});
+}
+
 HubList<int, Compared>& ComparedPieces() {
   static HubList<int, Compared> list;
   return list;

@@ -102,8 +102,27 @@ EquipTip OriginOf(const ItemConfig& config, EquipTip from);
 
 // The piece that an equipment tip stands beside, where a feature holds it, by place; the first that answers wins, and
 // an answer of null means none.
-using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemConfig& config, EquipTip from);
+using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemDataWrapper& item,
+                                                                       const ItemConfig& config, EquipTip from);
 HubList<int, Compared>& ComparedPieces();
+
+// The illusion set that a wing's tip shows under its attributes, and the level of each of its slots, where a feature
+// knows them, by place; the first that answers wins.
+struct TipIllusions {
+  int set = 1;
+  std::vector<int> levels;
+};
+HubList<int, std::optional<TipIllusions>(int item_id)>& Illusions();
+
+// A card as its tip shows it: its attributes, its rarity from 1 to 5 and the name of its series' type, where a feature
+// knows them, by place; the first that answers wins.
+struct TipCard {
+  AttrList attrs;
+  int rare = 1;
+  std::string type_name;
+};
+HubList<int, std::optional<TipCard>(const ItemConfig& config)>& Cards();
+TipCard CardOf(const ItemConfig& config);
 
 // What opens a mysterious box, from a tip or in place of one; nothing while no one opens them.
 HubList<int, void(const ItemDataWrapper& item, EquipTip from)>& BoxOpeners();

@@ -45,9 +45,20 @@ inline constexpr int MagicEquipment = 20;
 
 // Who gives the piece that an equipment tip is compared with.
 namespace ComparedPieces {
+inline constexpr int WornEquipment = 5;
 inline constexpr int GodFurnace = 10;
 inline constexpr int SpecialRing = 20;
 }  // namespace ComparedPieces
+
+// Who gives the illusion set of a wing's tip.
+namespace Illusions {
+inline constexpr int Wings = 10;
+}  // namespace Illusions
+
+// Who tells a card's tip of the card.
+namespace Cards {
+inline constexpr int CardHandbook = 10;
+}  // namespace Cards
 
 // Who says that an item's tip shows attributes.
 namespace AttrTips {

@@ -10,6 +10,7 @@
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tip_hub.h"
+#include "game/common/tip_places.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -127,6 +128,15 @@ EquipCtrl::EquipCtrl() {
 
 void EquipCtrl::RegisterTipParts() {
   using TipHub::TipAsk;
+  Own(TipHub::ComparedPieces().Add(
+      TipPlace::ComparedPieces::WornEquipment,
+      [this](const ItemDataWrapper& item, const ItemConfig&, EquipTip) -> std::optional<ItemRef> {
+        if (!ItemData::IsBaseEquipType(item.type) && !ItemData::IsShaShenEquip(item.item_id) &&
+            !ItemData::IsHaoEquip(item.item_id)) {
+          return std::nullopt;
+        }
+        return data_.WornInSlotOf(item);
+      }));
   Own(TipHub::Actions().Add(kActionsPlace, EquipPress));
   Own(TipHub::WornSlots().Add(ReplaceShowType::BasicEquipment,
                               [this](ItemSeries series) { return data_.GetSlotBySeries(series); }));
