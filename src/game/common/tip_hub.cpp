@@ -90,6 +90,17 @@ TipCard CardOf(const ItemConfig& config) {
   return card.value_or(TipCard{});
 }
 
+HubList<int, std::optional<TipRune>(const ItemDataWrapper&)>& Runes() {
+  static HubList<int, std::optional<TipRune>(const ItemDataWrapper&)> list;
+  return list;
+}
+
+TipRune RuneOf(const ItemDataWrapper& rune) {
+  std::optional<TipRune> known;
+  Runes().ForEach([&](int, const auto& of) { return (known = of(rune)).has_value(); });
+  return known.value_or(TipRune{});
+}
+
 HubList<int, Compared>& ComparedPieces() {
   static HubList<int, Compared> list;
   return list;

@@ -124,6 +124,18 @@ struct TipCard {
 HubList<int, std::optional<TipCard>(const ItemConfig& config)>& Cards();
 TipCard CardOf(const ItemConfig& config);
 
+// A battle rune as its tip shows it, where a feature knows it, by place; the first that answers wins.
+struct TipRune {
+  int level = 1;
+  std::string position;  // The position it is worn in.
+  std::string kind;
+  AttrList attrs;       // At its level.
+  AttrList next_attrs;  // At the next; none at the top.
+  std::string costs;    // What the next level costs and what decomposing yields.
+};
+HubList<int, std::optional<TipRune>(const ItemDataWrapper& rune)>& Runes();
+TipRune RuneOf(const ItemDataWrapper& rune);
+
 // What opens a mysterious box, from a tip or in place of one; nothing while no one opens them.
 HubList<int, void(const ItemDataWrapper& item, EquipTip from)>& BoxOpeners();
 void OpenBox(const ItemDataWrapper& item, EquipTip from);

@@ -60,6 +60,11 @@ namespace Cards {
 inline constexpr int CardHandbook = 10;
 }  // namespace Cards
 
+// Who tells a battle rune's tip of the rune.
+namespace Runes {
+inline constexpr int BattleRunes = 10;
+}  // namespace Runes
+
 // Who says that an item's tip shows attributes.
 namespace AttrTips {
 inline constexpr int Prestige = 10;
