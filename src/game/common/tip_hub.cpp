@@ -101,6 +101,17 @@ TipRune RuneOf(const ItemDataWrapper& rune) {
   return known.value_or(TipRune{});
 }
 
+HubList<int, std::optional<TipSuitSkill>(int, int)>& SuitSkills() {
+  static HubList<int, std::optional<TipSuitSkill>(int, int)> list;
+  return list;
+}
+
+TipSuitSkill SuitSkillOf(int suit_type, int slot) {
+  std::optional<TipSuitSkill> skill;
+  SuitSkills().ForEach([&](int, const auto& of) { return (skill = of(suit_type, slot)).has_value(); });
+  return skill.value_or(TipSuitSkill{});
+}
+
 HubList<int, Compared>& ComparedPieces() {
   static HubList<int, Compared> list;
   return list;

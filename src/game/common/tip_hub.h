@@ -4,12 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/geometry.h"
 #include "config/award.h"
 #include "config/item_config.h"
+#include "config/suit_plus_cfg.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/hub_list.h"
 #include "game/common/tip_def.h"
@@ -135,6 +137,17 @@ struct TipRune {
 };
 HubList<int, std::optional<TipRune>(const ItemDataWrapper& rune)>& Runes();
 TipRune RuneOf(const ItemDataWrapper& rune);
+
+// The suit skill that the tip of a suit's piece shows, by the suit's type and the piece's slot, where a feature knows
+// it, by place; the first that answers wins.
+struct TipSuitSkill {
+  std::span<const SuitRow> rows;
+  int reached = 0;         // `rows[reached - 1]` is the active row.
+  std::vector<int> gears;  // How many rows each member's piece passes.
+  int piece = 0;           // The item whose skill icon stands beside it; 0 for none.
+};
+HubList<int, std::optional<TipSuitSkill>(int suit_type, int slot)>& SuitSkills();
+TipSuitSkill SuitSkillOf(int suit_type, int slot);
 
 // What opens a mysterious box, from a tip or in place of one; nothing while no one opens them.
 HubList<int, void(const ItemDataWrapper& item, EquipTip from)>& BoxOpeners();

@@ -65,6 +65,11 @@ namespace Runes {
 inline constexpr int BattleRunes = 10;
 }  // namespace Runes
 
+// Who gives the suit skill of a suit's piece.
+namespace SuitSkills {
+inline constexpr int GodEquipment = 10;
+}  // namespace SuitSkills
+
 // Who says that an item's tip shows attributes.
 namespace AttrTips {
 inline constexpr int Prestige = 10;
