@@ -112,6 +112,17 @@ TipSuitSkill SuitSkillOf(int suit_type, int slot) {
   return skill.value_or(TipSuitSkill{});
 }
 
+HubList<int, WearCheck>& WearChecks() {
+  static HubList<int, WearCheck> list;
+  return list;
+}
+
+bool MayWear(const ItemDataWrapper& item, bool tell) {
+  bool may = true;
+  WearChecks().ForEach([&](int, const auto& check) { return !(may = check(item, tell)); });
+  return may;
+}
+
 HubList<int, Compared>& ComparedPieces() {
   static HubList<int, Compared> list;
   return list;

@@ -171,6 +171,11 @@ using ReplaceWear = void(const ItemDataWrapper& item, int slot);
 HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
 HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();
 HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
+// Whether the role may wear a piece of the replace window, by place: false where a feature's conditions keep it from
+// it, telling the player the first reason when asked to. Each is asked until one refuses; yes while no one answers.
+using WearCheck = bool(const ItemDataWrapper& item, bool tell);
+HubList<int, WearCheck>& WearChecks();
+bool MayWear(const ItemDataWrapper& item, bool tell = false);
 
 // What a press of a tip's button does, by place. The first that answers true has taken the press; the tip itself does
 // what none takes.

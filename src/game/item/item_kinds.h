@@ -60,6 +60,8 @@ class ItemKinds {
 
   // By type.
   static bool IsShashenEquip(ItemType type) { return Within(type, it_42, it_46); }
+  // A slot of the god furnace, which its tip shows as a piece.
+  static bool IsGodFurnaceEquip(ItemType type) { return Within(type, itTheDragon, itShenDing); }
   // Also true for the undefined type.
   static bool GetIsEquipType(ItemType type) { return type < itEquipMax; }
   // What a tip offers to wear.
