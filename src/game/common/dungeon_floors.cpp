@@ -7,10 +7,6 @@ HubList<int, FloorOf>& TeamFloors() {
   return list;
 }
 
-std::optional<Floor> TeamFloor(int scene_id) {
-  std::optional<Floor> floor;
-  TeamFloors().ForEach([&](int, const auto& of) { return (floor = of(scene_id)).has_value(); });
-  return floor;
-}
+std::optional<Floor> TeamFloor(int scene_id) { return TeamFloors().FirstAnswer(scene_id); }
 
 }  // namespace tavo::DungeonFloors

@@ -84,22 +84,14 @@ HubList<int, std::optional<TipCard>(const ItemConfig&)>& Cards() {
   return list;
 }
 
-TipCard CardOf(const ItemConfig& config) {
-  std::optional<TipCard> card;
-  Cards().ForEach([&](int, const auto& of) { return (card = of(config)).has_value(); });
-  return card.value_or(TipCard{});
-}
+TipCard CardOf(const ItemConfig& config) { return Cards().FirstAnswer(config).value_or(TipCard{}); }
 
 HubList<int, std::optional<TipRune>(const ItemDataWrapper&)>& Runes() {
   static HubList<int, std::optional<TipRune>(const ItemDataWrapper&)> list;
   return list;
 }
 
-TipRune RuneOf(const ItemDataWrapper& rune) {
-  std::optional<TipRune> known;
-  Runes().ForEach([&](int, const auto& of) { return (known = of(rune)).has_value(); });
-  return known.value_or(TipRune{});
-}
+TipRune RuneOf(const ItemDataWrapper& rune) { return Runes().FirstAnswer(rune).value_or(TipRune{}); }
 
 HubList<int, std::optional<TipSuitSkill>(int, int)>& SuitSkills() {
   static HubList<int, std::optional<TipSuitSkill>(int, int)> list;
@@ -107,9 +99,7 @@ HubList<int, std::optional<TipSuitSkill>(int, int)>& SuitSkills() {
 }
 
 TipSuitSkill SuitSkillOf(int suit_type, int slot) {
-  std::optional<TipSuitSkill> skill;
-  SuitSkills().ForEach([&](int, const auto& of) { return (skill = of(suit_type, slot)).has_value(); });
-  return skill.value_or(TipSuitSkill{});
+  return SuitSkills().FirstAnswer(suit_type, slot).value_or(TipSuitSkill{});
 }
 
 HubList<int, WearCheck>& WearChecks() {

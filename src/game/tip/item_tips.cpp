@@ -18,9 +18,7 @@ constexpr BaseTip::PartsCfg kEquipColumn = BaseTip::Column<Top, TipSubAttr, TipS
 
 ItemRef WornToCompare(const ItemDataWrapper& item, const ItemConfig& config, EquipTip from) {
   if (from == FROM_BAG_EQUIP || from == FROM_EQUIP_GODFURANCE) return nullptr;
-  std::optional<ItemRef> worn;
-  TipHub::ComparedPieces().ForEach([&](int, const auto& of) { return (worn = of(item, config, from)).has_value(); });
-  return worn.value_or(nullptr);
+  return TipHub::ComparedPieces().FirstAnswer(item, config, from).value_or(nullptr);
 }
 
 // A box that has been drawn from opens itself, except where it is only being handed around.

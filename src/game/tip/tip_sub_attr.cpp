@@ -89,9 +89,9 @@ void TipSubAttr::ShowWingPanel() {
     view_->addChild(wing_tip_view_.GetView(), 999);
   }
 
-  std::optional<TipHub::TipIllusions> illusions;
-  TipHub::Illusions().ForEach([&](int, const auto& of) { return (illusions = of(data_.item_id)).has_value(); });
-  const auto [set, levels] = illusions.value_or(TipHub::TipIllusions{.levels = std::vector<int>(kIllusionSlots)});
+  const auto [set, levels] = TipHub::Illusions()
+                                 .FirstAnswer(data_.item_id)
+                                 .value_or(TipHub::TipIllusions{.levels = std::vector<int>(kIllusionSlots)});
   const int slots = static_cast<int>(levels.size());
   for (int slot = 1; slot <= slots; ++slot) {
     const auto icon = wing_tip_view_.Get<XImage>(Format("img_%d", slot));
