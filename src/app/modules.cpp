@@ -14,6 +14,7 @@
 #include "game/authenticate/authenticate_data.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/battle_fuwen/battle_fuwen_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_offer/boss_offer_ctrl.h"
 #include "game/boss/call_boss/call_boss_ctrl.h"
@@ -187,6 +188,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GodFurnaceData>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
+    Make<BattleFuwenData>,
     Make<Scene>,
     Make<PrestigeData>,
     Make<AuthenticateData>,

@@ -1,7 +1,9 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 
 #include "base/format.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/common/hud_icons.h"
+#include "game/common/red_packets.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 
@@ -27,6 +29,9 @@ ActivityBrilliantData::ActivityBrilliantData() {
   Own(HudIcons::Offers().Add(kOfferPlace, [](const std::string& button) {
     return button == "btn_gmshop" && GetActCfgByIndex(ACT_ID::GMSHOP) != nullptr;
   }));
+  // The tip of a grabbed red packet.
+  Own(RedPackets::Names().Add(0, [](int type) { return std::optional<std::string>(GetRedPackName(type)); }));
+  Own(RedPackets::Waits().Add(0, [] { return std::optional<double>(ActivityBrilliantCtrl::GetCutDownTime()); }));
 }
 
 }  // namespace tavo

@@ -11,7 +11,6 @@
 #include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/setting/setting_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/shop/shop_data.h"
 #include "gameui/widgets/list_view.h"
@@ -28,10 +27,7 @@ constexpr int kBindGoldItem = 3585;
 constexpr int kFiftyUseItem = 500;
 constexpr char kGuidePrefix[] = "BagShop";
 
-bool ShowsFiftyUses(int item_id) {
-  return item_id == kFiftyUseItem ||
-         std::ranges::find(SettingData::DELIVERY_T, item_id) != SettingData::DELIVERY_T.end();
-}
+bool ShowsFiftyUses(int item_id) { return item_id == kFiftyUseItem || ItemData::IsDeliveryStone(item_id); }
 
 }  // namespace
 

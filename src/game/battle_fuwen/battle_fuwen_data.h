@@ -1,13 +1,18 @@
 // The battle runes that the role wears.
 #pragma once
 
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
 
 namespace tavo {
 
-class BattleFuwenData {
+class BattleFuwenData : public BaseData, public Singleton<BattleFuwenData> {
  public:
+  // Tells a rune's tip of the rune.
+  BattleFuwenData();
+
   // TODO(game/battle_fuwen): the slot that a battle rune should go into.
   static std::optional<int> CheckIsWearable(const ItemDataWrapper&) { return std::nullopt; }
   // TODO(game/battle_fuwen): put the rune on at that position.

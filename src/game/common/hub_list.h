@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "base/handle.h"
@@ -30,6 +31,14 @@ class HubList {
     for (const auto& entry : entries) {
       if (entry->IsActive() && visit(std::as_const(entry->key), entry->function)) return;
     }
+  }
+
+  // For entries that answer an optional: the first answer given, or none.
+  template <class... Args>
+  std::invoke_result_t<const std::function<Function>&, Args&...> FirstAnswer(Args&&... args) const {
+    std::invoke_result_t<const std::function<Function>&, Args&...> answer;
+    ForEach([&](const Key&, const auto& of) { return (answer = of(args...)).has_value(); });
+    return answer;
   }
 
   // The first entry of that key, if any.

@@ -74,6 +74,45 @@ EquipTip OriginOf(const ItemConfig& config, EquipTip from) {
   return origin.value_or(from);
 }
 
+HubList<int, std::optional<TipIllusions>(int)>& Illusions() {
+  static HubList<int, std::optional<TipIllusions>(int)> list;
+  return list;
+}
+
+HubList<int, std::optional<TipCard>(const ItemConfig&)>& Cards() {
+  static HubList<int, std::optional<TipCard>(const ItemConfig&)> list;
+  return list;
+}
+
+TipCard CardOf(const ItemConfig& config) { return Cards().FirstAnswer(config).value_or(TipCard{}); }
+
+HubList<int, std::optional<TipRune>(const ItemDataWrapper&)>& Runes() {
+  static HubList<int, std::optional<TipRune>(const ItemDataWrapper&)> list;
+  return list;
+}
+
+TipRune RuneOf(const ItemDataWrapper& rune) { return Runes().FirstAnswer(rune).value_or(TipRune{}); }
+
+HubList<int, std::optional<TipSuitSkill>(int, int)>& SuitSkills() {
+  static HubList<int, std::optional<TipSuitSkill>(int, int)> list;
+  return list;
+}
+
+TipSuitSkill SuitSkillOf(int suit_type, int slot) {
+  return SuitSkills().FirstAnswer(suit_type, slot).value_or(TipSuitSkill{});
+}
+
+HubList<int, WearCheck>& WearChecks() {
+  static HubList<int, WearCheck> list;
+  return list;
+}
+
+bool MayWear(const ItemDataWrapper& item, bool tell) {
+  bool may = true;
+  WearChecks().ForEach([&](int, const auto& check) { return !(may = check(item, tell)); });
+  return may;
+}
+
 HubList<int, Compared>& ComparedPieces() {
   static HubList<int, Compared> list;
   return list;

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/geometry.h"
 #include "config/award.h"
 #include "config/item_config.h"
+#include "config/suit_plus_cfg.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/hub_list.h"
 #include "game/common/tip_def.h"
@@ -102,8 +104,50 @@ EquipTip OriginOf(const ItemConfig& config, EquipTip from);
 
 // The piece that an equipment tip stands beside, where a feature holds it, by place; the first that answers wins, and
 // an answer of null means none.
-using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemConfig& config, EquipTip from);
+using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemDataWrapper& item,
+                                                                       const ItemConfig& config, EquipTip from);
 HubList<int, Compared>& ComparedPieces();
+
+// The illusion set that a wing's tip shows under its attributes, and the level of each of its slots, where a feature
+// knows them, by place; the first that answers wins.
+struct TipIllusions {
+  int set = 1;
+  std::vector<int> levels;
+};
+HubList<int, std::optional<TipIllusions>(int item_id)>& Illusions();
+
+// A card as its tip shows it: its attributes, its rarity from 1 to 5 and the name of its series' type, where a feature
+// knows them, by place; the first that answers wins.
+struct TipCard {
+  AttrList attrs;
+  int rare = 1;
+  std::string type_name;
+};
+HubList<int, std::optional<TipCard>(const ItemConfig& config)>& Cards();
+TipCard CardOf(const ItemConfig& config);
+
+// A battle rune as its tip shows it, where a feature knows it, by place; the first that answers wins.
+struct TipRune {
+  int level = 1;
+  std::string position;  // The position it is worn in.
+  std::string kind;
+  AttrList attrs;       // At its level.
+  AttrList next_attrs;  // At the next; none at the top.
+  std::string costs;    // What the next level costs and what decomposing yields.
+};
+HubList<int, std::optional<TipRune>(const ItemDataWrapper& rune)>& Runes();
+TipRune RuneOf(const ItemDataWrapper& rune);
+
+// The suit skill that the tip of a suit's piece shows, by the suit's type and the piece's slot, where a feature knows
+// it, by place; the first that answers wins.
+struct TipSuitSkill {
+  std::span<const SuitRow> rows;
+  int reached = 0;         // `rows[reached - 1]` is the active row.
+  std::vector<int> gears;  // How many rows each member's piece passes.
+  int piece = 0;           // The item whose skill icon stands beside it; 0 for none.
+};
+HubList<int, std::optional<TipSuitSkill>(int suit_type, int slot)>& SuitSkills();
+TipSuitSkill SuitSkillOf(int suit_type, int slot);
 
 // What opens a mysterious box, from a tip or in place of one; nothing while no one opens them.
 HubList<int, void(const ItemDataWrapper& item, EquipTip from)>& BoxOpeners();
@@ -127,6 +171,11 @@ using ReplaceWear = void(const ItemDataWrapper& item, int slot);
 HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
 HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();
 HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
+// Whether the role may wear a piece of the replace window, by place: false where a feature's conditions keep it from
+// it, telling the player the first reason when asked to. Each is asked until one refuses; yes while no one answers.
+using WearCheck = bool(const ItemDataWrapper& item, bool tell);
+HubList<int, WearCheck>& WearChecks();
+bool MayWear(const ItemDataWrapper& item, bool tell = false);
 
 // What a press of a tip's button does, by place. The first that answers true has taken the press; the tip itself does
 // what none takes.

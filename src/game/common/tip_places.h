@@ -45,9 +45,30 @@ inline constexpr int MagicEquipment = 20;
 
 // Who gives the piece that an equipment tip is compared with.
 namespace ComparedPieces {
+inline constexpr int WornEquipment = 5;
 inline constexpr int GodFurnace = 10;
 inline constexpr int SpecialRing = 20;
 }  // namespace ComparedPieces
+
+// Who gives the illusion set of a wing's tip.
+namespace Illusions {
+inline constexpr int Wings = 10;
+}  // namespace Illusions
+
+// Who tells a card's tip of the card.
+namespace Cards {
+inline constexpr int CardHandbook = 10;
+}  // namespace Cards
+
+// Who tells a battle rune's tip of the rune.
+namespace Runes {
+inline constexpr int BattleRunes = 10;
+}  // namespace Runes
+
+// Who gives the suit skill of a suit's piece.
+namespace SuitSkills {
+inline constexpr int GodEquipment = 10;
+}  // namespace SuitSkills
 
 // Who says that an item's tip shows attributes.
 namespace AttrTips {

@@ -5,7 +5,6 @@
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
-#include "game/setting/setting_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/base_cell.h"
@@ -102,7 +101,7 @@ void QuickBuy::ShowCount(int64_t count) {
   item_count_ = count;
   SetText("lbl_num", std::to_string(count));
   SetText("label_cost", std::to_string(count * item_price_cfg_->Price().price));
-  if (std::ranges::count(SettingData::DELIVERY_T, item_price_cfg_->item) > 0) {
+  if (ItemData::IsDeliveryStone(item_price_cfg_->item)) {
     ui_->item_cell.SetRightBottomText(std::to_string(count * kUsesOfTeleportStone));
   }
 }

@@ -10,6 +10,7 @@
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tip_hub.h"
+#include "game/common/tip_places.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kAutoReplaceBelowLevel = 80;
 constexpr int kActionsPlace = 70;
+constexpr int kWearCheckPlace = 10;
 
 void TakeOffWorn(const ItemDataWrapper& item, const ItemConfig& config) {
   if (!ItemData::IsShashenEquip(config.type)) return EquipCtrl::SendTakeOffEquip(item.series);
@@ -127,11 +129,39 @@ EquipCtrl::EquipCtrl() {
 
 void EquipCtrl::RegisterTipParts() {
   using TipHub::TipAsk;
+  Own(TipHub::ComparedPieces().Add(
+      TipPlace::ComparedPieces::WornEquipment,
+      [this](const ItemDataWrapper& item, const ItemConfig&, EquipTip) -> std::optional<ItemRef> {
+        if (!ItemData::IsBaseEquipType(item.type) && !ItemData::IsShaShenEquip(item.item_id) &&
+            !ItemData::IsHaoEquip(item.item_id)) {
+          return std::nullopt;
+        }
+        return data_.WornInSlotOf(item);
+      }));
   Own(TipHub::Actions().Add(kActionsPlace, EquipPress));
   Own(TipHub::WornSlots().Add(ReplaceShowType::BasicEquipment,
                               [this](ItemSeries series) { return data_.GetSlotBySeries(series); }));
   Own(TipHub::WornSlots().Add(ReplaceShowType::ShashenEquip,
                               [this](ItemSeries series) { return data_.GetShashenSlotBySeries(series); }));
+  using enum ReplaceShowType;
+  Own(TipHub::WearChecks().Add(
+      kWearCheckPlace, [](const ItemDataWrapper& item, bool tell) { return EquipData::CanEquip(item, {}, tell); }));
+  Own(TipHub::ReplaceWornPieces().Add(BasicEquipment, [this](int slot) { return data_.GetEquipDataBySolt(slot); }));
+  Own(TipHub::ReplaceWornPieces().Add(ShashenEquip, [this](int slot) { return data_.GetShashenEquip(slot); }));
+  Own(TipHub::ReplaceCandidateLists().Add(BasicEquipment,
+                                          [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
+                                            return bag(EquipData::GetTypeByEquipSlot(slot), std::nullopt);
+                                          }));
+  Own(TipHub::ReplaceCandidateLists().Add(ShashenEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
+    const auto kind = EquipData::GetTypeByShashenSlot(slot);
+    return kind ? bag(kind->type, kind->stype) : std::vector<ItemDataWrapper>();
+  }));
+  Own(TipHub::ReplaceWearers().Add(BasicEquipment, [](const ItemDataWrapper& item, int slot) {
+    SendFitOutEquip(item.series, EquipData::GetEquipHandPos(slot));
+  }));
+  Own(TipHub::ReplaceWearers().Add(ShashenEquip, [](const ItemDataWrapper& item, int slot) {
+    SendFitOutShashenEquip(item.series, EquipData::GetShashenEquipHandPos(slot));
+  }));
   Own(TipHub::Answers().Add(TipAsk::KeptOn, [](const ItemDataWrapper&, const ItemConfig& config) {
     return EquipData::CannotTakeOffEquip(config.type);
   }));

@@ -67,6 +67,20 @@ ItemRef EquipData::GetEquipBySeries(ItemSeries series) const { return PieceAt(wo
 
 std::optional<int> EquipData::GetSlotBySeries(ItemSeries series) const { return SlotOf(worn_, series); }
 
+ItemRef EquipData::WornInSlotOf(const ItemDataWrapper& item) const {
+  const auto worn_on = [&](int hand_pos) -> ItemRef {
+    const int slot = GetEquipSlotByType(item.type, hand_pos);
+    const ItemRef worn = slot == EquipSlot::None ? nullptr : GetEquipDataBySolt(slot);
+    return worn && worn->series != item.series ? worn : nullptr;
+  };
+  if (item.type != ItemType::itBracelet && item.type != ItemType::itRing) return worn_on(item.hand_pos);
+
+  const ItemRef left = worn_on(EQUIP_HAND_POS::LEFT);
+  const ItemRef right = worn_on(EQUIP_HAND_POS::RIGHT);
+  if (!left || !right) return nullptr;
+  return ItemData::GetItemScoreByData(left) < ItemData::GetItemScoreByData(right) ? left : right;
+}
+
 int EquipData::GetFreeHandPosByType(ItemType type) const {
   const int left = GetEquipSlotByType(type, EQUIP_HAND_POS::LEFT);
   const int right = GetEquipSlotByType(type, EQUIP_HAND_POS::RIGHT);

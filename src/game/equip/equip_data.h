@@ -119,6 +119,9 @@ class EquipData : public BaseData,
   std::optional<int> GetSlotBySeries(ItemSeries series) const;
   // A slot, not a hand: the left one of a pair while that is empty.
   int GetFreeHandPosByType(ItemType type) const;
+  // What a piece's tip stands beside: the other piece worn in its slot, of a pair the weaker one, and none while a
+  // hand is free.
+  ItemRef WornInSlotOf(const ItemDataWrapper& item) const;
 
   // From the controllers.
   void SetDataList(const std::vector<ItemDataWrapper>& list);

@@ -11,6 +11,8 @@ namespace tavo {
 // TODO(game/fuben): the server's messages and the windows.
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
+  FubenCtrl();
+
   // Holds what follows a visit of the guild's forbidden area through both its scenes. Null ends it.
   void KeepHhjdWatch(std::shared_ptr<void> watch) { hhjd_watch_ = std::move(watch); }
   static FubenData& Data() { return Instance().data_; }

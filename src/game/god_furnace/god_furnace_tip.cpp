@@ -29,7 +29,7 @@ AttrList Parse_ATTR_HOLY(TipLines& lines, const TipItem& item) {
 }
 
 // A slot's piece stands beside the tip of one of its kind.
-std::optional<ItemRef> SlotPiece(const ItemConfig& config, EquipTip) {
+std::optional<ItemRef> SlotPiece(const ItemDataWrapper&, const ItemConfig& config, EquipTip) {
   if (!GodFurnaceData::IsVirtualEquipType(config.type)) return std::nullopt;
   return GodFurnaceData::GetVirtualEquipData(GodFurnaceData::ItemType2Slot(config.type));
 }

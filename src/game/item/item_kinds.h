@@ -1,12 +1,19 @@
 // The tests by which features tell items apart. They are called through ItemData: ItemData::GetIsEquip(id).
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "protocolcommon/item_type.h"
 
 namespace tavo {
 
 class ItemKinds {
  public:
+  // The delivery stones, which carry the role away at low health; shops and tips count their uses.
+  static constexpr std::array kDeliveryStones{6094, 6095};
+  static bool IsDeliveryStone(int id) { return std::ranges::find(kDeliveryStones, id) != kDeliveryStones.end(); }
+
   // By item id. An id without a record passes none.
   static bool GetIsEquip(int id) { return Within(TypeOf(id), itWeapon, itKillArrayLife); }
   static bool GetIsBasisEquip(int id) { return Within(TypeOf(id), itWeapon, itShoes); }
@@ -53,6 +60,8 @@ class ItemKinds {
 
   // By type.
   static bool IsShashenEquip(ItemType type) { return Within(type, it_42, it_46); }
+  // A slot of the god furnace, which its tip shows as a piece.
+  static bool IsGodFurnaceEquip(ItemType type) { return Within(type, itTheDragon, itShenDing); }
   // Also true for the undefined type.
   static bool GetIsEquipType(ItemType type) { return type < itEquipMax; }
   // What a tip offers to wear.

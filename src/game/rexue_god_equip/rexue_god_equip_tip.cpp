@@ -3,9 +3,11 @@
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "game/role/role_data.h"
 
 // What god equipment shows in an item's tip: the master bonus of a kill-array piece, the steel grain, the god casting
 // and the suit of the basic and god pieces.
@@ -84,9 +86,25 @@ std::optional<TipSuit> EquipSuit(const TipItem& item) {
   return TipSuit{.markup = ReXueGodEquipData::GetSuitStr(EquipData::GetSuitData(item.config.suitType))};
 }
 
+// The suit's skill, beside the icon of the piece worn in the slot or else of the piece that the role's sex composes.
+std::optional<TipHub::TipSuitSkill> SuitSkill(int suit_type, int slot) {
+  const SuitData suit = EquipData::GetSuitData(suit_type);
+  TipHub::TipSuitSkill skill{.rows = suit.rows, .reached = suit.lowest};
+  for (const SuitData::Member& member : suit.members) skill.gears.push_back(member.gear);
+  if (const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(slot)) {
+    skill.piece = worn->item_id;
+  } else {
+    const std::vector<int> by_sex = ReXueGodEquipData::GetComposeCfg(slot);
+    const int sex = RoleData::Instance().GetSex();
+    if (sex >= 0 && sex < std::ssize(by_sex)) skill.piece = by_sex[sex];
+  }
+  return skill;
+}
+
 }  // namespace
 
 ReXueGodEquipData::ReXueGodEquipData() {
+  Own(TipHub::SuitSkills().Add(TipPlace::SuitSkills::GodEquipment, SuitSkill));
   constexpr int kPieceGrowthPlace = 10;
   Own(EquipData::PieceGrowths().Add(kPieceGrowthPlace, [](int slot, ItemDataWrapper& piece) {
     const SlotLevel shenzhu = GetShenzhuLevelByEquipSlot(slot);

@@ -11,6 +11,7 @@
 
 #include "base/singleton.h"
 #include "game/common/setting_type.h"
+#include "game/item/item_kinds.h"
 #include "game/setting/option_slots.h"
 
 namespace tavo {
@@ -40,7 +41,7 @@ class SettingData : public Singleton<SettingData> {
 
   static constexpr std::array DRUG_T{5937, 5938, 5939, 5940, 5941, 5942, 5943, 5944};
   static constexpr std::array REMISSION_DRUG{5957, 5958, 5959};
-  static constexpr std::array DELIVERY_T{6094, 6095};
+  static constexpr const auto& DELIVERY_T = ItemKinds::kDeliveryStones;
   // The recycle flag that switches the bag's automatic recycling on.
   static constexpr int kAutoRecycleFlag = 248;
 

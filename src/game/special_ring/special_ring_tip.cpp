@@ -86,7 +86,7 @@ std::optional<EquipTip> RingOrigin(const ItemConfig& config, EquipTip) {
   return EquipTip::FROME_BROWSE_ROLE;
 }
 
-std::optional<ItemRef> RingBeside(const ItemConfig& config, EquipTip from) {
+std::optional<ItemRef> RingBeside(const ItemDataWrapper&, const ItemConfig& config, EquipTip from) {
   if (config.type != ItemType::itSpecialRing || from != EquipTip::FROME_BROWSE_ROLE) return std::nullopt;
   return SpecialRingData::GetSpecialRingBySlot(config.stype.value_or(0) - 1);
 }

@@ -2,9 +2,8 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
-#include "game/battle_fuwen/battle_fuwen_data.h"
-#include "game/battle_fuwen/battle_fuwen_strings.h"
 #include "game/common/common_strings.h"
+#include "game/common/tip_hub.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_part_strings.h"
@@ -29,25 +28,17 @@ constexpr std::array<Quality, 7> kQualities{{
     {"鸿蒙", COLORSTR::GOLD},
 }};
 
-const char* TypeName(int stype) {
-  for (const auto& [name, first, last] : Language::BattleFuwen::Battle_Type) {
-    if (stype >= first && stype <= last) return name;
-  }
-  return "";
-}
-
 }  // namespace
 
-std::string TipTop::GetTitle() const { return Format("%sLV.%d", GetItemName(), BattleFuwenData::GetLevel(data_)); }
+std::string TipTop::GetTitle() const { return Format("%sLV.%d", GetItemName(), TipHub::RuneOf(data_).level); }
 
 TipSubTop::Lines TipTop::GetLines() const {
-  const int stype = item_cfg().stype.value_or(-1);
-  const auto* position = FindAt(Language::BattleFuwen::Battle_Position, stype);
+  const TipHub::TipRune rune = TipHub::RuneOf(data_);
   const Quality* known = FindAt(kQualities, item_cfg().quality.value_or(-1));
   const Quality quality = known ? *known : Quality();
-  return {Format("部位：{color;%s;%s}            品质：{color;%s;%s}", COLORSTR::YELLOW, position ? *position : "",
-                 quality.color, quality.name),
-          Format("类型：{color;%s;%s}", COLORSTR::YELLOW, TypeName(stype)),
+  return {Format("部位：{color;%s;%s}            品质：{color;%s;%s}", COLORSTR::YELLOW, rune.position, quality.color,
+                 quality.name),
+          Format("类型：{color;%s;%s}", COLORSTR::YELLOW, rune.kind),
           Format("等级：{color;%s;%s}", COLORSTR::GREEN, Language::Common::Unlimited)};
 }
 
@@ -63,14 +54,14 @@ float TipLevelAttr::ShowLevel(std::string_view title, const AttrList& attrs) {
 }
 
 void TipCurrAttr::OnFlush() {
-  const AttrList attrs = BattleFuwenData::GetShowAttr(data_);
+  const AttrList attrs = TipHub::RuneOf(data_).attrs;
   const float top = kListBottom + ShowLevel(Language::Tip::CurrAttr, attrs);
   ShowFightPower(attrs, top + kPowerBand / 2);
   content_height_ = top + kPowerBand;
 }
 
 void TipNextAttr::OnFlush() {
-  const AttrList attrs = BattleFuwenData::GetNextShowAttr(data_);
+  const AttrList attrs = TipHub::RuneOf(data_).next_attrs;
   content_height_ = kListBottom + ShowLevel(Language::Tip::NextAttr, attrs);
   fight_power_view_.SetVisible(false);
   SetShown(!attrs.empty());
@@ -85,9 +76,7 @@ void TipDesc::CreateChild() {
 }
 
 void TipDesc::OnFlush() {
-  const std::string text = Format(Language::BattleFuwen::ItemTipDesc, BattleFuwenData::GetUpNeed(data_),
-                                  BattleFuwenData::GetDecomposeObtian(data_));
-  RichTextUtil::ParseRichText(text_.get(), text, 20, ItemData::GetItemColor(data_.item_id));
+  RichTextUtil::ParseRichText(text_.get(), TipHub::RuneOf(data_).costs, 20, ItemData::GetItemColor(data_.item_id));
   FitBox(82, 77);
 }
 

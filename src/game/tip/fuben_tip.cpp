@@ -5,11 +5,10 @@
 #include "base/count_down.h"
 #include "base/format.h"
 #include "base/time_util.h"
+#include "game/common/dungeon_floors.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
-#include "game/fuben/fuben_data.h"
-#include "game/fuben/fuben_mutil_data.h"
 #include "game/item/item_data.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/xui.h"
@@ -119,12 +118,11 @@ void FubenTip::OnFlush(const FlushParams&) {
 }
 
 void FubenTip::OnSceneChange(int scene_id) {
-  const std::optional<int> layer = FubenMutilData::FubenMutilLayer(scene_id);
-  if (!layer) return Close();
-  constexpr auto kTeam = FubenMutilType::Team;
-  awards_ = FubenMutilData::GetFubenShowAwards(kTeam, *layer);
-  boss_num_ = FubenMutilData::GetNeedKilledNum(kTeam, *layer);
-  time_ = FubenMutilData::GetTurnsRefreshTimes(kTeam, *layer);
+  std::optional<DungeonFloors::Floor> floor = DungeonFloors::TeamFloor(scene_id);
+  if (!floor) return Close();
+  awards_ = std::move(floor->awards);
+  boss_num_ = floor->kills;
+  time_ = floor->seconds;
   FlushTimee(time_);
   Flush();
 }

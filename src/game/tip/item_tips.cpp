@@ -1,7 +1,6 @@
 #include "game/tip/item_tips.h"
 
 #include "game/common/tip_hub.h"
-#include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/tip/battle_line_tip.h"
 #include "game/tip/tip_ctrl.h"
@@ -17,30 +16,9 @@ using enum EquipTip;
 template <class Top>
 constexpr BaseTip::PartsCfg kEquipColumn = BaseTip::Column<Top, TipSubAttr, TipSubSkillDesc, TipSubDesc, TipSubOpt>;
 
-// Of a pair, the weaker piece, and none while a hand is free.
-ItemRef WornInSlotOf(const ItemDataWrapper& item) {
-  const auto worn_on = [&item](int hand_pos) -> ItemRef {
-    const int slot = EquipData::GetEquipSlotByType(item.type, hand_pos);
-    const ItemRef worn = slot == EquipSlot::None ? nullptr : EquipData::Instance().GetEquipDataBySolt(slot);
-    return worn && worn->series != item.series ? worn : nullptr;
-  };
-  if (item.type != ItemType::itBracelet && item.type != ItemType::itRing) return worn_on(item.hand_pos);
-
-  const ItemRef left = worn_on(EQUIP_HAND_POS::LEFT);
-  const ItemRef right = worn_on(EQUIP_HAND_POS::RIGHT);
-  if (!left || !right) return nullptr;
-  return ItemData::GetItemScoreByData(left) < ItemData::GetItemScoreByData(right) ? left : right;
-}
-
 ItemRef WornToCompare(const ItemDataWrapper& item, const ItemConfig& config, EquipTip from) {
   if (from == FROM_BAG_EQUIP || from == FROM_EQUIP_GODFURANCE) return nullptr;
-  if (ItemData::IsBaseEquipType(item.type) || ItemData::IsShaShenEquip(item.item_id) ||
-      ItemData::IsHaoEquip(item.item_id)) {
-    return WornInSlotOf(item);
-  }
-  std::optional<ItemRef> worn;
-  TipHub::ComparedPieces().ForEach([&](int, const auto& of) { return (worn = of(config, from)).has_value(); });
-  return worn.value_or(nullptr);
+  return TipHub::ComparedPieces().FirstAnswer(item, config, from).value_or(nullptr);
 }
 
 // A box that has been drawn from opens itself, except where it is only being handed around.

@@ -10,7 +10,6 @@
 #include "core/particle.h"
 #include "engine/action.h"
 #include "engine/animate_sprite.h"
-#include "game/card_handlebook/card_handlebook_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
@@ -18,8 +17,8 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/item/item_data.h"
-#include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "game/tip/tip_buttons.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_model.h"
@@ -128,16 +127,13 @@ void CardTipsItemRender::CreateChildCallBack() {
 void CardTipsItemRender::OnFlush(const ItemDataWrapper& item) {
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
   if (config.item_id == 0) return;
-  const auto [series, index] =
-      CardHandlebookData::GetCardSeriessAndIndexById(config.Condition(UseCondition::ucRuneSuitID).value_or(0),
-                                                     config.Condition(UseCondition::ucRuneTakeOnPos).value_or(0));
+  const TipHub::TipCard card = TipHub::CardOf(config);
   SetImage("img_card", ResPath::GetCardHandlebookImg(Format("card_%d", config.icon)));
-  ui_->power.SetNumber(CommonDataManager::GetAttrSetScore(CardHandlebookData::GetAttrByItemId(item.item_id)));
+  ui_->power.SetNumber(CommonDataManager::GetAttrSetScore(card.attrs));
   SetText("icon_name", config.name);
   SetImage("img_level", ResPath::GetCardHandlebook(Format("card_bk_%d", config.showQuality.value_or(1))));
-  const std::optional<CardShowData> show = CardHandlebookData::GetOneCardShowData(series, index);
-  SetImage("icon_rare", ResPath::GetCardHandlebook(Format("card_rare_%d", show ? show->rare : 1)));
-  SetText("card_series", std::string(Language::Tip::SerType) + ":" + (show ? show->type_name : ""));
+  SetImage("icon_rare", ResPath::GetCardHandlebook(Format("card_rare_%d", card.rare)));
+  SetText("card_series", std::string(Language::Tip::SerType) + ":" + card.type_name);
   for (const auto& star : ui_->stars) star->loadTexture(ResPath::GetCardHandlebook("card_star_6"));
 }
 
@@ -309,8 +305,7 @@ void PreviewTip::FlushRight() {
   const ItemConfig& config = ItemData::GetItemConfig(data_->item_id);
   TipLines& list = ui_->list_view;
   list.Clear();
-  const AttrList attrs =
-      config.type == itPokedex ? CardHandlebookData::GetAttrByItemId(data_->item_id) : ItemData::GetRealAttrs(config);
+  const AttrList attrs = config.type == itPokedex ? TipHub::CardOf(config).attrs : ItemData::GetRealAttrs(config);
   if (!attrs.empty()) {
     list.Section(Language::Tip::BaseAttr);
     list.Markup(RoleData::FormatAttrContent(attrs, {.type_str_color = COLORSTR::OLIVE, .prof_ignore = 0}),
@@ -318,7 +313,7 @@ void PreviewTip::FlushRight() {
   }
   if (const std::string* text = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways, data_->item_id)) {
     list.Section(Language::Tip::GetWays);
-    list.Ways(ParseWays(*text, OtherData::GetOpenServerDays()));
+    list.Ways(ParseWays(*text, TimeCtrl::GetCurOpenServerDay()));
   }
   const Placeholder& spot = Ph("ph_right_desc_item");
   list.Show(spot.h);

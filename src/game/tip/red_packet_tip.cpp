@@ -4,10 +4,9 @@
 #include "base/text.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
-#include "game/activity_brilliant/activity_brilliant_ctrl.h"
-#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_vo.h"
+#include "game/common/red_packets.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/role/role_data.h"
@@ -50,7 +49,7 @@ std::vector<RedPacketRecord> RedPacketTip::GetRedPacketRecord(const std::string&
                            .flag = ToInt(fields[2]).value_or(0),
                            .type = ToInt(fields[3]).value_or(0),
                            .gold = fields[4]};
-    record.red_name = ActivityBrilliantData::GetRedPackName(record.type);
+    record.red_name = RedPackets::NameOf(record.type);
     records.push_back(std::move(record));
   }
   return records;
@@ -72,13 +71,12 @@ void RedPacketTip::OnFlush(const FlushParams&) {
 }
 
 void RedPacketTip::FlushCutDownTimer() {
-  if (!timer_ && ActivityBrilliantCtrl::GetCutDownTime() > 0)
-    timer_ = GlobalTimerQuest().AddRunQuest([this] { CutDownTimerFunc(); }, 1);
+  if (!timer_ && RedPackets::WaitLeft() > 0) timer_ = GlobalTimerQuest().AddRunQuest([this] { CutDownTimerFunc(); }, 1);
   CutDownTimerFunc();
 }
 
 void RedPacketTip::CutDownTimerFunc() {
-  const double left = ActivityBrilliantCtrl::GetCutDownTime();
+  const double left = RedPackets::WaitLeft();
   if (left <= 0) {
     SetRichText("rich_next_send_time", Language::Tip::CanGrabAgain, 20, COLOR3B::GREEN);
     return DeleteCutDownTimer();

@@ -7,8 +7,6 @@
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_hub.h"
-#include "game/equip/equip_ctrl.h"
-#include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_strings.h"
 #include "game/widgets/base_cell.h"
@@ -101,7 +99,7 @@ void ReplaceEquipItemRender::OnFlush(const ItemDataWrapper& item) {
     ui_->up->setPosition({bar->getPositionX() + digits + 6, bar->getPositionY() - 12});
   }
 
-  const bool wearable = EquipData::CanEquip(item);
+  const bool wearable = TipHub::MayWear(item);
   SetShown("btn_1", wearable);
   ui_->limit->setVisible(!wearable);
   ui_->limit->setString(wearable ? "" : GetLimitText(ItemData::GetItemConfig(item.item_id)));
@@ -111,14 +109,8 @@ void ReplaceEquipItemRender::OnBtn() const {
   const std::optional<int> slot = owner_.GetSlot();
   if (!GetData() || !GetData()->series || !slot) return;
   const ItemDataWrapper& item = *GetData();
-  if (!EquipData::CanEquip(item, {}, true)) return;
-  switch (owner_.GetShowType()) {
-    case BasicEquipment: EquipCtrl::SendFitOutEquip(item.series, EquipData::GetEquipHandPos(*slot)); break;
-    case ShashenEquip: EquipCtrl::SendFitOutShashenEquip(item.series, EquipData::GetShashenEquipHandPos(*slot)); break;
-    default:
-      if (const auto* wear = TipHub::ReplaceWearers().Find(owner_.GetShowType())) (*wear)(item, *slot);
-      break;
-  }
+  if (!TipHub::MayWear(item, true)) return;
+  if (const auto* wear = TipHub::ReplaceWearers().Find(owner_.GetShowType())) (*wear)(item, *slot);
   ViewDef("ReplaceEquip").Close();
 }
 
@@ -157,14 +149,8 @@ void ReplaceEquipView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUi
 
 ItemRef ReplaceEquipView::WornPiece() const {
   if (!slot_) return nullptr;
-  switch (show_type_) {
-    case BasicEquipment: return EquipData::Instance().GetEquipDataBySolt(*slot_);
-    case ShashenEquip: return EquipData::Instance().GetShashenEquip(*slot_);
-    default: {
-      const auto* worn = TipHub::ReplaceWornPieces().Find(show_type_);
-      return worn ? (*worn)(*slot_) : nullptr;
-    }
-  }
+  const auto* worn = TipHub::ReplaceWornPieces().Find(show_type_);
+  return worn ? (*worn)(*slot_) : nullptr;
 }
 
 std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
@@ -172,18 +158,9 @@ std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
   if (!slot_) return found;
   const BagData& bag = BagData::Instance();
   const int slot = *slot_;
-  switch (show_type_) {
-    case BasicEquipment: found = bag.GetBagPiecesOfType(EquipData::GetTypeByEquipSlot(slot)); break;
-    case ShashenEquip:
-      if (const auto kind = EquipData::GetTypeByShashenSlot(slot))
-        found = bag.GetBagPiecesOfType(kind->type, kind->stype);
-      break;
-    default:
-      if (const auto* candidates = TipHub::ReplaceCandidateLists().Find(show_type_))
-        found = (*candidates)(slot, band_, [&bag](ItemType type, std::optional<int> stype) {
-          return bag.GetBagPiecesOfType(type, stype);
-        });
-      break;
+  if (const auto* candidates = TipHub::ReplaceCandidateLists().Find(show_type_)) {
+    found = (*candidates)(
+        slot, band_, [&bag](ItemType type, std::optional<int> stype) { return bag.GetBagPiecesOfType(type, stype); });
   }
 
   std::vector<std::pair<ItemDataWrapper, int64_t>> scored;
@@ -191,8 +168,8 @@ std::vector<ItemDataWrapper> ReplaceEquipView::GetCandidates() const {
   const auto better = [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second > b.second : a.first.item_id > b.first.item_id;
   };
-  const auto wearable_end = std::stable_partition(scored.begin(), scored.end(),
-                                                  [](const auto& one) { return EquipData::CanEquip(one.first); });
+  const auto wearable_end =
+      std::stable_partition(scored.begin(), scored.end(), [](const auto& one) { return TipHub::MayWear(one.first); });
   std::stable_sort(scored.begin(), wearable_end, better);
   std::stable_sort(wearable_end, scored.end(), better);
 

@@ -7,7 +7,6 @@
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
-#include "game/setting/setting_data.h"
 #include "game/tip/tip_strings.h"
 #include "game/widgets/base_cell.h"
 
@@ -49,14 +48,13 @@ void SelectNumWithConfirm::OnFlush(const FlushParams& params) {
 
 int64_t SelectNumWithConfirm::GetMaxBuyNum() const {
   if (!bound_item_id_) return 0;
-  return std::min<int64_t>(static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(*bound_item_id_)),
-                           kMostAtOnce);
+  return std::min<int64_t>(static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(*bound_item_id_)), kMostAtOnce);
 }
 
 void SelectNumWithConfirm::RefreshPurchaseView(int64_t count) {
   item_count_ = count;
   SetText("lbl_num", std::to_string(count));
-  if (item_id_ && std::ranges::count(SettingData::DELIVERY_T, *item_id_) > 0) {
+  if (item_id_ && ItemData::IsDeliveryStone(*item_id_)) {
     item_cell().SetRightBottomText(std::to_string(count * kUsesOfTeleportStone));
   }
 }

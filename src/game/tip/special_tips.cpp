@@ -5,6 +5,7 @@
 #include "base/direction.h"
 #include "base/format.h"
 #include "base/lookup.h"
+#include "config/skill_cfg.h"
 #include "config/tip_cfg.h"
 #include "core/figure_types.h"
 #include "core/frame_time.h"
@@ -14,12 +15,10 @@
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
-#include "game/equip/equip_data.h"
+#include "game/common/tip_hub.h"
 #include "game/item/item_data.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
-#include "game/skill/skill_data.h"
 #include "game/tip/tip_model.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -105,8 +104,8 @@ void SkillSpecialTip::LoadCallBack() {
 }
 
 void SkillSpecialTip::OnFlush(const FlushParams&) {
-  const SuitData suit = EquipData::GetSuitData(suit_type_);
-  const int reached = suit.lowest;
+  const TipHub::TipSuitSkill suit = TipHub::SuitSkillOf(suit_type_, equip_slot_);
+  const int reached = suit.reached;
   const SuitRow* current = reached >= 1 && reached <= std::ssize(suit.rows) ? &suit.rows[reached - 1] : nullptr;
   const int skill_id = current ? current->skillid : (suit.rows.empty() ? 0 : suit.rows.front().skillid);
   if (skill_id == 0) return;
@@ -114,8 +113,8 @@ void SkillSpecialTip::OnFlush(const FlushParams&) {
   select_skill_lv_ = current ? current->skillLv : 0;
 
   SetImage("img_sign", ResPath::GetSkillIcon(select_skill_lv_ > 0 ? "img_had" : "sign_had"));
-  const auto skill = SkillData::GetSkillCfg(skill_id);
-  const auto level = SkillData::GetSkillLvCfg(skill_id, std::max(select_skill_lv_, 1));
+  const auto skill = FindSkill(ConfigManager::Instance(), skill_id);
+  const auto level = FindSkillLevel(ConfigManager::Instance(), skill_id, std::max(select_skill_lv_, 1));
   const std::string cooldown =
       Format("%s%s", (level ? level->cooldownTime : 0) / 1000.0, Language::Common::TimeList::s);
   SetRichText("rich_1",
@@ -133,29 +132,21 @@ void SkillSpecialTip::OnFlush(const FlushParams&) {
   SetShown("rich_4", next != nullptr);
   SetShown("rich_5", false);
   if (next) {
-    const int count = static_cast<int>(std::ranges::count_if(
-        suit.members, [reached](const SuitData::Member& member) { return member.gear >= reached + 1; }));
+    const int count =
+        static_cast<int>(std::ranges::count_if(suit.gears, [reached](int gear) { return gear >= reached + 1; }));
     SetRichText("rich_4", Format("{color;%s;下级效果：}{color;%s;传世神装%s阶(%s/%s)}", "ff7f00", "ff2828",
                                  next->suitId, count, next->count));
-    const auto next_level = SkillData::GetSkillLvCfg(next->skillid, std::max(next->skillLv, 1));
+    const auto next_level = FindSkillLevel(ConfigManager::Instance(), next->skillid, std::max(next->skillLv, 1));
     if (next_level && next_level->desc) {
       SetShown("rich_5", true);
       SetRichText("rich_5", *next_level->desc);
     }
   }
-  FlushIcon();
+  FlushIcon(suit.piece);
   PlayDemo();
 }
 
-void SkillSpecialTip::FlushIcon() {
-  int item_id = 0;
-  if (const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(equip_slot_)) {
-    item_id = worn->item_id;
-  } else {
-    const std::vector<int> by_sex = ReXueGodEquipData::GetComposeCfg(equip_slot_);
-    const int sex = RoleData::Instance().GetSex();
-    if (sex >= 0 && sex < std::ssize(by_sex)) item_id = by_sex[sex];
-  }
+void SkillSpecialTip::FlushIcon(int item_id) {
   const VirtualSkill* virtual_skill = FindIn(Config(VirtualSkillCfg), item_id);
   SetShown("layout_1", virtual_skill != nullptr);
   if (!virtual_skill) return;

@@ -22,7 +22,8 @@ class SkillSpecialTip : public BaseView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
-  void FlushIcon();
+  // Shows the skill icon of that item; none for 0.
+  void FlushIcon(int item_id);
   void PlayDemo();
 
   Built<Ui> ui_{this};

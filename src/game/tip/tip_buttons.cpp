@@ -6,9 +6,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/tip_hub.h"
-#include "game/equip/equip_data.h"
 #include "game/equipment/equipment_data.h"
-#include "game/god_furnace/god_furnace_data.h"
 #include "game/item/item_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "game/role/role_data.h"
@@ -51,7 +49,7 @@ Maybe Split(const ItemDataWrapper& item) { return If(item.num > 1, HANDLE_SPLIT)
 Maybe TakeOff(const ItemDataWrapper& item) { return If(!Asks(TipAsk::KeptOn, item), HANDLE_TAKEOFF); }
 
 int ForgeIndex(ItemType type) {
-  return EquipData::GetEquipIndexByType(type, QianghuaData::GetBetterStrengthHandPos(type));
+  return EquipSlotModel::GetEquipIndexByType(type, QianghuaData::GetBetterStrengthHandPos(type));
 }
 Maybe Strengthen(ItemType type) { return If(QianghuaData::IsStrengthEquip(ForgeIndex(type)), HANDLE_STRENGTHEN); }
 Maybe Xuelian(ItemType type) { return If(EquipmentData::IsXuelianEquip(ForgeIndex(type)), HANDLE_XUELIAN); }
@@ -154,7 +152,7 @@ List EquipmentInBag(const ItemDataWrapper& item) {
 
 List WornEquipment(const ItemDataWrapper& item) {
   const ItemType type = ConfigOf(item).type;
-  if (GodFurnaceData::IsVirtualEquipType(type)) return {};
+  if (ItemData::IsGodFurnaceEquip(type)) return {};
   const bool is_ring = type == itSpecialRing;
   return Offer({TakeOff(item), If(StoneData::IsStoneEquip(type), HANDLE_INLAY), Strengthen(type), Xuelian(type),
                 If(is_ring, HANDLE_SPRITE), If(is_ring, HANDLE_SYNTHETIC), HANDLE_REPLACE});

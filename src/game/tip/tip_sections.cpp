@@ -3,10 +3,10 @@
 #include "base/format.h"
 #include "base/listener.h"
 #include "config/client_global_cfg.h"
+#include "config/equip_slots.h"
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
-#include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/item/item_link.h"
 #include "game/role/role_data.h"
@@ -113,7 +113,7 @@ AttrList AddAttrSections(TipLines& lines, const ItemDataWrapper& item, EquipTip 
                     .config = ItemData::GetItemConfig(item.item_id),
                     .from = from,
                     .prof = prof,
-                    .slot = EquipData::GetEquipSlotByType(item.type, item.hand_pos),
+                    .slot = EquipSlotModel::GetEquipSlotByType(item.type, item.hand_pos),
                     .rows_of = [](const AttrList& attrs, std::optional<int> whose) {
                       return RoleData::FormatRoleAttrStr(attrs, true, whose);
                     }};

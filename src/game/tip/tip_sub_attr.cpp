@@ -1,10 +1,10 @@
 #include "game/tip/tip_sub_attr.h"
 
 #include "base/format.h"
+#include "game/common/tip_hub.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_model.h"
 #include "game/tip/tip_sections.h"
-#include "game/wing/wing_data.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -14,6 +14,7 @@ constexpr float kMostHeightUnderModel = 220;
 constexpr float kWingBand = 297;
 constexpr float kWingOverdraft = 130;  // The list keeps this much of what the wing panel takes.
 constexpr float kSpacer = 8;
+constexpr int kIllusionSlots = 6;  // What the wing panel shows while no one gives a set.
 
 }  // namespace
 
@@ -88,8 +89,9 @@ void TipSubAttr::ShowWingPanel() {
     view_->addChild(wing_tip_view_.GetView(), 999);
   }
 
-  const int set = WingData::GetWingHuanhuaConsumeId(data_.item_id).value_or(1);
-  const auto levels = WingData::GetWingHuanhuaList(set);
+  const auto [set, levels] = TipHub::Illusions()
+                                 .FirstAnswer(data_.item_id)
+                                 .value_or(TipHub::TipIllusions{.levels = std::vector<int>(kIllusionSlots)});
   const int slots = static_cast<int>(levels.size());
   for (int slot = 1; slot <= slots; ++slot) {
     const auto icon = wing_tip_view_.Get<XImage>(Format("img_%d", slot));

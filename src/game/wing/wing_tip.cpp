@@ -82,6 +82,11 @@ WingData::WingData() {
   Own(TipHub::Actions().Add(TipPlace::Actions::Wings, WingPress));
   Own(TipHub::Sections().Add(TipPlace::Section::Engraving, Parse_ATTR_WING_SIGNET));
   Own(TipHub::Sections().Add(TipPlace::Section::WingMentalMethod, Parse_ATTR_WINGXINFA));
+  Own(TipHub::Illusions().Add(TipPlace::Illusions::Wings, [](int item_id) {
+    const int set = GetWingHuanhuaConsumeId(item_id).value_or(1);
+    const auto levels = GetWingHuanhuaList(set);
+    return std::optional<TipHub::TipIllusions>({.set = set, .levels = {levels.begin(), levels.end()}});
+  }));
 }
 
 }  // namespace tavo

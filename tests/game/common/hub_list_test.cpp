@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace tavo {
@@ -50,6 +51,19 @@ TEST(HubList, StopsAtTheFirstAnswerAndSurvivesChangesOnTheWay) {
   Handle last = list.Add(3, [&] { return ++calls, true; });
   list.ForEach([](int, const auto& entry) { return entry(); });
   EXPECT_EQ(calls, 2) << "the dropped entry is skipped and the third answers";
+}
+
+// The first entry that gives an answer wins, with the arguments handed to each; none while no entry answers.
+TEST(HubList, GivesTheFirstAnswer) {
+  HubList<int, std::optional<std::string>(int)> list;
+  EXPECT_EQ(list.FirstAnswer(1), std::nullopt);
+  Handle quiet = list.Add(10, [](int) { return std::optional<std::string>(); });
+  Handle odd = list.Add(20, [](int n) { return n % 2 ? std::optional<std::string>("odd") : std::nullopt; });
+  Handle any = list.Add(30, [](int n) { return std::optional<std::string>(std::to_string(n)); });
+  EXPECT_EQ(list.FirstAnswer(3), "odd");
+  EXPECT_EQ(list.FirstAnswer(4), "4");
+  any.Cancel();
+  EXPECT_EQ(list.FirstAnswer(4), std::nullopt);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// What the red-packet activity tells the tip of a grab: the name of a kind of packet and how long until the player may
+// grab again. The tip asks these lists and names no activity.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/common/hub_list.h"
+
+namespace tavo::RedPackets {
+
+// The name of a kind of packet, by place; the first that answers wins, and no one answering leaves it empty.
+HubList<int, std::optional<std::string>(int type)>& Names();
+std::string NameOf(int type);
+
+// Seconds until the player may grab again, by place; the first that answers wins, and no one answering means now.
+HubList<int, std::optional<double>()>& Waits();
+double WaitLeft();
+
+}  // namespace tavo::RedPackets
