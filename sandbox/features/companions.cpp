@@ -228,6 +228,15 @@ class Companions {
     role.Send(SCHeroPutOnEquip{.item_data = *piece});
   }
 
+  // A new piece straight onto its slot, for the GM line.
+  void Dress(Role& role, int item_id) {
+    HeroState& hero = role.State<HeroState>();
+    const int slot = static_cast<int>(GetItemConfig(server_, item_id).type) - 49;
+    if (hero.level <= 0 || slot < 1 || slot > kSlots) return Log("[sandbox] {} is no war-pet piece", item_id);
+    hero.worn[slot] = NewItem(server_, item_id);
+    role.Send(SCHeroPutOnEquip{.item_data = hero.worn[slot]});
+  }
+
   void PutOff(Role& role, const CSHeroPutOffEquipReq& request) {
     HeroState& hero = role.State<HeroState>();
     const auto worn =
@@ -319,6 +328,8 @@ void InstallCompanions(GameServer& server) {
   server.On<CSHeroHuanhuaShowReq>(
       [&hero](Role& role, const CSHeroHuanhuaShowReq& request) { hero.ShowHuanhua(role, request.type); });
 
+  server.Gm("heroequip ID",
+            [&hero](Role& role, const GmArgs& args) { hero.Dress(role, static_cast<int>(args.Int(0))); });
   server.Gm("herolevel N", [&hero](Role& role, const GmArgs& args) {
     hero.SetLevel(role, static_cast<int>(std::max<int64_t>(args.Int(0, 1), 1)));
   });

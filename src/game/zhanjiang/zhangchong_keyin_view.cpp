@@ -94,7 +94,7 @@ void ZhanchongKySubView::LoadCallBack() {
   }
   const Placeholder& spot = Ph("ph_eff");
   ui_->effect = RenderUnit::CreateEffect(kEngraveEffect, spot.parent.get(),
-                                         {.position = spot.Position() - Vec2{8, 0}, .zorder = 2});
+                                         {.position = spot.Position() - Vec2{8, 0}, .zorder = 50});
   OnClick("btn_keyin", [this] { OnEngrave(); });
   OnClick("btn_stytem_tips", [] {
     DescTip::Instance().SetContent(

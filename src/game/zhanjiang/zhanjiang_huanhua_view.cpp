@@ -72,7 +72,7 @@ class ItemRender : public Render<HuanhuaRow> {
     Get("img_icon")->setGrey(!activated);
     Get("img_name")->setGrey(!activated);
     SetShown("img_select", IsSelect());
-    SetRedDot("img_icon", BagData::CheckConsumesCount(NextConsumes(row.type, LevelIn(row.type))));
+    SetRedDot("img_red", BagData::CheckConsumesCount(NextConsumes(row.type, LevelIn(row.type))));
   }
   void OnSelectChange(bool) override { Flush(); }
   NodePtr CreateSelectEffect() override { return nullptr; }

@@ -249,11 +249,17 @@ void ZhanjiangKyView::FlushAttrs() {
     if (i >= std::ssize(ui_->attr_list)) {
       auto row = XLayout::create();
       row->setContentSize({kAttrWidth, kAttrRowHeight});
-      row->addChild(XUI::CreateText({50, kAttrRowHeight}, {100, kAttrRowHeight}, TextHAlignment::Right, "", 20), 0, 1);
-      row->addChild(XUI::CreateText({110, kAttrRowHeight}, {150, kAttrRowHeight}, TextHAlignment::Center, "", 20), 0,
-                    2);
-      row->addChild(XUI::CreateText({300, kAttrRowHeight}, {170, kAttrRowHeight}, TextHAlignment::Center, "", 20), 0,
-                    3);
+      // Centred boxes: the name right-aligned up to 150, then the present and the next value.
+      const float mid = kAttrRowHeight / 2;
+      row->addChild(XUI::CreateText({75, mid}, {150, kAttrRowHeight}, TextHAlignment::Right, "", 20, std::nullopt,
+                                    TextVAlignment::Center),
+                    0, 1);
+      row->addChild(XUI::CreateText({220, mid}, {140, kAttrRowHeight}, TextHAlignment::Center, "", 20, std::nullopt,
+                                    TextVAlignment::Center),
+                    0, 2);
+      row->addChild(XUI::CreateText({360, mid}, {140, kAttrRowHeight}, TextHAlignment::Center, "", 20, std::nullopt,
+                                    TextVAlignment::Center),
+                    0, 3);
       ui_->attr_scroll->addChild(row);
       ui_->attr_list.push_back(row);
     }
