@@ -9,6 +9,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/charge_gift/charge_gift_data.h"
+#include "game/common/auto_play_switch.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
@@ -18,7 +19,6 @@
 #include "game/frame/common_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/setting/setting_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
@@ -367,8 +367,7 @@ void ZhangChongView::OnUpgrade() {
 void ZhangChongView::OnStateButton(HERO_STATE state) {
   data_.SetHeroStateReq(state);
   // Auto-play would call the pet straight back.
-  if (state == HERO_STATE::REST)
-    SettingCtrl::Instance().ChangeGuaJiSetting({{GUAJI_SETTING_TYPE::AUTO_CALL_HERO, false}});
+  if (state == HERO_STATE::REST) AutoPlaySwitch::Set(GUAJI_SETTING_TYPE::AUTO_CALL_HERO, false);
 }
 
 void ZhangChongView::CloseCallBack() { ui_->gain_timer.Cancel(); }
