@@ -22,6 +22,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
+#include "game/zhanjiang/zhanjiang_attr_item.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_strings.h"
 #include "game/zhanjiang/zhanjiang_views.h"
@@ -38,35 +39,6 @@ constexpr int kStars = 10;
 constexpr float kStarPitch = 34;
 constexpr double kGainSeconds = 3;
 constexpr int kDefaultModel = 1;
-constexpr Color3B kAttrNameColor = Rgb(0xf5f3df);
-
-// One attribute of the war pet or of what it adds, with the gain of a level-up beside it.
-class ZhanjiangAttrItem : public Render<AttrRow> {
- public:
-  void Flash() {
-    if (!IsUiCreated()) return;
-    if (!flash_) {
-      const Size size = GetView()->getContentSize();
-      flash_ = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_292"));
-      GetView()->addChild(flash_, 5);
-    }
-    flash_->stopAllActions();
-    flash_->setOpacity(0);
-    flash_->runAction(Sequence(FadeTo(0.2, 140), FadeTo(0.3, 80), FadeTo(0.2, 140), FadeTo(0.2, 0)));
-  }
-
- private:
-  void OnFlush(const AttrRow& row) override {
-    SetText("lbl_name", row.type_str + "：", kAttrNameColor);
-    SetRichText("rich_value", row.value_str);
-    XUI::RichTextSetCenter(Get<XRichText>("rich_value"));
-    SetRichText("rich_add", row.add_value_str ? Format(" {wordcolor;1eff00;↑%s}", *row.add_value_str) : "");
-    XUI::RichTextSetLeft(Get<XRichText>("rich_add"));
-  }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-
-  std::shared_ptr<XImage> flash_;
-};
 
 struct EquipCellRow {
   ItemRef cell_data;

@@ -15,6 +15,7 @@
 #include "game/common/res_path.h"
 #include "game/frame/common_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/zhanjiang/zhanjiang_attr_item.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_views.h"
 #include "gameui/widgets/list_view.h"
@@ -78,17 +79,6 @@ class ItemRender : public Render<HuanhuaRow> {
   NodePtr CreateSelectEffect() override { return nullptr; }
 };
 
-class AttrItem : public Render<AttrRow> {
-  void OnFlush(const AttrRow& row) override {
-    SetText("lbl_attr_name", row.type_str + "：");
-    SetRichText("rich_attr_value", row.value_str);
-    XUI::RichTextSetCenter(Get<XRichText>("rich_attr_value"));
-    SetRichText("rich_add_text", row.add_value_str ? Format(" {wordcolor;1eff00;↑%s}", *row.add_value_str) : "");
-    XUI::RichTextSetLeft(Get<XRichText>("rich_add_text"));
-  }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-};
-
 }  // namespace
 
 std::vector<int> ZhanjiangHuanhuaView::UnlockedTypes() {
@@ -101,8 +91,8 @@ std::vector<int> ZhanjiangHuanhuaView::UnlockedTypes() {
 
 struct ZhanjiangHuanhuaView::Ui {
   ListView<ItemRender> types;
-  ListView<AttrItem> attrs;
-  ListView<AttrItem> add_attrs;
+  ListView<ZhanjiangAttrItem> attrs;
+  ListView<ZhanjiangAttrItem> add_attrs;
   std::vector<AttrRow> relo_attr;
   Handle timer;
   std::shared_ptr<AnimateSprite> effect;
@@ -127,8 +117,12 @@ void ZhanjiangHuanhuaView::LoadCallBack() {
   ui_->types.GetView()->addScrollEventListener([this](XScrollView&, ScrollEventType, float, float) {
     if (IsOpen() && IsLoaded()) FlushArrows();
   });
-  ui_->attrs.Create(Ph("ph_attr_1"), {.row = Ph("ph_attr_item").record, .interval = 3});
-  ui_->add_attrs.Create(Ph("ph_attr_2"), {.row = Ph("ph_attr_item").record, .interval = 3});
+  const auto attr_item = [] {
+    return std::make_unique<ZhanjiangAttrItem>(
+        ZhanjiangAttrItem::Names{.name = "lbl_attr_name", .value = "rich_attr_value", .add = "rich_add_text"});
+  };
+  ui_->attrs.Create(Ph("ph_attr_1"), {.row = Ph("ph_attr_item").record, .interval = 3}, attr_item);
+  ui_->add_attrs.Create(Ph("ph_attr_2"), {.row = Ph("ph_attr_item").record, .interval = 3}, attr_item);
 
   const auto button = Get("btn_1");
   ui_->top_text = XUI::CreateText(button->getPosition() + Vec2{0, 50}, {250, 27}, TextHAlignment::Center,

@@ -61,6 +61,8 @@ void RegisterZhanjiangTip(Listener& owner) {
       TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
         return bag(static_cast<ItemType>(slot), std::nullopt);
       }));
+  owner.Own(TipHub::ReplaceWornPieces().Add(
+      HeroEquip, [](int slot) { return ZhanjiangData::GetOwnedEquipByType(static_cast<ItemType>(slot)); }));
   owner.Own(TipHub::ReplaceWearers().Add(
       HeroEquip, [](const ItemDataWrapper& item, int) { ZhanjiangCtrl::HeroPutOnEquipReq(item.series); }));
   owner.Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET));

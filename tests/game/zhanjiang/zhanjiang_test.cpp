@@ -204,7 +204,7 @@ TEST_F(WarPet, PiecesGoOnAndComeOffAndTheGroupsFollowTheirConditions) {
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBell), 1) << "the old piece is back in the bag";
 
   HeroLevel(11);
-  Wait(1);
+  Wait(4);  // the notice of the new skill closes by itself
   EXPECT_TRUE(Find("btn_switch")) << "the switch shows without reopening";
   const ItemDataWrapper necklace = Give(kSilverNecklace);
   DismissItemOffers();
