@@ -4,6 +4,7 @@
 #include "engine/widgets/widget.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
 #include "game/common/setting_type.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
@@ -235,6 +236,27 @@ TEST_F(WarPet, SignetsMarkTheWornPiecesAndALevelOfNothingKeepsTheMarks) {
   net.Deliver(SCHeroSignetData{.data_list = {0, 0, 0, 0, 0, 0, 0, 0}});
   EXPECT_EQ(Pet().GetOwnedEquipList(1)->keyin_lv, 3);
   EXPECT_EQ(ZhanjiangData::GetOwnedEquipByType(ItemType::itHeroLingDang)->item_id, kBell);
+}
+
+TEST_F(WarPet, TheRedDotsFollowTheBagAndTheCoins) {
+  const auto count = [](const char* name) { return RemindManager::Instance().GetRemind(name); };
+  Gm("@level 10");
+  HeroLevel(5);
+  Gm("@heroequip " + std::to_string(kRing));
+  Wait(1);
+  EXPECT_EQ(count(RemindName::ZhanjiangSignet), 0);
+  EXPECT_EQ(count(RemindName::ZhanjiangHuanhua), 0);
+  EXPECT_EQ(count(RemindName::ZhanChongUp), 1) << "6000 coins of 10000";
+  sandbox::GiveItem(server(), role(), kSignetStone, 2);
+  sandbox::GiveItem(server(), role(), kHuanhuaPill, 1);
+  Wait(1.5);
+  EXPECT_EQ(count(RemindName::ZhanjiangSignet), 1) << "the ring's slot rises for two stones";
+  EXPECT_EQ(count(RemindName::ZhanjiangVic), 1);
+  EXPECT_EQ(count(RemindName::ZhanjiangGod), 0);
+  EXPECT_EQ(count(RemindName::ZhanjiangHuanhua), 1);
+  Gm("@addmoney 1 -99999999");
+  Wait(1.5);
+  EXPECT_EQ(count(RemindName::ZhanChongUp), 0);
 }
 
 TEST_F(WarPet, TheEngravingPageTitlesAFreeLevelAndStopsAtTheTop) {
