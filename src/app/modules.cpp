@@ -48,7 +48,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/level/level_ctrl.h"
+#include "game/level/level_data.h"
 #include "game/login/login_controller.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/luxury_equip/luxury_equip_tip_data.h"
@@ -79,7 +79,6 @@
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
-#include "game/zs_task/zs_task_data.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
@@ -154,7 +153,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<StoneData>,
     Make<WingData>,
     Make<SkillCtrl>,
-    Make<LevelCtrl>,
+    Make<LevelData>,
     Make<ZhuangShengCtrl>,
     Make<DeifyCtrl>,
     Make<HoroscopeCtrl>,
@@ -189,7 +188,6 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     Make<BabelData>,
-    Make<ZsTaskData>,
     Make<DiamondPetData>,
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,

@@ -9,11 +9,6 @@
 
 namespace tavo {
 
-namespace Language::Authenticate {
-// A line's stars, for the tiers from 1.
-inline constexpr std::array JianDingStarTxt{"普通%d星", "稀有%d星", "史诗%d星", "传说%d星", "神话%d星"};
-}  // namespace Language::Authenticate
-
 class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
  public:
   // Adds what it shows to the item tip.

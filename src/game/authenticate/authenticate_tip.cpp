@@ -2,15 +2,15 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "game/authenticate/authenticate_strings.h"
 #include "game/common/common_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
 
 // What appraisal shows in an item's tip: the appraised lines and their stars.
 namespace tavo {
 namespace {
-
-constexpr int kAppraisalPlace = 100;
 
 AttrList Parse_ATTR_JIANDING(TipLines& lines, const TipItem& item) {
   std::vector<std::pair<AppraisalLine, AttrList>> taken;
@@ -24,22 +24,22 @@ AttrList Parse_ATTR_JIANDING(TipLines& lines, const TipItem& item) {
   }
   if (taken.empty()) return {};
 
-  TipLines::AddLabel(lines.Section("鉴定属性"), Format(" (%d%s)", stars, Language::Common::Xing), COLOR3B::BLUE);
+  TipLines::AddLabel(lines.Section(Language::Authenticate::TipTitle), Format(" (%d%s)", stars, Language::Common::Xing),
+                     COLOR3B::BLUE);
   AttrList total;
   for (const auto& [line, attrs] : taken) {
     total = CommonDataManager::AddAttr(total, attrs);
     const std::vector<AttrRow> rows = item.Rows(attrs);
     if (rows.empty()) continue;
     const auto* grade = FindAt(Language::Authenticate::JianDingStarTxt, line.jd_type - 1);
-    lines.Label(
-        Format("%s：%s (%s)", rows[0].type_str, rows[0].value_str, grade ? Format(*grade, line.attr_index) : ""),
-        AuthenticateData::GetAttrColor(line.jd_type, line.attr_index));
+    lines.Label(Format("%s (%s)", TipLines::RowText(rows[0]), grade ? Format(*grade, line.attr_index) : ""),
+                AuthenticateData::GetAttrColor(line.jd_type, line.attr_index));
   }
   return total;
 }
 
 }  // namespace
 
-AuthenticateData::AuthenticateData() { Own(TipHub::Sections().Add(kAppraisalPlace, Parse_ATTR_JIANDING)); }
+AuthenticateData::AuthenticateData() { Own(TipHub::Sections().Add(TipPlace::Section::Appraisal, Parse_ATTR_JIANDING)); }
 
 }  // namespace tavo

@@ -10,7 +10,6 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
 #include "game/common/view_def.h"
-#include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"

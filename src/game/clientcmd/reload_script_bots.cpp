@@ -16,8 +16,8 @@
 #include "game/common/game_math.h"
 #include "game/common/view_manager.h"
 #include "game/fuben/fuben_ctrl.h"
-#include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -29,8 +29,7 @@
 #include "game/scene/scene_requests.h"
 #include "game/scene/scene_search.h"
 #include "game/shop/shop_ctrl.h"
-#include "game/story/story.h"
-#include "game/task/npc_dialog_view.h"
+#include "game/story/story_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "game/task/task_data.h"
 #include "gameui/xui.h"
@@ -366,18 +365,7 @@ void ReloadScriptManager::AutoDoGuide(const std::vector<std::pair<std::string, s
 
 void ReloadScriptManager::AutoDoTask() {
   is_auto_da_task_ = true;
-  NpcDialogView::SetOpenHook([](NpcDialogView& dialog) {
-    ViewNode* node = dialog.GetViewDef();
-    TimerQuest::Instance()
-        .AddDelayTimer(
-            [node, &dialog] {
-              if (!node || !node->IsOpen() || node->view_obj != &dialog) return;
-              dialog.OnClickView();
-              if (node->IsOpen()) node->Close();
-            },
-            0.2)
-        .Detach();
-  });
+  TaskCtrl::AnswerNpcDialogsByThemselves();
 }
 
 }  // namespace tavo

@@ -11,7 +11,7 @@
 #include "game/clientcmd/client_cmd_strings.h"
 #include "game/clientcmd/reload_script_manager.h"
 #include "game/item/item_data.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "host/util_ex.h"
 

@@ -91,6 +91,14 @@ void TipLines::Rows(std::span<const AttrRow> rows, std::optional<Color3B> color)
   for (const AttrRow& row : rows) Label(RowText(row), color.value_or(AttrColor(row.type)));
 }
 
+std::string TipLines::JoinRows(std::span<const AttrRow> rows, bool with_names, std::string head) {
+  for (const AttrRow& row : rows) {
+    if (!head.empty()) head += "\n";
+    head += with_names ? RowText(row) : "+" + row.value_str;
+  }
+  return head;
+}
+
 void TipLines::Ways(std::span<const GetWay> ways) {
   const std::string picture = ResPath::GetCommon("toggle_129_select");
   const float height = XUI::CreateImageView({}, picture)->getContentSize().height - 20;

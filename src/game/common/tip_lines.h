@@ -60,6 +60,8 @@ class TipLines {
   static void AddIcon(const Line& line, const std::string& path, float scale);
 
   static std::string RowText(const AttrRow& row) { return row.type_str + "：" + row.value_str; }
+  // The rows one a line under `head`, when there is one: "name：value", or "+value" without names.
+  static std::string JoinRows(std::span<const AttrRow> rows, bool with_names = true, std::string head = {});
   // The rarer attributes stand out.
   static Color3B AttrColor(GAME_ATTRIBUTE_TYPE type);
 

@@ -2,6 +2,7 @@
 
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/inner/inner_data.h"
 #include "game/role/role_data.h"
 
 namespace tavo {

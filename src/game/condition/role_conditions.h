@@ -10,7 +10,6 @@ inline constexpr char RoleLevel[] = "RoleLevel";
 inline constexpr char RoleLevelRange[] = "RoleLevelRange";
 inline constexpr char RoleCircle[] = "RoleCircle";
 inline constexpr char HaveGuild[] = "HaveGuild";
-inline constexpr char InnerLevel[] = "InnerLevel";  // checked by the inner power's model
 }  // namespace GameCondType
 
 class RoleConditions : private Listener {

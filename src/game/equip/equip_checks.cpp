@@ -6,7 +6,6 @@
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/special_ring/special_ring_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
 
@@ -32,14 +31,14 @@ const char* Refusal(const ItemCondition& need) {
   }
 }
 
-bool BeatsWornRing(const ItemConfig& ring, int64_t score) {
-  const std::optional<int> worn = SpecialRingData::GetSpecialRingIdBySlot(ring.stype.value_or(0) - 1);
-  return !worn || ItemData::GetItemScoreByData(ItemDataWrapper{.item_id = *worn}) < score;
-}
-
 bool IsPickedSlot(int slot) { return slot != EquipSlot::itRolexPos && slot < EquipSlot::itWarmBloodDrumPos; }
 
 }  // namespace
+
+HubList<int, EquipData::BeatsWorn>& EquipData::OtherWornPieces() {
+  static HubList<int, BeatsWorn> list;
+  return list;
+}
 
 bool EquipData::CanEquip(const ItemDataWrapper& item, Ignored ignore, bool show_tip) {
   for (const ItemCondition& need : ItemData::GetItemConfig(item.item_id).conds) {
@@ -64,8 +63,9 @@ std::optional<BetterEquip> EquipData::GetIsBetterEquip(const ItemDataWrapper& it
   if (IS_ON_CROSSSERVER || !ItemData::GetIsEquip(item.item_id) || !CanEquip(item, ignore)) return std::nullopt;
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
   const int64_t score = ItemData::GetItemScoreByData(item);
-  if (ItemData::IsSpecialRing(config.type))
-    return BeatsWornRing(config, score) ? std::optional(BetterEquip{.score = score}) : std::nullopt;
+  std::optional<bool> beats;
+  OtherWornPieces().ForEach([&](int, const auto& ask) { return (beats = ask(config, score)).has_value(); });
+  if (beats) return *beats ? std::optional(BetterEquip{.score = score}) : std::nullopt;
 
   std::optional<BetterEquip> better;
   int64_t weakest = score;

@@ -10,11 +10,9 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
-#include "game/luxury_equip/luxury_equip_upgrade_data.h"
 #include "game/molding_soul/molding_soul_data.h"
 #include "game/other/other_data.h"
 #include "game/qianghua/qianghua_data.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/stone/stone_data.h"
 #include "manager/config_manager.h"
 
@@ -124,14 +122,15 @@ void EquipData::UpdateRoleSelfData(int slot) {
   piece.slot_apotheosis = AffinageData::GetAffinageLevelBySlot(slot);
   piece.jian_ding = AuthenticateData::GetattrList(slot + 1);
 
-  const SlotLevel shenzhu = ReXueGodEquipData::GetShenzhuLevelByEquipSlot(slot);
-  piece.shenzhu_slot = shenzhu.slot;
-  piece.shenzhu_level = shenzhu.level;
-  piece.shenge_level = ReXueGodEquipData::GetShengeLevelByEquipSlot(slot);
-  if (const int grain = ReXueGodEquipData::GetSteelGrainSlotByEquipSlot(slot); grain > 0)
-    piece.steel_grain = {grain, ReXueGodEquipData::GetSteelGrainLevel(grain)};
-  if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot); xinfa > 0)
-    piece.xinfa_data = {xinfa, LuxuryEquipUpgradeData::GetHaoEquipList(xinfa)};
+  PieceGrowths().ForEach([slot, &piece](int, const auto& grow) {
+    grow(slot, piece);
+    return false;
+  });
+}
+
+HubList<int, EquipData::PieceGrowth>& EquipData::PieceGrowths() {
+  static HubList<int, PieceGrowth> list;
+  return list;
 }
 
 // --- Suits

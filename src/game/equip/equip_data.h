@@ -9,6 +9,7 @@
 #include "config/shashen_slots.h"
 #include "config/suit_plus_cfg.h"
 #include "game/common/base_data.h"
+#include "game/common/hub_list.h"
 #include "game/item/item_ref.h"
 
 namespace tavo {
@@ -88,6 +89,14 @@ class EquipData : public BaseData,
  public:
   using Worn = std::map<int, ItemRef>;
   using Ignored = std::span<const UseCondition>;
+  // What a growth feature writes into the worn piece of a base slot when the slot's growth changes. Places: god
+  // equipment 10, luxury equipment 20.
+  using PieceGrowth = void(int slot, ItemDataWrapper& piece);
+  static HubList<int, PieceGrowth>& PieceGrowths();
+  // Whether a piece that a feature wears outside the base slots, with that score, beats the one worn; none for a
+  // piece of another kind. Places: special rings 10.
+  using BeatsWorn = std::optional<bool>(const ItemConfig& config, int64_t score);
+  static HubList<int, BeatsWorn>& OtherWornPieces();
 
   // A whole list announces nothing.
   static constexpr Event<EquipChange> CHANGE_ONE_EQUIP{"change_one_equip"};

@@ -1,24 +1,18 @@
 // What the forge shows in an item's tip: the strengthening and refining, and the soul cast into the piece.
 #include "base/format.h"
+#include "game/affinage/affinage_data.h"
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
-#include "game/affinage/affinage_data.h"
+#include "game/common/tip_places.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_strings.h"
 #include "game/molding_soul/molding_soul_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "game/stone/stone_data.h"
 
 namespace tavo {
-namespace Language::Equipment {
-inline constexpr char TipRefining[] = "精炼";
-inline constexpr char TipStrengthen[] = "强化";
-}  // namespace Language::Equipment
-
 namespace {
-
-constexpr int kGrownPlace = 20;
-constexpr int kSoulPlace = 80;
 
 // With both, the refining stands to the right of the strengthening and shares its names.
 AttrList Parse_ATTR_QIANGHUA(TipLines& lines, const TipItem& item) {
@@ -31,10 +25,7 @@ AttrList Parse_ATTR_QIANGHUA(TipLines& lines, const TipItem& item) {
   if (strength.empty() && refining.empty()) return {};
 
   const auto block = [&item](const char* name, int block_level, const AttrList& attrs, bool with_names) {
-    std::string text = Format("%s+%d", name, block_level);
-    for (const AttrRow& row : item.Rows(attrs))
-      text += "\n" + (with_names ? TipLines::RowText(row) : "+" + row.value_str);
-    return text;
+    return TipLines::JoinRows(item.Rows(attrs), with_names, Format("%s+%d", name, block_level));
   };
   lines.Separator();
   if (!strength.empty()) {
@@ -52,7 +43,8 @@ AttrList Parse_ATTR_SOUL(TipLines& lines, const TipItem& item) {
   if (!StoneData::IsStoneEquip(item.config.type) || item.data.slot_soul <= 0) return {};
   const AttrList attrs = MoldingSoulData::GetMoldingSoulAttrCfg(item.slot, item.data.slot_soul, item.prof);
   if (attrs.empty()) return {};
-  TipLines::AddLabel(lines.Section("铸魂属性"), Format(" (%d级)", item.data.slot_soul), COLOR3B::YELLOW);
+  TipLines::AddLabel(lines.Section(Language::Equipment::TipSoul),
+                     Format(Language::Equipment::TipSoulLevel, item.data.slot_soul), COLOR3B::YELLOW);
   lines.Rows(item.Rows(attrs), COLOR3B::YELLOW);
   return attrs;
 }
@@ -60,8 +52,8 @@ AttrList Parse_ATTR_SOUL(TipLines& lines, const TipItem& item) {
 }  // namespace
 
 EquipmentData::EquipmentData() {
-  Own(TipHub::Sections().Add(kGrownPlace, Parse_ATTR_QIANGHUA));
-  Own(TipHub::Sections().Add(kSoulPlace, Parse_ATTR_SOUL));
+  Own(TipHub::Sections().Add(TipPlace::Section::Strengthening, Parse_ATTR_QIANGHUA));
+  Own(TipHub::Sections().Add(TipPlace::Section::CastSoul, Parse_ATTR_SOUL));
 }
 
 }  // namespace tavo

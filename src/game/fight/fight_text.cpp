@@ -6,7 +6,7 @@
 #include "base/lookup.h"
 #include "base/runner.h"
 #include "core/render_unit.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
 

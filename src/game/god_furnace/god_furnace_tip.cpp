@@ -4,16 +4,13 @@
 #include "game/common/common_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
+#include "game/god_furnace/god_furnace_strings.h"
 #include "game/item/item_data.h"
 
 // What the god furnace shows in an item's tip: what a slot's level adds to each row, and the holy patterns.
 namespace tavo {
 namespace {
-
-constexpr int kAddedRowsPlace = 20;
-constexpr int kHolyPlace = 60;
-constexpr int kComparedPlace = 10;
-constexpr int kLevelPlace = 10;
 
 bool AddedRows(TipLines&, const TipItem& item, std::vector<AttrRow>& rows) {
   if (!GodFurnaceData::IsVirtualEquipType(item.config.type)) return false;
@@ -26,7 +23,7 @@ AttrList Parse_ATTR_HOLY(TipLines& lines, const TipItem& item) {
   if (!ItemData::IsGodFurnaceEquip(item.data.item_id)) return {};
   const std::string text = GodFurnaceData::GetHolyAttrShow(GodFurnaceData::ItemType2Slot(item.config.type), item.from);
   if (text.empty()) return {};
-  lines.Section("圣纹属性");
+  lines.Section(Language::GodFurnace::TipHoly);
   lines.Markup(text, Rgb(0xff00ff));
   return {};
 }
@@ -46,10 +43,10 @@ std::optional<std::string> OrderLevel(const ItemDataWrapper& item, const ItemCon
 }  // namespace
 
 GodFurnaceData::GodFurnaceData() {
-  Own(TipHub::LevelTexts().Add(kLevelPlace, OrderLevel));
-  Own(TipHub::ComparedPieces().Add(kComparedPlace, SlotPiece));
-  Own(TipHub::BaseRows().Add(kAddedRowsPlace, AddedRows));
-  Own(TipHub::Sections().Add(kHolyPlace, Parse_ATTR_HOLY));
+  Own(TipHub::LevelTexts().Add(TipPlace::LevelTexts::GodFurnace, OrderLevel));
+  Own(TipHub::ComparedPieces().Add(TipPlace::ComparedPieces::GodFurnace, SlotPiece));
+  Own(TipHub::BaseRows().Add(TipPlace::BaseRows::GodFurnace, AddedRows));
+  Own(TipHub::Sections().Add(TipPlace::Section::HolyPatterns, Parse_ATTR_HOLY));
 }
 
 }  // namespace tavo

@@ -23,7 +23,6 @@
 #include "game/scene/scene_effects.h"
 #include "game/scene/scene_requests.h"
 #include "game/skill/skill_data.h"
-#include "game/task/task_ctrl.h"
 #include "gameui/view/gather_bar.h"
 #include "manager/config_manager.h"
 
@@ -240,10 +239,10 @@ void GuajiCtrl::RunEndAction() {
       DoAttackTarget(*target);
       break;
     case MoveEndType::ClickNpc:
-      if (target) TaskCtrl::SendNpcTalkReq(target->GetObjId(), "");
+      if (target) Fire(OtherEventType::TALK_TO_NPC, target->GetObjId());
       break;
     case MoveEndType::NpcTask:
-      if (const Npc* npc = SelectTaskNpc()) TaskCtrl::SendNpcTalkReq(npc->GetObjId(), "");
+      if (const Npc* npc = SelectTaskNpc()) Fire(OtherEventType::TALK_TO_NPC, npc->GetObjId());
       break;
     case MoveEndType::FightByMonsterId: SetGuajiType(GuajiType::Auto); break;
     case MoveEndType::CollectById:

@@ -11,7 +11,7 @@
 #include "base/singleton.h"
 #include "game/common/base_controller.h"
 #include "game/common/events/object_event_type.h"
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 
 namespace tavo {
 

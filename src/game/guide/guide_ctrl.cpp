@@ -13,8 +13,8 @@
 #include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
-#include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guide/foreshow.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
@@ -25,7 +25,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "game/task/task_data.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
@@ -62,6 +62,7 @@ GuideCtrl::GuideCtrl()
           std::make_unique<KeyEquipView>([this](std::optional<int> item_id) { KeyEquipViewCloseCallBack(item_id); },
                                          [this] { UpdateRemindItemUse(); })) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
+  Bind(Story::STORY_START, [] { CloseForeshowBaseView(); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
              [this](const AttrChange& change) { OnRoleLevelChange(change); });

@@ -22,5 +22,8 @@ inline constexpr char RecLoginDaysLimit[] = "登录%d天可领取";
 
 inline constexpr char IKnow[] = "我知道了";
 inline constexpr char LingQu[] = "领  取";
+// The key-equipment pop-up's button.
+inline constexpr char UseButton[] = "使用";
+inline constexpr char EquipButton[] = "穿戴";
 
 }  // namespace tavo::Language::Guide

@@ -16,6 +16,7 @@
 #include "game/battle_fuwen/battle_fuwen_data.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
+#include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
 #include "game/common/view_manager.h"
@@ -25,11 +26,8 @@
 #include "game/guide/guide_strings.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/mainui/mainui_chat.h"
-#include "game/mainui/node_name.h"
 #include "game/role/role_data.h"
 #include "game/special_ring/special_ring_ctrl.h"
-#include "game/tip/tip_strings.h"
 #include "game/widgets/base_cell.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
@@ -44,6 +42,8 @@ namespace {
 
 // The rest and leave positions while the task tracker's list shows.
 constexpr float kAboveTaskBar = 85;
+// The pop-up stands on the HUD's chat bar, which is this tall.
+constexpr float kChatBarHeight = 80;
 
 bool IsCompanionEquip(ItemType type) { return type >= ItemType::itHeroEquipMin && type <= ItemType::itHeroEquipMax; }
 
@@ -71,7 +71,7 @@ KeyEquipView::KeyEquipView(CloseReport on_close, ClosedReport on_closed)
   can_penetrate_ = true;
   not_action_ = true;
   const float w = HandleRenderUnit().GetSize().width;
-  const float chat = MainuiChat::height;
+  const float chat = kChatBarHeight;
   start_ = {w / 2 + 23, chat - 70};
   rest_ = {w / 2 + 23, chat + 30};
   leave_ = {w / 2 + 223, chat + 30};
@@ -187,7 +187,7 @@ void KeyEquipView::OnFlush(const FlushParams&) {
   ui_->score_word->setVisible(!use);
   ui_->score->GetView()->setVisible(!use);
   if (!use) ui_->score->SetNumber(ItemData::GetItemScoreByData(*equip_data_));
-  ui_->action->setTitleText(Language::Tip::ButtonLabel(use ? TipHandle::HANDLE_USE : TipHandle::HANDLE_EQUIP));
+  ui_->action->setTitleText(use ? Language::Guide::UseButton : Language::Guide::EquipButton);
 }
 
 void KeyEquipView::SetData(const ItemDataWrapper& item) {

@@ -11,7 +11,6 @@
 #include "game/horoscope/horoscope_views.h"
 #include "game/item/item_data.h"
 #include "game/privilege/privilege_data.h"
-#include "game/privilege/privilege_strings.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/widgets/base_grid.h"
@@ -131,7 +130,7 @@ void CollectionView::LoadCallBack() {
   for (int card = 1; card <= kColors; ++card) {
     const char* words[] = {"开通 %s 享受紫色藏格", "开通 %s 享受橙色藏格", "开通 %s 享受红色藏格"};
     const std::string label = Format("lbl_%d", card);
-    SetText(label, Format(words[card - 1], Language::Privilege::PrivilegeType[card - 1]));
+    SetText(label, Format(words[card - 1], PrivilegeData::CardName(card)));
     SetShown(label, false);
   }
   SetShown("btn_xhsc_ques", false);

@@ -5,7 +5,6 @@
 #include "game/bag/bag_data.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
-#include "game/condition/role_conditions.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "manager/config_manager.h"

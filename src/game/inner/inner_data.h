@@ -18,6 +18,10 @@ inline constexpr char InnerLevelCanUp[] = "InnerLevelCanUp";
 inline constexpr char InnerEquip[] = "InnerEquip";
 }  // namespace RemindName
 
+namespace GameCondType {
+inline constexpr char InnerLevel[] = "InnerLevel";  // whether the inner equipment is worn
+}  // namespace GameCondType
+
 class BagNotice;
 
 class InnerData : public BaseData, public Singleton<InnerData> {

@@ -7,6 +7,7 @@
 #include "game/common/remind_manager.h"
 #include "game/item/item_data.h"
 #include "game/level/level_strings.h"
+#include "game/level/level_view.h"
 #include "game/role/role_data.h"
 #include "manager/config_manager.h"
 
@@ -29,7 +30,7 @@ int64_t Held(std::optional<int> item_id) {
 
 }  // namespace
 
-LevelData::LevelData() {
+LevelData::LevelData() : view_(std::make_unique<LevelView>()) {
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::LevelTabbar,
                                                     [] { return GetRemindNum(RemindName::LevelTabbar); }));
   // A fixed delay: bag changes come in bursts, and one recount after them is enough.
@@ -39,6 +40,8 @@ LevelData::LevelData() {
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, recount);
 }
+
+LevelData::~LevelData() = default;
 
 std::optional<int> LevelData::GetCurLevelItemID(int level) {
   for (const GradeDanRow& row : Config(GradeDanTable)) {

@@ -1,7 +1,9 @@
 // The level pills: items, one per band of levels, that the main role uses from the bag to advance its level. It
-// answers which pill serves a level, what a level's attributes are, and keeps the red dot `LevelTabbar`.
+// answers which pill serves a level, what a level's attributes are, and keeps the red dot `LevelTabbar`. Their use is
+// the bag's ordinary item use, so the feature has no controller: this is its module, and owns its page.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "base/singleton.h"
@@ -15,9 +17,12 @@ namespace RemindName {
 inline constexpr char LevelTabbar[] = "LevelTabbar";
 }  // namespace RemindName
 
+class LevelView;
+
 class LevelData : public BaseData, public Singleton<LevelData> {
  public:
   LevelData();
+  ~LevelData();
 
   // The pill of the first band, in table order, that holds the level; none when no band does.
   static std::optional<int> GetCurLevelItemID(int level);
@@ -33,6 +38,9 @@ class LevelData : public BaseData, public Singleton<LevelData> {
   static std::string GetCurLevelItemTxt(int level);
   // The level cap of a rebirth circle; none beyond the table.
   static std::optional<int> GetMaxLevel(int circle);
+
+ private:
+  std::unique_ptr<LevelView> view_;
 };
 
 }  // namespace tavo

@@ -36,6 +36,11 @@ std::optional<TipSuit> LuxurySuit(const TipItem& item) {
 }  // namespace
 
 LuxuryEquipTipData::LuxuryEquipTipData() {
+  constexpr int kPieceGrowthPlace = 20;
+  Own(EquipData::PieceGrowths().Add(kPieceGrowthPlace, [](int slot, ItemDataWrapper& piece) {
+    if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot); xinfa > 0)
+      piece.xinfa_data = {xinfa, LuxuryEquipUpgradeData::GetHaoEquipList(xinfa)};
+  }));
   Own(TipHub::Sections().Add(kMethodPlace, Parse_ATTR_XINFA));
   Own(TipHub::Suits().Add(kSuitPlace, LuxurySuit));
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "gameui/ui_nodes.h"
@@ -17,12 +18,6 @@ class Alert;
 class AnimateSprite;
 class ChatStrip;
 class XText;
-
-// A loudspeaker line: who sent it and what, in chat markup.
-struct HornMessage {
-  std::string name;
-  std::string content;
-};
 
 class MainuiChat : public MainuiPart, public UiNodes {
  public:

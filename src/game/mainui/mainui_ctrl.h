@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/listener.h"
 #include "game/mainui/mainui_data.h"
@@ -13,7 +14,11 @@ namespace tavo {
 
 class MainuiView;
 class Node;
-struct HornMessage;
+// A loudspeaker line: who sent it and what, in chat markup.
+struct HornMessage {
+  std::string name;
+  std::string content;
+};
 
 namespace OtherEventType {
 // Whether something else takes the top of the screen, so that the icon rows fold. The second value, when given, says

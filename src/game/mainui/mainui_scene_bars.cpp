@@ -25,7 +25,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_mutil_data.h"
 #include "game/fuben/fuben_strings.h"
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guild/guild_data.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "game/mainui/mainui_team_list.h"

@@ -1,12 +1,11 @@
 #include "game/prestige/prestige_data.h"
 
 #include "game/common/tip_hub.h"
+#include "game/common/tip_places.h"
 
 // A prestige level shows as a virtual item, whose tip takes its attributes from the level.
 namespace tavo {
 namespace {
-
-constexpr int kLevelAttrsPlace = 10;
 
 std::optional<AttrList> LevelAttrs(const TipItem& item) {
   if (!PrestigeData::IsPrestigeItem(item.config)) return std::nullopt;
@@ -16,8 +15,8 @@ std::optional<AttrList> LevelAttrs(const TipItem& item) {
 }  // namespace
 
 PrestigeData::PrestigeData() {
-  Own(TipHub::BaseAttrs().Add(kLevelAttrsPlace, LevelAttrs));
-  Own(TipHub::AttrTips().Add(kLevelAttrsPlace, &PrestigeData::IsPrestigeItem));
+  Own(TipHub::BaseAttrs().Add(TipPlace::BaseAttrs::Prestige, LevelAttrs));
+  Own(TipHub::AttrTips().Add(TipPlace::AttrTips::Prestige, &PrestigeData::IsPrestigeItem));
 }
 
 }  // namespace tavo

@@ -2,6 +2,8 @@
 // The privilege cards a role has bought.
 #pragma once
 
+#include "game/privilege/privilege_strings.h"
+
 namespace tavo {
 
 class PrivilegeData {
@@ -11,6 +13,12 @@ class PrivilegeData {
   static bool IsTeQuan(int /*card*/) { return false; }
   // TODO(game/privilege): when card `index` (1 to 4) runs out; 0 while the role has none.
   static double GetPrivilegeTimeByIdx(int /*index*/) { return 0; }
+  // The name of card `card` (1 to 3); empty for another number.
+  static const char* CardName(int card) {
+    return card >= 1 && card <= std::ssize(Language::Privilege::PrivilegeType)
+               ? Language::Privilege::PrivilegeType[card - 1]
+               : "";
+  }
 };
 
 }  // namespace tavo

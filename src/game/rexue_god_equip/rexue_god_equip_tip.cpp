@@ -87,6 +87,15 @@ std::optional<TipSuit> EquipSuit(const TipItem& item) {
 }  // namespace
 
 ReXueGodEquipData::ReXueGodEquipData() {
+  constexpr int kPieceGrowthPlace = 10;
+  Own(EquipData::PieceGrowths().Add(kPieceGrowthPlace, [](int slot, ItemDataWrapper& piece) {
+    const SlotLevel shenzhu = GetShenzhuLevelByEquipSlot(slot);
+    piece.shenzhu_slot = shenzhu.slot;
+    piece.shenzhu_level = shenzhu.level;
+    piece.shenge_level = GetShengeLevelByEquipSlot(slot);
+    if (const int grain = GetSteelGrainSlotByEquipSlot(slot); grain > 0)
+      piece.steel_grain = {grain, GetSteelGrainLevel(grain)};
+  }));
   Own(TipHub::BaseRows().Add(kMasterRowsPlace, RowsWithMasterBonus));
   Own(TipHub::Sections().Add(kSteelGrainPlace, Parse_ATTR_STEELGRAIN));
   Own(TipHub::Sections().Add(kCastingPlace, Parse_ATTR_SHENZHU));

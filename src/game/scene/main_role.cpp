@@ -21,7 +21,7 @@
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/skill/skill_data.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"

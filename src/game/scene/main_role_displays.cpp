@@ -11,7 +11,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_requests.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "gameui/xui.h"
 

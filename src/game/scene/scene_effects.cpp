@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "core/node_cleaner.h"
+#include "game/common/node_name.h"
 #include "game/common/view.h"
 #include "game/common/view_manager.h"
-#include "game/mainui/node_name.h"
 #include "game/scene/role.h"
 #include "game/scene/scene_shield.h"
 

@@ -21,7 +21,7 @@
 #include "game/scene/pk_requests.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_area.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "manager/audio_manager.h"
 #include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"

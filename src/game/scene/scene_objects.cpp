@@ -16,7 +16,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_shield.h"
 #include "game/scene/special_obj.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "manager/config_manager.h"
 
 namespace tavo {

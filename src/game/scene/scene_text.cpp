@@ -5,7 +5,7 @@
 #include "core/render_unit.h"
 #include "engine/sprite.h"
 #include "game/bag/bag_ctrl.h"
-#include "game/mainui/node_name.h"
+#include "game/common/node_name.h"
 
 namespace tavo {
 namespace {

@@ -4,6 +4,8 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/special_ring/special_ring_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
@@ -93,6 +95,13 @@ std::optional<ItemRef> RingBeside(const ItemConfig& config, EquipTip from) {
 
 SpecialRingData::SpecialRingData() {
   using enum ReplaceShowType;
+  constexpr int kOtherWornPlace = 10;
+  Own(EquipData::OtherWornPieces().Add(
+      kOtherWornPlace, [](const ItemConfig& ring, int64_t score) -> std::optional<bool> {
+        if (!ItemData::IsSpecialRing(ring.type)) return std::nullopt;
+        const std::optional<int> worn = GetSpecialRingIdBySlot(ring.stype.value_or(0) - 1);
+        return !worn || ItemData::GetItemScoreByData(ItemDataWrapper{.item_id = *worn}) < score;
+      }));
   Own(TipHub::ReplaceWornPieces().Add(SpecialRing, [](int slot) { return GetSpecialRingBySlot(slot - 1); }));
   Own(TipHub::ReplaceCandidateLists().Add(SpecialRing, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
     return bag(ItemType::itSpecialRing, slot);

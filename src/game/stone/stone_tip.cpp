@@ -6,23 +6,16 @@
 #include "game/common/res_path.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/stone/stone_ctrl.h"
+#include "game/stone/stone_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 
 // What the gems show in an item's tip, the socket rows of a piece, and what its gem buttons do.
 namespace tavo {
-namespace Language::Stone {
-inline constexpr char TipInlay[] = "宝石镶嵌";
-inline constexpr char TipNoInlay[] = "未镶嵌";
-inline constexpr char StoneAtTop[] = "该魂石已满级";
-}  // namespace Language::Stone
-
 namespace {
-
-constexpr int kSocketsPlace = 90;
-constexpr int kActionsPlace = 50;
 
 AttrList Parse_ATTR_BAOSHI(TipLines& lines, const TipItem& item) {
   const auto holds_gem = [](int socket) { return StoneData::GetStoneItemID(socket).has_value(); };
@@ -86,8 +79,8 @@ bool StonePress(const TipPress& press) {
 }  // namespace
 
 StoneData::StoneData() {
-  Own(TipHub::Sections().Add(kSocketsPlace, Parse_ATTR_BAOSHI));
-  Own(TipHub::Actions().Add(kActionsPlace, StonePress));
+  Own(TipHub::Sections().Add(TipPlace::Section::Gems, Parse_ATTR_BAOSHI));
+  Own(TipHub::Actions().Add(TipPlace::Actions::Gems, StonePress));
 }
 
 }  // namespace tavo

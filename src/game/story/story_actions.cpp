@@ -21,7 +21,7 @@
 #include "game/scene/npc.h"
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "game/story/story_dialog.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/common/common_action.h"

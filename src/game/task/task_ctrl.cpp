@@ -11,6 +11,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/drop_flight.h"
@@ -58,6 +59,7 @@ struct TaskCtrl::Views {
 };
 
 TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
+  Bind(OtherEventType::TALK_TO_NPC, [](ObjId npc) { SendNpcTalkReq(npc, ""); });
   RegisterProtocol<SCTaskListAck>([this](const auto& all) { data_.OnTaskList(all.task_list); });
   RegisterProtocol<SCAddTask>([this](const auto& added) { data_.AddTask(added.task_info); });
   RegisterProtocol<SCFinishTask>([this](const auto& result) { OnFinishTask(result); });
@@ -166,6 +168,21 @@ void TaskCtrl::OnSpecialNpcDialog(const SCSpecialNpcDialog& page) {
   npc_obj_id_ = page.obj_id;
   views_->special_dialog.SetViewData(page);
   if (!views_->special_dialog.IsOpen()) last_dialog_->Open();
+}
+
+void TaskCtrl::AnswerNpcDialogsByThemselves() {
+  NpcDialogView::SetOpenHook([](NpcDialogView& dialog) {
+    ViewNode* node = dialog.GetViewDef();
+    TimerQuest::Instance()
+        .AddDelayTimer(
+            [node, &dialog] {
+              if (!node || !node->IsOpen() || node->view_obj != &dialog) return;
+              dialog.OnClickView();
+              if (node->IsOpen()) node->Close();
+            },
+            0.2)
+        .Detach();
+  });
 }
 
 void TaskCtrl::FlyToConbar(const std::string& node_name, const std::string& icon_name, const std::string& image_path) {

@@ -34,6 +34,9 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   static void SendEnterFubenReq(int fuben_id);
   static void SendOprateTianShuTask(TianShuOprate oprate_type, int reward_type = 0);
 
+  // From now on, for the rest of the run, every NPC dialog presses its only button and closes itself a moment after it
+  // opens: the desktop tool's task bot.
+  static void AnswerNpcDialogsByThemselves();
   // Flies a picture from the middle of the screen to a node of the HUD.
   static void FlyToConbar(const std::string& node_name, const std::string& icon_name, const std::string& image_path);
 

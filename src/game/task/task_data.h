@@ -96,7 +96,12 @@ class TaskData : public BaseData, public Singleton<TaskData> {
   // The item that a single reward costs.
   static int GetConsumeId();
 
+  // The GM automatic mode of the task guide, which the console's "gmauto" asks for. Nothing else reads it yet.
+  static void SetGmAuto() { gm_auto_ = true; }
+  static bool IsGmAuto() { return gm_auto_; }
+
  private:
+  static inline bool gm_auto_ = false;
   std::map<int, TaskInfo> task_list_;
   std::map<int, TaskInfo> accept_task_list_;
   int task_id_ = 0;

@@ -3,7 +3,9 @@
 #include "base/lookup.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
 #include "game/wing/wing_ctrl.h"
+#include "game/wing/wing_strings.h"
 
 // What the wings show in an item's tip, the engraving of a wing piece and the effects of a mental method, and what
 // its wing buttons do.
@@ -12,15 +14,11 @@ namespace {
 
 using enum ItemType;
 
-constexpr int kEngravePlace = 50;
-constexpr int kMethodPlace = 160;
-constexpr int kActionsPlace = 30;
-
 AttrList Parse_ATTR_WING_SIGNET(TipLines& lines, const TipItem& item) {
   if (item.data.keyin_lv <= 0 || item.config.type != itWingEquip) return {};
   const WingEngraveRow* row = WingData::GetWingEquipCfg(item.config.stype.value_or(1), item.data.keyin_lv);
   const AttrList attrs = row ? row->attrs : AttrList();
-  lines.Section("刻印属性");
+  lines.Section(Language::Wing::TipEngrave);
   lines.Rows(item.Rows(attrs));
   return attrs;
 }
@@ -37,8 +35,8 @@ AttrList Parse_ATTR_WINGXINFA(TipLines& lines, const TipItem& item) {
     lines.Markup((row ? row->Desc : "") + "\n\n");
   };
   const WingXinfaLevel* current = FindAt(levels, level - 1);
-  effect("当前效果", current);
-  effect("满级效果", FindAt(levels, std::ssize(levels) - 1));
+  effect(Language::Wing::TipCurrentEffect, current);
+  effect(Language::Wing::TipTopEffect, FindAt(levels, std::ssize(levels) - 1));
   return current ? current->attrs : AttrList();
 }
 
@@ -81,9 +79,9 @@ WingData::WingData() {
       WingEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) { return bag(itWingEquip, slot); }));
   Own(TipHub::ReplaceWearers().Add(
       WingEquip, [](const ItemDataWrapper& item, int) { WingCtrl::SendEquipmentShenyu(item.series); }));
-  Own(TipHub::Actions().Add(kActionsPlace, WingPress));
-  Own(TipHub::Sections().Add(kEngravePlace, Parse_ATTR_WING_SIGNET));
-  Own(TipHub::Sections().Add(kMethodPlace, Parse_ATTR_WINGXINFA));
+  Own(TipHub::Actions().Add(TipPlace::Actions::Wings, WingPress));
+  Own(TipHub::Sections().Add(TipPlace::Section::Engraving, Parse_ATTR_WING_SIGNET));
+  Own(TipHub::Sections().Add(TipPlace::Section::WingMentalMethod, Parse_ATTR_WINGXINFA));
 }
 
 }  // namespace tavo

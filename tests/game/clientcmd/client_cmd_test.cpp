@@ -23,7 +23,7 @@
 #include "game/guide/key_equip_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 #include "game/task/npc_dialog_view.h"
 #include "gameui/xui.h"
 #include "host/device_bridge.h"

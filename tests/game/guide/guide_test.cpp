@@ -8,7 +8,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
 #include "game/scene/main_role.h"

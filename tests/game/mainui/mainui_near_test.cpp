@@ -1,6 +1,6 @@
 #include "game/mainui/mainui_near.h"
-#include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "sandbox/accounts.h"

@@ -2,7 +2,7 @@
 #include "game/common/base_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"

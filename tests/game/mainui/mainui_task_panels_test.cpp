@@ -3,7 +3,7 @@
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
 #include "game/common/color.h"
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_task_renders.h"

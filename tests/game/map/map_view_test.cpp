@@ -4,7 +4,7 @@
 #include "game/common/base_view.h"
 #include "game/common/color.h"
 #include "game/common/view_def.h"
-#include "game/guaji/guaji_cache.h"
+#include "game/guaji/guaji_data.h"
 #include "game/map/map_data.h"
 #include "game/map/map_strings.h"
 #include "game/scene/main_role.h"

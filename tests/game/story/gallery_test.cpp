@@ -2,7 +2,7 @@
 #include "tests/gallery/gallery.h"
 #include "base/table_reader.h"
 #include "base/value.h"
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 
 namespace tavo {
 

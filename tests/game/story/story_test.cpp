@@ -1,4 +1,4 @@
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 
 #include "base/format.h"
 #include "base/table_reader.h"
@@ -9,8 +9,8 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
-#include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guaji/guaji_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/character.h"
 #include "game/scene/draw_obj.h"

@@ -1,4 +1,4 @@
-#include "game/story/story.h"
+#include "game/story/story_ctrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,8 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
-#include "game/guaji/guaji_cache.h"
 #include "game/guaji/guaji_ctrl.h"
-#include "game/guide/guide_ctrl.h"
+#include "game/guaji/guaji_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
@@ -145,7 +144,7 @@ void Story::StartStory(const StoryCfg* story) {
   StartShow(GetShow(1));
   if (!GetIsStoring() || cur_story_ != keep) return;
 
-  GuideCtrl::CloseForeshowBaseView();
+  Fire(STORY_START);
   RemoveEndCurtain();
   if (Scene* scene = ScenePlaying()) {
     scene->GetMainRole().StopMove();

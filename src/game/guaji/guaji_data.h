@@ -54,7 +54,9 @@ inline constexpr std::array ShowFindPathEffMoveEndType{MoveEndType::ClickNpc, Mo
 
 namespace OtherEventType {
 inline constexpr Event<GuajiType> GUAJI_TYPE_CHANGE{"guaji_type_change"};
-}
+// A move has ended beside an NPC to talk to; the task controller opens the talk.
+inline constexpr Event<ObjId> TALK_TO_NPC{"talk_to_npc"};
+}  // namespace OtherEventType
 
 struct PendingMove {
   // As the task id: a move to the NPC whose id is `param1`.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "base/geometry.h"
 #include "base/handle.h"
 #include "base/listener.h"
@@ -37,6 +38,9 @@ class Story : public Listener, public Singleton<Story> {
     std::weak_ptr<Node> node;
     ActorType type{};
   };
+
+  // A story has taken the screen over; whatever else covers it closes.
+  static constexpr Event<> STORY_START{"story_start"};
 
   Story();
   ~Story();
