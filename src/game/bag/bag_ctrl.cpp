@@ -16,12 +16,11 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/explore/explore_data.h"
 #include "game/item/item_data.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_tip_type.h"
 #include "game/role/role_data.h"
 #include "gameui/view/alert.h"
 #include "manager/config_manager.h"
@@ -190,9 +189,9 @@ void BagCtrl::UpdateBallIconTips() {
   const ItemRef bead = bag_data_.GetNextFullExpBall();
   if (bead && ViewDef("JingYanZhu").CanOpen()) {
     is_exp_ball_icon_show_ = true;
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 1, [this, item_id = bead->item_id] { OpenJingYanZhu(item_id); });
+    HudTips::Invite(MAINUI_TIP_TYPE::EXPBALL, 1, [this, item_id = bead->item_id] { OpenJingYanZhu(item_id); });
   } else if (!bead && std::exchange(is_exp_ball_icon_show_, false)) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 0);
+    HudTips::Invite(MAINUI_TIP_TYPE::EXPBALL, 0);
   }
 }
 

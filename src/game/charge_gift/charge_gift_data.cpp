@@ -12,6 +12,7 @@ namespace tavo {
 namespace {
 
 constexpr int kPicturePlace = 10;
+constexpr int kCallOutPlace = 10;
 
 // The icon shows the grade on offer.
 std::optional<std::string> GradePicture(const std::string& link) {
@@ -19,9 +20,19 @@ std::optional<std::string> GradePicture(const std::string& link) {
   return ResPath::GetMainUiImg(Format("change_%d", std::max(ChargeGiftData::GetGiftGrade(), 1)));
 }
 
+// The second grade is pointed out more loudly.
+std::optional<HudIcons::CallOut> GradeCallOut(const std::string& link) {
+  if (link != "ChargeGift") return std::nullopt;
+  if (ChargeGiftData::GetGiftGrade() == 2) return HudIcons::CallOut{.painting = "guide_bg_4", .effect = 1071};
+  return HudIcons::CallOut{.painting = "guide_bg_3", .effect = 99};
+}
+
 }  // namespace
 
-ChargeGiftData::ChargeGiftData() { Own(HudIcons::Pictures().Add(kPicturePlace, GradePicture)); }
+ChargeGiftData::ChargeGiftData() {
+  Own(HudIcons::Pictures().Add(kPicturePlace, GradePicture));
+  Own(HudIcons::CallOuts().Add(kCallOutPlace, GradeCallOut));
+}
 
 std::vector<SupremeGiftRow> ChargeGiftData::SetSupremeGiftData() {
   std::vector<SupremeGiftRow> rows;

@@ -5,16 +5,21 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "config/chat_stranger_auto.h"
+#include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/chat_filter.h"
+#include "game/common/color.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
+#include "game/common/tip_hub.h"
+#include "game/common/hud_chat.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "host/crypto.h"
 #include "manager/config_manager.h"
@@ -27,8 +32,28 @@
 namespace tavo {
 namespace {
 
+constexpr int kStripPlace = 10;
+
+// The HUD's chat strip shows the latest lines of every channel but the loudspeaker's, each behind its channel's tag.
+std::vector<HudChat::StripLine> StripLines() {
+  const ChatData* chat = ChatData::Find();
+  const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
+  std::vector<HudChat::StripLine> lines;
+  if (!all) return lines;
+  for (const ChatMsgPtr& line : all->msg_list) {
+    const Color3B color = CHANNEL_COLOR(line->channel_type);
+    std::string markup =
+        RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
+    if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
+    lines.push_back({.markup = markup + line->content, .color = color});
+  }
+  return lines;
+}
+
 // The chat window's tabs that take a red dot.
 constexpr int kTeamTab = 5;
+constexpr int kShowInChatPlace = 110;
+constexpr int kItemLinkMode = 2;
 constexpr int kPrivateTab = 6;
 constexpr char kBossOpenWord[] = "bossOpen";
 
@@ -59,14 +84,29 @@ void RefreshWindow(const std::string& key = {}, const Value& params = {}) {
   }
 }
 
+// A tip's "show" puts a link to the item into the input line of the open chat page.
+bool ShowInChat(const TipPress& press) {
+  if (press.handle != TipHandle::HANDLE_SHOW) return false;
+  XEditBox* input = ChatCtrl::GetEditTextByCurPanel();
+  if (!input || !ChatData::ExamineEditText(input->getText(), kItemLinkMode)) return true;
+  input->setText(input->getText() + "[" + press.config.name + "]");
+  ChatData::InsertItemTab(press.item);
+  return true;
+}
+
 }  // namespace
 
 ChatCtrl::ChatCtrl() {
+  Own(TipHub::Actions().Add(kShowInChatPlace, ShowInChat));
+  Own(TipHub::ItemRequests().Add(0, [](const ItemDataWrapper& item, const ItemConfig& config) {
+    SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", item.item_id, config.dup));
+  }));
   RegisterProtocol(*this, &ChatCtrl::OnChannelChat);
   RegisterProtocol(*this, &ChatCtrl::OnPrivateChat);
   RegisterProtocol(*this, &ChatCtrl::OnSystemMsg);
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
+  Own(HudChat::StripLines().Add(kStripPlace, StripLines));
 }
 
 ChatCtrl::~ChatCtrl() = default;

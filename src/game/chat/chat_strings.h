@@ -1,6 +1,8 @@
 // The texts of the chat.
 #pragma once
 
+#include "protocolcommon/chat_enums.h"
+
 namespace tavo::Language::Chat {
 
 inline constexpr char ContentToLong[] = "输入的内容太长了";
@@ -23,5 +25,25 @@ inline constexpr char CreatePrivateSucess[] = "已与对方开始私聊";
 inline constexpr char NotAddSelf[] = "不能添加自己";
 
 inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
+
+// The tag of a chat line in the HUD's chat strip.
+inline const char* ChannelShortName(CHANNEL_TYPE channel) {
+  switch (channel) {
+    case CHANNEL_TYPE::PRIVATE: return "私聊";
+    case CHANNEL_TYPE::NEAR: return "附近";
+    case CHANNEL_TYPE::SPEAKER: return "喇叭";
+    case CHANNEL_TYPE::GUILD: return "行会";
+    case CHANNEL_TYPE::TEAM: return "队伍";
+    case CHANNEL_TYPE::BIGTEAM: return "团队";
+    case CHANNEL_TYPE::SCENE: return "场景";
+    case CHANNEL_TYPE::CAMP: return "阵营";
+    case CHANNEL_TYPE::WORLD: return "世界";
+    case CHANNEL_TYPE::HELP: return "求助";
+    case CHANNEL_TYPE::SELL: return "交易";
+    case CHANNEL_TYPE::FRIEND: return "好友";
+    case CHANNEL_TYPE::CROSS: return "跨服";
+    default: return "系统";
+  }
+}
 
 }  // namespace tavo::Language::Chat

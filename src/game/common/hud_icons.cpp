@@ -24,6 +24,17 @@ std::string CaptionOf(const std::string& link) {
   return caption;
 }
 
+HubList<int, CallOutLook>& CallOuts() {
+  static HubList<int, CallOutLook> list;
+  return list;
+}
+
+std::optional<CallOut> CallOutOf(const std::string& link) {
+  std::optional<CallOut> look;
+  CallOuts().ForEach([&](int, const auto& of) { return (look = of(link)).has_value(); });
+  return look;
+}
+
 namespace {
 
 bool AnyAnswers(const HubList<int, bool(const std::string&)>& list, const std::string& button) {

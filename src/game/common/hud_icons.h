@@ -1,7 +1,7 @@
 // What features tell the HUD about its icons and buttons: by the link that an icon of the bar opens, a picture that
-// follows the feature's state and a text under the icon; by the name of a button, whether its red dot is lit and
-// whether what it opens is on offer. Where an icon stands, when it shows, what it opens and its reminders' dots come
-// from the icon tables and the reminders, so the HUD names no feature.
+// follows the feature's state, a text under the icon and the look of the call-out that points at it; by the name of a
+// button, whether its red dot is lit and whether what it opens is on offer. Where an icon stands, when it shows, what
+// it opens and its reminders' dots come from the icon tables and the reminders, so the HUD names no feature.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,16 @@ std::optional<std::string> PictureOf(const std::string& link);
 using Caption = std::string(const std::string& link);
 HubList<int, Caption>& Captions();
 std::string CaptionOf(const std::string& link);
+
+// The call-out with which the HUD points the player at the icon of that link, by place: a big painting and the effect
+// played over it. None shows that no feature answers for.
+struct CallOut {
+  std::string painting;
+  int effect = 0;
+};
+using CallOutLook = std::optional<CallOut>(const std::string& link);
+HubList<int, CallOutLook>& CallOuts();
+std::optional<CallOut> CallOutOf(const std::string& link);
 
 // Whether a feature lights the red dot of that HUD button; one that answers true is enough. A feature fires
 // DOTS_CHANGE when its answer may have changed.

@@ -39,6 +39,30 @@ std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemD
   return text;
 }
 
+HubList<int, HeaderText>& NameSuffixes() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+HubList<int, HeaderText>& KindNames() {
+  static HubList<int, HeaderText> list;
+  return list;
+}
+
+HubList<int, UsableLevel>& UsableLevels() {
+  static HubList<int, UsableLevel> list;
+  return list;
+}
+
+HubList<int, void(const ItemDataWrapper&, const ItemConfig&)>& ItemRequests() {
+  static HubList<int, void(const ItemDataWrapper&, const ItemConfig&)> list;
+  return list;
+}
+
+void RequestItem(const ItemDataWrapper& item, const ItemConfig& config) {
+  if (const auto* request = ItemRequests().Find(0)) (*request)(item, config);
+}
+
 HubList<int, Origin>& Origins() {
   static HubList<int, Origin> list;
   return list;
@@ -55,8 +79,22 @@ HubList<int, Compared>& ComparedPieces() {
   return list;
 }
 
+HubList<int, void(const ItemDataWrapper&, EquipTip)>& BoxOpeners() {
+  static HubList<int, void(const ItemDataWrapper&, EquipTip)> list;
+  return list;
+}
+
+void OpenBox(const ItemDataWrapper& item, EquipTip from) {
+  if (const auto* open = BoxOpeners().Find(0)) (*open)(item, from);
+}
+
 HubList<int, WithAttrs>& AttrTips() {
   static HubList<int, WithAttrs> list;
+  return list;
+}
+
+HubList<UseCondition, std::string(int)>& LimitTexts() {
+  static HubList<UseCondition, std::string(int)> list;
   return list;
 }
 
@@ -84,6 +122,49 @@ bool TakePress(const TipPress& press) {
   bool taken = false;
   Actions().ForEach([&](int, const auto& action) { return taken = action(press); });
   return taken;
+}
+
+HubList<EquipTip, void(const ItemDataWrapper&)>& Destroyers() {
+  static HubList<EquipTip, void(const ItemDataWrapper&)> list;
+  return list;
+}
+
+HubList<ReplaceShowType, std::optional<int>(ItemSeries)>& WornSlots() {
+  static HubList<ReplaceShowType, std::optional<int>(ItemSeries)> list;
+  return list;
+}
+
+std::optional<int> WornSlot(ReplaceShowType kind, ItemSeries series) {
+  const auto* slot_of = WornSlots().Find(kind);
+  return slot_of ? (*slot_of)(series) : std::nullopt;
+}
+
+HubList<TipAsk, Answer>& Answers() {
+  static HubList<TipAsk, Answer> list;
+  return list;
+}
+
+bool Asks(TipAsk ask, const ItemDataWrapper& item, const ItemConfig& config) {
+  const auto* answer = Answers().Find(ask);
+  return answer && (*answer)(item, config);
+}
+
+HubList<int, void(int)>& Flights() {
+  static HubList<int, void(int)> list;
+  return list;
+}
+
+void FlyTo(int point) {
+  if (const auto* fly = Flights().Find(0)) (*fly)(point);
+}
+
+HubList<int, Purchase>& Purchases() {
+  static HubList<int, Purchase> list;
+  return list;
+}
+
+void BuyAtOnce(int item_id, MoneyType money, int64_t count) {
+  if (const auto* buy = Purchases().Find(0)) (*buy)(item_id, money, count);
 }
 
 HubList<int, void(const GetWay&)>& WayFollowers() {

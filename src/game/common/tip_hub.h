@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "config/award.h"
 #include "config/item_config.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/hub_list.h"
@@ -81,6 +82,18 @@ HubList<int, HeaderText>& Titles();
 HubList<int, HeaderText>& LevelTexts();
 std::optional<std::string> Ask(const HubList<int, HeaderText>& list, const ItemDataWrapper& item,
                                const ItemConfig& config);
+// What follows the item's name in a header, and the kind in its type line where a feature names it, by place; the first
+// that answers wins.
+HubList<int, HeaderText>& NameSuffixes();
+HubList<int, HeaderText>& KindNames();
+
+// How much of its seat's level a piece whose tip is opened from there can use, by place; the first that answers wins.
+using UsableLevel = std::optional<int>(const ItemConfig& config, EquipTip from);
+HubList<int, UsableLevel>& UsableLevels();
+
+// Asks the server for an item, which developers do with a tap on a tip's picture; nothing while no one asks.
+HubList<int, void(const ItemDataWrapper& item, const ItemConfig& config)>& ItemRequests();
+void RequestItem(const ItemDataWrapper& item, const ItemConfig& config);
 
 // Where a feature has an equipment tip count as opened from, by place; the first that answers wins.
 using Origin = std::optional<EquipTip>(const ItemConfig& config, EquipTip from);
@@ -92,9 +105,17 @@ EquipTip OriginOf(const ItemConfig& config, EquipTip from);
 using Compared = std::optional<std::shared_ptr<const ItemDataWrapper>>(const ItemConfig& config, EquipTip from);
 HubList<int, Compared>& ComparedPieces();
 
+// What opens a mysterious box, from a tip or in place of one; nothing while no one opens them.
+HubList<int, void(const ItemDataWrapper& item, EquipTip from)>& BoxOpeners();
+void OpenBox(const ItemDataWrapper& item, EquipTip from);
+
 // Whether an item's tip shows its attributes, where a feature says so.
 using WithAttrs = bool(const ItemConfig& config);
 HubList<int, WithAttrs>& AttrTips();
+
+// The text of a piece's limit by a feature's condition, by the condition; asked of a value above 0, and the later
+// condition's text wins.
+HubList<UseCondition, std::string(int value)>& LimitTexts();
 
 // The replace window for a kind of piece that a feature wears, by kind: the worn piece of a slot (null for none), the
 // candidates in the bag, and what choosing one does.
@@ -112,6 +133,34 @@ HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
 using Action = bool(const TipPress&);
 HubList<int, Action>& Actions();
 bool TakePress(const TipPress& press);
+
+// What destroying an item does where it lies outside the bag, by where its tip was opened; nothing while no one says.
+HubList<EquipTip, void(const ItemDataWrapper& item)>& Destroyers();
+
+// The slot in which the main role wears a piece, by its kind; none while no one knows.
+HubList<ReplaceShowType, std::optional<int>(ItemSeries series)>& WornSlots();
+std::optional<int> WornSlot(ReplaceShowType kind, ItemSeries series);
+
+// What a tip's buttons ask the features about an item; no while no one answers.
+enum class TipAsk {
+  KeptOn,           // A worn piece that cannot be taken off.
+  Limited,          // Level, circle, sex, profession or spent uses keep the role from it.
+  SoldByMe,         // An offer on the market that is the player's own.
+  Expired,          // A timed fashion that has run out.
+  LookShown,        // A wing piece whose look is the one shown.
+  CrossServerBare,  // Its tip has no buttons on a cross server.
+  GiftsOnOffer,     // The limited gifts are on offer.
+};
+using Answer = bool(const ItemDataWrapper& item, const ItemConfig& config);
+HubList<TipAsk, Answer>& Answers();
+bool Asks(TipAsk ask, const ItemDataWrapper& item, const ItemConfig& config);
+
+// Flying to a way's numbered point, and buying an item from the store at once; nothing while no one does them.
+HubList<int, void(int point)>& Flights();
+void FlyTo(int point);
+using Purchase = void(int item_id, MoneyType money, int64_t count);
+HubList<int, Purchase>& Purchases();
+void BuyAtOnce(int item_id, MoneyType money, int64_t count);
 
 // What a tip's "get it" button does; nothing while no one follows ways.
 HubList<int, void(const GetWay&)>& WayFollowers();

@@ -9,7 +9,9 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/audio_manager.h"
@@ -21,6 +23,62 @@ namespace tavo {
 namespace {
 
 constexpr int kAutoReplaceBelowLevel = 80;
+constexpr int kActionsPlace = 70;
+
+void TakeOffWorn(const ItemDataWrapper& item, const ItemConfig& config) {
+  if (!ItemData::IsShashenEquip(config.type)) return EquipCtrl::SendTakeOffEquip(item.series);
+  if (const auto slot = EquipData::Instance().GetShashenSlotBySeries(item.series))
+    EquipCtrl::SendTakeOffShashenEquip(*slot);
+}
+
+// What the item tip's buttons do with the main role's own equipment.
+bool EquipPress(const TipPress& press) {
+  using enum TipHandle;
+  using enum EquipTip;
+  const ItemDataWrapper& item = press.item;
+  EquipData& worn = EquipData::Instance();
+  switch (press.handle) {
+    case HANDLE_EQUIP:
+      if (ItemData::IsBaseEquipType(press.config.type)) {
+        EquipCtrl::FitOutEquip(item, worn.GetIsBetterEquip(item).value_or(BetterEquip()).hand_pos);
+      } else if (ItemData::IsHaoEquip(item.item_id)) {
+        EquipCtrl::FitOutEquip(item, EquipData::GetEquipHandPos(worn.GetFreeHandPosByType(press.config.type)));
+      } else if (press.config.type == ItemType::itGlove) {
+        EquipCtrl::SendFitOutEquip(item.series);
+      } else {
+        return false;
+      }
+      return true;
+    case HANDLE_TAKEOFF:
+      if (press.FromWorn()) {
+        TakeOffWorn(item, press.config);
+      } else if (press.from == FROM_ROlE_CHUANG_SHI || press.from == FROM_ROlE_NEWREXUE_EQUIP) {
+        EquipCtrl::SendTakeOffEquip(item.series);
+      } else {
+        return false;
+      }
+      return true;
+    case HANDLE_INPUT:
+      if (press.from == FROM_CS_BAG) {
+        worn.InputCsCompose(item);
+      } else if (press.from == FROM_CS_DECOMPOSE_BAG) {
+        worn.InputCsDecompose(item);
+      } else {
+        return false;
+      }
+      return true;
+    case HANDLE_TAKEOUT:
+      if (press.from == FROM_CS_CONSUM) {
+        worn.ClearCsComposeData();
+      } else if (press.from == FROM_CS_DECOMPOSE_VIEW) {
+        worn.ClearCsDecomposeData();
+      } else {
+        return false;
+      }
+      return true;
+    default: return false;
+  }
+}
 
 bool IsTrialPiece(const ItemDataWrapper& item) { return item.item_id >= 2093 && item.item_id <= 2095; }
 
@@ -59,11 +117,27 @@ EquipCtrl::EquipCtrl() {
     RecountRemind(RemindName::BestEquip);
   });
   RegisterShashenProtocols();
+  RegisterTipParts();
 
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::BestEquip, [this] {
     return std::ranges::any_of(data_.GetBestEquipList(), [](const auto& entry) { return entry.second.IsInBag(); });
   }));
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendGetOwnEquipInfo(); });
+}
+
+void EquipCtrl::RegisterTipParts() {
+  using TipHub::TipAsk;
+  Own(TipHub::Actions().Add(kActionsPlace, EquipPress));
+  Own(TipHub::WornSlots().Add(ReplaceShowType::BasicEquipment,
+                              [this](ItemSeries series) { return data_.GetSlotBySeries(series); }));
+  Own(TipHub::WornSlots().Add(ReplaceShowType::ShashenEquip,
+                              [this](ItemSeries series) { return data_.GetShashenSlotBySeries(series); }));
+  Own(TipHub::Answers().Add(TipAsk::KeptOn, [](const ItemDataWrapper&, const ItemConfig& config) {
+    return EquipData::CannotTakeOffEquip(config.type);
+  }));
+  Own(TipHub::Answers().Add(TipAsk::Limited, [](const ItemDataWrapper&, const ItemConfig& config) {
+    return EquipData::CheckHasLimit(config);
+  }));
 }
 
 void EquipCtrl::RegisterShashenProtocols() {

@@ -31,6 +31,8 @@ class EquipCtrl : public BaseController, public Singleton<EquipCtrl> {
 
  private:
   void RegisterShashenProtocols();
+  // What the item tip asks of the worn equipment, and what its buttons do with it.
+  void RegisterTipParts();
   void OnEquipList(const SCEquipList& message);
   void OnOneEquip(const SCOneEquip& message);
   // True when the watch was started by this call. It runs once in the controller's life.

@@ -12,7 +12,7 @@ class ExchangeCtrl {
   // TODO(game/exchange): send CSExchangeReq.
   static void ApplyExchange(const std::string& /*name*/) {}
 
-  // TODO(game/exchange): send CSAddExchangeItemReq.
+  // TODO(game/exchange): send CSAddExchangeItemReq, on the item tip's put-in from the trade's bag (TipHub::Actions).
   static void InputItemReq(ItemSeries) {}
 };
 

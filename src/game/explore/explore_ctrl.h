@@ -7,7 +7,7 @@ namespace tavo {
 
 class ExploreCtrl {
  public:
-  // TODO(game/explore): send CS_36_9.
+  // TODO(game/explore): send CS_36_9, on the item tip's take-out from the treasure bag (TipHub::Actions).
   static void SendMovetoBagReq(ItemSeries) {}
 };
 

@@ -11,6 +11,7 @@
 #include "core/game_map_helper.h"
 #include "game/activity/activity_data.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/tip_hub.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/map/map_data.h"
 #include "game/practice/practice_ctrl.h"
@@ -30,6 +31,7 @@ namespace tavo {
 namespace {
 
 constexpr int kRunPriority = 4;
+constexpr int kFindPathPlace = 100;
 // After a scene has loaded, so that its objects have come.
 constexpr double kSettleSeconds = 0.5;
 constexpr double kGatherSeconds = 5;
@@ -72,6 +74,17 @@ bool IsFree(Tile tile) {
 
 GuajiCtrl::GuajiCtrl() {
   ResetRecords();
+  // A tip's way to a numbered point flies there.
+  Own(TipHub::Flights().Add(0, [](int point) {
+    MoveCache.end_type = MoveEndType::Normal;
+    FlyByIndex(point);
+  }));
+  // A tip's "find the way" walks to the place in its parameters.
+  Own(TipHub::Actions().Add(kFindPathPlace, [](const TipPress& press) {
+    if (press.handle != TipHandle::HANDLE_FIND_PATH) return false;
+    MoveToPos(press.params.scene_id, press.params.scene_x, press.params.scene_y, 0, 0);
+    return true;
+  }));
   Bind(ObjectEventType::MAIN_ROLE_DEAD, [] {
     SetGuajiType(GuajiType::None);
     ClearAtkOperate();

@@ -9,6 +9,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
 #include "game/common/view_def.h"
@@ -63,6 +64,7 @@ GuideCtrl::GuideCtrl()
                                          [this] { UpdateRemindItemUse(); })) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   Bind(Story::STORY_START, [] { CloseForeshowBaseView(); });
+  Bind(MainUIEventType::STOP_AUTO_TASK, [this](bool stop) { SetForceStopTask(stop); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
              [this](const AttrChange& change) { OnRoleLevelChange(change); });

@@ -16,7 +16,8 @@ class GuildCtrl {
   static void GuildLeaderYield(uint32_t /*role_id*/) {}
   static void GuildPositionChange(uint32_t /*role_id*/, SOCIAL_MASK_DEF /*post*/) {}
 
-  // TODO(game/guild): the requests of the guild's storage.
+  // TODO(game/guild): the requests of the guild's storage; the item tip's put-in and exchange of them in
+  // TipHub::Actions, the destroy in TipHub::Destroyers.
   static void MoveToGuildStorageFromBag(ItemSeries) {}
   static void MoveToBagFromGuildStorage(ItemSeries) {}
   static void SendOnKeyDestroyStorageEq(const std::vector<ItemDataWrapper>&) {}

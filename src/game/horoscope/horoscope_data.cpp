@@ -71,6 +71,12 @@ std::optional<TipSuit> StarSoulSuit(const TipItem& item) {
 
 HoroscopeData::HoroscopeData() {
   Own(TipHub::Suits().Add(kStarSoulSuitPlace, StarSoulSuit));
+  // As much of its seat's level as a star soul can use.
+  Own(TipHub::UsableLevels().Add(kStarSoulSuitPlace, [](const ItemConfig& config, EquipTip from) -> std::optional<int> {
+    if (from != EquipTip::FROM_HOROSCOPE) return std::nullopt;
+    const int seat = config.stype.value_or(0);
+    return std::min(GetSlotInfoDataList(seat).level, GetCanJiHuoShuXingLevel(seat, config.item_id));
+  }));
   auto& reminds = RemindManager::Instance();
   for (int mode = 1; mode <= 5; ++mode) {
     Own(reminds.RegisterCheckRemind(kReminders[mode - 1], [mode] { return GetHoroscopeCanUpRemind(mode); }));

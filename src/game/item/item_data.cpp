@@ -6,10 +6,10 @@
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
+#include "game/common/hud_tips.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/item/item_strings.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
@@ -172,9 +172,9 @@ void ItemData::WatchTimedItems() {
   std::erase_if(time_list_, [&](const TimedItem& item) { return seconds_left(item) <= 0; });
   if (time_list_.empty()) {
     item_spare_timer_ = {};
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::CALL_BOSS, 0);
+    HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, 0);
   } else if (seconds_left(time_list_.front()) <= kSummonWarningSeconds) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::CALL_BOSS, static_cast<int>(time_list_.size()));
+    HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, static_cast<int>(time_list_.size()));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/lookup.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
+#include "game/lunhui/lunhui_strings.h"
 #include "game/role/role_data.h"
 #include "manager/config_manager.h"
 
@@ -12,9 +14,23 @@ int64_t FirstCount(const std::vector<Consume>& consumes) {
   return consumes.empty() ? 1 : consumes.front().count.value_or(1);
 }
 
+// A piece's need of reincarnation in a tip: "grade·level".
+std::string NeedText(int need) {
+  using namespace Language::LunHui;
+  const auto at = [](const auto& texts, int index) {
+    const auto* text = FindAt(texts, index);
+    return std::string(text ? *text : "");
+  };
+  const auto [grade, step] = LunHuiData::GetGradeAndLevelBySeverLevel(need);
+  const int prefix = (grade - 1) / 6;
+  const int in_prefix = grade % 6 == 0 ? 6 : grade % 6;
+  return at(GradePrefix, prefix) + at(GradeTab, in_prefix) + "·" + at(LevelTab, step);
+}
+
 }  // namespace
 
 LunHuiData::LunHuiData() {
+  Own(TipHub::LimitTexts().Add(UseCondition::ucLunhui, NeedText));
   for (const char* name : {RemindName::CanLunHui, RemindName::CanExchangeLunHui}) {
     Own(RemindManager::Instance().RegisterCheckRemind(name, [this, name] { return GetLunHuiRemind(name); }));
   }

@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_layout.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/res_path.h"
 #include "game/donation/donation_data.h"
@@ -16,7 +17,6 @@
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/tip/tip_ctrl.h"
 #include "game/title/title_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -178,16 +178,16 @@ void MainuiHeadBar::OnFlushBuffBar() {
   if (!cur_buff_item_) return;
   if (!cur_buff_item_->GetView()->isVisible()) {
     cur_buff_item_ = nullptr;
-    TipCtrl::CloseBuffTip();
+    Fire(MainUIEventType::BUFF_TIP, {});
   } else {
-    TipCtrl::OpenBuffTip(cur_buff_item_->GetData());
+    Fire(MainUIEventType::BUFF_TIP, cur_buff_item_->GetData());
   }
 }
 
 void MainuiHeadBar::OnTouchBuffLayout(TouchPhase phase, Vec2 location) {
   if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
     cur_buff_item_ = nullptr;
-    return TipCtrl::CloseBuffTip();
+    return Fire(MainUIEventType::BUFF_TIP, {});
   }
   const Vec2 local = layout_buff_->convertToNodeSpace(location);
   for (const auto& cell : buff_item_list_) {
@@ -195,7 +195,7 @@ void MainuiHeadBar::OnTouchBuffLayout(TouchPhase phase, Vec2 location) {
     if (!view->isVisible() || !view->getBoundingBox().Contains(local)) continue;
     if (cell.get() == cur_buff_item_) return;
     cur_buff_item_ = cell.get();
-    return TipCtrl::OpenBuffTip(cell->GetData());
+    return Fire(MainUIEventType::BUFF_TIP, cell->GetData());
   }
 }
 

@@ -12,12 +12,12 @@
 #include "engine/animate_sprite.h"
 #include "engine/text/text_layout.h"
 #include "game/activity/activity_ctrl.h"
-#include "game/chat/chat_data.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/setting_event_type.h"
+#include "game/common/hud_chat.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -153,20 +153,15 @@ UiNodeAnswer MainuiChat::OnGetUiNode(std::string_view name) {
 
 // --- The chat strip
 
-// The latest lines of every channel but the loudspeaker's, newest at the bottom.
-class ChatStripRow : public Render<ChatMsgPtr> {
+// The chat's latest lines, newest at the bottom.
+class ChatStripRow : public Render<HudChat::StripLine> {
  protected:
-  void OnFlush(const ChatMsgPtr& line) override {
+  void OnFlush(const HudChat::StripLine& line) override {
     if (!rich_) {
       rich_ = GetView()->addChild(XUI::CreateRichText({}, {kStripWidth, 0}));
       rich_->setAnchorPoint(XUI::LEFT_BOTTOM);
     }
-    std::string markup =
-        RichTextUtil::Colored(std::string("[") + Language::Mainui::ChannelShortName(line->channel_type) + "]",
-                              CHANNEL_COLOR(line->channel_type));
-    if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
-    markup += line->content;
-    RichTextUtil::ParseRichText(rich_.get(), markup, 20, CHANNEL_COLOR(line->channel_type), {.inert = true});
+    RichTextUtil::ParseRichText(rich_.get(), line.markup, 20, line.color, {.inert = true});
     rich_->refreshView();
     // The box covers the flow, which hangs from its top: a box of no height would draw the line under the row.
     const float line_height = rich_->getInnerContainerSize().height;
@@ -209,13 +204,11 @@ void MainuiChat::BuildChatStrip() {
 }
 
 void MainuiChat::UpdateChat() {
-  const ChatData* chat = ChatData::Find();
-  const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
-  if (!all || !chat_strip_) return;
+  if (!chat_strip_) return;
   // The newest line comes into view, unless the player holds the strip or has scrolled back to older lines.
   const bool at_bottom = chat_strip_->list.GetView()->getInnerPosition().y >= -kTapSlop;
   chat_strip_->list.SetJumpDirection(!chat_pressed_ && at_bottom ? std::optional(JumpDirection::Bottom) : std::nullopt);
-  chat_strip_->list.SetDataList({all->msg_list.begin(), all->msg_list.end()});
+  chat_strip_->list.SetDataList(HudChat::StripLinesNow());
 }
 
 void MainuiChat::OnChatRemindChange(int tab, bool flag) {

@@ -20,13 +20,13 @@
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/experiment/experiment_ctrl.h"
-#include "game/experiment/experiment_strings.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_skill_item.h"
+#include "game/mainui/mainui_strings.h"
 #include "game/scene/logic/dig_ore_logic.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -161,7 +161,7 @@ void MainuiChat::FlushDigTimer() {
       const auto& consumes = Config(MiningActConfig).endConsume;
       const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
       if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
-      dig_alert_->SetLableString(Format(Language::Experiment::QuickCompelte, price));
+      dig_alert_->SetLableString(Format(Language::Mainui::DigQuickFinish, price));
       dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
       dig_alert_->Open();
     });
@@ -187,12 +187,12 @@ void MainuiChat::DigTimerFunc() {
 }
 
 void MainuiChat::OnClickFindDig() {
-  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip2);
+  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::StillDigging);
   if (ExperimentCtrl::IsNeedOpenAwardView()) return;
-  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip3);
+  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoDigsLeft);
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
-  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Experiment::FindDigTip);
+  if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFreeDigSpot);
   GuajiCtrl::MoveToObj(*spot, 0, 0);
 }
 

@@ -19,7 +19,6 @@
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
-#include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_strings.h"
@@ -30,7 +29,6 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -108,7 +106,7 @@ void MainuiSmallParts::InitCornerButtons() {
       [this] {
         auto_task_ = !auto_task_;
         SetImage("btn_task_auto", ResPath::GetMainui(auto_task_ ? "icon_unauto_task" : "icon_auto_task"));
-        if (GuideCtrl* guide = GuideCtrl::Find()) guide->SetForceStopTask(!auto_task_);
+        GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, !auto_task_);
       },
       texture);
   FlushCondButtons();
@@ -151,7 +149,7 @@ void MainuiSmallParts::OnStopAutoTask() {
   if (!GameCondMgr::Instance().GetValue(kTaskCond)) return;
   auto_task_ = false;
   SetImage("btn_task_auto", ResPath::GetMainui("icon_auto_task"));
-  if (GuideCtrl* guide = GuideCtrl::Find()) guide->SetForceStopTask(true);
+  GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, true);
 }
 
 void MainuiSmallParts::RightMenuChange(bool show) {
@@ -300,7 +298,9 @@ void MainuiSmallParts::OnClickUseStone() {
   const int stone = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[cur_index_ - 1];
   if (const ItemRef item = BagData::Instance().GetOneItem(stone))
     return BagCtrl::Instance().SendUseItem(item->series, 1);
-  TipCtrl::OpenQuickBuyItem(stone);
+  ViewNode& quick_buy = ViewDef("QuickBuy");
+  quick_buy.Open();
+  quick_buy.Flush(0, "param", Value::Array({stone, Value()}));
 }
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_ctrl.h"
 
 #include "core/render_unit.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -13,6 +14,13 @@ namespace tavo {
 MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
   AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE,
            [this](bool covered) { OnBackRenderChange(covered); });
+  Own(HudTips::Drawers().Add(0, [](MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
+    InvateTip(type, count, std::move(on_tap));
+  }));
+  // An armed area skill that is cast is disarmed.
+  Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [](int skill_id) {
+    if (skill_id == MainuiData::GetAreaSkillId()) MainuiData::SetAreaSkillId(0);
+  });
 }
 
 MainuiCtrl::~MainuiCtrl() = default;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/listener.h"
+#include "game/common/hud_tips.h"
 #include "game/mainui/mainui_data.h"
-#include "game/mainui/mainui_tip_type.h"
 
 namespace tavo {
 

@@ -19,7 +19,6 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_data.h"
-#include "game/fuben/fuben_strings.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
@@ -282,7 +281,7 @@ void MainuiHeadBar::OnClickAttackMode() {
     const auto& floors = dungeons->team.sceneInfo;
     for (size_t i = 0; i < floors.size() && i < 2; ++i) {
       if (floors[i].sceneId != scene_id) continue;
-      SysMsgCtrl::FloatingTopRightText(Language::Fuben::Tip);
+      SysMsgCtrl::FloatingTopRightText(Language::Mainui::TeamModeOnly);
       return PkCtrl::SendSetAttackMode(kTeamDungeonMode);
     }
   }

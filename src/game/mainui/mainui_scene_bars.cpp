@@ -12,7 +12,6 @@
 #include "config/rare_world_boss_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity/activity_ctrl.h"
-#include "game/activity/activity_strings.h"
 #include "game/boss/boss_strings.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
@@ -24,10 +23,10 @@
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_mutil_data.h"
-#include "game/fuben/fuben_strings.h"
 #include "game/guaji/guaji_data.h"
 #include "game/guild/guild_data.h"
 #include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/logic/fb_scene_logic.h"
 #include "game/scene/main_role.h"
@@ -271,7 +270,7 @@ void MainuiSmallParts::OnClickExitFuben() {
   }
   if (ActivityData::IsInActivityScene(Scene::Instance().GetSceneId())) {
     OpenAlert(
-        Language::Activity::LeaveActAlertContent,
+        Language::Mainui::LeaveActivity,
         [] {
           const auto& rows = Config(StdActivityCfg);
           const std::optional<int> act_id = ActivityData::GetActivityID();
@@ -284,7 +283,7 @@ void MainuiSmallParts::OnClickExitFuben() {
           if (act_id == DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS && ranking.guild_boss_die == 1) {
             const auto* row = FindIn(rows, DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS);
             const int seconds = row && row->endTimeCD ? *row->endTimeCD : kDefaultDieSeconds;
-            return SysMsgCtrl::FloatingTopRightText(Format(Language::Activity::GuildBossDieNotice, seconds));
+            return SysMsgCtrl::FloatingTopRightText(Format(Language::Mainui::GuildBossDieNotice, seconds));
           }
           ActivityCtrl::ExitActivityScene();
         },
@@ -319,12 +318,12 @@ void MainuiSmallParts::OnClickStartFuben() {
   }
   if (TeamData::Instance().GetMemberCount() <= 1) {
     OpenAlert(
-        Language::Fuben::HhjdMemberTip,
+        Language::Mainui::AloneInTeam,
         [this] {
           FubenCtrl::StartHhjdReq();
           SetFubenStartWord("bar_22_word");
         },
-        Language::Fuben::OnePeopleChallenge, Language::Fuben::ContinueWait);
+        Language::Mainui::ChallengeAlone, Language::Mainui::WaitForTeam);
     return;
   }
   FubenCtrl::StartHhjdReq();
@@ -417,11 +416,11 @@ void MainuiSmallParts::OnSuccessEscort() {
 void MainuiSmallParts::OnClickEscort(int button) {
   if (button == 1) {
     OpenAlert(
-        Language::Activity::GiveUpCarAlert, [] { ActivityCtrl::SentQuitEscortReq(); }, Language::Common::Confirm,
+        Language::Mainui::GiveUpEscort, [] { ActivityCtrl::SentQuitEscortReq(); }, Language::Common::Confirm,
         Language::Common::Cancel);
   } else if (button == 2) {
     OpenAlert(
-        Language::Activity::CSAlert, [] { ActivityCtrl::SentTransmitToCarReq(); }, Language::Common::Confirm,
+        Language::Mainui::TransferToEscortCar, [] { ActivityCtrl::SentTransmitToCarReq(); }, Language::Common::Confirm,
         Language::Common::Cancel);
   } else if (ActivityData::GetActivityID() == DAILY_ACTIVITY_TYPE::YA_SONG) {
     MoveCache.end_type = MoveEndType::Normal;
@@ -429,7 +428,7 @@ void MainuiSmallParts::OnClickEscort(int button) {
     ActivityCtrl::MoveToBiaoche();
     ActivityCtrl::StartAutoEscort();
   } else {
-    SysMsgCtrl::FloatingTopRightText(Language::Activity::GoOnCarAlert);
+    SysMsgCtrl::FloatingTopRightText(Language::Mainui::NotEscorting);
   }
 }
 

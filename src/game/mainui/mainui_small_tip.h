@@ -4,9 +4,9 @@
 
 #include <deque>
 
+#include "game/common/hud_tips.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
-#include "game/mainui/mainui_tip_type.h"
 
 namespace tavo {
 

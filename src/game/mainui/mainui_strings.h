@@ -1,8 +1,6 @@
 // The texts of the HUD.
 #pragma once
 
-#include "protocolcommon/chat_enums.h"
-
 namespace tavo::Language::Mainui {
 
 inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
@@ -19,29 +17,39 @@ inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";
 // The end of an activity row: it can be done, or it is used up.
 inline constexpr const char* TaskState[] = {"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
 
-}  // namespace tavo::Language::Mainui
+// The team list of the tracker.
+inline constexpr char CreateTeam[] = "创建队伍";
+inline constexpr char InviteFriend[] = "邀请好友";
+inline constexpr char LeaderPost[] = "队长";
+inline constexpr char MemberPost[] = "队员";
+// The tracker's row of the rankings, in place of the role's own place while it has none.
+inline constexpr char NotRanked[] = "未上榜";
 
-namespace tavo::Language::Mainui {
+// The dig panel of the ore cave. The price in diamonds.
+inline constexpr char DigQuickFinish[] = "是否花费%d钻石立即完成挖矿？";
+inline constexpr char NoFreeDigSpot[] = "附近没有空闲的矿位";
+inline constexpr char StillDigging[] = "正在挖矿中，请耐心等待";
+inline constexpr char NoDigsLeft[] = "今日挖矿次数已用完";
+// By miner grade, from 1.
+inline constexpr const char* MinerGrade[] = {"", "矿工", "熟练矿工", "矿工大师"};
 
-// The tag of a chat line in the bottom bar.
-inline const char* ChannelShortName(CHANNEL_TYPE channel) {
-  switch (channel) {
-    case CHANNEL_TYPE::PRIVATE: return "私聊";
-    case CHANNEL_TYPE::NEAR: return "附近";
-    case CHANNEL_TYPE::SPEAKER: return "喇叭";
-    case CHANNEL_TYPE::GUILD: return "行会";
-    case CHANNEL_TYPE::TEAM: return "队伍";
-    case CHANNEL_TYPE::BIGTEAM: return "团队";
-    case CHANNEL_TYPE::SCENE: return "场景";
-    case CHANNEL_TYPE::CAMP: return "阵营";
-    case CHANNEL_TYPE::WORLD: return "世界";
-    case CHANNEL_TYPE::HELP: return "求助";
-    case CHANNEL_TYPE::SELL: return "交易";
-    case CHANNEL_TYPE::FRIEND: return "好友";
-    case CHANNEL_TYPE::CROSS: return "跨服";
-    default: return "系统";
-  }
-}
+// The bars of dungeons and activities.
+inline constexpr char TeamModeOnly[] = "组队副本中只能使用组队模式";
+inline constexpr char AloneInTeam[] = "队伍中只有你一人，是否独自挑战？";
+inline constexpr char ChallengeAlone[] = "独自挑战";
+inline constexpr char WaitForTeam[] = "继续等待";
+inline constexpr char LeaveActivity[] = "确定要离开活动吗？";
+// The guild boss is dead: the players wait that many seconds for their rewards.
+inline constexpr char GuildBossDieNotice[] = "请大家%d秒内不要退出活动,等候发奖励!";
+inline constexpr char GiveUpEscort[] = "放弃护送将不能获得奖励，确定放弃吗？";
+inline constexpr char TransferToEscortCar[] = "确定传送到镖车旁边吗？";
+inline constexpr char NotEscorting[] = "当前不在护送活动中";
+// The rules of the cross-server battles in the tracker.
+inline constexpr char ArenaRules[] =
+    "1.竞技场分为两个阵营，击杀敌方玩家可获得个人积分与团队贡献。\n2.战斗结束时团队贡献高的阵营获胜。\n"
+    "3.个人积分越高，结算时奖励越丰厚。";
+inline constexpr char IceFireRules[] =
+    "1.冰火战场中寒冰与烈火两方对战，击杀敌人可获得积分。\n2.战场内按个人积分排名。\n3.战斗结束后按排名发放奖励。";
 
 // By attack mode, 0 to 4.
 inline constexpr const char* AttackModeText[] = {"和平模式", "组队模式", "行会模式", "全体模式", "善恶模式"};

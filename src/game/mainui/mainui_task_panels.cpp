@@ -18,7 +18,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/ranking_list/ranking_list_strings.h"
+#include "game/mainui/mainui_strings.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
@@ -230,7 +230,7 @@ void BossComePanel::Flush() {
     const bool ranked = rank.mine_rank > 0;
     SetRichText("rich_mime_rank",
                 Format("我的排名：{color;%s;%s}", ranked ? COLORSTR::GREEN : COLORSTR::RED,
-                       ranked ? std::to_string(rank.mine_rank) : std::string(Language::RankingList::MyRanking)),
+                       ranked ? std::to_string(rank.mine_rank) : std::string(Language::Mainui::NotRanked)),
                 20);
     return;
   }

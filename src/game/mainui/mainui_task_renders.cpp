@@ -15,10 +15,9 @@
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
 #include "game/cross_expedition/cross_expedition_data.h"
-#include "game/cross_expedition/cross_expedition_strings.h"
-#include "game/experiment/experiment_strings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guaji/guaji_data.h"
+#include "game/mainui/mainui_strings.h"
 #include "game/map/map_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -170,7 +169,7 @@ void DigShowRender::Tick() {
     SetText("lbl_time_tip", "可领取");
     return;
   }
-  const auto& names = Language::Experiment::AccountName;
+  const auto& names = Language::Mainui::MinerGrade;
   const std::string name =
       info.quality > 0 && info.quality < static_cast<int>(std::size(names)) ? names[info.quality] : "";
   SetText("lbl_time_tip", name + "(" + TimeUtil::FormatSecond(left) + ")");
@@ -185,7 +184,7 @@ JjcShowRender::JjcShowRender() {
 JjcShowRender::~JjcShowRender() = default;
 
 void JjcShowRender::CreateChildCallBack() {
-  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::CrossExpedition::JingjiChangContent); });
+  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::Mainui::ArenaRules); });
 }
 
 CrossRankEntry JjcShowRender::GetProScore(uint32_t role_id, const std::vector<CrossRankEntry>& ranking) {
@@ -244,7 +243,7 @@ BhzcShowRender::~BhzcShowRender() = default;
 
 void BhzcShowRender::CreateChildCallBack() {
   if (const auto tip = FindNode("btn_tip")) tip->setLocalZOrder(100);
-  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::CrossExpedition::BingHuoContent); });
+  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::Mainui::IceFireRules); });
   CreatInfoList();
 }
 

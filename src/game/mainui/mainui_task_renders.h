@@ -13,7 +13,6 @@
 
 namespace tavo {
 
-
 // A boss label of the scene with its live record.
 struct BossRow {
   BossLabel label;

@@ -6,8 +6,8 @@
 #include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/mainui/mainui_strings.h"
 #include "game/team/team_ctrl.h"
-#include "game/team/team_strings.h"
 #include "gameui/xui.h"
 #include "manager/avatar_manager.h"
 
@@ -68,11 +68,12 @@ void MainuiTeamItemReander::SetStyle(bool show_member, const std::string& icon_p
 }
 
 void MainuiTeamItemReander::OnFlush(const TeamRow& row) {
-  if (row.reander_type == "create") return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Team::Create);
-  if (row.reander_type == "invite") return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Team::Invite);
+  if (row.reander_type == "create") return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Mainui::CreateTeam);
+  if (row.reander_type == "invite")
+    return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Mainui::InviteFriend);
   if (!row.info) return;
   SetStyle(true, ResPath::GetMainui("team_head_bg"), row.info->name);
-  text_member_post_->setString(GetIndex() == 0 ? Language::Team::Leader : Language::Team::Member);
+  text_member_post_->setString(GetIndex() == 0 ? Language::Mainui::LeaderPost : Language::Mainui::MemberPost);
   AvatarManager::CancelUpdateAvatar(*img_head_);
   AvatarManager::Instance().UpdateAvatarImg(*img_head_, row.info->role_id, row.info->prof, false, false, row.info->sex);
 }

@@ -55,9 +55,9 @@ class MainuiView : public BaseView {
   void ShowTip(int number);
   // Opens or hides the list of the players nearby.
   void OpenNearTarget();
-  // The call-outs that point at the icons of the charge gift (by its grade) and of the rush buy; a tap on one opens
-  // its window. Nothing shows while no icon opens that window.
-  void SetChargeGfitShow(int grade);
+  // The call-outs that point at the icons of the charge gift (in the look that it asks for) and of the rush buy; a tap
+  // on one opens its window. Nothing shows while no icon opens that window.
+  void SetChargeGfitShow();
   void SetQiangGouShow();
   // The icon of that window was tapped: the charge gift's call-out goes.
   void SetRemoveCharge(std::string_view view_def);

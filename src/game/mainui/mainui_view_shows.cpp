@@ -8,9 +8,9 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "game/bag/bag_data.h"
-#include "game/charge_gift/charge_gift_data.h"
 #include "game/common/color.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/hud_icons.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -70,7 +70,7 @@ void MainuiView::RoleDataChangeCallback(const AttrChange& change) {
     if (change_level_ > 0 && charge_gift_num_ == 0 && change.value == Config(ClientTipXiaoMianBan).ChargeGiftLevel) {
       charge_gift_num_ = 1;
       if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->ChangeShowState(true);
-      SetChargeGfitShow(ChargeGiftData::GetGiftGrade());
+      SetChargeGfitShow();
     }
   }
   RoleAttrUpRffect(change);
@@ -203,9 +203,9 @@ void MainuiView::ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_
       true);
 }
 
-void MainuiView::SetChargeGfitShow(int grade) {
-  if (!shows_) return;
-  ShowCallOut(&Shows::charge_call, kChargeGift, grade == 2 ? "guide_bg_4" : "guide_bg_3", grade == 2 ? 1071 : 99);
+void MainuiView::SetChargeGfitShow() {
+  const auto look = HudIcons::CallOutOf(kChargeGift);
+  if (shows_ && look) ShowCallOut(&Shows::charge_call, kChargeGift, look->painting, look->effect);
 }
 
 void MainuiView::SetQiangGouShow() {

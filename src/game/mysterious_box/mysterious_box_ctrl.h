@@ -8,7 +8,7 @@ namespace tavo {
 
 class MysteriousBoxCtrl {
  public:
-  // TODO(game/mysterious_box): open the box's window.
+  // TODO(game/mysterious_box): open the box's window; the tip asks it through TipHub::BoxOpeners.
   static void OpenBox(const ItemDataWrapper&, EquipTip /*from*/) {}
 };
 

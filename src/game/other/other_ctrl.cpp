@@ -2,12 +2,15 @@
 
 #include "base/log.h"
 #include "base/value.h"
+#include "config/client_global_cfg.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/other/change_name_view.h"
 #include "game/other/server_alerts.h"
 #include "gameui/tools/rich_text_util.h"
+#include "manager/config_manager.h"
 #include "platform/global_config.h"
 #include "platform/platform.h"
 #include "protocolcommon/item_record.h"
@@ -16,6 +19,8 @@
 
 namespace tavo {
 namespace {
+
+constexpr int kChangeNamePlace = 80;
 
 void OnOpenView(const SCOpenView& request) {
   ViewNode* const view = RichTextUtil::GetOpenLinkCfg(request.view_type);
@@ -33,6 +38,13 @@ void OnOpenView(const SCOpenView& request) {
 OtherCtrl::OtherCtrl()
     : alerts_(std::make_unique<ServerAlerts>()), change_name_view_(std::make_unique<ChangeNameView>()) {
   RegisterProtocol<SCOpenView>(OnOpenView);
+  // The change-name card opens its window rather than being used.
+  Own(TipHub::Actions().Add(kChangeNamePlace, [this](const TipPress& press) {
+    if (press.handle != TipHandle::HANDLE_USE || press.item.item_id != Config(CLIENT_GAME_GLOBAL_CFG).change_name_card)
+      return false;
+    OpenChangeName(press.item);
+    return true;
+  }));
   RegisterProtocol(data_, &OtherData::SetOpenServerDays);
   RegisterProtocol(data_, &OtherData::SetChargeData);
   RegisterProtocol(*alerts_, &ServerAlerts::Show);

@@ -5,7 +5,7 @@ namespace tavo {
 
 class OutOfPrintData {
  public:
-  // TODO(game/out_of_print): whether they are on offer.
+  // TODO(game/out_of_print): whether they are on offer; the item tip asks it as TipAsk::GiftsOnOffer.
   static bool GetIsOpen() { return false; }
 };
 

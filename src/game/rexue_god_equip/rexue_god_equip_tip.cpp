@@ -100,6 +100,15 @@ ReXueGodEquipData::ReXueGodEquipData() {
   Own(TipHub::Sections().Add(kSteelGrainPlace, Parse_ATTR_STEELGRAIN));
   Own(TipHub::Sections().Add(kCastingPlace, Parse_ATTR_SHENZHU));
   Own(TipHub::Suits().Add(kSuitPlace, EquipSuit));
+  // The steel grain's name follows the piece's in its header.
+  Own(TipHub::NameSuffixes().Add(kSteelGrainPlace, [](const ItemDataWrapper& item, const ItemConfig&) {
+    std::optional<std::string> suffix;
+    if (const auto& grain = item.steel_grain; grain && grain->level > 0) {
+      const SteelGrainRow* row = GetSteelGrainRealLv(grain->slot, item.item_id, grain->level).row;
+      if (row && !row->name.empty()) suffix = "  " + row->name;
+    }
+    return suffix;
+  }));
 }
 
 }  // namespace tavo

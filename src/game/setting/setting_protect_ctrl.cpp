@@ -4,8 +4,8 @@
 #include "config/scene_config.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -47,8 +47,8 @@ bool UseOne(int item_id) {
 
 // While the item is bought automatically, the invitation stays as it is.
 void FlushInvitation(MAINUI_TIP_TYPE type, bool missing, int auto_buy_flag) {
-  if (!missing) return MainuiCtrl::InvateTip(type, 0);
-  if (!IsOn(auto_buy_flag)) MainuiCtrl::InvateTip(type, 1, [] { ViewDef("MainBagView#PerShop").Open(); });
+  if (!missing) return HudTips::Invite(type, 0);
+  if (!IsOn(auto_buy_flag)) HudTips::Invite(type, 1, [] { ViewDef("MainBagView#PerShop").Open(); });
 }
 
 void Buy(const std::optional<StoreRow>& offer) {

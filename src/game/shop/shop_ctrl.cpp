@@ -1,8 +1,17 @@
 #include "game/shop/shop_ctrl.h"
 
+#include "game/common/tip_hub.h"
+
 namespace tavo {
 
 ShopCtrl::ShopCtrl() {
+  Own(TipHub::Purchases().Add(0, [](int item_id, MoneyType money, int64_t count) {
+    if (const auto row = ShopData::GetItemPriceCfg(item_id, money))
+      BuyItemFromStore(row->id, static_cast<int>(count), item_id, true);
+  }));
+  Own(TipHub::Answers().Add(TipHub::TipAsk::CrossServerBare, [](const ItemDataWrapper& item, const ItemConfig&) {
+    return ShopData::GetCrossServerItemCanUse(item.item_id);
+  }));
   // The bag and the limits have messages of their own, so the result tells the client nothing new.
   RegisterProtocol<SCBuyResult>([] {});
   RegisterProtocol(data_, &ShopData::SetMysticalShopData);

@@ -1,14 +1,34 @@
 #include "game/skill/skill_ctrl.h"
 
+#include "base/lookup.h"
+#include "config/item_show_cfg.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/tip_hub.h"
 #include "game/skill/skill_views.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_209_skill.h"
 
 namespace tavo {
+namespace {
+
+constexpr int kBookPlace = 90;
+
+// The book of a skill that the role lacks teaches it, where it would otherwise open a view.
+bool LearnFromBook(const TipPress& press) {
+  if (press.handle != TipHandle::HANDLE_USE || press.config.openUi.empty()) return false;
+  const int* skill = FindIn(Config(CleintItemShowCfg).skill_of_book, press.item.item_id);
+  if (!skill || SkillData::GetSkill(*skill)) return false;
+  BagCtrl::Instance().SendUseItem(press.item.series, 0, 1);
+  return true;
+}
+
+}  // namespace
 
 SkillCtrl::SkillCtrl() : view_(std::make_unique<SkillMainView>()) {
+  Own(TipHub::Actions().Add(kBookPlace, LearnFromBook));
   RegisterProtocol<SCSkillListInfoAck>([this](const auto& m) {
     data_.SetSkillList(m.skill_list);
     Fire(OtherEventType::INIT_SKILL_LIST);

@@ -11,7 +11,6 @@
 #include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
-#include "game/mainui/mainui_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/skill/skill_strings.h"
@@ -235,7 +234,6 @@ void SkillData::OnUseSkill(int skill_id) {
   global_cd_ = std::max(global_cd_, NOW_TIME + config->commonCd / 1000.0);
   const auto level = LearnedLevel(*skill);
   if (level && level->cooldownTime >= kLeastOwnCooldownMs) skill->skill_cd = NOW_TIME + level->cooldownTime / 1000.0;
-  if (skill_id == MainuiData::GetAreaSkillId()) MainuiData::SetAreaSkillId(0);
 }
 
 // --- The skill bar

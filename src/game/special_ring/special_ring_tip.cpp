@@ -113,6 +113,9 @@ SpecialRingData::SpecialRingData() {
   Own(TipHub::Actions().Add(kActionsPlace, RingPress));
   Own(TipHub::Sections().Add(kSpiritPlace, Parse_ATTR_SPRITE));
   Own(TipHub::Suits().Add(kSuitPlace, RingSuit));
+  Own(TipHub::KindNames().Add(kSpiritPlace, [](const ItemDataWrapper&, const ItemConfig& config) {
+    return std::optional(GetSynthesisCfgNameByType(config.stype.value_or(0)));
+  }));
 }
 
 }  // namespace tavo

@@ -3,7 +3,6 @@
 #include "game/common/tip_hub.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
-#include "game/mysterious_box/mysterious_box_ctrl.h"
 #include "game/tip/battle_line_tip.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_model.h"
@@ -91,7 +90,7 @@ void ItemTips::OpenItemTip(const ItemDataWrapper& item, EquipTip from, const Tip
   TipHub::AttrTips().ForEach([&](int, const auto& shows) { return with_attrs = shows(config); });
   if (show_model || with_attrs || ItemData::IsJinYanZhuUseItemType(config.type))
     return item_tips1_.SetData(item, from, params, show_model);
-  if (OpensAsBox(item, from)) return MysteriousBoxCtrl::OpenBox(item, from);
+  if (OpensAsBox(item, from)) return TipHub::OpenBox(item, from);
 
   item_tips_.SetData(item, from, params);
   ZhanjiangData::SetNeedOpenSkill(true);

@@ -11,11 +11,11 @@
 #include "engine/action.h"
 #include "engine/animate_sprite.h"
 #include "game/card_handlebook/card_handlebook_data.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -172,8 +172,7 @@ void PreviewTip::LoadCallBack() {
   if (PLATFORM == Platform::Windows) {
     ui_->cell.SetClickCallBack([this] {
       if (!data_) return;
-      const ItemConfig& config = ItemData::GetItemConfig(data_->item_id);
-      ChatCtrl::SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", data_->item_id, config.dup));
+      TipHub::RequestItem(*data_, ItemData::GetItemConfig(data_->item_id));
     });
   }
   ui_->power.Create(Ph("ph_power"), {.show_frame = false, .zorder = 35});

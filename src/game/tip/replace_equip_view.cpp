@@ -10,9 +10,6 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
-#include "game/lunhui/lunhui_data.h"
-#include "game/lunhui/lunhui_strings.h"
-#include "game/yuanshen/yuanshen_strings.h"
 #include "game/tip/tip_strings.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/widgets/fight_power_view.h"
@@ -27,13 +24,6 @@ using enum ReplaceShowType;
 
 constexpr Color3B kLimitRed{255, 40, 40};
 constexpr Size kLimitBox{250, 27};
-constexpr int kYuanShenPerPrefix = 110;
-constexpr int kYuanShenPerGrade = 11;
-
-template <size_t N>
-std::string At(const std::array<const char*, N>& texts, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? texts[index] : "";
-}
 
 int ConditionOf(const ItemConfig& config, UseCondition kind) {
   for (const auto& cond : config.conds) {
@@ -54,8 +44,6 @@ std::shared_ptr<XText> LimitText(const NodePtr& parent, Vec2 at, int zorder) {
 std::string GetLimitText(const ItemConfig& config) {
   const int level = ConditionOf(config, UseCondition::ucLevel);
   const int circle = ConditionOf(config, UseCondition::ucMinCircle);
-  const int lunhui = ConditionOf(config, UseCondition::ucLunhui);
-  const int yuanshen = ConditionOf(config, UseCondition::ucYuanshen);
 
   std::string text = circle > 0 ? Format("%d转", circle) : "";
   if (text.empty() && level <= 1) {
@@ -63,19 +51,10 @@ std::string GetLimitText(const ItemConfig& config) {
   } else if (level > 0) {
     text += Format("%d级", level);
   }
-  if (lunhui > 0) {
-    using namespace Language::LunHui;
-    const auto [grade, step] = LunHuiData::GetGradeAndLevelBySeverLevel(lunhui);
-    const int prefix = (grade - 1) / 6;
-    const int in_prefix = grade % 6 == 0 ? 6 : grade % 6;
-    text = At(GradePrefix, prefix) + At(GradeTab, in_prefix) + "·" + At(LevelTab, step);
-  }
-  if (yuanshen > 0) {
-    using namespace Language::YuanShen;
-    const int prefix = (yuanshen - 1) / kYuanShenPerPrefix;
-    const int in_prefix = yuanshen % kYuanShenPerPrefix == 0 ? kYuanShenPerPrefix : yuanshen % kYuanShenPerPrefix;
-    const int grade = std::max(1, (in_prefix + kYuanShenPerGrade - 1) / kYuanShenPerGrade);
-    text = At(GradePrefix, prefix) + At(GradeTab, grade);
+  for (const UseCondition kind : {UseCondition::ucLunhui, UseCondition::ucYuanshen}) {
+    const int value = ConditionOf(config, kind);
+    const auto* text_of = TipHub::LimitTexts().Find(kind);
+    if (value > 0 && text_of) text = (*text_of)(value);
   }
   return text;
 }

@@ -5,19 +5,15 @@
 #include "config/daily_activity_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
-#include "game/consign/consign_data.h"
+#include "game/common/tip_hub.h"
 #include "game/equip/equip_data.h"
 #include "game/equipment/equipment_data.h"
-#include "game/fashion/fashion_data.h"
 #include "game/god_furnace/god_furnace_data.h"
 #include "game/item/item_data.h"
-#include "game/out_of_print/out_of_print_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_data.h"
 #include "game/stone/stone_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/wing/wing_data.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 
@@ -27,6 +23,7 @@ namespace {
 using enum EquipTip;
 using enum ItemType;
 using enum TipHandle;
+using TipHub::TipAsk;
 
 // Stands for a button that is not offered, so that a rule reads as one list.
 using Maybe = std::optional<TipHandle>;
@@ -42,6 +39,7 @@ List Offer(std::initializer_list<Maybe> candidates) {
 }
 
 const ItemConfig& ConfigOf(const ItemDataWrapper& item) { return ItemData::GetItemConfig(item.item_id); }
+bool Asks(TipAsk ask, const ItemDataWrapper& item) { return TipHub::Asks(ask, item, ConfigOf(item)); }
 
 Maybe Deletion(const ItemDataWrapper& item, bool destroys) {
   return If(!ConfigOf(item).HasFlag(ITEM_FLAG::denyDestroy), destroys ? HANDLE_DESTROY : HANDLE_DISCARD);
@@ -50,7 +48,7 @@ Maybe DiscardOrDestroy(const ItemDataWrapper& item) { return Deletion(item, item
 Maybe Discard(const ItemDataWrapper& item) { return Deletion(item, false); }
 Maybe Drink(const ItemDataWrapper& item) { return If(ItemData::ItMedicaments(item.item_id), HANDLE_USE); }
 Maybe Split(const ItemDataWrapper& item) { return If(item.num > 1, HANDLE_SPLIT); }
-Maybe TakeOff(ItemType type) { return If(!EquipData::CannotTakeOffEquip(type), HANDLE_TAKEOFF); }
+Maybe TakeOff(const ItemDataWrapper& item) { return If(!Asks(TipAsk::KeptOn, item), HANDLE_TAKEOFF); }
 
 int ForgeIndex(ItemType type) {
   return EquipData::GetEquipIndexByType(type, QianghuaData::GetBetterStrengthHandPos(type));
@@ -92,7 +90,7 @@ List InContainer(const ItemDataWrapper& item, EquipTip from) {
     case FROM_RECYCLE:
     case FROM_CARD_DESCOMPOSE:
     case FROM_XUNBAO_BAG: return {HANDLE_TAKEOUT};
-    case FROM_CONSIGN_ON_BUY: return Offer({If(!ConsignData::GetItemSellerIsMe(item), HANDLE_BUY)});
+    case FROM_CONSIGN_ON_BUY: return Offer({If(!Asks(TipAsk::SoldByMe, item), HANDLE_BUY)});
     case FROM_CHAT_BAG: return {HANDLE_SHOW};
     default: return {};
   }
@@ -146,7 +144,7 @@ List AfterInjection(ItemType type) {
 List EquipmentInBag(const ItemDataWrapper& item) {
   const int id = item.item_id;
   const ItemType type = ConfigOf(item).type;
-  const bool destroys = IsFashionLike(id) ? FashionData::GetFashionIsOverTime(item) : item.is_bind != 0;
+  const bool destroys = IsFashionLike(id) ? Asks(TipAsk::Expired, item) : item.is_bind != 0;
   List list = Offer({Deletion(item, destroys), Drink(item)});
   std::ranges::copy(ByKindOfEquipment(id, type), std::back_inserter(list));
   if (IsWarmBlood(type)) list.insert(list.begin() + std::min<ptrdiff_t>(1, std::ssize(list)), HANDLE_ZHUHUN);
@@ -154,10 +152,11 @@ List EquipmentInBag(const ItemDataWrapper& item) {
   return list;
 }
 
-List WornEquipment(ItemType type) {
+List WornEquipment(const ItemDataWrapper& item) {
+  const ItemType type = ConfigOf(item).type;
   if (GodFurnaceData::IsVirtualEquipType(type)) return {};
   const bool is_ring = type == itSpecialRing;
-  return Offer({TakeOff(type), If(StoneData::IsStoneEquip(type), HANDLE_INLAY), Strengthen(type), Xuelian(type),
+  return Offer({TakeOff(item), If(StoneData::IsStoneEquip(type), HANDLE_INLAY), Strengthen(type), Xuelian(type),
                 If(is_ring, HANDLE_SPRITE), If(is_ring, HANDLE_SYNTHETIC), HANDLE_REPLACE});
 }
 
@@ -181,10 +180,9 @@ bool IsHandedDown(ItemType type) { return type >= itHandedDownDress && type <= i
 
 List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {
   if (IS_ON_CROSSSERVER) return {};
-  const int id = item.item_id;
   switch (from) {
     case FROM_BAG: return EquipmentInBag(item);
-    case FROM_BAG_EQUIP: return WornEquipment(ConfigOf(item).type);
+    case FROM_BAG_EQUIP: return WornEquipment(item);
     case FROM_BAG_ON_BAG_STORAGE: return Offer({DiscardOrDestroy(item), HANDLE_INPUT});
     case FROM_RECYCLE: return {BagData::Instance().IsMarkedForRecycle(item.series) ? HANDLE_TAKEOUT : HANDLE_INPUT};
     case FROM_CS_BAG:
@@ -212,7 +210,7 @@ List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& par
     case FROME_BAG_STONE: return {HANDLE_INLAY, HANDLE_ONEKEY_SYNTHETIC};
     case FROM_COLLECTION_BAG: return {HANDLE_COLLECT};
     case FROM_WING_EQUIP_SHOW:
-      return {WingData::GetWingHhIndex(id) ? HANDLE_NOT_HUANHUA : HANDLE_HUANHUA, HANDLE_TAKEOFF};
+      return {Asks(TipAsk::LookShown, item) ? HANDLE_NOT_HUANHUA : HANDLE_HUANHUA, HANDLE_TAKEOFF};
     case FROM_WING_EQUIP: return {HANDLE_TAKEOFF, HANDLE_SIGNET, HANDLE_REPLACE};
     case FROM_GUN_OR_CAR: return {HANDLE_TAKEOFF, HANDLE_REPLACE, HANDLE_UPGRADE};
     case FROM_SHI_ZHUANG_GUI: return {HANDLE_HUISHOU, item.zhuan_level == 1 ? HANDLE_NOT_HUANHUA : HANDLE_HUANHUA};
@@ -226,7 +224,7 @@ List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& par
 }
 
 List OfItemTip(const ItemDataWrapper& item, EquipTip from) {
-  if (IS_ON_CROSSSERVER && ShopData::GetCrossServerItemCanUse(item.item_id)) return {};
+  if (IS_ON_CROSSSERVER && Asks(TipAsk::CrossServerBare, item)) return {};
   if (IsActivityProp(item.item_id)) return {};
   switch (from) {
     case FROM_BAG: return GoodsInBag(item);
@@ -237,7 +235,7 @@ List OfItemTip(const ItemDataWrapper& item, EquipTip from) {
     case FROM_WING_BAG: return {HANDLE_INPUT};
     case FROM_WING_CL_SHOW: return {HANDLE_TAKEOUT};
     case FROM_HERO_EQUIP: return {HANDLE_TAKEOFF};
-    case FROM_ZHANGCHONG: return Offer({If(OutOfPrintData::GetIsOpen(), HANDLE_GET)});
+    case FROM_ZHANGCHONG: return Offer({If(Asks(TipAsk::GiftsOnOffer, item), HANDLE_GET)});
     default: return InContainerOfGoods(item, from);
   }
 }
@@ -248,7 +246,7 @@ List OfCardTip(const ItemDataWrapper& item, EquipTip from) {
   const bool activates = ItemData::IsDiamond(item.item_id) || type == itItemTitle;
   switch (from) {
     case FROM_BAG: return Offer({DiscardOrDestroy(item), Drink(item), activates ? HANDLE_ACTIVATION : HANDLE_EQUIP});
-    case FROM_BAG_EQUIP: return Offer({TakeOff(type), Strengthen(type), Xuelian(type)});
+    case FROM_BAG_EQUIP: return Offer({TakeOff(item), Strengthen(type), Xuelian(type)});
     case FROM_BAG_ON_BAG_STORAGE: return Offer({Discard(item), HANDLE_INPUT});
     case FROM_HERO_EQUIP: return {HANDLE_REPLACE};
     default: return InContainerOfGear(item, from);

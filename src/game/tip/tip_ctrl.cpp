@@ -8,15 +8,14 @@
 #include "config/tip_cfg.h"
 #include "config/ways.h"
 #include "game/common/common_strings.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_ctrl.h"
 #include "game/tip/award_tips.h"
 #include "game/tip/buff_tip_view.h"
 #include "game/tip/fuben_tip.h"
@@ -75,6 +74,8 @@ TipCtrl::TipCtrl()
       viplimit_tip_(std::make_unique<VipLimitView>()) {
   AddOwnTipSections(*this);
   Own(TipHub::WayFollowers().Add(0, &FollowWay));
+  Bind(MainUIEventType::BUFF_TIP,
+       [](const std::vector<BuffInfo>& buffs) { buffs.empty() ? CloseBuffTip() : OpenBuffTip(buffs); });
 }
 
 TipCtrl::~TipCtrl() = default;
@@ -119,8 +120,7 @@ void TipCtrl::FollowWay(const GetWay& way) {
     ViewManager::Instance().OpenViewByStr(link);
   } else if (const auto point = ToInt(way.target); point && way.kind == GetWay::Kind::MoveTo) {
     OpenAlert(Language::Dialogs::BuyTipMoveTo, [point] {
-      MoveCache.end_type = MoveEndType::Normal;
-      GuajiCtrl::FlyByIndex(*point);
+      TipHub::FlyTo(*point);
       ViewManager::Instance().CloseAllView();
       Instance().preview_item_tip_->Close();
     });
@@ -145,9 +145,7 @@ void TipCtrl::OpenQuickBuyItem(int item_id, std::optional<MoneyType> money) {
 void TipCtrl::OpenQuickTipItem(bool buy_at_once, int item_id, MoneyType money, int64_t count,
                                std::optional<int64_t> add_num) {
   if (buy_at_once) {
-    const auto row = ShopData::GetItemPriceCfg(item_id, money);
-    if (row) ShopCtrl::BuyItemFromStore(row->id, static_cast<int>(count), item_id, true);
-    return;
+    return TipHub::BuyAtOnce(item_id, money, count);
   }
   OpenWithParam(ViewDef("QuickTip"), {item_id, static_cast<int>(money), count, add_num ? Value(*add_num) : Value()});
 }

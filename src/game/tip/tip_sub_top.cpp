@@ -7,17 +7,13 @@
 #include "base/timer_quest.h"
 #include "config/tip_cfg.h"
 #include "core/frame_time.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/tip_hub.h"
-#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
-#include "game/special_ring/special_ring_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_model.h"
 #include "game/tip/tip_part_strings.h"
@@ -74,13 +70,6 @@ std::string LevelLine(const ItemDataWrapper& item, const ItemConfig& config) {
   return LevelLine(color, limit.circle > 0 ? Format("%s[%s]", level, circle) : level);
 }
 
-// As much of its seat's level as a star soul can use.
-int StarSoulLevel(const ItemConfig& config) {
-  const int seat = config.stype.value_or(0);
-  return std::min(HoroscopeData::GetSlotInfoDataList(seat).level,
-                  HoroscopeData::GetCanJiHuoShuXingLevel(seat, config.item_id));
-}
-
 std::optional<ResPath::Anim> HeaderAnim(const SpecialTip& model) {
   switch (model.modleType) {
     case 1: return ResPath::GetWuqiBigAnimPath(model.modleId, SceneObjState::Stand, GameMath::DirDown);
@@ -100,9 +89,7 @@ void TipSubTop::CreateChild() {
   cell_.SetEventEnabled(false);
   // Developers ask the server for the item with a tap.
   if (PLATFORM == Platform::Windows) {
-    XUI::AddClickEventListener(cell_.GetView(), [this] {
-      ChatCtrl::SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", data_.item_id, item_cfg().dup));
-    });
+    XUI::AddClickEventListener(cell_.GetView(), [this] { TipHub::RequestItem(data_, item_cfg()); });
   }
 
   self_equip_stamp_ = view_->addChild(XUI::CreateImageView({420, 85}, ResPath::GetCommon("stamp_2")), 99);
@@ -119,7 +106,12 @@ void TipSubTop::OnFlush() {
   using enum EquipTip;
   self_equip_stamp_->setVisible(from_view_ == FROM_BAG_EQUIP || from_view_ == FROM_EQUIP_GODFURANCE ||
                                 from_view_ == FROM_EQUIP_COMPARE);
-  if (from_view_ == FROM_HOROSCOPE && data_.strengthen_level <= 0) data_.xinghun_level = StarSoulLevel(item_cfg());
+  if (from_view_ == FROM_HOROSCOPE && data_.strengthen_level <= 0) {
+    std::optional<int> level;
+    TipHub::UsableLevels().ForEach(
+        [&](int, const auto& of) { return (level = of(item_cfg(), from_view_)).has_value(); });
+    if (level) data_.xinghun_level = *level;
+  }
   cell_.SetData(data_);
 
   // The cell's order badge reaches up into the line of the name.
@@ -148,10 +140,7 @@ std::string TipSubTop::GetItemName() const {
     if (const auto* rank = FindAt(Language::Tip::ShenzhuName, data_.shenzhu_level / kShenzhuLevelsPerName))
       name += *rank;
   }
-  if (const auto& grain = data_.steel_grain; grain && grain->level > 0) {
-    const SteelGrainRow* row = ReXueGodEquipData::GetSteelGrainRealLv(grain->slot, data_.item_id, grain->level).row;
-    if (row && !row->name.empty()) name += "  " + row->name;
-  }
+  if (const auto suffix = TipHub::Ask(TipHub::NameSuffixes(), data_, item_cfg())) name += *suffix;
   return name;
 }
 
@@ -181,7 +170,7 @@ TipSubTop::Lines TipSubTop::GetSpecialRingStr() const {
   std::string level = Unlimited;
   if (limit.level > 1 || limit.circle > 1)
     level = (limit.circle > 1 ? Format("%d转", limit.circle) : "") + Format("%d级", limit.level);
-  return {SlotLine(config), TypeLine(SpecialRingData::GetSynthesisCfgNameByType(config.stype.value_or(0))),
+  return {SlotLine(config), TypeLine(TipHub::Ask(TipHub::KindNames(), data_, config).value_or("")),
           LevelLine(LimitColor(limit), level)};
 }
 

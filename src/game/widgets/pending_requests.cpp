@@ -1,6 +1,6 @@
 #include "game/widgets/pending_requests.h"
 
-#include "game/mainui/mainui_ctrl.h"
+#include "game/common/hud_tips.h"
 #include "gameui/view/alert.h"
 
 namespace tavo {
@@ -12,7 +12,7 @@ PendingRequestsCore::~PendingRequestsCore() = default;
 
 void PendingRequestsCore::RefreshIcon(size_t count) {
   const int shown = count == 0 ? 0 : count_as_one_ ? 1 : static_cast<int>(count);
-  MainuiCtrl::InvateTip(icon_, shown, [this, alive = std::weak_ptr<bool>(alive_)] {
+  HudTips::Invite(icon_, shown, [this, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.expired()) return;
     on_tap_ ? on_tap_() : AskOldest();
   });

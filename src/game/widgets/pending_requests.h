@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "game/mainui/mainui_tip_type.h"
+#include "game/common/hud_tips.h"
 
 namespace tavo {
 

@@ -51,7 +51,8 @@ class WingData : public BaseData, public Singleton<WingData> {
 
   // TODO(game/wing): the worn piece of a sub-slot.
   static ItemRef GetViceEquip(int /*stype*/) { return nullptr; }
-  // TODO(game/wing): a piece's number from 1, and whether its look is the one that is shown.
+  // TODO(game/wing): a piece's number from 1, and whether its look is the one that is shown (the item tip asks it as
+  // TipAsk::LookShown).
   static int IsWingEquip(int /*item_id*/) { return 0; }
   static bool GetWingHhIndex(int /*item_id*/) { return false; }
 };

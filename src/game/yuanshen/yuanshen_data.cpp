@@ -9,7 +9,9 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/role/role_data.h"
+#include "game/yuanshen/yuanshen_strings.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -21,9 +23,26 @@ const YuanShenLevel* Row(int level) { return FindIn(Config(YuanShenCfg).upgrade,
 
 void Recount() { RecountRemind(RemindName::CanYuanShen); }
 
+constexpr int kPerPrefix = 110;
+constexpr int kPerGrade = 11;
+
+// A piece's need of the primal spirit in a tip: its grade.
+std::string NeedText(int need) {
+  using namespace Language::YuanShen;
+  const auto at = [](const auto& texts, int index) {
+    const auto* text = FindAt(texts, index);
+    return std::string(text ? *text : "");
+  };
+  const int prefix = (need - 1) / kPerPrefix;
+  const int in_prefix = need % kPerPrefix == 0 ? kPerPrefix : need % kPerPrefix;
+  const int grade = std::max(1, (in_prefix + kPerGrade - 1) / kPerGrade);
+  return at(GradePrefix, prefix) + at(GradeTab, grade);
+}
+
 }  // namespace
 
 YuanShenData::YuanShenData() {
+  Own(TipHub::LimitTexts().Add(UseCondition::ucYuanshen, NeedText));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::CanYuanShen, [this] { return GetRemindNum(); }));
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [](const AttrChange& change) {
     if (change.key == OBJ_ATTR::ACTOR_YUANSHEN_LEVEL || change.key == OBJ_ATTR::ACTOR_YUANQI) Recount();

@@ -7,9 +7,9 @@
 #include "config/level_cfg.h"
 #include "game/bag/bag_consumes.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "manager/config_manager.h"
@@ -95,11 +95,11 @@ int ZhuanshengData::InvitationLevel(int circle) {
 }
 
 void ZhuanshengData::IsCircleMaxLv() const {
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::ZHUANSHENG, 0);
+  HudTips::Invite(MAINUI_TIP_TYPE::ZHUANSHENG, 0);
   const int circle = GetCircle();
   if (RoleData::Instance().GetLevel() == InvitationLevel(circle) && !IsMax(circle) &&
       ViewDef("Role#ZhuanSheng").CanOpen()) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::ZHUANSHENG, 1, [] { ViewDef("Role#ZhuanSheng").Open(); });
+    HudTips::Invite(MAINUI_TIP_TYPE::ZHUANSHENG, 1, [] { ViewDef("Role#ZhuanSheng").Open(); });
   }
 }
 

@@ -190,7 +190,10 @@ TEST_F(TipWindowsTest, ReplacingListsTheWearableAndBestFirst) {
   EXPECT_THAT(Texts(), Has("背包中没有可替换的装备"));
 }
 
-TEST(ReplaceEquipLimit, NamesWhatThePieceNeeds) {
+// The reincarnation and the primal spirit name their own needs, so the game runs.
+class ReplaceEquipLimit : public PlayingTest {};
+
+TEST_F(ReplaceEquipLimit, NamesWhatThePieceNeeds) {
   using enum UseCondition;
   const std::pair<std::vector<ItemCondition>, std::string> cases[] = {
       {{}, "无限制"},

@@ -1,10 +1,14 @@
 // Global events that the head-up display listens to.
 #pragma once
 
+#include <vector>
+
 #include "base/event.h"
 #include "protocolcommon/chat_enums.h"
 
 namespace tavo {
+
+struct BuffInfo;
 
 namespace MainUIEventType {
 
@@ -21,6 +25,10 @@ inline constexpr Event<CHANNEL_TYPE, int> CHAT_CHANGE{"chat_change"};
 inline constexpr Event<int, bool> CHAT_REMIND_CHANGE{"chat_remind_change"};
 inline constexpr Event<> UPDATE_BRILLIANT_ICON{"update_brilliant_icon"};
 inline constexpr Event<> UPDATE_ZSTASK_ICON{"update_zstask_icon"};
+// The player stopped (true) or resumed (false) the automatic doing of tasks with the HUD's button.
+inline constexpr Event<bool> STOP_AUTO_TASK{"stop_auto_task"};
+// The HUD shows the tip of these buffs of the main role (a group under one finger), or closes it when they are none.
+inline constexpr Event<std::vector<BuffInfo>> BUFF_TIP{"buff_tip"};
 
 }  // namespace MainUIEventType
 }  // namespace tavo

@@ -1,8 +1,14 @@
-// The kinds of invitation icon on the HUD. A kind's number also names its picture.
+// The invitation icons over the HUD's bottom bar: an experience bead to use, a boss to call, a request waiting. A
+// feature or a shared model shows one here and the HUD draws them, so that none of them needs to know the HUD.
 #pragma once
+
+#include <functional>
+
+#include "game/common/hub_list.h"
 
 namespace tavo {
 
+// The kinds of invitation icon. A kind's number also names its picture.
 enum class MAINUI_TIP_TYPE {
   TEAM = 1,
   SOCIETY = 2,
@@ -51,4 +57,15 @@ enum class MAINUI_TIP_TYPE {
   FREE_CROSSBRAND = 100,
 };
 
+namespace HudTips {
+
+// Shows the invitation icon of that kind with its count, or hides it for a count of 0; a tap calls on_tap. Nothing
+// shows while there is no HUD.
+void Invite(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap = {});
+
+// What draws the icons: the HUD, while it holds the handle. The first of them draws.
+using Drawer = void(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap);
+HubList<int, Drawer>& Drawers();
+
+}  // namespace HudTips
 }  // namespace tavo
