@@ -125,6 +125,8 @@ using BagPieces = std::function<std::vector<ItemDataWrapper>(ItemType type, std:
 using ReplaceCandidates = std::vector<ItemDataWrapper>(int slot, std::optional<int> band, const BagPieces& bag);
 using ReplaceWear = void(const ItemDataWrapper& item, int slot);
 HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
+// The first answer of ReplaceWornPieces for a kind and slot; null while no one wears that kind.
+std::shared_ptr<const ItemDataWrapper> WornPiece(ReplaceShowType kind, int slot);
 HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();
 HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
 
@@ -133,6 +135,11 @@ HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
 using Action = bool(const TipPress&);
 HubList<int, Action>& Actions();
 bool TakePress(const TipPress& press);
+
+// Told, by place, when a plain item tip opens and when an item that is no equipment is used with a double tap: the
+// war pet then announces the skills that such an item teaches it.
+HubList<int, void()>& ItemsSeen();
+void SeeItem();
 
 // What destroying an item does where it lies outside the bag, by where its tip was opened; nothing while no one says.
 HubList<EquipTip, void(const ItemDataWrapper& item)>& Destroyers();

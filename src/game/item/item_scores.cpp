@@ -3,11 +3,11 @@
 
 #include "base/lookup.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_data.h"
 
 namespace tavo {
 namespace {
@@ -82,7 +82,7 @@ WornComparison ItemData::GetWingEquipTip(int stype, const ItemDataWrapper& item,
 }
 
 WornComparison ItemData::GetZhanjiangTip(const ItemDataWrapper& item, ItemType type) {
-  return Compare(item, ZhanjiangData::GetOwnedEquipByType(type));
+  return Compare(item, TipHub::WornPiece(ReplaceShowType::HeroEquip, static_cast<int>(type)));
 }
 
 }  // namespace tavo

@@ -3,7 +3,9 @@
 #include "base/listener.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
 #include "game/item/item_data.h"
+#include "game/widgets/base_cell.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_strings.h"
 
@@ -11,8 +13,8 @@
 namespace tavo {
 namespace {
 
-constexpr int kSignetPlace = 40;
-constexpr int kActionsPlace = 20;
+// Beside the pieces of the role's own kinds.
+constexpr int kBetterPiecePlace = 10;
 
 AttrList Parse_ATTR_ZHANGJIAN_SIGNET(TipLines& lines, const TipItem& item) {
   const auto& signet = item.data.zhangjian_signet;
@@ -65,8 +67,13 @@ void RegisterZhanjiangTip(Listener& owner) {
       HeroEquip, [](int slot) { return ZhanjiangData::GetOwnedEquipByType(static_cast<ItemType>(slot)); }));
   owner.Own(TipHub::ReplaceWearers().Add(
       HeroEquip, [](const ItemDataWrapper& item, int) { ZhanjiangCtrl::HeroPutOnEquipReq(item.series); }));
-  owner.Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET));
-  owner.Own(TipHub::Actions().Add(kActionsPlace, HeroEquipPress));
+  owner.Own(TipHub::Sections().Add(TipPlace::Section::Signet, Parse_ATTR_ZHANGJIAN_SIGNET));
+  owner.Own(TipHub::Actions().Add(TipPlace::Actions::HeroPieces, HeroEquipPress));
+  owner.Own(TipHub::ItemsSeen().Add(TipPlace::ItemsSeen::WarPet, [] { ZhanjiangData::SetNeedOpenSkill(true); }));
+  owner.Own(BaseCell::BetterPieces().Add(kBetterPiecePlace, [](const ItemDataWrapper& item) -> std::optional<bool> {
+    if (!ItemData::GetIsHeroEquip(item.item_id)) return std::nullopt;
+    return ZhanjiangCtrl::GetIsBettertZhanjiangEquip(item);
+  }));
 }
 
 }  // namespace tavo

@@ -63,7 +63,6 @@ void ZhanjiangSkillTipView::LoadCallBack() {
     if (ZhanjiangCtrl* ctrl = ZhanjiangCtrl::Find()) ctrl->SetSkillIndex(index);
     ViewDef("LimitPreferential#SupremeGift").Open();
   });
-  // TODO(game/out_of_print): redraw on the out-of-print data's INFO_CHANGE too, once it announces its changes.
   AddEvent(ChargeGiftData::Instance(), ChargeGiftData::DAILY_GIFT_BAG_DATA_CHANGE);
 }
 
