@@ -169,6 +169,11 @@ bool ZhanjiangCtrl::CanCallHero(HERO_TYPE type) {
   return data && data->IsActivatedSucc() && data->GetHeroState() == HERO_STATE::REST;
 }
 
+int ZhanjiangCtrl::GetLevel(HERO_TYPE type) {
+  const ZhangchongData* data = GetData(type);
+  return data ? data->Getlevel().value_or(0) : 0;
+}
+
 void ZhanjiangCtrl::SetHeroFightReq(HERO_TYPE type) {
   if (const ZhangchongData* data = GetData(type)) data->SetHeroStateReq(HERO_STATE::Init);
 }

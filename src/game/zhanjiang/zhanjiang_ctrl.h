@@ -34,6 +34,8 @@ class ZhanjiangCtrl : public BaseController, public Singleton<ZhanjiangCtrl> {
   // Activated and resting.
   static bool CanCallHero(HERO_TYPE type);
   static void SetHeroFightReq(HERO_TYPE type);
+  // 0 while nothing is known of it.
+  static int GetLevel(HERO_TYPE type);
 
   static void SetHeroStateReq(int hero_id, HERO_STATE state);
   static void HeroActivateReq(HERO_TYPE type);

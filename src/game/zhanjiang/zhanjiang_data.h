@@ -12,6 +12,8 @@ class ZhanjiangData {
  public:
   // The piece of that type that the war pet wears; null for none.
   static ItemRef GetOwnedEquipByType(ItemType type);
+  // The tier of a war-pet level: ten levels a tier.
+  static int GetJie(int level);
   // The row that brings a slot (from 1) to a signet level.
   static const HeroSignetRow* GetSignetCfg(int slot, int level);
   // Arms the notice of a new or raised skill.

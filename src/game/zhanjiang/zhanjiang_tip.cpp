@@ -48,6 +48,8 @@ ItemRef ZhanjiangData::GetOwnedEquipByType(ItemType type) {
   return pet ? pet->GetZhaongChongDataByType(type) : nullptr;
 }
 
+int ZhanjiangData::GetJie(int level) { return ZhangchongData::JieOf(level); }
+
 const HeroSignetRow* ZhanjiangData::GetSignetCfg(int slot, int level) {
   return ZhangchongData::GetSignetCfg(slot, level);
 }
