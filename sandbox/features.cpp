@@ -44,6 +44,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(LevelPills);
   FEATURE(Portrait);
   FEATURE(Office);
+  FEATURE(Companions);
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);

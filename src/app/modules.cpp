@@ -85,7 +85,7 @@
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
-#include "game/zhanjiang/zhanjiang_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "game/zs_task/zs_task_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
@@ -178,7 +178,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TaskCtrl>,
     Make<BossCtrl>,
     Make<NewBossCtrl>,
-    Make<ZhanjiangData>,
+    Make<ZhanjiangCtrl>,
     Make<GuideCtrl>,
     Make<ShopCtrl>,
     Make<WelfareData>,

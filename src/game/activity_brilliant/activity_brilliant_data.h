@@ -1,6 +1,7 @@
 // The configuration and state of the operational activities.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/singleton.h"
@@ -9,7 +10,7 @@
 namespace tavo {
 
 // TODO(game/activity_brilliant): the other activities, with the numbers that the server gives them.
-enum class ACT_ID { GMSHOP };
+enum class ACT_ID { GMSHOP, ZCJJ };
 
 // TODO(game/activity_brilliant): what the configuration of an activity holds, read from SCActivityBrilliant's
 // act_cfg with ReadServerTable (base/server_table.h) under the source "activity N configuration", and its data from
@@ -28,6 +29,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static std::string GetRedPackName(int /*type*/) { return {}; }
   // TODO(game/activity_brilliant): the picture of the HUD icon of the activity window with that index; 0 for none.
   static int GetActViewResId(int /*view_index*/) { return 0; }
+  // TODO(game/activity_brilliant): the reminder that counts an activity's red dot (REMIND_ACT_LIST); none yet.
+  static std::optional<std::string> GetActRemindName(ACT_ID /*act_id*/) { return std::nullopt; }
 };
 
 }  // namespace tavo

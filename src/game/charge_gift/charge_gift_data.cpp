@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "config/charge_gift_cfg.h"
 #include "game/common/hud_icons.h"
 #include "game/common/res_path.h"
+#include "manager/config_manager.h"
 
 namespace tavo {
 namespace {
@@ -30,6 +32,15 @@ std::optional<HudIcons::CallOut> GradeCallOut(const std::string& link) {
 ChargeGiftData::ChargeGiftData() {
   Own(HudIcons::Pictures().Add(kPicturePlace, GradePicture));
   Own(HudIcons::CallOuts().Add(kCallOutPlace, GradeCallOut));
+}
+
+std::vector<SupremeGiftRow> ChargeGiftData::SetSupremeGiftData() {
+  std::vector<SupremeGiftRow> rows;
+  for (const GradeGiftRow& row : Config(EveryDayGiftBagConfig).GradeGift) {
+    if (row.buylimit) rows.push_back({.show_index = row.show_index, .grade = row.grade});
+  }
+  std::ranges::stable_sort(rows, {}, &SupremeGiftRow::show_index);
+  return rows;
 }
 
 }  // namespace tavo

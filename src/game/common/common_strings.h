@@ -17,6 +17,10 @@ inline constexpr char Stuff[] = "材料";
 inline constexpr char SysTip_1[] = "该功能暂未开放";
 inline constexpr char AlreadyTopLv[] = "已达最高等级";
 inline constexpr char NoActivate[] = "未激活";
+inline constexpr char IsMax[] = "已达到最高级";
+inline constexpr char Activate[] = "激 活";
+inline constexpr char Up[] = "升 级";
+inline constexpr char IKnow[] = "我知道了";
 inline constexpr char GoTo[] = "前往";
 inline constexpr char RemainTime[] = "剩余时间";
 // A place of a ranking that nobody holds.

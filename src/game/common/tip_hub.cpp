@@ -142,6 +142,11 @@ HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces() {
   return list;
 }
 
+std::shared_ptr<const ItemDataWrapper> WornPiece(ReplaceShowType kind, int slot) {
+  const auto* worn = ReplaceWornPieces().Find(kind);
+  return worn ? (*worn)(slot) : nullptr;
+}
+
 HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists() {
   static HubList<ReplaceShowType, ReplaceCandidates> list;
   return list;
@@ -161,6 +166,18 @@ bool TakePress(const TipPress& press) {
   bool taken = false;
   Actions().ForEach([&](int, const auto& action) { return taken = action(press); });
   return taken;
+}
+
+HubList<int, void()>& ItemsSeen() {
+  static HubList<int, void()> list;
+  return list;
+}
+
+void SeeItem() {
+  ItemsSeen().ForEach([](int, const auto& told) {
+    told();
+    return false;
+  });
 }
 
 HubList<EquipTip, void(const ItemDataWrapper&)>& Destroyers() {

@@ -169,6 +169,8 @@ using BagPieces = std::function<std::vector<ItemDataWrapper>(ItemType type, std:
 using ReplaceCandidates = std::vector<ItemDataWrapper>(int slot, std::optional<int> band, const BagPieces& bag);
 using ReplaceWear = void(const ItemDataWrapper& item, int slot);
 HubList<ReplaceShowType, ReplaceWorn>& ReplaceWornPieces();
+// The first answer of ReplaceWornPieces for a kind and slot; null while no one wears that kind.
+std::shared_ptr<const ItemDataWrapper> WornPiece(ReplaceShowType kind, int slot);
 HubList<ReplaceShowType, ReplaceCandidates>& ReplaceCandidateLists();
 HubList<ReplaceShowType, ReplaceWear>& ReplaceWearers();
 // Whether the role may wear a piece of the replace window, by place: false where a feature's conditions keep it from
@@ -182,6 +184,11 @@ bool MayWear(const ItemDataWrapper& item, bool tell = false);
 using Action = bool(const TipPress&);
 HubList<int, Action>& Actions();
 bool TakePress(const TipPress& press);
+
+// Told, by place, when a plain item tip opens and when an item that is no equipment is used with a double tap: the
+// war pet then announces the skills that such an item teaches it.
+HubList<int, void()>& ItemsSeen();
+void SeeItem();
 
 // What destroying an item does where it lies outside the bag, by where its tip was opened; nothing while no one says.
 HubList<EquipTip, void(const ItemDataWrapper& item)>& Destroyers();

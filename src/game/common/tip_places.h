@@ -85,4 +85,9 @@ inline constexpr int Gems = 50;
 inline constexpr int MagicEquipment = 60;
 }  // namespace Actions
 
+// Who hears that an item tip opened or an item was used.
+namespace ItemsSeen {
+inline constexpr int WarPet = 10;
+}  // namespace ItemsSeen
+
 }  // namespace tavo::TipPlace

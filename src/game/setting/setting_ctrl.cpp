@@ -1,6 +1,7 @@
 #include "game/setting/setting_ctrl.h"
 
 #include "config/client_global_cfg.h"
+#include "game/common/auto_play_switch.h"
 #include "game/common/events/setting_event_type.h"
 #include "game/common/sys_settings.h"
 #include "game/setting/puckup_filter_view.h"
@@ -41,6 +42,7 @@ SettingCtrl::SettingCtrl()
     : filter_view_(std::make_unique<PuckupFilterView>()), setting_view_(std::make_unique<SettingView>()) {
   RegisterProtocol(*this, &SettingCtrl::OnGameSetData);
   Own(SysSettings::Keepers().Add(0, &SettingData::GetOneSysSetting));
+  Own(AutoPlaySwitch::Setters().Add(0, [this](int flag, bool on) { ChangeGuaJiSetting({{flag, on}}); }));
 }
 
 SettingCtrl::~SettingCtrl() = default;

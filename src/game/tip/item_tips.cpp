@@ -6,7 +6,6 @@
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_model.h"
 #include "game/tip/tip_sub_opt.h"
-#include "game/zhanjiang/zhanjiang_data.h"
 
 namespace tavo {
 namespace {
@@ -71,7 +70,7 @@ void ItemTips::OpenItemTip(const ItemDataWrapper& item, EquipTip from, const Tip
   if (OpensAsBox(item, from)) return TipHub::OpenBox(item, from);
 
   item_tips_.SetData(item, from, params);
-  ZhanjiangData::SetNeedOpenSkill(true);
+  TipHub::SeeItem();
 }
 
 void ItemTips::OpenBattleLineTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {

@@ -11,7 +11,6 @@
 #include "game/tip/tip_buttons.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_strings.h"
-#include "game/zhanjiang/zhanjiang_data.h"
 #include "gameui/view/alert.h"
 #include "manager/config_manager.h"
 
@@ -220,7 +219,7 @@ void TipCtrl::AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTi
 
 bool TipCtrl::DoubleClickUseItem(const ItemDataWrapper& item, EquipTip from) {
   const bool is_equipment = IsEquipment(item.item_id);
-  if (!is_equipment) ZhanjiangData::SetNeedOpenSkill(true);
+  if (!is_equipment) TipHub::SeeItem();
   for (const TipHandle handle : is_equipment ? TipButtons::OfEquipTip(item, from) : TipButtons::OfItemTip(item, from)) {
     if (handle != HANDLE_ONEKEY_USE && handle != HANDLE_EQUIP && handle != HANDLE_USE) continue;
     UseItem(handle, item, {}, from);

@@ -21,7 +21,6 @@
 #include "game/time/time_ctrl.h"
 #include "game/widgets/widgets_strings.h"
 #include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/common/common_action.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_type.h"
@@ -130,11 +129,16 @@ std::vector<std::string> Digits(int number, const std::string& prefix, std::stri
   return paths;
 }
 
+bool OthersBetter(const ItemDataWrapper& item) {
+  std::optional<bool> beats;
+  BaseCell::BetterPieces().ForEach([&](int, const auto& ask) { return (beats = ask(item)).has_value(); });
+  return beats.value_or(false);
+}
+
 bool IsBetterThanWorn(const ItemDataWrapper& item) {
   return EquipData::Instance().GetIsBetterEquip(item, EquipData::kIgnoreLevel) ||
          FuwenData::GetIsBetterFuwen(item, true) || HoroscopeData::GetAttrSetScore(item, 2) ||
-         WingData::GetIsBettertWingEquip(item) || ZhanjiangCtrl::GetIsBettertZhanjiangEquip(item) ||
-         BattleFuwenData::CheckIsWearable(item);
+         WingData::GetIsBettertWingEquip(item) || OthersBetter(item) || BattleFuwenData::CheckIsWearable(item);
 }
 
 // The badge of the kinds that always show their order.
@@ -181,6 +185,11 @@ BaseCell::~BaseCell() = default;
 const LayoutPtr& BaseCell::Layout() {
   static const LayoutPtr layout = std::make_shared<LayoutRecord>(LayoutRecord{.name = "cell", .w = SIZE, .h = SIZE});
   return layout;
+}
+
+HubList<int, BaseCell::BeatsWorn>& BaseCell::BetterPieces() {
+  static HubList<int, BeatsWorn> list;
+  return list;
 }
 
 bool BaseCell::IsMyGrid(std::string_view name) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/common/color.h"
+#include "game/common/hub_list.h"
 #include "game/item/item_ref.h"
 #include "gameui/widgets/base_render.h"
 
@@ -62,6 +63,10 @@ class BaseCell : public Render<ItemDataWrapper> {
   static const LayoutPtr& Layout();
   // The grids of the player's own items, whose cells point out better equipment.
   static bool IsMyGrid(std::string_view name);
+  // Whether a bag piece of a kind that a feature dresses beats the one worn, for the arrow on its cell; the first that
+  // answers wins, and none answers for other kinds. Places: the war pet 10.
+  using BeatsWorn = std::optional<bool>(const ItemDataWrapper& item);
+  static HubList<int, BeatsWorn>& BetterPieces();
   // "9999", "2.35万", "1.99亿".
   static std::string FormatCount(int64_t num);
 

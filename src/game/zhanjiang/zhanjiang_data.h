@@ -1,32 +1,23 @@
-// The war pet and its equipment.
+// What other features read of the war pet, without asking for its controller: its worn pieces, the signet rows that
+// item tips show, and the switch of the new-skill notice.
 #pragma once
 
-#include "base/singleton.h"
-#include "game/common/base_data.h"
-#include "game/common/common_data_manager.h"
+#include "config/hero_cfg.h"
 #include "game/item/item_ref.h"
+#include "protocolcommon/item_type.h"
 
 namespace tavo {
 
-struct SignetRow {
-  AttrList attrs;
-};
-
-class ZhanjiangData : public BaseData, public Singleton<ZhanjiangData> {
+class ZhanjiangData {
  public:
-  // Adds what it shows to the item tip.
-  ZhanjiangData();
-
-  // TODO(game/zhanjiang): the piece of that type that the war pet wears.
-  static ItemRef GetOwnedEquipByType(ItemType) { return nullptr; }
-
-  // TODO(game/zhanjiang): the stage of a war pet level.
-  static int GetJie(int level) { return level; }
-
-  // TODO(game/zhanjiang): a level of a slot's signet.
-  static const SignetRow* GetSignetCfg(int /*slot*/, int /*level*/) { return nullptr; }
-  // TODO(game/zhanjiang): arm the notice of a new or raised skill.
-  static void SetNeedOpenSkill(bool /*need*/) {}
+  // The piece of that type that the war pet wears; null for none.
+  static ItemRef GetOwnedEquipByType(ItemType type);
+  // The tier of a war-pet level: ten levels a tier.
+  static int GetJie(int level);
+  // The row that brings a slot (from 1) to a signet level.
+  static const HeroSignetRow* GetSignetCfg(int slot, int level);
+  // Arms the notice of a new or raised skill.
+  static void SetNeedOpenSkill(bool need);
 };
 
 }  // namespace tavo

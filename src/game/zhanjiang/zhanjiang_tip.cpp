@@ -1,25 +1,25 @@
 #include "game/zhanjiang/zhanjiang_data.h"
 
+#include "base/listener.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
+#include "game/common/tip_places.h"
 #include "game/item/item_data.h"
+#include "game/widgets/base_cell.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "game/zhanjiang/zhanjiang_strings.h"
 
 // What the war pet shows in an item's tip, the signet on the piece, and how its tip wears and takes off hero pieces.
 namespace tavo {
-namespace Language::Zhanjiang {
-inline constexpr char TipSignet[] = "印记属性";
-}  // namespace Language::Zhanjiang
-
 namespace {
 
-constexpr int kSignetPlace = 40;
-constexpr int kActionsPlace = 20;
+// Beside the pieces of the role's own kinds.
+constexpr int kBetterPiecePlace = 10;
 
 AttrList Parse_ATTR_ZHANGJIAN_SIGNET(TipLines& lines, const TipItem& item) {
   const auto& signet = item.data.zhangjian_signet;
   if (!signet || signet->level <= 0) return {};
-  const SignetRow* row = ZhanjiangData::GetSignetCfg(signet->slot, signet->level);
+  const HeroSignetRow* row = ZhanjiangData::GetSignetCfg(signet->slot, signet->level);
   const AttrList attrs = row ? row->attrs : AttrList();
   lines.Section(Language::Zhanjiang::TipSignet);
   lines.Rows(item.Rows(attrs));
@@ -43,16 +43,39 @@ bool HeroEquipPress(const TipPress& press) {
 
 }  // namespace
 
-ZhanjiangData::ZhanjiangData() {
+ItemRef ZhanjiangData::GetOwnedEquipByType(ItemType type) {
+  const ZhangchongData* pet = ZhanjiangCtrl::GetData(HERO_TYPE::ZC);
+  return pet ? pet->GetZhaongChongDataByType(type) : nullptr;
+}
+
+int ZhanjiangData::GetJie(int level) { return ZhangchongData::JieOf(level); }
+
+const HeroSignetRow* ZhanjiangData::GetSignetCfg(int slot, int level) {
+  return ZhangchongData::GetSignetCfg(slot, level);
+}
+
+void ZhanjiangData::SetNeedOpenSkill(bool need) {
+  if (ZhangchongData* pet = ZhanjiangCtrl::GetData(HERO_TYPE::ZC)) pet->SetNeedOpenSkill(need);
+}
+
+void RegisterZhanjiangTip(Listener& owner) {
   // The slot of a hero piece is its item type.
   using enum ReplaceShowType;
-  Own(TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
-    return bag(static_cast<ItemType>(slot), std::nullopt);
-  }));
-  Own(TipHub::ReplaceWearers().Add(
+  owner.Own(
+      TipHub::ReplaceCandidateLists().Add(HeroEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
+        return bag(static_cast<ItemType>(slot), std::nullopt);
+      }));
+  owner.Own(TipHub::ReplaceWornPieces().Add(
+      HeroEquip, [](int slot) { return ZhanjiangData::GetOwnedEquipByType(static_cast<ItemType>(slot)); }));
+  owner.Own(TipHub::ReplaceWearers().Add(
       HeroEquip, [](const ItemDataWrapper& item, int) { ZhanjiangCtrl::HeroPutOnEquipReq(item.series); }));
-  Own(TipHub::Sections().Add(kSignetPlace, Parse_ATTR_ZHANGJIAN_SIGNET));
-  Own(TipHub::Actions().Add(kActionsPlace, HeroEquipPress));
+  owner.Own(TipHub::Sections().Add(TipPlace::Section::Signet, Parse_ATTR_ZHANGJIAN_SIGNET));
+  owner.Own(TipHub::Actions().Add(TipPlace::Actions::HeroPieces, HeroEquipPress));
+  owner.Own(TipHub::ItemsSeen().Add(TipPlace::ItemsSeen::WarPet, [] { ZhanjiangData::SetNeedOpenSkill(true); }));
+  owner.Own(BaseCell::BetterPieces().Add(kBetterPiecePlace, [](const ItemDataWrapper& item) -> std::optional<bool> {
+    if (!ItemData::GetIsHeroEquip(item.item_id)) return std::nullopt;
+    return ZhanjiangCtrl::GetIsBettertZhanjiangEquip(item);
+  }));
 }
 
 }  // namespace tavo

@@ -5,6 +5,7 @@
 #include "config/bag_config.h"
 #include "config/equip_slots.h"
 #include "game/bag/bag_data.h"
+#include "game/common/tip_hub.h"
 #include "game/equip/equip_data.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
@@ -13,7 +14,6 @@
 #include "game/special_ring/special_ring_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -116,7 +116,9 @@ bool BagData::CheckRecommendRecycle(const ItemDataWrapper& item) {
 ItemRef BagData::GetEquipLevel(const ItemConfig& config) {
   if (config.type == itWingEquip) return WingData::GetWingEquipData(config.type, config.stype.value_or(0));
   if (config.type == itStarSoul) return HoroscopeData::GetConstellationData(config.stype.value_or(0));
-  if (ItemData::GetIsHeroEquip(config.item_id)) return ZhanjiangData::GetOwnedEquipByType(config.type);
+  if (ItemData::GetIsHeroEquip(config.item_id)) {
+    return TipHub::WornPiece(ReplaceShowType::HeroEquip, static_cast<int>(config.type));
+  }
   if (ItemData::IsSpecialRing(config.type)) {
     const std::optional<int> worn = SpecialRingData::GetSpecialRingIdBySlot(config.stype.value_or(0) - 1);
     return worn ? std::make_shared<const ItemDataWrapper>(ItemDataWrapper{.item_id = *worn}) : nullptr;

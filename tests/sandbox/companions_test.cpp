@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "protocolcommon/protocol/protocol_226_companion.h"
+#include "sandbox/inventory.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+constexpr int kBell = 7501, kSword = 2, kSignetStone = 7520;
+
+struct CompanionsTest : PlayedRole {
+  template <class Answer, class Request>
+  std::vector<Answer> Ask(const Request& request) {
+    client.Send(request);
+    return OfType<Answer>(Step());
+  }
+};
+
+TEST_F(CompanionsTest, ActivationWaitsForTheLevelOfTheTable) {
+  EXPECT_TRUE(Ask<SCHeroAttrChange>(CSHeroActivateReq{.hero_type = 1}).empty()) << "level 1";
+  Gm("@level 10");
+  const auto info = Ask<SCHeroAttrChange>(CSHeroActivateReq{.hero_type = 1});
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].hero_level, 1);
+  EXPECT_EQ(info[0].huanhua_level_list, (std::vector<int>{0, 0, 0})) << "one entry a transform file";
+}
+
+TEST_F(CompanionsTest, RefusedRequestsChangeNothing) {
+  const auto activated = OfType<SCHeroAttrChange>(Gm("@herolevel 5"));
+  ASSERT_EQ(activated.size(), 1u);
+  const int hero = activated[0].hero_id;
+  Gm("@addmoney 1 -99999999");
+  // A slot without a piece cannot be engraved, and a piece that is no war-pet equipment cannot be worn.
+  GiveItem(server, role, kSignetStone, 20);
+  Step();
+  EXPECT_TRUE(Ask<SCHeroSignetData>(CSHeroSignetUpReq{.hero_id = hero, .slot = 0}).empty());
+  GiveItem(server, role, kSword);
+  Step();
+  const ItemDataWrapper* sword = nullptr;
+  for (const auto& [series, stack] : BagStacks(role)) {
+    if (stack.item_id == kSword) sword = &stack;
+  }
+  ASSERT_TRUE(sword);
+  EXPECT_TRUE(Ask<SCHeroPutOnEquip>(CSHeroPutOnEquipReq{.hero_id = hero, .series = sword->series}).empty());
+  EXPECT_EQ(CountItem(role, kSword), 1);
+
+  // Worn, the bell can be engraved; a transform that is locked cannot be raised.
+  GiveItem(server, role, kBell);
+  Step();
+  const ItemDataWrapper* bell = nullptr;
+  for (const auto& [series, stack] : BagStacks(role)) {
+    if (stack.item_id == kBell) bell = &stack;
+  }
+  ASSERT_TRUE(bell);
+  EXPECT_EQ(Ask<SCHeroPutOnEquip>(CSHeroPutOnEquipReq{.hero_id = hero, .series = bell->series}).size(), 1u);
+  const auto signets = Ask<SCHeroSignetData>(CSHeroSignetUpReq{.hero_id = hero, .slot = 0});
+  ASSERT_EQ(signets.size(), 1u);
+  EXPECT_EQ(signets[0].data_list.front(), 1);
+  EXPECT_TRUE(Ask<SCHeroAttrChange>(CSHeroHuanhuaUpReq{.hero_id = hero, .type = 2}).empty()) << "circle 2";
+  EXPECT_TRUE(Ask<SCHeroAttrChange>(CSHeroHuanhuaShowReq{.hero_id = hero, .type = 1}).empty()) << "not activated";
+  const auto upgrade = Ask<SCUpgardeHeroPostback>(CSHeroUpgradeReq{.hero_id = hero});
+  ASSERT_EQ(upgrade.size(), 1u);
+  EXPECT_EQ(upgrade[0].is_succeed, 0) << "no coins";
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
