@@ -25,6 +25,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Compose);
   FEATURE(ExpBeads);
   FEATURE(Equip);
+  FEATURE(Strengthen);
   FEATURE(Horoscope);
   FEATURE(Browse);
   FEATURE(Scripted);

@@ -35,7 +35,7 @@
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/equip/equip_ctrl.h"
-#include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
@@ -59,6 +59,7 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
+#include "game/qianghua/qianghua_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
@@ -149,7 +150,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TipCtrl>,
     Make<HelpCtrl>,
     Make<BrowseCtrl>,
-    Make<EquipmentData>,
+    Make<EquipmentCtrl>,
+    Make<QianghuaCtrl>,
     Make<StoneData>,
     Make<WingData>,
     Make<SkillCtrl>,

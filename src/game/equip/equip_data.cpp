@@ -12,7 +12,6 @@
 #include "game/item/item_strings.h"
 #include "game/molding_soul/molding_soul_data.h"
 #include "game/other/other_data.h"
-#include "game/qianghua/qianghua_data.h"
 #include "game/stone/stone_data.h"
 #include "manager/config_manager.h"
 
@@ -116,7 +115,6 @@ void EquipData::UpdateRoleSelfData(int slot) {
   const ItemRef worn = GetEquipDataBySolt(slot);
   if (!worn) return;
   ItemDataWrapper& piece = Writable(worn);
-  piece.strengthen_level = QianghuaData::GetStrengthLevel(slot);
   piece.stone_slots = StoneData::GetSlotStones(slot);
   piece.slot_soul = MoldingSoulData::GetEqSoulLevel(slot);
   piece.slot_apotheosis = AffinageData::GetAffinageLevelBySlot(slot);
