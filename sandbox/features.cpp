@@ -26,6 +26,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ExpBeads);
   FEATURE(Equip);
   FEATURE(Strengthen);
+  FEATURE(Refine);
+  FEATURE(MoldingSoul);
   FEATURE(Horoscope);
   FEATURE(Browse);
   FEATURE(Scripted);

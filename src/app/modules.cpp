@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/affinage/affinage_ctrl.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
@@ -55,6 +56,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
+#include "game/molding_soul/molding_soul_ctrl.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
@@ -152,7 +154,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BrowseCtrl>,
     Make<EquipmentCtrl>,
     Make<QianghuaCtrl>,
+    Make<AffinageCtrl>,
     Make<StoneData>,
+    Make<MoldingSoulCtrl>,
     Make<WingData>,
     Make<SkillCtrl>,
     Make<LevelData>,

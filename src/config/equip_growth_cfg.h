@@ -40,6 +40,75 @@ inline constexpr ServerTable<GrowthAttrTable> EquipSlotStrongAttrsCfg{
 inline constexpr ServerTable<GrowthCostTable> StrongConsumeCfg{"equipSynthesis/EquipSlotStrongConsume/StrongConsume%d"};
 inline constexpr ServerTable<std::vector<GrowthSuitRow>> SlotPlusCfg{"equipSynthesis/SlotPlusCfg"};
 
+// A refining step: the attempt's cost, the keep-level option's (whose first record may be paid in gold instead), the
+// success rate in hundredths of a percent, and the experience that fills the step.
+struct KeepLevelConsume : Consume {
+  std::optional<int64_t> yb;  // the gold that pays for the option in place of its items
+  void Fields(TableReader& r) {
+    Consume::Fields(r);
+    r.Opt("yb", yb);
+  }
+};
+struct RefineRow {
+  std::vector<Consume> consumes;
+  std::optional<std::vector<KeepLevelConsume>> keeylevelconsumes;
+  int succrate = 0;
+  std::optional<int> uplvmaxexp;
+  std::optional<int> opensvrday;
+  void Fields(TableReader& r) {
+    r.Opt("consumes", consumes)
+        .Opt("keeylevelconsumes", keeylevelconsumes)
+        .Opt("succrate", succrate)
+        .Opt("uplvmaxexp", uplvmaxexp)
+        .Opt("opensvrday", opensvrday);
+  }
+};
+struct RefineSuitRow {
+  int RefineLv = 0;
+  std::vector<TypedAttr> attrs;
+  void Fields(TableReader& r) { r("RefineLv", RefineLv).Opt("attrs", attrs); }
+};
+
+// Refining: the attributes of base slot s are file s + 1, its steps file s.
+inline constexpr ServerTable<GrowthAttrTable> RefineSlotAttrCfg{"item/EquipSlotRefineAttr/RefineSlot%d"};
+inline constexpr ServerTable<std::vector<std::vector<RefineRow>>> EquipSlotRefineConsume{
+    "item/EquipSlotRefineCfg/EquipSlotRefineConsume%d"};
+inline constexpr ServerTable<std::vector<RefineSuitRow>> RefinePlusCfg{"item/RefinePlusCfg"};
+
+// Up to this level a step fills with experience; above it each attempt is a trial that may lose a level.
+inline constexpr int kRefineExpLevels = 15;
+inline constexpr int kRefineStoneId = 4102;
+inline constexpr int kRefineKeepStoneId = 4103;
+
+// Molding soul: a level's first attribute value is the share, in hundredths of a percent, of the worn piece's own
+// attributes that it adds. Slot s is file s + 1 of both tables.
+using MoldingSoulAttrTable = std::vector<std::map<int, std::map<int, std::vector<TypedAttr>>>>;  // level, profession
+struct MoldingSoulStep : Consume {
+  std::optional<int> opensvrday;
+  void Fields(TableReader& r) {
+    Consume::Fields(r);
+    r.Opt("opensvrday", opensvrday);
+  }
+};
+// Its first element lists the rows; row k is a list whose first entry is the cost of reaching level k.
+using MoldingSoulConsumeTable = std::vector<std::vector<std::vector<MoldingSoulStep>>>;
+struct MoldingSoulStratum {
+  int level = 0;  // the role level
+  int circle = 0;
+  int maxSoulLv = 0;
+  void Fields(TableReader& r) { r("level", level)("circle", circle)("maxSoulLv", maxSoulLv); }
+};
+struct MoldingSoulRules {
+  int maxLevel = 0;
+  std::vector<MoldingSoulStratum> AttrStratum;
+  void Fields(TableReader& r) { r("maxLevel", maxLevel).Opt("AttrStratum", AttrStratum); }
+};
+inline constexpr ServerTable<MoldingSoulAttrTable> MoldingSoulSlotCfg{"item/MoldingSoul/MoldingSoulSlot%d"};
+inline constexpr ServerTable<MoldingSoulConsumeTable> MoldingSoulConsumeCfg{
+    "item/MoldingSoulConsume/MoldingSoulConsume%d"};
+inline constexpr ServerTable<MoldingSoulRules> MoldingSoulCfg{"item/MoldingSoulCfg"};
+inline constexpr int kSoulStoneId = 4104;
+
 // The ten base cells that every growth page lays out, in cell order: the placeholder `ph_cell_<cell_pos>`, the slot,
 // and the picture (of the equipment backgrounds) of the empty slot.
 struct BaseEquipCell {

@@ -13,7 +13,7 @@ class EquipmentData : public BaseData, public Singleton<EquipmentData> {
   EquipmentData();
 
   // TODO(game/equipment): blood mixing, spirit attaching, the god-save elements, the material get-ways texts, and the
-  // suit rows of refining, appraisal and molding soul in the suit tip.
+  // appraisal's suit rows in the suit tip.
 
   // Whether the piece of that equipment index can be blood-refined.
   static bool IsXuelianEquip(int equip_index) {

@@ -2,12 +2,14 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "engine/widgets/x_rich_text.h"
+#include "game/affinage/affinage_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/equipment/equipment_strings.h"
 #include "game/equipment/equipment_views.h"
 #include "game/frame/common_ctrl.h"
+#include "game/molding_soul/molding_soul_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
@@ -44,13 +46,33 @@ void EquipmentSuitAttr::SetType(int type) {
   next_attr_.clear();
   cur_title_.clear();
   next_title_.clear();
-  // Only strengthening keeps a suit of its own so far; the other lines show nothing.
-  if (type != 1) return;
-  const QianghuaData* data = QianghuaData::Find();
-  const int row = data ? data->StarSuitIndex() : 0;
-  cur_count_ = data ? data->GetAllStrengthLevel() : 0;
-  std::tie(cur_attr_, cur_need_count_) = QianghuaData::GetStarSuitAttr(row);
-  std::tie(next_attr_, next_need_count_) = QianghuaData::GetStarSuitAttr(row + 1);
+  int row = 0;
+  const auto read = [&](auto suit_attr) {
+    std::tie(cur_attr_, cur_need_count_) = suit_attr(row);
+    std::tie(next_attr_, next_need_count_) = suit_attr(row + 1);
+  };
+  if (type == 1) {
+    const QianghuaData* data = QianghuaData::Find();
+    row = data ? data->StarSuitIndex() : 0;
+    cur_count_ = data ? data->GetAllStrengthLevel() : 0;
+    read(&QianghuaData::GetStarSuitAttr);
+  } else if (type == 2) {
+    // Before the first suit the first stands as the current one, unreached.
+    const AffinageData* data = AffinageData::Find();
+    row = std::max(data ? data->GetSuitLevel() : 0, 1);
+    cur_count_ = data ? data->GetAllAffinageLevel() : 0;
+    read(&AffinageData::GetStarSuitAttr);
+  } else if (type == 4) {
+    const MoldingSoulData* data = MoldingSoulData::Find();
+    const auto [reached, sum] = data ? data->GetSoluSuitIndex() : std::pair(0, 0);
+    row = std::max(reached, 1);
+    cur_count_ = sum;
+    const MoldingSoulSuit current = MoldingSoulData::GetSoulSuitAttr(row);
+    const MoldingSoulSuit next = MoldingSoulData::GetSoulSuitAttr(row + 1);
+    std::tie(cur_attr_, cur_need_count_, cur_title_) = std::tie(current.attrs, current.level, current.name);
+    std::tie(next_attr_, next_need_count_, next_title_) = std::tie(next.attrs, next.level, next.name);
+  }
+  // Appraisal keeps no suit rows here yet: its tip shows nothing.
 }
 
 void EquipmentSuitAttr::OnFlush(const FlushParams& params) {

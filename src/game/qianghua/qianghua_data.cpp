@@ -40,7 +40,7 @@ QianghuaData::QianghuaData() {
 
 void QianghuaData::SetStrengthList(const std::vector<StrengthenRecord>& list) {
   list_.clear();
-  for (const StrengthenRecord& record : list) list_[record.slot] = record;
+  Store(list);
   DispatchEvent(FLUSH_STRENGTHEN_ATTR);
   Fire(OtherEventType::STRENGTH_INFO_CHANGE, std::nullopt);
   // The dot counts the levels too: without a recount it would keep what it counted before the list came.
@@ -49,10 +49,20 @@ void QianghuaData::SetStrengthList(const std::vector<StrengthenRecord>& list) {
 
 void QianghuaData::SetOneKeyStrengthList(const std::vector<StrengthenRecord>& list) {
   if (list.empty()) return;
-  for (const StrengthenRecord& record : list) list_[record.slot] = record;
+  Store(list);
   DispatchEvent(FLUSH_STRENGTHEN_ATTR);
   Fire(OtherEventType::STRENGTH_INFO_CHANGE, std::nullopt);
   Fire(OtherEventType::STRENGTH_1KEY_SUCC);
+}
+
+void QianghuaData::Store(const std::vector<StrengthenRecord>& list) {
+  for (const StrengthenRecord& record : list) {
+    if (IsSlot(record.slot)) {
+      list_[record.slot] = record;
+    } else {
+      Log("[QianghuaData] a strengthening record for slot {}, which is no base slot", record.slot);
+    }
+  }
 }
 
 void QianghuaData::StrengthenChange(const SCEquipstrengthenResult& message) {

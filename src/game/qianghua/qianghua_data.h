@@ -76,6 +76,8 @@ class QianghuaData : public BaseData, public Singleton<QianghuaData> {
   void DoRemindManager() const;
 
  private:
+  void Store(const std::vector<StrengthenRecord>& list);
+
   std::map<int, StrengthenRecord> list_;
 };
 

@@ -6,11 +6,13 @@
 #include "game/equip/equip_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
 
+const KnownTables kTables{EquipSlotStrongAttrsCfg, StrongConsumeCfg, SlotPlusCfg};
 constexpr int kSword = 3;  // a weapon of level 20
 constexpr int kTop = 30;   // rows of the generated cost tables; rows 26 to 30 wait for open day 3
 
