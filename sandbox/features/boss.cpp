@@ -1,15 +1,48 @@
-// The list of field bosses, the teleport to them, and the reminder flags.
+// The bosses: their lists, respawns and teleports, the reminder flags, the devil tokens that kills take, the scene
+// times, online counts and layers of the experience boss, the day's counters, the bounty, the altar and the crest
+// slots.
 #include "base/lookup.h"
+#include "config/boss_cfg.h"
+#include "config/cross_boss_cfg.h"
+#include "config/level_cfg.h"
 #include "config/monster_cfg.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_223_boss.h"
 #include "protocolcommon/protocol/protocol_boss.h"
+#include "sandbox/calendar.h"
+#include "sandbox/inventory.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
 
+constexpr int kGoldBossKind = 17;
+constexpr int kMoyuBossKind = 18;
+constexpr int kDailyGoldOwner = 3, kDailyGoldJoin = 5, kDailyMoyuKills = 3;
+constexpr int kJinyanTimes = 3;
+constexpr double kJinyanWait = 60;
+constexpr int64_t kMoyuBuyPrice = 100;   // gold
+constexpr int64_t kSceneSeconds = 3600;  // a day's stay in a timed boss scene
+
 struct BossState {
   std::map<int, double> back_at;  // By boss id.
+  int64_t altar_count = 0;
+  std::vector<BossDropRecord> kills;  // the newest last
 };
+
+// The devil tokens refill one an interval from `start`, while the role has fewer than the most.
+struct DevilRefill {
+  int64_t start = 0;  // unix seconds; 0 while full
+};
+
+struct DayCounts {
+  SCGoldBossCounts gold{.count_1 = kDailyGoldOwner, .count_2 = kDailyGoldJoin};
+  SCMoyuBossCounts moyu{.count_1 = kDailyMoyuKills};
+  std::map<int, int64_t> scene_end;  // by calTimeType: when today's stay runs out
+};
+
+void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 SCBossList BossList(GameServer& server) {
   SCBossList list;
@@ -22,30 +55,249 @@ SCBossList BossList(GameServer& server) {
   return list;
 }
 
+int64_t KillCost(GameServer& server, int boss_id) {
+  const MonDieConsumesRow* row = FindIn(server.Tables().Keep(MonDieConsumes), boss_id);
+  if (!row || row->consumes.empty() || row->consumes.front().type != tagAwardType::qat_42) return 0;
+  return row->consumes.front().count.value_or(0);
+}
+
+void SendTumo(Role& role) { role.Send(SCTumoAddTime{.start_time = role.State<DevilRefill>().start}); }
+
+void SpendTokens(GameServer& server, Role& role, int64_t cost) {
+  if (cost <= 0) return;
+  role.Set(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN, std::max<int64_t>(0, role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) - cost));
+  DevilRefill& refill = role.State<DevilRefill>();
+  if (refill.start == 0) {
+    refill.start = server.UnixTime();
+    SendTumo(role);
+  }
+}
+
+void RefillTokens(GameServer& server, Role& role) {
+  DevilRefill& refill = role.State<DevilRefill>();
+  const GlobalLevelConfig& global = server.Tables().Keep(GlobalConfig);
+  if (refill.start == 0 || global.nIntervalDevilTokenTimes <= 0) return;
+  if (server.UnixTime() < refill.start + global.nIntervalDevilTokenTimes) return;
+  role.Add(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN, 1);
+  refill.start = role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < global.nInitDevilToken
+                     ? refill.start + global.nIntervalDevilTokenTimes
+                     : 0;
+  SendTumo(role);
+}
+
+SCJinyanBossInfo& Jinyan(Role& role) {
+  auto& info = role.State<std::optional<SCJinyanBossInfo>>();
+  if (!info) info = SCJinyanBossInfo{.times = kJinyanTimes};
+  return *info;
+}
+
+// --- The bounty: a boss kill adds one to the first target of each type that is not yet reached.
+
+SCBossOfferInfo& Offers(GameServer& server, Role& role) {
+  SCBossOfferInfo& info = role.State<SCBossOfferInfo>();
+  for (const auto& [type, row] : server.Tables().Keep(BossPostRewardCfg)) {
+    if (!FindBy(info.boss_data, &BossOfferRecord::big_type, type)) info.boss_data.push_back({.big_type = type});
+  }
+  return info;
+}
+
+int KillsOf(uint32_t packed, size_t target) { return static_cast<int>((packed >> (8 * target)) & 0xff); }
+
+void CountOfferKill(GameServer& server, Role& role) {
+  SCBossOfferInfo& info = Offers(server, role);
+  for (BossOfferRecord& record : info.boss_data) {
+    const BossPostRewardRow* row = FindIn(server.Tables().Keep(BossPostRewardCfg), record.big_type);
+    if (!row || record.is_rew) continue;
+    for (size_t target = 0; target < row->finishCond.size() && target < 4; ++target) {
+      if (KillsOf(record.kill_num, target) >= std::min(row->finishCond[target].need, 255)) continue;
+      record.kill_num += uint32_t{1} << (8 * target);
+      break;
+    }
+  }
+  role.Send(info);
+}
+
+const std::vector<Award>* OfferAwards(GameServer& server, const BossPostRewardRow& row, int rew_index) {
+  const auto within = [](const auto& range, int day) {
+    return range && day >= range->days[0] && day <= range->days[1];
+  };
+  if (within(row.awardslist.combine, CombinedDay(server))) return &row.awardslist.combine->awards;
+  if (within(row.awardslist.opensvr, OpenDay(server))) return &row.awardslist.opensvr->awards;
+  const auto& normal = row.awardslist.normal.awards;
+  return normal.empty() ? nullptr : &normal[rew_index % normal.size()];
+}
+
+// --- The crest slots
+
+std::map<int, int>& Crests(Role& role) { return role.State<std::map<int, int>>(); }
+
+SCCrestInfo CrestInfo(Role& role) {
+  SCCrestInfo info;
+  for (int slot = 1; slot <= 4; ++slot) info.crest_info.push_back(static_cast<uint16_t>(Crests(role)[slot]));
+  return info;
+}
+
 }  // namespace
 
 void InstallBoss(GameServer& server) {
   World& world = World::Of(server);
+  server.OnRoleCreated([&server](Role& role) {
+    role.Set(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN, server.Tables().Keep(GlobalConfig).nInitDevilToken);
+  });
   server.OnRoleEntered([&](Role& role) {
     role.Send(BossList(server));
     role.Send(role.State<SCBossRemindFlags>());
+    SendTumo(role);
+    role.Send(role.State<DayCounts>().gold);
+    role.Send(role.State<DayCounts>().moyu);
+    role.Send(Offers(server, role));
   });
-  world.OnKilled([&](Entity& victim, Entity*) {
-    if (!victim.home || victim.AsCreature()->monster_type != MONSTER_TYPE::BOSS) return;
-    server.State<BossState>().back_at[victim.AsCreature()->monster_id] = server.Now() + World::kRespawnSeconds;
-    server.Broadcast(BossList(server));
+  OnNewDay(server, [](Role& role) {
+    role.State<DayCounts>() = {};
+    Jinyan(role).times = kJinyanTimes;
+  });
+  server.OnTick([&](double) {
+    for (Role* role : server.OnlineRoles()) {
+      RefillTokens(server, *role);
+      // The first visit of the day to a timed boss scene starts the day's stay there.
+      const int scene_id = World::PlaceOf(*role).map.scene_id;
+      for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
+        for (const FieldBossConfig& row : rows) {
+          if (row.calTimeType == 0 || row.SceneId != scene_id) continue;
+          role->State<DayCounts>().scene_end.try_emplace(row.calTimeType, server.UnixTime() + kSceneSeconds);
+        }
+      }
+    }
   });
 
+  world.OnKilled([&](Entity& victim, Entity* killer) {
+    if (!victim.home || victim.AsCreature()->monster_type != MONSTER_TYPE::BOSS) return;
+    const int boss_id = victim.AsCreature()->monster_id;
+    server.State<BossState>().back_at[boss_id] = server.Now() + World::kRespawnSeconds;
+    server.Broadcast(BossList(server));
+    Role* role = killer ? killer->AsRole() : nullptr;
+    if (!role) return;
+    server.State<BossState>().kills.push_back({.role_name = role->name, .boss_id = boss_id, .time = server.UnixTime()});
+    SpendTokens(server, *role, KillCost(server, boss_id));
+    CountOfferKill(server, *role);
+    for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
+      if (!FindBy(rows, &FieldBossConfig::BossId, boss_id)) continue;
+      DayCounts& counts = role->State<DayCounts>();
+      if (kind == kGoldBossKind && counts.gold.count_1 > 0) --counts.gold.count_1, role->Send(counts.gold);
+      if (kind == kMoyuBossKind && counts.moyu.count_1 > 0) --counts.moyu.count_1, role->Send(counts.moyu);
+    }
+  });
+
+  // The teleport: to the boss's scene, unless a kill there takes more devil tokens than the role holds.
   server.On<CSBossTeleportReq>([&](Role& role, const CSBossTeleportReq& request) {
     const SCBossList list = BossList(server);
-    if (const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id))
-      world.Teleport(role, {{boss->scene_id}});
+    const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id);
+    if (!boss) return Hint(role, "没有这只BOSS");
+    if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < KillCost(server, request.boss_id)) return Hint(role, "魔令不足");
+    world.Teleport(role, {{boss->scene_id}});
   });
   server.On<CSSetBossRemindFlagsReq>([](Role& role, const CSSetBossRemindFlagsReq& request) {
     auto& saved = role.State<SCBossRemindFlags>();
     std::erase_if(saved.flag_list, [&](const BossRemindFlags& flags) { return flags.type == request.flags.type; });
     saved.flag_list.push_back(request.flags);
     role.Send(saved);
+  });
+
+  server.On<CSBossDropReq>([&](Role& role, const CSBossDropReq&) {
+    role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills});
+  });
+  server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
+    SCBossSceneLeftTimes times;
+    for (const auto& [type, end] : role.State<DayCounts>().scene_end) {
+      for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
+        const FieldBossConfig* row = FindBy(rows, &FieldBossConfig::calTimeType, type);
+        if (row && !FindBy(times.list, &BossSceneTime::cal_time_type, type))
+          times.list.push_back({.cal_time_type = type, .scene_id = row->SceneId, .end_time = end});
+      }
+    }
+    role.Send(times);
+  });
+  server.On<CSBossOnlineCountReq>([&](Role& role, const CSBossOnlineCountReq& request) {
+    SCBossOnlineCounts counts;
+    const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);
+    for (const FieldBossConfig& row : rows ? *rows : std::vector<FieldBossConfig>{}) {
+      if (FindBy(counts.online_count_list, &BossSceneOnline::scene_id, row.SceneId)) continue;
+      int count = 0;
+      for (Role* other : server.OnlineRoles()) count += World::PlaceOf(*other).map.scene_id == row.SceneId;
+      counts.online_count_list.push_back({row.SceneId, count});
+    }
+    role.Send(counts);
+  });
+  server.On<CSJinyanBossReq>([&](Role& role, const CSJinyanBossReq& request) {
+    SCJinyanBossInfo& info = Jinyan(role);
+    if (request.index == 1) {
+      if (info.times <= 0) return Hint(role, "今日挑战次数已用完");
+      if (info.next_time > server.Now()) return Hint(role, "挑战冷却中");
+      --info.times;
+      info.cur_layer = ++info.old_layer;
+      info.cur_index = 1;
+      info.next_time = server.Now() + kJinyanWait;
+    } else if (request.index == 2) {
+      if (request.value < 1 || request.value > info.old_layer) return Hint(role, "该层尚未开启");
+      info.cur_layer = request.value;
+    }
+    SCJinyanBossInfo answer = info;
+    answer.next_time = std::max(0.0, info.next_time - server.Now());  // a countdown on the wire
+    role.Send(answer);
+  });
+  server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return Hint(role, "元宝不足");
+    ++role.State<DayCounts>().moyu.count_1;
+    role.Send(role.State<DayCounts>().moyu);
+  });
+
+  server.On<CSBossOfferClaimReq>([&](Role& role, const CSBossOfferClaimReq& request) {
+    SCBossOfferInfo& info = Offers(server, role);
+    BossOfferRecord* record = FindBy(info.boss_data, &BossOfferRecord::big_type, request.big_type);
+    const BossPostRewardRow* row = FindIn(server.Tables().Keep(BossPostRewardCfg), request.big_type);
+    if (!record || !row || record->is_rew) return Hint(role, "已领取");
+    for (size_t target = 0; target < row->finishCond.size(); ++target) {
+      if (KillsOf(record->kill_num, target) < row->finishCond[target].need) return Hint(role, "悬赏未完成");
+    }
+    record->is_rew = 1;
+    if (const auto* awards = OfferAwards(server, *row, info.rew_index)) GiveAwards(server, role, *awards);
+    role.Send(info);
+  });
+
+  server.On<CSChiYouReq>([&](Role& role, const CSChiYouReq& request) {
+    BossState& state = server.State<BossState>();
+    if (request.req_type == 2) {
+      const ChiYouJieZhenTable& altar = server.Tables().Keep(ChiYouJieZhenCfg);
+      if (!altar.consume || !TakeConsumes(role, std::span(&*altar.consume, 1))) return Hint(role, "祭品不足");
+      ++state.altar_count;
+      return server.Broadcast(SCChiYouCount{.chiyou_time = state.altar_count});
+    }
+    role.Send(SCChiYouCount{.chiyou_time = state.altar_count});
+  });
+
+  server.On<CSCrestInfoReq>([](Role& role, const CSCrestInfoReq&) { role.Send(CrestInfo(role)); });
+  server.On<CSUpCrestSlotReq>([&](Role& role, const CSUpCrestSlotReq& request) {
+    const auto* levels = FindIn(server.Tables().Keep(bossArmsUpgradeCfg), request.crest_slot);
+    int& level = Crests(role)[request.crest_slot];
+    const CrestLevelCost* next = levels ? FindIn(*levels, level + 1) : nullptr;
+    if (!next || !TakeConsumes(role, next->consumes)) return Hint(role, "积分不足");
+    ++level;
+    role.Send(SCUpCrestSlotResult{.crest_slot = request.crest_slot, .slot_level = level});
+  });
+
+  server.Gm("devil N", [&](Role& role, const GmArgs& args) {
+    role.Set(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN, args.Int(0, 0));
+    if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < server.Tables().Keep(GlobalConfig).nInitDevilToken &&
+        role.State<DevilRefill>().start == 0) {
+      role.State<DevilRefill>().start = server.UnixTime();
+    }
+    SendTumo(role);
+  });
+  server.Gm("bossback SECONDS", [&](Role&, const GmArgs& args) {
+    // Every listed boss comes back that many seconds from now; 0 brings them all back at once.
+    for (const BossRecord& boss : BossList(server).boss_list)
+      server.State<BossState>().back_at[boss.boss_id] = server.Now() + static_cast<double>(args.Int(0, 0));
+    server.Broadcast(BossList(server));
   });
 }
 

@@ -16,6 +16,10 @@
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_offer/boss_offer_ctrl.h"
+#include "game/boss/call_boss/call_boss_ctrl.h"
+#include "game/boss/chi_you/chi_you_ctrl.h"
+#include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/charge_gift/charge_gift_data.h"
@@ -57,6 +61,7 @@
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/molding_soul/molding_soul_ctrl.h"
+#include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
@@ -174,6 +179,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<MapCtrl>,
     Make<TaskCtrl>,
     Make<BossCtrl>,
+    Make<NewBossCtrl>,
     Make<ZhanjiangData>,
     Make<GuideCtrl>,
     Make<ShopCtrl>,
@@ -193,7 +199,11 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChargeGiftData>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
+    Make<CallBossCtrl>,
+    Make<ChiYouCtrl>,
+    Make<NewlyBossCtrl>,
     Make<BabelData>,
+    Make<BossOfferCtrl>,
     Make<DiamondPetData>,
     Make<CrossExpeditionCtrl>,
     Make<InnerCtrl>,

@@ -1,6 +1,8 @@
 // The monsters, by id, and the lists that single some of them out.
 #pragma once
 
+#include "config/award.h"
+#include "config/boss_condition.h"
 #include "config/table.h"
 #include "protocolcommon/entity_type.h"
 
@@ -30,20 +32,31 @@ struct MonsterConfig {
 };
 inline constexpr ServerTable<std::map<int, MonsterConfig>> StdMonster{"monster/StdMonster"};
 
-// TODO(game/boss): the other fields, and the rows of the other kinds.
-struct FieldBossConfig {
+// A field boss of one kind. Its entry conditions are those of BossCondition.
+struct FieldBossConfig : BossCondition {
   int BossId = 0;
   int type = 0;  // Its kind.
   int SceneId = 0;
-  // What the role needs before it may fight it: level, special VIP level, circle and deify level.
-  int level = 0, zslv = 0, circle = 0, fslv = 0;
-  int TeleportSceneId = 0;  // the scene that its teleport leads to
-  int NpcId = 0;            // the NPC that guards it, 0 for none
-  int calTimeType = 0;      // which of the server's scene times closes its scene
+  std::string BossName;
+  int bosslv = 0;
+  std::optional<int> opensvrday;  // the open-server day from which it counts; absent or at most 1: from the first
+  bool show = true;               // false leaves it out of the lists grouped by scene
+  int TeleportSceneId = 0;        // the scene that its teleport leads to
+  int NpcId = 0;                  // the NPC that guards it, 0 for none
+  int calTimeType = 0;            // which of the server's scene times closes its scene
+  int chuansongId = 0;            // a quick-teleport point; 0 for the boss teleport
+  int show_x = 0, show_y = 0;     // the model's offset on the boss pages
+  std::vector<Consume> consumes;  // shown as the cost of a kill
+  std::vector<Award> drops;
+  int smjztype = 0;  // of the mystical scrolls: the scroll kind, from 1
+  std::string smjzName;
   void Fields(TableReader& r) {
+    ReadCondition(r);
     r("BossId", BossId)("type", type).Opt("SceneId", SceneId).Opt("calTimeType", calTimeType);
-    r.Opt("level", level).Opt("zslv", zslv).Opt("circle", circle).Opt("fslv", fslv);
-    r.Opt("TeleportSceneId", TeleportSceneId).Opt("NpcId", NpcId);
+    r.Opt("BossName", BossName).Opt("bosslv", bosslv)("opensvrday", opensvrday).Opt("show", show);
+    r.Opt("TeleportSceneId", TeleportSceneId).Opt("NpcId", NpcId).Opt("chuansongId", chuansongId);
+    r.Opt("show_x", show_x).Opt("show_y", show_y).Opt("consumes", consumes).Opt("drops", drops);
+    r.Opt("smjztype", smjztype).Opt("smjzName", smjzName);
   }
 };
 // By kind of boss.

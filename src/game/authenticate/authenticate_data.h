@@ -14,6 +14,9 @@ class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
   // Adds what it shows to the item tip.
   AuthenticateData();
 
+  // TODO(game/authenticate): the appraisal score of all the worn pieces.
+  static int64_t GetTotalScore() { return 0; }
+
   // TODO(game/authenticate): the lines of that equipment index.
   static std::vector<AppraisalLine> GetattrList(int /*equip_index*/) { return {}; }
 

@@ -1,10 +1,43 @@
 // The texts of the bosses.
 #pragma once
 
+#include <array>
+
 namespace tavo::Language::Boss {
 
 inline constexpr char ExitFubenAlert[] = "确定要离开副本吗？";
 // A boss of the list that is alive.
 inline constexpr char Text_10[] = "已刷新";
+inline constexpr char NotMatchLvCond[] = "条件不足";
+// The boss pages: the time to a refresh, an unmet requirement, the devil tokens that a kill takes.
+inline constexpr char Text_20[] = "后刷新";
+inline constexpr char Text_11[] = "可挑战";
+inline constexpr char Text_12[] = "消耗魔令：";
+// The rows and the condition line of the field boss list: colour, then text.
+inline constexpr char RareBossName[] = "{color;%s;%s}";
+inline constexpr char MoyuBossLv[] = "{color;%s;%s级}";
+inline constexpr std::array CircleBossLv{"", "", "挑战条件：{color;%s;%s}", "进入条件：{color;%s;%s}"};
+
+// The requirements of a boss, in the order they are tested: the long wording, then the short one where it differs.
+inline constexpr char XXJi[] = "%s级";
+inline constexpr char ZhuanFormat[] = "%s转";
+inline constexpr char Vip[] = "VIP%s";
+inline constexpr char SVip[] = "SVIP%s";
+inline constexpr char ZsVip[] = "尊享会员%s";
+inline constexpr std::array Wing{"翅膀达到%s阶", "%s阶翅膀"};
+inline constexpr std::array LunHui{"轮回达到%s", "%s轮回"};
+inline constexpr std::array Deify{"封神达到%s", "%s"};
+inline constexpr char DayPay[] = "当天累充%s元";
+inline constexpr char Power[] = "战力%s";
+inline constexpr std::array ZhanChong{"战宠达到%s阶", "%s阶战宠"};
+inline constexpr std::array Office{"官职达到%s", "%s官职"};
+inline constexpr std::array YuanShen{"元神达到%s", "%s元神"};
+inline constexpr char Appraisal[] = "鉴宝评分%s";
+inline constexpr char Star[] = "星";
+// Of the reincarnation: the grade from 1, the level from 0.
+inline constexpr std::array LunHuiGrade{"", "一阶", "二阶", "三阶", "四阶", "五阶", "六阶"};
+inline constexpr std::array LunHuiLevel{"零重", "一重", "二重", "三重", "四重", "五重", "六重"};
+// The privilege cards, from 1.
+inline constexpr std::array PrivilegeType{"", "白银特权", "黄金特权", "至尊特权", "钻石特权"};
 
 }  // namespace tavo::Language::Boss

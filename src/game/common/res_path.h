@@ -195,6 +195,7 @@ inline constexpr Folder GetBit8{"bit8"};
 inline constexpr Folder GetWord{"word"};
 inline constexpr Folder GetBoss{"boss"};
 inline constexpr Folder GetBossIcon{"boss_icon"};
+inline constexpr Folder GetChiYou{"chi_you"};
 inline constexpr Folder GetFirstRecharge{"firstrecharge"};
 inline constexpr Folder GetTujian{"tujian"};
 inline constexpr Folder GetExpression{"expression"};

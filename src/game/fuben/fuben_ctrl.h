@@ -4,6 +4,7 @@
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
 
 namespace tavo {
 
@@ -14,9 +15,9 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void KeepHhjdWatch(std::shared_ptr<void> watch) { hhjd_watch_ = std::move(watch); }
   static FubenData& Data() { return Instance().data_; }
 
-  // TODO(game/fuben): the requests to enter (after asking for 20 free bag cells) a dungeon, and to claim a dungeon's
-  // and a material dungeon's reward.
-  static void EnterFubenReq(int /*fuben_id*/) {}
+  // TODO(game/fuben): ask for 20 free bag cells first.
+  static void EnterFubenReq(int fuben_id) { Send(CSEnterFubenReq{.fuben_id = fuben_id}); }
+  // TODO(game/fuben): the requests to claim a dungeon's and a material dungeon's reward.
   static void OutFubenReq(int fuben_id) { Send(CSOutFubenReq{.fuben_id = fuben_id}); }
   // The leader starts the team dungeon.
   static void StartHhjdReq() { Send(CSStartHhjdReq{}); }

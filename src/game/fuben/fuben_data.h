@@ -50,6 +50,9 @@ class FubenData : public BaseData, public Singleton<FubenData> {
 
   // TODO(game/fuben): the last entry time of the dungeon at that index of the entry info; 0 when none is known.
   static double GetFubenEnterTime(int /*index*/) { return 0; }
+  // TODO(game/fuben): from the entry info: the moment on the game clock when that dungeon may be entered again;
+  // nothing while the server has sent no record of it.
+  static std::optional<double> GetFubenCdTime(int /*fuben_id*/) { return std::nullopt; }
 
   // TODO(game/fuben): also take the second scene's time limit, from now.
   void SetHhjd2FbInfo() { hhjd_is_second = true; }

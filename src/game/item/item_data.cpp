@@ -9,6 +9,7 @@
 #include "game/common/hud_tips.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
 #include "game/item/item_strings.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -174,7 +175,12 @@ void ItemData::WatchTimedItems() {
     item_spare_timer_ = {};
     HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, 0);
   } else if (seconds_left(time_list_.front()) <= kSummonWarningSeconds) {
-    HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, static_cast<int>(time_list_.size()));
+    // The tap opens the summon window on the item that runs out first.
+    HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, static_cast<int>(time_list_.size()),
+                    [series = time_list_.front().series.ToString()] {
+                      ViewDef("CallBoss").Open();
+                      ViewDef("CallBoss").Flush(0, "flush_data", Value::Object({{"series", series}}));
+                    });
   }
 }
 

@@ -12,7 +12,7 @@
 #include "config/rare_world_boss_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity/activity_ctrl.h"
-#include "game/boss/boss_strings.h"
+#include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"

@@ -11,7 +11,7 @@
 #include "config/fuben_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
-#include "game/boss/boss_strings.h"
+#include "game/boss/boss_data.h"
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
 #include "game/cross_expedition/cross_expedition_data.h"

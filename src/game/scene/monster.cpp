@@ -4,7 +4,7 @@
 
 #include "base/lookup.h"
 #include "config/daily_activity_cfg.h"
-#include "game/boss/boss_data.h"
+#include "config/monster_cfg.h"
 #include "game/common/color.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/fight/fight_ctrl.h"
@@ -17,6 +17,13 @@
 
 namespace tavo {
 namespace {
+
+// An empty row for an id that has none.
+const MonsterConfig& MonsterRow(int monster_id) {
+  static const MonsterConfig kEmpty;
+  const MonsterConfig* row = FindIn(Config(StdMonster), monster_id);
+  return row ? *row : kEmpty;
+}
 
 constexpr float kHumanoidScale = 1.3f;
 // The puff in which a corpse vanishes.
@@ -48,7 +55,7 @@ void Monster::LoadInfoFromVo() {
   SetMoveSpeed(GetAttr(OBJ_ATTR::CREATURE_MOVE_SPEED));
   if (IsHumanoid()) {
     SetScale(IsFenShen() ? 1 : kHumanoidScale, true);
-  } else if (const auto scale = BossData::GetMosterCfg(GetMonsterId()).modelScale) {
+  } else if (const auto scale = MonsterRow(GetMonsterId()).modelScale) {
     SetScale(*scale, true);
   }
 }
@@ -72,11 +79,9 @@ bool Monster::DoAttack(int skill_id, int skill_level, int sound_id) {
   return true;
 }
 
-int64_t Monster::GetMaxShieldVal() const { return BossData::GetMosterCfg(GetMonsterId()).wAbsDefTms; }
+int64_t Monster::GetMaxShieldVal() const { return MonsterRow(GetMonsterId()).wAbsDefTms; }
 
-bool Monster::CanExcavate() const {
-  return !is_excavation_forbidden_ && BossData::GetMosterCfg(GetMonsterId()).bDeathDig;
-}
+bool Monster::CanExcavate() const { return !is_excavation_forbidden_ && MonsterRow(GetMonsterId()).bDeathDig; }
 
 void Monster::ForbidExcavation() { SetPartSwitch(is_excavation_forbidden_, true); }
 

@@ -3,8 +3,6 @@
 #include "base/direction.h"
 #include "config/scene_rules_cfg.h"
 #include "game/bag/bag_data.h"
-#include "game/boss/boss_data.h"
-#include "game/map/map_data.h"
 #include "game/scene/diamond_pet.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/fall_item.h"
@@ -20,7 +18,6 @@ namespace {
 
 using GameMath::GetSquaredDistance;
 
-constexpr int kBossSearchRadius = 1000;
 constexpr int kLeftToThePetRadius = 2;
 
 int64_t Squared(int radius) { return int64_t{radius} * radius; }
@@ -99,20 +96,6 @@ Gather* SelectMinDisGather(int gather_id, int radius) {
     const int64_t distance = GetSquaredDistance(MainRoleTile(), gather->GetLogicPos());
     if (gather->GetVo().gather_id != gather_id || distance >= bound) continue;
     nearest = gather;
-    bound = distance;
-  }
-  return nearest;
-}
-
-BossPlace GetMinDisBoss() {
-  const int scene_id = Scene::Instance().GetSceneId();
-  BossPlace nearest;
-  int64_t bound = Squared(kBossSearchRadius);
-  for (const int boss_id : BossData::GetOneSceneBossList(scene_id)) {
-    const Tile tile = MapData::GetMapBossPos(scene_id, boss_id);
-    const int64_t distance = GetSquaredDistance(MainRoleTile(), tile);
-    if (distance >= bound) continue;
-    nearest = {boss_id, tile};
     bound = distance;
   }
   return nearest;

@@ -24,12 +24,6 @@ Nearest SelectObjHelper(const std::vector<SceneObj*>& objects, Tile origin, int6
 Monster* SelectMinDisMonster(int monster_id, int radius = kDefaultRadius);
 Gather* SelectMinDisGather(int gather_id, int radius = kDefaultRadius);
 
-struct BossPlace {
-  int boss_id = 0;  // 0 when no boss of this scene is up.
-  Tile tile;
-};
-BossPlace GetMinDisBoss();
-
 // Of drops equally far away these take the one straight ahead of the main role. `force` ignores the auto-pick settings.
 FallItem* SelectMinRemindFallItem(int radius = kDefaultRadius, bool force = false);
 // For the diamond pet: the nearest to it that it has not been told to leave.

@@ -13,6 +13,8 @@ class ZhanjiangCtrl {
   // TODO(game/zhanjiang): whether the companion is activated and resting, and the request that calls it.
   static bool CanCallHero(HERO_TYPE) { return false; }
   static void SetHeroFightReq(HERO_TYPE) {}
+  // TODO(game/zhanjiang): the level of the companion of that type; 0 while it has none.
+  static int GetLevel(HERO_TYPE) { return 0; }
   // TODO(game/zhanjiang): send the request that activates the companion of that type.
   static void HeroActivateReq(HERO_TYPE) {}
   // TODO(game/zhanjiang): whether a piece beats the one that the war pet wears.

@@ -20,6 +20,9 @@ class ZhanjiangData : public BaseData, public Singleton<ZhanjiangData> {
   // TODO(game/zhanjiang): the piece of that type that the war pet wears.
   static ItemRef GetOwnedEquipByType(ItemType) { return nullptr; }
 
+  // TODO(game/zhanjiang): the stage of a war pet level.
+  static int GetJie(int level) { return level; }
+
   // TODO(game/zhanjiang): a level of a slot's signet.
   static const SignetRow* GetSignetCfg(int /*slot*/, int /*level*/) { return nullptr; }
   // TODO(game/zhanjiang): arm the notice of a new or raised skill.

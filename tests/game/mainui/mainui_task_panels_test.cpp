@@ -152,7 +152,7 @@ TEST_F(TrackerPanels, TheTimedSceneCountsDownOnceItsTimeIsKnown) {
   Shot("tracker_time_scene");
 
   BossData::Instance().SetSceneLeftTime(
-      1, {.scene_id = 976, .end_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 100});
+      {{.cal_time_type = 1, .scene_id = 976, .end_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 100}});
   Wait(0.1);
   ASSERT_TRUE(panel->GetLeftTime());
   const double first = *panel->GetLeftTime();
@@ -173,9 +173,9 @@ TEST_F(TrackerPanels, TheRareBossPanelRanksTheDamage) {
   EXPECT_TRUE(Shows("虚位以待"));
   EXPECT_TRUE(Shows("未上榜"));
 
-  BossData::WorldBossRanks ranks;
-  ranks[0][0] = {.rank_list = {{"s1.云游", 1803500}, {"s2.剑客", 360700}}, .mine_rank = 1};
-  BossData::Instance().SetWorldBossRank(ranks);
+  BossData::Instance().SetWorldBossRank(
+      {{.group = 1, .position = 1, .rank_list = {{1, "s1.云游", 1803500}, {2, "s2.剑客", 360700}}}});
+  BossData::Instance().SetMineWorldBossData({{.group = 1, .position = 1, .mine_rank = 1}});
   Wait(0.3);
   EXPECT_TRUE(Shows("50.00%"));
   EXPECT_TRUE(Shows("10.00%"));

@@ -1,0 +1,116 @@
+// The tables of the boss features beside the field bosses of monster_cfg.h: the personal boss dungeons, the bounty,
+// the altar, the crest slots, and what the experience and merged-server bosses ask.
+#pragma once
+
+#include "config/award.h"
+#include "config/boss_condition.h"
+#include "config/table.h"
+#include "protocolcommon/attribute_type.h"
+
+namespace tavo {
+
+// The personal boss dungeons.
+struct PersonalBossFuben : BossCondition {
+  int fubenId = 0;
+  int index = 0;  // the order of the cards
+  std::optional<int> openday;
+  int Exclusivetype = 1;  // 1 the ordinary ones, 2 those of merged servers
+  int BossId = 0;
+  std::vector<Award> drops;
+  void Fields(TableReader& r) {
+    ReadCondition(r);
+    r("fubenId", fubenId).Opt("index", index)("openday", openday).Opt("Exclusivetype", Exclusivetype);
+    r.Opt("BossId", BossId).Opt("drops", drops);
+  }
+};
+struct GameFubenTable {
+  std::vector<PersonalBossFuben> fubenList;
+  void Fields(TableReader& r) { r.Opt("fubenList", fubenList); }
+};
+inline constexpr ServerTable<GameFubenTable> GameFubenCfg{"boss/GameFubenCfg"};
+
+// The experience boss: the circle from which it opens.
+struct DiGongExpBossTable {
+  struct OpenLimit {
+    int circle = 0;
+    void Fields(TableReader& r) { r.Opt("circle", circle); }
+  };
+  OpenLimit openlimit;
+  void Fields(TableReader& r) { r.Opt("openlimit", openlimit); }
+};
+inline constexpr ServerTable<DiGongExpBossTable> DiGongExpBossCfg{"boss/DiGongExpBossCfg"};
+
+// The merged server's boss.
+struct CombineBossTable {
+  struct Info {
+    int monid = 0;
+    void Fields(TableReader& r) { r.Opt("monid", monid); }
+  };
+  Info bossInfo;
+  void Fields(TableReader& r) { r.Opt("bossInfo", bossInfo); }
+};
+inline constexpr ServerTable<CombineBossTable> CombineBossCfg{"boss/CombineBossCfg"};
+
+// The bounty, by its type.
+struct BossPostRewardRow {
+  // Kills needed, icon number, name.
+  struct Target {
+    int need = 0;
+    int icon = 0;
+    std::string name;
+    void Read(TableReader& r) { r.At(0, need).At(1, icon).At(2, name); }
+  };
+  struct DayAwards {
+    std::array<int, 2> days{};  // the first and the last day, both counted
+    std::vector<Award> awards;
+    void Fields(TableReader& r) { r.Opt("days", days).Opt("awards", awards); }
+  };
+  struct Normal {
+    std::vector<std::vector<Award>> awards;  // taken in turn
+    void Fields(TableReader& r) { r.Opt("awards", awards); }
+  };
+  struct AwardsList {
+    std::optional<DayAwards> combine, opensvr;
+    Normal normal;
+    void Fields(TableReader& r) { r("combine", combine)("opensvr", opensvr).Opt("normal", normal); }
+  };
+  std::string bossName;
+  std::vector<Target> finishCond;
+  AwardsList awardslist;
+  void Fields(TableReader& r) {
+    r.Opt("bossName", bossName).Opt("finishCond", finishCond).Opt("awardslist", awardslist);
+  }
+};
+inline constexpr ServerTable<std::map<int, BossPostRewardRow>> BossPostRewardCfg{"boss/BossPostRewardCfg"};
+
+// The altar: what an offering takes, the counts at which the stages end, and their bosses and rewards.
+struct ChiYouJieZhenTable {
+  std::optional<Consume> consume;
+  std::vector<int64_t> throwMax;
+  std::vector<int> BossId;
+  std::vector<std::vector<Award>> PreviewAward;
+  void Fields(TableReader& r) {
+    r("consume", consume).Opt("throwMax", throwMax).Opt("BossId", BossId).Opt("PreviewAward", PreviewAward);
+  }
+};
+inline constexpr ServerTable<ChiYouJieZhenTable> ChiYouJieZhenCfg{"boss/ChiYouJieZhenCfg"};
+
+// The crest slots: the cost of each level of a slot, by slot and then level from 1.
+struct CrestLevelCost {
+  std::vector<Consume> consumes;
+  void Fields(TableReader& r) { r.Opt("consumes", consumes); }
+};
+inline constexpr ServerTable<std::map<int, std::map<int, CrestLevelCost>>> bossArmsUpgradeCfg{
+    "boss/bossArmsUpgradeCfg"};
+// The attributes of one slot: the first row's `attr`, by level from 1, each entry for one profession.
+struct CrestArmsRow {
+  std::vector<std::vector<TypedAttr>> attr;
+  void Fields(TableReader& r) { r.Opt("attr", attr); }
+};
+using CrestArmsTable = ServerTable<std::vector<CrestArmsRow>>;
+inline constexpr CrestArmsTable warriorArms{"boss/warriorArms"};
+inline constexpr CrestArmsTable marsArms{"boss/marsArms"};
+inline constexpr CrestArmsTable kingArms{"boss/kingArms"};
+inline constexpr CrestArmsTable monarchArms{"boss/monarchArms"};
+
+}  // namespace tavo

@@ -1,0 +1,41 @@
+// The boss refresh-reminder window.
+#pragma once
+
+#include "game/boss/boss_data.h"
+#include "game/common/base_view.h"
+
+namespace tavo {
+
+// A boss whose reminder the window switches. A field that is not given is taken from `cfg`.
+struct BossRemindEntry {
+  const FieldBossConfig* cfg = nullptr;
+  std::optional<int> boss_type, boss_id, index;
+  std::optional<std::string> boss_name;
+  // The bosses of one kind, in the table's order.
+  static std::vector<BossRemindEntry> OfKind(int boss_type);
+};
+
+// The bosses of one kind with a box each: ticked while its refresh is reminded. The choices are sent on close.
+class BossRefreshRemindView : public BaseView {
+ public:
+  BossRefreshRemindView();
+  ~BossRefreshRemindView() override;
+
+  // The first entry decides the kind whose flags are sent.
+  void SetEntries(std::vector<BossRemindEntry> entries);
+  int GetBossType() const { return boss_type_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
+  std::vector<BossRemindEntry> entries_;
+  int boss_type_ = -1;
+};
+
+}  // namespace tavo

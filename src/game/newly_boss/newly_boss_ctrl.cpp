@@ -1,0 +1,84 @@
+#include "game/newly_boss/newly_boss_ctrl.h"
+
+#include "base/lookup.h"
+#include "game/common/common_consts.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/game_math.h"
+#include "game/cross_server/cross_server_data.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/newly_boss/newly_boss_views.h"
+#include "game/scene/main_role.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kBossSearchRadius = 1000;  // tiles
+
+struct BossPlace {
+  int boss_id = 0;  // 0 when no boss of the scene is up
+  Tile tile;
+};
+
+// The living boss of the scene nearest to the main role, by its place on the map.
+BossPlace NearestLivingBoss(Scene& scene, const std::vector<BossLabel>& labels) {
+  BossPlace nearest;
+  const Tile from = scene.GetMainRole().GetLogicPos();
+  int64_t bound = int64_t{kBossSearchRadius} * kBossSearchRadius;
+  for (const int boss_id : BossData::GetOneSceneBossList(scene.GetSceneId())) {
+    const BossLabel* label = FindBy(labels, &BossLabel::BossId, boss_id);
+    if (!label) continue;
+    const Tile tile{label->x, label->y};
+    const int64_t distance = GameMath::GetSquaredDistance(from, tile);
+    if (distance >= bound) continue;
+    nearest = {boss_id, tile};
+    bound = distance;
+  }
+  return nearest;
+}
+
+}  // namespace
+
+NewlyBossCtrl::NewlyBossCtrl()
+    : view_(std::make_unique<NewlyBossView>()), tips_view_(std::make_unique<BossTipsView>()) {
+  RegisterProtocol(*this, &NewlyBossCtrl::OnTumoAddTime);
+  RegisterProtocol<SCReXueBossRanks>([this](const auto& message) { data_.SetReXueBossRankList(message.ranks); });
+  RegisterProtocol<SCReXueBossScore>(
+      [this](const auto& message) { data_.SetReXueBossInfo(message.rank, message.score); });
+  RegisterProtocol<SCReXueBossState>([this](const auto& message) { data_.OnReXueBossStateChange(message.boss_state); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChange(); });
+}
+
+NewlyBossCtrl::~NewlyBossCtrl() = default;
+
+void NewlyBossCtrl::OnTumoAddTime(const SCTumoAddTime& message) {
+  // "No time set" reads as the offset of the server's clock.
+  const auto or_none = [](int64_t time) { return time > COMMON_CONSTS::SERVER_TIME_OFFSET ? time : 0; };
+  data_.SetTumoAddTime(or_none(message.start_time));
+  CrossServerData::SetCrossTumoAddTime(or_none(message.cross_start_time));
+}
+
+void NewlyBossCtrl::OnSceneChange() {
+  if (!is_auto_) return;
+  Scene* scene = Scene::Find();
+  const auto* labels = scene && scene->IsCreateMainRole() ? FindIn(GetMapLabels(), scene->GetSceneId()) : nullptr;
+  if (labels) {
+    const BossPlace boss = NearestLivingBoss(*scene, *labels);
+    // No boss of this scene is up: the next arrival tries again.
+    if (boss.boss_id == 0) return;
+    if (Monster* target = SceneSearch::SelectMinDisMonster(boss.boss_id, COMMON_CONSTS::SELECT_OBJ_DISTANCE)) {
+      GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, static_cast<SceneObj&>(*target), SelectSource::Select);
+      GuajiCtrl::DoAttackTarget(*target);
+    } else {
+      GuajiCache.monster_id = boss.boss_id;
+      MoveCache.end_type = MoveEndType::FightByMonsterId;
+      GuajiCtrl::MoveToPos(scene->GetSceneId(), boss.tile.x, boss.tile.y, 1);
+    }
+  }
+  is_auto_ = false;
+}
+
+}  // namespace tavo

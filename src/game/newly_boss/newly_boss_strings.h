@@ -1,0 +1,29 @@
+// The texts of the boss hall.
+#pragma once
+
+namespace tavo::Language::NewlyBoss {
+
+inline constexpr char AddTime[] = "(%s+1)";
+inline constexpr char RemindSet[] = "提醒设置";
+
+// The rules of each list of field bosses.
+namespace DescTip {
+inline constexpr char WildBossContent[] =
+    "{color;e8bf62;野外BOSS}\n1.野外BOSS分布在各个野外地图，定时刷新。\n2."
+    "击杀BOSS可获得丰厚掉落，最后一击者获得归属。\n"
+    "3.勾选提醒后，BOSS刷新时会提示。";
+inline constexpr char CircleBossContent[] =
+    "{color;e8bf62;转生BOSS}\n1.达到转生要求后可挑战转生BOSS。\n2.只显示可挑战的最高三只BOSS。\n3."
+    "击杀消耗魔令，魔令随时间恢复。";
+inline constexpr char MijingBossContent[] =
+    "{color;e8bf62;秘境BOSS}\n1.秘境BOSS居于秘境之中，需满足进入条件。\n2.只显示可挑战的最高三只BOSS。";
+inline constexpr char MagicBossContent[] =
+    "{color;e8bf62;魔界BOSS}\n1.魔界BOSS实力强大，需满足进入条件。\n2.只显示可挑战的最高三只BOSS。\n3.击杀消耗魔令。";
+inline constexpr char OfficeBossContent[] = "{color;e8bf62;官职BOSS}\n1.官职达到要求后可挑战。\n2.掉落官职进阶材料。";
+inline constexpr char WingBossContent[] = "{color;e8bf62;翅膀BOSS}\n1.翅膀达到要求后可挑战。\n2.掉落翅膀进阶材料。";
+inline constexpr char LunHuiBossContent[] = "{color;e8bf62;轮回BOSS}\n1.轮回达到要求后可挑战。\n2.掉落轮回装备。";
+inline constexpr char YuanShenBossContent[] = "{color;e8bf62;元神BOSS}\n1.元神达到要求后可挑战。\n2.掉落元神材料。";
+inline constexpr char MidianBossContent[] = "{color;e8bf62;秘殿BOSS}\n1.合服后开放秘殿BOSS。\n2.击杀消耗魔令。";
+}  // namespace DescTip
+
+}  // namespace tavo::Language::NewlyBoss
