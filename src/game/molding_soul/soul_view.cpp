@@ -25,6 +25,7 @@ constexpr int kResultEffect = 205;
 constexpr int kMarks = 15;
 constexpr float kMarkSpacing = 24;  // fifteen marks fit between the two columns of cells
 constexpr int kFirstStageMark = 2102;
+constexpr float kMarkScale = 0.3f;
 
 std::string Image(const std::string& name) { return Format("{image;%s;}", ResPath::GetCommon(name)); }
 
@@ -179,7 +180,9 @@ void SoulView::FlushMarks(int level) {
     centre->setVisible(false);
     for (int i = 0; i < kMarks; ++i) {
       const Vec2 at = centre->getPosition() + Vec2{(i - (kMarks - 1) / 2.0f) * kMarkSpacing, 0};
-      ui_->marks.push_back(RenderUnit::CreateEffect(kFirstStageMark, holder, {.position = at, .zorder = 5}));
+      auto mark = RenderUnit::CreateEffect(kFirstStageMark, holder, {.position = at, .zorder = 5});
+      if (mark) mark->setScale(kMarkScale);
+      ui_->marks.push_back(std::move(mark));
       ui_->mark_effects.push_back(kFirstStageMark);
     }
   }
