@@ -15,6 +15,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/widgets/base_cell.h"
+#include "game/widgets/base_slot_cells.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/list_view.h"
@@ -38,6 +39,8 @@ class AttrAffinageTextRender : public Render<AttrRow> {
 };
 
 int LevelOf(int slot) { return AffinageData::GetAffinageLevelBySlot(slot); }
+
+ItemRef Worn(int slot) { return EquipData::Instance().GetEquipDataBySolt(slot); }
 
 std::optional<std::vector<Consume>> NextCost(int slot) {
   return AffinageData::GetAffinageConsumeCfg(slot, LevelOf(slot) + 1);
@@ -64,7 +67,7 @@ int ResultEffect(AffinageChange change) {
 }  // namespace
 
 struct AffinageView::Ui {
-  std::vector<std::unique_ptr<BaseCell>> cells;  // by slot
+  BaseSlotCells cells;
   BaseCell big_cell;
   ListView<AttrAffinageTextRender> cur_attrs;
   ListView<AttrAffinageTextRender> next_attrs;
@@ -85,16 +88,7 @@ AffinageView::~AffinageView() = default;
 void AffinageView::LoadCallBack() {
   cur_affinage_cell_slot_ = 0;
   retreat_ = true;
-  ui_->cells.resize(kGrowthSlots);
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    auto cell = std::make_unique<BaseCell>();
-    cell->PlaceAt(Ph(Format("ph_cell_%d", entry.cell_pos)));
-    cell->SetIsShowTips(false);
-    cell->SetClickCallBack([this, slot = entry.equip_slot] {
-      if (EquipData::Instance().GetEquipDataBySolt(slot)) Select(slot);
-    });
-    ui_->cells[entry.equip_slot] = std::move(cell);
-  }
+  ui_->cells.Create(*this, Worn, [this](int slot) { Select(slot); });
   ui_->big_cell.PlaceAt(Ph("cell_bg"));
   ui_->cur_attrs.Create(Ph("ph_affinage_cur_attr"), {.row = Ph("ph_attr_txt_item").record, .interval = 2, .margin = 2});
   ui_->next_attrs.Create(Ph("ph_affinage_next_attr"),
@@ -165,26 +159,16 @@ void AffinageView::OnFlush(const FlushParams&) {
 }
 
 void AffinageView::FlushCells() {
-  const EquipData& equip = EquipData::Instance();
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    BaseCell& cell = *ui_->cells[entry.equip_slot];
-    const ItemRef worn = equip.GetEquipDataBySolt(entry.equip_slot);
-    cell.SetData(worn);
-    cell.SetCellBg(ResPath::GetCommon("cell_100"));
-    cell.SetCellSpecialBg(worn ? "" : ResPath::GetEquipBg(entry.cell_img));
-    const auto text = worn ? AffinageData::GetRefineText(LevelOf(entry.equip_slot)) : std::nullopt;
-    cell.SetRightTopNumText2(text ? text->first : "", text ? text->second : COLOR3B::WHITE);
-    cell.SetSelect(worn && entry.equip_slot == cur_affinage_cell_slot_);
-  }
+  // Only a worn piece shows its level.
+  ui_->cells.Flush(cur_affinage_cell_slot_,
+                   [](int slot) { return Worn(slot) ? AffinageData::GetRefineText(LevelOf(slot)) : std::nullopt; });
 }
 
 void AffinageView::FlushRedDots() {
-  const EquipData& equip = EquipData::Instance();
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    const auto cost = NextCost(entry.equip_slot);
-    ui_->cells[entry.equip_slot]->SetRemind(equip.GetEquipDataBySolt(entry.equip_slot) && cost && !cost->empty() &&
-                                            BagData::CheckConsumesCount(*cost));
-  }
+  ui_->cells.SetDots([](int slot) {
+    const auto cost = NextCost(slot);
+    return cost && !cost->empty() && BagData::CheckConsumesCount(*cost);
+  });
 }
 
 void AffinageView::Select(int slot) {
@@ -203,7 +187,7 @@ void AffinageView::FlushSelected() {
   }
   ui_->big_cell.SetData(worn);
   ui_->big_cell.SetBindIconVisible(false);
-  for (int each = 0; each < std::ssize(ui_->cells); ++each) ui_->cells[each]->SetSelect(each == slot);
+  ui_->cells.Select(slot);
 
   const int level = LevelOf(slot);
   const auto text = AffinageData::GetRefineText(level);
@@ -233,13 +217,8 @@ void AffinageView::FlushConsume() {
   const bool worn = !!EquipData::Instance().GetEquipDataBySolt(slot);
   const auto cost = NextCost(slot);
 
-  std::string line;
-  if (cost && !cost->empty()) {
-    const ConsumeLines lines = BagData::GetConsumeRichText(*cost);
-    if (!lines.items.empty()) line = lines.items.front();
-  }
   SetShown("rich_consume", worn && cost);
-  SetRichText("rich_consume", line, 20);
+  SetRichText("rich_consume", cost ? FirstItemCostLine(*cost) : "", 20);
   XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
 
   std::string rate = Format("{image;%s;}", ResPath::GetCommon("num_121_c")) +
@@ -289,12 +268,7 @@ void AffinageView::FlushConsume() {
   const bool has_cost = cost.has_value();
   const bool at_top = !has_cost && level >= 1;
   SetShown("btn_affinage_up", worn && !at_top);
-  if (!ui_->max_img) {
-    const Placeholder& spot = Ph("img_max_lv");
-    ui_->max_img = XUI::CreateImageView(spot.Position(), ResPath::GetEquipment("img_1"));
-    spot.parent.get()->addChild(ui_->max_img, 30);
-  }
-  ui_->max_img->setVisible(at_top);
+  ShowTopPicture(*this, ui_->max_img, at_top);
 }
 
 void AffinageView::OnClickAffinageUpgrade() {

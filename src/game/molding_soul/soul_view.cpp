@@ -13,6 +13,7 @@
 #include "game/molding_soul/molding_soul_ctrl.h"
 #include "game/molding_soul/molding_soul_strings.h"
 #include "game/widgets/base_cell.h"
+#include "game/widgets/base_slot_cells.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/xui.h"
@@ -27,12 +28,14 @@ constexpr float kMarkSpacing = 24;  // fifteen marks fit between the two columns
 constexpr int kFirstStageMark = 2102;
 constexpr float kMarkScale = 0.3f;
 
+ItemRef Worn(int slot) { return EquipData::Instance().GetEquipDataBySolt(slot); }
+
 std::string Image(const std::string& name) { return Format("{image;%s;}", ResPath::GetCommon(name)); }
 
 }  // namespace
 
 struct SoulView::Ui {
-  std::vector<std::unique_ptr<BaseCell>> cells;  // by slot
+  BaseSlotCells cells;
   BaseCell centre;
   FightPowerView power;
   std::vector<std::shared_ptr<AnimateSprite>> marks;
@@ -72,16 +75,7 @@ void SoulView::LoadCallBack() {
                                      .digits = ResPath::GetCommon("num_25_"),
                                      .zorder = 35});
   ui_->power.SetNumber(MoldingSoulData::GetAllPower());
-  ui_->cells.resize(kGrowthSlots);
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    auto cell = std::make_unique<BaseCell>();
-    cell->PlaceAt(Ph(Format("ph_cell_%d", entry.cell_pos)));
-    cell->SetIsShowTips(false);
-    cell->SetClickCallBack([this, slot = entry.equip_slot] {
-      if (EquipData::Instance().GetEquipDataBySolt(slot)) Select(slot);
-    });
-    ui_->cells[entry.equip_slot] = std::move(cell);
-  }
+  ui_->cells.Create(*this, Worn, [this](int slot) { Select(slot); });
   OnClick("btn_soul_upgrade", [this] { OnUpgrade(); });
   OnClick("btn_soul_tip", [] {
     DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::MoldingSoul::EquipmentSoulTitle,
@@ -125,27 +119,16 @@ void SoulView::OnFlush(const FlushParams&) {
 }
 
 void SoulView::FlushCells() {
-  const EquipData& equip = EquipData::Instance();
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    BaseCell& cell = *ui_->cells[entry.equip_slot];
-    const ItemRef worn = equip.GetEquipDataBySolt(entry.equip_slot);
-    cell.SetData(worn);
-    cell.SetBindIconVisible(false);
-    cell.SetCellBg(ResPath::GetCommon("cell_100"));
-    cell.SetCellSpecialBg(worn ? "" : ResPath::GetEquipBg(entry.cell_img));
-    const auto text = MoldingSoulData::GetLevelText(MoldingSoulData::GetEqSoulLvBySlot(entry.equip_slot));
-    cell.SetRightTopNumText2(text ? text->first : "", text ? text->second : COLOR3B::WHITE);
-    cell.SetSelect(worn && entry.equip_slot == selected_slot_);
-  }
+  ui_->cells.Flush(selected_slot_,
+                   [](int slot) { return MoldingSoulData::GetLevelText(MoldingSoulData::GetEqSoulLvBySlot(slot)); });
 }
 
 void SoulView::FlushRedDots() {
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    const int slot = entry.equip_slot;
-    ui_->cells[slot]->SetRemind(
-        MoldingSoulData::CanEqSoul(slot, MoldingSoulData::GetEqSoulLvBySlot(slot) + 1).value_or(false), false,
-        {15, 65});
-  }
+  ui_->cells.SetDots(
+      [](int slot) {
+        return MoldingSoulData::CanEqSoul(slot, MoldingSoulData::GetEqSoulLvBySlot(slot) + 1).value_or(false);
+      },
+      Vec2{15, 65});
 }
 
 void SoulView::Select(int slot) {
@@ -167,7 +150,7 @@ void SoulView::FlushCentre() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_soul_level"));
   ui_->centre.SetData(worn);
   ui_->centre.SetBindIconVisible(false);
-  for (int each = 0; each < std::ssize(ui_->cells); ++each) ui_->cells[each]->SetSelect(each == slot);
+  ui_->cells.Select(slot);
   SetShown("btn_soul_upgrade", true);
   FlushMarks(level);
   FlushRatesAndCost();
@@ -211,27 +194,13 @@ void SoulView::FlushRatesAndCost() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_now"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_next"));
 
-  if (!ui_->max_img) {
-    const Placeholder& spot = Ph("img_max_lv");
-    ui_->max_img = XUI::CreateImageView(spot.Position(), ResPath::GetEquipment("img_1"));
-    spot.parent.get()->addChild(ui_->max_img, 30);
-  }
-  if (worn) {
-    const bool at_top = level > 0 && next <= 0;
-    ui_->max_img->setVisible(at_top);
-    SetShown("btn_soul_upgrade", !at_top);
-  } else {
-    ui_->max_img->setVisible(false);
-  }
+  const bool at_top = worn && level > 0 && next <= 0;
+  ShowTopPicture(*this, ui_->max_img, at_top);
+  if (worn) SetShown("btn_soul_upgrade", !at_top);
 
   const auto cost = MoldingSoulData::GetMoldingSoulConsume(slot, level + 1);
-  std::string line;
-  if (cost && !cost->empty()) {
-    const ConsumeLines lines = BagData::GetConsumeRichText(*cost);
-    if (!lines.items.empty()) line = lines.items.front();
-  }
   SetShown("rich_consume", worn && cost);
-  SetRichText("rich_consume", line, 20);
+  SetRichText("rich_consume", cost ? FirstItemCostLine(*cost) : "", 20);
   XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
 }
 

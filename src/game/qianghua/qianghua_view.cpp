@@ -20,6 +20,7 @@
 #include "game/qianghua/strengthen_walk.h"
 #include "game/role/role_data.h"
 #include "game/widgets/base_cell.h"
+#include "game/widgets/base_slot_cells.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/fight_power_view.h"
@@ -48,10 +49,12 @@ std::vector<AttrRow> AttrRows(int slot, int level) {
 
 int LevelOf(int slot) { return QianghuaData::GetStrengthLevel(slot); }
 
+ItemRef Worn(int slot) { return EquipData::Instance().GetEquipDataBySolt(slot); }
+
 }  // namespace
 
 struct QianghuaView::Ui {
-  std::vector<std::unique_ptr<BaseCell>> cells;  // by slot
+  BaseSlotCells cells;
   BaseCell big_cell;
   ListView<AttrTextRender> cur_attrs;
   ListView<AttrTextRender> next_attrs;
@@ -69,16 +72,7 @@ QianghuaView::~QianghuaView() = default;
 
 void QianghuaView::LoadCallBack() {
   strengthen_slot_ = 0;
-  ui_->cells.resize(QianghuaData::MAX_STRENGTHEN_SLOT);
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    auto cell = std::make_unique<BaseCell>();
-    cell->PlaceAt(Ph(Format("ph_cell_%d", entry.cell_pos)));
-    cell->SetIsShowTips(false);
-    cell->SetClickCallBack([this, slot = entry.equip_slot] {
-      if (EquipData::Instance().GetEquipDataBySolt(slot)) Select(slot);
-    });
-    ui_->cells[entry.equip_slot] = std::move(cell);
-  }
+  ui_->cells.Create(*this, Worn, [this](int slot) { Select(slot); });
   ui_->big_cell.PlaceAt(Ph("cell_bg"));
   ui_->cur_attrs.Create(Ph("ph_qianghua_cur_attr"), {.row = Ph("ph_attr_txt_item").record, .interval = 2, .margin = 2});
   ui_->next_attrs.Create(Ph("ph_qianghua_next_attr"),
@@ -146,16 +140,9 @@ void QianghuaView::OnFlush(const FlushParams&) {
 }
 
 void QianghuaView::FlushCells() {
-  const EquipData& equip = EquipData::Instance();
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    BaseCell& cell = *ui_->cells[entry.equip_slot];
-    const ItemRef worn = equip.GetEquipDataBySolt(entry.equip_slot);
-    cell.SetData(worn);
-    cell.SetCellBg(ResPath::GetCommon("cell_100"));
-    cell.SetCellSpecialBg(worn ? "" : ResPath::GetEquipBg(entry.cell_img));
-    cell.SetRightTopNumText2(Format(Language::Qianghua::LevelText, LevelOf(entry.equip_slot)), COLOR3B::GREEN);
-    cell.SetSelect(worn && entry.equip_slot == strengthen_slot_);
-  }
+  ui_->cells.Flush(strengthen_slot_, [](int slot) {
+    return std::optional(std::pair(Format(Language::Qianghua::LevelText, LevelOf(slot)), COLOR3B::GREEN));
+  });
 }
 
 void QianghuaView::Select(int slot) {
@@ -169,7 +156,7 @@ void QianghuaView::FlushSelected() {
   if (!worn) return SetShown("btn_qianghua", false);
   ui_->big_cell.SetData(worn);
   ui_->big_cell.SetBindIconVisible(false);
-  for (int each = 0; each < std::ssize(ui_->cells); ++each) ui_->cells[each]->SetSelect(each == slot);
+  ui_->cells.Select(slot);
 
   const int level = LevelOf(slot);
   const std::string name =
@@ -188,38 +175,26 @@ void QianghuaView::FlushSelected() {
   SetShown("ph_qianghua_next_attr", !at_top);
   if (ui_->next_attrs.GetView()) ui_->next_attrs.GetView()->setVisible(!at_top);
   SetShown("rich_consume", !at_top);
-  if (!ui_->max_img) {
-    const Placeholder& spot = Ph("img_max_lv");
-    ui_->max_img = XUI::CreateImageView(spot.Position(), ResPath::GetEquipment("img_1"));
-    spot.parent.get()->addChild(ui_->max_img, 30);
-  }
-  ui_->max_img->setVisible(at_top);
+  ShowTopPicture(*this, ui_->max_img, at_top);
 }
 
 void QianghuaView::FlushConsume() {
   const int slot = strengthen_slot_;
   const std::vector<Consume> cost = QianghuaData::GetStrengthenConsume(slot, LevelOf(slot));
-  std::string text;
-  if (!cost.empty()) {
+  std::string text = FirstItemCostLine(cost);
+  if (text.empty() && !cost.empty()) {
     const ConsumeLines lines = BagData::GetConsumeRichText(cost);
-    if (!lines.items.empty()) {
-      text = lines.items.front();
-    } else if (!lines.currencies.empty()) {
-      text = lines.currencies.front();
-    }
+    if (!lines.currencies.empty()) text = lines.currencies.front();
   }
   SetRichText("rich_consume", text, 20);
   XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
 }
 
 void QianghuaView::FlushRedDots() {
-  const EquipData& equip = EquipData::Instance();
-  for (const BaseEquipCell& entry : kBaseEquipCells) {
-    const int slot = entry.equip_slot;
+  ui_->cells.SetDots([](int slot) {
     const std::vector<Consume> cost = QianghuaData::GetStrengthenConsume(slot, LevelOf(slot));
-    const bool dot = equip.GetEquipDataBySolt(slot) && !cost.empty() && BagData::CheckConsumesCount(cost);
-    ui_->cells[slot]->SetRemind(dot);
-  }
+    return !cost.empty() && BagData::CheckConsumesCount(cost);
+  });
 }
 
 void QianghuaView::OnStrengthen() {
