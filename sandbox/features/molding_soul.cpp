@@ -8,6 +8,7 @@
 #include "config/equip_growth_cfg.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "sandbox/calendar.h"
+#include "sandbox/features/growth_slots.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -69,15 +70,9 @@ void InstallMoldingSoul(GameServer& server) {
   });
   // Sets one slot's soul level, or every slot's with "all".
   server.Gm("soul SLOT|all LEVEL", [](Role& role, const GmArgs& args) {
-    auto& levels = role.State<Souls>().levels;
-    const int level = std::max(0, static_cast<int>(args.Int(1)));
-    if (args.Text(0) == "all") {
-      levels.fill(level);
-    } else if (const int64_t slot = args.Int(0, -1); slot >= 0 && slot < kGrowthSlots) {
-      levels[slot] = level;
-    } else {
-      return Log("[sandbox] no base slot \"{}\"", args.Text(0));
-    }
+    const auto slots = GmSlots(args, 0);
+    if (!slots) return;
+    for (const int slot : *slots) role.State<Souls>().levels[slot] = std::max(0, static_cast<int>(args.Int(1)));
     role.Send(SCMsStrengthInfo{.ms_strength_list = AllLevels(role)});
   });
 }

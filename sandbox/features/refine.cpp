@@ -11,6 +11,7 @@
 #include "config/equip_growth_cfg.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "sandbox/calendar.h"
+#include "sandbox/features/growth_slots.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -120,16 +121,10 @@ void InstallRefine(GameServer& server) {
   });
   // Sets one slot's refine level, or every slot's with "all"; the experience and the bonus start again.
   server.Gm("refine SLOT|all LEVEL", [&server](Role& role, const GmArgs& args) {
-    auto& slots = role.State<Refined>().slots;
-    const int level = std::max(0, static_cast<int>(args.Int(1)));
-    const auto set = [level](AffinageRecord& record) { record = {record.slot, level, 0, 0}; };
-    if (args.Text(0) == "all") {
-      std::ranges::for_each(slots, set);
-    } else if (const int64_t slot = args.Int(0, -1); slot >= 0 && slot < kGrowthSlots) {
-      set(slots[slot]);
-    } else {
-      return Log("[sandbox] no base slot \"{}\"", args.Text(0));
-    }
+    const auto slots = GmSlots(args, 0);
+    if (!slots) return;
+    for (const int slot : *slots)
+      role.State<Refined>().slots[slot] = {slot, std::max(0, static_cast<int>(args.Int(1))), 0, 0};
     role.Send(SCAffinageInfo{.affinage_lv_list = AllRecords(role)});
     RefreshAttrs(server, role);
   });

@@ -9,6 +9,7 @@
 #include "config/equip_growth_cfg.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "sandbox/calendar.h"
+#include "sandbox/features/growth_slots.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -92,15 +93,9 @@ void InstallStrengthen(GameServer& server) {
   });
   // Sets one slot's level, or every slot's with "all".
   server.Gm("strengthen SLOT|all LEVEL", [&server](Role& role, const GmArgs& args) {
-    auto& levels = role.State<Strengthened>().levels;
-    const int level = std::max(0, static_cast<int>(args.Int(1)));
-    if (args.Text(0) == "all") {
-      levels.fill(level);
-    } else if (const int64_t slot = args.Int(0, -1); slot >= 0 && slot < kGrowthSlots) {
-      levels[slot] = level;
-    } else {
-      return Log("[sandbox] no base slot \"{}\"", args.Text(0));
-    }
+    const auto slots = GmSlots(args, 0);
+    if (!slots) return;
+    for (const int slot : *slots) role.State<Strengthened>().levels[slot] = std::max(0, static_cast<int>(args.Int(1)));
     role.Send(SCEquipstrengthenInfo{.strengthen_list = AllRecords(role)});
     RefreshAttrs(server, role);
   });

@@ -7,6 +7,7 @@
 #include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
+#include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
@@ -14,20 +15,12 @@ namespace tavo {
 namespace {
 
 const KnownTables kTables{RefineSlotAttrCfg, EquipSlotRefineConsume, RefinePlusCfg};
-constexpr int kSword = 3;
 
-class Refine : public PlayingTest {
+class Refine : public EquipGrowthTest {
  protected:
   void SetLevel(const std::string& slot, int level) {
     Gm("@refine " + slot + " " + std::to_string(level));
     Wait(0.3);
-  }
-  void WearSword() {
-    Gm("@level 30");
-    Wait(0.2);
-    EquipCtrl::SendFitOutEquip(Give(kSword).series);
-    Wait(0.5);
-    ASSERT_TRUE(EquipData::Instance().GetEquipDataBySolt(0));
   }
   void OpenPage() {
     ViewDef("Equipment#StrengthMain#Refine").Open();

@@ -8,6 +8,7 @@
 #include "game/molding_soul/molding_soul_data.h"
 #include "game/molding_soul/soul_view.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
+#include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
@@ -15,20 +16,12 @@ namespace tavo {
 namespace {
 
 const KnownTables kTables{MoldingSoulSlotCfg, MoldingSoulConsumeCfg, MoldingSoulCfg};
-constexpr int kSword = 3;
 
-class MoldingSoul : public PlayingTest {
+class MoldingSoul : public EquipGrowthTest {
  protected:
   void SetLevel(const std::string& slot, int level) {
     Gm("@soul " + slot + " " + std::to_string(level));
     Wait(0.3);
-  }
-  void WearSword() {
-    Gm("@level 30");
-    Wait(0.2);
-    EquipCtrl::SendFitOutEquip(Give(kSword).series);
-    Wait(0.5);
-    ASSERT_TRUE(EquipData::Instance().GetEquipDataBySolt(0));
   }
   static MoldingSoulData& data() { return MoldingSoulData::Instance(); }
 };

@@ -6,6 +6,7 @@
 #include "game/equip/equip_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
+#include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
@@ -13,21 +14,13 @@ namespace tavo {
 namespace {
 
 const KnownTables kTables{EquipSlotStrongAttrsCfg, StrongConsumeCfg, SlotPlusCfg};
-constexpr int kSword = 3;  // a weapon of level 20
-constexpr int kTop = 30;   // rows of the generated cost tables; rows 26 to 30 wait for open day 3
+constexpr int kTop = 30;  // rows of the generated cost tables; rows 26 to 30 wait for open day 3
 
-class Strengthen : public PlayingTest {
+class Strengthen : public EquipGrowthTest {
  protected:
   void SetLevels(int level) {
     Gm("@strengthen all " + std::to_string(level));
     Wait(0.3);
-  }
-  void WearSword() {
-    Gm("@level 30");
-    Wait(0.2);
-    EquipCtrl::SendFitOutEquip(Give(kSword).series);
-    Wait(0.5);
-    ASSERT_TRUE(EquipData::Instance().GetEquipDataBySolt(0));
   }
   void Pay(int stones) {
     Gm("@attr 90 100000000");
