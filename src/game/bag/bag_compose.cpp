@@ -4,8 +4,8 @@
 #include "config/quick_buy_cfg.h"
 #include "game/bag/bag_consumes.h"
 #include "game/item/item_data.h"
-#include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -33,7 +33,7 @@ ComposeRole ComposeRole::Current() {
   const RoleData& role = RoleData::Instance();
   return {.level = role.GetLevel(),
           .circle = role.GetCircle(),
-          .open_days = OtherData::GetOpenServerDays(),
+          .open_days = TimeCtrl::GetCurOpenServerDay(),
           .sex = role.GetSex(),
           .wing = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SWING_LEVEL))};
 }

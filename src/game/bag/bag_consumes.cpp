@@ -7,10 +7,10 @@
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_math.h"
+#include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -29,9 +29,9 @@ int64_t& SumOf(ConsumeTotals& totals, const Consume& consume) {
 
 void OpenShortfallTip(int item_id, int item_to_buy, int64_t num, bool offer_buy) {
   if (offer_buy && ShopData::CanBuy(item_to_buy)) {
-    TipCtrl::OpenGetNewStuffTip(item_to_buy, num);
+    Tips::OpenGetNewStuffTip(item_to_buy, num);
   } else {
-    TipCtrl::OpenGetStuffTip(item_id);
+    Tips::OpenGetStuffTip(item_id);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "game/bag/bag_currencies.h"
 
 #include "game/bag/bag_data.h"
+#include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
-#include "game/tip/tip_ctrl.h"
 
 namespace tavo::BagCurrencies {
 namespace {
@@ -27,7 +27,7 @@ constexpr Currency kCurrencies[] = {
 
 void BindButtons(const UiNodes& nodes) {
   for (const Currency& currency : kCurrencies) {
-    nodes.OnClick(currency.button, [&currency] { TipCtrl::OpenGetStuffTip(MoneyTypeDef(currency.money_type)); });
+    nodes.OnClick(currency.button, [&currency] { Tips::OpenGetStuffTip(MoneyTypeDef(currency.money_type)); });
   }
 }
 

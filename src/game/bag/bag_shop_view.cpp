@@ -8,12 +8,12 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/common/game_math.h"
+#include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/shop/shop_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/widgets/list_view.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
@@ -70,7 +70,7 @@ class BagShopItemRender : public Render<StoreRow> {
   static void OpenGetBingGoldWindow() {
     const auto& ways = Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways;
     const auto found = ways.find(kBindGoldItem);
-    TipCtrl::OpenBuyTip(Format("{reward;0;%d;1}", kBindGoldItem) + (found == ways.end() ? "" : found->second));
+    Tips::OpenBuyTip(Format("{reward;0;%d;1}", kBindGoldItem) + (found == ways.end() ? "" : found->second));
   }
 
   BaseCell cell_;

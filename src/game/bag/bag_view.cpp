@@ -7,13 +7,13 @@
 #include "game/bag/bag_views.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
+#include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene_requests.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
@@ -239,7 +239,7 @@ void MainBagView::TabbarSelectCallBack(ViewNode& page) {
   for (const CardGate& gate : kCardGates) {
     if (page.Key() != gate.page || PrivilegeData::IsTeQuan(gate.card)) continue;
     const int npc_id = gate.npc_id;
-    TipCtrl::OpenAlert(
+    Tips::OpenAlert(
         gate.text,
         [npc_id] {
           ViewManager::Instance().CloseAllView();

@@ -7,11 +7,11 @@
 #include "game/common/color.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/num_keypad.h"
 #include "gameui/widgets/accordion.h"
@@ -266,9 +266,9 @@ void BagComspoePanel::ComposeItem() {
   if (!recipe->consume.empty()) {
     const Consume& first = recipe->consume.front();
     if (Held(first) < first.count.value_or(0) * count_) {
-      if (!IsItemCost(first)) return TipCtrl::OpenGetStuffTip(ItemData::GetVirtualItemId(first.type).value_or(0));
-      if (ShopData::GetItemPriceCfg(first.id)) return TipCtrl::OpenGetNewStuffTip(first.id);
-      return TipCtrl::OpenGetStuffTip(first.id);
+      if (!IsItemCost(first)) return Tips::OpenGetStuffTip(ItemData::GetVirtualItemId(first.type).value_or(0));
+      if (ShopData::GetItemPriceCfg(first.id)) return Tips::OpenGetNewStuffTip(first.id);
+      return Tips::OpenGetStuffTip(first.id);
     }
   }
   if (count_ <= 0) return SysMsgCtrl::FloatingTopRightText(Language::Bag::ComposeAtLeastOne);

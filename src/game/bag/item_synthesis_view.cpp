@@ -10,9 +10,9 @@
 #include "game/common/common_strings.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/fuwen/fuwen_data.h"
 #include "game/item/item_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
@@ -152,7 +152,7 @@ class ItemSynthesisView::SynthesisItem : public Render<SynthesisRow> {
 
   void OnClickBtn() {
     if (!GetData()) return;
-    if (lack_) return TipCtrl::OpenGetStuffTip(Config(CLIENT_GAME_GLOBAL_CFG).fuwen_equip_id);
+    if (lack_) return Tips::OpenGetStuffTip(Config(CLIENT_GAME_GLOBAL_CFG).fuwen_equip_id);
     BagCtrl::SendComposeItem(static_cast<int>(GetData()->type), GetData()->recipe_index, 0);
   }
 

@@ -3,11 +3,11 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_hub.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/item/item_data.h"
-#include "game/other/other_data.h"
 #include "game/shop/shop_data.h"
-#include "game/tip/tip_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
@@ -35,7 +35,7 @@ class WayList {
     list_.Create(layout.Ph("ph_way_list"), {.row = layout.Ph("ph_way_item").record, .interval = 8, .margin = 2});
   }
   void Show(const std::string& text) {
-    list_.SetDataList(ParseWays(text, OtherData::GetOpenServerDays()));
+    list_.SetDataList(ParseWays(text, TimeCtrl::GetCurOpenServerDay()));
     list_.JumpToTop(true);
   }
 
@@ -59,7 +59,7 @@ void BuyTipWayRender::OnFlush(const GetWay& way) {
   SetRichText("rich_way", leads ? way.label : way.mark, 20, leads ? COLOR3B::GREEN : COLOR3B::WHITE);
 }
 
-void BuyTipWayRender::OnClick() { TipCtrl::FollowWay(GetData().value_or(GetWay())); }
+void BuyTipWayRender::OnClick() { TipHub::FollowWay(GetData().value_or(GetWay())); }
 
 // --- BuyTip
 

@@ -5,16 +5,16 @@
 #include "core/render_unit.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/common/tip_openers.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/exchange/exchange_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
-#include "game/tip/tip_ctrl.h"
-#include "game/wing/wing_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
@@ -72,7 +72,7 @@ void Perform(MenuIndex index, const MenuTarget& target) {
     case Unblock: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, BLACKLIST, id, name);
     case DeleteEnemy: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, ENEMY, id, name);
     case Trace:
-      return TipCtrl::OpenAlert(Language::Dialogs::TraceTip1, [name] { SocietyCtrl::TraceOtherPlayerReq(name); });
+      return Tips::OpenAlert(Language::Dialogs::TraceTip1, [name] { SocietyCtrl::TraceOtherPlayerReq(name); });
 
     case InviteToTeam: return TeamCtrl::SendInviteJoinTeam(name);
     case ApplyToTeam: return TeamCtrl::SendApplyJoinTeam(name);
@@ -81,8 +81,8 @@ void Perform(MenuIndex index, const MenuTarget& target) {
 
     case InviteToGuild: return GuildCtrl::InviteJoinGuildReq(name);
     case ExpelFromGuild:
-      return TipCtrl::OpenAlert(Format(Language::Dialogs::ExpelMemberAlert, RichTextUtil::Plain(name)),
-                                [id] { GuildCtrl::GuildExpelMember(id); });
+      return Tips::OpenAlert(Format(Language::Dialogs::ExpelMemberAlert, RichTextUtil::Plain(name)),
+                             [id] { GuildCtrl::GuildExpelMember(id); });
     case GuildPosts: return OpenPostMenu(target);
     case YieldLeadership: return GuildCtrl::GuildLeaderYield(id);
     case PostAssistant: return GuildCtrl::GuildPositionChange(id, GUILD_ASSIST_LEADER);
@@ -112,7 +112,7 @@ std::string RankValue(const MenuTarget& target) {
   const auto level = static_cast<int>(*target.ranking_value);
   if (target.rankinglist_type == kOfficeRanking) return OfficeName(level);
   if (target.rankinglist_type != kWingRanking) return std::to_string(*target.ranking_value);
-  const auto [stage, star] = WingData::GetWingJie(level);
+  const auto [stage, star] = WingStageAndStar(level);
   return Format(Language::Dialogs::WingStage, stage, star);
 }
 

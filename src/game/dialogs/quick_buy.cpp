@@ -3,11 +3,11 @@
 #include "base/log.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/setting/setting_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/tip/tip_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/view/num_keypad.h"
 
@@ -120,7 +120,7 @@ void QuickBuy::OnClickBuy() {
   if (price.price * item_count_ <= ShopData::GetMoneyHeld(price.type)) return SendPurchase();
   auto_use_ = false;
   CloseHelper();
-  TipCtrl::OpenGetStuffTip(MoneyTypeDef(price.type));
+  Tips::OpenGetStuffTip(MoneyTypeDef(price.type));
 }
 
 // An item whose use opens a window is never used by the server.

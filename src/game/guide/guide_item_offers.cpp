@@ -18,6 +18,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_strings.h"
 #include "game/guide/key_equip_view.h"
+#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/role/role_data.h"
@@ -26,6 +27,7 @@
 #include "game/time/time_ctrl.h"
 #include "game/wing/wing_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "game/zhanjiang/zhanjiang_data.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/buff_record.h"
@@ -75,11 +77,13 @@ int GuideCtrl::CanShowKeyEquipView(const ItemDataWrapper& item) const {
     if (ItemData::IsBaseEquipType(type) || type == ItemType::itSpecialRing) {
       better = EquipData::Instance().GetIsBetterEquip(item, EquipData::kIgnoreAll).has_value();
     } else if (type == ItemType::itStarSoul) {
-      better = ItemData::GetXinghunTip(stype, item).better;
+      better = ItemData::CompareWithWorn(item, HoroscopeData::GetConstellationData(stype)).better;
     } else if (type == ItemType::itWingEquip) {
-      better = (stype < kNewWingStype || WingData::GetNewWingIsOpen()) && ItemData::GetWingEquipTip(stype, item, type);
+      better = (stype < kNewWingStype || WingData::GetNewWingIsOpen()) &&
+               ItemData::CompareWithWorn(item, WingData::GetWingEquipData(type, stype));
     } else if (IsCompanionEquip(type)) {
-      better = ZhanjiangCtrl::GetPetEquipIsOpen() && ItemData::GetZhanjiangTip(item, type);
+      better = ZhanjiangCtrl::GetPetEquipIsOpen() &&
+               ItemData::CompareWithWorn(item, ZhanjiangData::GetOwnedEquipByType(type));
     } else if (type == ItemType::itBattlePattern) {
       better = BattleFuwenData::CheckIsWearable(item).has_value();
     }

@@ -79,9 +79,8 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   static int64_t GetItemScore(const ItemConfig& config, const ItemDataWrapper* item = nullptr, bool force = false);
   static int64_t GetItemScoreByData(const ItemDataWrapper& item, bool force = false);
   static int64_t GetItemScoreByData(const ItemRef& item, bool force = false);
-  static WornComparison GetXinghunTip(int stype, const ItemDataWrapper& item);
-  static WornComparison GetWingEquipTip(int stype, const ItemDataWrapper& item, ItemType type);
-  static WornComparison GetZhanjiangTip(const ItemDataWrapper& item, ItemType type);
+  // Whether the offered piece scores above the worn one, which may be none.
+  static WornComparison CompareWithWorn(const ItemDataWrapper& offered, const ItemRef& worn);
 
   // Award rows as items that a cell can show; a currency becomes its virtual item.
   // Nothing for a row of another sex or profession than the main role's, or of a type without a virtual item.

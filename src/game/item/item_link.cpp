@@ -4,8 +4,8 @@
 #include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "game/item/item_data.h"
-#include "game/other/other_data.h"
 #include "game/stone/stone_data.h"
+#include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 
@@ -67,7 +67,7 @@ std::vector<GetWay> ParseWays(int item_id) {
   constexpr std::string_view kTestWays = "{color;edd9b2;精彩活动-测试}{viewLink;Role;角色-测试}";
   const std::string* ways = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways, item_id);
   if (!ways && PLATFORM != Platform::Windows) return {};
-  return tavo::ParseWays(ways ? *ways : kTestWays, OtherData::GetOpenServerDays());
+  return tavo::ParseWays(ways ? *ways : kTestWays, TimeCtrl::GetCurOpenServerDay());
 }
 
 }  // namespace tavo::RichTextUtil

@@ -3,11 +3,8 @@
 
 #include "base/lookup.h"
 #include "game/common/common_data_manager.h"
-#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_data.h"
 
 namespace tavo {
 namespace {
@@ -23,10 +20,6 @@ int64_t Score(const ItemConfig& config, const ItemDataWrapper* item) {
   std::optional<int> prof = config.Condition(UseCondition::ucJob);
   if (prof == 0) prof = RoleData::Instance().GetRoleBaseProf();
   return CommonDataManager::GetAttrSetScore(attrs, prof.value_or(0));
-}
-
-WornComparison Compare(const ItemDataWrapper& offered, const ItemRef& worn) {
-  return {ItemData::GetItemScoreByData(worn) < ItemData::GetItemScoreByData(offered), worn};
 }
 
 }  // namespace
@@ -73,16 +66,8 @@ int64_t ItemData::GetItemScoreByData(const ItemRef& item, bool force) {
   return item ? GetItemScoreByData(*item, force) : 0;
 }
 
-WornComparison ItemData::GetXinghunTip(int stype, const ItemDataWrapper& item) {
-  return Compare(item, HoroscopeData::GetConstellationData(stype));
-}
-
-WornComparison ItemData::GetWingEquipTip(int stype, const ItemDataWrapper& item, ItemType type) {
-  return Compare(item, WingData::GetWingEquipData(type, stype));
-}
-
-WornComparison ItemData::GetZhanjiangTip(const ItemDataWrapper& item, ItemType type) {
-  return Compare(item, ZhanjiangData::GetOwnedEquipByType(type));
+WornComparison ItemData::CompareWithWorn(const ItemDataWrapper& offered, const ItemRef& worn) {
+  return {GetItemScoreByData(worn) < GetItemScoreByData(offered), worn};
 }
 
 }  // namespace tavo

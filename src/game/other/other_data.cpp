@@ -19,6 +19,8 @@ bool Update(int64_t& stored, int64_t value) { return std::exchange(stored, value
 }  // namespace
 
 OtherData::OtherData() {
+  Own(TimeCtrl::OpenServerDays().Add(0, [this] { return open_server_day_; }));
+  Own(TimeCtrl::DayTurns().Add(0, [this] { PassDay(); }));
   const auto add = [this](const char* type, GameCondMgr::CheckFunc check) {
     Own(GameCondMgr::Instance().ResgisterCheckFunc(type, std::move(check)));
   };

@@ -5,10 +5,10 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -105,10 +105,10 @@ void LuxuryEquipView::OnFlush(const FlushParams&) {
 void LuxuryEquipView::OnCellClick(int slot) {
   if (const ItemRef piece = EquipData::Instance().GetEquipDataBySolt(slot)) {
     const bool luxury = slot >= kMinLuxurySlot && slot <= kMaxLuxurySlot;
-    return TipCtrl::OpenItem(*piece, luxury ? EquipTip::FROM_GUN_OR_CAR : EquipTip::FROM_NORMAL, {.equip_slot = slot});
+    return Tips::OpenItem(*piece, luxury ? EquipTip::FROM_GUN_OR_CAR : EquipTip::FROM_NORMAL, {.equip_slot = slot});
   }
   if (ReXueGodEquipData::SetReXueCanBestData(slot)) {
-    return TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, slot);
+    return Tips::OpenReplaceEquip(ReplaceShowType::BasicEquipment, slot);
   }
   ViewDef("CrossBoss#LuxuryEquipCompose").Open();
 }

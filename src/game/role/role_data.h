@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/geometry.h"
 #include "base/singleton.h"
@@ -31,6 +32,11 @@ inline constexpr OBJ_ATTR guild_name{60002};
 inline constexpr OBJ_ATTR name_color{60003};
 inline constexpr OBJ_ATTR fabao_level{60004};
 }  // namespace RoleField
+
+// A wing level as its stage, from 1, and its star within the stage, from 0; a stage has eleven stars.
+constexpr std::pair<int, int> WingStageAndStar(int level) {
+  return level > 0 ? std::pair((level - 1) / 11 + 1, (level - 1) % 11) : std::pair(1, 0);
+}
 
 struct AttrChange {
   OBJ_ATTR key{};

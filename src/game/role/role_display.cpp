@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "base/lookup.h"
+#include "game/common/sys_settings.h"
 #include "game/scene/board/role_name_board.h"
-#include "game/setting/setting_data.h"
 #include "game/title/title.h"
 
 namespace tavo {
@@ -89,9 +89,8 @@ void RoleDisplay::Show() {
   const bool mirror = faces_left || options_.is_flip_x;
   const int sex = role_vo_ ? Attr(*role_vo_, OBJ_ATTR::ACTOR_SEX) : 0;
   const auto [body, weapon, wings, glove] = shapes_;
-  const bool has_glove = glove != 0 && options_.has_hand && !SettingData::GetOneSysSetting(SETTING_TYPE::SHIELD_HANDS);
-  const bool has_aura =
-      zhenqi_res_id_ != 0 && has_zhenqi_ && !SettingData::GetOneSysSetting(SETTING_TYPE::SHIELD_ZHENQI);
+  const bool has_glove = glove != 0 && options_.has_hand && !SysSettings::IsSet(SETTING_TYPE::SHIELD_HANDS);
+  const bool has_aura = zhenqi_res_id_ != 0 && has_zhenqi_ && !SysSettings::IsSet(SETTING_TYPE::SHIELD_ZHENQI);
 
   ShowNameBoard();
   ChangeLayerResFrameAnim(InnerLayerType::Main, If(body != 0, GetRoleBigAnimPath(body, action_name_, dir)),

@@ -12,9 +12,9 @@
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/equip/equip_data.h"
 #include "game/guild/guild_data.h"
-#include "game/other/other_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_attr_item.h"
 #include "game/role/role_data.h"
@@ -22,7 +22,7 @@
 #include "game/role/role_views.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/tip/tip_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
@@ -232,15 +232,15 @@ void RoleInfoListView::LoadCallBack() {
   ui_->strip.SetSelectCallBack([](StripCell& cell) {
     const StripEntry& entry = *cell.GetData();
     if (!entry.hand && cell.Piece()) {
-      return TipCtrl::OpenItem(*cell.Piece(), EquipTip::FROM_ROlE_NEWREXUE_EQUIP);
+      return Tips::OpenItem(*cell.Piece(), EquipTip::FROM_ROlE_NEWREXUE_EQUIP);
     }
-    if (!entry.hand && cell.had_remind) return TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, entry.slot);
+    if (!entry.hand && cell.had_remind) return Tips::OpenReplaceEquip(ReplaceShowType::BasicEquipment, entry.slot);
     if (ViewNode* view = FindViewDef(entry.link)) view->Open();
   });
 
   const Placeholder& link_spot = Ph("ph_text_btn");
   auto link = link_spot.Add(RichTextUtil::CreateLinkText(Language::Role::ClearPk, 22, COLOR3B::GREEN));
-  XUI::AddClickEventListener(link, [] { TipCtrl::OpenGetNewStuffTip(kClearPkItem, 1); });
+  XUI::AddClickEventListener(link, [] { Tips::OpenGetNewStuffTip(kClearPkItem, 1); });
   AddName("link_clear_pk", link);
 
   const auto help = Get("layout_help");
@@ -293,7 +293,7 @@ void RoleInfoListView::LoadCallBack() {
 
 void RoleInfoListView::ShowIndexCallBack(int) {
   ui_->power.SetNumber(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER));
-  const bool late = OtherData::GetOpenServerDays() >= 5;
+  const bool late = TimeCtrl::GetCurOpenServerDay() >= 5;
   if (Page("Intro").IsOpen()) {
     SetImage("img_1", ResPath::GetRole("role_3"));
     if (ui_->pages_made) ShowStrip(true);
@@ -346,7 +346,7 @@ void RoleInfoListView::ShowStrip(bool strip) {
 }
 
 void RoleInfoListView::OnSwitch() {
-  const int day = OtherData::GetOpenServerDays();
+  const int day = TimeCtrl::GetCurOpenServerDay();
   ViewNode& intro = Page("Intro");
   ViewNode& chuanshi = Page("Chuanshi");
   if (day <= 2) {

@@ -4,8 +4,8 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/cross_expedition/cross_expedition_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -65,7 +65,7 @@ void MagicEquipItem::OpenTip() const {
   ItemDataWrapper item{.item_id = row && row->item_id > 0 ? row->item_id : 1, .num = 1, .is_bind = 0};
   item.magic_equip =
       MagicEquipInfo{.slot = slot_, .order = order, .level = Of(lists.levels, slot_), .data_list = data_list};
-  TipCtrl::OpenItem(item, EquipTip::FROM_MAGIC_EQUIP);
+  Tips::OpenItem(item, EquipTip::FROM_MAGIC_EQUIP);
 }
 
 struct RoleMagicEquipView::Ui {

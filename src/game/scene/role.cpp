@@ -4,11 +4,11 @@
 #include "base/lookup.h"
 #include "config/diamond_pet_cfg.h"
 #include "game/common/global_data.h"
+#include "game/common/sys_settings.h"
 #include "game/scene/board/role_name_board.h"
 #include "game/scene/board/title_board.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene_effects.h"
-#include "game/setting/setting_data.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/role_enums.h"
@@ -226,7 +226,7 @@ void Role::DrawAuraAndPhantom() {
 
 void Role::DrawDiamondPet() {
   const auto* row = FindAt(Config(DiamondsPetsConfig).level, GetAttr(OBJ_ATTR::ACTOR_DIAMONDSPETS_APPEARANCE) - 1);
-  if (!row || SettingData::GetOneSysSetting(SETTING_TYPE::DIAMOND_PET)) return pet_figure_.Draw(GetModel(), 0, {});
+  if (!row || SysSettings::IsSet(SETTING_TYPE::DIAMOND_PET)) return pet_figure_.Draw(GetModel(), 0, {});
 
   const GameMath::ResDirection facing = GetResDirNumAndFlipFlag();
   LayerAnim request = TimedAnim();

@@ -2,6 +2,7 @@
 
 #include "config/client_global_cfg.h"
 #include "game/common/events/setting_event_type.h"
+#include "game/common/sys_settings.h"
 #include "game/setting/puckup_filter_view.h"
 #include "game/setting/setting_view.h"
 #include "game/skill/skill_data.h"
@@ -39,6 +40,7 @@ SettingCtrl::Flags DefaultSystemFlags() {
 SettingCtrl::SettingCtrl()
     : filter_view_(std::make_unique<PuckupFilterView>()), setting_view_(std::make_unique<SettingView>()) {
   RegisterProtocol(*this, &SettingCtrl::OnGameSetData);
+  Own(SysSettings::Keepers().Add(0, &SettingData::GetOneSysSetting));
 }
 
 SettingCtrl::~SettingCtrl() = default;

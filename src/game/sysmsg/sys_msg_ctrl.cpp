@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "game/common/events/login_event_type.h"
-#include "game/other/other_data.h"
 #include "game/sysmsg/qte_view.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/common/act_timing_news.h"
@@ -11,7 +10,7 @@ namespace tavo {
 
 SysMsgCtrl::SysMsgCtrl()
     : act_timing_news_(std::make_unique<ActTimingNews>(
-          ActTimingNews::Calendar{[] { return TimeCtrl::GetServerTime(); }, OtherData::GetOpenServerDays},
+          ActTimingNews::Calendar{[] { return TimeCtrl::GetServerTime(); }, TimeCtrl::GetCurOpenServerDay},
           [](std::string_view content) { RollingEffect(content, GUNDONGYOUXIAN::CFG_TYPE); })) {
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { is_main_role_create_ = true; });
 }

@@ -5,7 +5,6 @@
 #include "base/timer_quest.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
-#include "game/other/other_data.h"
 #include "gamenet/game_net.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -33,7 +32,24 @@ TimeCtrl::TimeCtrl() {
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this] { timer_quest_.Cancel(); });
 }
 
-int TimeCtrl::GetCurOpenServerDay() { return OtherData::GetOpenServerDays(); }
+int TimeCtrl::GetCurOpenServerDay() {
+  int day = 0;
+  OpenServerDays().ForEach([&day](int, const auto& of) {
+    day = of();
+    return true;
+  });
+  return day;
+}
+
+HubList<int, int()>& TimeCtrl::OpenServerDays() {
+  static HubList<int, int()> list;
+  return list;
+}
+
+HubList<int, void()>& TimeCtrl::DayTurns() {
+  static HubList<int, void()> list;
+  return list;
+}
 
 Date TimeCtrl::GetServerTimeFormat() { return ToDate(Truncate(GetServerTime())); }
 
@@ -76,7 +92,10 @@ void TimeCtrl::SetServerTime(int64_t time) {
   server_time_ = now;
   last_req_time_ = NOW_TIME;
   if (std::floor(previous / kDay) == std::floor(now / kDay)) return;
-  OtherData::Instance().PassDay();
+  DayTurns().ForEach([](int, const auto& turn) {
+    turn();
+    return false;
+  });
   Fire(OtherEventType::PASS_DAY);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "game/common/base_controller.h"
+#include "game/common/hub_list.h"
 
 namespace tavo {
 
@@ -18,7 +19,11 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   }
   // 0 until the server has said.
   int64_t GetServerStartTime() const { return server_start_time_; }
+  // The day since the server opened, from 1, as the feature that keeps it answers; 0 while none does.
   static int GetCurOpenServerDay();
+  static HubList<int, int()>& OpenServerDays();
+  // What the keepers of days do when the server's day changes, before PASS_DAY is fired.
+  static HubList<int, void()>& DayTurns();
 
   // These three use the device's time zone.
   static Date GetServerTimeFormat();

@@ -10,6 +10,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/tip_hub.h"
+#include "game/common/tip_openers.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/dialog_strings.h"
@@ -76,6 +77,13 @@ TipCtrl::TipCtrl()
   Own(TipHub::WayFollowers().Add(0, &FollowWay));
   Bind(MainUIEventType::BUFF_TIP,
        [](const std::vector<BuffInfo>& buffs) { buffs.empty() ? CloseBuffTip() : OpenBuffTip(buffs); });
+  Own(Tips::Supply({.open_item = &OpenItem,
+                    .use_at_once = &DoubleClickUseItem,
+                    .open_ways = &OpenGetStuffTip,
+                    .open_ways_to_buy = &OpenGetNewStuffTip,
+                    .open_buy_text = &OpenBuyTip,
+                    .open_alert = &OpenAlert,
+                    .open_replace = &OpenReplaceEquip}));
 }
 
 TipCtrl::~TipCtrl() = default;

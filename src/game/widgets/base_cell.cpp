@@ -10,6 +10,7 @@
 #include "game/battle_fuwen/battle_fuwen_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
+#include "game/common/tip_openers.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_data.h"
 #include "game/fuwen/fuwen_data.h"
@@ -17,8 +18,7 @@
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
-#include "game/tip/tip_ctrl.h"
-#include "game/tip/tip_strings.h"
+#include "game/widgets/widgets_strings.h"
 #include "game/wing/wing_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/common/common_action.h"
@@ -291,7 +291,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   if (is_expired_) {
     parts_->right_bottom_text.SetVisible(false);
   } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
-    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+    SetRightBottomText(Language::Widgets::Expired, COLOR3B::G_Y);
   }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
@@ -399,7 +399,7 @@ void BaseCell::OnBagTap(double interval) {
   if (was_double_tap) {
     tip_timer_ = {};
     const ItemDataWrapper item = *GetData();
-    if (!TipCtrl::DoubleClickUseItem(item, EquipTip::FROM_BAG)) TipCtrl::OpenItem(item, EquipTip::FROM_BAG);
+    if (!Tips::DoubleClickUseItem(item, EquipTip::FROM_BAG)) Tips::OpenItem(item, EquipTip::FROM_BAG);
     return;
   }
   tip_timer_ = GlobalTimerQuest().AddDelayTimer(
@@ -411,7 +411,7 @@ void BaseCell::OnBagTap(double interval) {
 
 void BaseCell::OpenTip() const {
   // A copy, because the tip may make the owner refill this cell.
-  if (const std::optional<ItemDataWrapper> item = GetData()) TipCtrl::OpenItem(*item, item_tip_from_);
+  if (const std::optional<ItemDataWrapper> item = GetData()) Tips::OpenItem(*item, item_tip_from_);
 }
 
 void BaseCell::SetLongClickCallBack(std::function<void(BaseCell&)> callback) {

@@ -5,9 +5,9 @@
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/widgets/base_cell.h"
 #include "game/widgets/widgets_strings.h"
-#include "game/wing/wing_data.h"
 
 namespace tavo {
 
@@ -86,7 +86,7 @@ std::string RequirementLines(const Requirement& need, const ComposeRole& role, b
   line(need.circle, role.circle,
        [&](const char* color) { return Format(Language::Widgets::NeedCircle, color, need.circle); });
   line(need.wing, role.wing, [&](const char* color) {
-    const auto [stage, star] = WingData::GetWingJie(need.wing);
+    const auto [stage, star] = WingStageAndStar(need.wing);
     return star > 0 ? Format(Language::Widgets::NeedWingStar, color, stage, star)
                     : Format(Language::Widgets::NeedWing, color, stage);
   });

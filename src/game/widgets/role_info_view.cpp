@@ -2,6 +2,7 @@
 
 #include "base/timer_quest.h"
 #include "game/bag/bag_data.h"
+#include "game/common/tip_openers.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_data.h"
 #include "game/frame/common_ctrl.h"
@@ -9,7 +10,6 @@
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_display.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
 
@@ -145,7 +145,7 @@ void RoleInfoView::SelectCellCallBack(const EquipCell& cell) {
   if (!piece) return;
   ItemDataWrapper shown = *piece;
   if (vo_) shown.pro = static_cast<int>(vo_->attr.Get(OBJ_ATTR::ACTOR_PROF));
-  TipCtrl::OpenItem(shown, EquipTip::FROM_NORMAL);
+  Tips::OpenItem(shown, EquipTip::FROM_NORMAL);
 }
 
 // --- MainRoleInfoView
@@ -195,10 +195,10 @@ void MainRoleInfoView::SelectCellCallBack(const EquipCell& cell) {
   const EquipPos entry = *cell.GetData();
   if (const std::optional<ItemDataWrapper> piece = cell.GetCellData()) {
     const bool is_god_equip = entry.equip_slot && (show_type_ == ShowType::Chuanshi || show_type_ == ShowType::Rexue);
-    TipCtrl::OpenItem(*piece, is_god_equip ? EquipTip::FROM_ROlE_NEWREXUE_EQUIP : EquipTip::FROM_BAG_EQUIP);
+    Tips::OpenItem(*piece, is_god_equip ? EquipTip::FROM_ROlE_NEWREXUE_EQUIP : EquipTip::FROM_BAG_EQUIP);
   } else if (cell.IsRemind()) {
-    entry.equip_slot ? TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, *entry.equip_slot)
-                     : TipCtrl::OpenReplaceEquip(ReplaceShowType::ShashenEquip, *entry.shashen_slot);
+    entry.equip_slot ? Tips::OpenReplaceEquip(ReplaceShowType::BasicEquipment, *entry.equip_slot)
+                     : Tips::OpenReplaceEquip(ReplaceShowType::ShashenEquip, *entry.shashen_slot);
   } else if (!entry.open_view.empty()) {
     ViewDef(entry.open_view).Open();
   }

@@ -7,6 +7,7 @@
 #include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/item/item_ref.h"
+#include "game/role/role_data.h"
 
 namespace tavo {
 
@@ -36,9 +37,7 @@ class WingData : public BaseData, public Singleton<WingData> {
   // TODO(game/wing): whether the new wing system, whose pieces have a sub-slot of 11 or more, is open.
   static bool GetNewWingIsOpen() { return false; }
   // The stage and the star of a wing level.
-  static std::pair<int, int> GetWingJie(int level) {
-    return level > 0 ? std::pair((level - 1) / 11 + 1, (level - 1) % 11) : std::pair(1, 0);
-  }
+  static std::pair<int, int> GetWingJie(int level) { return WingStageAndStar(level); }
 
   // TODO(game/wing): a level of a sub-slot's engraving.
   static const WingEngraveRow* GetWingEquipCfg(int /*sub_slot*/, int /*level*/) { return nullptr; }

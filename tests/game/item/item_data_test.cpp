@@ -96,8 +96,8 @@ TEST_F(ItemModel, AnInstanceAddsItsSpecialAttributesAndKeepsItsScore) {
   EXPECT_THAT(ItemData::GetJipingAttrs(sword), ElementsAre(TypedAttr{PHYSICAL_DEFENCE_MAX_ADD, 240}));
   EXPECT_EQ(ItemData::GetItemScoreByData(sword), plain);
   EXPECT_GT(ItemData::GetItemScoreByData(sword, true), plain);
-  EXPECT_TRUE(ItemData::GetXinghunTip(0, sword));
-  EXPECT_FALSE(ItemData::GetXinghunTip(0, Stack(2, 1301)));
+  EXPECT_TRUE(ItemData::CompareWithWorn(sword, nullptr));
+  EXPECT_FALSE(ItemData::CompareWithWorn(Stack(2, 1301), nullptr));
 }
 
 TEST_F(ItemModel, AProfessionConditionChoosesTheWeights) {

@@ -38,6 +38,7 @@ TEST_F(PlayingTest, ANewRoleArrivesAndFollowsGmLines) {
   EXPECT_EQ(data.GetCircle(), 2);
   EXPECT_EQ(data.GetAttr(ACTOR_COIN), coin + 500);
   EXPECT_EQ(OtherData::GetOpenServerDays(), 9);
+  EXPECT_EQ(TimeCtrl::GetCurOpenServerDay(), 9);  // the time model asks the keeper of the day
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 80);
 }
 

@@ -8,10 +8,10 @@
 #include "game/equip/equip_data.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
-#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "game/special_ring/special_ring_data.h"
+#include "game/time/time_ctrl.h"
 #include "game/wing/wing_data.h"
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "manager/config_manager.h"
@@ -73,7 +73,7 @@ void BagData::TypeChange() {
 
 std::vector<BagData::RecycleName> BagData::GetRecycleNameList() {
   std::vector<RecycleName> names;
-  const int day = OtherData::GetOpenServerDays();
+  const int day = TimeCtrl::GetCurOpenServerDay();
   for (const RecycleGroup& group : Config(CLIENT_GAME_GLOBAL_CFG).item_recycle_show) {
     if (group.open_day <= day) names.push_back({group.name, group.index});
   }
@@ -84,7 +84,7 @@ std::vector<RecycleGroup::Row> BagData::GetRecycleList(int group_index) {
   std::vector<RecycleGroup::Row> rows;
   const RecycleGroup* group = FindRecycleGroup(group_index);
   if (!group) return rows;
-  const int day = OtherData::GetOpenServerDays();
+  const int day = TimeCtrl::GetCurOpenServerDay();
   const int circle = RoleData::Instance().GetCircle();
   for (const RecycleGroup::Row& row : group->list) {
     if (row.IsShown(day, circle)) rows.push_back(row);

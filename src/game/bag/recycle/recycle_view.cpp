@@ -5,10 +5,10 @@
 #include "game/bag/recycle/recycle_views.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
+#include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
 #include "game/privilege/privilege_data.h"
 #include "game/setting/setting_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
 #include "gameui/widgets/list_view.h"
@@ -132,7 +132,7 @@ void RecycleView::OnClickAutomatic() {
     SetShown("img_zd_rey", BagData::GetAutomaticState());
     return;
   }
-  TipCtrl::OpenAlert(
+  Tips::OpenAlert(
       Language::Bag::TipShow17, [] {},
       [] {
         ViewManager::Instance().CloseAllView();

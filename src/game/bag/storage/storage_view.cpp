@@ -5,10 +5,10 @@
 #include "game/bag/storage/storage_views.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
+#include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
 #include "manager/audio_manager.h"
@@ -132,7 +132,7 @@ void StorageView::OnTapCell(const StorageCell& cell, EquipTip from) {
   tap_.from = from;
   tap_timer_ = GlobalTimerQuest().AddDelayTimer(
       [this, item, from] {
-        TipCtrl::OpenItem(item, from);
+        Tips::OpenItem(item, from);
         tap_ = {};
       },
       kTipDelay);

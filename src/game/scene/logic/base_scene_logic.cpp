@@ -12,6 +12,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/session_keys.h"
+#include "game/common/sys_settings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -21,7 +22,6 @@
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_strings.h"
-#include "game/setting/setting_data.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/role_enums.h"
@@ -135,7 +135,7 @@ BoardLine BaseSceneLogic::GetOfficeNameText(const RoleVo& vo) const {
 }
 
 int BaseSceneLogic::GetObjNameBoardHeight(const RoleVo& vo) const {
-  if (SettingData::GetOneSysSetting(SETTING_TYPE::SIMPLE_ROLE_NAME)) return 0;
+  if (SysSettings::IsSet(SETTING_TYPE::SIMPLE_ROLE_NAME)) return 0;
   const auto has_text = [](const BoardEntry& entry) {
     const auto* text = std::get_if<BoardText>(&entry);
     return text && !text->text.empty();
