@@ -1,7 +1,9 @@
-// The controller of the daily activities, as far as the HUD's bars leave and escort through it.
+// The controller of the daily activities, as far as the HUD's bars leave and escort through it. It owns the escort's
+// bar.
 #pragma once
 
 #include "game/activity/activity_data.h"
+#include "game/activity/activity_escort_bar.h"
 #include "game/common/base_controller.h"
 
 namespace tavo {
@@ -26,8 +28,12 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
     if (Find()) Find()->data_.SetAutoYabiao(false);
   }
 
+  // Null while the escort's bar is not on the HUD.
+  static NodePtr GetEscortBar() { return Find() ? Find()->escort_bar_.GetNode() : nullptr; }
+
  private:
   ActivityData data_;
+  ActivityEscortBar escort_bar_;
   Handle world_boss_kick_;
 };
 

@@ -10,6 +10,7 @@
 #include "config/scene_config.h"
 #include "core/game_map_helper.h"
 #include "game/activity/activity_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/tip_hub.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
@@ -74,6 +75,7 @@ bool IsFree(Tile tile) {
 
 GuajiCtrl::GuajiCtrl() {
   ResetRecords();
+  Own(AutoPlay::MoveEndDrops().Add(0, [] { MoveCache.end_type = MoveEndType::Normal; }));
   // A tip's way to a numbered point flies there.
   Own(TipHub::Flights().Add(0, [](int point) {
     MoveCache.end_type = MoveEndType::Normal;

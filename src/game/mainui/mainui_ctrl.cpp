@@ -1,7 +1,9 @@
 #include "game/mainui/mainui_ctrl.h"
 
 #include "core/render_unit.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/events/setting_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -17,6 +19,13 @@ MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
   Own(HudTips::Drawers().Add(0, [](MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
     InvateTip(type, count, std::move(on_tap));
   }));
+  // What the scenes and the tasks ask of the HUD.
+  Bind(MainUIEventType::PLAYER_TAKES_OVER, [] { OnStopAutoTask(); });
+  Bind(MainUIEventType::HEAD_AND_RIGHT_TOP_VIS, [](bool visible) { SetHeadAndRightTopVisible(visible); });
+  Bind(MainUIEventType::SHOW_TASK_TIP, [](int number) { ShowTipText(number); });
+  Bind(MainUIEventType::HIDE_DUNGEON_START, [] { HideDungeonStartButton(); });
+  Bind(MainUIEventType::DUNGEON_START_WORD, [](const std::string& word) { SetDungeonStartWord(word.c_str()); });
+  Bind(SettingEventType::SETTING_VIEW_CLOSE, [] { MainuiData::SaveMainuiScale(); });
   // An armed area skill that is cast is disarmed.
   Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [](int skill_id) {
     if (skill_id == MainuiData::GetAreaSkillId()) MainuiData::SetAreaSkillId(0);

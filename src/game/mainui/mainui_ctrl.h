@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/listener.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/hud_tips.h"
 #include "game/mainui/mainui_data.h"
 
@@ -19,12 +20,6 @@ struct HornMessage {
   std::string name;
   std::string content;
 };
-
-namespace OtherEventType {
-// Whether something else takes the top of the screen, so that the icon rows fold. The second value, when given, says
-// whether they stay folded as if the player had folded them.
-inline constexpr Event<bool, std::optional<bool>> TARGET_HEAD_CHANGE{"target_head_change"};
-}  // namespace OtherEventType
 
 class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
  public:

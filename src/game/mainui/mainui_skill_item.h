@@ -7,7 +7,7 @@
 #include "base/handle.h"
 #include "game/common/common_consts.h"
 #include "game/mainui/mainui_multi_layout.h"
-#include "game/setting/option_slots.h"
+#include "game/setting/setting_data.h"
 
 namespace tavo {
 

@@ -102,13 +102,11 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetPickIcon() const { return FindNode("btn_pick"); }
   NodePtr GetExcavateBossIcon() const { return excavate_boss_icon_.GetNode(); }
 
-  // --- The dungeon, escort and arena bars
+  // --- The dungeon bar
   // Either coordinate may be left as it is.
   void SetFubenBarPos(std::optional<float> x, std::optional<float> y = {});
   // Tagged 88, with its start button tagged 20, whose word picture is tagged 10.
   NodePtr GetFubenBar() const { return fuben_bar_.lock(); }
-  NodePtr GetEscortBar() const { return escort_bar_.lock(); }
-  NodePtr GetArenaBar() const;
   void HideFubenStartButton();
   void SetFubenStartWord(const std::string& word);
   int GetStoneIndex() const { return cur_index_; }
@@ -130,27 +128,15 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
                           const TaskInfo* task, TaskState state);
 
  private:
-  struct ArenaBar;
-  // Defined beside the bar.
-  struct ArenaBarDeleter {
-    void operator()(ArenaBar* bar) const;
-  };
-
   void InitCornerButtons();
   void BindSceneBars();
   void InitFubenBar();
   void OnEnterFuben(int scene_id, int fuben_id);
-  void OnSceneChangeBars(int scene_id);
-  void OnEnterEscortValid();
-  void OnSuccessEscort();
   void OnFinishFuben();
   void OnClickExitFuben();
   void OnClickStartFuben();
-  void ShowEscortBar();
-  void OnClickEscort(int button);
   // The one confirmation dialog of the bars.
   Alert& OpenAlert(std::string content, std::function<void()> ok, std::string ok_text, std::string cancel_text);
-  void OnJingjichangChange();
   void InitStoneButton();
   void FlushShowNum();
   void FlushBagPoint();
@@ -179,8 +165,6 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr root_;
   WeakNode<> fuben_bar_;
   WeakNode<> fuben_start_btn_;
-  WeakNode<> escort_bar_;
-  std::unique_ptr<ArenaBar, ArenaBarDeleter> arena_bar_;
   std::unique_ptr<Alert> alert_;
   ListView<MainuiSmallPartsItemReander> task_listview_;
   ListView<MainuiTeamItemReander> team_listview_;

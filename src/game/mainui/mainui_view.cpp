@@ -3,6 +3,7 @@
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/hud_panels.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
@@ -24,6 +25,9 @@ constexpr Vec2 kPartAnchors[] = {XUI::CENTER,      XUI::LEFT_TOP,     XUI::CENTE
                                  XUI::RIGHT_TOP,   XUI::LEFT_CENTER,  XUI::RIGHT_CENTER,
                                  XUI::LEFT_BOTTOM, XUI::RIGHT_BOTTOM, XUI::CENTER_BOTTOM};
 
+static_assert(static_cast<int>(HudPanels::Place::Center) == static_cast<int>(LAYOUT_PART::CENTER) &&
+              static_cast<int>(HudPanels::Place::BottomCenter) == static_cast<int>(LAYOUT_PART::BOTTOM_CENTER));
+
 // What a notch takes from the screen's side, in design pixels.
 float SideInset() {
   const Director& director = Director::getInstance();
@@ -42,6 +46,11 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
                         "res/xui/task_ui.png"};
   Bind(MainUIEventType::UPDATE_BRILLIANT_ICON, [this] { OnUpdateBrilliantIcon(); });
   Bind(MainUIEventType::UPDATE_ZSTASK_ICON, [this] { OnUpdateBrilliantIcon(); });
+  // The places are numbered as the layouts.
+  Own(HudPanels::Layers().Add(0, [this](HudPanels::Place place) -> NodePtr {
+    const MainuiMultiLayout& layout = GetPartLayout(static_cast<LAYOUT_PART>(place));
+    return layout ? layout.TextureLayout() : nullptr;
+  }));
 }
 
 // A new part takes a line here. Among equals, a later part draws in front.

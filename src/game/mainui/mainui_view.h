@@ -12,6 +12,7 @@ struct AttrChange;
 class XLayout;
 
 // Each of these layouts covers the whole screen. The HUD's scale shrinks it towards the point that it is named after.
+// They are numbered as HudPanels::Place.
 enum class LAYOUT_PART {
   CENTER = 1,
   LEFT_TOP,

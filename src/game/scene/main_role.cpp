@@ -8,13 +8,13 @@
 #include "base/timer_quest.h"
 #include "core/game_map_helper.h"
 #include "game/common/common_strings.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/global_data.h"
 #include "game/cross_server/cross_server_data.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role_displays.h"
@@ -111,7 +111,7 @@ bool MainRole::DoMoveByDir(int dir, bool force) {
   SetFollowObj(nullptr);
   move_end_func_ = nullptr;
   GuajiCtrl::SetGuajiType(GuajiType::None);
-  MainuiCtrl::OnStopAutoTask();
+  Fire(MainUIEventType::PLAYER_TAKES_OVER);
   if (!CanDoMove() || GetActionCount() >= kBusyActionCount) return false;
 
   MoveCache.task_id = 0;

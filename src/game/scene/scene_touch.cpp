@@ -5,8 +5,8 @@
 #include "core/render_unit.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/guaji/guaji_ctrl.h"
-#include "game/mainui/mainui_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/skill/skill_data.h"
@@ -29,6 +29,7 @@ int SwipeDirection(Vec2 moved) {
 }  // namespace
 
 SceneTouch::SceneTouch(Scene& scene) : scene_(scene) {
+  Bind(OtherEventType::AREA_SKILL_ID_CHANGE, [this](int skill_id) { area_skill_id_ = skill_id; });
   Bind(LayerEventType::TOUCH_BEGAN, [this](const Touch& touch) {
     if (!tracked_) tracked_ = Info{touch.getId(), touch.getLocation(), NOW_TIME};
   });
@@ -60,9 +61,8 @@ void SceneTouch::OnTouchEnded(const Touch& touch) {
 
 void SceneTouch::OnTap(Vec2 world_point) const {
   if (!scene_.GetSceneConfig()) return;
-  const int skill_id = MainuiData::GetAreaSkillId();
-  if (skill_id > 0 && SkillData::GetSkillCD(skill_id) < NOW_TIME) {
-    GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, RenderUnit::WorldToLogic(world_point));
+  if (area_skill_id_ > 0 && SkillData::GetSkillCD(area_skill_id_) < NOW_TIME) {
+    GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, area_skill_id_, RenderUnit::WorldToLogic(world_point));
   } else if (SceneObj* obj = GetClickObj(world_point)) {
     Fire(ObjectEventType::BE_SELECT, *obj, SelectSource::Scene);
   } else {

@@ -34,6 +34,8 @@ class SceneTouch : private Listener {
 
   Scene& scene_;
   std::optional<Info> tracked_;
+  // The area skill that the HUD has armed, which a tap on the map casts there; 0 for none.
+  int area_skill_id_ = 0;
 };
 
 }  // namespace tavo

@@ -6,10 +6,10 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "core/render_unit.h"
+#include "game/common/events/setting_event_type.h"
 #include "game/common/game_vo.h"
 #include "game/common/session_keys.h"
 #include "game/cross_server/cross_server_ctrl.h"
-#include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
@@ -70,7 +70,7 @@ void SettingView::CloseCallBack() {
   if (pending_.sound != SettingData::GetSoundData()) ctrl.ChangeSoundSetting(pending_.sound);
   if (pending_.select != SettingData::GetSelectOptionData()) ctrl.ChangeSelectOptionSetting(pending_.select);
   if (pending_.skills != SettingData::GetGuajiSkillData()) ctrl.ChangeGuajiSkillSetting(pending_.skills);
-  MainuiData::SaveMainuiScale();
+  Fire(SettingEventType::SETTING_VIEW_CLOSE);
   ViewDef("PuckupFilter").Close();
   select_setting_view_.Close();
 }

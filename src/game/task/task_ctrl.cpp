@@ -7,12 +7,12 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "game/common/common_consts.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/main_role.h"
@@ -94,7 +94,7 @@ void TaskCtrl::OnFinishTask(const SCFinishTask& result) {
   data_.RemoveTask(result.task_id, TaskData::FINISH_ONE_TASK);
   const TaskConfigRow* config = FindIn(Config(TaskConfig), result.task_id);
   if (!config) return;
-  if (config->showTipDesc) MainuiCtrl::ShowTipText(*config->showTipDesc);
+  if (config->showTipDesc) GlobalEventSystem().Fire(MainUIEventType::SHOW_TASK_TIP, *config->showTipDesc);
   if (config->finish_open_view) OpenTaskView(*config->finish_open_view);
 }
 

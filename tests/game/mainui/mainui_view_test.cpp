@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_joystick.h"
@@ -12,6 +13,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "host/user_default.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/scene_enums.h"
@@ -96,6 +98,16 @@ TEST_F(Hud, ALevelUpAndAFinishedTaskPopUp) {
   EXPECT_TRUE(Find("task_finish_show"));
   Wait(2);
   EXPECT_FALSE(Find("task_finish_show"));
+}
+
+TEST_F(Hud, AScaleForThisRunIsKeptWhenTheSettingWindowCloses) {
+  MainuiData::SetMainuiScale(0.8);
+  EXPECT_FLOAT_EQ(MainuiCtrl::GetView().GetPartLayout(LAYOUT_PART::LEFT_TOP).getScale(), 0.8f);
+  EXPECT_NE(UserDefault::getInstance().getStringForKey("MAINUI_SCALE_VAL"), "0.8") << "not kept yet";
+  ViewDef("Setting").Open();
+  Wait(1.5);
+  Tap("btn_close_window");
+  EXPECT_EQ(UserDefault::getInstance().getStringForKey("MAINUI_SCALE_VAL"), "0.8");
 }
 
 TEST_F(Hud, TheMapCornerNamesTheSceneAndFollowsTheRole) {

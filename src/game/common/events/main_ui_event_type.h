@@ -1,6 +1,7 @@
 // Global events that the head-up display listens to.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/event.h"
@@ -27,6 +28,15 @@ inline constexpr Event<> UPDATE_BRILLIANT_ICON{"update_brilliant_icon"};
 inline constexpr Event<> UPDATE_ZSTASK_ICON{"update_zstask_icon"};
 // The player stopped (true) or resumed (false) the automatic doing of tasks with the HUD's button.
 inline constexpr Event<bool> STOP_AUTO_TASK{"stop_auto_task"};
+// The player moved the role by hand, so the HUD's automatic doing of tasks stops.
+inline constexpr Event<> PLAYER_TAKES_OVER{"player_takes_over"};
+// Whether the role's head, the map corner and the icon bar show: a scene may want the top of the screen clear.
+inline constexpr Event<bool> HEAD_AND_RIGHT_TOP_VIS{"head_and_right_top_vis"};
+// The task-finish picture of that number pops up.
+inline constexpr Event<int> SHOW_TASK_TIP{"show_task_tip"};
+// The dungeon bar's start button hides, or shows the word picture of that name.
+inline constexpr Event<> HIDE_DUNGEON_START{"hide_dungeon_start"};
+inline constexpr Event<std::string> DUNGEON_START_WORD{"dungeon_start_word"};
 // The HUD shows the tip of these buffs of the main role (a group under one finger), or closes it when they are none.
 inline constexpr Event<std::vector<BuffInfo>> BUFF_TIP{"buff_tip"};
 

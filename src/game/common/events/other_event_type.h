@@ -55,6 +55,9 @@ inline constexpr Event<> ENTER_ESCORT_VALID{"enter_escort_valid"};
 inline constexpr Event<> SUCCESS_ESCORT{"success_escort"};
 
 // Equipment growth, each with the slot that changed, or with none when all may have.
+// Whether something else takes the top of the screen, so that the HUD's icon rows fold. The second value, when given,
+// says whether they stay folded as if the player had folded them.
+inline constexpr Event<bool, std::optional<bool>> TARGET_HEAD_CHANGE{"target_head_change"};
 inline constexpr Event<std::optional<int>> STRENGTH_INFO_CHANGE{"strength_info_change"};
 inline constexpr Event<std::optional<int>> APOTHEOSIS_INFO_CHANGE{"apotheosis_info_change"};
 inline constexpr Event<std::optional<int>> MOLDINGSOUL_INFO_CHANGE{"moldingsoul_info_change"};

@@ -9,13 +9,13 @@
 #include "core/game_map_helper.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/session_keys.h"
 #include "game/common/sys_settings.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guild/guild_data.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/camp_label.h"
 #include "game/scene/main_role.h"
@@ -90,7 +90,7 @@ void BaseSceneLogic::Enter(int old_scene_type, int new_scene_type) {
   scene_server_config_ = scene.GetSceneServerConfig();
   if (scene_server_config_) {
     if (scene_server_config_->openAutoFight) GuajiCtrl::SetGuajiType(GuajiType::Auto);
-    MainuiCtrl::SetHeadAndRightTopVisible(!scene_server_config_->hideRoleHead);
+    Fire(MainUIEventType::HEAD_AND_RIGHT_TOP_VIS, !scene_server_config_->hideRoleHead);
   }
   Fire(SceneEventType::SCENE_CHANGE_COMPLETE, old_scene_type, new_scene_type);
 }

@@ -11,11 +11,13 @@
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "engine/map/game_map.h"
+#include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/hud_panels.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_strings.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
@@ -42,8 +44,8 @@ class AwardShow {
  public:
   explicit AwardShow(int members) {
     const Size screen = HandleRenderUnit().GetSize();
-    layout_ =
-        MainuiCtrl::GetCenterTopLayer()->addChild(XUI::CreateLayout({screen.width / 2, screen.height - 100}), 100);
+    layout_ = HudPanels::LayerOf(HudPanels::Place::CenterTop)
+                  ->addChild(XUI::CreateLayout({screen.width / 2, screen.height - 100}), 100);
     layout_->setName("layout_AwardShow");
     layout_->addChild(XUI::CreateImageView({}, ResPath::GetMainui("scene_tip_bg")));
     AddText({0, 45}, TextHAlignment::Left, Format(Language::Fuben::OnlineTeam, members, FirstScene().MaxPlayer), 25);
@@ -102,11 +104,14 @@ class HhjdWatch : private Listener {
     const FubenData& fuben = FubenData::Instance();
     if (!IsHhjd(fuben.fuben_id)) return;
     award_show_.reset();
-    if (fuben.hhjd_is_second) return MainuiCtrl::HideDungeonStartButton();
+    if (fuben.hhjd_is_second) {
+      Fire(MainUIEventType::HIDE_DUNGEON_START);
+      return;
+    }
 
     const int members = TeamData::Instance().GetMemberCount();
     const bool starts = (fuben.hhjd_area_state == HHJD_AREA_STATE::WAIT && fuben.leads_hhjd_team) || members == 1;
-    MainuiCtrl::SetDungeonStartWord(starts ? "bar_12_word" : "bar_22_word");
+    Fire(MainUIEventType::DUNGEON_START_WORD, std::string(starts ? "bar_12_word" : "bar_22_word"));
     Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
     award_show_.emplace(members);
   }
