@@ -25,6 +25,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Compose);
   FEATURE(ExpBeads);
   FEATURE(Equip);
+  FEATURE(Strengthen);
+  FEATURE(Refine);
+  FEATURE(MoldingSoul);
   FEATURE(Horoscope);
   FEATURE(Browse);
   FEATURE(Scripted);

@@ -11,6 +11,7 @@
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/affinage/affinage_ctrl.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
@@ -42,7 +43,7 @@
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/donation/donation_ctrl.h"
 #include "game/equip/equip_ctrl.h"
-#include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
@@ -62,11 +63,13 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
+#include "game/molding_soul/molding_soul_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
+#include "game/qianghua/qianghua_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
@@ -158,8 +161,11 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TipCtrl>,
     Make<HelpCtrl>,
     Make<BrowseCtrl>,
-    Make<EquipmentData>,
+    Make<EquipmentCtrl>,
+    Make<QianghuaCtrl>,
+    Make<AffinageCtrl>,
     Make<StoneData>,
+    Make<MoldingSoulCtrl>,
     Make<WingData>,
     Make<SkillCtrl>,
     Make<LevelData>,

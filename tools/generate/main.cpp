@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/generate/formula_tables.h"
+#include "tools/generate/growth_tables.h"
 #include "tools/generate/item_records.h"
 #include "tools/generate/maps.h"
 #include "tools/generate/skills.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   try {
     tavo::generate::WriteItemRecords(data / "items", output);
     tavo::generate::WriteFormulaTables(output);
+    tavo::generate::WriteGrowthTables(output);
     tavo::generate::WriteSkills(data / "skills.json", output);
     tavo::generate::WriteMaps(data, output);
   } catch (const std::exception& error) {

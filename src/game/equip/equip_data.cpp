@@ -3,16 +3,13 @@
 #include "base/lookup.h"
 #include "base/value.h"
 #include "config/suit_cfg.h"
-#include "game/affinage/affinage_data.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
-#include "game/molding_soul/molding_soul_data.h"
 #include "game/other/other_data.h"
-#include "game/qianghua/qianghua_data.h"
 #include "game/stone/stone_data.h"
 #include "manager/config_manager.h"
 
@@ -130,10 +127,7 @@ void EquipData::UpdateRoleSelfData(int slot) {
   const ItemRef worn = GetEquipDataBySolt(slot);
   if (!worn) return;
   ItemDataWrapper& piece = Writable(worn);
-  piece.strengthen_level = QianghuaData::GetStrengthLevel(slot);
   piece.stone_slots = StoneData::GetSlotStones(slot);
-  piece.slot_soul = MoldingSoulData::GetEqSoulLevel(slot);
-  piece.slot_apotheosis = AffinageData::GetAffinageLevelBySlot(slot);
   piece.jian_ding = AuthenticateData::GetattrList(slot + 1);
 
   PieceGrowths().ForEach([slot, &piece](int, const auto& grow) {

@@ -89,8 +89,8 @@ class EquipData : public BaseData,
  public:
   using Worn = std::map<int, ItemRef>;
   using Ignored = std::span<const UseCondition>;
-  // What a growth feature writes into the worn piece of a base slot when the slot's growth changes. Places: god
-  // equipment 10, luxury equipment 20.
+  // What a growth feature writes into the worn piece of a base slot when the slot's growth changes. Places:
+  // strengthening 5, refining 6, molding soul 7, god equipment 10, luxury equipment 20.
   using PieceGrowth = void(int slot, ItemDataWrapper& piece);
   static HubList<int, PieceGrowth>& PieceGrowths();
   // Whether a piece that a feature wears outside the base slots, with that score, beats the one worn; none for a

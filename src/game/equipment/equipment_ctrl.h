@@ -1,14 +1,27 @@
-// The controller of the forge.
+// The controller of the forge: the equipment window, in whose groups the growth pages stand, and the suit tip that
+// those pages open.
 #pragma once
 
+#include <memory>
+
+#include "game/common/base_controller.h"
+#include "game/equipment/equipment_data.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {
 
-class EquipmentCtrl {
+class EquipmentView;
+class EquipmentSuitAttr;
+
+class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
  public:
-  // TODO(game/equipment): fill and empty the two cells of spirit attaching, and the two of its shift, on the item
-  // tip's put-in and take-out (TipHub::Actions).
+  EquipmentCtrl();
+  ~EquipmentCtrl();
+
+  // 1 strengthening, 2 refining, 3 appraisal, 4 molding soul.
+  void OpenSuitAttr(int type);
+
+  // The window has no cells of spirit attaching, so the item tip's put-in and take-out have nothing to fill.
   static void MoveItemToFulingMainCell(const ItemDataWrapper&) {}
   static void MoveItemToFulingMateCell(const ItemDataWrapper&) {}
   static void MoveItemToFulingShiftMain(const ItemDataWrapper&) {}
@@ -17,6 +30,11 @@ class EquipmentCtrl {
   static void RemoveFulingMateCellData() {}
   static void RemoveFulingShiftMainCell() {}
   static void RemoveFulingShiftMateCell() {}
+
+ private:
+  EquipmentData data_;
+  std::unique_ptr<EquipmentView> view_;
+  std::unique_ptr<EquipmentSuitAttr> suit_attr_;
 };
 
 }  // namespace tavo

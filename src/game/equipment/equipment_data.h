@@ -12,6 +12,9 @@ class EquipmentData : public BaseData, public Singleton<EquipmentData> {
   // Adds what it shows to the item tip.
   EquipmentData();
 
+  // TODO(game/equipment): blood mixing, spirit attaching, the god-save elements, the material get-ways texts, and the
+  // appraisal's suit rows in the suit tip.
+
   // Whether the piece of that equipment index can be blood-refined.
   static bool IsXuelianEquip(int equip_index) {
     return equip_index >= EquipIndex::PeerlessBeginIndex && equip_index <= EquipIndex::PeerlessEndIndex;

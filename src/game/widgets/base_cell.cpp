@@ -16,7 +16,6 @@
 #include "game/fuwen/fuwen_data.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
-#include "game/qianghua/qianghua_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/widgets/widgets_strings.h"
@@ -320,8 +319,10 @@ void BaseCell::ShowIcon(const ItemDataWrapper& item, const ItemConfig& config) {
 
 void BaseCell::ShowLevels(const ItemDataWrapper& item, const ItemConfig& config) {
   const auto plus = [](int level) { return fmt::format("+{}", level); };
-  const int hand = name_ == "equip" ? item.hand_pos : QianghuaData::GetBetterStrengthHandPos(config.type);
-  if (QianghuaData::IsStrengthEquip(EquipData::GetEquipIndexByType(config.type, hand))) {
+  // Both hands of a base piece are base slots, so the hand does not change the answer.
+  const int hand = name_ == "equip" ? item.hand_pos : EQUIP_HAND_POS::LEFT;
+  const int index = EquipData::GetEquipIndexByType(config.type, hand);
+  if (index >= EquipIndex::Weapon && index <= EquipIndex::Shoes) {
     const bool strengthened = item.slot_strength > 0;
     if (strengthened) SetRightTopNumText(plus(item.slot_strength), Str2C3b(STRENGTH_COLOR[item.slot_strength]));
     if (item.fuling_exp > 0 || item.fuling_level > 0) {

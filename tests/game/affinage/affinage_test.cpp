@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "game/affinage/affinage_data.h"
+#include "game/common/color.h"
+#include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_data.h"
+#include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_204_equip_growth.h"
+#include "tests/support/equip_growth_test.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{RefineSlotAttrCfg, EquipSlotRefineConsume, RefinePlusCfg};
+
+class Refine : public EquipGrowthTest {
+ protected:
+  void SetLevel(const std::string& slot, int level) {
+    Gm("@refine " + slot + " " + std::to_string(level));
+    Wait(0.3);
+  }
+  void OpenPage() {
+    ViewDef("Equipment#StrengthMain#Refine").Open();
+    Wait(1.5);
+    ASSERT_TRUE(ViewDef("Equipment#StrengthMain#Refine").IsOpen());
+  }
+  static AffinageData& data() { return AffinageData::Instance(); }
+};
+
+TEST(RefineText, TiersGoByPhaseWithTheirOwnPrefixAndColour) {
+  EXPECT_FALSE(AffinageData::GetRefineText(0));
+  for (const auto& [level, text, color] : std::vector<std::tuple<int, std::string, Color3B>>{
+           {1, "+1", COLOR3B::GREEN},
+           {15, "+15", COLOR3B::GREEN},
+           {16, "+1", COLOR3B::BLUE},
+           {106, "+S1", COLOR3B::GREEN},
+           {211, "+SS1", COLOR3B::WHITE},
+           {451, "+1", COLOR3B::GREEN},  // past the last tier
+       }) {
+    const auto got = AffinageData::GetRefineText(level);
+    ASSERT_TRUE(got) << level;
+    EXPECT_EQ(got->first, text) << level;
+    EXPECT_EQ(got->second, color) << level;
+  }
+  EXPECT_EQ(AffinageData::GetPhaseAndStars(0), std::pair(1, 0));
+  EXPECT_EQ(AffinageData::GetPhaseAndStars(15), std::pair(1, 15));
+  EXPECT_EQ(AffinageData::GetPhaseAndStars(31), std::pair(3, 1));
+}
+
+TEST_F(Refine, AnAnswerTellsWhetherTheLevelRoseStayedOrFell) {
+  SetLevel("all", 0);
+  std::vector<AffinageChange> changes;
+  const Handle h = data().AddEventListener(AffinageData::AFFINAGE_LV_CHANGE,
+                                           [&](AffinageChange change) { changes.push_back(change); });
+  Push(SCEquipAffinageResult{.slot = 2, .affinage_lv = 20, .affinage_exp = 20});
+  Push(SCEquipAffinageResult{.slot = 2, .affinage_lv = 20, .affinage_exp = 30});
+  Push(SCEquipAffinageResult{.slot = 2, .affinage_lv = 20, .affinage_exp = 30});
+  Push(SCEquipAffinageResult{.slot = 2, .affinage_lv = 19, .affinage_exp = 30, .affinage_tem_rate = 500});
+  Push(SCEquipAffinageResult{.slot = 14, .affinage_lv = 3});
+  EXPECT_EQ(changes, (std::vector{AffinageChange::Up, AffinageChange::ExpOnly, AffinageChange::Unchanged,
+                                  AffinageChange::Down}));
+  EXPECT_EQ(AffinageData::GetAffinageLevelBySlot(2), 19) << "the lower level is kept";
+  EXPECT_EQ(AffinageData::GetAffinageRateBySlot(2), 500);
+  EXPECT_EQ(AffinageData::GetAffinageLevelBySlot(14), 0);
+}
+
+TEST_F(Refine, RowsAreReadByLevelAndWaitForTheirDay) {
+  EXPECT_EQ(AffinageData::GetAffinageConsumeCfg(0, 0), AffinageData::GetAffinageConsumeCfg(0, 1)) << "both are row 1";
+  EXPECT_FALSE(AffinageData::GetAffinageConsumeCfg(0, -1));
+  EXPECT_FALSE(AffinageData::GetAffinageConsumeCfg(10, 1));
+  Gm("@openday 1");
+  Wait(0.3);
+  EXPECT_TRUE(AffinageData::GetAffinageConsumeCfg(0, 25));
+  EXPECT_FALSE(AffinageData::GetAffinageConsumeCfg(0, 26)) << "row 26 opens on day 3";
+  EXPECT_FALSE(AffinageData::GetAffinageAttr(0, 26));
+  Gm("@openday 3");
+  Wait(0.3);
+  EXPECT_TRUE(AffinageData::GetAffinageAttr(0, 26));
+  EXPECT_FALSE(AffinageData::GetAffinageConsumeCfg(0, 31)) << "beyond the table";
+  const AttrList zero = AffinageData::GetAffinageAttrCfg(0, 0);
+  ASSERT_FALSE(zero.empty());
+  for (const TypedAttr& attr : zero) EXPECT_EQ(attr.value, 0);
+  EXPECT_GT(AffinageData::GetAffinageAttrCfg(0, 1).front().value, 0);
+}
+
+TEST_F(Refine, AnEmptyOneKeyAnswerChangesNothingAndTheSuitStartsAtItsFirstRow) {
+  SetLevel("all", 1);
+  int infos = 0;
+  const Handle h = data().AddEventListener(AffinageData::EQUIP_AFFINAGE_INFO, [&] { ++infos; });
+  Push(SCOneKeyAffinageInfo{});
+  EXPECT_EQ(infos, 0);
+  EXPECT_EQ(data().GetAllAffinageLevel(), 10);
+  EXPECT_EQ(data().GetSuitLevel(), 0) << "the first row needs 30";
+  SetLevel("all", 3);
+  EXPECT_EQ(data().GetSuitLevel(), 1);
+  EXPECT_EQ(AffinageData::GetStarSuitAttr(2).second, 60);
+}
+
+TEST_F(Refine, UpToLevelFifteenTheBarFillsThenTheKeepLevelOptionShows) {
+  WearSword();
+  SetLevel("all", 0);
+  Gm("@attr 90 100000000");
+  Give(kRefineStoneId, 20);
+  OpenPage();
+  EXPECT_TRUE(Find("prog9_1"));
+  EXPECT_FALSE(Find("layout_checkbox"));
+  Tap("btn_affinage_up");
+  Wait(1);
+  EXPECT_EQ(AffinageData::GetAffinageExpBySlot(0), 25) << "the server filled a quarter of the step";
+  Shot("refine_page");
+  SetLevel("0", 15);
+  EXPECT_TRUE(Find("prog9_1")) << "level 15 still fills";
+  SetLevel("0", 16);
+  EXPECT_FALSE(Find("prog9_1"));
+  EXPECT_TRUE(Find("layout_checkbox"));
+  Shot("refine_page_keep");
+}
+
+TEST_F(Refine, AKeptAttemptPaidInGoldNeverLosesTheLevel) {
+  WearSword();
+  SetLevel("0", 20);
+  Gm("@attr 90 100000000");
+  Gm("@attr 93 1000");  // gold above the option's 50, and no charm
+  Give(kRefineStoneId, 25);
+  OpenPage();
+  Tap("img_checkbox");
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Tap("btn_affinage_up");
+    Wait(0.6);
+    EXPECT_GE(AffinageData::GetAffinageLevelBySlot(0), 20) << attempt;
+  }
+  EXPECT_LT(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), 1000) << "the option was paid in gold";
+}
+
+TEST_F(Refine, AtTheTopTheMaxPictureReplacesTheButton) {
+  WearSword();
+  Gm("@openday 3");
+  SetLevel("0", 30);
+  OpenPage();
+  EXPECT_FALSE(Find("btn_affinage_up"));
+}
+
+}  // namespace
+}  // namespace tavo

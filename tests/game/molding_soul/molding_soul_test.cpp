@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "game/common/color.h"
+#include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
+#include "game/molding_soul/molding_soul_data.h"
+#include "game/molding_soul/soul_view.h"
+#include "protocolcommon/protocol/protocol_204_equip_growth.h"
+#include "tests/support/equip_growth_test.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{MoldingSoulSlotCfg, MoldingSoulConsumeCfg, MoldingSoulCfg};
+
+class MoldingSoul : public EquipGrowthTest {
+ protected:
+  void SetLevel(const std::string& slot, int level) {
+    Gm("@soul " + slot + " " + std::to_string(level));
+    Wait(0.3);
+  }
+  static MoldingSoulData& data() { return MoldingSoulData::Instance(); }
+};
+
+TEST(MoldingSoulText, StagesOfFifteenWrapAfterSevenWithAnS) {
+  EXPECT_FALSE(MoldingSoulData::GetLevelText(0));
+  for (const auto& [level, text, color] : std::vector<std::tuple<int, std::string, Color3B>>{
+           {15, "+15", COLOR3B::GREEN},
+           {16, "+1", COLOR3B::BLUE},
+           {105, "+15", COLOR3B::GOLD},
+           {106, "+S1", COLOR3B::GREEN},
+           {211, "+SS1", COLOR3B::GREEN},
+       }) {
+    const auto got = MoldingSoulData::GetLevelText(level);
+    ASSERT_TRUE(got) << level;
+    EXPECT_EQ(got->first, text) << level;
+    EXPECT_EQ(got->second, color) << level;
+  }
+  EXPECT_EQ(SoulView::RateImages(1200).find("point"), std::string::npos) << "12 has no fraction";
+  EXPECT_NE(SoulView::RateImages(1205).find("num_121_point"), std::string::npos);
+  EXPECT_NE(SoulView::RateImages(1205).find("num_121_0"), std::string::npos) << "5 hundredths read .05";
+  for (const auto& [level, title] :
+       std::vector<std::pair<int, std::string>>{{0, "初级铸魂"}, {12, "初级铸魂"}, {13, "中级铸魂"}}) {
+    const auto desc = MoldingSoulData::GetMoldingSoulDesc(level);
+    ASSERT_TRUE(desc) << level;
+    EXPECT_EQ(std::get<1>(*desc), title);
+  }
+  EXPECT_FALSE(MoldingSoulData::GetMoldingSoulDesc(37));
+}
+
+TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {
+  SetLevel("all", 4);
+  Push(SCMsStrengthInfo{.ms_strength_list = {7, 7, 7, 7, 7}});
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(4), 7);
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(5), 4) << "positions 6 to 10 keep theirs";
+  int defeats = 0;
+  const Handle h = data().AddEventListener(MoldingSoulData::SOUL_UP_DEFEATED, [&] { ++defeats; });
+  Push(SCMoldingSoulResult{.slot = 0, .strengthen_level = 7});
+  Push(SCMoldingSoulResult{.slot = 11, .strengthen_level = 9});
+  EXPECT_EQ(defeats, 2);
+  Push(SCMoldingSoulResult{.slot = 0, .strengthen_level = 8});
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 8);
+  Push(SCMsStrengthOneKeyInfo{});
+  EXPECT_EQ(data().GetAllMsStrengthLevel(), 8 + 4 * 7 + 5 * 4);
+}
+
+TEST_F(MoldingSoul, LevelsHaveSharesCostsAndCapsWithinTheirBounds) {
+  EXPECT_EQ(MoldingSoulData::GetSoulAttrNumber(0, 0), 0);
+  EXPECT_EQ(MoldingSoulData::GetSoulAttrNumber(0, 3), 600);
+  const AttrList zero = MoldingSoulData::GetMoldingSoulAttrCfg(0, 0);
+  ASSERT_EQ(zero.size(), 1U);
+  EXPECT_EQ(zero.front().value, 0);
+  EXPECT_TRUE(MoldingSoulData::GetMoldingSoulAttrCfg(0, 46).empty()) << "above maxLevel";
+  EXPECT_FALSE(MoldingSoulData::GetMoldingSoulConsume(0, 46));
+  EXPECT_EQ(MoldingSoulData::GetMoldingSoulConsume(0, 0), MoldingSoulData::GetMoldingSoulConsume(0, 1));
+  Gm("@openday 1");
+  Wait(0.3);
+  EXPECT_FALSE(MoldingSoulData::GetMoldingSoulConsume(0, 31)) << "the last stage opens on day 3";
+  EXPECT_EQ(MoldingSoulData::GetLimitSoulLevel(70, 0), 30);
+  EXPECT_EQ(MoldingSoulData::GetLimitSoulLevel(90, 0), 30) << "the last stratum needs a circle";
+  EXPECT_FALSE(MoldingSoulData::GetLimitSoulLevel(0, 0));
+}
+
+TEST_F(MoldingSoul, AShareOfTheWornPiecesOwnAttributesMakesThePower) {
+  WearSword();
+  SetLevel("all", 0);
+  EXPECT_EQ(MoldingSoulData::GetAllPower(), 0);
+  SetLevel("0", 20);
+  EXPECT_GT(MoldingSoulData::GetAllPower(), 0) << "40 % of the sword's attributes";
+  ASSERT_FALSE(ItemData::GetItemConfig(kSword).staitcAttrs.empty());
+}
+
+TEST_F(MoldingSoul, ThePageRaisesTheSelectedSlotAndShowsTheTop) {
+  WearSword();
+  SetLevel("all", 1);
+  Give(kSoulStoneId, 2);
+  ViewDef("Equipment#StrengthMain#Soul").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("Equipment#StrengthMain#Soul").IsOpen());
+  Tap("btn_soul_upgrade");
+  Wait(1);
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 2);
+  Shot("soul_page");
+  Gm("@openday 3");
+  SetLevel("0", 45);
+  Wait(0.5);
+  EXPECT_FALSE(Find("btn_soul_upgrade"));
+}
+
+}  // namespace
+}  // namespace tavo
