@@ -52,6 +52,7 @@
 #include "game/god_furnace/god_furnace_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/help/help_ctrl.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
@@ -85,6 +86,7 @@
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/title/title_data.h"
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
@@ -195,6 +197,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenData>,
+    Make<TitleData>,
+    Make<GuildData>,
     Make<Scene>,
     Make<PrestigeData>,
     Make<AuthenticateData>,
