@@ -13,6 +13,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
@@ -23,7 +24,6 @@
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
-#include "game/pk/pk_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -39,6 +39,7 @@
 #include "manager/avatar_manager.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "protocolcommon/scene_enums.h"
 
 namespace tavo {
 namespace {
@@ -282,7 +283,7 @@ void MainuiHeadBar::OnClickAttackMode() {
     for (size_t i = 0; i < floors.size() && i < 2; ++i) {
       if (floors[i].sceneId != scene_id) continue;
       SysMsgCtrl::FloatingTopRightText(Language::Mainui::TeamModeOnly);
-      return PkCtrl::SendSetAttackMode(kTeamDungeonMode);
+      return Fire(MainUIEventType::CHOOSE_ATTACK_MODE, kTeamDungeonMode);
     }
   }
   if (scene_id == JingjiChangSceneId || scene_id == BinghuoSceneId) return;
@@ -319,7 +320,7 @@ void MainuiHeadBar::BuildAttackModeSelector() {
 
 void MainuiHeadBar::OnSelectAttackMode(int mode) {
   const auto choose = [this, mode] {
-    PkCtrl::SendSetAttackMode(mode);
+    Fire(MainUIEventType::CHOOSE_ATTACK_MODE, mode);
     layout_atk_mode_->setVisible(false);
   };
   const auto& buffs = Scene::Instance().GetMainRole().GetVo().buff_list;
