@@ -35,6 +35,7 @@
 #include "game/condition/feature_conditions.h"
 #include "game/condition/role_conditions.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/deify/deify_ctrl.h"
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
@@ -217,6 +218,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
+    Make<CrossServerCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<DonationCtrl>,

@@ -18,7 +18,8 @@ enum class GUILD_RELATIONSHIP { NONE = 0, UNION = 1, ENEMY = 2 };
 
 class GuildData : public BaseData, public Singleton<GuildData> {
  public:
-  // Tells the guild's made-up buff what the guild's level gives.
+  // Tells the guild's made-up buff what the guild's level gives, and where the dungeon bar stands in its boss's
+  // dungeon.
   GuildData();
 
   // The main role's guild, as its record names it; empty for none.
