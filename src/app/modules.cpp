@@ -43,6 +43,7 @@
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/donation/donation_ctrl.h"
+#include "game/dungeon/dungeon_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -193,6 +194,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<WelfareData>,
     Make<ActivityCtrl>,
     Make<FubenCtrl>,
+    Make<DungeonData>,
     Make<ActivityBrilliantData>,
     Make<GodFurnaceData>,
     Make<LunHuiCtrl>,

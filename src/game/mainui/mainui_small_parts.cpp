@@ -21,7 +21,6 @@
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/dungeon/dungeon_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
@@ -101,19 +100,6 @@ bool NeedsThePlayer(const TaskInfo& task) {
   return !task.target || task.target->target_value <= 1 || TaskData::GetTaskState(&task) == TaskState::Complete;
 }
 
-// Whether a material dungeon still has a free challenge today.
-bool MaterialFubenLeft() {
-  const auto& fubens = Config(FubenZongGuanCfg).fubens;
-  for (const auto& dungeon : DungeonData::GetFubenCLList()) {
-    const int static_id = dungeon.static_id.value_or(0);
-    const auto* row = FindBy(fubens, &FubenZongGuanTable::Row::static_id, std::optional<int>(static_id));
-    const int free_count = row ? row->free_count.value_or(0) : 0;
-    const auto info = DungeonData::GetFubenInfo(static_id);
-    if (free_count > (info ? info->challge_count : 0)) return true;
-  }
-  return false;
-}
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -141,7 +127,7 @@ void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
     return;
   }
   title += entry.title_str;
-  const bool used_up = entry.task_type == TaskGuideType::MATERIAL && !MaterialFubenLeft();
+  const bool used_up = HudTracker::IsUsedUp(entry.task_type);
   title += Language::Mainui::TaskState[used_up ? 1 : 0];
   RichTextUtil::ParseRichText(title_rich, title, 20, COLOR3B::ORANGE);
   RichTextUtil::ParseRichText(desc_rich, entry.desc_str, 20, COLOR3B::WHITE);
