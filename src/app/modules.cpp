@@ -52,6 +52,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/god_furnace/god_furnace_data.h"
+#include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guild/guild_data.h"
@@ -211,6 +212,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChargeGiftData>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
+    Make<GrabRedEnvelopeCtrl>,
     Make<CallBossCtrl>,
     Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,

@@ -15,12 +15,12 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/experiment/experiment_ctrl.h"
-#include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
@@ -44,6 +44,8 @@ constexpr Vec2 kRedFlagAt = {60, 60};
 constexpr char kLuxuryGiftCond[] = "CondId37";
 constexpr char kInvestmentCond[] = "CondId286";
 constexpr char kLuxuryGiftGroup[] = "FirstPayLuxuryGiftView";
+constexpr char kRedEnvelopeLink[] = "GrapRobRedEnvelope";
+constexpr char kRedEnvelopeIcon[] = "icon_53";
 
 }  // namespace
 
@@ -84,10 +86,10 @@ void MainuiChat::BuildFeatureIcons() {
     icon.AddClickEventListener([link = std::move(link)] { ViewDef(link).Open(); });
     return icon;
   };
-  red_icon_ = make("53", {-45, 160}, "GrapRobRedEnvelope");
+  red_icon_ = make("53", {-45, 160}, kRedEnvelopeLink);
   luxury_icon_ = make("112", {10, 165}, "FirstPayLuxuryGift");
   invest_icon_ = make("113", {495, 140}, "Investment#Infinite");
-  Bind(GRAP_REDENVELOPE_EVENT::GetGrapRedEnvlope, [this] { FlushShow(); });
+  Bind(HudIcons::COUNTS_CHANGE, [this] { FlushShow(); });
   Bind(OtherEventType::TODAY_CHARGE_GOLD_CHANGE, [this](int64_t) { FlushShow(); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { SetRedIconVis(); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChange(cond); });
@@ -96,7 +98,7 @@ void MainuiChat::BuildFeatureIcons() {
 }
 
 void MainuiChat::FlushShow() {
-  const int can_take = GrabRedEnvelopeData::GetIsCanLingQu();
+  const int can_take = HudIcons::CountOf(kRedEnvelopeLink);
   red_icon_.SetRemindNum(can_take, kRedFlagAt);
   if (const NodePtr icon = red_icon_.GetNode()) {
     icon->stopAllActions();
@@ -110,18 +112,13 @@ void MainuiChat::FlushShow() {
 }
 
 void MainuiChat::SetRedIconVis() {
-  const ViewNode* node = FindViewDef("GrapRobRedEnvelope");
+  const ViewNode* node = FindViewDef(kRedEnvelopeLink);
   // Asked afresh: a level just reached may open it before the conditions are counted again.
   if (node && !node->v_open_cond.empty()) GameCondMgr::Instance().Check(node->v_open_cond);
-  bool shown = !node || node->v_open_cond.empty() || GameCondMgr::Instance().GetValue(node->v_open_cond);
-  if (shown) {
-    if (!red_icon_.IsVisible() && !GrabRedEnvelopeData::GetCurLevel()) {
-      GrabRedEnvelopeCtrl::SendGetChargeRedEnvlopeData();
-      return;
-    }
-    shown = !GrabRedEnvelopeData::HadGetAll();
-  }
-  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && IsViewWritten("GrapRobRedEnvelope"));
+  const bool open = !node || node->v_open_cond.empty() || GameCondMgr::Instance().GetValue(node->v_open_cond);
+  // The envelopes are asked only once their window is open.
+  const bool shown = open && HudIcons::Offered(kRedEnvelopeIcon);
+  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && IsViewWritten(kRedEnvelopeLink));
 }
 
 void MainuiChat::OnGameCondChange(const std::string& cond_id) {
