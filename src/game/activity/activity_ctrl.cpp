@@ -6,7 +6,9 @@
 #include "config/daily_activity_cfg.h"
 #include "game/activity/activity_strings.h"
 #include "game/common/dungeon_bar.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_tracker.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "manager/config_manager.h"
@@ -53,6 +55,9 @@ void JoinTheDungeonBar(Listener& owner) {
 
 ActivityCtrl::ActivityCtrl() {
   JoinTheDungeonBar(*this);
+  // The escort's bar takes the tracker's room, and a skill cast by hand stops following the cart.
+  Own(HudTracker::Covers().Add(10, [] { return ActivityData::IsEscorting() || ActivityData::IsAutoYabiao(); }));
+  Bind(MainUIEventType::SKILL_CAST_BY_HAND, [] { StopAutoEscort(); });
   RegisterProtocol<SCRefreActivityData>([this](const auto& message) { data_.SetActivityID(message.act_id); });
   RegisterProtocol<SCExitActivity>([this] {
     data_.SetActivityID(std::nullopt);

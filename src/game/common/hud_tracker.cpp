@@ -9,4 +9,15 @@ HubList<int, UsedUp>& UsedUps() {
 
 bool IsUsedUp(TaskGuideType type) { return UsedUps().FirstAnswer(type).value_or(false); }
 
+HubList<int, Cover>& Covers() {
+  static HubList<int, Cover> list;
+  return list;
+}
+
+bool IsCovered() {
+  bool covered = false;
+  Covers().ForEach([&](int, const auto& covers) { return covered = covers(); });
+  return covered;
+}
+
 }  // namespace tavo::HudTracker

@@ -1,5 +1,5 @@
-// What features tell the HUD's task tracker about its rows of the activities that the role may go to: whether a row's
-// activity is used up today, which its title then says. The tracker names no feature.
+// What features tell the HUD's task tracker: whether the activity of one of its rows is used up today, which the row's
+// title then says, and whether a panel of a feature takes the tracker's room. The tracker names no feature.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,13 @@ namespace HudTracker {
 using UsedUp = std::optional<bool>(TaskGuideType type);
 HubList<int, UsedUp>& UsedUps();
 bool IsUsedUp(TaskGuideType type);
+
+// Whether a feature takes the tracker's room for a panel of its own, such as the escort's bar, by place (the
+// activities 10); one that answers true is enough. The tracker is drawn again on OtherEventType::ENTER_ESCORT_VALID
+// and SUCCESS_ESCORT.
+using Cover = bool();
+HubList<int, Cover>& Covers();
+bool IsCovered();
 
 }  // namespace HudTracker
 }  // namespace tavo

@@ -6,11 +6,11 @@
 
 #include "base/clock.h"
 #include "base/runner.h"
-#include "game/activity/activity_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/knapsack_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/setting_event_type.h"
@@ -256,7 +256,7 @@ void MainuiSkillBar::OnClickSkillCell(MainuiSkillItem& cell) {
   const auto& data = cell.GetData();
   if (!data) return;
   if (!data->IsItem()) {
-    if (OnUseSkill(data->id)) ActivityCtrl::StopAutoEscort();
+    if (OnUseSkill(data->id)) Fire(MainUIEventType::SKILL_CAST_BY_HAND);
     return;
   }
   if (const ItemRef item = BagData::Instance().GetOneItem(data->id)) BagCtrl::Instance().SendUseItem(item->series);

@@ -12,7 +12,6 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_list_view.h"
-#include "game/activity/activity_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -254,8 +253,7 @@ void MainuiSmallParts::OnSceneChangeTask() {
 
 void MainuiSmallParts::FlushTaskBar() {
   if (!root_) return;
-  const bool shown = Scene::Instance().GetSceneLogic().CanShowMainuiTask() && !ActivityData::IsEscorting() &&
-                     !ActivityData::IsAutoYabiao();
+  const bool shown = Scene::Instance().GetSceneLogic().CanShowMainuiTask() && !HudTracker::IsCovered();
   const auto panel = Get("layout_task");
   panel->setVisible(shown);
   if (!shown) return;

@@ -42,6 +42,9 @@ inline constexpr Event<std::vector<BuffInfo>> BUFF_TIP{"buff_tip"};
 // The player chose the attack mode of that number on the HUD, or a scene forces it; the mode changes when the server
 // answers.
 inline constexpr Event<int> CHOOSE_ATTACK_MODE{"choose_attack_mode"};
+// The player cast a skill with a button of the HUD, which ends what the role was doing by itself, such as following
+// the escort's cart.
+inline constexpr Event<> SKILL_CAST_BY_HAND{"skill_cast_by_hand"};
 
 }  // namespace MainUIEventType
 }  // namespace tavo
