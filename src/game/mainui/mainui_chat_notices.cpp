@@ -10,6 +10,7 @@
 #include "engine/action.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -21,7 +22,6 @@
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/experiment/experiment_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -190,7 +190,7 @@ void MainuiChat::OnClickFindDig() {
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
   if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFreeDigSpot);
-  GuajiCtrl::MoveToObj(*spot, 0, 0);
+  AutoPlay::MoveToObj(*spot, 0, 0);
 }
 
 // --- The merged-server boss

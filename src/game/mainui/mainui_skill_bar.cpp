@@ -8,6 +8,7 @@
 #include "base/runner.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
@@ -15,7 +16,6 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/setting_event_type.h"
 #include "game/common/res_path.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_strings.h"
@@ -61,8 +61,8 @@ void FireTouchSkill(const MainuiSkillItem& cell, int phase) {
 
 // The target of a player's attack, or null after telling why there is none.
 SceneObj* PickTarget() {
-  if (SceneObj* target = GuajiCtrl::SelectAtkTarget(true)) return target;
-  if (SceneObj* selected = GuajiCache.target_obj.get()) {
+  if (SceneObj* target = AutoPlay::AttackTarget(true)) return target;
+  if (SceneObj* selected = AutoPlay::Selected()) {
     if (selected->IsRole()) return selected;
     SysMsgCtrl::FloatingTopRightText(Language::Mainui::IsNotAttackTarget);
     return nullptr;
@@ -284,7 +284,7 @@ bool MainuiSkillBar::OnUseSkill(int skill_id) {
     target = PickTarget();
     if (!target) return false;
   }
-  GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, {}, {}, target);
+  AutoPlay::Cast(skill_id, target);
   return true;
 }
 
@@ -297,7 +297,7 @@ void MainuiSkillBar::OnClickCommonCell() {
 }
 
 void MainuiSkillBar::DoCommonAttack(SceneObj& target) {
-  const auto ready = [](int skill_id) { return static_cast<bool>(GuajiCtrl::CanAutoUseSkill(skill_id)); };
+  const auto ready = [](int skill_id) { return AutoPlay::CanCast(skill_id); };
   int skill_id = -1;
   switch (BaseProf(RoleData::Instance().GetProf())) {
     case GameEnum::ROLE_PROF_1: skill_id = ready(3) ? 3 : 0; break;
@@ -312,7 +312,7 @@ void MainuiSkillBar::DoCommonAttack(SceneObj& target) {
       if (ready(22)) skill_id = 22;
       break;
   }
-  if (skill_id >= 0) GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, {}, {}, &target);
+  if (skill_id >= 0) AutoPlay::Cast(skill_id, &target);
 }
 
 void MainuiSkillBar::OnClickCommonUp() {

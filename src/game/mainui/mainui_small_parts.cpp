@@ -12,6 +12,7 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_list_view.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -20,7 +21,6 @@
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_task_panels.h"
@@ -402,13 +402,13 @@ void MainuiSmallParts::HandleTask(const TaskInfo* task, HandleOptions options) {
     return;
   }
   RunCommand(*task, *command, options);
-  GuajiCtrl::NewSetOptState(false);
+  AutoPlay::SetOpting(false);
 }
 
 void MainuiSmallParts::RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options) {
   if (command.guaji) {
     Scene::Instance().GetMainRole().StopMove();
-    return GuajiCtrl::SetGuajiType(GuajiType::Auto);
+    return AutoPlay::SetMode(GuajiType::Auto);
   }
   if (command.view_link && !options.ignore_view_link) {
     ViewDef(*command.view_link).Open();
@@ -431,28 +431,16 @@ void MainuiSmallParts::OnTaskTalkToNpc(int task_id, const std::optional<TaskNpc>
   if (!npc) return;
   const TaskNpc& target = other ? *other : *npc;
   Scene::Instance().GetMainRole().StopMove();
-  MoveCache.param1 = target.id;
-  MoveCache.task_id = task_id;
-  MoveCache.end_type = MoveEndType::NpcTask;
-  GuajiCtrl::MoveToPos(target.scene_id, target.x, target.y, 1);
+  AutoPlay::TalkForTask(task_id, target.id, target.scene_id, target.x, target.y);
 }
 
 void MainuiSmallParts::OnTaskMonster(const TaskInfo& task) {
   if (!task.target) return;
   const TaskTarget& target = *task.target;
-  if (GuajiCache.guaji_type == GuajiType::Auto && GuajiCache.monster_id == target.id) return;
+  if (AutoPlay::Mode() == GuajiType::Auto && AutoPlay::HuntedMonster() == target.id) return;
   Scene::Instance().GetMainRole().StopMove();
-  MoveCache.task_id = task.task_id;
-  MoveCache.end_type = MoveEndType::FightByMonsterId;
   // A hunt that a scene change interrupts starts again from the new scene.
-  MoveCache.be_clear_callback = [task](ClearGuajiCacheReason reason, MoveEndType pending) {
-    MoveCache.be_clear_callback = nullptr;
-    if (reason == ClearGuajiCacheReason::SceneChange && pending == MoveEndType::FightByMonsterId) {
-      OnTaskMonster(task);
-    }
-  };
-  GuajiCache.monster_id = target.id;
-  GuajiCtrl::MoveToPos(target.scene_id, target.x, target.y, 1);
+  AutoPlay::HuntForTask(task.task_id, target.id, target.scene_id, target.x, target.y, [task] { OnTaskMonster(task); });
 }
 
 void MainuiSmallParts::SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color,

@@ -5,8 +5,8 @@
 #include <array>
 #include <set>
 
+#include "game/common/auto_play.h"
 #include "game/common/hud_tracker.h"
-#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "game/mainui/mainui_team_list.h"

@@ -6,6 +6,7 @@
 #include "config/cross_boss_cfg.h"
 #include "config/fuben_cfg.h"
 #include "config/mainui_cfg.h"
+#include "game/common/auto_play.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/object_event_type.h"
@@ -13,7 +14,6 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_heads.h"
 #include "game/common/res_path.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
@@ -70,7 +70,7 @@ void MainuiHeadBar::InitOtherRoleHead() {
   AddName("btn_close_target", close);
   XUI::AddClickEventListener(close, [this] {
     OnSelectObj(nullptr);
-    GuajiCtrl::OnSelectObj(nullptr, SelectSource::Select);
+    AutoPlay::Select(nullptr, SelectSource::Select);
   });
   texture->addChild(close);
   otherrole_head_ = std::make_unique<RoleHeadCell>();

@@ -12,11 +12,10 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
 #include "game/cross_expedition/cross_expedition_data.h"
-#include "game/guaji/guaji_ctrl.h"
-#include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/map/map_data.h"
 #include "game/scene/main_role.h"
@@ -74,11 +73,7 @@ void BossListRender::Tick() {
 void BossListRender::OnClick() {
   if (!GetData()) return;
   const BossLabel label = GetData()->label;
-  const auto walk = [label] {
-    GuajiCache.monster_id = label.BossId;
-    MoveCache.end_type = MoveEndType::FightByMonsterId;
-    GuajiCtrl::MoveToPos(Scene::Instance().GetSceneId(), label.x, label.y, 1);
-  };
+  const auto walk = [label] { AutoPlay::Hunt(label.BossId, Scene::Instance().GetSceneId(), label.x, label.y); };
   Scene::Instance().GetMainRole().StopMove();
   walk();
   second_walk_ = GlobalTimerQuest().AddDelayTimer(walk, 1);
