@@ -3,39 +3,24 @@
 namespace tavo::AutoPlay {
 namespace {
 
-HubList<int, const AutoPlayer&()>& Suppliers() {
-  static HubList<int, const AutoPlayer&()> list;
-  return list;
-}
-
-// The latest supplier's answers, or none.
-const AutoPlayer* Current() {
-  const AutoPlayer* current = nullptr;
-  Suppliers().ForEach([&current](int, const auto& player) {
-    current = &player();
-    return false;
-  });
-  return current;
+Supplied<AutoPlayer>& Player() {
+  static Supplied<AutoPlayer> player;
+  return player;
 }
 
 template <class Result, class Member, class... Args>
 Result Call(Member member, Result none, Args&&... args) {
-  const AutoPlayer* player = Current();
-  if (!player || !(player->*member)) return none;
-  return (player->*member)(std::forward<Args>(args)...);
+  return Player().Ask(member, none, std::forward<Args>(args)...);
 }
 
 template <class Member, class... Args>
 void Tell(Member member, Args&&... args) {
-  const AutoPlayer* player = Current();
-  if (player && player->*member) (player->*member)(std::forward<Args>(args)...);
+  Player().Tell(member, std::forward<Args>(args)...);
 }
 
 }  // namespace
 
-Handle Supply(AutoPlayer player) {
-  return Suppliers().Add(0, [player = std::move(player)]() -> const AutoPlayer& { return player; });
-}
+Handle Supply(AutoPlayer player) { return Player().Supply(std::move(player)); }
 
 GuajiType Mode() { return Call(&AutoPlayer::mode, GuajiType::None); }
 void SetMode(GuajiType type) { Tell(&AutoPlayer::set_mode, type); }

@@ -15,6 +15,7 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/setting_event_type.h"
+#include "game/common/hud_skills.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_data.h"
@@ -25,8 +26,6 @@
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/setting/setting_data.h"
-#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
@@ -263,24 +262,24 @@ void MainuiSkillBar::OnClickSkillCell(MainuiSkillItem& cell) {
 }
 
 bool MainuiSkillBar::OnUseSkill(int skill_id) {
-  if (!SkillData::GetSkill(skill_id)) return false;
-  const auto config = SkillData::GetSkillCfg(skill_id);
-  if (!config) return false;
-  const bool is_area = config->skillSpellType == SKILL_SPELL_TYPE::AREA;
+  if (!HudSkills::Has(skill_id)) return false;
+  const std::optional<SKILL_SPELL_TYPE> spell = HudSkills::SpellType(skill_id);
+  if (!spell) return false;
+  const bool is_area = spell == SKILL_SPELL_TYPE::AREA;
   if (is_area && MainuiData::GetAreaSkillId() == skill_id) {
     MainuiData::SetAreaSkillId(0);
     return false;
   }
-  const CastCheck check = SkillData::CanUseSkill(skill_id, true);
+  const HudSkills::CastCheck check = HudSkills::Check(skill_id);
   if (!check.message.empty()) SysMsgCtrl::FloatingTopRightText(check.message);
-  if (!check) return false;
+  if (!check.allowed) return false;
   if (is_area) {
     MainuiData::SetAreaSkillRange(check.distance);
     MainuiData::SetAreaSkillId(skill_id);
     return true;
   }
   SceneObj* target = nullptr;
-  if (config->skillSpellType != SKILL_SPELL_TYPE::SELF && config->skillSpellType != SKILL_SPELL_TYPE::NONE) {
+  if (spell != SKILL_SPELL_TYPE::SELF && spell != SKILL_SPELL_TYPE::NONE) {
     target = PickTarget();
     if (!target) return false;
   }
@@ -365,18 +364,18 @@ SceneObj* MainuiSkillBar::SelectObj(SceneObjType type, SelectType select_type) {
 // --- Keeping the cells up to date
 
 void MainuiSkillBar::FlushSkillCd() {
-  MainuiSkillCommonItem::SetCDTime(SkillData::GetGlobalCD());
+  MainuiSkillCommonItem::SetCDTime(HudSkills::GlobalCoolDown());
   for (const auto& cell : cell_list_) {
-    if (cell->HoldsSkill()) cell->SetCDTime(SkillData::GetSkillCD(cell->GetData()->id));
+    if (cell->HoldsSkill()) cell->SetCDTime(HudSkills::CoolDown(cell->GetData()->id));
   }
 }
 
 void MainuiSkillBar::OnSkillBarChange() {
   for (const auto& cell : cell_list_) {
-    cell->SetData(SettingData::GetOneShowSkill(HOT_KEY::SkillBar(cell->GetIndex())));
+    cell->SetData(HudSkills::OnButton(cell->GetIndex()));
     cell->ClearCDTime();
   }
-  common_cell_->SetData(SkillData::GetNormalAttack());
+  common_cell_->SetData(HudSkills::NormalAttack());
   FlushSkillCd();
   MainuiData::SetAreaSkillId(0);
 }
@@ -384,7 +383,7 @@ void MainuiSkillBar::OnSkillBarChange() {
 void MainuiSkillBar::OnAreaSkillIdChange() {
   for (const auto& cell : cell_list_) {
     if (!cell->GetData()) continue;
-    if (cell->HoldsSkill() && SkillData::IsFirewall(cell->GetData()->id)) {
+    if (cell->HoldsSkill() && HudSkills::IsFirewall(cell->GetData()->id)) {
       cell->SetData(cell->GetData());
     } else {
       cell->RemoveIconEffect();
