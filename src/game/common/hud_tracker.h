@@ -1,10 +1,15 @@
-// What features tell the HUD's task tracker: whether the activity of one of its rows is used up today, which the row's
-// title then says, and whether a panel of a feature takes the tracker's room. The tracker names no feature.
+// What the HUD's task tracker asks: of the tasks, the main task, its state and what a tap on it sends; of the other
+// features, whether the activity of one of its rows is used up today, which the row's title then says, and whether a
+// panel of theirs takes the tracker's room. The tracker names no feature.
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "base/event.h"
+#include "base/handle.h"
 #include "game/common/hub_list.h"
+#include "protocolcommon/task_record.h"
 
 namespace tavo {
 
@@ -12,6 +17,24 @@ namespace tavo {
 enum class TaskGuideType { MIAN = 1, TRIAL = 2, EQUIP = 3, DIGORE = 5, GOD = 6, MATERIAL = 7 };
 
 namespace HudTracker {
+
+// What the tasks answer, supplied by their controller; a member left empty answers as for a role without tasks.
+struct Tasks {
+  std::function<const TaskInfo*()> main_task;
+  std::function<TaskState(const TaskInfo* task)> state;
+  std::function<void(int task_id)> complete;
+  std::function<void(int fuben_id)> enter_fuben;
+};
+
+// Holds the answers while the handle lasts; the latest supplier wins.
+Handle Supply(Tasks tasks);
+// Null without a main task.
+const TaskInfo* MainTask();
+TaskState StateOf(const TaskInfo* task);
+void Complete(int task_id);
+void EnterFuben(int fuben_id);
+// A task came, went or counted.
+inline constexpr Event<> TASKS_CHANGE{"hud_tasks_change"};
 
 // Whether the activity of a row of that kind is used up today, by place (the daily dungeons 10); the first that
 // answers wins, and no one answering leaves it open.

@@ -31,7 +31,6 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_requests.h"
-#include "game/task/task_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
@@ -92,11 +91,11 @@ const std::vector<TaskGuideEntry>& GuideEntries() {
   return entries;
 }
 
-const TaskInfo* MainTask() { return TaskData::Instance().GetMainTaskInfo(); }
+const TaskInfo* MainTask() { return HudTracker::MainTask(); }
 
 // Waits for the player: a talk, a single target, or a count that is reached.
 bool NeedsThePlayer(const TaskInfo& task) {
-  return !task.target || task.target->target_value <= 1 || TaskData::GetTaskState(&task) == TaskState::Complete;
+  return !task.target || task.target->target_value <= 1 || HudTracker::StateOf(&task) == TaskState::Complete;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -114,7 +113,7 @@ void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
   if (entry.task_type == TaskGuideType::MIAN) {
     const TaskInfo* task = MainTask();
     if (!task) return;
-    const TaskState state = TaskData::GetTaskState(task);
+    const TaskState state = HudTracker::StateOf(task);
     const auto& rows = Config(TaskConfig);
     const auto row = rows.find(task->task_id);
     const auto line = [&](auto member) {
@@ -151,13 +150,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   BindSceneBars();
   InitExcavateIcon();
   InitStoneButton();
-  for (const auto& event : {TaskData::ON_TASK_LIST}) {
-    AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });
-  }
-  AddEvent(TaskData::Instance(), TaskData::ADD_ONE_TASK, [this](const TaskInfo&) { OnTaskInfoChange(true); });
-  AddEvent(TaskData::Instance(), TaskData::FINISH_ONE_TASK, [this](const TaskInfo*) { OnTaskInfoChange(true); });
-  AddEvent(TaskData::Instance(), TaskData::GIVEUP_ONE_TASK, [this](const TaskInfo*) { OnTaskInfoChange(true); });
-  AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int) { OnTaskInfoChange(true); });
+  Bind(HudTracker::TASKS_CHANGE, [this] { OnTaskInfoChange(true); });
 }
 
 void MainuiSmallParts::InitFuncBarList() {
@@ -395,8 +388,7 @@ void MainuiSmallParts::HandleTask(const TaskInfo* task, HandleOptions options) {
   if (!task) return;
   const auto& rows = Config(TaskConfig);
   const auto row = rows.find(task->task_id);
-  const TaskCommand* command =
-      row != rows.end() ? row->second.touch_command.For(TaskData::GetTaskState(task)) : nullptr;
+  const TaskCommand* command = row != rows.end() ? row->second.touch_command.For(HudTracker::StateOf(task)) : nullptr;
   if (!command) {
     Log("[MainuiSmallParts]:无配置点击命令 任务id:{}", task->task_id);
     return;
@@ -417,10 +409,10 @@ void MainuiSmallParts::RunCommand(const TaskInfo& task, const TaskCommand& comma
   }
   if (command.monster) return OnTaskMonster(task);
   if (command.npc) return OnTaskTalkToNpc(task.task_id, task.npc, command.other_npc);
-  if (command.submit_task && !options.ignore_submit_task) return TaskCtrl::SendCompleteTaskReq(task.task_id);
+  if (command.submit_task && !options.ignore_submit_task) return HudTracker::Complete(task.task_id);
   if (command.transfer) return SceneRequests::SendQuicklyTransportReqByNpcId(*command.transfer);
   if (command.fuben_id && *command.fuben_id != Scene::Instance().GetFuBenId()) {
-    if (!command.view_link) return TaskCtrl::SendEnterFubenReq(*command.fuben_id);
+    if (!command.view_link) return HudTracker::EnterFuben(*command.fuben_id);
     ViewDef(*command.view_link).Open();
     ViewDef(*command.view_link).Flush(0, "param1", command.record);
   }
