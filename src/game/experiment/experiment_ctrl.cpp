@@ -38,6 +38,14 @@ bool ExperimentData::CanDig() {
 }
 
 ExperimentCtrl::ExperimentCtrl() {
+  // The HUD's dig panels read the role's dig through the framework, and hear of every change.
+  Own(HudDig::Supply({.info = [this] { return data_.GetBaseInfo(); },
+                      .digging = ExperimentData::IsDiging,
+                      .reward_waits = ExperimentData::CheckCanLingquDigAward,
+                      .digs_left = ExperimentData::CanDig,
+                      .open_reward = IsNeedOpenAwardView,
+                      .finish_now = [] { SendExperimentOptReq(4, 0); }}));
+  AddEvent(data_, ExperimentData::INFO_CHANGE, [] { Fire(HudDig::DIG_CHANGE); });
   // The dungeon bar stands halfway down in the trial's first scene.
   Own(DungeonBar::Stands().Add(10, [](int scene_id, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
     if (scene_id != ExperimentData::GetFirstTrialSceneId()) return std::nullopt;

@@ -16,12 +16,12 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_dig.h"
 #include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_data.h"
-#include "game/experiment/experiment_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -138,14 +138,14 @@ void MainuiChat::RemindgroupCahange(const std::string& group, int count) {
 void MainuiChat::BuildDigPanel() {
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
        [this] { SetShown("layout_dig", Scene::Instance().GetSceneId() == DigOreSceneId); });
-  AddEvent(ExperimentData::Instance(), ExperimentData::INFO_CHANGE, [this] { OnDigInfoChange(); });
+  Bind(HudDig::DIG_CHANGE, [this] { OnDigInfoChange(); });
   OnClick("btn_find_dig", [] { OnClickFindDig(); });
 }
 
 void MainuiChat::OnDigInfoChange() {
   FlushDigTimer();
-  SetShown("btn_find_dig", !ExperimentData::IsDiging());
-  SetShown("img_dig_award_tip", ExperimentData::CheckCanLingquDigAward());
+  SetShown("btn_find_dig", !HudDig::Digging());
+  SetShown("img_dig_award_tip", HudDig::RewardWaits());
 }
 
 void MainuiChat::FlushDigTimer() {
@@ -159,21 +159,20 @@ void MainuiChat::FlushDigTimer() {
       const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
       if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
       dig_alert_->SetLableString(Format(Language::Mainui::DigQuickFinish, price));
-      dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
+      dig_alert_->SetOkFunc([] { HudDig::FinishNow(); });
       dig_alert_->Open();
     });
     quick_finish_ = link;
   }
-  if (!dig_timer_ && ExperimentData::IsDiging())
-    dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
+  if (!dig_timer_ && HudDig::Digging()) dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
   DigTimerFunc();
 }
 
 void MainuiChat::DigTimerFunc() {
-  const DigBaseInfo& info = ExperimentData::Instance().GetBaseInfo();
+  const DigBaseInfo info = HudDig::Info();
   const double left =
       static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
-  SetShown("img_dig_tip", left <= 0 && !ExperimentData::CheckCanLingquDigAward());
+  SetShown("img_dig_tip", left <= 0 && !HudDig::RewardWaits());
   if (quick_finish_) quick_finish_->setVisible(left > 0);
   SetShown("lbl_time_tip", left > 0);
   if (left <= 0) {
@@ -184,9 +183,9 @@ void MainuiChat::DigTimerFunc() {
 }
 
 void MainuiChat::OnClickFindDig() {
-  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::StillDigging);
-  if (ExperimentCtrl::IsNeedOpenAwardView()) return;
-  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoDigsLeft);
+  if (HudDig::Digging()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::StillDigging);
+  if (HudDig::OpenReward()) return;
+  if (!HudDig::DigsLeft()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoDigsLeft);
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
   if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFreeDigSpot);

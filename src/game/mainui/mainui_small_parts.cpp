@@ -18,6 +18,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_dig.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -281,7 +282,7 @@ void MainuiSmallParts::FlushScenePanels() {
   if (shows(kDigOre)) {
     SetShown("layout_scene_btn", false);
     CreateScenePanel(dig_show_render_, "ph_dig_item", "layout_dig_scene");
-    dig_show_render_->SetData(ExperimentData::Instance().GetBaseInfo());
+    dig_show_render_->SetData(HudDig::Info());
   }
   SetShown("layout_dig_scene", shows(kDigOre));
   if (!enabled_[kDigOre]) dig_show_render_.reset();

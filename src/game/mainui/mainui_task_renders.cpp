@@ -15,6 +15,7 @@
 #include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_dig.h"
 #include "game/cross_expedition/cross_expedition_data.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/map/map_data.h"
@@ -114,8 +115,7 @@ void BossSceneRender::OnFlush() {
 // --- The role's dig
 
 DigShowRender::DigShowRender() {
-  AddEvent(ExperimentData::Instance(), ExperimentData::INFO_CHANGE,
-           [this] { SetData(ExperimentData::Instance().GetBaseInfo()); });
+  Bind(HudDig::DIG_CHANGE, [this] { SetData(HudDig::Info()); });
 }
 
 DigShowRender::~DigShowRender() { DeleteDigTimer(); }
@@ -144,19 +144,19 @@ void DigShowRender::FlushAwardByIdx(int grade) {
 }
 
 void DigShowRender::FlushDigTimer() {
-  if (ExperimentData::CheckCanLingquDigAward()) {
+  if (HudDig::RewardWaits()) {
     SetText("lbl_time_tip", "可领取");
-  } else if (!ExperimentData::IsDiging()) {
+  } else if (!HudDig::Digging()) {
     SetText("lbl_time_tip", "未开始");
   }
-  if (ExperimentData::IsDiging() && !timer_) {
+  if (HudDig::Digging() && !timer_) {
     timer_ = GlobalTimerQuest().AddRunQuest([this] { Tick(); }, 1);
     Tick();
   }
 }
 
 void DigShowRender::Tick() {
-  const DigBaseInfo& info = ExperimentData::Instance().GetBaseInfo();
+  const DigBaseInfo info = HudDig::Info();
   const double left =
       static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
   if (left <= 0) {
