@@ -18,7 +18,6 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
-#include "game/experiment/experiment_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_strings.h"

@@ -15,8 +15,8 @@
 #include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_battles.h"
 #include "game/common/hud_dig.h"
-#include "game/cross_expedition/cross_expedition_data.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/map/map_data.h"
 #include "game/scene/main_role.h"
@@ -173,7 +173,7 @@ void DigShowRender::Tick() {
 // --- The arena
 
 JjcShowRender::JjcShowRender() {
-  AddEvent(CrossExpeditionData::Instance(), CrossExpeditionData::CROSS_DATA, [this] { Flush(); });
+  Bind(HudBattles::STANDINGS_CHANGE, [this] { Flush(); });
 }
 
 JjcShowRender::~JjcShowRender() = default;
@@ -191,14 +191,14 @@ CrossRankEntry JjcShowRender::GetProScore(uint32_t role_id, const std::vector<Cr
 }
 
 void JjcShowRender::OnFlush() {
-  const auto* battle = FindIn(CrossExpeditionData::GetCrossData(), CrossExpeditionData::kArena);
+  const std::optional<HudBattles::Standings> battle = HudBattles::Of(HudBattles::Battle::Arena);
   if (!battle) return;
-  const CrossRankEntry own = GetProScore(GameVoManager::Instance().GetMainRoleVo().role_id, battle->zy_rank_data);
+  const CrossRankEntry own = GetProScore(GameVoManager::Instance().GetMainRoleVo().role_id, battle->roles);
   SetText("lbl_kda", Format("%s击杀/%s死亡", own.js_time, own.bs_time));
-  const auto* camp = FindIn(battle->zy_data, own.zy_id == 0 ? 1 : own.zy_id);
+  const auto* camp = FindIn(battle->camps, own.zy_id == 0 ? 1 : own.zy_id);
   SetText("lbl_yd_score", Format("个人团队贡献：%s", camp ? camp->td_score : 0));
   SetText("lbl_pro_score", Format("个人积分：%s", own.per_score));
-  end_time_ = CrossExpeditionData::GetFbRemindTime() + NOW_TIME;
+  end_time_ = battle->seconds_left + NOW_TIME;
   CheckTimer();
 }
 
@@ -231,7 +231,7 @@ void PlayListRender::OnFlush(const CrossRankEntry& entry) {
 }
 
 BhzcShowRender::BhzcShowRender() {
-  AddEvent(CrossExpeditionData::Instance(), CrossExpeditionData::CROSS_DATA, [this] { Flush(); });
+  Bind(HudBattles::STANDINGS_CHANGE, [this] { Flush(); });
 }
 
 BhzcShowRender::~BhzcShowRender() = default;
@@ -249,8 +249,8 @@ void BhzcShowRender::CreatInfoList() {
 }
 
 void BhzcShowRender::OnFlush() {
-  if (const auto* battle = FindIn(CrossExpeditionData::GetCrossData(), CrossExpeditionData::kBinghuo))
-    list_.SetDataList(battle->zy_rank_data);
+  if (const std::optional<HudBattles::Standings> battle = HudBattles::Of(HudBattles::Battle::IceAndFire))
+    list_.SetDataList(battle->roles);
 }
 
 }  // namespace tavo
