@@ -34,4 +34,13 @@ bool IsCovered() {
   return covered;
 }
 
+HubList<int, Labels>& BossLabels() {
+  static HubList<int, Labels> list;
+  return list;
+}
+
+std::vector<BossLabel> BossLabelsOf(int scene_id) {
+  return BossLabels().FirstAnswer(scene_id).value_or(std::vector<BossLabel>());
+}
+
 }  // namespace tavo::HudTracker

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/event.h"
 #include "base/handle.h"
+#include "config/map_cfg.h"
 #include "game/common/hub_list.h"
 #include "protocolcommon/task_record.h"
 
@@ -48,6 +50,12 @@ bool IsUsedUp(TaskGuideType type);
 using Cover = bool();
 HubList<int, Cover>& Covers();
 bool IsCovered();
+
+// The boss labels of a scene's map, which the tracker's panel of the scene's bosses lists, by place (the map 10); the
+// first that answers wins, and no one answering lists none.
+using Labels = std::optional<std::vector<BossLabel>>(int scene_id);
+HubList<int, Labels>& BossLabels();
+std::vector<BossLabel> BossLabelsOf(int scene_id);
 
 }  // namespace HudTracker
 }  // namespace tavo

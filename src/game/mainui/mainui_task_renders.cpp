@@ -17,8 +17,8 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/hud_battles.h"
 #include "game/common/hud_dig.h"
+#include "game/common/hud_tracker.h"
 #include "game/mainui/mainui_strings.h"
-#include "game/map/map_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_requests.h"
@@ -94,7 +94,7 @@ void BossSceneRender::CreateChildCallBack() {
 std::vector<BossRow> BossSceneRender::SetBossListData(int scene_id) {
   std::vector<BossRow> rows;
   const BossData::Bosses& live = BossData::GetSceneBossListBySceneId(scene_id);
-  for (const BossLabel& label : MapData::GetMapBossList(scene_id)) {
+  for (const BossLabel& label : HudTracker::BossLabelsOf(scene_id)) {
     BossRow& row = rows.emplace_back(BossRow{.label = label});
     if (const BossInfo* boss = FindIn(live, label.BossId)) {
       row.refresh_time = boss->refresh_time;
