@@ -35,6 +35,7 @@ SceneObj* AttackTarget(bool with_roles) {
   return Call(&AutoPlayer::attack_target, static_cast<SceneObj*>(nullptr), with_roles);
 }
 bool Cast(int skill_id, SceneObj* target) { return Call(&AutoPlayer::cast, false, skill_id, target); }
+bool CastAt(int skill_id, Tile tile) { return Call(&AutoPlayer::cast_at, false, skill_id, tile); }
 bool CanCast(int skill_id) { return Call(&AutoPlayer::can_cast, false, skill_id); }
 void Hunt(int monster_id, int scene_id, int x, int y) { Tell(&AutoPlayer::hunt, monster_id, scene_id, x, y); }
 void HuntForTask(int task_id, int monster_id, int scene_id, int x, int y, std::function<void()> again) {
@@ -44,6 +45,7 @@ void TalkForTask(int task_id, int npc_id, int scene_id, int x, int y) {
   Tell(&AutoPlayer::talk_for_task, task_id, npc_id, scene_id, x, y);
 }
 void Excavate(SceneObj& corpse) { Tell(&AutoPlayer::excavate, corpse); }
+void Clear(bool scene_change) { Tell(&AutoPlayer::clear, scene_change); }
 
 HubList<int, MoveEndDrop>& MoveEndDrops() {
   static HubList<int, MoveEndDrop> list;

@@ -8,6 +8,7 @@
 
 #include "base/event.h"
 #include "base/handle.h"
+#include "base/tile.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/hub_list.h"
 
@@ -44,6 +45,8 @@ struct AutoPlayer {
   std::function<SceneObj*(bool with_roles)> attack_target;
   // The player's cast of that skill at the target, or where the skill takes none; false when nothing was started.
   std::function<bool(int skill_id, SceneObj* target)> cast;
+  // The same at a tile of the map, for an area skill.
+  std::function<bool(int skill_id, Tile tile)> cast_at;
   // Whether the skill could be cast now, as auto-battle would check it.
   std::function<bool(int skill_id)> can_cast;
   // Walks to a tile and hunts the monsters of that kind there.
@@ -55,6 +58,8 @@ struct AutoPlayer {
   std::function<void(int task_id, int npc_id, int scene_id, int x, int y)> talk_for_task;
   // Walks to a boss's corpse and digs it on arrival.
   std::function<void(SceneObj& corpse)> excavate;
+  // Drops the pending move and attack; `scene_change` says that a change of scene drops them.
+  std::function<void(bool scene_change)> clear;
 };
 
 namespace AutoPlay {
@@ -73,11 +78,13 @@ void SetPlayerOpting(bool opting);
 void SetOpting(bool opting);
 SceneObj* AttackTarget(bool with_roles);
 bool Cast(int skill_id, SceneObj* target);
+bool CastAt(int skill_id, Tile tile);
 bool CanCast(int skill_id);
 void Hunt(int monster_id, int scene_id, int x, int y);
 void HuntForTask(int task_id, int monster_id, int scene_id, int x, int y, std::function<void()> again);
 void TalkForTask(int task_id, int npc_id, int scene_id, int x, int y);
 void Excavate(SceneObj& corpse);
+void Clear(bool scene_change = false);
 
 // Forgets what the move under way was to do on arrival, so that a move that is stopped ends there.
 using MoveEndDrop = void();

@@ -99,6 +99,7 @@ GuajiCtrl::GuajiCtrl() {
       .set_opting = NewSetOptState,
       .attack_target = SelectAtkTarget,
       .cast = [](int skill_id, SceneObj* target) { return DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, {}, {}, target); },
+      .cast_at = [](int skill_id, Tile tile) { return DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, tile); },
       .can_cast = [](int skill_id) { return static_cast<bool>(CanAutoUseSkill(skill_id)); },
       .hunt = Hunt,
       .hunt_for_task =
@@ -123,6 +124,10 @@ GuajiCtrl::GuajiCtrl() {
           [](SceneObj& corpse) {
             MoveCache.end_type = MoveEndType::ExcavateBoss;
             MoveToObj(corpse, 0, 0);
+          },
+      .clear =
+          [](bool scene_change) {
+            ClearAllOperate(scene_change ? ClearGuajiCacheReason::SceneChange : ClearGuajiCacheReason::None);
           },
   }));
   // A tip's way to a numbered point flies there.
