@@ -4,12 +4,12 @@
 #include "base/direction.h"
 #include "core/render_unit.h"
 #include "game/common/auto_play.h"
+#include "game/common/hud_skills.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/skill/skill_data.h"
 
 namespace tavo {
 namespace {
@@ -61,7 +61,7 @@ void SceneTouch::OnTouchEnded(const Touch& touch) {
 
 void SceneTouch::OnTap(Vec2 world_point) const {
   if (!scene_.GetSceneConfig()) return;
-  if (area_skill_id_ > 0 && SkillData::GetSkillCD(area_skill_id_) < NOW_TIME) {
+  if (area_skill_id_ > 0 && HudSkills::CoolDown(area_skill_id_) < NOW_TIME) {
     AutoPlay::CastAt(area_skill_id_, RenderUnit::WorldToLogic(world_point));
   } else if (SceneObj* obj = GetClickObj(world_point)) {
     Fire(ObjectEventType::BE_SELECT, *obj, SelectSource::Scene);
