@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,32 @@ TEST(HubList, GivesTheFirstAnswer) {
   EXPECT_EQ(list.FirstAnswer(4), "4");
   any.Cancel();
   EXPECT_EQ(list.FirstAnswer(4), std::nullopt);
+}
+
+// What one module supplies: the latest supplier answers, an empty member and no supplier give the default, and a
+// dropped supplier hands back to the one before.
+TEST(Supplied, TheLatestSupplierAnswersUntilItGoes) {
+  struct Answers {
+    std::function<int(int)> twice;
+    std::function<void(int)> told;
+  };
+  Supplied<Answers> supplied;
+  EXPECT_EQ(supplied.Ask(&Answers::twice, -1, 4), -1);
+  supplied.Tell(&Answers::told, 1);  // No one hears it.
+
+  int heard = 0;
+  Handle first = supplied.Supply({.twice = [](int n) { return 2 * n; }, .told = [&heard](int n) { heard = n; }});
+  EXPECT_EQ(supplied.Ask(&Answers::twice, -1, 4), 8);
+  supplied.Tell(&Answers::told, 5);
+  EXPECT_EQ(heard, 5);
+
+  Handle second = supplied.Supply({.twice = {}, .told = {}});
+  EXPECT_EQ(supplied.Ask(&Answers::twice, -1, 4), -1) << "the latest answers, and it leaves this member empty";
+  supplied.Tell(&Answers::told, 7);
+  EXPECT_EQ(heard, 5);
+
+  second.Cancel();
+  EXPECT_EQ(supplied.Ask(&Answers::twice, -1, 3), 6) << "the one before answers again";
 }
 
 }  // namespace
