@@ -1,9 +1,11 @@
-// The controller of the cross-server expedition: it owns the standings of the battles and their bar on the HUD.
+// The controller of the cross-server expedition: it owns the standings of the battles, their bar on the HUD and the
+// magic equipment page of the role window.
 #pragma once
 
 #include "game/common/base_controller.h"
 #include "game/cross_expedition/cross_expedition_arena_bar.h"
 #include "game/cross_expedition/cross_expedition_data.h"
+#include "game/cross_expedition/cross_expedition_view.h"
 
 namespace tavo {
 
@@ -18,6 +20,8 @@ class CrossExpeditionCtrl : public BaseController, public Singleton<CrossExpedit
  private:
   CrossExpeditionData data_;
   CrossExpeditionArenaBar arena_bar_;
+  // Its page below the role info page.
+  CrossExpeditionMagicEquipView magic_page_;
 };
 
 }  // namespace tavo

@@ -3,7 +3,6 @@
 
 #include "game/common/sub_view.h"
 #include "game/role/luxury_equip_view.h"
-#include "game/role/role_magic_equip_view.h"
 
 namespace tavo {
 
@@ -47,7 +46,6 @@ class RoleInfoListView : public SubView {
   Built<Ui> ui_{this};
   RoleIntroView intro_page_;
   LuxuryEquipView luxury_page_;
-  RoleMagicEquipView magic_page_;
 };
 
 class RoleView : public BaseView {

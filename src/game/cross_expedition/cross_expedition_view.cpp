@@ -1,4 +1,4 @@
-#include "game/role/role_magic_equip_view.h"
+#include "game/cross_expedition/cross_expedition_view.h"
 
 #include "base/lookup.h"
 #include "engine/widgets/x_image.h"
@@ -68,16 +68,16 @@ void MagicEquipItem::OpenTip() const {
   Tips::OpenItem(item, EquipTip::FROM_MAGIC_EQUIP);
 }
 
-struct RoleMagicEquipView::Ui {
+struct CrossExpeditionMagicEquipView::Ui {
   std::vector<std::unique_ptr<MagicEquipItem>> cells;
 };
 
-RoleMagicEquipView::RoleMagicEquipView() : SubView(ViewDef("Role#RoleInfoList#MagicEquip")) {
+CrossExpeditionMagicEquipView::CrossExpeditionMagicEquipView() : SubView(ViewDef("Role#RoleInfoList#MagicEquip")) {
   config_tab_ = {{"role1_ui_cfg", 4}};
   texture_path_list_ = {"res/xui/cross_expedition.png"};
 }
 
-void RoleMagicEquipView::LoadCallBack() {
+void CrossExpeditionMagicEquipView::LoadCallBack() {
   const auto holder = Get("layout_magic_equip");
   const MagicEquipLists lists{&CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Synthesis),
                               &CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Enchantment)};
@@ -94,7 +94,7 @@ void RoleMagicEquipView::LoadCallBack() {
   }
 }
 
-void RoleMagicEquipView::OnFlush(const FlushParams&) {
+void CrossExpeditionMagicEquipView::OnFlush(const FlushParams&) {
   for (const auto& cell : ui_->cells) cell->Flush();
 }
 

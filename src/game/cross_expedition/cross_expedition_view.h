@@ -1,4 +1,5 @@
-// The magic equipment page below the role info page: each slot with its synthesis order and enchant level.
+// The magic equipment page that the expedition puts below the role info page: each slot with its synthesis order and
+// enchant level.
 #pragma once
 
 #include <map>
@@ -34,9 +35,9 @@ class MagicEquipItem : public Render<MagicEquipLists> {
   std::shared_ptr<XRichText> level_digits_;
 };
 
-class RoleMagicEquipView : public SubView {
+class CrossExpeditionMagicEquipView : public SubView {
  public:
-  RoleMagicEquipView();
+  CrossExpeditionMagicEquipView();
 
  private:
   struct Ui;
