@@ -46,6 +46,9 @@ void TalkForTask(int task_id, int npc_id, int scene_id, int x, int y) {
 }
 void Excavate(SceneObj& corpse) { Tell(&AutoPlayer::excavate, corpse); }
 void Clear(bool scene_change) { Tell(&AutoPlayer::clear, scene_change); }
+void DropAll() { Tell(&AutoPlayer::drop_all); }
+int MovingTask() { return Call(&AutoPlayer::moving_task, 0); }
+void WalkOnMap(int scene_id, int x, int y) { Tell(&AutoPlayer::walk_on_map, scene_id, x, y); }
 
 HubList<int, MoveEndDrop>& MoveEndDrops() {
   static HubList<int, MoveEndDrop> list;

@@ -60,6 +60,12 @@ struct AutoPlayer {
   std::function<void(SceneObj& corpse)> excavate;
   // Drops the pending move and attack; `scene_change` says that a change of scene drops them.
   std::function<void(bool scene_change)> clear;
+  // The same, and forgets the task that the move was for.
+  std::function<void()> drop_all;
+  // The task whose move is under way; 0 for none.
+  std::function<int()> moving_task;
+  // Walks to a tile that the player picked on the map.
+  std::function<void(int scene_id, int x, int y)> walk_on_map;
 };
 
 namespace AutoPlay {
@@ -85,6 +91,9 @@ void HuntForTask(int task_id, int monster_id, int scene_id, int x, int y, std::f
 void TalkForTask(int task_id, int npc_id, int scene_id, int x, int y);
 void Excavate(SceneObj& corpse);
 void Clear(bool scene_change = false);
+void DropAll();
+int MovingTask();
+void WalkOnMap(int scene_id, int x, int y);
 
 // Forgets what the move under way was to do on arrival, so that a move that is stopped ends there.
 using MoveEndDrop = void();

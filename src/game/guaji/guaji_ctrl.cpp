@@ -129,6 +129,17 @@ GuajiCtrl::GuajiCtrl() {
           [](bool scene_change) {
             ClearAllOperate(scene_change ? ClearGuajiCacheReason::SceneChange : ClearGuajiCacheReason::None);
           },
+      .drop_all =
+          [] {
+            MoveCache.task_id = 0;
+            ClearAllOperate();
+          },
+      .moving_task = [] { return MoveCache.task_id; },
+      .walk_on_map =
+          [](int scene_id, int x, int y) {
+            MoveCache.end_type = MoveEndType::MapMove;
+            MoveToPos(scene_id, x, y, 1);
+          },
   }));
   // A tip's way to a numbered point flies there.
   Own(TipHub::Flights().Add(0, [](int point) {

@@ -8,14 +8,13 @@
 #include "engine/director.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
-#include "game/guaji/guaji_ctrl.h"
-#include "game/guaji/guaji_data.h"
 #include "game/guide/foreshow.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
@@ -80,11 +79,11 @@ GuideCtrl::GuideCtrl()
              [this] { CheckFuncGuide(FuncGuideTriggerType::AddTask, TaskData::Instance().GetMainTaskInfo()); });
   }
   RegisterProtocol<SCOpenOnHookGuide>([](const SCOpenOnHookGuide& message) {
-    if (message.on_hook_type == 1 || GuajiCache.guaji_type == GuajiType::Auto) return;
+    if (message.on_hook_type == 1 || AutoPlay::Mode() == GuajiType::Auto) return;
     Scene* scene = PlayingScene();
     if (!scene) return;
     scene->GetMainRole().StopMove();
-    GuajiCtrl::SetGuajiType(GuajiType::Auto);
+    AutoPlay::SetMode(GuajiType::Auto);
   });
 }
 
@@ -271,7 +270,7 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   Scene* scene = PlayingScene();
   if (!scene) return false;
   MainRole& role = scene->GetMainRole();
-  if (MoveCache.task_id == 0 && !role.IsStand()) return false;
+  if (AutoPlay::MovingTask() == 0 && !role.IsStand()) return false;
   if (guide_view_->IsOpen()) return false;
   // An NPC's page, its special page, and the teleport list that a transmitting NPC opens.
   for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
@@ -309,8 +308,8 @@ void GuideCtrl::OnAddOneTask(const TaskInfo& task) {
 
 void GuideCtrl::OnTaskValueChange(int task_id) {
   AutoTaskNow();
-  if (TaskData::Instance().GetTaskStateById(task_id) == TaskState::Complete && MoveCache.task_id == task_id)
-    GuajiCtrl::ClearAllOperate();
+  if (TaskData::Instance().GetTaskStateById(task_id) == TaskState::Complete && AutoPlay::MovingTask() == task_id)
+    AutoPlay::Clear();
 }
 
 void GuideCtrl::OnRoleLevelChange(const AttrChange& change) {

@@ -7,13 +7,13 @@
 #include "engine/draw_node.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/boss/boss_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/map/map_data.h"
 #include "game/map/map_strings.h"
 #include "game/map/map_views.h"
@@ -443,13 +443,11 @@ void MapView::FlushPath() {
 }
 
 void MapView::LayoutOnClick(Vec2 world_point) {
-  MoveCache.task_id = 0;
-  GuajiCtrl::ClearAllOperate();
+  AutoPlay::DropAll();
   const Vec2 point = ui_->area->convertToNodeSpace(world_point);
   const Tile tile = PositionChangeToScene(point.x, point.y);
   if (tile.x < 0 || tile.y < 0) return;
-  MoveCache.end_type = MoveEndType::MapMove;
-  GuajiCtrl::MoveToPos(Scene::Instance().GetSceneId(), tile.x, tile.y, 1);
+  AutoPlay::WalkOnMap(Scene::Instance().GetSceneId(), tile.x, tile.y);
 }
 
 void MapView::OnClickDeliver(int npc_id) {
