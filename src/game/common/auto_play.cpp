@@ -14,4 +14,16 @@ void DropMoveEnd() {
   });
 }
 
+HubList<int, DigWalk>& DigWalks() {
+  static HubList<int, DigWalk> list;
+  return list;
+}
+
+void WalkToDig(SceneObj& corpse) {
+  DigWalks().ForEach([&](int, const auto& walk) {
+    walk(corpse);
+    return true;
+  });
+}
+
 }  // namespace tavo::AutoPlay

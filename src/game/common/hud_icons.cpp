@@ -59,4 +59,11 @@ HubList<int, Offer>& Offers() {
 
 bool Offered(const std::string& button) { return AnyAnswers(Offers(), button); }
 
+HubList<int, Tap>& Taps() {
+  static HubList<int, Tap> list;
+  return list;
+}
+
+bool Tapped(const std::string& button) { return AnyAnswers(Taps(), button); }
+
 }  // namespace tavo::HudIcons

@@ -76,6 +76,10 @@ bool IsFree(Tile tile) {
 GuajiCtrl::GuajiCtrl() {
   ResetRecords();
   Own(AutoPlay::MoveEndDrops().Add(0, [] { MoveCache.end_type = MoveEndType::Normal; }));
+  Own(AutoPlay::DigWalks().Add(0, [](SceneObj& corpse) {
+    MoveCache.end_type = MoveEndType::ExcavateBoss;
+    MoveToObj(corpse, 0, 0);
+  }));
   // A tip's way to a numbered point flies there.
   Own(TipHub::Flights().Add(0, [](int point) {
     MoveCache.end_type = MoveEndType::Normal;
