@@ -126,6 +126,14 @@ TEST_F(DiamondPet, TheNextLevelIsOfferedByLevelAndTheButtonActivatesIt) {
   Wait(1.5);
   EXPECT_TRUE(Shows("月娥仙子"));
   EXPECT_TRUE(Find("ph_pet_list/item_1"));
+  // The pets that level 35 may activate carry a dot, red beside their grey icons.
+  const NodePtr dot = Find("ph_pet_list/item_2/remind_img");
+  ASSERT_TRUE(dot);
+  EXPECT_TRUE(dot->isShown());
+  EXPECT_TRUE(Find("ph_pet_list/item_2/img_icon")->isGrey());
+  EXPECT_FALSE(dot->getParent()->isGrey());
+  const NodePtr third = Find("ph_pet_list/item_3/remind_img");
+  EXPECT_TRUE(!third || !third->isShown()) << "the third pet needs level 50";
   Shot("diamond_pet_none");
   Tap("btn_1");
   Wait(0.5);
