@@ -110,6 +110,10 @@ TEST_F(DiamondPet, TheDiamondCountPopsUpOverTheBottomBarAndAFreshCountStartsItAg
   EXPECT_TRUE(popup->isShown());
   EXPECT_FLOAT_EQ(popup->getScale(), 1);
   Shot("bottom_diamonds");
+  // The HUD's pet icon carries the day's diamonds against the cap, and the luck line.
+  ASSERT_TRUE(Find("DiamondPet/lbl_diamond_line"));
+  EXPECT_TRUE(Shows("130/130")) << "over the level's 100 the day's total is the cap";
+  EXPECT_TRUE(Shows("幸运爆率×0"));
   Push(Info(1, 0, 135));
   Wait(0.1);
   EXPECT_LT(popup->getScale(), 1) << "a new count starts again from nothing";
