@@ -66,4 +66,11 @@ HubList<int, Count>& Counts() {
 
 int CountOf(const std::string& link) { return Counts().FirstAnswer(link).value_or(0); }
 
+HubList<int, Tap>& Taps() {
+  static HubList<int, Tap> list;
+  return list;
+}
+
+bool Tapped(const std::string& button) { return AnyAnswers(Taps(), button); }
+
 }  // namespace tavo::HudIcons

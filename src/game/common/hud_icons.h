@@ -1,7 +1,8 @@
 // What features tell the HUD about its icons and buttons: by the link that an icon of the bar opens, a picture that
 // follows the feature's state, a text under the icon and the look of the call-out that points at it; by the name of a
-// button, whether its red dot is lit and whether what it opens is on offer. Where an icon stands, when it shows, what
-// it opens and its reminders' dots come from the icon tables and the reminders, so the HUD names no feature.
+// button, whether its red dot is lit, whether what it opens is on offer and what a tap on it does. Where an icon
+// stands, when it shows, what it opens and its reminders' dots come from the icon tables and the reminders, so the HUD
+// names no feature.
 #pragma once
 
 #include <optional>
@@ -53,5 +54,11 @@ using Count = std::optional<int>(const std::string& link);
 HubList<int, Count>& Counts();
 int CountOf(const std::string& link);
 inline constexpr Event<> COUNTS_CHANGE{"hud_counts_change"};
+
+// What a tap on that HUD button does where a feature's state decides it, by place: the first that takes the tap
+// answers true. A tap that no feature takes does nothing.
+using Tap = bool(const std::string& button);
+HubList<int, Tap>& Taps();
+bool Tapped(const std::string& button);
 
 }  // namespace tavo::HudIcons

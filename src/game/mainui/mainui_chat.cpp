@@ -21,7 +21,6 @@
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -92,7 +91,6 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildHorn();
   BuildOrb();
   BuildSpecialSkill();
-  BuildDiamondPopup();
   BuildDigPanel();
   BuildFeatureIcons();
   BuildMergeBossTip();
@@ -129,8 +127,6 @@ void MainuiChat::BindRoleEvents() {
     AddEvent(role, RoleData::ATTR_CHANGE(key), [this] { OnRoleMpChange(); });
   }
   AddEvent(role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL), [this] { SetRedIconVis(); });
-  AddEvent(DiamondPetData::Instance(), DiamondPetData::OBTAIN_DIAMOND,
-           [this](int64_t count) { OnObtainDiamond(count); });
   Bind(HudSkills::SKILLS_CHANGE, [this] {
     OnSkillBarChange();
     OnSkillDataChange();

@@ -1,5 +1,5 @@
-// The widgets of other features that live with the bottom bar: the dig panel of the ore cave, the count of diamonds
-// that the pet has found, the feature icons over the chat frame and the notice that a merged-server boss has appeared.
+// The widgets of other features that live with the bottom bar: the dig panel of the ore cave, the feature icons over
+// the chat frame and the notice that a merged-server boss has appeared.
 #include <algorithm>
 
 #include "base/format.h"
@@ -21,7 +21,6 @@
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -48,33 +47,6 @@ constexpr char kRedEnvelopeLink[] = "GrapRobRedEnvelope";
 constexpr char kRedEnvelopeIcon[] = "icon_53";
 
 }  // namespace
-
-// --- The diamonds that the pet finds
-
-void MainuiChat::BuildDiamondPopup() {
-  if (!bottom_layout_) return;
-  const auto popup = bottom_layout_->addChild(XUI::CreateLayout({600, 230}, {217, 114}), 1000);
-  popup->setAnchorPoint(XUI::CENTER_BOTTOM);
-  popup->setName("diamond_popup");
-  popup->setVisible(false);
-  popup->setScale(0);
-  popup->addChild(XUI::CreateImageView({131, 60}, ResPath::GetMainui("bg_12")), 1);
-  diamond_number_.Create({100, 0}, {150, 60}, ResPath::GetMainui("num_17_"));
-  diamond_number_.SetSpace(-3);
-  diamond_number_.SetGravity(NumberBarGravity::Center);
-  popup->addChild(diamond_number_.GetView(), 2);
-  diamond_popup_ = popup;
-}
-
-void MainuiChat::OnObtainDiamond(int64_t count) {
-  const NodePtr popup = diamond_popup_.lock();
-  if (!popup) return;
-  popup->stopAllActions();
-  popup->setVisible(true);
-  popup->setScale(0);
-  diamond_number_.SetNumber(count);
-  popup->runAction(Sequence(FadeTo(0, 255), ScaleTo(0.3, 1), Delay(1), FadeOut(0.3), HideSelf()));
-}
 
 // --- The feature icons
 

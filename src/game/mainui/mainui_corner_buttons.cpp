@@ -17,7 +17,6 @@
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_strings.h"
@@ -170,7 +169,7 @@ void MainuiSmallParts::InitExcavateIcon() {
   excavate_boss_icon_.SetIconName("excavate_boss_icon");
   excavate_boss_icon_.PlayIconEffect(kExcavateEffect, Vec2{47, 46});
   excavate_boss_icon_.SetVisible(false);
-  excavate_boss_icon_.AddClickEventListener([this] { OnClickExcavateBoss(); });
+  excavate_boss_icon_.AddClickEventListener([] { HudIcons::Tapped("excavate_boss_icon"); });
   Bind(OtherEventType::EXCAVATE_BOSS, [this](ObjId obj_id, const std::string& change) {
     if (change == "add") {
       excavate_boss_list_.insert(obj_id);
@@ -208,28 +207,6 @@ void MainuiSmallParts::FlushExcavateArrow() {
   pair->addChild(label);
   pair->addChild(point);
   pair->runAction(RepeatForever(Sequence(MoveTo(0.5, {-10, 0}), MoveTo(0.5, {0, 0}))));
-}
-
-// Walks to the nearest corpse that the pet offers now, and has the pet dig it.
-void MainuiSmallParts::OnClickExcavateBoss() {
-  if (DiamondPetCtrl::IsExcavating()) return SysMsgCtrl::FloatingTopRightText("正在挖掘中,请稍等...");
-  Scene& scene = Scene::Instance();
-  const Tile me = scene.GetMainRole().GetLogicPos();
-  SceneObj* nearest = nullptr;
-  int nearest_distance = 0;
-  for (const ObjId obj_id : excavate_boss_list_) {
-    SceneObj* corpse = DiamondPetCtrl::HasExcavateView(obj_id) ? scene.GetObjectByObjId(obj_id) : nullptr;
-    if (!corpse) continue;
-    const Tile at = corpse->GetLogicPos();
-    const int distance = std::max(std::abs(at.x - me.x), std::abs(at.y - me.y));
-    if (!nearest || distance < nearest_distance) {
-      nearest = corpse;
-      nearest_distance = distance;
-    }
-  }
-  if (!nearest) return;
-  AutoPlay::Excavate(*nearest);
-  DiamondPetCtrl::SetObjId(nearest->GetObjId());
 }
 
 // --- The transfer stone

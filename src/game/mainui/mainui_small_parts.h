@@ -146,7 +146,6 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void FlushGmShopButton();
   void InitExcavateIcon();
   void FlushExcavateArrow();
-  void OnClickExcavateBoss();
   void OnGuajiTypeChange(GuajiType type);
   void InitFuncBarList();
   void OnClickTask(const TaskGuideEntry& entry);
