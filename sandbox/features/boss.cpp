@@ -8,6 +8,7 @@
 #include "config/monster_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/calendar.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr int kGoldBossKind = 17;
 constexpr int kMoyuBossKind = 18;
 constexpr int kDailyGoldOwner = 3, kDailyGoldJoin = 5, kDailyMoyuKills = 3;
-constexpr int kJinyanTimes = 3;
 constexpr double kJinyanWait = 60;
+constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
+constexpr double kPersonalBossCooldown = 600;
 constexpr int64_t kMoyuBuyPrice = 100;   // gold
 constexpr int64_t kSceneSeconds = 3600;  // a day's stay in a timed boss scene
 
@@ -87,8 +89,15 @@ void RefillTokens(GameServer& server, Role& role) {
 
 SCJinyanBossInfo& Jinyan(Role& role) {
   auto& info = role.State<std::optional<SCJinyanBossInfo>>();
-  if (!info) info = SCJinyanBossInfo{.times = kJinyanTimes};
+  if (!info) info = SCJinyanBossInfo{};
   return *info;
+}
+
+// The record with its wait as a countdown, as the wire has it.
+void SendJinyan(GameServer& server, Role& role) {
+  SCJinyanBossInfo answer = Jinyan(role);
+  answer.next_time = std::max(0.0, answer.next_time - server.Now());
+  role.Send(answer);
 }
 
 // --- The bounty: a boss kill adds one to the first target of each type that is not yet reached.
@@ -154,7 +163,7 @@ void InstallBoss(GameServer& server) {
   });
   OnNewDay(server, [](Role& role) {
     role.State<DayCounts>() = {};
-    Jinyan(role).times = kJinyanTimes;
+    Jinyan(role).times = 0;
   });
   server.OnTick([&](double) {
     for (Role* role : server.OnlineRoles()) {
@@ -203,9 +212,8 @@ void InstallBoss(GameServer& server) {
     role.Send(saved);
   });
 
-  server.On<CSBossDropReq>([&](Role& role, const CSBossDropReq&) {
-    role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills});
-  });
+  server.On<CSBossDropReq>(
+      [&](Role& role, const CSBossDropReq&) { role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills}); });
   server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
     SCBossSceneLeftTimes times;
     for (const auto& [type, end] : role.State<DayCounts>().scene_end) {
@@ -228,12 +236,18 @@ void InstallBoss(GameServer& server) {
     }
     role.Send(counts);
   });
+  // The experience boss: `times` counts the challenges of the day; a challenge pays the next layer's cost.
   server.On<CSJinyanBossReq>([&](Role& role, const CSJinyanBossReq& request) {
     SCJinyanBossInfo& info = Jinyan(role);
+    const DiGongExpBossTable& table = server.Tables().Keep(DiGongExpBossCfg);
     if (request.index == 1) {
-      if (info.times <= 0) return Hint(role, "今日挑战次数已用完");
+      const auto* layer = FindAt(table.layers, info.old_layer);
+      if (!layer) return Hint(role, "已通关全部层数");
+      if (info.times >= table.daytms) return Hint(role, "今日挑战次数已用完");
       if (info.next_time > server.Now()) return Hint(role, "挑战冷却中");
-      --info.times;
+      if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return Hint(role, "转生不足");
+      if (!TakeConsumes(role, layer->consumes)) return Hint(role, "挑战消耗不足");
+      ++info.times;
       info.cur_layer = ++info.old_layer;
       info.cur_index = 1;
       info.next_time = server.Now() + kJinyanWait;
@@ -241,9 +255,19 @@ void InstallBoss(GameServer& server) {
       if (request.value < 1 || request.value > info.old_layer) return Hint(role, "该层尚未开启");
       info.cur_layer = request.value;
     }
-    SCJinyanBossInfo answer = info;
-    answer.next_time = std::max(0.0, info.next_time - server.Now());  // a countdown on the wire
-    role.Send(answer);
+    SendJinyan(server, role);
+  });
+  // A personal boss dungeon: its entry item, then a copy of its scene; a cooldown follows each entry.
+  server.On<CSEnterFubenReq>([&](Role& role, const CSEnterFubenReq& request) {
+    const auto& list = server.Tables().Keep(GameFubenCfg).fubenList;
+    const PersonalBossFuben* fuben = FindBy(list, &PersonalBossFuben::fubenId, request.fuben_id);
+    if (!fuben) return;
+    double& ready = role.State<std::map<int, double>>()[fuben->fubenId];
+    if (ready > server.Now()) return Hint(role, "副本冷却中");
+    if (fuben->needItem && !TakeConsumes(role, std::span(&*fuben->needItem, 1))) return Hint(role, "副本卷轴不足");
+    ready = server.Now() + kPersonalBossCooldown;
+    static int64_t copies = 0;
+    world.Teleport(role, {{.scene_id = kPersonalBossScene, .fb_id = fuben->fubenId, .copy = ++copies}, {}});
   });
   server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return Hint(role, "元宝不足");
@@ -292,6 +316,13 @@ void InstallBoss(GameServer& server) {
       role.State<DevilRefill>().start = server.UnixTime();
     }
     SendTumo(role);
+  });
+  server.Gm("jinyan OLD_LAYER TIMES", [&](Role& role, const GmArgs& args) {
+    SCJinyanBossInfo& info = Jinyan(role);
+    info.old_layer = static_cast<int>(args.Int(0, 0));
+    info.times = static_cast<int>(args.Int(1, 0));
+    info.next_time = 0;
+    SendJinyan(server, role);
   });
   server.Gm("bossback SECONDS", [&](Role&, const GmArgs& args) {
     // Every listed boss comes back that many seconds from now; 0 brings them all back at once.

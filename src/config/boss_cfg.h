@@ -16,11 +16,15 @@ struct PersonalBossFuben : BossCondition {
   std::optional<int> openday;
   int Exclusivetype = 1;  // 1 the ordinary ones, 2 those of merged servers
   int BossId = 0;
+  std::string fubenName;
+  int bosslv = 0;
+  std::optional<Consume> needItem;  // what an entry takes
   std::vector<Award> drops;
   void Fields(TableReader& r) {
     ReadCondition(r);
     r("fubenId", fubenId).Opt("index", index)("openday", openday).Opt("Exclusivetype", Exclusivetype);
-    r.Opt("BossId", BossId).Opt("drops", drops);
+    r.Opt("BossId", BossId).Opt("fubenName", fubenName).Opt("bosslv", bosslv)("needItem", needItem);
+    r.Opt("drops", drops);
   }
 };
 struct GameFubenTable {
@@ -29,14 +33,27 @@ struct GameFubenTable {
 };
 inline constexpr ServerTable<GameFubenTable> GameFubenCfg{"boss/GameFubenCfg"};
 
-// The experience boss: the circle from which it opens.
+// The experience boss: the circle from which it opens, the challenges of a day, and its layers in order.
 struct DiGongExpBossTable {
   struct OpenLimit {
     int circle = 0;
     void Fields(TableReader& r) { r.Opt("circle", circle); }
   };
+  struct Layer {
+    int circle = 0;  // the rebirth circle that opens it
+    std::string name;
+    std::vector<Consume> consumes;
+    int boss_id = 0;
+    int show_x = 0, show_y = 0;
+    void Fields(TableReader& r) {
+      r.Opt("circle", circle).Opt("name", name).Opt("consumes", consumes).Opt("boss_id", boss_id);
+      r.Opt("show_x", show_x).Opt("show_y", show_y);
+    }
+  };
   OpenLimit openlimit;
-  void Fields(TableReader& r) { r.Opt("openlimit", openlimit); }
+  int daytms = 0;
+  std::vector<Layer> layers;
+  void Fields(TableReader& r) { r.Opt("openlimit", openlimit).Opt("daytms", daytms).Opt("layers", layers); }
 };
 inline constexpr ServerTable<DiGongExpBossTable> DiGongExpBossCfg{"boss/DiGongExpBossCfg"};
 

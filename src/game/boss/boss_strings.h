@@ -16,6 +16,29 @@ inline constexpr char Text_12[] = "消耗魔令：";
 // The rows and the condition line of the field boss list: colour, then text.
 inline constexpr char RareBossName[] = "{color;%s;%s}";
 inline constexpr char MoyuBossLv[] = "{color;%s;%s级}";
+// The requirement, cost and count lines of the temple floors and boss scenes: colour, then the value.
+inline constexpr char Text_1[] = "{color;%s;%s}";
+inline constexpr char Text_2[] = "挑战需求：{color;%s;%s}";
+inline constexpr char Text_4[] = "BOSS数量：{color;%s;%s/%s}  时长：%s";
+inline constexpr char Text_5[] = "消耗：{color;%s;%s×%s}";
+inline constexpr char Text_13[] = "{color;%s;%s级BOSS：%s只}";
+// The experience boss.
+inline constexpr char Text_15[] = "今日剩余次数";
+inline constexpr char Text_16[] = "挑战消耗";
+inline constexpr char Text_17[] = "挑战下一层";
+inline constexpr char Text_18[] = "进入本层";
+inline constexpr char Text_19[] = "今日次数已用完";
+inline constexpr char Text_21[] = "请先通关第%s层";
+inline constexpr char Text_22[] = "转开启";
+// The world bosses: where the go button leads, and what it says while the boss is not up.
+inline constexpr char Text_7[] = "是否前往%s(%s,%s)挑战BOSS？";
+inline constexpr char Text_8[] = "是否前往跨服%s(%s,%s)挑战BOSS？";
+inline constexpr char Text_9[] = "BOSS尚未刷新，";
+// The devil bosses.
+inline constexpr char Text_26[] = "挑战条件";
+inline constexpr char Text_27[] = "今日击杀次数";
+inline constexpr char GotoKill[] = "前往击杀";
+inline constexpr char TimesBuy[] = "购买次数";
 inline constexpr std::array CircleBossLv{"", "", "挑战条件：{color;%s;%s}", "进入条件：{color;%s;%s}"};
 
 // The requirements of a boss, in the order they are tested: the long wording, then the short one where it differs.

@@ -5,6 +5,10 @@ namespace tavo::Language::NewlyBoss {
 
 inline constexpr char AddTime[] = "(%s+1)";
 inline constexpr char RemindSet[] = "提醒设置";
+// The personal boss cards: an unmet condition of a card or investment, and of anything else.
+inline constexpr char Opens[] = "%s开启";
+inline constexpr char ReachToOpen[] = "达到%s开启";
+inline constexpr char NoFubenId[] = "配置不正确或没有副本ID";
 
 // The rules of each list of field bosses.
 namespace DescTip {
@@ -24,6 +28,11 @@ inline constexpr char WingBossContent[] = "{color;e8bf62;翅膀BOSS}\n1.翅膀�
 inline constexpr char LunHuiBossContent[] = "{color;e8bf62;轮回BOSS}\n1.轮回达到要求后可挑战。\n2.掉落轮回装备。";
 inline constexpr char YuanShenBossContent[] = "{color;e8bf62;元神BOSS}\n1.元神达到要求后可挑战。\n2.掉落元神材料。";
 inline constexpr char MidianBossContent[] = "{color;e8bf62;秘殿BOSS}\n1.合服后开放秘殿BOSS。\n2.击杀消耗魔令。";
+inline constexpr char PersonalBossContent[] =
+    "{color;e8bf62;个人BOSS}\n1.独自挑战专属首领，不受他人打扰。\n2.进入需消耗副本卷轴，挑战后需等待冷却。\n"
+    "3.满足VIP、贵族或特权条件后开启更强的首领。";
+inline constexpr char JinyanBossContent[] =
+    "{color;e8bf62;经验BOSS}\n1.逐层挑战，通关后可随时再次进入已通关的层。\n2.每层按转生开启，每日挑战次数有限。";
 }  // namespace DescTip
 
 }  // namespace tavo::Language::NewlyBoss

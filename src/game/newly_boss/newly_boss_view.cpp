@@ -12,6 +12,8 @@
 #include "game/newly_boss/newly_boss_strings.h"
 #include "game/newly_boss/newly_boss_views.h"
 #include "game/newly_boss/wild_boss/circle_boss_view.h"
+#include "game/newly_boss/wild_boss/jinyan_boss_view.h"
+#include "game/newly_boss/wild_boss/specially_boss_view.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/audio_manager.h"
@@ -35,9 +37,13 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
+  // TODO(game/newly_boss): the temple, scene list, gold, devil, world, merged world boss and mystical scroll pages;
+  // their tabs stay hidden until then.
+  auto specially = std::make_unique<SpeciallyBossView>();
+  specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
+  pages_.push_back(std::move(specially));
+  pages_.push_back(std::make_unique<JinyanBossView>());
   // One page serves every list of field bosses.
-  // TODO(game/newly_boss): the pages of the personal and experience bosses, the temple, scene list, gold, devil, world,
-  // merged world boss and mystical scroll pages; their tabs stay hidden until then.
   circle_boss_ = std::make_unique<CircleBossView>();
   for (const char* link :
        {"NewlyBossView#Wild#CircleBoss", "NewlyBossView#Wild#MijingBoss", "NewlyBossView#Wild#MagicBoss",

@@ -40,7 +40,6 @@ TEST_F(BossHall, AChallengeGoesToTheBossAndItsKillComesBackAsARefreshTime) {
   EXPECT_THAT(net.Take<CSBossSceneLeftTimeReq>(), Not(IsEmpty())) << "asked on opening";
   EXPECT_TRUE(Shows("野猪王"));
   EXPECT_TRUE(Shows("80级可挑战")) << "the row whose level is unmet";
-  EXPECT_FALSE(Find("个人BOSS")) << "a page that is not written yet has no tab";
   Shot("boss_hall_wild");
 
   Tap("ph_boss_list/item_2");
