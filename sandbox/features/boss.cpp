@@ -41,7 +41,7 @@ struct DevilRefill {
 struct DayCounts {
   SCGoldBossCounts gold{.count_1 = kDailyGoldOwner, .count_2 = kDailyGoldJoin};
   SCMoyuBossCounts moyu{.count_1 = kDailyMoyuKills};
-  std::map<int, int64_t> scene_end;  // by calTimeType: when today's stay runs out
+  std::map<int, BossSceneTime> scene_time;  // by calTimeType: the scene of today's stay and when it runs out
 };
 
 void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
@@ -173,7 +173,10 @@ void InstallBoss(GameServer& server) {
       for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
         for (const FieldBossConfig& row : rows) {
           if (row.calTimeType == 0 || row.SceneId != scene_id) continue;
-          role->State<DayCounts>().scene_end.try_emplace(row.calTimeType, server.UnixTime() + kSceneSeconds);
+          role->State<DayCounts>().scene_time.try_emplace(row.calTimeType,
+                                                          BossSceneTime{.cal_time_type = row.calTimeType,
+                                                                        .scene_id = scene_id,
+                                                                        .end_time = server.UnixTime() + kSceneSeconds});
         }
       }
     }
@@ -197,13 +200,22 @@ void InstallBoss(GameServer& server) {
     }
   });
 
-  // The teleport: to the boss's scene, unless a kill there takes more devil tokens than the role holds.
+  // The teleport: to the boss's scene or the line asked for, unless a kill there takes more devil tokens than the
+  // role holds. A row with a cost takes it, but not while the role's free stay in that scene runs.
   server.On<CSBossTeleportReq>([&](Role& role, const CSBossTeleportReq& request) {
     const SCBossList list = BossList(server);
     const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id);
     if (!boss) return Hint(role, "没有这只BOSS");
     if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < KillCost(server, request.boss_id)) return Hint(role, "魔令不足");
-    world.Teleport(role, {{boss->scene_id}});
+    const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);
+    const FieldBossConfig* row = rows ? FindBy(*rows, &FieldBossConfig::BossId, request.boss_id) : nullptr;
+    const int scene = request.scene_id > 0 ? request.scene_id : boss->scene_id;
+    if (row && !row->consumes.empty()) {
+      const BossSceneTime* stay = FindIn(role.State<DayCounts>().scene_time, row->calTimeType);
+      const bool free = stay && stay->end_time > server.UnixTime() && stay->scene_id == scene;
+      if (!free && !TakeConsumes(role, row->consumes)) return Hint(role, "消耗不足");
+    }
+    if (!world.Teleport(role, {{scene}})) world.Teleport(role, {{boss->scene_id}});
   });
   server.On<CSSetBossRemindFlagsReq>([](Role& role, const CSSetBossRemindFlagsReq& request) {
     auto& saved = role.State<SCBossRemindFlags>();
@@ -216,13 +228,7 @@ void InstallBoss(GameServer& server) {
       [&](Role& role, const CSBossDropReq&) { role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills}); });
   server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
     SCBossSceneLeftTimes times;
-    for (const auto& [type, end] : role.State<DayCounts>().scene_end) {
-      for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
-        const FieldBossConfig* row = FindBy(rows, &FieldBossConfig::calTimeType, type);
-        if (row && !FindBy(times.list, &BossSceneTime::cal_time_type, type))
-          times.list.push_back({.cal_time_type = type, .scene_id = row->SceneId, .end_time = end});
-      }
-    }
+    for (const auto& [type, time] : role.State<DayCounts>().scene_time) times.list.push_back(time);
     role.Send(times);
   });
   server.On<CSBossOnlineCountReq>([&](Role& role, const CSBossOnlineCountReq& request) {

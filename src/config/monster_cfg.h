@@ -65,5 +65,7 @@ struct FieldBossConfig : BossCondition {
 };
 // By kind of boss.
 inline constexpr ServerTable<std::map<int, std::vector<FieldBossConfig>>> ModBossConfig{"boss/ModBossConfig"};
+// The kinds of boss whose scenes count the players in them, with those scenes.
+inline constexpr ServerTable<std::map<int, std::vector<int>>> ModBossSceneShowConfig{"boss/ModBossSceneShowConfig"};
 
 }  // namespace tavo

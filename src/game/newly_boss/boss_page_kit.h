@@ -2,6 +2,8 @@
 // the requirement and cost lines of a boss scene, and the free time left in a timed scene.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,5 +34,38 @@ bool MeetsRequirement(int circle, int level);
 double FreeSeconds(int cal_time_type, int scene_id);
 // The free time as a green clock: "00:12:30（免费）".
 std::string FreeText(double seconds);
+
+// A choice among the lines (copies) of a boss scene that CLIENT_GAME_GLOBAL_CFG's boss_line_cfg lists: "1线(3人)"
+// and so on, with the first line that has room chosen. Hidden, with nothing chosen, for a scene without lines.
+struct BossLine {
+  int number = 0;  // from 1
+  int scene_id = 0;
+  int count = 0;
+};
+class LineChoice {
+ public:
+  LineChoice();
+  ~LineChoice();
+  LineChoice(const LineChoice&) = delete;
+  LineChoice& operator=(const LineChoice&) = delete;
+
+  static constexpr int kRoomy = 8;  // a line with fewer players has room
+
+  // The list at `spot`, its entries in the layout of `item`; `on_select` hears every choice, the player's or a
+  // rebuild's.
+  void Create(const Placeholder& spot, const Placeholder& item, std::function<void()> on_select);
+  bool IsCreated() const;
+  // The lines of the scene, with the first that has room chosen; hidden when `shown` is false.
+  void Rebuild(int scene_id, bool shown = true);
+  // The chosen line's scene; nothing while the choice is hidden.
+  std::optional<int> SelectedScene() const;
+  static std::vector<BossLine> LinesOf(int scene_id);
+  // The position of the first line with room; 0 when every line is full.
+  static int FirstRoomy(const std::vector<BossLine>& lines);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace tavo::BossPage

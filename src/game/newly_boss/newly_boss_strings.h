@@ -28,6 +28,11 @@ inline constexpr char WingBossContent[] = "{color;e8bf62;翅膀BOSS}\n1.翅膀�
 inline constexpr char LunHuiBossContent[] = "{color;e8bf62;轮回BOSS}\n1.轮回达到要求后可挑战。\n2.掉落轮回装备。";
 inline constexpr char YuanShenBossContent[] = "{color;e8bf62;元神BOSS}\n1.元神达到要求后可挑战。\n2.掉落元神材料。";
 inline constexpr char MidianBossContent[] = "{color;e8bf62;秘殿BOSS}\n1.合服后开放秘殿BOSS。\n2.击杀消耗魔令。";
+inline constexpr char UnknownBossContent[] =
+    "{color;e8bf62;未知暗殿}\n1.暗殿共分多层，每层首领按等级分布。\n2.进入需满足条件并消耗屠魔令，"
+    "剩余免费时间内再次进入不再消耗。";
+inline constexpr char MayaBossContent[] =
+    "{color;e8bf62;玛雅神殿}\n1.神殿需达到转生要求方可进入。\n2.进入消耗金币，剩余免费时间内再次进入不再消耗。";
 inline constexpr char PersonalBossContent[] =
     "{color;e8bf62;个人BOSS}\n1.独自挑战专属首领，不受他人打扰。\n2.进入需消耗副本卷轴，挑战后需等待冷却。\n"
     "3.满足VIP、贵族或特权条件后开启更强的首领。";

@@ -11,6 +11,7 @@
 #include "game/newly_boss/newly_boss_data.h"
 #include "game/newly_boss/newly_boss_strings.h"
 #include "game/newly_boss/newly_boss_views.h"
+#include "game/newly_boss/temple/temple_views.h"
 #include "game/newly_boss/wild_boss/circle_boss_view.h"
 #include "game/newly_boss/wild_boss/jinyan_boss_view.h"
 #include "game/newly_boss/wild_boss/specially_boss_view.h"
@@ -37,12 +38,21 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
-  // TODO(game/newly_boss): the temple, scene list, gold, devil, world, merged world boss and mystical scroll pages;
-  // their tabs stay hidden until then.
+  // TODO(game/newly_boss): the gold, devil, world, merged world boss and mystical scroll pages; their tabs stay
+  // hidden until then.
   auto specially = std::make_unique<SpeciallyBossView>();
   specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
   pages_.push_back(std::move(specially));
   pages_.push_back(std::make_unique<JinyanBossView>());
+  auto temple = std::make_unique<TempleFloorView>();
+  temple->AddViewDef(ViewDef("NewlyBossView#Temple#Maya"));
+  pages_.push_back(std::move(temple));
+  auto scenes = std::make_unique<BossSceneListView>();
+  for (const char* link : {"NewlyBossView#Temple#Privilege", "NewlyBossView#Temple#Horoscope",
+                           "NewlyBossView#Drop#GodsBoss", "NewlyBossView#Merge#GodsBoss"}) {
+    scenes->AddViewDef(ViewDef(link));
+  }
+  pages_.push_back(std::move(scenes));
   // One page serves every list of field bosses.
   circle_boss_ = std::make_unique<CircleBossView>();
   for (const char* link :

@@ -152,7 +152,7 @@ TEST_F(BossLists, TheExperienceBossIsAskedForAtItsCircle) {
   Gm("@circle 1");
   ASSERT_TRUE(RunUntil([] { return BossData::HasJinyanBossData(); }, 3));
   EXPECT_EQ(BossData::GetJinyanBossData().times, 0);
-  Give(10019);
+  Give(678);
   BossCtrl::SentJinyanBoss(1);
   ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
   EXPECT_EQ(BossData::GetJinyanBossData().times, 1) << "a challenge of the day used";

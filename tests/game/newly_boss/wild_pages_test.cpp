@@ -82,7 +82,7 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   Wait(0.3);
   EXPECT_TRUE(Shows("请先通关第1层")) << "a layer beyond the next one";
 
-  Give(10019, 3);
+  Give(678, 3);
   DismissItemOffers();
   Wait(0.5);
   Tap("btn_1");
