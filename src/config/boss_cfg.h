@@ -68,6 +68,54 @@ struct CombineBossTable {
 };
 inline constexpr ServerTable<CombineBossTable> CombineBossCfg{"boss/CombineBossCfg"};
 
+// The gold bosses: what the kill's owner and every fighter win, by boss id; the rewards of a day, and the more that
+// each privilege card adds.
+struct GoldBossTable {
+  struct Awards {
+    std::vector<Award> owner, joiner;
+    void Fields(TableReader& r) { r.Opt("owner", owner).Opt("joiner", joiner); }
+  };
+  struct PrivilegeTimes {
+    int cardId = 0;
+    int ownTms = 0, join = 0;
+    void Fields(TableReader& r) { r("cardId", cardId).Opt("ownTms", ownTms).Opt("join", join); }
+  };
+  std::map<int, Awards> bossAwards;
+  int dayOwnAwardTms = 0, dayJoinAwardTms = 0;
+  std::vector<PrivilegeTimes> privilegeAddTms;
+  void Fields(TableReader& r) {
+    r.Opt("bossAwards", bossAwards).Opt("dayOwnAwardTms", dayOwnAwardTms).Opt("dayJoinAwardTms", dayJoinAwardTms);
+    r.Opt("privilegeAddTms", privilegeAddTms);
+  }
+};
+inline constexpr ServerTable<GoldBossTable> GoldBossCfg{"boss/GoldBossCfg"};
+
+// The devil bosses: their rewards by boss id and the kills of a day.
+struct DevilBossTable {
+  std::map<int, std::vector<Award>> bossAwards;
+  int dayKillTms = 0;
+  void Fields(TableReader& r) { r.Opt("bossAwards", bossAwards).Opt("dayKillTms", dayKillTms); }
+};
+inline constexpr ServerTable<DevilBossTable> DevilBossCfg{"boss/DevilBossCfg"};
+
+// The world bosses of merged servers, by their index: the kills that raise each, and where it stands.
+struct CombineWorldBossTable {
+  struct Boss {
+    int bossid = 0;
+    std::optional<int> kill_count;
+    std::vector<Award> drops;
+    int sceneid = 0, x = 0, y = 0;
+    int show_x = 0, show_y = 0;
+    void Fields(TableReader& r) {
+      r("bossid", bossid)("kill_count", kill_count).Opt("drops", drops).Opt("sceneid", sceneid).Opt("x", x);
+      r.Opt("y", y).Opt("show_x", show_x).Opt("show_y", show_y);
+    }
+  };
+  std::map<int, Boss> boss;
+  void Fields(TableReader& r) { r.Opt("boss", boss); }
+};
+inline constexpr ServerTable<CombineWorldBossTable> CombineWolrdBossCfg{"boss/CombineWolrdBossCfg"};
+
 // The bounty, by its type.
 struct BossPostRewardRow {
   // Kills needed, icon number, name.

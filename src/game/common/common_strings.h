@@ -59,6 +59,8 @@ inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";
 inline constexpr char CDTime[] = "冷却时间";
 inline constexpr char Free[] = "免费";
+// Measure words, by the kind of thing counted.
+inline constexpr std::array UnitName{"个", "件", "只", "颗", "张", "份", "次", "天"};
 namespace TimeList {
 inline constexpr char d[] = "天";
 inline constexpr char h[] = "小时";

@@ -9,6 +9,9 @@ inline constexpr char RemindSet[] = "提醒设置";
 inline constexpr char Opens[] = "%s开启";
 inline constexpr char ReachToOpen[] = "达到%s开启";
 inline constexpr char NoFubenId[] = "配置不正确或没有副本ID";
+// A gold boss's spawn point whose requirement is unmet; the link to the privilege cards.
+inline constexpr char Need[] = "需要";
+inline constexpr char MonthCardTimes[] = "开通月卡增加次数";
 
 // The rules of each list of field bosses.
 namespace DescTip {
@@ -33,6 +36,11 @@ inline constexpr char UnknownBossContent[] =
     "剩余免费时间内再次进入不再消耗。";
 inline constexpr char MayaBossContent[] =
     "{color;e8bf62;玛雅神殿}\n1.神殿需达到转生要求方可进入。\n2.进入消耗金币，剩余免费时间内再次进入不再消耗。";
+inline constexpr char GoldBossContent[] =
+    "{color;e8bf62;黄金BOSS}\n1.黄金BOSS分布在多个地图，点击刷新点前往。\n2.每日可获得归属奖励与参与奖励的次数有限，"
+    "开通特权月卡可增加次数。";
+inline constexpr char MoyuBossContent[] =
+    "{color;e8bf62;魔域BOSS}\n1.魔域BOSS爆率超高，每日击杀次数有限。\n2.次数用完后可花费元宝购买。";
 inline constexpr char PersonalBossContent[] =
     "{color;e8bf62;个人BOSS}\n1.独自挑战专属首领，不受他人打扰。\n2.进入需消耗副本卷轴，挑战后需等待冷却。\n"
     "3.满足VIP、贵族或特权条件后开启更强的首领。";

@@ -8,6 +8,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/frame/common_ctrl.h"
+#include "game/newly_boss/drop/drop_views.h"
 #include "game/newly_boss/newly_boss_data.h"
 #include "game/newly_boss/newly_boss_strings.h"
 #include "game/newly_boss/newly_boss_views.h"
@@ -38,8 +39,7 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
-  // TODO(game/newly_boss): the gold, devil, world, merged world boss and mystical scroll pages; their tabs stay
-  // hidden until then.
+  // TODO(game/newly_boss): the world, merged world boss and mystical scroll pages; their tabs stay hidden until then.
   auto specially = std::make_unique<SpeciallyBossView>();
   specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
   pages_.push_back(std::move(specially));
@@ -47,6 +47,8 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   auto temple = std::make_unique<TempleFloorView>();
   temple->AddViewDef(ViewDef("NewlyBossView#Temple#Maya"));
   pages_.push_back(std::move(temple));
+  pages_.push_back(std::make_unique<GoldBossView>());
+  pages_.push_back(std::make_unique<MoyuBossView>());
   auto scenes = std::make_unique<BossSceneListView>();
   for (const char* link : {"NewlyBossView#Temple#Privilege", "NewlyBossView#Temple#Horoscope",
                            "NewlyBossView#Drop#GodsBoss", "NewlyBossView#Merge#GodsBoss"}) {
