@@ -10,7 +10,10 @@
 
 namespace tavo {
 
-BossCtrl::BossCtrl() : remind_view_(std::make_unique<BossRefreshRemindView>()) {
+BossCtrl::BossCtrl()
+    : remind_view_(std::make_unique<BossRefreshRemindView>()),
+      award_preview_(std::make_unique<AwardPreviewView>()),
+      hurt_rank_(std::make_unique<HurtRankView>()) {
   RegisterProtocol<SCBossList>([this](const auto& message) { data_.SetSceneBossList(message.boss_list); });
   RegisterProtocol<SCBossRemindFlags>([this](const auto& message) { data_.SetAllRemindFlag(message.flag_list); });
   RegisterProtocol(data_, &BossData::SetGoldBossData);
@@ -44,6 +47,13 @@ void BossCtrl::OpenRefreshRemind(int boss_type) {
   if (!ctrl) return;
   ViewDef("BossRefreshRemind").Open();
   ctrl->remind_view_->SetEntries(BossRemindEntry::OfKind(boss_type));
+}
+
+void BossCtrl::OpenAwardPreview(const RareBossRankAwards& awards) {
+  BossCtrl* ctrl = Find();
+  if (!ctrl) return;
+  ctrl->award_preview_->SetData(awards);
+  ViewDef("AwardPreview").Open();
 }
 
 void BossCtrl::RecvMainInfoCallBack() {

@@ -34,6 +34,13 @@ inline constexpr char Text_22[] = "转开启";
 inline constexpr char Text_7[] = "是否前往%s(%s,%s)挑战BOSS？";
 inline constexpr char Text_8[] = "是否前往跨服%s(%s,%s)挑战BOSS？";
 inline constexpr char Text_9[] = "BOSS尚未刷新，";
+// The world bosses: the rule line of each kind (Text_23 the drop tab's, Text_24 the merge tab's), the day a boss
+// opens, the fragments of the names that pick a boss's pictures, and the killer.
+inline constexpr char Text_23[] = "伤害排名越高，奖励越丰厚";
+inline constexpr char Text_24[] = "合服开放，伤害排名越高奖励越好";
+inline constexpr char Text_30[] = "开服第%s天开放";
+inline constexpr std::array Text_28{"魔尊", "骨帝", "兽神", "魔君"};
+inline constexpr char Text_29[] = "击杀者";
 // The devil bosses.
 inline constexpr char Text_26[] = "挑战条件";
 inline constexpr char Text_27[] = "今日击杀次数";

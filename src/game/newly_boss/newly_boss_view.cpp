@@ -39,7 +39,7 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
-  // TODO(game/newly_boss): the world, merged world boss and mystical scroll pages; their tabs stay hidden until then.
+  // TODO(game/newly_boss): the merged world boss and mystical scroll pages; their tabs stay hidden until then.
   auto specially = std::make_unique<SpeciallyBossView>();
   specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
   pages_.push_back(std::move(specially));
@@ -49,6 +49,9 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   pages_.push_back(std::move(temple));
   pages_.push_back(std::make_unique<GoldBossView>());
   pages_.push_back(std::make_unique<MoyuBossView>());
+  auto world = std::make_unique<WorldBossView>();
+  world->AddViewDef(ViewDef("NewlyBossView#Merge#WorldBoss"));
+  pages_.push_back(std::move(world));
   auto scenes = std::make_unique<BossSceneListView>();
   for (const char* link : {"NewlyBossView#Temple#Privilege", "NewlyBossView#Temple#Horoscope",
                            "NewlyBossView#Drop#GodsBoss", "NewlyBossView#Merge#GodsBoss"}) {

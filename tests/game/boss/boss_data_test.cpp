@@ -90,12 +90,12 @@ TEST_F(BossLists, PersonalBossDungeonsThatCanBeEnteredComeFirst) {
   for (const PersonalBossEntry& entry : BossData::SetPersonalBossList()) {
     order.push_back(entry.fubenId);
     EXPECT_EQ(entry.state,
-              entry.fubenId == 61 || entry.fubenId == 63 ? PersonalBossEntry::Enterable : PersonalBossEntry::Unmet);
+              entry.fubenId == 71 || entry.fubenId == 73 ? PersonalBossEntry::Enterable : PersonalBossEntry::Unmet);
   }
-  EXPECT_THAT(order, ElementsAre(61, 63, 62, 64, 65)) << "enterable, then unmet, each by index";
+  EXPECT_THAT(order, ElementsAre(71, 73, 72, 74, 75)) << "enterable, then unmet, each by index";
   TestNet net;
-  FubenCtrl::EnterFubenReq(61);
-  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 61) << "through the dungeon service";
+  FubenCtrl::EnterFubenReq(71);
+  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 71) << "through the dungeon service";
 }
 
 TEST_F(BossLists, RecordsOfSingleKindsFollowTheirMessages) {

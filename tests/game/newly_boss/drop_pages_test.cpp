@@ -2,6 +2,7 @@
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
+#include "game/newly_boss/drop/drop_views.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
@@ -84,6 +85,55 @@ TEST_F(DropPages, TheDevilBossButtonBuysKillsWhenNoneAreLeft) {
   EXPECT_EQ(TitleOf("btn_1"), "前往击杀");
   Tap("btn_1");
   EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 347);
+}
+
+TEST_F(DropPages, TheWorldBossForTheRolesCircleIsPicked) {
+  struct Case {
+    int circle, pick;
+  };
+  // Circles 0-0, 1-2 and 3-5 in the sample table.
+  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}, Case{4, 3}, Case{12, 3}}) {
+    EXPECT_EQ(WorldBossView::PickBoss(1, c.circle), c.pick) << "circle " << c.circle;
+  }
+  EXPECT_EQ(WorldBossView::PickBoss(3, 0), 0) << "a kind that the table lacks";
+}
+
+TEST_F(DropPages, TheWorldBossShowsItsRankingAndAsksBeforeGoing) {
+  TestNet net;
+  Push(SCWorldBossRanks{.list = {{.group = 1, .position = 1, .rank_list = {{2, "bob", 500}, {1, "amy", 900}}}}});
+  Open("NewlyBossView#Drop#WorldBoss");
+  EXPECT_EQ(TextOf("ph_rank_list/item_1/lbl_2"), "amy") << "by rank";
+  EXPECT_EQ(TextOf("ph_rank_list/item_2/lbl_2"), "bob");
+  EXPECT_EQ(TextOf("ph_rank_list/item_3/lbl_2"), "虚位以待");
+  EXPECT_TRUE(Find("ph_rank_list/item_10")) << "always ten rows";
+  EXPECT_TRUE(Shows("击杀者：虚位以待"));
+  EXPECT_TRUE(Shows("0-0转"));
+  Shot("boss_hall_world");
+
+  Tap("btn_2");
+  Wait(0.5);
+  for (const char* label : {"第1名", "第2-5名", "第6名以后", "击杀者"}) EXPECT_TRUE(Shows(label)) << label;
+  ViewDef("AwardPreview").Close();
+  Wait(0.3);
+
+  Tap("btn_1");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("BOSS尚未刷新，是否前往")) << "the merged server's boss is not up";
+  Tap("btn_OK");
+  const CSWorldBossTeleportReq request = net.TakeOne<CSWorldBossTeleportReq>();
+  EXPECT_EQ(request.boss_type, 1);
+  EXPECT_EQ(request.boss_index, 1);
+}
+
+TEST_F(DropPages, AWorldBossWithoutAnOpenDayStaysLocked) {
+  Gm("@circle 4");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#WorldBoss");
+  EXPECT_FALSE(Find("btn_1"));
+  EXPECT_EQ(TextOf("lbl_world_boss_lock"), "暂未开放");
+  Open("NewlyBossView#Merge#WorldBoss");
+  EXPECT_TRUE(Shows("0-5转")) << "the merge tab shows kind 2";
+  EXPECT_TRUE(Find("btn_1")) << "which is open";
 }
 
 }  // namespace

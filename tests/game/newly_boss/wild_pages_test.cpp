@@ -121,7 +121,7 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
   DismissItemOffers();
   Wait(0.5);
   Tap("btn_1");
-  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 61);
+  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 71);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 121; }, 3));
   Wait(0.5);
   EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes the hall";

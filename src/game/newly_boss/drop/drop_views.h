@@ -53,4 +53,30 @@ class MoyuBossView : public SubView {
   Built<Ui> ui_{this};
 };
 
+// Up to five world bosses of one kind around the one for the role's circle, its model, its damage ranking, and the
+// ways to go there, see the rank rewards and read the rules. Kind 1 on the drop tab, 2 on the merge tab.
+class WorldBossView : public SubView2 {
+ public:
+  WorldBossView();
+  ~WorldBossView() override;
+
+  int BossType() const;
+  // The position, from 1, of the boss for the circle in the kind's list: the first whose range holds it, else the
+  // last whose least it reaches; 0 for none.
+  static int PickBoss(int kind, int circle);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+
+  void FlushBossList();
+  void OnGo();
+
+  Built<Ui> ui_{this};
+  int select_index_ = 0;  // the chosen boss's position in the kind's list, from 1
+};
+
 }  // namespace tavo
