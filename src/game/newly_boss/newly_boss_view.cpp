@@ -39,7 +39,7 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
-  // TODO(game/newly_boss): the merged world boss and mystical scroll pages; their tabs stay hidden until then.
+  // TODO(game/newly_boss): the merged world boss page; its tab stays hidden until then.
   auto specially = std::make_unique<SpeciallyBossView>();
   specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
   pages_.push_back(std::move(specially));
@@ -52,6 +52,7 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   auto world = std::make_unique<WorldBossView>();
   world->AddViewDef(ViewDef("NewlyBossView#Merge#WorldBoss"));
   pages_.push_back(std::move(world));
+  pages_.push_back(std::make_unique<MysticalScrollView>());
   auto scenes = std::make_unique<BossSceneListView>();
   for (const char* link : {"NewlyBossView#Temple#Privilege", "NewlyBossView#Temple#Horoscope",
                            "NewlyBossView#Drop#GodsBoss", "NewlyBossView#Merge#GodsBoss"}) {

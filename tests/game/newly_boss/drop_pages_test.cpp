@@ -136,5 +136,35 @@ TEST_F(DropPages, AWorldBossWithoutAnOpenDayStaysLocked) {
   EXPECT_TRUE(Find("btn_1")) << "which is open";
 }
 
+TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
+  std::string backdrops;
+  for (int row = 1; row <= 7; ++row) backdrops += MysticalScrollView::Backdrop(row).back();
+  EXPECT_EQ(backdrops, "1231231");
+
+  Open("NewlyBossView#Drop#Mystical");
+  EXPECT_TRUE(Shows("青铜卷轴"));
+  EXPECT_TRUE(Shows("白银卷轴"));
+  EXPECT_TRUE(Shows("刷新时间：10分"));
+  EXPECT_TRUE(Shows("刷新时间：60分钟")) << "a row without a time";
+  EXPECT_FALSE(Find("ph_scene_list/item_1/btn_1")) << "no time left there";
+  Shot("boss_hall_mystical");
+
+  Gm("@teleport 121");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 121; }, 5));
+  Wait(0.5);
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  TestNet net;
+  Open("NewlyBossView#Drop#Mystical");
+  EXPECT_TRUE(Shows("剩余时间："));
+  Tap("ph_scene_list/item_1/btn_1");
+  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 121) << "the time left lets the role back without the cost";
+
+  Open("NewlyBossView#Drop#Mystical");
+  Tap("ph_kind_list/item_2");
+  EXPECT_FALSE(Shows("刷新时间：10分"));
+  EXPECT_TRUE(Shows("刷新时间：20分"));
+}
+
 }  // namespace
 }  // namespace tavo

@@ -79,4 +79,29 @@ class WorldBossView : public SubView2 {
   int select_index_ = 0;  // the chosen boss's position in the kind's list, from 1
 };
 
+// The mystical scroll bosses: the kinds of scroll on the left, the scenes of the chosen kind on the right with their
+// drops, bosses alive, refresh time, drop multiple and, while the role has time left there, the way back.
+class MysticalScrollView : public SubView {
+ public:
+  MysticalScrollView();
+  ~MysticalScrollView() override;
+
+  // The painting behind the n-th scene row, from 1: its number cycles 1, 2, 3.
+  static std::string Backdrop(int row);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  void Select(int index);
+
+  Built<Ui> ui_{this};
+  int select_index_ = 1;  // the scroll kind, from 1
+};
+
 }  // namespace tavo
