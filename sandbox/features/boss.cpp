@@ -27,6 +27,16 @@ constexpr double kPersonalBossCooldown = 600;
 constexpr int64_t kMoyuBuyPrice = 100;   // gold
 constexpr int64_t kSceneSeconds = 3600;  // a day's stay in a timed boss scene
 
+// The world bosses of merged servers come when the server's field boss kills reach their count.
+struct MergeBosses {
+  std::map<int, SCMergeWorldBoss> by_id;
+};
+
+// The damage rankings of the world bosses that the scripted players hold, by kind and place in the kind's list.
+struct WorldRanks {
+  std::map<std::pair<int, int>, WorldBossRankRecord> records;
+};
+
 struct BossState {
   std::map<int, double> back_at;  // By boss id.
   int64_t altar_count = 0;
@@ -85,6 +95,33 @@ void RefillTokens(GameServer& server, Role& role) {
                      ? refill.start + global.nIntervalDevilTokenTimes
                      : 0;
   SendTumo(role);
+}
+
+SCMergeWorldBoss& MergeBoss(GameServer& server, const CombineWorldBossTable::Boss& boss) {
+  auto [at, added] = server.State<MergeBosses>().by_id.try_emplace(boss.bossid);
+  if (added) at->second = {.merge_boss_id = boss.bossid, .state = 2};
+  return at->second;
+}
+
+// Every kill of a field boss counts towards the merged bosses that are not up; killing one that is up ends it.
+void CountMergeKills(GameServer& server, int killed_id, int kills) {
+  for (const auto& [index, boss] : server.Tables().Keep(CombineWolrdBossCfg).boss) {
+    SCMergeWorldBoss& state = MergeBoss(server, boss);
+    if (state.state == 1) {
+      if (killed_id != boss.bossid) continue;
+      state = {.merge_boss_id = boss.bossid, .state = 2, .times = 0};
+    } else {
+      state.times += kills;
+      if (boss.kill_count && state.times >= *boss.kill_count) state.state = 1, state.times = 0;
+    }
+    server.Broadcast(state);
+  }
+}
+
+SCWorldBossRanks WorldRanking(GameServer& server) {
+  SCWorldBossRanks ranks;
+  for (const auto& [key, record] : server.State<WorldRanks>().records) ranks.list.push_back(record);
+  return ranks;
 }
 
 SCJinyanBossInfo& Jinyan(Role& role) {
@@ -160,6 +197,8 @@ void InstallBoss(GameServer& server) {
     role.Send(role.State<DayCounts>().gold);
     role.Send(role.State<DayCounts>().moyu);
     role.Send(Offers(server, role));
+    for (const auto& [index, boss] : server.Tables().Keep(CombineWolrdBossCfg).boss) role.Send(MergeBoss(server, boss));
+    role.Send(WorldRanking(server));
   });
   OnNewDay(server, [](Role& role) {
     role.State<DayCounts>() = {};
@@ -187,6 +226,7 @@ void InstallBoss(GameServer& server) {
     const int boss_id = victim.AsCreature()->monster_id;
     server.State<BossState>().back_at[boss_id] = server.Now() + World::kRespawnSeconds;
     server.Broadcast(BossList(server));
+    CountMergeKills(server, boss_id, 1);
     Role* role = killer ? killer->AsRole() : nullptr;
     if (!role) return;
     server.State<BossState>().kills.push_back({.role_name = role->name, .boss_id = boss_id, .time = server.UnixTime()});
@@ -329,6 +369,21 @@ void InstallBoss(GameServer& server) {
     info.times = static_cast<int>(args.Int(1, 0));
     info.next_time = 0;
     SendJinyan(server, role);
+  });
+  // Kills of field bosses by the scripted players, which bring the merged world bosses nearer.
+  server.Gm("mergekill N",
+            [&](Role&, const GmArgs& args) { CountMergeKills(server, 0, static_cast<int>(args.Int(0, 1))); });
+  // A scripted player's damage to a world boss: its kind and place in the kind's list, both from 1.
+  server.Gm("worldrank KIND PLACE NAME DAMAGE", [&](Role&, const GmArgs& args) {
+    const int kind = static_cast<int>(args.Int(0, 1)), place = static_cast<int>(args.Int(1, 1));
+    WorldBossRankRecord& record = server.State<WorldRanks>().records[{kind, place}];
+    record.group = kind, record.position = place;
+    const std::string name = args.Text(2);
+    std::erase_if(record.rank_list, [&](const BossHurtRow& row) { return row.name == name; });
+    record.rank_list.push_back({.rank = 0, .name = name, .value = args.Int(3, 0)});
+    std::ranges::stable_sort(record.rank_list, std::greater{}, &BossHurtRow::value);
+    for (size_t i = 0; i < record.rank_list.size(); ++i) record.rank_list[i].rank = static_cast<int>(i) + 1;
+    server.Broadcast(WorldRanking(server));
   });
   server.Gm("bossback SECONDS", [&](Role&, const GmArgs& args) {
     // Every listed boss comes back that many seconds from now; 0 brings them all back at once.

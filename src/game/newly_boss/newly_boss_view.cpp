@@ -9,6 +9,7 @@
 #include "game/common/view_manager.h"
 #include "game/frame/common_ctrl.h"
 #include "game/newly_boss/drop/drop_views.h"
+#include "game/newly_boss/merge/merge_world_boss_view.h"
 #include "game/newly_boss/newly_boss_data.h"
 #include "game/newly_boss/newly_boss_strings.h"
 #include "game/newly_boss/newly_boss_views.h"
@@ -39,7 +40,6 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
-  // TODO(game/newly_boss): the merged world boss page; its tab stays hidden until then.
   auto specially = std::make_unique<SpeciallyBossView>();
   specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
   pages_.push_back(std::move(specially));
@@ -53,6 +53,7 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   world->AddViewDef(ViewDef("NewlyBossView#Merge#WorldBoss"));
   pages_.push_back(std::move(world));
   pages_.push_back(std::make_unique<MysticalScrollView>());
+  pages_.push_back(std::make_unique<MergeWorldBossView>());
   auto scenes = std::make_unique<BossSceneListView>();
   for (const char* link : {"NewlyBossView#Temple#Privilege", "NewlyBossView#Temple#Horoscope",
                            "NewlyBossView#Drop#GodsBoss", "NewlyBossView#Merge#GodsBoss"}) {
