@@ -116,6 +116,28 @@ struct CombineWorldBossTable {
 };
 inline constexpr ServerTable<CombineWorldBossTable> CombineWolrdBossCfg{"boss/CombineWolrdBossCfg"};
 
+// The fortunes of the lucky boss, from 1; 4 is the highest. A fortune names its boss, its bonuses and what a new
+// draw costs; a share with a friend costs `consume`, up to LuckNum a day.
+struct FortuneTable {
+  struct Luck {
+    std::vector<Consume> consume;
+    std::vector<TypedAttr> attr;
+    int RecoveryAddedTms = 0;
+    int BossCount = 0;
+    std::vector<Award> drops;
+    int BossId = 0;
+    void Fields(TableReader& r) {
+      r.Opt("consume", consume).Opt("attr", attr).Opt("RecoveryAddedTms", RecoveryAddedTms);
+      r.Opt("BossCount", BossCount).Opt("drops", drops).Opt("BossId", BossId);
+    }
+  };
+  std::vector<Luck> lucks;
+  int LuckNum = 0;
+  std::vector<Consume> consume;
+  void Fields(TableReader& r) { r.Opt("lucks", lucks).Opt("LuckNum", LuckNum).Opt("consume", consume); }
+};
+inline constexpr ServerTable<FortuneTable> Fortunecfg{"boss/Fortunecfg"};
+
 // The bounty, by its type.
 struct BossPostRewardRow {
   // Kills needed, icon number, name.

@@ -13,7 +13,8 @@ namespace tavo {
 BossCtrl::BossCtrl()
     : remind_view_(std::make_unique<BossRefreshRemindView>()),
       award_preview_(std::make_unique<AwardPreviewView>()),
-      hurt_rank_(std::make_unique<HurtRankView>()) {
+      hurt_rank_(std::make_unique<HurtRankView>()),
+      lucky_boss_(std::make_unique<LuckyBossView>()) {
   RegisterProtocol<SCBossList>([this](const auto& message) { data_.SetSceneBossList(message.boss_list); });
   RegisterProtocol<SCBossRemindFlags>([this](const auto& message) { data_.SetAllRemindFlag(message.flag_list); });
   RegisterProtocol(data_, &BossData::SetGoldBossData);

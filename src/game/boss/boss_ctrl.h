@@ -11,9 +11,9 @@ namespace tavo {
 class AwardPreviewView;
 class BossRefreshRemindView;
 class HurtRankView;
+class LuckyBossView;
 struct RareBossRankAwards;
 
-// TODO(game/boss): the lucky boss window.
 class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  public:
   BossCtrl();
@@ -44,6 +44,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   std::unique_ptr<BossRefreshRemindView> remind_view_;
   std::unique_ptr<AwardPreviewView> award_preview_;
   std::unique_ptr<HurtRankView> hurt_rank_;
+  std::unique_ptr<LuckyBossView> lucky_boss_;
   Handle circle_watch_;
 };
 

@@ -41,6 +41,13 @@ inline constexpr char Text_24[] = "合服开放，伤害排名越高奖励越好
 inline constexpr char Text_30[] = "开服第%s天开放";
 inline constexpr std::array Text_28{"魔尊", "骨帝", "兽神", "魔君"};
 inline constexpr char Text_29[] = "击杀者";
+// The lucky boss window.
+inline constexpr char MaxFortune[] = "当前已是最高运势，确定要重新祈福吗？";
+inline constexpr char NorNumTips[] = "今日分享次数已用完";
+inline constexpr char GuildTxt[] = "行会：";
+inline constexpr char QiFuContent[] =
+    "{color;e8bf62;幸运BOSS}\n1.运势越高，幸运BOSS越强，加成越多。\n2.消耗道具可重新祈福，运势随机变化。\n"
+    "3.可将运势分享给在线好友，每日次数有限。";
 // The devil bosses.
 inline constexpr char Text_26[] = "挑战条件";
 inline constexpr char Text_27[] = "今日击杀次数";

@@ -82,4 +82,28 @@ class HurtRankView : public BaseView {
   Built<Ui> ui_{this};
 };
 
+// The lucky boss of the role's fortune: every fortune can be looked at, a new one drawn, and the fortune shared
+// with friends a limited number of times. It follows the current fortune until the player picks another.
+class LuckyBossView : public BaseView {
+ public:
+  LuckyBossView();
+  ~LuckyBossView() override;
+
+  // The fortune shown, from 1: the one picked, else the current one.
+  int ShownFortune() const;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+
+  void ShowFortune();
+  void OpenShareList();
+
+  Built<Ui> ui_{this};
+  std::optional<int> select_index_;
+};
+
 }  // namespace tavo
