@@ -31,6 +31,7 @@ BossCtrl::BossCtrl()
   RegisterProtocol<SCWorldBossStates>([this](const auto& message) { data_.SetWorldBossState(message.list); });
   RegisterProtocol<SCWorldBossMyRanks>([this](const auto& message) { data_.SetMineWorldBossData(message.list); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { RecvMainInfoCallBack(); });
+  RegisterHud();
 }
 
 BossCtrl::~BossCtrl() = default;

@@ -39,6 +39,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  private:
   // Asks for the experience boss once the role has its circle.
   void RecvMainInfoCallBack();
+  // The HUD's lists of bosses, scene times and rankings (boss_hud.cpp).
+  void RegisterHud();
 
   BossData data_;
   std::unique_ptr<BossRefreshRemindView> remind_view_;

@@ -7,7 +7,6 @@
 #include "config/fuben_cfg.h"
 #include "config/rare_world_boss_cfg.h"
 #include "game/activity/activity_ctrl.h"
-#include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -161,7 +160,7 @@ Alert& MainuiSmallParts::OpenAlert(std::string content, std::function<void()> ok
 void MainuiSmallParts::OnClickExitFuben() {
   if (IS_ON_CROSSSERVER) {
     OpenAlert(
-        Language::Boss::ExitFubenAlert, [] { CrossServerCtrl::SentQuitCrossServerReq(); }, Language::Common::Confirm,
+        Language::Mainui::ExitFubenAlert, [] { CrossServerCtrl::SentQuitCrossServerReq(); }, Language::Common::Confirm,
         Language::Common::Cancel);
     return;
   }
@@ -188,7 +187,7 @@ void MainuiSmallParts::OnClickExitFuben() {
     return;
   }
   OpenAlert(
-      Language::Boss::ExitFubenAlert,
+      Language::Mainui::ExitFubenAlert,
       [this] {
         if (!VipCtrl::EndVipBossTimer()) FubenCtrl::OutFubenReq(Scene::Instance().GetFuBenId());
         if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
