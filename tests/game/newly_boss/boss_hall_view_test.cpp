@@ -7,7 +7,7 @@
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/world.h"
-#include "tests/support/playing_test.h"
+#include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -16,18 +16,13 @@ namespace {
 using testing::IsEmpty;
 using testing::Not;
 
-class BossHall : public PlayingTest {
+class BossHall : public BossPageTest {
  protected:
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 40");
     Wait(0.3);
   }
-  void Open(const std::string& link) {
-    ViewDef(link).Open();
-    Wait(1.5);
-  }
-  std::string TextOf(std::string_view name) { return std::static_pointer_cast<XText>(Find(name))->getString(); }
   Color3B ColorOf(std::string_view name) { return Find(name)->getColor(); }
 };
 

@@ -1,12 +1,10 @@
-#include "engine/widgets/x_button.h"
-#include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/newly_boss/drop/drop_views.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
-#include "tests/support/playing_test.h"
+#include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -14,18 +12,13 @@ namespace {
 
 using testing::IsEmpty;
 
-class DropPages : public PlayingTest {
+class DropPages : public BossPageTest {
  protected:
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 40");
     Wait(0.3);
   }
-  void Open(const std::string& link) {
-    ViewDef(link).Open();
-    Wait(1.5);
-  }
-  std::string TextOf(std::string_view name) { return std::static_pointer_cast<XText>(Find(name))->getString(); }
   std::string TitleOf(std::string_view name) { return std::static_pointer_cast<XButton>(Find(name))->getTitleText(); }
 };
 

@@ -4,19 +4,13 @@
 #include "game/newly_boss/merge/merge_world_boss_view.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
-#include "tests/support/playing_test.h"
+#include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
 
-class MergePages : public PlayingTest {
- protected:
-  void Open(const std::string& link) {
-    ViewDef(link).Open();
-    Wait(1.5);
-  }
-};
+using MergePages = BossPageTest;
 
 std::vector<int> Keys() {
   std::vector<int> keys;

@@ -3,7 +3,7 @@
 #include "game/common/view_def.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
-#include "tests/support/playing_test.h"
+#include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -13,16 +13,12 @@ using testing::IsEmpty;
 
 constexpr int kKey = 2353;  // what the temple floors and the gods boss scenes take
 
-class TemplePages : public PlayingTest {
+class TemplePages : public BossPageTest {
  protected:
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 62");
     Wait(0.3);
-  }
-  void Open(const std::string& link) {
-    ViewDef(link).Open();
-    Wait(1.5);
   }
   // Starts the day's free stay in a timed boss scene, and comes back to town.
   void Visit(int scene_id) {

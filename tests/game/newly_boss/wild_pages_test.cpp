@@ -5,7 +5,7 @@
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_boss.h"
-#include "tests/support/playing_test.h"
+#include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -14,16 +14,7 @@ namespace {
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-class WildPages : public PlayingTest {
- protected:
-  void Open(const std::string& link) {
-    ViewDef(link).Open();
-    Wait(1.5);
-  }
-  std::string TextOf(std::string_view name) { return std::static_pointer_cast<XText>(Find(name))->getString(); }
-  std::string TitleOf(std::string_view name) { return std::static_pointer_cast<XButton>(Find(name))->getTitleText(); }
-  Color3B ColorOf(std::string_view name) { return Find(name)->getColor(); }
-};
+using WildPages = BossPageTest;
 
 std::vector<int> Numbers(const std::vector<JinyanBossView::Layer>& layers) {
   std::vector<int> numbers;
