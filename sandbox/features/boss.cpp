@@ -8,6 +8,7 @@
 #include "config/monster_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/calendar.h"
@@ -20,10 +21,21 @@ namespace {
 constexpr int kGoldBossKind = 17;
 constexpr int kMoyuBossKind = 18;
 constexpr int kDailyGoldOwner = 3, kDailyGoldJoin = 5, kDailyMoyuKills = 3;
-constexpr int kJinyanTimes = 3;
 constexpr double kJinyanWait = 60;
+constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
+constexpr double kPersonalBossCooldown = 600;
 constexpr int64_t kMoyuBuyPrice = 100;   // gold
 constexpr int64_t kSceneSeconds = 3600;  // a day's stay in a timed boss scene
+
+// The world bosses of merged servers come when the server's field boss kills reach their count.
+struct MergeBosses {
+  std::map<int, SCMergeWorldBoss> by_id;
+};
+
+// The damage rankings of the world bosses that the scripted players hold, by kind and place in the kind's list.
+struct WorldRanks {
+  std::map<std::pair<int, int>, WorldBossRankRecord> records;
+};
 
 struct BossState {
   std::map<int, double> back_at;  // By boss id.
@@ -39,7 +51,7 @@ struct DevilRefill {
 struct DayCounts {
   SCGoldBossCounts gold{.count_1 = kDailyGoldOwner, .count_2 = kDailyGoldJoin};
   SCMoyuBossCounts moyu{.count_1 = kDailyMoyuKills};
-  std::map<int, int64_t> scene_end;  // by calTimeType: when today's stay runs out
+  std::map<int, BossSceneTime> scene_time;  // by calTimeType: the scene of today's stay and when it runs out
 };
 
 void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
@@ -85,10 +97,44 @@ void RefillTokens(GameServer& server, Role& role) {
   SendTumo(role);
 }
 
+SCMergeWorldBoss& MergeBoss(GameServer& server, const CombineWorldBossTable::Boss& boss) {
+  auto [at, added] = server.State<MergeBosses>().by_id.try_emplace(boss.bossid);
+  if (added) at->second = {.merge_boss_id = boss.bossid, .state = 2};
+  return at->second;
+}
+
+// Every kill of a field boss counts towards the merged bosses that are not up; killing one that is up ends it.
+void CountMergeKills(GameServer& server, int killed_id, int kills) {
+  for (const auto& [index, boss] : server.Tables().Keep(CombineWolrdBossCfg).boss) {
+    SCMergeWorldBoss& state = MergeBoss(server, boss);
+    if (state.state == 1) {
+      if (killed_id != boss.bossid) continue;
+      state = {.merge_boss_id = boss.bossid, .state = 2, .times = 0};
+    } else {
+      state.times += kills;
+      if (boss.kill_count && state.times >= *boss.kill_count) state.state = 1, state.times = 0;
+    }
+    server.Broadcast(state);
+  }
+}
+
+SCWorldBossRanks WorldRanking(GameServer& server) {
+  SCWorldBossRanks ranks;
+  for (const auto& [key, record] : server.State<WorldRanks>().records) ranks.list.push_back(record);
+  return ranks;
+}
+
 SCJinyanBossInfo& Jinyan(Role& role) {
   auto& info = role.State<std::optional<SCJinyanBossInfo>>();
-  if (!info) info = SCJinyanBossInfo{.times = kJinyanTimes};
+  if (!info) info = SCJinyanBossInfo{};
   return *info;
+}
+
+// The record with its wait as a countdown, as the wire has it.
+void SendJinyan(GameServer& server, Role& role) {
+  SCJinyanBossInfo answer = Jinyan(role);
+  answer.next_time = std::max(0.0, answer.next_time - server.Now());
+  role.Send(answer);
 }
 
 // --- The bounty: a boss kill adds one to the first target of each type that is not yet reached.
@@ -151,10 +197,12 @@ void InstallBoss(GameServer& server) {
     role.Send(role.State<DayCounts>().gold);
     role.Send(role.State<DayCounts>().moyu);
     role.Send(Offers(server, role));
+    for (const auto& [index, boss] : server.Tables().Keep(CombineWolrdBossCfg).boss) role.Send(MergeBoss(server, boss));
+    role.Send(WorldRanking(server));
   });
   OnNewDay(server, [](Role& role) {
     role.State<DayCounts>() = {};
-    Jinyan(role).times = kJinyanTimes;
+    Jinyan(role).times = 0;
   });
   server.OnTick([&](double) {
     for (Role* role : server.OnlineRoles()) {
@@ -164,7 +212,10 @@ void InstallBoss(GameServer& server) {
       for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
         for (const FieldBossConfig& row : rows) {
           if (row.calTimeType == 0 || row.SceneId != scene_id) continue;
-          role->State<DayCounts>().scene_end.try_emplace(row.calTimeType, server.UnixTime() + kSceneSeconds);
+          role->State<DayCounts>().scene_time.try_emplace(row.calTimeType,
+                                                          BossSceneTime{.cal_time_type = row.calTimeType,
+                                                                        .scene_id = scene_id,
+                                                                        .end_time = server.UnixTime() + kSceneSeconds});
         }
       }
     }
@@ -175,6 +226,7 @@ void InstallBoss(GameServer& server) {
     const int boss_id = victim.AsCreature()->monster_id;
     server.State<BossState>().back_at[boss_id] = server.Now() + World::kRespawnSeconds;
     server.Broadcast(BossList(server));
+    CountMergeKills(server, boss_id, 1);
     Role* role = killer ? killer->AsRole() : nullptr;
     if (!role) return;
     server.State<BossState>().kills.push_back({.role_name = role->name, .boss_id = boss_id, .time = server.UnixTime()});
@@ -188,13 +240,22 @@ void InstallBoss(GameServer& server) {
     }
   });
 
-  // The teleport: to the boss's scene, unless a kill there takes more devil tokens than the role holds.
+  // The teleport: to the boss's scene or the line asked for, unless a kill there takes more devil tokens than the
+  // role holds. A row with a cost takes it, but not while the role's free stay in that scene runs.
   server.On<CSBossTeleportReq>([&](Role& role, const CSBossTeleportReq& request) {
     const SCBossList list = BossList(server);
     const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id);
     if (!boss) return Hint(role, "没有这只BOSS");
     if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < KillCost(server, request.boss_id)) return Hint(role, "魔令不足");
-    world.Teleport(role, {{boss->scene_id}});
+    const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);
+    const FieldBossConfig* row = rows ? FindBy(*rows, &FieldBossConfig::BossId, request.boss_id) : nullptr;
+    const int scene = request.scene_id > 0 ? request.scene_id : boss->scene_id;
+    if (row && !row->consumes.empty()) {
+      const BossSceneTime* stay = FindIn(role.State<DayCounts>().scene_time, row->calTimeType);
+      const bool free = stay && stay->end_time > server.UnixTime() && stay->scene_id == scene;
+      if (!free && !TakeConsumes(role, row->consumes)) return Hint(role, "消耗不足");
+    }
+    if (!world.Teleport(role, {{scene}})) world.Teleport(role, {{boss->scene_id}});
   });
   server.On<CSSetBossRemindFlagsReq>([](Role& role, const CSSetBossRemindFlagsReq& request) {
     auto& saved = role.State<SCBossRemindFlags>();
@@ -203,18 +264,11 @@ void InstallBoss(GameServer& server) {
     role.Send(saved);
   });
 
-  server.On<CSBossDropReq>([&](Role& role, const CSBossDropReq&) {
-    role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills});
-  });
+  server.On<CSBossDropReq>(
+      [&](Role& role, const CSBossDropReq&) { role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills}); });
   server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
     SCBossSceneLeftTimes times;
-    for (const auto& [type, end] : role.State<DayCounts>().scene_end) {
-      for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
-        const FieldBossConfig* row = FindBy(rows, &FieldBossConfig::calTimeType, type);
-        if (row && !FindBy(times.list, &BossSceneTime::cal_time_type, type))
-          times.list.push_back({.cal_time_type = type, .scene_id = row->SceneId, .end_time = end});
-      }
-    }
+    for (const auto& [type, time] : role.State<DayCounts>().scene_time) times.list.push_back(time);
     role.Send(times);
   });
   server.On<CSBossOnlineCountReq>([&](Role& role, const CSBossOnlineCountReq& request) {
@@ -228,12 +282,18 @@ void InstallBoss(GameServer& server) {
     }
     role.Send(counts);
   });
+  // The experience boss: `times` counts the challenges of the day; a challenge pays the next layer's cost.
   server.On<CSJinyanBossReq>([&](Role& role, const CSJinyanBossReq& request) {
     SCJinyanBossInfo& info = Jinyan(role);
+    const DiGongExpBossTable& table = server.Tables().Keep(DiGongExpBossCfg);
     if (request.index == 1) {
-      if (info.times <= 0) return Hint(role, "今日挑战次数已用完");
+      const auto* layer = FindAt(table.layers, info.old_layer);
+      if (!layer) return Hint(role, "已通关全部层数");
+      if (info.times >= table.daytms) return Hint(role, "今日挑战次数已用完");
       if (info.next_time > server.Now()) return Hint(role, "挑战冷却中");
-      --info.times;
+      if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return Hint(role, "转生不足");
+      if (!TakeConsumes(role, layer->consumes)) return Hint(role, "挑战消耗不足");
+      ++info.times;
       info.cur_layer = ++info.old_layer;
       info.cur_index = 1;
       info.next_time = server.Now() + kJinyanWait;
@@ -241,9 +301,19 @@ void InstallBoss(GameServer& server) {
       if (request.value < 1 || request.value > info.old_layer) return Hint(role, "该层尚未开启");
       info.cur_layer = request.value;
     }
-    SCJinyanBossInfo answer = info;
-    answer.next_time = std::max(0.0, info.next_time - server.Now());  // a countdown on the wire
-    role.Send(answer);
+    SendJinyan(server, role);
+  });
+  // A personal boss dungeon: its entry item, then a copy of its scene; a cooldown follows each entry.
+  server.On<CSEnterFubenReq>([&](Role& role, const CSEnterFubenReq& request) {
+    const auto& list = server.Tables().Keep(GameFubenCfg).fubenList;
+    const PersonalBossFuben* fuben = FindBy(list, &PersonalBossFuben::fubenId, request.fuben_id);
+    if (!fuben) return;
+    double& ready = role.State<std::map<int, double>>()[fuben->fubenId];
+    if (ready > server.Now()) return Hint(role, "副本冷却中");
+    if (fuben->needItem && !TakeConsumes(role, std::span(&*fuben->needItem, 1))) return Hint(role, "副本卷轴不足");
+    ready = server.Now() + kPersonalBossCooldown;
+    static int64_t copies = 0;
+    world.Teleport(role, {{.scene_id = kPersonalBossScene, .fb_id = fuben->fubenId, .copy = ++copies}, {}});
   });
   server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return Hint(role, "元宝不足");
@@ -292,6 +362,28 @@ void InstallBoss(GameServer& server) {
       role.State<DevilRefill>().start = server.UnixTime();
     }
     SendTumo(role);
+  });
+  server.Gm("jinyan OLD_LAYER TIMES", [&](Role& role, const GmArgs& args) {
+    SCJinyanBossInfo& info = Jinyan(role);
+    info.old_layer = static_cast<int>(args.Int(0, 0));
+    info.times = static_cast<int>(args.Int(1, 0));
+    info.next_time = 0;
+    SendJinyan(server, role);
+  });
+  // Kills of field bosses by the scripted players, which bring the merged world bosses nearer.
+  server.Gm("mergekill N",
+            [&](Role&, const GmArgs& args) { CountMergeKills(server, 0, static_cast<int>(args.Int(0, 1))); });
+  // A scripted player's damage to a world boss: its kind and place in the kind's list, both from 1.
+  server.Gm("worldrank KIND PLACE NAME DAMAGE", [&](Role&, const GmArgs& args) {
+    const int kind = static_cast<int>(args.Int(0, 1)), place = static_cast<int>(args.Int(1, 1));
+    WorldBossRankRecord& record = server.State<WorldRanks>().records[{kind, place}];
+    record.group = kind, record.position = place;
+    const std::string name = args.Text(2);
+    std::erase_if(record.rank_list, [&](const BossHurtRow& row) { return row.name == name; });
+    record.rank_list.push_back({.rank = 0, .name = name, .value = args.Int(3, 0)});
+    std::ranges::stable_sort(record.rank_list, std::greater{}, &BossHurtRow::value);
+    for (size_t i = 0; i < record.rank_list.size(); ++i) record.rank_list[i].rank = static_cast<int>(i) + 1;
+    server.Broadcast(WorldRanking(server));
   });
   server.Gm("bossback SECONDS", [&](Role&, const GmArgs& args) {
     // Every listed boss comes back that many seconds from now; 0 brings them all back at once.

@@ -16,11 +16,15 @@ struct PersonalBossFuben : BossCondition {
   std::optional<int> openday;
   int Exclusivetype = 1;  // 1 the ordinary ones, 2 those of merged servers
   int BossId = 0;
+  std::string fubenName;
+  int bosslv = 0;
+  std::optional<Consume> needItem;  // what an entry takes
   std::vector<Award> drops;
   void Fields(TableReader& r) {
     ReadCondition(r);
     r("fubenId", fubenId).Opt("index", index)("openday", openday).Opt("Exclusivetype", Exclusivetype);
-    r.Opt("BossId", BossId).Opt("drops", drops);
+    r.Opt("BossId", BossId).Opt("fubenName", fubenName).Opt("bosslv", bosslv)("needItem", needItem);
+    r.Opt("drops", drops);
   }
 };
 struct GameFubenTable {
@@ -29,14 +33,27 @@ struct GameFubenTable {
 };
 inline constexpr ServerTable<GameFubenTable> GameFubenCfg{"boss/GameFubenCfg"};
 
-// The experience boss: the circle from which it opens.
+// The experience boss: the circle from which it opens, the challenges of a day, and its layers in order.
 struct DiGongExpBossTable {
   struct OpenLimit {
     int circle = 0;
     void Fields(TableReader& r) { r.Opt("circle", circle); }
   };
+  struct Layer {
+    int circle = 0;  // the rebirth circle that opens it
+    std::string name;
+    std::vector<Consume> consumes;
+    int boss_id = 0;
+    int show_x = 0, show_y = 0;
+    void Fields(TableReader& r) {
+      r.Opt("circle", circle).Opt("name", name).Opt("consumes", consumes).Opt("boss_id", boss_id);
+      r.Opt("show_x", show_x).Opt("show_y", show_y);
+    }
+  };
   OpenLimit openlimit;
-  void Fields(TableReader& r) { r.Opt("openlimit", openlimit); }
+  int daytms = 0;
+  std::vector<Layer> layers;
+  void Fields(TableReader& r) { r.Opt("openlimit", openlimit).Opt("daytms", daytms).Opt("layers", layers); }
 };
 inline constexpr ServerTable<DiGongExpBossTable> DiGongExpBossCfg{"boss/DiGongExpBossCfg"};
 
@@ -50,6 +67,76 @@ struct CombineBossTable {
   void Fields(TableReader& r) { r.Opt("bossInfo", bossInfo); }
 };
 inline constexpr ServerTable<CombineBossTable> CombineBossCfg{"boss/CombineBossCfg"};
+
+// The gold bosses: what the kill's owner and every fighter win, by boss id; the rewards of a day, and the more that
+// each privilege card adds.
+struct GoldBossTable {
+  struct Awards {
+    std::vector<Award> owner, joiner;
+    void Fields(TableReader& r) { r.Opt("owner", owner).Opt("joiner", joiner); }
+  };
+  struct PrivilegeTimes {
+    int cardId = 0;
+    int ownTms = 0, join = 0;
+    void Fields(TableReader& r) { r("cardId", cardId).Opt("ownTms", ownTms).Opt("join", join); }
+  };
+  std::map<int, Awards> bossAwards;
+  int dayOwnAwardTms = 0, dayJoinAwardTms = 0;
+  std::vector<PrivilegeTimes> privilegeAddTms;
+  void Fields(TableReader& r) {
+    r.Opt("bossAwards", bossAwards).Opt("dayOwnAwardTms", dayOwnAwardTms).Opt("dayJoinAwardTms", dayJoinAwardTms);
+    r.Opt("privilegeAddTms", privilegeAddTms);
+  }
+};
+inline constexpr ServerTable<GoldBossTable> GoldBossCfg{"boss/GoldBossCfg"};
+
+// The devil bosses: their rewards by boss id and the kills of a day.
+struct DevilBossTable {
+  std::map<int, std::vector<Award>> bossAwards;
+  int dayKillTms = 0;
+  void Fields(TableReader& r) { r.Opt("bossAwards", bossAwards).Opt("dayKillTms", dayKillTms); }
+};
+inline constexpr ServerTable<DevilBossTable> DevilBossCfg{"boss/DevilBossCfg"};
+
+// The world bosses of merged servers, by their index: the kills that raise each, and where it stands.
+struct CombineWorldBossTable {
+  struct Boss {
+    int bossid = 0;
+    std::optional<int> kill_count;
+    std::vector<Award> drops;
+    int sceneid = 0, x = 0, y = 0;
+    int show_x = 0, show_y = 0;
+    void Fields(TableReader& r) {
+      r("bossid", bossid)("kill_count", kill_count).Opt("drops", drops).Opt("sceneid", sceneid).Opt("x", x);
+      r.Opt("y", y).Opt("show_x", show_x).Opt("show_y", show_y);
+    }
+  };
+  std::map<int, Boss> boss;
+  void Fields(TableReader& r) { r.Opt("boss", boss); }
+};
+inline constexpr ServerTable<CombineWorldBossTable> CombineWolrdBossCfg{"boss/CombineWolrdBossCfg"};
+
+// The fortunes of the lucky boss, from 1; 4 is the highest. A fortune names its boss, its bonuses and what a new
+// draw costs; a share with a friend costs `consume`, up to LuckNum a day.
+struct FortuneTable {
+  struct Luck {
+    std::vector<Consume> consume;
+    std::vector<TypedAttr> attr;
+    int RecoveryAddedTms = 0;
+    int BossCount = 0;
+    std::vector<Award> drops;
+    int BossId = 0;
+    void Fields(TableReader& r) {
+      r.Opt("consume", consume).Opt("attr", attr).Opt("RecoveryAddedTms", RecoveryAddedTms);
+      r.Opt("BossCount", BossCount).Opt("drops", drops).Opt("BossId", BossId);
+    }
+  };
+  std::vector<Luck> lucks;
+  int LuckNum = 0;
+  std::vector<Consume> consume;
+  void Fields(TableReader& r) { r.Opt("lucks", lucks).Opt("LuckNum", LuckNum).Opt("consume", consume); }
+};
+inline constexpr ServerTable<FortuneTable> Fortunecfg{"boss/Fortunecfg"};
 
 // The bounty, by its type.
 struct BossPostRewardRow {

@@ -50,16 +50,22 @@ struct FieldBossConfig : BossCondition {
   std::vector<Award> drops;
   int smjztype = 0;  // of the mystical scrolls: the scroll kind, from 1
   std::string smjzName;
+  std::string SceneName;
+  std::optional<double> Time;  // seconds: the stay in its scene, or the time between its refreshes
+  int ratio = 0;               // the multiple of its drop rate
   void Fields(TableReader& r) {
     ReadCondition(r);
     r("BossId", BossId)("type", type).Opt("SceneId", SceneId).Opt("calTimeType", calTimeType);
     r.Opt("BossName", BossName).Opt("bosslv", bosslv)("opensvrday", opensvrday).Opt("show", show);
     r.Opt("TeleportSceneId", TeleportSceneId).Opt("NpcId", NpcId).Opt("chuansongId", chuansongId);
     r.Opt("show_x", show_x).Opt("show_y", show_y).Opt("consumes", consumes).Opt("drops", drops);
-    r.Opt("smjztype", smjztype).Opt("smjzName", smjzName);
+    r.Opt("smjztype", smjztype).Opt("smjzName", smjzName).Opt("SceneName", SceneName)("Time", Time);
+    r.Opt("ratio", ratio);
   }
 };
 // By kind of boss.
 inline constexpr ServerTable<std::map<int, std::vector<FieldBossConfig>>> ModBossConfig{"boss/ModBossConfig"};
+// The kinds of boss whose scenes count the players in them, with those scenes.
+inline constexpr ServerTable<std::map<int, std::vector<int>>> ModBossSceneShowConfig{"boss/ModBossSceneShowConfig"};
 
 }  // namespace tavo

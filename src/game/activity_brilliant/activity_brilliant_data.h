@@ -24,6 +24,9 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
 
   // TODO(game/activity_brilliant): the configuration that the server sent for the activity; null without one.
   static const ActivityBrilliantCfg* GetActCfgByIndex(ACT_ID /*act_id*/) { return nullptr; }
+  // TODO(game/activity_brilliant): the experience boss's extra challenges of a day: `expfb_tms` of the configuration
+  // of activity 105 while its data's `sign` is set and not 0; 0 until then.
+  static int GetExpBossExtraTimes() { return 0; }
   // TODO(game/activity_brilliant): the name of entry `type` of redPackList in the red-packet activity's config; empty
   // for none.
   static std::string GetRedPackName(int /*type*/) { return {}; }

@@ -10,7 +10,11 @@
 
 namespace tavo {
 
-BossCtrl::BossCtrl() : remind_view_(std::make_unique<BossRefreshRemindView>()) {
+BossCtrl::BossCtrl()
+    : remind_view_(std::make_unique<BossRefreshRemindView>()),
+      award_preview_(std::make_unique<AwardPreviewView>()),
+      hurt_rank_(std::make_unique<HurtRankView>()),
+      lucky_boss_(std::make_unique<LuckyBossView>()) {
   RegisterProtocol<SCBossList>([this](const auto& message) { data_.SetSceneBossList(message.boss_list); });
   RegisterProtocol<SCBossRemindFlags>([this](const auto& message) { data_.SetAllRemindFlag(message.flag_list); });
   RegisterProtocol(data_, &BossData::SetGoldBossData);
@@ -27,6 +31,7 @@ BossCtrl::BossCtrl() : remind_view_(std::make_unique<BossRefreshRemindView>()) {
   RegisterProtocol<SCWorldBossStates>([this](const auto& message) { data_.SetWorldBossState(message.list); });
   RegisterProtocol<SCWorldBossMyRanks>([this](const auto& message) { data_.SetMineWorldBossData(message.list); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { RecvMainInfoCallBack(); });
+  RegisterHud();
 }
 
 BossCtrl::~BossCtrl() = default;
@@ -44,6 +49,13 @@ void BossCtrl::OpenRefreshRemind(int boss_type) {
   if (!ctrl) return;
   ViewDef("BossRefreshRemind").Open();
   ctrl->remind_view_->SetEntries(BossRemindEntry::OfKind(boss_type));
+}
+
+void BossCtrl::OpenAwardPreview(const RareBossRankAwards& awards) {
+  BossCtrl* ctrl = Find();
+  if (!ctrl) return;
+  ctrl->award_preview_->SetData(awards);
+  ViewDef("AwardPreview").Open();
 }
 
 void BossCtrl::RecvMainInfoCallBack() {

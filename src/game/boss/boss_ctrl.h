@@ -8,9 +8,12 @@
 
 namespace tavo {
 
+class AwardPreviewView;
 class BossRefreshRemindView;
+class HurtRankView;
+class LuckyBossView;
+struct RareBossRankAwards;
 
-// TODO(game/boss): the award preview, the hurt ranking and the lucky boss windows.
 class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  public:
   BossCtrl();
@@ -21,6 +24,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   static void SetOneTypeBossRemindFlag(int type, uint64_t value);
   // Opens the refresh-reminder window on the bosses of that kind.
   static void OpenRefreshRemind(int boss_type);
+  // Opens the rank rewards of a world boss.
+  static void OpenAwardPreview(const RareBossRankAwards& awards);
 
   static void SentMoyuBoss(int buy_type = 0) { Send(CSMoyuBossBuyReq{.buy_type = buy_type}); }
   static void SentOnlineCount(int boss_type) { Send(CSBossOnlineCountReq{.boss_type = boss_type}); }
@@ -34,9 +39,14 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  private:
   // Asks for the experience boss once the role has its circle.
   void RecvMainInfoCallBack();
+  // The HUD's lists of bosses, scene times and rankings (boss_hud.cpp).
+  void RegisterHud();
 
   BossData data_;
   std::unique_ptr<BossRefreshRemindView> remind_view_;
+  std::unique_ptr<AwardPreviewView> award_preview_;
+  std::unique_ptr<HurtRankView> hurt_rank_;
+  std::unique_ptr<LuckyBossView> lucky_boss_;
   Handle circle_watch_;
 };
 

@@ -287,7 +287,7 @@ void BossData::SetOnlineCount(const SCBossOnlineCounts& message) {
 }
 
 void BossData::SetJinyanBossData(const SCJinyanBossInfo& message) {
-  jinyan_ = {message.times, message.cur_layer, message.old_layer, message.cur_index, message.next_time};
+  jinyan_ = JinyanBoss{message.times, message.cur_layer, message.old_layer, message.cur_index, message.next_time};
   DispatchEvent(JINYAN_BOSS_REFRESH);
 }
 

@@ -147,7 +147,9 @@ class BossData : public BaseData, public Singleton<BossData> {
     int times = 0, cur_layer = 0, old_layer = 0, cur_index = 0;
     double next_time = 0;  // on the game clock
   };
-  static JinyanBoss GetJinyanBossData() { return Find() ? Find()->jinyan_ : JinyanBoss{}; }
+  static JinyanBoss GetJinyanBossData() { return Find() ? Find()->jinyan_.value_or(JinyanBoss{}) : JinyanBoss{}; }
+  // Whether the server has answered yet.
+  static bool HasJinyanBossData() { return Find() && Find()->jinyan_.has_value(); }
   void SetJinyanBossData(const SCJinyanBossInfo& message);
 
   // When a timed scene closes, by the calTimeType of its field bosses.
@@ -202,7 +204,7 @@ class BossData : public BaseData, public Singleton<BossData> {
   std::optional<MyRank> merge_boss_my_rank_;
   std::map<int, MergeWorldBoss> merge_world_bosses_;
   std::map<int, int> online_counts_;
-  JinyanBoss jinyan_;
+  std::optional<JinyanBoss> jinyan_;
   std::map<int, SceneLeftTime> scene_left_times_;
   WorldBossRanks world_boss_ranks_;
   std::vector<WorldBossStateRecord> world_boss_states_;

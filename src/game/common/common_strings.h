@@ -25,6 +25,7 @@ inline constexpr char GoTo[] = "前往";
 inline constexpr char RemainTime[] = "剩余时间";
 // A place of a ranking that nobody holds.
 inline constexpr char XuWenYiDai[] = "虚位以待";
+inline constexpr char NotOpenTips[] = "暂未开放";
 
 // The shared dialogs.
 inline constexpr char WXTS[] = "温馨提示";
@@ -57,6 +58,9 @@ inline constexpr char NamePrefix[] = "s%d.";
 inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";
 inline constexpr char CDTime[] = "冷却时间";
+inline constexpr char Free[] = "免费";
+// Measure words, by the kind of thing counted.
+inline constexpr std::array UnitName{"个", "件", "只", "颗", "张", "份", "次", "天"};
 namespace TimeList {
 inline constexpr char d[] = "天";
 inline constexpr char h[] = "小时";

@@ -19,6 +19,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
   // TODO(game/fuben): ask for 20 free bag cells first.
   static void EnterFubenReq(int fuben_id) { Send(CSEnterFubenReq{.fuben_id = fuben_id}); }
+  // TODO(game/fuben): ask for the entry info of the dungeons again; its answer fires FubenData::BOSS_ENTER_TIMES.
+  static void GetFubenEnterInfo() {}
   // TODO(game/fuben): the requests to claim a dungeon's and a material dungeon's reward.
   static void OutFubenReq(int fuben_id) { Send(CSOutFubenReq{.fuben_id = fuben_id}); }
   // The leader starts the team dungeon.

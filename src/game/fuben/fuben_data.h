@@ -37,6 +37,8 @@ inline constexpr char DailyActivity[] = "DailyActivity";
 class FubenData : public BaseData, public Singleton<FubenData> {
  public:
   static constexpr Event<> HhjdFinishedEvent{"hhjd_finished"};
+  // The entry info of the dungeons came: their cooldowns and counts.
+  static constexpr Event<> BOSS_ENTER_TIMES{"boss_enter_times"};
 
   int fuben_id = 0;
   int cur_fight_level = 0;  // of the experience dungeon

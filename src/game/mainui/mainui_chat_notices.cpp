@@ -7,15 +7,16 @@
 #include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
+#include "config/monster_cfg.h"
 #include "engine/action.h"
 #include "engine/widgets/x_text.h"
-#include "game/boss/boss_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_bosses.h"
 #include "game/common/hud_dig.h"
 #include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
@@ -167,8 +168,8 @@ void MainuiChat::OnClickFindDig() {
 // --- The merged-server boss
 
 void MainuiChat::BuildMergeBossTip() {
-  AddEvent(BossData::Instance(), BossData::MERGE_BOSS_REFRESH,
-           [this](int boss_type, int boss_id) { FlushMergeBossRefreshTip(boss_type, boss_id); });
+  Bind(HudBosses::MERGE_BOSS_COME,
+       [this](int boss_type, int boss_id) { FlushMergeBossRefreshTip(boss_type, boss_id); });
 }
 
 // The tip's centre in the bottom layout: (615, 275), moved left just enough that it stays clear of the skill wheel,
@@ -213,13 +214,15 @@ void MainuiChat::FlushMergeBossRefreshTip(int boss_type, int boss_id) {
   merge_boss_type_ = boss_type;
   merge_boss_id_ = boss_id;
   if (!merge_boss_tip_ || boss_id == 0) return;
+  const auto monsters = FindConfig(StdMonster);
+  const MonsterConfig* monster = monsters ? FindIn(*monsters, boss_id) : nullptr;
   if (const auto name = merge_boss_tip_->findByName<XText>("merge_boss_name"))
-    name->setString(BossData::GetMosterCfg(boss_id).name);
+    name->setString(monster ? monster->name : "");
 }
 
 void MainuiChat::OnMergeBossRefreshTip() {
-  // TODO(game/boss): fly to the merged server's boss and world bosses of CombineBossCfg and CombineWolrdBossCfg.
-  if (merge_boss_type_ == 3) ViewDef("NewlyBossView#Merge#CrossBoss").Open();
+  const int kind = merge_boss_type_, boss_id = merge_boss_id_;
+  HudBosses::MergeBossGoes().ForEach([&](int, const auto& goes) { return goes(kind, boss_id); });
   DeleteMergeBossRefreshTip();
 }
 

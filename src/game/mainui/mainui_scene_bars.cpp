@@ -3,7 +3,6 @@
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
 #include "config/rare_world_boss_cfg.h"
-#include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/dungeon_bar.h"
 #include "game/common/events/other_event_type.h"
@@ -148,12 +147,12 @@ Alert& MainuiSmallParts::OpenAlert(std::string content, std::function<void()> ok
 
 void MainuiSmallParts::OnClickExitFuben() {
   if (std::optional<DungeonBar::Leave> leave = DungeonBar::ExitFrom(Scene::Instance().GetSceneId())) {
-    OpenAlert(leave->question.empty() ? std::string(Language::Boss::ExitFubenAlert) : std::move(leave->question),
+    OpenAlert(leave->question.empty() ? std::string(Language::Mainui::ExitFubenAlert) : std::move(leave->question),
               std::move(leave->leave), Language::Common::Confirm, Language::Common::Cancel);
     return;
   }
   OpenAlert(
-      Language::Boss::ExitFubenAlert,
+      Language::Mainui::ExitFubenAlert,
       [this] {
         if (!VipCtrl::EndVipBossTimer()) Fire(DungeonBar::LEAVE_DUNGEON, Scene::Instance().GetFuBenId());
         if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});

@@ -18,6 +18,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_bosses.h"
 #include "game/common/hud_dig.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
@@ -27,7 +28,6 @@
 #include "game/mainui/mainui_task_panels.h"
 #include "game/mainui/mainui_task_renders.h"
 #include "game/mainui/mainui_view.h"
-#include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -183,7 +183,7 @@ void MainuiSmallParts::InitFuncBarList() {
   team_listview_.GetView()->setName("team_list");
   team_listview_.GetView()->setVisible(false);
   AddEvent(TeamData::Instance(), TeamData::TEAM_INFO_CHANGE, [this] { FlushTeamList(); });
-  AddEvent(BossData::Instance(), BossData::BOSS_RAKNING_CHANGE, [this] { FlushTaskBar(); });
+  Bind(HudBosses::RANKING_CHANGE, [this] { FlushTaskBar(); });
   task_listview_.GetView()->addScrollEventListener(
       [this](XScrollView&, ScrollEventType, float, float) { ScrollHandler(); });
 
@@ -234,7 +234,7 @@ void MainuiSmallParts::OnSceneChangeTask() {
     first = kBinghuo;
   } else if (Config(CLIENT_GAME_GLOBAL_CFG).time_limit_scene_show.contains(scene_id)) {
     first = kTime;
-  } else if (NewlyBossCtrl::GetMapLabels().contains(scene_id)) {
+  } else if (Config(MapLabels).by_scene.contains(scene_id)) {
     first = kBoss;
   } else if (fb_id > 0 && std::ranges::any_of(Config(RareWorldBossCfg), is_rare_boss)) {
     first = kBossCome;

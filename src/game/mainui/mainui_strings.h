@@ -3,6 +3,10 @@
 
 namespace tavo::Language::Mainui {
 
+// The bosses of the scene, and leaving a boss dungeon.
+inline constexpr char BossUp[] = "已刷新";
+inline constexpr char ExitFubenAlert[] = "确定要离开副本吗？";
+
 inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
 inline constexpr char NotAttackTarget[] = "附近没有可攻击的目标";
 inline constexpr char Skill_Tip_1[] = "尚未学会该技能";

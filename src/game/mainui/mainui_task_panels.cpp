@@ -12,10 +12,10 @@
 #include "config/rare_world_boss_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
-#include "game/boss/boss_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_bosses.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_strings.h"
@@ -135,18 +135,12 @@ void TimeScenePanel::Flush() {
 void TimeScenePanel::FlushTimer() {
   const int scene_id = Scene::Instance().GetSceneId();
   if (!left_time_ || scene_id_ != scene_id) {
-    double left = 0;
-    for (const auto& [kind, rows] : Config(ModBossConfig)) {
-      const auto* row = FindBy(rows, &FieldBossConfig::SceneId, scene_id);
-      if (!row) continue;
-      const auto time = BossData::GetSceneLeftTime(row->calTimeType);
-      if (time && time->scene_id == scene_id) left = static_cast<double>(time->end_time) - TimeCtrl::GetServerTime();
-    }
+    const double left = HudBosses::SceneTimes().FirstAnswer(scene_id).value_or(0);
     scene_id_ = scene_id;
     left_time_ = left;
     if (left == 0 && !scene_time_) {
       // The scene's time may come later: the countdown starts again then.
-      scene_time_ = BossData::Instance().AddEventListener(BossData::SCENE_LEFT_TIME, [this] {
+      scene_time_ = GlobalEventSystem().Bind(HudBosses::SCENE_TIME_CHANGE, [this] {
         left_time_.reset();
         timer_.Cancel();
         FlushTimer();
@@ -215,14 +209,14 @@ void BossComePanel::Flush() {
   for (size_t entry = 0; entry < row->bosslist.size(); ++entry) {
     const RareWorldBossRow::Boss& boss = row->bosslist[entry].boss;
     if (boss.sceneid != scene_id) continue;
-    BossData::WorldBossRank rank;
-    if (const auto* by_row = FindIn(BossData::GetWorldBossRank(), row_index)) {
-      if (const auto* found = FindIn(*by_row, static_cast<int>(entry))) rank = *found;
-    }
-    const int64_t max_hp = BossData::GetMosterCfg(boss.bossid).nMaxHp;
+    const HudBosses::Ranking rank =
+        HudBosses::Rankings().FirstAnswer(row_index, static_cast<int>(entry)).value_or(HudBosses::Ranking{});
+    const auto monsters = FindConfig(StdMonster);
+    const MonsterConfig* monster = monsters ? FindIn(*monsters, boss.bossid) : nullptr;
+    const int64_t max_hp = monster ? monster->nMaxHp : 0;
     const double hp = max_hp > 0 ? static_cast<double>(max_hp) : 1;
     for (int place = 0; place < kRankRows; ++place) {
-      const BossData::RankEntry* entry_at = FindAt(rank.rank_list, place);
+      const HudBosses::RankEntry* entry_at = FindAt(rank.rank_list, place);
       SetText(Format("rank_name_%d", place + 1), entry_at ? entry_at->name : Language::Common::XuWenYiDai);
       const double value = entry_at ? static_cast<double>(entry_at->value) : 0;
       SetText(Format("rank_value_%d", place + 1), Format("%.2f%%", value * 100 / hp));

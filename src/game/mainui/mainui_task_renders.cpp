@@ -11,11 +11,11 @@
 #include "config/fuben_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
-#include "game/boss/boss_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/hud_battles.h"
+#include "game/common/hud_bosses.h"
 #include "game/common/hud_dig.h"
 #include "game/common/hud_tracker.h"
 #include "game/mainui/mainui_strings.h"
@@ -54,7 +54,7 @@ void BossListRender::OnFlush(const BossRow& row) {
   const bool alive = left <= 0;
   RichTextUtil::ParseRichText(name_, row.label.name, 18, alive ? COLOR3B::ORANGE : COLOR3B::G_W);
   if (alive) {
-    SetText("lbl_boss_open", Language::Boss::Text_10, COLOR3B::GREEN);
+    SetText("lbl_boss_open", Language::Mainui::BossUp, COLOR3B::GREEN);
     return;
   }
   Tick();
@@ -81,7 +81,7 @@ void BossListRender::OnClick() {
 }
 
 BossSceneRender::BossSceneRender() {
-  AddEvent(BossData::Instance(), BossData::UPDATE_BOSS_DATA, [this] { Flush(); });
+  Bind(HudBosses::BOSSES_CHANGE, [this] { Flush(); });
 }
 
 BossSceneRender::~BossSceneRender() = default;
@@ -93,12 +93,11 @@ void BossSceneRender::CreateChildCallBack() {
 
 std::vector<BossRow> BossSceneRender::SetBossListData(int scene_id) {
   std::vector<BossRow> rows;
-  const BossData::Bosses& live = BossData::GetSceneBossListBySceneId(scene_id);
   for (const BossLabel& label : HudTracker::BossLabelsOf(scene_id)) {
     BossRow& row = rows.emplace_back(BossRow{.label = label});
-    if (const BossInfo* boss = FindIn(live, label.BossId)) {
+    if (const auto boss = HudBosses::Bosses().FirstAnswer(scene_id, label.BossId)) {
       row.refresh_time = boss->refresh_time;
-      row.level = boss->Monster().level;
+      row.level = boss->level;
     }
   }
   std::ranges::stable_sort(rows, [](const BossRow& a, const BossRow& b) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "config/map_cfg.h"
-#include "game/boss/boss_data.h"
 #include "game/common/hud_dig.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/widgets/base_render.h"

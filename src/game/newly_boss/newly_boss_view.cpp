@@ -8,10 +8,15 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/frame/common_ctrl.h"
+#include "game/newly_boss/drop/drop_views.h"
+#include "game/newly_boss/merge/merge_world_boss_view.h"
 #include "game/newly_boss/newly_boss_data.h"
 #include "game/newly_boss/newly_boss_strings.h"
 #include "game/newly_boss/newly_boss_views.h"
+#include "game/newly_boss/temple/temple_views.h"
 #include "game/newly_boss/wild_boss/circle_boss_view.h"
+#include "game/newly_boss/wild_boss/jinyan_boss_view.h"
+#include "game/newly_boss/wild_boss/specially_boss_view.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/audio_manager.h"
@@ -35,9 +40,27 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
   for (const std::string_view tab : kTabs) {
     CommonCtrl::Instance().AddSubViewDef(ViewDef("NewlyBossView#" + std::string(tab)));
   }
+  auto specially = std::make_unique<SpeciallyBossView>();
+  specially->AddViewDef(ViewDef("NewlyBossView#Merge#Specially"));
+  pages_.push_back(std::move(specially));
+  pages_.push_back(std::make_unique<JinyanBossView>());
+  auto temple = std::make_unique<TempleFloorView>();
+  temple->AddViewDef(ViewDef("NewlyBossView#Temple#Maya"));
+  pages_.push_back(std::move(temple));
+  pages_.push_back(std::make_unique<GoldBossView>());
+  pages_.push_back(std::make_unique<MoyuBossView>());
+  auto world = std::make_unique<WorldBossView>();
+  world->AddViewDef(ViewDef("NewlyBossView#Merge#WorldBoss"));
+  pages_.push_back(std::move(world));
+  pages_.push_back(std::make_unique<MysticalScrollView>());
+  pages_.push_back(std::make_unique<MergeWorldBossView>());
+  auto scenes = std::make_unique<BossSceneListView>();
+  for (const char* link : {"NewlyBossView#Temple#Privilege", "NewlyBossView#Temple#Horoscope",
+                           "NewlyBossView#Drop#GodsBoss", "NewlyBossView#Merge#GodsBoss"}) {
+    scenes->AddViewDef(ViewDef(link));
+  }
+  pages_.push_back(std::move(scenes));
   // One page serves every list of field bosses.
-  // TODO(game/newly_boss): the pages of the personal and experience bosses, the temple, scene list, gold, devil, world,
-  // merged world boss and mystical scroll pages; their tabs stay hidden until then.
   circle_boss_ = std::make_unique<CircleBossView>();
   for (const char* link :
        {"NewlyBossView#Wild#CircleBoss", "NewlyBossView#Wild#MijingBoss", "NewlyBossView#Wild#MagicBoss",

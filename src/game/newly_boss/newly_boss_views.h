@@ -9,6 +9,7 @@
 namespace tavo {
 
 class CircleBossView;
+class SubView;
 
 class NewlyBossView : public BaseView {
  public:
@@ -27,6 +28,7 @@ class NewlyBossView : public BaseView {
 
   Handle timer_;
   std::unique_ptr<CircleBossView> circle_boss_;
+  std::vector<std::unique_ptr<SubView>> pages_;  // the other pages, each on its nodes
 };
 
 // The bosses of the scene the role is in, at the top of the screen: a name that walks there, and the time to its

@@ -14,8 +14,18 @@ struct TraceInfo {
   int pos_y = 0;
 };
 
+struct FriendInfo {
+  int64_t role_id = 0;
+  std::string name;
+  int sex = 0;
+  std::string guild_name;
+  bool is_online = false;
+};
+
 class SocietyData {
  public:
+  // TODO(game/society): the role's friends; none yet.
+  static std::vector<FriendInfo> GetFriendList() { return {}; }
   // TODO(game/society): where the traced enemies are. A change flushes ViewDef("CustomMenu") with the key "tarce_txt".
   static std::vector<TraceInfo> GetTraceInfoData() { return {}; }
   // TODO(game/society): whether a friend has that name.

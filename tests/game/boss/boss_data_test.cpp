@@ -89,12 +89,13 @@ TEST_F(BossLists, PersonalBossDungeonsThatCanBeEnteredComeFirst) {
   std::vector<int> order;
   for (const PersonalBossEntry& entry : BossData::SetPersonalBossList()) {
     order.push_back(entry.fubenId);
-    EXPECT_EQ(entry.state, entry.fubenId == 62 ? PersonalBossEntry::Unmet : PersonalBossEntry::Enterable);
+    EXPECT_EQ(entry.state,
+              entry.fubenId == 71 || entry.fubenId == 73 ? PersonalBossEntry::Enterable : PersonalBossEntry::Unmet);
   }
-  EXPECT_THAT(order, ElementsAre(61, 63, 62));
+  EXPECT_THAT(order, ElementsAre(71, 73, 72, 74, 75)) << "enterable, then unmet, each by index";
   TestNet net;
-  FubenCtrl::EnterFubenReq(61);
-  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 61) << "through the dungeon service";
+  FubenCtrl::EnterFubenReq(71);
+  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 71) << "through the dungeon service";
 }
 
 TEST_F(BossLists, RecordsOfSingleKindsFollowTheirMessages) {
@@ -147,12 +148,14 @@ TEST_F(BossLists, TempleBossesGroupByScene) {
 
 // The experience boss is asked for once the role has the circle that it opens at, and the sandbox fights its layers.
 TEST_F(BossLists, TheExperienceBossIsAskedForAtItsCircle) {
-  EXPECT_EQ(BossData::GetJinyanBossData().times, 0) << "one circle short at login";
+  EXPECT_FALSE(BossData::HasJinyanBossData()) << "one circle short at login";
   Gm("@circle 1");
-  ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().times == 3; }, 3));
+  ASSERT_TRUE(RunUntil([] { return BossData::HasJinyanBossData(); }, 3));
+  EXPECT_EQ(BossData::GetJinyanBossData().times, 0);
+  Give(678);
   BossCtrl::SentJinyanBoss(1);
   ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
-  EXPECT_EQ(BossData::GetJinyanBossData().times, 2);
+  EXPECT_EQ(BossData::GetJinyanBossData().times, 1) << "a challenge of the day used";
   EXPECT_GT(BossData::GetJinyanBossData().next_time, NOW_TIME) << "the wait before the next layer";
 }
 

@@ -6,8 +6,11 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{GameFubenCfg,       DiGongExpBossCfg, CombineBossCfg, BossPostRewardCfg, ChiYouJieZhenCfg,
-                          bossArmsUpgradeCfg, warriorArms,      marsArms,       kingArms,          monarchArms};
+const KnownTables kTables{GameFubenCfg,        DiGongExpBossCfg, CombineBossCfg,
+                          BossPostRewardCfg,   ChiYouJieZhenCfg, bossArmsUpgradeCfg,
+                          warriorArms,         marsArms,         kingArms,
+                          monarchArms,         GoldBossCfg,      DevilBossCfg,
+                          CombineWolrdBossCfg, Fortunecfg,       ModBossSceneShowConfig};
 
 }  // namespace
 }  // namespace tavo

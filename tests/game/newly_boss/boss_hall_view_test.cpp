@@ -7,7 +7,7 @@
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/world.h"
-#include "tests/support/playing_test.h"
+#include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -16,18 +16,13 @@ namespace {
 using testing::IsEmpty;
 using testing::Not;
 
-class BossHall : public PlayingTest {
+class BossHall : public BossPageTest {
  protected:
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 40");
     Wait(0.3);
   }
-  void Open(const std::string& link) {
-    ViewDef(link).Open();
-    Wait(1.5);
-  }
-  std::string TextOf(std::string_view name) { return std::static_pointer_cast<XText>(Find(name))->getString(); }
   Color3B ColorOf(std::string_view name) { return Find(name)->getColor(); }
 };
 
@@ -40,7 +35,6 @@ TEST_F(BossHall, AChallengeGoesToTheBossAndItsKillComesBackAsARefreshTime) {
   EXPECT_THAT(net.Take<CSBossSceneLeftTimeReq>(), Not(IsEmpty())) << "asked on opening";
   EXPECT_TRUE(Shows("野猪王"));
   EXPECT_TRUE(Shows("80级可挑战")) << "the row whose level is unmet";
-  EXPECT_FALSE(Find("个人BOSS")) << "a page that is not written yet has no tab";
   Shot("boss_hall_wild");
 
   Tap("ph_boss_list/item_2");

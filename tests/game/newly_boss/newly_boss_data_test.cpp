@@ -34,7 +34,7 @@ TEST_F(BossHallData, FieldBossStatesKeepTheHighestThreeOfTheKindsThatAskIt) {
   const auto muted = NewBossData::SetRareBossInfo(1);
   EXPECT_THAT(BossIds(muted), ElementsAre(102, 101, 103)) << "muted after up, before unmet";
   EXPECT_EQ(muted[1].boss_state, kBossMuted);
-  EXPECT_TRUE(NewBossData::SetRareBossInfo(17).empty()) << "a row the server never announced";
+  EXPECT_TRUE(NewBossData::SetRareBossInfo(23).empty()) << "a row the server never announced";
 
   Gm("@bossback 30");
   Wait(0.3);

@@ -1,0 +1,43 @@
+// The world bosses of merged servers: each with its kills towards its coming, full while it is up; the chosen one's
+// name, level, model, drops and bar, and a button that asks and then takes the role there.
+#pragma once
+
+#include "game/common/sub_view.h"
+
+namespace tavo {
+
+class Alert;
+
+class MergeWorldBossView : public SubView {
+ public:
+  MergeWorldBossView();
+  ~MergeWorldBossView() override;
+
+  struct Record {
+    int index = 0;  // the boss's key in the table
+    int state = 2;  // 1 while it is up
+  };
+  // Those that are up first, then by key.
+  static std::vector<Record> Records();
+  // The kills shown for a boss: all of them while it is up.
+  static int KillsShown(const Record& record);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  void Select(const Record& record, int position);
+  void OnGo();
+
+  Built<Ui> ui_{this};
+  int select_index_ = 1;  // the chosen row, from 1
+  std::optional<Record> selected_;
+  std::unique_ptr<Alert> alert_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,215 @@
+// The scenes of a kind of boss, one row a scene: the temple tab's VIP, privilege and horoscope pages and the gods
+// boss pages of the drop and merge tabs.
+#include <cctype>
+
+#include "base/format.h"
+#include "base/lookup.h"
+#include "game/bag/bag_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/chongzhi/chongzhi_data.h"
+#include "game/common/common_strings.h"
+#include "game/common/res_path.h"
+#include "game/item/item_data.h"
+#include "game/newly_boss/boss_page_kit.h"
+#include "game/newly_boss/newly_boss_data.h"
+#include "game/newly_boss/temple/temple_views.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "game/widgets/base_cell.h"
+#include "game/widgets/countdown_label.h"
+#include "game/zs_vip/zs_vip_data.h"
+#include "gameui/widgets/grid_scroll.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
+
+namespace tavo {
+namespace {
+
+const std::map<std::string, int, std::less<>> kTypes = {
+    {"NewlyBossView#Temple#Vip", 7},     {"NewlyBossView#Temple#Privilege", 8}, {"NewlyBossView#Temple#Horoscope", 9},
+    {"NewlyBossView#Drop#GodsBoss", 19}, {"NewlyBossView#Merge#GodsBoss", 21},
+};
+
+std::string FloorDigits(const std::string& name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) continue;
+    size_t end = i;
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+    return name.substr(i, std::min<size_t>(end - i, 2));
+  }
+  return "0";
+}
+
+// A whole number without its point.
+std::string Amount(double value) { return Format("%s", value); }
+
+std::string RequirementText(const FieldBossConfig& row) {
+  const RoleData& role = RoleData::Instance();
+  if (row.daypay > 0) {
+    const double rate = ChongzhiData::GetRechargeRate();
+    const int64_t charged = OtherData::Instance().GetDayChargeGoldNum();
+    const auto money = [rate](double gold) { return rate > 0 ? gold / rate : 0.0; };
+    const char* color = charged >= row.daypay ? COLORSTR::GREEN : COLORSTR::RED;
+    return Format("挑战需求：\n{color;%s;当天累充%s元(%s/%s元)}", color, Amount(money(row.daypay)),
+                  Amount(money(std::min(charged, row.daypay))), Amount(money(row.daypay)));
+  }
+  std::string text = BossPage::RequirementText(row.circle, row.level);
+  if (const Consume* cost = FindAt(row.consumes, 0); cost && cost->count.value_or(0) > 0) {
+    const auto item = ItemData::InitItemDataByCfg(*cost);
+    text += "\n" + Format(Language::Boss::Text_5, BagData::CheckOneConsume(*cost) ? COLORSTR::GREEN : COLORSTR::RED,
+                          ItemData::GetItemConfig(item ? item->item_id : 0).name,
+                          BossPage::CountText(cost->count.value_or(0)));
+  }
+  if (row.zslv > 0) {
+    const char* color = row.zslv <= ZsVipData::GetZsVipLv() ? COLORSTR::GREEN : COLORSTR::RED;
+    text += "\n" + Format(Language::Boss::Text_1, color, "贵族" + std::to_string(row.zslv));
+  } else if (row.viplv > 0) {
+    const char* color = row.viplv <= role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) ? COLORSTR::GREEN : COLORSTR::RED;
+    const std::string level =
+        row.viplv > 15 ? "SVIP" + std::to_string(row.viplv - 15) : "VIP" + std::to_string(row.viplv);
+    text += "\n" + Format(Language::Boss::Text_1, color, level);
+  }
+  return text;
+}
+
+std::string Minutes(const FieldBossConfig& row) {
+  if (!row.Time) return "60分钟";
+  return std::to_string(static_cast<int64_t>(*row.Time / 60)) + Language::Common::TimeList::min;
+}
+
+class BossSceneRender : public Render<BossSceneGroup> {
+ public:
+  void StopCountdown() { free_.Stop(); }
+  // The scene that the row's button goes to: the first row's, or the chosen line's.
+  int TargetScene() const {
+    const int scene = GetData() && !GetData()->rows.empty() ? GetData()->rows.front()->SceneId : 0;
+    return lines_.SelectedScene().value_or(scene);
+  }
+
+ private:
+  void CreateChildCallBack() override {
+    drops_.Create(Ph("ph_award_list"), {.line_dis = 90, .direction = ScrollDir::Horizontal});
+    free_.Create(Get("rich_4"),
+                 {.clock = CountdownClock::Server,
+                  .style = CountdownStyle::Clock,
+                  .pattern = std::string("{color;") + COLORSTR::GREEN + ";%s（" + Language::Common::Free + "）}",
+                  .ended = ""});
+    XUI::RichTextSetCenter(Get<XRichText>("rich_3"));
+    OnClick("btn_1", [this] { OnEnter(); });
+    Own(BossData::Instance().AddEventListener(BossData::ONLINE_COUNT_CHANGE, [this] {
+      if (lines_.IsCreated() && GetData()) FlushLineSelect(*GetData());
+    }));
+  }
+
+  void OnFlush(const BossSceneGroup& group) override {
+    free_.Stop();
+    const FieldBossConfig* first = group.rows.empty() ? nullptr : group.rows.front();
+    if (!first) return;
+    const int type = first->type;
+    drops_.SetDataList(ItemData::InitItemListByCfg(first->drops));
+    drops_.JumpToTop();
+    static const std::map<int, std::string> kBackdrops = {{7, "boss_item_bg_1"},
+                                                          {8, "boss_item_bg_2"},
+                                                          {9, "boss_item_bg_3"},
+                                                          {19, "boss_item_bg_4"},
+                                                          {21, "boss_item_bg_4"}};
+    const std::string* backdrop = FindIn(kBackdrops, type);
+    SetShown("bg_1", backdrop != nullptr);
+    if (backdrop) SetImage("bg_1", ResPath::GetBigPainting(*backdrop, true));
+
+    std::vector<std::string> caption = {ResPath::GetBoss("scene_type_name_" + std::to_string(type))};
+    const std::string& name = first->SceneName;
+    for (const std::string& path : BossPage::NumeralPaths(std::stoi(FloorDigits(name)),
+                                                          {.prefix = "boss_num_", .folder = "boss", .trail = "layer"}))
+      caption.push_back(path);
+    XUI::RichTextFlushImage(Get<XRichText>("rich_1"), caption);
+    SetRichText("rich_3", RequirementText(*first), 19);
+    XUI::RichTextSetCenter(Get<XRichText>("rich_3"));
+    FlushLineSelect(group);
+    FlushByLine(group);
+  }
+
+  // What follows the chosen line: its bosses alive and its free time, which its button pays by.
+  void FlushByLine(const BossSceneGroup& group) {
+    const double free = BossPage::FreeSeconds(group.rows.front()->calTimeType, TargetScene());
+    if (free > 0) {
+      free_.Start(TimeCtrl::GetServerTime() + free);
+    } else {
+      free_.Stop();
+      SetRichText("rich_4", "");
+    }
+    std::vector<int> ids;
+    for (const FieldBossConfig* row : group.rows) ids.push_back(row->BossId);
+    const int alive = NewlyBossData::GetBossNum(ids, TargetScene());
+    SetRichText("rich_2",
+                Format(Language::Boss::Text_4, alive > 0 ? COLORSTR::GREEN : COLORSTR::RED, alive, ids.size(),
+                       Minutes(*group.rows.front())),
+                20);
+  }
+
+  void FlushLineSelect(const BossSceneGroup& group) {
+    const int scene = group.rows.front()->SceneId;
+    if (BossPage::LineChoice::LinesOf(scene).empty() && !lines_.IsCreated()) return;
+    if (!lines_.IsCreated()) {
+      lines_.Create(Ph("ph_list"), Ph("ph_item"), [this] {
+        if (GetData()) FlushByLine(*GetData());
+      });
+    }
+    lines_.Rebuild(scene);
+  }
+
+  // The free time and the cost are those of the scene that the button goes to.
+  void OnEnter() {
+    if (!GetData() || GetData()->rows.empty()) return;
+    const FieldBossConfig& row = *GetData()->rows.front();
+    const int target = TargetScene();
+    if (BossPage::FreeSeconds(row.calTimeType, target) > 0 || row.consumes.empty() ||
+        BagData::CheckConsumesCount2(row.consumes, true)) {
+      BossCtrl::CSChuanSongBossScene(row.type, row.BossId, target);
+    }
+  }
+
+  GridScroll<BaseCell> drops_;
+  CountdownLabel free_;
+  BossPage::LineChoice lines_;
+};
+
+}  // namespace
+
+struct BossSceneListView::Ui {
+  GridScroll<BossSceneRender> list;
+};
+
+BossSceneListView::BossSceneListView() : SubView2(ViewDef("NewlyBossView#Temple#Vip")) {
+  config_tab_ = {{"new_boss_ui_cfg", 15}};
+  texture_path_list_ = {"res/xui/boss.png"};
+}
+
+BossSceneListView::~BossSceneListView() = default;
+
+int BossSceneListView::BossType() const {
+  const ViewNode* node = GetViewDef();
+  const int* type = node ? FindIn(kTypes, node->link) : nullptr;
+  return type ? *type : 7;
+}
+
+void BossSceneListView::LoadCallBack() {
+  const Placeholder& row = Ph("ph_item");
+  ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h, .zorder = 99});
+}
+
+void BossSceneListView::OnFlush(const FlushParams&) {
+  const int type = BossType();
+  const auto show = FindConfig(ModBossSceneShowConfig);
+  const std::vector<int>* scenes = show ? FindIn(*show, type) : nullptr;
+  if (scenes && !scenes->empty()) BossCtrl::SentOnlineCount(type);
+  ui_->list.SetDataList(NewlyBossData::GetBossData(type));
+  ui_->list.JumpToTop();
+}
+
+void BossSceneListView::CloseCallBack() {
+  for (BossSceneRender* row : ui_->list.GetAllItems()) row->StopCountdown();
+}
+
+}  // namespace tavo

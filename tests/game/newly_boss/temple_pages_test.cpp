@@ -1,0 +1,139 @@
+#include "game/bag/bag_data.h"
+#include "game/boss/boss_data.h"
+#include "game/common/view_def.h"
+#include "game/scene/scene.h"
+#include "protocolcommon/protocol/protocol_boss.h"
+#include "tests/game/newly_boss/boss_page_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kKey = 2353;  // what the temple floors and the gods boss scenes take
+
+class TemplePages : public BossPageTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 62");
+    Wait(0.3);
+  }
+  // Starts the day's free stay in a timed boss scene, and comes back to town.
+  void Visit(int scene_id) {
+    Gm("@teleport " + std::to_string(scene_id));
+    ASSERT_TRUE(RunUntil([=] { return Scene::Instance().GetSceneId() == scene_id; }, 5));
+    Wait(0.5);
+    Gm("@teleport 2");
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+    Wait(0.5);
+  }
+};
+
+TEST_F(TemplePages, TheFloorsArePagedByThreeWithTheirBossesByLevel) {
+  TestNet net;
+  Open("NewlyBossView#Temple#Unknown");
+  EXPECT_EQ(net.TakeOne<CSBossOnlineCountReq>().boss_type, 5) << "its scenes show their players";
+  EXPECT_TRUE(Shows("60级BOSS：1只"));
+  EXPECT_TRUE(Shows("80级BOSS：1只"));
+  EXPECT_TRUE(Shows("挑战需求：60级"));
+  EXPECT_TRUE(Shows("消耗：秘宝钥匙×1  (拥有0)"));
+  EXPECT_TRUE(Find("ph_list/item_3"));
+  EXPECT_FALSE(Find("img_left"));
+  EXPECT_TRUE(Find("img_right"));
+  Shot("boss_hall_temple");
+
+  Tap("img_right");
+  Wait(0.3);
+  EXPECT_TRUE(Find("img_left"));
+  EXPECT_FALSE(Find("img_right")) << "the last page";
+  EXPECT_FALSE(Find("ph_list/item_2")) << "four floors: one on the second page";
+  EXPECT_TRUE(Shows("130级BOSS"));
+  Tap("img_left");
+  Wait(0.3);
+  EXPECT_FALSE(Find("img_left"));
+  EXPECT_TRUE(Find("img_right"));
+
+  Open("NewlyBossView#Temple#Maya");
+  EXPECT_TRUE(Shows("挑战需求：1转"));
+  EXPECT_TRUE(Shows("×2万")) << "25000 of a cost";
+}
+
+// With free time left in the floor's scene the way in costs nothing; another floor has none.
+TEST_F(TemplePages, FreeTimeInTheFloorsSceneLetsTheRoleInWithoutTheCost) {
+  Visit(974);
+  TestNet net;
+  Open("NewlyBossView#Temple#Unknown");
+  EXPECT_TRUE(Shows("（免费）"));
+  Tap("btn_1");
+  const CSBossTeleportReq request = net.TakeOne<CSBossTeleportReq>();
+  EXPECT_EQ(request.scene_id, 974);
+  EXPECT_EQ(request.boss_type, 5);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 974; }, 5));
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen());
+
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  Open("NewlyBossView#Temple#Unknown");
+  Tap("ph_list/item_2");
+  Tap("btn_1");
+  Wait(0.3);
+  EXPECT_THAT(net.Take<CSBossTeleportReq>(), IsEmpty()) << "no free time on the second floor, and no key";
+}
+
+TEST_F(TemplePages, TheSceneRowsShowTheirRequirements) {
+  Open("NewlyBossView#Temple#Vip");
+  EXPECT_TRUE(Shows("BOSS数量：2/2"));
+  EXPECT_TRUE(Shows("时长：60分"));
+  EXPECT_TRUE(Shows("时长：120分"));
+  EXPECT_TRUE(Shows("VIP1"));
+  EXPECT_TRUE(Shows("贵族2")) << "of the noble and VIP levels only the noble one shows";
+  EXPECT_FALSE(Shows("SVIP2"));
+  Shot("boss_hall_scene_list");
+  Open("NewlyBossView#Temple#Privilege");
+  EXPECT_TRUE(Shows("当天累充"));
+  EXPECT_FALSE(Shows("挑战需求：60级")) << "the charge replaces the whole requirement";
+}
+
+// The row's button pays for the scene that it goes to: the chosen line's free time counts, not the first line's.
+TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
+  Visit(330);
+  TestNet net;
+  Open("NewlyBossView#Drop#GodsBoss");
+  Push(SCBossOnlineCounts{.online_count_list = {{330, 9}, {665, 2}, {666, 0}}});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("1线(9人)"));
+  EXPECT_TRUE(Shows("2线(2人)")) << "the first line with room is chosen";
+  Give(kKey);
+  DismissItemOffers();
+  Wait(0.5);
+  Tap("ph_list/item_2/btn_1");
+  const CSBossTeleportReq to_line = net.TakeOne<CSBossTeleportReq>();
+  EXPECT_EQ(to_line.scene_id, 665);
+  ASSERT_TRUE(RunUntil([] { return BagData::GetConsumesCount(kKey) == 0; }, 3)) << "the second line is paid for";
+  Wait(0.5);
+
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  Open("NewlyBossView#Drop#GodsBoss");
+  Push(SCBossOnlineCounts{.online_count_list = {{330, 1}, {665, 2}, {666, 0}}});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("（免费）")) << "the first line, where the free stay runs";
+  Tap("ph_list/item_2/btn_1");
+  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 330) << "free, without a key";
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 330; }, 5));
+
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  Open("NewlyBossView#Drop#GodsBoss");
+  Push(SCBossOnlineCounts{.online_count_list = {{330, 9}, {665, 2}, {666, 0}}});
+  Wait(0.3);
+  Tap("ph_list/item_2/btn_1");
+  Wait(0.3);
+  EXPECT_THAT(net.Take<CSBossTeleportReq>(), IsEmpty()) << "no free time in the second line, and no key";
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,134 @@
+#include "game/boss/boss_data.h"
+#include "game/common/view_def.h"
+#include "game/newly_boss/boss_page_kit.h"
+#include "game/newly_boss/wild_boss/jinyan_boss_view.h"
+#include "game/scene/scene.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
+#include "protocolcommon/protocol/protocol_boss.h"
+#include "tests/game/newly_boss/boss_page_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+using WildPages = BossPageTest;
+
+std::vector<int> Numbers(const std::vector<JinyanBossView::Layer>& layers) {
+  std::vector<int> numbers;
+  for (const auto& layer : layers) numbers.push_back(layer.index);
+  return numbers;
+}
+
+// The sample table has ten layers at the circles 0, 0, 0, 1, 2, 5, 10, 15, 20 and 25.
+TEST_F(WildPages, TheExperienceBossWindowKeepsTheNextLayerWithinReach) {
+  struct Case {
+    int old_layer, circle;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {2, 10, {2, 3, 4, 5}},   // from the passed layer
+      {0, 0, {1, 2, 3, 4}},    // nothing passed
+      {8, 30, {7, 8, 9, 10}},  // near the top: the last four, so that 9 and 10 can be challenged
+      {9, 30, {7, 8, 9, 10}}, {10, 30, {7, 8, 9, 10}},
+      {6, 0, {2, 3, 4, 7}},  // the layers of the role's circle fill the window: the next one takes the first's place
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(Numbers(JinyanBossView::LayerWindow(c.old_layer, c.circle)), ElementsAreArray(c.shown))
+        << "passed " << c.old_layer << ", circle " << c.circle;
+  }
+}
+
+TEST_F(WildPages, NumeralsWriteTenAsThePrefixAndZero) {
+  const CommonDataManager::DigitImages set{.prefix = "num_7_", .trail = "zhuan"};
+  const auto names = [&](int n) {
+    std::vector<std::string> out;
+    for (const std::string& path : BossPage::NumeralPaths(n, set))
+      out.push_back(path.substr(path.rfind('_') + 1, path.size() - path.rfind('_') - 5));
+    return out;
+  };
+  EXPECT_THAT(names(5), ElementsAreArray({"5", "zhuan"}));
+  EXPECT_THAT(names(10), ElementsAreArray({"0", "zhuan"}));
+  EXPECT_THAT(names(15), ElementsAreArray({"0", "5", "zhuan"}));
+  EXPECT_THAT(names(20), ElementsAreArray({"2", "0", "zhuan"}));
+  EXPECT_THAT(names(23), ElementsAreArray({"2", "0", "3", "zhuan"}));
+  EXPECT_THAT(names(0), ElementsAreArray({"zhuan"}));
+  EXPECT_EQ(BossPage::CountText(25000), "2万");
+  EXPECT_EQ(BossPage::CountText(9999), "9999");
+}
+
+TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
+  Gm("@circle 1");
+  ASSERT_TRUE(RunUntil([] { return BossData::HasJinyanBossData(); }, 3));
+  TestNet net;
+  Open("NewlyBossView#Wild#JinyanBoss");
+  EXPECT_THAT(net.Take<CSJinyanBossReq>(), IsEmpty()) << "the record is known: nothing is asked";
+  EXPECT_TRUE(Shows("地宫一层"));
+  EXPECT_TRUE(Shows("地宫四层"));
+  EXPECT_TRUE(Shows("今日剩余次数："));
+  EXPECT_EQ(TitleOf("btn_1"), "挑战下一层");
+  Tap("ph_list/item_3");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("请先通关第1层")) << "a layer beyond the next one";
+
+  Give(678, 3);
+  DismissItemOffers();
+  Wait(0.5);
+  Tap("btn_1");
+  EXPECT_EQ(net.TakeOne<CSJinyanBossReq>().index, 1);
+  ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(Find("btn_1")) << "the wait hides the button";
+  EXPECT_THAT(TextOf("lbl_jinyan_tip"), testing::MatchesRegex("00:00:[0-9][0-9]后刷新"));
+  Shot("boss_hall_jinyan");
+  Wait(61);
+  EXPECT_TRUE(Find("btn_1")) << "the wait is over";
+
+  Gm("@jinyan 1 2");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_jinyan_tip"), "今日次数已用完");
+}
+
+TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) {
+  Gm("@level 40");
+  Wait(0.3);
+  TestNet net;
+  Open("NewlyBossView#Wild#Specially");
+  EXPECT_EQ(TextOf("ph_boss_list/item_1/lbl_open_str"), "已刷新");
+  EXPECT_EQ(ColorOf("ph_boss_list/item_1/lbl_open_str"), COLOR3B::GREEN);
+  EXPECT_TRUE(Shows("达到70级开启"));
+  EXPECT_TRUE(Shows("达到VIP5开启"));
+  EXPECT_TRUE(Shows("黄金特权开启")) << "a card's condition in its own words";
+  EXPECT_FALSE(Shows("合服专属魔窟"));
+  EXPECT_TRUE(std::static_pointer_cast<XButton>(Find("btn_1"))->isEnabled());
+  Shot("boss_hall_specially");
+
+  Tap("ph_boss_list/item_2");
+  EXPECT_FALSE(std::static_pointer_cast<XButton>(Find("btn_1"))->isEnabled()) << "an unmet dungeon";
+  Tap("ph_boss_list/item_1");
+  Give(678);
+  DismissItemOffers();
+  Wait(0.5);
+  Tap("btn_1");
+  EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 71);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 121; }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes the hall";
+}
+
+TEST_F(WildPages, TheMergeTabListsTheMergedServersDungeons) {
+  Gm("@level 40");
+  Wait(0.3);
+  TestNet net;
+  Open("NewlyBossView#Merge#Specially");
+  EXPECT_TRUE(Shows("合服专属魔窟"));
+  EXPECT_FALSE(Shows("白骨魔窟"));
+  Tap("btn_1");
+  Wait(0.3);
+  EXPECT_THAT(net.Take<CSEnterFubenReq>(), IsEmpty()) << "without the entry item only its tip opens";
+}
+
+}  // namespace
+}  // namespace tavo
