@@ -47,6 +47,14 @@ using Offer = bool(const std::string& button);
 HubList<int, Offer>& Offers();
 bool Offered(const std::string& button);
 
+// The count that a feature shows on the icon of that link, such as the envelopes to claim, by place (the red
+// envelopes 10); the first that answers wins, and none is 0. A feature fires COUNTS_CHANGE when its count or its
+// offer may have changed.
+using Count = std::optional<int>(const std::string& link);
+HubList<int, Count>& Counts();
+int CountOf(const std::string& link);
+inline constexpr Event<> COUNTS_CHANGE{"hud_counts_change"};
+
 // What a tap on that HUD button does where a feature's state decides it, by place: the first that takes the tap
 // answers true. A tap that no feature takes does nothing.
 using Tap = bool(const std::string& button);

@@ -145,7 +145,7 @@ void DiamondPetCtrl::GoExcavateNearest() {
   if (!nearest) return;
   // First, because a role that already stands there digs at once.
   SetObjId(nearest->GetObjId());
-  AutoPlay::WalkToDig(*nearest);
+  AutoPlay::Excavate(*nearest);
 }
 
 void DiamondPetCtrl::SetObjId(ObjId corpse) {

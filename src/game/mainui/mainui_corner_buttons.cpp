@@ -7,6 +7,7 @@
 #include "engine/animate_sprite.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -16,8 +17,6 @@
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/experiment/experiment_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_strings.h"
@@ -62,9 +61,9 @@ void MainuiSmallParts::InitCornerButtons() {
   button(
       "btn_auto_fight", {w - 51, 420}, "auto_fight",
       [] {
-        const bool was_auto = GuajiCache.guaji_type == GuajiType::Auto;
+        const bool was_auto = AutoPlay::Mode() == GuajiType::Auto;
         Scene::Instance().GetMainRole().StopMove();
-        if (!was_auto) GuajiCtrl::SetGuajiType(GuajiType::Auto);
+        if (!was_auto) AutoPlay::SetMode(GuajiType::Auto);
       },
       texture);
   auto_fight_eff_ =
@@ -77,7 +76,7 @@ void MainuiSmallParts::InitCornerButtons() {
       "btn_pick", {bottom_right.getContentSize().width - 32, 32}, "img_pick",
       [] {
         if (FallItem* drop = SceneSearch::SelectMinRemindFallItem(SceneSearch::kDefaultRadius, true)) {
-          return GuajiCtrl::OnSelectObj(drop, SelectSource::Scene);
+          return AutoPlay::Select(drop, SelectSource::Scene);
         }
         SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFallItemPick);
       },
@@ -154,7 +153,7 @@ void MainuiSmallParts::OnStopAutoTask() {
 void MainuiSmallParts::RightMenuChange(bool show) {
   right_menu_closed_ = show;
   for (const char* name : {"btn_pick", "btn_auto_fight", "btn_aim"}) SetShown(name, show);
-  auto_fight_eff_->setVisible(show && GuajiCache.guaji_type == GuajiType::Auto);
+  auto_fight_eff_->setVisible(show && AutoPlay::Mode() == GuajiType::Auto);
   common_cell_.SetVisible(show);
   arrow_img_->setVisible(show);
   if (!show) SetStoneChoiceSpread(false);
