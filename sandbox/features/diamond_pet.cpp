@@ -149,13 +149,11 @@ bool OpenBox(GameServer& server, Role& role, const ItemDataWrapper& box) {
   GiveAwards(server, role, std::span(&row->awards[static_cast<size_t>(slot - 1)].award, 1));
   ItemDataWrapper changed = box;
   changed.durability_max |= int64_t{1} << (slot - 1);
-  if (closed.size() == 1) {
-    TakeStack(role, box.series);
-  } else {
-    ChangeStack(role, changed);
-    role.Send(SCEquipDurabilityChange{
-        .series = changed.series, .durability = changed.durability, .durability_max = changed.durability_max});
-  }
+  ChangeStack(role, changed);
+  // The last opening is announced too, so that the window lands on its slot, and then the box goes.
+  role.Send(SCEquipDurabilityChange{
+      .series = changed.series, .durability = changed.durability, .durability_max = changed.durability_max});
+  if (closed.size() == 1) TakeStack(role, box.series);
   return true;
 }
 

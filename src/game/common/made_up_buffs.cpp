@@ -16,4 +16,11 @@ HubList<int, Gives>& Gifts() {
 
 std::optional<AttrList> GiftOf(int buff_id) { return Gifts().FirstAnswer(buff_id); }
 
+HubList<int, Says>& Texts() {
+  static HubList<int, Says> list;
+  return list;
+}
+
+std::optional<std::string> TextOf(int buff_id) { return Texts().FirstAnswer(buff_id); }
+
 }  // namespace tavo::MadeUpBuffs

@@ -1,17 +1,18 @@
 // The buffs that the client makes up for states that are no buff of the server's, such as a worn title or the guild's
 // welfare. The feature that owns such a state says, by the buff's id, whether the buff shows in the HUD's buff panel
-// and what it gives in the buff tip, so that neither names the feature.
+// and what it gives or says in the buff tip, so that neither names the feature.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/common/common_data_manager.h"
 #include "game/common/hub_list.h"
 
 namespace tavo::MadeUpBuffs {
 
-// Whether the made-up buff of that id shows, by place (the titles 10); the first that answers wins, and no one
-// answering hides it.
+// Whether the made-up buff of that id shows, by place (the titles 10, the donations 30); the first that answers wins,
+// and no one answering hides it.
 using Shown = std::optional<bool>(int buff_id);
 HubList<int, Shown>& Showing();
 bool IsShown(int buff_id);
@@ -21,5 +22,11 @@ bool IsShown(int buff_id);
 using Gives = std::optional<AttrList>(int buff_id);
 HubList<int, Gives>& Gifts();
 std::optional<AttrList> GiftOf(int buff_id);
+
+// The lines that the made-up buff of that id shows in its tip above its own attributes, with its time left, by place
+// (the donations 10); the first that answers wins.
+using Says = std::optional<std::string>(int buff_id);
+HubList<int, Says>& Texts();
+std::optional<std::string> TextOf(int buff_id);
 
 }  // namespace tavo::MadeUpBuffs

@@ -21,6 +21,8 @@ inline constexpr char DonationContent[] =
     "2.排名前列的玩家可获得称号与属性加成，所有参与者均可获得参与属性。\n"
     "3.活动结束后可领取排名奖励。";
 inline constexpr char ContentNote[] = "内容字段: Language.DescTip.DonationContent";
+// The buff tip of a donation type: the role's place in its ranking.
+inline constexpr char BuffRank[] = "捐献排名：第%s名";
 }  // namespace Donation
 
 }  // namespace tavo::Language

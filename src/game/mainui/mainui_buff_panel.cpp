@@ -11,7 +11,6 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
-#include "game/donation/donation_data.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/privilege/privilege_data.h"
@@ -47,8 +46,8 @@ constexpr FakeBuff kFakeBuffs[] = {
     {81},
     {82},
     {83},
-    {201, [] { return DonationData::GetData(1).mine_count > 0; }},
-    {202, [] { return DonationData::GetData(2).mine_count > 0; }},
+    {201},
+    {202},
 };
 
 }  // namespace

@@ -8,12 +8,10 @@
 #include "base/lookup.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
-#include "config/donation_cfg.h"
 #include "config/tip_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
-#include "game/donation/donation_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
@@ -30,8 +28,6 @@ constexpr int kNoviceBuff = 93;
 constexpr int kInvisibleBuff = 63;
 constexpr int kShieldBuff = 54;
 constexpr int kBloodRefineBuff = 139;
-constexpr int kFirstDonationBuff = 201;
-constexpr int kLastDonationBuff = 202;
 constexpr int kFirstCardBuff = 81;
 constexpr int kLastCardBuff = 83;
 
@@ -56,22 +52,6 @@ std::string LinesOf(const AttrList& attrs) {
   std::string text;
   for (const BuffTipView::GroupedAttr& attr : BuffTipView::GetGroupAttrs(attrs))
     text += BuffTipView::GetBuffAttrText(attr);
-  return text;
-}
-
-// The rank of the role's donations of that type, and what its band gives.
-std::string DonationLines(int type) {
-  const DonationRecord record = DonationData::GetData(type);
-  if (record.mine_count <= 0) return "";
-  std::string text = Format(Language::Tip::BuffDonation, record.mine_rank);
-  const auto rankings = FindConfig(JuanXianRankingCfg);
-  if (!rankings) return text;
-  const DonationRanking& ranking = type == 1 ? rankings->ybjxRanking : rankings->zsjxRanking;
-  const DonationRanking::Band* band = ranking.BandOf(record.mine_rank);
-  for (const AttrRow& row : RoleData::FormatRoleAttrStr(band ? band->attrs : ranking.joinAttrs)) {
-    text += "\n" + row.type_str + "+" + row.value_str;
-  }
-  if (band && !band->add_show.empty()) text += "\n" + band->add_show;
   return text;
 }
 
@@ -196,8 +176,8 @@ void BuffTipView::RefreshDesc() {
         text = Format(BuffXueLian, Number(config->param.value_or(0)), Number(config->param2.value_or(0)),
                       Number(first.buff_time));
       }
-    } else if (buff.buff_id >= kFirstDonationBuff && buff.buff_id <= kLastDonationBuff) {
-      text = DonationLines(buff.buff_id - kFirstDonationBuff + 1) + "\n\n";
+    } else if (const std::optional<std::string> said = MadeUpBuffs::TextOf(buff.buff_id)) {
+      text = *said + "\n\n";
     } else {
       text = SingleLine(buff.buff_type, buff.buff_value);
     }

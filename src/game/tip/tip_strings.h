@@ -51,5 +51,4 @@ inline constexpr char BuffXinShou[] = "新手保护：%s级以前不会受到其
 inline constexpr char BuffYinshen[] = "隐身中：其他玩家无法看到你";
 inline constexpr char BuffLingDun[] = "灵盾：受到的伤害优先由灵盾抵消";
 inline constexpr char BuffXueLian[] = "血炼：每%s秒恢复%s点生命，持续至%s";
-inline constexpr char BuffDonation[] = "捐献排名：第%s名";
 }  // namespace tavo::Language::Tip

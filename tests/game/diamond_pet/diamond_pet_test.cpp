@@ -359,6 +359,24 @@ TEST_F(DiamondBox, EachOpeningTicksTheSlotThatTheServerOpened) {
   EXPECT_FALSE(Find("img_box_highlight")) << "no won slot of the last box";
 }
 
+TEST_F(DiamondBox, TheLastOpeningTicksItsSlotAndTheBoxGoes) {
+  OpenBox(Give(kBox));
+  Give(kKey, 20);
+  DismissItemOffers();
+  Tap("layout_checkbox");  // each result shows at once
+  for (int opening = 1; opening <= 8; ++opening) {
+    Tap("btn_open");
+    Wait(0.5);
+    DismissItemOffers();
+  }
+  EXPECT_EQ(Ticks(), 8) << "the window lands on the last slot too";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBox), 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kKey), 3) << "1 + 1 + 2 + 2 + 3 + 3 + 5 keys";
+  Tap("btn_open");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("宝箱已没有可开启的次数"));
+}
+
 TEST_F(DiamondBox, ABoxWithNothingLeftToOpenSaysSo) {
   TestNet net;
   ItemDataWrapper box = Give(kBox);

@@ -1,9 +1,11 @@
 #include "config/donation_cfg.h"
+#include "game/common/made_up_buffs.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/donation/donation_ctrl.h"
 #include "game/donation/donation_data.h"
 #include "game/donation/donation_view.h"
+#include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -49,11 +51,20 @@ TEST_F(Donations, DonatingRanksTheRoleAndADueRewardIsClaimedOnce) {
   EXPECT_TRUE(Shows("300000")) << "30 donations of 10000 coins";
   EXPECT_TRUE(Shows("虚位以待"));
   EXPECT_TRUE(Shows("未上榜"));
+  EXPECT_FALSE(MadeUpBuffs::IsShown(201)) << "no buff before a donation";
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(net.TakeOne<CSDonationReq>().index, 1);
   EXPECT_EQ(DonationData::GetData(1).mine_count, 1);
   EXPECT_TRUE(Shows("我的排名：4"));
+  // The gold donation's buff stands in the HUD's panel, and its tip names the place.
+  const std::vector<BuffInfo> buffs = MainuiHeadBar::GetFakeBuffList();
+  EXPECT_TRUE(std::ranges::any_of(buffs, [](const BuffInfo& buff) { return buff.buff_id == 201; }));
+  EXPECT_FALSE(MadeUpBuffs::IsShown(202)) << "nothing donated of diamonds";
+  const std::optional<std::string> said = MadeUpBuffs::TextOf(201);
+  ASSERT_TRUE(said);
+  EXPECT_NE(said->find("捐献排名：第4名"), std::string::npos);
+  EXPECT_NE(said->find("+"), std::string::npos) << "and what its band gives";
   Shot("donation_gold");
 
   Gm("@donationdue 1");
