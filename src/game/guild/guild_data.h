@@ -4,12 +4,22 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/game_vo_manager.h"
 #include <vector>
+#include "game/common/game_vo_manager.h"
 #include "protocolcommon/attribute_type.h"
 #include "protocolcommon/role_enums.h"
 
 namespace tavo {
+
+// A member of the main role's guild.
+struct GuildMember {
+  uint32_t role_id = 0;
+  std::string name;
+  int level = 0;
+  int prof = 0;
+  int sex = 0;
+  int is_online = 0;
+};
 
 enum class GUILD_RELATIONSHIP { NONE = 0, UNION = 1, ENEMY = 2 };
 
@@ -26,6 +36,8 @@ class GuildData {
   static int GetGuildLevel() { return 0; }
   // TODO(game/guild): the guildLevelWelfare of that level's row of GuildConfig; empty without a row.
   static std::vector<TypedAttr> GetGuildLevelWelfare(int /*level*/) { return {}; }
+  // TODO(game/guild): the members of the main role's guild but the main role.
+  static std::vector<GuildMember> GetGuildMemberListWithoutMe() { return {}; }
   // TODO(game/guild): whether that scene and dungeon are the guild boss's.
   static bool IsGuildBossFuben(int /*scene_id*/, int /*fuben_id*/) { return false; }
 };
