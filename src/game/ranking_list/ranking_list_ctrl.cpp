@@ -1,21 +1,15 @@
 #include "game/ranking_list/ranking_list_ctrl.h"
 
 #include "base/clock.h"
-#include "game/common/view_def.h"
 #include "game/ranking_list/ranking_list_view.h"
 #include "protocolcommon/protocol/protocol_216_ranking.h"
 
 namespace tavo {
 
 RankingListCtrl::RankingListCtrl() : view_(std::make_unique<RankingListView>()) {
-  RegisterProtocol<SCReturnRankinglistData>([](const SCReturnRankinglistData& m) {
-    RankingListData::Instance().SetRankingList(m);
-    ViewDef("RankingList").Flush();
-  });
-  RegisterProtocol<SCReturnMyRankinglistData>([](const SCReturnMyRankinglistData& m) {
-    RankingListData::Instance().SetMyData(m);
-    ViewDef("RankingList").Flush();
-  });
+  // The ranking page flushes on the model's RANKING_CHANGE.
+  RegisterProtocol(data_, &RankingListData::SetRankingList);
+  RegisterProtocol(data_, &RankingListData::SetMyData);
 }
 
 RankingListCtrl::~RankingListCtrl() = default;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/lookup.h"
 #include "config/office_cfg.h"
 #include "game/ranking_list/ranking_list_strings.h"
@@ -86,8 +87,14 @@ std::string RankingListData::ValueText(int type, int64_t value, std::optional<in
 void RankingListData::SetRankingList(const SCReturnRankinglistData& message) {
   rankinglist_type_ = message.rankinglist_type;
   std::map<int, RankingRow>& rows = rankinglist_list_[message.rankinglist_type];
+  int nameless = 0;
   for (const RankingRowInfo& info : message.rankinglist_list) {
-    if (info.place < 1) continue;
+    if (info.place < 1) {
+      Log("[RankingListData] ranking {} has a row at place {}", message.rankinglist_type, info.place);
+      continue;
+    }
+    // A role that has left the server: its row keeps its place and value, and no menu opens on it.
+    if (info.role_name.empty() || info.role_id == 0) ++nameless;
     rows[info.place] = {.role_name = info.role_name,
                         .role_id = info.role_id,
                         .ranking_value = info.ranking_value,
@@ -97,15 +104,18 @@ void RankingListData::SetRankingList(const SCReturnRankinglistData& message) {
                         .circle = info.circle,
                         .rankinglist_type = info.rankinglist_type};
   }
+  if (nameless) Log("[RankingListData] ranking {} has {} rows of roles that are gone", message.rankinglist_type, nameless);
   if (message.rankinglist_type == prestige) {
     prestige_name_list_ = GetTopThreeName(prestige);
     DispatchEvent(PRESTIGE_LIST_CHANGE);
   }
+  DispatchEvent(RANKING_CHANGE);
 }
 
 void RankingListData::SetMyData(const SCReturnMyRankinglistData& message) {
   myself_ranking_ = message.myself_ranking;
   rankinglist_type_ = message.rankinglist_type;
+  DispatchEvent(RANKING_CHANGE);
 }
 
 }  // namespace tavo

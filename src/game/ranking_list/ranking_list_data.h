@@ -44,6 +44,8 @@ class RankingListData : public BaseData, public Singleton<RankingListData> {
 
   static constexpr Event<> PRESTIGE_LIST_CHANGE{"prestige_list_change"};
   static constexpr Event<> SHILIAN_LIST_CHANGE{"shilian_list_change"};
+  // A reply of either kind was stored.
+  static constexpr Event<> RANKING_CHANGE{"ranking_change"};
 
   // The ranking type of a tab of the ranking window, 1 to 4.
   static std::optional<int> GetSendRankingListType(int tab);

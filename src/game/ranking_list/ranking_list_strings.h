@@ -13,6 +13,8 @@ inline constexpr char LevelValue[] = "%s转%s级";
 inline constexpr char WingValue[] = "%s阶%s星";
 inline constexpr char StageValue[] = "%s阶";
 inline constexpr char NoOffice[] = "无职业";
+// A row of a role that has left the server.
+inline constexpr char Gone[] = "已离开的玩家";
 inline constexpr char MyRanking[] = "我的排名：";
 inline constexpr char NotRanked[] = "未上榜";
 inline constexpr char Place[] = "排名";

@@ -39,7 +39,7 @@ class RankingRender : public Render<RankingRow> {
     const int position = GetIndex() + 1;
     const Color3B color = PlaceColor(position);
     SetText("txt_ranking", std::to_string(position + 3), color);
-    SetText("lbl_rankinglistplayer_name", row.role_name, color);
+    SetText("lbl_rankinglistplayer_name", row.role_name.empty() ? Language::RankingList::Gone : row.role_name, color);
     SetText("text_guild", GuildText(row.society_name), color);
     SetText("txt_count", RankingListData::ValueText(row.rankinglist_type, row.ranking_value, row.circle), color);
     Get("img9_bg")->setGrey(GetIndex() % 2 == 1);
@@ -95,7 +95,7 @@ std::vector<RankingRow> RankingListPage::ListRows(int type) {
 }
 
 void RankingListPage::OpenRoleMenu(const RankingRow& row) {
-  if (row.role_name.empty() || row.role_name == RoleData::Instance().GetRoleName()) return;
+  if (row.role_name.empty() || row.role_id == 0 || row.role_name == RoleData::Instance().GetRoleName()) return;
   UiInstanceMgr::Instance().OpenCustomMenu(
       {MenuItem(MenuIndex::Browse), MenuItem(MenuIndex::PrivateChat), MenuItem(MenuIndex::AddFriend),
        MenuItem(MenuIndex::InviteToTeam), MenuItem(MenuIndex::ApplyToTeam)},
@@ -126,6 +126,7 @@ void RankingListPage::LoadCallBack() {
     OnClick("layout_display_role_" + n, [this, place] { OnClickRoleTipsHandler(place); });
     for (const char* text : {"txt_role_name_", "text_guild", "text_level"}) Get<XText>(text + n)->enableOutline();
   }
+  AddEvent(RankingListData::Instance(), RankingListData::RANKING_CHANGE);
 }
 
 void RankingListPage::ShowIndexCallBack(int) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/log.h"
+#include "game/common/hud_team.h"
 #include "game/common/remind_manager.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 
@@ -70,6 +71,10 @@ int SocietyData::GetFriendLevelByName(const std::string& name) {
 
 std::vector<TraceInfo> SocietyData::GetTraceInfoData() {
   return Find() ? Instance().trace_target_info_ : std::vector<TraceInfo>{};
+}
+
+bool SocietyData::IsTeamMember(uint32_t role_id) {
+  return std::ranges::any_of(HudTeam::Now().members, [&](const HudTeam::Member& m) { return m.role_id == role_id; });
 }
 
 void SocietyData::SetSearchResultData(const SCGetSearchResult& message) {

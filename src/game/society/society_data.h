@@ -124,6 +124,8 @@ class SocietyData : public BaseData, public Singleton<SocietyData> {
   static int64_t GetFriendIdByName(const std::string& name);
   static int GetFriendLevelByName(const std::string& name);
   static std::vector<TraceInfo> GetTraceInfoData();
+  // Whether the role is in the main role's team.
+  static bool IsTeamMember(uint32_t role_id);
 
   void SetSearchResultData(const SCGetSearchResult& message);
   const std::vector<SearchRecord>& GetSearchResult() const { return search_result_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "game/common/remind_manager.h"
 #include "game/common/setting_type.h"
 #include "game/common/sys_settings.h"
@@ -66,14 +67,19 @@ void TeamData::SortTeamMember() {
   DispatchEvent(TEAM_INFO_CHANGE);
 }
 
-TeamMember* TeamData::FindMember(uint32_t role_id) {
+TeamMember* TeamData::FindMember(uint32_t role_id, bool quiet) {
   for (TeamMember& member : team_info_.member_list) {
     if (member.role_id == role_id) return &member;
   }
+  // A message about someone else's team: it changes no member.
+  if (!quiet) Log("[TeamData] a team message names {}, who is not in the team", role_id);
   return nullptr;
 }
 
 void TeamData::SetTeamInfo(const SCTeamInfo& message) {
+  if (HasTeam() && !message.teammate_list.empty() && message.team_id != team_info_.team_id) {
+    Log("[TeamData] the team {} replaces the team {}", message.team_id, team_info_.team_id);
+  }
   team_info_.mode = message.mode;
   team_info_.leader_id = message.leader_id;
   team_info_.member_list.clear();
@@ -98,7 +104,7 @@ void TeamData::SetMemberList(std::vector<TeamMember> members, uint32_t leader_id
 
 void TeamData::AddTeammate(const TeamInfo& info) {
   TeamMember member = TeamMember::From(info);
-  if (TeamMember* old = FindMember(info.role_id)) {
+  if (TeamMember* old = FindMember(info.role_id, true)) {
     *old = std::move(member);
   } else {
     team_info_.member_list.push_back(std::move(member));
@@ -110,13 +116,14 @@ void TeamData::RemoveTeammate(uint32_t role_id) {
   if (role_id == MainRoleId()) {
     team_info_ = {};
     apply_list_.clear();
-  } else {
+  } else if (FindMember(role_id)) {
     std::erase_if(team_info_.member_list, [&](const TeamMember& m) { return m.role_id == role_id; });
   }
   DispatchEvent(TEAM_INFO_CHANGE);
 }
 
 void TeamData::SetLeaderId(uint32_t leader_id) {
+  FindMember(leader_id);  // logs a leader from outside the team, who leads all the same
   team_info_.leader_id = leader_id;
   SortTeamMember();
 }

@@ -95,6 +95,16 @@ TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
   Wait(1);
   EXPECT_TRUE(net.Take<CSRankingListDataReq>().empty()) << "within 5 s the stored rows are shown";
   EXPECT_FALSE(net.Take<CSMyselfRankingListDataReq>().empty());
+
+  // A role that has left keeps its place and value, and no menu opens on it.
+  Push(SCReturnRankinglistData{.rankinglist_type = 1, .rankinglist_list = {Row(6, "", 12, 1)}});
+  Push(SCReturnRankinglistData{.rankinglist_type = 1, .rankinglist_list = {{.place = 6, .ranking_value = 12,
+                                                                             .rankinglist_type = 1}}});
+  Wait(0.5);
+  EXPECT_TRUE(Shows("已离开的玩家"));
+  Tap("ph_ranking_list/item_3");
+  Wait(0.5);
+  EXPECT_FALSE(Shows("查看信息"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/society/society_data.h"
 #include "game/society/society_views.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -186,5 +187,36 @@ TEST_F(Society, APlayerFoundByNameBecomesAFriendWhenTheyAgree) {
   EXPECT_TRUE(Data().GetApplyListData().empty());
 }
 
+TEST_F(Society, TheTraceDialogShowsWhereThePlayerStandsAndItsOkDoesWhatItIsGiven) {
+  int gone = 0;
+  SocietyCtrl::Instance().OpenTraceDlgView({.name = "s1.丙", .map_name = "龙城", .pos_x = 12, .pos_y = 34, .index = 2});
+  Wait(0.5);
+  EXPECT_TRUE(Shows("s1.丙"));
+  EXPECT_TRUE(Shows("12:34"));
+  EXPECT_TRUE(Shows("再次追踪成功，对方的位置如下"));
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("龙城")) << "without an action the OK button does nothing";
+  SocietyCtrl::Instance().OpenTraceDlgView({.name = "s1.丙", .btn_1_name = "传送", .call_back_1 = [&] { ++gone; }});
+  Wait(0.5);
+  EXPECT_TRUE(Shows("传送"));
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_EQ(gone, 1);
+  EXPECT_TRUE(Shows("s1.丙")) << "the dialog stays open";
+  Tap("btn_cancel");
+  Wait(0.5);
+  EXPECT_FALSE(Shows("s1.丙"));
+}
+
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// The trace dialog has no view definition: the role menu's trace result opens it.
+GALLERY(TraceDlgView) {
+  SocietyCtrl::Instance().OpenTraceDlgView({.name = "s1.紫烟", .map_name = "龙城", .pos_x = 27, .pos_y = 31});
+}
+
 }  // namespace tavo
