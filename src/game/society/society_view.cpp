@@ -115,7 +115,9 @@ class PlayerRowRender : public Render<Record> {
   void OnFlushEmpty() override { FlushNone(Button()); }
   virtual std::string Button() const = 0;
   NodePtr CreateSelectEffect() override {
-    return XUI::CreateImageViewScale9({}, this->GetView()->getContentSize(), ResPath::GetCommon("img9_109"));
+    const Size size = this->GetView()->getContentSize();
+    return this->GetView()->addChild(XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_109")),
+                                     50);
   }
 
   Portrait portrait_;

@@ -1,6 +1,7 @@
 // The team window and its three pages.
 #include "game/team/team_view.h"
 
+#include "base/log.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
@@ -66,6 +67,10 @@ struct TeamCard {
 };
 
 class TeamItemRender : public Render<TeamCard> {
+ public:
+  explicit TeamItemRender(Size size = {}) : size_(size) {}
+
+ private:
   void CreateChildCallBack() override {
     OnClick("img_icon", [this] {
       if (GetData() && GetData()->member.role_id != TeamData::MainRoleId()) OpenMenuFor(GetData()->member);
@@ -81,8 +86,7 @@ class TeamItemRender : public Render<TeamCard> {
     SetText("lbl_guild", GuildText(m.guild_name, Language::Team::Wu));
     const bool leads = card.is_teammate && TeamData::Instance().IsLeader(m.role_id);
     if (leads && !stamp_) {
-      const Size size = GetView()->getContentSize();
-      stamp_ = XUI::CreateImageView({size.width - 40, size.height - 40}, kSociety("stamp_leader2"));
+      stamp_ = XUI::CreateImageView({size_.width - 40, size_.height - 40}, kSociety("stamp_leader2"));
       GetView()->addChild(stamp_, 10);
     }
     if (stamp_) stamp_->setVisible(leads);
@@ -92,9 +96,15 @@ class TeamItemRender : public Render<TeamCard> {
     if (stamp_) stamp_->setVisible(false);
   }
   NodePtr CreateSelectEffect() override {
-    return XUI::CreateImageViewScale9({}, GetView()->getContentSize(), ResPath::GetCommon("img9_285"));
+    auto frame = XUI::CreateImageViewScale9({size_.width / 2, size_.height / 2}, size_, ResPath::GetCommon("img9_285"));
+    if (!frame) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(frame, 50);
   }
 
+  Size size_;
   std::shared_ptr<XImage> stamp_;
 };
 
@@ -130,7 +140,9 @@ class TeamPlayerItemRender : public Render<RowData> {
   bool HasData() const override { return GetData() && GetData()->has_value(); }
   NodePtr CreateSelectEffect() override {
     const Size size = GetView()->getContentSize();
-    return XUI::CreateImageViewScale9({}, {size.width + 4, size.height + 8}, ResPath::GetCommon("img9_285"));
+    return GetView()->addChild(
+        XUI::CreateImageViewScale9(size.Center(), {size.width + 4, size.height + 8}, ResPath::GetCommon("img9_285")),
+        50);
   }
 };
 
@@ -184,8 +196,10 @@ TeamListPage::TeamListPage() : SubView2(ViewDef(kTabs[0])) {
 }
 
 void TeamListPage::LoadCallBack() {
+  const Placeholder& card = Ph("ph_team_item");
   ui_->list.Create(Ph("ph_team_grid"),
-                   {.row = Ph("ph_team_item").record, .direction = ScrollDir::Horizontal, .interval = 10, .margin = 5});
+                   {.row = card.record, .direction = ScrollDir::Horizontal, .interval = 10, .margin = 5},
+                   [size = card.Extent()] { return std::make_unique<TeamItemRender>(size); });
   ui_->list.SetSelectCallBack([](TeamItemRender& card) {
     if (card.GetData()) TeamData::Instance().SetSelectData(card.GetData()->member);
   });
