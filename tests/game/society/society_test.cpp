@@ -1,3 +1,4 @@
+#include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/setting_type.h"
 #include "game/common/view_def.h"
@@ -5,6 +6,7 @@
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/society/society_views.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
@@ -185,6 +187,18 @@ TEST_F(Society, APlayerFoundByNameBecomesAFriendWhenTheyAgree) {
   Wait(1);
   EXPECT_TRUE(SocietyData::IsFriend("s1.青锋"));
   EXPECT_TRUE(Data().GetApplyListData().empty());
+}
+
+TEST_F(Society, OnACrossServerTheListsAreNotAskedForAndThoseHeldShow) {
+  Push(SCGetRelationshipList{.relation_info_list = {Member(1, "s1.甲", {0}, 1)}});
+  TestNet net;
+  IS_ON_CROSSSERVER = true;
+  GlobalEventSystem().Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  ViewDef("Society").Open();
+  Wait(1.5);
+  IS_ON_CROSSSERVER = false;
+  EXPECT_TRUE(net.Take<CSGetRelationshipList>().empty());
+  EXPECT_TRUE(Shows("我的好友[1/1]"));
 }
 
 TEST_F(Society, TheTraceDialogShowsWhereThePlayerStandsAndItsOkDoesWhatItIsGiven) {
