@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/monster_cfg.h"
 #include "config/office_cfg.h"
 #include "game/ranking_list/ranking_list_strings.h"
 #include "game/wing/wing_data.h"
@@ -62,6 +63,17 @@ int64_t RankingListData::GetServerHighestLevel() const {
   return first != rows->end() ? first->second.ranking_value : 0;
 }
 
+std::optional<std::string> RankingListData::GetOfficename(int level, int job) {
+  const auto* rank = FindAt(Config(office_cfg).level_list, int64_t{level} - 1);
+  const auto* entry = rank ? FindAt(rank->jobs, int64_t{job} - 1) : nullptr;
+  return entry ? std::optional(entry->name) : std::nullopt;
+}
+
+std::optional<std::string> RankingListData::GetZhanJiangName(int entity_id) {
+  const MonsterConfig* row = FindIn(Config(StdMonster), entity_id);
+  return row ? std::optional(row->name) : std::nullopt;
+}
+
 std::string RankingListData::ValueText(int type, int64_t value, std::optional<int> circle) {
   switch (type) {
     case warriorlv: return Format(Language::RankingList::LevelValue, circle.value_or(0), value);
@@ -104,7 +116,8 @@ void RankingListData::SetRankingList(const SCReturnRankinglistData& message) {
                         .circle = info.circle,
                         .rankinglist_type = info.rankinglist_type};
   }
-  if (nameless) Log("[RankingListData] ranking {} has {} rows of roles that are gone", message.rankinglist_type, nameless);
+  if (nameless)
+    Log("[RankingListData] ranking {} has {} rows of roles that are gone", message.rankinglist_type, nameless);
   if (message.rankinglist_type == prestige) {
     prestige_name_list_ = GetTopThreeName(prestige);
     DispatchEvent(PRESTIGE_LIST_CHANGE);

@@ -59,6 +59,10 @@ class RankingListData : public BaseData, public Singleton<RankingListData> {
   // The names of the first three of the prestige ranking, by place.
   const std::map<int, std::string>& GetPrestigeName() const { return prestige_name_list_; }
   int64_t GetServerHighestLevel() const;
+  // The name of the job of that profession in row `level` of the office ranks; none without the row.
+  static std::optional<std::string> GetOfficename(int level, int job);
+  // The name of the monster of that entity id; none without one.
+  static std::optional<std::string> GetZhanJiangName(int entity_id);
   // What a ranked value reads as in a ranking of that type.
   static std::string ValueText(int type, int64_t value, std::optional<int> circle = {});
 
