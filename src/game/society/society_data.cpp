@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/log.h"
+#include "base/lookup.h"
 #include "game/common/hud_team.h"
 #include "game/common/remind_manager.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
@@ -129,13 +130,7 @@ void SocietyData::UpdateRelationshipList(const std::vector<RelationInfo>& list) 
 void SocietyData::SetRelationListData(SOCIETY_RELATION_TYPE type, RelationRecord record) {
   if (static_cast<int>(type) < 0 || static_cast<int>(type) >= kTypes) return;
   record.type = type;
-  std::vector<RelationRecord>& list = List(type);
-  const auto same = std::ranges::find(list, record.role_id, &RelationRecord::role_id);
-  if (same != list.end()) {
-    *same = std::move(record);
-  } else {
-    list.push_back(std::move(record));
-  }
+  Upsert(List(type), &RelationRecord::role_id, std::move(record));
 }
 
 void SocietyData::AddOrDelSomeOneData(const SCAddOrDelNeedInfo& message) {
@@ -180,12 +175,7 @@ void SocietyData::SetTraceInfoData(const SCGetTraceInfo& message) {
                   .pos_x = message.pos_x,
                   .pos_y = message.pos_y,
                   .index = info_index_};
-  const auto same = std::ranges::find(trace_target_info_, trace.role_id, &TraceInfo::role_id);
-  if (same != trace_target_info_.end()) {
-    *same = std::move(trace);
-  } else {
-    trace_target_info_.push_back(std::move(trace));
-  }
+  Upsert(trace_target_info_, &TraceInfo::role_id, std::move(trace));
 }
 
 SumUp SocietyData::GetOnlineAndTotalNum(int n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/lookup.h"
 #include "game/common/remind_manager.h"
 #include "game/common/setting_type.h"
 #include "game/common/sys_settings.h"
@@ -67,12 +68,12 @@ void TeamData::SortTeamMember() {
   DispatchEvent(TEAM_INFO_CHANGE);
 }
 
-TeamMember* TeamData::FindMember(uint32_t role_id, bool quiet) {
+TeamMember* TeamData::FindMember(uint32_t role_id) {
   for (TeamMember& member : team_info_.member_list) {
     if (member.role_id == role_id) return &member;
   }
   // A message about someone else's team: it changes no member.
-  if (!quiet) Log("[TeamData] a team message names {}, who is not in the team", role_id);
+  Log("[TeamData] a team message names {}, who is not in the team", role_id);
   return nullptr;
 }
 
@@ -103,12 +104,7 @@ void TeamData::SetMemberList(std::vector<TeamMember> members, uint32_t leader_id
 }
 
 void TeamData::AddTeammate(const TeamInfo& info) {
-  TeamMember member = TeamMember::From(info);
-  if (TeamMember* old = FindMember(info.role_id, true)) {
-    *old = std::move(member);
-  } else {
-    team_info_.member_list.push_back(std::move(member));
-  }
+  Upsert(team_info_.member_list, &TeamMember::role_id, TeamMember::From(info));
   SortTeamMember();
 }
 

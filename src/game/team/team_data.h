@@ -113,8 +113,8 @@ class TeamData : public BaseData, public Singleton<TeamData> {
 
  private:
   void SortTeamMember();
-  // Logs a role that is not in the team unless it is quiet.
-  TeamMember* FindMember(uint32_t role_id, bool quiet = false);
+  // Logs a role that is not in the team.
+  TeamMember* FindMember(uint32_t role_id);
 
   TeamRecord team_info_;
   int pick_up_mode_ = 0;
