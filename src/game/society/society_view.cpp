@@ -2,7 +2,9 @@
 #include "base/format.h"
 #include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_image.h"
+#include "game/common/chat_pane.h"
 #include "game/common/color.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/ui_instance_mgr.h"
@@ -182,7 +184,17 @@ std::array<std::string, SocietyData::kRelationTypes> GroupTitles() {
 
 struct SocietyFriendPage::Ui {
   Accordion<AccordionWildBossRender> groups;
+  std::unique_ptr<ChatPanes::Pane> chat;
 };
+
+namespace {
+
+// A placeholder's rectangle in its parent's space, `narrower` less wide.
+Rect BoxOf(const Placeholder& spot, float narrower = 0) {
+  return Rect({spot.x - spot.w / 2, spot.y - spot.h / 2}, {spot.w - narrower, spot.h});
+}
+
+}  // namespace
 
 SocietyFriendPage::SocietyFriendPage() : SubView(ViewDef("Society#Friend")) {
   config_tab_ = {{"society_ui_cfg", 1}};
@@ -224,14 +236,35 @@ void SocietyFriendPage::LoadCallBack() {
   OnClick("btn_add", [] { ViewDef("Society_SearchAdd").Open(); });
   SetShown("layout_box_show_online", false);
   SetShown("btn_delete", false);
-  // TODO(game/chat): the chat's item panel (ChatCtrl::OpenItem) opens from btn_chat_bag and fills this page's input.
-  SetShown("btn_chat_bag", false);
+  const Placeholder& list = Ph("ph_chat_list");
+  ui_->chat = ChatPanes::Make(list.parent.get(), BoxOf(list), BoxOf(Ph("ph_chat_input"), 35));
+  // Without the chat the page is the relation lists alone.
+  SetShown("btn_chat_bag", ui_->chat != nullptr);
+  SetShown("lbl_partner_title", ui_->chat != nullptr);
+  SetShown("lbl_partner", ui_->chat != nullptr);
+  if (ui_->chat) {
+    ui_->chat->SetChannel(CHANNEL_TYPE::PRIVATE);
+    OnClick("btn_chat_bag", [this] { ui_->chat->OpenItem(); });
+  }
+  Bind(MainUIEventType::CHAT_CHANGE, [this](CHANNEL_TYPE, int) { SetChatListData(); });
   AddEvent(SocietyData::Instance(), SocietyData::SOCIETY_LIST_CHANGE, [this] { FlushTabbarSelect(); });
 }
 
 void SocietyFriendPage::OpenCallBack() { SocietyCtrl::AskGetRelationshipList(); }
 
-void SocietyFriendPage::ShowIndexCallBack(int) { FlushTabbarSelect(); }
+void SocietyFriendPage::ShowIndexCallBack(int) {
+  FlushTabbarSelect();
+  SetChatListData();
+  if (ui_->chat) ui_->chat->SetChannel(CHANNEL_TYPE::PRIVATE);
+}
+
+void SocietyFriendPage::SetChatListData() {
+  if (IsLoaded() && ui_->chat) ui_->chat->ShowChannel(CHANNEL_TYPE::PRIVATE);
+}
+
+XEditBox* SocietyFriendPage::GetInputEdit() const {
+  return IsLoaded() && ui_->chat ? ui_->chat->GetInputEdit() : nullptr;
+}
 
 void SocietyFriendPage::CloseCallBack() {
   if (!SocietyData::Find()) return;
@@ -250,8 +283,10 @@ void SocietyFriendPage::FlushTabbarSelect() {
 
 void SocietyFriendPage::SelectChildNodeCallback(const RelationRow& row) {
   chat_data_ = row;
-  // TODO(game/chat): the page's private chat list and input, which take the member's name as their partner.
   SetText("lbl_partner", row.name);
+  if (!ui_->chat) return;
+  ui_->chat->SetChannel(CHANNEL_TYPE::PRIVATE);
+  ui_->chat->SetPrivateRoleName(row.name);
 }
 
 // --- The window

@@ -13,6 +13,7 @@
 namespace tavo {
 
 struct RelationRow;
+class XEditBox;
 struct FriendRequest;
 struct SearchRecord;
 
@@ -26,6 +27,8 @@ class SocietyFriendPage : public SubView {
   static std::vector<MenuIndex> MemberMenu(const RelationRow& row);
   // The text of a level with its rebirth circle: "80级", "2转80级".
   static std::string LevelText(int circle, int level);
+  // The input of the page's chat; null before it is built or without the chat.
+  XEditBox* GetInputEdit() const;
   // The member chosen last, to whom private lines go.
   const std::optional<RelationRow>& ChatData() const { return chat_data_; }
 
@@ -39,6 +42,8 @@ class SocietyFriendPage : public SubView {
   void OnFlush(const FlushParams&) override {}
   void FlushTabbarSelect();
   void SelectChildNodeCallback(const RelationRow& row);
+  // The private lines of the run, of every partner.
+  void SetChatListData();
 
   Built<Ui> ui_{this};
   std::optional<RelationRow> chat_data_;
