@@ -236,6 +236,7 @@ void SocietyFriendPage::LoadCallBack() {
   OnClick("btn_add", [] { ViewDef("Society_SearchAdd").Open(); });
   SetShown("layout_box_show_online", false);
   SetShown("btn_delete", false);
+  // TODO(game/chat): register the chat's pane (ChatCtrl::CreatePane, and ChatCtrl::OpenItem) in ChatPanes::Makers.
   const Placeholder& list = Ph("ph_chat_list");
   ui_->chat = ChatPanes::Make(list.parent.get(), BoxOf(list), BoxOf(Ph("ph_chat_input"), 35));
   // Without the chat the page is the relation lists alone.
