@@ -75,7 +75,26 @@ class TeamRules {
     Teams& teams = server_.State<Teams>();
     const uint32_t id = teams.next_id++;
     leader.State<Membership>().team_id = id;
-    return teams.by_id[id] = Team{.leader = leader.id, .members = {leader.id}};
+    Team& team = teams.by_id[id] = Team{.leader = leader.id, .members = {leader.id}};
+    TellNearTeams();
+    return team;
+  }
+
+  // The teams of the others, by their leaders.
+  void SendNearTeams(Role& role) {
+    SCNearbyTeam near;
+    for (const auto& [id, team] : server_.State<Teams>().by_id) {
+      if (Role* leader = server_.FindRole(team.leader); leader && Of(role) != &team)
+        near.team_list.push_back(InfoOf(*leader));
+    }
+    role.Send(near);
+  }
+
+  // Every played role hears of the teams when one comes, changes its leader or goes.
+  void TellNearTeams() {
+    for (Role* role : server_.OnlineRoles()) {
+      if (!IsScripted(*role)) SendNearTeams(*role);
+    }
   }
 
   void Join(Role& role, Team& team) {
@@ -100,7 +119,10 @@ class TeamRules {
     std::erase(team->members, role.id);
     role.State<Membership>().team_id = 0;
     role.Send(SCRemoveTeammate{.role_id = role.id});
-    if (team->members.empty()) return void(server_.State<Teams>().by_id.erase(team_id));
+    if (team->members.empty()) {
+      server_.State<Teams>().by_id.erase(team_id);
+      return TellNearTeams();
+    }
     const bool new_leader = team->leader == role.id;
     if (new_leader) team->leader = team->members.front();
     for (const uint32_t id : team->members) {
@@ -109,6 +131,7 @@ class TeamRules {
         if (new_leader) member->Send(SCSetTeamLeader{.leader_id = team->leader});
       }
     }
+    if (new_leader) TellNearTeams();
   }
 
   void Dismiss(Team& team) {
@@ -161,6 +184,7 @@ void InstallTeam(GameServer& server) {
   };
   server.OnRoleEntered([rules](Role& role) {
     if (rules->Of(role)) rules->SendInfo(role);
+    rules->SendNearTeams(role);
   });
   server.On<CSCreateTeamReq>([rules](Role& role, const CSCreateTeamReq&) {
     if (rules->Of(role)) return Hint(role, "你已经有队伍了");
@@ -194,6 +218,7 @@ void InstallTeam(GameServer& server) {
     for (const uint32_t id : team.members) {
       if (Role* member = server.FindRole(id)) member->Send(SCSetTeamLeader{.leader_id = team.leader});
     }
+    rules->TellNearTeams();
   });
   server.On<CSJoinTeamApplyReply>([rules, &server](Role& role, const CSJoinTeamApplyReply& reply) {
     if (!rules->Leads(role)) return;
@@ -214,14 +239,7 @@ void InstallTeam(GameServer& server) {
     if (!team) return Hint(role, "队伍已解散");
     rules->Join(role, *team);
   });
-  server.On<CSGetNearTeamReq>([rules, &server](Role& role, const CSGetNearTeamReq&) {
-    SCNearbyTeam near;
-    for (const auto& [id, team] : server.State<Teams>().by_id) {
-      if (Role* leader = server.FindRole(team.leader); leader && rules->Of(role) != &team)
-        near.team_list.push_back(InfoOf(*leader));
-    }
-    role.Send(near);
-  });
+  server.On<CSGetNearTeamReq>([rules](Role& role, const CSGetNearTeamReq&) { rules->SendNearTeams(role); });
   server.On<CSGetTeamInfo>([rules](Role& role, const CSGetTeamInfo&) { rules->SendInfo(role); });
   server.On<CSSetTeamPickupMode>([rules, &server](Role& role, const CSSetTeamPickupMode& request) {
     if (!rules->Leads(role)) return;

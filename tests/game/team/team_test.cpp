@@ -175,6 +175,12 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
   Gm("@bot s1.青锋 invite");
   Wait(1);
   ASSERT_EQ(Team().GetTeamInivteList().size(), 1u);
+  ASSERT_EQ(Team().GetNearTeamList().size(), 1u) << "the server tells of the new team nearby";
+  EXPECT_EQ(Team().GetNearTeamList()[0].name, "s1.青锋");
+  ViewDef("Team#NearTeam").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("s1.青锋"));
+  EXPECT_TRUE(Shows("创建队伍"));
   ViewDef("Team#TeamApplyList").Open();
   Wait(1.5);
   EXPECT_TRUE(Shows("s1.青锋"));
