@@ -57,6 +57,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActBrilliant);
   FEATURE(Mining);
   FEATURE(CrossArena);
+  FEATURE(Society);
+  FEATURE(Team);
+  FEATURE(Rankings);
 }
 
 }  // namespace tavo::sandbox

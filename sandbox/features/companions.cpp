@@ -9,6 +9,7 @@
 #include "config/hero_cfg.h"
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/calendar.h"
+#include "sandbox/companions.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -293,6 +294,8 @@ class Companions {
 };
 
 }  // namespace
+
+int WarPetLevel(Role& role) { return role.State<HeroState>().level; }
 
 void InstallCompanions(GameServer& server) {
   auto& companions = server.State<std::unique_ptr<Companions>>();

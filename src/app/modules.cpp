@@ -74,6 +74,7 @@
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
 #include "game/qianghua/qianghua_ctrl.h"
+#include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
@@ -82,11 +83,12 @@
 #include "game/setting/setting_protect_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
+#include "game/society/society_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/stone/stone_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
-#include "game/team/team_data.h"
+#include "game/team/team_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_data.h"
@@ -179,7 +181,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<HoroscopeCtrl>,
     Make<ChatFilter>,
     Make<ChatCtrl>,
-    Make<TeamData>,
+    Make<SocietyCtrl>,
+    Make<TeamCtrl>,
+    Make<RankingListCtrl>,
     Make<SettingCtrl>,
     Make<SettingProtectCtrl>,
     Make<FightCtrl>,

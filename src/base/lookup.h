@@ -30,6 +30,16 @@ auto FindBy(List& list, Field field, const T& value) -> decltype(&*std::begin(li
   return nullptr;
 }
 
+// Puts the row in the place of the one whose field is the same, else at the end: Upsert(rows, &Row::id, row).
+template <class List, class Field, class Row>
+void Upsert(List& list, Field field, Row row) {
+  if (auto* same = FindBy(list, field, std::invoke(field, row))) {
+    *same = std::move(row);
+  } else {
+    list.push_back(std::move(row));
+  }
+}
+
 // A copy of the value of a key in a short list of pairs.
 template <class Pairs, class Key>
 auto ValueOf(const Pairs& pairs, const Key& key) -> std::optional<decltype(std::begin(pairs)->second)> {

@@ -66,6 +66,7 @@ struct ObjBuffAttr {
   void Fields(Wire& wire);
 };
 
+// A member of a team, an applicant, an inviter or the leader of a nearby team.
 struct TeamInfo {
   uint32_t role_id = 0;
   std::string name;
@@ -83,6 +84,13 @@ struct TeamInfo {
     wire(U8(is_online), U32(capacity), U32(zhuan));
   }
 };
+
+// One team record, for a reader that takes a message apart by hand.
+inline TeamInfo ReadTeamInfo(WireReader& wire) {
+  TeamInfo info;
+  wire(info);
+  return info;
+}
 
 struct AchieveBabge {
   int babge_id = 0;

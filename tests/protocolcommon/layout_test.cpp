@@ -7,6 +7,7 @@
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_1.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
 #include "protocolcommon/task_record.h"
 #include "tests/protocolcommon/hex.h"
 #include "tests/support/log_check.h"
@@ -35,6 +36,29 @@ Record Read(std::string_view hex) {
   Record record;
   ReadExactly(record, hex);
   return record;
+}
+
+TEST(LayoutTest, ATeamMemberAndARelation) {
+  const Bytes team = Hex("04030201 01000000 61 3200 02 ffff 01 00000000 01 e8030000 03000000");
+  WireReader wire(team, kNow);
+  const TeamInfo member = ReadTeamInfo(wire);
+  EXPECT_TRUE(wire.Ok());
+  EXPECT_EQ(wire.Remaining(), 0u);
+  EXPECT_EQ(member.role_id, 0x01020304u);
+  EXPECT_EQ(member.name, "a");
+  EXPECT_EQ(member.level, 50);
+  EXPECT_EQ(member.avatar_id, -1);
+  EXPECT_EQ(member.capacity, 1000);
+  EXPECT_EQ(member.zhuan, 3);
+
+  // The lists that hold the member, then its record.
+  const auto relation =
+      Read<RelationInfo>("02 00 ff 07000000 00000000 01 5000 0000 00000000 00 00000000 01 00000000 0200");
+  EXPECT_THAT(relation.type, ElementsAre(0, -1));
+  EXPECT_EQ(relation.role_id, 7u);
+  EXPECT_EQ(relation.level, 80);
+  EXPECT_EQ(relation.is_online, 1);
+  EXPECT_EQ(relation.circle, 2);
 }
 
 TEST(LayoutTest, Requests) {

@@ -45,7 +45,7 @@ class FortuneRender : public Render<int> {
 };
 
 // A friend to share the fortune with. Those shared with stay marked while the client runs.
-class ShareRender : public Render<FriendInfo> {
+class ShareRender : public Render<RelationRecord> {
  public:
   static std::set<int64_t>& SharedWith() {
     static std::set<int64_t> shared;
@@ -57,14 +57,14 @@ class ShareRender : public Render<FriendInfo> {
     Get("img_money")->setScale(0.4f);
     OnClick("btn_share", [this] { OnShare(); });
   }
-  void OnFlush(const FriendInfo& friend_info) override {
+  void OnFlush(const RelationRecord& friend_info) override {
     SetImage("img_head", ResPath::Folder{"blessing"}("img_sex_" + std::to_string(friend_info.sex)));
     SetText("lbl_role_name", friend_info.name);
     SetText("lbl_tole_guild", friend_info.guild_name.empty()
                                   ? std::string("无")
                                   : std::string(Language::Boss::GuildTxt) + friend_info.guild_name);
     const bool shared = SharedWith().contains(friend_info.role_id);
-    SetShown("btn_share", friend_info.is_online && !shared);
+    SetShown("btn_share", friend_info.is_online == SOCIETY_ONLINE && !shared);
     SetShown("lbl_tip", shared);
     const auto table = Fortunes();
     const Consume* cost = table ? FindAt(table->consume, 0) : nullptr;
@@ -196,7 +196,8 @@ void LuckyBossView::OpenShareList() {
   if ((table ? table->LuckNum : 0) <= BlessingData::GetFortuneNum().share_num)
     return SysMsgCtrl::FloatingTopRightText(Language::Boss::NorNumTips);
   SetShown("layout_gf_list", true);
-  const std::vector<FriendInfo> friends = SocietyData::GetFriendList();
+  const SocietyData* society = SocietyData::Find();
+  const std::vector<RelationRecord> friends = society ? society->GetFriendList() : std::vector<RelationRecord>{};
   ui_->friends.SetDataList(friends);
   SetShown("txt_online_no", friends.empty());
 }

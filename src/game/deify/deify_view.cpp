@@ -20,7 +20,7 @@
 #include "game/deify/deify_views.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/ranking_list/ranking_list_data.h"
+#include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/role/role_display.h"
 #include "game/scene/scene_requests.h"

@@ -7,14 +7,12 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/common/tip_openers.h"
 #include "game/dialogs/dialog_strings.h"
+#include "game/dialogs/menu_actions.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/exchange/exchange_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
-#include "game/society/society_ctrl.h"
-#include "game/society/society_data.h"
-#include "game/team/team_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
@@ -57,27 +55,12 @@ void OpenPostMenu(const MenuTarget& target) {
 void Perform(MenuIndex index, const MenuTarget& target) {
   using enum MenuIndex;
   using enum SOCIAL_MASK_DEF;
-  using enum SOCIETY_OPERATE_TYPE;
-  using enum SOCIETY_RELATION_TYPE;
   const std::string name = target.name;
   const uint32_t id = target.role_id;
   switch (index) {
     case Browse: return BrowseCtrl::BrowRoleInfo(name, id, [] { ViewDef("Browse").Open(); });
     case Trade: return ExchangeCtrl::ApplyExchange(name);
     case PrivateChat: return ChatCtrl::AddPrivateRequset(name, id);
-
-    case AddFriend: return SocietyCtrl::AskAddOrDeleteSomeBody(ADD, FRIEND, id, name);
-    case DeleteFriend: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, FRIEND, id, name);
-    case Block: return SocietyCtrl::AskAddOrDeleteSomeBody(ADD, BLACKLIST, id, name);
-    case Unblock: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, BLACKLIST, id, name);
-    case DeleteEnemy: return SocietyCtrl::AskAddOrDeleteSomeBody(DEL, ENEMY, id, name);
-    case Trace:
-      return Tips::OpenAlert(Language::Dialogs::TraceTip1, [name] { SocietyCtrl::TraceOtherPlayerReq(name); });
-
-    case InviteToTeam: return TeamCtrl::SendInviteJoinTeam(name);
-    case ApplyToTeam: return TeamCtrl::SendApplyJoinTeam(name);
-    case RemoveFromTeam: return TeamCtrl::SendRemoveTeammate(id);
-    case MakeTeamLeader: return TeamCtrl::SendSetTeamLeader(id);
 
     case InviteToGuild: return GuildCtrl::InviteJoinGuildReq(name);
     case ExpelFromGuild:
@@ -91,6 +74,7 @@ void Perform(MenuIndex index, const MenuTarget& target) {
     case PostThirdHall: return GuildCtrl::GuildPositionChange(id, GUILD_TANGZHU_THI);
     case PostFourthHall: return GuildCtrl::GuildPositionChange(id, GUILD_TANGZHU_FOU);
     case PostMember: return GuildCtrl::GuildPositionChange(id, GUILD_COMMON);
+    default: MenuActions::Perform(index, target);
   }
 }
 
@@ -184,10 +168,8 @@ void CustomMenu::SetRoleInfoShow(const MenuTarget& target) {
 void CustomMenu::FlushTarceInfo(const MenuTarget& target) {
   SetShown("layout_tarce_pos", target.type == SOCIETY_RELATION_TYPE::ENEMY);
   SetText("lbl_tarce_pos", " ?  ? : ? ", COLOR3B::RED);
-  for (const TraceInfo& trace : SocietyData::GetTraceInfoData()) {
-    if (trace.role_id != target.role_id) continue;
-    SetText("lbl_tarce_pos", Format("%s%d:%d", trace.scene_name, trace.pos_x, trace.pos_y), COLOR3B::GREEN);
-  }
+  if (const auto place = MenuActions::TracedPlaces().FirstAnswer(target.role_id))
+    SetText("lbl_tarce_pos", *place, COLOR3B::GREEN);
 }
 
 // The frame ends below the last line of entries, and stays on the screen.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/society/society_enums.h"
+#include "game/common/relation_type.h"
 
 namespace tavo {
 

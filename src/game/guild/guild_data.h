@@ -14,6 +14,16 @@
 
 namespace tavo {
 
+// A member of the main role's guild.
+struct GuildMember {
+  uint32_t role_id = 0;
+  std::string name;
+  int level = 0;
+  int prof = 0;
+  int sex = 0;
+  int is_online = 0;
+};
+
 enum class GUILD_RELATIONSHIP { NONE = 0, UNION = 1, ENEMY = 2 };
 
 class GuildData : public BaseData, public Singleton<GuildData> {
@@ -33,6 +43,8 @@ class GuildData : public BaseData, public Singleton<GuildData> {
   static int GetGuildLevel() { return 0; }
   // TODO(game/guild): the guildLevelWelfare of that level's row of GuildConfig; empty without a row.
   static std::vector<TypedAttr> GetGuildLevelWelfare(int /*level*/) { return {}; }
+  // TODO(game/guild): the members of the main role's guild but the main role.
+  static std::vector<GuildMember> GetGuildMemberListWithoutMe() { return {}; }
   // TODO(game/guild): whether that scene and dungeon are the guild boss's.
   static bool IsGuildBossFuben(int /*scene_id*/, int /*fuben_id*/) { return false; }
 };

@@ -7,6 +7,7 @@
 #include "game/common/dungeon_bar.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/hud_team.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -16,7 +17,6 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/team/team_data.h"
 #include "game/vip/vip_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
@@ -177,7 +177,7 @@ void MainuiSmallParts::OnClickStartFuben() {
         1);
     return;
   }
-  if (TeamData::Instance().GetMemberCount() <= 1) {
+  if (HudTeam::Now().members.size() <= 1) {
     OpenAlert(
         Language::Mainui::AloneInTeam,
         [this] {

@@ -20,6 +20,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/hud_bosses.h"
 #include "game/common/hud_dig.h"
+#include "game/common/hud_team.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -182,7 +183,7 @@ void MainuiSmallParts::InitFuncBarList() {
   team_listview_.Create(Ph("ph_task_view"), {.margin = 1, .jump = JumpDirection::Top});
   team_listview_.GetView()->setName("team_list");
   team_listview_.GetView()->setVisible(false);
-  AddEvent(TeamData::Instance(), TeamData::TEAM_INFO_CHANGE, [this] { FlushTeamList(); });
+  Bind(HudTeam::CHANGE, [this] { FlushTeamList(); });
   Bind(HudBosses::RANKING_CHANGE, [this] { FlushTaskBar(); });
   task_listview_.GetView()->addScrollEventListener(
       [this](XScrollView&, ScrollEventType, float, float) { ScrollHandler(); });

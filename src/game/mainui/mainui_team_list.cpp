@@ -4,10 +4,10 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/color.h"
+#include "game/common/hud_team.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_strings.h"
-#include "game/team/team_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/avatar_manager.h"
 
@@ -27,15 +27,15 @@ MainuiTeamItemReander::~MainuiTeamItemReander() {
 }
 
 std::vector<TeamRow> MainuiTeamItemReander::GetTeamRows() {
-  const TeamData& team = TeamData::Instance();
+  const HudTeam::Team team = HudTeam::Now();
   std::vector<TeamRow> rows;
-  for (const TeamMember& member : team.GetMemberList()) {
+  for (const HudTeam::Member& member : team.members) {
     const TeamRow row{.reander_type = "role", .info = member};
-    member.role_id == team.GetLeaderId() ? void(rows.insert(rows.begin(), row)) : rows.push_back(row);
+    member.role_id == team.leader_id ? void(rows.insert(rows.begin(), row)) : rows.push_back(row);
   }
   if (rows.empty()) {
     rows.push_back({.reander_type = "create"});
-  } else if (static_cast<int>(rows.size()) < TeamData::MaxMemberCount) {
+  } else if (static_cast<int>(rows.size()) < HudTeam::MaxMemberCount) {
     rows.push_back({.reander_type = "invite"});
   }
   return rows;
@@ -83,7 +83,7 @@ void MainuiTeamItemReander::OnClick() {
   const auto& row = GetData();
   if (!row) return;
   if (row->reander_type == "create") {
-    TeamCtrl::SendCreateTeamReq();
+    HudTeam::Create();
     ViewDef(kMyTeam).Open();
   } else if (row->reander_type == "invite") {
     ViewDef(kMyGoodFriend).Open();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/team/team_data.h"
+#include "game/common/hud_team.h"
 #include "gameui/widgets/base_render.h"
 
 namespace tavo {
@@ -14,7 +14,7 @@ class XText;
 
 struct TeamRow {
   std::string reander_type;  // "role", "create" or "invite"
-  std::optional<TeamMember> info;
+  std::optional<HudTeam::Member> info;
 };
 
 class MainuiTeamItemReander : public Render<TeamRow> {

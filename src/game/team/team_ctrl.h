@@ -1,22 +1,56 @@
-// The controller of the team.
+// The controller of the team: the team messages, every team request, the answers to applications and invitations,
+// the HUD's team icon, and the team window.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "game/common/base_controller.h"
+#include "game/team/team_data.h"
 
 namespace tavo {
 
-class TeamCtrl {
+class TeamView;
+struct ItemSeries;
+struct SCOneTeamInvite;
+struct SCRemoveTeammate;
+
+class TeamCtrl : public BaseController, public Singleton<TeamCtrl> {
  public:
-  // TODO(game/team): drop the role from the member list.
-  static void OnRemoveTeammate(uint32_t /*role_id*/) {}
-  // TODO(game/team): send these four requests.
-  static void SendInviteJoinTeam(const std::string& /*name*/) {}
-  static void SendApplyJoinTeam(const std::string& /*name*/) {}
-  static void SendRemoveTeammate(uint32_t /*role_id*/) {}
-  static void SendSetTeamLeader(uint32_t /*role_id*/) {}
-  // TODO(game/team): ask the server for a team of which the role is the leader.
-  static void SendCreateTeamReq() {}
+  TeamCtrl();
+  ~TeamCtrl();
+
+  // Leaves the team locally, for the main role, before the connection changes.
+  static void OnRemoveTeammate(uint32_t role_id);
+
+  static void SendCreateTeamReq();
+  static void SendDismissTeam();
+  static void SendQuitTeamReq();
+  static void SendInviteJoinTeam(const std::string& role_name);
+  static void SendApplyJoinTeam(const std::string& role_name);
+  static void SendSetTeamLeader(uint32_t role_id);
+  static void SendRemoveTeammate(uint32_t role_id);
+  static void SendSetTeamPickupMode(int mode);
+  static void SendSetTeamPickupItemLv(int item_lv);
+  static void SendSetTeamLeaderChooseBelong(ItemSeries series, uint32_t role_id);
+  static void SendCallTeammate(const std::string& role_name);
+  static void SendGetNearTeamReq();
+  static void SendGetTeamInfo();
+
+  // The HUD's team icon counts the applications and the invitations.
+  void CheckTeamTip();
+  // result 1 agrees, 0 refuses. In a bulk answer the list is emptied once, afterwards.
+  void SendJoinTeamApplyReply(uint32_t role_id, int result, bool in_bulk = false);
+  void AllJoinTeamApplyReply(int result);
+  void SendJoinTeamInviteReply(const std::string& role_name, int result, int is_auto, bool in_bulk = false);
+  void AllJoinTeamInviteReply(int result);
+
+ private:
+  void OnOneTeamInvite(const SCOneTeamInvite& message);
+
+  TeamData data_;
+  std::unique_ptr<TeamView> view_;
 };
 
 }  // namespace tavo

@@ -15,6 +15,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_panels.h"
+#include "game/common/hud_team.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_strings.h"
@@ -22,7 +23,6 @@
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
-#include "game/team/team_data.h"
 #include "game/widgets/base_cell.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -90,7 +90,7 @@ class HhjdWatch : private Listener {
       if (!IsHhjd(fuben_id)) return FubenCtrl::Instance().KeepHhjdWatch(nullptr);
       if (!award_show_) CreateAwardShow();
     });
-    AddEvent(TeamData::Instance(), TeamData::TEAM_INFO_CHANGE, [this] { CreateAwardShow(); });
+    Bind(HudTeam::CHANGE, [this] { CreateAwardShow(); });
     AddEvent(FubenData::Instance(), FubenData::HhjdFinishedEvent, [this] {
       if (FubenData::Instance().hhjd_is_finished)
         quit_timer_ = GlobalTimerQuest().AddDelayTimer([this] { CountOut(); }, 50);
@@ -109,7 +109,7 @@ class HhjdWatch : private Listener {
       return;
     }
 
-    const int members = TeamData::Instance().GetMemberCount();
+    const int members = static_cast<int>(HudTeam::Now().members.size());
     const bool starts = (fuben.hhjd_area_state == HHJD_AREA_STATE::WAIT && fuben.leads_hhjd_team) || members == 1;
     Fire(MainUIEventType::DUNGEON_START_WORD, std::string(starts ? "bar_12_word" : "bar_22_word"));
     Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);

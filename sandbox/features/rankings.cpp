@@ -1,0 +1,77 @@
+// The rankings, from every role of the server: level (with the circle), wing level, office rank and war-pet level.
+// A role whose value is 0 is not ranked, and its own place is 0. The scripted players, who grow nothing, hold
+// sample values by their levels.
+#include <algorithm>
+
+#include "protocolcommon/protocol/protocol_216_ranking.h"
+#include "sandbox/companions.h"
+#include "sandbox/game_server.h"
+#include "sandbox/scripted.h"
+
+namespace tavo::sandbox {
+namespace {
+
+constexpr int kLevel = 1;
+constexpr int kWing = 2;
+constexpr int kOffice = 5;
+constexpr int kWarPet = 8;
+constexpr size_t kMostRows = 50;
+
+int64_t ValueOf(Role& role, int type) {
+  const int64_t level = role.Get(OBJ_ATTR::CREATURE_LEVEL);
+  const bool sample = IsScripted(role);
+  switch (type) {
+    case kLevel: return level;
+    case kWing: return sample ? level / 3 : role.Get(OBJ_ATTR::ACTOR_SWING_LEVEL);
+    case kOffice:
+      return sample ? level / 15 : (static_cast<uint32_t>(role.Get(OBJ_ATTR::ACTOR_WARPATH_ID)) >> 16) & 0xFFFF;
+    case kWarPet: return sample ? level / 4 : WarPetLevel(role);
+    default: return 0;
+  }
+}
+
+// Highest first; equal values by level, then by id.
+std::vector<Role*> Ranked(GameServer& server, int type) {
+  std::vector<Role*> roles;
+  for (Role* role : server.Roles()) {
+    if (ValueOf(*role, type) > 0) roles.push_back(role);
+  }
+  std::ranges::stable_sort(roles, [type](Role* a, Role* b) {
+    const auto key = [type](Role* r) {
+      return std::tuple(ValueOf(*r, type), r->Get(OBJ_ATTR::ACTOR_CIRCLE), r->Get(OBJ_ATTR::CREATURE_LEVEL));
+    };
+    return key(a) > key(b);
+  });
+  return roles;
+}
+
+}  // namespace
+
+void InstallRankings(GameServer& server) {
+  server.On<CSRankingListDataReq>([&server](Role& role, const CSRankingListDataReq& request) {
+    SCReturnRankinglistData reply{.rankinglist_type = request.rankinglist_type};
+    const std::vector<Role*> ranked = Ranked(server, request.rankinglist_type);
+    for (size_t at = 0; at < ranked.size() && at < kMostRows; ++at) {
+      Role& ranked_role = *ranked[at];
+      reply.rankinglist_list.push_back({.place = static_cast<int>(at) + 1,
+                                        .role_id = ranked_role.id,
+                                        .role_name = ranked_role.name,
+                                        .role_profession = static_cast<int>(ranked_role.Get(OBJ_ATTR::ACTOR_PROF)),
+                                        .sex = static_cast<int>(ranked_role.Get(OBJ_ATTR::ACTOR_SEX)),
+                                        .circle = static_cast<int>(ranked_role.Get(OBJ_ATTR::ACTOR_CIRCLE)),
+                                        .ranking_value = ValueOf(ranked_role, request.rankinglist_type),
+                                        .rankinglist_type = request.rankinglist_type});
+    }
+    role.Send(reply);
+  });
+  server.On<CSMyselfRankingListDataReq>([&server](Role& role, const CSMyselfRankingListDataReq& request) {
+    const std::vector<Role*> ranked = Ranked(server, request.rankinglist_type);
+    const auto mine = std::ranges::find(ranked, &role);
+    const int place = mine != ranked.end() && mine - ranked.begin() < static_cast<int>(kMostRows)
+                          ? static_cast<int>(mine - ranked.begin()) + 1
+                          : 0;
+    role.Send(SCReturnMyRankinglistData{.myself_ranking = place, .rankinglist_type = request.rankinglist_type});
+  });
+}
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,111 @@
+#include "base/clock.h"
+#include "game/common/view_def.h"
+#include "game/ranking_list/ranking_list_ctrl.h"
+#include "game/ranking_list/ranking_list_data.h"
+#include "game/ranking_list/ranking_list_view.h"
+#include "protocolcommon/protocol/protocol_216_ranking.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+RankingRowInfo Row(int place, std::string name, int64_t value, int type = 1) {
+  return {.place = place,
+          .role_id = static_cast<uint32_t>(100 + place),
+          .role_name = std::move(name),
+          .ranking_value = value,
+          .rankinglist_type = type};
+}
+
+class Rankings : public PlayingTest {};
+
+TEST_F(Rankings, OneListRequestATypeInFiveSeconds) {
+  TestNet net;
+  RankingListCtrl::SendRankingListReq(7);
+  Wait(4.9);
+  RankingListCtrl::SendRankingListReq(7);
+  RankingListCtrl::SendRankingListReq(6);
+  EXPECT_EQ(net.Take<CSRankingListDataReq>().size(), 2u) << "the second of type 7 is dropped, type 6 goes";
+  Wait(0.11);
+  RankingListCtrl::SendRankingListReq(7);
+  EXPECT_EQ(net.TakeOne<CSRankingListDataReq>().rankinglist_type, 7);
+  RankingListCtrl::SendMyRankingListDataReq(7);
+  RankingListCtrl::SendMyRankingListDataReq(7);
+  EXPECT_EQ(net.Take<CSMyselfRankingListDataReq>().size(), 2u) << "the own place is never held back";
+}
+
+TEST_F(Rankings, RepliesOverwriteTheirPlacesAndTheTopThreeKeepTheirGaps) {
+  SCReturnRankinglistData long_reply{.rankinglist_type = 7};
+  for (int place = 1; place <= 20; ++place) long_reply.rankinglist_list.push_back(Row(place, "long", 50 - place, 7));
+  Push(long_reply);
+  Push(SCReturnRankinglistData{.rankinglist_type = 7,
+                               .rankinglist_list = {Row(1, "一", 9, 7), Row(2, "二", 0, 7), Row(3, "三", 7, 7)}});
+  const auto* rows = RankingListData::Instance().GetRankingListData(7);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->size(), 20u) << "a shorter reply leaves the older tail";
+  EXPECT_EQ(rows->at(20).role_name, "long");
+  const std::map<int, std::string> top = RankingListData::GetTopThreeName(7);
+  EXPECT_EQ(top.size(), 2u);
+  EXPECT_EQ(top.at(1), "一");
+  EXPECT_EQ(top.at(3), "三");
+  const std::vector<RankingRow> all = RankingListData::GetTopThreeNameAll(7);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[1].role_id, 0u) << "the empty second place stays empty";
+  EXPECT_TRUE(RankingListData::GetTopThreeNameAll(3).empty());
+
+  Push(SCReturnMyRankinglistData{.myself_ranking = 4, .rankinglist_type = 7});
+  Push(SCReturnMyRankinglistData{.myself_ranking = 0, .rankinglist_type = 2});
+  EXPECT_EQ(RankingListData::Instance().GetMyData(), 0);
+  EXPECT_EQ(RankingListData::Instance().GetRankingListType(), 2);
+  EXPECT_EQ(RankingListData::GetSendRankingListType(3), 5);
+  EXPECT_EQ(RankingListData::GetSendRankingListType(5), std::nullopt);
+}
+
+TEST(RankingValues, EachTypeReadsItsValue) {
+  const std::vector<std::tuple<int, int64_t, std::optional<int>, std::string>> cases = {
+      {1, 80, std::nullopt, "0转80级"}, {1, 80, 2, "2转80级"},          {2, 0, std::nullopt, "1阶0星"},
+      {2, 12, std::nullopt, "2阶0星"},  {5, 0, std::nullopt, "无职业"}, {8, 25, std::nullopt, "3阶"},
+      {8, 10, std::nullopt, "1阶"},     {8, 0, std::nullopt, "1阶"},    {4, 321, std::nullopt, "321"},
+  };
+  for (const auto& [type, value, circle, text] : cases) {
+    EXPECT_EQ(RankingListData::ValueText(type, value, circle), text) << type << " " << value;
+  }
+}
+
+TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
+  TestNet net;
+  Gm("@bots");
+  Gm("@level 70");
+  ViewDef("RankingList").Open();
+  Wait(1.5);
+  EXPECT_EQ(net.Take<CSRankingListDataReq>().front().rankinglist_type, 1);
+  EXPECT_TRUE(Shows("s1.玄机")) << "the highest level is first";
+  EXPECT_TRUE(Shows("0转90级"));
+  EXPECT_TRUE(Shows("我的排名："));
+  EXPECT_EQ(RankingListData::Instance().GetMyData(), 3) << "90, 80, then the role's 70";
+  EXPECT_TRUE(Shows("s1.云游"));
+  Shot("ranking_level");
+
+  ViewDef("RankingList#Trial").Open();
+  Wait(1.5);
+  EXPECT_EQ(net.Take<CSRankingListDataReq>().back().rankinglist_type, 5);
+  EXPECT_TRUE(Shows("我的排名：未上榜")) << "the role holds no office";
+  ViewDef("RankingList#Rank").Open();
+  Wait(1);
+  EXPECT_TRUE(net.Take<CSRankingListDataReq>().empty()) << "within 5 s the stored rows are shown";
+  EXPECT_FALSE(net.Take<CSMyselfRankingListDataReq>().empty());
+
+  // A role that has left keeps its place and value, and no menu opens on it.
+  Push(SCReturnRankinglistData{.rankinglist_type = 1, .rankinglist_list = {Row(6, "", 12, 1)}});
+  Push(SCReturnRankinglistData{.rankinglist_type = 1, .rankinglist_list = {{.place = 6, .ranking_value = 12,
+                                                                             .rankinglist_type = 1}}});
+  Wait(0.5);
+  EXPECT_TRUE(Shows("已离开的玩家"));
+  Tap("ph_ranking_list/item_3");
+  Wait(0.5);
+  EXPECT_FALSE(Shows("查看信息"));
+}
+
+}  // namespace
+}  // namespace tavo

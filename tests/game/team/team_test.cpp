@@ -1,0 +1,198 @@
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/team/team_ctrl.h"
+#include "game/team/team_data.h"
+#include "game/team/team_view.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
+#include "sandbox/scripted.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using enum TEAM_BTN_TYPE;
+
+TeamInfo Info(uint32_t id, std::string name) {
+  return {.role_id = id, .name = std::move(name), .level = 50, .prof = 1};
+}
+
+class Teams : public PlayingTest {
+ protected:
+  uint32_t Me() { return role().id; }
+  TeamData& Team() { return TeamData::Instance(); }
+  std::vector<uint32_t> Order() {
+    std::vector<uint32_t> ids;
+    for (const TeamMember& m : Team().GetMemberList()) ids.push_back(m.role_id);
+    return ids;
+  }
+  void Organize(int type) {
+    TeamData::SetOrganizeType(type);
+    Wait(0.3);
+  }
+};
+
+TEST_F(Teams, TheLeaderComesFirstThenTheMainRoleAndTheTeamInfoEmptiesOneList) {
+  Gm("@level 40");  // red dots show from a level on
+  Organize(1);
+  Push(SCOneTeamInvite{.invite_info = Info(901, "s1.甲")});
+  ASSERT_EQ(Team().GetTeamInivteList().size(), 1u);
+  Push(SCTeamInfo{.leader_id = 902, .teammate_list = {Info(903, "s1.丙"), Info(Me(), "me"), Info(902, "s1.乙")}});
+  EXPECT_THAT(Order(), testing::ElementsAre(902u, Me(), 903u));
+  EXPECT_TRUE(Team().GetTeamInivteList().empty()) << "a team with members empties the invitations";
+  EXPECT_FALSE(Team().IsLeader());
+  EXPECT_EQ(Team().GetMemberList()[0].is_alive, 1);
+
+  Push(SCSetTeamLeader{.leader_id = Me()});
+  EXPECT_THAT(Order(), testing::ElementsAre(Me(), 902u, 903u));
+  Push(SCOneTeamApply{.apply_info = Info(904, "s1.丁")});
+  Push(SCOneTeamApply{.apply_info = Info(904, "s1.丁")});
+  EXPECT_EQ(Team().GetTeamApplyList().size(), 1u) << "a second application of one role is dropped";
+  Wait(1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::TeamApply), 1);
+
+  Push(SCTeammatePos{.role_id = 777, .x = 5});
+  EXPECT_EQ(Team().GetTeammatePosInfo(777), nullptr) << "no such member";
+  Push(SCTeammatePos{.role_id = 903, .scene_id = 2, .x = 5, .y = 6});
+  ASSERT_NE(Team().GetTeammatePosInfo(903), nullptr);
+  EXPECT_EQ(Team().GetTeammatePosInfo(903)->y, 6);
+  Push(SCTeammateOutline{.role_id = 903});
+  Push(SCTeammateDieOrRelive{.role_id = 902, .die_or_relive = 0});
+  EXPECT_EQ(Team().GetMemberList()[2].is_online, 0);
+  EXPECT_EQ(Team().GetMemberList()[1].is_alive, 0);
+
+  Push(SCOneTeamInvite{.invite_info = Info(905, "s1.戊")});  // listed: the type asks while in a team
+  Push(SCRemoveTeammate{.role_id = Me()});
+  EXPECT_FALSE(Team().HasTeam());
+  EXPECT_EQ(Team().GetLeaderId(), 0u);
+  EXPECT_FALSE(Team().IsLeader());
+  EXPECT_TRUE(Team().GetTeamApplyList().empty());
+  EXPECT_EQ(Team().GetTeamInivteList().size(), 1u) << "the invitations survive leaving";
+
+  Push(SCTeamInfo{.leader_id = 0});
+  EXPECT_FALSE(Team().HasTeam());
+  EXPECT_EQ(Team().GetTeamInivteList().size(), 1u) << "an empty team keeps the invitations";
+}
+
+TEST_F(Teams, TheOrganizeTypeAnswersInvitationsByItself) {
+  TestNet net;
+  Organize(2);
+  EXPECT_EQ(TeamData::GetOrganizeType(), TeamOrganize::Refuse);
+  Push(SCOneTeamInvite{.invite_info = Info(901, "s1.甲")});
+  CSJoinTeamInviteReply refused = net.TakeOne<CSJoinTeamInviteReply>();
+  EXPECT_EQ(refused.role_name, "s1.甲");
+  EXPECT_EQ(refused.result, 0);
+  EXPECT_EQ(refused.is_auto, 1);
+  EXPECT_TRUE(Team().GetTeamInivteList().empty());
+
+  Organize(0);
+  Push(SCOneTeamInvite{.invite_info = Info(901, "s1.甲")});
+  const CSJoinTeamInviteReply accepted = net.TakeOne<CSJoinTeamInviteReply>();
+  EXPECT_EQ(accepted.result, 1);
+  EXPECT_EQ(accepted.is_auto, 1);
+  Push(SCTeamInfo{.leader_id = 901, .teammate_list = {Info(901, "s1.甲"), Info(Me(), "me")}});
+  Push(SCOneTeamInvite{.invite_info = Info(906, "s1.己")});
+  EXPECT_TRUE(net.Take<CSJoinTeamInviteReply>().empty()) << "in a team an invitation is listed, not taken";
+  EXPECT_EQ(Team().GetTeamInivteList().size(), 1u);
+
+  Organize(1);
+  EXPECT_EQ(TeamData::GetOrganizeType(), TeamOrganize::Ask);
+  TeamCtrl::Instance().SendJoinTeamInviteReply("s1.己", 1, 0);
+  EXPECT_EQ(Team().GetTeamInivteList().size(), 1u) << "an accepted invitation waits for the team";
+  TeamCtrl::Instance().SendJoinTeamInviteReply("s1.己", 0, 0);
+  EXPECT_TRUE(Team().GetTeamInivteList().empty());
+  EXPECT_EQ(net.Take<CSJoinTeamInviteReply>().size(), 2u);
+}
+
+TEST_F(Teams, AnsweringAllSendsOneReplyEachAndNothingForAnEmptyList) {
+  TestNet net;
+  Gm("@level 40");
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me")}});
+  TeamCtrl::Instance().AllJoinTeamApplyReply(1);
+  EXPECT_TRUE(net.Take<CSJoinTeamApplyReply>().empty());
+  Push(SCOneTeamApply{.apply_info = Info(904, "s1.丁")});
+  Push(SCOneTeamApply{.apply_info = Info(905, "s1.戊")});
+  TeamCtrl::Instance().AllJoinTeamApplyReply(0);
+  const auto replies = net.Take<CSJoinTeamApplyReply>();
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[0].role_id, 904u);
+  EXPECT_EQ(replies[1].result, 0);
+  EXPECT_TRUE(Team().GetTeamApplyList().empty());
+  Wait(1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::TeamApply), 0);
+}
+
+TEST_F(Teams, TheButtonsFollowThePageAndThePlayersPlaceInTheTeam) {
+  Organize(1);
+  const auto buttons = [](int tab) { return TeamView::ButtonsOf(tab); };
+  for (int tab = 1; tab <= 6; ++tab) EXPECT_EQ(buttons(tab), (TeamButtons{None, CJ})) << tab;
+  Push(SCOneTeamInvite{.invite_info = Info(901, "s1.甲")});
+  EXPECT_EQ(buttons(6), (TeamButtons{None, QBJJ}));
+
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(902, "s1.乙")}});
+  const std::vector<TeamButtons> leader = {{YC, JS}, {None, JS}, {YQ, JS}, {YQ, JS}, {YQ, JS}, {None, JS}};
+  for (int tab = 1; tab <= 6; ++tab) EXPECT_EQ(buttons(tab), leader[tab - 1]) << tab;
+  Push(SCOneTeamApply{.apply_info = Info(904, "s1.丁")});
+  EXPECT_EQ(buttons(6), (TeamButtons{QBTY, QBJJ}));
+
+  Push(SCSetTeamLeader{.leader_id = 902});
+  for (int tab = 1; tab <= 6; ++tab) EXPECT_EQ(buttons(tab), (TeamButtons{None, TC})) << tab;
+
+  // Without a selection the buttons that need one send nothing.
+  TestNet net;
+  TeamData::Instance().ResetSelectData();
+  TeamView::DoButton(YQ);
+  TeamView::DoButton(YC);
+  EXPECT_TRUE(net.SentTypes().empty());
+}
+
+TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage) {
+  Gm("@bots");
+  ViewDef("Team").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("创建队伍"));
+  Tap("btn_operate_2");
+  Wait(1);
+  ASSERT_TRUE(Team().HasTeam());
+  EXPECT_TRUE(Team().IsLeader());
+  EXPECT_TRUE(Shows("解散队伍"));
+  TeamCtrl::SendInviteJoinTeam("s1.紫烟");
+  Wait(1);
+  ASSERT_EQ(Team().GetMemberCount(), 2);
+  EXPECT_TRUE(Shows("s1.紫烟"));
+  EXPECT_TRUE(Shows("65级"));
+  Shot("team_my_team");
+
+  // Only the leader removes: the scripted player is removed, and a quit leaves no team.
+  TeamCtrl::SendRemoveTeammate(Team().GetMemberList()[1].role_id);
+  Wait(1);
+  EXPECT_EQ(Team().GetMemberCount(), 1);
+  TeamCtrl::SendQuitTeamReq();
+  Wait(1);
+  EXPECT_FALSE(Team().HasTeam());
+
+  Organize(1);
+  Gm("@bot s1.青锋 invite");
+  Wait(1);
+  ASSERT_EQ(Team().GetTeamInivteList().size(), 1u);
+  ASSERT_EQ(Team().GetNearTeamList().size(), 1u) << "the server tells of the new team nearby";
+  EXPECT_EQ(Team().GetNearTeamList()[0].name, "s1.青锋");
+  ViewDef("Team#NearTeam").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("s1.青锋"));
+  EXPECT_TRUE(Shows("创建队伍"));
+  ViewDef("Team#TeamApplyList").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("s1.青锋"));
+  EXPECT_TRUE(Shows("全部拒绝"));
+  Shot("team_invitations");
+  Tap("ph_apply_list/item_1/btn_agree");
+  Wait(1);
+  ASSERT_TRUE(Team().HasTeam());
+  EXPECT_FALSE(Team().IsLeader());
+  EXPECT_TRUE(Team().GetTeamInivteList().empty()) << "the team info took the accepted invitation away";
+  EXPECT_TRUE(Shows("退出队伍"));
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,97 @@
+// The sandbox's friends, teams and rankings, as a bare client sees them.
+#include <gmock/gmock.h>
+
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_216_ranking.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SocialTest : PlayedRole {
+  SocialTest() { Gm("@bots"); }
+
+  std::vector<Bytes> Ask(const auto& request) {
+    client.Send(request);
+    return Step();
+  }
+  std::vector<std::string> Tips(const std::vector<Bytes>& got) {
+    std::vector<std::string> tips;
+    for (const SCSystemTipsMsg& tip : OfType<SCSystemTipsMsg>(got)) tips.push_back(tip.content);
+    return tips;
+  }
+  uint32_t Id(const char* name) { return server.FindRole(name)->id; }
+};
+
+TEST_F(SocialTest, AFriendRequestWaitsForTheScriptedPlayersAnswerAndTheBlacklistEndsIt) {
+  const uint32_t bot = Id("s1.紫烟");
+  EXPECT_THAT(Tips(Ask(CSAddOrDelSomeOne{.relate_column = 0, .role_id = bot})), ElementsAre("好友申请已发送"));
+  const auto added = OfType<SCAddOrDelNeedInfo>(Gm("@bot s1.紫烟 agree"));
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].opposite_info.name, "s1.紫烟");
+  EXPECT_EQ(added[0].opposite_info.level, 65);
+  EXPECT_EQ(added[0].opposite_info.is_online, 1);
+  EXPECT_TRUE(Gm("@bot s1.紫烟 agree").empty()) << "nothing was asked any more";
+
+  const auto lists = OfType<SCGetRelationshipList>(Ask(CSGetRelationshipList{}));
+  ASSERT_EQ(lists.size(), 1u);
+  ASSERT_EQ(lists[0].relation_info_list.size(), 1u);
+  EXPECT_THAT(lists[0].relation_info_list[0].type, ElementsAre(0));
+
+  const auto blocked = OfType<SCAddOrDelNeedInfo>(Ask(CSAddOrDelSomeOne{.relate_column = 2, .role_id = bot}));
+  ASSERT_EQ(blocked.size(), 2u);
+  EXPECT_EQ(blocked[0].op_type, 1) << "the friendship ends first";
+  EXPECT_EQ(blocked[1].relate_column, 2);
+
+  EXPECT_THAT(Tips(Ask(CSAddOrDelSomeOne{.relate_column = 0, .role_id = Id("s1.玄机")})), ElementsAre("对方不在线"));
+  const auto asked = OfType<SCAddSomeOneWaitAgree>(Gm("@bot s1.青锋 befriend"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_THAT(OfType<SCAddOrDelNeedInfo>(Ask(CSIsAgreeAdd{.answer_result = 1, .opposite_id = asked[0].self_id})),
+              testing::SizeIs(1));
+}
+
+TEST_F(SocialTest, OnlyTheLeaderInvitesRemovesAndDismisses) {
+  EXPECT_THAT(Tips(Ask(CSRemoveTeammate{.role_id = Id("s1.紫烟")})), ElementsAre("你还没有队伍"));
+  ASSERT_EQ(OfType<SCTeamInfo>(Ask(CSCreateTeamReq{})).size(), 1u);
+  const auto joined = OfType<SCAddTeammate>(Ask(CSInviteJoinTeam{.role_name = "s1.紫烟"}));
+  ASSERT_EQ(joined.size(), 1u) << "a scripted player takes the invitation at once";
+  EXPECT_EQ(joined[0].member_info.name, "s1.紫烟");
+
+  const auto handed = OfType<SCSetTeamLeader>(Ask(CSSetTeamLeader{.role_id = Id("s1.紫烟")}));
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_THAT(Tips(Ask(CSInviteJoinTeam{.role_name = "s1.青锋"})), ElementsAre("只有队长才能这样做"));
+  EXPECT_THAT(Tips(Ask(CSDismissTeam{})), ElementsAre("只有队长才能这样做"));
+
+  EXPECT_THAT(OfType<SCRemoveTeammate>(Ask(CSQuitTeamReq{})),
+              ElementsAre(testing::Field(&SCRemoveTeammate::role_id, role.id)));
+  const auto invites = OfType<SCOneTeamInvite>(Gm("@bot s1.紫烟 invite"));
+  ASSERT_EQ(invites.size(), 1u) << "the bot leads the team that it kept";
+  const auto team = OfType<SCTeamInfo>(Ask(CSJoinTeamInviteReply{.role_name = "s1.紫烟", .result = 1}));
+  ASSERT_EQ(team.size(), 1u);
+  EXPECT_EQ(team[0].leader_id, Id("s1.紫烟"));
+  EXPECT_EQ(team[0].teammate_list.size(), 2u);
+}
+
+TEST_F(SocialTest, RankingsComeFromEveryRoleAndAnUnrankedPlaceIsZero) {
+  const auto levels = OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 1}));
+  ASSERT_EQ(levels.size(), 1u);
+  std::vector<std::string> names;
+  for (const RankingRowInfo& row : levels[0].rankinglist_list) names.push_back(row.role_name);
+  EXPECT_THAT(names, ElementsAre("s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白", "s1.试玩"));
+  EXPECT_EQ(levels[0].rankinglist_list[0].place, 1);
+
+  const auto mine = OfType<SCReturnMyRankinglistData>(Ask(CSMyselfRankingListDataReq{.rankinglist_type = 5}));
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].myself_ranking, 0) << "the role holds no office";
+  EXPECT_EQ(mine[0].rankinglist_type, 5);
+  EXPECT_THAT(OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 3}))[0].rankinglist_list,
+              IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
