@@ -1,0 +1,47 @@
+// The chat pane that other windows' pages take from the chat: the one list over an input box.
+#include "engine/widgets/x_list_view.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_list_view.h"
+#include "game/chat/chat_msg_input.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+
+ChatPane::~ChatPane() = default;
+
+class ChatPaneImpl final : public ChatPane {
+ public:
+  ChatPaneImpl(const NodePtr& parent, Rect list_box, Rect input_box)
+      : input_(input_box.width, input_box.height, [] {}) {
+    parent->addChild(list_.Create({list_box.x + list_box.width / 2, list_box.y + list_box.height / 2},
+                                  {list_box.width, list_box.height}));
+    input_.CreateSendBtn();
+    input_.CreateInputEdit();
+    input_.CreateRecordState({input_box.width / 2, input_box.height + 110}, {260, 208}, true);
+    input_.SetPosition({input_box.x, input_box.y});
+    parent->addChild(input_.GetView(), 20);
+    if (ChatCtrl* chat = ChatCtrl::Find()) chat->panes_.push_back(this);
+  }
+
+  ~ChatPaneImpl() override {
+    if (ChatCtrl* chat = ChatCtrl::Find()) std::erase(chat->panes_, this);
+  }
+
+  void Show(const std::deque<ChatMsgPtr>& lines, int unread) override {
+    ChatListView::UpdateContentListView(&list_, lines, unread);
+  }
+  XEditBox* GetInputEdit() const override { return input_.GetInputEdit(); }
+  void SetChannel(CHANNEL_TYPE channel) override { input_.SetChannel(channel); }
+  void SetPrivateRoleName(std::string name) override { input_.SetPrivateRoleName(std::move(name)); }
+
+ private:
+  ChatListView list_;
+  ChatMsgInput input_;
+};
+
+std::unique_ptr<ChatPane> ChatCtrl::CreatePane(const NodePtr& parent, Rect list_box, Rect input_box) {
+  if (!parent) return nullptr;
+  return std::make_unique<ChatPaneImpl>(parent, list_box, input_box);
+}
+
+}  // namespace tavo
