@@ -50,7 +50,8 @@ std::vector<HudChat::StripLine> StripLines() {
     std::string markup =
         RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
     if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
-    lines.push_back({.markup = markup + line->content, .color = color});
+    const bool voice = line->content_type == CHAT_CONTENT_TYPE::AUDIO;
+    lines.push_back({.markup = markup + (voice ? std::string(Language::Chat::VoiceLine) : line->content), .color = color});
   }
   return lines;
 }
