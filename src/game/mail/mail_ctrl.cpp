@@ -3,6 +3,7 @@
 #include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/mail/mail_view.h"
 
 namespace tavo {
 namespace {
@@ -11,7 +12,7 @@ ViewNode& MailPage() { return ViewDef("Society#Mail"); }
 
 }  // namespace
 
-MailCtrl::MailCtrl() {
+MailCtrl::MailCtrl() : view_(std::make_unique<MailView>()) {
   RegisterProtocol<SCMailLoading>([this](const auto& m) {
     data_.GetAllMail(m);
     AfterChange();

@@ -1,12 +1,15 @@
 // The mail controller: the mail box's messages, its requests, the mail reminder and the HUD's mail icon.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/common/base_controller.h"
 #include "game/mail/mail_data.h"
 
 namespace tavo {
+
+class MailView;
 
 class MailCtrl : public BaseController, public Singleton<MailCtrl> {
  public:
@@ -29,6 +32,7 @@ class MailCtrl : public BaseController, public Singleton<MailCtrl> {
   void AfterChange();
 
   MailData data_;
+  std::unique_ptr<MailView> view_;
 };
 
 }  // namespace tavo
