@@ -139,6 +139,8 @@ void ChatView::LoadCallBack() {
   OnClick("btn_horn", [] { ChatCtrl::OpenTransmitPopView(); });
   OnClick("btn_channel", [this] {
     ChatCtrl::OpenSelectChannel([this](CHANNEL_TYPE channel) {
+      // A speaker line is written and paid for in its own pop-up.
+      if (channel == CHANNEL_TYPE::SPEAKER) return ChatCtrl::OpenTransmitPopView(1);
       Flush(0, "input_channel", Value::Object({{"input_channel", static_cast<int>(channel)}}));
     });
   });

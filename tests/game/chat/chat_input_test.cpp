@@ -76,6 +76,26 @@ TEST_F(ChatInput, DeveloperLinesAreNeverSentAsChat) {
   EXPECT_EQ(ChatCtrl::GetView()->GetInputEdit()->getText(), "");
 }
 
+TEST_F(ChatInput, TheChannelColumnSetsWhereTheInputSends) {
+  OpenWorld();
+  Tap("btn_channel");
+  Wait(0.3);
+  Tap("btn_channel_3");
+  Wait(0.3);
+  EXPECT_FALSE(Find("btn_channel_3")) << "a choice closes the column";
+  TestNet net;
+  Say("行会见");
+  EXPECT_EQ(net.TakeOne<CSChatReq>().channel_type, CHANNEL_TYPE::GUILD);
+  EXPECT_EQ(ChatCtrl::GetView()->GetChannel(), CHANNEL_TYPE::WORLD) << "the tab still shows the world";
+
+  Tap("btn_channel");
+  Wait(0.3);
+  Tap(Vec2{1200, 400});
+  Wait(0.3);
+  EXPECT_FALSE(Find("btn_channel_3")) << "a tap beside it closes it too";
+  EXPECT_TRUE(Find("btn_channel"));
+}
+
 TEST_F(ChatInput, APrivateLineNeedsAPartner) {
   ViewDef("Chat#PrivateChat").Open();
   Wait(1);

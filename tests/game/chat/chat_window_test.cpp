@@ -123,6 +123,17 @@ TEST_F(ChatWindow, LinesReadAsTheirKindAndNamesStayPlain) {
   EXPECT_THAT(ChatItemRender::LineMarkup(ChatMsgInfo{.name = "x"}), testing::Not(testing::HasSubstr("ZsVip")));
 }
 
+TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
+  OpenLink("Chat#World");
+  for (const char* text : {"半个{color;ff0000;标记", "{face;99}{i;zz;}{point;龙城}", "}{{}", "{rolename;;;x}尾巴"}) {
+    Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, text));
+  }
+  Wait(0.5);
+  EXPECT_EQ(List(ChatViewIndex::World).GetCount(), 4);
+  EXPECT_THAT(Texts(), Has("半个"));
+  EXPECT_THAT(Texts(), Has("尾巴"));
+}
+
 TEST_F(ChatWindow, AFullListTakesNewLinesByRecyclingItsFirstRows) {
   OpenLink("Chat#World");
   for (int i = 1; i <= 100; ++i) Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "行" + std::to_string(i)));
