@@ -77,9 +77,9 @@ void OnItemChosen(const ChatItemCell& cell, int tab) {
 
 // --- The face pages
 
-void FacePages::Create(const NodePtr& parent, Vec2 at, Size size, int rows, int columns,
-                       std::function<XEditBox*()> edit) {
-  pages_ = parent->addChild(XUI::CreatePageView(at, size));
+void FacePages::Create(const Placeholder& spot, int rows, int columns, std::function<XEditBox*()> edit) {
+  const Size size = spot.Extent();
+  pages_ = spot.Add(XUI::CreatePageView({}, size));
   pages_->setName("face_pages");
   const int per_page = rows * columns;
   const Size cell = {size.width / columns, size.height / rows};
@@ -151,9 +151,7 @@ void ChatAddView::LoadCallBack() {
                                  {.path = ResPath::GetChat("toggle_chat"), .space_interval = -3});
   ui_->grid.Create(Ph("ph_grid"), {.cell_count = 50, .col = 5, .row = 3});
   ui_->grid.SetSelectCallBack([this](ChatItemCell& cell) { OnItemChosen(cell, tab_); });
-  const Placeholder& face_spot = Ph("ph_face");
-  ui_->faces.Create(face_spot.parent.get(), face_spot.Position(), face_spot.Extent(), 3, 5,
-                    [this] { return GetEdit(); });
+  ui_->faces.Create(Ph("ph_face"), 3, 5, [this] { return GetEdit(); });
 }
 
 void ChatAddView::ShowIndexCallBack(int) {
@@ -201,8 +199,7 @@ void ChatFaceView::SetPosition(Vec2 at) {
 }
 
 void ChatFaceView::LoadCallBack() {
-  const Placeholder& spot = Ph("ph_face");
-  ui_->faces.Create(spot.parent.get(), spot.Position(), spot.Extent(), 4, 7, [this] { return edit_.lock().get(); });
+  ui_->faces.Create(Ph("ph_face"), 4, 7, [this] { return edit_.lock().get(); });
   SetShown("btn_page_1", false);
   if (auto free = FindNode<XButton>("btn_page_2")) free->setTitleText("免\n费");
   OnClick("btn_page_2", [this] { ui_->faces.SetVisible(true); });

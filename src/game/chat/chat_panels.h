@@ -7,6 +7,7 @@
 
 #include "engine/widgets/x_page_view.h"
 #include "game/common/base_view.h"
+#include "gameui/ui_nodes.h"
 
 namespace tavo {
 
@@ -15,7 +16,7 @@ class XEditBox;
 // The faces 1 to 32 on pages of rows × columns; a tap appends "/NN" to the edit box.
 class FacePages {
  public:
-  void Create(const NodePtr& parent, Vec2 at, Size size, int rows, int columns, std::function<XEditBox*()> edit);
+  void Create(const Placeholder& spot, int rows, int columns, std::function<XEditBox*()> edit);
   void SetVisible(bool visible);
   const std::shared_ptr<XPageView>& GetView() const { return pages_; }
   // The insert of a tap on face n.
