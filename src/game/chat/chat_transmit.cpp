@@ -133,6 +133,8 @@ void ChatTransmitPopView::SendTransmitMsg() {
 ChannelSelectView::ChannelSelectView() {
   config_tab_ = {{"chat_ui_cfg", 9}};
   is_any_click_close_ = true;
+  // Over the chat window's channel button.
+  root_node_off_pos_ = {-478, -20};
   zorder_ += 2;
 }
 
@@ -155,7 +157,8 @@ void ChannelSelectView::LoadCallBack() {
     const CHANNEL_TYPE channel = kChannels[row];
     auto button = spot.parent->addChild(
         XUI::CreateButton({spot.x, spot.y - spot.h / 2 + kChannelButtonGap / 2 + row * kChannelButtonGap},
-                          ResPath::GetCommon("btn_small")));
+                          ResPath::GetCommon("btn_small")),
+        spot.zorder + 1);
     button->setTitleText(Language::Chat::ChannelShortName(channel));
     button->setTitleFontSize(20);
     button->setName(Format("btn_channel_%d", static_cast<int>(channel)));
