@@ -51,7 +51,8 @@ std::vector<HudChat::StripLine> StripLines() {
         RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
     if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
     const bool voice = line->content_type == CHAT_CONTENT_TYPE::AUDIO;
-    lines.push_back({.markup = markup + (voice ? std::string(Language::Chat::VoiceLine) : line->content), .color = color});
+    lines.push_back(
+        {.markup = markup + (voice ? std::string(Language::Chat::VoiceLine) : line->content), .color = color});
   }
   return lines;
 }

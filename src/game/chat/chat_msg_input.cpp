@@ -13,19 +13,12 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
 #include "game/chat/chat_ctrl.h"
-#include "game/chat/chat_record.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/common_consts.h"
 #include "game/common/dev_console.h"
-#include "game/common/game_vo.h"
 #include "game/common/res_path.h"
-#include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/time/time_ctrl.h"
 #include "gameui/xui.h"
-#include "host/http_client.h"
-#include "platform/platform.h"
-#include "platform/platform_adapter.h"
 
 namespace tavo {
 namespace {
@@ -33,7 +26,6 @@ namespace {
 constexpr Color3B kSendTitleColor = {250, 230, 191};
 constexpr int kSendTitleSize = 26;
 constexpr int kRecordBars = 4;
-constexpr int kMostStateTicks = 100;
 constexpr float kBarLengths[kRecordBars] = {38, 51, 64, 77};
 
 double Now() { return Status::NowTime; }
@@ -43,18 +35,17 @@ double Now() { return Status::NowTime; }
 RecordState ChatMsgInput::record_state = RecordState::Free;
 
 ChatMsgInput::ChatMsgInput(float width, float height, std::function<void()> send_callback)
-    : width_(width), height_(height), send_callback_(std::move(send_callback)) {
+    : width_(width),
+      height_(height),
+      send_callback_(std::move(send_callback)),
+      recorder_({.state = &record_state, .slide_off = kSlideOff, .send = [this](const std::string& clip) {
+                   SendSoundMsg(clip);
+                 }}) {
   SetContentSize({width, height});
   GetView()->setName("chat_input");
 }
 
-ChatMsgInput::~ChatMsgInput() {
-  cd_timer_.Cancel();
-  record_timer_.Cancel();
-  if (upload_) record_state = RecordState::Free;
-  // A recording that this box started ends with it, so that the next box may record.
-  if (record_state_view_ && record_state_view_->isVisible() && record_state == RecordState::Recording) Finish(false);
-}
+ChatMsgInput::~ChatMsgInput() { cd_timer_.Cancel(); }
 
 void ChatMsgInput::CreateSendBtn(std::optional<Vec2> at) {
   if (!edit_view_) edit_view_ = GetView()->addChild(XUI::CreateLayout({width_ / 2, height_ / 2}, {width_, height_}));
@@ -100,26 +91,26 @@ void ChatMsgInput::CreateRecordBtn(std::optional<Rect> box) {
 }
 
 void ChatMsgInput::CreateRecordState(Vec2 at, Size size, bool backdrop) {
-  record_state_view_ = GetView()->addChild(XUI::CreateLayout(at, size), 50);
-  record_state_view_->setName("record_state");
+  auto view = GetView()->addChild(XUI::CreateLayout(at, size), 50);
+  view->setName("record_state");
   if (backdrop) {
-    auto shade = record_state_view_->addChild(
+    auto shade = view->addChild(
         XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_shade")));
     shade->setColor(COLOR3B::BLACK);
     shade->setOpacity(128);
   }
-  record_state_view_->addChild(
+  view->addChild(
       XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetChat("chat_record_bg")));
+  std::vector<std::shared_ptr<XImage>> bars;
   for (int bar = 0; bar < kRecordBars; ++bar) {
-    auto line = record_state_view_->addChild(XUI::CreateImageViewScale9(
-        {size.width / 2, 70.0f + bar * 22}, {kBarLengths[bar], 12}, ResPath::GetChat("chat_record_bg2")));
-    line_list_.push_back(line);
+    bars.push_back(view->addChild(XUI::CreateImageViewScale9({size.width / 2, 70.0f + bar * 22}, {kBarLengths[bar], 12},
+                                                             ResPath::GetChat("chat_record_bg2"))));
   }
-  record_state_view_->addChild(XUI::CreateText({size.width / 2, 40}, {size.width - 20, 30}, TextHAlignment::Center,
-                                               Language::Chat::RecordTips, 18, COLOR3B::WHITE));
-  text_record_state_ = record_state_view_->addChild(
+  view->addChild(XUI::CreateText({size.width / 2, 40}, {size.width - 20, 30}, TextHAlignment::Center,
+                                 Language::Chat::RecordTips, 18, COLOR3B::WHITE));
+  auto seconds = view->addChild(
       XUI::CreateText({size.width / 2, size.height - 24}, {100, 30}, TextHAlignment::Center, "", 22, COLOR3B::RED));
-  record_state_view_->setVisible(false);
+  recorder_.SetStateView(view, std::move(bars), seconds);
 }
 
 void ChatMsgInput::SetChannel(CHANNEL_TYPE channel) {
@@ -253,87 +244,18 @@ void ChatMsgInput::UpdateBtnCd() {
 
 void ChatMsgInput::OnBtnTouch(TouchPhase phase, Vec2 screen_point) {
   if (phase == TouchPhase::Began) return Start();
-  const Vec2 local = record_btn_view_->convertToNodeSpace(screen_point);
-  const bool slid_off = std::abs(local.y - record_btn_h_ / 2) > kSlideOff;
-  if (phase == TouchPhase::Moved) {
-    if (slid_off) Finish(false);
-    return;
-  }
-  Finish(!slid_off);
+  recorder_.OnTouch(phase, record_btn_view_->convertToNodeSpace(screen_point).y, record_btn_h_);
 }
 
 void ChatMsgInput::Start() {
   if (!curr_send_channel_ || !ChatData::ExamineChannelRule(*curr_send_channel_)) return;
   if (IsPrivate() && private_role_name_.empty()) return SysMsgCtrl::ErrorRemind(Language::Chat::CorrentObj);
   if (GetCdTime() >= 1) return;
-  if (record_state != RecordState::Free) return;
-  if (!AudioManager::Instance().StartMediaRecord()) {
-    return SysMsgCtrl::ErrorRemind(IsIos() ? Language::Chat::NotRecordPermissionIOS : Language::Chat::RecordFail);
-  }
-  record_state = RecordState::Recording;
-  record_start_time_ = Now();
-  OpenStateView();
+  recorder_.Start();
 }
 
-void ChatMsgInput::Finish(bool send) {
-  if (record_state != RecordState::Recording) return;
-  CloseStateView();
-  if (send) {
-    record_state = RecordState::Uploading;
-    return OnSoundUpLoadingHandler();
-  }
-  record_state = RecordState::Free;
-  AudioManager::Instance().StopMediaRecord();
-}
+void ChatMsgInput::Finish(bool send) { recorder_.Finish(send); }
 
-bool ChatMsgInput::IsStateViewOpen() const { return record_state_view_ && record_state_view_->isVisible(); }
-
-void ChatMsgInput::OpenStateView() {
-  if (IsStateViewOpen()) return;
-  if (record_state_view_) record_state_view_->setVisible(true);
-  record_ticks_ = 0;
-  UpdateStateView();
-  record_timer_ = GlobalTimerQuest().AddTimesTimer([this] { UpdateStateView(); }, 1, kMostStateTicks);
-}
-
-void ChatMsgInput::CloseStateView() {
-  if (record_state_view_) record_state_view_->setVisible(false);
-  record_timer_.Cancel();
-}
-
-void ChatMsgInput::UpdateStateView() {
-  const int lit = record_ticks_++ % kRecordBars + 1;
-  for (int bar = 0; bar < static_cast<int>(line_list_.size()); ++bar) line_list_[bar]->setVisible(bar < lit);
-  const int left = kMaxRecordSeconds - static_cast<int>(std::floor(Now() - record_start_time_));
-  if (text_record_state_) text_record_state_->setString(Format("(%d)", left));
-  if (left <= 0) Finish(true);
-}
-
-void ChatMsgInput::OnSoundUpLoadingHandler() {
-  const std::string path = AudioManager::Instance().StopMediaRecord();
-  if (path.empty()) {
-    record_state = RecordState::Free;
-    return SysMsgCtrl::ErrorRemind(Language::Chat::RecordFail);
-  }
-  const int tenths = static_cast<int>(std::floor((Now() - record_start_time_) * 10));
-  if (tenths < 10) {
-    record_state = RecordState::Free;
-    return SysMsgCtrl::ErrorRemind(Language::Chat::RecordToShort);
-  }
-  const uint32_t role_id = RoleData::Find() ? RoleData::Instance().GetRoleVo().role_id : 0;
-  sound_name_ = ChatRecordMgr::MakeClipName(Truncate(TimeCtrl::GetServerTime()), role_id, tenths);
-  const std::string name = sound_name_;
-  upload_ =
-      HttpClient::Instance().Upload(ChatRecordMgr::GetUrlSoundPath(name), path, [this, name](const HttpResult& result) {
-        upload_.Detach();
-        record_state = RecordState::Free;
-        if (result.status < 200 || result.status >= 300) {
-          return Log("[ChatMsgInput] the clip {} did not upload", name);
-        }
-        SendSoundMsg(name);
-        PlatformAdapter::MoveFile(result.path, ChatRecordMgr::GetCacheSoundPath(name));
-      });
-  if (!upload_) record_state = RecordState::Free;
-}
+bool ChatMsgInput::IsStateViewOpen() const { return recorder_.IsStateViewOpen(); }
 
 }  // namespace tavo

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/chat/chat_data.h"
+#include "game/chat/voice_recorder.h"
 #include "gameui/widgets/base_render.h"
 #include "manager/audio_manager.h"
 
@@ -28,7 +29,6 @@ class ChatMsgInput : public BaseRender {
  public:
   // The slide away from the record button's middle that cancels a recording.
   static constexpr float kSlideOff = 100;
-  static constexpr int kMaxRecordSeconds = 8;
 
   ChatMsgInput(float width, float height, std::function<void()> send_callback);
   ~ChatMsgInput() override;
@@ -75,10 +75,6 @@ class ChatMsgInput : public BaseRender {
  private:
   void SetInputTextPlaceHolder();
   void UpdateBtnCd();
-  void OpenStateView();
-  void CloseStateView();
-  void UpdateStateView();
-  void OnSoundUpLoadingHandler();
 
   float width_ = 0;
   float height_ = 0;
@@ -94,16 +90,9 @@ class ChatMsgInput : public BaseRender {
   std::shared_ptr<XLayout> record_btn_view_;
   std::shared_ptr<XText> text_record_cd_;
   float record_btn_h_ = 40;
-  std::shared_ptr<XLayout> record_state_view_;
-  std::vector<std::shared_ptr<XImage>> line_list_;
-  std::shared_ptr<XText> text_record_state_;
 
   Handle cd_timer_;
-  Handle record_timer_;
-  Handle upload_;
-  int record_ticks_ = 0;
-  double record_start_time_ = 0;
-  std::string sound_name_;
+  VoiceRecorder recorder_;
 };
 
 }  // namespace tavo

@@ -8,11 +8,13 @@
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_record.h"
+#include "game/chat/chat_record_view.h"
 #include "game/chat/chat_transmit.h"
 #include "game/chat/chat_view.h"
 #include "game/common/dev_console.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_protect_data.h"
+#include "gameui/xui.h"
 #include "host/device_bridge.h"
 #include "platform/platform_adapter.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
@@ -178,6 +180,28 @@ TEST_F(Voice, SlidingOffTheButtonCancels) {
   input->Finish(false);
   EXPECT_EQ(ChatMsgInput::record_state, RecordState::Free);
   EXPECT_FALSE(input->IsStateViewOpen());
+}
+
+TEST_F(Voice, TheRecordPanelRecordsApartFromTheInputBoxesAndWaitsOnTheWorld) {
+  Recording();
+  auto button = XUI::CreateLayout({300, 300}, {200, 40});
+  Find("chat_strip")->getParent()->addChild(button);
+  std::vector<std::string> sent;
+  ChatRecordView panel(button, [&](const std::string& clip) { sent.push_back(clip); }, {300, 450});
+  panel.SetChannel(CHANNEL_TYPE::WORLD);
+  ChatMsgInput::record_state = RecordState::Uploading;  // an input box is busy
+  panel.Start();
+  EXPECT_EQ(panel.GetState(), RecordState::Recording) << "the panel has a state of its own";
+  ChatMsgInput::record_state = RecordState::Free;
+  Wait(1.5);
+  panel.Finish(true);
+  Wait(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NEAR(ChatRecordMgr::GetDuration(sent[0]), 15, 1);
+  EXPECT_GE(panel.GetCdTime(), 8) << "a world clip starts the world's cooldown";
+  EXPECT_FALSE(button->isTouchEnabled()) << "the button takes no touch during the cooldown";
+  EXPECT_THAT(Texts(), testing::Contains(testing::MatchesRegex("\\((9|10)\\)")));
+  button->removeFromParent();
 }
 
 TEST_F(Voice, ABubbleDownloadsPlaysAndStopsAClip) {
