@@ -12,6 +12,7 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
+#include "game/chat/chat_cooldown.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/common_consts.h"
@@ -45,7 +46,7 @@ ChatMsgInput::ChatMsgInput(float width, float height, std::function<void()> send
   GetView()->setName("chat_input");
 }
 
-ChatMsgInput::~ChatMsgInput() { cd_timer_.Cancel(); }
+ChatMsgInput::~ChatMsgInput() = default;
 
 void ChatMsgInput::CreateSendBtn(std::optional<Vec2> at) {
   if (!edit_view_) edit_view_ = GetView()->addChild(XUI::CreateLayout({width_ / 2, height_ / 2}, {width_, height_}));
@@ -213,31 +214,18 @@ void ChatMsgInput::SetCdTime() {
   }
 }
 
-int ChatMsgInput::GetCdTime() const {
-  const ChatChannel* channel =
-      curr_send_channel_ && ChatData::Find() ? ChatData::Instance().GetChannel(*curr_send_channel_) : nullptr;
-  return channel ? static_cast<int>(std::floor(channel->cd_end_time - Now())) : 0;
-}
+int ChatMsgInput::GetCdTime() const { return ChatCooldown::SecondsLeft(curr_send_channel_); }
 
 void ChatMsgInput::ShowBtnCd() {
   if (!text_record_cd_ && !record_btn_view_ && !btn_send_) return;
-  cd_timer_.Cancel();
-  const int left = GetCdTime();
-  if (record_btn_view_) record_btn_view_->setTouchEnabled(left <= 0);
-  UpdateBtnCd();
-  if (left > 0) cd_timer_ = GlobalTimerQuest().AddTimesTimer([this] { UpdateBtnCd(); }, 1, left);
+  cooldown_.Start(curr_send_channel_, [this](int left) { UpdateBtnCd(left); });
 }
 
-void ChatMsgInput::UpdateBtnCd() {
-  const int left = GetCdTime();
-  if (left <= 0) {
-    if (record_btn_view_) record_btn_view_->setTouchEnabled(true);
-    if (text_record_cd_) text_record_cd_->setString("");
-    if (btn_send_) btn_send_->setTitleText(Language::Chat::Send);
-    return cd_timer_.Cancel();
-  }
-  if (text_record_cd_) text_record_cd_->setString(Format("(%d)", left));
-  if (btn_send_) btn_send_->setTitleText(Format("%s(%d)", Language::Chat::Wait, left));
+void ChatMsgInput::UpdateBtnCd(int left) {
+  if (record_btn_view_) record_btn_view_->setTouchEnabled(left <= 0);
+  if (text_record_cd_) text_record_cd_->setString(left <= 0 ? std::string() : Format("(%d)", left));
+  if (btn_send_)
+    btn_send_->setTitleText(left <= 0 ? Language::Chat::Send : Format("%s(%d)", Language::Chat::Wait, left));
 }
 
 // --- Recording

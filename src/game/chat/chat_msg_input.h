@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/chat/chat_cooldown.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/voice_recorder.h"
 #include "gameui/widgets/base_render.h"
@@ -74,7 +75,7 @@ class ChatMsgInput : public BaseRender {
 
  private:
   void SetInputTextPlaceHolder();
-  void UpdateBtnCd();
+  void UpdateBtnCd(int left);
 
   float width_ = 0;
   float height_ = 0;
@@ -91,7 +92,7 @@ class ChatMsgInput : public BaseRender {
   std::shared_ptr<XText> text_record_cd_;
   float record_btn_h_ = 40;
 
-  Handle cd_timer_;
+  ChatCooldown cooldown_;
   VoiceRecorder recorder_;
 };
 

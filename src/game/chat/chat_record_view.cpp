@@ -51,7 +51,6 @@ ChatRecordView::ChatRecordView(std::shared_ptr<Widget> record_btn,
 }
 
 ChatRecordView::~ChatRecordView() {
-  cd_timer_.Cancel();
   if (view_) view_->removeFromParent();
   if (cd_text_) cd_text_->removeFromParent();
 }
@@ -85,27 +84,13 @@ void ChatRecordView::OnSent(const std::string& clip) {
   }
 }
 
-int ChatRecordView::GetCdTime() const {
-  const ChatChannel* channel = channel_ && ChatData::Find() ? ChatData::Instance().GetChannel(*channel_) : nullptr;
-  return channel ? static_cast<int>(std::floor(channel->cd_end_time - Status::NowTime)) : 0;
-}
+int ChatRecordView::GetCdTime() const { return ChatCooldown::SecondsLeft(channel_); }
 
 void ChatRecordView::ShowBtnCd() {
-  cd_timer_.Cancel();
-  const int left = GetCdTime();
-  if (record_btn_) record_btn_->setTouchEnabled(left <= 0);
-  UpdateBtnCd();
-  if (left > 0) cd_timer_ = GlobalTimerQuest().AddTimesTimer([this] { UpdateBtnCd(); }, 1, left);
-}
-
-void ChatRecordView::UpdateBtnCd() {
-  const int left = GetCdTime();
-  if (left <= 0) {
-    if (record_btn_) record_btn_->setTouchEnabled(true);
-    if (cd_text_) cd_text_->setString("");
-    return cd_timer_.Cancel();
-  }
-  if (cd_text_) cd_text_->setString(Format("(%d)", left));
+  cooldown_.Start(channel_, [this](int left) {
+    if (record_btn_) record_btn_->setTouchEnabled(left <= 0);
+    if (cd_text_) cd_text_->setString(left <= 0 ? std::string() : Format("(%d)", left));
+  });
 }
 
 }  // namespace tavo

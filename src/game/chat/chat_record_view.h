@@ -10,6 +10,7 @@
 
 #include "base/geometry.h"
 #include "base/handle.h"
+#include "game/chat/chat_cooldown.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/voice_recorder.h"
 
@@ -42,7 +43,6 @@ class ChatRecordView {
  private:
   void OnSent(const std::string& clip);
   void ShowBtnCd();
-  void UpdateBtnCd();
 
   std::shared_ptr<Widget> record_btn_;
   std::function<void(const std::string&)> send_callback_;
@@ -50,7 +50,7 @@ class ChatRecordView {
   RecordState state_ = RecordState::Free;
   std::shared_ptr<XLayout> view_;
   std::shared_ptr<XText> cd_text_;
-  Handle cd_timer_;
+  ChatCooldown cooldown_;
   VoiceRecorder recorder_;
 };
 
