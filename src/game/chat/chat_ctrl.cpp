@@ -129,6 +129,7 @@ ChatCtrl::ChatCtrl()
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
   Own(HudChat::StripLines().Add(kStripPlace, StripLines));
+  Own(ChatPanes::Makers().Add(0, &ChatCtrl::CreatePane));
 }
 
 ChatCtrl::~ChatCtrl() = default;

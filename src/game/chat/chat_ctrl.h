@@ -16,14 +16,13 @@
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_record.h"
 #include "game/common/base_controller.h"
+#include "game/common/chat_pane.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
 
 class Alert;
-class Node;
-using NodePtr = std::shared_ptr<Node>;
 class ChannelSelectView;
 class ChatAddView;
 class ChatFaceView;
@@ -31,17 +30,6 @@ class ChatItemView;
 class ChatTransmitPopView;
 class ChatView;
 class XEditBox;
-
-// A chat pane on another window's page, such as the friends page: the one chat list over an input box.
-class ChatPane {
- public:
-  virtual ~ChatPane();
-  // Shows the lines, of which `unread` came since the pane last showed them.
-  virtual void Show(const std::deque<ChatMsgPtr>& lines, int unread) = 0;
-  virtual XEditBox* GetInputEdit() const = 0;
-  virtual void SetChannel(CHANNEL_TYPE channel) = 0;
-  virtual void SetPrivateRoleName(std::string name) = 0;
-};
 
 // Who the server says a new private partner is.
 struct PrivatePartnerInfo {
@@ -100,7 +88,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   static void GetMainRolePos();
   static ChatView* GetView();
   static void OpenRoleMenu(const std::string& name, uint32_t role_id);
-  // The list fills `list_box` and the input box `input_box`, both in the parent's space.
+  // The list fills `list_box` and the input box `input_box`, both in the parent's space (ChatPanes::Create).
   static std::unique_ptr<ChatPane> CreatePane(const NodePtr& parent, Rect list_box, Rect input_box);
 
   // --- The panels that put faces, items and places into an edit box.

@@ -4,11 +4,13 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_view.h"
+#include "game/common/chat_pane.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
+#include "tests/support/test_views.h"
 
 namespace tavo {
 namespace {
@@ -132,6 +134,25 @@ TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
   EXPECT_EQ(List(ChatViewIndex::World).GetCount(), 4);
   EXPECT_THAT(Texts(), Has("半个"));
   EXPECT_THAT(Texts(), Has("尾巴"));
+}
+
+TEST_F(ChatWindow, AnotherWindowsPaneShowsThePartnersPrivateLines) {
+  Probe<BaseView> society({}, ViewDef("Society"));
+  society.Frame({});
+  ViewDef("Society").Open();
+  Wait(1);
+  std::unique_ptr<ChatPane> pane = ChatPanes::Create(society.GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
+  ASSERT_TRUE(pane);
+  pane->SetChannel(CHANNEL_TYPE::PRIVATE);
+  pane->SetPrivateRoleName("s1.紫烟");
+  Push(SCPrivateChat{.role_id = 8, .name = "s1.紫烟", .content = "找你有事"});
+  Push(SCPrivateChat{.role_id = 9, .name = "s1.青锋", .content = "不是对你说的"});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("找你有事"));
+  EXPECT_THAT(Texts(), testing::Not(Has("不是对你说的")));
+  EXPECT_EQ(ChatCtrl::GetEditTextByCurPanel(), pane->GetInputEdit()) << "an item's show goes into the open pane";
+  ViewDef("Society").Close();
+  Wait(0.3);
 }
 
 TEST_F(ChatWindow, AFullListTakesNewLinesByRecyclingItsFirstRows) {
