@@ -380,6 +380,11 @@ void ChatCtrl::SendCurrentTransmit(SPEAKER_TYPE type, std::string content, bool 
   Send(CSSpeakerReq{.speaker_type = static_cast<int>(type), .use_gold = use_gold, .content = std::move(content)});
 }
 
+void ChatCtrl::ClaerChannelContent(CHANNEL_TYPE channel) {
+  ChatView* view = GetView();
+  if (view && view->IsOpen() && view->GetChannel() == channel) view->OnClickClear();
+}
+
 void ChatCtrl::GetMainRolePos() {
   if (ChatView* view = GetView()) view->GetMainRolePos();
 }

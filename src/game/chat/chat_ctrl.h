@@ -88,6 +88,8 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   static void GetMainRolePos();
   static ChatView* GetView();
   static void OpenRoleMenu(const std::string& name, uint32_t role_id);
+  // Empties the channel's list where the chat window shows it, as its clear button does.
+  static void ClaerChannelContent(CHANNEL_TYPE channel);
   // The list fills `list_box` and the input box `input_box`, both in the parent's space (ChatPanes::Create).
   static std::unique_ptr<ChatPane> CreatePane(const NodePtr& parent, Rect list_box, Rect input_box);
 

@@ -121,11 +121,18 @@ void ChatTransmitPopView::SendTransmitMsg() {
   }
   alert->SetLableString(big ? Format(Language::Chat::SendSrossByGold, cross_gold)
                             : Format(Language::Chat::SendByGold, local_gold));
-  alert->SetOkFunc([this, type, line] {
-    ChatCtrl::SendCurrentTransmit(type, line, true);
-    CloseTransmitPop();
-  });
+  alert->SetOkFunc([this, big, line] { big ? SendCrossTransmitUseGold(line) : SendTransmitUseGold(line); });
   alert->Open();
+}
+
+void ChatTransmitPopView::SendTransmitUseGold(const std::string& content) {
+  ChatCtrl::SendCurrentTransmit(SPEAKER_TYPE::SPEAKER_TYPE_LOCAL, content, true);
+  CloseTransmitPop();
+}
+
+void ChatTransmitPopView::SendCrossTransmitUseGold(const std::string& content) {
+  ChatCtrl::SendCurrentTransmit(SPEAKER_TYPE::SPEAKER_TYPE_CROSS, content, true);
+  CloseTransmitPop();
 }
 
 // --- The channel choice

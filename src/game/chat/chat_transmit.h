@@ -31,6 +31,9 @@ class ChatTransmitPopView : public XuiBaseView {
   XEditBox* GetEditText() const;
   int GetKind() const { return cur_win_type_; }
   void SendTransmitMsg();
+  // What the small and the big speaker's gold dialogs send.
+  void SendTransmitUseGold(const std::string& content);
+  void SendCrossTransmitUseGold(const std::string& content);
 
  protected:
   void LoadCallBack() override;
