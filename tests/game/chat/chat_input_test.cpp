@@ -4,6 +4,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/bag/bag_data.h"
+#include "game/role/role_data.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_msg_input.h"
@@ -277,6 +278,13 @@ TEST_F(ChatInput, ASpeakerLineUsesItsItemOrAsksForGold) {
   EXPECT_TRUE(net.Take<CSSpeakerReq>().empty());
   EXPECT_THAT(Texts(), Has("是否花费30元宝发送"));
   EXPECT_TRUE(Find("edit_contentbg_0")) << "the pop-up waits for the answer";
+  Gm("@charge 100");
+  const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_TRUE(net.TakeOne<CSSpeakerReq>().use_gold);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold - 30);
+  EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::SPEAKER)->msg_list.back()->content, "全服喊话");
 }
 
 TEST_F(ChatInput, FacesStopAtFiveAndThePlaceAtOne) {
