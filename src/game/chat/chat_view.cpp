@@ -158,7 +158,9 @@ void ChatView::LoadCallBack() {
 
 void ChatView::BuildTabbar() {
   std::vector<std::string> names(std::begin(Language::Chat::TabGroup), std::end(Language::Chat::TabGroup));
-  ui_->tabbar.CreateWithNameList(Ph("ph_tabbar"), names, [this](int position) { ChangeToIndex(position + 1); },
+  // Through the view tree, so that the node of the tab shown is the one marked open.
+  ui_->tabbar.CreateWithNameList(Ph("ph_tabbar"), names,
+                                 [](int position) { ViewDef(std::string("Chat#") + kTabKeys[position]).Open(); },
                                  {.is_vertical = true, .space_interval = 5});
   if (std::string tip; !ChatData::IsCanChat(&tip)) {
     for (int position = 1; position < kTabCount; ++position) ui_->tabbar.SetToggleVisible(position, false);
