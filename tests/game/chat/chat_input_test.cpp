@@ -4,7 +4,6 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/bag/bag_data.h"
-#include "game/role/role_data.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_msg_input.h"
@@ -14,6 +13,7 @@
 #include "game/chat/chat_view.h"
 #include "game/common/dev_console.h"
 #include "game/common/view_def.h"
+#include "game/role/role_data.h"
 #include "game/setting/setting_protect_data.h"
 #include "gameui/xui.h"
 #include "host/device_bridge.h"
@@ -22,6 +22,7 @@
 #include "protocolcommon/protocol/protocol_216_mail.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sound_clips.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -240,6 +241,33 @@ TEST_F(Voice, ABubbleDownloadsPlaysAndStopsAClip) {
   Wait(0.5);
   EXPECT_FALSE(ChatRecordMgr::Instance().GetIsDownLoad(name));
   EXPECT_FALSE(std::filesystem::exists(cached));
+}
+
+TEST_F(Voice, AClipThatDoesNotDownloadOrConvertIsLoggedAndTheBubbleStaysIdle) {
+  Gm("@voice 2");
+  Wait(0.5);
+  server().State<sandbox::SoundClips>().files.clear();
+  OpenWorld();
+  ChatItemRender* row = ChatCtrl::GetView()->GetTabList(ChatViewIndex::World)->GetItemAt(1);
+  ASSERT_TRUE(row && row->GetRecord());
+  ChatMsgItemRecord& bubble = *row->GetRecord();
+  const LogCapture log;
+  Wait(1);
+  if (!bubble.IsDownloading() && !log.Contains("did not download")) Tap(*bubble.GetView());
+  Wait(1);
+  EXPECT_TRUE(log.Contains("did not download"));
+  EXPECT_FALSE(bubble.IsPlaying());
+  EXPECT_FALSE(ChatRecordMgr::Instance().GetIsDownLoad(*bubble.GetSoundName()));
+
+  Gm("@voice 3");
+  Wait(0.5);
+  device().setAnswer("call_amr_to_wave", "false");
+  ChatItemRender* second = ChatCtrl::GetView()->GetTabList(ChatViewIndex::World)->GetItemAt(2);
+  ASSERT_TRUE(second && second->GetRecord());
+  if (!log.Contains("did not convert")) Tap(*second->GetRecord()->GetView());
+  Wait(1);
+  EXPECT_TRUE(log.Contains("did not convert"));
+  EXPECT_FALSE(second->GetRecord()->IsPlaying());
 }
 
 TEST_F(Voice, ALineThatNamesAPathIsNoClip) {
