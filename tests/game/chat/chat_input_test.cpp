@@ -315,6 +315,31 @@ TEST_F(ChatInput, ASpeakerLineUsesItsItemOrAsksForGold) {
   EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::SPEAKER)->msg_list.back()->content, "全服喊话");
 }
 
+TEST_F(ChatInput, AnItemShownFromTheAddPanelGoesOutAsItsLink) {
+  OpenWorld();
+  Tap("btn_bag");
+  Wait(0.5);
+  Tap("ph_grid/item_1");
+  Wait(0.5);
+  ASSERT_THAT(Texts(), Has("展示"));
+  for (const char* button : {"btn_0", "btn_1", "btn_2", "btn_3"}) {
+    const NodePtr node = Find(button);
+    if (node && Shows("展示") && Driver::CanTap(*node)) {
+      Tap(*node);
+      break;
+    }
+  }
+  Wait(0.5);
+  XEditBox* edit = ChatCtrl::GetView()->GetInputEdit();
+  ASSERT_THAT(edit->getText(), testing::MatchesRegex("\\[.+\\]"));
+  ChatCtrl::CloseAdd();
+  Wait(0.3);
+  TestNet net;
+  Tap("btn_send");
+  Wait(0.3);
+  EXPECT_THAT(net.TakeOne<CSChatReq>().content, testing::StartsWith("{i;")) << "sent as the item's link";
+}
+
 TEST_F(ChatInput, FacesStopAtFiveAndThePlaceAtOne) {
   OpenWorld();
   XEditBox* edit = ChatCtrl::GetView()->GetInputEdit();
