@@ -88,6 +88,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   static void GetMainRolePos();
   static ChatView* GetView();
   static void OpenRoleMenu(const std::string& name, uint32_t role_id);
+  // TODO(game/chat): the blacklist windows, on the society's blacklist; until then they open nothing.
+  static void OpenBlacklistView() {}
+  static void OpenAddBlacklistView() {}
   // Empties the channel's list where the chat window shows it, as its clear button does.
   static void ClaerChannelContent(CHANNEL_TYPE channel);
   // The list fills `list_box` and the input box `input_box`, both in the parent's space (ChatPanes::Create).
