@@ -325,8 +325,9 @@ XEditBox* ChatCtrl::GetEditTextByCurPanel() {
   ChatCtrl* self = Find();
   if (!self) return nullptr;
   if (const ViewNode* society = FindViewDef("Society"); society && society->IsOpen()) {
-    for (const ChatPane* pane : self->panes_) {
-      if (XEditBox* input = pane->GetInputEdit(); input && input->isVisible()) return input;
+    // The pane made last, which stands over any other.
+    for (auto pane = self->panes_.rbegin(); pane != self->panes_.rend(); ++pane) {
+      if (XEditBox* input = (*pane)->GetInputEdit(); input && input->isShown()) return input;
     }
   }
   ChatView* view = GetView();
