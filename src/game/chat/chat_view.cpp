@@ -183,7 +183,6 @@ void ChatView::ShowIndexCallBack(int index) {
 void ChatView::SetInputChannel(CHANNEL_TYPE channel) {
   input_channel_ = channel;
   if (ui_->input) ui_->input->SetChannel(channel);
-  SetText("btn_channel", "");
   if (auto button = FindNode<XButton>("btn_channel")) {
     button->setTitleText(Language::Chat::ChannelShortName(channel));
   }
