@@ -20,6 +20,7 @@ class InvitationIcons : public PlayingTest {
 // Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
 TEST_F(InvitationIcons, SlideIntoTheirSlotsAndCloseTheGapsOfTheRemovedOnes) {
   Wait(0.5);
+  MainuiCtrl::InvateTip(Tip::MAIL, 0);  // the mails that wait in a new role's box
   for (const Tip type : {Tip::TEAM, Tip::SOCIETY, Tip::MAIL}) MainuiCtrl::InvateTip(type, 1);
   Wait(3);  // from beyond the screen's left edge
   EXPECT_EQ(X(Tip::TEAM), 26);
@@ -71,6 +72,7 @@ TEST_F(InvitationIcons, TheBadgeCountsFromTwoAndATapLeavesTheIconToItsFeature) {
 
 TEST_F(InvitationIcons, OnACrossServerOnlyTheTeamsShow) {
   Wait(0.5);
+  MainuiCtrl::InvateTip(Tip::MAIL, 0);  // the mails that wait in a new role's box
   IS_ON_CROSSSERVER = true;
   MainuiCtrl::InvateTip(Tip::MAIL, 3);
   MainuiCtrl::InvateTip(Tip::TEAM, 1);
