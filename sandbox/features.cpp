@@ -42,6 +42,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ZsTask);
   FEATURE(Store);
   FEATURE(Chat);
+  FEATURE(Mail);
   FEATURE(Tip);
   FEATURE(Tasks);
   FEATURE(LevelPills);

@@ -30,7 +30,7 @@ Value ParamList(Sandbox& sandbox) {
       {"create_role_url", sandbox.web().Url("/api/create_role.php")},
       {"gm_report_url", sandbox.web().Url("/api/gm_report.php")},
       {"chat_report_url", sandbox.web().Url("/api/chat_report.php")},
-      {"upload_url", sandbox.web().Url("")},
+      {"upload_url", sandbox.web().Url("/")},
       {"client_ip", "127.0.0.1"},
       {"switch_list", Value::Object({{"open_chongzhi", true}, {"error_screen", true}, {"log_print", true}})},
   });
@@ -57,6 +57,7 @@ Value ServerInfo(GameServer& game) {
 void InstallWebRoutes(Sandbox& sandbox) {
   for (const auto& [path, handler] : kRoutes) sandbox.web().Route(path, std::bind_front(handler, std::ref(sandbox)));
   InstallPortraitRoutes(sandbox);
+  InstallSoundRoutes(sandbox);
   InstallLoginRoutes(sandbox);
   InstallChannelRoutes(sandbox);
   InstallPayRoutes(sandbox);

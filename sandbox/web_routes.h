@@ -16,6 +16,8 @@ void InstallChannelRoutes(Sandbox& sandbox);
 void InstallPayRoutes(Sandbox& sandbox);
 // The portrait server, in web_portraits.cpp: uploads are kept and served back.
 void InstallPortraitRoutes(Sandbox& sandbox);
+// The voice clips of the chat, under /sound/.
+void InstallSoundRoutes(Sandbox& sandbox);
 
 // What the init query answers. A test that wants something else changes it in a route of its own.
 Value InitReply(Sandbox& sandbox);

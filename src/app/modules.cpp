@@ -25,6 +25,7 @@
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/charge_gift/charge_gift_data.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/mail/mail_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/chat_filter.h"
 #include "game/common/feature_tables.h"
@@ -184,6 +185,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SocietyCtrl>,
     Make<TeamCtrl>,
     Make<RankingListCtrl>,
+    Make<MailCtrl>,
     Make<SettingCtrl>,
     Make<SettingProtectCtrl>,
     Make<FightCtrl>,

@@ -32,9 +32,11 @@ struct GlobalLevelConfig {
   int nImageGridMaxCount = 0;        // the wardrobe's cells for each kind of appearance
   int nInitDevilToken = 0;           // the kill-devil tokens that refill by themselves on a cross server
   int nIntervalDevilTokenTimes = 0;  // seconds from one refilled token to the next
+  int wSendMailMaxCount = 0;         // the size of the mail box, as its page counts it
   void Fields(TableReader& r) {
     r("maxLevel", maxLevel).Opt("nImageGridMaxCount", nImageGridMaxCount);
     r.Opt("nInitDevilToken", nInitDevilToken).Opt("nIntervalDevilTokenTimes", nIntervalDevilTokenTimes);
+    r.Opt("wSendMailMaxCount", wSendMailMaxCount);
   }
 };
 inline constexpr ServerTable<GlobalLevelConfig> GlobalConfig{"misc/GlobalConfig"};

@@ -102,9 +102,11 @@ std::string AvatarManager::GetFilePath(uint32_t role_id, bool big) {
 }
 
 std::string AvatarManager::GetFileUrl(uint32_t role_id, bool big) {
-  const std::string& given = GLOBAL_CONFIG.param_list.upload_url;
-  return fmt::format("{}/avatar/{}/{}", given.empty() ? SETTINGS.upload_url : given, UserVo::GetServerId(role_id),
-                     GetFileName(role_id, big));
+  // The upload address ends with "/", as the voice clips expect; a setting may leave it out.
+  std::string_view base = GLOBAL_CONFIG.param_list.upload_url;
+  if (base.empty()) base = SETTINGS.upload_url;
+  while (base.ends_with('/')) base.remove_suffix(1);
+  return fmt::format("{}/avatar/{}/{}", base, UserVo::GetServerId(role_id), GetFileName(role_id, big));
 }
 
 int64_t AvatarManager::getFileKey(const std::string& path) { return UtilEx::getFileKey(path, kKeyedBytes); }

@@ -6,19 +6,23 @@
 #include "base/random.h"
 #include "config/chat_stranger_auto.h"
 #include "engine/widgets/x_edit_box.h"
+#include "game/chat/chat_panels.h"
 #include "game/chat/chat_strings.h"
+#include "game/chat/chat_transmit.h"
+#include "game/chat/chat_view.h"
 #include "game/common/chat_filter.h"
 #include "game/common/color.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
-#include "game/common/tip_hub.h"
 #include "game/common/hud_chat.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "game/widgets/role_head_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "host/crypto.h"
@@ -28,6 +32,7 @@
 #include "platform/global_config.h"
 #include "platform/main_prober.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_216_mail.h"
 
 namespace tavo {
 namespace {
@@ -45,7 +50,9 @@ std::vector<HudChat::StripLine> StripLines() {
     std::string markup =
         RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
     if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
-    lines.push_back({.markup = markup + line->content, .color = color});
+    const bool voice = line->content_type == CHAT_CONTENT_TYPE::AUDIO;
+    lines.push_back(
+        {.markup = markup + (voice ? std::string(Language::Chat::VoiceLine) : line->content), .color = color});
   }
   return lines;
 }
@@ -57,7 +64,10 @@ constexpr int kItemLinkMode = 2;
 constexpr int kPrivateTab = 6;
 constexpr char kBossOpenWord[] = "bossOpen";
 
-ViewNode& ChatView() { return ViewDef("Chat"); }
+ViewNode& ChatNode() { return ViewDef("Chat"); }
+
+constexpr const char* kTabLinks[] = {"Chat#Synthesize", "Chat#Nearby", "Chat#World",
+                                     "Chat#Guild",      "Chat#Troops", "Chat#PrivateChat"};
 
 std::string Masked(const std::string& content) {
   const ChatFilter* filter = ChatFilter::Find();
@@ -76,11 +86,17 @@ std::optional<double> Threshold(const Value& value) {
   return {};
 }
 
+// A set of channels that merges with those of other lines of the same frame.
+Value ChannelSet(CHANNEL_TYPE channel) {
+  const int id = static_cast<int>(channel);
+  return Value::Object({{std::to_string(id), id}});
+}
+
 void RefreshWindow(const std::string& key = {}, const Value& params = {}) {
   if (key.empty()) {
-    ChatView().Flush();
+    ChatNode().Flush();
   } else {
-    ChatView().Flush(0, key, params);
+    ChatNode().Flush(0, key, params);
   }
 }
 
@@ -96,7 +112,13 @@ bool ShowInChat(const TipPress& press) {
 
 }  // namespace
 
-ChatCtrl::ChatCtrl() {
+ChatCtrl::ChatCtrl()
+    : view_(std::make_unique<ChatView>()),
+      add_view_(std::make_unique<ChatAddView>()),
+      face_view_(std::make_unique<ChatFaceView>()),
+      item_view_(std::make_unique<ChatItemView>()),
+      transmit_view_(std::make_unique<ChatTransmitPopView>()),
+      channel_select_(std::make_unique<ChannelSelectView>()) {
   Own(TipHub::Actions().Add(kShowInChatPlace, ShowInChat));
   Own(TipHub::ItemRequests().Add(0, [](const ItemDataWrapper& item, const ItemConfig& config) {
     SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", item.item_id, config.dup));
@@ -107,6 +129,7 @@ ChatCtrl::ChatCtrl() {
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
   Own(HudChat::StripLines().Add(kStripPlace, StripLines));
+  Own(ChatPanes::Makers().Add(0, &ChatCtrl::CreatePane));
 }
 
 ChatCtrl::~ChatCtrl() = default;
@@ -237,7 +260,7 @@ void ChatCtrl::AddSystemMsg(const std::string& text, std::optional<int64_t> time
   const int64_t at = time.value_or(Truncate(TimeCtrl::GetServerTime()));
   ChatMsgInfo line{.channel_type = CHANNEL_TYPE::SYSTEM, .content = text, .send_time_str = FormatDate("%H:%M:%S", at)};
   const ChatMsgPtr stored = self->data_.AddChannelMsg(std::move(line));
-  ChatView().Flush(0, "refresh_channel", Value());
+  ChatNode().Flush(0, "refresh_channel", Value());
   GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, stored->channel_type, stored->msg_id);
 }
 
@@ -279,13 +302,99 @@ bool ChatCtrl::IsOwns(uint32_t role_id) {
   return RoleData::Find() && RoleData::Instance().GetRoleVo().role_id == role_id;
 }
 
-// TODO(game/chat): show the chat window's private page on that partner.
-void ChatCtrl::OpenPrivate(int /*position*/) { ViewDef("Chat#PrivateChat").Open(); }
+void ChatCtrl::OpenPrivate(int position) {
+  if (ChatCtrl* self = Find()) self->view_->OpenPrivate(position);
+}
 
-bool ChatCtrl::IsPrivateOpen() { return ViewDef("Chat#PrivateChat").IsOpen(); }
+bool ChatCtrl::IsPrivateOpen() {
+  const ChatCtrl* self = Find();
+  return self && self->view_->IsPrivateOpen();
+}
 
-// TODO(game/chat): the chat window's tab of that index.
-void ChatCtrl::Open(int /*tab_index*/) { ChatView().Open(); }
+void ChatCtrl::Open(int tab_index) {
+  if (tab_index < 1 || tab_index > static_cast<int>(std::size(kTabLinks))) tab_index = 1;
+  ViewDef(kTabLinks[tab_index - 1]).Open();
+}
+
+ChatView* ChatCtrl::GetView() {
+  ChatCtrl* self = Find();
+  return self ? self->view_.get() : nullptr;
+}
+
+XEditBox* ChatCtrl::GetEditTextByCurPanel() {
+  ChatCtrl* self = Find();
+  if (!self) return nullptr;
+  if (const ViewNode* society = FindViewDef("Society"); society && society->IsOpen()) {
+    // The pane made last, which stands over any other.
+    for (auto pane = self->panes_.rbegin(); pane != self->panes_.rend(); ++pane) {
+      if (XEditBox* input = (*pane)->GetInputEdit(); input && input->isShown()) return input;
+    }
+  }
+  ChatView* view = GetView();
+  return view && view->IsOpen() ? view->GetInputEdit() : nullptr;
+}
+
+// --- The panels.
+
+void ChatCtrl::AddSetEditOpen(XEditBox* edit) {
+  if (ChatCtrl* self = Find()) self->add_view_->SetEditOpen(edit);
+}
+
+void ChatCtrl::OpenAdd() {
+  if (ChatCtrl* self = Find()) self->add_view_->Open();
+}
+
+void ChatCtrl::CloseAdd() {
+  if (ChatCtrl* self = Find()) self->add_view_->Close();
+}
+
+void ChatCtrl::OpenFace(XEditBox* edit) {
+  ChatCtrl* self = Find();
+  if (!self) return;
+  self->face_view_->SetEditOpen(edit);
+  self->face_view_->Open();
+}
+
+void ChatCtrl::CloseFace() {
+  if (ChatCtrl* self = Find()) self->face_view_->Close();
+}
+
+void ChatCtrl::OpenItem() {
+  if (ChatCtrl* self = Find()) self->item_view_->Open();
+}
+
+void ChatCtrl::CloseItem() {
+  if (ChatCtrl* self = Find()) self->item_view_->Close();
+}
+
+void ChatCtrl::OpenTransmitPopView(int kind) {
+  if (ChatCtrl* self = Find()) self->transmit_view_->OpenTransmitPop(kind);
+}
+
+void ChatCtrl::OpenSelectChannel(std::function<void(CHANNEL_TYPE)> on_choose) {
+  if (ChatCtrl* self = Find()) self->channel_select_->OpenSelectChannel(std::move(on_choose));
+}
+
+void ChatCtrl::SendCurrentTransmit(SPEAKER_TYPE type, std::string content, bool use_gold) {
+  if (std::string tip; !ChatData::IsCanChat(&tip)) return Refuse(tip);
+  if (content.empty()) return Refuse(Language::Chat::NilContent);
+  Send(CSSpeakerReq{.speaker_type = static_cast<int>(type), .use_gold = use_gold, .content = std::move(content)});
+}
+
+void ChatCtrl::ClaerChannelContent(CHANNEL_TYPE channel) {
+  ChatView* view = GetView();
+  if (view && view->IsOpen() && view->GetChannel() == channel) view->OnClickClear();
+}
+
+void ChatCtrl::GetMainRolePos() {
+  if (ChatView* view = GetView()) view->GetMainRolePos();
+}
+
+void ChatCtrl::OpenRoleMenu(const std::string& name, uint32_t role_id) {
+  RoleHeadCell head(false);
+  head.SetRoleInfo({.role_id = role_id, .role_name = name});
+  head.OpenMenu();
+}
 
 // --- From the server.
 
@@ -295,9 +404,7 @@ void ChatCtrl::StoreAndShow(ChatMsgInfo line, bool whole_refresh) {
   if (whole_refresh) {
     RefreshWindow();
   } else {
-    Value channels = Value::Array();
-    channels.Push(Value(static_cast<int>(channel)));
-    RefreshWindow("add_chat", channels);
+    RefreshWindow("add_chat", ChannelSet(channel));
   }
   GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, stored->channel_type, stored->msg_id);
 }
@@ -318,7 +425,7 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& message) {
                    .camp_occupation = message.camp_occupation,
                    .vip = message.vip};
   const ChatMsgPtr stored = data_.AddChannelMsg(std::move(line));
-  if (!ChatView().IsOpen() && message.channel_type == CHANNEL_TYPE::TEAM)
+  if (!ChatNode().IsOpen() && message.channel_type == CHANNEL_TYPE::TEAM)
     GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kTeamTab, true);
   if (message.channel_type == CHANNEL_TYPE::SPEAKER) {
     RefreshWindow("speaker");
@@ -326,9 +433,7 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& message) {
   } else if (message.name == OwnName()) {
     RefreshWindow();
   } else {
-    Value channels = Value::Array();
-    channels.Push(Value(static_cast<int>(message.channel_type)));
-    RefreshWindow("add_chat", channels);
+    RefreshWindow("add_chat", ChannelSet(message.channel_type));
   }
   GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, stored->channel_type, stored->msg_id);
 }
@@ -345,7 +450,7 @@ void ChatCtrl::OnPrivateChat(const SCPrivateChat& message) {
                    .fengshen_lv = message.fengshen_lv,
                    .identifying_code = message.identifying_code,
                    .vip = message.vip};
-  if (!ChatView().IsOpen()) GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kPrivateTab, true);
+  if (!ChatNode().IsOpen()) GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kPrivateTab, true);
   StoreAndShow(std::move(line), message.name == OwnName());
 }
 

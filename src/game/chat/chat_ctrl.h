@@ -5,18 +5,30 @@
 //   ChatCtrl::AddSystemMsg(Language::Bag::Full);
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/geometry.h"
 #include "game/chat/chat_data.h"
+#include "game/chat/chat_record.h"
 #include "game/common/base_controller.h"
+#include "game/common/chat_pane.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
 
 class Alert;
+class ChannelSelectView;
+class ChatAddView;
+class ChatFaceView;
+class ChatItemView;
+class ChatTransmitPopView;
+class ChatView;
 class XEditBox;
 
 // Who the server says a new private partner is.
@@ -68,9 +80,38 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
 
   // --- The chat window.
 
+  // On the tab of that ChatViewIndex.
   static void Open(int tab_index = 1);
-  // TODO(game/chat): the input of the friend page while Society is open, else that of the chat's panel; null for none.
-  static XEditBox* GetEditTextByCurPanel() { return nullptr; }
+  // The input of the friend page while the society window is open, else that of the chat window; null for none.
+  static XEditBox* GetEditTextByCurPanel();
+  // Asks the chat window to put the main role's place into its input.
+  static void GetMainRolePos();
+  static ChatView* GetView();
+  static void OpenRoleMenu(const std::string& name, uint32_t role_id);
+  // TODO(game/chat): the blacklist windows, on the society's blacklist; until then they open nothing.
+  static void OpenBlacklistView() {}
+  static void OpenAddBlacklistView() {}
+  // Empties the channel's list where the chat window shows it, as its clear button does.
+  static void ClaerChannelContent(CHANNEL_TYPE channel);
+  // The list fills `list_box` and the input box `input_box`, both in the parent's space (ChatPanes::Create).
+  static std::unique_ptr<ChatPane> CreatePane(const NodePtr& parent, Rect list_box, Rect input_box);
+
+  // --- The panels that put faces, items and places into an edit box.
+
+  static void AddSetEditOpen(XEditBox* edit);
+  static void OpenAdd();
+  static void CloseAdd();
+  static void OpenFace(XEditBox* edit);
+  static void CloseFace();
+  static void OpenItem();
+  static void CloseItem();
+
+  // --- The speaker and the channel choice.
+
+  static void OpenTransmitPopView(int kind = 1);
+  static void OpenSelectChannel(std::function<void(CHANNEL_TYPE)> on_choose);
+  // Sends a speaker line, paid with the speaker item in the bag or else with gold.
+  static void SendCurrentTransmit(SPEAKER_TYPE type, std::string content, bool use_gold);
 
   // --- From the server.
 
@@ -87,7 +128,17 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
                   const std::string& target_name, bool private_line);
   void StoreAndShow(ChatMsgInfo line, bool whole_refresh);
 
+  friend class ChatPaneImpl;
+
   ChatData data_;
+  ChatRecordMgr record_mgr_;
+  std::unique_ptr<ChatView> view_;
+  std::unique_ptr<ChatAddView> add_view_;
+  std::unique_ptr<ChatFaceView> face_view_;
+  std::unique_ptr<ChatItemView> item_view_;
+  std::unique_ptr<ChatTransmitPopView> transmit_view_;
+  std::unique_ptr<ChannelSelectView> channel_select_;
+  std::vector<const ChatPane*> panes_;
   std::unique_ptr<Alert> help_tran_alert_;
   std::optional<std::string> last_content_;
 };

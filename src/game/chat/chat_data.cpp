@@ -5,9 +5,11 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/color.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "host/http_client.h"
 #include "platform/agent_adapter.h"
 #include "platform/platform.h"
@@ -65,6 +67,7 @@ void ChatData::AppendToChannel(ChatChannel& channel, ChatMsgPtr msg) {
 
 ChatMsgPtr ChatData::AddChannelMsg(ChatMsgInfo msg) {
   msg.msg_id = ++msg_counter_;
+  if (msg.recv_time == 0) msg.recv_time = Truncate(TimeCtrl::GetServerTime());
   auto stored = std::make_shared<const ChatMsgInfo>(std::move(msg));
   if (ChatChannel* channel = GetChannel(stored->channel_type); channel && stored->channel_type != CHANNEL_TYPE::ALL)
     AppendToChannel(*channel, stored);
@@ -191,6 +194,7 @@ void ChatData::AddPrivateMsg(uint32_t role_id, PrivateMsgInfo msg) {
   }
   PrivateObj& partner = *private_map_[role_id];
   msg.msg_id = ++msg_counter_;
+  if (msg.recv_time == 0) msg.recv_time = Truncate(TimeCtrl::GetServerTime());
   partner.msg_list.push_back(std::make_shared<PrivateMsgInfo>(std::move(msg)));
   ++partner.unread_num;
   if (std::ssize(partner.msg_list) > MAX_PRESERVE_MSG_NUM) partner.msg_list.pop_front();

@@ -36,6 +36,8 @@ inline constexpr int CHAT_EDIT_MAX = 60;
 inline constexpr int CHAT_POS_MAX = 1;
 inline constexpr int CHAT_ITEM_MAX = 3;
 inline constexpr int CHAT_FACE_MAX = 5;
+// The font size of chat edit boxes.
+inline constexpr int CHAT_FONT_SIZE = 20;
 
 // The role level needed for a channel; only that of PRIVATE is asked for.
 inline constexpr int CHANNEL_LV = 65;
@@ -75,6 +77,8 @@ struct ChatMsgInfo {
   int tips_type = 0;
   std::optional<std::string> to_name;        // The partner, on the player's own private lines.
   std::optional<std::string> send_time_str;  // "HH:MM:SS", on the lines that the client adds.
+  // The server's time when the line was stored, in Unix seconds, which every list that shows it shows.
+  int64_t recv_time = 0;
 };
 using ChatMsgPtr = std::shared_ptr<const ChatMsgInfo>;
 

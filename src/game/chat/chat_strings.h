@@ -24,6 +24,32 @@ inline constexpr char DefaultRandomContent[] = "你好，很高兴认识你！";
 inline constexpr char CreatePrivateSucess[] = "已与对方开始私聊";
 inline constexpr char NotAddSelf[] = "不能添加自己";
 
+inline constexpr char Send[] = "发送";
+inline constexpr char Wait[] = "等待";
+inline constexpr char PleaseInput[] = "请输入聊天内容";
+inline constexpr char InPutdefTxt2[] = "对%s说：";
+inline constexpr char CorrentObj[] = "请先选择私聊对象";
+inline constexpr char NoChatChannel[] = "系统频道不能发言";
+inline constexpr char RecordTips[] = "松开发送，上下滑动取消";
+inline constexpr char RecordFail[] = "录音失败，请稍后再试";
+inline constexpr char NotRecordPermissionIOS[] = "请在系统设置中允许游戏使用麦克风";
+inline constexpr char RecordToShort[] = "录音时间太短";
+// The window's tabs, in their order.
+inline constexpr const char* TabGroup[] = {"综合", "附近", "世界", "行会", "队伍", "私聊"};
+// The add panel's tabs: bag items, worn items, faces, the role's place.
+inline constexpr const char* AddTabs[] = {"背包", "身上", "表情", "坐标"};
+// The speaker pop-up.
+inline constexpr char TransmitSmall[] = "{color;e6dfb9;小喇叭：本服玩家可见，消耗小喇叭或}{color;ffd700;%d元宝}";
+inline constexpr char TransmitBig[] = "{color;e6dfb9;大喇叭：所有服务器可见，消耗大喇叭或}{color;ffd700;%d元宝}";
+inline constexpr char SendByGold[] = "背包中没有小喇叭，是否花费%d元宝发送？";
+inline constexpr char SendSrossByGold[] = "背包中没有大喇叭，是否花费%d元宝发送？";
+inline constexpr char HornCount[] = "今日剩余免费喇叭：%d";
+// A voice line where no bubble can play it.
+inline constexpr char VoiceLine[] = "[语音消息]";
+inline constexpr char Back[] = "返回";
+inline constexpr char Clear[] = "清屏";
+inline constexpr char RecentContacts[] = "最近联系";
+
 inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
 
 // The tag of a chat line in the HUD's chat strip.

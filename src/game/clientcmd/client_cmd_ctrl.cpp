@@ -22,6 +22,7 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/common/dev_console.h"
 #include "game/clientcmd/client_cmd_strings.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/clientcmd/reload_script_manager.h"
@@ -98,6 +99,7 @@ ClientCmdCtrl::ClientCmdCtrl() {
   if (PLATFORM == Platform::Windows) reload_script_manager_ = std::make_unique<ReloadScriptManager>();
   view_ = std::make_unique<ClientCmdView>();
   RegisterCommands();
+  Own(DevConsole::Runners().Add(0, [](std::string_view line) { Cmd(line); }));
   mem_clear_value_ = MemClearValueFor(PlatformAdapter::GetDeviceMemSize());
   Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) { OnKeypad(key, phase); });
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int scene_id, int, int) { OnLoadingSceneEnter(scene_id); });

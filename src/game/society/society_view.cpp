@@ -184,7 +184,7 @@ std::array<std::string, SocietyData::kRelationTypes> GroupTitles() {
 
 struct SocietyFriendPage::Ui {
   Accordion<AccordionWildBossRender> groups;
-  std::unique_ptr<ChatPanes::Pane> chat;
+  std::unique_ptr<ChatPane> chat;
 };
 
 namespace {
@@ -236,16 +236,15 @@ void SocietyFriendPage::LoadCallBack() {
   OnClick("btn_add", [] { ViewDef("Society_SearchAdd").Open(); });
   SetShown("layout_box_show_online", false);
   SetShown("btn_delete", false);
-  // TODO(game/chat): register the chat's pane (ChatCtrl::CreatePane, and ChatCtrl::OpenItem) in ChatPanes::Makers.
   const Placeholder& list = Ph("ph_chat_list");
-  ui_->chat = ChatPanes::Make(list.parent.get(), BoxOf(list), BoxOf(Ph("ph_chat_input"), 35));
+  ui_->chat = ChatPanes::Create(list.parent.get(), BoxOf(list), BoxOf(Ph("ph_chat_input"), 35));
   // Without the chat the page is the relation lists alone.
   SetShown("btn_chat_bag", ui_->chat != nullptr);
   SetShown("lbl_partner_title", ui_->chat != nullptr);
   SetShown("lbl_partner", ui_->chat != nullptr);
   if (ui_->chat) {
     ui_->chat->SetChannel(CHANNEL_TYPE::PRIVATE);
-    OnClick("btn_chat_bag", [this] { ui_->chat->OpenItem(); });
+    OnClick("btn_chat_bag", [this] { ui_->chat->OpenItemPanel(); });
   }
   Bind(MainUIEventType::CHAT_CHANGE, [this](CHANNEL_TYPE, int) { SetChatListData(); });
   AddEvent(SocietyData::Instance(), SocietyData::SOCIETY_LIST_CHANGE, [this] { FlushTabbarSelect(); });
@@ -260,7 +259,7 @@ void SocietyFriendPage::ShowIndexCallBack(int) {
 }
 
 void SocietyFriendPage::SetChatListData() {
-  if (IsLoaded() && ui_->chat) ui_->chat->ShowChannel(CHANNEL_TYPE::PRIVATE);
+  if (IsLoaded() && ui_->chat) ui_->chat->ShowPrivateLines();
 }
 
 XEditBox* SocietyFriendPage::GetInputEdit() const {

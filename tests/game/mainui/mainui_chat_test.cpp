@@ -203,7 +203,6 @@ TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
 }
 
 TEST_F(BottomBar, ATapOnTheStripOpensTheChatButADragDoesNot) {
-  Probe<BaseView> chat({}, ViewDef("Chat"));  // the chat window's stand-in
   const NodePtr strip = Find("chat_strip");
   ASSERT_TRUE(strip);
   const Vec2 centre = strip->getWorldBoundingBox().Center();

@@ -20,29 +20,31 @@ class InvitationIcons : public PlayingTest {
 // Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
 TEST_F(InvitationIcons, SlideIntoTheirSlotsAndCloseTheGapsOfTheRemovedOnes) {
   Wait(0.5);
-  for (const Tip type : {Tip::TEAM, Tip::SOCIETY, Tip::MAIL}) MainuiCtrl::InvateTip(type, 1);
+  MainuiCtrl::InvateTip(Tip::MAIL, 0);  // the mails that wait in a new role's box
+  Wait(0.5);
+  for (const Tip type : {Tip::TEAM, Tip::SOCIETY, Tip::GUILD_APPLY}) MainuiCtrl::InvateTip(type, 1);
   Wait(3);  // from beyond the screen's left edge
   EXPECT_EQ(X(Tip::TEAM), 26);
   EXPECT_EQ(X(Tip::SOCIETY), 106);
-  EXPECT_EQ(X(Tip::MAIL), 186);
+  EXPECT_EQ(X(Tip::GUILD_APPLY), 186);
   Shot("hud_invitations");
 
   MainuiCtrl::InvateTip(Tip::SOCIETY, 0);
   EXPECT_FALSE(Icon(Tip::SOCIETY));
   Wait(0.12);
-  EXPECT_GT(X(Tip::MAIL), 106) << "it slides, 80 px in 0.24 s";
-  EXPECT_LT(X(Tip::MAIL), 186);
+  EXPECT_GT(X(Tip::GUILD_APPLY), 106) << "it slides, 80 px in 0.24 s";
+  EXPECT_LT(X(Tip::GUILD_APPLY), 186);
   Wait(0.2);
-  EXPECT_EQ(X(Tip::MAIL), 106);
+  EXPECT_EQ(X(Tip::GUILD_APPLY), 106);
 
   MainuiCtrl::InvateTip(Tip::SOCIETY, 1);
   Wait(3);
   EXPECT_EQ(X(Tip::SOCIETY), 106);
-  EXPECT_EQ(X(Tip::MAIL), 186);
+  EXPECT_EQ(X(Tip::GUILD_APPLY), 186);
 
   MainuiCtrl::InvateTip(Tip::EXCHANGE, -1);  // never shown: nothing changes
   Wait(0.5);
-  EXPECT_EQ(X(Tip::MAIL), 186);
+  EXPECT_EQ(X(Tip::GUILD_APPLY), 186);
 }
 
 TEST_F(InvitationIcons, TheBadgeCountsFromTwoAndATapLeavesTheIconToItsFeature) {
@@ -72,11 +74,11 @@ TEST_F(InvitationIcons, TheBadgeCountsFromTwoAndATapLeavesTheIconToItsFeature) {
 TEST_F(InvitationIcons, OnACrossServerOnlyTheTeamsShow) {
   Wait(0.5);
   IS_ON_CROSSSERVER = true;
-  MainuiCtrl::InvateTip(Tip::MAIL, 3);
+  MainuiCtrl::InvateTip(Tip::GUILD_APPLY, 3);
   MainuiCtrl::InvateTip(Tip::TEAM, 1);
   Wait(1);
   IS_ON_CROSSSERVER = false;
-  EXPECT_FALSE(Icon(Tip::MAIL));
+  EXPECT_FALSE(Icon(Tip::GUILD_APPLY));
   EXPECT_TRUE(Icon(Tip::TEAM));
 }
 

@@ -1,0 +1,210 @@
+#include "game/chat/chat_list_view.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/format.h"
+#include "engine/widgets/x_list_view.h"
+#include "engine/widgets/x_rich_text.h"
+#include "game/chat/chat_record.h"
+#include "game/common/res_path.h"
+#include "game/role/role_data.h"
+#include "gameui/tools/rich_text_util.h"
+#include "gameui/xui.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kFontSize = 20;
+constexpr float kLineSpacing = 5;
+constexpr float kTextInset = 10;
+constexpr float kSpeakerIndent = 25;
+constexpr float kListMargin = 5;
+constexpr float kListSpacing = 5;
+
+bool IsAudio(const ChatMsgInfo& line) { return line.content_type == CHAT_CONTENT_TYPE::AUDIO; }
+
+bool IsOwn(const ChatMsgInfo& line) {
+  const RoleData* role = RoleData::Find();
+  return role && line.name == role->GetRoleName();
+}
+
+}  // namespace
+
+// --- One line
+
+ChatItemRender::ChatItemRender(ChatListView& owner, float width) : owner_(owner), width_(width) {
+  GetView()->setContentSize({width, DefH});
+  rich_ = GetView()->addChild(XUI::CreateRichText({}, {width - kTextInset, 0}));
+  rich_->setAnchorPoint(XUI::LEFT_TOP);
+  rich_->setVerticalSpace(kLineSpacing);
+}
+
+ChatItemRender::~ChatItemRender() = default;
+
+void ChatItemRender::ClearContent() { rich_->removeAllElements(); }
+
+std::string ChatItemRender::LineMarkup(const ChatMsgInfo& line) {
+  // The time that the line arrived, so that every list and every redraw shows the same.
+  std::string header = Format("{image;%s}  %s",
+                              ResPath::GetMainui("chat_channel_" + std::to_string(static_cast<int>(line.channel_type))),
+                              FormatDate("%Y-%m-%d  %H:%M:%S", line.recv_time));
+  if (line.vip > 0) header += Format("  {ZsVip;%d}", line.vip);
+  const std::string content = IsAudio(line) ? "" : line.content;
+  if (line.to_name) {
+    return Format("%s {wordcolor;e6dfb9;您对}{rolename;00ff00;%s;%d}{wordcolor;e6dfb9;说}：%s", header,
+                  RichTextUtil::Plain(*line.to_name), line.role_id, content);
+  }
+  if (!line.name.empty()) {
+    return Format("%s {rolename;e6dfb9;%s;%d}：%s", header, RichTextUtil::Plain(line.name), line.role_id, content);
+  }
+  return Format("%s %s", header, content);
+}
+
+void ChatItemRender::OnFlush(const ChatMsgPtr& line) {
+  if (!line || line->msg_id == msg_id_) return;
+  msg_id_ = line->msg_id;
+  RichTextUtil::ParseRichText(rich_, LineMarkup(*line), kFontSize, CHANNEL_COLOR(line->channel_type));
+  rich_->refreshView();
+  UpdateLayout(*line);
+  UpdateRecord(line);
+}
+
+void ChatItemRender::UpdateLayout(const ChatMsgInfo& line) {
+  const float height = std::max(rich_->getInnerContainerSize().height, DefH);
+  if (height != height_) {
+    height_ = height;
+    SetContentSize({width_, height});
+    owner_.OnItemHeightChange();
+  }
+  rich_->setContentSize({width_ - kTextInset, height});
+  rich_->setPosition({line.channel_type == CHANNEL_TYPE::SPEAKER ? kSpeakerIndent : kTextInset, height});
+}
+
+void ChatItemRender::UpdateRecord(const ChatMsgPtr& line) {
+  if (record_) {
+    if (const auto key = record_->GetSoundKey(); key && ChatRecordMgr::Find()) {
+      ChatRecordMgr::Instance().RemoveRecordItem(*key);
+    }
+    record_->Restore();
+  }
+  const bool audio = IsAudio(*line);
+  if (audio) {
+    if (!record_) {
+      record_ = std::make_unique<ChatMsgItemRecord>(0);
+      record_->GetView()->setVisible(false);
+      GetView()->addChild(record_->GetView(), 10);
+    }
+    const float text_height = rich_->getInnerContainerSize().height;
+    record_->SetPosition({rich_->getPosition().x + rich_->getInnerContainerSize().width,
+                          height_ - text_height + (text_height - record_->GetView()->getContentSize().height) / 2});
+    record_->SetDirection(IsOwn(*line) ? 0 : 1);
+    record_->SetData(line);
+  }
+  if (record_) record_->GetView()->setVisible(audio);
+}
+
+// --- The list
+
+ChatListView::ChatListView() = default;
+
+ChatListView::~ChatListView() {
+  items_.clear();
+  if (list_) list_->removeFromParent();
+}
+
+std::shared_ptr<XListView> ChatListView::Create(Vec2 at, Size size) {
+  if (list_) return list_;
+  width_ = size.width - 2 * kListMargin;
+  list_ = XUI::CreateListView(at, size);
+  list_->setGravity(ListViewGravity::CenterHorizontal);
+  list_->setBounceEnabled(true);
+  list_->setMargin(kListMargin);
+  list_->setItemsInterval(kListSpacing);
+  list_->addListEventListener([this](XListView&, XuiListEventType type, int) {
+    if (type == XuiListEventType::Began) pressed_ = true;
+    if (type == XuiListEventType::Ended || type == XuiListEventType::Canceled) pressed_ = false;
+  });
+  return list_;
+}
+
+void ChatListView::SetDataList(std::deque<ChatMsgPtr> lines) {
+  data_ = std::move(lines);
+  RefreshItems();
+}
+
+void ChatListView::SetIsSuoping(bool locked) {
+  locked_ = locked;
+  step_ = !locked;
+}
+
+ChatItemRender* ChatListView::GetItemAt(int position) const {
+  return position >= 1 && position <= GetCount() ? items_[position - 1].get() : nullptr;
+}
+
+void ChatListView::RemoveAt(int position) {
+  if (!GetItemAt(position)) return;
+  list_->removeItemByIndex(position - 1);
+  items_.erase(items_.begin() + (position - 1));
+}
+
+void ChatListView::RemoveAllItem() {
+  items_.clear();
+  if (list_) list_->removeAllItems();
+}
+
+void ChatListView::MoveFrontToLast(int count) {
+  if (count <= 0 || GetCount() <= 1 || count >= GetCount()) return;
+  for (int i = 0; i < count; ++i) {
+    std::unique_ptr<ChatItemRender> first = std::move(items_.front());
+    items_.erase(items_.begin());
+    const NodePtr view = first->GetView();
+    list_->removeItemByIndex(0, false);
+    list_->pushBackItem(view);
+    first->ClearContent();
+    items_.push_back(std::move(first));
+  }
+}
+
+void ChatListView::OnItemHeightChange() {
+  if (list_) list_->requestRefreshView();
+}
+
+void ChatListView::RefreshItems() {
+  if (!list_) return;
+  const int records = static_cast<int>(data_.size());
+  for (int position = GetCount(); position > records; --position) RemoveAt(position);
+  while (GetCount() < records) {
+    auto row = std::make_unique<ChatItemRender>(*this, width_);
+    row->SetIsUseStepCalc(step_);
+    row->SetIndex(GetCount());
+    list_->pushBackItem(row->GetView());
+    items_.push_back(std::move(row));
+  }
+  for (int position = records; position >= 1; --position) {
+    ChatItemRender& row = *items_[position - 1];
+    const ChatMsgPtr& line = data_[position - 1];
+    if (row.GetMsgId() != line->msg_id) row.SetData(line);
+  }
+  if (!pressed_ && !locked_ && list_->getInnerPosition().y >= 0) {
+    list_->refreshView();
+    list_->jumpToBottom();
+  }
+}
+
+void ChatListView::UpdateContentListView(ChatListView* list, const std::deque<ChatMsgPtr>& lines, int unread,
+                                         bool locked) {
+  if (!list || !list->GetView()) return;
+  const int records = static_cast<int>(lines.size());
+  const int rows = list->GetCount();
+  if (unread > 0 && unread < records) list->MoveFrontToLast(unread - (records - rows));
+  list->SetIsSuoping(locked);
+  list->SetDataList(lines);
+  if (locked && list->GetCount() >= 2) {
+    const NodePtr& inner = list->GetView()->getInnerContainer();
+    const float last = list->GetItemAt(list->GetCount())->GetView()->getContentSize().height;
+    inner->setPosition(inner->getPosition() - Vec2{0, last + list->GetView()->getItemsInterval()});
+  }
+}
+
+}  // namespace tavo

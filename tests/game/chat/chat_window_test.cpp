@@ -1,0 +1,182 @@
+#include "base/clock.h"
+#include "engine/widgets/x_button.h"
+#include "engine/widgets/x_edit_box.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_list_view.h"
+#include "game/chat/chat_view.h"
+#include "game/common/chat_pane.h"
+#include "game/common/events/main_ui_event_type.h"
+#include "game/common/view_def.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+#include "tests/support/test_views.h"
+
+namespace tavo {
+namespace {
+
+SCChannelChatAck LineFrom(std::string name, CHANNEL_TYPE channel, std::string text) {
+  return {.channel_type = channel, .role_id = 77, .name = std::move(name), .content = std::move(text)};
+}
+
+class ChatWindow : public PlayingTest {
+ protected:
+  ChatView& View() { return *ChatCtrl::GetView(); }
+  ChatListView& List(int tab) { return *View().GetTabList(tab); }
+  void OpenLink(std::string_view link) {
+    ViewDef(link).Open();
+    Wait(1);
+  }
+  // The texts of a tab's rows, top first.
+  std::vector<std::string> Rows(int tab) {
+    std::vector<std::string> rows;
+    for (int i = 1; i <= List(tab).GetCount(); ++i) {
+      rows.push_back(List(tab).GetDataList()[i - 1]->content);
+    }
+    return rows;
+  }
+};
+
+TEST_F(ChatWindow, ALinkOpensItsTabWithItsChannels) {
+  OpenLink("Chat#Troops");
+  EXPECT_EQ(View().GetTabIndex(), ChatViewIndex::Team);
+  EXPECT_EQ(View().GetChannel(), CHANNEL_TYPE::TEAM);
+  EXPECT_TRUE(List(ChatViewIndex::Team).GetView()->isVisible());
+  EXPECT_FALSE(List(ChatViewIndex::All).GetView()->isVisible());
+  ViewDef("Chat").Close();
+  Wait(0.5);
+  EXPECT_FALSE(View().IsOpen());
+  OpenLink("Chat");
+  EXPECT_EQ(View().GetTabIndex(), ChatViewIndex::All);
+  EXPECT_EQ(View().GetChannel(), CHANNEL_TYPE::ALL);
+  EXPECT_EQ(ChatView::InputChannel(ChatViewIndex::All), CHANNEL_TYPE::NEAR);
+  Shot("chat_all");
+}
+
+TEST_F(ChatWindow, OpenPrivateOpensSwitchesOrRedraws) {
+  ChatCtrl::OpenPrivate(1);
+  Wait(1);
+  EXPECT_TRUE(ChatCtrl::IsPrivateOpen());
+  OpenLink("Chat#Nearby");
+  EXPECT_FALSE(ChatCtrl::IsPrivateOpen());
+  ChatCtrl::OpenPrivate(1);
+  Wait(0.5);
+  EXPECT_EQ(View().GetTabIndex(), ChatViewIndex::Private);
+  ChatCtrl::OpenPrivate(1);
+  Wait(0.5);
+  EXPECT_TRUE(ChatCtrl::IsPrivateOpen());
+}
+
+TEST_F(ChatWindow, ATeamLineOnAnotherTabLightsItsDotUntilShown) {
+  std::map<int, bool> dots;
+  const Handle listening =
+      GlobalEventSystem().Bind(MainUIEventType::CHAT_REMIND_CHANGE, [&](int tab, bool shown) { dots[tab] = shown; });
+  OpenLink("Chat#World");
+  Push(LineFrom("s1.青锋", CHANNEL_TYPE::TEAM, "集合了"));
+  Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "世界你好"));
+  Wait(0.3);
+  EXPECT_TRUE(dots[ChatViewIndex::Team]);
+  EXPECT_FALSE(dots[ChatViewIndex::World]) << "the shown tab takes no dot";
+  EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->unread_num, 0) << "the shown channel was read";
+  EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::TEAM)->unread_num, 1);
+  EXPECT_TRUE(Find("img_chat_remind")) << "the HUD shows the chat point";
+  OpenLink("Chat#Troops");
+  EXPECT_FALSE(dots[ChatViewIndex::Team]);
+  EXPECT_EQ(Rows(ChatViewIndex::Team), std::vector<std::string>{"集合了"});
+  EXPECT_FALSE(Find("img_chat_remind"));
+}
+
+TEST_F(ChatWindow, ClearingATabLeavesItsLinesInTheFirstAndSpeakerLinesStayInTheirStrip) {
+  OpenLink("Chat#World");
+  Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "第一句"));
+  Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "喇叭喊话"));
+  Wait(0.3);
+  EXPECT_EQ(View().GetSpeakerList()->GetCount(), 1);
+  Tap("btn_clear");
+  Wait(0.3);
+  EXPECT_EQ(List(ChatViewIndex::World).GetCount(), 0);
+  OpenLink("Chat#Synthesize");
+  EXPECT_EQ(Rows(ChatViewIndex::All), std::vector<std::string>{"第一句"}) << "no speaker line in the first tab";
+}
+
+TEST_F(ChatWindow, ALineShowsTheTimeItArrivedWhereverAndWheneverItIsDrawn) {
+  Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "早到的话"));
+  const ChatMsgPtr stored = ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->msg_list.back();
+  const std::string arrived = FormatDate("%Y-%m-%d  %H:%M:%S", stored->recv_time);
+  Gm("@time 23:30");  // the list that draws it later draws the same time
+  Wait(0.5);
+  OpenLink("Chat#World");
+  ASSERT_EQ(List(ChatViewIndex::World).GetCount(), 1);
+  EXPECT_THAT(ChatItemRender::LineMarkup(*stored), testing::HasSubstr(arrived));
+  EXPECT_THAT(Texts(), Has(arrived));
+}
+
+TEST_F(ChatWindow, LinesReadAsTheirKindAndNamesStayPlain) {
+  const ChatMsgInfo own{.channel_type = CHANNEL_TYPE::PRIVATE, .name = "我", .content = "你好", .to_name = "s1.紫烟"};
+  EXPECT_THAT(ChatItemRender::LineMarkup(own),
+              testing::HasSubstr("{wordcolor;e6dfb9;您对}{rolename;00ff00;s1.紫烟;0}{wordcolor;e6dfb9;说}：你好"));
+  const ChatMsgInfo sly{.channel_type = CHANNEL_TYPE::WORLD, .role_id = 5, .name = "a;b}{color;ff0000;x", .vip = 3};
+  const std::string markup = ChatItemRender::LineMarkup(sly);
+  EXPECT_THAT(markup, testing::HasSubstr("{ZsVip;3}"));
+  EXPECT_THAT(markup, testing::Not(testing::HasSubstr("{color;ff0000;"))) << "a name cannot open a mark of its own";
+  const ChatMsgInfo system{.channel_type = CHANNEL_TYPE::SYSTEM, .content = "维护公告"};
+  EXPECT_THAT(ChatItemRender::LineMarkup(system),
+              testing::EndsWith("  " + FormatDate("%Y-%m-%d  %H:%M:%S", 0) + " 维护公告"));
+  EXPECT_THAT(ChatItemRender::LineMarkup(ChatMsgInfo{.name = "x"}), testing::Not(testing::HasSubstr("ZsVip")));
+}
+
+TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
+  OpenLink("Chat#World");
+  for (const char* text : {"半个{color;ff0000;标记", "{face;99}{i;zz;}{point;龙城}", "}{{}", "{rolename;;;x}尾巴"}) {
+    Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, text));
+  }
+  Wait(0.5);
+  EXPECT_EQ(List(ChatViewIndex::World).GetCount(), 4);
+  EXPECT_THAT(Texts(), Has("半个"));
+  EXPECT_THAT(Texts(), Has("尾巴"));
+}
+
+TEST_F(ChatWindow, AnotherWindowsPaneShowsThePartnersPrivateLines) {
+  Probe<BaseView> society({}, ViewDef("Society"));
+  society.Frame({});
+  ViewDef("Society").Open();
+  Wait(1);
+  std::unique_ptr<ChatPane> pane = ChatPanes::Create(society.GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
+  ASSERT_TRUE(pane);
+  pane->SetChannel(CHANNEL_TYPE::PRIVATE);
+  pane->SetPrivateRoleName("s1.紫烟");
+  Push(SCPrivateChat{.role_id = 8, .name = "s1.紫烟", .content = "找你有事"});
+  Push(SCPrivateChat{.role_id = 9, .name = "s1.青锋", .content = "不是对你说的"});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("找你有事"));
+  EXPECT_THAT(Texts(), testing::Not(Has("不是对你说的")));
+  EXPECT_EQ(ChatCtrl::GetEditTextByCurPanel(), pane->GetInputEdit()) << "an item's show goes into the open pane";
+  ViewDef("Society").Close();
+  Wait(0.3);
+}
+
+TEST_F(ChatWindow, AFullListTakesNewLinesByRecyclingItsFirstRows) {
+  OpenLink("Chat#World");
+  for (int i = 1; i <= 100; ++i) Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "行" + std::to_string(i)));
+  Wait(1);
+  ChatListView& list = List(ChatViewIndex::World);
+  ASSERT_EQ(list.GetCount(), 100);
+  ChatItemRender* first = list.GetItemAt(1);
+  ChatItemRender* second = list.GetItemAt(4);
+  for (int i = 101; i <= 103; ++i)
+    ChatData::Instance().AddChannelMsg(
+        {.channel_type = CHANNEL_TYPE::WORLD, .name = "s1.青锋", .content = "行" + std::to_string(i)});
+  ChatListView::UpdateContentListView(&list, ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->msg_list, 3);
+  EXPECT_EQ(list.GetCount(), 100);
+  EXPECT_EQ(list.GetItemAt(98), first) << "the first rows moved to the end";
+  EXPECT_EQ(list.GetItemAt(1), second) << "the fourth row keeps its line and is now first";
+  EXPECT_EQ(list.GetDataList().front()->content, "行4");
+  Wait(0.5);  // the moved rows draw their new lines through the step pool
+  EXPECT_EQ(list.GetItemAt(100)->GetMsgId(), list.GetDataList().back()->msg_id);
+
+  ChatListView::UpdateContentListView(&list, {}, 0);
+  EXPECT_EQ(list.GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavo
