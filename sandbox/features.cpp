@@ -39,6 +39,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(DiamondPet);
   FEATURE(DiamondBack);
   FEATURE(Donation);
+  FEATURE(Vip);
   FEATURE(ZsTask);
   FEATURE(Store);
   FEATURE(Chat);

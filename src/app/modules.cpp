@@ -85,13 +85,14 @@
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/vip/vip_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "game/zs_task/zs_task_ctrl.h"
-#include "game/zs_vip/zs_vip_data.h"
+#include "game/zs_vip/zs_vip_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -200,7 +201,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<AuthenticateData>,
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
-    Make<ZsVipData>,
+    Make<VipCtrl>,
+    Make<ZsVipCtrl>,
     Make<ChargeGiftData>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,

@@ -26,7 +26,7 @@
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/team/team_data.h"
-#include "game/vip/vip_data.h"
+#include "game/vip/vip_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
