@@ -123,7 +123,7 @@ void VipCtrl::ShowPanel() {
     const LayoutPtr record = LoadLayout("vip_ui_cfg", kPanelRecord);
     if (!record) return;
     std::unique_ptr<Panel, PanelDeleter> panel(new Panel);
-    panel->root = layer->addChild(XUI::CreateLayout({0, 300}, {300, 0}), 1);
+    panel->root = layer->addChild(XUI::CreateLayout({280, 360}, {300, 0}), 1);
     panel->root->setAnchorPoint(XUI::LEFT_BOTTOM);
     panel->root->setName("vip_boss_panel");
     XUI::GeneratorUI(record, panel->root, 0, *panel);

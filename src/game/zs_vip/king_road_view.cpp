@@ -10,6 +10,7 @@
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/bag/bag_data.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
@@ -475,6 +476,7 @@ void KingRoadExpView::LoadCallBack() {
   OnClick("btn_4", [this] { Step(1); });
   AddEvent(ZsVipData::Instance(), ZsVipData::KING_ROAD_CHANGE);
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_BIND_GOLD));
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
 }
 
 void KingRoadExpView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

@@ -31,7 +31,7 @@ constexpr float kPlaceScale[kMaps] = {0.8f, 0.8f, 0.9f, 0.9f, 1};
 
 // The gifts of a grade: its free reward until that is taken, then its bought gift.
 class MapPageRender : public Render<SVipGradeRow> {
-  void CreateChildCallBack() override { items_.Create(Ph("ph_items"), {.center = false}); }
+  void CreateChildCallBack() override { items_.Create(Ph("ph_items"), {.center = true}); }
   void OnFlush(const SVipGradeRow& row) override {
     const bool free_taken = ZsVipData::Instance().GetIsFreeLingQuByLv(row.vip).value_or(false);
     items_.SetDataList(ItemData::InitItemListByCfg(free_taken ? row.buyGift.award : row.reward));

@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
+#include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
@@ -132,6 +133,7 @@ void ZsVipVipPage::LoadCallBack() {
   OnClick("btn_left", [this] { Turn(-1); });
   OnClick("btn_right", [this] { Turn(1); });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_VIP_GRADE));
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
   for (const auto& event : {VipData::VIP_REWARD, VipData::VIP_INFO_EVENT}) {
     AddEvent(VipData::Instance(), event, [this] {
       if (!IsOpen()) return;
