@@ -9,6 +9,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
+#include "game/common/dungeon_stays.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
@@ -26,7 +27,6 @@
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/team/team_data.h"
-#include "game/vip/vip_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
@@ -124,13 +124,12 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
 
   const float h = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height;
   const auto& rare = Config(RareWorldBossCfg);
-  const std::optional<int> vip_scene = VipData::GetSelectVipBossScene();
   if (fuben_id > 0 && fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId) {
     if (const NodePtr start = fuben_start_btn_.lock()) start->setVisible(true);
     if (list_btn_) bar->setPositionX(kBesideTracker);
   } else if (scene_id == ExperimentData::GetFirstTrialSceneId() ||
              IsFirstOf(scene_id, Config(BabelTowerFubenConfig).layerlist, &BabelTable::Layer::sceneid) ||
-             (vip_scene && *vip_scene == scene_id)) {
+             DungeonStays::IsStayIn(scene_id)) {
     bar->setPosition({297, h / 2 - 60});
   } else if (IS_ON_CROSSSERVER || FubenMutilData::FubenMutilLayer(scene_id) ||
              ActivityData::IsInZhenyingActivityScene(scene_id)) {
@@ -190,7 +189,7 @@ void MainuiSmallParts::OnClickExitFuben() {
   OpenAlert(
       Language::Boss::ExitFubenAlert,
       [this] {
-        if (!VipCtrl::EndVipBossTimer()) FubenCtrl::OutFubenReq(Scene::Instance().GetFuBenId());
+        if (!DungeonStays::LeaveByFeature()) FubenCtrl::OutFubenReq(Scene::Instance().GetFuBenId());
         if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
       },
       Language::Common::Confirm, Language::Common::Cancel);

@@ -10,6 +10,7 @@
 #include "base/timer_quest.h"
 #include "config/donation_cfg.h"
 #include "config/tip_cfg.h"
+#include "config/vip_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
 #include "game/donation/donation_data.h"
@@ -18,7 +19,6 @@
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
 #include "game/title/title_data.h"
-#include "game/vip/vip_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 
@@ -106,8 +106,9 @@ const std::map<int, std::function<AttrList()>>& BuffTipView::CamouflageList() {
 
 AttrList BuffTipView::GetCamouflageVIPBuff() {
   const int level = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(level);
-  return row ? row->attrcalc : AttrList();
+  const auto& grades = Config(VipConfig).VipGrade;
+  const auto row = std::ranges::find(grades, level, &VipGradeRow::vip);
+  return row != grades.end() ? row->attrcalc : AttrList();
 }
 
 AttrList BuffTipView::GetCamouflageGuildBuff() {

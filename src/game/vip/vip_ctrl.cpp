@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "game/common/dungeon_stays.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -26,6 +27,7 @@ namespace tavo {
 
 namespace {
 constexpr int kPanelRecord = 6;
+constexpr int kStayPlace = 10;
 }  // namespace
 
 // The dungeon info panel on the HUD: the chapter, its boss and its rewards.
@@ -54,6 +56,11 @@ VipCtrl::VipCtrl()
   Bind(OtherEventType::PASS_DAY, [] { GetAllVipInfo(); });
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
        [this](int scene_id, int /*scene_type*/, int fb_id) { OnSceneEnter(scene_id, fb_id); });
+  stay_scene_ = DungeonStays::Scenes().Add(kStayPlace, [](int scene_id) {
+    const std::optional<int> scene = VipData::GetSelectVipBossScene();
+    return scene && *scene == scene_id;
+  });
+  stay_leave_ = DungeonStays::Leaves().Add(kStayPlace, [] { return EndVipBossTimer(); });
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::VipWelfare,
                                                     [this] { return data_.GetVipWelfareRemindNum(); }));
 }
