@@ -17,6 +17,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(World);
   FEATURE(Calendar);
   FEATURE(Recharge);
+  FEATURE(Privilege);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);

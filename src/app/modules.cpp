@@ -25,6 +25,7 @@
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/charge_gift/charge_gift_data.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/chat_filter.h"
 #include "game/common/feature_tables.h"
@@ -69,6 +70,7 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
+#include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
@@ -216,6 +218,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<DonationCtrl>,
+    Make<PrivilegeCtrl>,
+    Make<ChongzhiCtrl>,
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // VIP grades and their benefits.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,11 +11,16 @@ namespace tavo {
 
 struct VipGradeRow {
   int bagAddGrid = 0;
+  int64_t needYuanBao = 0;          // TODO(game/vip): the VIP points that reach the grade.
   std::vector<TypedAttr> attrcalc;  // TODO(game/vip): the attributes that the grade gives.
 };
 
 class VipData {
  public:
+  // TODO(game/vip): the role's VIP points, ACTOR_VIP_POINT_L and ACTOR_VIP_POINT_H; 0 until then.
+  static int64_t GetVipPoint() { return 0; }
+  // TODO(game/vip): the highest grade of VipConfig; 0 while there is none.
+  static int MaxLevel() { return 0; }
   // TODO(game/vip): the row of VipConfig's VipGrade; null for an unknown grade.
   static const VipGradeRow* GetVipGradeCfgByLevel(int /*level*/) { return nullptr; }
   // TODO(game/vip): the last row of VipConfig's VipGrade; null while there is none.
