@@ -18,6 +18,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Calendar);
   FEATURE(Recharge);
   FEATURE(Privilege);
+  FEATURE(ChargeReward);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);

@@ -24,6 +24,7 @@
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/charge_gift/charge_gift_data.h"
+#include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -220,6 +221,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<DonationCtrl>,
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
+    Make<ChargeRewardCtrl>,
 };
 // clang-format on
 

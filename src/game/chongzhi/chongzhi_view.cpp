@@ -77,7 +77,9 @@ class ChongzhiItemRender : public Render<PriceRow> {
     if (rebates_left) ratio_.SetNumber(rebate->extra + 1);
   }
 
+  // A row selected before it is built is built for it.
   NodePtr CreateSelectEffect() override {
+    CreateChild();
     const auto bg = Get("img_bg");
     const auto mark =
         XUI::CreateImageViewScale9(bg->getPosition(), bg->getContentSize(), ResPath::GetCommon("img9_109"));

@@ -25,7 +25,6 @@ FeatureConditions::FeatureConditions() {
            "IsHunHuanOpen",        // TODO(game/hunhuan): GetIsOpen.
            "IsChargeGiftOpen",     // TODO(game/charge_gift): GetIconOpen.
            "IsWelfreTurnbelOpen",  // TODO(game/welfare_turnbel): IsShow.
-           "IsLuxuryGiftAllGet",   // TODO(game/charge_reward): LuxuryGiftAllGet.
        }) {
     Own(conditions.ResgisterCheckFunc(type, [](const Value& param) { return param.AsBool(); }));
   }
