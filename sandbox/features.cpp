@@ -19,6 +19,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Recharge);
   FEATURE(Privilege);
   FEATURE(ChargeReward);
+  FEATURE(ChargeGift);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);

@@ -23,7 +23,7 @@
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
-#include "game/charge_gift/charge_gift_data.h"
+#include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -204,7 +204,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
     Make<ZsVipData>,
-    Make<ChargeGiftData>,
+    Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     Make<CallBossCtrl>,

@@ -7,6 +7,7 @@
 #include "base/value.h"
 #include "config/chongzhi_cfg.h"
 #include "config/operator_cfg.h"
+#include "game/chongzhi/prices.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/privilege/privilege_data.h"
@@ -131,6 +132,8 @@ int ChongzhiData::FreeRechargeAllowance() {
   }
   return allowance;
 }
+
+std::optional<double> ChongzhiData::ChannelPrice(std::span<const double> yb) { return tavo::ChannelPrice(yb); }
 
 int ChongzhiData::FreeRechargeSeconds() {
   const auto free_pay = FindConfig(FreePayCfg);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ class ChongzhiData : public BaseData, public Singleton<ChongzhiData> {
   int FreeRechargesLeft() const { return free_recharge_data_ ? free_recharge_data_->sum : 0; }
   // Today's allowance of free recharges: FreePayCfg's and what each privilege card held adds.
   static int FreeRechargeAllowance();
+  // A configured price as the package's channel pays it: the second of a pair on the channels of the iOS prices.
+  static std::optional<double> ChannelPrice(std::span<const double> yb);
   // The seconds that a round of the free recharge game lasts.
   static int FreeRechargeSeconds();
 
