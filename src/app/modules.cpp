@@ -95,6 +95,7 @@
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "game/zs_task/zs_task_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
+#include "game/zs_vip_redpacker/zs_vip_redpacker_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -222,6 +223,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,
+    Make<ZsVipRedpackerCtrl>,
 };
 // clang-format on
 

@@ -111,6 +111,9 @@ void ChongzhiView::LoadCallBack() {
   SetRichText("rich_2", Language::ChongZhi::Text_1, 20, COLOR3B::WHITE);
   OnClick("btn_1", [this] { OnFreeRecharge(); });
   OnClick("btn_2", [] { ViewDef("ZsVip#Privilege").Open(); });
+  // The noble red packets, which no window of theirs hosts.
+  OnClick("btn_3", [] { ViewDef("ZsVipRedpacker").Open(); });
+  BindRedDot("btn_3", "ZsVipRedpacker");
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD),
            [this](const AttrChange& change) { OnGoldChange(change.value - change.old_value); });
   AddEvent(ChongzhiData::Instance(), ChongzhiData::FREE_RECHARGE_CHANGE, [this](double) {
