@@ -1,6 +1,7 @@
 #include "game/chongzhi/chongzhi_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -138,6 +139,17 @@ std::optional<double> ChongzhiData::ChannelPrice(std::span<const double> yb) { r
 int ChongzhiData::FreeRechargeSeconds() {
   const auto free_pay = FindConfig(FreePayCfg);
   return free_pay ? free_pay->totalRounds * free_pay->interval : 0;
+}
+
+bool ChongzhiData::AsksDoubleInfoAfterGain(int64_t gained) {
+  if (is_open_double_ != 1) return false;
+  bool ask = true;
+  for (const PriceRow& row : GetRechargeCfg()) {
+    if (static_cast<int64_t>(std::floor(row.gold)) != gained) continue;
+    const std::optional<TierRebate> rebate = GetMaxTimes(row.gold);
+    ask = rebate && rebate->max_times > row.show_double;
+  }
+  return ask;
 }
 
 void ChongzhiData::SetRechargeCfgByBackstage(std::vector<PriceRow> rows) {

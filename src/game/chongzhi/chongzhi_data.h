@@ -70,6 +70,10 @@ class ChongzhiData : public BaseData, public Singleton<ChongzhiData> {
   // The seconds that a round of the free recharge game lasts.
   static int FreeRechargeSeconds();
 
+  // Whether a gain of gold asks for the double rebates again: while the rebate is on, unless the gain is the gold of
+  // a tier that has none left (the last such tier decides). A gain that is no tier's always asks.
+  bool AsksDoubleInfoAfterGain(int64_t gained);
+
   // The operator's list replaces the last whole; an empty one brings the packaged list back.
   void SetRechargeCfgByBackstage(std::vector<PriceRow> rows);
   void SetIsOpenDouble(const SCDoubleRebageMsg& message);

@@ -158,6 +158,7 @@ void ChongzhiView::OnFlush(const FlushParams&) {
   }
   ui_->prices.SetDataList(data.GetRechargeCfg());
   ui_->prices.JumpToTop();
+  SetShown("lbl_no_price", data.GetRechargeCfg().empty());
 
   const int left = data.FreeRechargesLeft();
   SetRichText("rich_1",
@@ -180,18 +181,9 @@ void ChongzhiView::OnFreeRecharge() {
                      [] { ViewDef("FreeRecharge").Open(); });
 }
 
-// A gain that is a tier's gold asks for the double rebates again only while that tier has some left.
 void ChongzhiView::OnGoldChange(int64_t gained) {
   Flush();
-  ChongzhiData& data = ChongzhiData::Instance();
-  if (data.GetIsOpenDouble() != 1) return;
-  bool ask = true;
-  for (const PriceRow& row : data.GetRechargeCfg()) {
-    if (static_cast<int64_t>(std::floor(row.gold)) != gained) continue;
-    const std::optional<TierRebate> rebate = ChongzhiData::GetMaxTimes(row.gold);
-    ask = rebate && rebate->max_times > row.show_double;
-  }
-  if (ask) ChongzhiCtrl::Instance().SendDoubleInfo();
+  if (ChongzhiData::Instance().AsksDoubleInfoAfterGain(gained)) ChongzhiCtrl::Instance().SendDoubleInfo();
 }
 
 // --- FreeRechargeView

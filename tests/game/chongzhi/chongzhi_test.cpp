@@ -136,12 +136,16 @@ TEST_F(RechargeRoad, TheDoubleRebateMarksTheTiersThatUsedIt) {
   EXPECT_EQ(ChongzhiData::GetMaxTimes(2000)->extra, 1);
   EXPECT_FALSE(ChongzhiData::GetMaxTimes(3000));
   EXPECT_FALSE(ChongzhiData::GetMaxTimes(std::nullopt));
+  EXPECT_FALSE(ChongzhiData::Instance().AsksDoubleInfoAfterGain(2000)) << "the 2000 tier has no rebate left";
+  EXPECT_TRUE(ChongzhiData::Instance().AsksDoubleInfoAfterGain(4000));
+  EXPECT_TRUE(ChongzhiData::Instance().AsksDoubleInfoAfterGain(3000)) << "no tier's gain";
   EXPECT_EQ(ChongzhiData::GetZsNumByGoldNum(4000), 100);
   EXPECT_EQ(ChongzhiData::GetZsNumByGoldNum(3), 0);
 
   net.Deliver(SCDoubleRebageMsg{.is_open_double = 0});
   net.Deliver(SCChongZhiInfo{.chongzhi_info_list = {}});
   EXPECT_EQ(ChongzhiData::Instance().GetRechargeCfg()[0].show_double, 1) << "left as it was while the rebate is off";
+  EXPECT_FALSE(ChongzhiData::Instance().AsksDoubleInfoAfterGain(3000));
 }
 
 TEST_F(RechargeRoad, ATierBoughtWhileTheRebateIsOnCreditsItsGoldAgainOnce) {
