@@ -17,6 +17,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(World);
   FEATURE(Calendar);
   FEATURE(Recharge);
+  FEATURE(Privilege);
+  FEATURE(ChargeReward);
+  FEATURE(ChargeGift);
+  FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);

@@ -23,8 +23,10 @@
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
-#include "game/charge_gift/charge_gift_data.h"
+#include "game/charge_gift/charge_gift_ctrl.h"
+#include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/chat_filter.h"
 #include "game/common/feature_tables.h"
@@ -69,6 +71,7 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
+#include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_ctrl.h"
@@ -93,6 +96,7 @@
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "game/zs_task/zs_task_ctrl.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
+#include "game/zs_vip_redpacker/zs_vip_redpacker_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -203,7 +207,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LuxuryEquipTipData>,
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
-    Make<ChargeGiftData>,
+    Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     Make<CallBossCtrl>,
@@ -218,6 +222,10 @@ constexpr ModuleFactory kGameModules[] = {
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<DonationCtrl>,
+    Make<PrivilegeCtrl>,
+    Make<ChongzhiCtrl>,
+    Make<ChargeRewardCtrl>,
+    Make<ZsVipRedpackerCtrl>,
 };
 // clang-format on
 
