@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/vip/vip_data.h"
 #include "game/zs_vip/king_road_views.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
@@ -137,9 +138,8 @@ TEST_F(Noble, TheVipPageSellsTheDayGiftOfAReachedGradeAndTurnsOn) {
   auto* page = dynamic_cast<ZsVipVipPage*>(ViewDef("ZsVip#Vip").view_obj);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->CurrentPage(), 2) << "the answer turns a page";
-  Tap("btn_left");
-  Wait(1);
-  EXPECT_EQ(TitleOf("item_1/btn_buy"), "已购买");
+  EXPECT_TRUE(VipData::Instance().IsVIPDaysGiftBuy(1));
+  EXPECT_FALSE(Find("img_remind_l")) << "nothing left to buy before the page";
 }
 
 TEST_F(Noble, TheNoblePageOpensOnTheFirstClaimableGradeAndClaimsIt) {
