@@ -35,18 +35,30 @@ struct FreePayTable {
 inline constexpr ServerTable<FreePayTable> FreePayCfg{"charge/FreePayCfg"};
 
 struct PrivilegeCard {
+  struct Mail {
+    std::vector<Award> awards;
+    void Fields(TableReader& r) { r.Opt("awards", awards); }
+  };
   std::optional<int64_t> addTimeSec;  // what one purchase adds; 0 for a card that lasts
   int isOneKeyFinishCLFB = 0;
-  int freePayTms = 0;          // free recharges a day that the card adds
-  std::vector<double> CostYB;  // the price, or the prices of the two price sets
+  int freePayTms = 0;              // free recharges a day that the card adds
+  std::vector<double> CostYB;      // buy and renew, then buy and renew in the second price set
+  std::optional<int> activeLimit;  // above 0: not sold, and the figure shown as its condition
+  std::vector<Award> award;        // shown on the card
+  int BuffId = 0;
+  int titleId = 0;
+  std::optional<Mail> mail;
+  int kingRoadExchangeYb = 0;  // the king road's extra exchanges a day while the card is active
   void Fields(TableReader& r) {
     r.Opt("addTimeSec", addTimeSec).Opt("isOneKeyFinishCLFB", isOneKeyFinishCLFB).Opt("freePayTms", freePayTms);
-    r.Opt("CostYB", CostYB);
+    r.Opt("CostYB", CostYB).Opt("activeLimit", activeLimit).Opt("award", award).Opt("BuffId", BuffId);
+    r.Opt("titleId", titleId).Opt("mail", mail).Opt("kingRoadExchangeYb", kingRoadExchangeYb);
   }
 };
 struct PrivilegeCardTable {
   std::vector<PrivilegeCard> Pros;  // card 1 to 4
-  void Fields(TableReader& r) { r.Opt("Pros", Pros); }
+  std::vector<double> group;        // the bundle: its full and its current price, then the same in the second set
+  void Fields(TableReader& r) { r.Opt("Pros", Pros).Opt("group", group); }
 };
 inline constexpr ServerTable<PrivilegeCardTable> PrivilegeCardCfg{"charge/PrivilegeCardCfg"};
 

@@ -198,4 +198,6 @@ std::optional<std::vector<PriceRow>> ChongzhiData::ParsePriceList(std::string_vi
   return rows;
 }
 
+bool ChongzhiData::PaysSecondPriceSet() { return PaysIosPrices(); }
+
 }  // namespace tavo

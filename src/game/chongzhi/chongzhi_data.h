@@ -51,6 +51,8 @@ class ChongzhiData : public BaseData, public Singleton<ChongzhiData> {
   // Gold for one unit of money, by the first row of the active list; 100, with a log line, unless that row's gold
   // and money are both above 0.
   static double GetRechargeRate();
+  // Whether the package's channel pays the second of two price sets, as the iOS channels do.
+  static bool PaysSecondPriceSet();
   // The active list, the operator's while it has rows and the packaged one otherwise, with `show_double` filled while
   // the double rebate is on.
   std::vector<PriceRow>& GetRechargeCfg();

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "config/chongzhi_cfg.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_button.h"
@@ -71,7 +72,10 @@ int ConsumeItem(const Consume& consume) {
 }
 
 // The daily exchanges that an active privilege card adds.
-int ExtraExchanges(int /*card*/) { return 0; }
+int ExtraExchanges(int card) {
+  const auto& cards = Config(PrivilegeCardCfg).Pros;
+  return card >= 1 && card <= std::ssize(cards) ? cards[card - 1].kingRoadExchangeYb : 0;
+}
 
 const char* CardName(int card) { return card > 0 ? PrivilegeData::CardName(card) : ""; }
 

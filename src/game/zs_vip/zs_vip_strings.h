@@ -27,10 +27,6 @@ inline constexpr char Yuan[] = "元";
 inline constexpr char InvestTaken[] = "今天已领取";
 inline constexpr char InvestTake[] = "领 取";
 inline constexpr char InvestBuy[] = "充值%s元";
-inline constexpr char BuyPriceUnit[] = "元购买";
-inline constexpr char RenewPriceUnit[] = "元续费";
-inline constexpr char OldPrice[] = "原价：%s元";
-inline constexpr char NewPrice[] = "现价：%s元";
 
 namespace KingRoad {
 // The login days of the forever part.

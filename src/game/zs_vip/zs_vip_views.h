@@ -75,6 +75,26 @@ class ZsInvestView : public SubView {
   Built<Ui> ui_{this};
 };
 
+// The four privilege cards side by side: buying, renewing and the reward of the day, and the bundle of cards.
+class ZsPrivilegeView : public SubView {
+ public:
+  ZsPrivilegeView();
+
+  // The offset of the price set: 2 for the channels that pay the second set, else 0.
+  static int PriceSetOffset();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
+};
+
 // The noble grades laid out before a carousel of the five noble maps, each with a link into its tier's map.
 class ZsVipMapPage : public SubView {
  public:
@@ -123,6 +143,7 @@ class ZsVipView : public BaseView {
   ZsVipVipPage vip_page_;
   ZsVipNoblePage noble_page_;
   ZsInvestView invest_page_;
+  ZsPrivilegeView privilege_page_;
   ZsVipMapPage map_page_;
 };
 

@@ -11,6 +11,7 @@
 #include "game/zs_vip/zs_vip_data.h"
 #include "game/zs_vip/zs_vip_views.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -246,6 +247,35 @@ TEST_F(Noble, TheMapOfTheRolesTierStandsInFront) {
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL, static_cast<double>(int64_t{18} << 16));
   Wait(0.5);
   EXPECT_EQ(page->MapOrder(5), 5);
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST_F(Noble, ThePrivilegePageSellsTheCardsAndTheBundleUntilOneIsActive) {
+  Open("ZsVip#Privilege");
+  EXPECT_TRUE(Find("layout_group")) << "no card is active";
+  EXPECT_THAT(ShownPictures(*Find("rich_condition")), testing::Contains("privilege_num_5")) << "card 4 comes first";
+  EXPECT_TRUE(Shows("30元购买"));
+  net().Clear();
+  Tap("layout_group");
+  Wait(0.3);
+  Gm("@privilege 3");
+  Gm("@privilege 1");
+  Wait(1);
+  EXPECT_FALSE(Find("layout_group")) << "a card sold alone is active";
+  EXPECT_TRUE(Shows("28元续费")) << "the timed card offers its renewal";
+  EXPECT_THAT(Texts(), Has("剩余时间"));
+  Shot("zs_vip_privilege");
+  Tap("item_2/btn_take");
+  Wait(0.5);
+  const CSPrivilegeReq take = net().TakeOne<CSPrivilegeReq>();
+  EXPECT_EQ(take.op_type, 2);
+  EXPECT_EQ(take.view_idx, 1);
+  EXPECT_EQ(take.op_idx, 3);
 }
 
 }  // namespace
