@@ -29,6 +29,7 @@
 #include "game/zs_vip/king_road_views.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_strings.h"
+#include "game/zs_vip/zs_vip_views.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/door_modal.h"
@@ -318,10 +319,7 @@ void KingRoadShopView::OnFlush(const FlushParams&) {
   const bool taken = ZsVipData::Instance().IsKingRoadLevelTaken(cur_level_);
   SetShown("btn_3", !taken);
   SetShown("img_stamp", taken);
-  const CommonDataManager::DigitImages digits{.prefix = "vip_num_", .folder = "zs_vip"};
-  CentreRich(
-      *this, "rich_level",
-      CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(road.level), digits), digits));
+  CentreRich(*this, "rich_level", ZsVipDigits(road.level, "vip_num_"));
 
   std::vector<StoreRow> goods;
   for (const StoreRow& row : ShopData::GetShopCfg(8)) {

@@ -25,13 +25,6 @@ constexpr float kScrollStep = 1015;
 constexpr int kSmallEffect = 526;
 constexpr int kCardsInView = 3;
 
-std::string Digits(int64_t number, std::string prefix) {
-  const CommonDataManager::DigitImages set{.prefix = std::move(prefix), .folder = "zs_vip"};
-  return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(number), set), set);
-}
-
-std::string Image(std::string_view name) { return Format("{image;%s;}", ResPath::GetZsVip(name)); }
-
 class InvestItem : public Render<NobleInvest> {
   void CreateChildCallBack() override {
     awards_.Create(Ph("ph_awards"), {.center = true});
@@ -43,9 +36,9 @@ class InvestItem : public Render<NobleInvest> {
   void OnFlush(const NobleInvest& invest) override {
     const NobleInvestmentRow& row = *invest.cfg_data;
     SetImage("img_name", ResPath::GetZsVip("zsvip_inv_name_" + std::to_string(row.inv_name)));
-    SetRichText("rich_ratio", Digits(row.ratio, "vip_num5_"));
+    SetRichText("rich_ratio", ZsVipDigits(row.ratio, "vip_num5_"));
     XUI::RichTextSetRight(Get<XRichText>("rich_ratio"));
-    SetRichText("rich_days", Digits(row.awardDayCount, "vip_num2_"));
+    SetRichText("rich_days", ZsVipDigits(row.awardDayCount, "vip_num2_"));
     XUI::RichTextSetRight(Get<XRichText>("rich_days"));
     awards_.SetDataList(ItemData::InitItemListByCfg(row.daysAwards));
 
@@ -67,8 +60,8 @@ class InvestItem : public Render<NobleInvest> {
     }
 
     const Award* mail = row.mail.awards.empty() ? nullptr : &row.mail.awards.front();
-    SetRichText("rich_mail", Image("invest_text1") + Digits(mail ? mail->count : 0, "vip_num3_") +
-                                 Image("invest_text_" + std::to_string(mail ? static_cast<int>(mail->type) : 15)));
+    SetRichText("rich_mail", ZsVipImage("invest_text1") + ZsVipDigits(mail ? mail->count : 0, "vip_num3_") +
+                                 ZsVipImage("invest_text_" + std::to_string(mail ? static_cast<int>(mail->type) : 15)));
     XUI::RichTextSetCenter(Get<XRichText>("rich_mail"));
   }
 

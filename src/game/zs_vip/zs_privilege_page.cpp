@@ -52,8 +52,6 @@ double Price(const std::vector<double>& prices, int entry) {
 
 bool Permanent(const PrivilegeCard& row) { return row.addTimeSec.value_or(1) == 0; }
 
-std::string Image(std::string_view name) { return Format("{image;%s;}", ResPath::GetZsVip(name)); }
-
 class PrivilegeCardRender : public Render<PrivilegeCardState> {
   void CreateChildCallBack() override {
     awards_.Create(Ph("ph_awards"), {.center = true});
@@ -99,11 +97,7 @@ class PrivilegeCardRender : public Render<PrivilegeCardState> {
     const bool limited = row->activeLimit.value_or(0) > 0;
     SetShown("layout_condition", limited && !bought);
     if (limited && !bought) {
-      const CommonDataManager::DigitImages digits{.prefix = "privilege_num_", .folder = "zs_vip"};
-      SetRichText("rich_condition",
-                  CommonDataManager::GetImageMarks(
-                      CommonDataManager::GetPathList(std::to_string(*row->activeLimit), digits), digits) +
-                      Image("privilege_3"));
+      SetRichText("rich_condition", ZsVipDigits(*row->activeLimit, "privilege_num_") + ZsVipImage("privilege_3"));
       XUI::RichTextSetCenter(Get<XRichText>("rich_condition"));
     }
     SetShown("layout_buy", !bought && !limited);

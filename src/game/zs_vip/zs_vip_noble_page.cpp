@@ -31,13 +31,6 @@ namespace {
 
 constexpr char kPage[] = "ZsVip#VipChild";
 
-std::string Image(std::string_view name) { return Format("{image;%s;}", ResPath::GetZsVip(name)); }
-
-std::string Digits(int64_t number, std::string prefix) {
-  const CommonDataManager::DigitImages set{.prefix = std::move(prefix), .folder = "zs_vip"};
-  return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(number), set), set);
-}
-
 // The painting, the name picture and the line of each kind of privilege.
 struct CardLook {
   int painting = 1;
@@ -66,11 +59,11 @@ CardLook LookOf(int id) {
 std::string NoblePrivilegeLine(const SVipPrivilege& card) {
   const CardLook look = LookOf(card.id);
   const int64_t first = card.val.empty() ? 0 : card.val[0];
-  std::string line = Image(look.lead);
-  if (look.pet) return line + Image("zsvip_map_pet_" + std::to_string(first));
-  line += Digits(first, "map_num_1_");
-  if (!look.trail.empty()) line += Image(look.trail);
-  if (look.second_value) line += Digits(card.val.size() > 1 ? card.val[1] : 0, "map_num_1_");
+  std::string line = ZsVipImage(look.lead);
+  if (look.pet) return line + ZsVipImage("zsvip_map_pet_" + std::to_string(first));
+  line += ZsVipDigits(first, "map_num_1_");
+  if (!look.trail.empty()) line += ZsVipImage(look.trail);
+  if (look.second_value) line += ZsVipDigits(card.val.size() > 1 ? card.val[1] : 0, "map_num_1_");
   return line;
 }
 
@@ -101,7 +94,7 @@ class ZsVipGuizuRender : public Render<SVipGradeRow> {
     const int g = row.vip;
     const int n = ZsVipData::GetZsVipLv();
     const ZsVipData& data = ZsVipData::Instance();
-    SetRichText("rich_title", Image("zsvip_gz_text") + Digits(g, "vip_num6_"));
+    SetRichText("rich_title", NobleLevelMarks(g));
     XUI::RichTextSetCenter(Get<XRichText>("rich_title"));
 
     const bool taken = data.GetIsFreeLingQuByLv(g).value_or(false);

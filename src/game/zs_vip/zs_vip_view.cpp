@@ -35,11 +35,14 @@ double Percent(int64_t have, int64_t need) {
 
 }  // namespace
 
-// The noble level as the header and the noble page write it: the word, then its digits.
+std::string ZsVipImage(std::string_view name) { return Format("{image;%s;}", ResPath::GetZsVip(name)); }
+
+std::string ZsVipDigits(int64_t number, std::string prefix) {
+  return DigitMarks(number, {.prefix = std::move(prefix), .folder = "zs_vip"});
+}
+
 std::string NobleLevelMarks(int level) {
-  if (level <= 0) return {};
-  const CommonDataManager::DigitImages digits{.prefix = "vip_num6_", .folder = "zs_vip"};
-  return Format("{image;%s;}", ResPath::GetZsVip("zsvip_gz_text")) + DigitMarks(level, digits);
+  return level <= 0 ? std::string() : ZsVipImage("zsvip_gz_text") + ZsVipDigits(level, "vip_num6_");
 }
 
 struct ZsVipView::Ui {};

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
@@ -12,6 +13,10 @@ namespace tavo {
 
 class Alert;
 
+// A picture of the noble VIP atlas as a rich-text mark.
+std::string ZsVipImage(std::string_view name);
+// A number as digit pictures "<prefix><digit>" of the noble VIP atlas, as rich-text marks.
+std::string ZsVipDigits(int64_t number, std::string prefix);
 // The noble level as the header and the pages write it: the word and its digits, as markup; empty for level 0.
 std::string NobleLevelMarks(int level);
 

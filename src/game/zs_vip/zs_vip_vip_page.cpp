@@ -26,13 +26,11 @@ constexpr char kPage[] = "ZsVip#Vip";
 // Grades up to it always show; each further one once the role has the grade below it.
 constexpr int kAlwaysShown = 22;
 
-std::string Image(std::string_view name) { return Format("{image;%s;}", ResPath::GetZsVip(name)); }
-
 // The page of one grade.
 class ZsVipPageRender : public Render<VipGradeRow> {
   void CreateChildCallBack() override {
     items_.Create(Ph("ph_items"), {.center = true});
-    SetRichText("rich_heading", Image("zsvip_img_text5") + Image("zsvip_img_text1"));
+    SetRichText("rich_heading", ZsVipImage("zsvip_img_text5") + ZsVipImage("zsvip_img_text1"));
     XUI::RichTextSetCenter(Get<XRichText>("rich_heading"));
     OnClick("btn_buy", [this] { Buy(); });
   }
@@ -40,12 +38,9 @@ class ZsVipPageRender : public Render<VipGradeRow> {
   void OnFlush(const VipGradeRow& row) override {
     const int v = row.vip;
     const bool second = v > VipData::kSecondSeries;
-    const CommonDataManager::DigitImages digits{.prefix = "vip_num4_", .folder = "zs_vip"};
-    SetRichText("rich_title",
-                Image(second ? "vip_text3" : "vip_text1") +
-                    CommonDataManager::GetImageMarks(
-                        CommonDataManager::GetPathList(std::to_string(second ? v - 15 : v), digits), digits) +
-                    Image("vip_text2"));
+    SetRichText("rich_title", ZsVipImage(second ? "vip_text3" : "vip_text1") +
+                                  ZsVipDigits(second ? v - VipData::kSecondSeries : v, "vip_num4_") +
+                                  ZsVipImage("vip_text2"));
     XUI::RichTextSetCenter(Get<XRichText>("rich_title"));
 
     const VipData& vip = VipData::Instance();
