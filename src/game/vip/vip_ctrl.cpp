@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
-#include "game/common/dungeon_stays.h"
+#include "game/common/dungeon_bar.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -27,7 +27,8 @@ namespace tavo {
 
 namespace {
 constexpr int kPanelRecord = 6;
-constexpr int kStayPlace = 10;
+constexpr int kBarStand = 15;
+constexpr int kBarExit = 30;
 }  // namespace
 
 // The dungeon info panel on the HUD: the chapter, its boss and its rewards.
@@ -56,11 +57,15 @@ VipCtrl::VipCtrl()
   Bind(OtherEventType::PASS_DAY, [] { GetAllVipInfo(); });
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
        [this](int scene_id, int /*scene_type*/, int fb_id) { OnSceneEnter(scene_id, fb_id); });
-  stay_scene_ = DungeonStays::Scenes().Add(kStayPlace, [](int scene_id) {
+  // In a chapter's dungeon the HUD's bar stands halfway down, and leaving ends the stay as its time would.
+  Own(DungeonBar::Stands().Add(kBarStand, [](int scene_id, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
     const std::optional<int> scene = VipData::GetSelectVipBossScene();
-    return scene && *scene == scene_id;
-  });
-  stay_leave_ = DungeonStays::Leaves().Add(kStayPlace, [] { return EndVipBossTimer(); });
+    return scene && *scene == scene_id ? std::optional(room.middle) : std::nullopt;
+  }));
+  Own(DungeonBar::Exits().Add(kBarExit, [this](int) -> std::optional<DungeonBar::Leave> {
+    if (!boss_timer_) return std::nullopt;
+    return DungeonBar::Leave{.leave = [] { EndVipBossTimer(); }};
+  }));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::VipWelfare,
                                                     [this] { return data_.GetVipWelfareRemindNum(); }));
 }

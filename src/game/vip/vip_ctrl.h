@@ -48,8 +48,6 @@ class VipCtrl : public BaseController, public Singleton<VipCtrl> {
   void ShowPanel();
 
   VipData data_;
-  Handle stay_scene_;
-  Handle stay_leave_;
   std::unique_ptr<VipView> vip_view_;
   std::unique_ptr<VipBossView> boss_view_;
   std::unique_ptr<VipBossWinView> win_view_;

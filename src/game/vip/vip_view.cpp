@@ -8,6 +8,7 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
@@ -248,9 +249,17 @@ void VipTipView::ShowIndexCallBack(int) {
   const int level = VipData::Instance().GetVipLevel();
   SetRichText("rich_level", Digits(level, "num_5_", "common"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_level"));
-  if (const VipPrivilegeRow* row = VipData::GetVipPrivilegeCfgByLevel(level)) {
-    SetRichText("rich_desc", row->desc, 20, COLOR3B::OLIVE);
-  }
+  const VipPrivilegeRow* row = VipData::GetVipPrivilegeCfgByLevel(level);
+  if (!row) return;
+  SetRichText("rich_desc", row->desc, 20, COLOR3B::OLIVE);
+  // The scroll is as tall as the text, and starts at its top.
+  const auto rich = Get<XRichText>("rich_desc");
+  const auto scroll = Get<XScrollView>("scroll_desc");
+  rich->refreshView();
+  const float height = std::max(rich->getInnerContainerSize().height, scroll->getContentSize().height);
+  scroll->setInnerContainerSize({scroll->getContentSize().width, height});
+  rich->setPositionY(height);
+  scroll->jumpToTop();
 }
 
 // --- The boss window
