@@ -41,7 +41,7 @@ class RechargeRoad : public PlayingTest {
 TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
   const int64_t gold = role().Get(ACTOR_GOLD);
   ChongzhiCtrl::Recharge(30);
-  Wait(0.5);
+  ASSERT_TRUE(RunUntil([&] { return OtherData::Instance().GetChargeGoldSum() > 0; }, 5));
   ASSERT_EQ(Orders(), 1u);
   EXPECT_EQ(LastType(), "0");
   EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 6000);
@@ -49,7 +49,7 @@ TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
 
   ChongzhiCtrl::ActivityCharge(68, "103|7");
   ChongzhiCtrl::BuySupremeGift(12, 3);
-  Wait(0.5);
+  ASSERT_TRUE(RunUntil([&] { return Orders() == 3; }, 5));
   const auto orders = sandbox().web().Requests(kNotice);
   ASSERT_EQ(orders.size(), 3u);
   EXPECT_EQ(orders[1].Param("type"), "103|7");
