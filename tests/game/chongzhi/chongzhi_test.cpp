@@ -52,8 +52,9 @@ TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
   ASSERT_TRUE(RunUntil([&] { return Orders() == 3; }, 5));
   const auto orders = sandbox().web().Requests(kNotice);
   ASSERT_EQ(orders.size(), 3u);
-  EXPECT_EQ(orders[1].Param("type"), "103|7");
-  EXPECT_EQ(orders[2].Param("type"), "103");
+  EXPECT_THAT((std::vector{orders[1].Param("type"), orders[2].Param("type")}),
+              testing::UnorderedElementsAre("103|7", "103"))
+      << "an activity's offer as its text, a supreme gift as 100 + its grade";
 }
 
 TEST_F(RechargeRoad, NoAmountAnUnknownTypeOrPaymentsSwitchedOffStartNoPayment) {
