@@ -198,3 +198,25 @@ TEST_F(ChargeRewards, ATreasureResultFloatsItsItem) {
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST(ThousandCardCountdown, ARowReachedExactlyIsUnlockedAndTheNextLockedOneCountsDown) {
+  const std::vector<int64_t> online{600, 1800, 3600};
+  struct Case {
+    int64_t total;
+    std::vector<std::optional<int64_t>> per_row;
+    int64_t next;
+  };
+  for (const Case& c : {Case{0, {600, std::nullopt, std::nullopt}, 600}, Case{600, {0, 1200, std::nullopt}, 1200},
+                        Case{1000, {0, 800, std::nullopt}, 800}, Case{3600, {0, 0, 0}, 0}, Case{9999, {0, 0, 0}, 0}}) {
+    const OnlineCountdown countdown = ThousandCardCountdown(online, c.total);
+    EXPECT_EQ(countdown.per_row, c.per_row) << c.total;
+    EXPECT_EQ(countdown.next, c.next) << c.total;
+  }
+  EXPECT_EQ(ThousandCardCountdown({}, 10).next, 0);
+}
+
+}  // namespace
+}  // namespace tavo
