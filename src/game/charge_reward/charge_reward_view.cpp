@@ -131,7 +131,7 @@ void ChargeFirstView::Select(int tier) {
 
 void ChargeFirstView::OnFlush(const FlushParams&) {
   ChargeRewardData& data = Model();
-  if (data.GetFirstChargeIsAllGet()) return Close();
+  if (data.GetFirstChargeIsAllGet()) return CloseHelper();
   const auto table = FindConfig(ActivityGiftConfig);
   if (!table || table->RechargeGift.empty()) return;
   const auto& grades = table->RechargeGift.front().rewardGrade;
@@ -289,7 +289,7 @@ void FirstPayLuxuryGiftView::OnRow(int row) {
     return ChargeRewardCtrl::SendGetFirstDayAwardReq(Model().GetRewIndex(gift_index_), gift_index_);
   }
   ViewDef("ZsVip#Recharge").Open();
-  Close();
+  CloseHelper();
 }
 
 // --- DailyWelfareView
@@ -390,7 +390,7 @@ void DailyWelfareView::OpenCallBack() { PlayOpenClose(); }
 void DailyWelfareView::CloseCallBack() { PlayOpenClose(); }
 
 void DailyWelfareView::OnFlush(const FlushParams&) {
-  if (!GetViewDef()->CanOpen()) return Close();
+  if (!GetViewDef()->CanOpen()) return CloseHelper();
   std::vector<WelfareGrade> rows;
   if (const auto table = FindConfig(EveryDayWelfareCfg)) {
     for (int k = 1; k <= std::ssize(table->grades); ++k) rows.push_back({k, table->grades[static_cast<size_t>(k - 1)]});
@@ -479,7 +479,7 @@ void ThousandCardView::ShowIndexCallBack(int) {
 void ThousandCardView::ReleaseCallBack() { timer_ = {}; }
 
 void ThousandCardView::OnFlush(const FlushParams&) {
-  if (!WelfareData::GetCanReceiveOnline()) return Close();
+  if (!WelfareData::GetCanReceiveOnline()) return CloseHelper();
   const auto rows = WelfareData::GetOnlineAwards();
   const auto online = WelfareData::GetOnlineOnlineTime();
   const int64_t total = WelfareData::GetOnlineRewardInfo();

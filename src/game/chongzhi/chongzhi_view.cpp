@@ -215,7 +215,7 @@ void FreeRechargeView::LoadCallBack() {
       Get<XButton>("btn_1"),
       [this] {
         if (timer_) return ChongzhiCtrl::SendFreeRecharge(2);
-        Close();
+        ViewDef("FreeRecharge").Close();
       },
       false, 0.1);
   AddEvent(ChongzhiData::Instance(), ChongzhiData::FREE_RECHARGE_CHANGE, [this](double change) {

@@ -81,6 +81,10 @@ TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {
   Wait(1);
   EXPECT_THAT(Texts(), Has(Language::ChargeReward::ComeTomorrow));
   EXPECT_TRUE(net.Take<CSFirstChargeManyDaysReq>().empty());
+  net.Deliver(
+      SCFirstChargeInfo{.first_charge_state = 4 | 1 << 9 | 1 << 10 | 1 << 11, .linqu_day = 3, .linqu_state = 1});
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("ChargeFirst").IsOpen()) << "every tier taken: it closes";
 }
 
 TEST_F(ChargeRewards, DailyChargeRowsReadBitKOfTheirWordAndTheRate) {
@@ -170,6 +174,10 @@ TEST_F(ChargeRewards, TheDailyWelfareWindowTakesAPaidGradeAndSendsTheUnpaidToRec
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen() || !data().GetDailyWelfare(2).value_or(true))
       << "unpaid: the recharge page, nothing taken";
   EXPECT_EQ(data().GetDailyWelfare(2), false);
+  TestNet net;
+  net.Deliver(SCDailyWelfareInfo{.sign = 0b111});
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("DailyWelfare").IsOpen()) << "nothing untaken: its condition fails and it closes";
 }
 
 TEST_F(ChargeRewards, TheLuxuryWindowLeadsToRechargeUntilARowIsPaid) {
