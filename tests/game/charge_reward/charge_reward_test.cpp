@@ -194,6 +194,18 @@ TEST_F(ChargeRewards, TheLuxuryWindowLeadsToRechargeUntilARowIsPaid) {
   EXPECT_TRUE(data().GetIndexSign(1, 1).taken);
 }
 
+TEST_F(ChargeRewards, TheServersNoviceSignOpensTheNoviceWelfareAndItsChoiceIsSent) {
+  TestNet net;
+  net.Deliver(SCNoviceWelfareSign{.sign = 1});
+  Wait(1);
+  EXPECT_FALSE(ViewDef("NoviceWelfare").IsOpen());
+  net.Deliver(SCNoviceWelfareSign{.sign = 0});
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("NoviceWelfare").IsOpen());
+  ChargeRewardCtrl::SendNoviceRewardReq(2);
+  EXPECT_EQ(net.TakeOne<CSNoviceWelfare>().rew_index, 2);
+}
+
 TEST_F(ChargeRewards, ATreasureResultFloatsItsItem) {
   TestNet net;
   net.Deliver(SCChargeEveryDayTreasure{.data_type = 2, .award_index = 2});
