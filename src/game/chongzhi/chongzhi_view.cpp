@@ -74,7 +74,7 @@ class ChongzhiItemRender : public Render<PriceRow> {
             rebates_left ? Format(Language::ChongZhi::RebateTimes, rebate->max_times - row.show_double) : "");
     SetShown("img_ratio", rebates_left);
     ratio_.GetView()->setVisible(rebates_left);
-    if (rebates_left) ratio_.SetNumber(rebate->extra + 1);
+    if (rebates_left) ratio_.SetNumberList({std::to_string(rebate->extra + 1), "bi"});
   }
 
   // A row selected before it is built is built for it.
