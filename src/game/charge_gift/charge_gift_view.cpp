@@ -78,7 +78,7 @@ void ChargeGiftView::LoadCallBack() {
   AddEvent(ChargeGiftData::Instance(), ChargeGiftData::DAILY_GIFT_BAG_DATA_CHANGE, [this] {
     const auto& rows = Config(EveryDayGiftBagConfig).GradeGift;
     const auto last = rows.empty() ? std::nullopt : ChargeGiftData::GetDailyGiftBagData(static_cast<int>(rows.size()));
-    if (last && last->get_num >= rows.back().buylimit.value_or(1)) return Close();
+    if (last && last->get_num >= rows.back().buylimit.value_or(1)) return CloseHelper();
     Flush();
   });
 }

@@ -19,7 +19,8 @@ namespace tavo {
 ChargeRewardCtrl::ChargeRewardCtrl()
     : charge_first_view_(std::make_unique<ChargeFirstView>()),
       luxury_view_(std::make_unique<FirstPayLuxuryGiftView>()),
-      daily_welfare_view_(std::make_unique<DailyWelfareView>()) {
+      daily_welfare_view_(std::make_unique<DailyWelfareView>()),
+      thousand_card_view_(std::make_unique<ThousandCardView>()) {
   RegisterProtocol(data_, &ChargeRewardData::SetFirstChargeInfo);
   RegisterProtocol(data_, &ChargeRewardData::SetEveryDayInfo);
   RegisterProtocol<SCChargeEveryDayTreasure>([this](const SCChargeEveryDayTreasure& message) {

@@ -1,5 +1,5 @@
 // The controller of the rewards of charging: their states after login and after every change of gold, their claims,
-// their red dots, and the first charge, luxury gift and daily welfare windows.
+// their red dots, and the first charge, luxury gift, daily welfare and online-time card windows.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@ namespace tavo {
 class ChargeFirstView;
 class FirstPayLuxuryGiftView;
 class DailyWelfareView;
+class ThousandCardView;
 
 class ChargeRewardCtrl : public BaseController, public Singleton<ChargeRewardCtrl> {
  public:
@@ -40,6 +41,7 @@ class ChargeRewardCtrl : public BaseController, public Singleton<ChargeRewardCtr
   std::unique_ptr<ChargeFirstView> charge_first_view_;
   std::unique_ptr<FirstPayLuxuryGiftView> luxury_view_;
   std::unique_ptr<DailyWelfareView> daily_welfare_view_;
+  std::unique_ptr<ThousandCardView> thousand_card_view_;
 };
 
 }  // namespace tavo

@@ -40,6 +40,19 @@ const Group* LastMatch(const std::vector<Group>& groups, Test applies) {
 
 }  // namespace
 
+OnlineCountdown ThousandCardCountdown(std::span<const int64_t> online, int64_t total) {
+  OnlineCountdown countdown{.per_row = std::vector<std::optional<int64_t>>(online.size())};
+  for (size_t row = 0; row < online.size(); ++row) {
+    if (online[row] <= total) {
+      countdown.per_row[row] = 0;
+      continue;
+    }
+    countdown.per_row[row] = countdown.next = online[row] - total;
+    break;
+  }
+  return countdown;
+}
+
 ChargeRewardData::ChargeRewardData() {
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::FirstChargeIsAllGet, [](const Value& param) {
     const ChargeRewardData* data = Find();

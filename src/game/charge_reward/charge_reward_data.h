@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,15 @@ struct LuxuryDaySign {
   bool taken = false;
   bool CanTake() const { return reached && paid && !taken; }
 };
+
+// The online-time card's countdown at `total` online seconds: rows that `total` has reached are unlocked (0), the
+// first row strictly above it counts down to its `online`, and the rows after that are not counted (none). `next` is
+// that row's countdown; 0 once every row is unlocked.
+struct OnlineCountdown {
+  std::vector<std::optional<int64_t>> per_row;
+  int64_t next = 0;
+};
+OnlineCountdown ThousandCardCountdown(std::span<const int64_t> online, int64_t total);
 
 class ChargeRewardData : public BaseData, public Singleton<ChargeRewardData> {
  public:

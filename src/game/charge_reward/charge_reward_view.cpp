@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/time_util.h"
+#include "base/timer_quest.h"
 #include "config/charge_reward_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
@@ -19,6 +21,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/welfare/welfare_data.h"
 #include "game/widgets/base_cell.h"
 #include "game/widgets/cell_list.h"
 #include "game/widgets/showcase.h"
@@ -128,7 +131,7 @@ void ChargeFirstView::Select(int tier) {
 
 void ChargeFirstView::OnFlush(const FlushParams&) {
   ChargeRewardData& data = Model();
-  if (data.GetFirstChargeIsAllGet()) return Close();
+  if (data.GetFirstChargeIsAllGet()) return CloseHelper();
   const auto table = FindConfig(ActivityGiftConfig);
   if (!table || table->RechargeGift.empty()) return;
   const auto& grades = table->RechargeGift.front().rewardGrade;
@@ -286,7 +289,7 @@ void FirstPayLuxuryGiftView::OnRow(int row) {
     return ChargeRewardCtrl::SendGetFirstDayAwardReq(Model().GetRewIndex(gift_index_), gift_index_);
   }
   ViewDef("ZsVip#Recharge").Open();
-  Close();
+  CloseHelper();
 }
 
 // --- DailyWelfareView
@@ -387,12 +390,138 @@ void DailyWelfareView::OpenCallBack() { PlayOpenClose(); }
 void DailyWelfareView::CloseCallBack() { PlayOpenClose(); }
 
 void DailyWelfareView::OnFlush(const FlushParams&) {
-  if (!GetViewDef()->CanOpen()) return Close();
+  if (!GetViewDef()->CanOpen()) return CloseHelper();
   std::vector<WelfareGrade> rows;
   if (const auto table = FindConfig(EveryDayWelfareCfg)) {
     for (int k = 1; k <= std::ssize(table->grades); ++k) rows.push_back({k, table->grades[static_cast<size_t>(k - 1)]});
   }
   ui_->grades.SetDataList(std::move(rows));
+}
+
+}  // namespace tavo
+
+namespace tavo {
+
+// --- ThousandCardView
+
+namespace {
+
+struct OnlineCard {
+  int index = 0;  // from 1
+  OnlineAwardRow row;
+  bool unlocked = false;
+  std::optional<int64_t> countdown;
+};
+
+class ThousandCardItem : public Render<OnlineCard> {
+  void CreateChildCallBack() override {
+    cell_.PlaceAt(Ph("ph_cell"));
+    cell_.SetCellSpecialBg(ResPath::GetCommon("cell_124"));
+  }
+
+  void OnFlush(const OnlineCard& card) override {
+    if (!card.row.awards.empty()) cell_.SetAward(card.row.awards.front());
+    const bool taken = card.row.sign == 1;
+    SetShown("img_sign", taken);
+    SetRedDot("layout_card", !taken && card.unlocked);
+    const bool counting = card.countdown && *card.countdown > 0;
+    SetShown("lbl_countdown", counting);
+    if (counting)
+      SetText("lbl_countdown", TimeUtil::FormatSecond(static_cast<double>(*card.countdown)), COLOR3B::GREEN);
+  }
+
+  NodePtr CreateSelectEffect() override { return nullptr; }
+
+  ActBaseCell cell_;
+};
+
+}  // namespace
+
+struct ThousandCardView::Ui {
+  ListView<ThousandCardItem> cards;
+};
+
+ThousandCardView::ThousandCardView() : BaseView(ViewDef("ThousandCard")) {
+  config_tab_ = {{"charge_ui_cfg", 3}};
+  texture_path_list_ = {ResPath::GetCharge.Atlas(), ResPath::GetOutOfPrint.Atlas()};
+  SetModal(true);
+  SetIsAnyClickClose(true);
+}
+
+ThousandCardView::~ThousandCardView() = default;
+
+void ThousandCardView::LoadCallBack() {
+  ui_->cards.Create(Ph("ph_card_list"),
+                    {.row = Ph("ph_card_item").record, .direction = ScrollDir::Horizontal, .interval = 5});
+  OnClick("btn_linqu", [] {
+    const auto rows = WelfareData::GetOnlineAwards();
+    const auto online = WelfareData::GetOnlineOnlineTime();
+    const int64_t total = WelfareData::GetOnlineRewardInfo();
+    for (int k = 1; k <= std::ssize(rows); ++k) {
+      const bool unlocked = k <= std::ssize(online) && online[static_cast<size_t>(k - 1)] <= total;
+      if (rows[static_cast<size_t>(k - 1)].sign != 1 && unlocked) ChargeRewardCtrl::SendReceiveAwards(k);
+    }
+  });
+  AddEvent(WelfareData::Instance(), WelfareData::ONLINE_REWARD_RESULT, [this] {
+    if (IsOpen()) Flush();
+  });
+}
+
+void ThousandCardView::OpenCallBack() { PlayOpenClose(); }
+void ThousandCardView::CloseCallBack() { PlayOpenClose(); }
+
+void ThousandCardView::ShowIndexCallBack(int) {
+  timer_ = GlobalTimerQuest().AddRunQuest([this] { CountdownStep(); }, 1);
+  CountdownStep();
+  Flush();
+}
+
+void ThousandCardView::ReleaseCallBack() { timer_ = {}; }
+
+void ThousandCardView::OnFlush(const FlushParams&) {
+  if (!WelfareData::GetCanReceiveOnline()) return CloseHelper();
+  const auto rows = WelfareData::GetOnlineAwards();
+  const auto online = WelfareData::GetOnlineOnlineTime();
+  const int64_t total = WelfareData::GetOnlineRewardInfo();
+  const OnlineCountdown countdown = ThousandCardCountdown(online, total);
+  std::vector<OnlineCard> cards;
+  bool any_untaken = false;
+  bool any_ready = false;
+  for (int k = 1; k <= std::ssize(rows); ++k) {
+    const auto row = static_cast<size_t>(k - 1);
+    const bool unlocked = row < online.size() && online[row] <= total;
+    const bool untaken = rows[row].sign != 1;
+    any_untaken |= untaken;
+    any_ready |= untaken && unlocked;
+    cards.push_back({.index = k,
+                     .row = rows[row],
+                     .unlocked = unlocked,
+                     .countdown = row < countdown.per_row.size() ? countdown.per_row[row] : std::nullopt});
+  }
+  ui_->cards.SetDataList(std::move(cards));
+  SetShown("btn_linqu", any_untaken);
+  SetRedDot("btn_linqu", any_ready);
+}
+
+// Counts down to the first row strictly above the online time, so a row reached exactly does not stop it while
+// later rows are locked. At 0 the window refreshes, so that the row's red dot shows without waiting for the server.
+void ThousandCardView::CountdownStep() {
+  if (!IsOpen() || !IsLoaded()) {
+    timer_ = {};
+    return;
+  }
+  const OnlineCountdown countdown =
+      ThousandCardCountdown(WelfareData::GetOnlineOnlineTime(), WelfareData::GetOnlineRewardInfo());
+  WelfareData::FlushOnlineTime();
+  const bool counting = countdown.next > 0;
+  SetShown("lbl_time", counting);
+  if (counting) {
+    SetText("lbl_time",
+            Format(Language::ChargeReward::OnlineToTake, TimeUtil::FormatSecond(static_cast<double>(countdown.next))));
+  } else {
+    timer_ = {};
+  }
+  Flush();
 }
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 // The windows of the rewards of charging: the first charge, the first-pay luxury gift and the daily welfare.
 #pragma once
 
+#include "base/handle.h"
 #include "game/common/base_view.h"
 
 namespace tavo {
@@ -67,6 +68,28 @@ class DailyWelfareView : public BaseView {
   void OnFlush(const FlushParams&) override;
 
   Built<Ui> ui_{this};
+};
+
+// The online-time card: a reward a row, unlocked by the accumulated online time, a countdown to the next one and a
+// button that takes every unlocked reward.
+class ThousandCardView : public BaseView {
+ public:
+  ThousandCardView();
+  ~ThousandCardView() override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void ReleaseCallBack() override;
+  void OnFlush(const FlushParams&) override;
+  void CountdownStep();
+
+  Built<Ui> ui_{this};
+  Handle timer_;
 };
 
 }  // namespace tavo

@@ -74,7 +74,7 @@ class ChongzhiItemRender : public Render<PriceRow> {
             rebates_left ? Format(Language::ChongZhi::RebateTimes, rebate->max_times - row.show_double) : "");
     SetShown("img_ratio", rebates_left);
     ratio_.GetView()->setVisible(rebates_left);
-    if (rebates_left) ratio_.SetNumber(rebate->extra + 1);
+    if (rebates_left) ratio_.SetNumberList({std::to_string(rebate->extra + 1), "bi"});
   }
 
   // A row selected before it is built is built for it.
@@ -146,6 +146,7 @@ void ChongzhiView::UpdateGuideEffect() {
   const auto button = Get("btn_1");
   ui_->guide = RenderUnit::CreateEffect(kGuideEffect, Get("layout_chongzhi"),
                                         {.position = button->getPosition() + Vec2{60, -20}, .zorder = 200});
+  ui_->guide->setName("guide_effect");
   UserDefault::getInstance().setStringForKey(kGuideKey, "1");
 }
 
@@ -215,7 +216,7 @@ void FreeRechargeView::LoadCallBack() {
       Get<XButton>("btn_1"),
       [this] {
         if (timer_) return ChongzhiCtrl::SendFreeRecharge(2);
-        Close();
+        ViewDef("FreeRecharge").Close();
       },
       false, 0.1);
   AddEvent(ChongzhiData::Instance(), ChongzhiData::FREE_RECHARGE_CHANGE, [this](double change) {
@@ -334,7 +335,7 @@ void FreeRechargeView::RemoveCoins() {
 
 // Grades above 15 are a second series, numbered from 1 with their own icon.
 void FreeRechargeView::FlushVip() {
-  const auto grade = static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE));
+  const int grade = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
   const bool second = grade > kSecondVipSeries;
   ui_->vip_level.SetNumber(second ? grade - kSecondVipSeries : grade);
   SetImage("img_vip_icon", ResPath::GetZsVip(second ? "zsvip_vipIcon2" : "zsvip_vipIcon"));

@@ -1,6 +1,7 @@
 #include "game/privilege/privilege_ctrl.h"
 
 #include "game/common/events/login_event_type.h"
+#include "game/common/privilege_cards.h"
 #include "game/common/remind_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
@@ -14,6 +15,7 @@ PrivilegeCtrl::PrivilegeCtrl() {
   });
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::Privilege, &PrivilegeData::GetRemindNum));
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendPrivilegeInfoReq(); });
+  Own(PrivilegeCards::Holders().Add(0, &PrivilegeData::IsTeQuan));
 }
 
 void PrivilegeCtrl::SendPrivilegeReq(int op_type, int view_idx, int op_idx) {

@@ -81,6 +81,10 @@ TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {
   Wait(1);
   EXPECT_THAT(Texts(), Has(Language::ChargeReward::ComeTomorrow));
   EXPECT_TRUE(net.Take<CSFirstChargeManyDaysReq>().empty());
+  net.Deliver(
+      SCFirstChargeInfo{.first_charge_state = 4 | 1 << 9 | 1 << 10 | 1 << 11, .linqu_day = 3, .linqu_state = 1});
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("ChargeFirst").IsOpen()) << "every tier taken: it closes";
 }
 
 TEST_F(ChargeRewards, DailyChargeRowsReadBitKOfTheirWordAndTheRate) {
@@ -170,6 +174,10 @@ TEST_F(ChargeRewards, TheDailyWelfareWindowTakesAPaidGradeAndSendsTheUnpaidToRec
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen() || !data().GetDailyWelfare(2).value_or(true))
       << "unpaid: the recharge page, nothing taken";
   EXPECT_EQ(data().GetDailyWelfare(2), false);
+  TestNet net;
+  net.Deliver(SCDailyWelfareInfo{.sign = 0b111});
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("DailyWelfare").IsOpen()) << "nothing untaken: its condition fails and it closes";
 }
 
 TEST_F(ChargeRewards, TheLuxuryWindowLeadsToRechargeUntilARowIsPaid) {
@@ -186,6 +194,18 @@ TEST_F(ChargeRewards, TheLuxuryWindowLeadsToRechargeUntilARowIsPaid) {
   EXPECT_TRUE(data().GetIndexSign(1, 1).taken);
 }
 
+TEST_F(ChargeRewards, TheServersNoviceSignOpensTheNoviceWelfareAndItsChoiceIsSent) {
+  TestNet net;
+  net.Deliver(SCNoviceWelfareSign{.sign = 1});
+  Wait(1);
+  EXPECT_FALSE(ViewDef("NoviceWelfare").IsOpen());
+  net.Deliver(SCNoviceWelfareSign{.sign = 0});
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("NoviceWelfare").IsOpen());
+  ChargeRewardCtrl::SendNoviceRewardReq(2);
+  EXPECT_EQ(net.TakeOne<CSNoviceWelfare>().rew_index, 2);
+}
+
 TEST_F(ChargeRewards, ATreasureResultFloatsItsItem) {
   TestNet net;
   net.Deliver(SCChargeEveryDayTreasure{.data_type = 2, .award_index = 2});
@@ -194,6 +214,28 @@ TEST_F(ChargeRewards, ATreasureResultFloatsItsItem) {
   const std::string shown = std::string(Language::ChargeReward::GotItem) + ItemData::GetItemName(5938);
   EXPECT_THAT(Texts(), Has(shown));
   EXPECT_EQ(std::ranges::count(Texts(), shown), 1) << "no row 9: nothing floats";
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST(ThousandCardCountdown, ARowReachedExactlyIsUnlockedAndTheNextLockedOneCountsDown) {
+  const std::vector<int64_t> online{600, 1800, 3600};
+  struct Case {
+    int64_t total;
+    std::vector<std::optional<int64_t>> per_row;
+    int64_t next;
+  };
+  for (const Case& c : {Case{0, {600, std::nullopt, std::nullopt}, 600}, Case{600, {0, 1200, std::nullopt}, 1200},
+                        Case{1000, {0, 800, std::nullopt}, 800}, Case{3600, {0, 0, 0}, 0}, Case{9999, {0, 0, 0}, 0}}) {
+    const OnlineCountdown countdown = ThousandCardCountdown(online, c.total);
+    EXPECT_EQ(countdown.per_row, c.per_row) << c.total;
+    EXPECT_EQ(countdown.next, c.next) << c.total;
+  }
+  EXPECT_EQ(ThousandCardCountdown({}, 10).next, 0);
 }
 
 }  // namespace

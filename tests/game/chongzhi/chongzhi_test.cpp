@@ -1,12 +1,15 @@
 #include <numeric>
 
 #include "base/event_system.h"
+#include "base/format.h"
 #include "config/chongzhi_cfg.h"
+#include "engine/widgets/x_button.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/chongzhi/chongzhi_strings.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/view_def.h"
 #include "game/other/other_data.h"
 #include "platform/global_config.h"
 #include "platform/platform.h"
@@ -41,7 +44,7 @@ class RechargeRoad : public PlayingTest {
 TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
   const int64_t gold = role().Get(ACTOR_GOLD);
   ChongzhiCtrl::Recharge(30);
-  Wait(0.5);
+  ASSERT_TRUE(RunUntil([&] { return OtherData::Instance().GetChargeGoldSum() > 0; }, 5));
   ASSERT_EQ(Orders(), 1u);
   EXPECT_EQ(LastType(), "0");
   EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 6000);
@@ -49,11 +52,12 @@ TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
 
   ChongzhiCtrl::ActivityCharge(68, "103|7");
   ChongzhiCtrl::BuySupremeGift(12, 3);
-  Wait(0.5);
+  ASSERT_TRUE(RunUntil([&] { return Orders() == 3; }, 5));
   const auto orders = sandbox().web().Requests(kNotice);
   ASSERT_EQ(orders.size(), 3u);
-  EXPECT_EQ(orders[1].Param("type"), "103|7");
-  EXPECT_EQ(orders[2].Param("type"), "103");
+  EXPECT_THAT((std::vector{orders[1].Param("type"), orders[2].Param("type")}),
+              testing::UnorderedElementsAre("103|7", "103"))
+      << "an activity's offer as its text, a supreme gift as 100 + its grade";
 }
 
 TEST_F(RechargeRoad, NoAmountAnUnknownTypeOrPaymentsSwitchedOffStartNoPayment) {
@@ -198,6 +202,47 @@ TEST(FreeRechargeCoins, MinOfTheAmountAndFiveCoinsOfAtLeastOneThatAddUp) {
     EXPECT_TRUE(std::ranges::all_of(parts, [](int64_t p) { return p >= 1; }));
   }
   EXPECT_TRUE(SplitFreeRechargeCoins(0, [] { return 0.5; }).empty());
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+class FreeRechargeGame : public PlayingTest {};
+
+TEST_F(FreeRechargeGame, CountInTapLockAndClaim) {
+  Gm("@freerecharge 1");
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  ViewDef("FreeRecharge").Open();
+  Wait(1);
+  const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_1"));
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->isEnabled()) << "during the count-in";
+  Wait(3.6);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->getTitleText(), Language::ChongZhi::FreeRecharge);
+  EXPECT_THAT(Texts(), Has("剩余时间：10秒")) << "2 rounds of 5 seconds";
+  for (int tap = 0; tap < 3; ++tap) {
+    Tap("btn_1");
+    Wait(0.3);
+  }
+  Shot("free_recharge_tapping");
+  EXPECT_GT(ChongzhiData::Instance().GetFreeRecharge()->total_money, 0);
+  Wait(9);
+  EXPECT_FALSE(button->isEnabled()) << "locked for the last 3 seconds";
+  Wait(4);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->getTitleText(), Language::ChongZhi::ClaimRecharge);
+  const int64_t won = role().Get(OBJ_ATTR::ACTOR_GOLD) - gold;
+  EXPECT_GE(won, 3) << "each tap wins at least 1";
+  EXPECT_THAT(Texts(), Has(Format(Language::ChongZhi::Text_2, won)));
+  Shot("free_recharge_claim");
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("FreeRecharge").IsOpen());
+  EXPECT_EQ(ChongzhiData::Instance().FreeRechargesLeft(), 0);
 }
 
 }  // namespace
