@@ -17,6 +17,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(World);
   FEATURE(Calendar);
   FEATURE(Recharge);
+  FEATURE(Privilege);
+  FEATURE(ChargeReward);
+  FEATURE(ChargeGift);
+  FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);
   FEATURE(Bag);
@@ -39,6 +43,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(DiamondPet);
   FEATURE(DiamondBack);
   FEATURE(Donation);
+  FEATURE(Vip);
   FEATURE(ZsTask);
   FEATURE(Store);
   FEATURE(Chat);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/value.h"
+
 namespace tavo::sandbox {
 
 class GameServer;
@@ -20,6 +22,11 @@ struct RechargeType {
 
   // Nothing for a type that the road never sends.
   static std::optional<RechargeType> Read(std::string_view text);
+};
+
+// server.State<WebPriceList>(): what the operator's price list answers in place of the packaged list.
+struct WebPriceList {
+  std::optional<Value> reply;
 };
 
 // role.State<RoleCharges>()
@@ -36,6 +43,9 @@ double GoldPerMoney(GameServer& server);
 
 // Credits a paid order and tells the role's client what changed.
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type);
+// Whether the role holds privilege card 1 to 4.
+bool HoldsPrivilegeCard(Role& role, int card);
+
 // Gold as charged, without an offer.
 void Charge(GameServer& server, Role& role, int64_t gold);
 

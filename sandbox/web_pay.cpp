@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "config/operator_cfg.h"
 #include "host/crypto.h"
 #include "sandbox/recharge.h"
 #include "sandbox/sandbox.h"
@@ -46,6 +47,22 @@ WebReply Pay(GameServer& game, const std::string& key, const WebRequest& request
   return Value::Object({{"ret", 0}, {"msg", "ok"}});
 }
 
+// The operator's price list: the packaged one, unless a test or a GM line put another in its place.
+WebReply PricePhase(GameServer& game, const std::string& key, const WebRequest& request) {
+  const std::string signed_text =
+      request.Param("spid") + request.Param("sid") + request.Param("role_id") + request.Param("time") + key;
+  if (request.Param("sign") != Md5Hex(signed_text)) {
+    Log("sandbox: a price list query with a bad signature");
+    return Value::Object({{"ret", 1}, {"msg", "a bad signature"}});
+  }
+  if (const std::optional<Value>& replaced = game.State<WebPriceList>().reply) return *replaced;
+  std::vector<Value> rows;
+  for (const PricePoint& row : game.Tables().Keep(kRechargeAuto).recharge_list) {
+    rows.push_back(Value::Object({{"id", row.id}, {"money", row.money}, {"gold", row.gold}}));
+  }
+  return Value::Object({{"data", Value::Object({{"recharge_list", Value::Array(std::move(rows))}})}});
+}
+
 }  // namespace
 
 void InstallPayRoutes(Sandbox& sandbox) {
@@ -53,6 +70,8 @@ void InstallPayRoutes(Sandbox& sandbox) {
   const Value settings = Value::ParseJson(game.Tables().ReadFile("settings.json").value_or("")).value_or(Value());
   const std::string key = settings["operator_sign_key"].AsString();
   sandbox.web().Route("/dev/pay.php", [&game, key](const WebRequest& request) { return Pay(game, key, request); });
+  sandbox.web().Route("/api/pay_phase.php",
+                      [&game, key](const WebRequest& request) { return PricePhase(game, key, request); });
 }
 
 }  // namespace tavo::sandbox

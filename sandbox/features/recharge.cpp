@@ -2,10 +2,15 @@
 // that paid orders name.
 #include "sandbox/recharge.h"
 
+#include <random>
+
 #include "base/log.h"
 #include "base/text.h"
+#include "config/chongzhi_cfg.h"
 #include "config/operator_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 
 namespace tavo::sandbox {
@@ -16,6 +21,88 @@ using enum OBJ_ATTR;
 struct Offers {
   std::vector<OfferHook> hooks;
 };
+
+// Whether the double rebate is on, for everyone.
+struct DoubleRebate {
+  bool on = false;
+};
+
+// role.State<TierRebates>(): the double rebates that each tier, told by its gold, has used.
+struct TierRebates {
+  std::map<int64_t, int> used;
+};
+
+// role.State<FreeRound>(): the free recharge game.
+struct FreeRound {
+  std::optional<int> left;  // today's; the allowance until the first round
+  int64_t total = 0;
+  bool running = false;
+  int round = 0;  // tells a round's end from a later round's
+};
+
+int FreeAllowance(GameServer& server, Role& role) {
+  int allowance = server.Tables().Keep(FreePayCfg).dayFreeTms;
+  const auto& cards = server.Tables().Keep(PrivilegeCardCfg).Pros;
+  for (int card = 1; card <= std::ssize(cards); ++card) {
+    if (HoldsPrivilegeCard(role, card)) allowance += cards[static_cast<size_t>(card - 1)].freePayTms;
+  }
+  return allowance;
+}
+
+void SendFreeRound(GameServer& server, Role& role) {
+  FreeRound& game = role.State<FreeRound>();
+  if (!game.left) game.left = FreeAllowance(server, role);
+  role.Send(SCFreeRecharge{.data = {.sum = *game.left, .total_money = game.total, .old_total_money = game.total}});
+}
+
+void SendTierRebates(Role& role) {
+  SCChongZhiInfo info;
+  for (const auto& [gold, times] : role.State<TierRebates>().used) info.chongzhi_info_list.push_back({gold, times});
+  role.Send(info);
+}
+
+// A tier's gold bought while the double rebate is on, and while the tier has some left, is credited again as many
+// times as its extra multiple says.
+int64_t RebateOf(GameServer& server, Role& role, int64_t gold) {
+  if (!server.State<DoubleRebate>().on) return 0;
+  for (const auto& [tier, extra, most] : server.Tables().Keep(PayMoneyLevelCfg)) {
+    if (tier != gold) continue;
+    int& used = role.State<TierRebates>().used[tier];
+    if (used >= most) return 0;
+    ++used;
+    return gold * extra;
+  }
+  return 0;
+}
+
+void StartFreeRound(GameServer& server, Role& role) {
+  FreeRound& game = role.State<FreeRound>();
+  if (!game.left) game.left = FreeAllowance(server, role);
+  if (game.running || *game.left <= 0) return Log("[sandbox] {} has no free recharge left", role.name);
+  --*game.left;
+  game.running = true;
+  game.total = 0;
+  const int round = ++game.round;
+  SendFreeRound(server, role);
+  const auto& cfg = server.Tables().Keep(FreePayCfg);
+  server.After(cfg.totalRounds * cfg.interval + 1, [&server, id = role.id, round] {
+    Role* const player = server.FindRole(id);
+    if (!player || player->State<FreeRound>().round != round) return;
+    FreeRound& ended = player->State<FreeRound>();
+    ended.running = false;
+    Charge(server, *player, ended.total);
+    ended.total = 0;
+    SendFreeRound(server, *player);
+  });
+}
+
+void TapFreeRound(GameServer& server, Role& role) {
+  FreeRound& game = role.State<FreeRound>();
+  if (!game.running) return;
+  static std::minstd_rand random(7);
+  game.total += 1 + static_cast<int64_t>(random() % 10);
+  SendFreeRound(server, role);
+}
 
 bool IsRoadCode(int code) {
   return (code >= 0 && code <= 9 && code != 6) || (code > 100 && code < 400 && code % 100 != 0);
@@ -52,11 +139,53 @@ void Charge(GameServer& server, Role& role, int64_t gold) {
 }
 
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type) {
-  Charge(server, role, static_cast<int64_t>(amount * GoldPerMoney(server)));
+  const auto gold = static_cast<int64_t>(amount * GoldPerMoney(server));
+  Charge(server, role, gold);
+  if (type.code == 0 && !type.cmd_id) {
+    if (const int64_t rebate = RebateOf(server, role, gold); rebate > 0) {
+      role.Add(ACTOR_GOLD, rebate);
+      SendTierRebates(role);
+    }
+  }
   for (const OfferHook& give : server.State<Offers>().hooks) give(role, type, amount);
 }
 
 void InstallRecharge(GameServer& server) {
+  server.OnRoleEntered([&server](Role& role) {
+    role.Send(SCDoubleRebageMsg{.is_open_double = server.State<DoubleRebate>().on ? 1 : 0});
+    SendFreeRound(server, role);
+  });
+  OnNewDay(server, [&server](Role& role) {
+    role.State<FreeRound>().left.reset();
+    SendFreeRound(server, role);
+  });
+  server.On<CSChongZhiInfoReq>([](Role& role, const CSChongZhiInfoReq&) { SendTierRebates(role); });
+  server.On<CSFreeRechargeReq>([&server](Role& role, const CSFreeRechargeReq& request) {
+    if (request.index == 1) StartFreeRound(server, role);
+    if (request.index == 2) TapFreeRound(server, role);
+  });
+  // Turns the double rebate of the price tiers on or off, for everyone.
+  server.Gm("doublerebate 0|1", [&server](Role&, const GmArgs& args) {
+    server.State<DoubleRebate>().on = args.Int(0) != 0;
+    server.Broadcast(SCDoubleRebageMsg{.is_open_double = server.State<DoubleRebate>().on ? 1 : 0});
+  });
+  // The operator's price list answers these rows, ids from 1, until a line without rows brings the packaged list back.
+  server.Gm("pricelist [MONEY:GOLD...]", [&server](Role&, const GmArgs& args) {
+    std::vector<Value> rows;
+    for (size_t i = 0; !args.Text(i).empty(); ++i) {
+      const std::vector<std::string> pair = Split(args.Text(i), ":");
+      rows.push_back(Value::Object({{"id", static_cast<int64_t>(i + 1)},
+                                    {"money", pair.empty() ? "" : pair[0]},
+                                    {"gold", pair.size() < 2 ? "" : pair[1]}}));
+    }
+    auto& list = server.State<WebPriceList>().reply;
+    list.reset();
+    if (!rows.empty()) list = Value::Object({{"data", Value::Object({{"recharge_list", Value::Array(rows)}})}});
+  });
+  server.Gm("freerecharge N", [&server](Role& role, const GmArgs& args) {
+    role.State<FreeRound>().left = static_cast<int>(std::max<int64_t>(0, args.Int(0)));
+    SendFreeRound(server, role);
+  });
   server.Gm("charge GOLD", [&server](Role& role, const GmArgs& args) { Charge(server, role, args.Int(0)); });
   server.Gm("consume GOLD", [](Role& role, const GmArgs& args) {
     const int64_t gold = args.Int(0);

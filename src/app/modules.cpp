@@ -23,9 +23,11 @@
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
-#include "game/charge_gift/charge_gift_data.h"
+#include "game/charge_gift/charge_gift_ctrl.h"
+#include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/mail/mail_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/chat_filter.h"
 #include "game/common/feature_tables.h"
@@ -74,6 +76,7 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
+#include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
@@ -93,13 +96,15 @@
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_data.h"
+#include "game/vip/vip_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
 #include "game/zs_task/zs_task_ctrl.h"
-#include "game/zs_vip/zs_vip_data.h"
+#include "game/zs_vip/zs_vip_ctrl.h"
+#include "game/zs_vip_redpacker/zs_vip_redpacker_ctrl.h"
 #include "gamenet/game_net.h"
 #include "gameui/common/ui_drag.h"
 #include "gameui/layout_generator.h"
@@ -214,8 +219,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<AuthenticateData>,
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
-    Make<ZsVipData>,
-    Make<ChargeGiftData>,
+    Make<VipCtrl>,
+    Make<ZsVipCtrl>,
+    Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
     Make<GrabRedEnvelopeCtrl>,
@@ -232,6 +238,10 @@ constexpr ModuleFactory kGameModules[] = {
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<DonationCtrl>,
+    Make<PrivilegeCtrl>,
+    Make<ChongzhiCtrl>,
+    Make<ChargeRewardCtrl>,
+    Make<ZsVipRedpackerCtrl>,
 };
 // clang-format on
 

@@ -90,6 +90,23 @@ TEST_F(Recharge, ABadOrderCreditsNothingAndThePlayerIsTold) {
   EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 100);
 }
 
+TEST_F(Recharge, ThePriceListAnswersASignedQueryAndRefusesAChangedOne) {
+  const std::string asked = sandbox().web().Requests("/api/pay_phase.php").back().target;
+  std::string answer;
+  Handle request = HttpClient::Instance().Request(sandbox().web().Url(asked),
+                                                  [&answer](const HttpResult& result) { answer = result.body; });
+  Wait(0.5);
+  EXPECT_THAT(answer, testing::HasSubstr("recharge_list"));
+  std::string changed = asked;
+  changed.replace(changed.find("role_id="), 8, "role_id=9");
+  LogCapture log;
+  request = HttpClient::Instance().Request(sandbox().web().Url(changed),
+                                           [&answer](const HttpResult& result) { answer = result.body; });
+  Wait(0.5);
+  EXPECT_TRUE(log.Contains("a bad signature"));
+  EXPECT_THAT(answer, testing::Not(testing::HasSubstr("recharge_list")));
+}
+
 TEST_F(Recharge, GmLinesChargeAndConsumeWithoutThePaymentRoad) {
   const int64_t gold = role().Get(ACTOR_GOLD);
   Gm("@charge 500");

@@ -3,8 +3,9 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/bag_config.h"
+#include "config/vip_cfg.h"
 #include "game/bag/bag_data.h"
-#include "game/zs_vip/zs_vip_data.h"
+#include "game/role/role_data.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 
@@ -32,7 +33,7 @@ std::optional<int> BagData::GetExpBeadUseLimit(int item_id) {
   const ExpBeadUses& beads = table->EpxBeadCfg;
   const std::vector<ExpBeadUses::Extra>* extras = FindIn(beads.addTmsList, item_id);
   if (!extras || extras->empty()) return std::nullopt;
-  const int level = ZsVipData::GetZsVipLv();
+  const int level = NobleLevelOf(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL));
   const auto row =
       std::ranges::find_if(*extras, [level](const auto& r) { return r.minzslv <= level && level <= r.maxszlv; });
   return beads.maxUseTms + (row == extras->end() ? 0 : row->tms);

@@ -10,9 +10,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "config/bag_config.h"
+#include "config/vip_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_vo_manager.h"
-#include "game/vip/vip_data.h"
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
 
@@ -39,8 +39,9 @@ bool IsWhole(double number) { return std::isfinite(number) && number == std::flo
 }  // namespace
 
 int BagData::GetBagCellCount() {
-  const VipGradeRow* top = VipData::GetLastVipGradeCfg();
-  return std::max(Config(BagConfig).default_grids + (top ? top->bagAddGrid : 0), GetBagGridNum());
+  const auto& grades = Config(VipConfig).VipGrade;
+  const int top = grades.empty() ? 0 : grades.back().bagAddGrid;
+  return std::max(Config(BagConfig).default_grids + top, GetBagGridNum());
 }
 
 std::string BagData::GetBagIndexFilePath() {

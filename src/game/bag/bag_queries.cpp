@@ -5,10 +5,10 @@
 #include "base/lookup.h"
 #include "config/bag_config.h"
 #include "config/client_global_cfg.h"
+#include "config/vip_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/vip/vip_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -87,7 +87,9 @@ int64_t BagData::GetItemDurabilityInBagById(int item_id, std::optional<int> is_b
 int BagData::GetBagGridNum() {
   const RoleData& role = RoleData::Instance();
   const int grade = role.GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const VipGradeRow* vip = grade > 0 ? VipData::GetVipGradeCfgByLevel(grade) : nullptr;
+  const auto& grades = Config(VipConfig).VipGrade;
+  const auto row = std::ranges::find(grades, grade, &VipGradeRow::vip);
+  const VipGradeRow* vip = grade > 0 && row != grades.end() ? &*row : nullptr;
   const BagSizes& sizes = Config(BagConfig);
   const int64_t given = int64_t{sizes.default_grids} + (vip ? vip->bagAddGrid : 0);
   // The bought count is the server's, any 32-bit number; the bag never has more cells than it can be extended to.

@@ -5,13 +5,13 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
-#include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene_requests.h"
 #include "gameui/view/desc_tip.h"
@@ -237,7 +237,7 @@ MainBagView::~MainBagView() = default;
 
 void MainBagView::TabbarSelectCallBack(ViewNode& page) {
   for (const CardGate& gate : kCardGates) {
-    if (page.Key() != gate.page || PrivilegeData::IsTeQuan(gate.card)) continue;
+    if (page.Key() != gate.page || PrivilegeCards::Holds(gate.card)) continue;
     const int npc_id = gate.npc_id;
     Tips::OpenAlert(
         gate.text,

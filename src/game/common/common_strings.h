@@ -96,6 +96,9 @@ inline constexpr char Ticket[] = "礼券";
 inline constexpr char YzScore[] = "勇者积分";
 inline constexpr char RechargeAlertText[] = "钻石不足，是否前往充值？";
 inline constexpr char BtnRechargeGo[] = "前往充值";
+// The currency label of a price row that names none.
+inline constexpr std::array<const char*, 1> MoneyTypeStr = {"元"};
+inline constexpr char Recharge[] = "充值";
 
 // Activations, boxes, rankings and claims.
 inline constexpr char CanActivate[] = "可激活";
@@ -103,5 +106,9 @@ inline constexpr char BoxNoTimes[] = "宝箱已没有可开启的次数";
 inline constexpr char DeleteDiamondBox[] = "丢弃后宝箱将消失，未开启的奖励无法再获得，确定丢弃吗？";
 inline constexpr char Ming[] = "名";
 inline constexpr char LingQu[] = "领取";
+inline constexpr char YiLingQu[] = "已领取";
+inline constexpr char CanPurchase[] = "购买";
+// Day and stage numbers, from 1.
+inline constexpr std::array<const char*, 10> ChineseNum = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
 }  // namespace tavo::Language::Common

@@ -23,9 +23,7 @@ FeatureConditions::FeatureConditions() {
   for (const char* type : {
            "IsChargeFLOpen",       // TODO(game/activity_brilliant): whether CZFL shows its icon.
            "IsHunHuanOpen",        // TODO(game/hunhuan): GetIsOpen.
-           "IsChargeGiftOpen",     // TODO(game/charge_gift): GetIconOpen.
            "IsWelfreTurnbelOpen",  // TODO(game/welfare_turnbel): IsShow.
-           "IsLuxuryGiftAllGet",   // TODO(game/charge_reward): LuxuryGiftAllGet.
        }) {
     Own(conditions.ResgisterCheckFunc(type, [](const Value& param) { return param.AsBool(); }));
   }

@@ -17,7 +17,6 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/vip/vip_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
@@ -114,13 +113,11 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
 
   const float h = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height;
   const auto& rare = Config(RareWorldBossCfg);
-  const std::optional<int> vip_scene = VipData::GetSelectVipBossScene();
   const DungeonBar::Room room = {.middle = {297, h / 2 - 60}, .aside = {list_btn_ ? kBesideTracker : 0, 345}};
   if (fuben_id > 0 && fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId) {
     if (const NodePtr start = fuben_start_btn_.lock()) start->setVisible(true);
     if (list_btn_) bar->setPositionX(kBesideTracker);
-  } else if (IsFirstOf(scene_id, Config(BabelTowerFubenConfig).layerlist, &BabelTable::Layer::sceneid) ||
-             (vip_scene && *vip_scene == scene_id)) {
+  } else if (IsFirstOf(scene_id, Config(BabelTowerFubenConfig).layerlist, &BabelTable::Layer::sceneid)) {
     bar->setPosition(room.middle);
   } else if (const std::optional<Vec2> at = DungeonBar::StandIn(scene_id, fuben_id, room)) {
     bar->setPosition(*at);
@@ -154,7 +151,7 @@ void MainuiSmallParts::OnClickExitFuben() {
   OpenAlert(
       Language::Mainui::ExitFubenAlert,
       [this] {
-        if (!VipCtrl::EndVipBossTimer()) Fire(DungeonBar::LEAVE_DUNGEON, Scene::Instance().GetFuBenId());
+        Fire(DungeonBar::LEAVE_DUNGEON, Scene::Instance().GetFuBenId());
         if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
       },
       Language::Common::Confirm, Language::Common::Cancel);

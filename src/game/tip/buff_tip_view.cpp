@@ -9,13 +9,14 @@
 #include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "config/tip_cfg.h"
+#include "config/vip_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
-#include "game/vip/vip_data.h"
+#include "game/title/title_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 
@@ -80,8 +81,9 @@ const std::map<int, std::function<AttrList()>>& BuffTipView::CamouflageList() {
 
 AttrList BuffTipView::GetCamouflageVIPBuff() {
   const int level = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(level);
-  return row ? row->attrcalc : AttrList();
+  const auto& grades = Config(VipConfig).VipGrade;
+  const auto row = std::ranges::find(grades, level, &VipGradeRow::vip);
+  return row != grades.end() ? row->attrcalc : AttrList();
 }
 
 AttrList BuffTipView::GetCamouflageCircleBuff() {

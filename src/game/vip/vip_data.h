@@ -1,33 +1,137 @@
-// VIP grades and their benefits.
+// The VIP standing of the role as the server reports it: its grade, charged gold, bought day gifts and taken level
+// rewards; the grade tables; the VIP-level condition and the VIP welfare red dot; and the chain of VIP boss chapters.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "protocolcommon/attribute_type.h"
+#include "base/claim_flags.h"
+#include "base/singleton.h"
+#include "config/vip_cfg.h"
+#include "game/common/base_data.h"
+#include "game/item/item_data.h"
 
 namespace tavo {
 
-struct VipGradeRow {
-  int bagAddGrid = 0;
-  std::vector<TypedAttr> attrcalc;  // TODO(game/vip): the attributes that the grade gives.
+namespace RemindName {
+inline constexpr char VipWelfare[] = "VipWelfare";
+}  // namespace RemindName
+
+namespace GameCondType {
+inline constexpr char VipLevel[] = "VipLevel";
+}  // namespace GameCondType
+
+struct SCIssueVIPInfo;
+struct SCGetVIPLevRewardFlag;
+struct SCVipBossGuanInfo;
+
+// A chapter on offer.
+struct VipBossEntry {
+  int guan = 0;
+  std::string boss_name;
+  int percent = 100;
+  int64_t power = 0;
+  std::vector<ItemDataWrapper> show;
+  int fbId = 0;
+  int sceneid = 0;
+  bool operator==(const VipBossEntry&) const = default;
 };
 
-class VipData {
- public:
-  // TODO(game/vip): the row of VipConfig's VipGrade; null for an unknown grade.
-  static const VipGradeRow* GetVipGradeCfgByLevel(int /*level*/) { return nullptr; }
-  // TODO(game/vip): the last row of VipConfig's VipGrade; null while there is none.
-  static const VipGradeRow* GetLastVipGradeCfg() { return nullptr; }
-  // TODO(game/vip): the scene of the selected VIP boss; none while no boss is selected.
-  static std::optional<int> GetSelectVipBossScene() { return std::nullopt; }
+struct VipBossGuanInfo {
+  int guan_num = 1;   // the last chapter passed
+  int64_t count = 0;  // challenge points
 };
 
-class VipCtrl {
+// What a chapter progress message changed.
+struct VipBossProgress {
+  int part = 0;
+  int64_t count = 0;
+  int64_t old_count = 0;
+  bool need_play_eff = false;
+};
+
+struct VipNextNeed {
+  int next_level = 0;
+  int64_t need_gold = 0;
+};
+
+struct VipWelfareRow {
+  int type = 0;
+  int param = 0;
+};
+
+class VipData : public BaseData, public Singleton<VipData> {
  public:
-  // TODO(game/vip): while the VIP boss fight's timer runs, end it at once (its expiry leaves the dungeon and opens the
-  // trial's loss view) and answer true.
-  static bool EndVipBossTimer() { return false; }
+  static constexpr Event<> VIP_INFO_EVENT{"vip_info_event"};
+  static constexpr Event<> VIP_REWARD{"vip_reward"};
+  static constexpr Event<const VipBossProgress&> POLI_CHANGE{"poli_change"};
+
+  static constexpr int VIP_BOSS_MAX_SHOW = 2;  // chapters offered at once
+  static constexpr int VIP_BOSS_OID_SHOW = 0;  // passed chapters shown before the open one
+  static constexpr int kSecondSeries = 15;     // grades above it are shown as a second series
+  static constexpr int kTitleEffect = 920;
+  static constexpr double kDefaultStay = 30;
+
+  VipData();
+
+  int GetVipLevel() const { return vip_level_; }
+  int64_t GetChargeTotal() const { return charge_total_yuanbao_; }
+  int64_t GetAllServerVipUserNum() const { return all_server_vip_user_num_; }
+  // The 64-bit pair ACTOR_VIP_POINT_L/H.
+  static int64_t GetVipPoint();
+  // Rows of VipConfig.VipGrade; 0 while the table is missing.
+  static int MaxLevel();
+  // Null for an unknown grade.
+  static const VipGradeRow* GetVipGradeCfgByLevel(int level);
+  static const VipGradeRow* GetLastVipGradeCfg();
+  // Null for a grade without a row.
+  static const VipPrivilegeRow* GetVipPrivilegeCfgByLevel(int level);
+  static int PrivilegeRows();
+  // The grade's title item, then its rewards for this role's sex and profession.
+  static std::vector<ItemDataWrapper> GetVipGradeItems(int level);
+  VipNextNeed GetNextVipNeedInfo() const;
+  static std::vector<VipWelfareRow> GetVipWelfareList(int level);
+
+  bool IsVIPLevRewardReceive(int level) const { return lev_reward_.Has(level); }
+  // False before the first VIP info.
+  bool IsVIPDaysGiftBuy(int level) const { return daysgift_tag_.Has(level); }
+  bool IsExpBuffReceive() const { return daily_recv_reward_flag_ == 1; }
+  // 1 while a grade up to the role's has its day gift not bought.
+  int GetVipWelfareRemindNum() const;
+  // The first grade whose day gift is not bought; the VIP level when all are.
+  int GetChangeRewardIndex() const;
+  bool CondVipLevel(int param) const { return param <= vip_level_; }
+
+  const VipBossGuanInfo& GetVipBossGuanInfo() const { return guan_; }
+  // The open chapter and the one after it, fewer at the end of the chain.
+  static std::vector<VipBossEntry> GetVipBossGuanShowList();
+  void SetSelectVipBossData(VipBossEntry entry) { select_ = std::move(entry); }
+  void SetSelectVipBossNextData(VipBossEntry entry) { select_next_ = std::move(entry); }
+  const VipBossEntry& GetSelectVipBossData() const { return select_; }
+  const VipBossEntry& GetSelectVipBossNextData() const { return select_next_; }
+  // The scene of the selected chapter; none while no chapter is selected.
+  static std::optional<int> GetSelectVipBossScene();
+  // Selects the open chapter and the one after it, and challenges it.
+  void OnEnterBossData();
+  static int ChallengeNeed();
+
+  void SetIssueVIPInfo(const SCIssueVIPInfo& message);
+  void SetVIPLevRewardFlag(const SCGetVIPLevRewardFlag& message);
+  // Answers whether the chapter was just won: one chapter more than before.
+  bool SetVipBossGuanInfo(const SCVipBossGuanInfo& message);
+
+ private:
+  int64_t all_server_vip_user_num_ = 0;
+  int daily_recv_reward_flag_ = 1;
+  int vip_level_ = 0;
+  int64_t charge_total_yuanbao_ = 0;
+  ClaimFlags daysgift_tag_;
+  ClaimFlags lev_reward_;
+  VipBossGuanInfo guan_;
+  VipBossEntry select_;
+  VipBossEntry select_next_;
+  bool need_play_eff_ = false;
 };
 
 }  // namespace tavo

@@ -74,7 +74,7 @@ TEST_F(BottomNotices, TheFeatureIconsWaitForTheirWindows) {
   Wait(0.5);
   EXPECT_TRUE(GameCondMgr::Instance().GetValue("CondId37"));
   EXPECT_TRUE(GameCondMgr::Instance().GetValue("CondId286"));
-  EXPECT_FALSE(Chat().GetLuxuryGiftIcon().IsVisible()) << "the luxury gift's window is not written yet";
+  EXPECT_TRUE(Chat().GetLuxuryGiftIcon().IsVisible()) << "the luxury gift's window is written";
   EXPECT_FALSE(Chat().GetInvestmentIcon().IsVisible());
   EXPECT_FALSE(Chat().GetRedIcon().IsVisible());
   EXPECT_FALSE(net.Take<CSGetChargeRedEnvlopeReq>().empty()) << "the envelopes' state is asked for";

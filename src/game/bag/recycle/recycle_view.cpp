@@ -3,11 +3,11 @@
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/recycle/recycle_views.h"
+#include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
-#include "game/privilege/privilege_data.h"
 #include "game/setting/setting_data.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
@@ -127,7 +127,7 @@ void RecycleView::OnClickMelting() {
 }
 
 void RecycleView::OnClickAutomatic() {
-  if (PrivilegeData::IsTeQuan(kAutomaticCard)) {
+  if (PrivilegeCards::Holds(kAutomaticCard)) {
     Bag().AutomaticRecycle();
     SetShown("img_zd_rey", BagData::GetAutomaticState());
     return;

@@ -1,9 +1,9 @@
 // The storage's mirror in the bag model: its list, its lock state and its capacity.
 #include "base/log.h"
 #include "config/bag_config.h"
+#include "config/vip_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/role/role_data.h"
-#include "game/zs_vip/zs_vip_data.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 
@@ -55,7 +55,7 @@ int BagData::GetStorageNum() {
   const auto depot = FindConfig(UserDepotCfg);
   if (!depot) return 0;
   int added = 0;
-  const int level = ZsVipData::GetZsVipLv();
+  const int level = NobleLevelOf(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL));
   for (const DepotSizes::VipAdd& row : depot->SVipAdd) {
     if (row.svip == level) added = row.count;
   }

@@ -1,0 +1,244 @@
+#include "config/vip_cfg.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/vip/vip_ctrl.h"
+#include "game/vip/vip_data.h"
+#include "game/vip/vip_views.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_0_scene.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/protocol/protocol_218_vip.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{VipConfig, VipPrivilegesCfg, VipChapterConfig};
+
+class VipModel : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    net_ = std::make_unique<TestNet>();
+  }
+  VipData& data() { return VipData::Instance(); }
+  void Deliver(const auto& message) {
+    net().Deliver(message);
+    Wait(0.1);
+  }
+  TestNet& net() { return *net_; }
+  std::unique_ptr<TestNet> net_;
+};
+
+TEST_F(VipModel, FlagWordsMarkTheirGradesAndTheRedDotWaitsForTheFirstInfo) {
+  // Before the first info nothing is bought, so a role with a grade has a day gift to buy.
+  Gm("@vip 2");
+  Wait(0.2);
+  Deliver(SCIssueVIPInfo{.vip_lev = 0});
+  EXPECT_FALSE(data().IsVIPDaysGiftBuy(1));
+  EXPECT_EQ(data().GetChangeRewardIndex(), 1);
+  EXPECT_EQ(data().GetVipWelfareRemindNum(), 1);
+
+  Deliver(SCIssueVIPInfo{.vip_lev = 2, .daysgift_tag = 1});
+  EXPECT_TRUE(data().IsVIPDaysGiftBuy(1));
+  EXPECT_FALSE(data().IsVIPDaysGiftBuy(2));
+  Deliver(SCIssueVIPInfo{.vip_lev = 2, .daysgift_tag = 0x8000'0000u});
+  EXPECT_TRUE(data().IsVIPDaysGiftBuy(32));
+  EXPECT_FALSE(data().IsVIPDaysGiftBuy(1));
+
+  // Every day gift bought: the index falls back to the grade, and the red dot goes.
+  Deliver(SCIssueVIPInfo{.vip_lev = 2, .daysgift_tag = 0xffff'ffffu});
+  EXPECT_EQ(data().GetChangeRewardIndex(), 2);
+  EXPECT_EQ(data().GetVipWelfareRemindNum(), 0);
+
+  Deliver(SCGetVIPLevRewardFlag{.recv_vip_reward_flag = 0b100});
+  EXPECT_TRUE(data().IsVIPLevRewardReceive(3));
+  EXPECT_FALSE(data().IsVIPLevRewardReceive(1));
+}
+
+TEST_F(VipModel, TheVipLevelConditionFollowsTheInfoAndNotTheAttribute) {
+  Deliver(SCIssueVIPInfo{.vip_lev = 4});
+  EXPECT_TRUE(data().CondVipLevel(4));
+  EXPECT_FALSE(data().CondVipLevel(5));
+  GameCondMgr::Instance().CheckCondType(GameCondType::VipLevel);
+  EXPECT_EQ(data().GetNextVipNeedInfo().next_level, 5);
+  EXPECT_EQ(data().GetNextVipNeedInfo().need_gold, VipData::GetVipGradeCfgByLevel(5)->needYuanBao);
+  // At the top the need is the top grade's.
+  Deliver(SCIssueVIPInfo{.vip_lev = VipData::MaxLevel()});
+  EXPECT_EQ(data().GetNextVipNeedInfo().next_level, VipData::MaxLevel());
+}
+
+TEST_F(VipModel, TheShowListHoldsTheOpenChapterAndTheNextFewerAtTheEnd) {
+  const int chapters = static_cast<int>(Config(VipChapterConfig).Chapters.size());
+  Deliver(SCVipBossGuanInfo{.guan_num = 3, .count = 100});
+  std::vector<VipBossEntry> list = VipData::GetVipBossGuanShowList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].guan, 4);
+  EXPECT_EQ(list[1].guan, 5);
+  EXPECT_EQ(list[0].boss_name, "白骨魔君");
+
+  Deliver(SCVipBossGuanInfo{.guan_num = chapters - 1});
+  net().Clear();
+  data().OnEnterBossData();
+  EXPECT_EQ(data().GetSelectVipBossData().guan, chapters);
+  EXPECT_EQ(data().GetSelectVipBossNextData().guan, chapters) << "the last chapter is its own next";
+  net().TakeOne<CSChallengeVipBossReq>();
+
+  // A finished chain offers nothing and still challenges.
+  Deliver(SCVipBossGuanInfo{.guan_num = chapters});
+  EXPECT_TRUE(VipData::GetVipBossGuanShowList().empty());
+  data().OnEnterBossData();
+  EXPECT_EQ(data().GetSelectVipBossData().guan, 0);
+  net().TakeOne<CSChallengeVipBossReq>();
+}
+
+TEST_F(VipModel, OnACrossServerOnlyTheInfoIsAskedFor) {
+  IS_ON_CROSSSERVER = true;
+  net().Clear();
+  VipCtrl::GetAllVipInfo();
+  IS_ON_CROSSSERVER = false;
+  net().TakeOne<CSGetVIPInfoReq>();
+  EXPECT_TRUE(net().Take<CSGetVIPLevRewardsFlagReq>().empty());
+  VipCtrl::GetAllVipInfo();
+  net().TakeOne<CSGetVIPLevRewardsFlagReq>();
+}
+
+// A chapter's stay: the dungeon of the selected chapter starts it, a won chapter opens the win window, and the
+// next chapter's entry counts its own time, whatever the last overlay still showed.
+TEST_F(VipModel, AStayStartsInTheChaptersDungeonAndEachEntryCountsAnew) {
+  const auto& chapters = Config(VipChapterConfig).Chapters;
+  Gm("@vipboss points 300");
+  Wait(0.2);
+  data().OnEnterBossData();
+  Wait(1);
+  ASSERT_TRUE(VipCtrl::Instance().InBossStay());
+  EXPECT_EQ(data().GetSelectVipBossData().guan, 1);
+
+  // Another dungeon of the same scene starts nothing.
+  Deliver(SCChangeScene{.scene_id = chapters[0].sceneid, .fb_id = chapters[0].fbId + 50});
+  Wait(1);
+  EXPECT_FALSE(VipCtrl::Instance().InBossStay());
+  data().OnEnterBossData();
+  Wait(1);
+  ASSERT_TRUE(VipCtrl::Instance().InBossStay());
+
+  Wait(*chapters[0].boss.liveTime - 20);
+  Gm("@vipboss win");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("VipBossWin").IsOpen());
+  EXPECT_FALSE(VipCtrl::Instance().InBossStay());
+  // The count ends in the next chapter, whose stay is as long as its own time.
+  Wait(6);
+  EXPECT_FALSE(ViewDef("VipBossWin").IsOpen());
+  ASSERT_TRUE(VipCtrl::Instance().InBossStay());
+  EXPECT_EQ(data().GetSelectVipBossData().guan, 2);
+  // The overlay writes its seconds in pictures: 79 after one second of 80.
+  const std::string left = std::to_string(*chapters[1].boss.liveTime - 1);
+  const std::vector<std::string> pictures = ShownPictures(Director::getInstance().getScene());
+  for (const char digit : left) {
+    EXPECT_THAT(pictures, testing::Contains(std::string("zdl_y_") + digit)) << "the overlay restarted at " << left;
+  }
+  EXPECT_THAT(pictures, testing::Not(testing::Contains("zdl_y_2")))
+      << "nothing of the first chapter's 70 − 50 = 20 s is left";
+  Wait(*chapters[1].boss.liveTime - 5);
+  EXPECT_TRUE(VipCtrl::Instance().InBossStay());
+  net().Clear();
+  Wait(6);
+  EXPECT_FALSE(VipCtrl::Instance().InBossStay());
+  net().TakeOne<CSOutFubenReq>();
+}
+
+TEST_F(VipModel, AProgressThatSkipsAChapterOrComesOutsideAStayOpensNoWin) {
+  Gm("@vipboss win");
+  Gm("@vipboss win");
+  Wait(0.5);
+  EXPECT_EQ(data().GetVipBossGuanInfo().guan_num, 2);
+  EXPECT_FALSE(ViewDef("VipBossWin").IsOpen());
+  data().OnEnterBossData();
+  Wait(1);
+  ASSERT_TRUE(VipCtrl::Instance().InBossStay());
+  Deliver(SCVipBossGuanInfo{.guan_num = 4});
+  EXPECT_FALSE(ViewDef("VipBossWin").IsOpen());
+  EXPECT_TRUE(VipCtrl::EndVipBossTimer()) << "the stay runs on";
+  Wait(0.5);
+  EXPECT_FALSE(VipCtrl::Instance().InBossStay());
+}
+
+TEST_F(VipModel, TheWinLeavesWithTooFewPointsAndButtonTwoDecidesAtOnce) {
+  Gm("@vipboss points 0");
+  Wait(0.2);
+  data().OnEnterBossData();
+  Wait(1);
+  Gm("@vipboss points 0");
+  Gm("@vipboss win");
+  Gm("@vipboss points 50");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("VipBossWin").IsOpen());
+  Shot("vip_boss_win");
+  net().Clear();
+  Tap("btn_2");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("VipBossWin").IsOpen());
+  net().TakeOne<CSOutFubenReq>();
+  EXPECT_TRUE(net().Take<CSChallengeVipBossReq>().empty());
+}
+
+TEST_F(VipModel, TheBossWindowRefusesALockedChapterAsTheCardsButtonDoes) {
+  Deliver(SCVipBossGuanInfo{.guan_num = 3});
+  std::vector<VipBossEntry> list = VipData::GetVipBossGuanShowList();
+  ASSERT_EQ(list.size(), 2u);
+  data().SetSelectVipBossData(list[1]);
+  ViewDef("VipBoss").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows(list[1].boss_name));
+  net().Clear();
+  Tap("btn_challenge");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("请先通关第4关"));
+  EXPECT_TRUE(net().Take<CSChallengeVipBossReq>().empty());
+
+  data().SetSelectVipBossData(list[0]);
+  Tap("btn_challenge");
+  net().TakeOne<CSChallengeVipBossReq>();
+}
+
+TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
+  Gm("@vip 3");
+  Wait(0.5);
+  Deliver(SCVipBossGuanInfo{.guan_num = 3});
+  ViewDef("Vip").Open();
+  Wait(1.5);
+  const int64_t need = VipData::GetVipGradeCfgByLevel(4)->needYuanBao;
+  const int64_t have = VipData::GetVipGradeCfgByLevel(3)->needYuanBao;
+  EXPECT_THAT(Texts(), Has("VIP经验：" + std::to_string(have) + "/" + std::to_string(need)));
+  EXPECT_TRUE(Shows("白骨魔君"));
+  Shot("vip_window");
+
+  // The card beyond the open chapter names the one to pass first.
+  net().Clear();
+  Tap("item_2/btn_challenge");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("请先通关第4关"));
+  EXPECT_TRUE(net().Take<CSChallengeVipBossReq>().empty());
+  Tap("item_1/btn_challenge");
+  net().TakeOne<CSChallengeVipBossReq>();
+  EXPECT_EQ(data().GetSelectVipBossNextData().guan, 5);
+}
+
+TEST(VipShortcut, AnUnmetConditionNamesTheRoleLevelFirst) {
+  Value both = Value::Object();
+  both.Set("VipLevel", 5);
+  both.Set("RoleLevel", 60);
+  EXPECT_EQ(VipView::ShortcutTip(both, 2, 50), "等级60级VIP5开放");
+  EXPECT_EQ(VipView::ShortcutTip(both, 6, 50), "等级60级开放");
+  EXPECT_EQ(VipView::ShortcutTip(Value::Object(), 0, 1), "开放");
+}
+
+}  // namespace
+}  // namespace tavo
