@@ -28,6 +28,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Strengthen);
   FEATURE(Refine);
   FEATURE(MoldingSoul);
+  FEATURE(Gems);
+  FEATURE(Appraisal);
+  FEATURE(PointsExchange);
   FEATURE(Horoscope);
   FEATURE(Browse);
   FEATURE(Scripted);

@@ -12,7 +12,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/affinage/affinage_ctrl.h"
-#include "game/authenticate/authenticate_data.h"
+#include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/battle_fuwen/battle_fuwen_data.h"
@@ -56,6 +56,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/jifenequipment/jifenequipment_ctrl.h"
 #include "game/level/level_data.h"
 #include "game/login/login_controller.h"
 #include "game/lunhui/lunhui_ctrl.h"
@@ -79,7 +80,7 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
-#include "game/stone/stone_data.h"
+#include "game/stone/stone_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "game/team/team_data.h"
@@ -164,7 +165,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<EquipmentCtrl>,
     Make<QianghuaCtrl>,
     Make<AffinageCtrl>,
-    Make<StoneData>,
+    Make<StoneCtrl>,
     Make<MoldingSoulCtrl>,
     Make<WingData>,
     Make<SkillCtrl>,
@@ -197,7 +198,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BattleFuwenData>,
     Make<Scene>,
     Make<PrestigeData>,
-    Make<AuthenticateData>,
+    Make<JiFenEquipmentCtrl>,
+    Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
     Make<ZsVipData>,
