@@ -31,6 +31,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Gems);
   FEATURE(Appraisal);
   FEATURE(PointsExchange);
+  FEATURE(Forge);
   FEATURE(Horoscope);
   FEATURE(Browse);
   FEATURE(Scripted);

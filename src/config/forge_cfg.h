@@ -30,9 +30,9 @@ inline constexpr ServerTable<BloodMixAttrTable> PeerlessSlotStrongAttrsCfg{
 
 // Spirit attaching, by kind of piece and then by the circle it requires.
 struct SpiritRow {
-  std::vector<int64_t> needexp;  // entry L + 1: from level L to L + 1
-  int64_t Giveexp = 0;           // what consuming a piece of this row gives
-  std::vector<int64_t> needJB;   // entry L + 1: the coins of attaching at level L
+  std::vector<int64_t> needexp;   // entry L + 1: from level L to L + 1
+  int64_t Giveexp = 0;            // what consuming a piece of this row gives
+  std::vector<int64_t> needJB;    // entry L + 1: the coins of attaching at level L
   std::vector<int64_t> movecost;  // the same for a shift
   void Fields(TableReader& r) {
     r.Opt("needexp", needexp).Opt("Giveexp", Giveexp).Opt("needJB", needJB).Opt("movecost", movecost);
@@ -48,8 +48,8 @@ inline constexpr ServerTable<SpiritAttrTable> SpiritSlotStrongAttrsCfg{
 // God-saving: five elements, each injected up to `maxCount` times and levelled by gold.
 struct GodBlesses {
   std::optional<int> maxCount;
-  std::vector<std::vector<double>> attr;                       // by level from 1, then by element from 1
-  std::map<int, std::vector<int64_t>> uplevelconsume;          // by config index, then level from 1: gold
+  std::vector<std::vector<double>> attr;                                  // by level from 1, then by element from 1
+  std::map<int, std::vector<int64_t>> uplevelconsume;                     // by config index, then level from 1: gold
   std::vector<std::map<int, std::vector<std::vector<Consume>>>> consume;  // element from 0, config index, count from 1
   int64_t ConsumeCoin = 0;
   void Fields(TableReader& r) {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "config/equip_growth_cfg.h"
+#include "config/forge_cfg.h"
 #include "config/gem_appraisal_cfg.h"
 #include "protocolcommon/item_type.h"
 #include "tools/generate/output.h"
@@ -247,6 +248,74 @@ Value AppraisalRulesTable() {
   return Value::Object({{"lockConsumes", std::move(locks)}, {"arrt_list", std::move(preview)}});
 }
 
+// --- The forge's further lines
+
+// Blood mixing: a peerless shard a level, one more every four levels; 24 levels a slot.
+Value PeerlessCosts() {
+  constexpr int kShard = 3468;
+  Value slots = Value::Array();
+  for (int slot = 1; slot <= kGrowthSlots; ++slot) {
+    Value levels = Value::Array();
+    for (int level = 1; level <= 24; ++level) levels.Push(Value::Array({kShard, 1 + (level - 1) / 4}));
+    slots.Push(Value::Object({{"upgradeCfgs", std::move(levels)}}));
+  }
+  return Value::Object({{"slotConsumeList", std::move(slots)}});
+}
+
+// Spirit attaching: ten levels for pieces of circles 4 to 9, the need growing by level and circle.
+Value SpiritCosts() {
+  Value kinds = Value::Object();
+  for (const char* key : {"weaponConsume", "clotheConsume", "jewelryConsume"}) {
+    Value circles = Value::Object();
+    for (int circle = 4; circle <= 9; ++circle) {
+      Value need = Value::Array(), coins = Value::Array(), moves = Value::Array();
+      for (int level = 0; level < 10; ++level) {
+        need.Push(100 * (level + 1) * (circle - 3));
+        coins.Push(10000 * (level + 1));
+        moves.Push(20000 * (level + 1));
+      }
+      circles.Set(std::to_string(circle), Value::Object({{"needexp", std::move(need)},
+                                                         {"Giveexp", 150 * (circle - 3)},
+                                                         {"needJB", std::move(coins)},
+                                                         {"movecost", std::move(moves)}}));
+    }
+    kinds.Set(key, std::move(circles));
+  }
+  return kinds;
+}
+
+// God-saving: five levels of each element, each adding 2 % more; injects cost a charm each and bound coins.
+Value GodBlesses() {
+  constexpr int kCharm = 4103;
+  Value attr = Value::Array();
+  for (int level = 1; level <= 5; ++level) {
+    Value row = Value::Array();
+    for (int element = 1; element <= 5; ++element) row.Push(0.02 * level);
+    attr.Push(std::move(row));
+  }
+  Value gold = Value::Object(), consume = Value::Array();
+  constexpr int kConfigIndexes[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
+  for (const int config : kConfigIndexes) {
+    Value levels = Value::Array();
+    for (int level = 1; level <= 5; ++level) levels.Push(100 * level);
+    gold.Set(std::to_string(config), std::move(levels));
+  }
+  for (int element = 0; element < 5; ++element) {
+    Value by_config = Value::Object();
+    for (const int config : kConfigIndexes) {
+      Value counts = Value::Array();
+      for (int count = 1; count <= 10; ++count) counts.Push(Value::Array({Cost(0, kCharm, 1 + count / 5)}));
+      by_config.Set(std::to_string(config), std::move(counts));
+    }
+    consume.Push(std::move(by_config));
+  }
+  return Value::Object({{"maxCount", 10},
+                        {"attr", std::move(attr)},
+                        {"uplevelconsume", std::move(gold)},
+                        {"consume", std::move(consume)},
+                        {"ConsumeCoin", 5000}});
+}
+
 }  // namespace
 
 void WriteGrowthTables(const std::filesystem::path& output) {
@@ -274,6 +343,10 @@ void WriteGrowthTables(const std::filesystem::path& output) {
   write(StoneUpgradeCfg.Key(), StoneUpgrade());
   for (int tier = 1; tier <= kAppraisalTiers; ++tier) write(AppsalAttrsCfg.Key(tier), AppraisalTier(tier));
   write(EquipSlotAppsalAttrsCfg.Key(), AppraisalRulesTable());
+  write(PeerlessSlotStrongCfg.Key(), PeerlessCosts());
+  for (int slot = 0; slot < kGrowthSlots; ++slot) write(PeerlessSlotStrongAttrsCfg.Key(slot), AttrTable(slot, 24, 5));
+  write(SpiritSlotStrongCfg.Key(), SpiritCosts());
+  write(EquipGodBlessesCfg.Key(), GodBlesses());
 }
 
 std::vector<Value> GemItems() {

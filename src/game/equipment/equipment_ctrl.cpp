@@ -2,8 +2,8 @@
 
 #include "core/render_unit.h"
 #include "game/equipment/equipment_views.h"
-#include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "game/stone/stone_ctrl.h"
+#include "protocolcommon/protocol/protocol_204_equip_growth.h"
 
 namespace tavo {
 

@@ -29,7 +29,8 @@ struct Element {
   const char* color;
   int effect;
 };
-constexpr Element kElements[] = {{"ffc800", 1231}, {"00ff00", 1235}, {"36c4ff", 1234}, {"ff0000", 1233}, {"ff7f00", 1232}};
+constexpr Element kElements[] = {
+    {"ffc800", 1231}, {"00ff00", 1235}, {"36c4ff", 1234}, {"ff0000", 1233}, {"ff7f00", 1232}};
 constexpr char kUninjected[] = "a6a6a6";
 
 const SpiritRow* SpiritRowOf(ItemType type, int circle) {
@@ -77,7 +78,8 @@ std::map<int, std::vector<std::string>> EquipmentData::GetAdvStuffWayConfig() co
       {EquipmentTab::equipment_qianghua, ways(QianghuaData::GetStrengthConsume(), {{"MainBagView#Recycle", 1}})},
       {EquipmentTab::equipment_affinage, ways(AffinageData::GetAffinageConsume(), {{"Boss", 2}, {"Shop#Prop", 3}})},
       {EquipmentTab::equipment_stone, ways(StoneData::GetStoneItemID(15).value_or(0), {{"Boss", 2}, {"Shop#Prop", 3}})},
-      {EquipmentTab::equipment_molding_soul, ways(MoldingSoulData::GetSoulConsume(), {{"Dungeon", 4}, {"Shop#Prop", 3}})},
+      {EquipmentTab::equipment_molding_soul,
+       ways(MoldingSoulData::GetSoulConsume(), {{"Dungeon", 4}, {"Shop#Prop", 3}})},
   };
 }
 
@@ -131,7 +133,9 @@ std::optional<std::pair<int, int>> EquipmentData::FormatBmStrengthStar(std::opti
   return std::pair(phase, star);
 }
 
-bool EquipmentData::IsWangPeerless(int item_id) { return std::ranges::find(kWangPeerless, item_id) != std::end(kWangPeerless); }
+bool EquipmentData::IsWangPeerless(int item_id) {
+  return std::ranges::find(kWangPeerless, item_id) != std::end(kWangPeerless);
+}
 
 std::optional<std::pair<int, int64_t>> EquipmentData::GetBmStrengthenSlotCfg(int slot, int level) {
   const auto table = FindConfig(PeerlessSlotStrongCfg);
@@ -167,7 +171,7 @@ const char* EquipmentData::GetFlConsumeCfgKey(ItemType type) {
 }
 
 std::optional<int64_t> EquipmentData::GetFulingNextExp(ItemType type, std::optional<int> circle,
-                                                        std::optional<int> level) {
+                                                       std::optional<int> level) {
   if (!circle || !level) return std::nullopt;
   const SpiritRow* row = SpiritRowOf(type, *circle);
   const int64_t* need = row ? FindAt(row->needexp, *level) : nullptr;
@@ -205,9 +209,9 @@ std::optional<ItemDataWrapper> EquipmentData::GetMateFulingPreviewData(const Ite
   if (!HasConfig(main) || !HasConfig(mate)) return std::nullopt;
   const int64_t gain =
       GetMateFulingExp(ItemData::GetItemConfig(mate->item_id).type, ItemData::GetItemLevel(mate->item_id).circle);
-  const auto [level, exp] = SpendExp(ItemData::GetItemConfig(main->item_id).type,
-                                     ItemData::GetItemLevel(main->item_id).circle, main->fuling_level,
-                                     main->fuling_exp + gain);
+  const auto [level, exp] =
+      SpendExp(ItemData::GetItemConfig(main->item_id).type, ItemData::GetItemLevel(main->item_id).circle,
+               main->fuling_level, main->fuling_exp + gain);
   return Previewed(*main, level, exp);
 }
 
@@ -215,8 +219,8 @@ std::optional<ItemDataWrapper> EquipmentData::GetShiftFulingPreviewData(const It
                                                                         const ItemDataWrapper* source) {
   if (!HasConfig(target) || !HasConfig(source)) return std::nullopt;
   const int64_t exp = std::max(GetEqFulingAllExp(source), GetEqFulingAllExp(target));
-  const auto [level, rest] = SpendExp(ItemData::GetItemConfig(target->item_id).type,
-                                      ItemData::GetItemLevel(target->item_id).circle, 0, exp);
+  const auto [level, rest] =
+      SpendExp(ItemData::GetItemConfig(target->item_id).type, ItemData::GetItemLevel(target->item_id).circle, 0, exp);
   return Previewed(*target, level, rest);
 }
 
@@ -239,9 +243,9 @@ std::optional<AttrList> EquipmentData::GetSpiritSlotStrongAttrsCfg(const ItemDat
 const std::vector<int>& EquipmentData::GetGodSaveEquipIndex() {
   using namespace EquipIndex;
   static const std::vector<int> indexes = [] {
-    std::vector<int> list = {Weapon,       Dress,        Helmet,   Necklace, Bracelet, BraceletR,    Ring,   RingR,
-                             Girdle,       Shoes,        WeaponExtend, FashionDress, ElbowPads, Earring, HeartMirror,
-                             ShoulderPads, Kneecap};
+    std::vector<int> list = {Weapon,    Dress,   Helmet,      Necklace,     Bracelet,     BraceletR,
+                             Ring,      RingR,   Girdle,      Shoes,        WeaponExtend, FashionDress,
+                             ElbowPads, Earring, HeartMirror, ShoulderPads, Kneecap};
     for (int index = PeerlessWeaponPos; index <= PeerlessShoesPos; ++index) list.push_back(index);
     return list;
   }();
@@ -256,10 +260,9 @@ bool EquipmentData::IsGodSaveEquip(int index) {
 std::optional<int> EquipmentData::EquipIndex2ConfigIndex(int index) {
   using namespace EquipIndex;
   static const std::map<int, int> kConfig = {
-      {Weapon, 0},         {Dress, 1},         {Helmet, 2},     {Necklace, 3},      {Bracelet, 5},
-      {BraceletR, 6},      {Ring, 7},          {RingR, 8},      {Girdle, 9},        {Shoes, 10},
-      {FashionDress, 13},  {WeaponExtend, 15}, {Earring, 22},   {ShoulderPads, 23}, {ElbowPads, 24},
-      {Kneecap, 25},       {HeartMirror, 26}};
+      {Weapon, 0},   {Dress, 1},         {Helmet, 2},     {Necklace, 3}, {Bracelet, 5},      {BraceletR, 6},
+      {Ring, 7},     {RingR, 8},         {Girdle, 9},     {Shoes, 10},   {FashionDress, 13}, {WeaponExtend, 15},
+      {Earring, 22}, {ShoulderPads, 23}, {ElbowPads, 24}, {Kneecap, 25}, {HeartMirror, 26}};
   if (index >= PeerlessWeaponPos && index <= PeerlessShoesPos) return 29 + index - PeerlessWeaponPos;
   const int* config = FindIn(kConfig, index);
   return config ? std::optional(*config) : std::nullopt;
@@ -282,7 +285,7 @@ int64_t EquipmentData::GetElemUplvConsumeData(int config_index, int level) {
 }
 
 std::pair<std::vector<Consume>, int64_t> EquipmentData::GetElemInjectConsumeData(int element, int config_index,
-                                                                                  int count) {
+                                                                                 int count) {
   const auto table = FindConfig(EquipGodBlessesCfg);
   if (!table) return {{}, 0};
   const auto* by_config = FindAt(table->consume, element);
