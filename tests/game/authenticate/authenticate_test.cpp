@@ -268,3 +268,15 @@ TEST_F(Appraisal, TheSuitTipShowsTheFirstRowAsTheCurrentGoal) {
 
 }  // namespace
 }  // namespace tavo
+
+#include "tests/gallery/gallery.h"
+
+namespace tavo {
+
+GALLERY(AuthenticateTip) {
+  Gm("@jianding 0 1 3 1 9");
+  Wait(0.3);
+  if (const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(0)) AuthenticateCtrl::Instance().OpenTip(*worn);
+}
+
+}  // namespace tavo

@@ -239,3 +239,16 @@ TEST_F(Gems, ThePageShowsLockedHolesAndTheBagGreysTheGemsOfItsTarget) {
 
 }  // namespace
 }  // namespace tavo
+
+#include "tests/gallery/gallery.h"
+
+namespace tavo {
+
+GALLERY(EquipmentStoneAttr) {
+  Gm("@gem 0 1 16");
+  Gm("@gem 0 2 35");
+  Wait(0.3);
+  StoneCtrl::Instance().OpenStoneAttr(0, StoneData::GetStoneAllArrt(1));
+}
+
+}  // namespace tavo
