@@ -48,14 +48,6 @@ std::string StarText(int tier, int star) {
   return format && star > 0 ? Format(*format, star) : "";
 }
 
-void Flash(BaseRender& render) {
-  const Size size = render.GetView()->getContentSize();
-  auto flash = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_292"));
-  render.GetView()->addChild(flash, 5);
-  flash->setOpacity(0);
-  flash->runAction(Sequence(FadeTo(0.2, 140), FadeTo(0.3, 80), FadeTo(0.2, 140), FadeTo(0.2, 0), RemoveSelf()));
-}
-
 // The text of a line row in its colour, or the grey blank.
 void ShowLineText(BaseRender& row, const AuthenticateLineRow& line) {
   if (!line.type_str) {
@@ -69,6 +61,14 @@ void ShowLineText(BaseRender& row, const AuthenticateLineRow& line) {
 }
 
 }  // namespace
+
+void FlashRow(BaseRender& row) {
+  const Size size = row.GetView()->getContentSize();
+  auto flash = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_292"));
+  row.GetView()->addChild(flash, 5);
+  flash->setOpacity(0);
+  flash->runAction(Sequence(FadeTo(0.2, 140), FadeTo(0.3, 80), FadeTo(0.2, 140), FadeTo(0.2, 0), RemoveSelf()));
+}
 
 int RerollTier(int tier, int star) {
   const int top = AuthenticateData::MAX_START;
@@ -172,7 +172,7 @@ class AuthenticateView::AttrTextRender : public Render<AuthenticateLineRow> {
   }
 
  public:
-  void Flash() { tavo::Flash(*this); }
+  void Flash() { FlashRow(*this); }
 };
 
 class AuthenticateView::NewAttrRender : public Render<AuthenticateLineRow> {

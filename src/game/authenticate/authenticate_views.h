@@ -23,6 +23,10 @@ struct AuthenticateLineRow {
   AppraisalLine one_attr;
 };
 
+class BaseRender;
+// A row's flash over its whole size, which the lines show when they change.
+void FlashRow(BaseRender& row);
+
 // The re-roll tier (1 to 4) of a line, which names its badge and the re-roll window's kind.
 int RerollTier(int tier, int star);
 const char* RerollBadge(int tier, int star);

@@ -88,13 +88,7 @@ class XilianView::XlianRender : public Render<XlLine> {
   }
 
  public:
-  void Flash() {
-    const Size size = GetView()->getContentSize();
-    auto flash = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_292"));
-    GetView()->addChild(flash, 5);
-    flash->setOpacity(0);
-    flash->runAction(Sequence(FadeTo(0.2, 140), FadeTo(0.3, 80), FadeTo(0.2, 140), FadeTo(0.2, 0), RemoveSelf()));
-  }
+  void Flash() { FlashRow(*this); }
 };
 
 class XilianView::XlItemRender : public Render<AppraisalConsume> {

@@ -442,7 +442,7 @@ StoneEquipTip::StoneEquipTip() : BaseView(ViewDef("EquipmentStoneAttr")) {
   config_tab_ = {{"equipment_ui_cfg", 12}};
   is_modal_ = true;
   is_any_click_close_ = true;
-  SetBackRenderTexture(false);
+  SetBackRenderTexture(true);
 }
 
 const char* StoneEquipTip::SlotLabel(int slot) {
