@@ -13,6 +13,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/role_attrs.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -25,11 +26,15 @@ int Stars(const AuthenticateLine& line) {
   return line.jd_type == 0 || line.attr_index == 0 ? 0 : (line.jd_type - 1) * kAppraisalStars + line.attr_index;
 }
 
+const AppraisalRow* RowOf(GameServer& server, int tier, int attr_type, int star) {
+  const auto table = tier > 0 ? server.Tables().Get(AppsalAttrsCfg, tier) : nullptr;
+  if (!table || table->empty()) return nullptr;
+  const auto* stars = FindAt(table->front(), attr_type - 1);
+  return stars ? FindAt(*stars, star - 1) : nullptr;
+}
+
 double Score(GameServer& server, const AuthenticateLine& line) {
-  const auto table = server.Tables().Get(AppsalAttrsCfg, line.jd_type);
-  if (!table || table->empty()) return 0;
-  const auto* stars = FindAt(table->front(), line.attr_type - 1);
-  const AppraisalRow* row = stars ? FindAt(*stars, line.attr_index - 1) : nullptr;
+  const AppraisalRow* row = RowOf(server, line.jd_type, line.attr_type, line.attr_index);
   return row ? row->score.value_or(0) : 0;
 }
 
@@ -47,12 +52,14 @@ std::vector<AuthenticateLine> LinesOf(Role& role, int slot) {
 }
 
 void SendAll(GameServer& server, Role& role) {
+  RefreshAttrs(server, role);
   SCAllEquipAutResult all{.total_score = TotalScore(server, role)};
   for (int slot = 0; slot < kGrowthSlots; ++slot) all.all_equip.push_back({slot + 1, LinesOf(role, slot)});
   role.Send(all);
 }
 
 void SendSlot(GameServer& server, Role& role, int slot) {
+  RefreshAttrs(server, role);
   role.Send(
       SCAuthenticateResult{.slot = slot, .authenticate = LinesOf(role, slot), .total_score = TotalScore(server, role)});
 }
@@ -115,9 +122,7 @@ void Reroll(GameServer& server, Role& role, const CSAuthenticate& request) {
   if (!raises) return SendSlot(server, role, request.equip_index);
   const int next_tier = line->attr_index >= kAppraisalStars ? line->jd_type + 1 : line->jd_type;
   const int next_star = line->attr_index >= kAppraisalStars ? 1 : line->attr_index + 1;
-  const auto table = server.Tables().Get(AppsalAttrsCfg, next_tier);
-  const auto* stars = table && !table->empty() ? FindAt(table->front(), line->attr_type - 1) : nullptr;
-  const AppraisalRow* row = stars ? FindAt(*stars, next_star - 1) : nullptr;
+  const AppraisalRow* row = RowOf(server, next_tier, line->attr_type, next_star);
   const AppraisalConsume* option = row ? FindAt(row->consumes, request.jl_index - 1) : nullptr;
   if (!option) return SendSlot(server, role, request.equip_index);
   const Consume cost = *option;
@@ -134,6 +139,20 @@ void Reroll(GameServer& server, Role& role, const CSAuthenticate& request) {
 }  // namespace
 
 void InstallAppraisal(GameServer& server) {
+  // The current lines of the worn pieces add their rows' attributes.
+  AddAttrSource(server, [&server](Role& role) {
+    std::vector<TypedAttr> attrs;
+    const auto& worn = WornEquipment(role);
+    for (int slot = 0; slot < kGrowthSlots; ++slot) {
+      if (!worn.contains(slot)) continue;
+      for (const AuthenticateLine& line : role.State<Appraisals>().lines[slot]) {
+        if (const AppraisalRow* row = RowOf(server, line.jd_type, line.attr_type, line.attr_index)) {
+          attrs.insert(attrs.end(), row->attrs.begin(), row->attrs.end());
+        }
+      }
+    }
+    return attrs;
+  });
   server.OnRoleEntered([&server](Role& role) { SendAll(server, role); });
   server.On<CSAuthenticate>([&server](Role& role, const CSAuthenticate& request) {
     if (request.equip_index < 0 || request.equip_index >= kGrowthSlots) {

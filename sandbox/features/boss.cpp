@@ -203,9 +203,8 @@ void InstallBoss(GameServer& server) {
     role.Send(saved);
   });
 
-  server.On<CSBossDropReq>([&](Role& role, const CSBossDropReq&) {
-    role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills});
-  });
+  server.On<CSBossDropReq>(
+      [&](Role& role, const CSBossDropReq&) { role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills}); });
   server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
     SCBossSceneLeftTimes times;
     for (const auto& [type, end] : role.State<DayCounts>().scene_end) {

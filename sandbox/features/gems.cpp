@@ -12,6 +12,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/role_attrs.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -81,6 +82,7 @@ void Inlay(GameServer& server, Role& role, const CSEquipInsetReq& request) {
   if (hole->stone_index != 0) GiveItem(server, role, ItemOfIndex(server, hole->stone_index), 1, hole->stone_is_blind);
   hole->stone_index = (kind - 1) * kMaxStoneLevel + level;
   hole->stone_is_blind = bind;
+  RefreshAttrs(server, role);
   role.Send(SCEquipInsetResult{.equip_slot = request.equip_slot,
                                .stone_slot = request.stone_slot,
                                .stone_index = hole->stone_index,
@@ -92,6 +94,7 @@ void Unload(GameServer& server, Role& role, const CSEquipUnloadStoneReq& request
   if (!hole || hole->stone_index == 0) return;
   GiveItem(server, role, ItemOfIndex(server, hole->stone_index), 1, hole->stone_is_blind);
   *hole = {};
+  RefreshAttrs(server, role);
   role.Send(SCEquipUnloadStoneResult{.equip_slot = request.equip_slot, .stone_slot = request.stone_slot});
 }
 
@@ -106,12 +109,28 @@ void Upgrade(GameServer& server, Role& role, const CSStoneUpgrade& request) {
   if (row->opensvrday && *row->opensvrday > std::max(OpenDay(server), 1)) return;
   if (!TakeConsumes(role, row->consumes)) return;
   ++hole->stone_index;
+  RefreshAttrs(server, role);
   role.Send(SCStoneUpgradeResult{.equip_slot = request.equip_slot, .stone_slot = request.stone_slot});
 }
 
 }  // namespace
 
 void InstallGems(GameServer& server) {
+  // The gems of the worn pieces add their items' attributes.
+  AddAttrSource(server, [&server](Role& role) {
+    std::vector<TypedAttr> attrs;
+    const auto& worn = WornEquipment(role);
+    const auto& holes = role.State<Gems>().holes;
+    for (int slot = 0; slot < kGrowthSlots; ++slot) {
+      if (!worn.contains(slot)) continue;
+      for (const StoneHole& hole : holes[slot]) {
+        if (hole.stone_index == 0) continue;
+        const auto& gem = GetItemConfig(server, ItemOfIndex(server, hole.stone_index)).staitcAttrs;
+        attrs.insert(attrs.end(), gem.begin(), gem.end());
+      }
+    }
+    return attrs;
+  });
   server.On<CSEquipInsetInfoReq>(
       [](Role& role, const CSEquipInsetInfoReq&) { role.Send(SCEquipInsetInfo{.stone_info = AllHoles(role)}); });
   server.On<CSEquipInsetReq>([&server](Role& role, const CSEquipInsetReq& request) { Inlay(server, role, request); });
@@ -119,13 +138,14 @@ void InstallGems(GameServer& server) {
       [&server](Role& role, const CSEquipUnloadStoneReq& request) { Unload(server, role, request); });
   server.On<CSStoneUpgrade>([&server](Role& role, const CSStoneUpgrade& request) { Upgrade(server, role, request); });
   // Sets hole 1 to 5 of a slot to a gem index (0 empties it), whatever the worn piece allows.
-  server.Gm("gem SLOT|all HOLE INDEX", [](Role& role, const GmArgs& args) {
+  server.Gm("gem SLOT|all HOLE INDEX", [&server](Role& role, const GmArgs& args) {
     const auto slots = GmSlots(args, 0);
     const int64_t hole = args.Int(1, 0);
     if (!slots || hole < 1 || hole > kStoneHoles) return Log("[sandbox] no gem hole \"{}\"", args.Text(1));
     for (const int slot : *slots) {
       role.State<Gems>().holes[slot][hole - 1] = {.stone_index = static_cast<int>(std::max<int64_t>(0, args.Int(2)))};
     }
+    RefreshAttrs(server, role);
     role.Send(SCEquipInsetInfo{.stone_info = AllHoles(role)});
   });
 }
