@@ -109,15 +109,22 @@ std::vector<AuthenticateLineRow> FormatLines(const std::vector<AppraisalLine>& l
 
 // --- The renders
 
-class AuthenticateView::EquipItem : public Render<ItemDataWrapper> {
+// A worn piece of the list, with its position in the ten-slot table: position p holds base slot p - 1.
+struct AuthEquipRow {
+  ItemDataWrapper item;
+  int auth_slot = 0;
+};
+
+class AuthenticateView::EquipItem : public Render<AuthEquipRow> {
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_cell"));
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
   }
-  void OnFlush(const ItemDataWrapper& item) override {
+  void OnFlush(const AuthEquipRow& row) override {
+    const ItemDataWrapper& item = row.item;
     const AuthenticateData& data = AuthenticateData::Instance();
-    const int index = item.hand_pos;  // carries the equipment index here
+    const int index = row.auth_slot;
     cell_.SetData(item);
     cell_.SetBindIconVisible(false);
     cell_.SetRightTopNumText(std::to_string(data.GetOneEquipStar(index)) + Language::Authenticate::Stars,
@@ -191,7 +198,7 @@ struct AuthenticateView::Ui {
   BaseCell consume_2;
   FightPowerView score;
   std::shared_ptr<AnimateSprite> loop;
-  std::vector<ItemDataWrapper> rows;  // the worn pieces listed, each with its equipment index in `hand_pos`
+  std::vector<AuthEquipRow> rows;
 };
 
 AuthenticateView::AuthenticateView() : SubView(ViewDef("Equipment#AuthenticateMain#Authenticate")) {
@@ -208,8 +215,7 @@ void AuthenticateView::LoadCallBack() {
   const Placeholder& row = Ph("ph_equip_item");
   ui_->equips.Create(list_spot, {.row = row.record, .interval = 3});
   ui_->equips.SetSelectCallBack([this](EquipItem*, int index) {
-    const ItemDataWrapper* item = FindAt(ui_->rows, index);
-    if (item) SelectRow(index + 1, item->hand_pos);
+    if (const AuthEquipRow* row = FindAt(ui_->rows, index)) SelectRow(index + 1, row->auth_slot);
   });
   ui_->current.Create(Ph("ph_attr_list"), {.row = Ph("ph_attr_item").record, .interval = 4, .margin = 2});
   ui_->pending.Create(Ph("ph_new_attr_list"), {.row = Ph("ph_new_attr_item").record, .interval = 4, .margin = 2});
@@ -275,9 +281,7 @@ void AuthenticateView::FlushEquipList(bool to_top) {
   const EquipData& equip = EquipData::Instance();
   for (const BaseEquipCell& cell : kBaseEquipCells) {
     if (const ItemRef worn = equip.GetEquipDataBySolt(cell.equip_slot)) {
-      ItemDataWrapper row = *worn;
-      row.hand_pos = cell.cell_pos;  // the equipment index: position p holds base slot p - 1
-      ui_->rows.push_back(std::move(row));
+      ui_->rows.push_back({.item = *worn, .auth_slot = cell.cell_pos});
     }
   }
   ui_->equips.SetDataList(ui_->rows);
