@@ -35,6 +35,7 @@
 #include "game/condition/feature_conditions.h"
 #include "game/condition/role_conditions.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/deify/deify_ctrl.h"
 #include "game/dialogs/error_alert.h"
 #include "game/dialogs/map_loading.h"
@@ -42,6 +43,7 @@
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/donation/donation_ctrl.h"
+#include "game/dungeon/dungeon_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -50,8 +52,10 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/god_furnace/god_furnace_data.h"
+#include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/help/help_ctrl.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
@@ -86,6 +90,7 @@
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/title/title_data.h"
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
@@ -191,11 +196,14 @@ constexpr ModuleFactory kGameModules[] = {
     Make<WelfareData>,
     Make<ActivityCtrl>,
     Make<FubenCtrl>,
+    Make<DungeonData>,
     Make<ActivityBrilliantData>,
     Make<GodFurnaceData>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenData>,
+    Make<TitleData>,
+    Make<GuildData>,
     Make<Scene>,
     Make<PrestigeData>,
     Make<JiFenEquipmentCtrl>,
@@ -206,6 +214,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChargeGiftData>,
     Make<ReXueGodEquipData>,
     Make<ExperimentCtrl>,
+    Make<GrabRedEnvelopeCtrl>,
     Make<CallBossCtrl>,
     Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,
@@ -215,6 +224,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
+    Make<CrossServerCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<DonationCtrl>,

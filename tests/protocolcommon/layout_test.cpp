@@ -46,6 +46,11 @@ TEST(LayoutTest, Requests) {
   EXPECT_EQ(Encode(CSInnerEquip{.series = ItemSeries::FromString("000000010000002a")}, 0),
             Hex("0a000000 0009 2a000000 01000000"));
   EXPECT_EQ(Encode(CSBookTaskInfoReq{}, 0), Hex("02000000 001b"));
+  // The diamond pet's and the task chain's pairs are the game server's.
+  EXPECT_EQ(Encode(CSActivationDiamondPetReq{}, 0), Hex("02000000 0016"));
+  EXPECT_EQ(Encode(CSExcavateMonsterCorpseReq{.obj_id = 7}, 0), Hex("0a000000 0017 0700000000000000"));
+  EXPECT_EQ(Encode(CSTaskGiftSmallReq{.gift_index = 0}, 0), Hex("03000000 0018 00"));
+  EXPECT_EQ(Encode(CSTaskGiftBigReq{}, 0), Hex("02000000 0019"));
 }
 
 TEST(LayoutTest, Series) {

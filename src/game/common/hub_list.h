@@ -59,4 +59,40 @@ class HubList {
   std::vector<std::shared_ptr<Entry>> entries_;
 };
 
+// What one module supplies at a time, such as a struct of answers, while it holds the handle; the latest supplier wins.
+template <class Answers>
+class Supplied {
+ public:
+  Handle Supply(Answers answers) {
+    return list_.Add(0, [answers = std::move(answers)]() -> const Answers& { return answers; });
+  }
+
+  // The answer of that member of the current supplier, or `none` while no one supplies it.
+  template <class Result, class Member, class... Args>
+  Result Ask(Member member, Result none, Args&&... args) const {
+    const Answers* answers = Current();
+    if (!answers || !(answers->*member)) return none;
+    return (answers->*member)(std::forward<Args>(args)...);
+  }
+
+  // Calls that member of the current supplier, if any.
+  template <class Member, class... Args>
+  void Tell(Member member, Args&&... args) const {
+    const Answers* answers = Current();
+    if (answers && answers->*member) (answers->*member)(std::forward<Args>(args)...);
+  }
+
+ private:
+  const Answers* Current() const {
+    const Answers* current = nullptr;
+    list_.ForEach([&current](int, const auto& answers) {
+      current = &answers();
+      return false;
+    });
+    return current;
+  }
+
+  HubList<int, const Answers&()> list_;
+};
+
 }  // namespace tavo

@@ -59,4 +59,18 @@ HubList<int, Offer>& Offers() {
 
 bool Offered(const std::string& button) { return AnyAnswers(Offers(), button); }
 
+HubList<int, Count>& Counts() {
+  static HubList<int, Count> list;
+  return list;
+}
+
+int CountOf(const std::string& link) { return Counts().FirstAnswer(link).value_or(0); }
+
+HubList<int, Tap>& Taps() {
+  static HubList<int, Tap> list;
+  return list;
+}
+
+bool Tapped(const std::string& button) { return AnyAnswers(Taps(), button); }
+
 }  // namespace tavo::HudIcons

@@ -1,7 +1,8 @@
 // What features tell the HUD about its icons and buttons: by the link that an icon of the bar opens, a picture that
 // follows the feature's state, a text under the icon and the look of the call-out that points at it; by the name of a
-// button, whether its red dot is lit and whether what it opens is on offer. Where an icon stands, when it shows, what
-// it opens and its reminders' dots come from the icon tables and the reminders, so the HUD names no feature.
+// button, whether its red dot is lit, whether what it opens is on offer and what a tap on it does. Where an icon
+// stands, when it shows, what it opens and its reminders' dots come from the icon tables and the reminders, so the HUD
+// names no feature.
 #pragma once
 
 #include <optional>
@@ -45,5 +46,19 @@ inline constexpr Event<> DOTS_CHANGE{"hud_dots_change"};
 using Offer = bool(const std::string& button);
 HubList<int, Offer>& Offers();
 bool Offered(const std::string& button);
+
+// The count that a feature shows on the icon of that link, such as the envelopes to claim, by place (the red
+// envelopes 10); the first that answers wins, and none is 0. A feature fires COUNTS_CHANGE when its count or its
+// offer may have changed.
+using Count = std::optional<int>(const std::string& link);
+HubList<int, Count>& Counts();
+int CountOf(const std::string& link);
+inline constexpr Event<> COUNTS_CHANGE{"hud_counts_change"};
+
+// What a tap on that HUD button does where a feature's state decides it, by place: the first that takes the tap
+// answers true. A tap that no feature takes does nothing.
+using Tap = bool(const std::string& button);
+HubList<int, Tap>& Taps();
+bool Tapped(const std::string& button);
 
 }  // namespace tavo::HudIcons

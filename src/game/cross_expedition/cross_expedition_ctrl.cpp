@@ -1,7 +1,9 @@
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 
 #include "base/clock.h"
+#include "base/lookup.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_battles.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/scene_enums.h"
 
@@ -34,6 +36,18 @@ int CrossExpeditionData::GetZhenyingId() {
   return 1;
 }
 
-CrossExpeditionCtrl::CrossExpeditionCtrl() { RegisterProtocol(data_, &CrossExpeditionData::SetCrossData); }
+CrossExpeditionCtrl::CrossExpeditionCtrl() {
+  RegisterProtocol(data_, &CrossExpeditionData::SetCrossData);
+  // The tracker's panels of the battles read their standings through the framework.
+  Own(HudBattles::Answers().Add(10, [](HudBattles::Battle battle) -> std::optional<HudBattles::Standings> {
+    const int kind = battle == HudBattles::Battle::Arena ? CrossExpeditionData::kArena : CrossExpeditionData::kBinghuo;
+    const auto* standings = FindIn(CrossExpeditionData::GetCrossData(), kind);
+    if (!standings) return std::nullopt;
+    return HudBattles::Standings{.roles = standings->zy_rank_data,
+                                 .camps = standings->zy_data,
+                                 .seconds_left = CrossExpeditionData::GetFbRemindTime()};
+  }));
+  AddEvent(data_, CrossExpeditionData::CROSS_DATA, [] { Fire(HudBattles::STANDINGS_CHANGE); });
+}
 
 }  // namespace tavo

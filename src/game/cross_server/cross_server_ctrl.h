@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/singleton.h"
+#include "game/common/base_controller.h"
 #include "game/common/common_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
@@ -20,8 +22,12 @@ struct BossRewardData {
 
 // TODO(game/cross_server): switching to a cross server and back, on SCCrossServerAddress and SCReturnOriginalServer
 // (protocol_225_cross_server.h); the sandbox answers CSJoinCrossServerReq with its second server.
-class CrossServerCtrl {
+class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl> {
  public:
+  // Tells the HUD's dungeon bar how to leave a cross server, and its heads of the kill-devil tokens and the bosses'
+  // awards.
+  CrossServerCtrl();
+
   // True, after telling the player so, on a cross server.
   static bool CrossServerPingbi() {
     if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::IsOnCrossserver);

@@ -6,8 +6,12 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/widgets/x_text.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/hud_icons.h"
+#include "game/common/hud_panels.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/diamond_pet/diamond_pet_strings.h"
 #include "game/diamond_pet/diamond_pet_views.h"
@@ -19,6 +23,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_hub.h"
 #include "game/shop/shop_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol.h"
@@ -43,6 +48,12 @@ constexpr Size kLuckLineSize{300, 30};
 constexpr int kHudLineFontSize = 18;
 constexpr int kHudLineZOrder = 999;
 
+// The count of diamonds found pops up over the bottom bar, right of its middle.
+constexpr Vec2 kPopupOffset{229, 230};
+constexpr Size kPopupSize{217, 114};
+constexpr int kHudPlace = 10;
+constexpr char kExcavateIcon[] = "excavate_boss_icon";
+
 // The item show's frame for an award of the pet, and for a luck drop of type n: 2 + n.
 constexpr int kAwardShowType = 1;
 constexpr int kLuckShowBase = 2;
@@ -62,6 +73,12 @@ DiamondPetCtrl::DiamondPetCtrl()
   Own(SceneHub::ClearListeners().Add(kScenePlace, &ReleaseExcavateBoss));
   Own(SceneHub::PetSteps().Add(kScenePlace, &SendDiamondPetMoveReq));
   Own(SceneHub::PetPickUps().Add(kScenePlace, &SendDiamondPetPickUpItemReq));
+  Own(HudIcons::Taps().Add(kHudPlace, [](const std::string& button) {
+    if (button != kExcavateIcon) return false;
+    GoExcavateNearest();
+    return true;
+  }));
+  AddEvent(data_, DiamondPetData::OBTAIN_DIAMOND, [this](int64_t count) { PopUpDiamonds(count); });
 }
 
 DiamondPetCtrl::~DiamondPetCtrl() {
@@ -105,6 +122,30 @@ const ExcavateBossView* DiamondPetCtrl::GetExcavateBossView(ObjId corpse) {
   if (!Find()) return nullptr;
   const auto found = Find()->excavate_boss_.find(corpse);
   return found == Find()->excavate_boss_.end() ? nullptr : found->second.get();
+}
+
+void DiamondPetCtrl::GoExcavateNearest() {
+  if (IsExcavating()) return SysMsgCtrl::FloatingTopRightText(Language::DiamondPet::ExcavatingWait);
+  DiamondPetCtrl* self = Find();
+  if (!self || !Scene::Find()) return;
+  Scene& scene = Scene::Instance();
+  const Tile me = scene.GetMainRole().GetLogicPos();
+  SceneObj* nearest = nullptr;
+  int nearest_distance = 0;
+  for (const auto& [obj_id, view] : self->excavate_boss_) {
+    SceneObj* corpse = view->IsShown() ? scene.GetObjectByObjId(obj_id) : nullptr;
+    if (!corpse) continue;
+    const Tile at = corpse->GetLogicPos();
+    const int distance = std::max(std::abs(at.x - me.x), std::abs(at.y - me.y));
+    if (!nearest || distance < nearest_distance) {
+      nearest = corpse;
+      nearest_distance = distance;
+    }
+  }
+  if (!nearest) return;
+  // First, because a role that already stands there digs at once.
+  SetObjId(nearest->GetObjId());
+  AutoPlay::Excavate(*nearest);
 }
 
 void DiamondPetCtrl::SetObjId(ObjId corpse) {
@@ -188,6 +229,34 @@ void DiamondPetCtrl::WriteHudLines() {
   if (table && shown && *shown < table->luckDrop.size()) name = table->luckDrop[*shown].name;
   luck_line_->setString(Format("%s×%d", name.empty() ? Language::DiamondPet::LuckDrop : name, total));
   luck_line_->setColor(total > 0 ? COLOR3B::GREEN : COLOR3B::RED);
+}
+
+NodePtr DiamondPetCtrl::DiamondPopup() {
+  if (NodePtr popup = diamond_popup_.lock()) return popup;
+  const NodePtr layer = HudPanels::LayerOf(HudPanels::Place::BottomCenter);
+  if (!layer) return nullptr;
+  const NodePtr popup = layer->addChild(
+      XUI::CreateLayout({layer->getContentSize().width / 2 + kPopupOffset.x, kPopupOffset.y}, kPopupSize));
+  popup->setAnchorPoint(XUI::CENTER_BOTTOM);
+  popup->setName("diamond_popup");
+  popup->setVisible(false);
+  popup->addChild(XUI::CreateImageView({131, 60}, ResPath::GetMainui("bg_12")), 1);
+  diamond_number_.Create({100, 0}, {150, 60}, ResPath::GetMainui("num_17_"));
+  diamond_number_.SetSpace(-3);
+  diamond_number_.SetGravity(NumberBarGravity::Center);
+  popup->addChild(diamond_number_.GetView(), 2);
+  diamond_popup_ = popup;
+  return popup;
+}
+
+void DiamondPetCtrl::PopUpDiamonds(int64_t count) {
+  const NodePtr popup = DiamondPopup();
+  if (!popup) return;
+  popup->stopAllActions();
+  popup->setVisible(true);
+  popup->setScale(0);
+  diamond_number_.SetNumber(count);
+  popup->runAction(Sequence(FadeTo(0, 255), ScaleTo(0.3, 1), Delay(1), FadeOut(0.3), HideSelf()));
 }
 
 // The award just won, and the luck drop just won, go to the item show.

@@ -12,15 +12,11 @@
 #include "engine/node.h"
 #include "game/common/base_controller.h"
 #include "game/diamond_pet/diamond_pet_data.h"
+#include "gameui/widgets/number_bar.h"
 #include "protocolcommon/item_record.h"
 #include "protocolcommon/wire_consts.h"
 
 namespace tavo {
-
-namespace OtherEventType {
-// A corpse's excavation panel was shown ("add") or let go ("delete").
-inline constexpr Event<ObjId, std::string> EXCAVATE_BOSS{"excavate_boss"};
-}  // namespace OtherEventType
 
 class DiamondPetOpenBoxView;
 class DiamondPetView;
@@ -43,6 +39,8 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   static bool IsExcavating() { return Find() && Find()->is_excavating_; }
   // Whether the corpse is offered for digging now: its view shows.
   static bool HasExcavateView(ObjId corpse);
+  // The HUD's excavate icon: walks the role to the nearest corpse that may be dug, to dig it; refused while a dig runs.
+  static void GoExcavateNearest();
   // The corpse that the role walks to or digs; 0 for none.
   static void SetObjId(ObjId corpse);
   static ObjId GetObjId() { return Find() ? Find()->obj_id_ : 0; }
@@ -57,6 +55,8 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   // Ten diamonds that hop on the screen and fly to the HUD's diamond pet icon.
   static void StartFlyDiamond();
   static bool IsFlyingDiamonds() { return Find() && Find()->fly_timer_; }
+  // The count of diamonds just found, over the HUD's bottom bar; null before the first find or without a HUD.
+  static NodePtr GetDiamondPopup() { return Find() ? Find()->diamond_popup_.lock() : nullptr; }
 
   // --- Requests
 
@@ -81,6 +81,8 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   void WriteHudLines();
   void ShowAwards(const SCDiamondPetInfo& message);
   void LaunchDiamond(int number);
+  NodePtr DiamondPopup();
+  void PopUpDiamonds(int64_t count);
   void ClearTarget();
 
   DiamondPetData data_;
@@ -95,6 +97,8 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   std::shared_ptr<XText> luck_line_;
   Handle fly_timer_;
   std::vector<NodePtr> flying_;
+  WeakNode<> diamond_popup_;
+  NumberBar diamond_number_;
 };
 
 }  // namespace tavo

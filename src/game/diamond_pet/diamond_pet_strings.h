@@ -22,6 +22,7 @@ inline constexpr char MaxLevel[] = "已满级";
 inline constexpr char Consume[] = "消耗";
 inline constexpr char FreeOpen[] = "免费开启";
 inline constexpr char Excavating[] = "挖掘中...";
+inline constexpr char ExcavatingWait[] = "正在挖掘中,请稍等...";
 }  // namespace DiamondPet
 
 }  // namespace tavo::Language

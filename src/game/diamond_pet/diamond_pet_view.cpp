@@ -36,6 +36,8 @@ bool ConditionsMet(const DiamondPetsTable::Condition& condition) {
          ZsVipData::GetZsVipLv() >= condition.zslv;
 }
 
+constexpr int kRedDotZOrder = 1001;
+
 class PetItemRender : public Render<DiamondPetsTable::Level> {
   void OnFlush(const DiamondPetsTable::Level& row) override {
     const int level = GetIndex() + 1;
@@ -43,7 +45,13 @@ class PetItemRender : public Render<DiamondPetsTable::Level> {
     SetImage("img_icon", kPetImages("icon_pet_" + std::to_string(level)));
     const bool locked = DiamondPetData::GetDiamondPetData().pet_lv < level;
     for (const char* name : {"img_bg", "img_icon", "img_name"}) Get(name)->setGrey(locked);
-    SetRedDot("img_icon", locked && ConditionsMet(row.condition));
+    // The dot stands at the icon's corner on the row itself, so that it stays red on a grey icon.
+    const NodePtr icon = Get("img_icon");
+    const Size size = icon->getContentSize();
+    const Vec2 corner = icon->getPosition() +
+                        Vec2{size.width * (1 - icon->getAnchorPoint().x), size.height * (1 - icon->getAnchorPoint().y)};
+    XUI::AddRemingTip(GetView(), {.position = corner, .zorder = kRedDotZOrder});
+    XUI::UpdateReimd(GetView(), locked && ConditionsMet(row.condition));
     OnSelectChange(IsSelect());
   }
 
@@ -63,6 +71,7 @@ class PetItemRender : public Render<DiamondPetsTable::Level> {
 
 DiamondPetView::DiamondPetView() : BaseView(ViewDef("DiamondPet")) {
   UseCommonFrame(ResPath::GetWord("word_diamond_pet"), {"ZsPet", "CsPet"});
+  config_tab_.push_back({"diamond_pet_ui_cfg", 5});
   SetModal(true);
   SetBackRenderTexture(true);
 }

@@ -10,6 +10,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/widgets/cell_list.h"
@@ -152,7 +153,13 @@ void ExcavateBossView::Excavate() {
   }
   bar_->SetPercent(100);
 
-  if (!moved_) moved_ = GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this] { OnMoved(); });
+  // A walk that ends here starts the dig as its last step begins: the step to where the role is bound is no move.
+  dig_tile_ = Scene::Instance().GetMainRole().GetServerPos();
+  if (!moved_) {
+    moved_ = GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) {
+      if (Tile{x, y} != dig_tile_) OnMoved();
+    });
+  }
 }
 
 // Any step of the role cancels a dig, and after one it ends the wait for the server's count.

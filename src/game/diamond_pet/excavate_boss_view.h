@@ -6,6 +6,7 @@
 
 #include "base/handle.h"
 #include "base/listener.h"
+#include "base/tile.h"
 #include "engine/node.h"
 #include "gameui/ui_nodes.h"
 #include "protocolcommon/wire_consts.h"
@@ -62,6 +63,7 @@ class ExcavateBossView : public Listener {
   std::shared_ptr<XLoadingBar> bar_view_;
   std::unique_ptr<ProgressBar> bar_;
   Handle moved_;
+  Tile dig_tile_;  // Where the role stood when the dig began.
 };
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #include "game/experiment/experiment_ctrl.h"
 
 #include "config/fuben_cfg.h"
+#include "game/common/dungeon_bar.h"
 #include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
 #include "game/scene/scene.h"
@@ -37,6 +38,19 @@ bool ExperimentData::CanDig() {
 }
 
 ExperimentCtrl::ExperimentCtrl() {
+  // The HUD's dig panels read the role's dig through the framework, and hear of every change.
+  Own(HudDig::Supply({.info = [this] { return data_.GetBaseInfo(); },
+                      .digging = ExperimentData::IsDiging,
+                      .reward_waits = ExperimentData::CheckCanLingquDigAward,
+                      .digs_left = ExperimentData::CanDig,
+                      .open_reward = IsNeedOpenAwardView,
+                      .finish_now = [] { SendExperimentOptReq(4, 0); }}));
+  AddEvent(data_, ExperimentData::INFO_CHANGE, [] { Fire(HudDig::DIG_CHANGE); });
+  // The dungeon bar stands halfway down in the trial's first scene.
+  Own(DungeonBar::Stands().Add(10, [](int scene_id, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
+    if (scene_id != ExperimentData::GetFirstTrialSceneId()) return std::nullopt;
+    return room.middle;
+  }));
   constexpr int kTrialDotPlace = 20;
   Own(HudIcons::Dots().Add(kTrialDotPlace, [](const std::string& button) {
     return button == "img_shilian_red" && ExperimentData::GetRemindNum() > 0;

@@ -7,16 +7,9 @@
 #include "game/common/base_controller.h"
 #include "game/common/base_data.h"
 #include "game/common/game_vo.h"
+#include "game/common/hud_dig.h"
 
 namespace tavo {
-
-// The role's own dig.
-struct DigBaseInfo {
-  int dig_num = 0;  // digs done today
-  int quality = 0;  // the miner grade of the current dig; 0 before the first record
-  int64_t start_dig_time = 0;
-  int64_t end_dig_time = 0;  // start + finTimes
-};
 
 class ExperimentData : public BaseData, public Singleton<ExperimentData> {
  public:

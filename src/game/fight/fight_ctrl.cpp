@@ -4,6 +4,7 @@
 #include "game/babel/babel_ctrl.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/global_data.h"
+#include "game/common/hud_skills.h"
 #include "game/fight/fight_text.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
@@ -77,6 +78,7 @@ void FightCtrl::RegisterBuffChange(Change change) {
 }
 
 FightCtrl::FightCtrl() : texts_(std::make_unique<FightTextMgr>()) {
+  Own(HudSkills::AttackWaits().Add(0, [] { return std::optional(NextAttackTime()); }));
   RegisterProtocol<SCPerformSkill>(&OnPerformSkill);
   RegisterProtocol<SCNearAtk>(&OnNearAtk);
   RegisterProtocol(*this, &FightCtrl::OnEntityBeHit);

@@ -1,5 +1,6 @@
 #include "game/fuben/fuben_ctrl.h"
 
+#include "game/common/dungeon_bar.h"
 #include "game/common/dungeon_floors.h"
 #include "game/fuben/fuben_mutil_data.h"
 
@@ -14,6 +15,17 @@ FubenCtrl::FubenCtrl() {
                                 .kills = FubenMutilData::GetNeedKilledNum(kTeam, *layer),
                                 .seconds = FubenMutilData::GetTurnsRefreshTimes(kTeam, *layer)};
   }));
+  // The dungeon bar stands aside on the team dungeons' floors, starts the guild's forbidden area and leaves.
+  Own(DungeonBar::Stands().Add(30, [](int scene_id, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
+    if (!FubenMutilData::FubenMutilLayer(scene_id)) return std::nullopt;
+    return room.aside;
+  }));
+  Own(DungeonBar::Starts().Add(0, [this]() -> std::optional<DungeonBar::TeamStart> {
+    return DungeonBar::TeamStart{.started = data_.hhjd_is_second || data_.hhjd_area_state != HHJD_AREA_STATE::WAIT,
+                                 .leader = data_.leads_hhjd_team};
+  }));
+  Bind(DungeonBar::LEAVE_DUNGEON, [](int fuben_id) { OutFubenReq(fuben_id); });
+  Bind(DungeonBar::START_TEAM_DUNGEON, [] { StartHhjdReq(); });
 }
 
 }  // namespace tavo

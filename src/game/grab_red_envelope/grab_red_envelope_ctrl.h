@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "base/event.h"
+#include "base/singleton.h"
+#include "game/common/base_controller.h"
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
 
 namespace tavo {
@@ -23,8 +25,12 @@ class GrabRedEnvelopeData {
   static bool HadGetAll() { return GetCurLevel().value_or(0) == 0; }
 };
 
-class GrabRedEnvelopeCtrl {
+class GrabRedEnvelopeCtrl : public BaseController, public Singleton<GrabRedEnvelopeCtrl> {
  public:
+  // Gives the HUD's envelope icon its count, and whether it is on offer: not before the envelopes' state, which it
+  // asks for then, nor once all are taken.
+  GrabRedEnvelopeCtrl();
+
   static void SendGetChargeRedEnvlopeData() { Send(CSGetChargeRedEnvlopeReq{}); }
 };
 

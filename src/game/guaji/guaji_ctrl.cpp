@@ -73,9 +73,63 @@ bool IsFree(Tile tile) {
 
 }  // namespace
 
+namespace {
+
+// Hunts the monsters of that kind from the tile where they are.
+void Hunt(int monster_id, int scene_id, int x, int y) {
+  GuajiCache.monster_id = monster_id;
+  MoveCache.end_type = MoveEndType::FightByMonsterId;
+  GuajiCtrl::MoveToPos(scene_id, x, y, 1);
+}
+
+}  // namespace
+
 GuajiCtrl::GuajiCtrl() {
   ResetRecords();
   Own(AutoPlay::MoveEndDrops().Add(0, [] { MoveCache.end_type = MoveEndType::Normal; }));
+  Own(AutoPlay::Supply({
+      .mode = [] { return GuajiCache.guaji_type; },
+      .set_mode = SetGuajiType,
+      .hunted_monster = [] { return GuajiCache.monster_id; },
+      .selected = [] { return GuajiCache.target_obj.get(); },
+      .select = OnSelectObj,
+      .move_to_pos = [](int scene_id, int x, int y, int range) { MoveToPos(scene_id, x, y, range); },
+      .move_to_obj = [](SceneObj& obj, int range, int offset_range) { MoveToObj(obj, range, offset_range); },
+      .set_player_opting = SetPlayerOptState,
+      .set_opting = NewSetOptState,
+      .attack_target = SelectAtkTarget,
+      .cast = [](int skill_id, SceneObj* target) { return DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, {}, {}, target); },
+      .cast_at = [](int skill_id, Tile tile) { return DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, tile); },
+      .can_cast = [](int skill_id) { return static_cast<bool>(CanAutoUseSkill(skill_id)); },
+      .hunt = Hunt,
+      .hunt_for_task =
+          [](int task_id, int monster_id, int scene_id, int x, int y, std::function<void()> again) {
+            MoveCache.task_id = task_id;
+            MoveCache.end_type = MoveEndType::FightByMonsterId;
+            MoveCache.be_clear_callback = [again](ClearGuajiCacheReason reason, MoveEndType pending) {
+              MoveCache.be_clear_callback = nullptr;
+              if (reason == ClearGuajiCacheReason::SceneChange && pending == MoveEndType::FightByMonsterId && again)
+                again();
+            };
+            Hunt(monster_id, scene_id, x, y);
+          },
+      .talk_for_task =
+          [](int task_id, int npc_id, int scene_id, int x, int y) {
+            MoveCache.param1 = npc_id;
+            MoveCache.task_id = task_id;
+            MoveCache.end_type = MoveEndType::NpcTask;
+            MoveToPos(scene_id, x, y, 1);
+          },
+      .excavate =
+          [](SceneObj& corpse) {
+            MoveCache.end_type = MoveEndType::ExcavateBoss;
+            MoveToObj(corpse, 0, 0);
+          },
+      .clear =
+          [](bool scene_change) {
+            ClearAllOperate(scene_change ? ClearGuajiCacheReason::SceneChange : ClearGuajiCacheReason::None);
+          },
+  }));
   // A tip's way to a numbered point flies there.
   Own(TipHub::Flights().Add(0, [](int point) {
     MoveCache.end_type = MoveEndType::Normal;

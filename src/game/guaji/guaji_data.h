@@ -7,16 +7,10 @@
 #include <optional>
 
 #include "base/event.h"
+#include "game/common/auto_play.h"
 #include "game/scene/scene_def.h"
 
 namespace tavo {
-
-enum class GuajiType {
-  None,
-  HalfAuto,  // Keeps attacking the selected target.
-  Auto,      // Finds targets, picks up drops and roams.
-  Monster,   // Can be stored and restored, but does nothing.
-};
 
 // Who asks for an attack. A lower number comes first.
 enum class ATK_SOURCE { PLAYER = 1, PROF_AUTO = 2, AUTO = 9 };
@@ -53,7 +47,6 @@ inline constexpr std::array ShowFindPathEffMoveEndType{MoveEndType::ClickNpc, Mo
                                                        MoveEndType::PracticeTP};
 
 namespace OtherEventType {
-inline constexpr Event<GuajiType> GUAJI_TYPE_CHANGE{"guaji_type_change"};
 // A move has ended beside an NPC to talk to; the task controller opens the talk.
 inline constexpr Event<ObjId> TALK_TO_NPC{"talk_to_npc"};
 }  // namespace OtherEventType

@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/game_vo_manager.h"
 #include <vector>
+
+#include "base/singleton.h"
+#include "game/common/base_data.h"
+#include "game/common/game_vo_manager.h"
 #include "protocolcommon/attribute_type.h"
 #include "protocolcommon/role_enums.h"
 
@@ -13,8 +16,12 @@ namespace tavo {
 
 enum class GUILD_RELATIONSHIP { NONE = 0, UNION = 1, ENEMY = 2 };
 
-class GuildData {
+class GuildData : public BaseData, public Singleton<GuildData> {
  public:
+  // Tells the guild's made-up buff what the guild's level gives, and where the dungeon bar stands in its boss's
+  // dungeon.
+  GuildData();
+
   // The main role's guild, as its record names it; empty for none.
   static const std::string& GetGuildName() { return GameVoManager::Instance().GetMainRoleVo().guild_name; }
   // TODO(game/guild): the relations to other guilds. A name's trailing "[...]" does not count.

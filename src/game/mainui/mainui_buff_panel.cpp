@@ -9,6 +9,7 @@
 #include "engine/widgets/x_layout.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
 #include "game/donation/donation_data.h"
 #include "game/mainui/mainui_buff_render.h"
@@ -17,7 +18,6 @@
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/title/title_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/role_enums.h"
@@ -32,23 +32,21 @@ int64_t Attr(OBJ_ATTR key) { return RoleData::Instance().GetAttr(key); }
 // The made-up buffs, in their order, and when each shows.
 struct FakeBuff {
   int buff_id;
-  bool (*shown)();
+  bool (*shown)() = nullptr;  // Null for a buff of a feature's state, which that feature shows (MadeUpBuffs).
 };
 constexpr int kCardBuffs[] = {81, 82, 83};  // Privilege cards 1 to 3.
-
-bool TitleOn(int title_id) { return TitleData::GetTitleActive(title_id) != 0; }
 
 constexpr FakeBuff kFakeBuffs[] = {
     {64, [] { return Attr(OBJ_ATTR::ACTOR_GUILD_ID) > 0; }},
     {63, [] { return Attr(OBJ_ATTR::ACTOR_VIP_GRADE) > 0; }},
     {50, [] { return RoleData::Instance().IsEntityState(EntityState::StateShield); }},
-    {56, [] { return TitleOn(42); }},
-    {57, [] { return TitleOn(44); }},
-    {58, [] { return TitleOn(43); }},
-    {62, [] { return TitleOn(33); }},
-    {81, [] { return TitleOn(47); }},
-    {82, [] { return TitleOn(48); }},
-    {83, [] { return TitleOn(49); }},
+    {56},
+    {57},
+    {58},
+    {62},
+    {81},
+    {82},
+    {83},
     {201, [] { return DonationData::GetData(1).mine_count > 0; }},
     {202, [] { return DonationData::GetData(2).mine_count > 0; }},
 };
@@ -98,7 +96,7 @@ std::optional<BuffInfo> MainuiHeadBar::GetFakeBuffDataById(int buff_id) {
 std::vector<BuffInfo> MainuiHeadBar::GetFakeBuffList() {
   std::vector<BuffInfo> list;
   for (const FakeBuff& fake : kFakeBuffs) {
-    if (!fake.shown()) continue;
+    if (!(fake.shown ? fake.shown() : MadeUpBuffs::IsShown(fake.buff_id))) continue;
     if (std::optional<BuffInfo> buff = GetFakeBuffDataById(fake.buff_id)) list.push_back(std::move(*buff));
   }
   return list;

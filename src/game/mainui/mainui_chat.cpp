@@ -11,25 +11,22 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/text/text_layout.h"
-#include "game/activity/activity_ctrl.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/setting_event_type.h"
 #include "game/common/hud_chat.h"
+#include "game/common/hud_skills.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
-#include "game/setting/setting_data.h"
-#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
@@ -94,7 +91,6 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildHorn();
   BuildOrb();
   BuildSpecialSkill();
-  BuildDiamondPopup();
   BuildDigPanel();
   BuildFeatureIcons();
   BuildMergeBossTip();
@@ -131,9 +127,7 @@ void MainuiChat::BindRoleEvents() {
     AddEvent(role, RoleData::ATTR_CHANGE(key), [this] { OnRoleMpChange(); });
   }
   AddEvent(role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL), [this] { SetRedIconVis(); });
-  AddEvent(DiamondPetData::Instance(), DiamondPetData::OBTAIN_DIAMOND,
-           [this](int64_t count) { OnObtainDiamond(count); });
-  AddEvent(SkillData::Instance(), SkillData::SKILL_DATA_CHANGE, [this] {
+  Bind(HudSkills::SKILLS_CHANGE, [this] {
     OnSkillBarChange();
     OnSkillDataChange();
   });
@@ -384,16 +378,16 @@ void MainuiChat::BuildSpecialSkill() {
 }
 
 std::optional<int> MainuiChat::ButtonSkill() const {
-  const auto entry = SettingData::GetOneShowSkill(HOT_KEY::SKILL_BAR_0);
+  const auto entry = HudSkills::OnButton(0);
   if (!entry || entry->IsItem() || entry->id == 0) return {};
   return entry->id;
 }
 
 void MainuiChat::OnSkillBarChange() {
   const auto skill_id = ButtonSkill();
-  skill_icon_->loadTexture(skill_id ? SkillData::GetSkillIconPath(*skill_id) : ResPath::GetSkillIcon("double_setting"));
+  skill_icon_->loadTexture(skill_id ? HudSkills::Icon(*skill_id) : ResPath::GetSkillIcon("double_setting"));
   if (skill_id) {
-    skill_icon_->setGrey(!SkillData::GetSkill(*skill_id));
+    skill_icon_->setGrey(!HudSkills::Has(*skill_id));
     return FlushSkillCd();
   }
   cd_key_.Cancel();
@@ -404,12 +398,12 @@ void MainuiChat::OnSkillBarChange() {
 
 void MainuiChat::OnSkillDataChange() {
   const auto skill_id = ButtonSkill();
-  skill_icon_->setGrey(skill_id && !SkillData::GetSkill(*skill_id));
+  skill_icon_->setGrey(skill_id && !HudSkills::Has(*skill_id));
 }
 
 void MainuiChat::FlushSkillCd() {
   const auto skill_id = ButtonSkill();
-  if (skill_id && SkillData::GetSkill(*skill_id)) return SetCDTime(SkillData::GetSkillCD(*skill_id));
+  if (skill_id && HudSkills::Has(*skill_id)) return SetCDTime(HudSkills::CoolDown(*skill_id));
   skill_ready_->setVisible(false);
 }
 
@@ -433,7 +427,7 @@ void MainuiChat::OnSkillIcon() {
   if (const auto skill_id = ButtonSkill()) {
     on_skill_icon_time_.reset();
     if (skill_icon_->isGrey()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::Skill_Tip_1);
-    if (MainuiSkillBar::OnUseSkill(*skill_id)) return ActivityCtrl::StopAutoEscort();
+    if (MainuiSkillBar::OnUseSkill(*skill_id)) return Fire(MainUIEventType::SKILL_CAST_BY_HAND);
     SysMsgCtrl::FloatingTopRightText(Language::Mainui::SkillInCd);
     return;
   }

@@ -9,7 +9,6 @@
 #include "game/mainui/mainui_part.h"
 #include "gameui/ui_nodes.h"
 #include "gameui/widgets/mask_progress_bar.h"
-#include "gameui/widgets/number_bar.h"
 #include "gameui/widgets/progress_bar.h"
 
 namespace tavo {
@@ -41,7 +40,6 @@ class MainuiChat : public MainuiPart, public UiNodes {
   const MainUiIcon& GetRedIcon() const { return red_icon_; }
   const MainUiIcon& GetLuxuryGiftIcon() const { return luxury_icon_; }
   const MainUiIcon& GetInvestmentIcon() const { return invest_icon_; }
-  NodePtr GetDiamondPopup() const { return diamond_popup_.lock(); }
   // Null while no merged-server boss is announced.
   NodePtr GetMergeBossTip() const { return merge_boss_tip_.lock(); }
 
@@ -58,14 +56,12 @@ class MainuiChat : public MainuiPart, public UiNodes {
   void FlushDigTimer();
   void DigTimerFunc();
   static void OnClickFindDig();
-  // The feature icons over the chat frame, and the count of diamonds that the pet has found.
+  // The feature icons over the chat frame.
   void BuildFeatureIcons();
   void FlushShow();
   void SetRedIconVis();
   void OnGameCondChange(const std::string& cond_id);
   void RemindgroupCahange(const std::string& group, int count);
-  void BuildDiamondPopup();
-  void OnObtainDiamond(int64_t count);
   // The notice of a merged-server boss.
   void BuildMergeBossTip();
   void FlushMergeBossRefreshTip(int boss_type, int boss_id);
@@ -119,8 +115,6 @@ class MainuiChat : public MainuiPart, public UiNodes {
   MainUiIcon red_icon_;
   MainUiIcon luxury_icon_;
   MainUiIcon invest_icon_;
-  WeakNode<> diamond_popup_;
-  NumberBar diamond_number_;
 
   NodeRef<XText> quick_finish_;
   std::unique_ptr<Alert> dig_alert_;

@@ -1,5 +1,5 @@
-// The widgets of other features that live with the bottom bar: the dig panel of the ore cave, the count of diamonds
-// that the pet has found, the feature icons over the chat frame and the notice that a merged-server boss has appeared.
+// The widgets of other features that live with the bottom bar: the dig panel of the ore cave, the feature icons over
+// the chat frame and the notice that a merged-server boss has appeared.
 #include <algorithm>
 
 #include "base/format.h"
@@ -10,18 +10,17 @@
 #include "engine/action.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_dig.h"
+#include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/diamond_pet/diamond_pet_data.h"
-#include "game/experiment/experiment_ctrl.h"
-#include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -44,35 +43,10 @@ constexpr Vec2 kRedFlagAt = {60, 60};
 constexpr char kLuxuryGiftCond[] = "CondId37";
 constexpr char kInvestmentCond[] = "CondId286";
 constexpr char kLuxuryGiftGroup[] = "FirstPayLuxuryGiftView";
+constexpr char kRedEnvelopeLink[] = "GrapRobRedEnvelope";
+constexpr char kRedEnvelopeIcon[] = "icon_53";
 
 }  // namespace
-
-// --- The diamonds that the pet finds
-
-void MainuiChat::BuildDiamondPopup() {
-  if (!bottom_layout_) return;
-  const auto popup = bottom_layout_->addChild(XUI::CreateLayout({600, 230}, {217, 114}), 1000);
-  popup->setAnchorPoint(XUI::CENTER_BOTTOM);
-  popup->setName("diamond_popup");
-  popup->setVisible(false);
-  popup->setScale(0);
-  popup->addChild(XUI::CreateImageView({131, 60}, ResPath::GetMainui("bg_12")), 1);
-  diamond_number_.Create({100, 0}, {150, 60}, ResPath::GetMainui("num_17_"));
-  diamond_number_.SetSpace(-3);
-  diamond_number_.SetGravity(NumberBarGravity::Center);
-  popup->addChild(diamond_number_.GetView(), 2);
-  diamond_popup_ = popup;
-}
-
-void MainuiChat::OnObtainDiamond(int64_t count) {
-  const NodePtr popup = diamond_popup_.lock();
-  if (!popup) return;
-  popup->stopAllActions();
-  popup->setVisible(true);
-  popup->setScale(0);
-  diamond_number_.SetNumber(count);
-  popup->runAction(Sequence(FadeTo(0, 255), ScaleTo(0.3, 1), Delay(1), FadeOut(0.3), HideSelf()));
-}
 
 // --- The feature icons
 
@@ -84,10 +58,10 @@ void MainuiChat::BuildFeatureIcons() {
     icon.AddClickEventListener([link = std::move(link)] { ViewDef(link).Open(); });
     return icon;
   };
-  red_icon_ = make("53", {-45, 160}, "GrapRobRedEnvelope");
+  red_icon_ = make("53", {-45, 160}, kRedEnvelopeLink);
   luxury_icon_ = make("112", {10, 165}, "FirstPayLuxuryGift");
   invest_icon_ = make("113", {495, 140}, "Investment#Infinite");
-  Bind(GRAP_REDENVELOPE_EVENT::GetGrapRedEnvlope, [this] { FlushShow(); });
+  Bind(HudIcons::COUNTS_CHANGE, [this] { FlushShow(); });
   Bind(OtherEventType::TODAY_CHARGE_GOLD_CHANGE, [this](int64_t) { FlushShow(); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { SetRedIconVis(); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) { OnGameCondChange(cond); });
@@ -96,7 +70,7 @@ void MainuiChat::BuildFeatureIcons() {
 }
 
 void MainuiChat::FlushShow() {
-  const int can_take = GrabRedEnvelopeData::GetIsCanLingQu();
+  const int can_take = HudIcons::CountOf(kRedEnvelopeLink);
   red_icon_.SetRemindNum(can_take, kRedFlagAt);
   if (const NodePtr icon = red_icon_.GetNode()) {
     icon->stopAllActions();
@@ -110,18 +84,13 @@ void MainuiChat::FlushShow() {
 }
 
 void MainuiChat::SetRedIconVis() {
-  const ViewNode* node = FindViewDef("GrapRobRedEnvelope");
+  const ViewNode* node = FindViewDef(kRedEnvelopeLink);
   // Asked afresh: a level just reached may open it before the conditions are counted again.
   if (node && !node->v_open_cond.empty()) GameCondMgr::Instance().Check(node->v_open_cond);
-  bool shown = !node || node->v_open_cond.empty() || GameCondMgr::Instance().GetValue(node->v_open_cond);
-  if (shown) {
-    if (!red_icon_.IsVisible() && !GrabRedEnvelopeData::GetCurLevel()) {
-      GrabRedEnvelopeCtrl::SendGetChargeRedEnvlopeData();
-      return;
-    }
-    shown = !GrabRedEnvelopeData::HadGetAll();
-  }
-  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && IsViewWritten("GrapRobRedEnvelope"));
+  const bool open = !node || node->v_open_cond.empty() || GameCondMgr::Instance().GetValue(node->v_open_cond);
+  // The envelopes are asked only once their window is open.
+  const bool shown = open && HudIcons::Offered(kRedEnvelopeIcon);
+  red_icon_.SetVisible(shown && !IS_ON_CROSSSERVER && IsViewWritten(kRedEnvelopeLink));
 }
 
 void MainuiChat::OnGameCondChange(const std::string& cond_id) {
@@ -141,14 +110,14 @@ void MainuiChat::RemindgroupCahange(const std::string& group, int count) {
 void MainuiChat::BuildDigPanel() {
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
        [this] { SetShown("layout_dig", Scene::Instance().GetSceneId() == DigOreSceneId); });
-  AddEvent(ExperimentData::Instance(), ExperimentData::INFO_CHANGE, [this] { OnDigInfoChange(); });
+  Bind(HudDig::DIG_CHANGE, [this] { OnDigInfoChange(); });
   OnClick("btn_find_dig", [] { OnClickFindDig(); });
 }
 
 void MainuiChat::OnDigInfoChange() {
   FlushDigTimer();
-  SetShown("btn_find_dig", !ExperimentData::IsDiging());
-  SetShown("img_dig_award_tip", ExperimentData::CheckCanLingquDigAward());
+  SetShown("btn_find_dig", !HudDig::Digging());
+  SetShown("img_dig_award_tip", HudDig::RewardWaits());
 }
 
 void MainuiChat::FlushDigTimer() {
@@ -162,21 +131,20 @@ void MainuiChat::FlushDigTimer() {
       const int64_t price = !consumes.empty() ? consumes.front().count.value_or(0) : 0;
       if (!dig_alert_) dig_alert_ = std::make_unique<Alert>();
       dig_alert_->SetLableString(Format(Language::Mainui::DigQuickFinish, price));
-      dig_alert_->SetOkFunc([] { ExperimentCtrl::SendExperimentOptReq(4, 0); });
+      dig_alert_->SetOkFunc([] { HudDig::FinishNow(); });
       dig_alert_->Open();
     });
     quick_finish_ = link;
   }
-  if (!dig_timer_ && ExperimentData::IsDiging())
-    dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
+  if (!dig_timer_ && HudDig::Digging()) dig_timer_ = GlobalTimerQuest().AddRunQuest([this] { DigTimerFunc(); }, 1);
   DigTimerFunc();
 }
 
 void MainuiChat::DigTimerFunc() {
-  const DigBaseInfo& info = ExperimentData::Instance().GetBaseInfo();
+  const DigBaseInfo info = HudDig::Info();
   const double left =
       static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
-  SetShown("img_dig_tip", left <= 0 && !ExperimentData::CheckCanLingquDigAward());
+  SetShown("img_dig_tip", left <= 0 && !HudDig::RewardWaits());
   if (quick_finish_) quick_finish_->setVisible(left > 0);
   SetShown("lbl_time_tip", left > 0);
   if (left <= 0) {
@@ -187,13 +155,13 @@ void MainuiChat::DigTimerFunc() {
 }
 
 void MainuiChat::OnClickFindDig() {
-  if (ExperimentData::IsDiging()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::StillDigging);
-  if (ExperimentCtrl::IsNeedOpenAwardView()) return;
-  if (!ExperimentData::CanDig()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoDigsLeft);
+  if (HudDig::Digging()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::StillDigging);
+  if (HudDig::OpenReward()) return;
+  if (!HudDig::DigsLeft()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoDigsLeft);
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
   if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFreeDigSpot);
-  GuajiCtrl::MoveToObj(*spot, 0, 0);
+  AutoPlay::MoveToObj(*spot, 0, 0);
 }
 
 // --- The merged-server boss

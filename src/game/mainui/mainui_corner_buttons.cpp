@@ -7,6 +7,7 @@
 #include "engine/animate_sprite.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -16,9 +17,6 @@
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/diamond_pet/diamond_pet_ctrl.h"
-#include "game/experiment/experiment_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_near.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_strings.h"
@@ -63,9 +61,9 @@ void MainuiSmallParts::InitCornerButtons() {
   button(
       "btn_auto_fight", {w - 51, 420}, "auto_fight",
       [] {
-        const bool was_auto = GuajiCache.guaji_type == GuajiType::Auto;
+        const bool was_auto = AutoPlay::Mode() == GuajiType::Auto;
         Scene::Instance().GetMainRole().StopMove();
-        if (!was_auto) GuajiCtrl::SetGuajiType(GuajiType::Auto);
+        if (!was_auto) AutoPlay::SetMode(GuajiType::Auto);
       },
       texture);
   auto_fight_eff_ =
@@ -78,7 +76,7 @@ void MainuiSmallParts::InitCornerButtons() {
       "btn_pick", {bottom_right.getContentSize().width - 32, 32}, "img_pick",
       [] {
         if (FallItem* drop = SceneSearch::SelectMinRemindFallItem(SceneSearch::kDefaultRadius, true)) {
-          return GuajiCtrl::OnSelectObj(drop, SelectSource::Scene);
+          return AutoPlay::Select(drop, SelectSource::Scene);
         }
         SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFallItemPick);
       },
@@ -155,7 +153,7 @@ void MainuiSmallParts::OnStopAutoTask() {
 void MainuiSmallParts::RightMenuChange(bool show) {
   right_menu_closed_ = show;
   for (const char* name : {"btn_pick", "btn_auto_fight", "btn_aim"}) SetShown(name, show);
-  auto_fight_eff_->setVisible(show && GuajiCache.guaji_type == GuajiType::Auto);
+  auto_fight_eff_->setVisible(show && AutoPlay::Mode() == GuajiType::Auto);
   common_cell_.SetVisible(show);
   arrow_img_->setVisible(show);
   if (!show) SetStoneChoiceSpread(false);
@@ -171,7 +169,7 @@ void MainuiSmallParts::InitExcavateIcon() {
   excavate_boss_icon_.SetIconName("excavate_boss_icon");
   excavate_boss_icon_.PlayIconEffect(kExcavateEffect, Vec2{47, 46});
   excavate_boss_icon_.SetVisible(false);
-  excavate_boss_icon_.AddClickEventListener([this] { OnClickExcavateBoss(); });
+  excavate_boss_icon_.AddClickEventListener([] { HudIcons::Tapped("excavate_boss_icon"); });
   Bind(OtherEventType::EXCAVATE_BOSS, [this](ObjId obj_id, const std::string& change) {
     if (change == "add") {
       excavate_boss_list_.insert(obj_id);
@@ -209,29 +207,6 @@ void MainuiSmallParts::FlushExcavateArrow() {
   pair->addChild(label);
   pair->addChild(point);
   pair->runAction(RepeatForever(Sequence(MoveTo(0.5, {-10, 0}), MoveTo(0.5, {0, 0}))));
-}
-
-// Walks to the nearest corpse that the pet offers now, and has the pet dig it.
-void MainuiSmallParts::OnClickExcavateBoss() {
-  if (DiamondPetCtrl::IsExcavating()) return SysMsgCtrl::FloatingTopRightText("正在挖掘中,请稍等...");
-  Scene& scene = Scene::Instance();
-  const Tile me = scene.GetMainRole().GetLogicPos();
-  SceneObj* nearest = nullptr;
-  int nearest_distance = 0;
-  for (const ObjId obj_id : excavate_boss_list_) {
-    SceneObj* corpse = DiamondPetCtrl::HasExcavateView(obj_id) ? scene.GetObjectByObjId(obj_id) : nullptr;
-    if (!corpse) continue;
-    const Tile at = corpse->GetLogicPos();
-    const int distance = std::max(std::abs(at.x - me.x), std::abs(at.y - me.y));
-    if (!nearest || distance < nearest_distance) {
-      nearest = corpse;
-      nearest_distance = distance;
-    }
-  }
-  if (!nearest) return;
-  MoveCache.end_type = MoveEndType::ExcavateBoss;
-  GuajiCtrl::MoveToObj(*nearest, 0, 0);
-  DiamondPetCtrl::SetObjId(nearest->GetObjId());
 }
 
 // --- The transfer stone

@@ -13,17 +13,17 @@
 #include "game/common/common_strings.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/hud_heads.h"
 #include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/cross_server/cross_server_data.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
-#include "game/pk/pk_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -39,6 +39,7 @@
 #include "manager/avatar_manager.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "protocolcommon/scene_enums.h"
 
 namespace tavo {
 namespace {
@@ -170,7 +171,7 @@ void MainuiHeadBar::OnCrossKillDevilTokenChange() {
   const int base = global ? global->nInitDevilToken : 0;
   tumo_num_left_->setString(std::to_string(Attr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN)) + "/" + std::to_string(base));
   tumo_timer_.Cancel();
-  const double remaining = static_cast<double>(CrossServerData::GetCrossTumoAddTime()) - TimeCtrl::GetServerTime();
+  const double remaining = static_cast<double>(HudHeads::NextTokenRefill()) - TimeCtrl::GetServerTime();
   if (remaining <= 0) return tumo_num_timer_->setString("");
   TickTumoCountdown();
   tumo_timer_ =
@@ -179,7 +180,7 @@ void MainuiHeadBar::OnCrossKillDevilTokenChange() {
 
 // When the time runs out, the token that it brings is counted here, until the server's next word.
 void MainuiHeadBar::TickTumoCountdown() {
-  const int64_t due = CrossServerData::GetCrossTumoAddTime();
+  const int64_t due = HudHeads::NextTokenRefill();
   const double now = TimeCtrl::GetServerTime();
   if (static_cast<double>(due) - now > 0) {
     return tumo_num_timer_->setString("(" + TimeUtil::FormatSecond(static_cast<double>(due) - now, 3) + "+1)");
@@ -190,7 +191,7 @@ void MainuiHeadBar::TickTumoCountdown() {
   const int64_t tokens = Attr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN);
   if (tokens >= base) return tumo_num_timer_->setString("");
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, static_cast<double>(tokens + 1));
-  CrossServerData::SetCrossTumoAddTime(due);
+  Fire(HudHeads::TOKEN_REFILLED, due);
   OnCrossKillDevilTokenChange();
 }
 
@@ -282,7 +283,7 @@ void MainuiHeadBar::OnClickAttackMode() {
     for (size_t i = 0; i < floors.size() && i < 2; ++i) {
       if (floors[i].sceneId != scene_id) continue;
       SysMsgCtrl::FloatingTopRightText(Language::Mainui::TeamModeOnly);
-      return PkCtrl::SendSetAttackMode(kTeamDungeonMode);
+      return Fire(MainUIEventType::CHOOSE_ATTACK_MODE, kTeamDungeonMode);
     }
   }
   if (scene_id == JingjiChangSceneId || scene_id == BinghuoSceneId) return;
@@ -319,7 +320,7 @@ void MainuiHeadBar::BuildAttackModeSelector() {
 
 void MainuiHeadBar::OnSelectAttackMode(int mode) {
   const auto choose = [this, mode] {
-    PkCtrl::SendSetAttackMode(mode);
+    Fire(MainUIEventType::CHOOSE_ATTACK_MODE, mode);
     layout_atk_mode_->setVisible(false);
   };
   const auto& buffs = Scene::Instance().GetMainRole().GetVo().buff_list;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/direction.h"
+#include "game/common/auto_play.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/map_loading.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -26,18 +26,18 @@ MainuiJoystick::MainuiJoystick(MainuiView& view) {
 }
 
 void MainuiJoystick::OnJoystickCallback(JoystickEvent event, Vec2 ball) {
-  if (std::abs(ball.x) < DEAD_ZONE && std::abs(ball.y) < DEAD_ZONE) return GuajiCtrl::SetPlayerOptState(false);
+  if (std::abs(ball.x) < DEAD_ZONE && std::abs(ball.y) < DEAD_ZONE) return AutoPlay::SetPlayerOpting(false);
   MainRole& main_role = Scene::Instance().GetMainRole();
   if (event == JoystickEvent::Ended) {
-    GuajiCtrl::SetPlayerOptState(false);
+    AutoPlay::SetPlayerOpting(false);
     return main_role.StopMove();
   }
   if (const MapLoading* loading = MapLoading::Find(); loading && loading->IsOpen()) {
-    return GuajiCtrl::SetPlayerOptState(false);
+    return AutoPlay::SetPlayerOpting(false);
   }
   // The role walks one tile a request, however long the step that is asked for.
   main_role.DoMoveByDir(GameMath::GetDirectionNumber(ball.x, ball.y));
-  GuajiCtrl::SetPlayerOptState(true);
+  AutoPlay::SetPlayerOpting(true);
 }
 
 }  // namespace tavo

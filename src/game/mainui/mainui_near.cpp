@@ -5,9 +5,9 @@
 #include "base/timer_quest.h"
 #include "engine/widgets/x_check_box.h"
 #include "engine/widgets/x_list_view.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/res_path.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
@@ -151,7 +151,7 @@ void MainuiNear::OnSelectItemHandler(const NearRoleRow& row) {
   SceneObj* obj = Scene::Instance().GetObjectByObjId(row.obj_id);
   if (!obj || !obj->IsRole()) return;
   Scene::Instance().GetMainRole().StopMove();
-  GuajiCtrl::SetGuajiType(GuajiType::Auto);
+  AutoPlay::SetMode(GuajiType::Auto);
   Fire(ObjectEventType::BE_SELECT, *obj, SelectSource::Select);
 }
 

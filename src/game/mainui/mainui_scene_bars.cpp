@@ -1,23 +1,15 @@
 // The bar of the small parts that dungeons and activity scenes show, with its exit and start buttons. The bars that are
 // wholly one feature's, such as the escort's and the arena's, are that feature's panels.
-#include "base/format.h"
-#include "base/lookup.h"
 #include "base/timer_quest.h"
-#include "config/daily_activity_cfg.h"
 #include "config/fuben_cfg.h"
 #include "config/rare_world_boss_cfg.h"
-#include "game/activity/activity_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
+#include "game/common/dungeon_bar.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
-#include "game/cross_server/cross_server_ctrl.h"
 #include "game/dialogs/ui_instance_mgr.h"
-#include "game/experiment/experiment_ctrl.h"
-#include "game/fuben/fuben_ctrl.h"
-#include "game/fuben/fuben_mutil_data.h"
-#include "game/guild/guild_data.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
@@ -46,7 +38,6 @@ constexpr Vec2 kFubenBarHome = {0, 580};
 constexpr float kFubenBarHomeBelowTop = 768 - kFubenBarHome.y;
 // Where the bar stands while the expanded tracker covers its home.
 constexpr float kBesideTracker = 300;
-constexpr int kDefaultDieSeconds = 8;
 
 bool IsFirstOf(int scene_id, auto&& rows, auto member) { return !rows.empty() && rows.front().*member == scene_id; }
 
@@ -112,7 +103,7 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
   if (!fuben_bar_) InitFubenBar();
   const NodePtr bar = fuben_bar_.lock();
   if (!bar) return;
-  bar->setVisible(fuben_id > 0 || ActivityData::IsInActivityScene(scene_id));
+  bar->setVisible(fuben_id > 0 || DungeonBar::ShownIn(scene_id));
   if (const NodePtr start = fuben_start_btn_.lock(); start && start->isVisible()) {
     start->setVisible(false);
     UiInstanceMgr::DelRectEffect(start);
@@ -125,18 +116,15 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
   const float h = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height;
   const auto& rare = Config(RareWorldBossCfg);
   const std::optional<int> vip_scene = VipData::GetSelectVipBossScene();
+  const DungeonBar::Room room = {.middle = {297, h / 2 - 60}, .aside = {list_btn_ ? kBesideTracker : 0, 345}};
   if (fuben_id > 0 && fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId) {
     if (const NodePtr start = fuben_start_btn_.lock()) start->setVisible(true);
     if (list_btn_) bar->setPositionX(kBesideTracker);
-  } else if (scene_id == ExperimentData::GetFirstTrialSceneId() ||
-             IsFirstOf(scene_id, Config(BabelTowerFubenConfig).layerlist, &BabelTable::Layer::sceneid) ||
+  } else if (IsFirstOf(scene_id, Config(BabelTowerFubenConfig).layerlist, &BabelTable::Layer::sceneid) ||
              (vip_scene && *vip_scene == scene_id)) {
-    bar->setPosition({297, h / 2 - 60});
-  } else if (IS_ON_CROSSSERVER || FubenMutilData::FubenMutilLayer(scene_id) ||
-             ActivityData::IsInZhenyingActivityScene(scene_id)) {
-    bar->setPosition({list_btn_ ? kBesideTracker : 0, 345});
-  } else if (GuildData::IsGuildBossFuben(scene_id, fuben_id)) {
-    bar->setPosition({300, 320});
+    bar->setPosition(room.middle);
+  } else if (const std::optional<Vec2> at = DungeonBar::StandIn(scene_id, fuben_id, room)) {
+    bar->setPosition(*at);
   } else if (std::ranges::any_of(rare, [&](const RareWorldBossRow& row) { return row.fbid == fuben_id; })) {
     bar->setPosition({300, 415});
   } else {
@@ -159,38 +147,15 @@ Alert& MainuiSmallParts::OpenAlert(std::string content, std::function<void()> ok
 }
 
 void MainuiSmallParts::OnClickExitFuben() {
-  if (IS_ON_CROSSSERVER) {
-    OpenAlert(
-        Language::Boss::ExitFubenAlert, [] { CrossServerCtrl::SentQuitCrossServerReq(); }, Language::Common::Confirm,
-        Language::Common::Cancel);
-    return;
-  }
-  if (ActivityData::IsInActivityScene(Scene::Instance().GetSceneId())) {
-    OpenAlert(
-        Language::Mainui::LeaveActivity,
-        [] {
-          const auto& rows = Config(StdActivityCfg);
-          const std::optional<int> act_id = ActivityData::GetActivityID();
-          const ActivityRankingData ranking = ActivityData::GetRankingData();
-          if (act_id == DAILY_ACTIVITY_TYPE::SHI_JIE_BOSS && ranking.world_boss_die == 1) {
-            const auto* row = FindIn(rows, DAILY_ACTIVITY_TYPE::SHI_JIE_BOSS);
-            const int seconds = row && row->bossDieKickTimes ? *row->bossDieKickTimes : kDefaultDieSeconds;
-            return SysMsgCtrl::FloatingTopRightText(Format(row ? row->bossDieNotice : std::string(), seconds));
-          }
-          if (act_id == DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS && ranking.guild_boss_die == 1) {
-            const auto* row = FindIn(rows, DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS);
-            const int seconds = row && row->endTimeCD ? *row->endTimeCD : kDefaultDieSeconds;
-            return SysMsgCtrl::FloatingTopRightText(Format(Language::Mainui::GuildBossDieNotice, seconds));
-          }
-          ActivityCtrl::ExitActivityScene();
-        },
-        Language::Common::Confirm, Language::Common::Cancel);
+  if (std::optional<DungeonBar::Leave> leave = DungeonBar::ExitFrom(Scene::Instance().GetSceneId())) {
+    OpenAlert(leave->question.empty() ? std::string(Language::Boss::ExitFubenAlert) : std::move(leave->question),
+              std::move(leave->leave), Language::Common::Confirm, Language::Common::Cancel);
     return;
   }
   OpenAlert(
       Language::Boss::ExitFubenAlert,
       [this] {
-        if (!VipCtrl::EndVipBossTimer()) FubenCtrl::OutFubenReq(Scene::Instance().GetFuBenId());
+        if (!VipCtrl::EndVipBossTimer()) Fire(DungeonBar::LEAVE_DUNGEON, Scene::Instance().GetFuBenId());
         if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
       },
       Language::Common::Confirm, Language::Common::Cancel);
@@ -199,9 +164,9 @@ void MainuiSmallParts::OnClickExitFuben() {
 void MainuiSmallParts::OnClickStartFuben() {
   const NodePtr start = fuben_start_btn_.lock();
   UiInstanceMgr::DelRectEffect(start);
-  const FubenData& fuben = FubenData::Instance();
-  const bool started = fuben.hhjd_is_second || fuben.hhjd_area_state != HHJD_AREA_STATE::WAIT;
-  const bool leader = fuben.leads_hhjd_team;
+  const std::optional<DungeonBar::TeamStart> team = DungeonBar::TeamStartNow();
+  const bool started = team && team->started;
+  const bool leader = team && team->leader;
   if (!leader) SetFubenStartWord("bar_22_word");
   if (started || !leader) {
     AddDelayTimer(
@@ -217,13 +182,13 @@ void MainuiSmallParts::OnClickStartFuben() {
     OpenAlert(
         Language::Mainui::AloneInTeam,
         [this] {
-          FubenCtrl::StartHhjdReq();
+          Fire(DungeonBar::START_TEAM_DUNGEON);
           SetFubenStartWord("bar_22_word");
         },
         Language::Mainui::ChallengeAlone, Language::Mainui::WaitForTeam);
     return;
   }
-  FubenCtrl::StartHhjdReq();
+  Fire(DungeonBar::START_TEAM_DUNGEON);
   SetFubenStartWord("bar_22_word");
 }
 

@@ -6,16 +6,17 @@
 
 #include "base/clock.h"
 #include "base/runner.h"
-#include "game/activity/activity_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/knapsack_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/setting_event_type.h"
+#include "game/common/hud_skills.h"
 #include "game/common/res_path.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_strings.h"
@@ -25,8 +26,6 @@
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/setting/setting_data.h"
-#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
@@ -61,8 +60,8 @@ void FireTouchSkill(const MainuiSkillItem& cell, int phase) {
 
 // The target of a player's attack, or null after telling why there is none.
 SceneObj* PickTarget() {
-  if (SceneObj* target = GuajiCtrl::SelectAtkTarget(true)) return target;
-  if (SceneObj* selected = GuajiCache.target_obj.get()) {
+  if (SceneObj* target = AutoPlay::AttackTarget(true)) return target;
+  if (SceneObj* selected = AutoPlay::Selected()) {
     if (selected->IsRole()) return selected;
     SysMsgCtrl::FloatingTopRightText(Language::Mainui::IsNotAttackTarget);
     return nullptr;
@@ -256,35 +255,35 @@ void MainuiSkillBar::OnClickSkillCell(MainuiSkillItem& cell) {
   const auto& data = cell.GetData();
   if (!data) return;
   if (!data->IsItem()) {
-    if (OnUseSkill(data->id)) ActivityCtrl::StopAutoEscort();
+    if (OnUseSkill(data->id)) Fire(MainUIEventType::SKILL_CAST_BY_HAND);
     return;
   }
   if (const ItemRef item = BagData::Instance().GetOneItem(data->id)) BagCtrl::Instance().SendUseItem(item->series);
 }
 
 bool MainuiSkillBar::OnUseSkill(int skill_id) {
-  if (!SkillData::GetSkill(skill_id)) return false;
-  const auto config = SkillData::GetSkillCfg(skill_id);
-  if (!config) return false;
-  const bool is_area = config->skillSpellType == SKILL_SPELL_TYPE::AREA;
+  if (!HudSkills::Has(skill_id)) return false;
+  const std::optional<SKILL_SPELL_TYPE> spell = HudSkills::SpellType(skill_id);
+  if (!spell) return false;
+  const bool is_area = spell == SKILL_SPELL_TYPE::AREA;
   if (is_area && MainuiData::GetAreaSkillId() == skill_id) {
     MainuiData::SetAreaSkillId(0);
     return false;
   }
-  const CastCheck check = SkillData::CanUseSkill(skill_id, true);
+  const HudSkills::CastCheck check = HudSkills::Check(skill_id);
   if (!check.message.empty()) SysMsgCtrl::FloatingTopRightText(check.message);
-  if (!check) return false;
+  if (!check.allowed) return false;
   if (is_area) {
     MainuiData::SetAreaSkillRange(check.distance);
     MainuiData::SetAreaSkillId(skill_id);
     return true;
   }
   SceneObj* target = nullptr;
-  if (config->skillSpellType != SKILL_SPELL_TYPE::SELF && config->skillSpellType != SKILL_SPELL_TYPE::NONE) {
+  if (spell != SKILL_SPELL_TYPE::SELF && spell != SKILL_SPELL_TYPE::NONE) {
     target = PickTarget();
     if (!target) return false;
   }
-  GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, {}, {}, target);
+  AutoPlay::Cast(skill_id, target);
   return true;
 }
 
@@ -297,7 +296,7 @@ void MainuiSkillBar::OnClickCommonCell() {
 }
 
 void MainuiSkillBar::DoCommonAttack(SceneObj& target) {
-  const auto ready = [](int skill_id) { return static_cast<bool>(GuajiCtrl::CanAutoUseSkill(skill_id)); };
+  const auto ready = [](int skill_id) { return AutoPlay::CanCast(skill_id); };
   int skill_id = -1;
   switch (BaseProf(RoleData::Instance().GetProf())) {
     case GameEnum::ROLE_PROF_1: skill_id = ready(3) ? 3 : 0; break;
@@ -312,7 +311,7 @@ void MainuiSkillBar::DoCommonAttack(SceneObj& target) {
       if (ready(22)) skill_id = 22;
       break;
   }
-  if (skill_id >= 0) GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, skill_id, {}, {}, &target);
+  if (skill_id >= 0) AutoPlay::Cast(skill_id, &target);
 }
 
 void MainuiSkillBar::OnClickCommonUp() {
@@ -365,18 +364,18 @@ SceneObj* MainuiSkillBar::SelectObj(SceneObjType type, SelectType select_type) {
 // --- Keeping the cells up to date
 
 void MainuiSkillBar::FlushSkillCd() {
-  MainuiSkillCommonItem::SetCDTime(SkillData::GetGlobalCD());
+  MainuiSkillCommonItem::SetCDTime(HudSkills::GlobalCoolDown());
   for (const auto& cell : cell_list_) {
-    if (cell->HoldsSkill()) cell->SetCDTime(SkillData::GetSkillCD(cell->GetData()->id));
+    if (cell->HoldsSkill()) cell->SetCDTime(HudSkills::CoolDown(cell->GetData()->id));
   }
 }
 
 void MainuiSkillBar::OnSkillBarChange() {
   for (const auto& cell : cell_list_) {
-    cell->SetData(SettingData::GetOneShowSkill(HOT_KEY::SkillBar(cell->GetIndex())));
+    cell->SetData(HudSkills::OnButton(cell->GetIndex()));
     cell->ClearCDTime();
   }
-  common_cell_->SetData(SkillData::GetNormalAttack());
+  common_cell_->SetData(HudSkills::NormalAttack());
   FlushSkillCd();
   MainuiData::SetAreaSkillId(0);
 }
@@ -384,7 +383,7 @@ void MainuiSkillBar::OnSkillBarChange() {
 void MainuiSkillBar::OnAreaSkillIdChange() {
   for (const auto& cell : cell_list_) {
     if (!cell->GetData()) continue;
-    if (cell->HoldsSkill() && SkillData::IsFirewall(cell->GetData()->id)) {
+    if (cell->HoldsSkill() && HudSkills::IsFirewall(cell->GetData()->id)) {
       cell->SetData(cell->GetData());
     } else {
       cell->RemoveIconEffect();

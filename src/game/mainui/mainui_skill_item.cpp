@@ -1,21 +1,22 @@
 #include "game/mainui/mainui_skill_item.h"
+#include "base/text.h"
 
 #include <cmath>
 
 #include "base/clock.h"
 #include "base/count_down.h"
+#include "base/text.h"
 #include "config/scene_config.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/radial_progress.h"
 #include "game/bag/bag_data.h"
+#include "game/common/hud_skills.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/fight/fight_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_data.h"
 #include "game/scene/scene.h"
-#include "game/skill/skill_data.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -72,13 +73,13 @@ void MainuiSkillItem::SetData(std::optional<SkillBarEntry> data) {
   }
   if (data_->IsItem()) return FlushByItemId(data_->id);
   const int skill_id = data_->id;
-  if (SkillData::IsFirewall(skill_id)) {
+  if (HudSkills::IsFirewall(skill_id)) {
     const bool armed = MainuiData::GetAreaSkillId() == skill_id;
     ShowPicture(ResPath::GetSkillIcon(armed ? "firewall_1" : "firewall_0"));
     if (armed) PlayIconEffect(kArmedFirewallEffect, {}, COMMON_CONSTS::MAX_LOOPS, kArmedFirewallScale);
     return;
   }
-  ShowPicture(SkillData::GetSkillIconPath(skill_id));
+  ShowPicture(HudSkills::Icon(skill_id));
 }
 
 void MainuiSkillItem::FlushByItemId(int item_id) {
@@ -138,7 +139,7 @@ void MainuiSkillItem::ClearCDTime() {
   cd_key_.Cancel();
 }
 
-bool MainuiSkillItem::IsInCD() const { return cd_bar_->isVisible() || FightCtrl::NextAttackTime() > NOW_TIME; }
+bool MainuiSkillItem::IsInCD() const { return cd_bar_->isVisible() || HudSkills::NextAttack() > NOW_TIME; }
 
 void MainuiSkillItem::SetGrey(bool grey) { img_skill_->setGrey(grey); }
 
@@ -165,7 +166,7 @@ void MainuiSkillItem::PlayIconEffect(int effect_id, std::optional<Vec2> at, int 
 }
 
 bool MainuiSkillItem::IsSpecialSkillReady() const {
-  return HoldsSkill() && IsSpecialSkillId(data_->id) && !cd_bar_->isVisible() && SkillData::GetSkill(data_->id);
+  return HoldsSkill() && IsSpecialSkillId(data_->id) && !cd_bar_->isVisible() && HudSkills::Has(data_->id);
 }
 
 void MainuiSkillItem::CheckShowEff() {

@@ -6,8 +6,8 @@
 
 #include "base/handle.h"
 #include "game/common/common_consts.h"
+#include "game/common/skill_bar_entry.h"
 #include "game/mainui/mainui_multi_layout.h"
-#include "game/setting/setting_data.h"
 
 namespace tavo {
 

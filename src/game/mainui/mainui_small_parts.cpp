@@ -12,17 +12,16 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_list_view.h"
-#include "game/activity/activity_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_dig.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/dungeon/dungeon_data.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_layouts.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_task_panels.h"
@@ -33,7 +32,6 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_requests.h"
-#include "game/task/task_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
@@ -94,24 +92,11 @@ const std::vector<TaskGuideEntry>& GuideEntries() {
   return entries;
 }
 
-const TaskInfo* MainTask() { return TaskData::Instance().GetMainTaskInfo(); }
+const TaskInfo* MainTask() { return HudTracker::MainTask(); }
 
 // Waits for the player: a talk, a single target, or a count that is reached.
 bool NeedsThePlayer(const TaskInfo& task) {
-  return !task.target || task.target->target_value <= 1 || TaskData::GetTaskState(&task) == TaskState::Complete;
-}
-
-// Whether a material dungeon still has a free challenge today.
-bool MaterialFubenLeft() {
-  const auto& fubens = Config(FubenZongGuanCfg).fubens;
-  for (const auto& dungeon : DungeonData::GetFubenCLList()) {
-    const int static_id = dungeon.static_id.value_or(0);
-    const auto* row = FindBy(fubens, &FubenZongGuanTable::Row::static_id, std::optional<int>(static_id));
-    const int free_count = row ? row->free_count.value_or(0) : 0;
-    const auto info = DungeonData::GetFubenInfo(static_id);
-    if (free_count > (info ? info->challge_count : 0)) return true;
-  }
-  return false;
+  return !task.target || task.target->target_value <= 1 || HudTracker::StateOf(&task) == TaskState::Complete;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -129,7 +114,7 @@ void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
   if (entry.task_type == TaskGuideType::MIAN) {
     const TaskInfo* task = MainTask();
     if (!task) return;
-    const TaskState state = TaskData::GetTaskState(task);
+    const TaskState state = HudTracker::StateOf(task);
     const auto& rows = Config(TaskConfig);
     const auto row = rows.find(task->task_id);
     const auto line = [&](auto member) {
@@ -141,7 +126,7 @@ void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
     return;
   }
   title += entry.title_str;
-  const bool used_up = entry.task_type == TaskGuideType::MATERIAL && !MaterialFubenLeft();
+  const bool used_up = HudTracker::IsUsedUp(entry.task_type);
   title += Language::Mainui::TaskState[used_up ? 1 : 0];
   RichTextUtil::ParseRichText(title_rich, title, 20, COLOR3B::ORANGE);
   RichTextUtil::ParseRichText(desc_rich, entry.desc_str, 20, COLOR3B::WHITE);
@@ -166,13 +151,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   BindSceneBars();
   InitExcavateIcon();
   InitStoneButton();
-  for (const auto& event : {TaskData::ON_TASK_LIST}) {
-    AddEvent(TaskData::Instance(), event, [this] { OnTaskInfoChange(true); });
-  }
-  AddEvent(TaskData::Instance(), TaskData::ADD_ONE_TASK, [this](const TaskInfo&) { OnTaskInfoChange(true); });
-  AddEvent(TaskData::Instance(), TaskData::FINISH_ONE_TASK, [this](const TaskInfo*) { OnTaskInfoChange(true); });
-  AddEvent(TaskData::Instance(), TaskData::GIVEUP_ONE_TASK, [this](const TaskInfo*) { OnTaskInfoChange(true); });
-  AddEvent(TaskData::Instance(), TaskData::TASK_VALUE_CHANGE, [this](int) { OnTaskInfoChange(true); });
+  Bind(HudTracker::TASKS_CHANGE, [this] { OnTaskInfoChange(true); });
 }
 
 void MainuiSmallParts::InitFuncBarList() {
@@ -268,8 +247,7 @@ void MainuiSmallParts::OnSceneChangeTask() {
 
 void MainuiSmallParts::FlushTaskBar() {
   if (!root_) return;
-  const bool shown = Scene::Instance().GetSceneLogic().CanShowMainuiTask() && !ActivityData::IsEscorting() &&
-                     !ActivityData::IsAutoYabiao();
+  const bool shown = Scene::Instance().GetSceneLogic().CanShowMainuiTask() && !HudTracker::IsCovered();
   const auto panel = Get("layout_task");
   panel->setVisible(shown);
   if (!shown) return;
@@ -304,7 +282,7 @@ void MainuiSmallParts::FlushScenePanels() {
   if (shows(kDigOre)) {
     SetShown("layout_scene_btn", false);
     CreateScenePanel(dig_show_render_, "ph_dig_item", "layout_dig_scene");
-    dig_show_render_->SetData(ExperimentData::Instance().GetBaseInfo());
+    dig_show_render_->SetData(HudDig::Info());
   }
   SetShown("layout_dig_scene", shows(kDigOre));
   if (!enabled_[kDigOre]) dig_show_render_.reset();
@@ -411,20 +389,19 @@ void MainuiSmallParts::HandleTask(const TaskInfo* task, HandleOptions options) {
   if (!task) return;
   const auto& rows = Config(TaskConfig);
   const auto row = rows.find(task->task_id);
-  const TaskCommand* command =
-      row != rows.end() ? row->second.touch_command.For(TaskData::GetTaskState(task)) : nullptr;
+  const TaskCommand* command = row != rows.end() ? row->second.touch_command.For(HudTracker::StateOf(task)) : nullptr;
   if (!command) {
     Log("[MainuiSmallParts]:无配置点击命令 任务id:{}", task->task_id);
     return;
   }
   RunCommand(*task, *command, options);
-  GuajiCtrl::NewSetOptState(false);
+  AutoPlay::SetOpting(false);
 }
 
 void MainuiSmallParts::RunCommand(const TaskInfo& task, const TaskCommand& command, HandleOptions options) {
   if (command.guaji) {
     Scene::Instance().GetMainRole().StopMove();
-    return GuajiCtrl::SetGuajiType(GuajiType::Auto);
+    return AutoPlay::SetMode(GuajiType::Auto);
   }
   if (command.view_link && !options.ignore_view_link) {
     ViewDef(*command.view_link).Open();
@@ -433,10 +410,10 @@ void MainuiSmallParts::RunCommand(const TaskInfo& task, const TaskCommand& comma
   }
   if (command.monster) return OnTaskMonster(task);
   if (command.npc) return OnTaskTalkToNpc(task.task_id, task.npc, command.other_npc);
-  if (command.submit_task && !options.ignore_submit_task) return TaskCtrl::SendCompleteTaskReq(task.task_id);
+  if (command.submit_task && !options.ignore_submit_task) return HudTracker::Complete(task.task_id);
   if (command.transfer) return SceneRequests::SendQuicklyTransportReqByNpcId(*command.transfer);
   if (command.fuben_id && *command.fuben_id != Scene::Instance().GetFuBenId()) {
-    if (!command.view_link) return TaskCtrl::SendEnterFubenReq(*command.fuben_id);
+    if (!command.view_link) return HudTracker::EnterFuben(*command.fuben_id);
     ViewDef(*command.view_link).Open();
     ViewDef(*command.view_link).Flush(0, "param1", command.record);
   }
@@ -447,28 +424,16 @@ void MainuiSmallParts::OnTaskTalkToNpc(int task_id, const std::optional<TaskNpc>
   if (!npc) return;
   const TaskNpc& target = other ? *other : *npc;
   Scene::Instance().GetMainRole().StopMove();
-  MoveCache.param1 = target.id;
-  MoveCache.task_id = task_id;
-  MoveCache.end_type = MoveEndType::NpcTask;
-  GuajiCtrl::MoveToPos(target.scene_id, target.x, target.y, 1);
+  AutoPlay::TalkForTask(task_id, target.id, target.scene_id, target.x, target.y);
 }
 
 void MainuiSmallParts::OnTaskMonster(const TaskInfo& task) {
   if (!task.target) return;
   const TaskTarget& target = *task.target;
-  if (GuajiCache.guaji_type == GuajiType::Auto && GuajiCache.monster_id == target.id) return;
+  if (AutoPlay::Mode() == GuajiType::Auto && AutoPlay::HuntedMonster() == target.id) return;
   Scene::Instance().GetMainRole().StopMove();
-  MoveCache.task_id = task.task_id;
-  MoveCache.end_type = MoveEndType::FightByMonsterId;
   // A hunt that a scene change interrupts starts again from the new scene.
-  MoveCache.be_clear_callback = [task](ClearGuajiCacheReason reason, MoveEndType pending) {
-    MoveCache.be_clear_callback = nullptr;
-    if (reason == ClearGuajiCacheReason::SceneChange && pending == MoveEndType::FightByMonsterId) {
-      OnTaskMonster(task);
-    }
-  };
-  GuajiCache.monster_id = target.id;
-  GuajiCtrl::MoveToPos(target.scene_id, target.x, target.y, 1);
+  AutoPlay::HuntForTask(task.task_id, target.id, target.scene_id, target.x, target.y, [task] { OnTaskMonster(task); });
 }
 
 void MainuiSmallParts::SetTaskDesc(const std::shared_ptr<XRichText>& rich, std::string_view pattern, Color3B color,

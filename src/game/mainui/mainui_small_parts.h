@@ -5,7 +5,8 @@
 #include <array>
 #include <set>
 
-#include "game/guaji/guaji_data.h"
+#include "game/common/auto_play.h"
+#include "game/common/hud_tracker.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
 #include "game/mainui/mainui_team_list.h"
@@ -25,8 +26,6 @@ class DigShowRender;
 class JjcShowRender;
 class TimeScenePanel;
 struct TaskCommand;
-
-enum class TaskGuideType { MIAN = 1, TRIAL = 2, EQUIP = 3, DIGORE = 5, GOD = 6, MATERIAL = 7 };
 
 // A row of the tracker: the main task, or an activity that the role may go to.
 struct TaskGuideEntry {
@@ -147,7 +146,6 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   void FlushGmShopButton();
   void InitExcavateIcon();
   void FlushExcavateArrow();
-  void OnClickExcavateBoss();
   void OnGuajiTypeChange(GuajiType type);
   void InitFuncBarList();
   void OnClickTask(const TaskGuideEntry& entry);

@@ -38,9 +38,6 @@ inline constexpr char TeamModeOnly[] = "组队副本中只能使用组队模式"
 inline constexpr char AloneInTeam[] = "队伍中只有你一人，是否独自挑战？";
 inline constexpr char ChallengeAlone[] = "独自挑战";
 inline constexpr char WaitForTeam[] = "继续等待";
-inline constexpr char LeaveActivity[] = "确定要离开活动吗？";
-// The guild boss is dead: the players wait that many seconds for their rewards.
-inline constexpr char GuildBossDieNotice[] = "请大家%d秒内不要退出活动,等候发奖励!";
 // The rules of the cross-server battles in the tracker.
 inline constexpr char ArenaRules[] =
     "1.竞技场分为两个阵营，击杀敌方玩家可获得个人积分与团队贡献。\n2.战斗结束时团队贡献高的阵营获胜。\n"

@@ -6,14 +6,14 @@
 #include "config/cross_boss_cfg.h"
 #include "config/fuben_cfg.h"
 #include "config/mainui_cfg.h"
+#include "game/common/auto_play.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/hud_heads.h"
 #include "game/common/res_path.h"
-#include "game/cross_server/cross_server_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
@@ -70,7 +70,7 @@ void MainuiHeadBar::InitOtherRoleHead() {
   AddName("btn_close_target", close);
   XUI::AddClickEventListener(close, [this] {
     OnSelectObj(nullptr);
-    GuajiCtrl::OnSelectObj(nullptr, SelectSource::Select);
+    AutoPlay::Select(nullptr, SelectSource::Select);
   });
   texture->addChild(close);
   otherrole_head_ = std::make_unique<RoleHeadCell>();
@@ -251,14 +251,15 @@ void MainuiHeadBar::ShowMonsterHead(SceneObj& obj) {
     monster_rewwad_t_[i]->SetVisible(shown);
     if (shown) monster_rewwad_t_[i]->SetAward((*list)[i]);
   }
-  SetShown("btn_monster_reward", CrossServerCtrl::HasCrossBossAwards(monster.GetMonsterId()));
+  SetShown("btn_monster_reward", HudHeads::AwardPreviewOf(monster.GetMonsterId()).has_value());
 }
 
 // The rewards of the boss that is shown, with its owner.
 void MainuiHeadBar::OnClickMonsterReward() {
   const auto* monster = dynamic_cast<Monster*>(GetTargetObj());
   if (!monster) return;
-  CrossServerCtrl::OpenRewardView(monster->GetMonsterId(), asc_role_id_, asc_role_name_);
+  if (const std::optional<HudHeads::Preview> preview = HudHeads::AwardPreviewOf(monster->GetMonsterId()))
+    (*preview)(asc_role_id_, asc_role_name_);
 }
 
 void MainuiHeadBar::SetMonsterHP(int64_t hp, int64_t max) {

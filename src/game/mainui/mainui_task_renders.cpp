@@ -12,13 +12,13 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/game_vo_manager.h"
-#include "game/cross_expedition/cross_expedition_data.h"
-#include "game/guaji/guaji_ctrl.h"
-#include "game/guaji/guaji_data.h"
+#include "game/common/hud_battles.h"
+#include "game/common/hud_dig.h"
+#include "game/common/hud_tracker.h"
 #include "game/mainui/mainui_strings.h"
-#include "game/map/map_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_requests.h"
@@ -74,11 +74,7 @@ void BossListRender::Tick() {
 void BossListRender::OnClick() {
   if (!GetData()) return;
   const BossLabel label = GetData()->label;
-  const auto walk = [label] {
-    GuajiCache.monster_id = label.BossId;
-    MoveCache.end_type = MoveEndType::FightByMonsterId;
-    GuajiCtrl::MoveToPos(Scene::Instance().GetSceneId(), label.x, label.y, 1);
-  };
+  const auto walk = [label] { AutoPlay::Hunt(label.BossId, Scene::Instance().GetSceneId(), label.x, label.y); };
   Scene::Instance().GetMainRole().StopMove();
   walk();
   second_walk_ = GlobalTimerQuest().AddDelayTimer(walk, 1);
@@ -98,7 +94,7 @@ void BossSceneRender::CreateChildCallBack() {
 std::vector<BossRow> BossSceneRender::SetBossListData(int scene_id) {
   std::vector<BossRow> rows;
   const BossData::Bosses& live = BossData::GetSceneBossListBySceneId(scene_id);
-  for (const BossLabel& label : MapData::GetMapBossList(scene_id)) {
+  for (const BossLabel& label : HudTracker::BossLabelsOf(scene_id)) {
     BossRow& row = rows.emplace_back(BossRow{.label = label});
     if (const BossInfo* boss = FindIn(live, label.BossId)) {
       row.refresh_time = boss->refresh_time;
@@ -119,8 +115,7 @@ void BossSceneRender::OnFlush() {
 // --- The role's dig
 
 DigShowRender::DigShowRender() {
-  AddEvent(ExperimentData::Instance(), ExperimentData::INFO_CHANGE,
-           [this] { SetData(ExperimentData::Instance().GetBaseInfo()); });
+  Bind(HudDig::DIG_CHANGE, [this] { SetData(HudDig::Info()); });
 }
 
 DigShowRender::~DigShowRender() { DeleteDigTimer(); }
@@ -149,19 +144,19 @@ void DigShowRender::FlushAwardByIdx(int grade) {
 }
 
 void DigShowRender::FlushDigTimer() {
-  if (ExperimentData::CheckCanLingquDigAward()) {
+  if (HudDig::RewardWaits()) {
     SetText("lbl_time_tip", "可领取");
-  } else if (!ExperimentData::IsDiging()) {
+  } else if (!HudDig::Digging()) {
     SetText("lbl_time_tip", "未开始");
   }
-  if (ExperimentData::IsDiging() && !timer_) {
+  if (HudDig::Digging() && !timer_) {
     timer_ = GlobalTimerQuest().AddRunQuest([this] { Tick(); }, 1);
     Tick();
   }
 }
 
 void DigShowRender::Tick() {
-  const DigBaseInfo& info = ExperimentData::Instance().GetBaseInfo();
+  const DigBaseInfo info = HudDig::Info();
   const double left =
       static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
   if (left <= 0) {
@@ -178,7 +173,7 @@ void DigShowRender::Tick() {
 // --- The arena
 
 JjcShowRender::JjcShowRender() {
-  AddEvent(CrossExpeditionData::Instance(), CrossExpeditionData::CROSS_DATA, [this] { Flush(); });
+  Bind(HudBattles::STANDINGS_CHANGE, [this] { Flush(); });
 }
 
 JjcShowRender::~JjcShowRender() = default;
@@ -196,14 +191,14 @@ CrossRankEntry JjcShowRender::GetProScore(uint32_t role_id, const std::vector<Cr
 }
 
 void JjcShowRender::OnFlush() {
-  const auto* battle = FindIn(CrossExpeditionData::GetCrossData(), CrossExpeditionData::kArena);
+  const std::optional<HudBattles::Standings> battle = HudBattles::Of(HudBattles::Battle::Arena);
   if (!battle) return;
-  const CrossRankEntry own = GetProScore(GameVoManager::Instance().GetMainRoleVo().role_id, battle->zy_rank_data);
+  const CrossRankEntry own = GetProScore(GameVoManager::Instance().GetMainRoleVo().role_id, battle->roles);
   SetText("lbl_kda", Format("%s击杀/%s死亡", own.js_time, own.bs_time));
-  const auto* camp = FindIn(battle->zy_data, own.zy_id == 0 ? 1 : own.zy_id);
+  const auto* camp = FindIn(battle->camps, own.zy_id == 0 ? 1 : own.zy_id);
   SetText("lbl_yd_score", Format("个人团队贡献：%s", camp ? camp->td_score : 0));
   SetText("lbl_pro_score", Format("个人积分：%s", own.per_score));
-  end_time_ = CrossExpeditionData::GetFbRemindTime() + NOW_TIME;
+  end_time_ = battle->seconds_left + NOW_TIME;
   CheckTimer();
 }
 
@@ -236,7 +231,7 @@ void PlayListRender::OnFlush(const CrossRankEntry& entry) {
 }
 
 BhzcShowRender::BhzcShowRender() {
-  AddEvent(CrossExpeditionData::Instance(), CrossExpeditionData::CROSS_DATA, [this] { Flush(); });
+  Bind(HudBattles::STANDINGS_CHANGE, [this] { Flush(); });
 }
 
 BhzcShowRender::~BhzcShowRender() = default;
@@ -254,8 +249,8 @@ void BhzcShowRender::CreatInfoList() {
 }
 
 void BhzcShowRender::OnFlush() {
-  if (const auto* battle = FindIn(CrossExpeditionData::GetCrossData(), CrossExpeditionData::kBinghuo))
-    list_.SetDataList(battle->zy_rank_data);
+  if (const std::optional<HudBattles::Standings> battle = HudBattles::Of(HudBattles::Battle::IceAndFire))
+    list_.SetDataList(battle->roles);
 }
 
 }  // namespace tavo

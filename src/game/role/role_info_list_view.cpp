@@ -11,10 +11,10 @@
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
+#include "game/common/game_vo.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
 #include "game/equip/equip_data.h"
-#include "game/guild/guild_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_attr_item.h"
 #include "game/role/role_data.h"
@@ -318,7 +318,7 @@ void RoleInfoListView::FlushStatusLines() {
   const auto line = [this](const char* name, const std::string& markup) { SetRichText(name, markup, 20); };
   line("rich_level", Format("{color;ccaf8d;等级：}{color;1eff00;%s级}", role.GetAttr(OBJ_ATTR::CREATURE_LEVEL)));
   line("rich_circle", Format("{color;ccaf8d;转生：}{color;1eff00;%s转}", role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE)));
-  const std::string& guild = GuildData::GetGuildName();
+  const std::string& guild = role.GetRoleVo().guild_name;
   line("rich_guild", guild.empty()
                          ? Format("{color;ccaf8d;行会：}{color;%s;%s}", COLORSTR::GRAY, Language::Role::NoGuild)
                          : Format("{color;ccaf8d;行会：}{color;%s;%s}", COLORSTR::GREEN, RichTextUtil::Plain(guild)));

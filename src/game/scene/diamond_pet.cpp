@@ -8,12 +8,12 @@
 #include "base/lookup.h"
 #include "core/game_map_helper.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/sys_settings.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
-#include "game/setting/setting_data.h"
 
 namespace tavo {
 namespace {
@@ -32,7 +32,7 @@ bool IsNearOwner(Tile tile, int range) {
 
 FallItem* FindDrop(ObjId obj_id) { return dynamic_cast<FallItem*>(Scene::Instance().GetObjectByObjId(obj_id)); }
 
-bool ArePetsHidden() { return SettingData::GetOneSysSetting(SETTING_TYPE::DIAMOND_PET); }
+bool ArePetsHidden() { return SysSettings::IsSet(SETTING_TYPE::DIAMOND_PET); }
 
 }  // namespace
 

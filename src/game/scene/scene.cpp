@@ -8,11 +8,11 @@
 #include "config/scene_config.h"
 #include "core/fps_sample_util.h"
 #include "core/game_map_helper.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/dialogs/map_loading.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/logic/base_scene_logic.h"
@@ -136,7 +136,7 @@ void Scene::ClearScene() {
 
 void Scene::OnMainRoleDead() {
   main_role_->ClearPathInfo();
-  GuajiCtrl::ClearAllOperate();
+  AutoPlay::Clear();
 }
 
 void Scene::CheckClientObj() { camera_->CheckClientObj(); }

@@ -3,10 +3,10 @@
 #include "base/clock.h"
 #include "base/direction.h"
 #include "core/render_unit.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/skill/skill_data.h"
@@ -62,7 +62,7 @@ void SceneTouch::OnTouchEnded(const Touch& touch) {
 void SceneTouch::OnTap(Vec2 world_point) const {
   if (!scene_.GetSceneConfig()) return;
   if (area_skill_id_ > 0 && SkillData::GetSkillCD(area_skill_id_) < NOW_TIME) {
-    GuajiCtrl::DoAtkOperate(ATK_SOURCE::PLAYER, area_skill_id_, RenderUnit::WorldToLogic(world_point));
+    AutoPlay::CastAt(area_skill_id_, RenderUnit::WorldToLogic(world_point));
   } else if (SceneObj* obj = GetClickObj(world_point)) {
     Fire(ObjectEventType::BE_SELECT, *obj, SelectSource::Scene);
   } else {

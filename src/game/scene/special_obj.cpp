@@ -1,7 +1,7 @@
 #include "game/scene/special_obj.h"
 
 #include "core/game_map_helper.h"
-#include "game/guaji/guaji_ctrl.h"
+#include "game/common/auto_play.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene_strings.h"
 #include "gameui/board/name_board.h"
@@ -31,7 +31,7 @@ void SpecialObj::InitAnimation() {
 void SpecialObj::UpdateZoneInfo() {
   if (!IsPortal() || !HandleGameMapHandler().GetGameMap()) return;
   if (!block_centre_) block_centre_ = GetLogicPos();
-  BlockSurroundings(GuajiCache.guaji_type == GuajiType::Auto);
+  BlockSurroundings(AutoPlay::Mode() == GuajiType::Auto);
 }
 
 void SpecialObj::BlockSurroundings(bool block) const {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/common/skill_bar_entry.h"
+
 namespace tavo {
 
 namespace HOT_KEY {
@@ -39,25 +41,6 @@ constexpr int SkillBar(int button) { return button == 0 ? SKILL_BAR_0 : SKILL_BA
 
 // The bit of flag 1 to 32 of a word; none for any other number.
 constexpr uint32_t FlagBit(int flag) { return flag >= 1 && flag <= 32 ? uint32_t{1} << (flag - 1) : 0; }
-
-enum class SKILL_BAR_TYPE { ITEM = 1, SKILL = 2 };
-
-struct SkillBarEntry {
-  static constexpr uint32_t kIdRange = 1'000'000;
-
-  SKILL_BAR_TYPE type = SKILL_BAR_TYPE::SKILL;
-  int id = 0;
-
-  static constexpr SkillBarEntry Skill(int skill_id) { return {SKILL_BAR_TYPE::SKILL, skill_id}; }
-  static constexpr SkillBarEntry Item(int item_id) { return {SKILL_BAR_TYPE::ITEM, item_id}; }
-  bool IsItem() const { return type == SKILL_BAR_TYPE::ITEM; }
-
-  static SkillBarEntry Unpack(uint32_t word) {
-    return {static_cast<SKILL_BAR_TYPE>(word / kIdRange), static_cast<int>(word % kIdRange)};
-  }
-  uint32_t Pack() const { return static_cast<uint32_t>(type) * kIdRange + id; }
-  bool operator==(const SkillBarEntry&) const = default;
-};
 
 // The percentages of HP and MP below which the role drinks, and of HP below which it flees.
 struct SupplyOptions {

@@ -3,6 +3,7 @@
 #include "config/client_global_cfg.h"
 #include "game/common/auto_play_switch.h"
 #include "game/common/events/setting_event_type.h"
+#include "game/common/hud_skills.h"
 #include "game/common/sys_settings.h"
 #include "game/setting/puckup_filter_view.h"
 #include "game/setting/setting_view.h"
@@ -42,6 +43,7 @@ SettingCtrl::SettingCtrl()
     : filter_view_(std::make_unique<PuckupFilterView>()), setting_view_(std::make_unique<SettingView>()) {
   RegisterProtocol(*this, &SettingCtrl::OnGameSetData);
   Own(SysSettings::Keepers().Add(0, &SettingData::GetOneSysSetting));
+  Own(HudSkills::Buttons().Add(0, [](int button) { return SettingData::GetOneShowSkill(HOT_KEY::SkillBar(button)); }));
   Own(AutoPlaySwitch::Setters().Add(0, [this](int flag, bool on) { ChangeGuaJiSetting({{flag, on}}); }));
 }
 

@@ -6,6 +6,7 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_skills.h"
 #include "game/common/tip_hub.h"
 #include "game/skill/skill_views.h"
 #include "manager/config_manager.h"
@@ -29,6 +30,26 @@ bool LearnFromBook(const TipPress& press) {
 
 SkillCtrl::SkillCtrl() : view_(std::make_unique<SkillMainView>()) {
   Own(TipHub::Actions().Add(kBookPlace, LearnFromBook));
+  // The HUD's skill buttons ask the skills through the framework, and are told when they change.
+  Own(HudSkills::Supply({
+      .has = [](int skill_id) { return SkillData::GetSkill(skill_id) != nullptr; },
+      .icon = SkillData::GetSkillIconPath,
+      .cool_down = SkillData::GetSkillCD,
+      .global_cool_down = SkillData::GetGlobalCD,
+      .normal_attack = SkillData::GetNormalAttack,
+      .firewall = SkillData::IsFirewall,
+      .spell_type = [](int skill_id) -> std::optional<SKILL_SPELL_TYPE> {
+        const auto config = SkillData::GetSkillCfg(skill_id);
+        if (!config) return std::nullopt;
+        return config->skillSpellType;
+      },
+      .check =
+          [](int skill_id) {
+            const CastCheck check = SkillData::CanUseSkill(skill_id, true);
+            return HudSkills::CastCheck{.allowed = check.allowed, .distance = check.distance, .message = check.message};
+          },
+  }));
+  AddEvent(data_, SkillData::SKILL_DATA_CHANGE, [] { Fire(HudSkills::SKILLS_CHANGE); });
   RegisterProtocol<SCSkillListInfoAck>([this](const auto& m) {
     data_.SetSkillList(m.skill_list);
     Fire(OtherEventType::INIT_SKILL_LIST);

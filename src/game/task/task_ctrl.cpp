@@ -10,6 +10,7 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
@@ -59,6 +60,16 @@ struct TaskCtrl::Views {
 };
 
 TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
+  // The HUD's tracker reads the main task through the framework, and hears of every change.
+  Own(HudTracker::Supply({.main_task = [this] { return data_.GetMainTaskInfo(); },
+                          .state = TaskData::GetTaskState,
+                          .complete = SendCompleteTaskReq,
+                          .enter_fuben = SendEnterFubenReq}));
+  AddEvent(data_, TaskData::ON_TASK_LIST, [] { Fire(HudTracker::TASKS_CHANGE); });
+  AddEvent(data_, TaskData::ADD_ONE_TASK, [](const TaskInfo&) { Fire(HudTracker::TASKS_CHANGE); });
+  AddEvent(data_, TaskData::FINISH_ONE_TASK, [](const TaskInfo*) { Fire(HudTracker::TASKS_CHANGE); });
+  AddEvent(data_, TaskData::GIVEUP_ONE_TASK, [](const TaskInfo*) { Fire(HudTracker::TASKS_CHANGE); });
+  AddEvent(data_, TaskData::TASK_VALUE_CHANGE, [](int) { Fire(HudTracker::TASKS_CHANGE); });
   Bind(OtherEventType::TALK_TO_NPC, [](ObjId npc) { SendNpcTalkReq(npc, ""); });
   RegisterProtocol<SCTaskListAck>([this](const auto& all) { data_.OnTaskList(all.task_list); });
   RegisterProtocol<SCAddTask>([this](const auto& added) { data_.AddTask(added.task_info); });

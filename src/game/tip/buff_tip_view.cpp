@@ -11,13 +11,12 @@
 #include "config/donation_cfg.h"
 #include "config/tip_cfg.h"
 #include "game/common/common_consts.h"
+#include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
 #include "game/donation/donation_data.h"
-#include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
-#include "game/title/title_data.h"
 #include "game/vip/vip_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -94,12 +93,7 @@ BuffTipView::~BuffTipView() = default;
 
 const std::map<int, std::function<AttrList()>>& BuffTipView::CamouflageList() {
   static const std::map<int, std::function<AttrList()>> kList = [] {
-    std::map<int, std::function<AttrList()>> list = {
-        {63, GetCamouflageVIPBuff}, {64, GetCamouflageGuildBuff}, {67, GetCamouflageCircleBuff}};
-    for (const auto& [buff_id, title_id] :
-         {std::pair{56, 42}, {57, 44}, {58, 43}, {62, 33}, {81, 47}, {82, 48}, {83, 49}})
-      list[buff_id] = [title_id] { return GetCamouflageHeadtitleBuff(title_id); };
-    return list;
+    return std::map<int, std::function<AttrList()>>{{63, GetCamouflageVIPBuff}, {67, GetCamouflageCircleBuff}};
   }();
   return kList;
 }
@@ -110,11 +104,6 @@ AttrList BuffTipView::GetCamouflageVIPBuff() {
   return row ? row->attrcalc : AttrList();
 }
 
-AttrList BuffTipView::GetCamouflageGuildBuff() {
-  const int level = GuildData::GetGuildLevel();
-  return level > 0 ? GuildData::GetGuildLevelWelfare(level) : AttrList();
-}
-
 AttrList BuffTipView::GetCamouflageCircleBuff() {
   const RoleData& role = RoleData::Instance();
   const auto table = FindConfig(CircleAddProp, role.GetRoleBaseProf());
@@ -122,11 +111,6 @@ AttrList BuffTipView::GetCamouflageCircleBuff() {
   if (!table || table->empty() || role.GetCircle() < 1) return {};
   const int circle = std::min(role.GetCircle(), static_cast<int>(table->size()));
   return (*table)[circle - 1];
-}
-
-AttrList BuffTipView::GetCamouflageHeadtitleBuff(int title_id) {
-  const auto config = TitleData::GetHeadTitleConfig(title_id);
-  return config ? config->staitcAttrs : AttrList();
 }
 
 std::vector<BuffTipView::GroupedAttr> BuffTipView::GetGroupAttrs(const AttrList& list) {
@@ -194,7 +178,10 @@ void BuffTipView::RefreshDesc() {
   for (const BuffInfo& buff : data_) {
     std::string text;
     const int kind = static_cast<int>(buff.buff_type);
-    if (const auto camouflage = FindIn(CamouflageList(), buff.buff_id)) {
+    if (const std::optional<AttrList> gift = MadeUpBuffs::GiftOf(buff.buff_id)) {
+      text = LinesOf(*gift);
+      show_time = false;
+    } else if (const auto camouflage = FindIn(CamouflageList(), buff.buff_id)) {
       text = LinesOf((*camouflage)());
       show_time = false;
     } else if (kind == kNoviceBuff) {

@@ -32,14 +32,13 @@ class BuffTipView : public BaseView {
   void RefreshDesc();
   void ClearTimer() { timer_ = {}; }
 
-  // Made-up buffs for states that are no buff, by id, with the source of their attributes.
+  // The made-up buffs of the role's own states, by id, with the source of their attributes; a feature gives those of
+  // its states through MadeUpBuffs.
   static const std::map<int, std::function<AttrList()>>& CamouflageList();
   static std::vector<GroupedAttr> GetGroupAttrs(const AttrList& list);
   static std::string GetBuffAttrText(const GroupedAttr& attr);
   static AttrList GetCamouflageVIPBuff();
-  static AttrList GetCamouflageGuildBuff();
   static AttrList GetCamouflageCircleBuff();
-  static AttrList GetCamouflageHeadtitleBuff(int title_id);
 
  private:
   void LoadCallBack() override {}

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "base/value.h"
+#include "core/render_unit.h"
 #include "engine/input.h"
 #include "engine/key_code.h"
 #include "engine/map/zone_grid.h"
@@ -261,14 +262,19 @@ TEST_F(Console, MemoryPanelRefreshesEverySecond) {
 }
 
 TEST_F(Console, FlowersFall) {
+  // The petals fall in the group above the windows. The rest of the scene is no measure: the HUD's red dots come
+  // and go on the reminders' random delay.
+  const auto petals = [] { return HandleRenderUnit().GetCoreScene().getRenderGroup(GRQ_UI_UP)->getChildrenCount(); };
+  const size_t before = petals();
   ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
   Wait(0.5);
   Shot("console_flowers");
-  const size_t nodes = CountSceneNodes();
+  const size_t nodes = petals();
+  EXPECT_GT(nodes, before);
   ClientCmdCtrl::Cmd("effect nothing");
   ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
   Wait(0.1);
-  EXPECT_EQ(CountSceneNodes(), nodes) << "playing it again replaces the petals";
+  EXPECT_EQ(petals(), nodes) << "playing it again replaces the petals";
 }
 
 TEST_F(Console, FillerChatRunsUntilSwitchedOff) {

@@ -3,9 +3,11 @@
 #include "game/bag/bag_data.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/diamond_pet/diamond_pet_data.h"
+#include "game/diamond_pet/diamond_pet_strings.h"
 #include "game/diamond_pet/diamond_pet_views.h"
 #include "game/diamond_pet/excavate_boss_view.h"
 #include "game/scene/monster.h"
@@ -98,6 +100,27 @@ TEST_F(DiamondPet, OnlyARiseAfterTheFirstStateFliesDiamondsAndTellsTheGain) {
   EXPECT_EQ(FlyingIcons(), 0);
 }
 
+TEST_F(DiamondPet, TheDiamondCountPopsUpOverTheBottomBarAndAFreshCountStartsItAgain) {
+  Wait(0.2);
+  EXPECT_FALSE(DiamondPetCtrl::GetDiamondPopup()) << "the first total after login is no find";
+  Push(Info(1, 0, 130));
+  Wait(0.4);
+  const NodePtr popup = DiamondPetCtrl::GetDiamondPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->isShown());
+  EXPECT_FLOAT_EQ(popup->getScale(), 1);
+  Shot("bottom_diamonds");
+  // The HUD's pet icon carries the day's diamonds against the cap, and the luck line.
+  ASSERT_TRUE(Find("DiamondPet/lbl_diamond_line"));
+  EXPECT_TRUE(Shows("130/130")) << "over the level's 100 the day's total is the cap";
+  EXPECT_TRUE(Shows("幸运爆率×0"));
+  Push(Info(1, 0, 135));
+  Wait(0.1);
+  EXPECT_LT(popup->getScale(), 1) << "a new count starts again from nothing";
+  Wait(2);
+  EXPECT_FALSE(popup->isVisible());
+}
+
 TEST_F(DiamondPet, TheNextLevelIsOfferedByLevelAndTheButtonActivatesIt) {
   TestNet net;
   Gm("@level 35");
@@ -107,6 +130,14 @@ TEST_F(DiamondPet, TheNextLevelIsOfferedByLevelAndTheButtonActivatesIt) {
   Wait(1.5);
   EXPECT_TRUE(Shows("月娥仙子"));
   EXPECT_TRUE(Find("ph_pet_list/item_1"));
+  // The pets that level 35 may activate carry a dot, red beside their grey icons.
+  const NodePtr dot = Find("ph_pet_list/item_2/remind_img");
+  ASSERT_TRUE(dot);
+  EXPECT_TRUE(dot->isShown());
+  EXPECT_TRUE(Find("ph_pet_list/item_2/img_icon")->isGrey());
+  EXPECT_FALSE(dot->getParent()->isGrey());
+  const NodePtr third = Find("ph_pet_list/item_3/remind_img");
+  EXPECT_TRUE(!third || !third->isShown()) << "the third pet needs level 50";
   Shot("diamond_pet_none");
   Tap("btn_1");
   Wait(0.5);
@@ -182,6 +213,17 @@ TEST_F(DiamondPet, ADugCorpseIsCountedOnceAndTheDayLimitWithdrawsTheRest) {
   EXPECT_EQ(DiamondPetCtrl::GetObjId(), 0);
   EXPECT_FALSE(DiamondPetCtrl::GetExcavateBossView(dug)->IsDigging());
   EXPECT_EQ(DiamondPetCtrl::GetExcavateBossView(dug)->GetDigPercent(), 0);
+
+  // The HUD's excavate icon walks the role onto the corpse, and the dig starts on arrival: the last step is no move.
+  ASSERT_TRUE(HudIcons::Tapped("excavate_boss_icon"));
+  Wait(1.5);
+  EXPECT_EQ(DiamondPetCtrl::GetObjId(), dug);
+  EXPECT_TRUE(DiamondPetCtrl::IsExcavating());
+  HudIcons::Tapped("excavate_boss_icon");
+  Wait(0.1);
+  EXPECT_TRUE(Shows(Language::DiamondPet::ExcavatingWait)) << "one dig at a time";
+  MoveOneTile();
+  EXPECT_FALSE(DiamondPetCtrl::IsExcavating());
 
   DiamondPetCtrl::SetObjId(dug);
   DiamondPetCtrl::OnExcavate();

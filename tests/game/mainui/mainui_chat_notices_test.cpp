@@ -1,6 +1,5 @@
 #include "game/boss/boss_data.h"
 #include "game/common/game_cond_mgr.h"
-#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -67,26 +66,6 @@ TEST_F(BottomNotices, AMergedBossNoticeNamesTheBossUntilClosed) {
   Tap("btn_merge_boss_go");
   Wait(0.2);
   EXPECT_FALSE(Chat().GetMergeBossTip());
-}
-
-TEST_F(BottomNotices, TheDiamondCountPopsUpAndAFreshCountStartsItAgain) {
-  const NodePtr popup = Chat().GetDiamondPopup();
-  ASSERT_TRUE(popup);
-  EXPECT_FALSE(popup->isVisible());
-  DiamondPetData& pet = DiamondPetData::Instance();
-  // The pet's state came at login, with the day's first total.
-  Wait(0.2);
-  EXPECT_FALSE(popup->isVisible()) << "the first total after login is no find";
-  pet.SetTodayDiamonds(130);
-  Wait(0.4);
-  EXPECT_TRUE(popup->isVisible());
-  EXPECT_FLOAT_EQ(popup->getScale(), 1);
-  Shot("bottom_diamonds");
-  pet.SetTodayDiamonds(135);
-  Wait(0.1);
-  EXPECT_LT(popup->getScale(), 1) << "a new count starts again from nothing";
-  Wait(2);
-  EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(BottomNotices, TheFeatureIconsWaitForTheirWindows) {

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "config/fuben_cfg.h"
 #include "core/game_map_helper.h"
+#include "core/render_unit.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -75,6 +76,20 @@ TEST_F(SceneLogicTest, EveryDungeonGetsItsTypeAndOpensItsDoors) {
   Shot("dungeon_doors");
   Wait(3);
   EXPECT_FALSE(Find("door_left_img3") || Find("door_right_img3"));
+}
+
+// The doors open off the screen, so that neither stays over the HUD's head bar or its bottom bar until they are hidden.
+TEST_F(SceneLogicTest, TheDoorsOfADungeonOpenOffTheScreen) {
+  Enter<FbSceneLogic>(7);
+  const float height = HandleRenderUnit().GetSize().height;
+  const NodePtr upper = Find("door_left_img3");
+  const NodePtr lower = Find("door_right_img3");
+  ASSERT_TRUE(upper && lower);
+  Wait(1.8);
+  ASSERT_TRUE(upper->getParent()->isVisible()) << "the doors are still there";
+  ASSERT_GT(upper->getContentSize().height, height / 2) << "a door taller than half the screen";
+  EXPECT_GE(upper->getBoundingBox().y, height) << "the upper door has left at the top";
+  EXPECT_LE(lower->getBoundingBox().Top(), 0) << "the lower door has left at the bottom";
 }
 
 TEST_F(SceneLogicTest, TheTeamDungeonCountsTurnsAndLeavesWhenTimeIsUp) {

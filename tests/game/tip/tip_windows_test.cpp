@@ -424,15 +424,6 @@ TEST_F(TipWindowsTest, BuffAttrRangesJoinAndOtherProfessionsLeave) {
   EXPECT_EQ(alone, "最大物理攻击 +200\n");
 }
 
-// A head title's buff gives what the title's own file says; a title with no file gives nothing, quietly.
-TEST_F(TipWindowsTest, AHeadTitlesBuffGivesTheAttributesOfItsFile) {
-  const AttrList attrs = BuffTipView::GetCamouflageHeadtitleBuff(0);
-  ASSERT_EQ(attrs.size(), 6u);
-  EXPECT_EQ(static_cast<int>(attrs[0].type), 9);
-  EXPECT_EQ(attrs[0].value, 1);
-  EXPECT_TRUE(BuffTipView::GetCamouflageHeadtitleBuff(42).empty());
-}
-
 TEST_F(TipWindowsTest, ABuffTipCountsDownOnlyATimedBuff) {
   using enum GAME_ATTRIBUTE_TYPE;
   TipCtrl::OpenBuffTip(

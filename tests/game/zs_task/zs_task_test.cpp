@@ -61,8 +61,12 @@ TEST_F(ZsTaskChain, ALinkOpensItsViewOrSendsTheRoleToItsNpc) {
 
 TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
   EXPECT_FALSE(ZsTaskData::CheckIsZsTaskAllGet());
+  Wait(0.5);
+  EXPECT_TRUE(Find("MainUi/ZsTaskView")) << "the HUD offers the chain while it lasts";
   Push(SCTaskGiftData{.big_task = 3, .task_list = {{1, 0}, {1, 0}}});
   EXPECT_TRUE(ZsTaskData::CheckIsZsTaskAllGet());
+  Wait(0.5);
+  EXPECT_FALSE(Find("MainUi/ZsTaskView")) << "and no longer once it is done";
   EXPECT_EQ(ZsTaskData::GetBigTaskIndex(), 1);
   EXPECT_EQ(ZsTaskData::GetRemindIcon(), 0);
   EXPECT_EQ(ZsTaskData::GetNowTaskData(1).front().com_time, 0) << "progress belongs to the current stage";

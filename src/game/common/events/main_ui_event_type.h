@@ -39,6 +39,12 @@ inline constexpr Event<> HIDE_DUNGEON_START{"hide_dungeon_start"};
 inline constexpr Event<std::string> DUNGEON_START_WORD{"dungeon_start_word"};
 // The HUD shows the tip of these buffs of the main role (a group under one finger), or closes it when they are none.
 inline constexpr Event<std::vector<BuffInfo>> BUFF_TIP{"buff_tip"};
+// The player chose the attack mode of that number on the HUD, or a scene forces it; the mode changes when the server
+// answers.
+inline constexpr Event<int> CHOOSE_ATTACK_MODE{"choose_attack_mode"};
+// The player cast a skill with a button of the HUD, which ends what the role was doing by itself, such as following
+// the escort's cart.
+inline constexpr Event<> SKILL_CAST_BY_HAND{"skill_cast_by_hand"};
 
 }  // namespace MainUIEventType
 }  // namespace tavo

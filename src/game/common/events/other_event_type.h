@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/event.h"
+#include "protocolcommon/wire_consts.h"
 
 namespace tavo {
 
@@ -41,6 +42,8 @@ inline constexpr Event<int> AREA_SKILL_ID_CHANGE{"area_skill_id_change"};
 inline constexpr Event<int, int> USER_TOUCH_SKILL_ICON{"user_touch_skill_icon"};
 // Whether the main role shows its auto-play mark.
 inline constexpr Event<bool> SETTING_GUAJI_TYPE_SHOW{"setting_guaji_type_show"};
+// A corpse's excavation panel was shown ("add") or let go ("delete"), with the corpse's obj id.
+inline constexpr Event<ObjId, std::string> EXCAVATE_BOSS{"excavate_boss"};
 
 // Stories, dungeons and escorts.
 // The story id.

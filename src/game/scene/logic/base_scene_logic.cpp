@@ -7,6 +7,7 @@
 #include "config/scene_config.h"
 #include "core/fps_sample_util.h"
 #include "core/game_map_helper.h"
+#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/main_ui_event_type.h"
@@ -14,7 +15,6 @@
 #include "game/common/res_path.h"
 #include "game/common/session_keys.h"
 #include "game/common/sys_settings.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/camp_label.h"
@@ -72,15 +72,14 @@ void RestoreAutoPlay(int scene_id) {
   SessionKey::GUA_JI_TYPE.Set("");
   SessionKey::SCENE_ID.Set("");
   const bool is_mode = mode > static_cast<int>(GuajiType::None) && mode <= static_cast<int>(GuajiType::Monster);
-  if (is_mode && (saved_scene_id == 0 || saved_scene_id == scene_id))
-    GuajiCtrl::SetGuajiType(static_cast<GuajiType>(mode));
+  if (is_mode && (saved_scene_id == 0 || saved_scene_id == scene_id)) AutoPlay::SetMode(static_cast<GuajiType>(mode));
 }
 
 }  // namespace
 
 void BaseSceneLogic::Enter(int old_scene_type, int new_scene_type) {
   Scene& scene = Scene::Instance();
-  GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason::SceneChange);
+  AutoPlay::Clear(true);
   PlaySceneMusic(scene.GetSceneId(), new_scene_type);
   FpsSampleUtil::Instance().SetFpsSampleInvalid(false);
   GameMapHelper::Instance().OnLoadingSceneQuit();
@@ -89,7 +88,7 @@ void BaseSceneLogic::Enter(int old_scene_type, int new_scene_type) {
 
   scene_server_config_ = scene.GetSceneServerConfig();
   if (scene_server_config_) {
-    if (scene_server_config_->openAutoFight) GuajiCtrl::SetGuajiType(GuajiType::Auto);
+    if (scene_server_config_->openAutoFight) AutoPlay::SetMode(GuajiType::Auto);
     Fire(MainUIEventType::HEAD_AND_RIGHT_TOP_VIS, !scene_server_config_->hideRoleHead);
   }
   Fire(SceneEventType::SCENE_CHANGE_COMPLETE, old_scene_type, new_scene_type);

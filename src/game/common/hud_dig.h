@@ -1,0 +1,53 @@
+// What the HUD's dig panels in the ore cave, the bottom bar's and the tracker's, ask of mining: the role's own dig,
+// whether it runs or its reward waits, whether digs are left, and the quick finish. The mining module supplies the
+// answers and fires DIG_CHANGE when the dig changes, so the HUD names no mining.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "base/event.h"
+#include "base/handle.h"
+
+namespace tavo {
+
+// The role's own dig.
+struct DigBaseInfo {
+  int dig_num = 0;  // digs done today
+  int quality = 0;  // the miner grade of the current dig; 0 before the first record
+  int64_t start_dig_time = 0;
+  int64_t end_dig_time = 0;  // start + finTimes
+};
+
+namespace HudDig {
+
+// What mining answers; a member left empty answers as for a role that has not dug.
+struct Mining {
+  std::function<DigBaseInfo()> info;
+  // A dig was started and the server time is before its end.
+  std::function<bool()> digging;
+  // A dig was started and its end has passed: its reward waits.
+  std::function<bool()> reward_waits;
+  // Digs are left today.
+  std::function<bool()> digs_left;
+  // Opens the waiting reward where it should open, and says whether it did.
+  std::function<bool()> open_reward;
+  // Finishes the running dig at once, for its price.
+  std::function<void()> finish_now;
+};
+
+// Holds the answers while the handle lasts; the latest supplier wins.
+Handle Supply(Mining mining);
+
+DigBaseInfo Info();
+bool Digging();
+bool RewardWaits();
+bool DigsLeft();
+bool OpenReward();
+void FinishNow();
+
+// The role's dig changed.
+inline constexpr Event<> DIG_CHANGE{"hud_dig_change"};
+
+}  // namespace HudDig
+}  // namespace tavo

@@ -1,0 +1,19 @@
+#include "game/common/made_up_buffs.h"
+
+namespace tavo::MadeUpBuffs {
+
+HubList<int, Shown>& Showing() {
+  static HubList<int, Shown> list;
+  return list;
+}
+
+bool IsShown(int buff_id) { return Showing().FirstAnswer(buff_id).value_or(false); }
+
+HubList<int, Gives>& Gifts() {
+  static HubList<int, Gives> list;
+  return list;
+}
+
+std::optional<AttrList> GiftOf(int buff_id) { return Gifts().FirstAnswer(buff_id); }
+
+}  // namespace tavo::MadeUpBuffs
