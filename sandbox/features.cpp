@@ -32,6 +32,10 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Strengthen);
   FEATURE(Refine);
   FEATURE(MoldingSoul);
+  FEATURE(Gems);
+  FEATURE(Appraisal);
+  FEATURE(PointsExchange);
+  FEATURE(Forge);
   FEATURE(Horoscope);
   FEATURE(Browse);
   FEATURE(Scripted);

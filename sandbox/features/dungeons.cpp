@@ -10,7 +10,8 @@ void InstallDungeons(GameServer& server) {
   // Each entry is a copy of its own.
   server.Gm("fuben FUBEN_ID SCENE", [&](Role& role, const GmArgs& args) {
     static int64_t copies = 0;
-    const MapId map{.scene_id = static_cast<int>(args.Int(1)), .fb_id = static_cast<int>(args.Int(0)), .copy = ++copies};
+    const MapId map{
+        .scene_id = static_cast<int>(args.Int(1)), .fb_id = static_cast<int>(args.Int(0)), .copy = ++copies};
     if (!world.Teleport(role, {map, {}})) Log("[sandbox] no scene {}", args.Text(1));
   });
   server.On<CSOutFubenReq>([&](Role& role, const CSOutFubenReq&) {

@@ -1,6 +1,6 @@
 // What the buttons of item tips ask for that no other feature answers: the award of a choose item.
-#include "base/lookup.h"
 #include "base/log.h"
+#include "base/lookup.h"
 #include "config/tip_cfg.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/inventory.h"

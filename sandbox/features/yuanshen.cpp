@@ -60,10 +60,12 @@ void InstallYuanShen(GameServer& server) {
     const YuanShenLevel* row = FindIn(server.Tables().Keep(YuanShenCfg).upgrade, LevelOf(role));
     return row && LevelOf(role) > 0 ? row->attrs : std::vector<TypedAttr>{};
   });
-  server.OnRoleEntered(
-      [](Role& role) { role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made}); });
-  OnNewDay(server,
-           [](Role& role) { role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made = 0}); });
+  server.OnRoleEntered([](Role& role) {
+    role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made});
+  });
+  OnNewDay(server, [](Role& role) {
+    role.Send(SCYuanShenExchangeTimes{.exchange_num = role.State<YuanShenState>().exchanges_made = 0});
+  });
   server.On<CSYuanShenReq>([&server](Role& role, const CSYuanShenReq& request) {
     if (request.event_index == 1) Raise(server, role);
     if (request.event_index == 2) Exchange(server, role);

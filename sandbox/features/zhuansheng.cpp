@@ -63,8 +63,11 @@ void InstallZhuanSheng(GameServer& server) {
         FindIn(server.Tables().Keep(CircleConfig).upgrade, static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE)));
     return row ? row->attrs : std::vector<TypedAttr>{};
   });
-  server.OnRoleEntered([](Role& role) { role.Send(SCZhuanShengExchangeTimes{.times = role.State<CircleState>().exchanges_made}); });
-  OnNewDay(server, [](Role& role) { role.Send(SCZhuanShengExchangeTimes{.times = role.State<CircleState>().exchanges_made = 0}); });
+  server.OnRoleEntered(
+      [](Role& role) { role.Send(SCZhuanShengExchangeTimes{.times = role.State<CircleState>().exchanges_made}); });
+  OnNewDay(server, [](Role& role) {
+    role.Send(SCZhuanShengExchangeTimes{.times = role.State<CircleState>().exchanges_made = 0});
+  });
   server.On<CSZhuanShengReq>([&server](Role& role, const CSZhuanShengReq& request) {
     if (request.index == 1) Raise(server, role);
     if (request.index == 2) Exchange(server, role);

@@ -12,7 +12,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/affinage/affinage_ctrl.h"
-#include "game/authenticate/authenticate_data.h"
+#include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/battle_fuwen/battle_fuwen_data.h"
@@ -63,6 +63,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/jifenequipment/jifenequipment_ctrl.h"
 #include "game/level/level_data.h"
 #include "game/login/login_controller.h"
 #include "game/lunhui/lunhui_ctrl.h"
@@ -89,7 +90,7 @@
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
-#include "game/stone/stone_data.h"
+#include "game/stone/stone_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "game/team/team_ctrl.h"
@@ -177,7 +178,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<EquipmentCtrl>,
     Make<QianghuaCtrl>,
     Make<AffinageCtrl>,
-    Make<StoneData>,
+    Make<StoneCtrl>,
     Make<MoldingSoulCtrl>,
     Make<WingData>,
     Make<SkillCtrl>,
@@ -216,7 +217,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GuildData>,
     Make<Scene>,
     Make<PrestigeData>,
-    Make<AuthenticateData>,
+    Make<JiFenEquipmentCtrl>,
+    Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
     Make<VipCtrl>,

@@ -17,20 +17,22 @@ struct ComposeOpenLimit {
   }
   // A sex of -1 is either.
   bool Met(int role_level, int role_circle, int open_days, int role_sex) const {
-    return level.value_or(0) <= role_level && circle.value_or(0) <= role_circle &&
-           serverday.value_or(0) <= open_days && minlevel.value_or(0) <= role_level &&
-           (!maxlevel || role_level <= *maxlevel) && (!sex || *sex == -1 || *sex == role_sex);
+    return level.value_or(0) <= role_level && circle.value_or(0) <= role_circle && serverday.value_or(0) <= open_days &&
+           minlevel.value_or(0) <= role_level && (!maxlevel || role_level <= *maxlevel) &&
+           (!sex || *sex == -1 || *sex == role_sex);
   }
 };
 
 struct ComposeRecipe {
   ComposeOpenLimit openlimit;
-  std::vector<Award> award;  // The first is the product.
+  bool has_openlimit = false;  // A recipe that names no limit at all is never offered where a limit is asked for.
+  std::vector<Award> award;    // The first is the product.
   std::vector<Consume> consume;
   std::optional<int> role_lv_limit;  // No more may be made than this level minus the role's.
   bool isClient = false;
 
   void Fields(TableReader& r) {
+    has_openlimit = r.value().Has("openlimit");
     r.Opt("openlimit", openlimit)("award", award)("consume", consume).Opt("role_lv_limit", role_lv_limit);
     r.Opt("isClient", isClient);
   }

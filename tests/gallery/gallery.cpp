@@ -236,6 +236,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "DiamondPetOpenBox",
     "EquipEffShowTip",
     "EquipTip",
+    "EquipmentStoneAttr",
     "InnerTip",
     "ItemTip",
     "ItemTip1",

@@ -100,6 +100,13 @@ Value Suits() {
                                    {"attrs", SuitAttrs(level * 30)}}));
   }
   suits.Set("8", Value::Object({{"list", star_souls}}));
+  // The appraisal's star suit, reached by the sum of the stars of every line of the ten slots.
+  Value appraisal = Value::Array();
+  for (int step = 1; step <= 6; ++step) {
+    appraisal.Push(
+        Value::Object({{"suitId", step}, {"count", 40 * step}, {"name", "鉴定星级"}, {"attrs", SuitAttrs(step * 25)}}));
+  }
+  suits.Set("14", Value::Object({{"list", appraisal}}));
   return suits;
 }
 

@@ -1,8 +1,13 @@
 #include "tools/generate/growth_tables.h"
 
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "config/equip_growth_cfg.h"
+#include "config/forge_cfg.h"
+#include "config/gem_appraisal_cfg.h"
+#include "protocolcommon/item_type.h"
 #include "tools/generate/output.h"
 
 namespace tavo::generate {
@@ -134,6 +139,183 @@ Value MoldingSoulRules() {
   return Value::Object({{"maxLevel", kSoulLevels}, {"AttrStratum", std::move(strata)}});
 }
 
+// --- Gems
+
+// The kinds' attributes at level 1; a level multiplies them.
+struct GemKind {
+  const char* name;
+  const char* emoji;
+  std::vector<std::pair<GAME_ATTRIBUTE_TYPE, int>> attrs;
+};
+const std::vector<GemKind>& GemKinds() {
+  using enum GAME_ATTRIBUTE_TYPE;
+  static const std::vector<GemKind> kinds = {
+      {"生命魂石", "❤️", {{MAX_HP_ADD, 60}}},
+      {"魔法魂石", "💧", {{MAX_MP_ADD, 50}}},
+      {"物攻魂石", "🗡️", {{PHYSICAL_ATTACK_MIN_ADD, 4}, {PHYSICAL_ATTACK_MAX_ADD, 6}}},
+      {"物防魂石", "🛡️", {{PHYSICAL_DEFENCE_MIN_ADD, 3}, {PHYSICAL_DEFENCE_MAX_ADD, 5}}},
+      {"魔攻魂石", "🔥", {{MAGIC_ATTACK_MIN_ADD, 4}, {MAGIC_ATTACK_MAX_ADD, 6}}},
+      {"道攻魂石", "☯️", {{WIZARD_ATTACK_MIN_ADD, 4}, {WIZARD_ATTACK_MAX_ADD, 6}}},
+      {"生魔魂石", "💜", {{MAX_HP_ADD, 30}, {MAX_MP_ADD, 25}}},
+      {"生攻魂石", "💢", {{MAX_HP_ADD, 30}, {PHYSICAL_ATTACK_MAX_ADD, 4}}},
+      {"生防魂石", "💠", {{MAX_HP_ADD, 30}, {PHYSICAL_DEFENCE_MAX_ADD, 3}}},
+      {"灵锋魂石", "⚡", {{MAX_MP_ADD, 25}, {PHYSICAL_ATTACK_MAX_ADD, 4}}},
+      {"法道魂石", "🌟", {{MAGIC_ATTACK_MAX_ADD, 4}, {WIZARD_ATTACK_MAX_ADD, 4}}},
+  };
+  return kinds;
+}
+
+int GemIndex(int kind, int level) { return (kind - 1) * kMaxStoneLevel + level; }
+int GemId(int kind, int level) { return kFirstStoneId + GemIndex(kind, level) - 1; }
+
+Value EquipInlay() {
+  Value ids = Value::Array();
+  for (int kind = 1; kind <= kStoneKinds; ++kind) {
+    for (int level = 1; level <= kMaxStoneLevel; ++level) ids.Push(GemId(kind, level));
+  }
+  return ids;
+}
+
+// Raising a gem in place costs coins that double every five levels; the last four levels wait for open day 3, and
+// level 15 cannot rise.
+Value StoneUpgrade() {
+  Value kinds = Value::Array();
+  for (int kind = 1; kind <= kStoneKinds; ++kind) {
+    Value levels = Value::Array();
+    for (int level = 1; level < kMaxStoneLevel; ++level) {
+      Value row = Value::Object({{"consumes", Value::Array({Cost(5, 0, 5000 * level * (1 << ((level - 1) / 5)))})}});
+      if (level > 10) row.Set("opensvrday", 3);
+      levels.Push(std::move(row));
+    }
+    kinds.Push(std::move(levels));
+  }
+  return kinds;
+}
+
+// --- Appraisal
+
+// Attribute row r gives one kind of attribute; its amount follows the line's star total.
+constexpr std::pair<GAME_ATTRIBUTE_TYPE, int> kAppraisalRows[] = {
+    {GAME_ATTRIBUTE_TYPE::MAX_HP_ADD, 40},
+    {GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MAX_ADD, 3},
+    {GAME_ATTRIBUTE_TYPE::MAGIC_ATTACK_MAX_ADD, 3},
+    {GAME_ATTRIBUTE_TYPE::WIZARD_ATTACK_MAX_ADD, 3},
+    {GAME_ATTRIBUTE_TYPE::PHYSICAL_DEFENCE_MAX_ADD, 2},
+    {GAME_ATTRIBUTE_TYPE::MAGIC_DEFENCE_MAX_ADD, 2},
+};
+constexpr int kRerollStoneId = 6441;
+constexpr int kLockCharmId = 6442;
+
+// A re-roll onto a star may be paid with one stone at a lower rate or three at a higher; tier 1 is never re-rolled
+// into, so its stars cost nothing.
+Value AppraisalTier(int tier) {
+  Value rows = Value::Array();
+  for (const auto& [type, weight] : kAppraisalRows) {
+    Value stars = Value::Array();
+    for (int star = 1; star <= kAppraisalStars; ++star) {
+      const int total = (tier - 1) * kAppraisalStars + star;
+      Value consumes = Value::Array();
+      if (tier > 1) {
+        const int rate = 6000 - 40 * total;
+        for (const auto& [count, bonus] : {std::pair(tier - 1, 0), std::pair(3 * (tier - 1), 2550)}) {
+          Value option = Cost(0, kRerollStoneId, count);
+          option.Set("rate", rate + bonus);
+          consumes.Push(std::move(option));
+        }
+      }
+      stars.Push(Value::Object({{"consumes", std::move(consumes)},
+                                {"attrs", Value::Array({Attr(type, weight * total)})},
+                                {"score", 1.5 * total}}));
+    }
+    rows.Push(std::move(stars));
+  }
+  return Value::Array({std::move(rows)});
+}
+
+Value AppraisalRulesTable() {
+  Value locks = Value::Array();
+  for (int locked = 1; locked <= kAppraisalLines - 1; ++locked) locks.Push(Cost(0, kLockCharmId, locked));
+  Value preview = Value::Array();
+  constexpr const char* kTierNames[] = {"普通", "稀有", "史诗", "传说", "神话"};
+  for (int tier = 1; tier <= kAppraisalTiers; ++tier) {
+    const auto [type, weight] = kAppraisalRows[0];
+    const int low = weight * ((tier - 1) * kAppraisalStars + 1);
+    const int high = weight * tier * kAppraisalStars;
+    preview.Push(Value::Object({{"arrt_name", std::string(kTierNames[tier - 1]) + "·生命"},
+                                {"arrt_value", std::to_string(low) + "~" + std::to_string(high)}}));
+  }
+  preview.Push(Value::Object({{"arrt_name", "攻击与防御"}, {"arrt_value", "按品质与星级递增"}}));
+  return Value::Object({{"lockConsumes", std::move(locks)}, {"arrt_list", std::move(preview)}});
+}
+
+// --- The forge's further lines
+
+// Blood mixing: a peerless shard a level, one more every four levels; 24 levels a slot.
+Value PeerlessCosts() {
+  constexpr int kShard = 3468;
+  Value slots = Value::Array();
+  for (int slot = 1; slot <= kGrowthSlots; ++slot) {
+    Value levels = Value::Array();
+    for (int level = 1; level <= 24; ++level) levels.Push(Value::Array({kShard, 1 + (level - 1) / 4}));
+    slots.Push(Value::Object({{"upgradeCfgs", std::move(levels)}}));
+  }
+  return Value::Object({{"slotConsumeList", std::move(slots)}});
+}
+
+// Spirit attaching: ten levels for pieces of circles 4 to 9, the need growing by level and circle.
+Value SpiritCosts() {
+  Value kinds = Value::Object();
+  for (const char* key : {"weaponConsume", "clotheConsume", "jewelryConsume"}) {
+    Value circles = Value::Object();
+    for (int circle = 4; circle <= 9; ++circle) {
+      Value need = Value::Array(), coins = Value::Array(), moves = Value::Array();
+      for (int level = 0; level < 10; ++level) {
+        need.Push(100 * (level + 1) * (circle - 3));
+        coins.Push(10000 * (level + 1));
+        moves.Push(20000 * (level + 1));
+      }
+      circles.Set(std::to_string(circle), Value::Object({{"needexp", std::move(need)},
+                                                         {"Giveexp", 150 * (circle - 3)},
+                                                         {"needJB", std::move(coins)},
+                                                         {"movecost", std::move(moves)}}));
+    }
+    kinds.Set(key, std::move(circles));
+  }
+  return kinds;
+}
+
+// God-saving: five levels of each element, each adding 2 % more; injects cost a charm each and bound coins.
+Value GodBlesses() {
+  constexpr int kCharm = 4103;
+  Value attr = Value::Array();
+  for (int level = 1; level <= 5; ++level) {
+    Value row = Value::Array();
+    for (int element = 1; element <= 5; ++element) row.Push(0.02 * level);
+    attr.Push(std::move(row));
+  }
+  Value gold = Value::Object(), consume = Value::Array();
+  constexpr int kConfigIndexes[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
+  for (const int config : kConfigIndexes) {
+    Value levels = Value::Array();
+    for (int level = 1; level <= 5; ++level) levels.Push(100 * level);
+    gold.Set(std::to_string(config), std::move(levels));
+  }
+  for (int element = 0; element < 5; ++element) {
+    Value by_config = Value::Object();
+    for (const int config : kConfigIndexes) {
+      Value counts = Value::Array();
+      for (int count = 1; count <= 10; ++count) counts.Push(Value::Array({Cost(0, kCharm, 1 + count / 5)}));
+      by_config.Set(std::to_string(config), std::move(counts));
+    }
+    consume.Push(std::move(by_config));
+  }
+  return Value::Object({{"maxCount", 10},
+                        {"attr", std::move(attr)},
+                        {"uplevelconsume", std::move(gold)},
+                        {"consume", std::move(consume)},
+                        {"ConsumeCoin", 5000}});
+}
+
 }  // namespace
 
 void WriteGrowthTables(const std::filesystem::path& output) {
@@ -155,6 +337,39 @@ void WriteGrowthTables(const std::filesystem::path& output) {
     write(MoldingSoulConsumeCfg.Key(slot + 1), MoldingSoulConsume());
   }
   write(MoldingSoulCfg.Key(), MoldingSoulRules());
+
+  write(EquipInlayCfg.Key(), EquipInlay());
+  write(EquipInlayUnlockCondition.Key(), Value::Object({{"circles", Value::Array({0, 0, 0, 1, 2})}}));
+  write(StoneUpgradeCfg.Key(), StoneUpgrade());
+  for (int tier = 1; tier <= kAppraisalTiers; ++tier) write(AppsalAttrsCfg.Key(tier), AppraisalTier(tier));
+  write(EquipSlotAppsalAttrsCfg.Key(), AppraisalRulesTable());
+  write(PeerlessSlotStrongCfg.Key(), PeerlessCosts());
+  for (int slot = 0; slot < kGrowthSlots; ++slot) write(PeerlessSlotStrongAttrsCfg.Key(slot), AttrTable(slot, 24, 5));
+  write(SpiritSlotStrongCfg.Key(), SpiritCosts());
+  write(EquipGodBlessesCfg.Key(), GodBlesses());
+}
+
+std::vector<Value> GemItems() {
+  std::vector<Value> items;
+  for (int kind = 1; kind <= kStoneKinds; ++kind) {
+    const GemKind& gem = GemKinds()[kind - 1];
+    for (int level = 1; level <= kMaxStoneLevel; ++level) {
+      Value attrs = Value::Array();
+      for (const auto& [type, amount] : gem.attrs) attrs.Push(Attr(type, amount * level));
+      items.push_back(Value::Object({{"id", GemId(kind, level)},
+                                     {"type", static_cast<int>(ItemType::itItemDiamond)},
+                                     {"stype", kind},
+                                     {"name", std::to_string(level) + "级" + gem.name},
+                                     {"desc", "镶嵌在装备上的魂石，可提升属性。三颗同级魂石可合成一颗高一级的魂石。"},
+                                     {"showQuality", std::min(6, 1 + (level - 1) / 3)},
+                                     {"emoji", gem.emoji},
+                                     {"dup", 9999},
+                                     {"sellBuyType", 2},
+                                     {"recommend_price", 100 * level},
+                                     {"staitcAttrs", std::move(attrs)}}));
+    }
+  }
+  return items;
 }
 
 }  // namespace tavo::generate

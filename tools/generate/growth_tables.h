@@ -2,9 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
+
+#include "base/value.h"
 
 namespace tavo::generate {
 
 void WriteGrowthTables(const std::filesystem::path& output);
+// The gem items, eleven kinds of fifteen levels, as item records.
+std::vector<Value> GemItems();
 
 }  // namespace tavo::generate

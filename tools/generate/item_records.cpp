@@ -8,6 +8,7 @@
 #include "base/table_reader.h"
 #include "config/item_config.h"
 #include "tools/generate/equipment.h"
+#include "tools/generate/growth_tables.h"
 #include "tools/generate/output.h"
 
 namespace tavo::generate {
@@ -133,6 +134,7 @@ void WriteItemRecords(const fs::path& sources, const fs::path& output) {
   for (const auto& family : {BaseEquipment(), WarmBloodEquipment(), LuxuryEquipment()}) {
     for (const Equipment& piece : family) catalogue.Add(ToRecord(piece), "generated equipment");
   }
+  for (Value& gem : GemItems()) catalogue.Add(std::move(gem), "generated gems");
   // Sorted, so that every build writes the same files.
   const std::set<fs::path> lists(fs::directory_iterator(sources), fs::directory_iterator{});
   for (const fs::path& list : lists) {

@@ -40,6 +40,6 @@ AttrList Parse_ATTR_JIANDING(TipLines& lines, const TipItem& item) {
 
 }  // namespace
 
-AuthenticateData::AuthenticateData() { Own(TipHub::Sections().Add(TipPlace::Section::Appraisal, Parse_ATTR_JIANDING)); }
+void AuthenticateData::AddToTip() { Own(TipHub::Sections().Add(TipPlace::Section::Appraisal, Parse_ATTR_JIANDING)); }
 
 }  // namespace tavo

@@ -206,6 +206,9 @@ enum class TipAsk {
   LookShown,        // A wing piece whose look is the one shown.
   CrossServerBare,  // Its tip has no buttons on a cross server.
   GiftsOnOffer,     // The limited gifts are on offer.
+  TakesGems,        // A piece whose slot takes gems.
+  Strengthened,     // A piece whose slot the forge strengthens.
+  BloodMixed,       // A piece whose slot the forge blood-mixes.
 };
 using Answer = bool(const ItemDataWrapper& item, const ItemConfig& config);
 HubList<TipAsk, Answer>& Answers();

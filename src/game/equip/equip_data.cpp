@@ -3,14 +3,12 @@
 #include "base/lookup.h"
 #include "base/value.h"
 #include "config/suit_cfg.h"
-#include "game/authenticate/authenticate_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/other/other_data.h"
-#include "game/stone/stone_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -127,8 +125,6 @@ void EquipData::UpdateRoleSelfData(int slot) {
   const ItemRef worn = GetEquipDataBySolt(slot);
   if (!worn) return;
   ItemDataWrapper& piece = Writable(worn);
-  piece.stone_slots = StoneData::GetSlotStones(slot);
-  piece.jian_ding = AuthenticateData::GetattrList(slot + 1);
 
   PieceGrowths().ForEach([slot, &piece](int, const auto& grow) {
     grow(slot, piece);

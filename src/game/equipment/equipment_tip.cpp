@@ -52,6 +52,10 @@ AttrList Parse_ATTR_SOUL(TipLines& lines, const TipItem& item) {
 }  // namespace
 
 EquipmentData::EquipmentData() {
+  Own(TipHub::Answers().Add(TipHub::TipAsk::BloodMixed, [](const ItemDataWrapper&, const ItemConfig& config) {
+    const ItemType type = config.type;
+    return IsXuelianEquip(EquipSlotModel::GetEquipIndexByType(type, QianghuaData::GetBetterStrengthHandPos(type)));
+  }));
   Own(TipHub::Sections().Add(TipPlace::Section::Strengthening, Parse_ATTR_QIANGHUA));
   Own(TipHub::Sections().Add(TipPlace::Section::CastSoul, Parse_ATTR_SOUL));
 }

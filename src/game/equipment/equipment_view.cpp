@@ -3,6 +3,7 @@
 #include "base/lookup.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/affinage/affinage_data.h"
+#include "game/authenticate/authenticate_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
@@ -62,6 +63,11 @@ void EquipmentSuitAttr::SetType(int type) {
     row = std::max(data ? data->GetSuitLevel() : 0, 1);
     cur_count_ = data ? data->GetAllAffinageLevel() : 0;
     read(&AffinageData::GetStarSuitAttr);
+  } else if (type == 3) {
+    const AuthenticateData* data = AuthenticateData::Find();
+    row = std::max(data ? data->StarSuitIndex().first : 0, 1);
+    cur_count_ = data ? data->GetAllEquipStar() : 0;
+    read(&AuthenticateData::GetStarSuitAttr);
   } else if (type == 4) {
     const MoldingSoulData* data = MoldingSoulData::Find();
     const auto [reached, sum] = data ? data->GetSoluSuitIndex() : std::pair(0, 0);
@@ -72,7 +78,6 @@ void EquipmentSuitAttr::SetType(int type) {
     std::tie(cur_attr_, cur_need_count_, cur_title_) = std::tie(current.attrs, current.level, current.name);
     std::tie(next_attr_, next_need_count_, next_title_) = std::tie(next.attrs, next.level, next.name);
   }
-  // Appraisal keeps no suit rows here yet: its tip shows nothing.
 }
 
 void EquipmentSuitAttr::OnFlush(const FlushParams& params) {

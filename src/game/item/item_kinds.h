@@ -66,6 +66,8 @@ class ItemKinds {
   static bool GetIsEquipType(ItemType type) { return type < itEquipMax; }
   // What a tip offers to wear.
   static bool IsBaseEquipType(ItemType type);
+  // The eight kinds of the base slots, from the weapon to the shoes, which take gems and spirit attaching.
+  static bool IsStoneEquipType(ItemType type) { return type >= ItemType::itWeapon && type <= ItemType::itShoes; }
   static bool IsSpecialRing(ItemType type) { return type == itSpecialRing; }
   static bool GetIsStuff(ItemType type) { return type == itFunctionItem; }
   static bool GetIsDrug(ItemType type) { return type == itFastMedicaments; }

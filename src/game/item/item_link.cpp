@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "game/item/item_data.h"
-#include "game/stone/stone_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -54,7 +53,7 @@ ItemDataWrapper ParseServerItemParam(std::string_view link) {
   const int64_t extra = number(kExtraAt);
   if (IsFashion(item.type)) {
     item.fashion_index = static_cast<int>(extra & 0xff);
-  } else if (StoneData::IsStoneEquip(item.type)) {
+  } else if (ItemData::IsStoneEquipType(item.type)) {
     item.fuling_level = static_cast<int>(extra & 0xff);
     item.fuling_exp = extra >> 8;
   }

@@ -54,7 +54,8 @@ MoldingSoulData::MoldingSoulData() {
 
 void MoldingSoulData::SetEquipSoulInfo(const std::vector<int>& list) {
   for (int position = 1; position <= std::min<int>(std::ssize(list), kGrowthSlots); ++position) {
-    soul_[position] = list[position - 1];
+    // A level from the wire stays within what a level may be, so that the next one can be asked for.
+    soul_[position] = std::clamp(list[position - 1], 0, 0xffff);
   }
   if (std::ssize(list) > kGrowthSlots) Log("[MoldingSoulData] {} soul levels for ten slots", list.size());
   DispatchEvent(EQUIP_SOUL_INFO);

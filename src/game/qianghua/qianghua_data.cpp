@@ -8,6 +8,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/level_rows.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/equip/equip_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -26,9 +27,11 @@ const std::vector<GrowthCostRow>* CostRows(int slot) {
 }  // namespace
 
 QianghuaData::QianghuaData() {
-  Own(EquipData::PieceGrowths().Add(5, [](int slot, ItemDataWrapper& piece) {
-    piece.strengthen_level = GetStrengthLevel(slot);
+  Own(TipHub::Answers().Add(TipHub::TipAsk::Strengthened, [](const ItemDataWrapper&, const ItemConfig& config) {
+    return IsStrengthEquip(EquipSlotModel::GetEquipIndexByType(config.type, GetBetterStrengthHandPos(config.type)));
   }));
+  Own(EquipData::PieceGrowths().Add(
+      5, [](int slot, ItemDataWrapper& piece) { piece.strengthen_level = GetStrengthLevel(slot); }));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::EquipStrengthen,
                                                     [] { return Find() ? Find()->GetCanStrengthNum() : 0; }));
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange& change) {

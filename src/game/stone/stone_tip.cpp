@@ -78,7 +78,10 @@ bool StonePress(const TipPress& press) {
 
 }  // namespace
 
-StoneData::StoneData() {
+void StoneData::AddToTip() {
+  Own(TipHub::Answers().Add(TipHub::TipAsk::TakesGems, [](const ItemDataWrapper&, const ItemConfig& config) {
+    return IsStoneEquip(config.type);
+  }));
   Own(TipHub::Sections().Add(TipPlace::Section::Gems, Parse_ATTR_BAOSHI));
   Own(TipHub::Actions().Add(TipPlace::Actions::Gems, StonePress));
 }

@@ -6,11 +6,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/tip_hub.h"
-#include "game/equipment/equipment_data.h"
 #include "game/item/item_data.h"
-#include "game/qianghua/qianghua_data.h"
 #include "game/role/role_data.h"
-#include "game/stone/stone_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -48,11 +45,9 @@ Maybe Drink(const ItemDataWrapper& item) { return If(ItemData::ItMedicaments(ite
 Maybe Split(const ItemDataWrapper& item) { return If(item.num > 1, HANDLE_SPLIT); }
 Maybe TakeOff(const ItemDataWrapper& item) { return If(!Asks(TipAsk::KeptOn, item), HANDLE_TAKEOFF); }
 
-int ForgeIndex(ItemType type) {
-  return EquipSlotModel::GetEquipIndexByType(type, QianghuaData::GetBetterStrengthHandPos(type));
-}
-Maybe Strengthen(ItemType type) { return If(QianghuaData::IsStrengthEquip(ForgeIndex(type)), HANDLE_STRENGTHEN); }
-Maybe Xuelian(ItemType type) { return If(EquipmentData::IsXuelianEquip(ForgeIndex(type)), HANDLE_XUELIAN); }
+Maybe Strengthen(const ItemDataWrapper& item) { return If(Asks(TipAsk::Strengthened, item), HANDLE_STRENGTHEN); }
+Maybe Xuelian(const ItemDataWrapper& item) { return If(Asks(TipAsk::BloodMixed, item), HANDLE_XUELIAN); }
+bool TakesGems(const ItemDataWrapper& item) { return Asks(TipAsk::TakesGems, item); }
 
 bool IsFashionLike(int id) { return ItemData::GetIsFashion(id) || ItemData::GetIsHuanWu(id); }
 
@@ -119,9 +114,10 @@ bool IsKillArray(ItemType type) { return type >= itKillArraySha && type <= itKil
 bool IsLuxury(ItemType type) { return type >= itSubmachineGun && type <= itGentlemenBoots; }
 
 // What the bag offers for a piece, by its kind, after the deletion and the drink.
-List ByKindOfEquipment(int id, ItemType type) {
+List ByKindOfEquipment(const ItemDataWrapper& item, ItemType type) {
+  const int id = item.item_id;
   const bool pairs_with_engraving = type == itWingEquip || ItemData::GetIsHeroEquip(id);
-  return Offer({If(StoneData::IsStoneEquip(type) || type == itItemDiamond, HANDLE_INLAY),
+  return Offer({If(TakesGems(item) || type == itItemDiamond, HANDLE_INLAY),
                 If(ItemData::IsBaseEquipType(type), HANDLE_EQUIP), If(pairs_with_engraving, HANDLE_SIGNET),
                 If(pairs_with_engraving, HANDLE_EQUIP), If(type == itPokedex, HANDLE_DECOMPOSE),
                 If(type == itBattlePattern, HANDLE_EQUIP), If(type == itBattlePattern, HANDLE_DECOMPOSE),
@@ -144,7 +140,7 @@ List EquipmentInBag(const ItemDataWrapper& item) {
   const ItemType type = ConfigOf(item).type;
   const bool destroys = IsFashionLike(id) ? Asks(TipAsk::Expired, item) : item.is_bind != 0;
   List list = Offer({Deletion(item, destroys), Drink(item)});
-  std::ranges::copy(ByKindOfEquipment(id, type), std::back_inserter(list));
+  std::ranges::copy(ByKindOfEquipment(item, type), std::back_inserter(list));
   if (IsWarmBlood(type)) list.insert(list.begin() + std::min<ptrdiff_t>(1, std::ssize(list)), HANDLE_ZHUHUN);
   std::ranges::copy(AfterInjection(type), std::back_inserter(list));
   return list;
@@ -154,7 +150,7 @@ List WornEquipment(const ItemDataWrapper& item) {
   const ItemType type = ConfigOf(item).type;
   if (ItemData::IsGodFurnaceEquip(type)) return {};
   const bool is_ring = type == itSpecialRing;
-  return Offer({TakeOff(item), If(StoneData::IsStoneEquip(type), HANDLE_INLAY), Strengthen(type), Xuelian(type),
+  return Offer({TakeOff(item), If(TakesGems(item), HANDLE_INLAY), Strengthen(item), Xuelian(item),
                 If(is_ring, HANDLE_SPRITE), If(is_ring, HANDLE_SYNTHETIC), HANDLE_REPLACE});
 }
 
@@ -244,7 +240,7 @@ List OfCardTip(const ItemDataWrapper& item, EquipTip from) {
   const bool activates = ItemData::IsDiamond(item.item_id) || type == itItemTitle;
   switch (from) {
     case FROM_BAG: return Offer({DiscardOrDestroy(item), Drink(item), activates ? HANDLE_ACTIVATION : HANDLE_EQUIP});
-    case FROM_BAG_EQUIP: return Offer({TakeOff(item), Strengthen(type), Xuelian(type)});
+    case FROM_BAG_EQUIP: return Offer({TakeOff(item), Strengthen(item), Xuelian(item)});
     case FROM_BAG_ON_BAG_STORAGE: return Offer({Discard(item), HANDLE_INPUT});
     case FROM_HERO_EQUIP: return {HANDLE_REPLACE};
     default: return InContainerOfGear(item, from);

@@ -65,7 +65,7 @@ TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
   EXPECT_TRUE(Find("MainUi/ZsTaskView")) << "the HUD offers the chain while it lasts";
   Push(SCTaskGiftData{.big_task = 3, .task_list = {{1, 0}, {1, 0}}});
   EXPECT_TRUE(ZsTaskData::CheckIsZsTaskAllGet());
-  Wait(1.5);
+  Wait(1.5);  // past the icon bar's next check of its conditions
   EXPECT_FALSE(Find("MainUi/ZsTaskView")) << "and no longer once it is done";
   EXPECT_EQ(ZsTaskData::GetBigTaskIndex(), 1);
   EXPECT_EQ(ZsTaskData::GetRemindIcon(), 0);
