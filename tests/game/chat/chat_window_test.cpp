@@ -137,11 +137,10 @@ TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
 }
 
 TEST_F(ChatWindow, AnotherWindowsPaneShowsThePartnersPrivateLines) {
-  Probe<BaseView> society({}, ViewDef("Society"));
-  society.Frame({});
   ViewDef("Society").Open();
   Wait(1);
-  std::unique_ptr<ChatPane> pane = ChatPanes::Create(society.GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
+  ASSERT_TRUE(ViewDef("Society").view_obj);
+  std::unique_ptr<ChatPane> pane = ChatPanes::Create(ViewDef("Society").view_obj->GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
   ASSERT_TRUE(pane);
   pane->SetChannel(CHANNEL_TYPE::PRIVATE);
   pane->SetPrivateRoleName("s1.紫烟");

@@ -6,25 +6,20 @@
 #include "game/mail/mail_view.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
-#include "tests/support/test_views.h"
 
 namespace tavo {
 namespace {
 
-// The society window is another feature's; a framed stand-in holds the page here.
 class MailPage : public PlayingTest {
  protected:
   void SetUp() override {
     PlayingTest::SetUp();
-    society_ = std::make_unique<Probe<BaseView>>(std::vector<LayoutEntry>{}, ViewDef("Society"));
-    society_->Frame({"Mail"});
     ViewDef("Society#Mail").Open();
     Wait(1.5);
   }
   void TearDown() override {
     ViewDef("Society").Close();
     Wait(0.2);
-    society_.reset();
   }
   MailView& Page() { return static_cast<MailView&>(*ViewDef("Society#Mail").view_obj); }
   bool Enabled(std::string_view button) { return std::dynamic_pointer_cast<XButton>(Find(button))->isEnabled(); }
@@ -33,7 +28,6 @@ class MailPage : public PlayingTest {
     Wait(0.3);
   }
 
-  std::unique_ptr<Probe<BaseView>> society_;
 };
 
 TEST_F(MailPage, AnUnreadMailShowsNothingUntilTappedAndThenAtOnce) {
