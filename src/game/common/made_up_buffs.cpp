@@ -23,4 +23,11 @@ HubList<int, Says>& Texts() {
 
 std::optional<std::string> TextOf(int buff_id) { return Texts().FirstAnswer(buff_id); }
 
+HubList<int, Ending>& Ends() {
+  static HubList<int, Ending> list;
+  return list;
+}
+
+double EndOf(int buff_id) { return Ends().FirstAnswer(buff_id).value_or(0); }
+
 }  // namespace tavo::MadeUpBuffs

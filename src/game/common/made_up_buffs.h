@@ -29,4 +29,10 @@ using Says = std::optional<std::string>(int buff_id);
 HubList<int, Says>& Texts();
 std::optional<std::string> TextOf(int buff_id);
 
+// When the made-up buff of that id ends, on the server's clock, by place (the privilege cards 10); the first that
+// answers wins, and none is a buff without an end.
+using Ending = std::optional<double>(int buff_id);
+HubList<int, Ending>& Ends();
+double EndOf(int buff_id);
+
 }  // namespace tavo::MadeUpBuffs

@@ -13,7 +13,6 @@
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_buff_render.h"
 #include "game/mainui/mainui_head_bar.h"
-#include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -33,7 +32,6 @@ struct FakeBuff {
   int buff_id;
   bool (*shown)() = nullptr;  // Null for a buff of a feature's state, which that feature shows (MadeUpBuffs).
 };
-constexpr int kCardBuffs[] = {81, 82, 83};  // Privilege cards 1 to 3.
 
 constexpr FakeBuff kFakeBuffs[] = {
     {64, [] { return Attr(OBJ_ATTR::ACTOR_GUILD_ID) > 0; }},
@@ -86,9 +84,7 @@ std::optional<BuffInfo> MainuiHeadBar::GetFakeBuffDataById(int buff_id) {
     return std::nullopt;
   }
   BuffInfo buff{.buff_id = buff_id, .buff_icon = config->icon, .name = config->name};
-  const auto card = std::ranges::find(kCardBuffs, buff_id);
-  if (card != std::end(kCardBuffs))
-    buff.buff_time = PrivilegeData::GetPrivilegeTimeByIdx(static_cast<int>(card - std::begin(kCardBuffs)) + 1);
+  buff.buff_time = MadeUpBuffs::EndOf(buff_id);
   return buff;
 }
 

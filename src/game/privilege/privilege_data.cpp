@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "config/chongzhi_cfg.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/made_up_buffs.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr int kActiveFlag = 1;
 constexpr int kTakenFlag = 5;
 constexpr int kBoughtFlag = 2;
+
+constexpr int kCardBuffs[] = {81, 82, 83};  // The made-up buffs of cards 1 to 3.
+constexpr int kBuffsPlace = 10;
 
 const PrivilegeCard* Record(int card) {
   const auto table = FindConfig(PrivilegeCardCfg);
@@ -26,6 +30,12 @@ PrivilegeData::PrivilegeData() {
   // Met while one of the cards listed is not active; an empty list is not met.
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::PrivilegeIsTeQuan, [](const Value& cards) {
     return std::ranges::any_of(cards.Items(), [](const Value& card) { return !IsTeQuan(card.AsInt()); });
+  }));
+  // A card's buff in the HUD counts down to the card's end.
+  Own(MadeUpBuffs::Ends().Add(kBuffsPlace, [](int buff_id) -> std::optional<double> {
+    const auto card = std::ranges::find(kCardBuffs, buff_id);
+    if (card == std::end(kCardBuffs)) return std::nullopt;
+    return GetPrivilegeTimeByIdx(static_cast<int>(card - std::begin(kCardBuffs)) + 1);
   }));
 }
 

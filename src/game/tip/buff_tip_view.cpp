@@ -16,7 +16,6 @@
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
-#include "game/title/title_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 

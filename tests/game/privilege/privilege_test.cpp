@@ -2,6 +2,7 @@
 #include "config/chongzhi_cfg.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_data.h"
+#include "game/common/made_up_buffs.h"
 #include "game/common/remind_manager.h"
 #include "game/privilege/privilege_ctrl.h"
 #include "game/privilege/privilege_data.h"
@@ -28,6 +29,9 @@ TEST_F(PrivilegeCards, FlagsTimesAndThePagesOrder) {
   EXPECT_FALSE(PrivilegeData::IsTeQuan(5));
   EXPECT_DOUBLE_EQ(PrivilegeData::GetPrivilegeTimeByIdx(1), now + 360);
   EXPECT_EQ(PrivilegeData::GetPrivilegeTimeByIdx(3), 0) << "only cards 1 and 2 run out";
+  EXPECT_DOUBLE_EQ(MadeUpBuffs::EndOf(81), now + 360) << "card 1's buff in the HUD ends with the card";
+  EXPECT_EQ(MadeUpBuffs::EndOf(83), 0);
+  EXPECT_EQ(MadeUpBuffs::EndOf(63), 0) << "the buffs of other states are not the cards'";
 
   const auto cards = PrivilegeData::GetPrivilegeInfo();
   ASSERT_EQ(cards.size(), 4u);
