@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "config/chat_stranger_auto.h"
 #include "engine/widgets/x_edit_box.h"
+#include "game/chat/chat_blacklist.h"
 #include "game/chat/chat_panels.h"
 #include "game/chat/chat_strings.h"
 #include "game/chat/chat_transmit.h"
@@ -19,6 +20,7 @@
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
@@ -118,7 +120,9 @@ ChatCtrl::ChatCtrl()
       face_view_(std::make_unique<ChatFaceView>()),
       item_view_(std::make_unique<ChatItemView>()),
       transmit_view_(std::make_unique<ChatTransmitPopView>()),
-      channel_select_(std::make_unique<ChannelSelectView>()) {
+      channel_select_(std::make_unique<ChannelSelectView>()),
+      blacklist_view_(std::make_unique<BlacklistView>()),
+      add_blacklist_view_(std::make_unique<AddBlacklistView>()) {
   Own(TipHub::Actions().Add(kShowInChatPlace, ShowInChat));
   Own(TipHub::ItemRequests().Add(0, [](const ItemDataWrapper& item, const ItemConfig& config) {
     SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", item.item_id, config.dup));
@@ -379,6 +383,22 @@ void ChatCtrl::SendCurrentTransmit(SPEAKER_TYPE type, std::string content, bool 
   if (std::string tip; !ChatData::IsCanChat(&tip)) return Refuse(tip);
   if (content.empty()) return Refuse(Language::Chat::NilContent);
   Send(CSSpeakerReq{.speaker_type = static_cast<int>(type), .use_gold = use_gold, .content = std::move(content)});
+}
+
+void ChatCtrl::OpenBlacklistView() {
+  if (ChatCtrl* self = Find()) self->blacklist_view_->Open();
+}
+
+void ChatCtrl::OpenAddBlacklistView() {
+  if (ChatCtrl* self = Find()) self->add_blacklist_view_->Open();
+}
+
+void ChatCtrl::SendAddBlackReq(uint32_t role_id, const std::string& name) {
+  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, role_id, name);
+}
+
+void ChatCtrl::SendDeleteBlackReq(uint32_t user_id, const std::string& name) {
+  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::DEL, SOCIETY_RELATION_TYPE::BLACKLIST, user_id, name);
 }
 
 void ChatCtrl::ClaerChannelContent(CHANNEL_TYPE channel) {

@@ -22,7 +22,9 @@
 
 namespace tavo {
 
+class AddBlacklistView;
 class Alert;
+class BlacklistView;
 class ChannelSelectView;
 class ChatAddView;
 class ChatFaceView;
@@ -88,9 +90,11 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   static void GetMainRolePos();
   static ChatView* GetView();
   static void OpenRoleMenu(const std::string& name, uint32_t role_id);
-  // TODO(game/chat): the blacklist windows, on the society's blacklist; until then they open nothing.
-  static void OpenBlacklistView() {}
-  static void OpenAddBlacklistView() {}
+  // The blacklist windows, on the society's blacklist.
+  static void OpenBlacklistView();
+  static void OpenAddBlacklistView();
+  static void SendAddBlackReq(uint32_t role_id, const std::string& name);
+  static void SendDeleteBlackReq(uint32_t user_id, const std::string& name);
   // Empties the channel's list where the chat window shows it, as its clear button does.
   static void ClaerChannelContent(CHANNEL_TYPE channel);
   // The list fills `list_box` and the input box `input_box`, both in the parent's space (ChatPanes::Create).
@@ -138,6 +142,8 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   std::unique_ptr<ChatItemView> item_view_;
   std::unique_ptr<ChatTransmitPopView> transmit_view_;
   std::unique_ptr<ChannelSelectView> channel_select_;
+  std::unique_ptr<BlacklistView> blacklist_view_;
+  std::unique_ptr<AddBlacklistView> add_blacklist_view_;
   std::vector<const ChatPane*> panes_;
   std::unique_ptr<Alert> help_tran_alert_;
   std::optional<std::string> last_content_;

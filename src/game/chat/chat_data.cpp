@@ -9,6 +9,7 @@
 #include "game/chat/chat_strings.h"
 #include "game/common/color.h"
 #include "game/role/role_data.h"
+#include "game/society/society_data.h"
 #include "game/time/time_ctrl.h"
 #include "host/http_client.h"
 #include "platform/agent_adapter.h"
@@ -273,6 +274,27 @@ int ChatData::GetChannelIndex(CHANNEL_TYPE channel) {
     case CHANNEL_TYPE::TEAM: return Team;
     default: return All;
   }
+}
+
+std::vector<BlacklistEntry> ChatData::GetBlacklist() {
+  std::vector<BlacklistEntry> entries;
+  const SocietyData* society = SocietyData::Find();
+  if (!society) return entries;
+  for (const RelationRecord& role : society->GetRelationshipList(SOCIETY_RELATION_TYPE::BLACKLIST)) {
+    entries.push_back({.user_id = role.role_id,
+                       .gamename = role.name,
+                       .role_profession = role.prof,
+                       .prof = role.prof,
+                       .sex = role.sex,
+                       .level = role.level,
+                       .guild_name = role.guild_name,
+                       .online = role.is_online == SOCIETY_ONLINE});
+  }
+  return entries;
+}
+
+bool ChatData::InBlacklist(std::string_view name) {
+  return std::ranges::any_of(GetBlacklist(), [name](const BlacklistEntry& entry) { return entry.gamename == name; });
 }
 
 }  // namespace tavo

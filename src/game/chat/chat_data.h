@@ -127,6 +127,18 @@ struct TransmitInfo {
   std::string content;
 };
 
+// A blocked role, as the blacklist window shows it.
+struct BlacklistEntry {
+  uint32_t user_id = 0;
+  std::string gamename;
+  int role_profession = 0;
+  int prof = 0;
+  int sex = 0;
+  int level = 0;
+  std::string guild_name;
+  bool online = false;
+};
+
 class ChatData : public BaseData, public Singleton<ChatData> {
  public:
   // The publishing channels whose players cannot chat on a cross server.
@@ -203,6 +215,10 @@ class ChatData : public BaseData, public Singleton<ChatData> {
   bool IsChatLimitOn(std::string_view key) const;
   // False on a cross server for the channels of CROSS_SERVER_CHAT_LIMIT_SPID, with the tip in `tip`.
   static bool IsCanChat(std::string* tip = nullptr);
+
+  // The society's blacklist; empty while there is no society.
+  static std::vector<BlacklistEntry> GetBlacklist();
+  static bool InBlacklist(std::string_view name);
 
   // The code of a channel in the chat reports.
   static int UploadChannelType(CHANNEL_TYPE channel);

@@ -23,6 +23,8 @@ inline constexpr char HelpTranTips[] = "是否传送到求助者的身边？";
 inline constexpr char DefaultRandomContent[] = "你好，很高兴认识你！";
 inline constexpr char CreatePrivateSucess[] = "已与对方开始私聊";
 inline constexpr char NotAddSelf[] = "不能添加自己";
+inline constexpr char AlreadyYouFriend[] = "该玩家已在黑名单中";
+inline constexpr char UserNotExist[] = "该玩家不存在";
 
 inline constexpr char Send[] = "发送";
 inline constexpr char Wait[] = "等待";
