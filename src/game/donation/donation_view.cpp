@@ -128,7 +128,9 @@ std::string DonationSubView::TotalMarks(int64_t shown) {
 void DonationSubView::LoadCallBack() {
   ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record});
   for (const char* name : {"rich_1", "rich_4", "rich_5", "rich_consume"}) XUI::RichTextSetCenter(Get<XRichText>(name));
-  SetRichText("rich_3", Format("{color;%s;%s}", COLORSTR::GREEN, Language::Donation::Text_4), 20);
+  // It reads as a link, and does nothing of its own.
+  const auto rule = RichTextUtil::ParseRichText(Get<XRichText>("rich_3"), "", 20);
+  XUI::RichTextAddElement(rule, RichTextUtil::CreateLinkText(Language::Donation::Text_4, 20, COLOR3B::GREEN));
   SetRichText("rich_2", Language::Donation::Text_1, 20);
   OnClick("rich_2", [] {
     std::string content = Language::Donation::DonationContent;
@@ -187,17 +189,17 @@ void DonationSubView::FlushPlayer(const DonationRanking& ranking) {
   const bool may = !guild_short && !charge_short;
   for (const char* name : {"rich_consume", "rich_4", "rich_5", "btn_1"}) SetShown(name, may);
   if (may) {
-    SetRichText(
-        "rich_4",
-        Format("%s：{color;%s;%d}", Language::Donation::Text_5, COLORSTR::GREEN, ranking.Shown(record.mine_count)), 20);
+    const auto outlined = [this](const char* name, const std::string& markup) {
+      RichTextUtil::ParseRichText(Get<XRichText>(name), markup, 20, COLOR3B::WHITE, {.outline_size = 1});
+    };
+    outlined("rich_4", Format("%s：{color;%s;%d}", Language::Donation::Text_5, COLORSTR::GREEN,
+                              ranking.Shown(record.mine_count)));
     const uint32_t me = GameVoManager::Instance().GetMainRoleVo().role_id;
     const auto mine = std::ranges::find(record.rank_list, static_cast<int64_t>(me), &DonationDonor::role_id);
-    SetRichText(
-        "rich_5",
-        mine != record.rank_list.end()
-            ? Format("%s：{color;%s;%d}", Language::Donation::Text_6, COLORSTR::GREEN, mine->rank)
-            : Format("%s：{color;%s;%s}", Language::Donation::Text_6, COLORSTR::RED, Language::Donation::MyRanking),
-        20);
+    outlined("rich_5", mine != record.rank_list.end()
+                           ? Format("%s：{color;%s;%d}", Language::Donation::Text_6, COLORSTR::GREEN, mine->rank)
+                           : Format("%s：{color;%s;%s}", Language::Donation::Text_6, COLORSTR::RED,
+                                    Language::Donation::MyRanking));
     SetText("btn_1", record.IsClaimable() ? Language::Common::LingQu : Language::Donation::Text_7);
     if (ui_->condition) ui_->condition->setVisible(false);
     return;

@@ -44,8 +44,8 @@ ZhangchongData::ZhangchongData(HERO_TYPE type, std::function<void(const HeroSkil
     : hero_type_(type), open_skill_(std::move(open_skill)), skill_slots_(SkillSlots(type)) {
   // Both kinds' checks would answer for the war pet; one is enough.
   if (type == HERO_TYPE::ZC) {
-    Own(GameCondMgr::Instance().ResgisterCheckFunc(
-        GameCondType::ZhancongLevel, [this](const Value& param) { return Getlevel().value_or(0) > param.AsInt(); }));
+    Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::ZhancongLevel,
+                                                   [this](const Value& param) { return CondZhangchongLevel(param); }));
   }
 }
 
@@ -121,7 +121,7 @@ ItemRef ZhangchongData::Marked(const ItemDataWrapper& piece, int slot) const {
 void ZhangchongData::SetOwnedEquipList(const SCIssueOwnedEquipList& message) {
   eq_list_.clear();
   for (const ItemDataWrapper& piece : message.equip_data_list) {
-    const int slot = TypeSlot(ItemData::GetItemConfig(piece.item_id).type);
+    const int slot = GetType2Slot(ItemData::GetItemConfig(piece.item_id).type);
     if (slot == 0) {
       Log("[ZhangchongData] the worn piece {} is no war-pet equipment", piece.item_id);
       continue;
@@ -132,7 +132,7 @@ void ZhangchongData::SetOwnedEquipList(const SCIssueOwnedEquipList& message) {
 }
 
 void ZhangchongData::PutOnEquipData(const SCHeroPutOnEquip& message) {
-  const int slot = TypeSlot(ItemData::GetItemConfig(message.item_data.item_id).type);
+  const int slot = GetType2Slot(ItemData::GetItemConfig(message.item_data.item_id).type);
   if (slot == 0) {
     Log("[ZhangchongData] the piece {} put on is no war-pet equipment", message.item_data.item_id);
   } else {
@@ -161,6 +161,8 @@ void ZhangchongData::OnSignetData(const SCHeroSignetData& message) {
 }
 
 // --- The record and the level
+
+bool ZhangchongData::CondZhangchongLevel(const Value& param) const { return Getlevel().value_or(0) > param.AsInt(); }
 
 std::optional<int> ZhangchongData::Getlevel() const { return info_ ? std::optional<int>(info_->level) : std::nullopt; }
 
@@ -267,7 +269,7 @@ void ZhangchongData::SetHeroStateReq(HERO_STATE state) const { ZhanjiangCtrl::Se
 
 // --- Equipment and signets
 
-int ZhangchongData::TypeSlot(ItemType type) {
+int ZhangchongData::GetType2Slot(ItemType type) {
   const int slot = static_cast<int>(type) - static_cast<int>(ItemType::itHeroLingDang) + 1;
   return slot >= 1 && slot <= kSlotCount ? slot : 0;
 }
@@ -278,7 +280,7 @@ ItemRef ZhangchongData::GetOwnedEquipList(int slot) const {
 }
 
 ItemRef ZhangchongData::GetZhaongChongDataByType(ItemType type) const {
-  const int slot = TypeSlot(type);
+  const int slot = GetType2Slot(type);
   return slot ? GetOwnedEquipList(slot) : nullptr;
 }
 
@@ -318,7 +320,7 @@ int ZhangchongData::GetHeroRemindNum() const {
 bool ZhangchongData::HasBetterInBag(int slot) const {
   const int64_t worn = ConfigScore(GetOwnedEquipList(slot));
   const int circle = RoleData::Instance().GetCircle();
-  for (const auto& [series, item] : BagData::Instance().GetBagItemDataListByType(SlotType(slot))) {
+  for (const auto& [series, item] : BagData::Instance().GetBagItemDataListByType(GetSlot2Type(slot))) {
     if (ConfigScore(item) > worn && ItemData::GetItemLevel(item->item_id).circle <= circle) return true;
   }
   return false;
@@ -336,7 +338,7 @@ int ZhangchongData::ZhangchongIsReminde(int group) const {
 
 int ZhangchongData::GetCanEquip() const {
   for (int slot = 1; slot <= kGroupSize; ++slot) {
-    if (BagData::Instance().GetBestEqByType(SlotType(slot), GetOwnedEquipList(slot))) return 1;
+    if (BagData::Instance().GetBestEqByType(GetSlot2Type(slot), GetOwnedEquipList(slot))) return 1;
   }
   return 0;
 }

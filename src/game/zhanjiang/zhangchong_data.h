@@ -147,11 +147,11 @@ class ZhangchongData : public BaseData {
   void SetHeroStateReq(HERO_STATE state) const;
 
   // --- Equipment, by slot from 1; signets by slot from 0 as the wire has them.
-  static ItemType SlotType(int slot) {
+  static ItemType GetSlot2Type(int slot) {
     return static_cast<ItemType>(static_cast<int>(ItemType::itHeroLingDang) + slot - 1);
   }
   // 0 for a type that is no war-pet piece.
-  static int TypeSlot(ItemType type);
+  static int GetType2Slot(ItemType type);
   static bool IsVicSlot(int slot) { return slot >= 1 && slot <= kGroupSize; }
   ItemRef GetOwnedEquipList(int slot) const;
   const std::map<int, ItemRef>& GetOwnedEquipList() const { return eq_list_; }
@@ -173,6 +173,8 @@ class ZhangchongData : public BaseData {
   int ZhangchongKeyinIsReminde(int group) const;
   // Whether the bag holds a piece of the slot's type that beats the worn one and that the role's circle allows.
   bool HasBetterInBag(int slot) const;
+  // The condition ZhancongLevel: the war pet's level is above the parameter.
+  bool CondZhangchongLevel(const Value& param) const;
 
  private:
   ItemRef Marked(const ItemDataWrapper& piece, int slot) const;

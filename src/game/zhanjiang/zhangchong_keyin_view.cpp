@@ -26,7 +26,7 @@ constexpr char kGodTab[] = "ZhanjiangView#keyin#God";
 ZhangchongData* WarPet() { return ZhanjiangCtrl::GetData(HERO_TYPE::ZC); }
 
 int SlotOf(const ItemDataWrapper& piece) {
-  return ZhangchongData::TypeSlot(ItemData::GetItemConfig(piece.item_id).type);
+  return ZhangchongData::GetType2Slot(ItemData::GetItemConfig(piece.item_id).type);
 }
 
 // A worn piece of the group.

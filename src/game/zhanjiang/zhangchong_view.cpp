@@ -57,7 +57,7 @@ class ZhanChongEquipItem : public Render<EquipCellRow> {
     cell_.SetClickCallBack([this] {
       if (GetData() && !GetData()->cell_data) {
         TipCtrl::OpenReplaceEquip(ReplaceShowType::HeroEquip,
-                                  static_cast<int>(ZhangchongData::SlotType(GetData()->slot)));
+                                  static_cast<int>(ZhangchongData::GetSlot2Type(GetData()->slot)));
       }
     });
   }
