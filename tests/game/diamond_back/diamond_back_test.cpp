@@ -118,6 +118,15 @@ TEST_F(DiamondRecycling, ThePagesHandBackWhatTheBagHoldsAndKeepTheRecords) {
 
   OpenTab("DiamondHandBack#Single");
   EXPECT_TRUE(Shows("今日剩余时间："));
+  // Handing back a piece that the bag does not hold is refused: nothing is counted, recorded or taken.
+  const int bag_before = BagData::Instance().GetBagItemCount();
+  const size_t records_before = DiamondData::GetBackRecordList().size();
+  DiamondCtrl::SendDiamondBackReq(2, 2);
+  Wait(0.5);
+  EXPECT_EQ(DiamondData::GetOneforeverNum(2), 0);
+  EXPECT_EQ(BagData::Instance().GetBagItemCount(), bag_before);
+  EXPECT_EQ(DiamondData::GetBackRecordList().size(), records_before);
+  EXPECT_TRUE(Shows("今日剩余时间：")) << "the page goes on";
   OpenTab("DiamondHandBack#Record");
   EXPECT_TRUE(Shows("s1.云游"));
   const Date today = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
