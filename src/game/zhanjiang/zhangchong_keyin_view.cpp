@@ -61,7 +61,7 @@ class EquipItem : public Render<ItemRef> {
 
 ZhangchongKeyinView::ZhangchongKeyinView() : SubView(ViewDef("ZhanjiangView#keyin")) {
   is_modal_ = true;
-  texture_path_list_ = {ResPath::GetZhanjiang.Atlas()};
+  texture_path_list_ = {ResPath::GetZhanjiang.Atlas(), ResPath::GetRole.Atlas(), ResPath::GetFashion.Atlas()};
   btn_info_ = {&ViewDef(kVicTab), &ViewDef(kGodTab)};
 }
 
@@ -77,7 +77,7 @@ struct ZhanchongKySubView::Ui {
 
 ZhanchongKySubView::ZhanchongKySubView() : SubView2(ViewDef(kVicTab)) {
   config_tab_ = {{"zhanjiang_ui_cfg", 4}};
-  texture_path_list_ = {ResPath::GetZhanjiang.Atlas()};
+  texture_path_list_ = {ResPath::GetZhanjiang.Atlas(), ResPath::GetRole.Atlas(), ResPath::GetFashion.Atlas()};
   AddViewDef(ViewDef(kGodTab));
 }
 

@@ -103,7 +103,7 @@ struct ZhanjiangHuanhuaView::Ui {
 
 ZhanjiangHuanhuaView::ZhanjiangHuanhuaView() : SubView(ViewDef("ZhanjiangView#Huanhua")) {
   config_tab_ = {{"zhanjiang_ui_cfg", 3}};
-  texture_path_list_ = {ResPath::GetZhanjiang.Atlas()};
+  texture_path_list_ = {ResPath::GetZhanjiang.Atlas(), ResPath::GetRole.Atlas(), ResPath::GetFashion.Atlas()};
 }
 
 int ZhanjiangHuanhuaView::LevelOf(int type) const { return LevelIn(type); }
