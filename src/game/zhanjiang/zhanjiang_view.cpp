@@ -97,6 +97,7 @@ ZhanjiangSkillUpgradeView::ZhanjiangSkillUpgradeView() : BaseView(ViewDef("Zhanj
   texture_path_list_ = {ResPath::GetZhanjiang.Atlas()};
   zorder_ = COMMON_CONSTS::PANEL_MAX_ZORDER;
   is_any_click_close_ = true;
+  not_action_ = true;  // it rises and fades in by itself
   is_async_load_ = false;
 }
 
