@@ -80,7 +80,7 @@ void DonationData::SetDonationData(const SCDonationData& message) {
                             .sign = message.sign,
                             .rank_sign = message.rank_sign,
                             .mine_rank = message.mine_rank,
-                            .mine_count = static_cast<int>(message.mine_count)};
+                            .mine_count = message.mine_count};
   if (message.type == kGold || message.type == kDiamond) RecountRemind(RemindOf(message.type));
   DispatchEvent(DATA_CHANGE);
 }

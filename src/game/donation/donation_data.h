@@ -15,10 +15,10 @@ struct DonationRanking;
 struct DonationRecord {
   int64_t sum = 0;  // The server's, in score units.
   std::vector<DonationDonor> rank_list;
-  int sign = 0;        // 1: the ranking reward is due.
-  int rank_sign = 0;   // 1: claimed.
-  int mine_rank = 0;   // 0 when the role is not ranked.
-  int mine_count = 0;  // The role's own donations, in score units.
+  int sign = 0;            // 1: the ranking reward is due.
+  int rank_sign = 0;       // 1: claimed.
+  int mine_rank = 0;       // 0 when the role is not ranked.
+  int64_t mine_count = 0;  // The role's own donations, in score units.
 
   bool IsClaimable() const { return sign == 1 && rank_sign == 0; }
 };

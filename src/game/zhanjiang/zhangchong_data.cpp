@@ -153,6 +153,11 @@ void ZhangchongData::PutOffEquipData(const SCHeroPutOffEquip& message) {
 
 void ZhangchongData::OnSignetData(const SCHeroSignetData& message) {
   signe_data_list_ = message.data_list;
+  if (std::ssize(signe_data_list_) > kSlotCount) {
+    Log("[ZhangchongData] {} signet levels for the war pet's {} slots; the rest are dropped", signe_data_list_.size(),
+        kSlotCount);
+    signe_data_list_.resize(kSlotCount);
+  }
   for (int k = 0; k < std::ssize(signe_data_list_); ++k) {
     const auto worn = eq_list_.find(k + 1);
     if (signe_data_list_[k] > 0 && worn != eq_list_.end()) worn->second = Marked(*worn->second, k + 1);

@@ -236,6 +236,9 @@ TEST_F(WarPet, SignetsMarkTheWornPiecesAndALevelOfNothingKeepsTheMarks) {
   net.Deliver(SCHeroSignetData{.data_list = {0, 0, 0, 0, 0, 0, 0, 0}});
   EXPECT_EQ(Pet().GetOwnedEquipList(1)->keyin_lv, 3);
   EXPECT_EQ(ZhanjiangData::GetOwnedEquipByType(ItemType::itHeroLingDang)->item_id, kBell);
+  // The war pet has eight slots, whatever a message lists, and so has the signet window.
+  net.Deliver(SCHeroSignetData{.data_list = {1, 0, 0, 0, 0, 0, 0, 0, 4, 4}});
+  EXPECT_EQ(Pet().GetSignetData().size(), 8u);
 }
 
 TEST_F(WarPet, TheRedDotsFollowTheBagAndTheCoins) {
