@@ -270,7 +270,9 @@ class Companions {
     const bool open = record && record->opensvrday <= OpenDay(server_) &&
                       record->level <= role.Get(OBJ_ATTR::CREATURE_LEVEL) &&
                       record->circle <= role.Get(OBJ_ATTR::ACTOR_CIRCLE);
-    const HuanhuaLevel* next = open ? FindAt(record->levels, hero.huanhua[type - 1]) : nullptr;
+    // A file past a gap in the numbers is no type.
+    const int* level = open ? FindAt(hero.huanhua, type - 1) : nullptr;
+    const HuanhuaLevel* next = level ? FindAt(record->levels, *level) : nullptr;
     if (hero.level <= 0 || !next || !TakeConsumes(role, next->consumes)) {
       return Log("[sandbox] {} cannot raise the transform {}", role.name, type);
     }
