@@ -47,4 +47,22 @@ HubList<int, void(ObjId)>& PetPickUps() {
 
 void PetPickUp(ObjId drop) { CallAll(PetPickUps(), drop); }
 
+HubList<int, std::optional<int>(int)>& BossFightsLeft() {
+  static HubList<int, std::optional<int>(int)> list;
+  return list;
+}
+
+std::optional<int> BossFightsLeftIn(int scene_id) { return BossFightsLeft().FirstAnswer(scene_id); }
+
+HubList<int, const RoleVo*(int)>& Statues() {
+  static HubList<int, const RoleVo*(int)> list;
+  return list;
+}
+
+const RoleVo* StatueOf(int npc_id) {
+  const RoleVo* role = nullptr;
+  Statues().ForEach([&](int, const auto& of) { return (role = of(npc_id)) != nullptr; });
+  return role;
+}
+
 }  // namespace tavo::SceneHub
