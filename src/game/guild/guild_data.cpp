@@ -2,6 +2,7 @@
 
 #include "game/common/dungeon_bar.h"
 #include "game/common/made_up_buffs.h"
+#include "game/scene/scene_hub.h"
 
 namespace tavo {
 namespace {
@@ -12,6 +13,10 @@ constexpr int kGuildBuff = 64;
 }  // namespace
 
 GuildData::GuildData() {
+  // Where guilds fight, the scene spares the allies of the role's guild.
+  Own(SceneHub::GuildAllies().Add(0, [](const std::string& guild_name) {
+    return HasEnemyGuild() && GetGuildRelationship(guild_name) == GUILD_RELATIONSHIP::UNION;
+  }));
   Own(MadeUpBuffs::Gifts().Add(20, [](int buff_id) -> std::optional<AttrList> {
     if (buff_id != kGuildBuff) return std::nullopt;
     const int level = GetGuildLevel();

@@ -1,9 +1,13 @@
 // What a feature adds to the scene's corpses and to the main role's walking pet, and what it tells the scene of its
-// bosses and statues, by place. The scene names no such feature, and while none is there a corpse keeps its look, the
-// pet's steps go nowhere, no boss is counted and a statue shows no one.
+// bosses, statues, guilds, titles and names, and of loading a map, by place. The scene names no such feature, and
+// while none is there a corpse keeps its look, the pet's steps go nowhere, no boss is counted, a statue shows no one,
+// no guild is an ally, a title shows no effect, names keep their colours and a new map is entered at once.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "game/common/hub_list.h"
 #include "protocolcommon/wire_consts.h"
@@ -38,6 +42,25 @@ std::optional<int> BossFightsLeftIn(int scene_id);
 // wins, and none is null.
 HubList<int, const RoleVo*(int npc_id)>& Statues();
 const RoleVo* StatueOf(int npc_id);
+
+// Whether a guild is the main role's guild's ally, which it spares where guilds fight (the guild 0).
+HubList<int, bool(const std::string& guild_name)>& GuildAllies();
+bool IsGuildAlly(const std::string& guild_name);
+
+// The effect that shows a title, as that role has it customised, or as its record says (the titles 0); the first
+// answer wins, and none shows nothing.
+HubList<int, std::optional<int>(int title_id, std::optional<uint32_t> role_id)>& TitleEffects();
+int TitleEffect(int title_id, std::optional<uint32_t> role_id);
+
+// Waits for the pictures of a new map, and then calls `done` with its scene (the map's loading screen 0); the first
+// entry takes it. Without one the map is entered at once.
+using MapLoader = void(int scene_id, std::function<void(int scene_id)> done);
+HubList<int, MapLoader>& MapLoaders();
+void LoadMap(int scene_id, std::function<void(int scene_id)> done);
+
+// Whether roles' names show in the colour of their camp, as in a siege (place 0); any entry that says so wins.
+HubList<int, bool()>& CampColouredNames();
+bool NamesInCampColours();
 
 }  // namespace SceneHub
 }  // namespace tavo
