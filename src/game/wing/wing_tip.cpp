@@ -4,6 +4,7 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
+#include "game/widgets/base_cell.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/wing/wing_strings.h"
 
@@ -74,6 +75,7 @@ bool WingPress(const TipPress& press) {
 
 WingData::WingData() {
   using enum ReplaceShowType;
+  Own(BaseCell::AddBetterWhen(4, GetIsBettertWingEquip));
   Own(TipHub::ReplaceWornPieces().Add(WingEquip, &GetViceEquip));
   Own(TipHub::ReplaceCandidateLists().Add(
       WingEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) { return bag(itWingEquip, slot); }));
