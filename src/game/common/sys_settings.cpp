@@ -31,6 +31,20 @@ const ItemFilter& NameFilter() {
   return *filter;
 }
 
+namespace {
+
+Supplied<RecycleChoices>& Recycling() {
+  static Supplied<RecycleChoices> choices;
+  return choices;
+}
+
+}  // namespace
+
+Handle SupplyRecycling(RecycleChoices choices) { return Recycling().Supply(std::move(choices)); }
+bool Recycles(int flag) { return Recycling().Ask(&RecycleChoices::is_set, false, flag); }
+void ToggleRecycling(int flag) { Recycling().Tell(&RecycleChoices::toggle, flag); }
+void SendRecycling() { Recycling().Tell(&RecycleChoices::send); }
+
 HubList<int, bool(const FallItemVo&)>& AutoPicks() {
   static HubList<int, bool(const FallItemVo&)> list;
   return list;

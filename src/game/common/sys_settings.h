@@ -1,10 +1,13 @@
-// The player's system switches (SETTING_TYPE) and drop filters as the shared models read them, without knowing the
-// settings. The keeper of the player's options answers; while none does, every switch reads clear, no filter chooses
-// a drop and nothing is picked up by itself.
+// The player's system switches (SETTING_TYPE), drop filters and recycling choices as the shared models read them,
+// without knowing the settings. The keeper of the player's options answers; while none does, every switch reads
+// clear, no filter chooses a drop, nothing is picked up by itself and nothing is chosen for recycling.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+
+#include "base/handle.h"
 
 #include "game/common/hub_list.h"
 #include "game/common/setting_type.h"
@@ -31,6 +34,20 @@ const ItemFilter& NameFilter();
 // Whether the main role picks a drop up by itself (the settings 0).
 HubList<int, bool(const FallItemVo& drop)>& AutoPicks();
 bool PicksUp(const FallItemVo& drop);
+
+// What the bag recycles: the rows of the recycle table, by their index, and the automatic flag. The settings keep and
+// send the flags; a member left empty does nothing.
+struct RecycleChoices {
+  std::function<bool(int flag)> is_set;
+  std::function<void(int flag)> toggle;
+  std::function<void()> send;
+};
+// Holds the answers while the handle lasts; the latest supplier wins.
+Handle SupplyRecycling(RecycleChoices choices);
+bool Recycles(int flag);
+void ToggleRecycling(int flag);
+// Sends the flags changed since the last send.
+void SendRecycling();
 
 }  // namespace SysSettings
 }  // namespace tavo

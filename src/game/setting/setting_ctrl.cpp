@@ -46,6 +46,9 @@ SettingCtrl::SettingCtrl()
   Own(SysSettings::Keepers().Add(0, &SettingData::GetOneSysSetting));
   Own(SysSettings::NameFilters().Add(0, &SettingData::GetItemNameShowList));
   Own(SysSettings::AutoPicks().Add(0, &SettingProtectData::CheckPickFallItemSetting));
+  Own(SysSettings::SupplyRecycling({.is_set = SettingData::GetRecycleSign,
+                                    .toggle = [](int flag) { SettingData::Instance().ReyChangeSetting(flag); },
+                                    .send = SettingData::SendReyChangeSetting}));
   Own(HudSkills::Buttons().Add(0, [](int button) { return SettingData::GetOneShowSkill(HOT_KEY::SkillBar(button)); }));
   Own(AutoPlaySwitch::Setters().Add(0, [this](int flag, bool on) { ChangeGuaJiSetting({{flag, on}}); }));
 }
