@@ -19,8 +19,6 @@ inline constexpr char Content[] =
     "亲爱的玩家，非常抱歉，游戏出现错误，我们已经进行记录，请您重新登录游戏，祝游戏愉快！";
 inline constexpr char Ignore[] = "忽略";
 
-inline constexpr char ExpelMemberAlert[] = "确定要将{color;1eff00;%s}逐出行会吗？";
-
 inline constexpr std::array Name{"战力", "翅膀", "官职", "等级"};
 inline constexpr char Wu[] = "无";
 inline constexpr char WingStage[] = "%d阶%d星";
