@@ -33,9 +33,6 @@ inline constexpr char BuyTipMoveTo[] = "是否立即传送前往？";
 
 inline constexpr char TraceTip1[] = "确定要追踪这名仇人的位置吗？";
 
-inline constexpr char TaskHelpTitle[] = "升级途径";
-inline constexpr std::array TaskHelp{"经验炼制", "降妖除魔", "日常任务", "挂机地图", "首充礼包", "寻宝"};
-
 inline constexpr char MaxTip[] = "已经是最高级了";
 }  // namespace Dialogs
 
