@@ -4,7 +4,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_def.h"
-#include "game/frame/common_ctrl.h"
+#include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/role/role_display.h"
 #include "gameui/xui.h"
@@ -208,7 +208,7 @@ void MainRoleInfoView::CheckWuqiSgin() {
   if (!role_display_ || !ViewDef("Role").IsOpen()) return;
   const std::shared_ptr<AnimateSprite> weapon = role_display_->LendLayer(InnerLayerType::WuqiUp);
   if (weapon && weapon != wuqi_sprite_.lock()) {
-    CommonCtrl::Instance().AddNode(weapon);
+    if (WindowFrame* frame = ViewManager::Instance().frame()) frame->Lift(weapon);
     weapon->setScale(kModelScale);
   }
   wuqi_sprite_ = weapon;
