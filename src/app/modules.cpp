@@ -241,11 +241,12 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CrossServerCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
-    Make<DonationCtrl>,
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,
     Make<ZsVipRedpackerCtrl>,
+    // The donation ranking comes last of the feature controllers.
+    Make<DonationCtrl>,
 };
 // clang-format on
 
