@@ -32,7 +32,8 @@ constexpr float kStarSpacing = 26;
 
 class AttrAffinageTextRender : public Render<AttrRow> {
   void OnFlush(const AttrRow& row) override {
-    SetText("lbl_attr_name", row.type_str.empty() ? "" : row.type_str + "：");
+    // A line of its own, such as the top-level note, takes no colon.
+    SetText("lbl_attr_name", row.type_str.empty() || row.value_str.empty() ? row.type_str : row.type_str + "：");
     SetText("lbl_attr_txt", row.value_str);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }

@@ -2,6 +2,7 @@
 
 #include "game/affinage/affinage_ctrl.h"
 #include "game/affinage/affinage_data.h"
+#include "game/affinage/affinage_strings.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/view_def.h"
@@ -157,6 +158,7 @@ TEST_F(Refine, AtTheTopTheMaxPictureReplacesTheButton) {
   SetLevel("0", 30);
   OpenPage();
   EXPECT_FALSE(Find("btn_affinage_up"));
+  EXPECT_THAT(Texts(), testing::Contains(std::string(Language::Affinage::MaxLv))) << "without a colon";
 }
 
 }  // namespace
