@@ -167,7 +167,7 @@ void QianghuaView::FlushSelected() {
 
   ui_->cur_attrs.SetDataList(AttrRows(slot, level));
   std::vector<AttrRow> next = AttrRows(slot, level + 1);
-  if (next.empty()) next.push_back(AttrRow{.type_str = Language::Qianghua::MaxLv});
+  if (next.empty()) next.push_back(AttrRow{.type_str = Language::Common::MaxLv});
   ui_->next_attrs.SetDataList(next);
   FlushConsume();
 

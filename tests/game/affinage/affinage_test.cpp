@@ -2,9 +2,9 @@
 
 #include "game/affinage/affinage_ctrl.h"
 #include "game/affinage/affinage_data.h"
-#include "game/affinage/affinage_strings.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
@@ -158,7 +158,7 @@ TEST_F(Refine, AtTheTopTheMaxPictureReplacesTheButton) {
   SetLevel("0", 30);
   OpenPage();
   EXPECT_FALSE(Find("btn_affinage_up"));
-  EXPECT_THAT(Texts(), testing::Contains(std::string(Language::Affinage::MaxLv))) << "without a colon";
+  EXPECT_THAT(Texts(), testing::Contains(std::string(Language::Common::MaxLv))) << "without a colon";
 }
 
 }  // namespace
