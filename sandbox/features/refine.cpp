@@ -1,7 +1,8 @@
-// Refining of the ten base slots. Up to level 15 an attempt pays its row and fills the slot's experience, and a full
-// step raises the level. Above it an attempt rolls the row's rate plus the slot's temporary bonus: a success raises
-// the level and clears the bonus, a failure lowers it by one, unless the keep-level option was paid, and adds to the
-// bonus. The refined slots that hold a piece add their attributes to the role.
+// Refining of the ten base slots. At level 15 and below an attempt pays its row and fills the slot's experience, and a
+// full step raises the level. Above it an attempt rolls the row's rate plus the slot's temporary bonus: a success
+// raises the level and clears the bonus, a failure lowers it by one, unless the keep-level option was paid, and adds
+// to the bonus. An attempt that asks for the option and cannot pay it is refused. The refined slots that hold a piece
+// add their attributes to the role.
 #include <algorithm>
 #include <array>
 
@@ -39,20 +40,23 @@ std::optional<RefineRow> NextRow(GameServer& server, int slot, int level) {
   return *row;
 }
 
-bool PayKeep(Role& role, const RefineRow& row) {
-  if (!row.keeylevelconsumes || row.keeylevelconsumes->empty()) return false;
-  const std::vector<Consume> items(row.keeylevelconsumes->begin(), row.keeylevelconsumes->end());
-  if (TakeConsumes(role, items)) return true;
+// The keep-level option's items, or else the gold of its first record.
+std::optional<std::vector<Consume>> KeepCost(Role& role, const RefineRow& row) {
+  if (!row.keeylevelconsumes || row.keeylevelconsumes->empty()) return std::nullopt;
+  std::vector<Consume> items(row.keeylevelconsumes->begin(), row.keeylevelconsumes->end());
+  if (CanPay(role, items)) return items;
   const Consume gold{.type = tagAwardType::qatYuanbao, .id = 0, .count = row.keeylevelconsumes->front().yb.value_or(0)};
-  return gold.count > 0 && TakeConsumes(role, std::span(&gold, 1));
+  if (gold.count > 0 && CanPay(role, std::span(&gold, 1))) return std::vector{gold};
+  return std::nullopt;
 }
 
 // False when the attempt could not be paid; the record is unchanged then.
 bool Attempt(GameServer& server, Role& role, int slot, bool keep) {
   AffinageRecord& record = role.State<Refined>().slots[slot];
   const std::optional<RefineRow> row = NextRow(server, slot, record.level);
-  if (!row || !TakeConsumes(role, row->consumes)) return false;
-  if (record.level < kRefineExpLevels) {
+  if (!row) return false;
+  if (record.level <= kRefineExpLevels) {
+    if (!TakeConsumes(role, row->consumes)) return false;
     record.exp += kExpPerAttempt;
     if (record.exp >= row->uplvmaxexp.value_or(0)) {
       ++record.level;
@@ -60,12 +64,15 @@ bool Attempt(GameServer& server, Role& role, int slot, bool keep) {
     }
     return true;
   }
-  const bool kept = keep && PayKeep(role, *row);
+  const std::optional<std::vector<Consume>> keep_cost = keep ? KeepCost(role, *row) : std::nullopt;
+  if ((keep && !keep_cost) || !CanPay(role, row->consumes)) return false;
+  TakeConsumes(role, row->consumes);
+  if (keep_cost) TakeConsumes(role, *keep_cost);
   if (Random::Int(0, 9999) < row->succrate + record.tem_rate) {
     ++record.level;
     record.tem_rate = 0;
   } else {
-    if (!kept) record.level = std::max(record.level - 1, 0);
+    if (!keep) record.level = std::max(record.level - 1, 0);
     record.tem_rate += kBonusPerFailure;
   }
   return true;
@@ -109,7 +116,7 @@ void InstallRefine(GameServer& server) {
     std::array<bool, kGrowthSlots> changed{};
     for (int step = 0; step < kOneKeyMostSteps; ++step) {
       const auto lowest = std::ranges::min_element(slots, {}, &AffinageRecord::level);
-      if (lowest->level >= kRefineExpLevels || !Attempt(server, role, lowest->slot, false)) break;
+      if (lowest->level > kRefineExpLevels || !Attempt(server, role, lowest->slot, false)) break;
       changed[lowest->slot] = true;
     }
     SCOneKeyAffinageInfo result;

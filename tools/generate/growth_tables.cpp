@@ -77,19 +77,19 @@ Value SlotPlus() {
 
 Value Cost(int type, int id, int count) { return Value::Object({{"type", type}, {"id", id}, {"count", count}}); }
 
-// Up to level 15 every attempt succeeds and adds experience; above it the rate falls by 3 % a level, and the option
-// to keep the level costs a charm or 50 gold.
+// At level 15 and below every attempt succeeds and adds experience (rows 1 to 16); above it the rate falls by 3 % a
+// level, and the option to keep the level costs a charm or 50 gold.
 Value RefineConsume() {
   Value rows = Value::Array();
   for (int level = 1; level <= kRefineLevels; ++level) {
     Value row = Value::Object(
         {{"consumes", Value::Array({Cost(0, kRefineStoneId, 1 + (level - 1) / 5), Cost(5, 0, 2000 * level)})},
          {"uplvmaxexp", 100}});
-    if (level > kRefineExpLevels) {
+    if (level > kRefineExpLevels + 1) {
       Value keep = Cost(0, kRefineKeepStoneId, 1);
       keep.Set("yb", 50);
       row.Set("keeylevelconsumes", Value::Array({std::move(keep)}));
-      row.Set("succrate", 8000 - 300 * (level - kRefineExpLevels - 1));
+      row.Set("succrate", 8000 - 300 * (level - kRefineExpLevels - 2));
     } else {
       row.Set("succrate", 10000);
     }

@@ -3,9 +3,8 @@
 
 namespace tavo::Language::Affinage {
 
-inline constexpr char MaxLv[] = "已满级";
 // The keep-level option: the gold's colour and amount, the item's colour, name, held count and count.
-inline constexpr char KeepLevel[] = "消耗{color;%s;%s}元宝失败不掉级(优先消耗:{color;%s;%s%s/%s})";
+inline constexpr char KeepLevel[] = "消耗{color;%s;%s;}元宝失败不掉级(优先消耗:{color;%s;%s%s/%s})";
 inline constexpr char TemRate[] = "+临时";
 inline constexpr char JiLianTitle[] = "精炼说明";
 inline constexpr char JiLianContent[] =

@@ -10,6 +10,7 @@
 #include "game/affinage/affinage_strings.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
@@ -32,7 +33,8 @@ constexpr float kStarSpacing = 26;
 
 class AttrAffinageTextRender : public Render<AttrRow> {
   void OnFlush(const AttrRow& row) override {
-    SetText("lbl_attr_name", row.type_str.empty() ? "" : row.type_str + "：");
+    // A line of its own, such as the top-level note, takes no colon.
+    SetText("lbl_attr_name", row.type_str.empty() || row.value_str.empty() ? row.type_str : row.type_str + "：");
     SetText("lbl_attr_txt", row.value_str);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -207,7 +209,7 @@ void AffinageView::FlushSelected() {
       RoleData::FormatRoleAttrStr(current ? *current : AffinageData::GetAffinageAttrCfg(slot, 0)));
   const auto next = AffinageData::GetAffinageAttr(slot, level + 1);
   ui_->next_attrs.SetDataList(next ? RoleData::FormatRoleAttrStr(*next)
-                                   : std::vector<AttrRow>{AttrRow{.type_str = Language::Affinage::MaxLv}});
+                                   : std::vector<AttrRow>{AttrRow{.type_str = Language::Common::MaxLv}});
   FlushConsume();
 }
 

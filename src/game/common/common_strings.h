@@ -18,6 +18,8 @@ inline constexpr char SysTip_1[] = "该功能暂未开放";
 inline constexpr char AlreadyTopLv[] = "已达最高等级";
 inline constexpr char NoActivate[] = "未激活";
 inline constexpr char IsMax[] = "已达到最高级";
+// The one line of a growth page's next-level list at the top.
+inline constexpr char MaxLv[] = "已满级";
 inline constexpr char Activate[] = "激 活";
 inline constexpr char Up[] = "升 级";
 inline constexpr char IKnow[] = "我知道了";

@@ -4,7 +4,6 @@
 namespace tavo::Language::MoldingSoul {
 
 inline constexpr const char* MoldingSoulTitle[] = {"初级铸魂", "中级铸魂", "高级铸魂"};
-inline constexpr char MaxLv[] = "已满级";
 inline constexpr char EquipmentSoulTitle[] = "铸魂说明";
 inline constexpr char EquipmentSoulContent[] =
     "1.铸魂等级属于装备部位，更换装备后等级保留。\n"

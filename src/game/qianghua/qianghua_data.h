@@ -63,7 +63,7 @@ class QianghuaData : public BaseData, public Singleton<QianghuaData> {
   static std::pair<int, int> GetQinghuaLvShowIndex(int level);
   // (band, count) of twelve: 12 is band 0 count 12, 13 band 1 count 1.
   static std::optional<std::pair<int, int>> FormatStrengthStar(std::optional<int> level);
-  // The hand whose slot of that type is strengthened less: the right one only when its level is higher.
+  // Of a bracelet or a ring, the hand whose slot is strengthened further: the right one only when its level is higher.
   static int GetBetterStrengthHandPos(ItemType type);
   int GetCanStrengthNum() const;
   std::map<int, int> IsCanStrength() const;

@@ -6,7 +6,6 @@ namespace tavo::Language::Qianghua {
 // The automatic walk's button: running, and idle.
 inline constexpr char Text_4[] = "停止强化";
 inline constexpr char Text_5[] = "自动强化";
-inline constexpr char MaxLv[] = "已满级";
 inline constexpr char LevelText[] = "+%d";
 inline constexpr char WalkFailed[] = "一键强化异常";
 inline constexpr char QianghuaTitle[] = "强化说明";

@@ -81,6 +81,7 @@ void QianghuaView::LoadCallBack() {
                                      .word = ResPath::GetCommon("num_20_power_2"),
                                      .digits = ResPath::GetCommon("num_20_"),
                                      .zorder = 35});
+  ui_->power.SetEffectVisible(false);
   ui_->power.SetNumber(QianghuaData::GetAllPower());
   const Placeholder& spot = Ph("eff_cosp");
   ui_->decoration = RenderUnit::CreateEffect(kDecorationEffect, spot.parent.get(),
@@ -166,7 +167,7 @@ void QianghuaView::FlushSelected() {
 
   ui_->cur_attrs.SetDataList(AttrRows(slot, level));
   std::vector<AttrRow> next = AttrRows(slot, level + 1);
-  if (next.empty()) next.push_back(AttrRow{.type_str = Language::Qianghua::MaxLv});
+  if (next.empty()) next.push_back(AttrRow{.type_str = Language::Common::MaxLv});
   ui_->next_attrs.SetDataList(next);
   FlushConsume();
 

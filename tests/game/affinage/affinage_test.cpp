@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/affinage/affinage_ctrl.h"
 #include "game/affinage/affinage_data.h"
+#include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
@@ -113,6 +116,11 @@ TEST_F(Refine, UpToLevelFifteenTheBarFillsThenTheKeepLevelOptionShows) {
   Shot("refine_page");
   SetLevel("0", 15);
   EXPECT_TRUE(Find("prog9_1")) << "level 15 still fills";
+  EXPECT_EQ(AffinageData::GetAffinageRate(0, 15), 10000);
+  Tap("btn_affinage_up");
+  Wait(1);
+  EXPECT_EQ(AffinageData::GetAffinageLevelBySlot(0), 15) << "the step to 16 fills with experience too";
+  EXPECT_EQ(AffinageData::GetAffinageExpBySlot(0), 25);
   SetLevel("0", 16);
   EXPECT_FALSE(Find("prog9_1"));
   EXPECT_TRUE(Find("layout_checkbox"));
@@ -123,8 +131,17 @@ TEST_F(Refine, AKeptAttemptPaidInGoldNeverLosesTheLevel) {
   WearSword();
   SetLevel("0", 20);
   Gm("@attr 90 100000000");
-  Gm("@attr 93 1000");  // gold above the option's 50, and no charm
   Give(kRefineStoneId, 25);
+  Gm("@attr 93 0");
+  Wait(0.3);
+  // An attempt that asks for the option without the means to pay it is refused, and takes nothing.
+  const double stones = BagData::Instance().GetItemNumInBagById(kRefineStoneId);
+  AffinageCtrl::SendEquipAffinageReq(0, 1);
+  Wait(0.5);
+  EXPECT_EQ(AffinageData::GetAffinageLevelBySlot(0), 20);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kRefineStoneId), stones);
+
+  Gm("@attr 93 1000");  // gold above the option's 50, and no charm
   OpenPage();
   Tap("img_checkbox");
   for (int attempt = 0; attempt < 5; ++attempt) {
@@ -141,6 +158,7 @@ TEST_F(Refine, AtTheTopTheMaxPictureReplacesTheButton) {
   SetLevel("0", 30);
   OpenPage();
   EXPECT_FALSE(Find("btn_affinage_up"));
+  EXPECT_THAT(Texts(), testing::Contains(std::string(Language::Common::MaxLv))) << "without a colon";
 }
 
 }  // namespace

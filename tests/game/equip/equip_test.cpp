@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "protocolcommon/protocol/protocol_207_equip.h"
 #include "protocolcommon/protocol/protocol_67.h"
 #include "protocolcommon/protocol/protocol_7.h"
@@ -278,6 +279,33 @@ TEST_F(PlayingTest, WearingChangesAttributesPowerAndLooksAndOutlastsALevel) {
   EquipCtrl::SendTakeOffShashenEquip(5);
   Wait(0.2);
   EXPECT_EQ(Held(7405), 1);
+}
+
+TEST_F(PlayingTest, TheWornPieceCarriesTheGrowthOfItsSlot) {
+  const ItemRef sword = EquipData::Instance().GetEquipDataBySolt(itWeaponPos);
+  ASSERT_TRUE(sword);
+  const auto worn = [] { return EquipData::Instance().GetEquipDataBySolt(itWeaponPos); };
+  Gm("@strengthen 0 5");
+  Gm("@refine 0 4");
+  Gm("@soul 0 3");
+  Wait(0.3);
+  EXPECT_EQ(worn()->strengthen_level, 5);
+  EXPECT_EQ(worn()->slot_apotheosis, 4);
+  EXPECT_EQ(worn()->slot_soul, 3);
+
+  Push(SCMoldingSoulResult{.slot = 0, .strengthen_level = 4});
+  EXPECT_EQ(worn()->slot_soul, 4) << "a step refreshes its slot";
+
+  // The levels belong to the slot: a piece put on again, fresh from the server, takes them up.
+  EquipCtrl::SendTakeOffEquip(sword->series);
+  Wait(0.3);
+  ASSERT_FALSE(worn());
+  EquipCtrl::SendFitOutEquip(sword->series);
+  Wait(0.3);
+  ASSERT_TRUE(worn());
+  EXPECT_EQ(worn()->strengthen_level, 5);
+  EXPECT_EQ(worn()->slot_apotheosis, 4);
+  EXPECT_EQ(worn()->slot_soul, 4);
 }
 
 TEST_F(PlayingTest, TheSandboxGivesTakesAndUsesItems) {

@@ -7,6 +7,7 @@
 #include "game/item/item_data.h"
 #include "game/molding_soul/molding_soul_data.h"
 #include "game/molding_soul/soul_view.h"
+#include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
@@ -89,9 +90,16 @@ TEST_F(MoldingSoul, AShareOfTheWornPiecesOwnAttributesMakesThePower) {
   WearSword();
   SetLevel("all", 0);
   EXPECT_EQ(MoldingSoulData::GetAllPower(), 0);
+  const auto attack = [] { return RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX); };
+  const int64_t before = attack();
   SetLevel("0", 20);
   EXPECT_GT(MoldingSoulData::GetAllPower(), 0) << "40 % of the sword's attributes";
-  ASSERT_FALSE(ItemData::GetItemConfig(kSword).staitcAttrs.empty());
+  double sword_attack = 0;
+  for (const TypedAttr& attr : ItemData::GetItemConfig(kSword).staitcAttrs) {
+    if (attr.type == GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MAX_ADD) sword_attack += attr.value;
+  }
+  ASSERT_GT(sword_attack, 0);
+  EXPECT_NEAR(static_cast<double>(attack() - before), 0.4 * sword_attack, 1) << "the server adds the share too";
 }
 
 TEST_F(MoldingSoul, ThePageRaisesTheSelectedSlotAndShowsTheTop) {
