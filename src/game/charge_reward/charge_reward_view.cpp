@@ -165,7 +165,7 @@ void ChargeFirstView::OnFlush(const FlushParams&) {
   ui_->awards.GetList().GetView()->setVisible(!by_day);
   SetShown("btn_1", pages.size() > 1);
   if (by_day) {
-    ShowPage(std::min<int>(page_, std::max<int>(0, static_cast<int>(pages.size()) - 1)));
+    ShowPage(0);
   } else {
     ui_->awards.SetDataList(pages.empty() ? std::vector<ItemDataWrapper>{} : pages.front());
   }
