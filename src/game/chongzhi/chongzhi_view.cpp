@@ -43,7 +43,6 @@ constexpr int kGlowEffect = 2166;
 constexpr int kPricesALine = 3;
 constexpr int kCountInSteps = 4;
 constexpr int kLockSeconds = 3;
-constexpr int kSecondVipSeries = 15;
 constexpr double kCoinFlight = 0.5;
 constexpr int kCoinScatter = 50;
 
@@ -340,8 +339,8 @@ void FreeRechargeView::RemoveCoins() {
 // Grades above 15 are a second series, numbered from 1 with their own icon.
 void FreeRechargeView::FlushVip() {
   const int grade = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const bool second = grade > kSecondVipSeries;
-  ui_->vip_level.SetNumber(second ? grade - kSecondVipSeries : grade);
+  const bool second = grade > VipData::kSecondSeries;
+  ui_->vip_level.SetNumber(second ? grade - VipData::kSecondSeries : grade);
   SetImage("img_vip_icon", ResPath::GetZsVip(second ? "zsvip_vipIcon2" : "zsvip_vipIcon"));
   const int top = VipData::MaxLevel();
   const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(std::min(grade + 1, top));
