@@ -1,5 +1,6 @@
 // The privilege cards: a paid order of recharge type 1 whose amount is a card's price activates that card, or renews
-// it by the time its purchase adds; an active card's reward of the day is taken once.
+// it by the time its purchase adds, and one of the bundle's price does so for every card that is sold; an active
+// card's reward of the day is taken once.
 #include "base/log.h"
 #include "config/chongzhi_cfg.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
@@ -27,6 +28,15 @@ struct Cards {
 };
 
 const std::vector<PrivilegeCard>& Records(GameServer& server) { return server.Tables().Keep(PrivilegeCardCfg).Pros; }
+
+// The bundle costs the second of its prices, or the fourth in the second price set.
+bool IsBundlePrice(GameServer& server, double amount) {
+  const std::vector<double>& group = server.Tables().Keep(PrivilegeCardCfg).group;
+  return (group.size() > 1 && group[1] == amount) || (group.size() > 3 && group[3] == amount);
+}
+
+// A card with an `activeLimit` of 0 or more is not sold, and so is not in the bundle.
+bool Sold(const PrivilegeCard& record) { return record.activeLimit.value_or(-1) < 0; }
 
 // A timed card that has run out is no longer active.
 Card& CardOf(GameServer& server, Role& role, int card) {
@@ -77,7 +87,14 @@ void InstallPrivilege(GameServer& server) {
   OnRecharge(server, [&server](Role& role, const RechargeType& type, double amount) {
     if (type.code != 1 || type.cmd_id) return;
     const auto& records = Records(server);
-    for (int card = 1; card <= std::min<int>(kCards, static_cast<int>(records.size())); ++card) {
+    const int cards = std::min<int>(kCards, static_cast<int>(records.size()));
+    if (IsBundlePrice(server, amount)) {
+      for (int card = 1; card <= cards; ++card) {
+        if (Sold(records[static_cast<size_t>(card - 1)])) Buy(server, role, card);
+      }
+      return SendCards(server, role);
+    }
+    for (int card = 1; card <= cards; ++card) {
       const auto& prices = records[static_cast<size_t>(card - 1)].CostYB;
       if (std::ranges::find(prices, amount) == prices.end()) continue;
       Buy(server, role, card);

@@ -50,8 +50,10 @@ void InstallZsVipRedpacker(GameServer& server) {
       return Log("[sandbox] {} has no red packet of kind {} left today", role.name, kind);
     }
     ++(kind == 1 ? packets.done : packets.tq_done);
-    for (const auto& item : Cfg(server).redpackawards[static_cast<size_t>(kind - 1)].awards) {
-      GiveAwards(server, role, std::vector<Award>{{.id = item.id, .count = item.count}});
+    // A packet gives the first award of its kind.
+    const auto& awards = Cfg(server).redpackawards[static_cast<size_t>(kind - 1)].awards;
+    if (!awards.empty()) {
+      GiveAwards(server, role, std::vector<Award>{{.id = awards.front().id, .count = awards.front().count}});
     }
     SendPackets(server, role, kind);
   });

@@ -56,6 +56,7 @@ struct ChargeGiftView::Ui {
   NumberBar price;
   NumberBar buy_price;
   GridScroll<GiftCell> awards;
+  float caption_x = 0;  // the caption's place beside the price
 };
 
 ChargeGiftView::ChargeGiftView() : BaseView(ViewDef("ChargeGift")) {
@@ -74,6 +75,7 @@ void ChargeGiftView::LoadCallBack() {
   ui_->price.SetSpace(-7);
   ui_->buy_price.Create(Ph("ph_buy_num"), ResPath::GetCommon("num_100_"), NumberBarGravity::Center);
   ui_->awards.Create(Ph("ph_cell_list"), {.line_count = kCellsALine, .line_dis = BaseCell::SIZE + kCellGap});
+  ui_->caption_x = Get("img_btn")->getPositionX();
   OnClick("layout_btn_1", [this] { OnButton(); });
   AddEvent(ChargeGiftData::Instance(), ChargeGiftData::DAILY_GIFT_BAG_DATA_CHANGE, [this] {
     const auto& rows = Config(EveryDayGiftBagConfig).GradeGift;
@@ -97,6 +99,8 @@ void ChargeGiftView::OnFlush(const FlushParams&) {
 
   SetImage("img_btn", to_buy ? ResPath::GetCharge("img_fuhao") : ResPath::ChargeBigGift("img_get"));
   ui_->buy_price.GetView()->setVisible(to_buy);
+  // Without the price beside it, the claim caption stands in the middle of the button.
+  Get("img_btn")->setPositionX(to_buy ? ui_->caption_x : Get("layout_btn_1")->getContentSize().width / 2);
   SetImage("img_name", ResPath::ChargeBigGift(Format("img_name_%d", grade)));
   SetImage("img_title", ResPath::ChargeBigGift(Format("img_title_%d", grade)));
   SetImage("img_desc", ResPath::GetBigPainting(Format("charge_desc_%d", grade), false));

@@ -165,7 +165,7 @@ void ChargeFirstView::OnFlush(const FlushParams&) {
   ui_->awards.GetList().GetView()->setVisible(!by_day);
   SetShown("btn_1", pages.size() > 1);
   if (by_day) {
-    ShowPage(std::min<int>(page_, std::max<int>(0, static_cast<int>(pages.size()) - 1)));
+    ShowPage(0);
   } else {
     ui_->awards.SetDataList(pages.empty() ? std::vector<ItemDataWrapper>{} : pages.front());
   }
@@ -191,6 +191,9 @@ void ChargeFirstView::OnTake() {
 // --- FirstPayLuxuryGiftView
 
 namespace {
+
+constexpr int kShowcaseEffect = 410;
+constexpr float kShowcaseEffectScale = 1.1f;
 
 class LuxuryDayRender : public Render<int> {
   void OnFlush(const int& day) override {
@@ -265,6 +268,8 @@ void FirstPayLuxuryGiftView::OnFlush(const FlushParams&) {
   ui_->rewards.SetAwards(day_awards(0));
   const auto second = day_awards(1);
   ui_->showcase_cell.SetData(second.empty() ? std::nullopt : std::optional(ItemData::FormatItemData(second.front())));
+  // Setting the item clears the cell's effect, so the showcase's own goes on after it.
+  ui_->showcase_cell.SetItemEffect(second.empty() ? 0 : kShowcaseEffect, kShowcaseEffectScale);
   if (gift_index_ >= 1 && gift_index_ <= std::ssize(table->Specialeffectcall)) {
     Show(ui_->show, table->Specialeffectcall[static_cast<size_t>(gift_index_ - 1)], 1);
   }

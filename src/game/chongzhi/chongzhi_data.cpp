@@ -21,10 +21,17 @@ namespace {
 
 constexpr double kRateWithoutList = 100;
 
+// A row that credits no gold, or costs nothing, would start a payment for the wrong amount: it is no price.
+bool Payable(double money, double gold) { return money > 0 && gold > 0; }
+
 std::vector<PriceRow> PackagedRows() {
   std::vector<PriceRow> rows;
   for (const PricePoint& point :
        Config(RechargePriceTable(IsIos(), GLOBAL_CONFIG.param_list.is_enforce_cfg)).recharge_list) {
+    if (!Payable(static_cast<double>(point.money), static_cast<double>(point.gold))) {
+      Log("price list: the packaged row {} without a positive price and gold is left out", point.id);
+      continue;
+    }
     rows.push_back({.id = point.id,
                     .money = static_cast<double>(point.money),
                     .gold = static_cast<double>(point.gold),
@@ -183,7 +190,7 @@ std::optional<std::vector<PriceRow>> ChongzhiData::ParsePriceList(std::string_vi
     const std::optional<double> id = NumberOf(entry["id"]);
     const std::optional<double> money = NumberOf(entry["money"]);
     const std::optional<double> gold = NumberOf(entry["gold"]);
-    if (!id || !money || !gold || !(*money > 0) || !(*gold > 0)) {
+    if (!id || !money || !gold || !Payable(*money, *gold)) {
       Log("price list: a row without a positive price and gold is left out: {}", entry.ToJson());
       continue;
     }

@@ -12,6 +12,7 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/bag/bag_consumes.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_strings.h"
@@ -42,7 +43,6 @@ constexpr int kGlowEffect = 2166;
 constexpr int kPricesALine = 3;
 constexpr int kCountInSteps = 4;
 constexpr int kLockSeconds = 3;
-constexpr int kSecondVipSeries = 15;
 constexpr double kCoinFlight = 0.5;
 constexpr int kCoinScatter = 50;
 
@@ -51,15 +51,13 @@ void SetButton(const std::shared_ptr<XButton>& button, bool enabled, std::option
   if (title) button->setTitleText(std::move(*title));
 }
 
-// One tier of the price list; a tap pays its price as gold.
+// One tier of the price list; the page pays its price as gold when it is tapped.
 class ChongzhiItemRender : public Render<PriceRow> {
   void CreateChildCallBack() override {
     price_.Create(Ph("ph_money"), ResPath::GetCommon("num_20_"), NumberBarGravity::Center);
     price_.SetHasPlus(true);
     ratio_.Create(Ph("ph_ratio"), ResPath::GetCommon("num_14_"), NumberBarGravity::Center);
-    AddClickEventListener([this] {
-      if (GetData()) ChongzhiCtrl::Recharge(GetData()->money);
-    });
+    for (const char* label : {"lbl_gold_num", "lbl_double_times"}) Get<XText>(label)->enableOutline();
   }
 
   void OnFlush(const PriceRow& row) override {
@@ -83,6 +81,7 @@ class ChongzhiItemRender : public Render<PriceRow> {
     const auto bg = Get("img_bg");
     const auto mark =
         XUI::CreateImageViewScale9(bg->getPosition(), bg->getContentSize(), ResPath::GetCommon("img9_109"));
+    mark->setName("img_select");
     bg->getParent()->addChild(mark, 50);
     return mark;
   }
@@ -156,6 +155,10 @@ void ChongzhiView::OnFlush(const FlushParams&) {
     ui_->prices.Create(
         Ph("ph_items_list"),
         {.row = Ph("ph_item_info_panel").record, .line_count = kPricesALine, .line_dis = Ph("ph_item_info_panel").h});
+    // The grid selects the row first, then the row pays.
+    ui_->prices.SetSelectCallBack([](ChongzhiItemRender& item) {
+      if (item.GetData()) ChongzhiCtrl::Recharge(item.GetData()->money);
+    });
   }
   ui_->prices.SetDataList(data.GetRechargeCfg());
   ui_->prices.JumpToTop();
@@ -336,8 +339,8 @@ void FreeRechargeView::RemoveCoins() {
 // Grades above 15 are a second series, numbered from 1 with their own icon.
 void FreeRechargeView::FlushVip() {
   const int grade = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const bool second = grade > kSecondVipSeries;
-  ui_->vip_level.SetNumber(second ? grade - kSecondVipSeries : grade);
+  const bool second = grade > VipData::kSecondSeries;
+  ui_->vip_level.SetNumber(second ? grade - VipData::kSecondSeries : grade);
   SetImage("img_vip_icon", ResPath::GetZsVip(second ? "zsvip_vipIcon2" : "zsvip_vipIcon"));
   const int top = VipData::MaxLevel();
   const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(std::min(grade + 1, top));

@@ -70,6 +70,7 @@ TEST_F(DailyGiftBags, TheWindowBuysTheRingGiftThenClaimsItAndMovesToTheGloves) {
   EXPECT_EQ(orders[0].Param("type"), "2");
   EXPECT_EQ(orders[0].Param("amount"), "6");
   EXPECT_EQ(ChargeGiftData::GetDailyGiftBagData(1)->buy_num, 1);
+  Shot("charge_gift_bought");
   TestNet net;
   Tap("layout_btn_1");
   Wait(1);

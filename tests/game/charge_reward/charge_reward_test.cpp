@@ -76,6 +76,10 @@ TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {
   Tap("tab_1");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("第二天"));
+  Tap("btn_1");
+  EXPECT_THAT(Texts(), Has("第三天")) << "the next page is the next day";
+  Tap("btn_1");
+  EXPECT_THAT(Texts(), Has("第二天")) << "from the last page back to the first";
   TestNet net;
   Tap("layout_get_first_gift_btn");
   Wait(1);

@@ -18,6 +18,7 @@
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -211,6 +212,15 @@ namespace tavo {
 namespace {
 
 class FreeRechargeGame : public PlayingTest {};
+
+TEST_F(FreeRechargeGame, AGradeAbove15ShowsAsTheSecondSeries) {
+  Gm("@vip 17");
+  Wait(0.5);
+  ViewDef("FreeRecharge").Open();
+  Wait(1);
+  EXPECT_THAT(ShownPictures(*Find("img_vip_icon")), testing::Contains("zsvip_vipIcon2"));
+  EXPECT_THAT(ShownPictures(*Find("ph_vip_lv")), testing::Contains("vip_num_2"));
+}
 
 TEST_F(FreeRechargeGame, CountInTapLockAndClaim) {
   Gm("@freerecharge 1");

@@ -6,6 +6,7 @@
 #include "game/common/remind_manager.h"
 #include "game/privilege/privilege_ctrl.h"
 #include "game/privilege/privilege_data.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -59,6 +60,17 @@ TEST_F(PrivilegeCards, ACardIsBoughtByItsPriceAndItsRewardTakenOnce) {
   Wait(0.5);
   EXPECT_EQ(PrivilegeData::GetRemindNum(), 0);
   EXPECT_TRUE(PrivilegeData::GetPrivilegeInfo()[2].Flag(5));
+}
+
+TEST_F(PrivilegeCards, TheBundlesPriceBuysEveryCardThatIsSold) {
+  const auto& group = Config(PrivilegeCardCfg).group;
+  ASSERT_GE(group.size(), 2u);
+  ChongzhiCtrl::BuyPrivilege(group[1]);
+  ASSERT_TRUE(RunUntil([] { return PrivilegeData::IsTeQuan(1); }, 5));
+  EXPECT_TRUE(PrivilegeData::IsTeQuan(2));
+  EXPECT_TRUE(PrivilegeData::IsTeQuan(3));
+  EXPECT_FALSE(PrivilegeData::IsTeQuan(4)) << "card 4 opens by the charge total and is not sold";
+  EXPECT_GT(PrivilegeData::GetPrivilegeTimeByIdx(1), Status::NowTime + 86400);
 }
 
 }  // namespace
