@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/suit_plus_cfg.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
@@ -255,6 +256,10 @@ int AuthenticateData::GetRemindIndex() const {
   return 0;
 }
 
-void AuthenticateData::FlushRemind() const { RecountRemind(RemindName::EquipAuthenticate); }
+void AuthenticateData::FlushRemind() const {
+  RecountRemind(RemindName::EquipAuthenticate);
+  // The soul-stone competition counts the star totals too.
+  if (const auto remind = ActivityBrilliantData::GetActRemindName(ACT_ID::JBJJ)) RecountRemind(*remind);
+}
 
 }  // namespace tavo

@@ -430,6 +430,8 @@ void AuthenticateTipView::ShowIndexCallBack(int) {
   SetText("lbl_quality", Format(Language::Authenticate::QualityMark, name ? *name : ""), COLOR3B::RED);
 }
 
+void AuthenticateTipView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 void AuthenticateTipView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   if (IsLoaded()) SetText("lbl_quality", "");
