@@ -81,6 +81,7 @@ void QianghuaView::LoadCallBack() {
                                      .word = ResPath::GetCommon("num_20_power_2"),
                                      .digits = ResPath::GetCommon("num_20_"),
                                      .zorder = 35});
+  ui_->power.SetEffectVisible(false);
   ui_->power.SetNumber(QianghuaData::GetAllPower());
   const Placeholder& spot = Ph("eff_cosp");
   ui_->decoration = RenderUnit::CreateEffect(kDecorationEffect, spot.parent.get(),
