@@ -258,6 +258,24 @@ TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
   EXPECT_TRUE(Shows("已经达到最高级了"));
 }
 
+TEST_F(Appraisal, ALineThatReachesFifteenStarsNeedsANewTickAndTheLastLinesAreCompared) {
+  WearSword();
+  SetLine(1, 2, 1, 14);
+  AuthenticateCtrl::OpenXilian(1, 1, 1);
+  data().GetAttrCheck(1);
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Refine").IsOpen());
+  Push(SCAuthenticateResult{.slot = 0, .authenticate = {Line(2, 1, 13)}});
+  Wait(0.3);
+  EXPECT_EQ(data().GetHookState().second, 1) << "a fall keeps the tick";
+  Push(SCAuthenticateResult{.slot = 0, .authenticate = {Line(2, 1, 15)}});
+  Wait(0.3);
+  EXPECT_EQ(data().GetHookState().second, 0) << "15 stars belong to the next kind";
+  EXPECT_EQ(data().GetHookState().first[0], 1) << "the tick flags stay";
+  Tap("btn_xl");
+  EXPECT_TRUE(Shows("未选择装备属性"));
+}
+
 TEST_F(Appraisal, TheSuitTipShowsTheFirstRowAsTheCurrentGoal) {
   EquipmentCtrl::Instance().OpenSuitAttr(3);
   Wait(0.5);
