@@ -127,6 +127,11 @@ TEST_F(Appraisal, ResultsReplaceTheSlotAndTellTheWornPiece) {
   EXPECT_EQ(data().GetOneEquipStar(1), 0);
   EXPECT_EQ(data().GetAllEquipStar(), 75);
   EXPECT_EQ(slots.back(), std::nullopt);
+
+  // A tier past the tables, on the pieces the role wears: no row, no attributes and no score, on both sides.
+  SetLine(1, 9, 99, 99);
+  EXPECT_EQ(data().GetTotalOneSlotScore(1), 0);
+  EXPECT_FALSE(FormatLines(AuthenticateData::GetattrList(1), 1)[0].type_str);
 }
 
 TEST_F(Appraisal, TablesAnswerTheStepAboveTheSuitAndTheLockCosts) {
