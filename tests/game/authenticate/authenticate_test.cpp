@@ -32,7 +32,9 @@ TEST(AppraisalLines, StarsNeedAllThreeFieldsAndColoursFollowTierAndStar) {
                                                                               {{5, 6, 15}, 75},
                                                                               {{1, 0, 5}, 0},
                                                                               {{0, 1, 5}, 0},
-                                                                              {{2, 3, 0}, 0}}) {
+                                                                              {{2, 3, 0}, 0},
+                                                                              {{9, 1, 99}, 0},
+                                                                              {{1, 1, 16}, 0}}) {
     EXPECT_EQ(AuthenticateData::GetOneAttrStar(line), stars) << line.jd_type << " " << line.attr_type;
   }
   using namespace COLOR3B;
@@ -130,6 +132,7 @@ TEST_F(Appraisal, ResultsReplaceTheSlotAndTellTheWornPiece) {
 
   // A tier past the tables, on the pieces the role wears: no row, no attributes and no score, on both sides.
   SetLine(1, 9, 99, 99);
+  EXPECT_EQ(data().GetOneEquipStar(1), 0) << "nor any stars";
   EXPECT_EQ(data().GetTotalOneSlotScore(1), 0);
   EXPECT_FALSE(FormatLines(AuthenticateData::GetattrList(1), 1)[0].type_str);
 }
