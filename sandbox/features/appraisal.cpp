@@ -27,7 +27,8 @@ int Stars(const AuthenticateLine& line) {
 }
 
 const AppraisalRow* RowOf(GameServer& server, int tier, int attr_type, int star) {
-  const auto table = tier > 0 ? server.Tables().Get(AppsalAttrsCfg, tier) : nullptr;
+  // The tiers are the files that exist: a line of any other tier has no row.
+  const auto table = tier > 0 ? server.Tables().GetIfAny(AppsalAttrsCfg, tier) : nullptr;
   if (!table || table->empty()) return nullptr;
   const auto* stars = FindAt(table->front(), attr_type - 1);
   return stars ? FindAt(*stars, star - 1) : nullptr;

@@ -316,6 +316,45 @@ Value GodBlesses() {
                         {"ConsumeCoin", 5000}});
 }
 
+// Spirit attaching's attributes, by kind of piece: circles 4 to 9, levels 0 to 10 (0 gives nothing yet), by
+// profession; the amount grows with the level and the circle.
+Value SpiritAttrs(ItemType type) {
+  constexpr int kSlotOfType[] = {0, 0, 1, 2, 3, 4, 6, 8, 9};  // the base slot whose attributes a kind takes
+  const int slot = kSlotOfType[static_cast<int>(type)];
+  Value circles = Value::Array();
+  for (int circle = 4; circle <= 9; ++circle) {
+    Value levels = Value::Array();
+    for (int level = 0; level <= 10; ++level) {
+      Value by_prof = Value::Object();
+      for (const int prof : kProfessions) {
+        by_prof.Set(std::to_string(prof), SlotAttrs(slot, prof, 2 * level * (circle - 3)));
+      }
+      levels.Push(std::move(by_prof));
+    }
+    circles.Push(std::move(levels));
+  }
+  return Value::Array({std::move(circles)});
+}
+
+// The most that each appraised attribute reaches, by the piece's circle (0 to 9) and the line's quality (0 to 5): the
+// top star of the quality, a tenth more a circle.
+Value AppraisalCaps() {
+  Value circles = Value::Object();
+  for (int circle = 0; circle <= 9; ++circle) {
+    Value qualities = Value::Array();
+    for (int quality = 0; quality <= kAppraisalTiers; ++quality) {
+      Value attrs = Value::Array();
+      for (const auto& [type, weight] : kAppraisalRows) {
+        const int top = weight * quality * kAppraisalStars;
+        attrs.Push(Value::Object({{"type", static_cast<int>(type)}, {"max", top + top * circle / 10}}));
+      }
+      qualities.Push(Value::Object({{"attr", std::move(attrs)}}));
+    }
+    circles.Set(std::to_string(circle), Value::Object({{"Qualitys", std::move(qualities)}}));
+  }
+  return Value::Object({{"CircleAttr", std::move(circles)}});
+}
+
 }  // namespace
 
 void WriteGrowthTables(const std::filesystem::path& output) {
@@ -346,6 +385,10 @@ void WriteGrowthTables(const std::filesystem::path& output) {
   write(PeerlessSlotStrongCfg.Key(), PeerlessCosts());
   for (int slot = 0; slot < kGrowthSlots; ++slot) write(PeerlessSlotStrongAttrsCfg.Key(slot), AttrTable(slot, 24, 5));
   write(SpiritSlotStrongCfg.Key(), SpiritCosts());
+  for (int type = static_cast<int>(ItemType::itWeapon); type <= static_cast<int>(ItemType::itShoes); ++type) {
+    write(SpiritSlotStrongAttrsCfg.Key(type), SpiritAttrs(static_cast<ItemType>(type)));
+  }
+  write(AppraisalCfg.Key(), AppraisalCaps());
   write(EquipGodBlessesCfg.Key(), GodBlesses());
 }
 

@@ -10,7 +10,7 @@
 namespace tavo {
 
 // TODO(game/activity_brilliant): the other activities, with the numbers that the server gives them.
-enum class ACT_ID { GMSHOP, ZCJJ };
+enum class ACT_ID { GMSHOP, ZCJJ, JBJJ };
 
 // TODO(game/activity_brilliant): what the configuration of an activity holds, read from SCActivityBrilliant's
 // act_cfg with ReadServerTable (base/server_table.h) under the source "activity N configuration", and its data from

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/suit_plus_cfg.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
@@ -15,6 +16,22 @@ namespace tavo {
 namespace {
 
 bool IsEquipIndex(int index) { return index >= 1 && index <= kGrowthSlots; }
+
+bool InRange(int tier, int star) {
+  return tier >= 1 && tier <= kAppraisalTiers && star >= 1 && star <= AuthenticateData::MAX_START;
+}
+
+// A line of a tier or star that appraisal does not have is kept as sent, and counts no stars.
+void LogOutOfRange(int equip_index, const std::vector<AuthenticateLine>& lines) {
+  for (const AuthenticateLine& line : lines) {
+    if ((line.jd_type != 0 && !InRange(line.jd_type, line.attr_index)) ||
+        (line.ls_jd_type != 0 && !InRange(line.ls_jd_type, line.ls_attr_index))) {
+      Log("[AuthenticateData] equipment index {} has a line of tier {} star {} (pending {} star {}), which appraisal "
+          "does not have",
+          equip_index, line.jd_type, line.attr_index, line.ls_jd_type, line.ls_attr_index);
+    }
+  }
+}
 
 }  // namespace
 
@@ -56,6 +73,7 @@ void AuthenticateData::SetAuthenticateData(const SCAuthenticateResult& message) 
     Log("[AuthenticateData] an appraisal of slot {}, which is no base slot", message.slot);
     return;
   }
+  LogOutOfRange(message.slot + 1, message.authenticate);
   equip_data_[message.slot + 1] = message.authenticate;
   total_score_ = message.total_score;
   FlushRemind();
@@ -68,6 +86,7 @@ void AuthenticateData::SetAllEquipData(const SCAllEquipAutResult& message) {
   equip_data_.clear();
   for (const AuthenticateSlot& slot : message.all_equip) {
     if (IsEquipIndex(slot.equip_index)) {
+      LogOutOfRange(slot.equip_index, slot.lines);
       equip_data_[slot.equip_index] = slot.lines;
     } else {
       Log("[AuthenticateData] appraised lines for equipment index {}, which is no base piece", slot.equip_index);
@@ -122,7 +141,7 @@ std::optional<AttrList> AuthenticateData::GetLineAttrs(const AppraisalLine& line
 }
 
 int AuthenticateData::GetOneAttrStar(const AppraisalLine& line) {
-  if (line.jd_type == 0 || line.attr_type == 0 || line.attr_index == 0) return 0;
+  if (line.attr_type == 0 || !InRange(line.jd_type, line.attr_index)) return 0;
   return (line.jd_type - 1) * MAX_START + line.attr_index;
 }
 
@@ -255,6 +274,10 @@ int AuthenticateData::GetRemindIndex() const {
   return 0;
 }
 
-void AuthenticateData::FlushRemind() const { RecountRemind(RemindName::EquipAuthenticate); }
+void AuthenticateData::FlushRemind() const {
+  RecountRemind(RemindName::EquipAuthenticate);
+  // The soul-stone competition counts the star totals too.
+  if (const auto remind = ActivityBrilliantData::GetActRemindName(ACT_ID::JBJJ)) RecountRemind(*remind);
+}
 
 }  // namespace tavo

@@ -55,7 +55,7 @@ class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
   const AppraisalRow* GetOneAttrCfg(int tier, int attr_type, int star) const;
   // What a line gives; nothing when its tier has no record.
   static std::optional<AttrList> GetLineAttrs(const AppraisalLine& line);
-  // (tier - 1) * 15 + star, when all three fields are set; else 0.
+  // (tier - 1) * 15 + star, when all three fields are set and within the tiers and stars; else 0.
   static int GetOneAttrStar(const AppraisalLine& line);
   // The row one star above the line: the next tier's first star above star 15.
   const AppraisalRow* GetOneAttrCommon(const AppraisalLine& line) const;

@@ -120,6 +120,9 @@ class AuthenticateView::EquipItem : public Render<AuthEquipRow> {
     cell_.PlaceAt(Ph("ph_cell"));
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
+    // Inside the row's top right corner, where the list does not clip it.
+    const Size size = GetView()->getContentSize();
+    XUI::AddRemingTip(GetView(), {.position = Vec2{size.width - 20, size.height - 15}});
   }
   void OnFlush(const AuthEquipRow& row) override {
     const ItemDataWrapper& item = row.item;
@@ -133,7 +136,7 @@ class AuthenticateView::EquipItem : public Render<AuthEquipRow> {
     SetText("lbl_equip_name", config.name, Rgb(config.color & 0xffffff));
     SetRichText("rich_score", ScoreImages("num_22_", data.GetTotalOneSlotScore(index)));
     const std::vector<AuthenticateLine>* lines = data.GetLines(index);
-    SetRedDot("img_bg", lines && data.CheckOneSlot(*lines));
+    XUI::UpdateReimd(GetView(), lines && data.CheckOneSlot(*lines));
   }
 
   BaseCell cell_;
@@ -429,6 +432,8 @@ void AuthenticateTipView::ShowIndexCallBack(int) {
   const auto* name = FindAt(Language::Authenticate::Quality, quality);
   SetText("lbl_quality", Format(Language::Authenticate::QualityMark, name ? *name : ""), COLOR3B::RED);
 }
+
+void AuthenticateTipView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void AuthenticateTipView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();

@@ -75,6 +75,7 @@ class AuthenticateTipView : public BaseView {
   struct Ui;
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
+  void OpenCallBack() override;
   void CloseCallBack() override;
 
   Built<Ui> ui_{this};

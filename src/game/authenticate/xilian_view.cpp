@@ -79,8 +79,9 @@ class XilianView::XlianRender : public Render<XlLine> {
     const std::string own =
         a.jd_type == 0 ? Language::Authenticate::EmptyLine : AttrText(a.jd_type, a.attr_type, a.attr_index);
     const std::string next = a.jd_type == 0 ? "" : NextText(a.jd_type, a.attr_index, a.attr_type, row.kind);
-    SetRichText("lbl_attr_name", Format("%s{image;%s;}%s", own, kAppraisal("img_up"), next), 18,
-                AuthenticateData::GetAttrColor(a.jd_type, a.attr_index));
+    // A line never appraised has no step to show.
+    const std::string text = a.jd_type == 0 ? own : Format("%s{image;%s;}%s", own, kAppraisal("img_up"), next);
+    SetRichText("lbl_attr_name", text, 20, AuthenticateData::GetAttrColor(a.jd_type, a.attr_index));
     const bool raises = a.jd_type != 0 && KindRaises(row.kind, a.jd_type, a.attr_index);
     SetShown("layout_book", raises);
     const auto [ticks, selected] = AuthenticateData::Instance().GetHookState();

@@ -74,6 +74,7 @@ void SoulView::LoadCallBack() {
                                      .word = ResPath::GetCommon("num_25_power"),
                                      .digits = ResPath::GetCommon("num_25_"),
                                      .zorder = 35});
+  ui_->power.SetEffectVisible(false);
   ui_->power.SetNumber(MoldingSoulData::GetAllPower());
   ui_->cells.Create(*this, Worn, [this](int slot) { Select(slot); });
   OnClick("btn_soul_upgrade", [this] { OnUpgrade(); });

@@ -121,6 +121,8 @@ class StoneView::EquipItem : public Render<StoneEquip> {
     cell_.PlaceAt(Ph("ph_cell"));
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
+    const Size size = GetView()->getContentSize();
+    XUI::AddRemingTip(GetView(), {.position = Vec2{size.width - 20, size.height - 15}});
     const Placeholder& strip = Ph("stone_item");
     for (int h = 0; h < kStoneHoles; ++h) {
       const Vec2 at{strip.x + (h - 2) * (kStrip + 8), strip.y};
@@ -151,7 +153,7 @@ class StoneView::EquipItem : public Render<StoneEquip> {
         icon->loadTexture(ResPath::GetCommon("small_add"));
       }
     }
-    SetRedDot("img_bg", StoneData::Instance().GetRemindBySlot(entry.equip_index + 1) > 0);
+    XUI::UpdateReimd(GetView(), StoneData::Instance().GetRemindBySlot(entry.equip_index + 1) > 0);
   }
 
   BaseCell cell_;
@@ -359,6 +361,8 @@ struct StoneBagEntry {
 class StoneBagView::BagCell : public Render<StoneBagEntry> {
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_cell"));
+    // An empty cell of the page still shows its frame, as in the bag.
+    cell_.SetCellBg(ResPath::GetCommon("cell_100"));
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
   }

@@ -32,7 +32,9 @@ TEST(AppraisalLines, StarsNeedAllThreeFieldsAndColoursFollowTierAndStar) {
                                                                               {{5, 6, 15}, 75},
                                                                               {{1, 0, 5}, 0},
                                                                               {{0, 1, 5}, 0},
-                                                                              {{2, 3, 0}, 0}}) {
+                                                                              {{2, 3, 0}, 0},
+                                                                              {{9, 1, 99}, 0},
+                                                                              {{1, 1, 16}, 0}}) {
     EXPECT_EQ(AuthenticateData::GetOneAttrStar(line), stars) << line.jd_type << " " << line.attr_type;
   }
   using namespace COLOR3B;
@@ -127,6 +129,12 @@ TEST_F(Appraisal, ResultsReplaceTheSlotAndTellTheWornPiece) {
   EXPECT_EQ(data().GetOneEquipStar(1), 0);
   EXPECT_EQ(data().GetAllEquipStar(), 75);
   EXPECT_EQ(slots.back(), std::nullopt);
+
+  // A tier past the tables, on the pieces the role wears: no row, no attributes and no score, on both sides.
+  SetLine(1, 9, 99, 99);
+  EXPECT_EQ(data().GetOneEquipStar(1), 0) << "nor any stars";
+  EXPECT_EQ(data().GetTotalOneSlotScore(1), 0);
+  EXPECT_FALSE(FormatLines(AuthenticateData::GetattrList(1), 1)[0].type_str);
 }
 
 TEST_F(Appraisal, TablesAnswerTheStepAboveTheSuitAndTheLockCosts) {
@@ -256,6 +264,24 @@ TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
   Wait(0.5);
   EXPECT_FALSE(Find("btn_xl")) << "a line at the very top has no options";
   EXPECT_TRUE(Shows("已经达到最高级了"));
+}
+
+TEST_F(Appraisal, ALineThatReachesFifteenStarsNeedsANewTickAndTheLastLinesAreCompared) {
+  WearSword();
+  SetLine(1, 2, 1, 14);
+  AuthenticateCtrl::OpenXilian(1, 1, 1);
+  data().GetAttrCheck(1);
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Refine").IsOpen());
+  Push(SCAuthenticateResult{.slot = 0, .authenticate = {Line(2, 1, 13)}});
+  Wait(0.3);
+  EXPECT_EQ(data().GetHookState().second, 1) << "a fall keeps the tick";
+  Push(SCAuthenticateResult{.slot = 0, .authenticate = {Line(2, 1, 15)}});
+  Wait(0.3);
+  EXPECT_EQ(data().GetHookState().second, 0) << "15 stars belong to the next kind";
+  EXPECT_EQ(data().GetHookState().first[0], 1) << "the tick flags stay";
+  Tap("btn_xl");
+  EXPECT_TRUE(Shows("未选择装备属性"));
 }
 
 TEST_F(Appraisal, TheSuitTipShowsTheFirstRowAsTheCurrentGoal) {

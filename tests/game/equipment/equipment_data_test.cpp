@@ -11,7 +11,8 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{PeerlessSlotStrongCfg, PeerlessSlotStrongAttrsCfg, SpiritSlotStrongCfg, EquipGodBlessesCfg};
+const KnownTables kTables{PeerlessSlotStrongCfg,    PeerlessSlotStrongAttrsCfg, SpiritSlotStrongCfg,
+                          SpiritSlotStrongAttrsCfg, EquipGodBlessesCfg,         AppraisalCfg};
 
 constexpr int kCircle5Sword = 10;
 constexpr int kCircle6Sword = 11;
@@ -113,6 +114,28 @@ TEST_F(Forge, SpiritAttachingPreviewsClimbTheirTablesAndAShiftKeepsTheLarger) {
   EXPECT_EQ(EquipmentData::GetFulingConsumeMoney(1, ItemType::itWeapon, 5, 0), 10000);
   EXPECT_EQ(EquipmentData::GetFulingConsumeMoney(2, ItemType::itWeapon, 5, 0), 20000);
   EXPECT_EQ(EquipmentData::GetFulingConsumeMoney(1, ItemType::itWeapon, 5, 10), 0);
+}
+
+TEST_F(Forge, SpiritAttributesFollowTheLevelAndAppraisalCapsTheQualityAndCircle) {
+  const auto level_of = [](int level) {
+    const ItemDataWrapper sword = Sword(kCircle5Sword, level, 0);
+    return EquipmentData::GetSpiritSlotStrongAttrsCfg(&sword);
+  };
+  const auto first = level_of(1);
+  const auto third = level_of(3);
+  ASSERT_TRUE(first && third);
+  ASSERT_FALSE(first->empty());
+  EXPECT_EQ(first->size(), third->size());
+  EXPECT_LT(first->front().value, third->front().value) << "a higher level gives more";
+  EXPECT_FALSE(level_of(11)) << "past the table";
+  EXPECT_FALSE(EquipmentData::GetSpiritSlotStrongAttrsCfg(nullptr));
+
+  using enum GAME_ATTRIBUTE_TYPE;
+  const double rare = EquipmentData::GetMaxValueByQualityAndtype(0, 2, MAX_HP_ADD);
+  EXPECT_GT(rare, EquipmentData::GetMaxValueByQualityAndtype(0, 1, MAX_HP_ADD));
+  EXPECT_GT(EquipmentData::GetMaxValueByQualityAndtype(5, 2, MAX_HP_ADD), rare) << "a higher circle reaches more";
+  EXPECT_EQ(EquipmentData::GetMaxValueByQualityAndtype(0, 9, MAX_HP_ADD), 0) << "no such quality";
+  EXPECT_EQ(EquipmentData::GetMaxValueByQualityAndtype(0, 2, MAX_MP_ADD), 0) << "an attribute appraisal never gives";
 }
 
 TEST_F(Forge, ElementsNeedGoldToLevelAndCharmsAndCoinsToInject) {
