@@ -17,6 +17,8 @@ namespace tavo {
 namespace {
 
 constexpr float kHeadScale = 0.9f;
+// The society's lookups by name that this window asks.
+constexpr int kBlacklistQuery = 2151;
 
 class BlacklistRender : public Render<BlacklistEntry> {
  public:
@@ -125,7 +127,7 @@ void AddBlacklistView::OnAddBlacklist() {
   if (RoleData::Find() && name == RoleData::Instance().GetRoleName()) {
     return SysMsgCtrl::ErrorRemind(Language::Chat::NotAddSelf);
   }
-  SocietyCtrl::GetUserInfoByName(name, [name](std::optional<SearchRecord> found) {
+  SocietyCtrl::GetUserInfoByName(kBlacklistQuery, name, [name](std::optional<SearchRecord> found) {
     if (!found) return SysMsgCtrl::ErrorRemind(Language::Chat::UserNotExist);
     if (ChatCtrl::IsOwns(found->role_id)) return SysMsgCtrl::ErrorRemind(Language::Chat::NotAddSelf);
     ChatCtrl::SendAddBlackReq(found->role_id, found->name);

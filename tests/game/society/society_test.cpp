@@ -189,6 +189,22 @@ TEST_F(Society, APlayerFoundByNameBecomesAFriendWhenTheyAgree) {
   EXPECT_TRUE(Data().GetApplyListData().empty());
 }
 
+TEST_F(Society, ALookupByNameAnswersTheLatestOfEachAskerWithTheExactName) {
+  Gm("@bots");
+  Wait(1);
+  std::vector<std::string> first, second, other;
+  const auto into = [](std::vector<std::string>& answers) {
+    return [&answers](std::optional<SearchRecord> found) { answers.push_back(found ? found->name : "-"); };
+  };
+  SocietyCtrl::GetUserInfoByName(7, "s1.紫烟", into(first));
+  SocietyCtrl::GetUserInfoByName(7, "s1.青锋", into(second));
+  SocietyCtrl::GetUserInfoByName(8, "紫烟", into(other));
+  Wait(1);
+  EXPECT_TRUE(first.empty()) << "the same asker asked again";
+  EXPECT_THAT(second, testing::ElementsAre("s1.青锋"));
+  EXPECT_THAT(other, testing::ElementsAre("-")) << "a part of a name finds no one";
+}
+
 TEST_F(Society, OnACrossServerTheListsAreNotAskedForAndThoseHeldShow) {
   Push(SCGetRelationshipList{.relation_info_list = {Member(1, "s1.甲", {0}, 1)}});
   TestNet net;
