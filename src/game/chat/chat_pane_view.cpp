@@ -45,28 +45,18 @@ class ChatPaneImpl final : public ChatPane {
   }
 
   void ShowPrivateLines() override {
-    std::deque<ChatMsgPtr> lines;
     const ChatChannel* channel = ChatData::Find() ? ChatData::Instance().GetChannel(CHANNEL_TYPE::PRIVATE) : nullptr;
-    if (channel && !partner_.empty()) {
-      for (const ChatMsgPtr& line : channel->msg_list) {
-        if (line->to_name.value_or(line->name) == partner_) lines.push_back(line);
-      }
-    }
-    ChatListView::UpdateContentListView(&list_, lines, 0);
+    ChatListView::UpdateContentListView(&list_, channel ? channel->msg_list : std::deque<ChatMsgPtr>{},
+                                        channel ? channel->unread_num : 0);
   }
   XEditBox* GetInputEdit() const override { return input_.GetInputEdit(); }
   void SetChannel(CHANNEL_TYPE channel) override { input_.SetChannel(channel); }
-  void SetPrivateRoleName(std::string name) override {
-    partner_ = name;
-    input_.SetPrivateRoleName(std::move(name));
-    ShowPrivateLines();
-  }
+  void SetPrivateRoleName(std::string name) override { input_.SetPrivateRoleName(std::move(name)); }
   void OpenItemPanel() override { ChatCtrl::OpenItem(); }
 
  private:
   ChatListView list_;
   ChatMsgInput input_;
-  std::string partner_;
   Handle listening_;
 };
 

@@ -215,10 +215,12 @@ TEST_F(Society, ALookupByNameAnswersTheLatestOfEachAskerWithTheExactName) {
   EXPECT_THAT(other, testing::ElementsAre("-")) << "a part of a name finds no one";
 }
 
-TEST_F(Society, TheChosenFriendsPrivateLinesShowAboveThePagesBackground) {
+TEST_F(Society, ThePrivateLinesOfEveryPartnerShowAboveThePagesBackground) {
   Push(SCGetRelationshipList{.relation_info_list = {Member(8, "s1.紫烟", {0}, 1)}});
+  Push(SCPrivateChat{.role_id = 9, .name = "s1.青锋", .content = "早些时候"});
   ViewDef("Society").Open();
   Wait(1.5);
+  EXPECT_THAT(Texts(), Has("早些时候")) << "before anyone is chosen";
   Tap("ph_list/item_1");
   Wait(0.5);
   Tap("s1.紫烟");
