@@ -265,6 +265,7 @@ TEST_F(Society, TheTraceDialogShowsWhereThePlayerStandsAndItsOkDoesWhatItIsGiven
   EXPECT_TRUE(Shows("s1.丙"));
   EXPECT_TRUE(Shows("12:34"));
   EXPECT_TRUE(Shows("再次追踪成功，对方的位置如下"));
+  Shot("society_trace");
   Tap("btn_OK");
   Wait(0.3);
   EXPECT_TRUE(Shows("龙城")) << "without an action the OK button does nothing";
