@@ -43,7 +43,7 @@ class BlacklistRender : public Render<BlacklistEntry> {
     SetText("label_level", RoleData::GetLevelString(entry.level));
     SetText("label_prof", std::string(Language::Common::ProfName.at(std::clamp(entry.prof, 0, 3))),
             PROF_COLOR3B[entry.prof]);
-    SetShown("img9_bg", GetIndex() % 2 == 1);
+    SetShown("img9_bg", (GetIndex() + 1) % 2 == 1);  // rows 1, 3, 5 ...
     is_choose_ = false;
     SetShown("img_select", false);
   }
