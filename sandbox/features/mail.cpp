@@ -92,7 +92,7 @@ void PostWelcome(GameServer& server, Role& role) {
   Post(server, role,
        {.mail_type = 11,
         .title = "新手礼包",
-        .content_desc = "欢迎来到玛法大陆！这是为你准备的新手礼包，{color;ffd700;请尽快领取}。",
+        .content_desc = "欢迎来到龙城！这是为你准备的新手礼包，{color;ffd700;请尽快领取}。",
         .mail_content_spare = "0,6210,2,1;0,26908,3,1;5,0,5000,1"});
 }
 

@@ -46,6 +46,18 @@ struct HeroConfigTable {
 };
 inline constexpr ServerTable<HeroConfigTable> HeroConfig{"hero/HeroConfig"};
 
+// The monster that stands for the war pet at each level.
+struct HeroListRow {
+  int currid = 0;  // the monster's entity id
+  void Fields(TableReader& r) { r("currid", currid); }
+};
+
+struct HeroListTable {
+  std::vector<HeroListRow> upgradecfg;  // row n is level n
+  void Fields(TableReader& r) { r.Opt("upgradecfg", upgradecfg); }
+};
+inline constexpr ServerTable<HeroListTable> HeroListConfig{"hero/HeroListConfig"};
+
 struct HeroLevelAttrRow {
   std::vector<TypedAttr> attrs;     // the companion's own
   std::vector<TypedAttr> addattrs;  // what it adds to the role

@@ -17,6 +17,8 @@ namespace tavo {
 namespace {
 
 constexpr float kHeadScale = 0.9f;
+// The society's lookups by name that this window asks.
+constexpr int kBlacklistQuery = 2151;
 
 class BlacklistRender : public Render<BlacklistEntry> {
  public:
@@ -41,7 +43,7 @@ class BlacklistRender : public Render<BlacklistEntry> {
     SetText("label_level", RoleData::GetLevelString(entry.level));
     SetText("label_prof", std::string(Language::Common::ProfName.at(std::clamp(entry.prof, 0, 3))),
             PROF_COLOR3B[entry.prof]);
-    SetShown("img9_bg", GetIndex() % 2 == 1);
+    SetShown("img9_bg", (GetIndex() + 1) % 2 == 1);  // rows 1, 3, 5 ...
     is_choose_ = false;
     SetShown("img_select", false);
   }
@@ -125,7 +127,7 @@ void AddBlacklistView::OnAddBlacklist() {
   if (RoleData::Find() && name == RoleData::Instance().GetRoleName()) {
     return SysMsgCtrl::ErrorRemind(Language::Chat::NotAddSelf);
   }
-  SocietyCtrl::GetUserInfoByName(name, [name](std::optional<SearchRecord> found) {
+  SocietyCtrl::GetUserInfoByName(kBlacklistQuery, name, [name](std::optional<SearchRecord> found) {
     if (!found) return SysMsgCtrl::ErrorRemind(Language::Chat::UserNotExist);
     if (ChatCtrl::IsOwns(found->role_id)) return SysMsgCtrl::ErrorRemind(Language::Chat::NotAddSelf);
     ChatCtrl::SendAddBlackReq(found->role_id, found->name);

@@ -1,4 +1,6 @@
 // The chat pane that other windows' pages take through ChatPanes: the one list over an input box.
+#include <algorithm>
+
 #include "engine/widgets/x_list_view.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
@@ -7,19 +9,31 @@
 #include "gameui/xui.h"
 
 namespace tavo {
+namespace {
+
+// Above everything that the host's layout put there, its backgrounds among them.
+int TopZ(const Node& parent) {
+  int top = 0;
+  for (const NodePtr& child : parent.getChildren()) top = std::max(top, child->getLocalZOrder());
+  return top + 1;
+}
+
+}  // namespace
 
 class ChatPaneImpl final : public ChatPane {
  public:
   ChatPaneImpl(const NodePtr& parent, Rect list_box, Rect input_box)
       : input_(input_box.width, input_box.height, [] {}) {
+    const int z = TopZ(*parent);
     parent->addChild(list_.Create({list_box.x + list_box.width / 2, list_box.y + list_box.height / 2},
-                                  {list_box.width, list_box.height}));
+                                  {list_box.width, list_box.height}),
+                     z);
     list_.GetView()->setName("pane_chat_list");
     input_.CreateSendBtn();
     input_.CreateInputEdit();
     input_.CreateRecordState({input_box.width / 2, input_box.height + 110}, {260, 208}, true);
     input_.SetPosition({input_box.x, input_box.y});
-    parent->addChild(input_.GetView(), 20);
+    parent->addChild(input_.GetView(), z);
     if (ChatCtrl* chat = ChatCtrl::Find()) chat->panes_.push_back(this);
     listening_ = GlobalEventSystem().Bind(MainUIEventType::CHAT_CHANGE, [this](CHANNEL_TYPE channel, int) {
       if (channel == CHANNEL_TYPE::PRIVATE || channel == CHANNEL_TYPE::ALL) ShowPrivateLines();
@@ -31,28 +45,18 @@ class ChatPaneImpl final : public ChatPane {
   }
 
   void ShowPrivateLines() override {
-    std::deque<ChatMsgPtr> lines;
     const ChatChannel* channel = ChatData::Find() ? ChatData::Instance().GetChannel(CHANNEL_TYPE::PRIVATE) : nullptr;
-    if (channel && !partner_.empty()) {
-      for (const ChatMsgPtr& line : channel->msg_list) {
-        if (line->to_name.value_or(line->name) == partner_) lines.push_back(line);
-      }
-    }
-    ChatListView::UpdateContentListView(&list_, lines, 0);
+    ChatListView::UpdateContentListView(&list_, channel ? channel->msg_list : std::deque<ChatMsgPtr>{},
+                                        channel ? channel->unread_num : 0);
   }
   XEditBox* GetInputEdit() const override { return input_.GetInputEdit(); }
   void SetChannel(CHANNEL_TYPE channel) override { input_.SetChannel(channel); }
-  void SetPrivateRoleName(std::string name) override {
-    partner_ = name;
-    input_.SetPrivateRoleName(std::move(name));
-    ShowPrivateLines();
-  }
+  void SetPrivateRoleName(std::string name) override { input_.SetPrivateRoleName(std::move(name)); }
   void OpenItemPanel() override { ChatCtrl::OpenItem(); }
 
  private:
   ChatListView list_;
   ChatMsgInput input_;
-  std::string partner_;
   Handle listening_;
 };
 

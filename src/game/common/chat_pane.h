@@ -3,7 +3,7 @@
 //
 //   pane_ = ChatPanes::Create(GetRootNode(), list_box, input_box);  // null while there is no chat
 //   pane_->SetChannel(CHANNEL_TYPE::PRIVATE);
-//   pane_->SetPrivateRoleName(friend_name);
+//   pane_->SetPrivateRoleName(friend_name);  // to whom the input sends
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ using NodePtr = std::shared_ptr<Node>;
 class ChatPane {
  public:
   virtual ~ChatPane();
-  // The private lines to and from the partner whose name is set, newest at the bottom.
+  // Every private line of the run, to and from every partner, newest at the bottom.
   virtual void ShowPrivateLines() = 0;
   virtual XEditBox* GetInputEdit() const = 0;
   virtual void SetChannel(CHANNEL_TYPE channel) = 0;

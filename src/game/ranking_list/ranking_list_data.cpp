@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/hero_cfg.h"
 #include "config/monster_cfg.h"
 #include "config/office_cfg.h"
 #include "game/ranking_list/ranking_list_strings.h"
@@ -67,6 +68,11 @@ std::optional<std::string> RankingListData::GetOfficename(int level, int job) {
   const auto* rank = FindAt(Config(office_cfg).level_list, int64_t{level} - 1);
   const auto* entry = rank ? FindAt(rank->jobs, int64_t{job} - 1) : nullptr;
   return entry ? std::optional(entry->name) : std::nullopt;
+}
+
+std::optional<int> RankingListData::GetZhanJiangId(int level) {
+  const HeroListRow* row = FindAt(Config(HeroListConfig).upgradecfg, int64_t{level} - 1);
+  return row ? std::optional(row->currid) : std::nullopt;
 }
 
 std::optional<std::string> RankingListData::GetZhanJiangName(int entity_id) {

@@ -61,6 +61,8 @@ class RankingListData : public BaseData, public Singleton<RankingListData> {
   int64_t GetServerHighestLevel() const;
   // The name of the job of that profession in row `level` of the office ranks; none without the row.
   static std::optional<std::string> GetOfficename(int level, int job);
+  // The entity id of the monster that stands for the war pet at that level; none without the row.
+  static std::optional<int> GetZhanJiangId(int level);
   // The name of the monster of that entity id; none without one.
   static std::optional<std::string> GetZhanJiangName(int entity_id);
   // What a ranked value reads as in a ranking of that type.

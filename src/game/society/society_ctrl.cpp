@@ -35,16 +35,7 @@ SocietyCtrl::SocietyCtrl()
       [this](const SCGetRelationshipList& m) { data_.UpdateRelationshipList(m.relation_info_list); });
   RegisterProtocol<SCIssueUpdateRelationList>(
       [this](const SCIssueUpdateRelationList& m) { data_.UpdateRelationshipList(m.relation_info_list); });
-  RegisterProtocol<SCGetSearchResult>([this](const SCGetSearchResult& m) {
-    data_.SetSearchResultData(m);
-    for (auto& [name, callback] : std::exchange(lookups_, {})) {
-      std::optional<SearchRecord> found;
-      for (const SearchRecord& record : data_.GetSearchResult()) {
-        if (record.name == name) found = record;
-      }
-      callback(found);
-    }
-  });
+  RegisterProtocol(*this, &SocietyCtrl::OnGetSearchResult);
   RegisterProtocol(*this, &SocietyCtrl::OnAddSomeOneWaitAgree);
   RegisterProtocol(*this, &SocietyCtrl::OnAddOrDelNeedInfo);
   RegisterProtocol<SCGetTraceInfo>([this](const SCGetTraceInfo& m) {
@@ -62,7 +53,11 @@ SocietyCtrl::SocietyCtrl()
     marry_.Add(*data_.GetRequestMarry());
   });
   marry_.SetOnTap([this] { CreateMarryTips(); });
-  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { AskGetRelationshipList(); });
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
+    // Searches of an earlier connection are answered no more.
+    searches_.clear();
+    AskGetRelationshipList();
+  });
   Own(MenuActions::Performers().Add(10, &PerformMenu));
   Own(MenuActions::TracedPlaces().Add(10, [](uint32_t role_id) -> std::optional<std::string> {
     for (const TraceInfo& trace : SocietyData::GetTraceInfoData()) {
@@ -96,7 +91,23 @@ void SocietyCtrl::AskGetRelationshipList() {
   Send(CSGetRelationshipList{});
 }
 
-void SocietyCtrl::SearchSomeOneByName(const std::string& name) { Send(CSSearchSomeOne{.search_name = name}); }
+void SocietyCtrl::SearchSomeOneByName(const std::string& name) {
+  if (Find()) Instance().searches_.push_back({.name = name});
+  Send(CSSearchSomeOne{.search_name = name});
+}
+
+void SocietyCtrl::OnGetSearchResult(const SCGetSearchResult& message) {
+  data_.SetSearchResultData(message);
+  if (searches_.empty()) return;
+  Search answered = std::move(searches_.front());
+  searches_.pop_front();
+  if (!answered.callback) return;
+  std::optional<SearchRecord> found;
+  for (const SearchRecord& record : data_.GetSearchResult()) {
+    if (record.name == answered.name) found = record;
+  }
+  answered.callback(found);
+}
 
 void SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE opt_type, SOCIETY_RELATION_TYPE relate_column,
                                          uint32_t role_id, const std::string& role_name) {
@@ -142,11 +153,15 @@ void SocietyCtrl::CreateMarryTips() {
 
 void SocietyCtrl::OpenTraceDlgView(TraceDlgData data) { trace_view_->SetViewData(std::move(data)); }
 
-void SocietyCtrl::GetUserInfoByName(const std::string& name,
+void SocietyCtrl::GetUserInfoByName(int query_code, const std::string& name,
                                     std::function<void(std::optional<SearchRecord>)> callback) {
   if (!Find() || name.empty()) return callback(std::nullopt);
-  Instance().lookups_.emplace_back(name, std::move(callback));
-  SearchSomeOneByName(name);
+  // The earlier lookup's answer still comes, and is dropped.
+  for (Search& waiting : Instance().searches_) {
+    if (waiting.query_code == query_code) waiting.callback = nullptr;
+  }
+  Instance().searches_.push_back({.query_code = query_code, .name = name, .callback = std::move(callback)});
+  Send(CSSearchSomeOne{.search_name = name});
 }
 
 void SocietyCtrl::OnAddSomeOneWaitAgree(const SCAddSomeOneWaitAgree& message) {

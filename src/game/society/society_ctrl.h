@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ class TraceDlgView;
 struct TraceDlgData;
 struct SCAddSomeOneWaitAgree;
 struct SCAddOrDelNeedInfo;
+struct SCGetSearchResult;
 
 class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
  public:
@@ -47,8 +49,10 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   static void CheckFriendApplyTip();
   void CreateMarryTips();
   void OpenTraceDlgView(TraceDlgData data);
-  // Looks a role up by its exact name; the answer is none when no one has it.
-  static void GetUserInfoByName(const std::string& name, std::function<void(std::optional<SearchRecord>)> callback);
+  // Looks a role up by its exact name; the answer is none when no one has it. The query code names the asker: a
+  // second lookup under the same code replaces the one that still waits, so only the latest is answered.
+  static void GetUserInfoByName(int query_code, const std::string& name,
+                                std::function<void(std::optional<SearchRecord>)> callback);
 
  private:
   // What the role menu's relation entries do.
@@ -62,8 +66,15 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   std::unique_ptr<SocietyApplyListView> apply_view_;
   std::unique_ptr<TraceDlgView> trace_view_;
   PendingRequests<MarryRequest> marry_;
-  // Lookups by name wait for the next search result.
-  std::vector<std::pair<std::string, std::function<void(std::optional<SearchRecord>)>>> lookups_;
+  // The searches sent and not yet answered, oldest first: the server answers them in turn, and a lookup by name
+  // takes the answer to its own search.
+  struct Search {
+    std::optional<int> query_code;  // a lookup's
+    std::string name;
+    std::function<void(std::optional<SearchRecord>)> callback;
+  };
+  void OnGetSearchResult(const SCGetSearchResult& message);
+  std::deque<Search> searches_;
 };
 
 }  // namespace tavo

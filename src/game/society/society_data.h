@@ -118,6 +118,8 @@ class SocietyData : public BaseData, public Singleton<SocietyData> {
   const std::vector<RelationRecord>& GetFriendList() const {
     return GetRelationshipList(SOCIETY_RELATION_TYPE::FRIEND);
   }
+  // The three lists, by relation type.
+  const std::array<std::vector<RelationRecord>, kRelationTypes>& GetListAll() const { return relation_list_; }
   bool InList(SOCIETY_RELATION_TYPE type, uint32_t role_id) const;
   // What other features ask; they answer as for no friends while the society is absent.
   static bool IsFriend(const std::string& name);

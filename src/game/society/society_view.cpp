@@ -258,6 +258,11 @@ void SocietyFriendPage::ShowIndexCallBack(int) {
   if (ui_->chat) ui_->chat->SetChannel(CHANNEL_TYPE::PRIVATE);
 }
 
+// A text that waits for the private input (a line begun elsewhere) goes in with the channel.
+void SocietyFriendPage::OnFlush(const FlushParams&) {
+  if (ui_->chat) ui_->chat->SetChannel(CHANNEL_TYPE::PRIVATE);
+}
+
 void SocietyFriendPage::SetChatListData() {
   if (IsLoaded() && ui_->chat) ui_->chat->ShowPrivateLines();
 }

@@ -39,7 +39,7 @@ class SocietyFriendPage : public SubView {
   void OpenCallBack() override;
   void ShowIndexCallBack(int) override;
   void CloseCallBack() override;
-  void OnFlush(const FlushParams&) override {}
+  void OnFlush(const FlushParams&) override;
   void FlushTabbarSelect();
   void SelectChildNodeCallback(const RelationRow& row);
   // The private lines of the run, of every partner.

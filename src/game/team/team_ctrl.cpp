@@ -77,7 +77,9 @@ void TeamCtrl::SendInviteJoinTeam(const std::string& role_name) { Send(CSInviteJ
 void TeamCtrl::SendApplyJoinTeam(const std::string& role_name) { Send(CSApplyJoinTeam{.role_name = role_name}); }
 void TeamCtrl::SendSetTeamLeader(uint32_t role_id) { Send(CSSetTeamLeader{.role_id = role_id}); }
 void TeamCtrl::SendRemoveTeammate(uint32_t role_id) { Send(CSRemoveTeammate{.role_id = role_id}); }
-void TeamCtrl::SendSetTeamPickupMode(int mode) { Send(CSSetTeamPickupMode{.mode = mode}); }
+void TeamCtrl::SendSetTeamPickupMode(TeamItemAssignMethod mode) {
+  Send(CSSetTeamPickupMode{.mode = static_cast<int>(mode)});
+}
 void TeamCtrl::SendSetTeamPickupItemLv(int item_lv) { Send(CSSetTeamPickupItemLv{.item_lv = item_lv}); }
 void TeamCtrl::SendSetTeamLeaderChooseBelong(ItemSeries series, uint32_t role_id) {
   Send(CSSetTeamLeaderChooseBelong{.series = series, .role_id = role_id});

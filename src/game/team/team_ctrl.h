@@ -31,7 +31,7 @@ class TeamCtrl : public BaseController, public Singleton<TeamCtrl> {
   static void SendApplyJoinTeam(const std::string& role_name);
   static void SendSetTeamLeader(uint32_t role_id);
   static void SendRemoveTeammate(uint32_t role_id);
-  static void SendSetTeamPickupMode(int mode);
+  static void SendSetTeamPickupMode(TeamItemAssignMethod mode);
   static void SendSetTeamPickupItemLv(int item_lv);
   static void SendSetTeamLeaderChooseBelong(ItemSeries series, uint32_t role_id);
   static void SendCallTeammate(const std::string& role_name);

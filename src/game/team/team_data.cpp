@@ -110,7 +110,7 @@ void TeamData::AddTeammate(const TeamInfo& info) {
 
 void TeamData::RemoveTeammate(uint32_t role_id) {
   if (role_id == MainRoleId()) {
-    team_info_ = {};
+    team_info_ = InitTeamInfo();
     apply_list_.clear();
   } else if (FindMember(role_id)) {
     std::erase_if(team_info_.member_list, [&](const TeamMember& m) { return m.role_id == role_id; });

@@ -57,6 +57,14 @@ struct TeamRecord {
   std::vector<TeamMember> member_list;
 };
 
+// How the team's drops are shared; the client stores the mode and sends a new one, and applies no rule itself.
+enum class TeamItemAssignMethod {
+  TeamItemStyleTeam = 1,
+  TeamIteamStyleRotate = 2,  // in turn
+  TeamIteamStyleFree = 3,
+  TeamItemStyleCaptin = 4,  // the leader decides
+};
+
 // How invitations are answered: 0 accepted while without a team, 1 listed, 2 refused.
 enum class TeamOrganize { AutoJoin = 0, Ask = 1, Refuse = 2 };
 
@@ -90,6 +98,8 @@ class TeamData : public BaseData, public Singleton<TeamData> {
   const std::optional<TeamMember>& GetSelectData() const { return select_data_; }
   int GetRemindIndex() const;
   static uint32_t MainRoleId();
+  // The team record of a player without a team.
+  static TeamRecord InitTeamInfo() { return {}; }
 
   void SetTeamInfo(const SCTeamInfo& message);
   // A list made here, as the team would be with these members: kept for local callers.

@@ -251,6 +251,12 @@ void TeamPlayerPage::LoadCallBack() {
   AddEvent(TeamData::Instance(), TeamData::APPLY_LIST_CHANGE);
 }
 
+// Each page's show begins with nothing chosen; the team pages then choose their first card.
+void TeamPlayerPage::ShowIndexCallBack(int) {
+  TeamData::Instance().ResetSelectData();
+  Flush();
+}
+
 void TeamPlayerPage::OnFlush(const FlushParams&) {
   ui_->list.CancelSelect();
   std::vector<RowData> rows;
@@ -316,6 +322,11 @@ void TeamApplyListPage::LoadCallBack() {
   });
   for (const auto* event : {&TeamData::TEAM_INFO_CHANGE, &TeamData::APPLY_LIST_CHANGE, &TeamData::INVITE_LIST_CHANGE})
     AddEvent(TeamData::Instance(), *event);
+}
+
+void TeamApplyListPage::ShowIndexCallBack(int) {
+  TeamData::Instance().ResetSelectData();
+  Flush();
 }
 
 void TeamApplyListPage::OnFlush(const FlushParams&) {
@@ -411,10 +422,10 @@ void TeamView::LoadCallBack() {
   FlushOrganize();
 }
 
+// The pages, whose show runs first, reset the selection.
 void TeamView::ShowIndexCallBack(int) {
   FlushButtons();
   FlushOrganize();
-  TeamData::Instance().ResetSelectData();
 }
 
 void TeamView::FlushButtons() {

@@ -38,7 +38,7 @@ class TeamPlayerPage : public SubView2 {
  private:
   struct Ui;
   void LoadCallBack() override;
-  void ShowIndexCallBack(int) override { Flush(); }
+  void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
 
   Built<Ui> ui_{this};
@@ -52,7 +52,7 @@ class TeamApplyListPage : public SubView {
  private:
   struct Ui;
   void LoadCallBack() override;
-  void ShowIndexCallBack(int) override { Flush(); }
+  void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
 
   Built<Ui> ui_{this};

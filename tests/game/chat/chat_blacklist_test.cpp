@@ -2,6 +2,7 @@
 #include "game/chat/chat_data.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -78,6 +79,11 @@ TEST_F(Blacklist, ARefreshClearsTheTicks) {
   Wait(0.5);
   EXPECT_TRUE(net.Take<CSAddOrDelSomeOne>().empty());
 }
+
+// The blacklist windows stand on no node of the view tree.
+GALLERY(BlacklistView) { ChatCtrl::OpenBlacklistView(); }
+
+GALLERY(AddBlacklistView) { ChatCtrl::OpenAddBlacklistView(); }
 
 }  // namespace
 }  // namespace tavo

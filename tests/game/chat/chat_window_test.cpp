@@ -136,11 +136,12 @@ TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
   EXPECT_THAT(Texts(), Has("尾巴"));
 }
 
-TEST_F(ChatWindow, AnotherWindowsPaneShowsThePartnersPrivateLines) {
+TEST_F(ChatWindow, AnotherWindowsPaneShowsEveryPrivateLine) {
   ViewDef("Society").Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("Society").view_obj);
-  std::unique_ptr<ChatPane> pane = ChatPanes::Create(ViewDef("Society").view_obj->GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
+  std::unique_ptr<ChatPane> pane =
+      ChatPanes::Create(ViewDef("Society").view_obj->GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
   ASSERT_TRUE(pane);
   pane->SetChannel(CHANNEL_TYPE::PRIVATE);
   pane->SetPrivateRoleName("s1.紫烟");
@@ -148,7 +149,7 @@ TEST_F(ChatWindow, AnotherWindowsPaneShowsThePartnersPrivateLines) {
   Push(SCPrivateChat{.role_id = 9, .name = "s1.青锋", .content = "不是对你说的"});
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("找你有事"));
-  EXPECT_THAT(Texts(), testing::Not(Has("不是对你说的")));
+  EXPECT_THAT(Texts(), Has("不是对你说的")) << "the lines of every partner, in one list";
   EXPECT_EQ(ChatCtrl::GetEditTextByCurPanel(), pane->GetInputEdit()) << "an item's show goes into the open pane";
   ViewDef("Society").Close();
   Wait(0.3);

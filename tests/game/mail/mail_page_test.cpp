@@ -38,7 +38,7 @@ TEST_F(MailPage, AnUnreadMailShowsNothingUntilTappedAndThenAtOnce) {
   TestNet net;
   TapRow(1);
   EXPECT_EQ(net.TakeOne<CSReadMailReq>().mail_id, Page().GetReadMailId());
-  EXPECT_THAT(Texts(), Has("欢迎来到玛法大陆"));
+  EXPECT_THAT(Texts(), Has("欢迎来到龙城"));
   EXPECT_THAT(Texts(), Has("发件人：系统"));
   EXPECT_TRUE(Find("img_flag_mail"));
   EXPECT_EQ(MailView::RewardItems(MailData::Instance().GetMailList().front()).size(), 3u)

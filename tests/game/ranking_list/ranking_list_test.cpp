@@ -1,9 +1,11 @@
 #include "base/clock.h"
+#include "config/hero_cfg.h"
 #include "game/common/view_def.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/ranking_list/ranking_list_data.h"
 #include "game/ranking_list/ranking_list_view.h"
 #include "protocolcommon/protocol/protocol_216_ranking.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -17,6 +19,8 @@ RankingRowInfo Row(int place, std::string name, int64_t value, int type = 1) {
           .ranking_value = value,
           .rankinglist_type = type};
 }
+
+const KnownTables kTables{HeroListConfig};
 
 class Rankings : public PlayingTest {};
 
@@ -73,6 +77,15 @@ TEST(RankingValues, EachTypeReadsItsValue) {
   }
 }
 
+TEST_F(Rankings, TheWarPetsMonsterIsFoundByLevelAndNamedByItsRecord) {
+  EXPECT_EQ(RankingListData::GetZhanJiangId(1), 205);
+  EXPECT_EQ(RankingListData::GetZhanJiangId(30), 205);
+  EXPECT_EQ(RankingListData::GetZhanJiangId(0), std::nullopt);
+  EXPECT_EQ(RankingListData::GetZhanJiangId(31), std::nullopt);
+  EXPECT_EQ(RankingListData::GetZhanJiangName(1), "泥浆怪");
+  EXPECT_EQ(RankingListData::GetZhanJiangName(99999), std::nullopt);
+}
+
 TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
   TestNet net;
   Gm("@bots");
@@ -98,8 +111,8 @@ TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
 
   // A role that has left keeps its place and value, and no menu opens on it.
   Push(SCReturnRankinglistData{.rankinglist_type = 1, .rankinglist_list = {Row(6, "", 12, 1)}});
-  Push(SCReturnRankinglistData{.rankinglist_type = 1, .rankinglist_list = {{.place = 6, .ranking_value = 12,
-                                                                             .rankinglist_type = 1}}});
+  Push(SCReturnRankinglistData{.rankinglist_type = 1,
+                               .rankinglist_list = {{.place = 6, .ranking_value = 12, .rankinglist_type = 1}}});
   Wait(0.5);
   EXPECT_TRUE(Shows("已离开的玩家"));
   Tap("ph_ranking_list/item_3");

@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/setting_type.h"
@@ -7,6 +8,7 @@
 #include "game/society/society_data.h"
 #include "game/society/society_views.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
@@ -21,6 +23,14 @@ using enum MenuIndex;
 RelationInfo Member(uint32_t id, std::string name, std::vector<int> types, int online = 1, int level = 50) {
   return {
       .type = std::move(types), .role_id = id, .name = std::move(name), .prof = 1, .level = level, .is_online = online};
+}
+
+NodePtr Named(const NodePtr& node, std::string_view name) {
+  if (node->getName() == name) return node;
+  for (const NodePtr& child : node->getChildren()) {
+    if (NodePtr found = Named(child, name)) return found;
+  }
+  return nullptr;
 }
 
 class Society : public PlayingTest {
@@ -189,6 +199,53 @@ TEST_F(Society, APlayerFoundByNameBecomesAFriendWhenTheyAgree) {
   EXPECT_TRUE(Data().GetApplyListData().empty());
 }
 
+TEST_F(Society, ALookupByNameAnswersTheLatestOfEachAskerWithTheExactName) {
+  Gm("@bots");
+  Wait(1);
+  std::vector<std::string> first, second, other;
+  const auto into = [](std::vector<std::string>& answers) {
+    return [&answers](std::optional<SearchRecord> found) { answers.push_back(found ? found->name : "-"); };
+  };
+  SocietyCtrl::GetUserInfoByName(7, "s1.紫烟", into(first));
+  SocietyCtrl::GetUserInfoByName(7, "s1.青锋", into(second));
+  SocietyCtrl::GetUserInfoByName(8, "紫烟", into(other));
+  Wait(1);
+  EXPECT_TRUE(first.empty()) << "the same asker asked again";
+  EXPECT_THAT(second, testing::ElementsAre("s1.青锋"));
+  EXPECT_THAT(other, testing::ElementsAre("-")) << "a part of a name finds no one";
+}
+
+TEST_F(Society, ThePrivateLinesOfEveryPartnerShowAboveThePagesBackground) {
+  Push(SCGetRelationshipList{.relation_info_list = {Member(8, "s1.紫烟", {0}, 1)}});
+  Push(SCPrivateChat{.role_id = 9, .name = "s1.青锋", .content = "早些时候"});
+  ViewDef("Society").Open();
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("早些时候")) << "before anyone is chosen";
+  Tap("ph_list/item_1");
+  Wait(0.5);
+  Tap("s1.紫烟");
+  Wait(0.5);
+  Push(SCPrivateChat{.role_id = 8, .name = "s1.紫烟", .content = "找你有事"});
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("找你有事"));
+  const NodePtr list = Named(ViewDef("Society").view_obj->GetRootNode(), "pane_chat_list");
+  ASSERT_TRUE(list);
+  // Nothing that draws after the list lies over it.
+  const std::vector<NodePtr> siblings = list->getParent()->getChildren();
+  const auto at = std::ranges::find(siblings, list);
+  for (auto later = std::next(at); later != siblings.end(); ++later) {
+    if ((*later)->isVisible() && (*later)->getLocalZOrder() >= list->getLocalZOrder()) {
+      EXPECT_FALSE((*later)->getBoundingBox().Intersects(list->getBoundingBox())) << (*later)->getName();
+    }
+  }
+  for (auto earlier = siblings.begin(); earlier != at; ++earlier) {
+    if ((*earlier)->isVisible() && (*earlier)->getLocalZOrder() > list->getLocalZOrder()) {
+      EXPECT_FALSE((*earlier)->getBoundingBox().Intersects(list->getBoundingBox())) << (*earlier)->getName();
+    }
+  }
+  Shot("society_private_chat");
+}
+
 TEST_F(Society, OnACrossServerTheListsAreNotAskedForAndThoseHeldShow) {
   Push(SCGetRelationshipList{.relation_info_list = {Member(1, "s1.甲", {0}, 1)}});
   TestNet net;
@@ -208,6 +265,7 @@ TEST_F(Society, TheTraceDialogShowsWhereThePlayerStandsAndItsOkDoesWhatItIsGiven
   EXPECT_TRUE(Shows("s1.丙"));
   EXPECT_TRUE(Shows("12:34"));
   EXPECT_TRUE(Shows("再次追踪成功，对方的位置如下"));
+  Shot("society_trace");
   Tap("btn_OK");
   Wait(0.3);
   EXPECT_TRUE(Shows("龙城")) << "without an action the OK button does nothing";

@@ -146,6 +146,17 @@ TEST_F(Teams, TheButtonsFollowThePageAndThePlayersPlaceInTheTeam) {
   EXPECT_TRUE(net.SentTypes().empty());
 }
 
+TEST_F(Teams, TheTeamPagesSelectTheirFirstCardAndThePlayerPagesNothing) {
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(902, "s1.乙"), Info(Me(), "me")}});
+  ViewDef("Team#MyTeam").Open();
+  Wait(1.5);
+  ASSERT_TRUE(Team().GetSelectData());
+  EXPECT_EQ(Team().GetSelectData()->role_id, Me()) << "the leader's card is first and chosen";
+  ViewDef("Team#MyGoodFriend").Open();
+  Wait(1);
+  EXPECT_FALSE(Team().GetSelectData());
+}
+
 TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage) {
   Gm("@bots");
   ViewDef("Team").Open();
