@@ -445,6 +445,9 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& message) {
                    .camp_occupation = message.camp_occupation,
                    .vip = message.vip};
   const ChatMsgPtr stored = data_.AddChannelMsg(std::move(line));
+  if (!ChatData::IsChannel(message.channel_type) || message.channel_type == CHANNEL_TYPE::ALL)
+    Log("[ChatCtrl] a line on channel {}, which has no list of its own, is kept among all lines",
+        static_cast<int>(message.channel_type));
   if (!ChatNode().IsOpen() && message.channel_type == CHANNEL_TYPE::TEAM)
     GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kTeamTab, true);
   if (message.channel_type == CHANNEL_TYPE::SPEAKER) {

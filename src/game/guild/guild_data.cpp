@@ -2,6 +2,7 @@
 
 #include "game/common/dungeon_bar.h"
 #include "game/common/made_up_buffs.h"
+#include "game/guild/guild_strings.h"
 
 namespace tavo {
 namespace {
@@ -21,6 +22,12 @@ GuildData::GuildData() {
     if (!IsGuildBossFuben(scene_id, fuben_id)) return std::nullopt;
     return Vec2(300, 320);
   }));
+}
+
+std::string GuildData::GetGuildPosition(int post) {
+  return post >= 0 && post < static_cast<int>(std::size(Language::Guild::PositionName))
+             ? Language::Guild::PositionName[post]
+             : "";
 }
 
 }  // namespace tavo

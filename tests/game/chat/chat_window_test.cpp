@@ -123,6 +123,25 @@ TEST_F(ChatWindow, LinesReadAsTheirKindAndNamesStayPlain) {
   EXPECT_THAT(ChatItemRender::LineMarkup(system),
               testing::EndsWith("  " + FormatDate("%Y-%m-%d  %H:%M:%S", 0) + " 维护公告"));
   EXPECT_THAT(ChatItemRender::LineMarkup(ChatMsgInfo{.name = "x"}), testing::Not(testing::HasSubstr("ZsVip")));
+  const ChatMsgInfo odd{.channel_type = static_cast<CHANNEL_TYPE>(77), .content = "无名频道"};
+  EXPECT_THAT(ChatItemRender::LineMarkup(odd), testing::Not(testing::HasSubstr("{image;")))
+      << "a channel without a badge shows its line without one";
+}
+
+TEST_F(ChatWindow, AGuildLineNamesTheSendersPost) {
+  const auto markup = [](CHANNEL_TYPE channel, int post) {
+    return ChatItemRender::LineMarkup(
+        {.channel_type = channel, .role_id = 5, .name = "s1.青锋", .content = "集合", .vdl_occupation = post});
+  };
+  EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 6),
+              testing::HasSubstr(" {wordcolor;feef00;[会长]}{rolename;e6dfb9;s1.青锋;5}"));
+  EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 1), testing::HasSubstr("[一堂堂主]"));
+  for (const auto& [channel, post] : {std::pair{CHANNEL_TYPE::GUILD, 0},
+                                      {CHANNEL_TYPE::GUILD, 99},
+                                      {CHANNEL_TYPE::GUILD, -1},
+                                      {CHANNEL_TYPE::WORLD, 6}}) {
+    EXPECT_THAT(markup(channel, post), testing::Not(testing::HasSubstr("feef00"))) << post;
+  }
 }
 
 TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
@@ -140,7 +159,8 @@ TEST_F(ChatWindow, AnotherWindowsPaneShowsThePartnersPrivateLines) {
   ViewDef("Society").Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("Society").view_obj);
-  std::unique_ptr<ChatPane> pane = ChatPanes::Create(ViewDef("Society").view_obj->GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
+  std::unique_ptr<ChatPane> pane =
+      ChatPanes::Create(ViewDef("Society").view_obj->GetRootNode(), {200, 200, 500, 300}, {200, 120, 500, 64});
   ASSERT_TRUE(pane);
   pane->SetChannel(CHANNEL_TYPE::PRIVATE);
   pane->SetPrivateRoleName("s1.紫烟");
