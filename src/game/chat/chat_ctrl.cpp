@@ -7,6 +7,7 @@
 #include "config/chat_stranger_auto.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_blacklist.h"
+#include "game/chat/chat_list_view.h"
 #include "game/chat/chat_panels.h"
 #include "game/chat/chat_strings.h"
 #include "game/chat/chat_transmit.h"
@@ -41,20 +42,17 @@ namespace {
 
 constexpr int kStripPlace = 10;
 
-// The HUD's chat strip shows the latest lines of every channel but the loudspeaker's, each behind its channel's tag.
+// The HUD's chat strip shows the latest lines of every channel but the loudspeaker's, read as the chat's own rows read
+// them; a voice line, which the strip does not play, says what it is.
 std::vector<HudChat::StripLine> StripLines() {
   const ChatData* chat = ChatData::Find();
   const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
   std::vector<HudChat::StripLine> lines;
   if (!all) return lines;
   for (const ChatMsgPtr& line : all->msg_list) {
-    const Color3B color = CHANNEL_COLOR(line->channel_type);
-    std::string markup =
-        RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
-    if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
-    const bool voice = line->content_type == CHAT_CONTENT_TYPE::AUDIO;
-    lines.push_back(
-        {.markup = markup + (voice ? std::string(Language::Chat::VoiceLine) : line->content), .color = color});
+    std::string markup = ChatItemRender::LineMarkup(*line);
+    if (line->content_type == CHAT_CONTENT_TYPE::AUDIO) markup += Language::Chat::VoiceLine;
+    lines.push_back({.markup = std::move(markup), .color = CHANNEL_COLOR(line->channel_type)});
   }
   return lines;
 }
