@@ -7,7 +7,6 @@
 #include "config/chat_stranger_auto.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/chat/chat_blacklist.h"
-#include "game/chat/chat_list_view.h"
 #include "game/chat/chat_panels.h"
 #include "game/chat/chat_strings.h"
 #include "game/chat/chat_transmit.h"
@@ -41,21 +40,6 @@ namespace tavo {
 namespace {
 
 constexpr int kStripPlace = 10;
-
-// The HUD's chat strip shows the latest lines of every channel but the loudspeaker's, read as the chat's own rows read
-// them; a voice line, which the strip does not play, says what it is.
-std::vector<HudChat::StripLine> StripLines() {
-  const ChatData* chat = ChatData::Find();
-  const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
-  std::vector<HudChat::StripLine> lines;
-  if (!all) return lines;
-  for (const ChatMsgPtr& line : all->msg_list) {
-    std::string markup = ChatItemRender::LineMarkup(*line);
-    if (line->content_type == CHAT_CONTENT_TYPE::AUDIO) markup += Language::Chat::VoiceLine;
-    lines.push_back({.markup = std::move(markup), .color = CHANNEL_COLOR(line->channel_type)});
-  }
-  return lines;
-}
 
 // The chat window's tabs that take a red dot.
 constexpr int kTeamTab = 5;
@@ -130,7 +114,7 @@ ChatCtrl::ChatCtrl()
   RegisterProtocol(*this, &ChatCtrl::OnSystemMsg);
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
-  Own(HudChat::StripLines().Add(kStripPlace, StripLines));
+  Own(HudChat::Makers().Add(kStripPlace, &ChatCtrl::CreateStrip));
   Own(ChatPanes::Makers().Add(0, &ChatCtrl::CreatePane));
 }
 

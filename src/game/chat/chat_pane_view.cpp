@@ -1,4 +1,7 @@
-// The chat pane that other windows' pages take through ChatPanes: the one list over an input box.
+// The chat pane that other windows' pages take through ChatPanes, the one list over an input box; and the list of
+// the HUD's chat strip.
+#include <algorithm>
+
 #include "engine/widgets/x_list_view.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
@@ -55,6 +58,30 @@ class ChatPaneImpl final : public ChatPane {
   std::string partner_;
   Handle listening_;
 };
+
+// Every line but the loudspeaker's. The strip counts the lines that came since it last showed them itself, since the
+// chat window sets the count of ALL back when it shows them.
+class ChatStripImpl final : public HudChat::Strip {
+ public:
+  explicit ChatStripImpl(Size size) { list_.Create({}, size); }
+
+  std::shared_ptr<XListView> GetView() const override { return list_.GetView(); }
+
+  void Refresh() override {
+    const ChatChannel* all = ChatData::Find() ? ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL) : nullptr;
+    if (!all) return;
+    const auto newer =
+        std::ranges::count_if(all->msg_list, [this](const ChatMsgPtr& line) { return line->msg_id > shown_; });
+    ChatListView::UpdateContentListView(&list_, all->msg_list, static_cast<int>(newer));
+    if (!all->msg_list.empty()) shown_ = all->msg_list.back()->msg_id;
+  }
+
+ private:
+  ChatListView list_;
+  int shown_ = 0;
+};
+
+std::unique_ptr<HudChat::Strip> ChatCtrl::CreateStrip(Size size) { return std::make_unique<ChatStripImpl>(size); }
 
 std::unique_ptr<ChatPane> ChatCtrl::CreatePane(const NodePtr& parent, Rect list_box, Rect input_box) {
   if (!parent) return nullptr;

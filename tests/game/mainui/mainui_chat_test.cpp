@@ -173,6 +173,25 @@ TEST_F(BottomBar, MalformedMarkupInALineCannotBreakTheStrip) {
   }
 }
 
+TEST_F(BottomBar, TheStripIsTheChatsOwnListAndKeepsUpWhileTheWindowReadsTheSameLines) {
+  Gm("@voice 2");
+  Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = "第一句"});
+  Wait(0.5);
+  const NodePtr strip = Find("chat_strip");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(StripRows(*strip).size(), 2u);
+  EXPECT_TRUE(strip->findByName("chat_record")) << "a voice line has its bubble on the strip too";
+
+  ViewDef("Chat#Synthesize").Open();  // the window shows the same lines and reads their count
+  Wait(0.5);
+  EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->unread_num, 0);
+  Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = "第二句"});
+  Wait(0.5);
+  const auto rows = StripRows(*strip);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows.back().first, testing::EndsWith("：第二句"));
+}
+
 TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
   const auto say = [&](int i) {
     Push(SCChannelChatAck{
