@@ -86,6 +86,22 @@ TEST_F(ChatWindow, ATeamLineOnAnotherTabLightsItsDotUntilShown) {
   EXPECT_FALSE(Find("img_chat_remind"));
 }
 
+TEST_F(ChatWindow, ARecentContactTappedBecomesThePartnerAndKeepsItsNameInView) {
+  Push(SCPrivateChat{.role_id = 77, .name = "s1.紫烟", .content = "在吗"});
+  OpenLink("Chat#PrivateChat");
+  Tap("s1.紫烟");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("对s1.紫烟说")) << "the input speaks to the contact";
+  EXPECT_THAT(Texts(), Has("加为好友")) << "the contact's menu opened";
+  const NodePtr name = Find("lbl_name");
+  ASSERT_TRUE(name);
+  for (const NodePtr& other : name->getParent()->getChildren()) {
+    if (other != name && other->isVisible()) {
+      EXPECT_LT(other->getLocalZOrder(), name->getLocalZOrder());
+    }
+  }
+}
+
 TEST_F(ChatWindow, ClearingATabLeavesItsLinesInTheFirstAndSpeakerLinesStayInTheirStrip) {
   OpenLink("Chat#World");
   Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "第一句"));
