@@ -2,10 +2,12 @@
 // the HUD's chat strip.
 #include <algorithm>
 
+#include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_list_view.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_record.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "gameui/xui.h"
 
@@ -66,6 +68,14 @@ class ChatStripImpl final : public HudChat::Strip {
   explicit ChatStripImpl(Size size) { list_.Create({}, size); }
 
   std::shared_ptr<XListView> GetView() const override { return list_.GetView(); }
+
+  bool TakesTap(Vec2 screen_point) const override {
+    for (int i = 1; i <= list_.GetCount(); ++i) {
+      const ChatMsgItemRecord* bubble = list_.GetItemAt(i)->GetRecord();
+      if (bubble && bubble->GetView()->isHitted(screen_point)) return true;
+    }
+    return false;
+  }
 
   void Refresh() override {
     const ChatChannel* all = ChatData::Find() ? ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL) : nullptr;

@@ -23,6 +23,9 @@ class Strip {
   virtual ~Strip();
   virtual std::shared_ptr<XListView> GetView() const = 0;
   virtual void Refresh() = 0;
+  // Whether a tap at that point of the screen is one of the list's own, such as on a voice bubble, rather than the
+  // strip's.
+  virtual bool TakesTap(Vec2 screen_point) const = 0;
 };
 
 // By place; the first that makes one gives the strip its list, and there is none while no feature answers.

@@ -158,7 +158,8 @@ void MainuiChat::BuildChatStrip() {
       if (phase == TouchPhase::Began) chat_touch_began_ = touch.getLocation();
       if (phase != TouchPhase::Ended) return;
       const Vec2 moved = touch.getLocation() - chat_touch_began_;
-      if (std::abs(moved.x) < kTapSlop && std::abs(moved.y) < kTapSlop) ViewDef("Chat").Open();
+      const bool tap = std::abs(moved.x) < kTapSlop && std::abs(moved.y) < kTapSlop;
+      if (tap && !chat_strip_->TakesTap(touch.getLocation())) ViewDef("Chat").Open();
     });
   }
   img_chat_remind_ = mt_layout_chat_.TextureLayout()->addChild(

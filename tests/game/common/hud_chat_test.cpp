@@ -10,6 +10,7 @@ class FakeStrip : public HudChat::Strip {
   explicit FakeStrip(float width) : width(width) {}
   std::shared_ptr<XListView> GetView() const override { return nullptr; }
   void Refresh() override {}
+  bool TakesTap(Vec2) const override { return false; }
   float width;
 };
 

@@ -180,7 +180,11 @@ TEST_F(BottomBar, TheStripIsTheChatsOwnListAndKeepsUpWhileTheWindowReadsTheSameL
   const NodePtr strip = Find("chat_strip");
   ASSERT_TRUE(strip);
   EXPECT_EQ(StripRows(*strip).size(), 2u);
-  EXPECT_TRUE(strip->findByName("chat_record")) << "a voice line has its bubble on the strip too";
+  const NodePtr bubble = strip->findByName("chat_record");
+  ASSERT_TRUE(bubble) << "a voice line has its bubble on the strip too";
+  Tap(*bubble);
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("Chat").IsOpen()) << "a tap on the bubble is the bubble's, not the strip's";
 
   ViewDef("Chat#Synthesize").Open();  // the window shows the same lines and reads their count
   Wait(0.5);
