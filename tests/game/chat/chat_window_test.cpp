@@ -158,6 +158,12 @@ TEST_F(ChatWindow, AGuildLineNamesTheSendersPost) {
                                       {CHANNEL_TYPE::WORLD, 6}}) {
     EXPECT_THAT(markup(channel, post), testing::Not(testing::HasSubstr("feef00"))) << post;
   }
+  SCChannelChatAck line = LineFrom("s1.青锋", CHANNEL_TYPE::GUILD, "今晚八点守城");
+  line.vdl_occupation = 5;
+  Push(line);
+  OpenLink("Chat#Guild");
+  EXPECT_THAT(Texts(), Has("[副会长]s1.青锋：今晚八点守城"));
+  Shot("chat_guild");
 }
 
 TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {
