@@ -31,8 +31,6 @@
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
-#include "gameui/widgets/base_render.h"
-#include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
 
