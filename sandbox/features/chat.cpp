@@ -62,7 +62,7 @@ void InstallChat(GameServer& server) {
   server.Gm("sysmsg TIPS_TYPE TEXT", [](Role& role, const GmArgs& args) {
     role.Send(SCSystemTipsMsg{.tips_type = static_cast<int>(args.Int(0, 4)), .content = args.Rest(1)});
   });
-  // Nothing in the client sends loudspeaker lines, so this stands in for another player's.
+  // Another player's speaker line.
   server.Gm("speaker TEXT", [&](Role&, const GmArgs& args) {
     server.Broadcast(SCChannelChatAck{
         .channel_type = CHANNEL_TYPE::SPEAKER, .role_id = 9, .name = "s1.喊话人", .content = args.Rest(0)});

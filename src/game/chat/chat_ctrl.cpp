@@ -42,24 +42,6 @@ namespace {
 
 constexpr int kStripPlace = 10;
 
-// The HUD's chat strip shows the latest lines of every channel but the loudspeaker's, each behind its channel's tag.
-std::vector<HudChat::StripLine> StripLines() {
-  const ChatData* chat = ChatData::Find();
-  const ChatChannel* all = chat ? chat->GetChannel(CHANNEL_TYPE::ALL) : nullptr;
-  std::vector<HudChat::StripLine> lines;
-  if (!all) return lines;
-  for (const ChatMsgPtr& line : all->msg_list) {
-    const Color3B color = CHANNEL_COLOR(line->channel_type);
-    std::string markup =
-        RichTextUtil::Colored(std::string("[") + Language::Chat::ChannelShortName(line->channel_type) + "]", color);
-    if (!line->name.empty()) markup += RichTextUtil::Colored(RichTextUtil::Plain(line->name) + ":", COLOR3B::BLUE);
-    const bool voice = line->content_type == CHAT_CONTENT_TYPE::AUDIO;
-    lines.push_back(
-        {.markup = markup + (voice ? std::string(Language::Chat::VoiceLine) : line->content), .color = color});
-  }
-  return lines;
-}
-
 // The chat window's tabs that take a red dot.
 constexpr int kTeamTab = 5;
 constexpr int kShowInChatPlace = 110;
@@ -139,7 +121,7 @@ ChatCtrl::ChatCtrl()
   RegisterProtocol(*this, &ChatCtrl::OnSystemMsg);
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
-  Own(HudChat::StripLines().Add(kStripPlace, StripLines));
+  Own(HudChat::Makers().Add(kStripPlace, &ChatCtrl::CreateStrip));
   Own(ChatPanes::Makers().Add(0, &ChatCtrl::CreatePane));
 }
 
@@ -452,6 +434,9 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& message) {
                    .camp_occupation = message.camp_occupation,
                    .vip = message.vip};
   const ChatMsgPtr stored = data_.AddChannelMsg(std::move(line));
+  if (!ChatData::IsChannel(message.channel_type) || message.channel_type == CHANNEL_TYPE::ALL)
+    Log("[ChatCtrl] a line on channel {}, which has no list of its own, is kept among all lines",
+        static_cast<int>(message.channel_type));
   if (!ChatNode().IsOpen() && message.channel_type == CHANNEL_TYPE::TEAM)
     GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kTeamTab, true);
   if (message.channel_type == CHANNEL_TYPE::SPEAKER) {

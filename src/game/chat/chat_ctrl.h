@@ -17,6 +17,7 @@
 #include "game/chat/chat_record.h"
 #include "game/common/base_controller.h"
 #include "game/common/chat_pane.h"
+#include "game/common/hud_chat.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/wire_consts.h"
 
@@ -99,6 +100,8 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   static void ClaerChannelContent(CHANNEL_TYPE channel);
   // The list fills `list_box` and the input box `input_box`, both in the parent's space (ChatPanes::Create).
   static std::unique_ptr<ChatPane> CreatePane(const NodePtr& parent, Rect list_box, Rect input_box);
+  // The list of the HUD's chat strip (HudChat::CreateStrip).
+  static std::unique_ptr<HudChat::Strip> CreateStrip(Size size);
 
   // --- The panels that put faces, items and places into an edit box.
 

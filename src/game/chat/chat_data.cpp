@@ -50,6 +50,10 @@ ChatData::ChatData() {
 
 // --- The channels.
 
+bool ChatData::IsChannel(CHANNEL_TYPE channel) {
+  return std::ranges::find(kAllChannels, channel) != std::end(kAllChannels);
+}
+
 const ChatChannel* ChatData::GetChannel(CHANNEL_TYPE channel) const {
   const auto found = channels_.find(channel);
   return found == channels_.end() ? nullptr : &found->second;

@@ -153,6 +153,8 @@ class ChatData : public BaseData, public Singleton<ChatData> {
 
   // --- The channels.
 
+  // Whether the id is one of the channels, ALL among them.
+  static bool IsChannel(CHANNEL_TYPE channel);
   // Null for an id that has no channel.
   const ChatChannel* GetChannel(CHANNEL_TYPE channel) const;
   ChatChannel* GetChannel(CHANNEL_TYPE channel);

@@ -8,6 +8,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/chat/chat_record.h"
 #include "game/common/res_path.h"
+#include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
@@ -23,6 +24,15 @@ constexpr float kListMargin = 5;
 constexpr float kListSpacing = 5;
 
 bool IsAudio(const ChatMsgInfo& line) { return line.content_type == CHAT_CONTENT_TYPE::AUDIO; }
+
+// A guild line names its sender's post, unless that is a common member's.
+std::string PositionMark(const ChatMsgInfo& line) {
+  if (line.channel_type != CHANNEL_TYPE::GUILD ||
+      line.vdl_occupation == static_cast<int>(SOCIAL_MASK_DEF::GUILD_COMMON))
+    return "";
+  const std::string post = GuildData::GetGuildPosition(line.vdl_occupation);
+  return post.empty() ? "" : Format("{wordcolor;feef00;[%s]}", post);
+}
 
 bool IsOwn(const ChatMsgInfo& line) {
   const RoleData* role = RoleData::Find();
@@ -46,9 +56,12 @@ void ChatItemRender::ClearContent() { rich_->removeAllElements(); }
 
 std::string ChatItemRender::LineMarkup(const ChatMsgInfo& line) {
   // The time that the line arrived, so that every list and every redraw shows the same.
-  std::string header = Format("{image;%s}  %s",
-                              ResPath::GetMainui("chat_channel_" + std::to_string(static_cast<int>(line.channel_type))),
-                              FormatDate("%Y-%m-%d  %H:%M:%S", line.recv_time));
+  std::string header = FormatDate("%Y-%m-%d  %H:%M:%S", line.recv_time);
+  // A channel that the chat does not know has no badge; its line still shows.
+  if (ChatData::IsChannel(line.channel_type) && line.channel_type != CHANNEL_TYPE::ALL) {
+    header = Format("{image;%s}  %s",
+                    ResPath::GetMainui("chat_channel_" + std::to_string(static_cast<int>(line.channel_type))), header);
+  }
   if (line.vip > 0) header += Format("  {ZsVip;%d}", line.vip);
   const std::string content = IsAudio(line) ? "" : line.content;
   if (line.to_name) {
@@ -56,7 +69,8 @@ std::string ChatItemRender::LineMarkup(const ChatMsgInfo& line) {
                   RichTextUtil::Plain(*line.to_name), line.role_id, content);
   }
   if (!line.name.empty()) {
-    return Format("%s {rolename;e6dfb9;%s;%d}：%s", header, RichTextUtil::Plain(line.name), line.role_id, content);
+    return Format("%s %s{rolename;e6dfb9;%s;%d}：%s", header, PositionMark(line), RichTextUtil::Plain(line.name),
+                  line.role_id, content);
   }
   return Format("%s %s", header, content);
 }

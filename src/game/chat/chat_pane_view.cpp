@@ -1,10 +1,13 @@
-// The chat pane that other windows' pages take through ChatPanes: the one list over an input box.
+// The chat pane that other windows' pages take through ChatPanes, the one list over an input box; and the list of
+// the HUD's chat strip.
 #include <algorithm>
 
+#include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_list_view.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_record.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "gameui/xui.h"
 
@@ -59,6 +62,38 @@ class ChatPaneImpl final : public ChatPane {
   ChatMsgInput input_;
   Handle listening_;
 };
+
+// Every line but the loudspeaker's. The strip counts the lines that came since it last showed them itself, since the
+// chat window sets the count of ALL back when it shows them.
+class ChatStripImpl final : public HudChat::Strip {
+ public:
+  explicit ChatStripImpl(Size size) { list_.Create({}, size); }
+
+  std::shared_ptr<XListView> GetView() const override { return list_.GetView(); }
+
+  bool TakesTap(Vec2 screen_point) const override {
+    for (int i = 1; i <= list_.GetCount(); ++i) {
+      const ChatMsgItemRecord* bubble = list_.GetItemAt(i)->GetRecord();
+      if (bubble && bubble->GetView()->isHitted(screen_point)) return true;
+    }
+    return false;
+  }
+
+  void Refresh() override {
+    const ChatChannel* all = ChatData::Find() ? ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL) : nullptr;
+    if (!all) return;
+    const auto newer =
+        std::ranges::count_if(all->msg_list, [this](const ChatMsgPtr& line) { return line->msg_id > shown_; });
+    ChatListView::UpdateContentListView(&list_, all->msg_list, static_cast<int>(newer));
+    if (!all->msg_list.empty()) shown_ = all->msg_list.back()->msg_id;
+  }
+
+ private:
+  ChatListView list_;
+  int shown_ = 0;
+};
+
+std::unique_ptr<HudChat::Strip> ChatCtrl::CreateStrip(Size size) { return std::make_unique<ChatStripImpl>(size); }
 
 std::unique_ptr<ChatPane> ChatCtrl::CreatePane(const NodePtr& parent, Rect list_box, Rect input_box) {
   if (!parent) return nullptr;

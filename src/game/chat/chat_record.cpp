@@ -127,6 +127,16 @@ int ChatMsgItemRecord::GetDuration() const {
   return name ? ChatRecordMgr::GetDuration(*name) : 0;
 }
 
+std::optional<std::string> ChatMsgItemRecord::GetCachePath() const {
+  const auto name = GetSoundName();
+  return name ? std::optional(ChatRecordMgr::GetCacheSoundPath(*name)) : std::nullopt;
+}
+
+std::optional<std::string> ChatMsgItemRecord::GetUrlPath() const {
+  const auto name = GetSoundName();
+  return name ? std::optional(ChatRecordMgr::GetUrlSoundPath(*name)) : std::nullopt;
+}
+
 void ChatMsgItemRecord::SetData(ChatMsgPtr line) {
   data_ = std::move(line);
   if (!data_) return;
@@ -149,7 +159,7 @@ void ChatMsgItemRecord::StopRecord() {
 
 void ChatMsgItemRecord::Restore() {
   StopRecord();
-  if (const auto name = GetSoundName()) PlatformAdapter::RemoveFile(ChatRecordMgr::GetCacheSoundPath(*name));
+  if (const auto path = GetCachePath()) PlatformAdapter::RemoveFile(*path);
   data_.reset();
   SetDirection(0);
 }
@@ -165,10 +175,9 @@ void ChatMsgItemRecord::OnClickViewHandler() {
 }
 
 void ChatMsgItemRecord::StartDownload() {
-  const std::string name = *GetSoundName();
-  download_ = HttpClient::Instance().Download(
-      ChatRecordMgr::GetUrlSoundPath(name), ChatRecordMgr::GetCacheSoundPath(name),
-      [this](const HttpResult& result) { OnDownloaded(result.path, Succeeded(result)); });
+  download_ = HttpClient::Instance().Download(*GetUrlPath(), *GetCachePath(), [this](const HttpResult& result) {
+    OnDownloaded(result.path, Succeeded(result));
+  });
 }
 
 void ChatMsgItemRecord::OnDownloaded(const std::string& path, bool ok) {
@@ -194,9 +203,8 @@ void ChatMsgItemRecord::SetIsPlay(bool play) {
       SetDirection(direction_);
     }
     if (play_effect_) play_effect_->setVisible(true);
-    const auto name = GetSoundName();
-    playback_ = AudioManager::Instance().PlayChatRecord(ChatRecordMgr::GetCacheSoundPath(*name), GetDuration() / 10.0,
-                                                        [this] { SetIsPlay(false); });
+    playback_ =
+        AudioManager::Instance().PlayChatRecord(*GetCachePath(), GetDuration() / 10.0, [this] { SetIsPlay(false); });
   } else {
     if (play_effect_) play_effect_->setVisible(false);
     if (std::exchange(playback_, {})) AudioManager::Instance().StopChatRecord();

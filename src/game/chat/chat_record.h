@@ -75,6 +75,9 @@ class ChatMsgItemRecord {
   std::optional<std::string> GetSoundName() const;
   std::optional<std::string> GetSoundKey() const;
   int GetDuration() const;
+  // Where the clip is kept once downloaded, and the address it is downloaded from.
+  std::optional<std::string> GetCachePath() const;
+  std::optional<std::string> GetUrlPath() const;
   bool IsPlaying() const { return is_play_; }
   bool IsDownloading() const { return static_cast<bool>(download_); }
 

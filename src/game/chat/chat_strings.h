@@ -45,7 +45,6 @@ inline constexpr char TransmitSmall[] = "{color;e6dfb9;小喇叭：本服玩家�
 inline constexpr char TransmitBig[] = "{color;e6dfb9;大喇叭：所有服务器可见，消耗大喇叭或}{color;ffd700;%d元宝}";
 inline constexpr char SendByGold[] = "背包中没有小喇叭，是否花费%d元宝发送？";
 inline constexpr char SendSrossByGold[] = "背包中没有大喇叭，是否花费%d元宝发送？";
-inline constexpr char HornCount[] = "今日剩余免费喇叭：%d";
 // A voice line where no bubble can play it.
 inline constexpr char VoiceLine[] = "[语音消息]";
 inline constexpr char Back[] = "返回";

@@ -69,8 +69,6 @@ void ChatTransmitPopView::ShowIndexCallBack(int) { SelectKind(cur_win_type_); }
 
 void ChatTransmitPopView::OnFlush(const FlushParams& params) {
   if (params.Has("kind")) SelectKind(cur_win_type_);
-  SetText("lbl_horn_count",
-          ChatData::Find() ? Format(Language::Chat::HornCount, ChatData::Instance().GetSurplusHorn()) : std::string());
 }
 
 void ChatTransmitPopView::SelectKind(int kind) {

@@ -35,12 +35,16 @@ class ChatNearlistRender : public Render<NearChatRole> {
   void OnSelectChange(bool selected) override {
     if (GetData()) SetText("lbl_name", GetData()->name, selected ? kSelectedName : kName);
   }
+  // The frame lies over the row's background and under its name.
   NodePtr CreateSelectEffect() override {
     const auto& view = GetView();
-    return view->addChild(XUI::CreateImageViewScale9(view->getContentCenter(), view->getContentSize(),
-                                                     ResPath::GetCommon("btn_108_select")),
-                          5);
+    auto frame = view->addChild(XUI::CreateImageViewScale9(view->getContentCenter(), view->getContentSize(),
+                                                           ResPath::GetCommon("btn_108_select")),
+                                kFrameZ);
+    if (const auto name = FindNode("lbl_name")) name->setLocalZOrder(kFrameZ + 1);
+    return frame;
   }
+  static constexpr int kFrameZ = 5;
 };
 
 }  // namespace

@@ -1,22 +1,18 @@
 #include "game/common/hud_chat.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace tavo::HudChat {
 
-HubList<int, Lines>& StripLines() {
-  static HubList<int, Lines> list;
+Strip::~Strip() = default;
+
+HubList<int, Maker>& Makers() {
+  static HubList<int, Maker> list;
   return list;
 }
 
-std::vector<StripLine> StripLinesNow() {
-  std::vector<StripLine> lines;
-  StripLines().ForEach([&](int, const auto& of) {
-    std::ranges::move(of(), std::back_inserter(lines));
-    return false;
-  });
-  return lines;
+std::unique_ptr<Strip> CreateStrip(Size size) {
+  std::unique_ptr<Strip> strip;
+  Makers().ForEach([&](int, const auto& make) { return static_cast<bool>(strip = make(size)); });
+  return strip;
 }
 
 }  // namespace tavo::HudChat

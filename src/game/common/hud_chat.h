@@ -1,23 +1,37 @@
-// What the chat gives the HUD's chat strip: its latest lines, oldest first, as markup with the colour that the text
-// takes where the markup sets none. The strip asks again on MainUIEventType::CHAT_CHANGE, so the HUD names no chat.
+// What the chat lends the HUD's chat strip: its one list of chat lines, showing every channel but the loudspeaker's,
+// newest at the bottom. The strip places the list's view and asks it to show the latest lines again on
+// MainUIEventType::CHAT_CHANGE, so the HUD names no chat.
+//
+//   strip_ = HudChat::CreateStrip(spot.Extent());  // null while there is no chat
+//   spot.Add(strip_->GetView());
+//   strip_->Refresh();
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "base/geometry.h"
 #include "game/common/hub_list.h"
 
-namespace tavo::HudChat {
+namespace tavo {
 
-struct StripLine {
-  std::string markup;
-  Color3B color;
+class XListView;
+
+namespace HudChat {
+
+class Strip {
+ public:
+  virtual ~Strip();
+  virtual std::shared_ptr<XListView> GetView() const = 0;
+  virtual void Refresh() = 0;
+  // Whether a tap at that point of the screen is one of the list's own, such as on a voice bubble, rather than the
+  // strip's.
+  virtual bool TakesTap(Vec2 screen_point) const = 0;
 };
 
-// By place; the strip shows the lines of all of them in that order, and none while no feature answers.
-using Lines = std::vector<StripLine>();
-HubList<int, Lines>& StripLines();
-std::vector<StripLine> StripLinesNow();
+// By place; the first that makes one gives the strip its list, and there is none while no feature answers.
+using Maker = std::unique_ptr<Strip>(Size size);
+HubList<int, Maker>& Makers();
+std::unique_ptr<Strip> CreateStrip(Size size);
 
-}  // namespace tavo::HudChat
+}  // namespace HudChat
+}  // namespace tavo

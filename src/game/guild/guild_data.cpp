@@ -67,4 +67,10 @@ GuildData::GuildData() {
   }));
 }
 
+std::string GuildData::GetGuildPosition(int post) {
+  return post >= 0 && post < static_cast<int>(std::size(Language::Guild::PositionName))
+             ? Language::Guild::PositionName[post]
+             : "";
+}
+
 }  // namespace tavo

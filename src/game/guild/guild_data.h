@@ -39,6 +39,8 @@ class GuildData : public BaseData, public Singleton<GuildData> {
   static bool HasEnemyGuild() { return false; }
   // TODO(game/guild): the main role's post.
   static SOCIAL_MASK_DEF GetSelfGuildPosition() { return SOCIAL_MASK_DEF::GUILD_COMMON; }
+  // The name of a post; empty for a code that names none.
+  static std::string GetGuildPosition(int post);
   // TODO(game/guild): the level of the main role's guild; 0 without one.
   static int GetGuildLevel() { return 0; }
   // TODO(game/guild): the guildLevelWelfare of that level's row of GuildConfig; empty without a row.

@@ -31,8 +31,6 @@
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
-#include "gameui/widgets/base_render.h"
-#include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
 
@@ -147,47 +145,21 @@ UiNodeAnswer MainuiChat::OnGetUiNode(std::string_view name) {
 
 // --- The chat strip
 
-// The chat's latest lines, newest at the bottom.
-class ChatStripRow : public Render<HudChat::StripLine> {
- protected:
-  void OnFlush(const HudChat::StripLine& line) override {
-    if (!rich_) {
-      rich_ = GetView()->addChild(XUI::CreateRichText({}, {kStripWidth, 0}));
-      rich_->setAnchorPoint(XUI::LEFT_BOTTOM);
-    }
-    RichTextUtil::ParseRichText(rich_.get(), line.markup, 20, line.color, {.inert = true});
-    rich_->refreshView();
-    // The box covers the flow, which hangs from its top: a box of no height would draw the line under the row.
-    const float line_height = rich_->getInnerContainerSize().height;
-    rich_->setContentSize({kStripWidth, line_height});
-    rich_->setPosition({0, 1});
-    SetContentSize({kStripWidth, line_height + 2});
-  }
-
- private:
-  static constexpr float kStripWidth = 410;
-  NodeRef<XRichText> rich_;
-};
-
-class ChatStrip {
- public:
-  ListView<ChatStripRow> list;
-};
-
 void MainuiChat::BuildChatStrip() {
   const Placeholder* spot = FindPh("ph_chat_view");
   if (!spot) return;
-  chat_strip_ = std::make_unique<ChatStrip>();
-  chat_strip_->list.Create(*spot, {.jump = JumpDirection::Bottom, .zorder = 100});
-  const auto view = chat_strip_->list.GetView();
-  view->setName("chat_strip");
-  view->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) {
-    if (phase == TouchPhase::Began) chat_touch_began_ = touch.getLocation();
-    chat_pressed_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
-    if (phase != TouchPhase::Ended) return;
-    const Vec2 moved = touch.getLocation() - chat_touch_began_;
-    if (std::abs(moved.x) < kTapSlop && std::abs(moved.y) < kTapSlop) ViewDef("Chat").Open();
-  });
+  // The chat's own list of lines; none while there is no chat.
+  if ((chat_strip_ = HudChat::CreateStrip(spot->Extent()))) {
+    const auto view = spot->Add(chat_strip_->GetView(), 100);
+    view->setName("chat_strip");
+    view->addTouchEventListener([this](Widget&, TouchPhase phase, const Touch& touch) {
+      if (phase == TouchPhase::Began) chat_touch_began_ = touch.getLocation();
+      if (phase != TouchPhase::Ended) return;
+      const Vec2 moved = touch.getLocation() - chat_touch_began_;
+      const bool tap = std::abs(moved.x) < kTapSlop && std::abs(moved.y) < kTapSlop;
+      if (tap && !chat_strip_->TakesTap(touch.getLocation())) ViewDef("Chat").Open();
+    });
+  }
   img_chat_remind_ = mt_layout_chat_.TextureLayout()->addChild(
       XUI::CreateImageView({width - 30, height + 5}, ResPath::GetMainui("img_chat_remind")), 200);
   img_chat_remind_->setName("img_chat_remind");
@@ -197,12 +169,9 @@ void MainuiChat::BuildChatStrip() {
   UpdateChat();
 }
 
+// The newest line comes into view, unless the player holds the strip or has scrolled back to older lines.
 void MainuiChat::UpdateChat() {
-  if (!chat_strip_) return;
-  // The newest line comes into view, unless the player holds the strip or has scrolled back to older lines.
-  const bool at_bottom = chat_strip_->list.GetView()->getInnerPosition().y >= -kTapSlop;
-  chat_strip_->list.SetJumpDirection(!chat_pressed_ && at_bottom ? std::optional(JumpDirection::Bottom) : std::nullopt);
-  chat_strip_->list.SetDataList(HudChat::StripLinesNow());
+  if (chat_strip_) chat_strip_->Refresh();
 }
 
 void MainuiChat::OnChatRemindChange(int tab, bool flag) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/common/hud_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_part.h"
@@ -15,7 +16,6 @@ namespace tavo {
 
 class Alert;
 class AnimateSprite;
-class ChatStrip;
 class XText;
 
 class MainuiChat : public MainuiPart, public UiNodes {
@@ -88,9 +88,8 @@ class MainuiChat : public MainuiPart, public UiNodes {
   NodePtr bottom_layout_;
   std::set<int> chat_remind_t_;
   NodeRef<XImage> img_chat_remind_;
-  std::unique_ptr<ChatStrip> chat_strip_;
+  std::unique_ptr<HudChat::Strip> chat_strip_;
   Vec2 chat_touch_began_;
-  bool chat_pressed_ = false;
 
   NodeRef<XImage> horn_bg_;
   NodeRef<XRichText> horn_text_;

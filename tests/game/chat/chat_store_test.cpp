@@ -8,6 +8,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/web_server.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -217,6 +218,11 @@ TEST_F(ChatMessages, MalformedMarkupInALineIsStoredAndShownSafely) {
     EXPECT_TRUE(rich) << line;
   }
   EXPECT_EQ(Channel(CHANNEL_TYPE::WORLD).msg_list.size(), std::size(kLines));
+
+  const LogCapture log;
+  Push(SCChannelChatAck{.channel_type = static_cast<CHANNEL_TYPE>(77), .role_id = 9, .name = "路人", .content = "哪"});
+  EXPECT_EQ(Channel(CHANNEL_TYPE::ALL).msg_list.back()->content, "哪") << "a line of an unknown channel is kept";
+  EXPECT_TRUE(log.Contains("channel 77"));
 }
 
 TEST_F(ChatMessages, PrivateChatStartsFromTheRoleMenuAndTheServersAnswer) {

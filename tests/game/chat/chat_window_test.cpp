@@ -86,6 +86,22 @@ TEST_F(ChatWindow, ATeamLineOnAnotherTabLightsItsDotUntilShown) {
   EXPECT_FALSE(Find("img_chat_remind"));
 }
 
+TEST_F(ChatWindow, ARecentContactTappedBecomesThePartnerAndKeepsItsNameInView) {
+  Push(SCPrivateChat{.role_id = 77, .name = "s1.紫烟", .content = "在吗"});
+  OpenLink("Chat#PrivateChat");
+  Tap("s1.紫烟");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("对s1.紫烟说")) << "the input speaks to the contact";
+  EXPECT_THAT(Texts(), Has("加为好友")) << "the contact's menu opened";
+  const NodePtr name = Find("lbl_name");
+  ASSERT_TRUE(name);
+  for (const NodePtr& other : name->getParent()->getChildren()) {
+    if (other != name && other->isVisible()) {
+      EXPECT_LT(other->getLocalZOrder(), name->getLocalZOrder());
+    }
+  }
+}
+
 TEST_F(ChatWindow, ClearingATabLeavesItsLinesInTheFirstAndSpeakerLinesStayInTheirStrip) {
   OpenLink("Chat#World");
   Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "第一句"));
@@ -123,6 +139,31 @@ TEST_F(ChatWindow, LinesReadAsTheirKindAndNamesStayPlain) {
   EXPECT_THAT(ChatItemRender::LineMarkup(system),
               testing::EndsWith("  " + FormatDate("%Y-%m-%d  %H:%M:%S", 0) + " 维护公告"));
   EXPECT_THAT(ChatItemRender::LineMarkup(ChatMsgInfo{.name = "x"}), testing::Not(testing::HasSubstr("ZsVip")));
+  const ChatMsgInfo odd{.channel_type = static_cast<CHANNEL_TYPE>(77), .content = "无名频道"};
+  EXPECT_THAT(ChatItemRender::LineMarkup(odd), testing::Not(testing::HasSubstr("{image;")))
+      << "a channel without a badge shows its line without one";
+}
+
+TEST_F(ChatWindow, AGuildLineNamesTheSendersPost) {
+  const auto markup = [](CHANNEL_TYPE channel, int post) {
+    return ChatItemRender::LineMarkup(
+        {.channel_type = channel, .role_id = 5, .name = "s1.青锋", .content = "集合", .vdl_occupation = post});
+  };
+  EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 6),
+              testing::HasSubstr(" {wordcolor;feef00;[会长]}{rolename;e6dfb9;s1.青锋;5}"));
+  EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 1), testing::HasSubstr("[一堂堂主]"));
+  for (const auto& [channel, post] : {std::pair{CHANNEL_TYPE::GUILD, 0},
+                                      {CHANNEL_TYPE::GUILD, 99},
+                                      {CHANNEL_TYPE::GUILD, -1},
+                                      {CHANNEL_TYPE::WORLD, 6}}) {
+    EXPECT_THAT(markup(channel, post), testing::Not(testing::HasSubstr("feef00"))) << post;
+  }
+  SCChannelChatAck line = LineFrom("s1.青锋", CHANNEL_TYPE::GUILD, "今晚八点守城");
+  line.vdl_occupation = 5;
+  Push(line);
+  OpenLink("Chat#Guild");
+  EXPECT_THAT(Texts(), Has("[副会长]s1.青锋：今晚八点守城"));
+  Shot("chat_guild");
 }
 
 TEST_F(ChatWindow, LinesWithBrokenMarksShowWhatTheyCan) {

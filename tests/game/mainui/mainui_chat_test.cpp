@@ -112,8 +112,9 @@ TEST_F(BottomBar, TheChatStripShowsEveryChannelButTheLoudspeaker) {
     GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, channel, line->msg_id);
   }
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has("有人组队打野猪王吗"));
-  EXPECT_THAT(Texts(), Has("[世界]"));
+  const ChatMsgPtr world = chat.GetChannel(CHANNEL_TYPE::WORLD)->msg_list.back();
+  EXPECT_THAT(Texts(), Has(FormatDate("%Y-%m-%d  %H:%M:%S", world->recv_time) + " s1.路人：有人组队打野猪王吗"))
+      << "the strip reads a line as the chat's own rows do";
   EXPECT_FALSE(Shows("大喇叭收购屠龙刀"));
   Shot("bottom_bar_chat");
 }
@@ -166,10 +167,33 @@ TEST_F(BottomBar, MalformedMarkupInALineCannotBreakTheStrip) {
   EXPECT_GT(newest.height, 0);
   EXPECT_GE(newest.y, frame.y - 0.5f) << "the newest line is drawn inside the strip, not under it";
   EXPECT_LE(newest.Top(), frame.Top() + 0.5f);
-  EXPECT_TRUE(Shows("[世界]s1.{路人}:最后一句")) << "a name is shown as it is";
+  EXPECT_THAT(rows.back().first, testing::EndsWith(" s1.{路人}：最后一句")) << "a name is shown as it is";
   for (size_t i = 1; i < rows.size(); ++i) {
     EXPECT_LE(rows[i].second.Top(), rows[i - 1].second.y + 0.5f) << "rows overlap: " << rows[i].first;
   }
+}
+
+TEST_F(BottomBar, TheStripIsTheChatsOwnListAndKeepsUpWhileTheWindowReadsTheSameLines) {
+  Gm("@voice 2");
+  Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = "第一句"});
+  Wait(0.5);
+  const NodePtr strip = Find("chat_strip");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(StripRows(*strip).size(), 2u);
+  const NodePtr bubble = strip->findByName("chat_record");
+  ASSERT_TRUE(bubble) << "a voice line has its bubble on the strip too";
+  Tap(*bubble);
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("Chat").IsOpen()) << "a tap on the bubble is the bubble's, not the strip's";
+
+  ViewDef("Chat#Synthesize").Open();  // the window shows the same lines and reads their count
+  Wait(0.5);
+  EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->unread_num, 0);
+  Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = "第二句"});
+  Wait(0.5);
+  const auto rows = StripRows(*strip);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows.back().first, testing::EndsWith("：第二句"));
 }
 
 TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
