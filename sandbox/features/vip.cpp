@@ -1,11 +1,13 @@
 // The VIP grades and the noble grades: charging raises both by their thresholds; day gifts, level rewards, noble
 // rewards, investments and the king road check the level and their flags, set the bit and give the awards; a VIP
-// boss chapter takes the role into its dungeon, and a GM line wins it.
+// boss chapter takes the role into its dungeon, and a GM line wins it; the noble maps and the VIP treasure scenes are
+// copies of one scene each.
 #include <algorithm>
 
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/vip_cfg.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
@@ -22,6 +24,9 @@ using enum OBJ_ATTR;
 constexpr int kKingRoadType = 9;
 constexpr int kInvestTypes = 300;
 constexpr int kChallengeGain = 100;  // the points that a won chapter gives
+constexpr int kNobleMapScene = 987;  // each tier of noble maps is its own copy of this scene
+constexpr int kNobleTiers = 5;
+constexpr int kTreasureScene = 983;  // each type of VIP treasure scene is its own copy of this one
 
 struct VipState {
   int64_t charged = 0;  // gold, for the VIP grade
@@ -145,6 +150,24 @@ void NobleAward(GameServer& server, Role& role, const CSGetZsVipAwardReq& reques
   SendNobleFlags(role);
 }
 
+void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
+
+// The noble map of the role's tier, for the gold that its grade's row asks.
+void IntoNobleMap(GameServer& server, Role& role) {
+  const int level = NobleLevel(role);
+  const SVipGradeRow* row = FindAt(server.Tables().Keep(SVipConfig).SVipGrade, level - 1);
+  if (!row) return Hint(role, "成为贵族后才能进入贵族地图");
+  if (!role.Spend(ACTOR_GOLD, row->SceneNeedYB)) return Hint(role, "元宝不足");
+  const int tier = std::clamp((level + 2) / 3, 1, kNobleTiers);
+  World::Of(server).Teleport(role, {{.scene_id = kNobleMapScene, .copy = tier}, {}});
+}
+
+// The VIP treasure scene of a type, for any role with a VIP grade.
+void IntoTreasureScene(GameServer& server, Role& role, int scene_type) {
+  if (role.Get(ACTOR_VIP_GRADE) < 1) return Hint(role, "成为VIP后才能进入");
+  World::Of(server).Teleport(role, {{.scene_id = kTreasureScene, .copy = scene_type}, {}});
+}
+
 void TakeInvest(GameServer& server, Role& role, int index) {
   NobleInvestEntry* entry = FindIn(role.State<NobleState>().invests, index);
   const NobleInvestmentRow* row = FindIn(server.Tables().Keep(NobleInvestmentsCfg), index);
@@ -223,16 +246,12 @@ void InstallVip(GameServer& server) {
   server.On<CSIntoVipDayGiftReq>(
       [&](Role& role, const CSIntoVipDayGiftReq& request) { DayGift(server, role, request.level); });
   server.On<CSChallengeVipBossReq>([&](Role& role, const CSChallengeVipBossReq&) { Challenge(server, role); });
-  server.On<CSEnterVIPSceneEarnTreasuerReq>([](Role& role, const CSEnterVIPSceneEarnTreasuerReq& request) {
-    Log("[sandbox] {} asks for the VIP treasure scene {}, which this server does not have", role.name,
-        request.scene_type);
+  server.On<CSEnterVIPSceneEarnTreasuerReq>([&](Role& role, const CSEnterVIPSceneEarnTreasuerReq& request) {
+    IntoTreasureScene(server, role, request.scene_type);
   });
   server.On<CSGetZsVipAwardReq>(
       [&](Role& role, const CSGetZsVipAwardReq& request) { NobleAward(server, role, request); });
-  server.On<CSIntoZsVipMapReq>([](Role& role, const CSIntoZsVipMapReq&) {
-    Log("[sandbox] {} asks for the noble map of tier {}, which this server does not have", role.name,
-        (NobleLevel(role) + 2) / 3);
-  });
+  server.On<CSIntoZsVipMapReq>([&](Role& role, const CSIntoZsVipMapReq&) { IntoNobleMap(server, role); });
   server.On<CSGetZsVipInvestReq>(
       [&](Role& role, const CSGetZsVipInvestReq& request) { TakeInvest(server, role, request.idx); });
   server.On<CSKingRoadReq>([&](Role& role, const CSKingRoadReq& request) { KingRoad(server, role, request); });

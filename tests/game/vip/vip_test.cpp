@@ -4,6 +4,7 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/scene/scene.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/vip/vip_views.h"
@@ -18,6 +19,8 @@
 
 namespace tavo {
 namespace {
+
+constexpr int kTreasureScene = 983;  // the sandbox's VIP treasure scenes
 
 const KnownTables kTables{VipConfig, VipPrivilegesCfg, VipChapterConfig};
 
@@ -107,6 +110,18 @@ TEST_F(VipModel, OnACrossServerOnlyTheInfoIsAskedFor) {
   EXPECT_TRUE(net().Take<CSGetVIPLevRewardsFlagReq>().empty());
   VipCtrl::GetAllVipInfo();
   net().TakeOne<CSGetVIPLevRewardsFlagReq>();
+}
+
+// The VIP treasure scene takes a role of any VIP grade, and only such a role.
+TEST_F(VipModel, TheTreasureSceneTakesARoleWithAVipGrade) {
+  const int start = Scene::Instance().GetSceneId();
+  VipCtrl::SentEnterVIPSceneEarnTreasuerReq(1);
+  Wait(1);
+  EXPECT_EQ(Scene::Instance().GetSceneId(), start) << "no VIP grade";
+  Gm("@vip 1");
+  Wait(0.2);
+  VipCtrl::SentEnterVIPSceneEarnTreasuerReq(1);
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTreasureScene; }, 5));
 }
 
 // A chapter's stay: the dungeon of the selected chapter starts it, a won chapter opens the win window, and the
