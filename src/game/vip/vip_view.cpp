@@ -6,7 +6,6 @@
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
-#include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
@@ -29,6 +28,7 @@
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/list_view.h"
+#include "gameui/widgets/radial_bar.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
@@ -139,6 +139,7 @@ class RewardRow : public Render<ItemDataWrapper> {
 // --- The VIP window
 
 struct VipView::Ui {
+  RadialBar progress;
   BaseGrid<PrivilegePage> pager;
   ListView<BossCard> bosses;
   std::shared_ptr<AnimateSprite> effect;
@@ -163,6 +164,7 @@ std::string VipView::ShortcutTip(const Value& condition, int vip_level, int role
 }
 
 void VipView::LoadCallBack() {
+  ui_->progress.Create(Ph("ph_vip_progress"), {.picture = ResPath::GetVipResPath("img_vip_20"), .mirrored = true});
   const int pages = std::max(1, VipData::PrivilegeRows());
   ui_->pager.Create(Ph("ph_privilege"), {.cell = Ph("ph_privilege_page").record, .cell_count = pages});
   ui_->pager.SetDataList(Config(VipPrivilegesCfg));
@@ -215,7 +217,7 @@ void VipView::OnFlush(const FlushParams&) {
   SetRichText("rich_vip_level", Digits(data.GetVipLevel(), "vip_num_", "vip"));
   SetText("lbl_vip_prog", Format("%s%d/%d", Language::Vip::Experience, std::min(charged, need), need));
   const double percent = need > 0 ? std::min(100.0, static_cast<double>(charged) / need * 100) : 0;
-  Get<XLoadingBar>("prog_vip")->setPercent(percent);
+  ui_->progress.SetPercent(percent);
   ui_->bosses.SetDataList(VipData::GetVipBossGuanShowList());
   ui_->bosses.SetJumpDirection(JumpDirection::Right);
 }
@@ -247,11 +249,7 @@ void VipTipView::LoadCallBack() {
 
 void VipTipView::ShowIndexCallBack(int) {
   const int level = VipData::Instance().GetVipLevel();
-  // The level in spoken numerals, as the set writes them: 17 is ten, seven.
-  const CommonDataManager::DigitImages numerals{.prefix = "num_5_"};
-  SetRichText("rich_level",
-              level > 0 ? CommonDataManager::GetImageMarks(CommonDataManager::GetPathList2(level, numerals), numerals)
-                        : Digits(0, "num_5_", "common"));
+  SetRichText("rich_level", Digits(level, "num_5_", "common"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_level"));
   const VipPrivilegeRow* row = VipData::GetVipPrivilegeCfgByLevel(level);
   if (!row) return;

@@ -1,6 +1,7 @@
 #include "config/vip_cfg.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
+#include "engine/radial_progress.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -232,6 +233,14 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   const int64_t need = VipData::GetVipGradeCfgByLevel(4)->needYuanBao;
   const int64_t have = VipData::GetVipGradeCfgByLevel(3)->needYuanBao;
   EXPECT_THAT(Texts(), Has("VIP经验：" + std::to_string(have) + "/" + std::to_string(need)));
+  const auto gauge = Find("ph_vip_progress");
+  ASSERT_TRUE(gauge);
+  const std::vector<NodePtr> parts = gauge->getChildren();
+  const auto sweep = std::ranges::find_if(
+      parts, [](const NodePtr& child) { return std::dynamic_pointer_cast<RadialProgress>(child) != nullptr; });
+  ASSERT_NE(sweep, parts.end()) << "the progress is a round gauge";
+  EXPECT_FLOAT_EQ(std::static_pointer_cast<RadialProgress>(*sweep)->getPercent(),
+                  static_cast<float>(have * 100.0 / need));
   EXPECT_TRUE(Shows("白骨魔君"));
   Shot("vip_window");
 
