@@ -310,7 +310,7 @@ struct VipBossWinView::Ui {
 
 VipBossWinView::VipBossWinView() : BaseView(ViewDef("VipBossWin")) {
   SetModal(true);
-  texture_path_list_ = {ResPath::GetVipResPath.Atlas()};
+  texture_path_list_ = {ResPath::GetVipResPath.Atlas(), ResPath::GetExperiment.Atlas()};
   config_tab_ = {{"vip_ui_cfg", 3}};
 }
 

@@ -203,10 +203,16 @@ TEST_F(Noble, TheKingRoadDoorOpensTheRoadAndTheShopOffersTenLevels) {
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->TabCount(), 10);
   Shot("king_road_shop");
+  Gm("@level 80");  // red dots wait for the level of reminders
   Gm("@kingroad 12");
   Wait(1);
   EXPECT_EQ(shop->TabCount(), 13) << "a level that reaches the last tab offers more";
   EXPECT_EQ(shop->CurrentLevel(), 1);
+  // A reached level whose reward waits carries its dot where the strip shows it.
+  const auto dot = Find("scroll_tabs/remind_img");
+  ASSERT_TRUE(dot);
+  EXPECT_TRUE(dot->isVisible());
+  EXPECT_TRUE(Find("scroll_tabs")->getWorldBoundingBox().Contains(dot->getWorldBoundingBox().Center()));
 }
 
 // The exchange for experience shows the consumed item's own icon, and its count stays within what can be paid.
