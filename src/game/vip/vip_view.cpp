@@ -72,6 +72,7 @@ class BossCard : public Render<VipBossEntry> {
     effect_ = RenderUnit::CreateEffect(kOpenCardEffect, spot.parent.get(),
                                        {.position = spot.Position(), .zorder = 5, .frame_time = 0.17});
     OnClick("btn_challenge", [this] { Challenge(); });
+    AddClickEventListener({});  // a tap on the card opens its boss
     for (const char* hidden : {"prog_card", "img_prog_frame", "lbl_count"}) SetShown(hidden, false);
   }
 
@@ -249,7 +250,11 @@ void VipTipView::LoadCallBack() {
 
 void VipTipView::ShowIndexCallBack(int) {
   const int level = VipData::Instance().GetVipLevel();
-  SetRichText("rich_level", Digits(level, "num_5_", "common"));
+  // The level in spoken numerals, as the set writes them: 17 is ten, seven.
+  const CommonDataManager::DigitImages numerals{.prefix = "num_5_"};
+  SetRichText("rich_level",
+              level > 0 ? CommonDataManager::GetImageMarks(CommonDataManager::GetPathList2(level, numerals), numerals)
+                        : Digits(0, "num_5_", "common"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_level"));
   const VipPrivilegeRow* row = VipData::GetVipPrivilegeCfgByLevel(level);
   if (!row) return;

@@ -244,6 +244,15 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   EXPECT_TRUE(Shows("白骨魔君"));
   Shot("vip_window");
 
+  // A tap on the card itself shows its boss; the last card is its own next.
+  Tap("item_2/img_bg");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("VipBoss").IsOpen());
+  EXPECT_EQ(data().GetSelectVipBossData().guan, 5);
+  EXPECT_EQ(data().GetSelectVipBossNextData().guan, 5);
+  ViewDef("VipBoss").Close();
+  Wait(0.5);
+
   // The card beyond the open chapter names the one to pass first.
   net().Clear();
   Tap("item_2/btn_challenge");
