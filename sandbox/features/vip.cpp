@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/chongzhi_cfg.h"
 #include "config/vip_cfg.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
@@ -117,7 +118,9 @@ void DayGift(GameServer& server, Role& role, int level) {
 void LevelReward(GameServer& server, Role& role, int level) {
   VipState& state = role.State<VipState>();
   const VipGradeRow* row = FindAt(server.Tables().Keep(VipConfig).VipGrade, level - 1);
-  if (!row || level > role.Get(ACTOR_VIP_GRADE) || Bit(state.level_reward, level)) return;
+  if (!row || level > role.Get(ACTOR_VIP_GRADE) || Bit(state.level_reward, level)) {
+    return Log("[sandbox] {} may not take the level reward of VIP {}", role.name, level);
+  }
   SetBit(state.level_reward, level);
   GiveAwards(server, role, row->reward);
   role.Send(SCGetVIPLevRewardFlag{.recv_vip_reward_flag = state.level_reward});
@@ -178,26 +181,40 @@ void TakeInvest(GameServer& server, Role& role, int index) {
   SendInvests(role);
 }
 
+// The exchanges of a day at a level's row, with those that the active privilege cards add.
+int Allowance(GameServer& server, Role& role, const KingRoadTable::ExchangeYb& row) {
+  int allowance = row.maxTms;
+  const auto& cards = server.Tables().Keep(PrivilegeCardCfg).Pros;
+  for (int card = 1; card <= std::min<int>(std::ssize(cards), 3); ++card) {
+    const int extra = cards[static_cast<size_t>(card - 1)].kingRoadExchangeYb;
+    if (extra > 0 && HoldsPrivilegeCard(role, card)) allowance += extra;
+  }
+  return allowance;
+}
+
 void KingRoad(GameServer& server, Role& role, const CSKingRoadReq& request) {
   KingRoadRecord& road = role.State<NobleState>().road;
   const KingRoadTable& table = server.Tables().Keep(KingRoadCfg);
   const auto& upgrade = table.forever.upgrade;
+  const auto refused = [&] {
+    Log("[sandbox] {} may not make king road operation {} ({})", role.name, request.index, request.value);
+  };
   switch (request.index) {
     case 1: road.is_open = 1; break;
     case 2:
-      if (road.is_open != 1 || road.award_tag[0] != 0) return;
+      if (road.is_open != 1 || road.award_tag[0] != 0) return refused();
       road.award_tag[0] = 1;
       GiveAwards(server, role, table.limittime.dayAwards);
       break;
     case 3:
-      if (road.buy_tag != 1 || road.award_tag[1] != 0 || upgrade.empty()) return;
+      if (road.buy_tag != 1 || road.award_tag[1] != 0 || upgrade.empty()) return refused();
       road.award_tag[1] = 1;
       GiveAwards(server, role, upgrade.front().dayAwards);
       break;
     case 4: {
       const int level = static_cast<int>(request.value);
       const KingRoadTable::Upgrade* row = FindAt(upgrade, level - 1);
-      if (!row || level > road.level || (road.level_sign >> (level - 1) & 1)) return;
+      if (!row || level > road.level || level > 32 || (road.level_sign >> (level - 1) & 1)) return refused();
       road.level_sign |= 1u << (level - 1);
       GiveAwards(server, role, row->awards);
       break;
@@ -205,7 +222,7 @@ void KingRoad(GameServer& server, Role& role, const CSKingRoadReq& request) {
     case 5: {
       const auto& rows = table.forever.exchangeYb;
       const KingRoadTable::ExchangeYb* row = FindAt(rows, road.level - 1);
-      if (!row || road.times >= row->maxTms || !TakeConsumes(role, row->consumes)) return;
+      if (!row || road.times >= Allowance(server, role, *row) || !TakeConsumes(role, row->consumes)) return refused();
       ++road.times;
       GiveAwards(server, role, row->awards);
       break;
@@ -213,7 +230,7 @@ void KingRoad(GameServer& server, Role& role, const CSKingRoadReq& request) {
     case 6: {
       const int64_t times = std::max<int64_t>(request.value, 1);
       const auto& rule = table.forever.exchangeExp;
-      if (!TakeConsumes(role, std::span(&rule.consume, 1), times)) return;
+      if (!TakeConsumes(role, std::span(&rule.consume, 1), times)) return refused();
       road.exp += rule.exp.value_or(1) * times;
       while (const KingRoadTable::Upgrade* next = FindAt(upgrade, road.level)) {
         const int64_t need = std::max<int64_t>(next->lvexp.value_or(1), 1);

@@ -215,6 +215,20 @@ TEST_F(Noble, TheKingRoadDoorOpensTheRoadAndTheShopOffersTenLevels) {
   EXPECT_TRUE(Find("scroll_tabs")->getWorldBoundingBox().Contains(dot->getWorldBoundingBox().Center()));
 }
 
+// The server allows the exchanges of a day that the exchange window counts: the level's own and an active card's.
+TEST_F(Noble, AnActivePrivilegeCardAddsItsExchangesOnTheServerToo) {
+  Gm("@kingroad 1 1 1");
+  Gm("@privilege 1");
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 10000);
+  Wait(0.5);
+  for (int exchange = 0; exchange < 5; ++exchange) {
+    ZsVipCtrl::SendKingRoadReq(5);
+    Wait(0.3);
+  }
+  EXPECT_EQ(data().GetKingRoadData().times, 4) << "three of level 1 and one of card 1";
+  EXPECT_EQ(KingRoadExchangeView::Allowance(1), 4);
+}
+
 // The exchange for experience shows the consumed item's own icon, and its count stays within what can be paid.
 TEST_F(Noble, TheExperienceExchangeCountsWhatCanBePaid) {
   const Consume& consume = Config(KingRoadCfg).forever.exchangeExp.consume;
