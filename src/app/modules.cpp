@@ -26,7 +26,6 @@
 #include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
-#include "game/mail/mail_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/chat_filter.h"
@@ -54,6 +53,7 @@
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/fuwen/fuwen_data.h"
 #include "game/god_furnace/god_furnace_data.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -68,6 +68,7 @@
 #include "game/login/login_controller.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/luxury_equip/luxury_equip_tip_data.h"
+#include "game/mail/mail_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
@@ -213,6 +214,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenData>,
+    Make<FuwenData>,
     Make<TitleData>,
     Make<GuildData>,
     Make<Scene>,

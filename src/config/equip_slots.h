@@ -77,6 +77,11 @@ inline constexpr int LEFT = 0;
 inline constexpr int RIGHT = 1;
 }  // namespace EQUIP_HAND_POS
 
+// The god furnace's slots, which the role panel shows as pieces.
+struct GodFurnaceSlot {
+  enum : int { TheDragonPos, ShieldPos, GemStonePos, DragonSpiritPos };
+};
+
 // A second numbering, by which a few systems key their data. For the base pieces it is the slot plus 1.
 namespace EquipIndex {
 inline constexpr int None = -1;

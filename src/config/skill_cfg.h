@@ -1,6 +1,7 @@
 // The skills: one table for each skill, and one for each of its levels. Both are written from data/skills.json.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "config/award.h"
@@ -89,6 +90,15 @@ class TableCache;
 // Null, quietly, when there is no such skill or level.
 std::shared_ptr<const SkillConfig> FindSkill(TableCache& tables, int skill_id);
 std::shared_ptr<const SkillLevelConfig> FindSkillLevel(TableCache& tables, int skill_id, int level);
+
+// The amount of an ADD_SKILL_LEVEL attribute: the skill, and the levels that it adds.
+struct SkillIdAndLevel {
+  int skill_id;
+  int level;
+};
+constexpr SkillIdAndLevel UnpackSkillLevelBonus(int64_t packed) {
+  return {static_cast<int>(packed & 0xff), static_cast<int>(packed >> 8 & 0xff)};
+}
 
 // The skills of the professions 1 to 3. A skill's place here numbers its auto-cast flag, which servers store.
 inline const std::array<std::vector<int>, 3> ALL_SKILL_LIST{{

@@ -15,6 +15,7 @@
 #include "game/bag/bag_grid.h"
 #include "game/bag/bag_notice.h"
 #include "game/common/base_data.h"
+#include "game/common/hub_list.h"
 #include "protocolcommon/bag_enums.h"
 
 namespace tavo {
@@ -214,6 +215,11 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   bool CheckRecommendRecycle(const ItemDataWrapper& item);
   // What a piece is measured against; null when nothing is.
   ItemRef GetEquipLevel(const ItemConfig& config);
+  // The worn piece that a bag piece of a feature's kind is measured against before it is recommended for recycling,
+  // by place (wings 10, star souls 20, special rings 30); the first answer wins. The base equipment and the hero's are
+  // the worn pieces of the item tip's replace window.
+  using RecycleBase = std::optional<ItemRef>(const ItemConfig& config);
+  static HubList<int, RecycleBase>& RecycleBases();
   void InitRecycelEquipList();
   void ResetRecycelEquipList() { recycle_bases_.reset(); }
   // The candidates, marked first, then by kind and id.

@@ -5,6 +5,7 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
 #include "game/item/item_data.h"
+#include "game/widgets/base_cell.h"
 
 // What a battle rune's tip shows of the rune: its level, position and type, what it gives now and at the next level,
 // and what growing and decomposing it come to.
@@ -32,6 +33,9 @@ std::optional<TipHub::TipRune> RuneOf(const ItemDataWrapper& rune) {
 
 }  // namespace
 
-BattleFuwenData::BattleFuwenData() { Own(TipHub::Runes().Add(TipPlace::Runes::BattleRunes, RuneOf)); }
+BattleFuwenData::BattleFuwenData() {
+  Own(TipHub::Runes().Add(TipPlace::Runes::BattleRunes, RuneOf));
+  Own(BaseCell::AddBetterWhen(20, [](const ItemDataWrapper& item) { return CheckIsWearable(item).has_value(); }));
+}
 
 }  // namespace tavo

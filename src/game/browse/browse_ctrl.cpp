@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "game/browse/browse_views.h"
+#include "game/common/view_def.h"
+#include "game/dialogs/menu_actions.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 
 namespace tavo {
 
 BrowseCtrl::BrowseCtrl() : view_(std::make_unique<BrowseMainView>()) {
+  // The role menu's "view" opens the player's record.
+  Own(MenuActions::Performers().Add(30, [](MenuIndex index, const MenuTarget& target) {
+    if (index != MenuIndex::Browse) return false;
+    BrowRoleInfo(target.name, target.role_id, [] { ViewDef("Browse").Open(); });
+    return true;
+  }));
   RegisterProtocol<SCOutlineRoleEquipList>(
       [this](const SCOutlineRoleEquipList& message) { OnOutlineRoleEquipList(message); });
 }

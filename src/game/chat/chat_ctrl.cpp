@@ -18,6 +18,7 @@
 #include "game/common/hud_chat.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
+#include "game/dialogs/menu_actions.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
@@ -123,6 +124,12 @@ ChatCtrl::ChatCtrl()
       channel_select_(std::make_unique<ChannelSelectView>()),
       blacklist_view_(std::make_unique<BlacklistView>()),
       add_blacklist_view_(std::make_unique<AddBlacklistView>()) {
+  // The role menu's private chat.
+  Own(MenuActions::Performers().Add(50, [](MenuIndex index, const MenuTarget& target) {
+    if (index != MenuIndex::PrivateChat) return false;
+    AddPrivateRequset(target.name, target.role_id);
+    return true;
+  }));
   Own(TipHub::Actions().Add(kShowInChatPlace, ShowInChat));
   Own(TipHub::ItemRequests().Add(0, [](const ItemDataWrapper& item, const ItemConfig& config) {
     SendChannelChat(CHANNEL_TYPE::PRIVATE, Format("@additem %s %s", item.item_id, config.dup));

@@ -49,6 +49,11 @@ void Clear(bool scene_change) { Tell(&AutoPlayer::clear, scene_change); }
 void DropAll() { Tell(&AutoPlayer::drop_all); }
 int MovingTask() { return Call(&AutoPlayer::moving_task, 0); }
 void WalkOnMap(int scene_id, int x, int y) { Tell(&AutoPlayer::walk_on_map, scene_id, x, y); }
+void StepByHand() { Tell(&AutoPlayer::step_by_hand); }
+bool AfterStep() { return Call(&AutoPlayer::after_step, false); }
+void ResumeErrand() { Tell(&AutoPlayer::resume_errand); }
+bool FindingWay() { return Call(&AutoPlayer::finding_way, false); }
+void FlyOn() { Tell(&AutoPlayer::fly_on); }
 
 HubList<int, MoveEndDrop>& MoveEndDrops() {
   static HubList<int, MoveEndDrop> list;

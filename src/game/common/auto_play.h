@@ -66,6 +66,16 @@ struct AutoPlayer {
   std::function<int()> moving_task;
   // Walks to a tile that the player picked on the map.
   std::function<void(int scene_id, int x, int y)> walk_on_map;
+  // The player steps by hand: the move under way, its task and what it was to do on arrival are dropped.
+  std::function<void()> step_by_hand;
+  // The main role asks after every step; true when auto-play has attacked, and the walk is over.
+  std::function<bool()> after_step;
+  // After a wait, takes up again the walk to the drop or the corpse that the role was going to.
+  std::function<void()> resume_errand;
+  // Whether the move under way shows that the role finds its way.
+  std::function<bool()> finding_way;
+  // Flies at once to where the task's move under way goes.
+  std::function<void()> fly_on;
 };
 
 namespace AutoPlay {
@@ -94,6 +104,11 @@ void Clear(bool scene_change = false);
 void DropAll();
 int MovingTask();
 void WalkOnMap(int scene_id, int x, int y);
+void StepByHand();
+bool AfterStep();
+void ResumeErrand();
+bool FindingWay();
+void FlyOn();
 
 // Forgets what the move under way was to do on arrival, so that a move that is stopped ends there.
 using MoveEndDrop = void();

@@ -13,6 +13,7 @@ Supplied<Skills>& Current() {
 Handle Supply(Skills skills) { return Current().Supply(std::move(skills)); }
 
 bool Has(int skill_id) { return Current().Ask(&Skills::has, false, skill_id); }
+int Level(int skill_id) { return Current().Ask(&Skills::level, 0, skill_id); }
 std::string Icon(int skill_id) { return Current().Ask(&Skills::icon, std::string(), skill_id); }
 double CoolDown(int skill_id) { return Current().Ask(&Skills::cool_down, 0.0, skill_id); }
 double GlobalCoolDown() { return Current().Ask(&Skills::global_cool_down, 0.0); }

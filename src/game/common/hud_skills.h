@@ -1,7 +1,7 @@
 // What the HUD's skill buttons ask: of the skills, whether the role has one, its icon, cool-down, spell type and
 // whether it may be cast now; of the player's options, what each button holds; of the fights, when the role may
 // attack again. The skills' controller supplies their answers and fires SKILLS_CHANGE when they change, so the HUD
-// names neither the skills nor the settings.
+// names neither the skills nor the settings. The main role asks the same as it casts.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,8 @@ struct CastCheck {
 // What the skills answer; a member left empty answers as for a role that has no skill.
 struct Skills {
   std::function<bool(int skill_id)> has;
+  // The level learnt; 0 for a skill that the role does not have.
+  std::function<int(int skill_id)> level;
   std::function<std::string(int skill_id)> icon;
   // The ends of the skill's cool-down and of the shared one, on the game clock.
   std::function<double(int skill_id)> cool_down;
@@ -42,6 +44,7 @@ struct Skills {
 Handle Supply(Skills skills);
 
 bool Has(int skill_id);
+int Level(int skill_id);
 std::string Icon(int skill_id);
 double CoolDown(int skill_id);
 double GlobalCoolDown();

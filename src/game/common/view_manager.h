@@ -10,7 +10,15 @@
 
 namespace tavo {
 
+class Node;
 struct UiNodeAnswer;
+
+enum class CommonViewChange { Open, Close };
+
+namespace OtherEventType {
+// A window opened in the frame, or left it.
+inline constexpr Event<CommonViewChange> COMMON_VIEW_CHANGE{"common_view_change"};
+}  // namespace OtherEventType
 
 // The frame that full-screen windows share. It shows the role's money, so a feature supplies it.
 class WindowFrame {
@@ -22,6 +30,8 @@ class WindowFrame {
   virtual BaseView* GetTopView() const = 0;
   // Hides the frame, and shows it anew if `shown`.
   virtual void Replace(bool shown) = 0;
+  // Moves a node onto the frame, keeping its place on the screen, so that nothing of the window cuts it off.
+  virtual void Lift(const std::shared_ptr<Node>& node) = 0;
 
  protected:
   ~WindowFrame() = default;

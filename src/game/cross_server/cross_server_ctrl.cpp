@@ -5,6 +5,7 @@
 #include "game/common/hud_heads.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_data.h"
+#include "game/scene/scene_hub.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -19,6 +20,10 @@ CrossServerCtrl::CrossServerCtrl() {
     if (!IS_ON_CROSSSERVER) return std::nullopt;
     return DungeonBar::Leave{.leave = SentQuitCrossServerReq};
   }));
+  // The scene warns of an attack on a boss that the role may no longer fight, and shows the statues' roles.
+  Own(SceneHub::BossFightsLeft().Add(
+      0, [](int scene_id) { return std::optional(CrossServerData::GetCrossBossRestCntBySceneId(scene_id)); }));
+  Own(SceneHub::Statues().Add(0, CrossServerData::GetStatueInfoByNpcId));
   Own(HudHeads::TokenRefills().Add(10, [] { return std::optional(CrossServerData::GetCrossTumoAddTime()); }));
   Bind(HudHeads::TOKEN_REFILLED, [](int64_t due) { CrossServerData::SetCrossTumoAddTime(due); });
   Own(HudHeads::AwardPreviews().Add(10, [](int monster_id) -> std::optional<HudHeads::Preview> {

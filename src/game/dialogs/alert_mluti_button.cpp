@@ -1,7 +1,6 @@
 #include "game/dialogs/alert_mluti_button.h"
 
 #include "game/common/common_consts.h"
-#include "game/task/task_ctrl.h"
 
 namespace tavo {
 namespace {
@@ -43,9 +42,7 @@ void AlertMlutiButton::Draw() const {
 }
 
 void AlertMlutiButton::OnClickButton(size_t button) {
-  if (button < func_list_.size() && !func_list_[button].empty()) {
-    TaskCtrl::SendNpcTalkReq(TaskCtrl::GetNpcObjId(), func_list_[button]);
-  }
+  if (button < func_list_.size() && !func_list_[button].empty() && call_) call_(func_list_[button]);
   Close();
 }
 

@@ -1,4 +1,4 @@
-// A text with three buttons, each of which calls a function of the NPC that the player is talking to.
+// A text with three buttons, each of which calls a function, such as one of the NPC that the player is talking to.
 #pragma once
 
 #include "game/common/xui_base_view.h"
@@ -14,8 +14,11 @@ class AlertMlutiButton : public XuiBaseView {
   // Markup. Here and in the titles, an empty text leaves the one before.
   void SetLableString(std::string text);
   void SetBtnString(const std::vector<std::string>& titles);
-  // A button without a function only closes the dialog.
-  void SetFuncList(std::vector<std::string> functions) { func_list_ = std::move(functions); }
+  // A button without a function only closes the dialog; the others hand theirs to `call` first.
+  void SetFuncList(std::vector<std::string> functions, std::function<void(const std::string& function)> call) {
+    func_list_ = std::move(functions);
+    call_ = std::move(call);
+  }
 
  private:
   void LoadCallBack() override;
@@ -25,6 +28,7 @@ class AlertMlutiButton : public XuiBaseView {
   std::string content_str_;
   std::array<std::string, kButtons> btn_str_list_;
   std::vector<std::string> func_list_;
+  std::function<void(const std::string&)> call_;
 };
 
 }  // namespace tavo

@@ -3,15 +3,10 @@
 #include "base/format.h"
 #include "config/office_cfg.h"
 #include "core/render_unit.h"
-#include "game/browse/browse_ctrl.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/common/tip_openers.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/dialogs/menu_actions.h"
 #include "game/dialogs/ui_instance_mgr.h"
-#include "game/exchange/exchange_ctrl.h"
-#include "game/guild/guild_ctrl.h"
-#include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -44,39 +39,6 @@ class MenuItemRender : public Render<MenuItem> {
 
   std::function<void(const MenuItem&)> on_click_;
 };
-
-void OpenPostMenu(const MenuTarget& target) {
-  using enum MenuIndex;
-  std::vector<MenuItem> posts{PostAssistant, PostFirstHall, PostThirdHall, PostSecondHall, PostFourthHall, PostMember};
-  if (GuildData::GetSelfGuildPosition() == SOCIAL_MASK_DEF::GUILD_LEADER) posts.insert(posts.begin(), YieldLeadership);
-  UiInstanceMgr::Instance().OpenCustomMenu(posts, target);
-}
-
-void Perform(MenuIndex index, const MenuTarget& target) {
-  using enum MenuIndex;
-  using enum SOCIAL_MASK_DEF;
-  const std::string name = target.name;
-  const uint32_t id = target.role_id;
-  switch (index) {
-    case Browse: return BrowseCtrl::BrowRoleInfo(name, id, [] { ViewDef("Browse").Open(); });
-    case Trade: return ExchangeCtrl::ApplyExchange(name);
-    case PrivateChat: return ChatCtrl::AddPrivateRequset(name, id);
-
-    case InviteToGuild: return GuildCtrl::InviteJoinGuildReq(name);
-    case ExpelFromGuild:
-      return Tips::OpenAlert(Format(Language::Dialogs::ExpelMemberAlert, RichTextUtil::Plain(name)),
-                             [id] { GuildCtrl::GuildExpelMember(id); });
-    case GuildPosts: return OpenPostMenu(target);
-    case YieldLeadership: return GuildCtrl::GuildLeaderYield(id);
-    case PostAssistant: return GuildCtrl::GuildPositionChange(id, GUILD_ASSIST_LEADER);
-    case PostFirstHall: return GuildCtrl::GuildPositionChange(id, GUILD_TANGZHU_FIR);
-    case PostSecondHall: return GuildCtrl::GuildPositionChange(id, GUILD_TANGZHU_SRC);
-    case PostThirdHall: return GuildCtrl::GuildPositionChange(id, GUILD_TANGZHU_THI);
-    case PostFourthHall: return GuildCtrl::GuildPositionChange(id, GUILD_TANGZHU_FOU);
-    case PostMember: return GuildCtrl::GuildPositionChange(id, GUILD_COMMON);
-    default: MenuActions::Perform(index, target);
-  }
-}
 
 std::string RankCaption(const MenuTarget& target) {
   const auto caption = [](int place) { return std::string(Language::Dialogs::Name[place]) + ":"; };
@@ -192,7 +154,7 @@ void CustomMenu::FitAndPlace() {
 
 void CustomMenu::OnClickHandler(MenuItem item) {
   if (!param_) return;
-  Perform(item.menu_index, MenuTarget(*param_));
+  MenuActions::Perform(item.menu_index, MenuTarget(*param_));
   notify(item.callback_func);
   if (item.menu_index != MenuIndex::Trace && item.menu_index != MenuIndex::GuildPosts) CloseHelper();
 }

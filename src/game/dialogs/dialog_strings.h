@@ -19,8 +19,6 @@ inline constexpr char Content[] =
     "亲爱的玩家，非常抱歉，游戏出现错误，我们已经进行记录，请您重新登录游戏，祝游戏愉快！";
 inline constexpr char Ignore[] = "忽略";
 
-inline constexpr char ExpelMemberAlert[] = "确定要将{color;1eff00;%s}逐出行会吗？";
-
 inline constexpr std::array Name{"战力", "翅膀", "官职", "等级"};
 inline constexpr char Wu[] = "无";
 inline constexpr char WingStage[] = "%d阶%d星";
@@ -34,9 +32,6 @@ inline constexpr char ConsumeOne[] = "消耗1个 (拥有{wordcolor;%s;%d}个)";
 inline constexpr char BuyTipMoveTo[] = "是否立即传送前往？";
 
 inline constexpr char TraceTip1[] = "确定要追踪这名仇人的位置吗？";
-
-inline constexpr char TaskHelpTitle[] = "升级途径";
-inline constexpr std::array TaskHelp{"经验炼制", "降妖除魔", "日常任务", "挂机地图", "首充礼包", "寻宝"};
 
 inline constexpr char MaxTip[] = "已经是最高级了";
 }  // namespace Dialogs

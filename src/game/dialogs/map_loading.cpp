@@ -4,6 +4,7 @@
 #include "core/render_unit.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/dialogs/loading_panel.h"
+#include "game/scene/scene_hub.h"
 #include "gameui/view/alert.h"
 #include "manager/res_manager.h"
 
@@ -17,6 +18,11 @@ MapLoading::MapLoading() {
   zorder_ = COMMON_CONSTS::ZORDER_CHANGE_SCENE;
   is_async_load_ = false;
   HandleGameMapHandler().SetLoadingQuery([] { return Find() && Find()->GetIsLoading(); });
+  // The scene waits here for a new map's pictures. A view's own handles end at its release, so this one is kept apart.
+  scene_loader_ = SceneHub::MapLoaders().Add(0, [this](int scene_id, std::function<void(int)> done) {
+    SetLoadCompleteCallBack(std::move(done));
+    StartLoad(scene_id);
+  });
 }
 
 MapLoading::~MapLoading() = default;

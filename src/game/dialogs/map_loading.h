@@ -2,6 +2,7 @@
 // being fetched.
 #pragma once
 
+#include "base/handle.h"
 #include "base/singleton.h"
 #include "game/common/xui_base_view.h"
 
@@ -36,6 +37,7 @@ class MapLoading : public XuiBaseView, public Singleton<MapLoading> {
   double LoadedPercent() const;
 
   std::function<void(int)> load_complete_callback_;
+  Handle scene_loader_;
   bool is_first_loading_ = true;
   int loading_scene_id_ = 0;
   int64_t res_loaded_size_ = 0;

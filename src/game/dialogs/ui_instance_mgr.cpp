@@ -10,8 +10,6 @@
 #include "game/dialogs/buy_tip.h"
 #include "game/dialogs/custom_menu.h"
 #include "game/dialogs/dialog_strings.h"
-#include "game/task/task_data.h"
-#include "game/tip/tip_ctrl.h"
 #include "gameui/view/gather_bar.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -66,26 +64,6 @@ void UiInstanceMgr::OpenRewardBar(double seconds, std::function<void(bool)> call
 
 void UiInstanceMgr::CloseRewardBar() {
   if (reward_bar_) reward_bar_->Close();
-}
-
-void UiInstanceMgr::OpenTaskHelp() {
-  std::vector<StuffWay> ways;
-  const auto add_view = [&](const char* text, const ViewNode& view) {
-    if (view.CanShow()) ways.push_back({.stuff_way = text, .open_view = view.link});
-  };
-  const auto add_npc = [&](const char* text, int npc_id, std::optional<int> task_id = {}) {
-    if (task_id && !TaskData::HasRunsLeft(*task_id)) return;
-    const TeleportPoint* point = FindBy(Config(ChuansongPoint), &TeleportPoint::ncpid, npc_id);
-    ways.push_back({.stuff_way = text, .go_to = point ? std::optional(point->id) : std::nullopt});
-  };
-  const auto& texts = Language::Dialogs::TaskHelp;
-  add_view(texts[0], ViewDef("RefiningExp"));
-  add_npc(texts[1], 83, 4000);
-  add_npc(texts[2], 79, 4001);
-  add_npc(texts[3], 90);
-  add_view(texts[4], ViewDef("ChargeFirst"));
-  add_view(texts[5], ViewDef("Explore"));
-  TipCtrl::OpenStuffTip(Language::Dialogs::TaskHelpTitle, ways);
 }
 
 // --- Over the scene

@@ -119,8 +119,6 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   // The callback is told false when the bar goes.
   void OpenRewardBar(double seconds = 0, std::function<void(bool)> callback = {}, int zorder = -10);
   void CloseRewardBar();
-  // The ways to gain experience, for a player whose tasks ask for a higher level.
-  static void OpenTaskHelp();
 
   // --- Over the scene
 

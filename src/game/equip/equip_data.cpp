@@ -9,6 +9,8 @@
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/other/other_data.h"
+#include "game/widgets/base_cell.h"
+#include "game/widgets/role_info_view.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -42,6 +44,24 @@ void RecheckConditions() { GameCondMgr::Instance().CheckCondType(GameCondType::I
 }  // namespace
 
 EquipData::EquipData() {
+  // The main role's panel shows the worn pieces, and where the bag holds a better one for the killing-god slots.
+  Own(MainRoleInfoView::WornPieces().Add(10, [this](const EquipPos& entry) -> std::optional<ItemRef> {
+    if (entry.equip_slot) return GetEquipDataBySolt(*entry.equip_slot);
+    if (entry.shashen_slot) return GetShashenEquip(*entry.shashen_slot);
+    return std::nullopt;
+  }));
+  Own(MainRoleInfoView::BetterInBag().Add(20, [this](const EquipPos& entry) -> std::optional<bool> {
+    if (!entry.shashen_slot) return std::nullopt;
+    return SetShashenCanBestData(*entry.shashen_slot) != nullptr;
+  }));
+  AddEvent(*this, CHANGE_ONE_EQUIP,
+           [](const EquipChange& change) { Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::equip_slot, change.slot); });
+  AddEvent(*this, SHANSHEN_EQUIP, [](const EquipChange& change) {
+    Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::shashen_slot, change.slot);
+  });
+  // A bag cell points out a piece that beats the one worn.
+  Own(BaseCell::AddBetterWhen(
+      1, [this](const ItemDataWrapper& item) { return GetIsBetterEquip(item, kIgnoreLevel).has_value(); }));
   using namespace OtherEventType;
   for (const auto* event :
        {&STRENGTH_INFO_CHANGE, &STONE_INLAY_INFO_CHANGE, &MOLDINGSOUL_INFO_CHANGE, &APOTHEOSIS_INFO_CHANGE,

@@ -5,8 +5,8 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/global_data.h"
 #include "game/common/hud_skills.h"
-#include "game/fight/fight_text.h"
 #include "game/role/role_data.h"
+#include "game/scene/fight_text.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
@@ -110,21 +110,11 @@ FightCtrl::FightCtrl() : texts_(std::make_unique<FightTextMgr>()) {
 
 FightCtrl::~FightCtrl() = default;
 
-void FightCtrl::SendPerformSkillReq(int skill_id, ObjId target, int x, int y, int dir) {
-  Send(CSUseSkillReq{.skill_id = skill_id, .obj_id = target, .pos_x = x, .pos_y = y, .dir = dir});
-}
-
-void FightCtrl::SendNearAttackReq(ObjId target) { Send(CSNearAttackReq{.obj_id = target}); }
-
 double FightCtrl::NextAttackTime() {
   return std::max(GlobalData::last_action_time + RoleData::Instance().GetAtkSpeed(), SkillData::GetGlobalCD());
 }
 
-bool FightCtrl::GetIsCanPlayEffect(int effect_id, bool on_main_role) {
-  if (on_main_role) return true;
-  const auto [all, same] = Scene::Instance().GetEffectCount(effect_id);
-  return all < max_effect_total_num && same < max_effect_same_num;
-}
+ObjId FightCtrl::PalyerAtkBoss() { return Scene::Instance().GetMonsterHitByMe(); }
 
 void FightCtrl::OnEntityBeHit(const SCEntityBeHit& hit) {
   const Scene& scene = Scene::Instance();
@@ -142,7 +132,7 @@ void FightCtrl::OnEntityBeHit(const SCEntityBeHit& hit) {
       SettingData::GetOneGuajiSetting(GUAJI_SETTING_TYPE::AUTO_ATTACT_BACK))
     Fire(ObjectEventType::BE_SELECT, *attacker, SelectSource::Scene);
   if (attacker && attacker->IsMainRole() && victim->GetVo().entity_type == EntityType::Monster)
-    is_atk_monster_ = hit.obj_id;
+    Scene::Instance().SetMonsterHitByMe(hit.obj_id);
   if (BabelCtrl::IsFirstLayerScene(scene.GetSceneId())) BabelCtrl::OnHurtChange(hit.hurt_value);
 }
 

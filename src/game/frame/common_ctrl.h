@@ -13,12 +13,6 @@ class Node;
 class RoleDisplay;
 struct RoleVo;
 
-enum class CommonViewChange { Open, Close };
-
-namespace OtherEventType {
-inline constexpr Event<CommonViewChange> COMMON_VIEW_CHANGE{"common_view_change"};
-}
-
 class CommonCtrl : public BaseController, public Singleton<CommonCtrl>, public WindowFrame {
  public:
   CommonCtrl();
@@ -29,6 +23,7 @@ class CommonCtrl : public BaseController, public Singleton<CommonCtrl>, public W
   void OpenCommonView(BaseView& window) override;
   void CloseCommonView(BaseView& window) override;
   BaseView* GetTopView() const override { return view_open_list_.empty() ? nullptr : view_open_list_.back(); }
+  void Lift(const std::shared_ptr<Node>& node) override { AddNode(node); }
   const std::vector<BaseView*>& GetViewOpenList() const { return view_open_list_; }
 
   // Makes `group` a tab that shows nothing itself but a second row of tabs: `pages`, or by default those of its

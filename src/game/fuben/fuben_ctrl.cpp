@@ -1,5 +1,7 @@
 #include "game/fuben/fuben_ctrl.h"
 
+#include "game/fuben/fuben_scene_logics.h"
+
 #include "game/common/dungeon_bar.h"
 #include "game/common/dungeon_floors.h"
 #include "game/fuben/fuben_mutil_data.h"
@@ -7,6 +9,8 @@
 namespace tavo {
 
 FubenCtrl::FubenCtrl() {
+  // The dungeons' rules, which the scene asks for as it enters one.
+  Own(SceneLogic::Makers().Add(10, FubenSceneLogics::Make));
   Own(DungeonFloors::TeamFloors().Add(0, [](int scene_id) -> std::optional<DungeonFloors::Floor> {
     const std::optional<int> layer = FubenMutilData::FubenMutilLayer(scene_id);
     if (!layer) return std::nullopt;

@@ -3,26 +3,9 @@
 
 #include "base/singleton.h"
 #include "game/common/base_data.h"
+#include "game/scene/logic/fuben_type.h"
 
 namespace tavo {
-
-namespace FubenType {
-enum : int {
-  Main = 1,
-  PersonalBoss = 2,
-  Material = 3,
-  Guild = 4,
-  Strength = 5,
-  Tafang = 6,
-  CallBoss = 7,
-  Hhjd = 100,
-  Hhjd2 = 101,
-  SixWorld = 102,
-  JIYanFuben = 103,
-  Babel = 105,
-  LianYuFuben = 106,
-};
-}  // namespace FubenType
 
 enum class FubenMutilType { Team = 2, Hhjd = 4 };
 

@@ -3,8 +3,13 @@
 #include "game/bag/bag_data.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
+#include "game/widgets/base_cell.h"
 
 namespace tavo {
+
+FuwenData::FuwenData() {
+  Own(BaseCell::AddBetterWhen(2, [](const ItemDataWrapper& item) { return GetIsBetterFuwen(item, true); }));
+}
 
 bool FuwenData::GetIsBetterFuwen(const ItemDataWrapper& item, bool ignore_level) {
   const ItemConfig& config = ItemData::GetItemConfig(item.item_id);

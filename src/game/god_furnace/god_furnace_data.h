@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/singleton.h"
+#include "config/equip_slots.h"
 #include "game/common/base_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/tip_def.h"
@@ -14,9 +15,7 @@ class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
   // Adds what it shows to the item tip.
   GodFurnaceData();
 
-  struct Slot {
-    enum : int { TheDragonPos, ShieldPos, GemStonePos, DragonSpiritPos };
-  };
+  using Slot = GodFurnaceSlot;
 
   // The slot whose level changed.
   static constexpr Event<int> SLOT_DATA_CHANGE{"slot_data_change"};

@@ -7,6 +7,7 @@
 #include "game/common/tip_places.h"
 #include "game/god_furnace/god_furnace_strings.h"
 #include "game/item/item_data.h"
+#include "game/widgets/role_info_view.h"
 
 // What the god furnace shows in an item's tip: what a slot's level adds to each row, and the holy patterns.
 namespace tavo {
@@ -43,6 +44,13 @@ std::optional<std::string> OrderLevel(const ItemDataWrapper& item, const ItemCon
 }  // namespace
 
 GodFurnaceData::GodFurnaceData() {
+  // The main role's panel shows the slots as pieces.
+  Own(MainRoleInfoView::WornPieces().Add(20, [](const EquipPos& entry) -> std::optional<ItemRef> {
+    if (!entry.gf_equip_slot) return std::nullopt;
+    return GetVirtualEquipData(*entry.gf_equip_slot);
+  }));
+  AddEvent(*this, SLOT_DATA_CHANGE,
+           [](int slot) { Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::gf_equip_slot, slot); });
   Own(TipHub::LevelTexts().Add(TipPlace::LevelTexts::GodFurnace, OrderLevel));
   Own(TipHub::ComparedPieces().Add(TipPlace::ComparedPieces::GodFurnace, SlotPiece));
   Own(TipHub::BaseRows().Add(TipPlace::BaseRows::GodFurnace, AddedRows));

@@ -27,6 +27,7 @@
 #include "game/skill/skill_data.h"
 #include "gameui/view/gather_bar.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_213_task.h"
 
 namespace tavo {
 namespace {
@@ -80,6 +81,25 @@ void Hunt(int monster_id, int scene_id, int x, int y) {
   GuajiCache.monster_id = monster_id;
   MoveCache.end_type = MoveEndType::FightByMonsterId;
   GuajiCtrl::MoveToPos(scene_id, x, y, 1);
+}
+
+// It cannot walk before it has left a wait, so the walk to a drop or a corpse is taken up as it comes to stand.
+void ResumeErrand() {
+  if (MoveCache.end_type != MoveEndType::PickItem && MoveCache.end_type != MoveEndType::ExcavateBoss) return;
+  if (SceneObj* target = Scene::Instance().GetObjectByObjId(MoveCache.target_obj_id)) {
+    GuajiCtrl::MoveToObj(*target, 0, 0);
+  } else {
+    MoveCache.end_type = MoveEndType::Normal;
+  }
+}
+
+// The flying shoe of the task's move: to the NPC of a talk, or to where the task leads.
+void FlyOn() {
+  if (MoveCache.task_id == PendingMove::kToNpcTask && MoveCache.param1 > 0) {
+    SceneRequests::SendQuicklyTransportReqByNpcId(MoveCache.param1);
+  } else {
+    Send(CSTaskTransmitReq{.task_id = MoveCache.task_id});
+  }
 }
 
 }  // namespace
@@ -140,6 +160,20 @@ GuajiCtrl::GuajiCtrl() {
             MoveCache.end_type = MoveEndType::MapMove;
             MoveToPos(scene_id, x, y, 1);
           },
+      .step_by_hand =
+          [] {
+            MoveCache.task_id = 0;
+            MoveCache.end_type = MoveEndType::Normal;
+            ClearAllOperate(ClearGuajiCacheReason::PlayerOptMove);
+          },
+      .after_step = CheckAnyThingToDo,
+      .resume_errand = ResumeErrand,
+      .finding_way =
+          [] {
+            const auto& ends = ShowFindPathEffMoveEndType;
+            return MoveCache.is_valid && std::ranges::find(ends, MoveCache.end_type) != ends.end();
+          },
+      .fly_on = FlyOn,
   }));
   // A tip's way to a numbered point flies there.
   Own(TipHub::Flights().Add(0, [](int point) {

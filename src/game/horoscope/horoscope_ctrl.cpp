@@ -6,6 +6,7 @@
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_views.h"
 #include "game/item/item_data.h"
+#include "game/widgets/base_cell.h"
 #include "protocolcommon/protocol/protocol_7.h"
 
 namespace tavo {
@@ -66,6 +67,11 @@ std::vector<ItemDataWrapper> CollectionCandidates(int seat, std::optional<int> b
 HoroscopeCtrl::HoroscopeCtrl()
     : tip_view_(std::make_unique<XingHunEquipTipView>()), view_(std::make_unique<HoroscopeTabView>()) {
   Own(TipHub::Actions().Add(kActionsPlace, StarSoulPress));
+  Own(BagData::RecycleBases().Add(20, [](const ItemConfig& config) -> std::optional<ItemRef> {
+    if (config.type != ItemType::itStarSoul) return std::nullopt;
+    return HoroscopeData::GetConstellationData(config.stype.value_or(0));
+  }));
+  Own(BaseCell::AddBetterWhen(3, [](const ItemDataWrapper& item) { return HoroscopeData::GetAttrSetScore(item, 2); }));
   Own(TipHub::ReplaceCandidateLists().Add(ReplaceShowType::DavidsEquip, CollectionCandidates));
   Own(TipHub::ReplaceWearers().Add(ReplaceShowType::DavidsEquip, [](const ItemDataWrapper& item, int seat) {
     CollectReq(item.series, seat, HoroscopeData::GetCollectionGrid(seat, item.item_id));

@@ -168,7 +168,7 @@ void MainuiSmallParts::OnClickStartFuben() {
     AddDelayTimer(
         [] {
           if (Scene::Instance().GetMainRole().IsMove()) return;
-          if (const auto* logic = dynamic_cast<const FbSceneLogic*>(&Scene::Instance().GetSceneLogic()))
+          if (const auto* logic = dynamic_cast<const BaseFbLogic*>(&Scene::Instance().GetSceneLogic()))
             logic->AutoMoveFight();
         },
         1);

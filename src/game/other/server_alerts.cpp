@@ -109,7 +109,8 @@ void ServerAlerts::ShowThreeButtons(const std::string& content) {
   if (!server_button_alert_) server_button_alert_ = std::make_unique<AlertMlutiButton>();
   server_button_alert_->SetLableString(content);
   server_button_alert_->SetBtnString(titles);
-  server_button_alert_->SetFuncList(functions);
+  server_button_alert_->SetFuncList(
+      functions, [](const std::string& function) { TaskCtrl::SendNpcTalkReq(TaskCtrl::GetNpcObjId(), function); });
   server_button_alert_->Open();
 }
 

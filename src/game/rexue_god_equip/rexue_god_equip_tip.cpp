@@ -8,6 +8,7 @@
 #include "game/item/item_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
+#include "game/widgets/role_info_view.h"
 
 // What god equipment shows in an item's tip: the master bonus of a kill-array piece, the steel grain, the god casting
 // and the suit of the basic and god pieces.
@@ -104,6 +105,11 @@ std::optional<TipHub::TipSuitSkill> SuitSkill(int suit_type, int slot) {
 }  // namespace
 
 ReXueGodEquipData::ReXueGodEquipData() {
+  // The main role's panel points out a better piece in the bag for a base slot.
+  Own(MainRoleInfoView::BetterInBag().Add(10, [](const EquipPos& entry) -> std::optional<bool> {
+    if (!entry.equip_slot) return std::nullopt;
+    return SetReXueCanBestData(*entry.equip_slot) != nullptr;
+  }));
   Own(TipHub::SuitSkills().Add(TipPlace::SuitSkills::GodEquipment, SuitSkill));
   constexpr int kPieceGrowthPlace = 10;
   Own(EquipData::PieceGrowths().Add(kPieceGrowthPlace, [](int slot, ItemDataWrapper& piece) {

@@ -5,11 +5,12 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "config/skill_cfg.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
-#include "game/skill/skill_data.h"
+#include "manager/config_manager.h"
 
 namespace tavo {
 
@@ -196,8 +197,8 @@ std::string RoleData::FormatValueStr(GAME_ATTRIBUTE_TYPE type, double value) {
     return NumberText(value) + Language::Common::TimeList::s;
   }
   if (type == ADD_SKILL_LEVEL) {
-    const auto [skill_id, level] = SkillData::GetSkillIdAndLevel(Truncate(value));
-    const auto skill = SkillData::GetSkillCfg(skill_id);
+    const auto [skill_id, level] = UnpackSkillLevelBonus(Truncate(value));
+    const auto skill = FindSkill(ConfigManager::Instance(), skill_id);
     return Format("%s+%d", skill ? skill->name : "", level);
   }
   return NumberText(value);

@@ -5,7 +5,7 @@
 #include "base/lookup.h"
 #include "game/common/sys_settings.h"
 #include "game/scene/board/role_name_board.h"
-#include "game/title/title.h"
+#include "game/scene/board/title.h"
 
 namespace tavo {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/widgets/x_text.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
-#include "game/frame/common_ctrl.h"
+#include "game/common/view_manager.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_views.h"
 #include "game/widgets/role_info_view.h"
@@ -73,8 +73,8 @@ void RoleIntroView::LoadCallBack() {
   SetShown("btn_skill", false);
   Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
     if (!IsOpen() || !IsLoaded()) return;
-    const auto& open = CommonCtrl::Instance().GetViewOpenList();
-    ShowWeapon(!open.empty() && open.back() == ViewDef("Role").view_obj);
+    const WindowFrame* frame = ViewManager::Instance().frame();
+    ShowWeapon(frame && frame->GetTopView() && frame->GetTopView() == ViewDef("Role").view_obj);
   });
 }
 

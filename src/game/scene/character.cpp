@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "config/skill_cfg.h"
 #include "game/common/events/object_event_type.h"
 #include "game/role/role_data.h"
 #include "game/scene/character_texts.h"
 #include "game/scene/draw_obj.h"
-#include "game/skill/skill_data.h"
 #include "gameui/board/hp_mp_board.h"
 #include "manager/audio_manager.h"
+#include "manager/config_manager.h"
 
 namespace tavo {
 namespace {
@@ -231,7 +232,7 @@ GameMath::ResDirection Character::GetResDirNumAndFlipFlag() const {
 std::optional<double> Character::AfterAtkWaitSeconds(int skill_id, int skill_level) {
   // Skill tables are files, and one that is missing would be looked for at every strike.
   if (skill_id <= 0 || skill_level <= 0) return std::nullopt;
-  const auto config = SkillData::GetSkillLvCfg(skill_id, skill_level);
+  const auto config = FindSkillLevel(ConfigManager::Instance(), skill_id, skill_level);
   if (!config || !config->afterAtkWaitTime) return std::nullopt;
   return *config->afterAtkWaitTime / 1000.0;
 }
@@ -259,7 +260,7 @@ void Character::EnterStateAttack() {
   const AttackParam& attack = action_.attack;
   SkillLevelConfig::Action skill{.sound = attack.sound_id};
   if (attack.skill_id > 0 && attack.skill_level > 0) {
-    const auto config = SkillData::GetSkillLvCfg(attack.skill_id, attack.skill_level);
+    const auto config = FindSkillLevel(ConfigManager::Instance(), attack.skill_id, attack.skill_level);
     if (config && !config->actions.empty()) skill = config->actions.front();
   }
 

@@ -3,11 +3,11 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "core/game_map_helper.h"
-#include "game/fight/fight_text.h"
 #include "game/role/role_data.h"
 #include "game/scene/character.h"
 #include "game/scene/character_texts.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/fight_text.h"
 #include "gameui/board/hp_mp_board.h"
 
 namespace tavo {

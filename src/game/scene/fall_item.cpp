@@ -6,9 +6,8 @@
 #include "config/item_display_cfg.h"
 #include "engine/sprite.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/sys_settings.h"
 #include "game/scene/draw_obj.h"
-#include "game/setting/setting_data.h"
-#include "game/setting/setting_protect_data.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/board/name_board.h"
 #include "manager/config_manager.h"
@@ -56,9 +55,9 @@ void FallItem::InitAnimation() {
 bool FallItem::IsVirtualItem() const { return GetItemID() <= 0 || GetItemID() >= kFirstVirtualId; }
 
 void FallItem::AddGlow(const NodePtr& icon) {
-  const bool* listed = FindIn(SettingData::GetItemNameShowList().by_item_id, GetItemID());
+  const bool* listed = FindIn(SysSettings::NameFilter().by_item_id, GetItemID());
   if (listed ? !*listed : IsVirtualItem()) return;
-  if (SettingData::GetOneSysSetting(SETTING_TYPE::SHIELD_FALL_NAME)) return;
+  if (SysSettings::IsSet(SETTING_TYPE::SHIELD_FALL_NAME)) return;
   const DropEffectCfg& effects = Config(kDropEffectCfg);
   const int* effect_id = FindIn(effects.CleintItemEffectCfg, GetItemID());
   if (!effect_id) return;
@@ -71,7 +70,7 @@ void FallItem::AddGlow(const NodePtr& icon) {
 
 void FallItem::SetNameLayerVisible(bool visible) {
   FallItemVo& vo = GetVo();
-  const ItemFilter& filter = SettingData::GetItemNameShowList();
+  const ItemFilter& filter = SysSettings::NameFilter();
   if (const bool* listed = FindIn(filter.by_item_id, vo.item_id)) {
     visible = visible && *listed;
   } else if (IsVirtualItem()) {
@@ -107,7 +106,7 @@ bool FallItem::IsClick(Vec2 world_point) const {
 
 // A drop's `dir` is the role who threw it away.
 void FallItem::SetAtuoPick() {
-  auto_pick_ = SettingProtectData::CheckPickFallItemSetting(GetVo()) &&
+  auto_pick_ = SysSettings::PicksUp(GetVo()) &&
                static_cast<uint32_t>(GetVo().dir) != GameVoManager::Instance().GetMainRoleVo().role_id;
 }
 

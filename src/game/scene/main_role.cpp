@@ -6,27 +6,29 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "config/skill_cfg.h"
 #include "core/game_map_helper.h"
+#include "game/common/auto_play.h"
 #include "game/common/common_strings.h"
+#include "game/common/cutscenes.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/global_data.h"
-#include "game/cross_server/cross_server_data.h"
-#include "game/fight/fight_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
+#include "game/common/hud_skills.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role_displays.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
-#include "game/skill/skill_data.h"
-#include "game/story/story_ctrl.h"
+#include "game/scene/scene_hub.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_1.h"
+#include "protocolcommon/protocol/protocol_211_fight.h"
 
 namespace tavo {
 namespace {
@@ -41,6 +43,9 @@ constexpr int kFindPathMarkLevel = 50;
 constexpr int kSkillIconPressed = 1;
 
 bool Lists(const auto& list, auto value) { return std::ranges::find(list, value) != list.end(); }
+
+// Whether the role may cast the skill now, the shared cool-down included.
+bool CanUseSkill(int skill_id) { return HudSkills::Check(skill_id).allowed && HudSkills::GlobalCoolDown() <= NOW_TIME; }
 
 }  // namespace
 
@@ -76,7 +81,7 @@ void MainRole::Update(double now, double elapsed) {
 }
 
 void MainRole::UpdateCamera() {
-  if (std::exchange(last_real_pos_, GetRealPos()) == GetRealPos() || Story::GetIsStoring()) return;
+  if (std::exchange(last_real_pos_, GetRealPos()) == GetRealPos() || Cutscenes::TakesScreen()) return;
   HandleGameMapHandler().setViewCenterPoint(GetRealPos() + Vec2(0, COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y));
 }
 
@@ -105,18 +110,16 @@ bool MainRole::DoMoveByPos(Tile target, int range, std::function<void()> end_fun
 bool MainRole::DoMoveByDir(int dir, bool force) {
   if (!force && WarnsOfAutoState()) return false;
 
-  GuajiCtrl::NewSetOptState(true);
+  AutoPlay::SetOpting(true);
   SetAutoType(AutoType::None);
   ClearPathInfo();
   SetFollowObj(nullptr);
   move_end_func_ = nullptr;
-  GuajiCtrl::SetGuajiType(GuajiType::None);
+  AutoPlay::SetMode(GuajiType::None);
   Fire(MainUIEventType::PLAYER_TAKES_OVER);
   if (!CanDoMove() || GetActionCount() >= kBusyActionCount) return false;
 
-  MoveCache.task_id = 0;
-  MoveCache.end_type = MoveEndType::Normal;
-  GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason::PlayerOptMove);
+  AutoPlay::StepByHand();
   const Tile next = server_pos_ + GameMath::DirOffset(dir);
   return IsStepUnderWay() ? TakeUpPath({next}) : DoMoveHelper(next);
 }
@@ -173,7 +176,7 @@ bool MainRole::MoveEnd() {
 
   // Auto-play either attacks now, or may hand it a new path after a target that has moved.
   holds_steps_ = true;
-  const bool attacks = GuajiCtrl::CheckAnyThingToDo();
+  const bool attacks = AutoPlay::AfterStep();
   holds_steps_ = false;
   if (attacks) return true;
 
@@ -193,8 +196,7 @@ void MainRole::QuitStateMove(CharacterState next) {
 }
 
 void MainRole::StopMove() {
-  MoveCache.task_id = 0;
-  GuajiCtrl::ClearAllOperate();
+  AutoPlay::DropAll();
   SetAutoType(AutoType::None);
   ClearPathInfo();
   move_end_func_ = nullptr;
@@ -231,7 +233,7 @@ bool MainRole::IsAtkEnd() const {
 bool MainRole::CanDoAtk(int skill_id) const {
   if (!IsAtkEnd()) return false;
   if (!IsHeld()) return true;
-  const auto config = SkillData::GetSkillCfg(skill_id);
+  const auto config = FindSkill(ConfigManager::Instance(), skill_id);
   return config && config->dizzyUse;
 }
 
@@ -240,12 +242,10 @@ bool MainRole::IsCanNextAtk() const {
 }
 
 bool MainRole::PerformSkill(int skill_id, ObjId target_obj_id, Tile tile, std::optional<int> dir) {
-  if (IsRemoved() || !CanDoAtk(skill_id) || (skill_id > 0 && !SkillData::CanUseSkill(skill_id)) || !IsCanNextAtk())
-    return false;
+  if (IsRemoved() || !CanDoAtk(skill_id) || (skill_id > 0 && !CanUseSkill(skill_id)) || !IsCanNextAtk()) return false;
 
-  const SkillInfo* skill = SkillData::GetSkill(skill_id);
   if (dir) SetDirNumber(*dir);
-  DoAttack(skill_id, skill ? skill->skill_level : 0);
+  DoAttack(skill_id, HudSkills::Level(skill_id));
   WarnOfCrossBossCount(target_obj_id);
 
   const AtkRequest request{skill_id, target_obj_id, tile, GetDirNumber()};
@@ -259,14 +259,18 @@ void MainRole::WarnOfCrossBossCount(ObjId target_obj_id) const {
   const Scene& scene = Scene::Instance();
   const auto* monster = dynamic_cast<const Monster*>(scene.GetObjectByObjId(target_obj_id));
   if (!monster || monster->GetVo().monster_type != MONSTER_TYPE::BOSS) return;
-  if (CrossServerData::GetCrossBossRestCntBySceneId(scene.GetSceneId()) <= 0)
+  if (const auto left = SceneHub::BossFightsLeftIn(scene.GetSceneId()); left && *left <= 0)
     SysMsgCtrl::FloatingTopRightText(Language::Common::CannotAtkBoss);
 }
 
 void MainRole::SentAttackReq(const AtkRequest& request) {
   last_atk_req_time_ = NOW_TIME;
-  if (request.skill_id <= 0) return FightCtrl::SendNearAttackReq(request.target_obj_id);
-  FightCtrl::SendPerformSkillReq(request.skill_id, request.target_obj_id, request.tile.x, request.tile.y, request.dir);
+  if (request.skill_id <= 0) return Send(CSNearAttackReq{.obj_id = request.target_obj_id});
+  Send(CSUseSkillReq{.skill_id = request.skill_id,
+                     .obj_id = request.target_obj_id,
+                     .pos_x = request.tile.x,
+                     .pos_y = request.tile.y,
+                     .dir = request.dir});
 }
 
 void MainRole::ServerOnMainRolePerformSkill(int skill_id) {
@@ -279,7 +283,7 @@ void MainRole::ServerOnMainRolePerformSkill(int skill_id) {
 void MainRole::EnterStateStand() {
   Role::EnterStateStand();
   UpdateAutoState();
-  if (std::exchange(resumes_errand_, false)) ResumeErrand();
+  if (std::exchange(resumes_errand_, false)) AutoPlay::ResumeErrand();
 }
 
 void MainRole::EnterStateMove() {
@@ -297,21 +301,11 @@ void MainRole::ReAlive() { Fire(ObjectEventType::MAIN_ROLE_REALIVE, *this); }
 // It cannot walk before it has left the wait, so the errand is taken up as it comes to stand.
 void MainRole::QuitStateWait() { resumes_errand_ = true; }
 
-void MainRole::ResumeErrand() {
-  if (MoveCache.end_type != MoveEndType::PickItem && MoveCache.end_type != MoveEndType::ExcavateBoss) return;
-  if (SceneObj* target = Scene::Instance().GetObjectByObjId(MoveCache.target_obj_id)) {
-    GuajiCtrl::MoveToObj(*target, 0, 0);
-  } else {
-    MoveCache.end_type = MoveEndType::Normal;
-  }
-}
-
 // --- What it shows
 
 void MainRole::UpdateAutoState() {
-  if (GuajiCache.guaji_type == GuajiType::Auto) return SetAutoType(AutoType::Guaji);
-  const bool finds_path = MoveCache.is_valid && Lists(ShowFindPathEffMoveEndType, MoveCache.end_type);
-  SetAutoType(finds_path ? AutoType::FindPath : AutoType::None);
+  if (AutoPlay::Mode() == GuajiType::Auto) return SetAutoType(AutoType::Guaji);
+  SetAutoType(AutoPlay::FindingWay() ? AutoType::FindPath : AutoType::None);
 }
 
 void MainRole::SetAutoType(AutoType type) {
@@ -321,7 +315,7 @@ void MainRole::SetAutoType(AutoType type) {
   if (type == AutoType::Guaji) {
     auto_state_part_->Play(ResPath::AutoGuaji, false);
   } else if (type == AutoType::FindPath && GetAttr(OBJ_ATTR::CREATURE_LEVEL) >= kFindPathMarkLevel) {
-    auto_state_part_->Play(ResPath::AutoFindPath, MoveCache.task_id > 0);
+    auto_state_part_->Play(ResPath::AutoFindPath, AutoPlay::MovingTask() > 0);
   } else {
     auto_state_part_->Play(std::nullopt, false);
   }
@@ -340,13 +334,13 @@ void MainRole::PlaySelectAreaEffect(const std::string& path) {
 }
 
 void MainRole::SetModelColor(uint32_t color) {
-  if (!Story::GetIsStoring()) Role::SetModelColor(color);
+  if (!Cutscenes::TakesScreen()) Role::SetModelColor(color);
 }
 
 void MainRole::UpdateModelColor() { SetModelColor(static_cast<uint32_t>(GetAttr(OBJ_ATTR::CREATURE_COLOR))); }
 
 void MainRole::AddEffect(int effect_id, int effect_type, uint32_t remain_time) {
-  if (Story::GetIsStoring()) return;
+  if (Cutscenes::TakesScreen()) return;
   Role::AddEffect(effect_id, effect_type, remain_time);
   if (effect_id == 0 || !IsContinuingEffect(effect_type) || remain_time == 0) return;
 

@@ -106,7 +106,6 @@ class MainRole : public Role {
   bool TakeUpPath(std::vector<Tile> path);
   bool DoMoveHelper(Tile toward);
   bool CanStepOn(Tile tile) const;
-  void ResumeErrand();
   void UpdateCamera();
   void WarnOfCrossBossCount(ObjId target_obj_id) const;
   void SentAttackReq(const AtkRequest& request);

@@ -4,15 +4,13 @@
 
 #include "base/lookup.h"
 #include "core/node_cleaner.h"
+#include "game/common/auto_play.h"
 #include "game/common/common_strings.h"
-#include "game/guaji/guaji_ctrl.h"
+#include "game/common/cutscenes.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/scene/scene_requests.h"
-#include "game/story/story_ctrl.h"
-#include "game/task/task_ctrl.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -30,14 +28,6 @@ constexpr std::array SKILL_GUIDE_EFFID{GuideRow{5, 4, 30010, 30020}};
 constexpr uint32_t kTargetTint = 0xff0000;
 
 const GuideRow* FindGuide(int skill_id) { return FindBy(SKILL_GUIDE_EFFID, &GuideRow::skill_id, skill_id); }
-
-void FlyToTaskTarget() {
-  if (MoveCache.task_id == PendingMove::kToNpcTask && MoveCache.param1 > 0) {
-    SceneRequests::SendQuicklyTransportReqByNpcId(MoveCache.param1);
-  } else {
-    TaskCtrl::SendTaskTransmitReq(MoveCache.task_id);
-  }
-}
 
 }  // namespace
 
@@ -71,7 +61,7 @@ void AutoStateMark::CreateFlyShoe() {
   const auto caption = fly_shoe_->addChild(
       XUI::CreateText({115, 70}, {100, 23}, TextHAlignment::Center, Language::Common::FreeFly, 20, COLOR3B::GREEN));
   caption->enableOutline(COLOR4B::BLACK, 1);
-  XUI::AddClickEventListener(fly_shoe_, FlyToTaskTarget, true);
+  XUI::AddClickEventListener(fly_shoe_, AutoPlay::FlyOn, true);
 }
 
 void SkillGuide::Hold(int skill_id) {
@@ -144,7 +134,7 @@ void PlaySpecialSkillFlourish() {
     effect->runAction(FadeOut(0.2));
   };
   const auto discard = [weak = WeakNode<>(node)] { NodeCleaner::Instance().AddNode(weak.lock()); };
-  node->runAction(Sequence(EaseExponentialIn(ScaleTo(0.5, 1)), Call([] { Story::ActShake(8); }), Delay(0.5),
+  node->runAction(Sequence(EaseExponentialIn(ScaleTo(0.5, 1)), Call([] { Cutscenes::Shake(8); }), Delay(0.5),
                            Call(fade_out), Delay(0.2), Call(discard)));
 }
 

@@ -7,7 +7,6 @@
 #include "config/daily_activity_cfg.h"
 #include "config/monster_cfg.h"
 #include "game/common/color.h"
-#include "game/fight/fight_ctrl.h"
 #include "game/scene/board/companion_boards.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
@@ -176,7 +175,7 @@ void Monster::CreateHalo() {
 void Monster::UpdateHalo() {
   if (!guangzhao_effect_) return;
   if (IsDead()) return std::exchange(guangzhao_effect_, nullptr)->removeFromParent();
-  if (!engaged_effect_id_ || FightCtrl::PalyerAtkBoss() != GetObjId()) return;
+  if (!engaged_effect_id_ || Scene::Instance().GetMonsterHitByMe() != GetObjId()) return;
   const ResPath::Anim anim = ResPath::GetEffectAnimPath(*std::exchange(engaged_effect_id_, std::nullopt));
   guangzhao_effect_->setAnimate(anim.path, anim.name, 1, FrameTime::Effect, true);
 }

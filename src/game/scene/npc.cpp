@@ -5,9 +5,9 @@
 #include "config/npc_cfg.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/game_math.h"
-#include "game/cross_server/cross_server_data.h"
 #include "game/scene/board/title_board.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/scene_hub.h"
 #include "gameui/board/name_board.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -71,7 +71,7 @@ void Npc::UpdateAllShow() {
 bool Npc::IsStatue() const { return GetNpcId() >= NPC_ID::MINGREN1 && GetNpcId() <= NPC_ID::MINGREN3; }
 
 void Npc::TakeStatueRecord() {
-  const RoleVo* role = CrossServerData::GetStatueInfoByNpcId(GetNpcId());
+  const RoleVo* role = SceneHub::StatueOf(GetNpcId());
   can_click_ = role != nullptr;
   if (!role) return;
 

@@ -1,7 +1,7 @@
 // The challenges of other players, which wait behind an icon on the HUD and are answered oldest first.
 #pragma once
 
-#include "game/widgets/pending_requests.h"
+#include "game/common/pending_requests.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 
 namespace tavo {

@@ -12,7 +12,6 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
-#include "game/dialogs/map_loading.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/logic/base_scene_logic.h"
@@ -107,11 +106,9 @@ void Scene::ChangeScene(int scene_id, int scene_type, int fb_id) {
   map_helper.ResetViewCenterPoint();
   CreateMainRole();
 
-  MapLoading& loading = MapLoading::Instance();
-  loading.SetLoadCompleteCallBack([old_type, scene_type](int) {
+  SceneHub::LoadMap(scene_id, [old_type, scene_type](int) {
     if (Scene* scene = Find()) std::shared_ptr(scene->scene_logic_)->Enter(old_type, scene_type);
   });
-  loading.StartLoad(scene_id);
 }
 
 void Scene::ClearScene() {

@@ -147,6 +147,15 @@ class Scene : public Listener, public Singleton<Scene> {
     int same = 0;  // Those with the id asked about.
   };
   EffectCount GetEffectCount(int effect_id) const;
+  // Whether one more effect may play: so many are alive at once, in all and of one id. One on the main role always
+  // plays.
+  static constexpr int kMaxEffects = 48;
+  static constexpr int kMaxSameEffects = 48;
+  bool CanPlayEffect(int effect_id, bool on_main_role = false) const;
+
+  // The monster that the main role hit last; its halo lights up.
+  ObjId GetMonsterHitByMe() const { return monster_hit_by_me_; }
+  void SetMonsterHitByMe(ObjId obj_id) { monster_hit_by_me_ = obj_id; }
 
  private:
   using ObjGroup = std::map<ObjId, SceneObj*>;
@@ -174,6 +183,7 @@ class Scene : public Listener, public Singleton<Scene> {
   bool is_in_update_ = false;
   ObjId client_obj_id_inc_ = -1;
   ObjId diamond_pet_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
+  ObjId monster_hit_by_me_ = 0;
 
   std::shared_ptr<MainRole> main_role_;
   bool is_create_main_role_ = false;

@@ -47,4 +47,67 @@ HubList<int, void(ObjId)>& PetPickUps() {
 
 void PetPickUp(ObjId drop) { CallAll(PetPickUps(), drop); }
 
+HubList<int, std::optional<int>(int)>& BossFightsLeft() {
+  static HubList<int, std::optional<int>(int)> list;
+  return list;
+}
+
+std::optional<int> BossFightsLeftIn(int scene_id) { return BossFightsLeft().FirstAnswer(scene_id); }
+
+HubList<int, const RoleVo*(int)>& Statues() {
+  static HubList<int, const RoleVo*(int)> list;
+  return list;
+}
+
+const RoleVo* StatueOf(int npc_id) {
+  const RoleVo* role = nullptr;
+  Statues().ForEach([&](int, const auto& of) { return (role = of(npc_id)) != nullptr; });
+  return role;
+}
+
+HubList<int, bool(const std::string&)>& GuildAllies() {
+  static HubList<int, bool(const std::string&)> list;
+  return list;
+}
+
+bool IsGuildAlly(const std::string& guild_name) {
+  bool ally = false;
+  GuildAllies().ForEach([&](int, const auto& of) { return ally = of(guild_name); });
+  return ally;
+}
+
+HubList<int, std::optional<int>(int, std::optional<uint32_t>)>& TitleEffects() {
+  static HubList<int, std::optional<int>(int, std::optional<uint32_t>)> list;
+  return list;
+}
+
+int TitleEffect(int title_id, std::optional<uint32_t> role_id) {
+  return TitleEffects().FirstAnswer(title_id, role_id).value_or(0);
+}
+
+HubList<int, MapLoader>& MapLoaders() {
+  static HubList<int, MapLoader> list;
+  return list;
+}
+
+void LoadMap(int scene_id, std::function<void(int)> done) {
+  bool taken = false;
+  MapLoaders().ForEach([&](int, const auto& load) {
+    load(scene_id, std::move(done));
+    return taken = true;
+  });
+  if (!taken && done) done(scene_id);
+}
+
+HubList<int, bool()>& CampColouredNames() {
+  static HubList<int, bool()> list;
+  return list;
+}
+
+bool NamesInCampColours() {
+  bool coloured = false;
+  CampColouredNames().ForEach([&](int, const auto& of) { return coloured = of(); });
+  return coloured;
+}
+
 }  // namespace tavo::SceneHub

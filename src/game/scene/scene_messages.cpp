@@ -7,10 +7,10 @@
 #include "base/text.h"
 #include "game/common/base_controller.h"
 #include "game/common/color.h"
+#include "game/common/cutscenes.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
-#include "game/fight/fight_ctrl.h"
 #include "game/scene/camp_label.h"
 #include "game/scene/diamond_pet.h"
 #include "game/scene/draw_obj.h"
@@ -21,7 +21,6 @@
 #include "game/scene/pk_requests.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_area.h"
-#include "game/story/story_ctrl.h"
 #include "manager/audio_manager.h"
 #include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"
@@ -163,7 +162,7 @@ class SceneMessages : public BaseController {
     RegisterProtocol(areas, &SceneAreas::OnAreaAttr);
     RegisterProtocol(areas, &SceneAreas::OnSceneAreaInfo);
     RegisterProtocol<SCPlayerPkReq>([this](const SCPlayerPkReq& message) { pk_requests_.Add(message.request); });
-    RegisterProtocol<SCActScreenShake>([] { Story::ActShake(1); });
+    RegisterProtocol<SCActScreenShake>([] { Cutscenes::Shake(1); });
     // The server sends these, and the client has no use for them.
     RegisterProtocol<SCCommonOperateAck>([] {});
     RegisterProtocol<SCXiaShuAttrChange>([] {});
@@ -314,7 +313,7 @@ class SceneMessages : public BaseController {
   void OnAddEffect(Character& target, const SCAddEffect& message) {
     if (message.effect_type == EffectType::leftTopFloatTxt) return target.FloatingAttrTxt(message.effect_id);
     PlaySound(message.sound_id);
-    if (!FightCtrl::GetIsCanPlayEffect(message.effect_id, target.IsMainRole())) return;
+    if (!scene_.CanPlayEffect(message.effect_id, target.IsMainRole())) return;
     if (message.effect_type != EffectType::Throw && message.effect_type != EffectType::Fly) {
       if (target.GetModel().IsVisible()) target.AddEffect(message.effect_id, message.effect_type, message.remain_time);
     } else if (const SceneObj* from = scene_.GetObjectByObjId(message.deliverer_obj_id)) {
@@ -323,10 +322,10 @@ class SceneMessages : public BaseController {
   }
 
   void OnAddSceneEffect(const SCAddSceneEffect& message) {
-    if (!FightCtrl::GetIsCanPlayEffect(message.effect_id)) return;
+    if (!scene_.CanPlayEffect(message.effect_id)) return;
     scene_.CreateEffectObj(NewEffectVo(message, message.obj_id, TileOf(message), TileOf(message)));
     PlaySound(message.sound_id);
-    if (message.effect_type != EffectType::leftTopFloatTxt && (message.param & 1) != 0) Story::ActShake(1);
+    if (message.effect_type != EffectType::leftTopFloatTxt && (message.param & 1) != 0) Cutscenes::Shake(1);
   }
 
   Scene& scene_;

@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/scene_rules_cfg.h"
+#include "game/common/cutscenes.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/scene/decoration.h"
@@ -16,7 +17,6 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_shield.h"
 #include "game/scene/special_obj.h"
-#include "game/story/story_ctrl.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -57,7 +57,7 @@ FallItem* Scene::CreateFallItem(std::shared_ptr<FallItemVo> vo) {
 }
 
 EffectObj* Scene::CreateEffectObj(std::shared_ptr<EffectObjVo> vo) {
-  return Story::GetIsStoring() ? nullptr : CreateObj<EffectObj>(std::move(vo));
+  return Cutscenes::TakesScreen() ? nullptr : CreateObj<EffectObj>(std::move(vo));
 }
 
 DiamondPet* Scene::CreateDiamondPet(std::shared_ptr<MonsterVo> vo) { return CreateObj<DiamondPet>(std::move(vo)); }
@@ -200,6 +200,12 @@ Scene::EffectCount Scene::GetEffectCount(int effect_id) const {
     if (static_cast<const EffectObjVo&>(obj->GetVo()).effect_id == effect_id) ++count.same;
   }
   return count;
+}
+
+bool Scene::CanPlayEffect(int effect_id, bool on_main_role) const {
+  if (on_main_role) return true;
+  const auto [all, same] = GetEffectCount(effect_id);
+  return all < kMaxEffects && same < kMaxSameEffects;
 }
 
 }  // namespace tavo

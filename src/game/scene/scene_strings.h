@@ -6,6 +6,7 @@ namespace tavo::Language {
 namespace Scene {
 inline constexpr char ChuanSongDian[] = "前往：";
 inline constexpr char PartnerSceneName[] = "%s的伴侣";
+inline constexpr char CompanionSceneName[] = "%s的%s";
 inline constexpr char PkReqAlert[] = "%s邀请你前往%s一决高下，是否应战？";
 
 inline constexpr char DangerArea[] = "危险区";  // The server's name for such areas.

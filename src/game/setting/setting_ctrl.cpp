@@ -6,6 +6,7 @@
 #include "game/common/hud_skills.h"
 #include "game/common/sys_settings.h"
 #include "game/setting/puckup_filter_view.h"
+#include "game/setting/setting_protect_data.h"
 #include "game/setting/setting_view.h"
 #include "game/skill/skill_data.h"
 #include "manager/config_manager.h"
@@ -43,6 +44,11 @@ SettingCtrl::SettingCtrl()
     : filter_view_(std::make_unique<PuckupFilterView>()), setting_view_(std::make_unique<SettingView>()) {
   RegisterProtocol(*this, &SettingCtrl::OnGameSetData);
   Own(SysSettings::Keepers().Add(0, &SettingData::GetOneSysSetting));
+  Own(SysSettings::NameFilters().Add(0, &SettingData::GetItemNameShowList));
+  Own(SysSettings::AutoPicks().Add(0, &SettingProtectData::CheckPickFallItemSetting));
+  Own(SysSettings::SupplyRecycling({.is_set = SettingData::GetRecycleSign,
+                                    .toggle = [](int flag) { SettingData::Instance().ReyChangeSetting(flag); },
+                                    .send = SettingData::SendReyChangeSetting}));
   Own(HudSkills::Buttons().Add(0, [](int button) { return SettingData::GetOneShowSkill(HOT_KEY::SkillBar(button)); }));
   Own(AutoPlaySwitch::Setters().Add(0, [this](int flag, bool on) { ChangeGuaJiSetting({{flag, on}}); }));
 }

@@ -11,6 +11,7 @@
 
 #include "base/singleton.h"
 #include "game/common/setting_type.h"
+#include "game/common/sys_settings.h"
 #include "game/item/item_kinds.h"
 #include "game/setting/option_slots.h"
 
@@ -18,12 +19,6 @@ namespace tavo {
 
 struct PickupGroup;
 struct SCGameSetData;
-
-// A choice among drops: by item id, and for virtual items by the count from which those of a type are chosen.
-struct ItemFilter {
-  std::map<int, bool> by_item_id;
-  std::map<int, int64_t> min_count_by_type;  // COMMON_CONSTS::MAX_LOOPS for never.
-};
 
 enum class FilterColumn { Pickup = 1, Name = 2 };
 

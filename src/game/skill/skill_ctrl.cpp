@@ -33,6 +33,11 @@ SkillCtrl::SkillCtrl() : view_(std::make_unique<SkillMainView>()) {
   // The HUD's skill buttons ask the skills through the framework, and are told when they change.
   Own(HudSkills::Supply({
       .has = [](int skill_id) { return SkillData::GetSkill(skill_id) != nullptr; },
+      .level =
+          [](int skill_id) {
+            const SkillInfo* skill = SkillData::GetSkill(skill_id);
+            return skill ? skill->skill_level : 0;
+          },
       .icon = SkillData::GetSkillIconPath,
       .cool_down = SkillData::GetSkillCD,
       .global_cool_down = SkillData::GetGlobalCD,

@@ -43,10 +43,7 @@ class SkillData : public BaseData, public Singleton<SkillData> {
  public:
   using Configs = std::vector<std::shared_ptr<const SkillConfig>>;
 
-  struct IdAndLevel {
-    int skill_id;
-    int level;
-  };
+  using IdAndLevel = SkillIdAndLevel;
   struct ShowList {
     Configs ordinary;
     Configs special;
@@ -83,9 +80,7 @@ class SkillData : public BaseData, public Singleton<SkillData> {
   // The number of its auto-cast flag; 0 for none.
   static int GetSkillClientIndex(int skill_id);
   // Unpacks the amount of an ADD_SKILL_LEVEL attribute.
-  static constexpr IdAndLevel GetSkillIdAndLevel(int64_t packed) {
-    return {static_cast<int>(packed & 0xff), static_cast<int>(packed >> 8 & 0xff)};
-  }
+  static constexpr IdAndLevel GetSkillIdAndLevel(int64_t packed) { return UnpackSkillLevelBonus(packed); }
 
   // --- What the profession can have.
 

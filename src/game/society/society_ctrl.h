@@ -8,9 +8,9 @@
 #include <string>
 
 #include "game/common/base_controller.h"
+#include "game/common/pending_requests.h"
 #include "game/dialogs/menu_item.h"
 #include "game/society/society_data.h"
-#include "game/widgets/pending_requests.h"
 
 namespace tavo {
 

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/value.h"
+#include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
@@ -103,6 +104,12 @@ SpecialRingData::SpecialRingData() {
         return !worn || ItemData::GetItemScoreByData(ItemDataWrapper{.item_id = *worn}) < score;
       }));
   Own(TipHub::ReplaceWornPieces().Add(SpecialRing, [](int slot) { return GetSpecialRingBySlot(slot - 1); }));
+  // The bag measures a ring against the one worn in its place before it recommends recycling it.
+  Own(BagData::RecycleBases().Add(30, [](const ItemConfig& config) -> std::optional<ItemRef> {
+    if (!ItemData::IsSpecialRing(config.type)) return std::nullopt;
+    const std::optional<int> worn = GetSpecialRingIdBySlot(config.stype.value_or(0) - 1);
+    return worn ? std::make_shared<const ItemDataWrapper>(ItemDataWrapper{.item_id = *worn}) : nullptr;
+  }));
   Own(TipHub::ReplaceCandidateLists().Add(SpecialRing, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) {
     return bag(ItemType::itSpecialRing, slot);
   }));

@@ -10,6 +10,7 @@
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_layout.h"
+#include "game/common/cutscenes.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -50,6 +51,8 @@ Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std
   story_list_ = LoadConfig(kStoryAuto)->story_list;
   story_modal_->SetSkipCallback([this] { EndStory(); });
   run_ = Runner::Instance().AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, 8);
+  // The shared models ask whether a large story plays, and shake the scene, through the framework.
+  Own(Cutscenes::Supply({.takes_screen = GetIsStoring, .shake = ActShake}));
 
   // The triggers.
   AddEvent(TaskData::Instance(), TaskData::ADD_ONE_TASK,

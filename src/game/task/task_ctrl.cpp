@@ -3,6 +3,7 @@
 #include "base/lookup.h"
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
+#include "config/scene_rules_cfg.h"
 #include "config/task_cfg.h"
 #include "core/render_unit.h"
 #include "engine/action.h"
@@ -25,6 +26,7 @@
 #include "game/task/task_guide_views.h"
 #include "game/task/task_strings.h"
 #include "game/task/task_tishu_view.h"
+#include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
@@ -221,6 +223,26 @@ void TaskCtrl::SendConmitSubTaskReq(int task_id) { Send(CSConmitSubTaskReq{.task
 void TaskCtrl::SendTaskOrderListReq() { Send(CSTaskOrderListReq{}); }
 
 void TaskCtrl::SendTriggerTaskEvent(CLIENT_TRIGGER_EVENT event_id) { Send(CSTriggerTaskEvent{.event_id = event_id}); }
+
+void TaskCtrl::OpenTaskHelp() {
+  std::vector<StuffWay> ways;
+  const auto add_view = [&](const char* text, const ViewNode& view) {
+    if (view.CanShow()) ways.push_back({.stuff_way = text, .open_view = view.link});
+  };
+  const auto add_npc = [&](const char* text, int npc_id, std::optional<int> task_id = {}) {
+    if (task_id && !TaskData::HasRunsLeft(*task_id)) return;
+    const TeleportPoint* point = FindBy(Config(ChuansongPoint), &TeleportPoint::ncpid, npc_id);
+    ways.push_back({.stuff_way = text, .go_to = point ? std::optional(point->id) : std::nullopt});
+  };
+  const auto& texts = Language::Task::TaskHelp;
+  add_view(texts[0], ViewDef("RefiningExp"));
+  add_npc(texts[1], 83, 4000);
+  add_npc(texts[2], 79, 4001);
+  add_npc(texts[3], 90);
+  add_view(texts[4], ViewDef("ChargeFirst"));
+  add_view(texts[5], ViewDef("Explore"));
+  TipCtrl::OpenStuffTip(Language::Task::TaskHelpTitle, ways);
+}
 
 void TaskCtrl::SendTaskTransmitReq(int task_id) { Send(CSTaskTransmitReq{.task_id = task_id}); }
 

@@ -23,6 +23,8 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
 
   // "" opens the NPC's dialog; anything else is the function of one of its buttons.
   static void SendNpcTalkReq(ObjId obj_id, const std::string& func_name);
+  // The ways to gain experience, for a player whose tasks ask for a higher level.
+  static void OpenTaskHelp();
   static void SendCompleteTaskReq(int task_id);
   static void SendConmitSubTaskReq(int task_id);
   static void SendTaskOrderListReq();

@@ -5,6 +5,9 @@
 
 namespace tavo::Language::Task {
 
+inline constexpr char TaskHelpTitle[] = "升级途径";
+inline constexpr std::array TaskHelp{"经验炼制", "降妖除魔", "日常任务", "挂机地图", "首充礼包", "寻宝"};
+
 inline constexpr char GuideText[] = "点击这里";
 inline constexpr char CountDown[] = "(%ds)";
 inline constexpr char OrderSuffix[] = "阶";

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/common/made_up_buffs.h"
+#include "game/scene/scene_hub.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -21,6 +22,9 @@ std::optional<int> TitleOfBuff(int buff_id) {
 }  // namespace
 
 TitleData::TitleData() {
+  Own(SceneHub::TitleEffects().Add(0, [](int title_id, std::optional<uint32_t> role_id) {
+    return std::optional(GetTitleEffId(title_id, role_id));
+  }));
   Own(MadeUpBuffs::Showing().Add(10, [](int buff_id) -> std::optional<bool> {
     const std::optional<int> title = TitleOfBuff(buff_id);
     if (!title) return std::nullopt;

@@ -6,20 +6,16 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/timer_quest.h"
+#include "config/equip_slots.h"
 #include "core/render_unit.h"
-#include "game/battle_fuwen/battle_fuwen_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
+#include "game/common/tip_hub.h"
 #include "game/common/tip_openers.h"
-#include "game/equip/equip_data.h"
-#include "game/fashion/fashion_data.h"
-#include "game/fuwen/fuwen_data.h"
-#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/widgets/widgets_strings.h"
-#include "game/wing/wing_data.h"
 #include "gameui/common/common_action.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_type.h"
@@ -128,16 +124,10 @@ std::vector<std::string> Digits(int number, const std::string& prefix, std::stri
   return paths;
 }
 
-bool OthersBetter(const ItemDataWrapper& item) {
+bool BetterThanWorn(const ItemDataWrapper& item) {
   std::optional<bool> beats;
   BaseCell::BetterPieces().ForEach([&](int, const auto& ask) { return (beats = ask(item)).has_value(); });
   return beats.value_or(false);
-}
-
-bool IsBetterThanWorn(const ItemDataWrapper& item) {
-  return EquipData::Instance().GetIsBetterEquip(item, EquipData::kIgnoreLevel) ||
-         FuwenData::GetIsBetterFuwen(item, true) || HoroscopeData::GetAttrSetScore(item, 2) ||
-         WingData::GetIsBettertWingEquip(item) || OthersBetter(item) || BattleFuwenData::CheckIsWearable(item);
 }
 
 // The badge of the kinds that always show their order.
@@ -189,6 +179,13 @@ const LayoutPtr& BaseCell::Layout() {
 HubList<int, BaseCell::BeatsWorn>& BaseCell::BetterPieces() {
   static HubList<int, BeatsWorn> list;
   return list;
+}
+
+Handle BaseCell::AddBetterWhen(int place, std::function<bool(const ItemDataWrapper&)> beats) {
+  return BetterPieces().Add(place, [beats = std::move(beats)](const ItemDataWrapper& item) -> std::optional<bool> {
+    if (beats(item)) return true;
+    return std::nullopt;
+  });
 }
 
 bool BaseCell::IsMyGrid(std::string_view name) {
@@ -294,7 +291,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   SetItemNumTxt(item);
   if (item_desc_) item_desc_->setVisible(false);
   SetBindIconVisible(item.is_bind != 0);
-  SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && IsBetterThanWorn(item)));
+  SetUpFlagIconVisible(is_upflag_ || (IsMyGrid(name_) && BetterThanWorn(item)));
   if (is_remind_) SetRemind(true);
   // The expiry mark lies over the count's place, and says more than the count.
   if (is_expired_) {
@@ -321,7 +318,7 @@ void BaseCell::ShowLevels(const ItemDataWrapper& item, const ItemConfig& config)
   const auto plus = [](int level) { return fmt::format("+{}", level); };
   // Both hands of a base piece are base slots, so the hand does not change the answer.
   const int hand = name_ == "equip" ? item.hand_pos : EQUIP_HAND_POS::LEFT;
-  const int index = EquipData::GetEquipIndexByType(config.type, hand);
+  const int index = EquipSlotModel::GetEquipIndexByType(config.type, hand);
   if (index >= EquipIndex::Weapon && index <= EquipIndex::Shoes) {
     const bool strengthened = item.slot_strength > 0;
     if (strengthened) SetRightTopNumText(plus(item.slot_strength), Str2C3b(STRENGTH_COLOR[item.slot_strength]));
@@ -349,7 +346,7 @@ void BaseCell::ShowKindBadge(const ItemDataWrapper& item, const ItemConfig& conf
     SetCircle(config);
   } else if (ItemData::GetIsFashion(id) || ItemData::GetIsHuanWu(id) || ItemData::GetIsZhenqi(id)) {
     SetShowImageSign(item.zhuan_level == 1);
-    make_gray_ = make_gray_ || FashionData::GetFashionIsOverTime(item);
+    make_gray_ = make_gray_ || TipHub::Asks(TipHub::TipAsk::Expired, item, config);
   } else if (config.type == ItemType::itItemDiamond) {
     if (config.orderType > 0) SetDiamondLv(*config.orderType);
   } else if (const std::optional<OrderKind> kind = OrderKindOf(id)) {

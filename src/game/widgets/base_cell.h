@@ -64,9 +64,12 @@ class BaseCell : public Render<ItemDataWrapper> {
   // The grids of the player's own items, whose cells point out better equipment.
   static bool IsMyGrid(std::string_view name);
   // Whether a bag piece of a kind that a feature dresses beats the one worn, for the arrow on its cell; the first that
-  // answers wins, and none answers for other kinds. Places: the war pet 10.
+  // answers wins, and none answers for other kinds. Places: the worn equipment 1, runes 2, star souls 3, wings 4, the
+  // war pet 10, battle runes 20.
   using BeatsWorn = std::optional<bool>(const ItemDataWrapper& item);
   static HubList<int, BeatsWorn>& BetterPieces();
+  // An entry that answers yes where `beats` says so, and leaves the other pieces to the entries after it.
+  static Handle AddBetterWhen(int place, std::function<bool(const ItemDataWrapper& item)> beats);
   // "9999", "2.35万", "1.99亿".
   static std::string FormatCount(int64_t num);
 

@@ -4,7 +4,6 @@
 
 #include "config/equip_slots.h"
 #include "game/common/res_path.h"
-#include "game/god_furnace/god_furnace_data.h"
 
 namespace tavo {
 namespace {
@@ -26,10 +25,10 @@ constexpr Place kOutfit[] = {
 };
 
 constexpr Place kFurnace[] = {
-    {2, 3, GodFurnaceData::Slot::TheDragonPos, LongFu},
-    {2, 2, GodFurnaceData::Slot::ShieldPos, DunPai},
-    {6, 3, GodFurnaceData::Slot::GemStonePos, BaoShi},
-    {6, 2, GodFurnaceData::Slot::DragonSpiritPos, LongHun},
+    {2, 3, GodFurnaceSlot::TheDragonPos, LongFu},
+    {2, 2, GodFurnaceSlot::ShieldPos, DunPai},
+    {6, 3, GodFurnaceSlot::GemStonePos, BaoShi},
+    {6, 2, GodFurnaceSlot::DragonSpiritPos, LongHun},
 };
 
 constexpr int kSealPicture = 22;

@@ -4,10 +4,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_def.h"
-#include "game/equip/equip_data.h"
-#include "game/frame/common_ctrl.h"
-#include "game/god_furnace/god_furnace_data.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/role/role_display.h"
 #include "gameui/xui.h"
@@ -29,9 +26,7 @@ Vec2 CellCorner(int col, int row) {
 }
 
 ItemRef WornByMainRole(const EquipPos& entry) {
-  if (entry.equip_slot) return EquipData::Instance().GetEquipDataBySolt(*entry.equip_slot);
-  if (entry.shashen_slot) return EquipData::Instance().GetShashenEquip(*entry.shashen_slot);
-  return entry.gf_equip_slot ? GodFurnaceData::GetVirtualEquipData(*entry.gf_equip_slot) : nullptr;
+  return MainRoleInfoView::WornPieces().FirstAnswer(entry).value_or(nullptr);
 }
 
 }  // namespace
@@ -150,6 +145,16 @@ void RoleInfoView::SelectCellCallBack(const EquipCell& cell) {
 
 // --- MainRoleInfoView
 
+HubList<int, MainRoleInfoView::Worn>& MainRoleInfoView::WornPieces() {
+  static HubList<int, Worn> list;
+  return list;
+}
+
+HubList<int, MainRoleInfoView::Better>& MainRoleInfoView::BetterInBag() {
+  static HubList<int, Better> list;
+  return list;
+}
+
 MainRoleInfoView::MainRoleInfoView() { SetGetEquipData(WornByMainRole); }
 
 MainRoleInfoView::~MainRoleInfoView() {
@@ -158,22 +163,15 @@ MainRoleInfoView::~MainRoleInfoView() {
 
 void MainRoleInfoView::CreateViewCallBack() {
   Flush();
-  AddEvent(EquipData::Instance(), EquipData::CHANGE_ONE_EQUIP, [this](const EquipChange& change) {
-    FlushSlot(&EquipPos::equip_slot, change.slot);
-    Flush();
-  });
-  AddEvent(EquipData::Instance(), EquipData::SHANSHEN_EQUIP, [this](const EquipChange& change) {
-    FlushSlot(&EquipPos::shashen_slot, change.slot);
-    Flush();
+  Bind(WORN_CHANGE, [this](std::optional<int> EquipPos::*kind, int slot) {
+    FlushSlot(kind, slot);
+    if (kind != &EquipPos::gf_equip_slot) Flush();
   });
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange& change) {
     if (vo_ && RoleData::IsAppearanceAttrKey(change.key)) SetRoleVo(RoleData::Instance().GetRoleVo());
     if (change.key == OBJ_ATTR::CREATURE_LEVEL || change.key == OBJ_ATTR::ACTOR_CIRCLE) Flush();
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this] { Flush(); });
-  if (GodFurnaceData* furnace = GodFurnaceData::Find())
-    AddEvent(*furnace, GodFurnaceData::SLOT_DATA_CHANGE,
-             [this](int slot) { FlushSlot(&EquipPos::gf_equip_slot, slot); });
 }
 
 // A burst of changes costs one search of the bag.
@@ -184,10 +182,7 @@ void MainRoleInfoView::Flush() {
 void MainRoleInfoView::FlushEquipRemind() {
   if (IS_ON_CROSSSERVER) return;
   for (const auto& cell : equip_list_) {
-    const EquipPos& entry = *cell->GetData();
-    if (entry.equip_slot) cell->SetRemind(ReXueGodEquipData::SetReXueCanBestData(*entry.equip_slot) != nullptr);
-    if (entry.shashen_slot)
-      cell->SetRemind(EquipData::Instance().SetShashenCanBestData(*entry.shashen_slot) != nullptr);
+    if (const std::optional<bool> better = BetterInBag().FirstAnswer(*cell->GetData())) cell->SetRemind(*better);
   }
 }
 
@@ -213,7 +208,7 @@ void MainRoleInfoView::CheckWuqiSgin() {
   if (!role_display_ || !ViewDef("Role").IsOpen()) return;
   const std::shared_ptr<AnimateSprite> weapon = role_display_->LendLayer(InnerLayerType::WuqiUp);
   if (weapon && weapon != wuqi_sprite_.lock()) {
-    CommonCtrl::Instance().AddNode(weapon);
+    if (WindowFrame* frame = ViewManager::Instance().frame()) frame->Lift(weapon);
     weapon->setScale(kModelScale);
   }
   wuqi_sprite_ = weapon;

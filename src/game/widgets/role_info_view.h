@@ -76,9 +76,19 @@ class RoleInfoView {
   Vec2 role_display_offset_pos_;
 };
 
-// The main role's. It follows what the role wears, and puts a red dot where the bag holds something better.
+// The main role's. It follows what the role wears, and puts a red dot where the bag holds something better. It asks
+// the features that dress the role, by place; the first answer wins, and an entry that none answers for is empty.
 class MainRoleInfoView : public RoleInfoView, private Listener {
  public:
+  // What the main role wears at an entry of the panel (the worn equipment 10, the god furnace 20).
+  using Worn = std::optional<ItemRef>(const EquipPos& entry);
+  static HubList<int, Worn>& WornPieces();
+  // Whether the bag holds a better piece for the entry (the god equipment 10, the worn equipment 20).
+  using Better = std::optional<bool>(const EquipPos& entry);
+  static HubList<int, Better>& BetterInBag();
+  // What a feature dresses changed at a slot of one kind of entry; the panel redraws those cells.
+  static constexpr Event<std::optional<int> EquipPos::*, int> WORN_CHANGE{"main_role_info_worn_change"};
+
   MainRoleInfoView();
   ~MainRoleInfoView() override;
 

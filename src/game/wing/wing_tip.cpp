@@ -1,9 +1,11 @@
 #include "game/wing/wing_data.h"
 
 #include "base/lookup.h"
+#include "game/bag/bag_data.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
+#include "game/widgets/base_cell.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/wing/wing_strings.h"
 
@@ -74,6 +76,11 @@ bool WingPress(const TipPress& press) {
 
 WingData::WingData() {
   using enum ReplaceShowType;
+  Own(BaseCell::AddBetterWhen(4, GetIsBettertWingEquip));
+  Own(BagData::RecycleBases().Add(10, [](const ItemConfig& config) -> std::optional<ItemRef> {
+    if (config.type != itWingEquip) return std::nullopt;
+    return GetWingEquipData(config.type, config.stype.value_or(0));
+  }));
   Own(TipHub::ReplaceWornPieces().Add(WingEquip, &GetViceEquip));
   Own(TipHub::ReplaceCandidateLists().Add(
       WingEquip, [](int slot, std::optional<int>, const TipHub::BagPieces& bag) { return bag(itWingEquip, slot); }));

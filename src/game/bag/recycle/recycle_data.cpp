@@ -5,15 +5,11 @@
 #include "config/bag_config.h"
 #include "config/equip_slots.h"
 #include "game/bag/bag_data.h"
+#include "game/common/sys_settings.h"
 #include "game/common/tip_hub.h"
-#include "game/equip/equip_data.h"
-#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/setting/setting_data.h"
-#include "game/special_ring/special_ring_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/wing/wing_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -61,7 +57,7 @@ void BagData::SetChioceItemid() {
   item_list_.clear();
   for (const RecycleGroup& group : Config(CLIENT_GAME_GLOBAL_CFG).item_recycle_show) {
     for (const RecycleGroup::Row& row : group.list) {
-      if (SettingData::GetRecycleSign(row.index)) item_list_.insert(row.item_id.begin(), row.item_id.end());
+      if (SysSettings::Recycles(row.index)) item_list_.insert(row.item_id.begin(), row.item_id.end());
     }
   }
 }
@@ -113,15 +109,15 @@ bool BagData::CheckRecommendRecycle(const ItemDataWrapper& item) {
   return base_score >= ItemData::GetItemScoreByData(item);
 }
 
+HubList<int, BagData::RecycleBase>& BagData::RecycleBases() {
+  static HubList<int, RecycleBase> list;
+  return list;
+}
+
 ItemRef BagData::GetEquipLevel(const ItemConfig& config) {
-  if (config.type == itWingEquip) return WingData::GetWingEquipData(config.type, config.stype.value_or(0));
-  if (config.type == itStarSoul) return HoroscopeData::GetConstellationData(config.stype.value_or(0));
+  if (std::optional<ItemRef> base = RecycleBases().FirstAnswer(config)) return *base;
   if (ItemData::GetIsHeroEquip(config.item_id)) {
     return TipHub::WornPiece(ReplaceShowType::HeroEquip, static_cast<int>(config.type));
-  }
-  if (ItemData::IsSpecialRing(config.type)) {
-    const std::optional<int> worn = SpecialRingData::GetSpecialRingIdBySlot(config.stype.value_or(0) - 1);
-    return worn ? std::make_shared<const ItemDataWrapper>(ItemDataWrapper{.item_id = *worn}) : nullptr;
   }
   if (!recycle_bases_) InitRecycelEquipList();
   const ItemRef* base = FindIn(*recycle_bases_, config.type);
@@ -131,7 +127,8 @@ ItemRef BagData::GetEquipLevel(const ItemConfig& config) {
 void BagData::InitRecycelEquipList() {
   std::map<ItemType, ItemRef> bases;
   std::map<ItemType, int64_t> scores;
-  for (const auto& [slot, worn] : EquipData::Instance().GetEquipData()) {
+  for (int slot = 0; slot <= EquipSlot::itMaxEquipPos; ++slot) {
+    const ItemRef worn = TipHub::WornPiece(ReplaceShowType::BasicEquipment, slot);
     if (!worn) continue;
     const ItemConfig& config = ItemData::GetItemConfig(worn->item_id);
     const int64_t score = ItemData::GetItemScore(config, worn.get());
@@ -141,11 +138,11 @@ void BagData::InitRecycelEquipList() {
       bases[config.type] = worn;
     }
   }
-  const EquipData& equips = EquipData::Instance();
+  const auto worn = [](ItemType type, int hand) {
+    return TipHub::WornPiece(ReplaceShowType::BasicEquipment, EquipSlotModel::GetEquipSlotByType(type, hand));
+  };
   for (ItemType type : kTwoHanded) {
-    const int left = EquipData::GetEquipSlotByType(type, EQUIP_HAND_POS::LEFT);
-    const int right = EquipData::GetEquipSlotByType(type, EQUIP_HAND_POS::RIGHT);
-    if (!equips.GetEquipDataBySolt(left) || !equips.GetEquipDataBySolt(right)) bases.erase(type);
+    if (!worn(type, EQUIP_HAND_POS::LEFT) || !worn(type, EQUIP_HAND_POS::RIGHT)) bases.erase(type);
   }
   recycle_bases_ = std::move(bases);
 }
@@ -246,10 +243,10 @@ std::optional<ItemDataWrapper> BagData::GetMyWordXunBaoRecord() {
 }
 
 void BagData::AutomaticRecycle() {
-  SettingData::Instance().ReyChangeSetting(AUTO_RECYCLE_FLAG);
-  SettingData::SendReyChangeSetting();
+  SysSettings::ToggleRecycling(AUTO_RECYCLE_FLAG);
+  SysSettings::SendRecycling();
 }
 
-bool BagData::GetAutomaticState() { return SettingData::GetRecycleSign(AUTO_RECYCLE_FLAG); }
+bool BagData::GetAutomaticState() { return SysSettings::Recycles(AUTO_RECYCLE_FLAG); }
 
 }  // namespace tavo

@@ -5,10 +5,10 @@
 #include "game/bag/recycle/recycle_views.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
+#include "game/common/sys_settings.h"
 #include "game/common/tip_def.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
-#include "game/setting/setting_data.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
 #include "gameui/widgets/list_view.h"
@@ -30,14 +30,14 @@ class RecycleTypeRender : public Render<RecycleGroup::Row> {
   void CreateChildCallBack() override {
     OnClick("img_check", [this] {
       if (!GetData()) return;
-      SettingData::Instance().ReyChangeSetting(GetData()->index);
+      SysSettings::ToggleRecycling(GetData()->index);
       Bag().TypeChange();
     });
   }
 
   void OnFlush(const Row& row) override {
     SetText("txt_type_num", row.name);
-    SetShown("img_set_equ", SettingData::GetRecycleSign(row.index));
+    SetShown("img_set_equ", SysSettings::Recycles(row.index));
     // Rows count from 1 here, so the first is odd.
     SetImage("img_bg", ResPath::GetCommon(GetIndex() % 2 == 0 ? "img9_shade" : "img9_row"));
   }
@@ -187,7 +187,7 @@ void RecycleSetView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEf
 
 void RecycleSetView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  SettingData::SendReyChangeSetting();
+  SysSettings::SendRecycling();
 }
 
 }  // namespace tavo

@@ -7,7 +7,7 @@
 #include "game/common/game_vo.h"
 #include "game/common/res_path.h"
 #include "game/role/role_data.h"
-#include "game/zhanjiang/zhanjiang_strings.h"
+#include "game/scene/scene_strings.h"
 #include "gameui/widgets/number_bar.h"
 
 namespace tavo {
@@ -28,7 +28,7 @@ HeroNameBoard::HeroNameBoard() : hero_name_line_(AddLine(18, -1)) {}
 HeroNameBoard::~HeroNameBoard() = default;
 
 void HeroNameBoard::SetHero(const MonsterVo& vo) {
-  SetName(Format(Language::Zhanjiang::HeroSceneName, RoleData::SubRoleName(vo.owner_name), vo.name), kCompanionColor);
+  SetName(Format(Language::Scene::CompanionSceneName, RoleData::SubRoleName(vo.owner_name), vo.name), kCompanionColor);
   if (!mabi_row_ && vo.mabi_race > 0) CreateMabiRow();
   if (!mabi_row_) return;
 

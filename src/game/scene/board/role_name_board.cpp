@@ -8,7 +8,7 @@
 #include "game/common/global_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
-#include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
+#include "game/scene/scene_hub.h"
 
 namespace tavo {
 namespace {
@@ -51,7 +51,7 @@ void RoleNameBoard::SetIsSimple(bool is_simple) {
 
 void RoleNameBoard::FillLine(XRichText& line, const BoardLine& entries) const {
   line.removeAllElements();
-  const bool in_camp_color = role_vo_ && WangChengZhengBaData::GetIsChangeNameColor();
+  const bool in_camp_color = role_vo_ && SceneHub::NamesInCampColours();
   for (const BoardEntry& entry : entries) {
     if (const auto* text = std::get_if<BoardText>(&entry)) {
       AddText(line, text->text, in_camp_color ? UInt2C3b(role_vo_->name_color) : text->color);

@@ -3,9 +3,9 @@
 #include "config/title_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/game_vo.h"
+#include "game/scene/board/title.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
-#include "game/title/title.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/role_enums.h"
 

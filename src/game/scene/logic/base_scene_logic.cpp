@@ -15,12 +15,12 @@
 #include "game/common/res_path.h"
 #include "game/common/session_keys.h"
 #include "game/common/sys_settings.h"
-#include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/camp_label.h"
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_hub.h"
 #include "game/scene/scene_strings.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
@@ -45,8 +45,7 @@ bool Share(OBJ_ATTR group, const Role& a, const Role& b) {
 }
 
 bool IsSparedAlly(const Role& target, const Role& me) {
-  return me.GetAttr(ACTOR_GUILD_ID) != 0 && GuildData::HasEnemyGuild() &&
-         GuildData::GetGuildRelationship(target.GetVo().guild_name) == GUILD_RELATIONSHIP::UNION;
+  return me.GetAttr(ACTOR_GUILD_ID) != 0 && SceneHub::IsGuildAlly(target.GetVo().guild_name);
 }
 
 int UpperHalf(const RoleVo& vo, OBJ_ATTR index) { return static_cast<int>(vo.attr.Get(index) >> 16 & 0xffff); }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/listener.h"
+#include "game/common/hub_list.h"
 #include "game/scene/scene_def.h"
 #include "gameui/board/board_entry.h"
 
@@ -81,8 +82,22 @@ class BaseSceneLogic : public Listener {
 class CommonSceneLogic : public BaseSceneLogic {};
 
 namespace SceneLogic {
+
 // The logic of a scene; `fuben_id` is 0 outside dungeons.
 std::unique_ptr<BaseSceneLogic> Create(int scene_type, int fuben_id, int scene_id = 0);
+
+// What a scene is when its logic is made: the server's scene type, the dungeon's id (0 outside dungeons) and its
+// FubenType.
+struct SceneKind {
+  int scene_type = 0;
+  int fuben_id = 0;
+  int fuben_type = 0;
+};
+// The logic that a feature gives a kind of scene, by place (the dungeons 10); the first that gives one wins. A dungeon
+// that none takes gets the doors that every dungeon has, and another scene the rules of the open world.
+using Maker = std::unique_ptr<BaseSceneLogic>(const SceneKind& kind);
+HubList<int, Maker>& Makers();
+
 }  // namespace SceneLogic
 
 }  // namespace tavo

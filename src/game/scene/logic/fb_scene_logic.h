@@ -1,4 +1,5 @@
-// The rules of dungeons.
+// What every dungeon shares; the dungeons' own rules are their feature's, which makes them for the scene
+// (SceneLogic::Makers).
 #pragma once
 
 #include "game/scene/logic/base_scene_logic.h"
@@ -16,54 +17,12 @@ class BaseFbLogic : public BaseSceneLogic {
   void SetFubenId(int fuben_id) { fuben_id_ = fuben_id; }
 
   void Enter(int old_scene_type, int new_scene_type) override;
+  // Walks the player to the dungeon's next target, where it has one.
+  virtual void AutoMoveFight() const {}
 
  private:
   int fuben_id_ = 0;
   std::shared_ptr<Node> doors_;
-};
-
-// An ordinary dungeon.
-class FbSceneLogic : public BaseFbLogic {
- public:
-  void Enter(int old_scene_type, int new_scene_type) override;
-  void Out(int old_scene_type, int new_scene_type) override;
-
-  // In the guild's forbidden area, walks the player to the next target.
-  void AutoMoveFight() const;
-};
-
-// The experience dungeon, the purgatory and the tower each swap the window they were entered from for a panel of
-// their own, and may show a reward on the way out.
-class PanelFubenLogic : public BaseFbLogic {
- public:
-  // Null for any other FubenType.
-  static std::unique_ptr<PanelFubenLogic> Create(int fuben_type);
-
-  void Enter(int old_scene_type, int new_scene_type) override;
-  void Out(int old_scene_type, int new_scene_type) override;
-
- private:
-  struct Windows;
-  const Windows* windows_ = nullptr;
-};
-
-// The team dungeon: floors against the clock, the first of them in turns.
-class FubenMutilLogic : public BaseFbLogic {
- public:
-  void Enter(int old_scene_type, int new_scene_type) override;
-  void Out(int old_scene_type, int new_scene_type) override;
-
-  int GetSecondsLeft() const { return total_secs_; }
-
- private:
-  void Tick();
-  void OnTurnFailed();
-
-  int total_secs_ = 0;
-  std::optional<int> turns_secs_;
-  int cur_turn_ = 1;
-  bool stop_sub_ = false;  // the turn has run out, and the floor's time stands still
-  HandleSet while_inside_;
 };
 
 }  // namespace tavo

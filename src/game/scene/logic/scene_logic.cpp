@@ -1,7 +1,8 @@
 // Chooses the rules of a scene.
 #include "config/fuben_cfg.h"
 #include "game/scene/logic/dig_ore_logic.h"
-#include "game/scene/logic/hhjd_fb_logic.h"
+#include "game/scene/logic/fb_scene_logic.h"
+#include "game/scene/logic/fuben_type.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/scene_enums.h"
 
@@ -24,11 +25,11 @@ std::optional<int> FindFubenType(int fuben_id, int scene_id) {
   return std::nullopt;
 }
 
-std::unique_ptr<BaseFbLogic> CreateFubenLogic(int fuben_id, int fuben_type) {
-  if (fuben_id == Config(ZuDuiFuBenCfg).team.fubenId) return std::make_unique<FubenMutilLogic>();
-  if (fuben_type == FubenType::Hhjd) return std::make_unique<HhjdFbLogic>();
-  if (auto logic = PanelFubenLogic::Create(fuben_type)) return logic;
-  return std::make_unique<FbSceneLogic>();
+// The first logic that a feature makes for it.
+std::unique_ptr<BaseSceneLogic> MadeFor(const SceneLogic::SceneKind& kind) {
+  std::unique_ptr<BaseSceneLogic> logic;
+  SceneLogic::Makers().ForEach([&](int, const auto& make) { return (logic = make(kind)) != nullptr; });
+  return logic;
 }
 
 std::unique_ptr<BaseSceneLogic> CreateOpenLogic(int scene_type) {
@@ -39,20 +40,21 @@ std::unique_ptr<BaseSceneLogic> CreateOpenLogic(int scene_type) {
 
 }  // namespace
 
+HubList<int, SceneLogic::Maker>& SceneLogic::Makers() {
+  static HubList<int, Maker> list;
+  return list;
+}
+
 std::unique_ptr<BaseSceneLogic> SceneLogic::Create(int scene_type, int fuben_id, int scene_id) {
   // The server's type for the scene of a personal boss is also that dungeon's type.
   int fuben_type = scene_type == SceneType::PersonalBoss ? FubenType::PersonalBoss : 0;
   if (scene_id == DigOreSceneId) scene_type = SceneType::DigOre;
 
-  std::unique_ptr<BaseSceneLogic> logic;
-  if (fuben_id > 0) {
-    fuben_type = FindFubenType(fuben_id, scene_id).value_or(fuben_type);
-    auto fuben_logic = CreateFubenLogic(fuben_id, fuben_type);
-    fuben_logic->SetFubenId(fuben_id);
-    logic = std::move(fuben_logic);
-  } else {
-    logic = CreateOpenLogic(scene_type);
-  }
+  if (fuben_id > 0) fuben_type = FindFubenType(fuben_id, scene_id).value_or(fuben_type);
+  std::unique_ptr<BaseSceneLogic> logic = MadeFor({scene_type, fuben_id, fuben_type});
+  if (!logic && fuben_id > 0) logic = std::make_unique<BaseFbLogic>();
+  if (!logic) logic = CreateOpenLogic(scene_type);
+  if (auto* dungeon = dynamic_cast<BaseFbLogic*>(logic.get()); dungeon && fuben_id > 0) dungeon->SetFubenId(fuben_id);
   logic->SetSceneType(scene_type);
   logic->SetFubenType(fuben_type);
   return logic;

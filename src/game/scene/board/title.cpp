@@ -1,7 +1,7 @@
-#include "game/title/title.h"
+#include "game/scene/board/title.h"
 
 #include "core/render_unit.h"
-#include "game/title/title_data.h"
+#include "game/scene/scene_hub.h"
 
 namespace tavo {
 
@@ -13,7 +13,7 @@ void Title::SetTitleId(int title_id, std::optional<uint32_t> role_id) {
   title_id_ = title_id;
   role_id_ = role_id;
   view_->setVisible(title_id >= 0);
-  if (title_id >= 0) CreateTitleEffect(TitleData::GetTitleEffId(title_id, role_id));
+  if (title_id >= 0) CreateTitleEffect(SceneHub::TitleEffect(title_id, role_id));
 }
 
 void Title::CreateTitleEffect(int effect_id) {

@@ -1,4 +1,4 @@
-#include "game/fight/fight_text.h"
+#include "game/scene/fight_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "base/lookup.h"
 #include "base/runner.h"
 #include "core/render_unit.h"
-#include "game/story/story_ctrl.h"
+#include "game/common/cutscenes.h"
 #include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
 
@@ -90,7 +90,7 @@ FightText::Flight FightText::SetInfo(Vec2 at, int64_t value, const Info& info, b
   LayOut(value, info);
   if (info.eff != 0) {
     RenderUnit::PlayEffectOnce(info.eff, root_, {.position = Vec2(10, 140)});
-    Story::ActShake(kShakeStrength);
+    Cutscenes::Shake(kShakeStrength);
   }
   root_->setPosition(at);
   root_->setVisible(true);
@@ -149,7 +149,7 @@ void FightTextMgr::Update(float elapsed) {
 
 void FightTextMgr::OnChangeHp(Vec2 at, int64_t value, int hit_type, bool on_main_role, bool by_hero) {
   const FightText::Info* info = FindIn(FightText::TXT_INFO, hit_type);
-  if (!Find() || !info || Story::GetIsStoring()) return;
+  if (!Find() || !info || Cutscenes::TakesScreen()) return;
   if (by_hero) info = &FightText::TXT_INFO.at(FightText::kByHero);
   FightTextMgr& self = Instance();
   self.flying_.push_back(self.GetFightText().SetInfo(at, value, *info, on_main_role));

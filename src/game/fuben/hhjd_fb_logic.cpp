@@ -1,4 +1,4 @@
-#include "game/scene/logic/hhjd_fb_logic.h"
+#include "game/fuben/hhjd_fb_logic.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "game/widgets/pending_requests.h"
+#include "game/common/pending_requests.h"
 
 #include "game/common/hud_tips.h"
 #include "gameui/view/alert.h"

@@ -3,7 +3,7 @@
 
 #include "base/tile.h"
 #include "game/fuben/fuben_data.h"
-#include "game/scene/logic/fb_scene_logic.h"
+#include "game/fuben/fuben_scene_logics.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "game/widgets/pending_requests.h"
+#include "game/common/pending_requests.h"
 
 #include "base/format.h"
 #include "gameui/tools/rich_text_util.h"
