@@ -1,11 +1,14 @@
 // The VIP grades and the noble grades: charging raises both by their thresholds; day gifts, level rewards, noble
 // rewards, investments and the king road check the level and their flags, set the bit and give the awards; a VIP
-// boss chapter takes the role into its dungeon, and a GM line wins it.
+// boss chapter takes the role into its dungeon, and a GM line wins it; the noble maps and the VIP treasure scenes are
+// copies of one scene each.
 #include <algorithm>
 
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/chongzhi_cfg.h"
 #include "config/vip_cfg.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
@@ -22,6 +25,9 @@ using enum OBJ_ATTR;
 constexpr int kKingRoadType = 9;
 constexpr int kInvestTypes = 300;
 constexpr int kChallengeGain = 100;  // the points that a won chapter gives
+constexpr int kNobleMapScene = 987;  // each tier of noble maps is its own copy of this scene
+constexpr int kNobleTiers = 5;
+constexpr int kTreasureScene = 983;  // each type of VIP treasure scene is its own copy of this one
 
 struct VipState {
   int64_t charged = 0;  // gold, for the VIP grade
@@ -112,7 +118,9 @@ void DayGift(GameServer& server, Role& role, int level) {
 void LevelReward(GameServer& server, Role& role, int level) {
   VipState& state = role.State<VipState>();
   const VipGradeRow* row = FindAt(server.Tables().Keep(VipConfig).VipGrade, level - 1);
-  if (!row || level > role.Get(ACTOR_VIP_GRADE) || Bit(state.level_reward, level)) return;
+  if (!row || level > role.Get(ACTOR_VIP_GRADE) || Bit(state.level_reward, level)) {
+    return Log("[sandbox] {} may not take the level reward of VIP {}", role.name, level);
+  }
   SetBit(state.level_reward, level);
   GiveAwards(server, role, row->reward);
   role.Send(SCGetVIPLevRewardFlag{.recv_vip_reward_flag = state.level_reward});
@@ -145,6 +153,24 @@ void NobleAward(GameServer& server, Role& role, const CSGetZsVipAwardReq& reques
   SendNobleFlags(role);
 }
 
+void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
+
+// The noble map of the role's tier, for the gold that its grade's row asks.
+void IntoNobleMap(GameServer& server, Role& role) {
+  const int level = NobleLevel(role);
+  const SVipGradeRow* row = FindAt(server.Tables().Keep(SVipConfig).SVipGrade, level - 1);
+  if (!row) return Hint(role, "成为贵族后才能进入贵族地图");
+  if (!role.Spend(ACTOR_GOLD, row->SceneNeedYB)) return Hint(role, "元宝不足");
+  const int tier = std::clamp((level + 2) / 3, 1, kNobleTiers);
+  World::Of(server).Teleport(role, {{.scene_id = kNobleMapScene, .copy = tier}, {}});
+}
+
+// The VIP treasure scene of a type, for any role with a VIP grade.
+void IntoTreasureScene(GameServer& server, Role& role, int scene_type) {
+  if (role.Get(ACTOR_VIP_GRADE) < 1) return Hint(role, "成为VIP后才能进入");
+  World::Of(server).Teleport(role, {{.scene_id = kTreasureScene, .copy = scene_type}, {}});
+}
+
 void TakeInvest(GameServer& server, Role& role, int index) {
   NobleInvestEntry* entry = FindIn(role.State<NobleState>().invests, index);
   const NobleInvestmentRow* row = FindIn(server.Tables().Keep(NobleInvestmentsCfg), index);
@@ -155,26 +181,40 @@ void TakeInvest(GameServer& server, Role& role, int index) {
   SendInvests(role);
 }
 
+// The exchanges of a day at a level's row, with those that the active privilege cards add.
+int Allowance(GameServer& server, Role& role, const KingRoadTable::ExchangeYb& row) {
+  int allowance = row.maxTms;
+  const auto& cards = server.Tables().Keep(PrivilegeCardCfg).Pros;
+  for (int card = 1; card <= std::min<int>(std::ssize(cards), 3); ++card) {
+    const int extra = cards[static_cast<size_t>(card - 1)].kingRoadExchangeYb;
+    if (extra > 0 && HoldsPrivilegeCard(role, card)) allowance += extra;
+  }
+  return allowance;
+}
+
 void KingRoad(GameServer& server, Role& role, const CSKingRoadReq& request) {
   KingRoadRecord& road = role.State<NobleState>().road;
   const KingRoadTable& table = server.Tables().Keep(KingRoadCfg);
   const auto& upgrade = table.forever.upgrade;
+  const auto refused = [&] {
+    Log("[sandbox] {} may not make king road operation {} ({})", role.name, request.index, request.value);
+  };
   switch (request.index) {
     case 1: road.is_open = 1; break;
     case 2:
-      if (road.is_open != 1 || road.award_tag[0] != 0) return;
+      if (road.is_open != 1 || road.award_tag[0] != 0) return refused();
       road.award_tag[0] = 1;
       GiveAwards(server, role, table.limittime.dayAwards);
       break;
     case 3:
-      if (road.buy_tag != 1 || road.award_tag[1] != 0 || upgrade.empty()) return;
+      if (road.buy_tag != 1 || road.award_tag[1] != 0 || upgrade.empty()) return refused();
       road.award_tag[1] = 1;
       GiveAwards(server, role, upgrade.front().dayAwards);
       break;
     case 4: {
       const int level = static_cast<int>(request.value);
       const KingRoadTable::Upgrade* row = FindAt(upgrade, level - 1);
-      if (!row || level > road.level || (road.level_sign >> (level - 1) & 1)) return;
+      if (!row || level > road.level || level > 32 || (road.level_sign >> (level - 1) & 1)) return refused();
       road.level_sign |= 1u << (level - 1);
       GiveAwards(server, role, row->awards);
       break;
@@ -182,7 +222,7 @@ void KingRoad(GameServer& server, Role& role, const CSKingRoadReq& request) {
     case 5: {
       const auto& rows = table.forever.exchangeYb;
       const KingRoadTable::ExchangeYb* row = FindAt(rows, road.level - 1);
-      if (!row || road.times >= row->maxTms || !TakeConsumes(role, row->consumes)) return;
+      if (!row || road.times >= Allowance(server, role, *row) || !TakeConsumes(role, row->consumes)) return refused();
       ++road.times;
       GiveAwards(server, role, row->awards);
       break;
@@ -190,7 +230,7 @@ void KingRoad(GameServer& server, Role& role, const CSKingRoadReq& request) {
     case 6: {
       const int64_t times = std::max<int64_t>(request.value, 1);
       const auto& rule = table.forever.exchangeExp;
-      if (!TakeConsumes(role, std::span(&rule.consume, 1), times)) return;
+      if (!TakeConsumes(role, std::span(&rule.consume, 1), times)) return refused();
       road.exp += rule.exp.value_or(1) * times;
       while (const KingRoadTable::Upgrade* next = FindAt(upgrade, road.level)) {
         const int64_t need = std::max<int64_t>(next->lvexp.value_or(1), 1);
@@ -223,16 +263,12 @@ void InstallVip(GameServer& server) {
   server.On<CSIntoVipDayGiftReq>(
       [&](Role& role, const CSIntoVipDayGiftReq& request) { DayGift(server, role, request.level); });
   server.On<CSChallengeVipBossReq>([&](Role& role, const CSChallengeVipBossReq&) { Challenge(server, role); });
-  server.On<CSEnterVIPSceneEarnTreasuerReq>([](Role& role, const CSEnterVIPSceneEarnTreasuerReq& request) {
-    Log("[sandbox] {} asks for the VIP treasure scene {}, which this server does not have", role.name,
-        request.scene_type);
+  server.On<CSEnterVIPSceneEarnTreasuerReq>([&](Role& role, const CSEnterVIPSceneEarnTreasuerReq& request) {
+    IntoTreasureScene(server, role, request.scene_type);
   });
   server.On<CSGetZsVipAwardReq>(
       [&](Role& role, const CSGetZsVipAwardReq& request) { NobleAward(server, role, request); });
-  server.On<CSIntoZsVipMapReq>([](Role& role, const CSIntoZsVipMapReq&) {
-    Log("[sandbox] {} asks for the noble map of tier {}, which this server does not have", role.name,
-        (NobleLevel(role) + 2) / 3);
-  });
+  server.On<CSIntoZsVipMapReq>([&](Role& role, const CSIntoZsVipMapReq&) { IntoNobleMap(server, role); });
   server.On<CSGetZsVipInvestReq>(
       [&](Role& role, const CSGetZsVipInvestReq& request) { TakeInvest(server, role, request.idx); });
   server.On<CSKingRoadReq>([&](Role& role, const CSKingRoadReq& request) { KingRoad(server, role, request); });

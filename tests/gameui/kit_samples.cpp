@@ -7,6 +7,7 @@
 #include "gameui/widgets/mask_progress_bar.h"
 #include "gameui/widgets/page_scroll_view.h"
 #include "gameui/widgets/progress_bar.h"
+#include "gameui/widgets/radial_bar.h"
 #include "gameui/widgets/tabbar_two.h"
 #include "tests/gallery/gallery.h"
 #include "tests/gameui/kit_test.h"
@@ -71,6 +72,7 @@ GALLERY(BarsAndStick) {
     ProgressBar bar;
     ProgressEffBar covered;
     MaskProgressBar globe;
+    RadialBar gauge;
     AnyJoystick stick;
   };
   Samples& ui = Keep<Samples>();
@@ -98,6 +100,10 @@ GALLERY(BarsAndStick) {
                           .size = globe.Extent()});
   ui.globe.GetView()->setPosition(420, 200);
   ui.globe.setProgressPercent(0.6);
+
+  ui.gauge.Create(Well(stage, "圆形进度", {1040, 200, 210, 210}),
+                  {.picture = ResPath::GetVipResPath("img_vip_20"), .mirrored = true});
+  ui.gauge.SetPercent(70);
 
   ui.stick.Create(ResPath::GetMainui("joystick_bg"), ResPath::GetMainui("joystick_ball"));
   Well(stage, "摇杆", {775, 155, 190, 190}).Add(ui.stick.GetView());

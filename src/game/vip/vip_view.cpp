@@ -6,7 +6,6 @@
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
-#include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
@@ -29,6 +28,7 @@
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/list_view.h"
+#include "gameui/widgets/radial_bar.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
@@ -72,6 +72,7 @@ class BossCard : public Render<VipBossEntry> {
     effect_ = RenderUnit::CreateEffect(kOpenCardEffect, spot.parent.get(),
                                        {.position = spot.Position(), .zorder = 5, .frame_time = 0.17});
     OnClick("btn_challenge", [this] { Challenge(); });
+    AddClickEventListener({});  // a tap on the card opens its boss
     for (const char* hidden : {"prog_card", "img_prog_frame", "lbl_count"}) SetShown(hidden, false);
   }
 
@@ -139,6 +140,7 @@ class RewardRow : public Render<ItemDataWrapper> {
 // --- The VIP window
 
 struct VipView::Ui {
+  RadialBar progress;
   BaseGrid<PrivilegePage> pager;
   ListView<BossCard> bosses;
   std::shared_ptr<AnimateSprite> effect;
@@ -163,6 +165,7 @@ std::string VipView::ShortcutTip(const Value& condition, int vip_level, int role
 }
 
 void VipView::LoadCallBack() {
+  ui_->progress.Create(Ph("ph_vip_progress"), {.picture = ResPath::GetVipResPath("img_vip_20"), .mirrored = true});
   const int pages = std::max(1, VipData::PrivilegeRows());
   ui_->pager.Create(Ph("ph_privilege"), {.cell = Ph("ph_privilege_page").record, .cell_count = pages});
   ui_->pager.SetDataList(Config(VipPrivilegesCfg));
@@ -215,7 +218,7 @@ void VipView::OnFlush(const FlushParams&) {
   SetRichText("rich_vip_level", Digits(data.GetVipLevel(), "vip_num_", "vip"));
   SetText("lbl_vip_prog", Format("%s%d/%d", Language::Vip::Experience, std::min(charged, need), need));
   const double percent = need > 0 ? std::min(100.0, static_cast<double>(charged) / need * 100) : 0;
-  Get<XLoadingBar>("prog_vip")->setPercent(percent);
+  ui_->progress.SetPercent(percent);
   ui_->bosses.SetDataList(VipData::GetVipBossGuanShowList());
   ui_->bosses.SetJumpDirection(JumpDirection::Right);
 }
@@ -312,7 +315,7 @@ struct VipBossWinView::Ui {
 
 VipBossWinView::VipBossWinView() : BaseView(ViewDef("VipBossWin")) {
   SetModal(true);
-  texture_path_list_ = {ResPath::GetVipResPath.Atlas()};
+  texture_path_list_ = {ResPath::GetVipResPath.Atlas(), ResPath::GetExperiment.Atlas()};
   config_tab_ = {{"vip_ui_cfg", 3}};
 }
 

@@ -346,9 +346,9 @@ void KingRoadShopView::OnFlush(const FlushParams&) {
     const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(effect);
     ui_->effect->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   }
+  // The dot sits in the tab's top-right corner, inside the strip that clips the tabs.
   for (int level = 1; level <= ui_->tabs.GetCount(); ++level) {
-    ui_->tabs.SetRemindByIndex(level - 1, level <= road.level && !ZsVipData::Instance().IsKingRoadLevelTaken(level),
-                               Vec2{210, 49});
+    ui_->tabs.SetRemindByIndex(level - 1, level <= road.level && !ZsVipData::Instance().IsKingRoadLevelTaken(level));
   }
 }
 

@@ -95,7 +95,9 @@ class ZsVipGuizuRender : public Render<SVipGradeRow> {
     const int n = ZsVipData::GetZsVipLv();
     const ZsVipData& data = ZsVipData::Instance();
     SetRichText("rich_title", NobleLevelMarks(g));
-    XUI::RichTextSetCenter(Get<XRichText>("rich_title"));
+    const auto title = Get<XRichText>("rich_title");
+    XUI::RichTextSetCenter(title);
+    title->setScale(0.9f);
 
     const bool taken = data.GetIsFreeLingQuByLv(g).value_or(false);
     const auto claim = Get<XButton>("btn_lingqu");

@@ -34,6 +34,8 @@ class ZsVipVipPage : public SubView {
   struct Ui;
 
   void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
   void FlushArrows();

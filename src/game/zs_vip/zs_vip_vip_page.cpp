@@ -17,6 +17,7 @@
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -120,6 +121,10 @@ Alert& ZsVipVipPage::GetAlert() {
 }
 
 int ZsVipVipPage::CurrentPage() const { return ui_->grid.GetCurPageIndex() + 1; }
+
+void ZsVipVipPage::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void ZsVipVipPage::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void ZsVipVipPage::LoadCallBack() {
   ui_->grid.Create(Ph("ph_gift_grid"),

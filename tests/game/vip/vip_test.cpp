@@ -1,9 +1,11 @@
 #include "config/vip_cfg.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
+#include "engine/radial_progress.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/scene/scene.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/vip/vip_views.h"
@@ -18,6 +20,8 @@
 
 namespace tavo {
 namespace {
+
+constexpr int kTreasureScene = 983;  // the sandbox's VIP treasure scenes
 
 const KnownTables kTables{VipConfig, VipPrivilegesCfg, VipChapterConfig};
 
@@ -107,6 +111,18 @@ TEST_F(VipModel, OnACrossServerOnlyTheInfoIsAskedFor) {
   EXPECT_TRUE(net().Take<CSGetVIPLevRewardsFlagReq>().empty());
   VipCtrl::GetAllVipInfo();
   net().TakeOne<CSGetVIPLevRewardsFlagReq>();
+}
+
+// The VIP treasure scene takes a role of any VIP grade, and only such a role.
+TEST_F(VipModel, TheTreasureSceneTakesARoleWithAVipGrade) {
+  const int start = Scene::Instance().GetSceneId();
+  VipCtrl::SentEnterVIPSceneEarnTreasuerReq(1);
+  Wait(1);
+  EXPECT_EQ(Scene::Instance().GetSceneId(), start) << "no VIP grade";
+  Gm("@vip 1");
+  Wait(0.2);
+  VipCtrl::SentEnterVIPSceneEarnTreasuerReq(1);
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTreasureScene; }, 5));
 }
 
 // A chapter's stay: the dungeon of the selected chapter starts it, a won chapter opens the win window, and the
@@ -217,8 +233,25 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   const int64_t need = VipData::GetVipGradeCfgByLevel(4)->needYuanBao;
   const int64_t have = VipData::GetVipGradeCfgByLevel(3)->needYuanBao;
   EXPECT_THAT(Texts(), Has("VIP经验：" + std::to_string(have) + "/" + std::to_string(need)));
+  const auto gauge = Find("ph_vip_progress");
+  ASSERT_TRUE(gauge);
+  const std::vector<NodePtr> parts = gauge->getChildren();
+  const auto sweep = std::ranges::find_if(
+      parts, [](const NodePtr& child) { return std::dynamic_pointer_cast<RadialProgress>(child) != nullptr; });
+  ASSERT_NE(sweep, parts.end()) << "the progress is a round gauge";
+  EXPECT_FLOAT_EQ(std::static_pointer_cast<RadialProgress>(*sweep)->getPercent(),
+                  static_cast<float>(have * 100.0 / need));
   EXPECT_TRUE(Shows("白骨魔君"));
   Shot("vip_window");
+
+  // A tap on the card itself shows its boss; the last card is its own next.
+  Tap("item_2/img_bg");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("VipBoss").IsOpen());
+  EXPECT_EQ(data().GetSelectVipBossData().guan, 5);
+  EXPECT_EQ(data().GetSelectVipBossNextData().guan, 5);
+  ViewDef("VipBoss").Close();
+  Wait(0.5);
 
   // The card beyond the open chapter names the one to pass first.
   net().Clear();

@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/scene.h"
 #include "game/vip/vip_data.h"
 #include "game/zs_vip/king_road_views.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
@@ -20,6 +21,8 @@
 
 namespace tavo {
 namespace {
+
+constexpr int kNobleMapScene = 987;  // the sandbox's noble maps
 
 const KnownTables kTables{SVipConfig, SVipPrivilegesCfg, NobleInvestmentsCfg, KingRoadCfg};
 
@@ -200,10 +203,30 @@ TEST_F(Noble, TheKingRoadDoorOpensTheRoadAndTheShopOffersTenLevels) {
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->TabCount(), 10);
   Shot("king_road_shop");
+  Gm("@level 80");  // red dots wait for the level of reminders
   Gm("@kingroad 12");
   Wait(1);
   EXPECT_EQ(shop->TabCount(), 13) << "a level that reaches the last tab offers more";
   EXPECT_EQ(shop->CurrentLevel(), 1);
+  // A reached level whose reward waits carries its dot where the strip shows it.
+  const auto dot = Find("scroll_tabs/remind_img");
+  ASSERT_TRUE(dot);
+  EXPECT_TRUE(dot->isVisible());
+  EXPECT_TRUE(Find("scroll_tabs")->getWorldBoundingBox().Contains(dot->getWorldBoundingBox().Center()));
+}
+
+// The server allows the exchanges of a day that the exchange window counts: the level's own and an active card's.
+TEST_F(Noble, AnActivePrivilegeCardAddsItsExchangesOnTheServerToo) {
+  Gm("@kingroad 1 1 1");
+  Gm("@privilege 1");
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 10000);
+  Wait(0.5);
+  for (int exchange = 0; exchange < 5; ++exchange) {
+    ZsVipCtrl::SendKingRoadReq(5);
+    Wait(0.3);
+  }
+  EXPECT_EQ(data().GetKingRoadData().times, 4) << "three of level 1 and one of card 1";
+  EXPECT_EQ(KingRoadExchangeView::Allowance(1), 4);
 }
 
 // The exchange for experience shows the consumed item's own icon, and its count stays within what can be paid.
@@ -247,6 +270,24 @@ TEST_F(Noble, TheMapOfTheRolesTierStandsInFront) {
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL, static_cast<double>(int64_t{18} << 16));
   Wait(0.5);
   EXPECT_EQ(page->MapOrder(5), 5);
+}
+
+// The front map's link takes a noble into the map of its tier, for the price of its grade; a role of no grade is
+// only told why.
+TEST_F(Noble, TheMapLinkTakesANobleIntoTheMapForItsGradesPrice) {
+  Open("ZsVip#Map");
+  net().Clear();
+  Tap("map_1/lbl_link");
+  EXPECT_FALSE(Find("btn_OK")) << "no noble level, no question";
+  EXPECT_TRUE(net().Take<CSIntoZsVipMapReq>().empty());
+  Gm("@noble 4");
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 1000);
+  Wait(0.5);
+  Tap("map_2/lbl_link");
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kNobleMapScene; }, 5));
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 900) << "grade 4's map costs 100";
+  EXPECT_FALSE(ViewDef("ZsVip").IsOpen());
 }
 
 }  // namespace
