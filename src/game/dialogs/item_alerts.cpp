@@ -3,8 +3,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/stores.h"
 #include "game/dialogs/dialog_strings.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 
 namespace tavo {
 

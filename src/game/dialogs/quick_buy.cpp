@@ -5,9 +5,9 @@
 #include "game/common/res_path.h"
 #include "game/common/stores.h"
 #include "game/common/tip_openers.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/view/num_keypad.h"
 
 namespace tavo {

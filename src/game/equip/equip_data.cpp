@@ -6,10 +6,10 @@
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/other/other_data.h"
-#include "game/widgets/base_cell.h"
 #include "game/widgets/role_info_view.h"
 #include "manager/config_manager.h"
 
