@@ -7,10 +7,10 @@
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_math.h"
+#include "game/common/stores.h"
 #include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -28,7 +28,7 @@ int64_t& SumOf(ConsumeTotals& totals, const Consume& consume) {
 }
 
 void OpenShortfallTip(int item_id, int item_to_buy, int64_t num, bool offer_buy) {
-  if (offer_buy && ShopData::CanBuy(item_to_buy)) {
+  if (offer_buy && Stores::Sells(item_to_buy)) {
     Tips::OpenGetNewStuffTip(item_to_buy, num);
   } else {
     Tips::OpenGetStuffTip(item_id);

@@ -18,8 +18,6 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
-#include "game/equip/equip_data.h"
-#include "game/explore/explore_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "gameui/view/alert.h"
@@ -107,11 +105,7 @@ void BagCtrl::RegisterBagProtocols() {
   RegisterProtocol<SCItemChangeNum>(
       [this](const auto& change) { bag_data_.OnItemNumChanged(change.series, change.num); });
   RegisterProtocol<SCOneItemInfoChange>([this](const auto& change) {
-    if (EquipData::Instance().GetEquipBySeries(change.equip.series)) {
-      EquipData::Instance().PutOnEquip(change.equip);
-    } else {
-      bag_data_.BagItemInfoChange(change.equip);
-    }
+    if (!BagData::TakeElsewhere(change.equip)) bag_data_.BagItemInfoChange(change.equip);
   });
   RegisterProtocol<SCItemRestTime>([](const auto& limits) { std::ranges::for_each(limits.item_list, SetRestTime); });
   RegisterProtocol<SCOneItemRestTime>([](const auto& limit) { SetRestTime(limit.entry); });
@@ -157,12 +151,12 @@ void BagCtrl::RegisterResultProtocols() {
     if (use.result == 0) Log("Use Failed!!!!");
   });
   RegisterProtocol<SCEquipRecycleResult>([this](const auto& recycled) {
-    if (recycled.from_index == RecycleFrom::TreasureWarehouse) ExploreData::SetXunBaoBag(recycled);
+    Fire(KnapsackEventType::EQUIP_RECYCLED, recycled);
     bag_data_.RecycleSuccess();
   });
   RegisterProtocol(*this, &BagCtrl::OnComposeItemResult);
   RegisterProtocol<SCEquipDecompResult>([] {
-    EquipData::Instance().ClearCsDecomposeData();
+    Fire(KnapsackEventType::EQUIP_DECOMPOSED);
     PlayCentreEffect(Config(CLIENT_GAME_GLOBAL_CFG).decompose_eff_id);
   });
 }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/timer_quest.h"
-#include "game/item/item_data.h"
 #include "game/common/remind_manager.h"
+#include "game/item/item_data.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 
 namespace tavo {
@@ -229,8 +229,20 @@ void BagData::NoticeItemsChange(std::vector<BagChange> changes) {
 void BagData::CheckUseItemEff(const ItemDataWrapper& stack) {
   const auto& used = ItemData::Instance().USE_ITEM_EFF_CACHE;
   if (!used || used->series != stack.series) return;
-  const std::optional<std::string_view> node = ItemData::GetViewNameByFlyType(ItemData::GetItemConfig(stack.item_id).flyType);
+  const std::optional<std::string_view> node =
+      ItemData::GetViewNameByFlyType(ItemData::GetItemConfig(stack.item_id).flyType);
   if (node && !node->empty()) DispatchEvent(USE_ITEM_EFF, std::string(*node));
+}
+
+HubList<int, bool(const ItemDataWrapper&)>& BagData::HeldElsewhere() {
+  static HubList<int, bool(const ItemDataWrapper&)> list;
+  return list;
+}
+
+bool BagData::TakeElsewhere(const ItemDataWrapper& item) {
+  bool taken = false;
+  HeldElsewhere().ForEach([&](int, const auto& take) { return taken = take(item); });
+  return taken;
 }
 
 }  // namespace tavo

@@ -220,6 +220,10 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   // the worn pieces of the item tip's replace window.
   using RecycleBase = std::optional<ItemRef>(const ItemConfig& config);
   static HubList<int, RecycleBase>& RecycleBases();
+  // A feature that holds items outside the bag takes the server's change of one of them and answers true (the worn
+  // equipment 10); the bag takes the rest.
+  static HubList<int, bool(const ItemDataWrapper& item)>& HeldElsewhere();
+  static bool TakeElsewhere(const ItemDataWrapper& item);
   void InitRecycelEquipList();
   void ResetRecycelEquipList() { recycle_bases_.reset(); }
   // The candidates, marked first, then by kind and id.

@@ -2,17 +2,17 @@
 #include <charconv>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_currencies.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/common/game_math.h"
+#include "game/common/stores.h"
 #include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_ctrl.h"
-#include "game/shop/shop_data.h"
 #include "gameui/widgets/list_view.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
@@ -44,7 +44,7 @@ class BagShopItemRender : public Render<StoreRow> {
     if (ShowsFiftyUses(row.item)) cell_.SetRightBottomText("50");
     const ItemConfig& config = ItemData::GetItemConfig(row.item);
     SetRichText("rich_sale_item_name", Format("{color;%06x;%s}", config.color & 0xffffff, config.name), 20);
-    SetImage("img_cost_type", ShopData::GetMoneyTypeIcon(price.type));
+    SetImage("img_cost_type", Stores::MoneyIcon(price.type));
     if (const NodePtr icon = Get("img_cost_type")) icon->setScale(kIconScale);
     SetText("label_sale_item_cost", NumberText(static_cast<double>(price.price)), COLOR3B::WHITE);
   }
@@ -60,7 +60,7 @@ class BagShopItemRender : public Render<StoreRow> {
     if (price.type == MoneyType::BindYuanbao && RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD) < price.price) {
       OpenGetBingGoldWindow();
     }
-    ShopCtrl::BuyItemFromStore(row.id, 1, row.item);
+    Stores::Buy(row.id, 1, row.item);
   }
 
   static void OpenGetBingGoldWindow() {
@@ -85,7 +85,7 @@ BagShopView::~BagShopView() = default;
 
 void BagShopView::LoadCallBack() {
   ui_->list.Create(Ph("ph_shop_item_list"), {.row = Ph("ph_per_shop_item").record, .interval = 4, .margin = 1});
-  ui_->list.SetDataList(ShopData::GetShopCfg(kPopularStore));
+  ui_->list.SetDataList(Stores::Rows(kPopularStore));
   ui_->list.JumpToTop();
   ui_->list.SelectIndex(0);
 

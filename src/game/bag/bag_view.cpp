@@ -5,12 +5,12 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
+#include "game/common/events/knapsack_event_type.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
-#include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene_requests.h"
@@ -214,7 +214,7 @@ void BagView::SelectTabCallback(int tab) {
 void BagView::OnClickCleanupHandler() {
   const bool changed = Bag().GetNeedClearUp();
   Bag().SortAllBagList();
-  GuideCtrl::RemindItemUse();
+  Fire(KnapsackEventType::BAG_TIDIED);
   if (!changed) return;
   BagData::SaveBagIndexList();
   FlushBagGrid();

@@ -7,10 +7,10 @@
 #include "game/common/color.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/res_path.h"
+#include "game/common/stores.h"
 #include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/num_keypad.h"
@@ -267,7 +267,7 @@ void BagComspoePanel::ComposeItem() {
     const Consume& first = recipe->consume.front();
     if (Held(first) < first.count.value_or(0) * count_) {
       if (!IsItemCost(first)) return Tips::OpenGetStuffTip(ItemData::GetVirtualItemId(first.type).value_or(0));
-      if (ShopData::GetItemPriceCfg(first.id)) return Tips::OpenGetNewStuffTip(first.id);
+      if (Stores::Price(first.id)) return Tips::OpenGetNewStuffTip(first.id);
       return Tips::OpenGetStuffTip(first.id);
     }
   }

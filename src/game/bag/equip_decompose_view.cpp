@@ -7,8 +7,8 @@
 #include "game/bag/exchange_views.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -49,8 +49,8 @@ class EquipDecomposeView::DecomposeItem : public Render<DecomposeRow> {
     if (!row.entry.award.empty()) {
       const Award& gain = row.entry.award.front();
       SetRichText("rich_desc",
-                  Format(Language::Bag::DecomposeGain, ItemData::GetItemConfig(ItemData::FormatItemData(gain).item_id).name,
-                         gain.count),
+                  Format(Language::Bag::DecomposeGain,
+                         ItemData::GetItemConfig(ItemData::FormatItemData(gain).item_id).name, gain.count),
                   18, COLOR3B::OLIVE);
     } else {
       SetRichText("rich_desc", "");

@@ -4,8 +4,8 @@
 #include "game/battle_fuwen/battle_fuwen_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 
 // What a battle rune's tip shows of the rune: its level, position and type, what it gives now and at the next level,
 // and what growing and decomposing it come to.

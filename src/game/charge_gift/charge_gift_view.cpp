@@ -7,7 +7,7 @@
 #include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/res_path.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/number_bar.h"

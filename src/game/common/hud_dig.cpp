@@ -20,5 +20,11 @@ bool RewardWaits() { return Current().Ask(&Mining::reward_waits, false); }
 bool DigsLeft() { return Current().Ask(&Mining::digs_left, false); }
 bool OpenReward() { return Current().Ask(&Mining::open_reward, false); }
 void FinishNow() { Current().Tell(&Mining::finish_now); }
+const DigOreShowVo* Taken(int slot) {
+  return Current().Ask(&Mining::taken, static_cast<const DigOreShowVo*>(nullptr), slot);
+}
+int DiggerSex(int slot) { return Current().Ask(&Mining::digger_sex, 0, slot); }
+void Choose(const DigOreShowVo& slot) { Current().Tell(&Mining::choose, slot); }
+bool DuelOn() { return Current().Ask(&Mining::duel_on, false); }
 
 }  // namespace tavo::HudDig

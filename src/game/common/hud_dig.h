@@ -1,6 +1,7 @@
 // What the HUD's dig panels in the ore cave, the bottom bar's and the tracker's, ask of mining: the role's own dig,
 // whether it runs or its reward waits, whether digs are left, and the quick finish. The mining module supplies the
-// answers and fires DIG_CHANGE when the dig changes, so the HUD names no mining.
+// answers and fires DIG_CHANGE when the dig changes, so the HUD names no mining. The ore cave's scene asks the same of
+// its slots: who digs at each, the slot that the player goes to dig at, and whether the mining duel is on.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "base/handle.h"
 
 namespace tavo {
+
+struct DigOreShowVo;
 
 // The role's own dig.
 struct DigBaseInfo {
@@ -34,6 +37,13 @@ struct Mining {
   std::function<bool()> open_reward;
   // Finishes the running dig at once, for its price.
   std::function<void()> finish_now;
+  // The record of a slot that someone digs at, by number from 1; null for a free one.
+  std::function<const DigOreShowVo*(int slot)> taken;
+  // The sex that the slot's miner is drawn with, added to the miner's picture.
+  std::function<int(int slot)> digger_sex;
+  // The slot that the player is about to dig at or rob.
+  std::function<void(const DigOreShowVo& slot)> choose;
+  std::function<bool()> duel_on;
 };
 
 // Holds the answers while the handle lasts; the latest supplier wins.
@@ -45,6 +55,10 @@ bool RewardWaits();
 bool DigsLeft();
 bool OpenReward();
 void FinishNow();
+const DigOreShowVo* Taken(int slot);
+int DiggerSex(int slot);
+void Choose(const DigOreShowVo& slot);
+bool DuelOn();
 
 // The role's dig changed.
 inline constexpr Event<> DIG_CHANGE{"hud_dig_change"};

@@ -1,8 +1,8 @@
 #include "game/dialogs/buy_renders.h"
 
+#include "game/common/stores.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/item/item_data.h"
-#include "game/shop/shop_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
 
@@ -10,10 +10,10 @@ namespace tavo {
 namespace {
 
 std::optional<StoreRow> RowOf(const std::optional<QuickBuyRow>& goods) {
-  return goods ? ShopData::GetShopItemCfgByIndexAndItemId(goods->shop_index, goods->item_id) : std::nullopt;
+  return goods ? Stores::Row(goods->shop_index, goods->item_id) : std::nullopt;
 }
 
-int BuysLeft(const StoreRow& row) { return ShopData::Instance().GetShopLeftBuyTimes(row.id).value_or(0); }
+int BuysLeft(const StoreRow& row) { return Stores::BuysLeft(row.id).value_or(0); }
 
 const char* ColorOf(int buys_left) { return buys_left > 0 ? COLORSTR::GREEN : COLORSTR::RED; }
 
@@ -46,7 +46,7 @@ void CommonQuickBuyRender::OnFlush(const QuickBuyRow& goods) {
   SetViewInfo({
       .amount = RichTextUtil::Colored(std::to_string(goods.yq_affect), COLOR3B::GREEN),
       .name = RichTextUtil::Colored(ItemData::GetItemName(goods.item_id), ItemData::GetItemColor(goods.item_id)),
-      .price = Format("{image;%s;30,25;0.35} %s", ShopData::GetMoneyTypeIcon(price.type), price.price),
+      .price = Format("{image;%s;30,25;0.35} %s", Stores::MoneyIcon(price.type), price.price),
       .buys_left = Format(Language::Dialogs::BuysLeftToday, ColorOf(left), left),
       .button = ButtonTitle(goods),
   });
@@ -64,7 +64,7 @@ void CommonQuickBuyRender::SetViewInfo(const Texts& texts) const {
 void CommonQuickBuyRender::OnBuyCallBack() {
   const auto row = RowOf(GetData());
   if (!row || (row->dayLimit != 0 && BuysLeft(*row) <= 0)) return;
-  ShopCtrl::BuyItemFromStore(row->id, 1, row->item, GetData()->is_auto_use);
+  Stores::Buy(row->id, 1, row->item, GetData()->is_auto_use);
 }
 
 // --- CommonBuyRender
@@ -81,7 +81,7 @@ void CommonBuyRender::OnFlush(const QuickBuyRow& goods) {
   const auto row = RowOf(goods);
   if (!row) return;
   cell_.SetItem(goods.item_id, row->buyOnceCount);
-  SetImage("img_gold", ShopData::GetMoneyTypeIcon(row->Price().type));
+  SetImage("img_gold", Stores::MoneyIcon(row->Price().type));
   SetText("text_had", std::to_string(row->Price().price));
 
   if (const auto limit = FindNode<XRichText>("text_reian_time")) {
@@ -92,7 +92,7 @@ void CommonBuyRender::OnFlush(const QuickBuyRow& goods) {
 }
 
 void CommonBuyRender::OnBUYItem() const {
-  if (const auto row = RowOf(GetData())) ShopCtrl::BuyItemFromStore(row->id, 1, row->item, GetData()->is_auto_use);
+  if (const auto row = RowOf(GetData())) Stores::Buy(row->id, 1, row->item, GetData()->is_auto_use);
 }
 
 }  // namespace tavo

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/quick_buy_cfg.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 
 namespace tavo {
 

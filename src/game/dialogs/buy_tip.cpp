@@ -3,12 +3,12 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "game/common/res_path.h"
+#include "game/common/stores.h"
 #include "game/common/tip_hub.h"
 #include "game/dialogs/dialog_strings.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/shop/shop_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
@@ -133,7 +133,7 @@ void NewBuyTip::OnFlush(const FlushParams& params) {
 
 void NewBuyTip::ShowDayLimit() const {
   const int limit = item_price_cfg_->dayLimit;
-  const int left = ShopData::Instance().GetShopLeftBuyTimes(item_price_cfg_->id).value_or(limit);
+  const int left = Stores::BuysLeft(item_price_cfg_->id).value_or(limit);
   const std::string text =
       Format(Language::Dialogs::TipDayLimit, left == 0 ? COLORSTR::RED : COLORSTR::GREEN, left, limit);
   SetRichText("rich_restrictions", limit != 0 ? text : "", 18, Rgb(0xe19e0e));

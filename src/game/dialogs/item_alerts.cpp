@@ -1,10 +1,10 @@
 #include "game/dialogs/item_alerts.h"
 
 #include "game/bag/bag_data.h"
+#include "game/common/stores.h"
 #include "game/dialogs/dialog_strings.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/shop/shop_data.h"
-#include "game/widgets/base_cell.h"
 
 namespace tavo {
 
@@ -48,8 +48,8 @@ void SpecialAlertBuy::LoadCallBack() {
 void SpecialAlertBuy::OnFlush(const FlushParams&) {
   if (!item_id_) return;
   ui_->cell.SetItem(*item_id_);
-  if (const auto row = ShopData::GetItemPriceCfg(*item_id_, MoneyType::Yuanbao)) {
-    SetImage("img_pt", ShopData::GetMoneyTypeIcon(row->Price().type));
+  if (const auto row = Stores::Price(*item_id_, MoneyType::Yuanbao)) {
+    SetImage("img_pt", Stores::MoneyIcon(row->Price().type));
     SetText("text_num", std::to_string(row->Price().price));
     SetText("text_equip_name", ItemData::GetItemName(*item_id_), ItemData::GetItemColor(*item_id_));
   }

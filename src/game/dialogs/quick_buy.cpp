@@ -3,11 +3,11 @@
 #include "base/log.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/stores.h"
 #include "game/common/tip_openers.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/shop/shop_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/view/num_keypad.h"
 
 namespace tavo {
@@ -70,7 +70,7 @@ bool QuickBuy::FindRow(const Value& param) {
     return false;
   }
   const auto money_type = param[1].IsNull() ? std::nullopt : std::optional(MoneyType{param[1].AsInt()});
-  item_price_cfg_ = ShopData::GetItemPriceCfg(*item_id_, money_type);
+  item_price_cfg_ = Stores::Price(*item_id_, money_type);
   return item_price_cfg_.has_value();
 }
 
@@ -82,7 +82,7 @@ void QuickBuy::OnFlush(const FlushParams& params) {
 
 void QuickBuy::ShowGoods(bool is_bind) {
   const StoreRow& row = *item_price_cfg_;
-  SetImage("img_cost_type", ShopData::GetMoneyTypeIcon(row.Price().type));
+  SetImage("img_cost_type", Stores::MoneyIcon(row.Price().type));
   ui_->item_cell.SetItem(ItemStack{.item_id = row.item, .num = row.buyOnceCount, .is_bind = is_bind});
   SetText("lbl_item_name", ItemData::GetItemName(row.item), ItemData::GetItemColor(row.item));
 }
@@ -90,7 +90,7 @@ void QuickBuy::ShowGoods(bool is_bind) {
 int64_t QuickBuy::GetMaxBuyNum() const {
   if (!item_price_cfg_) return 1;
   const StorePrice price = item_price_cfg_->Price();
-  return price.price > 0 ? std::max<int64_t>(ShopData::GetMoneyHeld(price.type) / price.price, 1) : kMostPurchases;
+  return price.price > 0 ? std::max<int64_t>(Stores::MoneyHeld(price.type) / price.price, 1) : kMostPurchases;
 }
 
 void QuickBuy::RefreshPurchaseView(int64_t count) {
@@ -116,7 +116,7 @@ void QuickBuy::OnClickChangeNum(int direction) {
 void QuickBuy::OnClickBuy() {
   if (!item_price_cfg_) return;
   const StorePrice price = item_price_cfg_->Price();
-  if (price.price * item_count_ <= ShopData::GetMoneyHeld(price.type)) return SendPurchase();
+  if (price.price * item_count_ <= Stores::MoneyHeld(price.type)) return SendPurchase();
   auto_use_ = false;
   CloseHelper();
   Tips::OpenGetStuffTip(MoneyTypeDef(price.type));
@@ -126,7 +126,7 @@ void QuickBuy::OnClickBuy() {
 void QuickBuy::SendPurchase() {
   const StoreRow& row = *item_price_cfg_;
   const bool uses = std::exchange(auto_use_, false) && ItemData::GetItemConfig(row.item).openUi.empty();
-  ShopCtrl::BuyItemFromStore(row.id, static_cast<int>(item_count_), row.item, uses);
+  Stores::Buy(row.id, static_cast<int>(item_count_), row.item, uses);
   CloseHelper();
 }
 

@@ -4,12 +4,13 @@
 #include "base/value.h"
 #include "config/suit_cfg.h"
 #include "game/bag/bag_data.h"
+#include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/other/other_data.h"
-#include "game/widgets/base_cell.h"
 #include "game/widgets/role_info_view.h"
 #include "manager/config_manager.h"
 
@@ -59,6 +60,13 @@ EquipData::EquipData() {
   AddEvent(*this, SHANSHEN_EQUIP, [](const EquipChange& change) {
     Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::shashen_slot, change.slot);
   });
+  // The server's change of a worn piece comes as a bag item's, and the bag hands it over.
+  Own(BagData::HeldElsewhere().Add(10, [this](const ItemDataWrapper& item) {
+    if (!GetEquipBySeries(item.series)) return false;
+    PutOnEquip(item);
+    return true;
+  }));
+  Bind(KnapsackEventType::EQUIP_DECOMPOSED, [this] { ClearCsDecomposeData(); });
   // A bag cell points out a piece that beats the one worn.
   Own(BaseCell::AddBetterWhen(
       1, [this](const ItemDataWrapper& item) { return GetIsBetterEquip(item, kIgnoreLevel).has_value(); }));

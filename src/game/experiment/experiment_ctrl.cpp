@@ -1,5 +1,6 @@
 #include "game/experiment/experiment_ctrl.h"
 
+#include "base/lookup.h"
 #include "config/fuben_cfg.h"
 #include "game/common/dungeon_bar.h"
 #include "game/common/hud_icons.h"
@@ -44,7 +45,11 @@ ExperimentCtrl::ExperimentCtrl() {
                       .reward_waits = ExperimentData::CheckCanLingquDigAward,
                       .digs_left = ExperimentData::CanDig,
                       .open_reward = IsNeedOpenAwardView,
-                      .finish_now = [] { SendExperimentOptReq(4, 0); }}));
+                      .finish_now = [] { SendExperimentOptReq(4, 0); },
+                      .taken = [this](int slot) { return FindIn(data_.dig_slots, slot); },
+                      .digger_sex = [this](int slot) { return data_.GetDiggerSex(slot); },
+                      .choose = [this](const DigOreShowVo& slot) { SetCurrDigInfo(slot); },
+                      .duel_on = IsInPk}));
   AddEvent(data_, ExperimentData::INFO_CHANGE, [] { Fire(HudDig::DIG_CHANGE); });
   // The dungeon bar stands halfway down in the trial's first scene.
   Own(DungeonBar::Stands().Add(10, [](int scene_id, int, const DungeonBar::Room& room) -> std::optional<Vec2> {

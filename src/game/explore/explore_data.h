@@ -15,7 +15,8 @@ class ExploreData {
   // TODO(game/explore): the rare treasure's record from the server; none is received yet. While it runs, its HUD icon
   // counts down to its end, as a caption of HudIcons (common/hud_icons.h).
   static RareTreasure GetRareTreasureData() { return {}; }
-  // TODO(game/explore): take the recycled stacks out of the warehouse.
+  // TODO(game/explore): take the recycled stacks out of the warehouse, on KnapsackEventType::EQUIP_RECYCLED from
+  // RecycleFrom::TreasureWarehouse.
   static void SetXunBaoBag(const SCEquipRecycleResult&) {}
 };
 

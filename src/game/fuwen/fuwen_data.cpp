@@ -2,8 +2,8 @@
 
 #include "game/bag/bag_data.h"
 #include "game/equip/equip_data.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 
 namespace tavo {
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/auto_play.h"
+#include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/remind_manager.h"
@@ -62,6 +63,7 @@ GuideCtrl::GuideCtrl()
           std::make_unique<KeyEquipView>([this](std::optional<int> item_id) { KeyEquipViewCloseCallBack(item_id); },
                                          [this] { UpdateRemindItemUse(); })) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
+  Bind(KnapsackEventType::BAG_TIDIED, [this] { DoRemindItemUse(); });
   Bind(Story::STORY_START, [] { CloseForeshowBaseView(); });
   Bind(MainUIEventType::STOP_AUTO_TASK, [this](bool stop) { SetForceStopTask(stop); });
   if (RoleData* role = RoleData::Find()) {

@@ -1,6 +1,6 @@
 #include "game/guide/task_award_view.h"
 
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "manager/audio_manager.h"
 

@@ -5,8 +5,8 @@
 #include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_views.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 #include "protocolcommon/protocol/protocol_7.h"
 
 namespace tavo {

@@ -5,8 +5,8 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/horoscope/horoscope_strings.h"
 #include "game/horoscope/horoscope_views.h"
+#include "game/item/base_cell.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/widgets/base_cell.h"
 #include "game/widgets/grid_cell.h"
 #include "gameui/widgets/base_grid.h"
 

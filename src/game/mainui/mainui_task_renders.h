@@ -4,7 +4,7 @@
 
 #include "config/map_cfg.h"
 #include "game/common/hud_dig.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"

@@ -1,10 +1,22 @@
 #include "game/shop/shop_ctrl.h"
 
+#include "game/common/stores.h"
 #include "game/common/tip_hub.h"
 
 namespace tavo {
 
 ShopCtrl::ShopCtrl() {
+  // The shared models, widgets and dialogs read the stores and buy through the framework.
+  Own(Stores::Supply({
+      .rows = ShopData::GetShopCfg,
+      .row = ShopData::GetShopItemCfgByIndexAndItemId,
+      .price = [](int item_id, std::optional<MoneyType> money) { return ShopData::GetItemPriceCfg(item_id, money); },
+      .sells = ShopData::CanBuy,
+      .buys_left = [this](int row_id) { return data_.GetShopLeftBuyTimes(row_id); },
+      .buy = BuyItemFromStore,
+      .money_icon = ShopData::GetMoneyTypeIcon,
+      .money_held = ShopData::GetMoneyHeld,
+  }));
   Own(TipHub::Purchases().Add(0, [](int item_id, MoneyType money, int64_t count) {
     if (const auto row = ShopData::GetItemPriceCfg(item_id, money))
       BuyItemFromStore(row->id, static_cast<int>(count), item_id, true);

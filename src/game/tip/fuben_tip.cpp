@@ -9,8 +9,8 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/res_path.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
 

@@ -11,6 +11,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/view_manager.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/role/role_data.h"
@@ -20,7 +21,6 @@
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_part_strings.h"
 #include "game/tip/tip_strings.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/num_keypad.h"
 #include "gameui/xui.h"
@@ -166,9 +166,9 @@ void ItemTipsView::OnFlush(const FlushParams&) {
   if (timed) {
     const bool expired = static_cast<double>(item.use_time) < TimeCtrl::GetServerTime();
     const Date date = ToDate(item.use_time);
-    SetText("lbl_spare_time", expired ? std::string(Language::Tip::TimeTip2)
-                                      : Format(Language::Tip::TimeTip, date.year, date.month, date.day, date.hour,
-                                               date.min, date.sec));
+    SetText("lbl_spare_time",
+            expired ? std::string(Language::Tip::TimeTip2)
+                    : Format(Language::Tip::TimeTip, date.year, date.month, date.day, date.hour, date.min, date.sec));
   }
   Resize(desc->getInnerContainerSize().height);
 }
@@ -208,9 +208,7 @@ void ItemTipsView::OperationClickHandler(int button) {
       }
       return;
     }
-    case HANDLE_CANCEL_USE:
-      StopQuickUse();
-      return CloseHelper();
+    case HANDLE_CANCEL_USE: StopQuickUse(); return CloseHelper();
     default: break;
   }
   TipCtrl::UseItem(handle, *data_, handle_param_t_, from_view_);

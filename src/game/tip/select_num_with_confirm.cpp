@@ -6,9 +6,9 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_strings.h"
-#include "game/widgets/base_cell.h"
 
 namespace tavo {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_part_strings.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
@@ -100,10 +100,9 @@ void FuwenTip::ParseEquip(const ItemConfig* cfg) {
   add_row(RichTextUtil::Colored(Language::Tip::ItemContent, COLOR3B::ORANGE), 35, 22);
   const std::vector<AttrRow> attrs = RoleData::FormatRoleAttrStr(cfg->staitcAttrs);
   for (auto row = attrs.rbegin(); row != attrs.rend(); ++row) {
-    const bool special = row->type == GAME_ATTRIBUTE_TYPE::MAX_HP_POWER ||
-                         static_cast<int>(row->type) >= kFirstSpecialAttr;
-    add_row(RichTextUtil::Colored(row->type_str + "：" + row->value_str, special ? COLOR3B::RED : COLOR3B::WHITE),
-            40);
+    const bool special =
+        row->type == GAME_ATTRIBUTE_TYPE::MAX_HP_POWER || static_cast<int>(row->type) >= kFirstSpecialAttr;
+    add_row(RichTextUtil::Colored(row->type_str + "：" + row->value_str, special ? COLOR3B::RED : COLOR3B::WHITE), 40);
   }
   add_row(RichTextUtil::Colored(Language::Tip::BaseAttr, COLOR3B::ORANGE), 35, 22);
 

@@ -1,8 +1,8 @@
 // The headers of item tips.
 #pragma once
 
+#include "game/item/base_cell.h"
 #include "game/tip/tip_sub.h"
-#include "game/widgets/base_cell.h"
 
 namespace tavo {
 

@@ -4,7 +4,7 @@
 #include "config/equip_growth_cfg.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "gameui/ui_nodes.h"
 #include "gameui/xui.h"
 

@@ -12,8 +12,8 @@
 
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 #include "gameui/widgets/list_view.h"
 
 namespace tavo {

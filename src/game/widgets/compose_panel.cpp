@@ -4,8 +4,8 @@
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 #include "game/widgets/widgets_strings.h"
 
 namespace tavo {

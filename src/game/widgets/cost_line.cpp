@@ -4,9 +4,9 @@
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/widgets/base_cell.h"
 #include "game/widgets/widgets_strings.h"
 
 namespace tavo {

@@ -1,7 +1,7 @@
 // The item cells of paged grids: `BaseGrid<GridCell>`.
 #pragma once
 
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 
 namespace tavo {
 

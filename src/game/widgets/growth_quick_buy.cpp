@@ -5,11 +5,11 @@
 #include "game/bag/bag_consumes.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/stores.h"
 #include "game/dialogs/buy_tip.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_data.h"
 #include "game/widgets/growth_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/ui_nodes.h"
@@ -43,7 +43,7 @@ void QuickBuyRender::OnFlush(const QuickBuyRow& goods) {
   if (IsExchange()) return ShowExchange(*owner_.Exchange());
   ShowGate(std::nullopt);
   SetRedDot("btn_buy", false);
-  const auto row = ShopData::GetShopItemCfgByIndexAndItemId(goods.shop_index, goods.item_id);
+  const auto row = Stores::Row(goods.shop_index, goods.item_id);
   if (row) {
     CommonQuickBuyRender::OnFlush(goods);
   } else {
@@ -53,7 +53,7 @@ void QuickBuyRender::OnFlush(const QuickBuyRow& goods) {
     cell_.SetItem(goods.item_id);
     SetShown("btn_buy", true);
     SetViewInfo({
-        .price = Format(Language::Widgets::Price, ShopData::GetMoneyTypeIcon(MoneyType{}), 0),
+        .price = Format(Language::Widgets::Price, Stores::MoneyIcon(MoneyType{}), 0),
         .buys_left = Format(Language::Dialogs::BuysLeftToday, COLORSTR::RED, 0),
         .button = goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Dialogs::Buy,
     });
@@ -138,7 +138,7 @@ void GrowthQuickBuy::Show(std::optional<GrowthExchange> exchange) {
   if (exchange_) rows.emplace_back();
   if (const auto* goods = FindIn(Config(ClientQuickyBuylistCfg), options_.shop_list)) {
     for (const QuickBuyRow& row : *goods) {
-      if (options_.sold_only && !ShopData::GetShopItemCfgByIndexAndItemId(row.shop_index, row.item_id)) continue;
+      if (options_.sold_only && !Stores::Row(row.shop_index, row.item_id)) continue;
       rows.push_back(row);
     }
   }

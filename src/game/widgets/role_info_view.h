@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/common/game_vo.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "game/widgets/role_info_layout.h"
 #include "gameui/widgets/owned_node.h"
 

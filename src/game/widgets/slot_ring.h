@@ -11,7 +11,7 @@
 #include <span>
 
 #include "base/handle.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "gameui/widgets/turn_wheel.h"
 
 namespace tavo {

@@ -28,6 +28,5 @@ inline constexpr char TopReached[] = "已经最高级";
 inline constexpr char NeedCircleLine[] = "需要转生: {color;%s;%s转}";
 
 // An item cell whose time has run out.
-inline constexpr char Expired[] = "已失效";
 
 }  // namespace tavo::Language::Widgets

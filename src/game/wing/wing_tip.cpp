@@ -5,7 +5,7 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/wing/wing_strings.h"
 

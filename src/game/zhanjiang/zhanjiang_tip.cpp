@@ -4,8 +4,8 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/base_cell.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_strings.h"
 

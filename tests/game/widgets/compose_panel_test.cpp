@@ -3,7 +3,7 @@
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/common_consts.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "gameui/layout_record.h"
 #include "gameui/xui.h"
 #include "tests/support/playing_test.h"

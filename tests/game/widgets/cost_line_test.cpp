@@ -3,7 +3,7 @@
 #include "core/render_unit.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {

@@ -3,7 +3,7 @@
 
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 
 namespace tavo {
 

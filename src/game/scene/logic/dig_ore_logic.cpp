@@ -7,8 +7,8 @@
 #include "core/figure_types.h"
 #include "core/render_unit.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/hud_dig.h"
 #include "game/common/view_def.h"
-#include "game/experiment/experiment_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
@@ -24,7 +24,7 @@ class DigOreShowRender : public Render<DigOreShowVo> {
   void CreateChildCallBack() override {
     Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] { OnMoveEnd(); });
     OnClick("btn_get", [this] {
-      ExperimentCtrl::Instance().SetCurrDigInfo(GetData().value());
+      HudDig::Choose(GetData().value());
       ViewDef("DigOreRob").Open();
     });
   }
@@ -46,8 +46,8 @@ class DigOreShowRender : public Render<DigOreShowVo> {
     const DigOreShowVo& slot = GetData().value();
     if (!slot.role_name.empty() || Scene::Instance().GetMainRole().GetLogicPos() != Tile{slot.pos_x, slot.pos_y})
       return;
-    ExperimentCtrl::Instance().SetCurrDigInfo(slot);
-    if (!ExperimentCtrl::IsNeedOpenAwardView()) ViewDef("DigOreAccount").Open();
+    HudDig::Choose(slot);
+    if (!HudDig::OpenReward()) ViewDef("DigOreAccount").Open();
   }
 
   Handle resume_timer_;
@@ -84,7 +84,7 @@ void DigOreShow::InitVo() {
 }
 
 void DigOreShow::UpdateShow() {
-  if (ExperimentCtrl::IsInPk() || !show_) return;
+  if (HudDig::DuelOn() || !show_) return;
   show_->SetData(GetVo());
   const bool was_dug = std::exchange(is_dug_, !GetVo().role_name.empty());
   if (is_dug_ && !was_dug) ShowMiner();
@@ -108,8 +108,7 @@ void DigOreShow::ShowMiner() {
     }
     sprite->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   };
-  hack(body_, ResPath::GetRoleAnimPath(miner->res_id + ExperimentData::Instance().GetDiggerSex(GetVo().slot), "atk1",
-                                       slot->dir_num));
+  hack(body_, ResPath::GetRoleAnimPath(miner->res_id + HudDig::DiggerSex(GetVo().slot), "atk1", slot->dir_num));
   hack(wuqi_, ResPath::GetWuqiAnimPath(miner->wuqi_res_id, "atk1", slot->dir_num));
 }
 
@@ -122,7 +121,7 @@ void BaseDigOreLogic::Enter(int old_scene_type, int new_scene_type) {
   BaseSceneLogic::Enter(old_scene_type, new_scene_type);
   int number = 0;
   for (const MiningTable::Slot& slot : Config(MiningActConfig).miningPos) {
-    const DigOreShowVo* taken = FindIn(ExperimentData::Instance().dig_slots, ++number);
+    const DigOreShowVo* taken = HudDig::Taken(++number);
     const auto vo = std::make_shared<DigOreShowVo>(taken ? *taken : DigOreShowVo());
     vo->slot = number;
     vo->pos_x = slot.x;
@@ -150,7 +149,7 @@ DigOreShow* BaseDigOreLogic::GetNearPlayerObj() const {
   DigOreShow* nearest = nullptr;
   for (const auto& [slot, id] : idx2obj_list_) {
     DigOreShow* show = GetDigShowByIdx(slot);
-    if (!show || ExperimentData::Instance().dig_slots.contains(slot)) continue;
+    if (!show || HudDig::Taken(slot)) continue;
     if (!nearest || distance(*show) < distance(*nearest)) nearest = show;
   }
   return nearest;

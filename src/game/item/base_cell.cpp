@@ -1,4 +1,4 @@
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 
 #include <fmt/core.h>
 
@@ -13,9 +13,9 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_openers.h"
 #include "game/item/item_data.h"
+#include "game/item/item_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
-#include "game/widgets/widgets_strings.h"
 #include "gameui/common/common_action.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_type.h"
@@ -297,7 +297,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   if (is_expired_) {
     parts_->right_bottom_text.SetVisible(false);
   } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
-    SetRightBottomText(Language::Widgets::Expired, COLOR3B::G_Y);
+    SetRightBottomText(Language::Item::Expired, COLOR3B::G_Y);
   }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);

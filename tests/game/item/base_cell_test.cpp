@@ -1,4 +1,4 @@
-#include "game/widgets/base_cell.h"
+#include "game/item/base_cell.h"
 
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
