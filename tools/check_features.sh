@@ -21,6 +21,15 @@ for folder in $(LC_ALL=C comm -23 <(echo "$listed" | LC_ALL=C sort) <(echo "$pre
   fail "the row of $folder names no folder"
 done
 if [[ $(echo "$listed" | LC_ALL=C sort -u) != $(echo "$listed" | LC_ALL=C sort) ]]; then fail "a folder has two rows"; fi
+if [[ $listed != $(echo "$listed" | LC_ALL=C sort) ]]; then fail "the rows are not in the order of their folders' names"; fi
+
+# The plan of modules names only what the table of src/app/modules.cpp does not make yet.
+for module in $(grep -v '^//' data/features/later_modules.txt); do
+  if grep -qF "Make<$module>" src/app/modules.cpp; then
+    echo "data/features/later_modules.txt: $module is made in src/app/modules.cpp; remove it from the plan"
+    failed=1
+  fi
+done
 
 cells() { echo "$1" | grep -oE '`[^`]+`' | tr -d '`' || true; }
 

@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exceptions=tools/feature_graph_exceptions.txt
+# The list may only shrink. This is the count of its lines: when the list loses some, lower it to match.
+most=29
 mode=${1:-check}
 
 # The layers, in the order of CMakeLists.txt.
@@ -111,7 +113,12 @@ check)
     echo "tools/check_layers.sh --list > $exceptions"
     echo "$stale"
   fi
-  [[ -z $new && -z $stale ]]
+  count=$(grep -cv '^#' $exceptions)
+  if ((count != most)); then
+    echo "$exceptions holds $count lines and may hold $most: it may only shrink. If it shrank, lower"
+    echo "'most' in $0 to $count."
+  fi
+  [[ -z $new && -z $stale ]] && ((count == most))
   ;;
 *)
   echo "usage: $0 [--list | --figures]" >&2
