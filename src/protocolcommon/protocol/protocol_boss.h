@@ -87,7 +87,7 @@ struct CSJinyanBossReq : Protocol<CSJinyanBossReq, 139, 10> {
 };
 
 struct SCJinyanBossInfo : Protocol<SCJinyanBossInfo, 139, 10> {
-  int times = 0;         // challenges left today
+  int times = 0;         // challenges used today
   int cur_layer = 0;     // the layer the role stands on
   int old_layer = 0;     // the highest layer beaten
   int cur_index = 0;     // the wave of the layer

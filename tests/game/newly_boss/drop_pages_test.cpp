@@ -31,6 +31,10 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   EXPECT_TRUE(Shows("参与奖励次数：5/5次"));
   EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "青竹林");
   EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新");
+  const NodePtr mark = Find("ph_boss_list/item_1/img_select");
+  ASSERT_TRUE(mark) << "the row chosen on opening shows its mark";
+  EXPECT_EQ(mark->getContentSize(), Find("ph_boss_list/item_1/img_bg")->getContentSize());
+  EXPECT_FALSE(Find("ph_boss_list/item_2/img_select"));
   Shot("boss_hall_gold");
 
   Gm("@level 80");

@@ -1,7 +1,9 @@
+#include "base/clock.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
@@ -95,6 +97,28 @@ TEST_F(TemplePages, TheSceneRowsShowTheirRequirements) {
   Open("NewlyBossView#Temple#Privilege");
   EXPECT_TRUE(Shows("当天累充"));
   EXPECT_FALSE(Shows("挑战需求：60级")) << "the charge replaces the whole requirement";
+}
+
+// What comes while a page shows redraws it: a kill empties a floor's or a scene's count of bosses alive, and the free
+// time that the hall asked for on opening shows when it comes.
+TEST_F(TemplePages, AKillAndTheFreeTimeThatComeWhileThePageShowsRedrawIt) {
+  Open("NewlyBossView#Temple#Unknown");
+  EXPECT_TRUE(Shows("60级BOSS：1只"));
+  EXPECT_FALSE(Shows("（免费）"));
+  Push(SCBossList{.boss_list = {{.boss_id = 101, .boss_type = 5, .scene_id = 974, .refresh_time = NOW_TIME + 300}}});
+  const auto end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600;
+  Push(SCBossSceneLeftTimes{.list = {{.cal_time_type = 2, .scene_id = 974, .end_time = end}}});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("60级BOSS：0只"));
+  EXPECT_TRUE(Shows("80级BOSS：1只"));
+  EXPECT_TRUE(Shows("挑战需求：60级")) << "the first floor stays chosen";
+  EXPECT_TRUE(Shows("（免费）"));
+
+  Open("NewlyBossView#Temple#Vip");
+  EXPECT_TRUE(Shows("BOSS数量：2/2"));
+  Push(SCBossList{.boss_list = {{.boss_id = 103, .boss_type = 7, .scene_id = 983, .refresh_time = NOW_TIME + 300}}});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("BOSS数量：1/2"));
 }
 
 // The row's button pays for the scene that it goes to: the chosen line's free time counts, not the first line's.

@@ -54,11 +54,15 @@ class FieldBossRender : public Render<Entry> {
     FlushRatio(row);
   }
   virtual void FlushRatio(const Entry& row) = 0;
+  // A row chosen before its first redraw builds its layout here, so that the mark takes the size of its background.
   NodePtr CreateSelectEffect() override {
+    this->CreateChild();
     const auto bg = this->Get("img_bg");
     auto mark =
         XUI::CreateImageViewScale9(bg->getPosition(), bg->getContentSize(), ResPath::GetCommon("toggle_120_select"));
-    return mark ? this->GetView()->addChild(mark, 1) : nullptr;
+    if (!mark) return nullptr;
+    mark->setName("img_select");
+    return this->GetView()->addChild(mark, 1);
   }
 
   CountdownLabel countdown_;

@@ -170,6 +170,9 @@ class BossSceneRender : public Render<BossSceneGroup> {
     }
   }
 
+  // A row is no choice of its own: only its button acts.
+  bool CanSelect() const override { return false; }
+
   GridScroll<BaseCell> drops_;
   CountdownLabel free_;
   BossPage::LineChoice lines_;
@@ -197,6 +200,13 @@ int BossSceneListView::BossType() const {
 void BossSceneListView::LoadCallBack() {
   const Placeholder& row = Ph("ph_item");
   ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h, .zorder = 99});
+  // A kill, a refresh or the free time that the hall asked for redraws the rows where they stand.
+  for (const auto* event : {&BossData::UPDATE_BOSS_DATA, &BossData::SCENE_LEFT_TIME}) {
+    AddEvent(BossData::Instance(), *event, [this] {
+      if (!IsOpen() || !IsLoaded()) return;
+      for (BossSceneRender* row : ui_->list.GetAllItems()) row->Flush();
+    });
+  }
 }
 
 void BossSceneListView::OnFlush(const FlushParams&) {

@@ -74,7 +74,7 @@ class ItemRender : public Render<FloorCell> {
     SetRichText("rich_3", lines, 20);
     const double free = first ? BossPage::FreeSeconds(first->calTimeType, scene) : 0;
     if (free > 0) {
-      if (!free_.IsRunning()) free_.Start(TimeCtrl::GetServerTime() + free);
+      free_.Start(TimeCtrl::GetServerTime() + free);
     } else {
       free_.Stop();
       SetRichText("rich_2", "");
@@ -146,6 +146,13 @@ void TempleFloorView::LoadCallBack() {
   AddEvent(BossData::Instance(), BossData::ONLINE_COUNT_CHANGE, [this] {
     if (IsOpen() && IsLoaded()) FlushTexts();
   });
+  // A kill, a refresh or the free time that the hall asked for redraws the floors on the page that shows.
+  for (const auto* event : {&BossData::UPDATE_BOSS_DATA, &BossData::SCENE_LEFT_TIME}) {
+    AddEvent(BossData::Instance(), *event, [this] {
+      if (!IsOpen() || !IsLoaded()) return;
+      for (ItemRender* cell : ui_->grid.GetAllItems()) cell->Flush();
+    });
+  }
 }
 
 void TempleFloorView::ShowIndexCallBack(int) {

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/vip_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
@@ -22,8 +23,6 @@
 namespace tavo {
 namespace {
 
-constexpr int kNobleInvestmentGrades = 4;  // the rows of the noble investment; its table is the welfare's
-
 struct Tag {
   std::string bg, image;
   std::optional<int> number;
@@ -33,8 +32,12 @@ std::optional<Tag> TagOf(const PersonalBossFuben& cfg) {
   if (cfg.viplv > 0) return Tag{"boss_23", "boss_42", cfg.viplv};
   if (cfg.zslv > 0) return Tag{"boss_23", "boss_43", cfg.zslv};
   if (cfg.cardlv > 0) return Tag{"boss_23", "boss_" + std::to_string(43 + cfg.cardlv), {}};
-  if (cfg.gztzgrade > 0)
-    return Tag{"boss_22", "boss_" + std::to_string(47 + std::min(cfg.gztzgrade, kNobleInvestmentGrades)), {}};
+  if (cfg.gztzgrade > 0) {
+    // The picture of the grade, the top grade standing for any beyond it.
+    const auto grades = FindConfig(NobleInvestmentsCfg);
+    const int top = grades ? static_cast<int>(grades->size()) : 0;
+    return Tag{"boss_22", "boss_" + std::to_string(47 + std::min(cfg.gztzgrade, top)), {}};
+  }
   return std::nullopt;
 }
 
