@@ -3,6 +3,7 @@
 // slots.
 #include "base/lookup.h"
 #include "config/boss_cfg.h"
+#include "config/client_global_cfg.h"
 #include "config/cross_boss_cfg.h"
 #include "config/level_cfg.h"
 #include "config/monster_cfg.h"
@@ -274,11 +275,17 @@ void InstallBoss(GameServer& server) {
   server.On<CSBossOnlineCountReq>([&](Role& role, const CSBossOnlineCountReq& request) {
     SCBossOnlineCounts counts;
     const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);
+    const auto& lines = server.Tables().Keep(CLIENT_GAME_GLOBAL_CFG).boss_line_cfg;
     for (const FieldBossConfig& row : rows ? *rows : std::vector<FieldBossConfig>{}) {
-      if (FindBy(counts.online_count_list, &BossSceneOnline::scene_id, row.SceneId)) continue;
-      int count = 0;
-      for (Role* other : server.OnlineRoles()) count += World::PlaceOf(*other).map.scene_id == row.SceneId;
-      counts.online_count_list.push_back({row.SceneId, count});
+      // The scene and the copies of it that players choose among.
+      std::vector<int> scenes = {row.SceneId};
+      if (const auto* copies = FindIn(lines, row.SceneId)) scenes.insert(scenes.end(), copies->begin(), copies->end());
+      for (const int scene_id : scenes) {
+        if (FindBy(counts.online_count_list, &BossSceneOnline::scene_id, scene_id)) continue;
+        int count = 0;
+        for (Role* other : server.OnlineRoles()) count += World::PlaceOf(*other).map.scene_id == scene_id;
+        counts.online_count_list.push_back({scene_id, count});
+      }
     }
     role.Send(counts);
   });

@@ -126,6 +126,7 @@ TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
   Visit(330);
   TestNet net;
   Open("NewlyBossView#Drop#GodsBoss");
+  EXPECT_TRUE(BossData::GetOnlineCount(666).has_value()) << "the server counts the players of every line";
   Push(SCBossOnlineCounts{.online_count_list = {{330, 9}, {665, 2}, {666, 0}}});
   Wait(0.3);
   EXPECT_TRUE(Shows("1线(9人)"));
