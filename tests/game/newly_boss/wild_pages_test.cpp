@@ -1,4 +1,6 @@
+#include "engine/widgets/x_image.h"
 #include "game/boss/boss_data.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/newly_boss/boss_page_kit.h"
 #include "game/newly_boss/wild_boss/jinyan_boss_view.h"
@@ -81,6 +83,9 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
   Wait(0.5);
   EXPECT_FALSE(Find("btn_1")) << "the wait hides the button";
+  EXPECT_EQ(std::static_pointer_cast<XImage>(Find("ph_list/item_1/img_1"))->getTexturePath(),
+            ResPath::GetBoss("boss_28"))
+      << "the layer passed shows its badge";
   EXPECT_THAT(TextOf("lbl_jinyan_tip"), testing::MatchesRegex("00:00:[0-9][0-9]后刷新"));
   Shot("boss_hall_jinyan");
   Wait(61);

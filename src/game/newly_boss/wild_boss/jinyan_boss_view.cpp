@@ -130,7 +130,13 @@ void JinyanBossView::LoadCallBack() {
       if (number == 1) OnBtn();
     });
   }
-  AddEvent(BossData::Instance(), BossData::JINYAN_BOSS_REFRESH);
+  // The record redraws the chosen layer's details and the badges of the layers shown; which layers show waits for
+  // the next show.
+  AddEvent(BossData::Instance(), BossData::JINYAN_BOSS_REFRESH, [this] {
+    if (!IsOpen() || !IsLoaded()) return;
+    for (ItemRender* row : ui_->list.GetAllItems()) row->Flush();
+    Flush();
+  });
 }
 
 void JinyanBossView::OpenCallBack() {
