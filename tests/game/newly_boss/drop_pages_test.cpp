@@ -84,6 +84,20 @@ TEST_F(DropPages, TheDevilBossButtonBuysKillsWhenNoneAreLeft) {
   EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 347);
 }
 
+// A devil boss that comes back while its row counts down is drawn again as up, and the list sorted anew.
+TEST_F(DropPages, ADevilBossThatComesBackIsDrawnAsUp) {
+  Gm("@bossback 5");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#MoyuBoss");
+  EXPECT_TRUE(Shows("后刷新"));
+  EXPECT_FALSE(Find("ph_boss_list/item_1/img_unopen")) << "the unmet boss first, then the one that waits";
+  EXPECT_FALSE(Find("ph_boss_list/item_2/img_unopen"));
+  Wait(6);
+  EXPECT_FALSE(Shows("后刷新"));
+  EXPECT_TRUE(Find("ph_boss_list/item_1/img_unopen")) << "up, and first";
+  EXPECT_EQ(TextOf("lbl_boss_name"), "魔域蝠王");
+}
+
 TEST_F(DropPages, TheWorldBossForTheRolesCircleIsPicked) {
   struct Case {
     int circle, pick;

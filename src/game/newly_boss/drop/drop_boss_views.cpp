@@ -75,15 +75,25 @@ class GoldBossRender : public FieldBossRender<FieldBossEntry> {
 };
 
 class MoyuBossRender : public FieldBossRender<FieldBossState> {
+ public:
+  explicit MoyuBossRender(MoyuBossView& page) : page_(page) {}
+
+ private:
   void FlushRatio(const FieldBossState& row) override {
     const auto up = [this] { SetRichText("rich_ratio", Format("{color;%s;【超高爆率】}", COLORSTR::GREEN), 18); };
     if (row.refresh_time > NOW_TIME) {
-      countdown_.Start(row.refresh_time, up);
+      // A boss that comes back is drawn again as up, and the list sorted anew.
+      countdown_.Start(row.refresh_time, [this, up] {
+        up();
+        page_.Flush();
+      });
     } else {
       countdown_.Stop();
       up();
     }
   }
+
+  MoyuBossView& page_;
 };
 
 // A spawn point of the chosen gold boss: its map, and its countdown or state.
@@ -276,7 +286,8 @@ MoyuBossView::~MoyuBossView() = default;
 
 void MoyuBossView::LoadCallBack() {
   const Placeholder& row = Ph("ph_boss_item");
-  ui_->bosses.Create(Ph("ph_boss_list"), {.row = row.record, .line_dis = row.h + 10, .zorder = 99});
+  ui_->bosses.Create(Ph("ph_boss_list"), {.row = row.record, .line_dis = row.h + 10, .zorder = 99},
+                     [this] { return std::make_unique<MoyuBossRender>(*this); });
   ui_->bosses.SetSelectCallBack([this](const FieldBossState& boss, int) {
     ui_->selected = boss;
     ui_->pane.Show(*this, *boss.cfg, boss.boss_data);
