@@ -100,6 +100,18 @@ int NewlyBossData::GetBossNum(const std::vector<int>& boss_ids, int scene_id) {
   }));
 }
 
+std::optional<double> NewlyBossData::NextBossBack(const std::vector<int>& boss_ids, int scene_id) {
+  const BossData::Bosses& bosses = BossData::GetSceneBossListBySceneId(scene_id);
+  std::optional<double> next;
+  for (const int id : boss_ids) {
+    const BossInfo* boss = FindIn(bosses, id);
+    if (!boss || boss->IsAlive()) continue;
+    const double left = boss->refresh_time - NOW_TIME;
+    if (!next || left < *next) next = left;
+  }
+  return next;
+}
+
 std::vector<FieldBossEntry> NewlyBossData::GetFieldBossData(int boss_type) {
   std::vector<FieldBossEntry> list;
   const auto* rows = RowsOf(boss_type);

@@ -55,6 +55,8 @@ class NewlyBossData : public BaseData, public Singleton<NewlyBossData> {
   static std::vector<BossSceneGroup> GetBossData(int boss_type);
   // How many of the bosses are alive in the scene. A boss without a record is not.
   static int GetBossNum(const std::vector<int>& boss_ids, int scene_id);
+  // The seconds until the first of the bosses that wait in the scene comes back; nothing while none waits.
+  static std::optional<double> NextBossBack(const std::vector<int>& boss_ids, int scene_id);
   // One entry a boss name, sorted by state, boss level, circle and place.
   static std::vector<FieldBossEntry> GetFieldBossData(int boss_type);
   // By scroll kind, from 0.

@@ -121,6 +121,24 @@ TEST_F(TemplePages, AKillAndTheFreeTimeThatComeWhileThePageShowsRedrawIt) {
   EXPECT_TRUE(Shows("BOSS数量：1/2"));
 }
 
+// A boss comes back on the clock, with no message: the counts follow it.
+TEST_F(TemplePages, TheCountsOfBossesAliveFollowTheirComingBack) {
+  Gm("@bossback 5");
+  Wait(0.3);
+  Open("NewlyBossView#Temple#Unknown");
+  EXPECT_TRUE(Shows("60级BOSS：0只"));
+  Wait(5);
+  EXPECT_TRUE(Shows("60级BOSS：1只"));
+  EXPECT_TRUE(Shows("80级BOSS：1只"));
+
+  Gm("@bossback 5");
+  Wait(0.3);
+  Open("NewlyBossView#Temple#Vip");
+  EXPECT_TRUE(Shows("BOSS数量：0/2"));
+  Wait(5);
+  EXPECT_TRUE(Shows("BOSS数量：2/2"));
+}
+
 // The row's button pays for the scene that it goes to: the chosen line's free time counts, not the first line's.
 TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
   Visit(330);

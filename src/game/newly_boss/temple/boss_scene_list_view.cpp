@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/timer_quest.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chongzhi/chongzhi_data.h"
@@ -80,7 +81,10 @@ std::string Minutes(const FieldBossConfig& row) {
 
 class BossSceneRender : public Render<BossSceneGroup> {
  public:
-  void StopCountdown() { free_.Stop(); }
+  void StopCountdown() {
+    free_.Stop();
+    back_ = {};
+  }
   // The scene that the row's button goes to: the first row's, or the chosen line's.
   int TargetScene() const {
     const int scene = GetData() && !GetData()->rows.empty() ? GetData()->rows.front()->SceneId : 0;
@@ -142,6 +146,14 @@ class BossSceneRender : public Render<BossSceneGroup> {
     std::vector<int> ids;
     for (const FieldBossConfig* row : group.rows) ids.push_back(row->BossId);
     const int alive = NewlyBossData::GetBossNum(ids, TargetScene());
+    // A boss that comes back brings no message: the count is drawn again when it does.
+    const std::optional<double> back = NewlyBossData::NextBossBack(ids, TargetScene());
+    back_ = back ? GlobalTimerQuest().AddDelayTimer(
+                       [this] {
+                         if (GetData() && !GetData()->rows.empty()) FlushByLine(*GetData());
+                       },
+                       *back)
+                 : Handle{};
     SetRichText("rich_2",
                 Format(Language::Boss::Text_4, alive > 0 ? COLORSTR::GREEN : COLORSTR::RED, alive, ids.size(),
                        Minutes(*group.rows.front())),
@@ -175,6 +187,7 @@ class BossSceneRender : public Render<BossSceneGroup> {
 
   GridScroll<BaseCell> drops_;
   CountdownLabel free_;
+  Handle back_;
   BossPage::LineChoice lines_;
 };
 

@@ -1,6 +1,7 @@
 // The floors of a temple: the temple tab's first two pages.
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/timer_quest.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/common_strings.h"
@@ -48,7 +49,10 @@ struct FloorCell {
 class ItemRender : public Render<FloorCell> {
  public:
   explicit ItemRender(TempleFloorView& page) : page_(page) {}
-  void StopCountdown() { free_.Stop(); }
+  void StopCountdown() {
+    free_.Stop();
+    back_ = {};
+  }
 
  private:
   void CreateChildCallBack() override {
@@ -66,12 +70,18 @@ class ItemRender : public Render<FloorCell> {
     const int floor_scene = cell.floor.scene_id;
     const int scene = IsSelect() ? page_.TargetScene() : floor_scene;
     std::string lines;
+    std::vector<int> all_ids;
     for (const auto& [level, rows] : cell.floor.by_level) {
-      const int alive = NewlyBossData::GetBossNum(IdsOf(rows), scene);
+      const std::vector<int> ids = IdsOf(rows);
+      all_ids.insert(all_ids.end(), ids.begin(), ids.end());
+      const int alive = NewlyBossData::GetBossNum(ids, scene);
       if (!lines.empty()) lines += "\n";
       lines += Format(Language::Boss::Text_13, alive > 0 ? COLORSTR::GREEN : COLORSTR::RED, level, alive);
     }
     SetRichText("rich_3", lines, 20);
+    // A boss that comes back brings no message: the counts are drawn again when it does.
+    const std::optional<double> back = NewlyBossData::NextBossBack(all_ids, scene);
+    back_ = back ? GlobalTimerQuest().AddDelayTimer([this] { Flush(); }, *back) : Handle{};
     const double free = first ? BossPage::FreeSeconds(first->calTimeType, scene) : 0;
     if (free > 0) {
       free_.Start(TimeCtrl::GetServerTime() + free);
@@ -90,6 +100,7 @@ class ItemRender : public Render<FloorCell> {
 
   TempleFloorView& page_;
   CountdownLabel free_;
+  Handle back_;
 };
 
 }  // namespace
