@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/common_strings.h"
@@ -55,10 +56,16 @@ class ItemRender : public Render<FloorCell> {
   }
 
  private:
+  static constexpr float kLineHeight = 22;
+
   void CreateChildCallBack() override {
     free_.Create(
         Get("rich_2"),
         {.clock = CountdownClock::Server, .style = CountdownStyle::Clock, .pattern = FreePattern(), .ended = ""});
+    const Placeholder& spot = Ph("ph_scroll");
+    scroll_ = GetView()->addChild(XUI::CreateScrollView(spot.Position() + Vec2(0, spot.h / 2), spot.Extent()), 1);
+    scroll_->setAnchorPoint(XUI::CENTER_TOP);
+    scroll_->setTouchEnabled(false);
   }
 
   void OnFlush(const FloorCell& cell) override {
@@ -66,22 +73,39 @@ class ItemRender : public Render<FloorCell> {
         BossPage::NumeralPaths(cell.number, {.prefix = "num_8_", .folder = "common", .trail = "layer"});
     XUI::RichTextFlushImage(Get<XRichText>("rich_1"), caption);
     XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
-    const FieldBossConfig* first = FirstRow(cell.floor);
-    const int floor_scene = cell.floor.scene_id;
-    const int scene = IsSelect() ? page_.TargetScene() : floor_scene;
-    std::string lines;
+    const int scene = IsSelect() ? page_.TargetScene() : cell.floor.scene_id;
+    RefreshTextList(cell.floor, scene);
+    RefreshLeftTime(cell.floor, scene);
+  }
+
+  // A line a boss level, with the bosses of that level alive in the scene, from the top of the area down.
+  void RefreshTextList(const Floor& floor, int scene) {
+    const float width = scroll_->getContentSize().width;
+    const float height = kLineHeight * static_cast<float>(floor.by_level.size());
+    scroll_->removeAllChildren();
+    scroll_->setContentSize({width, std::min(height, Ph("ph_scroll").h)});
+    scroll_->setInnerContainerSize({width, height});
     std::vector<int> all_ids;
-    for (const auto& [level, rows] : cell.floor.by_level) {
+    float top = height;
+    for (const auto& [level, rows] : floor.by_level) {
       const std::vector<int> ids = IdsOf(rows);
       all_ids.insert(all_ids.end(), ids.begin(), ids.end());
       const int alive = NewlyBossData::GetBossNum(ids, scene);
-      if (!lines.empty()) lines += "\n";
-      lines += Format(Language::Boss::Text_13, alive > 0 ? COLORSTR::GREEN : COLORSTR::RED, level, alive);
+      auto line = scroll_->addChild(XUI::CreateRichText({width / 2, top - kLineHeight / 2}, {width, kLineHeight}));
+      RichTextUtil::ParseRichText(
+          line, Format(Language::Boss::Text_13, alive > 0 ? COLORSTR::GREEN : COLORSTR::RED, level, alive), 20);
+      XUI::RichTextSetCenter(line);
+      top -= kLineHeight;
     }
-    SetRichText("rich_3", lines, 20);
+    scroll_->jumpToTop();
     // A boss that comes back brings no message: the counts are drawn again when it does.
     const std::optional<double> back = NewlyBossData::NextBossBack(all_ids, scene);
     back_ = back ? GlobalTimerQuest().AddDelayTimer([this] { Flush(); }, *back) : Handle{};
+  }
+
+  // The free stay left in the scene, counted down; nothing without one.
+  void RefreshLeftTime(const Floor& floor, int scene) {
+    const FieldBossConfig* first = FirstRow(floor);
     const double free = first ? BossPage::FreeSeconds(first->calTimeType, scene) : 0;
     if (free > 0) {
       free_.Start(TimeCtrl::GetServerTime() + free);
@@ -101,6 +125,7 @@ class ItemRender : public Render<FloorCell> {
   TempleFloorView& page_;
   CountdownLabel free_;
   Handle back_;
+  std::shared_ptr<XScrollView> scroll_;  // the lines of the boss levels
 };
 
 }  // namespace
