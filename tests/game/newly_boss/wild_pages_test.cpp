@@ -96,6 +96,19 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   EXPECT_EQ(TextOf("lbl_jinyan_tip"), "今日次数已用完");
 }
 
+// Below the circle that the experience boss opens at, the record is not asked for at login: the page asks once.
+TEST_F(WildPages, TheExperienceBossPageAsksForTheRecordItLacks) {
+  ASSERT_FALSE(BossData::HasJinyanBossData());
+  TestNet net;
+  Open("NewlyBossView#Wild#JinyanBoss");
+  EXPECT_EQ(net.TakeOne<CSJinyanBossReq>().index, 4);
+  ASSERT_TRUE(RunUntil([] { return BossData::HasJinyanBossData(); }, 3));
+  EXPECT_TRUE(Shows("今日剩余次数："));
+  Open("NewlyBossView#Wild#WildBoss");
+  Open("NewlyBossView#Wild#JinyanBoss");
+  EXPECT_THAT(net.Take<CSJinyanBossReq>(), IsEmpty()) << "once it has come";
+}
+
 TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) {
   Gm("@level 40");
   Wait(0.3);
