@@ -9,9 +9,11 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/common/remind_manager.h"
+#include "game/common/role_pages.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_view.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -120,11 +122,24 @@ EquipCtrl::EquipCtrl() {
   });
   RegisterShashenProtocols();
   RegisterTipParts();
+  RegisterRolePages();
 
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::BestEquip, [this] {
     return std::ranges::any_of(data_.GetBestEquipList(), [](const auto& entry) { return entry.second.IsInBag(); });
   }));
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendGetOwnEquipInfo(); });
+}
+
+void EquipCtrl::RegisterRolePages() {
+  constexpr int kPlace = 10;
+  Own(RolePages::Add(kPlace,
+                     {.link = "Role#RoleInfoList#Intro", .make = [] { return std::make_unique<EquipIntroView>(); }}));
+  // The role info page's strip shows the kill-array slots.
+  Own(RolePages::Slots().Add(kPlace, [this](int slot) -> std::optional<RolePages::Slot> {
+    const ItemRef worn = data_.GetEquipDataBySolt(slot);
+    return RolePages::Slot{.piece = worn,
+                           .better = EquipData::FindBetterInBag(EquipData::GetTypeByEquipSlot(slot), worn) != nullptr};
+  }));
 }
 
 void EquipCtrl::RegisterTipParts() {

@@ -442,6 +442,7 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
   prober.role_id = ack.role_id;
   prober.Step2(MainProber::STEP2_CREATE_ROLE_END, prober.user_id, prober.server_id, prober.role_name, prober.role_id);
   RoleCtrl::Instance().ROLE_CREATED = true;
+  RoleCtrl::Instance().created_name = create_role_;
 }
 
 void LoginController::SendDelRoleReq(uint32_t role_id) {

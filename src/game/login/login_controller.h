@@ -43,8 +43,6 @@ class LoginController : public BaseController, public Singleton<LoginController>
   // From the arrival of the main role until the next role list.
   bool HasRoleEntered() const { return has_select_role_; }
   LoginView& GetLoginView() { return *loginview_; }
-  // The full name of the last role that this client asked to create.
-  const std::string& GetCreateRoleName() const { return create_role_; }
 
   // --- The channel's login.
 
