@@ -13,6 +13,7 @@
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
 #include "game/common/view_def.h"
+#include "game/common/wear_offers.h"
 #include "game/equip/equip_view.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -123,6 +124,7 @@ EquipCtrl::EquipCtrl() {
   RegisterShashenProtocols();
   RegisterTipParts();
   RegisterRolePages();
+  RegisterWearOffers();
 
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::BestEquip, [this] {
     return std::ranges::any_of(data_.GetBestEquipList(), [](const auto& entry) { return entry.second.IsInBag(); });
@@ -139,6 +141,26 @@ void EquipCtrl::RegisterRolePages() {
     const ItemRef worn = data_.GetEquipDataBySolt(slot);
     return RolePages::Slot{.piece = worn,
                            .better = EquipData::FindBetterInBag(EquipData::GetTypeByEquipSlot(slot), worn) != nullptr};
+  }));
+}
+
+void EquipCtrl::RegisterWearOffers() {
+  constexpr int kPlace = 10;
+  Own(WearOffers::Betters().Add(kPlace,
+                                [this](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
+                                  if (!ItemData::IsBaseEquipType(config.type) && config.type != ItemType::itSpecialRing)
+                                    return std::nullopt;
+                                  return data_.GetIsBetterEquip(item, EquipData::kIgnoreAll).has_value();
+                                }));
+  Own(WearOffers::Wearers().Add(kPlace, [this](const ItemDataWrapper& item, const ItemConfig& config) {
+    if (ItemData::IsBaseEquipType(config.type)) {
+      const auto better = data_.GetIsBetterEquip(item);
+      FitOutEquip(item, better ? better->hand_pos : EQUIP_HAND_POS::LEFT);
+      return true;
+    }
+    if (config.type != ItemType::itGlove) return false;
+    SendFitOutEquip(item.series);
+    return true;
   }));
 }
 
