@@ -32,12 +32,12 @@ enum LoginState {
   LOGIN_STATE_LOADING = 3,
 };
 
-class LoginController : public BaseController, public Singleton<LoginController> {
+class LoginCtrl : public BaseController, public Singleton<LoginCtrl> {
  public:
   using VerifyCallback = std::function<void(bool ok)>;
 
-  LoginController();
-  ~LoginController();
+  LoginCtrl();
+  ~LoginCtrl();
 
   LoginState GetLoginState() const { return login_state_; }
   // From the arrival of the main role until the next role list.
