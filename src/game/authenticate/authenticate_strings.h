@@ -15,11 +15,9 @@ inline constexpr char QualityMark[] = "【%s】";
 
 // The page.
 inline constexpr char EmptyLine[] = "空白属性";
-inline constexpr char Stars[] = "星";
 inline constexpr char JianDingLock[] = "最多只能锁定4条属性";
 inline constexpr char NothingToTake[] = "需要鉴定属性才能替换";
 inline constexpr char Text_3[] = "替换后将失去未锁定的15星以上属性，确定替换吗？";
-inline constexpr char CurrentLines[] = "当前属性";
 inline constexpr char PendingLines[] = "鉴定结果";
 inline constexpr char HelpTitle[] = "鉴定说明";
 inline constexpr char HelpContent[] =
@@ -32,7 +30,6 @@ inline constexpr char PreviewTitle[] = "鉴定属性预览";
 
 // The re-roll window.
 inline constexpr char NoLinePicked[] = "未选择装备属性";
-inline constexpr char AtTop[] = "已经是最高级了";
 inline constexpr char NoRatePicked[] = "未选择成功概率";
 inline constexpr char NeedsFirst[] = "需要达到";
 inline constexpr char NeedsStars[] = "15星";

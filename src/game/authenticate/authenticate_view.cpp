@@ -130,8 +130,7 @@ class AuthenticateView::EquipItem : public Render<AuthEquipRow> {
     const int index = row.auth_slot;
     cell_.SetData(item);
     cell_.SetBindIconVisible(false);
-    cell_.SetRightTopNumText(std::to_string(data.GetOneEquipStar(index)) + Language::Authenticate::Stars,
-                             COLOR3B::BLUE);
+    cell_.SetRightTopNumText(std::to_string(data.GetOneEquipStar(index)) + Language::Common::Xing, COLOR3B::BLUE);
     const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
     SetText("lbl_equip_name", config.name, Rgb(config.color & 0xffffff));
     SetRichText("rich_score", ScoreImages("num_22_", data.GetTotalOneSlotScore(index)));
@@ -306,7 +305,7 @@ void AuthenticateView::SelectRow(int row, int equip_index) {
   select_equip_slot_ = equip_index;
   ui_->selected.SetData(EquipData::Instance().GetEquipDataBySolt(equip_index - 1));
   ui_->selected.SetBindIconVisible(false);
-  ui_->selected.SetRightTopNumText(std::to_string(data.GetOneEquipStar(equip_index)) + Language::Authenticate::Stars,
+  ui_->selected.SetRightTopNumText(std::to_string(data.GetOneEquipStar(equip_index)) + Language::Common::Xing,
                                    COLOR3B::BLUE);
   FlushLines();
 }

@@ -10,6 +10,7 @@
 #include "game/authenticate/authenticate_views.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
 #include "game/item/base_cell.h"
@@ -185,7 +186,7 @@ void XilianView::OnFlush(const FlushParams&) {
   const AuthenticateData& data = AuthenticateData::Instance();
   ui_->cell.SetData(EquipData::Instance().GetEquipDataBySolt(equip_index_ - 1));
   ui_->cell.SetBindIconVisible(false);
-  ui_->cell.SetRightTopNumText(std::to_string(data.GetOneEquipStar(equip_index_)) + Language::Authenticate::Stars,
+  ui_->cell.SetRightTopNumText(std::to_string(data.GetOneEquipStar(equip_index_)) + Language::Common::Xing,
                                COLOR3B::BLUE);
   const char* name = kKindNames[xl_index_ - 1];
   SetText("title_name", name);
@@ -229,7 +230,7 @@ void XilianView::OnSend() {
   const AppraisalConsume* chosen = FindAt(ui_->shown_options, check_item_ - 1);
   const AppraisalConsume* first = FindAt(ui_->shown_options, 0);
   if ((chosen ? chosen : first) == nullptr || (chosen ? chosen : first)->id == 0) {
-    return SysMsgCtrl::FloatingTopRightText(Language::Authenticate::AtTop);
+    return SysMsgCtrl::FloatingTopRightText(Language::Common::AtTop);
   }
   if (!chosen) return SysMsgCtrl::FloatingTopRightText(Language::Authenticate::NoRatePicked);
   const Consume cost = *chosen;

@@ -7,12 +7,9 @@ namespace tavo::Language::ChargeReward {
 inline constexpr char DailyChargeText[] = "{color;%s;今日充值%s元}{color;%s;(%s/%s)}";
 inline constexpr char GotItem[] = "获得物品";
 inline constexpr char AnyAmount[] = "任意金额";
-inline constexpr char Yuan[] = "元";
 inline constexpr char DayCaption[] = "第%s天";
 inline constexpr char ComeTomorrow[] = "明天再来领取";
-inline constexpr char RechargeYuan[] = "充值%s元";
 inline constexpr char TakeReward[] = "领取奖励";
-inline constexpr char TakeSuffix[] = "领取";
 inline constexpr char WelfareProgress[] = "{color;%s;累计充值%s}{color;%s;(%s/%s)}";
 inline constexpr char OnlineToTake[] = "累计在线%s可领取";
 

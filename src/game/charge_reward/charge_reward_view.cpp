@@ -90,7 +90,7 @@ void ChargeFirstView::LoadCallBack() {
                            ? std::string(Language::ChargeReward::AnyAmount)
                            : Format("%s%s",
                                     std::floor(static_cast<double>(*grade.payMinYb) / ChongzhiData::GetRechargeRate()),
-                                    Language::ChargeReward::Yuan));
+                                    Language::Common::Yuan));
     }
   }
   ui_->tabs.CreateWithNameList(Ph("ph_tabbar"), titles, [this](int position) { Select(position + 1); },
@@ -279,12 +279,11 @@ void FirstPayLuxuryGiftView::OnFlush(const FlushParams&) {
     button->setEnabled(!sign.taken);
     button->setTitleText(sign.CanTake()
                              ? std::string(Language::ChargeReward::TakeReward)
-                             : Format(Language::ChargeReward::RechargeYuan, rows[static_cast<size_t>(row - 1)].rmb));
+                             : Format(Language::Common::RechargeYuan, rows[static_cast<size_t>(row - 1)].rmb));
     SetShown(row == 1 ? "img_btn_flag" : "img_btn_flag1", sign.CanTake());
   }
   if (rows.size() >= 2) {
-    SetText("lbl_charge_money",
-            Format(Language::ChargeReward::RechargeYuan, rows[1].rmb) + Language::ChargeReward::TakeSuffix);
+    SetText("lbl_charge_money", Format(Language::Common::RechargeYuan, rows[1].rmb) + Language::Common::LingQu);
   }
 }
 

@@ -22,8 +22,8 @@ FeatureConditions::FeatureConditions() {
   // These hold while a flag of the feature, so far always false, differs from the parameter.
   for (const char* type : {
            "IsChargeFLOpen",       // TODO(game/activity_brilliant): whether CZFL shows its icon.
-           "IsHunHuanOpen",        // TODO(game/hunhuan): GetIsOpen.
-           "IsWelfreTurnbelOpen",  // TODO(game/welfare_turnbel): IsShow.
+           "IsHunHuanOpen",        // no feature keeps a soul ring's open state: it reads as closed
+           "IsWelfreTurnbelOpen",  // TODO(game/welfare): whether the welfare turntable shows.
        }) {
     Own(conditions.ResgisterCheckFunc(type, [](const Value& param) { return param.AsBool(); }));
   }

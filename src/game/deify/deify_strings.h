@@ -9,7 +9,6 @@ inline constexpr char OfficeSysContent[] =
     "。";
 inline constexpr char FreeUp[] = "免费提升";
 inline constexpr char Up[] = "升  官";
-inline constexpr char Activate[] = "激  活";
 inline constexpr char BuffText[] = "攻击官职排名低于自己的玩家时，伤害增加%s%%";
 
 }  // namespace tavo::Language::Deify

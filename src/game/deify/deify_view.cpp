@@ -172,7 +172,7 @@ void DeifyView::OnFlush(const FlushParams&) {
     SetText("btn_upg", free ? Language::Deify::FreeUp : Language::Deify::Up);
     SetRedDot("btn_upg", BagData::CheckConsumesCount(*cost));
   }
-  if (rank == 0) SetText("btn_upg", Language::Deify::Activate);
+  if (rank == 0) SetText("btn_upg", Language::Common::ActivateSpaced);
 
   ui_->tasks.SetDataList(DeifyData::GetOfficeTaskList());
   ui_->tasks.JumpToTop();

@@ -1,5 +1,6 @@
 #include "game/dialogs/buy_renders.h"
 
+#include "game/common/common_strings.h"
 #include "game/common/stores.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/item/item_data.h"
@@ -18,7 +19,7 @@ int BuysLeft(const StoreRow& row) { return Stores::BuysLeft(row.id).value_or(0);
 const char* ColorOf(int buys_left) { return buys_left > 0 ? COLORSTR::GREEN : COLORSTR::RED; }
 
 const char* ButtonTitle(const QuickBuyRow& goods) {
-  return goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Dialogs::Buy;
+  return goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Common::CanPurchase;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "config/office_cfg.h"
 #include "core/render_unit.h"
+#include "game/common/common_strings.h"
 #include "game/common/tip_openers.h"
 #include "game/dialogs/dialog_strings.h"
 #include "game/dialogs/menu_actions.h"
@@ -122,7 +123,7 @@ void CustomMenu::SetRoleInfoShow(const MenuTarget& target) {
   const std::optional<std::string>& guild = target.society_name;
   SetShown("lbl_guild", guild.has_value());
   SetShown("img_head_bg", guild.has_value());
-  SetText("text_guild", guild == "" ? Language::Dialogs::Wu : guild.value_or(""));
+  SetText("text_guild", guild == "" ? Language::Common::Wu : guild.value_or(""));
   SetText("text_level_name", RankCaption(target));
   SetText("text_level", RankValue(target));
 }

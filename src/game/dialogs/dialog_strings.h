@@ -20,10 +20,8 @@ inline constexpr char Content[] =
 inline constexpr char Ignore[] = "忽略";
 
 inline constexpr std::array Name{"战力", "翅膀", "官职", "等级"};
-inline constexpr char Wu[] = "无";
 inline constexpr char WingStage[] = "%d阶%d星";
 
-inline constexpr char Buy[] = "购买";
 inline constexpr char BuyAndUse[] = "购买并使用";
 inline constexpr char BuysLeftToday[] = "今日还可购买{color;%s;%s}次";
 inline constexpr char RowDayLimit[] = "每日限购：{color;%s;%d / %d}";
@@ -33,7 +31,6 @@ inline constexpr char BuyTipMoveTo[] = "是否立即传送前往？";
 
 inline constexpr char TraceTip1[] = "确定要追踪这名仇人的位置吗？";
 
-inline constexpr char MaxTip[] = "已经是最高级了";
 }  // namespace Dialogs
 
 }  // namespace tavo::Language

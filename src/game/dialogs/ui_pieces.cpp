@@ -213,7 +213,7 @@ std::shared_ptr<XRichText> UiInstanceMgr::CreateDierrfreshcdView(Vec2 at, Size s
 }
 
 void UiInstanceMgr::FlushAttr(const std::shared_ptr<XRichText>& rich, const AttrList* attrs, ATTR_STYLE style) {
-  if (!attrs) return FlushAttr(rich, Language::Dialogs::MaxTip);
+  if (!attrs) return FlushAttr(rich, Language::Common::AtTop);
   if (style != ATTR_STYLE::ROLE_ATTR) return FlushAttr(rich, "");
   FlushAttr(rich, RoleData::FormatAttrContent(*attrs, {COLORSTR::OLIVE, COLORSTR::OLIVE}));
 }

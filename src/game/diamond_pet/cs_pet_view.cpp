@@ -8,6 +8,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/diamond_pet/diamond_pet_strings.h"
@@ -203,14 +204,14 @@ void CsPetView::OnFlush(const FlushParams&) {
     const auto have = static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(cost.id));
     can_upgrade_ = need <= have;
     const Color3B color = can_upgrade_ ? COLOR3B::GREEN : COLOR3B::RED;
-    SetText("lbl_item_name", Language::DiamondPet::Consume + ItemData::GetItemName(cost.id), color);
+    SetText("lbl_item_name", Language::Common::Consume + ItemData::GetItemName(cost.id), color);
     SetText("lbl_item_num", Format("%d/%d", have, need), color);
     button->setVisible(true);
     button->setEnabled(true);
   } else {
     can_upgrade_ = false;
     button->setEnabled(false);
-    SetText("btn_up_lv", Language::DiamondPet::MaxLevel);
+    SetText("btn_up_lv", Language::Common::MaxLv);
     SetText("lbl_item_name", "");
     SetText("lbl_item_num", "");
   }

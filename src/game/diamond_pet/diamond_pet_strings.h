@@ -18,8 +18,6 @@ inline constexpr char DiamondPetContent[] =
     "4.存钱罐中的钻石会增加当日可获得的钻石上限。";
 inline constexpr char Upgrade[] = "升级";
 inline constexpr char Activate[] = "激活";
-inline constexpr char MaxLevel[] = "已满级";
-inline constexpr char Consume[] = "消耗";
 inline constexpr char FreeOpen[] = "免费开启";
 inline constexpr char Excavating[] = "挖掘中...";
 inline constexpr char ExcavatingWait[] = "正在挖掘中,请稍等...";

@@ -12,7 +12,6 @@ inline constexpr char Text_5[] = "我的捐献";
 inline constexpr char Text_6[] = "我的排名";
 inline constexpr char Text_7[] = "捐  献";
 // In place of the role's own place, while it has none.
-inline constexpr char MyRanking[] = "未上榜";
 inline constexpr char NeedGuild[] = "需要加入任意行会";
 inline constexpr char NeedCharge[] = "需要充值%s元";
 inline constexpr char DonationTitle[] = "捐献排名";

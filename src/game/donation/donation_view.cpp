@@ -196,10 +196,10 @@ void DonationSubView::FlushPlayer(const DonationRanking& ranking) {
                               ranking.Shown(record.mine_count)));
     const uint32_t me = GameVoManager::Instance().GetMainRoleVo().role_id;
     const auto mine = std::ranges::find(record.rank_list, static_cast<int64_t>(me), &DonationDonor::role_id);
-    outlined("rich_5", mine != record.rank_list.end()
-                           ? Format("%s：{color;%s;%d}", Language::Donation::Text_6, COLORSTR::GREEN, mine->rank)
-                           : Format("%s：{color;%s;%s}", Language::Donation::Text_6, COLORSTR::RED,
-                                    Language::Donation::MyRanking));
+    outlined("rich_5",
+             mine != record.rank_list.end()
+                 ? Format("%s：{color;%s;%d}", Language::Donation::Text_6, COLORSTR::GREEN, mine->rank)
+                 : Format("%s：{color;%s;%s}", Language::Donation::Text_6, COLORSTR::RED, Language::Common::NotRanked));
     SetText("btn_1", record.IsClaimable() ? Language::Common::LingQu : Language::Donation::Text_7);
     if (ui_->condition) ui_->condition->setVisible(false);
     return;

@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "game/affinage/affinage_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
@@ -34,7 +35,7 @@ AttrList Parse_ATTR_QIANGHUA(TipLines& lines, const TipItem& item) {
   }
   if (!refining.empty()) {
     TipLines::AddLabel(lines.Add(std::nullopt, strength.empty() ? TipLines::INDENT : 235),
-                       block(Language::Equipment::TipRefining, refined, refining, strength.empty()), COLOR3B::BLUE);
+                       block(Language::Common::Refining, refined, refining, strength.empty()), COLOR3B::BLUE);
   }
   return CommonDataManager::AddAttr(strength, refining);
 }

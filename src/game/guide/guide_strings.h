@@ -3,7 +3,6 @@
 
 namespace tavo::Language::Guide {
 
-inline constexpr char Receive[] = "领取";
 // The seconds left.
 inline constexpr char AutoReceive[] = "%d秒后自动领取";
 inline constexpr char NewItemTitle[] = "获得新道具";
@@ -20,7 +19,6 @@ inline constexpr char RecLevelLimit[] = "%d级可领取";
 // The days.
 inline constexpr char RecLoginDaysLimit[] = "登录%d天可领取";
 
-inline constexpr char IKnow[] = "我知道了";
 inline constexpr char LingQu[] = "领  取";
 // The key-equipment pop-up's button.
 inline constexpr char UseButton[] = "使用";

@@ -81,7 +81,7 @@ BiShaRecView::BiShaRecView() {
 
 void BiShaRecView::LoadCallBack() {
   const auto button = Get<XButton>("btn_rec");
-  button->setTitleText(Language::Guide::Receive);
+  button->setTitleText(Language::Common::LingQu);
   button->setTitleFontSize(22);
   button->setTitleColor(COLOR3B::G_W2);
   OnClick("btn_rec", [this] { OnClickBtn(); });
@@ -162,7 +162,7 @@ void GetSkillRemindView::LoadCallBack() {
   ui_->text_image = XUI::CreateImageView(size.Center() - Vec2(0, 15), ResPath::GetSkillIcon("get_skill_text"));
   root->addChild(ui_->text_image, 1);
   auto button = XUI::CreateButton(Vec2(size.width / 2, 45), ResPath::GetCommon("btn_103"));
-  button->setTitleText(Language::Guide::IKnow);
+  button->setTitleText(Language::Common::IKnow);
   button->setTitleFontSize(24);
   XUI::AddClickEventListener(button, [this] { Close(); });
   root->addChild(button, 2);

@@ -14,7 +14,6 @@ namespace Item {
 inline constexpr char Tip1[] = "等级达到%d级才能使用";
 inline constexpr char Tip2[] = "转生达到%d转才能使用";
 // On the cell of a timed item that has run out.
-inline constexpr char Expired[] = "已失效";
 }  // namespace Item
 
 }  // namespace tavo::Language

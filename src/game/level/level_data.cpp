@@ -4,6 +4,7 @@
 #include "base/lookup.h"
 #include "base/text.h"
 #include "game/bag/bag_data.h"
+#include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
 #include "game/item/item_data.h"
 #include "game/level/level_strings.h"
@@ -95,7 +96,7 @@ int LevelData::GetRemindNum(std::string_view remind_name) {
 }
 
 std::string LevelData::GetCurLevelItemTxt(int level) {
-  if (level >= GetLevelCount()) return Language::Level::Nothing;
+  if (level >= GetLevelCount()) return Language::Common::Wu;
   const std::optional<int> pill = GetCurLevelItemID(level);
   const int64_t count = Held(pill);
   return Format(

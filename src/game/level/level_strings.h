@@ -5,9 +5,7 @@
 
 namespace tavo::Language {
 
-namespace Level {
-inline constexpr char Nothing[] = "无";
-}  // namespace Level
+namespace Level {}  // namespace Level
 
 namespace Level::LevelDeify {
 inline constexpr char EnoughDengjiDan[] = "%s：拥有%s个";
@@ -18,7 +16,6 @@ inline constexpr std::array<const char*, 3> BtnText{"", "已满级", "使用等�
 
 namespace Level {
 inline constexpr char showdesc[] = "当前转生等级上限为%s级，达到%s转后上限提升至%s级";
-inline constexpr char UseFull[] = "已满级";
 
 inline constexpr char LevelTitle[] = "等级丹说明";
 inline constexpr char LevelContent[] =

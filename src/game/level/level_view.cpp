@@ -119,7 +119,7 @@ void LevelView::OnUse() {
   if (const auto series = pill ? BagData::Instance().GetItemSeriesInBagById(*pill) : std::nullopt) {
     return BagCtrl::Instance().SendUseItem(*series);
   }
-  if (!pill) return SysMsgCtrl::FloatingTopRightText(Language::Level::UseFull);
+  if (!pill) return SysMsgCtrl::FloatingTopRightText(Language::Common::MaxLv);
   std::string text = Format("{reward;0;%d;1}", *pill);
   if (const std::string* ways = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways, *pill)) text += *ways;
   TipCtrl::OpenBuyTip(text);

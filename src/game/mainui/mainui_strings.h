@@ -9,7 +9,6 @@ inline constexpr char ExitFubenAlert[] = "确定要离开副本吗？";
 
 inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
 inline constexpr char NotAttackTarget[] = "附近没有可攻击的目标";
-inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
 inline constexpr char SkillInCd[] = "技能CD中...";
 inline constexpr char NoFallItemPick[] = "附近没有可拾取的物品";
 inline constexpr char NearPlayer[] = "附近玩家";
@@ -27,7 +26,6 @@ inline constexpr char InviteFriend[] = "邀请好友";
 inline constexpr char LeaderPost[] = "队长";
 inline constexpr char MemberPost[] = "队员";
 // The tracker's row of the rankings, in place of the role's own place while it has none.
-inline constexpr char NotRanked[] = "未上榜";
 
 // The dig panel of the ore cave. The price in diamonds.
 inline constexpr char DigQuickFinish[] = "是否花费%d钻石立即完成挖矿？";

@@ -224,7 +224,7 @@ void BossComePanel::Flush() {
     const bool ranked = rank.mine_rank > 0;
     SetRichText("rich_mime_rank",
                 Format("我的排名：{color;%s;%s}", ranked ? COLORSTR::GREEN : COLORSTR::RED,
-                       ranked ? std::to_string(rank.mine_rank) : std::string(Language::Mainui::NotRanked)),
+                       ranked ? std::to_string(rank.mine_rank) : std::string(Language::Common::NotRanked)),
                 20);
     return;
   }

@@ -7,7 +7,6 @@ namespace tavo::Language::RankingList {
 
 // The header of the value column, by tab from 1.
 inline constexpr std::array Name{"", "等级", "翅膀", "官职", "战宠"};
-inline constexpr char Wu[] = "无";
 inline constexpr char Guild[] = "行会：";
 inline constexpr char LevelValue[] = "%s转%s级";
 inline constexpr char WingValue[] = "%s阶%s星";
@@ -16,7 +15,6 @@ inline constexpr char NoOffice[] = "无职业";
 // A row of a role that has left the server.
 inline constexpr char Gone[] = "已离开的玩家";
 inline constexpr char MyRanking[] = "我的排名：";
-inline constexpr char NotRanked[] = "未上榜";
 inline constexpr char Place[] = "排名";
 inline constexpr char RoleName[] = "玩家";
 inline constexpr char GuildName[] = "行会";

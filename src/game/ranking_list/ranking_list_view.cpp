@@ -4,6 +4,7 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
@@ -32,7 +33,7 @@ Color3B PlaceColor(int position) {
   }
 }
 
-std::string GuildText(const std::string& guild) { return guild.empty() ? Language::RankingList::Wu : guild; }
+std::string GuildText(const std::string& guild) { return guild.empty() ? Language::Common::Wu : guild; }
 
 class RankingRender : public Render<RankingRow> {
   void OnFlush(const RankingRow& row) override {

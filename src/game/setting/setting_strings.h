@@ -24,8 +24,6 @@ inline constexpr char ProfSkillOptionNames[] = "自动使用%s";
 inline constexpr char AutoPickUp[] = "自动拾取";
 inline constexpr char AutoDiamondPet[] = "钻石萌宠自动拾取";
 
-inline constexpr char Tip3[] = "尚未学会该技能";
-
 inline constexpr char BackToLogin[] = "确定要返回登录界面吗？";
 inline constexpr char BackToSelectRole[] = "确定要返回角色选择界面吗？";
 }  // namespace Setting

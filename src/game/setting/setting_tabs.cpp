@@ -1,5 +1,6 @@
 // The protect, fighting and pick-up tabs of the settings window.
 #include "config/client_global_cfg.h"
+#include "game/common/common_strings.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
@@ -89,7 +90,7 @@ void SettingView::AddSkillChoice(const char* button, const std::vector<int>& ski
   }
   const auto refuses = [skill_ids](int position) {
     if (SkillData::GetSkill(skill_ids[position])) return false;
-    SysMsgCtrl::ErrorRemind(Language::Setting::Tip3);
+    SysMsgCtrl::ErrorRemind(Language::Common::SkillNotLearned);
     return true;
   };
   AddChoice(button, std::move(names), chosen, refuses, false);

@@ -18,7 +18,6 @@ inline constexpr char LevelCircle[] = "%d转%d级";
 inline constexpr char Level[] = "%d级";
 inline constexpr char RefuseAll[] = "全部拒绝";
 inline constexpr char AgreeAll[] = "全部同意";
-inline constexpr char Agree[] = "同意";
 inline constexpr char Add[] = "添加";
 inline constexpr char Search[] = "搜索";
 inline constexpr char ApplyTitle[] = "好友申请";

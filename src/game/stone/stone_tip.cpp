@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
@@ -21,7 +22,7 @@ AttrList Parse_ATTR_BAOSHI(TipLines& lines, const TipItem& item) {
   const auto holds_gem = [](int socket) { return StoneData::GetStoneItemID(socket).has_value(); };
   if (!StoneData::IsStoneEquip(item.config.type) || std::ranges::none_of(item.data.stone_slots, holds_gem)) return {};
 
-  lines.Section(Language::Stone::TipInlay);
+  lines.Section(Language::Common::StoneInlay);
   AttrList total;
   for (const int socket : item.data.stone_slots) {
     const auto line = lines.Add(23);

@@ -9,8 +9,6 @@ namespace tavo::Language::Team {
 inline constexpr std::array TeamBtnList{"",         "创建队伍", "解散队伍", "申请入队", "邀请入队",
                                         "同意申请", "拒绝申请", "移出队伍", "退出队伍", "接受邀请",
                                         "拒绝邀请", "全部同意", "全部拒绝"};
-inline constexpr char Wu[] = "无";
 inline constexpr std::array OrganizeName{"自动接受组队邀请", "手动处理组队邀请", "拒绝所有组队邀请"};
-inline constexpr char Agree[] = "同意";
 
 }  // namespace tavo::Language::Team

@@ -83,7 +83,7 @@ class TeamItemRender : public Render<TeamCard> {
     SetText("lbl_name", m.name);
     SetText("lbl_level", LevelText(m.level));
     SetText("lbl_prof", ProfText(m.prof));
-    SetText("lbl_guild", GuildText(m.guild_name, Language::Team::Wu));
+    SetText("lbl_guild", GuildText(m.guild_name, Language::Common::Wu));
     const bool leads = card.is_teammate && TeamData::Instance().IsLeader(m.role_id);
     if (leads && !stamp_) {
       stamp_ = XUI::CreateImageView({size_.width - 40, size_.height - 40}, kSociety("stamp_leader2"));
@@ -115,7 +115,7 @@ using RowData = std::optional<TeamMember>;
 void FlushRowTexts(BaseRender& row, const TeamMember& m, Color3B color) {
   row.SetText("lbl_name", m.name, color);
   row.SetText("lbl_level", LevelText(m.level), color);
-  row.SetText("lbl_guild_name", GuildText(m.guild_name, Language::Team::Wu), color);
+  row.SetText("lbl_guild_name", GuildText(m.guild_name, Language::Common::Wu), color);
 }
 
 void ShowRowChildren(BaseRender& row, bool shown) {

@@ -11,6 +11,7 @@
 #include "config/tip_cfg.h"
 #include "config/vip_cfg.h"
 #include "game/common/common_consts.h"
+#include "game/common/common_strings.h"
 #include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
 #include "game/role/role_data.h"
@@ -190,7 +191,7 @@ void BuffTipView::RefreshDesc() {
   if (!show_time || first.buff_time <= 0) return ClearTimer();
   const double left = first.buff_time - Status::NowTime;
   const std::string clock = left >= kSecondsPerDay ? TimeUtil::FormatSecond2Str(left) : TimeUtil::FormatSecond(left, 3);
-  XUI::RichTextAddText(rich, std::string(Language::Tip::RemainTime) + ": " + clock, 20, COLOR3B::GREEN);
+  XUI::RichTextAddText(rich, std::string(Language::Common::RemainTime) + ": " + clock, 20, COLOR3B::GREEN);
 }
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/widgets/x_button.h"
+#include "game/common/common_strings.h"
 #include "game/common/view_manager.h"
 #include "game/scene/scene_requests.h"
 #include "game/tip/tip_strings.h"
@@ -37,7 +38,7 @@ void WayItemRender::OnFlush(const StuffWay& way) {
   if (way.go_to) {
     SetText("btn_open", Language::Tip::WayTransport);
   } else if (!way.open_view.empty()) {
-    SetText("btn_open", Language::Tip::WayGo);
+    SetText("btn_open", Language::Common::GoTo);
   } else {
     SetText("btn_open", layout_caption_);
   }

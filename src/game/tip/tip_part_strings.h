@@ -10,15 +10,8 @@ inline constexpr char BaseAttr[] = "基础属性";
 inline constexpr char ItemContent[] = "物品说明";
 inline constexpr char GetWays[] = "获取途径";
 inline constexpr char SpecialAttr[] = "特殊属性";
-inline constexpr char StoneInlay[] = "宝石镶嵌";
 inline constexpr char RingSpirit[] = "戒灵属性";
-inline constexpr char CurrAttr[] = "当前属性";
 inline constexpr char NextAttr[] = "下级属性";
-inline constexpr char AttrTitle_2[] = "钢纹属性";
-inline constexpr char AttrTitle_3[] = "印记属性";
-inline constexpr char AttrTitle_4[] = "注魂属性";
-inline constexpr char AttrTitle_5[] = "%s神铸";
-inline constexpr char AttrTitle_6[] = "附魔属性";
 
 // The preview tip's header.
 inline constexpr char ZhuanDengJi[] = "等级：%s转%s级";
@@ -27,9 +20,6 @@ inline constexpr char ZhuangBeiLeiXing[] = "类型：%s";
 inline constexpr char SerType[] = "系列";
 
 inline constexpr char TipShow3[] = "已存经验：%d/%d";
-inline constexpr char TipShow5[] = "精炼";
-inline constexpr char TipShow6[] = "强化";
-inline constexpr char NoInlay[] = "未镶嵌";
 inline constexpr char Text_1[] = "神铸等级：%d\n";
 inline constexpr char Text_2[] = "神格等级：%d（神铸上限%d级）\n";
 // After the name of a god-cast piece: a new one every 25 levels.

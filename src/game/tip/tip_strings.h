@@ -18,19 +18,16 @@ inline constexpr char TipShow4[] = "经验珠尚未蓄满";
 inline constexpr char SelectNumTitle[] = "选择数量";
 
 inline constexpr char TimeTip[] = "失效时间：%d年%d月%d日 %02d:%02d:%02d";
-inline constexpr char TimeTip2[] = "已失效";
 inline constexpr char ExpMemory[] = "剩余容量：%s/%s";
 inline constexpr char BagFlushError[] = "背包刷新错误";
 
 // The buff tip.
-inline constexpr char RemainTime[] = "剩余时间";
 
 // The red packet tip.
 inline constexpr char CanGrabAgain[] = "可再抢红包";
 inline constexpr char GrabAgainIn[] = "秒后可再抢";
 
 // The buttons of the list of ways.
-inline constexpr char WayGo[] = "前往";
 inline constexpr char WayTransport[] = "传送";
 
 // A function that needs a higher VIP level.

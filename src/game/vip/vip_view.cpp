@@ -12,6 +12,7 @@
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
@@ -161,7 +162,7 @@ std::string VipView::ShortcutTip(const Value& condition, int vip_level, int role
     text = Format(Language::Vip::VipOpen, condition["VipLevel"].AsInt()) + text;
   if (condition.Has("RoleLevel") && role_level <= condition["RoleLevel"].AsInt())
     text = Format(Language::Vip::LevelOpen, condition["RoleLevel"].AsInt()) + text;
-  return text + Language::Vip::Open;
+  return text + Language::Common::Opens;
 }
 
 void VipView::LoadCallBack() {

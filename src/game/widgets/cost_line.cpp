@@ -100,7 +100,7 @@ std::string OpensText(const Requirement& need) {
   if (need.open_day > 0) text += Format(Language::Widgets::OpenDay, need.open_day);
   if (need.circle > 0) text += std::to_string(need.circle) + Language::Common::Zhuan;
   if (need.level > 0) text += std::to_string(need.level) + Language::Common::Ji;
-  return text.empty() ? text : text + Language::Widgets::Opens;
+  return text.empty() ? text : text + Language::Common::Opens;
 }
 
 }  // namespace tavo

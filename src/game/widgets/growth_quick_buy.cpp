@@ -5,6 +5,7 @@
 #include "game/bag/bag_consumes.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/stores.h"
 #include "game/dialogs/buy_tip.h"
 #include "game/dialogs/dialog_strings.h"
@@ -55,7 +56,7 @@ void QuickBuyRender::OnFlush(const QuickBuyRow& goods) {
     SetViewInfo({
         .price = Format(Language::Widgets::Price, Stores::MoneyIcon(MoneyType{}), 0),
         .buys_left = Format(Language::Dialogs::BuysLeftToday, COLORSTR::RED, 0),
-        .button = goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Dialogs::Buy,
+        .button = goods.is_auto_use ? Language::Dialogs::BuyAndUse : Language::Common::CanPurchase,
     });
   }
   SetRichText("rich_2",

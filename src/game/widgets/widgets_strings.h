@@ -10,7 +10,6 @@ inline constexpr char NeedWingStar[] = "{color;%s;翅膀达到%d阶%d星\n}";
 inline constexpr char NeedWing[] = "{color;%s;翅膀达到%d阶\n}";
 inline constexpr char NeedOpenDay[] = "{color;%s;开服第%d天\n}";
 inline constexpr char OpenDay[] = "开服第%s天";
-inline constexpr char Opens[] = "开放";
 inline constexpr char LevelShort[] = "人物等级不足";
 inline constexpr char CircleShort[] = "转生等级不足";
 inline constexpr char WingShort[] = "翅膀等级不足";

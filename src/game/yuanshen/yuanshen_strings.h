@@ -12,7 +12,6 @@ inline constexpr std::array GradeTab{"",     "元婴", "出窍", "分神", "合�
 
 inline constexpr char Resource[] = "元气";
 inline constexpr char GetYuanQi[] = "获取元神元气";
-inline constexpr char Activate[] = "激  活";
 inline constexpr char BreakThrough[] = "突  破";
 inline constexpr char AtTop[] = "元神已满级";
 

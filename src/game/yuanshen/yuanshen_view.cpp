@@ -7,6 +7,7 @@
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
@@ -203,10 +204,10 @@ void YuanShenView::FlushExp() {
   if (cost.breakthrough) {
     ui_->consumes.SetDataList(cost.consumes);
     ui_->consumes.SetCenter();
-    SetText("btn_1", level == 0 ? Language::YuanShen::Activate : Language::YuanShen::BreakThrough);
+    SetText("btn_1", level == 0 ? Language::Common::ActivateSpaced : Language::YuanShen::BreakThrough);
   } else {
     ui_->consumes.SetDataList({});
-    SetText("btn_1", Language::YuanShen::Activate);
+    SetText("btn_1", Language::Common::ActivateSpaced);
     const int64_t have = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_YUANQI);
     const int64_t need = cost.consumes.empty() ? 0 : cost.consumes.front().count.value_or(0);
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(have) + "/" + std::to_string(need),

@@ -101,7 +101,7 @@ class RoadRow : public Render<int> {
     SetShown("btn_go", !bought);
     SetShown("img_stamp", bought);
     SetShown("lbl_1", row == kRows);
-    if (row == kRows) SetText("lbl_1", Format("%s%s", Road().forever.rmb, Language::ZsVip::Yuan));
+    if (row == kRows) SetText("lbl_1", Format("%s%s", Road().forever.rmb, Language::Common::Yuan));
   }
   void Go() const {
     if (!GetData()) return;

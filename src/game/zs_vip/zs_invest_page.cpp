@@ -9,6 +9,7 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/widgets/cell_list.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
@@ -46,7 +47,7 @@ class InvestItem : public Render<NobleInvest> {
     const bool bought = info && info->buy_tag == 1;
     const bool taken = bought && info->day_tag == 1;
     const auto button = Get<XButton>("btn_buy");
-    button->setTitleText(!bought ? Format(Language::ZsVip::InvestBuy, row.rmb)
+    button->setTitleText(!bought ? Format(Language::Common::RechargeYuan, row.rmb)
                          : taken ? std::string(Language::ZsVip::InvestTaken)
                                  : std::string(Language::ZsVip::InvestTake));
     button->setEnabled(!taken);

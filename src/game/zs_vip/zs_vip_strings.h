@@ -22,11 +22,8 @@ inline constexpr char IntoMapTip[] = "进入贵族地图需要花费%s元宝，�
 inline constexpr char IntoMapTip2[] = "成为贵族后才能进入贵族地图";
 inline constexpr char Tip4[] = "提升至%s可进入下一张贵族地图";
 inline constexpr char GetPoints[] = "获取积分";
-inline constexpr char GoCharge[] = "前往充值";
-inline constexpr char Yuan[] = "元";
 inline constexpr char InvestTaken[] = "今天已领取";
 inline constexpr char InvestTake[] = "领 取";
-inline constexpr char InvestBuy[] = "充值%s元";
 
 namespace KingRoad {
 // The login days of the forever part.

@@ -6,6 +6,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
 #include "game/role/role_data.h"
@@ -108,7 +109,7 @@ void ZsVipView::FlushNobleHeader() {
   const int top = ZsVipData::MaxLevel();
   SetShown("img_vip_icon", false);
   SetShown("rich_vip_lv", false);
-  SetText("btn_charge", Language::ZsVip::GoCharge);
+  SetText("btn_charge", Language::Common::BtnRechargeGo);
   const SVipGradeRow* next = ZsVipData::GetGrade(level + 1 > top ? top : level + 1);
   const int64_t need = next ? next->needYuanBao : 0;
   const auto money = [rate](int64_t gold) { return rate > 0 ? static_cast<int64_t>(std::floor(gold / rate)) : 0; };
@@ -126,7 +127,7 @@ void ZsVipView::FlushNobleHeader() {
     SetRichText("rich_lv_next", NobleLevelMarks(level + 1));
     XUI::RichTextSetCenter(Get<XRichText>("rich_lv_next"));
   }
-  SetText("lbl_prog", Format("%d/%d%s", money(points), money(need), Language::ZsVip::Yuan));
+  SetText("lbl_prog", Format("%d/%d%s", money(points), money(need), Language::Common::Yuan));
   Get<XLoadingBar>("prog_vip")->setPercent(at_top ? 100 : Percent(points, need));
 }
 

@@ -3,6 +3,7 @@
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/recycle/recycle_views.h"
+#include "game/common/common_strings.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
 #include "game/common/sys_settings.h"
@@ -138,7 +139,7 @@ void RecycleView::OnClickAutomatic() {
         ViewManager::Instance().CloseAllView();
         ViewDef("ZsVip#Privilege").Open();
       },
-      Language::Bag::TipShow16, Language::Bag::TipShow13);
+      Language::Common::IKnow, Language::Bag::TipShow13);
 }
 
 // --- The settings window
