@@ -130,6 +130,9 @@ TEST_F(DropPages, AWorldBossWithoutAnOpenDayStaysLocked) {
   EXPECT_FALSE(Find("ph_boss_list/item_1/img_select"));
   const std::vector<NodePtr> drawn = mark->getParent()->getChildren();
   EXPECT_NE(std::ranges::find(drawn, mark), drawn.begin()) << "not under the frame";
+  Tap("ph_boss_list/item_1");
+  EXPECT_FALSE(Find("ph_boss_list/item_1/img_select")) << "a tap chooses no other boss";
+  EXPECT_TRUE(Find("ph_boss_list/item_3/img_select"));
   Open("NewlyBossView#Merge#WorldBoss");
   EXPECT_TRUE(Shows("0-5转")) << "the merge tab shows kind 2";
   EXPECT_TRUE(Find("btn_1")) << "which is open";

@@ -103,6 +103,10 @@ class BossItemRender : public Render<BossSceneGroup> {
       BossCtrl::CSChuanSongBossScene(first.type, first.BossId, first.SceneId);
   }
 
+  // A scene is not chosen: only its button goes there.
+  using UiNodes::OnClick;
+  void OnClick() override {}
+
   GridScroll<BaseCell> drops_;
   CountdownLabel left_;
 };

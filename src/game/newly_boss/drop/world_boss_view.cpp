@@ -77,6 +77,8 @@ class BossItem : public Render<BossRow> {
     if (name_image_) name_image_->setGrey(!within);
     FlushMark();
   }
+  // The page shows the role's boss: a tap chooses no other.
+  void OnClick() override {}
   // The mark goes behind the icon but over the row's frame, so it waits for the flush that builds the row.
   NodePtr CreateSelectEffect() override { return nullptr; }
   void OnSelectChange(bool) override { FlushMark(); }
@@ -107,6 +109,7 @@ class RankItemRender : public Render<RankRow> {
     SetText("lbl_2", row.entry ? row.entry->name : Language::Common::XuWenYiDai, color);
     SetText("lbl_3", Format("%.2f%%", static_cast<double>(value) / static_cast<double>(max_hp) * 100), color);
   }
+  void OnClick() override {}
 };
 
 }  // namespace
