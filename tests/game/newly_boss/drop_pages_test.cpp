@@ -93,7 +93,9 @@ TEST_F(DropPages, TheWorldBossForTheRolesCircleIsPicked) {
 
 TEST_F(DropPages, TheWorldBossShowsItsRankingAndAsksBeforeGoing) {
   TestNet net;
-  Push(SCWorldBossRanks{.list = {{.group = 1, .position = 1, .rank_list = {{2, "bob", 500}, {1, "amy", 900}}}}});
+  // The second record is of a boss that no row lists.
+  Push(SCWorldBossRanks{.list = {{.group = 1, .position = 1, .rank_list = {{2, "bob", 500}, {1, "amy", 900}}},
+                                 {.group = 5, .position = 9, .rank_list = {{1, "eve", 100}}, .kill_people = "eve"}}});
   Open("NewlyBossView#Drop#WorldBoss");
   EXPECT_EQ(TextOf("ph_rank_list/item_1/lbl_2"), "amy") << "by rank";
   EXPECT_EQ(TextOf("ph_rank_list/item_2/lbl_2"), "bob");
