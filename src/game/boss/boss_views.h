@@ -59,8 +59,9 @@ class AwardPreviewView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
+  void OpenCallBack() override;
   void OnFlush(const FlushParams&) override;
-  void CloseCallBack() override { data_.reset(); }
+  void CloseCallBack() override;
   void ReleaseCallBack() override { data_.reset(); }
 
   Built<Ui> ui_{this};
@@ -77,7 +78,11 @@ class HurtRankView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
+  void OpenCallBack() override;
+  // The ranking is read anew each time the window shows.
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
 
   Built<Ui> ui_{this};
 };

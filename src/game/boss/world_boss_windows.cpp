@@ -94,6 +94,13 @@ void AwardPreviewView::LoadCallBack() {
   ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h + 5});
 }
 
+void AwardPreviewView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void AwardPreviewView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  data_.reset();
+}
+
 void AwardPreviewView::OnFlush(const FlushParams&) {
   ui_->list.SetDataList(data_ ? Rows(*data_) : std::vector<Row>{});
   ui_->list.JumpToTop();
@@ -117,6 +124,10 @@ void HurtRankView::LoadCallBack() {
   const Placeholder& row = Ph("ph_item");
   ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h + 3});
 }
+
+void HurtRankView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void HurtRankView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void HurtRankView::OnFlush(const FlushParams&) {
   const int fb_id = GameVoManager::Instance().GetMainRoleVo().fb_id;

@@ -1,4 +1,6 @@
 // The boss hall window.
+#include <cmath>
+
 #include "base/format.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
@@ -96,7 +98,8 @@ void NewlyBossView::OnFlush(const FlushParams&) {
   if (shown && left > 0) {
     if (!timer_) {
       FlushTimer();
-      timer_ = GlobalTimerQuest().AddTimesTimer([this] { FlushTimer(); }, 1, static_cast<int>(left));
+      // The last tick falls when the token has come, so that the strip moves on to the next one.
+      timer_ = GlobalTimerQuest().AddTimesTimer([this] { FlushTimer(); }, 1, static_cast<int>(std::ceil(left)));
     }
     return;
   }

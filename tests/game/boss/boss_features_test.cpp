@@ -1,5 +1,6 @@
 // The bounty, the altar, the crest slots, the summoned boss and the panel of the scene's bosses.
 #include "base/clock.h"
+#include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_integral/boss_integral_ctrl.h"
 #include "game/boss/boss_offer/boss_offer_ctrl.h"
@@ -164,6 +165,34 @@ TEST_F(BossFeatures, TheScenePanelSortsTheBossesThatAreUpFirst) {
   // 102 is up again, and the lowest level goes first.
   for (int row = 1; row <= 5; ++row) EXPECT_EQ(status_at(row)->getString(), "已刷新") << row;
   EXPECT_EQ(status_at(6)->getColor(), COLOR3B::RED) << "105 still waits";
+}
+
+// The damage ranking reads the ranking of the instance's boss each time it opens, and fills up to eight rows.
+TEST_F(BossFeatures, TheDamageRankingShowsTheBossOfTheInstanceOnOpening) {
+  const auto share_at = [this](int row) {
+    const NodePtr label = Find("ph_list/item_" + std::to_string(row) + "/lbl_2");
+    return label ? std::static_pointer_cast<XText>(label)->getString() : std::string();
+  };
+  ViewDef("HurtRank").Open();
+  Wait(0.5);
+  EXPECT_EQ(share_at(8), "0.00%") << "out of an instance, eight empty rows";
+  EXPECT_FALSE(Find("ph_list/item_9"));
+  ViewDef("HurtRank").Close();
+
+  // Kind 1 is instance 61 in scene 1003; its first boss is monster 110.
+  ASSERT_TRUE(sandbox::World::Of(server()).Teleport(role(), {.map = {.scene_id = 1003, .fb_id = 61}}));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 1003; }));
+  const int64_t max_hp = BossData::GetMosterCfg(110).nMaxHp;
+  ASSERT_GT(max_hp, 0);
+  Push(SCWorldBossRanks{
+      .list = {{.group = 1, .position = 1, .rank_list = {{2, "bob", max_hp / 4}, {1, "amy", max_hp / 2}}}}});
+  ViewDef("HurtRank").Open();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("amy"));
+  EXPECT_EQ(share_at(1), "50.00%") << "by rank";
+  EXPECT_EQ(share_at(2), "25.00%");
+  EXPECT_EQ(share_at(3), "0.00%");
+  Shot("boss_hurt_rank");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "base/clock.h"
+#include "config/level_cfg.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/newly_boss/wild_boss/circle_boss_view.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/world.h"
@@ -151,6 +155,19 @@ TEST_F(BossHall, TheDevilTokenStripShowsOnTheWildAndRareTabs) {
   EXPECT_EQ(NewlyBossData::GetAddTime(), due) << "hidden, the due time ahead stays";
   Open("NewlyBossView#Rare#Wing");
   EXPECT_TRUE(Find("layout_add_time"));
+}
+
+// A token that comes due while the strip counts moves the count on to the next one, without a word from the server.
+TEST_F(BossHall, TheDevilTokenCountdownMovesOnWhenItEnds) {
+  Gm("@devil 3");
+  const int64_t interval = Config(GlobalConfig).nIntervalDevilTokenTimes;
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Push(SCTumoAddTime{.start_time = now + 3 - interval});
+  Open("NewlyBossView#Wild#WildBoss");
+  EXPECT_THAT(TextOf("lbl_addtime"), testing::MatchesRegex(R"(\(00:00:0[12]\+1\))"));
+  Wait(3);
+  EXPECT_EQ(NewlyBossData::GetAddTime(), now + 3 + interval) << "the following token";
+  EXPECT_THAT(TextOf("lbl_addtime"), testing::MatchesRegex(R"(\(00:(29|30):[0-9][0-9]\+1\))"));
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(DropPages, TheWorldBossForTheRolesCircleIsPicked) {
 
 TEST_F(DropPages, TheWorldBossShowsItsRankingAndAsksBeforeGoing) {
   TestNet net;
-  Push(SCWorldBossRanks{.list = {{.group = 1, .position = 1, .rank_list = {{2, "bob", 500}, {1, "amy", 900}}}}});
+  // The second record is of a boss that no row lists.
+  Push(SCWorldBossRanks{.list = {{.group = 1, .position = 1, .rank_list = {{2, "bob", 500}, {1, "amy", 900}}},
+                                 {.group = 5, .position = 9, .rank_list = {{1, "eve", 100}}, .kill_people = "eve"}}});
   Open("NewlyBossView#Drop#WorldBoss");
   EXPECT_EQ(TextOf("ph_rank_list/item_1/lbl_2"), "amy") << "by rank";
   EXPECT_EQ(TextOf("ph_rank_list/item_2/lbl_2"), "bob");
@@ -142,6 +144,15 @@ TEST_F(DropPages, AWorldBossWithoutAnOpenDayStaysLocked) {
   Open("NewlyBossView#Drop#WorldBoss");
   EXPECT_FALSE(Find("btn_1"));
   EXPECT_EQ(TextOf("lbl_world_boss_lock"), "暂未开放");
+  // The third row is the role's: its mark is drawn over the row's frame, behind the icon.
+  const NodePtr mark = Find("ph_boss_list/item_3/img_select");
+  ASSERT_TRUE(mark);
+  EXPECT_FALSE(Find("ph_boss_list/item_1/img_select"));
+  const std::vector<NodePtr> drawn = mark->getParent()->getChildren();
+  EXPECT_NE(std::ranges::find(drawn, mark), drawn.begin()) << "not under the frame";
+  Tap("ph_boss_list/item_1");
+  EXPECT_FALSE(Find("ph_boss_list/item_1/img_select")) << "a tap chooses no other boss";
+  EXPECT_TRUE(Find("ph_boss_list/item_3/img_select"));
   Open("NewlyBossView#Merge#WorldBoss");
   EXPECT_TRUE(Shows("0-5转")) << "the merge tab shows kind 2";
   EXPECT_TRUE(Find("btn_1")) << "which is open";
@@ -155,6 +166,8 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
   Open("NewlyBossView#Drop#Mystical");
   EXPECT_TRUE(Shows("青铜卷轴"));
   EXPECT_TRUE(Shows("白银卷轴"));
+  EXPECT_TRUE(Find("ph_kind_list/item_1/img_select")) << "the first kind is marked once its row is built";
+  EXPECT_FALSE(Find("ph_kind_list/item_2/img_select"));
   EXPECT_TRUE(Shows("刷新时间：10分"));
   EXPECT_TRUE(Shows("刷新时间：60分钟")) << "a row without a time";
   EXPECT_FALSE(Find("ph_scene_list/item_1/btn_1")) << "no time left there";
@@ -173,6 +186,8 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
 
   Open("NewlyBossView#Drop#Mystical");
   Tap("ph_kind_list/item_2");
+  EXPECT_TRUE(Find("ph_kind_list/item_2/img_select"));
+  EXPECT_FALSE(Find("ph_kind_list/item_1/img_select"));
   EXPECT_FALSE(Shows("刷新时间：10分"));
   EXPECT_TRUE(Shows("刷新时间：20分"));
 }

@@ -26,14 +26,25 @@ double LeftIn(const BossSceneGroup& group) {
 }
 
 class BossListRender : public Render<MysticalScroll> {
-  void OnFlush(const MysticalScroll& scroll) override { SetRichText("rich_name", scroll.smjzName, 22); }
-  NodePtr CreateSelectEffect() override {
-    const auto bg = FindNode("img_bg");
-    if (!bg) return nullptr;
-    auto mark =
-        XUI::CreateImageViewScale9(bg->getPosition(), bg->getContentSize(), ResPath::GetCommon("toggle_120_select"));
-    return mark ? GetView()->addChild(mark, 1) : nullptr;
+  void OnFlush(const MysticalScroll& scroll) override {
+    SetRichText("rich_name", scroll.smjzName, 22);
+    FlushMark();
   }
+  // The row may be chosen before its layout is built; the mark then waits for the flush that builds it.
+  NodePtr CreateSelectEffect() override { return nullptr; }
+  void OnSelectChange(bool) override { FlushMark(); }
+  void FlushMark() {
+    if (!mark_ && IsSelect()) {
+      if (const auto bg = FindNode("img_bg")) {
+        mark_ = XUI::CreateImageViewScale9(bg->getPosition(), bg->getContentSize(),
+                                           ResPath::GetCommon("toggle_120_select"));
+        if (mark_) GetView()->addChild(mark_, 1)->setName("img_select");
+      }
+    }
+    if (mark_) mark_->setVisible(IsSelect());
+  }
+
+  NodePtr mark_;
 };
 
 class BossItemRender : public Render<BossSceneGroup> {
@@ -91,6 +102,10 @@ class BossItemRender : public Render<BossSceneGroup> {
     if (LeftIn(*GetData()) > 0 || first.consumes.empty() || BagData::CheckConsumesCount2(first.consumes, true))
       BossCtrl::CSChuanSongBossScene(first.type, first.BossId, first.SceneId);
   }
+
+  // A scene is not chosen: only its button goes there.
+  using UiNodes::OnClick;
+  void OnClick() override {}
 
   GridScroll<BaseCell> drops_;
   CountdownLabel left_;

@@ -75,14 +75,23 @@ class BossItem : public Render<BossRow> {
             within ? COLOR3B::GREEN : COLOR3B::GRAY);
     if (icon_) icon_->setGrey(!within);
     if (name_image_) name_image_->setGrey(!within);
+    FlushMark();
   }
-  NodePtr CreateSelectEffect() override {
-    auto mark = XUI::CreateImageView({54, 48}, ResPath::GetBoss("boss_34"));
-    return mark ? GetView()->addChild(mark, 1) : nullptr;
+  // The page shows the role's boss: a tap chooses no other.
+  void OnClick() override {}
+  // The mark goes behind the icon but over the row's frame, so it waits for the flush that builds the row.
+  NodePtr CreateSelectEffect() override { return nullptr; }
+  void OnSelectChange(bool) override { FlushMark(); }
+  void FlushMark() {
+    if (!mark_ && IsSelect() && icon_) {
+      mark_ = XUI::CreateImageView({54, 48}, ResPath::GetBoss("boss_34"));
+      if (mark_) GetView()->addChild(mark_, 1)->setName("img_select");
+    }
+    if (mark_) mark_->setVisible(IsSelect());
   }
 
   int picture_ = 0;
-  NodePtr name_image_, icon_;
+  NodePtr name_image_, icon_, mark_;
 };
 
 struct RankRow {
@@ -100,6 +109,7 @@ class RankItemRender : public Render<RankRow> {
     SetText("lbl_2", row.entry ? row.entry->name : Language::Common::XuWenYiDai, color);
     SetText("lbl_3", Format("%.2f%%", static_cast<double>(value) / static_cast<double>(max_hp) * 100), color);
   }
+  void OnClick() override {}
 };
 
 }  // namespace
