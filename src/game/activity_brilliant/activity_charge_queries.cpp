@@ -1,0 +1,272 @@
+#include "game/activity_brilliant/activity_charge_queries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "base/table_reader.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/common/common_strings.h"
+#include "game/time/time_ctrl.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kDaySeconds = 86400;
+
+// The entries of a list: its positional items, then its members, in order.
+std::vector<const Value*> EntriesOf(const Value& list) {
+  std::vector<const Value*> entries;
+  for (const Value& item : list.Items()) entries.push_back(&item);
+  for (const Value::Member& member : list.Members()) entries.push_back(&member.value);
+  return entries;
+}
+
+const Value& ConfigOf(int act_id) {
+  static const Value none;
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);
+  return cfg ? cfg->config : none;
+}
+
+// Entry k of a list, from 1.
+const Value& At(const Value& list, int k) { return k >= 1 ? list[static_cast<size_t>(k - 1)] : list[""]; }
+
+int Bit(int64_t word, int k) { return ActivityBrilliantData::SignOf(word, k); }
+
+}  // namespace
+
+std::vector<Award> ActAwards(const Value& list) {
+  std::vector<Award> awards;
+  for (const Value* entry : EntriesOf(list)) {
+    if (!entry->IsObject()) continue;
+    std::string error;
+    Award award;
+    TableReader(*entry, error).Read(award);
+    if (!error.empty()) Log("[activity] an award that does not read: {}", error);
+    awards.push_back(award);
+  }
+  return awards;
+}
+
+namespace ActChargeQueries {
+
+// The day is counted by the server's clock, as `beg_time` is.
+std::vector<ChargeDayTier> GetChargeList(int act_id) {
+  std::vector<ChargeDayTier> rows;
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);
+  if (!cfg) return rows;
+  const int day =
+      static_cast<int>(std::floor((TimeCtrl::GetServerTime() - static_cast<double>(cfg->beg_time)) / kDaySeconds));
+  const Value& data = ActivityBrilliantData::GetActData(act_id);
+  const int64_t reached = data["day_charge_sign"].AsInt64();
+  const int64_t claimed = data["day_charge_lq"].AsInt64();
+  int k = 0;
+  for (const Value* entry : EntriesOf(cfg->config["daypaycfg"])) {
+    ++k;
+    const Value& awards = (*entry)["awardlist"];
+    const Value& today = At(awards, day).IsNull() ? At(awards, 1) : At(awards, day);
+    rows.push_back({.index = k,
+                    .paycount = (*entry)["paycount"].AsInt64(),
+                    .awards = ActAwards(today),
+                    .sign = Bit(reached, k),
+                    .lq_sign = Bit(claimed, k)});
+  }
+  std::ranges::stable_sort(rows, [](const ChargeDayTier& a, const ChargeDayTier& b) {
+    return std::tie(a.lq_sign, a.paycount) < std::tie(b.lq_sign, b.paycount);
+  });
+  return rows;
+}
+
+std::vector<ChargeMoneyTier> GetChargeMoneyList(int act_id) {
+  std::vector<ChargeMoneyTier> rows;
+  for (const Value* tier : EntriesOf(ConfigOf(act_id)["listTbl"])) {
+    rows.push_back({(*tier)["paycount"].AsInt64(), (*tier)["awardlist"]["keepday"].AsInt()});
+  }
+  return rows;
+}
+
+// Each box carries the state of its own tier: the days that tier was reached and its claim word.
+std::vector<ChargeAwardColumn> GetChargeAwardList(int act_id) {
+  std::map<int, ChargeAwardColumn> columns;
+  const Value& mine = ActivityBrilliantData::GetActData(act_id)["mine_list"];
+  int t = 0;
+  for (const Value* tier : EntriesOf(ConfigOf(act_id)["listTbl"])) {
+    ++t;
+    const int day_num = At(mine, t)["day_num"].AsInt();
+    const int64_t sign = At(mine, t)["sign"].AsInt64();
+    int c = 0;
+    for (const Value* entry : EntriesOf((*tier)["awardlist"])) {
+      if (!entry->IsObject()) continue;
+      ++c;
+      const int keepday = (*entry)["keepday"].AsInt();
+      ChargeAwardColumn& column = columns[c];
+      column.index = c;
+      column.boxes[t] = {
+          .award = ActAwards((*entry)["award"]), .day = keepday, .can_lq = keepday <= day_num, .sign = Bit(sign, c)};
+    }
+  }
+  std::vector<ChargeAwardColumn> rows;
+  for (auto& [c, column] : columns) rows.push_back(std::move(column));
+  if (!rows.empty()) rows.back().is_last = true;
+  return rows;
+}
+
+// A reward stays listed until it is claimed, and the tier's last always is.
+std::pair<std::vector<ChargeDayAward>, int> GetChargeAwardList2(int act_id) {
+  std::vector<ChargeDayAward> rows;
+  int most = 0;
+  const Value& mine = ActivityBrilliantData::GetActData(act_id)["mine_list"];
+  int t = 0;
+  for (const Value* tier : EntriesOf(ConfigOf(act_id)["listTbl"])) {
+    ++t;
+    const int day_num = At(mine, t)["day_num"].AsInt();
+    const int64_t sign = At(mine, t)["sign"].AsInt64();
+    const std::vector<const Value*> awards = EntriesOf((*tier)["awardlist"]);
+    for (size_t c = 1; c <= awards.size(); ++c) {
+      const Value& entry = *awards[c - 1];
+      const int keepday = entry["keepday"].AsInt();
+      most = std::max(most, keepday);
+      const int claimed = Bit(sign, static_cast<int>(c));
+      if (day_num >= keepday && claimed == 1 && c != awards.size()) continue;
+      rows.push_back({.award = ActAwards(entry["award"]),
+                      .tier = t,
+                      .index = static_cast<int>(c),
+                      .keepday = keepday,
+                      .paycount = (*tier)["paycount"].AsInt64(),
+                      .charge_day = day_num,
+                      .sign = claimed});
+    }
+  }
+  return {std::move(rows), most};
+}
+
+namespace {
+
+std::vector<ChargeTierRow> TierRows(int act_id, bool money_from_numbers) {
+  std::vector<ChargeTierRow> rows;
+  const Value& sign = ActivityBrilliantData::GetActData(act_id)["sign"];
+  int i = 0;
+  for (const Value* entry : EntriesOf(ConfigOf(act_id))) {
+    ++i;
+    const Value& money = (*entry)["money"];
+    rows.push_back({.index = i,
+                    .money = money.IsNull() && money_from_numbers ? (*entry)["numbers"].AsInt64() : money.AsInt64(),
+                    .award = ActAwards((*entry)["award"]),
+                    .ntype = (*entry)["ntype"].AsInt(),
+                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i),
+                    .act_id = act_id});
+  }
+  std::ranges::stable_sort(rows, [](const ChargeTierRow& a, const ChargeTierRow& b) {
+    return std::tie(a.sign, a.index) < std::tie(b.sign, b.index);
+  });
+  return rows;
+}
+
+}  // namespace
+
+std::optional<std::vector<ChargeTierRow>> GetLeiJiCommonRewardList(int act_id) {
+  if (!ActivityBrilliantData::GetActCfgByIndex(act_id)) return std::nullopt;
+  return TierRows(act_id, true);
+}
+
+std::optional<std::vector<ChargeTierRow>> GetLeijiRewardList() {
+  if (!ActivityBrilliantData::GetActCfgByIndex(ACT_ID::LJ)) return std::nullopt;
+  return TierRows(ActNum(ACT_ID::LJ), false);
+}
+
+int GetChargeOrder() {
+  const int64_t word = ActivityBrilliantData::GetActData(ACT_ID::LCFL)["charge_count"].AsInt64();
+  for (int i = 1; i <= 32; ++i) {
+    if (Bit(word, i) == 0) return i;
+  }
+  return 1;
+}
+
+double GetChargeFanliGold(double pay) {
+  for (const Value* band : EntriesOf(ConfigOf(ActNum(ACT_ID::CZFL)))) {
+    const Value& most = (*band)["maxPayMoney"];
+    if ((*band)["minPayMoney"].AsDouble() > pay || (!most.IsNull() && pay > most.AsDouble())) continue;
+    return pay * (*band)["rebateRate"].AsDouble() / 10000;
+  }
+  return 0;
+}
+
+std::vector<ActRankRow> GetRankList(int act_id) {
+  std::vector<ActRankRow> rows;
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);
+  const Value& data = ActivityBrilliantData::GetActData(act_id);
+  if (!cfg || data.Members().empty()) return rows;
+  const std::vector<const Value*> places = EntriesOf(cfg->config["rankings"]);
+  for (size_t r = 1; r <= places.size(); ++r) {
+    const Value& ranked = data["rank_list"][r - 1];
+    if (ranked.IsTable()) {
+      rows.push_back({.rank = ranked[0].AsInt(static_cast<int>(r)),
+                      .name = ranked[1].AsString(),
+                      .value = ranked[2].AsInt64(),
+                      .act_id = act_id});
+    } else {
+      rows.push_back({.rank = static_cast<int>(r),
+                      .name = Language::Common::XuWenYiDai,
+                      .value = (*places[r - 1])["count"].AsInt64(),
+                      .placeholder = true,
+                      .act_id = act_id});
+    }
+  }
+  if (cfg->config.Has("join_award")) {
+    rows.push_back({.rank = static_cast<int>(places.size()) + 1,
+                    .name = Language::Common::XuWenYiDai,
+                    .value = data["is_lingqu"].AsInt64(),
+                    .is_join = true,
+                    .act_id = act_id});
+  }
+  return rows;
+}
+
+int GetChongZhiLQNum() {
+  const Value& made = ActivityBrilliantData::GetActData(ACT_ID::XFGIFTFT)["lingqu_num_52"];
+  return made.IsNull() ? 0 : made.AsInt() - 1;
+}
+
+// --- Acts 107 and 14
+
+std::vector<ThresholdTier> GetAct107List() {
+  std::vector<ThresholdTier> rows;
+  const int act_id = ActNum(ACT_ID::ACT_107);
+  const Value& data = ActivityBrilliantData::GetActData(act_id);
+  const int64_t paid = data["pay_money"].AsInt64();
+  int i = 0;
+  for (const Value* tier : EntriesOf(ConfigOf(act_id))) {
+    ++i;
+    rows.push_back({.index = i,
+                    .paycount = (*tier)["paycount"].AsInt64(),
+                    .awards = ActAwards((*tier)["awards"]),
+                    .sign = ActivityBrilliantData::FlagOf(data["sign"], i),
+                    .pay_money = paid});
+  }
+  std::ranges::stable_sort(rows, {}, &ThresholdTier::sign);
+  return rows;
+}
+
+RepeatCharge GetRepeatCharge() {
+  const Value& config = ConfigOf(ActNum(ACT_ID::CFCZ));
+  return {.step = config["params"][0].AsInt64(),
+          .allowed = config["params"][1].AsInt(),
+          .award = ActAwards(config["award"]),
+          .claimed = ActivityBrilliantData::GetActData(ACT_ID::CFCZ)["lingqu_num"].AsInt(),
+          .today = ActivityBrilliantData::GetTodayRecharge()};
+}
+
+int Act107Remind() {
+  const std::vector<ThresholdTier> tiers = GetAct107List();
+  return std::ranges::any_of(tiers, [](const ThresholdTier& tier) { return tier.sign == 0 && tier.Reached(); }) ? 1 : 0;
+}
+
+// A step of 0 would be reached without end: it counts nothing.
+int RepeatChargeRemind() {
+  const RepeatCharge state = GetRepeatCharge();
+  if (!ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CFCZ) || state.step <= 0) return 0;
+  return state.claimed < state.allowed && state.today - state.step * state.claimed >= state.step ? 1 : 0;
+}
+
+}  // namespace ActChargeQueries
+}  // namespace tavo

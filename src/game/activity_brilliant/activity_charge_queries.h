@@ -1,0 +1,126 @@
+// What the pages of the charge and consumption activities read of the store: rows of tiers and days with their claim
+// marks, built from an activity's configuration and its latest data. Every amount compared here is gold. Nothing is
+// sent, and a missing configuration or record gives an empty list or 0.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/value.h"
+#include "config/award.h"
+#include "game/activity_brilliant/act_id.h"
+
+namespace tavo {
+
+// The award rows of a list in a configuration; entries that are no record are left out.
+std::vector<Award> ActAwards(const Value& list);
+
+// A daily tier of the consecutive charges (acts 32 and 42).
+struct ChargeDayTier {
+  int index = 0;  // its position in `daypaycfg`, from 1, sent with a claim
+  int64_t paycount = 0;
+  std::vector<Award> awards;  // today's
+  int sign = 0;               // today's charge reached it
+  int lq_sign = 0;            // claimed
+};
+
+struct ChargeMoneyTier {
+  int64_t paycount = 0;
+  int keepday = 0;
+};
+
+// One award of a tier of act 32's grid, with that tier's own state.
+struct ChargeAwardBox {
+  std::vector<Award> award;
+  int day = 0;  // days of reaching the tier that it needs
+  bool can_lq = false;
+  int sign = 0;  // claimed
+};
+
+// A column of act 32's grid: the award at one position of every tier that has one, by tier.
+struct ChargeAwardColumn {
+  int index = 0;
+  std::map<int, ChargeAwardBox> boxes;
+  bool is_last = false;
+};
+
+// A day reward of act 42 that is not yet reached, or not yet claimed, or a tier's last.
+struct ChargeDayAward {
+  std::vector<Award> award;
+  int tier = 0;   // the tier's number, sent with a claim
+  int index = 0;  // the award's position in its tier
+  int keepday = 0;
+  int64_t paycount = 0;
+  int charge_day = 0;
+  int sign = 0;
+};
+
+// A tier of the cumulative charge and consumption activities.
+struct ChargeTierRow {
+  int index = 0;
+  int64_t money = 0;  // the configuration's `money`, else its `numbers`
+  std::vector<Award> award;
+  int ntype = 0;  // the award type of the consumed unit
+  int sign = 0;
+  int act_id = 0;
+};
+
+// A tier of the charge-threshold activity (act 107).
+struct ThresholdTier {
+  int index = 0;
+  int64_t paycount = 0;
+  std::vector<Award> awards;
+  int sign = 0;  // claimed
+  int64_t pay_money = 0;
+  bool Reached() const { return pay_money >= paycount; }
+};
+
+// The repeat charge (act 14): one reward, again for every step of today's charge.
+struct RepeatCharge {
+  int64_t step = 0;  // gold
+  int allowed = 0;
+  std::vector<Award> award;
+  int claimed = 0;
+  int64_t today = 0;
+  int64_t Needed() const { return step * (claimed + 1); }
+  bool Reached() const { return Needed() <= today; }
+};
+
+// A row of a ranking, or the join reward after the places.
+struct ActRankRow {
+  int rank = 0;
+  std::string name;  // the ranked role's, or the placeholder
+  int64_t value = 0;
+  bool is_join = false;
+  bool placeholder = false;
+  int act_id = 0;
+};
+
+namespace ActChargeQueries {
+
+std::vector<ChargeDayTier> GetChargeList(int act_id = ActNum(ACT_ID::LXCZ2));
+std::vector<ChargeMoneyTier> GetChargeMoneyList(int act_id = ActNum(ACT_ID::LXCZ2));
+std::vector<ChargeAwardColumn> GetChargeAwardList(int act_id = ActNum(ACT_ID::LXCZ2));
+// And the largest `keepday` of all tiers.
+std::pair<std::vector<ChargeDayAward>, int> GetChargeAwardList2(int act_id = ActNum(ACT_ID::LXCZ));
+// Unclaimed first, then by index; none without a configuration.
+std::optional<std::vector<ChargeTierRow>> GetLeiJiCommonRewardList(int act_id);
+std::optional<std::vector<ChargeTierRow>> GetLeijiRewardList();
+// The number of the next rebate reward of act LCFL to claim: the first clear bit of `charge_count`, 1 when all are set.
+int GetChargeOrder();
+// The rebate gold of a payment by the charge rebate's bands; 0 when none matches.
+double GetChargeFanliGold(double pay);
+std::vector<ActRankRow> GetRankList(int act_id);
+// Claims of act 52 made so far.
+int GetChongZhiLQNum();
+
+std::vector<ThresholdTier> GetAct107List();
+RepeatCharge GetRepeatCharge();
+// The reminders of acts 107 and 14.
+int Act107Remind();
+int RepeatChargeRemind();
+
+}  // namespace ActChargeQueries
+
+}  // namespace tavo
