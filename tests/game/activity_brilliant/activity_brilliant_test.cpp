@@ -1,10 +1,12 @@
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
 #include "game/activity_brilliant/act_base_view.h"
+#include "game/activity_brilliant/act_charge_tier_render.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/time/time_ctrl.h"
 #include "platform/platform.h"
@@ -283,13 +285,64 @@ TEST_F(Activities, ThresholdTiersPutTheClaimedLastAndShowMoneyWithItsPoint) {
   EXPECT_THAT(Indexes(ActChargeQueries::GetAct107List()), ElementsAre(1, 2, 3)) << "a short array claims nothing";
 }
 
+TEST_F(Activities, TierRowsShowTheirAmountByKindAndCountWhatReachesThem) {
+  TestNet net;
+  Stage(net, {{3, "{act_name = 'lc', config = {{money = 300}, {money = 301}}}"},
+              {28, "{act_name = 'xf', config = {{numbers = 6485, ntype = 7}, {money = 100}}}"},
+              {29, "{act_name = 'hk'}"}});
+  net.Deliver(Data(3, "{mine_num = 300, sign = 2}"));
+  net.Deliver(Data(28, "{consum_gold = 6485}"));
+  const std::vector<ChargeTierRow> charge = *ActChargeQueries::GetLeiJiCommonRewardList(3);
+  ASSERT_EQ(charge.size(), 2u);
+  EXPECT_EQ(charge[0].index, 1) << "the claimed tier 2 goes last";
+  EXPECT_EQ(charge[1].sign, 1);
+  const std::vector<ChargeTierRow> spent = *ActChargeQueries::GetLeiJiCommonRewardList(28);
+  EXPECT_EQ(spent[0].money, 6485) << "a consumption tier's amount may be given as numbers";
+  EXPECT_FALSE(ActChargeQueries::GetLeiJiCommonRewardList(30)) << "no configuration";
+
+  struct Case {
+    TierKind kind;
+    ChargeTierRow row;
+    bool reached;
+    std::vector<std::string> pictures;  // in order
+  };
+  // 200 gold a money unit.
+  const std::vector<Case> cases = {
+      {TierKind::LeiChong, {.money = 300, .act_id = 3}, true, {"act_3_num_cz", "act_3_num_1", "act_3_num_y"}},
+      {TierKind::LeiChong, {.money = 301, .act_id = 3}, false, {"act_3_num_1", "act_3_num_y"}},
+      {TierKind::LeiChong, {.money = 6485, .act_id = 3}, false, {"act_3_num_3", "act_3_num_2", "act_3_num_y"}},
+      {TierKind::XFLeiJi,
+       {.money = 6485, .ntype = 7, .act_id = 28},
+       true,
+       {"act_3_num_xf", "act_3_num_6", "act_3_num_4", "act_3_num_8", "act_3_num_5", "act_3_num_zs"}},
+      {TierKind::XFLeiJi, {.money = 6486, .ntype = 15, .act_id = 28}, false, {"act_3_num_yb"}},
+      {TierKind::XFHuiKui, {.money = 0, .act_id = 29}, true, {"act_3_num_0", "act_3_num_yb"}},
+      {TierKind::LeiJi, {.money = 1, .act_id = 13}, false, {"act_3_num_cz", "act_3_num_0"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ActChargeTierRender::IsReached(c.kind, c.row), c.reached) << c.row.money;
+    const std::string marks = ActChargeTierRender::AmountMarks(c.row);
+    size_t at = 0;
+    for (const std::string& picture : c.pictures) {
+      at = marks.find(picture + ".", at);
+      EXPECT_NE(at, std::string::npos) << picture << " in " << marks;
+    }
+  }
+}
+
 // --- The pages against the sandbox
 
 TEST_F(Activities, TheRepeatChargeClaimsOnceForEveryStepOfTodaysCharge) {
+  EXPECT_TRUE(ActivityBrilliantData::IsMainuiActivityIconShow(1));
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("ActBrilliant1Open"));
+  EXPECT_TRUE(Find("ActivityBrilliant1")) << "the HUD's icon of window 1";
+  EXPECT_TRUE(Find("ActivityBrilliant11"));
+  EXPECT_FALSE(Find("ActivityBrilliant2")) << "no tabs";
+  Shot("activity_hud_icons");
+  Tap("ActivityBrilliant1");
   Gm("@charge 20000");
-  Wait(0.5);
-  ViewDef("ActivityBrilliant1").Open();
   Wait(1.5);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant1").IsOpen());
   EXPECT_THAT(Texts(), Has("重复充值"));
   EXPECT_THAT(Texts(), Has("当前充值：100元"));
   EXPECT_THAT(Texts(), Has("已领取：0/5次"));
