@@ -24,6 +24,7 @@ namespace {
 constexpr int kTabListLayer = 20;
 constexpr int kTipButtonLayer = 99;
 constexpr float kTabInterval = 10;
+constexpr int kSelectedLayer = 998;
 
 void PlayOpenClose() {
   if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
@@ -39,14 +40,22 @@ class OperationActivityRender : public Render<ActTab> {
     SetText("lbl_activity_name", tab.name);
     SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0);
   }
-  NodePtr CreateSelectEffect() override {
-    const auto background = FindNode<Node>("img_bg");
-    const Size size = background ? background->getContentSize() : GetView()->getContentSize();
-    const Vec2 at = background ? background->getPosition() : Vec2{size.width / 2, size.height / 2};
-    return XUI::CreateImageViewScale9(at, size, selected_);
+  NodePtr CreateSelectEffect() override { return nullptr; }
+  // The selected frame lies over the tab's background, under its caption.
+  void OnSelectChange(bool selected) override {
+    if (!frame_ && selected) {
+      const auto background = FindNode<Node>("img_bg");
+      const Size size = background ? background->getContentSize() : GetView()->getContentSize();
+      const Vec2 at = background ? background->getPosition() : Vec2{size.width / 2, size.height / 2};
+      frame_ = XUI::CreateImageViewScale9(at, size, selected_);
+      GetView()->addChild(frame_, kSelectedLayer);
+      if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
+    }
+    if (frame_) frame_->setVisible(selected);
   }
 
   std::string selected_;
+  NodePtr frame_;
 };
 
 }  // namespace
