@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/table_reader.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/activity_brilliant_strings.h"
+#include "game/chongzhi/chongzhi_data.h"
 #include "game/common/common_strings.h"
 #include "game/time/time_ctrl.h"
 
@@ -221,6 +224,146 @@ std::vector<ActRankRow> GetRankList(int act_id) {
   }
   return rows;
 }
+
+std::optional<std::vector<ChargeTierRow>> GetXiaofeiSignList(int act_id) {
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);
+  if (!cfg) return std::nullopt;
+  const Value& data = ActivityBrilliantData::GetActData(cfg->act_id);
+  const Value& sign = data["sign"];
+  std::vector<ChargeTierRow> rows;
+  int i = 0;
+  for (const Value* entry : EntriesOf(cfg->config)) {
+    if (++i == 1) continue;
+    const Value& money = (*entry)["money"];
+    rows.push_back({.index = i,
+                    .money = money.IsNull() ? (*entry)["numbers"].AsInt64() : money.AsInt64(),
+                    .award = ActAwards((*entry)["award"]),
+                    .ntype = (*entry)["ntype"].AsInt(),
+                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i - 1),
+                    .act_id = act_id});
+  }
+  return rows;
+}
+
+std::vector<ChargeTierRow> GetAutoLingquList(const std::vector<ChargeTierRow>& rows) {
+  std::vector<ChargeTierRow> open;
+  std::ranges::copy_if(rows, std::back_inserter(open), [](const ChargeTierRow& row) { return row.sign == 0; });
+  return open;
+}
+
+std::optional<std::vector<SingleChargeRow>> GetSinglechargeItemList() {
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(ACT_ID::DBCZ);
+  if (!cfg) return std::nullopt;
+  const Value& data = ActivityBrilliantData::GetActData(ACT_ID::DBCZ);
+  std::vector<SingleChargeRow> rows;
+  int i = 0;
+  for (const Value* entry : EntriesOf(cfg->config)) {
+    ++i;
+    if (!entry->IsObject()) return std::nullopt;
+    SingleChargeRow row{.index = i,
+                        .award = ActAwards((*entry)["award"]),
+                        .times = (*entry)["times"].AsInt(),
+                        .money_start = (*entry)["money"][0].AsInt64(),
+                        .money_end = (*entry)["money"][1].AsInt64(),
+                        .show_money = (*entry)["show_money"],
+                        .lingqu_times = At(data["lingqu_times"], i)["index"].AsInt(),
+                        .sign_times = At(data["sign_times"], i)["times"].AsInt()};
+    row.sign = row.lingqu_times > row.sign_times ? 1 : 0;
+    row.is_lingqu = row.times == row.sign_times ? 1 : 0;
+    rows.push_back(std::move(row));
+  }
+  std::ranges::stable_sort(rows, [](const SingleChargeRow& a, const SingleChargeRow& b) {
+    return std::make_tuple(a.is_lingqu, -a.sign, a.index) < std::make_tuple(b.is_lingqu, -b.sign, b.index);
+  });
+  return rows;
+}
+
+std::vector<LimitChargeRow> GetLimitChargeList() {
+  std::vector<LimitChargeRow> rows;
+  const Value& data = ActivityBrilliantData::GetActData(ACT_ID::XSCZ);
+  int i = 0;
+  for (const Value* entry : EntriesOf(ConfigOf(ActNum(ACT_ID::XSCZ)))) {
+    ++i;
+    rows.push_back({.index = i,
+                    .paymoney = (*entry)["paymoney"].AsInt64(),
+                    .award = ActAwards((*entry)["award"]),
+                    .charge_money = data["charge_money"].AsInt64(),
+                    .sign = Bit(data["sign"].AsInt64(), i)});
+  }
+  return rows;
+}
+
+std::vector<ChargeGrade> GetChargeThreeList() {
+  std::vector<ChargeGrade> grades;
+  const Value& data = ActivityBrilliantData::GetActData(ACT_ID::CSFS);
+  const int64_t today = data["cur_day"].AsInt64();
+  int g = 0;
+  for (const Value* grade : EntriesOf(ConfigOf(ActNum(ACT_ID::CSFS)))) {
+    ++g;
+    const Value& progress = At(data["charge_grad_list"], g);
+    if (!progress.IsTable()) return {};
+    const int days = progress["charge_day"].AsInt();
+    const int64_t sign = progress["sign"].AsInt64();
+    const int free_day = (*grade)["freeAwardDay"].AsInt();
+    ChargeGrade& row = grades.emplace_back(ChargeGrade{.pay_money = (*grade)["paymoney"].AsInt64()});
+    int j = 0;
+    for (const Value* day : EntriesOf((*grade)["award"])) {
+      ++j;
+      row.grade_list.push_back({.item_index = j,
+                                .awards = ActAwards(*day),
+                                .charge_day = days,
+                                .grade = g,
+                                .cur_day = Bit(today, g),
+                                .sign = static_cast<int>((sign >> j) & 1),
+                                .freeAwardDay = free_day});
+    }
+    row.grade_list.push_back({.item_index = j + 1,
+                              .awards = ActAwards((*grade)["freeAward"]),
+                              .charge_day = days,
+                              .grade = g,
+                              .cur_day = Bit(today, g),
+                              .sign = static_cast<int>(sign & 1),
+                              .freeAwardDay = free_day,
+                              .free = true});
+  }
+  return grades;
+}
+
+std::vector<std::string> GetChargeTab() {
+  std::vector<std::string> tabs;
+  const double rate = ChongzhiData::GetRechargeRate();
+  for (const Value* grade : EntriesOf(ConfigOf(ActNum(ACT_ID::CSFS)))) {
+    const double money = rate > 0 ? (*grade)["paymoney"].AsDouble() / rate : 0;
+    tabs.push_back(Format("%.14g%s", money, Language::ActivityBrilliant::MoneyUnit));
+  }
+  return tabs;
+}
+
+bool GetIndexIsReward(int grade) {
+  const std::vector<ChargeGrade> grades = GetChargeThreeList();
+  if (grade < 1 || grade > std::ssize(grades)) return false;
+  return std::ranges::any_of(grades[static_cast<size_t>(grade - 1)].grade_list, &ThreeGradeRow::Claimable);
+}
+
+std::vector<LuckyBagRow> GetFudaiList() {
+  std::vector<LuckyBagRow> rows;
+  const int64_t sign = ActivityBrilliantData::GetActData(ACT_ID::LCFD)["sign"].AsInt64();
+  int i = 0;
+  for (const Value* bag : EntriesOf(ConfigOf(ActNum(ACT_ID::LCFD))["ChargeLevels"])) {
+    ++i;
+    rows.push_back({.awards = ActAwards((*bag)["award"]),
+                    .paymoney = (*bag)["paymoney"].AsInt64(),
+                    .payday = (*bag)["payday"].AsInt(),
+                    .charge_days = GetChargeDays(),
+                    .sign = Bit(sign, i)});
+  }
+  return rows;
+}
+
+int GetChargeDays() { return ActivityBrilliantData::GetActData(ACT_ID::LCFD)["charge_days"].AsInt(); }
+int GetFDChargeCount() { return ActivityBrilliantData::GetActData(ACT_ID::LCFD)["charge_sign_count"].AsInt(); }
+int64_t GetTotalCharge() { return ActivityBrilliantData::GetActData(ACT_ID::HHDL)["charge_total"].AsInt64(); }
+int GetCurGrade() { return ActivityBrilliantData::GetActData(ACT_ID::HHDL)["cur_grade"].AsInt(); }
 
 int GetChongZhiLQNum() {
   const Value& made = ActivityBrilliantData::GetActData(ACT_ID::XFGIFTFT)["lingqu_num_52"];

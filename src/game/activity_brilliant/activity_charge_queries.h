@@ -97,7 +97,77 @@ struct ActRankRow {
   int act_id = 0;
 };
 
+// A single-charge reward (act 47): claimable again for each qualifying payment, up to `times`.
+struct SingleChargeRow {
+  int index = 0;
+  std::vector<Award> award;
+  int times = 0;
+  int64_t money_start = 0;  // the single payment's range, in gold
+  int64_t money_end = 0;
+  Value show_money;
+  int lingqu_times = 0;  // qualifying payments so far
+  int sign_times = 0;    // claims taken
+  int sign = 0;          // a claim is open
+  int is_lingqu = 0;     // every claim taken
+};
+
+// A tier of the limited charge.
+struct LimitChargeRow {
+  int index = 0;
+  int64_t paymoney = 0;
+  std::vector<Award> award;
+  int64_t charge_money = 0;
+  int sign = 0;
+};
+
+// A day reward of a grade of the three-grade charge (act 73); the last of a grade is its free reward.
+struct ThreeGradeRow {
+  int item_index = 0;
+  std::vector<Award> awards;
+  int charge_day = 0;
+  int grade = 0;
+  int cur_day = 0;
+  int sign = 0;
+  int freeAwardDay = 0;
+  bool free = false;
+  // Claimable: not claimed, and its day reached, or the free reward after three days.
+  bool Claimable() const { return sign == 0 && (item_index <= charge_day || (item_index == 4 && charge_day == 3)); }
+};
+struct ChargeGrade {
+  int64_t pay_money = 0;
+  std::vector<ThreeGradeRow> grade_list;
+};
+
+// A lucky bag of act 72: it opens after enough days of charging.
+struct LuckyBagRow {
+  std::vector<Award> awards;
+  int64_t paymoney = 0;
+  int payday = 0;
+  int charge_days = 0;
+  int sign = 0;
+  bool Claimable() const { return sign == 0 && charge_days >= payday; }
+};
+
 namespace ActChargeQueries {
+
+// The entries after the first of a consumption tier list, the first's mark being `sign_2` of the data; none without
+// a configuration.
+std::optional<std::vector<ChargeTierRow>> GetXiaofeiSignList(int act_id);
+// The rows whose mark is clear.
+std::vector<ChargeTierRow> GetAutoLingquList(const std::vector<ChargeTierRow>& rows);
+// Unclaimed and open claims first; none without a configuration or with an entry that is no record.
+std::optional<std::vector<SingleChargeRow>> GetSinglechargeItemList();
+std::vector<LimitChargeRow> GetLimitChargeList();
+// Every grade with its day rewards; empty as soon as a grade has no progress record.
+std::vector<ChargeGrade> GetChargeThreeList();
+// One caption a grade: its amount in money units and "元".
+std::vector<std::string> GetChargeTab();
+bool GetIndexIsReward(int grade);
+std::vector<LuckyBagRow> GetFudaiList();
+int GetChargeDays();
+int GetFDChargeCount();
+int64_t GetTotalCharge();
+int GetCurGrade();
 
 std::vector<ChargeDayTier> GetChargeList(int act_id = ActNum(ACT_ID::LXCZ2));
 std::vector<ChargeMoneyTier> GetChargeMoneyList(int act_id = ActNum(ACT_ID::LXCZ2));

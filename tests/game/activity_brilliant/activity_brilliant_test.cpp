@@ -330,6 +330,51 @@ TEST_F(Activities, TierRowsShowTheirAmountByKindAndCountWhatReachesThem) {
   }
 }
 
+TEST_F(Activities, GradesBagsAndSingleChargesReadTheirMarks) {
+  TestNet net;
+  const int three = ActNum(ACT_ID::CSFS);
+  const int single = ActNum(ACT_ID::DBCZ);
+  Stage(net, {{three, R"({act_name = 'g', config = {
+                 {paymoney = 600, award = {{{id = 1, count = 1}}, {}, {}}, freeAward = {{id = 2, count = 1}}},
+                 {paymoney = 300, award = {{}, {}, {}}}}})"},
+              {single, R"({act_name = 's', config = {{times = 2, money = {100, 500}}, {times = 1, money = {600, 900}},
+                                                   {times = 1, money = {1000, 2000}}}})"},
+              {28, "{act_name = 'x', config = {{money = 10}, {money = 20}, {money = 30}}}"}});
+  net.Deliver(Data(three, "{charge_grad_list = {{charge_day = 3, sign = 2}}}"));
+  EXPECT_THAT(ActChargeQueries::GetChargeThreeList(), IsEmpty()) << "grade 2 has no progress yet";
+  net.Deliver(Data(three, "{cur_day = 1, charge_grad_list = {{charge_day = 3, sign = 2}, {charge_day = 2}}}"));
+  const std::vector<ChargeGrade> grades = ActChargeQueries::GetChargeThreeList();
+  ASSERT_EQ(grades.size(), 2u);
+  ASSERT_EQ(grades[0].grade_list.size(), 4u);
+  EXPECT_EQ(grades[0].grade_list[0].sign, 1) << "day 1 at bit 1";
+  EXPECT_TRUE(grades[0].grade_list[1].Claimable());
+  EXPECT_TRUE(grades[0].grade_list[3].free);
+  EXPECT_TRUE(grades[0].grade_list[3].Claimable()) << "the free reward after three days";
+  EXPECT_FALSE(grades[1].grade_list[3].Claimable());
+  EXPECT_EQ(grades[0].grade_list[0].cur_day, 1);
+  EXPECT_TRUE(ActChargeQueries::GetIndexIsReward(2));
+  EXPECT_FALSE(ActChargeQueries::GetIndexIsReward(3));
+  EXPECT_THAT(ActChargeQueries::GetChargeTab(), ElementsAre("3元", "1.5元"));
+
+  net.Deliver(Data(single, "{lingqu_times = {{index = 2}, {index = 1}}, sign_times = {{times = 1}, {times = 1}}}"));
+  const auto rows = *ActChargeQueries::GetSinglechargeItemList();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].index, 1) << "an open claim first";
+  EXPECT_EQ(rows[0].sign, 1);
+  EXPECT_EQ(rows[0].money_end, 500);
+  EXPECT_EQ(rows[1].index, 3);
+  EXPECT_EQ(rows[2].index, 2) << "every claim taken goes last";
+  EXPECT_EQ(rows[2].is_lingqu, 1);
+
+  net.Deliver(Data(28, "{sign = 2, sign_2 = 1}"));
+  const auto spent = *ActChargeQueries::GetXiaofeiSignList(28);
+  ASSERT_EQ(spent.size(), 2u) << "the first tier has its own mark";
+  EXPECT_EQ(spent[0].index, 2);
+  EXPECT_EQ(spent[0].sign, 0);
+  EXPECT_EQ(spent[1].sign, 1) << "tier 3 at bit 1";
+  EXPECT_THAT(ActChargeQueries::GetAutoLingquList(spent), testing::SizeIs(1));
+}
+
 // --- The pages against the sandbox
 
 TEST_F(Activities, TheRepeatChargeClaimsOnceForEveryStepOfTodaysCharge) {
