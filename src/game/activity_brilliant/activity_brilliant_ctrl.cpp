@@ -70,9 +70,32 @@ void ActivityBrilliantCtrl::OpenActDataReq() {
   for (const ActivityEntry& entry : ActivityBrilliantData::GetOpenList()) ActivityReq(3, entry.act_id);
 }
 
+namespace {
+
+void SendFlipCard(int op_type, int position = 0) {
+  const int act_id = ActNum(ACT_ID::XYFP);
+  Send(CSSendActivityBrillantReq{.type = 4,
+                                 .cmd_id = ActivityBrilliantData::GetCmdIdByActId(act_id).value_or(0),
+                                 .act_id = act_id,
+                                 .activity_index = position,
+                                 .op_type = op_type});
+}
+
+}  // namespace
+
+void ActivityBrilliantCtrl::SentTurnBrandReq(int position) { SendFlipCard(1, position); }
+// TODO(game/activity_brilliant): and forget the local layout of the cards.
+void ActivityBrilliantCtrl::EndCurBrand() { SendFlipCard(2); }
+void ActivityBrilliantCtrl::SendTurnRecordReq() { SendFlipCard(3); }
+
+void ActivityBrilliantCtrl::SetDragonTreasurePlayBtnEnabled() {
+  const int act_id = ActNum(ACT_ID::LZMB);
+  FlushPage(act_id, Value::Object({{"act_id", act_id}, {"result", 3}}));
+}
+
 void ActivityBrilliantCtrl::RoleDataChange(const AttrChange& change) {
   for (const ActTableRow& row : ActTable()) {
-    if (std::ranges::find(row.refresh_on, change.key) != row.refresh_on.end()) ActivityReq(3, row.act_id);
+    if (std::ranges::find(row.refresh_on, change.key) != row.refresh_on.end()) RoleDataChangeReq(row.act_id);
   }
 }
 
@@ -275,7 +298,7 @@ double ActivityBrilliantCtrl::GetCutDownTime() {
 
 void ActivityBrilliantCtrl::CheckRobRedBagReqTip(int count) {
   data_.SetCanRobNum(count);
-  HudTips::Invite(MAINUI_TIP_TYPE::ROB_RED_PACKAGE, count, [] { ActivityReq(4, ACT_ID::FHB, 2); });
+  HudTips::Invite(MAINUI_TIP_TYPE::ROB_RED_PACKAGE, count, [] { GetRedReward(); });
 }
 
 // Polls the cool-down once a second, and offers the packet again when it is over.

@@ -39,6 +39,24 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   static bool IsReqActCfg() { return Find() && !Find()->cache_can_list_.empty(); }
   static bool GetIsOpenActByActId(int act_id) { return ActivityBrilliantData::CheckActOpen(act_id); }
 
+  // Fresh data of the act when it is open.
+  static void RoleDataChangeReq(int act_id) { ActivityReq(3, act_id); }
+  // The count of a reminder of the activities.
+  static int GetRemindNum(std::string_view remind_name) {
+    return ActivityBrilliantData::GetRemindNum(ActivityBrilliantData::GetActIdByRemindName(remind_name));
+  }
+  // Robs a red packet.
+  static void GetRedReward() { ActivityReq(4, ACT_ID::FHB, 2); }
+  // Buys goods `index` of the gift-voucher mall.
+  static void SendBuyLiquanShangcheng(int index) { ActivityReq(4, ACT_ID::LQSC, index); }
+  // The card flips: turn the card at a position, end the deal, ask the records. These do not ask whether the act is
+  // open.
+  static void SentTurnBrandReq(int position);
+  static void EndCurBrand();
+  static void SendTurnRecordReq();
+  // The dragon treasure's reels have stopped: its page enables its play button again.
+  static void SetDragonTreasurePlayBtnEnabled();
+
   // The window that shows the act, or every activity window without one.
   static void CloseView(std::optional<int> act_id = {});
   // Opens the act's window on its tab.

@@ -323,6 +323,14 @@ std::vector<ActRecord> ActivityBrilliantData::ParseRewardRecord(std::string_view
   return records;
 }
 
+std::vector<std::pair<int, int>> ActivityBrilliantData::GetIsRewIndex(int act_id) {
+  std::vector<std::pair<int, int>> flags;
+  const Value& sign = GetActData(act_id)["sign"];
+  if (sign.IsNull()) return flags;
+  for (int i = 1; i <= 8; ++i) flags.emplace_back(i, SignOf(sign.AsInt64(), i));
+  return flags;
+}
+
 // --- What other features ask
 
 int ActivityBrilliantData::GetExpBossExtraTimes() {

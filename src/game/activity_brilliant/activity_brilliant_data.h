@@ -130,6 +130,12 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // The activity has a configuration and a name and is open.
   static bool IsMainuiActIconShowByActId(int act_id);
   static bool IsMainuiActIconShowByActId(ACT_ID act_id) { return IsMainuiActIconShowByActId(ActNum(act_id)); }
+  // The same for the activities with windows of their own.
+  static bool IsFirstChargeIconShow() { return IsMainuiActIconShowByActId(ACT_ID::SCFL); }
+  static bool IsMainuiBabelTowerIconShow() { return IsMainuiActIconShowByActId(ACT_ID::TTT); }
+  static bool IsMainuiCanbaogeIconShow() { return IsMainuiActIconShowByActId(ACT_ID::CBG); }
+  static bool IsMainuiLimitChargeIconShow() { return IsMainuiActIconShowByActId(ACT_ID::XSCZ); }
+  static bool IsMainuiMSGIFTIconShow() { return false; }
   // The count of the activity's reminder; 0 for an activity without one.
   static int GetRemindNum(int act_id);
   // The act of a reminder name, 0 for none.
@@ -146,6 +152,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static int FlagOf(const Value& flags, int k);
   // Record texts: entries joined by ";", fields by "#", the last one first.
   static std::vector<ActRecord> ParseRewardRecord(std::string_view text);
+  // The first eight claim flags of the act's `sign`, {index, state}; none while the act has no `sign`.
+  static std::vector<std::pair<int, int>> GetIsRewIndex(int act_id);
 
   // --- What other features ask.
 
