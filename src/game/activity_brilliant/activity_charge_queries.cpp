@@ -36,6 +36,16 @@ const Value& At(const Value& list, int k) { return k >= 1 ? list[static_cast<siz
 
 int Bit(int64_t word, int k) { return ActivityBrilliantData::SignOf(word, k); }
 
+// Tier t's progress in `mine_list`: the days it was reached and its claim word; 0 where absent.
+struct TierMine {
+  int day_num = 0;
+  int64_t sign = 0;
+};
+TierMine MineOf(int act_id, int t) {
+  const Value& entry = At(ActivityBrilliantData::GetActData(act_id)["mine_list"], t);
+  return {entry["day_num"].AsInt(), entry["sign"].AsInt64()};
+}
+
 }  // namespace
 
 std::vector<Award> ActAwards(const Value& list) {
@@ -91,12 +101,9 @@ std::vector<ChargeMoneyTier> GetChargeMoneyList(int act_id) {
 // Each box carries the state of its own tier: the days that tier was reached and its claim word.
 std::vector<ChargeAwardColumn> GetChargeAwardList(int act_id) {
   std::map<int, ChargeAwardColumn> columns;
-  const Value& mine = ActivityBrilliantData::GetActData(act_id)["mine_list"];
   int t = 0;
   for (const Value* tier : EntriesOf(ConfigOf(act_id)["listTbl"])) {
-    ++t;
-    const int day_num = At(mine, t)["day_num"].AsInt();
-    const int64_t sign = At(mine, t)["sign"].AsInt64();
+    const auto [day_num, sign] = MineOf(act_id, ++t);
     int c = 0;
     for (const Value* entry : EntriesOf((*tier)["awardlist"])) {
       if (!entry->IsObject()) continue;
@@ -118,12 +125,9 @@ std::vector<ChargeAwardColumn> GetChargeAwardList(int act_id) {
 std::pair<std::vector<ChargeDayAward>, int> GetChargeAwardList2(int act_id) {
   std::vector<ChargeDayAward> rows;
   int most = 0;
-  const Value& mine = ActivityBrilliantData::GetActData(act_id)["mine_list"];
   int t = 0;
   for (const Value* tier : EntriesOf(ConfigOf(act_id)["listTbl"])) {
-    ++t;
-    const int day_num = At(mine, t)["day_num"].AsInt();
-    const int64_t sign = At(mine, t)["sign"].AsInt64();
+    const auto [day_num, sign] = MineOf(act_id, ++t);
     const std::vector<const Value*> awards = EntriesOf((*tier)["awardlist"]);
     for (size_t c = 1; c <= awards.size(); ++c) {
       const Value& entry = *awards[c - 1];
