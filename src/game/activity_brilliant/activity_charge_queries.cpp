@@ -374,6 +374,62 @@ int GetChongZhiLQNum() {
   return made.IsNull() ? 0 : made.AsInt() - 1;
 }
 
+int64_t GetChargeGrade() { return ActivityBrilliantData::GetActData(ACT_ID::LCFL)["charge_grade"].AsInt64(); }
+int GetChargeDay() { return ActivityBrilliantData::GetActData(ACT_ID::LCFL)["charge_day"].AsInt(); }
+int64_t GetChargeCount() { return ActivityBrilliantData::GetActData(ACT_ID::LCFL)["charge_count"].AsInt64(); }
+
+namespace {
+
+// The ranking records and the claim word of a contest's data.
+struct ContestFields {
+  const char* ranking;
+  const char* claimed;
+};
+ContestFields FieldsOf(ACT_ID act_id) {
+  return act_id == ACT_ID::CZZF ? ContestFields{"topupRank_data", "Topup_tag"}
+                                : ContestFields{"ranking_data", "get_tag"};
+}
+
+}  // namespace
+
+std::vector<ContestPlace> GetContestPlaces(ACT_ID act_id) {
+  std::vector<ContestPlace> places;
+  const Value& ranking = ActivityBrilliantData::GetActData(act_id)[FieldsOf(act_id).ranking];
+  int r = 0;
+  for (const Value* place : EntriesOf(ConfigOf(ActNum(act_id))["rankings"])) {
+    ++r;
+    const Value& holder = At(ranking, r);
+    places.push_back({.role_index = r,
+                      .count = (*place)["count"].AsInt64(),
+                      .award = ActAwards((*place)["award"]),
+                      .role_info = holder.IsTable() ? std::optional<Value>(holder) : std::nullopt});
+  }
+  return places;
+}
+
+std::optional<ContestPlace> GetContestFirst(ACT_ID act_id) {
+  std::vector<ContestPlace> places = GetContestPlaces(act_id);
+  if (places.empty()) return std::nullopt;
+  ContestPlace first = places.front();
+  if (first.role_info && (*first.role_info)["rank_count"].AsInt64() < first.count) first.role_info.reset();
+  return first;
+}
+
+std::vector<ContestJoinRow> GetContestJoinRewards(ACT_ID act_id) {
+  std::vector<ContestJoinRow> rows;
+  const int64_t word = ActivityBrilliantData::GetActData(act_id)[FieldsOf(act_id).claimed].AsInt64();
+  int i = 0;
+  for (const Value* entry : EntriesOf(ConfigOf(ActNum(act_id))["join_award"])) {
+    ++i;
+    rows.push_back({.grade = i,
+                    .count = (*entry)["count"].AsInt64(),
+                    .award = ActAwards((*entry)["award"]),
+                    .sign = static_cast<int>((word >> i) & 1)});
+  }
+  std::ranges::stable_sort(rows, {}, &ContestJoinRow::sign);
+  return rows;
+}
+
 // --- Acts 107 and 14
 
 std::vector<ThresholdTier> GetAct107List() {

@@ -148,6 +148,21 @@ struct LuckyBagRow {
   bool Claimable() const { return sign == 0 && charge_days >= payday; }
 };
 
+// A place of a daily contest, with the role that holds it.
+struct ContestPlace {
+  int role_index = 0;  // the place, from 1
+  int64_t count = 0;   // the least value that earns it
+  std::vector<Award> award;
+  std::optional<Value> role_info;  // {rank_num, role_name, rank_count}
+};
+// A join reward of a contest.
+struct ContestJoinRow {
+  int grade = 0;  // its position, sent with a claim
+  int64_t count = 0;
+  std::vector<Award> award;
+  int sign = 0;
+};
+
 namespace ActChargeQueries {
 
 // The entries after the first of a consumption tier list, the first's mark being `sign_2` of the data; none without
@@ -184,6 +199,17 @@ double GetChargeFanliGold(double pay);
 std::vector<ActRankRow> GetRankList(int act_id);
 // Claims of act 52 made so far.
 int GetChongZhiLQNum();
+
+// The cumulative charge rebate (act LCFL): gold charged, days on which its amount was reached, and the claim word.
+int64_t GetChargeGrade();
+int GetChargeDay();
+int64_t GetChargeCount();
+
+// The daily consumption and top-up contests (acts XFZF and CZZF): the places with their holders, the first place,
+// which holds its role only while the role's value earns it, and the join rewards, unclaimed first.
+std::vector<ContestPlace> GetContestPlaces(ACT_ID act_id);
+std::optional<ContestPlace> GetContestFirst(ACT_ID act_id);
+std::vector<ContestJoinRow> GetContestJoinRewards(ACT_ID act_id);
 
 std::vector<ThresholdTier> GetAct107List();
 RepeatCharge GetRepeatCharge();

@@ -4,8 +4,9 @@ namespace tavo {
 
 void DengluItemRender::CreateChildCallBack() {
   const Size size = GetView()->getContentSize();
-  cell_charge_list_.Create({.x = size.width / 2, .y = size.height / 2, .w = size.width, .h = size.height, .parent = GetView()},
-                           {.center = true});
+  cell_charge_list_.Create(
+      {.x = size.width / 2, .y = size.height / 2, .w = size.width, .h = size.height, .parent = GetView()},
+      {.center = true});
 }
 
 void DengluItemRender::OnFlush(const std::vector<Award>& awards) { cell_charge_list_.SetAwards(awards); }

@@ -375,6 +375,24 @@ TEST_F(Activities, GradesBagsAndSingleChargesReadTheirMarks) {
   EXPECT_THAT(ActChargeQueries::GetAutoLingquList(spent), testing::SizeIs(1));
 }
 
+TEST_F(Activities, AContestsFirstPlaceHoldsItsRoleOnlyWhileTheValueEarnsIt) {
+  TestNet net;
+  const int contest = ActNum(ACT_ID::XFZF);
+  Stage(net, {{contest, R"({act_name = 'c', config = {rankings = {{count = 5000}, {count = 1000}},
+                                                     join_award = {{count = 100}, {count = 200}, {count = 300}}}})"}});
+  net.Deliver(Data(contest, "{ranking_data = {{rank_num = 1, role_name = 'A', rank_count = 4000}}, get_tag = 4}"));
+  const std::vector<ContestPlace> places = ActChargeQueries::GetContestPlaces(ACT_ID::XFZF);
+  ASSERT_EQ(places.size(), 2u);
+  ASSERT_TRUE(places[0].role_info);
+  EXPECT_EQ((*places[0].role_info)["role_name"].AsString(), "A");
+  EXPECT_FALSE(places[1].role_info);
+  EXPECT_FALSE(ActChargeQueries::GetContestFirst(ACT_ID::XFZF)->role_info) << "4000 does not earn the first place";
+  const std::vector<ContestJoinRow> joins = ActChargeQueries::GetContestJoinRewards(ACT_ID::XFZF);
+  ASSERT_EQ(joins.size(), 3u);
+  EXPECT_EQ(joins.back().grade, 2) << "reward 2 at bit 2 is claimed";
+  EXPECT_FALSE(ActChargeQueries::GetContestFirst(ACT_ID::CZZF)) << "no configuration";
+}
+
 // --- The pages against the sandbox
 
 TEST_F(Activities, TheRepeatChargeClaimsOnceForEveryStepOfTodaysCharge) {
