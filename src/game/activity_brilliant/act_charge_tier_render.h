@@ -36,4 +36,22 @@ class ActChargeTierRender : public Render<ChargeTierRow> {
   bool can_get_reward_ = false;
 };
 
+// The four kinds, by the names that their pages know them by.
+class LeiChongRender : public ActChargeTierRender {
+ public:
+  LeiChongRender() : ActChargeTierRender(TierKind::LeiChong) {}
+};
+class LeiJiRender : public ActChargeTierRender {
+ public:
+  LeiJiRender() : ActChargeTierRender(TierKind::LeiJi) {}
+};
+class XFLeiJiRender : public ActChargeTierRender {
+ public:
+  XFLeiJiRender() : ActChargeTierRender(TierKind::XFLeiJi) {}
+};
+class XFHuiKuiRender : public ActChargeTierRender {
+ public:
+  XFHuiKuiRender() : ActChargeTierRender(TierKind::XFHuiKui) {}
+};
+
 }  // namespace tavo

@@ -41,7 +41,7 @@ ActivityBrilliantCtrl::ActivityBrilliantCtrl() {
   }
   RegisterProtocol(*this, &ActivityBrilliantCtrl::OnActivityBrilliant);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { ActivityListReq(); });
-  for (const ActTableRow& row : ActTable()) {
+  for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
     if (row.remind_name.empty() || !row.remind) continue;
     Own(RemindManager::Instance().RegisterCheckRemind(row.remind_name, row.remind));
   }
@@ -94,7 +94,7 @@ void ActivityBrilliantCtrl::SetDragonTreasurePlayBtnEnabled() {
 }
 
 void ActivityBrilliantCtrl::RoleDataChange(const AttrChange& change) {
-  for (const ActTableRow& row : ActTable()) {
+  for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
     if (std::ranges::find(row.refresh_on, change.key) != row.refresh_on.end()) RoleDataChangeReq(row.act_id);
   }
 }

@@ -66,7 +66,7 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
 
  private:
   // TODO(game/activity_brilliant): the other-power message and the GM shop's pair; the card flips' requests and
-  // results, the hunt's flying prizes and the dragon treasure's results.
+  // results, the hunt's flying prizes, the dragon treasure's results and the tip that a robbed red packet opens.
   void OnActivityBrilliant(const SCActivityBrilliant& message);
   void OnList(const SCActivityBrilliant& message);
   void OnData(const SCActivityBrilliant& message);

@@ -300,7 +300,7 @@ int ActivityBrilliantData::GetRemindNum(int act_id) {
 }
 
 int ActivityBrilliantData::GetActIdByRemindName(std::string_view name) {
-  for (const ActTableRow& row : ActTable()) {
+  for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
     if (!row.remind_name.empty() && row.remind_name == name) return row.act_id;
   }
   return 0;

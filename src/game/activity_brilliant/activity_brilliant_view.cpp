@@ -38,8 +38,9 @@ class OperationActivityRender : public Render<ActTab> {
  private:
   void OnFlush(const ActTab& tab) override {
     SetText("lbl_activity_name", tab.name);
-    SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0);
+    RefreshRemind(tab);
   }
+  void RefreshRemind(const ActTab& tab) { SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0); }
   NodePtr CreateSelectEffect() override { return nullptr; }
   // The selected frame lies over the tab's background, under its caption.
   void OnSelectChange(bool selected) override {
@@ -61,9 +62,9 @@ class OperationActivityRender : public Render<ActTab> {
 }  // namespace
 
 struct ActivityBrilliantView::Ui {
-  ListView<OperationActivityRender> tabs;
-  std::shared_ptr<XButton> tip_button;
-  Handle spare_timer;
+  ListView<OperationActivityRender> activity_list;
+  std::shared_ptr<XButton> common_tips_btn;
+  Handle update_spare_timer;
 };
 
 ActivityBrilliantView::ActivityBrilliantView(ViewNode& view_def)
@@ -91,7 +92,7 @@ ActivityBrilliantView2::ActivityBrilliantView2(ViewNode& view_def)
                                        .reselect_shows_again = false,
                                        .no_page_log = "ActivityBrilliantView2 no sub_view_class !, act_id : %d"}) {}
 
-const std::vector<ActTab>& ActivityBrilliantView::Tabs() const { return ui_->tabs.GetDataList(); }
+const std::vector<ActTab>& ActivityBrilliantView::Tabs() const { return ui_->activity_list.GetDataList(); }
 
 std::optional<ActTab> ActivityBrilliantView::ChosenTab() const {
   const auto& tabs = Tabs();
@@ -110,27 +111,36 @@ void ActivityBrilliantView::OpenCallBack() {
 }
 
 void ActivityBrilliantView::LoadCallBack() {
-  const std::string title = Format("word_brillant_activity_%d", ActivityBrilliantData::GetActViewResId(view_index_));
+  LoadCommonTopBg();
+  CreateActivityList();
+}
+
+// The title and the top painting follow the art of the window's activities, and the time left is written each second.
+void ActivityBrilliantView::LoadCommonTopBg() {
+  const int art = ActivityBrilliantData::GetActViewResId(view_index_);
+  const std::string title = Format("word_brillant_activity_%d", art);
   if (style_.framed) {
     title_img_path_ = ResPath::GetWord(title);
   } else {
     SetImage("img_title", ResPath::GetWord(title));
   }
-  SetImage("img_bg",
-           ResPath::GetBigPainting(
-               Format("brilliant_act_top_bg_%d", ActivityBrilliantData::GetActViewResId(view_index_)), false));
-  ui_->tabs.Create(Ph("ph_list_view"),
-                   {.row = Ph("ph_activity_item").record,
-                    .interval = kTabInterval,
-                    .jump = JumpDirection::Top,
-                    .zorder = kTabListLayer},
-                   [this] { return std::make_unique<OperationActivityRender>(style_.tab_selected); });
-  ui_->tabs.SetSelectCallBack([this](OperationActivityRender& tab) { OnTabChosen(tab.GetIndex()); });
-  ui_->spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(); }, 1);
+  SetImage("img_bg", ResPath::GetBigPainting(Format("brilliant_act_top_bg_%d", art), false));
+  ui_->update_spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(); }, 1);
+}
+
+void ActivityBrilliantView::CreateActivityList() {
+  ui_->activity_list.Create(Ph("ph_list_view"),
+                            {.row = Ph("ph_activity_item").record,
+                             .interval = kTabInterval,
+                             .jump = JumpDirection::Top,
+                             .zorder = kTabListLayer},
+                            [this] { return std::make_unique<OperationActivityRender>(style_.tab_selected); });
+  ui_->activity_list.SetSelectCallBack(
+      [this](OperationActivityRender& tab) { SelectActivityListCallback(tab.GetIndex()); });
 }
 
 void ActivityBrilliantView::ShowIndexCallBack(int) {
-  ui_->tabs.SetDataList(ActivityBrilliantData::GetTabbarNameList(view_index_));
+  ui_->activity_list.SetDataList(ActivityBrilliantData::GetTabbarNameList(view_index_));
   SetShown("lbl_no_activity", Tabs().empty());
   const std::optional<int> asked = std::exchange(asked_act_, std::nullopt);
   SelectActByActId(asked ? asked : sub_view_act_id_);
@@ -143,10 +153,10 @@ void ActivityBrilliantView::SelectActByActId(std::optional<int> act_id) {
   if (tabs.empty()) return;
   const auto found = act_id ? std::ranges::find(tabs, *act_id, &ActTab::act_id) : tabs.end();
   const int position = found == tabs.end() ? 0 : static_cast<int>(found - tabs.begin());
-  ui_->tabs.SelectIndex(position);
+  ui_->activity_list.SelectIndex(position);
 }
 
-void ActivityBrilliantView::OnTabChosen(int position) {
+void ActivityBrilliantView::SelectActivityListCallback(int position) {
   const auto& tabs = Tabs();
   if (position < 0 || position >= std::ssize(tabs)) return;
   chosen_tab_ = position;
@@ -196,15 +206,15 @@ void ActivityBrilliantView::FlushCommonTopView() {
   } else {
     SetText("lbl_activity_about", cfg->Description());
   }
-  if (!ui_->tip_button) {
-    ui_->tip_button = XUI::CreateButton({}, ResPath::GetCommon("part_100"));
-    GetRootNode()->addChild(ui_->tip_button, kTipButtonLayer);
-    AddName("btn_act_tip", ui_->tip_button);
-    XUI::AddClickEventListener(ui_->tip_button, [this] { OnClickActTipHandler(); });
+  if (!ui_->common_tips_btn) {
+    ui_->common_tips_btn = XUI::CreateButton({}, ResPath::GetCommon("part_100"));
+    GetRootNode()->addChild(ui_->common_tips_btn, kTipButtonLayer);
+    AddName("btn_act_tip", ui_->common_tips_btn);
+    XUI::AddClickEventListener(ui_->common_tips_btn, [this] { OnClickActTipHandler(); });
   }
   const std::optional<Vec2> place = row ? row->tips_btn_p : std::nullopt;
-  ui_->tip_button->setPosition(place.value_or(style_.tips_btn_p));
-  ui_->tip_button->setVisible((top && cfg->Tip()) || place);
+  ui_->common_tips_btn->setPosition(place.value_or(style_.tips_btn_p));
+  ui_->common_tips_btn->setVisible((top && cfg->Tip()) || place);
 }
 
 void ActivityBrilliantView::OnClickActTipHandler() {
@@ -229,15 +239,20 @@ void ActivityBrilliantView::UpdateSpareTime() {
 void ActivityBrilliantView::OnFlush(const FlushParams& params) {
   if (params.Has("tabbar")) {
     const std::optional<int> shown = sub_view_act_id_;
-    ui_->tabs.SetDataList(ActivityBrilliantData::GetTabbarNameList(view_index_));
+    ui_->activity_list.SetDataList(ActivityBrilliantData::GetTabbarNameList(view_index_));
     SetShown("lbl_no_activity", Tabs().empty());
     const auto& tabs = Tabs();
     const auto kept = shown ? std::ranges::find(tabs, *shown, &ActTab::act_id) : tabs.end();
     if (kept != tabs.end()) {
       chosen_tab_ = static_cast<int>(kept - tabs.begin());
-      ui_->tabs.ChangeToIndex(*chosen_tab_);
+      ui_->activity_list.ChangeToIndex(*chosen_tab_);
     } else if (!tabs.empty()) {
       SelectActByActId(std::nullopt);
+    } else {
+      // The last activity closed: no page is left to show.
+      for (const auto& [act_id, page] : sub_view_list_) page->SetVisible(false);
+      sub_view_act_id_.reset();
+      chosen_tab_.reset();
     }
   }
   // Each act's refresh reaches its own page; one for an act whose page is not built is for nobody.
@@ -249,11 +264,11 @@ void ActivityBrilliantView::OnFlush(const FlushParams& params) {
   for (const Value& refresh : refreshes) {
     if (ActBaseView* page = PageOf(refresh["act_id"].AsInt())) page->RefreshView(refresh);
   }
-  UpdateTabReminds();
+  UptateTabbarRemind();
 }
 
-void ActivityBrilliantView::UpdateTabReminds() {
-  for (OperationActivityRender* tab : ui_->tabs.GetAllItems()) tab->Flush();
+void ActivityBrilliantView::UptateTabbarRemind() {
+  for (OperationActivityRender* tab : ui_->activity_list.GetAllItems()) tab->Flush();
 }
 
 void ActivityBrilliantView::CloseCallBack() {

@@ -50,17 +50,19 @@ class ActivityBrilliantView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
+  void LoadCommonTopBg();
+  void CreateActivityList();
   void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushParams& params) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
 
-  void OnTabChosen(int position);
+  void SelectActivityListCallback(int position);
   void ShowPage(int act_id);
   void FlushCommonTopView();
   void UpdateSpareTime();
-  void UpdateTabReminds();
+  void UptateTabbarRemind();
 
   Style style_;
   int view_index_ = 1;

@@ -77,13 +77,13 @@ std::vector<ActTableRow> MakeTable() {
 
 }  // namespace
 
-const std::vector<ActTableRow>& ActTable() {
+const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG() {
   static const std::vector<ActTableRow> table = MakeTable();
   return table;
 }
 
 const ActTableRow* FindActRow(int act_id) {
-  const auto& table = ActTable();
+  const auto& table = OPER_ACT_CLIENT_CFG();
   const auto found = std::ranges::find(table, act_id, &ActTableRow::act_id);
   return found == table.end() ? nullptr : &*found;
 }

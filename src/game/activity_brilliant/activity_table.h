@@ -36,7 +36,7 @@ struct ActTableRow {
   std::vector<std::string> result_fields;
 };
 
-const std::vector<ActTableRow>& ActTable();
+const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG();
 // Null for an act without a row.
 const ActTableRow* FindActRow(int act_id);
 // The layout file of an act's page: its row's, else by the act's number.

@@ -41,9 +41,13 @@ void Act_14_View::InitView() {
 
 // Every press counts: the server refuses what is not due.
 void Act_14_View::AddActCommonClickEventListener() {
-  OnClick("btn_chagre", [] { ViewDef("ZsVip#Recharge").Open(); });
-  OnClick("btn_charge_lingqu", [] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CFCZ); });
+  OnClick("btn_chagre", &OnClickActChargeHandler);
+  OnClick("btn_charge_lingqu", &OnClickActChargeRewardHandler);
 }
+
+void Act_14_View::OnClickActChargeHandler() { ViewDef("ZsVip#Recharge").Open(); }
+
+void Act_14_View::OnClickActChargeRewardHandler() { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CFCZ); }
 
 void Act_14_View::RefreshView(const Value&) {
   if (!GetActCfg()) return;

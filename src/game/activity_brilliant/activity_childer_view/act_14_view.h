@@ -16,6 +16,8 @@ class Act_14_View : public ActBaseView {
   void InitView() override;
   void AddActCommonClickEventListener() override;
   void RefreshView(const Value& params) override;
+  static void OnClickActChargeHandler();
+  static void OnClickActChargeRewardHandler();
 
   std::unique_ptr<Ui> ui_;
 };
