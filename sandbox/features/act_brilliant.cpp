@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "config/activity_samples_cfg.h"
+#include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/calendar.h"
 #include "sandbox/recharge.h"
@@ -176,6 +177,13 @@ void SendActivityResult(Role& role, int act_id, int result, int activity_index, 
 void InstallActBrilliant(GameServer& server) {
   server.On<CSSendActivityBrillantReq>(
       [&server](Role& role, const CSSendActivityBrillantReq& request) { Answer(server, role, request); });
+  // The powers that the competitions rank are counted by features of their own; none has any yet.
+  server.OnRoleEntered([](Role& role) { role.Send(SCOtherPower{}); });
+  // The GM shop's data: the role holds no GM level and has bought nothing, and there is nothing to buy.
+  server.On<CSGmShopReq>([](Role& role, const CSGmShopReq& request) {
+    if (request.gm_type == 1) return role.Send(SCGmShopData{});
+    Log("[sandbox] the GM shop has no goods {}", request.gm_id);
+  });
   // A charge changes the records that count it.
   OnCharged(server, [&server](Role& role) {
     const auto& records = server.State<Activities>().records;

@@ -40,6 +40,8 @@ ActivityBrilliantCtrl::ActivityBrilliantCtrl() {
     for (size_t i = 1; i < tabs.size(); ++i) links_.back()->AddViewDef(*tabs[i]);
   }
   RegisterProtocol(*this, &ActivityBrilliantCtrl::OnActivityBrilliant);
+  RegisterProtocol(data_, &ActivityBrilliantData::SetOtherPower);
+  RegisterProtocol(data_, &ActivityBrilliantData::GetBuyNumData);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { ActivityListReq(); });
   for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
     if (row.remind_name.empty() || !row.remind) continue;
@@ -87,6 +89,10 @@ void ActivityBrilliantCtrl::SentTurnBrandReq(int position) { SendFlipCard(1, pos
 // TODO(game/activity_brilliant): and forget the local layout of the cards.
 void ActivityBrilliantCtrl::EndCurBrand() { SendFlipCard(2); }
 void ActivityBrilliantCtrl::SendTurnRecordReq() { SendFlipCard(3); }
+
+void ActivityBrilliantCtrl::ActivityGmShop(int gm_type, int gm_id) {
+  Send(CSGmShopReq{.gm_type = gm_type, .gm_id = gm_type == 2 ? gm_id : 0});
+}
 
 void ActivityBrilliantCtrl::SetDragonTreasurePlayBtnEnabled() {
   const int act_id = ActNum(ACT_ID::LZMB);

@@ -54,6 +54,8 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   static void SentTurnBrandReq(int position);
   static void EndCurBrand();
   static void SendTurnRecordReq();
+  // The GM shop: 1 asks its data, 2 buys the goods `gm_id`.
+  static void ActivityGmShop(int gm_type, int gm_id = 0);
   // The dragon treasure's reels have stopped: its page enables its play button again.
   static void SetDragonTreasurePlayBtnEnabled();
 
@@ -65,8 +67,8 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   static double GetCutDownTime();
 
  private:
-  // TODO(game/activity_brilliant): the other-power message and the GM shop's pair; the card flips' requests and
-  // results, the hunt's flying prizes, the dragon treasure's results and the tip that a robbed red packet opens.
+  // TODO(game/activity_brilliant): the card flips' layout and records, the hunt's flying prizes, the dragon treasure's
+  // results and the tip that a robbed red packet opens.
   void OnActivityBrilliant(const SCActivityBrilliant& message);
   void OnList(const SCActivityBrilliant& message);
   void OnData(const SCActivityBrilliant& message);

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/server_table.h"
 #include "base/text.h"
+#include "config/client_global_cfg.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_table.h"
 #include "game/common/game_cond_mgr.h"
@@ -17,6 +18,7 @@
 #include "game/common/view_def.h"
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
 
 namespace tavo {
 namespace {
@@ -177,6 +179,38 @@ bool ActivityBrilliantData::SetActivityData(const SCActivityBrilliant& message) 
   act_priority_[message.act_id] = cfg->second->act_priority;
   DispatchEvent(ACT_DATA_CHANGE, message.act_id);
   return true;
+}
+
+void ActivityBrilliantData::SetOtherPower(const SCOtherPower& message) {
+  const auto recount = [](ACT_ID act_id) {
+    if (const auto name = GetActRemindName(act_id)) RecountRemind(*name);
+  };
+  if (rexue_power_ != message.rexue_power) recount(ACT_ID::RXJJ);
+  if (guard_equip_power_ != message.guard_equip_power) recount(ACT_ID::SHJJ);
+  rexue_power_ = message.rexue_power;
+  guard_equip_power_ = message.guard_equip_power;
+}
+
+void ActivityBrilliantData::GetBuyNumData(const SCGmShopData& message) {
+  gm_lv_ = message.gm_lv;
+  gm_bought_.clear();
+  for (const GmShopBought& goods : message.shop_data) gm_bought_[goods.good_id] = goods.count;
+  DispatchEvent(GM_SHOP_BUY_CHANGE);
+}
+
+int64_t ActivityBrilliantData::GetOtherPower(int act_id) {
+  const ActivityBrilliantData* data = Find();
+  if (!data || !ConfigManager::Find()) return 0;
+  const int64_t rate = Config(CLIENT_GAME_GLOBAL_CFG).power_rate;
+  if (act_id == ActNum(ACT_ID::RXJJ)) return data->rexue_power_.value_or(0) * rate;
+  if (act_id == ActNum(ACT_ID::SHJJ)) return data->guard_equip_power_.value_or(0) * rate;
+  return 0;
+}
+
+int ActivityBrilliantData::GetGmShopBought(int good_id) {
+  if (!Find()) return 0;
+  const auto found = Find()->gm_bought_.find(good_id);
+  return found == Find()->gm_bought_.end() ? 0 : found->second;
 }
 
 // --- The open list

@@ -12,6 +12,7 @@
 #include "base/value.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/common/base_data.h"
+#include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 
 namespace tavo {
@@ -69,6 +70,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
  public:
   // The first-charge activity came into or left the open list.
   static constexpr Event<bool> First_Charge_Change{"first_charge_change"};
+  // The GM shop's bought counts changed.
+  static constexpr Event<> GM_SHOP_BUY_CHANGE{"GM_SHOP_BUY_CHANGE"};
   // An activity's data was stored; its act id.
   static constexpr Event<int> ACT_DATA_CHANGE{"act_data_change"};
 
@@ -91,6 +94,10 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // Dropped, quietly, for an activity without configuration; a text that does not parse is logged and dropped.
   bool SetActivityData(const SCActivityBrilliant& message);
   void SetCanRobNum(int count) { red_num_ = count; }
+  // Recounts the reminders of the competitions whose power changed.
+  void SetOtherPower(const SCOtherPower& message);
+  // The GM shop's level and bought goods.
+  void GetBuyNumData(const SCGmShopData& message);
 
   // --- The open list.
 
@@ -120,6 +127,12 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // Gold charged today.
   static int64_t GetTodayRecharge();
   static int GetRobNum() { return Find() ? Find()->red_num_ : 0; }
+  // The dominator's power for RXJJ and the guard equipment's for SHJJ, times the power rate; 0 for any other act and
+  // before the server has told them.
+  static int64_t GetOtherPower(int act_id);
+  static int GetGmLevel() { return Find() ? Find()->gm_lv_ : 0; }
+  // How many of the GM shop's goods the player has bought.
+  static int GetGmShopBought(int good_id);
 
   // --- Tabs, windows and icons.
 
@@ -173,6 +186,10 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   std::map<int, int> act_priority_;
   std::map<int, std::pair<int, int>> res_id_;  // window → art and the priority of the activity that named it
   int red_num_ = 0;
+  std::optional<int64_t> rexue_power_;
+  std::optional<int64_t> guard_equip_power_;
+  int gm_lv_ = 0;
+  std::map<int, int> gm_bought_;
 };
 
 }  // namespace tavo

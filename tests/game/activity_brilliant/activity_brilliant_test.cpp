@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
+#include "config/client_global_cfg.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_charge_tier_render.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
@@ -9,6 +10,7 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
@@ -210,6 +212,27 @@ TEST_F(Activities, ClosingAModuleCleansUpEachActAndEndsTheRedPacketPoll) {
   Stage(net, {{fhb, "{act_name = '红包'}"}});
   net.Deliver(Data(fhb, "{surplus_times = 1, cooling_time = 0}"));
   EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 1);
+}
+
+TEST_F(Activities, OtherPowersAndTheGmShopsCountsAreKept) {
+  EXPECT_EQ(ActivityBrilliantData::GetOtherPower(ActNum(ACT_ID::RXJJ)), 0);
+  TestNet net;
+  net.Deliver(SCOtherPower{.rexue_power = 12, .guard_equip_power = 7});
+  const int64_t rate = Config(CLIENT_GAME_GLOBAL_CFG).power_rate;
+  EXPECT_EQ(ActivityBrilliantData::GetOtherPower(ActNum(ACT_ID::RXJJ)), 12 * rate);
+  EXPECT_EQ(ActivityBrilliantData::GetOtherPower(ActNum(ACT_ID::SHJJ)), 7 * rate);
+  EXPECT_EQ(ActivityBrilliantData::GetOtherPower(14), 0);
+
+  ActivityBrilliantCtrl::ActivityGmShop(1, 5);
+  ActivityBrilliantCtrl::ActivityGmShop(2, 5);
+  const auto asked = net.Take<CSGmShopReq>();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].gm_id, 0) << "the goods go only with a purchase";
+  EXPECT_EQ(asked[1].gm_id, 5);
+  net.Deliver(SCGmShopData{.gm_lv = 3, .shop_data = {{5, 2}}});
+  EXPECT_EQ(ActivityBrilliantData::GetGmLevel(), 3);
+  EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(5), 2);
+  EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(6), 0);
 }
 
 // --- The queries
