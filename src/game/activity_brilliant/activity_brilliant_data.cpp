@@ -8,6 +8,7 @@
 #include "base/server_table.h"
 #include "base/text.h"
 #include "config/client_global_cfg.h"
+#include "config/scene_rules_cfg.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_table.h"
 #include "game/common/game_cond_mgr.h"
@@ -17,6 +18,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/other/other_data.h"
+#include "game/shop/shop_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 
@@ -355,6 +357,25 @@ std::vector<ActRecord> ActivityBrilliantData::ParseRewardRecord(std::string_view
   }
   std::ranges::reverse(records);
   return records;
+}
+
+std::vector<ActivityBrilliantData::RewardRecord> ActivityBrilliantData::GetRewardList(std::string_view text) {
+  std::vector<RewardRecord> records;
+  for (const ActRecord& record : ParseRewardRecord(text)) {
+    records.push_back({record.Field(0), std::atoi(record.Field(1).c_str()), std::atoll(record.Field(2).c_str())});
+  }
+  return records;
+}
+
+std::string ActivityBrilliantData::GetMoneyTypeIcon(MoneyType type) { return ShopData::GetMoneyTypeIcon(type); }
+
+std::optional<int> ActivityBrilliantData::GetNpcQuicklyTransportId(int npc_id) {
+  if (!ConfigManager::Find()) return std::nullopt;
+  const auto points = FindConfig(ChuansongPoint);
+  if (!points) return std::nullopt;
+  const auto found = std::ranges::find(*points, npc_id, &TeleportPoint::ncpid);
+  if (found == points->end()) return std::nullopt;
+  return found->id;
 }
 
 std::vector<std::pair<int, int>> ActivityBrilliantData::GetIsRewIndex(int act_id) {

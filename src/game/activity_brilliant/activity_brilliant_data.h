@@ -10,6 +10,7 @@
 
 #include "base/singleton.h"
 #include "base/value.h"
+#include "config/award.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/common/base_data.h"
 #include "protocolcommon/protocol/protocol_139_gm_shop.h"
@@ -165,6 +166,17 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static int FlagOf(const Value& flags, int k);
   // Record texts: entries joined by ";", fields by "#", the last one first.
   static std::vector<ActRecord> ParseRewardRecord(std::string_view text);
+  // A record text as {name, index, num}, the last entry first.
+  struct RewardRecord {
+    std::string name;
+    int index = 0;
+    int64_t num = 0;
+  };
+  static std::vector<RewardRecord> GetRewardList(std::string_view text);
+  // The icon of the item that stands for a money.
+  static std::string GetMoneyTypeIcon(MoneyType type);
+  // The teleport point beside an NPC; none when no point is.
+  static std::optional<int> GetNpcQuicklyTransportId(int npc_id);
   // The first eight claim flags of the act's `sign`, {index, state}; none while the act has no `sign`.
   static std::vector<std::pair<int, int>> GetIsRewIndex(int act_id);
 

@@ -235,6 +235,17 @@ TEST_F(Activities, OtherPowersAndTheGmShopsCountsAreKept) {
   EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(6), 0);
 }
 
+TEST(ActivityRecords, RecordTextsComeNewestFirst) {
+  const auto records = ActivityBrilliantData::GetRewardList("A#1#2;B#3#4;");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].name, "B");
+  EXPECT_EQ(records[0].index, 3);
+  EXPECT_EQ(records[0].num, 4);
+  EXPECT_EQ(records[1].name, "A");
+  EXPECT_TRUE(ActivityBrilliantData::GetRewardList("").empty());
+  EXPECT_EQ(ActivityBrilliantData::ParseRewardRecord("x")[0].Field(3), "") << "a missing field is empty";
+}
+
 // --- The queries
 
 TEST_F(Activities, ConsecutiveChargeTiersCountTheDayByTheServerAndEachBoxKeepsItsTiersState) {
