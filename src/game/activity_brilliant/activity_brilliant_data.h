@@ -13,6 +13,7 @@
 #include "config/award.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/common/base_data.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 
@@ -26,10 +27,6 @@ inline constexpr char IsActBabelTowerOpen[] = "IsActBabelTowerOpen";
 inline constexpr char IsLimitChargeOpen[] = "IsLimitChargeOpen";
 inline constexpr char IsChargeFLOpen[] = "IsChargeFLOpen";
 }  // namespace GameCondType
-
-namespace MainUIEventType {
-inline constexpr Event<> UPDATE_BRILLIANT_ICON{"update_brilliant_icon"};
-}  // namespace MainUIEventType
 
 // The record that the server sends of an activity. `config` is the activity's own part, whose shape differs by
 // activity; its queries read it into their own structs.

@@ -12,6 +12,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/widgets/cell_list.h"
+#include "gameui/xui.h"
 
 namespace tavo {
 namespace {
@@ -41,8 +42,8 @@ void Act_14_View::InitView() {
 
 // Every press counts: the server refuses what is not due.
 void Act_14_View::AddActCommonClickEventListener() {
-  OnClick("btn_chagre", &OnClickActChargeHandler);
-  OnClick("btn_charge_lingqu", &OnClickActChargeRewardHandler);
+  XUI::AddClickEventListener(Get<Widget>("btn_chagre"), &OnClickActChargeHandler, {}, 0);
+  XUI::AddClickEventListener(Get<Widget>("btn_charge_lingqu"), &OnClickActChargeRewardHandler, {}, 0);
 }
 
 void Act_14_View::OnClickActChargeHandler() { ViewDef("ZsVip#Recharge").Open(); }
