@@ -1,6 +1,6 @@
 // The operational activities on the sandbox: which are open, each one's configuration and a role's data, written in
-// the brace notation that the client reads. GM lines open and close them; a feature file gives an activity its own
-// configuration and operations:
+// the brace notation that the client reads. The samples of data/ open by the server's calendar, GM lines open and
+// close any; a file of pages gives an activity its record, made from the role's counters, and its operations:
 //
 //   SetActivityConfig(server, 103, Value::Object({{"act_name", "每日首充"}, ...}));
 //   OnActivityOperation(server, 103, [](Role& role, const CSSendActivityBrillantReq& request) { ... });
@@ -19,8 +19,15 @@ namespace tavo::sandbox {
 
 // Members given here replace those of the sample record, which has a name, a week from today and window 1.
 void SetActivityConfig(GameServer& server, int act_id, Value config);
-// What the role's next data request of the activity gets.
+// The configuration record as it is sent: the sample's, the table's and those given above.
+Value ActivityConfig(GameServer& server, int act_id);
+// What the role's next data request of the activity gets, where no record is made for it.
 Value& ActivityData(Role& role, int act_id);
+// Makes the role's record of an activity from its counters, each time it is asked for.
+using ActivityRecord = std::function<Value(Role&)>;
+void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make);
+// Sends the role its record of the activity, as a data request would.
+void SendActivityRecord(GameServer& server, Role& role, int act_id);
 
 // Answers the operations (requests of type 4) of one activity; without one, every operation is refused.
 using ActivityOperation = std::function<void(Role&, const CSSendActivityBrillantReq&)>;

@@ -65,6 +65,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Dungeons);
   FEATURE(Activities);
   FEATURE(ActBrilliant);
+  FEATURE(ActChargePages);
   FEATURE(Mining);
   FEATURE(CrossArena);
   FEATURE(Society);

@@ -38,6 +38,9 @@ struct RoleCharges {
 using OfferHook = std::function<void(Role&, const RechargeType&, double amount)>;
 void OnRecharge(GameServer& server, OfferHook give);
 
+// Hears every charge, paid or by a GM line, after the charge sums went out.
+void OnCharged(GameServer& server, std::function<void(Role&)> tell);
+
 // Gold for one money unit, by the packaged price list.
 double GoldPerMoney(GameServer& server);
 

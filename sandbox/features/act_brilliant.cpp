@@ -1,66 +1,81 @@
-// The open list of the operational activities, their configurations, data and operations.
+// The open list of the operational activities, their configurations, data and operations. The samples of the
+// activity table open by the server's calendar; GM lines open and close any activity.
 #include "sandbox/act_brilliant.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "config/activity_samples_cfg.h"
+#include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
+#include "sandbox/calendar.h"
+#include "sandbox/recharge.h"
 
 namespace tavo::sandbox {
 namespace {
 
-constexpr int64_t kWeek = 7 * 86400;
+constexpr int64_t kDay = 86400;
+constexpr int64_t kWeek = 7 * kDay;
 
 struct Activities {
-  std::vector<ActivityEntry> open;
+  std::vector<ActivityEntry> opened;  // by GM lines
+  std::set<int> closed;               // by GM lines, samples among them
   std::map<int, Value> configs;
   std::map<int, ActivityOperation> operations;
+  std::map<int, ActivityRecord> records;
 };
 
 struct RoleActivities {
   std::map<int, Value> data;
 };
 
-const ActivityEntry* FindOpen(GameServer& server, int act_id) {
-  const auto& open = server.State<Activities>().open;
-  const auto found = std::ranges::find(open, act_id, &ActivityEntry::act_id);
-  return found == open.end() ? nullptr : &*found;
+const std::vector<ActivitySample>& Samples(GameServer& server) { return server.Tables().Keep(ActivitySamples); }
+
+const ActivitySample* SampleOf(GameServer& server, int act_id) {
+  const auto& samples = Samples(server);
+  const auto found = std::ranges::find(samples, act_id, &ActivitySample::act_id);
+  return found == samples.end() ? nullptr : &*found;
 }
 
-Value ConfigOf(GameServer& server, const ActivityEntry& entry) {
-  const int64_t today = DayStart(server.UnixTime());
-  Value config = Value::Object({{"act_id", entry.act_id},
-                                {"cmd_id", entry.cmd_id},
-                                {"act_name", "精彩活动"},
-                                {"act_priority", 0},
-                                {"act_desc", "活动期间参与即可领取丰厚奖励。#每日零点刷新。"},
-                                {"beg_time", today},
-                                {"end_time", today + kWeek},
-                                {"pkg_type", 1},
-                                {"pkg_bg", 1},
-                                {"config", Value::Object()}});
-  const auto given = server.State<Activities>().configs.find(entry.act_id);
-  if (given != server.State<Activities>().configs.end()) {
-    for (const auto& [key, value] : given->second.Members()) config.Set(key, value);
+bool RunsToday(GameServer& server, const ActivitySample& sample) {
+  const int day = OpenDay(server);
+  return sample.open_day <= day && day < sample.open_day + sample.days;
+}
+
+// The samples that the calendar runs today, then those that GM lines opened, less those that they closed.
+std::vector<ActivityEntry> OpenList(GameServer& server) {
+  const Activities& state = server.State<Activities>();
+  std::vector<ActivityEntry> open;
+  for (const ActivitySample& sample : Samples(server)) {
+    if (RunsToday(server, sample) && !state.closed.contains(sample.act_id)) {
+      open.push_back({sample.act_id, sample.cmd_id});
+    }
   }
-  return config;
+  for (const ActivityEntry& entry : state.opened) {
+    if (std::ranges::find(open, entry) == open.end()) open.push_back(entry);
+  }
+  return open;
+}
+
+const std::optional<ActivityEntry> FindOpen(GameServer& server, int act_id) {
+  const std::vector<ActivityEntry> open = OpenList(server);
+  const auto found = std::ranges::find(open, act_id, &ActivityEntry::act_id);
+  if (found == open.end()) return std::nullopt;
+  return *found;
 }
 
 void Answer(GameServer& server, Role& role, const CSSendActivityBrillantReq& request) {
-  const ActivityEntry* open = request.type == 1 ? nullptr : FindOpen(server, request.act_id);
+  const std::optional<ActivityEntry> open = request.type == 1 ? std::nullopt : FindOpen(server, request.act_id);
   if (request.type != 1 && !open) return Log("[sandbox] activity {} is not open", request.act_id);
   switch (request.type) {
-    case 1: return role.Send(SCActivityBrilliant{.type = 1, .can_list = server.State<Activities>().open});
+    case 1: return role.Send(SCActivityBrilliant{.type = 1, .can_list = OpenList(server)});
     case 2:
-      return role.Send(
-          SCActivityBrilliant{.type = 2, .act_id = open->act_id, .act_cfg = ConfigOf(server, *open).ToTable()});
-    case 3: {
-      const Value& data = ActivityData(role, open->act_id);
       return role.Send(SCActivityBrilliant{
-          .type = 3, .act_id = open->act_id, .act_data = (data.IsNull() ? Value::Object() : data).ToTable()});
-    }
+          .type = 2, .act_id = open->act_id, .act_cfg = ActivityConfig(server, open->act_id).ToTable()});
+    case 3: return SendActivityRecord(server, role, open->act_id);
     case 4: {
       const auto& operations = server.State<Activities>().operations;
       const auto found = operations.find(open->act_id);
@@ -72,16 +87,25 @@ void Answer(GameServer& server, Role& role, const CSSendActivityBrillantReq& req
 }
 
 void Open(GameServer& server, const ActivityEntry& entry) {
-  auto& open = server.State<Activities>().open;
-  if (std::ranges::find(open, entry) == open.end()) open.push_back(entry);
+  Activities& state = server.State<Activities>();
+  state.closed.erase(entry.act_id);
+  const std::vector<ActivityEntry> open = OpenList(server);
+  if (std::ranges::find(open, entry) == open.end()) state.opened.push_back(entry);
   server.Broadcast(SCActivityBrilliant{.type = 5, .act_id = entry.act_id, .cmd_id = entry.cmd_id});
 }
 
 void Close(GameServer& server, const ActivityEntry& entry) {
-  auto& open = server.State<Activities>().open;
-  const size_t closed = std::erase_if(open, [&](const ActivityEntry& listed) {
+  Activities& state = server.State<Activities>();
+  const auto closes = [&entry](const ActivityEntry& listed) {
     return listed.cmd_id == entry.cmd_id && (entry.act_id == 0 || listed.act_id == entry.act_id);
-  });
+  };
+  size_t closed = 0;
+  for (const ActivityEntry& listed : OpenList(server)) {
+    if (!closes(listed)) continue;
+    state.closed.insert(listed.act_id);
+    ++closed;
+  }
+  std::erase_if(state.opened, closes);
   if (closed == 0) return Log("[sandbox] no open activity {} of module {}", entry.act_id, entry.cmd_id);
   server.Broadcast(SCActivityBrilliant{.type = 6, .act_id = entry.act_id, .cmd_id = entry.cmd_id});
 }
@@ -96,7 +120,47 @@ void SetActivityConfig(GameServer& server, int act_id, Value config) {
   server.State<Activities>().configs[act_id] = std::move(config);
 }
 
+// A sample runs from the start of its opening day; any other activity from today for a week.
+Value ActivityConfig(GameServer& server, int act_id) {
+  const ActivitySample* sample = SampleOf(server, act_id);
+  const std::optional<ActivityEntry> open = FindOpen(server, act_id);
+  const int64_t today = DayStart(server.UnixTime());
+  const int64_t begins = sample ? today - (OpenDay(server) - sample->open_day) * kDay : today;
+  Value config = Value::Object({{"act_id", act_id},
+                                {"cmd_id", open     ? open->cmd_id
+                                           : sample ? sample->cmd_id
+                                                    : 1},
+                                {"act_name", "精彩活动"},
+                                {"act_priority", 0},
+                                {"act_desc", "活动期间参与即可领取丰厚奖励。#每日零点刷新。"},
+                                {"beg_time", begins},
+                                {"end_time", sample ? begins + sample->days * kDay : today + kWeek},
+                                {"pkg_type", 1},
+                                {"pkg_bg", 1},
+                                {"config", Value::Object()}});
+  if (sample) {
+    for (const auto& [key, value] : sample->record.Members()) config.Set(key, value);
+  }
+  const auto given = server.State<Activities>().configs.find(act_id);
+  if (given != server.State<Activities>().configs.end()) {
+    for (const auto& [key, value] : given->second.Members()) config.Set(key, value);
+  }
+  return config;
+}
+
 Value& ActivityData(Role& role, int act_id) { return role.State<RoleActivities>().data[act_id]; }
+
+void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make) {
+  server.State<Activities>().records[act_id] = std::move(make);
+}
+
+void SendActivityRecord(GameServer& server, Role& role, int act_id) {
+  const auto& records = server.State<Activities>().records;
+  const auto made = records.find(act_id);
+  const Value data = made != records.end() ? made->second(role) : ActivityData(role, act_id);
+  role.Send(
+      SCActivityBrilliant{.type = 3, .act_id = act_id, .act_data = (data.IsNull() ? Value::Object() : data).ToTable()});
+}
 
 void OnActivityOperation(GameServer& server, int act_id, ActivityOperation operate) {
   server.State<Activities>().operations[act_id] = std::move(operate);
@@ -113,6 +177,20 @@ void SendActivityResult(Role& role, int act_id, int result, int activity_index, 
 void InstallActBrilliant(GameServer& server) {
   server.On<CSSendActivityBrillantReq>(
       [&server](Role& role, const CSSendActivityBrillantReq& request) { Answer(server, role, request); });
+  // The powers that the competitions rank are counted by features of their own; none has any yet.
+  server.OnRoleEntered([](Role& role) { role.Send(SCOtherPower{}); });
+  // The GM shop's data: the role holds no GM level and has bought nothing, and there is nothing to buy.
+  server.On<CSGmShopReq>([](Role& role, const CSGmShopReq& request) {
+    if (request.gm_type == 1) return role.Send(SCGmShopData{});
+    Log("[sandbox] the GM shop has no goods {}", request.gm_id);
+  });
+  // A charge changes the records that count it.
+  OnCharged(server, [&server](Role& role) {
+    const auto& records = server.State<Activities>().records;
+    for (const ActivityEntry& entry : OpenList(server)) {
+      if (records.contains(entry.act_id)) SendActivityRecord(server, role, entry.act_id);
+    }
+  });
   server.Gm("actopen ACT_ID [CMD_ID]", [&server](Role&, const GmArgs& args) {
     if (args.Int(0) <= 0) return Log("[sandbox] no activity \"{}\"", args.Text(0));
     Open(server, EntryOf(args));

@@ -20,6 +20,7 @@ using enum OBJ_ATTR;
 
 struct Offers {
   std::vector<OfferHook> hooks;
+  std::vector<std::function<void(Role&)>> charged;
 };
 
 // Whether the double rebate is on, for everyone.
@@ -122,6 +123,10 @@ std::optional<RechargeType> RechargeType::Read(std::string_view text) {
 
 void OnRecharge(GameServer& server, OfferHook give) { server.State<Offers>().hooks.push_back(std::move(give)); }
 
+void OnCharged(GameServer& server, std::function<void(Role&)> tell) {
+  server.State<Offers>().charged.push_back(std::move(tell));
+}
+
 double GoldPerMoney(GameServer& server) {
   const auto& rows = server.Tables().Keep(kRechargeAuto).recharge_list;
   return rows.empty() || rows[0].money <= 0 ? 100 : static_cast<double>(rows[0].gold) / rows[0].money;
@@ -136,6 +141,7 @@ void Charge(GameServer& server, Role& role, int64_t gold) {
   auto& charges = role.State<RoleCharges>();
   if (!charges.first_charge_time) charges.first_charge_time = server.UnixTime();
   role.Send(sums);
+  for (const auto& tell : server.State<Offers>().charged) tell(role);
 }
 
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type) {

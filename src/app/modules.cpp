@@ -10,7 +10,7 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
-#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/affinage/affinage_ctrl.h"
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
@@ -209,7 +209,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActivityCtrl>,
     Make<FubenCtrl>,
     Make<DungeonData>,
-    Make<ActivityBrilliantData>,
+    Make<ActivityBrilliantCtrl>,
     Make<GodFurnaceData>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookData>,

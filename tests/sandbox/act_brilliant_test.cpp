@@ -31,7 +31,9 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
 
   got = Ask({.type = 1});
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_THAT(got[0].can_list, ElementsAre(ActivityEntry{103, 7}, ActivityEntry{104, 7}, ActivityEntry{20, 1}));
+  // The samples that the calendar opens come first.
+  EXPECT_THAT(got[0].can_list, ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{103, 7},
+                                           ActivityEntry{104, 7}, ActivityEntry{20, 1}));
 
   SetActivityConfig(server, 103, Value::Object({{"act_name", "每日首充"}, {"pkg_type", 11}}));
   got = Ask({.type = 2, .cmd_id = 7, .act_id = 103});
@@ -53,7 +55,8 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].type, 6);
   EXPECT_EQ(got[0].act_id, 0);
-  EXPECT_THAT(Ask({.type = 1})[0].can_list, ElementsAre(ActivityEntry{20, 1}));
+  EXPECT_THAT(Ask({.type = 1})[0].can_list,
+              ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{20, 1}));
   LogCapture log;
   EXPECT_THAT(Ask({.type = 2, .act_id = 103}), IsEmpty());
   EXPECT_TRUE(log.Contains("activity 103 is not open"));

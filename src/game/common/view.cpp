@@ -47,6 +47,12 @@ const Value& FlushParams::operator[](std::string_view key) const {
   return found != by_key.end() ? found->second : none;
 }
 
+const std::vector<Value>& FlushParams::Queued(std::string_view key) const {
+  static const std::vector<Value> none;
+  const auto found = queued.find(key);
+  return found != queued.end() ? found->second : none;
+}
+
 // Everything that a release drops.
 struct View::Build {
   struct Entry {
@@ -396,6 +402,11 @@ void View::BindRedDot(std::string_view node_name, const std::string& remind_name
 // --- Refreshing
 
 void View::Flush(int index) { Flush(index, "all"); }
+
+void View::FlushEach(int index, const std::string& key, const Value& params) {
+  flush_param_t_[index].queued[key].push_back(params);
+  Flush(index, key, params);
+}
 
 void View::Flush(int index, const std::string& key, const Value& params) {
   Value& waiting = flush_param_t_[index].by_key[key];

@@ -36,9 +36,13 @@ struct LayoutEntry {
 struct FlushParams {
   int index = 0;
   std::map<std::string, Value, std::less<>> by_key;  // a plain Flush() leaves "all"
+  // What FlushEach queued under a key, each request apart and in order. Its keys are in `by_key` too.
+  std::map<std::string, std::vector<Value>, std::less<>> queued;
 
   bool Has(std::string_view key) const { return by_key.contains(key); }
   const Value& operator[](std::string_view key) const;
+  // Empty for a key that nothing queued.
+  const std::vector<Value>& Queued(std::string_view key) const;
 };
 
 // The answer to the tutorial's question for a node.
@@ -73,6 +77,9 @@ class View : public Listener, public UiNodes, public EventProtocol {
   // of `params` are merged with those already waiting under `key`.
   void Flush(int index = 0);
   void Flush(int index, const std::string& key, const Value& params = {});
+  // As Flush, but `params` stay apart from those of other requests of the frame, so that refreshes that each name
+  // their own target (an activity's page) all arrive. They are also merged into `by_key` as Flush does.
+  void FlushEach(int index, const std::string& key, const Value& params);
 
   bool IsOpen() const { return is_popup_; }
   // It has a root, and no build is under way.

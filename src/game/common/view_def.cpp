@@ -36,6 +36,10 @@ void ViewNode::Flush(int index, const std::string& key, const Value& params) {
   if (view_obj) view_obj->Flush(index, key, params);
 }
 
+void ViewNode::FlushEach(int index, const std::string& key, const Value& params) {
+  if (view_obj) view_obj->FlushEach(index, key, params);
+}
+
 bool ViewNode::CanOpen() const { return v_open_cond.empty() || GameCondMgr::Instance().GetValue(v_open_cond); }
 
 bool ViewNode::CanShow() const {

@@ -59,6 +59,7 @@ struct ViewNode : ViewRecord {
   void Close();
   void Flush(int index = 0);
   void Flush(int index, const std::string& key, const Value& params);
+  void FlushEach(int index, const std::string& key, const Value& params);
 
   bool IsOpen() const { return open; }
   bool CanOpen() const;

@@ -42,6 +42,13 @@ struct SCActivityBrilliant : Protocol<SCActivityBrilliant, 221, 1> {
   }
 };
 
+// Two powers that other features count and the growth competitions rank: the dominator's and the guard equipment's.
+struct SCOtherPower : Protocol<SCOtherPower, 221, 2> {
+  int64_t rexue_power = 0;
+  int64_t guard_equip_power = 0;
+  void Fields(auto& wire) { wire(U32(rexue_power), U32(guard_equip_power)); }
+};
+
 // The fields that a sender does not name keep their defaults.
 struct CSSendActivityBrillantReq : Protocol<CSSendActivityBrillantReq, 221, 1> {
   int type = 0;  // 1 the open list, 2 a configuration, 3 data, 4 an operation

@@ -87,6 +87,30 @@ TEST_F(ViewTest, FlushesMergeAndWaitForAnOpenView) {
   EXPECT_EQ(view.flushed["row"].ToJson(), R"({"a":2,"b":3})");
 }
 
+// Refreshes that name their own target stay apart, in order, while the merged form still sees the last.
+TEST_F(ViewTest, QueuedFlushesOfOneFrameArriveEachApart) {
+  Probe<BaseView> view(kTwoPages);
+  view.is_async_load_ = false;
+  view.Open(1);
+  Frame();
+  view.TakeJournal();
+  view.FlushEach(0, "page", Value::Object({{"act", 14}}));
+  view.FlushEach(0, "page", Value::Object({{"act", 107}, {"result", 3}}));
+  view.Flush(0, "other");
+  Wait(0.1);
+  EXPECT_EQ(view.TakeJournal(), "flush0");
+  const std::vector<Value>& each = view.flushed.Queued("page");
+  ASSERT_EQ(each.size(), 2u);
+  EXPECT_EQ(each[0].ToJson(), R"({"act":14})");
+  EXPECT_EQ(each[1].ToJson(), R"({"act":107,"result":3})");
+  EXPECT_EQ(view.flushed["page"].ToJson(), R"({"act":107,"result":3})");
+  EXPECT_TRUE(view.flushed.Queued("other").empty());
+
+  view.FlushEach(0, "page", Value::Object({{"act", 3}}));
+  Wait(0.1);
+  EXPECT_EQ(view.flushed.Queued("page").size(), 1u) << "what was delivered is not delivered again";
+}
+
 // Flushes asked for before and during a build come as one, once the page can be seen, merged with any that
 // ShowIndexCallBack asks for. So they do when the frame that ends the build is spent and the callbacks wait for the
 // next.

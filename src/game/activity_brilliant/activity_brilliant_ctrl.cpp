@@ -1,0 +1,321 @@
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/server_table.h"
+#include "base/timer_quest.h"
+#include "game/activity_brilliant/activity_brilliant_views.h"
+#include "game/activity_brilliant/activity_table.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/hud_tips.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "platform/platform.h"
+#include "protocolcommon/obj_attr.h"
+
+namespace tavo {
+namespace {
+
+constexpr double kCfgPace = 1;  // seconds between configuration requests, but on Windows
+
+ViewNode& WindowDef(int window) { return ViewDef(Format("ActivityBrilliant%d", window)); }
+
+// The acts whose configurations are asked at once at start-up.
+bool AskedAtOnce(int act_id) { return act_id == ActNum(ACT_ID::ACT_49) || act_id == 50; }
+
+}  // namespace
+
+ActivityBrilliantCtrl::ActivityBrilliantCtrl() {
+  for (const int window : kWindows) {
+    view_[window] = window == 11 ? std::make_unique<ActivityBrilliantView2>(WindowDef(window))
+                                 : std::make_unique<ActivityBrilliantView>(WindowDef(window));
+    const std::vector<ViewNode*>& tabs = WindowDef(window).child_group;
+    if (tabs.empty()) continue;
+    links_.push_back(std::make_unique<ActTabLink>(*tabs.front()));
+    for (size_t i = 1; i < tabs.size(); ++i) links_.back()->AddViewDef(*tabs[i]);
+  }
+  RegisterProtocol(*this, &ActivityBrilliantCtrl::OnActivityBrilliant);
+  RegisterProtocol(data_, &ActivityBrilliantData::SetOtherPower);
+  RegisterProtocol(data_, &ActivityBrilliantData::GetBuyNumData);
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { ActivityListReq(); });
+  for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
+    if (row.remind_name.empty() || !row.remind) continue;
+    Own(RemindManager::Instance().RegisterCheckRemind(row.remind_name, row.remind));
+  }
+  AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE,
+           [this](const AttrChange& change) { RoleDataChange(change); });
+}
+
+ActivityBrilliantCtrl::~ActivityBrilliantCtrl() = default;
+
+// --- Requests
+
+void ActivityBrilliantCtrl::ActivityReq(int type, int act_id, int index, int tag, int award) {
+  if (!ActivityBrilliantData::CheckActOpen(act_id) || ActivityBrilliantData::IsNonuse(act_id)) return;
+  CSSendActivityBrillantReq request{.type = type,
+                                    .cmd_id = ActivityBrilliantData::GetCmdIdByActId(act_id).value_or(0),
+                                    .act_id = act_id,
+                                    .activity_index = index,
+                                    .act_tag = tag};
+  if (act_id == ActNum(ACT_ID::LXCZ2) || act_id == ActNum(ACT_ID::LXCZ)) request.award_index_1 = award;
+  Send(request);
+}
+
+void ActivityBrilliantCtrl::ActivityListReq() { Send(CSSendActivityBrillantReq{.type = 1}); }
+
+void ActivityBrilliantCtrl::OpenActDataReq() {
+  for (const ActivityEntry& entry : ActivityBrilliantData::GetOpenList()) ActivityReq(3, entry.act_id);
+}
+
+namespace {
+
+void SendFlipCard(int op_type, int position = 0) {
+  const int act_id = ActNum(ACT_ID::XYFP);
+  Send(CSSendActivityBrillantReq{.type = 4,
+                                 .cmd_id = ActivityBrilliantData::GetCmdIdByActId(act_id).value_or(0),
+                                 .act_id = act_id,
+                                 .activity_index = position,
+                                 .op_type = op_type});
+}
+
+}  // namespace
+
+void ActivityBrilliantCtrl::SentTurnBrandReq(int position) { SendFlipCard(1, position); }
+// TODO(game/activity_brilliant): and forget the local layout of the cards.
+void ActivityBrilliantCtrl::EndCurBrand() { SendFlipCard(2); }
+void ActivityBrilliantCtrl::SendTurnRecordReq() { SendFlipCard(3); }
+
+void ActivityBrilliantCtrl::ActivityGmShop(int gm_type, int gm_id) {
+  Send(CSGmShopReq{.gm_type = gm_type, .gm_id = gm_type == 2 ? gm_id : 0});
+}
+
+void ActivityBrilliantCtrl::SetDragonTreasurePlayBtnEnabled() {
+  const int act_id = ActNum(ACT_ID::LZMB);
+  FlushPage(act_id, Value::Object({{"act_id", act_id}, {"result", 3}}));
+}
+
+void ActivityBrilliantCtrl::RoleDataChange(const AttrChange& change) {
+  for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
+    if (std::ranges::find(row.refresh_on, change.key) != row.refresh_on.end()) RoleDataChangeReq(row.act_id);
+  }
+}
+
+// --- Windows
+
+void ActivityBrilliantCtrl::CloseView(std::optional<int> act_id) {
+  if (act_id) {
+    ViewNode& window = WindowDef(ActivityBrilliantData::GetOperActViewIndex(*act_id));
+    if (window.IsOpen()) window.Close();
+    return;
+  }
+  for (const int window : kWindows) {
+    if (WindowDef(window).IsOpen()) WindowDef(window).Close();
+  }
+}
+
+void ActivityBrilliantCtrl::OpenView(int act_id) {
+  ActivityBrilliantCtrl* self = Find();
+  if (!self) return;
+  const int window = ActivityBrilliantData::GetOperActViewIndex(act_id);
+  const auto found = self->view_.find(window);
+  if (found == self->view_.end()) return;
+  found->second->AskFor(act_id);
+  WindowDef(window).Open();
+}
+
+void ActivityBrilliantCtrl::FlushTabs(int window) { WindowDef(window).Flush(0, "tabbar", {}); }
+
+// Each act's refresh stays apart from the others of the frame, so that every page gets its own; a closed window
+// merges them, since it chooses its tab again when it opens.
+void ActivityBrilliantCtrl::FlushPage(int act_id, const Value& params) {
+  ViewNode& window = WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id));
+  if (window.IsOpen()) return window.FlushEach(0, "flush_view", params);
+  window.Flush(0, "flush_view", Value::Object());
+}
+
+void ActivityBrilliantCtrl::CheckOpenConditions() {
+  GameCondMgr::Instance().CheckCondType(GameCondType::IsActBrilliantOpen);
+  GameCondMgr::Instance().CheckCondType(GameCondType::IsActOpen);
+}
+
+// --- The message
+
+void ActivityBrilliantCtrl::OnActivityBrilliant(const SCActivityBrilliant& message) {
+  switch (message.type) {
+    case 1: return OnList(message);
+    case 2:
+      if (data_.SetActivityCfg(message)) ActivityReq(3, message.act_id);
+      return;
+    case 3: return OnData(message);
+    case 4: return OnResult(message);
+    case 5: return OnOpened(message);
+    case 6: return OnClosed(message);
+    default: Log("[ActivityBrilliantCtrl] no activity message of type {}", message.type);
+  }
+}
+
+void ActivityBrilliantCtrl::OnList(const SCActivityBrilliant& message) {
+  CloseView();
+  if (ViewNode* pavilion = FindViewDef("ActCanbaoge"); pavilion && pavilion->IsOpen()) pavilion->Close();
+  data_.SetTabbarList(message);
+  std::vector<ActivityEntry> queue;
+  for (const ActivityEntry& entry : message.can_list) {
+    if (AskedAtOnce(entry.act_id)) {
+      ActivityReq(2, entry.act_id);
+    } else {
+      queue.push_back(entry);
+    }
+  }
+  cache_can_list_ = std::move(queue);
+  if (!cfg_timer_) DoReqCfg();
+  CheckOpenConditions();
+}
+
+// The queue is asked from its end, one a second (one a frame on Windows); a step already scheduled carries on with a
+// queue that a new list replaced.
+void ActivityBrilliantCtrl::DoReqCfg() {
+  cfg_timer_.Cancel();
+  if (cache_can_list_.empty()) return;
+  const ActivityEntry entry = cache_can_list_.back();
+  cache_can_list_.pop_back();
+  ActivityReq(2, entry.act_id);
+  if (cache_can_list_.empty()) return;
+  cfg_timer_ = GlobalTimerQuest().AddDelayTimer([this] { DoReqCfg(); }, PLATFORM == Platform::Windows ? 0 : kCfgPace);
+}
+
+void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
+  const int act_id = message.act_id;
+  if (message.is_go == 0) data_.SetActivityData(message);
+  DoRemind(act_id);
+  const Value& data = ActivityBrilliantData::GetActData(act_id);
+  if (act_id == ActNum(ACT_ID::FHB)) {
+    const int left = data["surplus_times"].AsInt();
+    const double cooling = data["cooling_time"].AsDouble();
+    cooling_end_ = TimeCtrl::GetServerTime() + cooling;
+    CheckRobRedBagReqTip(left >= 1 && cooling <= 0 ? 1 : 0);
+    can_rob_ = left;
+    if (can_rob_ > 0) FlushCutDownTimer();
+  }
+  if (act_id == ActNum(ACT_ID::CBG)) {
+    for (const char* link : {"ActCanbaoge", "ActCanbaogeDuiHuan"}) {
+      if (ViewNode* node = FindViewDef(link)) node->Flush();
+    }
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsActCanbaogeOpen);
+  } else if (act_id == ActNum(ACT_ID::XSCZ)) {
+    if (ViewNode* node = FindViewDef("LimitCharge")) node->Flush();
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsLimitChargeOpen);
+  } else if (act_id == ActNum(ACT_ID::CZFL)) {
+    if (ViewNode* node = FindViewDef("ActChargeFanli")) node->Flush();
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsChargeFLOpen);
+  } else if (act_id == ActNum(ACT_ID::ACT_105)) {
+    if (ViewNode* node = FindViewDef("Act_105")) node->Flush();
+  } else {
+    FlushTabs(ActivityBrilliantData::GetOperActViewIndex(act_id));
+    FlushPage(act_id, Value::Object({{"act_id", act_id}}));
+  }
+  if (!IsReqActCfg()) CheckOpenConditions();
+}
+
+void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
+  if (message.result != 0) return;
+  const int act_id = message.act_id;
+  ActivityReq(3, act_id);
+  const std::optional<Value> fields = ParseServerTable(message.act_result, Format("activity %d result", act_id));
+  if (act_id == ActNum(ACT_ID::FHB) && fields) CheckRobRedBagReqTip((*fields)["red_packet_type"].AsInt() == 1);
+  const ActTableRow* row = FindActRow(act_id);
+  if (!row || !row->result_flush) return;
+  const ViewNode& window = WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id));
+  if (!window.IsOpen()) return Log("[ActivityBrilliantCtrl] a result of activity {}, whose page is not open", act_id);
+  Value params = Value::Object({{"act_id", act_id}, {"result", message.activity_index}});
+  for (const std::string& name : row->result_fields) {
+    if (fields && (*fields).Has(name)) params.Set(name, (*fields)[name]);
+  }
+  FlushPage(act_id, params);
+}
+
+void ActivityBrilliantCtrl::OnOpened(const SCActivityBrilliant& message) {
+  data_.SetTabbarList(message);
+  ActivityReq(2, message.act_id);
+  if (message.act_id == ActNum(ACT_ID::XSCZ)) {
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsLimitChargeOpen);
+  } else {
+    GlobalEventSystem().Fire(MainUIEventType::UPDATE_BRILLIANT_ICON);
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsActBrilliantOpen);
+  }
+}
+
+// Every activity that closes is cleaned up for itself, also when the message closes a whole module at once.
+void ActivityBrilliantCtrl::OnClosed(const SCActivityBrilliant& message) {
+  std::vector<int> closing;
+  for (const ActivityEntry& entry : ActivityBrilliantData::GetOpenList()) {
+    if (entry.cmd_id == message.cmd_id && (message.act_id == 0 || entry.act_id == message.act_id)) {
+      closing.push_back(entry.act_id);
+      if (message.act_id != 0) break;
+    }
+  }
+  std::set<int> windows;
+  for (const int act_id : closing) windows.insert(ActivityBrilliantData::GetOperActViewIndex(act_id));
+  data_.SetTabbarList(message);
+  bool icons = false;
+  for (const int act_id : closing) {
+    if (act_id == ActNum(ACT_ID::FHB)) {
+      can_rob_ = 0;
+      cutdown_timer_.Cancel();
+      CheckRobRedBagReqTip(0);
+    }
+    if (act_id == ActNum(ACT_ID::XSCZ)) {
+      GameCondMgr::Instance().CheckCondType(GameCondType::IsLimitChargeOpen);
+      if (ViewNode* node = FindViewDef("LimitCharge"); node && node->IsOpen()) node->Close();
+    } else {
+      icons = true;
+    }
+  }
+  if (icons) {
+    GlobalEventSystem().Fire(MainUIEventType::UPDATE_BRILLIANT_ICON);
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsActBrilliantOpen);
+  }
+  for (const int window : windows) FlushTabs(window);
+  if (ActivityBrilliantData::GetOpenList().empty()) CloseView();
+}
+
+// --- Reminders
+
+void ActivityBrilliantCtrl::DoRemind(int act_id) {
+  const std::optional<std::string> name = ActivityBrilliantData::GetActRemindName(act_id);
+  if (!name) return;
+  if (grouped_reminders_.insert(*name).second) {
+    RemindManager::Instance().AddToGroup(
+        *name, Format("ActivityBrilliant%d", ActivityBrilliantData::GetOperActViewIndex(act_id)));
+  }
+  RecountRemind(*name);
+}
+
+// --- Red packets
+
+double ActivityBrilliantCtrl::GetCutDownTime() {
+  if (!Find() || ActivityBrilliantData::GetActData(ACT_ID::FHB).Members().empty()) return 0;
+  return Find()->cooling_end_ - TimeCtrl::GetServerTime();
+}
+
+void ActivityBrilliantCtrl::CheckRobRedBagReqTip(int count) {
+  data_.SetCanRobNum(count);
+  HudTips::Invite(MAINUI_TIP_TYPE::ROB_RED_PACKAGE, count, [] { GetRedReward(); });
+}
+
+// Polls the cool-down once a second, and offers the packet again when it is over.
+void ActivityBrilliantCtrl::FlushCutDownTimer() {
+  const auto poll = [this] {
+    if (GetCutDownTime() > 0) return;
+    cutdown_timer_.Cancel();
+    if (can_rob_ > 0) CheckRobRedBagReqTip(1);
+  };
+  if (!cutdown_timer_ && GetCutDownTime() > 0) cutdown_timer_ = GlobalTimerQuest().AddRunQuest(poll, 1);
+  poll();
+}
+
+}  // namespace tavo

@@ -1,0 +1,23 @@
+// The texts of the operational activities.
+#pragma once
+
+namespace tavo::Language::ActivityBrilliant {
+
+inline constexpr char ActTip[] = "活动说明";
+inline constexpr char SpareTime[] = "剩余时间：%s";
+inline constexpr char Ended[] = "活动已结束";
+inline constexpr char NoActivity[] = "暂无开启的活动";
+inline constexpr char LingQuJiangLi[] = "领取奖励";
+inline constexpr char GoRecharge[] = "前往充值";
+inline constexpr char Recharge[] = "充值";
+inline constexpr char Consumption[] = "消费";
+inline constexpr char MoneyUnit[] = "元";
+// The progress of a charge tier: charged, needed and the unit.
+inline constexpr char TierProgress[] = "（%s/%s%s）";
+inline constexpr char TodayCharge[] = "当前充值：{color;%s;%s}元";
+// Claims made and claims allowed.
+inline constexpr char Text20[] = "已领取：%d/%d次";
+inline constexpr char RepeatChargeTip[] = "今日每充值";
+inline constexpr char RepeatChargeAward[] = "即可领取一次";
+
+}  // namespace tavo::Language::ActivityBrilliant

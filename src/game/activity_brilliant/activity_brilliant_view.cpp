@@ -1,0 +1,298 @@
+#include "game/activity_brilliant/activity_brilliant_views.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "base/time_util.h"
+#include "base/timer_quest.h"
+#include "game/activity_brilliant/act_base_view.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_strings.h"
+#include "game/activity_brilliant/activity_table.h"
+#include "game/common/res_path.h"
+#include "game/time/time_ctrl.h"
+#include "gameui/view/desc_tip.h"
+#include "gameui/widgets/list_view.h"
+#include "gameui/xui.h"
+#include "manager/audio_manager.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTabListLayer = 20;
+constexpr int kTipButtonLayer = 99;
+constexpr float kTabInterval = 10;
+constexpr int kSelectedLayer = 998;
+
+void PlayOpenClose() {
+  if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
+}
+
+// A tab: the activity's caption, the selected frame and its red dot.
+class OperationActivityRender : public Render<ActTab> {
+ public:
+  explicit OperationActivityRender(std::string selected) : selected_(std::move(selected)) {}
+
+ private:
+  void OnFlush(const ActTab& tab) override {
+    SetText("lbl_activity_name", tab.name);
+    RefreshRemind(tab);
+  }
+  void RefreshRemind(const ActTab& tab) { SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0); }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+  // The selected frame lies over the tab's background, under its caption.
+  void OnSelectChange(bool selected) override {
+    if (!frame_ && selected) {
+      const auto background = FindNode<Node>("img_bg");
+      const Size size = background ? background->getContentSize() : GetView()->getContentSize();
+      const Vec2 at = background ? background->getPosition() : Vec2{size.width / 2, size.height / 2};
+      frame_ = XUI::CreateImageViewScale9(at, size, selected_);
+      GetView()->addChild(frame_, kSelectedLayer);
+      if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
+    }
+    if (frame_) frame_->setVisible(selected);
+  }
+
+  std::string selected_;
+  NodePtr frame_;
+};
+
+}  // namespace
+
+struct ActivityBrilliantView::Ui {
+  ListView<OperationActivityRender> activity_list;
+  std::shared_ptr<XButton> common_tips_btn;
+  Handle update_spare_timer;
+};
+
+ActivityBrilliantView::ActivityBrilliantView(ViewNode& view_def)
+    : ActivityBrilliantView(view_def, {.tab_selected = ResPath::GetCommon("toggle_127_select")}) {}
+
+ActivityBrilliantView::ActivityBrilliantView(ViewNode& view_def, Style style)
+    : BaseView(view_def), style_(std::move(style)), view_index_(view_def.view_index.value_or(1)) {
+  if (style_.framed) {
+    UseCommonFrame(ResPath::GetWord(Format("word_brillant_activity_%d", 0)));
+    config_tab_.push_back({"activity_brilliant_ui_cfg", 1});
+  } else {
+    config_tab_ = {{"activity_brilliant_ui_cfg2", 1}};
+  }
+  SetModal(true);
+  SetBackRenderTexture(true);
+}
+
+ActivityBrilliantView::~ActivityBrilliantView() = default;
+
+ActivityBrilliantView2::ActivityBrilliantView2(ViewNode& view_def)
+    : ActivityBrilliantView(view_def, {.framed = false,
+                                       .tips_btn_p = {1045, 560},
+                                       .tab_selected = ResPath::GetActivityBrilliant2("toggle_1_select"),
+                                       .tab_dot = {220, 65},
+                                       .reselect_shows_again = false,
+                                       .no_page_log = "ActivityBrilliantView2 no sub_view_class !, act_id : %d"}) {}
+
+const std::vector<ActTab>& ActivityBrilliantView::Tabs() const { return ui_->activity_list.GetDataList(); }
+
+std::optional<ActTab> ActivityBrilliantView::ChosenTab() const {
+  const auto& tabs = Tabs();
+  if (!chosen_tab_ || *chosen_tab_ >= std::ssize(tabs)) return std::nullopt;
+  return tabs[static_cast<size_t>(*chosen_tab_)];
+}
+
+ActBaseView* ActivityBrilliantView::PageOf(int act_id) const {
+  const auto found = sub_view_list_.find(act_id);
+  return found == sub_view_list_.end() ? nullptr : found->second.get();
+}
+
+void ActivityBrilliantView::OpenCallBack() {
+  PlayOpenClose();
+  ActivityBrilliantCtrl::OpenActDataReq();
+}
+
+void ActivityBrilliantView::LoadCallBack() {
+  LoadCommonTopBg();
+  CreateActivityList();
+}
+
+// The title and the top painting follow the art of the window's activities, and the time left is written each second.
+void ActivityBrilliantView::LoadCommonTopBg() {
+  const int art = ActivityBrilliantData::GetActViewResId(view_index_);
+  const std::string title = Format("word_brillant_activity_%d", art);
+  if (style_.framed) {
+    title_img_path_ = ResPath::GetWord(title);
+  } else {
+    SetImage("img_title", ResPath::GetWord(title));
+  }
+  SetImage("img_bg", ResPath::GetBigPainting(Format("brilliant_act_top_bg_%d", art), false));
+  ui_->update_spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(); }, 1);
+}
+
+void ActivityBrilliantView::CreateActivityList() {
+  ui_->activity_list.Create(Ph("ph_list_view"),
+                            {.row = Ph("ph_activity_item").record,
+                             .interval = kTabInterval,
+                             .jump = JumpDirection::Top,
+                             .zorder = kTabListLayer},
+                            [this] { return std::make_unique<OperationActivityRender>(style_.tab_selected); });
+  ui_->activity_list.SetSelectCallBack(
+      [this](OperationActivityRender& tab) { SelectActivityListCallback(tab.GetIndex()); });
+}
+
+void ActivityBrilliantView::ShowIndexCallBack(int) {
+  ui_->activity_list.SetDataList(ActivityBrilliantData::GetTabbarNameList(view_index_));
+  SetShown("lbl_no_activity", Tabs().empty());
+  const std::optional<int> asked = std::exchange(asked_act_, std::nullopt);
+  SelectActByActId(asked ? asked : sub_view_act_id_);
+  Flush();
+}
+
+void ActivityBrilliantView::SelectActByActId(std::optional<int> act_id) {
+  if (!IsLoaded()) return AskFor(act_id.value_or(0));
+  const auto& tabs = Tabs();
+  if (tabs.empty()) return;
+  const auto found = act_id ? std::ranges::find(tabs, *act_id, &ActTab::act_id) : tabs.end();
+  const int position = found == tabs.end() ? 0 : static_cast<int>(found - tabs.begin());
+  ui_->activity_list.SelectIndex(position);
+}
+
+void ActivityBrilliantView::SelectActivityListCallback(int position) {
+  const auto& tabs = Tabs();
+  if (position < 0 || position >= std::ssize(tabs)) return;
+  chosen_tab_ = position;
+  const int act_id = tabs[static_cast<size_t>(position)].act_id;
+  // In the next frame, when the page built here exists.
+  FlushEach(0, "flush_view", Value::Object({{"act_id", act_id}}));
+  ShowPage(act_id);
+  UpdateSpareTime();
+}
+
+void ActivityBrilliantView::ShowPage(int act_id) {
+  if (sub_view_act_id_ == act_id && PageOf(act_id)) {
+    if (style_.reselect_shows_again) PageOf(act_id)->ShowIndexView();
+    return;
+  }
+  if (sub_view_act_id_) {
+    if (ActBaseView* shown = PageOf(*sub_view_act_id_)) shown->SwitchIndexView();
+  }
+  sub_view_act_id_ = act_id;
+  for (const auto& [id, page] : sub_view_list_) page->SetVisible(false);
+  if (!PageOf(act_id)) {
+    const ActTableRow* row = FindActRow(act_id);
+    if (!row || !row->page) return Log("{}", Format(style_.no_page_log, act_id));
+    sub_view_list_[act_id] = row->page(*this, Get("layout_act_panel"), act_id);
+  }
+  ActBaseView* page = PageOf(act_id);
+  page->SetVisible(true);
+  page->ShowIndexView();
+  FlushCommonTopView();
+}
+
+void ActivityBrilliantView::FlushCommonTopView() {
+  if (!sub_view_act_id_) return;
+  const ActTableRow* row = FindActRow(*sub_view_act_id_);
+  bool top = !row || row->is_show_top_view;
+  if (!style_.framed) {
+    const bool desc = top && (!row || row->is_show_desc_view);
+    SetShown("layout_desc", desc);
+    top = desc;
+  }
+  SetShown("layout_common_right_panel", top);
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_);
+  if (!cfg) return;
+  const std::vector<std::string> parts = Split(cfg->act_desc, "#");
+  if (!top) {
+    if (ActBaseView* page = PageOf(*sub_view_act_id_)) page->OnFlushTopView(cfg->beg_time, cfg->end_time, parts);
+  } else {
+    SetText("lbl_activity_about", cfg->Description());
+  }
+  if (!ui_->common_tips_btn) {
+    ui_->common_tips_btn = XUI::CreateButton({}, ResPath::GetCommon("part_100"));
+    GetRootNode()->addChild(ui_->common_tips_btn, kTipButtonLayer);
+    AddName("btn_act_tip", ui_->common_tips_btn);
+    XUI::AddClickEventListener(ui_->common_tips_btn, [this] { OnClickActTipHandler(); });
+  }
+  const std::optional<Vec2> place = row ? row->tips_btn_p : std::nullopt;
+  ui_->common_tips_btn->setPosition(place.value_or(style_.tips_btn_p));
+  ui_->common_tips_btn->setVisible((top && cfg->Tip()) || place);
+}
+
+void ActivityBrilliantView::OnClickActTipHandler() {
+  const ActivityBrilliantCfg* cfg =
+      sub_view_act_id_ ? ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_) : nullptr;
+  if (!cfg) return;
+  DescTip::Instance().SetContent(
+      Format("{color;ffd060;%s}\n%s", Language::ActivityBrilliant::ActTip, cfg->Tip().value_or(cfg->Description())));
+}
+
+void ActivityBrilliantView::UpdateSpareTime() {
+  if (!sub_view_act_id_ || !IsLoaded()) return;
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_);
+  if (!cfg) return;
+  if (ActBaseView* page = PageOf(*sub_view_act_id_); page && page->UpdateSpareTime(cfg->end_time)) return;
+  const double left = static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime();
+  SetText("lbl_activity_spare_time",
+          left > 0 ? Format(Language::ActivityBrilliant::SpareTime, TimeUtil::FormatSecond2Str(left))
+                   : std::string(Language::ActivityBrilliant::Ended));
+}
+
+void ActivityBrilliantView::OnFlush(const FlushParams& params) {
+  if (params.Has("tabbar")) {
+    const std::optional<int> shown = sub_view_act_id_;
+    ui_->activity_list.SetDataList(ActivityBrilliantData::GetTabbarNameList(view_index_));
+    SetShown("lbl_no_activity", Tabs().empty());
+    const auto& tabs = Tabs();
+    const auto kept = shown ? std::ranges::find(tabs, *shown, &ActTab::act_id) : tabs.end();
+    if (kept != tabs.end()) {
+      chosen_tab_ = static_cast<int>(kept - tabs.begin());
+      ui_->activity_list.ChangeToIndex(*chosen_tab_);
+    } else if (!tabs.empty()) {
+      SelectActByActId(std::nullopt);
+    } else {
+      // The last activity closed: no page is left to show.
+      for (const auto& [act_id, page] : sub_view_list_) page->SetVisible(false);
+      sub_view_act_id_.reset();
+      chosen_tab_.reset();
+    }
+  }
+  // Each act's refresh reaches its own page; one for an act whose page is not built is for nobody.
+  const std::vector<Value>& refreshes = params.Queued("flush_view");
+  if (refreshes.empty() && params.Has("flush_view") && sub_view_act_id_) {
+    if (ActBaseView* page = PageOf(*sub_view_act_id_))
+      page->RefreshView(Value::Object({{"act_id", *sub_view_act_id_}}));
+  }
+  for (const Value& refresh : refreshes) {
+    if (ActBaseView* page = PageOf(refresh["act_id"].AsInt())) page->RefreshView(refresh);
+  }
+  UptateTabbarRemind();
+}
+
+void ActivityBrilliantView::UptateTabbarRemind() {
+  for (OperationActivityRender* tab : ui_->activity_list.GetAllItems()) tab->Flush();
+}
+
+void ActivityBrilliantView::CloseCallBack() {
+  PlayOpenClose();
+  for (const auto& [act_id, page] : sub_view_list_) page->CloseCallBack();
+  sub_view_act_id_.reset();
+  chosen_tab_.reset();
+}
+
+void ActivityBrilliantView::ReleaseCallBack() {
+  sub_view_list_.clear();
+  sub_view_act_id_.reset();
+  chosen_tab_.reset();
+}
+
+// --- ActTabLink
+
+ActTabLink::ActTabLink(ViewNode& view_def) : SubView2(view_def) {}
+
+void ActTabLink::OpenCallBack() {
+  auto* window = dynamic_cast<ActivityBrilliantView*>(GetViewDef()->Root().view_obj);
+  if (!window || !GetViewDef()->view_index) return;
+  if (window->IsLoaded()) return window->SelectActByActId(*GetViewDef()->view_index);
+  window->AskFor(*GetViewDef()->view_index);
+}
+
+}  // namespace tavo

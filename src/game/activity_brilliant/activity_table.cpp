@@ -1,0 +1,100 @@
+#include "game/activity_brilliant/activity_table.h"
+
+#include <algorithm>
+
+#include "game/activity_brilliant/act_base_view.h"
+#include "game/activity_brilliant/act_id.h"
+#include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_childer_view/act_107_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "protocolcommon/obj_attr.h"
+
+namespace tavo {
+namespace {
+
+using enum OBJ_ATTR;
+
+constexpr int N(ACT_ID act_id) { return ActNum(act_id); }
+
+// A row of an act that shows no page: it only asks for its data again when one of the attributes changes, or sends
+// an operation's result on to a page.
+ActTableRow RefreshedOn(ACT_ID act_id, std::vector<OBJ_ATTR> attributes) {
+  return {.act_id = N(act_id), .refresh_on = std::move(attributes)};
+}
+
+// TODO(game/activity_brilliant): the pages and reminders of the other activities.
+std::vector<ActTableRow> MakeTable() {
+  std::vector<ActTableRow> rows = {
+      {.act_id = N(ACT_ID::CFCZ),
+       .page = MakeActPage<Act_14_View>,
+       .ui_layout_name = "layout_act_14",
+       .remind_name = "ActivityBrilliantCfcharge",
+       .remind = ActChargeQueries::RepeatChargeRemind},
+      {.act_id = N(ACT_ID::ACT_107),
+       .page = MakeActPage<Act_107_View>,
+       .ui_layout_name = "layout_act_107",
+       .remind_name = "ActivityBrillian_107",
+       .remind = ActChargeQueries::Act107Remind},
+  };
+  // The data of these follows the role's attributes.
+  for (const ACT_ID act_id :
+       {ACT_ID::XF,     ACT_ID::XB,       ACT_ID::LKGIFT, ACT_ID::XFZP, ACT_ID::QMXF, ACT_ID::XFHK,   ACT_ID::ZP,
+        ACT_ID::LKDRAW, ACT_ID::XFGIFTFT, ACT_ID::DRAWFL, ACT_ID::QMQG, ACT_ID::HHDL, ACT_ID::CZRANK, ACT_ID::CZLC,
+        ACT_ID::LCFD,   ACT_ID::CSFS,     ACT_ID::XSCZ,   ACT_ID::FHB,  ACT_ID::GZP,  ACT_ID::CZFL,   ACT_ID::SVZP,
+        ACT_ID::LXFL,   ACT_ID::LCFL,     ACT_ID::DHHL,   ACT_ID::CZZF, ACT_ID::XFJL}) {
+    rows.push_back(RefreshedOn(act_id, {ACTOR_GOLD}));
+  }
+  for (const ACT_ID act_id : {ACT_ID::SZ, ACT_ID::SZGIFT, ACT_ID::SZHK}) {
+    rows.push_back(RefreshedOn(act_id, {ACTOR_KILL_DEVIL_TOKEN}));
+  }
+  for (const ACT_ID act_id : {ACT_ID::TJ, ACT_ID::TJGIFT, ACT_ID::TJHK}) {
+    rows.push_back(RefreshedOn(act_id, {ACTOR_RING_CRYSTAL}));
+  }
+  rows.push_back(RefreshedOn(ACT_ID::BOSS, {ACTOR_ENERGY}));
+  for (const ACT_ID act_id : {ACT_ID::CZGIFT, ACT_ID::LXCZ, ACT_ID::DBCZ, ACT_ID::CZZP, ACT_ID::XYC}) {
+    rows.push_back(RefreshedOn(act_id, {ACTOR_DRAW_GOLD_COUNT}));
+  }
+  rows.push_back(RefreshedOn(ACT_ID::DJJJ, {CREATURE_LEVEL, ACTOR_CIRCLE}));
+  rows.push_back(RefreshedOn(ACT_ID::CBJJ, {ACTOR_SWING_LEVEL}));
+  rows.push_back(RefreshedOn(ACT_ID::ZLJJ, {ACTOR_BATTLE_POWER}));
+
+  // The results of draws reach their pages with the prize's index, some with more.
+  const auto result_of = [&rows](ACT_ID act_id, std::vector<std::string> fields) {
+    auto row = std::ranges::find(rows, N(act_id), &ActTableRow::act_id);
+    if (row == rows.end()) row = rows.insert(rows.end(), {.act_id = N(act_id)});
+    row->result_flush = true;
+    row->result_fields = std::move(fields);
+  };
+  for (const ACT_ID act_id : {ACT_ID::XYFP, ACT_ID::CZZP, ACT_ID::SLLB, ACT_ID::LKDRAW, ACT_ID::DRAWFL, ACT_ID::GZP,
+                              ACT_ID::SVZP, ACT_ID::TSMB, ACT_ID::ZPHL, ACT_ID::ACT_49, ACT_ID::XFZP, ACT_ID::XYC,
+                              ACT_ID::EGG, ACT_ID::DEGREE, ACT_ID::FD}) {
+    result_of(act_id, {});
+  }
+  result_of(ACT_ID::GOLDZP, {"award_list"});
+  result_of(ACT_ID::LKGIFT, {"prize_index1", "prize_index2"});
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG() {
+  static const std::vector<ActTableRow> table = MakeTable();
+  return table;
+}
+
+const ActTableRow* FindActRow(int act_id) {
+  const auto& table = OPER_ACT_CLIENT_CFG();
+  const auto found = std::ranges::find(table, act_id, &ActTableRow::act_id);
+  return found == table.end() ? nullptr : &*found;
+}
+
+std::string ActLayoutFile(int act_id) {
+  if (const ActTableRow* row = FindActRow(act_id); row && !row->ui_config.empty()) return row->ui_config;
+  if (act_id >= 102) return "activity_brilliant_ui_cfg2";
+  if (act_id >= 84 && act_id <= 99) return "activity_brilliant84_99_ui_cfg";
+  if (act_id >= 73 && act_id <= 83) return "act_73_83_ui_cfg";
+  if (act_id >= 52 && act_id <= 72) return "activity_brilliant54_72_ui_cfg";
+  return "activity_brilliant_ui_cfg";
+}
+
+}  // namespace tavo

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "base/server_table.h"
+#include "protocolcommon/protocol/protocol_221_activity.h"
+#include "sandbox/act_brilliant.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+struct ActChargePagesTest : PlayedRole {
+  // The result of an operation, and the record that the role gets next.
+  std::pair<int, Value> Claim(int act_id, int index) {
+    client.Send(CSSendActivityBrillantReq{.type = 4, .act_id = act_id, .activity_index = index});
+    const auto results = OfType<SCActivityBrilliant>(Step());
+    EXPECT_EQ(results.size(), 1u);
+    client.Send(CSSendActivityBrillantReq{.type = 3, .act_id = act_id});
+    const auto records = OfType<SCActivityBrilliant>(Step());
+    EXPECT_EQ(records.size(), 1u);
+    if (results.empty() || records.empty()) return {-1, {}};
+    return {results[0].result, ParseServerTable(records[0].act_data, "test").value_or(Value())};
+  }
+};
+
+TEST_F(ActChargePagesTest, AThresholdTierIsClaimedOnceWhenTheChargeTotalReachesIt) {
+  const auto charged = OfType<SCActivityBrilliant>(Gm("@charge 3550"));
+  ASSERT_EQ(charged.size(), 2u) << "the records that count charges go out again";
+  auto [result, record] = Claim(107, 3);
+  EXPECT_EQ(result, 1) << "6000 is not reached";
+  EXPECT_EQ(record["pay_money"].AsInt(), 3550);
+  std::tie(result, record) = Claim(107, 2);
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(record["sign"].Items().size(), 32u);
+  EXPECT_EQ(record["sign"][30].AsInt(), 1) << "tier 2 at entry 33 - 2";
+  EXPECT_EQ(record["sign"][31].AsInt(), 0);
+  std::tie(result, record) = Claim(107, 2);
+  EXPECT_EQ(result, 1) << "claimed before";
+  EXPECT_EQ(Claim(107, 40).first, 1) << "no such tier";
+}
+
+TEST_F(ActChargePagesTest, TheRepeatChargeClaimsOncePerStepOfTodayUntilANewDay) {
+  Gm("@charge 20000");
+  EXPECT_EQ(Claim(14, 0).first, 0);
+  auto [result, record] = Claim(14, 0);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(record["lingqu_num"].AsInt(), 2);
+  EXPECT_EQ(Claim(14, 0).first, 1) << "a third step is not charged";
+  Gm("@passday");
+  std::tie(result, record) = Claim(14, 0);
+  EXPECT_EQ(result, 1) << "today's charge starts anew";
+  EXPECT_EQ(record["lingqu_num"].AsInt(), 0);
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
