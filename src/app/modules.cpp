@@ -54,7 +54,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuwen/fuwen_data.h"
-#include "game/god_furnace/god_furnace_data.h"
+#include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
@@ -210,7 +210,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FubenCtrl>,
     Make<DungeonData>,
     Make<ActivityBrilliantData>,
-    Make<GodFurnaceData>,
+    Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenData>,

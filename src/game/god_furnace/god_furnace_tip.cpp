@@ -43,7 +43,7 @@ std::optional<std::string> OrderLevel(const ItemDataWrapper& item, const ItemCon
 
 }  // namespace
 
-GodFurnaceData::GodFurnaceData() {
+void GodFurnaceData::RegisterHubs() {
   // The main role's panel shows the slots as pieces.
   Own(MainRoleInfoView::WornPieces().Add(20, [](const EquipPos& entry) -> std::optional<ItemRef> {
     if (!entry.gf_equip_slot) return std::nullopt;

@@ -210,7 +210,11 @@ UiNodeAnswer MainuiHeadBar::OnGetUiNode(std::string_view name) {
   if (name == "pk_state") return {GetBtnState()};
   if (name == "pk_state_shan_e") return {GetBtnStateShanE()};
   if (name == "btn_vip") return {FindNode("btn_vip")};
-  // TODO(game/god_furnace): the HP bar of the dragon's advance page, for GodExpBar.
+  if (name == MainUiNodeName::GodExpBar) {
+    // The advance page of the god furnace serves every slot from the node of the first.
+    const ViewNode* page = FindViewDef("GodFurnace#TheDragon#Advanced");
+    if (page && page->view_obj) return {page->view_obj->OnGetUiNode("layout_experience").node};
+  }
   return {};
 }
 
