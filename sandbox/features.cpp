@@ -38,6 +38,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Forge);
   FEATURE(Horoscope);
   FEATURE(GodFurnace);
+  FEATURE(Babel);
+  FEATURE(BattleRunes);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

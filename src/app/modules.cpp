@@ -15,7 +15,7 @@
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
-#include "game/battle_fuwen/battle_fuwen_data.h"
+#include "game/battle_fuwen/battle_fuwen_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_offer/boss_offer_ctrl.h"
 #include "game/boss/call_boss/call_boss_ctrl.h"
@@ -213,7 +213,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
-    Make<BattleFuwenData>,
+    Make<BattleFuwenCtrl>,
     Make<FuwenData>,
     Make<TitleData>,
     Make<GuildData>,

@@ -12,9 +12,9 @@ namespace {
 
 class CardHandlebookView : public BaseView {
  public:
-  // TODO(game/card_handlebook): the card pages, CardView and BattleFuwen, before the star souls.
+  // TODO(game/card_handlebook): the card pages of CardView, whose tab shows once they are written.
   CardHandlebookView() : BaseView(ViewDef("CardHandlebook")) {
-    UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"Horoscope"});
+    UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"CardView", "BattleFuwen", "Horoscope"});
   }
 
  private:

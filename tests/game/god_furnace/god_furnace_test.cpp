@@ -43,6 +43,7 @@ class GodFurnace : public PlayingTest {
     return RemindManager::Instance().GetRemind(name);
   }
   void OpenSlot(const std::string& page) {
+    Wait(1);  // what the new level brings along comes first
     ViewDef("GodFurnace#" + page).Open();
     Wait(1.5);
   }
