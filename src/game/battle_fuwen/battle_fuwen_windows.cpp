@@ -66,7 +66,7 @@ class PreviewCell : public Render<Award> {
 class PreviewRow : public Render<std::vector<Award>> {
   void CreateChildCallBack() override {
     cells_.Create(Ph("ph_cell_list"),
-                  {.row = Ph("ph_preview_cell").record, .direction = ScrollDir::Horizontal, .interval = 10});
+                  {.row = Ph("ph_preview_cell").record, .direction = ScrollDir::Horizontal, .interval = 8});
   }
   void OnFlush(const std::vector<Award>& row) override {
     SetRichText("rich_part", Format("{CnNum;%s}", GetIndex() + 1), 22);
@@ -91,6 +91,8 @@ DecoposeChildView::DecoposeChildView() : BaseView(ViewDef("DecomposeZhanwen")) {
   texture_path_list_ = {ResPath::GetZhanwen.Atlas()};
   is_any_click_close_ = true;
   zorder_ = 20;
+  // Above the series box of the decompose page.
+  root_node_off_pos_ = {-330, -96};
 }
 
 void DecoposeChildView::LoadCallBack() {
@@ -142,7 +144,10 @@ void ReplaceZhanwenView::OnFlush(const FlushParams&) {
   const ItemRef worn = BattleFuwenData::GetWorn(BattleFuwenData::Instance().GetSelectSlot());
   SetShown("lbl_is_have_zw_tip", worn == nullptr);
   SetShown("layout_curr_use_zw", worn != nullptr);
-  if (worn) BattleFuwenEquipView::FlushItemShow(*worn, Get("img_icon"), Get("lbl_zw_name"));
+  if (worn) {
+    BattleFuwenEquipView::FlushItemShow(*worn, Get("layout_curr_use_zw/img_icon"),
+                                        Get("layout_curr_use_zw/lbl_zw_name"));
+  }
   ui_->power.SetNumber(worn ? BattleFuwenData::GetAttrSetScore(*worn) : 0);
   std::vector<ItemRef> runes = BattleFuwenData::GetBattleLineList();
   std::ranges::stable_sort(runes, std::greater<>(),

@@ -358,8 +358,20 @@ void GodFurnaceBackPackView::CloseCallBack() {
 
 // --- The buy window
 
+namespace {
+
+// A fragment the shop sells, with the fragments it adds.
+class FragmentBuyRender : public CommonQuickBuyRender {
+  void OnFlush(const QuickBuyRow& goods) override {
+    CommonQuickBuyRender::OnFlush(goods);
+    SetRichText("rich_1", Format(Language::GodFurnace::AddFragments, COLORSTR::GREEN, goods.yq_affect), 20);
+  }
+};
+
+}  // namespace
+
 struct GodFurnaceBuyView::Ui {
-  ListView<CommonQuickBuyRender> rows;
+  ListView<FragmentBuyRender> rows;
   ListView<BuyTipWayRender> ways;
 };
 

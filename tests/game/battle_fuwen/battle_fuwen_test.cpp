@@ -192,7 +192,8 @@ TEST_F(BattleRunes, TheExchangeDotNeedsTheCostOfAnOpenEntry) {
   Shot("battle_fuwen_exchange");
   Tap("btn_change");
   Wait(0.5);
-  EXPECT_TRUE(Bag(Rune(1, 2))) << "the first entry's rune";
+  ASSERT_TRUE(Bag(Rune(1, 2))) << "the first entry's rune";
+  EXPECT_EQ(Bag(Rune(1, 2))->durability, 1) << "at level 1";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kExchangeCost), 0);
 }
 
