@@ -21,6 +21,7 @@
 #include "game/role/role_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/grid_cell.h"
+#include "game/widgets/marked_item_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/base_grid.h"
@@ -259,37 +260,10 @@ void BattleFuwenEquipView::OnEquip() {
 
 // --- The decompose page
 
-namespace {
-
-struct MarkedRune {
-  ItemRef rune;
-  bool marked = false;
-};
-
-class SelectItemRender : public Render<MarkedRune> {
-  void CreateChildCallBack() override {
-    cell_.PlaceAt(Ph("ph_cell"));
-    cell_.SetIsShowTips(false);
-    cell_.SetEventEnabled(false);
-    GetView()->addChild(cell_.GetView());
-  }
-  void OnFlush(const MarkedRune& row) override {
-    cell_.SetData(row.rune);
-    cell_.MakeGray(row.marked);
-    cell_.SetIsChoiceVisible(row.marked);
-  }
-  void OnFlushEmpty() override { cell_.ClearData(); }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-
-  BaseCell cell_;
-};
-
-}  // namespace
-
 struct DecomposeZhanwenView::Ui {
-  BaseGrid<SelectItemRender> runes;
+  BaseGrid<MarkedItemRender> runes;
   BaseGrid<GridCell> result;
-  std::vector<MarkedRune> rows;
+  std::vector<MarkedItem> rows;
 };
 
 DecomposeZhanwenView::DecomposeZhanwenView() : SubView(ViewDef("CardHandlebook#BattleFuwen#FuwenDecompose")) {
@@ -303,7 +277,7 @@ DecomposeZhanwenView::DecomposeZhanwenView() : SubView(ViewDef("CardHandlebook#B
 void DecomposeZhanwenView::LoadCallBack() {
   ui_->runes.Create(Ph("ph_bag"),
                     {.cell = Ph("ph_item").record, .cell_count = 48, .col = 4, .row = 4, .make_clickable = true});
-  ui_->runes.SetSelectCallBack([this](SelectItemRender& cell) { OnTap(cell.GetIndex()); });
+  ui_->runes.SetSelectCallBack([this](MarkedItemRender& cell) { OnTap(cell.GetIndex()); });
   ui_->result.Create(Ph("ph_bag_list"), {.cell = Ph("ph_item_list").record, .cell_count = 16, .col = 4, .row = 4});
   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::BattleFuwen::ZhanWenContent1); });
   OnClick("btn_decompose_quick", [] { BattleFuwenData::SendDecompose(); });
@@ -333,11 +307,11 @@ void DecomposeZhanwenView::Redraw() {
   int64_t total = 0;
   for (const ItemRef& rune : BattleFuwenData::GetShowBattleLineList()) {
     const bool marked = data.CheckIsInDecomposeList(rune->series).has_value();
-    ui_->rows.push_back({.rune = rune, .marked = marked});
+    ui_->rows.push_back({.item = rune, .marked = marked});
     if (marked) total += BattleFuwenData::GetDecomposeObtian(*rune) * rune->num;
   }
   ui_->runes.SetDataList(ui_->rows);
-  const bool any = std::ranges::any_of(ui_->rows, &MarkedRune::marked);
+  const bool any = std::ranges::any_of(ui_->rows, &MarkedItem::marked);
   ui_->result.SetDataList(any ? std::vector<ItemDataWrapper>{{.item_id = kEssenceItem, .num = total}}
                               : std::vector<ItemDataWrapper>{});
   const std::optional<int> chosen = data.GetChosenQuality();
@@ -353,10 +327,10 @@ void DecomposeZhanwenView::Decomse(int quality) {
 
 void DecomposeZhanwenView::OnTap(int index) {
   ui_->runes.CancleSelectCurCell();
-  const MarkedRune* row = FindAt(ui_->rows, index);
-  if (!row || !row->rune) return;
+  const MarkedItem* row = FindAt(ui_->rows, index);
+  if (!row || !row->item) return;
   BattleFuwenData& data = BattleFuwenData::Instance();
-  row->marked ? data.DeleteDecomseData(*row->rune) : data.AddDecomseData(*row->rune);
+  row->marked ? data.DeleteDecomseData(*row->item) : data.AddDecomseData(*row->item);
   Redraw();
 }
 

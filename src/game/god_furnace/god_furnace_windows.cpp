@@ -23,6 +23,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/grid_cell.h"
+#include "game/widgets/marked_item_cell.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/list_view.h"
@@ -257,46 +258,26 @@ void HolySuitAttr::OnFlush(const FlushParams& params) {
 
 namespace {
 
-struct FeedCell {
-  ItemRef item;
-  bool hook = false;
-};
-
-class SwapCell : public Render<FeedCell> {
-  void CreateChildCallBack() override {
-    cell_.PlaceAt(Ph("ph_cell"));
-    cell_.SetIsShowTips(false);
-    cell_.SetEventEnabled(false);
-    GetView()->addChild(cell_.GetView());
-  }
-  void OnFlush(const FeedCell& row) override {
-    const bool filled = row.item != nullptr;
-    if (filled) {
-      cell_.SetData(row.item);
-    } else {
-      cell_.ClearData();
-    }
-    cell_.MakeGray(filled && row.hook);
-    cell_.SetIsChoiceVisible(filled && row.hook);
+// A piece that may be fed, with the circle it asks under it.
+class SwapCell : public MarkedItemRender {
+  void OnFlush(const MarkedItem& row) override {
+    MarkedItemRender::OnFlush(row);
     SetText(
         "item_name",
-        filled ? Format(Language::GodFurnace::Circle, GodFurnaceData::FeedCircle(row.item->item_id)) : std::string(),
+        row.item ? Format(Language::GodFurnace::Circle, GodFurnaceData::FeedCircle(row.item->item_id)) : std::string(),
         COLOR3B::GREEN);
   }
   void OnFlushEmpty() override {
-    cell_.ClearData();
+    MarkedItemRender::OnFlushEmpty();
     SetText("item_name", "");
   }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-
-  BaseCell cell_;
 };
 
 }  // namespace
 
 struct GodFurnaceBackPackView::Ui {
   BaseGrid<SwapCell> grid;
-  std::vector<FeedCell> cells;
+  std::vector<MarkedItem> cells;
   int ticked = 0;
 };
 
@@ -319,33 +300,33 @@ void GodFurnaceBackPackView::LoadCallBack() {
 void GodFurnaceBackPackView::OnFlush(const FlushParams&) {
   const std::vector<ItemRef> candidates = GodFurnaceData::GetAdvancedEquipmentSort();
   const auto& chosen = GodFurnaceData::Instance().GetBagSelectList();
-  ui_->cells.assign(CellsFor(static_cast<int>(candidates.size())), FeedCell{});
+  ui_->cells.assign(CellsFor(static_cast<int>(candidates.size())), MarkedItem{});
   ui_->ticked = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
     ui_->cells[i].item = candidates[i];
-    ui_->cells[i].hook =
+    ui_->cells[i].marked =
         std::ranges::any_of(chosen, [&](const ItemDataWrapper& item) { return item.series == candidates[i]->series; });
-    ui_->ticked += ui_->cells[i].hook;
+    ui_->ticked += ui_->cells[i].marked;
   }
   ui_->grid.SetDataList(ui_->cells);
 }
 
 void GodFurnaceBackPackView::OnTap(int index) {
   ui_->grid.CancleSelectCurCell();
-  FeedCell* cell = FindAt(ui_->cells, index);
+  MarkedItem* cell = FindAt(ui_->cells, index);
   if (!cell || !cell->item) return;
-  if (!cell->hook && ui_->ticked >= GodFurnaceData::kMaxFeed) {
+  if (!cell->marked && ui_->ticked >= GodFurnaceData::kMaxFeed) {
     return SysMsgCtrl::FloatingTopRightText(Language::GodFurnace::MostSix);
   }
-  ui_->ticked += cell->hook ? -1 : 1;
-  cell->hook = !cell->hook;
+  ui_->ticked += cell->marked ? -1 : 1;
+  cell->marked = !cell->marked;
   ui_->grid.UpdateOneCell(index, *cell);
 }
 
 void GodFurnaceBackPackView::OnClickSure() {
   std::vector<ItemDataWrapper> chosen;
-  for (const FeedCell& cell : ui_->cells) {
-    if (cell.item && cell.hook) chosen.push_back(*cell.item);
+  for (const MarkedItem& cell : ui_->cells) {
+    if (cell.item && cell.marked) chosen.push_back(*cell.item);
   }
   GodFurnaceData::Instance().SetBagSelectList(std::move(chosen));
   GodFurnaceCtrl::CloseGodFurnaceBackPackView();
