@@ -26,6 +26,7 @@
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/fight_power_view.h"
+#include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 
@@ -35,7 +36,7 @@ namespace {
 constexpr int kEssenceItem = 5866;
 constexpr int kSlotsPerPage = BattleFuwenData::kBandSize;
 
-class AttrItem : public Render<AttrRow> {
+class BattleFuwenAttrItem : public Render<AttrRow> {
   void OnFlush(const AttrRow& row) override {
     SetText("lbl_attr_name", row.type_str + "：");
     SetText("lbl_attr_value", row.value_str);
@@ -100,8 +101,8 @@ class ZhanwenRender {
 struct BattleFuwenEquipView::Ui {
   std::array<ZhanwenRender, kSlotsPerPage> slots;
   std::array<bool, BattleFuwenData::ZHANWEN_SLOT_NUM + 1> red{};
-  ListView<AttrItem> now;
-  ListView<AttrItem> next;
+  ListView<BattleFuwenAttrItem> now;
+  ListView<BattleFuwenAttrItem> next;
   FightPowerView power;
 };
 
@@ -348,7 +349,7 @@ void DecomposeZhanwenView::CloseCallBack() {
 
 namespace {
 
-class ExchangeRender : public Render<RuneExchange> {
+class ZhanwenExchangeRender : public Render<RuneExchange> {
   void OnFlush(const RuneExchange& entry) override {
     SetShown("btn_exchange_item", false);
     const int rune = entry.recipe.award.empty() ? 0 : entry.recipe.award.front().id;
@@ -356,15 +357,15 @@ class ExchangeRender : public Render<RuneExchange> {
     SetRedDot("img_icon", BattleFuwenData::CanExchange(entry.recipe));
   }
   NodePtr CreateSelectEffect() override {
-    return XUI::CreateImageViewScale9({}, {350, 120}, ResPath::GetCommon("cell_select_bg"));
+    return XUI::CreateImageViewScale9({}, {290, 120}, ResPath::GetCommon("cell_select_bg"));
   }
 };
 
 }  // namespace
 
 struct BattleFuwenExchangeView::Ui {
-  ListView<ExchangeRender> entries;
-  ListView<AttrItem> attrs;
+  GridScroll<ZhanwenExchangeRender> entries;
+  ListView<BattleFuwenAttrItem> attrs;
   FightPowerView power;
   std::optional<RuneExchange> chosen;
 };
@@ -376,8 +377,10 @@ BattleFuwenExchangeView::BattleFuwenExchangeView() : SubView(ViewDef("CardHandle
 }
 
 void BattleFuwenExchangeView::LoadCallBack() {
-  ui_->entries.Create(Ph("ph_exchange_item_list"), {.row = Ph("ph_exchange_item").record, .interval = 10});
-  ui_->entries.SetSelectCallBack([this](ExchangeRender& entry) { Choose(entry.GetIndex()); });
+  ui_->entries.Create(
+      Ph("ph_exchange_item_list"),
+      {.row = Ph("ph_exchange_item").record, .line_count = 2, .line_dis = Ph("ph_exchange_item").h + 10});
+  ui_->entries.SetSelectCallBack([this](ZhanwenExchangeRender& entry) { Choose(entry.GetIndex()); });
   ui_->attrs.Create(Ph("ph_list"), {.row = Ph("ph_attr_item").record, .interval = 6});
   ui_->power.Create(Ph("ph_power"));
   OnClick("btn_change", [this] { OnExchange(); });

@@ -19,7 +19,7 @@
 namespace tavo {
 namespace {
 
-class QualityRender : public Render<int> {
+class ZhanwenQualitySelectItemRender : public Render<int> {
   void OnFlush(const int& quality) override {
     const auto* series = FindAt(Language::BattleFuwen::SeriesNames, quality - 1);
     if (series) SetText("lbl_title", series->name, Str2C3b(series->color));
@@ -31,7 +31,7 @@ class QualityRender : public Render<int> {
 };
 
 // A candidate in place of the worn rune.
-class ReplaceRender : public Render<ItemRef> {
+class ZhanwenReplaceRender : public Render<ItemRef> {
   void CreateChildCallBack() override {
     power_.Create(Ph("rich_zw_tip"), {.show_frame = false});
     OnClick("btn_equipt_item", [this] {
@@ -50,7 +50,7 @@ class ReplaceRender : public Render<ItemRef> {
   FightPowerView power_;
 };
 
-class PreviewCell : public Render<Award> {
+class ZhanWenPreviewCellsRender : public Render<Award> {
   void CreateChildCallBack() override { cell_.PlaceAt(Ph("ph_cell")); }
   void OnFlush(const Award& entry) override {
     const ItemDataWrapper item = ItemData::FormatItemData(entry);
@@ -63,7 +63,7 @@ class PreviewCell : public Render<Award> {
   BaseCell cell_;
 };
 
-class PreviewRow : public Render<std::vector<Award>> {
+class ZhanWenPreviewRender : public Render<std::vector<Award>> {
   void CreateChildCallBack() override {
     cells_.Create(Ph("ph_cell_list"),
                   {.row = Ph("ph_preview_cell").record, .direction = ScrollDir::Horizontal, .interval = 8});
@@ -75,7 +75,7 @@ class PreviewRow : public Render<std::vector<Award>> {
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 
-  ListView<PreviewCell> cells_;
+  ListView<ZhanWenPreviewCellsRender> cells_;
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ class PreviewRow : public Render<std::vector<Award>> {
 // --- The series picker
 
 struct DecoposeChildView::Ui {
-  ListView<QualityRender> list;
+  ListView<ZhanwenQualitySelectItemRender> list;
 };
 
 DecoposeChildView::DecoposeChildView() : BaseView(ViewDef("DecomposeZhanwen")) {
@@ -97,7 +97,7 @@ DecoposeChildView::DecoposeChildView() : BaseView(ViewDef("DecomposeZhanwen")) {
 
 void DecoposeChildView::LoadCallBack() {
   ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record, .interval = 4, .margin = 2});
-  ui_->list.SetSelectCallBack([this](QualityRender& row) {
+  ui_->list.SetSelectCallBack([this](ZhanwenQualitySelectItemRender& row) {
     const int quality = row.GetIndex() + 1;
     if (DecomposeZhanwenView* page = DecomposeZhanwenView::Instance()) page->Decomse(quality);
     ViewDef("DecomposeZhanwen").Close();
@@ -113,7 +113,7 @@ void DecoposeChildView::CloseCallBack() { AudioManager::Instance().PlayOpenClose
 // --- The replace window
 
 struct ReplaceZhanwenView::Ui {
-  ListView<ReplaceRender> list;
+  ListView<ZhanwenReplaceRender> list;
   FightPowerView power;
 };
 
@@ -159,7 +159,7 @@ void ReplaceZhanwenView::OnFlush(const FlushParams&) {
 // --- The catalogue
 
 struct ShowAllZhanwenView::Ui {
-  ListView<PreviewRow> rows;
+  ListView<ZhanWenPreviewRender> rows;
 };
 
 ShowAllZhanwenView::ShowAllZhanwenView() : BaseView(ViewDef("ShowAllZhanwen")) {

@@ -303,7 +303,7 @@ void GodFurnaceAdvancedView::OnFlush(const FlushParams&) {
   const int64_t next = cfg ? RatePercent(cfg->ad_next_attrRate) : cur;
   SetText("advanced_cur", Format(Language::GodFurnace::CurBonus, name, cur));
   SetText("advanced_next", Format(Language::GodFurnace::NextBonus, name, next), COLOR3B::RED);
-  FlushExp(slot);
+  AdvancedExpFlush(slot);
 }
 
 void GodFurnaceAdvancedView::FlushAttrRows(int slot) {
@@ -316,7 +316,7 @@ void GodFurnaceAdvancedView::FlushAttrRows(int slot) {
            PairRows(RoleData::FormatRoleAttrStr(now), RoleData::FormatRoleAttrStr(next)));
 }
 
-void GodFurnaceAdvancedView::FlushExp(int slot) {
+void GodFurnaceAdvancedView::AdvancedExpFlush(int slot) {
   const auto advance = GodFurnaceData::GetSlotAdvance(slot);
   const int64_t exp = advance ? advance->so_solt : 0;
   const int stage = advance ? advance->so_type : 1;

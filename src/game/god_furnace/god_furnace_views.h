@@ -43,7 +43,7 @@ class GodFurnaceAdvancedView : public SubView2 {
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override;
   void FlushAttrRows(int slot);
-  void FlushExp(int slot);
+  void AdvancedExpFlush(int slot);
   void OnBtnAdvanced();
   void OnBtnOneUp();
   void AdvancedResultFlush(int slot);
