@@ -52,6 +52,8 @@ class ZhanwenRender {
   void Create(const Placeholder& spot, std::function<void()> on_click) {
     cell_.PlaceAt(spot);
     cell_.SetIsShowTips(false);
+    // An empty slot shows the selection too.
+    cell_.SetIgnoreDataToSelect(true);
     cell_.SetClickCallBack(std::move(on_click));
     const auto parent = spot.parent.get();
     label_ = XUI::CreateText({spot.x, spot.y - spot.h / 2 - 14}, {180, 24}, TextHAlignment::Center, "", 16,
