@@ -37,6 +37,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(PointsExchange);
   FEATURE(Forge);
   FEATURE(Horoscope);
+  FEATURE(GodFurnace);
+  FEATURE(Babel);
+  FEATURE(BattleRunes);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

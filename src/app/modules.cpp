@@ -15,7 +15,7 @@
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
-#include "game/battle_fuwen/battle_fuwen_data.h"
+#include "game/battle_fuwen/battle_fuwen_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_offer/boss_offer_ctrl.h"
 #include "game/boss/call_boss/call_boss_ctrl.h"
@@ -54,7 +54,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuwen/fuwen_data.h"
-#include "game/god_furnace/god_furnace_data.h"
+#include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
@@ -210,10 +210,10 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FubenCtrl>,
     Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
-    Make<GodFurnaceData>,
+    Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookData>,
-    Make<BattleFuwenData>,
+    Make<BattleFuwenCtrl>,
     Make<FuwenData>,
     Make<TitleData>,
     Make<GuildData>,

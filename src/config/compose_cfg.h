@@ -9,11 +9,12 @@ namespace tavo {
 // When a tree, group or recipe is offered. An absent bound does not bind.
 struct ComposeOpenLimit {
   std::optional<int> level, circle, serverday, minlevel, maxlevel, sex;
-  bool isClient = false;  // Made elsewhere; never lights a red dot.
+  std::optional<int> Tongtiantower;  // The battle runes' exchange: the cleared tower floors that it must pass.
+  bool isClient = false;             // Made elsewhere; never lights a red dot.
 
   void Fields(TableReader& r) {
     r.Opt("level", level).Opt("circle", circle).Opt("serverday", serverday).Opt("minlevel", minlevel);
-    r.Opt("maxlevel", maxlevel).Opt("sex", sex).Opt("isClient", isClient);
+    r.Opt("maxlevel", maxlevel).Opt("sex", sex).Opt("Tongtiantower", Tongtiantower).Opt("isClient", isClient);
   }
   // A sex of -1 is either.
   bool Met(int role_level, int role_circle, int open_days, int role_sex) const {

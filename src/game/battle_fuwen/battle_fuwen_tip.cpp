@@ -33,7 +33,7 @@ std::optional<TipHub::TipRune> RuneOf(const ItemDataWrapper& rune) {
 
 }  // namespace
 
-BattleFuwenData::BattleFuwenData() {
+void BattleFuwenData::RegisterHubs() {
   Own(TipHub::Runes().Add(TipPlace::Runes::BattleRunes, RuneOf));
   Own(BaseCell::AddBetterWhen(20, [](const ItemDataWrapper& item) { return CheckIsWearable(item).has_value(); }));
 }

@@ -6,7 +6,7 @@
 namespace tavo {
 
 CardHandlebookView::CardHandlebookView() : BaseView(ViewDef("CardHandlebook")) {
-  UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"Horoscope"});
+  UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"CardView", "BattleFuwen", "Horoscope"});
 }
 
 void CardHandlebookView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

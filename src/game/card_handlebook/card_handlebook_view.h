@@ -7,7 +7,7 @@ namespace tavo {
 
 class CardHandlebookView : public BaseView {
  public:
-  // TODO(game/card_handlebook): the card pages, CardView and BattleFuwen, before the star souls.
+  // TODO(game/card_handlebook): the card pages of CardView, whose tab shows once they are written.
   CardHandlebookView();
 
  private:

@@ -1,6 +1,9 @@
 // Small calculations that many features share.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/direction.h"
 #include "game/common/common_data_manager.h"
 
@@ -21,5 +24,12 @@ constexpr ResDirection GetResDirNumAndFlipFlag(int dir) {
 
 // An amount of money in its short form.
 inline std::string GetStringShowMoneynum(int64_t amount) { return CommonDataManager::ConverMoney(amount); }
+
+// The whole number at or above `value`, where a value that only the arithmetic of fractions lifts above a whole number
+// counts as that number: 0.07 x 100 is 7, not 8.
+inline double CeilTolerant(double value) {
+  const double nearest = std::round(value);
+  return std::abs(value - nearest) <= 1e-9 * std::max(1.0, std::abs(value)) ? nearest : std::ceil(value);
+}
 
 }  // namespace tavo::GameMath

@@ -6,6 +6,8 @@ namespace tavo::NodeName {
 inline constexpr char MainuiRoleExp[] = "MainuiRoleExp";
 inline constexpr char MainuiRoleBar[] = "MainuiRoleBar";
 inline constexpr char MainuiTaskBar[] = "MainuiTaskBar";
+// The button of the door over a god-furnace slot that is not activated.
+inline constexpr char GodFurnaceActBtn[] = "GodFurnaceActBtn";
 
 }  // namespace tavo::NodeName
 
@@ -14,5 +16,7 @@ namespace tavo::MainUiNodeName {
 
 inline constexpr char HeadbarCap[] = "HeadbarCap";
 inline constexpr char RoleExp[] = "RoleExp";
+// The experience gauge of the god furnace's advance page.
+inline constexpr char GodExpBar[] = "GodExpBar";
 
 }  // namespace tavo::MainUiNodeName

@@ -1,7 +1,10 @@
 #include "game/god_furnace/god_furnace_data.h"
 
 #include "base/format.h"
+#include "game/common/base_view.h"
 #include "game/common/common_strings.h"
+#include "game/common/hud_heads.h"
+#include "game/common/node_name.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
@@ -43,7 +46,7 @@ std::optional<std::string> OrderLevel(const ItemDataWrapper& item, const ItemCon
 
 }  // namespace
 
-GodFurnaceData::GodFurnaceData() {
+void GodFurnaceData::RegisterHubs() {
   // The main role's panel shows the slots as pieces.
   Own(MainRoleInfoView::WornPieces().Add(20, [](const EquipPos& entry) -> std::optional<ItemRef> {
     if (!entry.gf_equip_slot) return std::nullopt;
@@ -51,6 +54,15 @@ GodFurnaceData::GodFurnaceData() {
   }));
   AddEvent(*this, SLOT_DATA_CHANGE,
            [](int slot) { Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::gf_equip_slot, slot); });
+  // The head bar's sparkles of an advance end in the advance page's gauge.
+  constexpr int kGuideNodePlace = 10;
+  Own(HudHeads::GuideNodes().Add(kGuideNodePlace, [](std::string_view name) -> std::optional<UiNodeAnswer> {
+    if (name != MainUiNodeName::GodExpBar) return std::nullopt;
+    // The page serves every slot from the node of the first.
+    const ViewNode* page = FindViewDef("GodFurnace#TheDragon#Advanced");
+    if (!page || !page->view_obj) return std::nullopt;
+    return page->view_obj->OnGetUiNode("layout_experience");
+  }));
   Own(TipHub::LevelTexts().Add(TipPlace::LevelTexts::GodFurnace, OrderLevel));
   Own(TipHub::ComparedPieces().Add(TipPlace::ComparedPieces::GodFurnace, SlotPiece));
   Own(TipHub::BaseRows().Add(TipPlace::BaseRows::GodFurnace, AddedRows));

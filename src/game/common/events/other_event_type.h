@@ -69,6 +69,10 @@ inline constexpr Event<std::optional<int>> AUTHENTICATE_DATA_CHANGE{"authenticat
 inline constexpr Event<std::optional<int>> STEEL_GRAIN_DATA_CHANGE{"steel_grain_data_change"};
 inline constexpr Event<std::optional<int>> XUELIAN_INFO_CHANGE{"xuelian_info_change"};
 
+// A god-furnace slot went from level 0 to 1, or changed its level otherwise.
+inline constexpr Event<int> GODFURNACE_ACTIVE{"godfurnace_active"};
+inline constexpr Event<int> GODFURNACE_UP_SUCCED{"godfurnace_up_succed"};
+
 inline constexpr Event<> STRENGTH_1KEY_SUCC{"strength_1key_succ"};
 inline constexpr Event<> BAG_STONE_CHANGED{"bag_stone_changed"};
 

@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "config/battle_fuwen_cfg.h"
+#include "config/compose_cfg.h"
+#include "game/babel/babel_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/battle_fuwen/battle_fuwen_ctrl.h"
+#include "game/battle_fuwen/battle_fuwen_views.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "protocolcommon/protocol/protocol_215_artifacts.h"
+#include "sandbox/inventory.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+const KnownTables kTables{BattlePatternCfg, BattlePatternLevelCfg, BattlePatternJobCfg};
+
+// A rune of type 1 to 18 and quality 1 to 5.
+constexpr int Rune(int type, int quality) { return 2563 + (quality - 1) * 18 + (type - 1); }
+constexpr int kExchangeCost = 2653;
+
+class BattleRunes : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 70");
+    Wait(0.2);
+  }
+  void Floors(int floors) {
+    Gm("@babel " + std::to_string(floors));
+    Wait(0.3);
+  }
+  void Wear(int slot, int item_id, int level = 1) {
+    Gm("@battlerune " + std::to_string(slot) + " " + std::to_string(item_id) + " " + std::to_string(level));
+    Wait(0.3);
+  }
+  ItemRef Bag(int item_id) {
+    const auto stacks = BagData::Instance().GetDataByItemId(item_id);
+    return stacks.empty() ? nullptr : stacks.front();
+  }
+  static int Remind(const char* name) {
+    RemindManager::Instance().DoRemind(name);
+    return RemindManager::Instance().GetRemind(name);
+  }
+  static std::vector<int> Ids(const std::vector<ItemRef>& runes) {
+    std::vector<int> ids;
+    for (const ItemRef& rune : runes) ids.push_back(rune->item_id);
+    return ids;
+  }
+};
+
+TEST(TowerFloors, FloorsGoTenToAHeaven) {
+  for (const auto& [floors, heaven, floor] :
+       std::vector<std::tuple<int, int, int>>{{0, 1, 0}, {10, 1, 10}, {11, 2, 1}, {20, 2, 10}, {25, 3, 5}}) {
+    EXPECT_EQ(BabelData::GetChangeLevel(floors), std::make_pair(heaven, floor)) << floors;
+  }
+  EXPECT_EQ(BabelData::GetChangeLevel(), std::make_pair(1, 1));
+}
+
+TEST_F(BattleRunes, SlotsOpenAtTheirFloorsAndARuneGoesWhereItBeats) {
+  EXPECT_TRUE(BattleFuwenData::CheckIsLock(1));
+  Floors(5);
+  EXPECT_FALSE(BattleFuwenData::CheckIsLock(5));
+  EXPECT_TRUE(BattleFuwenData::CheckIsLock(6));
+  EXPECT_EQ(BattleFuwenEquipView::OpenPages(), 1);
+  Floors(10);
+  EXPECT_EQ(BattleFuwenEquipView::OpenPages(), 2);
+
+  // Two open empty slots of the first band: the later one is chosen.
+  Floors(2);
+  EXPECT_EQ(BattleFuwenData::CheckIsWearable(ItemDataWrapper{.item_id = Rune(3, 1)}), 2);
+  Wear(1, Rune(3, 2));
+  // The slot that wears the type decides, whichever slot the page has selected.
+  BattleFuwenData::Instance().SetSelectSlot(2);
+  EXPECT_EQ(BattleFuwenData::CheckIsWearable(ItemDataWrapper{.item_id = Rune(3, 2), .durability = 5}), std::nullopt)
+      << "equal quality is no better, whatever the level";
+  EXPECT_EQ(BattleFuwenData::CheckIsWearable(ItemDataWrapper{.item_id = Rune(3, 3)}), 1);
+  EXPECT_TRUE(BattleFuwenData::CheckIsConflictId(Rune(3, 1), 2));
+  EXPECT_FALSE(BattleFuwenData::CheckIsConflictId(Rune(3, 1), 1));
+  EXPECT_EQ(BattleFuwenData::CheckIsWearable(ItemDataWrapper{.item_id = Rune(8, 5)}), std::nullopt)
+      << "no open slot of the second band";
+
+  // The real request puts the best of the band onto the selected empty slot.
+  Give(Rune(4, 1));
+  Give(Rune(5, 4));
+  DismissItemOffers();
+  EXPECT_THAT(Ids(BattleFuwenData::IsBestEquipList(2)), ElementsAre(Rune(5, 4), Rune(4, 1)));
+  BattleFuwenData::SendCloth(*BattleFuwenData::IsBestEquipList(2).front(), 2);
+  Wait(0.3);
+  ASSERT_TRUE(BattleFuwenData::GetWorn(2));
+  EXPECT_EQ(BattleFuwenData::GetWorn(2)->item_id, Rune(5, 4));
+}
+
+TEST_F(BattleRunes, LevelsCostEssenceUntilTheTopAndTheReplaceSwapsTheRune) {
+  Floors(1);
+  Wear(1, Rune(1, 1), 9);
+  BattleFuwenData::Instance().SetSelectSlot(1);
+  const ItemRef worn = BattleFuwenData::GetWorn(1);
+  EXPECT_EQ(BattleFuwenData::GetUpNeed(*worn), 20 * 9);
+  EXPECT_EQ(BattleFuwenData::Instance().GetCurrCanUpgrade(), 0);
+  Gm("@runeessence 500");
+  Wait(0.3);
+  EXPECT_EQ(BattleFuwenData::Instance().GetCurrCanUpgrade(), 1);
+  BattleFuwenData::SendUpLevel();
+  Wait(0.3);
+  EXPECT_EQ(BattleFuwenData::GetLevel(*BattleFuwenData::GetWorn(1)), 10);
+  EXPECT_EQ(BattleFuwenData::Instance().GetZhanwenJinghuaNum(), 500 - 180);
+  EXPECT_EQ(BattleFuwenData::GetUpNeed(*BattleFuwenData::GetWorn(1)), 0) << "the top level";
+  EXPECT_EQ(BattleFuwenEquipView::JinghuaText(BattleFuwenData::GetWorn(1)), "当前战纹已到达最高级");
+  EXPECT_EQ(BattleFuwenData::GetNextShowAttr(*BattleFuwenData::GetWorn(1)),
+            BattleFuwenData::GetShowAttr(*BattleFuwenData::GetWorn(1)));
+
+  Give(Rune(1, 3));
+  DismissItemOffers();
+  EXPECT_EQ(BattleFuwenData::Instance().GetCurrHaveBetter(), 1);
+  BattleFuwenData::SendCloth(*Bag(Rune(1, 3)));
+  Wait(0.3);
+  EXPECT_EQ(BattleFuwenData::GetWorn(1)->item_id, Rune(1, 3));
+  EXPECT_TRUE(Bag(Rune(1, 1))) << "the old rune came back";
+}
+
+// A bag change keeps what the player unmarked, marks a new rune by the chosen series and forgets what left.
+TEST_F(BattleRunes, DecomposeMarksSurviveABagChangeAndDecomposingCreditsEssence) {
+  Floors(6);
+  Wear(1, Rune(1, 4));
+  Wear(2, Rune(2, 2));
+  for (const int id : {Rune(1, 1), Rune(1, 3), Rune(2, 1), Rune(2, 3), Rune(6, 1)}) Give(id);
+  DismissItemOffers();
+  // Runes of a type that no slot wears, or better than the one worn, are not surplus.
+  EXPECT_THAT(Ids(BattleFuwenData::GetShowBattleLineList()), UnorderedElementsAre(Rune(1, 1), Rune(1, 3), Rune(2, 1)));
+  EXPECT_EQ(Remind(RemindName::BattleFuwenDecopose), 1);
+
+  ViewDef("CardHandlebook#BattleFuwen#FuwenDecompose").Open();
+  Wait(1.5);
+  BattleFuwenData& data = BattleFuwenData::Instance();
+  EXPECT_EQ(data.GetDecomposeList().size(), 3u) << "every listed rune is marked at first";
+  data.DeleteDecomseData(*Bag(Rune(1, 3)));
+  Give(Rune(2, 2));  // a new surplus rune
+  DismissItemOffers();
+  Wait(0.3);
+  EXPECT_FALSE(data.CheckIsInDecomposeList(Bag(Rune(1, 3))->series)) << "the unmark stays";
+  EXPECT_TRUE(data.CheckIsInDecomposeList(Bag(Rune(2, 2))->series));
+  EXPECT_EQ(data.GetDecomposeList().size(), 3u);
+  Shot("battle_fuwen_decompose");
+
+  // The series picker marks quality 1 and below only; a new rune then follows that choice.
+  DecomposeZhanwenView::Instance()->Decomse(1);
+  EXPECT_EQ(data.GetDecomposeList().size(), 2u);
+  Give(Rune(1, 2));
+  DismissItemOffers();
+  Wait(0.3);
+  EXPECT_FALSE(data.CheckIsInDecomposeList(Bag(Rune(1, 2))->series));
+
+  TestNet net;
+  BattleFuwenData::SendDecompose();
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSDecomposeBattleFuwenReq>().decompose_item_list.size(), 2u);
+  EXPECT_EQ(data.GetZhanwenJinghuaNum(), 10 + 10) << "two runes of quality 1 at level 1";
+  EXPECT_FALSE(Bag(Rune(1, 1)));
+  EXPECT_TRUE(Bag(Rune(1, 3)));
+
+  // Decomposing nothing loses nothing.
+  const size_t before = BagData::Instance().GetBagBattleLineList().size();
+  BattleFuwenCtrl::SendDecomposeBattleFuwenReq({});
+  Wait(0.3);
+  EXPECT_EQ(BagData::Instance().GetBagBattleLineList().size(), before);
+  EXPECT_EQ(data.GetZhanwenJinghuaNum(), 20);
+}
+
+// The exchange takes the exact cost, so its dot lights from there; a closed entry lights nothing.
+TEST_F(BattleRunes, TheExchangeDotNeedsTheCostOfAnOpenEntry) {
+  Floors(1);
+  EXPECT_TRUE(BattleFuwenData::ExchangeIsLock().empty()) << "an entry of tower limit 1 opens above 1 floor";
+  sandbox::GiveItem(server(), role(), kExchangeCost, 10);
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::BattleFuwenExchange), 0) << "the entries are closed";
+  Floors(2);
+  ASSERT_EQ(BattleFuwenData::ExchangeIsLock().size(), 2u);
+  EXPECT_EQ(BattleFuwenData::ExchangeIsLock().front().index, 1);
+  EXPECT_EQ(Remind(RemindName::BattleFuwenExchange), 1) << "10 pays the first entry exactly";
+
+  ViewDef("CardHandlebook#BattleFuwen#FuwenExchange").Open();
+  Wait(1.5);
+  EXPECT_THAT(Texts(), testing::Contains("战纹碎片 : 10/10"));
+  Shot("battle_fuwen_exchange");
+  Tap("btn_change");
+  Wait(0.5);
+  ASSERT_TRUE(Bag(Rune(1, 2))) << "the first entry's rune";
+  EXPECT_EQ(Bag(Rune(1, 2))->durability, 1) << "at level 1";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kExchangeCost), 0);
+}
+
+// A weaker rune lowers the shown total at once.
+TEST_F(BattleRunes, ThePageShowsTheLowerTotalAfterAWeakerRune) {
+  Floors(6);
+  Wear(1, Rune(1, 5), 5);
+  ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
+  Wait(1.5);
+  auto* page = dynamic_cast<BattleFuwenEquipView*>(ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").view_obj);
+  ASSERT_NE(page, nullptr);
+  const int64_t strong = page->ShownPower();
+  EXPECT_EQ(strong, BattleFuwenEquipView::TotalPower());
+  EXPECT_GT(strong, 0);
+  Shot("battle_fuwen_equip");
+  Wear(1, Rune(1, 1), 1);
+  Wait(0.5);
+  EXPECT_LT(page->ShownPower(), strong);
+  EXPECT_EQ(page->ShownPower(), BattleFuwenEquipView::TotalPower());
+
+  // A closed slot asks to go to the tower.
+  BattleFuwenData::Instance().SetSelectSlot(1);
+  Floors(0);
+  Wait(0.3);
+  EXPECT_TRUE(BattleFuwenData::CheckIsLock(1));
+}
+
+}  // namespace
+}  // namespace tavo

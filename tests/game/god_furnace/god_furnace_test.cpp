@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "base/event_system.h"
+#include "config/god_furnace_cfg.h"
+#include "game/bag/bag_data.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/game_math.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/god_furnace/god_furnace_ctrl.h"
+#include "game/god_furnace/god_furnace_views.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_215_artifacts.h"
+#include "sandbox/inventory.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using testing::HasSubstr;
+
+const KnownTables kTables{GodFurnaceSlotLvCfg, GodFurnacesAdvCfg, HolyPatternLvCfg, HolyPatternSuitPlusAttrCfg};
+
+constexpr int kDragon = GodFurnaceData::Slot::TheDragonPos;
+constexpr int kShenDing = GodFurnaceData::Slot::ShenDing;
+constexpr int kHolyMaterial = 3443;
+// Pieces that may be fed: circles 1, 2, 3, none (level 85), 4 and 2 (the least counts), and one that asks only
+// level 80.
+constexpr int kCircle1 = 900, kCircle2 = 901, kCircle3 = 902, kLevel85 = 903, kTwoCircles = 904, kLevel80 = 905;
+
+class GodFurnace : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 70");
+    Wait(0.2);
+  }
+  static int Remind(const char* name) {
+    RemindManager::Instance().DoRemind(name);
+    return RemindManager::Instance().GetRemind(name);
+  }
+  void OpenSlot(const std::string& page) {
+    Wait(1);  // what the new level brings along comes first
+    ViewDef("GodFurnace#" + page).Open();
+    Wait(1.5);
+  }
+};
+
+TEST(GodFurnaceNumbers, RatesAndGaugesRoundTolerantly) {
+  // A rate's percentage is one tolerant ceiling: 0.07 x 100 is 7 although the product is 7.000000000000001.
+  for (const auto& [rate, percent] : std::vector<std::pair<double, int64_t>>{
+           {0.07, 7}, {0.055, 6}, {0.01, 1}, {0.29, 29}, {0.0, 0}, {1.13, 113}, {0.071, 8}}) {
+    EXPECT_EQ(GodFurnaceAdvancedView::RatePercent(rate), percent) << rate;
+  }
+  EXPECT_EQ(GameMath::CeilTolerant(100 * 0.07 + 100), 107);
+  EXPECT_EQ(GameMath::CeilTolerant(2.5), 3);
+  // No row for the next stage: nothing fed shows an empty gauge, anything fed a full one; a need of 0 never divides.
+  EXPECT_EQ(GodFurnaceAdvancedView::ExpRatio(0, 0), 0);
+  EXPECT_GT(GodFurnaceAdvancedView::ExpRatio(5, 0), 1);
+  EXPECT_DOUBLE_EQ(GodFurnaceAdvancedView::ExpRatio(50, 200), 0.25);
+  EXPECT_EQ(GodFurnaceBackPackView::CellsFor(0), 16);
+  EXPECT_EQ(GodFurnaceBackPackView::CellsFor(15), 16);
+  EXPECT_EQ(GodFurnaceBackPackView::CellsFor(16), 32);
+  for (const auto& [level, stage] : std::vector<std::pair<int, int>>{{0, 1}, {10, 1}, {11, 2}, {1000, 100}}) {
+    EXPECT_EQ(HolyPatternView::WindowStage(level), stage) << level;
+  }
+}
+
+// The answer to an advance is written into the list when it comes; a whole list that follows replaces it.
+TEST_F(GodFurnace, ALaterWholeListReplacesAnAdvanceAnswer) {
+  Push(SCGodFurnaceAdvanceResult{.level = 2, .order_level = 3, .exp = 40});
+  ASSERT_TRUE(GodFurnaceData::GetSlotAdvance(2));
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_type, 3);
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_solt, 40);
+
+  SCGodFurnaceInfo info;
+  for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) info.order_lv_list.push_back({.so_type = 5, .so_solt = 7});
+  Push(info);
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_type, 5) << "the later list is not hidden by the earlier answer";
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_solt, 7);
+
+  // A slot outside the table changes nothing and builds nothing.
+  Push(SCGodFurnaceUpResult{.slot = 7, .level = 9});
+  Push(SCGodFurnaceAdvanceResult{.level = 9, .order_level = 3});
+  EXPECT_EQ(GodFurnaceData::GetSlotLevel(7), 0);
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_type, 5);
+}
+
+TEST_F(GodFurnace, LevelsPayTheNextRowBehindItsDayAndActivateOnce) {
+  TestNet net;
+  std::vector<int> actives, ups;
+  const Handle a =
+      GlobalEventSystem().Bind(OtherEventType::GODFURNACE_ACTIVE, [&](int slot) { actives.push_back(slot); });
+  const Handle b =
+      GlobalEventSystem().Bind(OtherEventType::GODFURNACE_UP_SUCCED, [&](int slot) { ups.push_back(slot); });
+  EXPECT_EQ(Remind(RemindName::TheDragonUpgrade), 0);
+  Gm("@attr 99 150");  // the dragon's fragments: row 1 costs 100
+  Wait(0.5);
+  EXPECT_EQ(Remind(RemindName::TheDragonUpgrade), 1);
+  GodFurnaceCtrl::SendGodFurnaceUpReq(kDragon);
+  Wait(0.3);
+  EXPECT_EQ(GodFurnaceData::GetSlotLevel(kDragon), 1);
+  EXPECT_THAT(actives, testing::ElementsAre(kDragon));
+  EXPECT_EQ(Remind(RemindName::TheDragonUpgrade), 0) << "row 2 costs 200 and 50 are left";
+
+  // Row 21 opens on day 3.
+  Gm("@furnace 0 20 1");
+  Gm("@attr 99 100000");
+  Wait(0.5);
+  EXPECT_EQ(GodFurnaceData::GetNextConsume(GodFurnaceData::GetProfCfg(kDragon), 20), nullptr);
+  ASSERT_NE(GodFurnaceData::GetShownConsume(kDragon), nullptr) << "the page shows the present level's cost";
+  EXPECT_EQ(Remind(RemindName::TheDragonUpgrade), 0);
+  GodFurnaceCtrl::SendGodFurnaceUpReq(kDragon);
+  Wait(0.3);
+  EXPECT_EQ(GodFurnaceData::GetSlotLevel(kDragon), 20) << "refused before its day";
+  Gm("@openday 3");
+  Wait(0.3);
+  GodFurnaceCtrl::SendGodFurnaceUpReq(kDragon);
+  Wait(0.3);
+  EXPECT_EQ(GodFurnaceData::GetSlotLevel(kDragon), 21);
+  EXPECT_FALSE(ups.empty());
+  EXPECT_EQ(net.Take<CSGodFurnaceUpReq>().size(), 3u);
+}
+
+TEST_F(GodFurnace, FeedingRaisesTheStageWhileTheExperienceReachesTheNextNeed) {
+  EXPECT_EQ(Remind(RemindName::TheDragonAdvanced), 1) << "a slot waits for its activation";
+  GodFurnaceCtrl::SendAdvancedReq(kDragon);
+  Wait(0.3);
+  ASSERT_TRUE(GodFurnaceData::IsActSlot(kDragon));
+  EXPECT_EQ(Remind(RemindName::TheDragonAdvanced), 0);
+  ASSERT_NE(GodFurnaceData::GetVirtualEquipData(kDragon), nullptr) << "an active slot shows as a piece";
+  const int piece = GodFurnaceData::GetVirtualEquipData(kDragon)->item_id;
+
+  // Stage 2 needs 200 and stage 3 800 more: 60 + 80 + 120 + 60 + 150 = 470.
+  for (const int id : {kCircle1, kCircle2, kCircle3, kLevel85, kTwoCircles, kLevel80}) Give(id);
+  DismissItemOffers();
+  const std::vector<ItemRef> feed = GodFurnaceData::GetAdvancedEquipmentSort();
+  std::vector<int> ids, circles;
+  for (const ItemRef& item : feed) {
+    ids.push_back(item->item_id);
+    circles.push_back(GodFurnaceData::FeedCircle(item->item_id));
+  }
+  EXPECT_THAT(ids, testing::UnorderedElementsAre(kCircle1, kCircle2, kCircle3, kLevel85, kTwoCircles));
+  EXPECT_TRUE(std::ranges::is_sorted(circles));
+  EXPECT_EQ(GodFurnaceData::FeedCircle(kTwoCircles), 2) << "the least circle it asks";
+  EXPECT_EQ(GodFurnaceData::FeedCircle(kLevel85), 0);
+
+  std::vector<ItemDataWrapper> chosen;
+  for (const ItemRef& item : feed) chosen.push_back(*item);
+  GodFurnaceCtrl::SendAdvancedReq(kDragon, static_cast<int>(chosen.size()), chosen);
+  Wait(0.5);
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(kDragon)->so_type, 2);
+  EXPECT_EQ(GodFurnaceData::GetSlotAdvance(kDragon)->so_solt, 270);
+  EXPECT_EQ(GodFurnaceData::GetVirtualEquipData(kDragon)->item_id, piece) << "the piece keeps its id";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kLevel80), 1);
+}
+
+// The tip sums the rows that the patterns stand at; a stage without a rate adds nothing to the piece.
+TEST_F(GodFurnace, TheTipSumsThePatternsRowsAndAMissingRateAddsNothing) {
+  EXPECT_EQ(GodFurnaceData::GetHolyAttrShow(kDragon, EquipTip::FROM_BAG), "") << "all at level 0";
+  Gm("@furnace 0 10 1");
+  Gm("@holy 0 1 3");
+  Wait(0.3);
+  const HolyPatternRow* row = GodFurnaceData::GetHolyConfig(kDragon, 1, 3);
+  ASSERT_NE(row, nullptr);
+  const std::string tip = GodFurnaceData::GetHolyAttrShow(kDragon, EquipTip::FROM_BAG);
+  EXPECT_THAT(tip, HasSubstr(RoleData::FormatRoleAttrStr(row->attrs).front().value_str)) << tip;
+  EXPECT_EQ(GodFurnaceData::GetHolyConfig(kDragon, 1, 1200), GodFurnaceData::GetHolyConfig(kDragon, 1, 1000));
+  for (const TypedAttr& attr : GodFurnaceData::GetShenqiAttr(kDragon, 2, 0)) EXPECT_EQ(attr.value, 0);
+
+  // The browsed player's flat list: index 5 is furnace 2 pattern 1, index 20 furnace 5 pattern 4.
+  std::vector<int> levels(20, 0);
+  levels[4] = 7;
+  levels[19] = 9;
+  GodFurnaceData::SetOtherHolyEquipData(levels);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).front().sw_lv, 7);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_solt, 4);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_lv, 9);
+
+  // The shending's first stage names no rate.
+  Gm("@furnace 4 5 1");
+  Wait(0.3);
+  const ItemRef piece = GodFurnaceData::GetVirtualEquipData(kShenDing);
+  ASSERT_NE(piece, nullptr);
+  const auto added = GodFurnaceData::GetAddRows(piece->item_id);
+  ASSERT_FALSE(added.empty());
+  for (const AttrRow& row : added) EXPECT_EQ(row.value, 0) << row.type_str;
+  EXPECT_EQ(GodFurnaceData::GetOrder(*piece), 5);
+}
+
+TEST_F(GodFurnace, HolyPatternsCheckTheSlotLevelTheDayAndBothCosts) {
+  Gm("@furnace 0 1 1");
+  Wait(0.3);
+  GodFurnaceCtrl::SendHolyLinesReq(kDragon, 0);
+  Wait(0.3);
+  EXPECT_EQ(GodFurnaceData::GetShengwenData(1).front().sw_lv, 0) << "nothing to pay with";
+  sandbox::GiveItem(server(), role(), kHolyMaterial, 10);
+  Gm("@attr 91 100000");  // coins
+  Wait(0.3);
+  EXPECT_TRUE(GodFurnaceData::HolyIconRemind(kDragon, 1, 0));
+  GodFurnaceCtrl::SendHolyLinesReq(kDragon, 0);
+  Wait(0.3);
+  EXPECT_EQ(GodFurnaceData::GetShengwenData(1).front().sw_lv, 1);
+  // Pattern 2 needs slot level 3.
+  EXPECT_FALSE(GodFurnaceData::HolyIconRemind(kDragon, 2, 0));
+  GodFurnaceCtrl::SendHolyLinesReq(kDragon, 1);
+  Wait(0.3);
+  EXPECT_EQ(GodFurnaceData::GetShengwenData(1)[1].sw_lv, 0);
+  // Suit tier 1 asks all four at level 1.
+  EXPECT_EQ(GodFurnaceData::GetHolySuitOpenLv(kDragon), 0);
+  EXPECT_THAT(HolySuitAttr::TierText(kDragon, 1), HasSubstr("(1/4)"));
+}
+
+TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
+  OpenSlot("TheDragon");
+  EXPECT_TRUE(ViewDef("GodFurnace#TheDragon#Upgrade").IsOpen());
+  EXPECT_TRUE(Find("door_modal"));
+  Shot("god_furnace_locked");
+  Tap("door_modal/act_btn");
+  Wait(2);
+  EXPECT_TRUE(GodFurnaceData::IsActSlot(kDragon));
+  Gm("@furnace 0 3 7 300");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), testing::Contains(HasSubstr("3级")));
+  Shot("god_furnace_upgrade");
+  ViewDef("GodFurnace#TheDragon#Advanced").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), testing::Contains(HasSubstr("7.00%")));
+  Give(kCircle1);
+  DismissItemOffers();
+  Tap("btn_one_up");
+  Wait(0.5);
+  EXPECT_EQ(GodFurnaceData::Instance().GetBagSelectList().size(), 1u);
+  Shot("god_furnace_advance");
+}
+
+}  // namespace
+}  // namespace tavo
