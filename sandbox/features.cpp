@@ -58,6 +58,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Portrait);
   FEATURE(Office);
   FEATURE(Companions);
+  FEATURE(Wing);
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);
