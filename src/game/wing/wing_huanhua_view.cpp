@@ -27,7 +27,6 @@ namespace tavo {
 namespace {
 
 constexpr int kSlots = WingData::kHuanhuaSlots;
-constexpr float kRowHeight = 26;
 
 bool IllusionChange(const BagNotice& notice) {
   return notice.MayAffect([](int id) { return WingData::GetWingHuanhuaConsumeId(id).has_value(); });
@@ -56,6 +55,23 @@ std::vector<std::unique_ptr<HuanhuaSlotRender>> MakeSlots(UiNodes& nodes, const 
   }
   return slots;
 }
+
+// One attribute of the upgrade window: its name, its value now and after the upgrade.
+struct UpgradeAttrRow {
+  std::string name;
+  std::string now;
+  std::string next;
+  Color3B color = COLOR3B::WHITE;
+};
+
+class UpgradeAttrRender : public Render<UpgradeAttrRow> {
+  void OnFlush(const UpgradeAttrRow& row) override {
+    SetText("lbl_1", row.name, row.color);
+    SetText("lbl_2", row.now, row.color);
+    SetText("lbl_3", row.next, row.color);
+  }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+};
 
 // A type of the list; grey until all six slots are active.
 class HuanhuaItem : public Render<int> {
@@ -185,12 +201,7 @@ void WingHuanhuaView::ReleaseCallBack() { ui_->effect.reset(); }
 
 struct WingHuanhuaUpgradeView::Ui {
   std::vector<std::unique_ptr<HuanhuaSlotRender>> item_list;
-  std::shared_ptr<XScrollView> attr_scroll;
-  struct Row {
-    std::shared_ptr<XLayout> row;
-    std::array<std::shared_ptr<XText>, 3> texts;  // the name, the value now and the next value
-  };
-  std::vector<Row> attr_list;  // from the top row down
+  GridScroll<UpgradeAttrRender> attr_list;
 };
 
 WingHuanhuaUpgradeView::WingHuanhuaUpgradeView() : BaseView(ViewDef("WingHuanhuaUpgrade")) {
@@ -204,6 +215,8 @@ WingHuanhuaUpgradeView::~WingHuanhuaUpgradeView() = default;
 
 void WingHuanhuaUpgradeView::LoadCallBack() {
   ui_->item_list = MakeSlots(*this, [this](int slot) { OnItem(slot); });
+  const Placeholder& row = Ph("ph_attr_row");
+  ui_->attr_list.Create(Ph("ph_attr_scroll"), {.row = row.record, .line_count = 1, .line_dis = row.h});
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_2"));
   TopLevelText(*this, "btn_1", "lbl_top");
@@ -275,55 +288,23 @@ void WingHuanhuaUpgradeView::FlushConsumes() {
 }
 
 void WingHuanhuaUpgradeView::RefreshAttrText() {
-  const Placeholder& spot = Ph("ph_attr_scroll");
-  if (!ui_->attr_scroll) {
-    ui_->attr_scroll = XUI::CreateScrollView(spot.Position(), spot.Extent(), ScrollDir::Vertical);
-    ui_->attr_scroll->setAnchorPoint({0.5, 0.5});
-    Get("layout_wing_huanhua")->addChild(ui_->attr_scroll, 20);
-  }
   const int level = WingData::GetWingHuanhuaList(select_type_)[select_index_ - 1];
   const WingGrowthLevel* now = WingData::HuanhuaRow(select_type_, select_index_, level);
   const WingGrowthLevel* next = WingData::HuanhuaRow(select_type_, select_index_, level + 1);
   const std::vector<AttrRow> current = RoleData::FormatRoleAttrStr(now ? now->attrs : AttrList{});
   const std::vector<AttrRow> after = RoleData::FormatRoleAttrStr(next ? next->attrs : AttrList{});
-  const int rows = static_cast<int>(std::max(current.size(), after.size()));
-  auto& pool = ui_->attr_list;
-  while (std::ssize(pool) < rows) {
-    Ui::Row row{.row = XUI::CreateLayout({}, {spot.w, kRowHeight})};
-    int column = 0;
-    // The name right-aligned on the left, the two values centred in the middle and on the right.
-    for (const auto& [centre, align] :
-         {std::pair{0.18f, TextHAlignment::Right}, std::pair{0.5f, TextHAlignment::Center},
-          std::pair{0.82f, TextHAlignment::Center}}) {
-      row.texts[column] = XUI::CreateText({spot.w * centre, kRowHeight / 2}, {spot.w * 0.3f, kRowHeight}, align, "", 20,
-                                          COLOR3B::WHITE, TextVAlignment::Center);
-      row.row->addChild(row.texts[column++]);
-    }
-    ui_->attr_scroll->addChild(row.row);
-    pool.insert(pool.begin(), std::move(row));
-  }
-  while (std::ssize(pool) > rows) {
-    pool.front().row->removeFromParent();
-    pool.erase(pool.begin());
-  }
-  const float content = kRowHeight * rows;
-  ui_->attr_scroll->setContentSize({spot.w, std::min(content, spot.h)});
-  ui_->attr_scroll->setInnerContainerSize({spot.w, content});
-  for (int i = 0; i < rows; ++i) {
-    const Ui::Row& row = pool[i];
-    row.row->setPosition({0, kRowHeight * (rows - 1 - i)});
+  std::vector<UpgradeAttrRow> rows;
+  for (size_t i = 0; i < std::max(current.size(), after.size()); ++i) {
     const AttrRow* is = FindAt(current, i);
     const AttrRow* will = FindAt(after, i);
-    const AttrRow* named = will ? will : is;
-    const Color3B color = named ? RoleData::GetAttrColorByType(named->type) : COLOR3B::WHITE;
-    const std::array<std::string, 3> texts{(named ? named->type_str : "") + ":", is ? is->value_str : "0",
-                                           will ? will->value_str : "0"};
-    for (int column = 0; column < 3; ++column) {
-      row.texts[column]->setString(texts[column]);
-      row.texts[column]->setColor(color);
-    }
+    const AttrRow& named = will ? *will : *is;
+    rows.push_back({.name = named.type_str + ":",
+                    .now = is ? is->value_str : "0",
+                    .next = will ? will->value_str : "0",
+                    .color = RoleData::GetAttrColorByType(named.type)});
   }
-  ui_->attr_scroll->jumpToTop();
+  ui_->attr_list.SetDataList(std::move(rows));
+  ui_->attr_list.JumpToTop();
 }
 
 void WingHuanhuaUpgradeView::OnBtn() {
@@ -331,11 +312,6 @@ void WingHuanhuaUpgradeView::OnBtn() {
   const WingGrowthLevel* next = WingData::HuanhuaRow(select_type_, select_index_, level + 1);
   if (!next || next->consumes.empty()) return;
   if (BagData::CheckConsumesCount2(next->consumes, true)) WingCtrl::SendWingUpgrade(select_type_, select_index_);
-}
-
-void WingHuanhuaUpgradeView::ReleaseCallBack() {
-  ui_->attr_scroll.reset();
-  ui_->attr_list.clear();
 }
 
 }  // namespace tavo

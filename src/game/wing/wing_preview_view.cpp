@@ -106,22 +106,12 @@ class WingPreviewRender : public Render<FashionPreviewRow> {
   ActBaseCell cell_;
 };
 
-class BagCellRender : public Render<ItemDataWrapper> {
-  void CreateChildCallBack() override { cell_.PlaceAt(Ph("ph_cell")); }
-  void OnFlush(const ItemDataWrapper& item) override {
-    if (item.item_id == 0) return cell_.ClearData();
-    cell_.SetData(item);
-  }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-  BaseCell cell_;
-};
-
 }  // namespace
 
 struct WingPreviewView::Ui {
   GridScroll2<WingPreviewRender> wing_pre_list;
   ListView<WingAttrRender> attr_list;
-  GridScroll<BagCellRender> bag_list;
+  GridScroll<BaseCell> bag_list;
   std::shared_ptr<XImage> img_role;
   std::shared_ptr<XImage> bg_display;
   std::shared_ptr<AnimateSprite> display_animate;
@@ -158,11 +148,7 @@ void WingPreviewView::LoadCallBack() {
     if (IsOpen() && IsLoaded()) OnScroll();
   });
   ui_->attr_list.Create(Ph("ph_attr_list"), {.row = Ph("ph_attr_item").record, .interval = 10});
-  const Placeholder& bag = Ph("ph_bag_list");
-  ui_->bag_list.Create(bag, {.line_count = 3, .line_dis = 84}, [] {
-    auto render = std::make_unique<BagCellRender>();
-    return render;
-  });
+  ui_->bag_list.Create(Ph("ph_bag_list"), {.line_count = 3, .line_dis = 84});
   XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
   OnClick("btn_update", [this] { OnBtn2(); });
   OnClick("btn_play", [this] { PlayAnimation(); });

@@ -88,8 +88,6 @@ class WingHuanhuaUpgradeView : public BaseView {
   void CloseCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
-  void ReleaseCallBack() override;
-
   void OnItem(int slot);
   void FlushConsumes();
   void RefreshAttrText();

@@ -169,6 +169,7 @@ void WingXinfaSyntheticView::Redraw() {
   ui_->materials.SetDataList(ui_->shown);
   ui_->materials.CancleSelect();
   ui_->materials.JumpToTop();
+  ui_->materials.SetCenter();
   for (int position = 0; position < 3; ++position) {
     const auto& input = select_data_[position];
     if (input) {

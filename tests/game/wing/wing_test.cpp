@@ -3,6 +3,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/role/role_data.h"
@@ -299,6 +300,7 @@ TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
     Wait(1);
     Tap("btn_1");
     Wait(0.5);
+    if (slot == 6) Shot("wing_huanhua_upgrade");
     Tap("btn_close_window");
     Wait(0.5);
   }
@@ -338,6 +340,51 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   EXPECT_EQ(net.TakeOne<CSWingEquipKeyinReq>().equip_slot, 0);
   EXPECT_EQ(WingData::GetViceKeyinLv(0), 1);
   Shot("wing_keyin");
+}
+
+// The appearance window that shows the shadow-wing page as a tab.
+class AppearanceHost : public BaseView {
+ public:
+  AppearanceHost() : BaseView(ViewDef("Fashion")) { UseCommonFrame(ResPath::GetWord("word_wing"), {"WingPreview"}); }
+};
+
+TEST_F(Wing, AShadowWingIsActivatedRaisedAndShownFromItsPage) {
+  AppearanceHost host;
+  TestNet net;
+  Open("Fashion#WingPreview");
+  ASSERT_TRUE(ViewDef("Fashion#WingPreview").IsOpen());
+  EXPECT_THAT(Texts(), Has(Language::Wing::PreviewActivate));
+  EXPECT_THAT(Texts(), Has(Language::Common::NoActivate));
+  EXPECT_FALSE(Visible("btn_huanhua"));
+  Tap("btn_update");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSShadowWingPutOnReq>().empty()) << "none in the bag: the ways to get it";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  const ItemDataWrapper shadow = Give(kShadow);
+  DismissItemOffers();
+  Open("Fashion#WingPreview");
+  Tap("btn_update");
+  Wait(1);
+  EXPECT_EQ(net.TakeOne<CSShadowWingPutOnReq>().series, shadow.series);
+  ASSERT_TRUE(WingData::GetYinYiEquip(0));
+  EXPECT_THAT(Texts(), Has(Language::Wing::PreviewUpgrade));
+  Gm("@addmoney 1 100000");
+  Give(3170, 2);
+  Tap("btn_update");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSShadowWingUpgradeReq>().equip_slot, 1) << "the preview index";
+  EXPECT_EQ(WingData::GetYinYiKeyinLv(0), 1);
+  Tap("btn_huanhua");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSWingEquipHhReq>().hh_equip_index, 0) << "the position";
+  EXPECT_THAT(Texts(), Has(Language::Wing::WingPreview_1));
+  Shot("wing_preview");
+  Tap("btn_huanhua");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSCanCelDieReq>().size(), 1u);
+  EXPECT_EQ(WingData::GetHuanHuaIndex(), -1);
 }
 
 }  // namespace
