@@ -60,7 +60,7 @@ class XinfaSlotRender : public Render<int> {
     const WingXinfaSlot inlaid = WingData::GetWingXinfaSlot(slot);
     std::string text;
     cell_.ClearData();
-    cell_.SetIsLock(!open, std::nullopt, CellLockType::Icon);
+    cell_.SetLockIconVisible(!open);
     cell_.SetEventEnabled(open && inlaid.item_id != 0);
     if (!open) {
       const auto [stage, star] = WingData::GetWingJie(open_level);
@@ -171,7 +171,6 @@ void WingChildView::LoadCallBack() {
   for (int cell = 1; FindPh(Format("ph_cell_%d", cell)); ++cell) {
     auto made = std::make_unique<BaseCell>(Ph(Format("ph_cell_%d", cell)), 30);
     made->SetItemTipFrom(EquipTip::FROM_WING_EQUIP);
-    made->SetCellBg(ResPath::GetCommon("cell_115"));
     made->SetClickCallBack([this, cell, raw = made.get()] {
       if (raw->GetData()) return;
       TipCtrl::OpenReplaceEquip(ReplaceShowType::WingEquip, WingData::GetViceEquipSlot(equip_type_, cell));
@@ -322,7 +321,8 @@ void WingChildView::FlushEquipList() {
     render.SetData(piece);
     render.SetIsShowTips(piece != nullptr);
     if (!piece) render.SetAddIconPath(true);
-    if (equip_type_ == 2) render.SetCellBg(ResPath::GetCommon("cell_115"));
+    // The god group has a frame of its own; the vice group the cell's usual one.
+    render.SetCellBg(ResPath::GetCommon(equip_type_ == 2 ? "cell_115" : BaseCell::DEFAULT_BG));
     const int sub_slot = WingData::GetViceEquipSlot(equip_type_, cell);
     render.SetRemind(sub_slot >= 0 && WingData::HasBetterInBag(sub_slot));
   }

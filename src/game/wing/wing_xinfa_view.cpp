@@ -70,7 +70,7 @@ class XinfaRowRender : public Render<int> {
     const bool open = WingData::IsXinfaSlotOpen(slot);
     const WingXinfaSlot inlaid = WingData::GetWingXinfaSlot(slot);
     cell_.ClearData();
-    cell_.SetIsLock(!open, std::nullopt, CellLockType::Icon);
+    cell_.SetLockIconVisible(!open);
     cell_.SetEventEnabled(open && inlaid.item_id != 0);
     if (!open) {
       const auto [stage, star] = WingData::GetWingJie(open_level);

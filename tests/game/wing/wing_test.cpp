@@ -114,6 +114,16 @@ TEST_F(Wing, TheMessagesKeepWhatTheyDoNotName) {
   EXPECT_EQ(WingData::GetWingHuanhuaList(2)[1], 2);
   EXPECT_EQ(WingData::GetWingHuanhuaList(3)[1], 4);
   EXPECT_EQ(WingData::GetWingHuanhuaType(), 2);
+  // What no table knows is kept out: a slot past six, a type without a file, a level past the 38 positions.
+  net.Deliver(SCWingHuanhuaSlot{.type = 99, .slot = 9, .level = 3});
+  EXPECT_FALSE(WingData::GetWingHuanhuaLevels(99));
+  net.Deliver(SCWingHuanhuaWorn{.type = 99});
+  net.Deliver(SCWingEquipLevels{.list = std::vector<int>(40, 1)});
+  EXPECT_EQ(WingData::GetViceKeyinLv(7), 1);
+  WingLevel(1);
+  Open("Wing#Huanhua");
+  EXPECT_THAT(Texts(), Has("幻化属性"));
+  EXPECT_TRUE(Enabled("btn_1")) << "type 1 is complete, and wearing it takes the unknown one off";
 
   // A slot that the whole list did not name stores nothing, but is announced.
   int announced = 0;
