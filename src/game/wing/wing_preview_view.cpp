@@ -97,11 +97,7 @@ class WingPreviewRender : public Render<FashionPreviewRow> {
     SetRedDot("ph_cell", dot);
   }
 
-  NodePtr CreateSelectEffect() override {
-    const Size size = GetView()->getContentSize();
-    return GetView()->addChild(
-        XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("bg_150_select")), 1);
-  }
+  NodePtr CreateSelectEffect() override { return FrameSelection(*this, "bg_150_select"); }
 
   ActBaseCell cell_;
 };

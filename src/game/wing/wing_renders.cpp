@@ -45,6 +45,12 @@ std::shared_ptr<XText> TopLevelText(UiNodes& nodes, const std::string& button, c
   return text;
 }
 
+NodePtr FrameSelection(BaseRender& row, const std::string& name) {
+  const Size size = row.GetView()->getContentSize();
+  return row.GetView()->addChild(
+      XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon(name)), 1);
+}
+
 std::vector<AttrRow> SortedAttrRows(const AttrList& attrs) {
   std::vector<AttrRow> rows = RoleData::FormatRoleAttrStr(attrs);
   std::ranges::stable_sort(rows, {}, [](const AttrRow& row) { return static_cast<int>(row.type); });

@@ -41,6 +41,9 @@ std::string HuanhuaIconName(int type, int slot);
 // The red top-level text, made once at the button's place in its parent and named `name`.
 std::shared_ptr<XText> TopLevelText(UiNodes& nodes, const std::string& button, const std::string& name);
 
+// A row's selection: a frame of the common picture `name` over the whole row.
+NodePtr FrameSelection(BaseRender& row, const std::string& name);
+
 // Rows sorted by attribute type.
 std::vector<AttrRow> SortedAttrRows(const AttrList& attrs);
 

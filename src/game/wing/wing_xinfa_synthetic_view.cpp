@@ -12,6 +12,7 @@
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/wing/wing_ctrl.h"
+#include "game/wing/wing_renders.h"
 #include "game/wing/wing_strings.h"
 #include "game/wing/wing_views.h"
 #include "gameui/view/desc_tip.h"
@@ -51,11 +52,7 @@ class MaterialRender : public Render<Material> {
     SetRichText("rich_1", ItemData::GetItemNameRich(material.item_id, 18), 18);
     XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   }
-  NodePtr CreateSelectEffect() override {
-    const Size size = GetView()->getContentSize();
-    return GetView()->addChild(
-        XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_285")), 1);
-  }
+  NodePtr CreateSelectEffect() override { return FrameSelection(*this, "img9_285"); }
   BaseCell cell_;
 };
 

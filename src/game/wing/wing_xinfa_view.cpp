@@ -115,9 +115,7 @@ class XinfaItemRender : public Render<ItemDataWrapper> {
 
   NodePtr CreateSelectEffect() override {
     if (!tag_) return nullptr;
-    const Size size = GetView()->getContentSize();
-    return GetView()->addChild(
-        XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_285")), 1);
+    return FrameSelection(*this, "img9_285");
   }
 
   bool tag_;
