@@ -204,11 +204,16 @@ void WingData::SetWingEquip(const SCWingEquipAdd& message) {
   StoreWorn(message.equip);
   RecountRemind(RemindName::WingViceCompose);
   RecountRemind(RemindName::WingGodCompose);
+  // Only a worn piece is engraved: the engraving's dots follow the pieces too.
+  RecountRemind(RemindName::WingKeyinVice);
+  RecountRemind(RemindName::WingKeyinGod);
   DispatchEvent(WING_EQUIP_CHANGE, ItemData::GetItemConfig(message.equip.item_id).type);
 }
 
 void WingData::TakeOffEquip(const SCWingEquipTakeOff& message) {
   wing_equip_list_[itWingEquip].erase(message.slot.value_or(0));
+  RecountRemind(RemindName::WingKeyinVice);
+  RecountRemind(RemindName::WingKeyinGod);
   DispatchEvent(WING_EQUIP_CHANGE, itWingEquip);
 }
 

@@ -327,7 +327,10 @@ TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
 }
 
 TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
+  Gm("@level 30");
   WingLevel(25);
+  Give(3170, 20);
+  Wait(1);
   Give(kPlume);
   DismissItemOffers();
   Open("Wing#WingChild");
@@ -339,11 +342,11 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   WingCtrl::SendEquipmentShenyu(BagData::Instance().GetSeriesByItemId(kPlume).begin()->first);
   Wait(0.5);
   ASSERT_TRUE(WingData::GetViceEquip(0));
+  EXPECT_EQ(Remind(RemindName::WingKeyinVice), 1) << "the piece just put on can be engraved";
   Open("Wing#Keyin#GodEquip");
   EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
   Open("Wing#Keyin#ViceEquip");
   EXPECT_THAT(Texts(), Has("翎羽"));
-  Give(3170, 20);
   TestNet net;
   Tap("btn_1");
   Wait(0.5);
