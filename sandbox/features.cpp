@@ -61,6 +61,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Portrait);
   FEATURE(Office);
   FEATURE(Companions);
+  FEATURE(Wing);
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);

@@ -100,7 +100,7 @@
 #include "game/title/title_data.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/welfare/welfare_data.h"
-#include "game/wing/wing_data.h"
+#include "game/wing/wing_ctrl.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
@@ -181,7 +181,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<AffinageCtrl>,
     Make<StoneCtrl>,
     Make<MoldingSoulCtrl>,
-    Make<WingData>,
+    Make<WingCtrl>,
     Make<SkillCtrl>,
     Make<LevelData>,
     Make<ZhuangShengCtrl>,

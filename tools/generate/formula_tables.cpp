@@ -5,6 +5,7 @@
 #include "config/item_display_cfg.h"
 #include "config/role_cfg.h"
 #include "config/suit_plus_cfg.h"
+#include "config/wing_cfg.h"
 #include "tools/generate/output.h"
 
 namespace tavo::generate {
@@ -110,6 +111,39 @@ Value Suits() {
   return suits;
 }
 
+// The wing of a profession: eleven levels a stage, a name for each stage, the feathers and the attributes growing with
+// the level; the attack of each profession's own kind.
+Value WingLevels(int prof) {
+  using enum GAME_ATTRIBUTE_TYPE;
+  constexpr int kStages = 6;
+  constexpr int kStars = 11;
+  constexpr const char* kNames[] = {"灵羽之翼", "天翔之翼", "炎翼", "冰魄之翼", "雷霆之翼", "星辰之翼"};
+  constexpr const char* kNumerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ", "Ⅹ", "Ⅹ"};
+  const GAME_ATTRIBUTE_TYPE attack_min[] = {PHYSICAL_ATTACK_MIN_ADD, MAGIC_ATTACK_MIN_ADD, WIZARD_ATTACK_MIN_ADD};
+  const GAME_ATTRIBUTE_TYPE attack_max[] = {PHYSICAL_ATTACK_MAX_ADD, MAGIC_ATTACK_MAX_ADD, WIZARD_ATTACK_MAX_ADD};
+  Value rows = Value::Array();
+  for (int level = 1; level <= kStages * kStars; ++level) {
+    const int stage = (level - 1) / kStars;
+    const int star = (level - 1) % kStars;
+    const auto attr = [](GAME_ATTRIBUTE_TYPE type, int value) {
+      return Value::Object({{"type", static_cast<int>(type)}, {"value", value}});
+    };
+    Value attrs = Value::Array();
+    attrs.Push(attr(MAX_HP_ADD, 200 * level));
+    attrs.Push(attr(attack_min[prof - 1], 10 * level));
+    attrs.Push(attr(attack_max[prof - 1], 20 * level));
+    attrs.Push(attr(PHYSICAL_DEFENCE_MIN_ADD, 5 * level));
+    attrs.Push(attr(PHYSICAL_DEFENCE_MAX_ADD, 10 * level));
+    rows.Push(Value::Object({{"featherCount", level == 1 ? 0 : 2 + stage * 2},
+                             {"attr", attrs},
+                             {"name", std::string(kNames[stage]) + kNumerals[star]},
+                             {"appearanceId", 1 + stage}}));
+  }
+  Value file = Value::Array();
+  file.Push(rows);
+  return file;
+}
+
 }  // namespace
 
 void WriteFormulaTables(const std::filesystem::path& output) {
@@ -119,6 +153,7 @@ void WriteFormulaTables(const std::filesystem::path& output) {
   write(kRoleExpAuto.Key(), RoleExp());
   write(ClientQieGeSkillCfg.Key(), CuttingSkills());
   write(SuitPlusConfig.Key(), Suits());
+  for (int prof = 1; prof <= 3; ++prof) write(SwingJobLevelCfg.Key(prof), WingLevels(prof));
 }
 
 }  // namespace tavo::generate

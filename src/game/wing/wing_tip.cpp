@@ -18,7 +18,7 @@ using enum ItemType;
 
 AttrList Parse_ATTR_WING_SIGNET(TipLines& lines, const TipItem& item) {
   if (item.data.keyin_lv <= 0 || item.config.type != itWingEquip) return {};
-  const WingEngraveRow* row = WingData::GetWingEquipCfg(item.config.stype.value_or(1), item.data.keyin_lv);
+  const WingEngraveLevel* row = WingData::GetWingEquipCfg(item.config.stype.value_or(1), item.data.keyin_lv);
   const AttrList attrs = row ? row->attrs : AttrList();
   lines.Section(Language::Wing::TipEngrave);
   lines.Rows(item.Rows(attrs));
@@ -32,11 +32,11 @@ AttrList Parse_ATTR_WINGXINFA(TipLines& lines, const TipItem& item) {
     if (slot.item_id == item.data.item_id && slot.xinfa_lv > 0) level = slot.xinfa_lv;
   }
   const auto levels = WingData::GetWingXinfaCfg(item.config.stype.value_or(0), item.config.orderType.value_or(0));
-  const auto effect = [&lines](std::string_view title, const WingXinfaLevel* row) {
+  const auto effect = [&lines](std::string_view title, const XinfaLevel* row) {
     lines.Title(title);
     lines.Markup((row ? row->Desc : "") + "\n\n");
   };
-  const WingXinfaLevel* current = FindAt(levels, level - 1);
+  const XinfaLevel* current = FindAt(levels, level - 1);
   effect(Language::Wing::TipCurrentEffect, current);
   effect(Language::Wing::TipTopEffect, FindAt(levels, std::ssize(levels) - 1));
   return current ? current->attrs : AttrList();
@@ -74,7 +74,7 @@ bool WingPress(const TipPress& press) {
 
 }  // namespace
 
-WingData::WingData() {
+void WingData::RegisterTip() {
   using enum ReplaceShowType;
   Own(BaseCell::AddBetterWhen(4, GetIsBettertWingEquip));
   Own(BagData::RecycleBases().Add(10, [](const ItemConfig& config) -> std::optional<ItemRef> {
@@ -89,6 +89,9 @@ WingData::WingData() {
   Own(TipHub::Actions().Add(TipPlace::Actions::Wings, WingPress));
   Own(TipHub::Sections().Add(TipPlace::Section::Engraving, Parse_ATTR_WING_SIGNET));
   Own(TipHub::Sections().Add(TipPlace::Section::WingMentalMethod, Parse_ATTR_WINGXINFA));
+  Own(TipHub::Answers().Add(TipHub::TipAsk::LookShown, [](const ItemDataWrapper& item, const ItemConfig&) {
+    return GetWingHhIndex(item.item_id);
+  }));
   Own(TipHub::Illusions().Add(TipPlace::Illusions::Wings, [](int item_id) {
     const int set = GetWingHuanhuaConsumeId(item_id).value_or(1);
     const auto levels = GetWingHuanhuaList(set);

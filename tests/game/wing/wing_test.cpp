@@ -1,0 +1,404 @@
+#include "config/wing_cfg.h"
+#include "engine/widgets/widget.h"
+#include "game/bag/bag_data.h"
+#include "game/common/common_strings.h"
+#include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/role/role_data.h"
+#include "game/wing/wing_ctrl.h"
+#include "game/wing/wing_data.h"
+#include "game/wing/wing_strings.h"
+#include "game/wing/wing_views.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_208_wing.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{SwingJobLevelCfg, SwingLevelConfig, ImageMagicWing, SwingMentalMethodCfg};
+
+constexpr int kFeather = 3477, kPages = 3413, kPlume = 5811, kCrest = 5812, kShadow = 7311, kBreeze = 5821;
+constexpr int kFirstBreaker = 5831, kSecondBreaker = 5832, kFirstGuard = 5834, kFirstWind = 5837;
+
+std::string Tail(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  return name.substr(0, name.rfind('.'));
+}
+
+class Wing : public PlayingTest {
+ protected:
+  void WingLevel(int level) {
+    Gm("@winglevel " + std::to_string(level));
+    Wait(0.5);
+  }
+  void Open(const std::string& link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+  }
+  bool Visible(std::string_view name) const {
+    const NodePtr node = Find(name);
+    return node && node->isVisible();
+  }
+  bool Enabled(std::string_view name) const {
+    const auto widget = std::dynamic_pointer_cast<Widget>(Find(name));
+    return widget && widget->isEnabled();
+  }
+  int Remind(const std::string& name) {
+    Wait(1);
+    return RemindManager::Instance().GetRemind(name);
+  }
+};
+
+TEST(WingLevels, ElevenStarsAStageAndTheStageIsSpokenInNumerals) {
+  for (const auto& [level, stage, star] :
+       std::vector<std::tuple<int, int, int>>{{0, 1, 0}, {1, 1, 0}, {11, 1, 10}, {12, 2, 0}, {22, 2, 10}, {23, 3, 0}}) {
+    EXPECT_EQ(WingData::GetWingJie(level), std::pair(stage, star)) << level;
+  }
+  for (const auto& [stage, names] :
+       std::vector<std::pair<int, std::vector<std::string>>>{{1, {"1"}},
+                                                             {10, {"10"}},
+                                                             {11, {"10", "1"}},
+                                                             {20, {"2", "10"}},
+                                                             {100, {"1", "100"}},
+                                                             {105, {"1", "100", "0", "5"}},
+                                                             {110, {"1", "100", "1", "10"}}}) {
+    std::vector<std::string> expected;
+    for (const std::string& name : names) expected.push_back("num_5_" + name);
+    expected.push_back("num_5_jie");
+    std::vector<std::string> got;
+    for (const std::string& path : WingChildView::StagePaths(stage)) got.push_back(Tail(path));
+    EXPECT_EQ(got, expected) << stage;
+  }
+  EXPECT_EQ(WingData::GetViceEquipSlot(3, 1), -1);
+  EXPECT_EQ(WingData::GetViceEquipSlot(1, 5), -1);
+  EXPECT_EQ(WingData::GetViceEquipSlot(2, 1), 4);
+}
+
+TEST_F(Wing, TheMessagesKeepWhatTheyDoNotName) {
+  TestNet net;
+  ItemDataWrapper plume{.item_id = kPlume, .num = 1};
+  ItemDataWrapper crest{.item_id = kCrest, .num = 1};
+  ItemDataWrapper shadow{.item_id = kShadow, .num = 1};
+  net.Deliver(SCWingEquipInfo{.equip_list = {plume, shadow}, .up_equip_index = 0});
+  net.Deliver(SCWingEquipInfo{.equip_list = {crest}, .up_equip_index = 0});
+  EXPECT_TRUE(WingData::GetViceEquip(0)) << "a list does not remove what it leaves out";
+  EXPECT_TRUE(WingData::GetViceEquip(1));
+  EXPECT_TRUE(WingData::GetWingHhIndex(kShadow));
+  EXPECT_FALSE(WingData::GetWingHhIndex(std::nullopt));
+  net.Deliver(SCWingEquipTakeOff{});
+  EXPECT_FALSE(WingData::GetViceEquip(0)) << "no slot is sub-slot 0";
+  EXPECT_TRUE(WingData::GetYinYiEquip(0)) << "never a shadow wing";
+
+  // Levels by position; a shorter list leaves the rest at 0, and the next list replaces the whole.
+  std::vector<int> levels(31, 0);
+  levels[0] = 3;
+  levels[30] = 2;
+  net.Deliver(SCWingEquipLevels{.list = levels});
+  EXPECT_EQ(WingData::GetYinYiKeyinLv(0), 3);
+  EXPECT_EQ(WingData::GetViceKeyinLv(0), 2);
+  EXPECT_EQ(WingData::GetViceKeyinLv(1), 0);
+  EXPECT_EQ(WingData::GetViceEquip(1)->keyin_lv, 0);
+  net.Deliver(SCWingEquipLevels{.list = {1}});
+  EXPECT_EQ(WingData::GetViceKeyinLv(0), 0);
+
+  // Twelve illusion levels fill types 1 and 2; type 3 keeps its own.
+  net.Deliver(SCWingHuanhuaSlot{.type = 3, .slot = 2, .level = 4});
+  net.Deliver(SCWingHuanhuaAll{.type = 2, .list = {1, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 0}});
+  EXPECT_TRUE(WingData::IsHuanhuaComplete(1));
+  EXPECT_FALSE(WingData::IsHuanhuaComplete(2));
+  EXPECT_EQ(WingData::GetWingHuanhuaList(2)[1], 2);
+  EXPECT_EQ(WingData::GetWingHuanhuaList(3)[1], 4);
+  EXPECT_EQ(WingData::GetWingHuanhuaType(), 2);
+  // What no table knows is kept out: a slot past six, a type without a file, a level past the 38 positions.
+  net.Deliver(SCWingHuanhuaSlot{.type = 99, .slot = 9, .level = 3});
+  EXPECT_FALSE(WingData::GetWingHuanhuaLevels(99));
+  net.Deliver(SCWingHuanhuaWorn{.type = 99});
+  net.Deliver(SCWingEquipLevels{.list = std::vector<int>(40, 1)});
+  EXPECT_EQ(WingData::GetViceKeyinLv(7), 1);
+  WingLevel(1);
+  Open("Wing#Huanhua");
+  EXPECT_THAT(Texts(), Has("幻化属性"));
+  EXPECT_TRUE(Enabled("btn_1")) << "type 1 is complete, and wearing it takes the unknown one off";
+
+  // A slot that the whole list did not name stores nothing, but is announced.
+  int announced = 0;
+  Handle listening = WingData::Instance().AddEventListener(WingData::XINFA_CHANGE, [&announced] { ++announced; });
+  const size_t slots = WingData::GetWingXinfaData().size();
+  net.Deliver(SCWingXinfaSlot{.slot = static_cast<int>(slots), .item_id = kFirstBreaker, .xinfa_lv = 1});
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(WingData::GetWingXinfaData().size(), slots);
+  EXPECT_FALSE(WingData::GetXinfaInlayByStype(1));
+}
+
+TEST_F(Wing, AXinfaSlotThatChangesKindForgetsTheOldKind) {
+  TestNet net;
+  net.Deliver(SCWingXinfaAll{.list = {{kFirstBreaker, 1}, {0, 0}}});
+  EXPECT_EQ(WingData::GetXinfaInlayByStype(1), 1);
+  // The slot now holds a guard, without having been emptied: the breaker's kind is free again.
+  net.Deliver(SCWingXinfaSlot{.slot = 0, .item_id = kFirstGuard, .xinfa_lv = 1});
+  EXPECT_EQ(WingData::GetXinfaInlayByStype(2), 1);
+  EXPECT_FALSE(WingData::GetXinfaInlayByStype(1));
+  EXPECT_TRUE(WingData::XinfaCanInlay(1, 1, 2));
+
+  // In its own slot a kind gives way only to a higher order.
+  EXPECT_TRUE(WingData::XinfaCanInlay(2, 2, 1));
+  EXPECT_FALSE(WingData::XinfaCanInlay(2, 1, 1));
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_8));
+  EXPECT_FALSE(WingData::XinfaCanInlay(2, 3, 2));
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_7));
+  EXPECT_FALSE(WingData::XinfaCanInlay(std::nullopt, 1, 2));
+}
+
+TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
+  Gm("@level 30");
+  WingLevel(1);
+  // An unworn shadow wing is activated with one item.
+  TestNet net;
+  net.Deliver(SCWingEquipLevels{.list = std::vector<int>(38, 0)});
+  EXPECT_EQ(Remind(RemindName::Yingyi), 0);
+  Give(kShadow);
+  EXPECT_EQ(Remind(RemindName::Yingyi), 1);
+
+  // The third illusion is offered from the seventh day: its material counts only then.
+  net.Deliver(SCWingHuanhuaAll{.list = std::vector<int>(18, 0)});
+  Give(kBreeze + 2);
+  EXPECT_EQ(Remind(RemindName::WingHuanhua), 0);
+  Gm("@openday 7");
+  Wait(0.5);
+  EXPECT_EQ(Remind(RemindName::WingHuanhua), 1);
+
+  // A piece that beats the empty slot, but not on a cross server.
+  EXPECT_EQ(Remind(RemindName::WingViceEquip), 0);
+  const ItemDataWrapper plume = Give(kPlume);
+  DismissItemOffers();
+  EXPECT_EQ(Remind(RemindName::WingViceEquip), 1);
+  EXPECT_TRUE(WingData::GetIsBettertWingEquip(plume));
+  IS_ON_CROSSSERVER = true;
+  EXPECT_FALSE(WingData::GetIsBettertWingEquip(plume));
+  IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(Wing, TheDoorOpensOnActivation) {
+  Open("Wing");
+  ASSERT_TRUE(Visible("door_modal"));
+  Shot("wing_locked");
+  Tap("door_modal/act_btn");
+  Wait(2);
+  EXPECT_EQ(WingData::GetWingLevel(), 1);
+  EXPECT_FALSE(Visible("door_modal"));
+  EXPECT_THAT(Texts(), Has("2阶0星开启")) << "the first xinfa slot";
+  ViewDef("Wing").Close();
+  Wait(0.5);
+  Open("Wing");
+  EXPECT_FALSE(Visible("door_modal"));
+}
+
+TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
+  WingLevel(5);
+  Give(kFeather, 6);  // two a level in the first stage
+  TestNet net;
+  Open("Wing#WingChild");
+  Tap("btn_3");
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_23));
+  Wait(1.5);
+  EXPECT_EQ(net.Take<CSWingUpgradeReq>().size(), 3u);
+  EXPECT_EQ(WingData::GetWingLevel(), 8);
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_22)) << "stopped at the first tick that sent nothing";
+  Shot("wing_child");
+
+  // Raising on from a closed page would spend feathers unseen.
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  Give(kFeather, 20);
+  Open("Wing#WingChild");
+  Tap("btn_3");
+  Wait(0.1);
+  ViewDef("Wing").Close();
+  net.Take<CSWingUpgradeReq>();
+  Wait(2);
+  EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty());
+}
+
+TEST_F(Wing, TheTopLevelHidesTheRaise) {
+  WingLevel(66);
+  Open("Wing#WingChild");
+  EXPECT_FALSE(Visible("btn_1"));
+  EXPECT_FALSE(Visible("btn_3"));
+  EXPECT_TRUE(Visible("lbl_top"));
+  EXPECT_TRUE(Visible("lbl_next_top"));
+}
+
+TEST_F(Wing, ALockedXinfaSlotNamesItsStageAndStar) {
+  WingLevel(12);
+  Open("Wing#Xinfa");
+  Tap("ph_list/item_2");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("翅膀3阶1星开启"));
+  Tap("ph_list/item_3");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("翅膀4阶开启"));
+}
+
+TEST_F(Wing, ReplacingTakesTheOldXinfaOffFirst) {
+  WingLevel(12);
+  Give(kFirstBreaker);
+  Give(kFirstWind);
+  Give(kSecondBreaker);
+  Open("Wing#Xinfa");
+  // An empty slot opens the window at once; the list puts the higher order first.
+  Tap("ph_list/item_1");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("WingXinfaReplace").IsOpen());
+  Shot("wing_xinfa_replace");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kSecondBreaker);
+
+  // Another kind in a filled slot: confirmed, the old one comes off and the new one goes in, in that order.
+  Gm("@addmoney 1 100000");
+  TestNet net;
+  WingCtrl::Instance().OpenWingXinfaReplace(1);
+  Wait(1);
+  Tap("ph_list/item_2");
+  Tap("btn_1");
+  Wait(0.5);
+  Tap(Language::Common::Confirm);
+  Wait(1);
+  std::vector<MsgType> sent;
+  for (const MsgType type : net.SentTypes()) {
+    if (type == CSWingXinfaRemoveReq::msg_type || type == CSWingXinfaInlayReq::msg_type) sent.push_back(type);
+  }
+  EXPECT_EQ(sent, (std::vector<MsgType>{CSWingXinfaRemoveReq::msg_type, CSWingXinfaInlayReq::msg_type}));
+  EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstWind);
+}
+
+TEST_F(Wing, SynthesisTakesThreeOfTheChosenOrder) {
+  WingLevel(12);
+  for (int i = 0; i < 3; ++i) Give(kFirstBreaker);
+  Give(kSecondBreaker);
+  TestNet net;
+  Open("Wing#Xinfa#Synthetic");
+  Tap("btn_1");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_12)) << "nothing of an inlaid kind";
+  for (int i = 1; i <= 3; ++i) Tap("ph_consume_list/item_1");
+  Shot("wing_xinfa_synthetic");
+  Tap("btn_2");
+  Wait(1);
+  const auto sent = net.Take<CSWingXinfaSyntheticReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].order, 1);
+  EXPECT_NE(sent[0].series_1, sent[0].series_2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSecondBreaker), 1);
+}
+
+TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
+  WingLevel(1);
+  Give(kBreeze, 30);
+  Open("Wing#Huanhua");
+  EXPECT_FALSE(Enabled("btn_1"));
+  TestNet net;
+  for (int slot = 1; slot <= 6; ++slot) {
+    Tap("slot_" + std::to_string(slot));
+    Wait(1);
+    Tap("btn_1");
+    Wait(0.5);
+    if (slot == 6) Shot("wing_huanhua_upgrade");
+    Tap("btn_close_window");
+    Wait(0.5);
+  }
+  EXPECT_EQ(net.Take<CSWingHuanhuaUpgradeReq>().size(), 6u);
+  EXPECT_TRUE(WingData::IsHuanhuaComplete(1));
+  EXPECT_TRUE(Enabled("btn_1"));
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(WingData::GetWingHuanhuaType(), 1);
+  Shot("wing_huanhua");
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSWingHuanhuaReq>().back().type, 0) << "the worn type comes off";
+}
+
+TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
+  Gm("@level 30");
+  WingLevel(25);
+  Give(3170, 20);
+  Wait(1);
+  Give(kPlume);
+  DismissItemOffers();
+  Open("Wing#WingChild");
+  Tap("ph_cell_1");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("ReplaceEquip").IsOpen()) << "an empty cell offers the bag's pieces";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  WingCtrl::SendEquipmentShenyu(BagData::Instance().GetSeriesByItemId(kPlume).begin()->first);
+  Wait(0.5);
+  ASSERT_TRUE(WingData::GetViceEquip(0));
+  EXPECT_EQ(Remind(RemindName::WingKeyinVice), 1) << "the piece just put on can be engraved";
+  Open("Wing#Keyin#GodEquip");
+  EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
+  Open("Wing#Keyin#ViceEquip");
+  EXPECT_THAT(Texts(), Has("翎羽"));
+  TestNet net;
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSWingEquipKeyinReq>().equip_slot, 0);
+  EXPECT_EQ(WingData::GetViceKeyinLv(0), 1);
+  Shot("wing_keyin");
+}
+
+// The appearance window that shows the shadow-wing page as a tab.
+class AppearanceHost : public BaseView {
+ public:
+  AppearanceHost() : BaseView(ViewDef("Fashion")) { UseCommonFrame(ResPath::GetWord("word_wing"), {"WingPreview"}); }
+};
+
+TEST_F(Wing, AShadowWingIsActivatedRaisedAndShownFromItsPage) {
+  AppearanceHost host;
+  TestNet net;
+  Open("Fashion#WingPreview");
+  ASSERT_TRUE(ViewDef("Fashion#WingPreview").IsOpen());
+  EXPECT_THAT(Texts(), Has(Language::Wing::PreviewActivate));
+  EXPECT_THAT(Texts(), Has(Language::Common::NoActivate));
+  EXPECT_FALSE(Visible("btn_huanhua"));
+  Tap("btn_update");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSShadowWingPutOnReq>().empty()) << "none in the bag: the ways to get it";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  const ItemDataWrapper shadow = Give(kShadow);
+  DismissItemOffers();
+  Open("Fashion#WingPreview");
+  Tap("btn_update");
+  Wait(1);
+  EXPECT_EQ(net.TakeOne<CSShadowWingPutOnReq>().series, shadow.series);
+  ASSERT_TRUE(WingData::GetYinYiEquip(0));
+  EXPECT_THAT(Texts(), Has(Language::Wing::PreviewUpgrade));
+  Gm("@addmoney 1 100000");
+  Give(3170, 2);
+  Tap("btn_update");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSShadowWingUpgradeReq>().equip_slot, 1) << "the preview index";
+  EXPECT_EQ(WingData::GetYinYiKeyinLv(0), 1);
+  Tap("btn_huanhua");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSWingEquipHhReq>().hh_equip_index, 0) << "the position";
+  EXPECT_THAT(Texts(), Has(Language::Wing::WingPreview_1));
+  Shot("wing_preview");
+  Tap("btn_huanhua");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSCanCelDieReq>().size(), 1u);
+  EXPECT_EQ(WingData::GetHuanHuaIndex(), -1);
+}
+
+}  // namespace
+}  // namespace tavo
