@@ -77,8 +77,8 @@ void Compose(GameServer& server, Role& role, const CSComposeEquipReq& request) {
   const auto& worn = WornEquipment(role);
   const auto found = worn.find(request.equip_pos);
   const int worn_id = found == worn.end() ? 0 : found->second.item_id;
-  const std::optional<int> made =
-      PayComposeStep(server, role, *table, request.equip_pos, worn_id, chain->gate, chain->gate != ComposeGate::AllShort);
+  const std::optional<int> made = PayComposeStep(server, role, *table, request.equip_pos, worn_id, chain->gate,
+                                                 chain->gate != ComposeGate::AllShort);
   if (!made) return Log("[sandbox] compose of slot {} refused", request.equip_pos);
   ItemDataWrapper product = NewItem(server, *made, 1, 1);
   product.hand_pos = EquipSlotModel::GetEquipHandPos(request.equip_pos);

@@ -65,15 +65,18 @@ struct SteelGrainRow {
   std::optional<int> orderType;  // the least order of the worn piece at which the level counts
   std::vector<TypedAttr> attrs;
   std::string name;  // markup, after the piece's name
-  void Fields(TableReader& r) { r.Opt("consumes", consumes)("orderType", orderType).Opt("attrs", attrs).Opt("name", name); }
+  void Fields(TableReader& r) {
+    r.Opt("consumes", consumes)("orderType", orderType).Opt("attrs", attrs).Opt("name", name);
+  }
 };
 // File N holds steel-grain slot N, from 1.
-inline constexpr ServerTable<std::vector<SteelGrainRow>> BloodSteelTexSlot{"misc/BloodSteelTexSlot/BloodSteelTexSlot%d"};
+inline constexpr ServerTable<std::vector<SteelGrainRow>> BloodSteelTexSlot{
+    "misc/BloodSteelTexSlot/BloodSteelTexSlot%d"};
 
 // A tier of a suit, whatever counts its pieces.
 struct SuitTier {
-  int level = 0;               // what a piece must reach to count
-  std::optional<int> count;    // the pieces it takes; absent, all of them
+  int level = 0;             // what a piece must reach to count
+  std::optional<int> count;  // the pieces it takes; absent, all of them
   std::string name;
   std::vector<TypedAttr> attrs;
   void Fields(TableReader& r) { r.Opt("level", level)("count", count).Opt("name", name).Opt("attrs", attrs); }

@@ -26,6 +26,7 @@ constexpr int kFirstFragment = 3468;  // the handed-down fragments, one a kind
 constexpr int kFirstHandedDown = 7651;
 constexpr int kHandedDownTiers = 3;
 constexpr int kBindMoney = static_cast<int>(tagAwardType::qatBindMoney);
+constexpr int kGold = static_cast<int>(tagAwardType::qatYuanbao);
 
 constexpr int kShenzhuSlots = 42;
 constexpr int kCastingLevels = 75;  // 25 levels for each god-quality level 0, 1 and 2
@@ -38,6 +39,7 @@ Value Attr(GAME_ATTRIBUTE_TYPE type, int64_t value) {
 }
 Value Item(int id, int64_t count) { return Value::Object({{"type", 0}, {"id", id}, {"count", count}}); }
 Value Money(int64_t count) { return Value::Object({{"type", kBindMoney}, {"id", 0}, {"count", count}}); }
+Value Gold(int64_t count) { return Value::Object({{"type", kGold}, {"id", 0}, {"count", count}}); }
 
 Value StrikeAttrs(int64_t amount) {
   return Value::Array({Attr(MAX_HP_ADD, 30 * amount), Attr(PHYSICAL_ATTACK_MIN_ADD, 2 * amount),
@@ -67,9 +69,9 @@ Value CastingSlot(int slot) {
 Value QualitySlot() {
   Value rows = Value::Array();
   for (int level = 1; level <= kQualityLevels; ++level) {
-    rows.Push(Value::Object({{"attrs", Value::Array({Attr(MAX_HP_ADD, 600 * level), Attr(PHYSICAL_DEFENCE_MAX_ADD,
-                                                                                         20 * level)})},
-                             {"consumes", Value::Array({Item(kQualityStone, 2 * level), Money(50000 * level)})}}));
+    rows.Push(Value::Object(
+        {{"attrs", Value::Array({Attr(MAX_HP_ADD, 600 * level), Attr(PHYSICAL_DEFENCE_MAX_ADD, 20 * level)})},
+         {"consumes", Value::Array({Item(kQualityStone, 2 * level), Money(50000 * level)})}}));
   }
   return rows;
 }
@@ -78,8 +80,8 @@ Value CastingGroups() {
   Value groups = Value::Object();
   for (int group = 1; group <= 5; ++group) {
     groups.Set(std::to_string(group),
-               Value::Object({{"openLimit", Value::Object({{"level", 60}, {"circle", 0}, {"opendays", 1},
-                                                           {"combindays", 0}})}}));
+               Value::Object(
+                   {{"openLimit", Value::Object({{"level", 60}, {"circle", 0}, {"opendays", 1}, {"combindays", 0}})}}));
   }
   return groups;
 }
@@ -91,10 +93,10 @@ Value CastingSuits() {
   for (const int slots : kSlotCounts) {
     Value levels = Value::Array();
     for (int tier = 1; const int step : kSteps) {
-      levels.Push(Value::Object({{"name", fmt::format("神铸{}重", tier++)},
-                                 {"totalLevel", step},
-                                 {"attrs", Value::Array({Attr(MAX_HP_ADD, 500 * step), Attr(PHYSICAL_ATTACK_MAX_ADD,
-                                                                                            10 * step)})}}));
+      levels.Push(Value::Object(
+          {{"name", fmt::format("神铸{}重", tier++)},
+           {"totalLevel", step},
+           {"attrs", Value::Array({Attr(MAX_HP_ADD, 500 * step), Attr(PHYSICAL_ATTACK_MAX_ADD, 10 * step)})}}));
     }
     groups.Push(Value::Object({{"slotcount", slots}, {"levels", std::move(levels)}}));
   }
@@ -109,11 +111,11 @@ Value SteelGrainSlot(int slot) {
   for (int level = 1; level <= kSteelGrainLevels; ++level) {
     const int order = 1 + (level - 1) / 16;
     rows.Push(Value::Object({
-        {"consumes", Value::Array({Item(soul ? kSoulStone : kGrainStone, 1 + (level - 1) / 6), Money(20000 * level)})},
+        {"consumes", Value::Array({Item(soul ? kSoulStone : kGrainStone, 1 + (level - 1) / 6), Gold(10 * level)})},
         {"orderType", order},
         {"attrs", slot % 2 == 0 ? StrikeAttrs(5 * level) : GuardAttrs(5 * level)},
-        {"name", fmt::format("{{color;ff9c00;{}{}重{}}}", soul ? "注魂" : "钢纹", kStages[order - 1],
-                             (level - 1) % 16 + 1)},
+        {"name",
+         fmt::format("{{color;ff9c00;{}{}重{}}}", soul ? "注魂" : "钢纹", kStages[order - 1], (level - 1) % 16 + 1)},
     }));
   }
   return rows;
@@ -125,10 +127,10 @@ Value SteelGrainSuits() {
   for (int group = 1; group <= 3; ++group) {
     Value tiers = Value::Array();
     for (int tier = 1; const int level : {6, 12, 24, 42}) {
-      Value row = Value::Object({{"level", level},
-                                 {"name", fmt::format("{}·{}阶", kNames[group - 1], tier)},
-                                 {"attrs", Value::Array({Attr(MAX_HP_ADD, 1000 * level), Attr(PHYSICAL_ATTACK_MAX_ADD,
-                                                                                              20 * level)})}});
+      Value row = Value::Object(
+          {{"level", level},
+           {"name", fmt::format("{}·{}阶", kNames[group - 1], tier)},
+           {"attrs", Value::Array({Attr(MAX_HP_ADD, 1000 * level), Attr(PHYSICAL_ATTACK_MAX_ADD, 20 * level)})}});
       // The first tier is worn by part of the set; the others need every piece.
       if (tier == 1) row.Set("count", group == 2 ? 2 : 4);
       tiers.Push(std::move(row));
@@ -155,9 +157,9 @@ Value HandedDownChains() {
     rows.Set("0", Step(kFirstHandedDown + kind, Value::Array({Item(kFirstFragment + kind, 10)}), 60));
     for (int tier = 1; tier < kHandedDownTiers; ++tier) {
       const int worn = kFirstHandedDown + 10 * (tier - 1) + kind;
-      rows.Set(std::to_string(worn), Step(worn + 10, Value::Array({Item(kFirstFragment + kind, 20 * tier),
-                                                                    Money(100000 * tier)}),
-                                          60 + 10 * tier));
+      rows.Set(std::to_string(worn),
+               Step(worn + 10, Value::Array({Item(kFirstFragment + kind, 20 * tier), Money(100000 * tier)}),
+                    60 + 10 * tier));
     }
     list.Set(std::to_string(slot), std::move(rows));
   }

@@ -36,8 +36,10 @@ void RecountSteelGrain() {
 
 ReXueGodEquipCtrl::ReXueGodEquipCtrl()
     : view_(std::make_unique<ReXueGodEquipView>()),
+      rexue_shenge_view_(std::make_unique<RexueShengeView>()),
       steel_grain_attr_view_(std::make_unique<RexueSteelGrainAttr>()),
-      steel_grain_suit_view_(std::make_unique<RexueSteelGrainSuit>()) {
+      steel_grain_suit_view_(std::make_unique<RexueSteelGrainSuit>()),
+      shenzhu_page_(std::make_unique<RexueShenzhuView>()) {
   RegisterProtocol(data_, &ReXueGodEquipData::SetAllShenzhuData);
   RegisterProtocol(data_, &ReXueGodEquipData::SetAllShengeData);
   RegisterProtocol(data_, &ReXueGodEquipData::SetShenzhuResult);
@@ -161,8 +163,8 @@ void ReXueGodEquipCtrl::OnBagItemChange(const BagNotice& notice) {
   enum Flag { Shenzhu, SteelGrain, WarmBlood, HandedDown, KillArray, Wing, Exchange, kFlags };
   std::array<bool, kFlags> flags{};
   const std::array<const std::set<int>*, Exchange> sets{
-      &data_.GetShenzhuLevelConsumeId(),       &data_.GetSteelGrainConsumeId(),
-      &data_.GetRexueSynthesisConusmeId(),     &data_.GetChuanshiSynthesisConusmeId(),
+      &data_.GetShenzhuLevelConsumeId(),        &data_.GetSteelGrainConsumeId(),
+      &data_.GetRexueSynthesisConusmeId(),      &data_.GetChuanshiSynthesisConusmeId(),
       &data_.GetMasterWithSynthesisConusmeId(), &data_.GetSwingEquipSynthesisConsumeId()};
   for (const BagChange& change : notice.GetChangeDataList()) {
     if (change.change_type == ITEM_CHANGE_TYPE::LIST || !change.data) {

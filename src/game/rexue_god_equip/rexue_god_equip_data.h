@@ -183,9 +183,9 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
   static std::span<const GodQualityRow> GetShengeSlotCfg(int shenzhu_slot);
   // Row `level` of the slot (its current level, the one after with `next`); none past the rows.
   static std::pair<const GodCastingRow*, int> GetShenzhuLevelCfg(int shenzhu_slot, std::optional<int> level = {},
-                                                                  bool next = false);
-  static std::pair<const GodQualityRow*, int> GetShengeLevelCfg(int shenzhu_slot, std::optional<int> level = {},
                                                                  bool next = false);
+  static std::pair<const GodQualityRow*, int> GetShengeLevelCfg(int shenzhu_slot, std::optional<int> level = {},
+                                                                bool next = false);
   const std::set<int>& GetShenzhuLevelConsumeId() const { return shenzhu_consume_id_; }
   // By god-quality level, the highest god-casting level that asks for exactly that one.
   static std::map<int, int> GetShenzhuLevelMax(int shenzhu_slot);

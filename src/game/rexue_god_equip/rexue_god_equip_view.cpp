@@ -17,6 +17,9 @@ namespace tavo {
 // --- The window
 
 struct ReXueGodEquipView::Pages {
+  RexueGodDuiHuanPanel exchange;
+  RexueSteelGrainView steel_grain;
+  RexueEquipInjectSoulView inject_soul;
 };
 
 ReXueGodEquipView::ReXueGodEquipView() : BaseView(ViewDef("RexueGodEquip")) {

@@ -56,7 +56,8 @@ LevelText TextOf(const AttrList& attrs) {
   LevelText text{.attrs = attrs};
   for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) {
     if (text.lines++ > 0) text.text += "\n";
-    text.text += Format("{color;%s;%s：}{color;%s;%s}", COLORSTR::YELLOW, row.type_str, COLORSTR::YELLOW, row.value_str);
+    text.text +=
+        Format("{color;%s;%s：}{color;%s;%s}", COLORSTR::YELLOW, row.type_str, COLORSTR::YELLOW, row.value_str);
   }
   return text;
 }
@@ -243,7 +244,8 @@ SuitText ReXueGodEquipData::GetShenzhuSuitData(int group) {
       if (suit.tiers[t - 1].level <= level) gear = t;
     }
     suit.level = std::min(suit.level, gear);
-    suit.members.push_back({.gear = gear, .name_str = std::string(Language::EquipTypeName(EquipData::GetTypeByEquipSlot(slot)))});
+    suit.members.push_back(
+        {.gear = gear, .name_str = std::string(Language::EquipTypeName(EquipData::GetTypeByEquipSlot(slot)))});
   }
   suit.line_breaks = kGroups[group - 1].line_breaks;
   return suit;

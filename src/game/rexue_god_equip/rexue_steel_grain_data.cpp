@@ -17,12 +17,12 @@ using namespace EquipSlot;
 
 // Steel-grain slot p is entry p - 1. Slot 8, the official seal, belongs to no group.
 constexpr std::array<int, 22> kEquipSlots{
-    itWarmBloodDivineswordPos, itWarmBloodGodNailPos,        itWarmBloodElbowPadsPos,    itWarmBloodShoulderPadsPos,
-    itWarmBloodShieldPos,      itWarmBloodJadePos,           itWarmBloodDrumPos,         itWarmBloodOfficialSealPos,
-    itKillArrayShaPos,         itKillArrayMostPos,           itKillArrayRobberyPos,      itKillArrayLifePos,
-    itHandedDownWeaponPos,     itHandedDownDressPos,         itHandedDownHelmetPos,      itHandedDownNecklacePos,
+    itWarmBloodDivineswordPos,   itWarmBloodGodNailPos,        itWarmBloodElbowPadsPos, itWarmBloodShoulderPadsPos,
+    itWarmBloodShieldPos,        itWarmBloodJadePos,           itWarmBloodDrumPos,      itWarmBloodOfficialSealPos,
+    itKillArrayShaPos,           itKillArrayMostPos,           itKillArrayRobberyPos,   itKillArrayLifePos,
+    itHandedDownWeaponPos,       itHandedDownDressPos,         itHandedDownHelmetPos,   itHandedDownNecklacePos,
     itHandedDownLeftBraceletPos, itHandedDownRightBraceletPos, itHandedDownLeftRingPos, itHandedDownRightRingPos,
-    itHandedDownGirdlePos,     itHandedDownShoesPos,
+    itHandedDownGirdlePos,       itHandedDownShoesPos,
 };
 
 int GroupOf(int steel_grain_slot) {
@@ -95,7 +95,8 @@ void ReXueGodEquipData::SetSteelGrainResult(const SCSteelGrainResult& message) {
 
 void ReXueGodEquipData::SetSteelGrainData(const SCSteelGrainData& message) {
   steel_grain_data_.clear();
-  for (int slot = 1; slot <= std::ssize(message.data_list); ++slot) steel_grain_data_[slot] = message.data_list[slot - 1];
+  for (int slot = 1; slot <= std::ssize(message.data_list); ++slot)
+    steel_grain_data_[slot] = message.data_list[slot - 1];
   DispatchEvent(STEEL_GRAIN_DATA_CHANGE, std::nullopt);
   Fire(OtherEventType::STEEL_GRAIN_DATA_CHANGE, std::nullopt);
 }
@@ -176,7 +177,8 @@ SuitText ReXueGodEquipData::GetSteelGrainSuitData(int group) {
     }
     suit.level = std::min(suit.level, gear);
     pieces.push_back(
-        {steel_grain_slot, {.gear = gear, .name_str = std::string(Language::EquipTypeName(EquipData::GetTypeByEquipSlot(equip_slot)))}});
+        {steel_grain_slot,
+         {.gear = gear, .name_str = std::string(Language::EquipTypeName(EquipData::GetTypeByEquipSlot(equip_slot)))}});
   }
   std::ranges::sort(pieces, {}, &std::pair<int, SuitData::Member>::first);
   for (auto& [slot, member] : pieces) suit.members.push_back(std::move(member));

@@ -2,9 +2,9 @@
 
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
-#include "game/role/role_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
+#include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "tests/support/playing_test.h"
 
@@ -32,7 +32,8 @@ class GodEquipData : public PlayingTest {
 // Two records of one item are paid together: each id is held against the sum of its own records, not every id
 // against the sum of the first two.
 TEST_F(GodEquipData, ARecipeHoldsEachItemAgainstItsOwnRecords) {
-  ComposeRecipe recipe{.consume = {{.id = kCastingStone, .count = 3}, {.id = kCastingStone, .count = 2},
+  ComposeRecipe recipe{.consume = {{.id = kCastingStone, .count = 3},
+                                   {.id = kCastingStone, .count = 2},
                                    {.id = kLuckCharm, .count = 1}}};
   Give(kCastingStone, 4);
   Give(kLuckCharm, 1);
@@ -73,9 +74,8 @@ TEST_F(GodEquipData, CastingIsCappedByQualityAndResultsCarryTheOldLevel) {
   int strength = 0;
   const Handle listened = data().AddEventListener(
       ReXueGodEquipData::SHENZHU_RESULT, [&](int slot, int level, int old) { results.emplace_back(slot, level, old); });
-  const Handle bound = GlobalEventSystem().Bind(OtherEventType::STRENGTH_INFO_CHANGE, [&](std::optional<int> slot) {
-    strength = slot.value_or(-1);
-  });
+  const Handle bound = GlobalEventSystem().Bind(OtherEventType::STRENGTH_INFO_CHANGE,
+                                                [&](std::optional<int> slot) { strength = slot.value_or(-1); });
   Push(SCShenzhuResult{.slot = 5, .level = 4});
   Push(SCShenzhuResult{.slot = 5, .level = 3});
   ASSERT_EQ(results.size(), 2u);
@@ -157,7 +157,7 @@ TEST_F(GodEquipData, TheGrainDotNamesASlotThatCanRise) {
   Gm("@level 60");
   Wear(kHandedDownWeapon1);
   Give(kGrainStone, 1);
-  Gm("@addmoney 0 100000");
+  Gm("@addmoney 3 1000");
   Wait(1);
   EXPECT_EQ(RemindManager::Instance().GetRemind("RexueSteelGrain"), 13);
   Push(SCSteelGrainData{.data_list = std::vector<int>(22, 16)});
