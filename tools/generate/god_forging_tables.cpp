@@ -1,10 +1,9 @@
-// The forging tables of god equipment: god casting and god quality of the 42 slots, steel grain of the 22 pieces,
-// their suits, the compose chains of the handed-down and warm-blood pieces and the points exchange.
+// The forging tables of god equipment: god casting and god quality of the 42 slots, steel grain of the 22 pieces and
+// its suits, the compose chains of the handed-down and warm-blood pieces and the points exchange.
 #include <fmt/format.h>
 
 #include "config/equip_compose_cfg.h"
 #include "config/god_equip_cfg.h"
-#include "config/suit_cfg.h"
 #include "protocolcommon/attribute_type.h"
 #include "tools/generate/growth_tables.h"
 #include "tools/generate/output.h"
@@ -82,23 +81,6 @@ Value CastingGroups() {
     groups.Set(std::to_string(group),
                Value::Object(
                    {{"openLimit", Value::Object({{"level", 60}, {"circle", 0}, {"opendays", 1}, {"combindays", 0}})}}));
-  }
-  return groups;
-}
-
-Value CastingSuits() {
-  constexpr int kSteps[] = {5, 10, 20, 30, 50};
-  constexpr int kSlotCounts[] = {10, 10, 4, 7, 11};
-  Value groups = Value::Array();
-  for (const int slots : kSlotCounts) {
-    Value levels = Value::Array();
-    for (int tier = 1; const int step : kSteps) {
-      levels.Push(Value::Object(
-          {{"name", fmt::format("神铸{}重", tier++)},
-           {"totalLevel", step},
-           {"attrs", Value::Array({Attr(MAX_HP_ADD, 500 * step), Attr(PHYSICAL_ATTACK_MAX_ADD, 10 * step)})}}));
-    }
-    groups.Push(Value::Object({{"slotcount", slots}, {"levels", std::move(levels)}}));
   }
   return groups;
 }
@@ -217,7 +199,6 @@ void WriteGodForgingTables(const std::filesystem::path& output) {
     write(GodQualitySlot.Key(file), QualitySlot());
   }
   write(GodCastingCfg.Key(), CastingGroups());
-  write(GodCastingPlusConfig.Key(), CastingSuits());
   for (int slot = 1; slot <= kSteelGrainSlots; ++slot) write(BloodSteelTexSlot.Key(slot), SteelGrainSlot(slot));
   write(BloodSteelTexSuitPlusCfg.Key(), SteelGrainSuits());
   write(HandedDownEquipSynthesisCfg.Key(), HandedDownChains());

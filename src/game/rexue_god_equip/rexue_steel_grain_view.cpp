@@ -288,8 +288,10 @@ void RexueSteelGrainView::FlushEffList() {
     const std::string name = "layout_" + std::to_string(petal);
     const auto node = Get(name);
     for (int dot = 1; dot <= kDotsPerPetal; ++dot) {
+      // Each dot stands where the petal's hidden picture of it is, so that the row of five reads as a count.
+      const auto image = Get(name + "/img_" + std::to_string(dot));
       PlacedEffect& effect = ui_->dots[petal - 1][dot - 1];
-      effect.Show(2006 - dot, node, {81, 59}, 10);
+      effect.Show(2006 - dot, node, image->getPosition(), 10);
       effect.Grey(within < 6 * (petal - 1) + dot);
     }
     std::string names;
