@@ -77,7 +77,7 @@ TEST_F(GodEquipTest, CastingRisesOrFallsAndQualityGatesIt) {
   Gm("@shenzhu 1 25");
   EXPECT_TRUE(Ask<SCShenzhuResult>(CSRexueShenzhu{.slot = 1}).empty()) << "level 26 asks for quality 1";
   GiveItem(server, role, kQualityStone, 2);
-  Gm("@addmoney 0 1000000");
+  Gm("@addmoney 3 1000");
   const auto quality = Ask<SCShengeResult>(CSRexueShenge{.slot = 1});
   ASSERT_EQ(quality.size(), 1u);
   EXPECT_EQ(quality[0].level, 1);

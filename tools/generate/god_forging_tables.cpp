@@ -70,7 +70,7 @@ Value QualitySlot() {
   for (int level = 1; level <= kQualityLevels; ++level) {
     rows.Push(Value::Object(
         {{"attrs", Value::Array({Attr(MAX_HP_ADD, 600 * level), Attr(PHYSICAL_DEFENCE_MAX_ADD, 20 * level)})},
-         {"consumes", Value::Array({Item(kQualityStone, 2 * level), Money(50000 * level)})}}));
+         {"consumes", Value::Array({Item(kQualityStone, 2 * level), Gold(20 * level)})}}));
   }
   return rows;
 }

@@ -9,11 +9,12 @@ namespace tavo {
 void AttrPairRender::CreateChildCallBack() {
   SetContentSize({430, kHeight});
   // Names end at their column, values start there.
-  constexpr float kColumns[] = {110, 115, 325, 330};
+  constexpr float kColumns[] = {130, 135, 345, 350};
+  constexpr float kWidths[] = {130, 80, 130, 80};
   for (int i = 0; i < 4; ++i) {
     const bool value = i % 2 == 1;
-    auto text = XUI::CreateText({kColumns[i], kHeight / 2}, {105, kHeight},
-                                value ? TextHAlignment::Left : TextHAlignment::Right, "", 20, std::nullopt,
+    auto text = XUI::CreateText({kColumns[i], kHeight / 2}, {kWidths[i], kHeight},
+                                value ? TextHAlignment::Left : TextHAlignment::Right, "", 18, std::nullopt,
                                 TextVAlignment::Center);
     text->setAnchorPoint({value ? 0.0f : 1.0f, 0.5f});
     texts_[i] = text;

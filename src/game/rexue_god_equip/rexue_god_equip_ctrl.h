@@ -43,7 +43,8 @@ class ReXueGodEquipCtrl : public BaseController, public Singleton<ReXueGodEquipC
   // The kill-array master slot counted from 0.
   static void CSReqMaster(int slot);
 
-  // Types 1..7, 9 and 11 equipment suits; 20..22 the steel-grain groups; 23..27 the god-casting groups.
+  // Types 1..7, 9 and 11 equipment suits; 20..22 the steel-grain groups; 23..27 the god-casting groups. A feature
+  // that does not include this header opens the view and flushes it with "suit_type".
   static void OpenRexueSteelGrainSuit(int suit_type);
   void FlushDuiHuan();
   int GetRemindNum(std::string_view remind_name) const;

@@ -53,7 +53,9 @@ SuitText RexueSteelGrainSuit::SuitOf(int type) {
   return {};
 }
 
-void RexueSteelGrainSuit::OnFlush(const FlushParams&) {
+void RexueSteelGrainSuit::OnFlush(const FlushParams& params) {
+  // A feature that does not reach the controller names the type as it opens the tip.
+  if (params.Has("suit_type")) type_ = params["suit_type"].AsInt(type_);
   const SuitText suit = SuitOf(type_);
   const bool any = !suit.tiers.empty();
   SetRichText("rich_cur_text", any ? ReXueGodEquipData::GetSuitStr(suit, suit.level) : "", 20);

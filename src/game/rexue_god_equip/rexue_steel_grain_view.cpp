@@ -250,7 +250,7 @@ void RexueSteelGrainView::LoadCallBack() {
 }
 
 void RexueSteelGrainView::ShowIndexCallBack(int) {
-  CommonCtrl::Instance().ShowPower(*this, true, Ph("ph_power").Position());
+  CommonCtrl::Instance().ShowPower(*this, true);
   ui_->list.SetDataList(ReXueGodEquipData::GetSteelGrainList(3));
   const int chosen = RowToChoose(ui_->list.GetDataList(), RemindName::RexueSteelGrain);
   BringIntoView(ui_->list, chosen);
@@ -325,7 +325,7 @@ void RexueSteelGrainView::FlushConsumes() {
     }
   }
   ui_->cells.SetCenter();
-  const std::string block = BlockOf(slot);
+  const std::string block = select_data_ ? BlockOf(slot) : Language::ReXueGodEquip::NoPiece;
   SetShown("btn_1", block.empty() && select_data_.has_value());
   ui_->cells.GetView()->setVisible(block.empty());
   ShowBlock(*this, ui_->block, block);
@@ -429,11 +429,11 @@ void RexueEquipInjectSoulView::FlushEffList() {
     if (!effect.sprite) {
       const float angle = -(36.0f * static_cast<float>(dot - 1) + 90) * std::numbers::pi_v<float> / 180;
       const Vec2 at{centre.x + std::sin(angle) * kSoulRadius, centre.y - std::cos(angle) * kSoulRadius};
-      auto base = XUI::CreateImageView(at, ResPath::GetReXuePath("steel_grain_7"));
-      GetRootNode()->addChild(base, 5);
-      effect.Show(id, GetRootNode(), at + Vec2{18, 4}, 6);
+      const auto holder = Get("layout_rexue_equip_zhuhun");
+      holder->addChild(XUI::CreateImageView(at, ResPath::GetReXuePath("steel_grain_7")), 50);
+      effect.Show(id, holder, at + Vec2{18, 4}, 51);
     } else {
-      effect.Show(id, GetRootNode(), {}, 6);
+      effect.Show(id, nullptr, {}, 51);
     }
     effect.Grey(level < dot);
   }
@@ -451,8 +451,8 @@ void RexueEquipInjectSoulView::FlushConsumes() {
       line = lines.currencies.front();
     }
   }
-  const std::string block = BlockOf(slot);
-  const bool shown = block.empty() && select_data_.has_value();
+  const std::string block = select_data_ ? BlockOf(slot) : Language::ReXueGodEquip::NoPiece;
+  const bool shown = block.empty();
   SetShown("btn_1", shown);
   SetShown("rich_1", shown);
   SetShown("img_bg", shown);
@@ -489,6 +489,8 @@ void RexueEquipInjectSoulView::RefreshAttrText() {
   }
   ui_->attrs.SetDataList(table);
   ui_->attrs.JumpToTop();
+  SetShown("rich_2", select_data_.has_value());
+  SetShown("rich_3", select_data_.has_value());
 }
 
 void RexueEquipInjectSoulView::OnButton(int number) {

@@ -6,6 +6,8 @@
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
+#include "protocolcommon/protocol/protocol_7.h"
+#include "sandbox/game_server.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -189,6 +191,18 @@ TEST_F(GodEquipData, ExchangeOffersFollowLevelSexAndCombinedDays) {
   Wait(1);
   EXPECT_EQ(data().GetExchangeRemindNum(), 1);
   EXPECT_EQ(RemindManager::Instance().GetRemind("RexueGodEquipDuiHuan"), 1);
+}
+
+// One request for every compose system: the type, the position in that system's numbering and the pet.
+TEST_F(GodEquipData, TheComposeRequestCarriesItsThreeFields) {
+  std::vector<std::tuple<int, int, int>> heard;
+  server().On<CSComposeEquipReq>([&](sandbox::Role&, const CSComposeEquipReq& request) {
+    heard.emplace_back(request.compose_type, request.equip_pos, request.pet_id);
+  });
+  ReXueGodEquipCtrl::ReqComspoeEquip(8, 12);
+  ReXueGodEquipCtrl::ReqComspoeEquip(5, 3, 1);
+  Wait(0.3);
+  EXPECT_EQ(heard, (std::vector<std::tuple<int, int, int>>{{8, 12, 0}, {5, 3, 1}}));
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ TEST_F(GodEquipWindow, TheSuitTipShowsTheReachedTierAndTheNext) {
   ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(15);
   Wait(1);
   EXPECT_THAT(Texts(), testing::Not(Has("入圣")));
+  ViewDef("RexueSteelGrainSuit").Close();
+  Wait(0.5);
+  // Opened by its link, the tip takes its type from the flush.
+  ViewDef("RexueSteelGrainSuit").Open();
+  ViewDef("RexueSteelGrainSuit").Flush(0, "suit_type", Value(22));
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("传世钢纹·1阶(0/4)"));
 }
 
 // The attempt pays and rises; the insurance tick goes out with the request and is dropped when none is left.
