@@ -74,8 +74,8 @@ RexueGodDuiHuanPanel::RexueGodDuiHuanPanel() : SubView(ViewDef("RexueGodEquip#Re
 
 void RexueGodDuiHuanPanel::LoadCallBack() {
   OnClick("btn_tips", [] {
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::ExchangeTitle,
-                                          Language::ReXueGodEquip::ExchangeContent));
+    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::GodEquipDuiHuanTitle,
+                                          Language::ReXueGodEquip::GodEquipDuiHuanContent));
   });
   OnClick("btn_duihuan", [this] { OnExchange(); });
   const Placeholder& item = Ph("ph_grid_item");

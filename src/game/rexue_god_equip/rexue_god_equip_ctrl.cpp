@@ -40,20 +40,14 @@ ReXueGodEquipCtrl::ReXueGodEquipCtrl()
       steel_grain_attr_view_(std::make_unique<RexueSteelGrainAttr>()),
       steel_grain_suit_view_(std::make_unique<RexueSteelGrainSuit>()),
       shenzhu_page_(std::make_unique<RexueShenzhuView>()) {
-  RegisterProtocol(data_, &ReXueGodEquipData::SetAllShenzhuData);
-  RegisterProtocol(data_, &ReXueGodEquipData::SetAllShengeData);
-  RegisterProtocol(data_, &ReXueGodEquipData::SetShenzhuResult);
-  RegisterProtocol(data_, &ReXueGodEquipData::SetShengeResult);
-  RegisterProtocol<SCSteelGrainResult>([this](const SCSteelGrainResult& message) {
-    data_.SetSteelGrainResult(message);
-    RecountRemind(RemindName::RexueSteelGrain);
-  });
-  RegisterProtocol<SCSteelGrainData>([this](const SCSteelGrainData& message) {
-    data_.SetSteelGrainData(message);
-    RecountRemind(RemindName::RexueSteelGrain);
-  });
-  RegisterProtocol(data_, &ReXueGodEquipData::SetMasterLevel);
-  RegisterProtocol(data_, &ReXueGodEquipData::SetMasterAllLevel);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::OnAllShenzhuData);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::OnAllShengeData);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::OnShenzhuResult);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::OnShengeResult);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::OnSteelGrainResult);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::OnSteelGrainData);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::SCSetMasterLevel);
+  RegisterProtocol(*this, &ReXueGodEquipCtrl::SCSetMasterAllLevel);
 
   std::vector<std::string> names = {RemindName::WingViceCompose, RemindName::WingGodCompose, RemindName::YingYiCompose,
                                     RemindName::ZhanChongComposeVic, RemindName::ZhanChongComposeGod};
@@ -99,6 +93,26 @@ void ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(int suit_type) {
 }
 
 void ReXueGodEquipCtrl::FlushDuiHuan() { data_.InitData(); }
+
+void ReXueGodEquipCtrl::OnAllShenzhuData(const tavo::SCAllShenzhuData& message) { data_.SetAllShenzhuData(message); }
+void ReXueGodEquipCtrl::OnAllShengeData(const tavo::SCAllShengeData& message) { data_.SetAllShengeData(message); }
+void ReXueGodEquipCtrl::OnShenzhuResult(const tavo::SCShenzhuResult& message) { data_.SetShenzhuResult(message); }
+void ReXueGodEquipCtrl::OnShengeResult(const tavo::SCShengeResult& message) { data_.SetShengeResult(message); }
+
+void ReXueGodEquipCtrl::OnSteelGrainResult(const SCSteelGrainResult& message) {
+  data_.SetSteelGrainResult(message);
+  RecountRemind(RemindName::RexueSteelGrain);
+}
+
+void ReXueGodEquipCtrl::OnSteelGrainData(const SCSteelGrainData& message) {
+  data_.SetSteelGrainData(message);
+  RecountRemind(RemindName::RexueSteelGrain);
+}
+
+void ReXueGodEquipCtrl::SCSetMasterLevel(const tavo::SCSetMasterLevel& message) { data_.SetMasterLevel(message); }
+void ReXueGodEquipCtrl::SCSetMasterAllLevel(const tavo::SCSetMasterAllLevel& message) {
+  data_.SetMasterAllLevel(message);
+}
 
 int ReXueGodEquipCtrl::GetRemindNum(std::string_view name) const {
   using namespace RemindName;

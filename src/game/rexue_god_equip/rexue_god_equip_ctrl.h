@@ -50,6 +50,15 @@ class ReXueGodEquipCtrl : public BaseController, public Singleton<ReXueGodEquipC
   int GetRemindNum(std::string_view remind_name) const;
 
  private:
+  void OnAllShenzhuData(const tavo::SCAllShenzhuData& message);
+  void OnAllShengeData(const tavo::SCAllShengeData& message);
+  void OnShenzhuResult(const tavo::SCShenzhuResult& message);
+  void OnShengeResult(const tavo::SCShengeResult& message);
+  // Both recount the handed-down pieces' dot after the data.
+  void OnSteelGrainResult(const SCSteelGrainResult& message);
+  void OnSteelGrainData(const SCSteelGrainData& message);
+  void SCSetMasterLevel(const tavo::SCSetMasterLevel& message);
+  void SCSetMasterAllLevel(const tavo::SCSetMasterAllLevel& message);
   void OnRecvMainRoleInfo();
   void OnDayChange();
   void OnRoleAttrChange(const AttrChange& change);

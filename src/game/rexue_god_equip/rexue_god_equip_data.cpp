@@ -49,9 +49,13 @@ ReXueGodEquipData::ReXueGodEquipData() {
   InitReXueShenzhu();
   InitSteelGrain();
   InitMasterWith();
+  InitSwingEquipSynthesisCfg();
+  AddTipParts();
+}
+
+void ReXueGodEquipData::InitSwingEquipSynthesisCfg() {
   swing_equip_synthesis_cfg_ = FindConfig(SwingEquipSynthesisCfg);
   swing_equip_synthesis_consume_id_ = ConsumeIdsOf(swing_equip_synthesis_cfg_);
-  AddTipParts();
 }
 
 void ReXueGodEquipData::InitRexueSynthesisCfg() {
@@ -124,13 +128,14 @@ bool ReXueGodEquipData::SingleCanPoint(int tree) {
   if (role.circle < open.circle.value_or(0) || role.level < open.level.value_or(0) ||
       role.open_days < open.serverday.value_or(0))
     return false;
-  for (const ComposeGroup& group : entry->list) {
-    for (const ComposeRecipe& recipe : group.itemList) {
-      if (recipe.openlimit.sex && *recipe.openlimit.sex != -1 && *recipe.openlimit.sex != role.sex) continue;
-      if (SetSecondPoint(recipe)) return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(entry->list, [&](const ComposeGroup& group) { return SetTreepoint(group, role.sex); });
+}
+
+bool ReXueGodEquipData::SetTreepoint(const ComposeGroup& group, int sex) {
+  return std::ranges::any_of(group.itemList, [sex](const ComposeRecipe& recipe) {
+    const bool for_sex = !recipe.openlimit.sex || *recipe.openlimit.sex == -1 || *recipe.openlimit.sex == sex;
+    return for_sex && SetSecondPoint(recipe);
+  });
 }
 
 bool ReXueGodEquipData::SetSecondPoint(const ComposeRecipe& recipe) {

@@ -141,6 +141,7 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
   static bool GetCanCompose(int slot);
   // Whether any recipe of a bag compose tree is open and affordable.
   static bool SingleCanPoint(int tree);
+  static bool SetTreepoint(const ComposeGroup& group, int sex);
   static bool SetSecondPoint(const ComposeRecipe& recipe);
 
   static int GetChuanshiRemind();
@@ -258,6 +259,7 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
 
  private:
   void InitRexueSynthesisCfg();
+  void InitSwingEquipSynthesisCfg();
   void InitReXueShenzhu();
   void InitSteelGrain();
   void InitMasterWith();

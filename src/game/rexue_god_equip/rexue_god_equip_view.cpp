@@ -27,11 +27,22 @@ ReXueGodEquipView::ReXueGodEquipView() : BaseView(ViewDef("RexueGodEquip")) {
                  {"Chuanshi", "RexueEquip", "RexueGodEquipDuiHuan", "SpecialRing", "ReXueFuzhuang"});
   SetBackRenderTexture(true);
   is_modal_ = true;
-  // One shared page answers the three groups: its tabs are the children that carry an order.
-  for (const char* group : {"RexueGodEquip#Chuanshi", "RexueGodEquip#RexueEquip", "RexueGodEquip#ReXueFuzhuang"}) {
-    CommonCtrl::Instance().AddSubViewDef(ViewDef(group));
-  }
   pages_ = std::make_unique<Pages>();
+  // One shared page answers the three groups: its tabs are the children that carry an order. A group none of whose
+  // pages is built has no tab.
+  static constexpr std::pair<const char*, std::array<const char*, 3>> kGroups[] = {
+      {"RexueGodEquip#Chuanshi", {"ChuanshiChild", "SteelGrain"}},
+      {"RexueGodEquip#RexueEquip", {"Advanced", "InjectSoul"}},
+      {"RexueGodEquip#ReXueFuzhuang", {"MasterWith", "WingEquip", "ZhanChongCompose"}},
+  };
+  for (const auto& [group, pages] : kGroups) {
+    ViewNode& node = ViewDef(group);
+    const bool any = std::ranges::any_of(pages, [&](const char* page) {
+      const ViewNode* child = page ? node.Child(page) : nullptr;
+      return child && child->HasView();
+    });
+    if (any) CommonCtrl::Instance().AddSubViewDef(node);
+  }
 }
 
 ReXueGodEquipView::~ReXueGodEquipView() = default;

@@ -144,6 +144,12 @@ class ConsumeRender : public Render<CostEntry> {
   ActBaseCell cell_;
 };
 
+// The insurance cell, which stands on its own beside the cost list.
+class ConsumeProItem final : public ConsumeRender {
+ public:
+  bool GetHook() const { return hook; }
+};
+
 std::string DigitImages(int number) {
   std::string text = Format("{image;%s;}", ResPath::GetCommon("num_121_c"));
   for (const char digit : std::to_string(number)) {
@@ -166,7 +172,7 @@ struct RexueShenzhuView::Ui {
   GridScroll<EquipItem> list;
   ActBaseCell picked;
   GridScroll<ConsumeRender> costs;
-  ConsumeRender insurance;
+  ConsumeProItem insurance;
   ListView<AttrPairRender> attrs;
   Stars stars;
 };
@@ -208,8 +214,8 @@ void RexueShenzhuView::LoadCallBack() {
   OnClick("btn_tip", [this] {
     const int group = Group();
     const char* const* title = FindAt(Language::ReXueGodEquip::RexueShenzhuTitle, group - 1);
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", title ? *title : "", Language::ReXueGodEquip::RexueShenzhuContent));
+    const char* const* content = FindAt(Language::ReXueGodEquip::RexueShenzhuContent, group - 1);
+    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", title ? *title : "", content ? *content : ""));
   });
   AddEvent(ReXueGodEquipData::Instance(), ReXueGodEquipData::SHENZHU_RESULT, [this](int, int level, int old) {
     if (!IsOpen() || !IsLoaded()) return;
@@ -317,7 +323,7 @@ void RexueShenzhuView::FlushDetails() {
     ui_->insurance.ClearData();
     ui_->insurance.SetVisible(false);
   }
-  consume_hook_ = ui_->insurance.hook;
+  consume_hook_ = ui_->insurance.GetHook();
   ConsumeRender* rate = nullptr;
   for (ConsumeRender* render : ui_->costs.GetAllItems()) {
     if (render->GetData() && render->GetData()->index == 2) rate = render;
@@ -374,7 +380,7 @@ void RexueShenzhuView::ToggleRate() {
 void RexueShenzhuView::ToggleInsurance() {
   if (!ui_->insurance.can_hook) return SysMsgCtrl::FloatingTopRightText(Language::ReXueGodEquip::ShenzhuText1);
   ui_->insurance.hook = !ui_->insurance.hook;
-  consume_hook_ = ui_->insurance.hook;
+  consume_hook_ = ui_->insurance.GetHook();
   ui_->insurance.Flush();
   FlushRate();
 }

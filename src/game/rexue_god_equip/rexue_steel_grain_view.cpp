@@ -224,8 +224,8 @@ void RexueSteelGrainView::LoadCallBack() {
   OnClick(
       "layout_tip",
       [] {
-        DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::SteelGrainTitle,
-                                              Language::ReXueGodEquip::SteelGrainContent));
+        DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::RexueSteelGrainTitle,
+                                              Language::ReXueGodEquip::RexueSteelGrainContent));
       },
       true);
   const auto refresh_all = [this] {
