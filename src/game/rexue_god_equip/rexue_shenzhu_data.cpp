@@ -176,22 +176,25 @@ std::span<const GodQualityRow> ReXueGodEquipData::GetShengeSlotCfg(int shenzhu_s
   return data ? RowsOf(data->shenge_slot_cfg_, shenzhu_slot) : std::span<const GodQualityRow>{};
 }
 
+namespace {
+// Row `level` of the rows (the stored level when absent, the one after with `next`), and the level it is for.
+template <class Row>
+std::pair<const Row*, int> LevelCfg(std::span<const Row> rows, int stored, std::optional<int> level, bool next) {
+  const int at = level.value_or(stored) + (next ? 1 : 0);
+  return {FindAt(rows, at - 1), at};
+}
+}  // namespace
+
 std::pair<const GodCastingRow*, int> ReXueGodEquipData::GetShenzhuLevelCfg(int shenzhu_slot, std::optional<int> level,
                                                                            bool next) {
   const ReXueGodEquipData* data = Find();
-  int at = level ? *level : (data ? data->GetShenzhuLevel(shenzhu_slot) : 0);
-  if (next) ++at;
-  const auto rows = GetShenzhuSlotCfg(shenzhu_slot);
-  return {FindAt(rows, at - 1), at};
+  return LevelCfg(GetShenzhuSlotCfg(shenzhu_slot), data ? data->GetShenzhuLevel(shenzhu_slot) : 0, level, next);
 }
 
 std::pair<const GodQualityRow*, int> ReXueGodEquipData::GetShengeLevelCfg(int shenzhu_slot, std::optional<int> level,
                                                                           bool next) {
   const ReXueGodEquipData* data = Find();
-  int at = level ? *level : (data ? data->GetShengeLevel(shenzhu_slot) : 0);
-  if (next) ++at;
-  const auto rows = GetShengeSlotCfg(shenzhu_slot);
-  return {FindAt(rows, at - 1), at};
+  return LevelCfg(GetShengeSlotCfg(shenzhu_slot), data ? data->GetShengeLevel(shenzhu_slot) : 0, level, next);
 }
 
 std::map<int, int> ReXueGodEquipData::GetShenzhuLevelMax(int shenzhu_slot) {

@@ -170,9 +170,31 @@ int RowToChoose(const std::vector<SteelGrainEntry>& rows, const char* reminder) 
   return found == rows.end() ? 0 : static_cast<int>(found - rows.begin());
 }
 
-void BringIntoView(GridScroll<GrainRow>& list, int index) {
-  if (index <= 0) return list.JumpToTop();
-  list.SetSelectItemToTop(std::min(index + 1, list.GetCount() - 1));
+using Choose = std::function<void(const SteelGrainEntry*)>;
+
+void CreateGrainList(const UiNodes& page, GridScroll<GrainRow>& list, bool soul, Choose choose) {
+  const Placeholder& row = page.Ph("ph_item");
+  list.Create(page.Ph("ph_list"), {.row = row.record, .line_dis = row.h + 2},
+              [soul] { return std::make_unique<GrainRow>(soul); });
+  list.SetSelectCallBack(
+      [choose = std::move(choose)](GrainRow& item) { choose(item.GetData() ? &*item.GetData() : nullptr); });
+}
+
+// Fills the list with the group's worn pieces and chooses the reminder's slot, else the first; the chosen row is
+// scrolled into view by the row after it.
+void ShowGrainRows(GridScroll<GrainRow>& list, int group, const char* reminder, const Choose& choose) {
+  list.SetDataList(ReXueGodEquipData::GetSteelGrainList(group));
+  const int chosen = RowToChoose(list.GetDataList(), reminder);
+  if (chosen <= 0) {
+    list.JumpToTop();
+  } else {
+    list.SetSelectItemToTop(std::min(chosen + 1, list.GetCount() - 1));
+  }
+  if (list.GetCount() > 0) {
+    list.SelectItemByIndex(chosen);
+  } else {
+    choose(nullptr);
+  }
 }
 
 }  // namespace
@@ -195,9 +217,7 @@ RexueSteelGrainView::RexueSteelGrainView() : SubView(ViewDef("RexueGodEquip#Chua
 }
 
 void RexueSteelGrainView::LoadCallBack() {
-  ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record, .line_dis = Ph("ph_item").h + 2},
-                   [] { return std::make_unique<GrainRow>(false); });
-  ui_->list.SetSelectCallBack([this](GrainRow& row) { Choose(row.GetData() ? &*row.GetData() : nullptr); });
+  CreateGrainList(*this, ui_->list, false, [this](const SteelGrainEntry* entry) { Choose(entry); });
   ui_->cells.Create(Ph("ph_cell_list"), {.line_dis = 95, .direction = ScrollDir::Horizontal});
   ui_->cells.SetIsUseStepCalc(false);
   ui_->attrs.Create(Ph("ph_attr_scroll"), {.type_colors = true});
@@ -251,14 +271,7 @@ void RexueSteelGrainView::LoadCallBack() {
 
 void RexueSteelGrainView::ShowIndexCallBack(int) {
   CommonCtrl::Instance().ShowPower(*this, true);
-  ui_->list.SetDataList(ReXueGodEquipData::GetSteelGrainList(3));
-  const int chosen = RowToChoose(ui_->list.GetDataList(), RemindName::RexueSteelGrain);
-  BringIntoView(ui_->list, chosen);
-  if (ui_->list.GetCount() > 0) {
-    ui_->list.SelectItemByIndex(chosen);
-  } else {
-    Choose(nullptr);
-  }
+  ShowGrainRows(ui_->list, 3, RemindName::RexueSteelGrain, [this](const SteelGrainEntry* entry) { Choose(entry); });
   FlushPower(false);
   Flush();
 }
@@ -361,9 +374,7 @@ RexueEquipInjectSoulView::RexueEquipInjectSoulView() : SubView(ViewDef("RexueGod
 }
 
 void RexueEquipInjectSoulView::LoadCallBack() {
-  ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record, .line_dis = Ph("ph_item").h + 2},
-                   [] { return std::make_unique<GrainRow>(true); });
-  ui_->list.SetSelectCallBack([this](GrainRow& row) { Choose(row.GetData() ? &*row.GetData() : nullptr); });
+  CreateGrainList(*this, ui_->list, true, [this](const SteelGrainEntry* entry) { Choose(entry); });
   ui_->cell.PlaceAt(Ph("ph_cell"), 100);
   for (const char* rich : {"rich_1", "rich_2", "rich_3"}) XUI::RichTextSetCenter(Get<XRichText>(rich));
   const Placeholder* area = FindPh("ph_attr_scroll");
@@ -387,14 +398,7 @@ void RexueEquipInjectSoulView::LoadCallBack() {
 }
 
 void RexueEquipInjectSoulView::ShowIndexCallBack(int) {
-  ui_->list.SetDataList(ReXueGodEquipData::GetSteelGrainList(1));
-  const int chosen = RowToChoose(ui_->list.GetDataList(), RemindName::RexueZhuhun);
-  BringIntoView(ui_->list, chosen);
-  if (ui_->list.GetCount() > 0) {
-    ui_->list.SelectItemByIndex(chosen);
-  } else {
-    Choose(nullptr);
-  }
+  ShowGrainRows(ui_->list, 1, RemindName::RexueZhuhun, [this](const SteelGrainEntry* entry) { Choose(entry); });
   Flush();
 }
 
