@@ -1,6 +1,7 @@
 // God equipment and forging. A compose pays the step of the piece worn in the slot (or of the empty slot) and wears
 // the product for the role's sex, the old piece going with the step. God casting pays and rises at
 // (rate + bonus) / 10000, else falls one unless insured, never below 0; god quality and steel grain pay and rise.
+// An exchange pays an offer open to the role for its piece.
 // The levels go out at entry.
 #include <map>
 
@@ -10,9 +11,10 @@
 #include "config/equip_compose_cfg.h"
 #include "config/equip_slots.h"
 #include "config/god_equip_cfg.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "protocolcommon/protocol/protocol_7.h"
-#include "sandbox/features/growth_slots.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
@@ -131,6 +133,24 @@ void RaiseSteelGrain(GameServer& server, Role& role, const CSSteelGrainUpgrade& 
   RefreshAttrs(server, role);
 }
 
+// An offer of the god-equipment exchange, open to the role as the client shows them.
+void Exchange(GameServer& server, Role& role, const CSDuiHuanItemReq& request) {
+  const auto config = server.Tables().GetIfAny(ExchangeGodEquipCfg);
+  const auto& offers = config ? config->exchange : std::vector<GodEquipOffer>{};
+  const auto offer = std::ranges::find(offers, request.index, &GodEquipOffer::index);
+  if (offer == offers.end()) return Log("[sandbox] no god-equipment offer {}", request.index);
+  const ComposeRole standing = ComposeRoleOf(server, role);
+  const bool open = offer->combinday != 0
+                        ? CombinedDay(server) >= 1
+                        : offer->level <= standing.level && offer->circle <= standing.circle &&
+                              offer->viplv <= role.Get(OBJ_ATTR::ACTOR_VIP_GRADE) &&
+                              offer->openday <= standing.open_days && (offer->sex == -1 || offer->sex == standing.sex);
+  if (!open || offer->comsumes.empty() || !TakeConsumes(role, offer->comsumes)) {
+    return Log("[sandbox] god-equipment offer {} refused", request.index);
+  }
+  GiveAwards(server, role, std::span(offer->awards).first(std::min<size_t>(offer->awards.size(), 1)));
+}
+
 // "all", or one slot from 1 to `most`.
 std::vector<int> Slots(const GmArgs& args, int most) {
   if (args.Text(0) == "all") {
@@ -158,6 +178,7 @@ void InstallGodEquip(GameServer& server) {
   server.On<CSComposeEquipReq>([&](Role& role, const CSComposeEquipReq& request) { Compose(server, role, request); });
   server.On<CSRexueShenzhu>([&](Role& role, const CSRexueShenzhu& request) { Cast(server, role, request); });
   server.On<CSRexueShenge>([&](Role& role, const CSRexueShenge& request) { RaiseQuality(server, role, request); });
+  server.On<CSDuiHuanItemReq>([&](Role& role, const CSDuiHuanItemReq& request) { Exchange(server, role, request); });
   server.On<CSSteelGrainUpgrade>(
       [&](Role& role, const CSSteelGrainUpgrade& request) { RaiseSteelGrain(server, role, request); });
   // Levels by slot, or of every slot with "all".

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/random.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/inventory.h"
@@ -112,6 +113,20 @@ TEST_F(GodEquipTest, SteelGrainPaysAndRises) {
   EXPECT_EQ(result[0].steel_grain_slot, 13) << "the request counts from 0";
   EXPECT_EQ(result[0].level, 1);
   EXPECT_TRUE(Ask<SCSteelGrainResult>(CSSteelGrainUpgrade{.slot = 40}).empty());
+}
+
+TEST_F(GodEquipTest, AnOpenOfferIsPaidForItsPiece) {
+  GiveItem(server, role, kWeaponFragment, 30);
+  client.Send(CSDuiHuanItemReq{.index = 1});
+  Step();
+  EXPECT_EQ(CountItem(role, kHandedDownWeapon1), 0) << "level 60 is asked for";
+  Gm("@level 60");
+  client.Send(CSDuiHuanItemReq{.index = 1});
+  client.Send(CSDuiHuanItemReq{.index = 11});  // only on combined servers
+  Step();
+  EXPECT_EQ(CountItem(role, kHandedDownWeapon1), 1);
+  EXPECT_EQ(CountItem(role, kWeaponFragment), 0);
+  EXPECT_EQ(CountItem(role, 7672), 0);
 }
 
 }  // namespace
