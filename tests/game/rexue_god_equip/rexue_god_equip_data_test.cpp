@@ -8,10 +8,20 @@
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/game_server.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{GodCastingSlot,
+                          GodQualitySlot,
+                          GodCastingCfg,
+                          BloodSteelTexSlot,
+                          BloodSteelTexSuitPlusCfg,
+                          ExchangeGodEquipCfg,
+                          ReXueGodEquipSynthesisCfg,
+                          HandedDownEquipSynthesisCfg};
 
 constexpr int kCastingStone = 7601;
 constexpr int kLuckCharm = 7602;
