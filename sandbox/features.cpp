@@ -37,6 +37,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(PointsExchange);
   FEATURE(Forge);
   FEATURE(Horoscope);
+  FEATURE(GodEquip);
   FEATURE(GodFurnace);
   FEATURE(Babel);
   FEATURE(BattleRunes);

@@ -81,7 +81,7 @@
 #include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
@@ -226,7 +226,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
     Make<ChargeGiftCtrl>,
-    Make<ReXueGodEquipData>,
+    Make<ReXueGodEquipCtrl>,
     Make<ExperimentCtrl>,
     Make<GrabRedEnvelopeCtrl>,
     Make<CallBossCtrl>,

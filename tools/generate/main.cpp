@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     tavo::generate::WriteItemRecords(data / "items", output);
     tavo::generate::WriteFormulaTables(output);
     tavo::generate::WriteGrowthTables(output);
+    tavo::generate::WriteGodForgingTables(output);
     tavo::generate::WriteSkills(data / "skills.json", output);
     tavo::generate::WriteMaps(data, output);
   } catch (const std::exception& error) {

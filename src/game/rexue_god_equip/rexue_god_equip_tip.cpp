@@ -97,16 +97,17 @@ std::optional<TipHub::TipSuitSkill> SuitSkill(int suit_type, int slot) {
   if (const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(slot)) {
     skill.piece = worn->item_id;
   } else {
-    const std::vector<int> by_sex = ReXueGodEquipData::GetComposeCfg(slot);
+    const EquipComposeRow* row = ReXueGodEquipData::GetComposeCfg(slot);
+    const std::vector<int>* by_sex = row ? FindAt(row->itemId, 0) : nullptr;
     const int sex = RoleData::Instance().GetSex();
-    if (sex >= 0 && sex < std::ssize(by_sex)) skill.piece = by_sex[sex];
+    if (by_sex && sex >= 0 && sex < std::ssize(*by_sex)) skill.piece = (*by_sex)[sex];
   }
   return skill;
 }
 
 }  // namespace
 
-ReXueGodEquipData::ReXueGodEquipData() {
+void ReXueGodEquipData::AddTipParts() {
   Own(RolePages::Suits().Add(10, [](int suit_type) {
     ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(suit_type);
     return true;

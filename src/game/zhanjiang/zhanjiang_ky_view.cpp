@@ -11,7 +11,6 @@
 #include "game/common/res_path.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
@@ -116,7 +115,10 @@ void ZhanjiangKyView::LoadCallBack() {
   ui_->slots.SetSelectCallBack([this](EquipSelectItem& row) { SelectRow(row.GetIndex()); });
   SetImage("img_title", ResPath::GetZhanjiang("img_ky_title"));
   OnClick("btn_1", [this] { OnEngrave(); });
-  OnClick("btn_ky_suit", [] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(kSuitType); });
+  OnClick("btn_ky_suit", [] {
+    ViewDef("RexueSteelGrainSuit").Open();
+    ViewDef("RexueSteelGrainSuit").Flush(0, "suit_type", Value(kSuitType));
+  });
   if (ZhangchongData* pet = WarPet()) {
     AddEvent(*pet, ZhangchongData::SIGNET_DATA_CHANGE, [this] {
       if (!IsOpen() || !IsLoaded()) return;

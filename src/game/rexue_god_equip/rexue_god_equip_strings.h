@@ -1,0 +1,55 @@
+// The texts of god equipment and its forging.
+#pragma once
+
+namespace tavo::Language::ReXueGodEquip {
+
+inline constexpr char Text_2[] = "装备品阶需达到%s阶";
+inline constexpr char Text_3[] = "未注魂";
+inline constexpr char Text_4[] = "{color;%s;%s级}";
+inline constexpr char SteelGrainUp[] = "提 升";
+inline constexpr char ShenzhuText1[] = "材料不足";
+inline constexpr char ShenzhuText2[] = "需要神格%s级";
+inline constexpr char ShenzhuText3[] = "神格%s级可神铸至%s级";
+inline constexpr char ShenzhuText4[] = "级神格";
+inline constexpr char ShenzhuText5[] = "未激活神格";
+inline constexpr char ShenzhuText6[] = "已满级";
+inline constexpr char ShenzhuText7[] = "提升神格";
+inline constexpr char ShenzhuText8[] = "级神铸";
+inline constexpr char ShenzhuText9[] = "未神铸";
+inline constexpr char ShenzhuText10[] = "失败不降级";
+inline constexpr char ShenzhuRateBonus[] = "{color;%s;+临时%s%%}";
+inline constexpr char ShenzhuInsured[] = "{color;%s;(+%s)}";
+inline constexpr char MaxLevel[] = "已满级";
+inline constexpr char NoPiece[] = "未穿戴可强化的装备";
+inline constexpr char GodEquipDuiHuanTitle[] = "兑换说明";
+inline constexpr char GodEquipDuiHuanContent[] =
+    "1. 消耗对应材料可兑换神兵战甲装备。\n2. 兑换所得装备直接放入背包。\n3. "
+    "部分装备需达到等级、转生、VIP或开服天数后方可兑换。";
+inline constexpr char RexueSteelGrainTitle[] = "钢纹说明";
+inline constexpr char RexueSteelGrainContent[] =
+    "1. 传世装备可提升钢纹，钢纹等级属于装备位，更换装备不会丢失。\n2. "
+    "钢纹等级受装备品阶限制，品阶不足时只生效可用的等级。\n"
+    "3. 同组装备的钢纹等级达到要求后可激活钢纹套装。";
+// The god-casting groups' help, by group from 1.
+inline constexpr const char* RexueShenzhuTitle[] = {"基础神铸", "传世神铸", "杀阵神铸", "热血神铸", "豪装神铸"};
+inline constexpr const char* RexueShenzhuContent[] = {
+    "1. 基础神铸提升武器至鞋子十个装备位的属性。\n"
+    "2. 失败时神铸等级下降一级，勾选保护符可防止下降。\n3. 勾选幸运符可临时提升本次成功率。\n4. "
+    "神铸等级上限由神格等级决定。",
+    "1. 传世神铸提升十个传世装备位的属性。\n"
+    "2. 失败时神铸等级下降一级，勾选保护符可防止下降。\n3. 勾选幸运符可临时提升本次成功率。\n4. "
+    "神铸等级上限由神格等级决定。",
+    "1. 杀阵神铸提升四个杀阵装备位的属性。\n"
+    "2. 失败时神铸等级下降一级，勾选保护符可防止下降。\n3. 勾选幸运符可临时提升本次成功率。\n4. "
+    "神铸等级上限由神格等级决定。",
+    "1. 热血神铸提升七个热血装备位的属性。\n"
+    "2. 失败时神铸等级下降一级，勾选保护符可防止下降。\n3. 勾选幸运符可临时提升本次成功率。\n4. "
+    "神铸等级上限由神格等级决定。",
+    "1. 豪装神铸提升十一个豪装装备位的属性。\n"
+    "2. 失败时神铸等级下降一级，勾选保护符可防止下降。\n3. 勾选幸运符可临时提升本次成功率。\n4. "
+    "神铸等级上限由神格等级决定。",
+};
+// The god-quality suffixes of an item's name, by level from 1.
+inline constexpr const char* ShenzhuName[] = {"·神格一", "·神格二", "·神格三", "·神格四", "·神格五"};
+
+}  // namespace tavo::Language::ReXueGodEquip

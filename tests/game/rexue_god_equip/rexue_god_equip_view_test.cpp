@@ -1,0 +1,135 @@
+#include "engine/widgets/x_button.h"
+#include "game/common/remind_manager.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
+#include "game/rexue_god_equip/rexue_god_equip_views.h"
+#include "protocolcommon/protocol/protocol_206_god_equip.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kCastingStone = 7601;
+constexpr int kGuardCharm = 7603;
+constexpr int kGrainStone = 7605;
+constexpr int kWeaponFragment = 3468;
+constexpr int kHandedDownWeapon1 = 7651;
+constexpr int kSword = 3;
+
+class GodEquipWindow : public PlayingTest {
+ protected:
+  void Wear(int item_id) {
+    EquipCtrl::SendFitOutEquip(Give(item_id).series);
+    Wait(0.5);
+  }
+  void OpenPage(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+    ASSERT_TRUE(ViewDef(link).IsOpen()) << link;
+  }
+};
+
+TEST_F(GodEquipWindow, TheWindowWaitsForItsLevelAndOpensItsFirstGroup) {
+  ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
+  Wait(1);
+  EXPECT_FALSE(ViewDef("RexueGodEquip").IsOpen()) << "level 1";
+  Gm("@level 60");
+  Wait(0.5);
+  OpenPage("RexueGodEquip#RexueGodEquipDuiHuan");
+  EXPECT_THAT(Texts(), Has("兑换"));
+  EXPECT_THAT(Texts(), Has("一阶传世神兵"));
+  Shot("god_equip_exchange");
+}
+
+// The chosen piece's next level: its cost, then the order that it lacks, then the top.
+TEST_F(GodEquipWindow, TheSteelGrainPageRaisesThePieceUntilItsOrderStopsIt) {
+  Gm("@level 60");
+  Wear(kHandedDownWeapon1);
+  Give(kGrainStone, 2);
+  Gm("@addmoney 3 1000");
+  OpenPage("RexueGodEquip#Chuanshi#SteelGrain");
+  EXPECT_THAT(Texts(), Has("一阶传世神兵"));
+  EXPECT_THAT(Texts(), Has("2/1"));
+  Shot("god_equip_steel_grain");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetSteelGrainLevel(13), 1);
+  EXPECT_THAT(Texts(), Has("钢纹一重1"));
+
+  Gm("@steelgrain 13 16");
+  Wait(1);
+  EXPECT_FALSE(Find("btn_1")) << "level 17 asks for order 2";
+  EXPECT_THAT(Texts(), Has("装备品阶需达到2阶"));
+  Gm("@steelgrain 13 48");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("已达到最高级"));
+  Shot("god_equip_steel_grain_top");
+}
+
+TEST_F(GodEquipWindow, TheSuitTipShowsTheReachedTierAndTheNext) {
+  Gm("@level 60");
+  Wear(kSword);
+  Push(SCAllShenzhuData{
+      .data = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}}});
+  ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(23);
+  Wait(1);
+  ASSERT_TRUE(ViewDef("RexueSteelGrainSuit").IsOpen());
+  EXPECT_THAT(Texts(), Has("入圣5星(蓝色)(已激活)"));
+  EXPECT_THAT(Texts(), Has("入圣5星(紫色)(0/10)"));
+  Shot("god_equip_suit_tip");
+  ViewDef("RexueSteelGrainSuit").Close();
+  Wait(0.5);
+  // A type without a source shows an empty tip rather than another type's suit.
+  ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(15);
+  Wait(1);
+  EXPECT_THAT(Texts(), testing::Not(Has("入圣")));
+  ViewDef("RexueSteelGrainSuit").Close();
+  Wait(0.5);
+  // Opened by its link, the tip takes its type from the flush.
+  ViewDef("RexueSteelGrainSuit").Open();
+  ViewDef("RexueSteelGrainSuit").Flush(0, "suit_type", Value(22));
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("传世钢纹·1阶(0/4)"));
+}
+
+// The attempt pays and rises; the insurance tick goes out with the request and is dropped when none is left.
+TEST_F(GodEquipWindow, TheCastingPageAttemptsWithTheInsuranceTicked) {
+  Gm("@level 60");
+  Wear(kSword);
+  Give(kCastingStone, 5);
+  Give(kGuardCharm, 1);
+  OpenPage("Equipment#Apotheosis#God");
+  EXPECT_THAT(Texts(), Has("未神铸"));
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetShenzhuLevelByEquipSlot(0).level, 1);
+  EXPECT_THAT(Texts(), Has("1级神铸"));
+  Tap("ph_consume/layout_select");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("(+失败不降级)"));
+  Shot("god_equip_casting");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetShenzhuLevelByEquipSlot(0).level, 2);
+  EXPECT_THAT(Texts(), testing::Not(Has("(+失败不降级)"))) << "the last charm went with the attempt";
+
+  Tap("btn_shenge");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("RexueShenge").IsOpen());
+  EXPECT_THAT(Texts(), Has("未激活神格"));
+  EXPECT_THAT(Texts(), Has("神格1级可神铸至50级"));
+  Shot("god_equip_quality");
+}
+
+TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
+  Gm("@level 60");
+  Wait(0.5);
+  OpenPage("RexueGodEquip#RexueEquip#InjectSoul");
+  EXPECT_FALSE(Find("btn_1"));
+  Tap("btn_2");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("RexueSteelGrainSuit").IsOpen());
+}
+
+}  // namespace
+}  // namespace tavo
