@@ -1,0 +1,62 @@
+// The guild window: two rows of tabs for a member, the join list for a role without a guild.
+#include "game/boss/new_boss/new_boss_ctrl.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/res_path.h"
+#include "game/frame/common_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_views.h"
+#include "manager/audio_manager.h"
+
+namespace tavo {
+namespace {
+
+constexpr std::array<std::string_view, 4> kTabs{"GuildView", "InifView", "GuildSkillView", "GuildStorageView"};
+
+// The conditions of the view tree that follow the guild membership.
+bool IsMembershipCond(std::string_view name) { return name == "CondId62" || name == "CondId63"; }
+
+}  // namespace
+
+GuildMainView::GuildMainView() : BaseView(ViewDef("Guild")) {
+  UseCommonFrame(ResPath::GetWord("word_guild"), {kTabs.begin(), kTabs.end()});
+  texture_path_list_ = {"res/xui/guild.png"};
+  tabs_ = btn_info_;
+  CommonCtrl::Instance().AddSubViewDef(ViewDef("Guild#GuildView"));
+  CommonCtrl::Instance().AddSubViewDef(ViewDef("Guild#InifView"));
+  pages_.push_back(std::make_unique<GuildInfoView>());
+  pages_.push_back(std::make_unique<GuildMemberView>());
+  pages_.push_back(std::make_unique<GuildListView>());
+  pages_.push_back(std::make_unique<GuildJoinReqView>());
+  pages_.push_back(std::make_unique<GuildAddMemberView>());
+  pages_.push_back(std::make_unique<GuildJoinListView>());
+}
+
+GuildMainView::~GuildMainView() = default;
+
+void GuildMainView::SetBtnInfo(bool has_guild) {
+  btn_info_ = has_guild ? tabs_ : std::vector<ViewNode*>{};
+  if (IsOpen()) CommonCtrl::Instance().OpenCommonView(*this);
+}
+
+void GuildMainView::LoadCallBack() {
+  FubenCtrl::GetFubenEnterInfo();
+  NewBossCtrl::SendBossKillInfoReq();
+  Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& name, bool) {
+    if (!IsMembershipCond(name) || !IsOpen()) return;
+    GuildCtrl::GetAllGuildInfo();
+    ShowIndexCallBack(0);
+  });
+}
+
+void GuildMainView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void GuildMainView::ShowIndexCallBack(int) {
+  const bool has_guild = GuildData::GetHaveGuild();
+  SetBtnInfo(has_guild);
+  if (!has_guild && !ViewDef("Guild#GuildJoinList").IsOpen()) ViewDef("Guild#GuildJoinList").Open();
+}
+
+void GuildMainView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+}  // namespace tavo
