@@ -69,6 +69,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(CrossArena);
   FEATURE(Society);
   FEATURE(Team);
+  FEATURE(Guild);
   FEATURE(Rankings);
 }
 

@@ -49,6 +49,12 @@ void GuildMainView::LoadCallBack() {
   });
 }
 
+void GuildMainView::Open(std::optional<int> index) {
+  // The frame reads the tabs as the window opens: a role without a guild has none.
+  btn_info_ = GuildData::GetHaveGuild() ? tabs_ : std::vector<ViewNode*>{};
+  BaseView::Open(index);
+}
+
 void GuildMainView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void GuildMainView::ShowIndexCallBack(int) {

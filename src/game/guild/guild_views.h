@@ -156,6 +156,7 @@ class GuildMainView : public BaseView {
   GuildMainView();
   ~GuildMainView() override;
 
+  void Open(std::optional<int> index = {}) override;
   // The first row of tabs: four with a guild, none without.
   void SetBtnInfo(bool has_guild);
 
