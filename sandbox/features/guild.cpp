@@ -16,6 +16,7 @@
 #include "protocolcommon/role_enums.h"
 #include "sandbox/accounts.h"
 #include "sandbox/game_server.h"
+#include "sandbox/inventory.h"
 #include "sandbox/scripted.h"
 #include "sandbox/world.h"
 
@@ -39,6 +40,7 @@ struct Guild {
   std::map<uint32_t, double> war_ends;  // by guild: server clock
   std::vector<GuildEventRecord> events;
   int64_t today_donate = 0;
+  std::vector<ItemDataWrapper> storage;
 };
 
 // server.State<Guilds>()
@@ -124,6 +126,13 @@ class GuildRules {
       if (row.level == guild.level) return row.maxMember.value_or(0);
     }
     return 0;
+  }
+
+  int DepotSize(const Guild& guild) {
+    for (const GuildLevelCfg& row : Cfg().guildLevel) {
+      if (row.level == guild.level) return row.maxDepotBagCount.value_or(1);
+    }
+    return 1;
   }
 
   void Log(Guild& guild, std::string content) {
@@ -356,7 +365,46 @@ void InstallGuild(GameServer& server) {
   server.On<CSGetGuildList>([rules](Role& role, const CSGetGuildList&) { rules->SendList(role); });
   server.On<CSGetGuildEvents>([rules](Role& role, const CSGetGuildEvents&) { rules->SendEvents(role); });
   server.On<CSJoinGuildReqInfo>([rules](Role& role, const CSJoinGuildReqInfo&) { rules->SendJoinRequests(role); });
-  server.On<CSGetGuildStorageList>([](Role& role, const CSGetGuildStorageList&) { role.Send(SCGuildStorageItem{}); });
+  server.On<CSGetGuildStorageList>([rules](Role& role, const CSGetGuildStorageList&) {
+    SCGuildStorageItem message;
+    if (Guild* guild = rules->Of(role)) message.item_list = guild->storage;
+    role.Send(message);
+  });
+  // An unbound item with a contribution value goes in for that much contribution, and comes out for it again.
+  server.On<CSMoveToGuildStorageFromBag>([rules, &server](Role& role, const CSMoveToGuildStorageFromBag& request) {
+    Guild* guild = rules->Of(role);
+    if (!guild) return Hint(role, "你还没有行会");
+    const ItemDataWrapper* stack = FindStack(role, request.item_guid);
+    if (!stack) return Hint(role, "该物品已不在背包中");
+    const int worth = GetItemConfig(server, stack->item_id).contri;
+    if (stack->is_bind == 1 || worth <= 0) return Hint(role, "该物品不能放入行会仓库");
+    if (std::ssize(guild->storage) >= rules->DepotSize(*guild)) return Hint(role, "行会仓库已满");
+    const std::optional<ItemDataWrapper> taken = TakeStack(role, request.item_guid);
+    if (!taken) return;
+    guild->storage.push_back(*taken);
+    role.Add(OBJ_ATTR::ACTOR_GUILD_CON, worth);
+    rules->Log(*guild, "{color;1eff00;" + role.name + "}向仓库存入了物品");
+    role.Send(SCMoveToGuildStorageFromBag{});
+  });
+  server.On<CSMoveToBagFromGuildStorage>([rules, &server](Role& role, const CSMoveToBagFromGuildStorage& request) {
+    Guild* guild = rules->Of(role);
+    if (!guild) return Hint(role, "你还没有行会");
+    const auto found = std::ranges::find(guild->storage, request.item_guid, &ItemDataWrapper::series);
+    if (found == guild->storage.end()) return Hint(role, "该物品已不在行会仓库中");
+    if (FreeCells(server, role) <= 0) return Hint(role, "背包已满");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GUILD_CON, GetItemConfig(server, found->item_id).contri)) {
+      return Hint(role, "行会贡献不足");
+    }
+    PutStack(role, *found);
+    guild->storage.erase(found);
+    role.Send(SCMoveToGuildStorageFromBag{});
+  });
+  server.On<CSOnKeyDestroyStorageEq>([rules](Role& role, const CSOnKeyDestroyStorageEq& request) {
+    if (!rules->Holds(role, GUILD_TANGZHU_FIR)) return;
+    Guild& guild = *rules->Of(role);
+    for (const ItemSeries series : request.item_list) std::erase_if(guild.storage, [series](const ItemDataWrapper& i) { return i.series == series; });
+    role.Send(SCMoveToGuildStorageFromBag{});
+  });
   server.On<CSSubmitJoinGuildReq>([rules](Role& role, const CSSubmitJoinGuildReq& request) {
     Guild* guild = rules->Find(request.guild_id);
     if (!guild) return Hint(role, "该行会不存在");

@@ -12,6 +12,8 @@
 #include "game/common/hud_panels.h"
 #include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
+#include "game/common/tip_places.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/ui_instance_mgr.h"
@@ -20,6 +22,7 @@
 #include "game/guild/guild_views.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/layout_generator.h"
 #include "gameui/layout_record.h"
@@ -170,6 +173,24 @@ GuildCtrl::GuildCtrl()
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
   });
 
+  // The storage's buttons in the item tip: put in from the bag, take out, and destroy.
+  Own(TipHub::Actions().Add(TipPlace::Actions::GuildStorage, [this](const TipPress& press) {
+    if (press.handle == TipHandle::HANDLE_INPUT && press.from == EquipTip::FROM_BAG_ON_GUILD_STORAGE) {
+      MoveToGuildStorageFromBag(press.item.series);
+      return true;
+    }
+    if (press.handle != TipHandle::HANDLE_EXCHANGE || press.from != EquipTip::FROM_STORAGE_ON_GUILD_STORAGE) return false;
+    if (!data_.FindStorageItem(press.item.series)) {
+      SysMsgCtrl::FloatingTopRightText(Language::Guild::StorageItemGone);
+      return true;
+    }
+    MoveToBagFromGuildStorage(press.item.series);
+    return true;
+  }));
+  Own(TipHub::Destroyers().Add(EquipTip::FROM_STORAGE_ON_GUILD_STORAGE, [this](const ItemDataWrapper& item) {
+    if (!data_.FindStorageItem(item.series)) return SysMsgCtrl::FloatingTopRightText(Language::Guild::StorageItemGone);
+    SendOnKeyDestroyStorageEq({item});
+  }));
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { InitGuild(); });
   for (const char* name :
        {RemindName::GuildRedEnvelope, RemindName::GuildOfferReward, RemindName::GuildSkill, RemindName::GuildRedBoss}) {

@@ -77,6 +77,9 @@ inline constexpr char CreatGuildLev[] = "创建等级：{color;%s;%s级}";
 inline constexpr char CreateNeedYb[] = "累计充值：{color;%s;%s元}";
 inline constexpr char Text_1[] = "累计充值不足，无法创建行会";
 
+// The storage.
+inline constexpr char StorageItemGone[] = "该物品已不在行会仓库中";
+
 // The boss trial.
 inline constexpr char TrialAwards[] = "挑战奖励";
 
