@@ -83,6 +83,7 @@ GuildCtrl::GuildCtrl()
           .answer = [](const SCGuildLeagueReq& l,
                        bool accept) { GuildLeaguesAnswer(accept ? 1 : 2, l.guild_id, l.role_id); },
       }) {
+  leagues_.SetAlertLabels(Language::Guild::LeagueAlertBtn[0], Language::Guild::LeagueAlertBtn[1]);
   RegisterProtocol<SCGuildDetailedInfo>([this](const SCGuildDetailedInfo& m) {
     data_.SetGuildInfo(m);
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildRedEnvelope);
