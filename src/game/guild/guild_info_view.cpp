@@ -189,10 +189,16 @@ void GuildInfoSubCommView::LoadCallBack() {
   });
 }
 
-void GuildInfoSubCommView::ShowIndexCallBack(int) {
-  if (view_index_ != kImpeach && view_index_ != kDonate && view_index_ != kHalo) return Close();
-  Flush();
+void GuildInfoSubCommView::Open(std::optional<int> index) {
+  // Without a face there is nothing to show.
+  if (view_index_ != kImpeach && view_index_ != kDonate && view_index_ != kHalo) {
+    if (GetViewDef()) GetViewDef()->Close();
+    return;
+  }
+  BaseView::Open(index);
 }
+
+void GuildInfoSubCommView::ShowIndexCallBack(int) { Flush(); }
 
 void GuildInfoSubCommView::OnFlush(const FlushParams&) {
   SetShown("layout_impe", view_index_ == kImpeach);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/common/base_view.h"
@@ -18,6 +19,8 @@ struct MenuItem;
 
 // The state column of a member's row: online, with the summons word on another's row, or how long it has been away.
 std::string GuildMemberStateText(const GuildMemberRecord& member, double server_time);
+// Whether a guild's name holds the searched text, as plain text; an empty text matches every name.
+bool GuildNameMatches(std::string_view name, std::string_view text);
 // The entries of the menu on a member, by the main role's post.
 std::vector<MenuItem> GuildMemberMenu(const GuildMemberRecord& member);
 
@@ -41,6 +44,7 @@ class GuildInfoSubCommView : public BaseView {
   GuildInfoSubCommView();
   ~GuildInfoSubCommView() override;
 
+  void Open(std::optional<int> index = {}) override;
   // Other faces are ignored.
   void SetViewIndex(int face);
   int GetViewIndex() const { return view_index_; }
