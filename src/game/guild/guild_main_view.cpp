@@ -1,4 +1,6 @@
 // The guild window: two rows of tabs for a member, the join list for a role without a guild.
+#include <algorithm>
+
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
@@ -22,14 +24,18 @@ GuildMainView::GuildMainView() : BaseView(ViewDef("Guild")) {
   UseCommonFrame(ResPath::GetWord("word_guild"), {kTabs.begin(), kTabs.end()});
   texture_path_list_ = {"res/xui/guild.png"};
   tabs_ = btn_info_;
-  CommonCtrl::Instance().AddSubViewDef(ViewDef("Guild#GuildView"));
-  CommonCtrl::Instance().AddSubViewDef(ViewDef("Guild#InifView"));
   pages_.push_back(std::make_unique<GuildInfoView>());
   pages_.push_back(std::make_unique<GuildMemberView>());
   pages_.push_back(std::make_unique<GuildListView>());
   pages_.push_back(std::make_unique<GuildJoinReqView>());
   pages_.push_back(std::make_unique<GuildAddMemberView>());
   pages_.push_back(std::make_unique<GuildJoinListView>());
+  // A group of the first row shows a second row of its pages, once one of them is written.
+  for (const char* group : {"Guild#GuildView", "Guild#InifView"}) {
+    if (std::ranges::any_of(ViewDef(group).child_group, &ViewNode::HasView)) {
+      CommonCtrl::Instance().AddSubViewDef(ViewDef(group));
+    }
+  }
 }
 
 GuildMainView::~GuildMainView() = default;
