@@ -402,7 +402,8 @@ void InstallGuild(GameServer& server) {
   server.On<CSOnKeyDestroyStorageEq>([rules](Role& role, const CSOnKeyDestroyStorageEq& request) {
     if (!rules->Holds(role, GUILD_TANGZHU_FIR)) return;
     Guild& guild = *rules->Of(role);
-    for (const ItemSeries series : request.item_list) std::erase_if(guild.storage, [series](const ItemDataWrapper& i) { return i.series == series; });
+    for (const ItemSeries series : request.item_list)
+      std::erase_if(guild.storage, [series](const ItemDataWrapper& i) { return i.series == series; });
     role.Send(SCMoveToGuildStorageFromBag{});
   });
   server.On<CSSubmitJoinGuildReq>([rules](Role& role, const CSSubmitJoinGuildReq& request) {

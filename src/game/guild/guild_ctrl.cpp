@@ -180,7 +180,8 @@ GuildCtrl::GuildCtrl()
       MoveToGuildStorageFromBag(press.item.series);
       return true;
     }
-    if (press.handle != TipHandle::HANDLE_EXCHANGE || press.from != EquipTip::FROM_STORAGE_ON_GUILD_STORAGE) return false;
+    if (press.handle != TipHandle::HANDLE_EXCHANGE || press.from != EquipTip::FROM_STORAGE_ON_GUILD_STORAGE)
+      return false;
     if (!data_.FindStorageItem(press.item.series)) {
       SysMsgCtrl::FloatingTopRightText(Language::Guild::StorageItemGone);
       return true;

@@ -1,9 +1,9 @@
+#include "game/guild/guild_ctrl.h"
+#include "config/guild_cfg.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
-#include "config/guild_cfg.h"
-#include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -76,7 +76,7 @@ TEST_F(GuildControl, InvitationsShowOneOnTheIconAndTheAlertShowsNamesAsText) {
   Push(SCJoinGuildInvite{.guild_id = 1, .guild_name = "狼{color;ff0000;红}", .role_name = "甲", .cur_member_num = 3});
   Push(SCJoinGuildInvite{.guild_id = 2, .guild_name = "熊", .role_name = "乙"});
   Wait(1);
-    EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1);
+  EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1);
   TapIcon(Tip::GUILD_INVITE);
   EXPECT_THAT(Texts(), Has("狼{color;ff0000;红}")) << "a guild's name is plain text";
   Tap("取消");
@@ -106,7 +106,8 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
 TEST_F(GuildControl, SummonsOpenNewestFirstAndEachAnswerCountsDown) {
   const auto answers = std::make_shared<std::vector<int>>();
   server().On<CSGuildCallAnswer>([answers](sandbox::Role&, const CSGuildCallAnswer& a) { answers->push_back(a.x); });
-  Push(SCOpenCallGuildMember{.call_type = 1, .role_name = "老{color;ff0000;大}", .scene_id = 2, .scene_name = "龙城", .x = 10, .y = 11});
+  Push(SCOpenCallGuildMember{
+      .call_type = 1, .role_name = "老{color;ff0000;大}", .scene_id = 2, .scene_name = "龙城", .x = 10, .y = 11});
   Push(SCOpenCallGuildMember{.call_type = 1, .role_name = "二", .scene_id = 2, .scene_name = "龙城", .x = 20, .y = 21});
   Wait(1);
   EXPECT_EQ(Shown(Tip::SUMMON), 2);

@@ -1,8 +1,8 @@
+#include "game/guild/guild_data.h"
 #include "config/boss_cfg.h"
 #include "config/guild_cfg.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/guild/guild_ctrl.h"
-#include "game/guild/guild_data.h"
 #include "game/guild/guild_strings.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -16,8 +16,12 @@ namespace {
 const KnownTables kTables{GuildConfig, GuildBossCfg, GuildRewardCfg, guangArms};
 
 GuildMemberRecord Member(uint32_t id, int online, int position, int64_t login, int64_t capacity) {
-  return {.role_id = id, .name = "m" + std::to_string(id), .position = position, .is_online = online,
-          .login_time = login, .capacity = capacity};
+  return {.role_id = id,
+          .name = "m" + std::to_string(id),
+          .position = position,
+          .is_online = online,
+          .login_time = login,
+          .capacity = capacity};
 }
 
 class GuildModel : public PlayingTest {
@@ -67,12 +71,12 @@ TEST_F(GuildModel, RelationsIgnoreATrailingTagAndWarTimesRunDown) {
                             .list = {{.guild_id = 1, .guild_name = "Wolves", .relationship = 1},
                                      {.guild_id = 2, .guild_name = "Wo[lf]ves", .relationship = 2},
                                      {.guild_id = 3, .guild_name = "Bears"}}});
-  for (const auto& [name, relation] : std::vector<std::pair<std::string, GUILD_RELATIONSHIP>>{
-           {"Wolves[S12]", GUILD_RELATIONSHIP::UNION},
-           {"Wo[lf]ves", GUILD_RELATIONSHIP::ENEMY},
-           {"Wolves[a][b]", GUILD_RELATIONSHIP::NONE},
-           {"[S1]", GUILD_RELATIONSHIP::NONE},
-           {"Bears", GUILD_RELATIONSHIP::NONE}}) {
+  for (const auto& [name, relation] :
+       std::vector<std::pair<std::string, GUILD_RELATIONSHIP>>{{"Wolves[S12]", GUILD_RELATIONSHIP::UNION},
+                                                               {"Wo[lf]ves", GUILD_RELATIONSHIP::ENEMY},
+                                                               {"Wolves[a][b]", GUILD_RELATIONSHIP::NONE},
+                                                               {"[S1]", GUILD_RELATIONSHIP::NONE},
+                                                               {"Bears", GUILD_RELATIONSHIP::NONE}}) {
     EXPECT_EQ(GuildData::GetGuildRelationship(name), relation) << name;
   }
   EXPECT_EQ(GuildData::CutGuildTag("Wolves[a][b]"), "Wolves[a]");
@@ -130,7 +134,8 @@ TEST_F(GuildModel, SweepFlagsAndTheBossReminder) {
   EXPECT_FALSE(GuildData::IsGuildBossFuben(93, Config(GuildBossCfg).fbid));
   const GuildMyRank none = Data().GetMyRank(1);
   EXPECT_EQ(none.rank, Language::Guild::NotRanked);
-  Push(SCGuildBossInfo{.boss_map_list = {{.boss_index = 1, .list = {{.user_id = role().id, .ranking = 0, .damage = 5}}}}});
+  Push(SCGuildBossInfo{
+      .boss_map_list = {{.boss_index = 1, .list = {{.user_id = role().id, .ranking = 0, .damage = 5}}}}});
   EXPECT_EQ(Data().GetMyRank(1).rank, "1");
 }
 

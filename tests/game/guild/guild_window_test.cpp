@@ -10,6 +10,7 @@
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -149,7 +150,8 @@ TEST_F(GuildWindow, TheListFiltersByPlainText) {
   Wait(2);
   Push(SCCurServerGuildList{.cur_page = 1,
                             .total_pages = 1,
-                            .list = {{.guild_id = 1, .guild_name = "青龙会"}, {.guild_id = 8, .guild_name = "a.[b]"},
+                            .list = {{.guild_id = 1, .guild_name = "青龙会"},
+                                     {.guild_id = 8, .guild_name = "a.[b]"},
                                      {.guild_id = 9, .guild_name = "axb"}}});
   Wait(0.5);
   EXPECT_TRUE(Shows("axb"));
@@ -164,11 +166,14 @@ TEST_F(GuildWindow, TheListFiltersByPlainText) {
 TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
   JoinFirstGuild();
   const double now = TimeCtrl::GetServerTime();
-  Push(SCGuildMemberList{.list = {{.role_id = role().id, .obj_id = 1, .name = role().name, .is_online = 1},
-                                  {.role_id = 50, .obj_id = 2, .name = "红{color;ff0000;字}", .position = 1,
-                                   .is_online = 1},
-                                  {.role_id = 51, .obj_id = 3, .name = "久别", .position = 6,
-                                   .login_time = static_cast<int64_t>(now) - 10 * 86400}}});
+  Push(SCGuildMemberList{
+      .list = {{.role_id = role().id, .obj_id = 1, .name = role().name, .is_online = 1},
+               {.role_id = 50, .obj_id = 2, .name = "红{color;ff0000;字}", .position = 1, .is_online = 1},
+               {.role_id = 51,
+                .obj_id = 3,
+                .name = "久别",
+                .position = 6,
+                .login_time = static_cast<int64_t>(now) - 10 * 86400}}});
   ViewDef("Guild#GuildView#GuildMember").Open();
   Wait(2);
   EXPECT_THAT(Texts(), Has("红{color;ff0000;字}"));
@@ -202,4 +207,23 @@ TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
 }
 
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// The information dialog opens on the face that its page chose.
+#define GUILD_DIALOG_GALLERY(name, face)                                                                          \
+  GALLERY(name) {                                                                                                 \
+    role().Send(SCGuildDetailedInfo{                                                                              \
+        .info = GuildInfoRecord{                                                                                  \
+            .cur_guild_level = 2, .guild_bankroll = 240000, .guild_name = "青龙会", .today_donate_val = 10000}}); \
+    Wait(0.3);                                                                                                    \
+    if (auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj))                 \
+      dialog->SetViewIndex(face);                                                                                 \
+    ViewDef("GuildInfoSubComm").Open();                                                                           \
+  }
+GUILD_DIALOG_GALLERY(GuildImpeach, GuildInfoSubCommView::kImpeach)
+GUILD_DIALOG_GALLERY(GuildDonate, GuildInfoSubCommView::kDonate)
+GUILD_DIALOG_GALLERY(GuildHalo, GuildInfoSubCommView::kHalo)
+
 }  // namespace tavo
