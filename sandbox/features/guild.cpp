@@ -15,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/accounts.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/scripted.h"
@@ -624,6 +625,11 @@ void InstallGuild(GameServer& server) {
   });
   server.On<CSGetGuildRedEnvelopeInfo>(
       [](Role& role, const CSGetGuildRedEnvelopeInfo&) { role.Send(SCGuildRecInfo{}); });
+
+  // A guild's donations of the day start anew with the day.
+  OnNewDay(server, [rules](Role& role) {
+    if (Guild* guild = rules->Of(role)) guild->today_donate = 0;
+  });
 
   const auto bot_guild = [rules](Role& bot) -> Guild* { return rules->Of(bot); };
   AddBotAction(server, "guildapply", [rules](Role& bot, Role& player, const GmArgs&) {

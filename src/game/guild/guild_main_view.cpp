@@ -30,6 +30,8 @@ GuildMainView::GuildMainView() : BaseView(ViewDef("Guild")) {
   pages_.push_back(std::make_unique<GuildJoinReqView>());
   pages_.push_back(std::make_unique<GuildAddMemberView>());
   pages_.push_back(std::make_unique<GuildJoinListView>());
+  // TODO(game/guild): the pages of the events, building and donation, red envelopes, the guild boss with its
+  // information and ranking views, offer tasks, activities, crest skills and storage, on their nodes of guild.json.
   // A group of the first row shows a second row of its pages, once one of them is written.
   for (const char* group : {"Guild#GuildView", "Guild#InifView"}) {
     if (std::ranges::any_of(ViewDef(group).child_group, &ViewNode::HasView)) {
