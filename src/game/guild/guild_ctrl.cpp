@@ -1,5 +1,7 @@
 #include "game/guild/guild_ctrl.h"
 
+#include <charconv>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -386,6 +388,34 @@ int GuildCtrl::GetRemindNum(const std::string& name) {
   if (name == RemindName::GuildSkill) return data_.GetGuildSkillRemind();
   if (name == RemindName::GuildRedBoss) return data_.GetGuildBossRemindNum();
   return 0;
+}
+
+// --- The guild boss's views
+
+namespace {
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+void GuildCtrl::SetGuildBossInfoData(std::string_view stage, std::string_view boss_id) {
+  const std::optional<int> s = Number(stage), b = Number(boss_id);
+  if (!s || !b) return;
+  boss_info_stage_ = *s;
+  boss_info_boss_ = *b;
+  // TODO(game/guild): the boss information view reads the stage and boss from here.
+  ViewDef("GuildBossInfo").Open();
+}
+
+void GuildCtrl::SetGuildBossRankData(std::string_view stage) {
+  const std::optional<int> s = Number(stage);
+  if (!s) return;
+  boss_info_stage_ = *s;
+  // TODO(game/guild): the damage ranking view reads the stage from here.
+  ViewDef("GuildRankInfo").Open();
 }
 
 // --- The guild boss's trial

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/handle.h"
@@ -94,6 +95,14 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   const PendingRequests<SCGuildLeagueReq>& Leagues() const { return leagues_; }
 
   int GetRemindNum(const std::string& name);
+
+  // Opens the guild boss's information on a stage and its boss, or its damage ranking on a stage; nothing for
+  // arguments that are no numbers.
+  void SetGuildBossInfoData(std::string_view stage, std::string_view boss_id);
+  void SetGuildBossRankData(std::string_view stage);
+  // The stage and boss that those views were last opened on.
+  int GetBossInfoStage() const { return boss_info_stage_; }
+  int GetBossInfoBoss() const { return boss_info_boss_; }
   // Whether the guild boss's trial is counting down.
   bool InTrial() const { return static_cast<bool>(timer_); }
 
@@ -117,6 +126,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   PendingRequests<SCJoinGuildInvite> invites_;
   PendingRequests<SCGuildLeagueReq> leagues_;
   std::deque<GuildCall> calls_;
+  int boss_info_stage_ = 1;
+  int boss_info_boss_ = 0;
   std::unique_ptr<Alert> call_alert_;
   Handle fetch_timer_;
   Handle role_data_listener_h_;

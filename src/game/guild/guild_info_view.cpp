@@ -223,7 +223,7 @@ void GuildInfoSubCommView::FlushImpeach() {
     SetRichText("rich_leader_state",
                 Format(Language::Guild::LeaderOffline, COLORSTR::GREEN, TimeUtil::FormatSecond2Str(away)), 22);
   }
-  SetRichText("rich_impe_content", Language::Guild::ImpeContent, 20);
+  SetRichText("rich_impe_content", Language::Guild::GuildImpeContent, 20);
   const GuildGlobalCfg& global = Global();
   const bool enough = Balance(global.ImpeachmentConsumeMoneyType) >= global.ImpeachmentConsumeMoney;
   const std::string icon = RoleData::GetMoneyTypeIcon(global.ImpeachmentConsumeMoneyType).value_or("");

@@ -142,7 +142,7 @@ void GuildListView::LoadCallBack() {
   const auto edit = Get<XEditBox>("ph_edit");
   edit->setFontSize(20);
   OnClick("btn_find", [this] { ShowList(true); });
-  OnClick("img_special_tip2", [] { DescTip::Instance().SetContent(Language::Guild::ListContent); });
+  OnClick("img_special_tip2", [] { DescTip::Instance().SetContent(Language::Guild::GuildListContent); });
   // A war that is declared later counts down too: every change of the list looks at the war times again.
   AddEvent(GuildData::Instance(), GuildData::GuildListChange, [this] { FlushWarTime(0); });
   AddEvent(GuildData::Instance(), GuildData::UpdataGuildList, [this] { FlushWarTime(0); });

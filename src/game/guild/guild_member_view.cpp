@@ -83,7 +83,7 @@ class MemberListItem : public Render<GuildMemberRecord> {
   void Summon() {
     const auto& m = GetData();
     if (!m || m->is_online != 1 || m->role_id == MyId()) return;
-    if (TimeCtrl::IsPassDayTimeNow()) return SysMsgCtrl::FloatingTopRightText(Language::Guild::PassDayForbid);
+    if (TimeCtrl::IsPassDayTimeNow()) return SysMsgCtrl::FloatingTopRightText(Language::Guild::OnPassDayTimeForbid);
     if (m->obj_id == 0 || m->name.empty()) return;
     const uint32_t role_id = m->role_id;
     const std::string name = m->name;

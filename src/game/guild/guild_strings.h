@@ -43,7 +43,7 @@ inline constexpr char HaloExp[] = "升级需要的经验：";
 inline constexpr char LevelValue[] = "%s级";
 inline constexpr char MemberValue[] = "%s人";
 inline constexpr char DepotValue[] = "%s格子";
-inline constexpr char ImpeContent[] =
+inline constexpr char GuildImpeContent[] =
     "会长连续离线超过3天后，行会成员可以花费金币弹劾会长，弹劾成功后由贡献最高的成员接任会长。";
 
 // The members page.
@@ -57,7 +57,7 @@ inline constexpr char OffLineTime[] = "离线%s";
 inline constexpr char Day[] = "天";
 inline constexpr char Hour[] = "小时";
 inline constexpr char MinOffLineTime[] = "刚刚离线";
-inline constexpr char PassDayForbid[] = "跨天期间不能召唤，请稍后再试";
+inline constexpr char OnPassDayTimeForbid[] = "跨天期间不能召唤，请稍后再试";
 inline constexpr char CallMemberAlert[] = "召唤{color;1eff00;%s}到你身边需要消耗{color;ffd700;%s}元宝，是否召唤？";
 
 // The applications and invitations.
@@ -66,7 +66,7 @@ inline constexpr char SearchHint[] = "请输入玩家名字";
 // The list of guilds.
 inline constexpr char ProclaimWarAlert[] =
     "宣战需要消耗{color;ffd700;%s}行会资金，战争持续{color;1eff00;%s}小时，确定宣战吗？";
-inline constexpr char ListContent[] =
+inline constexpr char GuildListContent[] =
     "行会之间可以结盟或宣战。结盟后双方成员不能互相攻击；宣战后在战争时间内双方成员可以互相攻击，击杀敌对行会成员不增加"
     "PK值。";
 inline constexpr char NoGuild[] = "当前服务器还没有行会";
