@@ -15,16 +15,6 @@ using testing::ElementsAre;
 struct GuildRulesTest : PlayedRole {
   GuildRulesTest() { Gm("@bots"); }
 
-  std::vector<Bytes> Ask(const auto& request) {
-    client.Send(request);
-    return Step();
-  }
-  std::vector<std::string> Tips(const std::vector<Bytes>& got) {
-    std::vector<std::string> tips;
-    for (const SCSystemTipsMsg& tip : OfType<SCSystemTipsMsg>(got)) tips.push_back(tip.content);
-    return tips;
-  }
-  uint32_t Id(const char* name) { return server.FindRole(name)->id; }
   // Founds a guild of its own, which decides each application.
   void Found() {
     role.Set(OBJ_ATTR::CREATURE_LEVEL, 50);

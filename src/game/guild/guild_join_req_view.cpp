@@ -20,15 +20,6 @@ constexpr float kSpacing = 1;
 using JoinRow = std::optional<GuildJoinReqRecord>;
 using SearchRow = std::optional<GuildQualifiedPlayer>;
 
-// Filler rows up to the list's visible height.
-template <class Row>
-std::vector<Row> Filled(std::vector<Row> rows, const Placeholder& list, const Placeholder& row) {
-  const float pitch = row.h + kSpacing;
-  const int visible = pitch > 0 ? static_cast<int>((list.h - kSpacing) / pitch) : 0;
-  while (std::ssize(rows) < visible) rows.emplace_back();
-  return rows;
-}
-
 class GuildJoinReqListItem : public Render<JoinRow> {
   void CreateChildCallBack() override {
     OnClick("btn_add", [this] { Answer(1); });
@@ -119,8 +110,7 @@ void GuildJoinReqView::OnFlush(const FlushParams&) {
   std::ranges::stable_sort(list, std::less<>(), &GuildJoinReqRecord::level);
   Get<XButton>("btn_examine_one_key_add")->setEnabled(!list.empty());
   Get<XButton>("btn_examine_one_key_del")->setEnabled(!list.empty());
-  ui_->list.SetDataList(
-      Filled(std::vector<JoinRow>(list.begin(), list.end()), Ph("ph_join_req_list"), Ph("ph_join_req_item")));
+  ui_->list.SetDataList(FilledRows(list, Ph("ph_join_req_list"), Ph("ph_join_req_item"), kSpacing));
   ui_->list.JumpToTop();
 }
 
@@ -154,8 +144,7 @@ void GuildAddMemberView::ShowIndexCallBack(int) { Flush(); }
 
 void GuildAddMemberView::OnFlush(const FlushParams&) {
   const std::vector<GuildQualifiedPlayer>& list = GuildData::Instance().GetSearchMemberList();
-  ui_->list.SetDataList(
-      Filled(std::vector<SearchRow>(list.begin(), list.end()), Ph("ph_search_list"), Ph("ph_search_item")));
+  ui_->list.SetDataList(FilledRows(list, Ph("ph_search_list"), Ph("ph_search_item"), kSpacing));
   ui_->list.JumpToTop();
 }
 
