@@ -39,6 +39,7 @@ namespace tavo {
 namespace {
 
 constexpr int kTrialRecord = 26;
+constexpr float kTrialPanelX = 390;
 constexpr double kCallAlertSeconds = 60;
 
 std::string CallObjectText(int call_type) {
@@ -466,7 +467,9 @@ void GuildCtrl::InitTrialFuBenInfo() {
     const LayoutPtr record = LoadLayout("guild_ui_cfg", kTrialRecord);
     if (!record) return;
     std::unique_ptr<TrialPanel, TrialPanelDeleter> panel(new TrialPanel);
-    panel->root = layer->addChild(XUI::CreateLayout({0, layer->getContentSize().height / 2 - 185}, {300, 0}), 20);
+    // Beside the dungeon bar's exit, which stands at the left in the boss's scene.
+    panel->root =
+        layer->addChild(XUI::CreateLayout({kTrialPanelX, layer->getContentSize().height / 2 - 95}, {260, 0}), 20);
     panel->root->setAnchorPoint(XUI::LEFT_BOTTOM);
     panel->root->setName("guild_trial_panel");
     XUI::GeneratorUI(record, panel->root, 0, *panel);

@@ -1,5 +1,6 @@
 #include "game/guild/guild_ctrl.h"
 #include "config/guild_cfg.h"
+#include "game/boss/boss_data.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_tips.h"
@@ -133,6 +134,8 @@ TEST_F(GuildControl, TheBossTrialEndsOnceItsTimeRunsOut) {
   GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 92, 1, fbid);
   Wait(0.2);
   EXPECT_TRUE(ctrl.InTrial());
+  EXPECT_THAT(Texts(), Has(BossData::GetMosterCfg(GuildData::GetGuildBossId(1)).name)) << "the trial's panel";
+  Shot("guild_trial");
   GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 2, 0, 0);
   Wait(0.2);
   EXPECT_FALSE(ctrl.InTrial()) << "another scene ends it";

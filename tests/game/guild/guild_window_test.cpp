@@ -56,6 +56,17 @@ TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedW
   Shot("guild_info");
 }
 
+TEST_F(GuildWindow, BeingExpelledTurnsTheWindowIntoTheJoinList) {
+  JoinFirstGuild();
+  ViewDef("Guild#GuildView#GuildMember").Open();
+  Wait(1);
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  Wait(2);
+  EXPECT_TRUE(ViewDef("Guild#GuildJoinList").IsOpen());
+  EXPECT_FALSE(ViewDef("Guild#GuildView#GuildMember").IsOpen());
+  EXPECT_FALSE(Find("tab_GuildView"));
+}
+
 TEST_F(GuildWindow, FoundingAsksForTheChargeFirstAndAnEmptyNameSendsNothing) {
   const auto created = Heard<CSCreateGuildReq>();
   ViewDef("Guild").Open();
