@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
+#include "protocolcommon/protocol_pool.h"
 
 namespace tavo {
 namespace {
@@ -168,14 +169,6 @@ GuildCtrl::GuildCtrl()
     data_.SetGuildBossInfo(m);
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildRedBoss);
   });
-  RegisterProtocol<SCCrestInfo>([this](const SCCrestInfo& m) {
-    data_.SetSkillList(m.crest_info);
-    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
-  });
-  RegisterProtocol<SCUpCrestSlotResult>([this](const SCUpCrestSlotResult& m) {
-    data_.SetUpSkill2Slot(m);
-    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
-  });
 
   // The storage's buttons in the item tip: put in from the bag, take out, and destroy.
   Own(TipHub::Actions().Add(TipPlace::Actions::GuildStorage, [this](const TipPress& press) {
@@ -214,6 +207,7 @@ GuildCtrl::~GuildCtrl() = default;
 
 void GuildCtrl::InitGuild() {
   if (IS_ON_CROSSSERVER) return;
+  HoldCrestMessages(GuildData::GetHaveGuild());
   fetch_timer_ = GlobalTimerQuest().AddDelayTimer(
       [] {
         GetAllGuildInfo();
@@ -225,7 +219,30 @@ void GuildCtrl::InitGuild() {
       RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange& change) { RoleDataChangeCallBack(change); });
 }
 
+// The crest slots' messages are the bosses' too: the guild takes them while the role is in a guild, so that the
+// bosses' own crest panel may take them otherwise.
+void GuildCtrl::HoldCrestMessages(bool hold) {
+  if (!hold) {
+    crest_handles_.clear();
+    return;
+  }
+  if (!crest_handles_.empty()) return;
+  const std::vector<MsgType> taken = ProtocolPool::Instance().RegisteredTypes();
+  if (std::ranges::count(taken, SCCrestInfo::msg_type) || std::ranges::count(taken, SCUpCrestSlotResult::msg_type)) {
+    return Log("[GuildCtrl] the crest slots' messages are taken; the guild's crest follows no message");
+  }
+  crest_handles_.push_back(ProtocolPool::Instance().Register<SCCrestInfo>([this](const SCCrestInfo& m) {
+    data_.SetSkillList(m.crest_info);
+    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
+  }));
+  crest_handles_.push_back(ProtocolPool::Instance().Register<SCUpCrestSlotResult>([this](const SCUpCrestSlotResult& m) {
+    data_.SetUpSkill2Slot(m);
+    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
+  }));
+}
+
 void GuildCtrl::RoleDataChangeCallBack(const AttrChange& change) {
+  if (change.key == OBJ_ATTR::ACTOR_GUILD_ID) HoldCrestMessages(change.value > 0);
   if (change.key == OBJ_ATTR::ACTOR_GUILD_ID) {
     if (change.value > 0) {
       GetAllGuildInfo();

@@ -165,8 +165,12 @@ TEST_F(GuildModel, OfferTiersTasksAndAwards) {
 }
 
 TEST_F(GuildModel, CrestSlotsKeepFiveLevelsAndTheFifthFileMayBeMissing) {
-  Push(SCUpCrestSlotResult{.crest_slot = 1, .slot_level = 3});
+  int told = 0;
+  const Handle skill = Data().AddEventListener(GuildData::GuildSkill, [&] { ++told; });
+  Data().SetUpSkill2Slot(SCUpCrestSlotResult{.crest_slot = 1, .slot_level = 3});
   EXPECT_TRUE(Data().GetSkillList().empty()) << "no slot changes before the first list";
+  EXPECT_EQ(told, 1);
+  JoinGuild();  // the guild takes the crest messages while the role is in one
   Push(SCCrestInfo{.crest_info = {1, 2, 3, 4, 5, 6, 7}});
   EXPECT_THAT(Data().GetSkillList(), testing::ElementsAre(1, 2, 3, 4, 5));
   Push(SCUpCrestSlotResult{.crest_slot = 2, .slot_level = 9});
