@@ -18,6 +18,10 @@ constexpr std::array<std::string_view, 4> kTabs{"GuildView", "InifView", "GuildS
 // The conditions of the view tree that follow the guild membership.
 bool IsMembershipCond(std::string_view name) { return name == "CondId62" || name == "CondId63"; }
 
+// The role is in a guild, and the view tree knows it: its two conditions change one after the other, and the frame
+// closes a window whose tabs cannot open.
+bool InGuild() { return GuildData::GetHaveGuild() && GameCondMgr::Instance().GetValue("CondId62"); }
+
 }  // namespace
 
 GuildMainView::GuildMainView() : BaseView(ViewDef("Guild")) {
@@ -59,14 +63,14 @@ void GuildMainView::LoadCallBack() {
 
 void GuildMainView::Open(std::optional<int> index) {
   // The frame reads the tabs as the window opens: a role without a guild has none.
-  btn_info_ = GuildData::GetHaveGuild() ? tabs_ : std::vector<ViewNode*>{};
+  btn_info_ = InGuild() ? tabs_ : std::vector<ViewNode*>{};
   BaseView::Open(index);
 }
 
 void GuildMainView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void GuildMainView::ShowIndexCallBack(int) {
-  const bool has_guild = GuildData::GetHaveGuild();
+  const bool has_guild = InGuild();
   SetBtnInfo(has_guild);
   if (!has_guild && !ViewDef("Guild#GuildJoinList").IsOpen()) ViewDef("Guild#GuildJoinList").Open();
 }

@@ -18,6 +18,10 @@ namespace {
 
 class GuildWindow : public PlayingTest {
  protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Wait(2.5);  // the fetch after entering
+  }
   template <class Request>
   std::shared_ptr<std::vector<Request>> Heard() {
     auto heard = std::make_shared<std::vector<Request>>();
@@ -27,9 +31,15 @@ class GuildWindow : public PlayingTest {
   // Joins the first guild of the join list, whose scripted leader takes everyone in.
   void JoinFirstGuild() {
     ViewDef("Guild").Open();
-    Wait(2);
+    ASSERT_TRUE(RunUntil([this] { return Find("ph_join_list/item_1/btn_join_req") != nullptr; }, 10));
     Tap("ph_join_list/item_1/btn_join_req");
-    Wait(2);
+    ASSERT_TRUE(RunUntil(InfoShown, 10));
+    // The fetch that joining sends has been answered: what a test pushes afterwards stays.
+    ASSERT_TRUE(RunUntil([this] { return GuildData::Instance().FindMember(role().id) != nullptr; }, 10));
+    Wait(1);
+  }
+  static bool InfoShown() {
+    return ViewDef("Guild#GuildView#GuildInfo").IsOpen() && !GuildData::Instance().GetGuildInfo().guild_name.empty();
   }
   GuildInfoSubCommView& Dialog(int face) {
     auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj);
@@ -43,14 +53,13 @@ class GuildWindow : public PlayingTest {
 
 TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedWindow) {
   ViewDef("Guild#GuildView#GuildMember").Open();
-  Wait(2);
+  ASSERT_TRUE(RunUntil([this] { return Shows("青龙会"); }, 10));
   EXPECT_TRUE(ViewDef("Guild#GuildJoinList").IsOpen());
   EXPECT_FALSE(Find("tab_GuildView")) << "no tabs without a guild";
-  EXPECT_THAT(Texts(), Has("青龙会"));
   EXPECT_FALSE(Shows(Language::Guild::NoGuild));
   Tap("ph_join_list/item_1/btn_join_req");
-  Wait(2);
-  EXPECT_TRUE(ViewDef("Guild#GuildView#GuildInfo").IsOpen());
+  ASSERT_TRUE(RunUntil(InfoShown, 10));
+  Wait(0.5);
   EXPECT_TRUE(Find("tab_GuildView"));
   EXPECT_THAT(Texts(), Has("s1.青锋"));
   Shot("guild_info");
@@ -61,8 +70,7 @@ TEST_F(GuildWindow, BeingExpelledTurnsTheWindowIntoTheJoinList) {
   ViewDef("Guild#GuildView#GuildMember").Open();
   Wait(1);
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
-  Wait(2);
-  EXPECT_TRUE(ViewDef("Guild#GuildJoinList").IsOpen());
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Guild#GuildJoinList").IsOpen(); }, 10));
   EXPECT_FALSE(ViewDef("Guild#GuildView#GuildMember").IsOpen());
   EXPECT_FALSE(Find("tab_GuildView"));
 }
