@@ -5,6 +5,7 @@
 
 #include "protocolcommon/entity_type.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 
 namespace tavo::sandbox {
 
@@ -12,6 +13,8 @@ Role::Role(uint32_t role_id, std::string role_name)
     : id(role_id), obj_id(MakeSpecialId(EntityType::Role, role_id)), name(std::move(role_name)) {
   attr.Set(OBJ_ATTR::ENTITY_ID, id);
 }
+
+void Role::Hint(std::string text) { Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 void Role::Set(OBJ_ATTR index, int64_t value) {
   attr.Set(index, static_cast<double>(value));

@@ -23,6 +23,9 @@ class Role : public StateSlots {
     if (session_) session_->Send(message);
   }
 
+  // A line in the client's hint strip, as the server's refusals are shown.
+  void Hint(std::string text);
+
   int64_t Get(OBJ_ATTR index) const { return attr.Get(index); }
 
   // These tell the client. Changes made in a row travel in one message, ahead of the next reply.

@@ -51,7 +51,10 @@ while IFS='|' read -r _ folder meaning state views sandbox tests _; do
     grep -rqF "\"$link\"" data/features/*.json || grep -qxF "$link" data/features/later_views.txt ||
       fail "$folder names the view link $link, which no file of data/features/ declares"
   done
-  built=$(grep -rhoE '[A-Za-z]*View\(ViewDef\("[^"]+"' "src/game/$folder" | sed -E 's/.*ViewDef\("//; s/"$//' | sort -u || true)
+  # A view names its node to its base (FooView(ViewDef("Foo"))), or is made with it (make_unique<Foo>(ViewDef("Foo")),
+  # or a member foo_(ViewDef("Foo")) of its owner).
+  built=$(grep -rhoE '([A-Za-z]*View\(|make_unique<[A-Za-z]+>\(|[a-z_]+_\()ViewDef\("[^"]+"' "src/game/$folder" |
+    sed -E 's/.*ViewDef\("//; s/"$//' | sort -u || true)
   for link in $built; do
     grep -qxF "$link" <<<"$links" || fail "$folder builds the view $link, which its row does not name"
   done

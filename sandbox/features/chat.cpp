@@ -33,7 +33,6 @@ constexpr int kBigSpeaker = 26907;
 constexpr int kSmallSpeakerGold = 10;
 constexpr int kBigSpeakerGold = 30;
 
-void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 // A speaker line costs its item, or else its gold when the player agreed to pay.
 bool PayForSpeaker(Role& role, const CSSpeakerReq& line) {
@@ -47,7 +46,7 @@ bool PayForSpeaker(Role& role, const CSSpeakerReq& line) {
 void InstallChat(GameServer& server) {
   server.On<CSChatReq>([&](Role& role, const CSChatReq& line) {
     if (line.content.starts_with('@') || line.channel_type == CHANNEL_TYPE::PRIVATE) return;
-    if (line.channel_type == CHANNEL_TYPE::SPEAKER) return Hint(role, "请使用喇叭发送");
+    if (line.channel_type == CHANNEL_TYPE::SPEAKER) return role.Hint("请使用喇叭发送");
     server.Broadcast(LineOf(role, line));
   });
   server.On<CSPrivateChatReq>([&](Role& role, const CSPrivateChatReq& line) {
@@ -69,7 +68,7 @@ void InstallChat(GameServer& server) {
   });
   server.On<CSSpeakerReq>([&](Role& role, const CSSpeakerReq& line) {
     if (line.content.empty()) return;
-    if (!PayForSpeaker(role, line)) return Hint(role, line.use_gold ? "元宝不足" : "没有喇叭");
+    if (!PayForSpeaker(role, line)) return role.Hint(line.use_gold ? "元宝不足" : "没有喇叭");
     server.Broadcast(SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER,
                                       .role_id = role.id,
                                       .name = role.name,

@@ -41,7 +41,6 @@ RelationInfo InfoOf(Role& other, std::vector<int> types = {}) {
           .circle = static_cast<int>(other.Get(OBJ_ATTR::ACTOR_CIRCLE))};
 }
 
-void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 void SendLists(GameServer& server, Role& role) {
   std::map<uint32_t, std::vector<int>> types;
@@ -87,25 +86,25 @@ void AddOrDelete(GameServer& server, Role& role, const CSAddOrDelSomeOne& reques
   const int type = request.relate_column;
   if (type < kFriend || type > kBlacklist) return Log("[sandbox] no relation list {}", type);
   Role* other = request.role_id ? server.FindRole(request.role_id) : server.FindRole(request.role_name);
-  if (!other || other == &role) return Hint(role, "找不到该玩家");
+  if (!other || other == &role) return role.Hint("找不到该玩家");
   if (request.opt_type == 1) return Remove(role, type, other->id);
   if (type != kFriend) {
     // Blacklisting ends a friendship.
     if (type == kBlacklist && Holds(role, kFriend, other->id)) Remove(role, kFriend, other->id);
     return Add(role, type, *other);
   }
-  if (Holds(role, kFriend, other->id)) return Hint(role, "对方已经是你的好友");
-  if (Holds(*other, kBlacklist, role.id)) return Hint(role, "对方拒绝了你的好友申请");
+  if (Holds(role, kFriend, other->id)) return role.Hint("对方已经是你的好友");
+  if (Holds(*other, kBlacklist, role.id)) return role.Hint("对方拒绝了你的好友申请");
   if (!IsOnline(*other)) return TellOffline(role);
   // Asked by the other already: that is an answer.
   if (role.State<Relations>().asked_by.contains(other->id)) return BecomeFriends(role, *other);
   AskFriend(role, *other);
-  Hint(role, "好友申请已发送");
+  role.Hint("好友申请已发送");
 }
 
 void Trace(GameServer& server, Role& role, const std::string& name) {
   Role* other = server.FindRole(name);
-  if (!other) return Hint(role, "找不到该玩家");
+  if (!other) return role.Hint("找不到该玩家");
   if (!IsOnline(*other)) return TellOffline(role);
   const Place& place = World::PlaceOf(*other);
   const auto scene = server.Tables().GetIfAny(kSceneTable, place.map.scene_id);
@@ -133,7 +132,7 @@ void InstallSociety(GameServer& server) {
                                            .role_profession = static_cast<int>(other->Get(OBJ_ATTR::ACTOR_PROF)),
                                            .sex = static_cast<int>(other->Get(OBJ_ATTR::ACTOR_SEX))});
     }
-    if (result.search_result_list.empty()) Hint(role, "找不到该玩家");
+    if (result.search_result_list.empty()) role.Hint("找不到该玩家");
     role.Send(result);
   });
   server.On<CSAddOrDelSomeOne>(
@@ -147,7 +146,7 @@ void InstallSociety(GameServer& server) {
       role.State<Relations>().asked_by.insert(other->id);
       BecomeFriends(role, *other);
     } else {
-      Hint(*other, role.name + "拒绝了你的好友申请");
+      other->Hint(role.name + "拒绝了你的好友申请");
     }
   });
   server.On<CSTracePlayer>(
@@ -181,7 +180,7 @@ void InstallSociety(GameServer& server) {
   });
   AddBotAction(server, "refuse", [](Role& bot, Role& player, const GmArgs&) {
     if (!bot.State<Relations>().asked_by.erase(player.id)) return Log("[sandbox] {} was not asked", bot.name);
-    Hint(player, bot.name + "拒绝了你的好友申请");
+    player.Hint(bot.name + "拒绝了你的好友申请");
   });
   AddBotAction(server, "kill", [](Role& bot, Role& player, const GmArgs&) { Add(player, kEnemy, bot); });
   AddBotAction(server, "marry", [](Role& bot, Role& player, const GmArgs&) {

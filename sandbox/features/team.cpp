@@ -30,7 +30,6 @@ struct Membership {
   std::vector<uint32_t> invited_by;  // leaders whose invitations wait
 };
 
-void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 TeamInfo InfoOf(Role& role) {
   return {.role_id = role.id,
@@ -98,7 +97,7 @@ class TeamRules {
   }
 
   void Join(Role& role, Team& team) {
-    if (Of(role)) return Hint(role, "你已经有队伍了");
+    if (Of(role)) return role.Hint("你已经有队伍了");
     for (auto& [id, each] : server_.State<Teams>().by_id) {
       if (&each == &team) role.State<Membership>().team_id = id;
     }
@@ -114,7 +113,7 @@ class TeamRules {
   // The team goes when its last member does; a leader who leaves hands over to the next.
   void Leave(Role& role) {
     Team* team = Of(role);
-    if (!team) return Hint(role, "你还没有队伍");
+    if (!team) return role.Hint("你还没有队伍");
     const uint32_t team_id = role.State<Membership>().team_id;
     std::erase(team->members, role.id);
     role.State<Membership>().team_id = 0;
@@ -144,14 +143,14 @@ class TeamRules {
   bool Leads(Role& role) {
     const Team* team = Of(role);
     if (team && team->leader == role.id) return true;
-    Hint(role, team ? "只有队长才能这样做" : "你还没有队伍");
+    role.Hint(team ? "只有队长才能这样做" : "你还没有队伍");
     return false;
   }
 
   void Invite(Role& leader, Role& invited) {
     if (!Of(leader)) Create(leader), SendInfo(leader);
     if (!Leads(leader)) return;
-    if (Of(invited)) return Hint(leader, "对方已经有队伍了");
+    if (Of(invited)) return leader.Hint("对方已经有队伍了");
     if (!IsOnline(invited)) return TellOffline(leader);
     if (IsScripted(invited)) return Join(invited, *Of(leader));
     auto& waiting = invited.State<Membership>().invited_by;
@@ -161,8 +160,8 @@ class TeamRules {
 
   void Apply(Role& applicant, Role& member) {
     Team* team = Of(member);
-    if (!team) return Hint(applicant, "对方没有队伍");
-    if (Of(applicant)) return Hint(applicant, "你已经有队伍了");
+    if (!team) return applicant.Hint("对方没有队伍");
+    if (Of(applicant)) return applicant.Hint("你已经有队伍了");
     Role* leader = server_.FindRole(team->leader);
     if (!leader || !IsOnline(*leader)) return TellOffline(applicant);
     if (IsScripted(*leader)) return Join(applicant, *team);
@@ -179,7 +178,7 @@ void InstallTeam(GameServer& server) {
   const auto rules = std::make_shared<TeamRules>(server);
   const auto named = [&server](Role& role, const std::string& name) -> Role* {
     Role* other = server.FindRole(name);
-    if (!other || other == &role) Hint(role, "找不到该玩家");
+    if (!other || other == &role) role.Hint("找不到该玩家");
     return other == &role ? nullptr : other;
   };
   server.OnRoleEntered([rules](Role& role) {
@@ -187,7 +186,7 @@ void InstallTeam(GameServer& server) {
     rules->SendNearTeams(role);
   });
   server.On<CSCreateTeamReq>([rules](Role& role, const CSCreateTeamReq&) {
-    if (rules->Of(role)) return Hint(role, "你已经有队伍了");
+    if (rules->Of(role)) return role.Hint("你已经有队伍了");
     rules->Create(role);
     rules->SendInfo(role);
   });
@@ -206,14 +205,14 @@ void InstallTeam(GameServer& server) {
     Role* member = server.FindRole(request.role_id);
     const auto& members = rules->Of(role)->members;
     if (!member || member == &role || std::ranges::find(members, member->id) == members.end()) {
-      return Hint(role, "对方不在队伍中");
+      return role.Hint("对方不在队伍中");
     }
     rules->Leave(*member);
   });
   server.On<CSSetTeamLeader>([rules, &server](Role& role, const CSSetTeamLeader& request) {
     if (!rules->Leads(role)) return;
     Team& team = *rules->Of(role);
-    if (std::ranges::find(team.members, request.role_id) == team.members.end()) return Hint(role, "对方不在队伍中");
+    if (std::ranges::find(team.members, request.role_id) == team.members.end()) return role.Hint("对方不在队伍中");
     team.leader = request.role_id;
     for (const uint32_t id : team.members) {
       if (Role* member = server.FindRole(id)) member->Send(SCSetTeamLeader{.leader_id = team.leader});
@@ -224,7 +223,7 @@ void InstallTeam(GameServer& server) {
     if (!rules->Leads(role)) return;
     Role* applicant = server.FindRole(reply.role_id);
     if (!applicant) return Log("[sandbox] {} answers an application of no one", role.name);
-    if (reply.result != 1) return Hint(*applicant, role.name + "拒绝了你的入队申请");
+    if (reply.result != 1) return applicant->Hint(role.name + "拒绝了你的入队申请");
     rules->Join(*applicant, *rules->Of(role));
   });
   server.On<CSJoinTeamInviteReply>([rules, &server](Role& role, const CSJoinTeamInviteReply& reply) {
@@ -235,8 +234,8 @@ void InstallTeam(GameServer& server) {
     }
     std::erase(waiting, inviter->id);
     Team* team = rules->Of(*inviter);
-    if (reply.result != 1) return Hint(*inviter, role.name + "拒绝了你的组队邀请");
-    if (!team) return Hint(role, "队伍已解散");
+    if (reply.result != 1) return inviter->Hint(role.name + "拒绝了你的组队邀请");
+    if (!team) return role.Hint("队伍已解散");
     rules->Join(role, *team);
   });
   server.On<CSGetNearTeamReq>([rules](Role& role, const CSGetNearTeamReq&) { rules->SendNearTeams(role); });

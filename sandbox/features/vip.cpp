@@ -153,21 +153,20 @@ void NobleAward(GameServer& server, Role& role, const CSGetZsVipAwardReq& reques
   SendNobleFlags(role);
 }
 
-void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 // The noble map of the role's tier, for the gold that its grade's row asks.
 void IntoNobleMap(GameServer& server, Role& role) {
   const int level = NobleLevel(role);
   const SVipGradeRow* row = FindAt(server.Tables().Keep(SVipConfig).SVipGrade, level - 1);
-  if (!row) return Hint(role, "成为贵族后才能进入贵族地图");
-  if (!role.Spend(ACTOR_GOLD, row->SceneNeedYB)) return Hint(role, "元宝不足");
+  if (!row) return role.Hint("成为贵族后才能进入贵族地图");
+  if (!role.Spend(ACTOR_GOLD, row->SceneNeedYB)) return role.Hint("元宝不足");
   const int tier = std::clamp((level + 2) / 3, 1, kNobleTiers);
   World::Of(server).Teleport(role, {{.scene_id = kNobleMapScene, .copy = tier}, {}});
 }
 
 // The VIP treasure scene of a type, for any role with a VIP grade.
 void IntoTreasureScene(GameServer& server, Role& role, int scene_type) {
-  if (role.Get(ACTOR_VIP_GRADE) < 1) return Hint(role, "成为VIP后才能进入");
+  if (role.Get(ACTOR_VIP_GRADE) < 1) return role.Hint("成为VIP后才能进入");
   World::Of(server).Teleport(role, {{.scene_id = kTreasureScene, .copy = scene_type}, {}});
 }
 

@@ -3,7 +3,7 @@
 #include "agent/sdk_adapter.h"
 #include "core/render_unit.h"
 #include "game/common/view_def.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
@@ -70,22 +70,22 @@ void AgentLoginView::LoadCallBack() {
 }
 
 void AgentLoginView::ShowIndexCallBack(int) {
-  if (kind_ != LoginViewKind::Plain) SetShown("hook", LoginController::Instance().GetAgreementState() != 0);
+  if (kind_ != LoginViewKind::Plain) SetShown("hook", LoginCtrl::Instance().GetAgreementState() != 0);
 }
 
 void AgentLoginView::OnClickAgreement() {
-  const bool agreed = LoginController::Instance().GetAgreementState() == 0;
+  const bool agreed = LoginCtrl::Instance().GetAgreementState() == 0;
   SetShown("hook", agreed);
-  LoginController::Instance().SetAgreementState(agreed ? 1 : 0);
+  LoginCtrl::Instance().SetAgreementState(agreed ? 1 : 0);
 }
 
 void AgentLoginView::OnClickAge() { ViewDef("AgeNotice").Open(); }
 
 void AgentLoginView::OnClickBtnLogin() {
-  if (NeedsAgreement() && LoginController::Instance().GetAgreementState() == 0) {
+  if (NeedsAgreement() && LoginCtrl::Instance().GetAgreementState() == 0) {
     return SysMsgCtrl::ErrorRemind(Language::Login::AgreementContent4, true);
   }
-  AgentAdapter::Instance().Login([](const std::string& name) { LoginController::Instance().LoginPlatSucc(name); });
+  AgentAdapter::Instance().Login([](const std::string& name) { LoginCtrl::Instance().LoginPlatSucc(name); });
 }
 
 }  // namespace tavo

@@ -11,7 +11,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "host/http_client.h"
 #include "host/url.h"
@@ -144,7 +144,7 @@ void SdkAdapter::OnVerifyReply(const HttpResult& result) {
     is_shieldingPay_ = user["is_shieldingPay"] == Value(true);
     TheHost().setDataCache(BarredAccountKey(), is_shieldingPay_ ? GetPlatName() : "");
   }
-  LoginController::Instance().SetLoginUserData(GetPlatName(), user);
+  LoginCtrl::Instance().SetLoginUserData(GetPlatName(), user);
   if (const LoginContinuation continuation = login_callback_) continuation(GetPlatName());
   if (row_->login.float_button) ChannelSdk::ShowFloatButton();
 }
@@ -177,7 +177,7 @@ void SdkAdapter::OnClickRestartGame() {
 void SdkAdapter::LogoutCallback() {
   Log("channel {}: the SDK has signed out", row_->spid);
   uid_.clear();
-  if (row_->logout.always_restarts || !LoginController::Instance().AgentLoginViewIsOpen()) ReStart();
+  if (row_->logout.always_restarts || !LoginCtrl::Instance().AgentLoginViewIsOpen()) ReStart();
 }
 
 void SdkAdapter::SwitchAccount(LoginContinuation continuation) {

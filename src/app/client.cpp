@@ -12,7 +12,7 @@
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
-#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "host/file_utils.h"
 #include "host/host_adapter.h"
 #include "host/http_client.h"
@@ -104,7 +104,7 @@ void Client::NetStateChanged(int state) {
 }
 
 void Client::MemoryWarning() {
-  if (ClientCmdCtrl::Find()) ClientCmdCtrl::ClearMemory();
+  if (ClientCmdData::Find()) ClientCmdData::ClearMemory();
   if (prober_) prober_->Warn(MainProber::EVENT_MEMORY_WARN);
 }
 

@@ -22,12 +22,12 @@
 #include "game/boss/chi_you/chi_you_ctrl.h"
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
-#include "game/card_handlebook/card_handlebook_ctrl.h"
+#include "game/card_handlebook/card_handlebook_data.h"
 #include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
-#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "game/common/chat_filter.h"
 #include "game/common/feature_tables.h"
 #include "game/common/game_cond_mgr.h"
@@ -59,13 +59,13 @@
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guild/guild_ctrl.h"
-#include "game/help/help_ctrl.h"
+#include "game/help/help_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/jifenequipment/jifenequipment_ctrl.h"
 #include "game/level/level_data.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/lunhui/lunhui_ctrl.h"
 #include "game/luxury_equip/luxury_equip_tip_data.h"
 #include "game/mail/mail_ctrl.h"
@@ -75,7 +75,7 @@
 #include "game/molding_soul/molding_soul_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/other/other_ctrl.h"
-#include "game/perload/perload_ctrl.h"
+#include "game/perload/perload_data.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_data.h"
 #include "game/privilege/privilege_ctrl.h"
@@ -86,7 +86,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "game/setting/setting_ctrl.h"
-#include "game/setting/setting_protect_ctrl.h"
+#include "game/setting/setting_protect_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
@@ -156,7 +156,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ErrorAlert>,
     Make<UiInstanceMgr>,
     Make<RemindManager>,
-    Make<ClientCmdCtrl>,
+    Make<ClientCmdData>,
     Make<ItemData>,
     Make<GameMarks>,
     Make<RoleCtrl>,
@@ -165,8 +165,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BagCtrl>,
     Make<EquipCtrl>,
     Make<CommonCtrl>,
-    Make<LoginController>,
-    Make<PerloadCtrl>,
+    Make<LoginCtrl>,
+    Make<PerloadData>,
     Make<MapLoading>,
     Make<TimeCtrl>,
     Make<PkCtrl>,
@@ -174,7 +174,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
-    Make<HelpCtrl>,
+    Make<HelpData>,
     Make<BrowseCtrl>,
     Make<EquipmentCtrl>,
     Make<QianghuaCtrl>,
@@ -194,7 +194,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<RankingListCtrl>,
     Make<MailCtrl>,
     Make<SettingCtrl>,
-    Make<SettingProtectCtrl>,
+    Make<SettingProtectData>,
     Make<FightCtrl>,
     Make<GuajiCtrl>,
     Make<FuhuoCtrl>,
@@ -212,7 +212,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActivityBrilliantData>,
     Make<GodFurnaceData>,
     Make<LunHuiCtrl>,
-    Make<CardHandlebookCtrl>,
+    Make<CardHandlebookData>,
     Make<BattleFuwenData>,
     Make<FuwenData>,
     Make<TitleData>,
@@ -234,7 +234,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<NewlyBossCtrl>,
     Make<BabelData>,
     Make<BossOfferCtrl>,
-    Make<DiamondCtrl>,
+    Make<DiamondBackCtrl>,
     Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,

@@ -54,7 +54,7 @@ class AgentAdapter : public Singleton<AgentAdapter> {
   virtual std::string GetLoadingbgName() const { return {}; }
   virtual bool IsDynamicDownloadRes() const { return false; }
 
-  // The first screen of the login road. It ends by calling LoginController::LoginPlatSucc.
+  // The first screen of the login road. It ends by calling LoginCtrl::LoginPlatSucc.
   virtual std::unique_ptr<View> CreateLoginView() const = 0;
   virtual void Init() {}
   virtual void Login(LoginContinuation continuation) = 0;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/common/view_manager.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_view.h"
 #include "host/host.h"
 
@@ -16,7 +16,7 @@ void ClientTest::Shot(const std::string& name) {
 void GameTest::SetUp() {
   ASSERT_TRUE(Boot());
   ViewManager::Instance().CloseAllView();
-  LoginController::Instance().GetLoginView().Close();
+  LoginCtrl::Instance().GetLoginView().Close();
 }
 
 DeviceBridge& ClientTest::device() { return Host::Instance().bridge(); }

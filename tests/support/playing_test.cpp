@@ -4,7 +4,7 @@
 #include "game/guide/key_equip_view.h"
 
 #include "game/common/session_keys.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_view.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
@@ -61,7 +61,7 @@ void LoginTest::DismissItemOffers() {
 
 bool LoginTest::RunUntilPlaying() {
   if (!RunUntilStarted() || !RunUntil(HasRole)) return false;
-  const LoginView& view = LoginController::Instance().GetLoginView();
+  const LoginView& view = LoginCtrl::Instance().GetLoginView();
   if (!RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; })) return false;
   if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
   return true;

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "game/common/view_manager.h"
 #include "tools/drive/driver.h"
 
@@ -90,7 +90,7 @@ bool Shot(const Invocation& call) {
 
 bool Cmd(const Invocation& call) {
   // A command may throw (the console's "error" does): that goes to the client's error hook, as it does in the game.
-  call.driver.app().Protected("a console line", [&] { ClientCmdCtrl::Cmd(call.argument); });
+  call.driver.app().Protected("a console line", [&] { ClientCmdData::Cmd(call.argument); });
   call.driver.Wait(0.25);
   return true;
 }

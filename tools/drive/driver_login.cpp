@@ -4,7 +4,7 @@
 #include "engine/widgets/x_edit_box.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -17,8 +17,8 @@
 namespace tavo {
 
 bool Driver::HasRole() {
-  return GAME_START_COMPLETE && GameNet::Instance().IsGameServerConnected() &&
-         LoginController::Instance().HasRoleEntered() && !LoginController::GetIsReConnectIng();
+  return GAME_START_COMPLETE && GameNet::Instance().IsGameServerConnected() && LoginCtrl::Instance().HasRoleEntered() &&
+         !LoginCtrl::GetIsReConnectIng();
 }
 
 void Driver::Retype(std::string_view edit_box, std::string_view text) {
@@ -51,7 +51,7 @@ bool Driver::Login(const std::string& name) {
     ErrorLog("cannot log in; the screen shows: {}", Join(Texts(), " | "));
     return false;
   }
-  RunUntil([] { return !LoginController::Instance().GetLoginView().IsOpen(); }, 5);
+  RunUntil([] { return !LoginCtrl::Instance().GetLoginView().IsOpen(); }, 5);
   return true;
 }
 

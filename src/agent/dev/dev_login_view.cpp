@@ -1,7 +1,7 @@
 #include "agent/dev/dev_login_view.h"
 
 #include "core/render_unit.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -48,7 +48,7 @@ void DevLoginView::LoadCallBack() {
   XUI::AddClickEventListener(age, [] { ViewDef("AgeNotice").Open(); });
 }
 
-void DevLoginView::ShowIndexCallBack(int) { SetShown("hook", LoginController::Instance().GetAgreementState() != 0); }
+void DevLoginView::ShowIndexCallBack(int) { SetShown("hook", LoginCtrl::Instance().GetAgreementState() != 0); }
 
 void DevLoginView::OnClickBtnLogin() {
   if (!Get("hook")->isVisible()) return SysMsgCtrl::ErrorRemind(Language::Login::AgreementContent4, true);
@@ -57,13 +57,13 @@ void DevLoginView::OnClickBtnLogin() {
     return SysMsgCtrl::ErrorRemind(Language::Login::IdErro, true);
   }
   UserDefault::getInstance().setStringForKey(kLastAccountKey, account);
-  LoginController::Instance().LoginPlatSucc(account);
+  LoginCtrl::Instance().LoginPlatSucc(account);
 }
 
 void DevLoginView::OnClickAgreement() {
   const bool agreed = !Get("hook")->isVisible();
   SetShown("hook", agreed);
-  LoginController::Instance().SetAgreementState(agreed ? 1 : 0);
+  LoginCtrl::Instance().SetAgreementState(agreed ? 1 : 0);
 }
 
 }  // namespace tavo

@@ -234,6 +234,15 @@ void BagData::CheckUseItemEff(const ItemDataWrapper& stack) {
   if (node && !node->empty()) DispatchEvent(USE_ITEM_EFF, std::string(*node));
 }
 
+HubList<int, BagData::SynthesisBetter>& BagData::SynthesisBetters() {
+  static HubList<int, SynthesisBetter> list;
+  return list;
+}
+
+bool BagData::IsBetterProduct(const ItemDataWrapper& product, bool beyond_bag) {
+  return SynthesisBetters().FirstAnswer(product, beyond_bag).value_or(false);
+}
+
 HubList<int, bool(const ItemDataWrapper&)>& BagData::HeldElsewhere() {
   static HubList<int, bool(const ItemDataWrapper&)> list;
   return list;

@@ -224,6 +224,11 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   // equipment 10); the bag takes the rest.
   static HubList<int, bool(const ItemDataWrapper& item)>& HeldElsewhere();
   static bool TakeElsewhere(const ItemDataWrapper& item);
+  // Whether a product of the synthesis page beats what the role wears in its place, by place (runes 10); with
+  // `beyond_bag`, only where the bag holds nothing that already does. No answer is no.
+  using SynthesisBetter = std::optional<bool>(const ItemDataWrapper& product, bool beyond_bag);
+  static HubList<int, SynthesisBetter>& SynthesisBetters();
+  static bool IsBetterProduct(const ItemDataWrapper& product, bool beyond_bag);
   void InitRecycelEquipList();
   void ResetRecycelEquipList() { recycle_bases_.reset(); }
   // The candidates, marked first, then by kind and id.

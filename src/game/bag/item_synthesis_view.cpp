@@ -11,7 +11,6 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
-#include "game/fuwen/fuwen_data.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "gameui/tools/rich_text_util.h"
@@ -43,11 +42,8 @@ const ComposeRecipe* RecipeAt(ITEM_SYNTHESIS_TYPES type, int recipe_index) {
   return &tree->itemList[recipe_index - 1];
 }
 
-// A better rune that the bag cannot already better in its part.
-bool BetterProduct(const ItemDataWrapper& product) {
-  return FuwenData::GetIsBetterFuwen(product, false) &&
-         !FuwenData::GetMaxFuwenByInBag(ItemData::GetItemFuwenIndex(product.item_id).position);
-}
+// A better piece that the bag cannot already better in its place.
+bool BetterProduct(const ItemDataWrapper& product) { return BagData::IsBetterProduct(product, true); }
 
 void ShowRedDot(const NodePtr& node, bool shown) {
   if (!node) return;
@@ -291,7 +287,7 @@ bool ItemSynthesisView::GroupRemind(int group_index) const {
   return std::ranges::any_of(list, [this](int recipe_index) {
     const ComposeRecipe* recipe = RecipeAt(synthesis_type_, recipe_index);
     return recipe && !recipe->award.empty() &&
-           FuwenData::GetIsBetterFuwen(ItemData::FormatItemData(recipe->award.front()), false);
+           BagData::IsBetterProduct(ItemData::FormatItemData(recipe->award.front()), false);
   });
 }
 

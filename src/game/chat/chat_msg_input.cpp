@@ -1,4 +1,5 @@
 #include "game/chat/chat_msg_input.h"
+#include "game/common/common_strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +177,7 @@ void ChatMsgInput::SendTextMsg() {
   }
   if (bytes == 0) return SysMsgCtrl::ErrorRemind(Language::Chat::NilContent);
   if (bytes >= static_cast<size_t>(COMMON_CONSTS::MAX_CHAT_MSG_LEN)) {
-    return SysMsgCtrl::ErrorRemind(Language::Chat::ContentToLong);
+    return SysMsgCtrl::ErrorRemind(Language::Common::ContentToLong);
   }
   if (!ChatData::ExamineEditText(text, ChatData::kSendKind)) return;
   std::string formatted = ChatData::FormattingMsg(text, CHAT_CONTENT_TYPE::TEXT);

@@ -5,7 +5,6 @@
 
 namespace tavo::Language::Chat {
 
-inline constexpr char ContentToLong[] = "输入的内容太长了";
 inline constexpr char NilContent[] = "发送的内容不能为空";
 inline constexpr char DuplicateContent[] = "请不要重复发送相同的内容";
 inline constexpr char Filter[] = "发送的内容含有不允许的字词";

@@ -1,4 +1,5 @@
 #include "game/chat/chat_transmit.h"
+#include "game/common/common_strings.h"
 
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
@@ -102,7 +103,7 @@ void ChatTransmitPopView::SendTransmitMsg() {
   const std::string text = edit->getText();
   if (text.empty()) return SysMsgCtrl::ErrorRemind(Language::Chat::NilContent);
   if (text.size() >= static_cast<size_t>(COMMON_CONSTS::MAX_CHAT_MSG_LEN)) {
-    return SysMsgCtrl::ErrorRemind(Language::Chat::ContentToLong);
+    return SysMsgCtrl::ErrorRemind(Language::Common::ContentToLong);
   }
   if (!ChatData::ExamineEditText(text, ChatData::kSendKind)) return;
   const std::string line = ChatData::FormattingMsg(text, CHAT_CONTENT_TYPE::TEXT);

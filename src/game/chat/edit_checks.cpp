@@ -6,6 +6,8 @@
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/common_consts.h"
+#include "game/common/common_strings.h"
+#include "game/common/name_input.h"
 #include "game/item/item_link.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -153,16 +155,11 @@ void ChatData::ExamineEditTextNum(XEditBox& box, size_t max_characters) {
   const std::string text = box.getText();
   if (Utf8::Length(text) <= max_characters) return;
   box.setText(std::string(Utf8::Sub(text, 0, max_characters)));
-  SysMsgCtrl::ErrorRemind(Language::Chat::ContentToLong);
+  SysMsgCtrl::ErrorRemind(Language::Common::ContentToLong);
 }
 
 void ChatData::ExamineEditNameNum(XEditBox& box, size_t max_font_units) {
-  std::u32string typed = Utf8::Decode(box.getText());
-  std::erase_if(typed, [](char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u3000'; });
-  std::string name = Utf8::Encode(typed);
-  if (Utf8::FontCount(name) > max_font_units) SysMsgCtrl::ErrorRemind(Language::Chat::ContentToLong);
-  while (Utf8::FontCount(name) > max_font_units) name.resize(Utf8::Previous(name, name.size()));
-  box.setText(name);
+  if (ClampTypedName(box, max_font_units)) SysMsgCtrl::ErrorRemind(Language::Common::ContentToLong);
 }
 
 bool ChatData::ExamineChannelRule(CHANNEL_TYPE channel) {

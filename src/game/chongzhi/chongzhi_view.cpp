@@ -66,7 +66,7 @@ class ChongzhiItemRender : public Render<PriceRow> {
     price_.SetNumber(static_cast<int64_t>(row.money));
     const ChongzhiData* data = ChongzhiData::Find();
     const std::optional<TierRebate> rebate =
-        data && data->GetIsOpenDouble() == 1 ? ChongzhiData::GetMaxTimes(row.gold) : std::nullopt;
+        data && data->IsDoubleOpen() ? ChongzhiData::GetMaxTimes(row.gold) : std::nullopt;
     const bool rebates_left = rebate && row.show_double < rebate->max_times;
     SetText("lbl_double_times",
             rebates_left ? Format(Language::ChongZhi::RebateTimes, rebate->max_times - row.show_double) : "");
@@ -122,7 +122,7 @@ void ChongzhiView::LoadCallBack() {
 
 void ChongzhiView::OpenCallBack() {
   ChongzhiCtrl::Instance().ReqRechargeConfig();
-  if (ChongzhiData::Instance().GetIsOpenDouble() == 1) ChongzhiCtrl::Instance().SendDoubleInfo();
+  if (ChongzhiData::Instance().IsDoubleOpen()) ChongzhiCtrl::Instance().SendDoubleInfo();
 }
 
 void ChongzhiView::CloseCallBack() {
@@ -338,20 +338,11 @@ void FreeRechargeView::RemoveCoins() {
 
 // Grades above 15 are a second series, numbered from 1 with their own icon.
 void FreeRechargeView::FlushVip() {
-  const int grade = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const bool second = grade > VipData::kSecondSeries;
-  ui_->vip_level.SetNumber(second ? grade - VipData::kSecondSeries : grade);
-  SetImage("img_vip_icon", ResPath::GetZsVip(second ? "zsvip_vipIcon2" : "zsvip_vipIcon"));
-  const int top = VipData::MaxLevel();
-  const VipGradeRow* row = VipData::GetVipGradeCfgByLevel(std::min(grade + 1, top));
-  const int64_t need = row ? row->needYuanBao : 0;
-  const int64_t points = VipData::GetVipPoint();
-  SetText("lbl_vip_prog", Format("%s/%s", points, need));
-  const bool at_top = top > 0 && grade >= top;
-  ui_->vip_bar.SetPercent(at_top     ? 100
-                          : need > 0 ? static_cast<double>(points) / static_cast<double>(need) * 100
-                                     : 0,
-                          false);
+  const VipProgress vip = VipData::GetVipProgress();
+  ui_->vip_level.SetNumber(vip.shown_grade);
+  SetImage("img_vip_icon", ResPath::GetZsVip(vip.second_series ? "zsvip_vipIcon2" : "zsvip_vipIcon"));
+  SetText("lbl_vip_prog", Format("%s/%s", vip.points, vip.need));
+  ui_->vip_bar.SetPercent(vip.Percent(), false);
 }
 
 void FreeRechargeView::ShowGlow(bool shown) {

@@ -13,6 +13,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/clientcmd/reload_script_manager.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_math.h"
 #include "game/common/view_manager.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -20,7 +21,6 @@
 #include "game/guaji/guaji_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
-#include "game/mainui/mainui_small_parts.h"
 #include "game/map/map_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
@@ -305,7 +305,7 @@ void ReloadScriptManager::AutoDoMainTask() {
     if (guide->IsFuncGuideing()) GuideCtrl::EndGuide();
     guide->PressForeshowButton();
   }
-  if (Story* story = Story::Find(); story && story->IsPlaying()) story->EndStory();
+  if (StoryCtrl* story = StoryCtrl::Find(); story && story->IsPlaying()) story->EndStory();
   const int scene_id = Scene::Instance().GetSceneId();
   if (std::ranges::find(kMainTaskStillScenes, scene_id) != std::end(kMainTaskStillScenes)) return;
   const TaskInfo* main = TaskData::Instance().GetMainTaskInfo();
@@ -333,8 +333,8 @@ void ReloadScriptManager::UpdateDoTask() {
       break;
     }
   }
-  if (command->monster) return MainuiSmallParts::OnTaskMonster(*main);
-  if (command->npc) return MainuiSmallParts::OnTaskTalkToNpc(main->task_id, main->npc, command->other_npc);
+  if (command->monster) return Fire(MainUIEventType::FIGHT_TASK_MONSTER, *main);
+  if (command->npc) return Fire(MainUIEventType::TALK_TO_TASK_NPC, main->task_id, main->npc, command->other_npc);
   if (command->submit_task) return TaskCtrl::SendCompleteTaskReq(main->task_id);
   if (command->transfer) SceneRequests::SendQuicklyTransportReqByNpcId(*command->transfer);
 }
@@ -346,7 +346,8 @@ void ReloadScriptManager::AutoDoGuide(const std::vector<std::pair<std::string, s
   for (const auto& [view_name, node_name] : steps) {
     guide_steps_.push_back(TimerQuest::Instance().AddDelayTimer(
         [this, view_name, node_name] {
-          if (node_name == "MainuiTaskBar") return MainuiSmallParts::HandleTask(TaskData::Instance().GetMainTaskInfo());
+          if (node_name == "MainuiTaskBar")
+            return Fire(MainUIEventType::RUN_TASK, TaskData::Instance().GetMainTaskInfo(), false, false);
           if (node_name == "btn_close_window") return ViewManager::Instance().CloseAllView();
           const NodePtr node = ViewManager::Instance().GetUiNode(view_name, node_name).node;
           auto widget = std::dynamic_pointer_cast<Widget>(node);

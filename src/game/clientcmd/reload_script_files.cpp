@@ -82,7 +82,7 @@ void ReloadScriptManager::WirteItemsInfo(const std::vector<int>& item_ids) {
 }
 
 void ReloadScriptManager::CreateTestStoryRealCfg() {
-  Story* story = Story::Find();
+  StoryCtrl* story = StoryCtrl::Find();
   if (!story) return;
   std::string out;
   std::vector<std::string> names;
@@ -166,11 +166,11 @@ void ReloadScriptManager::LoadTestStoryCfg() {
     loaded.push_back(std::move(cfg));
     Hint(std::string(Language::ClientCmd::StoryLoaded) + record.cfg_filename);
   }
-  if (Story* story = Story::Find(); story && !loaded.empty()) story->LoadTestStories(std::move(loaded));
+  if (StoryCtrl* story = StoryCtrl::Find(); story && !loaded.empty()) story->LoadTestStories(std::move(loaded));
 }
 
 void ReloadScriptManager::StartTestStory() {
-  Story* story = Story::Find();
+  StoryCtrl* story = StoryCtrl::Find();
   if (!story) return;
   story->LoadTestStories(story->GetStoryList());
   story->OnOneTaskDataChange("add", 9999);

@@ -14,18 +14,18 @@
 #include "engine/key_code.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/chat/chat_ctrl.h"
-#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "game/clientcmd/client_cmd_strings.h"
 #include "game/common/base_view.h"
 #include "game/common/events/layer_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guaji/guaji_data.h"
-#include "game/login/login_controller.h"
-#include "game/mainui/mainui_skill_bar.h"
+#include "game/login/login_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -189,7 +189,7 @@ void ReloadScriptManager::DoKeyAttack(int slot) {
   if (!ViewDef("MainUi").IsOpen()) return;
   const std::optional<SkillBarEntry> entry = SettingData::GetOneShowSkill(HOT_KEY::SkillBar(slot));
   if (!entry || entry->id == 0 || entry->IsItem()) return;
-  MainuiSkillBar::OnUseSkill(entry->id);
+  Fire(MainUIEventType::USE_SKILL_BUTTON, entry->id);
 }
 
 // --- Key words.
@@ -284,7 +284,7 @@ void ReloadScriptManager::RunDebugPrompt() {
   Log("{}", Language::ClientCmd::DebugPrompt);
   while (const std::optional<std::string> line = PromptSource()()) {
     if (*line == "cont") break;
-    ClientCmdCtrl::Cmd(*line);
+    ClientCmdData::Cmd(*line);
   }
 }
 
@@ -329,7 +329,7 @@ void ReloadScriptManager::PlayRecord() { Log("[ReloadScriptManager] PlayRecord")
 void ReloadScriptManager::QuickRestart() {
   if (IS_ON_CROSSSERVER) return CrossServerCtrl::SentQuitCrossServerReq();
   Scene* scene = Scene::Find();
-  if (LoginController::Find() && scene && scene->GetSceneId() != 0) {
+  if (LoginCtrl::Find() && scene && scene->GetSceneId() != 0) {
     SessionKey::GUA_JI_TYPE.Set(static_cast<int64_t>(GuajiCache.guaji_type));
     SessionKey::SCENE_ID.Set(scene->GetSceneId());
     SessionKey::IS_RECONNECT_ING.SetFlag(true);

@@ -15,6 +15,7 @@ inline constexpr char Have[] = "拥有";
 inline constexpr char De[] = "的";
 inline constexpr char Stuff[] = "材料";
 inline constexpr char SysTip_1[] = "该功能暂未开放";
+inline constexpr char ContentToLong[] = "输入的内容太长了";
 inline constexpr char AlreadyTopLv[] = "已达最高等级";
 inline constexpr char NoActivate[] = "未激活";
 inline constexpr char IsMax[] = "已达到最高级";

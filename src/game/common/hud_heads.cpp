@@ -1,5 +1,7 @@
 #include "game/common/hud_heads.h"
 
+#include "game/common/view.h"
+
 namespace tavo::HudHeads {
 
 HubList<int, Refill>& TokenRefills() {
@@ -15,5 +17,10 @@ HubList<int, AwardPreview>& AwardPreviews() {
 }
 
 std::optional<Preview> AwardPreviewOf(int monster_id) { return AwardPreviews().FirstAnswer(monster_id); }
+
+HubList<int, std::optional<UiNodeAnswer>(std::string_view name)>& GuideNodes() {
+  static HubList<int, std::optional<UiNodeAnswer>(std::string_view name)> list;
+  return list;
+}
 
 }  // namespace tavo::HudHeads

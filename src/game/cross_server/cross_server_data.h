@@ -15,10 +15,10 @@ class CrossServerData {
   // TODO(game/cross_server): keep the statue records, and call UpdateAllShow of the NPC when one arrives.
   static const RoleVo* GetStatueInfoByNpcId(int /*npc_id*/) { return nullptr; }
   // The server time of the next kill-devil token's refill; 0 when none is due.
-  // TODO(game/cross_server): keep it from SCTumoAddTime, and dispatch CROSS_TUMO_ADD_TIME when it changes.
+  // TODO(game/cross_server): keep it from SCTumoAddTime, and fire HudHeads::TOKEN_REFILL_CHANGE when it changes.
   static int64_t GetCrossTumoAddTime() { return 0; }
   // TODO(game/cross_server): a start time other than 0 makes the next refill that time plus nIntervalDevilTokenTimes;
-  // CROSS_TUMO_ADD_TIME is always dispatched.
+  // HudHeads::TOKEN_REFILL_CHANGE is always fired.
   static void SetCrossTumoAddTime(int64_t /*cross_start_time*/) {}
 };
 

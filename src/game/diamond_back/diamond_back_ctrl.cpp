@@ -5,20 +5,20 @@
 
 namespace tavo {
 
-DiamondCtrl::DiamondCtrl() : view_(std::make_unique<DiamondView>()) {
-  RegisterProtocol(data_, &DiamondData::GetOneEquipLimitData);
-  RegisterProtocol(data_, &DiamondData::GetBossKillInfo);
-  RegisterProtocol(data_, &DiamondData::GetOneForeverBackData);
-  RegisterProtocol(data_, &DiamondData::GetSuitLimitBack);
-  RegisterProtocol(data_, &DiamondData::GetRecordData);
+DiamondBackCtrl::DiamondBackCtrl() : view_(std::make_unique<DiamondView>()) {
+  RegisterProtocol(data_, &DiamondBackData::GetOneEquipLimitData);
+  RegisterProtocol(data_, &DiamondBackData::GetBossKillInfo);
+  RegisterProtocol(data_, &DiamondBackData::GetOneForeverBackData);
+  RegisterProtocol(data_, &DiamondBackData::GetSuitLimitBack);
+  RegisterProtocol(data_, &DiamondBackData::GetRecordData);
 }
 
-DiamondCtrl::~DiamondCtrl() = default;
+DiamondBackCtrl::~DiamondBackCtrl() = default;
 
-void DiamondCtrl::SendDiamondBackReq(int back_type, int back_index) {
+void DiamondBackCtrl::SendDiamondBackReq(int back_type, int back_index) {
   Send(CSDiamondBackReq{.back_type = back_type, .back_index = back_index});
 }
 
-void DiamondCtrl::SendBackData(int dia_type) { Send(CSDiamondBackDataReq{.dia_type = dia_type}); }
+void DiamondBackCtrl::SendBackData(int dia_type) { Send(CSDiamondBackDataReq{.dia_type = dia_type}); }
 
 }  // namespace tavo

@@ -10,10 +10,10 @@ namespace tavo {
 
 class DiamondView;
 
-class DiamondCtrl : public BaseController, public Singleton<DiamondCtrl> {
+class DiamondBackCtrl : public BaseController, public Singleton<DiamondBackCtrl> {
  public:
-  DiamondCtrl();
-  ~DiamondCtrl();
+  DiamondBackCtrl();
+  ~DiamondBackCtrl();
 
   // 1 a suit row, 2 a one-forever row; the row's position from 1.
   static void SendDiamondBackReq(int back_type, int back_index);
@@ -21,7 +21,7 @@ class DiamondCtrl : public BaseController, public Singleton<DiamondCtrl> {
   static void SendBackData(int dia_type);
 
  private:
-  DiamondData data_;
+  DiamondBackData data_;
   std::unique_ptr<DiamondView> view_;
 };
 

@@ -9,9 +9,12 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/common/remind_manager.h"
+#include "game/common/role_pages.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
 #include "game/common/view_def.h"
+#include "game/common/wear_offers.h"
+#include "game/equip/equip_view.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -120,11 +123,45 @@ EquipCtrl::EquipCtrl() {
   });
   RegisterShashenProtocols();
   RegisterTipParts();
+  RegisterRolePages();
+  RegisterWearOffers();
 
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::BestEquip, [this] {
     return std::ranges::any_of(data_.GetBestEquipList(), [](const auto& entry) { return entry.second.IsInBag(); });
   }));
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendGetOwnEquipInfo(); });
+}
+
+void EquipCtrl::RegisterRolePages() {
+  constexpr int kPlace = 10;
+  Own(RolePages::Add(kPlace,
+                     {.link = "Role#RoleInfoList#Intro", .make = [] { return std::make_unique<EquipIntroView>(); }}));
+  // The role info page's strip shows the kill-array slots.
+  Own(RolePages::Slots().Add(kPlace, [this](int slot) -> std::optional<RolePages::Slot> {
+    const ItemRef worn = data_.GetEquipDataBySolt(slot);
+    return RolePages::Slot{.piece = worn,
+                           .better = EquipData::FindBetterInBag(EquipData::GetTypeByEquipSlot(slot), worn) != nullptr};
+  }));
+}
+
+void EquipCtrl::RegisterWearOffers() {
+  constexpr int kPlace = 10;
+  Own(WearOffers::Betters().Add(kPlace,
+                                [this](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
+                                  if (!ItemData::IsBaseEquipType(config.type) && config.type != ItemType::itSpecialRing)
+                                    return std::nullopt;
+                                  return data_.GetIsBetterEquip(item, EquipData::kIgnoreAll).has_value();
+                                }));
+  Own(WearOffers::Wearers().Add(kPlace, [this](const ItemDataWrapper& item, const ItemConfig& config) {
+    if (ItemData::IsBaseEquipType(config.type)) {
+      const auto better = data_.GetIsBetterEquip(item);
+      FitOutEquip(item, better ? better->hand_pos : EQUIP_HAND_POS::LEFT);
+      return true;
+    }
+    if (config.type != ItemType::itGlove) return false;
+    SendFitOutEquip(item.series);
+    return true;
+  }));
 }
 
 void EquipCtrl::RegisterTipParts() {

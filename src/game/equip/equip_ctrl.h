@@ -33,6 +33,10 @@ class EquipCtrl : public BaseController, public Singleton<EquipCtrl> {
   void RegisterShashenProtocols();
   // What the item tip asks of the worn equipment, and what its buttons do with it.
   void RegisterTipParts();
+  // The equipment pages of the role window, and the kill-array cells of its role info page.
+  void RegisterRolePages();
+  // Whether the guide offers a new piece, and wearing it when the player takes the offer.
+  void RegisterWearOffers();
   void OnEquipList(const SCEquipList& message);
   void OnOneEquip(const SCOneEquip& message);
   // True when the watch was started by this call. It runs once in the controller's life.

@@ -7,6 +7,7 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/role_pages.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
@@ -55,8 +56,10 @@ EquipData::EquipData() {
     if (!entry.shashen_slot) return std::nullopt;
     return SetShashenCanBestData(*entry.shashen_slot) != nullptr;
   }));
-  AddEvent(*this, CHANGE_ONE_EQUIP,
-           [](const EquipChange& change) { Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::equip_slot, change.slot); });
+  AddEvent(*this, CHANGE_ONE_EQUIP, [](const EquipChange& change) {
+    Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::equip_slot, change.slot);
+    Fire(RolePages::SLOT_CHANGE, change.slot);
+  });
   AddEvent(*this, SHANSHEN_EQUIP, [](const EquipChange& change) {
     Fire(MainRoleInfoView::WORN_CHANGE, &EquipPos::shashen_slot, change.slot);
   });

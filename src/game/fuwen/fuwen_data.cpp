@@ -9,6 +9,12 @@ namespace tavo {
 
 FuwenData::FuwenData() {
   Own(BaseCell::AddBetterWhen(2, [](const ItemDataWrapper& item) { return GetIsBetterFuwen(item, true); }));
+  // The synthesis page marks a rune worth making.
+  Own(BagData::SynthesisBetters().Add(10, [](const ItemDataWrapper& product, bool beyond_bag) -> std::optional<bool> {
+    if (ItemData::GetItemConfig(product.item_id).type != ItemType::itRune) return std::nullopt;
+    return GetIsBetterFuwen(product, false) &&
+           !(beyond_bag && GetMaxFuwenByInBag(ItemData::GetItemFuwenIndex(product.item_id).position));
+  }));
 }
 
 bool FuwenData::GetIsBetterFuwen(const ItemDataWrapper& item, bool ignore_level) {

@@ -15,7 +15,7 @@ constexpr int kPlace = 10;
 GrabRedEnvelopeCtrl::GrabRedEnvelopeCtrl() {
   Own(HudIcons::Counts().Add(kPlace, [](const std::string& link) -> std::optional<int> {
     if (link != kLink) return std::nullopt;
-    return GrabRedEnvelopeData::GetIsCanLingQu();
+    return GrabRedEnvelopeData::CanClaimEnvelope() ? 1 : 0;
   }));
   Own(HudIcons::Offers().Add(kPlace, [](const std::string& button) {
     if (button != kIcon) return false;

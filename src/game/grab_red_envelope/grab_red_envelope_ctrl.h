@@ -18,8 +18,8 @@ inline constexpr Event<> GetGrapRedEnvlope{"get_grap_red_envlope"};
 // TODO(game/grab_red_envelope): the envelopes' message fills these; they answer as before any data.
 class GrabRedEnvelopeData {
  public:
-  // 1 when an envelope can be claimed now.
-  static int GetIsCanLingQu() { return 0; }
+  // Whether an envelope can be claimed now.
+  static bool CanClaimEnvelope() { return false; }
   // The current envelope level; none before the data, 0 when none is left.
   static std::optional<int> GetCurLevel() { return std::nullopt; }
   static bool HadGetAll() { return GetCurLevel().value_or(0) == 0; }

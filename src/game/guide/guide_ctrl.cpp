@@ -21,7 +21,6 @@
 #include "game/guide/guide_view.h"
 #include "game/guide/key_equip_view.h"
 #include "game/guide/welcome_view.h"
-#include "game/mainui/mainui_small_parts.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -53,7 +52,7 @@ bool IsShown(const Node& node) { return node.isShown(); }
 }  // namespace
 
 GuideCtrl::GuideCtrl()
-    : story_(std::make_unique<Story>()),
+    : story_(std::make_unique<StoryCtrl>()),
       data_(std::make_unique<GuideData>()),
       guide_view_(std::make_unique<GuideView>(
           GuideView::Reports{.on_click = [this] { OnClick(); }, .on_touch = [this] { OnGuideTouch(); }})),
@@ -64,7 +63,7 @@ GuideCtrl::GuideCtrl()
                                          [this] { UpdateRemindItemUse(); })) {
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   Bind(KnapsackEventType::BAG_TIDIED, [this] { DoRemindItemUse(); });
-  Bind(Story::STORY_START, [] { CloseForeshowBaseView(); });
+  Bind(StoryCtrl::STORY_START, [] { CloseForeshowBaseView(); });
   Bind(MainUIEventType::STOP_AUTO_TASK, [this](bool stop) { SetForceStopTask(stop); });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
@@ -99,7 +98,7 @@ void GuideCtrl::OnLoginCompleted() {
 }
 
 void GuideCtrl::Update(double now, double /*elapsed*/) {
-  if (Story::GetIsStoring()) return;
+  if (StoryCtrl::GetIsStoring()) return;
   if (is_guideing_ && !IS_ON_CROSSSERVER) OnGuide();
   if (is_auto_task_) OnAutoTask(now);
   UpdateForeshow(now);
@@ -291,7 +290,7 @@ void GuideCtrl::OnAutoTask(double now) {
   const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
   if (!CanAutoTask(task)) return;
   // The tracker's action, as a tap on it runs it, but neither a plain view link nor a hand-in.
-  MainuiSmallParts::HandleTask(task, {.ignore_view_link = true, .ignore_submit_task = true});
+  Fire(MainUIEventType::RUN_TASK, task, true, true);
 }
 
 void GuideCtrl::OnAddOneTask(const TaskInfo& task) {

@@ -15,7 +15,7 @@
 
 namespace tavo {
 
-class Story;
+class StoryCtrl;
 class GuideData;
 class GuideView;
 class WelcomeView;
@@ -130,7 +130,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void SortEquipOffers();
   bool CanUseWithoutLimit(const ItemDataWrapper& item) const;
 
-  std::unique_ptr<Story> story_;
+  std::unique_ptr<StoryCtrl> story_;
   std::unique_ptr<GuideData> data_;
   std::unique_ptr<GuideView> guide_view_;
   std::unique_ptr<WelcomeView> welcome_view_;

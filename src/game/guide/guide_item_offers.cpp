@@ -12,22 +12,19 @@
 #include "game/bag/bag_requests.h"
 #include "game/battle_fuwen/battle_fuwen_data.h"
 #include "game/common/common_consts.h"
+#include "game/common/wear_offers.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fashion/fashion_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_strings.h"
 #include "game/guide/key_equip_view.h"
-#include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
 #include "game/role/role_data.h"
-#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_ctrl.h"
-#include "game/zhanjiang/zhanjiang_data.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/buff_record.h"
@@ -37,8 +34,6 @@ namespace {
 
 // Wing pieces from this sub-slot up belong to the new wing system.
 constexpr int kNewWingStype = 11;
-
-bool IsCompanionEquip(ItemType type) { return type >= ItemType::itHeroEquipMin && type <= ItemType::itHeroEquipMax; }
 
 bool IsAppearance(ItemType type) {
   return type == ItemType::itFashion || type == ItemType::itWuHuan || type == ItemType::itGenuineQi;
@@ -74,18 +69,13 @@ int GuideCtrl::CanShowKeyEquipView(const ItemDataWrapper& item) const {
     const ItemType type = config.type;
     const int stype = config.stype.value_or(0);
     bool better = false;
-    if (ItemData::IsBaseEquipType(type) || type == ItemType::itSpecialRing) {
-      better = EquipData::Instance().GetIsBetterEquip(item, EquipData::kIgnoreAll).has_value();
-    } else if (type == ItemType::itStarSoul) {
-      better = ItemData::CompareWithWorn(item, HoroscopeData::GetConstellationData(stype)).better;
-    } else if (type == ItemType::itWingEquip) {
+    if (type == ItemType::itWingEquip) {
       better = (stype < kNewWingStype || WingData::GetNewWingIsOpen()) &&
                ItemData::CompareWithWorn(item, WingData::GetWingEquipData(type, stype));
-    } else if (IsCompanionEquip(type)) {
-      better = ZhanjiangCtrl::GetPetEquipIsOpen() &&
-               ItemData::CompareWithWorn(item, ZhanjiangData::GetOwnedEquipByType(type));
     } else if (type == ItemType::itBattlePattern) {
       better = BattleFuwenData::CheckIsWearable(item).has_value();
+    } else {
+      better = WearOffers::Better(item, config);
     }
     if (better) return worth;
   }
@@ -151,7 +141,7 @@ void GuideCtrl::SortEquipOffers() {
 
 // A book is read at once only while its skill is still to learn.
 bool GuideCtrl::IsNormalUseItem(int item_id) {
-  return ShowCfg()->direct_use.contains(item_id) && !SkillData::IsBookOfLearnedSkill(item_id);
+  return ShowCfg()->direct_use.contains(item_id) && !WearOffers::IsWasted(item_id);
 }
 
 void GuideCtrl::GetDirectUseItem(const ItemDataWrapper& item) {

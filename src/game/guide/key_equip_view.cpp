@@ -20,17 +20,14 @@
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
 #include "game/common/view_manager.h"
-#include "game/equip/equip_ctrl.h"
-#include "game/equip/equip_data.h"
+#include "game/common/wear_offers.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_strings.h"
-#include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/special_ring/special_ring_ctrl.h"
 #include "game/wing/wing_ctrl.h"
-#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -44,8 +41,6 @@ namespace {
 constexpr float kAboveTaskBar = 85;
 // The pop-up stands on the HUD's chat bar, which is this tall.
 constexpr float kChatBarHeight = 80;
-
-bool IsCompanionEquip(ItemType type) { return type >= ItemType::itHeroEquipMin && type <= ItemType::itHeroEquipMax; }
 
 bool IsAppearance(ItemType type) {
   return type == ItemType::itFashion || type == ItemType::itWuHuan || type == ItemType::itGenuineQi;
@@ -229,27 +224,21 @@ void KeyEquipView::OnAutoEquip() {
 void KeyEquipView::OnClickEquip() {
   if (!equip_data_ || !GuideCtrl::HasRecord(equip_data_->item_id)) return;
   const ItemDataWrapper& item = *equip_data_;
-  const ItemType type = ItemData::GetItemConfig(item.item_id).type;
+  const ItemConfig& config = ItemData::GetItemConfig(item.item_id);
+  const ItemType type = config.type;
   if (IsUseOffer()) {
     BagCtrl::Instance().SendUseItem(item.series, 0, static_cast<int>(ShownCount()));
-  } else if (ItemData::IsBaseEquipType(type)) {
-    const auto better = EquipData::Instance().GetIsBetterEquip(item);
-    EquipCtrl::FitOutEquip(item, better ? better->hand_pos : EQUIP_HAND_POS::LEFT);
-  } else if (type == ItemType::itStarSoul) {
-    HoroscopeCtrl::PutOnConstellation(item.series);
   } else if (type == ItemType::itWingEquip) {
     WingCtrl::SendEquipmentShenyu(item.series);
   } else if (item.type == ItemType::itSpecialRing) {
     SpecialRingCtrl::SendSpecialPutOn(item.series);
   } else if (IsAppearance(type)) {
     GuideCtrl::ItemOrFashionUse(item);
-  } else if (IsCompanionEquip(type)) {
-    ZhanjiangCtrl::HeroPutOnEquipReq(item.series);
   } else if (type == ItemType::itBattlePattern) {
     if (const std::optional<int> position = BattleFuwenData::CheckIsWearable(item))
       BattleFuwenData::SendCloth(item, *position);
-  } else if (type == ItemType::itGlove) {
-    EquipCtrl::SendFitOutEquip(item.series);
+  } else {
+    WearOffers::PutOn(item, config);
   }
   Close(std::nullopt);
 }

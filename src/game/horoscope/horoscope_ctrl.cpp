@@ -4,6 +4,7 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
+#include "game/common/wear_offers.h"
 #include "game/horoscope/horoscope_views.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
@@ -72,6 +73,18 @@ HoroscopeCtrl::HoroscopeCtrl()
     return HoroscopeData::GetConstellationData(config.stype.value_or(0));
   }));
   Own(BaseCell::AddBetterWhen(3, [](const ItemDataWrapper& item) { return HoroscopeData::GetAttrSetScore(item, 2); }));
+  constexpr int kWearOffersPlace = 20;
+  Own(WearOffers::Betters().Add(kWearOffersPlace,
+                                [](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
+                                  if (config.type != ItemType::itStarSoul) return std::nullopt;
+                                  const ItemRef worn = HoroscopeData::GetConstellationData(config.stype.value_or(0));
+                                  return ItemData::CompareWithWorn(item, worn).better;
+                                }));
+  Own(WearOffers::Wearers().Add(kWearOffersPlace, [](const ItemDataWrapper& item, const ItemConfig& config) {
+    if (config.type != ItemType::itStarSoul) return false;
+    PutOnConstellation(item.series);
+    return true;
+  }));
   Own(TipHub::ReplaceCandidateLists().Add(ReplaceShowType::DavidsEquip, CollectionCandidates));
   Own(TipHub::ReplaceWearers().Add(ReplaceShowType::DavidsEquip, [](const ItemDataWrapper& item, int seat) {
     CollectReq(item.series, seat, HoroscopeData::GetCollectionGrid(seat, item.item_id));

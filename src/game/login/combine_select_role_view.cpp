@@ -5,7 +5,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/session_keys.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/view/alert.h"
@@ -89,8 +89,8 @@ void CombineSelectRoleView::UpdateRoleList() {
 void CombineSelectRoleView::OnRowChosen(const std::optional<RoleListEntry>& role) {
   ui_->select_role_vo = role;
   if (role) return ShowModel(role->sex, role->prof);
-  if (RefusesNewRole(LoginController::IsPastCreateRoleDays())) return ui_->roles.CancelSelect();
-  LoginController::Instance().DoOpenCreateRoleView();
+  if (RefusesNewRole(LoginCtrl::IsPastCreateRoleDays())) return ui_->roles.CancelSelect();
+  LoginCtrl::Instance().DoOpenCreateRoleView();
   Close();
 }
 
@@ -100,7 +100,7 @@ void CombineSelectRoleView::OnDelHandler(const RoleListEntry& role) {
   alert.SetLocalZOrder(COMMON_CONSTS::PANEL_MAX_ZORDER * 10);
   alert.SetLableString(is_in_guild ? Language::Login::DelGuildTip : Language::Login::DelTip);
   alert.SetOkFunc([is_in_guild, id = role.role_id] {
-    if (!is_in_guild) LoginController::SendDelRoleReq(id);
+    if (!is_in_guild) LoginCtrl::SendDelRoleReq(id);
   });
   alert.Open();
 }
@@ -109,14 +109,14 @@ void CombineSelectRoleView::OnClickBegin() {
   const auto& role = ui_->select_role_vo;
   if (!role) return SysMsgCtrl::ErrorRemind(Language::Login::SelectRole, true);
   SessionKey::LAST_SELECT_ROLE.Set(role->role_id);
-  LoginController::TryEnterGameServer(*role);
+  LoginCtrl::TryEnterGameServer(*role);
 }
 
 void CombineSelectRoleView::OnClickReturn() {
   ui_->select_role_vo.reset();
   ShowOverLogin(false);
   Close();
-  LoginController::Instance().CreateRoleViewReturnLogin();
+  LoginCtrl::Instance().CreateRoleViewReturnLogin();
 }
 
 }  // namespace tavo

@@ -7,7 +7,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "gameui/view/alert.h"
 #include "host/http_client.h"
@@ -24,7 +24,7 @@ constexpr int kAccepted = 1;
 }  // namespace
 
 // What an earlier run stored does not count: every run that is no reconnect begins with the privacy policy.
-bool LoginController::PassPrivacyGate() {
+bool LoginCtrl::PassPrivacyGate() {
   const bool passes = std::exchange(quick_reconnect_, false) || agreement_state_ == kAccepted ||
                       SessionKey::IS_RECONNECT_ING.IsTrue() || SessionKey::IS_RESELECTROLE.IsTrue() ||
                       SessionKey::QUICK_RECONNECT.IsTrue();
@@ -32,7 +32,7 @@ bool LoginController::PassPrivacyGate() {
   return passes;
 }
 
-void LoginController::RequestAgreementState(int state, std::optional<std::string> account) {
+void LoginCtrl::RequestAgreementState(int state, std::optional<std::string> account) {
   const AgentAdapter& channel = AgentAdapter::Instance();
   const std::string url = Format("http://%s/api/user/check_state.php?spid=%s&account=%s&state=%d", DOMAIN_NAME,
                                  HttpClient::UrlEncode(channel.GetSpid()),
@@ -47,7 +47,7 @@ void LoginController::RequestAgreementState(int state, std::optional<std::string
   }));
 }
 
-void LoginController::OpenAgreementAlert() {
+void LoginCtrl::OpenAgreementAlert() {
   if (!agreement_state_alert_) {
     const auto accept = [this] {
       RequestAgreementState(kAccepted);
@@ -67,12 +67,12 @@ void LoginController::OpenAgreementAlert() {
   agreement_state_alert_->Open();
 }
 
-void LoginController::SetAgreementState(int value) {
+void LoginCtrl::SetAgreementState(int value) {
   agreement_state_ = value;
   UserDefault::getInstance().setIntegerForKey(kAgreementKey, value);
 }
 
-int LoginController::GetAgreementState() const {
+int LoginCtrl::GetAgreementState() const {
   return agreement_state_.value_or(UserDefault::getInstance().getIntegerForKey(kAgreementKey));
 }
 

@@ -5,8 +5,8 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/dialogs/loading_panel.h"
-#include "game/login/login_controller.h"
-#include "game/perload/perload_ctrl.h"
+#include "game/login/login_ctrl.h"
+#include "game/perload/perload_data.h"
 #include "game/role/role_ctrl.h"
 #include "gameui/view/alert.h"
 #include "gameui/xui.h"
@@ -23,7 +23,7 @@ constexpr int kZOrder = 100;
 void ReportGameEntered() {
   const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
   MainProber& prober = MainProber::Instance();
-  prober.user_id = LoginController::UserIdOf(AgentAdapter::Instance().GetPlatName());
+  prober.user_id = LoginCtrl::UserIdOf(AgentAdapter::Instance().GetPlatName());
   prober.role_name = Base64Encode(role.name);
   prober.role_level = RoleData::Instance().GetLevel();
   prober.role_id = role.attr.Get(OBJ_ATTR::ENTITY_ID);
@@ -45,7 +45,7 @@ LoginLoading::LoginLoading(Node& parent, std::function<void()> close_view) : clo
     is_enter_scene_succ_ = true;
     CloseOnAllReady();
   });
-  PerloadCtrl::Instance().Start();
+  PerloadData::Instance().Start();
 }
 
 LoginLoading::~LoginLoading() = default;
@@ -69,8 +69,8 @@ void LoginLoading::Open() {
     downloads_ = std::move(download.listening);
   }
 
-  perload_percent_ = PerloadCtrl::Instance().GetPercent();
-  perload_progress_ = PerloadCtrl::Instance().SetCallbackFunc([this](double percent) {
+  perload_percent_ = PerloadData::Instance().GetPercent();
+  perload_progress_ = PerloadData::Instance().SetCallbackFunc([this](double percent) {
     perload_percent_ = percent;
     Refresh();
   });

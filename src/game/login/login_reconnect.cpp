@@ -8,7 +8,7 @@
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
 #include "game/team/team_ctrl.h"
@@ -44,11 +44,11 @@ void RememberAutoPlay() { SessionKey::GUA_JI_TYPE.Set(static_cast<int>(GuajiCach
 
 }  // namespace
 
-bool LoginController::GetIsReConnectIng() {
+bool LoginCtrl::GetIsReConnectIng() {
   return SessionKey::IS_RECONNECT_ING.IsTrue() && !SessionKey::PRVE_ACCOUNT_NAME.Get().empty();
 }
 
-void LoginController::OnDisconnectGameServer(DisconnectReason reason, bool no_quick) {
+void LoginCtrl::OnDisconnectGameServer(DisconnectReason reason, bool no_quick) {
   if (reason == DisconnectReason::SilentLogin) return;
   if (reason == DisconnectReason::Kickout) return AgentAdapter::Instance().OnClickRestartGame();
   if (reason == DisconnectReason::Normal && has_select_role_ && !no_quick && !IS_ON_CROSSSERVER) {
@@ -63,7 +63,7 @@ void LoginController::OnDisconnectGameServer(DisconnectReason reason, bool no_qu
   OpenDisconnectAlert(reason);
 }
 
-void LoginController::OpenDisconnectAlert(DisconnectReason reason) {
+void LoginCtrl::OpenDisconnectAlert(DisconnectReason reason) {
   if (!disconnect_alert_) {
     disconnect_alert_ = std::make_unique<Alert>();
     disconnect_alert_->SetLocalZOrder(COMMON_CONSTS::ZORDER_ENDGAME);
@@ -92,7 +92,7 @@ void LoginController::OpenDisconnectAlert(DisconnectReason reason) {
   }
 }
 
-void LoginController::OpenFailAlert(const std::string& text) {
+void LoginCtrl::OpenFailAlert(const std::string& text) {
   RemoveWaitingEffect();
   GameNet::Instance().DisconnectGameServer();
   if (!fail_alert_) {
@@ -108,7 +108,7 @@ void LoginController::OpenFailAlert(const std::string& text) {
 
 // --- In place
 
-void LoginController::QuickReconnect() {
+void LoginCtrl::QuickReconnect() {
   if (SessionKey::QUICK_RECONNECT.IsTrue()) return;
   const MainRoleVo& role = GameVoManager::Instance().GetMainRoleVo();
   RememberAutoPlay();
@@ -123,7 +123,7 @@ void LoginController::QuickReconnect() {
 }
 
 // Every connection result cancels the next attempt.
-void LoginController::ScheduleQuickAttempt(double delay) {
+void LoginCtrl::ScheduleQuickAttempt(double delay) {
   delay_quick_reconnect_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
         GameNet::Instance().AsyncConnectGameServer(kQuickTimeout, true);
@@ -132,7 +132,7 @@ void LoginController::ScheduleQuickAttempt(double delay) {
       delay);
 }
 
-void LoginController::GiveUpQuickReconnect() {
+void LoginCtrl::GiveUpQuickReconnect() {
   MainLoader::Instance().CloseReconnectView();
   has_select_role_ = false;
   SessionKey::IS_RECONNECT_ING.SetFlag(false);
@@ -142,7 +142,7 @@ void LoginController::GiveUpQuickReconnect() {
 
 // --- After a restart
 
-void LoginController::Reconnect() {
+void LoginCtrl::Reconnect() {
   UserVo& user = GameVoManager::Instance().GetUserVo();
   const auto cross = CachedCrossServer();
   user.plat_name = SessionKey::PRVE_ACCOUNT_NAME.Get();
@@ -157,18 +157,18 @@ void LoginController::Reconnect() {
   loginview_->Reconnect();
 }
 
-void LoginController::ReconnectToServer(const ServerRecord* listed) {
+void LoginCtrl::ReconnectToServer(const ServerRecord* listed) {
   const auto cross = CachedCrossServer();
   if (cross) IS_ON_CROSSSERVER = true;
   const ServerRecord* server = cross ? &*cross : listed;
   server ? ConnectServer(*server) : ReconnectFail();
 }
 
-void LoginController::ReconnectSuccess() {
+void LoginCtrl::ReconnectSuccess() {
   if (GetIsReConnectIng()) EndReconnect();
 }
 
-void LoginController::ReconnectFail() {
+void LoginCtrl::ReconnectFail() {
   if (!GetIsReConnectIng()) return;
   IS_ON_CROSSSERVER = false;
   MainLoader::Instance().CloseReconnectView();
@@ -178,7 +178,7 @@ void LoginController::ReconnectFail() {
   EndReconnect();
 }
 
-void LoginController::EndReconnect() {
+void LoginCtrl::EndReconnect() {
   SessionKey::IS_RECONNECT_ING.SetFlag(false);
   SessionKey::QUICK_RECONNECT.SetFlag(false);
   SessionKey::IS_RESELECTROLE.SetFlag(false);

@@ -5,7 +5,7 @@
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
 #include "game/login/login_backdrop.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_loading.h"
 #include "game/login/login_strings.h"
 #include "game/login/server_choice.h"
@@ -88,29 +88,29 @@ void LoginView::OpenCallBack() {
   if (IsLoaded()) SetLoginVisible(false);
 }
 
-void LoginView::CloseCallBack() { LoginController::Instance().AgentLoginViewClose(false); }
+void LoginView::CloseCallBack() { LoginCtrl::Instance().AgentLoginViewClose(false); }
 
 void LoginView::OnLoginPlatSucc() {
   if (!ui_->choice) return;
   const bool is_test = GameVoManager::Instance().GetUserVo().plat_account_type == PLAT_ACCOUNT_TYPE_TEST;
-  const std::string last_login = PlatformAdapter::GetShareValueByKey(LoginController::LastLoginServerKey()).AsString();
+  const std::string last_login = PlatformAdapter::GetShareValueByKey(LoginCtrl::LastLoginServerKey()).AsString();
   ui_->choice->SetAccount({GLOBAL_CONFIG.server_info, is_test, last_login});
   LoadServerList();
 
   // In a store review the player does not choose.
   const auto& servers = ui_->choice->servers().servers();
-  if (!IS_AUDIT_VERSION || servers.empty() || LoginController::GetIsReConnectIng()) return;
+  if (!IS_AUDIT_VERSION || servers.empty() || LoginCtrl::GetIsReConnectIng()) return;
   SetLoginVisible(false);
   OnLoginConfirm(servers.begin()->second);
 }
 
 void LoginView::LoadServerList() {
   const AccountServers& servers = ui_->choice->servers();
-  const bool reconnects = LoginController::GetIsReConnectIng();
+  const bool reconnects = LoginCtrl::GetIsReConnectIng();
   const bool reselects = SessionKey::IS_RESELECTROLE.IsTrue();
   if (reconnects) {
     const int id = ToInt(SessionKey::PRVE_SRVER_ID.Get()).value_or(servers.last_server());
-    LoginController::Instance().ReconnectToServer(servers.Find(id));
+    LoginCtrl::Instance().ReconnectToServer(servers.Find(id));
   }
   if (reconnects && !reselects) return;
   MainProber::Instance().Step(MainProber::STEP_SERVER_SHOW_LIST);
@@ -124,11 +124,11 @@ void LoginView::OnLoginConfirm(const ServerRecord& server) {
   if (PLATFORM != Platform::Windows && user.plat_account_type == PLAT_ACCOUNT_TYPE_COMMON) {
     if (const char* tip = ClosedTip(server)) return SysMsgCtrl::ErrorRemind(tip, true);
   }
-  LoginController::Instance().EnterServer(server);
+  LoginCtrl::Instance().EnterServer(server);
 }
 
 void LoginView::OnLoginBack() {
-  LoginController& login = LoginController::Instance();
+  LoginCtrl& login = LoginCtrl::Instance();
   if (login.GetLoginState() == LOGIN_STATE_CREATE_ROLE || login.GetLoginState() == LOGIN_STATE_LOADING) return;
   login.RemoveWaitingEffect();
   SetLoginVisible(false, false);
@@ -149,13 +149,13 @@ void LoginView::Reconnect() {
 
 void LoginView::OpenLoading() {
   if (!ui_->loading) return;
-  LoginController::Instance().AgentLoginViewClose(true);
+  LoginCtrl::Instance().AgentLoginViewClose(true);
   SetChooseServerVisible(false);
   ui_->loading->Open();
 }
 
 void LoginView::SetLoginVisible(bool visible, bool only_if_loaded) {
-  LoginController& login = LoginController::Instance();
+  LoginCtrl& login = LoginCtrl::Instance();
   visible ? login.AgentLoginViewClose(only_if_loaded) : login.AgentLoginViewOpen(only_if_loaded);
   SetChooseServerVisible(visible);
   if (ui_->loading) ui_->loading->SetVisible(false);

@@ -6,7 +6,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
 #include "game/login/login_backdrop.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/welfare/welfare_data.h"
 #include "gameui/tools/html_text_util.h"
@@ -80,7 +80,7 @@ void NoticeView::OnFlush(const FlushParams&) {
 }
 
 void NoticeView::OnContinue() {
-  if (!ViewDef("Setting").IsOpen()) LoginController::Instance().AgentLoginViewOpen2();
+  if (!ViewDef("Setting").IsOpen()) LoginCtrl::Instance().AgentLoginViewOpen2();
   CloseHelper();
 }
 

@@ -10,7 +10,7 @@
 #include "game/common/chat_filter.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
@@ -82,7 +82,7 @@ void RoleCreateView::RandomName() {
 }
 
 void RoleCreateView::OnClickBegin() {
-  if (RefusesNewRole(GLOBAL_CONFIG.server_info.limit == 0 || LoginController::IsPastCreateRoleDays())) return;
+  if (RefusesNewRole(GLOBAL_CONFIG.server_info.limit == 0 || LoginCtrl::IsPastCreateRoleDays())) return;
   const std::string name = Get<XEditBox>("edit_name")->getText();
   if (const char* refusal = Refusal(name)) return SysMsgCtrl::ErrorRemind(refusal, true);
   if (NOW_TIME <= last_send_create_time_ + 1) return;
@@ -96,13 +96,13 @@ void RoleCreateView::OnClickBegin() {
   if (GLOBAL_CONFIG.param_list.create_role_limit != 0) {
     return SysMsgCtrl::ErrorRemind(Language::Login::CreateRoleLimit, true);
   }
-  LoginController::Instance().SendCreateRole(name, kProf, role_sex_);
+  LoginCtrl::Instance().SendCreateRole(name, kProf, role_sex_);
 }
 
 void RoleCreateView::OnClickReturn() {
   ShowOverLogin(false);
   SetText("edit_name", "");
-  LoginController& login = LoginController::Instance();
+  LoginCtrl& login = LoginCtrl::Instance();
   const bool has_roles = !GameVoManager::Instance().GetUserVo().GetRoleList().empty();
   has_roles ? login.DoOpenCombineSelectRoleView() : login.CreateRoleViewReturnLogin();
 }

@@ -3,7 +3,7 @@
 #include "core/render_unit.h"
 #include "game/common/game_vo_manager.h"
 #include "game/login/login_backdrop.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
 #include "gameui/view/alert.h"
@@ -50,7 +50,7 @@ void RoleScreen::LoadCallBack() {
 }
 
 void RoleScreen::ShowOverLogin(bool shown) {
-  LoginController::Instance().GetLoginView().SetChooseServerVisible(!shown);
+  LoginCtrl::Instance().GetLoginView().SetChooseServerVisible(!shown);
   if (const auto root = GetRootNode()) root->setVisible(shown);
 }
 

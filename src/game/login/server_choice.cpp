@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"
@@ -145,7 +145,7 @@ struct ServerChoice::Panel {
     if (!group.servers.empty()) {
       return std::ranges::any_of(group.servers, [this](auto& server) { return have_roles.contains(server.id); });
     }
-    const std::string stored = PlatformAdapter::GetShareValueByKey(LoginController::LastLoginServerKey()).AsString();
+    const std::string stored = PlatformAdapter::GetShareValueByKey(LoginCtrl::LastLoginServerKey()).AsString();
     return have_roles.contains(std::max(GLOBAL_CONFIG.server_info.last_server, 1)) ||
            have_roles.contains(stored.empty() ? servers.recommend_server() : ToInt(stored).value_or(1));
   }

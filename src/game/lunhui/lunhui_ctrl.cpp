@@ -4,6 +4,7 @@
 #include "base/timer_quest.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/role_pages.h"
 #include "game/lunhui/lunhui_view.h"
 #include "platform/platform.h"
 
@@ -18,6 +19,11 @@ constexpr int kAskForRecord = 3;
 LunHuiCtrl::LunHuiCtrl() : view_(std::make_unique<LunhuiView>()) {
   RegisterProtocol(*this, &LunHuiCtrl::OnLunHui);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  // Its page stays its own; as the role window loads, it asks for the record that the page shows.
+  constexpr int kRolePagePlace = 30;
+  Own(RolePages::Add(kRolePagePlace, {.link = "Role#LunHui", .check = [] {
+                                        if (GameCondMgr::Instance().GetValue(kCondition)) SendLunHuiReq(kAskForRecord);
+                                      }}));
 }
 
 LunHuiCtrl::~LunHuiCtrl() = default;

@@ -1,10 +1,12 @@
 #include "base/format.h"
+#include "game/common/role_pages.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/luxury_equip/luxury_equip_tip_data.h"
 #include "game/luxury_equip/luxury_equip_upgrade_data.h"
+#include "game/luxury_equip/luxury_equip_view.h"
 #include "game/role/role_data.h"
 
 // What luxury equipment shows in an item's tip: the mental method grown on the piece, and its suit.
@@ -43,6 +45,9 @@ LuxuryEquipTipData::LuxuryEquipTipData() {
   }));
   Own(TipHub::Sections().Add(kMethodPlace, Parse_ATTR_XINFA));
   Own(TipHub::Suits().Add(kSuitPlace, LuxurySuit));
+  constexpr int kRolePagePlace = 20;
+  Own(RolePages::Add(kRolePagePlace, {.link = "Role#RoleInfoList#LuxuryEquip",
+                                      .make = [] { return std::make_unique<LuxuryEquipView>(); }}));
 }
 
 }  // namespace tavo

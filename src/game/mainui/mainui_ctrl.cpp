@@ -6,6 +6,7 @@
 #include "game/common/events/setting_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_small_tip.h"
 #include "game/mainui/mainui_view.h"
@@ -26,6 +27,15 @@ MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
   Bind(MainUIEventType::HIDE_DUNGEON_START, [] { HideDungeonStartButton(); });
   Bind(MainUIEventType::DUNGEON_START_WORD, [](const std::string& word) { SetDungeonStartWord(word.c_str()); });
   Bind(SettingEventType::SETTING_VIEW_CLOSE, [] { MainuiData::SaveMainuiScale(); });
+  Bind(MainUIEventType::RUN_TASK, [](const TaskInfo* task, bool ignore_view_link, bool ignore_submit_task) {
+    MainuiSmallParts::HandleTask(task, {ignore_view_link, ignore_submit_task});
+  });
+  Bind(MainUIEventType::FIGHT_TASK_MONSTER, [](const TaskInfo& task) { MainuiSmallParts::OnTaskMonster(task); });
+  Bind(MainUIEventType::TALK_TO_TASK_NPC,
+       [](int task_id, const std::optional<TaskNpc>& npc, const std::optional<TaskNpc>& other) {
+         MainuiSmallParts::OnTaskTalkToNpc(task_id, npc, other);
+       });
+  Bind(MainUIEventType::USE_SKILL_BUTTON, [](int skill_id) { MainuiSkillBar::OnUseSkill(skill_id); });
   // An armed area skill that is cast is disarmed.
   Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [](int skill_id) {
     if (skill_id == MainuiData::GetAreaSkillId()) MainuiData::SetAreaSkillId(0);

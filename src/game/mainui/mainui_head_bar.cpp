@@ -147,7 +147,7 @@ void MainuiHeadBar::BindRoleEvents() {
   if (IS_ON_CROSSSERVER) {
     AddEvent(role, RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN),
              [this] { OnCrossKillDevilTokenChange(); });
-    // TODO(game/cross_server): also on CROSS_TUMO_ADD_TIME of the cross-server data.
+    Bind(HudHeads::TOKEN_REFILL_CHANGE, [this] { OnCrossKillDevilTokenChange(); });
     OnCrossKillDevilTokenChange();
   }
 }
@@ -210,8 +210,7 @@ UiNodeAnswer MainuiHeadBar::OnGetUiNode(std::string_view name) {
   if (name == "pk_state") return {GetBtnState()};
   if (name == "pk_state_shan_e") return {GetBtnStateShanE()};
   if (name == "btn_vip") return {FindNode("btn_vip")};
-  // TODO(game/god_furnace): the HP bar of the dragon's advance page, for GodExpBar.
-  return {};
+  return HudHeads::GuideNodes().FirstAnswer(name).value_or(UiNodeAnswer());
 }
 
 void MainuiHeadBar::UpdateMainRoleAvatar() {

@@ -7,6 +7,7 @@
 #include "engine/widgets/x_list_view.h"
 #include "game/common/auto_play.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/hud_battles.h"
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_strings.h"
 #include "game/mainui/mainui_view.h"
@@ -126,7 +127,8 @@ void MainuiNear::Listen() {
   listeners_.push_back(Bind(ObjectEventType::OBJ_DELETE, later));
   listeners_.push_back(
       AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_PK_MODE), [this] { UpdateNearList(); }));
-  // TODO(game/cross_expedition): refresh when the cross arena's data changes.
+  // The cross arena's standings change who stands on which side.
+  listeners_.push_back(Bind(HudBattles::STANDINGS_CHANGE, [this] { UpdateNearList(); }));
 }
 
 void MainuiNear::Close() {

@@ -1,11 +1,13 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "game/common/color.h"
+#include "game/common/role_pages.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 #include "game/widgets/role_info_view.h"
@@ -105,6 +107,10 @@ std::optional<TipHub::TipSuitSkill> SuitSkill(int suit_type, int slot) {
 }  // namespace
 
 ReXueGodEquipData::ReXueGodEquipData() {
+  Own(RolePages::Suits().Add(10, [](int suit_type) {
+    ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(suit_type);
+    return true;
+  }));
   // The main role's panel points out a better piece in the bag for a base slot.
   Own(MainRoleInfoView::BetterInBag().Add(10, [](const EquipPos& entry) -> std::optional<bool> {
     if (!entry.equip_slot) return std::nullopt;

@@ -11,7 +11,6 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
-#include "game/login/login_controller.h"
 #include "game/role/role_strings.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -49,7 +48,7 @@ void FillRecord(MainRoleVo& vo, const SCCreateMainRole& message) {
 void ReportCreation() {
   AgentAdapter::Instance().ReportOnCreateRole(Record().name);
   GlobalEventSystem().FireNextFrame(OtherEventType::CREATE_ROLE_SUCC);
-  AgentMs::Instance().ReportCreateRoleMsg(LoginController::Instance().GetCreateRoleName());
+  AgentMs::Instance().ReportCreateRoleMsg(RoleCtrl::Instance().created_name);
   UserDefault::getInstance().setStringForKey("free_recharge_guide", "0");
 }
 

@@ -37,6 +37,8 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
 
   // From the server's acceptance of a new role until that role has arrived.
   bool ROLE_CREATED = false;
+  // The full name that the new role was asked for, for the channel's report.
+  std::string created_name;
 
  private:
   void OnCreateMainRole(const SCCreateMainRole& message);

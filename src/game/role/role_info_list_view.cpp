@@ -13,10 +13,9 @@
 #include "game/common/common_strings.h"
 #include "game/common/game_vo.h"
 #include "game/common/res_path.h"
+#include "game/common/role_pages.h"
 #include "game/common/tip_openers.h"
-#include "game/equip/equip_data.h"
 #include "game/item/base_cell.h"
-#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_attr_item.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
@@ -135,8 +134,9 @@ class StripCell : public Render<StripEntry> {
       }
       remind = SpecialRingData::GetEquipBest(*entry.hand) != 0;
     } else {
-      piece = EquipData::Instance().GetEquipDataBySolt(entry.slot);
-      remind = ReXueGodEquipData::SetReXueCanBestData(entry.slot) != nullptr;
+      const RolePages::Slot worn = RolePages::Slots().FirstAnswer(entry.slot).value_or(RolePages::Slot());
+      piece = worn.piece;
+      remind = worn.better;
       had_remind = remind;
     }
     if (!skinned_ && !piece) {
@@ -204,7 +204,6 @@ struct RoleInfoListView::Ui {
 RoleInfoListView::RoleInfoListView() : SubView(ViewDef(kInfoLink)) {
   config_tab_ = {{"role1_ui_cfg", 1}, {"role1_ui_cfg", 3, {0}, true, 999}};
   texture_path_list_ = {"res/xui/role.png", "res/xui/equipbg.png"};
-  for (const char* key : {"Chuanshi", "Rexue", "Shashen", "Soaring"}) intro_page_.AddViewDef(Page(key));
 }
 
 void RoleInfoListView::LoadCallBack() {
@@ -282,10 +281,10 @@ void RoleInfoListView::LoadCallBack() {
       if (shown->GetData() == keys) shown->Flush();
     }
   });
-  AddEvent(EquipData::Instance(), EquipData::CHANGE_ONE_EQUIP, [this](const EquipChange& change) {
+  Bind(RolePages::SLOT_CHANGE, [this](int slot) {
     if (!IsOpen() || !IsLoaded()) return;
     for (StripCell* cell : ui_->strip.GetAllItems()) {
-      if (cell->GetData() && !cell->GetData()->hand && cell->GetData()->slot == change.slot) cell->Flush();
+      if (cell->GetData() && !cell->GetData()->hand && cell->GetData()->slot == slot) cell->Flush();
     }
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);

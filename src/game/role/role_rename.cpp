@@ -4,8 +4,8 @@
 #include "base/format.h"
 #include "base/utf8.h"
 #include "engine/widgets/x_edit_box.h"
-#include "game/chat/chat_data.h"
 #include "game/common/chat_filter.h"
+#include "game/common/name_input.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -42,7 +42,9 @@ void RoleRename::LoadCallBack() {
   SetShown("btn_windows_close", false);  // the rename dialog closes by its cancel button
   if (const auto box = FindNode<XEditBox>("edit_input_4_4")) {
     box->addEditEventListener([](XEditBox& edited, EditBoxEvent event) {
-      if (event == EditBoxEvent::Return) ChatData::ExamineEditNameNum(edited, kMaxFontUnits);
+      if (event == EditBoxEvent::Return && ClampTypedName(edited, kMaxFontUnits)) {
+        SysMsgCtrl::ErrorRemind(Language::Common::ContentToLong);
+      }
     });
   }
 }

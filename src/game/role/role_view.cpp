@@ -1,7 +1,6 @@
 // The role window: the role info page and the growth pages, in the shared frame.
-#include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
-#include "game/lunhui/lunhui_ctrl.h"
+#include "game/common/role_pages.h"
 #include "game/role/role_views.h"
 #include "manager/audio_manager.h"
 
@@ -9,14 +8,17 @@ namespace tavo {
 
 RoleView::RoleView() : BaseView(ViewDef("Role")) {
   UseCommonFrame(ResPath::GetWord("word_role"), {"RoleInfoList", "Inner", "ZhuanSheng", "LunHui", "YuanShen", "Level"});
+  follow_ = RolePages::Follow([this](const RolePages::Page& page) {
+    if (page.make && !pages_.contains(page.link)) pages_.emplace(page.link, page.make());
+  });
 }
+
+RoleView::~RoleView() = default;
 
 void RoleView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void RoleView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
-void RoleView::LoadCallBack() {
-  if (GameCondMgr::Instance().GetValue("CondId18")) LunHuiCtrl::SendLunHuiReq(3);
-}
+void RoleView::LoadCallBack() { RolePages::CheckAll(); }
 
 }  // namespace tavo

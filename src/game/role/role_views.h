@@ -1,30 +1,14 @@
-// The role window, its role info page and the pages below that: the role's model among one kind of equipment.
+// The role window and its role info page. The pages below that, and the window's other pages, are the features' own
+// (game/common/role_pages.h).
 #pragma once
 
+#include <map>
+#include <memory>
+
+#include "base/handle.h"
 #include "game/common/sub_view.h"
-#include "game/role/luxury_equip_view.h"
 
 namespace tavo {
-
-// The main role's model and name among the equipment of one system: base, handed-down, hot-blood, shashen or soaring,
-// one for each node it serves.
-class RoleIntroView : public SubView2 {
- public:
-  RoleIntroView();
-
- private:
-  struct Ui;
-
-  void LoadCallBack() override;
-  void ShowIndexCallBack(int) override;
-  void OnFlush(const FlushParams&) override;
-  void CloseCallBack() override;
-  ViewNode* CurrentDef() const;
-  void ShowWeapon(bool shown) const;
-
-  Built<Ui> ui_{this};
-  int show_type_ = 0;  // 0 between a close and the next show
-};
 
 // Status lines, attributes, fight power, a strip of extra equipment and the switch to the equipment pages below.
 class RoleInfoListView : public SubView {
@@ -44,13 +28,12 @@ class RoleInfoListView : public SubView {
   void SelectPage(int position);
 
   Built<Ui> ui_{this};
-  RoleIntroView intro_page_;
-  LuxuryEquipView luxury_page_;
 };
 
 class RoleView : public BaseView {
  public:
   RoleView();
+  ~RoleView() override;
 
  private:
   void OpenCallBack() override;
@@ -58,6 +41,8 @@ class RoleView : public BaseView {
   void LoadCallBack() override;
 
   RoleInfoListView info_page_;
+  std::map<std::string, std::unique_ptr<SubView>, std::less<>> pages_;  // by link, made as the features add them
+  Handle follow_;
 };
 
 }  // namespace tavo

@@ -9,6 +9,7 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
+#include "game/common/wear_offers.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -50,6 +51,7 @@ SkillData::SkillData() {
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, &OnTimesChange);
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::SkillShowRemind, &GetSkillUpgReminde));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::SecretSkillRemind, &GetSkillSecretReminde));
+  Own(WearOffers::Wasted().Add(10, &IsBookOfLearnedSkill));
 }
 
 // --- The tables

@@ -84,7 +84,7 @@ void PrepareWalker(Character& character, double move_ms) {
 
 }  // namespace
 
-std::optional<Story::ActorRef> Story::GetActor(const StoryCue& cue) const {
+std::optional<StoryCtrl::ActorRef> StoryCtrl::GetActor(const StoryCue& cue) const {
   if (cue.actor.id == ActorId::MainRole) {
     Scene* scene = PlayingScene();
     if (!scene) return {};
@@ -96,18 +96,18 @@ std::optional<Story::ActorRef> Story::GetActor(const StoryCue& cue) const {
   return found->second.actor_obj;
 }
 
-Character* Story::GetCharacter(const ActorRef& actor) const {
+Character* StoryCtrl::GetCharacter(const ActorRef& actor) const {
   SceneObj* obj = GetSceneObj(actor);
   return obj && obj->IsCharacter() ? static_cast<Character*>(obj) : nullptr;
 }
 
-Tile Story::GetActorLogicPos(const ActorRef& actor) const {
+Tile StoryCtrl::GetActorLogicPos(const ActorRef& actor) const {
   if (const SceneObj* obj = GetSceneObj(actor)) return obj->GetLogicPos();
   if (const NodePtr node = actor.node.lock()) return RenderUnit::WorldToLogic(node->getPosition());
   return {};
 }
 
-void Story::AddNewBorn(const StoryCue& cue, ActorRef actor) {
+void StoryCtrl::AddNewBorn(const StoryCue& cue, ActorRef actor) {
   ObjId key = actor.obj_id;
   if (key == 0)
     key = Scene::Find() ? Scene::Instance().GetClientObjId() : -static_cast<ObjId>(new_born_list_.size() + 1);
@@ -117,7 +117,7 @@ void Story::AddNewBorn(const StoryCue& cue, ActorRef actor) {
 
 // --- Dispatch.
 
-void Story::DoAct(const StoryCue& cue) {
+void StoryCtrl::DoAct(const StoryCue& cue) {
   const auto story = cur_story_;
   for (const StoryCommand& command : cue.commands) {
     // An action that ended the story leaves the rest undone; one that moved it on does not.
@@ -150,7 +150,7 @@ void Story::DoAct(const StoryCue& cue) {
 
 // --- The verbs.
 
-void Story::ActDialog(const StoryCue& cue, const StoryCommand& command) {
+void StoryCtrl::ActDialog(const StoryCue& cue, const StoryCommand& command) {
   std::string head = cue.actor.portrait;
   if (cue.actor.type == ActorType::MainRole && RoleData::Find()) {
     const RoleData& role = RoleData::Instance();
@@ -161,7 +161,7 @@ void Story::ActDialog(const StoryCue& cue, const StoryCommand& command) {
       head, command.Text(0), [this] { NextShow(); }, [this] { EndStory(); });
 }
 
-void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
+void StoryCtrl::ActBorn(const StoryCue& cue, const StoryCommand& command) {
   Scene* scene = PlayingScene();
   const auto number = [&](int position, double fallback = 0) { return command.Number(position).value_or(fallback); };
   const auto integer = [&](int position, double fallback = 0) { return static_cast<int>(number(position, fallback)); };
@@ -305,8 +305,8 @@ void Story::ActBorn(const StoryCue& cue, const StoryCommand& command) {
   }
 }
 
-void Story::ActBornEffect(const StoryCue& cue, Tile tile, int effect_id, int loops, std::optional<float> frame_time,
-                          std::optional<double> scale, int prof) {
+void StoryCtrl::ActBornEffect(const StoryCue& cue, Tile tile, int effect_id, int loops, std::optional<float> frame_time,
+                              std::optional<double> scale, int prof) {
   if (effect_id == 0) return;
   if (prof != 0 && RoleData::Find() && prof != RoleData::Instance().GetRoleBaseProf()) return;
   auto sprite =
@@ -317,7 +317,7 @@ void Story::ActBornEffect(const StoryCue& cue, Tile tile, int effect_id, int loo
   AddNewBorn(cue, ActorRef{.node = sprite, .type = ActorType::Effect});
 }
 
-void Story::ActAppear(const StoryCue& cue, const StoryCommand& command, bool appear) {
+void StoryCtrl::ActAppear(const StoryCue& cue, const StoryCommand& command, bool appear) {
   std::optional<ActorRef> actor = GetActor(cue);
   if (!appear && cue.actor.type == ActorType::MainRole && PlayingScene())
     actor = ActorRef{.obj_id = Scene::Instance().GetMainRole().GetObjId(), .type = ActorType::MainRole};
@@ -335,7 +335,7 @@ void Story::ActAppear(const StoryCue& cue, const StoryCommand& command, bool app
   ActBornEffect(StoryCue{}, GetActorLogicPos(*actor), effect_id, 1, {}, {}, 0);
 }
 
-void Story::ActMove(const StoryCue& cue, const StoryCommand& command, bool back) {
+void StoryCtrl::ActMove(const StoryCue& cue, const StoryCommand& command, bool back) {
   ActorCache* cache = cue.actor.id ? &CacheOf(cue) : nullptr;
   Vec2 target;
   std::optional<double> speed;
@@ -410,7 +410,7 @@ void Story::ActMove(const StoryCue& cue, const StoryCommand& command, bool back)
   }
 }
 
-void Story::ActFly(const StoryCue& cue, const StoryCommand& command, bool back) {
+void StoryCtrl::ActFly(const StoryCue& cue, const StoryCommand& command, bool back) {
   ActorCache* cache = cue.actor.id ? &CacheOf(cue) : nullptr;
   Tile tile;
   if (back) {
@@ -445,7 +445,7 @@ void Story::ActFly(const StoryCue& cue, const StoryCommand& command, bool back) 
   SignalShowEnd();
 }
 
-void Story::ActRunAction(const StoryCue& cue, const StoryCommand& command) {
+void StoryCtrl::ActRunAction(const StoryCue& cue, const StoryCommand& command) {
   if (cue.actor.type != ActorType::Patting && cue.actor.type != ActorType::Subtitle) return;
   const std::optional<ActorRef> actor = GetActor(cue);
   const NodePtr node = actor ? actor->node.lock() : nullptr;
@@ -473,7 +473,7 @@ void Story::ActRunAction(const StoryCue& cue, const StoryCommand& command) {
   if (!steps.empty()) node->runAction(Sequence(std::move(steps)));
 }
 
-void Story::ActDoAttack(const StoryCue& cue, const StoryCommand& command) {
+void StoryCtrl::ActDoAttack(const StoryCue& cue, const StoryCommand& command) {
   const std::optional<ActorRef> actor = GetActor(cue);
   Character* character = actor ? GetCharacter(*actor) : nullptr;
   if (!character) return;
@@ -484,7 +484,7 @@ void Story::ActDoAttack(const StoryCue& cue, const StoryCommand& command) {
   if (const std::optional<double> dir = command.Number(1)) character->SetDirNumber(static_cast<int>(*dir));
 }
 
-void Story::ActChangeObjAttr(const StoryCue& cue, const StoryCommand& command) {
+void StoryCtrl::ActChangeObjAttr(const StoryCue& cue, const StoryCommand& command) {
   const std::optional<ActorRef> actor = GetActor(cue);
   Character* character = actor ? GetCharacter(*actor) : nullptr;
   if (!character) return;
@@ -502,7 +502,7 @@ void Story::ActChangeObjAttr(const StoryCue& cue, const StoryCommand& command) {
   if (*attr == OBJ_ATTR::CREATURE_MAX_HP_L) character->SetAttr(OBJ_ATTR::CREATURE_MAX_HP_H, 0);
 }
 
-void Story::ActCreateScene(int scene_id) {
+void StoryCtrl::ActCreateScene(int scene_id) {
   Scene* scene = PlayingScene();
   if (!scene) return;
   if (!ConfigManager::Instance().GetSceneConfig(scene_id))

@@ -47,7 +47,7 @@ Scene* ScenePlaying() {
 
 }  // namespace
 
-Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std::make_unique<StoryModal>()) {
+StoryCtrl::StoryCtrl() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std::make_unique<StoryModal>()) {
   story_list_ = LoadConfig(kStoryAuto)->story_list;
   story_modal_->SetSkipCallback([this] { EndStory(); });
   run_ = Runner::Instance().AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, 8);
@@ -79,21 +79,21 @@ Story::Story() : dialog_view_(std::make_unique<StoryDialog>()), story_modal_(std
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this] { EndStory(); });
 }
 
-Story::~Story() {
+StoryCtrl::~StoryCtrl() {
   is_storing_ = false;
   RemoveEndCurtain();
 }
 
 // --- Triggers.
 
-const StoryCfg* Story::GetSoryByTaskTrigger(FuncGuideTriggerType trigger_type, int trigger_param) const {
+const StoryCfg* StoryCtrl::GetSoryByTaskTrigger(FuncGuideTriggerType trigger_type, int trigger_param) const {
   const auto found = std::ranges::find_if(story_list_, [&](const StoryCfg& story) {
     return story.trigger_type == trigger_type && story.trigger_param == trigger_param;
   });
   return found == story_list_.end() ? nullptr : &*found;
 }
 
-void Story::OnOneTaskDataChange(std::string_view kind, int task_id) {
+void StoryCtrl::OnOneTaskDataChange(std::string_view kind, int task_id) {
   FuncGuideTriggerType type = FuncGuideTriggerType::Never;
   if (kind == "add") type = FuncGuideTriggerType::AddTask;
   if (kind == "complete") type = FuncGuideTriggerType::CompleteTask;
@@ -101,41 +101,41 @@ void Story::OnOneTaskDataChange(std::string_view kind, int task_id) {
   StartStory(GetSoryByTaskTrigger(type, task_id));
 }
 
-void Story::OnRoleLevelChange(int level) { StartStory(GetSoryByTaskTrigger(FuncGuideTriggerType::UpLevel, level)); }
+void StoryCtrl::OnRoleLevelChange(int level) { StartStory(GetSoryByTaskTrigger(FuncGuideTriggerType::UpLevel, level)); }
 
-void Story::OnStoryEnd(int story_id) {
+void StoryCtrl::OnStoryEnd(int story_id) {
   // After the ending has run to its end: whoever else heard of it may start a story of their own.
   AddDelayTimer([this, story_id] { StartStory(GetSoryByTaskTrigger(FuncGuideTriggerType::StoryEnd, story_id)); }, 0);
 }
 
-void Story::OnSceneLoadingQuite() {
+void StoryCtrl::OnSceneLoadingQuite() {
   if (Scene* scene = Scene::Find())
     StartStory(GetSoryByTaskTrigger(FuncGuideTriggerType::EnterScene, scene->GetSceneId()));
 }
 
-void Story::StartOpeningAnimation() {
+void StoryCtrl::StartOpeningAnimation() {
   const auto found = std::ranges::find(story_list_, FuncGuideTriggerType::Born, &StoryCfg::trigger_type);
   StartStory(found == story_list_.end() ? nullptr : &*found);
 }
 
-void Story::LoadTestStories(std::vector<StoryCfg> stories) {
+void StoryCtrl::LoadTestStories(std::vector<StoryCfg> stories) {
   story_list_ = std::move(stories);
   story_played_list_.clear();
 }
 
 // --- Playing.
 
-bool Story::GetIsStoring() {
-  const Story* story = Find();
+bool StoryCtrl::GetIsStoring() {
+  const StoryCtrl* story = Find();
   return story && story->is_storing_ && story->cur_story_ && story->cur_story_->story_type == StoryType::Large;
 }
 
-const StoryShow* Story::GetShow(int show_id) const {
+const StoryShow* StoryCtrl::GetShow(int show_id) const {
   if (!cur_story_ || show_id < 1 || show_id > std::ssize(cur_story_->show_list)) return nullptr;
   return &cur_story_->show_list[show_id - 1];
 }
 
-void Story::StartStory(const StoryCfg* story) {
+void StoryCtrl::StartStory(const StoryCfg* story) {
   if (!story || story_played_list_.contains(story->id)) return;
   story_played_list_[story->id] = true;
   // The list may be replaced while the story plays; the story keeps its own copy.
@@ -160,7 +160,7 @@ void Story::StartStory(const StoryCfg* story) {
   story_modal_->Open();
 }
 
-void Story::EndStory() {
+void StoryCtrl::EndStory() {
   if (!is_storing_) return;
   const bool large = GetIsStoring();
   actor_cache_list_.clear();
@@ -204,7 +204,7 @@ void Story::EndStory() {
   Fire(OtherEventType::STORY_END, story_id);
 }
 
-void Story::RestoreRealMap() {
+void StoryCtrl::RestoreRealMap() {
   const std::optional<int> real = std::exchange(real_scene_info_, std::nullopt);
   if (!real) return;
   GameMapHelper& map_helper = HandleGameMapHandler();
@@ -219,13 +219,13 @@ void Story::RestoreRealMap() {
   }
 }
 
-void Story::StartShow(const StoryShow* show) {
+void StoryCtrl::StartShow(const StoryShow* show) {
   if (!show) return EndStory();
   cur_show_ = show;
   DoShow(*show);
 }
 
-void Story::DoShow(const StoryShow& show) {
+void StoryCtrl::DoShow(const StoryShow& show) {
   delay_next_timer_.Cancel();
   show_waits_signal_ = false;
   const int prof = RoleData::Find() ? RoleData::Instance().GetProf() : 0;
@@ -254,16 +254,16 @@ void Story::DoShow(const StoryShow& show) {
   if (next_time == 0.0 && cur_show_ == &show) OnOneShowEnd();
 }
 
-void Story::OnOneShowEnd() {
+void StoryCtrl::OnOneShowEnd() {
   if (dialog_view_->IsOpen()) dialog_view_->Close();
   NextShow();
 }
 
-void Story::SignalShowEnd() {
+void StoryCtrl::SignalShowEnd() {
   if (show_waits_signal_) OnOneShowEnd();
 }
 
-void Story::NextShow() {
+void StoryCtrl::NextShow() {
   if (!cur_show_ || !cur_story_) return;
   int candidate = cur_show_->next_show && *cur_show_->next_show != cur_show_->show_id ? *cur_show_->next_show
                                                                                       : cur_show_->show_id + 1;
@@ -275,7 +275,7 @@ void Story::NextShow() {
   }
 }
 
-void Story::StopShowAudio() {
+void StoryCtrl::StopShowAudio() {
   if (AudioManager* audio = AudioManager::Find()) {
     for (const std::string& path : audio_path_list_) audio->StopEffect(path);
   }
@@ -284,7 +284,7 @@ void Story::StopShowAudio() {
 
 // --- Every frame.
 
-void Story::Update(double now, double elapsed) {
+void StoryCtrl::Update(double now, double elapsed) {
   if (shake_.shaking && now - shake_.prve_shake_time > kShakeFrequency) {
     shake_.prve_shake_time = now;
     ShakeStep();
@@ -293,8 +293,8 @@ void Story::Update(double now, double elapsed) {
   if (!fadein_list_.empty() || !fadeout_list_.empty()) FadeStep(elapsed);
 }
 
-void Story::ActShake(int strength) {
-  Story* story = Find();
+void StoryCtrl::ActShake(int strength) {
+  StoryCtrl* story = Find();
   if (!story || SettingData::GetOneSysSetting(SETTING_TYPE::SHIELD_SHAKE) || story->shake_.shaking) return;
   story->shake_ = Shake{.shaking = true,
                         .cur_shake_step = 1,
@@ -305,7 +305,7 @@ void Story::ActShake(int strength) {
                         .shake_center = HandleRenderUnit().GetCoreScene().getPosition()};
 }
 
-void Story::ShakeStep() {
+void StoryCtrl::ShakeStep() {
   GameScene& root = HandleRenderUnit().GetCoreScene();
   if (shake_.cur_shake_step > kShakeSteps || shake_.cur_shake_strength <= 0) {
     shake_.shaking = false;
@@ -321,7 +321,7 @@ void Story::ShakeStep() {
   shake_.cur_shake_dir = -shake_.cur_shake_dir;
 }
 
-void Story::MoveCamera(Vec2 target, std::optional<double> speed, bool is_back) {
+void StoryCtrl::MoveCamera(Vec2 target, std::optional<double> speed, bool is_back) {
   const Vec2 from = is_back && camera_.pos ? *camera_.pos : HandleGameMapHandler().GetViewCenterPoint();
   const Vec2 way = target - from;
   const double length = std::hypot(way.x, way.y);
@@ -334,7 +334,7 @@ void Story::MoveCamera(Vec2 target, std::optional<double> speed, bool is_back) {
                        .move_dir = length > 0 ? way / static_cast<float>(length) : Vec2()};
 }
 
-void Story::CameraStep(double elapsed) {
+void StoryCtrl::CameraStep(double elapsed) {
   const double step = elapsed * camera_.speed;
   camera_.pass_distance += step;
   GameMapHelper& map = HandleGameMapHandler();
@@ -351,12 +351,12 @@ void Story::CameraStep(double elapsed) {
 
 // --- Fades, opacity and visibility.
 
-SceneObj* Story::GetSceneObj(const ActorRef& actor) const {
+SceneObj* StoryCtrl::GetSceneObj(const ActorRef& actor) const {
   Scene* scene = Scene::Find();
   return actor.obj_id != 0 && scene ? scene->GetObjectByObjId(actor.obj_id) : nullptr;
 }
 
-void Story::SetActorOpacity(const ActorRef& actor, double opacity) {
+void StoryCtrl::SetActorOpacity(const ActorRef& actor, double opacity) {
   const int value = static_cast<int>(std::clamp(opacity, 0.0, 255.0));
   if (SceneObj* obj = GetSceneObj(actor)) return obj->SetOpacity(value);
   const NodePtr node = actor.node.lock();
@@ -368,7 +368,7 @@ void Story::SetActorOpacity(const ActorRef& actor, double opacity) {
   }
 }
 
-double Story::GetActorOpacity(const ActorRef& actor) const {
+double StoryCtrl::GetActorOpacity(const ActorRef& actor) const {
   if (const SceneObj* obj = GetSceneObj(actor)) return obj->GetModel().GetOpacity();
   const NodePtr node = actor.node.lock();
   if (!node) return 0;
@@ -377,12 +377,12 @@ double Story::GetActorOpacity(const ActorRef& actor) const {
   return node->getOpacity();
 }
 
-void Story::SetActorVisible(const ActorRef& actor, bool visible) {
+void StoryCtrl::SetActorVisible(const ActorRef& actor, bool visible) {
   if (SceneObj* obj = GetSceneObj(actor)) return obj->GetModel().SetAllVisible(visible);
   if (const NodePtr node = actor.node.lock()) node->setVisible(visible);
 }
 
-void Story::RemoveFromFadeInOut(const ActorRef& actor) {
+void StoryCtrl::RemoveFromFadeInOut(const ActorRef& actor) {
   const auto same = [&](const Fade& fade) {
     return fade.actor.obj_id == actor.obj_id && !fade.actor.node.owner_before(actor.node) &&
            !actor.node.owner_before(fade.actor.node);
@@ -391,7 +391,7 @@ void Story::RemoveFromFadeInOut(const ActorRef& actor) {
   std::erase_if(fadeout_list_, same);
 }
 
-void Story::FadeIn(const ActorRef& actor, double duration) {
+void StoryCtrl::FadeIn(const ActorRef& actor, double duration) {
   if (duration <= 0) duration = 1;
   SetActorOpacity(actor, 0);
   SetActorVisible(actor, true);
@@ -399,14 +399,14 @@ void Story::FadeIn(const ActorRef& actor, double duration) {
   fadein_list_.push_back({actor, 255 / duration});
 }
 
-void Story::FadeOut(const ActorRef& actor, double duration) {
+void StoryCtrl::FadeOut(const ActorRef& actor, double duration) {
   SetActorOpacity(actor, 255);
   SetActorVisible(actor, true);
   RemoveFromFadeInOut(actor);
   fadeout_list_.push_back({actor, duration > 0 ? 255 / duration : 1e9});
 }
 
-void Story::FadeStep(double elapsed) {
+void StoryCtrl::FadeStep(double elapsed) {
   std::erase_if(fadein_list_, [&](const Fade& fade) {
     const double opacity = GetActorOpacity(fade.actor) + fade.speed * elapsed;
     SetActorOpacity(fade.actor, std::min(opacity, 255.0));
@@ -423,7 +423,7 @@ void Story::FadeStep(double elapsed) {
 
 // --- The world of a large story.
 
-void Story::SetOtherSceneObjsVisible(bool visible) {
+void StoryCtrl::SetOtherSceneObjsVisible(bool visible) {
   Scene* scene = ScenePlaying();
   if (!scene) return;
   for (SceneObj* obj : scene->GetObjList()) {
@@ -434,7 +434,7 @@ void Story::SetOtherSceneObjsVisible(bool visible) {
   for (Role* role : scene->GetRoleList()) scene->Shield().RefreshPingBiRoleOne(*role);
 }
 
-void Story::OnObjCreate(SceneObj& obj) {
+void StoryCtrl::OnObjCreate(SceneObj& obj) {
   // The scene announces an object before the action that made it has listed it.
   AddDelayTimer(
       [this, obj_id = obj.GetObjId()] {
@@ -445,8 +445,9 @@ void Story::OnObjCreate(SceneObj& obj) {
       0);
 }
 
-Story::NodePtr Story::ActBornCurtain(std::optional<double> x, std::optional<double> y, std::optional<double> width,
-                                     std::optional<double> height, std::optional<double> opacity) {
+StoryCtrl::NodePtr StoryCtrl::ActBornCurtain(std::optional<double> x, std::optional<double> y,
+                                             std::optional<double> width, std::optional<double> height,
+                                             std::optional<double> opacity) {
   const Size screen = HandleRenderUnit().GetSize();
   const Vec2 at(static_cast<float>(StoryScreenPosition(x.value_or(0), screen.width)),
                 static_cast<float>(StoryScreenPosition(y.value_or(0), screen.height)));
@@ -461,14 +462,14 @@ Story::NodePtr Story::ActBornCurtain(std::optional<double> x, std::optional<doub
   return curtain;
 }
 
-void Story::PlayEndCurtain() {
+void StoryCtrl::PlayEndCurtain() {
   RemoveEndCurtain();
   end_curtain_ = ActBornCurtain();
   FadeOut(ActorRef{.node = end_curtain_, .type = ActorType::Curtain}, kEndCurtainSeconds);
   delay_remove_end_curtain_ = AddDelayTimer([this] { RemoveEndCurtain(); }, kEndCurtainSeconds);
 }
 
-void Story::RemoveEndCurtain() {
+void StoryCtrl::RemoveEndCurtain() {
   delay_remove_end_curtain_.Cancel();
   if (!end_curtain_) return;
   RemoveFromFadeInOut(ActorRef{.node = end_curtain_, .type = ActorType::Curtain});
@@ -476,7 +477,7 @@ void Story::RemoveEndCurtain() {
   end_curtain_ = nullptr;
 }
 
-void Story::RemoveAllActor() {
+void StoryCtrl::RemoveAllActor() {
   Scene* scene = Scene::Find();
   for (const auto& [id, actor] : std::exchange(new_born_list_, {})) {
     if (actor.obj_id != 0) {

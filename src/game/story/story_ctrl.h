@@ -2,7 +2,7 @@
 // commands (story_actions.cpp). A large story takes the screen over: the views and the HUD close, the world's other
 // objects hide, the main role stops and a skip layer covers the scene. Every ending gives all of it back.
 //
-//   if (Story::GetIsStoring()) return;  // a large story plays
+//   if (StoryCtrl::GetIsStoring()) return;  // a large story plays
 #pragma once
 
 #include <map>
@@ -28,7 +28,7 @@ class Character;
 class StoryDialog;
 class StoryModal;
 
-class Story : public Listener, public Singleton<Story> {
+class StoryCtrl : public Listener, public Singleton<StoryCtrl> {
  public:
   using NodePtr = std::shared_ptr<Node>;
 
@@ -42,8 +42,8 @@ class Story : public Listener, public Singleton<Story> {
   // A story has taken the screen over; whatever else covers it closes.
   static constexpr Event<> STORY_START{"story_start"};
 
-  Story();
-  ~Story();
+  StoryCtrl();
+  ~StoryCtrl();
 
   // --- Triggers. Each starts the first story of the list that matches, unless it has played before.
 

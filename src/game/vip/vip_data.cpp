@@ -1,5 +1,7 @@
 #include "game/vip/vip_data.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "config/guide_cfg.h"
 #include "config/monster_cfg.h"
@@ -56,6 +58,22 @@ VipNextNeed VipData::GetNextVipNeedInfo() const {
   const VipGradeRow* row = GetVipGradeCfgByLevel(vip_level_ + 1);
   if (!row) row = GetVipGradeCfgByLevel(vip_level_);
   return row ? VipNextNeed{row->vip, row->needYuanBao} : VipNextNeed{};
+}
+
+double VipProgress::Percent() const {
+  if (at_top) return 100;
+  return need > 0 ? std::clamp(static_cast<double>(points) / static_cast<double>(need) * 100, 0.0, 100.0) : 0;
+}
+
+VipProgress VipData::GetVipProgress() {
+  VipProgress progress{.grade = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE), .points = GetVipPoint()};
+  progress.second_series = progress.grade > kSecondSeries;
+  progress.shown_grade = progress.second_series ? progress.grade - kSecondSeries : progress.grade;
+  const int top = MaxLevel();
+  progress.at_top = top > 0 && progress.grade >= top;
+  const VipGradeRow* row = GetVipGradeCfgByLevel(std::min(progress.grade + 1, top));
+  progress.need = row ? row->needYuanBao : 0;
+  return progress;
 }
 
 std::vector<VipWelfareRow> VipData::GetVipWelfareList(int level) {

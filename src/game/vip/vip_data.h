@@ -56,6 +56,18 @@ struct VipNextNeed {
   int64_t need_gold = 0;
 };
 
+// The role's grade against the points the next one needs, as the recharge and noble pages show it.
+struct VipProgress {
+  int grade = 0;
+  int shown_grade = 0;  // numbered within its series
+  bool second_series = false;
+  int64_t points = 0;
+  int64_t need = 0;  // the next grade's, or the top grade's once there
+  bool at_top = false;
+  // 0 to 100; full at the top grade.
+  double Percent() const;
+};
+
 struct VipWelfareRow {
   int type = 0;
   int param = 0;
@@ -91,6 +103,7 @@ class VipData : public BaseData, public Singleton<VipData> {
   // The grade's title item, then its rewards for this role's sex and profession.
   static std::vector<ItemDataWrapper> GetVipGradeItems(int level);
   VipNextNeed GetNextVipNeedInfo() const;
+  static VipProgress GetVipProgress();
   static std::vector<VipWelfareRow> GetVipWelfareList(int level);
 
   bool IsVIPLevRewardReceive(int level) const { return lev_reward_.Has(level); }

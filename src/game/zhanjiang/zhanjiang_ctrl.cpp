@@ -8,9 +8,11 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/common/wear_offers.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhanjiang/zhanjiang_views.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -35,7 +37,23 @@ void RecountAll(std::initializer_list<const char*> names) {
   for (const char* name : names) RecountRemind(name);
 }
 
+bool IsCompanionEquip(ItemType type) { return type >= ItemType::itHeroEquipMin && type <= ItemType::itHeroEquipMax; }
+
 }  // namespace
+
+void ZhanjiangCtrl::RegisterWearOffers() {
+  constexpr int kPlace = 30;
+  Own(WearOffers::Betters().Add(
+      kPlace, [](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
+        if (!IsCompanionEquip(config.type)) return std::nullopt;
+        return GetPetEquipIsOpen() && ItemData::CompareWithWorn(item, ZhanjiangData::GetOwnedEquipByType(config.type));
+      }));
+  Own(WearOffers::Wearers().Add(kPlace, [](const ItemDataWrapper& item, const ItemConfig& config) {
+    if (!IsCompanionEquip(config.type)) return false;
+    HeroPutOnEquipReq(item.series);
+    return true;
+  }));
+}
 
 ZhanjiangCtrl::ZhanjiangCtrl()
     : zc_data_(HERO_TYPE::ZC, [this](const HeroSkillRecord& skill) { OpenUpgradeSkillView(skill); }),
@@ -46,6 +64,7 @@ ZhanjiangCtrl::ZhanjiangCtrl()
       skill_upgrade_view_(std::make_unique<ZhanjiangSkillUpgradeView>()) {
   InitHuanhuaCfg();
   RegisterAllProtocols();
+  RegisterWearOffers();
 
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [](const AttrChange& change) {
     if (change.key == OBJ_ATTR::ACTOR_COIN) RecountRemind(RemindName::ZhanChongUp);

@@ -76,6 +76,8 @@ class ZhanjiangCtrl : public BaseController, public Singleton<ZhanjiangCtrl> {
  private:
   void InitHuanhuaCfg();
   void RegisterAllProtocols();
+  // Whether the guide offers a new piece of the war pet's, and wearing it.
+  void RegisterWearOffers();
   void OnHeroAttrChange(const SCHeroAttrChange& message);
   void OnIssueActivateHeroMsg(const SCIssueActivateHeroMsg& message);
   void OnIssueOwnedEquipList(const SCIssueOwnedEquipList& message);

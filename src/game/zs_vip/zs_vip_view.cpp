@@ -94,16 +94,11 @@ void ZsVipView::FlushVipHeader() {
   SetShown("img_vip_icon", true);
   SetShown("rich_vip_lv", true);
   SetText("btn_charge", Language::ZsVip::GetPoints);
-  const int grade = RoleData::Instance().GetStage(OBJ_ATTR::ACTOR_VIP_GRADE);
-  const bool second = grade > VipData::kSecondSeries;
-  SetImage("img_vip_icon", ResPath::GetZsVip(second ? "zsvip_vipIcon2" : "zsvip_vipIcon"));
-  SetRichText("rich_vip_lv", DigitMarks(second ? grade - VipData::kSecondSeries : grade, kHeaderDigits));
-  const int top = VipData::MaxLevel();
-  const VipGradeRow* next = VipData::GetVipGradeCfgByLevel(grade + 1 > top ? top : grade + 1);
-  const int64_t need = next ? next->needYuanBao : 0;
-  const int64_t points = VipData::GetVipPoint();
-  SetText("lbl_prog", Format("%d/%d", points, need));
-  Get<XLoadingBar>("prog_vip")->setPercent(grade >= top ? 100 : Percent(points, need));
+  const VipProgress vip = VipData::GetVipProgress();
+  SetImage("img_vip_icon", ResPath::GetZsVip(vip.second_series ? "zsvip_vipIcon2" : "zsvip_vipIcon"));
+  SetRichText("rich_vip_lv", DigitMarks(vip.shown_grade, kHeaderDigits));
+  SetText("lbl_prog", Format("%d/%d", vip.points, vip.need));
+  Get<XLoadingBar>("prog_vip")->setPercent(vip.Percent());
 }
 
 void ZsVipView::FlushNobleHeader() {

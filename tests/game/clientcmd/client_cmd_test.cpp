@@ -10,7 +10,7 @@
 #include "engine/key_code.h"
 #include "engine/map/zone_grid.h"
 #include "game/chat/chat_data.h"
-#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/clientcmd/gm_line.h"
 #include "game/clientcmd/reload_script_manager.h"
@@ -48,11 +48,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(ClientCmdLimit, FollowsTheDeviceMemory) {
-  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(0), 536870912);
-  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(-5), 536870912);
-  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(1), 671088640);
-  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(6442450944), 671088640);
-  EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(6442450945), 805306368);
+  EXPECT_EQ(ClientCmdData::MemClearValueFor(0), 536870912);
+  EXPECT_EQ(ClientCmdData::MemClearValueFor(-5), 536870912);
+  EXPECT_EQ(ClientCmdData::MemClearValueFor(1), 671088640);
+  EXPECT_EQ(ClientCmdData::MemClearValueFor(6442450944), 671088640);
+  EXPECT_EQ(ClientCmdData::MemClearValueFor(6442450945), 805306368);
 }
 
 // --- The GM line's text.
@@ -158,8 +158,8 @@ TEST(StoryExport, ParsesShowsBackFromTheEditedExport) {
 
 class Console : public PlayingTest {
  protected:
-  static ClientCmdCtrl& Ctrl() { return ClientCmdCtrl::Instance(); }
-  static ReloadScriptManager& Tool() { return *ClientCmdCtrl::Instance().GetTool(); }
+  static ClientCmdData& Ctrl() { return ClientCmdData::Instance(); }
+  static ReloadScriptManager& Tool() { return *ClientCmdData::Instance().GetTool(); }
   // Types a key word as a developer does, without pauses.
   void Type(std::string_view word) {
     for (const char c : word) Key(static_cast<KeyCode>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
@@ -174,34 +174,34 @@ class Console : public PlayingTest {
 };
 
 TEST_F(Console, CommandsRunByName) {
-  ClientCmdCtrl::Cmd("pos on");
+  ClientCmdData::Cmd("pos on");
   EXPECT_TRUE(GlobalData::is_show_role_pos);
-  ClientCmdCtrl::Cmd("pos");
+  ClientCmdData::Cmd("pos");
   EXPECT_FALSE(GlobalData::is_show_role_pos);
 
-  ClientCmdCtrl::Cmd("gc on");
-  ClientCmdCtrl::Cmd("gc on");
+  ClientCmdData::Cmd("gc on");
+  ClientCmdData::Cmd("gc on");
   EXPECT_TRUE(Ctrl().IsGcTimerOn());
-  ClientCmdCtrl::Cmd("gc off");
-  ClientCmdCtrl::Cmd("gc off");
+  ClientCmdData::Cmd("gc off");
+  ClientCmdData::Cmd("gc off");
   EXPECT_FALSE(Ctrl().IsGcTimerOn());
 
   TestNet net;
-  ClientCmdCtrl::Cmd("/gm @level 10");
+  ClientCmdData::Cmd("/gm @level 10");
   EXPECT_THAT(Sent(net, CHANNEL_TYPE::WORLD), ElementsAre("@level 10"));
 
-  ClientCmdCtrl::Cmd("Open");
+  ClientCmdData::Cmd("Open");
   Wait(0.5);
   EXPECT_FALSE(ViewDef("ClientCmd").IsOpen()) << "names are matched exactly";
-  ClientCmdCtrl::Cmd("  open  ");
+  ClientCmdData::Cmd("  open  ");
   Wait(0.5);
   EXPECT_TRUE(ViewDef("ClientCmd").IsOpen());
 }
 
 TEST_F(Console, AnUnknownCommandPrintsTheHelp) {
   LogCapture log;
-  ClientCmdCtrl::Cmd("opne");
-  ClientCmdCtrl::Cmd("");
+  ClientCmdData::Cmd("opne");
+  ClientCmdData::Cmd("");
   EXPECT_TRUE(log.Contains("unknown command \"opne\""));
   EXPECT_TRUE(log.Contains("show role pos [on/off]"));
 }
@@ -218,18 +218,18 @@ TEST_F(Console, AnErrorGoesToTheErrorHookAndTheGameGoesOn) {
   EXPECT_TRUE(log.Contains("test dump"));
   RunCommand(*this, "cmd pos on", out);
   EXPECT_TRUE(GlobalData::is_show_role_pos) << "the console still answers";
-  ClientCmdCtrl::Cmd("pos");
+  ClientCmdData::Cmd("pos");
 }
 
 TEST_F(Console, ExecRunsTheLinesOfTheDesktopScript) {
   const std::string script = DesktopPath() + "client_cmd_script.txt";
   ASSERT_TRUE(UtilEx::writeText(script, "# a remark\n  pos on  \n\nexec\n"));
   LogCapture log;
-  ClientCmdCtrl::Cmd("exec");
+  ClientCmdData::Cmd("exec");
   EXPECT_TRUE(GlobalData::is_show_role_pos);
   EXPECT_TRUE(log.Contains("runs itself")) << "a script that runs itself stops";
   EXPECT_FALSE(log.Contains("unknown command")) << "remarks and blank lines are no commands";
-  ClientCmdCtrl::Cmd("pos");
+  ClientCmdData::Cmd("pos");
 }
 
 TEST_F(Console, TheDebugPromptRunsConsoleLinesUntilCont) {
@@ -244,19 +244,19 @@ TEST_F(Console, TheDebugPromptRunsConsoleLinesUntilCont) {
   EXPECT_TRUE(GlobalData::is_show_role_pos);
   EXPECT_THAT(typed, ElementsAre("pos")) << "the game goes on after cont";
   ReloadScriptManager::SetPromptSource(nullptr);
-  ClientCmdCtrl::Cmd("pos");
+  ClientCmdData::Cmd("pos");
 }
 
 TEST_F(Console, MemoryPanelRefreshesEverySecond) {
-  ClientCmdCtrl::Cmd("mem clsf");
-  ClientCmdCtrl::Cmd("mem");
+  ClientCmdData::Cmd("mem clsf");
+  ClientCmdData::Cmd("mem");
   EXPECT_FALSE(Ctrl().IsMemInfoOpen());
-  ClientCmdCtrl::Cmd("mem on");
+  ClientCmdData::Cmd("mem on");
   Wait(1.2);
   EXPECT_TRUE(Shows("UI: "));
   EXPECT_TRUE(Shows("RSS: "));
   Shot("console_memory");
-  ClientCmdCtrl::Cmd("mem off");
+  ClientCmdData::Cmd("mem off");
   Wait(0.1);
   EXPECT_FALSE(Shows("RSS: "));
 }
@@ -266,22 +266,22 @@ TEST_F(Console, FlowersFall) {
   // and go on the reminders' random delay.
   const auto petals = [] { return HandleRenderUnit().GetCoreScene().getRenderGroup(GRQ_UI_UP)->getChildrenCount(); };
   const size_t before = petals();
-  ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
+  ClientCmdData::Cmd("effect Effect_Red_Flower");
   Wait(0.5);
   Shot("console_flowers");
   const size_t nodes = petals();
   EXPECT_GT(nodes, before);
-  ClientCmdCtrl::Cmd("effect nothing");
-  ClientCmdCtrl::Cmd("effect Effect_Red_Flower");
+  ClientCmdData::Cmd("effect nothing");
+  ClientCmdData::Cmd("effect Effect_Red_Flower");
   Wait(0.1);
   EXPECT_EQ(petals(), nodes) << "playing it again replaces the petals";
 }
 
 TEST_F(Console, FillerChatRunsUntilSwitchedOff) {
-  ClientCmdCtrl::Cmd("addchat on");
-  ClientCmdCtrl::Cmd("addchat on");
+  ClientCmdData::Cmd("addchat on");
+  ClientCmdData::Cmd("addchat on");
   Wait(0.35);
-  ClientCmdCtrl::Cmd("addchat off");
+  ClientCmdData::Cmd("addchat off");
   EXPECT_FALSE(Ctrl().IsChatTimerOn());
   EXPECT_TRUE(Shows("我是一条系统消息"));
 }
@@ -565,13 +565,13 @@ TEST_F(Console, TheCutscenesGoOutAndTheEditedExportComesBack) {
 TEST_F(Console, TestCutscenesLoadOnlyFromTheirFile) {
   Tool().LoadTestStoryCfg();
   EXPECT_TRUE(Shows("无法找到测试剧情配置:story_2"));
-  const size_t before = Story::Instance().GetStoryList().size();
+  const size_t before = StoryCtrl::Instance().GetStoryList().size();
   ASSERT_TRUE(UtilEx::writeText(DesktopPath() + "test_story_cfgs/story_2.json",
                                 R"([{"show_id": 7, "actor": "role", "action": "", "next_time": "1"}])"));
   Tool().LoadTestStoryCfg();
   EXPECT_TRUE(Shows("已加载测试剧情配置:story_2"));
-  ASSERT_EQ(Story::Instance().GetStoryList().size(), 1u) << "it replaces the " << before << " stories";
-  EXPECT_EQ(Story::Instance().GetStoryList()[0].show_list[0].show_id, 1) << "shows are numbered afresh";
+  ASSERT_EQ(StoryCtrl::Instance().GetStoryList().size(), 1u) << "it replaces the " << before << " stories";
+  EXPECT_EQ(StoryCtrl::Instance().GetStoryList()[0].show_list[0].show_id, 1) << "shows are numbered afresh";
 }
 
 TEST_F(Console, TheChannelFieldSwitchesTheServerList) {
@@ -749,10 +749,10 @@ class PhoneConsole : public LoginTest {};
 
 TEST_F(PhoneConsole, HasFourButtonsAndItsBackKeyAsksOnceToExit) {
   ASSERT_TRUE(Play({.launch = {.platform = Platform::Android}}));
-  EXPECT_FALSE(ClientCmdCtrl::Instance().GetTool()) << "no desktop tool";
+  EXPECT_FALSE(ClientCmdData::Instance().GetTool()) << "no desktop tool";
   ViewDef("ClientCmd").Open();
   Wait(0.5);
-  EXPECT_THAT(ClientCmdCtrl::Instance().GetView().GetBtnList(),
+  EXPECT_THAT(ClientCmdData::Instance().GetView().GetBtnList(),
               ElementsAre("Close", "Block", "AddChat", "CopyMainRole"));
   EXPECT_FALSE(Find("btn_Task"));
   Shot("console_phone");

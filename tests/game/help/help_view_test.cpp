@@ -1,7 +1,7 @@
 #include "base/text.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
-#include "game/help/help_ctrl.h"
+#include "game/help/help_data.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -69,7 +69,7 @@ TEST_F(HelpWindow, AHintOpensItsViewOrElseTeleports) {
 TEST_F(HelpWindow, AGmRoleSeesWhenTheServerOpened) {
   OpenHelp();
   EXPECT_FALSE(Shows("2025-06-"));
-  HelpCtrl::Instance().OnServerTime({.gm_level = 1, .open_server_time = Driver::kStartTime});
+  HelpData::Instance().OnServerTime({.gm_level = 1, .open_server_time = Driver::kStartTime});
   Wait(0.2);
   EXPECT_THAT(Texts(), Has("2025-06-11 10:00:00"));
 }

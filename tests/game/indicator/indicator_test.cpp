@@ -1,6 +1,6 @@
 #include "config/system_open_cfg.h"
 #include "engine/widgets/x_image.h"
-#include "game/indicator/indicator_ctrl.h"
+#include "game/indicator/indicator_data.h"
 #include "game/role/role_data.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
@@ -11,7 +11,7 @@ namespace {
 const KnownTables kTables{SystemOpenCfg};
 
 TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
-  IndicatorCtrl indicator;
+  IndicatorData indicator;
   const auto digits_at = [this](int level) {
     RoleData::Instance().SetAttr(OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL, level);
     Wait(0.2);
@@ -30,7 +30,7 @@ TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
 }
 
 GALLERY(Indicator) {
-  Keep<IndicatorCtrl>().CheckShowIndicatorBar(15);
+  Keep<IndicatorData>().CheckShowIndicatorBar(15);
   Wait(0.2);
   if (!Find("btn_continue")) Tap("indicator_bar");
 }

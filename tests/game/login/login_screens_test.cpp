@@ -3,7 +3,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/login/server_list.h"
 #include "gamenet/game_net.h"
@@ -189,12 +189,12 @@ TEST_F(LoginScreensTest, ABackendWithoutTheAcceptanceAsksOnce) {
     return Value::Object({{"ret", 0}});
   });
   ReachAccountForm();
-  LoginController::Instance().RequestAgreementState(2, "someone");
+  LoginCtrl::Instance().RequestAgreementState(2, "someone");
   Wait(1);
   Tap("btn_OK");
   Wait(1);
   EXPECT_THAT(states, ElementsAre("2", "1"));
-  EXPECT_EQ(LoginController::Instance().GetAgreementState(), 1);
+  EXPECT_EQ(LoginCtrl::Instance().GetAgreementState(), 1);
   EXPECT_FALSE(Find("btn_OK"));
 }
 

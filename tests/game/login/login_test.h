@@ -4,7 +4,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_manager.h"
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "platform/global_config.h"
 #include "sandbox/tcp.h"
@@ -16,7 +16,7 @@ namespace tavo {
 
 class LoginRoadTest : public LoginTest {
  protected:
-  static LoginController& login() { return LoginController::Instance(); }
+  static LoginCtrl& login() { return LoginCtrl::Instance(); }
   static UserVo& user() { return GameVoManager::Instance().GetUserVo(); }
   static int ClosedPort() { return sandbox::TcpListener(0).Port(); }
 

@@ -36,7 +36,7 @@ TEST_F(ReconnectTest, ADropAtAnyStepOfTheLoginOffersARestartIntoAFreshLogin) {
     server().SetSilent(false);
     ASSERT_THAT(Texts(), Has(Language::Login::Disconnect));
     ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
-    EXPECT_FALSE(LoginController::GetIsReConnectIng());
+    EXPECT_FALSE(LoginCtrl::GetIsReConnectIng());
   }
 }
 
@@ -52,7 +52,7 @@ TEST_F(ReconnectTest, ADropInTheGameIsMendedInPlaceAfterFiveSeconds) {
     EXPECT_EQ(server().SessionCount(), 0);
     ASSERT_TRUE(RunUntil(HasRole, 1));
     Wait(5);
-    EXPECT_FALSE(SessionKey::QUICK_RECONNECT.IsTrue() || LoginController::GetIsReConnectIng());
+    EXPECT_FALSE(SessionKey::QUICK_RECONNECT.IsTrue() || LoginCtrl::GetIsReConnectIng());
     EXPECT_FALSE(login().GetLoginView().IsOpen());
   }
   EXPECT_EQ(HostAdapter::getInstance().getDataCache("LOGIN_TIMES"), runs);
@@ -94,7 +94,7 @@ TEST_F(ReconnectTest, TheServersReasonDecidesWhatFollows) {
   LaunchIntoReconnect();
   const auto come_back = [this] {
     ASSERT_TRUE(RunUntilStarted());
-    if (!LoginController::GetIsReConnectIng()) {
+    if (!LoginCtrl::GetIsReConnectIng()) {
       SessionKey::IS_RECONNECT_ING.SetFlag(true);
       ASSERT_TRUE(Restarts(ReStart));
     }
@@ -103,7 +103,7 @@ TEST_F(ReconnectTest, TheServersReasonDecidesWhatFollows) {
   for (const char* kick : {"@kick 2", "@kick 5", "@kick 9"}) {
     come_back();
     EXPECT_TRUE(Restarts([&] { Gm(kick); })) << kick;
-    EXPECT_FALSE(LoginController::GetIsReConnectIng());
+    EXPECT_FALSE(LoginCtrl::GetIsReConnectIng());
   }
   for (const char* kick : {"@kick 3", "@kick 200"}) {
     come_back();
@@ -164,7 +164,7 @@ TEST_F(ReconnectTest, ACrossServerTakesTheCachedRoleAndAFailedSwitchLeavesNothin
   ASSERT_TRUE(Restarts(ReStart));
   Wait(1.5);
   EXPECT_THAT(Texts(), Has(Language::Login::ConnectGameServerFailTip));
-  EXPECT_FALSE(IS_ON_CROSSSERVER || LoginController::GetIsReConnectIng() || Find("layout_loading"));
+  EXPECT_FALSE(IS_ON_CROSSSERVER || LoginCtrl::GetIsReConnectIng() || Find("layout_loading"));
   EXPECT_TRUE(login().AgentLoginViewIsOpen());
 }
 
@@ -186,7 +186,7 @@ TEST_F(ReconnectTest, ChoosingAnotherRoleComesBackToTheSameServersRoles) {
   ASSERT_TRUE(Restarts(ReStart));
   ASSERT_TRUE(RunUntil([this] { return Find("ph_role_list") != nullptr; }, 2));
   EXPECT_FALSE(HasRole());
-  EXPECT_FALSE(LoginController::GetIsReConnectIng() || SessionKey::IS_RESELECTROLE.IsTrue());
+  EXPECT_FALSE(LoginCtrl::GetIsReConnectIng() || SessionKey::IS_RESELECTROLE.IsTrue());
   EXPECT_THAT(Texts(), Has("s1.次号"));
   EXPECT_FALSE(Find("layout_enter_game")) << "the server choice stays hidden";
 

@@ -9,8 +9,8 @@ namespace tavo {
 GALLERY(StoryDialog) {
   const auto story = Value::ParseJson(R"({"id": 1, "story_type": 1, "trigger_type": 1, "trigger_param": 1,
       "show_list": [{"show_id": 1, "actor": "1##npc##1", "action": "dialog##main_role_name，前面的路不太平。", "next_time": ""}]})");
-  Story::Instance().LoadTestStories({ReadTable<StoryCfg>(story.value_or(Value()), "gallery story").value()});
-  Story::Instance().OnOneTaskDataChange("add", 1);
+  StoryCtrl::Instance().LoadTestStories({ReadTable<StoryCfg>(story.value_or(Value()), "gallery story").value()});
+  StoryCtrl::Instance().OnOneTaskDataChange("add", 1);
 }
 
 }  // namespace tavo

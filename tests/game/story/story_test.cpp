@@ -36,7 +36,7 @@ StoryCfg ReadStory(const std::string& json) {
 
 class Cutscene : public PlayingTest {
  protected:
-  Story& story() { return Story::Instance(); }
+  StoryCtrl& story() { return StoryCtrl::Instance(); }
   void PlayTestScript() {
     story().OnOneTaskDataChange("add", kTestStory);
     Wait(0.1);
@@ -87,7 +87,7 @@ TEST_F(Cutscene, TheTestScriptPlaysEveryActionToItsEndAndGivesTheWorldBack) {
   const Size screen = HandleRenderUnit().GetSize();
   ASSERT_TRUE(HudOpen());
   PlayTestScript();
-  EXPECT_TRUE(Story::GetIsStoring());
+  EXPECT_TRUE(StoryCtrl::GetIsStoring());
   EXPECT_FALSE(HudOpen());
   EXPECT_TRUE(StoryModal::Instance().HasSkipButton());
   const NodePtr subtitle = NodeOf(ActorType::Subtitle);
@@ -232,7 +232,7 @@ TEST_F(Cutscene, TheSkipLayerKeepsTapsFromTheWorld) {
   ASSERT_TRUE(StepsOnTap()) << "a tap on the world steps there";
   PlayTestScript();
   EXPECT_FALSE(StepsOnTap()) << "not while a large story plays";
-  EXPECT_TRUE(Story::GetIsStoring());
+  EXPECT_TRUE(StoryCtrl::GetIsStoring());
 }
 
 TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
@@ -258,7 +258,7 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
         "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera", "action": "born||create_scene##1", "next_time": -1}]})")});
     story().OnOneTaskDataChange("add", 5);
     Wait(0.2);
-    ASSERT_TRUE(Story::GetIsStoring()) << way;
+    ASSERT_TRUE(StoryCtrl::GetIsStoring()) << way;
     interrupt(*this);
     Wait(0.5);
     EXPECT_FALSE(story().IsPlaying()) << way;
@@ -276,7 +276,7 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
 
 TEST_F(Cutscene, ADisconnectEndsTheStory) {
   PlayTestScript();
-  ASSERT_TRUE(Story::GetIsStoring());
+  ASSERT_TRUE(StoryCtrl::GetIsStoring());
   const int map_width = HandleRenderUnit().GetLogicWidth();
   for (int line = 0; line < 2; ++line) {
     ASSERT_TRUE(RunUntil([&] { return StoryDialog::Instance().IsOpen(); }, 10));
@@ -303,7 +303,7 @@ TEST_F(Cutscene, TheStoryOfTheDemonLordPlaysOnEnteringItsSceneToItsEndOrIsSkippe
     ended_.clear();
     GuajiCtrl::SetGuajiType(GuajiType::None);
     Gm("@teleport 468");
-    ASSERT_TRUE(RunUntil([&] { return Story::GetIsStoring(); }, 5)) << skip;
+    ASSERT_TRUE(RunUntil([&] { return StoryCtrl::GetIsStoring(); }, 5)) << skip;
     EXPECT_EQ(story().GetCurStory()->id, 1);
     if (skip) {
       Wait(1);
@@ -316,7 +316,7 @@ TEST_F(Cutscene, TheStoryOfTheDemonLordPlaysOnEnteringItsSceneToItsEndOrIsSkippe
         TapDialog();
       }
     }
-    ASSERT_TRUE(RunUntil([&] { return !Story::GetIsStoring(); }, 20)) << skip;
+    ASSERT_TRUE(RunUntil([&] { return !StoryCtrl::GetIsStoring(); }, 20)) << skip;
     EXPECT_TRUE(HudOpen()) << skip;
     EXPECT_FALSE(StoryModal::Instance().IsOpen()) << skip;
     // A small story follows, over the running game, and sets the role fighting.
@@ -367,7 +367,7 @@ TEST_F(Cutscene, ASmallStoryGivesTheRealMapBack) {
   story().OnRoleLevelChange(3);
   Wait(0.1);
   EXPECT_TRUE(story().IsPlaying());
-  EXPECT_FALSE(Story::GetIsStoring());
+  EXPECT_FALSE(StoryCtrl::GetIsStoring());
   EXPECT_TRUE(HudOpen()) << "a small story leaves the HUD";
   EXPECT_NE(HandleRenderUnit().GetLogicWidth(), map_width);
   Wait(0.5);
@@ -474,7 +474,7 @@ TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
                     {"show_id": 2, "actor": "1##camera", "action": "donothing", "next_time": -1}]})")});
   story().StartOpeningAnimation();
   EXPECT_TRUE(story().IsShaking());
-  Story::ActShake(50);
+  StoryCtrl::ActShake(50);
   Wait(0.05);
   EXPECT_LE(std::abs(HandleRenderUnit().GetCoreScene().getPosition().x), 3) << "the second shake changed nothing";
   ASSERT_TRUE(RunUntil([&] { return !story().IsShaking(); }, 2));

@@ -264,6 +264,26 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   EXPECT_EQ(data().GetSelectVipBossNextData().guan, 5);
 }
 
+TEST_F(VipModel, TheProgressCountsASecondSeriesGradeFromOneAndIsFullAtTheTop) {
+  Gm("@vip 16");
+  Wait(0.2);
+  VipProgress vip = VipData::GetVipProgress();
+  EXPECT_EQ(vip.grade, 16);
+  EXPECT_TRUE(vip.second_series);
+  EXPECT_EQ(vip.shown_grade, 1);
+  ASSERT_NE(VipData::GetVipGradeCfgByLevel(17), nullptr);
+  EXPECT_EQ(vip.need, VipData::GetVipGradeCfgByLevel(17)->needYuanBao);
+  EXPECT_FALSE(vip.at_top);
+  EXPECT_LT(vip.Percent(), 100);
+
+  Gm("@vip " + std::to_string(VipData::MaxLevel()));
+  Wait(0.2);
+  vip = VipData::GetVipProgress();
+  EXPECT_TRUE(vip.at_top);
+  EXPECT_EQ(vip.need, VipData::GetVipGradeCfgByLevel(VipData::MaxLevel())->needYuanBao);
+  EXPECT_EQ(vip.Percent(), 100);
+}
+
 TEST(VipShortcut, AnUnmetConditionNamesTheRoleLevelFirst) {
   Value both = Value::Object();
   both.Set("VipLevel", 5);

@@ -1,11 +1,13 @@
 // Global events that the head-up display listens to.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/event.h"
 #include "protocolcommon/chat_enums.h"
+#include "protocolcommon/task_record.h"
 
 namespace tavo {
 
@@ -45,6 +47,16 @@ inline constexpr Event<int> CHOOSE_ATTACK_MODE{"choose_attack_mode"};
 // The player cast a skill with a button of the HUD, which ends what the role was doing by itself, such as following
 // the escort's cart.
 inline constexpr Event<> SKILL_CAST_BY_HAND{"skill_cast_by_hand"};
+
+// What the guide and the console have the HUD do as a tap on the tracker or a skill button would.
+// The tracker runs the task (none: nothing), unless told to leave its view link and its submission alone.
+inline constexpr Event<const TaskInfo*, bool, bool> RUN_TASK{"run_task"};
+// The role goes to fight the task's monster.
+inline constexpr Event<TaskInfo> FIGHT_TASK_MONSTER{"fight_task_monster"};
+// The role goes to talk to the task's NPC, or to the other one that the task's command names.
+inline constexpr Event<int, std::optional<TaskNpc>, std::optional<TaskNpc>> TALK_TO_TASK_NPC{"talk_to_task_npc"};
+// The skill bar casts that skill as its button does.
+inline constexpr Event<int> USE_SKILL_BUTTON{"use_skill_button"};
 
 }  // namespace MainUIEventType
 }  // namespace tavo

@@ -1,4 +1,4 @@
-#include "game/indicator/indicator_ctrl.h"
+#include "game/indicator/indicator_data.h"
 
 #include <algorithm>
 
@@ -87,7 +87,7 @@ class IndicatorBar : public XuiBaseView {
   Built<NumberBar> levels_{this};
 };
 
-IndicatorCtrl::IndicatorCtrl()
+IndicatorData::IndicatorData()
     : view_(std::make_unique<IndicatorView>()), bar_(std::make_unique<IndicatorBar>(*view_)) {
   constexpr OBJ_ATTR kLevel = OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL;
   const auto check = [this] { CheckShowIndicatorBar(RoleData::Instance().GetAttr(kLevel)); };
@@ -95,9 +95,9 @@ IndicatorCtrl::IndicatorCtrl()
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(kLevel), check);
 }
 
-IndicatorCtrl::~IndicatorCtrl() = default;
+IndicatorData::~IndicatorData() = default;
 
-void IndicatorCtrl::CheckShowIndicatorBar(int level) {
+void IndicatorData::CheckShowIndicatorBar(int level) {
   const std::vector<SystemOpenRow>& rows = Config(SystemOpenCfg).openList;
   const auto next =
       std::ranges::find_if(rows, [level](auto& row) { return row.showLevel <= level && level < row.openLevel; });

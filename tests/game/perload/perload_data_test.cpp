@@ -1,4 +1,4 @@
-#include "game/perload/perload_ctrl.h"
+#include "game/perload/perload_data.h"
 
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -10,7 +10,7 @@ namespace {
 using PerloadTest = GameTest;
 
 TEST_F(PerloadTest, ReportsEachPartByItsWeight) {
-  PerloadCtrl& perload = PerloadCtrl::Instance();
+  PerloadData& perload = PerloadData::Instance();
   // The login screens have started it. The HUD is built at once, and the atlases follow.
   EXPECT_EQ(perload.GetPercent(), 20);
   EXPECT_TRUE(MainuiCtrl::GetView().IsLoadedIndex(0));

@@ -1,11 +1,12 @@
 // The role's model among the equipment of one system, below the role info page.
+#include "game/equip/equip_view.h"
+
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
+#include "game/common/role_pages.h"
 #include "game/common/view_manager.h"
-#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
-#include "game/role/role_views.h"
 #include "game/widgets/role_info_view.h"
 #include "gameui/xui.h"
 
@@ -38,24 +39,27 @@ const ShowRow* RowOf(const ViewNode* def) {
 
 }  // namespace
 
-struct RoleIntroView::Ui {
+struct EquipIntroView::Ui {
   std::unique_ptr<MainRoleInfoView> role;
   int suit_type = 0;
 };
 
-RoleIntroView::RoleIntroView() : SubView2(ViewDef("Role#RoleInfoList#Intro")) {
+EquipIntroView::EquipIntroView() : SubView2(ViewDef("Role#RoleInfoList#Intro")) {
   config_tab_ = {{"role1_ui_cfg", 2}};
   texture_path_list_ = {"res/xui/role.png", "res/xui/equipbg.png"};
+  for (const ShowRow& row : kRows) {
+    if (row.key != "Intro") AddViewDef(ViewDef("Role#RoleInfoList#" + std::string(row.key)));
+  }
 }
 
-ViewNode* RoleIntroView::CurrentDef() const {
+ViewNode* EquipIntroView::CurrentDef() const {
   for (ViewNode* def : view_def_list_) {
     if (def->IsOpen()) return def;
   }
   return nullptr;
 }
 
-void RoleIntroView::LoadCallBack() {
+void EquipIntroView::LoadCallBack() {
   ui_->role = std::make_unique<MainRoleInfoView>();
   ui_->role->SetRoleDisplayOffsetPos({0, 30});
   ui_->role->SetShowType(RoleShowType::None);
@@ -68,7 +72,7 @@ void RoleIntroView::LoadCallBack() {
   SetText("lbl_role_name", vo.name);
   ui_->role->SetRoleVo(vo);
   OnClick("btn_suit", [this] {
-    if (ui_->suit_type > 0) ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(ui_->suit_type);
+    if (ui_->suit_type > 0) RolePages::OpenSuit(ui_->suit_type);
   });
   SetShown("btn_skill", false);
   Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
@@ -78,7 +82,7 @@ void RoleIntroView::LoadCallBack() {
   });
 }
 
-void RoleIntroView::ShowIndexCallBack(int) {
+void EquipIntroView::ShowIndexCallBack(int) {
   if (const ShowRow* row = RowOf(CurrentDef()); row && static_cast<int>(row->type) != show_type_) {
     show_type_ = static_cast<int>(row->type);
     ui_->role->ChangeShowType(row->type);
@@ -90,17 +94,17 @@ void RoleIntroView::ShowIndexCallBack(int) {
   Flush();
 }
 
-void RoleIntroView::OnFlush(const FlushParams&) {
+void EquipIntroView::OnFlush(const FlushParams&) {
   ui_->role->CheckWuqiSgin();
   ShowWeapon(true);
 }
 
-void RoleIntroView::CloseCallBack() {
+void EquipIntroView::CloseCallBack() {
   show_type_ = 0;
   ShowWeapon(false);
 }
 
-void RoleIntroView::ShowWeapon(bool shown) const {
+void EquipIntroView::ShowWeapon(bool shown) const {
   if (!ui_->role) return;
   if (const auto sprite = ui_->role->GetWuqiSprite().lock()) sprite->setVisible(shown);
 }

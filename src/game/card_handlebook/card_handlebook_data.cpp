@@ -1,26 +1,11 @@
-#include "game/card_handlebook/card_handlebook_ctrl.h"
-
 #include "game/card_handlebook/card_handlebook_data.h"
-#include "game/common/base_view.h"
-#include "game/common/res_path.h"
+
+#include "game/card_handlebook/card_handlebook_view.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
-#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
-
-class CardHandlebookView : public BaseView {
- public:
-  // TODO(game/card_handlebook): the card pages, CardView and BattleFuwen, before the star souls.
-  CardHandlebookView() : BaseView(ViewDef("CardHandlebook")) {
-    UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"Horoscope"});
-  }
-
- private:
-  void OpenCallBack() override { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-  void CloseCallBack() override { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-};
 
 // A card's tip shows its attributes and its rarity and type from the handbook.
 std::optional<TipHub::TipCard> CardOfTip(const ItemConfig& config) {
@@ -36,10 +21,10 @@ std::optional<TipHub::TipCard> CardOfTip(const ItemConfig& config) {
 
 }  // namespace
 
-CardHandlebookCtrl::CardHandlebookCtrl() : view_(std::make_unique<CardHandlebookView>()) {
+CardHandlebookData::CardHandlebookData() : view_(std::make_unique<CardHandlebookView>()) {
   Own(TipHub::Cards().Add(TipPlace::Cards::CardHandbook, CardOfTip));
 }
 
-CardHandlebookCtrl::~CardHandlebookCtrl() = default;
+CardHandlebookData::~CardHandlebookData() = default;
 
 }  // namespace tavo

@@ -1,4 +1,4 @@
-#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/clientcmd/client_cmd_data.h"
 
 #include <malloc.h>
 
@@ -22,10 +22,10 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_text.h"
 #include "game/chat/chat_ctrl.h"
-#include "game/common/dev_console.h"
 #include "game/clientcmd/client_cmd_strings.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/clientcmd/reload_script_manager.h"
+#include "game/common/dev_console.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -84,17 +84,17 @@ void ShowParticleEffect(const std::string& name, const std::string& picture) {
 
 size_t CountSceneNodes() { return CountNodes(HandleRenderUnit().GetCoreScene()); }
 
-int64_t ClientCmdCtrl::MemClearValueFor(int64_t device_bytes) {
+int64_t ClientCmdData::MemClearValueFor(int64_t device_bytes) {
   if (device_bytes <= 0) return 536870912;
   return device_bytes <= kSixGiB ? 671088640 : 805306368;
 }
 
-int64_t ClientCmdCtrl::HeapKb() {
+int64_t ClientCmdData::HeapKb() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
-ClientCmdCtrl::ClientCmdCtrl() {
+ClientCmdData::ClientCmdData() {
   if (Find() != this) return;
   if (PLATFORM == Platform::Windows) reload_script_manager_ = std::make_unique<ReloadScriptManager>();
   view_ = std::make_unique<ClientCmdView>();
@@ -107,18 +107,18 @@ ClientCmdCtrl::ClientCmdCtrl() {
   AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, kRunnerPriority);
 }
 
-ClientCmdCtrl::~ClientCmdCtrl() {
+ClientCmdData::~ClientCmdData() {
   RemoveMemInfo();
   view_.reset();
   reload_script_manager_.reset();
 }
 
-void ClientCmdCtrl::RegCmdFunc(const std::string& name, const std::string& help, CmdFunc callback) {
+void ClientCmdData::RegCmdFunc(const std::string& name, const std::string& help, CmdFunc callback) {
   cmd_func_list_[name] = std::move(callback);
   help_list_[name] = "__" + help;
 }
 
-void ClientCmdCtrl::RegisterCommands() {
+void ClientCmdData::RegisterCommands() {
   const auto none = [](auto method) { return [method](int, const std::string&) { method(); }; };
   RegCmdFunc("open", "open cmd view", none([] { ViewDef("ClientCmd").Open(); }));
   RegCmdFunc("disconnect", "disconnect game server", none([this] { CmdDisconnect(); }));
@@ -150,11 +150,11 @@ void ClientCmdCtrl::RegisterCommands() {
   RegCmdFunc("exec", "run the console lines of the desktop file client_cmd_script.txt", none([this] { CmdExec(); }));
 }
 
-void ClientCmdCtrl::Cmd(std::string_view line) {
-  if (ClientCmdCtrl* self = Find()) self->RunCmd(std::string(line));
+void ClientCmdData::Cmd(std::string_view line) {
+  if (ClientCmdData* self = Find()) self->RunCmd(std::string(line));
 }
 
-void ClientCmdCtrl::RunCmd(const std::string& line) {
+void ClientCmdData::RunCmd(const std::string& line) {
   std::vector<std::string> words = Split(line, " ");
   std::erase_if(words, [](const std::string& word) { return word.empty(); });
   if (words.empty()) return;
@@ -171,21 +171,21 @@ void ClientCmdCtrl::RunCmd(const std::string& line) {
   callback(0, args);
 }
 
-void ClientCmdCtrl::PrintHelp(std::string_view word) const {
+void ClientCmdData::PrintHelp(std::string_view word) const {
   Log("[ClientCmd] unknown command \"{}\"; the commands are:", word);
   Log("  texture  log the cached textures");
   Log("  fps  frame statistics [on/off]");
   for (const auto& [name, help] : help_list_) Log("  {}  {}", name, help.substr(2));
 }
 
-void ClientCmdCtrl::ClearMemory() {
+void ClientCmdData::ClearMemory() {
   TextureCache& cache = TextureCache::getInstance();
   cache.removeUnusedAnimations();
   ResourceMgr::getInstance().clearUnused(false);
   cache.removeUnusedTextures();
 }
 
-void ClientCmdCtrl::Update(double now, double) {
+void ClientCmdData::Update(double now, double) {
   if (mem_info_is_open_ && last_mem_info_time_ + kMemInfoSeconds <= now + kTimeEpsilon) {
     last_mem_info_time_ = now;
     FlushMemInfo();
@@ -197,7 +197,7 @@ void ClientCmdCtrl::Update(double now, double) {
   }
 }
 
-void ClientCmdCtrl::OnKeypad(KeyCode key, KeyPhase phase) {
+void ClientCmdData::OnKeypad(KeyCode key, KeyPhase phase) {
   if (key != KeyCode::Back) return;
   if (IS_IOS_OR_ANDROID) {
     if (phase == KeyPhase::Released) PlatformAdapter::OpenExitDialog();
@@ -206,13 +206,13 @@ void ClientCmdCtrl::OnKeypad(KeyCode key, KeyPhase phase) {
   if (phase == KeyPhase::Released && reload_script_manager_) reload_script_manager_->ClearConfig();
 }
 
-void ClientCmdCtrl::EnterBackground() { ClearMemory(); }
+void ClientCmdData::EnterBackground() { ClearMemory(); }
 
-void ClientCmdCtrl::OnLoadingSceneEnter(int scene_id) { view_->OnChangeScene(scene_id); }
+void ClientCmdData::OnLoadingSceneEnter(int scene_id) { view_->OnChangeScene(scene_id); }
 
 // --- The memory panel.
 
-void ClientCmdCtrl::FlushMemInfo() {
+void ClientCmdData::FlushMemInfo() {
   if (!memory_info_.layout) {
     const Size screen = HandleRenderUnit().GetSize();
     memory_info_.layout = XUI::CreateLayout({screen.width - 80, 30}, {160, 60});
@@ -236,20 +236,20 @@ void ClientCmdCtrl::FlushMemInfo() {
   memory_info_.text_rss->setString(Format(Language::ClientCmd::MemRss, status.rss));
 }
 
-void ClientCmdCtrl::RemoveMemInfo() {
+void ClientCmdData::RemoveMemInfo() {
   if (memory_info_.layout) memory_info_.layout->removeFromParent();
   memory_info_ = {};
 }
 
 // --- The commands.
 
-void ClientCmdCtrl::CmdDisconnect() {
+void ClientCmdData::CmdDisconnect() {
   if (GameNet* net = GameNet::Find()) net->DisconnectGameServer();
 }
 
-void ClientCmdCtrl::CmdGm(const std::string& args) { ChatCtrl::SendChannelChat(CHANNEL_TYPE::WORLD, args); }
+void ClientCmdData::CmdGm(const std::string& args) { ChatCtrl::SendChannelChat(CHANNEL_TYPE::WORLD, args); }
 
-void ClientCmdCtrl::CmdPos(const std::string& args) {
+void ClientCmdData::CmdPos(const std::string& args) {
   GlobalData::is_show_role_pos = args == "on";
   Scene* scene = Scene::Find();
   if (!scene) return;
@@ -257,14 +257,14 @@ void ClientCmdCtrl::CmdPos(const std::string& args) {
   scene->GetMainRole().UpdateNameBoard();
 }
 
-void ClientCmdCtrl::CmdEffect(const std::string& args) {
+void ClientCmdData::CmdEffect(const std::string& args) {
   Log("ShowParticleEffect------{}", args);
   if (args == "test") return ShowParticleEffect("testeffect", "res/xui/clientcmd/test_effect.png");
   if (args == "Effect_Red_Flower") return ShowParticleEffect(args, "res/xui/clientcmd/red_flower.png");
   if (args == "Effect_Blue_Flower") return ShowParticleEffect(args, "res/xui/clientcmd/blue_flower.png");
 }
 
-void ClientCmdCtrl::CmdGc(const std::string& args) {
+void ClientCmdData::CmdGc(const std::string& args) {
   if (args == "count") return Log("{}KB", HeapKb());
   if (args == "collect" || args == "step") {
     malloc_trim(0);
@@ -285,7 +285,7 @@ void ClientCmdCtrl::CmdGc(const std::string& args) {
   if (args == "off") gc_timer_.Cancel();
 }
 
-void ClientCmdCtrl::CmdMem(const std::string& args) {
+void ClientCmdData::CmdMem(const std::string& args) {
   if (args == "on") {
     mem_info_is_open_ = true;
   } else if (args == "off") {
@@ -302,7 +302,7 @@ void ClientCmdCtrl::CmdMem(const std::string& args) {
   }
 }
 
-void ClientCmdCtrl::CmdRoleCount() {
+void ClientCmdData::CmdRoleCount() {
   int total = 0, shown = 0;
   if (Scene* scene = Scene::Find()) {
     for (Role* role : scene->GetRoleList()) {
@@ -313,7 +313,7 @@ void ClientCmdCtrl::CmdRoleCount() {
   Log("========role total_count:{} show_count:{}", total, shown);
 }
 
-void ClientCmdCtrl::CmdAddChat(const std::string& args) {
+void ClientCmdData::CmdAddChat(const std::string& args) {
   if (args == "on") {
     if (chat_timer_) return;
     chat_timer_ = TimerQuest::Instance().AddRunQuest(
@@ -328,13 +328,13 @@ void ClientCmdCtrl::CmdAddChat(const std::string& args) {
   if (args == "off") chat_timer_.Cancel();
 }
 
-void ClientCmdCtrl::CmdCamera(const std::string& args) {
+void ClientCmdData::CmdCamera(const std::string& args) {
   Log("Camera-scale：{}", args);
   const std::optional<double> scale = ToNumber(args);
   if (Scene* scene = Scene::Find()) scene->Camera().SetSceneCameraScaleTo(scale.value_or(1), 1);
 }
 
-void ClientCmdCtrl::CmdError(const std::string& args) {
+void ClientCmdData::CmdError(const std::string& args) {
   if (args == "c" || args == "C") {
     Log("[ClientCmd] test dump: {} nodes, {} KB of heap", Node::getLiveCount(), HeapKb());
     return;
@@ -342,13 +342,13 @@ void ClientCmdCtrl::CmdError(const std::string& args) {
   throw std::runtime_error("console error test");
 }
 
-void ClientCmdCtrl::CmdGuide(const std::string& args) {
+void ClientCmdData::CmdGuide(const std::string& args) {
   const std::optional<int> id = ToInt(args);
   if (!id) return;
   if (GuideCtrl* guide = GuideCtrl::Find()) guide->StartGuide(*id);
 }
 
-void ClientCmdCtrl::CmdExec() {
+void ClientCmdData::CmdExec() {
   const std::string path = DesktopPath() + "client_cmd_script.txt";
   const auto text = UtilEx::readText(path);
   if (!text) return Log("[ClientCmd] exec: {} not found", path);
@@ -379,11 +379,11 @@ std::vector<int> ReadItemIds() {
 
 }  // namespace
 
-void ClientCmdCtrl::GetAllItemConfig() {
+void ClientCmdData::GetAllItemConfig() {
   for (const int id : ReadItemIds()) ItemData::GetItemConfig(id);
 }
 
-void ClientCmdCtrl::CollectFileInfo() {
+void ClientCmdData::CollectFileInfo() {
   std::map<std::tuple<int, int, std::string>, int> rows;
   for (const int id : ReadItemIds()) {
     const auto [level, circle] = ItemData::GetItemLevel(id);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "base/singleton.h"
-#include "game/common/base_controller.h"
+#include "game/common/base_data.h"
 
 namespace tavo {
 
-class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
+class PerloadData : public BaseData, public Singleton<PerloadData> {
  public:
   void Start();
   // Hears the percent after each later part. It replaces the callback before it.

@@ -1,4 +1,4 @@
-#include "game/perload/perload_ctrl.h"
+#include "game/perload/perload_data.h"
 
 #include "game/mainui/mainui_ctrl.h"
 #include "host/resource_mgr.h"
@@ -12,7 +12,7 @@ constexpr int kHudWeight = 20;
 
 }  // namespace
 
-void PerloadCtrl::Start() {
+void PerloadData::Start() {
   for (const char* path : kAtlases) {
     total_weight_ += kAtlasWeight;
     Own(ResourceMgr::getInstance().asyncLoadPlist(path, [this](const auto&, bool) { OnPartFinished(kAtlasWeight); }));
@@ -22,14 +22,14 @@ void PerloadCtrl::Start() {
   OnPartFinished(kHudWeight);
 }
 
-Handle PerloadCtrl::SetCallbackFunc(std::function<void(double)> callback) {
+Handle PerloadData::SetCallbackFunc(std::function<void(double)> callback) {
   callback_ = std::make_shared<Callback<double>>(std::move(callback));
   return Handle(callback_);
 }
 
-double PerloadCtrl::GetPercent() const { return total_weight_ > 0 ? 100.0 * finish_weight_ / total_weight_ : 100; }
+double PerloadData::GetPercent() const { return total_weight_ > 0 ? 100.0 * finish_weight_ / total_weight_ : 100; }
 
-void PerloadCtrl::OnPartFinished(int weight) {
+void PerloadData::OnPartFinished(int weight) {
   finish_weight_ += weight;
   if (const auto callback = callback_) callback->Call(GetPercent());
 }

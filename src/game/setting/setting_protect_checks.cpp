@@ -1,4 +1,5 @@
-#include "game/setting/setting_protect_ctrl.h"
+// The protection checks that run on the main role while the game runs.
+#include "game/setting/setting_protect_data.h"
 
 #include "base/timer_quest.h"
 #include "config/scene_config.h"
@@ -11,7 +12,6 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_area.h"
 #include "game/setting/setting_data.h"
-#include "game/setting/setting_protect_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "protocolcommon/buff_record.h"
@@ -57,7 +57,7 @@ void Buy(const std::optional<StoreRow>& offer) {
 
 }  // namespace
 
-SettingProtectCtrl::SettingProtectCtrl() {
+SettingProtectData::SettingProtectData() {
   Bind(LoginEventType::LOADING_COMPLETED, [this] {
     if (!run_) run_ = AddRunObj([this](double now, double) { Update(now); }, kRunnerPriority);
   });
@@ -67,7 +67,7 @@ SettingProtectCtrl::SettingProtectCtrl() {
            [this](const AttrChange& change) { OnMergedHpChange(change); });
 }
 
-void SettingProtectCtrl::Update(double now) {
+void SettingProtectData::Update(double now) {
   if (now - check_time_ < kCheckInterval || Scene::Instance().GetMainRole().IsDead()) return;
   check_time_ = now;
   CanCheckHpMpSetting();
@@ -75,7 +75,7 @@ void SettingProtectCtrl::Update(double now) {
   AutoCallHeroSetting();
 }
 
-void SettingProtectCtrl::RoleDataChangeCallback(const AttrChange& change) {
+void SettingProtectData::RoleDataChangeCallback(const AttrChange& change) {
   using enum OBJ_ATTR;
   // A half announced alone says nothing of the HP: the object keeps the old value until the other half has come,
   // and then announces the merged one.
@@ -84,7 +84,7 @@ void SettingProtectCtrl::RoleDataChangeCallback(const AttrChange& change) {
   if (change.key == CREATURE_MP || (is_hp_half && !SceneRole())) CanCheckHpMpSetting(change.value < change.old_value);
 }
 
-void SettingProtectCtrl::OnMergedHpChange(const AttrChange& change) {
+void SettingProtectData::OnMergedHpChange(const AttrChange& change) {
   // The same event name carries the low half's own announcement, right after its general one. That is not the HP:
   // it comes while the half waits, or after the merge, when with the high half 0 it would ask a second time for one
   // drop, and the window's end would drink and flee once more.
@@ -92,7 +92,7 @@ void SettingProtectCtrl::OnMergedHpChange(const AttrChange& change) {
   CanCheckHpMpSetting(change.value < change.old_value);
 }
 
-void SettingProtectCtrl::CanCheckHpMpSetting(bool is_drop) {
+void SettingProtectData::CanCheckHpMpSetting(bool is_drop) {
   check_run_ |= is_drop;
   check_again_ = static_cast<bool>(drug_use_timer_);
   if (check_again_) return;
@@ -104,7 +104,7 @@ void SettingProtectCtrl::CanCheckHpMpSetting(bool is_drop) {
       kDrugWindow);
 }
 
-void SettingProtectCtrl::CheckHpMpSetting() {
+void SettingProtectData::CheckHpMpSetting() {
   const RoleData& role = RoleData::Instance();
   const SupplyOptions supply = SettingData::GetSupplyData();
   const auto hp_below = [&](int percent) { return IsBelow(role.GetHp(), role.GetMaxHp(), percent); };
@@ -120,13 +120,13 @@ void SettingProtectCtrl::CheckHpMpSetting() {
   if (std::exchange(check_run_, false) && IsOn(HP_AUTO_RUN) && hp_below(supply.hp_run_percent)) Flee();
 }
 
-void SettingProtectCtrl::Flee() {
+void SettingProtectData::Flee() {
   const int stone = SettingProtectData::GetDeliveryStone();
   if (!AreaHas(MapAreaAttribute::aaSaft) && !AreaHas(MapAreaAttribute::aaSaftRelive)) UseOne(stone);
   FlushInvitation(MAINUI_TIP_TYPE::BUY_LOTUS, !BagData::Instance().HasItem(stone), REMISSION_DRUG_AUTO_BUY);
 }
 
-void SettingProtectCtrl::CheckDrugBuySetting() {
+void SettingProtectData::CheckDrugBuySetting() {
   if (Scene::Instance().GetSceneId() == kNoShoppingScene) return;
   if (IsOn(SPECIFIC_DRUG_AUTO_BUY) && !SettingProtectData::HasSpecificDrug())
     Buy(SettingProtectData::GetUsableDrugCfg(false));
@@ -136,7 +136,7 @@ void SettingProtectCtrl::CheckDrugBuySetting() {
   }
 }
 
-void SettingProtectCtrl::AutoCallHeroSetting() {
+void SettingProtectData::AutoCallHeroSetting() {
   if (IsOn(AUTO_CALL_HERO) && !AreaHas(MapAreaAttribute::aaNotCallZhanJiang) &&
       ZhanjiangCtrl::CanCallHero(HERO_TYPE::ZC)) {
     ZhanjiangCtrl::SetHeroFightReq(HERO_TYPE::ZC);

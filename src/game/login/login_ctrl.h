@@ -32,19 +32,17 @@ enum LoginState {
   LOGIN_STATE_LOADING = 3,
 };
 
-class LoginController : public BaseController, public Singleton<LoginController> {
+class LoginCtrl : public BaseController, public Singleton<LoginCtrl> {
  public:
   using VerifyCallback = std::function<void(bool ok)>;
 
-  LoginController();
-  ~LoginController();
+  LoginCtrl();
+  ~LoginCtrl();
 
   LoginState GetLoginState() const { return login_state_; }
   // From the arrival of the main role until the next role list.
   bool HasRoleEntered() const { return has_select_role_; }
   LoginView& GetLoginView() { return *loginview_; }
-  // The full name of the last role that this client asked to create.
-  const std::string& GetCreateRoleName() const { return create_role_; }
 
   // --- The channel's login.
 

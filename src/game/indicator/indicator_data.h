@@ -2,17 +2,18 @@
 // module table.
 #pragma once
 
-#include "game/common/base_controller.h"
+#include "base/singleton.h"
+#include "game/common/base_data.h"
 
 namespace tavo {
 
 class IndicatorBar;
 class IndicatorView;
 
-class IndicatorCtrl : public BaseController, public Singleton<IndicatorCtrl> {
+class IndicatorData : public BaseData, public Singleton<IndicatorData> {
  public:
-  IndicatorCtrl();
-  ~IndicatorCtrl();
+  IndicatorData();
+  ~IndicatorData();
 
   // Shows, updates or closes the bar, for the highest level that the role has reached.
   void CheckShowIndicatorBar(int level);

@@ -1,4 +1,4 @@
-#include "game/role/luxury_equip_view.h"
+#include "game/luxury_equip/luxury_equip_view.h"
 
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"

@@ -1,4 +1,4 @@
-#include "game/login/login_controller.h"
+#include "game/login/login_ctrl.h"
 
 #include "base/log.h"
 #include "base/lookup.h"
@@ -59,7 +59,7 @@ DisconnectReason ReasonOf(CloseType type) {
 std::string VerifyUrl(const std::string& plat_name, const std::string& sid, int attempt) {
   const ParamList& params = GLOBAL_CONFIG.param_list;
   const std::string spid = plat_name.substr(0, kSpidLength);
-  const std::string uid = LoginController::UserIdOf(plat_name);
+  const std::string uid = LoginCtrl::UserIdOf(plat_name);
   const std::string time = std::to_string(Truncate(GLOBAL_CONFIG.ServerTimeNow()));
   return WithQuery(attempt % 2 == 0 && !params.verify_url2.empty() ? params.verify_url2 : params.verify_url,
                    {{"spid", spid},
@@ -95,7 +95,7 @@ void OnServerReqSentHttpReq(const SCServerReqSentHttpReq& request) {
 
 }  // namespace
 
-LoginController::LoginController()
+LoginCtrl::LoginCtrl()
     : loginview_(std::make_unique<LoginView>()),
       createroleview_(std::make_unique<RoleCreateView>()),
       combine_select_role_view_(std::make_unique<CombineSelectRoleView>()),
@@ -110,9 +110,9 @@ LoginController::LoginController()
     Log("the login was refused, error_code:{}", static_cast<int>(ack.error_code));
     RemoveWaitingEffect();
   });
-  RegisterProtocol(*this, &LoginController::OnRoleListAck);
-  RegisterProtocol(*this, &LoginController::OnCreateRoleAck);
-  RegisterProtocol(*this, &LoginController::OnDelRoleAck);
+  RegisterProtocol(*this, &LoginCtrl::OnRoleListAck);
+  RegisterProtocol(*this, &LoginCtrl::OnCreateRoleAck);
+  RegisterProtocol(*this, &LoginCtrl::OnDelRoleAck);
   RegisterProtocol<SCDisconnectServerNotice>(
       [](const auto& notice) { GameNet::Instance().DisconnectGameServer(ReasonOf(notice.reason)); });
   RegisterProtocol<SCServerReqSentHttpReq>(OnServerReqSentHttpReq);
@@ -132,9 +132,9 @@ LoginController::LoginController()
   AgentMs::Instance().RegisterEvents();
 }
 
-LoginController::~LoginController() { RemoveWaitingEffect(); }
+LoginCtrl::~LoginCtrl() { RemoveWaitingEffect(); }
 
-void LoginController::StartLogin() {
+void LoginCtrl::StartLogin() {
   IS_ON_CROSSSERVER = !SessionKey::CROSS_SERVER_INFO.Get().empty() && SessionKey::IS_RECONNECT_ING.IsTrue();
   if (!IS_ON_CROSSSERVER) SessionKey::CROSS_SERVER_INFO.Set("");
 
@@ -159,18 +159,18 @@ void LoginController::StartLogin() {
 
 // --- The channel's login
 
-void LoginController::AgentLoginViewOpen(bool only_if_loaded) {
+void LoginCtrl::AgentLoginViewOpen(bool only_if_loaded) {
   if (!PassPrivacyGate()) return;
   login_state_ = LOGIN_STATE_PLAT_LOGIN;
   if (!only_if_loaded || agent_login_view_->IsLoaded()) agent_login_view_->Open();
 }
 
-void LoginController::AgentLoginViewOpen2() {
+void LoginCtrl::AgentLoginViewOpen2() {
   login_state_ = LOGIN_STATE_PLAT_LOGIN;
   agent_login_view_->Open();
 }
 
-void LoginController::AgentLoginViewClose(bool hide_only) {
+void LoginCtrl::AgentLoginViewClose(bool hide_only) {
   if (!hide_only) {
     agent_login_view_->Close();
   } else if (agent_login_view_->IsOpen()) {
@@ -178,13 +178,13 @@ void LoginController::AgentLoginViewClose(bool hide_only) {
   }
 }
 
-bool LoginController::AgentLoginViewIsOpen() const { return agent_login_view_->IsOpen(); }
+bool LoginCtrl::AgentLoginViewIsOpen() const { return agent_login_view_->IsOpen(); }
 
-std::string LoginController::UserIdOf(const std::string& plat_name) {
+std::string LoginCtrl::UserIdOf(const std::string& plat_name) {
   return plat_name.size() > kSpidLength + 1 ? plat_name.substr(kSpidLength + 1) : plat_name;
 }
 
-void LoginController::LoginPlatSucc(const std::string& plat_name, const std::string& sid) {
+void LoginCtrl::LoginPlatSucc(const std::string& plat_name, const std::string& sid) {
   RequestAgreementState(2, plat_name);
   if (User().GetNowRole() > 0 || verify_request_) return;
 
@@ -200,8 +200,8 @@ void LoginController::LoginPlatSucc(const std::string& plat_name, const std::str
   });
 }
 
-void LoginController::LoginVerifyByPhp(const std::string& plat_name, const std::string& sid, VerifyCallback callback,
-                                       int attempt) {
+void LoginCtrl::LoginVerifyByPhp(const std::string& plat_name, const std::string& sid, VerifyCallback callback,
+                                 int attempt) {
   User().plat_name = plat_name;
   MainProber& prober = MainProber::Instance();
   prober.user_id = UserIdOf(plat_name);
@@ -223,15 +223,14 @@ void LoginController::LoginVerifyByPhp(const std::string& plat_name, const std::
   if (!verify_request_) on_reply({});
 }
 
-void LoginController::OnVerifyReply(const std::string& plat_name, const std::string& body,
-                                    const VerifyCallback& callback) {
+void LoginCtrl::OnVerifyReply(const std::string& plat_name, const std::string& body, const VerifyCallback& callback) {
   const Value reply = Value::ParseJson(body).value_or(Value());
   const bool ok = reply["ret"].AsInt(-1) == 0 && reply["user"]["account"].AsString() == plat_name;
   ok ? SetLoginUserData(plat_name, reply["user"]) : Log("the account was not verified");
   callback(ok);
 }
 
-void LoginController::SetLoginUserData(const std::string& plat_name, const Value& user) {
+void LoginCtrl::SetLoginUserData(const std::string& plat_name, const Value& user) {
   UserVo& vo = User();
   verified_name_ = vo.plat_name = plat_name;
   vo.plat_is_verify = true;
@@ -248,11 +247,9 @@ void LoginController::SetLoginUserData(const std::string& plat_name, const Value
 
 // --- The server
 
-std::string LoginController::LastLoginServerKey() {
-  return AgentAdapter::Instance().GetPlatName() + "last_login_server";
-}
+std::string LoginCtrl::LastLoginServerKey() { return AgentAdapter::Instance().GetPlatName() + "last_login_server"; }
 
-void LoginController::EnterServer(const ServerRecord& server) {
+void LoginCtrl::EnterServer(const ServerRecord& server) {
   User().plat_server_id = server.id;
   User().merge_id = server.merge_id;
   SessionKey::PRVE_SRVER_ID.Set(server.id);
@@ -262,7 +259,7 @@ void LoginController::EnterServer(const ServerRecord& server) {
   ConnectServer(server);
 }
 
-void LoginController::ConnectServer(const ServerRecord& server) {
+void LoginCtrl::ConnectServer(const ServerRecord& server) {
   UserVo& user = User();
   user.real_server_id = server.id;
   user.plat_server_name = server.name;
@@ -281,7 +278,7 @@ void LoginController::ConnectServer(const ServerRecord& server) {
   net.AsyncConnectGameServer(kConnectTimeout);
 }
 
-void LoginController::OnConnectGameServer(bool connected) {
+void LoginCtrl::OnConnectGameServer(bool connected) {
   delay_quick_reconnect_.Cancel();
   awaited_ = {};
   if (connected) {
@@ -294,7 +291,7 @@ void LoginController::OnConnectGameServer(bool connected) {
   }
 }
 
-void LoginController::OnConnectFailed() {
+void LoginCtrl::OnConnectFailed() {
   const bool quick = SessionKey::QUICK_RECONNECT.IsTrue();
   if (++game_server_connect_times_ < kConnectAttempts) {
     const std::string hint = Language::Login::ReconnectGameServer + std::to_string(game_server_connect_times_);
@@ -309,7 +306,7 @@ void LoginController::OnConnectFailed() {
   quick_reconnect_ = quick;
 }
 
-bool LoginController::TakeAnswer(int& awaited, std::string_view message) {
+bool LoginCtrl::TakeAnswer(int& awaited, std::string_view message) {
   if (awaited <= 0) {
     Log("the server sent {} that no request asked for; it is dropped", message);
     return false;
@@ -318,7 +315,7 @@ bool LoginController::TakeAnswer(int& awaited, std::string_view message) {
   return true;
 }
 
-void LoginController::SendLoginReq() {
+void LoginCtrl::SendLoginReq() {
   ++awaited_.role_list;
   const UserVo& user = User();
   const int home_merge_id = IS_ON_CROSSSERVER ? SessionKey::CROSS_BEFORE_MERGE_ID.GetInt() : 0;
@@ -333,7 +330,7 @@ void LoginController::SendLoginReq() {
 
 // --- The role
 
-void LoginController::OnRoleListAck(const SCRoleListAck& ack) {
+void LoginCtrl::OnRoleListAck(const SCRoleListAck& ack) {
   if (!TakeAnswer(awaited_.role_list, "a role list")) return;
   has_select_role_ = false;
   MainProber& prober = MainProber::Instance();
@@ -368,7 +365,7 @@ void LoginController::OnRoleListAck(const SCRoleListAck& ack) {
   }
 }
 
-void LoginController::OnEmptyRoleList() {
+void LoginCtrl::OnEmptyRoleList() {
   RemoveWaitingEffect();
   // The role to come back to is gone. Left pending, the reconnect would log it in in place of the one created now.
   MainLoader::Instance().CloseReconnectView();
@@ -377,13 +374,13 @@ void LoginController::OnEmptyRoleList() {
   IS_AUDIT_VERSION ? CreateRoleEnterGame() : DoOpenCreateRoleView();
 }
 
-bool LoginController::IsPastCreateRoleDays() {
+bool LoginCtrl::IsPastCreateRoleDays() {
   const UserVo& user = User();
   return user.create_role_limit_day > 0 && user.open_time > 0 &&
          Truncate(GLOBAL_CONFIG.ServerTimeNow()) - user.open_time > user.create_role_limit_day * int64_t{86400};
 }
 
-bool LoginController::IsLimitServerWithSpid() {
+bool LoginCtrl::IsLimitServerWithSpid() {
   if (User().plat_server_id == kServerWithoutRoleLimit || !IsPastCreateRoleDays()) return false;
   if (!limit_alert_) {
     limit_alert_ = std::make_unique<Alert>();
@@ -396,37 +393,37 @@ bool LoginController::IsLimitServerWithSpid() {
   return true;
 }
 
-void LoginController::DoOpenCreateRoleView() {
+void LoginCtrl::DoOpenCreateRoleView() {
   createroleview_->Open();
   createroleview_->OpenRoleCreate();
 }
 
-void LoginController::DoOpenCombineSelectRoleView() {
+void LoginCtrl::DoOpenCombineSelectRoleView() {
   combine_select_role_view_->Open();
   combine_select_role_view_->OpenRoleSelect();
 }
 
-void LoginController::CreateRoleViewReturnLogin() {
+void LoginCtrl::CreateRoleViewReturnLogin() {
   GameNet::Instance().DisconnectGameServer(DisconnectReason::SilentLogin);
   login_state_ = LOGIN_STATE_SERVER_LIST;
   loginview_->SetLoginVisible(true);
   loginview_->SelectRolesTab();
 }
 
-void LoginController::CreateRoleEnterGame() {
+void LoginCtrl::CreateRoleEnterGame() {
   const int sex = Random::Int(GameEnum::MALE, GameEnum::FEMALE);
   const int prof = Random::Int(GameEnum::ROLE_PROF_1, GameEnum::ROLE_PROF_3);
   SendCreateRole(fmt::format("{:06}", Clock::Wall() % 1'000'000), prof, sex);
 }
 
-void LoginController::SendCreateRole(const std::string& name, int prof, int sex) {
+void LoginCtrl::SendCreateRole(const std::string& name, int prof, int sex) {
   ShowWaitingEffect();
   create_role_ = fmt::format("s{}.{}", User().merge_id, name);
   ++awaited_.create_role;
   Send(CSCreateRoleReq{.name = create_role_, .sex = sex, .prof = prof, .spid = AgentAdapter::Instance().GetSpid()});
 }
 
-void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
+void LoginCtrl::OnCreateRoleAck(const SCCreateRoleAck& ack) {
   if (!TakeAnswer(awaited_.create_role, "the answer to a role creation")) return;
   if (ack.result != ERROR_DEFINITION::NOERR) {
     RemoveWaitingEffect();
@@ -442,45 +439,46 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
   prober.role_id = ack.role_id;
   prober.Step2(MainProber::STEP2_CREATE_ROLE_END, prober.user_id, prober.server_id, prober.role_name, prober.role_id);
   RoleCtrl::Instance().ROLE_CREATED = true;
+  RoleCtrl::Instance().created_name = create_role_;
 }
 
-void LoginController::SendDelRoleReq(uint32_t role_id) {
+void LoginCtrl::SendDelRoleReq(uint32_t role_id) {
   ++Instance().awaited_.del_role;
   Send(CSDelRoleReq{.role_id = role_id});
 }
 
-void LoginController::OnDelRoleAck(const SCDelRoleAck& ack) {
+void LoginCtrl::OnDelRoleAck(const SCDelRoleAck& ack) {
   if (!TakeAnswer(awaited_.del_role, "the answer to a role deletion")) return;
   if (ack.result != ERROR_DEFINITION::NOERR) return;
   User().RemoveRole(ack.role_id);
   if (combine_select_role_view_->IsOpen()) combine_select_role_view_->UpdateRoleList();
 }
 
-void LoginController::TryEnterGameServer(const RoleListEntry& role) {
+void LoginCtrl::TryEnterGameServer(const RoleListEntry& role) {
   User().SetNowRole(role.role_id, role.role_name);
   SendLoginRoleReq();
 }
 
-void LoginController::SendLoginRoleReq() {
+void LoginCtrl::SendLoginRoleReq() {
   if (const RoleListEntry* role = User().GetNowRoleInfo()) {
     Send(CSLoginRoleReq{.account_id = User().account_id, .role_id = role->role_id});
   }
 }
 
-void LoginController::DoLogin() {
+void LoginCtrl::DoLogin() {
   login_state_ = LOGIN_STATE_LOADING;
   RemoveWaitingEffect();
   loginview_->OpenLoading();
   SendLoginRoleReq();
 }
 
-void LoginController::OnRecvMainRoleInfo() {
+void LoginCtrl::OnRecvMainRoleInfo() {
   has_select_role_ = true;
   combine_select_role_view_->Close();
   DoLogin();
 }
 
-void LoginController::ShowWaitingEffect(bool force) {
+void LoginCtrl::ShowWaitingEffect(bool force) {
   if (!connecting_effect_.expired()) return;
   if (!force && !loginview_->GetIsInSelectServerView() && !createroleview_->IsOpen()) return;
   RenderUnit& stage = HandleRenderUnit();
@@ -491,7 +489,7 @@ void LoginController::ShowWaitingEffect(bool force) {
   connecting_effect_ = stage.GetCoreScene().getRenderGroup(GRQ_UI_UP)->addChild(effect);
 }
 
-void LoginController::RemoveWaitingEffect() {
+void LoginCtrl::RemoveWaitingEffect() {
   if (const auto effect = std::exchange(connecting_effect_, {}).lock()) effect->removeFromParent();
 }
 

@@ -2,7 +2,7 @@
 // unused textures when the texture cache grows past a limit chosen from the device's memory, and the back key. On
 // Windows builds it also owns the desktop developer tool.
 //
-//   ClientCmdCtrl::Cmd("mem on");
+//   ClientCmdData::Cmd("mem on");
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@
 
 #include "base/singleton.h"
 #include "engine/node.h"
-#include "game/common/base_controller.h"
+#include "game/common/base_data.h"
 
 namespace tavo {
 
@@ -25,7 +25,7 @@ class XText;
 enum class KeyCode;
 enum class KeyPhase;
 
-class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
+class ClientCmdData : public BaseData, public Singleton<ClientCmdData> {
  public:
   // The connection handle (always 0 here) and the argument text.
   using CmdFunc = std::function<void(int handle, const std::string& args)>;
@@ -34,8 +34,8 @@ class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
   static constexpr double kCheckMemSeconds = 2;
   static constexpr double kMemInfoSeconds = 1;
 
-  ClientCmdCtrl();
-  ~ClientCmdCtrl();
+  ClientCmdData();
+  ~ClientCmdData();
 
   // The guard's limit in bytes for a device that reports that much memory (0 or less: not reported).
   static int64_t MemClearValueFor(int64_t device_bytes);
