@@ -75,6 +75,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(CrossArena);
   FEATURE(Society);
   FEATURE(Team);
+  FEATURE(Guild);
   FEATURE(Rankings);
 }
 

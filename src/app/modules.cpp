@@ -58,7 +58,7 @@
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
-#include "game/guild/guild_data.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/help/help_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/inner/inner_ctrl.h"
@@ -216,7 +216,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BattleFuwenCtrl>,
     Make<FuwenData>,
     Make<TitleData>,
-    Make<GuildData>,
+    Make<GuildCtrl>,
     Make<Scene>,
     Make<PrestigeData>,
     Make<JiFenEquipmentCtrl>,

@@ -199,5 +199,6 @@ inline constexpr CrestArmsTable warriorArms{"boss/warriorArms"};
 inline constexpr CrestArmsTable marsArms{"boss/marsArms"};
 inline constexpr CrestArmsTable kingArms{"boss/kingArms"};
 inline constexpr CrestArmsTable monarchArms{"boss/monarchArms"};
+inline constexpr CrestArmsTable guangArms{"boss/guangArms"};
 
 }  // namespace tavo

@@ -237,6 +237,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "EquipEffShowTip",
     "EquipTip",
     "EquipmentStoneAttr",
+    "GuildInfoSubComm",
     "InnerTip",
     "ItemTip",
     "ItemTip1",

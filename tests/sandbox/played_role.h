@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "sandbox/accounts.h"
 #include "sandbox/game_server.h"
 #include "tests/support/raw_client.h"
@@ -30,6 +31,18 @@ struct PlayedRole : testing::Test {
     EXPECT_TRUE(server.RunGm(role, line)) << line;
     return Step();
   }
+  // Sends the request and gathers the answers.
+  std::vector<Bytes> Ask(const auto& request) {
+    client.Send(request);
+    return Step();
+  }
+  // The hints among what the client got.
+  static std::vector<std::string> Tips(const std::vector<Bytes>& got) {
+    std::vector<std::string> tips;
+    for (const SCSystemTipsMsg& tip : OfType<SCSystemTipsMsg>(got)) tips.push_back(tip.content);
+    return tips;
+  }
+  uint32_t Id(const char* name) { return server.FindRole(name)->id; }
 
   GameServer server{{.start_time = kStartTime}};
   Role& role = CreateAccountRole(server, "tester", "s1.试玩", 1, 0);

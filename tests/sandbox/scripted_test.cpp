@@ -20,12 +20,6 @@ constexpr char kOffline[] = "对方不在线";
 
 struct ScriptedTest : PlayedRole {
   ScriptedTest() { Gm("@bots"); }
-
-  std::vector<std::string> Tips(const std::vector<Bytes>& got) {
-    std::vector<std::string> tips;
-    for (const SCSystemTipsMsg& tip : OfType<SCSystemTipsMsg>(got)) tips.push_back(tip.content);
-    return tips;
-  }
 };
 
 TEST_F(ScriptedTest, TheCastHasNamesProfessionsLevelsPlacesAndSomeAreOffline) {

@@ -15,17 +15,6 @@ using testing::IsEmpty;
 
 struct SocialTest : PlayedRole {
   SocialTest() { Gm("@bots"); }
-
-  std::vector<Bytes> Ask(const auto& request) {
-    client.Send(request);
-    return Step();
-  }
-  std::vector<std::string> Tips(const std::vector<Bytes>& got) {
-    std::vector<std::string> tips;
-    for (const SCSystemTipsMsg& tip : OfType<SCSystemTipsMsg>(got)) tips.push_back(tip.content);
-    return tips;
-  }
-  uint32_t Id(const char* name) { return server.FindRole(name)->id; }
 };
 
 TEST_F(SocialTest, AFriendRequestWaitsForTheScriptedPlayersAnswerAndTheBlacklistEndsIt) {

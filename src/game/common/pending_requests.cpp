@@ -24,6 +24,8 @@ void PendingRequestsCore::OpenAlert(std::string text, std::function<void()> ok, 
   alert_->SetShowCheckBox(false);
   if (alert_seconds_) alert_->SetAutoCloseTime(*alert_seconds_);
   alert_->SetLableString(std::move(text));
+  if (!ok_label_.empty()) alert_->SetOkString(ok_label_);
+  if (!cancel_label_.empty()) alert_->SetCancelString(cancel_label_);
   alert_->SetOkFunc(std::move(ok));
   alert_->SetCancelFunc(std::move(cancel));
   alert_->Open();

@@ -49,6 +49,11 @@ class PendingRequestsCore {
 
   // What a tap on the icon does; by default the alert on the oldest.
   void SetOnTap(std::function<void()> on_tap) { on_tap_ = std::move(on_tap); }
+  // The captions of the alert's two buttons in place of the usual ones.
+  void SetAlertLabels(std::string ok, std::string cancel) {
+    ok_label_ = std::move(ok);
+    cancel_label_ = std::move(cancel);
+  }
   bool IsAlertOpen() const;
   void CloseAlert();
 
@@ -62,6 +67,7 @@ class PendingRequestsCore {
   bool count_as_one_;
   std::optional<double> alert_seconds_;
   std::function<void()> on_tap_;
+  std::string ok_label_, cancel_label_;
   std::unique_ptr<Alert> alert_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the HUD keeps the icon's tap beyond us
 };

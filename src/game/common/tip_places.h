@@ -83,6 +83,7 @@ inline constexpr int Wings = 30;
 inline constexpr int StarSouls = 40;
 inline constexpr int Gems = 50;
 inline constexpr int MagicEquipment = 60;
+inline constexpr int GuildStorage = 130;
 }  // namespace Actions
 
 // Who hears that an item tip opened or an item was used.

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/geometry.h"
 #include "gameui/ui_nodes.h"
@@ -24,6 +25,17 @@ class XEditBox;
 
 // The lists' rows alternate: white on even rows and grey on odd rows, counted from 1 as on screen.
 Color3B StripeColor(int row_number);
+
+// The rows with empty ones after them, as many as the list shows at once: the rows of `row` `spacing` apart.
+template <class Row>
+std::vector<std::optional<Row>> FilledRows(const std::vector<Row>& rows, const Placeholder& list,
+                                           const Placeholder& row, float spacing) {
+  std::vector<std::optional<Row>> filled(rows.begin(), rows.end());
+  const float pitch = row.record ? row.h + spacing : 0;
+  const int visible = pitch > 0 ? static_cast<int>((list.h - spacing) / pitch) : 0;
+  while (std::ssize(filled) < visible) filled.emplace_back();
+  return filled;
+}
 
 struct CountPickerNames {
   std::string minus = "btn_minus";

@@ -1,0 +1,248 @@
+#include "config/guild_cfg.h"
+#include "engine/widgets/x_slider.h"
+#include "game/chongzhi/chongzhi_data.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/view_def.h"
+#include "game/dialogs/menu_item.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_strings.h"
+#include "game/guild/guild_views.h"
+#include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_217_guild.h"
+#include "tests/gallery/gallery.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class GuildWindow : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Wait(2.5);  // the fetch after entering
+  }
+  template <class Request>
+  std::shared_ptr<std::vector<Request>> Heard() {
+    auto heard = std::make_shared<std::vector<Request>>();
+    server().On<Request>([heard](sandbox::Role&, const Request& r) { heard->push_back(r); });
+    return heard;
+  }
+  // Joins the first guild of the join list, whose scripted leader takes everyone in.
+  void JoinFirstGuild() {
+    ViewDef("Guild").Open();
+    ASSERT_TRUE(RunUntil([this] { return Find("ph_join_list/item_1/btn_join_req") != nullptr; }, 10));
+    Tap("ph_join_list/item_1/btn_join_req");
+    ASSERT_TRUE(RunUntil(InfoShown, 10));
+    // The fetch that joining sends has been answered: what a test pushes afterwards stays.
+    ASSERT_TRUE(RunUntil([this] { return GuildData::Instance().FindMember(role().id) != nullptr; }, 10));
+    Wait(1);
+  }
+  static bool InfoShown() {
+    return ViewDef("Guild#GuildView#GuildInfo").IsOpen() && !GuildData::Instance().GetGuildInfo().guild_name.empty();
+  }
+  GuildInfoSubCommView& Dialog(int face) {
+    auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj);
+    dialog->SetViewIndex(face);
+    ViewDef("GuildInfoSubComm").Open();
+    Wait(1);
+    return *dialog;
+  }
+  static GuildGlobalCfg& Global() { return const_cast<GuildGlobalCfg&>(Config(GuildConfig).global); }
+};
+
+TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedWindow) {
+  ViewDef("Guild#GuildView#GuildMember").Open();
+  ASSERT_TRUE(RunUntil([this] { return Shows("青龙会"); }, 10));
+  EXPECT_TRUE(ViewDef("Guild#GuildJoinList").IsOpen());
+  EXPECT_FALSE(Find("tab_GuildView")) << "no tabs without a guild";
+  EXPECT_FALSE(Shows(Language::Guild::NoGuild));
+  Tap("ph_join_list/item_1/btn_join_req");
+  ASSERT_TRUE(RunUntil(InfoShown, 10));
+  Wait(0.5);
+  EXPECT_TRUE(Find("tab_GuildView"));
+  EXPECT_THAT(Texts(), Has("s1.青锋"));
+  Shot("guild_info");
+}
+
+TEST_F(GuildWindow, BeingExpelledTurnsTheWindowIntoTheJoinList) {
+  JoinFirstGuild();
+  ViewDef("Guild#GuildView#GuildMember").Open();
+  Wait(1);
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Guild#GuildJoinList").IsOpen(); }, 10));
+  EXPECT_FALSE(ViewDef("Guild#GuildView#GuildMember").IsOpen());
+  EXPECT_FALSE(Find("tab_GuildView"));
+}
+
+TEST_F(GuildWindow, FoundingAsksForTheChargeFirstAndAnEmptyNameSendsNothing) {
+  const auto created = Heard<CSCreateGuildReq>();
+  ViewDef("Guild").Open();
+  Wait(2);
+  Tap("btn_create_guild");
+  const auto money = static_cast<int64_t>(Global().create_need_charge / ChongzhiData::GetRechargeRate());
+  EXPECT_THAT(Texts(), Has(std::to_string(money) + "元")) << "the charge is shown in money";
+  Tap("btn_create");
+  EXPECT_THAT(Texts(), Has(Language::Guild::Text_1));
+  Gm("@charge 2000");
+  Wait(0.5);
+  Tap("btn_create");
+  Retype("ph_create_guild", "新行会");
+  Tap("btn_create");
+  Wait(1);
+  ASSERT_EQ(created->size(), 1u);
+  EXPECT_EQ(created->front().guild_name, "新行会");
+}
+
+// The cost is paid in the table's own currency, and the dialog tests that, not a fixed sum of gold.
+TEST_F(GuildWindow, ImpeachingTestsTheConfiguredCurrency) {
+  JoinFirstGuild();
+  const auto impeached = Heard<CSGuildImpeachReq>();
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 5000);
+  role().Set(OBJ_ATTR::ACTOR_COIN, 0);
+  Wait(0.5);
+  Dialog(GuildInfoSubCommView::kImpeach);
+  EXPECT_THAT(Texts(), Has(Language::Guild::LeaderOnline));
+  Tap("btn_impe");
+  Wait(0.5);
+  EXPECT_TRUE(impeached->empty()) << "gold does not pay a cost in coins";
+  role().Set(OBJ_ATTR::ACTOR_COIN, Global().ImpeachmentConsumeMoney);
+  Wait(0.5);
+  Tap("btn_impe");
+  Wait(0.5);
+  EXPECT_EQ(impeached->size(), 1u);
+}
+
+TEST_F(GuildWindow, DonationsMoveByWholeStepsAndATableWithoutThemSendsNothing) {
+  JoinFirstGuild();
+  const auto donated = Heard<CSDonateGuildBankroll>();
+  role().Set(OBJ_ATTR::ACTOR_COIN, 1000000);
+  Wait(0.5);
+  GuildInfoSubCommView& dialog = Dialog(GuildInfoSubCommView::kDonate);
+  ASSERT_EQ(Global().donateTimes, 5);
+  dialog.SetPercent(47);
+  EXPECT_DOUBLE_EQ(dialog.Percent(), 60);
+  EXPECT_EQ(dialog.DonationCoins(), 3 * Global().coinLimit);
+  Tap("btn_cont");
+  Wait(1);
+  ASSERT_EQ(donated->size(), 1u);
+  EXPECT_EQ(donated->front().donate_num, 3);
+  Shot("guild_donate");
+
+  ViewDef("GuildInfoSubComm").Close();
+  const int times = std::exchange(Global().donateTimes, 0);
+  Dialog(GuildInfoSubCommView::kDonate);
+  EXPECT_EQ(dialog.Step(), 0);
+  EXPECT_EQ(dialog.DonationCoins(), 0);
+  Tap("btn_cont");
+  Wait(0.5);
+  Global().donateTimes = times;
+  EXPECT_EQ(donated->size(), 1u) << "nothing to give, nothing sent";
+}
+
+TEST_F(GuildWindow, OpeningTheDialogWithoutAFaceClosesIt) {
+  JoinFirstGuild();
+  ViewDef("GuildInfoSubComm").Open();
+  Wait(1);
+  EXPECT_FALSE(ViewDef("GuildInfoSubComm").IsOpen());
+}
+
+// A war that is declared after the page was built counts down as well.
+TEST_F(GuildWindow, AWarThatComesLaterCountsDown) {
+  JoinFirstGuild();
+  ViewDef("Guild#GuildView#GuildList").Open();
+  Wait(2);
+  Push(SCOnWarGuildList{.on_war_list = {{.guild_name = "紫云阁", .relationship = 2, .war_left_time = 90}}});
+  Wait(3.05);
+  const auto& list = GuildData::Instance().GetGuildList();
+  const auto war = std::ranges::find(list, std::string("紫云阁"), &GuildListRecord::guild_name);
+  ASSERT_NE(war, list.end());
+  EXPECT_EQ(war->war_left_time, 87);
+  EXPECT_THAT(Texts(), Has("00:01:27"));
+  EXPECT_FALSE(Shows("宣战")) << "a guild at war offers no union and no war";
+  Shot("guild_list");
+}
+
+TEST_F(GuildWindow, TheListFiltersByPlainText) {
+  JoinFirstGuild();
+  ViewDef("Guild#GuildView#GuildList").Open();
+  Wait(2);
+  Push(SCCurServerGuildList{.cur_page = 1,
+                            .total_pages = 1,
+                            .list = {{.guild_id = 1, .guild_name = "青龙会"},
+                                     {.guild_id = 8, .guild_name = "a.[b]"},
+                                     {.guild_id = 9, .guild_name = "axb"}}});
+  Wait(0.5);
+  EXPECT_TRUE(Shows("axb"));
+  Retype("ph_edit", ".[");
+  Tap("btn_find");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("a.[b]"));
+  EXPECT_FALSE(Shows("axb"));
+  EXPECT_TRUE(GuildNameMatches("anything", ""));
+}
+
+TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
+  JoinFirstGuild();
+  const double now = TimeCtrl::GetServerTime();
+  Push(SCGuildMemberList{
+      .list = {{.role_id = role().id, .obj_id = 1, .name = role().name, .is_online = 1},
+               {.role_id = 50, .obj_id = 2, .name = "红{color;ff0000;字}", .position = 1, .is_online = 1},
+               {.role_id = 51,
+                .obj_id = 3,
+                .name = "久别",
+                .position = 6,
+                .login_time = static_cast<int64_t>(now) - 10 * 86400}}});
+  ViewDef("Guild#GuildView#GuildMember").Open();
+  Wait(2);
+  EXPECT_THAT(Texts(), Has("红{color;ff0000;字}"));
+  EXPECT_THAT(Texts(), Has("离线7天"));
+  Shot("guild_members");
+
+  const GuildMemberRecord& hall = GuildData::Instance().GetGuildMemberList()[1];
+  EXPECT_EQ(GuildMemberStateText({.role_id = 60, .login_time = static_cast<int64_t>(now) - 1800}, now),
+            Language::Guild::MinOffLineTime);
+  EXPECT_EQ(GuildMemberMenu(hall).size(), 5u) << "a plain member";
+  role().Set(OBJ_ATTR::ACTOR_SOCIAL_MASK, 1 << 5);
+  Wait(0.5);
+  EXPECT_EQ(GuildMemberMenu(hall).size(), 7u);
+  EXPECT_EQ(GuildMemberMenu({.role_id = 51, .position = 6}).size(), 6u) << "no posts for the leader";
+}
+
+TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
+  JoinFirstGuild();
+  const auto audits = Heard<CSGuildAuditingResult>();
+  Push(SCJoinGuildReqList{.join_req_list = {{.obj_id = 1, .role_id = 60, .role_name = "甲", .level = 60},
+                                            {.obj_id = 2, .role_id = 45, .role_name = "乙", .level = 45},
+                                            {.obj_id = 3, .role_id = 52, .role_name = "丙", .level = 52}}});
+  ViewDef("Guild#GuildView#GuildJoinReqList").Open();
+  Wait(2);
+  Tap("btn_examine_one_key_add");
+  Wait(1);
+  std::vector<uint32_t> order;
+  for (const CSGuildAuditingResult& a : *audits) order.push_back(a.role_id);
+  EXPECT_THAT(order, testing::ElementsAre(45u, 52u, 60u));
+  Shot("guild_join_req");
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// The information dialog opens on the face that its page chose.
+#define GUILD_DIALOG_GALLERY(name, face)                                                                          \
+  GALLERY(name) {                                                                                                 \
+    role().Send(SCGuildDetailedInfo{                                                                              \
+        .info = GuildInfoRecord{                                                                                  \
+            .cur_guild_level = 2, .guild_bankroll = 240000, .guild_name = "青龙会", .today_donate_val = 10000}}); \
+    Wait(0.3);                                                                                                    \
+    if (auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj))                 \
+      dialog->SetViewIndex(face);                                                                                 \
+    ViewDef("GuildInfoSubComm").Open();                                                                           \
+  }
+GUILD_DIALOG_GALLERY(GuildImpeach, GuildInfoSubCommView::kImpeach)
+GUILD_DIALOG_GALLERY(GuildDonate, GuildInfoSubCommView::kDonate)
+GUILD_DIALOG_GALLERY(GuildHalo, GuildInfoSubCommView::kHalo)
+
+}  // namespace tavo

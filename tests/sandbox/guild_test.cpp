@@ -1,0 +1,147 @@
+// The sandbox's guilds, as a bare client sees them.
+#include <gmock/gmock.h>
+
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_217_guild.h"
+#include "sandbox/inventory.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using testing::ElementsAre;
+
+struct GuildRulesTest : PlayedRole {
+  GuildRulesTest() { Gm("@bots"); }
+
+  // Founds a guild of its own, which decides each application.
+  void Found() {
+    role.Set(OBJ_ATTR::CREATURE_LEVEL, 50);
+    role.State<SCChargeInfoData>().charge_gold_sum = 5000;
+    ASSERT_THAT(OfType<SCCreateGuildResult>(Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "天下会"})),
+                testing::SizeIs(1));
+  }
+  int Post(Role& of) {
+    for (int post = 6; post >= 0; --post) {
+      if (of.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) >> post & 1) return post;
+    }
+    return -1;
+  }
+};
+
+TEST_F(GuildRulesTest, FoundingAsksForLevelChargeAndAFreeName) {
+  EXPECT_THAT(Tips(Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "天下会"})),
+              ElementsAre("等级不足，无法创建行会"));
+  role.Set(OBJ_ATTR::CREATURE_LEVEL, 50);
+  EXPECT_THAT(Tips(Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "天下会"})),
+              ElementsAre("累计充值不足，无法创建行会"));
+  role.State<SCChargeInfoData>().charge_gold_sum = 5000;
+  EXPECT_THAT(Tips(Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "青龙会"})), ElementsAre("该行会名字已被使用"));
+  const auto founded = Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "天下会"});
+  const auto info = OfType<SCGuildDetailedInfo>(founded);
+  ASSERT_EQ(info.size(), 1u);
+  ASSERT_TRUE(info[0].info);
+  EXPECT_EQ(info[0].info->guild_name, "天下会");
+  EXPECT_EQ(info[0].info->self_position, 6);
+  EXPECT_EQ(Post(role), 6) << "the leader's bit of the social mask";
+}
+
+TEST_F(GuildRulesTest, ApplicationsWaitForAnOfficerUnlessTheGuildTakesEveryone) {
+  Found();
+  const auto told = OfType<SCFeedbackSomebodyReqJoinGuild>(Gm("@bot s1.小白 guildapply"));
+  EXPECT_EQ(told.size(), 1u) << "the officers hear of it";
+  const auto listed = OfType<SCJoinGuildReqList>(Ask(CSJoinGuildReqInfo{}));
+  ASSERT_EQ(listed.size(), 1u);
+  ASSERT_EQ(listed[0].join_req_list.size(), 1u);
+  EXPECT_EQ(listed[0].join_req_list[0].role_name, "s1.小白");
+  Ask(CSGuildAuditingResult{.result = 1, .role_id = Id("s1.小白")});
+  EXPECT_EQ(server.FindRole("s1.小白")->Get(OBJ_ATTR::ACTOR_GUILD_ID), role.Get(OBJ_ATTR::ACTOR_GUILD_ID));
+  EXPECT_THAT(Tips(Ask(CSGuildAuditingResult{.result = 1, .role_id = Id("s1.小白")})), ElementsAre("该申请已失效"));
+
+  Ask(CSSetJoinHandle{.handle = 1});
+  Gm("@bot s1.紫烟 guildapply");
+  EXPECT_EQ(server.FindRole("s1.紫烟")->Get(OBJ_ATTR::ACTOR_GUILD_ID), role.Get(OBJ_ATTR::ACTOR_GUILD_ID));
+  const auto members = OfType<SCGuildMemberList>(Ask(CSGetGuildMemberList{}));
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].list.size(), 3u);
+}
+
+TEST_F(GuildRulesTest, PostsAreCheckedOnEveryOfficersRequest) {
+  // A plain member of a scripted guild.
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  ASSERT_EQ(role.Get(OBJ_ATTR::ACTOR_GUILD_ID), 1);
+  const uint32_t bai = Id("s1.小白");
+  EXPECT_THAT(Tips(Ask(CSGuildExpelMember{.role_id = bai})), ElementsAre("你的职位不够"));
+  EXPECT_THAT(Tips(Ask(CSGuildPositionChange{.role_id = bai, .position = 5})), ElementsAre("你的职位不够"));
+  EXPECT_THAT(Tips(Ask(CSGuildLeaderYield{.role_id = bai})), ElementsAre("你的职位不够"));
+  EXPECT_THAT(Tips(Ask(CSDeleteGuildReq{})), ElementsAre("你的职位不够"));
+  EXPECT_THAT(Tips(Ask(CSGuildAuditingResult{.result = 1, .role_id = bai})), ElementsAre("你的职位不够"));
+  EXPECT_EQ(server.FindRole("s1.小白")->Get(OBJ_ATTR::ACTOR_GUILD_ID), 1) << "nothing changed";
+
+  Ask(CSLeaveGuild{});
+  Found();
+  Gm("@bot s1.小白 guildjoin");
+  ASSERT_THAT(Tips(Ask(CSGuildPositionChange{.role_id = bai, .position = 5})), testing::IsEmpty());
+  EXPECT_EQ(Post(*server.FindRole("s1.小白")), 5);
+  EXPECT_THAT(Tips(Ask(CSGuildExpelMember{.role_id = 99999})), ElementsAre("该玩家不是本行会成员"));
+  const auto fired = OfType<SCFireSomeMemberResult>(Ask(CSGuildExpelMember{.role_id = bai}));
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(server.FindRole("s1.小白")->Get(OBJ_ATTR::ACTOR_GUILD_ID), 0);
+}
+
+TEST_F(GuildRulesTest, DonationsStayWithinTheDaysCount) {
+  Found();
+  role.Set(OBJ_ATTR::ACTOR_COIN, 1'000'000);
+  Ask(CSDonateGuildBankroll{.opt_type = 1, .donate_num = 4});
+  EXPECT_THAT(Tips(Ask(CSDonateGuildBankroll{.opt_type = 1, .donate_num = 2})), ElementsAre("今日捐献次数已用完"));
+  EXPECT_THAT(Tips(Ask(CSDonateGuildBankroll{.opt_type = 1, .donate_num = 0})), ElementsAre("捐献无效"));
+  const auto info = OfType<SCGuildDetailedInfo>(Ask(CSGetGuildDetailedInfoReq{}));
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].info->today_donate_val, 40000);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_COIN), 960000);
+  Gm("@passday");
+  Ask(CSDonateGuildBankroll{.opt_type = 1, .donate_num = 2});
+  EXPECT_EQ(OfType<SCGuildDetailedInfo>(Ask(CSGetGuildDetailedInfoReq{}))[0].info->today_donate_val, 20000);
+}
+
+TEST_F(GuildRulesTest, StorageTakesUnboundItemsForContributionAndGivesThemBackForIt) {
+  Found();
+  const ItemDataWrapper bound = NewItem(server, 10, 1, 1);
+  PutStack(role, bound);
+  Step();
+  EXPECT_THAT(Tips(Ask(CSMoveToGuildStorageFromBag{.item_guid = bound.series})), ElementsAre("该物品不能放入行会仓库"));
+  const int worth = GetItemConfig(server, 10).contri;
+  ASSERT_GT(worth, 0) << "a piece of equipment is worth contribution";
+  const ItemDataWrapper loose = NewItem(server, 10, 1, 0);
+  PutStack(role, loose);
+  Step();
+  Ask(CSMoveToGuildStorageFromBag{.item_guid = loose.series});
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GUILD_CON), worth);
+  const auto storage = OfType<SCGuildStorageItem>(Ask(CSGetGuildStorageList{}));
+  ASSERT_EQ(storage[0].item_list.size(), 1u);
+  role.Set(OBJ_ATTR::ACTOR_GUILD_CON, 0);
+  EXPECT_THAT(Tips(Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series})), ElementsAre("行会贡献不足"));
+  role.Set(OBJ_ATTR::ACTOR_GUILD_CON, worth);
+  Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series});
+  EXPECT_THAT(Tips(Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series})), ElementsAre("该物品已不在行会仓库中"));
+  EXPECT_NE(FindStack(role, loose.series), nullptr);
+}
+
+TEST_F(GuildRulesTest, UnionsWithScriptedGuildsHoldAndWarsRunOut) {
+  Found();
+  const auto list = [this] { return OfType<SCCurServerGuildList>(Ask(CSGetGuildList{}))[0].list; };
+  Ask(CSSetGuildRelationship{.relationship = 1, .guild_id = 1});
+  EXPECT_EQ(list()[0].relationship, 1);
+  Ask(CSSetGuildRelationship{.relationship = 3, .guild_id = 1});
+  EXPECT_EQ(list()[0].relationship, 0);
+  EXPECT_THAT(Tips(Ask(CSGuildDeclarationWar{.guild_id = 1})), ElementsAre("行会资金不足"));
+  Gm("@guildwar 青龙会 30");
+  EXPECT_EQ(list()[0].relationship, 2);
+  EXPECT_EQ(list()[0].war_left_time, 30);
+  Step(31);
+  EXPECT_EQ(list()[0].relationship, 0);
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
