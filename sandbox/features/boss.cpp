@@ -55,7 +55,6 @@ struct DayCounts {
   std::map<int, BossSceneTime> scene_time;  // by calTimeType: the scene of today's stay and when it runs out
 };
 
-void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 SCBossList BossList(GameServer& server) {
   SCBossList list;
@@ -246,15 +245,15 @@ void InstallBoss(GameServer& server) {
   server.On<CSBossTeleportReq>([&](Role& role, const CSBossTeleportReq& request) {
     const SCBossList list = BossList(server);
     const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id);
-    if (!boss) return Hint(role, "没有这只BOSS");
-    if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < KillCost(server, request.boss_id)) return Hint(role, "魔令不足");
+    if (!boss) return role.Hint("没有这只BOSS");
+    if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < KillCost(server, request.boss_id)) return role.Hint("魔令不足");
     const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);
     const FieldBossConfig* row = rows ? FindBy(*rows, &FieldBossConfig::BossId, request.boss_id) : nullptr;
     const int scene = request.scene_id > 0 ? request.scene_id : boss->scene_id;
     if (row && !row->consumes.empty()) {
       const BossSceneTime* stay = FindIn(role.State<DayCounts>().scene_time, row->calTimeType);
       const bool free = stay && stay->end_time > server.UnixTime() && stay->scene_id == scene;
-      if (!free && !TakeConsumes(role, row->consumes)) return Hint(role, "消耗不足");
+      if (!free && !TakeConsumes(role, row->consumes)) return role.Hint("消耗不足");
     }
     if (!world.Teleport(role, {{scene}})) world.Teleport(role, {{boss->scene_id}});
   });
@@ -295,17 +294,17 @@ void InstallBoss(GameServer& server) {
     const DiGongExpBossTable& table = server.Tables().Keep(DiGongExpBossCfg);
     if (request.index == 1) {
       const auto* layer = FindAt(table.layers, info.old_layer);
-      if (!layer) return Hint(role, "已通关全部层数");
-      if (info.times >= table.daytms) return Hint(role, "今日挑战次数已用完");
-      if (info.next_time > server.Now()) return Hint(role, "挑战冷却中");
-      if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return Hint(role, "转生不足");
-      if (!TakeConsumes(role, layer->consumes)) return Hint(role, "挑战消耗不足");
+      if (!layer) return role.Hint("已通关全部层数");
+      if (info.times >= table.daytms) return role.Hint("今日挑战次数已用完");
+      if (info.next_time > server.Now()) return role.Hint("挑战冷却中");
+      if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return role.Hint("转生不足");
+      if (!TakeConsumes(role, layer->consumes)) return role.Hint("挑战消耗不足");
       ++info.times;
       info.cur_layer = ++info.old_layer;
       info.cur_index = 1;
       info.next_time = server.Now() + kJinyanWait;
     } else if (request.index == 2) {
-      if (request.value < 1 || request.value > info.old_layer) return Hint(role, "该层尚未开启");
+      if (request.value < 1 || request.value > info.old_layer) return role.Hint("该层尚未开启");
       info.cur_layer = request.value;
     }
     SendJinyan(server, role);
@@ -316,14 +315,14 @@ void InstallBoss(GameServer& server) {
     const PersonalBossFuben* fuben = FindBy(list, &PersonalBossFuben::fubenId, request.fuben_id);
     if (!fuben) return;
     double& ready = role.State<std::map<int, double>>()[fuben->fubenId];
-    if (ready > server.Now()) return Hint(role, "副本冷却中");
-    if (fuben->needItem && !TakeConsumes(role, std::span(&*fuben->needItem, 1))) return Hint(role, "副本卷轴不足");
+    if (ready > server.Now()) return role.Hint("副本冷却中");
+    if (fuben->needItem && !TakeConsumes(role, std::span(&*fuben->needItem, 1))) return role.Hint("副本卷轴不足");
     ready = server.Now() + kPersonalBossCooldown;
     static int64_t copies = 0;
     world.Teleport(role, {{.scene_id = kPersonalBossScene, .fb_id = fuben->fubenId, .copy = ++copies}, {}});
   });
   server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return Hint(role, "元宝不足");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return role.Hint("元宝不足");
     ++role.State<DayCounts>().moyu.count_1;
     role.Send(role.State<DayCounts>().moyu);
   });
@@ -332,9 +331,9 @@ void InstallBoss(GameServer& server) {
     SCBossOfferInfo& info = Offers(server, role);
     BossOfferRecord* record = FindBy(info.boss_data, &BossOfferRecord::big_type, request.big_type);
     const BossPostRewardRow* row = FindIn(server.Tables().Keep(BossPostRewardCfg), request.big_type);
-    if (!record || !row || record->is_rew) return Hint(role, "已领取");
+    if (!record || !row || record->is_rew) return role.Hint("已领取");
     for (size_t target = 0; target < row->finishCond.size(); ++target) {
-      if (KillsOf(record->kill_num, target) < row->finishCond[target].need) return Hint(role, "悬赏未完成");
+      if (KillsOf(record->kill_num, target) < row->finishCond[target].need) return role.Hint("悬赏未完成");
     }
     record->is_rew = 1;
     if (const auto* awards = OfferAwards(server, *row, info.rew_index)) GiveAwards(server, role, *awards);
@@ -345,7 +344,7 @@ void InstallBoss(GameServer& server) {
     BossState& state = server.State<BossState>();
     if (request.req_type == 2) {
       const ChiYouJieZhenTable& altar = server.Tables().Keep(ChiYouJieZhenCfg);
-      if (!altar.consume || !TakeConsumes(role, std::span(&*altar.consume, 1))) return Hint(role, "祭品不足");
+      if (!altar.consume || !TakeConsumes(role, std::span(&*altar.consume, 1))) return role.Hint("祭品不足");
       ++state.altar_count;
       return server.Broadcast(SCChiYouCount{.chiyou_time = state.altar_count});
     }
@@ -357,7 +356,7 @@ void InstallBoss(GameServer& server) {
     const auto* levels = FindIn(server.Tables().Keep(bossArmsUpgradeCfg), request.crest_slot);
     int& level = Crests(role)[request.crest_slot];
     const CrestLevelCost* next = levels ? FindIn(*levels, level + 1) : nullptr;
-    if (!next || !TakeConsumes(role, next->consumes)) return Hint(role, "积分不足");
+    if (!next || !TakeConsumes(role, next->consumes)) return role.Hint("积分不足");
     ++level;
     role.Send(SCUpCrestSlotResult{.crest_slot = request.crest_slot, .slot_level = level});
   });

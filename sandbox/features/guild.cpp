@@ -68,7 +68,6 @@ SCOpenCallGuildMember CallFrom(Role& caller, int call_type) {
           .y = place.tile.y};
 }
 
-void Hint(Role& role, std::string text) { role.Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
 
 int PostOf(Role& role) {
   const int64_t mask = role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK);
@@ -255,8 +254,8 @@ class GuildRules {
   // --- Joining and leaving
 
   bool Join(Role& role, Guild& guild) {
-    if (Of(role)) return Hint(role, "你已经有行会了"), false;
-    if (std::ssize(guild.members) >= MaxMembers(guild)) return Hint(role, "该行会人数已满"), false;
+    if (Of(role)) return role.Hint("你已经有行会了"), false;
+    if (std::ssize(guild.members) >= MaxMembers(guild)) return role.Hint("该行会人数已满"), false;
     guild.members.push_back(role.id);
     std::erase(guild.applicants, role.id);
     role.Set(OBJ_ATTR::ACTOR_GUILD_ID, guild.id);
@@ -269,7 +268,7 @@ class GuildRules {
   }
 
   void Apply(Role& role, Guild& guild) {
-    if (Of(role)) return Hint(role, "你已经有行会了");
+    if (Of(role)) return role.Hint("你已经有行会了");
     // A guild of the scripted players takes everyone in.
     Role* leader = server_.FindRole(guild.leader);
     if (guild.auto_join == 1 || !leader || IsScripted(*leader)) {
@@ -277,7 +276,7 @@ class GuildRules {
       return;
     }
     if (std::ranges::find(guild.applicants, role.id) == guild.applicants.end()) guild.applicants.push_back(role.id);
-    Hint(role, "申请已发送，请等待审核");
+    role.Hint("申请已发送，请等待审核");
     TellOfficers(guild);
   }
 
@@ -305,8 +304,8 @@ class GuildRules {
 
   // The asker's post is at least `post`; tells it otherwise.
   bool Holds(Role& role, SOCIAL_MASK_DEF post) {
-    if (!Of(role)) return Hint(role, "你还没有行会"), false;
-    if (PostOf(role) < static_cast<int>(post)) return Hint(role, "你的职位不够"), false;
+    if (!Of(role)) return role.Hint("你还没有行会"), false;
+    if (PostOf(role) < static_cast<int>(post)) return role.Hint("你的职位不够"), false;
     return true;
   }
 
@@ -315,7 +314,7 @@ class GuildRules {
     Guild* guild = Of(role);
     Role* member = server_.FindRole(id);
     if (!guild || !member || std::ranges::find(guild->members, id) == guild->members.end()) {
-      Hint(role, "该玩家不是本行会成员");
+      role.Hint("该玩家不是本行会成员");
       return nullptr;
     }
     return member;
@@ -374,12 +373,12 @@ void InstallGuild(GameServer& server) {
   // An unbound item with a contribution value goes in for that much contribution, and comes out for it again.
   server.On<CSMoveToGuildStorageFromBag>([rules, &server](Role& role, const CSMoveToGuildStorageFromBag& request) {
     Guild* guild = rules->Of(role);
-    if (!guild) return Hint(role, "你还没有行会");
+    if (!guild) return role.Hint("你还没有行会");
     const ItemDataWrapper* stack = FindStack(role, request.item_guid);
-    if (!stack) return Hint(role, "该物品已不在背包中");
+    if (!stack) return role.Hint("该物品已不在背包中");
     const int worth = GetItemConfig(server, stack->item_id).contri;
-    if (stack->is_bind == 1 || worth <= 0) return Hint(role, "该物品不能放入行会仓库");
-    if (std::ssize(guild->storage) >= rules->DepotSize(*guild)) return Hint(role, "行会仓库已满");
+    if (stack->is_bind == 1 || worth <= 0) return role.Hint("该物品不能放入行会仓库");
+    if (std::ssize(guild->storage) >= rules->DepotSize(*guild)) return role.Hint("行会仓库已满");
     const std::optional<ItemDataWrapper> taken = TakeStack(role, request.item_guid);
     if (!taken) return;
     guild->storage.push_back(*taken);
@@ -389,12 +388,12 @@ void InstallGuild(GameServer& server) {
   });
   server.On<CSMoveToBagFromGuildStorage>([rules, &server](Role& role, const CSMoveToBagFromGuildStorage& request) {
     Guild* guild = rules->Of(role);
-    if (!guild) return Hint(role, "你还没有行会");
+    if (!guild) return role.Hint("你还没有行会");
     const auto found = std::ranges::find(guild->storage, request.item_guid, &ItemDataWrapper::series);
-    if (found == guild->storage.end()) return Hint(role, "该物品已不在行会仓库中");
-    if (FreeCells(server, role) <= 0) return Hint(role, "背包已满");
+    if (found == guild->storage.end()) return role.Hint("该物品已不在行会仓库中");
+    if (FreeCells(server, role) <= 0) return role.Hint("背包已满");
     if (!role.Spend(OBJ_ATTR::ACTOR_GUILD_CON, GetItemConfig(server, found->item_id).contri)) {
-      return Hint(role, "行会贡献不足");
+      return role.Hint("行会贡献不足");
     }
     PutStack(role, *found);
     guild->storage.erase(found);
@@ -409,17 +408,17 @@ void InstallGuild(GameServer& server) {
   });
   server.On<CSSubmitJoinGuildReq>([rules](Role& role, const CSSubmitJoinGuildReq& request) {
     Guild* guild = rules->Find(request.guild_id);
-    if (!guild) return Hint(role, "该行会不存在");
+    if (!guild) return role.Hint("该行会不存在");
     rules->Apply(role, *guild);
   });
   server.On<CSCreateGuildReq>([rules, &server](Role& role, const CSCreateGuildReq& request) {
     const GuildGlobalCfg& global = rules->Cfg().global;
-    if (rules->Of(role)) return Hint(role, "你已经有行会了");
-    if (request.guild_name.empty() || request.guild_name.size() > 21) return Hint(role, "行会名字不合法");
-    if (rules->FindByName(request.guild_name)) return Hint(role, "该行会名字已被使用");
-    if (role.Get(OBJ_ATTR::CREATURE_LEVEL) < global.levelLimit) return Hint(role, "等级不足，无法创建行会");
+    if (rules->Of(role)) return role.Hint("你已经有行会了");
+    if (request.guild_name.empty() || request.guild_name.size() > 21) return role.Hint("行会名字不合法");
+    if (rules->FindByName(request.guild_name)) return role.Hint("该行会名字已被使用");
+    if (role.Get(OBJ_ATTR::CREATURE_LEVEL) < global.levelLimit) return role.Hint("等级不足，无法创建行会");
     if (role.State<SCChargeInfoData>().charge_gold_sum < global.create_need_charge) {
-      return Hint(role, "累计充值不足，无法创建行会");
+      return role.Hint("累计充值不足，无法创建行会");
     }
     rules->Create(role, request.guild_name);
     role.Send(SCCreateGuildResult{});
@@ -432,13 +431,13 @@ void InstallGuild(GameServer& server) {
     Guild& guild = *rules->Of(role);
     Role* applicant = server.FindRole(request.role_id);
     if (!applicant || std::ranges::find(guild.applicants, request.role_id) == guild.applicants.end()) {
-      return Hint(role, "该申请已失效");
+      return role.Hint("该申请已失效");
     }
     std::erase(guild.applicants, request.role_id);
     if (request.result == 1) {
       rules->Join(*applicant, guild);
     } else {
-      Hint(*applicant, "你的入会申请被拒绝了");
+      applicant->Hint("你的入会申请被拒绝了");
     }
   });
   server.On<CSSetJoinHandle>([rules](Role& role, const CSSetJoinHandle& request) {
@@ -459,10 +458,10 @@ void InstallGuild(GameServer& server) {
   });
   server.On<CSInviteJoinGuildReq>([rules, &server](Role& role, const CSInviteJoinGuildReq& request) {
     Guild* guild = rules->Of(role);
-    if (!guild) return Hint(role, "你还没有行会");
+    if (!guild) return role.Hint("你还没有行会");
     Role* invited = server.FindRole(request.role_name);
-    if (!invited || invited == &role) return Hint(role, "找不到该玩家");
-    if (rules->Of(*invited)) return Hint(role, "对方已经有行会了");
+    if (!invited || invited == &role) return role.Hint("找不到该玩家");
+    if (rules->Of(*invited)) return role.Hint("对方已经有行会了");
     if (!IsOnline(*invited)) return TellOffline(role);
     if (IsScripted(*invited)) {
       rules->Join(*invited, *guild);
@@ -485,13 +484,13 @@ void InstallGuild(GameServer& server) {
     std::erase(waiting, answer.guild_id);
     Guild* guild = rules->Find(answer.guild_id);
     if (answer.answer != 1) return;
-    if (!guild) return Hint(role, "该行会不存在");
+    if (!guild) return role.Hint("该行会不存在");
     rules->Join(role, *guild);
   });
   server.On<CSLeaveGuild>([rules](Role& role, const CSLeaveGuild&) {
-    if (!rules->Of(role)) return Hint(role, "你还没有行会");
+    if (!rules->Of(role)) return role.Hint("你还没有行会");
     if (PostOf(role) == static_cast<int>(GUILD_LEADER) && rules->Of(role)->members.size() > 1) {
-      return Hint(role, "会长不能退出行会，请先转让会长");
+      return role.Hint("会长不能退出行会，请先转让会长");
     }
     rules->Leave(role);
   });
@@ -507,7 +506,7 @@ void InstallGuild(GameServer& server) {
     if (!rules->Holds(role, GUILD_ASSIST_LEADER)) return;
     Role* member = rules->MemberOfMine(role, request.role_id);
     if (!member) return;
-    if (member == &role || PostOf(*member) >= PostOf(role)) return Hint(role, "你的职位不够");
+    if (member == &role || PostOf(*member) >= PostOf(role)) return role.Hint("你的职位不够");
     rules->Leave(*member);
     role.Send(SCFireSomeMemberResult{.role_id = request.role_id});
   });
@@ -516,7 +515,7 @@ void InstallGuild(GameServer& server) {
     Role* member = rules->MemberOfMine(role, request.role_id);
     if (!member) return;
     if (request.position < 0 || request.position >= PostOf(role) || PostOf(*member) >= PostOf(role)) {
-      return Hint(role, "你的职位不够");
+      return role.Hint("你的职位不够");
     }
     SetPost(*member, static_cast<SOCIAL_MASK_DEF>(request.position));
     for (const uint32_t id : rules->Of(role)->members) {
@@ -535,12 +534,12 @@ void InstallGuild(GameServer& server) {
   });
   server.On<CSDonateGuildBankroll>([rules](Role& role, const CSDonateGuildBankroll& request) {
     Guild* guild = rules->Of(role);
-    if (!guild) return Hint(role, "你还没有行会");
+    if (!guild) return role.Hint("你还没有行会");
     const GuildGlobalCfg& global = rules->Cfg().global;
     const int64_t coins = global.coinLimit * request.donate_num;
-    if (request.opt_type != 1 || request.donate_num <= 0 || global.coinLimit <= 0) return Hint(role, "捐献无效");
-    if (guild->today_donate + coins > global.coinLimit * global.donateTimes) return Hint(role, "今日捐献次数已用完");
-    if (!role.Spend(OBJ_ATTR::ACTOR_COIN, coins)) return Hint(role, "金币不足");
+    if (request.opt_type != 1 || request.donate_num <= 0 || global.coinLimit <= 0) return role.Hint("捐献无效");
+    if (guild->today_donate + coins > global.coinLimit * global.donateTimes) return role.Hint("今日捐献次数已用完");
+    if (!role.Spend(OBJ_ATTR::ACTOR_COIN, coins)) return role.Hint("金币不足");
     guild->today_donate += coins;
     guild->funds += coins;
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, request.donate_num * 10);
@@ -549,16 +548,16 @@ void InstallGuild(GameServer& server) {
     rules->TellMembers(*guild);
   });
   server.On<CSGuildImpeachReq>([rules](Role& role, const CSGuildImpeachReq&) {
-    if (!rules->Of(role)) return Hint(role, "你还没有行会");
-    Hint(role, "会长离线未满3天，不能弹劾");
+    if (!rules->Of(role)) return role.Hint("你还没有行会");
+    role.Hint("会长离线未满3天，不能弹劾");
   });
   server.On<CSGuildDeclarationWar>([rules, &server](Role& role, const CSGuildDeclarationWar& request) {
     if (!rules->Holds(role, GUILD_ASSIST_LEADER)) return;
     Guild& own = *rules->Of(role);
     Guild* other = rules->Find(request.guild_id);
-    if (!other || other == &own) return Hint(role, "该行会不存在");
+    if (!other || other == &own) return role.Hint("该行会不存在");
     const GuildGlobalCfg& global = rules->Cfg().global;
-    if (own.funds < global.DeclareWarNeedCoin) return Hint(role, "行会资金不足");
+    if (own.funds < global.DeclareWarNeedCoin) return role.Hint("行会资金不足");
     own.funds -= global.DeclareWarNeedCoin;
     own.war_ends[other->id] = other->war_ends[own.id] = server.Now() + static_cast<double>(global.warLastTime);
     rules->Log(own, "本行会向{color;ff2828;" + other->name + "}宣战");
@@ -567,7 +566,7 @@ void InstallGuild(GameServer& server) {
     if (!rules->Holds(role, GUILD_ASSIST_LEADER)) return;
     Guild& own = *rules->Of(role);
     Guild* other = rules->Find(request.guild_id);
-    if (!other || other == &own) return Hint(role, "该行会不存在");
+    if (!other || other == &own) return role.Hint("该行会不存在");
     if (request.relationship == 3) {
       own.relations.erase(other->id);
       other->relations.erase(own.id);
@@ -600,7 +599,7 @@ void InstallGuild(GameServer& server) {
   server.On<CSCallGuildMember>([rules, &server](Role& role, const CSCallGuildMember& request) {
     Role* member = rules->MemberOfMine(role, request.obj_id);
     if (!member) return;
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, rules->Cfg().global.zjYb)) return Hint(role, "元宝不足");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, rules->Cfg().global.zjYb)) return role.Hint("元宝不足");
     member->Send(CallFrom(role, request.call_type));
     (void)server;
   });
@@ -634,7 +633,7 @@ void InstallGuild(GameServer& server) {
   const auto bot_guild = [rules](Role& bot) -> Guild* { return rules->Of(bot); };
   AddBotAction(server, "guildapply", [rules](Role& bot, Role& player, const GmArgs&) {
     Guild* guild = rules->Of(player);
-    if (!guild) return Hint(player, "你还没有行会");
+    if (!guild) return player.Hint("你还没有行会");
     if (rules->Of(bot)) rules->Leave(bot);
     if (guild->auto_join == 1) {
       rules->Join(bot, *guild);
@@ -645,14 +644,14 @@ void InstallGuild(GameServer& server) {
   });
   AddBotAction(server, "guildjoin", [rules](Role& bot, Role& player, const GmArgs&) {
     Guild* guild = rules->Of(player);
-    if (!guild) return Hint(player, "你还没有行会");
+    if (!guild) return player.Hint("你还没有行会");
     if (rules->Of(bot)) rules->Leave(bot);
     rules->Join(bot, *guild);
   });
   AddBotAction(server, "guildinvite", [rules, bot_guild](Role& bot, Role& player, const GmArgs&) {
     Guild* guild = bot_guild(bot);
-    if (!guild) return Hint(player, bot.name + "没有行会");
-    if (rules->Of(player)) return Hint(player, "你已经有行会了");
+    if (!guild) return player.Hint(bot.name + "没有行会");
+    if (rules->Of(player)) return player.Hint("你已经有行会了");
     player.State<GuildPlace>().invited_by.push_back(guild->id);
     player.Send(SCJoinGuildInvite{.guild_id = guild->id,
                                   .obj_id = bot.obj_id,
@@ -663,7 +662,7 @@ void InstallGuild(GameServer& server) {
   });
   AddBotAction(server, "guildleague", [rules, bot_guild](Role& bot, Role& player, const GmArgs&) {
     Guild* guild = bot_guild(bot);
-    if (!guild || !rules->Of(player)) return Hint(player, "双方都需要有行会");
+    if (!guild || !rules->Of(player)) return player.Hint("双方都需要有行会");
     player.State<GuildPlace>().leagues.push_back(guild->id);
     player.Send(SCGuildLeagueReq{.guild_id = guild->id,
                                  .role_id = bot.id,
@@ -676,7 +675,7 @@ void InstallGuild(GameServer& server) {
   server.Gm("guildwar GUILD SECONDS", [rules, &server](Role& role, const GmArgs& args) {
     Guild* own = rules->Of(role);
     Guild* other = rules->FindByName(args.Text(0));
-    if (!own || !other || own == other) return Hint(role, "需要自己的行会和另一个行会的名字");
+    if (!own || !other || own == other) return role.Hint("需要自己的行会和另一个行会的名字");
     own->war_ends[other->id] = other->war_ends[own->id] = server.Now() + static_cast<double>(args.Int(1, 60));
     SCOnWarGuildList wars;
     wars.on_war_list.push_back({.guild_name = other->name, .relationship = 2, .war_left_time = args.Int(1, 60)});

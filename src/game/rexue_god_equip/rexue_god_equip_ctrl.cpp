@@ -7,6 +7,7 @@
 #include "game/item/item_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
+#include "game/wing/wing_data.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "protocolcommon/protocol/protocol_7.h"
 
@@ -67,6 +68,11 @@ ReXueGodEquipCtrl::ReXueGodEquipCtrl()
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) { OnBagItemChange(notice); });
   AddEvent(EquipData::Instance(), EquipData::CHANGE_ONE_EQUIP,
            [this](const EquipChange& change) { OnEquipChange(change.slot); });
+  // A wing piece put on or taken off changes what the wing compose pages can make.
+  AddEvent(WingData::Instance(), WingData::WING_EQUIP_CHANGE, [this](ItemType) {
+    RecountRemind(RemindName::WingViceCompose);
+    RecountRemind(RemindName::WingGodCompose);
+  });
 }
 
 ReXueGodEquipCtrl::~ReXueGodEquipCtrl() = default;

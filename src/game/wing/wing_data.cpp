@@ -202,8 +202,7 @@ void WingData::SetEquipInfoData(const SCWingEquipInfo& message) {
 
 void WingData::SetWingEquip(const SCWingEquipAdd& message) {
   StoreWorn(message.equip);
-  RecountRemind(RemindName::WingViceCompose);
-  RecountRemind(RemindName::WingGodCompose);
+  // The god equipment recounts its wing compose pages on the event below.
   // Only a worn piece is engraved: the engraving's dots follow the pieces too.
   RecountRemind(RemindName::WingKeyinVice);
   RecountRemind(RemindName::WingKeyinGod);

@@ -44,9 +44,6 @@ inline constexpr char WingKeyinVice[] = "WingKeyinVice";
 inline constexpr char WingKeyinGod[] = "WingKeyinGod";
 inline constexpr char WingXinfaInlay[] = "WingXinfaInlay";
 inline constexpr char Yingyi[] = "Yingyi";
-// The reminders of the wing compose pages of the god equipment.
-inline constexpr char WingViceCompose[] = "WingViceCompose";
-inline constexpr char WingGodCompose[] = "WingGodCompose";
 }  // namespace RemindName
 
 namespace GameCondType {

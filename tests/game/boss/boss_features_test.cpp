@@ -96,7 +96,7 @@ TEST_F(BossFeatures, CrestSlotsRiseAndTheirRedDotFollowsTheEnergy) {
   BossIntegralCtrl::SendCrestInfoReq();
   Wait(0.5);
   EXPECT_EQ(data.GetPropertyList().at(0).next_level, 100);
-  EXPECT_EQ(data.CanUpCrestLevel(), 1);
+  EXPECT_TRUE(data.CanUpCrestLevel());
   BossIntegralCtrl::SendUpCrestSlotReq(3);
   Wait(0.5);
   EXPECT_EQ(data.GetSlotLevel(3), 1);
@@ -111,7 +111,7 @@ TEST_F(BossFeatures, CrestSlotsRiseAndTheirRedDotFollowsTheEnergy) {
   EXPECT_EQ(attrs.size(), 4u);
   Gm("@attr 104 0");
   Wait(0.3);
-  EXPECT_EQ(data.CanUpCrestLevel(), 0);
+  EXPECT_FALSE(data.CanUpCrestLevel());
 }
 
 TEST_F(BossFeatures, TheSummonWindowUsesTheSeriesItWasGiven) {

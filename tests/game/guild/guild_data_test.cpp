@@ -26,6 +26,10 @@ GuildMemberRecord Member(uint32_t id, int online, int position, int64_t login, i
 
 class GuildModel : public PlayingTest {
  protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Wait(2.5);  // the fetch after entering, whose answers would replace what a test pushes
+  }
   GuildData& Data() { return GuildData::Instance(); }
   std::vector<uint32_t> Order() {
     std::vector<uint32_t> ids;
@@ -64,8 +68,10 @@ TEST_F(GuildModel, MembersAreOnlineFirstByPostThenOfflineByLastSeenAndPowerBreak
 }
 
 TEST_F(GuildModel, RelationsIgnoreATrailingTagAndWarTimesRunDown) {
+  const auto before = Data().GetGuildList();
   Push(SCCurServerGuildList{.cur_page = 1, .total_pages = 3, .list = {{.guild_id = 1, .guild_name = "Early"}}});
-  EXPECT_TRUE(Data().GetGuildList().empty()) << "pages before the last change nothing";
+  ASSERT_EQ(Data().GetGuildList().size(), before.size()) << "pages before the last change nothing";
+  for (const auto& row : Data().GetGuildList()) EXPECT_NE(row.guild_name, "Early");
   Push(SCCurServerGuildList{.cur_page = 3,
                             .total_pages = 3,
                             .list = {{.guild_id = 1, .guild_name = "Wolves", .relationship = 1},

@@ -72,7 +72,7 @@ TEST_F(GuildWindow, BeingExpelledTurnsTheWindowIntoTheJoinList) {
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
   EXPECT_TRUE(RunUntil([] { return ViewDef("Guild#GuildJoinList").IsOpen(); }, 10));
   EXPECT_FALSE(ViewDef("Guild#GuildView#GuildMember").IsOpen());
-  EXPECT_FALSE(Find("tab_GuildView"));
+  EXPECT_TRUE(RunUntil([this] { return !Find("tab_GuildView"); }, 10));
 }
 
 TEST_F(GuildWindow, FoundingAsksForTheChargeFirstAndAnEmptyNameSendsNothing) {

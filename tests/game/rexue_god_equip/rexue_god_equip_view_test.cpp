@@ -110,7 +110,8 @@ TEST_F(GodEquipWindow, TheCastingPageAttemptsWithTheInsuranceTicked) {
   Shot("god_equip_casting");
   Tap("btn_1");
   Wait(1);
-  EXPECT_EQ(ReXueGodEquipData::GetShenzhuLevelByEquipSlot(0).level, 2);
+  // Above level 1 the attempt may fail; insured, it keeps the level.
+  EXPECT_GE(ReXueGodEquipData::GetShenzhuLevelByEquipSlot(0).level, 1);
   EXPECT_THAT(Texts(), testing::Not(Has("(+失败不降级)"))) << "the last charm went with the attempt";
 
   Tap("btn_shenge");

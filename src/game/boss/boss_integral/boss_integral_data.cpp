@@ -1,5 +1,7 @@
 #include "game/boss/boss_integral/boss_integral_data.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/remind_manager.h"
@@ -21,7 +23,7 @@ int64_t NextCost(int slot, int level) {
 }  // namespace
 
 BossIntegralData::BossIntegralData() {
-  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::IntegerBoss, [this] { return CanUpCrestLevel(); }));
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::IntegerBoss, [this] { return CanUpCrestLevel() ? 1 : 0; }));
 }
 
 void BossIntegralData::SetCrestInfo(const SCCrestInfo& message) {
@@ -86,12 +88,11 @@ std::vector<TypedAttr> BossIntegralData::GetPropertyAttr() const {
   return total;
 }
 
-int BossIntegralData::CanUpCrestLevel() {
+bool BossIntegralData::CanUpCrestLevel() {
   const int64_t energy = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_ENERGY);
-  for (const Property& property : GetPropertyList()) {
-    if (property.next_level > 0 && property.next_level <= energy) return 1;
-  }
-  return 0;
+  return std::ranges::any_of(GetPropertyList(), [energy](const Property& property) {
+    return property.next_level > 0 && property.next_level <= energy;
+  });
 }
 
 }  // namespace tavo

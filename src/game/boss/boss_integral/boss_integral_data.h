@@ -35,8 +35,8 @@ class BossIntegralData : public BaseData, public Singleton<BossIntegralData> {
   // Of the slot's level for the role's profession; a level that gives nothing shows level 1's with value 0.
   static std::vector<TypedAttr> GetPropertyAttrBySlot(int slot, int level, int prof);
   std::vector<TypedAttr> GetPropertyAttr() const;
-  // 1 when a slot's next level costs no more than the role's energy.
-  int CanUpCrestLevel();
+  // Whether a slot's next level costs no more than the role's energy.
+  bool CanUpCrestLevel();
 
  private:
   void Rebuild();
