@@ -1,5 +1,7 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 
+#include "game/activity_brilliant/act_draw_state.h"
+
 #include <algorithm>
 
 #include "base/format.h"
@@ -86,8 +88,10 @@ void SendFlipCard(int op_type, int position = 0) {
 }  // namespace
 
 void ActivityBrilliantCtrl::SentTurnBrandReq(int position) { SendFlipCard(1, position); }
-// TODO(game/activity_brilliant): and forget the local layout of the cards.
-void ActivityBrilliantCtrl::EndCurBrand() { SendFlipCard(2); }
+void ActivityBrilliantCtrl::EndCurBrand() {
+  if (ActDrawState* state = ActDrawState::Find()) state->SetBrandInfo(Value::Array());
+  SendFlipCard(2);
+}
 void ActivityBrilliantCtrl::SendTurnRecordReq() { SendFlipCard(3); }
 
 void ActivityBrilliantCtrl::ActivityGmShop(int gm_type, int gm_id) {
@@ -193,6 +197,8 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
   if (message.is_go == 0) data_.SetActivityData(message);
   DoRemind(act_id);
   const Value& data = ActivityBrilliantData::GetActData(act_id);
+  if (act_id == ActNum(ACT_ID::XYFP)) data_.DrawState().SetBrandInfo(data["cards"]);
+  if (act_id == ActNum(ACT_ID::LZMB)) data_.DrawState().SetDragonTreasureResults(data["dragon_treasure_results"]);
   if (act_id == ActNum(ACT_ID::FHB)) {
     const int left = data["surplus_times"].AsInt();
     const double cooling = data["cooling_time"].AsDouble();
@@ -227,6 +233,7 @@ void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
   ActivityReq(3, act_id);
   const std::optional<Value> fields = ParseServerTable(message.act_result, Format("activity %d result", act_id));
   if (act_id == ActNum(ACT_ID::FHB) && fields) CheckRobRedBagReqTip((*fields)["red_packet_type"].AsInt() == 1);
+  if (fields) KeepDrawState(act_id, *fields);
   const ActTableRow* row = FindActRow(act_id);
   if (!row || !row->result_flush) return;
   const ViewNode& window = WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id));
@@ -236,6 +243,26 @@ void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
     if (fields && (*fields).Has(name)) params.Set(name, (*fields)[name]);
   }
   FlushPage(act_id, params);
+}
+
+// The card flip, the score hunt and the dragon treasure keep what their results carry.
+void ActivityBrilliantCtrl::KeepDrawState(int act_id, const Value& fields) {
+  ActDrawState& state = data_.DrawState();
+  if (act_id == ActNum(ACT_ID::XYFP)) {
+    const int kind = fields["opt_type"].AsInt();
+    if (kind == 1) state.SetBrandInfo(fields["cards"]);
+    if (kind == 3) {
+      const Value& text = fields["record_str"];
+      state.SetTurnRecordList(fields["record_type"].AsInt(),
+                              text.IsNull() ? std::nullopt : std::optional<std::string>(text.AsString()));
+    }
+  } else if (act_id == ActNum(ACT_ID::SLLB) && fields["treasure_index"].AsInt() == 2) {
+    std::vector<int> won;
+    for (const Value& index : fields["treasure_item_list"].Items()) won.push_back(index.AsInt());
+    state.SetHuntTreasure(fields["treasure_item_num"].AsInt(), std::move(won));
+  } else if (act_id == ActNum(ACT_ID::LZMB)) {
+    state.SetDragonTreasureResults(fields["dragon_treasure_results"]);
+  }
 }
 
 void ActivityBrilliantCtrl::OnOpened(const SCActivityBrilliant& message) {

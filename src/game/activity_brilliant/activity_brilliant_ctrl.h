@@ -72,6 +72,7 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   void OnActivityBrilliant(const SCActivityBrilliant& message);
   void OnList(const SCActivityBrilliant& message);
   void OnData(const SCActivityBrilliant& message);
+  void KeepDrawState(int act_id, const Value& fields);
   void OnResult(const SCActivityBrilliant& message);
   void OnOpened(const SCActivityBrilliant& message);
   void OnClosed(const SCActivityBrilliant& message);

@@ -1,5 +1,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 
+#include "game/activity_brilliant/act_draw_state.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -80,7 +82,7 @@ const std::string& ActRecord::Field(size_t position) const {
   return position < fields.size() ? fields[position] : none;
 }
 
-ActivityBrilliantData::ActivityBrilliantData() {
+ActivityBrilliantData::ActivityBrilliantData() : draw_state_(std::make_unique<ActDrawState>()) {
   Own(HudIcons::Pictures().Add(kPicturePlace, ActivityPicture));
   // The HUD's store button, while the store's activity is set up.
   Own(HudIcons::Offers().Add(kOfferPlace, [](const std::string& button) {
@@ -106,6 +108,8 @@ ActivityBrilliantData::ActivityBrilliantData() {
     return IsMainuiActIconShowByActId(ACT_ID::CZFL) != param.AsBool();
   }));
 }
+
+ActivityBrilliantData::~ActivityBrilliantData() = default;
 
 // --- Changes
 

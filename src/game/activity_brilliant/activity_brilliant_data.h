@@ -31,6 +31,7 @@ inline constexpr char IsChargeFLOpen[] = "IsChargeFLOpen";
 // The record that the server sends of an activity. `config` is the activity's own part, whose shape differs by
 // activity; its queries read it into their own structs.
 class TableReader;
+class ActDrawState;
 
 struct ActivityBrilliantCfg {
   int act_id = 0;
@@ -82,6 +83,10 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
 
   // Tells the HUD about its icons and the condition manager about the activities' conditions.
   ActivityBrilliantData();
+  ~ActivityBrilliantData();
+
+  // What the card flip, the score hunt and the dragon treasure keep between messages.
+  ActDrawState& DrawState() { return *draw_state_; }
 
   // --- Changes, from the controller.
 
@@ -198,6 +203,7 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   std::optional<int64_t> rexue_power_;
   std::optional<int64_t> guard_equip_power_;
   int gm_lv_ = 0;
+  std::unique_ptr<ActDrawState> draw_state_;
   std::map<int, int> gm_bought_;
 };
 

@@ -19,5 +19,7 @@ inline constexpr char TodayCharge[] = "当前充值：{color;%s;%s}元";
 inline constexpr char Text20[] = "已领取：%d/%d次";
 inline constexpr char RepeatChargeTip[] = "今日每充值";
 inline constexpr char RepeatChargeAward[] = "即可领取一次";
+// The first tab of the GM shop; the others are "GM1", "GM2" and so on.
+inline constexpr char GmShopWelfare[] = "福利";
 
 }  // namespace tavo::Language::ActivityBrilliant

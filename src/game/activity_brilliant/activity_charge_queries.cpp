@@ -6,35 +6,21 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/table_reader.h"
+#include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/common_strings.h"
+#include "game/common/chat_filter.h"
+#include "game/common/game_vo_manager.h"
 #include "game/time/time_ctrl.h"
 
 namespace tavo {
 namespace {
 
+using namespace ActQuery;
+
 constexpr int kDaySeconds = 86400;
-
-// The entries of a list: its positional items, then its members, in order.
-std::vector<const Value*> EntriesOf(const Value& list) {
-  std::vector<const Value*> entries;
-  for (const Value& item : list.Items()) entries.push_back(&item);
-  for (const Value::Member& member : list.Members()) entries.push_back(&member.value);
-  return entries;
-}
-
-const Value& ConfigOf(int act_id) {
-  static const Value none;
-  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);
-  return cfg ? cfg->config : none;
-}
-
-// Entry k of a list, from 1.
-const Value& At(const Value& list, int k) { return k >= 1 ? list[static_cast<size_t>(k - 1)] : list[""]; }
-
-int Bit(int64_t word, int k) { return ActivityBrilliantData::SignOf(word, k); }
 
 // Tier t's progress in `mine_list`: the days it was reached and its claim word; 0 where absent.
 struct TierMine {
@@ -62,6 +48,8 @@ std::vector<Award> ActAwards(const Value& list) {
 }
 
 namespace ActChargeQueries {
+
+using namespace ActQuery;
 
 // The day is counted by the server's clock, as `beg_time` is.
 std::vector<ChargeDayTier> GetChargeList(int act_id) {
@@ -469,6 +457,192 @@ int RepeatChargeRemind() {
   const RepeatCharge state = GetRepeatCharge();
   if (!ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CFCZ) || state.step <= 0) return 0;
   return state.claimed < state.allowed && state.today - state.step * state.claimed >= state.step ? 1 : 0;
+}
+
+// --- Further charge and consumption lists
+
+std::optional<std::vector<ConsecutiveTier>> GetLXchargeItemList(int act_id) {
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);
+  if (!cfg) return std::nullopt;
+  const Value& data = ActivityBrilliantData::GetActData(act_id);
+  const Value& sign = data["sign"];
+  std::vector<ConsecutiveTier> rows;
+  int t = 0;
+  for (const Value* tier : EntriesOf(cfg->config["listTbl"])) {
+    ++t;
+    if (!tier->IsObject()) return std::nullopt;
+    rows.push_back({.award = ActAwards((*tier)["award"]),
+                    .keepday = (*tier)["keepday"].AsInt(),
+                    .payday = data["mine_num"].AsInt(),
+                    .index = t,
+                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), t),
+                    .act_id = act_id});
+  }
+  std::ranges::stable_sort(rows, [](const ConsecutiveTier& a, const ConsecutiveTier& b) {
+    return std::tie(a.sign, a.index) < std::tie(b.sign, b.index);
+  });
+  return rows;
+}
+
+std::optional<std::vector<std::vector<Award>>> GetXiaofeiRewardList() {
+  if (!ActivityBrilliantData::GetActCfgByIndex(ACT_ID::XF)) return std::nullopt;
+  std::vector<std::vector<Award>> awards;
+  for (const Value* tier : EntriesOf(ConfigOf(ActNum(ACT_ID::XF)))) awards.push_back(ActAwards((*tier)["award"]));
+  return awards;
+}
+
+std::optional<std::vector<MarkedRow>> GetBaozanSignList() {
+  if (!ActivityBrilliantData::GetActCfgByIndex(ACT_ID::BZ)) return std::nullopt;
+  const Value& sign = ActivityBrilliantData::GetActData(ACT_ID::BZ)["sign"];
+  std::vector<MarkedRow> rows;
+  int i = 0;
+  for (const Value* row : EntriesOf(ConfigOf(ActNum(ACT_ID::BZ)))) {
+    ++i;
+    rows.push_back({.cfg = *row, .index = i, .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i)});
+  }
+  return rows;
+}
+
+std::vector<ChargeGrade> GetLianxuFanliList() {
+  std::vector<ChargeGrade> grades;
+  const Value& progress = ActivityBrilliantData::GetActData(ACT_ID::LXFL)["fanli_list"];
+  int g = 0;
+  for (const Value* grade : EntriesOf(ConfigOf(ActNum(ACT_ID::LXFL)))) {
+    ++g;
+    const Value& entry = At(progress, g);
+    if (!entry.IsTable()) return {};
+    const int days = entry["charge_day"].AsInt();
+    const int64_t sign = entry["sign"].AsInt64();
+    ChargeGrade& row = grades.emplace_back(ChargeGrade{.pay_money = (*grade)["paymoney"].AsInt64()});
+    int j = 0;
+    for (const Value* day : EntriesOf((*grade)["award"])) {
+      ++j;
+      row.grade_list.push_back(
+          {.item_index = j, .awards = ActAwards(*day), .charge_day = days, .grade = g, .sign = BitN(sign, j)});
+    }
+    row.grade_list.push_back({.item_index = j + 1,
+                              .awards = ActAwards((*grade)["freeAward"]),
+                              .charge_day = days,
+                              .grade = g,
+                              .sign = BitN(sign, 0),
+                              .freeAwardDay = (*grade)["freeAwardDay"].AsInt(),
+                              .free = true});
+  }
+  return grades;
+}
+
+SuperValueCharge GetChaozhiInfo() {
+  const Value& info = ActivityBrilliantData::GetActData(ACT_ID::CZLC)["act_71_info"];
+  return {info["cur_day_charge"].AsInt64(), info["everyday_sign"].AsInt64(), info["cumulative_charge"].AsInt64(),
+          info["cumulative_sign"].AsInt64()};
+}
+
+ContestStanding RoleInformation() {
+  const Value& data = ActivityBrilliantData::GetActData(ACT_ID::XFZF);
+  return {data["ranktoday_num"].AsInt(), data["today_getvalue"].AsInt64(), data["today_value"].AsInt64()};
+}
+
+ContestStanding ToproleMation() {
+  const Value& data = ActivityBrilliantData::GetActData(ACT_ID::CZZF);
+  return {data["todayRank_num"].AsInt(), data["Topup_getvalue"].AsInt64(), data["Topup_value"].AsInt64()};
+}
+
+// The legend contest's standing comes with its data record.
+ContestStanding LegendMation() {
+  const Value& data = ActivityBrilliantData::GetActData(ACT_ID::CQZF);
+  return {data["legendRank_num"].AsInt(), data["Legend_getvalue"].AsInt64(), data["Legend_value"].AsInt64()};
+}
+
+std::optional<ContestJoinRow> LegendAward() {
+  const int64_t word = ActivityBrilliantData::GetActData(ACT_ID::CQZF)["Legend_tag"].AsInt64();
+  const std::vector<const Value*> rows = EntriesOf(ConfigOf(ActNum(ACT_ID::CQZF))["join_award"]);
+  if (rows.empty()) return std::nullopt;
+  for (int i = 1; i <= std::ssize(rows); ++i) {
+    const Value& row = *rows[static_cast<size_t>(i - 1)];
+    if (BitN(word, i) == 0) {
+      return ContestJoinRow{.grade = i, .count = row["count"].AsInt64(), .award = ActAwards(row["award"]), .sign = 0};
+    }
+  }
+  const Value& last = *rows.back();
+  return ContestJoinRow{.grade = static_cast<int>(rows.size()),
+                        .count = last["count"].AsInt64(),
+                        .award = ActAwards(last["award"]),
+                        .sign = 1};
+}
+
+// The consumption rewards' marks and today's consumption come with the activity's data record.
+std::vector<MarkedRow> GetGoldPayList() {
+  const int64_t word = ActivityBrilliantData::GetActData(ACT_ID::XFJL)["act_pay_tag"].AsInt64();
+  std::vector<MarkedRow> rows;
+  int i = 0;
+  for (const Value* row : EntriesOf(ConfigOf(ActNum(ACT_ID::XFJL)))) {
+    ++i;
+    rows.push_back({.cfg = *row, .index = i, .sign = BitN(word, i)});
+  }
+  std::ranges::stable_sort(
+      rows, [](const MarkedRow& a, const MarkedRow& b) { return std::tie(a.sign, a.index) < std::tie(b.sign, b.index); });
+  return rows;
+}
+
+int64_t GetActDaily() { return ActivityBrilliantData::GetActData(ACT_ID::XFJL)["act_pay_num"].AsInt64(); }
+int64_t GetGoldConsume() { return ActivityBrilliantData::GetActData(ACT_ID::YBFS)["gold_consume"].AsInt64(); }
+double GetChargeFanli() { return ActivityBrilliantData::GetActData(ACT_ID::CZFL)["charge_fanli"].AsDouble(); }
+
+// --- The free first charge
+
+namespace {
+constexpr int ADD_MAX_NAME_NUM = 25;
+std::optional<std::vector<std::string>>& AddNameList() {
+  static std::optional<std::vector<std::string>> names;
+  return names;
+}
+int FirstSetFlag(int64_t word) {
+  for (int n = 31; n >= 0; --n) {
+    if (BitN(word, n)) return 32 - n;
+  }
+  return 0;
+}
+}  // namespace
+
+std::optional<std::vector<std::string>> GetQMDJQList() {
+  const std::string text = ActivityBrilliantData::GetActData(ACT_ID::QMDJQ)["sz_play_name"].AsString();
+  if (text.empty()) return std::nullopt;
+  std::vector<std::string> names;
+  for (const ActRecord& record : ActivityBrilliantData::ParseRewardRecord(text)) names.push_back(record.Field(0));
+  return names;
+}
+
+void GetAddRoleName() {
+  if (AddNameList() || !ChatFilter::Find() || !GameVoManager::Find()) return;
+  std::vector<std::string> names;
+  const int server = GameVoManager::Instance().GetUserVo().plat_server_id;
+  for (int i = 0; i < ADD_MAX_NAME_NUM; ++i) {
+    names.push_back(Format("s%s.%s", server, ChatFilter::Instance().GetSensitiveTheSuffix()));
+  }
+  AddNameList() = std::move(names);
+}
+
+std::vector<std::string> GetNeedAddInfo() {
+  if (!AddNameList()) return {};
+  const std::vector<std::string> real = GetQMDJQList().value_or(std::vector<std::string>{});
+  if (std::ssize(real) >= ADD_MAX_NAME_NUM) return real;
+  std::vector<std::string> names;
+  for (int i = 0; i < ADD_MAX_NAME_NUM; ++i) {
+    names.push_back(i < std::ssize(real) ? real[static_cast<size_t>(i)] : (*AddNameList())[static_cast<size_t>(i)]);
+  }
+  return names;
+}
+
+std::optional<int> GetDjjIndex() {
+  const int position = FirstSetFlag(ActivityBrilliantData::GetActData(ACT_ID::QMDJQ)["sign"].AsInt64());
+  if (position == 0) return std::nullopt;
+  return position;
+}
+
+std::optional<int> DjjIsReward() {
+  const std::optional<int> position = GetDjjIndex();
+  if (!position) return std::nullopt;
+  return BitN(ActivityBrilliantData::GetActData(ACT_ID::QMDJQ)["sign_2"].AsInt64(), 32 - *position);
 }
 
 }  // namespace ActChargeQueries

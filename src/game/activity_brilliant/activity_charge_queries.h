@@ -163,7 +163,66 @@ struct ContestJoinRow {
   int sign = 0;
 };
 
+// A tier of the older consecutive charge: its award, the days it needs and the days charged.
+struct ConsecutiveTier {
+  std::vector<Award> award;
+  int keepday = 0;
+  int payday = 0;
+  int index = 0;
+  int sign = 0;
+  int act_id = 0;
+};
+
+// A marked row of a configuration list (treasure-hunt counts, consumption rewards).
+struct MarkedRow {
+  Value cfg;
+  int index = 0;
+  int sign = 0;
+};
+
+// The super-value charge's record.
+struct SuperValueCharge {
+  int64_t cur_day_charge = 0;
+  int64_t everyday_sign = 0;
+  int64_t cumulative_charge = 0;
+  int64_t cumulative_sign = 0;
+};
+
+// The role's own standing in a contest: place (0 unplaced), value earned and value today.
+struct ContestStanding {
+  int rank = 0;
+  int64_t getvalue = 0;
+  int64_t value = 0;
+};
+
 namespace ActChargeQueries {
+
+// Nil without a configuration or with a tier missing; unclaimed first.
+std::optional<std::vector<ConsecutiveTier>> GetLXchargeItemList(int act_id);
+// The awards of the consumption ranking's tiers.
+std::optional<std::vector<std::vector<Award>>> GetXiaofeiRewardList();
+std::optional<std::vector<MarkedRow>> GetBaozanSignList();
+// The consecutive rebate's grades, grade 1 first; its progress comes with the activity's data record.
+std::vector<ChargeGrade> GetLianxuFanliList();
+SuperValueCharge GetChaozhiInfo();
+ContestStanding RoleInformation();
+ContestStanding ToproleMation();
+ContestStanding LegendMation();
+// The legend contest's first unclaimed join reward, else its last, marked claimed.
+std::optional<ContestJoinRow> LegendAward();
+// The consumption rewards, unclaimed first, and today's consumption that they compare with.
+std::vector<MarkedRow> GetGoldPayList();
+int64_t GetActDaily();
+int64_t GetGoldConsume();
+double GetChargeFanli();
+// The free first charge's claimants, newest first.
+std::optional<std::vector<std::string>> GetQMDJQList();
+// Fills the ticker's made-up names once.
+void GetAddRoleName();
+std::vector<std::string> GetNeedAddInfo();
+// The voucher's position among the 32 flags, most significant first; and whether it was claimed.
+std::optional<int> GetDjjIndex();
+std::optional<int> DjjIsReward();
 
 // The entries after the first of a consumption tier list, the first's mark being `sign_2` of the data; none without
 // a configuration.
