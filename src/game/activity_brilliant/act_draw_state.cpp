@@ -49,10 +49,11 @@ void ActDrawState::SetTurnRecordList(int record_type, const std::optional<std::s
     if (entry.empty()) continue;
     const std::vector<std::string> fields = Split(entry, "#");
     const auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-    records.push_back({.role_name = field(0),
-                       .role_id = std::atoll(field(1).c_str()),
-                       .item_data = GetBrandItemData(std::atoi(field(2).c_str()), std::atoi(field(3).c_str()))
-                                        .value_or(ItemDataWrapper{})});
+    records.push_back(
+        {.role_name = field(0),
+         .role_id = std::atoll(field(1).c_str()),
+         .item_data =
+             GetBrandItemData(std::atoi(field(2).c_str()), std::atoi(field(3).c_str())).value_or(ItemDataWrapper{})});
   }
   if (record_type == 1) {
     brand_record_list_ = std::move(records);
@@ -75,13 +76,9 @@ const BrandCard* ActDrawState::GetBrandData(int i) const {
 }
 
 // The counts that no operation sets come with the activities' data records.
-int ActDrawState::GetBrandTimes() {
-  return ActivityBrilliantData::GetActData(ACT_ID::XYFP)["can_flip_count"].AsInt();
-}
+int ActDrawState::GetBrandTimes() { return ActivityBrilliantData::GetActData(ACT_ID::XYFP)["can_flip_count"].AsInt(); }
 
-int ActDrawState::GetItemIdByIndex(int i) {
-  return At(ConfigOf(ActNum(ACT_ID::SLLB))["awardPood"], i)["id"].AsInt();
-}
+int ActDrawState::GetItemIdByIndex(int i) { return At(ConfigOf(ActNum(ACT_ID::SLLB))["awardPood"], i)["id"].AsInt(); }
 
 int64_t ActDrawState::GetTreasureScore() {
   return ActivityBrilliantData::GetActData(ACT_ID::SLLB)["treasure_score"].AsInt64();

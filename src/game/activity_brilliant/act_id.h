@@ -112,6 +112,12 @@ enum class ACT_ID : int {
   ACT_105 = 105,
   ACT_106 = 106,
   ACT_107 = 107,
+  // Numbers of ours, for the activities whose pages and reminders the server numbers nowhere.
+  HHLC = 108,    // multi-day cumulative charge
+  HHLC2 = 109,   // its second form
+  KHHD = 110,    // the holiday hand-in
+  GOLDTT = 111,  // the gold turntable
+  BAOSHI = 112,  // crystal tiers
   XFRY = 200,
   XYZP = 201,
   YBZP = 202,
@@ -135,7 +141,8 @@ inline constexpr std::array kAllActIds{
     ACT_ID::XFGIFT,   ACT_ID::XFJL,    ACT_ID::XFZF,   ACT_ID::XSCZ,    ACT_ID::XSZG,    ACT_ID::XYFP,
     ACT_ID::YBFS,     ACT_ID::YQ,      ACT_ID::YSJD,   ACT_ID::ZBG,     ACT_ID::ZCJJ,    ACT_ID::ZGHD,
     ACT_ID::ZLJJ,     ACT_ID::ZP,      ACT_ID::ZPHL,   ACT_ID::ACT_103, ACT_ID::ACT_104, ACT_ID::ACT_105,
-    ACT_ID::ACT_106,  ACT_ID::ACT_107, ACT_ID::XFRY,   ACT_ID::XYZP,    ACT_ID::YBZP,
+    ACT_ID::ACT_106,  ACT_ID::ACT_107, ACT_ID::HHLC,   ACT_ID::HHLC2,   ACT_ID::KHHD,    ACT_ID::GOLDTT,
+    ACT_ID::BAOSHI,   ACT_ID::XFRY,    ACT_ID::XYZP,   ACT_ID::YBZP,
 };
 
 // None for a number that names no activity.

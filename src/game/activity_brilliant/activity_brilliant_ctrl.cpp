@@ -1,6 +1,7 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 
 #include "game/activity_brilliant/act_draw_state.h"
+#include "game/activity_brilliant/activity_remind_rules.h"
 
 #include <algorithm>
 
@@ -47,7 +48,8 @@ ActivityBrilliantCtrl::ActivityBrilliantCtrl() {
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { ActivityListReq(); });
   for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
     if (row.remind_name.empty() || !row.remind) continue;
-    Own(RemindManager::Instance().RegisterCheckRemind(row.remind_name, row.remind));
+    Own(RemindManager::Instance().RegisterCheckRemind(
+        row.remind_name, [name = row.remind_name] { return ActRemindRules::GetRemindNumByType(name); }));
   }
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE,
            [this](const AttrChange& change) { RoleDataChange(change); });

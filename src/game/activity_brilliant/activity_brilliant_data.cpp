@@ -1,6 +1,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 
 #include "game/activity_brilliant/act_draw_state.h"
+#include "game/activity_brilliant/activity_remind_rules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -336,7 +337,7 @@ std::optional<std::string> ActivityBrilliantData::GetActRemindName(ACT_ID act_id
 
 int ActivityBrilliantData::GetRemindNum(int act_id) {
   const ActTableRow* row = FindActRow(act_id);
-  return row && row->remind ? row->remind() : 0;
+  return row && row->remind ? ActRemindRules::GetRemindNumByType(row->remind_name) : 0;
 }
 
 int ActivityBrilliantData::GetActIdByRemindName(std::string_view name) {

@@ -10,8 +10,8 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/chongzhi/chongzhi_data.h"
-#include "game/common/common_strings.h"
 #include "game/common/chat_filter.h"
+#include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/time/time_ctrl.h"
 
@@ -579,8 +579,9 @@ std::vector<MarkedRow> GetGoldPayList() {
     ++i;
     rows.push_back({.cfg = *row, .index = i, .sign = BitN(word, i)});
   }
-  std::ranges::stable_sort(
-      rows, [](const MarkedRow& a, const MarkedRow& b) { return std::tie(a.sign, a.index) < std::tie(b.sign, b.index); });
+  std::ranges::stable_sort(rows, [](const MarkedRow& a, const MarkedRow& b) {
+    return std::tie(a.sign, a.index) < std::tie(b.sign, b.index);
+  });
   return rows;
 }
 

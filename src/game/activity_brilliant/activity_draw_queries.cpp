@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/clock.h"
 #include "base/format.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
-#include "base/clock.h"
 #include "game/role/role_data.h"
 #include "platform/platform.h"
 
@@ -35,10 +35,8 @@ std::vector<ActCountRow> Marked(const Value& list, ACT_ID act_id) {
   int i = 0;
   for (const Value* entry : EntriesOf(list)) {
     ++i;
-    rows.push_back({.cfg = *entry,
-                    .index = i,
-                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i),
-                    .act_id = ActNum(act_id)});
+    rows.push_back(
+        {.cfg = *entry, .index = i, .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i), .act_id = ActNum(act_id)});
   }
   return rows;
 }
@@ -77,7 +75,9 @@ std::optional<std::vector<ActCountRow>> GetTurntableRewardList() {
 }
 
 std::vector<ActRecord> GetTurntableList() { return GetGoldRewardList(DataOf(ACT_ID::GOLDZP)["jc_record"].AsString()); }
-std::vector<ActRecord> GetGoldRewardList(std::string_view text) { return ActivityBrilliantData::ParseRewardRecord(text); }
+std::vector<ActRecord> GetGoldRewardList(std::string_view text) {
+  return ActivityBrilliantData::ParseRewardRecord(text);
+}
 
 ChargeWheel GetCZZPData() {
   const Value& data = DataOf(ACT_ID::CZZP);
@@ -86,8 +86,8 @@ ChargeWheel GetCZZPData() {
   const int64_t money = config["money"].AsInt64();
   const int most = config["maxTime"].AsInt();
   const int used = data["cz_draw_num"].AsInt();
-  ChargeWheel wheel{.str = Format("%d/%d", charged, money), .maxNum = most, .useNum = used,
-                    .cost = config["cost"].AsInt64()};
+  ChargeWheel wheel{
+      .str = Format("%d/%d", charged, money), .maxNum = most, .useNum = used, .cost = config["cost"].AsInt64()};
   if (!Divides(static_cast<double>(money))) return wheel;
   const double ratio = static_cast<double>(charged) / static_cast<double>(money);
   wheel.per = ratio >= 1 ? 100 : ratio * 100;
@@ -131,8 +131,12 @@ int Get57RewCount(int act_id) {
 
 int GetSignByIndexXYC(int i) { return Bit(DataOf(ACT_ID::XYC)["sign"].AsInt64(), i); }
 int64_t GetDrawIntegral() { return DataOf(ACT_ID::SVZP)["draw_integral"].AsInt64(); }
-std::optional<std::vector<ActRecord>> GetSVZPDrawRecord() { return RecordsOrNone(DataOf(ACT_ID::SVZP)["cz_draw_record"]); }
-std::optional<std::vector<ActRecord>> GetDrawRrecord() { return RecordsOrNone(DataOf(ACT_ID::GZP)["gold_draw_record"]); }
+std::optional<std::vector<ActRecord>> GetSVZPDrawRecord() {
+  return RecordsOrNone(DataOf(ACT_ID::SVZP)["cz_draw_record"]);
+}
+std::optional<std::vector<ActRecord>> GetDrawRrecord() {
+  return RecordsOrNone(DataOf(ACT_ID::GZP)["gold_draw_record"]);
+}
 int GetCurDrawGrade() { return DataOf(ACT_ID::GZP)["cur_draw_grade"].AsInt(); }
 int64_t GetCurChargeMoney() { return DataOf(ACT_ID::GZP)["cur_charge_money"].AsInt64(); }
 int GetUnlockGrade() { return DataOf(ACT_ID::GZP)["unlock_grade"].AsInt(); }
@@ -323,7 +327,9 @@ std::vector<ActCountRow> GetFudaiSignList() {
 }
 
 // The firecrackers' slots come with the activity's data record.
-FirecrackerSlots GetWardList() { return Slots("small_gift_index", "firecrackes_open_count", "small_firecrackes_count"); }
+FirecrackerSlots GetWardList() {
+  return Slots("small_gift_index", "firecrackes_open_count", "small_firecrackes_count");
+}
 FirecrackerSlots GetBigWardList() { return Slots("big_gift_index", nullptr, "big_firecrackes_rewardcount"); }
 
 // --- Appraisals
@@ -376,7 +382,9 @@ std::vector<AppraisalBox> GetAuthawakeList() { return GetGiftList(); }
 
 // The gem appraisal's blessing and record come with its data record.
 int64_t GetBlessValue() { return DataOf(ACT_ID::BSJD)["now_bless_value"].AsInt64(); }
-std::optional<std::vector<ActRecord>> GetIdentRecord() { return RecordsOrNone(DataOf(ACT_ID::BSJD)["ident_record_str"]); }
+std::optional<std::vector<ActRecord>> GetIdentRecord() {
+  return RecordsOrNone(DataOf(ACT_ID::BSJD)["ident_record_str"]);
+}
 
 // --- Treasure hunts
 

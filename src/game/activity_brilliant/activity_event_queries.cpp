@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/time_util.h"
+#include "config/client_global_cfg.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
@@ -12,10 +14,8 @@
 #include "game/role/role_data.h"
 #include "game/stone/stone_data.h"
 #include "game/time/time_ctrl.h"
-#include "base/time_util.h"
 #include "game/wing/wing_data.h"
 #include "manager/config_manager.h"
-#include "config/client_global_cfg.h"
 
 namespace tavo {
 namespace {

@@ -265,14 +265,14 @@ std::optional<std::pair<GiftGridInfo, std::vector<ItemDataWrapper>>> GetGiftMsgB
   const Value& gift = *gifts[static_cast<size_t>(n - 1)];
   const int64_t bought = DataOf(ACT_ID::THGIFT)["buy_level"].AsInt64();
   const std::vector<const Value*> levels = EntriesOf(gift["GiftLevels"]);
-  GiftGridInfo info{.level_max = static_cast<int>(levels.size()),
-                    .id = gift["id"].AsInt(),
-                    .giftName = gift["giftName"].AsString(),
-                    .img_effect = gift["imgEffect"].AsInt(),
-                    .effect_cfg = gift["effect_cfg"].IsNull()
-                                      ? Value::Object({{"img_effect", 1},
-                                                       {"img_pos_shift", Value::Array({Value(0), Value(0)})}})
-                                      : gift["effect_cfg"]};
+  GiftGridInfo info{
+      .level_max = static_cast<int>(levels.size()),
+      .id = gift["id"].AsInt(),
+      .giftName = gift["giftName"].AsString(),
+      .img_effect = gift["imgEffect"].AsInt(),
+      .effect_cfg = gift["effect_cfg"].IsNull()
+                        ? Value::Object({{"img_effect", 1}, {"img_pos_shift", Value::Array({Value(0), Value(0)})}})
+                        : gift["effect_cfg"]};
   for (int bit = 4 * (n - 1); bit < 4 * n; ++bit) info.level += BitN(bought, bit);
   int on_sale = info.level + 1;
   if (info.level >= info.level_max) {

@@ -7,6 +7,7 @@
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_remind_rules.h"
 #include "protocolcommon/obj_attr.h"
 
 namespace tavo {
@@ -22,19 +23,11 @@ ActTableRow RefreshedOn(ACT_ID act_id, std::vector<OBJ_ATTR> attributes) {
   return {.act_id = N(act_id), .refresh_on = std::move(attributes)};
 }
 
-// TODO(game/activity_brilliant): the pages and reminders of the other activities.
+// TODO(game/activity_brilliant): the pages of the other activities.
 std::vector<ActTableRow> MakeTable() {
   std::vector<ActTableRow> rows = {
-      {.act_id = N(ACT_ID::CFCZ),
-       .page = MakeActPage<Act_14_View>,
-       .ui_layout_name = "layout_act_14",
-       .remind_name = "ActivityBrilliantCfcharge",
-       .remind = ActChargeQueries::RepeatChargeRemind},
-      {.act_id = N(ACT_ID::ACT_107),
-       .page = MakeActPage<Act_107_View>,
-       .ui_layout_name = "layout_act_107",
-       .remind_name = "ActivityBrillian_107",
-       .remind = ActChargeQueries::Act107Remind},
+      {.act_id = N(ACT_ID::CFCZ), .page = MakeActPage<Act_14_View>, .ui_layout_name = "layout_act_14"},
+      {.act_id = N(ACT_ID::ACT_107), .page = MakeActPage<Act_107_View>, .ui_layout_name = "layout_act_107"},
   };
   // The data of these follows the role's attributes.
   for (const ACT_ID act_id :
@@ -57,6 +50,14 @@ std::vector<ActTableRow> MakeTable() {
   rows.push_back(RefreshedOn(ACT_ID::DJJJ, {CREATURE_LEVEL, ACTOR_CIRCLE}));
   rows.push_back(RefreshedOn(ACT_ID::CBJJ, {ACTOR_SWING_LEVEL}));
   rows.push_back(RefreshedOn(ACT_ID::ZLJJ, {ACTOR_BATTLE_POWER}));
+
+  // Every act with a reminder rule counts its red dot by it.
+  for (const ActRemindRule& rule : ActRemindRules::All()) {
+    auto row = std::ranges::find(rows, N(rule.act_id), &ActTableRow::act_id);
+    if (row == rows.end()) row = rows.insert(rows.end(), {.act_id = N(rule.act_id)});
+    row->remind_name = rule.name;
+    row->remind = rule.count;
+  }
 
   // The results of draws reach their pages with the prize's index, some with more.
   const auto result_of = [&rows](ACT_ID act_id, std::vector<std::string> fields) {

@@ -12,6 +12,7 @@
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
@@ -26,14 +27,6 @@ using testing::Not;
 
 const KnownTables kTables{ActivitySamples};
 
-SCActivityBrilliant List(std::vector<ActivityEntry> open) { return {.type = 1, .can_list = std::move(open)}; }
-SCActivityBrilliant Config(int act_id, std::string text) {
-  return {.type = 2, .act_id = act_id, .act_cfg = std::move(text)};
-}
-SCActivityBrilliant Data(int act_id, std::string text) {
-  return {.type = 3, .act_id = act_id, .act_data = std::move(text)};
-}
-
 std::vector<int> ActsOf(const std::vector<CSSendActivityBrillantReq>& requests, int type) {
   std::vector<int> acts;
   for (const auto& request : requests) {
@@ -47,24 +40,6 @@ std::vector<int> Indexes(const std::vector<ThresholdTier>& tiers) {
   for (const ThresholdTier& tier : tiers) indexes.push_back(tier.index);
   return indexes;
 }
-
-class Activities : public PlayingTest {
- protected:
-  // Sets activities up on the client alone, listed in module 3 with these configurations. The sandbox's own samples
-  // are closed first, so that it answers none of their requests.
-  void Stage(TestNet& net, const std::vector<std::pair<int, std::string>>& configs) {
-    Gm("@actclose 0 3");
-    std::vector<ActivityEntry> open;
-    for (const auto& [act_id, text] : configs) open.push_back({act_id, 3});
-    net.Deliver(List(open));
-    for (const auto& [act_id, text] : configs) net.Deliver(Config(act_id, text));
-    Wait(0.1);
-  }
-
-  static ActivityBrilliantView& Window(int index) {
-    return *dynamic_cast<ActivityBrilliantView*>(ViewDef("ActivityBrilliant" + std::to_string(index)).view_obj);
-  }
-};
 
 // --- The controller
 

@@ -1,0 +1,291 @@
+#include "base/format.h"
+#include "config/client_global_cfg.h"
+#include "game/activity_brilliant/act_draw_state.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/activity_draw_queries.h"
+#include "game/activity_brilliant/activity_event_queries.h"
+#include "game/activity_brilliant/activity_remind_rules.h"
+#include "game/activity_brilliant/activity_shop_queries.h"
+#include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
+#include "tests/game/activity_brilliant/activities_fixture.h"
+
+namespace tavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+template <typename Row>
+std::vector<int> IndexesOf(const std::vector<Row>& rows) {
+  std::vector<int> indexes;
+  for (const Row& row : rows) indexes.push_back(row.index);
+  return indexes;
+}
+
+// --- Shops, exchanges and gifts
+
+// The fault of the skipped shelf slot: each row keeps the bought mark of its own shelf position.
+TEST_F(Activities, ShelfRowsAreMarkedByTheirShelfPosition) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::SHOP), R"({act_name = 's', config = {items = {
+                  {award = {{id = 11, count = 1}}, money = 80, money_old = 100, money_type = 3},
+                  {award = {{id = 12, count = 1}}, money = 75, money_old = 90, money_type = 3}}}})"},
+              {ActNum(ACT_ID::THLB), R"({act_name = 't', config = {items = {
+                  {award = {{id = 21, count = 1}}, money = 0, paypoint = 30}}}})"}});
+  net.Deliver(Data(ActNum(ACT_ID::SHOP), "{item_list = {9, 1, 2}, sign = 4}"));
+  net.Deliver(Data(ActNum(ACT_ID::THLB), "{thlb_buy_times_list = {1}, money_44_spot = 12, sign = 1}"));
+
+  const auto shop = ActShopQueries::GetShopItemList();
+  ASSERT_TRUE(shop);
+  ASSERT_EQ(shop->size(), 2u) << "position 1 holds no configured goods";
+  EXPECT_EQ((*shop)[0].index, 2);
+  EXPECT_EQ((*shop)[0].sign, 0) << "bit 1 is clear, though it is the first row";
+  EXPECT_EQ((*shop)[1].index, 3);
+  EXPECT_EQ((*shop)[1].sign, 1) << "bit 2, its shelf position's";
+  EXPECT_EQ((*shop)[1].old_money, 90);
+
+  const auto offers = ActShopQueries::GetTHlibaoItemList();
+  ASSERT_TRUE(offers);
+  EXPECT_EQ(offers->money_44_spot, 12);
+  ASSERT_EQ(offers->rows.size(), 1u);
+  EXPECT_EQ(offers->rows[0].paypoint, 30);
+  EXPECT_EQ(offers->rows[0].sign, 1);
+  EXPECT_FALSE(ActShopQueries::GetCabinetItemList()) << "without a configuration, nothing";
+}
+
+TEST_F(Activities, GiftPacksCountTheirLevelsAndRealMoneyOffersTheirPurchases) {
+  TestNet net;
+  const char* four =
+      "{{money = {type = 3, count = 10}}, {money = {type = 3, count = 20}}, "
+      "{money = {type = 3, count = 30}}, {money = {type = 3, count = 40}, award = {{id = 7, count = 1}}}}";
+  Stage(net, {{ActNum(ACT_ID::THGIFT),
+               Format("{act_name = 'g', config = {{id = 1, giftName = 'a', GiftLevels = %s}, "
+                      "{id = 2, giftName = 'b', GiftLevels = %s}, {id = 3, giftName = 'c', GiftLevels = %s}}}",
+                      four, four, four)},
+              {ActNum(ACT_ID::MSGIFT), "{act_name = 'm', config = {GiftLevels = {{}, {}, {}, {}}}}"},
+              {ActNum(ACT_ID::XSZG), R"({act_name = 'x', config = {paycfg = {
+                  {rmb = 6, max_tms = 1}, {rmb = 30, max_tms = 2}, {rmb = 68, max_tms = 1}}}})"},
+              {ActNum(ACT_ID::CBG), R"({act_name = 'p', config = {speicalpoint = {{point = 10}, {point = 20}},
+                  totalpiles = {{piles = 1}, {piles = 2}}}})"}});
+  // Gift 1 has bits 0 and 2, gift 2 bits 4 and 5; gift 3 all four of bits 8 to 11.
+  net.Deliver(Data(ActNum(ACT_ID::THGIFT), Format("{buy_level = %d}", 0x35 | 0xf00)));
+  EXPECT_EQ(ActShopQueries::GetGiftMsgByIndex(1)->first.level, 2);
+  EXPECT_EQ(ActShopQueries::GetGiftMsgByIndex(2)->first.need_yuanbao, 30) << "level 3 is on sale";
+  const auto sold = ActShopQueries::GetGiftMsgByIndex(3);
+  EXPECT_FALSE(sold->first.can_buy);
+  EXPECT_EQ(sold->first.level, 4);
+  EXPECT_EQ(sold->first.need_yuanbao, 40) << "the top level's price";
+  EXPECT_FALSE(ActShopQueries::GetGiftMsgByIndex(4));
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetGiftGridData()), ElementsAre(1, 2, 3));
+  EXPECT_TRUE(ActShopQueries::GetGiftGridCanSelect(3));
+
+  EXPECT_EQ(ActShopQueries::GetMSGIFTLevel(), 1) << "no data";
+  for (const auto& [sign, level] : std::vector<std::pair<int, int>>{{0, 1}, {3, 3}, {15, 0}}) {
+    net.Deliver(Data(ActNum(ACT_ID::MSGIFT), Format("{sign = %d}", sign)));
+    EXPECT_EQ(ActShopQueries::GetMSGIFTLevel(), level) << sign;
+  }
+
+  net.Deliver(
+      Data(ActNum(ACT_ID::XSZG), "{rechaege_data = {{zs_num = 1, change_time = 1}, {zs_num = 2, change_time = 1}}}"));
+  const std::vector<ZhigouGift> gifts = ActShopQueries::GetZhigouData();
+  EXPECT_THAT(IndexesOf(gifts), ElementsAre(2, 3, 1)) << "the bought-up gift goes last";
+  EXPECT_TRUE(gifts[2].is_falg);
+  EXPECT_EQ(gifts[2].is_have_time, 0);
+
+  // The pavilion: the first reached unclaimed step wins; with all claimed, the last row is the goal.
+  EXPECT_TRUE(ActShopQueries::CheckAndGetStepCanLingquIdx()->index == 1 &&
+              !ActShopQueries::CheckAndGetStepCanLingquIdx()->claimable);
+  net.Deliver(Data(ActNum(ACT_ID::CBG), "{step_num = 25, step_lingqu_sign = 0, floor_num = 5, floor_lingqu_sign = 3}"));
+  EXPECT_TRUE(ActShopQueries::CheckAndGetStepCanLingquIdx()->claimable);
+  EXPECT_EQ(ActShopQueries::CheckAndGetStepCanLingquIdx()->index, 1);
+  EXPECT_FALSE(ActShopQueries::CheckAndGetFloorCanLingquIdx()->claimable);
+  EXPECT_EQ(ActShopQueries::CheckAndGetFloorCanLingquIdx()->index, 2);
+}
+
+TEST_F(Activities, TheGmShopNamesItsTabsAndPutsTheSoldOutLast) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::GMSHOP), R"({act_name = 'gm', config = {items = {
+                  {{goods_id = 3, limit = 2}, {goods_id = 1, limit = 0}, {goods_id = 2, limit = 5}}, {}, {}}}})"}});
+  net.Deliver(SCGmShopData{.gm_lv = 1, .shop_data = {{3, 2}, {2, 1}}});
+  std::vector<std::string> names;
+  for (const GmShopTab& tab : ActShopQueries::GetShopTabbar()) names.push_back(tab.name);
+  EXPECT_THAT(names, ElementsAre("福利", "GM1", "GM2"));
+  std::vector<int> goods;
+  for (const GmShopGoods& row : ActShopQueries::GetShopData(1)) goods.push_back(row.goods_id);
+  EXPECT_THAT(goods, ElementsAre(1, 2, 3));
+  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 3);
+  EXPECT_THAT(ActShopQueries::GetShopData(4), IsEmpty());
+}
+
+// --- Draws
+
+// The fault of the score wheel: a score equal to the next draw's cost pays for it, as the page lets it.
+TEST_F(Activities, DrawCountsPayForEqualScoresAndAZeroDivisorGivesNoDraws) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::XYC), "{act_name = 'x', config = {draw_cost = {100, 200, 300}}}"},
+              {ActNum(ACT_ID::CZZP), "{act_name = 'c', config = {money = 300, maxTime = 5}}"},
+              {ActNum(ACT_ID::DRAWFL), "{act_name = 'd', config = {consumMoney = 100, maxTime = 3}}"}});
+  const int xyc = ActNum(ACT_ID::XYC);
+  for (const auto& [score, draws] : std::vector<std::pair<int, int>>{{450, 1}, {500, 2}, {200, 1}, {199, 0}}) {
+    net.Deliver(Data(xyc, Format("{mine_num = %d, sign = 1}", score)));
+    EXPECT_EQ(ActDrawQueries::Get57RewCount(xyc), draws) << score;
+  }
+  EXPECT_EQ(ActDrawQueries::Get57Score(xyc).second, 200);
+  net.Deliver(Data(xyc, "{mine_num = 900, sign = 7}"));
+  EXPECT_EQ(ActDrawQueries::Get57RewCount(xyc), 0);
+  EXPECT_EQ(ActDrawQueries::Get57Score(xyc).second, 100);
+
+  net.Deliver(Data(ActNum(ACT_ID::CZZP), "{mine_num = 900, cz_draw_num = 1}"));
+  ChargeWheel wheel = ActDrawQueries::GetCZZPData();
+  EXPECT_EQ(wheel.per, 100);
+  EXPECT_EQ(wheel.str, "900/300");
+  EXPECT_EQ(wheel.draw_num, 2);
+  net.Deliver(Data(ActNum(ACT_ID::CZZP), "{mine_num = 150}"));
+  EXPECT_EQ(ActDrawQueries::GetCZZPData().per, 50);
+  EXPECT_EQ(ActDrawQueries::GetCZZPData().draw_num, 0);
+
+  net.Deliver(Data(ActNum(ACT_ID::DRAWFL), "{gold_46_num = 250, draw_46_num = 1}"));
+  EXPECT_EQ(ActDrawQueries::GetFanliNum(), 1);
+  EXPECT_EQ(ActDrawQueries::GetFanliGold(), 50);
+  net.Deliver(Data(ActNum(ACT_ID::DRAWFL), "{gold_46_num = 350}"));
+  EXPECT_EQ(ActDrawQueries::GetFanliGold(), 0);
+
+  // Divisors of 0: no draws, an empty bar, nothing to consume.
+  net.Deliver(Config(ActNum(ACT_ID::CZZP), "{act_name = 'c', config = {money = 0, maxTime = 5}}"));
+  net.Deliver(Config(ActNum(ACT_ID::DRAWFL), "{act_name = 'd', config = {consumMoney = 0, maxTime = 3}}"));
+  net.Deliver(Data(ActNum(ACT_ID::CZZP), "{mine_num = 900}"));
+  net.Deliver(Data(ActNum(ACT_ID::DRAWFL), "{gold_46_num = 350}"));
+  EXPECT_EQ(ActDrawQueries::GetCZZPData().draw_num, 0);
+  EXPECT_EQ(ActDrawQueries::GetCZZPData().per, 0);
+  EXPECT_EQ(ActDrawQueries::GetFanliNum(), 0);
+  EXPECT_EQ(ActDrawQueries::GetFanliGold(), 0);
+}
+
+TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::EGG), "{act_name = 'e', config = {egg_award = {{money = 100}, {money = 300}}}}"},
+              {ActNum(ACT_ID::TSMB),
+               "{act_name = 't', config = {award_pool = {{{cost_dmkj_tms = 4}, {cost_dmkj_tms = 9}}}}}"},
+              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {{task_id = 0, max_tms = 3, add_score = 5}},
+                  award_pool = {{cost_score = 10}, {cost_score = 20}}}})"}});
+  net.Deliver(Data(ActNum(ACT_ID::EGG), "{num_2_list = {{value = 3}}, num_list = {{value = 2, idx = 1}}, sign = 4}"));
+  const std::vector<EggRow> eggs = ActDrawQueries::GetDestorList();
+  ASSERT_EQ(eggs.size(), 12u);
+  EXPECT_EQ(eggs[2].idx, 2);
+  EXPECT_EQ(eggs[2].sign, 1);
+  EXPECT_EQ(eggs[0].idx, 0) << "no entry names egg 1";
+
+  net.Deliver(Data(ActNum(ACT_ID::TSMB),
+                   "{tsmb_list = {cound_time = 1, luck_time = 0, xunbao_time = 1, "
+                   "record_list = 'a#1#2;b#1#3;c#1#4'}}"));
+  EXPECT_EQ(ActDrawQueries::GetTSMBData().draw_num, 3) << "step 1 of the cycle, less the hunts done";
+  const std::vector<ActRecord> records = ActDrawQueries::GetTSMBRecordList();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].Field(0), "c") << "newest first";
+  EXPECT_EQ(ActDrawQueries::GetNeedXunbaoTime(5, 0), 0) << "a cycle missing from the pool";
+
+  net.Deliver(Data(ActNum(ACT_ID::ZPHL), "{zphl_data = {hl_sign = 1, hl_score = 20}}"));
+  EXPECT_EQ(ActDrawQueries::GetIndexCostScore(), 20);
+  net.Deliver(Data(ActNum(ACT_ID::ZPHL), "{zphl_data = {hl_sign = 3}}"));
+  EXPECT_FALSE(ActDrawQueries::GetIndexCostScore()) << "every award won";
+}
+
+// --- Events
+
+TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
+  TestNet net;
+  const int64_t begun = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 30 * 86400 - 60;
+  Stage(net, {{ActNum(ACT_ID::GG), Format("{act_name = 'g', beg_time = %d, config = {}}", begun)},
+              {ActNum(ACT_ID::DLJS), "{act_name = 'd', config = {award = {{}, {}, {}, {}, {}}}}"},
+              {ActNum(ACT_ID::BOSS), R"({act_name = 'b', config = {bosscfg = {{indx = 2, type_desc = 'second'},
+                  {indx = 1, type_desc = 'first', view_str = 'Boss'}}}})"},
+              {ActNum(ACT_ID::JDBS), "{act_name = 'j', config = {}}"},
+              {ActNum(ACT_ID::FHB), "{act_name = 'f', config = {redPackList = {{name = 'A'}, {name = 'B'}}}}"},
+              {ActNum(ACT_ID::ZLJJ),
+               "{act_name = 'z', config = {std_awards = {{value = 4, count = 1}, {value = 4, count = 2}}}}"}});
+  EXPECT_TRUE(ActEventQueries::GetNoticeActRecSign(31));
+  EXPECT_FALSE(ActEventQueries::GetNoticeActRecSign(1));
+  EXPECT_EQ(ActRemindRules::GetNoticeActRemindNum(), 0) << "day 31 offers nothing";
+
+  for (const auto& [sign, day] : std::vector<std::pair<int, int>>{{7, 4}, {31, 5}, {0, 1}}) {
+    net.Deliver(Data(ActNum(ACT_ID::DLJS), Format("{lq_sign = %d, dl_day = 5}", sign)));
+    EXPECT_EQ(ActEventQueries::GetDLJSRewardIndex(), day) << sign;
+  }
+
+  EXPECT_THAT(ActEventQueries::GetBossNameTypeList(), ElementsAre("first", "second"));
+  EXPECT_EQ(ActEventQueries::GetBossViewStrByIndex(1), "Boss");
+  EXPECT_EQ(ActEventQueries::GetBossViewStrByIndex(9), "NewlyBossView#Wild#WildBoss");
+  EXPECT_FALSE(ActEventQueries::GetBossModBossTipsByIndex(9));
+  EXPECT_EQ(ActEventQueries::GetBossModBossTipsByIndex(2), "1");
+
+  net.Deliver(Data(ActNum(ACT_ID::JDBS), "{boss_count = 1, boss_num = {2}, boss_kill_tag = {3}, boss_awake_tag = 2}"));
+  const std::vector<BossGroup> groups = ActEventQueries::GetBossKillList();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_THAT(groups[0].killed, ElementsAre(1, 1));
+  EXPECT_EQ(groups[0].awake_sign, 1) << "bit 1 marks group 1";
+
+  net.Deliver(Data(ActNum(ACT_ID::FHB), "{red_packet_record = '1#A#1#2#0;2#B#0#1#500'}"));
+  const auto packets = ActEventQueries::GetRedPacketRrecord();
+  ASSERT_TRUE(packets && packets->size() == 2u);
+  EXPECT_EQ((*packets)[0].name, "B") << "the rob came last";
+  EXPECT_EQ((*packets)[1].red_name, "B") << "type 2's name";
+
+  // The battle power competition needs the row's value times the power rate; a row taken up is not claimable.
+  const int zljj = ActNum(ACT_ID::ZLJJ);
+  net.Deliver(Data(zljj, "{receive_count_list = {1, 0}, sign = 0}"));
+  const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zljj, true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(zljj, rows[0].cfg).first,
+            4 * Config(CLIENT_GAME_GLOBAL_CFG).power_rate);
+  EXPECT_FALSE(rows[0].Claimable() && rows[0].cfg["count"].AsInt() == rows[0].receive_count);
+}
+
+// --- The card flip and the dragon treasure
+
+TEST_F(Activities, TheCardTableAndTheDragonTreasureAreKeptBetweenMessages) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::XYFP), R"({act_name = 'f', config = {
+                  allCards = {{{awards = {{id = 101, count = 1}}}, {awards = {{id = 102, count = 1}}},
+                               {awards = {{id = 103, count = 1}}}}}, extraCostYb = {0, 20, 50}}})"},
+              {ActNum(ACT_ID::LZMB),
+               "{act_name = 'l', config = {timesAward = {{times = 1}, {times = 5}}, things = {{}}}}"}});
+  ActDrawState& state = *ActDrawState::Find();
+  net.Deliver(Data(ActNum(ACT_ID::XYFP), "{cards = {{0, 1}, {3, 1}, {0, 2}}, can_flip_count = 2}"));
+  EXPECT_EQ(state.HaveBrandNum(), 1);
+  ASSERT_NE(state.GetBrandData(2), nullptr);
+  EXPECT_TRUE(state.GetBrandData(2)->is_open);
+  EXPECT_EQ(state.GetBrandData(2)->item_data.item_id, 103);
+  EXPECT_EQ(state.GetBrandData(3)->item_data.item_id, 0) << "pool 2 has no card 0";
+  EXPECT_EQ(state.GetCurTurnBrandNeedGold(), 20);
+  EXPECT_EQ(ActDrawState::GetBrandTimes(), 2);
+  ActivityBrilliantCtrl::EndCurBrand();
+  EXPECT_THAT(*state.GetBrandDataList(), IsEmpty());
+  EXPECT_EQ(state.HaveBrandNum(), 0);
+
+  net.Deliver(SCActivityBrilliant{.type = 4,
+                                  .act_id = ActNum(ACT_ID::XYFP),
+                                  .act_result = "{opt_type = 3, record_type = 1, record_str = 'A#1#1#1;B#2#1#2'}"});
+  net.Deliver(SCActivityBrilliant{.type = 4,
+                                  .act_id = ActNum(ACT_ID::XYFP),
+                                  .act_result = "{opt_type = 3, record_type = 2, record_str = 'C#3#1#3'}"});
+  std::vector<std::string> names;
+  for (const BrandRecord& record : *state.GetTurnRecordList()) names.push_back(record.role_name);
+  EXPECT_THAT(names, ElementsAre("A", "B", "C"));
+
+  net.Deliver(Data(ActNum(ACT_ID::LZMB),
+                   "{dragon_treasure_data = {buy_times = 3, times_award = 5, all_log = 'a#1#2#3@b#4#5#6'}}"));
+  const std::vector<int>& claimed = state.GetDragonTreasureTimesAward();
+  EXPECT_EQ(claimed[31], 1);
+  EXPECT_EQ(claimed[29], 1);
+  EXPECT_EQ(claimed[30], 0);
+  const auto log = state.GetDragonTreasureAllLog();
+  ASSERT_EQ(log->size(), 2u);
+  EXPECT_EQ((*log)[0].name, "a") << "in the text's order";
+  EXPECT_EQ(state.GetDragonTreasureAllLog(), log) << "the same list while the text stands";
+  EXPECT_EQ(ActRemindRules::GetDragonTreasureRemind(), 0) << "reward 2 needs 5 plays";
+}
+
+}  // namespace
+}  // namespace tavo
