@@ -21,5 +21,11 @@ inline constexpr char RepeatChargeTip[] = "今日每充值";
 inline constexpr char RepeatChargeAward[] = "即可领取一次";
 // The first tab of the GM shop; the others are "GM1", "GM2" and so on.
 inline constexpr char GmShopWelfare[] = "福利";
+// The super exchange's price (icon, scale, count) and its limits: per player, server-wide, none.
+inline constexpr char ExchangePrice[] = "现价：{image;%s;20,20;%s}{color;ffff00;%s}";
+inline constexpr char ExcTip2[] = "个人限兑";
+inline constexpr char ExcTip[] = "全服限兑";
+inline constexpr char NumTip2[] = "{color;%s;%s}次";
+inline constexpr char NoLimit[] = "今日限购:无限制";
 
 }  // namespace tavo::Language::ActivityBrilliant
