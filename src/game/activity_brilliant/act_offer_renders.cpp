@@ -6,7 +6,6 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/bag/bag_consumes.h"
-#include "game/chongzhi/prices.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
@@ -110,10 +109,11 @@ void THlibaoItemRender::OnFlush(const ShelfRow& row) {
   const auto type_icon = [](int type) { return ActivityBrilliantData::GetMoneyTypeIcon(static_cast<MoneyType>(type)); };
   const std::string now_icon =
       row.money == 0 ? ResPath::GetItem(ItemData::GetItemConfig(kChargePointItem).icon) : type_icon(row.money_type);
-  SetRichText("rich_item_sale_cost",
-              NewPriceLine(now_icon, static_cast<double>(row.money == 0 ? row.paypoint : row.money)));
+  SetRichText("rich_item_sale_cost", Format(Language::ActivityBrilliant::NowPrice, COLORSTR::GREEN, now_icon,
+                                            COLORSTR::YELLOW, row.money == 0 ? row.paypoint : row.money));
   SetRichText("rich_item_cost",
-              OldPriceLine(type_icon(row.money_type == 0 ? 3 : row.money_type), static_cast<double>(row.old_money)));
+              Format(Language::ActivityBrilliant::FormerPrice, COLORSTR::RED,
+                     type_icon(row.money_type == 0 ? 3 : row.money_type), COLORSTR::YELLOW, row.old_money));
   if (auto old = FindNode<XRichText>("rich_item_cost")) XUI::RichAddDelLine(old);
   const bool bought = row.sign > 0;
   SetShown("img_had_buy", bought);

@@ -27,5 +27,10 @@ inline constexpr char ExcTip2[] = "个人限兑";
 inline constexpr char ExcTip[] = "全服限兑";
 inline constexpr char NumTip2[] = "{color;%s;%s}次";
 inline constexpr char NoLimit[] = "今日限购:无限制";
+// The price lines of the offer rows: the colours, the currency's icon and the amount.
+inline constexpr char NowPrice[] = "{color;%s;现价:}{image;%s;30,25;0.35}{color;%s;%s}";
+inline constexpr char FormerPrice[] = "{color;%s;原价:}{image;%s;30,25;0.35}{color;%s;%s}";
+// A line of the card flip's records: the player's name in its colour, then the prize.
+inline constexpr char BrandRecordRichFormat[] = "{color;%s;%s} 翻开了 ";
 
 }  // namespace tavo::Language::ActivityBrilliant
