@@ -71,6 +71,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Activities);
   FEATURE(ActBrilliant);
   FEATURE(ActChargePages);
+  FEATURE(ActShopPages);
+  FEATURE(ActDrawPages);
+  FEATURE(ActEventPages);
   FEATURE(Mining);
   FEATURE(CrossArena);
   FEATURE(Society);

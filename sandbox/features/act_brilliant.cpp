@@ -26,6 +26,7 @@ struct Activities {
   std::map<int, Value> configs;
   std::map<int, ActivityOperation> operations;
   std::map<int, ActivityRecord> records;
+  std::map<int, int64_t> begun;  // the day a GM line opened an activity that the calendar does not run
 };
 
 struct RoleActivities {
@@ -91,6 +92,7 @@ void Open(GameServer& server, const ActivityEntry& entry) {
   state.closed.erase(entry.act_id);
   const std::vector<ActivityEntry> open = OpenList(server);
   if (std::ranges::find(open, entry) == open.end()) state.opened.push_back(entry);
+  state.begun.try_emplace(entry.act_id, DayStart(server.UnixTime()));
   server.Broadcast(SCActivityBrilliant{.type = 5, .act_id = entry.act_id, .cmd_id = entry.cmd_id});
 }
 
@@ -125,7 +127,12 @@ Value ActivityConfig(GameServer& server, int act_id) {
   const ActivitySample* sample = SampleOf(server, act_id);
   const std::optional<ActivityEntry> open = FindOpen(server, act_id);
   const int64_t today = DayStart(server.UnixTime());
-  const int64_t begins = sample ? today - (OpenDay(server) - sample->open_day) * kDay : today;
+  // A sample of no days runs only when a GM line opens it, from that day for a week.
+  const bool by_calendar = sample && sample->days > 0;
+  const auto opened = server.State<Activities>().begun.find(act_id);
+  const int64_t begins = by_calendar ? today - (OpenDay(server) - sample->open_day) * kDay
+                         : opened != server.State<Activities>().begun.end() ? opened->second
+                                                                            : today;
   Value config = Value::Object({{"act_id", act_id},
                                 {"cmd_id", open     ? open->cmd_id
                                            : sample ? sample->cmd_id
@@ -134,7 +141,7 @@ Value ActivityConfig(GameServer& server, int act_id) {
                                 {"act_priority", 0},
                                 {"act_desc", "活动期间参与即可领取丰厚奖励。#每日零点刷新。"},
                                 {"beg_time", begins},
-                                {"end_time", sample ? begins + sample->days * kDay : today + kWeek},
+                                {"end_time", by_calendar ? begins + sample->days * kDay : begins + kWeek},
                                 {"pkg_type", 1},
                                 {"pkg_bg", 1},
                                 {"config", Value::Object()}});

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "base/server_table.h"
+#include "protocolcommon/protocol/protocol_221_activity.h"
+#include "sandbox/act_brilliant.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+// The shop, draw and event pages' rules, on activities that a GM line opens.
+struct ActPagesTest : PlayedRole {
+  void Open(int act_id) { Gm("@actopen " + std::to_string(act_id) + " 3"); }
+
+  // The result of an operation (its code, index and fields), and the record that the role gets next.
+  struct Outcome {
+    int result = -1;
+    int index = 0;
+    Value fields;
+    Value record;
+  };
+  Outcome Operate(int act_id, int index, int tag = 0, int op = 0) {
+    client.Send(
+        CSSendActivityBrillantReq{.type = 4, .act_id = act_id, .activity_index = index, .act_tag = tag, .op_type = op});
+    const auto results = OfType<SCActivityBrilliant>(Step());
+    client.Send(CSSendActivityBrillantReq{.type = 3, .act_id = act_id});
+    const auto records = OfType<SCActivityBrilliant>(Step());
+    if (results.empty() || records.empty()) {
+      ADD_FAILURE() << "no answer";
+      return {};
+    }
+    return {results[0].result, results[0].activity_index,
+            ParseServerTable(results[0].act_result, "test").value_or(Value()),
+            ParseServerTable(records[0].act_data, "test").value_or(Value())};
+  }
+};
+
+TEST_F(ActPagesTest, PurchasesCheckTheSoldMarkTheLimitAndTheMoney) {
+  for (const int act : {44, 65, 56, 48}) Open(act);
+  Gm("@addmoney 3 1000");
+  Outcome bought = Operate(44, 1);
+  EXPECT_EQ(bought.result, 0);
+  EXPECT_EQ(bought.record["sign"].AsInt(), 1);
+  EXPECT_EQ(Operate(44, 1).result, 1) << "sold";
+  EXPECT_EQ(Operate(44, 2).result, 1) << "30 charge points are not charged";
+  Gm("@charge 300");
+  EXPECT_EQ(Operate(44, 2).result, 0);
+  EXPECT_EQ(Operate(44, 9).result, 1) << "no such offer";
+
+  // The super exchange: an item price, then the player's limit of 2.
+  Gm("@additem 5937 10");
+  EXPECT_EQ(Operate(65, 1).result, 0);
+  Outcome second = Operate(65, 1);
+  EXPECT_EQ(second.result, 0);
+  EXPECT_EQ(second.record["super_exc_list"][0]["gr_num"].AsInt(), 2);
+  EXPECT_EQ(Operate(65, 1).result, 1) << "the player's limit";
+
+  // Levels in turn.
+  EXPECT_EQ(Operate(56, 2).result, 1) << "level 1 comes first";
+  EXPECT_EQ(Operate(56, 1).result, 0);
+  EXPECT_EQ(Operate(56, 2).record["sign"].AsInt(), 3);
+  EXPECT_EQ(Operate(48, 1, 2).result, 1);
+  EXPECT_EQ(Operate(48, 2, 1).record["buy_level"].AsInt(), 1 << 4);
+  Gm("@addmoney 3 -100000");
+  EXPECT_EQ(Operate(48, 1, 1).result, 1) << "no money: nothing is taken or given";
+  EXPECT_EQ(Operate(65, 2).result, 1) << "the yuanbao price is not held";
+}
+
+TEST_F(ActPagesTest, DrawsPayWithTheScoreAndTheChargeAndFlipsTurnOneCardAtATime) {
+  for (const int act : {57, 54, 93}) Open(act);
+  EXPECT_EQ(Operate(57, 0).result, 1) << "no score";
+  Gm("@charge 300");
+  Outcome drawn = Operate(57, 0);
+  EXPECT_EQ(drawn.result, 0);
+  EXPECT_GE(drawn.index, 1);
+  EXPECT_EQ(drawn.record["mine_num"].AsInt(), 200);
+  EXPECT_EQ(Operate(57, 0).record["sign"].AsInt(), 3) << "a score equal to the cost of 200 pays for it";
+  EXPECT_EQ(Operate(57, 0).result, 1);
+
+  EXPECT_EQ(Operate(54, 0).result, 1) << "1000 gold a draw";
+  Gm("@charge 1700");
+  Outcome wheel = Operate(54, 0);
+  EXPECT_EQ(wheel.result, 0);
+  EXPECT_THAT(wheel.record["record_54"].AsString(), testing::HasSubstr("#"));
+  EXPECT_EQ(Operate(54, 0).result, 0) << "two draws for 2000 gold";
+  EXPECT_EQ(Operate(54, 0).result, 1);
+
+  Gm("@addmoney 3 1000");
+  Outcome flip = Operate(93, 3, 0, 1);
+  EXPECT_EQ(flip.result, 0);
+  EXPECT_EQ(flip.fields["opt_type"].AsInt(), 1);
+  EXPECT_GE(flip.fields["cards"][2][0].AsInt(), 1) << "card 3 shows its prize";
+  EXPECT_EQ(flip.fields["cards"][0][0].AsInt(), 0);
+  EXPECT_EQ(Operate(93, 3, 0, 1).result, 1) << "turned already";
+  Outcome records = Operate(93, 0, 0, 3);
+  EXPECT_THAT(records.fields["record_str"].AsString(), testing::HasSubstr("#1#"));
+  EXPECT_EQ(Operate(93, 0, 0, 2).record["cards"].Items().size(), 0u) << "the deal is over";
+}
+
+TEST_F(ActPagesTest, EventDaysAreClaimedOnceWhenTheyHaveCome) {
+  for (const int act : {22, 23, 26}) Open(act);
+  EXPECT_EQ(Operate(22, 2).result, 1) << "day 2 has not come";
+  EXPECT_EQ(Operate(22, 1).record["sign"].AsInt(), 1);
+  EXPECT_EQ(Operate(22, 1).result, 1) << "claimed";
+  EXPECT_EQ(Operate(23, 1).record["dl_day"].AsInt(), 1);
+  EXPECT_EQ(Operate(26, 1).result, 0);
+  EXPECT_EQ(Operate(26, 1).result, 1) << "once a day";
+  Gm("@passday");
+  EXPECT_EQ(Operate(22, 2).result, 0);
+  EXPECT_EQ(Operate(26, 2).result, 0);
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
