@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "base/value.h"
+#include "config/award.h"
 #include "sandbox/game_server.h"
 
 namespace tavo {
@@ -32,6 +33,10 @@ void SendActivityRecord(GameServer& server, Role& role, int act_id);
 // Answers the operations (requests of type 4) of one activity; without one, every operation is refused.
 using ActivityOperation = std::function<void(Role&, const CSSendActivityBrillantReq&)>;
 void OnActivityOperation(GameServer& server, int act_id, ActivityOperation operate);
+// The rows of a configuration's list that read, each logged that does not.
+std::vector<Award> ActivityAwards(const Value& list);
+std::vector<Consume> ActivityConsumes(const Value& list);
+
 // `fields` are the result's own, by activity.
 void SendActivityResult(Role& role, int act_id, int result, int activity_index, const Value& fields = {});
 

@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/table_reader.h"
 #include "config/activity_samples_cfg.h"
 #include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
@@ -156,6 +157,20 @@ Value ActivityConfig(GameServer& server, int act_id) {
 }
 
 Value& ActivityData(Role& role, int act_id) { return role.State<RoleActivities>().data[act_id]; }
+
+namespace {
+template <typename Row>
+std::vector<Row> RowsOf(const Value& list, std::string_view what) {
+  std::vector<Row> rows;
+  for (const Value& entry : list.Items()) {
+    if (std::optional<Row> row = ReadTable<Row>(entry, what)) rows.push_back(*row);
+  }
+  return rows;
+}
+}  // namespace
+
+std::vector<Award> ActivityAwards(const Value& list) { return RowsOf<Award>(list, "activity award"); }
+std::vector<Consume> ActivityConsumes(const Value& list) { return RowsOf<Consume>(list, "activity price"); }
 
 void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make) {
   server.State<Activities>().records[act_id] = std::move(make);

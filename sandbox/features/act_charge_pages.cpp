@@ -23,15 +23,6 @@ struct ChargePages {
   int repeat_taken = 0;          // today's claims
 };
 
-std::vector<Award> AwardsOf(const Value& list) {
-  std::vector<Award> awards;
-  for (const Value& entry : list.Items()) {
-    std::optional<Award> award = ReadTable<Award>(entry, "activity award");
-    if (award) awards.push_back(*award);
-  }
-  return awards;
-}
-
 // The 32 flags of the claim word, most significant first: tier k stands at entry 33 - k.
 Value FlagArray(uint32_t word) {
   Value flags = Value::Array();
@@ -50,7 +41,7 @@ void ClaimThreshold(GameServer& server, Role& role, const CSSendActivityBrillant
     return SendActivityResult(role, kThreshold, 1, k);
   }
   taken |= 1u << (k - 1);
-  GiveAwards(server, role, AwardsOf(tier["awards"]));
+  GiveAwards(server, role, ActivityAwards(tier["awards"]));
   SendActivityResult(role, kThreshold, 0, k);
 }
 
@@ -65,7 +56,7 @@ void ClaimRepeat(GameServer& server, Role& role) {
     return SendActivityResult(role, kRepeat, 1, 0);
   }
   ++taken;
-  GiveAwards(server, role, AwardsOf(config["award"]));
+  GiveAwards(server, role, ActivityAwards(config["award"]));
   SendActivityResult(role, kRepeat, 0, 0);
 }
 

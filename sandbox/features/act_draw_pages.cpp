@@ -35,8 +35,8 @@ struct DrawPages {
 
 std::optional<Award> AwardAt(const Value& list, int index) {
   const Value& entry = index >= 1 ? list[static_cast<size_t>(index - 1)] : Value();
-  if (!entry.IsObject()) return std::nullopt;
-  return ReadTable<Award>(entry, "draw prize");
+  const std::vector<Award> award = ActivityAwards(Value::Array({entry}));
+  return award.empty() ? std::nullopt : std::optional(award.front());
 }
 
 // A prize of the pool, from 1; 0 for an empty pool.

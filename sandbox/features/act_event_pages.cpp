@@ -32,14 +32,6 @@ int DayOf(GameServer& server, int act_id) {
   return static_cast<int>((static_cast<int64_t>(server.UnixTime()) - begun) / kDay) + 1;
 }
 
-std::vector<Award> AwardsOf(const Value& list) {
-  std::vector<Award> awards;
-  for (const Value& entry : list.Items()) {
-    if (std::optional<Award> award = ReadTable<Award>(entry, "event award")) awards.push_back(*award);
-  }
-  return awards;
-}
-
 // Claims day k of a list when `due`, once.
 void ClaimDay(GameServer& server, Role& role, int act_id, int k, bool due, uint32_t& taken, const Value& awards) {
   if (!due || k < 1 || k > 32 || (taken >> (k - 1) & 1) != 0 || !awards.IsTable()) {
@@ -47,7 +39,7 @@ void ClaimDay(GameServer& server, Role& role, int act_id, int k, bool due, uint3
     return SendActivityResult(role, act_id, 1, k);
   }
   taken |= 1u << (k - 1);
-  GiveAwards(server, role, AwardsOf(awards));
+  GiveAwards(server, role, ActivityAwards(awards));
   SendActivityResult(role, act_id, 0, k);
 }
 

@@ -39,15 +39,6 @@ struct ShopTotals {
   std::map<int, int> exchanged;  // offer → exchanges by every role
 };
 
-template <typename Row>
-std::vector<Row> RowsOf(const Value& list, const char* what) {
-  std::vector<Row> rows;
-  for (const Value& entry : list.Items()) {
-    if (std::optional<Row> row = ReadTable<Row>(entry, what)) rows.push_back(*row);
-  }
-  return rows;
-}
-
 // A price of a money type (the shelves' `money_type`, 3 the yuanbao) as a consume row.
 Consume Price(int money_type, int64_t amount) {
   const tagAwardType type = money_type == 2 ? tagAwardType::qat_7 : tagAwardType::qatYuanbao;
@@ -79,7 +70,7 @@ void BuyOffer(GameServer& server, Role& role, int n) {
     pages.points_spent += points;
   }
   pages.offers_bought |= 1u << (n - 1);
-  GiveAwards(server, role, RowsOf<Award>(item["award"], "offer award"));
+  GiveAwards(server, role, ActivityAwards(item["award"]));
   SendActivityResult(role, kOffers, 0, n);
 }
 
@@ -94,11 +85,11 @@ void Exchange(GameServer& server, Role& role, int i) {
   if ((personal > 0 && mine >= personal) || (system > 0 && all >= system)) {
     return Refuse(role, kExchange, i, "the limit is reached");
   }
-  const std::vector<Consume> price = RowsOf<Consume>(row["consume"], "exchange price");
+  const std::vector<Consume> price = ActivityConsumes(row["consume"]);
   if (!price.empty() && !TakeConsumes(role, price)) return Refuse(role, kExchange, i, "the price is not held");
   ++mine;
   ++all;
-  GiveAwards(server, role, RowsOf<Award>(row["award"], "exchange award"));
+  GiveAwards(server, role, ActivityAwards(row["award"]));
   SendActivityResult(role, kExchange, 0, i);
 }
 
@@ -118,7 +109,7 @@ void BuyFlash(GameServer& server, Role& role, int level) {
   if (bought != (1u << (level - 1)) - 1) return Refuse(role, kFlashSale, level, "not the level on sale");
   if (!PayLevel(role, row)) return Refuse(role, kFlashSale, level, "not enough money");
   bought |= 1u << (level - 1);
-  GiveAwards(server, role, RowsOf<Award>(row["award"], "flash-sale award"));
+  GiveAwards(server, role, ActivityAwards(row["award"]));
   SendActivityResult(role, kFlashSale, 0, level);
 }
 
@@ -137,7 +128,7 @@ void BuyGrid(GameServer& server, Role& role, int n, int level) {
   if (!row.IsObject() || GridLevel(word, n) != level - 1) return Refuse(role, kGiftGrid, n, "not the level on sale");
   if (!PayLevel(role, row)) return Refuse(role, kGiftGrid, n, "not enough money");
   word |= 1u << (4 * (n - 1) + level - 1);
-  GiveAwards(server, role, RowsOf<Award>(row["award"], "gift award"));
+  GiveAwards(server, role, ActivityAwards(row["award"]));
   SendActivityResult(role, kGiftGrid, 0, n);
 }
 

@@ -67,8 +67,7 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   static double GetCutDownTime();
 
  private:
-  // TODO(game/activity_brilliant): the card flips' layout and records, the hunt's flying prizes, the dragon treasure's
-  // results and the tip that a robbed red packet opens.
+  // TODO(game/activity_brilliant): the hunt's flying prizes and the tip that a robbed red packet opens.
   void OnActivityBrilliant(const SCActivityBrilliant& message);
   void OnList(const SCActivityBrilliant& message);
   void OnData(const SCActivityBrilliant& message);
