@@ -22,7 +22,7 @@
 #include "game/boss/chi_you/chi_you_ctrl.h"
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
-#include "game/card_handlebook/card_handlebook_data.h"
+#include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
@@ -212,7 +212,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActivityBrilliantCtrl>,
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
-    Make<CardHandlebookData>,
+    Make<CardHandlebookCtrl>,
     Make<BattleFuwenCtrl>,
     Make<FuwenData>,
     Make<TitleData>,
