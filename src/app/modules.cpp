@@ -61,6 +61,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/help/help_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/huti/huti_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/jifenequipment/jifenequipment_ctrl.h"
@@ -210,6 +211,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FubenCtrl>,
     Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
+    Make<HutiCtrl>,
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
