@@ -43,6 +43,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(BattleRunes);
   FEATURE(CardHandbook);
   FEATURE(GoldShield);
+  FEATURE(ActivityPoints);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

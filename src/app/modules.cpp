@@ -88,6 +88,7 @@
 #include "game/scene/scene_text.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_data.h"
+#include "game/shending/shending_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
@@ -220,6 +221,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<TitleData>,
     Make<GuildCtrl>,
     Make<Scene>,
+    Make<ShenDingCtrl>,
     Make<PrestigeData>,
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
