@@ -44,6 +44,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(CardHandbook);
   FEATURE(GoldShield);
   FEATURE(ActivityPoints);
+  FEATURE(Prestige);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

@@ -78,7 +78,7 @@
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_data.h"
 #include "game/pk/pk_ctrl.h"
-#include "game/prestige/prestige_data.h"
+#include "game/prestige/prestige_ctrl.h"
 #include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
@@ -222,7 +222,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GuildCtrl>,
     Make<Scene>,
     Make<ShenDingCtrl>,
-    Make<PrestigeData>,
+    Make<PrestigeCtrl>,
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
     Make<SpecialRingData>,

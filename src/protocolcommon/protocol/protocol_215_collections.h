@@ -81,4 +81,32 @@ struct SCGoldHudun : Protocol<SCGoldHudun, 215, 105> {
   void Fields(auto& wire) { wire(U8(hudun_state)); }
 };
 
+// --- Prestige: the war drum's exchanges
+
+// An exchange row by its order, and how often it was made today.
+struct PrestigeExchangeCount {
+  int index = 0;
+  int times = 0;
+  void Fields(auto& wire) { wire(U8(index), U16(times)); }
+  bool operator==(const PrestigeExchangeCount&) const = default;
+};
+
+struct SCPrestigeTaskResult : Protocol<SCPrestigeTaskResult, 215, 106> {
+  std::vector<PrestigeExchangeCount> duihuan_list;  // The whole day's counts.
+  void Fields(auto& wire) { wire(Counted<uint8_t>(duihuan_list)); }
+};
+
+struct SCDuiHuanCishu : Protocol<SCDuiHuanCishu, 215, 107> {
+  int index = 0;  // The exchange row's order.
+  int times = 0;
+  void Fields(auto& wire) { wire(U8(index), U16(times)); }
+};
+
+struct CSPrestigeTaskExchangeReq : Protocol<CSPrestigeTaskExchangeReq, 215, 106> {
+  int index = 0;  // The exchange row's order.
+  int dui_huan_time = 0;
+  std::vector<ItemSeries> item_list;  // The bag stacks handed in.
+  void Fields(auto& wire) { wire(U8(index), U16(dui_huan_time), Counted<uint8_t>(item_list)); }
+};
+
 }  // namespace tavo
