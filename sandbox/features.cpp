@@ -45,6 +45,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(GoldShield);
   FEATURE(ActivityPoints);
   FEATURE(Prestige);
+  FEATURE(Artifact);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

@@ -89,6 +89,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_data.h"
 #include "game/shending/shending_ctrl.h"
+#include "game/shenqi/shenqi_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
@@ -245,6 +246,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CrossServerCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
+    Make<ShenqiCtrl>,
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,
