@@ -46,6 +46,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActivityPoints);
   FEATURE(Prestige);
   FEATURE(Artifact);
+  FEATURE(MagicTreasure);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

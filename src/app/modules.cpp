@@ -49,6 +49,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
+#include "game/fabao/fabao_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -224,6 +225,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<Scene>,
     Make<ShenDingCtrl>,
     Make<PrestigeCtrl>,
+    Make<FabaoCtrl>,
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
