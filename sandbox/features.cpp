@@ -47,6 +47,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Prestige);
   FEATURE(Artifact);
   FEATURE(MagicTreasure);
+  FEATURE(RefiningExp);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

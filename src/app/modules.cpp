@@ -83,6 +83,7 @@
 #include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
+#include "game/refiningexp/refiningexp_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
@@ -232,6 +233,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LuxuryEquipTipData>,
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
+    Make<RefiningExpCtrl>,
     Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipCtrl>,
     Make<ExperimentCtrl>,

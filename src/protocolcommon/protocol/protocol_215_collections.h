@@ -109,4 +109,20 @@ struct CSPrestigeTaskExchangeReq : Protocol<CSPrestigeTaskExchangeReq, 215, 106>
   void Fields(auto& wire) { wire(U8(index), U16(dui_huan_time), Counted<uint8_t>(item_list)); }
 };
 
+// --- Refining experience
+
+// Bit n - 1 set: the day's refine n is used.
+struct SCGetRefiningExpMsg : Protocol<SCGetRefiningExpMsg, 215, 108> {
+  uint32_t rew_sign = 0;
+  int login_day = 1;  // The counted login day, from 1.
+  void Fields(auto& wire) { wire(rew_sign, U8(login_day)); }
+};
+
+// 1 asks for the state; 2 refines, with the refine's number.
+struct CSRefiningExpReq : Protocol<CSRefiningExpReq, 215, 107> {
+  int index = 1;
+  int value = 0;
+  void Fields(auto& wire) { wire(U8(index), U8(value)); }
+};
+
 }  // namespace tavo
