@@ -1,6 +1,7 @@
 // The artefact window and the bead window.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 #include "base/format.h"
@@ -61,6 +62,17 @@ void PlayResult(const UiNodes& nodes, std::string_view above, float height, bool
   RenderUnit::PlayEffectOnce(rose ? kRoseEffect : kFailedEffect,
                              node->getParent() ? node->getParent()->shared_from_this() : node,
                              {.position = node->getPosition() + Vec2{0, height}});
+}
+
+// A raise that has no cost says so; a cost that the bag does not cover opens where to get it. Either sends nothing.
+bool PayThenSend(const std::vector<Consume>* costs, const std::function<void()>& send) {
+  if (!costs || costs->empty()) {
+    SysMsgCtrl::FloatingTopRightText(Language::Shenqi::NoConsumeCfg);
+    return false;
+  }
+  if (!BagData::CheckConsumesCount2(*costs)) return false;
+  send();
+  return true;
 }
 
 struct AttrLine {
@@ -128,14 +140,8 @@ ShenqiView::~ShenqiView() = default;
 bool ShenqiView::Upgrade(int option) {
   const CuttingLevelRow* next = ShenqiData::GetShenqiCfg(ShenqiData::Instance().GetData().shenqi_level + 1);
   const CuttingCostOption* cost = next ? FindAt(next->upcost, option - 1) : nullptr;
-  if (!cost) {
-    SysMsgCtrl::FloatingTopRightText(Language::Shenqi::NoConsumeCfg);
-    return false;
-  }
   // The server keeps to the day's attempts.
-  if (!BagData::CheckConsumesCount2(cost->consumes)) return false;
-  ShenqiCtrl::SendShenQiUpgrade(option);
-  return true;
+  return PayThenSend(cost ? &cost->consumes : nullptr, [option] { ShenqiCtrl::SendShenQiUpgrade(option); });
 }
 
 void ShenqiView::LoadCallBack() {
@@ -299,13 +305,7 @@ ShenqiBeadView::ShenqiBeadView() : BaseView(ViewDef("ShenqiBead")) {
 
 bool ShenqiBeadView::Upgrade(int index) {
   const CuttingBeadLevel* next = ShenqiData::Instance().GetBeadNextLevel(index);
-  if (!next || next->consume.empty()) {
-    SysMsgCtrl::FloatingTopRightText(Language::Shenqi::NoConsumeCfg);
-    return false;
-  }
-  if (!BagData::CheckConsumesCount2(next->consume)) return false;
-  ShenqiCtrl::SendShenQiBeadUpgrade(index);
-  return true;
+  return PayThenSend(next ? &next->consume : nullptr, [index] { ShenqiCtrl::SendShenQiBeadUpgrade(index); });
 }
 
 void ShenqiBeadView::LoadCallBack() {
