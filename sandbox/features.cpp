@@ -41,6 +41,13 @@ void InstallFeatures(GameServer& server) {
   FEATURE(GodFurnace);
   FEATURE(Babel);
   FEATURE(BattleRunes);
+  FEATURE(CardHandbook);
+  FEATURE(GoldShield);
+  FEATURE(ActivityPoints);
+  FEATURE(Prestige);
+  FEATURE(Artifact);
+  FEATURE(MagicTreasure);
+  FEATURE(RefiningExp);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

@@ -22,7 +22,7 @@
 #include "game/boss/chi_you/chi_you_ctrl.h"
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/browse/browse_ctrl.h"
-#include "game/card_handlebook/card_handlebook_data.h"
+#include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/charge_reward/charge_reward_ctrl.h"
 #include "game/chat/chat_ctrl.h"
@@ -49,6 +49,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
+#include "game/fabao/fabao_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -61,6 +62,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/help/help_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/huti/huti_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/jifenequipment/jifenequipment_ctrl.h"
@@ -77,16 +79,19 @@
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_data.h"
 #include "game/pk/pk_ctrl.h"
-#include "game/prestige/prestige_data.h"
+#include "game/prestige/prestige_ctrl.h"
 #include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
+#include "game/refiningexp/refiningexp_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_data.h"
+#include "game/shending/shending_ctrl.h"
+#include "game/shenqi/shenqi_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
@@ -210,21 +215,25 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FubenCtrl>,
     Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
+    Make<HutiCtrl>,
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
-    Make<CardHandlebookData>,
+    Make<CardHandlebookCtrl>,
     Make<BattleFuwenCtrl>,
     Make<FuwenData>,
     Make<TitleData>,
     Make<GuildCtrl>,
     Make<Scene>,
-    Make<PrestigeData>,
+    Make<ShenDingCtrl>,
+    Make<PrestigeCtrl>,
+    Make<FabaoCtrl>,
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
+    Make<RefiningExpCtrl>,
     Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipCtrl>,
     Make<ExperimentCtrl>,
@@ -241,6 +250,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CrossServerCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
+    Make<ShenqiCtrl>,
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,

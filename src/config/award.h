@@ -34,6 +34,7 @@ enum class tagAwardType {
   qatRingCrystal = 61,
   qatRedDiamonds = 62,
   qat_67 = 67,  // Rune essence.
+  qat_77 = 77,  // Card essence, from decomposing cards.
   qat_81 = 81,  // Magic-treasure crystals.
 };
 

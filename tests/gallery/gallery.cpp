@@ -230,6 +230,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "Browse#Role#LuxuryEquip",
     "Browse#Role#Rexue",
     "Browse#XingHun",
+    "CardHandlebookCheck",
     "CompareEquipEffShowTip",
     "CompareEquipTip",
     "DescTip",

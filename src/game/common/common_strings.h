@@ -12,6 +12,8 @@ inline constexpr char ZanWu[] = "暂无";
 inline constexpr char IsOnCrossserver[] = "跨服中无法使用该功能";
 inline constexpr char Consume[] = "消耗";
 inline constexpr char Have[] = "拥有";
+// Before what the next tier of a suit gives.
+inline constexpr char AddTipText2[] = "{color;a6a6a6;下一阶：}";
 inline constexpr char De[] = "的";
 inline constexpr char Stuff[] = "材料";
 inline constexpr char SysTip_1[] = "该功能暂未开放";

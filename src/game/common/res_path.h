@@ -115,6 +115,7 @@ inline constexpr Folder GetFuhuo{"fuhuo"};
 inline constexpr Folder GetWant{"want"};
 inline constexpr Folder GetField1v1{"field1v1"};
 inline constexpr Folder GetShenDing{"shending"};
+inline constexpr Folder GetHuti{"huti"};
 inline constexpr Folder GetCanbaoge{"act_canbaoge"};
 inline constexpr Folder GetBlessing{"blessing"};
 inline constexpr Folder GetSpecialRing{"special_ring"};

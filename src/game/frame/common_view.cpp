@@ -154,6 +154,12 @@ BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
 
   const auto can_open = [&](int position) { return row.pages[position]->HasView() && row.pages[position]->CanOpen(); };
   const auto open = std::ranges::find_if(row.pages, [](const ViewNode* page) { return page->IsOpen(); });
+  // A page that has no tab, such as one that an item tip opens, is shown alone.
+  if (open == row.pages.end() && row.owner && std::ranges::any_of(row.owner->child_group, [&](const ViewNode* child) {
+        return child->IsOpen() && child->HasView() && std::ranges::count(row.pages, child) == 0;
+      })) {
+    return nullptr;
+  }
   const std::optional<int> selected =
       ChooseTab(static_cast<int>(row.pages.size()),
                 open == row.pages.end() ? std::nullopt : std::optional<int>(open - row.pages.begin()), can_open);

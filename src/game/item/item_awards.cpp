@@ -31,6 +31,7 @@ constexpr std::pair<tagAwardType, int> tagAwardItemIdDef[] = {
     {qat_50, 10021},
     {qat_59, 10022},
     {qat_67, 10023},
+    {qat_77, 10061},
     {qat_81, 10024},
 };
 

@@ -5,6 +5,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
+#include "game/fabao/fabao_data.h"
 #include "game/frame/common_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
@@ -113,8 +114,12 @@ void RexueSteelGrainAttr::LoadCallBack() {
 }
 
 void RexueSteelGrainAttr::OnFlush(const FlushParams&) {
-  // Only the steel-grain tab has a source here; the magic treasure gives its own when it is built.
-  const SteelGrainAttrShow show = ReXueGodEquipData::GetSteelGrainAttrShow();
+  // While the magic treasure's page is open the summary is the treasure's.
+  SteelGrainAttrShow show = ReXueGodEquipData::GetSteelGrainAttrShow();
+  if (ViewDef("Activity#Fabao").IsOpen()) {
+    const FabaoAttrShow fabao = FabaoData::GetFabaoAttrShow();
+    show = {.title = fabao.title, .cur_title = fabao.cur_title, .total = fabao.total, .cur = fabao.cur};
+  }
   SetRichText("rich_all_title", show.title, 20);
   SetRichText("rich_cur_title", show.cur_title, 20);
   RichTextUtil::ParseRichText(ui_->total, AttrLines(show.total), 20, COLOR3B::WHITE);

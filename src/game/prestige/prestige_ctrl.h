@@ -1,0 +1,21 @@
+// The war drum's controller: the day's exchange counts into the data object, and the exchange request.
+#pragma once
+
+#include "game/common/base_controller.h"
+#include "game/prestige/prestige_data.h"
+
+namespace tavo {
+
+class PrestigeCtrl : public BaseController, public Singleton<PrestigeCtrl> {
+ public:
+  PrestigeCtrl();
+
+  void SendGetPrestigeTaskAward(int index, int times, const std::vector<ItemSeries>& series_list);
+  // Sends the row's exchange; false, with a hint, when the bag holds none of its items.
+  bool Exchange(const PrestigeExchange& exchange);
+
+ private:
+  PrestigeData data_;
+};
+
+}  // namespace tavo
