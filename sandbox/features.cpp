@@ -63,6 +63,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Office);
   FEATURE(Companions);
   FEATURE(Wing);
+  FEATURE(Fashion);
+  FEATURE(Titles);
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);

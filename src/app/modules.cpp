@@ -49,6 +49,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
+#include "game/fashion/fashion_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -97,7 +98,7 @@
 #include "game/team/team_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
-#include "game/title/title_data.h"
+#include "game/title/title_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_ctrl.h"
@@ -215,7 +216,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CardHandlebookData>,
     Make<BattleFuwenCtrl>,
     Make<FuwenData>,
-    Make<TitleData>,
+    Make<TitleCtrl>,
     Make<GuildCtrl>,
     Make<Scene>,
     Make<PrestigeData>,
@@ -223,6 +224,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
     Make<LuxuryEquipTipData>,
+    Make<FashionCtrl>,
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
     Make<ChargeGiftCtrl>,

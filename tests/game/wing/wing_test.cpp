@@ -355,14 +355,7 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   Shot("wing_keyin");
 }
 
-// The appearance window that shows the shadow-wing page as a tab.
-class AppearanceHost : public BaseView {
- public:
-  AppearanceHost() : BaseView(ViewDef("Fashion")) { UseCommonFrame(ResPath::GetWord("word_wing"), {"WingPreview"}); }
-};
-
 TEST_F(Wing, AShadowWingIsActivatedRaisedAndShownFromItsPage) {
-  AppearanceHost host;
   TestNet net;
   Open("Fashion#WingPreview");
   ASSERT_TRUE(ViewDef("Fashion#WingPreview").IsOpen());

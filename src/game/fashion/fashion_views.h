@@ -1,0 +1,130 @@
+// The appearance window: one wardrobe page for fashions, illusion weapons and zhenqi, the title page and the wing
+// preview of the wing feature; the title tip and the new-title window.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "config/client_global_cfg.h"
+#include "game/common/base_view.h"
+#include "game/common/sub_view.h"
+#include "game/title/title_data.h"
+
+namespace tavo {
+
+class FashionPossessionView;
+class FashionTitleView;
+
+class FashionView : public BaseView {
+ public:
+  FashionView();
+  ~FashionView();
+
+ private:
+  std::unique_ptr<FashionPossessionView> possession_;
+  std::unique_ptr<FashionTitleView> title_;
+};
+
+// A cell of the wardrobe: the item, its level, whether it is shown, and its name.
+struct FashionCellData {
+  int item_id = 0;
+  std::string name;
+};
+
+// The wardrobe of one kind at a time, which follows the tab that is open.
+class FashionPossessionView : public SubView2 {
+ public:
+  FashionPossessionView();
+
+  static constexpr int kCells = 20;
+  static constexpr int kPageCells = 5;
+  static int KindOfLink(std::string_view link);
+  int Kind() const { return fashion_type_; }
+  int SelectedCell() const { return cur_index_[fashion_type_ - 1]; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  void FlushGrid(bool jump);
+  void Select(int index);
+  void FlushArrows(int page);
+  void FlushAttrs();
+  void FlushButtons();
+  void FlushModel();
+  void FlushPower(bool animate);
+  void OnUpgrade();
+  void OnShow();
+  void Turn(int by);
+
+  Built<Ui> ui_{this};
+  int fashion_type_ = 2;
+  std::array<int, 3> cur_index_{};
+  std::optional<FashionCellData> select_data_;
+  bool ls_time_ = false;
+};
+
+// Every title, the owned ones and the customised ones; wear, take off and upgrade.
+class FashionTitleView : public SubView2 {
+ public:
+  FashionTitleView();
+
+  int ViewIndex() const { return view_index_; }
+  const std::optional<TitleEntry>& Selected() const { return select_data_; }
+  // What a title row's button does: upgrade when it can, else wear or take off.
+  static void PressRow(const TitleEntry& entry, bool can_upgrade);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams& params) override;
+  void ChangeTab(int tab);
+  void RebuildList();
+  void FlushTabDots();
+
+  Built<Ui> ui_{this};
+  int view_index_ = 1;
+  std::optional<TitleEntry> select_data_;
+};
+
+// One title with its fight power, its base and special attributes and how to get it.
+class FashionTitleTipView : public BaseView {
+ public:
+  FashionTitleTipView();
+  void SetDataId(std::optional<int> title_id);
+  std::optional<int> TitleId() const { return title_id_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
+  std::optional<int> title_id_;
+};
+
+// A new title, with the way to the owned titles.
+class TitleTipWear : public BaseView {
+ public:
+  TitleTipWear();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams& params) override;
+
+  Built<Ui> ui_{this};
+};
+
+}  // namespace tavo

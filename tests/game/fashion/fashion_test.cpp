@@ -1,0 +1,157 @@
+#include "config/fashion_cfg.h"
+#include "game/bag/bag_data.h"
+#include "game/common/common_consts.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/fashion/fashion_ctrl.h"
+#include "game/fashion/fashion_data.h"
+#include "game/fashion/fashion_strings.h"
+#include "game/fashion/fashion_views.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "protocolcommon/protocol/protocol_208_fashion.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{ImageUpgradeCfg, FreeFashionCfg};
+
+constexpr int kGown = 1488, kRobe = 1484, kBlade = 1492, kEssence = 7341;
+
+ItemDataWrapper Record(uint64_t series, int item_id) {
+  return {.item_id = item_id, .num = 1, .series = {.value = series}};
+}
+
+class Wardrobe : public PlayingTest {
+ protected:
+  void Open(const std::string& link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+  }
+  FashionPossessionView* Page() const {
+    return dynamic_cast<FashionPossessionView*>(ViewDef("Fashion#FashionChild").view_obj);
+  }
+  int Fashion() const { return RoleData::Instance().GetSex() == 0 ? kRobe : kGown; }
+  const ItemDataWrapper* Owned(int item_id) const {
+    return FashionData::Instance().Owned(FashionKind::Fashion, item_id);
+  }
+};
+
+// A timed item runs out only once its end, past the offset and its duration, lies behind the server's clock.
+TEST_F(Wardrobe, ATimedItemRunsOutOnlyAfterItsEnd) {
+  const double now = TimeCtrl::GetServerTime();
+  const int64_t offset = COMMON_CONSTS::SERVER_TIME_OFFSET;
+  for (const auto& [use_time, expired] :
+       std::vector<std::pair<int64_t, bool>>{{0, false},
+                                             {offset, false},
+                                             {static_cast<int64_t>(now) - 10, true},
+                                             {static_cast<int64_t>(now) + 100, false}}) {
+    EXPECT_EQ(FashionData::GetFashionIsOverTime({.item_id = kGown, .use_time = use_time}), expired) << use_time;
+  }
+}
+
+TEST_F(Wardrobe, AnItemOfTheBagIsActivatedRaisedAndShownAndTheLookFollows) {
+  TestNet net;
+  const int item = Fashion();
+  Gm("@level 30");  // red dots show from level 5
+  Give(item);
+  Give(kEssence, 20);
+  DismissItemOffers();
+  Wait(1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::FashionShiZhuang), 1) << "it can be activated";
+  Open("Fashion");
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Page()->Kind(), FashionKind::Fashion);
+  EXPECT_THAT(Texts(), Has(Language::Fashion::Activate));
+  Tap("btn_upgrade");
+  Wait(0.5);
+  ASSERT_NE(Owned(item), nullptr) << "the bag's stack went in";
+  EXPECT_FALSE(Owned(item)->fashion_lv.has_value()) << "level 0 comes without its field";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(item), 0);
+  EXPECT_THAT(Texts(), Has(Language::Fashion::Upgrade));
+
+  Tap("btn_show");
+  Wait(0.5);
+  EXPECT_EQ(Owned(item)->zhuan_level, 1);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ENTITY_MODEL_ID), ItemData::GetItemConfig(item).shape);
+
+  const int64_t before = FashionData::Instance().GetPower(ItemType::itFashion);
+  Tap("btn_upgrade");
+  Wait(0.5);
+  EXPECT_EQ(Owned(item)->fashion_lv, 1);
+  EXPECT_GT(FashionData::Instance().GetPower(ItemType::itFashion), before);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kEssence), 19) << "the first row costs one";
+  EXPECT_THAT(Texts(), Has("↑")) << "the rise shows for a while";
+  Shot("wardrobe");
+  Wait(3.5);
+  EXPECT_THAT(Texts(), testing::Not(Has("↑")));
+
+  // Up to the top, where the cost reads so and the button goes.
+  for (int level = 2; level <= 5; ++level) {
+    Tap("btn_upgrade");
+    Wait(0.5);
+  }
+  EXPECT_EQ(Owned(item)->fashion_lv, 5);
+  EXPECT_THAT(Texts(), Has(Language::Fashion::TopLevel));
+  EXPECT_FALSE(FashionData::Instance().NextNeed(FashionKind::Fashion, item).has_value());
+  EXPECT_EQ(FashionData::Instance().GetRemindIndex(FashionKind::Fashion), 0);
+  net.Take<CSFashionUpgradeReq>();
+  FashionCtrl::SendZhenQiUpgrade(Owned(item)->series);
+  Wait(0.5);
+  EXPECT_EQ(Owned(item)->fashion_lv, 5) << "the top changes nothing";
+
+  Tap("btn_show");
+  Wait(0.5);
+  EXPECT_EQ(Owned(item)->zhuan_level, 0);
+  EXPECT_NE(RoleData::Instance().GetAttr(OBJ_ATTR::ENTITY_MODEL_ID), ItemData::GetItemConfig(item).shape);
+}
+
+TEST_F(Wardrobe, EachKindKeepsItsOwnCellAndOneShownItem) {
+  Give(kBlade);
+  Give(1504);
+  DismissItemOffers();
+  Open("Fashion#WuHuan");
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Page()->Kind(), FashionKind::HuanWu);
+  EXPECT_EQ(Page()->SelectedCell(), 0) << "the first cell the first time";
+  Tap("btn_upgrade");
+  Wait(0.5);
+  Tap("btn_show");
+  Wait(0.5);
+  for (const int item : {kBlade, 1504}) {
+    if (const ItemMap& held = BagData::Instance().GetSeriesByItemId(item); !held.empty()) {
+      FashionCtrl::SendXingXiangGuan(held.begin()->first);
+    }
+  }
+  Wait(0.5);
+  const auto& owned = FashionData::Instance().GetHuanwuData();
+  ASSERT_EQ(owned.size(), 2u);
+  FashionCtrl::SendHuanhuaEquipReq(owned.at(1504).series);
+  Wait(0.5);
+  const ItemDataWrapper* shown = FashionData::Instance().GetHadHuanhuaHuanWuData();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->item_id, 1504) << "one shown of a kind";
+  EXPECT_EQ(FashionData::Instance().GetHuanwuData().at(kBlade).zhuan_level, 0);
+
+  Open("Fashion#FashionChild");
+  EXPECT_EQ(Page()->Kind(), FashionKind::Fashion);
+  EXPECT_EQ(Page()->SelectedCell(), 0);
+}
+
+TEST_F(Wardrobe, AWholeListReplacesTheWardrobeAndRecordsOfOtherTypesAreIgnored) {
+  Push(SCAllFashionData{.fashion_list = {Record(901, kGown), Record(902, 7301), Record(903, kEssence)}});
+  EXPECT_EQ(FashionData::Instance().GetFsahionData().size(), 1u);
+  EXPECT_EQ(FashionData::Instance().GetZhenqiData().size(), 1u);
+  Push(SCAllFashionData{.fashion_list = {Record(901, kGown)}});
+  EXPECT_TRUE(FashionData::Instance().GetZhenqiData().empty()) << "a zhenqi that is no longer listed is dropped";
+  Push(SCAddRecycleEquip{.series = {.value = 901}});
+  EXPECT_TRUE(FashionData::Instance().GetFsahionData().empty());
+}
+
+}  // namespace
+}  // namespace tavo
