@@ -65,6 +65,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Wing);
   FEATURE(Fashion);
   FEATURE(Titles);
+  FEATURE(Luxury);
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);

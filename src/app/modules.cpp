@@ -68,7 +68,8 @@
 #include "game/level/level_data.h"
 #include "game/login/login_ctrl.h"
 #include "game/lunhui/lunhui_ctrl.h"
-#include "game/luxury_equip/luxury_equip_tip_data.h"
+#include "game/luxury_equip/luxury_equip_tip_ctrl.h"
+#include "game/luxury_equip/luxury_equip_upgrade_ctrl.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
@@ -223,7 +224,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
-    Make<LuxuryEquipTipData>,
+    Make<LuxuryEquipUpgradeCtrl>,
+    Make<LuxuryEquipTipCtrl>,
     Make<FashionCtrl>,
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
