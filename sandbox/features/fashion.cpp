@@ -209,9 +209,10 @@ void InstallFashion(GameServer& server) {
       if (!(wardrobe.buy_sign & (1u << (pack - 1)))) return fashion.Buy(role, pack);
     }
   });
+  // Pack 0 sends the packs' state again, with the progress of now.
   server.Gm("freefashion PACK", [&fashion](Role& role, const GmArgs& args) {
     const int pack = static_cast<int>(args.Int(0, 1));
-    if (pack >= 1 && pack <= kPacks) fashion.Buy(role, pack);
+    pack >= 1 && pack <= kPacks ? fashion.Buy(role, pack) : fashion.SendFree(role);
   });
 }
 

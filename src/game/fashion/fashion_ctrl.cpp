@@ -8,6 +8,7 @@ namespace tavo {
 
 FashionCtrl::FashionCtrl()
     : view_(std::make_unique<FashionView>()),
+      free_fashion_view_(std::make_unique<FreeFashionView>()),
       title_tip_(std::make_unique<FashionTitleTipView>()),
       wear_title_tip_(std::make_unique<TitleTipWear>()) {
   RegisterProtocol<SCAllFashionData>(
@@ -26,6 +27,7 @@ FashionCtrl::~FashionCtrl() {
   view_.reset();
   title_tip_.reset();
   wear_title_tip_.reset();
+  free_fashion_view_.reset();
 }
 
 void FashionCtrl::SendXingXiangGuan(ItemSeries series) { Send(CSSendXingXiangGuan{.series = series}); }

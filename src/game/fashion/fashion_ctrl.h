@@ -11,6 +11,7 @@
 namespace tavo {
 
 class FashionView;
+class FreeFashionView;
 class FashionTitleTipView;
 class TitleTipWear;
 
@@ -40,6 +41,7 @@ class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
 
   FashionData data_;
   std::unique_ptr<FashionView> view_;
+  std::unique_ptr<FreeFashionView> free_fashion_view_;
   std::unique_ptr<FashionTitleTipView> title_tip_;
   std::unique_ptr<TitleTipWear> wear_title_tip_;
 };

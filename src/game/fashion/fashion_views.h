@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "config/client_global_cfg.h"
+#include "config/fashion_cfg.h"
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
 #include "game/title/title_data.h"
@@ -125,6 +126,43 @@ class TitleTipWear : public BaseView {
   void OnFlush(const FlushParams& params) override;
 
   Built<Ui> ui_{this};
+};
+
+// The four free-fashion packs, one a tab: bought with money and claimed, or earned by their tasks.
+class FreeFashionView : public BaseView {
+ public:
+  FreeFashionView();
+  ~FreeFashionView();
+
+ private:
+  std::unique_ptr<class FreeFashionChildView> page_;
+};
+
+// What a press of a pack's buy button did.
+enum class FreeFashionBuy { Nothing, Claimed, Paid, NoPrice };
+
+class FreeFashionChildView : public SubView2 {
+ public:
+  FreeFashionChildView();
+
+  static int TypeOfLink(std::string_view link);
+  int TypeId() const { return type_id_; }
+  // Claims a bought pack, else pays for it; a pack without a price is never paid for.
+  static FreeFashionBuy Buy(int type_id, const FreeFashionPack& row);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void FlushPurchase(const FreeFashionPack& row);
+  void FlushTasks(const FreeFashionPack& row);
+  void FlushModel(const FreeFashionPack& row);
+
+  Built<Ui> ui_{this};
+  int type_id_ = 1;
+  int header_type_ = 0;
 };
 
 }  // namespace tavo

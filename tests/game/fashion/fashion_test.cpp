@@ -1,6 +1,8 @@
+#include "base/format.h"
 #include "config/fashion_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
+#include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -151,6 +153,44 @@ TEST_F(Wardrobe, AWholeListReplacesTheWardrobeAndRecordsOfOtherTypesAreIgnored) 
   EXPECT_TRUE(FashionData::Instance().GetZhenqiData().empty()) << "a zhenqi that is no longer listed is dropped";
   Push(SCAddRecycleEquip{.series = {.value = 901}});
   EXPECT_TRUE(FashionData::Instance().GetFsahionData().empty());
+}
+
+// A pack that names no price is not sold: the button goes, and pressing it anyway starts no payment.
+TEST_F(Wardrobe, APackWithoutAPriceStartsNoPayment) {
+  const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
+  const FreeFashionPack no_price{.taskAward = {FreeFashionAward{.ids = {kGown}}}};
+  EXPECT_EQ(FreeFashionChildView::Buy(1, no_price), FreeFashionBuy::NoPrice);
+  Wait(2);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold) << "nothing was charged";
+  EXPECT_FALSE(FashionData::Instance().GetFreeFashionData().Bought(1));
+  EXPECT_EQ(FreeFashionChildView::Buy(1, FreeFashionPack{.rmb = 68}), FreeFashionBuy::Nothing) << "no award";
+}
+
+TEST_F(Wardrobe, ABoughtPackIsClaimedOnceAndATaskPackShowsItsProgress) {
+  TestNet net;
+  Open("FreeFashion");
+  ASSERT_TRUE(ViewDef("FreeFashion#FashionChild").IsOpen());
+  EXPECT_THAT(Texts(), Has(Format(Language::Fashion::BuyFor, 68)));
+  Gm("@freefashion 1");
+  Wait(0.5);
+  EXPECT_TRUE(FashionData::Instance().GetFreeFashionData().Bought(1));
+  EXPECT_THAT(Texts(), Has(Language::Common::LingQu));
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSFreeFashionReq>().index, 1);
+  EXPECT_TRUE(FashionData::Instance().GetFreeFashionData().Claimed(1));
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(Fashion()), 1) << "the award for the role's sex";
+  FreeFashionChildView::Buy(1, *FashionData::FreePack(1));
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSFreeFashionReq>().empty()) << "claimed once";
+
+  Gm("@level 50");
+  Gm("@freefashion 0");
+  Open("FreeFashion#WuHuan");
+  EXPECT_THAT(Texts(), Has("50/50")) << "the task's progress against its target";
+  EXPECT_THAT(Texts(), Has("0/1000"));
+  Shot("free_fashion_tasks");
+  EXPECT_EQ(FashionData::Instance().GetFreeFashionRemind(2), 0) << "the charge is not reached";
 }
 
 }  // namespace
