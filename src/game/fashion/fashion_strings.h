@@ -27,6 +27,9 @@ inline constexpr char SpecialAttr[] = "特殊属性：";
 inline constexpr char GetCond[] = "获得条件:";
 inline constexpr char Heading[] = "{color;%s;%s}";
 
+// The resolve page.
+inline constexpr char MostMarked[] = "最多选中20个";
+
 // The free fashions.
 inline constexpr char BuyFor[] = "%s元购买";
 inline constexpr char Progress[] = "{color;%s;%s/%s}";

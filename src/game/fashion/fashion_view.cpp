@@ -114,7 +114,12 @@ FashionView::FashionView() : BaseView(ViewDef("Fashion")) {
   texture_path_list_ = {ResPath::GetFashion.Atlas()};
   is_modal_ = true;
   SetBackRenderTexture(true);
+  for (const char* tab : {"Fashion#FashionChild", "Fashion#WuHuan", "Fashion#ZhenQi"}) {
+    CommonCtrl::Instance().AddSubViewDef(ViewDef(tab));
+  }
   possession_ = std::make_unique<FashionPossessionView>();
+  zhenqi_ = std::make_unique<FashionZhenQiView>();
+  resolve_ = std::make_unique<FashionResolveView>();
   title_ = std::make_unique<FashionTitleView>();
 }
 
@@ -130,16 +135,16 @@ struct FashionPossessionView::Ui {
   Handle rise_timer;
 };
 
-FashionPossessionView::FashionPossessionView() : SubView2(ViewDef("Fashion#FashionChild")) {
+FashionPossessionView::FashionPossessionView() : SubView2(ViewDef("Fashion#FashionChild#FashionPreview")) {
   config_tab_ = {{"fashion_ui_cfg", 1}};
   texture_path_list_ = {ResPath::GetFashion.Atlas()};
-  AddViewDef(ViewDef("Fashion#WuHuan"));
-  AddViewDef(ViewDef("Fashion#ZhenQi"));
+  AddViewDef(ViewDef("Fashion#WuHuan#WuHuanPreview"));
 }
 
+// By the main tab above the page's node, so that the illusion weapons' wardrobe shows illusion weapons.
 int FashionPossessionView::KindOfLink(std::string_view link) {
-  if (link == "Fashion#WuHuan") return FashionKind::HuanWu;
-  if (link == "Fashion#ZhenQi") return FashionKind::ZhenQi;
+  if (link.starts_with("Fashion#WuHuan")) return FashionKind::HuanWu;
+  if (link.starts_with("Fashion#ZhenQi")) return FashionKind::ZhenQi;
   return FashionKind::Fashion;
 }
 
@@ -168,25 +173,28 @@ void FashionPossessionView::LoadCallBack() {
     }
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
-    if (!IsOpen() || !notice.MayAffect([](int id) { return FashionData::KindOf(ItemData::GetItemConfig(id).type); }))
+    if (!Shown() || !notice.MayAffect([](int id) { return FashionData::KindOf(ItemData::GetItemConfig(id).type); }))
       return;
     FlushPower(true);
     FlushGrid(false);
     Flush();
   });
   Bind(NewFashionEvent::FaShionUpdate, [this] {
-    if (!IsOpen()) return;
+    if (!Shown()) return;
     FlushPower(true);
     FlushGrid(false);
     Flush();
   });
   Bind(NewFashionEvent::FaShionAdd, [this] {
-    if (IsOpen()) FlushGrid(false);
+    if (Shown()) FlushGrid(false);
   });
   Bind(NewFashionEvent::FaShionDelete, [this] {
-    if (IsOpen()) FlushGrid(false);
+    if (Shown()) FlushGrid(false);
   });
 }
+
+// Open on one of its nodes: the page stays built while another tab of the window is shown.
+bool FashionPossessionView::Shown() const { return IsOpen() && GetViewDef() && GetViewDef()->IsOpen(); }
 
 void FashionPossessionView::ShowIndexCallBack(int) {
   ls_time_ = false;

@@ -2,6 +2,7 @@
 // preview of the wing feature; the title tip and the new-title window.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -10,11 +11,14 @@
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
 #include "game/title/title_data.h"
+#include "protocolcommon/item_type.h"
 
 namespace tavo {
 
 class FashionPossessionView;
 class FashionTitleView;
+class FashionZhenQiView;
+class FashionResolveView;
 
 class FashionView : public BaseView {
  public:
@@ -23,6 +27,8 @@ class FashionView : public BaseView {
 
  private:
   std::unique_ptr<FashionPossessionView> possession_;
+  std::unique_ptr<FashionZhenQiView> zhenqi_;
+  std::unique_ptr<FashionResolveView> resolve_;
   std::unique_ptr<FashionTitleView> title_;
 };
 
@@ -52,6 +58,7 @@ class FashionPossessionView : public SubView2 {
   void CloseCallBack() override;
   void ReleaseCallBack() override;
 
+  bool Shown() const;
   void FlushGrid(bool jump);
   void Select(int index);
   void FlushArrows(int page);
@@ -163,6 +170,62 @@ class FreeFashionChildView : public SubView2 {
   Built<Ui> ui_{this};
   int type_id_ = 1;
   int header_type_ = 0;
+};
+
+// The zhenqi on offer, the chosen one as its effect with ten stars, its attributes and cost, activate and show.
+class FashionZhenQiView : public SubView {
+ public:
+  FashionZhenQiView();
+
+  static constexpr int kCells = 24;
+  static constexpr int kPageCells = 12;
+  static constexpr int kStars = 10;
+  // The item a zhenqi preview row gives this page.
+  static int ItemOf(const FashionPreviewRow& row) { return row.id; }
+  int SelectedItem() const { return select_item_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void FlushGrid();
+  void OnAdvance();
+  void OnShow();
+
+  Built<Ui> ui_{this};
+  int select_item_ = 0;
+  int select_index_ = 0;
+};
+
+// Appearance items of the bag of one kind, marked up to twenty at a time and resolved into their rewards.
+class FashionResolveView : public SubView2 {
+ public:
+  FashionResolveView();
+
+  static constexpr int kPageCells = 20;
+  static constexpr int kMostMarked = 20;
+  static ItemType TypeOfLink(std::string_view link);
+  // Marks or unmarks a cell; false when a twenty-first is refused.
+  bool Mark(int index);
+  int MarkedCount() const;
+  // Sends a request for each row of the marked items.
+  void Resolve();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override { select_list_.clear(); }
+  void FlushRewards();
+
+  Built<Ui> ui_{this};
+  ItemType item_type_ = ItemType::itFashion;
+  std::map<int, int> select_list_;  // resolve row index to the items marked of it
 };
 
 }  // namespace tavo

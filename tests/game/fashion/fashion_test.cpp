@@ -13,6 +13,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_208_fashion.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -36,7 +37,7 @@ class Wardrobe : public PlayingTest {
     Wait(1.5);
   }
   FashionPossessionView* Page() const {
-    return dynamic_cast<FashionPossessionView*>(ViewDef("Fashion#FashionChild").view_obj);
+    return dynamic_cast<FashionPossessionView*>(ViewDef("Fashion#FashionChild#FashionPreview").view_obj);
   }
   int Fashion() const { return RoleData::Instance().GetSex() == 0 ? kRobe : kGown; }
   const ItemDataWrapper* Owned(int item_id) const {
@@ -191,6 +192,61 @@ TEST_F(Wardrobe, ABoughtPackIsClaimedOnceAndATaskPackShowsItsProgress) {
   EXPECT_THAT(Texts(), Has("0/1000"));
   Shot("free_fashion_tasks");
   EXPECT_EQ(FashionData::Instance().GetFreeFashionRemind(2), 0) << "the charge is not reached";
+}
+
+TEST_F(Wardrobe, TheZhenqiPageActivatesAndShowsAtOnceThenAdvances) {
+  TestNet net;
+  Give(7301);
+  Give(7343, 3);
+  DismissItemOffers();
+  Open("Fashion#ZhenQi");
+  ASSERT_TRUE(ViewDef("Fashion#ZhenQi#ZhenQiChild").IsOpen());
+  auto* page = dynamic_cast<FashionZhenQiView*>(ViewDef("Fashion#ZhenQi#ZhenQiChild").view_obj);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->SelectedItem(), 7301);
+  Tap("btn_upgrade");
+  Wait(0.5);
+  const auto put_in = net.Take<CSSendXingXiangGuan>();
+  const auto shown = net.Take<CSHuanhuaEquip>();
+  ASSERT_EQ(put_in.size(), 1u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(put_in[0].series, shown[0].series) << "the same item is activated and shown";
+  const ItemDataWrapper* owned = FashionData::Instance().Owned(FashionKind::ZhenQi, 7301);
+  ASSERT_NE(owned, nullptr);
+  EXPECT_EQ(owned->zhuan_level, 1);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GENUINEQI_APPEARANCE), ItemData::GetItemConfig(7301).shape);
+  EXPECT_THAT(Texts(), Has(Language::Fashion::Advance));
+  Tap("btn_upgrade");
+  Wait(0.5);
+  EXPECT_EQ(FashionData::Instance().Owned(FashionKind::ZhenQi, 7301)->fashion_lv, 1);
+  Shot("zhenqi");
+}
+
+TEST_F(Wardrobe, TheResolvePageMarksUpToTwentyAndSendsARequestARow) {
+  TestNet net;
+  for (int n = 0; n < 3; ++n) Give(kGown);
+  Give(kRobe);
+  for (int n = 0; n < 18; ++n) Give(1496);
+  DismissItemOffers();
+  Open("Fashion#FashionChild#FashionResolve");
+  auto* page = dynamic_cast<FashionResolveView*>(ViewDef("Fashion#FashionChild#FashionResolve").view_obj);
+  ASSERT_NE(page, nullptr);
+  for (int cell = 0; cell < 20; ++cell) EXPECT_TRUE(page->Mark(cell)) << cell;
+  EXPECT_FALSE(page->Mark(20)) << "the twenty-first is refused";
+  EXPECT_EQ(page->MarkedCount(), 20);
+  EXPECT_TRUE(page->Mark(0));
+  EXPECT_TRUE(page->Mark(20)) << "unmarking one allows another";
+  Wait(0.3);
+  Shot("fashion_resolve");
+  page->Resolve();
+  Wait(0.5);
+  const auto sent = net.Take<CSComposeItem>();
+  ASSERT_GE(sent.size(), 2u);
+  for (const CSComposeItem& request : sent) {
+    EXPECT_EQ(request.compose_type, 11);
+    EXPECT_EQ(request.secompose_type, 1);
+  }
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(7341), 100) << "twenty resolved, five each";
 }
 
 }  // namespace
