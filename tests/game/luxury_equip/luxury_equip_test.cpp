@@ -47,14 +47,6 @@ class Luxury : public PlayingTest {
     ViewDef(link).Open();
     Wait(1.5);
   }
-  bool Visible(std::string_view name) const {
-    const NodePtr node = Find(name);
-    return node && node->isVisible();
-  }
-  bool Enabled(std::string_view name) const {
-    const auto widget = std::dynamic_pointer_cast<Widget>(Find(name));
-    return widget && widget->isEnabled();
-  }
   void SetUp() override {
     ASSERT_TRUE(Play({.prepare = [](sandbox::Role& role) { role.Set(OBJ_ATTR::ACTOR_CIRCLE, 6); }}));
   }

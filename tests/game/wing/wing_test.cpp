@@ -40,14 +40,6 @@ class Wing : public PlayingTest {
     ViewDef(link).Open();
     Wait(1.5);
   }
-  bool Visible(std::string_view name) const {
-    const NodePtr node = Find(name);
-    return node && node->isVisible();
-  }
-  bool Enabled(std::string_view name) const {
-    const auto widget = std::dynamic_pointer_cast<Widget>(Find(name));
-    return widget && widget->isEnabled();
-  }
   int Remind(const std::string& name) {
     Wait(1);
     return RemindManager::Instance().GetRemind(name);
