@@ -70,6 +70,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Office);
   FEATURE(Companions);
   FEATURE(Wing);
+  FEATURE(Fashion);
+  FEATURE(Titles);
+  FEATURE(Luxury);
   FEATURE(LunHui);
   FEATURE(YuanShen);
   FEATURE(ZhuanSheng);

@@ -50,6 +50,7 @@
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fabao/fabao_ctrl.h"
+#include "game/fashion/fashion_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -69,7 +70,8 @@
 #include "game/level/level_data.h"
 #include "game/login/login_ctrl.h"
 #include "game/lunhui/lunhui_ctrl.h"
-#include "game/luxury_equip/luxury_equip_tip_data.h"
+#include "game/luxury_equip/luxury_equip_tip_ctrl.h"
+#include "game/luxury_equip/luxury_equip_upgrade_ctrl.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/map/map_ctrl.h"
@@ -102,7 +104,7 @@
 #include "game/team/team_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
-#include "game/title/title_data.h"
+#include "game/title/title_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/wing/wing_ctrl.h"
@@ -221,7 +223,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenCtrl>,
     Make<FuwenData>,
-    Make<TitleData>,
+    Make<TitleCtrl>,
     Make<GuildCtrl>,
     Make<Scene>,
     Make<ShenDingCtrl>,
@@ -230,7 +232,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
     Make<SpecialRingData>,
-    Make<LuxuryEquipTipData>,
+    Make<LuxuryEquipUpgradeCtrl>,
+    Make<LuxuryEquipTipCtrl>,
+    Make<FashionCtrl>,
     Make<VipCtrl>,
     Make<ZsVipCtrl>,
     Make<RefiningExpCtrl>,

@@ -56,7 +56,7 @@ void OfficeTask::Fields(TableReader& r) {
   r("viewLink", viewLink)("npc_id", npc_id)("scene_data", scene_data);
 }
 
-void TitleClientConfig::Fields(TableReader& r) { r("effect_id", effect_id); }
+void TitleClientConfig::Fields(TableReader& r) { r("effect_id", effect_id).Opt("name", name); }
 
 int ClientGlobalCfg::RecycleRank(ItemType type) const {
   constexpr int kUnlisted = 99;

@@ -119,6 +119,7 @@ struct OfficeTask {
 
 struct TitleClientConfig {
   int effect_id = 0;
+  std::string name;  // as marked-up text names it
   void Fields(TableReader& r);
 };
 

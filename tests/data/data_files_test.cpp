@@ -18,8 +18,6 @@ namespace {
 // clang-format off
 constexpr std::pair<int, int> kItemsToCome[] = {
     {5, 9}, {48, 48}, {89, 89}, {169, 213}, {275, 287},  // ordinary equipment
-    {1484, 1552}, {1663, 1665},  // fashions and illusion weapons
-    {7301, 7305},  // zhenqi
     {1710, 1901},  // treasure-hunt prizes
     {3408, 3442}, {3476, 3529}, {3637, 3670},  // blessing prizes
     {338, 345}, {28150, 28150},  // gifts

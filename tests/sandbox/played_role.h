@@ -6,6 +6,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "sandbox/accounts.h"
 #include "sandbox/game_server.h"
+#include "sandbox/inventory.h"
 #include "tests/support/raw_client.h"
 
 namespace tavo::sandbox {
@@ -35,6 +36,19 @@ struct PlayedRole : testing::Test {
   std::vector<Bytes> Ask(const auto& request) {
     client.Send(request);
     return Step();
+  }
+  // The answers of one kind to a request.
+  template <class Answer>
+  std::vector<Answer> AskFor(const auto& request) {
+    return OfType<Answer>(Ask(request));
+  }
+  // The series of the role's first stack of an item.
+  ItemSeries Stack(int item_id) {
+    for (const auto& [series, stack] : BagStacks(role)) {
+      if (stack.item_id == item_id) return series;
+    }
+    ADD_FAILURE() << "no " << item_id << " in the bag";
+    return {};
   }
   // The hints among what the client got.
   static std::vector<std::string> Tips(const std::vector<Bytes>& got) {

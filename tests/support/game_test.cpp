@@ -2,12 +2,23 @@
 
 #include <filesystem>
 
+#include "engine/widgets/widget.h"
 #include "game/common/view_manager.h"
 #include "game/login/login_ctrl.h"
 #include "game/login/login_view.h"
 #include "host/host.h"
 
 namespace tavo {
+
+bool ClientTest::Visible(std::string_view name) const {
+  const NodePtr node = Find(name);
+  return node && node->isVisible();
+}
+
+bool ClientTest::Enabled(std::string_view name) const {
+  const auto widget = std::dynamic_pointer_cast<Widget>(Find(name));
+  return widget && widget->isEnabled();
+}
 
 void ClientTest::Shot(const std::string& name) {
   SaveScreen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots" / (name + ".png"));

@@ -20,6 +20,9 @@ class ClientTest : public testing::Test, public Driver {
  protected:
   // Saves the screen as shots/NAME.png beside the test program. Nothing else draws.
   void Shot(const std::string& name);
+  // Whether a named node is on the screen, and a named widget takes taps; false for one that is not there.
+  bool Visible(std::string_view name) const;
+  bool Enabled(std::string_view name) const;
 
   // Scripts the device's answers and shows the calls made to it.
   static DeviceBridge& device();

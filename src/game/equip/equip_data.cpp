@@ -76,7 +76,7 @@ EquipData::EquipData() {
   using namespace OtherEventType;
   for (const auto* event :
        {&STRENGTH_INFO_CHANGE, &STONE_INLAY_INFO_CHANGE, &MOLDINGSOUL_INFO_CHANGE, &APOTHEOSIS_INFO_CHANGE,
-        &SHENZHU_INFO_CHANGE, &STEEL_GRAIN_DATA_CHANGE, &AUTHENTICATE_DATA_CHANGE}) {
+        &SHENZHU_INFO_CHANGE, &STEEL_GRAIN_DATA_CHANGE, &AUTHENTICATE_DATA_CHANGE, &LUXURY_XINFA_CHANGE}) {
     Bind(*event, [this](std::optional<int> slot) { OnGrowthChange(slot); });
   }
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::IsEquip, [this](const Value& range) {

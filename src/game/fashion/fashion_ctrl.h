@@ -1,23 +1,49 @@
-// The controller of fashions, illusions and zhenqi.
+// The controller of fashions, illusion weapons and zhenqi: it keeps the wardrobe and the free-fashion packs in
+// FashionData, sends their requests, and owns the appearance window, the free-fashion window and the title tips.
 #pragma once
 
+#include <memory>
+
+#include "game/common/base_controller.h"
+#include "game/fashion/fashion_data.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {
 
-class FashionCtrl {
+class FashionView;
+class FreeFashionView;
+class FashionTitleTipView;
+class TitleTipWear;
+
+class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
  public:
-  // TODO(game/fashion): send these four requests.
-  // TODO(game/fashion): take the item tip's presses of them in TipHub::Actions (illusion on and off of a fashion or
-  // illusion, a zodiac piece's equip, the wardrobe's take-off and put-in).
+  FashionCtrl();
+  ~FashionCtrl();
+
+  static void SendXingXiangGuan(ItemSeries series);
+  static void SendHuanhuaEquipReq(ItemSeries series);
+  static void SendCancelHuanHuaEquipReq(ItemSeries series);
+  // Raises an owned item of any kind by one level.
+  static void SendZhenQiUpgrade(ItemSeries series);
+  // Index 1 claims a bought pack's gift, 2 its task award.
+  static void SendFreeFashion(int index, int type_id);
+  // TODO(game/fashion): the zodiac pieces' equip, the old fashion cloth's take-off and the compose slot, which the
+  // item tip offers; no message of the wardrobe carries them.
   static void SendEquipFashionReq(ItemSeries) {}
   static void SendTakeOffFashionClothReq(ItemSeries, int /*fashion_index*/) {}
-  static void SendHuanhuaEquipReq(ItemSeries) {}
-  // TODO(game/fashion): put an appearance item from the bag into the wardrobe.
-  static void SendXingXiangGuan(ItemSeries) {}
-  static void SendCancelHuanHuaEquipReq(ItemSeries) {}
-  // TODO(game/fashion): choose the piece to compose.
   static void SetComposeItem(const ItemDataWrapper&) {}
+
+  // Opens the title tip on a title.
+  void OpenTipTitle(int title_id);
+
+ private:
+  void RegisterTipActions();
+
+  FashionData data_;
+  std::unique_ptr<FashionView> view_;
+  std::unique_ptr<FreeFashionView> free_fashion_view_;
+  std::unique_ptr<FashionTitleTipView> title_tip_;
+  std::unique_ptr<TitleTipWear> wear_title_tip_;
 };
 
 }  // namespace tavo

@@ -17,11 +17,9 @@ constexpr int kMethodPlace = 70;
 constexpr int kSuitPlace = 40;
 
 AttrList Parse_ATTR_XINFA(TipLines& lines, const TipItem& item) {
-  constexpr int kSteps = 9;
   if (!item.data.xinfa_data || item.data.xinfa_data->level <= 0) return {};
   const auto [slot, level] = *item.data.xinfa_data;
-  const int layer = level / kSteps + 1;
-  const int step = level % kSteps;
+  const auto [layer, step] = LuxuryEquipUpgradeData::Tier(level);
   lines.Section("心法属性  " + (step == 0 ? Format("{wordcolor;ff0000;第%s重}", layer)
                                           : Format("{wordcolor;ff0000;第%s重%s级}", layer, step)));
   lines.Markup(RoleData::FormatAttrContent(LuxuryEquipUpgradeData::GetXinfaAttr(slot - 1, level)), Rgb(0xaa55ff), 110);
@@ -38,6 +36,7 @@ std::optional<TipSuit> LuxurySuit(const TipItem& item) {
 }  // namespace
 
 LuxuryEquipTipData::LuxuryEquipTipData() {
+  if (Find() != this) return;
   constexpr int kPieceGrowthPlace = 20;
   Own(EquipData::PieceGrowths().Add(kPieceGrowthPlace, [](int slot, ItemDataWrapper& piece) {
     if (const int xinfa = LuxuryEquipUpgradeData::GetXinfaByEquipSlot(slot); xinfa > 0)

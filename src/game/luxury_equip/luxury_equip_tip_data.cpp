@@ -1,4 +1,5 @@
 #include "game/luxury_equip/luxury_equip_tip_data.h"
+
 #include "base/format.h"
 #include "base/lookup.h"
 #include "config/suit_cfg.h"
@@ -6,17 +7,11 @@
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/item/item_strings.h"
+#include "game/luxury_equip/luxury_equip_strings.h"
 #include "game/role/role_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
-
-namespace Language::LuxuryEquip {
-constexpr char desc1[] = "{color;f4ff00;第%d级 %s(%d/%d) %s}\n";
-constexpr std::array active{"未激活", "已激活"};
-constexpr char active1[] = "%s\n";
-constexpr char active2[] = "{color;%s;%s} ";
-}  // namespace Language::LuxuryEquip
 
 std::string LuxuryEquipTipData::GetText(int suit_type, int level) {
   using namespace Language::LuxuryEquip;

@@ -35,6 +35,14 @@ LuxuryEquipCell::LuxuryEquipCell(const Placeholder& spot) {
                       0);
 }
 
+NodePtr LuxuryEquipCell::CreateSelectEffect() {
+  const Size size = GetView()->getContentSize();
+  return GetView()->addChild(
+      XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, {size.width + 6, size.height + 6},
+                                 ResPath::GetCommon("img9_285"), {10, 10, 10, 10}),
+      30);
+}
+
 void LuxuryEquipCell::OnFlush(const LuxuryEquipPos& pos) {
   const ItemRef piece = EquipData::Instance().GetEquipDataBySolt(pos.equip_slot);
   const int item_id = piece ? piece->item_id : 0;

@@ -1,13 +1,43 @@
-// The controller of the titles.
+// The controller of the titles: it keeps TitleData's activation, levels and over times from the server, wears a newly
+// gained title by itself, and sends the wear and upgrade requests.
 #pragma once
+
+#include <vector>
+
+#include "game/common/base_controller.h"
+#include "game/title/title_data.h"
 
 namespace tavo {
 
-class TitleCtrl {
+struct SCTitleFlags;
+
+class TitleCtrl : public BaseController, public Singleton<TitleCtrl> {
  public:
-  // TODO(game/title): note that the next new title comes from an item, on the item tip's activation (TipHub::Actions).
-  static void SetItemAct() {}
-  // TODO(game/title): fire MainRoleDataInitEventType::TITLE_DATA once the role's titles are in.
+  TitleCtrl();
+  ~TitleCtrl();
+
+  // The whole worn pair; 0 empties a slot.
+  static void SendTitleReq(int title1, int title2);
+  static void SendUpgradeTitleReq(int title_id);
+  // The next new title comes from an item just used: the window then opens on the owned titles.
+  static void SetItemAct();
+  bool IsItemAct() const { return is_item_act_; }
+
+  // The treasure holder's title, worn by its own rule; 0 when the activity names none.
+  static int TreasureTitle();
+
+ private:
+  void OnRecvMainRoleInfo();
+  void RoleDataChangeCallback();
+  void OnTitleActList2(const SCTitleFlags& message);
+  void AutoWear(int title_id);
+  void OpenOwnedTitles();
+
+  TitleData data_;
+  double get_main_role_info_time_ = 0;
+  std::vector<int> n_title_act_t_ = std::vector<int>(TitleData::kFlagIds, 0);
+  std::vector<int> n_title_act_t2_;
+  bool is_item_act_ = false;
 };
 
 }  // namespace tavo

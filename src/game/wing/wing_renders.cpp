@@ -33,18 +33,6 @@ void HuanhuaSlotRender::OnSelectChange(bool selected) { SetShown("img_select", s
 
 std::string HuanhuaIconName(int type, int slot) { return std::to_string((type - 1) * WingData::kHuanhuaSlots + slot); }
 
-std::shared_ptr<XText> TopLevelText(UiNodes& nodes, const std::string& button, const std::string& name) {
-  if (auto made = nodes.FindNode<XText>(name)) return made;
-  const auto anchor = nodes.Get(button);
-  auto text = XUI::CreateText(anchor->getPosition(), {250, 27}, TextHAlignment::Center, Language::Common::AlreadyTopLv,
-                              22, COLOR3B::RED, TextVAlignment::Center);
-  text->setAnchorPoint({0.5, 0.5});
-  text->setVisible(false);
-  anchor->getParent()->addChild(text, 99);
-  nodes.AddName(name, text);
-  return text;
-}
-
 NodePtr FrameSelection(BaseRender& row, const std::string& name) {
   const Size size = row.GetView()->getContentSize();
   return row.GetView()->addChild(

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/common/common_data_manager.h"
+#include "game/widgets/top_level_text.h"
 #include "gameui/widgets/base_render.h"
 
 namespace tavo {
@@ -37,9 +38,6 @@ class HuanhuaSlotRender : public Render<int> {
 
 // Slot s of type t has icon number (t - 1) * 6 + s.
 std::string HuanhuaIconName(int type, int slot);
-
-// The red top-level text, made once at the button's place in its parent and named `name`.
-std::shared_ptr<XText> TopLevelText(UiNodes& nodes, const std::string& button, const std::string& name);
 
 // A row's selection: a frame of the common picture `name` over the whole row.
 NodePtr FrameSelection(BaseRender& row, const std::string& name);

@@ -76,9 +76,7 @@ TEST(ForeshowText, SaysWhatIsMissingTheLoginDaysBeforeTheLevel) {
 }
 
 TEST_F(ForeshowTest, KnowsWhenTheRolesEquipmentAndTitlesAreIn) {
-  EXPECT_FALSE(GuideData::Instance().IsAllMainRoleDataInit()) << "no titles yet";
-  GlobalEventSystem().Fire(MainRoleDataInitEventType::TITLE_DATA);
-  EXPECT_TRUE(GuideData::Instance().IsAllMainRoleDataInit()) << "the worn equipment came at login";
+  EXPECT_TRUE(GuideData::Instance().IsAllMainRoleDataInit()) << "the worn equipment and the titles came at login";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST_F(TitleBuffs, AHeadTitlesBuffGivesTheAttributesOfItsFile) {
   ASSERT_EQ(attrs.size(), 6u);
   EXPECT_EQ(static_cast<int>(attrs[0].type), 9);
   EXPECT_EQ(attrs[0].value, 1);
-  EXPECT_TRUE(TitleData::GetHeadTitleBuff(42).empty());
+  EXPECT_TRUE(TitleData::GetHeadTitleBuff(60).empty());
 }
 
 // The titles and the guild answer for their own made-up buffs and leave the others to the tip: a title's buff hides

@@ -40,14 +40,6 @@ class Wing : public PlayingTest {
     ViewDef(link).Open();
     Wait(1.5);
   }
-  bool Visible(std::string_view name) const {
-    const NodePtr node = Find(name);
-    return node && node->isVisible();
-  }
-  bool Enabled(std::string_view name) const {
-    const auto widget = std::dynamic_pointer_cast<Widget>(Find(name));
-    return widget && widget->isEnabled();
-  }
   int Remind(const std::string& name) {
     Wait(1);
     return RemindManager::Instance().GetRemind(name);
@@ -355,14 +347,7 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   Shot("wing_keyin");
 }
 
-// The appearance window that shows the shadow-wing page as a tab.
-class AppearanceHost : public BaseView {
- public:
-  AppearanceHost() : BaseView(ViewDef("Fashion")) { UseCommonFrame(ResPath::GetWord("word_wing"), {"WingPreview"}); }
-};
-
 TEST_F(Wing, AShadowWingIsActivatedRaisedAndShownFromItsPage) {
-  AppearanceHost host;
   TestNet net;
   Open("Fashion#WingPreview");
   ASSERT_TRUE(ViewDef("Fashion#WingPreview").IsOpen());

@@ -67,6 +67,8 @@ inline constexpr Event<std::optional<int>> MOLDINGSOUL_INFO_CHANGE{"moldingsoul_
 inline constexpr Event<std::optional<int>> STONE_INLAY_INFO_CHANGE{"stone_inlay_info_change"};
 inline constexpr Event<std::optional<int>> AUTHENTICATE_DATA_CHANGE{"authenticate_data_change"};
 inline constexpr Event<std::optional<int>> STEEL_GRAIN_DATA_CHANGE{"steel_grain_data_change"};
+// The xinfa level of a luxury slot changed; the equipment slot, or none for all.
+inline constexpr Event<std::optional<int>> LUXURY_XINFA_CHANGE{"luxury_xinfa_change"};
 inline constexpr Event<std::optional<int>> XUELIAN_INFO_CHANGE{"xuelian_info_change"};
 
 // A god-furnace slot went from level 0 to 1, or changed its level otherwise.

@@ -1,0 +1,37 @@
+// The texts of the wardrobe, the title page and the free fashions.
+#pragma once
+
+namespace tavo::Language::Fashion {
+
+inline constexpr char Activate[] = "激 活";
+inline constexpr char Upgrade[] = "升 级";
+inline constexpr char Advance[] = "进 阶";
+inline constexpr char TopLevel[] = "已达到最高阶";
+inline constexpr char ActivateFirst[] = "请先激活";
+inline constexpr char LevelSuffix[] = "%d级";
+inline constexpr char AttrNone[] = "无";
+inline constexpr char CellFull[] = "%s槽位已满";
+inline constexpr char ItemShort[] = "%s不足";
+inline constexpr char Material[] = "材料";
+inline constexpr char CostLine[] = "%s {color;%s;(%d/%d)}";
+inline constexpr char AttrLine[] = "%s：";
+inline constexpr char AttrRise[] = "%s {color;%s;↑%s}";
+
+// The title page and tips.
+inline constexpr char TakeOff[] = "脱  下";
+inline constexpr char Wear[] = "佩  戴";
+inline constexpr char TitleUpgrade[] = "升  级";
+inline constexpr char FullLevel[] = "(满级)";
+inline constexpr char BaseAttr[] = "基础属性：";
+inline constexpr char SpecialAttr[] = "特殊属性：";
+inline constexpr char GetCond[] = "获得条件:";
+inline constexpr char Heading[] = "{color;%s;%s}";
+
+// The resolve page.
+inline constexpr char MostMarked[] = "最多选中20个";
+
+// The free fashions.
+inline constexpr char BuyFor[] = "%s元购买";
+inline constexpr char Progress[] = "{color;%s;%s/%s}";
+
+}  // namespace tavo::Language::Fashion

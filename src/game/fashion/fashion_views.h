@@ -1,0 +1,231 @@
+// The appearance window: one wardrobe page for fashions, illusion weapons and zhenqi, the title page and the wing
+// preview of the wing feature; the title tip and the new-title window.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "config/client_global_cfg.h"
+#include "config/fashion_cfg.h"
+#include "game/common/base_view.h"
+#include "game/common/sub_view.h"
+#include "game/title/title_data.h"
+#include "protocolcommon/item_type.h"
+
+namespace tavo {
+
+class FashionPossessionView;
+class FashionTitleView;
+class FashionZhenQiView;
+class FashionResolveView;
+
+class FashionView : public BaseView {
+ public:
+  FashionView();
+  ~FashionView();
+
+ private:
+  std::unique_ptr<FashionPossessionView> possession_;
+  std::unique_ptr<FashionZhenQiView> zhenqi_;
+  std::unique_ptr<FashionResolveView> resolve_;
+  std::unique_ptr<FashionTitleView> title_;
+};
+
+// A cell of the wardrobe: the item, its level, whether it is shown, and its name.
+struct FashionCellData {
+  int item_id = 0;
+  std::string name;
+};
+
+// The wardrobe of one kind at a time, which follows the tab that is open.
+class FashionPossessionView : public SubView2 {
+ public:
+  FashionPossessionView();
+
+  static constexpr int kCells = 20;
+  static constexpr int kPageCells = 5;
+  static int KindOfLink(std::string_view link);
+  int Kind() const { return fashion_type_; }
+  int SelectedCell() const { return cur_index_[fashion_type_ - 1]; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  bool Shown() const;
+  void FlushGrid(bool jump);
+  void Select(int index);
+  void FlushArrows(int page);
+  void FlushAttrs();
+  void FlushButtons();
+  void FlushModel();
+  void FlushPower(bool animate);
+  void OnUpgrade();
+  void OnShow();
+  void Turn(int by);
+
+  Built<Ui> ui_{this};
+  int fashion_type_ = 2;
+  std::array<int, 3> cur_index_{};
+  std::optional<FashionCellData> select_data_;
+  bool ls_time_ = false;
+};
+
+// Every title, the owned ones and the customised ones; wear, take off and upgrade.
+class FashionTitleView : public SubView2 {
+ public:
+  FashionTitleView();
+
+  int ViewIndex() const { return view_index_; }
+  const std::optional<TitleEntry>& Selected() const { return select_data_; }
+  // What a title row's button does: upgrade when it can, else wear or take off.
+  static void PressRow(const TitleEntry& entry, bool can_upgrade);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams& params) override;
+  void ChangeTab(int tab);
+  void RebuildList();
+  void FlushTabDots();
+
+  Built<Ui> ui_{this};
+  int view_index_ = 1;
+  std::optional<TitleEntry> select_data_;
+};
+
+// One title with its fight power, its base and special attributes and how to get it.
+class FashionTitleTipView : public BaseView {
+ public:
+  FashionTitleTipView();
+  void SetDataId(std::optional<int> title_id);
+  std::optional<int> TitleId() const { return title_id_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
+  std::optional<int> title_id_;
+};
+
+// A new title, with the way to the owned titles.
+class TitleTipWear : public BaseView {
+ public:
+  TitleTipWear();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams& params) override;
+
+  Built<Ui> ui_{this};
+};
+
+// The four free-fashion packs, one a tab: bought with money and claimed, or earned by their tasks.
+class FreeFashionView : public BaseView {
+ public:
+  FreeFashionView();
+  ~FreeFashionView();
+
+ private:
+  std::unique_ptr<class FreeFashionChildView> page_;
+};
+
+// What a press of a pack's buy button did.
+enum class FreeFashionBuy { Nothing, Claimed, Paid, NoPrice };
+
+class FreeFashionChildView : public SubView2 {
+ public:
+  FreeFashionChildView();
+
+  static int TypeOfLink(std::string_view link);
+  int TypeId() const { return type_id_; }
+  // Claims a bought pack, else pays for it; a pack without a price is never paid for.
+  static FreeFashionBuy Buy(int type_id, const FreeFashionPack& row);
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void FlushPurchase(const FreeFashionPack& row);
+  void FlushTasks(const FreeFashionPack& row);
+  void FlushModel(const FreeFashionPack& row);
+
+  Built<Ui> ui_{this};
+  int type_id_ = 1;
+  int header_type_ = 0;
+};
+
+// The zhenqi on offer, the chosen one as its effect with ten stars, its attributes and cost, activate and show.
+class FashionZhenQiView : public SubView {
+ public:
+  FashionZhenQiView();
+
+  static constexpr int kCells = 24;
+  static constexpr int kPageCells = 12;
+  static constexpr int kStars = 10;
+  // The item a zhenqi preview row gives this page.
+  static int ItemOf(const FashionPreviewRow& row) { return row.id; }
+  int SelectedItem() const { return select_item_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void FlushGrid();
+  void OnAdvance();
+  void OnShow();
+
+  Built<Ui> ui_{this};
+  int select_item_ = 0;
+  int select_index_ = 0;
+};
+
+// Appearance items of the bag of one kind, marked up to twenty at a time and resolved into their rewards.
+class FashionResolveView : public SubView2 {
+ public:
+  FashionResolveView();
+
+  static constexpr int kPageCells = 20;
+  static constexpr int kMostMarked = 20;
+  static ItemType TypeOfLink(std::string_view link);
+  // Marks or unmarks a cell; false when a twenty-first is refused.
+  bool Mark(int index);
+  int MarkedCount() const;
+  // Sends a request for each row of the marked items.
+  void Resolve();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override { select_list_.clear(); }
+  void FlushRewards();
+
+  Built<Ui> ui_{this};
+  ItemType item_type_ = ItemType::itFashion;
+  std::map<int, int> select_list_;  // resolve row index to the items marked of it
+};
+
+}  // namespace tavo
