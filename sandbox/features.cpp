@@ -41,6 +41,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(GodFurnace);
   FEATURE(Babel);
   FEATURE(BattleRunes);
+  FEATURE(Runes);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

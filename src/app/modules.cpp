@@ -53,7 +53,7 @@
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
-#include "game/fuwen/fuwen_data.h"
+#include "game/fuwen/fuwen_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -210,11 +210,11 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FubenCtrl>,
     Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
+    Make<FuwenCtrl>,
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookData>,
     Make<BattleFuwenCtrl>,
-    Make<FuwenData>,
     Make<TitleData>,
     Make<GuildCtrl>,
     Make<Scene>,
