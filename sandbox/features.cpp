@@ -42,6 +42,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Babel);
   FEATURE(BattleRunes);
   FEATURE(Runes);
+  FEATURE(GuardEquip);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

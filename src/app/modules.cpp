@@ -57,6 +57,7 @@
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guard_equip/guard_equip_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/help/help_data.h"
@@ -227,6 +228,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZsVipCtrl>,
     Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipCtrl>,
+    Make<GuardEquipCtrl>,
     Make<ExperimentCtrl>,
     Make<GrabRedEnvelopeCtrl>,
     Make<CallBossCtrl>,

@@ -142,7 +142,10 @@ void FuwenView::LoadCallBack() {
       });
   ui_->power.Create(Ph("ph_power"));
 
-  SetImage("img_jinghua", ResPath::GetItem(ItemData::GetItemConfig(Globals().fuwen_jh_id).icon));
+  const auto crystal =
+      Ph("ph_jinghua")
+          .Add(XUI::CreateImageView({}, ResPath::GetItem(ItemData::GetItemConfig(Globals().fuwen_jh_id).icon)));
+  crystal->setScale(0.5f);
   const Placeholder& link_spot = Ph("ph_get_fuwen");
   const auto link = link_spot.Add(RichTextUtil::CreateLinkText(Language::Fuwen::GetFuwen, 20, COLOR3B::GREEN));
   XUI::AddClickEventListener(link, [] { Tips::OpenGetStuffTip(Globals().fuwen_equip_id); });
