@@ -48,6 +48,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Artifact);
   FEATURE(MagicTreasure);
   FEATURE(RefiningExp);
+  FEATURE(Runes);
+  FEATURE(GuardEquip);
   FEATURE(Browse);
   FEATURE(Scripted);
   FEATURE(Supplies);

@@ -55,10 +55,11 @@
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
-#include "game/fuwen/fuwen_data.h"
+#include "game/fuwen/fuwen_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guard_equip/guard_equip_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/help/help_data.h"
@@ -218,11 +219,11 @@ constexpr ModuleFactory kGameModules[] = {
     Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
     Make<HutiCtrl>,
+    Make<FuwenCtrl>,
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenCtrl>,
-    Make<FuwenData>,
     Make<TitleCtrl>,
     Make<GuildCtrl>,
     Make<Scene>,
@@ -240,6 +241,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<RefiningExpCtrl>,
     Make<ChargeGiftCtrl>,
     Make<ReXueGodEquipCtrl>,
+    Make<GuardEquipCtrl>,
     Make<ExperimentCtrl>,
     Make<GrabRedEnvelopeCtrl>,
     Make<CallBossCtrl>,

@@ -5,6 +5,7 @@
 #include "game/browse/browse_data.h"
 #include "game/browse/browse_views.h"
 #include "game/common/res_path.h"
+#include "game/guard_equip/guard_equip_data.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/widgets/base_grid.h"
@@ -14,24 +15,6 @@
 
 namespace tavo {
 namespace {
-
-namespace GuardEquip {
-// By (type - 1) × 7 + slot, from 1.
-inline constexpr std::array<const char*, 29> SlotName = {"",     "神盔", "神甲", "神链", "神镯", "神戒", "神带", "神靴",
-                                                         "魔盔", "魔甲", "魔链", "魔镯", "魔戒", "魔带", "魔靴", "仙盔",
-                                                         "仙甲", "仙链", "仙镯", "仙戒", "仙带", "仙靴", "圣盔", "圣甲",
-                                                         "圣链", "圣镯", "圣戒", "圣带", "圣靴"};
-}  // namespace GuardEquip
-
-// Where each guard type puts its slots on its painting; a type without its own uses the first.
-constexpr std::array<std::array<Vec2, 7>, 6> kArrangements = {{
-    {{{80, 380}, {80, 260}, {80, 140}, {300, 110}, {520, 380}, {520, 260}, {520, 140}}},
-    {{{90, 400}, {60, 270}, {90, 140}, {300, 80}, {510, 140}, {540, 270}, {510, 400}}},
-    {{{300, 430}, {120, 360}, {480, 360}, {80, 220}, {520, 220}, {180, 100}, {420, 100}}},
-    {{{70, 420}, {70, 300}, {70, 180}, {70, 60}, {530, 420}, {530, 300}, {530, 180}}},
-    {{{150, 420}, {450, 420}, {60, 280}, {540, 280}, {150, 140}, {450, 140}, {300, 60}}},
-    {{{300, 440}, {110, 330}, {490, 330}, {110, 190}, {490, 190}, {200, 70}, {400, 70}}},
-}};
 
 int MaxSlot() {
   const auto config = FindConfig(GuardGodEquipConfig);
@@ -76,8 +59,7 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
     order_img_->setPosition(
         {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, 18});
     const int per_type = BrowseData::GetGuardMaxSlot();
-    const auto entry = static_cast<size_t>((row.type - 1) * per_type + row.slot);
-    name_->setString(entry < GuardEquip::SlotName.size() ? GuardEquip::SlotName[entry] : "");
+    name_->setString(GuardEquipData::SlotName((row.type - 1) * per_type + row.slot - 1));
   }
 
   void SlotCallback() {
@@ -112,7 +94,7 @@ class GuardEquipItemBrowse : public Render<GuardPageRow> {
       constexpr Vec2 kEffectPositions[] = {{300, 260}, {300, 240}, {300, 280}, {300, 250}};
       const Vec2 at = row.type >= 1 && row.type <= 4 ? kEffectPositions[row.type - 1] : Vec2{300, 250};
       if (effect > 0) RenderUnit::CreateEffect(effect, GetView(), {.position = at, .zorder = 3, .frame_time = 0.17f});
-      const auto& places = kArrangements[row.type >= 1 && row.type <= 6 ? row.type - 1 : 0];
+      const auto& places = GuardEquipData::Arrangement(row.type);
       for (int slot = 1; slot <= std::min<int>(MaxSlot(), places.size()); ++slot) {
         auto& render = slots_.emplace_back(std::make_unique<SlotItemBrowse>());
         render->SetIndex(slot - 1);

@@ -26,7 +26,8 @@ struct Page {
   std::function<void()> check;
 };
 
-// Pages stand in the order of their places: the worn equipment 10, luxury equipment 20, reincarnation 30.
+// Pages stand in the order of their places: the worn equipment 10, luxury equipment 20, reincarnation 30, runes 40,
+// guard equipment 50.
 Handle Add(int place, Page page);
 // The window's side: `made` hears of each page added so far and of each added later, while the handle lives.
 Handle Follow(std::function<void(const Page&)> made);

@@ -185,8 +185,8 @@ class PageListRender : public Render<PageEntry> {
 };
 
 const std::vector<PageEntry>& PageEntries() {
-  static const std::vector<PageEntry> entries = {{1, "Chuanshi"},   {2, "LuxuryEquip"}, {3, "Rexue"},
-                                                 {4, "MagicEquip"}, {5, "Shashen"},     {6, "Soaring"}};
+  static const std::vector<PageEntry> entries = {{1, "Chuanshi"}, {2, "LuxuryEquip"}, {3, "Rexue"}, {4, "MagicEquip"},
+                                                 {5, "Shashen"},  {6, "Soaring"},     {7, "BiSha"}};
   return entries;
 }
 

@@ -7,7 +7,8 @@
 namespace tavo {
 
 RoleView::RoleView() : BaseView(ViewDef("Role")) {
-  UseCommonFrame(ResPath::GetWord("word_role"), {"RoleInfoList", "Inner", "ZhuanSheng", "LunHui", "YuanShen", "Level"});
+  UseCommonFrame(ResPath::GetWord("word_role"),
+                 {"RoleInfoList", "Inner", "ZhuanSheng", "LunHui", "YuanShen", "Level", "GuardEquip"});
   follow_ = RolePages::Follow([this](const RolePages::Page& page) {
     if (page.make && !pages_.contains(page.link)) pages_.emplace(page.link, page.make());
   });

@@ -48,7 +48,7 @@ struct Shortcut {
   const char* remind;
 };
 constexpr Shortcut kShortcuts[] = {
-    {"GuardEquip", "BetterGuardEquip"},
+    {"Role#GuardEquip", "BetterGuardEquip"},
     {"GuardShop", "GuardShopCanExchange"},
     {"NewlyBossView#Wild#Specially", nullptr},
     {"DiamondPet", nullptr},

@@ -32,6 +32,8 @@ inline constexpr Event<> MAIN_ROLE_MOVE_END{"main_role_move_end"};
 // The skill id.
 inline constexpr Event<int> MAIN_ROLE_USE_SKILL{"main_role_use_skill"};
 inline constexpr Event<> MAIN_ROLE_LEARN_BISHA{"main_role_learn_bisha"};
+// The level that all eight worn runes share has changed, and with it the most anger.
+inline constexpr Event<> MAX_ANGER_VAL_CHANGE{"max_anger_val_change"};
 
 }  // namespace ObjectEventType
 }  // namespace tavo
