@@ -513,7 +513,10 @@ class GuildRules {
  private:
   void Seed(Guilds& guilds, const std::string& name, int level) {
     const uint32_t id = guilds.next_id++;
-    guilds.by_id[id] = Guild{.id = id, .name = name, .level = level, .exp = 500 * level, .funds = 120000 * level};
+    Guild& guild = guilds.by_id[id] =
+        Guild{.id = id, .name = name, .level = level, .exp = 500 * level, .funds = 120000 * level};
+    // A few pieces that members put into the storage before.
+    for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
   }
 
   void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, bool leads) {
@@ -527,6 +530,13 @@ class GuildRules {
       SetPost(*role, leads ? GUILD_LEADER : GUILD_COMMON);
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
+      // The first guild's members killed the first stage of the guild boss together.
+      if (id == 1) {
+        guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
+        guild.boss_killed.insert(1);
+        guild.boss_hp[1] = 0;
+        guild.boss_stage = 2;
+      }
     }
   }
 

@@ -108,6 +108,7 @@ class GuildActItemRender : public Render<GuildActEntry> {
     SetShown("lbl_act_name", open);
     SetShown("img_act_pic", open);
     SetShown("rich_act_info", open);
+    SetShown("lbl_rewards_title", open);
     if (!open) return;
     SetImage("lbl_act_name", ResPath::GetGuild("guild_act_" + std::to_string(entry.index)));
     SetImage("img_act_pic", ResPath::GetBigPainting("guild_activity_bg" + std::to_string(entry.index), true));

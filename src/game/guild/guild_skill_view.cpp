@@ -94,6 +94,7 @@ void GuildSkillView::ShowIndexCallBack(int) { Flush(); }
 
 void GuildSkillView::OnFlush(const FlushParams&) {
   ui_->list.SetDataList(GuildData::Instance().GetSkillList());
+  ui_->list.SetCenter();
   SetRichText("contribution", Format("{color;%s;%s}%s", "ccaf8d", Language::Guild::MyGongxian, Gongxian()), 20);
   XUI::RichTextSetCenter(Get<XRichText>("contribution"));
 }
