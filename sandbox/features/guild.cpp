@@ -515,8 +515,14 @@ class GuildRules {
     const uint32_t id = guilds.next_id++;
     Guild& guild = guilds.by_id[id] =
         Guild{.id = id, .name = name, .level = level, .exp = 500 * level, .funds = 120000 * level};
-    // A few pieces that members put into the storage before.
+    // A few pieces that members put into the storage before, and for the first guild a stage of the guild boss that
+    // they killed.
     for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
+    if (id == 1) {
+      guild.boss_killed.insert(1);
+      guild.boss_hp[1] = 0;
+      guild.boss_stage = 2;
+    }
   }
 
   void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, bool leads) {
@@ -531,12 +537,7 @@ class GuildRules {
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
       // The first guild's members killed the first stage of the guild boss together.
-      if (id == 1) {
-        guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
-        guild.boss_killed.insert(1);
-        guild.boss_hp[1] = 0;
-        guild.boss_stage = 2;
-      }
+      if (id == 1) guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
     }
   }
 

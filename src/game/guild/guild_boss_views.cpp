@@ -159,8 +159,10 @@ void GuildBossView::LoadCallBack() {
   });
 }
 
-// The grid takes its size from the stage count, which the first boss message brings.
+// The grid takes its size from the stage count, which the first boss message brings, and grows with it.
 void GuildBossView::BuildGrid() {
+  if (ui_->built && ui_->grid.GetMaxCellCount() < Data().GetGuildBossNum())
+    ui_->grid.ExtendGrid(Data().GetGuildBossNum());
   if (ui_->built || Data().GetGuildBossNum() <= 0) return;
   ui_->built = true;
   ui_->grid.Create(Ph("ph_list"), {.cell = Ph("ph_item").record,

@@ -395,7 +395,8 @@ int GuildCtrl::GetRemindNum(const std::string& name) {
     const int count = data_.GetGuildRedEnvelopeNum();
     // Without the guild's window the icon goes too, so that none stays after the role has left its guild.
     const bool shown = ViewDef("Guild#GuildView").CanOpen() && !IS_ON_CROSSSERVER;
-    HudTips::Invite(MAINUI_TIP_TYPE::GUILD_HONGBAO, shown ? count : 0, [] { ViewDef("Guild#GuildView").Open(); });
+    HudTips::Invite(MAINUI_TIP_TYPE::GUILD_HONGBAO, shown ? count : 0,
+                    [] { ViewDef("Guild#GuildView#GuildRedEnvelope").Open(); });
     const int64_t left = data_.GetRedEnvelopeLeftTime();
     envelope_recount_ = {};
     if (left > 0) {
