@@ -52,6 +52,13 @@ struct Guild {
   std::map<int, int64_t> boss_hp;
   std::set<int> boss_killed;
   std::map<int, std::map<uint32_t, int64_t>> boss_damage;
+  // The bosses being fought, by their entity: the stage, the last member to strike and the HP before that blow.
+  struct LiveBoss {
+    int stage = 0;
+    uint32_t striker = 0;
+    int64_t hp = 0;
+  };
+  std::map<ObjId, LiveBoss> live_bosses;
   // The red envelope that is open, if any.
   struct Envelope {
     std::string sender;
@@ -229,16 +236,27 @@ class GuildRules {
 
   const GuildBossTable& BossCfg() { return server_.Tables().Keep(GuildBossCfg); }
 
-  int64_t StageMaxHp(int stage) {
-    const auto& stages = BossCfg().levellist;
-    if (stage < 1 || stage > std::ssize(stages)) return 0;
-    const auto* monster = FindIn(server_.Tables().Keep(StdMonster), stages[stage - 1].bossid.value_or(0));
-    return monster ? monster->nMaxHp : 0;
+  // The world tells of a blow before it lands: each blow is counted when the next one comes, when the boss falls and
+  // when a member asks.
+  void Settle(Guild& guild) {
+    World& world = World::Of(server_);
+
+    for (auto it = guild.live_bosses.begin(); it != guild.live_bosses.end();) {
+      Guild::LiveBoss& live = it->second;
+      Entity* boss = world.Find(it->first);
+      const int64_t hp = boss ? boss->Hp() : 0;
+      if (live.striker) guild.boss_damage[live.stage][live.striker] += std::max<int64_t>(live.hp - hp, 0);
+      live.hp = hp;
+      live.striker = 0;
+      if (!guild.boss_killed.contains(live.stage)) guild.boss_hp[live.stage] = hp;
+      it = boss && hp > 0 ? std::next(it) : guild.live_bosses.erase(it);
+    }
   }
 
   void SendBoss(Role& role) {
     Guild* guild = Of(role);
     if (!guild) return;
+    Settle(*guild);
     const auto& stages = BossCfg().levellist;
     SCGuildBossInfo info{.boss_num = static_cast<int>(stages.size()),
                          .chall_num = role.State<GuildDay>().boss_challenges,
@@ -863,9 +881,11 @@ void InstallGuild(GameServer& server) {
       ++day.boss_challenges;
       Entity* boss = world.SpawnMonster({map, {}}, row.bossid.value_or(0));
       if (boss) {
-        if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0)
+        if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0) {
           boss->Attr()->SetWide(OBJ_ATTR::CREATURE_HP_L, *hp);
+        }
         boss->State<GuildBossCopy>() = {.guild = guild->id, .stage = stage};
+        guild->live_bosses[boss->id] = {.stage = stage, .hp = boss->Hp()};
       }
     } else if (request.event_id == 3) {
       const int stage = request.scene_id;
@@ -879,21 +899,20 @@ void InstallGuild(GameServer& server) {
     }
     rules->SendBoss(role);
   });
-  // Each blow on a guild boss counts for its stage; the kill opens the next stage and pays the challengers.
+  // Each blow on a guild boss counts for its stage; the kill opens the next stage and pays those who struck it.
   world.OnHurt([rules](Entity& victim, Entity* attacker) {
-    const GuildBossCopy* copy = &victim.State<GuildBossCopy>();
+    const GuildBossCopy& copy = victim.State<GuildBossCopy>();
     Role* role = attacker ? attacker->AsRole() : nullptr;
-    Guild* guild = copy->guild ? rules->Find(copy->guild) : nullptr;
+    Guild* guild = copy.guild ? rules->Find(copy.guild) : nullptr;
     if (!guild || !role) return;
-    const int64_t before =
-        FindIn(guild->boss_hp, copy->stage) ? guild->boss_hp[copy->stage] : rules->StageMaxHp(copy->stage);
-    guild->boss_damage[copy->stage][role->id] += std::max<int64_t>(before - victim.Hp(), 0);
-    guild->boss_hp[copy->stage] = victim.Hp();
+    rules->Settle(*guild);
+    if (Guild::LiveBoss* live = FindIn(guild->live_bosses, victim.id)) live->striker = role->id;
   });
   world.OnKilled([rules, &server](Entity& victim, Entity*) {
     const GuildBossCopy* copy = &victim.State<GuildBossCopy>();
     Guild* guild = copy->guild ? rules->Find(copy->guild) : nullptr;
     if (!guild) return;
+    rules->Settle(*guild);
     guild->boss_hp[copy->stage] = 0;
     guild->boss_killed.insert(copy->stage);
     if (guild->boss_stage == copy->stage) ++guild->boss_stage;
