@@ -45,18 +45,6 @@ class GuildWindow : public PlayingTest {
     Wait(1);
     return *dialog;
   }
-  // Two taps closer together than the driver's.
-  void DoubleTap(const std::string& target) {
-    const NodePtr node = Find(target);
-    ASSERT_TRUE(node) << target;
-    const Vec2 at = node->getWorldBoundingBox().Center();
-    for (int tap = 0; tap < 2; ++tap) {
-      Input::getInstance().touchBegan(0, at);
-      Input::getInstance().touchEnded(0, at);
-      Wait(0.05);
-    }
-    Wait(0.5);
-  }
   static bool Enabled(const NodePtr& node) {
     const auto button = std::dynamic_pointer_cast<XButton>(node);
     return button && button->isEnabled();
