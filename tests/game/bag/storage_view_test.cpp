@@ -1,4 +1,3 @@
-#include "engine/input.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/storage/storage_views.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "config/guild_cfg.h"
-#include "engine/input.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
