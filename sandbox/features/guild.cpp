@@ -879,7 +879,9 @@ void InstallGuild(GameServer& server) {
       const MapId map{.scene_id = row.sceneid.value_or(0), .fb_id = cfg.fbid, .copy = ++copies};
       if (!world.Teleport(role, {map, {}})) return role.Hint("BOSS场景不存在");
       ++day.boss_challenges;
-      Entity* boss = world.SpawnMonster({map, {}}, row.bossid.value_or(0));
+      // A few steps from where the role comes in.
+      const Tile entry = World::PlaceOf(role).tile;
+      Entity* boss = world.SpawnMonster({map, {entry.x + 4, entry.y}}, row.bossid.value_or(0));
       if (boss) {
         if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0) {
           boss->Attr()->SetWide(OBJ_ATTR::CREATURE_HP_L, *hp);
