@@ -95,7 +95,7 @@ class ChallengeRender : public Render<Award> {
   BaseCell cell_;
 };
 
-class TopRankRender : public Render<GuildBossRankEntry> {
+class RankRender : public Render<GuildBossRankEntry> {
   void OnFlush(const GuildBossRankEntry& entry) override {
     SetImage("img_rank", ResPath::GetGuild("ranking_" + std::to_string(GetIndex() + 1)));
     SetText("user_name", entry.user_name);
@@ -198,7 +198,7 @@ struct GuildBossInfoView::Ui {
   ProgressBar hp;
   ProgressBar damage;
   ListView<ChallengeRender> awards;
-  ListView<TopRankRender> top;
+  ListView<RankRender> top;
   std::vector<std::shared_ptr<Node>> hp_awards;
 };
 
