@@ -98,7 +98,6 @@ inline constexpr char EventsTime[] = "%s-%s-%s %s:%s";
 // The red envelope: name and gold.
 inline constexpr char SentHbRecord[] = "{color;ffd700;%s}发出了{color;1eff00;%s}元宝的红包";
 inline constexpr char RecHbRecord[] = "{color;ffd700;%s}抢到了{color;1eff00;%s}元宝";
-inline constexpr char EnvelopeTipsTitle[] = "行会红包";
 inline constexpr char EnvelopeTipsContent[] =
     "1.行会成员可以发出元宝红包，红包按份数随机分给抢到的成员。\n2."
     "每个红包在限定时间内有效，过期后未抢完的元宝退还给发送者。"
@@ -109,7 +108,6 @@ inline constexpr char WeekKills[] = "本周已击杀：%s/%s";
 inline constexpr char ChallengesLeft[] = "每日挑战次数：%s/%s";
 inline constexpr char BossNotOpen[] = "Boss未开放，请击杀前一阶段Boss";
 inline constexpr char BossSwept[] = "已扫荡";
-inline constexpr char GuildBossTitle[] = "行会BOSS";
 inline constexpr char GuildBossContent[] =
     "1.行会BOSS每周一重置，需按阶段依次击杀，击杀前一阶段后开启下一阶段。\n2."
     "每人每天可免费挑战当前阶段若干次，挑战有时间"
@@ -122,7 +120,6 @@ inline constexpr char TaskDone[] = "已完成";
 inline constexpr char TaskNotDone[] = "未完成";
 inline constexpr char ScorePoints[] = "%s积分";
 inline constexpr char QuickCompelteTask[] = "是否花费{color;ffd700;%s}元宝立即完成该任务？";
-inline constexpr std::array ActName{"攻城战", "行会闯关"};
 inline constexpr std::array GuildActTimeContents{
     "{color;ffd700;开启时间：}每周六 "
     "20:00-21:00\n{color;ffd700;活动说明：}行会之间争夺皇城的归属，占领皇宫的行会成为城主行会。",
