@@ -1,15 +1,20 @@
 // Guilds of the server, in memory: members with their posts as bits of the social mask, funds, level and experience,
 // relations and wars, join requests, invitations, league requests and summons, donations within the day's count, the
-// events log, the impeachment record, and sample answers of the guild boss, the offer tasks and the red envelope.
+// events log, the storage, the guild boss's stages with their kills, damage and sweeps, the offer tasks with their
+// score tiers, and the red envelope with its shares.
 // A role joins at once where its guild takes applicants automatically; otherwise its request waits, and the officers
 // hear of it. Audits, expelling, posts, hand-over and disbanding check the asker's post. GM lines:
-//   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon
+//   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope
 //   @guildwar GUILD SECONDS
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/log.h"
+#include "base/lookup.h"
+#include "base/random.h"
 #include "config/guild_cfg.h"
+#include "config/monster_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -40,9 +45,57 @@ struct Guild {
   std::map<uint32_t, int> relations;    // by guild: GUILD_RELATIONSHIP
   std::map<uint32_t, double> war_ends;  // by guild: server clock
   std::vector<GuildEventRecord> events;
-  int64_t today_donate = 0;
   std::vector<ItemDataWrapper> storage;
+  // The guild boss: the current stage from 1, the HP left of each stage (none while nobody has hurt it), the stages
+  // killed, and each stage's damage by member.
+  int boss_stage = 1;
+  std::map<int, int64_t> boss_hp;
+  std::set<int> boss_killed;
+  std::map<int, std::map<uint32_t, int64_t>> boss_damage;
+  // The bosses being fought, by their entity: the stage, the last member to strike and the HP before that blow.
+  struct LiveBoss {
+    int stage = 0;
+    uint32_t striker = 0;
+    int64_t hp = 0;
+  };
+  std::map<ObjId, LiveBoss> live_bosses;
+  // The red envelope that is open, if any.
+  struct Envelope {
+    std::string sender;
+    int64_t gold = 0;
+    int64_t gold_left = 0;
+    int shares_left = 0;
+    double ends = 0;
+    std::vector<GuildHbReceiver> receivers;
+    std::set<uint32_t> grabbed;
+  };
+  std::optional<Envelope> envelope;
 };
+
+// role.State<GuildDay>(): what a role did today for its guild.
+struct GuildDay {
+  int64_t coins = 0;
+  int64_t gold = 0;
+  int boss_challenges = 0;
+};
+
+// role.State<GuildOffers>(): the role's offer tasks, its score and the tiers claimed.
+struct GuildOffers {
+  bool dealt = false;
+  int64_t score = 0;
+  uint32_t tiers = 0;
+  std::vector<GuildOfferTask> tasks;
+  uint32_t swept = 0;  // the guild boss's stages swept this week: stage s at bit s - 1
+};
+
+// The guild boss's scene: each challenge gets a copy of its own.
+struct GuildBossCopy {
+  uint32_t guild = 0;
+  int stage = 0;
+};
+
+constexpr double kEnvelopeSeconds = 600;
+constexpr int kDonateTask = 1;  // the offer task that donations count towards
 
 // server.State<Guilds>()
 struct Guilds {
@@ -67,7 +120,6 @@ SCOpenCallGuildMember CallFrom(Role& caller, int call_type) {
           .x = place.tile.x,
           .y = place.tile.y};
 }
-
 
 int PostOf(Role& role) {
   const int64_t mask = role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK);
@@ -139,6 +191,149 @@ class GuildRules {
     guild.events.push_back({.time = server_.UnixTime(), .content = std::move(content)});
   }
 
+  void GainExp(Guild& guild, int64_t exp) {
+    guild.exp += exp;
+    const auto& levels = Cfg().guildLevel;
+    while (guild.level >= 1 && guild.level < std::ssize(levels)) {
+      const int64_t need = levels[guild.level - 1].needExp.value_or(0);
+      if (need <= 0 || guild.exp < need) break;
+      guild.exp -= need;
+      ++guild.level;
+      Log(guild, "行会升到了{color;ffd700;" + std::to_string(guild.level) + "}级");
+    }
+  }
+
+  // --- Offer tasks: every task of the table, dealt on the first ask
+
+  GuildOffers& Offers(Role& role) {
+    GuildOffers& offers = role.State<GuildOffers>();
+    if (!offers.dealt) {
+      offers.dealt = true;
+      for (const auto& [id, task] : server_.Tables().Keep(GuildRewardCfg).tasks)
+        offers.tasks.push_back({.task_id = id});
+    }
+    return offers;
+  }
+
+  void SendOffers(Role& role) {
+    const GuildOffers& offers = Offers(role);
+    role.Send(SCGuildOfferResult{.score = offers.score, .rew_sign = offers.tiers, .task_list = offers.tasks});
+  }
+
+  // Progress on a task; one that reaches its target waits to be claimed.
+  void CountOffer(Role& role, int task_id, int64_t count) {
+    GuildOffers& offers = Offers(role);
+    const auto* cfg = FindIn(server_.Tables().Keep(GuildRewardCfg).tasks, task_id);
+    GuildOfferTask* task = FindBy(offers.tasks, &GuildOfferTask::task_id, task_id);
+    if (!cfg || !task || task->task_state == 2) return;
+    const int64_t target = cfg->condition.empty() ? 1 : cfg->condition.front();
+    task->complete_num = static_cast<int>(std::min<int64_t>(task->complete_num + count, target));
+    task->task_state = task->complete_num >= target ? 2 : 1;
+    SendOffers(role);
+  }
+
+  // --- The guild boss
+
+  const GuildBossTable& BossCfg() { return server_.Tables().Keep(GuildBossCfg); }
+
+  // The world tells of a blow before it lands: each blow is counted when the next one comes, when the boss falls and
+  // when a member asks.
+  void Settle(Guild& guild) {
+    World& world = World::Of(server_);
+
+    for (auto it = guild.live_bosses.begin(); it != guild.live_bosses.end();) {
+      Guild::LiveBoss& live = it->second;
+      Entity* boss = world.Find(it->first);
+      const int64_t hp = boss ? boss->Hp() : 0;
+      if (live.striker) guild.boss_damage[live.stage][live.striker] += std::max<int64_t>(live.hp - hp, 0);
+      live.hp = hp;
+      live.striker = 0;
+      if (!guild.boss_killed.contains(live.stage)) guild.boss_hp[live.stage] = hp;
+      it = boss && hp > 0 ? std::next(it) : guild.live_bosses.erase(it);
+    }
+  }
+
+  void SendBoss(Role& role) {
+    Guild* guild = Of(role);
+    if (!guild) return;
+    Settle(*guild);
+    const auto& stages = BossCfg().levellist;
+    SCGuildBossInfo info{.boss_num = static_cast<int>(stages.size()),
+                         .chall_num = role.State<GuildDay>().boss_challenges,
+                         .cur_scone = guild->boss_stage,
+                         .tag = Offers(role).swept};
+    for (int stage = 1; stage <= std::ssize(stages); ++stage) {
+      const int64_t* hp = FindIn(guild->boss_hp, stage);
+      info.boss_list.push_back({.boss_index = stage,
+                                .boss_id = stages[stage - 1].bossid.value_or(0),
+                                .boss_hp = hp ? *hp : 0,
+                                .boss_survive = guild->boss_killed.contains(stage) ? 1 : 0});
+      const auto* damage = FindIn(guild->boss_damage, stage);
+      if (!damage) continue;
+      GuildBossRankList ranks{.boss_index = stage};
+      for (const auto& [id, dealt] : *damage) {
+        Role* member = server_.FindRole(id);
+        ranks.list.push_back({.user_id = id, .user_name = member ? member->name : "", .ranking = 0, .damage = dealt});
+      }
+      std::ranges::stable_sort(ranks.list, std::greater<>(), &GuildBossRankEntry::damage);
+      for (size_t i = 0; i < ranks.list.size(); ++i) ranks.list[i].ranking = static_cast<int>(i) + 1;
+      info.boss_map_list.push_back(std::move(ranks));
+    }
+    role.Send(info);
+  }
+
+  void TellBoss(Guild& guild) {
+    for (const uint32_t id : guild.members) {
+      if (Role* member = server_.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) SendBoss(*member);
+    }
+  }
+
+  // --- The red envelope
+
+  void SendEnvelope(Role& role) {
+    Guild* guild = Of(role);
+    SCSentRedEnvelopeResult message;
+    if (guild && guild->envelope) {
+      const Guild::Envelope& e = *guild->envelope;
+      message = {.sender_name = e.sender,
+                 .left_num = e.shares_left,
+                 .left_time = std::max<int64_t>(static_cast<int64_t>(e.ends - server_.Now()), 0),
+                 .total_gold_num = e.gold,
+                 .rec_hb_list = e.receivers};
+    }
+    role.Send(message);
+  }
+
+  void TellEnvelope(Guild& guild) {
+    for (const uint32_t id : guild.members) {
+      if (Role* member = server_.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
+        SendEnvelope(*member);
+      }
+    }
+  }
+
+  // Gold into shares: from the guild's settings, paid by the sender.
+  void SendEnvelopeFrom(Role& sender, int64_t gold, int shares) {
+    Guild* guild = Of(sender);
+    const GuildGlobalCfg& global = Cfg().global;
+    if (!guild) return sender.Hint("你还没有行会");
+    if (guild->envelope && guild->envelope->ends > server_.Now() && guild->envelope->shares_left > 0) {
+      return sender.Hint("当前还有红包未抢完");
+    }
+    if (gold < global.MinRedPacketMoney) return sender.Hint("红包金额不足");
+    if (shares < global.MinRedPacketCount || shares > global.MaxRedPacketCount || gold < shares) {
+      return sender.Hint("红包个数不正确");
+    }
+    if (!sender.Spend(OBJ_ATTR::ACTOR_GOLD, gold)) return sender.Hint("元宝不足");
+    guild->envelope = Guild::Envelope{.sender = sender.name,
+                                      .gold = gold,
+                                      .gold_left = gold,
+                                      .shares_left = shares,
+                                      .ends = server_.Now() + kEnvelopeSeconds};
+    Log(*guild, "{color;1eff00;" + sender.name + "}发出了" + std::to_string(gold) + "元宝的红包");
+    TellEnvelope(*guild);
+  }
+
   // --- What the client asks for
 
   GuildMemberRecord MemberOf(Role& role) {
@@ -168,7 +363,8 @@ class GuildRules {
                           .leader_name = guild->leader_name,
                           .leader_role_id = guild->leader,
                           .max_member_num = MaxMembers(*guild),
-                          .today_donate_val = guild->today_donate,
+                          .today_donate_val = role.State<GuildDay>().coins,
+                          .today_donate_ybval = role.State<GuildDay>().gold,
                           .self_position = PostOf(role),
                           .private_affiche = guild->id == 1 ? "欢迎加入{color;ffd700;青龙会}，每晚八点行会BOSS！" : ""};
       message.is_join_guild = 1;
@@ -335,7 +531,16 @@ class GuildRules {
  private:
   void Seed(Guilds& guilds, const std::string& name, int level) {
     const uint32_t id = guilds.next_id++;
-    guilds.by_id[id] = Guild{.id = id, .name = name, .level = level, .exp = 500 * level, .funds = 120000 * level};
+    Guild& guild = guilds.by_id[id] =
+        Guild{.id = id, .name = name, .level = level, .exp = 500 * level, .funds = 120000 * level};
+    // A few pieces that members put into the storage before, and for the first guild a stage of the guild boss that
+    // they killed.
+    for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
+    if (id == 1) {
+      guild.boss_killed.insert(1);
+      guild.boss_hp[1] = 0;
+      guild.boss_stage = 2;
+    }
   }
 
   void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, bool leads) {
@@ -349,6 +554,8 @@ class GuildRules {
       SetPost(*role, leads ? GUILD_LEADER : GUILD_COMMON);
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
+      // The first guild's members killed the first stage of the guild boss together.
+      if (id == 1) guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
     }
   }
 
@@ -532,19 +739,32 @@ void InstallGuild(GameServer& server) {
     SetPost(role, GUILD_COMMON);
     rules->TellMembers(*rules->Of(role));
   });
+  // Coins within the day's count of units, or gold without a count; each unit brings the guild its funds and
+  // experience and the donor its contribution.
   server.On<CSDonateGuildBankroll>([rules](Role& role, const CSDonateGuildBankroll& request) {
     Guild* guild = rules->Of(role);
     if (!guild) return role.Hint("你还没有行会");
-    const GuildGlobalCfg& global = rules->Cfg().global;
-    const int64_t coins = global.coinLimit * request.donate_num;
-    if (request.opt_type != 1 || request.donate_num <= 0 || global.coinLimit <= 0) return role.Hint("捐献无效");
-    if (guild->today_donate + coins > global.coinLimit * global.donateTimes) return role.Hint("今日捐献次数已用完");
-    if (!role.Spend(OBJ_ATTR::ACTOR_COIN, coins)) return role.Hint("金币不足");
-    guild->today_donate += coins;
-    guild->funds += coins;
-    role.Add(OBJ_ATTR::ACTOR_GUILD_CON, request.donate_num * 10);
-    rules->Log(*guild, "{color;1eff00;" + role.name + "}捐献了" + std::to_string(coins) + "金币");
-    role.Send(SCGuildDonateVal{.donate_val = guild->today_donate});
+    const GuildConfigTable& cfg = rules->Cfg();
+    const bool coins = request.opt_type == 1;
+    const int64_t unit = coins ? cfg.global.coinLimit : cfg.global.ybLimit;
+    if ((request.opt_type != 1 && request.opt_type != 2) || request.donate_num <= 0 || unit <= 0) {
+      return role.Hint("捐献无效");
+    }
+    const int64_t amount = unit * request.donate_num;
+    GuildDay& day = role.State<GuildDay>();
+    if (coins && day.coins + amount > cfg.global.coinLimit * cfg.global.donateTimes) {
+      return role.Hint("今日捐献次数已用完");
+    }
+    if (!role.Spend(coins ? OBJ_ATTR::ACTOR_COIN : OBJ_ATTR::ACTOR_GOLD, amount)) {
+      return role.Hint(coins ? "金币不足" : "元宝不足");
+    }
+    (coins ? day.coins : day.gold) += amount;
+    guild->funds += cfg.GXAward.guildCion * request.donate_num;
+    rules->GainExp(*guild, cfg.GXAward.exp * request.donate_num);
+    role.Add(OBJ_ATTR::ACTOR_GUILD_CON, cfg.GXAward.gx * request.donate_num);
+    rules->Log(*guild, "{color;1eff00;" + role.name + "}捐献了" + std::to_string(amount) + (coins ? "金币" : "元宝"));
+    rules->CountOffer(role, kDonateTask, request.donate_num);
+    role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);
   });
   server.On<CSGuildImpeachReq>([rules](Role& role, const CSGuildImpeachReq&) {
@@ -603,32 +823,145 @@ void InstallGuild(GameServer& server) {
     member->Send(CallFrom(role, request.call_type));
     (void)server;
   });
-  // Sample answers of the activity pages, so that their reminders have something to count.
-  server.On<CSGuildOfferReq>([rules](Role& role, const CSGuildOfferReq& request) {
-    if (!rules->Of(role) || request.offer_type != 1) return;
-    role.Send(SCGuildOfferResult{.score = 20,
-                                 .rew_sign = 0,
-                                 .task_list = {{.task_id = 1, .task_state = 2, .complete_num = 3, .is_reward = 0},
-                                               {.task_id = 2, .task_state = 0, .complete_num = 1},
-                                               {.task_id = 9, .task_state = 0}}});
+  // Offer tasks: the list, a score tier (3), a task's reward (4) and finishing a task at once for its gold (5).
+  server.On<CSGuildOfferReq>([rules, &server](Role& role, const CSGuildOfferReq& request) {
+    if (!rules->Of(role)) return role.Hint("你还没有行会");
+    GuildOffers& offers = rules->Offers(role);
+    const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);
+    if (request.offer_type == 3) {
+      const int tier = request.task_id;
+      if (tier < 1 || tier > std::ssize(table.integralawards) || tier > 32) return role.Hint("该奖励不存在");
+      const GuildScoreTierCfg& row = table.integralawards[tier - 1];
+      if (offers.tiers >> (tier - 1) & 1) return role.Hint("已领取");
+      if (offers.score < row.integral) return role.Hint("积分不足");
+      offers.tiers |= uint32_t{1} << (tier - 1);
+      GiveAwards(server, role, row.awards);
+    } else if (request.offer_type == 4 || request.offer_type == 5) {
+      GuildOfferTask* task = FindBy(offers.tasks, &GuildOfferTask::task_id, request.task_id);
+      const GuildOfferTaskCfg* cfg = FindIn(table.tasks, request.task_id);
+      if (!task || !cfg) return role.Hint("该任务不存在");
+      if (request.offer_type == 5) {
+        if (task->task_state == 2) return role.Hint("该任务已完成");
+        if (!TakeConsumes(
+                role,
+                std::span(cfg->onkeyFinish.consumes).first(std::min<size_t>(1, cfg->onkeyFinish.consumes.size())))) {
+          return role.Hint("元宝不足");
+        }
+        task->complete_num = static_cast<int>(cfg->condition.empty() ? 1 : cfg->condition.front());
+        task->task_state = 2;
+      } else {
+        if (task->task_state != 2) return role.Hint("任务未完成");
+        if (task->is_reward) return role.Hint("已领取");
+        task->is_reward = 1;
+        offers.score += cfg->integral;
+        GiveAwards(server, role, cfg->awards);
+      }
+    } else if (request.offer_type != 1) {
+      return;
+    }
+    rules->SendOffers(role);
   });
-  server.On<CSGuildBossEventReq>([rules](Role& role, const CSGuildBossEventReq& request) {
-    if (!rules->Of(role) || request.event_id != 4) return;
-    role.Send(SCGuildBossInfo{.boss_num = 3,
-                              .boss_list = {{.boss_index = 1, .boss_id = 101, .boss_hp = 0, .boss_survive = 1},
-                                            {.boss_index = 2, .boss_id = 102, .boss_hp = 6000},
-                                            {.boss_index = 3, .boss_id = 103}},
-                              .chall_num = 0,
-                              .cur_scone = 2,
-                              .tag = 0});
+
+  // The guild boss: its information (4), a challenge in a copy of the stage's scene (1) and a sweep of a stage
+  // killed before (3).
+  World& world = World::Of(server);
+  server.On<CSGuildBossEventReq>([rules, &server, &world](Role& role, const CSGuildBossEventReq& request) {
+    Guild* guild = rules->Of(role);
+    if (!guild) return role.Hint("你还没有行会");
+    const GuildBossTable& cfg = rules->BossCfg();
+    if (request.event_id == 1) {
+      const int stage = guild->boss_stage;
+      if (stage < 1 || stage > std::ssize(cfg.levellist)) return role.Hint("本周BOSS已全部击杀");
+      GuildDay& day = role.State<GuildDay>();
+      if (day.boss_challenges >= cfg.freeTms) return role.Hint("今日挑战次数已用完");
+      const GuildBossStageCfg& row = cfg.levellist[stage - 1];
+      static int64_t copies = 0;
+      const MapId map{.scene_id = row.sceneid.value_or(0), .fb_id = cfg.fbid, .copy = ++copies};
+      if (!world.Teleport(role, {map, {}})) return role.Hint("BOSS场景不存在");
+      ++day.boss_challenges;
+      // A few steps from where the role comes in.
+      const Tile entry = World::PlaceOf(role).tile;
+      Entity* boss = world.SpawnMonster({map, {entry.x + 4, entry.y}}, row.bossid.value_or(0));
+      if (boss) {
+        if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0) {
+          boss->Attr()->SetWide(OBJ_ATTR::CREATURE_HP_L, *hp);
+        }
+        boss->State<GuildBossCopy>() = {.guild = guild->id, .stage = stage};
+        guild->live_bosses[boss->id] = {.stage = stage, .hp = boss->Hp()};
+      }
+    } else if (request.event_id == 3) {
+      const int stage = request.scene_id;
+      GuildOffers& offers = rules->Offers(role);
+      if (stage < 1 || stage >= guild->boss_stage || stage > 32) return role.Hint("该阶段不能扫荡");
+      if (offers.swept >> (stage - 1) & 1) return role.Hint("已扫荡");
+      offers.swept |= uint32_t{1} << (stage - 1);
+      GiveAwards(server, role, cfg.levellist[stage - 1].challengeAwards);
+    } else if (request.event_id != 4) {
+      return;
+    }
+    rules->SendBoss(role);
+  });
+  // Each blow on a guild boss counts for its stage; the kill opens the next stage and pays those who struck it.
+  world.OnHurt([rules](Entity& victim, Entity* attacker) {
+    const GuildBossCopy& copy = victim.State<GuildBossCopy>();
+    Role* role = attacker ? attacker->AsRole() : nullptr;
+    Guild* guild = copy.guild ? rules->Find(copy.guild) : nullptr;
+    if (!guild || !role) return;
+    rules->Settle(*guild);
+    if (Guild::LiveBoss* live = FindIn(guild->live_bosses, victim.id)) live->striker = role->id;
+  });
+  world.OnKilled([rules, &server](Entity& victim, Entity*) {
+    const GuildBossCopy* copy = &victim.State<GuildBossCopy>();
+    Guild* guild = copy->guild ? rules->Find(copy->guild) : nullptr;
+    if (!guild) return;
+    rules->Settle(*guild);
+    guild->boss_hp[copy->stage] = 0;
+    guild->boss_killed.insert(copy->stage);
+    if (guild->boss_stage == copy->stage) ++guild->boss_stage;
+    const auto& stages = rules->BossCfg().levellist;
+    if (const auto* damage = FindIn(guild->boss_damage, copy->stage); damage && copy->stage <= std::ssize(stages)) {
+      for (const auto& [id, dealt] : *damage) {
+        if (Role* member = server.FindRole(id)) GiveAwards(server, *member, stages[copy->stage - 1].challengeAwards);
+      }
+    }
+    rules->Log(*guild, "行会BOSS第" + std::to_string(copy->stage) + "阶段被击杀");
+    rules->TellBoss(*guild);
+  });
+
+  // The red envelope: sending it, grabbing a share (one a member), and asking for it.
+  server.On<CSSentRedEnvelope>([rules](Role& role, const CSSentRedEnvelope& request) {
+    rules->SendEnvelopeFrom(role, request.gold_num, request.num);
+  });
+  server.On<CSRobRedEnvelope>([rules, &server](Role& role, const CSRobRedEnvelope&) {
+    Guild* guild = rules->Of(role);
+    const auto refuse = [&role](const char* why) {
+      role.Hint(why);
+      role.Send(SCRobGuildEnvelopeResult{.result = 0});
+    };
+    if (!guild || !guild->envelope) return refuse("当前没有红包");
+    Guild::Envelope& e = *guild->envelope;
+    if (e.shares_left <= 0 || e.ends <= server.Now()) return refuse("红包已被抢完");
+    if (e.grabbed.contains(role.id)) return refuse("你已经抢过这个红包了");
+    // The last share takes what is left; another at least 1 and at most twice the average, leaving 1 a share.
+    int64_t share = e.gold_left;
+    if (e.shares_left > 1) {
+      const int64_t most =
+          std::max<int64_t>(std::min(e.gold_left / e.shares_left * 2, e.gold_left - (e.shares_left - 1)), 1);
+      share = Random::Int(1, static_cast<int>(std::min<int64_t>(most, 1'000'000'000)));
+    }
+    e.gold_left -= share;
+    --e.shares_left;
+    e.grabbed.insert(role.id);
+    e.receivers.push_back({.name = role.name, .gold_num = share});
+    role.Add(OBJ_ATTR::ACTOR_GOLD, share);
+    role.Send(SCRobGuildEnvelopeResult{.result = 1});
+    rules->TellEnvelope(*guild);
   });
   server.On<CSGetGuildRedEnvelopeInfo>(
-      [](Role& role, const CSGetGuildRedEnvelopeInfo&) { role.Send(SCGuildRecInfo{}); });
+      [rules](Role& role, const CSGetGuildRedEnvelopeInfo&) { rules->SendEnvelope(role); });
 
   // A guild's donations of the day start anew with the day.
-  OnNewDay(server, [rules](Role& role) {
-    if (Guild* guild = rules->Of(role)) guild->today_donate = 0;
-  });
+  OnNewDay(server, [](Role& role) { role.State<GuildDay>() = {}; });
 
   const auto bot_guild = [rules](Role& bot) -> Guild* { return rules->Of(bot); };
   AddBotAction(server, "guildapply", [rules](Role& bot, Role& player, const GmArgs&) {
@@ -672,6 +1005,15 @@ void InstallGuild(GameServer& server) {
                                  .max_member_num = rules->MaxMembers(*guild)});
   });
   AddBotAction(server, "guildsummon", [](Role& bot, Role& player, const GmArgs&) { player.Send(CallFrom(bot, 1)); });
+  // A scripted member of the role's guild sends a red envelope of the least gold and shares, or of those given.
+  AddBotAction(server, "guildenvelope", [rules](Role& bot, Role& player, const GmArgs& args) {
+    Guild* guild = rules->Of(player);
+    if (!guild || rules->Of(bot) != guild) return player.Hint(bot.name + "不是你的行会成员");
+    const GuildGlobalCfg& global = rules->Cfg().global;
+    const int64_t gold = args.Int(0, global.MinRedPacketMoney);
+    bot.Add(OBJ_ATTR::ACTOR_GOLD, gold);
+    rules->SendEnvelopeFrom(bot, gold, static_cast<int>(args.Int(1, global.MinRedPacketCount)));
+  });
   server.Gm("guildwar GUILD SECONDS", [rules, &server](Role& role, const GmArgs& args) {
     Guild* own = rules->Of(role);
     Guild* other = rules->FindByName(args.Text(0));

@@ -20,10 +20,11 @@ struct DailyActivityConfig {
   std::optional<int> bossDieKickTimes;  // Those seconds, after the world boss's death.
   std::optional<int> endTimeCD;         // The same after the guild boss's.
   std::optional<int> titleId;           // The title that the treasure holder wears.
+  std::string rewardicon;               // Marks, one a reward: the third field its item id, the fourth its count.
   void Fields(TableReader& r) {
     r.Opt("tBiaoche", tBiaoche)("propId", propId)("sceneId", sceneId).Opt("DartsSceneId", DartsSceneId);
-    r.Opt("bossDieNotice", bossDieNotice)("bossDieKickTimes", bossDieKickTimes)("endTimeCD", endTimeCD)("titleId",
-                                                                                                        titleId);
+    r.Opt("bossDieNotice", bossDieNotice)("bossDieKickTimes", bossDieKickTimes)("endTimeCD", endTimeCD);
+    r.Opt("titleId", titleId)("rewardicon", rewardicon);
   }
 };
 inline constexpr ServerTable<std::map<int, DailyActivityConfig>> StdActivityCfg{"activity/StdActivityCfg"};

@@ -15,17 +15,22 @@ namespace tavo {
 
 struct GuildGlobalCfg {
   int64_t coinLimit = 0;  // the coins of one donation unit
+  int64_t ybLimit = 0;    // the gold of one gold donation
   int donateTimes = 0;    // donation units a day
   MoneyType ImpeachmentConsumeMoneyType = MoneyType::BindCoin;
   int64_t ImpeachmentConsumeMoney = 0;
   int levelLimit = 0;              // the level at which a role may found a guild
   int64_t create_need_charge = 0;  // the gold charged in all that founding asks
   int64_t DeclareWarNeedCoin = 0;
-  int64_t warLastTime = 0;  // seconds
-  int leftTimeLimit = 0;    // hours before one who left may join again
-  int64_t zjYb = 0;         // the gold that a summons costs
+  int64_t warLastTime = 0;        // seconds
+  int leftTimeLimit = 0;          // hours before one who left may join again
+  int64_t zjYb = 0;               // the gold that a summons costs
+  int64_t MinRedPacketMoney = 0;  // a red envelope's least gold
+  int MinRedPacketCount = 0;      // and its least and most shares
+  int MaxRedPacketCount = 0;
   void Fields(TableReader& r) {
     r.Opt("coinLimit", coinLimit)
+        .Opt("ybLimit", ybLimit)
         .Opt("donateTimes", donateTimes)
         .Opt("ImpeachmentConsumeMoneyType", ImpeachmentConsumeMoneyType)
         .Opt("ImpeachmentConsumeMoney", ImpeachmentConsumeMoney)
@@ -34,7 +39,10 @@ struct GuildGlobalCfg {
         .Opt("DeclareWarNeedCoin", DeclareWarNeedCoin)
         .Opt("warLastTime", warLastTime)
         .Opt("leftTimeLimit", leftTimeLimit)
-        .Opt("zjYb", zjYb);
+        .Opt("zjYb", zjYb)
+        .Opt("MinRedPacketMoney", MinRedPacketMoney)
+        .Opt("MinRedPacketCount", MinRedPacketCount)
+        .Opt("MaxRedPacketCount", MaxRedPacketCount);
   }
 };
 
@@ -53,10 +61,19 @@ struct GuildLevelCfg {
   }
 };
 
+// What one donation brings, in coins or in gold.
+struct GuildDonateGainCfg {
+  int64_t guildCion = 0;  // the guild's funds
+  int64_t exp = 0;        // the guild's experience
+  int64_t gx = 0;         // the donor's contribution
+  void Fields(TableReader& r) { r.Opt("guildCion", guildCion).Opt("exp", exp).Opt("gx", gx); }
+};
+
 struct GuildConfigTable {
   GuildGlobalCfg global;
+  GuildDonateGainCfg GXAward;
   std::vector<GuildLevelCfg> guildLevel;  // row L - 1 is level L
-  void Fields(TableReader& r) { r.Opt("global", global).Opt("guildLevel", guildLevel); }
+  void Fields(TableReader& r) { r.Opt("global", global).Opt("GXAward", GXAward).Opt("guildLevel", guildLevel); }
 };
 inline constexpr ServerTable<GuildConfigTable> GuildConfig{"guild/GuildConfig"};
 

@@ -1,10 +1,13 @@
 // The sandbox's guilds, as a bare client sees them.
 #include <gmock/gmock.h>
 
+#include "config/guild_cfg.h"
+#include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "sandbox/inventory.h"
+#include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
 
 namespace tavo::sandbox {
@@ -141,6 +144,98 @@ TEST_F(GuildRulesTest, UnionsWithScriptedGuildsHoldAndWarsRunOut) {
   EXPECT_EQ(list()[0].war_left_time, 30);
   Step(31);
   EXPECT_EQ(list()[0].relationship, 0);
+}
+
+TEST_F(GuildRulesTest, GoldDonationsGiveTheTablesGainsWithoutADailyCount) {
+  Found();
+  const GuildConfigTable& cfg = server.Tables().Keep(GuildConfig);
+  role.Set(OBJ_ATTR::ACTOR_GOLD, cfg.global.ybLimit * 20);
+  Ask(CSDonateGuildBankroll{.opt_type = 2, .donate_num = 12});
+  EXPECT_THAT(Tips(Ask(CSDonateGuildBankroll{.opt_type = 2, .donate_num = 9})), ElementsAre("元宝不足"));
+  const auto info = OfType<SCGuildDetailedInfo>(Ask(CSGetGuildDetailedInfoReq{}));
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].info->today_donate_ybval, cfg.global.ybLimit * 12);
+  EXPECT_EQ(info[0].info->today_donate_val, 0);
+  EXPECT_EQ(info[0].info->guild_bankroll, cfg.GXAward.guildCion * 12);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GUILD_CON), cfg.GXAward.gx * 12);
+  const auto offers = OfType<SCGuildOfferResult>(Ask(CSGuildOfferReq{.offer_type = 1}));
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].task_list[0].task_state, 2) << "donating is the first offer task";
+}
+
+TEST_F(GuildRulesTest, EnvelopeSharesAddUpAndEachMemberGrabsOnce) {
+  Found();
+  Gm("@bot s1.小白 guildjoin");
+  EXPECT_THAT(Tips(Ask(CSSentRedEnvelope{.gold_num = 100, .num = 1})), ElementsAre("红包个数不正确"));
+  const auto sent = OfType<SCSentRedEnvelopeResult>(Gm("@bot s1.小白 guildenvelope 100 5"));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].left_num, 5);
+  EXPECT_THAT(Tips(Ask(CSSentRedEnvelope{.gold_num = 100, .num = 5})), ElementsAre("当前还有红包未抢完"));
+  const int64_t gold = role.Get(OBJ_ATTR::ACTOR_GOLD);
+  const auto grabbed = Ask(CSRobRedEnvelope{});
+  ASSERT_EQ(OfType<SCRobGuildEnvelopeResult>(grabbed)[0].result, 1);
+  const auto after = OfType<SCSentRedEnvelopeResult>(grabbed);
+  ASSERT_EQ(after.size(), 1u);
+  ASSERT_EQ(after[0].rec_hb_list.size(), 1u);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD) - gold, after[0].rec_hb_list[0].gold_num);
+  EXPECT_GE(after[0].rec_hb_list[0].gold_num, 1);
+  EXPECT_LE(after[0].rec_hb_list[0].gold_num, 100 - 4) << "a gold for every share left";
+  EXPECT_EQ(OfType<SCRobGuildEnvelopeResult>(Ask(CSRobRedEnvelope{}))[0].result, 0) << "once a member";
+  Step(601);
+  EXPECT_THAT(Tips(Ask(CSRobRedEnvelope{})), ElementsAre("红包已被抢完"));
+}
+
+TEST_F(GuildRulesTest, TheBossIsChallengedInItsSceneAndAKillOpensTheNextStage) {
+  Found();
+  const GuildBossTable& cfg = server.Tables().Keep(GuildBossCfg);
+  const auto info = [this] { return OfType<SCGuildBossInfo>(Ask(CSGuildBossEventReq{.event_id = 4}))[0]; };
+  EXPECT_EQ(info().cur_scone, 1);
+  EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1})), ElementsAre("该阶段不能扫荡"));
+  Ask(CSGuildBossEventReq{.event_id = 1});
+  ASSERT_EQ(World::PlaceOf(role).map.scene_id, cfg.levellist[0].sceneid);
+  EXPECT_EQ(World::PlaceOf(role).map.fb_id, cfg.fbid);
+  World& world = World::Of(server);
+  Entity* boss = nullptr;
+  for (Entity* near : world.Near(World::PlaceOf(role), 40)) {
+    if (near->AsCreature() && near->AsCreature()->monster_id == cfg.levellist[0].bossid) boss = near;
+  }
+  ASSERT_NE(boss, nullptr);
+  world.Hurt(*boss, 1000, world.Find(role));
+  SCGuildBossInfo hurt = info();
+  EXPECT_EQ(hurt.boss_list[0].boss_hp, boss->Hp());
+  ASSERT_EQ(hurt.boss_map_list.size(), 1u);
+  EXPECT_EQ(hurt.boss_map_list[0].list[0].damage, 1000);
+  world.Hurt(*boss, boss->Hp(), world.Find(role));
+  Step();
+  SCGuildBossInfo killed = info();
+  EXPECT_EQ(killed.cur_scone, 2);
+  EXPECT_EQ(killed.boss_list[0].boss_survive, 1);
+  EXPECT_EQ(killed.chall_num, 1);
+
+  Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1});
+  EXPECT_EQ(info().tag, 1u) << "stage 1 is swept";
+  EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1})), ElementsAre("已扫荡"));
+  for (int i = 1; i < cfg.freeTms; ++i) Ask(CSGuildBossEventReq{.event_id = 1});
+  EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 1})), ElementsAre("今日挑战次数已用完"));
+}
+
+TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {
+  Found();
+  const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);
+  role.Set(OBJ_ATTR::ACTOR_GOLD, 0);
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 5, .task_id = 2})), ElementsAre("元宝不足"));
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 4, .task_id = 2})), ElementsAre("任务未完成"));
+  role.Set(OBJ_ATTR::ACTOR_GOLD, 1000);
+  Ask(CSGuildOfferReq{.offer_type = 5, .task_id = 2});
+  const auto claimed = OfType<SCGuildOfferResult>(Ask(CSGuildOfferReq{.offer_type = 4, .task_id = 2}));
+  ASSERT_EQ(claimed.size(), 1u);
+  EXPECT_EQ(claimed[0].score, table.tasks.at(2).integral);
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 4, .task_id = 2})), ElementsAre("已领取"));
+  Ask(CSGuildOfferReq{.offer_type = 3, .task_id = 1});
+  EXPECT_EQ(OfType<SCGuildOfferResult>(Ask(CSGuildOfferReq{.offer_type = 1}))[0].rew_sign, 1u);
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 3, .task_id = 1})), ElementsAre("已领取"));
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 3, .task_id = 4})), ElementsAre("积分不足"));
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 3, .task_id = 40})), ElementsAre("该奖励不存在"));
 }
 
 }  // namespace

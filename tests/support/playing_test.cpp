@@ -1,5 +1,6 @@
 #include "tests/support/playing_test.h"
 
+#include "engine/input.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
 
@@ -65,6 +66,18 @@ bool LoginTest::RunUntilPlaying() {
   if (!RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; })) return false;
   if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
   return true;
+}
+
+void LoginTest::DoubleTap(const std::string& target) {
+  const NodePtr node = Find(target);
+  ASSERT_TRUE(node) << target;
+  const Vec2 at = node->getWorldBoundingBox().Center();
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::getInstance().touchBegan(0, at);
+    Input::getInstance().touchEnded(0, at);
+    Wait(0.05);
+  }
+  Wait(0.5);
 }
 
 }  // namespace tavo

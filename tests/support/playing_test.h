@@ -47,6 +47,9 @@ class LoginTest : public ClientTest {
   // sandbox's record of the stack.
   ItemDataWrapper Give(int item_id, int64_t num = 1, int bind = 0);
 
+  // Two taps on the target closer together than the driver's, then half a second.
+  void DoubleTap(const std::string& target);
+
   // Sends the notification from the sandbox, and runs until the client has answered it.
   template <NotificationMessage Message>
   void Push(const Message& message) {

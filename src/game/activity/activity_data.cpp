@@ -5,6 +5,7 @@
 #include "base/lookup.h"
 #include "config/daily_activity_cfg.h"
 #include "game/common/events/other_event_type.h"
+#include "gameui/tools/rich_text_util.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -23,6 +24,18 @@ bool IsSceneOf(int scene_id, std::initializer_list<int> activities) {
 bool ActivityData::IsInActivityScene(int scene_id) {
   using namespace DAILY_ACTIVITY_TYPE;
   return IsSceneOf(scene_id, {BI_GUAN, DUO_BAO_QI_BING, WULIN_ZHENG_BA, HANG_HUI_BOSS, ZHEN_YING});
+}
+
+std::vector<ItemDataWrapper> ActivityData::GetOneTypeActivityAwardCfg(int type) {
+  const auto* row = FindIn(Config(StdActivityCfg), type);
+  std::vector<ItemDataWrapper> items;
+  if (!row) return items;
+  for (const RichTextUtil::Piece& piece : RichTextUtil::Parse2Table(row->rewardicon)) {
+    const auto* mark = std::get_if<Mark>(&piece);
+    if (!mark || !mark->Has(3)) continue;
+    items.push_back({.item_id = mark->Int(2), .num = mark->Int(3), .is_bind = 0});
+  }
+  return items;
 }
 
 bool ActivityData::IsInZhenyingActivityScene(int scene_id) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/singleton.h"
 #include "game/common/base_data.h"
+#include "protocolcommon/item_record.h"
 
 namespace tavo {
 
@@ -43,6 +45,8 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   // The scene of an activity that has a scene of its own, or of a camp activity.
   static bool IsInActivityScene(int scene_id);
   static bool IsInZhenyingActivityScene(int scene_id);
+  // The reward items of an activity, in the order of its `rewardicon` marks; none for an unknown type.
+  static std::vector<ItemDataWrapper> GetOneTypeActivityAwardCfg(int type);
   // One of the escort's DartsSceneId.
   static bool IsInEscortActivityScene(int scene_id);
 

@@ -64,6 +64,8 @@ void GuildCtrl::TrialPanelDeleter::operator()(TrialPanel* panel) const {
 GuildCtrl::GuildCtrl()
     : view_(std::make_unique<GuildMainView>()),
       common_info_view_(std::make_unique<GuildInfoSubCommView>()),
+      boss_info_view_(std::make_unique<GuildBossInfoView>()),
+      boss_rank_view_(std::make_unique<GuildBossRankView>()),
       invites_({
           .icon = MAINUI_TIP_TYPE::GUILD_INVITE,
           .key = [](const SCJoinGuildInvite& i) { return std::to_string(i.guild_id); },
@@ -393,7 +395,8 @@ int GuildCtrl::GetRemindNum(const std::string& name) {
     const int count = data_.GetGuildRedEnvelopeNum();
     // Without the guild's window the icon goes too, so that none stays after the role has left its guild.
     const bool shown = ViewDef("Guild#GuildView").CanOpen() && !IS_ON_CROSSSERVER;
-    HudTips::Invite(MAINUI_TIP_TYPE::GUILD_HONGBAO, shown ? count : 0, [] { ViewDef("Guild#GuildView").Open(); });
+    HudTips::Invite(MAINUI_TIP_TYPE::GUILD_HONGBAO, shown ? count : 0,
+                    [] { ViewDef("Guild#GuildView#GuildRedEnvelope").Open(); });
     const int64_t left = data_.GetRedEnvelopeLeftTime();
     envelope_recount_ = {};
     if (left > 0) {
@@ -422,17 +425,14 @@ std::optional<int> Number(std::string_view text) {
 void GuildCtrl::SetGuildBossInfoData(std::string_view stage, std::string_view boss_id) {
   const std::optional<int> s = Number(stage), b = Number(boss_id);
   if (!s || !b) return;
-  boss_info_stage_ = *s;
-  boss_info_boss_ = *b;
-  // TODO(game/guild): the boss information view reads the stage and boss from here.
+  boss_info_view_->SetBossIndex(*s, *b);
   ViewDef("GuildBossInfo").Open();
 }
 
 void GuildCtrl::SetGuildBossRankData(std::string_view stage) {
   const std::optional<int> s = Number(stage);
   if (!s) return;
-  boss_info_stage_ = *s;
-  // TODO(game/guild): the damage ranking view reads the stage from here.
+  boss_rank_view_->SetBossIndex(*s);
   ViewDef("GuildRankInfo").Open();
 }
 

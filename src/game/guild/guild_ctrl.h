@@ -21,6 +21,8 @@ namespace tavo {
 
 class Alert;
 class BaseView;
+class GuildBossInfoView;
+class GuildBossRankView;
 class TimeLeaveView;
 
 // A summons that waits for an answer.
@@ -100,9 +102,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // arguments that are no numbers.
   void SetGuildBossInfoData(std::string_view stage, std::string_view boss_id);
   void SetGuildBossRankData(std::string_view stage);
-  // The stage and boss that those views were last opened on.
-  int GetBossInfoStage() const { return boss_info_stage_; }
-  int GetBossInfoBoss() const { return boss_info_boss_; }
   // Whether the guild boss's trial is counting down.
   bool InTrial() const { return static_cast<bool>(timer_); }
 
@@ -124,11 +123,11 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   GuildData data_;
   std::unique_ptr<BaseView> view_;
   std::unique_ptr<BaseView> common_info_view_;
+  std::unique_ptr<GuildBossInfoView> boss_info_view_;
+  std::unique_ptr<GuildBossRankView> boss_rank_view_;
   PendingRequests<SCJoinGuildInvite> invites_;
   PendingRequests<SCGuildLeagueReq> leagues_;
   std::deque<GuildCall> calls_;
-  int boss_info_stage_ = 1;
-  int boss_info_boss_ = 0;
   std::unique_ptr<Alert> call_alert_;
   std::vector<Handle> crest_handles_;
   Handle fetch_timer_;

@@ -588,9 +588,10 @@ std::vector<GuildOfferTaskEntry> GuildData::SetOfferTaskData() const {
     const auto row = table ? table->tasks.find(task.task_id) : decltype(table->tasks.end()){};
     if (table && row != table->tasks.end()) {
       const GuildOfferTaskCfg& cfg = row->second;
-      entry.desc = cfg.desc;
       entry.btn_days = cfg.onkeyFinish.opendays;
       entry.max_num = cfg.condition.empty() ? 0 : cfg.condition.front();
+      // The table's text names the target where it says "%s".
+      entry.desc = Format(cfg.desc, entry.max_num);
       entry.get_score = cfg.integral;
       if (!cfg.onkeyFinish.consumes.empty()) entry.quick_com = cfg.onkeyFinish.consumes.front();
       entry.reward = cfg.awards;

@@ -34,9 +34,15 @@ GuildMainView::GuildMainView() : BaseView(ViewDef("Guild")) {
   pages_.push_back(std::make_unique<GuildJoinReqView>());
   pages_.push_back(std::make_unique<GuildAddMemberView>());
   pages_.push_back(std::make_unique<GuildJoinListView>());
-  // TODO(game/guild): the pages of the events, building and donation, red envelopes, the guild boss with its
-  // information and ranking views, offer tasks, activities, crest skills and storage, on their nodes of guild.json.
-  // A group of the first row shows a second row of its pages, once one of them is written.
+  pages_.push_back(std::make_unique<GuildEventsView>());
+  pages_.push_back(std::make_unique<GuildBuildView>());
+  pages_.push_back(std::make_unique<GuildRedEnvelopeView>());
+  pages_.push_back(std::make_unique<GuildBossView>());
+  pages_.push_back(std::make_unique<GuildOfferView>());
+  pages_.push_back(std::make_unique<GuildActivityView>());
+  pages_.push_back(std::make_unique<GuildSkillView>());
+  pages_.push_back(std::make_unique<GuildStorageView>());
+  // A group of the first row shows a second row of its pages.
   for (const char* group : {"Guild#GuildView", "Guild#InifView"}) {
     if (std::ranges::any_of(ViewDef(group).child_group, &ViewNode::HasView)) {
       CommonCtrl::Instance().AddSubViewDef(ViewDef(group));

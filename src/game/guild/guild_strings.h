@@ -80,6 +80,59 @@ inline constexpr char Text_1[] = "累计充值不足，无法创建行会";
 // The storage.
 inline constexpr char StorageItemGone[] = "该物品已不在行会仓库中";
 
+// Building and donation: the tabs, the benefits' two lines (before and after the figure), the own figures.
+inline constexpr std::array DonateTabGroup{"金币捐献", "元宝捐献"};
+inline constexpr std::array MaxMemberStr{"行会人数上限：", "人"};
+inline constexpr std::array MaxDepotBagCountStr{"行会仓库容量：", "格"};
+inline constexpr char ContributionStr[] = "我的贡献：";
+inline constexpr char DonateActStr[] = "捐献活跃：";
+inline constexpr char DonateNoLimit[] = "不限";
+inline constexpr char DonateOnceNeed[] = "每次捐献消耗%s%s";
+inline constexpr char BuildMin[] = "捐献次数不能少于1次";
+inline constexpr char BuildMax[] = "已达到可捐献的最大次数";
+inline constexpr char DonateAlert[] = "本次捐献消耗{color;1eff00;%s}，是否确定？";
+
+// The events: year, month, day, hour, minute.
+inline constexpr char EventsTime[] = "%s-%s-%s %s:%s";
+
+// The red envelope: name and gold.
+inline constexpr char SentHbRecord[] = "{color;ffd700;%s}发出了{color;1eff00;%s}元宝的红包";
+inline constexpr char RecHbRecord[] = "{color;ffd700;%s}抢到了{color;1eff00;%s}元宝";
+inline constexpr char EnvelopeTipsContent[] =
+    "1.行会成员可以发出元宝红包，红包按份数随机分给抢到的成员。\n2."
+    "每个红包在限定时间内有效，过期后未抢完的元宝退还给发送者。"
+    "\n3.每人每个红包只能抢一次。";
+
+// The guild boss.
+inline constexpr char WeekKills[] = "本周已击杀：%s/%s";
+inline constexpr char ChallengesLeft[] = "每日挑战次数：%s/%s";
+inline constexpr char BossNotOpen[] = "Boss未开放，请击杀前一阶段Boss";
+inline constexpr char BossSwept[] = "已扫荡";
+inline constexpr char GuildBossContent[] =
+    "1.行会BOSS每周一重置，需按阶段依次击杀，击杀前一阶段后开启下一阶段。\n2."
+    "每人每天可免费挑战当前阶段若干次，挑战有时间"
+    "限制。\n3.已击杀的阶段可以扫荡一次，直接获得挑战奖励。\n4."
+    "对BOSS造成的伤害计入排行，BOSS血量降低到一定程度时发放血量奖励。";
+
+// The offer tasks and activities.
+inline constexpr char TaskClaimed[] = "已领取";
+inline constexpr char TaskDone[] = "已完成";
+inline constexpr char TaskNotDone[] = "未完成";
+inline constexpr char ScorePoints[] = "%s积分";
+inline constexpr char QuickCompelteTask[] = "是否花费{color;ffd700;%s}元宝立即完成该任务？";
+inline constexpr std::array GuildActTimeContents{
+    "{color;ffd700;开启时间：}每周六 "
+    "20:00-21:00\n{color;ffd700;活动说明：}行会之间争夺皇城的归属，占领皇宫的行会成为城主行会。",
+    "{color;ffd700;开启时间：}每天 "
+    "19:30-20:00\n{color;ffd700;活动说明：}行会成员一同闯关，击败守关首领可获得丰厚奖励。"};
+
+// The crest skills.
+inline constexpr char SkillNothing[] = "无";
+inline constexpr char SKillMaxLevel[] = "已满级";
+inline constexpr char CrestCost[] = "消耗贡献：";
+inline constexpr char CrestShort[] = "行会贡献值不足";
+inline constexpr char MyGongxian[] = "我的贡献值：";
+
 // The boss trial.
 inline constexpr char TrialAwards[] = "挑战奖励";
 

@@ -1,4 +1,3 @@
-#include "engine/input.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/storage/storage_views.h"
@@ -38,18 +37,6 @@ class StorageWindow : public PlayingTest {
   static std::string StorageCell(const ItemDataWrapper& item) {
     const int position = Bag().GetStorageItemIndexBySeries(item.series);
     return position > 0 ? Format("ph_storage_list/item_%d", position) : "none";
-  }
-  // Two taps closer together than the driver's.
-  void DoubleTap(const std::string& cell) {
-    const NodePtr node = Find(cell);
-    ASSERT_TRUE(node) << cell;
-    const Vec2 at = node->getWorldBoundingBox().Center();
-    for (int tap = 0; tap < 2; ++tap) {
-      Input::getInstance().touchBegan(0, at);
-      Input::getInstance().touchEnded(0, at);
-      Wait(0.05);
-    }
-    Wait(0.5);
   }
   bool InStorage(const ItemDataWrapper& item) { return Bag().GetStorageItemIndexBySeries(item.series) > 0; }
   void SetPassword(std::string_view password) {

@@ -1,3 +1,4 @@
+#include "tests/game/guild/guild_window.h"
 #include "config/guild_cfg.h"
 #include "engine/widgets/x_slider.h"
 #include "game/chongzhi/chongzhi_data.h"
@@ -11,45 +12,9 @@
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "tests/gallery/gallery.h"
-#include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
-
-class GuildWindow : public PlayingTest {
- protected:
-  void SetUp() override {
-    PlayingTest::SetUp();
-    Wait(2.5);  // the fetch after entering
-  }
-  template <class Request>
-  std::shared_ptr<std::vector<Request>> Heard() {
-    auto heard = std::make_shared<std::vector<Request>>();
-    server().On<Request>([heard](sandbox::Role&, const Request& r) { heard->push_back(r); });
-    return heard;
-  }
-  // Joins the first guild of the join list, whose scripted leader takes everyone in.
-  void JoinFirstGuild() {
-    ViewDef("Guild").Open();
-    ASSERT_TRUE(RunUntil([this] { return Find("ph_join_list/item_1/btn_join_req") != nullptr; }, 10));
-    Tap("ph_join_list/item_1/btn_join_req");
-    ASSERT_TRUE(RunUntil(InfoShown, 10));
-    // The fetch that joining sends has been answered: what a test pushes afterwards stays.
-    ASSERT_TRUE(RunUntil([this] { return GuildData::Instance().FindMember(role().id) != nullptr; }, 10));
-    Wait(1);
-  }
-  static bool InfoShown() {
-    return ViewDef("Guild#GuildView#GuildInfo").IsOpen() && !GuildData::Instance().GetGuildInfo().guild_name.empty();
-  }
-  GuildInfoSubCommView& Dialog(int face) {
-    auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj);
-    dialog->SetViewIndex(face);
-    ViewDef("GuildInfoSubComm").Open();
-    Wait(1);
-    return *dialog;
-  }
-  static GuildGlobalCfg& Global() { return const_cast<GuildGlobalCfg&>(Config(GuildConfig).global); }
-};
 
 TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedWindow) {
   ViewDef("Guild#GuildView#GuildMember").Open();
