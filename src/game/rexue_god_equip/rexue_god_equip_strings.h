@@ -20,6 +20,7 @@ inline constexpr char ShenzhuText10[] = "失败不降级";
 inline constexpr char ShenzhuRateBonus[] = "{color;%s;+临时%s%%}";
 inline constexpr char ShenzhuInsured[] = "{color;%s;(+%s)}";
 inline constexpr char MaxLevel[] = "已满级";
+inline constexpr char NoSuitType[] = "物品ID%s的物品配置字段suitType不正确";
 inline constexpr char NoPiece[] = "未穿戴可强化的装备";
 inline constexpr char GodEquipDuiHuanTitle[] = "兑换说明";
 inline constexpr char GodEquipDuiHuanContent[] =

@@ -17,6 +17,8 @@ namespace tavo {
 // --- The window
 
 struct ReXueGodEquipView::Pages {
+  RexueChuanshiChildView chuanshi;
+  RexueEquipAdvancedView advanced;
   RexueGodDuiHuanPanel exchange;
   RexueSteelGrainView steel_grain;
   RexueEquipInjectSoulView inject_soul;
