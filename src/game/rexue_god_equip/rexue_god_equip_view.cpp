@@ -5,7 +5,9 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
+#include "game/fabao/fabao_data.h"
 #include "game/frame/common_ctrl.h"
+#include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
@@ -18,6 +20,9 @@ namespace tavo {
 
 struct ReXueGodEquipView::Pages {
   RexueChuanshiChildView chuanshi;
+  MasterWithView master_with;
+  RexueWingComposeView wing_equip;
+  RexueZhanchongComposePanel zhanchong;
   RexueEquipAdvancedView advanced;
   RexueGodDuiHuanPanel exchange;
   RexueSteelGrainView steel_grain;
@@ -115,8 +120,15 @@ void RexueSteelGrainAttr::LoadCallBack() {
 }
 
 void RexueSteelGrainAttr::OnFlush(const FlushParams&) {
-  // Only the steel-grain tab has a source here; the magic treasure gives its own when it is built.
-  const SteelGrainAttrShow show = ReXueGodEquipData::GetSteelGrainAttrShow();
+  // The steel-grain tab's sums, else the magic treasure's while its page is open.
+  SteelGrainAttrShow show;
+  if (ViewDef("RexueGodEquip#Chuanshi#SteelGrain").IsOpen()) {
+    show = ReXueGodEquipData::GetSteelGrainAttrShow();
+  } else if (ViewDef("Activity#Fabao").IsOpen()) {
+    if (const std::optional<FabaoAttrShow> fabao = FabaoData::GetFabaoAttrShow()) {
+      show = {.title = fabao->title, .cur_title = fabao->cur_title, .total = fabao->total, .cur = fabao->cur};
+    }
+  }
   SetRichText("rich_all_title", show.title, 20);
   SetRichText("rich_cur_title", show.cur_title, 20);
   RichTextUtil::ParseRichText(ui_->total, AttrLines(show.total), 20, COLOR3B::WHITE);

@@ -118,9 +118,10 @@ void RexueSlotComposeView::LoadCallBack() {
   } else {
     for (int n = 1; const Placeholder* spot = FindPh("ph_equip_" + std::to_string(n)); ++n) {
       auto cell = std::make_unique<SlotComposeCell>(Size{BaseCell::SIZE, BaseCell::SIZE});
-      cell->SetIndex(n - 1);
       cell->PlaceAt(*spot, 99);
-      cell->AddClickEventListener([this, raw = cell.get(), select] { select(*raw); });
+      cell->AddClickEventListener([this, raw = cell.get(), n] {
+        if (raw->GetData()) OnSelectEquip(*raw->GetData(), n - 1);
+      });
       ui_->cells.push_back(std::move(cell));
     }
   }
