@@ -28,6 +28,10 @@ constexpr int kHandedDownTiers = 3;
 constexpr int kMasterStone = 7851;  // data/items/kill_array.json
 constexpr int kKillArrayFragment = 7852;
 constexpr int kFirstKillArray = 7861;  // the four slots' pieces, ten ids an order
+constexpr int kWingEssence = 7853;
+constexpr int kPetEssence = 7854;
+constexpr int kFirstWingPiece = 5811;  // data/items/wings.json: one piece a sub-slot
+constexpr int kFirstPetGear = 7501;    // data/items/hero_equipment.json: two orders of eight
 constexpr int kRingFragment = 7891;    // data/items/special_rings.json
 constexpr int kSpiritStone = 7892;
 constexpr int kFirstRing = 7901;  // the twelve types' rings, twenty ids an order
@@ -216,6 +220,33 @@ Value KillArrayChains() {
   return Value::Object({{"list", std::move(list)}});
 }
 
+// The eight wing sub-slots: an empty one composes its piece, which is the top.
+Value WingChains() {
+  Value list = Value::Object();
+  for (int sub_slot = 0; sub_slot < 8; ++sub_slot) {
+    Value first = Step(kFirstWingPiece + sub_slot, Value::Array({Item(kWingEssence, 10)}), 60);
+    first.Set("circle", 1);
+    first.Set("serverday", 1);
+    list.Set(std::to_string(sub_slot), Value::Object({{"0", std::move(first)}}));
+  }
+  return Value::Object({{"list", std::move(list)}});
+}
+
+// The battle pet's eight gear slots: the bronze piece from essence, the silver one from it, essence and money; the
+// silver one asks for the first circle, which the page only colours.
+Value PetGearChains() {
+  Value list = Value::Object();
+  for (int slot = 0; slot < 8; ++slot) {
+    Value rows = Value::Object();
+    rows.Set("0", Step(kFirstPetGear + slot, Value::Array({Item(kPetEssence, 10)}), 1));
+    Value next = Step(kFirstPetGear + 8 + slot, Value::Array({Item(kPetEssence, 20), Money(50000)}), 1);
+    next.Set("circle", 1);
+    rows.Set(std::to_string(kFirstPetGear + slot), std::move(next));
+    list.Set(std::to_string(slot), std::move(rows));
+  }
+  return Value::Object({{"list", std::move(list)}});
+}
+
 // Thirty master levels a slot, ten for each order of the worn piece; the rate falls to thirty percent.
 Value DominateSlots() {
   constexpr int kLevels = 30;
@@ -322,6 +353,8 @@ void WriteGodForgingTables(const std::filesystem::path& output) {
   write(ReXueGodEquipSynthesisCfg.Key(), WarmBloodChains());
   write(ExchangeGodEquipCfg.Key(), Exchange());
   write(KillArrayEquipSynthesisCfg.Key(), KillArrayChains());
+  write(SwingEquipSynthesisCfg.Key(), WingChains());
+  write(HeorEquipSynthesisCfg.Key(), PetGearChains());
   write(DominateSlotCfg.Key(), DominateSlots());
   write(SpecialRingHandleCfg.Key(), SpecialRingHandle());
   write(SpecialRingSlotCfg.Key(), SpecialRingSlots());

@@ -20,6 +20,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/compose_panel.h"
+#include "game/widgets/cost_line.h"
 #include "game/wing/wing_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "gameui/view/desc_tip.h"
@@ -183,11 +184,10 @@ void RexueSlotTabView::FlushTabs() {
 }
 
 void RexueSlotTabView::FlushRemind() {
-  const Placeholder& bar = Ph("ph_tabbar");
   for (int i = 0; i < std::ssize(pages_); ++i) {
     if (pages_[i]->remind_name.empty()) continue;
     const bool shown = RemindManager::Instance().GetRemind(pages_[i]->remind_name) > 0 && !IS_ON_CROSSSERVER;
-    ui_->tabs.SetRemindByIndex(i, shown, Vec2{bar.w - 20, bar.h - 15});
+    ui_->tabs.SetRemindByIndex(i, shown);
   }
 }
 
@@ -266,7 +266,7 @@ class MasterAttrRender : public Render<std::optional<AttrRow>> {
   void OnFlush(const std::optional<AttrRow>& row) override {
     const auto text = Get<XRichText>("rich_text");
     if (!row) {
-      SetRichText("rich_text", Language::Common::No, 20);
+      SetRichText("rich_text", Language::ReXueGodEquip::NoAttr, 20);
       XUI::RichTextSetCenter(text);
       return;
     }
@@ -673,7 +673,7 @@ void RexueZhanchongComposePanel::LoadCallBack() {
 
 void RexueZhanchongComposePanel::FlushTabRemind() {
   for (int i = 0; i < std::ssize(kPetTabs); ++i) {
-    ui_->tabs.SetRemindByIndex(i, RemindManager::Instance().GetRemind(kPetTabs[i].remind_name) > 0, Vec2{130, 45});
+    ui_->tabs.SetRemindByIndex(i, RemindManager::Instance().GetRemind(kPetTabs[i].remind_name) > 0);
   }
 }
 
@@ -731,19 +731,20 @@ void RexueZhanchongComposePanel::FlushConsume() {
     if (button) button->setEnabled(false);
     return;
   }
-  // The worn piece is the first cost, held once.
-  std::vector<std::pair<int, std::pair<int64_t, int64_t>>> entries;  // id, held, needed
-  if (worn) entries.push_back({worn->item_id, {1, 1}});
+  // The worn piece is the first cost, held once; a currency shows as its item, held as the role holds it.
+  std::vector<std::pair<ItemDataWrapper, CostState>> entries;
+  if (worn) entries.push_back({ItemDataWrapper{.item_id = worn->item_id, .num = 1}, CostState{.held = 1, .needed = 1}});
   for (const Consume& cost : step->consume) {
-    entries.push_back(
-        {cost.id, {static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(cost.id)), cost.count.value_or(0)}});
+    if (std::optional<ItemDataWrapper> item = ItemData::InitItemDataByCfg(cost)) {
+      entries.push_back({std::move(*item), CheckCost(cost)});
+    }
   }
   for (int i = 0; i < std::ssize(ui_->costs) && i < std::ssize(entries); ++i) {
-    const auto& [id, counts] = entries[i];
-    ui_->costs[i]->SetData(ItemDataWrapper{.item_id = id, .num = 1});
+    auto& [item, state] = entries[i];
+    item.num = 1;
+    ui_->costs[i]->SetData(item);
     ui_->costs[i]->SetLockIconVisible(false);
-    SetText("con_" + std::to_string(i + 1), Format("%s/%s", counts.first, counts.second),
-            counts.second <= counts.first ? COLOR3B::GREEN : COLOR3B::RED);
+    SetText("con_" + std::to_string(i + 1), HeldNeeded(state), CostColor(state));
   }
   const char* color = step->circle <= Role().circle ? COLORSTR::GREEN : COLORSTR::RED;
   SetRichText("rich_text", Format(Language::ReXueGodEquip::PetCircle, color, step->circle), 20);

@@ -24,6 +24,7 @@ inline constexpr char MasterOrderCap[] = "{color;%s;%s达到%s阶，等级上限
 inline constexpr char MasterCircle[] = "   {color;%s;需要转生:}{color;%s;%s转} ";
 inline constexpr char MasterRate[] = "   {color;%s;成功率:}{color;%s;%s%%}{color;%s;(临时%s%%)}";
 inline constexpr char CircleNOEnough[] = "转生达到%s转后可提升";
+inline constexpr char NoAttr[] = "无";
 inline constexpr char TopLevel[] = "等级已经最高";
 inline constexpr char PetTop[] = "已经最高级";
 inline constexpr char PetCircle[] = "需要转生: {color;%s;%s转}";

@@ -1,5 +1,6 @@
 #include "engine/widgets/x_button.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
@@ -9,7 +10,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{DominateSlotCfg, KillArrayEquipSynthesisCfg};
+const KnownTables kTables{DominateSlotCfg, KillArrayEquipSynthesisCfg, SwingEquipSynthesisCfg, HeorEquipSynthesisCfg};
 
 constexpr int kMasterStone = 7851;
 constexpr int kKillArrayFragment = 7852;
@@ -135,6 +136,66 @@ TEST_F(GodEquipPieces, TheWarmBloodPageOpensOnItsFifthSlot) {
   Wait(0.5);
   EXPECT_EQ(page.SelectedSlot(), EquipSlot::itWarmBloodElbowPadsPos);
   Shot("god_equip_warm_blood");
+}
+
+// The wing page lists the group's four sub-slots; a row withheld for the role's circle reads as the top.
+TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
+  Gm("@level 60");
+  Wait(0.5);
+  Give(7853, 10);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#WingEquip");
+  auto& child =
+      static_cast<RexueWingEquipChildView&>(*ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip").view_obj);
+  EXPECT_EQ(child.SelectSlot(), 0);
+  EXPECT_THAT(Texts(), Has("等级已经最高")) << "the first piece asks for the first circle";
+  Gm("@circle 1");
+  Wait(0.5);
+  Tap("ph_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(child.SelectSlot(), 1);
+  EXPECT_THAT(Texts(), Has("(10/10)"));
+  EXPECT_THAT(Texts(), Has("合 成"));
+  Shot("god_equip_wing_compose");
+  Tap("tab_2");
+  Wait(1);
+  EXPECT_EQ(child.SelectSlot(), 5) << "row 2 of the god group";
+}
+
+// The battle pet's rows are not gated: a higher circle only colours the line.
+TEST_F(GodEquipPieces, TheBattlePetPageShowsItsGroupsRows) {
+  Gm("@level 60");
+  Gm("@herolevel 10");
+  Wait(0.5);
+  Gm("@heroequip 7501");
+  Give(7854, 20);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#ZhanChongCompose");
+  EXPECT_THAT(Texts(), Has("青铜铃铛"));
+  EXPECT_THAT(Texts(), Has("1/1")) << "the worn piece is the first cost";
+  EXPECT_THAT(Texts(), Has("20/20"));
+  EXPECT_THAT(Texts(), Has("进阶"));
+  Shot("god_equip_pet_gear");
+}
+
+TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
+  Gm("@level 60");
+  Wait(0.5);
+  Wear(kMask1);
+  Give(kMasterStone, 3);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#MasterWith");
+  EXPECT_TRUE(ViewDef("RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade").IsOpen());
+  EXPECT_THAT(Texts(), Has("一阶杀阵面甲"));
+  EXPECT_THAT(Texts(), Has("无")) << "level 0 has no attributes yet";
+  Shot("god_equip_master_upgrade");
+  Tap("btn_upg");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(1), 1);
+  Tap("ph_list/item_2");
+  Wait(0.5);
+  EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_upg")).isEnabled()) << "nothing worn in the second slot";
+  ViewDef("MasterWithSomwWith").Open();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MasterWithSomwWith").IsOpen());
+  Shot("god_equip_master_pieces");
 }
 
 }  // namespace

@@ -133,6 +133,13 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   Wait(0.5);
   EXPECT_EQ(SpecialRingData::GetSpiritDataLv(7)->level, 1) << "the first level takes 20";
   Shot("special_ring_spirit");
+  Tap("btn_suit");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("SpecialRingSpiritSuit").IsOpen());
+  EXPECT_THAT(Texts(), Has("左手戒灵·一重(0/6)"));
+  Shot("special_ring_spirit_suit");
+  ViewDef("SpecialRingSpiritSuit").Close();
+  Wait(0.5);
 
   Gm("@ringspirit 6 30");
   Give(kSpiritStone);  // the page shows the spirits at its next refresh
