@@ -73,7 +73,7 @@ std::optional<Chain> ChainOf(int compose_type) {
 
 void Compose(GameServer& server, Role& role, const CSComposeEquipReq& request) {
   const std::optional<Chain> chain = ChainOf(request.compose_type);
-  if (!chain) return;  // the star souls', the wings' and the companions' own chains are answered by their features
+  if (!chain) return;  // the star souls', the wings' and the companions' own chains are answered by their files
   if (request.equip_pos < chain->first || request.equip_pos > chain->last) {
     return Log("[sandbox] compose type {} has no slot {}", request.compose_type, request.equip_pos);
   }

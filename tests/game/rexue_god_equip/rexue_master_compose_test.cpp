@@ -1,5 +1,7 @@
 #include "engine/widgets/x_button.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/wing/wing_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
@@ -156,6 +158,11 @@ TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
   EXPECT_THAT(Texts(), Has("(10/10)"));
   EXPECT_THAT(Texts(), Has("合 成"));
   Shot("god_equip_wing_compose");
+  Gm("@winglevel 1");
+  Wait(0.5);
+  Tap("btn_avd");
+  Wait(1);
+  EXPECT_TRUE(WingData::GetViceEquip(1)) << "the piece goes onto the wing";
   Tap("tab_2");
   Wait(1);
   EXPECT_EQ(child.SelectSlot(), 5) << "row 2 of the god group";
@@ -174,6 +181,13 @@ TEST_F(GodEquipPieces, TheBattlePetPageShowsItsGroupsRows) {
   EXPECT_THAT(Texts(), Has("20/20"));
   EXPECT_THAT(Texts(), Has("进阶"));
   Shot("god_equip_pet_gear");
+  Gm("@addmoney 0 50000");
+  Wait(0.5);
+  Tap("btn_common_compose");
+  Wait(1);
+  const ZhangchongData* pet = ZhanjiangCtrl::GetData(HERO_TYPE::ZC);
+  ASSERT_TRUE(pet && pet->GetOwnedEquipList(1));
+  EXPECT_EQ(pet->GetOwnedEquipList(1)->item_id, 7509) << "the server decides on the circle, and allows it";
 }
 
 TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
