@@ -38,6 +38,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Forge);
   FEATURE(Horoscope);
   FEATURE(GodEquip);
+  FEATURE(SpecialRings);
   FEATURE(GodFurnace);
   FEATURE(Babel);
   FEATURE(BattleRunes);

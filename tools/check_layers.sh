@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 exceptions=tools/feature_graph_exceptions.txt
 # The list may only shrink. This is the count of its lines: when the list loses some, lower it to match.
-most=6
+most=5
 mode=${1:-check}
 
 # The layers, in the order of CMakeLists.txt.

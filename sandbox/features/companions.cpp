@@ -6,8 +6,10 @@
 #include "base/direction.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/equip_compose_cfg.h"
 #include "config/hero_cfg.h"
 #include "protocolcommon/protocol/protocol_226_companion.h"
+#include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/calendar.h"
 #include "sandbox/companions.h"
 #include "sandbox/game_server.h"
@@ -229,6 +231,30 @@ class Companions {
     role.Send(SCHeroPutOnEquip{.item_data = *piece});
   }
 
+  // The god-equipment window's compose of a gear slot (0 to 7): the step of the piece worn there, once its open day
+  // has come; the circle is the page's to show.
+  void Compose(Role& role, const CSComposeEquipReq& request) {
+    constexpr int kPetCompose = 5;
+    if (request.compose_type != kPetCompose) return;
+    HeroState& hero = role.State<HeroState>();
+    const int slot = request.equip_pos + 1;
+    const auto table = server_.Tables().GetIfAny(HeorEquipSynthesisCfg);
+    if (hero.level <= 0 || !table || slot < 1 || slot > kSlots) {
+      return Log("[sandbox] {} cannot compose war-pet gear at {}", role.name, request.equip_pos);
+    }
+    const auto worn = hero.worn.find(slot);
+    const int worn_id = worn == hero.worn.end() ? 0 : worn->second.item_id;
+    const EquipComposeRow* row = table->Find(request.equip_pos, worn_id);
+    if (!row || row->serverday > ComposeRoleOf(server_, role).open_days) {
+      return Log("[sandbox] the war-pet gear at {} cannot be composed now", request.equip_pos);
+    }
+    const std::optional<int> made =
+        PayComposeStep(server_, role, *table, request.equip_pos, worn_id, ComposeGate::None, true);
+    if (!made) return Log("[sandbox] the war-pet gear at {} cannot be paid", request.equip_pos);
+    hero.worn[slot] = NewItem(server_, *made);
+    role.Send(SCHeroPutOnEquip{.item_data = hero.worn[slot]});
+  }
+
   // A new piece straight onto its slot, for the GM line.
   void Dress(Role& role, int item_id) {
     HeroState& hero = role.State<HeroState>();
@@ -305,6 +331,8 @@ void InstallCompanions(GameServer& server) {
   Companions& hero = *companions;
   AddAttrSource(server, [&hero](Role& role) { return hero.RoleBonus(role); });
   server.OnRoleEntered([&hero](Role& role) { hero.SendAll(role); });
+  server.On<CSComposeEquipReq>(
+      [&hero](Role& role, const CSComposeEquipReq& request) { hero.Compose(role, request); });
   World::Of(server).OnArrived([&hero](Role& role) {
     if (role.State<HeroState>().state != kRest) hero.Follow(role);
   });

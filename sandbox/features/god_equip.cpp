@@ -33,6 +33,7 @@ struct Forging {
   std::map<int, int> shenzhu;      // by god-casting slot 1..42
   std::map<int, int> shenge;       // the same slots
   std::map<int, int> steel_grain;  // by steel-grain slot 1..22
+  std::map<int, int> master;       // by kill-array master slot 1..4
 };
 
 Forging& Of(Role& role) { return role.State<Forging>(); }
@@ -49,7 +50,9 @@ void SendAll(Role& role) {
   SCSteelGrainData grains;
   for (int slot = 1; slot <= kSteelGrainSlots; ++slot) grains.data_list.push_back(Of(role).steel_grain[slot]);
   role.Send(grains);
-  role.Send(SCSetMasterAllLevel{.level_list = std::vector<int>(kMasterSlots, 0)});
+  SCSetMasterAllLevel masters;
+  for (int slot = 1; slot <= kMasterSlots; ++slot) masters.level_list.push_back({.level = Of(role).master[slot]});
+  role.Send(masters);
 }
 
 // The chain of a compose type, its gate and whether its slots are equipment slots of the role.
@@ -70,7 +73,7 @@ std::optional<Chain> ChainOf(int compose_type) {
 
 void Compose(GameServer& server, Role& role, const CSComposeEquipReq& request) {
   const std::optional<Chain> chain = ChainOf(request.compose_type);
-  if (!chain) return;  // the star souls', the wings' and the companions' own chains are answered by their features
+  if (!chain) return;  // the star souls', the wings' and the companions' own chains are answered by their files
   if (request.equip_pos < chain->first || request.equip_pos > chain->last) {
     return Log("[sandbox] compose type {} has no slot {}", request.compose_type, request.equip_pos);
   }
@@ -133,6 +136,26 @@ void RaiseSteelGrain(GameServer& server, Role& role, const CSSteelGrainUpgrade& 
   RefreshAttrs(server, role);
 }
 
+// A kill-array master level: the piece worn in the slot must have the level's order, the role its circle; it pays
+// and rises.
+void RaiseMaster(GameServer& server, Role& role, const CSKillArrayMasterReq& request) {
+  const int slot = request.slot + 1;
+  if (slot < 1 || slot > kMasterSlots) return Log("[sandbox] no kill-array master slot {}", slot);
+  int& level = Of(role).master[slot];
+  const auto table = server.Tables().GetIfAny(DominateSlotCfg);
+  const std::vector<DominateLevel>* rows = table ? FindIn(*table, slot) : nullptr;
+  const DominateLevel* next = rows ? FindAt(*rows, level) : nullptr;
+  const auto& worn = WornEquipment(role);
+  const auto piece = worn.find(EquipSlot::itKillArrayShaPos + slot - 1);
+  const int order = piece == worn.end() ? 0 : GetItemConfig(server, piece->second.item_id).orderType.value_or(1);
+  if (!next || next->consumes.empty() || order < next->orderType.value_or(1) ||
+      role.Get(OBJ_ATTR::ACTOR_CIRCLE) < next->circle.value_or(0) || !TakeConsumes(role, next->consumes)) {
+    return Log("[sandbox] kill-array master slot {} cannot rise now", slot);
+  }
+  role.Send(SCSetMasterLevel{.slot = request.slot, .level = ++level});
+  RefreshAttrs(server, role);
+}
+
 // An offer of the god-equipment exchange, open to the role as the client shows them.
 void Exchange(GameServer& server, Role& role, const CSDuiHuanItemReq& request) {
   const auto config = server.Tables().GetIfAny(ExchangeGodEquipCfg);
@@ -185,6 +208,9 @@ void InstallGodEquip(GameServer& server) {
   GmLevels(server, "shenzhu SLOT|all LEVEL", &Forging::shenzhu, kShenzhuSlots);
   GmLevels(server, "shenge SLOT|all LEVEL", &Forging::shenge, kShenzhuSlots);
   GmLevels(server, "steelgrain SLOT|all LEVEL", &Forging::steel_grain, kSteelGrainSlots);
+  GmLevels(server, "master SLOT|all LEVEL", &Forging::master, kMasterSlots);
+  server.On<CSKillArrayMasterReq>(
+      [&](Role& role, const CSKillArrayMasterReq& request) { RaiseMaster(server, role, request); });
 }
 
 }  // namespace tavo::sandbox

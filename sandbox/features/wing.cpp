@@ -7,9 +7,11 @@
 
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/equip_compose_cfg.h"
 #include "config/wing_cfg.h"
 #include "protocolcommon/item_type.h"
 #include "protocolcommon/protocol/protocol_208_wing.h"
+#include "protocolcommon/protocol/protocol_7.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
@@ -153,6 +155,28 @@ class Wing {
     piece->keyin_lv = wing.keyin[slot];
     wing.pieces[slot] = *piece;
     role.Send(SCWingEquipAdd{.equip = *piece});
+    Changed(role);
+  }
+
+  // The god-equipment window's compose of a sub-slot's piece: the step of the piece worn there, under every bound.
+  void Compose(Role& role, const CSComposeEquipReq& request) {
+    constexpr int kWingCompose = 4;
+    if (request.compose_type != kWingCompose) return;
+    const int slot = request.equip_pos;
+    const auto table = server_.Tables().GetIfAny(SwingEquipSynthesisCfg);
+    if (!table || slot < 0 || slot >= kSubSlots || Level(role) <= 0) {
+      return Log("[sandbox] {} cannot compose a wing piece at {}", role.name, slot);
+    }
+    WingState& wing = Of(role);
+    const auto worn = wing.pieces.find(slot);
+    const int worn_id = worn == wing.pieces.end() ? 0 : worn->second.item_id;
+    const std::optional<int> made =
+        PayComposeStep(server_, role, *table, slot, worn_id, ComposeGate::EveryBound, true);
+    if (!made) return Log("[sandbox] the wing piece at {} cannot be composed now", slot);
+    ItemDataWrapper piece = NewItem(server_, *made, 1, 1);
+    piece.keyin_lv = wing.keyin[slot];
+    wing.pieces[slot] = piece;
+    role.Send(SCWingEquipAdd{.equip = piece});
     Changed(role);
   }
 
@@ -336,6 +360,8 @@ void InstallWing(GameServer& server) {
   server.OnRoleEntered([&wing](Role& role) { wing.SendAll(role); });
 
   server.On<CSWingUpgradeReq>([&wing](Role& role, const CSWingUpgradeReq&) { wing.Upgrade(role); });
+  server.On<CSComposeEquipReq>(
+      [&wing](Role& role, const CSComposeEquipReq& request) { wing.Compose(role, request); });
   server.On<CSEquipmentShenyu>(
       [&wing](Role& role, const CSEquipmentShenyu& request) { wing.PutOn(role, request.guid); });
   server.On<CSEquipTakeoff>(

@@ -98,7 +98,7 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
-#include "game/special_ring/special_ring_data.h"
+#include "game/special_ring/special_ring_ctrl.h"
 #include "game/stone/stone_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/task/task_ctrl.h"
@@ -232,7 +232,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FabaoCtrl>,
     Make<JiFenEquipmentCtrl>,
     Make<AuthenticateCtrl>,
-    Make<SpecialRingData>,
+    Make<SpecialRingCtrl>,
     Make<LuxuryEquipUpgradeCtrl>,
     Make<LuxuryEquipTipCtrl>,
     Make<FashionCtrl>,

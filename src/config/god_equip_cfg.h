@@ -85,6 +85,23 @@ struct SuitTier {
 inline constexpr ServerTable<std::map<int, std::vector<SuitTier>>> BloodSteelTexSuitPlusCfg{
     "misc/BloodSteelTexSuitPlusCfg"};
 
+// Level L of a kill-array master slot: what the piece worn there must have reached, and what the attempt from L - 1
+// costs and gives.
+struct DominateLevel {
+  std::optional<int> orderType;
+  std::vector<Consume> consumes;  // an item first, which the requirement line shows
+  std::optional<int> circle;
+  int succrate = 0;  // hundredths of a percent; 10000 is certain
+  std::vector<TypedAttr> attrs;
+  void Fields(TableReader& r) {
+    r("orderType", orderType).Opt("consumes", consumes)("circle", circle).Opt("succrate", succrate);
+    r.Opt("attrs", attrs);
+  }
+};
+// By master slot 1..4, then level from 1.
+inline constexpr ServerTable<std::map<int, std::vector<DominateLevel>>> DominateSlotCfg{
+    "item/KillArray/DominateSlotCfg"};
+
 struct GodEquipOffer {
   int index = 0;
   int combinday = 0;  // not 0: offered on combined servers only

@@ -108,6 +108,18 @@ Value Suits() {
         Value::Object({{"suitId", step}, {"count", 40 * step}, {"name", "鉴定星级"}, {"attrs", SuitAttrs(step * 25)}}));
   }
   suits.Set("14", Value::Object({{"list", appraisal}}));
+  // The three suits of special rings, each of two types a hand, reached by the order of all four.
+  constexpr std::pair<int, const char*> kRingSuits[] = {{17, "灵犀特戒"}, {18, "天罡特戒"}, {19, "乾坤特戒"}};
+  for (const auto& [type, name] : kRingSuits) {
+    Value rings = Value::Array();
+    for (int level = 1; level <= 3; ++level) {
+      rings.Push(Value::Object({{"suitId", level},
+                                {"count", 4},
+                                {"name", Format("%d阶%s", level, name)},
+                                {"attrs", SuitAttrs(level * 40)}}));
+    }
+    suits.Set(std::to_string(type), Value::Object({{"list", rings}}));
+  }
   return suits;
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/equip_compose_cfg.h"
 #include "config/god_equip_cfg.h"
+#include "config/special_ring_cfg.h"
 #include "protocolcommon/attribute_type.h"
 #include "tools/generate/growth_tables.h"
 #include "tools/generate/output.h"
@@ -24,6 +25,16 @@ constexpr int kBloodEssence = 7607;
 constexpr int kFirstFragment = 3468;  // the handed-down fragments, one a kind
 constexpr int kFirstHandedDown = 7651;
 constexpr int kHandedDownTiers = 3;
+constexpr int kMasterStone = 7851;  // data/items/kill_array.json
+constexpr int kKillArrayFragment = 7852;
+constexpr int kFirstKillArray = 7861;  // the four slots' pieces, ten ids an order
+constexpr int kWingEssence = 7853;
+constexpr int kPetEssence = 7854;
+constexpr int kFirstWingPiece = 5811;  // data/items/wings.json: one piece a sub-slot
+constexpr int kFirstPetGear = 7501;    // data/items/hero_equipment.json: two orders of eight
+constexpr int kRingFragment = 7891;    // data/items/special_rings.json
+constexpr int kSpiritStone = 7892;
+constexpr int kFirstRing = 7901;  // the twelve types' rings, twenty ids an order
 constexpr int kBindMoney = static_cast<int>(tagAwardType::qatBindMoney);
 constexpr int kGold = static_cast<int>(tagAwardType::qatYuanbao);
 
@@ -188,6 +199,143 @@ Value Exchange() {
   return Value::Object({{"exchange", std::move(offers)}});
 }
 
+// The four kill-array slots: an empty slot composes the first order from fragments, each order the next; the first
+// takes the first circle.
+Value KillArrayChains() {
+  Value list = Value::Object();
+  for (int k = 0; k < 4; ++k) {
+    Value rows = Value::Object();
+    Value first = Step(kFirstKillArray + k, Value::Array({Item(kKillArrayFragment, 10)}), 60);
+    first.Set("circle", 1);
+    rows.Set("0", std::move(first));
+    for (int order = 1; order < 3; ++order) {
+      const int worn = kFirstKillArray + 10 * (order - 1) + k;
+      Value step =
+          Step(worn + 10, Value::Array({Item(kKillArrayFragment, 20 * order), Money(100000 * order)}), 60 + 5 * order);
+      step.Set("circle", order);
+      rows.Set(std::to_string(worn), std::move(step));
+    }
+    list.Set(std::to_string(20 + k), std::move(rows));
+  }
+  return Value::Object({{"list", std::move(list)}});
+}
+
+// The eight wing sub-slots: an empty one composes its piece, which is the top.
+Value WingChains() {
+  Value list = Value::Object();
+  for (int sub_slot = 0; sub_slot < 8; ++sub_slot) {
+    Value first = Step(kFirstWingPiece + sub_slot, Value::Array({Item(kWingEssence, 10)}), 60);
+    first.Set("circle", 1);
+    first.Set("serverday", 1);
+    list.Set(std::to_string(sub_slot), Value::Object({{"0", std::move(first)}}));
+  }
+  return Value::Object({{"list", std::move(list)}});
+}
+
+// The battle pet's eight gear slots: the bronze piece from essence, the silver one from it, essence and money; the
+// silver one asks for the first circle, which the page only colours.
+Value PetGearChains() {
+  Value list = Value::Object();
+  for (int slot = 0; slot < 8; ++slot) {
+    Value rows = Value::Object();
+    rows.Set("0", Step(kFirstPetGear + slot, Value::Array({Item(kPetEssence, 10)}), 1));
+    Value next = Step(kFirstPetGear + 8 + slot, Value::Array({Item(kPetEssence, 20), Money(50000)}), 1);
+    next.Set("circle", 1);
+    rows.Set(std::to_string(kFirstPetGear + slot), std::move(next));
+    list.Set(std::to_string(slot), std::move(rows));
+  }
+  return Value::Object({{"list", std::move(list)}});
+}
+
+// Thirty master levels a slot, ten for each order of the worn piece; the rate falls to thirty percent.
+Value DominateSlots() {
+  constexpr int kLevels = 30;
+  Value slots = Value::Object();
+  for (int slot = 1; slot <= 4; ++slot) {
+    Value rows = Value::Array();
+    for (int level = 1; level <= kLevels; ++level) {
+      rows.Push(Value::Object({
+          {"orderType", 1 + (level - 1) / 10},
+          {"consumes", Value::Array({Item(kMasterStone, 1 + (level - 1) / 5)})},
+          {"circle", (level - 1) / 10},
+          {"succrate", std::max(10000 - 250 * (level - 1), 3000)},
+          {"attrs", slot % 2 == 0 ? StrikeAttrs(4 * level) : GuardAttrs(4 * level)},
+      }));
+    }
+    slots.Set(std::to_string(slot), std::move(rows));
+  }
+  return slots;
+}
+
+constexpr const char* kRingNames[] = {"麻痹", "神力", "技能", "治愈", "疾风", "复活",
+                                      "防御", "生命", "护身", "怒气", "免伤", "幸运"};
+
+// Each type's chain of three rings: the first from fragments, the next two paid in fragments and money.
+Value SpecialRingHandle() {
+  Value names = Value::Object();
+  Value upgrades = Value::Array();
+  for (int type = 1; type <= 12; ++type) {
+    names.Set(std::to_string(type), std::string(kRingNames[type - 1]) + "戒指");
+    Value levels = Value::Object();
+    levels.Set("0", Value::Object({{"awardid", kFirstRing + type - 1},
+                                   {"consumes", Value::Array({Item(kRingFragment, 10)})},
+                                   {"level", 60}}));
+    for (int order = 1; order < 3; ++order) {
+      const int worn = kFirstRing + 20 * (order - 1) + type - 1;
+      levels.Set(std::to_string(worn),
+                 Value::Object({{"awardid", worn + 20},
+                                {"consumes", Value::Array({Item(kRingFragment, 20 * order), Money(50000 * order)})},
+                                {"level", 60},
+                                {"circle", order - 1}}));
+    }
+    upgrades.Push(Value::Object({{"type", type}, {"levels", std::move(levels)}}));
+  }
+  return Value::Object(
+      {{"type_name", std::move(names)}, {"upgradeCfg", Value::Object({{"upgrade", std::move(upgrades)}})}});
+}
+
+// Thirty spirit levels a ring slot; each feed gives ten experience.
+Value SpecialRingSlots() {
+  constexpr int kLevels = 30;
+  Value steps = Value::Object();
+  Value attrs = Value::Object();
+  for (int type = 1; type <= 12; ++type) {
+    Value by_level = Value::Object();
+    Value attr_levels = Value::Object();
+    for (int level = 1; level <= kLevels; ++level) {
+      by_level.Set(std::to_string(level),
+                   Value::Object({{"consumes", Value::Array({Item(kSpiritStone, 1 + (level - 1) / 10)})},
+                                  {"maxexp", 20 + 10 * (level - 1)}}));
+      attr_levels.Set(std::to_string(level),
+                      Value::Object({{"attrs", type % 2 == 0 ? StrikeAttrs(2 * level) : GuardAttrs(2 * level)}}));
+    }
+    steps.Set(std::to_string(type), std::move(by_level));
+    attrs.Set(std::to_string(type), Value::Object({{"levels", std::move(attr_levels)}}));
+  }
+  return Value::Object({{"upgradeslot", std::move(steps)}, {"levelattrs", std::move(attrs)}});
+}
+
+// A hand's spirit suit: every ring of the hand at level 5, 10 and 20.
+Value SpecialRingSpiritSuits() {
+  constexpr const char* kHands[] = {"左手戒灵", "右手戒灵"};
+  constexpr const char* kStages[] = {"一重", "二重", "三重"};
+  Value suits = Value::Object();
+  for (int hand = 0; hand < 2; ++hand) {
+    Value members = Value::Array();
+    for (int type = 1 + 6 * hand; type <= 6 + 6 * hand; ++type) members.Push(type);
+    Value tiers = Value::Array();
+    for (int tier = 0; const int level : {5, 10, 20}) {
+      tiers.Push(Value::Object({{"level", level},
+                                {"name", std::string(kHands[hand]) + "·" + kStages[tier]},
+                                {"attrs", hand == 0 ? GuardAttrs(20 * level) : StrikeAttrs(20 * level)}}));
+      ++tier;
+    }
+    suits.Set(std::to_string(hand + 1),
+              Value::Object({{"typesort", std::move(members)}, {"attrPlus", std::move(tiers)}}));
+  }
+  return suits;
+}
+
 }  // namespace
 
 void WriteGodForgingTables(const std::filesystem::path& output) {
@@ -204,6 +352,13 @@ void WriteGodForgingTables(const std::filesystem::path& output) {
   write(HandedDownEquipSynthesisCfg.Key(), HandedDownChains());
   write(ReXueGodEquipSynthesisCfg.Key(), WarmBloodChains());
   write(ExchangeGodEquipCfg.Key(), Exchange());
+  write(KillArrayEquipSynthesisCfg.Key(), KillArrayChains());
+  write(SwingEquipSynthesisCfg.Key(), WingChains());
+  write(HeorEquipSynthesisCfg.Key(), PetGearChains());
+  write(DominateSlotCfg.Key(), DominateSlots());
+  write(SpecialRingHandleCfg.Key(), SpecialRingHandle());
+  write(SpecialRingSlotCfg.Key(), SpecialRingSlots());
+  write(SpecialRingSlotPlusConfig.Key(), SpecialRingSpiritSuits());
 }
 
 }  // namespace tavo::generate

@@ -11,6 +11,8 @@ inline constexpr char Cancel[] = "取消";
 inline constexpr char ZanWu[] = "暂无";
 inline constexpr char IsOnCrossserver[] = "跨服中无法使用该功能";
 inline constexpr char Consume[] = "消耗";
+// The suit window's tab on the magic equipment's synthesis page and on its magic page.
+inline constexpr const char* MagicEquipSuitTabbar[] = {"进阶套装", "附魔套装"};
 inline constexpr char Have[] = "拥有";
 // Before what the next tier of a suit gives.
 inline constexpr char AddTipText2[] = "{color;a6a6a6;下一阶：}";

@@ -47,6 +47,11 @@ HubList<int, std::optional<Slot>(int slot)>& Slots() {
   return list;
 }
 
+HubList<int, std::optional<Slot>(int hand)>& RingHands() {
+  static HubList<int, std::optional<Slot>(int hand)> list;
+  return list;
+}
+
 HubList<int, bool(int suit_type)>& Suits() {
   static HubList<int, bool(int suit_type)> list;
   return list;

@@ -42,6 +42,9 @@ struct Slot {
 };
 HubList<int, std::optional<Slot>(int slot)>& Slots();
 inline constexpr Event<int> SLOT_CHANGE{"role_pages_slot_change"};
+// The same for a hand of special rings (0 the left, 1 the right): the ring of its lowest worn slot, and whether the
+// bag holds a better ring for the hand (the special rings 10).
+HubList<int, std::optional<Slot>(int hand)>& RingHands();
 
 // What the suit button of an equipment page opens, by suit type (the god equipment 10); the first that takes it.
 HubList<int, bool(int suit_type)>& Suits();

@@ -60,6 +60,8 @@ class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionDat
   }
   // TODO(game/cross_expedition): the suit that the piece belongs to.
   static SuitData GetMagicSuitData(const MagicEquipInfo&) { return {}; }
+  // TODO(game/cross_expedition): the suit of the selected slot's group, by the page that is open.
+  static SuitData GetMagicSuitData() { return {}; }
 
   // TODO(game/cross_expedition): select a slot in the window of the magic equipment.
   static void SetMagicEquipSelectSlot(int /*slot*/) {}

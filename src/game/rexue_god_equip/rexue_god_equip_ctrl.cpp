@@ -5,6 +5,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/item/item_data.h"
+#include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
 #include "game/wing/wing_data.h"
@@ -40,7 +41,8 @@ ReXueGodEquipCtrl::ReXueGodEquipCtrl()
       rexue_shenge_view_(std::make_unique<RexueShengeView>()),
       steel_grain_attr_view_(std::make_unique<RexueSteelGrainAttr>()),
       steel_grain_suit_view_(std::make_unique<RexueSteelGrainSuit>()),
-      shenzhu_page_(std::make_unique<RexueShenzhuView>()) {
+      shenzhu_page_(std::make_unique<RexueShenzhuView>()),
+      master_with_somw_view_(std::make_unique<MasterWithSomwView>()) {
   RegisterProtocol(*this, &ReXueGodEquipCtrl::OnAllShenzhuData);
   RegisterProtocol(*this, &ReXueGodEquipCtrl::OnAllShengeData);
   RegisterProtocol(*this, &ReXueGodEquipCtrl::OnShenzhuResult);
@@ -115,9 +117,13 @@ void ReXueGodEquipCtrl::OnSteelGrainData(const SCSteelGrainData& message) {
   RecountRemind(RemindName::RexueSteelGrain);
 }
 
-void ReXueGodEquipCtrl::SCSetMasterLevel(const tavo::SCSetMasterLevel& message) { data_.SetMasterLevel(message); }
+void ReXueGodEquipCtrl::SCSetMasterLevel(const tavo::SCSetMasterLevel& message) {
+  data_.SetMasterLevel(message);
+  RecountRemind(RemindName::MasterWithUpg);
+}
 void ReXueGodEquipCtrl::SCSetMasterAllLevel(const tavo::SCSetMasterAllLevel& message) {
   data_.SetMasterAllLevel(message);
+  RecountRemind(RemindName::MasterWithUpg);
 }
 
 int ReXueGodEquipCtrl::GetRemindNum(std::string_view name) const {
@@ -132,8 +138,8 @@ int ReXueGodEquipCtrl::GetRemindNum(std::string_view name) const {
   if (name == RexueZhuhun) return ReXueGodEquipData::GetSteelGrainRemindNum(1);
   if (name == RexueChuanshi) return ReXueGodEquipData::GetChuanshiRemind();
   if (name == RexueAdvanced) return ReXueGodEquipData::GetRexueRemind();
-  if (name == MasterWithUpg) return data_.GetMasterUpgRimed();
-  if (name == MasterWithAdv) return data_.GetMasterAvdRimed();
+  if (name == MasterWithUpg) return ReXueGodEquipData::GetMasterUpgRimed();
+  if (name == MasterWithAdv) return ReXueGodEquipData::GetMasterAvdRimed();
   if (name == RexueGodEquipDuiHuan) return data_.GetExchangeRemindNum();
   return 0;
 }
@@ -164,6 +170,7 @@ void ReXueGodEquipCtrl::OnRoleAttrChange(const AttrChange& change) {
     case OBJ_ATTR::ACTOR_CIRCLE:
       FlushDuiHuan();
       RecountCompose();
+      RecountRemind(RemindName::MasterWithAdv);
       break;
     case OBJ_ATTR::ACTOR_COIN: RecountCompose(); break;
     case OBJ_ATTR::ACTOR_GOLD: RecountSteelGrain(); break;
@@ -215,6 +222,10 @@ void ReXueGodEquipCtrl::OnEquipChange(int slot) {
     RecountRemind(RemindName::RexueChuanshi);
   if (slot >= EquipSlot::itWarmBloodDivineswordPos && slot <= EquipSlot::itWarmBloodEquipMaxPos)
     RecountRemind(RemindName::RexueAdvanced);
+  if (slot >= EquipSlot::itKillArrayShaPos && slot <= EquipSlot::itKillArrayLifePos) {
+    RecountRemind(RemindName::MasterWithUpg);
+    RecountRemind(RemindName::MasterWithAdv);
+  }
 }
 
 }  // namespace tavo

@@ -14,6 +14,7 @@ class RexueShengeView;
 class RexueSteelGrainAttr;
 class RexueSteelGrainSuit;
 class RexueShenzhuView;
+class MasterWithSomwView;
 class BagNotice;
 struct AttrChange;
 
@@ -71,6 +72,7 @@ class ReXueGodEquipCtrl : public BaseController, public Singleton<ReXueGodEquipC
   std::unique_ptr<RexueSteelGrainAttr> steel_grain_attr_view_;
   std::unique_ptr<RexueSteelGrainSuit> steel_grain_suit_view_;
   std::unique_ptr<RexueShenzhuView> shenzhu_page_;  // on the equipment window
+  std::unique_ptr<MasterWithSomwView> master_with_somw_view_;
   HandleRef timer_;
   HandleRef delay_timer_;
 };

@@ -94,6 +94,19 @@ struct SteelGrainAttrShow {
 };
 
 // A fixed cell of a slot table: kill-array and battle-pet positions.
+// A kill-array master slot's level and its temporary bonus rate, in hundredths of a percent.
+struct MasterLevel {
+  int level = 0;
+  int slot = 0;  // as the wire counts it, from 0
+  int tmpaddrate = 0;
+};
+
+// The attributes of a master level and of the one after; either empty where there is no row.
+struct MasterAttrs {
+  AttrList now;
+  AttrList next;
+};
+
 struct GodEquipCellPos {
   int cell_pos = 0;
   int equip_slot = 0;
@@ -107,7 +120,8 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
   static constexpr Event<int, int> SHENGE_RESULT{"shenge_result"};         // god-casting slot, new level
   static constexpr Event<std::optional<int>> STEEL_GRAIN_DATA_CHANGE{"steel_grain_data_change"};  // steel-grain slot
   static constexpr Event<> MASTER_WITH{"master_with"};
-  static constexpr Event<> MASTER_WITH_RESULT{"master_with_result"};
+  // 1 the level rose, 2 it stayed, 3 it fell.
+  static constexpr Event<int> MASTER_WITH_RESULT{"master_with_result"};
 
   static constexpr int kShenzhuSlots = 42;
   static constexpr int kShenzhuGroups = 5;
@@ -241,15 +255,33 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
   static std::string GetSuitStr(const SuitData& suit);
   static SuitText ToSuitText(const SuitData& suit);
 
-  // --- The kill-array master, beside the hooks that recount its red dot
+  // --- The kill-array master: slots 1..4 (20..23 among the equipment slots, 0..3 on the wire)
 
-  // TODO(game/rexue_god_equip): the kill-array master levels, costs and caps.
-  void SetMasterLevel(const SCSetMasterLevel&) {}
-  void SetMasterAllLevel(const SCSetMasterAllLevel&) {}
-  static int GetMasterLevelBySlot(int /*slot*/) { return 0; }
-  static AttrList GetMasterAttr(int /*slot*/, int /*level*/) { return {}; }
-  int GetMasterUpgRimed() const { return 0; }
-  int GetMasterAvdRimed() const { return 0; }
+  void SetMasterLevel(const SCSetMasterLevel& message);
+  void SetMasterAllLevel(const SCSetMasterAllLevel& message);
+  const std::map<int, MasterLevel>& GetMasterAllLevel() const { return master_with_level_; }
+  std::optional<MasterLevel> GetMasterLevelDataBySlot(int slot) const;
+  static int GetMasterLevelBySlot(int slot);
+  // The level in digit pictures for a cell's corner; empty at 0.
+  static std::string GetMasterRichTextLevelBySlot(int slot);
+  static int64_t GetMasterLevelPower(int slot);
+  // The score of the piece worn in equipment slot 20..23; 0 for none.
+  static int64_t GetMasterJiePower(int equip_slot);
+  // None for a slot outside 1..4 or a level below 1; an empty row where the table has none.
+  static std::optional<DominateLevel> GetMasterLevelData(int slot, int level);
+  static std::optional<std::vector<Consume>> GetMasterConsume(int slot, int level);
+  // None for a slot outside 1..4 or a level below 0.
+  static std::optional<MasterAttrs> GetMasterAttr(int slot, int level);
+  // The order the worn piece needs for that level; past the rows, the open day + 1.
+  static std::optional<int> GetMasterOpenDay(int slot, int level);
+  // What the attempt at `level` asks: the order the selected piece lacks, or the cost, circle and rate.
+  static std::optional<std::string> GetMasterRichText(int slot, int level);
+  static int GetMasterUpgRimed();
+  static int GetMasterAvdRimed();
+  static int GetMasterRimed() { return GetMasterUpgRimed() + GetMasterAvdRimed(); }
+  // The selected kill-array equipment slot, which the master pages share.
+  void SetMastWithGrainData(std::optional<int> equip_slot);
+  std::optional<int> GetMastWithGrainData() const { return sha_shen_grain_data_; }
   // The master slot of a kill-array type, from 1.
   static int GetMasterSlotByType(ItemType type) {
     return static_cast<int>(type) - static_cast<int>(ItemType::itKillArraySha) + 1;
@@ -287,6 +319,9 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
   std::vector<std::shared_ptr<const std::vector<SteelGrainRow>>> steel_grain_slot_cfg_;  // entry 0 is slot 1
   std::set<int> steel_grain_consume_id_;
   std::map<int, int> steel_grain_data_;
+
+  std::map<int, MasterLevel> master_with_level_;  // by master slot 1..4
+  std::optional<int> sha_shen_grain_data_;
 };
 
 }  // namespace tavo

@@ -20,6 +20,29 @@ inline constexpr char ShenzhuText10[] = "失败不降级";
 inline constexpr char ShenzhuRateBonus[] = "{color;%s;+临时%s%%}";
 inline constexpr char ShenzhuInsured[] = "{color;%s;(+%s)}";
 inline constexpr char MaxLevel[] = "已满级";
+inline constexpr char MasterOrderCap[] = "{color;%s;%s达到%s阶，等级上限扩展至%s级}";
+inline constexpr char MasterCircle[] = "   {color;%s;需要转生:}{color;%s;%s转} ";
+inline constexpr char MasterRate[] = "   {color;%s;成功率:}{color;%s;%s%%}{color;%s;(临时%s%%)}";
+inline constexpr char CircleNOEnough[] = "转生达到%s转后可提升";
+inline constexpr char NoAttr[] = "无";
+inline constexpr char TopLevel[] = "等级已经最高";
+inline constexpr char PetTop[] = "已经最高级";
+inline constexpr char PetCircle[] = "需要转生: {color;%s;%s转}";
+inline constexpr char PetCompose[] = "合成";
+inline constexpr char PetAdvance[] = "进阶";
+inline constexpr char MasterWithUpgTitle[] = "主宰说明";
+inline constexpr char MasterWithUpgContent[] =
+    "1. 穿戴杀阵装备后可提升该装备位的主宰等级，主宰等级属于装备位，更换装备不会丢失。\n"
+    "2. 每次提升有一定成功率，失败时可能获得临时成功率加成。\n3. 主宰等级上限由所穿杀阵装备的品阶决定。";
+inline constexpr char MasterWithAvdTitle[] = "进阶说明";
+inline constexpr char MasterWithAvdContent[] =
+    "1. 消耗对应材料可将已穿戴的装备进阶为下一阶装备，空装备位可直接合成第一阶装备。\n"
+    "2. 进阶需要达到对应的人物等级、转生与开服天数。\n3. 进阶后装备直接穿戴在原装备位上。";
+inline constexpr char ZhanChongComposeTitle[] = "宠装说明";
+inline constexpr char ZhanChongComposeContent[] =
+    "1. 消耗材料可为战宠合成或进阶装备，副装与神装各有四个装备位。\n"
+    "2. 进阶时当前穿戴的装备会作为材料消耗。\n3. 部分装备需要达到开服天数后方可合成。";
+inline constexpr char NoSuitType[] = "物品ID%s的物品配置字段suitType不正确";
 inline constexpr char NoPiece[] = "未穿戴可强化的装备";
 inline constexpr char GodEquipDuiHuanTitle[] = "兑换说明";
 inline constexpr char GodEquipDuiHuanContent[] =

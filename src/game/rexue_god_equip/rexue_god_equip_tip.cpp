@@ -37,7 +37,8 @@ AttrList AttrsOf(const SteelGrainRow* row) { return row ? row->attrs : AttrList(
 bool RowsWithMasterBonus(TipLines& lines, const TipItem& item, std::vector<AttrRow>& rows) {
   if (!ItemData::IsShaShenEquip(item.data.item_id)) return false;
   const int slot = ReXueGodEquipData::GetMasterSlotByType(item.config.type);
-  const AttrList bonus = ReXueGodEquipData::GetMasterAttr(slot, ReXueGodEquipData::GetMasterLevelBySlot(slot));
+  const AttrList bonus =
+      ReXueGodEquipData::GetMasterAttr(slot, ReXueGodEquipData::GetMasterLevelBySlot(slot)).value_or(MasterAttrs{}).now;
   const float column = kByteWidth * CommonDataManager::AddAttrStr(rows, item.Rows(bonus));
   for (const AttrRow& row : rows) {
     const auto line = lines.Add();

@@ -7,6 +7,7 @@
 #include "game/equip/equip_data.h"
 #include "game/fabao/fabao_data.h"
 #include "game/frame/common_ctrl.h"
+#include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
@@ -18,6 +19,11 @@ namespace tavo {
 // --- The window
 
 struct ReXueGodEquipView::Pages {
+  RexueChuanshiChildView chuanshi;
+  MasterWithView master_with;
+  RexueWingComposeView wing_equip;
+  RexueZhanchongComposePanel zhanchong;
+  RexueEquipAdvancedView advanced;
   RexueGodDuiHuanPanel exchange;
   RexueSteelGrainView steel_grain;
   RexueEquipInjectSoulView inject_soul;
@@ -114,9 +120,11 @@ void RexueSteelGrainAttr::LoadCallBack() {
 }
 
 void RexueSteelGrainAttr::OnFlush(const FlushParams&) {
-  // While the magic treasure's page is open the summary is the treasure's.
-  SteelGrainAttrShow show = ReXueGodEquipData::GetSteelGrainAttrShow();
-  if (ViewDef("Activity#Fabao").IsOpen()) {
+  // The steel-grain tab's sums, else the magic treasure's while its page is open.
+  SteelGrainAttrShow show;
+  if (ViewDef("RexueGodEquip#Chuanshi#SteelGrain").IsOpen()) {
+    show = ReXueGodEquipData::GetSteelGrainAttrShow();
+  } else if (ViewDef("Activity#Fabao").IsOpen()) {
     const FabaoAttrShow fabao = FabaoData::GetFabaoAttrShow();
     show = {.title = fabao.title, .cur_title = fabao.cur_title, .total = fabao.total, .cur = fabao.cur};
   }

@@ -8,6 +8,7 @@
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
+#include "game/widgets/role_info_layout.h"
 
 namespace tavo {
 
@@ -163,6 +164,68 @@ class RexueSteelGrainAttr : public BaseView {
   void OnFlush(const FlushParams&) override;
 
   Built<Ui> ui_{this};
+};
+
+// A family of slots whose worn piece composes into the next one on one page.
+struct SlotComposeFamily {
+  const char* link = "";
+  int layout = 0;            // of "rexue_chuanshi_ui_cfg"
+  bool handed_down = false;  // else the warm-blood pieces
+  int compose_type = 0;
+  std::pair<int, int> model_slots;  // the weapon and the dress: shown on the role, the rest as effects
+};
+
+class SlotComposeCell;
+class BagNotice;
+
+// The worn piece of the chosen slot, its material and the piece it becomes, with its preview and the compose button.
+class RexueSlotComposeView : public SubView {
+ public:
+  explicit RexueSlotComposeView(const SlotComposeFamily& family);
+  ~RexueSlotComposeView() override;
+  int SelectedSlot() const;
+
+ private:
+  struct Ui;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+  std::vector<EquipPos> Slots() const;
+  void MarkCell(int index);
+  void RefreshCells();
+  void EnableButton(bool enabled) const;
+  void FlushConsume();
+  void FlushEffectShow();
+  void FlushSkillIcon();
+  void OnSelectEquip(const EquipPos& pos, int index);
+  void OnCompose();
+  void OnBtn(int number);
+  void OnSkill();
+  void ChangeOneEquipCallback(int slot);
+  void OnBagItemChange(const BagNotice& notice);
+
+  const SlotComposeFamily& family_;
+  Built<Ui> ui_{this};
+  std::optional<EquipPos> select_data_;
+  int index_ = 0;          // the chosen entry, from 0
+  bool play_eff_ = false;  // a compose went out: the slot's change plays the success effect
+  bool waiting_ = false;   // a compose or a wear went out: the button waits for the slot's change
+};
+
+// The handed-down slots 10 to 19.
+class RexueChuanshiChildView : public RexueSlotComposeView {
+ public:
+  static const SlotComposeFamily kFamily;
+  RexueChuanshiChildView() : RexueSlotComposeView(kFamily) {}
+};
+
+// The warm-blood slots 35 to 41.
+class RexueEquipAdvancedView : public RexueSlotComposeView {
+ public:
+  static const SlotComposeFamily kFamily;
+  RexueEquipAdvancedView() : RexueSlotComposeView(kFamily) {}
 };
 
 // The full-screen god-equipment window: five tabs, three of them groups of pages.

@@ -20,7 +20,6 @@
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/role/role_views.h"
-#include "game/special_ring/special_ring_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
@@ -95,7 +94,7 @@ struct StripEntry {
 
 const std::array<StripEntry, 6>& StripEntries() {
   static const std::array<StripEntry, 6> entries = {{
-      {.hand = SpecialRingData::LEFT_HAND, .img = 20, .word = 20, .link = "RingEquip#LeftHand"},
+      {.hand = 0, .img = 20, .word = 20, .link = "RingEquip#LeftHand"},
       {.slot = EquipSlot::itKillArrayShaPos, .img = 16, .word = 16, .link = "RexueGodEquip#ReXueFuzhuang#MasterWith"},
       {.slot = EquipSlot::itKillArrayMostPos, .img = 17, .word = 17, .link = "RexueGodEquip#ReXueFuzhuang#MasterWith"},
       {.slot = EquipSlot::itKillArrayRobberyPos,
@@ -103,7 +102,7 @@ const std::array<StripEntry, 6>& StripEntries() {
        .word = 18,
        .link = "RexueGodEquip#ReXueFuzhuang#MasterWith"},
       {.slot = EquipSlot::itKillArrayLifePos, .img = 19, .word = 19, .link = "RexueGodEquip#ReXueFuzhuang#MasterWith"},
-      {.hand = SpecialRingData::RIGHT_HAND, .img = 21, .word = 20, .link = "RingEquip#RightHand"},
+      {.hand = 1, .img = 21, .word = 20, .link = "RingEquip#RightHand"},
   }};
   return entries;
 }
@@ -126,13 +125,9 @@ class StripCell : public Render<StripEntry> {
     ItemRef piece;
     bool remind = false;
     if (entry.hand) {
-      for (const auto& [ring_slot, ring] : SpecialRingData::GetSpiritData(*entry.hand)) {
-        if (ring) {
-          piece = ring;
-          break;
-        }
-      }
-      remind = SpecialRingData::GetEquipBest(*entry.hand) != 0;
+      const RolePages::Slot rings = RolePages::RingHands().FirstAnswer(*entry.hand).value_or(RolePages::Slot());
+      piece = rings.piece;
+      remind = rings.better;
     } else {
       const RolePages::Slot worn = RolePages::Slots().FirstAnswer(entry.slot).value_or(RolePages::Slot());
       piece = worn.piece;

@@ -2,6 +2,7 @@
 #include "base/value.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/role_pages.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_lines.h"
 #include "game/common/view_def.h"
@@ -10,14 +11,11 @@
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/special_ring/special_ring_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
+#include "game/special_ring/special_ring_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 
 // What the special rings show in an item's tip, the ring's spirit and its suit, and what its ring buttons do.
 namespace tavo {
-namespace Language::SpecialRing {
-inline constexpr char TipSpirit[] = "戒灵属性";
-inline constexpr char WearRingFirst[] = "请先装备特戒...";
-}  // namespace Language::SpecialRing
 
 namespace {
 
@@ -94,7 +92,7 @@ std::optional<ItemRef> RingBeside(const ItemDataWrapper&, const ItemConfig& conf
 
 }  // namespace
 
-SpecialRingData::SpecialRingData() {
+void SpecialRingData::AddTipParts() {
   using enum ReplaceShowType;
   constexpr int kOtherWornPlace = 10;
   Own(EquipData::OtherWornPieces().Add(
@@ -120,6 +118,18 @@ SpecialRingData::SpecialRingData() {
   Own(TipHub::Actions().Add(kActionsPlace, RingPress));
   Own(TipHub::Sections().Add(kSpiritPlace, Parse_ATTR_SPRITE));
   Own(TipHub::Suits().Add(kSuitPlace, RingSuit));
+  // The role info page's strip shows a hand by the ring of its lowest worn slot.
+  constexpr int kRingHandsPlace = 10;
+  Own(RolePages::RingHands().Add(kRingHandsPlace, [](int hand) -> std::optional<RolePages::Slot> {
+    RolePages::Slot shown{.better = GetEquipBest(hand) != 0};
+    for (const auto& [slot, ring] : GetSpiritData(hand)) {
+      if (ring) {
+        shown.piece = ring;
+        break;
+      }
+    }
+    return shown;
+  }));
   Own(TipHub::KindNames().Add(kSpiritPlace, [](const ItemDataWrapper&, const ItemConfig& config) {
     return std::optional(GetSynthesisCfgNameByType(config.stype.value_or(0)));
   }));

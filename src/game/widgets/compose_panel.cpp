@@ -46,6 +46,7 @@ void ComposePanel::Create(const UiNodes& page, std::function<void()> on_compose,
   worn_first_ = worn_first;
   cells_.clear();
   for (int i = 1; const Placeholder* spot = page.FindPh(names_.cost_cell + std::to_string(i)); ++i) {
+    if (names_.cost_cells > 0 && i > names_.cost_cells) break;
     cells_.push_back(std::make_unique<ActBaseCell>(*spot, 99));
   }
   if (const Placeholder* spot = page.FindPh(names_.product)) product_ = std::make_unique<ActBaseCell>(*spot, 99);
@@ -55,38 +56,52 @@ void ComposePanel::Create(const UiNodes& page, std::function<void()> on_compose,
 void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row) {
   if (!page_) return;
   has_row_ = row != nullptr;
-  costs_ = has_row_ ? ComposeCosts(worn, row, worn_first_) : std::vector<ComposeCost>{};
+  const bool worn_piece = worn && worn->item_id != 0;
+  costs_ = ComposeCosts(worn, row, worn_first_);
+  if (!has_row_) std::erase_if(costs_, [this](const ComposeCost& cost) { return !cost.worn || !names_.worn_at_top; });
+  // A cell a cost: the worn piece's place stays empty when it keeps one and nothing is worn.
+  std::vector<const ComposeCost*> placed;
+  if (names_.keep_worn_place && !worn_piece) placed.push_back(nullptr);
+  for (const ComposeCost& cost : costs_) placed.push_back(&cost);
   for (int i = 0; i < CellCount(); ++i) {
     ActBaseCell& cell = *cells_[i];
     const std::string label = names_.cost_label + std::to_string(i + 1);
-    const bool has = i < std::ssize(costs_);
-    if (has) {
-      ItemDataWrapper shown = costs_[i].item;
+    const ComposeCost* cost = i < std::ssize(placed) ? placed[i] : nullptr;
+    if (cost) {
+      ItemDataWrapper shown = cost->item;
       shown.num = 1;
       cell.SetData(shown);
     } else {
       cell.ClearData();
     }
-    cell.SetLockIconVisible(!has);
+    cell.SetLockIconVisible(!cost);
     if (page_->FindNode(label)) {
-      has ? page_->SetText(label, HeldNeeded(costs_[i].state, CostForm::Parens), CostColor(costs_[i].state))
-          : page_->SetText(label, "");
+      cost ? page_->SetText(label, HeldNeeded(cost->state, names_.label_form), CostColor(cost->state))
+           : page_->SetText(label, "");
     }
   }
   const ComposeRole role = ComposeRole::Current();
   if (product_) product_->SetData(ComposeProduct(worn, row, role.sex));
 
-  const bool worn_piece = worn && worn->item_id != 0;
+  // The gated form waits for the row's level and open day before it speaks of the circle.
+  const bool gated = names_.need_form == ComposeNeed::Gated;
+  const bool reached =
+      row && (gated ? role.level >= std::max(row->level, 1) && role.open_days >= std::max(row->serverday, 1)
+                    : role.open_days >= row->serverday);
+  const int circle = row ? (gated ? std::max(row->circle, 1) : row->circle) : 0;
+  allowed_ = reached && (!gated || role.circle >= circle);
   if (const auto button = page_->FindNode<XButton>(names_.button)) {
     button->setTitleText(worn_piece ? Language::Widgets::Advance : Language::Widgets::Compose);
-    button->setEnabled(has_row_);
+    button->setEnabled(allowed_);
   }
   if (!names_.need.empty() && page_->FindNode(names_.need)) {
-    if (!row) {
-      page_->SetRichText(names_.need, Language::Widgets::TopReached);
+    if (!reached) {
+      const char* top = names_.top_text ? names_.top_text : Language::Widgets::TopReached;
+      page_->SetRichText(names_.need, gated ? Format("{color;%s;%s}", COLORSTR::WHITE, top) : std::string(top));
     } else {
-      const char* color = role.circle >= row->circle ? COLORSTR::GREEN : COLORSTR::RED;
-      page_->SetRichText(names_.need, Format(Language::Widgets::NeedCircleLine, color, row->circle));
+      const char* color = role.circle >= circle ? COLORSTR::GREEN : COLORSTR::RED;
+      page_->SetRichText(names_.need, gated ? Format(Language::Widgets::NeedCircleGated, COLORSTR::WHITE, color, circle)
+                                            : Format(Language::Widgets::NeedCircleLine, color, circle));
     }
   }
 }

@@ -34,12 +34,25 @@ std::vector<ComposeCost> ComposeCosts(const ItemDataWrapper* worn, const EquipCo
 std::optional<ItemDataWrapper> ComposeProduct(const ItemDataWrapper* worn, const EquipComposeRow* row,
                                               int64_t role_sex);
 
+// How the requirement line reads and what it leaves the button.
+enum class ComposeNeed {
+  Circle,  // "需要转生: N转" with the row; the button works whenever a row is shown (the server decides)
+  Gated,   // the circle line only once the row's level and open day are reached, else the top text; the button
+           // works exactly when the circle is reached too
+};
+
 struct ComposePanelNames {
   std::string cost_cell = "ph_cell_";  // and 1, 2, ... as many as the layout has
   std::string cost_label = "con_";     // and the same numbers; may be absent
   std::string product = "ph_cell";
   std::string button = "btn_common_compose";
-  std::string need = "rich_text";  // the circle line, or "已经最高级"; empty for none
+  std::string need = "rich_text";  // the circle line, or the top text; empty for none
+  int cost_cells = 0;              // at most this many cost cells; 0 for as many as the layout has
+  bool keep_worn_place = false;    // the first cell stays the worn piece's, empty when the slot is
+  bool worn_at_top = false;        // the worn piece still shows when there is no row
+  CostForm label_form = CostForm::Parens;
+  ComposeNeed need_form = ComposeNeed::Circle;
+  const char* top_text = nullptr;  // "已经最高级" when none
 };
 
 class ComposePanel {
@@ -54,6 +67,8 @@ class ComposePanel {
 
   // A row, and every cost covered.
   bool CanCompose() const;
+  // Whether the role meets what the shown row asks of it (the button's state before a request goes out).
+  bool Allowed() const { return allowed_; }
   const std::vector<ComposeCost>& Costs() const { return costs_; }
   int CellCount() const { return static_cast<int>(cells_.size()); }
 
@@ -65,6 +80,7 @@ class ComposePanel {
   std::unique_ptr<ActBaseCell> product_;
   std::vector<ComposeCost> costs_;
   bool has_row_ = false;
+  bool allowed_ = false;
 };
 
 }  // namespace tavo

@@ -25,6 +25,7 @@ inline constexpr char Compose[] = "合 成";
 inline constexpr char Advance[] = "进 阶";
 inline constexpr char TopReached[] = "已经最高级";
 inline constexpr char NeedCircleLine[] = "需要转生: {color;%s;%s转}";
+inline constexpr char NeedCircleGated[] = "{color;%s;需要转生:}{color;%s;%s转}";
 
 // An item cell whose time has run out.
 

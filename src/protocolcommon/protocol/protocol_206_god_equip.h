@@ -87,11 +87,16 @@ struct SCSetMasterLevel : Protocol<SCSetMasterLevel, 7, 65> {
   void Fields(auto& wire) { wire(U8(slot), U16(level), U16(tmpaddrate)); }
 };
 
+struct MasterSlotLevel {
+  int level = 0;
+  int tmpaddrate = 0;
+  void Fields(auto& wire) { wire(U16(level), U16(tmpaddrate)); }
+};
+
+// Every master slot; entry 0 is master slot 1. The count is the slot_num.
 struct SCSetMasterAllLevel : Protocol<SCSetMasterAllLevel, 7, 66> {
-  std::vector<int> level_list;  // entry 0 is master slot 0
-  void Fields(auto& wire) {
-    wire(Counted<uint8_t>(level_list, [&](int& level) { wire(U16(level)); }));
-  }
+  std::vector<MasterSlotLevel> level_list;
+  void Fields(auto& wire) { wire(Counted<uint8_t>(level_list)); }
 };
 
 }  // namespace tavo

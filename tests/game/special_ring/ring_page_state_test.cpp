@@ -1,32 +1,27 @@
 #include "game/special_ring/special_ring_data.h"
-#include "tests/support/test_views.h"
+#include "game/special_ring/special_ring_views.h"
+#include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
 
-class RingPageState : public ViewTest {
- protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    Declare(R"({"views": {"RingEquip": {}}})");
-  }
-};
+class RingPageState : public PlayingTest {};
 
 // Another player's rings make ring tips compare with the main role's own only while the window shows them.
 TEST_F(RingPageState, AnotherPlayersRingsAreForgottenWhenTheWindowCloses) {
-  Probe<BaseView> window({{"probe", 1}}, ViewDef("RingEquip"));
-  ViewDef("RingEquip").Open();
-  Wait(0.5);
-  SpecialRingData::SetOtherShown(true);
+  ViewDef("RingEquip#OthersLeftHand").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("RingEquip").IsOpen());
   EXPECT_TRUE(SpecialRingData::IsOtherShown());
+  EXPECT_THAT(Texts(), Has("对方左手特戒"));
 
   ViewDef("RingEquip").Close();
   Wait(0.5);
   EXPECT_FALSE(SpecialRingData::IsOtherShown()) << "a ring tip opened elsewhere keeps its caller's source";
-  ViewDef("RingEquip").Open();
-  Wait(0.5);
-  EXPECT_FALSE(SpecialRingData::IsOtherShown()) << "reopening on the role's own rings does not bring it back";
-  SpecialRingData::SetOtherShown(false);
+  ViewDef("RingEquip#RightHand").Open();
+  Wait(1);
+  EXPECT_FALSE(SpecialRingData::IsOtherShown()) << "the role's own rings";
+  EXPECT_THAT(Texts(), Has("右手特戒"));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ inline constexpr Event<> MAIN_ROLE_CIRCLE_CHANGE{"main_role_circle_change"};
 // The name that was asked for.
 inline constexpr Event<std::string> MAIN_ROLE_CHANGE_NAME{"main_role_change_name"};
 
+// A special ring slot's spirit changed.
+inline constexpr Event<> SPECIAL_RING_DATA_CHANGE{"special_ring_data_change"};
+
 // The calendar.
 inline constexpr Event<> PASS_DAY{"pass_day"};
 // The server sent its days, changed or not.

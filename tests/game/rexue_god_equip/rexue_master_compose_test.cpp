@@ -1,0 +1,216 @@
+#include "engine/widgets/x_button.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/wing/wing_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "game/rexue_god_equip/rexue_fuzhuang_views.h"
+#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
+#include "game/rexue_god_equip/rexue_god_equip_views.h"
+#include "protocolcommon/protocol/protocol_206_god_equip.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{DominateSlotCfg, KillArrayEquipSynthesisCfg, SwingEquipSynthesisCfg, HeorEquipSynthesisCfg};
+
+constexpr int kMasterStone = 7851;
+constexpr int kKillArrayFragment = 7852;
+constexpr int kMask1 = 7861;  // the first kill-array slot's piece, order 1
+constexpr int kMask3 = 7881;  // order 3
+constexpr int kWeaponFragment = 3468;
+constexpr int kHandedDownWeapon1 = 7651;
+constexpr int kHandedDownWeapon3 = 7671;  // the top of the chain
+
+class GodEquipPieces : public PlayingTest {
+ protected:
+  ReXueGodEquipData& data() { return ReXueGodEquipData::Instance(); }
+  void Wear(int item_id) {
+    EquipCtrl::SendFitOutEquip(Give(item_id).series);
+    Wait(0.5);
+  }
+  void OpenPage(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+    ASSERT_TRUE(ViewDef(link).IsOpen()) << link;
+  }
+  int WornAt(int slot) {
+    const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(slot);
+    return worn ? worn->item_id : 0;
+  }
+};
+
+TEST_F(GodEquipPieces, AMasterResultSaysWhetherTheLevelRoseStayedOrFell) {
+  std::vector<int> codes;
+  auto listener =
+      data().AddEventListener(ReXueGodEquipData::MASTER_WITH_RESULT, [&](int code) { codes.push_back(code); });
+  for (const int level : {3, 3, 2}) Push(SCSetMasterLevel{.slot = 1, .level = level, .tmpaddrate = 100 * level});
+  EXPECT_EQ(codes, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(2), 2);
+  EXPECT_EQ(data().GetMasterLevelDataBySlot(2)->tmpaddrate, 200);
+  Push(SCSetMasterAllLevel{});
+  EXPECT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(2), 2) << "an empty list changes nothing";
+  const std::string badge = ReXueGodEquipData::GetMasterRichTextLevelBySlot(2);
+  EXPECT_NE(badge.find("num_29_2"), std::string::npos) << badge;
+  EXPECT_NE(badge.find("num_29_ji"), std::string::npos) << badge;
+  EXPECT_EQ(ReXueGodEquipData::GetMasterRichTextLevelBySlot(1), "") << "level 0";
+}
+
+TEST_F(GodEquipPieces, TheMasterLevelsAttributesAndCapsComeFromTheTable) {
+  const auto level0 = ReXueGodEquipData::GetMasterAttr(1, 0);
+  ASSERT_TRUE(level0);
+  EXPECT_TRUE(level0->now.empty());
+  EXPECT_FALSE(level0->next.empty());
+  EXPECT_TRUE(ReXueGodEquipData::GetMasterAttr(1, 30)->next.empty()) << "the top";
+  EXPECT_FALSE(ReXueGodEquipData::GetMasterAttr(5, 1)) << "no slot 5";
+  EXPECT_FALSE(ReXueGodEquipData::GetMasterLevelData(1, 0));
+  EXPECT_EQ(ReXueGodEquipData::GetMasterJiePower(19), 0);
+
+  Gm("@level 60");
+  Wait(0.5);
+  Wear(kMask1);
+  data().SetMastWithGrainData(EquipSlot::itKillArrayShaPos);
+  Gm("@master 1 10");
+  Wait(0.5);
+  const std::string capped = ReXueGodEquipData::GetMasterRichText(1, 11).value_or("");
+  EXPECT_NE(capped.find("达到2阶，等级上限扩展至20级"), std::string::npos) << capped;
+  Give(kMasterStone, 10);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterUpgRimed(), 0) << "level 11 asks for order 2";
+
+  Gm("@master 1 3");
+  Wait(0.5);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterUpgRimed(), 1);
+  const std::string cost = ReXueGodEquipData::GetMasterRichText(1, 4).value_or("");
+  EXPECT_NE(cost.find("成功率:"), std::string::npos) << cost;
+  ReXueGodEquipCtrl::CSReqMaster(0);
+  Wait(0.5);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(1), 4);
+}
+
+// A kill-array slot composes its first piece once the role has the first circle; the dot follows the bag.
+TEST_F(GodEquipPieces, AnEmptyKillArraySlotComposesItsFirstPiece) {
+  Gm("@level 60");
+  Wait(0.5);
+  Give(kKillArrayFragment, 10);
+  Wait(0.5);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterAvdRimed(), 0) << "circle 0";
+  Gm("@circle 1");
+  Wait(0.5);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterAvdRimed(), 1);
+  ReXueGodEquipCtrl::ReqComspoeEquip(9, EquipSlot::itKillArrayShaPos);
+  Wait(0.5);
+  EXPECT_EQ(WornAt(EquipSlot::itKillArrayShaPos), kMask1);
+  EXPECT_GT(ReXueGodEquipData::GetMasterJiePower(EquipSlot::itKillArrayShaPos), 0);
+}
+
+TEST_F(GodEquipPieces, TheHandedDownPageComposesTheSlotsNextPiece) {
+  Gm("@level 60");
+  Wait(0.5);
+  Give(kWeaponFragment, 10);
+  OpenPage("RexueGodEquip#Chuanshi#ChuanshiChild");
+  EXPECT_THAT(Texts(), Has("一阶传世神兵"));
+  EXPECT_THAT(Texts(), Has("(10/10)"));
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(WornAt(EquipSlot::itHandedDownWeaponPos), kHandedDownWeapon1);
+  EXPECT_THAT(Texts(), Has("二阶传世神兵"));
+  EXPECT_THAT(Texts(), Has("(0/20)"));
+  EXPECT_TRUE(Find("btn_1")->isVisible());
+
+  // A better piece in the bag goes on with a tap on its slot.
+  Give(kHandedDownWeapon3);
+  Tap("ph_equip_list/item_1");
+  Wait(1);
+  EXPECT_EQ(WornAt(EquipSlot::itHandedDownWeaponPos), kHandedDownWeapon3);
+  EXPECT_THAT(Texts(), Has("已达最高等级")) << "the top of the chain";
+  Shot("god_equip_handed_down_top");
+}
+
+// A needed count of 0 never reads as covered, and the fifth cell is chosen first.
+TEST_F(GodEquipPieces, TheWarmBloodPageOpensOnItsFifthSlot) {
+  Gm("@level 60");
+  Wait(0.5);
+  OpenPage("RexueGodEquip#RexueEquip#Advanced");
+  auto& page = static_cast<RexueSlotComposeView&>(*ViewDef("RexueGodEquip#RexueEquip#Advanced").view_obj);
+  EXPECT_EQ(page.SelectedSlot(), EquipSlot::itWarmBloodShieldPos);
+  EXPECT_THAT(Texts(), Has("(0/5)"));
+  Tap("ph_equip_3");  // the elbow pads
+  Wait(0.5);
+  EXPECT_EQ(page.SelectedSlot(), EquipSlot::itWarmBloodElbowPadsPos);
+  Shot("god_equip_warm_blood");
+}
+
+// The wing page lists the group's four sub-slots; a row withheld for the role's circle reads as the top.
+TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
+  Gm("@level 60");
+  Wait(0.5);
+  Give(7853, 10);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#WingEquip");
+  auto& child =
+      static_cast<RexueWingEquipChildView&>(*ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip").view_obj);
+  EXPECT_EQ(child.SelectSlot(), 0);
+  EXPECT_THAT(Texts(), Has("等级已经最高")) << "the first piece asks for the first circle";
+  Gm("@circle 1");
+  Wait(0.5);
+  Tap("ph_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(child.SelectSlot(), 1);
+  EXPECT_THAT(Texts(), Has("(10/10)"));
+  EXPECT_THAT(Texts(), Has("合 成"));
+  Shot("god_equip_wing_compose");
+  Gm("@winglevel 1");
+  Wait(0.5);
+  Tap("btn_avd");
+  Wait(1);
+  EXPECT_TRUE(WingData::GetViceEquip(1)) << "the piece goes onto the wing";
+  Tap("tab_2");
+  Wait(1);
+  EXPECT_EQ(child.SelectSlot(), 5) << "row 2 of the god group";
+}
+
+// The battle pet's rows are not gated: a higher circle only colours the line.
+TEST_F(GodEquipPieces, TheBattlePetPageShowsItsGroupsRows) {
+  Gm("@level 60");
+  Gm("@herolevel 10");
+  Wait(0.5);
+  Gm("@heroequip 7501");
+  Give(7854, 20);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#ZhanChongCompose");
+  EXPECT_THAT(Texts(), Has("青铜铃铛"));
+  EXPECT_THAT(Texts(), Has("1/1")) << "the worn piece is the first cost";
+  EXPECT_THAT(Texts(), Has("20/20"));
+  EXPECT_THAT(Texts(), Has("进阶"));
+  Shot("god_equip_pet_gear");
+  Gm("@addmoney 0 50000");
+  Wait(0.5);
+  Tap("btn_common_compose");
+  Wait(1);
+  const ZhangchongData* pet = ZhanjiangCtrl::GetData(HERO_TYPE::ZC);
+  ASSERT_TRUE(pet && pet->GetOwnedEquipList(1));
+  EXPECT_EQ(pet->GetOwnedEquipList(1)->item_id, 7509) << "the server decides on the circle, and allows it";
+}
+
+TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
+  Gm("@level 60");
+  Wait(0.5);
+  Wear(kMask1);
+  Give(kMasterStone, 3);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#MasterWith");
+  EXPECT_TRUE(ViewDef("RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade").IsOpen());
+  EXPECT_THAT(Texts(), Has("一阶杀阵面甲"));
+  EXPECT_THAT(Texts(), Has("无")) << "level 0 has no attributes yet";
+  Shot("god_equip_master_upgrade");
+  Tap("btn_upg");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(1), 1);
+  Tap("ph_list/item_2");
+  Wait(0.5);
+  EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_upg")).isEnabled()) << "nothing worn in the second slot";
+  ViewDef("MasterWithSomwWith").Open();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MasterWithSomwWith").IsOpen());
+  Shot("god_equip_master_pieces");
+}
+
+}  // namespace
+}  // namespace tavo
