@@ -54,6 +54,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Vip);
   FEATURE(ZsTask);
   FEATURE(Store);
+  FEATURE(Consign);
   FEATURE(Chat);
   FEATURE(Mail);
   FEATURE(Tip);

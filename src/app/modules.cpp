@@ -88,6 +88,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_protect_data.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/consign/consign_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
@@ -205,6 +206,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZhanjiangCtrl>,
     Make<GuideCtrl>,
     Make<ShopCtrl>,
+    Make<ConsignCtrl>,
     Make<WelfareData>,
     Make<ActivityCtrl>,
     Make<FubenCtrl>,

@@ -84,6 +84,8 @@ inline constexpr int StarSouls = 40;
 inline constexpr int Gems = 50;
 inline constexpr int MagicEquipment = 60;
 inline constexpr int GuildStorage = 130;
+inline constexpr int Consign = 140;
+inline constexpr int Exchange = 150;
 }  // namespace Actions
 
 // Who hears that an item tip opened or an item was used.
