@@ -55,6 +55,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ZsTask);
   FEATURE(Store);
   FEATURE(Consign);
+  FEATURE(Exchange);
   FEATURE(Chat);
   FEATURE(Mail);
   FEATURE(Tip);

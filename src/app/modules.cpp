@@ -89,6 +89,7 @@
 #include "game/setting/setting_protect_data.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/consign/consign_ctrl.h"
+#include "game/exchange/exchange_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/society/society_ctrl.h"
 #include "game/special_ring/special_ring_data.h"
@@ -207,6 +208,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GuideCtrl>,
     Make<ShopCtrl>,
     Make<ConsignCtrl>,
+    Make<ExchangeCtrl>,
     Make<WelfareData>,
     Make<ActivityCtrl>,
     Make<FubenCtrl>,
