@@ -5,6 +5,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "config/chongzhi_cfg.h"
+#include "config/vip_cfg.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_math.h"
@@ -20,7 +21,6 @@
 #include "game/shop/shop_views.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/countdown_label.h"
-#include "game/zs_vip/zs_vip_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/num_keypad.h"
@@ -250,7 +250,7 @@ void ShopNormalView::OnClickChangeNum(int step) {
 
 void ShopNormalView::OnClickBuy() {
   if (!item_cfg_) return;
-  if (IsNoble() && ZsVipData::GetZsVipLv() < item_cfg_->sviplv) {
+  if (IsNoble() && NobleLevelOf(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL)) < item_cfg_->sviplv) {
     return SysMsgCtrl::FloatingTopRightText(Format(Text::NeedNoble, item_cfg_->sviplv));
   }
   ShopCtrl::BuyItemFromStore(item_cfg_->id, static_cast<int>(item_count_), item_id_, false);
@@ -441,8 +441,9 @@ void ShopMysticalView::CheckMyShopTimer() {
     ShopCtrl::SendRefreshMysticalItemReq(0);
     return;
   }
+  // At 0 the page asks for the shop again; the answer starts the next countdown.
   ui_->left_time.Start(Status::NowTime + left, [this] {
-    if (IsOpen() && IsLoaded()) CheckMyShopTimer();
+    if (IsOpen() && IsLoaded()) ShopCtrl::SendRefreshMysticalItemReq(0);
   });
 }
 
