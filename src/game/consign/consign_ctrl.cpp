@@ -107,6 +107,8 @@ void ConsignCtrl::RechargeCfgCallback(const std::string& body) {
   ViewDef("Consign#RedDrill").Flush();
 }
 
+int64_t ConsignCtrl::GainShown() const { return gain_tip_->Number(); }
+
 void ConsignCtrl::OpenRedDrilleTip(int64_t amount) {
   ConsignCtrl* ctrl = Find();
   if (!ctrl) return;

@@ -37,6 +37,8 @@ class ConsignCtrl : public BaseController, public Singleton<ConsignCtrl> {
   void ReqRechargeConfig();
   void RechargeCfgCallback(const std::string& body);
   static void OpenRedDrilleTip(int64_t amount);
+  // What the pop-up of a gain shows.
+  int64_t GainShown() const;
 
  private:
   void PreDownloadConsignItemCfg();
