@@ -101,6 +101,9 @@ void Lock(GameServer& server, Role& role) {
   SendLocks(server, *partner);
 }
 
+// A scripted partner confirms as soon as both sides have locked.
+void ConfirmForScripted(GameServer& server, Role& role);
+
 // Both offers must still be there: the items in their bags and the red diamonds in their purses.
 bool CanCarryOut(GameServer& server, Role& a, const Side& mine, Role& b, const Side& theirs) {
   for (const auto& [role, side, other] : {std::tuple(&a, &mine, &b), std::tuple(&b, &theirs, &a)}) {
@@ -139,6 +142,15 @@ void Confirm(GameServer& server, Role& role) {
   partner->Send(SCExchangeComplete{});
 }
 
+void ConfirmForScripted(GameServer& server, Role& role) {
+  Role* partner = PartnerOf(server, role);
+  Side* mine = SideOf(server, role);
+  Side* theirs = partner ? SideOf(server, *partner) : nullptr;
+  if (partner && IsScripted(*partner) && mine && theirs && mine->locked && theirs->locked && !theirs->confirmed) {
+    Confirm(server, *partner);
+  }
+}
+
 // The scripted partner's part, once the trade has begun.
 void PlayPartner(GameServer& server, uint32_t bot_id) {
   server.After(0.3, [&server, bot_id] {
@@ -150,7 +162,6 @@ void PlayPartner(GameServer& server, uint32_t bot_id) {
     if (bot->Get(OBJ_ATTR::ACTOR_RED_DIAMONDS) < kBotOfferDiamonds) bot->Set(OBJ_ATTR::ACTOR_RED_DIAMONDS, kBotOfferDiamonds);
     SetMoney(server, *bot, kBotOfferDiamonds);
     Lock(server, *bot);
-    Confirm(server, *bot);
   });
 }
 
@@ -181,7 +192,10 @@ void InstallExchange(GameServer& server) {
   server.On<CSChangeExchangeMoneyNumberReq>([&server](Role& role, const CSChangeExchangeMoneyNumberReq& request) {
     SetMoney(server, role, request.money_number);
   });
-  server.On<CSLockingExchangeReq>([&server](Role& role, const CSLockingExchangeReq&) { Lock(server, role); });
+  server.On<CSLockingExchangeReq>([&server](Role& role, const CSLockingExchangeReq&) {
+    Lock(server, role);
+    ConfirmForScripted(server, role);
+  });
   server.On<CSSureExchangeReq>([&server](Role& role, const CSSureExchangeReq&) { Confirm(server, role); });
   server.On<CSCancleExchangeReq>([&server](Role& role, const CSCancleExchangeReq&) {
     if (SideOf(server, role)) End(server, role);

@@ -86,9 +86,12 @@ void ExchangeView::LoadCallBack() {
   AddEvent(data, ExchangeData::EXCHANGE_MY_INFO, [this] {
     ui_->my_input_cell_list.SetDataList(ExchangeData::Instance().GetMyInputItemsList());
     if (BaseCell* cell = ui_->can_input_grid_bag.GetCell(ui_->last_bag_index)) cell->MakeGray(true);
+    ShowLocks();
   });
-  AddEvent(data, ExchangeData::EXCHANGE_OPPOSITE_INFO,
-           [this] { ui_->oppo_input_cell_list.SetDataList(ExchangeData::Instance().GetOppoItemsList()); });
+  AddEvent(data, ExchangeData::EXCHANGE_OPPOSITE_INFO, [this] {
+    ui_->oppo_input_cell_list.SetDataList(ExchangeData::Instance().GetOppoItemsList());
+    ShowLocks();
+  });
   AddEvent(data, ExchangeData::EXCHANGE_MY_MONEY, [this] {
     Get<XEditBox>("edit_yuanbao")->setText(std::to_string(ExchangeData::Instance().GetMyExchangeMoney()));
   });
@@ -121,6 +124,7 @@ void ExchangeView::OnFlushBegin() {
   ui_->oppo_input_cell_list.SetDataList(data.GetOppoItemsList());
   SetText("lbl_my_zuan", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS)));
   SetText("lbl_other_zuan", std::to_string(data.GetOppositeExchangeMoney()));
+  ShowLocks();
   if (!data.GetTraderName().empty() && data.GetTraderLevel()) {
     SetRichText("txt_opposide_info",
                 Format(Text::TitleInfo, RichTextUtil::Plain(data.GetTraderName()), *data.GetTraderLevel()), 22);
@@ -163,7 +167,7 @@ void ExchangeView::ShowIndexCallBack(int) {
   }
   if (ui_->notice) ui_->notice->setVisible(!can_trade);
   Get<XButton>("btn_exchange")->setEnabled(true);
-  Get<XButton>("btn_lock")->setEnabled(true);
+  Get<XButton>("btn_lock")->setEnabled(!ExchangeData::Instance().MyselfLocking());
 }
 
 void ExchangeView::OnExchangeClicked() {
