@@ -1,6 +1,8 @@
+#include "game/common/feature_tables.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/shop/quick_buy_with_confirm.h"
 #include "game/shop/shop_views.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "tests/support/playing_test.h"
@@ -129,6 +131,22 @@ TEST_F(ShopWindow, TheLabelOverAnEmptyListTellsTheOpeningOrSaysAllIsBought) {
   Gm("@privilege 2");
   Wait(0.3);
   EXPECT_EQ(ShopMysticalView::RefreshesLeft(), 12);
+}
+
+TEST_F(ShopWindow, AQuickBuyWithConfirmationHandsThePurchaseToItsCaller) {
+  FeatureTables::Instance().Add(Value::ParseJson(R"({"views": {"ConfirmedBuy": {"name": "购买"}}})").value(), "test");
+  QuickBuyWithConfirm dialog(ViewDef("ConfirmedBuy"));
+  std::vector<std::tuple<int, int64_t, int>> asked;
+  dialog.SetConfirmCallback([&](int row, int64_t count, int item, bool) { asked.emplace_back(row, count, item); });
+  ViewDef("ConfirmedBuy").Open();
+  ViewDef("ConfirmedBuy").Flush(0, "param", Value::Array({351, static_cast<int>(MoneyType::Yuanbao)}));
+  Wait(1);
+  TestNet net;
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_EQ(asked, (std::vector<std::tuple<int, int64_t, int>>{{301, 1, 351}}));
+  EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty()) << "the caller decides";
+  EXPECT_TRUE(dialog.IsOpen());
 }
 
 }  // namespace
