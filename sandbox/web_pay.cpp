@@ -55,7 +55,8 @@ WebReply PricePhase(GameServer& game, const std::string& key, const WebRequest& 
     Log("sandbox: a price list query with a bad signature");
     return Value::Object({{"ret", 1}, {"msg", "a bad signature"}});
   }
-  if (const std::optional<Value>& replaced = game.State<WebPriceList>().reply; replaced && !red_diamonds) return *replaced;
+  if (const std::optional<Value>& replaced = game.State<WebPriceList>().reply; replaced && !red_diamonds)
+    return *replaced;
   std::vector<Value> rows;
   for (const PricePoint& row : game.Tables().Keep(red_diamonds ? kRedDiamondAuto : kRechargeAuto).recharge_list) {
     rows.push_back(Value::Object({{"id", row.id}, {"money", row.money}, {"gold", row.gold}}));

@@ -80,7 +80,8 @@ std::vector<Listing>::iterator FindListing(GameServer& server, int handle) {
 
 void Withdraw(GameServer& server, Role& role, int handle) {
   const auto entry = FindListing(server, handle);
-  if (entry == server.State<Market>().listings.end() || entry->seller_id != role.id) return role.Hint("该物品已不在寄售中");
+  if (entry == server.State<Market>().listings.end() || entry->seller_id != role.id)
+    return role.Hint("该物品已不在寄售中");
   const ItemDataWrapper item = entry->listing.item_data;
   server.State<Market>().listings.erase(entry);
   PutStack(role, item);
@@ -96,7 +97,8 @@ void Buy(GameServer& server, Role& buyer, int handle) {
   if (!buyer.Spend(OBJ_ATTR::ACTOR_RED_DIAMONDS, entry->listing.item_price)) return buyer.Hint("红钻不足");
   const Listing sold = *entry;
   server.State<Market>().listings.erase(entry);
-  if (Role* seller = server.FindRole(sold.seller_id)) seller->Add(OBJ_ATTR::ACTOR_RED_DIAMONDS, sold.listing.item_price);
+  if (Role* seller = server.FindRole(sold.seller_id))
+    seller->Add(OBJ_ATTR::ACTOR_RED_DIAMONDS, sold.listing.item_price);
   PutStack(buyer, sold.listing.item_data);
   server.Broadcast(SCDelConsignItem{.item_handle = handle});
 }
@@ -124,7 +126,8 @@ double RedDiamondsPerMoney(GameServer& server) {
 
 void InstallConsign(GameServer& server) {
   server.On<CSGetMyConsignItemsReq>([&server](Role& role, const CSGetMyConsignItemsReq&) { SendOwn(server, role); });
-  server.On<CSSearchConsignItemsReq>([&server](Role& role, const CSSearchConsignItemsReq&) { SendMarket(server, role); });
+  server.On<CSSearchConsignItemsReq>(
+      [&server](Role& role, const CSSearchConsignItemsReq&) { SendMarket(server, role); });
   server.On<CSConsignItemReq>([&server](Role& role, const CSConsignItemReq& request) {
     role.Send(SCConsignItem{.result = List(server, role, request.item_guid, request.item_price) ? 1 : 0});
   });

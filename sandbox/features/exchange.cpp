@@ -59,8 +59,12 @@ void Begin(GameServer& server, Role& a, Role& b) {
   auto& trades = server.State<Trades>().by_role;
   trades[a.id] = {.partner = b.id};
   trades[b.id] = {.partner = a.id};
-  a.Send(SCBeginExchange{.opposite_role_id = b.id, .opposite_name = b.name, .opposite_lev = static_cast<int>(b.Get(OBJ_ATTR::CREATURE_LEVEL))});
-  b.Send(SCBeginExchange{.opposite_role_id = a.id, .opposite_name = a.name, .opposite_lev = static_cast<int>(a.Get(OBJ_ATTR::CREATURE_LEVEL))});
+  a.Send(SCBeginExchange{.opposite_role_id = b.id,
+                         .opposite_name = b.name,
+                         .opposite_lev = static_cast<int>(b.Get(OBJ_ATTR::CREATURE_LEVEL))});
+  b.Send(SCBeginExchange{.opposite_role_id = a.id,
+                         .opposite_name = a.name,
+                         .opposite_lev = static_cast<int>(a.Get(OBJ_ATTR::CREATURE_LEVEL))});
 }
 
 void PutIn(GameServer& server, Role& role, ItemSeries serial) {
@@ -159,7 +163,8 @@ void PlayPartner(GameServer& server, uint32_t bot_id) {
     const ItemDataWrapper item = NewItem(server, kBotOfferItem, 1, 0);
     PutStack(*bot, item);
     PutIn(server, *bot, item.series);
-    if (bot->Get(OBJ_ATTR::ACTOR_RED_DIAMONDS) < kBotOfferDiamonds) bot->Set(OBJ_ATTR::ACTOR_RED_DIAMONDS, kBotOfferDiamonds);
+    if (bot->Get(OBJ_ATTR::ACTOR_RED_DIAMONDS) < kBotOfferDiamonds)
+      bot->Set(OBJ_ATTR::ACTOR_RED_DIAMONDS, kBotOfferDiamonds);
     SetMoney(server, *bot, kBotOfferDiamonds);
     Lock(server, *bot);
   });
@@ -179,16 +184,19 @@ void Ask(GameServer& server, Role& role, const std::string& name) {
 }  // namespace
 
 void InstallExchange(GameServer& server) {
-  server.On<CSExchangeReq>([&server](Role& role, const CSExchangeReq& request) { Ask(server, role, request.role_name); });
+  server.On<CSExchangeReq>(
+      [&server](Role& role, const CSExchangeReq& request) { Ask(server, role, request.role_name); });
   server.On<CSRespondExchangeReq>([&server](Role& role, const CSRespondExchangeReq& request) {
-    Role* asker = std::in_range<uint32_t>(request.role_id) ? server.FindRole(static_cast<uint32_t>(request.role_id)) : nullptr;
+    Role* asker =
+        std::in_range<uint32_t>(request.role_id) ? server.FindRole(static_cast<uint32_t>(request.role_id)) : nullptr;
     if (!asker || !IsOnline(*asker)) return TellOffline(role);
     if (request.bool_accept != 1) return asker->Send(SCExchangeRefuse{});
     if (SideOf(server, role) || SideOf(server, *asker)) return role.Hint("对方正在交易中");
     Begin(server, *asker, role);
     if (IsScripted(*asker)) PlayPartner(server, asker->id);
   });
-  server.On<CSAddExchangeItemReq>([&server](Role& role, const CSAddExchangeItemReq& request) { PutIn(server, role, request.serial); });
+  server.On<CSAddExchangeItemReq>(
+      [&server](Role& role, const CSAddExchangeItemReq& request) { PutIn(server, role, request.serial); });
   server.On<CSChangeExchangeMoneyNumberReq>([&server](Role& role, const CSChangeExchangeMoneyNumberReq& request) {
     SetMoney(server, role, request.money_number);
   });

@@ -9,8 +9,8 @@ namespace tavo {
 // A row of a filter: what it shows and the value that it asks of an item.
 struct ConsignChoice {
   std::string name;
-  int value = 0;           // 0 asks nothing
-  std::vector<int> type;   // of a category: the item types that belong to it
+  int value = 0;          // 0 asks nothing
+  std::vector<int> type;  // of a category: the item types that belong to it
   void Fields(TableReader& r) { r("name", name).Opt("value", value).Opt("type", type); }
 };
 

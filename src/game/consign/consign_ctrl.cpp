@@ -33,8 +33,10 @@ ConsignCtrl::ConsignCtrl()
   });
   RegisterProtocol<SCCancelConsignItem>([] { SendGetMyConsignItemsReq(); });
   RegisterProtocol<SCBuyConsignItem>([] { SendSearchConsignItemsReq(); });
-  RegisterProtocol<SCAddConsignItem>([this](const SCAddConsignItem& message) { data_.AddConsignItem(message.item_info); });
-  RegisterProtocol<SCDelConsignItem>([this](const SCDelConsignItem& message) { data_.DelConsignItem(message.item_handle); });
+  RegisterProtocol<SCAddConsignItem>(
+      [this](const SCAddConsignItem& message) { data_.AddConsignItem(message.item_info); });
+  RegisterProtocol<SCDelConsignItem>(
+      [this](const SCDelConsignItem& message) { data_.DelConsignItem(message.item_handle); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { PreDownloadConsignItemCfg(); });
 
   // The item tip of a listing: no buy button on the player's own, and its buy and put-in buttons.

@@ -168,9 +168,8 @@ std::vector<ConsignListing> ConsignData::GetSearchChoiceItemDataList(int count) 
   auto& market = search_consign_items_data_.item_list;
   if (count == MinConsignGetNum) {
     better_cache_.clear();
-    std::ranges::stable_sort(market, [this](const ConsignListing& a, const ConsignListing& b) {
-      return SortConsignData(a, b);
-    });
+    std::ranges::stable_sort(
+        market, [this](const ConsignListing& a, const ConsignListing& b) { return SortConsignData(a, b); });
   }
   const auto type = GetNowChoiceData("type");
   const auto level = GetNowChoiceData("level");
@@ -189,8 +188,8 @@ std::vector<ConsignListing> ConsignData::GetSearchChoiceItemDataList(int count) 
 bool ConsignData::IsEnoughLimit(const ItemDataWrapper& item) {
   if (const bool* known = FindIn(better_cache_, item.item_id)) return *known;
   const EquipData* equip = EquipData::Find();
-  const bool better = !IS_ON_CROSSSERVER && equip && ItemKinds::GetIsEquipType(item.type) &&
-                      equip->GetIsBetterEquip(item).has_value();
+  const bool better =
+      !IS_ON_CROSSSERVER && equip && ItemKinds::GetIsEquipType(item.type) && equip->GetIsBetterEquip(item).has_value();
   better_cache_[item.item_id] = better;
   return better;
 }

@@ -156,17 +156,21 @@ ConsignBuyView::~ConsignBuyView() = default;
 void ConsignBuyView::LoadCallBack() {
   std::vector<std::string> names;
   for (const ConsignChoiceRow& row : ConsignData::GetSearchChoiceData("type")) names.push_back(row.row.name);
-  ui_->tabs.CreateWithNameList(
-      Ph("ph_buy_tabbar"), names,
-      [this](int position) {
-        ConsignData::Instance().SetNowChoiceData("type", position + 1);
-        UpdateList();
-      },
-      {.is_vertical = true, .path = ResPath::GetCommon("toggle_121"), .font_size = 22, .space_interval = 10,
-       .zorder = 100});
+  ui_->tabs.CreateWithNameList(Ph("ph_buy_tabbar"), names,
+                               [this](int position) {
+                                 ConsignData::Instance().SetNowChoiceData("type", position + 1);
+                                 UpdateList();
+                               },
+                               {.is_vertical = true,
+                                .path = ResPath::GetCommon("toggle_121"),
+                                .font_size = 22,
+                                .space_interval = 10,
+                                .zorder = 100});
   ShowRedDiamondIcon(*this, "img_cost_type");
-  OnClick("btn_buy", [this] { OnBuy(); }, true);
-  OnClick("btn_red_drill", [] { ViewDef("Consign#RedDrill").Open(); }, true);
+  OnClick(
+      "btn_buy", [this] { OnBuy(); }, true);
+  OnClick(
+      "btn_red_drill", [] { ViewDef("Consign#RedDrill").Open(); }, true);
   AddEvent(ConsignData::Instance(), ConsignData::OTHER_CONSIGN_DATA);
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_RED_DIAMONDS));
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD));
@@ -194,14 +198,13 @@ void ConsignBuyView::UpdateList() {
   if (!ui_->grid.IsCreated()) {
     ui_->grid.Create(Ph("ph_items_list"),
                      {.row = Ph("ph_list_consign_item").record, .line_count = 2, .line_dis = 120, .zorder = 100});
-    ui_->grid.SetSelectCallBack(
-        [this](const ConsignListing& listing, int) { chosen_handle_ = listing.item_handle; });
+    ui_->grid.SetSelectCallBack([this](const ConsignListing& listing, int) { chosen_handle_ = listing.item_handle; });
   }
   const int wanted = std::max(ui_->grid.GetCount(), ConsignData::MinConsignGetNum);
   std::vector<ConsignListing> rows = ConsignData::Instance().GetSearchChoiceItemDataList(wanted);
   // The re-sort moves the rows: the chosen listing stays chosen where it now stands, or nothing is chosen.
-  const auto chosen = chosen_handle_ ? std::ranges::find(rows, *chosen_handle_, &ConsignListing::item_handle)
-                                     : rows.end();
+  const auto chosen =
+      chosen_handle_ ? std::ranges::find(rows, *chosen_handle_, &ConsignListing::item_handle) : rows.end();
   const int chosen_index = chosen == rows.end() ? -1 : static_cast<int>(chosen - rows.begin());
   ui_->grid.SetDataList(std::move(rows));
   if (chosen_index >= 0) {
@@ -237,15 +240,15 @@ ConsignSellView::~ConsignSellView() = default;
 
 void ConsignSellView::LoadCallBack() {
   ui_->bag.SetGridName("GRID_TYPE_BAG");
-  ui_->bag.Create(Ph("ph_grid"), {.cell_count = 75, .col = 5, .row = 5, .direction = ScrollDir::Vertical, .zorder = 999});
+  ui_->bag.Create(Ph("ph_grid"),
+                  {.cell_count = 75, .col = 5, .row = 5, .direction = ScrollDir::Vertical, .zorder = 999});
   ui_->bag.SetIsShowTips(false);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
   AddEvent(ConsignData::Instance(), ConsignData::MY_CONSIGN_DATA);
   OnClick("btn_shelves_item", [this] { OnShelves(); });
   OnClick("btn_unshelves_item", [this] { OnUnshelves(); });
-  OnClick("btn_sell_tips", [] {
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Text::SellTitle, Text::SellDetail));
-  });
+  OnClick("btn_sell_tips",
+          [] { DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Text::SellTitle, Text::SellDetail)); });
   SetShown("btn_shelves_item", false);
   SetShown("btn_unshelves_item", false);
   if (!std::exchange(asked_own_listings_, true)) ConsignCtrl::SendGetMyConsignItemsReq();
@@ -338,7 +341,8 @@ void ConsignShelvesTips::LoadCallBack() {
   ui_->cell.PlaceAt(Ph("ph_item_path"), 103);
   const Placeholder* box = FindPh("ph_edit_yuanbao");
   Placeholder spot = box ? *box : Placeholder{.x = 0, .y = 0, .w = 10, .h = 10, .parent = GetRootNode()};
-  ui_->price.Create(spot, ResPath::GetConsign("img9_edix_bg"), [this](int64_t) { Flush(); }, ConsignData::kPriceDigits);
+  ui_->price.Create(
+      spot, ResPath::GetConsign("img9_edix_bg"), [this](int64_t) { Flush(); }, ConsignData::kPriceDigits);
   ui_->price.Box()->setPlaceHolder(Text::PriceInput);
   ui_->price.Box()->setName("edit_price");
   OnClick("btn_close_window", [this] { Close(); });
@@ -412,8 +416,9 @@ void RedDrillExchangePage::ReadRate() {
 
 void RedDrillExchangePage::LoadCallBack() {
   ReadRate();
-  const std::pair<const char*, MoneyType> icons[] = {
-      {"item_type1", MoneyType::RedDiamond}, {"item_type2", MoneyType::Yuanbao}, {"item_type3", MoneyType::BindYuanbao}};
+  const std::pair<const char*, MoneyType> icons[] = {{"item_type1", MoneyType::RedDiamond},
+                                                     {"item_type2", MoneyType::Yuanbao},
+                                                     {"item_type3", MoneyType::BindYuanbao}};
   for (const auto& [name, money] : icons) {
     SetImage(name, ShopData::GetMoneyTypeIcon(money));
     Get(name)->setScale(ShopData::IconScale);

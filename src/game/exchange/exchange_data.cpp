@@ -11,8 +11,10 @@ namespace tavo {
 ExchangeData::ExchangeData()
     : exchange_req_list_({
           .icon = MAINUI_TIP_TYPE::EXCHANGE,
-          .text = [](const ExchangeRequest& r) { return Format(Language::Exchange::Desc, RichTextUtil::Plain(r.my_name)); },
-          .answer = [](const ExchangeRequest& r, bool accept) { ExchangeCtrl::ReplyExchangeReq(r.role_entity_id, accept); },
+          .text =
+              [](const ExchangeRequest& r) { return Format(Language::Exchange::Desc, RichTextUtil::Plain(r.my_name)); },
+          .answer = [](const ExchangeRequest& r,
+                       bool accept) { ExchangeCtrl::ReplyExchangeReq(r.role_entity_id, accept); },
           // An accepted request waits for the begin notice, which removes it.
           .keep_accepted = true,
       }) {}

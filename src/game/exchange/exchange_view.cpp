@@ -95,9 +95,8 @@ void ExchangeView::LoadCallBack() {
   AddEvent(data, ExchangeData::EXCHANGE_MY_MONEY, [this] {
     Get<XEditBox>("edit_yuanbao")->setText(std::to_string(ExchangeData::Instance().GetMyExchangeMoney()));
   });
-  AddEvent(data, ExchangeData::EXCHANGE_OPPO_MONEY, [this] {
-    SetText("lbl_other_zuan", std::to_string(ExchangeData::Instance().GetOppositeExchangeMoney()));
-  });
+  AddEvent(data, ExchangeData::EXCHANGE_OPPO_MONEY,
+           [this] { SetText("lbl_other_zuan", std::to_string(ExchangeData::Instance().GetOppositeExchangeMoney())); });
   AddEvent(data, ExchangeData::EXCHANGE_LOCK_STATE, [this] { ShowLocks(); });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_RED_DIAMONDS), [this] {
     SetText("lbl_my_zuan", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS)));

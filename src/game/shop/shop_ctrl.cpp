@@ -6,8 +6,7 @@
 
 namespace tavo {
 
-ShopCtrl::ShopCtrl()
-    : view_(std::make_unique<ShopView>()), preview_(std::make_unique<ShopMysticalChildView>()) {
+ShopCtrl::ShopCtrl() : view_(std::make_unique<ShopView>()), preview_(std::make_unique<ShopMysticalChildView>()) {
   // The shared models, widgets and dialogs read the stores and buy through the framework.
   Own(Stores::Supply({
       .rows = ShopData::GetShopCfg,

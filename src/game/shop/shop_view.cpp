@@ -2,16 +2,16 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
-#include "engine/widgets/x_rich_text.h"
-#include "engine/widgets/x_text.h"
 #include "config/chongzhi_cfg.h"
 #include "config/vip_cfg.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
+#include "game/chongzhi/chongzhi_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_math.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
-#include "game/chongzhi/chongzhi_data.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -319,10 +319,9 @@ class MysticalShopItemRender : public Render<MysticalOffer> {
     const MysticalOffer& offer = *GetData();
     const int item_id = offer.shop_cfg.id;
     Alert& alert = page_.GetAlert();
-    alert.SetLableString(Format(Text::BuyTips, offer.data.price,
-                                ShopData::GetMoneyTypeName(static_cast<MoneyType>(offer.data.money_type)),
-                                ItemData::GetItemColorStr(item_id), ItemData::GetItemName(item_id),
-                                offer.shop_cfg.count));
+    alert.SetLableString(Format(
+        Text::BuyTips, offer.data.price, ShopData::GetMoneyTypeName(static_cast<MoneyType>(offer.data.money_type)),
+        ItemData::GetItemColorStr(item_id), ItemData::GetItemName(item_id), offer.shop_cfg.count));
     alert.SetOkFunc([shop_id = offer.data.shop_id] { ShopCtrl::SendBuyMysticalItemReq(shop_id); });
     alert.Open();
   }
@@ -516,7 +515,9 @@ ShopView::ShopView() : BaseView(ViewDef("Shop")) {
 
 ShopView::~ShopView() = default;
 
-void ShopView::OpenCallBack() { AudioManager::Instance().PlayEffect(ResPath::GetAudioEffectResPath(AudioEffect::ShopOpen)); }
+void ShopView::OpenCallBack() {
+  AudioManager::Instance().PlayEffect(ResPath::GetAudioEffectResPath(AudioEffect::ShopOpen));
+}
 
 void ShopView::CloseCallBack() {
   AudioManager::Instance().StopEffect(ResPath::GetAudioEffectResPath(AudioEffect::ShopOpen));

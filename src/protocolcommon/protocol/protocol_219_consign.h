@@ -13,8 +13,8 @@ namespace tavo {
 // One item on the market.
 struct ConsignListing {
   ItemDataWrapper item_data;
-  int item_handle = 0;  // The server's name of the listing.
-  int item_price = 0;   // In red diamonds.
+  int item_handle = 0;     // The server's name of the listing.
+  int item_price = 0;      // In red diamonds.
   double remain_time = 0;  // When it runs out, on the game clock; the wire carries the seconds left.
   std::string seller_name;
   void Fields(auto& wire) { wire(item_data, item_handle, item_price, CD(remain_time), seller_name); }

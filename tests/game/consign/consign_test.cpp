@@ -1,8 +1,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
-#include "game/item/item_data.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/consign/consign_views.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_219_consign.h"
 #include "sandbox/sandbox.h"
@@ -15,9 +15,9 @@ namespace {
 
 const KnownTables kTables{ConsignmentType};
 
-constexpr int kSword = 4;      // equipment of level 50, recommended at 8000
-constexpr int kShard = 2836;   // a material, recommended at 100
-constexpr int kFeather = 3477; // a material
+constexpr int kSword = 4;       // equipment of level 50, recommended at 8000
+constexpr int kShard = 2836;    // a material, recommended at 100
+constexpr int kFeather = 3477;  // a material
 
 class Market : public PlayingTest {
  protected:
@@ -140,8 +140,8 @@ TEST_F(Market, TheFiltersAndTheSortFollowTheChosenRows) {
 
   const auto chosen = [&](std::string_view kind, int index, int count) {
     data().InitChoiceData();
-    net.Deliver(SCSearchConsignItems{.index = 0, .item_num = 3,
-                                     .item_list = {listing(1, kShard), listing(2, kSword), listing(3, kFeather)}});
+    net.Deliver(SCSearchConsignItems{
+        .index = 0, .item_num = 3, .item_list = {listing(1, kShard), listing(2, kSword), listing(3, kFeather)}});
     data().SetNowChoiceData(kind, index);
     return data().GetSearchChoiceItemDataList(count).size();
   };

@@ -1,8 +1,8 @@
 #include "game/common/feature_tables.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
-#include "game/shop/shop_ctrl.h"
 #include "game/shop/quick_buy_with_confirm.h"
+#include "game/shop/shop_ctrl.h"
 #include "game/shop/shop_views.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "tests/support/playing_test.h"
@@ -89,7 +89,8 @@ TEST_F(ShopWindow, TheMysticalCountdownRunsAgainAfterAnotherTabAndAsksAtZero) {
   OpenTab("Shop#Prop");
   OpenTab("Shop#Mystical");
   // A short countdown: the page must run it down and ask once at 0.
-  net.Deliver(SCMysticalShopInfo{.refre_left_time = 3, .item_list = ShopData::Instance().GetMysticalShopData().item_list});
+  net.Deliver(
+      SCMysticalShopInfo{.refre_left_time = 3, .item_list = ShopData::Instance().GetMysticalShopData().item_list});
   net.Take<CSRefreshMysticalItemReq>();
   OpenTab("Shop#Prop");
   OpenTab("Shop#Mystical");
