@@ -7,8 +7,6 @@
 //       {"sign", ""}, {"sid", sid}, {"role_id", id}}, {spid, sid, id, now}), on_reply);
 #pragma once
 
-#include "game/common/backend_url.h"
-
 #include <optional>
 #include <set>
 #include <span>
@@ -16,6 +14,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/common/backend_url.h"
 
 namespace tavo {
 
