@@ -1,8 +1,11 @@
 #include "game/common/backend_url.h"
 
+#include "base/clock.h"
 #include "base/format.h"
+#include "game/common/game_vo_manager.h"
 #include "host/crypto.h"
 #include "host/url.h"
+#include "platform/agent_adapter.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 
@@ -22,6 +25,15 @@ std::string SignedBackendUrl(std::string_view path, std::vector<std::pair<std::s
     if (name == "sign") value = sign;
   }
   return WithQuery(Format("http://%s%s", DOMAIN_NAME, path), query);
+}
+
+std::string SignedPriceListUrl(std::string_view path) {
+  const std::string spid = AgentAdapter::Instance().GetSpid();
+  const std::string time = std::to_string(Clock::Wall());
+  const std::string sid = std::to_string(GameVoManager::Instance().GetUserVo().plat_server_id);
+  const std::string role_id = std::to_string(GameVoManager::Instance().GetMainRoleVo().role_id);
+  return SignedBackendUrl(path, {{"spid", spid}, {"time", time}, {"sign", ""}, {"sid", sid}, {"role_id", role_id}},
+                          std::vector<std::string>{spid, sid, role_id, time});
 }
 
 }  // namespace tavo

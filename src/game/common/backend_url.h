@@ -19,4 +19,8 @@ std::string SignedBackendUrl(std::string_view path, std::vector<std::pair<std::s
                              std::span<const std::string> signed_values, std::optional<std::string_view> key = {});
 std::string SignOf(std::span<const std::string> values, std::string_view key);
 
+// The price lists' query of the main role: "?spid=...&time=...&sign=...&sid=...&role_id=...", signed over spid, sid,
+// role id and time.
+std::string SignedPriceListUrl(std::string_view path);
+
 }  // namespace tavo

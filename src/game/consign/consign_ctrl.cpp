@@ -1,10 +1,8 @@
 #include "game/consign/consign_ctrl.h"
 
-#include "base/clock.h"
 #include "base/log.h"
 #include "game/common/backend_url.h"
 #include "game/common/events/login_event_type.h"
-#include "game/common/game_vo_manager.h"
 #include "game/common/tip_def.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
@@ -12,7 +10,6 @@
 #include "game/common/view_manager.h"
 #include "game/consign/consign_views.h"
 #include "host/http_client.h"
-#include "platform/agent_adapter.h"
 #include "platform/platform.h"
 
 namespace tavo {
@@ -90,15 +87,9 @@ void ConsignCtrl::PreDownloadConsignItemCfg() {
 }
 
 void ConsignCtrl::ReqRechargeConfig() {
-  const std::string spid = AgentAdapter::Instance().GetSpid();
-  const std::string time = std::to_string(Clock::Wall());
-  const std::string sid = std::to_string(GameVoManager::Instance().GetUserVo().plat_server_id);
-  const std::string role_id = std::to_string(GameVoManager::Instance().GetMainRoleVo().role_id);
-  const std::string url = SignedBackendUrl(
-      "/api/red_pay_phase.php", {{"spid", spid}, {"time", time}, {"sign", ""}, {"sid", sid}, {"role_id", role_id}},
-      std::vector<std::string>{spid, sid, role_id, time});
   price_request_ =
-      HttpClient::Instance().Request(url, [this](const HttpResult& result) { RechargeCfgCallback(result.body); });
+      HttpClient::Instance().Request(SignedPriceListUrl("/api/red_pay_phase.php"),
+                                     [this](const HttpResult& result) { RechargeCfgCallback(result.body); });
 }
 
 void ConsignCtrl::RechargeCfgCallback(const std::string& body) {
