@@ -64,6 +64,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Vip);
   FEATURE(ZsTask);
   FEATURE(Store);
+  FEATURE(Consign);
+  FEATURE(Exchange);
   FEATURE(Chat);
   FEATURE(Mail);
   FEATURE(Tip);

@@ -47,17 +47,18 @@ WebReply Pay(GameServer& game, const std::string& key, const WebRequest& request
   return Value::Object({{"ret", 0}, {"msg", "ok"}});
 }
 
-// The operator's price list: the packaged one, unless a test or a GM line put another in its place.
-WebReply PricePhase(GameServer& game, const std::string& key, const WebRequest& request) {
+// The operator's price lists: the packaged ones, unless a test or a GM line put another price list of gold in place.
+WebReply PricePhase(GameServer& game, const std::string& key, const WebRequest& request, bool red_diamonds) {
   const std::string signed_text =
       request.Param("spid") + request.Param("sid") + request.Param("role_id") + request.Param("time") + key;
   if (request.Param("sign") != Md5Hex(signed_text)) {
     Log("sandbox: a price list query with a bad signature");
     return Value::Object({{"ret", 1}, {"msg", "a bad signature"}});
   }
-  if (const std::optional<Value>& replaced = game.State<WebPriceList>().reply) return *replaced;
+  if (const std::optional<Value>& replaced = game.State<WebPriceList>().reply; replaced && !red_diamonds)
+    return *replaced;
   std::vector<Value> rows;
-  for (const PricePoint& row : game.Tables().Keep(kRechargeAuto).recharge_list) {
+  for (const PricePoint& row : game.Tables().Keep(red_diamonds ? kRedDiamondAuto : kRechargeAuto).recharge_list) {
     rows.push_back(Value::Object({{"id", row.id}, {"money", row.money}, {"gold", row.gold}}));
   }
   return Value::Object({{"data", Value::Object({{"recharge_list", Value::Array(std::move(rows))}})}});
@@ -71,7 +72,9 @@ void InstallPayRoutes(Sandbox& sandbox) {
   const std::string key = settings["operator_sign_key"].AsString();
   sandbox.web().Route("/dev/pay.php", [&game, key](const WebRequest& request) { return Pay(game, key, request); });
   sandbox.web().Route("/api/pay_phase.php",
-                      [&game, key](const WebRequest& request) { return PricePhase(game, key, request); });
+                      [&game, key](const WebRequest& request) { return PricePhase(game, key, request, false); });
+  sandbox.web().Route("/api/red_pay_phase.php",
+                      [&game, key](const WebRequest& request) { return PricePhase(game, key, request, true); });
 }
 
 }  // namespace tavo::sandbox

@@ -1,7 +1,12 @@
-// Sells the rows of the nine stores, within their limits. The limits are never renewed.
+// Sells the rows of the nine stores, within their limits. The limits are never renewed. The mystical shop opens on
+// the charge total of its table, draws six slots from its material and equipment rows, renews them every hour or on a
+// paid refresh, and sells each slot once.
+#include "config/chongzhi_cfg.h"
 #include "config/store_cfg.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -50,9 +55,99 @@ bool Sell(GameServer& server, Role& role, const CSBuyItemFromStore& request) {
   return true;
 }
 
+// --- The mystical shop
+
+constexpr double kMysticalPeriod = 3600;
+constexpr int kMysticalSlots = 6;
+// The discounts that a slot may take; 0 is none.
+constexpr int kDiscounts[] = {0, 85, 8, 7, 0, 95};
+
+struct Mystical {
+  std::vector<MysticalSlot> slots;
+  double renew_at = 0;  // on the server's clock
+  int refreshes = 0;
+  int next_id = 1;
+};
+
+void Draw(GameServer& server, Role& role) {
+  const SecretShop& table = server.Tables().Keep(SecretShopConfig);
+  Mystical& shop = role.State<Mystical>();
+  shop.slots.clear();
+  shop.renew_at = server.Now() + kMysticalPeriod;
+  if (role.State<SCChargeInfoData>().charge_gold_sum < table.payCount) return;
+  static constexpr MoneyType kMoneys[] = {MoneyType::Yuanbao, MoneyType::BindYuanbao, MoneyType::Coin};
+  for (int k = 0; k < kMysticalSlots; ++k) {
+    const bool equip = k % 2 == 1 && !table.equip.empty();
+    const auto& rows = equip ? table.equip : table.material;
+    if (rows.empty()) break;
+    const int index = static_cast<int>(random() % rows.size());
+    const MysticalRow& row = rows[index];
+    const MoneyType money = kMoneys[random() % std::size(kMoneys)];
+    const int64_t list = money == MoneyType::BindYuanbao ? row.bj : money == MoneyType::Coin ? row.jb : row.yb;
+    const int zhekou = kDiscounts[random() % std::size(kDiscounts)];
+    const int tenths = zhekou == 0 ? 100 : zhekou < 10 ? zhekou * 10 : zhekou;
+    shop.slots.push_back({.shop_id = shop.next_id++,
+                          .type = equip ? MysticalSlot::kEquip : MysticalSlot::kMaterial,
+                          .index = index + 1,
+                          .money_type = static_cast<int>(money),
+                          .price = static_cast<int>(list * tenths / 100),
+                          .zhekou = zhekou});
+  }
+}
+
+void SendMystical(GameServer& server, Role& role) {
+  Mystical& shop = role.State<Mystical>();
+  role.Send(SCMysticalShopInfo{.refre_left_time = std::max(0, static_cast<int>(shop.renew_at - server.Now())),
+                               .refre_num = shop.refreshes,
+                               .item_list = shop.slots});
+}
+
+int RefreshesAllowed(GameServer& server, Role& role) {
+  int allowed = server.Tables().Keep(SecretShopConfig).maxRefreshTms;
+  const auto& cards = server.Tables().Keep(PrivilegeCardCfg).Pros;
+  for (int card = 1; card <= 3 && card <= std::ssize(cards); ++card) {
+    if (HoldsPrivilegeCard(role, card)) allowed += cards[card - 1].addSecretShopRsfTms;
+  }
+  return allowed;
+}
+
+void Refresh(GameServer& server, Role& role, int type) {
+  Mystical& shop = role.State<Mystical>();
+  if (type == 1) {
+    if (shop.refreshes >= RefreshesAllowed(server, role)) return role.Hint("今日刷新次数已用完");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, server.Tables().Keep(SecretShopConfig).ybRefresh)) {
+      return role.Hint("钻石不足");
+    }
+    ++shop.refreshes;
+    Draw(server, role);
+  } else if (shop.renew_at <= server.Now() || shop.slots.empty()) {
+    Draw(server, role);
+  }
+  SendMystical(server, role);
+}
+
+void SellSlot(GameServer& server, Role& role, int shop_id) {
+  Mystical& shop = role.State<Mystical>();
+  const auto slot = std::ranges::find(shop.slots, shop_id, &MysticalSlot::shop_id);
+  if (slot == shop.slots.end() || slot->buy_mark == 1) return role.Hint("该商品已售出");
+  const SecretShop& table = server.Tables().Keep(SecretShopConfig);
+  const auto& rows = slot->type == MysticalSlot::kEquip ? table.equip : table.material;
+  if (slot->index < 1 || slot->index > std::ssize(rows)) return;
+  const auto purse = PurseOf(static_cast<MoneyType>(slot->money_type));
+  if (!purse || !role.Spend(*purse, slot->price)) return role.Hint("货币不足");
+  slot->buy_mark = 1;
+  const MysticalRow& row = rows[slot->index - 1];
+  GiveItem(server, role, row.id, row.count, row.bind);
+  SendMystical(server, role);
+}
+
 }  // namespace
 
 void InstallStore(GameServer& server) {
+  server.On<CSRefreshMysticalItemReq>(
+      [&server](Role& role, const CSRefreshMysticalItemReq& request) { Refresh(server, role, request.refresh_type); });
+  server.On<CSBuyMysticalItemReq>(
+      [&server](Role& role, const CSBuyMysticalItemReq& request) { SellSlot(server, role, request.shop_idx); });
   server.OnRoleEntered([&server](Role& role) { SendLimits(server, role); });
   server.On<CSBuyItemFromStore>([&server](Role& role, const CSBuyItemFromStore& request) {
     role.Send(SCBuyResult{.is_succeed = Sell(server, role, request)});

@@ -36,6 +36,7 @@
 #include "game/common/view_manager.h"
 #include "game/condition/feature_conditions.h"
 #include "game/condition/role_conditions.h"
+#include "game/consign/consign_ctrl.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/deify/deify_ctrl.h"
@@ -48,6 +49,7 @@
 #include "game/dungeon/dungeon_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
+#include "game/exchange/exchange_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fabao/fabao_ctrl.h"
 #include "game/fashion/fashion_ctrl.h"
@@ -213,6 +215,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZhanjiangCtrl>,
     Make<GuideCtrl>,
     Make<ShopCtrl>,
+    Make<ConsignCtrl>,
+    Make<ExchangeCtrl>,
     Make<WelfareData>,
     Make<ActivityCtrl>,
     Make<FubenCtrl>,

@@ -48,11 +48,13 @@ struct PrivilegeCard {
   int BuffId = 0;
   int titleId = 0;
   std::optional<Mail> mail;
-  int kingRoadExchangeYb = 0;  // the king road's extra exchanges a day while the card is active
+  int kingRoadExchangeYb = 0;   // the king road's extra exchanges a day while the card is active
+  int addSecretShopRsfTms = 0;  // the mystical shop's extra refreshes while the card is active
   void Fields(TableReader& r) {
     r.Opt("addTimeSec", addTimeSec).Opt("isOneKeyFinishCLFB", isOneKeyFinishCLFB).Opt("freePayTms", freePayTms);
     r.Opt("CostYB", CostYB).Opt("activeLimit", activeLimit).Opt("award", award).Opt("BuffId", BuffId);
     r.Opt("titleId", titleId).Opt("mail", mail).Opt("kingRoadExchangeYb", kingRoadExchangeYb);
+    r.Opt("addSecretShopRsfTms", addSecretShopRsfTms);
   }
 };
 struct PrivilegeCardTable {

@@ -102,4 +102,7 @@ struct SecretShop {
 };
 inline constexpr ServerTable<SecretShop> SecretShopConfig{"store/SecretShopConfig"};
 
+// The best goods that the mystical shop may draw, as its preview shows them.
+inline constexpr ClientTable<std::vector<Award>> shop_preview_cfg{"shop_preview_cfg"};
+
 }  // namespace tavo

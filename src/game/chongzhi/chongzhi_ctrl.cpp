@@ -80,14 +80,8 @@ void ChongzhiCtrl::SendFreeRecharge(int index) { Send(CSFreeRechargeReq{.index =
 void ChongzhiCtrl::SendDoubleInfo() { Send(CSChongZhiInfoReq{}); }
 
 void ChongzhiCtrl::ReqRechargeConfig() {
-  const std::string spid = AgentAdapter::Instance().GetSpid();
-  const std::string time = std::to_string(Clock::Wall());
-  const std::string sid = std::to_string(GameVoManager::Instance().GetUserVo().plat_server_id);
-  const std::string role_id = std::to_string(GameVoManager::Instance().GetMainRoleVo().role_id);
-  const std::string url = SignedBackendUrl(
-      "/api/pay_phase.php", {{"spid", spid}, {"time", time}, {"sign", ""}, {"sid", sid}, {"role_id", role_id}},
-      std::vector<std::string>{spid, sid, role_id, time});
-  price_request_ = HttpClient::Instance().Request(url, [this](const HttpResult& result) { OnPriceList(result.body); });
+  price_request_ = HttpClient::Instance().Request(SignedPriceListUrl("/api/pay_phase.php"),
+                                                  [this](const HttpResult& result) { OnPriceList(result.body); });
 }
 
 void ChongzhiCtrl::OnPriceList(const std::string& body) {

@@ -52,20 +52,4 @@ std::optional<std::string> DiscountDigits(double tenths) {
   return Format("%s", tenths / 10);
 }
 
-std::string SignOf(std::span<const std::string> values, std::string_view key) {
-  std::string text;
-  for (const std::string& value : values) text += value;
-  text += key;
-  return Md5Hex(text);
-}
-
-std::string SignedBackendUrl(std::string_view path, std::vector<std::pair<std::string_view, std::string>> query,
-                             std::span<const std::string> signed_values, std::optional<std::string_view> key) {
-  const std::string sign = SignOf(signed_values, key.value_or(SETTINGS.operator_sign_key));
-  for (auto& [name, value] : query) {
-    if (name == "sign") value = sign;
-  }
-  return WithQuery(Format("http://%s%s", DOMAIN_NAME, path), query);
-}
-
 }  // namespace tavo

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/backend_url.h"
+
 namespace tavo {
 
 // Gold in money units ("元") by the recharge rate, and back.
@@ -34,11 +36,5 @@ std::string NewPriceLine(std::string_view icon, double amount);
 std::string OldPriceLine(std::string_view icon, double amount);
 // A discount in tenths as the badge shows it: 80 is "8", 85 "8.5". None for no discount (0 or 100 and above).
 std::optional<std::string> DiscountDigits(double tenths);
-
-// The operator's backend address for `path` with the query in its order; the value of the key "sign" is the MD5 of
-// `signed_values` joined without separators and ended by the key (the operator's signing key by default).
-std::string SignedBackendUrl(std::string_view path, std::vector<std::pair<std::string_view, std::string>> query,
-                             std::span<const std::string> signed_values, std::optional<std::string_view> key = {});
-std::string SignOf(std::span<const std::string> values, std::string_view key);
 
 }  // namespace tavo

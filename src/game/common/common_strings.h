@@ -19,6 +19,7 @@ inline constexpr char AddTipText2[] = "{color;a6a6a6;下一阶：}";
 inline constexpr char De[] = "的";
 inline constexpr char Stuff[] = "材料";
 inline constexpr char SysTip_1[] = "该功能暂未开放";
+inline constexpr char SysTip_3[] = "60级后才可交易";
 inline constexpr char Wu[] = "无";
 inline constexpr char NotRanked[] = "未上榜";
 inline constexpr char Agree[] = "同意";

@@ -10,6 +10,7 @@
 //   requests_.Add(request);  // false for one already waiting
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -109,6 +110,15 @@ class PendingRequests : public PendingRequestsCore {
     const size_t removed = std::erase_if(list_, predicate);
     if (removed) Refresh();
     return removed;
+  }
+  // The newest that matches, alone; false when none does.
+  template <class Predicate>
+  bool RemoveLast(Predicate predicate) {
+    const auto found = std::find_if(list_.rbegin(), list_.rend(), predicate);
+    if (found == list_.rend()) return false;
+    list_.erase(std::next(found).base());
+    Refresh();
+    return true;
   }
   void Clear() {
     list_.clear();

@@ -86,6 +86,8 @@ inline constexpr int MagicEquipment = 60;
 inline constexpr int GuildStorage = 130;
 inline constexpr int Wardrobe = 140;
 inline constexpr int Titles = 150;
+inline constexpr int Consign = 160;
+inline constexpr int Exchange = 170;
 }  // namespace Actions
 
 // Who hears that an item tip opened or an item was used.

@@ -1,20 +1,42 @@
-// Trade between two players.
+// Face-to-face trade: its requests and notices, the HUD's trade invitation and the trade window.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "config/award.h"
+#include "game/common/base_controller.h"
+#include "game/exchange/exchange_data.h"
 #include "protocolcommon/item_series.h"
 
 namespace tavo {
 
-class ExchangeCtrl {
- public:
-  // TODO(game/exchange): send CSExchangeReq, on the role menu's trade too (MenuIndex::Trade in
-  // MenuActions::Performers).
-  static void ApplyExchange(const std::string& /*name*/) {}
+class ExchangeView;
 
-  // TODO(game/exchange): send CSAddExchangeItemReq, on the item tip's put-in from the trade's bag (TipHub::Actions).
-  static void InputItemReq(ItemSeries) {}
+class ExchangeCtrl : public BaseController, public Singleton<ExchangeCtrl> {
+ public:
+  ExchangeCtrl();
+  ~ExchangeCtrl();
+
+  // Asks the named player to trade; the role menu's trade entry.
+  static void ApplyExchange(const std::string& role_name);
+  static void ReplyExchangeReq(int64_t role_id, bool accept);
+  // Puts a bag item into the offer; the button of the item tip opened from the trade's bag.
+  static void InputItemReq(ItemSeries serial);
+  static void ChangeExchangeMoneyReq(int64_t money_number, MoneyType money_type);
+  static void ExchangeLockReq();
+  // 0 ends the trade from this side.
+  static void CancelExchangReq(int bool_exchange);
+  static void ConfirmExchangeReq();
+
+ private:
+  void OnExchangereq(const SCSendExchangereq& message);
+  void OnBeginExchange(const SCBeginExchange& message);
+  void OnExchangeComplete();
+  void OnCancleExchange();
+
+  ExchangeData data_;
+  std::unique_ptr<ExchangeView> view_;
 };
 
 }  // namespace tavo

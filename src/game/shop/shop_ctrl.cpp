@@ -2,10 +2,11 @@
 
 #include "game/common/stores.h"
 #include "game/common/tip_hub.h"
+#include "game/shop/shop_views.h"
 
 namespace tavo {
 
-ShopCtrl::ShopCtrl() {
+ShopCtrl::ShopCtrl() : view_(std::make_unique<ShopView>()), preview_(std::make_unique<ShopMysticalChildView>()) {
   // The shared models, widgets and dialogs read the stores and buy through the framework.
   Own(Stores::Supply({
       .rows = ShopData::GetShopCfg,
@@ -29,6 +30,8 @@ ShopCtrl::ShopCtrl() {
   RegisterProtocol(data_, &ShopData::SetMysticalShopData);
   RegisterProtocol(data_, &ShopData::SetShopLimitInfo);
 }
+
+ShopCtrl::~ShopCtrl() = default;
 
 void ShopCtrl::BuyItemFromStore(int buy_id, int buy_count, int item_id, bool auto_use) {
   Send(CSBuyItemFromStore{.buy_id = buy_id, .buy_count = buy_count, .item_id = item_id, .auto_use = auto_use});

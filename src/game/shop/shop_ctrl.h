@@ -1,15 +1,21 @@
 // Sends every store purchase. It checks neither money nor limits nor bag space: callers do.
 #pragma once
 
+#include <memory>
+
 #include "game/common/base_controller.h"
 #include "game/shop/shop_data.h"
 
 namespace tavo {
 
-// TODO(game/shop): own the shop window and the mystical shop's preview.
+class ShopView;
+class ShopMysticalChildView;
+
+// Also owns the shop window and the mystical shop's preview.
 class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
  public:
   ShopCtrl();
+  ~ShopCtrl();
 
   // `buy_id` is the store row's id.
   static void BuyItemFromStore(int buy_id, int buy_count, int item_id, bool auto_use = false);
@@ -17,6 +23,8 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   static void SendRefreshMysticalItemReq(int refresh_type);
 
  private:
+  std::unique_ptr<ShopView> view_;
+  std::unique_ptr<ShopMysticalChildView> preview_;
   ShopData data_;
 };
 

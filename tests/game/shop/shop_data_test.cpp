@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "agent/dev/dev_adapter.h"
+#include "game/common/feature_tables.h"
+#include "game/common/view_manager.h"
 #include "game/shop/shop_ctrl.h"
 #include "platform/platform.h"
 #include "tests/support/item_models.h"
@@ -9,7 +12,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{kStoreTables, SecretShopConfig};
+const KnownTables kTables{kStoreTables, SecretShopConfig, shop_preview_cfg};
 
 constexpr int kStone = 6094;  // In store 1 for bound yuanbao, and in store 3 for yuanbao.
 constexpr int kHorn = 26908;  // In store 1, but not on a cross server.
@@ -18,6 +21,9 @@ struct Shop : testing::Test, ItemModels {
   ~Shop() override { IS_ON_CROSSSERVER = false; }
 
   TestNet net;
+  DevAdapter agent;
+  FeatureTables features;
+  ViewManager views;
   ShopCtrl ctrl;
   ShopData& data = ShopData::Instance();
 };

@@ -1,0 +1,283 @@
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/consign/consign_ctrl.h"
+#include "game/consign/consign_views.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_219_consign.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{ConsignmentType};
+
+constexpr int kSword = 4;       // equipment of level 50, recommended at 8000
+constexpr int kShard = 2836;    // a material, recommended at 100
+constexpr int kFeather = 3477;  // a material
+
+class Market : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 70");  // trade opens at 60
+    Gm("@bot s1.青锋 online");
+    Gm("@bot s1.紫烟 online");
+    Wait(0.5);
+  }
+  ConsignData& data() { return ConsignData::Instance(); }
+  int64_t RedDiamonds() { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS); }
+  const ConsignListing* ListingOf(int item_id) {
+    for (const ConsignListing& listing : data().GetSearchConsignItemsData().item_list) {
+      if (listing.item_data.item_id == item_id) return &listing;
+    }
+    return nullptr;
+  }
+  void OpenPage(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+  }
+};
+
+TEST_F(Market, BuyingTakesTheChosenListingEvenWhenANewOneMovesItAndPaysTheSeller) {
+  Gm("@attr 94 1000");
+  Gm("@bot s1.青锋 consign 2836 80");
+  Wait(0.5);
+  OpenPage("Consign#JiShi#Buy");
+  EXPECT_TRUE(Shows("卖家：s1.青锋"));
+  Tap("ph_items_list/item_1");
+  Wait(0.2);
+  const int chosen = ListingOf(kShard)->item_handle;
+  // Equipment sorts first: the new sword takes the first row, and the chosen shard moves down.
+  Gm("@bot s1.紫烟 consign 4 500");
+  Wait(0.5);
+  ASSERT_TRUE(ListingOf(kSword));
+  EXPECT_EQ(data().GetSearchChoiceItemDataList(ConsignData::MinConsignGetNum).front().item_data.item_id, kSword);
+  Shot("consign_buy");
+
+  sandbox::Role* seller = server().FindRole("s1.青锋");
+  const int64_t seller_had = seller->Get(OBJ_ATTR::ACTOR_RED_DIAMONDS);
+  TestNet net;
+  Tap("btn_buy");
+  Wait(0.5);
+  const auto sent = net.Take<CSBuyConsignItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_handle, chosen) << "the listing the player chose, not the one now in its row";
+  EXPECT_EQ(RedDiamonds(), 920);
+  EXPECT_EQ(seller->Get(OBJ_ATTR::ACTOR_RED_DIAMONDS), seller_had + 80);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kShard), 1);
+  EXPECT_FALSE(ListingOf(kShard)) << "the listing left the market";
+  EXPECT_EQ(ViewDef("Consign#JiShi#Buy").IsOpen(), true);
+}
+
+TEST_F(Market, AListingThatAnotherBoughtAMomentEarlierChangesNothing) {
+  Gm("@attr 94 1000");
+  Gm("@bot s1.青锋 consign 3477 50");
+  Wait(0.5);
+  OpenPage("Consign#JiShi#Buy");
+  Tap("ph_items_list/item_1");
+  const ConsignListing listing = *ListingOf(kFeather);
+  Gm("@bot s1.紫烟 buyout");
+  Wait(0.5);
+  EXPECT_FALSE(ListingOf(kFeather));
+
+  TestNet net;
+  Tap("btn_buy");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSBuyConsignItemReq>().empty()) << "the chosen row went with its listing";
+  // A request that crossed the other purchase: the server refuses and the market is asked again.
+  ConsignCtrl::SendBuyConsignItem(listing.item_data.series, listing.item_handle);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("该物品已被其他玩家购买"));
+  EXPECT_EQ(RedDiamonds(), 1000);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kFeather), 0);
+  EXPECT_EQ(net.Take<CSSearchConsignItemsReq>().size(), 1u);
+}
+
+TEST_F(Market, ANewListingCountsDownFromNowAndAnOldOneReadsAsOver) {
+  OpenPage("Consign#JiShi#Buy");
+  TestNet net;
+  net.Deliver(SCAddConsignItem{.item_info = {.item_data = {.item_id = kShard, .num = 1, .series = {77}},
+                                             .item_handle = 900,
+                                             .item_price = 5,
+                                             .remain_time = NOW_TIME + 3600,
+                                             .seller_name = "s1.小白"}});
+  net.Deliver(SCAddConsignItem{.item_info = {.item_data = {.item_id = kFeather, .num = 1, .series = {78}},
+                                             .item_handle = 901,
+                                             .item_price = 5,
+                                             .seller_name = "s1.小白"}});
+  Wait(0.5);
+  ASSERT_TRUE(data().FindListing(900));
+  EXPECT_GT(data().FindListing(900)->remain_time, NOW_TIME + 3500) << "the seconds left become a time on the clock";
+  EXPECT_TRUE(Shows("剩余0天0时59分"));
+  EXPECT_TRUE(Shows("已过期"));
+}
+
+TEST_F(Market, TheFiltersAndTheSortFollowTheChosenRows) {
+  TestNet net;
+  const auto listing = [](int handle, int item_id) {
+    return ConsignListing{.item_data = {.item_id = item_id, .num = 1, .type = ItemData::GetItemConfig(item_id).type},
+                          .item_handle = handle,
+                          .remain_time = NOW_TIME + 100};
+  };
+  net.Deliver(SCSearchConsignItems{.index = 0, .item_num = 2, .item_list = {listing(1, kShard), listing(2, kFeather)}});
+  net.Deliver(SCSearchConsignItems{.index = 1, .item_num = 2, .item_list = {listing(3, kSword), listing(3, kShard)}});
+  EXPECT_EQ(data().GetNowConsignItemsNum(), 4);
+  const auto handles = [](const std::vector<ConsignListing>& rows) {
+    std::vector<int> list;
+    for (const ConsignListing& row : rows) list.push_back(row.item_handle);
+    return list;
+  };
+  EXPECT_EQ(handles(data().GetSearchChoiceItemDataList(100)), (std::vector{1, 2, 3, 3})) << "no re-sort but at 50";
+  EXPECT_EQ(handles(data().GetSearchChoiceItemDataList(50)).front(), 3) << "equipment first";
+  data().DelConsignItem(3);
+  EXPECT_EQ(data().GetNowConsignItemsNum(), 3);
+  data().DelConsignItem(42);
+  EXPECT_EQ(data().GetNowConsignItemsNum(), 3) << "an unknown handle changes nothing";
+
+  const auto chosen = [&](std::string_view kind, int index, int count) {
+    data().InitChoiceData();
+    net.Deliver(SCSearchConsignItems{
+        .index = 0, .item_num = 3, .item_list = {listing(1, kShard), listing(2, kSword), listing(3, kFeather)}});
+    data().SetNowChoiceData(kind, index);
+    return data().GetSearchChoiceItemDataList(count).size();
+  };
+  EXPECT_EQ(chosen("type", 2, 100), 1u) << "the equipment category";
+  EXPECT_EQ(chosen("type", 5, 100), 3u) << "a category without types lets everything through";
+  EXPECT_EQ(chosen("level", 3, 100), 2u) << "level 70 keeps the items without a level and drops the sword of 50";
+  EXPECT_EQ(chosen("level", 4, 100), 0u) << "a circle step drops every item without a circle";
+  EXPECT_EQ(chosen("profession", 2, 100), 0u) << "a profession drops the items without one";
+  EXPECT_EQ(chosen("type", 1, 2), 2u);
+
+  net.Deliver(SCSearchConsignItems{.index = 0});
+  EXPECT_EQ(data().GetNowConsignItemsNum(), 0);
+  EXPECT_FALSE(ConsignData::GetItemSellerIsMe(nullptr));
+}
+
+TEST_F(Market, ListingTakesTheItemAndWithdrawingReturnsIt) {
+  const ItemDataWrapper shard = Give(kShard, 3);
+  const ItemDataWrapper bound = Give(kFeather, 1, 1);
+  const auto listable = ConsignData::GetBagItemDataList();
+  EXPECT_TRUE(std::ranges::none_of(listable, [&](const auto& item) { return item.series == bound.series; }))
+      << "a bound item is never offered";
+  OpenPage("Consign#JiShi#Sell");
+  EXPECT_TRUE(Shows("暂无寄售物品"));
+  ConsignCtrl::InputSellItem(shard);
+  Wait(1);
+  EXPECT_TRUE(ConsignShelvesTips::Instance().IsOpen());
+  EXPECT_TRUE(Shows("需要0级"));
+  Retype("edit_price", "1234567890");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("最多输入9位数字"));
+  EXPECT_EQ(ConsignShelvesTips::Instance().PriceText(), "123456789");
+  Retype("edit_price", "12ab3");
+  Wait(0.3);
+  Shot("consign_shelves");
+  TestNet net;
+  Tap("btn_OK");
+  Wait(1);
+  ASSERT_EQ(net.Take<CSConsignItemReq>().size(), 1u);
+  EXPECT_FALSE(ConsignShelvesTips::Instance().IsOpen());
+  ASSERT_EQ(data().GetMyConsignItemsData().item_list.size(), 1u);
+  EXPECT_EQ(data().GetMyConsignItemsData().item_list[0].item_price, 123);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kShard), 0);
+  EXPECT_TRUE(Shows("123"));
+
+  Tap("ph_my_consign_pos/item_1");
+  Tap("btn_unshelves_item");
+  Wait(1);
+  EXPECT_EQ(net.Take<CSCancelConsignItemReq>().at(0).operation, 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kShard), 3);
+  EXPECT_TRUE(data().GetMyConsignItemsData().item_list.empty());
+}
+
+TEST_F(Market, TheServerRefusesAPriceOutOfRangeABoundItemAndAnEleventhListing) {
+  const ItemDataWrapper shard = Give(kShard, 1);
+  const ItemDataWrapper bound = Give(kFeather, 1, 1);
+  for (const int64_t price : {0LL, 1'000'000'000LL}) {
+    ConsignCtrl::SendConsignItemReq(shard.series, price);
+    Wait(0.3);
+    EXPECT_TRUE(Shows("价格须在1到999999999红钻之间"));
+  }
+  ConsignCtrl::SendConsignItemReq(bound.series, 10);
+  Wait(0.3);
+  EXPECT_TRUE(Shows("绑定物品不能寄售"));
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kShard), 1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kFeather), 1);
+  EXPECT_EQ(data().GetResult(), 0);
+
+  // The dialog refuses the eleventh itself and stays open.
+  TestNet net;
+  net.Deliver(SCGetMyConsignItems{.item_num = 10});
+  ConsignCtrl::InputSellItem(shard);
+  Wait(1);
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("最多只能同时寄售10件物品"));
+  EXPECT_TRUE(ConsignShelvesTips::Instance().IsOpen());
+  EXPECT_TRUE(net.Take<CSConsignItemReq>().empty());
+}
+
+// --- Red diamonds
+
+TEST_F(Market, TheWebListIsSortedByIdAndAPaidRowCreditsRedDiamondsWithThePopup) {
+  ConsignCtrl& ctrl = ConsignCtrl::Instance();
+  EXPECT_EQ(data().GetRechargeCfg().size(), 13u) << "the shipped list until a reply";
+  ctrl.RechargeCfgCallback(R"({"data": {"recharge_list": []}})");
+  EXPECT_EQ(data().GetRechargeCfg().size(), 13u) << "an empty reply leaves the shipped list";
+  ctrl.RechargeCfgCallback("not json");
+  ctrl.RechargeCfgCallback(R"({"data": {"recharge_list": [{"id": "3", "money": "30", "gold": 60000},
+      {"id": 1, "money": 10, "gold": 20000}, {"id": "2", "money": 2000000, "gold": 1}]}})");
+  ASSERT_EQ(data().GetRechargeCfg().size(), 3u);
+  EXPECT_EQ(data().GetRechargeCfg()[0].id, 1);
+  EXPECT_EQ(data().GetRechargeCfg()[2].id, 3);
+
+  OpenPage("Consign#RedDrill");
+  EXPECT_TRUE(Shows("20000红钻"));
+  Tap("ph_red_zuan_list/item_1");
+  RunUntil([] { return ViewDef("RedDrilleTip").IsOpen(); }, 5);
+  EXPECT_EQ(RedDiamonds(), 20000);
+  ASSERT_TRUE(ViewDef("RedDrilleTip").IsOpen());
+  Shot("consign_red_gain");
+  Tap(Vec2{10, 10});
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("RedDrilleTip").IsOpen());
+
+  // A price beyond any the channel takes is refused: nothing is credited and nothing pops up.
+  Tap("ph_red_zuan_list/item_2");
+  Wait(2);
+  EXPECT_EQ(RedDiamonds(), 20000);
+  EXPECT_FALSE(ViewDef("RedDrilleTip").IsOpen());
+  EXPECT_EQ(ViewDef("Consign#RedDrill").IsOpen(), true);
+}
+
+TEST_F(Market, TheExchangeGoesInWholeUnitsThatTheRedDiamondsPay) {
+  Gm("@attr 94 250");  // 100 red diamonds a unit
+  Wait(0.3);
+  ASSERT_TRUE(ViewDef("RedDrilleTip").IsOpen()) << "a rise opens the pop-up";
+  EXPECT_EQ(ConsignCtrl::Instance().GainShown(), 250);
+  ViewDef("RedDrilleTip").Close();
+  ViewDef("RedDrillExchange").Open();
+  Wait(1);
+  RedDrillExchangePage& page = RedDrillExchangePage::Instance();
+  Tap("btn_zuan_add");
+  Tap("btn_zuan_add");
+  EXPECT_EQ(page.SelectNum(), 2) << "a third unit is beyond the red diamonds";
+  EXPECT_TRUE(Shows("250/200"));
+  Shot("consign_exchange");
+  const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
+  Tap("btn_use_drill");
+  Wait(0.5);
+  EXPECT_EQ(RedDiamonds(), 50);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold + 20);
+  EXPECT_EQ(page.SelectNum(), 1) << "the change of balance starts the units again";
+  EXPECT_FALSE(ViewDef("RedDrilleTip").IsOpen()) << "a fall opens no pop-up";
+  Tap("btn_zuan_add");
+  EXPECT_EQ(page.SelectNum(), 1);
+}
+
+}  // namespace
+}  // namespace tavo
