@@ -232,7 +232,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CallBossCtrl>,
     Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,
-    Make<BabelData>,
+    Make<BabelCtrl>,
     Make<BossOfferCtrl>,
     Make<DiamondBackCtrl>,
     Make<ZsTaskCtrl>,

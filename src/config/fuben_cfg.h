@@ -1,6 +1,11 @@
-// The dungeon and mining tables, as far as the scene's logics read them.
-// TODO(game/fuben): their other fields, and the scenes that they name.
+// The dungeon, tower and mining tables.
 #pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/award.h"
 #include "config/table.h"
@@ -52,11 +57,14 @@ struct TeamFubenRow {
   int MaxPlayer = 0;
   std::vector<std::vector<Award>> Awards;  // by the team's size, from 1
   std::vector<HhjdPreview> preview_rewards;
+  int fuben_time = 0;    // seconds the first scene lasts
+  int EveryDayJoin = 0;  // runs a day
 
   void Fields(TableReader& r) {
     r("fubenId", fubenId).Opt("sceneInfo", sceneInfo).Opt("TemporaryObstacle", TemporaryObstacle);
     r.Opt("decorations", decorations).Opt("MonsterId", MonsterId).Opt("MaxPlayer", MaxPlayer);
-    r.Opt("Awards", Awards).Opt("preview_rewards", preview_rewards);
+    r.Opt("Awards", Awards).Opt("preview_rewards", preview_rewards).Opt("fuben_time", fuben_time);
+    r.Opt("EveryDayJoin", EveryDayJoin);
   }
 };
 
@@ -77,9 +85,11 @@ struct HhjdSecondTable {
   HhjdTarget npcPos;
   HhjdTarget BossInfo;
   int fuben_time = 0;
+  std::vector<HhjdPreview> preview_rewards;
 
   void Fields(TableReader& r) {
     r("FbId", FbId)("MapId", MapId)("NpcId", NpcId)("npcPos", npcPos)("BossInfo", BossInfo)("fuben_time", fuben_time);
+    r.Opt("preview_rewards", preview_rewards);
   }
 };
 inline constexpr ServerTable<HhjdSecondTable> GuildForbiddenAreaNpcCfg{"fuben/GuildForbiddenAreaNpcCfg"};
@@ -95,12 +105,29 @@ inline constexpr ServerTable<SoloFubenTable> PurgatoryFubenConfig{"fuben/Purgato
 
 // The material dungeons that the dungeon master NPC offers. The first row's level is the one that the NPC asks for.
 struct FubenZongGuanTable {
+  // The awards of a sweep for the rebirth circles from cirlce[0] to cirlce[1].
+  struct Tier {
+    std::array<int, 2> cirlce{};
+    std::vector<Award> awards;
+    bool Holds(int circle) const { return cirlce[0] <= circle && circle <= cirlce[1]; }
+    void Fields(TableReader& r) { r.Opt("cirlce", cirlce).Opt("awards", awards); }
+  };
   struct Row {
     int fbid = 0;
     int lv = 0;
     std::optional<int> static_id;   // the key of the server's record of the dungeon
     std::optional<int> free_count;  // challenges a day without cost
-    void Fields(TableReader& r) { r("fbid", fbid)("lv", lv)("static_id", static_id)("free_count", free_count); }
+    std::string fbname;
+    int senceid = 0;
+    int day_sweep = 0;  // further challenges a day, paid
+    std::vector<Consume> consumes;
+    std::vector<Tier> awardlist;  // tiers from 1
+    std::vector<Award> award;     // the win panel's, when the dungeon is played
+    void Fields(TableReader& r) {
+      r("fbid", fbid)("lv", lv)("static_id", static_id)("free_count", free_count).Opt("fbname", fbname);
+      r.Opt("senceid", senceid).Opt("day_sweep", day_sweep).Opt("consumes", consumes).Opt("awardlist", awardlist);
+      r.Opt("award", award);
+    }
   };
   std::vector<Row> fubens;
 
@@ -108,14 +135,44 @@ struct FubenZongGuanTable {
 };
 inline constexpr ServerTable<FubenZongGuanTable> FubenZongGuanCfg{"fuben/FubenZongGuanCfg"};
 
+// The tower: floors from 1, each a boss against the clock.
 struct BabelTable {
+  struct Boss {
+    int monId = 0;
+    int liveTime = 0;  // seconds
+    void Fields(TableReader& r) { r.Opt("monId", monId).Opt("liveTime", liveTime); }
+  };
   struct Layer {
     int sceneid = 0;
-    void Fields(TableReader& r) { r("sceneid", sceneid); }
+    int fbId = 0;
+    std::optional<Boss> boss;
+    std::vector<Award> awards;
+    std::vector<Award> sweepAward;  // of a sweep with this floor the highest cleared
+    void Fields(TableReader& r) {
+      r("sceneid", sceneid).Opt("fbId", fbId).Opt("boss", boss).Opt("awards", awards).Opt("sweepAward", sweepAward);
+    }
+  };
+  struct Price {
+    std::vector<Consume> consume;
+    void Fields(TableReader& r) { r.Opt("consume", consume); }
+  };
+  struct Prize {
+    Award award;
+    void Fields(TableReader& r) { r("award", award); }
   };
   std::vector<Layer> layerlist;
+  int sweepCount = 0;
+  std::vector<Price> BuyConsume;  // row n: the n-th bought fight
+  int needLayer = 0;              // cleared floors a draw
+  std::vector<std::vector<Prize>> Roulette;
 
-  void Fields(TableReader& r) { r("layerlist", layerlist); }
+  // Floor n, from 1; null where there is none.
+  const Layer* Floor(int n) const { return n >= 1 && n <= std::ssize(layerlist) ? &layerlist[n - 1] : nullptr; }
+
+  void Fields(TableReader& r) {
+    r("layerlist", layerlist).Opt("sweepCount", sweepCount).Opt("BuyConsume", BuyConsume);
+    r.Opt("needLayer", needLayer).Opt("Roulette", Roulette);
+  }
 };
 inline constexpr ServerTable<BabelTable> BabelTowerFubenConfig{"fuben/BabelTowerFubenConfig"};
 
