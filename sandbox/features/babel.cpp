@@ -98,7 +98,8 @@ void Draw(GameServer& server, Role& role) {
     return role.Hint("没有剩余的抽奖次数");
   }
   if (table.Roulette.empty()) return;
-  const auto& prizes = table.Roulette[static_cast<size_t>(std::min<int>(day.had_chou_num, std::ssize(table.Roulette) - 1))];
+  const auto& prizes =
+      table.Roulette[static_cast<size_t>(std::min<int>(day.had_chou_num, std::ssize(table.Roulette) - 1))];
   std::vector<int> open;
   for (int slot = 1; slot <= kWheelSlots; ++slot) {
     if (!(day.reward_index >> (slot - 1) & 1u)) open.push_back(slot);

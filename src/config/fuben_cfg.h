@@ -192,12 +192,12 @@ struct MiningTable {
     std::vector<Award> Awards;
     void Fields(TableReader& r) { r.Opt("Awards", Awards); }
   };
-  std::vector<Slot> miningPos;        // slots count from 1
+  std::vector<Slot> miningPos;            // slots count from 1
   std::map<int, MinerLook> ClientResCfg;  // by the mine's quality
-  int finTimes = 0;                   // seconds of one dig
-  std::map<int, Grade> Miner;         // the rewards, by miner grade
-  std::vector<Consume> endConsume;    // the price of finishing a dig at once
-  int initTimes = 0;                  // digs a day
+  int finTimes = 0;                       // seconds of one dig
+  std::map<int, Grade> Miner;             // the rewards, by miner grade
+  std::vector<Consume> endConsume;        // the price of finishing a dig at once
+  int initTimes = 0;                      // digs a day
 
   void Fields(TableReader& r) {
     r("miningPos", miningPos)("ClientResCfg", ClientResCfg)("finTimes", finTimes);

@@ -109,7 +109,8 @@ void BabelCtrl::OnSceneLoadingStateEnter(int scene_id, int fb_id) {
   babel_start_time_ = NOW_TIME;
   const int seconds = row->boss ? row->boss->liveTime : 0;
   timer_ = GlobalTimerQuest().AddDelayTimer([this] { OnTimeOut(); }, std::max(seconds, 0));
-  babel_die_ = UiInstanceMgr::AddTimeLeaveView(seconds, [](double, double, TimeLeaveView&) {}, "vip_boss_tip");
+  babel_die_ = UiInstanceMgr::AddTimeLeaveView(
+      seconds, [](double, double, TimeLeaveView&) {}, "vip_boss_tip");
   if (ViewDef("BabelFubenInfo").IsOpen()) ViewDef("BabelFubenInfo").Flush();
   Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
 }

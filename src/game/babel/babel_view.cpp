@@ -113,8 +113,9 @@ void BabelView::LoadCallBack() {
   BabelCtrl::SendOpeateBabel(BabelOperate::ReqRankingList);
   ui_->stack.Create(Ph("ph_list"), {.row = Ph("ph_list_item").record, .interval = -38});
   ui_->stack.GetView()->setTouchEnabled(false);
-  ui_->ranking.Create(Ph("ph_ranking_list"), {.row = Ph("ph_ranking_list_item").record, .interval = 10, .margin = 10,
-                                               .jump = JumpDirection::Top});
+  ui_->ranking.Create(
+      Ph("ph_ranking_list"),
+      {.row = Ph("ph_ranking_list_item").record, .interval = 10, .margin = 10, .jump = JumpDirection::Top});
   for (int i = 0; i < 3; ++i) ui_->cells[static_cast<size_t>(i)].PlaceAt(Ph("ph_cell_" + std::to_string(i + 1)));
   const auto link = Ph("ph_rank").Add(RichTextUtil::CreateLinkText(Language::Babel::RankLink, 20, COLOR3B::GREEN));
   XUI::AddClickEventListener(link, [] { ViewDef("BabelRankTable").Open(); });
@@ -173,8 +174,8 @@ void BabelView::FlushBoss() {
 void BabelView::FlushRanking() {
   const BabelData& data = BabelData::Instance();
   const int rank = data.GetMyRank();
-  SetText("text_my_rank",
-          Format(Language::Babel::MyRanking, rank > 0 ? std::to_string(rank) : std::string(Language::Babel::NotRanked)));
+  SetText("text_my_rank", Format(Language::Babel::MyRanking,
+                                 rank > 0 ? std::to_string(rank) : std::string(Language::Babel::NotRanked)));
   SetShown("text_my_rank", false);
   ui_->ranking.SetDataList(data.GetRanlikListData());
 }

@@ -45,6 +45,8 @@ struct BabelFubenInfoView::Ui {
 
 BabelFubenInfoView::BabelFubenInfoView() : BaseView(ViewDef("BabelFubenInfo")) {
   texture_path_list_ = {ResPath::GetBabelPath.Atlas()};
+  // Beside the task tracker, clear of the fight.
+  SetRootNodeOffPos({-260, 64});
   config_tab_ = {{"babel_ui_cfg", 2}};
 }
 
@@ -167,7 +169,8 @@ void BabelTurnTableView::CloseCallBack() {
 
 void BabelTurnTableView::OnZhuanPan() {
   if (BabelData::GetRemianChoujiangNum() <= 0) {
-    return SysMsgCtrl::FloatingTopRightText(Format(Language::Babel::NotRemainNum, Config(BabelTowerFubenConfig).needLayer));
+    return SysMsgCtrl::FloatingTopRightText(
+        Format(Language::Babel::NotRemainNum, Config(BabelTowerFubenConfig).needLayer));
   }
   BabelCtrl::SendOpeateBabel(BabelOperate::Choujiang);
   ui_->hold.Begin();
@@ -226,15 +229,16 @@ BabelRankView::BabelRankView() : BaseView(ViewDef("BabelRankTable")) {
 BabelRankView::~BabelRankView() = default;
 
 void BabelRankView::LoadCallBack() {
-  ui_->list.Create(Ph("ph_ranking_list"), {.row = Ph("ph_ranking_list_item").record, .interval = 10, .margin = 10,
-                                            .jump = JumpDirection::Top});
+  ui_->list.Create(
+      Ph("ph_ranking_list"),
+      {.row = Ph("ph_ranking_list_item").record, .interval = 10, .margin = 10, .jump = JumpDirection::Top});
 }
 
 void BabelRankView::ShowIndexCallBack(int) {
   const BabelData& data = BabelData::Instance();
   const int rank = data.GetMyRank();
-  SetText("text_my_rank",
-          Format(Language::Babel::MyRanking, rank > 0 ? std::to_string(rank) : std::string(Language::Babel::NotRanked)));
+  SetText("text_my_rank", Format(Language::Babel::MyRanking,
+                                 rank > 0 ? std::to_string(rank) : std::string(Language::Babel::NotRanked)));
   SetText("my_rank_level", BabelData::LevelText(BabelData::GetTongguangLevel()));
   ui_->list.SetDataList(data.GetRanlikListData());
 }

@@ -50,7 +50,8 @@ FubenCtrl::FubenCtrl() {
       [this](const SCFuBenEnterInfo& message) { data_.SetFubenEnterInfo(message.fuben_list); });
   RegisterProtocol(data_, &FubenData::SetCallBossData);
   RegisterProtocol(*this, &FubenCtrl::OnHhjdFbInfo);
-  RegisterProtocol<SCHhjdFbLeftTimes>([this](const SCHhjdFbLeftTimes& message) { data_.SetLeftHhjdTimes(message.times); });
+  RegisterProtocol<SCHhjdFbLeftTimes>(
+      [this](const SCHhjdFbLeftTimes& message) { data_.SetLeftHhjdTimes(message.times); });
   RegisterProtocol<SCHhjdFbFinished>([this] { data_.FinishHhjd(); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { GetFubenEnterInfo(); });
   Bind(OtherEventType::PASS_DAY, [] { GetFubenEnterInfo(); });
@@ -123,14 +124,14 @@ void FubenCtrl::ShowStrengthCountdown() {
   if (strength_countdown_) mgr.DelOneCountDownView(strength_countdown_);
   const Size screen = HandleRenderUnit().GetSize();
   auto view = std::make_shared<std::weak_ptr<CountdownView>>();
-  strength_countdown_ = mgr.CreateOneCountdownView(
-      data_.GetFubenLeftTime(),
-      {.position = {screen.width - 100, screen.height - 130},
-       .digits = {"fb_num_100_", "scene"},
-       .on_tick = [view](double elapsed, double total) {
-         const auto shown = view->lock();
-         if (shown && total - std::floor(elapsed) == 10) shown->digits = {"fb_num_101_", "scene"};
-       }});
+  strength_countdown_ =
+      mgr.CreateOneCountdownView(data_.GetFubenLeftTime(), {.position = {screen.width - 100, screen.height - 130},
+                                                            .digits = {"fb_num_100_", "scene"},
+                                                            .on_tick = [view](double elapsed, double total) {
+                                                              const auto shown = view->lock();
+                                                              if (shown && total - std::floor(elapsed) == 10)
+                                                                shown->digits = {"fb_num_101_", "scene"};
+                                                            }});
   *view = strength_countdown_;
 }
 
