@@ -45,7 +45,7 @@
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/donation/donation_ctrl.h"
-#include "game/dungeon/dungeon_data.h"
+#include "game/dungeon/dungeon_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -207,8 +207,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ShopCtrl>,
     Make<WelfareData>,
     Make<ActivityCtrl>,
+    Make<DungeonCtrl>,
     Make<FubenCtrl>,
-    Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
     Make<GodFurnaceCtrl>,
     Make<LunHuiCtrl>,

@@ -1,6 +1,7 @@
 #include "game/dungeon/dungeon_data.h"
 
 #include "base/lookup.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/hud_tracker.h"
 #include "manager/config_manager.h"
 
@@ -26,16 +27,42 @@ std::vector<FubenZongGuanTable::Row> DungeonData::GetFubenCLList() {
   return rows;
 }
 
+std::optional<CailiaoFubenRecord> DungeonData::GetFubenInfo(int static_id) {
+  const DungeonData* data = Find();
+  if (!data) return std::nullopt;
+  const CailiaoFubenRecord* record = FindBy(data->records_, &CailiaoFubenRecord::static_id, static_id);
+  return record ? std::optional(*record) : std::nullopt;
+}
+
 bool DungeonData::HasFreeMaterialFuben() {
-  const auto& fubens = Config(FubenZongGuanCfg).fubens;
   for (const auto& dungeon : GetFubenCLList()) {
-    const int static_id = dungeon.static_id.value_or(0);
-    const auto* row = FindBy(fubens, &FubenZongGuanTable::Row::static_id, std::optional<int>(static_id));
-    const int free_count = row ? row->free_count.value_or(0) : 0;
-    const auto info = GetFubenInfo(static_id);
-    if (free_count > (info ? info->challge_count : 0)) return true;
+    const auto info = GetFubenInfo(dungeon.static_id.value_or(0));
+    if (dungeon.free_count.value_or(0) > (info ? info->challge_count : 0)) return true;
   }
   return false;
+}
+
+DungeonData::TierAwards DungeonData::GetAwardsByStaticId(int static_id, int tier) {
+  TierAwards found;
+  for (const auto& row : Config(FubenZongGuanCfg).fubens) {
+    if (row.static_id != static_id) continue;
+    const FubenZongGuanTable::Tier* at = FindAt(row.awardlist, tier - 1);
+    found = {.tier = at ? *at : FubenZongGuanTable::Tier{}, .senceid = row.senceid};
+  }
+  return found;
+}
+
+std::optional<int> DungeonData::TierOfCircle(const FubenZongGuanTable::Row& row, int circle) {
+  std::optional<int> tier;
+  for (int at = 0; at < std::ssize(row.awardlist); ++at) {
+    if (row.awardlist[static_cast<size_t>(at)].Holds(circle)) tier = at + 1;
+  }
+  return tier;
+}
+
+int DungeonData::TotalEntries(const FubenZongGuanTable::Row& row, const CailiaoFubenRecord& record) {
+  return row.free_count.value_or(0) + record.vip_count + row.day_sweep +
+         ActivityBrilliantData::GetPrivilegeExtraTimes("clfb_tms");
 }
 
 }  // namespace tavo

@@ -86,13 +86,16 @@ FubenCtrl::~FubenCtrl() {
   if (strength_countdown_ && UiInstanceMgr::Find()) UiInstanceMgr::Instance().DelOneCountDownView(strength_countdown_);
 }
 
+bool FubenCtrl::EnsureBagRoom() {
+  if (FreeCells() >= kEnterGrid) return true;
+  Tips::OpenAlert(
+      Format(Language::Fuben::NoEnoughGrid, kEnterGrid), [] { ViewDef("Recycle").Open(); }, {},
+      Language::Fuben::GotoRecycle);
+  return false;
+}
+
 void FubenCtrl::EnterFubenReq(int fuben_id) {
-  if (FreeCells() < kEnterGrid) {
-    return Tips::OpenAlert(
-        Format(Language::Fuben::NoEnoughGrid, kEnterGrid), [] { ViewDef("Recycle").Open(); }, {},
-        Language::Fuben::GotoRecycle);
-  }
-  Send(CSEnterFubenReq{.fuben_id = fuben_id});
+  if (EnsureBagRoom()) Send(CSEnterFubenReq{.fuben_id = fuben_id});
 }
 
 std::optional<bool> FubenCtrl::CanEnterFuben(std::optional<int> kind, bool show_message) {

@@ -25,6 +25,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
   // With fewer than 20 free bag cells, offers the recycling instead.
   static void EnterFubenReq(int fuben_id = 0);
+  // Whether the bag has the 20 free cells that an entry or a sweep needs; when not, it offers the recycling.
+  static bool EnsureBagRoom();
   // The free bag cells that an entry of that kind (1 or 2) needs; none for no kind.
   static std::optional<bool> CanEnterFuben(std::optional<int> kind, bool show_message);
   // Asks for the entry records; their answer fires FubenData::BOSS_ENTER_TIMES.

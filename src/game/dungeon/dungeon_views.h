@@ -1,0 +1,81 @@
+// The dungeon window with its material page, and the window of a sweep's awards.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "config/award.h"
+#include "config/fuben_cfg.h"
+#include "game/common/base_view.h"
+#include "game/common/sub_view.h"
+
+namespace tavo {
+
+class DungeonClView;
+
+class DungeonView : public BaseView {
+ public:
+  DungeonView();
+  ~DungeonView() override;
+
+ private:
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
+  std::unique_ptr<DungeonClView> material_;
+};
+
+class DungeonClView : public SubView {
+ public:
+  DungeonClView();
+  ~DungeonClView() override;
+
+  int GetTier() const { return tier_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams& params) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+  void OnSelect(int index);
+  void FlushCounts();
+  void FlushAwards();
+  void FlushLimit();
+  void FlushCost();
+  void MoveTier(int step);
+  void SweepOrCollect();
+
+  Built<Ui> ui_{this};
+  int select_index_ = 0;  // in the list, from 0
+  std::optional<FubenZongGuanTable::Row> row_;
+  int tier_ = 1;
+  Handle sweep_countdown_;
+};
+
+class SweepResultView : public BaseView {
+ public:
+  SweepResultView();
+  ~SweepResultView() override;
+
+  // The awards, and the dungeon whose scene that is: a scene that no dungeon has leaves none, and nothing collects.
+  void SetData(std::vector<Award> awards, std::optional<int> scene_id);
+  // Stacks of at most ten of an item; a currency stays one.
+  static std::vector<Award> PraseAward(const std::vector<Award>& awards);
+  int GetStaticId() const { return static_id_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override { awards_.reset(); }
+
+  Built<Ui> ui_{this};
+  std::optional<std::vector<Award>> awards_;
+  int static_id_ = 0;
+};
+
+}  // namespace tavo
