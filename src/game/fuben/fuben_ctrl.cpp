@@ -55,8 +55,23 @@ FubenCtrl::FubenCtrl() {
   RegisterProtocol<SCHhjdFbFinished>([this] { data_.FinishHhjd(); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { GetFubenEnterInfo(); });
   Bind(OtherEventType::PASS_DAY, [] { GetFubenEnterInfo(); });
-  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [](int, int scene_type, int) {
-    if (scene_type == SceneType::Common) ViewDef("FubenCLSceneTip").Close();
+  RegisterProtocol<SCJinYanFubenInfo>([this](const SCJinYanFubenInfo& message) {
+    data_.SetJiYanFuBenInfo(message);
+    if (message.is_saodang == 1) ViewDef("ShowRewardExp").Open();
+  });
+  RegisterProtocol<SCJinYanFubenInfoOnFuben>([this](const SCJinYanFubenInfoOnFuben& message) {
+    data_.SendGetJinYanFubenONFuben(message);
+    data_.SetSkillNUM(0);
+  });
+  RegisterProtocol(*this, &FubenCtrl::OnLianyuFuBenData);
+  RegisterProtocol<SCLianyuFubenInFuben>([this](const SCLianyuFubenInFuben& message) {
+    data_.SetOnLianyuFuBenInFuBenData(message);
+    data_.SetSkillNumLianyu(0);
+  });
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int, int scene_type, int) {
+    if (scene_type != SceneType::Common) return;
+    ViewDef("FubenCLSceneTip").Close();
+    ResetKills();
   });
 
   // The dungeons' rules, which the scene asks for as it enters one.
@@ -161,6 +176,20 @@ void FubenCtrl::OnRecFuBenRewardRes(const SCRecFuBenRewardRes& message) {
         if (data_.GetFubenId() == fuben_id) OutFubenReq(fuben_id);
       },
       0);
+}
+
+void FubenCtrl::ResetKills() {
+  data_.SetSkillNUM(0);
+  data_.SetSkillNumLianyu(0);
+}
+
+void FubenCtrl::OnLianyuFuBenData(const SCLianyuFubenData& message) {
+  data_.SetOnLianyuFuBenData(message);
+  if (message.had_buy_num > had_buy_num_) {
+    had_buy_num_ = message.had_buy_num;
+  } else if (message.is_saodang > 0) {
+    ViewDef("LianyuReward").Open();
+  }
 }
 
 void FubenCtrl::OnHhjdFbInfo(const SCHhjdFbInfo& message) {

@@ -40,6 +40,11 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   // The leader starts the team dungeon.
   static void StartHhjdReq() { Send(CSStartHhjdReq{}); }
 
+  // The experience dungeon's requests: fight a floor, sweep one, claim the last run's reward at a multiple.
+  static void SendEnterJiYanFuben(int floor) { Send(CSReqEnterJiYanFuben{.foor_level = floor}); }
+  static void SendSweepJIYanFuben(int floor) { Send(CSSweepJIYanFuben{.foor_level = floor}); }
+  static void SendGetJinYanFuben(int times) { Send(CSGetJiYanReWard{.get_index = times}); }
+
   // Forgets the dungeon, for the task tracker.
   void CloseTaskFollow();
   // A team of the forbidden area changed: the task tracker shows it again.
@@ -50,6 +55,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void OnFinishFuBen(const SCFinishFuBen& message);
   void OnRecFuBenRewardRes(const SCRecFuBenRewardRes& message);
   void OnHhjdFbInfo(const SCHhjdFbInfo& message);
+  void OnLianyuFuBenData(const SCLianyuFubenData& message);
+  void ResetKills();
   void ShowStrengthCountdown();
   void LookForHhjdTeam();
 
@@ -58,6 +65,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::shared_ptr<CountdownView> strength_countdown_;
   HandleSet hhjd_lookups_;
   Handle leave_after_reward_;
+  int had_buy_num_ = 0;  // the most purgatory buys seen; a report that raises it answers a buy
 };
 
 class FubenMutilCtrl {

@@ -176,4 +176,57 @@ std::vector<Award> FubenData::GetHhjdShowAwards() {
   return awards;
 }
 
+void FubenData::SetJiYanFuBenInfo(const SCJinYanFubenInfo& message) {
+  is_had_max_Level = message.is_had_max_Level;
+  is_had_max_bo_num = message.is_had_max_bo_num;
+  last_level = message.last_level;
+  last_bo_num = message.last_bo_num;
+  had_figth_num = message.had_figth_num;
+  is_saodang = message.is_saodang;
+  buy_time = message.buy_time;
+  Fire(JI_YAN_FUBEN_EVENT::DATA_CHANGE);
+  DispatchEvent(JY_FUBEN_DATA);
+}
+
+void FubenData::SendGetJinYanFubenONFuben(const SCJinYanFubenInfoOnFuben& message) {
+  is_had_max_Level = message.is_had_max_Level;
+  is_had_max_bo_num = message.is_had_max_bo_num;
+  last_level = message.last_level;
+  last_bo_num = message.last_bo_num;
+  had_figth_num = message.had_figth_num;
+  cur_had_bo_num = message.cur_had_bo_num;
+  remain_moster_num = message.remain_moster_num;
+  remain_time = ServerNow() + message.remain_time;
+  Fire(JI_YAN_FUBEN_EVENT::SKILL_BO_CHANGE);
+}
+
+void FubenData::SetSkillNUM(int n) {
+  skill_boss_num = n;
+  Fire(JI_YAN_FUBEN_EVENT::SKILL_NUM_CHANGE);
+}
+
+void FubenData::SetOnLianyuFuBenData(const SCLianyuFubenData& message) {
+  enter_times = message.enter_times;
+  had_buy_num = message.had_buy_num;
+  had_bo_num = message.had_bo_num;
+  max_bo_num = message.max_bo_num;
+  Fire(LIAN_FUBEN_EVENT::DATA_CHANGE);
+}
+
+void FubenData::SetOnLianyuFuBenInFuBenData(const SCLianyuFubenInFuben& message) {
+  enter_times = message.enter_times;
+  had_buy_num = message.had_buy_num;
+  had_bo_num = message.had_bo_num;
+  max_bo_num = message.max_bo_num;
+  cur_bo_num = message.cur_bo_num;
+  remain_boss_num = message.remain_boss_num;
+  remain_time_lianyu = ServerNow() + message.remain_num;
+  Fire(LIAN_FUBEN_EVENT::SKILL_BO_CHANGE);
+}
+
+void FubenData::SetSkillNumLianyu(int n) {
+  skill_monster_num_lianyu = n;
+  Fire(LIAN_FUBEN_EVENT::SKILL_NUM_CHANGE);
+}
+
 }  // namespace tavo

@@ -24,6 +24,18 @@ enum class STRENFTH_FB_STATE { DEATH_FAIL, OVERTIME_FAIL, ONE_SUCCESS, ALL_SUCCE
 
 struct HhjdTarget;
 
+namespace JI_YAN_FUBEN_EVENT {
+inline constexpr Event<> DATA_CHANGE{"ji_yan_fuben_data_change"};
+inline constexpr Event<> SKILL_BO_CHANGE{"ji_yan_fuben_skill_bo_change"};
+inline constexpr Event<> SKILL_NUM_CHANGE{"ji_yan_fuben_skill_num_change"};
+}  // namespace JI_YAN_FUBEN_EVENT
+
+namespace LIAN_FUBEN_EVENT {
+inline constexpr Event<> DATA_CHANGE{"lian_fuben_data_change"};
+inline constexpr Event<> SKILL_BO_CHANGE{"lian_fuben_skill_bo_change"};
+inline constexpr Event<> SKILL_NUM_CHANGE{"lian_fuben_skill_num_change"};
+}  // namespace LIAN_FUBEN_EVENT
+
 namespace RemindName {
 inline constexpr char DailyActivity[] = "DailyActivity";
 inline constexpr char Hhjd[] = "Hhjd";
@@ -34,6 +46,8 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   static constexpr Event<> HhjdFinishedEvent{"hhjd_finished_event"};
   // The entry records of the dungeons came: their cooldowns.
   static constexpr Event<> BOSS_ENTER_TIMES{"boss_enter_times"};
+  // With every day's record of the experience dungeon.
+  static constexpr Event<> JY_FUBEN_DATA{"jy_fuben_data"};
 
   // The free bag cells that an entry of kind 1 or 2 needs.
   static constexpr int kEnterFBGrid[] = {20, 30};
@@ -112,6 +126,34 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   static int GetHhjdTeamMemberCount();
   static std::vector<Award> GetHhjdShowAwards();
 
+  // --- The experience dungeon's counters
+  void SetJiYanFuBenInfo(const SCJinYanFubenInfo& message);
+  void SendGetJinYanFubenONFuben(const SCJinYanFubenInfoOnFuben& message);
+  int GetCurMaxLevel() const { return is_had_max_Level; }
+  int GetHadMaxBo() const { return is_had_max_bo_num; }
+  int GetCurFightLevel() const { return last_level; }
+  int GetHadTongGuangBo() const { return last_bo_num; }
+  int GetHadFightingNum() const { return had_figth_num; }
+  int JyFubenBuyTime() const { return buy_time; }
+  int GetCurBoNum() const { return cur_had_bo_num; }
+  int GetCurMonsterNum() const { return remain_moster_num; }
+  double GetRemainTime() const { return remain_time; }
+  void SetSkillNUM(int n);
+  int GetHadSkillNum() const { return skill_boss_num; }
+
+  // --- The purgatory's counters
+  void SetOnLianyuFuBenData(const SCLianyuFubenData& message);
+  void SetOnLianyuFuBenInFuBenData(const SCLianyuFubenInFuben& message);
+  int GetEnterTimes() const { return enter_times; }
+  int GetHadBuyNum() const { return had_buy_num; }
+  int GetLianyuCurBoNum() const { return had_bo_num; }
+  int GetRewardCanGet() const { return had_bo_num; }
+  int GetLiyuMaxBo() const { return max_bo_num; }
+  int GetHadBossNumLianyu() const { return remain_boss_num; }
+  double GetRemainTimeLianYu() const { return remain_time_lianyu; }
+  void SetSkillNumLianyu(int n);
+  int GetLianYuNum() const { return skill_monster_num_lianyu; }
+
   // The dungeon kind of a dungeon id by the dungeon tables, if they list it.
   static std::optional<FubenCfg> FindFubenCfg(int fuben_type, int fuben_id);
 
@@ -125,9 +167,31 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   std::optional<FubenCfg> fuben_cfg;
   OtherInfo fuben_other_info;
 
-  int cur_fight_level = 0;  // of the experience dungeon
-  int reward_can_get = 0;   // waves of the purgatory
-  int cur_killed_num = 0;   // on the team dungeon's floor
+  // The experience dungeon: the floor reached and its waves, the run whose reward waits, the day's runs and the wave
+  // under way; `remain_time` is a server time.
+  int is_had_max_Level = 0;
+  int is_had_max_bo_num = 0;
+  int last_level = 0;
+  int last_bo_num = 0;
+  int had_figth_num = 0;
+  int is_saodang = 0;
+  int buy_time = 0;
+  int cur_had_bo_num = 1;
+  int remain_moster_num = 0;
+  double remain_time = 0;
+  int skill_boss_num = 0;
+  // The purgatory: the day's runs and buys, the waves of the run whose reward waits and the best; `remain_time_lianyu`
+  // is a server time.
+  int enter_times = 0;
+  int had_buy_num = 0;
+  int had_bo_num = 0;
+  int max_bo_num = 0;
+  int cur_bo_num = 0;
+  int remain_boss_num = 0;
+  double remain_time_lianyu = 0;
+  int skill_monster_num_lianyu = 0;
+
+  int cur_killed_num = 0;  // on the team dungeon's floor
   HHJD_AREA_STATE hhjd_area_state = HHJD_AREA_STATE::WAIT;
   bool hhjd_is_second = false;
   bool hhjd_is_finished = false;

@@ -108,4 +108,78 @@ struct SCHhjdFbFinished : Protocol<SCHhjdFbFinished, 212, 8> {
   void Fields(auto&) {}
 };
 
+// --- The experience dungeon: floors of waves, 15 waves a cleared floor
+
+struct CSReqEnterJiYanFuben : Protocol<CSReqEnterJiYanFuben, 212, 8> {
+  int foor_level = 0;
+  void Fields(auto& wire) { wire(U8(foor_level)); }
+};
+
+struct CSSweepJIYanFuben : Protocol<CSSweepJIYanFuben, 212, 9> {
+  int foor_level = 0;
+  void Fields(auto& wire) { wire(U8(foor_level)); }
+};
+
+// Claims the last run's reward at the multiple `get_index`.
+struct CSGetJiYanReWard : Protocol<CSGetJiYanReWard, 212, 10> {
+  int get_index = 0;
+  void Fields(auto& wire) { wire(U8(get_index)); }
+};
+
+// The day's record of the experience dungeon.
+struct SCJinYanFubenInfo : Protocol<SCJinYanFubenInfo, 212, 9> {
+  int is_had_max_Level = 0;   // the highest floor reached
+  int is_had_max_bo_num = 0;  // the waves cleared on it
+  int last_level = 0;         // the floor of the run whose reward waits; 0 for none
+  int last_bo_num = 0;
+  int had_figth_num = 0;
+  int is_saodang = 0;  // 1: the answer to a sweep
+  int buy_time = 0;
+  void Fields(auto& wire) {
+    wire(U8(is_had_max_Level), U8(is_had_max_bo_num), U8(last_level), U8(last_bo_num), U8(had_figth_num),
+         U8(is_saodang), U8(buy_time));
+  }
+};
+
+// The same inside the dungeon, with the wave under way.
+struct SCJinYanFubenInfoOnFuben : Protocol<SCJinYanFubenInfoOnFuben, 212, 10> {
+  int is_had_max_Level = 0;
+  int is_had_max_bo_num = 0;
+  int last_level = 0;
+  int last_bo_num = 0;
+  int had_figth_num = 0;
+  int cur_had_bo_num = 1;
+  int remain_moster_num = 0;
+  int remain_time = 0;  // seconds left
+  void Fields(auto& wire) {
+    wire(U8(is_had_max_Level), U8(is_had_max_bo_num), U8(last_level), U8(last_bo_num), U8(had_figth_num),
+         U8(cur_had_bo_num), U16(remain_moster_num), U32(remain_time));
+  }
+};
+
+// --- The purgatory: one ladder of waves, with runs that can be bought
+
+struct SCLianyuFubenData : Protocol<SCLianyuFubenData, 20, 30> {
+  int enter_times = 0;
+  int had_buy_num = 0;
+  int had_bo_num = 0;  // the waves of the run whose reward waits
+  int max_bo_num = 0;  // the best wave reached
+  int is_saodang = 0;
+  void Fields(auto& wire) { wire(U8(enter_times), U8(had_buy_num), U8(had_bo_num), U8(max_bo_num), U8(is_saodang)); }
+};
+
+struct SCLianyuFubenInFuben : Protocol<SCLianyuFubenInFuben, 20, 31> {
+  int enter_times = 0;
+  int had_buy_num = 0;
+  int had_bo_num = 0;
+  int max_bo_num = 0;
+  int cur_bo_num = 0;
+  int remain_boss_num = 0;
+  int remain_num = 0;  // seconds left
+  void Fields(auto& wire) {
+    wire(U8(enter_times), U8(had_buy_num), U8(had_bo_num), U8(max_bo_num), U8(cur_bo_num), U16(remain_boss_num),
+         U32(remain_num));
+  }
+};
+
 }  // namespace tavo

@@ -4,6 +4,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "tests/support/playing_test.h"
@@ -123,6 +124,26 @@ TEST_F(DungeonService, TheSandboxTakesTheRoleIntoADungeonAndBackToWhereItCameFro
   EXPECT_TRUE(data().IsInFuben() || data().GetFubenType() != -1 || data().GetFubenLeftTime() > 0);
   FubenCtrl::OutFubenReq(33);
   EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == home; }, 5));
+}
+
+TEST_F(DungeonService, TheWaveDungeonsCountersAndTheirKillResets) {
+  Deliver(SCJinYanFubenInfo{.is_had_max_Level = 3, .is_had_max_bo_num = 15, .last_level = 2, .buy_time = 1});
+  EXPECT_EQ(data().GetCurMaxLevel(), 3);
+  EXPECT_EQ(data().GetHadMaxBo(), 15);
+  EXPECT_EQ(data().GetCurFightLevel(), 2);
+  EXPECT_EQ(data().JyFubenBuyTime(), 1);
+  data().SetSkillNUM(4);
+  Deliver(SCJinYanFubenInfoOnFuben{.cur_had_bo_num = 6, .remain_moster_num = 9, .remain_time = 42});
+  EXPECT_NEAR(data().GetRemainTime(), TimeCtrl::GetServerTime() + 42, 0.5);
+  EXPECT_EQ(data().GetCurBoNum(), 6);
+  EXPECT_EQ(data().GetHadSkillNum(), 0) << "a wave report starts the count anew";
+
+  data().SetSkillNumLianyu(3);
+  Deliver(SCLianyuFubenInFuben{.had_bo_num = 4, .max_bo_num = 7, .cur_bo_num = 5, .remain_num = 30});
+  EXPECT_EQ(data().GetLianyuCurBoNum(), 4) << "the waves of the run, not the wave under way";
+  EXPECT_EQ(data().GetLiyuMaxBo(), 7);
+  EXPECT_EQ(data().GetLianYuNum(), 0);
+  EXPECT_NEAR(data().GetRemainTimeLianYu(), TimeCtrl::GetServerTime() + 30, 0.5);
 }
 
 }  // namespace
