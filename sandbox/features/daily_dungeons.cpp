@@ -1,10 +1,14 @@
 // The daily dungeons: a material dungeon's sweep takes a free entry or its cost, and leaves the tier's awards waiting
 // until they are collected; the records go out at the client's asking and after every change, and a day resets them.
+// The purgatory's run takes the role into its dungeon, a GM line passes its waves, and a sweep (once every wave was
+// beaten) passes them all; the waves' awards wait until they are collected at a chosen multiple.
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/fuben_cfg.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "sandbox/calendar.h"
+#include "sandbox/dungeon_stay.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 
@@ -55,9 +59,90 @@ void Collect(GameServer& server, Role& role, const CSCailiaoFubenReq& request) {
   SendRecords(server, role);
 }
 
+struct PurgatoryDay {
+  int enter_times = 0;
+  int had_buy_num = 0;
+  int had_bo_num = 0;
+  int max_bo_num = 0;  // kept across days
+};
+
+const PurgatoryTable& Purgatory(GameServer& server) { return server.Tables().Keep(PurgatoryFubenConfig); }
+
+void SendPurgatory(Role& role, bool swept = false) {
+  const PurgatoryDay& day = role.State<PurgatoryDay>();
+  role.Send(SCLianyuFubenData{.enter_times = day.enter_times,
+                              .had_buy_num = day.had_buy_num,
+                              .had_bo_num = day.had_bo_num,
+                              .max_bo_num = day.max_bo_num,
+                              .is_saodang = swept ? 1 : 0});
+}
+
+void Purgatory(GameServer& server, Role& role, const CSEnterLianYuFuben& request) {
+  PurgatoryDay& day = role.State<PurgatoryDay>();
+  const PurgatoryTable& table = Purgatory(server);
+  const int waves = static_cast<int>(table.MonsterWaveNum.size());
+  const bool runs_left = day.enter_times < table.dayEnCount + day.had_buy_num;
+  switch (request.operate_type) {
+    case 0: {  // a run
+      if (day.had_bo_num > 0) return role.Hint("请先领取奖励");
+      if (!runs_left) return role.Hint("今日挑战次数已用完");
+      if (!EnterDungeon(server, role, {.scene_id = table.senceid, .fb_id = table.fubenId}, "戒灵副本", 600)) return;
+      ++day.enter_times;
+      const int monsters = waves > 0 ? table.MonsterWaveNum.front().refreshList.empty()
+                                           ? 0
+                                           : table.MonsterWaveNum.front().refreshList.front().count
+                                     : 0;
+      return role.Send(SCLianyuFubenInFuben{.enter_times = day.enter_times,
+                                            .had_buy_num = day.had_buy_num,
+                                            .max_bo_num = day.max_bo_num,
+                                            .cur_bo_num = 1,
+                                            .remain_boss_num = monsters,
+                                            .remain_num = 600});
+    }
+    case 1: {  // a sweep
+      if (day.max_bo_num < waves || !runs_left || table.sweepConsume.empty()) return role.Hint("无法扫荡");
+      const PurgatoryTable::SweepItem& item = table.sweepConsume.front();
+      const Consume cost{.id = item.id, .count = item.count};
+      if (!TakeConsumes(role, std::span(&cost, 1))) return role.Hint("扫荡道具不足");
+      ++day.enter_times;
+      day.had_bo_num = waves;
+      return SendPurgatory(role, true);
+    }
+    case 2: {  // a bought run
+      const PurgatoryTable::Price* price = FindAt(table.buyCount, day.had_buy_num);
+      if (!price || !TakeConsumes(role, price->consume)) return role.Hint("无法购买");
+      ++day.had_buy_num;
+      return SendPurgatory(role);
+    }
+    case 3: {  // the waves' awards at a multiple
+      const PurgatoryTable::Multiple* multiple = FindAt(table.getAwardsType, request.reward_index - 1);
+      if (day.had_bo_num <= 0 || !multiple) return role.Hint("没有可领取的奖励");
+      if (!TakeConsumes(role, multiple->consume)) return role.Hint("元宝不足");
+      for (int wave = 0; wave < std::min(day.had_bo_num, waves); ++wave) {
+        GiveAwards(server, role, table.MonsterWaveNum[static_cast<size_t>(wave)].award, multiple->times);
+      }
+      day.had_bo_num = 0;
+      return SendPurgatory(role);
+    }
+  }
+  Log("[sandbox] no purgatory operation {}", request.operate_type);
+}
+
 }  // namespace
 
 void InstallDailyDungeons(GameServer& server) {
+  server.OnRoleEntered([](Role& role) { SendPurgatory(role); });
+  server.On<CSEnterLianYuFuben>(
+      [&](Role& role, const CSEnterLianYuFuben& request) { Purgatory(server, role, request); });
+  // The purgatory's runs used and bought today, the waves of the run whose awards wait, and the best.
+  server.Gm("lianyu USED BOUGHT WAITING [BEST]", [](Role& role, const GmArgs& args) {
+    PurgatoryDay& day = role.State<PurgatoryDay>();
+    day.enter_times = static_cast<int>(args.Int(0));
+    day.had_buy_num = static_cast<int>(args.Int(1));
+    day.had_bo_num = static_cast<int>(args.Int(2));
+    day.max_bo_num = static_cast<int>(args.Int(3, std::max(day.max_bo_num, day.had_bo_num)));
+    SendPurgatory(role);
+  });
   server.On<CSCailiaoFubenReq>([&](Role& role, const CSCailiaoFubenReq& request) {
     switch (request.enter_type) {
       case 2: return Sweep(server, role, request);
@@ -69,6 +154,9 @@ void InstallDailyDungeons(GameServer& server) {
   OnNewDay(server, [&](Role& role) {
     role.State<MaterialDays>() = {};
     SendRecords(server, role);
+    PurgatoryDay& day = role.State<PurgatoryDay>();
+    day = {.had_bo_num = day.had_bo_num, .max_bo_num = day.max_bo_num};
+    SendPurgatory(role);
   });
   // The entries of a material dungeon used today, and whether a sweep's tier waits to be collected.
   server.Gm("cailiao STATIC_ID USED [WAITING_TIER]", [&](Role& role, const GmArgs& args) {

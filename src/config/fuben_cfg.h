@@ -101,7 +101,57 @@ struct SoloFubenTable {
   void Fields(TableReader& r) { r("fubenId", fubenId)("senceid", senceid); }
 };
 inline constexpr ServerTable<SoloFubenTable> expFubenConfig{"fuben/expFubenConfig"};
-inline constexpr ServerTable<SoloFubenTable> PurgatoryFubenConfig{"fuben/PurgatoryFubenConfig"};
+
+// The purgatory: one ladder of waves, each with its awards; runs a day, bought runs and the sweep's item.
+struct PurgatoryTable {
+  struct Wave {
+    struct Group {
+      int count = 0;
+      void Fields(TableReader& r) { r.Opt("count", count); }
+    };
+    std::vector<Award> award;
+    std::vector<Group> refreshList;
+    int score_level = 0;
+    void Fields(TableReader& r) {
+      r.Opt("award", award).Opt("refreshList", refreshList).Opt("score_level", score_level);
+    }
+  };
+  struct Price {
+    std::vector<Consume> consume;
+    void Fields(TableReader& r) { r.Opt("consume", consume); }
+  };
+  struct Multiple {
+    int times = 1;
+    std::vector<Consume> consume;
+    void Fields(TableReader& r) { r.Opt("times", times).Opt("consume", consume); }
+  };
+  struct SweepItem {
+    int id = 0;
+    int count = 0;
+    void Fields(TableReader& r) { r("id", id)("count", count); }
+  };
+  struct OpenLimit {
+    int serverday = 0;
+    int level = 0;
+    int circle = 0;
+    void Fields(TableReader& r) { r.Opt("serverday", serverday).Opt("level", level).Opt("circle", circle); }
+  };
+  int fubenId = 0;
+  int senceid = 0;
+  int dayEnCount = 0;
+  std::vector<Price> buyCount;  // one row a buy
+  std::vector<Wave> MonsterWaveNum;
+  std::vector<SweepItem> sweepConsume;
+  OpenLimit openlimit;
+  std::vector<Multiple> getAwardsType;
+
+  void Fields(TableReader& r) {
+    r("fubenId", fubenId)("senceid", senceid).Opt("dayEnCount", dayEnCount).Opt("buyCount", buyCount);
+    r.Opt("MonsterWaveNum", MonsterWaveNum).Opt("sweepConsume", sweepConsume).Opt("openlimit", openlimit);
+    r.Opt("getAwardsType", getAwardsType);
+  }
+};
+inline constexpr ServerTable<PurgatoryTable> PurgatoryFubenConfig{"fuben/PurgatoryFubenConfig"};
 
 // The material dungeons that the dungeon master NPC offers. The first row's level is the one that the NPC asks for.
 struct FubenZongGuanTable {

@@ -29,7 +29,7 @@ DungeonCtrl::DungeonCtrl()
     ask_timer_ = GlobalTimerQuest().AddDelayTimer([] { EnterFubenReq(AskInfo); }, Random::Int(1, 5));
   });
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int scene_id, int, int fb_id) {
-    const SoloFubenTable& purgatory = Config(PurgatoryFubenConfig);
+    const PurgatoryTable& purgatory = Config(PurgatoryFubenConfig);
     if (scene_id != purgatory.senceid || fb_id != purgatory.fubenId) CancelTimer();
   });
 }

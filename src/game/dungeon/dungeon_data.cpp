@@ -3,6 +3,7 @@
 #include "base/lookup.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/hud_tracker.h"
+#include "game/item/item_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -58,6 +59,24 @@ std::optional<int> DungeonData::TierOfCircle(const FubenZongGuanTable::Row& row,
     if (row.awardlist[static_cast<size_t>(at)].Holds(circle)) tier = at + 1;
   }
   return tier;
+}
+
+std::vector<ItemDataWrapper> DungeonData::GetAwardsByFuben(int tab) {
+  std::vector<ItemDataWrapper> items;
+  const auto& waves = Config(PurgatoryFubenConfig).MonsterWaveNum;
+  if (tab != 1 || waves.empty()) return items;
+  for (const Award& award : waves.front().award) {
+    if (auto item = ItemData::InitItemDataByCfg(award, 1)) items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+std::pair<std::vector<Award>, int> DungeonData::GetMonsterNumByBo(int wave) {
+  const PurgatoryTable::Wave* row = FindAt(Config(PurgatoryFubenConfig).MonsterWaveNum, wave - 1);
+  if (!row) return {};
+  int monsters = 0;
+  for (const auto& group : row->refreshList) monsters += group.count;
+  return {row->award, monsters};
 }
 
 int DungeonData::TotalEntries(const FubenZongGuanTable::Row& row, const CailiaoFubenRecord& record) {

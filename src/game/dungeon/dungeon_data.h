@@ -7,6 +7,7 @@
 #include "base/singleton.h"
 #include "config/fuben_cfg.h"
 #include "game/common/base_data.h"
+#include "protocolcommon/item_record.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 
 namespace tavo {
@@ -36,6 +37,10 @@ class DungeonData : public BaseData, public Singleton<DungeonData> {
   static TierAwards GetAwardsByStaticId(int static_id, int tier);
   // The last tier whose circles hold `circle`; none when no tier does.
   static std::optional<int> TierOfCircle(const FubenZongGuanTable::Row& row, int circle);
+  // The purgatory's first-wave awards as cells of one each for tab 1; nothing for another tab.
+  static std::vector<ItemDataWrapper> GetAwardsByFuben(int tab);
+  // A wave's awards and the monsters of its groups; nothing and 0 for a wave that is missing.
+  static std::pair<std::vector<Award>, int> GetMonsterNumByBo(int wave);
   // Challenges of a day: the free ones, the VIP's, the paid ones and those that the privilege of act 105 adds.
   static int TotalEntries(const FubenZongGuanTable::Row& row, const CailiaoFubenRecord& record);
 

@@ -11,4 +11,20 @@ inline constexpr char EnterLevel[] = "进入等级：{color;%s;%s转}";
 inline constexpr char Consume[] = "消耗：";
 inline constexpr char ConsumeItem[] = "{image;%s;30,25;0.35}{color;%s;%s}";
 
+// The purgatory.
+
+inline constexpr char LianyuTab[] = "戒灵副本";
+inline constexpr char LianyuRemain[] = "剩余次数：%d/%d次";
+inline constexpr char LianyuNeedCircle[] = "需要%s转";
+inline constexpr char LianyuFight[] = "挑  战";
+inline constexpr char LianyuSweep[] = "扫  荡";
+inline constexpr char LianyuGetReward[] = "领取奖励";
+inline constexpr char BuyNumsShow[] = "购买次数";
+inline constexpr char NoTimeTips[] = "今日挑战次数已用完";
+inline constexpr char LianyuNoBuys[] = "今日购买次数已用完";
+inline constexpr char LianyuBuyTips[] = "是否花费%d元宝购买一次挑战次数？";
+inline constexpr char LianyuSweepOk[] = "扫 荡";
+inline constexpr char LianyuSweepText[] = "扫荡将消耗{color;%s;%s}×%d，直接获得全部波次的奖励";
+inline constexpr char LianyuSweepHeld[] = "拥有{color;%s;%s}：{color;%s;%s}";
+
 }  // namespace tavo::Language::Dungeon

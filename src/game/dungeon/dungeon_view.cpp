@@ -63,8 +63,11 @@ class CellItemRender : public Render<ItemDataWrapper> {
 
 // --- The window
 
-// TODO(game/dungeon): the purgatory page on LianYu, and the experience page on Experience with its tab.
-DungeonView::DungeonView() : BaseView(ViewDef("Dungeon")), material_(std::make_unique<DungeonClView>()) {
+// TODO(game/dungeon): the experience page on Experience, with its tab.
+DungeonView::DungeonView()
+    : BaseView(ViewDef("Dungeon")),
+      material_(std::make_unique<DungeonClView>()),
+      purgatory_(std::make_unique<LianYuView>()) {
   SetBackRenderTexture(true);
   UseCommonFrame(ResPath::GetWord("word_fuben"), {"Material", "LianYu"});
 }

@@ -12,6 +12,7 @@
 namespace tavo {
 
 class DungeonClView;
+class LianYuView;
 
 class DungeonView : public BaseView {
  public:
@@ -23,6 +24,32 @@ class DungeonView : public BaseView {
   void CloseCallBack() override;
 
   std::unique_ptr<DungeonClView> material_;
+  std::unique_ptr<LianYuView> purgatory_;
+};
+
+// The purgatory's page: the awards of its first wave, the runs left, and the fight, sweep, buy and collect.
+class LianYuView : public SubView {
+ public:
+  LianYuView();
+  ~LianYuView() override;
+
+  // Runs bought and free, with those that the privilege of act 105 adds; and those left, never below 0.
+  static int TotalEntries();
+  static int EntriesLeft();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void FlushCounts();
+  void Fight();
+  void Buy(bool from_link);
+  void Sweep();
+
+  Built<Ui> ui_{this};
+  int tab_ = 1;
 };
 
 class DungeonClView : public SubView {
@@ -63,6 +90,7 @@ class SweepResultView : public BaseView {
   // The awards, and the dungeon whose scene that is: a scene that no dungeon has leaves none, and nothing collects.
   void SetData(std::vector<Award> awards, std::optional<int> scene_id);
   // Stacks of at most ten of an item; a currency stays one.
+  // (Split as the rows come, so that a sweep of a hundred thousand coins is one cell and not ten thousand.)
   static std::vector<Award> PraseAward(const std::vector<Award>& awards);
   int GetStaticId() const { return static_id_; }
 

@@ -7,6 +7,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/dungeon_views.h"
+#include "game/fuben/fuben_data.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
@@ -149,6 +150,45 @@ TEST_F(MaterialDungeons, NoEntryLeftDisablesTheButtonEvenWithARewardWaiting) {
   EXPECT_TRUE(Shows("1阶"));
   for (int i = 0; i < 5; ++i) Tap("btn_right");
   EXPECT_TRUE(Shows(Format("%d阶", static_cast<int>(gold().awardlist.size()))));
+}
+
+TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
+  const PurgatoryTable& table = Config(PurgatoryFubenConfig);
+  const int waves = static_cast<int>(table.MonsterWaveNum.size());
+  ViewDef("Dungeon#LianYu").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows(Format("剩余次数：%d/%d次", table.dayEnCount, table.dayEnCount)));
+  EXPECT_TRUE(Find("btn_fight")->isVisible());
+  EXPECT_FALSE(Find("link_buy") && Find("link_buy")->isVisible());
+  net().Clear();
+  Tap("btn_fight");
+  EXPECT_EQ(net().TakeOne<CSEnterLianYuFuben>().operate_type, static_cast<int>(LianyuOperate::fight));
+
+  // Every wave beaten once: the sweep instead; no run left: the buy link.
+  ViewDef("Dungeon").Close();
+  Gm(Format("@lianyu %d 0 0 %d", table.dayEnCount, waves));
+  ViewDef("Dungeon#LianYu").Open();
+  Wait(1);
+  EXPECT_TRUE(Find("btn_sweep_lianyu")->isVisible());
+  const NodePtr fight = Find("btn_fight");
+  EXPECT_TRUE(!fight || !fight->isVisible());
+  EXPECT_TRUE(Find("link_buy")->isVisible());
+
+  // Every buy made: the link only says so.
+  Gm(Format("@lianyu %d %d 0 %d", table.dayEnCount + std::ssize(table.buyCount), std::ssize(table.buyCount), waves));
+  Wait(0.5);
+  net().Clear();
+  Tap("link_buy");
+  EXPECT_TRUE(Shows("今日购买次数已用完"));
+  EXPECT_TRUE(net().Take<CSEnterLianYuFuben>().empty());
+
+  // A waiting reward turns both buttons into its collection.
+  Gm("@lianyu 1 0 3 3");
+  Wait(0.5);
+  EXPECT_EQ(dynamic_cast<XButton&>(*Find("btn_fight")).getTitleText(), "领取奖励");
+  net().Clear();
+  Tap("btn_fight");
+  EXPECT_TRUE(net().Take<CSEnterLianYuFuben>().empty()) << "the reward window, not a run";
 }
 
 }  // namespace
