@@ -21,7 +21,10 @@ constexpr int kExpFubenRow = 5;  // the row of the material table that is the ex
 }  // namespace
 
 DungeonCtrl::DungeonCtrl()
-    : view_(std::make_unique<DungeonView>()), sweep_result_(std::make_unique<SweepResultView>()) {
+    : view_(std::make_unique<DungeonView>()),
+      sweep_result_(std::make_unique<SweepResultView>()),
+      lianyu_guide_(std::make_unique<LianYuGuideShowTipView>()),
+      lianyu_reward_(std::make_unique<LianYuRewardView>()) {
   RegisterProtocol(*this, &DungeonCtrl::OnCailiaoInfoBack);
   RegisterProtocol(*this, &DungeonCtrl::OnOneKeyFubenResult);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {

@@ -13,6 +13,8 @@ namespace tavo {
 
 class DungeonView;
 class SweepResultView;
+class LianYuGuideShowTipView;
+class LianYuRewardView;
 class TimeLeaveView;
 
 class DungeonCtrl : public BaseController, public Singleton<DungeonCtrl> {
@@ -43,6 +45,8 @@ class DungeonCtrl : public BaseController, public Singleton<DungeonCtrl> {
   DungeonData data_;
   std::unique_ptr<DungeonView> view_;
   std::unique_ptr<SweepResultView> sweep_result_;
+  std::unique_ptr<LianYuGuideShowTipView> lianyu_guide_;
+  std::unique_ptr<LianYuRewardView> lianyu_reward_;
   std::shared_ptr<TimeLeaveView> leave_countdown_;
   Handle ask_timer_;
 };

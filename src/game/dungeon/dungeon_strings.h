@@ -27,4 +27,12 @@ inline constexpr char LianyuSweepOk[] = "扫 荡";
 inline constexpr char LianyuSweepText[] = "扫荡将消耗{color;%s;%s}×%d，直接获得全部波次的奖励";
 inline constexpr char LianyuSweepHeld[] = "拥有{color;%s;%s}：{color;%s;%s}";
 
+inline constexpr char LianyuFubenExit[] = "确定要离开戒灵副本吗？";
+inline constexpr char LianyuWaves[] = "%d/%d";
+inline constexpr char LianyuMonsters[] = "%d只";
+inline constexpr char LianyuShowDesc[] = "本次挑战通过{color;1eff00;%d}波";
+inline constexpr char LianyuTimes[] = "X%s";
+inline constexpr char LianyuConsume[] = "消耗：{image;%s;%s;%s;%s;%s}{color;%s;%d}";
+inline constexpr char LianyuNoGold[] = "元宝不足，是否前往充值？";
+
 }  // namespace tavo::Language::Dungeon

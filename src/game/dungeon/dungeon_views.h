@@ -82,6 +82,47 @@ class DungeonClView : public SubView {
   Handle sweep_countdown_;
 };
 
+// Inside the purgatory: the waves done, the monsters left, the awards of the waves, the time and the way out.
+class LianYuGuideShowTipView : public BaseView {
+ public:
+  LianYuGuideShowTipView();
+  ~LianYuGuideShowTipView() override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override { warned_ = false; }
+  void Tick();
+  void FlushMonsters();
+  void FlushProgress();
+
+  Built<Ui> ui_{this};
+  double end_time_ = 0;
+  bool warned_ = false;  // the leave countdown is shown
+};
+
+// The waiting wave rewards, at a chosen multiple.
+class LianYuRewardView : public BaseView {
+ public:
+  LianYuRewardView();
+  ~LianYuRewardView() override;
+
+  // The waves done, 1 while none is.
+  static int Waves();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
+};
+
 class SweepResultView : public BaseView {
  public:
   SweepResultView();

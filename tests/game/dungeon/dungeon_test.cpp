@@ -9,6 +9,7 @@
 #include "game/dungeon/dungeon_views.h"
 #include "game/fuben/fuben_data.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -189,6 +190,39 @@ TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
   net().Clear();
   Tap("btn_fight");
   EXPECT_TRUE(net().Take<CSEnterLianYuFuben>().empty()) << "the reward window, not a run";
+}
+
+TEST_F(MaterialDungeons, ThePurgatorysRewardCollectsByThePositionOfItsMultiple) {
+  Gm("@lianyu 1 0 4");
+  Wait(0.3);
+  ViewDef("LianyuReward").Open();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("本次挑战通过"));
+  net().Clear();
+  // The first multiple has no price: collected at once.
+  Tap("ph_list/item_1/btn_get");
+  const CSEnterLianYuFuben get = net().TakeOne<CSEnterLianYuFuben>();
+  EXPECT_EQ(get.operate_type, static_cast<int>(LianyuOperate::get));
+  EXPECT_EQ(get.reward_index, 1);
+  EXPECT_FALSE(ViewDef("LianyuReward").IsOpen());
+  ASSERT_TRUE(RunUntil([] { return FubenData::Instance().GetRewardCanGet() == 0; }, 5));
+}
+
+TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {
+  Gm("@lianyu 0 0 0");
+  DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::fight);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("LianyuGuide").IsOpen(); }, 5));
+  Wait(0.5);
+  EXPECT_TRUE(Shows(Format("0/%d", static_cast<int>(Config(PurgatoryFubenConfig).MonsterWaveNum.size()))));
+  EXPECT_TRUE(Shows("10只"));
+  FubenData::Instance().SetSkillNumLianyu(4);
+  Wait(0.1);
+  EXPECT_TRUE(Shows("6只")) << "the kills since the wave's report";
+  net().Deliver(SCLianyuFubenInFuben{.had_bo_num = 2, .cur_bo_num = 3, .remain_boss_num = 5, .remain_num = 20});
+  Wait(0.2);
+  EXPECT_TRUE(Shows("5只"));
+  EXPECT_TRUE(Shows("2/"));
+  EXPECT_TRUE(Shows("00:19") || Shows("00:20"));
 }
 
 }  // namespace
