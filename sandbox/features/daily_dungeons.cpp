@@ -1,7 +1,8 @@
 // The daily dungeons: a material dungeon's sweep takes a free entry or its cost, and leaves the tier's awards waiting
 // until they are collected; the records go out at the client's asking and after every change, and a day resets them.
 // The purgatory's run takes the role into its dungeon, a GM line passes its waves, and a sweep (once every wave was
-// beaten) passes them all; the waves' awards wait until they are collected at a chosen multiple.
+// beaten) passes them all; the waves' awards wait until they are collected at a chosen multiple. The experience
+// dungeon's run is the same, a level at a time: its waves reach a score level that prices the reward.
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/fuben_cfg.h"
@@ -128,9 +129,97 @@ void Purgatory(GameServer& server, Role& role, const CSEnterLianYuFuben& request
   Log("[sandbox] no purgatory operation {}", request.operate_type);
 }
 
+struct ExpDay {
+  SCJinYanFubenInfo info;
+};
+
+constexpr int kFullWaves = 15;
+
+void SendExp(Role& role, bool swept = false) {
+  SCJinYanFubenInfo info = role.State<ExpDay>().info;
+  info.is_saodang = swept ? 1 : 0;
+  role.Send(info);
+}
+
+void Experience(GameServer& server, Role& role, int floor, bool sweep) {
+  SCJinYanFubenInfo& info = role.State<ExpDay>().info;
+  const ExpFubenTable& table = server.Tables().Keep(expFubenConfig);
+  const ExpFubenTable::Level* level = FindAt(table.level, floor - 1);
+  if (!level) return Log("[sandbox] no experience level {}", floor);
+  if (info.last_level > 0) return role.Hint("请先领取奖励");
+  if (info.had_figth_num >= table.dayEnCount + info.buy_time) return role.Hint("今日挑战次数已用完");
+  if (sweep) {
+    const ExpFubenTable::Item* item = FindAt(table.sweepConsume, 0);
+    const Consume cost{.id = item ? item->id : 0, .count = item ? item->count : 0};
+    if (floor > info.is_had_max_Level || (item && !TakeConsumes(role, std::span(&cost, 1)))) {
+      return role.Hint("无法扫荡");
+    }
+    ++info.had_figth_num;
+    info.last_level = floor;
+    info.last_bo_num = kFullWaves;
+    return SendExp(role, true);
+  }
+  if (!EnterDungeon(server, role, {.scene_id = table.senceid, .fb_id = table.fubenId}, "经验副本", 600)) return;
+  ++info.had_figth_num;
+  info.last_level = floor;
+  info.last_bo_num = 0;
+  role.Send(SCJinYanFubenInfoOnFuben{.is_had_max_Level = info.is_had_max_Level,
+                                     .is_had_max_bo_num = info.is_had_max_bo_num,
+                                     .last_level = info.last_level,
+                                     .had_figth_num = info.had_figth_num,
+                                     .cur_had_bo_num = 1,
+                                     .remain_moster_num = 20,
+                                     .remain_time = 600});
+}
+
+void ExpReward(GameServer& server, Role& role, int times) {
+  SCJinYanFubenInfo& info = role.State<ExpDay>().info;
+  const ExpFubenTable& table = server.Tables().Keep(expFubenConfig);
+  const FubenMultiple* multiple = FindBy(table.getAwardsType, &FubenMultiple::times, times);
+  const ExpFubenTable::Level* level = FindAt(table.level, info.last_level - 1);
+  if (!multiple || !level) return role.Hint("没有可领取的奖励");
+  if (!TakeConsumes(role, multiple->consume)) return role.Hint("元宝不足");
+  const ExpFubenTable::Wave* wave = FindAt(level->MonsterWaveNum, std::max(info.last_bo_num, 1) - 1);
+  if (const auto* awards = FindAt(level->scoreAwards, (wave ? wave->scorelv : 1) - 1)) {
+    GiveAwards(server, role, *awards, times);
+  }
+  if (info.last_level > info.is_had_max_Level) {
+    info.is_had_max_Level = info.last_level;
+    info.is_had_max_bo_num = info.last_bo_num;
+  } else if (info.last_level == info.is_had_max_Level) {
+    info.is_had_max_bo_num = std::max(info.is_had_max_bo_num, info.last_bo_num);
+  }
+  info.last_level = 0;
+  info.last_bo_num = 0;
+  SendExp(role);
+}
+
 }  // namespace
 
 void InstallDailyDungeons(GameServer& server) {
+  server.OnRoleEntered([](Role& role) { SendExp(role); });
+  server.On<CSReqEnterJiYanFuben>(
+      [&](Role& role, const CSReqEnterJiYanFuben& request) { Experience(server, role, request.foor_level, false); });
+  server.On<CSSweepJIYanFuben>(
+      [&](Role& role, const CSSweepJIYanFuben& request) { Experience(server, role, request.foor_level, true); });
+  server.On<CSGetJiYanReWard>(
+      [&](Role& role, const CSGetJiYanReWard& request) { ExpReward(server, role, request.get_index); });
+  server.On<CSBuyExpFubenTime>([&](Role& role, const CSBuyExpFubenTime&) {
+    const ExpFubenTable::Item* price = FindAt(server.Tables().Keep(expFubenConfig).buyTmsCost, 0);
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price ? price->count : 0)) return role.Hint("元宝不足");
+    ++role.State<ExpDay>().info.buy_time;
+    SendExp(role);
+  });
+  // The experience dungeon's highest level and its waves, the runs used, and the run whose reward waits.
+  server.Gm("jiyan MAX_LEVEL MAX_WAVES [USED] [LAST_LEVEL] [LAST_WAVES]", [](Role& role, const GmArgs& args) {
+    SCJinYanFubenInfo& info = role.State<ExpDay>().info;
+    info.is_had_max_Level = static_cast<int>(args.Int(0));
+    info.is_had_max_bo_num = static_cast<int>(args.Int(1));
+    info.had_figth_num = static_cast<int>(args.Int(2));
+    info.last_level = static_cast<int>(args.Int(3));
+    info.last_bo_num = static_cast<int>(args.Int(4));
+    SendExp(role);
+  });
   server.OnRoleEntered([](Role& role) { SendPurgatory(role); });
   server.On<CSEnterLianYuFuben>(
       [&](Role& role, const CSEnterLianYuFuben& request) { Purgatory(server, role, request); });
@@ -157,6 +246,10 @@ void InstallDailyDungeons(GameServer& server) {
     PurgatoryDay& day = role.State<PurgatoryDay>();
     day = {.had_bo_num = day.had_bo_num, .max_bo_num = day.max_bo_num};
     SendPurgatory(role);
+    SCJinYanFubenInfo& info = role.State<ExpDay>().info;
+    info.had_figth_num = 0;
+    info.buy_time = 0;
+    SendExp(role);
   });
   // The entries of a material dungeon used today, and whether a sweep's tier waits to be collected.
   server.Gm("cailiao STATIC_ID USED [WAITING_TIER]", [&](Role& role, const GmArgs& args) {

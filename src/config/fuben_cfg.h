@@ -94,13 +94,52 @@ struct HhjdSecondTable {
 };
 inline constexpr ServerTable<HhjdSecondTable> GuildForbiddenAreaNpcCfg{"fuben/GuildForbiddenAreaNpcCfg"};
 
-struct SoloFubenTable {
+// A reward multiple of a run's reward, and what it costs.
+struct FubenMultiple {
+  int times = 1;
+  std::vector<Consume> consume;
+  void Fields(TableReader& r) { r.Opt("times", times).Opt("consume", consume); }
+};
+
+// The experience dungeon: difficulty levels of waves, each wave reaching a score level that prices the reward.
+struct ExpFubenTable {
+  struct Condition {
+    int circle = 0;
+    int level = 0;
+    int scoreLv = 0;
+    void Fields(TableReader& r) { r.Opt("circle", circle).Opt("level", level).Opt("scoreLv", scoreLv); }
+  };
+  struct Wave {
+    int scorelv = 1;
+    void Fields(TableReader& r) { r.Opt("scorelv", scorelv); }
+  };
+  struct Level {
+    Condition condition;
+    std::vector<std::vector<Award>> scoreAwards;  // by score level, from 1
+    std::vector<Wave> MonsterWaveNum;
+    void Fields(TableReader& r) {
+      r.Opt("condition", condition).Opt("scoreAwards", scoreAwards).Opt("MonsterWaveNum", MonsterWaveNum);
+    }
+  };
+  struct Item {
+    int id = 0;
+    int count = 0;
+    void Fields(TableReader& r) { r.Opt("id", id).Opt("count", count); }
+  };
   int fubenId = 0;
   int senceid = 0;
+  std::vector<Level> level;
+  int dayEnCount = 0;
+  std::vector<Item> sweepConsume;
+  std::vector<Item> buyTmsCost;
+  std::vector<FubenMultiple> getAwardsType;
 
-  void Fields(TableReader& r) { r("fubenId", fubenId)("senceid", senceid); }
+  void Fields(TableReader& r) {
+    r("fubenId", fubenId)("senceid", senceid).Opt("level", level).Opt("dayEnCount", dayEnCount);
+    r.Opt("sweepConsume", sweepConsume).Opt("buyTmsCost", buyTmsCost).Opt("getAwardsType", getAwardsType);
+  }
 };
-inline constexpr ServerTable<SoloFubenTable> expFubenConfig{"fuben/expFubenConfig"};
+inline constexpr ServerTable<ExpFubenTable> expFubenConfig{"fuben/expFubenConfig"};
 
 // The purgatory: one ladder of waves, each with its awards; runs a day, bought runs and the sweep's item.
 struct PurgatoryTable {
@@ -120,11 +159,7 @@ struct PurgatoryTable {
     std::vector<Consume> consume;
     void Fields(TableReader& r) { r.Opt("consume", consume); }
   };
-  struct Multiple {
-    int times = 1;
-    std::vector<Consume> consume;
-    void Fields(TableReader& r) { r.Opt("times", times).Opt("consume", consume); }
-  };
+  using Multiple = FubenMultiple;
   struct SweepItem {
     int id = 0;
     int count = 0;

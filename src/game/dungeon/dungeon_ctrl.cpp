@@ -24,7 +24,9 @@ DungeonCtrl::DungeonCtrl()
     : view_(std::make_unique<DungeonView>()),
       sweep_result_(std::make_unique<SweepResultView>()),
       lianyu_guide_(std::make_unique<LianYuGuideShowTipView>()),
-      lianyu_reward_(std::make_unique<LianYuRewardView>()) {
+      lianyu_reward_(std::make_unique<LianYuRewardView>()),
+      exp_tip_(std::make_unique<ExpShowTipView>()),
+      exp_reward_(std::make_unique<ExpGetRewardView>()) {
   RegisterProtocol(*this, &DungeonCtrl::OnCailiaoInfoBack);
   RegisterProtocol(*this, &DungeonCtrl::OnOneKeyFubenResult);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {

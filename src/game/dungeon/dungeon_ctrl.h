@@ -15,6 +15,8 @@ class DungeonView;
 class SweepResultView;
 class LianYuGuideShowTipView;
 class LianYuRewardView;
+class ExpShowTipView;
+class ExpGetRewardView;
 class TimeLeaveView;
 
 class DungeonCtrl : public BaseController, public Singleton<DungeonCtrl> {
@@ -47,6 +49,8 @@ class DungeonCtrl : public BaseController, public Singleton<DungeonCtrl> {
   std::unique_ptr<SweepResultView> sweep_result_;
   std::unique_ptr<LianYuGuideShowTipView> lianyu_guide_;
   std::unique_ptr<LianYuRewardView> lianyu_reward_;
+  std::unique_ptr<ExpShowTipView> exp_tip_;
+  std::unique_ptr<ExpGetRewardView> exp_reward_;
   std::shared_ptr<TimeLeaveView> leave_countdown_;
   Handle ask_timer_;
 };

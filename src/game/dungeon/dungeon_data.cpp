@@ -3,7 +3,9 @@
 #include "base/lookup.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/hud_tracker.h"
+#include "game/fuben/fuben_data.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -14,6 +16,13 @@ constexpr int kMasterFuben = 31;
 }  // namespace
 
 DungeonData::DungeonData() {
+  const auto& levels = Config(expFubenConfig).level;
+  for (int at = 0; at < std::ssize(levels); ++at) {
+    const ExpFubenTable::Level& row = levels[static_cast<size_t>(at)];
+    const std::vector<Award>* preview = FindAt(row.scoreAwards, 3);
+    exp_list_.push_back(
+        {.conditions = row.condition, .showAwards = preview ? *preview : std::vector<Award>(), .level = at + 1});
+  }
   Own(HudTracker::UsedUps().Add(10, [](TaskGuideType type) -> std::optional<bool> {
     if (type != TaskGuideType::MATERIAL) return std::nullopt;
     return !HasFreeMaterialFuben();
@@ -59,6 +68,34 @@ std::optional<int> DungeonData::TierOfCircle(const FubenZongGuanTable::Row& row,
     if (row.awardlist[static_cast<size_t>(at)].Holds(circle)) tier = at + 1;
   }
   return tier;
+}
+
+int DungeonData::GetScore(int level, int wave) {
+  const ExpFubenTable::Level* row = FindAt(Config(expFubenConfig).level, level - 1);
+  const ExpFubenTable::Wave* at = row ? FindAt(row->MonsterWaveNum, wave - 1) : nullptr;
+  return at ? at->scorelv : 1;
+}
+
+std::vector<Award> DungeonData::GetRewardDataByScoreAndlevel(int level, int score_level) {
+  const ExpFubenTable::Level* row = FindAt(Config(expFubenConfig).level, level - 1);
+  const std::vector<Award>* awards = row ? FindAt(row->scoreAwards, score_level - 1) : nullptr;
+  return awards ? *awards : std::vector<Award>();
+}
+
+bool DungeonData::GetIsOpen(const ExpFubenTable::Condition& condition, int level) {
+  const FubenData& fuben = FubenData::Instance();
+  const RoleData& role = RoleData::Instance();
+  const int reached = fuben.GetCurMaxLevel();
+  const bool met = condition.circle <= role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE) &&
+                   condition.level <= role.GetAttr(OBJ_ATTR::CREATURE_LEVEL);
+  if (level <= reached || level == 1) return met;
+  if (level == reached + 1) return met && condition.scoreLv <= GetScore(reached, fuben.GetHadMaxBo());
+  return false;
+}
+
+int DungeonData::GetHadMonsterLevel(int level) {
+  const ExpFubenTable::Level* row = FindAt(Config(expFubenConfig).level, level - 1);
+  return row ? static_cast<int>(row->MonsterWaveNum.size()) : 15;
 }
 
 std::vector<ItemDataWrapper> DungeonData::GetAwardsByFuben(int tab) {

@@ -37,6 +37,22 @@ class DungeonData : public BaseData, public Singleton<DungeonData> {
   static TierAwards GetAwardsByStaticId(int static_id, int tier);
   // The last tier whose circles hold `circle`; none when no tier does.
   static std::optional<int> TierOfCircle(const FubenZongGuanTable::Row& row, int circle);
+  // --- The experience dungeon
+  struct ExpLevelShow {
+    ExpFubenTable::Condition conditions;
+    std::vector<Award> showAwards;  // those of score level 4
+    int level = 0;
+  };
+  const std::vector<ExpLevelShow>& GetListInfo() const { return exp_list_; }
+  // The score level that a level's wave reaches; 1 when either is missing.
+  static int GetScore(int level, int wave);
+  // Empty when missing.
+  static std::vector<Award> GetRewardDataByScoreAndlevel(int level, int score_level);
+  // Whether that difficulty can be chosen now.
+  static bool GetIsOpen(const ExpFubenTable::Condition& condition, int level);
+  // The waves of a level; 15 for a level that is missing.
+  static int GetHadMonsterLevel(int level);
+
   // The purgatory's first-wave awards as cells of one each for tab 1; nothing for another tab.
   static std::vector<ItemDataWrapper> GetAwardsByFuben(int tab);
   // A wave's awards and the monsters of its groups; nothing and 0 for a wave that is missing.
@@ -46,6 +62,7 @@ class DungeonData : public BaseData, public Singleton<DungeonData> {
 
  private:
   std::vector<CailiaoFubenRecord> records_;
+  std::vector<ExpLevelShow> exp_list_;
 };
 
 }  // namespace tavo

@@ -63,13 +63,13 @@ class CellItemRender : public Render<ItemDataWrapper> {
 
 // --- The window
 
-// TODO(game/dungeon): the experience page on Experience, with its tab.
 DungeonView::DungeonView()
     : BaseView(ViewDef("Dungeon")),
       material_(std::make_unique<DungeonClView>()),
-      purgatory_(std::make_unique<LianYuView>()) {
+      purgatory_(std::make_unique<LianYuView>()),
+      experience_(std::make_unique<DungeonJyView>()) {
   SetBackRenderTexture(true);
-  UseCommonFrame(ResPath::GetWord("word_fuben"), {"Material", "LianYu"});
+  UseCommonFrame(ResPath::GetWord("word_fuben"), {"Material", "LianYu", "Experience"});
 }
 
 DungeonView::~DungeonView() = default;

@@ -13,6 +13,7 @@ namespace tavo {
 
 class DungeonClView;
 class LianYuView;
+class DungeonJyView;
 
 class DungeonView : public BaseView {
  public:
@@ -25,6 +26,74 @@ class DungeonView : public BaseView {
 
   std::unique_ptr<DungeonClView> material_;
   std::unique_ptr<LianYuView> purgatory_;
+  std::unique_ptr<DungeonJyView> experience_;
+};
+
+// The experience dungeon's page: its difficulty levels, the rules, the runs left and the fight, sweep and buy.
+class DungeonJyView : public SubView {
+ public:
+  DungeonJyView();
+  ~DungeonJyView() override;
+
+  // The highest level reached, less one while its 15 waves are not all done.
+  static int SweepLevel();
+  static int TotalEntries();
+  static int EntriesLeft();
+  int GetSelectedLevel() const { return level_; }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void FlushSide();
+  void OnSelect(int index);
+  void Sweep();
+  void Fight();
+
+  Built<Ui> ui_{this};
+  int level_ = 1;
+};
+
+// Inside the experience dungeon: the difficulty, the wave, the reward so far, the monsters left and the time.
+class ExpShowTipView : public BaseView {
+ public:
+  ExpShowTipView();
+  ~ExpShowTipView() override;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void Tick();
+  void FlushWave();
+  void FlushMonsters();
+
+  Built<Ui> ui_{this};
+  double end_time_ = 0;
+};
+
+// The experience dungeon's waiting reward at a chosen multiple; it goes when no reward waits.
+class ExpGetRewardView : public BaseView {
+ public:
+  ExpGetRewardView();
+  ~ExpGetRewardView() override;
+
+  // The score level of the run, its waves taken as 1 when none was done.
+  static int ScoreLevel();
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  Built<Ui> ui_{this};
 };
 
 // The purgatory's page: the awards of its first wave, the runs left, and the fight, sweep, buy and collect.

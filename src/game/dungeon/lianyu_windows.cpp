@@ -9,6 +9,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_strings.h"
 #include "game/dungeon/dungeon_views.h"
+#include "game/dungeon/multiple_render.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
@@ -26,57 +27,6 @@ constexpr ResPath::Folder kFubenCl{"fuben_cl"};
 constexpr double kWarnSeconds = 30;
 
 const PurgatoryTable& Purgatory() { return Config(PurgatoryFubenConfig); }
-
-// A multiple of the waves' rewards, by its position in the table.
-class LianyuListItem : public Render<PurgatoryTable::Multiple> {
- protected:
-  void CreateChildCallBack() override {
-    cell_.PlaceAt(Ph("ph_cell"));
-    cell_.SetScale(0.88f);
-    cell_.SetPosition(cell_.GetView()->getPosition() - Vec2(0, 5));
-    OnClick("btn_get", [this] { Collect(); });
-  }
-  void OnFlush(const PurgatoryTable::Multiple& row) override {
-    SetRichText("text_consume",
-                row.consume.empty()
-                    ? ""
-                    : Format(Language::Dungeon::LianyuConsume, BagConsumes::GetIconByType(tagAwardType::qat_7), "20,20",
-                             "0.35", "0", "0", "00ff00", row.consume.front().count.value_or(0)));
-    XUI::RichTextSetCenter(Get<XRichText>("text_consume"));
-    const PurgatoryTable::Wave* wave = FindAt(Purgatory().MonsterWaveNum, LianYuRewardView::Waves() - 1);
-    const Award* first = wave ? FindAt(wave->award, 0) : nullptr;
-    if (first) {
-      cell_.SetData(
-          ItemDataWrapper{.item_id = first->IsItem() ? first->id : ItemData::GetVirtualItemId(first->type).value_or(0),
-                          .num = 1,
-                          .is_bind = 0});
-    } else {
-      cell_.ClearData();
-    }
-    SetImage("img_level", kFubenCl("times" + std::to_string(row.times)));
-    SetText("text_num", first ? Format(Language::Dungeon::LianyuTimes, std::to_string(first->count * row.times)) : "");
-  }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-
- private:
-  void Collect() {
-    const PurgatoryTable::Multiple* row = FindAt(Purgatory().getAwardsType, GetIndex());
-    if (!row) return;
-    if (row->consume.empty() || BagConsumes::CheckConsumesCount(row->consume)) {
-      DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::get, GetIndex() + 1);
-      return ViewDef("LianyuReward").Close();
-    }
-    Tips::OpenAlert(
-        Language::Dungeon::LianyuNoGold,
-        [] {
-          ViewDef("ZsVip#Recharge").Open();
-          ViewDef("LianyuReward").Close();
-        },
-        {}, Language::Common::Confirm, Language::Common::Cancel);
-  }
-
-  BaseCell cell_;
-};
 
 }  // namespace
 
@@ -151,7 +101,31 @@ void LianYuGuideShowTipView::FlushProgress() {
 // --- The reward
 
 struct LianYuRewardView::Ui {
-  ListView<LianyuListItem> list;
+  MultipleRender::Context rows{
+      .reward = []() -> std::optional<Award> {
+        const PurgatoryTable::Wave* wave = FindAt(Purgatory().MonsterWaveNum, LianYuRewardView::Waves() - 1);
+        const Award* first = wave ? FindAt(wave->award, 0) : nullptr;
+        return first ? std::optional(*first) : std::nullopt;
+      },
+      .price_icon = BagConsumes::GetIconByType(tagAwardType::qat_7),
+      .price_scale = "0.35",
+      // Collected by the multiple's position; one that the role cannot pay offers the recharge.
+      .on_get =
+          [](int index, const FubenMultiple& row) {
+            if (row.consume.empty() || BagConsumes::CheckConsumesCount(row.consume)) {
+              DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::get, index + 1);
+              return ViewDef("LianyuReward").Close();
+            }
+            Tips::OpenAlert(
+                Language::Dungeon::LianyuNoGold,
+                [] {
+                  ViewDef("ZsVip#Recharge").Open();
+                  ViewDef("LianyuReward").Close();
+                },
+                {}, Language::Common::Confirm, Language::Common::Cancel);
+          },
+  };
+  ListView<MultipleRender> list;
 };
 
 LianYuRewardView::LianYuRewardView() : BaseView(ViewDef("LianyuReward")) {
@@ -166,11 +140,13 @@ LianYuRewardView::~LianYuRewardView() = default;
 int LianYuRewardView::Waves() { return std::max(FubenData::Instance().GetLianyuCurBoNum(), 1); }
 
 void LianYuRewardView::LoadCallBack() {
-  ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_list_item_reward1").record,
-                                   .direction = ScrollDir::Horizontal,
-                                   .interval = 2,
-                                   .margin = 5,
-                                   .jump = JumpDirection::Top});
+  ui_->list.Create(Ph("ph_list"),
+                   {.row = Ph("ph_list_item_reward1").record,
+                    .direction = ScrollDir::Horizontal,
+                    .interval = 2,
+                    .margin = 5,
+                    .jump = JumpDirection::Top},
+                   [this] { return std::make_unique<MultipleRender>(ui_->rows); });
 }
 
 void LianYuRewardView::OnFlush(const FlushParams&) {

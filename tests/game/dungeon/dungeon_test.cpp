@@ -225,5 +225,57 @@ TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {
   EXPECT_TRUE(Shows("00:19") || Shows("00:20"));
 }
 
+TEST_F(MaterialDungeons, TheExperienceLevelsOpenOneByOneAndTheSweepTakesTheLastFullLevel) {
+  const auto& list = DungeonData::Instance().GetListInfo();
+  ASSERT_GE(list.size(), 3u);
+  Gm("@level 60");
+  Gm("@jiyan 0 0");
+  Wait(0.3);
+  EXPECT_TRUE(DungeonData::GetIsOpen(list[0].conditions, 1)) << "level 1 with nothing done";
+  EXPECT_FALSE(DungeonData::GetIsOpen(list[1].conditions, 2));
+  EXPECT_EQ(DungeonJyView::SweepLevel(), -1);
+
+  const std::pair<std::pair<int, int>, int> sweeps[] = {{{3, 14}, 2}, {{3, 15}, 3}, {{1, 14}, 0}};
+  for (const auto& [reached, level] : sweeps) {
+    Gm(Format("@jiyan %d %d", reached.first, reached.second));
+    Wait(0.2);
+    EXPECT_EQ(DungeonJyView::SweepLevel(), level) << reached.first << " " << reached.second;
+  }
+  // With level 2 reached at a score level of 3 or more, level 3 opens and level 4 stays closed.
+  Gm("@jiyan 2 9");
+  Wait(0.2);
+  EXPECT_TRUE(DungeonData::GetIsOpen(list[2].conditions, 3));
+  EXPECT_FALSE(DungeonData::GetIsOpen(list[3].conditions, 4));
+  Gm("@jiyan 2 3");
+  Wait(0.2);
+  EXPECT_FALSE(DungeonData::GetIsOpen(list[2].conditions, 3)) << "a score level below the condition's";
+}
+
+TEST_F(MaterialDungeons, TheExperienceRewardCollectsByTheTimesOfItsMultipleAndThenCloses) {
+  Gm("@jiyan 1 15 1 1 6");
+  Wait(0.3);
+  ViewDef("ShowRewardExp").Open();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("6/15"));
+  net().Clear();
+  Tap("ph_list/item_2/btn_get");
+  EXPECT_EQ(net().TakeOne<CSGetJiYanReWard>().get_index, Config(expFubenConfig).getAwardsType[1].times);
+  ASSERT_TRUE(RunUntil([] { return FubenData::Instance().GetCurFightLevel() == 0; }, 5));
+  Wait(0.2);
+  EXPECT_FALSE(ViewDef("ShowRewardExp").IsOpen());
+}
+
+TEST_F(MaterialDungeons, WithNoRunLeftTheExperienceButtonBuysEvenWhileARewardWaits) {
+  Gm("@jiyan 1 15 2 1 6");
+  ViewDef("Dungeon#Experience").Open();
+  Wait(1);
+  ViewDef("ShowRewardExp").Close();
+  Wait(0.2);
+  EXPECT_EQ(dynamic_cast<XButton&>(*Find("btn_fight")).getTitleText(), "购买次数");
+  Tap("btn_fight");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("是否花费50元宝购买一次挑战次数？"));
+}
+
 }  // namespace
 }  // namespace tavo
