@@ -83,6 +83,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ZhuanSheng);
   FEATURE(Inner);
   FEATURE(Dungeons);
+  FEATURE(DailyDungeons);
   FEATURE(Activities);
   FEATURE(ActBrilliant);
   FEATURE(ActChargePages);

@@ -46,7 +46,7 @@
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/donation/donation_ctrl.h"
-#include "game/dungeon/dungeon_data.h"
+#include "game/dungeon/dungeon_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/exchange/exchange_ctrl.h"
@@ -219,8 +219,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ExchangeCtrl>,
     Make<WelfareData>,
     Make<ActivityCtrl>,
+    Make<DungeonCtrl>,
     Make<FubenCtrl>,
-    Make<DungeonData>,
     Make<ActivityBrilliantCtrl>,
     Make<HutiCtrl>,
     Make<FuwenCtrl>,
@@ -251,7 +251,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CallBossCtrl>,
     Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,
-    Make<BabelData>,
+    Make<BabelCtrl>,
     Make<BossOfferCtrl>,
     Make<DiamondBackCtrl>,
     Make<ZsTaskCtrl>,

@@ -1,6 +1,11 @@
-// The dungeon and mining tables, as far as the scene's logics read them.
-// TODO(game/fuben): their other fields, and the scenes that they name.
+// The dungeon, tower and mining tables.
 #pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/award.h"
 #include "config/table.h"
@@ -52,11 +57,14 @@ struct TeamFubenRow {
   int MaxPlayer = 0;
   std::vector<std::vector<Award>> Awards;  // by the team's size, from 1
   std::vector<HhjdPreview> preview_rewards;
+  int fuben_time = 0;    // seconds the first scene lasts
+  int EveryDayJoin = 0;  // runs a day
 
   void Fields(TableReader& r) {
     r("fubenId", fubenId).Opt("sceneInfo", sceneInfo).Opt("TemporaryObstacle", TemporaryObstacle);
     r.Opt("decorations", decorations).Opt("MonsterId", MonsterId).Opt("MaxPlayer", MaxPlayer);
-    r.Opt("Awards", Awards).Opt("preview_rewards", preview_rewards);
+    r.Opt("Awards", Awards).Opt("preview_rewards", preview_rewards).Opt("fuben_time", fuben_time);
+    r.Opt("EveryDayJoin", EveryDayJoin);
   }
 };
 
@@ -77,30 +85,134 @@ struct HhjdSecondTable {
   HhjdTarget npcPos;
   HhjdTarget BossInfo;
   int fuben_time = 0;
+  std::vector<HhjdPreview> preview_rewards;
 
   void Fields(TableReader& r) {
     r("FbId", FbId)("MapId", MapId)("NpcId", NpcId)("npcPos", npcPos)("BossInfo", BossInfo)("fuben_time", fuben_time);
+    r.Opt("preview_rewards", preview_rewards);
   }
 };
 inline constexpr ServerTable<HhjdSecondTable> GuildForbiddenAreaNpcCfg{"fuben/GuildForbiddenAreaNpcCfg"};
 
-struct SoloFubenTable {
+// A reward multiple of a run's reward, and what it costs.
+struct FubenMultiple {
+  int times = 1;
+  std::vector<Consume> consume;
+  void Fields(TableReader& r) { r.Opt("times", times).Opt("consume", consume); }
+};
+
+// The experience dungeon: difficulty levels of waves, each wave reaching a score level that prices the reward.
+struct ExpFubenTable {
+  struct Condition {
+    int circle = 0;
+    int level = 0;
+    int scoreLv = 0;
+    void Fields(TableReader& r) { r.Opt("circle", circle).Opt("level", level).Opt("scoreLv", scoreLv); }
+  };
+  struct Wave {
+    int scorelv = 1;
+    void Fields(TableReader& r) { r.Opt("scorelv", scorelv); }
+  };
+  struct Level {
+    Condition condition;
+    std::vector<std::vector<Award>> scoreAwards;  // by score level, from 1
+    std::vector<Wave> MonsterWaveNum;
+    void Fields(TableReader& r) {
+      r.Opt("condition", condition).Opt("scoreAwards", scoreAwards).Opt("MonsterWaveNum", MonsterWaveNum);
+    }
+  };
+  struct Item {
+    int id = 0;
+    int count = 0;
+    void Fields(TableReader& r) { r.Opt("id", id).Opt("count", count); }
+  };
   int fubenId = 0;
   int senceid = 0;
+  std::vector<Level> level;
+  int dayEnCount = 0;
+  std::vector<Item> sweepConsume;
+  std::vector<Item> buyTmsCost;
+  std::vector<FubenMultiple> getAwardsType;
 
-  void Fields(TableReader& r) { r("fubenId", fubenId)("senceid", senceid); }
+  void Fields(TableReader& r) {
+    r("fubenId", fubenId)("senceid", senceid).Opt("level", level).Opt("dayEnCount", dayEnCount);
+    r.Opt("sweepConsume", sweepConsume).Opt("buyTmsCost", buyTmsCost).Opt("getAwardsType", getAwardsType);
+  }
 };
-inline constexpr ServerTable<SoloFubenTable> expFubenConfig{"fuben/expFubenConfig"};
-inline constexpr ServerTable<SoloFubenTable> PurgatoryFubenConfig{"fuben/PurgatoryFubenConfig"};
+inline constexpr ServerTable<ExpFubenTable> expFubenConfig{"fuben/expFubenConfig"};
+
+// The purgatory: one ladder of waves, each with its awards; runs a day, bought runs and the sweep's item.
+struct PurgatoryTable {
+  struct Wave {
+    struct Group {
+      int count = 0;
+      void Fields(TableReader& r) { r.Opt("count", count); }
+    };
+    std::vector<Award> award;
+    std::vector<Group> refreshList;
+    int score_level = 0;
+    void Fields(TableReader& r) {
+      r.Opt("award", award).Opt("refreshList", refreshList).Opt("score_level", score_level);
+    }
+  };
+  struct Price {
+    std::vector<Consume> consume;
+    void Fields(TableReader& r) { r.Opt("consume", consume); }
+  };
+  using Multiple = FubenMultiple;
+  struct SweepItem {
+    int id = 0;
+    int count = 0;
+    void Fields(TableReader& r) { r("id", id)("count", count); }
+  };
+  struct OpenLimit {
+    int serverday = 0;
+    int level = 0;
+    int circle = 0;
+    void Fields(TableReader& r) { r.Opt("serverday", serverday).Opt("level", level).Opt("circle", circle); }
+  };
+  int fubenId = 0;
+  int senceid = 0;
+  int dayEnCount = 0;
+  std::vector<Price> buyCount;  // one row a buy
+  std::vector<Wave> MonsterWaveNum;
+  std::vector<SweepItem> sweepConsume;
+  OpenLimit openlimit;
+  std::vector<Multiple> getAwardsType;
+
+  void Fields(TableReader& r) {
+    r("fubenId", fubenId)("senceid", senceid).Opt("dayEnCount", dayEnCount).Opt("buyCount", buyCount);
+    r.Opt("MonsterWaveNum", MonsterWaveNum).Opt("sweepConsume", sweepConsume).Opt("openlimit", openlimit);
+    r.Opt("getAwardsType", getAwardsType);
+  }
+};
+inline constexpr ServerTable<PurgatoryTable> PurgatoryFubenConfig{"fuben/PurgatoryFubenConfig"};
 
 // The material dungeons that the dungeon master NPC offers. The first row's level is the one that the NPC asks for.
 struct FubenZongGuanTable {
+  // The awards of a sweep for the rebirth circles from cirlce[0] to cirlce[1].
+  struct Tier {
+    std::array<int, 2> cirlce{};
+    std::vector<Award> awards;
+    bool Holds(int circle) const { return cirlce[0] <= circle && circle <= cirlce[1]; }
+    void Fields(TableReader& r) { r.Opt("cirlce", cirlce).Opt("awards", awards); }
+  };
   struct Row {
     int fbid = 0;
     int lv = 0;
     std::optional<int> static_id;   // the key of the server's record of the dungeon
     std::optional<int> free_count;  // challenges a day without cost
-    void Fields(TableReader& r) { r("fbid", fbid)("lv", lv)("static_id", static_id)("free_count", free_count); }
+    std::string fbname;
+    int senceid = 0;
+    int day_sweep = 0;  // further challenges a day, paid
+    std::vector<Consume> consumes;
+    std::vector<Tier> awardlist;  // tiers from 1
+    std::vector<Award> award;     // the win panel's, when the dungeon is played
+    void Fields(TableReader& r) {
+      r("fbid", fbid)("lv", lv)("static_id", static_id)("free_count", free_count).Opt("fbname", fbname);
+      r.Opt("senceid", senceid).Opt("day_sweep", day_sweep).Opt("consumes", consumes).Opt("awardlist", awardlist);
+      r.Opt("award", award);
+    }
   };
   std::vector<Row> fubens;
 
@@ -108,14 +220,44 @@ struct FubenZongGuanTable {
 };
 inline constexpr ServerTable<FubenZongGuanTable> FubenZongGuanCfg{"fuben/FubenZongGuanCfg"};
 
+// The tower: floors from 1, each a boss against the clock.
 struct BabelTable {
+  struct Boss {
+    int monId = 0;
+    int liveTime = 0;  // seconds
+    void Fields(TableReader& r) { r.Opt("monId", monId).Opt("liveTime", liveTime); }
+  };
   struct Layer {
     int sceneid = 0;
-    void Fields(TableReader& r) { r("sceneid", sceneid); }
+    int fbId = 0;
+    std::optional<Boss> boss;
+    std::vector<Award> awards;
+    std::vector<Award> sweepAward;  // of a sweep with this floor the highest cleared
+    void Fields(TableReader& r) {
+      r("sceneid", sceneid).Opt("fbId", fbId).Opt("boss", boss).Opt("awards", awards).Opt("sweepAward", sweepAward);
+    }
+  };
+  struct Price {
+    std::vector<Consume> consume;
+    void Fields(TableReader& r) { r.Opt("consume", consume); }
+  };
+  struct Prize {
+    Award award;
+    void Fields(TableReader& r) { r("award", award); }
   };
   std::vector<Layer> layerlist;
+  int sweepCount = 0;
+  std::vector<Price> BuyConsume;  // row n: the n-th bought fight
+  int needLayer = 0;              // cleared floors a draw
+  std::vector<std::vector<Prize>> Roulette;
 
-  void Fields(TableReader& r) { r("layerlist", layerlist); }
+  // Floor n, from 1; null where there is none.
+  const Layer* Floor(int n) const { return n >= 1 && n <= std::ssize(layerlist) ? &layerlist[n - 1] : nullptr; }
+
+  void Fields(TableReader& r) {
+    r("layerlist", layerlist).Opt("sweepCount", sweepCount).Opt("BuyConsume", BuyConsume);
+    r.Opt("needLayer", needLayer).Opt("Roulette", Roulette);
+  }
 };
 inline constexpr ServerTable<BabelTable> BabelTowerFubenConfig{"fuben/BabelTowerFubenConfig"};
 
@@ -135,12 +277,12 @@ struct MiningTable {
     std::vector<Award> Awards;
     void Fields(TableReader& r) { r.Opt("Awards", Awards); }
   };
-  std::vector<Slot> miningPos;        // slots count from 1
+  std::vector<Slot> miningPos;            // slots count from 1
   std::map<int, MinerLook> ClientResCfg;  // by the mine's quality
-  int finTimes = 0;                   // seconds of one dig
-  std::map<int, Grade> Miner;         // the rewards, by miner grade
-  std::vector<Consume> endConsume;    // the price of finishing a dig at once
-  int initTimes = 0;                  // digs a day
+  int finTimes = 0;                       // seconds of one dig
+  std::map<int, Grade> Miner;             // the rewards, by miner grade
+  std::vector<Consume> endConsume;        // the price of finishing a dig at once
+  int initTimes = 0;                      // digs a day
 
   void Fields(TableReader& r) {
     r("miningPos", miningPos)("ClientResCfg", ClientResCfg)("finTimes", finTimes);

@@ -29,7 +29,9 @@ struct VipGradeRow {
   VipDaysGift daysGift;
   int bagAddGrid = 0;
   std::vector<TypedAttr> attrcalc;  // what the grade's buff gives
+  int expFbAddCount = 0;            // further runs a day of the experience dungeon
   void Fields(TableReader& r) {
+    r.Opt("expFbAddCount", expFbAddCount);
     r("vip", vip)("needYuanBao", needYuanBao)
         .Opt("reward", reward)
         .Opt("headtitleItemId", headtitleItemId)

@@ -393,11 +393,11 @@ std::vector<std::pair<int, int>> ActivityBrilliantData::GetIsRewIndex(int act_id
 
 // --- What other features ask
 
-int ActivityBrilliantData::GetExpBossExtraTimes() {
+int ActivityBrilliantData::GetPrivilegeExtraTimes(std::string_view key) {
   const ActivityBrilliantCfg* cfg = GetActCfgByIndex(ACT_ID::ACT_105);
   const Value& sign = GetActData(ACT_ID::ACT_105)["sign"];
   if (!cfg || sign.IsNull() || sign.AsInt() == 0) return 0;
-  return cfg->config["expfb_tms"].AsInt();
+  return cfg->config[key].AsInt();
 }
 
 std::string ActivityBrilliantData::GetRedPackName(int type) {

@@ -184,8 +184,10 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
 
   // --- What other features ask.
 
-  // The experience boss's extra challenges of a day: `expfb_tms` of act 105 while its data's `sign` is set.
-  static int GetExpBossExtraTimes();
+  // The extra challenges of a day that the privilege of act 105 gives while its data's `sign` is set: `expfb_tms` for
+  // the experience boss, `clfb_tms` for the material dungeons, `jlfb_tms` for the purgatory.
+  static int GetPrivilegeExtraTimes(std::string_view key);
+  static int GetExpBossExtraTimes() { return GetPrivilegeExtraTimes("expfb_tms"); }
   // The name of entry `type` of redPackList in the red-packet activity's configuration; empty for none.
   static std::string GetRedPackName(int type);
 

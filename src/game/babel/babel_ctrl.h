@@ -1,47 +1,59 @@
-// The tower.
+// The tower's controller: its request and messages, the time limit of a floor, the drops of a won floor, the hurt
+// added up during one, its reminders and its windows.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <utility>
+#include <memory>
 
-#include "base/event.h"
-#include "base/singleton.h"
-#include "game/common/base_data.h"
+#include "game/babel/babel_data.h"
+#include "game/common/base_controller.h"
 
 namespace tavo {
 
-namespace BABEL_EVENET {
-// After every message of the tower.
-inline constexpr Event<> DATA_CHANGE{"babel_data_change"};
-}  // namespace BABEL_EVENET
+class BabelView;
+class BabelFubenInfoView;
+class BabelSuccessView;
+class BabelTurnTableView;
+class BabelRankView;
+class BabelEveryView;
+class TimeLeaveView;
 
-class BabelData : public BaseData, public Singleton<BabelData> {
+class BabelCtrl : public BaseController, public Singleton<BabelCtrl> {
  public:
-  // Lights the trial button's dot on the HUD.
-  BabelData();
+  BabelCtrl();
+  ~BabelCtrl();
 
-  // The highest floor cleared; 0 until the tower's data has come.
-  static int GetTongguangLevel() { return Find() ? Find()->togguang_level_ : 0; }
-  // A floor count as a heaven and the floor within it: ten floors a heaven, and a tenth floor the last of its heaven.
-  static std::pair<int, int> GetChangeLevel(std::optional<int> floors = {});
+  static void SendOpeateBabel(BabelOperate operate_type);
 
-  // TODO(game/babel): a floor is cleared and sweeps are left today.
-  static bool GetCanSweep() { return false; }
-  // TODO(game/babel): the draws that the cleared floors earn, less those taken.
-  static int GetRemianChoujiangNum() { return 0; }
-
- private:
-  // TODO(game/babel): the fights, buys, sweeps and wheel of the tower's message.
-  int togguang_level_ = 0;
-};
-
-class BabelCtrl {
- public:
   // Whether that is the scene of the tower's first layer.
   static bool IsFirstLayerScene(int scene_id);
-  // TODO(game/babel): add the damage to the trial's total.
-  static void OnHurtChange(int64_t /*hurt_value*/) {}
+  // Adds the hurt to the floor's total while the floor's time runs.
+  static void OnHurtChange(int64_t hurt_value);
+  // The hurt of the floor a second, in whole numbers.
+  int64_t GetTrialDps() const;
+  // Ends the floor's run: its countdown, its time-out and its totals.
+  void CancelTimer();
+  static int GetRemindNum(const std::string& remind_name);
+
+  bool IsRunning() const { return static_cast<bool>(timer_); }
+  BabelSuccessView& SuccessView() { return *success_view_; }
+
+ private:
+  void OnBabelData(const SCBabelData& message);
+  void OnSceneLoadingStateEnter(int scene_id, int fb_id);
+  void OnTimeOut();
+
+  BabelData data_;
+  std::unique_ptr<BabelView> page_;
+  std::unique_ptr<BabelFubenInfoView> info_view_;
+  std::unique_ptr<BabelSuccessView> success_view_;
+  std::unique_ptr<BabelTurnTableView> wheel_view_;
+  std::unique_ptr<BabelRankView> rank_view_;
+  std::unique_ptr<BabelEveryView> every_view_;
+  Handle timer_;
+  std::shared_ptr<TimeLeaveView> babel_die_;
+  double babel_start_time_ = 0;
+  int64_t total_hurt_ = 0;
 };
 
 }  // namespace tavo

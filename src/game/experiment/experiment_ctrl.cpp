@@ -1,5 +1,7 @@
 #include "game/experiment/experiment_ctrl.h"
 
+#include "game/experiment/experiment_view.h"
+
 #include "base/lookup.h"
 #include "config/fuben_cfg.h"
 #include "game/common/dungeon_bar.h"
@@ -38,7 +40,7 @@ bool ExperimentData::CanDig() {
   return data && Config(MiningActConfig).initTimes - data->base_info_.dig_num > 0;
 }
 
-ExperimentCtrl::ExperimentCtrl() {
+ExperimentCtrl::ExperimentCtrl() : view_(std::make_unique<ExperimentView>()) {
   // The HUD's dig panels read the role's dig through the framework, and hear of every change.
   Own(HudDig::Supply({.info = [this] { return data_.GetBaseInfo(); },
                       .digging = ExperimentData::IsDiging,
@@ -63,6 +65,8 @@ ExperimentCtrl::ExperimentCtrl() {
   RegisterProtocol<SCDigOreBaseInfo>(
       [this](const auto& message) { data_.SetBaseInfo(message.dig_num, message.quality, message.start_dig_time); });
 }
+
+ExperimentCtrl::~ExperimentCtrl() = default;
 
 bool ExperimentCtrl::IsNeedOpenAwardView() {
   if (!ExperimentData::CheckCanLingquDigAward()) return false;

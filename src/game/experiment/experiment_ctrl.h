@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "base/singleton.h"
 #include "game/common/base_controller.h"
@@ -38,9 +39,12 @@ class ExperimentData : public BaseData, public Singleton<ExperimentData> {
   DigBaseInfo base_info_;
 };
 
+class ExperimentView;
+
 class ExperimentCtrl : public BaseController, public Singleton<ExperimentCtrl> {
  public:
   ExperimentCtrl();
+  ~ExperimentCtrl();
 
   // Opens the reward of the player's finished dig when it waits and the dig view is open or the role is in the ore
   // cave, and says whether it did.
@@ -56,6 +60,7 @@ class ExperimentCtrl : public BaseController, public Singleton<ExperimentCtrl> {
 
  private:
   ExperimentData data_;
+  std::unique_ptr<ExperimentView> view_;
   DigOreShowVo curr_dig_info_;
 };
 

@@ -1,5 +1,9 @@
-// The controllers of dungeons and of team dungeons.
+// The dungeon service: entering and leaving dungeons, their start, finish and reward messages, the entry records, the
+// boss called into a dungeon and the guild's forbidden area; and the controller of team dungeons.
 #pragma once
+
+#include <memory>
+#include <optional>
 
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
@@ -8,29 +12,60 @@
 
 namespace tavo {
 
-// TODO(game/fuben): the server's messages and the windows.
+struct CountdownView;
+
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
   FubenCtrl();
+  ~FubenCtrl();
 
   // Holds what follows a visit of the guild's forbidden area through both its scenes. Null ends it.
   void KeepHhjdWatch(std::shared_ptr<void> watch) { hhjd_watch_ = std::move(watch); }
   static FubenData& Data() { return Instance().data_; }
 
-  // TODO(game/fuben): ask for 20 free bag cells first.
-  static void EnterFubenReq(int fuben_id) { Send(CSEnterFubenReq{.fuben_id = fuben_id}); }
-  // TODO(game/fuben): ask for the entry info of the dungeons again; its answer fires FubenData::BOSS_ENTER_TIMES.
-  static void GetFubenEnterInfo() {}
-  // TODO(game/fuben): the requests to claim a dungeon's and a material dungeon's reward.
-  static void OutFubenReq(int fuben_id) { Send(CSOutFubenReq{.fuben_id = fuben_id}); }
+  // With fewer than 20 free bag cells, offers the recycling instead.
+  static void EnterFubenReq(int fuben_id = 0);
+  // Whether the bag has the 20 free cells that an entry or a sweep needs; when not, it offers the recycling.
+  static bool EnsureBagRoom();
+  // The free bag cells that an entry of that kind (1 or 2) needs; none for no kind.
+  static std::optional<bool> CanEnterFuben(std::optional<int> kind, bool show_message);
+  // Asks for the entry records; their answer fires FubenData::BOSS_ENTER_TIMES.
+  static void GetFubenEnterInfo() { Send(CSFubenEnterInfoReq{}); }
+  static void OutFubenReq(int fuben_id = 0) { Send(CSOutFubenReq{.fuben_id = fuben_id}); }
+  static void RecFubenReward(int reward_type = 1) { Send(CSRecFubenReward{.reward_type = reward_type}); }
+  static void RecMaterialFubenReward(int reward_type = 1, int fuben_index = 0) {
+    Send(CSRecMaterialFubenReward{.reward_type = reward_type, .fuben_index = fuben_index});
+  }
+  static void TafangStartReq() { Send(CSTafangStartReq{}); }
   // The leader starts the team dungeon.
   static void StartHhjdReq() { Send(CSStartHhjdReq{}); }
-  static void RecFubenReward(int /*reward_type*/) {}
-  static void RecMaterialFubenReward(int /*reward_type*/) {}
+
+  // The experience dungeon's requests: fight a floor, sweep one, claim the last run's reward at a multiple.
+  static void SendEnterJiYanFuben(int floor) { Send(CSReqEnterJiYanFuben{.foor_level = floor}); }
+  static void SendSweepJIYanFuben(int floor) { Send(CSSweepJIYanFuben{.foor_level = floor}); }
+  static void SendGetJinYanFuben(int times) { Send(CSGetJiYanReWard{.get_index = times}); }
+
+  // Forgets the dungeon, for the task tracker.
+  void CloseTaskFollow();
+  // A team of the forbidden area changed: the task tracker shows it again.
+  void SetTaskFollow();
 
  private:
+  void OnEnterFubenInit(const SCEnterFubenInit& message);
+  void OnFinishFuBen(const SCFinishFuBen& message);
+  void OnRecFuBenRewardRes(const SCRecFuBenRewardRes& message);
+  void OnHhjdFbInfo(const SCHhjdFbInfo& message);
+  void OnLianyuFuBenData(const SCLianyuFubenData& message);
+  void ResetKills();
+  void ShowStrengthCountdown();
+  void LookForHhjdTeam();
+
   FubenData data_;
   std::shared_ptr<void> hhjd_watch_;
+  std::shared_ptr<CountdownView> strength_countdown_;
+  HandleSet hhjd_lookups_;
+  Handle leave_after_reward_;
+  int had_buy_num_ = 0;  // the most purgatory buys seen; a report that raises it answers a buy
 };
 
 class FubenMutilCtrl {
@@ -39,6 +74,11 @@ class FubenMutilCtrl {
   static void CloseMenListAlert() {}
   static void CloseActivedAlert() {}
   static void OpenFubenActiveAlert(int /*killed*/, int /*needed*/, int /*seconds*/) {}
+  static void SendGetFubenEnterTimes(FubenMutilType type) {
+    Send(CSGetFubenEnterTimes{.fuben_type = static_cast<int>(type)});
+  }
+  // TODO(game/fuben): the request for the members of a team of a team dungeon.
+  static void SendGetTeamDetailInfo(FubenMutilType /*type*/, int /*fuben_layer*/, int /*team_id*/) {}
 };
 
 }  // namespace tavo

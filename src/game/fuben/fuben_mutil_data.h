@@ -18,6 +18,8 @@ class FubenMutilData {
   static int GetNeedKilledNum(FubenMutilType type, int layer);
   // Seconds of one turn.
   static int GetTurnsRefreshTimes(FubenMutilType type, int layer);
+  // TODO(game/fuben): the team of that kind and layer that the role is in; none while the team lists are not kept.
+  static std::optional<int> GetMyTeamInfo(FubenMutilType /*type*/, int /*layer*/) { return std::nullopt; }
 };
 
 }  // namespace tavo

@@ -77,8 +77,8 @@ struct PanelFubenLogic::Windows {
 
 std::unique_ptr<PanelFubenLogic> PanelFubenLogic::Create(int fuben_type) {
   static constexpr Windows kWindows[] = {
-      {FubenType::JIYanFuben, "Dungeon", "ShowExpTip", "ShowRewardExp", &FubenData::cur_fight_level},
-      {FubenType::LianYuFuben, "Dungeon", "LianyuGuide", "LianyuReward", &FubenData::reward_can_get},
+      {FubenType::JIYanFuben, "Dungeon", "ShowExpTip", "ShowRewardExp", &FubenData::last_level},
+      {FubenType::LianYuFuben, "Dungeon", "LianyuGuide", "LianyuReward", &FubenData::had_bo_num},
       {FubenType::Babel, "Experiment", "BabelFubenInfo", nullptr, nullptr},
   };
   const Windows* windows = FindBy(kWindows, &Windows::fuben_type, fuben_type);

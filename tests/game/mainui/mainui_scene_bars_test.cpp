@@ -72,7 +72,7 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
   EXPECT_EQ(net.TakeOne<CSOutFubenReq>().fuben_id, 7);
   EXPECT_FALSE(Shows("退出副本"));
   Wait(1.5);
-  EXPECT_EQ(Scene::Instance().GetSceneId(), 2) << "the sandbox sends the role home";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), 1003) << "the sandbox sends the role back to where it entered from";
   EXPECT_FALSE(FubenBarShown());
 
   Enter("@activity 1 90");

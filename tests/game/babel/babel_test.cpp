@@ -1,0 +1,237 @@
+#include "config/fuben_cfg.h"
+#include "engine/widgets/x_button.h"
+#include "game/babel/babel_ctrl.h"
+#include "game/babel/babel_data.h"
+#include "game/babel/babel_views.h"
+#include "game/common/view_def.h"
+#include "game/fuben/fuben_data.h"
+#include "game/scene/scene.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/protocol/protocol_224_babel.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTowerScene = 906;
+
+const KnownTables kTables{BabelTowerFubenConfig};
+
+class Tower : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    net_ = std::make_unique<TestNet>();
+  }
+  void Deliver(const auto& message) {
+    net().Deliver(message);
+    Wait(0.1);
+  }
+  TestNet& net() { return *net_; }
+  const BabelTable& table() { return Config(BabelTowerFubenConfig); }
+  std::unique_ptr<TestNet> net_;
+};
+
+TEST(TowerLevels, FloorsGroupByTenIntoHeavens) {
+  const std::pair<std::optional<int>, std::pair<int, int>> cases[] = {
+      {std::nullopt, {1, 1}}, {0, {1, 0}}, {10, {1, 10}}, {11, {2, 1}}, {20, {2, 10}}, {25, {3, 5}}};
+  for (const auto& [floors, split] : cases) {
+    EXPECT_EQ(BabelData::GetChangeLevel(floors), split) << floors.value_or(-1);
+  }
+  EXPECT_EQ(BabelData::LevelText(25), "3重天5层");
+}
+
+TEST(TowerWheel, TheArrowRestsFifteenDegreesIntoItsSlot) {
+  EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(1, 0), 15);
+  EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(10, 0), 339);
+  // From slot 1's rest to slot 2: one slot on.
+  EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(2, 15), 36);
+  // Backwards by a slot is nearly a whole turn on, and a rotation past a turn counts as its rest.
+  EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(1, 51), 324);
+  EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(2, 375), 36);
+}
+
+TEST_F(Tower, DrawsComeWithClearedFloorsAndNeverGoBelowNone) {
+  ASSERT_EQ(table().needLayer, 3);
+  Deliver(SCBabelData{.togguang_level = 7, .chingjiang_num = 1});
+  EXPECT_EQ(BabelData::GetRemianChoujiangNum(), 1);
+  EXPECT_EQ(BabelCtrl::GetRemindNum(RemindName::TongTiantaChouJiang), 1);
+  Deliver(SCBabelData{.togguang_level = 7, .chingjiang_num = 3});
+  EXPECT_EQ(BabelData::GetRemianChoujiangNum(), 0);
+  EXPECT_EQ(BabelCtrl::GetRemindNum(RemindName::TongTiantaChouJiang), 0);
+
+  // Nothing cleared: no sweep, whatever is left of the day's; then sweeps until the table's count.
+  Deliver(SCBabelData{.sweep_num = 0, .togguang_level = 0});
+  EXPECT_FALSE(BabelData::GetCanSweep());
+  Deliver(SCBabelData{.sweep_num = table().sweepCount - 1, .togguang_level = 2});
+  EXPECT_TRUE(BabelData::GetCanSweep());
+  Deliver(SCBabelData{.sweep_num = table().sweepCount, .togguang_level = 2});
+  EXPECT_FALSE(BabelData::GetCanSweep());
+}
+
+TEST_F(Tower, TheWheelsFlagsAnnounceTheNewSlotOrTheEndOfARow) {
+  std::vector<int> drawn;
+  int rows_done = 0;
+  const Handle a =
+      GlobalEventSystem().Bind(BABEL_EVENET::CHOUJIANG_DATA_CHANGE, [&](int slot) { drawn.push_back(slot); });
+  const Handle b = GlobalEventSystem().Bind(BABEL_EVENET::CHOUJIANG_LAST_DATA_CHANGE, [&] { ++rows_done; });
+  // The first message after login, against a word of nothing drawn, names the lowest slot that is set.
+  Deliver(SCBabelData{.togguang_level = 30, .reward_index = 0b10100});
+  EXPECT_EQ(drawn, std::vector<int>{3});
+  Deliver(SCBabelData{.togguang_level = 30, .reward_index = 0b10110});
+  EXPECT_EQ(drawn, (std::vector<int>{3, 2}));
+  EXPECT_TRUE(BabelData::Instance().GetRewardData()[1]);
+  EXPECT_FALSE(BabelData::Instance().GetRewardData()[0]);
+  // Nine drawn, then the row is gone: the last draw, and no slot.
+  Deliver(SCBabelData{.togguang_level = 30, .reward_index = 0b1111111110});
+  drawn.clear();
+  Deliver(SCBabelData{.togguang_level = 30, .had_chou_num = 1, .reward_index = 0});
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_EQ(rows_done, 1);
+}
+
+TEST_F(Tower, RowsThatAreMissingFallBackToTheFirst) {
+  const BabelTable::Layer& first = table().layerlist.front();
+  EXPECT_EQ(BabelData::GetSweepRewardByLevel(0), first.awards);
+  EXPECT_EQ(BabelData::GetEveryRewardByLevel(999), first.sweepAward);
+  EXPECT_EQ(BabelData::GetBossIdBylevel(999), first.boss->monId);
+  // The wheel's row follows the rows drawn out, and stays at the last.
+  Deliver(SCBabelData{.had_chou_num = 99});
+  EXPECT_EQ(BabelData::GetCurShowList().front().award, table().Roulette.back().front().award);
+}
+
+TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
+  Gm("@babel 2");
+  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("BabelFubenInfo").IsOpen());
+  EXPECT_TRUE(Shows("通天塔 第1重天 第3层"));
+  EXPECT_TRUE(BabelCtrl::Instance().IsRunning());
+  EXPECT_EQ(FubenData::Instance().GetFubenId(), table().layerlist[2].fbId);
+
+  // Hurt counts while the floor's time runs.
+  BabelCtrl::OnHurtChange(500);
+  Wait(1);
+  EXPECT_GT(BabelCtrl::Instance().GetTrialDps(), 0);
+
+  Gm("@babel win");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
+  Wait(0.3);
+  EXPECT_FALSE(BabelCtrl::Instance().IsRunning()) << "the win ends the floor's time at once";
+  BabelCtrl::OnHurtChange(500);
+  EXPECT_EQ(BabelCtrl::Instance().GetTrialDps(), 0) << "no hurt counts after the win";
+  EXPECT_EQ(BabelData::GetTongguangLevel(), 3);
+  EXPECT_TRUE(Shows("(3)"));
+
+  net().Clear();
+  Wait(BabelSuccessView::kSeconds - 0.2);
+  EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen());
+  EXPECT_THAT(net().SentTypes(), testing::ElementsAre(CSOutFubenReq::msg_type, CSOpenrateBabel::msg_type))
+      << "continuing leaves, then asks for the next floor";
+  ASSERT_TRUE(RunUntil([&] { return FubenData::Instance().GetFubenId() == table().layerlist[3].fbId; }, 5));
+  EXPECT_TRUE(BabelCtrl::Instance().IsRunning());
+}
+
+TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
+  const int town = Scene::Instance().GetSceneId();
+  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  Gm("@babel win");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
+  Wait(0.3);
+  net().Clear();
+  Tap("layout_receive");
+  EXPECT_THAT(net().SentTypes(), testing::ElementsAre(CSOutFubenReq::msg_type));
+  EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == town; }, 5)) << "back where it came from";
+}
+
+TEST_F(Tower, TheFloorsTimeRunningOutLeavesTheDungeon) {
+  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  net().Clear();
+  Wait(table().layerlist.front().boss->liveTime + 0.5);
+  EXPECT_EQ(net().Take<CSOutFubenReq>().size(), 1u);
+  EXPECT_FALSE(BabelCtrl::Instance().IsRunning());
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() != kTowerScene; }, 5));
+}
+
+TEST_F(Tower, ARefusedDrawGivesTheButtonBackWhenTheHoldLapses) {
+  // The server's word differs from the client's: it answers nothing.
+  Deliver(SCBabelData{.togguang_level = 6});
+  ViewDef("BabelTurnTable").Open();
+  Wait(0.5);
+  const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_draw"));
+  ASSERT_TRUE(button);
+  Tap("btn_draw");
+  EXPECT_EQ(net().Take<CSOpenrateBabel>().size(), 1u);
+  EXPECT_FALSE(button->isEnabled());
+  Wait(5.5);
+  EXPECT_TRUE(button->isEnabled());
+
+  // With no draw left only the hint shows.
+  Deliver(SCBabelData{.togguang_level = 6, .chingjiang_num = 2});
+  Tap("btn_draw");
+  EXPECT_TRUE(net().Take<CSOpenrateBabel>().empty());
+  EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(Tower, ADrawSpinsOntoTheSlotAndStampsIt) {
+  Gm("@babel 3");
+  Wait(0.3);
+  ViewDef("BabelTurnTable").Open();
+  Wait(0.5);
+  Tap("btn_draw");
+  Wait(1);
+  const BabelData::Flags& drawn = BabelData::Instance().GetRewardData();
+  const auto slot = std::find(drawn.begin(), drawn.end(), true) - drawn.begin() + 1;
+  ASSERT_LE(slot, BabelData::kWheelSlots);
+  const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_draw"));
+  EXPECT_FALSE(button->isEnabled()) << "the arrow still turns";
+  Wait(8);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(Find("stamp" + std::to_string(slot))->isVisible());
+  EXPECT_NEAR(std::fmod(Find("img_arrow")->getRotation(), 360), (slot - 1) * 36 + 15, 0.5);
+  EXPECT_TRUE(Shows("剩余抽奖次数："));
+}
+
+TEST_F(Tower, TheSweepButtonFollowsTheSweepsThatTheTableAllows) {
+  ViewDef("BabelEveryTable").Open();
+  Wait(0.5);
+  const NodePtr hidden = Find("btn_get");
+  EXPECT_TRUE(!hidden || !hidden->isVisible()) << "nothing cleared";
+  ViewDef("BabelEveryTable").Close();
+
+  Gm("@babel 4");
+  Wait(0.3);
+  ViewDef("BabelEveryTable").Open();
+  Wait(0.5);
+  const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_get"));
+  ASSERT_GE(table().sweepCount, 2);
+  for (int sweep = 1; sweep <= table().sweepCount; ++sweep) {
+    ASSERT_TRUE(button->isEnabled()) << sweep;
+    Tap("btn_get");
+    Wait(0.5);
+  }
+  EXPECT_EQ(BabelData::Instance().GetSweepNum(), table().sweepCount);
+  EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
+  Gm("@babel 3");
+  Wait(0.3);
+  ViewDef("Experiment#Babel").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("凌霄子"));
+  EXPECT_TRUE(Shows("1重天3层")) << "the role's own row";
+  EXPECT_TRUE(Find("img_saodang_point")->isVisible());
+  EXPECT_TRUE(Find("img_choujiang_point")->isVisible());
+  Tap("btn_fight");
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,150 @@
+#include "config/fuben_cfg.h"
+#include "game/bag/bag_data.h"
+#include "game/common/events/other_event_type.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
+#include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kMaterialFuben = 32;  // a material dungeon of FubenZongGuanCfg
+
+class DungeonService : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    net_ = std::make_unique<TestNet>();
+  }
+  void Deliver(const auto& message) {
+    net().Deliver(message);
+    Wait(0.1);
+  }
+  TestNet& net() { return *net_; }
+  FubenData& data() { return FubenData::Instance(); }
+  std::unique_ptr<TestNet> net_;
+};
+
+TEST_F(DungeonService, TheCalledBossKeepsItsOwnTimeAndTheDungeonsTimeRunsOn) {
+  Deliver(SCEnterFubenInit{.fuben_id = kMaterialFuben, .fuben_name = "试炼", .fuben_left_time = 100});
+  Wait(10);
+  Deliver(SCBossCallInfo{.boss_id = 7, .time = 50});
+  EXPECT_NEAR(data().GetFubenLeftTime(), 90, 0.5) << "the boss's report does not give the dungeon its time back";
+  EXPECT_NEAR(data().GetCallBossTime(), 50, 0.5);
+  Wait(5);
+  EXPECT_NEAR(data().GetFubenLeftTime(), 85, 0.5);
+  EXPECT_NEAR(data().GetCallBossTime(), 45, 0.5);
+}
+
+TEST_F(DungeonService, AFinishOfTheForbiddenAreaOnlyEndsTheKindOfTheDungeon) {
+  Deliver(SCEnterFubenInit{.fuben_id = kMaterialFuben, .fuben_left_time = 100});
+  data().fuben_type = FubenType::Material;
+  int finished = 0;
+  const Handle watch = GlobalEventSystem().Bind(OtherEventType::FINISH_FUBEN, [&](int id) { finished = id; });
+  Deliver(SCFinishFuBen{.fuben_id = Config(GuildForbiddenAreaNpcCfg).FbId});
+  EXPECT_EQ(finished, Config(GuildForbiddenAreaNpcCfg).FbId);
+  EXPECT_EQ(data().GetFubenType(), -1);
+  EXPECT_FALSE(data().is_finish);
+  EXPECT_EQ(data().GetFubenId(), kMaterialFuben);
+
+  // Another dungeon's finish changes nothing; the role's own is won, and a second report opens nothing more.
+  data().fuben_type = FubenType::Material;
+  Deliver(SCFinishFuBen{.fuben_id = 999});
+  EXPECT_FALSE(data().is_finish);
+  Deliver(SCFinishFuBen{.fuben_id = kMaterialFuben});
+  EXPECT_TRUE(data().is_finish);
+  EXPECT_FALSE(data().IsInFuben());
+  EXPECT_EQ(net().Take<CSOutFubenReq>().size(), 1u) << "the win panel's end leaves";
+  Deliver(SCFinishFuBen{.fuben_id = kMaterialFuben});
+  EXPECT_TRUE(net().Take<CSOutFubenReq>().empty());
+}
+
+TEST_F(DungeonService, AClaimedRewardLeavesOnTheNextFrameOnlyFromThatDungeon) {
+  Deliver(SCEnterFubenInit{.fuben_id = kMaterialFuben});
+  net().Clear();
+  Deliver(SCRecFuBenRewardRes{.result = 1, .fuben_id = kMaterialFuben});
+  EXPECT_EQ(net().TakeOne<CSOutFubenReq>().fuben_id, kMaterialFuben);
+  Deliver(SCRecFuBenRewardRes{.result = 0, .fuben_id = kMaterialFuben});
+  EXPECT_TRUE(net().Take<CSOutFubenReq>().empty()) << "a refusal";
+
+  // Gone before the next frame: no leave.
+  net().Deliver(SCRecFuBenRewardRes{.result = 1, .fuben_id = kMaterialFuben});
+  data().SetFubenId(0);
+  Wait(0.1);
+  EXPECT_TRUE(net().Take<CSOutFubenReq>().empty());
+}
+
+TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
+  Deliver(SCHhjdFbInfo{.area_state = 1});
+  EXPECT_EQ(data().GetFubenType(), FubenType::Hhjd);
+  EXPECT_EQ(net().TakeOne<CSGetFubenEnterTimes>().fuben_type, static_cast<int>(FubenMutilType::Hhjd));
+  EXPECT_NEAR(data().GetFubenLeftTime(), Config(ZuDuiFuBenCfg).hhjd.fuben_time, 0.5);
+  Wait(20);
+  Deliver(SCHhjdFbInfo{.area_state = 2});
+  EXPECT_NEAR(data().GetFubenLeftTime(), Config(ZuDuiFuBenCfg).hhjd.fuben_time - 20, 0.5);
+  EXPECT_EQ(data().GetHhjdFbAreaState(), HHJD_AREA_STATE::MONSTER2);
+  // More runs used than a day allows: none left, and no reminder.
+  Deliver(SCHhjdFbLeftTimes{.times = FubenData::GetEnterHhjdMaxTimes() + 2});
+  EXPECT_EQ(data().GetLeftHhjdTimes(), -2);
+  EXPECT_EQ(FubenData::GetHhjdRemindIndex(), 0);
+  Deliver(SCHhjdFbFinished{});
+  EXPECT_TRUE(data().HhjdIsFinished());
+  Deliver(SCHhjdFbInfo{.area_state = 0});
+  EXPECT_FALSE(data().HhjdIsFinished());
+}
+
+TEST_F(DungeonService, TheBagChecksAskForRoomByTheKindOfEntry) {
+  EXPECT_FALSE(FubenCtrl::CanEnterFuben(std::nullopt, true).has_value());
+  const int empty = BagData::Instance().GetEmptyNum();
+  ASSERT_GE(empty, 30) << "a new role's bag";
+  EXPECT_EQ(FubenCtrl::CanEnterFuben(2, false), true);
+  FubenCtrl::EnterFubenReq(5);
+  EXPECT_EQ(net().TakeOne<CSEnterFubenReq>().fuben_id, 5);
+}
+
+TEST_F(DungeonService, TheEntryRecordsTellTheCooldownOfADungeon) {
+  Deliver(SCFuBenEnterInfo{.fuben_list = {{.fuben_id = 11, .cd_time = NOW_TIME + 60}, {.fuben_id = 12}}});
+  ASSERT_TRUE(FubenData::GetFubenCdTime(11));
+  EXPECT_NEAR(*FubenData::GetFubenCdTime(11), NOW_TIME + 60, 0.5);
+  EXPECT_EQ(FubenData::GetFubenCdTime(12), 0);
+  EXPECT_FALSE(FubenData::GetFubenCdTime(13)) << "no record";
+}
+
+TEST_F(DungeonService, TheSandboxTakesTheRoleIntoADungeonAndBackToWhereItCameFrom) {
+  const int home = Scene::Instance().GetSceneId();
+  Gm("@fuben 33 904");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 904; }, 5));
+  Wait(0.3);
+  EXPECT_EQ(data().GetFubenId(), 33);
+  EXPECT_TRUE(data().IsInFuben() || data().GetFubenType() != -1 || data().GetFubenLeftTime() > 0);
+  FubenCtrl::OutFubenReq(33);
+  EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == home; }, 5));
+}
+
+TEST_F(DungeonService, TheWaveDungeonsCountersAndTheirKillResets) {
+  Deliver(SCJinYanFubenInfo{.is_had_max_Level = 3, .is_had_max_bo_num = 15, .last_level = 2, .buy_time = 1});
+  EXPECT_EQ(data().GetCurMaxLevel(), 3);
+  EXPECT_EQ(data().GetHadMaxBo(), 15);
+  EXPECT_EQ(data().GetCurFightLevel(), 2);
+  EXPECT_EQ(data().JyFubenBuyTime(), 1);
+  data().SetSkillNUM(4);
+  Deliver(SCJinYanFubenInfoOnFuben{.cur_had_bo_num = 6, .remain_moster_num = 9, .remain_time = 42});
+  EXPECT_NEAR(data().GetRemainTime(), TimeCtrl::GetServerTime() + 42, 0.5);
+  EXPECT_EQ(data().GetCurBoNum(), 6);
+  EXPECT_EQ(data().GetHadSkillNum(), 0) << "a wave report starts the count anew";
+
+  data().SetSkillNumLianyu(3);
+  Deliver(SCLianyuFubenInFuben{.had_bo_num = 4, .max_bo_num = 7, .cur_bo_num = 5, .remain_num = 30});
+  EXPECT_EQ(data().GetLianyuCurBoNum(), 4) << "the waves of the run, not the wave under way";
+  EXPECT_EQ(data().GetLiyuMaxBo(), 7);
+  EXPECT_EQ(data().GetLianYuNum(), 0);
+  EXPECT_NEAR(data().GetRemainTimeLianYu(), TimeCtrl::GetServerTime() + 30, 0.5);
+}
+
+}  // namespace
+}  // namespace tavo
