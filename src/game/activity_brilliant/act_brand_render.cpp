@@ -151,9 +151,8 @@ void BrandRender::OnFlush(const BrandCard& card) {
   if (!rich_attrs_) return;
   const AttrContentOptions options{.prof_ignore =
                                        RoleData::Find() ? std::optional(RoleData::Instance().GetProf()) : std::nullopt};
-  RichTextUtil::ParseRichText(
-      rich_attrs_, RoleData::FormatAttrContent(CardHandlebookData::GetAttrByItemId(card.item_data.item_id), options),
-      18);
+  const AttrList attrs = CardHandlebookData::GetAttrByItemId(card.item_data.item_id).value_or(AttrList{});
+  RichTextUtil::ParseRichText(rich_attrs_, RoleData::FormatAttrContent(attrs, options), 18);
 }
 
 void ActBrandRender::OnFlush(const BrandCard& card) {

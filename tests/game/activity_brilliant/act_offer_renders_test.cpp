@@ -29,7 +29,7 @@ std::string Markup(const BaseRender& row, std::string_view name) {
   return rich ? rich->getShownText() : "";
 }
 
-bool Enabled(const BaseRender& row, std::string_view name) {
+bool ButtonEnabled(const BaseRender& row, std::string_view name) {
   const auto button = row.FindNode<XButton>(name);
   return button && button->isEnabled();
 }
@@ -43,28 +43,28 @@ TEST_F(Activities, SuperExchangeRowsCountTheirPriceByTypeAndClearTheirLimitLine)
   row->SetData(offer);
   EXPECT_THAT(SuperExchangeRender::LimitLine(offer).markup, testing::HasSubstr("{color;DC143C;0}"));
   EXPECT_EQ(Markup(*row, "rich_person_num"), "个人限兑: 0次");
-  EXPECT_FALSE(Enabled(*row, "btn_duihuan_65")) << "the player's limit is reached";
+  EXPECT_FALSE(ButtonEnabled(*row, "btn_duihuan_65")) << "the player's limit is reached";
 
   offer.gr_num = 1;
   row->SetData(offer);
-  EXPECT_FALSE(Enabled(*row, "btn_duihuan_65")) << "no yuanbao yet";
+  EXPECT_FALSE(ButtonEnabled(*row, "btn_duihuan_65")) << "no yuanbao yet";
   Gm("@addmoney 3 60000");
   Wait(0.3);
   EXPECT_TRUE(SuperExchangeRender::HoldsPrice(offer)) << "the yuanbao are counted, not looked for in the bag";
   row->SetData(offer);
-  EXPECT_TRUE(Enabled(*row, "btn_duihuan_65"));
+  EXPECT_TRUE(ButtonEnabled(*row, "btn_duihuan_65"));
   Shot("act_super_exchange_row");
 
   // Both limits present: only the server-wide line, and either limit disables.
   offer = {.award = {{.id = kRing, .count = 1}}, .personLimit = 3, .systemLimit = 10, .gr_num = 3, .qf_num = 2};
   row->SetData(offer);
   EXPECT_THAT(Markup(*row, "rich_person_num"), testing::HasSubstr("全服限兑"));
-  EXPECT_FALSE(Enabled(*row, "btn_duihuan_65"));
+  EXPECT_FALSE(ButtonEnabled(*row, "btn_duihuan_65"));
 
   offer = {.award = {{.id = kRing, .count = 1}}, .personLimit = -1, .systemLimit = -1};
   row->SetData(offer);
   EXPECT_EQ(Markup(*row, "rich_person_num"), "今日限购:无限制");
-  EXPECT_TRUE(Enabled(*row, "btn_duihuan_65")) << "only the bag decides";
+  EXPECT_TRUE(ButtonEnabled(*row, "btn_duihuan_65")) << "only the bag decides";
 
   offer = {.award = {{.id = kRing, .count = 1}}, .personLimit = 0, .systemLimit = 0};
   row->SetData(offer);
