@@ -24,7 +24,7 @@ struct DailyActivityConfig {
   void Fields(TableReader& r) {
     r.Opt("tBiaoche", tBiaoche)("propId", propId)("sceneId", sceneId).Opt("DartsSceneId", DartsSceneId);
     r.Opt("bossDieNotice", bossDieNotice)("bossDieKickTimes", bossDieKickTimes)("endTimeCD", endTimeCD);
-    r.Opt("titleId", titleId)("rewardicon", rewardicon);
+    r.Opt("titleId", titleId).Opt("rewardicon", rewardicon);
   }
 };
 inline constexpr ServerTable<std::map<int, DailyActivityConfig>> StdActivityCfg{"activity/StdActivityCfg"};
