@@ -21,7 +21,6 @@ inline constexpr char Synthesise[] = "合 成";
 // By shop type from 1.
 inline constexpr std::array<const char*, 3> ShopName = {"神之商店", "魔之商店", "仙之商店"};
 inline constexpr char ShopTimeText[] = "刷新倒计时：";
-inline constexpr char Bought[] = "已购买";
 inline constexpr char Buy[] = "购 买";
 inline constexpr char Refresh[] = "刷 新";
 inline constexpr char RefreshPrice[] = "刷新消耗：";

@@ -252,6 +252,7 @@ void GuardEquipView::LoadCallBack() {
   ShowSourcePanel();
   OnClick("btn_2", [this] { OnSynthesise(); });
   SetText("btn_2", Language::GuardEquip::Synthesise);
+  SetText("lbl_attr_tip", Language::GuardEquip::NoAttr);
 
   AddEvent(GuardEquipData::Instance(), GuardEquipData::GUARD_EQUIP_CHANGE);
   Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
