@@ -19,9 +19,12 @@ namespace {
 
 int64_t Gongxian() { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_GONXIAN); }
 
-// The first attribute of a slot at a level, as "name:value"; none past the top.
+// The first attribute of a slot at a level, as "name:value"; none past the top. A level whose entries for the role's
+// profession are all of a kind that it has no use for still shows them, rather than reading as the top.
 std::optional<std::string> FirstAttr(int slot, int level) {
-  const std::vector<AttrRow> rows = RoleData::FormatRoleAttrStr(GuildData::GetGuildSkillAttr(slot, level));
+  const std::vector<TypedAttr> attrs = GuildData::GetGuildSkillAttr(slot, level);
+  std::vector<AttrRow> rows = RoleData::FormatRoleAttrStr(attrs);
+  if (rows.empty()) rows = RoleData::FormatRoleAttrStr(attrs, true, 0);
   if (rows.empty()) return std::nullopt;
   return Format("%s:%s", rows.front().type_str, rows.front().value_str);
 }
