@@ -21,7 +21,7 @@ class IconBar : public PlayingTest {
 TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   Wait(0.5);
   EXPECT_TRUE(Find("Skill"));
-  EXPECT_FALSE(Find("Shop#Prop")) << "its window is not written yet";
+  EXPECT_FALSE(Find("Escort")) << "its window is not written yet";
   EXPECT_FALSE(Find("MainuiChildWelfare")) << "an area of hidden icons";
   Shot("icon_bar");
   Tap("Skill");
@@ -29,7 +29,7 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   EXPECT_TRUE(ViewDef("Skill").IsOpen());
   ViewDef("Skill").Close();
   Wait(0.5);
-  for (const char* link : {"CardHandlebook", "DeifyMain", "Role", "Equipment#StrengthMain"}) {
+  for (const char* link : {"CardHandlebook", "DeifyMain", "Role", "Equipment#StrengthMain", "Shop#Prop"}) {
     Tap(link);
     Wait(1);
     EXPECT_TRUE(ViewDef(link).IsOpen()) << link;
