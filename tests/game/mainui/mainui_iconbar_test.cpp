@@ -29,7 +29,12 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   EXPECT_TRUE(ViewDef("Skill").IsOpen());
   ViewDef("Skill").Close();
   Wait(0.5);
-  for (const char* link : {"CardHandlebook", "DeifyMain", "Role", "Equipment#StrengthMain", "Shop#Prop"}) {
+  Tap("Shop#Prop");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Shop#Prop").IsOpen());
+  ViewDef("Shop").Close();
+  Wait(0.5);
+  for (const char* link : {"CardHandlebook", "DeifyMain", "Role", "Equipment#StrengthMain"}) {
     Tap(link);
     Wait(1);
     EXPECT_TRUE(ViewDef(link).IsOpen()) << link;
