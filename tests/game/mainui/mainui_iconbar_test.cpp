@@ -21,13 +21,18 @@ class IconBar : public PlayingTest {
 TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   Wait(0.5);
   EXPECT_TRUE(Find("Skill"));
-  EXPECT_FALSE(Find("Shop#Prop")) << "its window is not written yet";
+  EXPECT_FALSE(Find("Escort")) << "its window is not written yet";
   EXPECT_FALSE(Find("MainuiChildWelfare")) << "an area of hidden icons";
   Shot("icon_bar");
   Tap("Skill");
   Wait(1);
   EXPECT_TRUE(ViewDef("Skill").IsOpen());
   ViewDef("Skill").Close();
+  Wait(0.5);
+  Tap("Shop#Prop");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Shop#Prop").IsOpen());
+  ViewDef("Shop").Close();
   Wait(0.5);
   for (const char* link : {"CardHandlebook", "DeifyMain", "Role", "Equipment#StrengthMain"}) {
     Tap(link);
