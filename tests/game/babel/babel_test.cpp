@@ -10,8 +10,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
-#include "tests/support/playing_test.h"
-#include "tests/support/test_net.h"
+#include "tests/support/recorded_play_test.h"
 
 namespace tavo {
 namespace {
@@ -20,19 +19,9 @@ constexpr int kTowerScene = 906;
 
 const KnownTables kTables{BabelTowerFubenConfig};
 
-class Tower : public PlayingTest {
+class Tower : public RecordedPlayTest {
  protected:
-  void SetUp() override {
-    PlayingTest::SetUp();
-    net_ = std::make_unique<TestNet>();
-  }
-  void Deliver(const auto& message) {
-    net().Deliver(message);
-    Wait(0.1);
-  }
-  TestNet& net() { return *net_; }
   const BabelTable& table() { return Config(BabelTowerFubenConfig); }
-  std::unique_ptr<TestNet> net_;
 };
 
 TEST(TowerLevels, FloorsGroupByTenIntoHeavens) {

@@ -12,8 +12,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
-#include "tests/support/playing_test.h"
-#include "tests/support/test_net.h"
+#include "tests/support/recorded_play_test.h"
 
 namespace tavo {
 namespace {
@@ -22,17 +21,8 @@ constexpr int kGold = 2;  // the static_id of the gold dungeon, whose tiers are 
 
 const KnownTables kTables{FubenZongGuanCfg};
 
-class MaterialDungeons : public PlayingTest {
+class MaterialDungeons : public RecordedPlayTest {
  protected:
-  void SetUp() override {
-    PlayingTest::SetUp();
-    net_ = std::make_unique<TestNet>();
-  }
-  void Deliver(const auto& message) {
-    net().Deliver(message);
-    Wait(0.1);
-  }
-  TestNet& net() { return *net_; }
   // The material requests of one enter type; the login's own ask for the records comes at a random moment.
   std::vector<CSCailiaoFubenReq> Sent(int enter_type) {
     std::vector<CSCailiaoFubenReq> sent = net().Take<CSCailiaoFubenReq>();
@@ -42,7 +32,6 @@ class MaterialDungeons : public PlayingTest {
   const FubenZongGuanTable::Row& gold() {
     return *FindBy(Config(FubenZongGuanCfg).fubens, &FubenZongGuanTable::Row::static_id, std::optional(kGold));
   }
-  std::unique_ptr<TestNet> net_;
 };
 
 TEST(SweepResultStacks, ItemsSplitIntoTensAndCurrenciesStayWhole) {
