@@ -94,7 +94,7 @@ TEST_F(Tower, RowsThatAreMissingFallBackToTheFirst) {
 
 TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   Gm("@babel 2");
-  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   Wait(0.5);
   EXPECT_TRUE(ViewDef("BabelFubenInfo").IsOpen());
@@ -127,7 +127,7 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
 
 TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
   const int town = Scene::Instance().GetSceneId();
-  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   Gm("@babel win");
   ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
@@ -139,7 +139,7 @@ TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
 }
 
 TEST_F(Tower, TheFloorsTimeRunningOutLeavesTheDungeon) {
-  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   net().Clear();
   Wait(table().layerlist.front().boss->liveTime + 0.5);

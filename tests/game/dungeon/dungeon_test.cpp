@@ -152,7 +152,7 @@ TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
   EXPECT_FALSE(Find("link_buy") && Find("link_buy")->isVisible());
   net().Clear();
   Tap("btn_fight");
-  EXPECT_EQ(net().TakeOne<CSEnterLianYuFuben>().operate_type, static_cast<int>(LianyuOperate::fight));
+  EXPECT_EQ(net().TakeOne<CSEnterLianYuFuben>().operate_type, static_cast<int>(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight));
 
   // Every wave beaten once: the sweep instead; no run left: the buy link.
   ViewDef("Dungeon").Close();
@@ -191,7 +191,7 @@ TEST_F(MaterialDungeons, ThePurgatorysRewardCollectsByThePositionOfItsMultiple) 
   // The first multiple has no price: collected at once.
   Tap("ph_list/item_1/btn_get");
   const CSEnterLianYuFuben get = net().TakeOne<CSEnterLianYuFuben>();
-  EXPECT_EQ(get.operate_type, static_cast<int>(LianyuOperate::get));
+  EXPECT_EQ(get.operate_type, static_cast<int>(DUNGEONDATA_LIANYU_OPRATE_TYPE::get));
   EXPECT_EQ(get.reward_index, 1);
   EXPECT_FALSE(ViewDef("LianyuReward").IsOpen());
   ASSERT_TRUE(RunUntil([] { return FubenData::Instance().GetRewardCanGet() == 0; }, 5));
@@ -199,7 +199,7 @@ TEST_F(MaterialDungeons, ThePurgatorysRewardCollectsByThePositionOfItsMultiple) 
 
 TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {
   Gm("@lianyu 0 0 0");
-  DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::fight);
+  DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
   ASSERT_TRUE(RunUntil([] { return ViewDef("LianyuGuide").IsOpen(); }, 5));
   Wait(0.5);
   EXPECT_TRUE(Shows(Format("0/%d", static_cast<int>(Config(PurgatoryFubenConfig).MonsterWaveNum.size()))));
