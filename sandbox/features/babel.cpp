@@ -136,12 +136,12 @@ void InstallBabel(GameServer& server) {
     if (ClearedFloors(role) > 0) SendTower(role);
   });
   server.On<CSOpenrateBabel>([&](Role& role, const CSOpenrateBabel& request) {
-    switch (static_cast<BabelOperate>(request.operate_type)) {
-      case BabelOperate::Fighting: return Fight(server, role);
-      case BabelOperate::Sweep: return Sweep(server, role);
-      case BabelOperate::BuyNum: return Buy(server, role);
-      case BabelOperate::Choujiang: return Draw(server, role);
-      case BabelOperate::ReqRankingList: return SendRanking(role);
+    switch (static_cast<OperateType>(request.operate_type)) {
+      case OperateType::Fighting: return Fight(server, role);
+      case OperateType::Sweep: return Sweep(server, role);
+      case OperateType::BuyNum: return Buy(server, role);
+      case OperateType::Choujiang: return Draw(server, role);
+      case OperateType::ReqRankingList: return SendRanking(role);
     }
     Log("[sandbox] no tower operation {}", request.operate_type);
   });

@@ -41,7 +41,7 @@ BabelCtrl::BabelCtrl()
 
 BabelCtrl::~BabelCtrl() { CancelTimer(); }
 
-void BabelCtrl::SendOpeateBabel(BabelOperate operate_type) {
+void BabelCtrl::SendOpeateBabel(OperateType operate_type) {
   Send(CSOpenrateBabel{.operate_type = static_cast<int>(operate_type)});
 }
 

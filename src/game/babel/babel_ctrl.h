@@ -23,7 +23,7 @@ class BabelCtrl : public BaseController, public Singleton<BabelCtrl> {
   BabelCtrl();
   ~BabelCtrl();
 
-  static void SendOpeateBabel(BabelOperate operate_type);
+  static void SendOpeateBabel(OperateType operate_type);
 
   // Whether that is the scene of the tower's first layer.
   static bool IsFirstLayerScene(int scene_id);

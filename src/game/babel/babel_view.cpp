@@ -110,7 +110,7 @@ BabelView::BabelView() : SubView(ViewDef("Experiment#Babel")) {
 BabelView::~BabelView() = default;
 
 void BabelView::LoadCallBack() {
-  BabelCtrl::SendOpeateBabel(BabelOperate::ReqRankingList);
+  BabelCtrl::SendOpeateBabel(OperateType::ReqRankingList);
   ui_->stack.Create(Ph("ph_list"), {.row = Ph("ph_list_item").record, .interval = -38});
   ui_->stack.GetView()->setTouchEnabled(false);
   ui_->ranking.Create(
@@ -119,7 +119,7 @@ void BabelView::LoadCallBack() {
   for (int i = 0; i < 3; ++i) ui_->cells[static_cast<size_t>(i)].PlaceAt(Ph("ph_cell_" + std::to_string(i + 1)));
   const auto link = Ph("ph_rank").Add(RichTextUtil::CreateLinkText(Language::Babel::RankLink, 20, COLOR3B::GREEN));
   XUI::AddClickEventListener(link, [] { ViewDef("BabelRankTable").Open(); });
-  OnClick("btn_fight", [] { BabelCtrl::SendOpeateBabel(BabelOperate::Fighting); });
+  OnClick("btn_fight", [] { BabelCtrl::SendOpeateBabel(OperateType::Fighting); });
   OnClick("btn_every", [] { ViewDef("BabelEveryTable").Open(); });
   OnClick("img_zhuanpan", [] { ViewDef("BabelTurnTable").Open(); });
   SetShown("btn_sweep", false);
@@ -192,7 +192,7 @@ void BabelView::BuyFight() {
       Format(Language::Babel::BuyTips, price),
       [price] {
         if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD) >= price) {
-          BabelCtrl::SendOpeateBabel(BabelOperate::BuyNum);
+          BabelCtrl::SendOpeateBabel(OperateType::BuyNum);
         } else {
           ViewDef("ZsVip#Recharge").Open();
         }

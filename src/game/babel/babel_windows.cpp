@@ -114,7 +114,7 @@ void BabelSuccessView::OnContinue() {
   // The fight goes on only while the role is still in the tower's scene.
   const BabelTable::Layer* row = Config(BabelTowerFubenConfig).Floor(BabelData::GetTongguangLevel());
   if (row && Scene::Find() && Scene::Instance().GetSceneId() == row->sceneid) {
-    BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+    BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   }
   ViewDef("BabelSuccess").Close();
 }
@@ -172,7 +172,7 @@ void BabelTurnTableView::OnZhuanPan() {
     return SysMsgCtrl::FloatingTopRightText(
         Format(Language::Babel::NotRemainNum, Config(BabelTowerFubenConfig).needLayer));
   }
-  BabelCtrl::SendOpeateBabel(BabelOperate::Choujiang);
+  BabelCtrl::SendOpeateBabel(OperateType::Choujiang);
   ui_->hold.Begin();
   Get<XButton>("btn_draw")->setEnabled(false);
   ui_->arrow.Stop();
@@ -268,7 +268,7 @@ void BabelEveryView::LoadCallBack() {
   });
 }
 
-void BabelEveryView::SweepFuben() { BabelCtrl::SendOpeateBabel(BabelOperate::Sweep); }
+void BabelEveryView::SweepFuben() { BabelCtrl::SendOpeateBabel(OperateType::Sweep); }
 
 void BabelEveryView::OnFlush(const FlushParams&) {
   const int cleared = BabelData::GetTongguangLevel();

@@ -50,7 +50,7 @@ void DungeonCtrl::ExpFubenAwardReq(int index) {
   EnterFubenReq(Collect, row ? row->static_id.value_or(0) : 0, index, 0);
 }
 
-void DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate operate, int reward_index) {
+void DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE operate, int reward_index) {
   Send(CSEnterLianYuFuben{.operate_type = static_cast<int>(operate), .reward_index = reward_index});
 }
 

@@ -30,7 +30,7 @@ class DungeonCtrl : public BaseController, public Singleton<DungeonCtrl> {
   static void EnterFubenReq(int enter_type, int static_id = 0, int tier = 0, int rew_type = 0);
   // Claims the experience dungeon's reward in the chosen way.
   static void ExpFubenAwardReq(int index);
-  static void SendOprateLianYuFubenReq(LianyuOperate operate, int reward_index = 0);
+  static void SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE operate, int reward_index = 0);
   static void SendBuyExpFubenTimeReq();
 
   // Hands the sweep result window its awards and opens it.

@@ -13,7 +13,7 @@
 namespace tavo {
 
 // The purgatory's operations.
-enum class LianyuOperate { fight = 0, sweep = 1, buy = 2, get = 3 };
+enum class DUNGEONDATA_LIANYU_OPRATE_TYPE { fight = 0, sweep = 1, buy = 2, get = 3 };
 
 class DungeonData : public BaseData, public Singleton<DungeonData> {
  public:

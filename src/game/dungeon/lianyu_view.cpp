@@ -121,7 +121,7 @@ void LianYuView::Fight() {
     ViewDef("LianyuReward").Open();
     return;
   }
-  if (EntriesLeft() > 0) return DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::fight);
+  if (EntriesLeft() > 0) return DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
   if (FubenData::Instance().GetHadBuyNum() < std::ssize(Purgatory().buyCount)) return Buy(false);
   SysMsgCtrl::FloatingTopRightText(Language::Dungeon::NoTimeTips);
 }
@@ -140,7 +140,8 @@ void LianYuView::Buy(bool from_link) {
   Tips::OpenAlert(
       text, [] {},
       [cost] {
-        if (BagConsumes::CheckConsumesCount(cost)) return DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::buy);
+        if (BagConsumes::CheckConsumesCount(cost))
+          return DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::buy);
         ViewDef("ZsVip#Recharge").Open();
       },
       Language::Common::Cancel, Language::Common::Confirm);
@@ -163,7 +164,7 @@ void LianYuView::Sweep() {
       text, [] {},
       [item] {
         if (BagData::Instance().GetItemNumInBagById(item.id) >= item.count) {
-          return DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::sweep);
+          return DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::sweep);
         }
         Tips::OpenGetStuffTip(item.id);
       },

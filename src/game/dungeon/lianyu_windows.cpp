@@ -113,7 +113,7 @@ struct LianYuRewardView::Ui {
       .on_get =
           [](int index, const FubenMultiple& row) {
             if (row.consume.empty() || BagConsumes::CheckConsumesCount(row.consume)) {
-              DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::get, index + 1);
+              DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::get, index + 1);
               return ViewDef("LianyuReward").Close();
             }
             Tips::OpenAlert(

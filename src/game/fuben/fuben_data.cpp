@@ -176,12 +176,26 @@ std::vector<Award> FubenData::GetHhjdShowAwards() {
   return awards;
 }
 
-void FubenData::SetJiYanFuBenInfo(const SCJinYanFubenInfo& message) {
+// The fields that the day's record and the record inside the dungeon share.
+template <class Message>
+void FubenData::CopyJiYan(const Message& message) {
   is_had_max_Level = message.is_had_max_Level;
   is_had_max_bo_num = message.is_had_max_bo_num;
   last_level = message.last_level;
   last_bo_num = message.last_bo_num;
   had_figth_num = message.had_figth_num;
+}
+
+template <class Message>
+void FubenData::CopyLianyu(const Message& message) {
+  enter_times = message.enter_times;
+  had_buy_num = message.had_buy_num;
+  had_bo_num = message.had_bo_num;
+  max_bo_num = message.max_bo_num;
+}
+
+void FubenData::SetJiYanFuBenInfo(const SCJinYanFubenInfo& message) {
+  CopyJiYan(message);
   is_saodang = message.is_saodang;
   buy_time = message.buy_time;
   Fire(JI_YAN_FUBEN_EVENT::DATA_CHANGE);
@@ -189,11 +203,7 @@ void FubenData::SetJiYanFuBenInfo(const SCJinYanFubenInfo& message) {
 }
 
 void FubenData::SendGetJinYanFubenONFuben(const SCJinYanFubenInfoOnFuben& message) {
-  is_had_max_Level = message.is_had_max_Level;
-  is_had_max_bo_num = message.is_had_max_bo_num;
-  last_level = message.last_level;
-  last_bo_num = message.last_bo_num;
-  had_figth_num = message.had_figth_num;
+  CopyJiYan(message);
   cur_had_bo_num = message.cur_had_bo_num;
   remain_moster_num = message.remain_moster_num;
   remain_time = ServerNow() + message.remain_time;
@@ -206,18 +216,12 @@ void FubenData::SetSkillNUM(int n) {
 }
 
 void FubenData::SetOnLianyuFuBenData(const SCLianyuFubenData& message) {
-  enter_times = message.enter_times;
-  had_buy_num = message.had_buy_num;
-  had_bo_num = message.had_bo_num;
-  max_bo_num = message.max_bo_num;
+  CopyLianyu(message);
   Fire(LIAN_FUBEN_EVENT::DATA_CHANGE);
 }
 
 void FubenData::SetOnLianyuFuBenInFuBenData(const SCLianyuFubenInFuben& message) {
-  enter_times = message.enter_times;
-  had_buy_num = message.had_buy_num;
-  had_bo_num = message.had_bo_num;
-  max_bo_num = message.max_bo_num;
+  CopyLianyu(message);
   cur_bo_num = message.cur_bo_num;
   remain_boss_num = message.remain_boss_num;
   remain_time_lianyu = ServerNow() + message.remain_num;

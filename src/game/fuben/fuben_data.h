@@ -198,6 +198,11 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   bool leads_hhjd_team = false;
 
  private:
+  template <class Message>
+  void CopyJiYan(const Message& message);
+  template <class Message>
+  void CopyLianyu(const Message& message);
+
   std::vector<FubenEnterRecord> fuben_enter_info_;
   std::optional<CallBoss> call_boss_;
   double boss_set_time_ = 0;

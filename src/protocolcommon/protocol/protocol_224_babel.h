@@ -26,9 +26,9 @@ struct SCBabelData : Protocol<SCBabelData, 224, 1> {
 };
 
 // What the tower's one request asks for.
-enum class BabelOperate { Fighting = 1, Sweep = 2, BuyNum = 3, Choujiang = 4, ReqRankingList = 5 };
+enum class OperateType { Fighting = 1, Sweep = 2, BuyNum = 3, Choujiang = 4, ReqRankingList = 5 };
 
-// The tower's one request, by BabelOperate.
+// The tower's one request, by OperateType.
 struct CSOpenrateBabel : Protocol<CSOpenrateBabel, 224, 1> {
   int operate_type = 0;
   void Fields(auto& wire) { wire(U8(operate_type)); }
@@ -83,7 +83,7 @@ struct CSCailiaoFubenReq : Protocol<CSCailiaoFubenReq, 139, 172> {
   }
 };
 
-// The purgatory's operations, by LianyuOperate; `reward_index` is the chosen multiple of a collect.
+// The purgatory's operations, by DUNGEONDATA_LIANYU_OPRATE_TYPE; `reward_index` is the chosen multiple of a collect.
 struct CSEnterLianYuFuben : Protocol<CSEnterLianYuFuben, 224, 2> {
   int operate_type = 0;
   int reward_index = 0;

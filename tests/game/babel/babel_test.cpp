@@ -10,8 +10,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
-#include "tests/support/playing_test.h"
-#include "tests/support/test_net.h"
+#include "tests/support/recorded_play_test.h"
 
 namespace tavo {
 namespace {
@@ -20,19 +19,9 @@ constexpr int kTowerScene = 906;
 
 const KnownTables kTables{BabelTowerFubenConfig};
 
-class Tower : public PlayingTest {
+class Tower : public RecordedPlayTest {
  protected:
-  void SetUp() override {
-    PlayingTest::SetUp();
-    net_ = std::make_unique<TestNet>();
-  }
-  void Deliver(const auto& message) {
-    net().Deliver(message);
-    Wait(0.1);
-  }
-  TestNet& net() { return *net_; }
   const BabelTable& table() { return Config(BabelTowerFubenConfig); }
-  std::unique_ptr<TestNet> net_;
 };
 
 TEST(TowerLevels, FloorsGroupByTenIntoHeavens) {
@@ -105,7 +94,7 @@ TEST_F(Tower, RowsThatAreMissingFallBackToTheFirst) {
 
 TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   Gm("@babel 2");
-  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   Wait(0.5);
   EXPECT_TRUE(ViewDef("BabelFubenInfo").IsOpen());
@@ -138,7 +127,7 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
 
 TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
   const int town = Scene::Instance().GetSceneId();
-  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   Gm("@babel win");
   ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
@@ -150,7 +139,7 @@ TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
 }
 
 TEST_F(Tower, TheFloorsTimeRunningOutLeavesTheDungeon) {
-  BabelCtrl::SendOpeateBabel(BabelOperate::Fighting);
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   net().Clear();
   Wait(table().layerlist.front().boss->liveTime + 0.5);

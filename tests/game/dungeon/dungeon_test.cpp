@@ -12,8 +12,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
-#include "tests/support/playing_test.h"
-#include "tests/support/test_net.h"
+#include "tests/support/recorded_play_test.h"
 
 namespace tavo {
 namespace {
@@ -22,17 +21,8 @@ constexpr int kGold = 2;  // the static_id of the gold dungeon, whose tiers are 
 
 const KnownTables kTables{FubenZongGuanCfg};
 
-class MaterialDungeons : public PlayingTest {
+class MaterialDungeons : public RecordedPlayTest {
  protected:
-  void SetUp() override {
-    PlayingTest::SetUp();
-    net_ = std::make_unique<TestNet>();
-  }
-  void Deliver(const auto& message) {
-    net().Deliver(message);
-    Wait(0.1);
-  }
-  TestNet& net() { return *net_; }
   // The material requests of one enter type; the login's own ask for the records comes at a random moment.
   std::vector<CSCailiaoFubenReq> Sent(int enter_type) {
     std::vector<CSCailiaoFubenReq> sent = net().Take<CSCailiaoFubenReq>();
@@ -42,7 +32,6 @@ class MaterialDungeons : public PlayingTest {
   const FubenZongGuanTable::Row& gold() {
     return *FindBy(Config(FubenZongGuanCfg).fubens, &FubenZongGuanTable::Row::static_id, std::optional(kGold));
   }
-  std::unique_ptr<TestNet> net_;
 };
 
 TEST(SweepResultStacks, ItemsSplitIntoTensAndCurrenciesStayWhole) {
@@ -163,7 +152,7 @@ TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
   EXPECT_FALSE(Find("link_buy") && Find("link_buy")->isVisible());
   net().Clear();
   Tap("btn_fight");
-  EXPECT_EQ(net().TakeOne<CSEnterLianYuFuben>().operate_type, static_cast<int>(LianyuOperate::fight));
+  EXPECT_EQ(net().TakeOne<CSEnterLianYuFuben>().operate_type, static_cast<int>(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight));
 
   // Every wave beaten once: the sweep instead; no run left: the buy link.
   ViewDef("Dungeon").Close();
@@ -202,7 +191,7 @@ TEST_F(MaterialDungeons, ThePurgatorysRewardCollectsByThePositionOfItsMultiple) 
   // The first multiple has no price: collected at once.
   Tap("ph_list/item_1/btn_get");
   const CSEnterLianYuFuben get = net().TakeOne<CSEnterLianYuFuben>();
-  EXPECT_EQ(get.operate_type, static_cast<int>(LianyuOperate::get));
+  EXPECT_EQ(get.operate_type, static_cast<int>(DUNGEONDATA_LIANYU_OPRATE_TYPE::get));
   EXPECT_EQ(get.reward_index, 1);
   EXPECT_FALSE(ViewDef("LianyuReward").IsOpen());
   ASSERT_TRUE(RunUntil([] { return FubenData::Instance().GetRewardCanGet() == 0; }, 5));
@@ -210,7 +199,7 @@ TEST_F(MaterialDungeons, ThePurgatorysRewardCollectsByThePositionOfItsMultiple) 
 
 TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {
   Gm("@lianyu 0 0 0");
-  DungeonCtrl::SendOprateLianYuFubenReq(LianyuOperate::fight);
+  DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
   ASSERT_TRUE(RunUntil([] { return ViewDef("LianyuGuide").IsOpen(); }, 5));
   Wait(0.5);
   EXPECT_TRUE(Shows(Format("0/%d", static_cast<int>(Config(PurgatoryFubenConfig).MonsterWaveNum.size()))));

@@ -7,27 +7,16 @@
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
-#include "tests/support/playing_test.h"
-#include "tests/support/test_net.h"
+#include "tests/support/recorded_play_test.h"
 
 namespace tavo {
 namespace {
 
 constexpr int kMaterialFuben = 32;  // a material dungeon of FubenZongGuanCfg
 
-class DungeonService : public PlayingTest {
+class DungeonService : public RecordedPlayTest {
  protected:
-  void SetUp() override {
-    PlayingTest::SetUp();
-    net_ = std::make_unique<TestNet>();
-  }
-  void Deliver(const auto& message) {
-    net().Deliver(message);
-    Wait(0.1);
-  }
-  TestNet& net() { return *net_; }
   FubenData& data() { return FubenData::Instance(); }
-  std::unique_ptr<TestNet> net_;
 };
 
 TEST_F(DungeonService, TheCalledBossKeepsItsOwnTimeAndTheDungeonsTimeRunsOn) {

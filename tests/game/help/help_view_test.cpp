@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/help/help_data.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/playing_test.h"
@@ -56,7 +57,10 @@ TEST_F(HelpWindow, AHintOpensItsViewOrElseTeleports) {
   Tap("ph_list/item_1/btn_go");
   Wait(0.3);
   EXPECT_TRUE(net.Take<CSQuicklyTransmitReq>().empty()) << "a hint with a view opens it and does not teleport";
-  if (!ViewDef("Help").IsOpen()) OpenHelp();
+  // The window that the hint opened may cover the help's.
+  ViewManager::Instance().CloseAllView();
+  Wait(0.3);
+  OpenHelp();
   for (int drag = 0; drag < 2; ++drag) Drag(Vec2(500, 150), Vec2(500, 500));
   Wait(0.5);
   Tap("ph_list/item_7/btn_go");
