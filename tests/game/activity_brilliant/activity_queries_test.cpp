@@ -54,6 +54,15 @@ TEST_F(Activities, ShelfRowsAreMarkedByTheirShelfPosition) {
   EXPECT_EQ(offers->rows[0].paypoint, 30);
   EXPECT_EQ(offers->rows[0].sign, 1);
   EXPECT_FALSE(ActShopQueries::GetCabinetItemList()) << "without a configuration, nothing";
+
+  // The cabinet's refresh rewards: the claimed after the others whatever their VIP level, the lower level first.
+  Stage(net, {{ActNum(ACT_ID::ZBG), R"({act_name = 'z', config = {items = {{award = {{id = 11, count = 1}}}},
+                  refreshtimes = {{viplv = 3}, {viplv = 1}, {viplv = 0}, {viplv = 2}}, params = {0, 0, 50}}})"}});
+  net.Deliver(Data(ActNum(ACT_ID::ZBG), "{flush_sign = 2, cabinet_list = {0, 1}}"));
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetCabinetVipList()), ElementsAre(4, 1, 2));
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetCabinetCommonList()), ElementsAre(3));
+  EXPECT_EQ(ActShopQueries::GetZBGFlushCost(), 50);
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetCabinetItemList()), ElementsAre(2)) << "slot 1 holds nothing";
 }
 
 TEST_F(Activities, GiftPacksCountTheirLevelsAndRealMoneyOffersTheirPurchases) {
