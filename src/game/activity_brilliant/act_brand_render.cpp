@@ -57,6 +57,12 @@ void BrandRender::FlushByState() {
   back_->setScale(1, 1);
 }
 
+void BrandRender::ShowSide(bool face) {
+  if (!face_ || !back_) return;
+  face_->setVisible(face);
+  back_->setVisible(!face);
+}
+
 bool BrandRender::Move(State moving, Vec2 to, bool animated) {
   const NodePtr& node = GetView();
   if (animated) {

@@ -49,6 +49,9 @@ class BrandRender : public Render<BrandCard> {
   // Called at the end of every turn, before the card leaves its turning mode.
   void SetTurnEndCallback(std::function<void()> callback) { turn_end_callback_ = std::move(callback); }
   void FlushByState();
+  // The first half of a turn shows the back when set, else the face; the second half the face when set.
+  void TurnStart(bool back) { ShowSide(!back); }
+  void TurnShowChange(bool face) { ShowSide(face); }
 
  protected:
   void CreateChildCallBack() override;
@@ -60,6 +63,7 @@ class BrandRender : public Render<BrandCard> {
 
  private:
   bool Move(State moving, Vec2 to, bool animated);
+  void ShowSide(bool face);
   void Turn(FlipCard::Side to, State state, std::optional<BrandCard> row);
 
   State brand_state_ = State::NONE;

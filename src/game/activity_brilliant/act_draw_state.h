@@ -85,6 +85,9 @@ class ActDrawState {
   // The same record each time, so that the windows may mark what they have shown.
   Value& GetDragonTreasureResults() { return dragon_treasure_results_; }
 
+  // The made-up names of the free first charge's ticker, once they are made.
+  std::optional<std::vector<std::string>> add_name_list;
+
  private:
   std::optional<std::vector<BrandCard>> brand_list_;
   int opened_num_ = 0;

@@ -30,6 +30,10 @@ inline constexpr char NoLimit[] = "今日限购:无限制";
 // The price lines of the offer rows: the colours, the currency's icon and the amount.
 inline constexpr char NowPrice[] = "{color;%s;现价:}{image;%s;30,25;0.35}{color;%s;%s}";
 inline constexpr char FormerPrice[] = "{color;%s;原价:}{image;%s;30,25;0.35}{color;%s;%s}";
+// The liveness grid's tasks, by their id.
+inline constexpr const char* LivenessTaskTitles[] = {
+    "",         "完成日常任务", "挑战材料副本", "挑战经验副本", "击杀野外首领", "参与行会活动",
+    "完成押镖", "挑战试炼塔",   "竞技场挑战",   "在线一小时",   "充值任意金额"};
 // A line of the card flip's records: the player's name in its colour, then the prize.
 inline constexpr char BrandRecordRichFormat[] = "{color;%s;%s} 翻开了 ";
 

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/table_reader.h"
+#include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
@@ -593,9 +594,11 @@ double GetChargeFanli() { return ActivityBrilliantData::GetActData(ACT_ID::CZFL)
 
 namespace {
 constexpr int ADD_MAX_NAME_NUM = 25;
+// The store's, which goes with it at a restart.
 std::optional<std::vector<std::string>>& AddNameList() {
-  static std::optional<std::vector<std::string>> names;
-  return names;
+  static std::optional<std::vector<std::string>> none;
+  ActDrawState* state = ActDrawState::Find();
+  return state ? state->add_name_list : none;
 }
 int FirstSetFlag(int64_t word) {
   for (int n = 31; n >= 0; --n) {
@@ -614,7 +617,7 @@ std::optional<std::vector<std::string>> GetQMDJQList() {
 }
 
 void GetAddRoleName() {
-  if (AddNameList() || !ChatFilter::Find() || !GameVoManager::Find()) return;
+  if (!ActDrawState::Find() || AddNameList() || !ChatFilter::Find() || !GameVoManager::Find()) return;
   std::vector<std::string> names;
   const int server = GameVoManager::Instance().GetUserVo().plat_server_id;
   for (int i = 0; i < ADD_MAX_NAME_NUM; ++i) {

@@ -381,7 +381,9 @@ std::optional<std::vector<GridTaskRow>> GetActivityGridData() {
     const int id = (*task)["id"].AsInt();
     rows.push_back({.task = *task,
                     .tag = i,
-                    .title = (*task)["title"].AsString(),
+                    .title = id >= 1 && id < std::ssize(Language::ActivityBrilliant::LivenessTaskTitles)
+                                 ? Language::ActivityBrilliant::LivenessTaskTitles[id]
+                                 : "",
                     .finish_num = At(done, id)["finish_target_time"].AsInt()});
   }
   return rows;

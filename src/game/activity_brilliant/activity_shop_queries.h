@@ -184,6 +184,8 @@ int GetShopFlushNum(int act_id);
 std::optional<std::vector<ShelfRow>> GetCabinetItemList();
 std::vector<ShelfRow> GetShowCabinetList();
 std::optional<std::vector<CabinetRefreshRow>> GetCabinetRefreshList(bool vip);
+inline std::optional<std::vector<CabinetRefreshRow>> GetCabinetVipList() { return GetCabinetRefreshList(true); }
+inline std::optional<std::vector<CabinetRefreshRow>> GetCabinetCommonList() { return GetCabinetRefreshList(false); }
 int GetZBGFlushTimes();
 int64_t GetZBGFlushCost();
 

@@ -3,6 +3,7 @@
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_draw_queries.h"
 #include "game/activity_brilliant/activity_event_queries.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -53,6 +54,15 @@ TEST_F(Activities, ShelfRowsAreMarkedByTheirShelfPosition) {
   EXPECT_EQ(offers->rows[0].paypoint, 30);
   EXPECT_EQ(offers->rows[0].sign, 1);
   EXPECT_FALSE(ActShopQueries::GetCabinetItemList()) << "without a configuration, nothing";
+
+  // The cabinet's refresh rewards: the claimed after the others whatever their VIP level, the lower level first.
+  Stage(net, {{ActNum(ACT_ID::ZBG), R"({act_name = 'z', config = {items = {{award = {{id = 11, count = 1}}}},
+                  refreshtimes = {{viplv = 3}, {viplv = 1}, {viplv = 0}, {viplv = 2}}, params = {0, 0, 50}}})"}});
+  net.Deliver(Data(ActNum(ACT_ID::ZBG), "{flush_sign = 2, cabinet_list = {0, 1}}"));
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetCabinetVipList()), ElementsAre(4, 1, 2));
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetCabinetCommonList()), ElementsAre(3));
+  EXPECT_EQ(ActShopQueries::GetZBGFlushCost(), 50);
+  EXPECT_THAT(IndexesOf(*ActShopQueries::GetCabinetItemList()), ElementsAre(2)) << "slot 1 holds nothing";
 }
 
 TEST_F(Activities, GiftPacksCountTheirLevelsAndRealMoneyOffersTheirPurchases) {
@@ -240,6 +250,30 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
   EXPECT_EQ(ActEventQueries::GetJingJiGearValue(zljj, rows[0].cfg).first,
             4 * Config(CLIENT_GAME_GLOBAL_CFG).power_rate);
   EXPECT_FALSE(rows[0].Claimable() && rows[0].cfg["count"].AsInt() == rows[0].receive_count);
+}
+
+// --- The free first charge and the legend contest
+
+TEST_F(Activities, TheFreeFirstChargeTickerFillsUpWithMadeUpNamesAndTheVoucherReadsItsFlags) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::QMDJQ), "{act_name = 'q', config = {}}"},
+              {ActNum(ACT_ID::CQZF), "{act_name = 'c', config = {join_award = {{count = 1}, {count = 2}}}}"}});
+  net.Deliver(
+      Data(ActNum(ACT_ID::QMDJQ), Format("{sz_play_name = 'A#1;B#2', sign = %d, sign_2 = %d}", 1 << 29, 1 << 29)));
+  EXPECT_THAT(*ActChargeQueries::GetQMDJQList(), ElementsAre("B", "A"));
+  EXPECT_THAT(ActChargeQueries::GetNeedAddInfo(), IsEmpty()) << "before the names are made";
+  ActChargeQueries::GetAddRoleName();
+  const std::vector<std::string> ticker = ActChargeQueries::GetNeedAddInfo();
+  ASSERT_EQ(ticker.size(), 25u);
+  EXPECT_EQ(ticker[0], "B");
+  EXPECT_EQ(ticker[1], "A");
+  EXPECT_EQ(ActChargeQueries::GetDjjIndex(), 3) << "bit 29 stands at position 3";
+  EXPECT_EQ(ActChargeQueries::DjjIsReward(), 1);
+
+  net.Deliver(Data(ActNum(ACT_ID::CQZF), "{Legend_tag = 2}"));
+  EXPECT_EQ(ActChargeQueries::LegendAward()->grade, 2) << "bit 1 marks row 1";
+  net.Deliver(Data(ActNum(ACT_ID::CQZF), "{Legend_tag = 6}"));
+  EXPECT_EQ(ActChargeQueries::LegendAward()->sign, 1) << "all claimed: the last row";
 }
 
 // --- The card flip and the dragon treasure
