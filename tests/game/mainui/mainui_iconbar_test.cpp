@@ -22,7 +22,7 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   Wait(0.5);
   EXPECT_TRUE(Find("Skill"));
   EXPECT_FALSE(Find("Escort")) << "its window is not written yet";
-  EXPECT_FALSE(Find("MainuiChildWelfare")) << "an area of hidden icons";
+  EXPECT_TRUE(Find("MainuiChildWelfare")) << "an area shows once one of its windows is written, here the refining";
   Shot("icon_bar");
   Tap("Skill");
   Wait(1);
