@@ -115,13 +115,7 @@ class FuzhuangRowRender : public Render<FuzhuangRow> {
     XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   }
   void OnFlush(const FuzhuangRow& row) override { show_(*this, row); }
-  NodePtr CreateSelectEffect() override {
-    const Size size = GetView()->getContentSize();
-    auto frame = XUI::CreateImageViewScale9({size.width / 2 + 1, size.height / 2}, {size.width + 4, size.height + 4},
-                                            ResPath::GetCommon("img9_316_select"));
-    if (!frame) Log("BaseRender:CreateSelectEffect fail");
-    return frame;
-  }
+  NodePtr CreateSelectEffect() override { return RowFrame(ResPath::GetCommon("img9_316_select"), {4, 4}, {1, 0}); }
 
   const RexueSlotTabView& owner_;
   std::function<void(FuzhuangRowRender&, const FuzhuangRow&)> show_;
@@ -604,13 +598,7 @@ class EquipItemReand : public Render<PetRow> {
     }
     if (dot_made_) XUI::UpdateReimd(GetView(), dot);
   }
-  NodePtr CreateSelectEffect() override {
-    const Size size = GetView()->getContentSize();
-    auto frame =
-        XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_316_select"));
-    if (!frame) Log("BaseRender:CreateSelectEffect fail");
-    return frame;
-  }
+  NodePtr CreateSelectEffect() override { return RowFrame(ResPath::GetCommon("img9_316_select")); }
 
   BaseCell cell_;
   bool dot_made_ = false;

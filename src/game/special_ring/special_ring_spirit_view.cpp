@@ -82,13 +82,7 @@ class SpiritItemRender : public Render<SpiritRow> {
     }
     if (dot_) dot_->setVisible(dot);
   }
-  NodePtr CreateSelectEffect() override {
-    const Size size = GetView()->getContentSize();
-    auto frame =
-        XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_316_select"));
-    if (!frame) Log("BaseRender:CreateSelectEffect fail");
-    return frame;
-  }
+  NodePtr CreateSelectEffect() override { return RowFrame(ResPath::GetCommon("img9_316_select")); }
 
   ActBaseCell cell_;
   std::shared_ptr<XImage> dot_;

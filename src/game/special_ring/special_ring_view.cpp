@@ -67,11 +67,7 @@ class SpecialRingItem : public AccordionItemRender<RingRow> {
     if (const auto arrow = FindNode("img_arrow")) arrow->setRotation(IsSelect() ? 90 : 0);
   }
   NodePtr CreateSelectEffect() override {
-    if (!IsChild()) return nullptr;
-    const Size size = GetView()->getContentSize();
-    auto frame =
-        XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetSpecialRing("img_select"));
-    return frame;
+    return IsChild() ? RowFrame(ResPath::GetSpecialRing("img_select")) : nullptr;
   }
 
   std::shared_ptr<XImage> dot_;

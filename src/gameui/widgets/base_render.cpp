@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/log.h"
 #include "game/common/res_path.h"
 #include "gameui/layout_generator.h"
 #include "gameui/step_pool.h"
@@ -85,6 +86,14 @@ NodePtr BaseRender::CreateSelectEffect() {
   return view_->addChild(XUI::CreateImageViewScale9(size.Center() + Vec2(1, 0), {size.width + 4, size.height + 4},
                                                     ResPath::GetCommon("img9_285")),
                          999);
+}
+
+NodePtr BaseRender::RowFrame(const std::string& path, Size grow, Vec2 shift) const {
+  const Size size = view_->getContentSize();
+  NodePtr frame =
+      XUI::CreateImageViewScale9(size.Center() + shift, {size.width + grow.width, size.height + grow.height}, path);
+  if (!frame) Log("BaseRender:CreateSelectEffect fail");
+  return frame;
 }
 
 }  // namespace tavo
