@@ -57,7 +57,8 @@ TEST_F(MaterialDungeons, TheTierOfTheCircleIsTheLastThatHoldsIt) {
 }
 
 TEST_F(MaterialDungeons, AnInfoOfEventFourAsksAgainAndKeepsTheRecords) {
-  Deliver(SCCailiaoFubenInfo{.fuben_info_data = {{.static_id = kGold, .challge_count = 1}}});
+  // No frame passes from here to the checks, so the sandbox's own record of the dungeons cannot come between.
+  net().Deliver(SCCailiaoFubenInfo{.fuben_info_data = {{.static_id = kGold, .challge_count = 1}}});
   int changes = 0;
   const Handle watch = GlobalEventSystem().Bind(OtherEventType::CAILIAO_INFO_CHANGE, [&] { ++changes; });
   net().Clear();
