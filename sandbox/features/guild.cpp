@@ -825,7 +825,8 @@ void InstallGuild(GameServer& server) {
   });
   // Offer tasks: the list, a score tier (3), a task's reward (4) and finishing a task at once for its gold (5).
   server.On<CSGuildOfferReq>([rules, &server](Role& role, const CSGuildOfferReq& request) {
-    if (!rules->Of(role)) return role.Hint("你还没有行会");
+    // Asking for the list without a guild is the client's routine fetch: it gets no answer, and no hint.
+    if (!rules->Of(role)) return request.offer_type == 1 ? void() : role.Hint("你还没有行会");
     GuildOffers& offers = rules->Offers(role);
     const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);
     if (request.offer_type == 3) {
@@ -867,7 +868,8 @@ void InstallGuild(GameServer& server) {
   World& world = World::Of(server);
   server.On<CSGuildBossEventReq>([rules, &server, &world](Role& role, const CSGuildBossEventReq& request) {
     Guild* guild = rules->Of(role);
-    if (!guild) return role.Hint("你还没有行会");
+    // The boss's state (4) is fetched once its page opens by level, guild or not: no hint for that.
+    if (!guild) return request.event_id == 4 ? void() : role.Hint("你还没有行会");
     const GuildBossTable& cfg = rules->BossCfg();
     if (request.event_id == 1) {
       const int stage = guild->boss_stage;
