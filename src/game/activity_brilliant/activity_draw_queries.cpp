@@ -176,7 +176,7 @@ std::vector<WheelTaskRow> GetZPHLList() {
   return rows;
 }
 
-// TODO(game/shen_ding): the divine cauldron's task counts, by task number.
+// TODO(game/shending): the divine cauldron's task counts, by task number.
 int GetTaskTime(int) { return 0; }
 
 std::vector<int> GetZPHLRewardSign() { return BitsOf(DataOf(ACT_ID::ZPHL)["zphl_data"]["hl_sign"].AsInt64()); }
