@@ -19,11 +19,6 @@ const std::map<int, ComposeTree>* Trees() {
   return trees ? &Config(ItemSynthesisConfig) : nullptr;
 }
 
-const ComposeTree* FindTree(int tree_index) {
-  const auto* trees = Trees();
-  return trees ? FindIn(*trees, tree_index) : nullptr;
-}
-
 const std::vector<int>& PanelTrees() { return Config(kComposePageCfg).ClientComposeCfg; }
 
 }  // namespace
@@ -50,6 +45,11 @@ bool BagComposeTree::IsGroupOpen(const ComposeOpenLimit& limit, const ComposeRol
 
 bool BagComposeTree::IsRecipeOpen(const ComposeOpenLimit& limit, const ComposeRole& role) {
   return IsGroupOpen(limit, role) && (!limit.sex || *limit.sex == -1 || *limit.sex == role.sex);
+}
+
+const ComposeTree* BagComposeTree::FindTree(int tree_index) {
+  const auto* trees = Trees();
+  return trees ? FindIn(*trees, tree_index) : nullptr;
 }
 
 const ComposeGroup* BagComposeTree::FindGroup(int tree_index, int child_index) {

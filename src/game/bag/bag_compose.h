@@ -64,6 +64,7 @@ class BagComposeTree {
   static bool IsTreeOpen(const ComposeOpenLimit& limit, const ComposeRole& role);
   static bool IsGroupOpen(const ComposeOpenLimit& limit, const ComposeRole& role);
   static bool IsRecipeOpen(const ComposeOpenLimit& limit, const ComposeRole& role);
+  static const ComposeTree* FindTree(int tree_index);
   static const ComposeGroup* FindGroup(int tree_index, int child_index);
   static const ComposeRecipe* FindRecipe(int tree_index, int child_index, int index);
 

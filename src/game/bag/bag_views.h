@@ -72,7 +72,6 @@ class BagShopView : public SubView {
 };
 
 class AccordionComposeRender;
-struct ComposeRecipe;
 
 // Making a product of materials, by the recipes of the bag's compose types.
 class BagComspoePanel : public SubView {
@@ -87,16 +86,8 @@ class BagComspoePanel : public SubView {
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
   void Refresh(bool show_again);
-  const ComposeRecipe* Selected() const;
   void SelectChildNodeCallback(AccordionComposeRender& row);
   void FlushShowView();
-  void SetComposeNum(int64_t count);
-  void SetTextShow();
-  void AddNum();
-  void DelNum();
-  void OpenPopNum();
-  void OnOKCallBack(int64_t number);
-  void ComposeItem();
   void FlushAllRemind();
   void FlushChildRemind(bool select);
 
@@ -105,8 +96,6 @@ class BagComspoePanel : public SubView {
   std::optional<int> tree_;
   int child_ = 1;
   int second_ = 1;
-  int64_t count_ = 1;
-  int64_t keypad_max_ = 1;
 };
 
 // The full-screen window of the bag, the recycling, the personal shop, the storage and composing.

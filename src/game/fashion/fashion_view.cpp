@@ -120,6 +120,7 @@ FashionView::FashionView() : BaseView(ViewDef("Fashion")) {
   possession_ = std::make_unique<FashionPossessionView>();
   zhenqi_ = std::make_unique<FashionZhenQiView>();
   resolve_ = std::make_unique<FashionResolveView>();
+  exchange_ = std::make_unique<FashionExchangeView>();
   title_ = std::make_unique<FashionTitleView>();
 }
 

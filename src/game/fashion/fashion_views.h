@@ -19,6 +19,7 @@ class FashionPossessionView;
 class FashionTitleView;
 class FashionZhenQiView;
 class FashionResolveView;
+class FashionExchangeView;
 
 class FashionView : public BaseView {
  public:
@@ -29,6 +30,7 @@ class FashionView : public BaseView {
   std::unique_ptr<FashionPossessionView> possession_;
   std::unique_ptr<FashionZhenQiView> zhenqi_;
   std::unique_ptr<FashionResolveView> resolve_;
+  std::unique_ptr<FashionExchangeView> exchange_;
   std::unique_ptr<FashionTitleView> title_;
 };
 
@@ -198,6 +200,39 @@ class FashionZhenQiView : public SubView {
   Built<Ui> ui_{this};
   int select_item_ = 0;
   int select_index_ = 0;
+};
+
+// Appearance items bought with materials through the exchange tree: its groups, the entries of one group, and the
+// chosen entry's materials, count and request. It serves the exchange tab of each kind.
+class FashionExchangeView : public SubView2 {
+ public:
+  FashionExchangeView();
+  ~FashionExchangeView() override;
+
+  static constexpr int kTree = 14;
+  int Group() const { return child_index_; }
+  int Entry() const { return second_index_; }
+  int64_t Count() const;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams& params) override;
+  void ReleaseCallBack() override;
+  bool Shown() const;
+  void SelectGroup(int tree, int position);
+  // Lists the open entries of the group; selects the first, or keeps the chosen one.
+  void FillEntries(bool select_first);
+  void FlushProduct();
+  void FlushRemind();
+  void OnExchanged();
+
+  Built<Ui> ui_{this};
+  int tree_index_ = kTree;
+  int child_index_ = 1;
+  int second_index_ = 1;
 };
 
 // Appearance items of the bag of one kind, marked up to twenty at a time and resolved into their rewards.
