@@ -129,6 +129,23 @@ int PostOf(Role& role) {
   return static_cast<int>(GUILD_COMMON);
 }
 
+// A role's or guild's name as it goes into the events log, which the client reads as markup: the characters that
+// would open, split or close a mark, or stand for a word, become their full-width forms, so that a name is plain text.
+std::string Plain(std::string_view name) {
+  std::string text;
+  for (const char c : name) {
+    switch (c) {
+      case '{': text += "｛"; break;
+      case '}': text += "｝"; break;
+      case ';': text += "；"; break;
+      case '$': text += "＄"; break;
+      case '<': text += "＜"; break;
+      default: text += c;
+    }
+  }
+  return text;
+}
+
 void SetPost(Role& role, SOCIAL_MASK_DEF post) {
   int64_t mask = role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~int64_t{0x7f};
   role.Set(OBJ_ATTR::ACTOR_SOCIAL_MASK, mask | int64_t{1} << static_cast<int>(post));
@@ -330,7 +347,7 @@ class GuildRules {
                                       .gold_left = gold,
                                       .shares_left = shares,
                                       .ends = server_.Now() + kEnvelopeSeconds};
-    Log(*guild, "{color;1eff00;" + sender.name + "}发出了" + std::to_string(gold) + "元宝的红包");
+    Log(*guild, Plain(sender.name) + "发出了" + std::to_string(gold) + "元宝的红包");
     TellEnvelope(*guild);
   }
 
@@ -458,7 +475,7 @@ class GuildRules {
     SetPost(role, GUILD_COMMON);
     role.State<RoleFacts>().guild_name = guild.name;
     role.State<GuildPlace>().invited_by.clear();
-    Log(guild, "{color;1eff00;" + role.name + "}加入了行会");
+    Log(guild, Plain(role.name) + "加入了行会");
     TellMembers(guild);
     return true;
   }
@@ -483,7 +500,7 @@ class GuildRules {
     role.Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
     role.Set(OBJ_ATTR::ACTOR_SOCIAL_MASK, role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~int64_t{0x7f});
     role.State<RoleFacts>().guild_name.clear();
-    Log(*guild, "{color;1eff00;" + role.name + "}离开了行会");
+    Log(*guild, Plain(role.name) + "离开了行会");
     if (guild->members.empty()) {
       All().by_id.erase(guild->id);
       return;
@@ -524,7 +541,7 @@ class GuildRules {
     leader.Set(OBJ_ATTR::ACTOR_GUILD_ID, id);
     SetPost(leader, GUILD_LEADER);
     leader.State<RoleFacts>().guild_name = name;
-    Log(guild, "{color;1eff00;" + leader.name + "}创建了行会");
+    Log(guild, Plain(leader.name) + "创建了行会");
     return guild;
   }
 
@@ -590,7 +607,7 @@ void InstallGuild(GameServer& server) {
     if (!taken) return;
     guild->storage.push_back(*taken);
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, worth);
-    rules->Log(*guild, "{color;1eff00;" + role.name + "}向仓库存入了物品");
+    rules->Log(*guild, Plain(role.name) + "向仓库存入了物品");
     role.Send(SCMoveToGuildStorageFromBag{});
   });
   server.On<CSMoveToBagFromGuildStorage>([rules, &server](Role& role, const CSMoveToBagFromGuildStorage& request) {
@@ -762,7 +779,7 @@ void InstallGuild(GameServer& server) {
     guild->funds += cfg.GXAward.guildCion * request.donate_num;
     rules->GainExp(*guild, cfg.GXAward.exp * request.donate_num);
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, cfg.GXAward.gx * request.donate_num);
-    rules->Log(*guild, "{color;1eff00;" + role.name + "}捐献了" + std::to_string(amount) + (coins ? "金币" : "元宝"));
+    rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "元宝"));
     rules->CountOffer(role, kDonateTask, request.donate_num);
     role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);
@@ -780,7 +797,7 @@ void InstallGuild(GameServer& server) {
     if (own.funds < global.DeclareWarNeedCoin) return role.Hint("行会资金不足");
     own.funds -= global.DeclareWarNeedCoin;
     own.war_ends[other->id] = other->war_ends[own.id] = server.Now() + static_cast<double>(global.warLastTime);
-    rules->Log(own, "本行会向{color;ff2828;" + other->name + "}宣战");
+    rules->Log(own, "本行会向" + Plain(other->name) + "宣战");
   });
   server.On<CSSetGuildRelationship>([rules, &server](Role& role, const CSSetGuildRelationship& request) {
     if (!rules->Holds(role, GUILD_ASSIST_LEADER)) return;

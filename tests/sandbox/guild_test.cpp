@@ -219,6 +219,15 @@ TEST_F(GuildRulesTest, TheBossIsChallengedInItsSceneAndAKillOpensTheNextStage) {
   EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 1})), ElementsAre("今日挑战次数已用完"));
 }
 
+TEST_F(GuildRulesTest, TheEventsLogShowsNamesAsPlainText) {
+  role.name = "甲}{color;ff0000;乙";
+  Found();
+  const auto events = OfType<SCGuildEventList>(Ask(CSGetGuildEvents{}));
+  ASSERT_EQ(events.size(), 1u);
+  ASSERT_EQ(events[0].record_list.size(), 1u);
+  EXPECT_EQ(events[0].record_list[0].content, "甲｝｛color；ff0000；乙创建了行会");
+}
+
 TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {
   Found();
   const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);
