@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/random.h"
@@ -47,7 +48,8 @@ struct Guild {
   std::vector<GuildEventRecord> events;
   std::vector<ItemDataWrapper> storage;
   // The guild boss: the current stage from 1, the HP left of each stage (none while nobody has hurt it), the stages
-  // killed, and each stage's damage by member.
+  // killed, and each stage's damage by member, all of the week that began at `boss_week`.
+  int64_t boss_week = 0;
   int boss_stage = 1;
   std::map<int, int64_t> boss_hp;
   std::set<int> boss_killed;
@@ -85,13 +87,15 @@ struct GuildOffers {
   int64_t score = 0;
   uint32_t tiers = 0;
   std::vector<GuildOfferTask> tasks;
-  uint32_t swept = 0;  // the guild boss's stages swept this week: stage s at bit s - 1
+  uint32_t swept = 0;  // the guild boss's stages swept in the week that began at `swept_week`: stage s at bit s - 1
+  int64_t swept_week = 0;
 };
 
 // The guild boss's scene: each challenge gets a copy of its own.
 struct GuildBossCopy {
   uint32_t guild = 0;
   int stage = 0;
+  int64_t week = 0;
 };
 
 constexpr double kEnvelopeSeconds = 600;
@@ -253,6 +257,34 @@ class GuildRules {
 
   const GuildBossTable& BossCfg() { return server_.Tables().Keep(GuildBossCfg); }
 
+  // The midnight of the Monday that began this week: the guild boss starts again each Monday.
+  int64_t ThisWeek() {
+    const int64_t now = server_.UnixTime();
+    return DayStart(now) - int64_t{(ToDate(now).weekday + 6) % 7} * 86400;
+  }
+
+  // A new week puts the guild back on the first stage, with every boss whole and no damage counted.
+  void FollowWeek(Guild& guild) {
+    const int64_t week = ThisWeek();
+    if (guild.boss_week == week) return;
+    guild.boss_week = week;
+    guild.boss_stage = 1;
+    guild.boss_hp.clear();
+    guild.boss_killed.clear();
+    guild.boss_damage.clear();
+    guild.live_bosses.clear();
+  }
+
+  // The stages that the role swept this week.
+  uint32_t& Swept(Role& role) {
+    GuildOffers& offers = Offers(role);
+    if (offers.swept_week != ThisWeek()) {
+      offers.swept_week = ThisWeek();
+      offers.swept = 0;
+    }
+    return offers.swept;
+  }
+
   // The world tells of a blow before it lands: each blow is counted when the next one comes, when the boss falls and
   // when a member asks.
   void Settle(Guild& guild) {
@@ -273,12 +305,13 @@ class GuildRules {
   void SendBoss(Role& role) {
     Guild* guild = Of(role);
     if (!guild) return;
+    FollowWeek(*guild);
     Settle(*guild);
     const auto& stages = BossCfg().levellist;
     SCGuildBossInfo info{.boss_num = static_cast<int>(stages.size()),
                          .chall_num = role.State<GuildDay>().boss_challenges,
                          .cur_scone = guild->boss_stage,
-                         .tag = Offers(role).swept};
+                         .tag = Swept(role)};
     for (int stage = 1; stage <= std::ssize(stages); ++stage) {
       const int64_t* hp = FindIn(guild->boss_hp, stage);
       info.boss_list.push_back({.boss_index = stage,
@@ -554,6 +587,7 @@ class GuildRules {
     // they killed.
     for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
     if (id == 1) {
+      guild.boss_week = ThisWeek();
       guild.boss_killed.insert(1);
       guild.boss_hp[1] = 0;
       guild.boss_stage = 2;
@@ -888,6 +922,7 @@ void InstallGuild(GameServer& server) {
     // The boss's state (4) is fetched once its page opens by level, guild or not: no hint for that.
     if (!guild) return request.event_id == 4 ? void() : role.Hint("你还没有行会");
     const GuildBossTable& cfg = rules->BossCfg();
+    rules->FollowWeek(*guild);
     if (request.event_id == 1) {
       const int stage = guild->boss_stage;
       if (stage < 1 || stage > std::ssize(cfg.levellist)) return role.Hint("本周BOSS已全部击杀");
@@ -905,15 +940,15 @@ void InstallGuild(GameServer& server) {
         if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0) {
           boss->Attr()->SetWide(OBJ_ATTR::CREATURE_HP_L, *hp);
         }
-        boss->State<GuildBossCopy>() = {.guild = guild->id, .stage = stage};
+        boss->State<GuildBossCopy>() = {.guild = guild->id, .stage = stage, .week = guild->boss_week};
         guild->live_bosses[boss->id] = {.stage = stage, .hp = boss->Hp()};
       }
     } else if (request.event_id == 3) {
       const int stage = request.scene_id;
-      GuildOffers& offers = rules->Offers(role);
+      uint32_t& swept = rules->Swept(role);
       if (stage < 1 || stage >= guild->boss_stage || stage > 32) return role.Hint("该阶段不能扫荡");
-      if (offers.swept >> (stage - 1) & 1) return role.Hint("已扫荡");
-      offers.swept |= uint32_t{1} << (stage - 1);
+      if (swept >> (stage - 1) & 1) return role.Hint("已扫荡");
+      swept |= uint32_t{1} << (stage - 1);
       GiveAwards(server, role, cfg.levellist[stage - 1].challengeAwards);
     } else if (request.event_id != 4) {
       return;
@@ -933,6 +968,9 @@ void InstallGuild(GameServer& server) {
     const GuildBossCopy* copy = &victim.State<GuildBossCopy>();
     Guild* guild = copy->guild ? rules->Find(copy->guild) : nullptr;
     if (!guild) return;
+    rules->FollowWeek(*guild);
+    // A boss of last week that falls after Monday's midnight counts for nothing.
+    if (copy->week != guild->boss_week) return;
     rules->Settle(*guild);
     guild->boss_hp[copy->stage] = 0;
     guild->boss_killed.insert(copy->stage);
@@ -979,8 +1017,12 @@ void InstallGuild(GameServer& server) {
   server.On<CSGetGuildRedEnvelopeInfo>(
       [rules](Role& role, const CSGetGuildRedEnvelopeInfo&) { rules->SendEnvelope(role); });
 
-  // A guild's donations of the day start anew with the day.
-  OnNewDay(server, [](Role& role) { role.State<GuildDay>() = {}; });
+  // A guild's donations and challenges of the day start anew with the day, and a Monday starts the guild boss's week
+  // again: a member in the game hears the boss's state at once.
+  OnNewDay(server, [rules](Role& role) {
+    role.State<GuildDay>() = {};
+    if (rules->Of(role) && IsOnline(role) && !IsScripted(role)) rules->SendBoss(role);
+  });
 
   const auto bot_guild = [rules](Role& bot) -> Guild* { return rules->Of(bot); };
   AddBotAction(server, "guildapply", [rules](Role& bot, Role& player, const GmArgs&) {

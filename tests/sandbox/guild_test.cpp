@@ -219,6 +219,27 @@ TEST_F(GuildRulesTest, TheBossIsChallengedInItsSceneAndAKillOpensTheNextStage) {
   EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 1})), ElementsAre("今日挑战次数已用完"));
 }
 
+TEST_F(GuildRulesTest, TheBossStartsAgainEachMonday) {
+  // The first scripted guild killed its first stage this week.
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  const auto info = [this] { return OfType<SCGuildBossInfo>(Ask(CSGuildBossEventReq{.event_id = 4}))[0]; };
+  Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1});
+  SCGuildBossInfo before = info();
+  EXPECT_EQ(before.cur_scone, 2);
+  EXPECT_EQ(before.tag, 1u);
+  EXPECT_FALSE(before.boss_map_list.empty());
+  Gm("@passday");  // Thursday
+  EXPECT_EQ(info().cur_scone, 2) << "the week goes on";
+  const auto told = OfType<SCGuildBossInfo>(Gm("@weekday 1"));
+  ASSERT_EQ(told.size(), 1u) << "a member in the game hears of the new week";
+  EXPECT_EQ(told[0].cur_scone, 1);
+  EXPECT_EQ(told[0].boss_list[0].boss_survive, 0);
+  EXPECT_EQ(told[0].boss_list[0].boss_hp, 0) << "the boss is whole again";
+  EXPECT_TRUE(told[0].boss_map_list.empty());
+  EXPECT_EQ(told[0].tag, 0u);
+  EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1})), ElementsAre("该阶段不能扫荡"));
+}
+
 TEST_F(GuildRulesTest, TheEventsLogShowsNamesAsPlainText) {
   role.name = "甲}{color;ff0000;乙";
   Found();
