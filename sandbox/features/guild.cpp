@@ -785,10 +785,13 @@ void InstallGuild(GameServer& server) {
     if (!rules->Holds(role, GUILD_LEADER)) return;
     Role* member = rules->MemberOfMine(role, request.role_id);
     if (!member || member == &role) return;
-    rules->Of(role)->leader = member->id;
+    Guild& guild = *rules->Of(role);
+    guild.leader = member->id;
+    guild.leader_name = member->name;
     SetPost(*member, GUILD_LEADER);
     SetPost(role, GUILD_COMMON);
-    rules->TellMembers(*rules->Of(role));
+    rules->Log(guild, Plain(member->name) + "接任了会长");
+    rules->TellMembers(guild);
   });
   // Coins within the day's count of units, or gold without a count; each unit brings the guild its funds and
   // experience and the donor its contribution.

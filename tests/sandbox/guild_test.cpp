@@ -249,6 +249,19 @@ TEST_F(GuildRulesTest, TheEventsLogShowsNamesAsPlainText) {
   EXPECT_EQ(events[0].record_list[0].content, "甲｝｛color；ff0000；乙创建了行会");
 }
 
+TEST_F(GuildRulesTest, HandingOverTheLeadershipRenamesTheLeader) {
+  Found();
+  Gm("@bot s1.小白 guildjoin");
+  const uint32_t bai = Id("s1.小白");
+  Ask(CSGuildLeaderYield{.role_id = bai});
+  EXPECT_EQ(Post(*server.FindRole("s1.小白")), 6);
+  EXPECT_EQ(Post(role), 0);
+  const auto info = OfType<SCGuildDetailedInfo>(Ask(CSGetGuildDetailedInfoReq{}));
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].info->leader_name, "s1.小白");
+  EXPECT_EQ(info[0].info->leader_role_id, bai);
+}
+
 TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {
   Found();
   const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);
