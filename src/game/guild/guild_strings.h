@@ -98,6 +98,7 @@ inline constexpr char EventsTime[] = "%s-%s-%s %s:%s";
 // The red envelope: name and gold.
 inline constexpr char SentHbRecord[] = "{color;ffd700;%s}发出了{color;1eff00;%s}元宝的红包";
 inline constexpr char RecHbRecord[] = "{color;ffd700;%s}抢到了{color;1eff00;%s}元宝";
+inline constexpr char EnvelopeTipsTitle[] = "红包说明";
 inline constexpr char EnvelopeTipsContent[] =
     "1.行会成员可以发出元宝红包，红包按份数随机分给抢到的成员。\n2."
     "每个红包在限定时间内有效，过期后未抢完的元宝退还给发送者。"
@@ -108,6 +109,7 @@ inline constexpr char WeekKills[] = "本周已击杀：%s/%s";
 inline constexpr char ChallengesLeft[] = "每日挑战次数：%s/%s";
 inline constexpr char BossNotOpen[] = "Boss未开放，请击杀前一阶段Boss";
 inline constexpr char BossSwept[] = "已扫荡";
+inline constexpr char GuildBossTitle[] = "行会BOSS说明";
 inline constexpr char GuildBossContent[] =
     "1.行会BOSS每周一重置，需按阶段依次击杀，击杀前一阶段后开启下一阶段。\n2."
     "每人每天可免费挑战当前阶段若干次，挑战有时间"
