@@ -102,6 +102,13 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 1);
   EXPECT_THAT(*answers, testing::ElementsAre(2011));
+  // The one that waits goes with the guild.
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);
+  Wait(0.5);
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  Wait(0.5);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 0);
+  EXPECT_EQ(GuildCtrl::Instance().Leagues().Count(), 0u);
 }
 
 TEST_F(GuildControl, SummonsOpenNewestFirstAndEachAnswerCountsDown) {
