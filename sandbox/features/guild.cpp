@@ -16,6 +16,7 @@
 #include "base/random.h"
 #include "config/guild_cfg.h"
 #include "config/monster_cfg.h"
+#include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -115,12 +116,14 @@ struct GuildPlace {
   bool placed = false;               // a scripted player has taken its place in its guild
 };
 
-SCOpenCallGuildMember CallFrom(Role& caller, int call_type) {
+// A summons to where the caller stands, in the name of that scene.
+SCOpenCallGuildMember CallFrom(GameServer& server, Role& caller, int call_type) {
   const Place& place = World::PlaceOf(caller);
+  const auto scene = server.Tables().GetIfAny(kSceneTable, place.map.scene_id);
   return {.call_type = call_type,
           .role_name = caller.name,
           .scene_id = place.map.scene_id,
-          .scene_name = "盟重省",
+          .scene_name = scene ? scene->name : "",
           .x = place.tile.x,
           .y = place.tile.y};
 }
@@ -873,9 +876,10 @@ void InstallGuild(GameServer& server) {
   server.On<CSCallGuildMember>([rules, &server](Role& role, const CSCallGuildMember& request) {
     Role* member = rules->MemberOfMine(role, request.obj_id);
     if (!member) return;
+    if (member == &role) return;
+    if (!IsOnline(*member)) return TellOffline(role);
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, rules->Cfg().global.zjYb)) return role.Hint("元宝不足");
-    member->Send(CallFrom(role, request.call_type));
-    (void)server;
+    member->Send(CallFrom(server, role, request.call_type));
   });
   // Offer tasks: the list, a score tier (3), a task's reward (4) and finishing a task at once for its gold (5).
   server.On<CSGuildOfferReq>([rules, &server](Role& role, const CSGuildOfferReq& request) {
@@ -1068,7 +1072,8 @@ void InstallGuild(GameServer& server) {
                                  .cur_member_num = static_cast<int>(guild->members.size()),
                                  .max_member_num = rules->MaxMembers(*guild)});
   });
-  AddBotAction(server, "guildsummon", [](Role& bot, Role& player, const GmArgs&) { player.Send(CallFrom(bot, 1)); });
+  AddBotAction(server, "guildsummon",
+               [&server](Role& bot, Role& player, const GmArgs&) { player.Send(CallFrom(server, bot, 1)); });
   // A scripted member of the role's guild sends a red envelope of the least gold and shares, or of those given.
   AddBotAction(server, "guildenvelope", [rules](Role& bot, Role& player, const GmArgs& args) {
     Guild* guild = rules->Of(player);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/guild_cfg.h"
+#include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
@@ -260,6 +261,17 @@ TEST_F(GuildRulesTest, HandingOverTheLeadershipRenamesTheLeader) {
   ASSERT_EQ(info.size(), 1u);
   EXPECT_EQ(info[0].info->leader_name, "s1.小白");
   EXPECT_EQ(info[0].info->leader_role_id, bai);
+}
+
+TEST_F(GuildRulesTest, ASummonsNamesTheScenesWhereTheCallerStands) {
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  const auto called = OfType<SCOpenCallGuildMember>(Gm("@bot s1.小白 guildsummon"));
+  ASSERT_EQ(called.size(), 1u);
+  const Place& place = World::PlaceOf(*server.FindRole("s1.小白"));
+  const auto scene = server.Tables().GetIfAny(kSceneTable, place.map.scene_id);
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(called[0].scene_id, place.map.scene_id);
+  EXPECT_EQ(called[0].scene_name, scene->name);
 }
 
 TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {
