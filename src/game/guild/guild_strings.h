@@ -6,9 +6,9 @@
 namespace tavo::Language::Guild {
 
 inline constexpr char ExpelMemberAlert[] = "确定要将{color;1eff00;%s}逐出行会吗？";
-// The names of the posts, by their code (SOCIAL_MASK_DEF).
-inline constexpr const char* PositionName[] = {"成员",     "一堂堂主", "二堂堂主", "三堂堂主",
-                                               "四堂堂主", "副会长",   "会长"};
+// The names of the posts, by their code (SOCIAL_MASK_DEF), as the role menu's appointments name them.
+inline constexpr const char* PositionName[] = {"成员",     "青龙堂主", "白虎堂主", "朱雀堂主",
+                                               "玄武堂主", "副会长",   "会长"};
 // The relations of another guild, by GUILD_RELATIONSHIP.
 inline constexpr const char* Relationship[] = {"无", "联盟", "敌对"};
 inline constexpr char Nothing[] = "暂无公告";
