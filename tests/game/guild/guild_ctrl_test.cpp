@@ -93,11 +93,13 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
   server().On<CSGuildLeaguesAnswer>([answers](sandbox::Role&, const CSGuildLeaguesAnswer& a) {
     answers->push_back(a.answer * 1000 + static_cast<int>(a.leader_role_id));
   });
-  Push(SCGuildLeagueReq{.guild_id = 1, .role_id = 11, .guild_name = "g1", .role_name = "r1"});
+  Push(SCGuildLeagueReq{.guild_id = 1, .role_id = 11, .guild_name = "g{color;ff0000;1}", .role_name = "r{image;x}"});
   Push(SCGuildLeagueReq{.guild_id = 2, .role_id = 12, .guild_name = "g2", .role_name = "r2"});
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2);
   TapIcon(Tip::GUILD_LEAGUE);
+  EXPECT_THAT(Texts(), Has("g{color;ff0000;1}")) << "names are plain text";
+  EXPECT_THAT(Texts(), Has("r{image;x}"));
   Tap(Language::Guild::LeagueAlertBtn[1]);
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 1);
