@@ -10,11 +10,13 @@
 #include <map>
 #include <set>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/random.h"
 #include "config/guild_cfg.h"
 #include "config/monster_cfg.h"
+#include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -47,7 +49,8 @@ struct Guild {
   std::vector<GuildEventRecord> events;
   std::vector<ItemDataWrapper> storage;
   // The guild boss: the current stage from 1, the HP left of each stage (none while nobody has hurt it), the stages
-  // killed, and each stage's damage by member.
+  // killed, and each stage's damage by member, all of the week that began at `boss_week`.
+  int64_t boss_week = 0;
   int boss_stage = 1;
   std::map<int, int64_t> boss_hp;
   std::set<int> boss_killed;
@@ -85,13 +88,15 @@ struct GuildOffers {
   int64_t score = 0;
   uint32_t tiers = 0;
   std::vector<GuildOfferTask> tasks;
-  uint32_t swept = 0;  // the guild boss's stages swept this week: stage s at bit s - 1
+  uint32_t swept = 0;  // the guild boss's stages swept in the week that began at `swept_week`: stage s at bit s - 1
+  int64_t swept_week = 0;
 };
 
 // The guild boss's scene: each challenge gets a copy of its own.
 struct GuildBossCopy {
   uint32_t guild = 0;
   int stage = 0;
+  int64_t week = 0;
 };
 
 constexpr double kEnvelopeSeconds = 600;
@@ -111,12 +116,14 @@ struct GuildPlace {
   bool placed = false;               // a scripted player has taken its place in its guild
 };
 
-SCOpenCallGuildMember CallFrom(Role& caller, int call_type) {
+// A summons to where the caller stands, in the name of that scene.
+SCOpenCallGuildMember CallFrom(GameServer& server, Role& caller, int call_type) {
   const Place& place = World::PlaceOf(caller);
+  const auto scene = server.Tables().GetIfAny(kSceneTable, place.map.scene_id);
   return {.call_type = call_type,
           .role_name = caller.name,
           .scene_id = place.map.scene_id,
-          .scene_name = "盟重省",
+          .scene_name = scene ? scene->name : "",
           .x = place.tile.x,
           .y = place.tile.y};
 }
@@ -127,6 +134,23 @@ int PostOf(Role& role) {
     if (mask >> post & 1) return post;
   }
   return static_cast<int>(GUILD_COMMON);
+}
+
+// A role's or guild's name as it goes into the events log, which the client reads as markup: the characters that
+// would open, split or close a mark, or stand for a word, become their full-width forms, so that a name is plain text.
+std::string Plain(std::string_view name) {
+  std::string text;
+  for (const char c : name) {
+    switch (c) {
+      case '{': text += "｛"; break;
+      case '}': text += "｝"; break;
+      case ';': text += "；"; break;
+      case '$': text += "＄"; break;
+      case '<': text += "＜"; break;
+      default: text += c;
+    }
+  }
+  return text;
 }
 
 void SetPost(Role& role, SOCIAL_MASK_DEF post) {
@@ -236,6 +260,34 @@ class GuildRules {
 
   const GuildBossTable& BossCfg() { return server_.Tables().Keep(GuildBossCfg); }
 
+  // The midnight of the Monday that began this week: the guild boss starts again each Monday.
+  int64_t ThisWeek() {
+    const int64_t now = server_.UnixTime();
+    return DayStart(now) - int64_t{(ToDate(now).weekday + 6) % 7} * 86400;
+  }
+
+  // A new week puts the guild back on the first stage, with every boss whole and no damage counted.
+  void FollowWeek(Guild& guild) {
+    const int64_t week = ThisWeek();
+    if (guild.boss_week == week) return;
+    guild.boss_week = week;
+    guild.boss_stage = 1;
+    guild.boss_hp.clear();
+    guild.boss_killed.clear();
+    guild.boss_damage.clear();
+    guild.live_bosses.clear();
+  }
+
+  // The stages that the role swept this week.
+  uint32_t& Swept(Role& role) {
+    GuildOffers& offers = Offers(role);
+    if (offers.swept_week != ThisWeek()) {
+      offers.swept_week = ThisWeek();
+      offers.swept = 0;
+    }
+    return offers.swept;
+  }
+
   // The world tells of a blow before it lands: each blow is counted when the next one comes, when the boss falls and
   // when a member asks.
   void Settle(Guild& guild) {
@@ -256,12 +308,13 @@ class GuildRules {
   void SendBoss(Role& role) {
     Guild* guild = Of(role);
     if (!guild) return;
+    FollowWeek(*guild);
     Settle(*guild);
     const auto& stages = BossCfg().levellist;
     SCGuildBossInfo info{.boss_num = static_cast<int>(stages.size()),
                          .chall_num = role.State<GuildDay>().boss_challenges,
                          .cur_scone = guild->boss_stage,
-                         .tag = Offers(role).swept};
+                         .tag = Swept(role)};
     for (int stage = 1; stage <= std::ssize(stages); ++stage) {
       const int64_t* hp = FindIn(guild->boss_hp, stage);
       info.boss_list.push_back({.boss_index = stage,
@@ -330,7 +383,7 @@ class GuildRules {
                                       .gold_left = gold,
                                       .shares_left = shares,
                                       .ends = server_.Now() + kEnvelopeSeconds};
-    Log(*guild, "{color;1eff00;" + sender.name + "}发出了" + std::to_string(gold) + "元宝的红包");
+    Log(*guild, Plain(sender.name) + "发出了" + std::to_string(gold) + "元宝的红包");
     TellEnvelope(*guild);
   }
 
@@ -458,7 +511,7 @@ class GuildRules {
     SetPost(role, GUILD_COMMON);
     role.State<RoleFacts>().guild_name = guild.name;
     role.State<GuildPlace>().invited_by.clear();
-    Log(guild, "{color;1eff00;" + role.name + "}加入了行会");
+    Log(guild, Plain(role.name) + "加入了行会");
     TellMembers(guild);
     return true;
   }
@@ -483,7 +536,7 @@ class GuildRules {
     role.Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
     role.Set(OBJ_ATTR::ACTOR_SOCIAL_MASK, role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~int64_t{0x7f});
     role.State<RoleFacts>().guild_name.clear();
-    Log(*guild, "{color;1eff00;" + role.name + "}离开了行会");
+    Log(*guild, Plain(role.name) + "离开了行会");
     if (guild->members.empty()) {
       All().by_id.erase(guild->id);
       return;
@@ -524,7 +577,7 @@ class GuildRules {
     leader.Set(OBJ_ATTR::ACTOR_GUILD_ID, id);
     SetPost(leader, GUILD_LEADER);
     leader.State<RoleFacts>().guild_name = name;
-    Log(guild, "{color;1eff00;" + leader.name + "}创建了行会");
+    Log(guild, Plain(leader.name) + "创建了行会");
     return guild;
   }
 
@@ -537,6 +590,7 @@ class GuildRules {
     // they killed.
     for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
     if (id == 1) {
+      guild.boss_week = ThisWeek();
       guild.boss_killed.insert(1);
       guild.boss_hp[1] = 0;
       guild.boss_stage = 2;
@@ -590,7 +644,7 @@ void InstallGuild(GameServer& server) {
     if (!taken) return;
     guild->storage.push_back(*taken);
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, worth);
-    rules->Log(*guild, "{color;1eff00;" + role.name + "}向仓库存入了物品");
+    rules->Log(*guild, Plain(role.name) + "向仓库存入了物品");
     role.Send(SCMoveToGuildStorageFromBag{});
   });
   server.On<CSMoveToBagFromGuildStorage>([rules, &server](Role& role, const CSMoveToBagFromGuildStorage& request) {
@@ -734,10 +788,13 @@ void InstallGuild(GameServer& server) {
     if (!rules->Holds(role, GUILD_LEADER)) return;
     Role* member = rules->MemberOfMine(role, request.role_id);
     if (!member || member == &role) return;
-    rules->Of(role)->leader = member->id;
+    Guild& guild = *rules->Of(role);
+    guild.leader = member->id;
+    guild.leader_name = member->name;
     SetPost(*member, GUILD_LEADER);
     SetPost(role, GUILD_COMMON);
-    rules->TellMembers(*rules->Of(role));
+    rules->Log(guild, Plain(member->name) + "接任了会长");
+    rules->TellMembers(guild);
   });
   // Coins within the day's count of units, or gold without a count; each unit brings the guild its funds and
   // experience and the donor its contribution.
@@ -762,7 +819,7 @@ void InstallGuild(GameServer& server) {
     guild->funds += cfg.GXAward.guildCion * request.donate_num;
     rules->GainExp(*guild, cfg.GXAward.exp * request.donate_num);
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, cfg.GXAward.gx * request.donate_num);
-    rules->Log(*guild, "{color;1eff00;" + role.name + "}捐献了" + std::to_string(amount) + (coins ? "金币" : "元宝"));
+    rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "元宝"));
     rules->CountOffer(role, kDonateTask, request.donate_num);
     role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);
@@ -780,7 +837,7 @@ void InstallGuild(GameServer& server) {
     if (own.funds < global.DeclareWarNeedCoin) return role.Hint("行会资金不足");
     own.funds -= global.DeclareWarNeedCoin;
     own.war_ends[other->id] = other->war_ends[own.id] = server.Now() + static_cast<double>(global.warLastTime);
-    rules->Log(own, "本行会向{color;ff2828;" + other->name + "}宣战");
+    rules->Log(own, "本行会向" + Plain(other->name) + "宣战");
   });
   server.On<CSSetGuildRelationship>([rules, &server](Role& role, const CSSetGuildRelationship& request) {
     if (!rules->Holds(role, GUILD_ASSIST_LEADER)) return;
@@ -819,9 +876,10 @@ void InstallGuild(GameServer& server) {
   server.On<CSCallGuildMember>([rules, &server](Role& role, const CSCallGuildMember& request) {
     Role* member = rules->MemberOfMine(role, request.obj_id);
     if (!member) return;
+    if (member == &role) return;
+    if (!IsOnline(*member)) return TellOffline(role);
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, rules->Cfg().global.zjYb)) return role.Hint("元宝不足");
-    member->Send(CallFrom(role, request.call_type));
-    (void)server;
+    member->Send(CallFrom(server, role, request.call_type));
   });
   // Offer tasks: the list, a score tier (3), a task's reward (4) and finishing a task at once for its gold (5).
   server.On<CSGuildOfferReq>([rules, &server](Role& role, const CSGuildOfferReq& request) {
@@ -871,6 +929,7 @@ void InstallGuild(GameServer& server) {
     // The boss's state (4) is fetched once its page opens by level, guild or not: no hint for that.
     if (!guild) return request.event_id == 4 ? void() : role.Hint("你还没有行会");
     const GuildBossTable& cfg = rules->BossCfg();
+    rules->FollowWeek(*guild);
     if (request.event_id == 1) {
       const int stage = guild->boss_stage;
       if (stage < 1 || stage > std::ssize(cfg.levellist)) return role.Hint("本周BOSS已全部击杀");
@@ -888,15 +947,15 @@ void InstallGuild(GameServer& server) {
         if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0) {
           boss->Attr()->SetWide(OBJ_ATTR::CREATURE_HP_L, *hp);
         }
-        boss->State<GuildBossCopy>() = {.guild = guild->id, .stage = stage};
+        boss->State<GuildBossCopy>() = {.guild = guild->id, .stage = stage, .week = guild->boss_week};
         guild->live_bosses[boss->id] = {.stage = stage, .hp = boss->Hp()};
       }
     } else if (request.event_id == 3) {
       const int stage = request.scene_id;
-      GuildOffers& offers = rules->Offers(role);
+      uint32_t& swept = rules->Swept(role);
       if (stage < 1 || stage >= guild->boss_stage || stage > 32) return role.Hint("该阶段不能扫荡");
-      if (offers.swept >> (stage - 1) & 1) return role.Hint("已扫荡");
-      offers.swept |= uint32_t{1} << (stage - 1);
+      if (swept >> (stage - 1) & 1) return role.Hint("已扫荡");
+      swept |= uint32_t{1} << (stage - 1);
       GiveAwards(server, role, cfg.levellist[stage - 1].challengeAwards);
     } else if (request.event_id != 4) {
       return;
@@ -916,6 +975,9 @@ void InstallGuild(GameServer& server) {
     const GuildBossCopy* copy = &victim.State<GuildBossCopy>();
     Guild* guild = copy->guild ? rules->Find(copy->guild) : nullptr;
     if (!guild) return;
+    rules->FollowWeek(*guild);
+    // A boss of last week that falls after Monday's midnight counts for nothing.
+    if (copy->week != guild->boss_week) return;
     rules->Settle(*guild);
     guild->boss_hp[copy->stage] = 0;
     guild->boss_killed.insert(copy->stage);
@@ -962,8 +1024,12 @@ void InstallGuild(GameServer& server) {
   server.On<CSGetGuildRedEnvelopeInfo>(
       [rules](Role& role, const CSGetGuildRedEnvelopeInfo&) { rules->SendEnvelope(role); });
 
-  // A guild's donations of the day start anew with the day.
-  OnNewDay(server, [](Role& role) { role.State<GuildDay>() = {}; });
+  // A guild's donations and challenges of the day start anew with the day, and a Monday starts the guild boss's week
+  // again: a member in the game hears the boss's state at once.
+  OnNewDay(server, [rules](Role& role) {
+    role.State<GuildDay>() = {};
+    if (rules->Of(role) && IsOnline(role) && !IsScripted(role)) rules->SendBoss(role);
+  });
 
   const auto bot_guild = [rules](Role& bot) -> Guild* { return rules->Of(bot); };
   AddBotAction(server, "guildapply", [rules](Role& bot, Role& player, const GmArgs&) {
@@ -1006,7 +1072,8 @@ void InstallGuild(GameServer& server) {
                                  .cur_member_num = static_cast<int>(guild->members.size()),
                                  .max_member_num = rules->MaxMembers(*guild)});
   });
-  AddBotAction(server, "guildsummon", [](Role& bot, Role& player, const GmArgs&) { player.Send(CallFrom(bot, 1)); });
+  AddBotAction(server, "guildsummon",
+               [&server](Role& bot, Role& player, const GmArgs&) { player.Send(CallFrom(server, bot, 1)); });
   // A scripted member of the role's guild sends a red envelope of the least gold and shares, or of those given.
   AddBotAction(server, "guildenvelope", [rules](Role& bot, Role& player, const GmArgs& args) {
     Guild* guild = rules->Of(player);

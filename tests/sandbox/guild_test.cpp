@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/guild_cfg.h"
+#include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
@@ -217,6 +218,60 @@ TEST_F(GuildRulesTest, TheBossIsChallengedInItsSceneAndAKillOpensTheNextStage) {
   EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1})), ElementsAre("已扫荡"));
   for (int i = 1; i < cfg.freeTms; ++i) Ask(CSGuildBossEventReq{.event_id = 1});
   EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 1})), ElementsAre("今日挑战次数已用完"));
+}
+
+TEST_F(GuildRulesTest, TheBossStartsAgainEachMonday) {
+  // The first scripted guild killed its first stage this week.
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  const auto info = [this] { return OfType<SCGuildBossInfo>(Ask(CSGuildBossEventReq{.event_id = 4}))[0]; };
+  Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1});
+  SCGuildBossInfo before = info();
+  EXPECT_EQ(before.cur_scone, 2);
+  EXPECT_EQ(before.tag, 1u);
+  EXPECT_FALSE(before.boss_map_list.empty());
+  Gm("@passday");  // Thursday
+  EXPECT_EQ(info().cur_scone, 2) << "the week goes on";
+  const auto told = OfType<SCGuildBossInfo>(Gm("@weekday 1"));
+  ASSERT_EQ(told.size(), 1u) << "a member in the game hears of the new week";
+  EXPECT_EQ(told[0].cur_scone, 1);
+  EXPECT_EQ(told[0].boss_list[0].boss_survive, 0);
+  EXPECT_EQ(told[0].boss_list[0].boss_hp, 0) << "the boss is whole again";
+  EXPECT_TRUE(told[0].boss_map_list.empty());
+  EXPECT_EQ(told[0].tag, 0u);
+  EXPECT_THAT(Tips(Ask(CSGuildBossEventReq{.event_id = 3, .scene_id = 1})), ElementsAre("该阶段不能扫荡"));
+}
+
+TEST_F(GuildRulesTest, TheEventsLogShowsNamesAsPlainText) {
+  role.name = "甲}{color;ff0000;乙";
+  Found();
+  const auto events = OfType<SCGuildEventList>(Ask(CSGetGuildEvents{}));
+  ASSERT_EQ(events.size(), 1u);
+  ASSERT_EQ(events[0].record_list.size(), 1u);
+  EXPECT_EQ(events[0].record_list[0].content, "甲｝｛color；ff0000；乙创建了行会");
+}
+
+TEST_F(GuildRulesTest, HandingOverTheLeadershipRenamesTheLeader) {
+  Found();
+  Gm("@bot s1.小白 guildjoin");
+  const uint32_t bai = Id("s1.小白");
+  Ask(CSGuildLeaderYield{.role_id = bai});
+  EXPECT_EQ(Post(*server.FindRole("s1.小白")), 6);
+  EXPECT_EQ(Post(role), 0);
+  const auto info = OfType<SCGuildDetailedInfo>(Ask(CSGetGuildDetailedInfoReq{}));
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].info->leader_name, "s1.小白");
+  EXPECT_EQ(info[0].info->leader_role_id, bai);
+}
+
+TEST_F(GuildRulesTest, ASummonsNamesTheScenesWhereTheCallerStands) {
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  const auto called = OfType<SCOpenCallGuildMember>(Gm("@bot s1.小白 guildsummon"));
+  ASSERT_EQ(called.size(), 1u);
+  const Place& place = World::PlaceOf(*server.FindRole("s1.小白"));
+  const auto scene = server.Tables().GetIfAny(kSceneTable, place.map.scene_id);
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(called[0].scene_id, place.map.scene_id);
+  EXPECT_EQ(called[0].scene_name, scene->name);
 }
 
 TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {

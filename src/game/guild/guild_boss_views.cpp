@@ -153,7 +153,8 @@ GuildBossView::~GuildBossView() = default;
 int GuildBossView::CurrentPage() const { return ui_->built ? ui_->grid.GetCurPageIndex() : -1; }
 
 void GuildBossView::LoadCallBack() {
-  OnClick("system_tips", [] { DescTip::Instance().SetContent(Language::Guild::GuildBossContent); });
+  OnClick("system_tips",
+          [] { DescTip::Instance().SetContent(Language::Guild::GuildBossContent, Language::Guild::GuildBossTitle); });
   AddEvent(Data(), GuildData::BOSS, [this] {
     if (IsOpen()) Flush();
   });

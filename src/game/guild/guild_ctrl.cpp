@@ -249,7 +249,10 @@ void GuildCtrl::RoleDataChangeCallBack(const AttrChange& change) {
     if (change.value > 0) {
       GetAllGuildInfo();
     } else {
+      // The answers that waited belonged to the guild that the role has left.
       data_.InitGuildData();
+      invites_.Clear();
+      leagues_.Clear();
     }
   }
   data_.RoleDataChangeCallBack(change);

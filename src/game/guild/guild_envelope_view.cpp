@@ -73,7 +73,9 @@ void GuildRedEnvelopeView::LoadCallBack() {
 
   OnClick("btn_send_red_envelope", [this] { GuildCtrl::SentRedEnvelope(send_total_gold_num_, send_num_); });
   OnClick("btn_rob_red_envelope", [] { GuildCtrl::RobRedEnvelope(); });
-  OnClick("btn_red_envelope_tip", [] { DescTip::Instance().SetContent(Language::Guild::EnvelopeTipsContent); });
+  OnClick("btn_red_envelope_tip", [] {
+    DescTip::Instance().SetContent(Language::Guild::EnvelopeTipsContent, Language::Guild::EnvelopeTipsTitle);
+  });
   // Each field lies over the value that its keypad edits.
   OnClick("img9_send_total_gold",
           [this] { ui_->gold_pad.OpenWith(send_total_gold_num_, RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD)); });

@@ -6,9 +6,9 @@
 namespace tavo::Language::Guild {
 
 inline constexpr char ExpelMemberAlert[] = "确定要将{color;1eff00;%s}逐出行会吗？";
-// The names of the posts, by their code (SOCIAL_MASK_DEF).
-inline constexpr const char* PositionName[] = {"成员",     "一堂堂主", "二堂堂主", "三堂堂主",
-                                               "四堂堂主", "副会长",   "会长"};
+// The names of the posts, by their code (SOCIAL_MASK_DEF), as the role menu's appointments name them.
+inline constexpr const char* PositionName[] = {"成员",     "青龙堂主", "白虎堂主", "朱雀堂主",
+                                               "玄武堂主", "副会长",   "会长"};
 // The relations of another guild, by GUILD_RELATIONSHIP.
 inline constexpr const char* Relationship[] = {"无", "联盟", "敌对"};
 inline constexpr char Nothing[] = "暂无公告";
@@ -98,6 +98,7 @@ inline constexpr char EventsTime[] = "%s-%s-%s %s:%s";
 // The red envelope: name and gold.
 inline constexpr char SentHbRecord[] = "{color;ffd700;%s}发出了{color;1eff00;%s}元宝的红包";
 inline constexpr char RecHbRecord[] = "{color;ffd700;%s}抢到了{color;1eff00;%s}元宝";
+inline constexpr char EnvelopeTipsTitle[] = "红包说明";
 inline constexpr char EnvelopeTipsContent[] =
     "1.行会成员可以发出元宝红包，红包按份数随机分给抢到的成员。\n2."
     "每个红包在限定时间内有效，过期后未抢完的元宝退还给发送者。"
@@ -108,6 +109,7 @@ inline constexpr char WeekKills[] = "本周已击杀：%s/%s";
 inline constexpr char ChallengesLeft[] = "每日挑战次数：%s/%s";
 inline constexpr char BossNotOpen[] = "Boss未开放，请击杀前一阶段Boss";
 inline constexpr char BossSwept[] = "已扫荡";
+inline constexpr char GuildBossTitle[] = "行会BOSS说明";
 inline constexpr char GuildBossContent[] =
     "1.行会BOSS每周一重置，需按阶段依次击杀，击杀前一阶段后开启下一阶段。\n2."
     "每人每天可免费挑战当前阶段若干次，挑战有时间"

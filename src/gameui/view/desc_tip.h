@@ -1,7 +1,12 @@
-// The pop-up behind every help button: a block of markup, without a title. A tap anywhere closes it.
+// The pop-up behind every help button: a block of markup under an optional title. A tap anywhere closes it.
 //
 //   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Lantern::Rules); });
+//   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Lantern::Rules, Language::Lantern::RulesTitle);
+//   });
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "base/singleton.h"
 #include "game/common/base_view.h"
@@ -12,8 +17,8 @@ class DescTip : public BaseView, public Singleton<DescTip> {
  public:
   DescTip();
 
-  // Opens the tip.
-  void SetContent(std::string content);
+  // Opens the tip; a title stands above the text, in larger gold letters.
+  void SetContent(std::string content, std::string_view title = {});
 
  private:
   struct Ui;

@@ -151,7 +151,7 @@ TEST_F(ChatWindow, AGuildLineNamesTheSendersPost) {
   };
   EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 6),
               testing::HasSubstr(" {wordcolor;feef00;[会长]}{rolename;e6dfb9;s1.青锋;5}"));
-  EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 1), testing::HasSubstr("[一堂堂主]"));
+  EXPECT_THAT(markup(CHANNEL_TYPE::GUILD, 1), testing::HasSubstr("[青龙堂主]"));
   for (const auto& [channel, post] : {std::pair{CHANNEL_TYPE::GUILD, 0},
                                       {CHANNEL_TYPE::GUILD, 99},
                                       {CHANNEL_TYPE::GUILD, -1},

@@ -93,15 +93,24 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
   server().On<CSGuildLeaguesAnswer>([answers](sandbox::Role&, const CSGuildLeaguesAnswer& a) {
     answers->push_back(a.answer * 1000 + static_cast<int>(a.leader_role_id));
   });
-  Push(SCGuildLeagueReq{.guild_id = 1, .role_id = 11, .guild_name = "g1", .role_name = "r1"});
+  Push(SCGuildLeagueReq{.guild_id = 1, .role_id = 11, .guild_name = "g{color;ff0000;1}", .role_name = "r{image;x}"});
   Push(SCGuildLeagueReq{.guild_id = 2, .role_id = 12, .guild_name = "g2", .role_name = "r2"});
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2);
   TapIcon(Tip::GUILD_LEAGUE);
+  EXPECT_THAT(Texts(), Has("g{color;ff0000;1}")) << "names are plain text";
+  EXPECT_THAT(Texts(), Has("r{image;x}"));
   Tap(Language::Guild::LeagueAlertBtn[1]);
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 1);
   EXPECT_THAT(*answers, testing::ElementsAre(2011));
+  // The one that waits goes with the guild.
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);
+  Wait(0.5);
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  Wait(0.5);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 0);
+  EXPECT_EQ(GuildCtrl::Instance().Leagues().Count(), 0u);
 }
 
 TEST_F(GuildControl, SummonsOpenNewestFirstAndEachAnswerCountsDown) {

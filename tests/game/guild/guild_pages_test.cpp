@@ -218,6 +218,9 @@ TEST_F(GuildWindow, TheBossInfoFollowsTheStagesState) {
   ViewDef("Guild#InifView#GuildBoss").Open();
   Wait(2);
   EXPECT_FALSE(asked->empty()) << "the page asks as it opens";
+  Tap("system_tips");
+  EXPECT_THAT(Texts(), Has(Language::Guild::GuildBossTitle)) << "the rules under their title";
+  ViewDef("DescTip").Close();
   push(0, 0);
   EXPECT_EQ(PageOf<GuildBossView>("Guild#InifView#GuildBoss").CurrentPage(), 1) << "stage 9 is on the second page";
   EXPECT_THAT(Texts(), Has("8/9"));

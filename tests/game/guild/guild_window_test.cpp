@@ -172,6 +172,15 @@ TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
   Wait(0.5);
   EXPECT_EQ(GuildMemberMenu(hall).size(), 7u);
   EXPECT_EQ(GuildMemberMenu({.role_id = 51, .position = 6}).size(), 6u) << "no posts for the leader";
+
+  // The summons and the expulsion ask with the name as it stands.
+  Tap("ph_member_list/item_1/rich_state");
+  EXPECT_THAT(Texts(), Has("召唤红{color;ff0000;字}"));
+  Tap("取消");
+  Tap("ph_member_list/item_1/layout_name_touch");
+  Tap("逐出行会");
+  EXPECT_THAT(Texts(), Has("确定要将红{color;ff0000;字}逐出行会吗？"));
+  Tap("取消");
 }
 
 TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
