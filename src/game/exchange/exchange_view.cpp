@@ -79,7 +79,8 @@ void ExchangeView::LoadCallBack() {
   Get<XButton>("btn_exchange")->setEnabled(false);
   OnClick("btn_lock", [] { ExchangeCtrl::ExchangeLockReq(); });
   OnClick("btn_exchange", [this] { OnExchangeClicked(); });
-  OnClick("btn_cancel_trade", [this] { OnCloseHandler(); });
+  // The window's own close button asks first; the frame's closes at once, and either road cancels the trade.
+  OnClick("btn_close_window", [this] { OnCloseHandler(); });
 
   ExchangeData& data = ExchangeData::Instance();
   AddEvent(data, ExchangeData::EXCHANGE_BEGIN, [this] { OnFlushBegin(); });
@@ -97,6 +98,7 @@ void ExchangeView::LoadCallBack() {
   });
   AddEvent(data, ExchangeData::EXCHANGE_OPPO_MONEY,
            [this] { SetText("lbl_other_zuan", std::to_string(ExchangeData::Instance().GetOppositeExchangeMoney())); });
+  AddEvent(data, ExchangeData::EXCHANGE_OWN_LOCKED, [this] { Get<XButton>("btn_exchange")->setEnabled(true); });
   AddEvent(data, ExchangeData::EXCHANGE_LOCK_STATE, [this] { ShowLocks(); });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_RED_DIAMONDS), [this] {
     SetText("lbl_my_zuan", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS)));
@@ -110,7 +112,6 @@ void ExchangeView::ShowLocks() {
   // Each side shows what the last notice reported, so a side reported unlocked can lock again.
   const ExchangeData& data = ExchangeData::Instance();
   const bool mine = data.MyselfLocking();
-  if (mine) Get<XButton>("btn_exchange")->setEnabled(true);
   Get<XButton>("btn_lock")->setEnabled(!mine);
   for (BaseCell* cell : ui_->my_input_cell_list.GetAllCell()) cell->MakeGray(mine);
   for (BaseCell* cell : ui_->oppo_input_cell_list.GetAllCell()) cell->MakeGray(data.OppositeLocking());

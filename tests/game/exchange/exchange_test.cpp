@@ -116,6 +116,13 @@ TEST_F(Trade, EachSideShowsItsLastLockReportAndTheNameIsPlainText) {
   EXPECT_EQ(data().GetLockState(), 1);
   Tap("btn_exchange");
   EXPECT_FALSE(Enabled("btn_exchange")) << "the partner has locked";
+  net.Deliver(SCExchanLockStateChangeResult{.myself_locking = 1, .opposite_locking = 1});
+  Wait(0.3);
+  ASSERT_TRUE(Enabled("btn_exchange")) << "the own lock enables the confirm";
+  Tap("btn_exchange");
+  net.Deliver(SCOppositeInputItem{.item = ItemDataWrapper{.item_id = kFeather, .num = 1}});
+  Wait(0.3);
+  EXPECT_FALSE(Enabled("btn_exchange")) << "a later offer of the partner leaves the confirm that was sent";
 
   window().ExamineEditYuanbaoNum("1000000000");
   EXPECT_EQ(net.Take<CSChangeExchangeMoneyNumberReq>().at(0).money_number, 1'000'000'000);
