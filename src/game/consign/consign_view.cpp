@@ -59,16 +59,15 @@ std::string RemainText(double remain_time) {
 }
 
 // The red text that stands in for buttons while the trade condition fails; made once, then shown or hidden.
-void ShowTradeNotice(UiNodes& nodes, const NodePtr& beside, float right, bool shown, std::shared_ptr<XText>& notice) {
+void ShowTradeNotice(const NodePtr& beside, float right, bool shown, std::shared_ptr<XText>& notice) {
   if (!notice && shown && beside && beside->getParent()) {
     const Vec2 at = beside->getPosition();
-    notice = XUI::CreateText({at.x + right - 125, at.y + 13}, {250, 27}, TextHAlignment::Center,
-                             Language::Common::SysTip_3, 22, COLOR3B::RED);
+    notice = XUI::CreateText({at.x + right, at.y}, {250, 27}, TextHAlignment::Center, Language::Common::SysTip_3, 22,
+                             COLOR3B::RED);
     notice->setName("lbl_trade_notice");
     beside->getParent()->addChild(notice, 99);
   }
   if (notice) notice->setVisible(shown);
-  (void)nodes;
 }
 
 class ListingRender : public Render<ConsignListing> {
@@ -183,7 +182,7 @@ void ConsignBuyView::ShowIndexCallBack(int) {
   ui_->tabs.SelectIndex(0);
   const bool can_trade = GameCondMgr::Instance().GetValue(kTradeCondition);
   SetShown("btn_buy", can_trade);
-  ShowTradeNotice(*this, Get("btn_buy"), 0, !can_trade, ui_->notice);
+  ShowTradeNotice(Get("btn_buy"), 0, !can_trade, ui_->notice);
   Flush();
 }
 
@@ -258,7 +257,7 @@ void ConsignSellView::ShowIndexCallBack(int) {
   const bool can_trade = GameCondMgr::Instance().GetValue(kTradeCondition);
   SetShown("btn_shelves_item", can_trade);
   SetShown("btn_unshelves_item", can_trade);
-  ShowTradeNotice(*this, Get("btn_unshelves_item"), 103, !can_trade, ui_->notice);
+  ShowTradeNotice(Get("btn_unshelves_item"), 103, !can_trade, ui_->notice);
   Flush();
 }
 

@@ -160,8 +160,8 @@ void ExchangeView::ShowIndexCallBack(int) {
   const auto lock = Get("btn_lock");
   if (!can_trade && !ui_->notice && lock->getParent()) {
     const Vec2 at = lock->getPosition();
-    ui_->notice = XUI::CreateText({at.x + 97 - 125, at.y + 13}, {250, 27}, TextHAlignment::Center,
-                                  Language::Common::SysTip_3, 22, COLOR3B::RED);
+    ui_->notice = XUI::CreateText({at.x + 97, at.y}, {250, 27}, TextHAlignment::Center, Language::Common::SysTip_3, 22,
+                                  COLOR3B::RED);
     ui_->notice->setName("lbl_trade_notice");
     lock->getParent()->addChild(ui_->notice, 99);
   }
