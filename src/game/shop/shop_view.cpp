@@ -111,8 +111,7 @@ class ShopItemRender : public Render<StoreRow> {
       ErrorLog("BaseRender:CreateSelectEffect fail");
       return nullptr;
     }
-    mark->setLocalZOrder(5);
-    return mark;
+    return GetView()->addChild(mark, 5);
   }
 
   const ShopNormalView& page_;
