@@ -105,9 +105,6 @@ class RedDiamondItemRender : public Render<PriceRow> {
   void CreateChildCallBack() override {
     money_.Create(Ph("ph_money"), ResPath::GetCommon("num_20_"), NumberBarGravity::Center);
     money_.SetHasPlus(true);
-    AddClickEventListener([this] {
-      if (GetData()) ChongzhiCtrl::BuyRedDiamond(GetData()->money);
-    });
   }
   void OnFlush(const PriceRow& row) override {
     SetText("lbl_money", Format("%.14g%s", row.gold, Language::Common::RedDiamond));
@@ -115,11 +112,11 @@ class RedDiamondItemRender : public Render<PriceRow> {
   }
   NodePtr CreateSelectEffect() override {
     const auto background = FindNode("img_bg");
-    if (!background) return nullptr;
+    if (!background || !background->getParent()) return nullptr;
     auto frame = XUI::CreateImageViewScale9(background->getPosition(), background->getContentSize(),
                                             ResPath::GetCommon("img9_109"));
-    frame->setLocalZOrder(999);
-    return frame;
+    if (!frame) return nullptr;
+    return background->getParent()->addChild(frame, 999);
   }
 
   NumberBar money_;
@@ -304,6 +301,10 @@ void ConsignRedDrillView::LoadCallBack() {
   if (FindNode("layout_redDrill")) {
     const Placeholder& row = Ph("ph_red_zuan_item");
     ui_->grid.Create(Ph("ph_red_zuan_list"), {.row = row.record, .line_count = 3, .line_dis = row.h, .zorder = 100});
+    // The grid selects the tapped row first; then every tap, of a new row or the same, starts a purchase.
+    ui_->grid.SetSelectCallBack([](RedDiamondItemRender& row) {
+      if (row.GetData()) ChongzhiCtrl::BuyRedDiamond(row.GetData()->money);
+    });
     ui_->grid.SetDataList(ConsignData::Instance().GetRechargeCfg());
     ui_->grid.JumpToTop();
   }
