@@ -8,6 +8,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
+#include "game/chat/chat_data.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
@@ -344,6 +345,8 @@ void ConsignShelvesTips::LoadCallBack() {
   ui_->price.Create(
       spot, ResPath::GetConsign("img9_edix_bg"), [this](int64_t) { Flush(); }, ConsignData::kPriceDigits);
   ui_->price.Box()->setPlaceHolder(Text::PriceInput);
+  ui_->price.Box()->setFontSize(CHAT_FONT_SIZE);
+  ui_->price.Box()->setFontColor(COLOR3B::G_W);
   ui_->price.Box()->setName("edit_price");
   OnClick("btn_close_window", [this] { Close(); });
   OnClick("btn_cancel", [this] { Close(); });
