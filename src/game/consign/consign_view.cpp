@@ -117,6 +117,7 @@ class RedDiamondItemRender : public Render<PriceRow> {
     auto frame = XUI::CreateImageViewScale9(background->getPosition(), background->getContentSize(),
                                             ResPath::GetCommon("img9_109"));
     if (!frame) return nullptr;
+    frame->setName("img_select");
     return background->getParent()->addChild(frame, 999);
   }
 

@@ -111,6 +111,7 @@ class ShopItemRender : public Render<StoreRow> {
       ErrorLog("BaseRender:CreateSelectEffect fail");
       return nullptr;
     }
+    mark->setName("img_select");
     return GetView()->addChild(mark, 5);
   }
 
