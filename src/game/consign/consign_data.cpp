@@ -177,7 +177,7 @@ std::vector<ConsignListing> ConsignData::GetSearchChoiceItemDataList(int count) 
   // A kind without rows asks nothing of an item.
   const auto zero = [](const std::optional<ConsignChoiceRow>& row) { return !row || row->row.value == 0; };
   std::vector<ConsignListing> rows;
-  const bool unfiltered = zero(type) && zero(level) && zero(job) && !(level && level->search_type == "circles");
+  const bool unfiltered = zero(type) && zero(level) && zero(job);
   for (const ConsignListing& listing : market) {
     if (std::ssize(rows) >= count) break;
     if (unfiltered || Passes(listing, type, level, job)) rows.push_back(listing);

@@ -8,6 +8,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
+#include "game/chat/chat_data.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
@@ -59,16 +60,15 @@ std::string RemainText(double remain_time) {
 }
 
 // The red text that stands in for buttons while the trade condition fails; made once, then shown or hidden.
-void ShowTradeNotice(UiNodes& nodes, const NodePtr& beside, float right, bool shown, std::shared_ptr<XText>& notice) {
+void ShowTradeNotice(const NodePtr& beside, float right, bool shown, std::shared_ptr<XText>& notice) {
   if (!notice && shown && beside && beside->getParent()) {
     const Vec2 at = beside->getPosition();
-    notice = XUI::CreateText({at.x + right - 125, at.y + 13}, {250, 27}, TextHAlignment::Center,
-                             Language::Common::SysTip_3, 22, COLOR3B::RED);
+    notice = XUI::CreateText({at.x + right, at.y}, {250, 27}, TextHAlignment::Center, Language::Common::SysTip_3, 22,
+                             COLOR3B::RED);
     notice->setName("lbl_trade_notice");
     beside->getParent()->addChild(notice, 99);
   }
   if (notice) notice->setVisible(shown);
-  (void)nodes;
 }
 
 class ListingRender : public Render<ConsignListing> {
@@ -106,9 +106,6 @@ class RedDiamondItemRender : public Render<PriceRow> {
   void CreateChildCallBack() override {
     money_.Create(Ph("ph_money"), ResPath::GetCommon("num_20_"), NumberBarGravity::Center);
     money_.SetHasPlus(true);
-    AddClickEventListener([this] {
-      if (GetData()) ChongzhiCtrl::BuyRedDiamond(GetData()->money);
-    });
   }
   void OnFlush(const PriceRow& row) override {
     SetText("lbl_money", Format("%.14g%s", row.gold, Language::Common::RedDiamond));
@@ -116,11 +113,12 @@ class RedDiamondItemRender : public Render<PriceRow> {
   }
   NodePtr CreateSelectEffect() override {
     const auto background = FindNode("img_bg");
-    if (!background) return nullptr;
+    if (!background || !background->getParent()) return nullptr;
     auto frame = XUI::CreateImageViewScale9(background->getPosition(), background->getContentSize(),
                                             ResPath::GetCommon("img9_109"));
-    frame->setLocalZOrder(999);
-    return frame;
+    if (!frame) return nullptr;
+    frame->setName("img_select");
+    return background->getParent()->addChild(frame, 999);
   }
 
   NumberBar money_;
@@ -183,7 +181,7 @@ void ConsignBuyView::ShowIndexCallBack(int) {
   ui_->tabs.SelectIndex(0);
   const bool can_trade = GameCondMgr::Instance().GetValue(kTradeCondition);
   SetShown("btn_buy", can_trade);
-  ShowTradeNotice(*this, Get("btn_buy"), 0, !can_trade, ui_->notice);
+  ShowTradeNotice(Get("btn_buy"), 0, !can_trade, ui_->notice);
   Flush();
 }
 
@@ -258,7 +256,7 @@ void ConsignSellView::ShowIndexCallBack(int) {
   const bool can_trade = GameCondMgr::Instance().GetValue(kTradeCondition);
   SetShown("btn_shelves_item", can_trade);
   SetShown("btn_unshelves_item", can_trade);
-  ShowTradeNotice(*this, Get("btn_unshelves_item"), 103, !can_trade, ui_->notice);
+  ShowTradeNotice(Get("btn_unshelves_item"), 103, !can_trade, ui_->notice);
   Flush();
 }
 
@@ -305,6 +303,10 @@ void ConsignRedDrillView::LoadCallBack() {
   if (FindNode("layout_redDrill")) {
     const Placeholder& row = Ph("ph_red_zuan_item");
     ui_->grid.Create(Ph("ph_red_zuan_list"), {.row = row.record, .line_count = 3, .line_dis = row.h, .zorder = 100});
+    // The grid selects the tapped row first; then every tap, of a new row or the same, starts a purchase.
+    ui_->grid.SetSelectCallBack([](RedDiamondItemRender& row) {
+      if (row.GetData()) ChongzhiCtrl::BuyRedDiamond(row.GetData()->money);
+    });
     ui_->grid.SetDataList(ConsignData::Instance().GetRechargeCfg());
     ui_->grid.JumpToTop();
   }
@@ -344,6 +346,8 @@ void ConsignShelvesTips::LoadCallBack() {
   ui_->price.Create(
       spot, ResPath::GetConsign("img9_edix_bg"), [this](int64_t) { Flush(); }, ConsignData::kPriceDigits);
   ui_->price.Box()->setPlaceHolder(Text::PriceInput);
+  ui_->price.Box()->setFontSize(CHAT_FONT_SIZE);
+  ui_->price.Box()->setFontColor(COLOR3B::G_W);
   ui_->price.Box()->setName("edit_price");
   OnClick("btn_close_window", [this] { Close(); });
   OnClick("btn_cancel", [this] { Close(); });

@@ -79,7 +79,8 @@ void ExchangeView::LoadCallBack() {
   Get<XButton>("btn_exchange")->setEnabled(false);
   OnClick("btn_lock", [] { ExchangeCtrl::ExchangeLockReq(); });
   OnClick("btn_exchange", [this] { OnExchangeClicked(); });
-  OnClick("btn_cancel_trade", [this] { OnCloseHandler(); });
+  // The window's own close button asks first; the frame's closes at once, and either road cancels the trade.
+  OnClick("btn_close_window", [this] { OnCloseHandler(); });
 
   ExchangeData& data = ExchangeData::Instance();
   AddEvent(data, ExchangeData::EXCHANGE_BEGIN, [this] { OnFlushBegin(); });
@@ -97,6 +98,7 @@ void ExchangeView::LoadCallBack() {
   });
   AddEvent(data, ExchangeData::EXCHANGE_OPPO_MONEY,
            [this] { SetText("lbl_other_zuan", std::to_string(ExchangeData::Instance().GetOppositeExchangeMoney())); });
+  AddEvent(data, ExchangeData::EXCHANGE_OWN_LOCKED, [this] { Get<XButton>("btn_exchange")->setEnabled(true); });
   AddEvent(data, ExchangeData::EXCHANGE_LOCK_STATE, [this] { ShowLocks(); });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_RED_DIAMONDS), [this] {
     SetText("lbl_my_zuan", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS)));
@@ -110,7 +112,6 @@ void ExchangeView::ShowLocks() {
   // Each side shows what the last notice reported, so a side reported unlocked can lock again.
   const ExchangeData& data = ExchangeData::Instance();
   const bool mine = data.MyselfLocking();
-  if (mine) Get<XButton>("btn_exchange")->setEnabled(true);
   Get<XButton>("btn_lock")->setEnabled(!mine);
   for (BaseCell* cell : ui_->my_input_cell_list.GetAllCell()) cell->MakeGray(mine);
   for (BaseCell* cell : ui_->oppo_input_cell_list.GetAllCell()) cell->MakeGray(data.OppositeLocking());
@@ -159,8 +160,8 @@ void ExchangeView::ShowIndexCallBack(int) {
   const auto lock = Get("btn_lock");
   if (!can_trade && !ui_->notice && lock->getParent()) {
     const Vec2 at = lock->getPosition();
-    ui_->notice = XUI::CreateText({at.x + 97 - 125, at.y + 13}, {250, 27}, TextHAlignment::Center,
-                                  Language::Common::SysTip_3, 22, COLOR3B::RED);
+    ui_->notice = XUI::CreateText({at.x + 97, at.y}, {250, 27}, TextHAlignment::Center, Language::Common::SysTip_3, 22,
+                                  COLOR3B::RED);
     ui_->notice->setName("lbl_trade_notice");
     lock->getParent()->addChild(ui_->notice, 99);
   }

@@ -25,8 +25,7 @@ ShopCtrl::ShopCtrl() : view_(std::make_unique<ShopView>()), preview_(std::make_u
   Own(TipHub::Answers().Add(TipHub::TipAsk::CrossServerBare, [](const ItemDataWrapper& item, const ItemConfig&) {
     return ShopData::GetCrossServerItemCanUse(item.item_id);
   }));
-  // The bag and the limits have messages of their own, so the result tells the client nothing new.
-  RegisterProtocol<SCBuyResult>([] {});
+  RegisterProtocol(data_, &ShopData::BuyReplyResult);
   RegisterProtocol(data_, &ShopData::SetMysticalShopData);
   RegisterProtocol(data_, &ShopData::SetShopLimitInfo);
 }

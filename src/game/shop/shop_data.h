@@ -50,12 +50,16 @@ class ShopData : public BaseData, public Singleton<ShopData> {
   std::vector<MysticalOffer> GetMysticalShopList() const;
   static const MysticalRow* MysticalShopCfg(const MysticalSlot& slot);
 
+  // Only kept: the bag and the limits have messages of their own.
+  void BuyReplyResult(const SCBuyResult& result) { buy_result_ = result.is_succeed; }
+  bool GetBuyResult() const { return buy_result_; }
   void SetShopLimitInfo(const SCShopLimitInfo& limits);
   void SetMysticalShopData(const SCMysticalShopInfo& info);
 
  private:
   std::set<int> shop_list_;
   std::map<int, int> shop_limit_list_;
+  bool buy_result_ = false;
   std::optional<std::set<int>> cross_server_shop_cfg_;
   SCMysticalShopInfo mystical_shop_info_;
   double client_time_ = 0;  // When that arrived.

@@ -111,8 +111,8 @@ class ShopItemRender : public Render<StoreRow> {
       ErrorLog("BaseRender:CreateSelectEffect fail");
       return nullptr;
     }
-    mark->setLocalZOrder(5);
-    return mark;
+    mark->setName("img_select");
+    return GetView()->addChild(mark, 5);
   }
 
   const ShopNormalView& page_;

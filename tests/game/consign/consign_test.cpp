@@ -238,6 +238,7 @@ TEST_F(Market, TheWebListIsSortedByIdAndAPaidRowCreditsRedDiamondsWithThePopup) 
   OpenPage("Consign#RedDrill");
   EXPECT_TRUE(Shows("20000红钻"));
   Tap("ph_red_zuan_list/item_1");
+  EXPECT_TRUE(Find("ph_red_zuan_list/item_1/img_select")) << "the grid marks the tapped row";
   RunUntil([] { return ViewDef("RedDrilleTip").IsOpen(); }, 5);
   EXPECT_EQ(RedDiamonds(), 20000);
   ASSERT_TRUE(ViewDef("RedDrilleTip").IsOpen());

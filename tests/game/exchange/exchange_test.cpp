@@ -1,6 +1,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/bag/bag_data.h"
+#include "game/common/sys_settings.h"
 #include "game/common/view_def.h"
 #include "game/dialogs/menu_actions.h"
 #include "game/exchange/exchange_ctrl.h"
@@ -116,6 +117,13 @@ TEST_F(Trade, EachSideShowsItsLastLockReportAndTheNameIsPlainText) {
   EXPECT_EQ(data().GetLockState(), 1);
   Tap("btn_exchange");
   EXPECT_FALSE(Enabled("btn_exchange")) << "the partner has locked";
+  net.Deliver(SCExchanLockStateChangeResult{.myself_locking = 1, .opposite_locking = 1});
+  Wait(0.3);
+  ASSERT_TRUE(Enabled("btn_exchange")) << "the own lock enables the confirm";
+  Tap("btn_exchange");
+  net.Deliver(SCOppositeInputItem{.item = ItemDataWrapper{.item_id = kFeather, .num = 1}});
+  Wait(0.3);
+  EXPECT_FALSE(Enabled("btn_exchange")) << "a later offer of the partner leaves the confirm that was sent";
 
   window().ExamineEditYuanbaoNum("1000000000");
   EXPECT_EQ(net.Take<CSChangeExchangeMoneyNumberReq>().at(0).money_number, 1'000'000'000);
@@ -163,6 +171,30 @@ TEST_F(Trade, RequestsWaitInTurnAndTheBeginNoticeTakesTheLaterOfOneName) {
   Tap("tip_3");
   Wait(0.5);
   EXPECT_TRUE(Shows("玩家乙请求与你交易，是否同意？"));
+}
+
+TEST_F(Trade, WhileTradeRequestsAreRefusedARequestIsAnsweredAtOnceAndNotKept) {
+  TestNet net;
+  {
+    const Handle refuse_trades =
+        SysSettings::Keepers().Add(-1, [](int flag) { return flag == static_cast<int>(SETTING_TYPE::TRADE_REQUEST); });
+    net.Deliver(SCSendExchangereq{.role_entity_id = 5, .my_name = "甲"});
+    Wait(0.3);
+  }
+  const auto answers = net.Take<CSRespondExchangeReq>();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].role_id, 5);
+  EXPECT_EQ(answers[0].bool_accept, 0);
+  EXPECT_TRUE(data().GetExchangeApplyList().empty());
+  EXPECT_FALSE(Find("tip_3"));
+
+  net.Deliver(SCSendExchangereq{.role_entity_id = 7, .my_name = "乙"});
+  Wait(0.3);
+  ASSERT_EQ(data().GetExchangeApplyList().size(), 1u);
+  Tap("tip_3");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("玩家乙请求与你交易，是否同意？"));
+  EXPECT_TRUE(net.Take<CSRespondExchangeReq>().empty());
 }
 
 }  // namespace

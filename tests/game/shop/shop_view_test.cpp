@@ -25,6 +25,7 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
   EXPECT_TRUE(Shows("经验丹"));
   EXPECT_TRUE(Shows("当前剩余购买数量："));
   EXPECT_TRUE(Shows("2")) << "the count is the smaller of the day's 5 and the 2 that 45 gold pay";
+  EXPECT_TRUE(Find("ph_items_list/item_1/img_select")) << "the first offer is selected and marked";
   Tap("btn_plus");
   Wait(0.3);
   EXPECT_TRUE(Shows("已达到最大数量"));
