@@ -148,6 +148,8 @@ class RexueWingComposeView : public RexueSlotTabView {
   std::vector<FuzhuangRow> Rows() const override;
   void OnRowSelected(const FuzhuangRow* row) override;
   void ShowRow(FuzhuangRowRender& render, const FuzhuangRow& row) const override;
+  // Each showing starts on the first row; a change of group keeps it.
+  void OpenCallBack() override { select_index_ = 1; }
 
   std::unique_ptr<RexueWingEquipChildView> child_;
 };
