@@ -7,6 +7,7 @@
 #include "protocolcommon/protocol/protocol_58_special_ring.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -132,6 +133,8 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(SpecialRingData::GetSpiritDataLv(7)->level, 1) << "the first level takes 20";
+  EXPECT_THAT(ShownPictures(*Find("ph_list")), testing::Contains("start_s_lv_1"))
+      << "the row's ring shows its new star";
   Shot("special_ring_spirit");
   Tap("btn_suit");
   Wait(1);
