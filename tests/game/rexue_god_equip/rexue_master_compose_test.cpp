@@ -8,6 +8,7 @@
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -236,6 +237,7 @@ TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
   EXPECT_TRUE(ViewDef("RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade").IsOpen());
   EXPECT_THAT(Texts(), Has("一阶杀阵面甲"));
   EXPECT_THAT(Texts(), Has("无")) << "level 0 has no attributes yet";
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains("img9_316_select")) << "the chosen row's frame";
   Shot("god_equip_master_upgrade");
   Tap("btn_upg");
   Wait(1);
