@@ -407,10 +407,14 @@ class SpiritCellGridItem : public Render<int> {
     XUI::RichTextSetCenter(Get<XRichText>("rich_name"));
   }
   NodePtr CreateSelectEffect() override {
-    auto frame = XUI::CreateImageViewScale9({GetView()->getContentSize().width / 2, 50},
+    const Placeholder* spot = FindPh("ph_cell");
+    auto frame = XUI::CreateImageViewScale9(spot ? spot->Position() : GetView()->getContentSize().Center(),
                                             {BaseCell::SIZE, BaseCell::SIZE}, ResPath::GetCommon("img9_286"));
-    if (!frame) Log("BaseRender:CreateSelectEffect fail");
-    return frame;
+    if (!frame) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(frame, 20);
   }
 
   ActBaseCell cell_;
