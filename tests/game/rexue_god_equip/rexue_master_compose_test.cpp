@@ -143,6 +143,8 @@ TEST_F(GodEquipPieces, TheFigurePreviewsTheWeaponAndLiftsItsUpperLayer) {
   ASSERT_TRUE(weapon);
   EXPECT_TRUE(weapon->isVisible());
   EXPECT_FLOAT_EQ(weapon->getScale(), 0.8f);
+  EXPECT_TRUE(Visible("layout_1")) << "the suit skill of the weapon";
+  EXPECT_THAT(ShownPictures(*Find("layout_1")), testing::Contains("1")) << "its icon";
   Shot("god_equip_handed_down_figure");
 
   OpenPage("RexueGodEquip#RexueEquip#Advanced");
