@@ -661,7 +661,7 @@ void RexueZhanchongComposePanel::LoadCallBack() {
 
 void RexueZhanchongComposePanel::FlushTabRemind() {
   for (int i = 0; i < std::ssize(kPetTabs); ++i) {
-    ui_->tabs.SetRemindByIndex(i, RemindManager::Instance().GetRemind(kPetTabs[i].remind_name) > 0);
+    ui_->tabs.SetRemindByIndex(i, RemindManager::Instance().GetRemind(kPetTabs[i].remind_name) > 0, Vec2{130, 45});
   }
 }
 

@@ -265,7 +265,9 @@ void SpecialRingSpiritView::FlushBtnRemind() {
     const std::vector<SpiritRow> rows = RowsOf(hand);
     if (rows.empty()) continue;
     const bool dot = std::ranges::any_of(rows, [](const SpiritRow& row) { return CanFeed(row.slot); });
-    ui_->hands.SetRemindByIndex(hand, dot);
+    const auto tab = ui_->hands.GetToggle(hand);
+    const Size size = tab ? tab->getContentSize() : Size{};
+    ui_->hands.SetRemindByIndex(hand, dot, Vec2{size.width - 10, size.height - 15});
   }
 }
 
