@@ -115,7 +115,10 @@ class FuzhuangRowRender : public Render<FuzhuangRow> {
     XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   }
   void OnFlush(const FuzhuangRow& row) override { show_(*this, row); }
-  NodePtr CreateSelectEffect() override { return RowFrame(ResPath::GetCommon("img9_316_select"), {4, 4}, {1, 0}); }
+  NodePtr CreateSelectEffect() override {
+    const std::string path = ResPath::GetCommon("img9_316_select");
+    return owner_.WiderRows() ? RowFrame(path, {4, 4}, {1, 0}) : RowFrame(path);
+  }
 
   const RexueSlotTabView& owner_;
   std::function<void(FuzhuangRowRender&, const FuzhuangRow&)> show_;
@@ -144,7 +147,9 @@ void RexueSlotTabView::LoadCallBack() {
   ui_->tabs.CreateWithNameList(Ph("ph_tabbar"), names, [this](int position) { OnTab(position); },
                                {.path = ResPath::GetCommon("toggle_125"), .font_size = 25, .space_interval = 2});
   const Placeholder& row = Ph("ph_item");
-  ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h + 2, .zorder = 99}, [this] {
+  Placeholder spot = Ph("ph_list");
+  if (wider_rows_) spot.w += 10;
+  ui_->list.Create(spot, {.row = row.record, .line_dis = row.h + 2, .zorder = 99}, [this] {
     return std::make_unique<FuzhuangRowRender>(
         *this, [this](FuzhuangRowRender& render, const FuzhuangRow& entry) { ShowRow(render, entry); });
   });
@@ -474,6 +479,7 @@ RexueWingComposeView::RexueWingComposeView()
                        {&ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip"),
                         &ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip#GodEquip")}),
       child_(std::make_unique<RexueWingEquipChildView>()) {
+  wider_rows_ = true;
   const auto refresh = [this] {
     if (IsOpen() && IsLoaded()) Flush();
   };
@@ -661,7 +667,7 @@ void RexueZhanchongComposePanel::LoadCallBack() {
 
 void RexueZhanchongComposePanel::FlushTabRemind() {
   for (int i = 0; i < std::ssize(kPetTabs); ++i) {
-    ui_->tabs.SetRemindByIndex(i, RemindManager::Instance().GetRemind(kPetTabs[i].remind_name) > 0);
+    ui_->tabs.SetRemindByIndex(i, RemindManager::Instance().GetRemind(kPetTabs[i].remind_name) > 0, Vec2{130, 45});
   }
 }
 

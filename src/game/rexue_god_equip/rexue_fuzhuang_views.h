@@ -24,6 +24,8 @@ class RexueSlotTabView : public SubView {
  public:
   ~RexueSlotTabView() override;
   int SelectIndex() const { return select_index_; }
+  // The wing page's list is a little wider than its spot, and its row frames stand out round the row.
+  bool WiderRows() const { return wider_rows_; }
 
  protected:
   RexueSlotTabView(ViewNode& view_def, std::array<ViewNode*, 2> pages);
@@ -36,6 +38,7 @@ class RexueSlotTabView : public SubView {
 
   std::array<ViewNode*, 2> pages_;
   int select_index_ = 1;
+  bool wider_rows_ = false;
 
  private:
   struct Ui;
@@ -148,6 +151,8 @@ class RexueWingComposeView : public RexueSlotTabView {
   std::vector<FuzhuangRow> Rows() const override;
   void OnRowSelected(const FuzhuangRow* row) override;
   void ShowRow(FuzhuangRowRender& render, const FuzhuangRow& row) const override;
+  // Each showing starts on the first row; a change of group keeps it.
+  void OpenCallBack() override { select_index_ = 1; }
 
   std::unique_ptr<RexueWingEquipChildView> child_;
 };

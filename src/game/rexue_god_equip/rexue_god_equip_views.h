@@ -9,6 +9,7 @@
 #include "game/common/sub_view.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/widgets/role_info_layout.h"
+#include "game/widgets/showcase.h"
 
 namespace tavo {
 
@@ -184,6 +185,10 @@ class RexueSlotComposeView : public SubView {
   explicit RexueSlotComposeView(const SlotComposeFamily& family);
   ~RexueSlotComposeView() override;
   int SelectedSlot() const;
+  // The look of the figure on show, or none while the preview is an effect.
+  std::optional<ShowcaseLook> PreviewLook() const;
+  // The figure's upper weapon layer while it stands lifted over the window frame.
+  NodePtr LiftedWeapon() const;
 
  private:
   struct Ui;
@@ -198,6 +203,7 @@ class RexueSlotComposeView : public SubView {
   void EnableButton(bool enabled) const;
   void FlushConsume();
   void FlushEffectShow();
+  void CheckWuqiSgin();
   void FlushSkillIcon();
   void OnSelectEquip(const EquipPos& pos, int index);
   void OnCompose();

@@ -12,6 +12,7 @@
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/item/base_cell.h"
@@ -20,6 +21,7 @@
 #include "game/rexue_god_equip/rexue_god_equip_strings.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
+#include "game/role/role_display.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/compose_panel.h"
@@ -36,6 +38,7 @@ namespace {
 constexpr int kDecoration = 2134;
 constexpr int kSuccessEffect = 202;
 constexpr Size kTopBox{250, 27};
+constexpr float kModelScale = 0.8f;
 
 int WornId(int slot) {
   const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(slot);
@@ -95,6 +98,7 @@ struct RexueSlotComposeView::Ui {
   Showcase preview;
   std::shared_ptr<XText> top;
   std::shared_ptr<Node> skill_icon;
+  WeakNode<AnimateSprite> lifted;  // the figure's upper weapon layer, lifted over the window frame
 };
 
 RexueSlotComposeView::RexueSlotComposeView(const SlotComposeFamily& family)
@@ -135,8 +139,10 @@ void RexueSlotComposeView::LoadCallBack() {
   RenderUnit::CreateEffect(kDecoration, Get("layout_compose"),
                            {.position = family_.handed_down ? Vec2{927, 367} : Vec2{930, 337}, .zorder = 2});
   const Placeholder* spot = FindPh("ph_effect");
-  ui_->preview.Create(spot ? *spot : Placeholder{},
-                      {.role_scale = 0.8f, .own_when_zero = true, .zorder = family_.handed_down ? 999 : 7});
+  ui_->preview.Create(spot ? *spot : Placeholder{}, {.role_scale = kModelScale,
+                                                     .own_when_zero = true,
+                                                     .own_wing = !family_.handed_down,
+                                                     .zorder = family_.handed_down ? 999 : 7});
   for (const char* rich : {"rich_1", "rich_2", "rich_3", "rich_4", "rich_5", "rich_consume"}) {
     if (const auto node = FindNode<XRichText>(rich)) XUI::RichTextSetCenter(node);
   }
@@ -190,6 +196,14 @@ void RexueSlotComposeView::MarkCell(int index) {
 void RexueSlotComposeView::RefreshCells() {
   ui_->list.RefreshItems();
   for (const auto& cell : ui_->cells) cell->Flush();
+}
+
+std::optional<ShowcaseLook> RexueSlotComposeView::PreviewLook() const {
+  return ui_->preview.ShowsRole() ? std::optional(ui_->preview.Look()) : std::nullopt;
+}
+
+NodePtr RexueSlotComposeView::LiftedWeapon() const {
+  return ui_->lifted && ui_->lifted->getParent() ? ui_->lifted.lock() : nullptr;
 }
 
 int RexueSlotComposeView::SelectedSlot() const { return select_data_ ? select_data_->equip_slot.value_or(0) : 0; }
@@ -246,12 +260,13 @@ void RexueSlotComposeView::FlushEffectShow() {
   const int shape = shown ? ItemData::GetItemConfig(shown).shape : 0;
   const auto& [weapon_slot, dress_slot] = family_.model_slots;
   if (slot == weapon_slot || slot == dress_slot) {
-    // 0 in the look is the role's own part; the warm-blood pieces keep the role's wing on.
-    ShowcaseLook look{.body = slot == dress_slot ? shape : 0, .weapon = slot == weapon_slot ? shape : 0};
-    if (!family_.handed_down) look.wing = 0;
-    ui_->preview.ShowRole(look);
+    // 0 in the look is the role's own part; only the warm-blood pieces keep the role's wing on.
+    ui_->preview.ShowRole({.body = slot == dress_slot ? shape : 0, .weapon = slot == weapon_slot ? shape : 0});
+    if (ui_->lifted && ui_->lifted->getParent()) ui_->lifted->setVisible(true);
+    CheckWuqiSgin();
     return;
   }
+  if (ui_->lifted) ui_->lifted->setVisible(false);
   const auto config = family_.handed_down ? ReXueGodEquipData::Instance().GetChuanshiSynthesisCfg()
                                           : ReXueGodEquipData::Instance().GetRexueSynthesisCfg();
   int effect = 0;
@@ -265,6 +280,25 @@ void RexueSlotComposeView::FlushEffectShow() {
     }
   }
   ui_->preview.ShowEffect(effect);
+}
+
+// The weapon's upper layer would be covered by the window frame: while the window is open it goes onto the frame, at
+// the same place on the screen, and stays there as the figure changes its weapon.
+void RexueSlotComposeView::CheckWuqiSgin() {
+  if (!ViewDef("RexueGodEquip").IsOpen()) return;
+  RoleDisplay* display = ui_->preview.Display();
+  const std::shared_ptr<AnimateSprite> layer = display ? display->GetLayer(InnerLayerType::WuqiUp) : nullptr;
+  const bool held = ui_->lifted && ui_->lifted->getParent();
+  if (held && !layer) {
+    ui_->lifted.reset();
+  } else if (!held && layer) {
+    const std::shared_ptr<AnimateSprite> weapon = display->LendLayer(InnerLayerType::WuqiUp);
+    WindowFrame* frame = ViewManager::Instance().frame();
+    if (!weapon || !frame) return;
+    frame->Lift(weapon);
+    weapon->setScale(kModelScale);
+    ui_->lifted = weapon;
+  }
 }
 
 void RexueSlotComposeView::FlushSkillIcon() {
@@ -367,6 +401,7 @@ void RexueSlotComposeView::OnBagItemChange(const BagNotice& notice) {
 }
 
 void RexueSlotComposeView::CloseCallBack() {
+  if (ui_->lifted) ui_->lifted->setVisible(false);
   play_eff_ = false;
   waiting_ = false;
   if (!family_.handed_down) MarkCell(-1);
@@ -375,6 +410,8 @@ void RexueSlotComposeView::CloseCallBack() {
 }
 
 void RexueSlotComposeView::ReleaseCallBack() {
+  if (ui_->lifted) ui_->lifted->removeFromParent();
+  ui_->lifted.reset();
   play_eff_ = false;
   select_data_.reset();
 }

@@ -5,7 +5,6 @@
 #include "base/lookup.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
-#include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
@@ -35,6 +34,8 @@ constexpr int kStars = 10;
 constexpr int kHandMarks = 6;
 constexpr int kFirstHandMark = 2071;  // the left hand's six, then the right hand's
 constexpr Size kTopBox{250, 27};
+constexpr int kBarFill = 2143;
+constexpr int kBarTail = 2144;
 
 RingSpirit SpiritOf(int slot) { return SpecialRingData::GetSpiritDataLv(slot + 1).value_or(RingSpirit{}); }
 
@@ -102,7 +103,7 @@ std::vector<SpiritRow> RowsOf(int hand) {
 
 struct SpecialRingSpiritView::Ui {
   GridScroll<SpiritItemRender> list;
-  ProgressBar bar;
+  ProgressEffBar bar;
   Tabbar hands;
   std::array<std::shared_ptr<AnimateSprite>, kHandMarks> marks;
   int marks_hand = -1;
@@ -123,7 +124,14 @@ void SpecialRingSpiritView::LoadCallBack() {
   ui_->list.SetSelectCallBack([this](SpiritItemRender& item) {
     if (item.GetData()) SelectItem(item.GetData()->slot);
   });
-  ui_->bar.SetView(Get<XLoadingBar>("prog9_1"));
+  // The fill is an effect that a cover gives up; a tail runs at its end while the bar moves.
+  ui_->bar.CreateView(Ph("prog9_1"), {.cover = ResPath::GetCommon("prog_102_progress2"),
+                                      .cap_insets = Rect{4, 5, 7, 9},
+                                      .effect_id = kBarFill,
+                                      .effect_offset = {-10, 4},
+                                      .zorder = 50});
+  ui_->bar.SetTailEffect(kBarTail, {.hide_when_idle = true});
+  ui_->bar.SetEffectOffset({-20, 3});
   const Placeholder& tabs = Ph("ph_hand_tabbar");
   ui_->hands.CreateWithNameList(tabs, {Language::SpecialRing::LeftRing, Language::SpecialRing::RightRing},
                                 [this](int tab) {
@@ -221,6 +229,8 @@ void SpecialRingSpiritView::OnFlush(const FlushParams& params) {
   XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
   SetSpiritLv(spirit.level);
   FlushEff(spirit.level);
+  // The rows again, for their dots and the rings' stars; the selection keeps its row.
+  ui_->list.SetDataList(RowsOf(hand_));
   FlushHandEff();
   const int max = top ? 0 : next.maxexp;
   SetRichText("rich_1", Digits("num_1_", spirit.exp) + Format("{image;%s;}", ResPath::GetCommon("num_1_10")) +
@@ -255,7 +265,9 @@ void SpecialRingSpiritView::FlushBtnRemind() {
     const std::vector<SpiritRow> rows = RowsOf(hand);
     if (rows.empty()) continue;
     const bool dot = std::ranges::any_of(rows, [](const SpiritRow& row) { return CanFeed(row.slot); });
-    ui_->hands.SetRemindByIndex(hand, dot);
+    const auto tab = ui_->hands.GetToggle(hand);
+    const Size size = tab ? tab->getContentSize() : Size{};
+    ui_->hands.SetRemindByIndex(hand, dot, Vec2{size.width - 10, size.height - 15});
   }
 }
 
@@ -397,10 +409,14 @@ class SpiritCellGridItem : public Render<int> {
     XUI::RichTextSetCenter(Get<XRichText>("rich_name"));
   }
   NodePtr CreateSelectEffect() override {
-    auto frame = XUI::CreateImageViewScale9({GetView()->getContentSize().width / 2, 50},
+    const Placeholder* spot = FindPh("ph_cell");
+    auto frame = XUI::CreateImageViewScale9(spot ? spot->Position() : GetView()->getContentSize().Center(),
                                             {BaseCell::SIZE, BaseCell::SIZE}, ResPath::GetCommon("img9_286"));
-    if (!frame) Log("BaseRender:CreateSelectEffect fail");
-    return frame;
+    if (!frame) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(frame, 20);
   }
 
   ActBaseCell cell_;

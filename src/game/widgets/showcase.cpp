@@ -45,7 +45,8 @@ void Showcase::ShowRole(const ShowcaseLook& look) {
   if (options_.own_when_zero) {
     if (look_.body == 0) look_.body = static_cast<int>(role.GetAttr(OBJ_ATTR::ENTITY_MODEL_ID));
     if (look_.weapon == 0) look_.weapon = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE));
-    if (look_.wing == 0) look_.wing = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_WING_APPEARANCE));
+    if (look_.wing == 0 && options_.own_wing)
+      look_.wing = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_WING_APPEARANCE));
   }
   if (!role_) {
     role_ = std::make_unique<RoleDisplay>(spot_.parent.get(), options_.zorder);

@@ -29,6 +29,7 @@ struct ShowcaseOptions {
   float role_scale = 0.8f;
   float effect_scale = 1;
   bool own_when_zero = false;  // a part the look leaves at 0 is the role's own
+  bool own_wing = true;        // with own_when_zero: the wing too; else a wing left at 0 is none
   int zorder = 10;
 };
 
@@ -50,6 +51,8 @@ class Showcase {
   std::optional<int> Effect() const { return effect_id_; }
   // The figure's look as shown, after the role's own parts are put in.
   const ShowcaseLook& Look() const { return look_; }
+  // The figure, once a role has been shown; null before.
+  RoleDisplay* Display() const { return role_.get(); }
 
  private:
   Placeholder spot_;

@@ -92,8 +92,12 @@ NodePtr BaseRender::RowFrame(const std::string& path, Size grow, Vec2 shift) con
   const Size size = view_->getContentSize();
   NodePtr frame =
       XUI::CreateImageViewScale9(size.Center() + shift, {size.width + grow.width, size.height + grow.height}, path);
-  if (!frame) Log("BaseRender:CreateSelectEffect fail");
-  return frame;
+  if (!frame) {
+    Log("BaseRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  // Over the row's background, which is its first child, and under what the row shows.
+  return view_->addChild(frame, 0);
 }
 
 }  // namespace tavo

@@ -64,8 +64,8 @@ class BaseRender : public Listener, public UiNodes {
   virtual bool CanSelect() const { return ignore_data_to_select_ || HasData(); }
   // The highlight, made and added to the view at the first selection. Null for none.
   virtual NodePtr CreateSelectEffect();
-  // A nine-sliced picture over the whole row, grown by `grow` and moved by `shift`; null, with a log line, when the
-  // picture cannot be made.
+  // A nine-sliced picture over the whole row, grown by `grow` and moved by `shift`, added over the row's background and
+  // under its other children; null, with a log line, when the picture cannot be made.
   NodePtr RowFrame(const std::string& path, Size grow = {}, Vec2 shift = {}) const;
   virtual void OnSelectChange(bool /*is_select*/) {}
 

@@ -1,13 +1,14 @@
 #include "engine/widgets/x_button.h"
 #include "game/equip/equip_ctrl.h"
-#include "game/wing/wing_data.h"
-#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
+#include "game/wing/wing_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -126,6 +127,39 @@ TEST_F(GodEquipPieces, TheHandedDownPageComposesTheSlotsNextPiece) {
   Shot("god_equip_handed_down_top");
 }
 
+// The handed-down weapon shows on the role without its wing, the warm-blood sword with it; the weapon's upper layer
+// stands over the window frame while the window is open.
+TEST_F(GodEquipPieces, TheFigurePreviewsTheWeaponAndLiftsItsUpperLayer) {
+  Gm("@level 60");
+  Gm("@attr " + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_WING_APPEARANCE)) + " 3");
+  Wait(0.5);
+  OpenPage("RexueGodEquip#Chuanshi#ChuanshiChild");
+  auto& handed_down = static_cast<RexueSlotComposeView&>(*ViewDef("RexueGodEquip#Chuanshi#ChuanshiChild").view_obj);
+  ASSERT_EQ(handed_down.SelectedSlot(), EquipSlot::itHandedDownWeaponPos);
+  ASSERT_TRUE(handed_down.PreviewLook());
+  EXPECT_EQ(handed_down.PreviewLook()->wing, 0);
+  EXPECT_EQ(handed_down.PreviewLook()->weapon, 62) << "the piece the slot's row makes";
+  const NodePtr weapon = handed_down.LiftedWeapon();
+  ASSERT_TRUE(weapon);
+  EXPECT_TRUE(weapon->isVisible());
+  EXPECT_FLOAT_EQ(weapon->getScale(), 0.8f);
+  EXPECT_TRUE(Visible("layout_1")) << "the suit skill of the weapon";
+  EXPECT_THAT(ShownPictures(*Find("layout_1")), testing::Contains("1")) << "its icon";
+  Shot("god_equip_handed_down_figure");
+
+  OpenPage("RexueGodEquip#RexueEquip#Advanced");
+  EXPECT_FALSE(weapon->isVisible()) << "hidden with its page";
+  auto& warm_blood = static_cast<RexueSlotComposeView&>(*ViewDef("RexueGodEquip#RexueEquip#Advanced").view_obj);
+  Tap("ph_equip_1");  // the divine sword
+  Wait(0.5);
+  ASSERT_EQ(warm_blood.SelectedSlot(), EquipSlot::itWarmBloodDivineswordPos);
+  ASSERT_TRUE(warm_blood.PreviewLook());
+  EXPECT_EQ(warm_blood.PreviewLook()->wing, 3) << "the role's own wing";
+  Tap("ph_equip_3");
+  Wait(0.5);
+  EXPECT_FALSE(warm_blood.PreviewLook()) << "an effect for the other slots";
+}
+
 // A needed count of 0 never reads as covered, and the fifth cell is chosen first.
 TEST_F(GodEquipPieces, TheWarmBloodPageOpensOnItsFifthSlot) {
   Gm("@level 60");
@@ -166,6 +200,12 @@ TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
   Tap("tab_2");
   Wait(1);
   EXPECT_EQ(child.SelectSlot(), 5) << "row 2 of the god group";
+  ViewDef("RexueGodEquip").Close();
+  Wait(0.5);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#WingEquip");
+  auto& page = static_cast<RexueWingComposeView&>(*ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip").view_obj);
+  EXPECT_EQ(page.SelectIndex(), 1) << "the first row again at every showing";
+  EXPECT_EQ(child.SelectSlot() % 4, 0);
 }
 
 // The battle pet's rows are not gated: a higher circle only colours the line.
@@ -199,6 +239,7 @@ TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
   EXPECT_TRUE(ViewDef("RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade").IsOpen());
   EXPECT_THAT(Texts(), Has("一阶杀阵面甲"));
   EXPECT_THAT(Texts(), Has("无")) << "level 0 has no attributes yet";
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains("img9_316_select")) << "the chosen row's frame";
   Shot("god_equip_master_upgrade");
   Tap("btn_upg");
   Wait(1);

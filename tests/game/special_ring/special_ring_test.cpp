@@ -7,6 +7,7 @@
 #include "protocolcommon/protocol/protocol_58_special_ring.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -108,6 +109,12 @@ TEST_F(SpecialRings, TheMessagesKeepTheSlotsAndTheirSpirits) {
   EXPECT_EQ(SpecialRingData::GetSpiritDataLv(1)->exp, 7);
   EXPECT_EQ(SpecialRingData::GetSpecialRingBySlot(0)->special_ring_spirit, 4)
       << "the worn ring's cell shows it at once";
+  // A slot beyond the twelve is logged and changes nothing.
+  Push(SCSpecialRingSlot{.is_equip = 1, .equip_id = 12, .item = {.item_id = kCure1, .num = 1}});
+  Push(SCSpecialRingSpirit{.equip_id = 12, .level = 9, .sprite_exp = 1});
+  EXPECT_EQ(SpecialRingData::GetSpecialRingIdBySlot(0), kParalysis1);
+  EXPECT_EQ(SpecialRingData::GetSpecialRing(SpecialRingData::RIGHT_HAND).size(), 0u);
+  EXPECT_EQ(SpecialRingData::GetSpiritDataLv(1)->level, 4);
   Push(SCSpecialRingSlot{.is_equip = 0, .equip_id = 0});
   EXPECT_FALSE(SpecialRingData::GetIsEquipSpecial());
 }
@@ -132,6 +139,8 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(SpecialRingData::GetSpiritDataLv(7)->level, 1) << "the first level takes 20";
+  EXPECT_THAT(ShownPictures(*Find("ph_list")), testing::Contains("start_s_lv_1"))
+      << "the row's ring shows its new star";
   Shot("special_ring_spirit");
   Tap("btn_suit");
   Wait(1);
