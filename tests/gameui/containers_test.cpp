@@ -1,10 +1,12 @@
 #include "engine/input.h"
+#include "game/common/res_path.h"
 #include "game/widgets/grid_cell.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/page_scroll_view.h"
 #include "gameui/widgets/scroll_view.h"
+#include "gameui/xui.h"
 #include "tests/gameui/kit_test.h"
 #include "tests/support/test_engine.h"
 
@@ -306,6 +308,33 @@ TEST_F(KitTest, ItemGridsOpenCellsAndMoveStacks) {
   EXPECT_FALSE(bag.GetDataList()[1]);
   EXPECT_EQ(tray.GetFirstCellByItemId(kItem)->GetData()->num, 9);
   EXPECT_EQ(tray.GetCell(1)->data_from_index, 0);
+}
+
+// A row whose highlight is made without a parent, as a frame picture is.
+class LooseFrameRow : public Render<std::string> {
+ public:
+  NodePtr frame;
+
+ private:
+  void OnFlush(const std::string& text) override { SetText("lbl_name", text); }
+  NodePtr CreateSelectEffect() override {
+    frame = XUI::CreateImageViewScale9({150, 30}, {300, 60}, ResPath::GetCommon("img9_285"));
+    return frame;
+  }
+};
+
+TEST_F(KitTest, ASelectedRowShowsAHighlightThatWasMadeLoose) {
+  ListView<LooseFrameRow> list;
+  list.Create(Spot(kBox), {.row = SampleRowLayout({300, 60})});
+  list.SetDataList(Numbered(3));
+  Wait(0.1);
+  list.SelectIndex(1);
+  LooseFrameRow* row = list.GetItemAt(1);
+  ASSERT_TRUE(row->frame);
+  EXPECT_EQ(row->frame->getParent(), row->GetView().get());
+  EXPECT_TRUE(row->frame->isVisible());
+  list.SelectIndex(2);
+  EXPECT_FALSE(row->frame->isVisible()) << "the highlight goes with the selection";
 }
 
 class ListPage : public Render<int> {

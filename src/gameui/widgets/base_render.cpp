@@ -71,7 +71,12 @@ void BaseRender::OnClick() { notify(click_callback_); }
 void BaseRender::SetSelect(bool selected) {
   if (selected == is_select_ || !CanSelect()) return;
   is_select_ = selected;
-  if (selected && !select_effect_) select_effect_ = CreateSelectEffect();
+  if (selected && !select_effect_) {
+    select_effect_ = CreateSelectEffect();
+    // A highlight that its maker left loose still belongs on the row.
+    if (select_effect_ && !select_effect_->getParent())
+      view_->addChild(select_effect_, select_effect_->getLocalZOrder());
+  }
   if (select_effect_) select_effect_->setVisible(selected);
   OnSelectChange(selected);
 }

@@ -62,7 +62,7 @@ class BaseRender : public Listener, public UiNodes {
 
   virtual bool HasData() const { return true; }
   virtual bool CanSelect() const { return ignore_data_to_select_ || HasData(); }
-  // The highlight, made and added to the view at the first selection. Null for none.
+  // The highlight, made at the first selection and added to the view unless it has a parent already. Null for none.
   virtual NodePtr CreateSelectEffect();
   // A nine-sliced picture over the whole row, grown by `grow` and moved by `shift`, added over the row's background and
   // under its other children; null, with a log line, when the picture cannot be made.
