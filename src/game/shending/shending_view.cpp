@@ -52,9 +52,12 @@ constexpr std::array<TaskGoTo, 19> kGoTo{{
 class ShenDingTaskRender : public Render<ActivityTaskEntry> {
  protected:
   void CreateChildCallBack() override {
-    const auto link =
-        Ph("layout_operation1").Add(RichTextUtil::CreateLinkText(Language::ShenDing::GoTo, 18, COLOR3B::GREEN));
+    const auto holder = Get("layout_operation1");
+    const auto link = RichTextUtil::CreateLinkText(Language::ShenDing::GoTo, 18, COLOR3B::GREEN);
+    link->setAnchorPoint({0.5f, 0.5f});
+    link->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
     link->setName("link_go");
+    holder->addChild(link);
     XUI::AddClickEventListener(link, [this] {
       if (GetData()) ShenDingView::GoToTask(GetData()->index);
     });
