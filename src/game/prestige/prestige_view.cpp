@@ -15,6 +15,7 @@
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
 #include "game/item/base_cell.h"
+#include "game/item/item_data.h"
 #include "game/prestige/prestige_ctrl.h"
 #include "game/prestige/prestige_strings.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
@@ -53,6 +54,8 @@ class PrestigeViewCell : public Render<int> {
     SetImage("img_title", TitleImage(number));
     SetText("lbl_need", Language::Prestige::NeedValue + std::to_string(row ? row->NeedTotalValue : 0));
     cell_.SetItem(row ? row->virtual_item_id : 0, 1);
+    // A level's item has no icon of its own in a cell: it shows the item's picture.
+    if (row) cell_.SetItemIcon(ItemData::GetItemIconPath(row->virtual_item_id));
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 
@@ -117,10 +120,11 @@ PrestigeView::~PrestigeView() = default;
 
 void PrestigeView::LoadCallBack() {
   RankingListCtrl::SendRankingListReq(kPrestigeRanking);
-  ui_->levels.Create(Ph("ph_level_list"), {.row = Ph("ph_level_item").record, .interval = 5});
+  ui_->levels.Create(Ph("ph_level_list"),
+                     {.row = Ph("ph_level_item").record, .direction = ScrollDir::Horizontal, .interval = 5});
   const auto layout = Get("layout_level");
   for (int place = 1; place <= kTopThree; ++place) {
-    auto role = std::make_unique<RoleDisplay>(layout, 5, RoleDisplayOptions{.has_nameboard = false});
+    auto role = std::make_unique<RoleDisplay>(layout, 50, RoleDisplayOptions{.has_nameboard = false});
     role->SetPosition(Ph("ph_role_" + std::to_string(place)).Position());
     role->SetVisible(false);
     ui_->roles[static_cast<size_t>(place - 1)] = std::move(role);
