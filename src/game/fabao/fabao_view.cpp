@@ -56,16 +56,6 @@ bool BookReady(int book) {
   return !row || !row->fb_lv || *row->fb_lv <= GateLevel();
 }
 
-// Lines "name：value", each in its attribute's colour. Attributes whose value reads "0" are left out where asked.
-std::string AttrLines(const AttrList& attrs, bool skip_zero = false) {
-  std::string text;
-  for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) {
-    if (skip_zero && row.value_str == "0") continue;
-    text += Format("{color;%s;%s：%s}\n", C3b2Str(RoleData::GetAttrColorByType(row.type)), row.type_str, row.value_str);
-  }
-  return text;
-}
-
 std::vector<std::string> LevelImages(int level) {
   std::vector<std::string> images{ResPath::GetFabao("level_lv")};
   for (const char digit : std::to_string(level)) images.push_back(ResPath::GetFabao(std::string("level_") + digit));
@@ -175,6 +165,15 @@ double FabaoView::ChestProgress(int64_t points) {
   const double fraction = high > low ? static_cast<double>(points - low) / static_cast<double>(high - low) : 0;
   const auto at = static_cast<size_t>(reached);
   return (kChestPositions[at] + (kChestPositions[at + 1] - kChestPositions[at]) * fraction) * 100;
+}
+
+std::string FabaoView::AttrLines(const AttrList& attrs, bool skip_zero) {
+  std::string text;
+  for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) {
+    if (skip_zero && row.value_str == "0") continue;
+    text += Format("{color;%s;%s：%s}\n", C3b2Str(RoleData::GetAttrColorByType(row.type)), row.type_str, row.value_str);
+  }
+  return text;
 }
 
 bool FabaoView::Upgrade() {

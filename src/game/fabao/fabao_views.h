@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "game/common/common_data_manager.h"
 #include "game/common/sub_view.h"
 
 namespace tavo {
@@ -16,6 +18,8 @@ class FabaoView : public SubView {
   FabaoView();
   ~FabaoView() override;
 
+  // Lines "name：value" in their attributes' colours; without the attributes whose value reads "0" where asked.
+  static std::string AttrLines(const AttrList& attrs, bool skip_zero = false);
   // The chest progress bar's position for `points`, 0 to 100 and beyond past the seventh chest.
   static double ChestProgress(int64_t points);
   // The page's upgrade button: false when nothing was sent.

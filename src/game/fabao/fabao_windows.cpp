@@ -17,16 +17,6 @@
 namespace tavo {
 namespace {
 
-// Lines "name：value" in their attributes' colours, without the attributes that read "0".
-std::string AttrLines(const AttrList& attrs) {
-  std::string text;
-  for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs)) {
-    if (row.value_str == "0") continue;
-    text += Format("{color;%s;%s：%s}\n", C3b2Str(RoleData::GetAttrColorByType(row.type)), row.type_str, row.value_str);
-  }
-  return text;
-}
-
 struct BookState {
   int book = 1;
   int level = 0;
@@ -104,8 +94,8 @@ void FabaoBookView::OnFlush(const FlushParams&) {
   SetShown("img_arrow", state.level > 0);
   SetRichText("rich_heading", Format("%s Lv.%d", name, state.level), 22, COLOR3B::YELLOW);
 
-  const std::string cur = state.cur ? AttrLines(state.cur->attr) : std::string();
-  std::string next = state.next ? AttrLines(state.next->attr) : std::string();
+  const std::string cur = state.cur ? FabaoView::AttrLines(state.cur->attr, true) : std::string();
+  std::string next = state.next ? FabaoView::AttrLines(state.next->attr, true) : std::string();
   if (next.empty()) next = cur;
   // Before the first level there is nothing now: the next level stands in the first column.
   SetRichText("rich_cur", state.level > 0 ? cur : next);

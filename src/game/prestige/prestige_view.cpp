@@ -80,6 +80,7 @@ class DuiHuanZhanGuCell : public Render<PrestigeExchange> {
     SetShown("btn_exchange", can);
     SetRichText("rich_desc3", Format(Language::Prestige::desc3, RichTextUtil::Plain(row.cfg.dest),
                                      can ? "00ff00" : "ff0000", row.can_duihuan_count, row.cfg.needCount));
+    // Rows 2, 4, 6 ... have the stripe.
     SetShown("img_stripe", GetIndex() % 2 == 1);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }

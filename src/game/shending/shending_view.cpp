@@ -74,7 +74,8 @@ class ShenDingTaskRender : public Render<ActivityTaskEntry> {
     SetText("lbl_active_point", std::to_string(row.score));
     SetShown("layout_operation1", !done);
     SetShown("lbl_operation2", done);
-    SetShown("img_bg", GetIndex() % 2 == 1);
+    // Rows 1, 3, 5 ... have the strip.
+    SetShown("img_bg", GetIndex() % 2 == 0);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 };

@@ -88,11 +88,11 @@ TEST_F(TripodPage, ADoneTaskShowsItsCountInGreenAndNoLink) {
   EXPECT_THAT(ShownTexts(*Find("ph_task_list/item_1/lbl_task")), ElementsAre("羽毛副本"));
   EXPECT_TRUE(Visible("ph_task_list/item_1/layout_operation1"));
   EXPECT_FALSE(Visible("ph_task_list/item_1/lbl_operation2"));
-  EXPECT_FALSE(Visible("ph_task_list/item_1/img_bg")) << "the first row has no stripe";
+  EXPECT_TRUE(Visible("ph_task_list/item_1/img_bg")) << "odd rows have the strip";
   EXPECT_THAT(ShownTexts(*Find("ph_task_list/item_2/rich_count")), ElementsAre("1/1"));
   EXPECT_FALSE(Visible("ph_task_list/item_2/layout_operation1"));
   EXPECT_TRUE(Visible("ph_task_list/item_2/lbl_operation2"));
-  EXPECT_TRUE(Visible("ph_task_list/item_2/img_bg"));
+  EXPECT_FALSE(Visible("ph_task_list/item_2/img_bg"));
 
   // The feather dungeon's link teleports and closes the window.
   Tap("ph_task_list/item_1/link_go");
