@@ -85,6 +85,13 @@ TEST_F(MagicTreasurePage, TheDailyWindowHostsItAndLevelZeroReadsAsActivation) {
   EXPECT_THAT(ShownTexts(*Find("rich_cur_attr")), IsEmpty());
   EXPECT_TRUE(Shows("当前活跃度： 0"));
   EXPECT_THAT(Pictures("rich_cost"), ElementsAre("num_1_0", "num_1_10", "num_1_5", "num_1_0"));
+  // The summary of the god equipment shows the treasure's sums while the page is open.
+  Tap("btn_attr");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("RexueSteelGrainAttr").IsOpen());
+  EXPECT_TRUE(Shows("法宝总属性"));
+  ViewDef("RexueSteelGrainAttr").Close();
+  Wait(0.3);
 
   // The server's state message flushes nothing; the next showing does.
   for (const auto& [level, title] : std::vector<std::pair<int, std::string>>{{16, "激 活"}, {17, "升 级"}}) {
