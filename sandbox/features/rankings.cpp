@@ -1,5 +1,5 @@
-// The rankings, from every role of the server: level (with the circle), wing level, office rank and war-pet level.
-// A role whose value is 0 is not ranked, and its own place is 0. The scripted players, who grow nothing, hold
+// The rankings, from every role of the server: level (with the circle), wing level, war soul, office rank and war-pet
+// level. A role whose value is 0 is not ranked, and its own place is 0. The scripted players, who grow nothing, hold
 // sample values by their levels.
 #include <algorithm>
 
@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLevel = 1;
 constexpr int kWing = 2;
+constexpr int kPrestige = 4;
 constexpr int kOffice = 5;
 constexpr int kWarPet = 8;
 constexpr size_t kMostRows = 50;
@@ -23,6 +24,7 @@ int64_t ValueOf(Role& role, int type) {
   switch (type) {
     case kLevel: return level;
     case kWing: return sample ? level / 3 : role.Get(OBJ_ATTR::ACTOR_SWING_LEVEL);
+    case kPrestige: return sample ? level * 20 : role.Get(OBJ_ATTR::ACTOR_PRESTIGE_VALUE);
     case kOffice:
       return sample ? level / 15 : (static_cast<uint32_t>(role.Get(OBJ_ATTR::ACTOR_WARPATH_ID)) >> 16) & 0xFFFF;
     case kWarPet: return sample ? level / 4 : WarPetLevel(role);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "config/award.h"
 #include "config/table.h"
@@ -13,7 +14,15 @@ struct ActivityTaskCfg {
   int score = 0;     // Per completion; a task of 0 is neither shown nor counted.
   int daylimit = 0;  // Completions a day that make it done.
   std::optional<int> order;
-  void Fields(TableReader& r) { r.Opt("score", score).Opt("daylimit", daylimit).Opt("order", order); }
+  int icon_id = 0;
+  int sbjiejing = 0;     // The magic treasure's crystals a completion brings, as the treasure's page shows them.
+  std::string desc;      // The title of the button that goes to the task.
+  int npcid = 0;         // A quick-teleport point, 0 for none.
+  std::string view_def;  // The link that the button opens when there is no point.
+  void Fields(TableReader& r) {
+    r.Opt("score", score).Opt("daylimit", daylimit).Opt("order", order).Opt("icon_id", icon_id);
+    r.Opt("sbjiejing", sbjiejing).Opt("desc", desc).Opt("npcid", npcid).Opt("view_def", view_def);
+  }
 };
 
 struct ActivityAwardTier {

@@ -40,7 +40,7 @@ const std::set<std::string> kItemKeys{"item_id",
                                       "ClientItemIdCanShow",
                                       "CleintItemEffectCfg"};
 // A text under one of these keys is a view link, as is the target of a viewLink mark.
-const std::set<std::string> kLinkKeys{"viewLink", "open_view", "openUi", "view_name", "view_pos"};
+const std::set<std::string> kLinkKeys{"viewLink", "open_view", "openUi", "view_name", "view_pos", "view_def"};
 
 // What the files refer to, each with a file that does.
 struct References {

@@ -5,6 +5,7 @@
 #include "base/timer_quest.h"
 #include "config/daily_activity_cfg.h"
 #include "game/activity/activity_strings.h"
+#include "game/activity/activity_view.h"
 #include "game/common/dungeon_bar.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -53,7 +54,7 @@ void JoinTheDungeonBar(Listener& owner) {
 
 }  // namespace
 
-ActivityCtrl::ActivityCtrl() {
+ActivityCtrl::ActivityCtrl() : view_(std::make_unique<ActivityView>()) {
   JoinTheDungeonBar(*this);
   // The escort's bar takes the tracker's room, and a skill cast by hand stops following the cart.
   Own(HudTracker::Covers().Add(10, [] { return ActivityData::IsEscorting() || ActivityData::IsAutoYabiao(); }));
@@ -75,6 +76,8 @@ ActivityCtrl::ActivityCtrl() {
     if (message.result == 1) Fire(OtherEventType::SUCCESS_ESCORT);
   });
 }
+
+ActivityCtrl::~ActivityCtrl() = default;
 
 void ActivityCtrl::ExitActivityScene() {
   std::optional<int> act_id = ActivityData::GetActivityID();

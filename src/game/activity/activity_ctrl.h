@@ -1,6 +1,8 @@
-// The controller of the daily activities, as far as the HUD's bars leave and escort through it. It owns the escort's
-// bar.
+// The controller of the daily activities, as far as the HUD's bars leave and escort through it. It owns the daily
+// activity window and the escort's bar.
 #pragma once
+
+#include <memory>
 
 #include "game/activity/activity_data.h"
 #include "game/activity/activity_escort_bar.h"
@@ -8,10 +10,13 @@
 
 namespace tavo {
 
-// TODO(game/activity): the schedule, the activity windows and panels, and the rest of the escort.
+// TODO(game/activity): the schedule, the other activity windows and panels, and the rest of the escort.
+class ActivityView;
+
 class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
  public:
   ActivityCtrl();
+  ~ActivityCtrl();
 
   // Sends CSExitActivity for the current activity, or for the escort in an escort scene; nothing without one.
   static void ExitActivityScene();
@@ -33,6 +38,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
 
  private:
   ActivityData data_;
+  std::unique_ptr<ActivityView> view_;
   ActivityEscortBar escort_bar_;
   Handle world_boss_kick_;
 };

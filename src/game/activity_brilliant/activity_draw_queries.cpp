@@ -11,6 +11,7 @@
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/shending/shending_data.h"
 #include "platform/platform.h"
 
 namespace tavo::ActDrawQueries {
@@ -176,8 +177,8 @@ std::vector<WheelTaskRow> GetZPHLList() {
   return rows;
 }
 
-// TODO(game/shending): the divine cauldron's task counts, by task number.
-int GetTaskTime(int) { return 0; }
+// The completions today of the day's activity task at that position, from 1.
+int GetTaskTime(int index) { return ShenDingData::Find() ? ShenDingData::Instance().GetTaskTimes(index) : 0; }
 
 std::vector<int> GetZPHLRewardSign() { return BitsOf(DataOf(ACT_ID::ZPHL)["zphl_data"]["hl_sign"].AsInt64()); }
 

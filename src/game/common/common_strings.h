@@ -128,6 +128,7 @@ inline constexpr char DeleteDiamondBox[] = "丢弃后宝箱将消失，未开启
 inline constexpr char Ming[] = "名";
 inline constexpr char LingQu[] = "领取";
 inline constexpr char YiLingQu[] = "已领取";
+inline constexpr char LingQuJiangLi[] = "领取奖励";
 inline constexpr char CanPurchase[] = "购买";
 // Day and stage numbers, from 1.
 inline constexpr std::array<const char*, 10> ChineseNum = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};

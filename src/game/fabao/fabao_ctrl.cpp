@@ -1,10 +1,15 @@
 #include "game/fabao/fabao_ctrl.h"
 
 #include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
+#include "game/fabao/fabao_views.h"
 
 namespace tavo {
 
-FabaoCtrl::FabaoCtrl() {
+FabaoCtrl::FabaoCtrl()
+    : page_(std::make_unique<FabaoView>()),
+      book_view_(std::make_unique<FabaoBookView>()),
+      tips_view_(std::make_unique<FabaoTipsView>()) {
   RegisterProtocol<SCFabaoInfo>([this](const SCFabaoInfo& message) {
     data_.SetFabaoInfo(message);
     RemindManager::Instance().DoRemind(RemindName::Fabao);
@@ -27,6 +32,14 @@ FabaoCtrl::FabaoCtrl() {
                                                     [this] { return data_.GetBookRemindNum(); }));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::FabaoTask,
                                                     [this] { return data_.GetTaskRemindNum(); }));
+}
+
+FabaoCtrl::~FabaoCtrl() = default;
+
+void FabaoCtrl::OpenFabaoTipsView(int index) {
+  if (!Find()) return;
+  Find()->tips_view_->SetData(index);
+  ViewDef("FabaoTips").Open();
 }
 
 void FabaoCtrl::SendFabaoUpgrade() { Send(CSFabaoUpgradeReq{}); }

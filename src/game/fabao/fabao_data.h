@@ -47,7 +47,6 @@ struct FabaoAttrShow {
   AttrList cur;
 };
 
-// TODO(game/fabao): the magic treasure page of the daily activity window, the book window and the chest tips.
 class FabaoData : public BaseData, public Singleton<FabaoData> {
  public:
   static constexpr int kBooks = 4;

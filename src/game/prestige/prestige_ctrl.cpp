@@ -3,6 +3,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/remind_manager.h"
 #include "game/prestige/prestige_strings.h"
+#include "game/prestige/prestige_view.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 
@@ -13,7 +14,7 @@ constexpr double kRecountDelay = 0.2;
 
 }  // namespace
 
-PrestigeCtrl::PrestigeCtrl() {
+PrestigeCtrl::PrestigeCtrl() : page_(std::make_unique<PrestigeView>()) {
   RegisterProtocol<SCPrestigeTaskResult>([this](const SCPrestigeTaskResult& message) {
     data_.setPrestigeTaskResult(message);
     RecountRemind(RemindName::Weiwang, kRecountDelay);
@@ -25,6 +26,8 @@ PrestigeCtrl::PrestigeCtrl() {
   // The war drum shows no red dot.
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::Weiwang, [] { return 0; }));
 }
+
+PrestigeCtrl::~PrestigeCtrl() = default;
 
 void PrestigeCtrl::SendGetPrestigeTaskAward(int index, int times, const std::vector<ItemSeries>& series_list) {
   Send(CSPrestigeTaskExchangeReq{.index = index, .dui_huan_time = times, .item_list = series_list});

@@ -38,7 +38,6 @@ struct PrestigeExchange {
   int is_can_duihuan = 0;
 };
 
-// TODO(game/prestige): the prestige page with its levels, top three and exchange panel, once a window hosts it.
 class PrestigeData : public BaseData, public Singleton<PrestigeData> {
  public:
   // Adds what it shows to the item tip.

@@ -10,5 +10,8 @@ inline constexpr char desc[] = "使用战魂令兑换战魂值，每日兑换次
 inline constexpr char desc1[] = "获得战魂值：%s";
 inline constexpr char desc2[] = "今日剩余次数：%s";
 inline constexpr char desc3[] = "%s：{color;%s;%s}/%s";
+inline constexpr char NeedValue[] = "所需战魂值:";
+inline constexpr char TopLevel[] = "已经最高了";
+inline constexpr char ViewValue[] = "查看战魂值";
 
 }  // namespace tavo::Language::Prestige

@@ -38,7 +38,6 @@ struct TripodLevel {
   bool operator==(const TripodLevel&) const = default;
 };
 
-// TODO(game/shending): the tripod page with its task rows, once a window hosts it.
 class ShenDingData : public BaseData, public Singleton<ShenDingData> {
  public:
   static constexpr int kTiers = 7;

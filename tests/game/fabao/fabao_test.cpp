@@ -59,7 +59,7 @@ TEST_F(MagicTreasure, LevelsAndBooksRiseOnPaymentAndBooksWaitForTheirLevel) {
   EXPECT_EQ(Data().GetData(), (FabaoLevel{.level = 1, .phase = 1, .child_level = 0}));
   EXPECT_EQ(RoleData::Instance().GetAttr(RoleField::fabao_level), 1);
 
-  // Book 2 waits for level 4; book 1 asks nothing of the level.
+  // Book 2 waits for level 4, book 1 for level 1.
   Give(kBook2, 5);
   DismissItemOffers();
   EXPECT_EQ(Data().GetBookRemindNum(), 0);

@@ -2,11 +2,11 @@
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_loading_bar.h"
-#include "game/role/role_attr_item.h"
-#include "game/time/time_ctrl.h"
 #include "game/common/view_def.h"
+#include "game/role/role_attr_item.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
+#include "game/time/time_ctrl.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 
