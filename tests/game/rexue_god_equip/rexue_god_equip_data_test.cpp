@@ -56,6 +56,13 @@ TEST_F(GodEquipData, ARecipeHoldsEachItemAgainstItsOwnRecords) {
   EXPECT_FALSE(ReXueGodEquipData::SetSecondPoint(recipe)) << "made elsewhere";
   recipe = {.openlimit = {.level = 50}};
   EXPECT_FALSE(ReXueGodEquipData::SetSecondPoint(recipe)) << "level 1";
+
+  // A sub-tree counts a recipe of the role's sex, named on the recipe itself.
+  ComposeGroup group{.itemList = {{.consume = {{.id = kLuckCharm, .count = 1}}, .sex = 1}}};
+  EXPECT_FALSE(ReXueGodEquipData::SetTreepoint(group, 0));
+  EXPECT_TRUE(ReXueGodEquipData::SetTreepoint(group, 1));
+  group.itemList[0].sex = -1;
+  EXPECT_TRUE(ReXueGodEquipData::SetTreepoint(group, 0));
 }
 
 TEST_F(GodEquipData, SlotsMapToTheirCastingAndGrainSlots) {
