@@ -212,10 +212,8 @@ void RexueShenzhuView::LoadCallBack() {
   OnClick("btn_shenge", [] { ViewManager::Instance().OpenViewByDef(ViewDef("RexueShenge")); });
   OnClick("btn_suit", [this] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(Group() + 22); });
   OnClick("btn_tip", [this] {
-    const int group = Group();
-    const char* const* title = FindAt(Language::ReXueGodEquip::RexueShenzhuTitle, group - 1);
-    const char* const* content = FindAt(Language::ReXueGodEquip::RexueShenzhuContent, group - 1);
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", title ? *title : "", content ? *content : ""));
+    const char* const* content = FindAt(Language::ReXueGodEquip::RexueShenzhuContent, Group() - 1);
+    DescTip::Instance().SetContent(content ? *content : "");
   });
   AddEvent(ReXueGodEquipData::Instance(), ReXueGodEquipData::SHENZHU_RESULT, [this](int, int level, int old) {
     if (!IsOpen() || !IsLoaded()) return;

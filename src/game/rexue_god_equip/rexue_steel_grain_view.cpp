@@ -242,12 +242,7 @@ void RexueSteelGrainView::LoadCallBack() {
   OnClick("btn_1", [this] { OnUpgrade(); });
   OnClick("btn_2", [] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(22); });
   OnClick(
-      "layout_tip",
-      [] {
-        DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::RexueSteelGrainTitle,
-                                              Language::ReXueGodEquip::RexueSteelGrainContent));
-      },
-      true);
+      "layout_tip", [] { DescTip::Instance().SetContent(Language::ReXueGodEquip::RexueSteelGrainContent); }, true);
   const auto refresh_all = [this] {
     if (!IsOpen() || !IsLoaded()) return;
     Flush();
