@@ -23,9 +23,13 @@ namespace {
 
 int ProductOf(const GodEquipOffer& offer) { return offer.awards.empty() ? 0 : offer.awards.front().id; }
 
+// The selection mark lies over the row's background and under the cell.
+constexpr int kMarkZ = 1;
+constexpr int kCellZ = 2;
+
 class ExchangeItemRender : public Render<GodEquipOffer> {
   void CreateChildCallBack() override {
-    cell_.PlaceAt(Ph("ph_item"));
+    cell_.PlaceAt(Ph("ph_item"), kCellZ);
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
     XUI::AddRemingTip(
@@ -42,8 +46,11 @@ class ExchangeItemRender : public Render<GodEquipOffer> {
     const Size size = GetView()->getContentSize();
     auto mark =
         XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_316_select"));
-    if (!mark) Log("BaseRender:CreateSelectEffect fail");
-    return mark;
+    if (!mark) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(mark, kMarkZ);
   }
 
   ActBaseCell cell_;

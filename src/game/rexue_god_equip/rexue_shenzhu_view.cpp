@@ -79,7 +79,8 @@ class EquipItem : public Render<ShenzhuEntry> {
     std::array<Vec2, kStars> at;
     for (int i = 0; i < kStars; ++i) at[i] = {spot.x - spot.w / 2 + spot.w * (i + 0.5f) / kStars, spot.y};
     stars_.Place(spot.parent.get(), at, 0.5f);
-    XUI::AddRemingTip(GetView());
+    // At the top right, inside the list's edge.
+    XUI::AddRemingTip(GetView(), {.position = Vec2{GetView()->getContentSize().width - 14, 88}});
   }
   void OnFlush(const ShenzhuEntry& entry) override {
     cell_.SetData(
