@@ -347,12 +347,17 @@ void RexueShenzhuView::FlushDetails() {
     tip = MaxLevel;
   }
   SetText("lbl_tip", tip);
+  FlushRate();
+  // A group with nothing worn has no level to speak of: only the note says why.
   if (!select_data_) {
     SetShown("btn_1", false);
     SetText("lbl_tip", NoPiece);
     SetShown("lbl_tip", true);
+    SetText("lbl_cur_shenzhu", "");
+    SetText("lbl_next_shenzhu", "");
+    text_.clear();
+    SetRichText("rate_up", "", 20);
   }
-  FlushRate();
 }
 
 void RexueShenzhuView::FlushRate() {

@@ -122,6 +122,22 @@ TEST_F(GodEquipWindow, TheCastingPageAttemptsWithTheInsuranceTicked) {
   Shot("god_equip_quality");
 }
 
+// A group with nothing worn speaks of no level, no rate and no top.
+TEST_F(GodEquipWindow, TheCastingPageOfAGroupWithNothingWornSaysSo) {
+  Gm("@level 60");
+  Wear(kSword);
+  OpenPage("Equipment#Apotheosis#Hao");
+  EXPECT_THAT(Texts(), Has("未穿戴可强化的装备"));
+  EXPECT_THAT(Texts(), testing::Not(Has("已满级")));
+  EXPECT_THAT(Texts(), testing::Not(Has("未神铸")));
+  EXPECT_THAT(Texts(), testing::Not(Has("+临时0%")));
+  EXPECT_FALSE(Find("btn_1"));
+  // The base group's tab shows the worn sword again.
+  OpenPage("Equipment#Apotheosis#God");
+  EXPECT_THAT(Texts(), Has("未神铸"));
+  EXPECT_THAT(Texts(), Has("+临时0%"));
+}
+
 TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
   Gm("@level 60");
   Wait(0.5);
