@@ -31,11 +31,12 @@ struct ComposeRecipe {
   std::vector<Consume> consume;
   std::optional<int> role_lv_limit;  // No more may be made than this level minus the role's.
   bool isClient = false;
+  std::optional<int> sex;  // Some trees name the sex on the recipe beside its limit; absent or -1 is either.
 
   void Fields(TableReader& r) {
     has_openlimit = r.value().Has("openlimit");
     r.Opt("openlimit", openlimit)("award", award)("consume", consume).Opt("role_lv_limit", role_lv_limit);
-    r.Opt("isClient", isClient);
+    r.Opt("isClient", isClient).Opt("sex", sex);
   }
 };
 

@@ -23,9 +23,13 @@ namespace {
 
 int ProductOf(const GodEquipOffer& offer) { return offer.awards.empty() ? 0 : offer.awards.front().id; }
 
+// The selection mark lies over the row's background and under the cell.
+constexpr int kMarkZ = 1;
+constexpr int kCellZ = 2;
+
 class ExchangeItemRender : public Render<GodEquipOffer> {
   void CreateChildCallBack() override {
-    cell_.PlaceAt(Ph("ph_item"));
+    cell_.PlaceAt(Ph("ph_item"), kCellZ);
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
     XUI::AddRemingTip(
@@ -42,8 +46,11 @@ class ExchangeItemRender : public Render<GodEquipOffer> {
     const Size size = GetView()->getContentSize();
     auto mark =
         XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, ResPath::GetCommon("img9_316_select"));
-    if (!mark) Log("BaseRender:CreateSelectEffect fail");
-    return mark;
+    if (!mark) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(mark, kMarkZ);
   }
 
   ActBaseCell cell_;
@@ -73,10 +80,7 @@ RexueGodDuiHuanPanel::RexueGodDuiHuanPanel() : SubView(ViewDef("RexueGodEquip#Re
 }
 
 void RexueGodDuiHuanPanel::LoadCallBack() {
-  OnClick("btn_tips", [] {
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::GodEquipDuiHuanTitle,
-                                          Language::ReXueGodEquip::GodEquipDuiHuanContent));
-  });
+  OnClick("btn_tips", [] { DescTip::Instance().SetContent(Language::ReXueGodEquip::GodEquipDuiHuanContent); });
   OnClick("btn_duihuan", [this] { OnExchange(); });
   const Placeholder& item = Ph("ph_grid_item");
   ui_->offers.Create(Ph("ph_grid_list"), {.row = item.record, .line_count = 2, .line_dis = item.h + 5});

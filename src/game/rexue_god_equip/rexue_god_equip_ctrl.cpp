@@ -107,14 +107,15 @@ void ReXueGodEquipCtrl::OnAllShengeData(const tavo::SCAllShengeData& message) { 
 void ReXueGodEquipCtrl::OnShenzhuResult(const tavo::SCShenzhuResult& message) { data_.SetShenzhuResult(message); }
 void ReXueGodEquipCtrl::OnShengeResult(const tavo::SCShengeResult& message) { data_.SetShengeResult(message); }
 
+// The injected soul of the warm-blood pieces is steel grain too: both dots follow the levels.
 void ReXueGodEquipCtrl::OnSteelGrainResult(const SCSteelGrainResult& message) {
   data_.SetSteelGrainResult(message);
-  RecountRemind(RemindName::RexueSteelGrain);
+  RecountSteelGrain();
 }
 
 void ReXueGodEquipCtrl::OnSteelGrainData(const SCSteelGrainData& message) {
   data_.SetSteelGrainData(message);
-  RecountRemind(RemindName::RexueSteelGrain);
+  RecountSteelGrain();
 }
 
 void ReXueGodEquipCtrl::SCSetMasterLevel(const tavo::SCSetMasterLevel& message) {

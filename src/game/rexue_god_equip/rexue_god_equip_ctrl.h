@@ -55,7 +55,7 @@ class ReXueGodEquipCtrl : public BaseController, public Singleton<ReXueGodEquipC
   void OnAllShengeData(const tavo::SCAllShengeData& message);
   void OnShenzhuResult(const tavo::SCShenzhuResult& message);
   void OnShengeResult(const tavo::SCShengeResult& message);
-  // Both recount the handed-down pieces' dot after the data.
+  // Both recount the steel-grain and inject-soul dots after the data.
   void OnSteelGrainResult(const SCSteelGrainResult& message);
   void OnSteelGrainData(const SCSteelGrainData& message);
   void SCSetMasterLevel(const tavo::SCSetMasterLevel& message);

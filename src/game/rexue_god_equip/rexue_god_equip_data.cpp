@@ -132,8 +132,9 @@ bool ReXueGodEquipData::SingleCanPoint(int tree) {
 }
 
 bool ReXueGodEquipData::SetTreepoint(const ComposeGroup& group, int sex) {
+  // The recipe's own sex here; its limit's sex is one of the limits that SetSecondPoint checks.
   return std::ranges::any_of(group.itemList, [sex](const ComposeRecipe& recipe) {
-    const bool for_sex = !recipe.openlimit.sex || *recipe.openlimit.sex == -1 || *recipe.openlimit.sex == sex;
+    const bool for_sex = !recipe.sex || *recipe.sex == -1 || *recipe.sex == sex;
     return for_sex && SetSecondPoint(recipe);
   });
 }

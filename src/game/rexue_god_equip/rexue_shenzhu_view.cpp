@@ -79,7 +79,8 @@ class EquipItem : public Render<ShenzhuEntry> {
     std::array<Vec2, kStars> at;
     for (int i = 0; i < kStars; ++i) at[i] = {spot.x - spot.w / 2 + spot.w * (i + 0.5f) / kStars, spot.y};
     stars_.Place(spot.parent.get(), at, 0.5f);
-    XUI::AddRemingTip(GetView());
+    // At the top right, inside the list's edge.
+    XUI::AddRemingTip(GetView(), {.position = Vec2{GetView()->getContentSize().width - 14, 88}});
   }
   void OnFlush(const ShenzhuEntry& entry) override {
     cell_.SetData(
@@ -212,10 +213,8 @@ void RexueShenzhuView::LoadCallBack() {
   OnClick("btn_shenge", [] { ViewManager::Instance().OpenViewByDef(ViewDef("RexueShenge")); });
   OnClick("btn_suit", [this] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(Group() + 22); });
   OnClick("btn_tip", [this] {
-    const int group = Group();
-    const char* const* title = FindAt(Language::ReXueGodEquip::RexueShenzhuTitle, group - 1);
-    const char* const* content = FindAt(Language::ReXueGodEquip::RexueShenzhuContent, group - 1);
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", title ? *title : "", content ? *content : ""));
+    const char* const* content = FindAt(Language::ReXueGodEquip::RexueShenzhuContent, Group() - 1);
+    DescTip::Instance().SetContent(content ? *content : "");
   });
   AddEvent(ReXueGodEquipData::Instance(), ReXueGodEquipData::SHENZHU_RESULT, [this](int, int level, int old) {
     if (!IsOpen() || !IsLoaded()) return;
@@ -348,12 +347,17 @@ void RexueShenzhuView::FlushDetails() {
     tip = MaxLevel;
   }
   SetText("lbl_tip", tip);
+  FlushRate();
+  // A group with nothing worn has no level to speak of: only the note says why.
   if (!select_data_) {
     SetShown("btn_1", false);
     SetText("lbl_tip", NoPiece);
     SetShown("lbl_tip", true);
+    SetText("lbl_cur_shenzhu", "");
+    SetText("lbl_next_shenzhu", "");
+    text_.clear();
+    SetRichText("rate_up", "", 20);
   }
-  FlushRate();
 }
 
 void RexueShenzhuView::FlushRate() {

@@ -45,6 +45,8 @@ constexpr int kSoulColours = 7;
 constexpr int kSoulFirst = 2091;
 constexpr float kSoulRadius = 155;
 constexpr Size kBlockBox{250, 27};
+constexpr int kRowDotZ = 500;
+constexpr int kRowFrameZ = 600;
 
 std::optional<int> OrderOf(const ItemRef& item) {
   return item ? ItemData::GetItemConfig(item->item_id).orderType : std::nullopt;
@@ -116,7 +118,7 @@ class GrainRow : public Render<SteelGrainEntry> {
  private:
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_cell"));
-    XUI::AddRemingTip(GetView(), {.position = Vec2{soul_ ? 290.0f : 263.0f, 84}, .zorder = 500});
+    XUI::AddRemingTip(GetView(), {.position = Vec2{soul_ ? 290.0f : 263.0f, 84}, .zorder = kRowDotZ});
   }
   void OnFlush(const SteelGrainEntry& entry) override {
     if (!shown_ || *shown_ != *entry.equip) {
@@ -137,9 +139,13 @@ class GrainRow : public Render<SteelGrainEntry> {
     XUI::UpdateReimd(GetView(), RowCanRise(entry));
   }
   NodePtr CreateSelectEffect() override {
+    // Above everything in the row, its red dot included.
     auto frame = XUI::CreateImageViewScale9({153, 50}, {310, 104}, ResPath::GetCommon("img9_285"));
-    if (!frame) Log("BaseRender:CreateSelectEffect fail");
-    return frame;
+    if (!frame) {
+      Log("BaseRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(frame, kRowFrameZ);
   }
 
   bool soul_;
@@ -242,12 +248,7 @@ void RexueSteelGrainView::LoadCallBack() {
   OnClick("btn_1", [this] { OnUpgrade(); });
   OnClick("btn_2", [] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(22); });
   OnClick(
-      "layout_tip",
-      [] {
-        DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ReXueGodEquip::RexueSteelGrainTitle,
-                                              Language::ReXueGodEquip::RexueSteelGrainContent));
-      },
-      true);
+      "layout_tip", [] { DescTip::Instance().SetContent(Language::ReXueGodEquip::RexueSteelGrainContent); }, true);
   const auto refresh_all = [this] {
     if (!IsOpen() || !IsLoaded()) return;
     Flush();

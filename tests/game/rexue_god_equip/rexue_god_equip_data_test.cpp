@@ -56,6 +56,13 @@ TEST_F(GodEquipData, ARecipeHoldsEachItemAgainstItsOwnRecords) {
   EXPECT_FALSE(ReXueGodEquipData::SetSecondPoint(recipe)) << "made elsewhere";
   recipe = {.openlimit = {.level = 50}};
   EXPECT_FALSE(ReXueGodEquipData::SetSecondPoint(recipe)) << "level 1";
+
+  // A sub-tree counts a recipe of the role's sex, named on the recipe itself.
+  ComposeGroup group{.itemList = {{.consume = {{.id = kLuckCharm, .count = 1}}, .sex = 1}}};
+  EXPECT_FALSE(ReXueGodEquipData::SetTreepoint(group, 0));
+  EXPECT_TRUE(ReXueGodEquipData::SetTreepoint(group, 1));
+  group.itemList[0].sex = -1;
+  EXPECT_TRUE(ReXueGodEquipData::SetTreepoint(group, 0));
 }
 
 TEST_F(GodEquipData, SlotsMapToTheirCastingAndGrainSlots) {
@@ -201,6 +208,66 @@ TEST_F(GodEquipData, ExchangeOffersFollowLevelSexAndCombinedDays) {
   Wait(1);
   EXPECT_EQ(data().GetExchangeRemindNum(), 1);
   EXPECT_EQ(RemindManager::Instance().GetRemind("RexueGodEquipDuiHuan"), 1);
+}
+
+// Which red dots a change counts again: a bag change by the cost sets it touches, the compose dots once the bag is
+// quiet, an equipment change by the slot's groups.
+TEST_F(GodEquipData, EachChangeRecountsTheDotsItConcerns) {
+  Gm("@level 60");
+  Wait(3);
+  const std::vector<std::string> names = {"RexueShenzhu1",   "RexueSteelGrain",      "RexueZhuhun",
+                                          "RexueAdvanced",   "RexueChuanshi",        "MasterWithAdv",
+                                          "WingViceCompose", "RexueGodEquipDuiHuan", "YingYiCompose"};
+  std::map<std::string, int> counted;
+  std::vector<Handle> checks;
+  for (const std::string& name : names) {
+    checks.push_back(RemindManager::Instance().RegisterCheckRemind(name, [&counted, name] {
+      ++counted[name];
+      return 0;
+    }));
+  }
+  const auto recounted = [&] {
+    std::set<std::string> found;
+    for (const auto& [name, times] : counted) {
+      if (times > 0) found.insert(name);
+    }
+    counted.clear();
+    return found;
+  };
+
+  // A god-casting stone, given ten times a tenth of a second apart: the compose dot is counted once, after the burst.
+  for (int i = 0; i < 10; ++i) {
+    Give(kCastingStone, 1);
+    Wait(0.1);
+  }
+  Wait(1.5);
+  EXPECT_EQ(counted["YingYiCompose"], 1);
+  // The forging materials are items of the equivalence kind, which the exchange may cost.
+  EXPECT_EQ(recounted(), (std::set<std::string>{"RexueShenzhu1", "RexueGodEquipDuiHuan", "YingYiCompose"}));
+
+  Give(kGrainStone, 1);
+  Wait(1.5);
+  EXPECT_EQ(recounted(),
+            (std::set<std::string>{"RexueSteelGrain", "RexueZhuhun", "RexueGodEquipDuiHuan", "YingYiCompose"}));
+
+  Give(kWeaponFragment, 1);  // the handed-down chain's material
+  Wait(1.5);
+  EXPECT_EQ(recounted(), (std::set<std::string>{"RexueChuanshi", "RexueGodEquipDuiHuan", "YingYiCompose"}));
+
+  // The sword's slot 0 is in no steel-grain group and no compose chain.
+  Wear(kSword);
+  Wait(1.5);
+  const std::set<std::string> sword = recounted();
+  EXPECT_TRUE(sword.contains("RexueShenzhu1"));
+  EXPECT_FALSE(sword.contains("RexueSteelGrain"));
+  EXPECT_FALSE(sword.contains("RexueChuanshi"));
+  Wear(kHandedDownWeapon1);
+  Wait(1.5);
+  const std::set<std::string> handed_down = recounted();
+  EXPECT_TRUE(handed_down.contains("RexueShenzhu1"));
+  EXPECT_TRUE(handed_down.contains("RexueSteelGrain"));
+  EXPECT_TRUE(handed_down.contains("RexueChuanshi"));
+  EXPECT_FALSE(handed_down.contains("RexueAdvanced"));
 }
 
 // One request for every compose system: the type, the position in that system's numbering and the pet.

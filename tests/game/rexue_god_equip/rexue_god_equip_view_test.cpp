@@ -1,19 +1,25 @@
 #include "engine/widgets/x_button.h"
 #include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
+#include "sandbox/game_server.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
 namespace {
 
 constexpr int kCastingStone = 7601;
+constexpr int kLuckCharm = 7602;
 constexpr int kGuardCharm = 7603;
 constexpr int kGrainStone = 7605;
 constexpr int kWeaponFragment = 3468;
 constexpr int kHandedDownWeapon1 = 7651;
+constexpr int kWarmBloodElbowPads1 = 1051;  // order 1
+constexpr int kSoulStone = 7606;
 constexpr int kSword = 3;
 
 class GodEquipWindow : public PlayingTest {
@@ -39,6 +45,31 @@ TEST_F(GodEquipWindow, TheWindowWaitsForItsLevelAndOpensItsFirstGroup) {
   EXPECT_THAT(Texts(), Has("兑换"));
   EXPECT_THAT(Texts(), Has("一阶传世神兵"));
   Shot("god_equip_exchange");
+}
+
+// The first offer is chosen on opening; its cost short, the exchange sends nothing and the offer has no red dot.
+TEST_F(GodEquipWindow, TheExchangeSendsOnlyACoveredOffer) {
+  std::vector<int> asked;
+  server().On<CSDuiHuanItemReq>(
+      [&](sandbox::Role&, const CSDuiHuanItemReq& request) { asked.push_back(request.index); });
+  Gm("@level 60");
+  Give(kWeaponFragment, 10);
+  Wait(3);  // the offers are listed two seconds after entering
+  OpenPage("RexueGodEquip#RexueGodEquipDuiHuan");
+  EXPECT_THAT(Texts(), Has("10/30"));
+  EXPECT_FALSE(Visible("item_1/remind_img"));
+  Tap("btn_duihuan");
+  Wait(0.5);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "where to get the fragments";
+  ViewManager::Instance().CloseAllView();
+  Give(kWeaponFragment, 20);
+  OpenPage("RexueGodEquip#RexueGodEquipDuiHuan");
+  EXPECT_THAT(Texts(), Has("30/30"));
+  EXPECT_TRUE(Visible("item_1/remind_img"));
+  Tap("btn_duihuan");
+  Wait(0.5);
+  EXPECT_EQ(asked, std::vector<int>{1});
 }
 
 // The chosen piece's next level: its cost, then the order that it lacks, then the top.
@@ -120,6 +151,78 @@ TEST_F(GodEquipWindow, TheCastingPageAttemptsWithTheInsuranceTicked) {
   EXPECT_THAT(Texts(), Has("未激活神格"));
   EXPECT_THAT(Texts(), Has("神格1级可神铸至50级"));
   Shot("god_equip_quality");
+}
+
+// The rate item's tick adds its bonus to the rate text; a level that asks for more god quality hides the costs, names
+// what the next quality opens and leads to it.
+TEST_F(GodEquipWindow, TheCastingPageTicksTheRateItemAndLeadsToGodQuality) {
+  Gm("@level 60");
+  Wear(kSword);
+  Give(kCastingStone, 10);
+  Give(kLuckCharm, 1);
+  Gm("@shenzhu 1 10");
+  OpenPage("Equipment#Apotheosis#God");
+  EXPECT_THAT(Texts(), Has("+临时0%"));
+  Tap("item_2/layout_select");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("+临时10%")) << "a bonus of 1000";
+  Tap("item_2/layout_select");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("+临时0%"));
+
+  Gm("@shenzhu 1 25");
+  ViewDef("Equipment").Close();
+  Wait(0.5);
+  OpenPage("Equipment#Apotheosis#God");
+  EXPECT_THAT(Texts(), Has("神格1级可神铸至50级"));
+  EXPECT_FALSE(Visible("layout_consume"));
+  ASSERT_TRUE(Find("btn_1"));
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("RexueShenge").IsOpen());
+}
+
+// A group with nothing worn speaks of no level, no rate and no top.
+TEST_F(GodEquipWindow, TheCastingPageOfAGroupWithNothingWornSaysSo) {
+  Gm("@level 60");
+  Wear(kSword);
+  OpenPage("Equipment#Apotheosis#Hao");
+  EXPECT_THAT(Texts(), Has("未穿戴可强化的装备"));
+  EXPECT_THAT(Texts(), testing::Not(Has("已满级")));
+  EXPECT_THAT(Texts(), testing::Not(Has("未神铸")));
+  EXPECT_THAT(Texts(), testing::Not(Has("+临时0%")));
+  EXPECT_FALSE(Find("btn_1"));
+  // The base group's tab shows the worn sword again.
+  OpenPage("Equipment#Apotheosis#God");
+  EXPECT_THAT(Texts(), Has("未神铸"));
+  EXPECT_THAT(Texts(), Has("+临时0%"));
+}
+
+// The soul injected into the worn piece: its level as captions, its cost line, then the order it lacks, then the top.
+TEST_F(GodEquipWindow, TheInjectSoulPageRaisesThePieceUntilItsOrderStopsIt) {
+  Gm("@level 60");
+  Wear(kWarmBloodElbowPads1);
+  Give(kSoulStone, 2);
+  Gm("@addmoney 3 1000");
+  OpenPage("RexueGodEquip#RexueEquip#InjectSoul");
+  EXPECT_THAT(Texts(), Has("未注魂"));
+  EXPECT_THAT(Texts(), Has("1级"));
+  EXPECT_THAT(Texts(), Has("注魂石×1"));
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetSteelGrainLevel(3), 1);
+
+  Gm("@steelgrain 3 16");
+  Wait(1);
+  EXPECT_FALSE(Find("btn_1")) << "level 17 asks for order 2";
+  EXPECT_THAT(Texts(), testing::Not(Has("注魂石×"))) << "nor its cost line";
+  EXPECT_THAT(Texts(), Has("装备品阶需达到2阶"));
+  EXPECT_EQ(RemindManager::Instance().GetRemind("RexueZhuhun"), 0) << "the levels' message counts the dot again";
+  Gm("@steelgrain 3 48");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("48级"));
+  EXPECT_THAT(Texts(), testing::Contains("已达到最高级").Times(2)) << "the block message and the next caption";
+  Shot("god_equip_inject_soul_top");
 }
 
 TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
