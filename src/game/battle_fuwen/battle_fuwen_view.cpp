@@ -359,7 +359,7 @@ class ZhanwenExchangeRender : public Render<RuneExchange> {
     SetRedDot("img_icon", BattleFuwenData::CanExchange(entry.recipe));
   }
   NodePtr CreateSelectEffect() override {
-    return XUI::CreateImageViewScale9({}, {290, 120}, ResPath::GetCommon("cell_select_bg"));
+    return XUI::CreateImageViewScale9(GetView()->getContentCenter(), {290, 120}, ResPath::GetCommon("cell_select_bg"));
   }
 };
 

@@ -26,7 +26,8 @@ class ZhanwenQualitySelectItemRender : public Render<int> {
   }
   NodePtr CreateSelectEffect() override {
     const Size size = GetView()->getContentSize();
-    return XUI::CreateImageViewScale9({}, {size.width + 20, size.height + 20}, ResPath::GetCommon("cell_select_bg"));
+    return XUI::CreateImageViewScale9(size.Center(), {size.width + 20, size.height + 20},
+                                      ResPath::GetCommon("cell_select_bg"));
   }
 };
 

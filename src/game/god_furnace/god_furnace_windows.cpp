@@ -77,7 +77,7 @@ class HolyItemRender : public Render<HolyPatternEntry> {
   }
 
   NodePtr CreateSelectEffect() override {
-    return XUI::CreateImageViewScale9({}, {100, 100}, ResPath::GetCommon("cell_select_bg"));
+    return XUI::CreateImageViewScale9(GetView()->getContentCenter(), {100, 100}, ResPath::GetCommon("cell_select_bg"));
   }
 
   BaseCell icon_;
