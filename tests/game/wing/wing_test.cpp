@@ -15,10 +15,15 @@
 #include "protocolcommon/protocol/protocol_208_wing.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
 
 const KnownTables kTables{SwingJobLevelCfg, SwingLevelConfig, ImageMagicWing, SwingMentalMethodCfg};
 
@@ -216,6 +221,29 @@ TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
   net.Take<CSWingUpgradeReq>();
   Wait(2);
   EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty());
+}
+
+TEST_F(Wing, TheGodGroupHasItsOwnFrameAndTheViceGroupThePiecesQuality) {
+  Gm("@level 80");
+  WingLevel(25);
+  Give(kPlume);
+  DismissItemOffers();
+  WingCtrl::SendEquipmentShenyu(BagData::Instance().GetSeriesByItemId(kPlume).begin()->first);
+  Wait(0.5);
+  ASSERT_TRUE(WingData::GetViceEquip(0));
+  Open("Wing#WingChild");
+  const auto frame_of = [this](const std::string& cell) { return ShownPictures(*Find(cell)); };
+  EXPECT_THAT(frame_of("ph_cell_1"), Contains(StartsWith("cell_quality_")));
+  EXPECT_THAT(frame_of("ph_cell_2"), Contains("cell_100"));
+  Tap("btn_2");
+  Wait(0.3);
+  for (const char* cell : {"ph_cell_1", "ph_cell_2"}) {
+    EXPECT_THAT(frame_of(cell), Contains("cell_115")) << cell;
+  }
+  Tap("btn_2");
+  Wait(0.3);
+  EXPECT_THAT(frame_of("ph_cell_1"), Contains(StartsWith("cell_quality_")));
+  EXPECT_THAT(frame_of("ph_cell_1"), Not(Contains("cell_115")));
 }
 
 TEST_F(Wing, TheTopLevelHidesTheRaise) {
