@@ -299,6 +299,26 @@ TEST_F(Wing, ReplacingTakesTheOldXinfaOffFirst) {
   EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstWind);
 }
 
+TEST_F(Wing, AXinfaAtALevelNoRowKnowsIsNeitherTakenOffNorReplaced) {
+  WingLevel(12);
+  Give(kFirstGuard);
+  TestNet net;
+  net.Deliver(SCWingXinfaAll{.list = {{kFirstBreaker, 99}, {0, 0}}});
+  Open("Wing#Xinfa");
+  EXPECT_TRUE(Visible("lbl_top")) << "no row above it either";
+  Tap("btn_3");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Common::SysTip_2));
+  WingCtrl::Instance().OpenWingXinfaReplace(1);
+  Wait(1);
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("WingXinfaReplace").IsOpen());
+  EXPECT_TRUE(net.Take<CSWingXinfaRemoveReq>().empty());
+  EXPECT_TRUE(net.Take<CSWingXinfaInlayReq>().empty());
+  EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstBreaker);
+}
+
 TEST_F(Wing, SynthesisTakesThreeOfTheChosenOrder) {
   WingLevel(12);
   for (int i = 0; i < 3; ++i) Give(kFirstBreaker);
