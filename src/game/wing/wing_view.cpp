@@ -76,7 +76,7 @@ class XinfaSlotRender : public Render<int> {
       text = ItemData::GetItemNameRich(inlaid.item_id) +
              Format(Language::Wing::XinfaLevel, config.color, std::max(inlaid.xinfa_lv, 1));
     }
-    SetRichText("rich_1", text, 16);
+    SetRichText("rich_1", text, 18);
   }
 
   NodePtr CreateSelectEffect() override { return nullptr; }
