@@ -162,6 +162,7 @@ TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
   EXPECT_EQ(Remind(RemindName::Yingyi), 0);
   Give(kShadow);
   EXPECT_EQ(Remind(RemindName::Yingyi), 1);
+  EXPECT_GE(RemindManager::Instance().GetRemindGroup("FashionView"), 1) << "the appearance window's dot";
 
   // The third illusion is offered from the seventh day: its material counts only then.
   net.Deliver(SCWingHuanhuaAll{.list = std::vector<int>(18, 0)});
