@@ -35,6 +35,8 @@ inline constexpr char Yuan[] = "元";
 inline constexpr char RechargeYuan[] = "充值%s元";
 inline constexpr char ContentToLong[] = "输入的内容太长了";
 inline constexpr char AlreadyTopLv[] = "已达最高等级";
+// An operation whose table row is missing.
+inline constexpr char SysTip_2[] = "当前无法进行此操作";
 inline constexpr char NoActivate[] = "未激活";
 inline constexpr char IsMax[] = "已达到最高级";
 // The one line of a growth page's next-level list at the top.

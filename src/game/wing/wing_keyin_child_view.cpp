@@ -83,7 +83,7 @@ void WingKeyinChildView::LoadCallBack() {
     });
   }
   OnClick(
-      "layout_tip", [] { DescTip::Instance().SetContent(Language::Wing::KeyinContent); }, true);
+      "layout_tip", [] { DescTip::Instance().SetContent(Language::Wing::DescTip::WingKeyinContent); }, true);
   AddEvent(WingData::Instance(), WingData::WING_EQUIP_LV_CHANGE, [this] {
     if (!IsOpen() || !IsLoaded()) return;
     Flush();

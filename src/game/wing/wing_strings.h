@@ -24,10 +24,6 @@ inline constexpr const char* RomanNumerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ
 inline constexpr char Text_4[] = "刻 印";
 inline constexpr char Text_18[] = "免费刻印";
 inline constexpr char CountColored[] = "{color;%s;(%s/%s)}";
-inline constexpr char KeyinTitle[] = "刻印说明";
-inline constexpr char KeyinContent[] =
-    "1. 穿戴翅膀装备后，可对其所在部位进行刻印。\n2. 刻印等级属于部位，更换装备后刻印等级保留。\n"
-    "3. 每次刻印消耗刻印石，提升该部位的刻印属性。";
 
 // The xinfa pages.
 inline constexpr char Text_5[] = "卸下心法需要消耗%s，并返还%s，是否确定卸下？";
@@ -42,14 +38,9 @@ inline constexpr char Text_14[] = "停止合成";
 inline constexpr char Text_16[] = "没有可放入的心法";
 inline constexpr char Text_17[] = "背包中没有心法";
 inline constexpr char Text_19[] = "翅膀%d阶%s开启";
-inline constexpr char NoTakeOffRow[] = "该心法暂时无法卸下";
 inline constexpr char TakeOffCost[] = "{color;%06x;%s%s}";
 inline constexpr char TakeOffReturn[] = "{color;%06x;%sx%s}";
 inline constexpr char InlayTag[] = "已镶嵌";
-inline constexpr char XinfaInlayContent[] =
-    "1. 翅膀达到指定阶数后开启心法槽位。\n2. 同一类心法只能镶嵌一本。\n3. 心法可消耗材料升级，卸下时返还部分材料。";
-inline constexpr char XinfaSyntheticContent[] =
-    "1. 三本同阶心法可合成一本同阶的随机心法。\n2. 自动合成只使用已镶嵌同类中阶数较低或已满级的心法。";
 
 // The shadow-wing preview.
 inline constexpr char WingPreview_1[] = "已幻化";
@@ -57,5 +48,17 @@ inline constexpr char Activated[] = "已激活";
 inline constexpr char PreviewActivate[] = "激 活";
 inline constexpr char PreviewUpgrade[] = "升 级";
 inline constexpr char LevelSuffix[] = "%d级";
+
+// The help of the engraving and xinfa pages.
+namespace DescTip {
+inline constexpr char WingKeyinTitle[] = "刻印说明";
+inline constexpr char WingKeyinContent[] =
+    "1. 穿戴翅膀装备后，可对其所在部位进行刻印。\n2. 刻印等级属于部位，更换装备后刻印等级保留。\n"
+    "3. 每次刻印消耗刻印石，提升该部位的刻印属性。";
+inline constexpr char WingXinfaInlayContent[] =
+    "1. 翅膀达到指定阶数后开启心法槽位。\n2. 同一类心法只能镶嵌一本。\n3. 心法可消耗材料升级，卸下时返还部分材料。";
+inline constexpr char WingXinfaSyntheticContent[] =
+    "1. 三本同阶心法可合成一本同阶的随机心法。\n2. 自动合成只使用已镶嵌同类中阶数较低或已满级的心法。";
+}  // namespace DescTip
 
 }  // namespace tavo::Language::Wing

@@ -69,12 +69,14 @@ class XinfaSlotRender : public Render<int> {
       cell_.SetAddIconPath(true);
       text = Language::Wing::Text_20;
     } else {
-      cell_.SetData(ItemDataWrapper{.item_id = inlaid.item_id, .num = 1, .is_bind = 0});
+      ItemDataWrapper item{.item_id = inlaid.item_id, .num = 1, .is_bind = 0};
+      item.xinfa_data = SlotLevel{.slot = slot, .level = inlaid.xinfa_lv};
+      cell_.SetData(item);
       const ItemConfig& config = ItemData::GetItemConfig(inlaid.item_id);
       text = ItemData::GetItemNameRich(inlaid.item_id) +
              Format(Language::Wing::XinfaLevel, config.color, std::max(inlaid.xinfa_lv, 1));
     }
-    SetRichText("rich_1", text, 16);
+    SetRichText("rich_1", text, 18);
   }
 
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -318,11 +320,12 @@ void WingChildView::FlushEquipList() {
     render.SetVisible(shown);
     if (!shown) continue;
     const ItemRef piece = cell <= std::ssize(worn) ? worn[cell - 1] : nullptr;
+    // The god group has a frame of its own; the vice group the cell's usual one, its piece's quality when filled. The
+    // frame is chosen before the data, whose redraw would otherwise put the quality frame over it.
+    render.SetCellSpecialBg(equip_type_ == 2 ? ResPath::GetCommon("cell_115") : "");
     render.SetData(piece);
     render.SetIsShowTips(piece != nullptr);
     if (!piece) render.SetAddIconPath(true);
-    // The god group has a frame of its own; the vice group the cell's usual one.
-    render.SetCellBg(ResPath::GetCommon(equip_type_ == 2 ? "cell_115" : BaseCell::DEFAULT_BG));
     const int sub_slot = WingData::GetViceEquipSlot(equip_type_, cell);
     render.SetRemind(sub_slot >= 0 && WingData::HasBetterInBag(sub_slot));
   }

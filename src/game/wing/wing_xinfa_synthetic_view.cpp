@@ -109,7 +109,7 @@ void WingXinfaSyntheticView::LoadCallBack() {
   OnClick("btn_1", [this] { timer_ ? StopAuto() : StartAuto(); });
   OnClick("btn_2", [this] { Synthesise(); });
   OnClick(
-      "layout_tip", [] { DescTip::Instance().SetContent(Language::Wing::XinfaSyntheticContent); }, true);
+      "layout_tip", [] { DescTip::Instance().SetContent(Language::Wing::DescTip::WingXinfaSyntheticContent); }, true);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (!IsOpen() || !IsLoaded()) return;
     if (notice.MayAffect([](int id) { return ItemData::GetItemConfig(id).type == ItemType::itSwingMentalMethod; })) {

@@ -148,7 +148,7 @@ void WingXinfaInlayView::LoadCallBack() {
   });
   OnClick("btn_3", [this] { OnTakeOff(); });
   OnClick(
-      "layout_tip", [] { DescTip::Instance().SetContent(Language::Wing::XinfaInlayContent); }, true);
+      "layout_tip", [] { DescTip::Instance().SetContent(Language::Wing::DescTip::WingXinfaInlayContent); }, true);
   const auto refresh = [this] {
     if (!IsOpen() || !IsLoaded()) return;
     Flush();
@@ -231,7 +231,7 @@ void WingXinfaInlayView::OnTakeOff() {
   const WingXinfaSlot inlaid = WingData::GetWingXinfaSlot(select_slot_);
   if (inlaid.item_id == 0) return;
   const std::optional<std::string> question = TakeOffQuestion(inlaid);
-  if (!question) return SysMsgCtrl::FloatingTopRightText(Language::Wing::NoTakeOffRow);
+  if (!question) return SysMsgCtrl::FloatingTopRightText(Language::Common::SysTip_2);
   TipCtrl::OpenAlert(*question, [slot = select_slot_, item_id = inlaid.item_id] {
     if (BagData::CheckConsumesCount2(TakeOffCosts(item_id), true)) WingCtrl::SendXinfaRemove(slot - 1);
   });
@@ -350,7 +350,7 @@ void WingXinfaReplaceView::OnInlay() {
   const WingXinfaSlot inlaid = WingData::GetWingXinfaSlot(*select_slot_);
   if (inlaid.item_id == 0) return Inlay(false);
   const std::optional<std::string> question = TakeOffQuestion(inlaid);
-  if (!question) return SysMsgCtrl::FloatingTopRightText(Language::Wing::NoTakeOffRow);
+  if (!question) return SysMsgCtrl::FloatingTopRightText(Language::Common::SysTip_2);
   TipCtrl::OpenAlert(*question, [this] { Inlay(true); });
 }
 

@@ -15,10 +15,15 @@
 #include "protocolcommon/protocol/protocol_208_wing.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
 
 const KnownTables kTables{SwingJobLevelCfg, SwingLevelConfig, ImageMagicWing, SwingMentalMethodCfg};
 
@@ -157,6 +162,7 @@ TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
   EXPECT_EQ(Remind(RemindName::Yingyi), 0);
   Give(kShadow);
   EXPECT_EQ(Remind(RemindName::Yingyi), 1);
+  EXPECT_GE(RemindManager::Instance().GetRemindGroup("FashionView"), 1) << "the appearance window's dot";
 
   // The third illusion is offered from the seventh day: its material counts only then.
   net.Deliver(SCWingHuanhuaAll{.list = std::vector<int>(18, 0)});
@@ -218,6 +224,29 @@ TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
   EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty());
 }
 
+TEST_F(Wing, TheGodGroupHasItsOwnFrameAndTheViceGroupThePiecesQuality) {
+  Gm("@level 80");
+  WingLevel(25);
+  Give(kPlume);
+  DismissItemOffers();
+  WingCtrl::SendEquipmentShenyu(BagData::Instance().GetSeriesByItemId(kPlume).begin()->first);
+  Wait(0.5);
+  ASSERT_TRUE(WingData::GetViceEquip(0));
+  Open("Wing#WingChild");
+  const auto frame_of = [this](const std::string& cell) { return ShownPictures(*Find(cell)); };
+  EXPECT_THAT(frame_of("ph_cell_1"), Contains(StartsWith("cell_quality_")));
+  EXPECT_THAT(frame_of("ph_cell_2"), Contains("cell_100"));
+  Tap("btn_2");
+  Wait(0.3);
+  for (const char* cell : {"ph_cell_1", "ph_cell_2"}) {
+    EXPECT_THAT(frame_of(cell), Contains("cell_115")) << cell;
+  }
+  Tap("btn_2");
+  Wait(0.3);
+  EXPECT_THAT(frame_of("ph_cell_1"), Contains(StartsWith("cell_quality_")));
+  EXPECT_THAT(frame_of("ph_cell_1"), Not(Contains("cell_115")));
+}
+
 TEST_F(Wing, TheTopLevelHidesTheRaise) {
   WingLevel(66);
   Open("Wing#WingChild");
@@ -269,6 +298,26 @@ TEST_F(Wing, ReplacingTakesTheOldXinfaOffFirst) {
   }
   EXPECT_EQ(sent, (std::vector<MsgType>{CSWingXinfaRemoveReq::msg_type, CSWingXinfaInlayReq::msg_type}));
   EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstWind);
+}
+
+TEST_F(Wing, AXinfaAtALevelNoRowKnowsIsNeitherTakenOffNorReplaced) {
+  WingLevel(12);
+  Give(kFirstGuard);
+  TestNet net;
+  net.Deliver(SCWingXinfaAll{.list = {{kFirstBreaker, 99}, {0, 0}}});
+  Open("Wing#Xinfa");
+  EXPECT_TRUE(Visible("lbl_top")) << "no row above it either";
+  Tap("btn_3");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Common::SysTip_2));
+  WingCtrl::Instance().OpenWingXinfaReplace(1);
+  Wait(1);
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("WingXinfaReplace").IsOpen());
+  EXPECT_TRUE(net.Take<CSWingXinfaRemoveReq>().empty());
+  EXPECT_TRUE(net.Take<CSWingXinfaInlayReq>().empty());
+  EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstBreaker);
 }
 
 TEST_F(Wing, SynthesisTakesThreeOfTheChosenOrder) {
