@@ -35,3 +35,15 @@ inline constexpr char BuyFor[] = "%s元购买";
 inline constexpr char Progress[] = "{color;%s;%s/%s}";
 
 }  // namespace tavo::Language::Fashion
+
+// The rules behind the zhenqi page's help button.
+namespace tavo::Language::DescTip {
+
+inline constexpr char ZhenQiTitle[] = "真气说明";
+inline constexpr char ZhenQiContent[] =
+    "1.使用真气道具即可激活对应真气，激活后自动展示于角色身后\n"
+    "2.消耗对应材料可使真气进阶，每次进阶点亮一颗星，属性随之提升\n"
+    "3.同一时间只能展示一种真气，点击展示按钮可切换或取消展示\n"
+    "4.所有已激活真气的属性均计入角色战力";
+
+}  // namespace tavo::Language::DescTip

@@ -19,6 +19,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/desc_tip.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
@@ -82,6 +83,10 @@ void FashionZhenQiView::LoadCallBack() {
   }
   OnClick("btn_upgrade", [this] { OnAdvance(); });
   OnClick("btn_show", [this] { OnShow(); });
+  OnClick("btn_tip", [] {
+    DescTip::Instance().SetContent(
+        Format("{color;e8bf62;%s}\n%s", Language::DescTip::ZhenQiTitle, Language::DescTip::ZhenQiContent));
+  });
   const auto refresh = [this] {
     if (!IsOpen()) return;
     FlushGrid();

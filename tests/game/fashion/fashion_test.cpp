@@ -13,6 +13,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/view/desc_tip.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_208_fashion.h"
 #include "tests/support/known_tables.h"
@@ -220,6 +221,12 @@ TEST_F(Wardrobe, TheZhenqiPageActivatesAndShowsAtOnceThenAdvances) {
   Wait(0.5);
   EXPECT_EQ(FashionData::Instance().Owned(FashionKind::ZhenQi, 7301)->fashion_lv, 1);
   Shot("zhenqi");
+
+  Tap("btn_tip");
+  Wait(1);
+  EXPECT_TRUE(DescTip::Instance().IsOpen());
+  EXPECT_THAT(Texts(), Has(Language::DescTip::ZhenQiTitle));
+  Shot("zhenqi_rules");
 }
 
 TEST_F(Wardrobe, TheResolvePageMarksUpToTwentyAndSendsARequestARow) {
