@@ -50,6 +50,8 @@ class FashionPossessionView : public SubView2 {
   static int KindOfLink(std::string_view link);
   int Kind() const { return fashion_type_; }
   int SelectedCell() const { return cur_index_[fashion_type_ - 1]; }
+  // The weapon's upper layer stands on the frame and shows.
+  bool WeaponLifted() const;
 
  private:
   struct Ui;
@@ -67,6 +69,7 @@ class FashionPossessionView : public SubView2 {
   void FlushAttrs();
   void FlushButtons();
   void FlushModel();
+  void LiftWeapon();
   void FlushPower(bool animate);
   void OnUpgrade();
   void OnShow();

@@ -147,6 +147,20 @@ TEST_F(Wardrobe, EachKindKeepsItsOwnCellAndOneShownItem) {
   EXPECT_EQ(Page()->SelectedCell(), 0);
 }
 
+// The weapon's upper layer is drawn by the frame above the page while the wardrobe shows, and goes with it.
+TEST_F(Wardrobe, TheWeaponsUpperLayerStandsAboveThePageOnlyWhileItShows) {
+  Open("Fashion#WuHuan");
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_TRUE(Page()->WeaponLifted());
+  Open("Fashion#Title");
+  EXPECT_FALSE(Page()->WeaponLifted()) << "another tab hides it";
+  Open("Fashion#WuHuan");
+  EXPECT_TRUE(Page()->WeaponLifted());
+  ViewDef("Fashion").Close();
+  Wait(1);
+  EXPECT_FALSE(Page()->WeaponLifted());
+}
+
 TEST_F(Wardrobe, AWholeListReplacesTheWardrobeAndRecordsOfOtherTypesAreIgnored) {
   Push(SCAllFashionData{.fashion_list = {Record(901, kGown), Record(902, 7301), Record(903, kEssence)}});
   EXPECT_EQ(FashionData::Instance().GetFsahionData().size(), 1u);
