@@ -161,6 +161,8 @@ class FreeFashionChildView : public SubView2 {
   int TypeId() const { return type_id_; }
   // Claims a bought pack, else pays for it; a pack without a price is never paid for.
   static FreeFashionBuy Buy(int type_id, const FreeFashionPack& row);
+  // The weapon's upper layer stands on the frame and shows.
+  bool WeaponLifted() const;
 
  private:
   struct Ui;
@@ -168,9 +170,12 @@ class FreeFashionChildView : public SubView2 {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
   void FlushPurchase(const FreeFashionPack& row);
   void FlushTasks(const FreeFashionPack& row);
   void FlushModel(const FreeFashionPack& row);
+  void LiftWeapon();
 
   Built<Ui> ui_{this};
   int type_id_ = 1;

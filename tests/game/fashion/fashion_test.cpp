@@ -161,6 +161,22 @@ TEST_F(Wardrobe, TheWeaponsUpperLayerStandsAboveThePageOnlyWhileItShows) {
   EXPECT_FALSE(Page()->WeaponLifted());
 }
 
+TEST_F(Wardrobe, TheFreePacksWeaponHidesWhileAnotherWindowIsOnTop) {
+  Open("FreeFashion#WuHuan");
+  auto* page = dynamic_cast<FreeFashionChildView*>(ViewDef("FreeFashion#FashionChild").view_obj);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->WeaponLifted());
+  Open("Fashion");
+  ASSERT_TRUE(ViewDef("FreeFashion").IsOpen()) << "the free packs stay below";
+  EXPECT_FALSE(page->WeaponLifted());
+  ViewDef("Fashion").Close();
+  Wait(1);
+  EXPECT_TRUE(page->WeaponLifted());
+  ViewDef("FreeFashion").Close();
+  Wait(1);
+  EXPECT_FALSE(page->WeaponLifted());
+}
+
 TEST_F(Wardrobe, AWholeListReplacesTheWardrobeAndRecordsOfOtherTypesAreIgnored) {
   Push(SCAllFashionData{.fashion_list = {Record(901, kGown), Record(902, 7301), Record(903, kEssence)}});
   EXPECT_EQ(FashionData::Instance().GetFsahionData().size(), 1u);
