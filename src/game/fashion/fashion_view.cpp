@@ -25,6 +25,7 @@
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
@@ -127,6 +128,9 @@ FashionView::FashionView() : BaseView(ViewDef("Fashion")) {
 }
 
 FashionView::~FashionView() = default;
+
+void FashionView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void FashionView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // --- The wardrobe page
 

@@ -27,6 +27,9 @@ class FashionView : public BaseView {
   ~FashionView();
 
  private:
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
   std::unique_ptr<FashionPossessionView> possession_;
   std::unique_ptr<FashionZhenQiView> zhenqi_;
   std::unique_ptr<FashionResolveView> resolve_;
@@ -147,6 +150,9 @@ class FreeFashionView : public BaseView {
   ~FreeFashionView();
 
  private:
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
   std::unique_ptr<class FreeFashionChildView> page_;
 };
 
@@ -170,6 +176,7 @@ class FreeFashionChildView : public SubView2 {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
+  void OpenCallBack() override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
   void FlushPurchase(const FreeFashionPack& row);
@@ -200,6 +207,7 @@ class FashionZhenQiView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
+  void OpenCallBack() override;
   void CloseCallBack() override;
   void FlushGrid();
   void OnAdvance();

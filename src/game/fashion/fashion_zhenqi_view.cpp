@@ -23,6 +23,7 @@
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -184,7 +185,10 @@ void FashionZhenQiView::OnShow() {
                                           : FashionCtrl::SendHuanhuaEquipReq(owned->series);
 }
 
+void FashionZhenQiView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 void FashionZhenQiView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
   if (ui_->effect) ui_->effect->setStop();
   select_item_ = 0;
   select_index_ = 0;

@@ -24,6 +24,7 @@
 #include "game/widgets/cell_list.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
@@ -74,6 +75,9 @@ FreeFashionView::FreeFashionView() : BaseView(ViewDef("FreeFashion")) {
 }
 
 FreeFashionView::~FreeFashionView() = default;
+
+void FreeFashionView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void FreeFashionView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // --- The page
 
@@ -147,7 +151,10 @@ void FreeFashionChildView::LoadCallBack() {
   });
 }
 
+void FreeFashionChildView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 void FreeFashionChildView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
   if (const auto weapon = ui_->wuqi_sprite.lock()) weapon->setVisible(false);
 }
 

@@ -94,6 +94,8 @@ class HaoXinfaView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   void FlushCost();
   void FlushLevel();
   void Raise();
@@ -115,6 +117,7 @@ class HaoXinfaAttr : public BaseView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
+  void CloseCallBack() override;
 
   Built<Ui> ui_{this};
   int slot_ = 1;
@@ -133,6 +136,7 @@ class LuxuryEquipTipView : public BaseView {
 
   void LoadCallBack() override;
   void OpenCallBack() override;
+  void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
 

@@ -27,6 +27,7 @@
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
@@ -141,6 +142,9 @@ void HaoXinfaView::ShowIndexCallBack(int) {
   Flush();
 }
 
+void HaoXinfaView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void HaoXinfaView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 void HaoXinfaView::SelectRow(int index) {
   if (index < 1) return;
   list_index_ = index;
@@ -206,6 +210,9 @@ std::string HaoXinfaAttr::PieceTitle(const HaoXinfaRow& row) {
   const std::string name = row.equip ? ItemData::GetItemNameRich(row.equip->item_id) : "";
   return name + Format(Language::LuxuryEquip::PieceTier, kGreen, LuxuryEquipUpgradeData::Tier(row.level).first);
 }
+
+// The window sounds as it closes, not as it opens.
+void HaoXinfaAttr::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void HaoXinfaAttr::LoadCallBack() {
   for (int n = 1; n <= 2; ++n) {
