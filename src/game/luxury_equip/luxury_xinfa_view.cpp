@@ -145,9 +145,13 @@ void HaoXinfaView::ShowIndexCallBack(int) {
 void HaoXinfaView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 void HaoXinfaView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
+int HaoXinfaView::FramedRow() const { return IsLoaded() ? std::max(ui_->list.GetSelectIndex() + 1, 0) : 0; }
+
 void HaoXinfaView::SelectRow(int index) {
   if (index < 1) return;
   list_index_ = index;
+  // The list's frame follows a row chosen other than by a tap.
+  if (IsLoaded()) ui_->list.ChangeToIndex(index - 1);
   if (IsOpen()) Flush();
 }
 
