@@ -10,10 +10,8 @@ inline constexpr char TopLevel[] = "已达到最高阶";
 inline constexpr char ActivateFirst[] = "请先激活";
 inline constexpr char LevelSuffix[] = "%d级";
 inline constexpr char AttrNone[] = "无";
-inline constexpr char CellFull[] = "%s槽位已满";
 inline constexpr char ItemShort[] = "%s不足";
 inline constexpr char Material[] = "材料";
-inline constexpr char CostLine[] = "%s {color;%s;(%d/%d)}";
 inline constexpr char AttrLine[] = "%s：";
 inline constexpr char AttrRise[] = "%s {color;%s;↑%s}";
 
