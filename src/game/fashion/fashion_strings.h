@@ -32,10 +32,8 @@ inline constexpr char MostMarked[] = "最多选中20个";
 inline constexpr char BuyFor[] = "%s元购买";
 inline constexpr char Progress[] = "{color;%s;%s/%s}";
 
-}  // namespace tavo::Language::Fashion
-
 // The rules behind the zhenqi page's help button.
-namespace tavo::Language::DescTip {
+namespace DescTip {
 
 inline constexpr char ZhenQiTitle[] = "真气说明";
 inline constexpr char ZhenQiContent[] =
@@ -44,4 +42,6 @@ inline constexpr char ZhenQiContent[] =
     "3.同一时间只能展示一种真气，点击展示按钮可切换或取消展示\n"
     "4.所有已激活真气的属性均计入角色战力";
 
-}  // namespace tavo::Language::DescTip
+}  // namespace DescTip
+
+}  // namespace tavo::Language::Fashion

@@ -255,7 +255,7 @@ TEST_F(Wardrobe, TheZhenqiPageActivatesAndShowsAtOnceThenAdvances) {
   Tap("btn_tip");
   Wait(1);
   EXPECT_TRUE(DescTip::Instance().IsOpen());
-  EXPECT_THAT(Texts(), Has(Language::DescTip::ZhenQiTitle));
+  EXPECT_THAT(Texts(), Has(Language::Fashion::DescTip::ZhenQiTitle));
   Shot("zhenqi_rules");
 }
 
