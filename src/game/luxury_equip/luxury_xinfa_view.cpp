@@ -159,7 +159,10 @@ void HaoXinfaView::OnFlush(const FlushParams&) {
   const bool had_rows = !ui_->list.GetDataList().empty();
   const std::vector<HaoXinfaRow> rows = LuxuryEquipUpgradeData::GetHaoXinfaData();
   ui_->list.SetDataList(rows);
-  if (!had_rows && !rows.empty()) ui_->list.SelectItemByIndex(list_index_ - 1);
+  if (!had_rows && !rows.empty()) {
+    ui_->list.SelectItemByIndex(list_index_ - 1);
+    ui_->list.SetSelectItemToTop(list_index_ - 1);
+  }
   const HaoXinfaRow* row = FindAt(rows, list_index_ - 1);
   list_data_ = row ? *row : HaoXinfaRow{};
   FlushCost();
