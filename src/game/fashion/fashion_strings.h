@@ -10,10 +10,8 @@ inline constexpr char TopLevel[] = "已达到最高阶";
 inline constexpr char ActivateFirst[] = "请先激活";
 inline constexpr char LevelSuffix[] = "%d级";
 inline constexpr char AttrNone[] = "无";
-inline constexpr char CellFull[] = "%s槽位已满";
 inline constexpr char ItemShort[] = "%s不足";
 inline constexpr char Material[] = "材料";
-inline constexpr char CostLine[] = "%s {color;%s;(%d/%d)}";
 inline constexpr char AttrLine[] = "%s：";
 inline constexpr char AttrRise[] = "%s {color;%s;↑%s}";
 
@@ -33,5 +31,17 @@ inline constexpr char MostMarked[] = "最多选中20个";
 // The free fashions.
 inline constexpr char BuyFor[] = "%s元购买";
 inline constexpr char Progress[] = "{color;%s;%s/%s}";
+
+// The rules behind the zhenqi page's help button.
+namespace DescTip {
+
+inline constexpr char ZhenQiTitle[] = "真气说明";
+inline constexpr char ZhenQiContent[] =
+    "1.使用真气道具即可激活对应真气，激活后自动展示于角色身后\n"
+    "2.消耗对应材料可使真气进阶，每次进阶点亮一颗星，属性随之提升\n"
+    "3.同一时间只能展示一种真气，点击展示按钮可切换或取消展示\n"
+    "4.所有已激活真气的属性均计入角色战力";
+
+}  // namespace DescTip
 
 }  // namespace tavo::Language::Fashion

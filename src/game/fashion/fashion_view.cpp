@@ -4,6 +4,8 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "core/figure_types.h"
+#include "engine/animate_sprite.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
@@ -23,6 +25,7 @@
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
@@ -126,6 +129,9 @@ FashionView::FashionView() : BaseView(ViewDef("Fashion")) {
 
 FashionView::~FashionView() = default;
 
+void FashionView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void FashionView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 // --- The wardrobe page
 
 struct FashionPossessionView::Ui {
@@ -133,6 +139,8 @@ struct FashionPossessionView::Ui {
   ListView<FashionAttrRender> attrs;
   ListView<FashionAttrRender> all_attrs;
   std::unique_ptr<RoleDisplay> model;
+  // The weapon's upper layer, drawn by the frame above the page.
+  WeakNode<AnimateSprite> wuqi_sprite;
   Handle rise_timer;
 };
 
@@ -315,6 +323,19 @@ void FashionPossessionView::FlushModel() {
                            .wq_shape = weapon,
                            .cb_shape = static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_WING_APPEARANCE))});
   ui_->model->SetZhenqiResIdAndVis(zhenqi, true);
+  LiftWeapon();
+}
+
+// The weapon's upper layer goes onto the frame once, where it stays in its place on the screen above the page.
+void FashionPossessionView::LiftWeapon() {
+  if (!Shown()) return;
+  const std::shared_ptr<AnimateSprite> weapon = ui_->model->LendLayer(InnerLayerType::WuqiUp);
+  if (weapon && weapon != ui_->wuqi_sprite.lock()) {
+    CommonCtrl::Instance().AddNode(weapon);
+    weapon->setScale(kModelScale);
+  }
+  if (weapon) weapon->setVisible(true);
+  ui_->wuqi_sprite = weapon;
 }
 
 void FashionPossessionView::FlushPower(bool animate) {
@@ -349,8 +370,19 @@ void FashionPossessionView::OnShow() {
                                           : FashionCtrl::SendHuanhuaEquipReq(owned->series);
 }
 
-void FashionPossessionView::CloseCallBack() {}
+void FashionPossessionView::CloseCallBack() {
+  if (const auto weapon = ui_->wuqi_sprite.lock()) weapon->setVisible(false);
+}
 
-void FashionPossessionView::ReleaseCallBack() { ui_->rise_timer.Cancel(); }
+void FashionPossessionView::ReleaseCallBack() {
+  ui_->rise_timer.Cancel();
+  if (const auto weapon = ui_->wuqi_sprite.lock()) weapon->removeFromParent();
+  ui_->wuqi_sprite.reset();
+}
+
+bool FashionPossessionView::WeaponLifted() const {
+  const auto weapon = IsLoaded() ? ui_->wuqi_sprite.lock() : nullptr;
+  return weapon && weapon->getParent() && weapon->isVisible();
+}
 
 }  // namespace tavo

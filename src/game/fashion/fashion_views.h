@@ -27,6 +27,9 @@ class FashionView : public BaseView {
   ~FashionView();
 
  private:
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
   std::unique_ptr<FashionPossessionView> possession_;
   std::unique_ptr<FashionZhenQiView> zhenqi_;
   std::unique_ptr<FashionResolveView> resolve_;
@@ -50,6 +53,8 @@ class FashionPossessionView : public SubView2 {
   static int KindOfLink(std::string_view link);
   int Kind() const { return fashion_type_; }
   int SelectedCell() const { return cur_index_[fashion_type_ - 1]; }
+  // The weapon's upper layer stands on the frame and shows.
+  bool WeaponLifted() const;
 
  private:
   struct Ui;
@@ -67,6 +72,7 @@ class FashionPossessionView : public SubView2 {
   void FlushAttrs();
   void FlushButtons();
   void FlushModel();
+  void LiftWeapon();
   void FlushPower(bool animate);
   void OnUpgrade();
   void OnShow();
@@ -144,6 +150,9 @@ class FreeFashionView : public BaseView {
   ~FreeFashionView();
 
  private:
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
   std::unique_ptr<class FreeFashionChildView> page_;
 };
 
@@ -158,6 +167,8 @@ class FreeFashionChildView : public SubView2 {
   int TypeId() const { return type_id_; }
   // Claims a bought pack, else pays for it; a pack without a price is never paid for.
   static FreeFashionBuy Buy(int type_id, const FreeFashionPack& row);
+  // The weapon's upper layer stands on the frame and shows.
+  bool WeaponLifted() const;
 
  private:
   struct Ui;
@@ -165,9 +176,13 @@ class FreeFashionChildView : public SubView2 {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
   void FlushPurchase(const FreeFashionPack& row);
   void FlushTasks(const FreeFashionPack& row);
   void FlushModel(const FreeFashionPack& row);
+  void LiftWeapon();
 
   Built<Ui> ui_{this};
   int type_id_ = 1;
@@ -192,6 +207,7 @@ class FashionZhenQiView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
+  void OpenCallBack() override;
   void CloseCallBack() override;
   void FlushGrid();
   void OnAdvance();

@@ -19,9 +19,11 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/desc_tip.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -82,6 +84,10 @@ void FashionZhenQiView::LoadCallBack() {
   }
   OnClick("btn_upgrade", [this] { OnAdvance(); });
   OnClick("btn_show", [this] { OnShow(); });
+  OnClick("btn_tip", [] {
+    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::Fashion::DescTip::ZhenQiTitle,
+                                          Language::Fashion::DescTip::ZhenQiContent));
+  });
   const auto refresh = [this] {
     if (!IsOpen()) return;
     FlushGrid();
@@ -179,7 +185,10 @@ void FashionZhenQiView::OnShow() {
                                           : FashionCtrl::SendHuanhuaEquipReq(owned->series);
 }
 
+void FashionZhenQiView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 void FashionZhenQiView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
   if (ui_->effect) ui_->effect->setStop();
   select_item_ = 0;
   select_index_ = 0;

@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "core/figure_types.h"
+#include "engine/animate_sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
@@ -22,6 +24,7 @@
 #include "game/widgets/cell_list.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
@@ -73,6 +76,9 @@ FreeFashionView::FreeFashionView() : BaseView(ViewDef("FreeFashion")) {
 
 FreeFashionView::~FreeFashionView() = default;
 
+void FreeFashionView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void FreeFashionView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 // --- The page
 
 struct FreeFashionChildView::Ui {
@@ -80,6 +86,8 @@ struct FreeFashionChildView::Ui {
   AwardList gifts;
   std::unique_ptr<ActBaseCell> award;
   std::unique_ptr<RoleDisplay> model;
+  // The weapon's upper layer, drawn by the frame above the page.
+  WeakNode<AnimateSprite> wuqi_sprite;
 };
 
 FreeFashionChildView::FreeFashionChildView() : SubView2(ViewDef("FreeFashion#FashionChild")) {
@@ -134,6 +142,40 @@ void FreeFashionChildView::LoadCallBack() {
   AddEvent(Data(), FashionData::FREE_FASHION_CHANGE, [this] {
     if (IsOpen() && IsLoaded()) Flush();
   });
+  // The lifted weapon shows only while this window is the frame's top one.
+  Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
+    const auto weapon = IsOpen() && IsLoaded() ? ui_->wuqi_sprite.lock() : nullptr;
+    if (!weapon) return;
+    const auto& open = CommonCtrl::Instance().GetViewOpenList();
+    weapon->setVisible(!open.empty() && open.back() == ViewDef("FreeFashion").view_obj);
+  });
+}
+
+void FreeFashionChildView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void FreeFashionChildView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  if (const auto weapon = ui_->wuqi_sprite.lock()) weapon->setVisible(false);
+}
+
+void FreeFashionChildView::ReleaseCallBack() {
+  if (const auto weapon = ui_->wuqi_sprite.lock()) weapon->removeFromParent();
+  ui_->wuqi_sprite.reset();
+}
+
+bool FreeFashionChildView::WeaponLifted() const {
+  const auto weapon = IsLoaded() ? ui_->wuqi_sprite.lock() : nullptr;
+  return weapon && weapon->getParent() && weapon->isVisible();
+}
+
+// While the page shows, the weapon's upper layer goes onto the frame, in its place on the screen, above the page.
+void FreeFashionChildView::LiftWeapon() {
+  const ViewNode* open = GetViewDef();
+  if (!open || !open->IsOpen()) return;
+  const std::shared_ptr<AnimateSprite> weapon = ui_->model->LendLayer(InnerLayerType::WuqiUp);
+  if (weapon && weapon != ui_->wuqi_sprite.lock()) CommonCtrl::Instance().AddNode(weapon);
+  if (weapon) weapon->setVisible(true);
+  ui_->wuqi_sprite = weapon;
 }
 
 void FreeFashionChildView::OnFlush(const FlushParams&) {
@@ -213,6 +255,7 @@ void FreeFashionChildView::FlushModel(const FreeFashionPack& row) {
                            .cb_shape = pick(look ? look->chibang : 0, role.GetAttr(OBJ_ATTR::ACTOR_WING_APPEARANCE))});
   ui_->model->SetZhenqiResIdAndVis(pick(look ? look->zhenqi : 0, role.GetAttr(OBJ_ATTR::ACTOR_GENUINEQI_APPEARANCE)),
                                    true);
+  LiftWeapon();
 }
 
 }  // namespace tavo

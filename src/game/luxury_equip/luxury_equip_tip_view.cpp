@@ -11,6 +11,7 @@
 #include "game/luxury_equip/luxury_equip_view.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -49,7 +50,12 @@ void LuxuryEquipTipView::LoadCallBack() {
                                  {.path = ResPath::GetCommon("toggle_121"), .space_interval = 5});
 }
 
-void LuxuryEquipTipView::OpenCallBack() { ui_->tabbar.SelectIndex(index_ - 1); }
+void LuxuryEquipTipView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  ui_->tabbar.SelectIndex(index_ - 1);
+}
+
+void LuxuryEquipTipView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void LuxuryEquipTipView::OnFlush(const FlushParams&) {
   const auto& types = Config(kSuitMembersCfg).HaoZHuangTypeListCfg;

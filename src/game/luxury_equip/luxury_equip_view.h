@@ -82,6 +82,8 @@ class HaoXinfaView : public SubView {
   static constexpr int kLights = 8;
   const HaoXinfaRow& Selected() const { return list_data_; }
   int ListIndex() const { return list_index_; }
+  // The row that the list draws framed, from 1; 0 for none.
+  int FramedRow() const;
   void SelectRow(int index);
   // The markup of the large tier number.
   static std::string TierMarkup(int level);
@@ -94,6 +96,8 @@ class HaoXinfaView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   void FlushCost();
   void FlushLevel();
   void Raise();
@@ -115,6 +119,7 @@ class HaoXinfaAttr : public BaseView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
+  void CloseCallBack() override;
 
   Built<Ui> ui_{this};
   int slot_ = 1;
@@ -133,6 +138,7 @@ class LuxuryEquipTipView : public BaseView {
 
   void LoadCallBack() override;
   void OpenCallBack() override;
+  void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
 

@@ -27,6 +27,7 @@
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
+#include "manager/audio_manager.h"
 
 namespace tavo {
 namespace {
@@ -141,9 +142,16 @@ void HaoXinfaView::ShowIndexCallBack(int) {
   Flush();
 }
 
+void HaoXinfaView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void HaoXinfaView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+int HaoXinfaView::FramedRow() const { return IsLoaded() ? std::max(ui_->list.GetSelectIndex() + 1, 0) : 0; }
+
 void HaoXinfaView::SelectRow(int index) {
   if (index < 1) return;
   list_index_ = index;
+  // The list's frame follows a row chosen other than by a tap.
+  if (IsLoaded()) ui_->list.ChangeToIndex(index - 1);
   if (IsOpen()) Flush();
 }
 
@@ -151,7 +159,10 @@ void HaoXinfaView::OnFlush(const FlushParams&) {
   const bool had_rows = !ui_->list.GetDataList().empty();
   const std::vector<HaoXinfaRow> rows = LuxuryEquipUpgradeData::GetHaoXinfaData();
   ui_->list.SetDataList(rows);
-  if (!had_rows && !rows.empty()) ui_->list.SelectItemByIndex(list_index_ - 1);
+  if (!had_rows && !rows.empty()) {
+    ui_->list.SelectItemByIndex(list_index_ - 1);
+    ui_->list.SetSelectItemToTop(list_index_ - 1);
+  }
   const HaoXinfaRow* row = FindAt(rows, list_index_ - 1);
   list_data_ = row ? *row : HaoXinfaRow{};
   FlushCost();
@@ -206,6 +217,9 @@ std::string HaoXinfaAttr::PieceTitle(const HaoXinfaRow& row) {
   const std::string name = row.equip ? ItemData::GetItemNameRich(row.equip->item_id) : "";
   return name + Format(Language::LuxuryEquip::PieceTier, kGreen, LuxuryEquipUpgradeData::Tier(row.level).first);
 }
+
+// The window sounds as it closes, not as it opens.
+void HaoXinfaAttr::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void HaoXinfaAttr::LoadCallBack() {
   for (int n = 1; n <= 2; ++n) {

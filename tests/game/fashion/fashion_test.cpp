@@ -13,6 +13,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/view/desc_tip.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_208_fashion.h"
 #include "tests/support/known_tables.h"
@@ -146,6 +147,36 @@ TEST_F(Wardrobe, EachKindKeepsItsOwnCellAndOneShownItem) {
   EXPECT_EQ(Page()->SelectedCell(), 0);
 }
 
+// The weapon's upper layer is drawn by the frame above the page while the wardrobe shows, and goes with it.
+TEST_F(Wardrobe, TheWeaponsUpperLayerStandsAboveThePageOnlyWhileItShows) {
+  Open("Fashion#WuHuan");
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_TRUE(Page()->WeaponLifted());
+  Open("Fashion#Title");
+  EXPECT_FALSE(Page()->WeaponLifted()) << "another tab hides it";
+  Open("Fashion#WuHuan");
+  EXPECT_TRUE(Page()->WeaponLifted());
+  ViewDef("Fashion").Close();
+  Wait(1);
+  EXPECT_FALSE(Page()->WeaponLifted());
+}
+
+TEST_F(Wardrobe, TheFreePacksWeaponHidesWhileAnotherWindowIsOnTop) {
+  Open("FreeFashion#WuHuan");
+  auto* page = dynamic_cast<FreeFashionChildView*>(ViewDef("FreeFashion#FashionChild").view_obj);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->WeaponLifted());
+  Open("Fashion");
+  ASSERT_TRUE(ViewDef("FreeFashion").IsOpen()) << "the free packs stay below";
+  EXPECT_FALSE(page->WeaponLifted());
+  ViewDef("Fashion").Close();
+  Wait(1);
+  EXPECT_TRUE(page->WeaponLifted());
+  ViewDef("FreeFashion").Close();
+  Wait(1);
+  EXPECT_FALSE(page->WeaponLifted());
+}
+
 TEST_F(Wardrobe, AWholeListReplacesTheWardrobeAndRecordsOfOtherTypesAreIgnored) {
   Push(SCAllFashionData{.fashion_list = {Record(901, kGown), Record(902, 7301), Record(903, kEssence)}});
   EXPECT_EQ(FashionData::Instance().GetFsahionData().size(), 1u);
@@ -220,6 +251,12 @@ TEST_F(Wardrobe, TheZhenqiPageActivatesAndShowsAtOnceThenAdvances) {
   Wait(0.5);
   EXPECT_EQ(FashionData::Instance().Owned(FashionKind::ZhenQi, 7301)->fashion_lv, 1);
   Shot("zhenqi");
+
+  Tap("btn_tip");
+  Wait(1);
+  EXPECT_TRUE(DescTip::Instance().IsOpen());
+  EXPECT_THAT(Texts(), Has(Language::Fashion::DescTip::ZhenQiTitle));
+  Shot("zhenqi_rules");
 }
 
 TEST_F(Wardrobe, TheResolvePageMarksUpToTwentyAndSendsARequestARow) {

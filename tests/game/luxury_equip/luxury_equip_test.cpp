@@ -137,6 +137,7 @@ TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   page->SelectRow(2);
   Wait(0.5);
   EXPECT_EQ(page->Selected().slot, 1);
+  EXPECT_EQ(page->FramedRow(), 2) << "the frame follows the chosen row";
   EXPECT_TRUE(Enabled("btn_xinfa_up"));
   Shot("luxury_xinfa");
 
