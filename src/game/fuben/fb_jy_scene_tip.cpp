@@ -68,9 +68,7 @@ class CLFBSceneTopTipRender : public Render<JyProgress> {
     const int most = row ? row->monsterMaxCount : 0;
     SetRichText("rich_kill_num", Format("{wordcolor;1eff00;%s}{wordcolor;FFCC00;/%s}", info.monster, most), 24);
     const std::optional<Award> award = CircleAward();
-    // A table without a monster count earns nothing to show rather than dividing by it.
-    const double earned = award && most > 0 ? static_cast<double>(award->count) / most * info.monster : 0;
-    digits.SetNumber(static_cast<int64_t>(std::floor(earned)));
+    digits.SetNumber(FbJySceneTip::EarnedExp(award ? award->count : 0, most, info.monster));
   }
 };
 
@@ -114,7 +112,7 @@ void FbJySceneTip::ShowEXPFubenTip(std::string_view mode, std::optional<JyProgre
   FbJySceneTip* tip = Find();
   if (!tip) return;
   ViewNode& node = ViewDef("FubenCLSceneTip");
-  if (!tip->IsLoaded()) node.Open();
+  if (!tip->HasRecord()) node.Open();
   if (mode == "exit") return tip->ShowEnd();
   if (mode == "open") return static_cast<void>(node.Open());
   if (mode == "update" && info) tip->Update(*info);
@@ -135,20 +133,28 @@ void FbJySceneTip::LoadCallBack() {
 }
 
 void FbJySceneTip::OpenCallBack() {
-  if (!IsLoaded()) return;
+  if (!HasRecord()) return;
   SetDefultShow();
   Update({.monster = 0});
 }
 
 void FbJySceneTip::Update(const JyProgress& info) {
-  if (IsLoaded()) ui_->top.SetData(info);
+  if (HasRecord()) ui_->top.SetData(info);
 }
 
-bool FbJySceneTip::ShowsEnd() const { return IsLoaded() && ui_->end.GetView()->isVisible(); }
+// A table without a monster count earns nothing to show rather than dividing by it.
+int64_t FbJySceneTip::EarnedExp(int64_t whole_run, int monsters, int killed) {
+  if (monsters <= 0) return 0;
+  return static_cast<int64_t>(std::floor(static_cast<double>(whole_run) / monsters * killed));
+}
+
+bool FbJySceneTip::HasRecord() const { return IsLoaded() && ui_->top.IsUiCreated(); }
+
+bool FbJySceneTip::ShowsEnd() const { return HasRecord() && ui_->end.GetView()->isVisible(); }
 
 // The result takes touches; the count lets them through to the scene.
 void FbJySceneTip::ShowEnd() {
-  if (!IsLoaded()) return;
+  if (!HasRecord()) return;
   GetRootNode()->setTouchEnabled(true);
   ui_->end.SetVisible(true);
   ui_->top.SetVisible(false);

@@ -53,12 +53,16 @@ class FbJySceneTip : public BaseView, public Singleton<FbJySceneTip> {
   // "open" opens it, "update" counts `info`, "exit" shows the result; it is opened first when it was never built.
   static void ShowEXPFubenTip(std::string_view mode, std::optional<JyProgress> info = {});
   bool ShowsEnd() const;
+  // The experience so far: the whole run's share of each kill, without its fraction; 0 for a run of no monsters.
+  static int64_t EarnedExp(int64_t whole_run, int monsters, int killed);
 
  private:
   struct Ui;
 
   void LoadCallBack() override;
   void OpenCallBack() override;
+  // The panel's two renders are built.
+  bool HasRecord() const;
   void Update(const JyProgress& info);
   void ShowEnd();
   void SetDefultShow();
@@ -110,6 +114,8 @@ class TafangOptView : public XuiBaseView {
   static std::vector<TafangTable::Tile>& AutoPlacePosT();
 
   bool IsStartAutoPos() const { return is_start_auto_pos_; }
+  // Leaves at once after the last monster, and asks first before it.
+  void OnClickOut();
 
  private:
   struct Ui;
@@ -121,7 +127,6 @@ class TafangOptView : public XuiBaseView {
   void ReleaseCallBack() override;
   void OnFlush(const FlushParams&) override;
   void OnClickStart();
-  void OnClickOut();
 
   Built<Ui> ui_{this};
   bool is_start_auto_pos_ = false;
