@@ -36,18 +36,7 @@ FubenMutilCtrl::FubenMutilCtrl() : view_(std::make_unique<FubenMutilView>()) {
     if (const auto kind = KindOf(m.fuben_type)) data_.SetFubenUsedTimes(*kind, m.enter_times);
   });
   RegisterProtocol<SCFubenMutilTeamInfo>([&teams](const SCFubenMutilTeamInfo& m) {
-    const auto kind = KindOf(m.fuben_type);
-    if (!kind) return;
-    std::vector<FubenTeamData::Received> list;
-    for (const FubenTeamRecord& r : m.team_info) {
-      list.push_back({.team_id = r.team_id,
-                      .fuben_layer = r.fuben_layer,
-                      .max_men_count = r.max_men_count,
-                      .state = r.state,
-                      .leader_name = r.leader_name,
-                      .menber_count = r.menber_count});
-    }
-    teams.SetTeamInfos(*kind, list);
+    if (const auto kind = KindOf(m.fuben_type)) teams.SetTeamInfos(*kind, m.team_info);
   });
   RegisterProtocol<SCTeamDetailInfo>([&teams](const SCTeamDetailInfo& m) {
     const auto kind = KindOf(m.fuben_type);

@@ -11,6 +11,7 @@
 #include "base/singleton.h"
 #include "config/award.h"
 #include "game/common/base_data.h"
+#include "protocolcommon/protocol/protocol_224_fuben_mutil.h"
 
 namespace tavo {
 
@@ -64,14 +65,8 @@ class FubenTeamData : public BaseData, public Singleton<FubenTeamData> {
   static constexpr Event<int> FLUSH_ALERT_STATE{"flush_alert_state"};
 
   // --- Writers. A team or member that is not stored changes nothing, and the event goes out all the same.
-  struct Received {
-    int team_id = 0;
-    int fuben_layer = 0;
-    int max_men_count = 0;
-    int state = 0;
-    std::string leader_name;
-    int menber_count = 0;
-  };
+  // A team as the server lists it.
+  using Received = FubenTeamRecord;
   void SetTeamInfos(FubenMutilType kind, const std::vector<Received>& list);
   void AddTeamInfo(FubenMutilType kind, int fuben_id, int floor, const Received& record);
   void ChangeTeamInfo(FubenMutilType kind, int fuben_id, int floor, const Received& record);
