@@ -17,6 +17,7 @@ namespace {
 namespace Text = Language::FubenMutil;
 constexpr auto kTeam = FubenMutilType::Team;
 constexpr int kLeastReady = 2;
+constexpr int kAboveLayout = 50;  // the layout's own nodes stand in the order of their records
 
 // A member, with what its row needs to know of the list.
 struct MenberRow {
@@ -205,9 +206,11 @@ void FubenActiveAlert::LoadCallBack() {
   const Size size = root->getContentSize();
   const Vec2 centre = size.Center();
   root->addChild(XUI::CreateText(centre + Vec2{0, 110}, {size.width - 60, 34}, TextHAlignment::Center,
-                                 Text::ProgressActivedText[1], 24, COLOR3B::G_W, TextVAlignment::Center));
+                                 Text::ProgressActivedText[1], 24, COLOR3B::G_W, TextVAlignment::Center),
+                 kAboveLayout);
   ui_->bar = root->addChild(
-      XUI::CreateLoadingBar(centre + Vec2{0, 60}, ResPath::GetCommon("prog_hp"), ResPath::GetCommon("prog_bg")));
+      XUI::CreateLoadingBar(centre + Vec2{0, 60}, ResPath::GetCommon("prog_hp"), ResPath::GetCommon("prog_bg")),
+      kAboveLayout);
   ui_->bar->setPercent(0);
   ui_->bar_label =
       ui_->bar->addChild(XUI::CreateText(ui_->bar->getContentSize().Center(), {200, 24}, TextHAlignment::Center, "", 18,
