@@ -19,6 +19,6 @@ inline constexpr char FightingText[] = "战斗中";
 
 // The tower-defence dungeon: leaving before the last monster, and an item's price and currency.
 inline constexpr char ExitFubenAlert[] = "副本尚未完成，离开后将无法获得奖励，确定离开吗？";
-inline constexpr char TafangBuyItem[] = "{wordcolor;ffcc00;%s%s}购买";
+inline constexpr char TafangBuyItem[] = "{wordcolor;ffcc00;%s}{wordcolor;f0e8d8;%s}";
 
 }  // namespace tavo::Language::Fuben

@@ -63,7 +63,7 @@ class TafangItemRender : public Render<TafangTable::OptItem> {
     if (price && !price->price.empty()) {
       const StorePrice& first = price->price.front();
       SetRichText("rich_show_text",
-                  Format(Language::Fuben::TafangBuyItem, first.price, ShopData::GetMoneyTypeName(first.type)), 18);
+                  Format(Language::Fuben::TafangBuyItem, first.price, ShopData::GetMoneyTypeName(first.type)), 16);
     }
   }
 
