@@ -126,6 +126,22 @@ std::optional<bool> FubenCtrl::CanEnterFuben(std::optional<int> kind, bool show_
   return true;
 }
 
+namespace {
+bool DrivesTopTip(int fuben_id) { return std::ranges::count(FbJySceneTip::TOP_TIP_FUBEN, fuben_id) > 0; }
+}  // namespace
+
+void FubenCtrl::OnTopTipEnter(int fuben_id) {
+  if (DrivesTopTip(fuben_id)) FbJySceneTip::ShowEXPFubenTip("open");
+}
+
+void FubenCtrl::OnTopTipFlush(int fuben_id, int monster) {
+  if (DrivesTopTip(fuben_id)) FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = monster});
+}
+
+void FubenCtrl::OnTopTipExit(int fuben_id) {
+  if (DrivesTopTip(fuben_id)) FbJySceneTip::ShowEXPFubenTip("exit");
+}
+
 void FubenCtrl::OpenTafangPanel(bool shown) {
   FubenCtrl* ctrl = Find();
   if (!ctrl) return;

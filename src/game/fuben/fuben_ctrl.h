@@ -49,6 +49,11 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   static void SendSweepJIYanFuben(int floor) { Send(CSSweepJIYanFuben{.foor_level = floor}); }
   static void SendGetJinYanFuben(int times) { Send(CSGetJiYanReWard{.get_index = times}); }
 
+  // The experience panel's start, progress and end, for the dungeons of FbJySceneTip::TOP_TIP_FUBEN only.
+  static void OnTopTipEnter(int fuben_id);
+  static void OnTopTipFlush(int fuben_id, int monster);
+  static void OnTopTipExit(int fuben_id);
+
   // Shows or hides the tower-defence dungeon's panel.
   static void OpenTafangPanel(bool shown);
   TafangOptView* GetTafangPanel() const { return tafang_view_.get(); }

@@ -81,9 +81,19 @@ TEST_F(FubenPanelsTest, TheExperiencePanelCountsKillsAndEndsWithAWayToTheDungeon
        {std::tuple{1000, 30, 7, 233}, {300000, 30, 7, 70000}, {1000, 0, 7, 0}, {1000, 30, 0, 0}}) {
     EXPECT_EQ(FbJySceneTip::EarnedExp(whole, monsters, killed), shown) << whole << "/" << monsters;
   }
-  FbJySceneTip::ShowEXPFubenTip("update");
+  // The dungeon service drives it only for the dungeons listed, which are none at first.
+  FubenCtrl::OnTopTipEnter(44);
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("FubenCLSceneTip").IsOpen());
+  FbJySceneTip::TOP_TIP_FUBEN = {44};
+  FubenCtrl::OnTopTipFlush(44, 3);
+  FbJySceneTip::TOP_TIP_FUBEN.clear();
   Wait(0.3);
   EXPECT_TRUE(ViewDef("FubenCLSceneTip").IsOpen()) << "opened to be built";
+  EXPECT_THAT(Texts(), Has("3/30"));
+  FbJySceneTip::ShowEXPFubenTip("update");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("3/30")) << "nothing to count";
   FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = 7});
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("7/30"));
