@@ -43,6 +43,7 @@ void MakeDigits(NumberBar& bar, const NodePtr& parent, Vec2 at) {
   bar.Create(at - Vec2{100, 20}, {200, 40}, ResPath::GetScene("zdl_y_"));
   bar.SetGravity(NumberBarGravity::Center);
   bar.SetSpace(-8);
+  bar.GetNumberBar()->setCascadeColorEnabled(true);
   bar.GetNumberBar()->setColor(COLOR3B::GREEN);
   parent->addChild(bar.GetView(), kDigitZ);
 }

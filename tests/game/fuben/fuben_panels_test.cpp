@@ -132,6 +132,7 @@ TEST_F(FubenPanelsTest, AClaimRowAsksForGoldItDoesNotHave) {
   row.SetData(FbAwardSelect{.id = 10001, .exp_num = 500000, .index = 3, .gold = 50});
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("经验:500000"));
+  Shot("exp_claim_row");
   net().Clear();
   Tap("btn_lingqu");
   EXPECT_TRUE(net().Take<CSCailiaoFubenReq>().empty());
