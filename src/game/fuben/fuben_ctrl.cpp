@@ -94,7 +94,7 @@ FubenCtrl::FubenCtrl()
   }));
   Own(DungeonBar::Starts().Add(0, [this]() -> std::optional<DungeonBar::TeamStart> {
     return DungeonBar::TeamStart{.started = data_.hhjd_is_second || data_.hhjd_area_state != HHJD_AREA_STATE::WAIT,
-                                 .leader = data_.leads_hhjd_team};
+                                 .leader = data_.LeadsHhjdTeam()};
   }));
   Bind(DungeonBar::LEAVE_DUNGEON, [](int fuben_id) { OutFubenReq(fuben_id); });
   Bind(DungeonBar::START_TEAM_DUNGEON, [] { StartHhjdReq(); });

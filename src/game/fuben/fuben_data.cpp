@@ -176,6 +176,11 @@ std::vector<Award> FubenData::GetHhjdShowAwards() {
   return awards;
 }
 
+bool FubenData::LeadsHhjdTeam() const {
+  if (leads_hhjd_team) return true;
+  return FubenTeamData::Find() && FubenTeamData::Instance().IsMyCreatedTeam(FubenMutilType::Hhjd, kHhjd1Layer);
+}
+
 std::vector<FubenTeamInfo> FubenData::GetHhjdFbTeamListData() {
   if (!FubenTeamData::Find()) return {};
   return FubenTeamData::Instance().GetTeamInfoList(FubenMutilType::Hhjd, kHhjd1Layer);

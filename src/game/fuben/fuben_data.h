@@ -124,6 +124,8 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   static int GetHhjdFbMaxNumber();
   static int GetHhjdTeamMemberCount();
   static std::vector<Award> GetHhjdShowAwards();
+  // The role leads a team of the forbidden area, by the team lists or as set.
+  bool LeadsHhjdTeam() const;
   // The teams of the forbidden area, the role's own first when it leads one.
   static std::vector<FubenTeamInfo> GetHhjdFbTeamListData();
 

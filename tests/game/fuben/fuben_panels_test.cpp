@@ -74,6 +74,13 @@ TEST_F(FubenPanelsTest, TheForbiddenAreasTeamsJoinTheFirstWithRoomAndShowNamesAs
   Tap("btn_quick_match");
   EXPECT_TRUE(net().Take<CSJoinTeamRequest>().empty());
   EXPECT_TRUE(Shows(Language::Fuben::NoTeam));
+
+  // The dungeon bar's start is the leader's.
+  EXPECT_FALSE(FubenData::Instance().LeadsHhjdTeam());
+  Deliver(SCTeamCreated{
+      .fuben_type = kHhjd, .fuben_id = 42, .fuben_layer = 1, .team_id = 4, .leader_name = FubenTeamData::MyName()});
+  EXPECT_TRUE(FubenData::Instance().LeadsHhjdTeam());
+  EXPECT_TRUE(Shows(FubenTeamData::MyName()));
 }
 
 TEST_F(FubenPanelsTest, TheExperiencePanelCountsKillsAndEndsWithAWayToTheDungeonWindow) {
