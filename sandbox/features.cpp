@@ -83,6 +83,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ZhuanSheng);
   FEATURE(Inner);
   FEATURE(Dungeons);
+  FEATURE(TeamDungeons);
   FEATURE(DailyDungeons);
   FEATURE(Activities);
   FEATURE(ActBrilliant);

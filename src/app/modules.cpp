@@ -56,6 +56,7 @@
 #include "game/fight/fight_ctrl.h"
 #include "game/frame/common_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben_mutil/fuben_mutil_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuwen/fuwen_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
@@ -221,6 +222,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActivityCtrl>,
     Make<DungeonCtrl>,
     Make<FubenCtrl>,
+    Make<FubenMutilCtrl>,
     Make<ActivityBrilliantCtrl>,
     Make<HutiCtrl>,
     Make<FuwenCtrl>,

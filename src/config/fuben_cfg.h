@@ -17,11 +17,16 @@ struct TeamFloor {
   int totalTime = 0;    // seconds
   int refreshTime = 0;  // of one turn
   int MonNum = 0;       // the kill target
-  std::vector<Award> showAwards;
+  int maxTimes = 0;     // entries a day; the first floor's is the dungeon's
+  int limitLevel = 0;
+  std::string name;
+  std::vector<Award> showAwards;  // in the dungeon's tip
+  std::vector<Award> awards;      // in the floor's progress alert
 
   void Fields(TableReader& r) {
     r("sceneId", sceneId)("totalTime", totalTime).Opt("refreshTime", refreshTime)("MonNum", MonNum);
-    r.Opt("showAwards", showAwards);
+    r.Opt("maxTimes", maxTimes).Opt("limitLevel", limitLevel).Opt("name", name);
+    r.Opt("showAwards", showAwards).Opt("awards", awards);
   }
 };
 
@@ -49,6 +54,7 @@ struct HhjdPreview {
 struct TeamFubenRow {
   int fubenId = 0;
   std::vector<TeamFloor> sceneInfo;
+  std::vector<Award> pannelShowAwards;  // in the team dungeon's window
 
   // Of the guild's forbidden area. The maps are by area, which is also the stage that opens it.
   std::map<int, std::array<int, 4>> TemporaryObstacle;  // x1, y1, x2, y2
@@ -61,7 +67,8 @@ struct TeamFubenRow {
   int EveryDayJoin = 0;  // runs a day
 
   void Fields(TableReader& r) {
-    r("fubenId", fubenId).Opt("sceneInfo", sceneInfo).Opt("TemporaryObstacle", TemporaryObstacle);
+    r("fubenId", fubenId).Opt("sceneInfo", sceneInfo).Opt("pannelShowAwards", pannelShowAwards);
+    r.Opt("TemporaryObstacle", TemporaryObstacle);
     r.Opt("decorations", decorations).Opt("MonsterId", MonsterId).Opt("MaxPlayer", MaxPlayer);
     r.Opt("Awards", Awards).Opt("preview_rewards", preview_rewards).Opt("fuben_time", fuben_time);
     r.Opt("EveryDayJoin", EveryDayJoin);
@@ -207,11 +214,14 @@ struct FubenZongGuanTable {
     int day_sweep = 0;  // further challenges a day, paid
     std::vector<Consume> consumes;
     std::vector<Tier> awardlist;  // tiers from 1
-    std::vector<Award> award;     // the win panel's, when the dungeon is played
+    // The win panel's, when the dungeon is played. The experience dungeon's are by rebirth circle, from 0: the
+    // whole run's experience item of that circle.
+    std::vector<Award> award;
+    int monsterMaxCount = 0;  // the experience dungeon's monsters of a whole run
     void Fields(TableReader& r) {
       r("fbid", fbid)("lv", lv)("static_id", static_id)("free_count", free_count).Opt("fbname", fbname);
       r.Opt("senceid", senceid).Opt("day_sweep", day_sweep).Opt("consumes", consumes).Opt("awardlist", awardlist);
-      r.Opt("award", award);
+      r.Opt("award", award).Opt("monsterMaxCount", monsterMaxCount);
     }
   };
   std::vector<Row> fubens;
@@ -260,6 +270,37 @@ struct BabelTable {
   }
 };
 inline constexpr ServerTable<BabelTable> BabelTowerFubenConfig{"fuben/BabelTowerFubenConfig"};
+
+// The tower-defence dungeon: the items that the player places before the waves, and where the dungeon suggests to
+// place them.
+struct TafangTable {
+  struct OptItem {
+    std::string icon;  // in the dungeon atlas
+    int item_id = 0;
+    void Fields(TableReader& r) { r("icon", icon).Opt("item_id", item_id); }
+  };
+  struct Guide {
+    int item_id = 0;
+    int times = 0;
+    void Fields(TableReader& r) { r("item_id", item_id)("times", times); }
+  };
+  struct Tile {
+    int x = 0;
+    int y = 0;
+    void Fields(TableReader& r) { r("x", x)("y", y); }
+  };
+  int fubenId = 0;
+  std::vector<OptItem> optItems;
+  int totalMonsterNum = 0;
+  std::vector<Guide> guide;    // what to place first, and how often
+  std::vector<Tile> placePos;  // where the next items go
+
+  void Fields(TableReader& r) {
+    r("fubenId", fubenId)("optItems", optItems)("totalMonsterNum", totalMonsterNum);
+    r.Opt("guide", guide).Opt("placePos", placePos);
+  }
+};
+inline constexpr ServerTable<TafangTable> TafangFubenCfg{"fuben/TafangFubenCfg"};
 
 struct MiningTable {
   struct Slot {

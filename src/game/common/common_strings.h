@@ -119,6 +119,7 @@ inline constexpr char Ticket[] = "礼券";
 inline constexpr char YzScore[] = "勇者积分";
 inline constexpr char RechargeAlertText[] = "钻石不足，是否前往充值？";
 inline constexpr char BtnRechargeGo[] = "前往充值";
+inline constexpr char BtnRechargeText[] = "充 值";
 // The currency label of a price row that names none.
 inline constexpr std::array<const char*, 1> MoneyTypeStr = {"元"};
 inline constexpr char Recharge[] = "充值";

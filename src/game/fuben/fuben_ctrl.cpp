@@ -17,9 +17,10 @@
 #include "game/common/tip_openers.h"
 #include "game/common/view_def.h"
 #include "game/dialogs/ui_instance_mgr.h"
-#include "game/fuben/fuben_mutil_data.h"
 #include "game/fuben/fuben_scene_logics.h"
 #include "game/fuben/fuben_strings.h"
+#include "game/fuben/fuben_views.h"
+#include "game/fuben_mutil/fuben_mutil_data.h"
 #include "game/practice/practice_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "manager/config_manager.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kEnterGrid = 20;
 constexpr double kLookupSeconds = 0.5;
 constexpr int kLookupTicks = 30;
-constexpr int kHhjdLayer = 1;
 constexpr int kWinPanelSeconds = 5;
 
 bool IsHhjdId(int fuben_id) {
@@ -42,7 +42,10 @@ int FreeCells() { return BagData::GetBagGridNum() - BagData::Instance().GetBagIt
 
 }  // namespace
 
-FubenCtrl::FubenCtrl() {
+FubenCtrl::FubenCtrl()
+    : hhjd_team_view_(std::make_unique<HhjdTeamView>()),
+      fb_jy_scene_tip_view_(std::make_unique<FbJySceneTip>()),
+      tafang_view_(std::make_unique<TafangOptView>()) {
   RegisterProtocol(*this, &FubenCtrl::OnEnterFubenInit);
   RegisterProtocol(*this, &FubenCtrl::OnFinishFuBen);
   RegisterProtocol(*this, &FubenCtrl::OnRecFuBenRewardRes);
@@ -81,7 +84,7 @@ FubenCtrl::FubenCtrl() {
     if (!layer) return std::nullopt;
     constexpr auto kTeam = FubenMutilType::Team;
     return DungeonFloors::Floor{.awards = FubenMutilData::GetFubenShowAwards(kTeam, *layer),
-                                .kills = FubenMutilData::GetNeedKilledNum(kTeam, *layer),
+                                .kills = FubenMutilData::GetFloorKillTarget(kTeam, *layer),
                                 .seconds = FubenMutilData::GetTurnsRefreshTimes(kTeam, *layer)};
   }));
   // The dungeon bar stands aside on the team dungeons' floors, starts the guild's forbidden area and leaves.
@@ -91,7 +94,7 @@ FubenCtrl::FubenCtrl() {
   }));
   Own(DungeonBar::Starts().Add(0, [this]() -> std::optional<DungeonBar::TeamStart> {
     return DungeonBar::TeamStart{.started = data_.hhjd_is_second || data_.hhjd_area_state != HHJD_AREA_STATE::WAIT,
-                                 .leader = data_.leads_hhjd_team};
+                                 .leader = data_.LeadsHhjdTeam()};
   }));
   Bind(DungeonBar::LEAVE_DUNGEON, [](int fuben_id) { OutFubenReq(fuben_id); });
   Bind(DungeonBar::START_TEAM_DUNGEON, [] { StartHhjdReq(); });
@@ -121,6 +124,29 @@ std::optional<bool> FubenCtrl::CanEnterFuben(std::optional<int> kind, bool show_
     return false;
   }
   return true;
+}
+
+namespace {
+bool DrivesTopTip(int fuben_id) { return std::ranges::count(FbJySceneTip::TOP_TIP_FUBEN, fuben_id) > 0; }
+}  // namespace
+
+void FubenCtrl::OnTopTipEnter(int fuben_id) {
+  if (DrivesTopTip(fuben_id)) FbJySceneTip::ShowEXPFubenTip("open");
+}
+
+void FubenCtrl::OnTopTipFlush(int fuben_id, int monster) {
+  if (DrivesTopTip(fuben_id)) FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = monster});
+}
+
+void FubenCtrl::OnTopTipExit(int fuben_id) {
+  if (DrivesTopTip(fuben_id)) FbJySceneTip::ShowEXPFubenTip("exit");
+}
+
+void FubenCtrl::OpenTafangPanel(bool shown) {
+  FubenCtrl* ctrl = Find();
+  if (!ctrl) return;
+  if (shown) return ctrl->tafang_view_->Open();
+  if (ctrl->tafang_view_->IsOpen()) ctrl->tafang_view_->Close();
 }
 
 void FubenCtrl::CloseTaskFollow() {
@@ -206,9 +232,12 @@ void FubenCtrl::LookForHhjdTeam() {
   *self = hhjd_lookups_.Add(GlobalTimerQuest().AddRunQuest(
       [ticks, self] {
         const bool last = ++*ticks > kLookupTicks;
-        if (const std::optional<int> team = FubenMutilData::GetMyTeamInfo(FubenMutilType::Hhjd, kHhjdLayer)) {
+        const FubenTeamData* teams = FubenTeamData::Find();
+        if (const FubenTeamInfo* team =
+                teams ? FubenTeamData::Instance().GetMyTeamInfo(FubenMutilType::Hhjd, kHhjd1Layer) : nullptr) {
+          const int team_id = team->team_id;
           self->Cancel();
-          return FubenMutilCtrl::SendGetTeamDetailInfo(FubenMutilType::Hhjd, kHhjdLayer, *team);
+          return FubenMutilCtrl::SendGetTeamDetailInfo(FubenMutilType::Hhjd, FubenMutilId::Hhjd1(), team_id);
         }
         if (last) self->Cancel();
       },

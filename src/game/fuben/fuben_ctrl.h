@@ -7,12 +7,16 @@
 
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
+#include "game/fuben_mutil/fuben_mutil_ctrl.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 
 namespace tavo {
 
 struct CountdownView;
+class HhjdTeamView;
+class FbJySceneTip;
+class TafangOptView;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
@@ -45,6 +49,15 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   static void SendSweepJIYanFuben(int floor) { Send(CSSweepJIYanFuben{.foor_level = floor}); }
   static void SendGetJinYanFuben(int times) { Send(CSGetJiYanReWard{.get_index = times}); }
 
+  // The experience panel's start, progress and end, for the dungeons of FbJySceneTip::TOP_TIP_FUBEN only.
+  static void OnTopTipEnter(int fuben_id);
+  static void OnTopTipFlush(int fuben_id, int monster);
+  static void OnTopTipExit(int fuben_id);
+
+  // Shows or hides the tower-defence dungeon's panel.
+  static void OpenTafangPanel(bool shown);
+  TafangOptView* GetTafangPanel() const { return tafang_view_.get(); }
+
   // Forgets the dungeon, for the task tracker.
   void CloseTaskFollow();
   // A team of the forbidden area changed: the task tracker shows it again.
@@ -61,24 +74,14 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void LookForHhjdTeam();
 
   FubenData data_;
+  std::unique_ptr<HhjdTeamView> hhjd_team_view_;
+  std::unique_ptr<FbJySceneTip> fb_jy_scene_tip_view_;
+  std::unique_ptr<TafangOptView> tafang_view_;
   std::shared_ptr<void> hhjd_watch_;
   std::shared_ptr<CountdownView> strength_countdown_;
   HandleSet hhjd_lookups_;
   Handle leave_after_reward_;
   int had_buy_num_ = 0;  // the most purgatory buys seen; a report that raises it answers a buy
-};
-
-class FubenMutilCtrl {
- public:
-  // TODO(game/fuben): the alert of the team's members, and the one that offers the next floor.
-  static void CloseMenListAlert() {}
-  static void CloseActivedAlert() {}
-  static void OpenFubenActiveAlert(int /*killed*/, int /*needed*/, int /*seconds*/) {}
-  static void SendGetFubenEnterTimes(FubenMutilType type) {
-    Send(CSGetFubenEnterTimes{.fuben_type = static_cast<int>(type)});
-  }
-  // TODO(game/fuben): the request for the members of a team of a team dungeon.
-  static void SendGetTeamDetailInfo(FubenMutilType /*type*/, int /*fuben_layer*/, int /*team_id*/) {}
 };
 
 }  // namespace tavo

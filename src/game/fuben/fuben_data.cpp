@@ -176,6 +176,16 @@ std::vector<Award> FubenData::GetHhjdShowAwards() {
   return awards;
 }
 
+bool FubenData::LeadsHhjdTeam() const {
+  if (leads_hhjd_team) return true;
+  return FubenTeamData::Find() && FubenTeamData::Instance().IsMyCreatedTeam(FubenMutilType::Hhjd, kHhjd1Layer);
+}
+
+std::vector<FubenTeamInfo> FubenData::GetHhjdFbTeamListData() {
+  if (!FubenTeamData::Find()) return {};
+  return FubenTeamData::Instance().GetTeamInfoList(FubenMutilType::Hhjd, kHhjd1Layer);
+}
+
 // The fields that the day's record and the record inside the dungeon share.
 template <class Message>
 void FubenData::CopyJiYan(const Message& message) {

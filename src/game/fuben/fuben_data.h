@@ -9,12 +9,11 @@
 #include "base/singleton.h"
 #include "config/award.h"
 #include "game/common/base_data.h"
+#include "game/fuben_mutil/fuben_mutil_data.h"
 #include "game/scene/logic/fuben_type.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 
 namespace tavo {
-
-enum class FubenMutilType { Team = 2, Hhjd = 4 };
 
 // The stages of the guild's forbidden area. Each opens the area of its number.
 enum class HHJD_AREA_STATE { WAIT, MONSTER1, MONSTER2, MONSTER3, NEXT_SCENE };
@@ -125,6 +124,10 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   static int GetHhjdFbMaxNumber();
   static int GetHhjdTeamMemberCount();
   static std::vector<Award> GetHhjdShowAwards();
+  // The role leads a team of the forbidden area, by the team lists or as set.
+  bool LeadsHhjdTeam() const;
+  // The teams of the forbidden area, the role's own first when it leads one.
+  static std::vector<FubenTeamInfo> GetHhjdFbTeamListData();
 
   // --- The experience dungeon's counters
   void SetJiYanFuBenInfo(const SCJinYanFubenInfo& message);
@@ -191,7 +194,6 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   double remain_time_lianyu = 0;
   int skill_monster_num_lianyu = 0;
 
-  int cur_killed_num = 0;  // on the team dungeon's floor
   HHJD_AREA_STATE hhjd_area_state = HHJD_AREA_STATE::WAIT;
   bool hhjd_is_second = false;
   bool hhjd_is_finished = false;

@@ -105,8 +105,8 @@ void FubenMutilLogic::Enter(int old_scene_type, int new_scene_type) {
   ViewDef("FubenMulti").Close();
   FubenMutilCtrl::CloseMenListAlert();
   FubenMutilCtrl::CloseActivedAlert();
-  FubenData::Instance().cur_killed_num = 0;
-  Send(CSGetFubenEnterTimes{.fuben_type = static_cast<int>(FubenMutilType::Team)});
+  FubenMutilData::Instance().SetCurKilledNum(0);
+  FubenMutilCtrl::SendGetFubenEnterTimes(FubenMutilType::Team);
 
   const TeamFloor* floor = FindFloor();
   if (floor && floor == FirstFloor()) turns_secs_ = floor->refreshTime;
@@ -130,7 +130,7 @@ void FubenMutilLogic::Tick() {
     turns_secs_ = std::max(*turns_secs_ - 1, 0);
     if (turns_secs_ == 0) stop_sub_ = true;
   }
-  const int killed = FubenData::Instance().cur_killed_num;
+  const int killed = FubenMutilData::Instance().GetCurKilledNum();
   if (const TeamFloor* floor = FindFloor(); floor && killed >= floor->MonNum) {
     FubenMutilCtrl::OpenFubenActiveAlert(killed, floor->MonNum, 10);
   }
@@ -143,22 +143,38 @@ void FubenMutilLogic::OnTurnFailed() {
   turns_secs_ = floor->refreshTime;
   total_secs_ = std::max(floor->totalTime - cur_turn_++ * floor->refreshTime, 0);
   stop_sub_ = false;
-  FubenData::Instance().cur_killed_num = 0;
+  FubenMutilData::Instance().SetCurKilledNum(0);
   ShowTurnFailed();
   FubenMutilCtrl::CloseActivedAlert();
 }
 
 void FubenMutilLogic::Out(int old_scene_type, int new_scene_type) {
   BaseFbLogic::Out(old_scene_type, new_scene_type);
-  FubenData::Instance().cur_killed_num = 0;
+  FubenMutilData::Instance().SetCurKilledNum(0);
   Fire(MainUIEventType::TASK_OTHER_DATA_CHANGE);
   while_inside_.Clear();
+}
+
+void TafangFbLogic::Enter(int old_scene_type, int new_scene_type) {
+  FbSceneLogic::Enter(old_scene_type, new_scene_type);
+  const TafangTable& table = Config(TafangFubenCfg);
+  guide_ = table.guide;
+  places_ = table.placePos;
+  FubenCtrl::OpenTafangPanel(true);
+}
+
+void TafangFbLogic::Out(int old_scene_type, int new_scene_type) {
+  FbSceneLogic::Out(old_scene_type, new_scene_type);
+  FubenCtrl::OpenTafangPanel(false);
+  guide_.clear();
+  places_.clear();
 }
 
 std::unique_ptr<BaseSceneLogic> FubenSceneLogics::Make(const SceneLogic::SceneKind& kind) {
   if (kind.fuben_id <= 0) return nullptr;
   if (kind.fuben_id == Config(ZuDuiFuBenCfg).team.fubenId) return std::make_unique<FubenMutilLogic>();
   if (kind.fuben_type == FubenType::Hhjd) return std::make_unique<HhjdFbLogic>();
+  if (kind.fuben_type == FubenType::Tafang) return std::make_unique<TafangFbLogic>();
   if (auto logic = PanelFubenLogic::Create(kind.fuben_type)) return logic;
   return std::make_unique<FbSceneLogic>();
 }

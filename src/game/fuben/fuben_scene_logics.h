@@ -1,6 +1,9 @@
 // The rules of the ordinary dungeons, of those that swap windows for a panel of their own, and of the team dungeon.
 #pragma once
 
+#include <vector>
+
+#include "config/fuben_cfg.h"
 #include "game/scene/logic/fb_scene_logic.h"
 
 namespace tavo {
@@ -47,6 +50,21 @@ class FubenMutilLogic : public BaseFbLogic {
   int cur_turn_ = 1;
   bool stop_sub_ = false;  // the turn has run out, and the floor's time stands still
   HandleSet while_inside_;
+};
+
+// The tower-defence dungeon: its panel shows while the role is inside, and the dungeon suggests what to place
+// first and where, which the panel uses up.
+class TafangFbLogic : public FbSceneLogic {
+ public:
+  void Enter(int old_scene_type, int new_scene_type) override;
+  void Out(int old_scene_type, int new_scene_type) override;
+
+  std::vector<TafangTable::Guide>& GetGuideT() { return guide_; }
+  std::vector<TafangTable::Tile>& GetAutoPlacePosT() { return places_; }
+
+ private:
+  std::vector<TafangTable::Guide> guide_;
+  std::vector<TafangTable::Tile> places_;
 };
 
 namespace FubenSceneLogics {

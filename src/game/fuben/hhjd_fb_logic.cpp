@@ -110,7 +110,7 @@ class HhjdWatch : private Listener {
     }
 
     const int members = static_cast<int>(HudTeam::Now().members.size());
-    const bool starts = (fuben.hhjd_area_state == HHJD_AREA_STATE::WAIT && fuben.leads_hhjd_team) || members == 1;
+    const bool starts = (fuben.hhjd_area_state == HHJD_AREA_STATE::WAIT && fuben.LeadsHhjdTeam()) || members == 1;
     Fire(MainUIEventType::DUNGEON_START_WORD, std::string(starts ? "bar_12_word" : "bar_22_word"));
     Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
     award_show_.emplace(members);

@@ -22,6 +22,7 @@ std::optional<int> FindFubenType(int fuben_id, int scene_id) {
   if (fuben_id == Config(ZuDuiFuBenCfg).hhjd.fubenId) return FubenType::Hhjd;
   if (fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId) return FubenType::Hhjd2;
   if (fuben_id == Config(expFubenConfig).fubenId) return FubenType::JIYanFuben;
+  if (fuben_id == Config(TafangFubenCfg).fubenId) return FubenType::Tafang;
   return std::nullopt;
 }
 
