@@ -4,9 +4,15 @@
 
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_id.h"
+#include "game/activity_brilliant/activity_babel_tower/act_babel_tower_view.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_child_data/cs_act_model.h"
+#include "game/activity_brilliant/activity_childer_view/act_103_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
+#include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "protocolcommon/obj_attr.h"
 
@@ -28,6 +34,23 @@ std::vector<ActTableRow> MakeTable() {
   std::vector<ActTableRow> rows = {
       {.act_id = N(ACT_ID::CFCZ), .page = MakeActPage<Act_14_View>, .ui_layout_name = "layout_act_14"},
       {.act_id = N(ACT_ID::ACT_107), .page = MakeActPage<Act_107_View>, .ui_layout_name = "layout_act_107"},
+      {.act_id = N(ACT_ID::ACT_103), .page = MakeActPage<Act_103_View>, .ui_layout_name = "layout_act_103"},
+      {.act_id = N(ACT_ID::ACT_104), .page = MakeActPage<Act_104_View>, .ui_layout_name = "layout_act_104"},
+      {.act_id = N(ACT_ID::TTT), .page = MakeActPage<ActBabelTowerView>, .ui_layout_name = "layout_act_64"},
+      // The cross-server activities, in their own window.
+      {.act_id = N(ACT_ID::XFRY),
+       .ui_layout_name = "layout_cs_honor",
+       .ui_config = "cs_opearate_act_ui_cfg",
+       .view_class_path = MakeCSActPage<CSHonorActView>,
+       .remind_param = {RemindName::CSHonorActXFRY}},
+      {.act_id = N(ACT_ID::YBZP),
+       .ui_layout_name = "layout_cs_gold_zp",
+       .ui_config = "cs_opearate_act_ui_cfg",
+       .view_class_path = MakeCSActPage<CSGoldTrunbleActView>},
+      {.act_id = N(ACT_ID::XYZP),
+       .ui_layout_name = "layout_cs_luck_zp",
+       .ui_config = "cs_opearate_act_ui_cfg",
+       .view_class_path = MakeCSActPage<CSLuckTrunbleActView>},
   };
   // The data of these follows the role's attributes.
   for (const ACT_ID act_id :

@@ -15,10 +15,17 @@ namespace tavo {
 
 class ActBaseView;
 class ActivityBrilliantView;
+class CSActBaseView;
+class CSActModel;
+class CrossServerOperateActView;
 enum class OBJ_ATTR : uint16_t;
 
 using ActPageFactory = std::unique_ptr<ActBaseView> (*)(ActivityBrilliantView& window, const NodePtr& panel,
                                                         int act_id);
+
+// The page of a cross-server activity, in its own window, over the activity's model.
+using CSActPageFactory = std::unique_ptr<CSActBaseView> (*)(CrossServerOperateActView& window, const NodePtr& panel,
+                                                            const std::shared_ptr<CSActModel>& model);
 
 struct ActTableRow {
   int act_id = 0;
@@ -34,6 +41,9 @@ struct ActTableRow {
   // The result of an operation reaches the page with its index and these fields of the result.
   bool result_flush = false;
   std::vector<std::string> result_fields;
+  // A cross-server activity: its page, and the reminders that its model counts (none: no red dot).
+  CSActPageFactory view_class_path = nullptr;
+  std::vector<std::string> remind_param;
 };
 
 const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG();
