@@ -12,6 +12,8 @@
 namespace tavo {
 namespace {
 
+constexpr float kDigitScale = 1.6F;  // the large digits of the rebate
+
 void PlayOpenClose() {
   if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
 }
@@ -40,6 +42,7 @@ bool FirstChargeView::IsCounting() const { return ui_->left_time.IsRunning(); }
 void FirstChargeView::LoadCallBack() {
   if (const Placeholder* spot = FindPh("ph_num")) {
     ui_->discount_num.Create(*spot, ResPath::GetCommon("num_1_"), NumberBarGravity::Left);
+    ui_->discount_num.SetScale(kDigitScale);
   }
   ui_->left_time.Create(Get("lbl_left_time"), {.clock = CountdownClock::Server});
   if (const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(ACT_ID::SCFL)) ui_->cfg = *cfg;

@@ -207,12 +207,13 @@ void GmShopView::FlushItem(const std::optional<GmShopGoods>& goods) {
   const std::optional<ItemDataWrapper> item = goods ? SoldItem(*goods) : std::nullopt;
   item_id_ = item ? item->item_id : 0;
   ui_->cell.SetData(item);
-  SetShown("img_cost_type", goods.has_value());
-  SetShown("img_have_type", false);
-  SetShown("lbl_have_price", false);
+  for (const char* name : {"img_cost_type", "img_have_type", "lbl_have_price"}) SetShown(name, goods.has_value());
   if (goods) {
-    SetImage("img_cost_type", ShopData::GetMoneyTypeIcon(MoneyOf(*goods)));
-    Get("img_cost_type")->setScale(ShopData::IconScale);
+    for (const char* name : {"img_cost_type", "img_have_type"}) {
+      SetImage(name, ShopData::GetMoneyTypeIcon(MoneyOf(*goods)));
+      Get(name)->setScale(ShopData::IconScale);
+    }
+    SetText("lbl_have_price", GameMath::GetStringShowMoneynum(ShopData::GetMoneyHeld(MoneyOf(*goods))));
   }
   SetText("lbl_name", item ? ItemData::GetItemName(item_id_) : std::string(), ItemData::GetItemColor(item_id_));
   SetRichText("lbl_limit",

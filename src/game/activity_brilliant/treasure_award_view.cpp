@@ -40,6 +40,14 @@ void TreasureAwardView::LoadCallBack() {
 
 void TreasureAwardView::ShowIndexCallBack(int) { Flush(); }
 
+std::vector<std::optional<float>> TreasureAwardView::CellXs() const {
+  std::vector<std::optional<float>> xs;
+  for (const auto& cell : ui_->award_cell_list) {
+    xs.push_back(cell->GetView()->isVisible() ? std::optional(cell->GetView()->getPosition().x) : std::nullopt);
+  }
+  return xs;
+}
+
 void TreasureAwardView::OnFlush(const FlushParams&) { FlushAwardCell(); }
 
 void TreasureAwardView::FlushAwardCell() {

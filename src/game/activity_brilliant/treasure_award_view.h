@@ -2,6 +2,9 @@
 // tap on a score row of the hunt's page makes one for that tier.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/common/xui_base_view.h"
 
 namespace tavo {
@@ -16,6 +19,8 @@ class TreasureAwardView : public XuiBaseView {
   ~TreasureAwardView() override;
 
   int Index() const { return index_; }
+  // Where each cell stands, in placeholder order; none for a hidden cell.
+  std::vector<std::optional<float>> CellXs() const;
 
  private:
   struct Ui;

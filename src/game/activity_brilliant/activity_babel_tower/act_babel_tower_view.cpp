@@ -28,6 +28,7 @@ namespace Text = Language::ActivityBrilliant;
 constexpr int kPlaceholderItem = 522;  // shown where a row lacks a prize
 constexpr float kCostIconScale = 0.35F;
 constexpr float kHighlightGrow = 5;
+constexpr int kStampZ = 200;  // over every cell of the tower
 
 int CellsOfRow(int row) { return ActBabelTowerView::kRows + 1 - row; }
 std::string CellName(int row, int cell) { return Format("ph_tower_cell_%d_%d", row, cell); }
@@ -86,7 +87,7 @@ void ActBabelTowerView::InitView() {
     if (special && tower) {
       const Placeholder& spot = Ph(CellName(r, *special));
       auto stamp = XUI::CreateImageView({spot.x, spot.y}, ResPath::GetCommon("stamp_18"));
-      if (stamp) spot.Add(stamp, 20);
+      if (stamp) spot.Add(stamp, kStampZ);
       ui_->obtain_img_list[static_cast<size_t>(r - 1)] = stamp;
     }
   }

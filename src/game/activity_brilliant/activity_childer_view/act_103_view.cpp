@@ -57,13 +57,14 @@ class OfferRender : public Render<ShelfOffer> {
     }
     SetRichText("rich_3", offer.name, 20, COLOR3B::YELLOW);
     SetRichText("rich_2", Format(Text::FormerPriceYuan, offer.srcrmb), 22);
-    if (auto rich = FindNode<XRichText>("rich_2")) XUI::RichAddDelLine(rich);
     const int left = std::max(offer.left, 0);
     SetRichText("rich_1", Format(Text::PurchasesLeft, left > 0 ? COLORSTR::GREEN : COLORSTR::RED, left), 20,
                 COLOR3B::WHITE);
     for (const char* name : {"rich_1", "rich_2", "rich_3"}) {
       if (auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
     }
+    // The former price is struck through where it stands once centred.
+    if (auto rich = FindNode<XRichText>("rich_2")) XUI::RichAddDelLine(rich);
     if (NodePtr button = FindNode("layout_btn")) button->setGrey(left <= 0);
   }
 
