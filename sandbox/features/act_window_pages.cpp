@@ -246,8 +246,9 @@ Value FlagArray(uint32_t word) {
 
 }  // namespace
 
-// Below: the cross-server activities.
+// Below: the cross-server activities and the treasure pavilion.
 void InstallActCrossPages(GameServer& server);
+void InstallActPavilion(GameServer& server);
 
 void InstallActWindowPages(GameServer& server) {
   server.On<CSGmShopReq>([&server](Role& role, const CSGmShopReq& request) {
@@ -289,6 +290,7 @@ void InstallActWindowPages(GameServer& server) {
     return Value::Object({{"sign", role.State<WindowPages>().privilege}});
   });
   InstallActCrossPages(server);
+  InstallActPavilion(server);
 }
 
 }  // namespace tavo::sandbox
@@ -373,6 +375,118 @@ void InstallActCrossPages(GameServer& server) {
   OnActivityOperation(server, kGoldWheel, [&server](Role& role, const CSSendActivityBrillantReq&) {
     TurnWheel(server, role, kGoldWheel, 10);
   });
+}
+
+}  // namespace tavo::sandbox
+
+// The treasure pavilion (act 4): a throw of the die, free a few times a day or for gold, moves the role along the
+// board and gives the cell it lands on; each floor passed counts, and the step and floor rewards are claimed once
+// reached, with a record of each claim for everyone.
+namespace tavo::sandbox {
+namespace {
+
+constexpr int kPavilion = 4;
+constexpr int kCellsAFloor = 16;
+
+// role.State<Pavilion>()
+struct Pavilion {
+  int step = 0;
+  int floor = 0;
+  int free_used = 0;
+  int64_t curiosity = 0;
+  int64_t secret = 0;
+  uint32_t step_claimed = 0;
+  uint32_t floor_claimed = 0;
+};
+
+// server.State<PavilionRecords>()
+struct PavilionRecords {
+  std::string text;  // "name#index#kind;"
+};
+
+void Throw(GameServer& server, Role& role, int kind) {
+  Value keep;
+  const Value& config = ConfigOf(server, kPavilion, keep);
+  const auto& cells = config["award"].Items();
+  Pavilion& pavilion = role.State<Pavilion>();
+  if (cells.empty()) return SendActivityResult(role, kPavilion, 1, kind);
+  if (kind == 1) {
+    if (pavilion.free_used >= config["everyDayMovePoint"].AsInt()) {
+      Log("[sandbox] no free throw is left today");
+      return SendActivityResult(role, kPavilion, 1, kind);
+    }
+    ++pavilion.free_used;
+  } else {
+    const Consume price = Price(3, config["MoveConsume"].AsInt64());
+    if (price.count > 0 && !TakeConsumes(role, std::span(&price, 1))) {
+      Log("[sandbox] not enough gold for a throw");
+      return SendActivityResult(role, kPavilion, 1, kind);
+    }
+  }
+  const int total = static_cast<int>(cells.size());
+  const int from = pavilion.step;
+  int to = from + Random::Int(1, 6);
+  pavilion.floor += std::max(to - 1, 0) / kCellsAFloor - std::max(from - 1, 0) / kCellsAFloor;
+  if (to > total) {
+    to -= total;
+    ++pavilion.floor;
+  }
+  pavilion.step = to;
+  const Value& cell = cells[static_cast<size_t>(to - 1)];
+  const std::string& points = cell["string"].AsString();
+  if (points == "curiositiesScore") {
+    pavilion.curiosity += cell["count"].AsInt64();
+  } else if (points == "secretScore") {
+    pavilion.secret += cell["count"].AsInt64();
+  } else {
+    GiveAwards(server, role, ActivityAwards(Value::Array({cell})));
+  }
+  SendActivityResult(role, kPavilion, 0, kind);
+}
+
+void ClaimPavilion(GameServer& server, Role& role, int index, int kind) {
+  Value keep;
+  const Value& config = ConfigOf(server, kPavilion, keep);
+  Pavilion& pavilion = role.State<Pavilion>();
+  const bool steps = kind == 2;
+  const Value& row = config[steps ? "speicalpoint" : "totalpiles"][static_cast<size_t>(std::max(index - 1, 0))];
+  uint32_t& claimed = steps ? pavilion.step_claimed : pavilion.floor_claimed;
+  const int64_t reached = steps ? pavilion.step : pavilion.floor;
+  const int64_t goal = row[steps ? "point" : "piles"].AsInt64();
+  if (index < 1 || index > 32 || !row.IsObject() || (claimed >> (index - 1) & 1) || reached < goal) {
+    Log("[sandbox] the pavilion's reward {} of kind {} is not to claim", index, kind);
+    return SendActivityResult(role, kPavilion, 1, index);
+  }
+  claimed |= 1u << (index - 1);
+  GiveAwards(server, role, ActivityAwards(row["award"]));
+  server.State<PavilionRecords>().text +=
+      role.name + "#" + std::to_string(index) + "#" + std::to_string(steps ? 1 : 2) + ";";
+  SendActivityResult(role, kPavilion, 0, index);
+}
+
+}  // namespace
+
+void InstallActPavilion(GameServer& server) {
+  OnActivityRecord(server, kPavilion, [&server](Role& role) {
+    const Pavilion& pavilion = role.State<Pavilion>();
+    return Value::Object({{"step_num", pavilion.step},
+                          {"floor_num", pavilion.floor},
+                          {"free_num", pavilion.free_used},
+                          {"qz_sorce", pavilion.curiosity},
+                          {"mw_sorce", pavilion.secret},
+                          {"step_lingqu_sign", pavilion.step_claimed},
+                          {"floor_lingqu_sign", pavilion.floor_claimed},
+                          {"awrad_record", server.State<PavilionRecords>().text}});
+  });
+  OnActivityOperation(server, kPavilion, [&server](Role& role, const CSSendActivityBrillantReq& request) {
+    if (request.act_tag == 1) return Throw(server, role, request.activity_index);
+    if (request.act_tag == 2 || request.act_tag == 3) {
+      return ClaimPavilion(server, role, request.activity_index, request.act_tag);
+    }
+    Log("[sandbox] the pavilion has no operation {}", request.act_tag);
+    SendActivityResult(role, kPavilion, 1, request.activity_index);
+  });
+  OnNewDay(server, [](Role& role) { role.State<Pavilion>().free_used = 0; });
 }
 
 }  // namespace tavo::sandbox

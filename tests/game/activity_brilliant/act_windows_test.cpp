@@ -6,6 +6,8 @@
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_babel_tower/act_babel_tower_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_canbaoge/act_canbaoge_step_board.h"
+#include "game/activity_brilliant/activity_canbaoge/act_canbaoge_view.h"
 #include "game/activity_brilliant/activity_charge_fanli/act_charge_fanli_view.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_child_data/cs_act_model.h"
@@ -434,6 +436,49 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   Wait(0.5);
   EXPECT_FALSE(honour->IsValid());
   EXPECT_EQ(window.TabCount(), 2);
+}
+
+// --- The treasure pavilion
+
+TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {
+  using Board = ActCanbaogeStepBoard;
+  EXPECT_EQ(Board::GetLayer(0), 0);
+  EXPECT_EQ(Board::GetLayer(16), 1);
+  EXPECT_EQ(Board::GetLayer(17), 2);
+  EXPECT_EQ(Board::GetPosByStep(1), (Vec2{38.5F, 39}));
+  EXPECT_EQ(Board::GetPosByStep(8), (Vec2{6 * 77 + 38.5F, 79 + 39}));
+  EXPECT_EQ(Board::GetPosByStep(15), (Vec2{38.5F, 2 * 79 + 39}));
+  EXPECT_EQ(Board::GetPosByStep(17), (Vec2{38.5F, 4 * 79 + 39})) << "floor 2 stands on floor 1";
+  EXPECT_EQ(ActCanbaogeView::DieFace(30, 35), 5);
+  EXPECT_EQ(ActCanbaogeView::DieFace(30, 3), 3) << "a step below starts the board again";
+}
+
+TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBack) {
+  OpenActs({{4, 3}});
+  ViewDef("ActCanbaoge").Open();
+  Wait(1.5);
+  auto& pavilion = ViewOf<ActCanbaogeView>("ActCanbaoge");
+  EXPECT_EQ(pavilion.BoardStep(), 0);
+  EXPECT_THAT(Texts(), Has("今日剩余免费次数：3"));
+  EXPECT_THAT(Texts(), Has("0/10步"));
+  Tap("layout_throw_free");
+  EXPECT_FALSE(pavilion.IsThrowEnabled());
+  const auto walked = [&] {
+    const int step = ActShopQueries::GetCanbaogeData()["step_num"].AsInt();
+    return step > 0 && pavilion.BoardStep() == step;
+  };
+  ASSERT_TRUE(RunUntil(walked, 8)) << "the arrow walks to the step of the data";
+  EXPECT_GT(pavilion.BoardStep(), 0);
+  EXPECT_TRUE(pavilion.IsThrowEnabled());
+  Shot("activity_treasure_pavilion");
+  for (int i = 0; i < 2; ++i) {
+    Tap("layout_throw_free");
+    RunUntil([&] { return pavilion.IsThrowEnabled(); }, 8);
+  }
+  Tap("layout_throw_free");
+  EXPECT_FALSE(pavilion.IsThrowEnabled());
+  Wait(5.5);
+  EXPECT_TRUE(pavilion.IsThrowEnabled()) << "no free throw was left, and the buttons work again";
 }
 
 }  // namespace
