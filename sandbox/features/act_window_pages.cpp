@@ -397,12 +397,55 @@ struct Pavilion {
   int64_t secret = 0;
   uint32_t step_claimed = 0;
   uint32_t floor_claimed = 0;
+  std::map<int, int> exchanged[2];  // by row, for curiosity and secret points
 };
 
 // server.State<PavilionRecords>()
 struct PavilionRecords {
-  std::string text;  // "name#index#kind;"
+  std::string text;                 // "name#index#kind;"
+  std::string exchanges;            // "name#item#count;"
+  std::map<int, int> exchanged[2];  // by every role
 };
+
+// An exchange of points for the item of a row: within the player's and the server's limits (0: none).
+void ExchangePoints(GameServer& server, Role& role, int row_index, bool secret) {
+  Value keep;
+  const Value& row = ConfigOf(
+      server, kPavilion,
+      keep)[secret ? "secretExchange" : "curiositiesExchange"][static_cast<size_t>(std::max(row_index - 1, 0))];
+  Pavilion& pavilion = role.State<Pavilion>();
+  PavilionRecords& records = server.State<PavilionRecords>();
+  int64_t& points = secret ? pavilion.secret : pavilion.curiosity;
+  int& mine = pavilion.exchanged[secret ? 1 : 0][row_index];
+  int& all = records.exchanged[secret ? 1 : 0][row_index];
+  const int personal = row["personLimit"].AsInt();
+  const int system = row["systemLimit"].AsInt();
+  if (row_index < 1 || !row.IsObject() || points < row["score"].AsInt64() || (personal > 0 && mine >= personal) ||
+      (system > 0 && all >= system)) {
+    Log("[sandbox] the pavilion's exchange {} is refused", row_index);
+    return SendActivityResult(role, kPavilion, 1, row_index);
+  }
+  const auto prof = static_cast<size_t>(std::max<int64_t>(role.Get(OBJ_ATTR::ACTOR_PROF) - 1, 0));
+  const auto sex = static_cast<size_t>(std::max<int64_t>(role.Get(OBJ_ATTR::ACTOR_SEX), 0));
+  const Value& chosen = row["award"][prof][sex];
+  const Value& award = chosen.IsTable() ? chosen : row["award"][0][0];
+  points -= row["score"].AsInt64();
+  ++mine;
+  ++all;
+  GiveAwards(server, role, ActivityAwards(Value::Array({award})));
+  records.exchanges +=
+      role.name + "#" + std::to_string(award["id"].AsInt()) + "#" + std::to_string(award["count"].AsInt64()) + ";";
+  SendActivityResult(role, kPavilion, 0, row_index);
+}
+
+Value Counts(const std::map<int, int>& counts, size_t rows) {
+  Value list = Value::Array();
+  for (size_t i = 1; i <= rows; ++i) {
+    const auto found = counts.find(static_cast<int>(i));
+    list.Push(found == counts.end() ? 0 : found->second);
+  }
+  return list;
+}
 
 void Throw(GameServer& server, Role& role, int kind) {
   Value keep;
@@ -469,7 +512,17 @@ void ClaimPavilion(GameServer& server, Role& role, int index, int kind) {
 void InstallActPavilion(GameServer& server) {
   OnActivityRecord(server, kPavilion, [&server](Role& role) {
     const Pavilion& pavilion = role.State<Pavilion>();
+    const PavilionRecords& records = server.State<PavilionRecords>();
+    Value keep;
+    const Value& config = ConfigOf(server, kPavilion, keep);
+    const size_t qz_rows = config["curiositiesExchange"].Items().size();
+    const size_t mw_rows = config["secretExchange"].Items().size();
     return Value::Object({{"step_num", pavilion.step},
+                          {"qz_mine_lingqu_num_list", Counts(pavilion.exchanged[0], qz_rows)},
+                          {"qz_qf_lingqu_num_list", Counts(records.exchanged[0], qz_rows)},
+                          {"mw_mine_lingqu_num_list", Counts(pavilion.exchanged[1], mw_rows)},
+                          {"mw_qf_lingqu_num_list", Counts(records.exchanged[1], mw_rows)},
+                          {"duihuan_record", records.exchanges},
                           {"floor_num", pavilion.floor},
                           {"free_num", pavilion.free_used},
                           {"qz_sorce", pavilion.curiosity},
@@ -482,6 +535,9 @@ void InstallActPavilion(GameServer& server) {
     if (request.act_tag == 1) return Throw(server, role, request.activity_index);
     if (request.act_tag == 2 || request.act_tag == 3) {
       return ClaimPavilion(server, role, request.activity_index, request.act_tag);
+    }
+    if (request.act_tag == 4 || request.act_tag == 5) {
+      return ExchangePoints(server, role, request.activity_index, request.act_tag == 5);
     }
     Log("[sandbox] the pavilion has no operation {}", request.act_tag);
     SendActivityResult(role, kPavilion, 1, request.activity_index);

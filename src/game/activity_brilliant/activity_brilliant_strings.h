@@ -83,4 +83,9 @@ inline constexpr char CanbaogeLingqu[] = "%s领取了%s层奖励";
 inline constexpr char Text23[] = "步";
 inline constexpr char Text24[] = "层";
 
+// The treasure pavilion's exchange: its two tabs, the limit count (colour, count, limit) and a record's verb.
+inline constexpr const char* CanbaogeTabGroup[] = {"奇珍兑换", "秘闻兑换"};
+inline constexpr char NumTip[] = "{color;%s;%s}/%s";
+inline constexpr char Text25[] = " 兑换了 ";
+
 }  // namespace tavo::Language::ActivityBrilliant

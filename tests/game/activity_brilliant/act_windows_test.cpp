@@ -6,6 +6,7 @@
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_babel_tower/act_babel_tower_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_canbaoge/act_canbao_duihuan_view.h"
 #include "game/activity_brilliant/activity_canbaoge/act_canbaoge_step_board.h"
 #include "game/activity_brilliant/activity_canbaoge/act_canbaoge_view.h"
 #include "game/activity_brilliant/activity_charge_fanli/act_charge_fanli_view.h"
@@ -26,6 +27,7 @@
 #include "game/time/time_ctrl.h"
 #include "sandbox/role.h"
 #include "sandbox/sandbox.h"
+#include "tests/gallery/gallery.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/shown.h"
@@ -440,6 +442,18 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
 
 // --- The treasure pavilion
 
+TEST_F(ActWindows, ThePavilionsExchangeTakesTheRolesAwardOrTheFirstAndShowsItsLimits) {
+  TestNet net;
+  Stage(net, {{4,
+               "{config={curiositiesExchange={{id=1,score=10,personLimit=2,systemLimit=0,"
+               "award={{{id=5937,count=1},{id=5938,count=1}},{{id=338,count=1}}}}}}}"}});
+  EXPECT_EQ(ActCanbaoDuihuanView::RowsOf(1, 1, 1)[0].item_id, 5938) << "profession 1, sex 1: the second entry";
+  EXPECT_EQ(ActCanbaoDuihuanView::RowsOf(1, 2, 0)[0].item_id, 338);
+  EXPECT_EQ(ActCanbaoDuihuanView::RowsOf(1, 3, 0)[0].item_id, 5937) << "no entry: the row's first";
+  EXPECT_EQ(ActCanbaoDuihuanView::LimitText("个人限兑", 2, 2), "个人限兑{color;dc143c;2}/2");
+  EXPECT_EQ(ActCanbaoDuihuanView::LimitText("个人限兑", 1, 2), Format("个人限兑{color;%s;1}/2", COLORSTR::GREEN));
+}
+
 TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {
   using Board = ActCanbaogeStepBoard;
   EXPECT_EQ(Board::GetLayer(0), 0);
@@ -482,4 +496,13 @@ TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBac
 }
 
 }  // namespace
+
+// The treasure hunt's score tier, whose rows are the hunt page's.
+GALLERY(TreasureAwardView) {
+  Gm("@actopen 77 3");
+  Gm("@actcfg 77 {act_id=77,act_name=\"寻宝\",config={integralAward={{needIntegral=100,award={{id=5937,count=2},"
+     "{id=338,count=1},{id=345,count=1}}}}}}");
+  Keep<TreasureAwardView>(0, 1).Open();
+}
+
 }  // namespace tavo

@@ -10,6 +10,7 @@
 namespace tavo {
 
 class ActCanbaogeView;
+class ActCanbaoDuihuanView;
 
 class ActCanbaogeCtrl : public BaseController, public Singleton<ActCanbaogeCtrl> {
  public:
@@ -18,6 +19,7 @@ class ActCanbaogeCtrl : public BaseController, public Singleton<ActCanbaogeCtrl>
 
  private:
   std::unique_ptr<ActCanbaogeView> view_;
+  std::unique_ptr<ActCanbaoDuihuanView> duihuan_view_;
 };
 
 }  // namespace tavo
