@@ -14,6 +14,8 @@
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
+#include "gameui/layout_record.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/obj_attr.h"
 
 namespace tavo {
@@ -119,6 +121,17 @@ std::string ActLayoutFile(int act_id) {
   if (act_id >= 73 && act_id <= 83) return "act_73_83_ui_cfg";
   if (act_id >= 52 && act_id <= 72) return "activity_brilliant54_72_ui_cfg";
   return "activity_brilliant_ui_cfg";
+}
+
+LayoutPtr ActLayoutRecord(int act_id) {
+  const ActTableRow* row = FindActRow(act_id);
+  if (!row || row->ui_layout_name.empty() || !ConfigManager::Find()) return nullptr;
+  const auto layouts = ConfigManager::Instance().GetUiConfig<LayoutFile>(ActLayoutFile(act_id), Lookup::Quiet);
+  if (!layouts) return nullptr;
+  for (const auto& [key, record] : layouts->records) {
+    if (record && record->name == row->ui_layout_name) return record;
+  }
+  return nullptr;
 }
 
 }  // namespace tavo

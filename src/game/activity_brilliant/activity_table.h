@@ -10,6 +10,7 @@
 
 #include "base/geometry.h"
 #include "engine/node.h"
+#include "gameui/layout_record.h"
 
 namespace tavo {
 
@@ -51,5 +52,7 @@ const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG();
 const ActTableRow* FindActRow(int act_id);
 // The layout file of an act's page: its row's, else by the act's number.
 std::string ActLayoutFile(int act_id);
+// The record of the act's page in that file; null when there is none.
+LayoutPtr ActLayoutRecord(int act_id);
 
 }  // namespace tavo

@@ -24,15 +24,6 @@ constexpr float kAwardColumn = BaseCell::SIZE + 10;
 constexpr ResPath::Folder kOutOfPrint{"out_of_print"};
 const CommonDataManager::DigitImages kPriceDigits{.prefix = "num_3_", .folder = "out_of_print"};
 
-// The award cells of an offer, in columns of two.
-std::vector<ItemDataWrapper> AwardItems(const std::vector<Award>& awards) {
-  std::vector<ItemDataWrapper> items;
-  for (const Award& award : awards) {
-    if (auto item = ItemData::InitItemDataByCfg(award)) items.push_back(std::move(*item));
-  }
-  return items;
-}
-
 class OfferRender : public Render<ShelfOffer> {
   void CreateChildCallBack() override {
     if (const Placeholder* spot = FindPh("ph_award_list")) {
@@ -46,7 +37,7 @@ class OfferRender : public Render<ShelfOffer> {
 
   void OnFlush(const ShelfOffer& offer) override {
     if (awards_.IsCreated()) {
-      awards_.SetDataList(AwardItems(offer.awards));
+      awards_.SetDataList(ActDirectOffers::AwardItems(offer.awards));
       awards_.SetCenter();
     }
     std::vector<std::string> title = CommonDataManager::GetPathList(std::to_string(offer.rmb), kPriceDigits);

@@ -26,14 +26,6 @@ namespace Text = Language::ActivityBrilliant;
 constexpr float kGradeGap = 20;
 constexpr float kAwardRow = BaseCell::SIZE;
 
-std::vector<ItemDataWrapper> AwardItems(const std::vector<Award>& awards) {
-  std::vector<ItemDataWrapper> items;
-  for (const Award& award : awards) {
-    if (auto item = ItemData::InitItemDataByCfg(award)) items.push_back(std::move(*item));
-  }
-  return items;
-}
-
 // The return reward's line: its item's icon and count.
 std::string ReturnText(const std::optional<Award>& award) {
   const int item_id = award ? award->id : 0;
@@ -52,7 +44,7 @@ class GradeRender : public Render<LadderGrade> {
   }
 
   void OnFlush(const LadderGrade& grade) override {
-    if (awards_.IsCreated()) awards_.SetDataList(AwardItems(grade.awards));
+    if (awards_.IsCreated()) awards_.SetDataList(ActDirectOffers::AwardItems(grade.awards));
     SetRichText("rich_1", grade.name, 20, COLOR3B::YELLOW);
     SetRichText("rich_2", ReturnText(grade.ret_award));
     countdown_.Stop();

@@ -6,9 +6,18 @@
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/item/item_data.h"
 
 namespace tavo::ActDirectOffers {
 using namespace ActQuery;
+
+std::vector<ItemDataWrapper> AwardItems(const std::vector<Award>& awards) {
+  std::vector<ItemDataWrapper> items;
+  for (const Award& award : awards) {
+    if (auto item = ItemData::InitItemDataByCfg(award)) items.push_back(std::move(*item));
+  }
+  return items;
+}
 
 std::string RechargeType(int act_id) {
   const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act_id);

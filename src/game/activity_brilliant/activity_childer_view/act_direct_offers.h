@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/award.h"
+#include "protocolcommon/item_record.h"
 
 namespace tavo {
 
@@ -44,6 +45,8 @@ struct LadderGrade {
 
 namespace ActDirectOffers {
 
+// The cells of an offer's awards, without those meant for another sex or profession.
+std::vector<ItemDataWrapper> AwardItems(const std::vector<Award>& awards);
 // "act|cmd", the act's cmd_id 0 when it has no configuration.
 std::string RechargeType(int act_id);
 // Sorted by price, lowest first.
