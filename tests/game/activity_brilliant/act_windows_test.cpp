@@ -205,6 +205,8 @@ TEST_F(ActWindows, TheTowersTenDrawsSendTenAtTheLevelThenAndAOneDrawDuringThemLe
   ViewDef("ActivityBrilliant3#Act64").Open();
   Wait(1.5);
   ASSERT_EQ(Window(3).ShownAct(), 64);
+  ASSERT_TRUE(Find("lbl_activity_name"));
+  EXPECT_GT(Find("lbl_activity_name")->getLocalZOrder(), 998) << "the chosen tab's caption stands over its frame";
   EXPECT_THAT(Texts(), Has("20"));
   EXPECT_THAT(Texts(), Has("200"));
   Shot("activity_tower_draw");
