@@ -62,9 +62,10 @@ class ActExchangeItemRender : public Render<CanbaoExchangeRow> {
     HalfCell(price_, PointItem(row.index));
     const Value& limits = ActQuery::At(Config()[ListOf(row.index)], GetIndex() + 1);
     const Value& data = ActShopQueries::GetCanbaogeData();
-    const std::string prefix = row.index == 2 ? "mw" : "qz";
-    const int mine = data[prefix + "_mine_lingqu_num_list"][static_cast<size_t>(GetIndex())].AsInt();
-    const int all = data[prefix + "_qf_lingqu_num_list"][static_cast<size_t>(GetIndex())].AsInt();
+    const bool secret = row.index == 2;
+    const auto position = static_cast<size_t>(GetIndex());
+    const int mine = data[secret ? "mw_mine_lingqu_num_list" : "qz_mine_lingqu_num_list"][position].AsInt();
+    const int all = data[secret ? "mw_qf_lingqu_num_list" : "qz_qf_lingqu_num_list"][position].AsInt();
     if (const int limit = limits["personLimit"].AsInt(); limit > 0) {
       SetRichText("rich_person_num", ActCanbaoDuihuanView::LimitText(Text::ExcTip2, mine, limit), 18);
     }
