@@ -257,6 +257,33 @@ TEST_F(ActWindows, TheTowerStampsTheRowsBelowItsLevelAndListsTheNewestDrawFirst)
   EXPECT_EQ(CountOf(ShownPictures(*page->GetView()), "stamp_17"), 5u) << "a level above the top shows as the top";
 }
 
+TEST_F(ActWindows, MissingPartsOfAConfigurationShowWhatTheyCanAndTheWindowsOpenWithoutOne) {
+  TestNet net;
+  Stage(net, {{64, "{act_name=\"通天塔\",pkg_type=3,config={money=0,showList={{{id=5937,count=1,isspecial=1}}}}}"},
+              {37, "{config={items=7,lv_limit={{count=2}}}}"}});
+  net.Deliver(Data(64, "{}"));
+  ViewDef("ActivityBrilliant3#Act64").Open();
+  Wait(1.5);
+  auto* page = dynamic_cast<ActBabelTowerView*>(Window(3).PageOf(64));
+  ASSERT_TRUE(page && page->GetView());
+  const std::vector<std::string> pictures = ShownPictures(*page->GetView());
+  EXPECT_EQ(CountOf(pictures, "stamp_18"), 1u) << "a row without prizes has no stamp";
+  EXPECT_EQ(page->CurrentIndex(), 1) << "no level is level 1";
+  ViewDef("ActivityBrilliant3").Close();
+  ViewDef("GmShopView").Open();
+  Wait(1);
+  EXPECT_FALSE(ViewOf<GmShopView>("GmShopView").ShownGoods()) << "goods that are no list sell nothing";
+  ViewDef("GmShopView").Close();
+  ViewDef("FirstChargeView").Open();
+  Wait(0.5);
+  EXPECT_FALSE(ViewOf<FirstChargeView>("FirstChargeView").IsCounting()) << "no first-charge activity, no countdown";
+  ViewDef("FirstChargeView").Close();
+  ViewDef("CrossServerOperateAct").Open();
+  Wait(0.5);
+  EXPECT_EQ(ViewOf<CrossServerOperateActView>("CrossServerOperateAct").TabCount(), 0);
+  EXPECT_EQ(ViewOf<CrossServerOperateActView>("CrossServerOperateAct").ShownAct(), std::nullopt);
+}
+
 // --- The real-money offers
 
 TEST_F(ActWindows, TheGiftShelfSortsByPriceAndAnOfferUsedUpStartsNoPayment) {
