@@ -30,6 +30,9 @@ void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make);
 // Sends the role its record of the activity, as a data request would.
 void SendActivityRecord(GameServer& server, Role& role, int act_id);
 
+// Whether the activity is on the open list now.
+bool ActivityOpen(GameServer& server, int act_id);
+
 // Answers the operations (requests of type 4) of one activity; without one, every operation is refused.
 using ActivityOperation = std::function<void(Role&, const CSSendActivityBrillantReq&)>;
 void OnActivityOperation(GameServer& server, int act_id, ActivityOperation operate);

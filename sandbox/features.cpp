@@ -91,6 +91,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
   FEATURE(ActEventPages);
+  FEATURE(ActWindowPages);
   FEATURE(Mining);
   FEATURE(CrossArena);
   FEATURE(Society);

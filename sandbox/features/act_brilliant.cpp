@@ -10,7 +10,6 @@
 #include "base/log.h"
 #include "base/table_reader.h"
 #include "config/activity_samples_cfg.h"
-#include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/calendar.h"
 #include "sandbox/recharge.h"
@@ -184,6 +183,8 @@ void SendActivityRecord(GameServer& server, Role& role, int act_id) {
       SCActivityBrilliant{.type = 3, .act_id = act_id, .act_data = (data.IsNull() ? Value::Object() : data).ToTable()});
 }
 
+bool ActivityOpen(GameServer& server, int act_id) { return FindOpen(server, act_id).has_value(); }
+
 void OnActivityOperation(GameServer& server, int act_id, ActivityOperation operate) {
   server.State<Activities>().operations[act_id] = std::move(operate);
 }
@@ -201,11 +202,6 @@ void InstallActBrilliant(GameServer& server) {
       [&server](Role& role, const CSSendActivityBrillantReq& request) { Answer(server, role, request); });
   // The powers that the competitions rank are counted by features of their own; none has any yet.
   server.OnRoleEntered([](Role& role) { role.Send(SCOtherPower{}); });
-  // The GM shop's data: the role holds no GM level and has bought nothing, and there is nothing to buy.
-  server.On<CSGmShopReq>([](Role& role, const CSGmShopReq& request) {
-    if (request.gm_type == 1) return role.Send(SCGmShopData{});
-    Log("[sandbox] the GM shop has no goods {}", request.gm_id);
-  });
   // A charge changes the records that count it.
   OnCharged(server, [&server](Role& role) {
     const auto& records = server.State<Activities>().records;

@@ -10,7 +10,10 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity_brilliant/activity_babel_tower/act_babel_tower_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_canbaoge/act_canbaoge_ctrl.h"
+#include "game/activity_brilliant/activity_charge_fanli/act_charge_fanli_ctrl.h"
 #include "game/affinage/affinage_ctrl.h"
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
@@ -224,6 +227,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<FubenCtrl>,
     Make<FubenMutilCtrl>,
     Make<ActivityBrilliantCtrl>,
+    Make<ActCanbaogeCtrl>,
+    Make<ActBabelTowerCtrl>,
+    Make<ActChargeFanliCtrl>,
     Make<HutiCtrl>,
     Make<FuwenCtrl>,
     Make<GodFurnaceCtrl>,

@@ -4,24 +4,11 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_table.h"
 #include "gameui/layout_generator.h"
-#include "gameui/layout_record.h"
-#include "manager/config_manager.h"
 
 namespace tavo {
 namespace {
 
 constexpr int kPageLayer = 999;
-
-// The record of that name in the file; null when there is none.
-LayoutPtr FindRecord(const std::string& file, const std::string& name) {
-  if (name.empty() || !ConfigManager::Find()) return nullptr;
-  const auto layouts = ConfigManager::Instance().GetUiConfig<LayoutFile>(file, Lookup::Quiet);
-  if (!layouts) return nullptr;
-  for (const auto& [key, record] : layouts->records) {
-    if (record && record->name == name) return record;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -33,8 +20,7 @@ ActBaseView::~ActBaseView() {
 }
 
 void ActBaseView::LoadView() {
-  const ActTableRow* row = FindActRow(act_id_);
-  const LayoutPtr record = row ? FindRecord(ActLayoutFile(act_id_), row->ui_layout_name) : nullptr;
+  const LayoutPtr record = ActLayoutRecord(act_id_);
   if (!record || !panel_) return ErrorLog("ActBaseView no ui_cfg !, act_id : {}", act_id_);
   root_ = XUI::GeneratorUI(record, panel_, kPageLayer, *this);
   InitView();

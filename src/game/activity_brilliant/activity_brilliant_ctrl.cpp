@@ -9,8 +9,12 @@
 #include "base/log.h"
 #include "base/server_table.h"
 #include "base/timer_quest.h"
+#include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_table.h"
+#include "game/activity_brilliant/cross_server_operate_act_view.h"
+#include "game/activity_brilliant/first_charge_view.h"
+#include "game/activity_brilliant/gm_shop_view.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_tips.h"
@@ -42,6 +46,10 @@ ActivityBrilliantCtrl::ActivityBrilliantCtrl() {
     links_.push_back(std::make_unique<ActTabLink>(*tabs.front()));
     for (size_t i = 1; i < tabs.size(); ++i) links_.back()->AddViewDef(*tabs[i]);
   }
+  own_windows_.push_back(std::make_unique<GmShopView>());
+  own_windows_.push_back(std::make_unique<Act_105_View>());
+  own_windows_.push_back(std::make_unique<FirstChargeView>());
+  own_windows_.push_back(std::make_unique<CrossServerOperateActView>());
   RegisterProtocol(*this, &ActivityBrilliantCtrl::OnActivityBrilliant);
   RegisterProtocol(data_, &ActivityBrilliantData::SetOtherPower);
   RegisterProtocol(data_, &ActivityBrilliantData::GetBuyNumData);
@@ -222,6 +230,9 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
     GameCondMgr::Instance().CheckCondType(GameCondType::IsChargeFLOpen);
   } else if (act_id == ActNum(ACT_ID::ACT_105)) {
     if (ViewNode* node = FindViewDef("Act_105")) node->Flush();
+  } else if (IsCrossServerAct(act_id)) {
+    // The act's model tells its page; the window lists the models again.
+    if (ViewNode* node = FindViewDef("CrossServerOperateAct")) node->Flush();
   } else {
     FlushTabs(ActivityBrilliantData::GetOperActViewIndex(act_id));
     FlushPage(act_id, Value::Object({{"act_id", act_id}}));

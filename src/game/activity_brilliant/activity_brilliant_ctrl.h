@@ -16,6 +16,7 @@ namespace tavo {
 
 class ActivityBrilliantView;
 class ActTabLink;
+class View;
 struct AttrChange;
 
 class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBrilliantCtrl> {
@@ -88,6 +89,8 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   ActivityBrilliantData data_;
   std::map<int, std::unique_ptr<ActivityBrilliantView>> view_;
   std::vector<std::unique_ptr<ActTabLink>> links_;  // one for the act tabs of each window
+  // The windows of their own: the GM shop, the privilege pack, the first charge and the cross-server activities.
+  std::vector<std::unique_ptr<View>> own_windows_;
   std::vector<ActivityEntry> cache_can_list_;
   Handle cfg_timer_;
   std::set<std::string> grouped_reminders_;

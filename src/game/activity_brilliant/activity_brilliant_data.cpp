@@ -1,6 +1,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 
 #include "game/activity_brilliant/act_draw_state.h"
+#include "game/activity_brilliant/activity_child_data/cs_act_model.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 
 #include <algorithm>
@@ -105,6 +106,12 @@ ActivityBrilliantData::ActivityBrilliantData() : draw_state_(std::make_unique<Ac
   Own(conditions.ResgisterCheckFunc(GameCondType::IsLimitChargeOpen,
                                     [](const Value&) { return IsMainuiActIconShowByActId(ACT_ID::XSCZ); }));
   // Holds while whether the rebate shows its icon differs from the parameter.
+  Own(conditions.ResgisterCheckFunc(GameCondType::IsShowCSActIcon, [](const Value&) { return IsShowCSActIcon(); }));
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::CSHonorActXFRY, [] {
+    int count = 0;
+    for (const auto& model : GetCSActModelList()) count += model->GetRemindNum();
+    return count;
+  }));
   Own(conditions.ResgisterCheckFunc(GameCondType::IsChargeFLOpen, [](const Value& param) {
     return IsMainuiActIconShowByActId(ACT_ID::CZFL) != param.AsBool();
   }));
@@ -142,11 +149,45 @@ void ActivityBrilliantData::SetTabbarList(const SCActivityBrilliant& message) {
     if (act_id == ActNum(ACT_ID::SCFL)) GlobalEventSystem().Fire(First_Charge_Change, true);
     Forget(act_id);
   }
+  std::vector<int> unlisted;
+  for (const auto& [act_id, model] : cs_act_model_map_) {
+    if (!CheckActOpen(act_id)) unlisted.push_back(act_id);
+  }
+  for (const int act_id : unlisted) DropCSActModel(act_id);
 }
 
 void ActivityBrilliantData::Forget(int act_id) {
   activity_name_.erase(act_id);
   act_cfg_.erase(act_id);
+  DropCSActModel(act_id);
+}
+
+void ActivityBrilliantData::DropCSActModel(int act_id) {
+  const auto model = cs_act_model_map_.find(act_id);
+  if (model == cs_act_model_map_.end()) return;
+  model->second->Delete();
+  cs_act_model_map_.erase(model);
+  CSActModelsChanged();
+}
+
+void ActivityBrilliantData::CSActModelsChanged() {
+  DispatchEvent(CS_ACT_MODEL_CHANGE);
+  RecountRemind(RemindName::CSHonorActXFRY);
+  GameCondMgr::Instance().CheckCondType(GameCondType::IsShowCSActIcon);
+}
+
+std::shared_ptr<CSActModel> ActivityBrilliantData::GetCSActModel(int act_id) {
+  if (!Find()) return nullptr;
+  const auto& models = Find()->cs_act_model_map_;
+  const auto found = models.find(act_id);
+  return found == models.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<CSActModel>> ActivityBrilliantData::GetCSActModelList() {
+  std::vector<std::shared_ptr<CSActModel>> models;
+  if (!Find()) return models;
+  for (const auto& [act_id, model] : Find()->cs_act_model_map_) models.push_back(model);
+  return models;
 }
 
 bool ActivityBrilliantData::SetActivityCfg(const SCActivityBrilliant& message) {
@@ -164,6 +205,14 @@ bool ActivityBrilliantData::SetActivityCfg(const SCActivityBrilliant& message) {
   auto stored = std::make_shared<const ActivityBrilliantCfg>(std::move(*cfg));
   act_cfg_[message.act_id] = stored;
   UpdateActViewInfo(*stored);
+  // A cross-server activity gets a new model with each configuration.
+  if (IsCrossServerAct(message.act_id)) {
+    if (const auto old = cs_act_model_map_.find(message.act_id); old != cs_act_model_map_.end()) old->second->Delete();
+    std::shared_ptr<CSActModel> model = MakeCSActModel(message.act_id);
+    model->Init(*stored);
+    cs_act_model_map_[message.act_id] = std::move(model);
+    CSActModelsChanged();
+  }
   return true;
 }
 
@@ -182,6 +231,9 @@ bool ActivityBrilliantData::SetActivityData(const SCActivityBrilliant& message) 
   std::optional<Value> data = ParseServerTable(message.act_data, Format("activity %d data", message.act_id));
   if (!data) return false;
   act_data_[message.act_id] = std::move(*data);
+  if (const auto model = cs_act_model_map_.find(message.act_id); model != cs_act_model_map_.end()) {
+    model->second->ServerProtocol(act_data_[message.act_id]);
+  }
   activity_name_[message.act_id] = cfg->second->act_name;
   act_priority_[message.act_id] = cfg->second->act_priority;
   DispatchEvent(ACT_DATA_CHANGE, message.act_id);

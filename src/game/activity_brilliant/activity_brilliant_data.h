@@ -26,12 +26,14 @@ inline constexpr char IsActCanbaogeOpen[] = "IsActCanbaogeOpen";
 inline constexpr char IsActBabelTowerOpen[] = "IsActBabelTowerOpen";
 inline constexpr char IsLimitChargeOpen[] = "IsLimitChargeOpen";
 inline constexpr char IsChargeFLOpen[] = "IsChargeFLOpen";
+inline constexpr char IsShowCSActIcon[] = "IsShowCSActIcon";
 }  // namespace GameCondType
 
 // The record that the server sends of an activity. `config` is the activity's own part, whose shape differs by
 // activity; its queries read it into their own structs.
 class TableReader;
 class ActDrawState;
+class CSActModel;
 
 struct ActivityBrilliantCfg {
   int act_id = 0;
@@ -73,6 +75,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static constexpr Event<> GM_SHOP_BUY_CHANGE{"GM_SHOP_BUY_CHANGE"};
   // An activity's data was stored; its act id.
   static constexpr Event<int> ACT_DATA_CHANGE{"act_data_change"};
+  // A cross-server activity's model came or went.
+  static constexpr Event<> CS_ACT_MODEL_CHANGE{"cs_act_model_change"};
 
   // The seven growth competitions that share the tab "成长竞技", with the caption of each that has no name.
   struct Competition {
@@ -182,6 +186,13 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // The first eight claim flags of the act's `sign`, {index, state}; none while the act has no `sign`.
   static std::vector<std::pair<int, int>> GetIsRewIndex(int act_id);
 
+  // --- The cross-server activities, each with its model, in the order of their act ids.
+
+  static std::shared_ptr<CSActModel> GetCSActModel(int act_id);
+  static std::vector<std::shared_ptr<CSActModel>> GetCSActModelList();
+  // Some cross-server activity has a model.
+  static bool IsShowCSActIcon() { return !GetCSActModelList().empty(); }
+
   // --- What other features ask.
 
   // The extra challenges of a day that the privilege of act 105 gives while its data's `sign` is set: `expfb_tms` for
@@ -193,6 +204,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
 
  private:
   void Forget(int act_id);
+  void DropCSActModel(int act_id);
+  void CSActModelsChanged();
   void UpdateActViewInfo(const ActivityBrilliantCfg& cfg);
 
   std::vector<ActivityEntry> can_list_;
@@ -207,6 +220,7 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   int gm_lv_ = 0;
   std::unique_ptr<ActDrawState> draw_state_;
   std::map<int, int> gm_bought_;
+  std::map<int, std::shared_ptr<CSActModel>> cs_act_model_map_;
 };
 
 }  // namespace tavo

@@ -37,4 +37,55 @@ inline constexpr const char* LivenessTaskTitles[] = {
 // A line of the card flip's records: the player's name in its colour, then the prize.
 inline constexpr char BrandRecordRichFormat[] = "{color;%s;%s} 翻开了 ";
 
+// The charge rebate's bands: a single charge between two amounts, or of at least one, and the share paid back.
+inline constexpr const char* SingleChargeRange[] = {"单笔充值%s~%s元宝", "单笔充值%s元宝及以上"};
+inline constexpr char ChargeFanliRate[] = "返利%s";
+
+// The GM shop: the day's limit of a tab (goods left, money to charge), the purchase limit of goods and its button.
+inline constexpr char GmShopLimit[] =
+    "今日还可购买{wordcolor;ff0000;%s}种商品，累充{wordcolor;55ff00;%s}元将不再限购商品";
+inline constexpr char limitBuyNot[] = "不限购";
+inline constexpr char limitBuyTime[] = "限购%d次";
+inline constexpr char GmShopBuy[] = "购 买";
+inline constexpr char GmShopBought[] = "已购买";
+
+// The real-money offers: the former price, what is left to buy, the return reward (icon, colour, count), the
+// states of a ladder's grade and its price on the button.
+inline constexpr char FormerPriceYuan[] = "原价:%s元";
+inline constexpr char PurchasesLeft[] = "{color;%s;剩余次数：%s次}";
+inline constexpr char ReturnAward[] = "立返:{image;%s;30,25;0.35}{color;%s;%s}";
+inline constexpr char ExpiresIn[] = "后过期";
+inline constexpr char GradeExpired[] = "{color;%s;已过期}";
+inline constexpr char GradeBought[] = "{color;%s;已购买}";
+// The name of the grade on sale is markup of its own, so it stands between the two red runs.
+inline constexpr char GradeUnlock[] = "{color;%s;购买}%s{color;%s;自动解锁}";
+inline constexpr char PreviousGrade[] = "上一档";
+inline constexpr char BuyForYuan[] = "%s元购买";
+// The privilege pack's slots, where its configuration names none, and the word after a slot's count.
+inline constexpr const char* PrivilegeSlots[] = {"材料副本", "戒灵副本", "经验BOSS", "活跃任务"};
+inline constexpr char SlotTimes[] = "次数";
+
+// A draw of the tower, after the player's name: the prize follows.
+inline constexpr char Text11[] = " 抽中了 ";
+
+// The cross-server honour ranking: the amount before a number, a tier's and a place's captions.
+inline constexpr char GoldConsume[] = "消费元宝：";
+inline constexpr char LevelNumFormat[] = "第%d档";
+inline constexpr char RankNumFormat[] = "第%d名";
+
+// The treasure pavilion: a paid throw's price, the free throws left, the alert of a step or floor reward, a claim's
+// record (the name, then the steps or floors of the reward) and the words after the goals.
+inline constexpr char Text6[] = "每次投掷消耗%s元宝";
+inline constexpr char CanbaogeTip1[] = "今日剩余免费次数：%s";
+inline constexpr const char* CanbaogeAlert[] = {"累计步数达到即可领取以下奖励", "累计层数达到即可领取以下奖励"};
+inline constexpr char CanbaogeLingqu2[] = "%s领取了%s步奖励";
+inline constexpr char CanbaogeLingqu[] = "%s领取了%s层奖励";
+inline constexpr char Text23[] = "步";
+inline constexpr char Text24[] = "层";
+
+// The treasure pavilion's exchange: its two tabs, the limit count (colour, count, limit) and a record's verb.
+inline constexpr const char* CanbaogeTabGroup[] = {"奇珍兑换", "秘闻兑换"};
+inline constexpr char NumTip[] = "{color;%s;%s}/%s";
+inline constexpr char Text25[] = " 兑换了 ";
+
 }  // namespace tavo::Language::ActivityBrilliant

@@ -38,6 +38,8 @@ class OperationActivityRender : public Render<ActTab> {
  private:
   void OnFlush(const ActTab& tab) override {
     SetText("lbl_activity_name", tab.name);
+    // A tab chosen before its layout was built made its frame without finding the caption.
+    if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
     RefreshRemind(tab);
   }
   void RefreshRemind(const ActTab& tab) { SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0); }

@@ -4,10 +4,18 @@
 
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_id.h"
+#include "game/activity_brilliant/activity_babel_tower/act_babel_tower_view.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_child_data/cs_act_model.h"
+#include "game/activity_brilliant/activity_childer_view/act_103_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
+#include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
+#include "gameui/layout_record.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/obj_attr.h"
 
 namespace tavo {
@@ -28,6 +36,23 @@ std::vector<ActTableRow> MakeTable() {
   std::vector<ActTableRow> rows = {
       {.act_id = N(ACT_ID::CFCZ), .page = MakeActPage<Act_14_View>, .ui_layout_name = "layout_act_14"},
       {.act_id = N(ACT_ID::ACT_107), .page = MakeActPage<Act_107_View>, .ui_layout_name = "layout_act_107"},
+      {.act_id = N(ACT_ID::ACT_103), .page = MakeActPage<Act_103_View>, .ui_layout_name = "layout_act_103"},
+      {.act_id = N(ACT_ID::ACT_104), .page = MakeActPage<Act_104_View>, .ui_layout_name = "layout_act_104"},
+      {.act_id = N(ACT_ID::TTT), .page = MakeActPage<ActBabelTowerView>, .ui_layout_name = "layout_act_64"},
+      // The cross-server activities, in their own window.
+      {.act_id = N(ACT_ID::XFRY),
+       .ui_layout_name = "layout_cs_honor",
+       .ui_config = "cs_opearate_act_ui_cfg",
+       .view_class_path = MakeCSActPage<CSHonorActView>,
+       .remind_param = {RemindName::CSHonorActXFRY}},
+      {.act_id = N(ACT_ID::YBZP),
+       .ui_layout_name = "layout_cs_gold_zp",
+       .ui_config = "cs_opearate_act_ui_cfg",
+       .view_class_path = MakeCSActPage<CSGoldTrunbleActView>},
+      {.act_id = N(ACT_ID::XYZP),
+       .ui_layout_name = "layout_cs_luck_zp",
+       .ui_config = "cs_opearate_act_ui_cfg",
+       .view_class_path = MakeCSActPage<CSLuckTrunbleActView>},
   };
   // The data of these follows the role's attributes.
   for (const ACT_ID act_id :
@@ -96,6 +121,17 @@ std::string ActLayoutFile(int act_id) {
   if (act_id >= 73 && act_id <= 83) return "act_73_83_ui_cfg";
   if (act_id >= 52 && act_id <= 72) return "activity_brilliant54_72_ui_cfg";
   return "activity_brilliant_ui_cfg";
+}
+
+LayoutPtr ActLayoutRecord(int act_id) {
+  const ActTableRow* row = FindActRow(act_id);
+  if (!row || row->ui_layout_name.empty() || !ConfigManager::Find()) return nullptr;
+  const auto layouts = ConfigManager::Instance().GetUiConfig<LayoutFile>(ActLayoutFile(act_id), Lookup::Quiet);
+  if (!layouts) return nullptr;
+  for (const auto& [key, record] : layouts->records) {
+    if (record && record->name == row->ui_layout_name) return record;
+  }
+  return nullptr;
 }
 
 }  // namespace tavo

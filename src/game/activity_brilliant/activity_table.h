@@ -10,15 +10,23 @@
 
 #include "base/geometry.h"
 #include "engine/node.h"
+#include "gameui/layout_record.h"
 
 namespace tavo {
 
 class ActBaseView;
 class ActivityBrilliantView;
+class CSActBaseView;
+class CSActModel;
+class CrossServerOperateActView;
 enum class OBJ_ATTR : uint16_t;
 
 using ActPageFactory = std::unique_ptr<ActBaseView> (*)(ActivityBrilliantView& window, const NodePtr& panel,
                                                         int act_id);
+
+// The page of a cross-server activity, in its own window, over the activity's model.
+using CSActPageFactory = std::unique_ptr<CSActBaseView> (*)(CrossServerOperateActView& window, const NodePtr& panel,
+                                                            const std::shared_ptr<CSActModel>& model);
 
 struct ActTableRow {
   int act_id = 0;
@@ -34,6 +42,9 @@ struct ActTableRow {
   // The result of an operation reaches the page with its index and these fields of the result.
   bool result_flush = false;
   std::vector<std::string> result_fields;
+  // A cross-server activity: its page, and the reminders that its model counts (none: no red dot).
+  CSActPageFactory view_class_path = nullptr;
+  std::vector<std::string> remind_param;
 };
 
 const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG();
@@ -41,5 +52,7 @@ const std::vector<ActTableRow>& OPER_ACT_CLIENT_CFG();
 const ActTableRow* FindActRow(int act_id);
 // The layout file of an act's page: its row's, else by the act's number.
 std::string ActLayoutFile(int act_id);
+// The record of the act's page in that file; null when there is none.
+LayoutPtr ActLayoutRecord(int act_id);
 
 }  // namespace tavo
