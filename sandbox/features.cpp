@@ -20,6 +20,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Privilege);
   FEATURE(ChargeReward);
   FEATURE(ChargeGift);
+  FEATURE(Welfare);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);

@@ -109,7 +109,7 @@
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_ctrl.h"
 #include "game/vip/vip_ctrl.h"
-#include "game/welfare/welfare_data.h"
+#include "game/welfare/welfare_ctrl.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
@@ -217,7 +217,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ShopCtrl>,
     Make<ConsignCtrl>,
     Make<ExchangeCtrl>,
-    Make<WelfareData>,
+    Make<WelfareCtrl>,
     Make<ActivityCtrl>,
     Make<DungeonCtrl>,
     Make<FubenCtrl>,
