@@ -12,13 +12,9 @@
 namespace tavo {
 namespace {
 
-std::shared_ptr<const std::vector<SevenDayRow>> Rows() { return FindConfig(SevenDayAwardCfg); }
+const std::vector<SevenDayRow>* Rows() { return &Config(SevenDayAwardCfg); }
 
-const SevenDayRow* Row(int day) {
-  static std::shared_ptr<const std::vector<SevenDayRow>> held;
-  held = Rows();
-  return held ? FindBy(*held, &SevenDayRow::id, day) : nullptr;
-}
+const SevenDayRow* Row(int day) { return FindBy(*Rows(), &SevenDayRow::id, day); }
 
 }  // namespace
 
@@ -59,8 +55,7 @@ int LoginRewardData::GetLoginRechargeFlag(int day) const {
 }
 
 int LoginRewardData::GetRemindIndex() const {
-  const auto rows = Rows();
-  if (!rows) return 0;
+  const auto* rows = Rows();
   for (const SevenDayRow& row : *rows) {
     if (GetLoginRewardFlag(row.id) == 1) return row.id;
   }
@@ -68,8 +63,7 @@ int LoginRewardData::GetRemindIndex() const {
 }
 
 int LoginRewardData::GetLoginRewardCanGetIndex() const {
-  const auto rows = Rows();
-  if (!rows) return 0;
+  const auto* rows = Rows();
   for (const SevenDayRow& row : *rows) {
     if (GetLoginRewardFlag(row.id) != 2) return row.id;
   }

@@ -30,11 +30,7 @@ namespace {
 constexpr int kCycleDays = 30;
 constexpr int kHudFontSize = 18;
 
-const std::vector<OnlineTimeRow>& OnceRows() {
-  static const std::vector<OnlineTimeRow> none;
-  const auto table = FindConfig(OnlineTimeOnceAward);
-  return table ? *table : none;
-}
+const std::vector<OnlineTimeRow>& OnceRows() { return Config(OnlineTimeOnceAward); }
 
 FindResAward FromAward(const Award& award) {
   return {.type = static_cast<int>(award.type), .item_id = award.id, .is_bind = award.bind, .num = award.count};
@@ -52,12 +48,7 @@ WelfareData::~WelfareData() = default;
 
 // --- The sign-in
 
-const EveryDayCheckTable& WelfareData::GetSignInConfig() {
-  static const EveryDayCheckTable none;
-  static std::shared_ptr<const EveryDayCheckTable> held;
-  held = FindConfig(EveryDayCheck);
-  return held ? *held : none;
-}
+const EveryDayCheckTable& WelfareData::GetSignInConfig() { return Config(EveryDayCheck); }
 
 std::vector<SignInChest> WelfareData::GetAccumulatedDaysAward() { return GetSignInConfig().AccumulatedDaysAward; }
 
@@ -66,32 +57,38 @@ int64_t WelfareData::GetSignInFindCost() {
   return costs.empty() ? 0 : costs.front().count.value_or(0);
 }
 
-bool WelfareData::UpdateSignInData() {
-  SignInState& state = sign_in_data_;
-  state.month_total_day = kCycleDays;
-  state.day_datas.clear();
-  const EveryDayCheckTable& table = GetSignInConfig();
+std::vector<SignInCell> WelfareData::BuildSignInCells(const std::map<int, SignInDayRow>& rows, int cur_day,
+                                                      const ClaimFlags& signs) {
+  std::vector<SignInCell> cells;
   for (int day = 1; day <= kCycleDays; ++day) {
-    const auto row = table.rewardList.find(day);
-    if (row == table.rewardList.end()) continue;
+    const auto row = rows.find(day);
+    if (row == rows.end()) continue;
     SignInCell cell{.day = day, .mult = row->second.mult, .sviplv = row->second.sviplv};
     if (!row->second.reward.empty()) cell.itemvo = ItemData::InitItemDataByCfg(row->second.reward.front());
-    state.day_datas.push_back(std::move(cell));
-  }
-  // Day d is signed at bit d − 1, whichever days have rows.
-  state.sign_in_times = 0;
-  bool today_open = false;
-  for (SignInCell& cell : state.day_datas) {
-    const bool signed_day = state.sign_award_mark.Has(cell.day);
-    if (cell.day < state.cur_day) {
+    // Day d is signed at bit d − 1, whichever days have rows: a day without a row shifts no later day.
+    const bool signed_day = signs.Has(day);
+    if (day < cur_day) {
       cell.status = signed_day ? SIGN_IN_STATUS::ALREADYGET : SIGN_IN_STATUS::BACK;
-    } else if (cell.day == state.cur_day) {
+    } else if (day == cur_day) {
       cell.status = signed_day ? SIGN_IN_STATUS::ALREADYGET : SIGN_IN_STATUS::SIGN_IN;
-      today_open = !signed_day;
     } else {
       cell.status = SIGN_IN_STATUS::WAIT;
     }
+    cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+bool WelfareData::UpdateSignInData() {
+  SignInState& state = sign_in_data_;
+  state.month_total_day = kCycleDays;
+  const EveryDayCheckTable& table = GetSignInConfig();
+  state.day_datas = BuildSignInCells(table.rewardList, state.cur_day, state.sign_award_mark);
+  state.sign_in_times = 0;
+  bool today_open = false;
+  for (const SignInCell& cell : state.day_datas) {
     state.sign_in_times += cell.status == SIGN_IN_STATUS::ALREADYGET;
+    today_open |= cell.status == SIGN_IN_STATUS::SIGN_IN;
   }
   bool chest_ready = false;
   const auto& chests = table.AccumulatedDaysAward;
@@ -119,12 +116,7 @@ void WelfareData::SetAddSignRewardMark(const SCEveryDaySignInfo& message) {
 
 // --- The day's online rewards
 
-const std::vector<OnlineTimeRow>& WelfareData::GetOnlineAwardCfg() {
-  static const std::vector<OnlineTimeRow> none;
-  static std::shared_ptr<const std::vector<OnlineTimeRow>> held;
-  held = FindConfig(OnlineTimeAward);
-  return held ? *held : none;
-}
+const std::vector<OnlineTimeRow>& WelfareData::GetOnlineAwardCfg() { return Config(OnlineTimeAward); }
 
 void WelfareData::SetOnlineRewardInfo(const SCOnlineRewardInfo& message) {
   OnlineInfo& info = online_info_;
@@ -165,7 +157,7 @@ void WelfareData::SetOnlineRewardInfo(const SCOnlineRewardInfo& message) {
 
 std::vector<int> WelfareData::AdvanceOnlineTime() {
   OnlineInfo& info = online_info_;
-  const auto elapsed = static_cast<int64_t>(NOW_TIME - info.set_now_time);
+  const auto elapsed = static_cast<int64_t>(NOW_TIME - info.set_now_time + kTimeEpsilon);
   if (elapsed > 0) {
     info.online_time += elapsed;
     info.online_all_time += elapsed;

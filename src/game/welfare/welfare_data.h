@@ -130,6 +130,9 @@ class WelfareData : public BaseData, public Singleton<WelfareData> {
   // Recomputes the cells and the reminder; answers whether something can be taken.
   bool UpdateSignInData();
   void SetAddSignRewardMark(const SCEveryDaySignInfo& message);
+  // The cells of the days that have rows, in day order, with their states.
+  static std::vector<SignInCell> BuildSignInCells(const std::map<int, SignInDayRow>& rows, int cur_day,
+                                                  const ClaimFlags& signs);
   bool IsAddSignReward(int chest) const { return sign_in_data_.add_sign_reward_mark.Has(chest); }
   static const EveryDayCheckTable& GetSignInConfig();
   static std::vector<SignInChest> GetAccumulatedDaysAward();
