@@ -21,6 +21,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ChargeReward);
   FEATURE(ChargeGift);
   FEATURE(Welfare);
+  FEATURE(WelfareTurnbel);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);

@@ -69,6 +69,7 @@
 #include "game/huti/huti_ctrl.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/investment/investment_ctrl.h"
 #include "game/jifenequipment/jifenequipment_ctrl.h"
 #include "game/level/level_data.h"
 #include "game/login/login_ctrl.h"
@@ -110,6 +111,7 @@
 #include "game/title/title_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/welfare/welfare_ctrl.h"
+#include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
@@ -228,6 +230,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenCtrl>,
+    Make<InvestmentCtrl>,
     Make<TitleCtrl>,
     Make<GuildCtrl>,
     Make<Scene>,
@@ -244,6 +247,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZsVipCtrl>,
     Make<RefiningExpCtrl>,
     Make<ChargeGiftCtrl>,
+    Make<WelfareTurnbelCtrl>,
     Make<ReXueGodEquipCtrl>,
     Make<GuardEquipCtrl>,
     Make<ExperimentCtrl>,
