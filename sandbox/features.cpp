@@ -22,6 +22,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ChargeGift);
   FEATURE(Welfare);
   FEATURE(WelfareTurnbel);
+  FEATURE(WelfarePacks);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);

@@ -81,7 +81,9 @@
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/molding_soul/molding_soul_ctrl.h"
+#include "game/mystery_gift_bag/mystery_gift_bag_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
+#include "game/out_of_print/out_of_print_ctrl.h"
 #include "game/other/other_ctrl.h"
 #include "game/perload/perload_data.h"
 #include "game/pk/pk_ctrl.h"
@@ -255,6 +257,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CallBossCtrl>,
     Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,
+    Make<OutOfPrintCtrl>,
+    Make<MysteryGiftBagCtrl>,
     Make<BabelCtrl>,
     Make<BossOfferCtrl>,
     Make<DiamondBackCtrl>,
