@@ -23,6 +23,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Welfare);
   FEATURE(WelfareTurnbel);
   FEATURE(WelfarePacks);
+  FEATURE(WelfareEnvelopes);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);
