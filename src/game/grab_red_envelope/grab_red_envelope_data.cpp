@@ -49,8 +49,9 @@ int64_t GrabRedEnvelopeData::GetCanGetZuanSHi() { return RedPackTable().firstPay
 
 double GrabRedEnvelopeData::GetNeedNumber() {
   const RedPackTier* tier = Tier();
+  if (!tier) return 0;
   const double rate = RedPackTable().moneyrate;
-  if (!tier || rate <= 0) return 0;
+  if (rate <= 0) return 0;
   return std::max(0.0, static_cast<double>(tier->needPay - Today()) / rate);
 }
 
