@@ -24,6 +24,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(WelfareTurnbel);
   FEATURE(WelfarePacks);
   FEATURE(WelfareEnvelopes);
+  FEATURE(WelfareTreasure);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);

@@ -58,6 +58,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuwen/fuwen_ctrl.h"
+#include "game/gift_treasure/gift_treasure_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -269,6 +270,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<ShenqiCtrl>,
+    Make<GiftTreasureCtrl>,
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,
