@@ -49,8 +49,8 @@ void InstallGiftCodeRoutes(Sandbox& sandbox) {
   const std::string key_b = Key(game, "gift_card_key_b");
   sandbox.web().Route("/usecard.php", [&game, key_a](const WebRequest& request) -> WebReply {
     const std::string signed_text = request.Param("type") + request.Param("card") + request.Param("spid") +
-                                    request.Param("sid") + request.Param("plat_user_name") +
-                                    request.Param("role_id") + request.Param("time") + key_a;
+                                    request.Param("sid") + request.Param("plat_user_name") + request.Param("role_id") +
+                                    request.Param("time") + key_a;
     if (request.Param("type") != "1" || Md5Hex(signed_text) != request.Param("sign")) return {200, "3"};
     switch (Redeem(game, request.Param("card"), request.Param("role_id"))) {
       case Outcome::Taken: return {200, "0"};

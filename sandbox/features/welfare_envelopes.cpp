@@ -79,7 +79,8 @@ void Take(GameServer& server, Role& role) {
 }  // namespace
 
 void InstallWelfareEnvelopes(GameServer& server) {
-  server.On<CSGetChargeRedEnvlopeReq>([&server](Role& role, const CSGetChargeRedEnvlopeReq&) { SendState(server, role); });
+  server.On<CSGetChargeRedEnvlopeReq>(
+      [&server](Role& role, const CSGetChargeRedEnvlopeReq&) { SendState(server, role); });
   server.On<CSGrapRedEnvlopeReq>([&server](Role& role, const CSGrapRedEnvlopeReq&) { Open(server, role); });
   server.On<CSGetRedEnvlopeRewardReq>([&server](Role& role, const CSGetRedEnvlopeRewardReq&) { Take(server, role); });
   OnCharged(server, [&server](Role& role) {

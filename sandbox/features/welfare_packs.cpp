@@ -64,7 +64,8 @@ void InstallWelfarePacks(GameServer& server) {
   });
   server.On<CSOutOfPrintReq>(
       [&server](Role& role, const CSOutOfPrintReq& request) { BuyOutOfPrint(server, role, request.gear); });
-  server.On<CSMysteryGiftBagBuyReq>([&server](Role& role, const CSMysteryGiftBagBuyReq&) { BuyMysteryBag(server, role); });
+  server.On<CSMysteryGiftBagBuyReq>(
+      [&server](Role& role, const CSMysteryGiftBagBuyReq&) { BuyMysteryBag(server, role); });
   OnNewDay(server, [](Role& role) {
     role.State<SCMysteryGiftBagInfo>().times_1 = 0;
     role.Send(role.State<SCMysteryGiftBagInfo>());

@@ -24,7 +24,7 @@ struct SignInDayRow {
 };
 
 struct SignInChest {
-  int days = 0;  // signed days needed
+  int days = 0;               // signed days needed
   std::vector<Award> reward;  // {id, count}
   void Fields(TableReader& r) { r.Opt("days", days).Opt("reward", reward); }
 };
@@ -58,7 +58,9 @@ struct FindResourceTask {
   std::string taskname;
   std::vector<Consume> ybconsumes;  // the first: coins for one retrieval
   std::vector<Consume> zsconsumes;  // the first: gold for one retrieval
-  void Fields(TableReader& r) { r.Opt("taskname", taskname).Opt("ybconsumes", ybconsumes).Opt("zsconsumes", zsconsumes); }
+  void Fields(TableReader& r) {
+    r.Opt("taskname", taskname).Opt("ybconsumes", ybconsumes).Opt("zsconsumes", zsconsumes);
+  }
 };
 
 struct FindResourceTable {
@@ -119,14 +121,18 @@ struct GiftTreasureEntry {
   int openday = 0;
   std::vector<TypedAttr> attrs;
   int effect_id = 0;
-  void Fields(TableReader& r) { r.Opt("indx", indx).Opt("openday", openday).Opt("attrs", attrs).Opt("effect_id", effect_id); }
+  void Fields(TableReader& r) {
+    r.Opt("indx", indx).Opt("openday", openday).Opt("attrs", attrs).Opt("effect_id", effect_id);
+  }
 };
 
 struct KuiZengTable {
-  int64_t payMoney = 0;     // recharged gold per draw
-  int maxAttrCount = 0;     // 0: no limit
+  int64_t payMoney = 0;  // recharged gold per draw
+  int maxAttrCount = 0;  // 0: no limit
   std::vector<GiftTreasureEntry> attrPool;
-  void Fields(TableReader& r) { r.Opt("payMoney", payMoney).Opt("maxAttrCount", maxAttrCount).Opt("attrPool", attrPool); }
+  void Fields(TableReader& r) {
+    r.Opt("payMoney", payMoney).Opt("maxAttrCount", maxAttrCount).Opt("attrPool", attrPool);
+  }
 };
 inline constexpr ServerTable<KuiZengTable> KuiZengConfig{"welfare/KuiZengConfig"};
 
@@ -141,7 +147,9 @@ struct PayRedPackTable {
   int64_t firstPayZs = 0;
   double moneyrate = 0;
   std::vector<RedPackTier> moneyAwards;  // tier k at k − 1
-  void Fields(TableReader& r) { r.Opt("firstPayZs", firstPayZs).Opt("moneyrate", moneyrate).Opt("moneyAwards", moneyAwards); }
+  void Fields(TableReader& r) {
+    r.Opt("firstPayZs", firstPayZs).Opt("moneyrate", moneyrate).Opt("moneyAwards", moneyAwards);
+  }
 };
 inline constexpr ServerTable<PayRedPackTable> PayRedPackCfg{"welfare/PayRedPackCfg"};
 
@@ -151,7 +159,9 @@ struct MysteryBagRow {
   std::vector<Award> awards;
   std::vector<Consume> consumes;  // the first is the price
   std::optional<int64_t> old_consume_num;
-  void Fields(TableReader& r) { r.Opt("awards", awards).Opt("consumes", consumes).Opt("old_consume_num", old_consume_num); }
+  void Fields(TableReader& r) {
+    r.Opt("awards", awards).Opt("consumes", consumes).Opt("old_consume_num", old_consume_num);
+  }
 };
 
 struct MysteryBagGrade {

@@ -114,7 +114,8 @@ void GrabRedEnvelopeView::OnFlush(const FlushParams&) {
 
 void GrabRedEnvelopeView::OnOpen() {
   const bool all_done = GrabRedEnvelopeData::HadGetAll();
-  if (GrabRedEnvelopeData::Instance().GetGrapRedEnvlope() <= 0 && !all_done) GrabRedEnvelopeCtrl::SendGrapRedEnvlopeReq();
+  if (GrabRedEnvelopeData::Instance().GetGrapRedEnvlope() <= 0 && !all_done)
+    GrabRedEnvelopeCtrl::SendGrapRedEnvlopeReq();
   if (!ui_->effect) {
     const auto envelope = Get("btn_open_develope");
     ui_->effect = RenderUnit::CreateEffect(std::nullopt, envelope->getParent()->shared_from_this(),

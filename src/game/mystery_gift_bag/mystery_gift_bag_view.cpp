@@ -59,7 +59,8 @@ MysteryGiftBagView::~MysteryGiftBagView() = default;
 void MysteryGiftBagView::LoadCallBack() {
   ui_->awards.Create(Ph("ph_cell_list"), {.center = true});
   Get("img9_line")->setContentSize({300, Get("img9_line")->getContentSize().height});
-  for (const char* name : {"rich_old_price", "rich_now_price", "rich_time"}) XUI::RichTextSetCenter(Get<XRichText>(name));
+  for (const char* name : {"rich_old_price", "rich_now_price", "rich_time"})
+    XUI::RichTextSetCenter(Get<XRichText>(name));
   OnClick("btn_buy", [] { MysteryGiftBagCtrl::SendBuy(); });
   AddEvent(MysteryGiftBagData::Instance(), MysteryGiftBagData::DATA_CHANGE);
 }

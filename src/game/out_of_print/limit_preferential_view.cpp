@@ -203,7 +203,8 @@ void BabyGiftPage::LoadCallBack() {
   });
   ui_->awards.Create(Ph("ph_cell_list"), {.center = true});
   CentreRich(*this, "rich_conditions");
-  OnClick("btn_gift_buy", [this] { Buy(); }, true);
+  OnClick(
+      "btn_gift_buy", [this] { Buy(); }, true);
   AddEvent(OutOfPrintData::Instance(), OutOfPrintData::INFO_CHANGE, [this](const std::vector<int>&) { Flush(); });
 }
 

@@ -21,9 +21,8 @@ const std::vector<OutOfPrintPack>& Packs() { return Config(JueBanQiangGouConfig)
 }  // namespace
 
 OutOfPrintData::OutOfPrintData() {
-  handles_.Add(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::OutOfPrint, [](const Value&) {
-    return Find() && Find()->out_of_print_;
-  }));
+  handles_.Add(GameCondMgr::Instance().ResgisterCheckFunc(
+      GameCondType::OutOfPrint, [](const Value&) { return Find() && Find()->out_of_print_; }));
   handles_.Add(TipHub::Answers().Add(TipHub::TipAsk::GiftsOnOffer,
                                      [](const ItemDataWrapper&, const ItemConfig&) { return GetIsOpen(); }));
 }

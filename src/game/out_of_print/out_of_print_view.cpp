@@ -170,7 +170,8 @@ void OutOfPrintView::OnFlush(const FlushParams& params) {
   ui_->price.SetNumber(price);
   std::vector<PackAward> awards;
   for (const Award& award : pack->award) {
-    if (auto item = ItemData::InitItemDataByCfg(award)) awards.push_back({*item, AwardMarkPath(award.special, kSpecialMarks)});
+    if (auto item = ItemData::InitItemDataByCfg(award))
+      awards.push_back({*item, AwardMarkPath(award.special, kSpecialMarks)});
   }
   ui_->awards.SetDataList(std::move(awards));
   ShowNeed(*this, "rich_condition", pack->needDiamondLv, 18);

@@ -14,13 +14,13 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare/welfare_views.h"
+#include "gameui/xui.h"
 #include "host/http_client.h"
 #include "host/url.h"
 #include "platform/agent_adapter.h"
 #include "platform/global_config.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "gameui/xui.h"
 
 namespace tavo {
 namespace {
@@ -78,14 +78,14 @@ std::string GiftCodeUrl(std::string_view code) {
     const std::string sign =
         SignOf(std::vector<std::string>{"1", card, spid, sid, user, role_id, time}, SETTINGS.gift_card_key_a);
     return Url(Format("http://%s/usecard.php", DOMAIN_NAME), {{"type", "1"},
-                                                               {"card", card},
-                                                               {"spid", spid},
-                                                               {"sid", sid},
-                                                               {"plat_user_name", user},
-                                                               {"role_id", role_id},
-                                                               {"role_name", role.name},
-                                                               {"time", time},
-                                                               {"sign", sign}});
+                                                              {"card", card},
+                                                              {"spid", spid},
+                                                              {"sid", sid},
+                                                              {"plat_user_name", user},
+                                                              {"role_id", role_id},
+                                                              {"role_name", role.name},
+                                                              {"time", time},
+                                                              {"sign", sign}});
   }
   const RoleData* role_data = RoleData::Find();
   const std::string level = std::to_string(role_data ? role_data->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0);

@@ -19,9 +19,8 @@ const SevenDayRow* Row(int day) { return FindBy(*Rows(), &SevenDayRow::id, day);
 }  // namespace
 
 LoginRewardData::LoginRewardData() {
-  condition_ = GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::LoginReward, [](const Value&) {
-    return Find() && Find()->GetCanLqLoginRewar();
-  });
+  condition_ = GameCondMgr::Instance().ResgisterCheckFunc(
+      GameCondType::LoginReward, [](const Value&) { return Find() && Find()->GetCanLqLoginRewar(); });
 }
 
 void LoginRewardData::SetLoginRewardFlag(const std::vector<SevenDayFlag>& flags) {

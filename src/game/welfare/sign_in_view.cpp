@@ -89,7 +89,7 @@ class SignInRender : public Render<SignInCell> {
 
 struct SignInPage::Ui {
   GridScroll<SignInRender> grid;
-  std::vector<NodePtr> stamps;   // by chest, made on first need
+  std::vector<NodePtr> stamps;  // by chest, made on first need
   std::vector<NodePtr> dots;
   float row_height = 0;
 };
@@ -104,7 +104,8 @@ SignInPage::~SignInPage() = default;
 void SignInPage::LoadCallBack() {
   can_jump_ = true;
   for (int chest = 1; chest <= SIGN_IN_ADD_REWARD_MAX_INDEX; ++chest) {
-    if (FindNode(Format("layout_chest_%d", chest))) OnClick(Format("layout_chest_%d", chest), [this, chest] { OnChest(chest); });
+    if (FindNode(Format("layout_chest_%d", chest)))
+      OnClick(Format("layout_chest_%d", chest), [this, chest] { OnChest(chest); });
   }
   const Placeholder& item = Ph("ph_sign_in_item");
   ui_->row_height = item.h;
@@ -113,7 +114,10 @@ void SignInPage::LoadCallBack() {
   ui_->grid.SetIsUseStepCalc(false);
   OnClick("btn_sign_tips", [] { DescTip::Instance().SetContent(Language::Welfare::DailySignTips); });
   AddEvent(WelfareData::Instance(), WelfareData::DAILY_SIGN_IN_DATA_CHANGE,
-           [this](const std::vector<SignInCell>&, int) { BuildGrid(); FlushChests(); });
+           [this](const std::vector<SignInCell>&, int) {
+             BuildGrid();
+             FlushChests();
+           });
   BuildGrid();
   FlushChests();
 }
@@ -195,9 +199,13 @@ void SignInPage::FlushChests() {
     NodePtr& dot = ui_->dots[static_cast<size_t>(chest - 1)];
     const Size size = node->getContentSize();
     const bool taken = WelfareData::Instance().IsAddSignReward(chest);
-    if (taken && !stamp) stamp = node->addChild(XUI::CreateImageView({size.width / 2, size.height / 2}, ResPath::GetCommon("stamp_24")), 10);
+    if (taken && !stamp)
+      stamp =
+          node->addChild(XUI::CreateImageView({size.width / 2, size.height / 2}, ResPath::GetCommon("stamp_24")), 10);
     if (stamp) stamp->setVisible(taken);
-    if (!dot) dot = node->addChild(XUI::CreateImageView({size.width - 10, size.height - 10}, ResPath::GetMainui("remind_flag")), 11);
+    if (!dot)
+      dot = node->addChild(XUI::CreateImageView({size.width - 10, size.height - 10}, ResPath::GetMainui("remind_flag")),
+                           11);
     dot->setVisible(!taken && state.sign_in_times >= row->days);
     XUI::SetLayoutImgsGrey(node, taken, true);
   }

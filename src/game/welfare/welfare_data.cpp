@@ -194,7 +194,8 @@ void WelfareData::EnsureHudText() {
   const UiNodeAnswer button = ViewManager::Instance().GetUiNode("MainUi", "btn_card");
   if (!button.node) return;
   const Size size = button.node->getContentSize();
-  auto label = XUI::CreateText({size.width / 2, -2}, {160, 24}, TextHAlignment::Center, "", kHudFontSize, COLOR3B::GREEN);
+  auto label =
+      XUI::CreateText({size.width / 2, -2}, {160, 24}, TextHAlignment::Center, "", kHudFontSize, COLOR3B::GREEN);
   label->setAnchorPoint({0.5f, 1});
   label->enableOutline();
   label->setName("lbl_online_countdown");

@@ -57,7 +57,7 @@ WelfareView::~WelfareView() = default;
 // build shows the sign-in alone.
 std::vector<ViewNode*> WelfareView::TabList() const {
   if (IS_AUDIT_VERSION) return {&ViewDef("Welfare#DailyRignIn")};
-  return {&ViewDef("Welfare#DailyRignIn"), &ViewDef("Welfare#OnlineReward"),   &ViewDef("Welfare#LoginReward"),
+  return {&ViewDef("Welfare#DailyRignIn"), &ViewDef("Welfare#OnlineReward"),  &ViewDef("Welfare#LoginReward"),
           &ViewDef("Welfare#Gift"),        &ViewDef("Welfare#UpdateAffiche"), &ViewDef("Welfare#WechatAttention")};
 }
 

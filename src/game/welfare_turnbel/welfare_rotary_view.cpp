@@ -19,9 +19,9 @@
 #include "game/widgets/draw_hold.h"
 #include "game/widgets/record_list.h"
 #include "game/widgets/slot_ring.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/grid_scroll.h"
-#include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/turn_wheel.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -120,7 +120,8 @@ void WelfareRotaryView::LoadCallBack() {
   OnClick("img_pointer", [this] { Draw(); });
   const auto& table = Config(WelfareTable);
   const int count = std::min<int>(static_cast<int>(table.awards.size()), kSlots);
-  if (count > 0) ui_->ring.CreateOnCircle(pointer->getParent()->shared_from_this(), pointer->getPosition(), kRadius, count);
+  if (count > 0)
+    ui_->ring.CreateOnCircle(pointer->getParent()->shared_from_this(), pointer->getPosition(), kRadius, count);
   for (int prize = 1; prize <= count; ++prize) {
     ActBaseCell& cell = ui_->ring.Cell(prize);
     cell.SetCellBgVis(false);
@@ -175,7 +176,8 @@ void WelfareRotaryView::FlushStamps() {
     const bool won = data.IsWon(prize) && !(ui_->hold.IsDrawing() && data.LastAward() == prize);
     if (won && !stamp) {
       const Size size = cell->getContentSize();
-      stamp = cell->addChild(XUI::CreateImageView({size.width / 2, size.height / 2}, ResPath::GetCommon("stamp_14")), 30);
+      stamp =
+          cell->addChild(XUI::CreateImageView({size.width / 2, size.height / 2}, ResPath::GetCommon("stamp_14")), 30);
     }
     if (stamp) stamp->setVisible(won);
   }

@@ -57,7 +57,9 @@ bool WelfareTurnbelData::IsCanLqRecharge() const {
 bool WelfareTurnbelData::IsCanLqBoss() const {
   return Claimable(TurnbelTable().BossPoint, &TurnbelTask::bosscount, tasks_[1]);
 }
-bool WelfareTurnbelData::IsCanLqActive() const { return Claimable(TurnbelTable().ActPoint, &TurnbelTask::score, tasks_[2]); }
+bool WelfareTurnbelData::IsCanLqActive() const {
+  return Claimable(TurnbelTable().ActPoint, &TurnbelTask::score, tasks_[2]);
+}
 
 std::optional<int64_t> WelfareTurnbelData::NextDrawNeed() const {
   const auto draw = GetCurDrawIndex();

@@ -27,7 +27,9 @@ struct SCChargeRedEnvlopeData : Protocol<SCChargeRedEnvlopeData, 251, 1> {
   int cur_level = 0;
   int64_t red_envlope_gold = 0;
   std::string record;
-  void Fields(auto& wire) { wire(U32(zs_num), reward_flag, U8(first_charge), U8(cur_level), U32(red_envlope_gold), record); }
+  void Fields(auto& wire) {
+    wire(U32(zs_num), reward_flag, U8(first_charge), U8(cur_level), U32(red_envlope_gold), record);
+  }
 };
 
 }  // namespace tavo

@@ -43,8 +43,7 @@ TEST_F(RedEnvelopes, TiersFollowTheDaysRechargeAndTheirTakenBits) {
 TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
   TestNet net;
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 1, .record = "x#1;{y}#2;#3;z#"});
-  EXPECT_EQ(Data::Instance().GetRecordList(),
-            (std::vector<std::string>{"z#", "#3", "{y}#2", "x#1"}));
+  EXPECT_EQ(Data::Instance().GetRecordList(), (std::vector<std::string>{"z#", "#3", "{y}#2", "x#1"}));
   ViewDef("GrapRobRedEnvelope").Open();
   Wait(1.5);
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 1, .record = "x#1;{y}#2;#3;z#"});

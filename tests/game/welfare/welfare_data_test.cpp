@@ -14,8 +14,8 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{EveryDayCheck,    OnlineTimeAward, OnlineTimeOnceAward, FindResourceCfg,
-                          SevenDayAwardCfg, FinancingCfg};
+const KnownTables kTables{EveryDayCheck,   OnlineTimeAward,  OnlineTimeOnceAward,
+                          FindResourceCfg, SevenDayAwardCfg, FinancingCfg};
 
 using S = SIGN_IN_STATUS;
 

@@ -17,10 +17,15 @@ TEST(WelfareGiftReplies, EachEndpointsAnswerBecomesItsHint) {
       {"0", Gift::GotSucc}, {"1", Gift::HaveGot}, {"2", Gift::CanNoUse}, {"3", Gift::OtherErrors},
       {"4", nullptr},       {"", nullptr},        {"0 ", nullptr}};
   for (const auto& [body, hint] : card) EXPECT_EQ(GiftReplyA(body), hint) << body;
-  const std::vector<std::pair<std::string, const char*>> other = {
-      {R"({"ret":0})", Gift::GotSucc},       {R"({"ret":3})", Gift::CanNoUse},   {R"({"ret":"5"})", Gift::CanNoUse},
-      {R"({"ret":6})", Gift::HaveGot},       {R"({"ret":-1})", Gift::OtherErrors}, {R"({"ret":"x"})", Gift::OtherErrors},
-      {R"({"msg":"ok"})", nullptr},          {"not json", nullptr},             {"", nullptr}};
+  const std::vector<std::pair<std::string, const char*>> other = {{R"({"ret":0})", Gift::GotSucc},
+                                                                  {R"({"ret":3})", Gift::CanNoUse},
+                                                                  {R"({"ret":"5"})", Gift::CanNoUse},
+                                                                  {R"({"ret":6})", Gift::HaveGot},
+                                                                  {R"({"ret":-1})", Gift::OtherErrors},
+                                                                  {R"({"ret":"x"})", Gift::OtherErrors},
+                                                                  {R"({"msg":"ok"})", nullptr},
+                                                                  {"not json", nullptr},
+                                                                  {"", nullptr}};
   for (const auto& [body, hint] : other) EXPECT_EQ(GiftReplyB(body), hint) << body;
 }
 

@@ -22,8 +22,9 @@ class WelfareTurnbel : public PlayingTest {
 
 TEST_F(WelfareTurnbel, DrawsFollowTheWonPrizesAndTheTasksTheirCeilings) {
   TestNet net;
-  Deliver(net, {.recharge_num = 600, .kill_boss_num = 4, .score = 39, .flag = 0b111,
-                .records = TurnbelRecords{{{"甲", 351}}}});
+  Deliver(
+      net,
+      {.recharge_num = 600, .kill_boss_num = 4, .score = 39, .flag = 0b111, .records = TurnbelRecords{{{"甲", 351}}}});
   EXPECT_EQ(Data().GetCurDrawIndex(), 4);
   EXPECT_FALSE(Data().IsCanDraw()) << "draw 4 needs 40";
   EXPECT_TRUE(Data().IsCanLqRecharge());
