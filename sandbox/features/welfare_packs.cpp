@@ -1,5 +1,6 @@
 // The packs that welfare sells for gold: the out-of-print packs, each once, and the day's mystery gift bag, bought
-// again after the day's recharge reaches its grade's figure. GM `mysterybag TYPE GRADE INDEX ALLOWED` offers a bag.
+// again after the day's recharge reaches its grade's figure. No bag is offered until GM
+// `mysterybag TYPE GRADE INDEX ALLOWED` offers one.
 #include "base/log.h"
 #include "config/welfare_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -55,9 +56,6 @@ void BuyMysteryBag(GameServer& server, Role& role) {
 }  // namespace
 
 void InstallWelfarePacks(GameServer& server) {
-  server.OnRoleCreated([](Role& role) {
-    role.State<SCMysteryGiftBagInfo>() = {.type_id = 1, .grade = 1, .award_index = 1, .times_2 = 2};
-  });
   server.OnRoleEntered([](Role& role) {
     role.Send(SCOutOfPrintInfo{.buy_tag = role.State<OutOfPrintBought>().word});
     role.Send(role.State<SCMysteryGiftBagInfo>());

@@ -63,6 +63,12 @@ int WelfareCtrl::GetRemindNum(const std::string& remind_name) {
   return data_.GetRemindNum(remind_name);
 }
 
+void WelfareCtrl::OpenFindreTipItem(const Value& param) {
+  ViewNode& tip = ViewDef("FindreTip");
+  tip.Open();
+  tip.Flush(0, "param", param);
+}
+
 void WelfareCtrl::SetDataWefare(const SignChestTip& data) { sign_tip_->SetViewData(data); }
 
 }  // namespace tavo

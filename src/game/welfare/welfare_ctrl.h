@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "base/value.h"
 #include "game/common/base_controller.h"
 #include "game/welfare/login_reward_data.h"
 #include "game/welfare/welfare_data.h"
@@ -43,6 +44,8 @@ class WelfareCtrl : public BaseController, public Singleton<WelfareCtrl> {
   static void GetSevenDaysLoadingRewardsReq(int day = 0);
 
   int GetRemindNum(const std::string& remind_name);
+  // Opens the retrieval tip with {value_type, awards, count, unit price, task_id}.
+  static void OpenFindreTipItem(const Value& param);
   // Hands a chest to its tip, which opens.
   void SetDataWefare(const SignChestTip& data);
 

@@ -148,7 +148,7 @@ void WelfareData::SetOnlineRewardInfo(const SCOnlineRewardInfo& message) {
   info.set_now_time = NOW_TIME;
   EnsureHudText();
   // Never more than one countdown: the assignment cancels the one before.
-  countdown_ = GlobalTimerQuest().AddRunQuest([this] { OnCountdownTick(); }, 1);
+  countdown_ = GlobalTimerQuest().AddRunQuest([this] { SetOnlineTimer(); }, 1);
   AdvanceOnlineTime();
   DispatchEvent(ONLINE_REWARD_RESULT);
   RemindManager::Instance().DoRemindDelayTime(RemindName::ThousandCard);
@@ -203,7 +203,7 @@ void WelfareData::EnsureHudText() {
   hud_label_ = label;
 }
 
-void WelfareData::OnCountdownTick() {
+void WelfareData::SetOnlineTimer() {
   AdvanceOnlineTime();
   // The first threshold strictly above the online time: one that is reached exactly is passed.
   const auto remaining = NextOnlineThreshold(GetOnlineOnlineTime(), online_info_.online_all_time);

@@ -170,7 +170,7 @@ class WelfareData : public BaseData, public Singleton<WelfareData> {
   int GetRemindNum(const std::string& name) const;
 
  private:
-  void OnCountdownTick();
+  void SetOnlineTimer();
   void EnsureHudText();
 
   SignInState sign_in_data_;

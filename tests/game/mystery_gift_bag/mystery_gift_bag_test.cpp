@@ -21,6 +21,10 @@ TEST(MysteryBagTime, ShowsOnlyTheUnitsThatCount) {
 class MysteryGiftBag : public PlayingTest {};
 
 TEST_F(MysteryGiftBag, TheSecondPurchaseWaitsForTheDaysRechargeAndABagWithoutAwardsShowsNoCells) {
+  EXPECT_FALSE(MysteryGiftBagData::Instance().HasPurchaseLeft()) << "no bag is offered at first";
+  Gm("@mysterybag 1 1 1 2");
+  Wait(0.5);
+  EXPECT_TRUE(MysteryGiftBagData::Instance().HasPurchaseLeft());
   ViewDef("MysteryGiftBag").Open();
   Wait(1.5);
   ASSERT_TRUE(ViewDef("MysteryGiftBag").IsOpen());
