@@ -3,6 +3,7 @@
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare/welfare_views.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -52,6 +53,18 @@ TEST_F(WelfareWindow, OpensOnThePageAskedForAndHighlightsThatTab) {
   Wait(1);
   EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen());
   EXPECT_TRUE(TabPressed("DailyRignIn"));
+}
+
+TEST_F(WelfareWindow, TheStoreReviewBuildShowsTheSignInAlone) {
+  IS_AUDIT_VERSION = true;
+  Open("Welfare#Gift");
+  IS_AUDIT_VERSION = false;
+  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen()) << "the one tab there is";
+  EXPECT_FALSE(Find("tab_Gift"));
+  WelfareData::Instance().DispatchEvent(WelfareData::ONLINE_HAVEREWARD, true);
+  WelfareData::Instance().DispatchEvent(WelfareData::LOGIN_HAVEREWARD, 2);
+  Wait(0.2);
+  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen()) << "the other pages' dots change nothing";
 }
 
 TEST_F(WelfareWindow, TodayIsSignedOnceWhenThePageShows) {
