@@ -20,6 +20,11 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Privilege);
   FEATURE(ChargeReward);
   FEATURE(ChargeGift);
+  FEATURE(Welfare);
+  FEATURE(WelfareTurnbel);
+  FEATURE(WelfarePacks);
+  FEATURE(WelfareEnvelopes);
+  FEATURE(WelfareTreasure);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);

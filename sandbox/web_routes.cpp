@@ -61,6 +61,7 @@ void InstallWebRoutes(Sandbox& sandbox) {
   InstallLoginRoutes(sandbox);
   InstallChannelRoutes(sandbox);
   InstallPayRoutes(sandbox);
+  InstallGiftCodeRoutes(sandbox);
 }
 
 // The sandbox holds no signing key, so it offers no update.

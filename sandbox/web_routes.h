@@ -16,6 +16,8 @@ void InstallChannelRoutes(Sandbox& sandbox);
 void InstallPayRoutes(Sandbox& sandbox);
 // The portrait server, in web_portraits.cpp: uploads are kept and served back.
 void InstallPortraitRoutes(Sandbox& sandbox);
+// The gift codes of the welfare window, in features/welfare_codes.cpp.
+void InstallGiftCodeRoutes(Sandbox& sandbox);
 // The voice clips of the chat, under /sound/.
 void InstallSoundRoutes(Sandbox& sandbox);
 

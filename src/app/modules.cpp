@@ -62,6 +62,7 @@
 #include "game/fuben_mutil/fuben_mutil_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuwen/fuwen_ctrl.h"
+#include "game/gift_treasure/gift_treasure_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -72,6 +73,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/huti/huti_ctrl.h"
 #include "game/inner/inner_ctrl.h"
+#include "game/investment/investment_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/jifenequipment/jifenequipment_ctrl.h"
 #include "game/level/level_data.h"
@@ -84,8 +86,10 @@
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/molding_soul/molding_soul_ctrl.h"
+#include "game/mystery_gift_bag/mystery_gift_bag_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/other/other_ctrl.h"
+#include "game/out_of_print/out_of_print_ctrl.h"
 #include "game/perload/perload_data.h"
 #include "game/pk/pk_ctrl.h"
 #include "game/prestige/prestige_ctrl.h"
@@ -113,7 +117,8 @@
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_ctrl.h"
 #include "game/vip/vip_ctrl.h"
-#include "game/welfare/welfare_data.h"
+#include "game/welfare/welfare_ctrl.h"
+#include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
@@ -221,7 +226,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ShopCtrl>,
     Make<ConsignCtrl>,
     Make<ExchangeCtrl>,
-    Make<WelfareData>,
+    Make<WelfareCtrl>,
     Make<ActivityCtrl>,
     Make<DungeonCtrl>,
     Make<FubenCtrl>,
@@ -236,6 +241,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<LunHuiCtrl>,
     Make<CardHandlebookCtrl>,
     Make<BattleFuwenCtrl>,
+    Make<InvestmentCtrl>,
     Make<TitleCtrl>,
     Make<GuildCtrl>,
     Make<Scene>,
@@ -252,6 +258,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ZsVipCtrl>,
     Make<RefiningExpCtrl>,
     Make<ChargeGiftCtrl>,
+    Make<WelfareTurnbelCtrl>,
     Make<ReXueGodEquipCtrl>,
     Make<GuardEquipCtrl>,
     Make<ExperimentCtrl>,
@@ -259,6 +266,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<CallBossCtrl>,
     Make<ChiYouCtrl>,
     Make<NewlyBossCtrl>,
+    Make<OutOfPrintCtrl>,
+    Make<MysteryGiftBagCtrl>,
     Make<BabelCtrl>,
     Make<BossOfferCtrl>,
     Make<DiamondBackCtrl>,
@@ -269,6 +278,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<ShenqiCtrl>,
+    Make<GiftTreasureCtrl>,
     Make<PrivilegeCtrl>,
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,

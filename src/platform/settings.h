@@ -33,6 +33,9 @@ struct Settings {
   std::string central_host;
   std::string login_verify_key;
   std::string operator_sign_key;
+  // End the texts whose MD5 signs a gift code: of 20 characters (a), of any other length (b).
+  std::string gift_card_key_a;
+  std::string gift_card_key_b;
   std::string login_password;
   std::string dev_password;
   std::vector<std::string> fetch_hosts;

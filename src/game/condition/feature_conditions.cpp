@@ -10,8 +10,7 @@ FeatureConditions::FeatureConditions() {
 
   // These hold while a flag of the feature, so far always false, differs from the parameter.
   for (const char* type : {
-           "IsHunHuanOpen",        // no feature keeps a soul ring's open state: it reads as closed
-           "IsWelfreTurnbelOpen",  // TODO(game/welfare): whether the welfare turntable shows.
+           "IsHunHuanOpen",  // no feature keeps a soul ring's open state: it reads as closed
        }) {
     Own(conditions.ResgisterCheckFunc(type, [](const Value& param) { return param.AsBool(); }));
   }

@@ -1,5 +1,6 @@
 #include "game/boss/boss_data.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/grab_red_envelope/grab_red_envelope_data.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -69,15 +70,15 @@ TEST_F(BottomNotices, AMergedBossNoticeNamesTheBossUntilClosed) {
 }
 
 TEST_F(BottomNotices, TheFeatureIconsWaitForTheirWindows) {
-  TestNet net;
   Gm("@level 70");
   Wait(0.5);
   EXPECT_TRUE(GameCondMgr::Instance().GetValue("CondId37"));
   EXPECT_TRUE(GameCondMgr::Instance().GetValue("CondId286"));
   EXPECT_TRUE(Chat().GetLuxuryGiftIcon().IsVisible()) << "the luxury gift's window is written";
-  EXPECT_FALSE(Chat().GetInvestmentIcon().IsVisible());
-  EXPECT_FALSE(Chat().GetRedIcon().IsVisible());
-  EXPECT_FALSE(net.Take<CSGetChargeRedEnvlopeReq>().empty()) << "the envelopes' state is asked for";
+  EXPECT_TRUE(Chat().GetInvestmentIcon().IsVisible()) << "the investment window is written";
+  // The envelopes' controller asks for their state after login; the icon shows once it has come.
+  EXPECT_TRUE(RunUntil([&] { return Chat().GetRedIcon().IsVisible(); }, 3)) << "the envelopes' window is written";
+  EXPECT_TRUE(GrabRedEnvelopeData::GetCurLevel()) << "the envelopes' state was asked for";
 }
 
 }  // namespace

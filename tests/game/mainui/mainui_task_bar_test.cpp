@@ -175,7 +175,7 @@ TEST_F(TaskTracker, TheCardButtonWaitsForItsWindowAndItsLevel) {
   EXPECT_EQ(card->getPositionX(), width - 50) << "just inside the open one";
   Tap("btn_card");
   Wait(0.5);
-  EXPECT_FALSE(ViewDef("ThousandCard").IsOpen()) << "it opened, and closed again: no online reward is left to take";
+  EXPECT_TRUE(ViewDef("ThousandCard").IsOpen()) << "the accumulated online rewards are not taken yet";
 }
 
 TEST_F(TaskTracker, TheTeamTabListsTheMembersLeaderFirst) {

@@ -364,7 +364,8 @@ TEST_F(WarPet, TheSkillTipLeadsToTheGiftOfTheSkill) {
   Tap("btn_1");
   Wait(0.5);
   EXPECT_FALSE(ViewDef("ZhanjiangView").IsOpen());
-  EXPECT_EQ(ZhanjiangCtrl::Instance().GetSkillIndex(), 2);
+  EXPECT_TRUE(ViewDef("LimitPreferential#SupremeGift").IsOpen());
+  EXPECT_EQ(ZhanjiangCtrl::Instance().GetSkillIndex(), std::nullopt) << "the supreme gift page took skill 2";
 }
 
 TEST_F(WarPet, ARecordBeyondTheTablesLeavesWorkingPages) {

@@ -1,0 +1,217 @@
+// Welfare: the daily sign-in by the day of a 30-day cycle with make-up days for gold and five chests, the online time
+// that counts while a role plays with the day's and the accumulated rewards, the weekly online gold, retrieval of
+// missed tasks, and the seven-day login with its first-recharge rewards. GM lines set the cycle day, the login days
+// and the online time.
+#include <algorithm>
+
+#include "base/log.h"
+#include "config/welfare_cfg.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "sandbox/calendar.h"
+#include "sandbox/game_server.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+constexpr int kCycle = 30;
+
+// role.State<Welfare>()
+struct Welfare {
+  std::optional<int> cycle_day;  // set by a GM line; else by the open day
+  uint32_t signed_days = 0;      // day d at bit d − 1
+  uint32_t chests = 0;
+  double online_time = 0;
+  double online_all_time = 0;
+  uint32_t online_claimed = 0;
+  uint32_t online_all_sign = 0;
+  int64_t last_week_gold = 0;
+  int login_days = 1;
+  std::vector<SevenDayFlag> seven_days;
+  std::vector<RetrieveTask> retrieve = {{.task_id = 2, .task_num = 1}, {.task_id = 8, .task_num = 2}};
+};
+
+int CycleDay(GameServer& server, Role& role) {
+  const auto& state = role.State<Welfare>();
+  return state.cycle_day.value_or((OpenDay(server) - 1) % kCycle + 1);
+}
+
+void SendSignIn(GameServer& server, Role& role) {
+  const auto& state = role.State<Welfare>();
+  role.Send(SCEveryDaySignInfo{
+      .sign_in_days = CycleDay(server, role), .sign_in_mark = state.signed_days, .add_sign_award_mark = state.chests});
+}
+
+void SendOnline(Role& role) {
+  const auto& state = role.State<Welfare>();
+  role.Send(SCOnlineRewardInfo{.online_reward_mark = state.online_claimed,
+                               .online_time = static_cast<int64_t>(state.online_time),
+                               .online_all_time = static_cast<int64_t>(state.online_all_time),
+                               .online_all_sgin = state.online_all_sign,
+                               .last_week_gold = state.last_week_gold});
+}
+
+std::vector<SevenDayFlag>& SevenDays(GameServer& server, Role& role) {
+  auto& flags = role.State<Welfare>().seven_days;
+  flags.resize(server.Tables().Keep(SevenDayAwardCfg).size());
+  return flags;
+}
+
+void SendSevenDays(GameServer& server, Role& role) {
+  role.Send(SCSevenDaysLoadingGetInformation{.add_up_days = role.State<Welfare>().login_days,
+                                             .kind_number_rewards = SevenDays(server, role)});
+}
+
+int SignedCount(uint32_t word) { return std::popcount(word); }
+
+void Sign(GameServer& server, Role& role, int day) {
+  auto& state = role.State<Welfare>();
+  const auto& table = server.Tables().Keep(EveryDayCheck);
+  const auto row = table.rewardList.find(day);
+  const int today = CycleDay(server, role);
+  if (day < 1 || day > kCycle || row == table.rewardList.end()) return Log("[sandbox] no sign-in day {}", day);
+  if (state.signed_days >> (day - 1) & 1) return Log("[sandbox] {} signed day {} already", role.name, day);
+  if (day > today) return Log("[sandbox] day {} has not come", day);
+  if (day < today) {
+    const int64_t price = table.supplementConsume.empty() ? 0 : table.supplementConsume.front().count.value_or(0);
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("元宝不足，无法补签");
+  }
+  state.signed_days |= 1u << (day - 1);
+  GiveAwards(server, role, row->second.reward);
+  SendSignIn(server, role);
+}
+
+void TakeChest(GameServer& server, Role& role, int chest) {
+  auto& state = role.State<Welfare>();
+  const auto& chests = server.Tables().Keep(EveryDayCheck).AccumulatedDaysAward;
+  if (chest < 1 || chest > std::ssize(chests)) return Log("[sandbox] no sign-in chest {}", chest);
+  const SignInChest& row = chests[static_cast<size_t>(chest - 1)];
+  if (state.chests >> (chest - 1) & 1) return Log("[sandbox] chest {} was taken", chest);
+  if (SignedCount(state.signed_days) < row.days) return role.Hint("累计签到天数不足");
+  state.chests |= 1u << (chest - 1);
+  GiveAwards(server, role, row.reward);
+  SendSignIn(server, role);
+}
+
+void ClaimOnline(GameServer& server, Role& role, int index) {
+  auto& state = role.State<Welfare>();
+  const auto& rows = server.Tables().Keep(OnlineTimeAward);
+  if (index < 1 || index > std::ssize(rows)) return Log("[sandbox] no online reward {}", index);
+  const OnlineTimeRow& row = rows[static_cast<size_t>(index - 1)];
+  if (state.online_claimed >> (index - 1) & 1) return Log("[sandbox] online reward {} was taken", index);
+  if (state.online_time < static_cast<double>(row.online)) return role.Hint("在线时间不足");
+  state.online_claimed |= 1u << (index - 1);
+  GiveAwards(server, role, row.awards);
+  role.Send(SCGetOnlineReward{});
+}
+
+void TakeSevenDay(GameServer& server, Role& role, int day) {
+  auto& flags = SevenDays(server, role);
+  const auto& rows = server.Tables().Keep(SevenDayAwardCfg);
+  const int days = role.State<Welfare>().login_days;
+  if (day < 1 || day > std::ssize(flags)) return Log("[sandbox] no seven-day row {}", day);
+  SevenDayFlag& flag = flags[static_cast<size_t>(day - 1)];
+  const auto& award = rows[static_cast<size_t>(day - 1)].award;
+  if (day <= days && flag.login == 0) {
+    flag.login = 1;
+    GiveAwards(server, role, award);
+  } else if (day == days && flag.recharge == 0 && role.State<SCChargeInfoData>().day_charge_gold_num > 0) {
+    flag.recharge = 1;
+    GiveAwards(server, role, award);
+  } else {
+    return Log("[sandbox] {} has nothing to take on seven-day row {}", role.name, day);
+  }
+  SendSevenDays(server, role);
+}
+
+void Retrieve(GameServer& server, Role& role, const CSResourceRecoveryReq& request) {
+  auto& tasks = role.State<Welfare>().retrieve;
+  const auto& table = server.Tables().Keep(FindResourceCfg);
+  const bool gold = request.value_type == 2 || request.value_type == 4;
+  const bool all = request.value_type >= 3;
+  int64_t price = 0;
+  for (const RetrieveTask& task : tasks) {
+    if (!all && task.task_id != request.task_id) continue;
+    const auto cfg = table.taskcfg.find(task.task_id);
+    if (cfg == table.taskcfg.end()) continue;
+    const auto& costs = gold ? cfg->second.zsconsumes : cfg->second.ybconsumes;
+    price += (costs.empty() ? 0 : costs.front().count.value_or(0)) * task.task_num;
+  }
+  if (!role.Spend(gold ? OBJ_ATTR::ACTOR_GOLD : OBJ_ATTR::ACTOR_COIN, price)) return role.Hint("货币不足，无法找回");
+  std::erase_if(tasks, [&](const RetrieveTask& task) { return all || task.task_id == request.task_id; });
+  role.Send(SCRetrieveInfo{.task_info = tasks});
+}
+
+}  // namespace
+
+void InstallWelfare(GameServer& server) {
+  server.Tables().Keep(EveryDayCheck);
+  server.OnRoleEntered([&server](Role& role) {
+    SendSignIn(server, role);
+    SendOnline(role);
+    role.Send(SCRetrieveInfo{.task_info = role.State<Welfare>().retrieve});
+  });
+  server.OnTick([&server](double elapsed) {
+    for (Role* role : server.OnlineRoles()) {
+      role->State<Welfare>().online_time += elapsed;
+      role->State<Welfare>().online_all_time += elapsed;
+    }
+  });
+  server.On<CSEveryDaySignReq>(
+      [&server](Role& role, const CSEveryDaySignReq& request) { Sign(server, role, request.sign_which_day); });
+  server.On<CSGetAddDaysRewardsReq>(
+      [&server](Role& role, const CSGetAddDaysRewardsReq& request) { TakeChest(server, role, request.reward_index); });
+  server.On<CSOnlineRewardInfo>([](Role& role, const CSOnlineRewardInfo&) { SendOnline(role); });
+  server.On<CSGetOnlineReward>(
+      [&server](Role& role, const CSGetOnlineReward& request) { ClaimOnline(server, role, request.index); });
+  server.On<CSGetOnlineWeekReward>([](Role& role, const CSGetOnlineWeekReward&) {
+    auto& state = role.State<Welfare>();
+    if (state.last_week_gold <= 0) return Log("[sandbox] {} has no weekly online gold", role.name);
+    role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, state.last_week_gold);
+    state.last_week_gold = 0;
+    SendOnline(role);
+  });
+  server.On<CSResourceRecoveryReq>(
+      [&server](Role& role, const CSResourceRecoveryReq& request) { Retrieve(server, role, request); });
+  server.On<CSGetSevenDaysLoginRewardInfo>(
+      [&server](Role& role, const CSGetSevenDaysLoginRewardInfo&) { SendSevenDays(server, role); });
+  server.On<CSGetSevenDaysLoadingRewardsReq>([&server](Role& role, const CSGetSevenDaysLoadingRewardsReq& request) {
+    TakeSevenDay(server, role, request.days_id);
+  });
+  OnNewDay(server, [&server](Role& role) {
+    auto& state = role.State<Welfare>();
+    if (state.cycle_day) state.cycle_day = *state.cycle_day % kCycle + 1;
+    if (CycleDay(server, role) == 1) state.signed_days = state.chests = 0;
+    state.online_time = 0;
+    state.online_claimed = 0;
+    ++state.login_days;
+    SendSignIn(server, role);
+    SendOnline(role);
+    SendSevenDays(server, role);
+  });
+  server.Gm("signday DAY", [&server](Role& role, const GmArgs& args) {
+    role.State<Welfare>().cycle_day = std::clamp<int>(static_cast<int>(args.Int(0, 1)), 1, kCycle);
+    SendSignIn(server, role);
+  });
+  server.Gm("signmark WORD", [&server](Role& role, const GmArgs& args) {
+    role.State<Welfare>().signed_days = static_cast<uint32_t>(args.Int(0));
+    SendSignIn(server, role);
+  });
+  server.Gm("loginday DAYS", [&server](Role& role, const GmArgs& args) {
+    role.State<Welfare>().login_days = static_cast<int>(std::max<int64_t>(1, args.Int(0, 1)));
+    SendSevenDays(server, role);
+  });
+  server.Gm("online SECONDS", [](Role& role, const GmArgs& args) {
+    role.State<Welfare>().online_time += static_cast<double>(args.Int(0));
+    role.State<Welfare>().online_all_time += static_cast<double>(args.Int(0));
+    SendOnline(role);
+  });
+  server.Gm("weekgold GOLD", [](Role& role, const GmArgs& args) {
+    role.State<Welfare>().last_week_gold = args.Int(0);
+    SendOnline(role);
+  });
+}
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,69 @@
+#include "config/welfare_cfg.h"
+#include "engine/widgets/x_layout.h"
+#include "game/common/view_def.h"
+#include "game/gift_treasure/gift_treasure_ctrl.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{KuiZengConfig};
+
+class GiftTreasure : public PlayingTest {
+ protected:
+  static GiftTreasureData& Data() { return GiftTreasureData::Instance(); }
+  bool DrawTouchable() {
+    const auto button = std::dynamic_pointer_cast<XLayout>(Find("layout_btn_2"));
+    return button && button->isTouchEnabled();
+  }
+};
+
+TEST_F(GiftTreasure, ALongerListAnimatesToItsLastEntryAndTheDotNeedsADrawAndRoom) {
+  TestNet net;
+  // The sandbox's message at login was the first, with an empty list.
+  net.Deliver(SCGiftTreasureDraw{.times = 2, .attr_list = {1, 2, 3}});
+  EXPECT_EQ(Data().GetAddIndex(), 3);
+  net.Deliver(SCGiftTreasureDraw{.times = 2, .attr_list = {1, 2, 3}});
+  EXPECT_EQ(Data().GetAddIndex(), 0) << "as long as before";
+  EXPECT_EQ(Data().GetRemindIndex(), 1);
+  net.Deliver(SCGiftTreasureDraw{.times = 1, .attr_list = {1, 2, 3, 5}});
+  EXPECT_EQ(Data().GetAddIndex(), 5);
+  net.Deliver(SCGiftTreasureDraw{.times = 1, .attr_list = {1, 2, 3, 5}});
+  EXPECT_EQ(Data().GetAddIndex(), 0) << "no longer";
+  net.Deliver(SCGiftTreasureDraw{.times = 3, .attr_list = {1, 2, 3, 4, 5, 6}});
+  EXPECT_EQ(Data().GetRemindIndex(), 0) << "six of six";
+  EXPECT_FALSE(Data().CanDraw());
+  net.Deliver(SCGiftTreasureDraw{.times = 0, .attr_list = {1}});
+  EXPECT_FALSE(Data().CanDraw());
+}
+
+TEST_F(GiftTreasure, ADrawRollsToItsEntryAndAnIdOutsideThePoolFreesTheButton) {
+  Gm("@charge 3000");
+  Wait(0.5);
+  ViewDef("GiftTreasure").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("GiftTreasure").IsOpen());
+  EXPECT_TRUE(DrawTouchable());
+  TestNet net;
+  Tap("layout_btn_2");
+  EXPECT_EQ(net.Take<CSGiftTreasureDrawReq>().size(), 1u);
+  Wait(8);
+  ASSERT_TRUE(Data().GetAttrList());
+  EXPECT_EQ(Data().GetAttrList()->size(), 1u);
+  EXPECT_TRUE(DrawTouchable()) << "two draws are left";
+  Shot("gift_treasure");
+
+  server().SetSilent(true);
+  Tap("layout_btn_2");
+  EXPECT_FALSE(DrawTouchable()) << "greyed while the draw is out";
+  net.Deliver(SCGiftTreasureDraw{.times = 1, .attr_list = {static_cast<uint16_t>(Data().GetAttrList()->front()), 99}});
+  server().SetSilent(false);
+  Wait(0.5);
+  EXPECT_TRUE(DrawTouchable()) << "no pool row has entry 99: the window refreshes at once";
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,60 @@
+#include "config/welfare_cfg.h"
+#include "game/common/view_def.h"
+#include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
+#include "protocolcommon/protocol/protocol_251_red_envelope.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{PayRedPackCfg};
+
+using Data = GrabRedEnvelopeData;
+
+TEST(RedEnvelopesBeforeData, NothingCanBeTaken) {
+  EXPECT_TRUE(Data::HadGetAll());
+  EXPECT_EQ(Data::GetIsCanLingQu(), 0);
+  EXPECT_EQ(Data::GetNeedNum(), 1);
+  EXPECT_EQ(Data::GetNeedNumber(), 0);
+  EXPECT_TRUE(Data::GetIsShowMoney());
+}
+
+class RedEnvelopes : public PlayingTest {};
+
+TEST_F(RedEnvelopes, TiersFollowTheDaysRechargeAndTheirTakenBits) {
+  TestNet net;
+  net.Deliver(SCChargeRedEnvlopeData{.first_charge = 1, .cur_level = 3});
+  EXPECT_EQ(Data::GetIsCanLingQu(), 1) << "the first-charge envelope, whatever the tier";
+  Gm("@charge 4000");
+  Wait(0.5);
+  net.Deliver(SCChargeRedEnvlopeData{.reward_flag = 5, .cur_level = 3});
+  EXPECT_EQ(Data::GetIsCanLingQu(), 0) << "tier 3 is taken";
+  net.Deliver(SCChargeRedEnvlopeData{.reward_flag = 3, .cur_level = 3});
+  EXPECT_EQ(Data::GetIsCanLingQu(), 1);
+  EXPECT_EQ(Data::GetNeedNumber(), 0) << "more than the tier needs";
+  EXPECT_LE(Data::GetNeedNum(), 0);
+  EXPECT_FALSE(Data::GetIsShowMoney());
+  net.Deliver(SCChargeRedEnvlopeData{.cur_level = 4});
+  EXPECT_EQ(Data::GetNeedNumber(), 60) << "10000 gold less 4000 charged, at 100 a unit";
+}
+
+TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
+  TestNet net;
+  net.Deliver(SCChargeRedEnvlopeData{.cur_level = 1, .record = "x#1;{y}#2;#3;z#"});
+  EXPECT_EQ(Data::Instance().GetRecordList(), (std::vector<std::string>{"z#", "#3", "{y}#2", "x#1"}));
+  ViewDef("GrapRobRedEnvelope").Open();
+  Wait(1.5);
+  net.Deliver(SCChargeRedEnvlopeData{.cur_level = 1, .record = "x#1;{y}#2;#3;z#"});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("{y}抢到了")) << "a name is shown as it stands";
+  EXPECT_FALSE(Visible("ph_record_list/item_3")) << "two whole entries";
+  Shot("red_envelopes");
+  net.Deliver(SCChargeRedEnvlopeData{.cur_level = 0});
+  Wait(2);
+  EXPECT_FALSE(ViewDef("GrapRobRedEnvelope").IsOpen()) << "every tier done: it flies to its icon and closes";
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,136 @@
+#include "engine/widgets/x_button.h"
+#include "game/common/view_def.h"
+#include "game/welfare/welfare_ctrl.h"
+#include "game/welfare/welfare_strings.h"
+#include "game/welfare/welfare_views.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+namespace Gift = Language::Welfare::Gift;
+
+TEST(WelfareGiftReplies, EachEndpointsAnswerBecomesItsHint) {
+  const std::vector<std::pair<std::string, const char*>> card = {
+      {"0", Gift::GotSucc}, {"1", Gift::HaveGot}, {"2", Gift::CanNoUse}, {"3", Gift::OtherErrors},
+      {"4", nullptr},       {"", nullptr},        {"0 ", nullptr}};
+  for (const auto& [body, hint] : card) EXPECT_EQ(GiftReplyA(body), hint) << body;
+  const std::vector<std::pair<std::string, const char*>> other = {{R"({"ret":0})", Gift::GotSucc},
+                                                                  {R"({"ret":3})", Gift::CanNoUse},
+                                                                  {R"({"ret":"5"})", Gift::CanNoUse},
+                                                                  {R"({"ret":6})", Gift::HaveGot},
+                                                                  {R"({"ret":-1})", Gift::OtherErrors},
+                                                                  {R"({"ret":"x"})", Gift::OtherErrors},
+                                                                  {R"({"msg":"ok"})", nullptr},
+                                                                  {"not json", nullptr},
+                                                                  {"", nullptr}};
+  for (const auto& [body, hint] : other) EXPECT_EQ(GiftReplyB(body), hint) << body;
+}
+
+class WelfareWindow : public PlayingTest {
+ protected:
+  void Open(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+  }
+  bool TabPressed(const std::string& key) {
+    const auto tab = std::dynamic_pointer_cast<XButton>(Find("tab_" + key));
+    return tab && tab->isTogglePressed();
+  }
+};
+
+TEST_F(WelfareWindow, OpensOnThePageAskedForAndHighlightsThatTab) {
+  Open("Welfare#Gift");
+  ASSERT_TRUE(ViewDef("Welfare#Gift").IsOpen());
+  EXPECT_TRUE(TabPressed("Gift"));
+  EXPECT_FALSE(TabPressed("DailyRignIn"));
+  EXPECT_FALSE(Visible("tab_OnlineReward")) << "a page that is not written has no tab";
+  Shot("welfare_gift");
+  Tap("tab_DailyRignIn");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen());
+  EXPECT_TRUE(TabPressed("DailyRignIn"));
+}
+
+TEST_F(WelfareWindow, TheStoreReviewBuildShowsTheSignInAlone) {
+  IS_AUDIT_VERSION = true;
+  Open("Welfare#Gift");
+  IS_AUDIT_VERSION = false;
+  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen()) << "the one tab there is";
+  EXPECT_FALSE(Find("tab_Gift"));
+  WelfareData::Instance().DispatchEvent(WelfareData::ONLINE_HAVEREWARD, true);
+  WelfareData::Instance().DispatchEvent(WelfareData::LOGIN_HAVEREWARD, 2);
+  Wait(0.2);
+  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen()) << "the other pages' dots change nothing";
+}
+
+TEST_F(WelfareWindow, TodayIsSignedOnceWhenThePageShows) {
+  TestNet net;
+  Open("Welfare#DailyRignIn");
+  const auto sent = net.Take<CSEveryDaySignReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].sign_which_day, 1);
+  Wait(0.5);
+  EXPECT_EQ(WelfareData::Instance().GetSignInData().sign_in_times, 1);
+  ViewDef("Welfare").Close();
+  Wait(0.5);
+  Open("Welfare#DailyRignIn");
+  EXPECT_TRUE(net.Take<CSEveryDaySignReq>().empty()) << "signed already";
+  Shot("welfare_sign_in");
+}
+
+TEST_F(WelfareWindow, AMissedDayAsksForThePriceAndAReachedChestIsTaken) {
+  Gm("@signday 5");
+  Gm("@signmark 11");
+  Open("Welfare#DailyRignIn");
+  TestNet net;
+  Tap("ph_sign_in_list/item_3");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("20元宝"));
+  Tap("btn_cancel");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSEveryDaySignReq>().empty()) << "cancelled";
+  Tap("ph_sign_in_list/item_3");
+  Wait(0.5);
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSEveryDaySignReq>().sign_which_day, 3);
+  EXPECT_EQ(WelfareData::Instance().GetSignInData().sign_in_times, 5) << "days 1 to 5";
+
+  Tap("layout_chest_1");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("AddSignRewardTips").IsOpen());
+  Shot("welfare_sign_chest");
+  Tap("btn_get_award");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSGetAddDaysRewardsReq>().reward_index, 1);
+  EXPECT_TRUE(WelfareData::Instance().IsAddSignReward(1));
+  Tap("layout_chest_1");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("AddSignRewardTips").IsOpen()) << "a taken chest does not react";
+}
+
+TEST_F(WelfareWindow, AGiftCodeRedeemsOnceAndAnUnknownOneIsRefused) {
+  Open("Welfare#Gift");
+  Retype("edit_serial_number", "WELFARE2026GIFT00001");
+  Tap("btn_gift_receive");
+  EXPECT_TRUE(RunUntil([&] { return Shows(Gift::GotSucc); }, 5));
+  const auto cards = sandbox().web().Requests("/usecard.php");
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].Param("role_name"), role().name);
+  Tap("btn_gift_receive");
+  EXPECT_TRUE(RunUntil([&] { return Shows(Gift::HaveGot); }, 5));
+
+  Retype("edit_serial_number", "XINSHOU888");
+  Tap("btn_gift_receive");
+  EXPECT_TRUE(RunUntil([&] { return sandbox().web().Requests("/api/c2s/use_card.php").size() == 1; }, 5));
+  Retype("edit_serial_number", "NOSUCHCODE");
+  Tap("btn_gift_receive");
+  EXPECT_TRUE(RunUntil([&] { return Shows(Gift::CanNoUse); }, 5));
+}
+
+}  // namespace
+}  // namespace tavo
