@@ -11,6 +11,7 @@
 #include "base/value.h"
 #include "config/award.h"
 #include "game/activity_brilliant/act_id.h"
+#include "game/common/red_packets.h"
 
 namespace tavo {
 
@@ -56,16 +57,6 @@ struct GmhdRow {
   int64_t cz_money = 0;
   int64_t money = 0;
   std::vector<Award> award;
-};
-
-// A line of the red-packet record.
-struct RedPacketRecord {
-  std::string index;
-  std::string name;
-  int flag = 0;  // 1: a packet sent; else a rob
-  int type = 0;
-  std::string gold;
-  std::string red_name;
 };
 
 namespace ActEventQueries {

@@ -7,6 +7,20 @@
 
 #include "game/common/hub_list.h"
 
+namespace tavo {
+
+// A line of a red-packet record: "index#name#flag#type#gold".
+struct RedPacketRecord {
+  std::string index;
+  std::string name;  // who sent or grabbed; plain text
+  int flag = 0;      // 1: a packet sent; else a grab
+  int type = 0;      // the packet's kind
+  std::string gold;
+  std::string red_name;  // the kind's name
+};
+
+}  // namespace tavo
+
 namespace tavo::RedPackets {
 
 // The name of a kind of packet, by place; the first that answers wins, and no one answering leaves it empty.

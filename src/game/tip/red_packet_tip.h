@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/common/base_view.h"
+#include "game/common/red_packets.h"
 #include "gameui/widgets/base_render.h"
 
 namespace tavo {
@@ -17,15 +18,6 @@ struct RedPacketInfo {
   int role_sex = 0;
   std::string role_name;
   std::string packet_record;  // "index#name#flag#type#gold" entries joined by ";".
-};
-
-struct RedPacketRecord {
-  std::string index;
-  std::string name;  // Who grabbed.
-  int flag = 0;
-  int type = 0;  // The packet's kind.
-  std::string red_name;
-  std::string gold;
 };
 
 class RedPacketRecordRender : public Render<RedPacketRecord> {

@@ -130,6 +130,8 @@ TEST_F(MaterialDungeons, ASweepRunsItsBarThenSendsAndTheEntriesCountDown) {
 }
 
 TEST_F(MaterialDungeons, NoEntryLeftDisablesTheButtonEvenWithARewardWaiting) {
+  // The records that the client asks for a few seconds after login would open the waiting reward again.
+  Wait(5.5);
   Gm("@cailiao 2 99 1");
   ViewDef("Dungeon#Material").Open();
   Wait(1);
