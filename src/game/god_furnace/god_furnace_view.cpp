@@ -228,6 +228,7 @@ void GodFurnaceUpgradeView::OnClickOpenUp(int pattern) {
 struct GodFurnaceAdvancedView::Ui {
   ListView<CompareRender> attrs;
   std::array<BaseCell, GodFurnaceData::kMaxFeed> cells;
+  std::array<std::shared_ptr<XText>, GodFurnaceData::kMaxFeed> circles;
   ProgressBar gauge;
   std::shared_ptr<AnimateSprite> full;
   std::shared_ptr<XText> top_text;
@@ -251,8 +252,14 @@ void GodFurnaceAdvancedView::LoadCallBack() {
   ui_->attrs.Create(Ph("ph_sw_jjattr_list"), {.row = Ph("ph_attr_row").record});
   for (int i = 0; i < GodFurnaceData::kMaxFeed; ++i) {
     BaseCell& cell = ui_->cells[i];
-    cell.PlaceAt(Ph(Format("ph_cell_%d", i + 1)));
+    const Placeholder spot = Ph(Format("ph_cell_%d", i + 1));
+    cell.PlaceAt(spot);
     cell.SetIsShowTips(false);
+    // The circle that the piece asks is written under its cell.
+    ui_->circles[i] = XUI::CreateText({spot.x, spot.y - spot.h / 2 - 14}, {spot.w + 4, 24}, TextHAlignment::Center, "",
+                                      18, COLOR3B::GREEN, TextVAlignment::Center);
+    spot.parent->addChild(ui_->circles[i], spot.zorder + 1);
+    AddName(Format("lbl_cell_circle_%d", i + 1), ui_->circles[i]);
     cell.SetClickCallBack([] {
       GodFurnaceData::Instance().SetBagSelectList(GodFurnaceData::Instance().GetBagSelectList());
       GodFurnaceCtrl::OpenGodFurnaceBackPackView();
@@ -289,11 +296,12 @@ void GodFurnaceAdvancedView::OnFlush(const FlushParams&) {
   for (int i = 0; i < GodFurnaceData::kMaxFeed; ++i) {
     BaseCell& cell = ui_->cells[i];
     if (i < std::ssize(chosen)) {
-      // The piece's cell writes its circle under it.
       cell.SetData(chosen[i]);
+      ui_->circles[i]->setString(Format(Language::GodFurnace::Circle, GodFurnaceData::FeedCircle(chosen[i].item_id)));
     } else {
       cell.ClearData();
       cell.SetItemIcon(ResPath::GetCommon("common_add"));
+      ui_->circles[i]->setString("");
     }
   }
   FlushAttrRows(slot);
