@@ -114,6 +114,7 @@ std::string DigitMarks(int64_t number, const std::string& prefix, std::string_vi
 
 struct GodFurnaceUpgradeView::Ui {
   std::shared_ptr<XText> top_text;
+  std::shared_ptr<AnimateSprite> glow;  // on the button while the next level can be paid
 };
 
 GodFurnaceUpgradeView::GodFurnaceUpgradeView() : SubView2(ViewDef("GodFurnace#TheDragon#Upgrade")) {
@@ -128,6 +129,9 @@ void GodFurnaceUpgradeView::LoadCallBack() {
   }
   SetText("btn_up", Language::GodFurnace::Upgrade);
   OnClick("btn_up", [this] { OnClickUpBtn(); });
+  ui_->glow = RenderUnit::CreateEffect(kButtonGlow, Get("btn_up"), {.zorder = 5});
+  ui_->glow->setVisible(false);
+  AddName("btn_up_glow", ui_->glow);
   OnClick("btn_add", [] { ViewDef("QuickUseBag").Open(); });
   const auto rich = Get("rich_consume");
   ui_->top_text = XUI::CreateText({rich->getPositionX(), rich->getPositionY()}, {400, 30}, TextHAlignment::Center,
@@ -194,6 +198,7 @@ void GodFurnaceUpgradeView::OnFlush(const FlushParams&) {
     SetRichText("rich_consume", text, 20);
     XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
     SetRedDot("btn_up", enough);
+    ui_->glow->setVisible(enough);
   }
   const bool top = std::ssize(rows) <= level;
   SetShown("rich_consume", !top);

@@ -226,6 +226,10 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
   Gm("@furnace 0 3 7 300");
   Wait(0.5);
   EXPECT_THAT(Texts(), testing::Contains(HasSubstr("3级")));
+  EXPECT_FALSE(Find("btn_up_glow")) << "the next level is not paid for";
+  Gm("@attr 99 100000");
+  Wait(0.5);
+  EXPECT_TRUE(Find("btn_up_glow")) << "the button glows while the next level can be paid";
   Shot("god_furnace_upgrade");
   ViewDef("GodFurnace#TheDragon#Advanced").Open();
   Wait(1);
