@@ -114,6 +114,7 @@ std::string DigitMarks(int64_t number, const std::string& prefix, std::string_vi
 
 struct GodFurnaceUpgradeView::Ui {
   std::shared_ptr<XText> top_text;
+  std::shared_ptr<AnimateSprite> glow;  // on the button while the next level can be paid
 };
 
 GodFurnaceUpgradeView::GodFurnaceUpgradeView() : SubView2(ViewDef("GodFurnace#TheDragon#Upgrade")) {
@@ -128,6 +129,9 @@ void GodFurnaceUpgradeView::LoadCallBack() {
   }
   SetText("btn_up", Language::GodFurnace::Upgrade);
   OnClick("btn_up", [this] { OnClickUpBtn(); });
+  ui_->glow = RenderUnit::CreateEffect(kButtonGlow, Get("btn_up"), {.zorder = 5});
+  ui_->glow->setVisible(false);
+  AddName("btn_up_glow", ui_->glow);
   OnClick("btn_add", [] { ViewDef("QuickUseBag").Open(); });
   const auto rich = Get("rich_consume");
   ui_->top_text = XUI::CreateText({rich->getPositionX(), rich->getPositionY()}, {400, 30}, TextHAlignment::Center,
@@ -194,6 +198,7 @@ void GodFurnaceUpgradeView::OnFlush(const FlushParams&) {
     SetRichText("rich_consume", text, 20);
     XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
     SetRedDot("btn_up", enough);
+    ui_->glow->setVisible(enough);
   }
   const bool top = std::ssize(rows) <= level;
   SetShown("rich_consume", !top);
@@ -228,6 +233,7 @@ void GodFurnaceUpgradeView::OnClickOpenUp(int pattern) {
 struct GodFurnaceAdvancedView::Ui {
   ListView<CompareRender> attrs;
   std::array<BaseCell, GodFurnaceData::kMaxFeed> cells;
+  std::array<std::shared_ptr<XText>, GodFurnaceData::kMaxFeed> circles;
   ProgressBar gauge;
   std::shared_ptr<AnimateSprite> full;
   std::shared_ptr<XText> top_text;
@@ -251,8 +257,14 @@ void GodFurnaceAdvancedView::LoadCallBack() {
   ui_->attrs.Create(Ph("ph_sw_jjattr_list"), {.row = Ph("ph_attr_row").record});
   for (int i = 0; i < GodFurnaceData::kMaxFeed; ++i) {
     BaseCell& cell = ui_->cells[i];
-    cell.PlaceAt(Ph(Format("ph_cell_%d", i + 1)));
+    const Placeholder spot = Ph(Format("ph_cell_%d", i + 1));
+    cell.PlaceAt(spot);
     cell.SetIsShowTips(false);
+    // The circle that the piece asks is written under its cell.
+    ui_->circles[i] = XUI::CreateText({spot.x, spot.y - spot.h / 2 - 14}, {spot.w + 4, 24}, TextHAlignment::Center, "",
+                                      18, COLOR3B::GREEN, TextVAlignment::Center);
+    spot.parent->addChild(ui_->circles[i], spot.zorder + 1);
+    AddName(Format("lbl_cell_circle_%d", i + 1), ui_->circles[i]);
     cell.SetClickCallBack([] {
       GodFurnaceData::Instance().SetBagSelectList(GodFurnaceData::Instance().GetBagSelectList());
       GodFurnaceCtrl::OpenGodFurnaceBackPackView();
@@ -289,11 +301,12 @@ void GodFurnaceAdvancedView::OnFlush(const FlushParams&) {
   for (int i = 0; i < GodFurnaceData::kMaxFeed; ++i) {
     BaseCell& cell = ui_->cells[i];
     if (i < std::ssize(chosen)) {
-      // The piece's cell writes its circle under it.
       cell.SetData(chosen[i]);
+      ui_->circles[i]->setString(Format(Language::GodFurnace::Circle, GodFurnaceData::FeedCircle(chosen[i].item_id)));
     } else {
       cell.ClearData();
       cell.SetItemIcon(ResPath::GetCommon("common_add"));
+      ui_->circles[i]->setString("");
     }
   }
   FlushAttrRows(slot);

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kPatternEffectBase = 2200;
 constexpr int kRaiseEffect = 208;
+constexpr int kButtonGlow = 2149;
 
 std::string StageDigits(int stage) {
   std::string text;
@@ -105,6 +106,7 @@ struct HolyPatternView::Ui {
   ListView<HolyItemRender> patterns;
   ListView<HolyAttrRender> attrs;
   std::shared_ptr<AnimateSprite> animation;
+  std::shared_ptr<AnimateSprite> glow;  // on the button while the next level can be paid
 };
 
 HolyPatternView::HolyPatternView() : BaseView(ViewDef("HolyPatternView")) {
@@ -124,6 +126,8 @@ void HolyPatternView::LoadCallBack() {
   ui_->attrs.Create(Ph("ph_attr_list"), {.row = Ph("ph_attr_item").record, .interval = 10, .margin = 10});
   SetText("btn_shengji", Language::GodFurnace::UpgradeWord);
   OnClick("btn_shengji", [this] { OnClickShengJi(); });
+  ui_->glow = RenderUnit::CreateEffect(kButtonGlow, Get("btn_shengji"), {.zorder = 5});
+  ui_->glow->setVisible(false);
   AddEvent(GodFurnaceData::Instance(), GodFurnaceData::SHENGWENUPRESULT, [this] {
     if (!IsOpen() || !IsLoaded()) return;
     const auto panel = Get("layout_shengwen_up");
@@ -180,7 +184,9 @@ void HolyPatternView::BtnAndConsumeFlush() {
   const int level = PatternLevel(type_, solt_);
   const HolyPatternRow* next_row = GodFurnaceData::GetHolyConfig(type_, solt_, level + 1);
   const bool unlocked = !next_row || next_row->fglv <= GodFurnaceData::GetSlotLevel(type_);
-  SetRedDot("btn_shengji", unlocked && GodFurnaceData::HolyIconRemind(type_, solt_, level));
+  const bool can_raise = unlocked && GodFurnaceData::HolyIconRemind(type_, solt_, level);
+  SetRedDot("btn_shengji", can_raise);
+  ui_->glow->setVisible(can_raise);
   SetRichText("rich_title",
               Format("{image;%s;122,37} Lv.%d", ResPath::GetGodFurnace(Format("holy_lines_%d", solt_)), level), 24,
               COLOR3B::BLUE);

@@ -2,6 +2,7 @@
 
 #include "base/event_system.h"
 #include "config/god_furnace_cfg.h"
+#include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_math.h"
@@ -225,15 +226,28 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
   Gm("@furnace 0 3 7 300");
   Wait(0.5);
   EXPECT_THAT(Texts(), testing::Contains(HasSubstr("3级")));
+  EXPECT_FALSE(Find("btn_up_glow")) << "the next level is not paid for";
+  Gm("@attr 99 100000");
+  Wait(0.5);
+  EXPECT_TRUE(Find("btn_up_glow")) << "the button glows while the next level can be paid";
   Shot("god_furnace_upgrade");
   ViewDef("GodFurnace#TheDragon#Advanced").Open();
   Wait(1);
   EXPECT_THAT(Texts(), testing::Contains(HasSubstr("7.00%")));
   Give(kCircle1);
+  Give(kLevel85);
   DismissItemOffers();
   Tap("btn_one_up");
   Wait(0.5);
-  EXPECT_EQ(GodFurnaceData::Instance().GetBagSelectList().size(), 1u);
+  EXPECT_EQ(GodFurnaceData::Instance().GetBagSelectList().size(), 2u);
+  // Each fed piece has the circle it asks under its cell, 0 for one that asks none.
+  const auto circle = [this](int cell) {
+    const auto label = std::dynamic_pointer_cast<XText>(Find(Format("lbl_cell_circle_%d", cell)));
+    return label ? label->getString() : std::string("(none)");
+  };
+  EXPECT_EQ(circle(1), "0转");
+  EXPECT_EQ(circle(2), "1转");
+  EXPECT_EQ(circle(3), "");
   Shot("god_furnace_advance");
 }
 
