@@ -161,7 +161,7 @@ CardHandlebookView::CardHandlebookView()
       decompose_(std::make_unique<CardDecomposeView>()) {
   is_modal_ = true;
   is_back_rendertexture_ = true;
-  UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"CardView", "BattleFuwen", "Horoscope"});
+  UseCommonFrame(ResPath::GetWord("jinjie_name"), {"CardView", "BattleFuwen", "Horoscope"});
 }
 
 CardHandlebookView::~CardHandlebookView() = default;
