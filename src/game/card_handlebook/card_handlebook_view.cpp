@@ -55,6 +55,8 @@ void PressAction(const CardRecord& card) {
 class CardGridItemRender : public Render<CardRecord> {
  private:
   void CreateChildCallBack() override {
+    // The red dot sits on the card's corner, inside the grid, not on the corner of the wider cell.
+    XUI::AddRemingTip(GetView(), {.position = Vec2{196, 296}});
     power_.Create(Ph("ph_card_power"), ResPath::GetMainui("num_10_"));
     power_.SetSpace(-2);
     const Placeholder& spot = Ph("ph_stars");
@@ -159,7 +161,7 @@ CardHandlebookView::CardHandlebookView()
       decompose_(std::make_unique<CardDecomposeView>()) {
   is_modal_ = true;
   is_back_rendertexture_ = true;
-  UseCommonFrame(ResPath::GetWord("word_card_handlebook"), {"CardView", "BattleFuwen", "Horoscope"});
+  UseCommonFrame(ResPath::GetWord("jinjie_name"), {"CardView", "BattleFuwen", "Horoscope"});
 }
 
 CardHandlebookView::~CardHandlebookView() = default;

@@ -58,6 +58,8 @@ class GuardShopView : public BaseView {
   void FlushRows();
   void FlushCurrency();
   void StartCountdown();
+  void TickCountdown();
+  void WriteCountdown(int64_t left);
 
   Built<Ui> ui_{this};
   int shop_type_ = 1;

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/timer_quest.h"
 #include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
@@ -74,7 +75,7 @@ class ShopItemShow : public Render<GuardShopRow> {
 struct GuardShopView::Ui {
   Tabbar tabs;
   GridScroll<ShopItemShow> goods;
-  CountdownLabel countdown;
+  Handle countdown;
 };
 
 GuardShopView::GuardShopView() : BaseView(ViewDef("GuardShop")) {
@@ -111,9 +112,6 @@ void GuardShopView::LoadCallBack() {
   if (currency > 0) SetImage("img_currency", ItemData::GetItemIconPath(currency));
   SetText("btn_flush_shop", Language::GuardEquip::Refresh);
   OnClick("btn_flush_shop", [this] { GuardEquipCtrl::SendFlushGuardEquipReq(shop_type_); });
-  ui_->countdown.Create(Get("lbl_flush_time"), {.clock = CountdownClock::Game,
-                                                .style = CountdownStyle::Clock,
-                                                .pattern = std::string(Language::GuardEquip::ShopTimeText) + "%s"});
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (!IsOpen()) return;
     FlushCurrency();
@@ -139,10 +137,25 @@ void GuardShopView::ShowIndexCallBack(int) {
   FlushCurrency();
 }
 
+// Each second reads the time left afresh, so that a shop message that comes while the window is open moves the
+// countdown; the text goes at 0 until the window shows again.
 void GuardShopView::StartCountdown() {
-  const int64_t left = GuardEquipData::Instance().GetMyRefreLeftTime();
+  WriteCountdown(GuardEquipData::Instance().GetMyRefreLeftTime());
   SetShown("lbl_flush_time", true);
-  ui_->countdown.Start(NOW_TIME + static_cast<double>(left), [this] { SetShown("lbl_flush_time", false); });
+  if (!ui_->countdown) ui_->countdown = GlobalTimerQuest().AddRunQuest([this] { TickCountdown(); }, 1);
+}
+
+void GuardShopView::TickCountdown() {
+  const int64_t left = GuardEquipData::Instance().GetMyRefreLeftTime();
+  WriteCountdown(left);
+  if (left > 0) return;
+  SetShown("lbl_flush_time", false);
+  ui_->countdown = {};
+}
+
+void GuardShopView::WriteCountdown(int64_t left) {
+  SetText("lbl_flush_time", std::string(Language::GuardEquip::ShopTimeText) +
+                                CountdownLabel::FormatLeft(static_cast<double>(left), CountdownStyle::Clock));
 }
 
 void GuardShopView::SelectShopType(int shop_type) {
@@ -160,7 +173,7 @@ void GuardShopView::FlushCurrency() {
 
 void GuardShopView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  ui_->countdown.Stop();
+  ui_->countdown = {};
 }
 
 }  // namespace tavo

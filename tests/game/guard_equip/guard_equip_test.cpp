@@ -212,6 +212,25 @@ TEST_F(GuardEquip, TheCountdownFollowsTheLatestShopMessageAndStopsAtZero) {
   EXPECT_TRUE(Data().GetGuardShopShowList(3).empty()) << "a type the server never sent";
 }
 
+// The open window reads the time left every second: a later shop message moves it, and at 0 the text goes.
+TEST_F(GuardEquip, TheOpenShopCountsDownFromTheLatestMessage) {
+  ViewDef("GuardShop").Open();
+  Wait(1.5);
+  ASSERT_GT(Data().GetMyRefreLeftTime(), 3 * 3600);
+  Push(SCGuardShopData{.shop_type = 2, .left_time = 100});
+  Wait(1.2);
+  EXPECT_THAT(Texts(), Has("刷新倒计时：00:01:3"));
+  Push(SCGuardShopData{.shop_type = 1, .left_time = 2});
+  Wait(3.5);
+  EXPECT_FALSE(Visible("lbl_flush_time"));
+  ViewDef("GuardShop").Close();
+  Wait(0.5);
+  Push(SCGuardShopData{.shop_type = 1, .left_time = 50});
+  ViewDef("GuardShop").Open();
+  Wait(1.5);
+  EXPECT_TRUE(Visible("lbl_flush_time")) << "showing the window again brings the countdown back";
+}
+
 // A place outside the shown types changes only the worn map, and a whole list replaces what the page shows.
 TEST_F(GuardEquip, AWholeListReplacesThePiecesAndAStrayPlaceIsHarmless) {
   Push(SCWearGuardEquipResult{.slot = 40, .equip = ItemDataWrapper{.item_id = Piece(1, 1, 1)}});
