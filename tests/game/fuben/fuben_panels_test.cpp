@@ -130,6 +130,8 @@ TEST_F(FubenPanelsTest, TheExperiencePanelCountsKillsAndEndsWithAWayToTheDungeon
 }
 
 TEST_F(FubenPanelsTest, AClaimRowAsksForGoldItDoesNotHave) {
+  // The dungeon records are asked for at a random moment of the first five seconds, with the claim's message.
+  Wait(5.5);
   FbAwardSelecRender row([](int index) { DungeonCtrl::ExpFubenAwardReq(index); });
   row.SetIsUseStepCalc(false);
   row.SetUiConfig(LoadLayout("fuben_child_view_ui_cfg", 3), true);

@@ -291,6 +291,9 @@ class TeamDungeonWindowTest : public TeamDungeonTest {
   void SetUp() override {
     TeamDungeonTest::SetUp();
     Gm("@level 60");
+    // The window opens from level 50, which the role must have reached first.
+    ASSERT_TRUE(RunUntil([] { return RoleData::Instance().GetLevel() >= 60; }, 5));
+    Wait(0.5);
     ViewDef("FubenMulti").Open();
     Wait(1);
   }

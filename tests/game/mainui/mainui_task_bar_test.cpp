@@ -102,6 +102,8 @@ TEST_F(TaskTracker, OnlyATaskThatWaitsForThePlayerCallsTheListBack) {
 
 // The first field that applies runs; the automatic runner skips the views and the hand-ins.
 TEST_F(TaskTracker, ATaskCommandRunsItsFirstFieldThatApplies) {
+  // The dungeon records are asked for at a random moment of the first five seconds: that request is not the task's.
+  Wait(5.5);
   Gm("@task 3");
   Wait(0.5);
   TaskInfo task = *TaskData::Instance().GetMainTaskInfo();
