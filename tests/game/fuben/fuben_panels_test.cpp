@@ -130,6 +130,8 @@ TEST_F(FubenPanelsTest, TheExperiencePanelCountsKillsAndEndsWithAWayToTheDungeon
 }
 
 TEST_F(FubenPanelsTest, AClaimRowAsksForGoldItDoesNotHave) {
+  // The material records that the client asks for a few seconds after login would count as a second request.
+  Wait(5.5);
   FbAwardSelecRender row([](int index) { DungeonCtrl::ExpFubenAwardReq(index); });
   row.SetIsUseStepCalc(false);
   row.SetUiConfig(LoadLayout("fuben_child_view_ui_cfg", 3), true);
