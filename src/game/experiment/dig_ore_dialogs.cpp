@@ -174,7 +174,7 @@ void DigOreAccountView::OnHire() {
   const int slot = data_.slot;
   const auto hire = [this, slot] {
     ExperimentCtrl::SendExperimentOptReq(2, slot);
-    Close();
+    GetViewDef()->Close();
   };
   if (ExperimentData::Instance().GetBaseInfo().quality >= Mining().TopGrade()) return hire();
   if (!alert_) alert_ = std::make_unique<Alert>();
@@ -236,7 +236,7 @@ void DigOreAwardView::LoadCallBack() {
 
 void DigOreAwardView::Claim(int way) {
   ExperimentCtrl::SendExperimentOptReq(5, way);
-  Close();
+  GetViewDef()->Close();
   ExperimentCtrl::CheckNeedOpenDigAcountView();
 }
 
@@ -286,7 +286,7 @@ void DigOreRobView::LoadCallBack() {
   });
   // A miner that is gone can no longer be robbed.
   AddEvent(ExperimentData::Instance(), ExperimentData::SLOT_FREED, [this](int slot) {
-    if (data_ && data_->slot == slot && IsOpen()) Close();
+    if (data_ && data_->slot == slot && IsOpen()) GetViewDef()->Close();
   });
   OnClick("btn_get", [this] {
     if (data_) ExperimentCtrl::SendExperimentOptReq(6, data_->slot);
@@ -339,7 +339,7 @@ std::vector<ItemDataWrapper> DigOreRobAwardView::ShareOf(int grade, int rate) {
   return items;
 }
 
-void DigOreRobAwardView::LoadCallBack() { OnClick("btn_get_award", [this] { Close(); }); }
+void DigOreRobAwardView::LoadCallBack() { OnClick("btn_get_award", [this] { GetViewDef()->Close(); }); }
 
 void DigOreRobAwardView::OnFlush(const FlushParams&) {
   if (!data_) return;

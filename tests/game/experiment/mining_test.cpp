@@ -191,8 +191,7 @@ TEST_F(Mining, AClaimOpensTheHiringOfTheSlotRememberedMeanwhile) {
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
 }
 
-TEST(MiningShare, EachAwardIsRoundedUp) {
-  const KnownTables tables{MiningActConfig};
+TEST_F(Mining, AShareOfEachAwardIsRoundedUp) {
   const std::pair<int, std::vector<int64_t>> cases[] = {
       {5000, {5, 2, 1}}, {10000, {9, 3, 1}}, {3000, {3, 1, 1}}, {0, {0, 0, 0}}};
   for (const auto& [rate, counts] : cases) {
@@ -204,7 +203,8 @@ TEST(MiningShare, EachAwardIsRoundedUp) {
 }
 
 TEST_F(Mining, ARobberyResultOpensAnywhereAndAnyClickSeesIt) {
-  ViewDef("Bag").Open();
+  ViewDef("Experiment#DigOre").Open();
+  Wait(0.3);
   Deliver(SCDigOreFireSuccesInfo{.quality_idx = 3, .rate = 5000});
   ASSERT_TRUE(ViewDef("DigOreRobAward").IsOpen());
   EXPECT_THAT(Texts(), Has("恭喜您抢夺成功"));

@@ -152,8 +152,8 @@ TEST_F(SceneLogicTest, TheForbiddenAreaOpensStageByStageAndCountsThePlayerOut) {
 TEST_F(SceneLogicTest, MiningSlotsShowTheirMinersAndOfferTheFreeOnes) {
   ExperimentData::Instance().AddDigSlotData(
       {.slot = 1, .role_name = "矿工甲", .quality = 2, .start_dig_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60});
-  Scene::Instance().GetMainRole().SetLogicPos({42, 54});
   const BaseDigOreLogic& logic = Enter<BaseDigOreLogic>(0, SceneType::DigOre);
+  Scene::Instance().GetMainRole().SetLogicPos({42, 54});
   logic.GetDigShowByIdx(1)->UpdateShow();
   Wait(1);
   EXPECT_THAT(Texts(), AllOf(Has("矿工甲"), Has("空闲矿位"), Has("28:5")));
