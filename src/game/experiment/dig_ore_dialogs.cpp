@@ -88,18 +88,10 @@ class DigAccountShowRender : public Render<int> {
     if (display_) ShowMiner(*display_, grade);
     SetImage("img_lv_name", GradeImage("img_lbl_lv_", grade));
     SetImage("img_award_tip", GradeImage("img_lbl_get_", grade));
+    SetShown("img_select", grade == ExperimentData::Instance().GetBaseInfo().quality);
   }
-  NodePtr CreateSelectEffect() override {
-    const Size size = GetView()->getContentSize();
-    auto frame = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, {size.width + 20, size.height + 20},
-                                            ResPath::GetExperiment("trial_20"));
-    if (!frame) {
-      ErrorLog("DigAccountShowRender:CreateSelectEffect fail");
-      return nullptr;
-    }
-    frame->setLocalZOrder(-1);
-    return frame;
-  }
+  // The frame of the current grade; the list takes no touches, so the grade framed is always the current one.
+  NodePtr CreateSelectEffect() override { return nullptr; }
 
  private:
   std::unique_ptr<RoleDisplay> display_;
@@ -147,13 +139,6 @@ void DigOreAccountView::LoadCallBack() {
                                      .margin = 6,
                                      .zorder = 100});
   ui_->grades.GetView()->setTouchEnabled(false);
-  ui_->grades.SetSelectCallBack([this](DigAccountShowRender*, int index) {
-    if (!ui_->awards_built) {
-      ui_->awards.Create(Ph("ph_award_list"), {.interval = 3});
-      ui_->awards_built = true;
-    }
-    ui_->awards.SetAwards(AwardsOf(index + 1));
-  });
   std::vector<int> grades;
   for (const auto& [grade, row] : Mining().Miner) grades.push_back(grade);
   ui_->grades.SetDataList(grades);
@@ -188,7 +173,12 @@ void DigOreAccountView::OnFlush(const FlushParams&) {
   const DigBaseInfo info = ExperimentData::Instance().GetBaseInfo();
   SetText("lbl_dig_num",
           Format("%s%d/%d", Language::Experiment::FindDigTip4, table.initTimes - info.dig_num, table.initTimes));
-  if (info.quality >= 1 && info.quality <= ui_->grades.GetCount()) ui_->grades.SelectIndex(info.quality - 1);
+  ui_->grades.RefreshItems();
+  if (!ui_->awards_built) {
+    ui_->awards.Create(Ph("ph_award_list"), {.interval = 3});
+    ui_->awards_built = true;
+  }
+  ui_->awards.SetAwards(AwardsOf(info.quality));
   StartResumeCountdown();
 }
 

@@ -10,6 +10,7 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/animate_sprite.h"
+#include "gameui/board/name_board.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
@@ -253,10 +254,13 @@ void SceneModal::SetOtherSceneObjsVisible(bool visible) {
   for (SceneObj* obj : scene.GetObjList()) {
     if (obj->IsMainRole()) continue;
     obj->GetModel().SetVisible(visible);
+    if (NameBoard* board = obj->GetNameBoard()) board->SetVisible(visible);
     if (!visible) continue;
     if (auto* show = dynamic_cast<DigOreShow*>(obj)) show->UpdateShow();
   }
-  scene.GetMainRole().GetModel().SetVisible(visible);
+  MainRole& main_role = scene.GetMainRole();
+  main_role.GetModel().SetVisible(visible);
+  if (NameBoard* board = main_role.GetNameBoard()) board->SetVisible(visible);
   if (!visible) return;
   for (Role* role : scene.GetRoleList()) scene.Shield().RefreshPingBiRoleOne(*role);
 }
