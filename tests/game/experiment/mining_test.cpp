@@ -1,6 +1,8 @@
 #include "base/direction.h"
 #include "config/fuben_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "game/bag/bag_data.h"
+#include "game/common/hud_dig.h"
 #include "game/common/view_def.h"
 #include "game/experiment/dig_ore_dialogs.h"
 #include "game/experiment/dig_ore_view.h"
@@ -303,6 +305,87 @@ TEST_F(MiningDuel, SkipEndsTheShowOnceWhenPressedAgainInThePause) {
   EXPECT_TRUE(Same(Sent(), {{7, 0}}));
   Wait(2);
   EXPECT_TRUE(Sent().empty());
+}
+
+// --- Against the sandbox's cave
+
+class MiningCave : public Mining {
+ protected:
+  void SetUp() override {
+    Mining::SetUp();
+    Gm("@bots");
+    Gm("@digday");
+    ViewDef("Experiment#DigOre").Open();
+    Wait(0.5);
+    Tap("btn_dig");
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == DigOreSceneId; }));
+    Wait(0.5);
+  }
+  const DigOreShowVo* SlotOf(std::string_view name) {
+    for (const auto& [number, slot] : ExperimentData::Instance().GetDigSlotInfo()) {
+      if (slot.role_name == name) return &slot;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(MiningCave, AHireDigsAndTheClaimPaysTheGrade) {
+  ASSERT_FALSE(ExperimentData::Instance().GetDigSlotInfoByIndex(1));
+  DigOreShowVo slot;
+  slot.slot = 1;
+  ctrl().OpenAccount(slot);
+  Wait(0.3);
+  Tap("btn_hire");
+  ctrl().AccountView().GetAlert()->OnClickOK();
+  ASSERT_TRUE(RunUntil([] { return ExperimentData::IsDiging(); }));
+  ASSERT_TRUE(SlotOf(RoleData::Instance().GetRoleName()));
+  EXPECT_EQ(ExperimentData::Instance().GetBaseInfo().dig_num, 1);
+  EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName()));
+  Shot("mining_cave");
+
+  const double held = BagData::Instance().GetItemNumInBagById(6680);
+  HudDig::FinishNow();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("DigOreAward").IsOpen(); }));
+  Wait(0.3);
+  Tap("btn_lingqu");
+  ASSERT_TRUE(RunUntil([] { return !ExperimentData::CheckCanLingquDigAward(); }));
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6680), held + 3);
+  EXPECT_FALSE(ExperimentData::Instance().GetDigSlotInfoByIndex(1)) << "the slot is free again";
+}
+
+TEST_F(MiningCave, RobbingAScriptedMinerPlaysTheDuelAndPaysAShare) {
+  Gm("@bot s1.小白 dig 3");
+  ASSERT_TRUE(RunUntil([&] { return SlotOf("s1.小白") != nullptr; }));
+  role().Set(OBJ_ATTR::ACTOR_BATTLE_POWER, 1000000 * kPowerRate);
+  Wait(0.3);
+  const double held = BagData::Instance().GetItemNumInBagById(6682);
+  ctrl().OpenRob(*SlotOf("s1.小白"));
+  Wait(0.3);
+  Tap("btn_get");
+  ASSERT_TRUE(RunUntil([&] { return ctrl().GetSceneModal().IsInPk(); }));
+  Tap("skip_btn");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("DigOreRobAward").IsOpen(); }, 5));
+  EXPECT_EQ(ExperimentData::Instance().GetBaseInfo().plunder_num, 1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6682), held + 1);
+  ViewDef("DigOreRobAward").Close();
+}
+
+TEST_F(MiningCave, RobbingTheMinerOfAPlayerWhoLeftFreesTheSlot) {
+  Gm("@bot s1.紫烟 dig 2");
+  ASSERT_TRUE(RunUntil([&] { return SlotOf("s1.紫烟") != nullptr; }));
+  const int slot = SlotOf("s1.紫烟")->slot;
+  ctrl().OpenRob(*SlotOf("s1.紫烟"));
+  Wait(0.3);
+  Gm("@bot s1.紫烟 offline");
+  Wait(0.3);
+  Tap("btn_get");
+  ASSERT_TRUE(RunUntil([&] { return !ExperimentData::Instance().GetDigSlotInfoByIndex(slot); }));
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("DigOreRob").IsOpen());
+  EXPECT_FALSE(ctrl().GetSceneModal().IsInPk());
+  EXPECT_EQ(ExperimentData::Instance().GetBaseInfo().plunder_num, 0);
+  EXPECT_THAT(Texts(), Has("对方已离开矿洞"));
 }
 
 }  // namespace
