@@ -169,8 +169,7 @@ void HandleRequest(GameServer& server, Role& role, const CSDigOreReq& request) {
       role.Send(SCDigOreFireSuccesInfo{.quality_idx = robbery.quality, .rate = kRobRate});
       break;
     }
-    default:
-      return;
+    default: return;
   }
   role.Send(dig);
 }

@@ -272,7 +272,9 @@ struct MiningTable {
     int res_id = 0;  // the occupant's sex is added
     int wuqi_res_id = 0;
     int chibang_res_id = 0;
-    void Fields(TableReader& r) { r("res_id", res_id)("wuqi_res_id", wuqi_res_id).Opt("chibang_res_id", chibang_res_id); }
+    void Fields(TableReader& r) {
+      r("res_id", res_id)("wuqi_res_id", wuqi_res_id).Opt("chibang_res_id", chibang_res_id);
+    }
   };
   struct Grade {
     std::vector<Award> Awards;

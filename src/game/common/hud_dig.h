@@ -16,11 +16,11 @@ struct DigOreShowVo;
 
 // The role's own dig.
 struct DigBaseInfo {
-  int dig_num = 0;      // digs done today
-  int plunder_num = 0;  // robberies done today
-  int quality = 0;      // the miner grade of the current dig; 0 before the first record
-  int64_t start_dig_time = 0;  // a dig exists only while it is past COMMON_CONSTS::SERVER_TIME_OFFSET
-  int64_t end_dig_time = 0;    // start + finTimes
+  int dig_num = 0;                 // digs done today
+  int plunder_num = 0;             // robberies done today
+  int quality = 0;                 // the miner grade of the current dig; 0 before the first record
+  int64_t start_dig_time = 0;      // a dig exists only while it is past COMMON_CONSTS::SERVER_TIME_OFFSET
+  int64_t end_dig_time = 0;        // start + finTimes
   int64_t resum_dig_num_time = 0;  // the next recovery of a dig, counted from the offset
 };
 

@@ -13,6 +13,7 @@
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/experiment/dig_ore_view.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/experiment/experiment_strings.h"
 #include "game/experiment/scene_modal.h"
@@ -46,9 +47,9 @@ int RoleSex() { return static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::A
 void ShowMiner(RoleDisplay& display, int grade) {
   const MiningTable::MinerLook* look = FindIn(Mining().ClientResCfg, grade);
   if (!look) return;
-  display.PrivewReset(RoleData::Instance().GetRoleVo(),
-                      {.cloth_shape = look->res_id + RoleSex(), .wq_shape = look->wuqi_res_id,
-                       .cb_shape = look->chibang_res_id});
+  display.PrivewReset(
+      RoleData::Instance().GetRoleVo(),
+      {.cloth_shape = look->res_id + RoleSex(), .wq_shape = look->wuqi_res_id, .cb_shape = look->chibang_res_id});
 }
 
 std::unique_ptr<RoleDisplay> MakeMinerDisplay(const NodePtr& parent, int zorder, Vec2 at) {
@@ -62,28 +63,10 @@ std::string GradeImage(std::string_view prefix, int grade) {
   return ResPath::GetExperiment(std::string(prefix) + std::to_string(grade));
 }
 
-// The recovery of digs: "恢复倒计时：" and the time, then "2小时恢复一次" once it has passed.
-void RunResumeCountdown(Handle& timer, const std::function<void(const std::string&)>& show) {
-  if (timer || !ExperimentData::IsResuming()) return;
-  const auto tick = [&timer, show] {
-    const double seconds = ExperimentData::IsResuming().value_or(0);
-    if (seconds <= 0) {
-      show(Language::Experiment::ResumeEvery);
-      timer = {};
-      return;
-    }
-    show(Language::Experiment::ResumeIn + TimeUtil::FormatSecond(seconds));
-  };
-  timer = GlobalTimerQuest().AddRunQuest(tick, 1);
-  tick();
-}
-
 // A grade of the hiring dialog: its miner, its name and what it digs up.
 class DigAccountShowRender : public Render<int> {
  protected:
-  void CreateChildCallBack() override {
-    display_ = MakeMinerDisplay(GetView(), 2, {120, 200});
-  }
+  void CreateChildCallBack() override { display_ = MakeMinerDisplay(GetView(), 2, {120, 200}); }
   void OnFlush(const int& grade) override {
     if (display_) ShowMiner(*display_, grade);
     SetImage("img_lv_name", GradeImage("img_lbl_lv_", grade));
@@ -133,11 +116,9 @@ void DigOreAccountView::LoadCallBack() {
   OnClick("btn_hire", [this] { OnHire(); });
   OnClick("btn_up", [] { ExperimentCtrl::SendExperimentOptReq(3); });
   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Experiment::DigAccountContent); });
-  ui_->grades.Create(Ph("ph_list"), {.row = Ph("ph_item").record,
-                                     .direction = ScrollDir::Horizontal,
-                                     .interval = 8,
-                                     .margin = 6,
-                                     .zorder = 100});
+  ui_->grades.Create(
+      Ph("ph_list"),
+      {.row = Ph("ph_item").record, .direction = ScrollDir::Horizontal, .interval = 8, .margin = 6, .zorder = 100});
   ui_->grades.GetView()->setTouchEnabled(false);
   std::vector<int> grades;
   for (const auto& [grade, row] : Mining().Miner) grades.push_back(grade);
@@ -149,10 +130,10 @@ void DigOreAccountView::LoadCallBack() {
 void DigOreAccountView::FlushCost() {
   const MiningTable::ItemCost& cost = Mining().flushConsum.item;
   const auto held = static_cast<int>(BagData::Instance().GetItemNumInBagById(cost.id));
-  SetRichText("rich_consum",
-              Format(Language::Experiment::CostText, held >= cost.count ? COLORSTR::GREEN : COLORSTR::RED, held,
-                     cost.count),
-              18, Color3B{0xa1, 0x94, 0x81});
+  SetRichText(
+      "rich_consum",
+      Format(Language::Experiment::CostText, held >= cost.count ? COLORSTR::GREEN : COLORSTR::RED, held, cost.count),
+      18, Color3B{0xa1, 0x94, 0x81});
 }
 
 void DigOreAccountView::OnHire() {
@@ -288,11 +269,11 @@ void DigOreRobView::OnFlush(const FlushParams&) {
   const MiningTable& table = Mining();
   const auto& names = Language::Experiment::AccountName;
   const bool named = data_->quality >= 0 && data_->quality < std::ssize(names);
-  SetText("lbl_title", std::string(named ? names[static_cast<size_t>(data_->quality)] : "") +
-                           Language::Experiment::RobTip1);
+  SetText("lbl_title",
+          std::string(named ? names[static_cast<size_t>(data_->quality)] : "") + Language::Experiment::RobTip1);
   const DigBaseInfo info = ExperimentData::Instance().GetBaseInfo();
-  SetText("lbl_spare_time", Format("%s%d/%d", Language::Experiment::RobTip2,
-                                   table.torob.daytimes - info.plunder_num, table.torob.daytimes));
+  SetText("lbl_spare_time", Format("%s%d/%d", Language::Experiment::RobTip2, table.torob.daytimes - info.plunder_num,
+                                   table.torob.daytimes));
   SetText("lbl_role_name", data_->role_name);
   SetText("lbl_glide_name", data_->gilde_name.empty() ? Language::Experiment::NoGuild : data_->gilde_name);
   if (!ui_->awards_built) {
@@ -329,7 +310,9 @@ std::vector<ItemDataWrapper> DigOreRobAwardView::ShareOf(int grade, int rate) {
   return items;
 }
 
-void DigOreRobAwardView::LoadCallBack() { OnClick("btn_get_award", [this] { GetViewDef()->Close(); }); }
+void DigOreRobAwardView::LoadCallBack() {
+  OnClick("btn_get_award", [this] { GetViewDef()->Close(); });
+}
 
 void DigOreRobAwardView::OnFlush(const FlushParams&) {
   if (!data_) return;

@@ -31,6 +31,21 @@ int RoleSex() { return static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::A
 
 }  // namespace
 
+void RunResumeCountdown(Handle& timer, const std::function<void(const std::string&)>& show) {
+  if (timer || !ExperimentData::IsResuming()) return;
+  const auto tick = [&timer, show] {
+    const double seconds = ExperimentData::IsResuming().value_or(0);
+    if (seconds <= 0) {
+      show(Language::Experiment::ResumeEvery);
+      timer = {};
+      return;
+    }
+    show(Language::Experiment::ResumeIn + TimeUtil::FormatSecond(seconds));
+  };
+  timer = GlobalTimerQuest().AddRunQuest(tick, 1);
+  tick();
+}
+
 struct DigOreView::Ui {
   std::shared_ptr<AnimateSprite> body, weapon;
   std::vector<std::shared_ptr<XImage>> fly_items;
@@ -120,9 +135,8 @@ void DigOreView::OnFlushBtn() {
   SetShown("img_dig_time", digging);
   SetShown("btn_dig", !digging);
   if (!digging) {
-    Get<XButton>("btn_dig")->setTitleText(ExperimentData::CheckCanLingquDigAward()
-                                              ? Language::Experiment::DigBtnClaim
-                                              : Language::Experiment::DigBtnDig);
+    Get<XButton>("btn_dig")->setTitleText(ExperimentData::CheckCanLingquDigAward() ? Language::Experiment::DigBtnClaim
+                                                                                   : Language::Experiment::DigBtnDig);
   }
 }
 
@@ -151,18 +165,7 @@ void DigOreView::StartDigCountdown() {
 }
 
 void DigOreView::StartResumeCountdown() {
-  if (resume_timer_ || !ExperimentData::IsResuming()) return;
-  const auto tick = [this] {
-    const double seconds = ExperimentData::IsResuming().value_or(0);
-    if (seconds <= 0) {
-      SetText("lbl_spare_time_tip", Language::Experiment::ResumeEvery);
-      resume_timer_ = {};
-      return;
-    }
-    SetText("lbl_spare_time_tip", Language::Experiment::ResumeIn + TimeUtil::FormatSecond(seconds));
-  };
-  resume_timer_ = GlobalTimerQuest().AddRunQuest(tick, 1);
-  tick();
+  RunResumeCountdown(resume_timer_, [this](const std::string& text) { SetText("lbl_spare_time_tip", text); });
 }
 
 void DigOreView::CloseCallBack() {

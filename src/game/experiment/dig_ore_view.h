@@ -2,9 +2,16 @@
 // a miner at work, and the button that goes digging or claims the award.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/common/sub_view.h"
 
 namespace tavo {
+
+// The recovery of digs, once a second while none runs: "恢复倒计时：" and the time, then "2小时恢复一次" once it has
+// passed, when it stops.
+void RunResumeCountdown(Handle& timer, const std::function<void(const std::string&)>& show);
 
 class DigOreView : public SubView {
  public:

@@ -164,8 +164,11 @@ ExperimentCtrl::ExperimentCtrl()
   RegisterProtocol<SCDigOreAddSlotInfo>([this](const auto& message) { data_.AddDigSlotData(message.slot_info); });
   RegisterProtocol<SCDigOreDelSlotInfo>([this](const auto& message) { data_.DelDigSlotData(message.slot); });
   RegisterProtocol<SCDigOreFireInfo>([this](const auto& message) {
-    OnDigOreFireInfo(
-        {.power = message.power, .cloth = message.cloth, .weapon = message.weapon, .sex = message.sex, .HP = message.HP});
+    OnDigOreFireInfo({.power = message.power,
+                      .cloth = message.cloth,
+                      .weapon = message.weapon,
+                      .sex = message.sex,
+                      .HP = message.HP});
   });
   RegisterProtocol<SCDigOreFireSuccesInfo>(
       [this](const auto& message) { OnDigOreFireSuccesInfo(message.quality_idx, message.rate); });
@@ -205,8 +208,8 @@ void ExperimentCtrl::FlushDigAwardTimer() {
 
 void ExperimentCtrl::CheckDigEnd() {
   const DigBaseInfo info = data_.GetBaseInfo();
-  const double left = static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) -
-                      TimeCtrl::GetServerTime();
+  const double left =
+      static_cast<double>(info.start_dig_time + Config(MiningActConfig).finTimes) - TimeCtrl::GetServerTime();
   if (left > 0) return;
   award_timer_ = {};
   data_.DispatchEvent(ExperimentData::INFO_CHANGE);

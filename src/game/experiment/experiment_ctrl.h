@@ -1,5 +1,6 @@
 // The controller and the state of the trial window and of mining: the role's dig and counters, the slots of the ore
-// cave, the robbery's duel and result, the timer that notices the end of a dig, and the dialogs that open by themselves.
+// cave, the robbery's duel and result, the timer that notices the end of a dig, and the dialogs that open by
+// themselves.
 #pragma once
 
 #include <map>

@@ -10,9 +10,8 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/animate_sprite.h"
-#include "gameui/board/name_board.h"
-#include "game/common/events/object_event_type.h"
 #include "game/common/common_consts.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/experiment/experiment_strings.h"
@@ -25,6 +24,7 @@
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_shield.h"
+#include "gameui/board/name_board.h"
 #include "gameui/widgets/progress_bar.h"
 #include "gameui/xui.h"
 #include "protocolcommon/protocol/protocol_224_mining.h"
@@ -91,7 +91,9 @@ bool SceneModal::MainRoleWins() const {
   return other <= static_cast<double>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER));
 }
 
-void SceneModal::LoadCallBack() { OnClick("skip_btn", [this] { OnPkPlayEnd(); }); }
+void SceneModal::LoadCallBack() {
+  OnClick("skip_btn", [this] { OnPkPlayEnd(); });
+}
 
 void SceneModal::ReleaseCallBack() {
   DeleteDownTimer();
@@ -105,8 +107,8 @@ void SceneModal::OnEnterRob() {
   ticks_ = 0;
   SetShown("layout_rob_tip", false);
   SetText("lbl_rob_tip", MainRoleWins() ? Language::Experiment::RobTip3 : Language::Experiment::RobTip4);
-  obj_create_ = GlobalEventSystem().Bind(ObjectEventType::OBJ_CREATE,
-                                         [this](SceneObj& obj) { OnObjCreate(obj.GetObjId()); });
+  obj_create_ =
+      GlobalEventSystem().Bind(ObjectEventType::OBJ_CREATE, [this](SceneObj& obj) { OnObjCreate(obj.GetObjId()); });
   GuideCtrl::CloseForeshowBaseView();
   MainRole& main_role = Scene::Instance().GetMainRole();
   main_role.StopMove();
@@ -210,8 +212,8 @@ void SceneModal::FitghtUpdate() {
   const Vec2 at = DuelPoint();
   FightTextMgr::OnChangeHp({at.x - 200, at.y + 30},
                            static_cast<int64_t>(static_cast<double>(side_1_.hp) * (4 * a + 10) / 100), 0, true);
-  FightTextMgr::OnChangeHp({at.x, at.y + 30}, static_cast<int64_t>(static_cast<double>(side_2_.hp) * (4 * b + 10) / 100),
-                           0, false);
+  FightTextMgr::OnChangeHp({at.x, at.y + 30},
+                           static_cast<int64_t>(static_cast<double>(side_2_.hp) * (4 * b + 10) / 100), 0, false);
   if (hp_1_ <= 0 || hp_2_ <= 0) {
     DeleteFightTimer();
     OnPkPlayEnd();
@@ -266,11 +268,12 @@ void SceneModal::SetOtherSceneObjsVisible(bool visible) {
 }
 
 void SceneModal::OnObjCreate(ObjId obj_id) {
-  GlobalTimerQuest().AddDelayTimer(
-      [obj_id] {
-        if (SceneObj* obj = Scene::Instance().FindObj<SceneObj>(obj_id)) obj->GetModel().SetVisible(false);
-      },
-      0)
+  GlobalTimerQuest()
+      .AddDelayTimer(
+          [obj_id] {
+            if (SceneObj* obj = Scene::Instance().FindObj<SceneObj>(obj_id)) obj->GetModel().SetVisible(false);
+          },
+          0)
       .Detach();
 }
 

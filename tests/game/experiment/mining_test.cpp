@@ -16,6 +16,7 @@
 #include "protocolcommon/protocol/protocol_224_mining.h"
 #include "protocolcommon/scene_enums.h"
 #include "protocolcommon/wire_consts.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
@@ -240,15 +241,14 @@ class MiningDuel : public Mining {
     Mining::SetUp();
     Gm("@teleport 86");
     ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == DigOreSceneId; }));
-    Deliver(SCDigOreAddSlotInfo{.slot_info = {.slot = 1, .role_name = "s1.紫烟", .quality = 1, .start_dig_time = Now()}});
+    Deliver(
+        SCDigOreAddSlotInfo{.slot_info = {.slot = 1, .role_name = "s1.紫烟", .quality = 1, .start_dig_time = Now()}});
     ctrl().OpenRob(*ExperimentData::Instance().GetDigSlotInfoByIndex(1));
     Wait(0.5);
   }
   double MyPower() { return static_cast<double>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER)); }
   SceneModal& duel() { return ctrl().GetSceneModal(); }
-  void Rob(double power) {
-    Deliver(SCDigOreFireInfo{.power = power, .cloth = 21, .weapon = 0, .sex = 1, .HP = 5000});
-  }
+  void Rob(double power) { Deliver(SCDigOreFireInfo{.power = power, .cloth = 21, .weapon = 0, .sex = 1, .HP = 5000}); }
 };
 
 TEST_F(MiningDuel, EqualPowersFightThirteenTicksAndTheRobberWins) {
@@ -389,4 +389,34 @@ TEST_F(MiningCave, RobbingTheMinerOfAPlayerWhoLeftFreesTheSlot) {
 }
 
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// The dialogs of mining with a slot, a grade or a share to show.
+GALLERY(DigOreAccount) {
+  DigOreShowVo slot;
+  slot.slot = 1;
+  ExperimentCtrl::Instance().OpenAccount(slot);
+}
+
+GALLERY(DigOreAward) {
+  ExperimentCtrl::Instance().AwardView().SetData(2);
+  ViewDef("DigOreAward").Open();
+}
+
+GALLERY(DigOreRob) {
+  DigOreShowVo slot;
+  slot.slot = 2;
+  slot.quality = 3;
+  slot.role_name = "s1.青锋";
+  slot.gilde_name = "青龙会";
+  ExperimentCtrl::Instance().OpenRob(slot);
+}
+
+GALLERY(DigOreRobAward) {
+  ExperimentCtrl::Instance().RobAwardView().SetData({.idx = 3, .rate = 3000});
+  ViewDef("DigOreRobAward").Open();
+}
+
 }  // namespace tavo

@@ -150,8 +150,10 @@ TEST_F(SceneLogicTest, TheForbiddenAreaOpensStageByStageAndCountsThePlayerOut) {
 }
 
 TEST_F(SceneLogicTest, MiningSlotsShowTheirMinersAndOfferTheFreeOnes) {
-  ExperimentData::Instance().AddDigSlotData(
-      {.slot = 1, .role_name = "矿工甲", .quality = 2, .start_dig_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60});
+  ExperimentData::Instance().AddDigSlotData({.slot = 1,
+                                             .role_name = "矿工甲",
+                                             .quality = 2,
+                                             .start_dig_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60});
   const BaseDigOreLogic& logic = Enter<BaseDigOreLogic>(0, SceneType::DigOre);
   Scene::Instance().GetMainRole().SetLogicPos({42, 54});
   logic.GetDigShowByIdx(1)->UpdateShow();
