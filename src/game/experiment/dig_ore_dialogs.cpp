@@ -193,16 +193,19 @@ DigOreAwardView::~DigOreAwardView() = default;
 void DigOreAwardView::LoadCallBack() {
   ui_->miner = MakeMinerDisplay(Get("layout_dig_award"), 100, {150, 314});
   ui_->awards.Create(Ph("ph_award_list"), {.row = Ph("ph_item").record, .interval = 18, .zorder = 100});
-  const int times = Mining().MultipleTimes();
-  if (times > 2) {
-    const auto& numerals = Language::Common::ChineseNum;
-    const bool named = times <= std::ssize(numerals);
-    Get<XButton>("btn_double_lingqu")
-        ->setTitleText(Format(Language::Experiment::TimesClaim,
-                              named ? numerals[static_cast<size_t>(times - 1)] : Language::Experiment::DoubleWord));
+  if (const auto title = MultipleTitle(Mining().MultipleTimes())) {
+    Get<XButton>("btn_double_lingqu")->setTitleText(*title);
   }
   OnClick("btn_lingqu", [this] { Claim(1); });
   OnClick("btn_double_lingqu", [this] { Claim(2); });
+}
+
+std::optional<std::string> DigOreAwardView::MultipleTitle(int times) {
+  if (times <= 2) return std::nullopt;
+  const auto& numerals = Language::Common::ChineseNum;
+  const bool named = times <= std::ssize(numerals);
+  return Format(Language::Experiment::TimesClaim,
+                named ? numerals[static_cast<size_t>(times - 1)] : Language::Experiment::DoubleWord);
 }
 
 void DigOreAwardView::Claim(int way) {

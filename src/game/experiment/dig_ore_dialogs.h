@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/common/base_view.h"
 #include "game/common/game_vo.h"
@@ -49,6 +50,8 @@ class DigOreAwardView : public BaseView {
   // The grade whose award waits.
   void SetData(int grade) { idx_ = grade; }
   void Claim(int way);
+  // The multiple claim's title for a multiplier above 2; the layout's own below.
+  static std::optional<std::string> MultipleTitle(int times);
 
  private:
   struct Ui;

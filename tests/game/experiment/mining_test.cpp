@@ -194,6 +194,12 @@ TEST_F(Mining, AClaimOpensTheHiringOfTheSlotRememberedMeanwhile) {
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
 }
 
+TEST(MiningAward, TheMultipleClaimIsNamedByItsNumeral) {
+  const std::pair<int, std::optional<std::string>> cases[] = {
+      {0, std::nullopt}, {2, std::nullopt}, {3, "三倍领取"}, {10, "十倍领取"}, {11, "双倍领取"}};
+  for (const auto& [times, title] : cases) EXPECT_EQ(DigOreAwardView::MultipleTitle(times), title) << times;
+}
+
 TEST_F(Mining, AShareOfEachAwardIsRoundedUp) {
   const std::pair<int, std::vector<int64_t>> cases[] = {
       {5000, {5, 2, 1}}, {10000, {9, 3, 1}}, {3000, {3, 1, 1}}, {0, {0, 0, 0}}};
