@@ -117,7 +117,8 @@ void HandleRequest(GameServer& server, Role& role, const CSDigOreReq& request) {
     case 4:
       if (!started || done) return;
       if (!TakeConsumes(role, table.endConsume)) return role.Hint("元宝不足");
-      dig.start_dig_time = server.UnixTime() - table.finTimes;
+      // A second early, so that no clock behind the server's still sees it running.
+      dig.start_dig_time = server.UnixTime() - table.finTimes - 1;
       break;
     case 5: {
       if (!done) return;

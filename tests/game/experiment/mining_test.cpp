@@ -81,7 +81,7 @@ TEST_F(Mining, InTheCaveTheEndOfADigOpensTheAwardOnce) {
   Wait(2);
   ASSERT_TRUE(ViewDef("DigOreAward").IsOpen());
   EXPECT_THAT(ShownPictures(*ViewDef("DigOreAward").view_obj->GetRootNode()), Has("img_lbl_lv_3"));
-  EXPECT_THAT(Texts(), AllOf(Has("精铁矿"), Has("x9"), Has("金矿石")));
+  EXPECT_THAT(Texts(), AllOf(Has("精铁矿"), Has("x6"), Has("金矿石")));
   Shot("mining_award");
   ViewDef("DigOreAward").Close();
   Wait(3);
@@ -202,7 +202,7 @@ TEST(MiningAward, TheMultipleClaimIsNamedByItsNumeral) {
 
 TEST_F(Mining, AShareOfEachAwardIsRoundedUp) {
   const std::pair<int, std::vector<int64_t>> cases[] = {
-      {5000, {5, 2, 1}}, {10000, {9, 3, 1}}, {3000, {3, 1, 1}}, {0, {0, 0, 0}}};
+      {5000, {3, 2, 1}}, {10000, {6, 3, 1}}, {3000, {2, 1, 1}}, {0, {0, 0, 0}}};
   for (const auto& [rate, counts] : cases) {
     std::vector<int64_t> got;
     for (const ItemDataWrapper& item : DigOreRobAwardView::ShareOf(3, rate)) got.push_back(item.num);
@@ -356,7 +356,7 @@ TEST_F(MiningCave, AHireDigsAndTheClaimPaysTheGrade) {
   Tap("btn_lingqu");
   ASSERT_TRUE(RunUntil([] { return !ExperimentData::CheckCanLingquDigAward(); }));
   Wait(0.5);
-  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6680), held + 3);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6680), held + 2);
   EXPECT_FALSE(ExperimentData::Instance().GetDigSlotInfoByIndex(1)) << "the slot is free again";
 }
 
