@@ -9,6 +9,9 @@
 #include "game/experiment/experiment_ctrl.h"
 #include "game/experiment/scene_modal.h"
 #include "game/role/role_data.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/main_role.h"
+#include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/view/alert.h"
@@ -311,6 +314,27 @@ TEST_F(MiningDuel, SkipEndsTheShowOnceWhenPressedAgainInThePause) {
   EXPECT_TRUE(Same(Sent(), {{7, 0}}));
   Wait(2);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MiningDuel, WhoComesDuringTheShowStaysHiddenUntilTheRestore) {
+  Gm("@bots");
+  Rob(MyPower());
+  ASSERT_TRUE(duel().IsInPk());
+  Gm("@bot s1.青锋 come");
+  const auto comer = [] {
+    for (Role* role : Scene::Instance().GetRoleList()) {
+      if (role->GetName().find("青锋") != std::string::npos) return role;
+    }
+    return static_cast<Role*>(nullptr);
+  };
+  ASSERT_TRUE(RunUntil([&] { return comer() != nullptr; }, 3));
+  Wait(0.1);
+  EXPECT_FALSE(comer()->GetModel().IsVisible());
+  EXPECT_FALSE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+  Tap("skip_btn");
+  Wait(1.5);
+  EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+  EXPECT_TRUE(comer()->GetModel().IsVisible());
 }
 
 // --- Against the sandbox's cave
