@@ -93,6 +93,15 @@ class DigAwardRender : public Render<Award> {
 
 }  // namespace
 
+DigOreDialog::DigOreDialog(std::string_view link, int record) : BaseView(ViewDef(link)) {
+  SetModal(true);
+  texture_path_list_ = {ResPath::GetExperiment.Atlas()};
+  config_tab_ = {{"experiment_ui_cfg", record}};
+}
+
+void DigOreDialog::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void DigOreDialog::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 // --- Hiring
 
 struct DigOreAccountView::Ui {
@@ -101,12 +110,7 @@ struct DigOreAccountView::Ui {
   bool awards_built = false;
 };
 
-DigOreAccountView::DigOreAccountView() : BaseView(ViewDef("DigOreAccount")) {
-  SetModal(true);
-  SetBackRenderTexture(true);
-  texture_path_list_ = {ResPath::GetExperiment.Atlas()};
-  config_tab_ = {{"experiment_ui_cfg", 3}};
-}
+DigOreAccountView::DigOreAccountView() : DigOreDialog("DigOreAccount", 3) { SetBackRenderTexture(true); }
 
 DigOreAccountView::~DigOreAccountView() = default;
 
@@ -167,9 +171,6 @@ void DigOreAccountView::StartResumeCountdown() {
   RunResumeCountdown(resume_timer_, [this](const std::string& text) { SetText("lbl_time_tip", text); });
 }
 
-void DigOreAccountView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-void DigOreAccountView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-
 void DigOreAccountView::ReleaseCallBack() {
   resume_timer_ = {};
   alert_.reset();
@@ -182,11 +183,7 @@ struct DigOreAwardView::Ui {
   ListView<DigAwardRender> awards;
 };
 
-DigOreAwardView::DigOreAwardView() : BaseView(ViewDef("DigOreAward")) {
-  SetModal(true);
-  texture_path_list_ = {ResPath::GetExperiment.Atlas()};
-  config_tab_ = {{"experiment_ui_cfg", 4}};
-}
+DigOreAwardView::DigOreAwardView() : DigOreDialog("DigOreAward", 4) {}
 
 DigOreAwardView::~DigOreAwardView() = default;
 
@@ -227,10 +224,8 @@ void DigOreAwardView::OnFlush(const FlushParams&) {
   ui_->awards.SetDataList(std::vector<Award>(awards.begin(), awards.end()));
 }
 
-void DigOreAwardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-
 void DigOreAwardView::CloseCallBack() {
-  AudioManager::Instance().PlayOpenCloseUiEffect();
+  DigOreDialog::CloseCallBack();
   idx_.reset();
 }
 
@@ -241,11 +236,7 @@ struct DigOreRobView::Ui {
   bool awards_built = false;
 };
 
-DigOreRobView::DigOreRobView() : BaseView(ViewDef("DigOreRob")) {
-  SetModal(true);
-  texture_path_list_ = {ResPath::GetExperiment.Atlas()};
-  config_tab_ = {{"experiment_ui_cfg", 2}};
-}
+DigOreRobView::DigOreRobView() : DigOreDialog("DigOreRob", 2) {}
 
 DigOreRobView::~DigOreRobView() = default;
 
@@ -286,21 +277,13 @@ void DigOreRobView::OnFlush(const FlushParams&) {
   ui_->awards.SetAwards(AwardsOf(data_->quality));
 }
 
-void DigOreRobView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-void DigOreRobView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-
 // --- The robbery's share
 
 struct DigOreRobAwardView::Ui {
   std::unique_ptr<GridScroll<BaseCell>> grid;
 };
 
-DigOreRobAwardView::DigOreRobAwardView() : BaseView(ViewDef("DigOreRobAward")) {
-  SetModal(true);
-  SetIsAnyClickClose(true);
-  texture_path_list_ = {ResPath::GetExperiment.Atlas()};
-  config_tab_ = {{"experiment_ui_cfg", 5}};
-}
+DigOreRobAwardView::DigOreRobAwardView() : DigOreDialog("DigOreRobAward", 5) { SetIsAnyClickClose(true); }
 
 DigOreRobAwardView::~DigOreRobAwardView() = default;
 
@@ -326,10 +309,8 @@ void DigOreRobAwardView::OnFlush(const FlushParams&) {
   ui_->grid->SetDataList(ShareOf(data_->idx, data_->rate));
 }
 
-void DigOreRobAwardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-
 void DigOreRobAwardView::CloseCallBack() {
-  AudioManager::Instance().PlayOpenCloseUiEffect();
+  DigOreDialog::CloseCallBack();
   if (!IsLoaded()) return;
   ExperimentCtrl::SendExperimentOptReq(8);
   data_.reset();

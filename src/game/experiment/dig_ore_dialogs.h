@@ -14,7 +14,15 @@ namespace tavo {
 
 class Alert;
 
-class DigOreAccountView : public BaseView {
+// What the four share: modal, on the experiment atlas, a record of its layouts, and the open and close sound.
+class DigOreDialog : public BaseView {
+ protected:
+  DigOreDialog(std::string_view link, int record);
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+};
+
+class DigOreAccountView : public DigOreDialog {
  public:
   DigOreAccountView();
   ~DigOreAccountView() override;
@@ -28,8 +36,6 @@ class DigOreAccountView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
-  void OpenCallBack() override;
-  void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
   void ReleaseCallBack() override;
@@ -42,7 +48,7 @@ class DigOreAccountView : public BaseView {
   Handle resume_timer_;
 };
 
-class DigOreAwardView : public BaseView {
+class DigOreAwardView : public DigOreDialog {
  public:
   DigOreAwardView();
   ~DigOreAwardView() override;
@@ -57,7 +63,6 @@ class DigOreAwardView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
-  void OpenCallBack() override;
   void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
@@ -66,7 +71,7 @@ class DigOreAwardView : public BaseView {
   std::optional<int> idx_;
 };
 
-class DigOreRobView : public BaseView {
+class DigOreRobView : public DigOreDialog {
  public:
   DigOreRobView();
   ~DigOreRobView() override;
@@ -77,8 +82,6 @@ class DigOreRobView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
-  void OpenCallBack() override;
-  void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
 
@@ -91,7 +94,7 @@ struct DigRobResult {
   int rate = 0;  // the share, in ten-thousandths
 };
 
-class DigOreRobAwardView : public BaseView {
+class DigOreRobAwardView : public DigOreDialog {
  public:
   DigOreRobAwardView();
   ~DigOreRobAwardView() override;
@@ -104,7 +107,6 @@ class DigOreRobAwardView : public BaseView {
   struct Ui;
 
   void LoadCallBack() override;
-  void OpenCallBack() override;
   void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
