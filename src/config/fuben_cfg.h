@@ -312,22 +312,56 @@ struct MiningTable {
   struct MinerLook {
     int res_id = 0;  // the occupant's sex is added
     int wuqi_res_id = 0;
-    void Fields(TableReader& r) { r("res_id", res_id)("wuqi_res_id", wuqi_res_id); }
+    int chibang_res_id = 0;
+    void Fields(TableReader& r) {
+      r("res_id", res_id)("wuqi_res_id", wuqi_res_id).Opt("chibang_res_id", chibang_res_id);
+    }
   };
   struct Grade {
     std::vector<Award> Awards;
     void Fields(TableReader& r) { r.Opt("Awards", Awards); }
   };
+  struct ItemCost {
+    int id = 0;
+    int count = 0;
+    void Fields(TableReader& r) { r("id", id)("count", count); }
+  };
+  struct Refresh {
+    ItemCost item;
+    void Fields(TableReader& r) { r("item", item); }
+  };
+  struct ClaimWay {
+    int times = 0;
+    std::vector<Consume> consume;
+    void Fields(TableReader& r) { r.Opt("times", times).Opt("consume", consume); }
+  };
+  struct Robbery {
+    int daytimes = 0;
+    void Fields(TableReader& r) { r.Opt("daytimes", daytimes); }
+  };
   std::vector<Slot> miningPos;            // slots count from 1
   std::map<int, MinerLook> ClientResCfg;  // by the mine's quality
   int finTimes = 0;                       // seconds of one dig
-  std::map<int, Grade> Miner;             // the rewards, by miner grade
+  std::map<int, Grade> Miner;             // the rewards, by miner grade from 1; the last is the top
   std::vector<Consume> endConsume;        // the price of finishing a dig at once
   int initTimes = 0;                      // digs a day
+  Refresh flushConsum;                    // one refresh of the grade
+  std::vector<ClaimWay> getAwardsType;    // the plain claim, then the multiple one
+  Robbery torob;
+
+  // The multiple claim: its multiplier and its price in gold, 0 where the table has none.
+  int MultipleTimes() const { return getAwardsType.size() > 1 ? getAwardsType[1].times : 0; }
+  int64_t MultiplePrice() const {
+    return getAwardsType.size() > 1 && !getAwardsType[1].consume.empty()
+               ? getAwardsType[1].consume.front().count.value_or(0)
+               : 0;
+  }
+  int TopGrade() const { return Miner.empty() ? 0 : Miner.rbegin()->first; }
 
   void Fields(TableReader& r) {
     r("miningPos", miningPos)("ClientResCfg", ClientResCfg)("finTimes", finTimes);
     r.Opt("Miner", Miner).Opt("endConsume", endConsume).Opt("initTimes", initTimes);
+    r.Opt("flushConsum", flushConsum).Opt("getAwardsType", getAwardsType).Opt("torob", torob);
   }
 };
 inline constexpr ServerTable<MiningTable> MiningActConfig{"fuben/MiningActConfig"};

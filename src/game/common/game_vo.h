@@ -120,6 +120,7 @@ struct DigOreShowVo : BaseVo {
   int64_t start_dig_time = 0;
   std::string role_name;
   std::string gilde_name;
+  int role_sex = 0;  // the occupant's, where the server tells it
 };
 
 }  // namespace tavo

@@ -25,6 +25,8 @@ const DigOreShowVo* Taken(int slot) {
 }
 int DiggerSex(int slot) { return Current().Ask(&Mining::digger_sex, 0, slot); }
 void Choose(const DigOreShowVo& slot) { Current().Tell(&Mining::choose, slot); }
+void OpenAccount(const DigOreShowVo& slot) { Current().Tell(&Mining::open_account, slot); }
+void OpenRob(const DigOreShowVo& slot) { Current().Tell(&Mining::open_rob, slot); }
 bool DuelOn() { return Current().Ask(&Mining::duel_on, false); }
 
 }  // namespace tavo::HudDig

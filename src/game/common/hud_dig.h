@@ -16,10 +16,12 @@ struct DigOreShowVo;
 
 // The role's own dig.
 struct DigBaseInfo {
-  int dig_num = 0;  // digs done today
-  int quality = 0;  // the miner grade of the current dig; 0 before the first record
-  int64_t start_dig_time = 0;
-  int64_t end_dig_time = 0;  // start + finTimes
+  int dig_num = 0;                 // digs done today
+  int plunder_num = 0;             // robberies done today
+  int quality = 0;                 // the miner grade of the current dig; 0 before the first record
+  int64_t start_dig_time = 0;      // a dig exists only while it is past COMMON_CONSTS::SERVER_TIME_OFFSET
+  int64_t end_dig_time = 0;        // start + finTimes
+  int64_t resum_dig_num_time = 0;  // the next recovery of a dig, counted from the offset
 };
 
 namespace HudDig {
@@ -41,8 +43,11 @@ struct Mining {
   std::function<const DigOreShowVo*(int slot)> taken;
   // The sex that the slot's miner is drawn with, added to the miner's picture.
   std::function<int(int slot)> digger_sex;
-  // The slot that the player is about to dig at or rob.
+  // Remembers the free slot that the player reached while a reward waited.
   std::function<void(const DigOreShowVo& slot)> choose;
+  // The hiring dialog on a free slot, and the rob dialog on another player's.
+  std::function<void(const DigOreShowVo& slot)> open_account;
+  std::function<void(const DigOreShowVo& slot)> open_rob;
   std::function<bool()> duel_on;
 };
 
@@ -58,6 +63,8 @@ void FinishNow();
 const DigOreShowVo* Taken(int slot);
 int DiggerSex(int slot);
 void Choose(const DigOreShowVo& slot);
+void OpenAccount(const DigOreShowVo& slot);
+void OpenRob(const DigOreShowVo& slot);
 bool DuelOn();
 
 // The role's dig changed.

@@ -5,8 +5,11 @@
 
 namespace tavo {
 
-// TODO(game/experiment): the trial's and mining's pages; until they are written only the tower's tab shows.
+// TODO(game/experiment): the trial's pages; until they are written its tab does not show.
 ExperimentView::ExperimentView() : BaseView(ViewDef("Experiment")) {
+  SetModal(true);
+  SetBackRenderTexture(true);
+  texture_path_list_ = {ResPath::GetExperiment.Atlas()};
   UseCommonFrame(ResPath::GetWord("word_experiment"), {"Trial", "Babel", "DigOre"});
 }
 

@@ -4,7 +4,7 @@
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
-#include "protocolcommon/protocol/protocol_249_mining.h"
+#include "protocolcommon/protocol/protocol_224_mining.h"
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"

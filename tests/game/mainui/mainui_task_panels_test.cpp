@@ -3,6 +3,7 @@
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
 #include "game/common/color.h"
+#include "game/common/view_def.h"
 #include "game/guaji/guaji_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -39,7 +40,7 @@ TEST_F(TrackerPanels, TheOreCaveShowsTheDigAndItsCountdown) {
   EXPECT_FALSE(Holds("layout_scene_btn")) << "the digging panel hides the scene buttons";
   DigShowRender* dig = Parts().GetDigShowRender();
   ASSERT_TRUE(dig);
-  EXPECT_EQ(TextOf(*dig, "lbl_time_tip"), "");
+  EXPECT_EQ(TextOf(*dig, "lbl_time_tip"), "未开始") << "the record of the login, without a dig";
 
   // 65 seconds of a grade 2 dig are left.
   Gm("@dig 2 1735");
@@ -54,6 +55,9 @@ TEST_F(TrackerPanels, TheOreCaveShowsTheDigAndItsCountdown) {
   EXPECT_THAT(TextOf(*dig, "lbl_time_tip"), testing::StartsWith("熟练矿工(00:00:5")) << "a second a tick";
   Wait(56);
   EXPECT_EQ(TextOf(*dig, "lbl_time_tip"), "可领取");
+  // In the ore cave the award opens by itself at the end of the dig.
+  EXPECT_TRUE(ViewDef("DigOreAward").IsOpen());
+  ViewDef("DigOreAward").Close();
 
   // The task tab brings the tasks and the scene buttons; the scene button the dig again.
   Tap("btn_task");

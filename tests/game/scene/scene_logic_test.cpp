@@ -6,6 +6,7 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/view_def.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fuben/hhjd_fb_logic.h"
 #include "game/scene/logic/dig_ore_logic.h"
@@ -15,6 +16,7 @@
 #include "game/time/time_ctrl.h"
 #include "host/util_ex.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/protocol/protocol_224_mining.h"
 #include "protocolcommon/scene_enums.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -148,11 +150,12 @@ TEST_F(SceneLogicTest, TheForbiddenAreaOpensStageByStageAndCountsThePlayerOut) {
 }
 
 TEST_F(SceneLogicTest, MiningSlotsShowTheirMinersAndOfferTheFreeOnes) {
-  DigOreShowVo& taken = ExperimentData::Instance().dig_slots[1];
-  taken.role_name = "矿工甲";
-  taken.quality = 2;
-  taken.start_dig_time = TimeCtrl::GetServerTime() - 60;
+  ExperimentData::Instance().AddDigSlotData({.slot = 1,
+                                             .role_name = "矿工甲",
+                                             .quality = 2,
+                                             .start_dig_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60});
   const BaseDigOreLogic& logic = Enter<BaseDigOreLogic>(0, SceneType::DigOre);
+  Scene::Instance().GetMainRole().SetLogicPos({42, 54});
   logic.GetDigShowByIdx(1)->UpdateShow();
   Wait(1);
   EXPECT_THAT(Texts(), AllOf(Has("矿工甲"), Has("空闲矿位"), Has("28:5")));
@@ -160,14 +163,16 @@ TEST_F(SceneLogicTest, MiningSlotsShowTheirMinersAndOfferTheFreeOnes) {
   Shot("mining");
 
   MainRole& me = Scene::Instance().GetMainRole();
-  me.SetLogicPos({105, 84});
+  me.SetLogicPos({39, 50});
   DigOreShow* nearest = logic.GetNearPlayerObj();
   ASSERT_EQ(nearest, logic.GetDigShowByIdx(2));
   EXPECT_TRUE(nearest->IsClick(nearest->GetRealPos() + Vec2(-30, 30)));
   EXPECT_FALSE(nearest->IsClick(nearest->GetRealPos() + Vec2(31, 0)));
   me.SetLogicPos(nearest->GetLogicPos());
   GlobalEventSystem().Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
-  EXPECT_EQ(ExperimentCtrl::Instance().GetCurrDigInfo().slot, 2);
+  // No award waits: the hiring dialog opens on the slot.
+  EXPECT_TRUE(ViewDef("DigOreAccount").IsOpen());
+  ViewDef("DigOreAccount").Close();
 
   logic.GetDigShowByIdx(1)->InitVo();
   EXPECT_FALSE(Find("btn_get"));

@@ -23,10 +23,7 @@ namespace tavo {
 class DigOreShowRender : public Render<DigOreShowVo> {
   void CreateChildCallBack() override {
     Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] { OnMoveEnd(); });
-    OnClick("btn_get", [this] {
-      HudDig::Choose(GetData().value());
-      ViewDef("DigOreRob").Open();
-    });
+    OnClick("btn_get", [this] { HudDig::OpenRob(GetData().value()); });
   }
 
   void OnFlush(const DigOreShowVo& slot) override {
@@ -46,8 +43,12 @@ class DigOreShowRender : public Render<DigOreShowVo> {
     const DigOreShowVo& slot = GetData().value();
     if (!slot.role_name.empty() || Scene::Instance().GetMainRole().GetLogicPos() != Tile{slot.pos_x, slot.pos_y})
       return;
-    HudDig::Choose(slot);
-    if (!HudDig::OpenReward()) ViewDef("DigOreAccount").Open();
+    // While a reward waits the slot is remembered, and its hiring dialog follows the claim.
+    if (HudDig::RewardWaits()) {
+      HudDig::Choose(slot);
+      if (HudDig::OpenReward()) return;
+    }
+    HudDig::OpenAccount(slot);
   }
 
   Handle resume_timer_;
