@@ -18,13 +18,20 @@ ShenDingData::ShenDingData() {
 
 void ShenDingData::SetTaskList(const SCActiveData& message) {
   task_list_ = message.task_list;
+  known_.assign(task_list_.size(), true);
+  sent_ = task_list_.size();
   rew_state_.Set(message.rew_state);
   DispatchEvent(TASK_DATA_CHANGE);
 }
 
 void ShenDingData::SetTaskListChange(const SCActiveDataChange& message) {
-  if (message.index >= std::ssize(task_list_)) task_list_.resize(message.index + 1);
+  if (message.index >= std::ssize(task_list_)) {
+    task_list_.resize(message.index + 1);
+    known_.resize(message.index + 1, false);
+  }
   task_list_[message.index] = {.comtime = message.com_num, .protime = message.done_num};
+  known_[message.index] = true;
+  while (sent_ < known_.size() && known_[sent_]) ++sent_;
   DispatchEvent(TASK_DATA_CHANGE);
 }
 
@@ -44,7 +51,8 @@ const ActivityAwardTier* ShenDingData::GetTierCfg(int tier) {
 
 std::vector<ActivityTaskEntry> ShenDingData::GetTaskList() const {
   std::vector<ActivityTaskEntry> open, done;
-  for (int index = 1; index <= std::ssize(task_list_); ++index) {
+  // A position the server never sent ends the walk: the tasks after it are not counted.
+  for (int index = 1; index <= static_cast<int>(sent_); ++index) {
     const ActivityTaskCfg* cfg = GetTaskCfg(index);
     if (!cfg || cfg->score == 0) continue;
     const ActivityTaskEntry entry{

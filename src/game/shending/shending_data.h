@@ -75,6 +75,9 @@ class ShenDingData : public BaseData, public Singleton<ShenDingData> {
 
  private:
   std::vector<ActiveTask> task_list_;  // Position i + 1 is task i + 1.
+  // How many positions from the first the server has sent without a gap: the list is walked only that far.
+  size_t sent_ = 0;
+  std::vector<bool> known_;
   ClaimFlags rew_state_;
 };
 

@@ -58,6 +58,18 @@ TEST_F(ActivityPoints, DoneTasksSinkBelowOpenOnesAndTheScoreIsUncapped) {
   EXPECT_EQ(Data().GetTaskTimes(8), 30);
 }
 
+TEST_F(ActivityPoints, TasksAfterAPositionNeverSentAreNotCounted) {
+  Data().SetTaskList(SCActiveData{.task_list = {{.comtime = 1}, {.comtime = 1}}});  // sign-in and feather: 20
+  ASSERT_EQ(Data().GetScore(), 20);
+  Data().SetTaskListChange(SCActiveDataChange{.index = 4, .com_num = 1});  // gem dungeon, past a gap
+  EXPECT_EQ(Data().GetTaskList().size(), 2u);
+  EXPECT_EQ(Data().GetScore(), 20);
+  Data().SetTaskListChange(SCActiveDataChange{.index = 2, .com_num = 0});
+  Data().SetTaskListChange(SCActiveDataChange{.index = 3, .com_num = 0});
+  EXPECT_EQ(Data().GetTaskList().size(), 5u) << "the gap is filled";
+  EXPECT_EQ(Data().GetScore(), 30);
+}
+
 TEST_F(ActivityPoints, TiersAreClaimedOnceEachLowestFirst) {
   Done(8, 20);  // 40 points: tiers 1 (20) and 2 (40)
   EXPECT_TRUE(Data().IsTierReached(2));
