@@ -45,11 +45,12 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
   EXPECT_EQ((*config)["cmd_id"].AsInt(), 7);
   EXPECT_GT((*config)["end_time"].AsInt64(), server.UnixTime());
 
-  ActivityData(role, 103) = Value::Object({{"sign", 5}, {"mine_num", 600}});
-  got = Ask({.type = 3, .act_id = 103});
+  // Act 20 keeps the record as it is set; the gift shelf (103) answers from its purchases.
+  ActivityData(role, 20) = Value::Object({{"sign", 5}, {"mine_num", 600}});
+  got = Ask({.type = 3, .act_id = 20});
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].is_go, 0);
-  EXPECT_EQ(ParseServerTable(got[0].act_data, "test"), ActivityData(role, 103));
+  EXPECT_EQ(ParseServerTable(got[0].act_data, "test"), ActivityData(role, 20));
 
   got = OfType<SCActivityBrilliant>(Gm("@actclose 0 7"));
   ASSERT_EQ(got.size(), 1u);
