@@ -41,7 +41,8 @@ std::span<const Award> AwardsOf(int grade) {
   return row ? std::span<const Award>(row->Awards) : std::span<const Award>();
 }
 
-int RoleSex() { return static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_SEX)); }
+// The miner models come in two, male then female; a sex that is neither reads as male.
+int RoleSex() { return RoleData::Instance().GetSex() == 1 ? 1 : 0; }
 
 // The miner of a grade in a role model.
 void ShowMiner(RoleDisplay& display, int grade) {

@@ -27,7 +27,8 @@ namespace {
 constexpr int kMinerBody = 210;
 constexpr int kWeaponFallback = 100000;
 
-int RoleSex() { return static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_SEX)); }
+// The miner models come in two, male then female; a sex that is neither reads as male.
+int RoleSex() { return RoleData::Instance().GetSex() == 1 ? 1 : 0; }
 
 }  // namespace
 
