@@ -38,9 +38,6 @@ constexpr int64_t kPastLastChest = 1001;
 
 int Level() { return FabaoData::Instance().GetData().level; }
 
-// The level that the books' gates compare with: 1 when none is known.
-int GateLevel() { return std::max(Level(), 1); }
-
 int TopLevel() {
   const FabaoJobCfg* job = FabaoData::JobCfg();
   return job ? static_cast<int>(job->soulcfg.size()) : 0;
@@ -53,7 +50,9 @@ const FabaoBookRow* CurrentBookRow(int book) {
 
 bool BookReady(int book) {
   const FabaoBookRow* row = CurrentBookRow(book);
-  return !row || !row->fb_lv || *row->fb_lv <= GateLevel();
+  // Level 0 is a level of its own: a book that waits for level 1 is not ready before the treasure's first level, as
+  // the book's red dot and the server judge it.
+  return !row || !row->fb_lv || *row->fb_lv <= Level();
 }
 
 std::vector<std::string> LevelImages(int level) {
@@ -191,7 +190,7 @@ bool FabaoView::ClickBook(int book) {
     Log("法宝-书藉 配置字段:fb_lv 为 nil");
     return false;
   }
-  if (GateLevel() < *row->fb_lv) {
+  if (Level() < *row->fb_lv) {
     SysMsgCtrl::FloatingTopRightText(Format(Language::Fabao::OpensAt, *row->fb_lv));
     return false;
   }

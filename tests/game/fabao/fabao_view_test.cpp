@@ -24,7 +24,7 @@ using testing::IsEmpty;
 
 const KnownTables kTables{ArtifactConfig, ActivityAllConfig};
 
-constexpr int kBook2 = 6797;
+constexpr int kBook1 = 6796, kBook2 = 6797;
 constexpr int kTopLevel = 32;
 
 class MagicTreasurePage : public RecordedPlayTest {
@@ -135,8 +135,19 @@ TEST_F(MagicTreasurePage, TheUpgradePaysInCrystalsAndItsDotFollowsThem) {
 }
 
 TEST_F(MagicTreasurePage, BooksWaitForTheirLevelAndTheBookWindowLevelsThem) {
-  SetLevel(1);
+  // Before the treasure's first level even book 1, which waits for level 1, is hidden and does not open.
+  Give(kBook1, 1);
+  DismissItemOffers();
   OpenPage();
+  EXPECT_FALSE(Visible("book_1"));
+  EXPECT_EQ(FabaoData::Instance().GetBookRemindNum(), 0);
+  EXPECT_FALSE(FabaoView::ClickBook(1));
+  Wait(0.2);
+  EXPECT_TRUE(Shows("1级开放"));
+  EXPECT_FALSE(ViewDef("FabaoBook").IsOpen());
+
+  SetLevel(1);
+  Reopen();
   EXPECT_TRUE(Visible("book_1"));
   EXPECT_FALSE(Visible("book_2")) << "book 2 waits for level 4";
   EXPECT_FALSE(FabaoView::ClickBook(2));
