@@ -6,12 +6,14 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "core/frame_time.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_consts.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
@@ -173,12 +175,15 @@ void ShenqiView::OnFlush(const FlushParams&) {
 
   const CuttingLevelRow* shown = ShenqiData::GetShenqiCfg(std::max(level, 1));
   const int effect_id = shown ? shown->effect_id : 1;
-  if (!ui_->effect || ui_->effect_id != effect_id) {
-    if (ui_->effect) ui_->effect->removeFromParent();
+  if (!ui_->effect) {
     const Placeholder& spot = Ph("ph_effect");
     ui_->effect = RenderUnit::CreateEffect(effect_id, spot.parent.get(), {.position = spot.Position(), .zorder = 5});
-    ui_->effect_id = effect_id;
+  } else if (ui_->effect_id != effect_id) {
+    // The same sprite takes the new level's animation.
+    const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(effect_id);
+    ui_->effect->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   }
+  ui_->effect_id = effect_id;
   if (ui_->effect) ui_->effect->setGrey(level == 0);
 
   XUI::RichTextFlushImage(Get<XRichText>("rich_stage"), StageImages(stage.stage, "common", "num_5_"));
