@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "config/shenqi_cfg.h"
+#include "engine/animate_sprite.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/remind_manager.h"
@@ -105,6 +108,51 @@ TEST_F(Artefact, AWindowShowsTheLevelItsChancesAndItsBeads) {
   EXPECT_TRUE(ViewDef("ShenqiBead").IsOpen());
   EXPECT_THAT(Texts(), AllOf(Has("赤焰珠"), Has("当前属性")));
   Shot("shenqi_bead");
+}
+
+// The one-shot result effects playing beside the node.
+std::vector<std::string> ResultEffects(const NodePtr& near) {
+  std::vector<std::string> playing;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    for (const NodePtr& child : node.getChildren()) {
+      const auto* sprite = dynamic_cast<const AnimateSprite*>(child.get());
+      if (sprite && sprite->isPlaying() &&
+          (sprite->getAnimateName() == "effect_ui_208" || sprite->getAnimateName() == "effect_ui_209")) {
+        playing.push_back(sprite->getAnimateName());
+      }
+      walk(*child);
+    }
+  };
+  if (near && near->getParent()) walk(*near->getParent());
+  return playing;
+}
+
+TEST_F(Artefact, ResultsPlayWhetherTheLevelRoseAndTheStateMessagePlaysNone) {
+  Gm("@shenqi 12");
+  Gm("@shenqibead 1 3");
+  Wait(0.3);
+  ViewDef("Shenqi").Open();
+  Wait(1);
+  const NodePtr cost = Find("layout_cost");
+  Data().SetShenqiInfo({.shenqi_level = 12, .times = 0});
+  EXPECT_THAT(ResultEffects(cost), testing::IsEmpty());
+  Data().SetShenqiResult({.shenqi_level = 12, .times = 1});
+  EXPECT_THAT(ResultEffects(cost), ElementsAre("effect_ui_209")) << "a failed attempt";
+  Wait(3);
+  Data().SetShenqiResult({.shenqi_level = 13, .times = 2});
+  EXPECT_THAT(ResultEffects(cost), ElementsAre("effect_ui_208"));
+
+  Tap("bead_1");
+  Wait(0.6);
+  ASSERT_TRUE(ViewDef("ShenqiBead").IsOpen());
+  const NodePtr attrs = Find("ph_bead_attrs");
+  Data().SetShenqiBeadInfo({.shenqi_bead_list = {{.index = 1, .level = 3}}});
+  EXPECT_THAT(ResultEffects(attrs), testing::IsEmpty());
+  Data().SetShenqiBeadResult({.index = 1, .level = 3});
+  EXPECT_THAT(ResultEffects(attrs), ElementsAre("effect_ui_209")) << "a level that did not rise";
+  Wait(3);
+  Data().SetShenqiBeadResult({.index = 1, .level = 4});
+  EXPECT_THAT(ResultEffects(attrs), ElementsAre("effect_ui_208"));
 }
 
 TEST_F(Artefact, WithoutAnOptionNothingIsSent) {
