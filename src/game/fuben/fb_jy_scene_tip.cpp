@@ -195,9 +195,13 @@ void FbAwardSelecRender::OnClickClaim() {
 void FbAwardSelecRender::OnFlush(const FbAwardSelect& row) {
   SetText("lbl_exp_num", ItemData::GetItemConfig(row.id).name + ":" + std::to_string(row.exp_num));
   SetImage("img_times", ResPath::GetFuben("img_times_" + std::to_string(row.index)));
+  // Only the third way glows; a row that is given another way loses the glow.
   if (row.index == 3 && !effect_) {
     const NodePtr button = Get("btn_lingqu");
     effect_ = RenderUnit::CreateEffect(kClaimEffect, button, {.position = button->getContentSize().Center()});
+  } else if (row.index != 3 && effect_) {
+    effect_->removeFromParent();
+    effect_ = nullptr;
   }
   const bool paid = row.gold > 0;
   SetText("lbl_lingqu_tip", paid ? std::to_string(row.gold) : Language::Fuben::Free);

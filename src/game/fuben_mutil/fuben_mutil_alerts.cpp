@@ -49,6 +49,11 @@ class MenberItemRender : public Render<MenberRow> {
   NodePtr CreateSelectEffect() override { return nullptr; }
 };
 
+// A countdown starts with the layout's own empty line, not with the last one's final second.
+void ClearCountdownText(XuiBaseView& view) {
+  if (const auto label = view.FindNode<XText>("lbl_cutdown")) label->setString("");
+}
+
 // The floor of the current scene, 1 outside the dungeon.
 int CurFloor() { return FubenMutilData::GetLayerByCurScene(); }
 
@@ -95,6 +100,7 @@ void MenberListAlert::OpenCallBack() {
 
 void MenberListAlert::StartCountdown() {
   left_secs_ = kSeconds;
+  ClearCountdownText(*this);
   cutdown_timer_ = GlobalTimerQuest().AddTimesTimer([this] { Tick(); }, 1, kSeconds);
 }
 
@@ -223,6 +229,7 @@ void FubenActiveAlert::LoadCallBack() {
 }
 
 void FubenActiveAlert::OpenCallBack() {
+  ClearCountdownText(*this);
   timer_ = cutdown_secs_ > 0 ? GlobalTimerQuest().AddTimesTimer([this] { Tick(); }, 1, cutdown_secs_) : Handle{};
 }
 

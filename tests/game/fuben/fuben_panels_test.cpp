@@ -155,9 +155,15 @@ TEST_F(FubenPanelsTest, AClaimRowAsksForGoldItDoesNotHave) {
   Wait(0.5);
   Tap("btn_lingqu");
   EXPECT_EQ(net().TakeOne<CSCailiaoFubenReq>().fuben_index, 3);
+  auto glows = [&] {
+    return std::ranges::any_of(Find("btn_lingqu")->getChildren(),
+                               [](const NodePtr& child) { return dynamic_cast<AnimateSprite*>(child.get()); });
+  };
+  EXPECT_TRUE(glows()) << "the third way";
   row.SetData(FbAwardSelect{.id = 10001, .exp_num = 100, .index = 1, .gold = 0});
   Wait(0.2);
   EXPECT_TRUE(Shows(Language::Fuben::Free));
+  EXPECT_FALSE(glows()) << "the same row given the first way";
 }
 
 TEST_F(FubenPanelsTest, TheTowerFanPlacesItsItemsByAngleCutDown) {

@@ -1,12 +1,15 @@
 #include "config/fuben_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/scene_enums.h"
 #include "tests/support/recorded_play_test.h"
 
 namespace tavo {
@@ -133,6 +136,53 @@ TEST_F(DungeonService, TheWaveDungeonsCountersAndTheirKillResets) {
   EXPECT_EQ(data().GetLiyuMaxBo(), 7);
   EXPECT_EQ(data().GetLianYuNum(), 0);
   EXPECT_NEAR(data().GetRemainTimeLianYu(), TimeCtrl::GetServerTime() + 30, 0.5);
+}
+
+TEST_F(DungeonService, ASweepReportOpensItsRewardWindowUnlessItAnswersABuy) {
+  int changes = 0, days = 0;
+  const Handle change = GlobalEventSystem().Bind(JI_YAN_FUBEN_EVENT::DATA_CHANGE, [&] { ++changes; });
+  const Handle day = data().AddEventListener(FubenData::JY_FUBEN_DATA, [&] { ++days; });
+  Deliver(SCJinYanFubenInfo{.is_had_max_Level = 2, .last_level = 2, .last_bo_num = 9, .is_saodang = 0});
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(days, 1);
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("ShowRewardExp").IsOpen());
+  Deliver(SCJinYanFubenInfo{.is_had_max_Level = 2, .last_level = 2, .last_bo_num = 9, .is_saodang = 1});
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("ShowRewardExp").IsOpen()) << "the answer to a sweep";
+  ViewDef("ShowRewardExp").Close();
+
+  // The purgatory: a report that raises the buys answers the buy, even with the sweep flag; the same again is a sweep.
+  const SCLianyuFubenData bought{.enter_times = 1, .had_buy_num = 1, .had_bo_num = 3, .max_bo_num = 5, .is_saodang = 1};
+  Deliver(bought);
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("LianyuReward").IsOpen());
+  EXPECT_EQ(data().GetHadBuyNum(), 1);
+  Deliver(SCLianyuFubenData{.had_buy_num = 1, .had_bo_num = 3, .is_saodang = 0});
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("LianyuReward").IsOpen()) << "no sweep";
+  Deliver(bought);
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("LianyuReward").IsOpen());
+  ViewDef("LianyuReward").Close();
+  Deliver(SCLianyuFubenData{.had_buy_num = 0, .had_bo_num = 3, .is_saodang = 1});
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("LianyuReward").IsOpen()) << "the mark of buys is never lowered";
+}
+
+TEST_F(DungeonService, AnOrdinarySceneStartsBothKillCountsAnew) {
+  int exp_counts = 0, purgatory_counts = 0;
+  const Handle a = GlobalEventSystem().Bind(JI_YAN_FUBEN_EVENT::SKILL_NUM_CHANGE, [&] { ++exp_counts; });
+  const Handle b = GlobalEventSystem().Bind(LIAN_FUBEN_EVENT::SKILL_NUM_CHANGE, [&] { ++purgatory_counts; });
+  data().SetSkillNUM(5);
+  data().SetSkillNumLianyu(6);
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 904, SceneType::Fuben, 33);
+  EXPECT_EQ(data().GetHadSkillNum(), 5) << "a dungeon's scene keeps them";
+  GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 2, SceneType::Common, 0);
+  EXPECT_EQ(data().GetHadSkillNum(), 0);
+  EXPECT_EQ(data().GetLianYuNum(), 0);
+  EXPECT_EQ(exp_counts, 2);
+  EXPECT_EQ(purgatory_counts, 2);
 }
 
 }  // namespace

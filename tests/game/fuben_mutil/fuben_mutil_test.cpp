@@ -200,6 +200,14 @@ TEST_F(TeamDungeonTest, TheCountdownsEndEntersForTheLeaderAndTellsOfTooFewReady)
     EXPECT_EQ(Shows(Text::EnterFubenCond[1]), refused);
     Wait(3);
   }
+  // A pre-entry soon after the last one ended starts from the layout's own line, not from that one's final second.
+  PreEnter(team_id, MyId());
+  Wait(30.2);
+  ASSERT_FALSE(List().IsOpen());
+  PreEnter(team_id, MyId());
+  ASSERT_TRUE(List().IsOpen());
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Not(Has(Format(Text::EnterCutdownText, 0))));
 }
 
 TEST_F(TeamDungeonTest, ALookAtATeamTurnsIntoThePreEntryWithItsCountdown) {
@@ -282,6 +290,9 @@ TEST_F(TeamDungeonTest, TheProgressAlertClaimsForTheLeaderAndRefusesAMember) {
   Wait(11);
   EXPECT_FALSE(alert.IsOpen());
   EXPECT_TRUE(net().Take<CSGetFubenAward>().empty()) << "a member claims nothing";
+  FubenMutilCtrl::OpenFubenActiveAlert(target, target, 10);
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Not(Has(Format(Text::EnterCutdownText, 1)))) << "a fresh countdown";
 }
 
 // --- The lobby window
