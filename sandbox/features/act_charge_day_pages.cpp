@@ -41,7 +41,7 @@ struct ChargeDayPages {
   std::map<int, std::map<int, int>> days;
   std::map<int, std::set<int>> counted_today;
   std::map<int, std::map<int, uint32_t>> tier_words;  // claims of a tier's rewards, by act and tier
-  std::map<int, int> single_earned;                  // act 47: qualifying single charges by tier
+  std::map<int, int> single_earned;                   // act 47: qualifying single charges by tier
   std::map<int, int> single_taken;
   int64_t charged_seen = 0;  // for the size of each single charge
   int consume_claims = 0;

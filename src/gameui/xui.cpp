@@ -54,7 +54,8 @@ NodePtr RichTextOf(const LayoutRecord& record) {
   rich->setVerticalAlignment(static_cast<RichVAlignment>(record.vertical_align));
   // A record's own markup, as a page shows it without changing it.
   if (!record.text.empty()) {
-    RichTextUtil::ParseRichText(rich, record.text, record.font_size.value_or(20), record.color.value_or(COLOR3B::WHITE));
+    RichTextUtil::ParseRichText(rich, record.text, record.font_size.value_or(20),
+                                record.color.value_or(COLOR3B::WHITE));
   }
   return rich;
 }

@@ -34,8 +34,8 @@ void Act_28_View::InitView() {
 
 void Act_28_View::RefreshView(const Value&) {
   if (!ui_->list.IsCreated()) return;
-  ui_->list.SetDataList(ActChargeQueries::GetLeiJiCommonRewardList(ActNum(ACT_ID::QMXF)).value_or(
-      std::vector<ChargeTierRow>{}));
+  ui_->list.SetDataList(
+      ActChargeQueries::GetLeiJiCommonRewardList(ActNum(ACT_ID::QMXF)).value_or(std::vector<ChargeTierRow>{}));
   ui_->list.JumpToTop();
 }
 

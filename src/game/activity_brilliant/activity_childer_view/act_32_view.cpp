@@ -66,8 +66,8 @@ class ChageDayItem : public Render<ChargeDayTier> {
     const bool claimed = tier.lq_sign == 1;
     SetShown("img_sign", claimed);
     SetShown("btn_go", !claimed);
-    SetText("btn_go", tier.sign == 1 ? Language::ActivityBrilliant::LingQuOneSpace
-                                     : Language::ActivityBrilliant::GoRecharge);
+    SetText("btn_go",
+            tier.sign == 1 ? Language::ActivityBrilliant::LingQuOneSpace : Language::ActivityBrilliant::GoRecharge);
     SetRedDot("btn_go", tier.sign == 1);
   }
 
@@ -116,7 +116,8 @@ struct BoxRow {
 class AwardItem : public Render<BoxRow> {
   void CreateChildCallBack() override {
     if (auto box = FindNode<Widget>("img_box")) {
-      XUI::AddClickEventListener(box, [this] { OnPress(); }, true);
+      XUI::AddClickEventListener(
+          box, [this] { OnPress(); }, true);
     }
   }
 

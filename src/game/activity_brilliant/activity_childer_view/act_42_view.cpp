@@ -31,14 +31,16 @@ class LXChargeItemRender : public Render<ChargeDayTier> {
   void CreateChildCallBack() override {
     awards_.Create(SpotOr(*this, "ph_award_list"), {.interval = 5});
     SetShown("img_charge_reward_state", false);
-    if (auto button = FindNode<Widget>("btn_lingqu")) XUI::AddClickEventListener(button, [this] { OnPress(); }, true);
+    if (auto button = FindNode<Widget>("btn_lingqu"))
+      XUI::AddClickEventListener(
+          button, [this] { OnPress(); }, true);
   }
 
   void OnFlush(const ChargeDayTier& tier) override {
     SetRichText("rich_lc", ChargePageKit::MoneyMarks(tier.paycount, kTierDigits));
     awards_.SetAwards(tier.awards);
-    SetText("btn_lingqu", tier.sign == 1 ? Language::ActivityBrilliant::LingQuTwoSpaces
-                                         : Language::ActivityBrilliant::GoRecharge);
+    SetText("btn_lingqu",
+            tier.sign == 1 ? Language::ActivityBrilliant::LingQuTwoSpaces : Language::ActivityBrilliant::GoRecharge);
     SetShown("btn_lingqu", tier.lq_sign == 0);
     SetRedDot("btn_lingqu", tier.sign == 1);
     SetShown("img_charge_reward_state", tier.lq_sign == 1);

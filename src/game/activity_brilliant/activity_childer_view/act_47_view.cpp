@@ -25,22 +25,24 @@ class ItemRender : public Render<SingleChargeRow> {
   void CreateChildCallBack() override {
     awards_.Create(SpotOr(*this, "ph_award_list", 10));
     if (auto button = FindNode<Widget>("btn_award_lingqu")) {
-      XUI::AddClickEventListener(button, [this] { OnPress(); }, true);
+      XUI::AddClickEventListener(
+          button, [this] { OnPress(); }, true);
     }
   }
 
   void OnFlush(const SingleChargeRow& row) override {
     awards_.SetAwards(row.award);
-    if (auto rich = FindNode<XRichText>("rich_money")) XUI::RichTextFlushImage(rich, Act_47_View::RangePictures(row.show_money));
+    if (auto rich = FindNode<XRichText>("rich_money"))
+      XUI::RichTextFlushImage(rich, Act_47_View::RangePictures(row.show_money));
     const bool finished = row.times == row.sign_times;
     const bool waiting = row.sign_times < row.lingqu_times;
-    SetText("lbl_charge_times",
-            Format(Language::ActivityBrilliant::ChargeTimes, row.lingqu_times, row.times, Language::Common::UnitName[6]),
-            !finished && waiting ? COLOR3B::GREEN : COLOR3B::RED);
+    SetText(
+        "lbl_charge_times",
+        Format(Language::ActivityBrilliant::ChargeTimes, row.lingqu_times, row.times, Language::Common::UnitName[6]),
+        !finished && waiting ? COLOR3B::GREEN : COLOR3B::RED);
     SetShown("img_charge_reward_state", finished);
     SetShown("btn_award_lingqu", !finished);
-    SetText("btn_award_lingqu",
-            waiting ? Language::Common::LingQuJiangLi : Language::Common::Recharge);
+    SetText("btn_award_lingqu", waiting ? Language::Common::LingQuJiangLi : Language::Common::Recharge);
   }
 
   NodePtr CreateSelectEffect() override { return nullptr; }

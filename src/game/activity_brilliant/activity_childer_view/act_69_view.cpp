@@ -41,7 +41,8 @@ int Act_69_View::ShownGrade() {
 }
 
 void Act_69_View::InitView() {
-  XUI::AddClickEventListener(Get<Widget>("btn_lingqu"), [this] { OnClickLingquHandler(); }, {}, 0);
+  XUI::AddClickEventListener(
+      Get<Widget>("btn_lingqu"), [this] { OnClickLingquHandler(); }, {}, 0);
   if (auto rich = FindNode<XRichText>("rich_charge_money")) rich->setHorizontalAlignment(RichHAlignment::HA_CENTER);
   if (const Placeholder* spot = FindPh("ph_act_eff")) ui_->show.Create(*spot);
   if (auto bar = FindNode<XLoadingBar>("prog9_charge")) ui_->bar.SetView(bar);

@@ -109,7 +109,8 @@ void Act_72_View::InitView() {
   // The area takes the press; its button only shows the state.
   if (auto button = FindNode<Widget>("btn_lingqu")) button->setTouchEnabled(false);
   if (auto area = FindNode<Widget>("layout_btn")) {
-    XUI::AddClickEventListener(area, [this] { OnClickLingquHandler(); }, true);
+    XUI::AddClickEventListener(
+        area, [this] { OnClickLingquHandler(); }, true);
   }
   if (const Placeholder* spot = FindPh("ph_act_eff")) ui_->show.Create(*spot);
 }

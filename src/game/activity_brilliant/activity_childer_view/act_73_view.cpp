@@ -18,7 +18,9 @@ constexpr float kTabsTop = 56;  // the tab strip's lower edge, down from the top
 class ChargeThreeListItemRender : public Render<ThreeGradeRow> {
   void CreateChildCallBack() override {
     if (const Placeholder* spot = FindPh("ph_awards_cell")) awards_.Create(*spot);
-    if (auto button = FindNode<Widget>("btn_lingqu")) XUI::AddClickEventListener(button, [this] { OnPress(); }, true);
+    if (auto button = FindNode<Widget>("btn_lingqu"))
+      XUI::AddClickEventListener(
+          button, [this] { OnPress(); }, true);
     if (auto bg = FindNode("bg_1")) {
       frame_ = XImage::create9Sprite(ResPath::GetCommon("img9_285"));
       frame_->setContentSize(bg->getContentSize());
@@ -46,7 +48,8 @@ class ChargeThreeListItemRender : public Render<ThreeGradeRow> {
     SetShown("img_stamp", false);
     SetShown("btn_lingqu", true);
     if (button) button->setEnabled(reached);
-    SetText("btn_lingqu", reached ? Language::ActivityBrilliant::LingQuOneSpace : Language::ActivityBrilliant::NotReached);
+    SetText("btn_lingqu",
+            reached ? Language::ActivityBrilliant::LingQuOneSpace : Language::ActivityBrilliant::NotReached);
   }
 
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -55,7 +58,8 @@ class ChargeThreeListItemRender : public Render<ThreeGradeRow> {
   void OnPress() {
     const auto& row = GetData();
     if (!row) return;
-    ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CSFS, row->grade, row->item_index == kFreeReward ? 0 : row->item_index);
+    ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CSFS, row->grade,
+                                       row->item_index == kFreeReward ? 0 : row->item_index);
   }
 
   AwardList awards_;
@@ -82,7 +86,8 @@ void Act_73_View::InitView() {
   tab_ = 1;
   if (auto layout = FindNode("layout_charge_three")) {
     ui_->tabs.CreateWithNameList(layout, {10, layout->getContentSize().height - kTabsTop},
-                                 ActChargeQueries::GetChargeTab(), [this](int position) { SelectTabCallback(position + 1); },
+                                 ActChargeQueries::GetChargeTab(),
+                                 [this](int position) { SelectTabCallback(position + 1); },
                                  {.path = ResPath::GetCommon("toggle_128"), .font_size = 20, .space_interval = 2});
     ui_->tabs.SelectIndex(0);
   }

@@ -9,7 +9,6 @@
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/charge_page_kit.h"
 #include "game/activity_brilliant/activity_childer_view/charge_pages_strings.h"
-#include "game/chongzhi/prices.h"
 #include "game/common/common_strings.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -41,15 +40,17 @@ class RowRender : public Render<MultiDayRow> {
   }
 
   void OnFlush(const MultiDayRow& row) override {
-    SetRichText("rich_1",
-                Format("{color;%s;%s}", COLORSTR::GREEN, Format(Language::ActivityBrilliant::MultiDayTitle, row.adddays)) +
-                    ChargePageKit::NumberMarks(Format("%.14g", row.paycount), kMoneyDigits),
-                22, COLOR3B::GREEN);
+    SetRichText(
+        "rich_1",
+        Format("{color;%s;%s}", COLORSTR::GREEN, Format(Language::ActivityBrilliant::MultiDayTitle, row.adddays)) +
+            ChargePageKit::NumberMarks(Format("%.14g", row.paycount), kMoneyDigits),
+        22, COLOR3B::GREEN);
     const bool claimed = row.sign == 1;
     if (claimed) {
       SetText("lbl_2", "");
     } else {
-      SetText("lbl_2", Format(Language::ActivityBrilliant::Text43, row.Reached() ? row.adddays : row.day_num, row.adddays),
+      SetText("lbl_2",
+              Format(Language::ActivityBrilliant::Text43, row.Reached() ? row.adddays : row.day_num, row.adddays),
               row.Reached() ? COLOR3B::GREEN : COLOR3B::RED);
       SetText("btn_1", row.Reached() ? Language::Common::LingQuJiangLi : Language::Common::Recharge);
     }
@@ -91,7 +92,7 @@ std::vector<MultiDayRow> ActHHLCView::Rows(int act_id, int group) {
   const Value& cfg = At(ConfigOf(act_id), group);
   if (!cfg.IsTable()) return rows;
   const Value& record = At(ActivityBrilliantData::GetActData(act_id)["hhlc_data"], group);
-  const double paycount = GoldToMoney(cfg["paycount"].AsDouble());
+  const double paycount = ChargePageKit::ToMoney(cfg["paycount"].AsDouble());
   int j = 0;
   for (const Value* grade : EntriesOf(cfg["grade"])) {
     ++j;
@@ -153,7 +154,8 @@ void ActHHLCView::RefreshView(const Value& params) {
   if (ui_->tabs.GetCurSelectIndex() != group_ - 1) ui_->tabs.ChangeToIndex(group_ - 1);
   FlushList();
   for (int i = 1; i <= ui_->tabs.GetCount(); ++i) ui_->tabs.SetRemindByIndex(i - 1, GroupRemind(ActId(), i));
-  SetText("lbl_1", Format(Language::ActivityBrilliant::Text44, ChargePageKit::WholeMoney(ChargePageKit::TodayChargeGold())));
+  SetText("lbl_1",
+          Format(Language::ActivityBrilliant::Text44, ChargePageKit::WholeMoney(ChargePageKit::TodayChargeGold())));
 }
 
 }  // namespace tavo

@@ -162,6 +162,8 @@ void ActQMDJJView::StartTicker(std::optional<double> seconds) {
       *period_);
 }
 
-void ActQMDJJView::Scroll(double seconds) { ui_->names.GetView()->scrollToPositionY(0, static_cast<float>(seconds), false); }
+void ActQMDJJView::Scroll(double seconds) {
+  ui_->names.GetView()->scrollToPositionY(0, static_cast<float>(seconds), false);
+}
 
 }  // namespace tavo

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "game/chongzhi/prices.h"
-#include "game/common/view_def.h"
 #include "game/activity_brilliant/act_query_kit.h"
+#include "game/chongzhi/chongzhi_data.h"
+#include "game/common/view_def.h"
 #include "game/item/base_cell.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -14,9 +14,14 @@
 
 namespace tavo::ChargePageKit {
 
-std::string MoneyText(int64_t gold) { return Format("%.14g", GoldToMoney(static_cast<double>(gold))); }
+double ToMoney(double gold) {
+  const double rate = ChongzhiData::GetRechargeRate();
+  return rate > 0 ? gold / rate : 0;
+}
 
-int64_t WholeMoney(int64_t gold) { return static_cast<int64_t>(std::floor(GoldToMoney(static_cast<double>(gold)))); }
+std::string MoneyText(int64_t gold) { return Format("%.14g", ToMoney(static_cast<double>(gold))); }
+
+int64_t WholeMoney(int64_t gold) { return static_cast<int64_t>(std::floor(ToMoney(static_cast<double>(gold)))); }
 
 std::string NumberMarks(const std::string& number, const CommonDataManager::DigitImages& digits) {
   return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(number, digits), digits);
@@ -59,6 +64,7 @@ std::vector<Vec2> TwoRowSpots(int n, Vec2 centre) {
   return spots;
 }
 
+TwoRowCells::TwoRowCells(bool act_cells) : act_cells_(act_cells) {}
 TwoRowCells::~TwoRowCells() = default;
 
 void TwoRowCells::Show(const Placeholder* centre, const std::vector<ItemDataWrapper>& items) {

@@ -16,10 +16,12 @@ class BaseCell;
 class Showcase;
 struct ItemDataWrapper;
 struct Placeholder;
-}
+}  // namespace tavo
 
 namespace tavo::ChargePageKit {
 
+// Gold in money units; 0 with no rate.
+double ToMoney(double gold);
 // Gold in money units, its fraction kept ("12.5"); 0 with no rate.
 std::string MoneyText(int64_t gold);
 // The whole money units of gold.
@@ -51,7 +53,7 @@ struct Showpiece {
 class TwoRowCells {
  public:
   // Item cells of the activity pages (anchored at their centre) or plain ones (at their lower left corner).
-  explicit TwoRowCells(bool act_cells) : act_cells_(act_cells) {}
+  explicit TwoRowCells(bool act_cells);
   ~TwoRowCells();
 
   void Show(const Placeholder* centre, const std::vector<ItemDataWrapper>& items);
