@@ -24,12 +24,6 @@ constexpr float kIconScale = 0.75f;
 const CommonDataManager::DigitImages kDayDigits{.prefix = "num_34_", .trail = "yuan"};
 const CommonDataManager::DigitImages kMoneyDigits{.prefix = "num_35_", .trail = "yuan"};
 
-// A placeholder that the layout lacks is a point at the origin.
-Placeholder SpotOr(const UiNodes& nodes, std::string_view name) {
-  if (const Placeholder* spot = nodes.FindPh(name)) return *spot;
-  return {.w = 1, .h = 1};
-}
-
 // A reward of today's tier, small, showing no tip and taking no touch.
 class ChageAwardItem : public ActBaseCell {
  protected:
@@ -47,7 +41,7 @@ class ChageDayItem : public Render<ChargeDayTier> {
 
  private:
   void CreateChildCallBack() override {
-    awards_.Create(SpotOr(*this, "ph_award_list"),
+    awards_.Create(ChargePageKit::SpotOr(*this, "ph_award_list", 1),
                    {.row = BaseCell::Layout(),
                     .direction = ScrollDir::Horizontal,
                     .interval = 2,
@@ -159,7 +153,8 @@ struct ColumnRow {
 class ChargeAwardItem2 : public Render<ColumnRow> {
   void CreateChildCallBack() override {
     const Placeholder* box = FindPh("ph_award_item");
-    boxes_.Create(SpotOr(*this, "ph_award_list"), {.row = box ? box->record : nullptr, .interval = 2});
+    boxes_.Create(ChargePageKit::SpotOr(*this, "ph_award_list", 1),
+                  {.row = box ? box->record : nullptr, .interval = 2});
   }
 
   void OnFlush(const ColumnRow& row) override {
@@ -211,10 +206,11 @@ void Act_32_View::RefreshView(const Value&) {
     return spot ? spot->record : nullptr;
   };
   if (!ui_->days.IsCreated()) {
-    ui_->days.Create(SpotOr(*this, "ph_1_list"), {.row = row_of("ph_1_item"), .interval = 3},
+    ui_->days.Create(ChargePageKit::SpotOr(*this, "ph_1_list", 1), {.row = row_of("ph_1_item"), .interval = 3},
                      [act] { return std::make_unique<ChageDayItem>(act); });
-    ui_->money.Create(SpotOr(*this, "ph_money_list"), {.row = row_of("ph_money_item"), .interval = 2});
-    ui_->columns.Create(SpotOr(*this, "ph_2_list"),
+    ui_->money.Create(ChargePageKit::SpotOr(*this, "ph_money_list", 1),
+                      {.row = row_of("ph_money_item"), .interval = 2});
+    ui_->columns.Create(ChargePageKit::SpotOr(*this, "ph_2_list", 1),
                         {.row = row_of("ph_2_item"), .direction = ScrollDir::Horizontal, .interval = 2});
   }
   ui_->days.SetDataList(ActChargeQueries::GetChargeList(act));

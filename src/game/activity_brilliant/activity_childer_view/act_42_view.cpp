@@ -18,18 +18,13 @@ constexpr float kGap = 2;
 const CommonDataManager::DigitImages kTierDigits{
     .prefix = "num_36_", .lead = ResPath::GetCommon("num_36_leiji"), .trail = "yuan"};
 
-Placeholder SpotOr(const UiNodes& nodes, std::string_view name) {
-  if (const Placeholder* spot = nodes.FindPh(name)) return *spot;
-  return {.w = 10, .h = 10};
-}
-
 class LXChargeItemRender : public Render<ChargeDayTier> {
  public:
   explicit LXChargeItemRender(int act_id) : act_id_(act_id) {}
 
  private:
   void CreateChildCallBack() override {
-    awards_.Create(SpotOr(*this, "ph_award_list"), {.interval = 5});
+    awards_.Create(ChargePageKit::SpotOr(*this, "ph_award_list", 10), {.interval = 5});
     SetShown("img_charge_reward_state", false);
     if (auto button = FindNode<Widget>("btn_lingqu"))
       XUI::AddClickEventListener(
@@ -67,7 +62,7 @@ class ManyDayAwardRender : public Render<ChargeDayAward> {
 
  private:
   void CreateChildCallBack() override {
-    cell_ = std::make_unique<ActBaseCell>(SpotOr(*this, "ph_cell"));
+    cell_ = std::make_unique<ActBaseCell>(ChargePageKit::SpotOr(*this, "ph_cell", 10));
     cell_->SetIsShowTips(false);
     cell_->SetClickCallBack([this] { OnPress(); });
     if (auto stamp = FindNode("img_charge_reward_state")) stamp->setLocalZOrder(100);
@@ -128,11 +123,11 @@ void Act_42_View::InitView() {
 void Act_42_View::RefreshView(const Value&) {
   const int act = ActId();
   if (!ui_->tiers.IsCreated()) {
-    const Placeholder item = SpotOr(*this, "ph_item");
-    ui_->tiers.Create(SpotOr(*this, "ph_list"), {.row = item.record, .line_dis = item.h + kGap},
+    const Placeholder item = ChargePageKit::SpotOr(*this, "ph_item", 10);
+    ui_->tiers.Create(ChargePageKit::SpotOr(*this, "ph_list", 10), {.row = item.record, .line_dis = item.h + kGap},
                       [act] { return std::make_unique<LXChargeItemRender>(act); });
-    const Placeholder cell = SpotOr(*this, "ph_arwad_item");
-    ui_->awards.Create(SpotOr(*this, "ph_arwad_list"),
+    const Placeholder cell = ChargePageKit::SpotOr(*this, "ph_arwad_item", 10);
+    ui_->awards.Create(ChargePageKit::SpotOr(*this, "ph_arwad_list", 10),
                        {.row = cell.record, .line_dis = cell.w + kGap, .direction = ScrollDir::Horizontal},
                        [act] { return std::make_unique<ManyDayAwardRender>(act); });
   }

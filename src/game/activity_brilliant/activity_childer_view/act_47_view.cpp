@@ -16,14 +16,9 @@ namespace {
 
 constexpr float kRowGap = 2;
 
-Placeholder SpotOr(const UiNodes& nodes, std::string_view name, float side) {
-  if (const Placeholder* spot = nodes.FindPh(name)) return *spot;
-  return {.w = side, .h = side};
-}
-
 class ItemRender : public Render<SingleChargeRow> {
   void CreateChildCallBack() override {
-    awards_.Create(SpotOr(*this, "ph_award_list", 10));
+    awards_.Create(ChargePageKit::SpotOr(*this, "ph_award_list", 10));
     if (auto button = FindNode<Widget>("btn_award_lingqu")) {
       XUI::AddClickEventListener(
           button, [this] { OnPress(); }, true);
@@ -88,8 +83,9 @@ std::vector<std::string> Act_47_View::RangePictures(const Value& show_money) {
 }
 
 void Act_47_View::InitView() {
-  const Placeholder row = SpotOr(*this, "ph_single_charge_item", 1);
-  ui_->list.Create(SpotOr(*this, "ph_single_charge_list", 1), {.row = row.record, .line_dis = row.h + kRowGap});
+  const Placeholder row = ChargePageKit::SpotOr(*this, "ph_single_charge_item", 1);
+  ui_->list.Create(ChargePageKit::SpotOr(*this, "ph_single_charge_list", 1),
+                   {.row = row.record, .line_dis = row.h + kRowGap});
 }
 
 void Act_47_View::RefreshView(const Value&) {

@@ -33,6 +33,11 @@ std::string MoneyMarks(int64_t gold, const CommonDataManager::DigitImages& digit
 
 int64_t TodayChargeGold() { return OtherData::Find() ? OtherData::Find()->GetDayChargeGoldNum() : 0; }
 
+Placeholder SpotOr(const UiNodes& nodes, std::string_view name, float side) {
+  if (const Placeholder* spot = nodes.FindPh(name)) return *spot;
+  return {.w = side, .h = side};
+}
+
 void OpenRecharge() { ViewDef("ZsVip#Recharge").Open(); }
 
 Showpiece Showpiece::Of(const Value& grade) {

@@ -10,12 +10,12 @@
 #include "base/geometry.h"
 #include "base/value.h"
 #include "game/common/common_data_manager.h"
+#include "gameui/ui_nodes.h"
 
 namespace tavo {
 class BaseCell;
 class Showcase;
 struct ItemDataWrapper;
-struct Placeholder;
 }  // namespace tavo
 
 namespace tavo::ChargePageKit {
@@ -30,6 +30,9 @@ int64_t WholeMoney(int64_t gold);
 std::string MoneyMarks(int64_t gold, const CommonDataManager::DigitImages& digits);
 // The digit pictures of a number as image marks.
 std::string NumberMarks(const std::string& number, const CommonDataManager::DigitImages& digits);
+
+// The placeholder, or one of side × side at the origin where the layout lacks it.
+Placeholder SpotOr(const UiNodes& nodes, std::string_view name, float side);
 
 void OpenRecharge();
 // Gold charged today; 0 before the records come.
