@@ -12,6 +12,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_childer_view/charge_page_kit.h"
 #include "game/common/view_def.h"
+#include "tests/gallery/gallery.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/test_net.h"
 
@@ -371,4 +372,21 @@ TEST_F(ChargePages, AThreeGradeDayIsClaimedOnceReachedAndAMultiDayGroupStaysChos
 }
 
 }  // namespace
+
+// The charge pages of window 1 and of window 2, with a charge and some consumption to show.
+GALLERY(ActChargePages1) {
+  for (const char* act : {"28", "32", "42", "47", "52"}) Gm(std::string("@actopen ") + act + " 3");
+  Gm("@charge 3500");
+  Gm("@consume 2500");
+  Wait(1.5);
+  ViewDef("ActivityBrilliant1#Act32").Open();
+}
+
+GALLERY(ActChargePages2) {
+  for (const char* act : {"66", "69", "72", "73", "108", "109"}) Gm(std::string("@actopen ") + act + " 3");
+  Gm("@charge 3500");
+  Wait(1.5);
+  ViewDef("ActivityBrilliant2#Act72").Open();
+}
+
 }  // namespace tavo
