@@ -198,6 +198,37 @@ TEST_F(ChargePages, TheFreeFirstChargeShowsItsOffersWithTheirPointsAndItsDotByTh
   EXPECT_TRUE(ClaimsOf(net, act).empty()) << "the voucher panel is the channel's; the server hears nothing";
 }
 
+TEST_F(ChargePages, MissingAmountsGradesAndBagsLeaveThePagesAsTheyAreAndSendNothing) {
+  TestNet net;
+  Stage(net, {{52, "{act_name = 'c', pkg_type = 1, config = {money = 0, award = {{id = 5937, count = 1}}}}"},
+              {69, "{act_name = 'p', pkg_type = 2, config = {ChargeLevels = {{paymoney = 1000}}}}"},
+              {72, "{act_name = 'b', pkg_type = 2, config = {ChargeLevels = {}}}"},
+              {73, "{act_name = 't', pkg_type = 2, config = {{paymoney = 600, award = {{}, {}, {}}}}}"}});
+  net.Deliver(Data(52, "{mine_num = 5000}"));
+  net.Deliver(Data(69, "{charge_total = 5000, cur_grade = 0}"));
+  net.Deliver(Data(72, "{charge_days = 3}"));
+  net.Deliver(Data(73, "{}"));
+  EXPECT_FALSE(Act_52_View::Count()) << "a money of 0 counts no claims";
+  OpenPage("ActivityBrilliant1#Act52");
+  ASSERT_EQ(Window(1).ShownAct(), 52);
+  EXPECT_FALSE(Shows("当前可领取次数"));
+  Tap("btn_lingqu_52");
+  EXPECT_FALSE(ViewDef("Shop").IsOpen());
+
+  OpenPage("ActivityBrilliant2#Act69");
+  ASSERT_EQ(Window(2).ShownAct(), 69);
+  Tap("btn_lingqu");
+  OpenPage("ActivityBrilliant2#Act72");
+  ASSERT_EQ(Window(2).ShownAct(), 72);
+  EXPECT_FALSE(Find("ph_charge_fudai_item")) << "no bags, no grid";
+  OpenPage("ActivityBrilliant2#Act73");
+  ASSERT_EQ(Window(2).ShownAct(), 73);
+  EXPECT_FALSE(Find("btn_lingqu")) << "no progress record, no rows";
+  EXPECT_TRUE(ClaimsOf(net, 52).empty());
+  EXPECT_TRUE(ClaimsOf(net, 69).empty());
+  EXPECT_FALSE(ViewDef("ZsVip#Recharge").IsOpen());
+}
+
 // --- Against the sandbox
 
 TEST_F(ChargePages, TheConsecutiveChargeClaimsTodaysTiersAndABoxOfAReachedColumn) {
