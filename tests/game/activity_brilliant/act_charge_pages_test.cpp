@@ -231,6 +231,24 @@ TEST_F(ChargePages, MissingAmountsGradesAndBagsLeaveThePagesAsTheyAreAndSendNoth
 
 // --- Against the sandbox
 
+TEST_F(ChargePages, TheConsumptionTiersClaimWhatTheConsumptionReachesUnderTheLayoutsTip) {
+  OpenActs({28});
+  Gm("@charge 5000");
+  Gm("@consume 2500");
+  Wait(1);
+  OpenPage("ActivityBrilliant1#Act28");
+  ASSERT_EQ(Window(1).ShownAct(), 28);
+  EXPECT_TRUE(Shows("活动期间累计消费元宝达到指定额度，即可领取对应档位的奖励")) << "the tip's text is the layout's";
+  EXPECT_EQ(CountOf(Texts(), "领取奖励"), 2u) << "500 and 2000 of 2500";
+  EXPECT_EQ(CountOf(Texts(), "消费"), 2u);
+  TestNet net;
+  Tap("领取奖励");
+  Wait(1);
+  EXPECT_THAT(ClaimsOf(net, 28), ElementsAre(ElementsAre(1, 0, 0)));
+  EXPECT_EQ(CountOf(Texts(), "领取奖励"), 1u);
+  EXPECT_EQ(ActChargeQueries::GetLeiJiCommonRewardList(28)->back().index, 1) << "the claimed tier goes last";
+}
+
 TEST_F(ChargePages, TheConsecutiveChargeClaimsTodaysTiersAndABoxOfAReachedColumn) {
   OpenActs({32});
   Gm("@charge 3500");
