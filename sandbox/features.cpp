@@ -93,6 +93,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Activities);
   FEATURE(ActBrilliant);
   FEATURE(ActChargePages);
+  FEATURE(ActChargeDayPages);
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
   FEATURE(ActEventPages);

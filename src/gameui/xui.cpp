@@ -4,6 +4,7 @@
 #include "core/render_unit.h"
 #include "engine/draw_node.h"
 #include "engine/texture_cache.h"
+#include "gameui/tools/rich_text_util.h"
 #include "host/resource_mgr.h"
 #include "platform/platform.h"
 
@@ -51,6 +52,11 @@ NodePtr RichTextOf(const LayoutRecord& record) {
   const auto rich = CreateRichText({record.x, record.y}, {record.w, record.h});
   rich->setHorizontalAlignment(static_cast<RichHAlignment>(record.align.value_or(TextHAlignment::Left)));
   rich->setVerticalAlignment(static_cast<RichVAlignment>(record.vertical_align));
+  // A record's own markup, as a page shows it without changing it.
+  if (!record.text.empty()) {
+    RichTextUtil::ParseRichText(rich, record.text, record.font_size.value_or(20),
+                                record.color.value_or(COLOR3B::WHITE));
+  }
   return rich;
 }
 

@@ -11,6 +11,16 @@
 #include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_28_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_32_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_42_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -25,10 +35,12 @@ using enum OBJ_ATTR;
 
 constexpr int N(ACT_ID act_id) { return ActNum(act_id); }
 
-// A row of an act that shows no page: it only asks for its data again when one of the attributes changes, or sends
-// an operation's result on to a page.
-ActTableRow RefreshedOn(ACT_ID act_id, std::vector<OBJ_ATTR> attributes) {
-  return {.act_id = N(act_id), .refresh_on = std::move(attributes)};
+// The act asks for its data again when one of the attributes changes; a row of an act that shows no page is made
+// for it.
+void RefreshedOn(std::vector<ActTableRow>& rows, ACT_ID act_id, std::vector<OBJ_ATTR> attributes) {
+  auto row = std::ranges::find(rows, N(act_id), &ActTableRow::act_id);
+  if (row == rows.end()) row = rows.insert(rows.end(), {.act_id = N(act_id)});
+  row->refresh_on = std::move(attributes);
 }
 
 // TODO(game/activity_brilliant): the pages of the other activities.
@@ -39,6 +51,18 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::ACT_103), .page = MakeActPage<Act_103_View>, .ui_layout_name = "layout_act_103"},
       {.act_id = N(ACT_ID::ACT_104), .page = MakeActPage<Act_104_View>, .ui_layout_name = "layout_act_104"},
       {.act_id = N(ACT_ID::TTT), .page = MakeActPage<ActBabelTowerView>, .ui_layout_name = "layout_act_64"},
+      // The charge and consumption pages.
+      {.act_id = N(ACT_ID::QMXF), .page = MakeActPage<Act_28_View>, .ui_layout_name = "layout_act_28"},
+      {.act_id = N(ACT_ID::LXCZ2), .page = MakeActPage<Act_32_View>, .ui_layout_name = "layout_act_32"},
+      {.act_id = N(ACT_ID::LXCZ), .page = MakeActPage<Act_42_View>, .ui_layout_name = "layout_act_42"},
+      {.act_id = N(ACT_ID::DBCZ), .page = MakeActPage<Act_47_View>, .ui_layout_name = "layout_act_47"},
+      {.act_id = N(ACT_ID::XFGIFTFT), .page = MakeActPage<Act_52_View>, .ui_layout_name = "layout_act_52"},
+      {.act_id = N(ACT_ID::HHDL), .page = MakeActPage<Act_69_View>, .ui_layout_name = "layout_act_69"},
+      {.act_id = N(ACT_ID::LCFD), .page = MakeActPage<Act_72_View>, .ui_layout_name = "layout_act_72"},
+      {.act_id = N(ACT_ID::CSFS), .page = MakeActPage<Act_73_View>, .ui_layout_name = "layout_act_73"},
+      {.act_id = N(ACT_ID::HHLC), .page = MakeActPage<ActHHLCView>, .ui_layout_name = "layout_act_hhlc"},
+      {.act_id = N(ACT_ID::HHLC2), .page = MakeActPage<ActHHLCView>, .ui_layout_name = "layout_act_hhlc"},
+      {.act_id = N(ACT_ID::QMDJQ), .page = MakeActPage<ActQMDJJView>, .ui_layout_name = "layout_act_qmdjj_page"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",
@@ -60,21 +84,21 @@ std::vector<ActTableRow> MakeTable() {
         ACT_ID::LKDRAW, ACT_ID::XFGIFTFT, ACT_ID::DRAWFL, ACT_ID::QMQG, ACT_ID::HHDL, ACT_ID::CZRANK, ACT_ID::CZLC,
         ACT_ID::LCFD,   ACT_ID::CSFS,     ACT_ID::XSCZ,   ACT_ID::FHB,  ACT_ID::GZP,  ACT_ID::CZFL,   ACT_ID::SVZP,
         ACT_ID::LXFL,   ACT_ID::LCFL,     ACT_ID::DHHL,   ACT_ID::CZZF, ACT_ID::XFJL}) {
-    rows.push_back(RefreshedOn(act_id, {ACTOR_GOLD}));
+    RefreshedOn(rows, act_id, {ACTOR_GOLD});
   }
   for (const ACT_ID act_id : {ACT_ID::SZ, ACT_ID::SZGIFT, ACT_ID::SZHK}) {
-    rows.push_back(RefreshedOn(act_id, {ACTOR_KILL_DEVIL_TOKEN}));
+    RefreshedOn(rows, act_id, {ACTOR_KILL_DEVIL_TOKEN});
   }
   for (const ACT_ID act_id : {ACT_ID::TJ, ACT_ID::TJGIFT, ACT_ID::TJHK}) {
-    rows.push_back(RefreshedOn(act_id, {ACTOR_RING_CRYSTAL}));
+    RefreshedOn(rows, act_id, {ACTOR_RING_CRYSTAL});
   }
-  rows.push_back(RefreshedOn(ACT_ID::BOSS, {ACTOR_ENERGY}));
+  RefreshedOn(rows, ACT_ID::BOSS, {ACTOR_ENERGY});
   for (const ACT_ID act_id : {ACT_ID::CZGIFT, ACT_ID::LXCZ, ACT_ID::DBCZ, ACT_ID::CZZP, ACT_ID::XYC}) {
-    rows.push_back(RefreshedOn(act_id, {ACTOR_DRAW_GOLD_COUNT}));
+    RefreshedOn(rows, act_id, {ACTOR_DRAW_GOLD_COUNT});
   }
-  rows.push_back(RefreshedOn(ACT_ID::DJJJ, {CREATURE_LEVEL, ACTOR_CIRCLE}));
-  rows.push_back(RefreshedOn(ACT_ID::CBJJ, {ACTOR_SWING_LEVEL}));
-  rows.push_back(RefreshedOn(ACT_ID::ZLJJ, {ACTOR_BATTLE_POWER}));
+  RefreshedOn(rows, ACT_ID::DJJJ, {CREATURE_LEVEL, ACTOR_CIRCLE});
+  RefreshedOn(rows, ACT_ID::CBJJ, {ACTOR_SWING_LEVEL});
+  RefreshedOn(rows, ACT_ID::ZLJJ, {ACTOR_BATTLE_POWER});
 
   // Every act with a reminder rule counts its red dot by it.
   for (const ActRemindRule& rule : ActRemindRules::All()) {
