@@ -11,6 +11,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/bag/bag_consumes.h"
 #include "game/common/res_path.h"
@@ -63,6 +64,28 @@ class ShopPages : public Activities {
     return *page;
   }
 };
+
+// Bad input: configurations without their parts, or of the wrong shape, and data without fields.
+TEST_F(ShopPages, EveryPageShowsWhatItCanOfAnEmptyOrMisshapenConfiguration) {
+  TestNet net;
+  const std::vector<int> acts = {44, 48, 55, 56, 65, 68, 12};
+  std::vector<std::pair<int, std::string>> configs;
+  for (const int act_id : acts) configs.push_back({act_id, "{act_name = 'x', config = {GiftLevels = 3, 7}}"});
+  configs.push_back({110, "{act_name = 'x', pkg_type = 11, config = {commitaward = {consume = {5, {}}}}}"});
+  Stage(net, configs);
+  for (const auto& [act_id, config] : configs) net.Deliver(Data(act_id, "{grade_list = 4, sign = 'a'}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  for (const int act_id : acts) {
+    Window(1).SelectActByActId(act_id);
+    Wait(0.3);
+    EXPECT_NE(Window(1).PageOf(act_id), nullptr) << act_id;
+    ActivityBrilliantCtrl::ActivityReq(3, act_id);
+  }
+  ActHolidayView& holiday = Show<ActHolidayView>(11, 110);
+  EXPECT_FALSE(ButtonOn(holiday, "btn_1")) << "no claims are allowed";
+  EXPECT_FALSE(holiday.CanReceive());
+}
 
 // --- What the pages compute
 
@@ -358,6 +381,62 @@ TEST_F(ShopPages, ASuperValueGiftAtItsLimitShowsTheBoughtMark) {
   const std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 12);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 1);
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+// The sandbox's rules of these pages, through the real road: the operation, its result and the new data.
+class ShopPageRules : public Activities {
+ protected:
+  void Open(int act_id) {
+    Gm("@actopen " + std::to_string(act_id) + " 3");
+    Wait(1.5);
+  }
+  static const Value& DataOf(int act_id) { return ActivityBrilliantData::GetActData(act_id); }
+};
+
+TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGoodsAreBoughtOnce) {
+  Gm("@addmoney 3 60000");
+  Gm("@additem 5937 30");
+  for (const int act_id : {44, 55, 68, 110, 12}) Open(act_id);
+
+  // The special offers: a shelf of three, a paid refresh adds luck and counts, a bought offer is marked.
+  ASSERT_EQ(ActShopQueries::GetTHlibaoItemList()->rows.size(), 3u);
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 0);
+  ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetShopFlushNum(44) == 1; }, 5));
+  EXPECT_EQ(ActShopQueries::GetLuckyValue(44), 10);
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 1);
+  ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetTHlibaoItemList()->rows[0].sign == 1; }, 5));
+
+  // The grade purchase moves the pack to its next grade.
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JBXG, 1);
+  ASSERT_TRUE(RunUntil([] { return Act_68_View::NextGrade(1) == 2; }, 5));
+  EXPECT_EQ(Act_68_View::NextGrade(2), 1);
+
+  // The day's goods count their purchases up to the limit.
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CZLB, 2);
+  ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetCZLBData()[1].buy_tms == 1; }, 5));
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CZLB, 2);
+  Wait(1);
+  EXPECT_EQ(ActShopQueries::GetCZLBData()[1].buy_tms, 1) << "one a day";
+
+  // The score comes from charges; a threshold is claimed once it is reached, and only then.
+  Gm("@charge 5000");
+  ASSERT_TRUE(RunUntil([] { return ActivityBrilliantData::GetMineNumByActId(55) == 500; }, 5));
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JQPD, 3, 2);
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JQPD, 2, 2);
+  ASSERT_TRUE(RunUntil([] { return DataOf(55)["sign"].AsInt() == 2; }, 5)) << "only the 500 threshold";
+
+  // Five hand-ins fill the holiday bar, and its award is claimed.
+  for (int k = 0; k < 5; ++k) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::KHHD, 0, 1);
+  ASSERT_TRUE(RunUntil([] { return DataOf(110)["sign"].AsInt() == 100; }, 5));
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::KHHD, 1);
+  ASSERT_TRUE(RunUntil([] { return DataOf(110)["mine_num"].AsInt() == 1; }, 5));
+  EXPECT_EQ(DataOf(110)["sign"].AsInt(), 0);
 }
 
 }  // namespace
