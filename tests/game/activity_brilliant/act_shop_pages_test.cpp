@@ -12,6 +12,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/bag/bag_consumes.h"
 #include "game/common/res_path.h"
@@ -85,6 +86,13 @@ TEST_F(ShopPages, EveryPageShowsWhatItCanOfAnEmptyOrMisshapenConfiguration) {
   ActHolidayView& holiday = Show<ActHolidayView>(11, 110);
   EXPECT_FALSE(ButtonOn(holiday, "btn_1")) << "no claims are allowed";
   EXPECT_FALSE(holiday.CanReceive());
+
+  // A need of 0 lights no red dot, on the page or in the reminder.
+  Stage(net, {{110, "{act_name = 'x', pkg_type = 11, config = {commitaward = {needhappiness = 0, daytimes = 2}}}"}});
+  net.Deliver(Data(110, "{sign = 5, mine_num = 0}"));
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantKHHD"), 0);
+  net.Deliver(Config(110, "{act_name = 'x', pkg_type = 11, config = {commitaward = {needhappiness = 5, daytimes = 2}}}"));
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantKHHD"), 1);
 }
 
 // --- What the pages compute
