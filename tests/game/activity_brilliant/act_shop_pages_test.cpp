@@ -4,6 +4,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_text.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
@@ -11,7 +12,6 @@
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
-#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/bag/bag_consumes.h"
@@ -91,7 +91,8 @@ TEST_F(ShopPages, EveryPageShowsWhatItCanOfAnEmptyOrMisshapenConfiguration) {
   Stage(net, {{110, "{act_name = 'x', pkg_type = 11, config = {commitaward = {needhappiness = 0, daytimes = 2}}}"}});
   net.Deliver(Data(110, "{sign = 5, mine_num = 0}"));
   EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantKHHD"), 0);
-  net.Deliver(Config(110, "{act_name = 'x', pkg_type = 11, config = {commitaward = {needhappiness = 5, daytimes = 2}}}"));
+  net.Deliver(
+      Config(110, "{act_name = 'x', pkg_type = 11, config = {commitaward = {needhappiness = 5, daytimes = 2}}}"));
   EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantKHHD"), 1);
 }
 

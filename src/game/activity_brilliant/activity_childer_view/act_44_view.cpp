@@ -36,7 +36,7 @@ const Value& Config() { return ActQuery::ConfigOf(ActNum(ACT_ID::THLB)); }
 }  // namespace
 
 struct Act_44_View::Ui {
-  GridScroll<THlibaoItemRender> strip;
+  GridScroll<THlibaoItemRender> grid_shop_scroll_list;
   std::optional<ProgressBar> progressbar;
   std::unique_ptr<Alert> refresh_alert;
 };
@@ -68,11 +68,12 @@ void Act_44_View::InitView() {
 }
 
 void Act_44_View::CreateShopGridScroll() {
-  if (ui_->strip.IsCreated() || !FindNode("layout_tehui_giftbag")) return;
+  if (ui_->grid_shop_scroll_list.IsCreated() || !FindNode("layout_tehui_giftbag")) return;
   const Placeholder* frame = FindPh("ph_tehui_list");
   const Placeholder* row = FindPh("ph_tehui_item");
   if (!frame || !row) return;
-  ui_->strip.Create(*frame, {.row = row->record, .line_dis = row->w + kRowGap, .direction = ScrollDir::Horizontal});
+  ui_->grid_shop_scroll_list.Create(
+      *frame, {.row = row->record, .line_dis = row->w + kRowGap, .direction = ScrollDir::Horizontal});
 }
 
 void Act_44_View::CreateProgressbar() {
@@ -102,9 +103,9 @@ void Act_44_View::UpdateNextShopFlushTime() {
 
 void Act_44_View::RefreshView(const Value&) {
   const std::optional<SpecialOfferShelf> shelf = ActShopQueries::GetTHlibaoItemList();
-  if (ui_->strip.IsCreated()) {
-    ui_->strip.SetDataList(shelf ? shelf->rows : std::vector<ShelfRow>{});
-    ui_->strip.GetView()->jumpToLeft();
+  if (ui_->grid_shop_scroll_list.IsCreated()) {
+    ui_->grid_shop_scroll_list.SetDataList(shelf ? shelf->rows : std::vector<ShelfRow>{});
+    ui_->grid_shop_scroll_list.GetView()->jumpToLeft();
   }
   const int left = Config()["maxRefreshTms"].AsInt() - ActShopQueries::GetShopFlushNum(ActNum(ACT_ID::THLB));
   SetRichText("rich_flush_num", Format(Text::FlushNum, COLORSTR::GREEN, std::max(left, 0)), 20, COLOR3B::WHITE);

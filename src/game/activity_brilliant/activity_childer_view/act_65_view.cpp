@@ -20,7 +20,7 @@ constexpr float kLineDis = 200;
 }  // namespace
 
 struct Act_65_View::Ui {
-  GridScroll<SuperExchangeRender> grid;
+  GridScroll<SuperExchangeRender> grid_sp_exc_scroll_list;
 };
 
 Act_65_View::Act_65_View(ActivityBrilliantView& window, NodePtr panel, int act_id)
@@ -36,10 +36,10 @@ std::string Act_65_View::HoldingLine() {
   if (!rows || rows->empty() || rows->front().consume.empty()) return line;
   const Consume& price = rows->front().consume.front();
   if (!price.IsItem()) {
-    line += Format(Text::HeldAmount, RoleData::GetMoneyTypeIconByAwardType(price.type).value_or(""), "20,20", 1,
+    line += Format(Text::ComposeTip3, RoleData::GetMoneyTypeIconByAwardType(price.type).value_or(""), "20,20", 1,
                    RoleData::Instance().GetMainMoneyByType(price.type).value_or(0));
   } else {
-    line += Format(Text::HeldAmount, ResPath::GetItem(ItemData::GetItemConfig(price.id).icon), "20,20", 0.5,
+    line += Format(Text::ComposeTip3, ResPath::GetItem(ItemData::GetItemConfig(price.id).icon), "20,20", 0.5,
                    static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(price.id)));
   }
   return line;
@@ -49,16 +49,16 @@ void Act_65_View::InitView() {
   const Placeholder* frame = FindPh("ph_items_list");
   const Placeholder* row = FindPh("ph_sp_exc_list");
   if (frame && row && FindNode("layout_super_exchange")) {
-    ui_->grid.Create(*frame, {.row = row->record, .line_count = 3, .line_dis = kLineDis});
+    ui_->grid_sp_exc_scroll_list.Create(*frame, {.row = row->record, .line_count = 3, .line_dis = kLineDis});
   }
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this] { ItemDataListChangeCallback(); });
 }
 
 void Act_65_View::ShowIndexView() {
-  if (!ui_->grid.IsCreated()) return;
+  if (!ui_->grid_sp_exc_scroll_list.IsCreated()) return;
   std::optional<std::vector<SuperExchangeRow>> rows = ActShopQueries::GetSuperExchangeList();
-  ui_->grid.SetDataList(rows ? std::move(*rows) : std::vector<SuperExchangeRow>{});
-  ui_->grid.JumpToTop();
+  ui_->grid_sp_exc_scroll_list.SetDataList(rows ? std::move(*rows) : std::vector<SuperExchangeRow>{});
+  ui_->grid_sp_exc_scroll_list.JumpToTop();
 }
 
 // A closed window is redrawn by its next refresh or showing.
@@ -67,9 +67,9 @@ void Act_65_View::ItemDataListChangeCallback() {
 }
 
 void Act_65_View::FlushShow() {
-  if (ui_->grid.IsCreated()) {
+  if (ui_->grid_sp_exc_scroll_list.IsCreated()) {
     std::optional<std::vector<SuperExchangeRow>> rows = ActShopQueries::GetSuperExchangeList();
-    ui_->grid.SetDataList(rows ? std::move(*rows) : std::vector<SuperExchangeRow>{});
+    ui_->grid_sp_exc_scroll_list.SetDataList(rows ? std::move(*rows) : std::vector<SuperExchangeRow>{});
   }
   SetRichText("rich_consume2_show", HoldingLine());
 }

@@ -23,7 +23,7 @@ inline constexpr char JingQingPDLeftText[] = "积分达到{color;1eff00;%s}可�
 inline constexpr char OutOfPrintDesFormat1[] = "购买价格：%s%s";
 // The super exchange's holding line, then an icon, its size and scale, and the amount held.
 inline constexpr char HoldingPrefix[] = "当前拥有：";
-inline constexpr char HeldAmount[] = "{image;%s;%s;%s}{color;ffff00;%s}";
+inline constexpr char ComposeTip3[] = "{image;%s;%s;%s}{color;ffff00;%s}";
 // The holiday hand-in: the award preview (colour, happiness, needed), and the two hints of the submit button.
 inline constexpr char Text38[] = "快乐值达到要求即可领取奖励，当前快乐值：{color;%s;%s/%s}";
 inline constexpr char Text39[] = "所选道具数量不足，无法提交";
