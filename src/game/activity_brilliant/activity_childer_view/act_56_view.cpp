@@ -7,13 +7,13 @@
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_childer_view/act_gift_showcase.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/common/res_path.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/widgets/showcase.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -21,27 +21,13 @@ namespace {
 
 constexpr ResPath::Folder kActImages = ResPath::GetActivityBrilliant;
 constexpr float kCellGap = 90;
-constexpr int kDefaultEffect = 7;
 
 const Value& Levels() { return ActQuery::ConfigOf(ActNum(ACT_ID::MSGIFT))["GiftLevels"]; }
-
-std::vector<int> Ids(const Value& list) {
-  std::vector<int> ids;
-  for (const Value* entry : ActQuery::EntriesOf(list)) ids.push_back(entry->AsInt());
-  return ids;
-}
-
-Placeholder Shifted(Placeholder spot, Vec2 by) {
-  spot.x += by.x;
-  spot.y += by.y;
-  return spot;
-}
 
 }  // namespace
 
 struct Act_56_View::Ui {
-  Showcase effect_show1;
-  Showcase role_display;
+  ActGiftShowcase show;
   std::vector<std::unique_ptr<ActBaseCell>> cell_list;
 };
 
@@ -83,8 +69,7 @@ void Act_56_View::InitView() {
   if (auto rich = FindNode<XRichText>("rich_1")) XUI::RichTextSetCenter(rich);
   OnClick("btn_buy", [this] { OnClickBuyHandler(); });
   if (const Placeholder* spot = FindPh("ph_effect"); spot && FindNode("layout_ms_gift")) {
-    ui_->effect_show1.Create(Shifted(*spot, {15, 5}), {.effect_scale = 0.6f});
-    ui_->role_display.Create(Shifted(*spot, {10, 100}), {.role_scale = 0.8f});
+    ui_->show.Create(*spot, 0.6f);
   }
 }
 
@@ -121,16 +106,7 @@ void Act_56_View::RefreshView(const Value&) {
     ui_->cell_list[k]->SetData(k < awards.size() ? std::optional(ItemData::FormatItemData(awards[k])) : std::nullopt);
   }
 
-  ui_->effect_show1.Hide();
-  ui_->role_display.Hide();
-  if (row["effect_type"].AsInt(1) == 1) {
-    ui_->effect_show1.ShowEffect(row["effect_id"].AsInt(kDefaultEffect));
-  } else {
-    const Value& look = row["role_model_effect"];
-    ui_->role_display.ShowRole({.body = BySex(Ids(look["yifu_model"]), sex),
-                                .weapon = look["wuqi_model"].AsInt(),
-                                .wing = look["wing_model"].AsInt()});
-  }
+  ui_->show.Show(row, sex);
 
   if (auto rich = FindNode<XRichText>("rich_1")) {
     XUI::RichTextFlushImage(

@@ -10,6 +10,7 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_childer_view/act_gift_showcase.h"
 #include "game/activity_brilliant/activity_childer_view/act_shop_page_strings.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/common/color.h"
@@ -19,7 +20,6 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_display.h"
-#include "game/widgets/showcase.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
 
@@ -31,19 +31,6 @@ namespace Text = Language::ActivityBrilliant;
 constexpr int kCells = 5;
 constexpr float kCellStep = 76;
 constexpr int kNobleTier = 3;  // noble levels to a tier
-constexpr int kDefaultEffect = 7;
-
-std::vector<int> Ids(const Value& list) {
-  std::vector<int> ids;
-  for (const Value* entry : ActQuery::EntriesOf(list)) ids.push_back(entry->AsInt());
-  return ids;
-}
-
-Placeholder Shifted(Placeholder spot, Vec2 by) {
-  spot.x += by.x;
-  spot.y += by.y;
-  return spot;
-}
 
 std::string CurrencyName(int type) {
   switch (static_cast<tagAwardType>(type)) {
@@ -60,9 +47,7 @@ std::string CurrencyName(int type) {
 struct Act_68_View::Ui {
   Tabbar tabbar;
   std::array<BaseCell, kCells> cell_list;
-  Showcase effect_show1;
-  Showcase role_display;
-  Placeholder show_spot;
+  ActGiftShowcase show;
 };
 
 Act_68_View::Act_68_View(ActivityBrilliantView& window, NodePtr panel, int act_id)
@@ -107,9 +92,7 @@ void Act_68_View::InitView() {
                                     .space_interval = 30});
   }
   if (const Placeholder* spot = FindPh("ph_effect_show"); spot && FindNode("layout_jueban_xiangou")) {
-    ui_->show_spot = *spot;
-    ui_->effect_show1.Create(Shifted(*spot, {15, 5}));
-    ui_->role_display.Create(Shifted(*spot, {10, 100}), {.role_scale = 0.8f});
+    ui_->show.Create(*spot, 1);
   }
   index_ = 1;
   if (const Placeholder* spot = FindPh("ph_cell")) {
@@ -175,21 +158,14 @@ void Act_68_View::FlushShow() {
     }
   }
 
-  ui_->effect_show1.Hide();
-  ui_->role_display.Hide();
-  if (row["effect_type"].AsInt(1) == 1) {
-    ui_->effect_show1.ShowEffect(row["effect_id"].AsInt(kDefaultEffect));
-  } else {
+  // The zhenqi is this page's own; a weapon without a body stands lower and to the right.
+  if (RoleDisplay* display = ui_->show.Show(row, sex_)) {
     const Value& look = row["role_model_effect"];
-    const int body = BySex(Ids(look["yifu_model"]), sex_);
-    const int weapon = look["wuqi_model"].AsInt();
-    ui_->role_display.ShowRole({.body = body, .weapon = weapon, .wing = look["wing_model"].AsInt()});
-    if (RoleDisplay* display = ui_->role_display.Display()) {
-      const int zhenqi = look["zhenqi_model"].AsInt();
-      display->SetZhenqiResIdAndVis(zhenqi, zhenqi > 0);
-      const Vec2 shift = weapon > 0 && body == 0 ? Vec2{150, -2} : Vec2{10, 100};
-      display->SetPosition({ui_->show_spot.x + shift.x, ui_->show_spot.y + shift.y});
-    }
+    const int zhenqi = look["zhenqi_model"].AsInt();
+    display->SetZhenqiResIdAndVis(zhenqi, zhenqi > 0);
+    const bool weapon_alone = look["wuqi_model"].AsInt() > 0 && ActQuery::At(look["yifu_model"], sex_ + 1).AsInt() == 0;
+    const Vec2 shift = weapon_alone ? Vec2{150, -2} : Vec2{10, 100};
+    display->SetPosition({ui_->show.Spot().x + shift.x, ui_->show.Spot().y + shift.y});
   }
 
   const auto [tier, level] = NobleTierLevel(row["zslv"].AsInt());
