@@ -257,10 +257,18 @@ TEST_F(ShopPages, TheFlashSaleSellsTheFirstLevelNotBoughtAndGivesALevelWithMoreA
     return "{money = {type = 15, count = 60}, award = {" + rows + "}}";
   };
   Stage(net, {{56, "{act_name = '秒杀', config = {GiftLevels = {" + level(2) + "," + level(5) + "," + level(3) + "," +
-                       level(1) + "}}}"}});
+                       level(1) + "}}}"},
+              {14, Format("{act_name = '重复充值', end_time = %d, config = {params = {10000, 5}}}",
+                          static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3600)}});
+  net.Deliver(Data(14, "{}"));
   net.Deliver(Data(56, "{sign = 0}"));
+  Show<ActBaseView>(1, 14);
+  Wait(1.2);
+  EXPECT_THAT(Texts(), Has("剩余时间："));
   Act_56_View& page = Show<Act_56_View>(1, 56);
   EXPECT_EQ(page.CellCount(), 2);
+  EXPECT_THAT(Texts(), testing::Not(Has("剩余时间：")))
+      << "the page shows the time itself, the window not the last page's";
   net.Deliver(Data(56, "{sign = 1}"));
   Wait(0.3);
   EXPECT_EQ(page.CellCount(), 5) << "the second level shows all five awards";
