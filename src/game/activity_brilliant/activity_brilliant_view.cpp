@@ -231,7 +231,11 @@ void ActivityBrilliantView::UpdateSpareTime() {
   if (!sub_view_act_id_ || !IsLoaded()) return;
   const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_);
   if (!cfg) return;
-  if (ActBaseView* page = PageOf(*sub_view_act_id_); page && page->UpdateSpareTime(cfg->end_time)) return;
+  // A page that shows its own time leaves the window's line empty, not showing the last page's.
+  if (ActBaseView* page = PageOf(*sub_view_act_id_); page && page->UpdateSpareTime(cfg->end_time)) {
+    SetText("lbl_activity_spare_time", "");
+    return;
+  }
   const double left = static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime();
   SetText("lbl_activity_spare_time",
           left > 0 ? Format(Language::ActivityBrilliant::SpareTime, TimeUtil::FormatSecond2Str(left))

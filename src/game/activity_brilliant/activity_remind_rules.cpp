@@ -419,8 +419,10 @@ const std::vector<ActRemindRule>& MakeRules() {
        [] {
          const Value& data = DataOf(ACT_ID::KHHD);
          const Value& award = CfgOf(ACT_ID::KHHD)["commitaward"];
-         return Flag(data["mine_num"].AsInt64() < award["daytimes"].AsInt64() &&
-                     award["needhappiness"].AsInt64() <= data["sign"].AsInt64());
+         // A need of 0 is an empty bar that claims nothing, as the page has it.
+         const int64_t need = award["needhappiness"].AsInt64();
+         return Flag(data["mine_num"].AsInt64() < award["daytimes"].AsInt64() && need > 0 &&
+                     need <= data["sign"].AsInt64());
        }},
       {"ActivityBrilliantBaoshi", ACT_ID::BAOSHI, [] { return CrystalTiers(ACT_ID::BAOSHI); }},
       {"ActivityBrilliantshengzhuHK", ACT_ID::SZHK, [] { return CrystalTiers(ACT_ID::SZHK); }},

@@ -21,6 +21,14 @@
 #include "game/activity_brilliant/activity_childer_view/act_73_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_48_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_55_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_56_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_65_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_68_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -63,6 +71,15 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::HHLC), .page = MakeActPage<ActHHLCView>, .ui_layout_name = "layout_act_hhlc"},
       {.act_id = N(ACT_ID::HHLC2), .page = MakeActPage<ActHHLCView>, .ui_layout_name = "layout_act_hhlc"},
       {.act_id = N(ACT_ID::QMDJQ), .page = MakeActPage<ActQMDJJView>, .ui_layout_name = "layout_act_qmdjj_page"},
+      // The shop and gift pages.
+      {.act_id = N(ACT_ID::THLB), .page = MakeActPage<Act_44_View>, .ui_layout_name = "layout_act_44"},
+      {.act_id = N(ACT_ID::THGIFT), .page = MakeActPage<Act_48_View>, .ui_layout_name = "layout_act_48"},
+      {.act_id = N(ACT_ID::JQPD), .page = MakeActPage<Act_55_View>, .ui_layout_name = "layout_act_55"},
+      {.act_id = N(ACT_ID::MSGIFT), .page = MakeActPage<Act_56_View>, .ui_layout_name = "layout_act_56"},
+      {.act_id = N(ACT_ID::JPDH), .page = MakeActPage<Act_65_View>, .ui_layout_name = "layout_act_65"},
+      {.act_id = N(ACT_ID::JBXG), .page = MakeActPage<Act_68_View>, .ui_layout_name = "layout_act_68"},
+      {.act_id = N(ACT_ID::KHHD), .page = MakeActPage<ActHolidayView>, .ui_layout_name = "layout_act_holiday"},
+      {.act_id = N(ACT_ID::CZLB), .page = MakeActPage<SuperValueGiftView>, .ui_layout_name = "layout_act_super_value"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",

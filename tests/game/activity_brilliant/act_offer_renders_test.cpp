@@ -13,12 +13,22 @@ namespace {
 
 constexpr int kRing = 2;  // an item the sandbox knows
 
-// A row of `Render` built from its record, shown on the screen at a place.
+// The record of a page's row: the placeholder of that name, found below the page's record.
+LayoutPtr RowRecord(const LayoutPtr& record, std::string_view name) {
+  if (!record) return nullptr;
+  if (record->name == name) return record;
+  for (const LayoutPtr& child : record->children) {
+    if (LayoutPtr found = RowRecord(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A row of `Render` built from its page's placeholder, shown on the screen at a place.
 template <class Render>
-std::unique_ptr<Render> RowOn(const std::string& file, int key, Vec2 at) {
+std::unique_ptr<Render> RowOn(const std::string& file, int key, std::string_view name, Vec2 at) {
   auto row = std::make_unique<Render>();
   row->SetIsUseStepCalc(false);
-  row->SetUiConfig(LoadLayout(file, key), true);
+  row->SetUiConfig(RowRecord(LoadLayout(file, key), name), true);
   HandleRenderUnit().AddUi(row->GetView(), COMMON_CONSTS::ZORDER_MAX);
   row->SetPosition(at);
   return row;
@@ -36,7 +46,7 @@ bool ButtonEnabled(const BaseRender& row, std::string_view name) {
 
 // The faults of the super exchange: a currency price is counted by its type, and a reused row clears its limit line.
 TEST_F(Activities, SuperExchangeRowsCountTheirPriceByTypeAndClearTheirLimitLine) {
-  auto row = RowOn<SuperExchangeRender>("activity_brilliant54_72_ui_cfg", 1, {100, 380});
+  auto row = RowOn<SuperExchangeRender>("activity_brilliant54_72_ui_cfg", 65, "ph_sp_exc_list", {100, 380});
   const Consume yuanbao{.type = tagAwardType::qatYuanbao, .id = 15, .count = 50000};
   SuperExchangeRow offer{
       .award = {{.id = kRing, .count = 1}}, .consume = {yuanbao}, .personLimit = 5, .systemLimit = 0, .gr_num = 5};
@@ -73,7 +83,7 @@ TEST_F(Activities, SuperExchangeRowsCountTheirPriceByTypeAndClearTheirLimitLine)
 
 // The fault of the zero divisor: an offer without a former price shows no discount.
 TEST_F(Activities, SpecialOfferRowsShowTheirDiscountPricesAndBoughtMark) {
-  auto row = RowOn<THlibaoItemRender>("activity_brilliant_ui_cfg", 3, {500, 250});
+  auto row = RowOn<THlibaoItemRender>("activity_brilliant_ui_cfg", 44, "ph_tehui_item", {500, 250});
   const std::vector<std::tuple<int64_t, int64_t, std::string>> discounts = {
       {80, 100, "8.0"}, {75, 90, "8.3"}, {0, 100, "0.0"}, {50, 0, ""}};
   for (const auto& [money, old, shown] : discounts) {
