@@ -475,6 +475,9 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   Wait(0.5);
   EXPECT_FALSE(honour->IsValid());
   EXPECT_EQ(window.TabCount(), 2);
+  EXPECT_FALSE(window.PageOf(200)) << "a closed activity takes its page with it";
+  ASSERT_TRUE(window.ShownAct());
+  EXPECT_NE(*window.ShownAct(), 200) << "and the window goes on at the first tab";
 }
 
 // --- The treasure pavilion
