@@ -91,8 +91,18 @@ void CrossServerOperateActView::OpenCallBack() { PlayOpenClose(); }
 
 void CrossServerOperateActView::ShowIndexCallBack(int) { SelectActByActId(sub_view_act_id_); }
 
+// An activity that has closed takes its page with it: the window goes on at the first tab, and the activity, should
+// it open again, gets a page on its new model.
 void CrossServerOperateActView::OnFlush(const FlushParams&) {
   FillTabs();
+  for (auto page = act_sub_view_list_.begin(); page != act_sub_view_list_.end();) {
+    if (ActivityBrilliantData::GetCSActModel(page->first)) {
+      ++page;
+      continue;
+    }
+    if (page->first == sub_view_act_id_) sub_view_act_id_.reset();
+    page = act_sub_view_list_.erase(page);
+  }
   SelectActByActId(sub_view_act_id_);
 }
 

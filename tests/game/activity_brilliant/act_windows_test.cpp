@@ -235,7 +235,7 @@ TEST_F(ActWindows, TheTowerStampsTheRowsBelowItsLevelAndListsTheNewestDrawFirst)
     rows += "{" + row + "},";
   }
   Stage(net, {{64, "{act_name=\"通天塔\",pkg_type=3,config={money=20,showList={" + rows + "}}}"}});
-  net.Deliver(Data(64, "{tower_level=3,draw_record=\"甲#5937#1;乙#338#2;\"}"));
+  net.Deliver(Data(64, "{tower_level=3,draw_record=\"甲#5937#1;{乙}#338#2;\"}"));
   ViewDef("ActivityBrilliant3#Act64").Open();
   Wait(1.5);
   auto* page = dynamic_cast<ActBabelTowerView*>(Window(3).PageOf(64));
@@ -252,6 +252,7 @@ TEST_F(ActWindows, TheTowerStampsTheRowsBelowItsLevelAndListsTheNewestDrawFirst)
   ASSERT_NE(first, texts.end());
   ASSERT_NE(second, texts.end());
   EXPECT_LT(first, second) << "the last entry of the text is the newest";
+  EXPECT_NE(first->find("{乙}"), std::string::npos) << "a name is shown as it is, never read as marks";
   net.Deliver(Data(64, "{tower_level=9}"));
   Wait(0.5);
   EXPECT_EQ(CountOf(ShownPictures(*page->GetView()), "stamp_17"), 5u) << "a level above the top shows as the top";
@@ -454,7 +455,14 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   ASSERT_TRUE(page);
   EXPECT_TRUE(page->IsBoardShown());
   EXPECT_THAT(Texts(), Has(role().name));
+  EXPECT_FALSE(Visible("btn_rec_person_reward")) << "the board covers the claim button";
   Shot("activity_cross_server_board");
+  ActivityBrilliantCtrl::ActivityReq(3, 200);
+  Wait(0.5);
+  EXPECT_FALSE(Visible("btn_rec_person_reward")) << "new data leaves the board covering the page";
+  Tap("btn_return");
+  EXPECT_FALSE(page->IsBoardShown());
+  EXPECT_TRUE(Visible("btn_rec_person_reward"));
   window.SelectActByActId(202);
   Wait(0.5);
   EXPECT_EQ(window.ShownAct(), 202);
@@ -467,6 +475,9 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   Wait(0.5);
   EXPECT_FALSE(honour->IsValid());
   EXPECT_EQ(window.TabCount(), 2);
+  EXPECT_FALSE(window.PageOf(200)) << "a closed activity takes its page with it";
+  ASSERT_TRUE(window.ShownAct());
+  EXPECT_NE(*window.ShownAct(), 200) << "and the window goes on at the first tab";
 }
 
 // --- The treasure pavilion
@@ -481,6 +492,17 @@ TEST_F(ActWindows, ThePavilionsExchangeTakesTheRolesAwardOrTheFirstAndShowsItsLi
   EXPECT_EQ(ActCanbaoDuihuanView::RowsOf(1, 3, 0)[0].item_id, 5937) << "no entry: the row's first";
   EXPECT_EQ(ActCanbaoDuihuanView::LimitText("个人限兑", 2, 2), "个人限兑{color;dc143c;2}/2");
   EXPECT_EQ(ActCanbaoDuihuanView::LimitText("个人限兑", 1, 2), Format("个人限兑{color;%s;1}/2", COLORSTR::GREEN));
+  // Other players' names are shown as they are, never read as marks.
+  net.Deliver(Data(4, "{qz_sorce=10,duihuan_record=\"{甲}#5937#1;\",awrad_record=\"{乙}#1#1;\"}"));
+  ViewDef("ActCanbaoge").Open();
+  Wait(1);
+  const auto has_part = [this](std::string_view part) {
+    return std::ranges::any_of(Texts(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(has_part("{乙}")) << "the pavilion's claim record";
+  ViewDef("ActCanbaogeDuiHuan").Open();
+  Wait(1);
+  EXPECT_TRUE(has_part("{甲}")) << "the exchange record";
 }
 
 TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {

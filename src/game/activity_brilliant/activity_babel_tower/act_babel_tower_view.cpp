@@ -32,6 +32,9 @@ constexpr int kStampZ = 200;  // over every cell of the tower
 
 int CellsOfRow(int row) { return ActBabelTowerView::kRows + 1 - row; }
 std::string CellName(int row, int cell) { return Format("ph_tower_cell_%d_%d", row, cell); }
+std::optional<int> EffectOf(const Value& prize) {
+  return prize.Has("effectId") ? std::optional(prize["effectId"].AsInt()) : std::nullopt;
+}
 
 }  // namespace
 
@@ -74,8 +77,10 @@ void ActBabelTowerView::InitView() {
       if (configured) {
         const Value& prize = prizes[static_cast<size_t>(c - 1)];
         if (prize.IsTable()) {
-          ItemDataWrapper item{
-              .item_id = prize["id"].AsInt(), .num = prize["count"].AsInt64(), .is_bind = prize["bind"].AsInt()};
+          ItemDataWrapper item{.item_id = prize["id"].AsInt(),
+                               .num = prize["count"].AsInt64(),
+                               .is_bind = prize["bind"].AsInt(),
+                               .effectId = EffectOf(prize)};
           cell->SetData(item);
           if (prize["isspecial"].AsInt() > 0) special = c;
         } else {

@@ -256,8 +256,11 @@ void ActCanbaogeView::FlushAlert(int kind) {
   const Value& row = ActQuery::At(Config()[kind == 3 ? "totalpiles" : "speicalpoint"], index);
   std::vector<ItemDataWrapper> items;
   for (const Value* award : ActQuery::EntriesOf(row["award"])) {
-    items.push_back(
-        {.item_id = (*award)["id"].AsInt(), .num = (*award)["count"].AsInt64(), .is_bind = (*award)["bind"].AsInt()});
+    const Value& effect = (*award)["effectId"];
+    items.push_back({.item_id = (*award)["id"].AsInt(),
+                     .num = (*award)["count"].AsInt64(),
+                     .is_bind = (*award)["bind"].AsInt(),
+                     .effectId = effect.IsNull() ? std::nullopt : std::optional(effect.AsInt())});
   }
   ui_->alert->SetContent(kind == 3 ? Text::CanbaogeAlert[1] : Text::CanbaogeAlert[0], std::move(items));
 }

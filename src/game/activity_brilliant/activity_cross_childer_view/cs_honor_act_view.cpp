@@ -165,8 +165,9 @@ void CSHonorActView::OnRefreshView() {
     ui_->person_rewards.GetList().SetItemsInterval(RewardSpacing(ui_->person_width, shown.award.size()));
     SetText("lbl_gold_reward", std::to_string(shown.count) + Language::Common::Gold);
   }
-  SetShown("img_rec", all_claimed);
-  SetShown("btn_rec_person_reward", !all_claimed);
+  // While the whole ranking covers the page, the stamp and the claim button stay under it.
+  SetShown("img_rec", all_claimed && !board_shown_);
+  SetShown("btn_rec_person_reward", !all_claimed && !board_shown_);
   SetRedDot("btn_rec_person_reward", model->GetRemindNum() > 0);
   std::vector<TierRow> later;
   const std::vector<CSRankTier>& placed = model->GetRankDataList();
@@ -202,6 +203,7 @@ void CSHonorActView::ChangeAllRankBoard(bool show) {
     const Size size = root->getContentSize();
     ui_->board_return = XUI::CreateImageView({size.width - 40, size.height - 30}, ResPath::GetCommon("btn_return"));
     if (ui_->board_return) {
+      ui_->board_return->setName("btn_return");
       root->addChild(ui_->board_return, 1000);
       XUI::AddClickEventListener(std::dynamic_pointer_cast<Widget>(ui_->board_return),
                                  [this] { ChangeAllRankBoard(false); });
