@@ -126,8 +126,9 @@ TrialFubenPanelPtr ExperimentCtrl::CreateTrialFuBenInfo(const std::shared_ptr<No
   const LayoutPtr record = LoadLayout("trial_ui_cfg", kPanelRecord);
   if (!parent || !record) return {};
   TrialFubenPanelPtr panel(new TrialFubenPanel);
-  // Beside the dungeon bar, which stands halfway down at the left in the trial's scene.
-  panel->root = parent->addChild(XUI::CreateLayout({390, parent->getContentSize().height / 2 - 120}, {280, 0}), 20);
+  // Beside the task tracker, under the countdown and above the dungeon bar, which stands halfway down at the left in
+  // the trial's scene.
+  panel->root = parent->addChild(XUI::CreateLayout({275, parent->getContentSize().height / 2 - 56}, {280, 0}), 20);
   panel->root->setAnchorPoint(XUI::LEFT_BOTTOM);
   panel->root->setName("trial_fuben_panel");
   XUI::GeneratorUI(record, panel->root, 0, *panel);

@@ -1,6 +1,7 @@
 #include "base/event_system.h"
 #include "config/trial_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/view_def.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -196,7 +197,8 @@ TEST_F(Trial, TheChapterPageShowsFloorOneForNoProgressAndHourlyAmounts) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial#TrialChild").IsOpen(); }, 3));
   Wait(0.5);
   EXPECT_EQ(net().Take<CSTrialDataReq>().size(), 1u) << "each showing asks for the record";
-  EXPECT_TRUE(Shows("第1章 第3关"));
+  EXPECT_EQ(Find("text_title") ? std::dynamic_pointer_cast<XText>(Find("text_title"))->getString() : "", "第1章 第1关")
+      << "no progress is titled floor 1";
   // Floor 1: 2 money a second and 6, 2 and 1 items per ten minutes.
   EXPECT_THAT(Texts(), AllOf(Has("7200/小时"), Has("36/小时"), Has("12/小时"), Has("6/小时")));
   EXPECT_THAT(Texts(), AllOf(Has("第1章 第1关"), Has("第1章 第2关"), Has("挑战BOSS")));
