@@ -65,6 +65,22 @@ std::string Seconds(int seconds) { return Format(Language::Experiment::Trial::Co
 
 }  // namespace
 
+void TrialCountdown::Start(std::function<void(int seconds)> show, std::function<void()> at_end) {
+  time_ = kSeconds;
+  show(time_);
+  timer_ = GlobalTimerQuest().AddTimesTimer(
+      [this, show = std::move(show), at_end = std::move(at_end)] {
+        --time_;
+        show(std::max(time_, 0));
+        if (time_ > 0) return;
+        // The timer goes with this closure, so what runs at the end is taken out first.
+        const std::function<void()> end = at_end;
+        timer_ = {};
+        end();
+      },
+      1, kSeconds);
+}
+
 // --- A floor's info
 
 struct TrialInfoView::Ui {
@@ -153,18 +169,12 @@ void TrialWinView::LoadCallBack() {
 }
 
 void TrialWinView::ShowIndexCallBack(int) {
-  time_ = kSeconds;
-  SetText("text_time", Seconds(time_));
-  timer_ = GlobalTimerQuest().AddTimesTimer([this] { Tick(); }, 1, kSeconds);
+  countdown_.Start(
+      [this](int seconds) {
+        if (IsOpen() && IsLoaded()) SetText("text_time", Seconds(seconds));
+      },
+      [this] { OnContinue(); });
   FlushView();
-}
-
-void TrialWinView::Tick() {
-  --time_;
-  if (IsOpen() && IsLoaded()) SetText("text_time", Seconds(time_));
-  if (time_ > 0) return;
-  timer_ = {};
-  OnContinue();
 }
 
 void TrialWinView::FlushView() {
@@ -193,7 +203,7 @@ void TrialWinView::OnReceive() {
 }
 
 void TrialWinView::OnContinue() {
-  timer_ = {};
+  countdown_.Stop();
   const TrialTable::Floor* next = Config(TrialConfig).Row(ExperimentData::GetProgress() + 1);
   const int scene = next ? next->sceneid : 0;
   if (scene == GameVoManager::Instance().GetMainRoleVo().scene_id) {
@@ -211,7 +221,7 @@ void TrialWinView::OnContinue() {
 void TrialWinView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void TrialWinView::CloseCallBack() {
-  timer_ = {};
+  countdown_.Stop();
   AudioManager::Instance().PlayOpenCloseUiEffect();
 }
 
@@ -258,19 +268,13 @@ void TrialLoseView::LoadCallBack() {
 }
 
 void TrialLoseView::ShowIndexCallBack(int) {
-  time_ = kSeconds;
-  SetText("text_time", Seconds(time_));
-  timer_ = GlobalTimerQuest().AddTimesTimer([this] { Tick(); }, 1, kSeconds);
+  countdown_.Start(
+      [this](int seconds) {
+        if (IsOpen() && IsLoaded()) SetText("text_time", Seconds(seconds));
+      },
+      [] { ViewDef("TrialLose").Close(); });
   ui_->list.SetDataList(Ways());
   ui_->list.JumpToTop();
-}
-
-void TrialLoseView::Tick() {
-  --time_;
-  if (IsOpen() && IsLoaded()) SetText("text_time", Seconds(time_));
-  if (time_ > 0) return;
-  timer_ = {};
-  ViewDef("TrialLose").Close();
 }
 
 void TrialLoseView::ListSelect(const Way& way) { ViewManager::Instance().OpenViewByStr(way.link); }
@@ -280,7 +284,7 @@ void TrialLoseView::OnExit() { ViewDef("TrialLose").Close(); }
 void TrialLoseView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void TrialLoseView::CloseCallBack() {
-  timer_ = {};
+  countdown_.Stop();
   AudioManager::Instance().PlayOpenCloseUiEffect();
 }
 

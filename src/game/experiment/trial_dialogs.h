@@ -2,12 +2,26 @@
 // loss with the ways to grow stronger, and the practice earnings, which are claimed when it closes.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/common/base_view.h"
 #include "game/experiment/experiment_ctrl.h"
 
 namespace tavo {
+
+// The win's and the loss's three seconds, shown as "(3)", then what the dialog does at their end.
+class TrialCountdown {
+ public:
+  static constexpr int kSeconds = 3;
+
+  void Start(std::function<void(int seconds)> show, std::function<void()> at_end);
+  void Stop() { timer_ = {}; }
+
+ private:
+  int time_ = kSeconds;
+  Handle timer_;
+};
 
 class TrialInfoView : public BaseView {
  public:
@@ -49,7 +63,7 @@ class TrialAddAwardsView : public BaseView {
 // Three seconds, then on to the next floor where the role still stands in the trial's scene; or out at once.
 class TrialWinView : public BaseView {
  public:
-  static constexpr int kSeconds = 3;
+  static constexpr int kSeconds = TrialCountdown::kSeconds;
 
   TrialWinView();
   ~TrialWinView() override;
@@ -64,19 +78,17 @@ class TrialWinView : public BaseView {
   void ShowIndexCallBack(int) override;
   void OpenCallBack() override;
   void CloseCallBack() override;
-  void ReleaseCallBack() override { timer_ = {}; }
-  void Tick();
+  void ReleaseCallBack() override { countdown_.Stop(); }
   void FlushView();
 
   Built<Ui> ui_{this};
-  int time_ = kSeconds;
-  Handle timer_;
+  TrialCountdown countdown_;
 };
 
 // Where to grow stronger after a lost floor; it closes itself after three seconds.
 class TrialLoseView : public BaseView {
  public:
-  static constexpr int kSeconds = 3;
+  static constexpr int kSeconds = TrialCountdown::kSeconds;
 
   struct Way {
     const char* name;
@@ -99,13 +111,11 @@ class TrialLoseView : public BaseView {
   void ShowIndexCallBack(int) override;
   void OpenCallBack() override;
   void CloseCallBack() override;
-  void ReleaseCallBack() override { timer_ = {}; }
-  void Tick();
+  void ReleaseCallBack() override { countdown_.Stop(); }
   static void ListSelect(const Way& way);
 
   Built<Ui> ui_{this};
-  int time_ = kSeconds;
-  Handle timer_;
+  TrialCountdown countdown_;
 };
 
 class TrialTipView : public BaseView {
