@@ -223,6 +223,28 @@ TEST_F(Trial, AClaimableExtraAwardTakesTheChallengeButtonUntilItIsSettled) {
   EXPECT_EQ(Title("btn_challenge"), "挑战BOSS") << "the sandbox settled floor 5";
 }
 
+TEST_F(Trial, TheRunningMoneyTotalGrowsOnlyUnderANoblesCap) {
+  Ready(3);
+  ViewDef("Experiment#Trial").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial#TrialChild").IsOpen(); }, 3));
+  Wait(0.5);
+  const auto& page = dynamic_cast<const TrialChildView&>(*ViewDef("Experiment#Trial#TrialChild").view_obj);
+  EXPECT_FALSE(page.Flying()) << "no noble level, no cap";
+  const int64_t money = ExperimentData::Instance().GetTrialData().Earning(1);
+  EXPECT_DOUBLE_EQ(page.RunningTotal(), static_cast<double>(money));
+
+  Gm("@noble 2");
+  ViewDef("Experiment#Trial#TrialWorld").Open();
+  Wait(0.3);
+  ViewDef("Experiment#Trial#TrialChild").Open();
+  Wait(0.3);
+  ASSERT_TRUE(page.Flying());
+  const double start = page.RunningTotal();
+  Wait(1);
+  // Floor 3 pays 3 a second, and noble level 2 adds a fifth.
+  EXPECT_NEAR(page.RunningTotal() - start, 3.6, 1e-9);
+}
+
 TEST_F(Trial, ACompleteLadderShowsClearedInPlaceOfTheChallenge) {
   Ready(table().Rows());
   ViewDef("Experiment#Trial").Open();
