@@ -1,6 +1,6 @@
 // The trial: a challenge takes the role into the dungeon of the floor above the highest cleared, with its boss, once it
 // meets the floor's level, circle and wing; the boss's death clears the floor. The highest floor cleared pays practice
-// earnings while time passes, up to the noble level's cap (the first level's for a role without one): its money row
+// earnings while time passes, up to the noble level's cap (none for a role without one): its money row
 // counts a second and its item rows per ten minutes. Extra awards of cleared floors are claimed one by one.
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ double PracticeSeconds(GameServer& server, Role& role) {
   const TrialState& state = role.State<TrialState>();
   if (!state.since || Cleared(role) <= 0) return 0;
   const TrialTable& table = Table(server);
-  const TrialTable::Noble* noble = table.NobleRow(std::max(NobleLevel(role), 1));
+  const TrialTable::Noble* noble = table.NobleRow(NobleLevel(role));
   const double cap = noble ? noble->gjtime : 0;
   return std::clamp(server.Now() - *state.since, 0.0, cap);
 }
