@@ -99,6 +99,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);
+  FEATURE(Trial);
   FEATURE(CrossArena);
   FEATURE(Society);
   FEATURE(Team);

@@ -254,6 +254,8 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "SpecialNpcDialog",
     "TaskNewXiTongGuide",
     "TaskZhanChongEffect",
+    "TrialAddAwards",
+    "TrialInfo",
     "VIPLimit",
 };
 

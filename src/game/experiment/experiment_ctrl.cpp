@@ -5,6 +5,9 @@
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
 #include "game/common/dungeon_bar.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -12,25 +15,29 @@
 #include "game/experiment/dig_ore_view.h"
 #include "game/experiment/experiment_view.h"
 #include "game/experiment/scene_modal.h"
+#include "game/experiment/trial_dialogs.h"
+#include "game/experiment/trial_views.h"
+#include "game/experiment/yongzhe_vip_view.h"
 #include "game/scene/logic/dig_ore_logic.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_224_mining.h"
+#include "protocolcommon/protocol/protocol_224_trial.h"
 #include "protocolcommon/scene_enums.h"
 
 namespace tavo {
 namespace {
-
-namespace RemindName {
-inline constexpr char Experiment[] = "Experiment";
-}
 
 bool DigStarted(const DigBaseInfo& info) { return info.start_dig_time > COMMON_CONSTS::SERVER_TIME_OFFSET; }
 
 }  // namespace
 
 // --- The data
+
+ExperimentData::ExperimentData() {
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::TrialAward, &ExperimentData::GetRemindNum));
+}
 
 ExperimentData::~ExperimentData() {
   dig_slots_.clear();
@@ -133,7 +140,16 @@ ExperimentCtrl::ExperimentCtrl()
       account_view_(std::make_unique<DigOreAccountView>()),
       rob_view_(std::make_unique<DigOreRobView>()),
       award_view_(std::make_unique<DigOreAwardView>()),
-      rob_award_view_(std::make_unique<DigOreRobAwardView>()) {
+      rob_award_view_(std::make_unique<DigOreRobAwardView>()),
+      trial_page_(std::make_unique<TrialView>()),
+      trial_child_(std::make_unique<TrialChildView>()),
+      trial_world_(std::make_unique<TrialWorldView>()),
+      yongzhe_(std::make_unique<YongZheVipView>()),
+      trial_info_view_(std::make_unique<TrialInfoView>()),
+      trial_add_awards_view_(std::make_unique<TrialAddAwardsView>()),
+      trial_win_view_(std::make_unique<TrialWinView>()),
+      trial_lose_view_(std::make_unique<TrialLoseView>()),
+      trial_tip_view_(std::make_unique<TrialTipView>()) {
   // The HUD's dig panels and the ore cave's shows read the role's dig through the framework.
   Own(HudDig::Supply({.info = [this] { return data_.GetBaseInfo(); },
                       .digging = ExperimentData::IsDiging,
@@ -172,11 +188,18 @@ ExperimentCtrl::ExperimentCtrl()
   });
   RegisterProtocol<SCDigOreFireSuccesInfo>(
       [this](const auto& message) { OnDigOreFireSuccesInfo(message.quality_idx, message.rate); });
+  RegisterProtocol(*this, &ExperimentCtrl::OnTrialData);
+
+  // The trial is watched from the moment its tab opens, once a run.
+  game_cond_change_ = Bind(OtherEventType::GAME_COND_CHANGE,
+                           [this](const std::string& name, bool value) { OnGameCondChange(name, value); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChangeComplete(); });
 }
 
 ExperimentCtrl::~ExperimentCtrl() {
   curr_dig_info_.reset();
   award_timer_ = {};
+  CancelTimer();
 }
 
 void ExperimentCtrl::OnDigOreBaseInfo(const SCDigOreBaseInfo& message) {

@@ -5,7 +5,6 @@
 
 namespace tavo {
 
-// TODO(game/experiment): the trial's pages; until they are written its tab does not show.
 ExperimentView::ExperimentView() : BaseView(ViewDef("Experiment")) {
   SetModal(true);
   SetBackRenderTexture(true);
