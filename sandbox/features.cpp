@@ -102,6 +102,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Society);
   FEATURE(Team);
   FEATURE(Guild);
+  FEATURE(Siege);
+  FEATURE(Escort);
+  FEATURE(Violent);
   FEATURE(Rankings);
 }
 
