@@ -26,6 +26,7 @@ namespace {
 using enum SOCIAL_MASK_DEF;
 
 constexpr char kAtlas[] = "res/xui/wangchengzhengba.png";
+constexpr float kSlotFigureScale = 0.55f;
 constexpr int kGotoPoint = 10;  // the quick transport's point by the castle
 constexpr int kShownAwardRows = 4;
 constexpr int kSkippedAwardRow = 3;  // counted from 1
@@ -129,6 +130,7 @@ void WangChengZhengBaGloryView::LoadCallBack() {
     auto figure = std::make_unique<RoleDisplay>(
         slot, 5, RoleDisplayOptions{.has_nameboard = false, .is_flip_x = entry.mirrored});
     figure->SetPosition(spot->getPosition());
+    figure->SetScale(kSlotFigureScale);
     figure->SetVisible(false);
     ui_->slots[entry.post] = {name, std::move(figure)};
   }

@@ -13,6 +13,7 @@
 namespace tavo {
 namespace {
 
+constexpr float kFigureScale = 0.8f;
 constexpr float kLiftedScale = 0.8f;
 
 }  // namespace
@@ -32,6 +33,7 @@ SiegeOutfit::~SiegeOutfit() { DropWeapon(); }
 void SiegeOutfit::Create(const Placeholder& figure, const Placeholder& title) {
   display_ = std::make_unique<RoleDisplay>(figure.parent.get(), 5, RoleDisplayOptions{.has_nameboard = false});
   display_->SetPosition(figure.Position());
+  display_->SetScale(kFigureScale);
   title_ = std::make_unique<Title>();
   title.Add(title_->GetView(), 6);
 }
