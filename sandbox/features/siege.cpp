@@ -131,8 +131,8 @@ void Worship(GameServer& server, Role& role, int type) {
     }
   }
   self.gold_today += 100 * kMultiples[self.multiple];
-  castle.records += Format("%s%s#%d#%d#%d", castle.records.empty() ? "" : ";", role.name, extra ? 2 : 1, num,
-                           worships ? 1 : 2);
+  castle.records +=
+      Format("%s%s#%d#%d#%d", castle.records.empty() ? "" : ";", role.name, extra ? 2 : 1, num, worships ? 1 : 2);
   const int whole = castle.worships + castle.despises;
   role.Send(SCWorshipOrDespisePost{.despise_per = static_cast<float>(100.0 * castle.despises / whole),
                                    .worship_per = static_cast<float>(100.0 * castle.worships / whole),
@@ -166,9 +166,8 @@ void InstallSiege(GameServer& server) {
     role.Send(SCVDLRewardMsg{.can_get_mark = 0});
   });
   server.On<CSGetVdlMag>([&](Role& role, const CSGetVdlMag&) { role.Send(BaseMessage(server)); });
-  server.On<CSGetVdlState>([&](Role& role, const CSGetVdlState&) {
-    role.Send(SCVdlWarState{.state = WarState(server)});
-  });
+  server.On<CSGetVdlState>(
+      [&](Role& role, const CSGetVdlState&) { role.Send(SCVdlWarState{.state = WarState(server)}); });
   // The war's state follows the clock; a change is told to everyone.
   server.OnTick([&](double) {
     Castle& castle = server.State<Castle>();

@@ -81,7 +81,7 @@ struct GuildConfigTable {
   VdlSignUpTimeCfg VdlSignUpTime;
   GuildDonateGainCfg GXAward;
   std::vector<GuildLevelCfg> guildLevel;  // row L - 1 is level L
-  void Fields(TableReader& r) { 
+  void Fields(TableReader& r) {
     r.Opt("global", global).Opt("GXAward", GXAward).Opt("guildLevel", guildLevel).Opt("VdlSignUpTime", VdlSignUpTime);
   }
 };

@@ -63,8 +63,8 @@ void EscortView::LoadCallBack() {
   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Escort::DetailContent); });
   OnClick("btn_select", [this] { OnSelectInsure(); });
   OnClick("btn_up", [this] { OpenConfirmInsureEscDlg(); });
-  confirm_dlg_ = std::make_unique<Alert>(Language::Escort::ConfirmDlgContent[0],
-                                         [] { EscortCtrl::StartEscortingReq(1); });
+  confirm_dlg_ =
+      std::make_unique<Alert>(Language::Escort::ConfirmDlgContent[0], [] { EscortCtrl::StartEscortingReq(1); });
   const Placeholder& spot = Ph("ph_award_1");
   ui_->awards.Create(spot, {.line_dis = BaseCell::SIZE + 2, .direction = ScrollDir::Horizontal, .zorder = 99});
   ui_->awards.SetDataList({});

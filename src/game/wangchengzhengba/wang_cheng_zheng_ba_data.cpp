@@ -7,7 +7,6 @@
 #include "base/lookup.h"
 #include "config/activity_rows_cfg.h"
 #include "config/guild_cfg.h"
-#include "protocolcommon/protocol/protocol_7_browse.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/guild/guild_data.h"
@@ -17,6 +16,7 @@
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_strings.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_7_browse.h"
 
 namespace tavo {
 namespace {
@@ -150,7 +150,8 @@ std::optional<std::pair<GCOpenDate, int64_t>> WangChengZhengBaData::GetNextOpenT
   const auto listed = [&](int ahead) { return std::ranges::count(weeks, (week - 1 + ahead) % 7 + 1) > 0; };
 
   // The weekly date. A listed day right after a special siege is passed over, and so is tomorrow on the special day.
-  const bool after_special = (open_day && open_days == *open_day + 1) || (combine_day && combined_days == *combine_day + 1);
+  const bool after_special =
+      (open_day && open_days == *open_day + 1) || (combine_day && combined_days == *combine_day + 1);
   const bool special_today = (open_day && open_days == *open_day) || (combine_day && combined_days == *combine_day);
   std::optional<int> ahead;
   if (listed(0) && after_special) {

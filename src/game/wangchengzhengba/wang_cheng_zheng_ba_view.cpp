@@ -127,8 +127,8 @@ void WangChengZhengBaGloryView::LoadCallBack() {
     SetImage(name + "/post", ResPath::GetWangChengZhengBa("post_" + std::to_string(entry.slot)));
     const NodePtr spot = Get(name + "/img_role_display");
     spot->setVisible(false);
-    auto figure = std::make_unique<RoleDisplay>(
-        slot, 5, RoleDisplayOptions{.has_nameboard = false, .is_flip_x = entry.mirrored});
+    auto figure =
+        std::make_unique<RoleDisplay>(slot, 5, RoleDisplayOptions{.has_nameboard = false, .is_flip_x = entry.mirrored});
     figure->SetPosition(spot->getPosition());
     figure->SetScale(kSlotFigureScale);
     figure->SetVisible(false);
@@ -203,9 +203,8 @@ WangChengZhengBaRewardsView::WangChengZhengBaRewardsView() : SubView(ViewDef("Wa
 
 void WangChengZhengBaRewardsView::LoadCallBack() {
   // The claim stays hidden: the server hands the reward out itself.
-  OnClick("btn_receive_award", [] {
-    WangChengZhengBaCtrl::SendGetGongChengGuildReward(WangChengZhengBaData::Instance().GetRewardIndex());
-  });
+  OnClick("btn_receive_award",
+          [] { WangChengZhengBaCtrl::SendGetGongChengGuildReward(WangChengZhengBaData::Instance().GetRewardIndex()); });
   SetShown("btn_receive_award", false);
   ui_->outfit.Create(Ph("ph_role_display"), Ph("ph_role_title"));
   ui_->outfit.ShowOwn(1);

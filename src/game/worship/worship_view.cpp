@@ -45,7 +45,7 @@ std::optional<std::string> FirstItemLink(const std::vector<ActivityRowCfg::Worsh
 // A row of the record: who did what, and what it brought. Without a reward item the row is empty.
 std::string RecordMarkup(const RecordRow& row) {
   const WorshipRecord record = WorshipData::RecordOf(row);
-  const char* action = record.type == 1 ? Language::Worship::Worship
+  const char* action = record.type == 1   ? Language::Worship::Worship
                        : record.type == 2 ? Language::Worship::Despise
                                           : "";
   const std::string name = RichTextUtil::Plain(record.name);

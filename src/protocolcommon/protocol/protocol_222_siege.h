@@ -21,7 +21,8 @@ struct SCGongChengGuildList : Protocol<SCGongChengGuildList, 222, 255> {
   std::vector<std::string> sign_up_guild_list;
   void Fields(auto& wire) {
     wire(U8(is_sign_up), U8(day), sign_up_guild_name, Counted<uint8_t>(sign_up_guild_list));
-    if constexpr (std::decay_t<decltype(wire)>::kReading) sign_up_guild_num = static_cast<int>(sign_up_guild_list.size());
+    if constexpr (std::decay_t<decltype(wire)>::kReading)
+      sign_up_guild_num = static_cast<int>(sign_up_guild_list.size());
   }
 };
 

@@ -21,7 +21,9 @@ class Worship : public PlayingTest {
     return text ? text->getString() : "";
   }
   static SCWorshipData Shares(std::optional<std::string> despise, std::optional<std::string> worship) {
-    return {.castellan_name = "s1.青锋", .despise_percentage = std::move(despise), .worship_percentage = std::move(worship)};
+    return {.castellan_name = "s1.青锋",
+            .despise_percentage = std::move(despise),
+            .worship_percentage = std::move(worship)};
   }
 };
 
@@ -69,7 +71,8 @@ TEST_F(Worship, AWorshipIsSentRecordedAndRewarded) {
 TEST_F(Worship, NamesInTheRecordsArePlainTextAndRowsGrowWithTheirText) {
   OpenPage();
   const std::string name = "s1.{红}";
-  Push(SCWorshipRecord{.extend_str = "s1.短#1#1#1;s1.很长很长很长很长很长很长很长很长很长很长很长的名字#2#1#2;" + name + "#1#1#1"});
+  Push(SCWorshipRecord{.extend_str = "s1.短#1#1#1;s1.很长很长很长很长很长很长很长很长很长很长很长的名字#2#1#2;" + name +
+                                     "#1#1#1"});
   EXPECT_TRUE(Shows(name)) << "the marks of a name show as typed";
   const NodePtr plain = Find("ph_my_records_list/item_1");
   const NodePtr wrapped = Find("ph_my_records_list/item_2");
