@@ -19,6 +19,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
 
 namespace tavo::sandbox {
@@ -64,6 +65,7 @@ bool InHoldingGuild(GameServer& server, Role& role) {
 }
 
 SCVdlBaseMsg BaseMessage(GameServer& server) {
+  SeatGuildMembers(server);
   const Castle& castle = server.State<Castle>();
   SCVdlBaseMsg message{.guild_name = castle.guild_name, .winning_count = castle.winning_count};
   if (castle.guild_name.empty()) return message;
@@ -76,6 +78,7 @@ SCVdlBaseMsg BaseMessage(GameServer& server) {
 }
 
 Role* Lord(GameServer& server) {
+  SeatGuildMembers(server);
   for (Role* role : server.Roles()) {
     if (InHoldingGuild(server, *role) && PostOf(*role) == static_cast<int>(GUILD_LEADER)) return role;
   }

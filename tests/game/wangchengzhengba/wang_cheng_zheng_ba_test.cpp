@@ -10,7 +10,6 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
-#include "sandbox/accounts.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -159,14 +158,16 @@ TEST_F(Siege, TheGloryPageShowsTheHoldersThatTheBrowseAnswers) {
   EXPECT_TRUE(Shows("下次攻城：06月12日 周四 20:00-21:00"));
   EXPECT_FALSE(Enabled("btn_goto_vardel1")) << "no war state yet";
 
-  // A holding guild that the tester leads: the look comes through the browse.
-  role().State<sandbox::RoleFacts>().guild_name = "飞龙会";
-  Gm("@siegepost s1.云游 6");
-  Gm("@siege 飞龙会");
+  // The scripted 青龙会 holds the castle, led by s1.青锋; s1.小白 becomes the assistant. Their looks come through the
+  // browse.
+  Gm("@bots");
+  Gm("@siege 青龙会");
+  Gm("@siegepost s1.小白 5");
   Wait(0.5);
-  EXPECT_TRUE(Shows("飞龙会"));
-  EXPECT_EQ(TextOf("layout_display_role_1/lbl_role_name"), "s1.云游");
-  EXPECT_EQ(TextOf("layout_display_role_2/lbl_role_name"), "虚位以待");
+  EXPECT_TRUE(Shows("青龙会"));
+  EXPECT_EQ(TextOf("layout_display_role_1/lbl_role_name"), "s1.青锋");
+  EXPECT_EQ(TextOf("layout_display_role_2/lbl_role_name"), "s1.小白");
+  EXPECT_EQ(TextOf("layout_display_role_3/lbl_role_name"), "虚位以待");
   Shot("siege_glory");
 
   for (const auto& [state, enabled] : std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {0, false}}) {
