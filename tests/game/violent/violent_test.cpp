@@ -29,7 +29,7 @@ TEST_F(Violent, TheActivationWaitsForTheChargeAndChangesTheWindowInPlace) {
   EXPECT_TRUE(Visible("btn_1"));
   EXPECT_FALSE(Enabled("btn_1")) << "1000 gold must be charged first";
   const std::string money = Format("%d", static_cast<int64_t>(1000 / ChongzhiData::GetRechargeRate()));
-  EXPECT_TRUE(Shows("激活条件：累计充值满" + money + "元，激活一次永久生效"));
+  EXPECT_TRUE(Shows("充值满" + money + "元即可激活，一次激活永久有效"));
   EXPECT_TRUE(Shows("需要消耗1个狂暴之心"));
   Gm("@charge 1000");
   ViewDef("Violent").Close();
