@@ -104,6 +104,7 @@ void ViolentView::Refresh() {
     const Placeholder& spot = Ph("ph_1");
     ui_->effect = RenderUnit::CreateEffect(cfg.effect_id, spot.parent.get(),
                                            {.position = Vec2{spot.x, spot.y + kEffectAbove}, .zorder = 10});
+    AddName("effect_violent", ui_->effect);
   }
 }
 

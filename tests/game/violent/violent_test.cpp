@@ -27,6 +27,7 @@ class Violent : public PlayingTest {
 TEST_F(Violent, TheActivationWaitsForTheChargeAndChangesTheWindowInPlace) {
   OpenWindow();
   EXPECT_TRUE(Visible("btn_1"));
+  EXPECT_FALSE(Find("effect_violent"));
   EXPECT_FALSE(Enabled("btn_1")) << "1000 gold must be charged first";
   const std::string money = Format("%d", static_cast<int64_t>(1000 / ChongzhiData::GetRechargeRate()));
   EXPECT_TRUE(Shows("充值满" + money + "元即可激活，一次激活永久有效"));
@@ -42,6 +43,7 @@ TEST_F(Violent, TheActivationWaitsForTheChargeAndChangesTheWindowInPlace) {
   EXPECT_EQ(net.Take<CSViolentReq>().size(), 1u);
   EXPECT_TRUE(RoleData::Instance().IsSocialMask(SOCIAL_MASK_DEF::VIOLENT_STATE));
   EXPECT_FALSE(Visible("btn_1")) << "hidden without reopening";
+  EXPECT_TRUE(Find("effect_violent")) << "and the state's effect plays";
   Shot("violent");
 }
 
@@ -49,6 +51,7 @@ TEST_F(Violent, ARoleThatHasTheStateSeesNoButton) {
   Gm("@attr 43 " + std::to_string(int64_t{1} << kBit));
   OpenWindow();
   EXPECT_FALSE(Visible("btn_1"));
+  EXPECT_TRUE(Find("effect_violent"));
 }
 
 }  // namespace
