@@ -104,6 +104,9 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Society);
   FEATURE(Team);
   FEATURE(Guild);
+  FEATURE(Siege);
+  FEATURE(Escort);
+  FEATURE(Violent);
   FEATURE(Rankings);
 }
 

@@ -1,5 +1,6 @@
 // Another player's record, for anyone who asks by name or id; and scripted players to look at.
 #include "protocolcommon/protocol/protocol_7_browse.h"
+#include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
 #include "sandbox/star_souls.h"
 #include "sandbox/world.h"
@@ -12,7 +13,7 @@ constexpr int kScriptedPieces[] = {1, 7401};
 constexpr int kScriptedStarSouls[] = {6601, 6602, 6615, 6628};
 
 BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {
-  BrowseRoleVo vo{.name = role.name, .show_type = show_type};
+  BrowseRoleVo vo{.name = role.name, .guild_name = role.State<RoleFacts>().guild_name, .show_type = show_type};
   for (const AttrEntry& entry : role.attr) vo.attrs.push_back(entry);
   for (const auto& [slot, piece] : WornEquipment(role)) {
     vo.equip_list.push_back(piece);

@@ -24,6 +24,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
 #include "sandbox/scripted.h"
 #include "sandbox/world.h"
@@ -617,6 +618,8 @@ class GuildRules {
 };
 
 }  // namespace
+
+void SeatGuildMembers(GameServer& server) { GuildRules(server).All(); }
 
 void InstallGuild(GameServer& server) {
   const auto rules = std::make_shared<GuildRules>(server);

@@ -52,6 +52,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
+#include "game/escort/escort_ctrl.h"
 #include "game/exchange/exchange_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/fabao/fabao_ctrl.h"
@@ -116,10 +117,13 @@
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/title/title_ctrl.h"
+#include "game/violent/violent_ctrl.h"
 #include "game/vip/vip_ctrl.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
+#include "game/worship/worship_ctrl.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhuansheng/zhuansheng_ctrl.h"
@@ -244,6 +248,9 @@ constexpr ModuleFactory kGameModules[] = {
     Make<InvestmentCtrl>,
     Make<TitleCtrl>,
     Make<GuildCtrl>,
+    Make<WorshipCtrl>,
+    Make<WangChengZhengBaCtrl>,
+    Make<EscortCtrl>,
     Make<Scene>,
     Make<ShenDingCtrl>,
     Make<PrestigeCtrl>,
@@ -270,6 +277,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<MysteryGiftBagCtrl>,
     Make<BabelCtrl>,
     Make<BossOfferCtrl>,
+    Make<ViolentCtrl>,
     Make<DiamondBackCtrl>,
     Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,

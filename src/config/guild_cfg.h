@@ -69,11 +69,21 @@ struct GuildDonateGainCfg {
   void Fields(TableReader& r) { r.Opt("guildCion", guildCion).Opt("exp", exp).Opt("gx", gx); }
 };
 
+// The special sieges: on the open-server day `openDay`, and on the combined-server day `combineDay`.
+struct VdlSignUpTimeCfg {
+  std::optional<int> openDay;
+  std::optional<int> combineDay;
+  void Fields(TableReader& r) { r("openDay", openDay)("combineDay", combineDay); }
+};
+
 struct GuildConfigTable {
   GuildGlobalCfg global;
+  VdlSignUpTimeCfg VdlSignUpTime;
   GuildDonateGainCfg GXAward;
   std::vector<GuildLevelCfg> guildLevel;  // row L - 1 is level L
-  void Fields(TableReader& r) { r.Opt("global", global).Opt("GXAward", GXAward).Opt("guildLevel", guildLevel); }
+  void Fields(TableReader& r) {
+    r.Opt("global", global).Opt("GXAward", GXAward).Opt("guildLevel", guildLevel).Opt("VdlSignUpTime", VdlSignUpTime);
+  }
 };
 inline constexpr ServerTable<GuildConfigTable> GuildConfig{"guild/GuildConfig"};
 

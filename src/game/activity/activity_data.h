@@ -45,6 +45,8 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   // The scene of an activity that has a scene of its own, or of a camp activity.
   static bool IsInActivityScene(int scene_id);
   static bool IsInZhenyingActivityScene(int scene_id);
+  // TODO(game/activity): some range of the activity lies around now; the schedule answers it.
+  static bool IsSomeActOpenNow(int /*type*/) { return false; }
   // The reward items of an activity, in the order of its `rewardicon` marks; none for an unknown type.
   static std::vector<ItemDataWrapper> GetOneTypeActivityAwardCfg(int type);
   // One of the escort's DartsSceneId.

@@ -82,6 +82,8 @@ inline constexpr char Wan[] = "万";
 inline constexpr char Yi[] = "亿";
 inline constexpr char CDTime[] = "冷却时间";
 inline constexpr char Free[] = "免费";
+// The weekdays' names, Monday first and Sunday last.
+inline constexpr std::array CHNWeekDays{"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
 // Measure words, by the kind of thing counted.
 inline constexpr std::array UnitName{"个", "件", "只", "颗", "张", "份", "次", "天"};
 namespace TimeList {

@@ -1,0 +1,218 @@
+// The castle siege and the worship of its city lord. A guild holds the castle (the scripted 青龙会 at first); its
+// post holders are its members by the guild posts of their social masks, whose records the browse answers. The war is
+// on by the clock, in the slot and on the weekdays of the siege's row of the daily activities. A member of the holding
+// guild has a siege reward to claim each day. Worship and despise are counted for the server and bring the rewards of
+// the worship's row; every one goes into the record, which the scripted players have begun. GM lines:
+//   @siege [GUILD]       the guild that holds the castle; none without a name
+//   @siegewins N         its wins
+//   @siegepost NAME POST a role's guild post (0 to 6)
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/lookup.h"
+#include "config/activity_rows_cfg.h"
+#include "config/wang_cheng_zheng_ba_cfg.h"
+#include "protocolcommon/protocol/protocol_222_siege.h"
+#include "protocolcommon/role_enums.h"
+#include "sandbox/accounts.h"
+#include "sandbox/calendar.h"
+#include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
+#include "sandbox/inventory.h"
+
+namespace tavo::sandbox {
+namespace {
+
+using enum SOCIAL_MASK_DEF;
+
+constexpr int kSiegeActivity = 4;
+constexpr int kWorshipActivity = 5;
+constexpr int kWorshipTimes = 3;  // a role's worships and despises of a day
+constexpr int kMultiples[] = {1, 3, 6, 10};
+
+// server.State<Castle>()
+struct Castle {
+  std::string guild_name = "青龙会";
+  int winning_count = 2;
+  std::optional<int> war_state;  // as last told
+  // The worship: the counts so far and the record, "name#index#num#type" entries joined by ";".
+  int worships = 3;
+  int despises = 1;
+  std::string records = "s1.紫烟#1#1#2;s1.小白#2#1#1;s1.星河#1#2#1";
+};
+
+// role.State<Worshipper>()
+struct Worshipper {
+  int times_left = kWorshipTimes;
+  int multiple = 0;  // an index into kMultiples
+  int64_t gold_today = 0;
+  bool siege_reward_taken = false;
+};
+
+int PostOf(Role& role) {
+  const int64_t mask = role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK);
+  for (int post = static_cast<int>(GUILD_LEADER); post >= static_cast<int>(GUILD_TANGZHU_FIR); --post) {
+    if (mask >> post & 1) return post;
+  }
+  return static_cast<int>(GUILD_COMMON);
+}
+
+bool InHoldingGuild(GameServer& server, Role& role) {
+  const std::string& holder = server.State<Castle>().guild_name;
+  return !holder.empty() && role.State<RoleFacts>().guild_name == holder;
+}
+
+SCVdlBaseMsg BaseMessage(GameServer& server) {
+  SeatGuildMembers(server);
+  const Castle& castle = server.State<Castle>();
+  SCVdlBaseMsg message{.guild_name = castle.guild_name, .winning_count = castle.winning_count};
+  if (castle.guild_name.empty()) return message;
+  for (Role* role : server.Roles()) {
+    const int post = PostOf(*role);
+    if (!InHoldingGuild(server, *role) || post == static_cast<int>(GUILD_COMMON)) continue;
+    message.guild_main_mb_list.push_back({.post = post, .role_name = role->name, .role_id = role->id});
+  }
+  return message;
+}
+
+Role* Lord(GameServer& server) {
+  SeatGuildMembers(server);
+  for (Role* role : server.Roles()) {
+    if (InHoldingGuild(server, *role) && PostOf(*role) == static_cast<int>(GUILD_LEADER)) return role;
+  }
+  return nullptr;
+}
+
+// 1 while the siege's slot runs on one of its weekdays, else 0.
+int WarState(GameServer& server) {
+  const auto& rows = server.Tables().Keep(ActivityRows);
+  const ActivityRowCfg* row = FindIn(rows, kSiegeActivity);
+  if (!row || !row->tOpenTime || row->tOpenTime->times.empty()) return 0;
+  const Date now = ToDate(server.UnixTime());
+  const int week = now.weekday == 0 ? 7 : now.weekday;
+  if (std::ranges::count(row->tOpenTime->weeks, week) == 0) return 0;
+  const std::vector<Value>& slot = row->tOpenTime->times.front();
+  const auto at = [&](size_t i, int fallback) { return i < slot.size() ? slot[i].AsInt(fallback) : fallback; };
+  const int minute = now.hour * 60 + now.min;
+  return at(0, 20) * 60 + at(1, 0) <= minute && minute < at(2, 21) * 60 + at(3, 0) ? 1 : 0;
+}
+
+std::string Share(int part, int whole) { return whole > 0 ? Format("%.1f", 100.0 * part / whole) : "0"; }
+
+SCWorshipData WorshipData(GameServer& server) {
+  const Castle& castle = server.State<Castle>();
+  const int whole = castle.worships + castle.despises;
+  Role* lord = Lord(server);
+  return {.castellan_name = lord ? lord->name : "",
+          .activity_time = "每日 21:30-22:00",
+          .guid_name = castle.guild_name,
+          .worship_multiple = 1,
+          .despise_percentage = Share(castle.despises, whole),
+          .worship_percentage = Share(castle.worships, whole),
+          .castellan_id = lord ? lord->id : 0,
+          .worship_despise_num = whole};
+}
+
+void Worship(GameServer& server, Role& role, int type) {
+  Worshipper& self = role.State<Worshipper>();
+  if (self.times_left <= 0 || (type != 1 && type != 2)) return;
+  Castle& castle = server.State<Castle>();
+  const bool worships = type == 2;
+  (worships ? castle.worships : castle.despises) += 1;
+  --self.times_left;
+  // The row of the multiple reached; the first act of a day also brings the extra reward.
+  const auto& rows = server.Tables().Keep(ActivityRows);
+  const ActivityRowCfg* row = FindIn(rows, kWorshipActivity);
+  const int num = std::min<int>(self.multiple + 1, row ? static_cast<int>(row->psmbAward.size()) : 1);
+  const bool extra = self.times_left == kWorshipTimes - 1;
+  if (row) {
+    if (const auto* awards = FindAt(row->psmbAward, num - 1)) GiveAwards(server, role, awards->awards);
+    if (const auto* awards = extra ? FindAt(row->extraAward, num - 1) : nullptr) {
+      GiveAwards(server, role, awards->awards);
+    }
+  }
+  self.gold_today += 100 * kMultiples[self.multiple];
+  castle.records +=
+      Format("%s%s#%d#%d#%d", castle.records.empty() ? "" : ";", role.name, extra ? 2 : 1, num, worships ? 1 : 2);
+  const int whole = castle.worships + castle.despises;
+  role.Send(SCWorshipOrDespisePost{.despise_per = static_cast<float>(100.0 * castle.despises / whole),
+                                   .worship_per = static_cast<float>(100.0 * castle.worships / whole),
+                                   .cur_times = self.times_left,
+                                   .award_count = self.gold_today});
+  server.Broadcast(SCWorshipRecord{.extend_str = castle.records});
+}
+
+}  // namespace
+
+void InstallSiege(GameServer& server) {
+  server.On<CSGetGongChengGuildList>([&](Role& role, const CSGetGongChengGuildList& request) {
+    role.Send(SCGongChengGuildList{.is_sign_up = 0,
+                                   .day = request.day,
+                                   .sign_up_guild_name = role.State<RoleFacts>().guild_name,
+                                   .sign_up_guild_num = 2,
+                                   .sign_up_guild_list = {"青龙会", "紫云阁"}});
+  });
+  server.On<CSGetGongChengGuildRewardMsg>([&](Role& role, const CSGetGongChengGuildRewardMsg&) {
+    const bool due = InHoldingGuild(server, role) && !role.State<Worshipper>().siege_reward_taken;
+    role.Send(SCVDLRewardMsg{.can_get_mark = due ? 1 : 0});
+  });
+  server.On<CSGetGongChengGuildReward>([&](Role& role, const CSGetGongChengGuildReward& request) {
+    Worshipper& self = role.State<Worshipper>();
+    if (!InHoldingGuild(server, role) || self.siege_reward_taken) return;
+    const auto table = server.Tables().GetIfAny(VdlAward);
+    const std::vector<Award>* awards = table ? FindAt(table->guildAward.firstAward, request.reward_index - 1) : nullptr;
+    if (!awards) return Log("[sandbox] no siege reward row {}", request.reward_index);
+    GiveAwards(server, role, *awards);
+    self.siege_reward_taken = true;
+    role.Send(SCVDLRewardMsg{.can_get_mark = 0});
+  });
+  server.On<CSGetVdlMag>([&](Role& role, const CSGetVdlMag&) { role.Send(BaseMessage(server)); });
+  server.On<CSGetVdlState>(
+      [&](Role& role, const CSGetVdlState&) { role.Send(SCVdlWarState{.state = WarState(server)}); });
+  // The war's state follows the clock; a change is told to everyone.
+  server.OnTick([&](double) {
+    Castle& castle = server.State<Castle>();
+    const int state = WarState(server);
+    if (castle.war_state == state) return;
+    const bool first = !castle.war_state;
+    castle.war_state = state;
+    if (!first) server.Broadcast(SCVdlWarState{.state = state});
+  });
+
+  server.On<CSWorshipDataReq>([&](Role& role, const CSWorshipDataReq&) {
+    role.Send(WorshipData(server));
+    role.Send(SCWorshipRecord{.extend_str = server.State<Castle>().records});
+  });
+  server.On<CSWorshipOrDespiseReq>(
+      [&](Role& role, const CSWorshipOrDespiseReq& request) { Worship(server, role, request.type); });
+  server.On<CSWorshipRefreshRateReq>([](Role& role, const CSWorshipRefreshRateReq&) {
+    int& multiple = role.State<Worshipper>().multiple;
+    multiple = std::min<int>(multiple + 1, std::ssize(kMultiples) - 1);
+    role.Send(SCWorshipRefreAward{.award_index = kMultiples[multiple]});
+  });
+  server.On<CSWorshipReceiveRewardsReq>(
+      [](Role& role, const CSWorshipReceiveRewardsReq&) { role.Send(SCWorshipReceiveAward{.is_receive = 1}); });
+  server.On<CSWorshipChatelainReq>([](Role&, const CSWorshipChatelainReq&) {});
+  OnNewDay(server, [](Role& role) { role.State<Worshipper>() = {}; });
+
+  server.Gm("siege [GUILD]", [&](Role& role, const GmArgs& args) {
+    server.State<Castle>().guild_name = args.Text(0);
+    role.Send(BaseMessage(server));
+  });
+  server.Gm("siegewins N", [&](Role& role, const GmArgs& args) {
+    server.State<Castle>().winning_count = static_cast<int>(args.Int(0));
+    role.Send(BaseMessage(server));
+  });
+  server.Gm("siegepost NAME POST", [&](Role& asker, const GmArgs& args) {
+    Role* role = server.FindRole(args.Text(0));
+    const int64_t post = args.Int(1, -1);
+    if (!role || post < 0 || post > static_cast<int>(GUILD_LEADER)) return Log("[sandbox] no such role or post");
+    const int64_t mask = role->Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~int64_t{0x7f};
+    role->Set(OBJ_ATTR::ACTOR_SOCIAL_MASK, mask | int64_t{1} << post);
+    asker.Send(BaseMessage(server));
+  });
+}
+
+}  // namespace tavo::sandbox

@@ -1,0 +1,21 @@
+// The castle siege's rewards: the castle leader's outfit by sex and the award rows of the holding guild.
+#pragma once
+
+#include "config/award.h"
+#include "config/table.h"
+
+namespace tavo {
+
+struct VdlAwardTable {
+  // Row ACTOR_SEX + 1: the weapon appearance, the body model id and the title id.
+  std::vector<std::vector<int>> Clothes;
+  struct GuildAward {
+    std::vector<std::vector<Award>> firstAward;
+    void Fields(TableReader& r) { r.Opt("firstAward", firstAward); }
+  };
+  GuildAward guildAward;
+  void Fields(TableReader& r) { r.Opt("Clothes", Clothes).Opt("guildAward", guildAward); }
+};
+inline constexpr ServerTable<VdlAwardTable> VdlAward{"guild/VdlAward"};
+
+}  // namespace tavo

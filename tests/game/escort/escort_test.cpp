@@ -1,0 +1,112 @@
+#include "engine/widgets/x_text.h"
+#include "game/common/view_def.h"
+#include "game/escort/escort_ctrl.h"
+#include "game/escort/escort_data.h"
+#include "game/escort/escort_view.h"
+#include "gameui/view/alert.h"
+#include "protocolcommon/protocol/protocol_248_escort.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kToken = 825;
+
+class Escort : public PlayingTest {
+ protected:
+  void OpenWindow() {
+    Gm("@escortview");
+    Wait(1.5);
+  }
+  std::string TextOf(std::string_view target) const {
+    const auto text = std::dynamic_pointer_cast<XText>(Find(target));
+    return text ? text->getString() : "";
+  }
+  static bool Grey(std::string_view name, const Escort& test) {
+    const NodePtr node = test.Find(name);
+    return node && node->isGrey();
+  }
+};
+
+TEST_F(Escort, TheServerOpensTheWindowWithItsParameters) {
+  OpenWindow();
+  ASSERT_TRUE(ViewDef("Escort").IsOpen());
+  EXPECT_EQ(TextOf("lbl_free_times"), "3次");
+  EXPECT_EQ(TextOf("lbl_escort_times"), "3次");
+  EXPECT_EQ(TextOf("lbl_state"), "普通护送时间");
+  EXPECT_EQ(TextOf("lbl_consume"), "护送令：0");
+  EXPECT_FALSE(Grey("img_car_1", *this));
+  EXPECT_TRUE(Grey("img_car_2", *this));
+  EXPECT_TRUE(Find("ph_award_1/item_2")) << "the first quality's two awards";
+  EXPECT_FALSE(Visible("btn_img")) << "not insured at first";
+  Give(kToken, 2);
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_consume"), "护送令：2");
+  Shot("escort");
+}
+
+TEST_F(Escort, RefreshesAreFreeThreeTimesAndThenTakeATokenAndBadQualitiesShowTheFirst) {
+  OpenWindow();
+  TestNet net;
+  for (const char* left : {"2次", "1次", "0次"}) {
+    Tap("btn_re");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("lbl_free_times"), left);
+  }
+  const int quality = EscortData::Instance().GetRefreQualityData().quality;
+  EXPECT_GE(quality, 1);
+  EXPECT_LE(quality, 4);
+  EXPECT_FALSE(Grey("img_car_" + std::to_string(quality), *this));
+  Tap("btn_re");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSRefreshQualityReq>().size(), 4u) << "the client leaves it to the server";
+  EXPECT_EQ(EscortData::Instance().GetRefreQualityData().times, 3) << "no token, no fourth refresh";
+
+  Push(SCRefreshQualityResultPost{.quality = 9, .refr_time = 7});
+  EXPECT_FALSE(Grey("img_car_1", *this));
+  EXPECT_EQ(TextOf("lbl_free_times"), "0次");
+  EXPECT_EQ(EscortData::Instance().GetRefreQualityData().times, 3) << "capped and written back";
+}
+
+TEST_F(Escort, OutsideItsTimeTheStartAsksFirstAndTheTickedBoxIsNotAskedAgain) {
+  OpenWindow();
+  TestNet net;
+  EscortCtrl& ctrl = EscortCtrl::Instance();
+  Tap("btn_common");
+  Wait(0.5);
+  ASSERT_TRUE(ctrl.NotDoubleEscConfDlg1().IsOpen());
+  Tap("btn_nohint_checkbox");
+  Tap("btn_cancel");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSStartEscortingReq>().empty());
+  Tap("btn_common");
+  Wait(0.5);
+  EXPECT_FALSE(ctrl.NotDoubleEscConfDlg1().IsOpen()) << "ticked, though cancelled";
+  const auto sent = net.Take<CSStartEscortingReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].is_buy_insure, 0);
+  EXPECT_FALSE(ViewDef("Escort").IsOpen()) << "the server closes the window as the escort starts";
+  EXPECT_EQ(EscortData::Instance().GetEscortLeftTimes(), 2);
+}
+
+TEST_F(Escort, AnInsuredStartOutsideItsTimeAsksTwice) {
+  OpenWindow();
+  TestNet net;
+  Tap("btn_select");
+  EXPECT_TRUE(Visible("btn_img"));
+  Tap("btn_common");
+  Wait(0.5);
+  ASSERT_TRUE(EscortCtrl::Instance().NotDoubleEscConfDlg2().IsOpen());
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSStartEscortingReq>().empty()) << "the insured confirmation comes next";
+  Tap("btn_OK");
+  Wait(0.5);
+  const auto sent = net.Take<CSStartEscortingReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].is_buy_insure, 1);
+}
+
+}  // namespace
+}  // namespace tavo

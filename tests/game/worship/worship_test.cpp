@@ -1,0 +1,86 @@
+#include "engine/widgets/x_loading_bar.h"
+#include "engine/widgets/x_text.h"
+#include "game/common/view_def.h"
+#include "game/worship/worship_data.h"
+#include "gameui/tools/rich_text_util.h"
+#include "protocolcommon/protocol/protocol_222_siege.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+class Worship : public PlayingTest {
+ protected:
+  void OpenPage() {
+    ViewDef("WangChengZhengBa#Worship").Open();
+    Wait(1.5);
+  }
+  std::string TextOf(std::string_view target) const {
+    const auto text = std::dynamic_pointer_cast<XText>(Find(target));
+    return text ? text->getString() : "";
+  }
+  static SCWorshipData Shares(std::optional<std::string> despise, std::optional<std::string> worship) {
+    return {.castellan_name = "s1.青锋",
+            .despise_percentage = std::move(despise),
+            .worship_percentage = std::move(worship)};
+  }
+};
+
+TEST(WorshipRecords, TheLastEntryComesFirst) {
+  const auto list = WorshipData::GetWorshipRewardList("s1.甲#1#2#1;s1.乙#2#3#2");
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0], (WorshipRecord{.name = "s1.乙", .index = 2, .num = 3, .type = 2}));
+  EXPECT_EQ(list[1], (WorshipRecord{.name = "s1.甲", .index = 1, .num = 2, .type = 1}));
+  EXPECT_TRUE(WorshipData::GetWorshipRewardList("").empty());
+  EXPECT_EQ(WorshipData::GetWorshipRewardList("s1.丙#x").front(), (WorshipRecord{.name = "s1.丙"}));
+}
+
+TEST_F(Worship, TheSharesShowOnlyWhenBothCome) {
+  OpenPage();
+  Push(Shares("37.5", "62.5"));
+  EXPECT_EQ(TextOf("lbl_despise_per"), "37.5%");
+  EXPECT_EQ(TextOf("lbl_worship_per"), "62.5%");
+  const auto bar = std::dynamic_pointer_cast<XLoadingBar>(Find("prog9_1"));
+  ASSERT_TRUE(bar);
+  EXPECT_FLOAT_EQ(bar->getPercent(), 37.5f);
+  Push(Shares("12", std::nullopt));
+  EXPECT_EQ(TextOf("lbl_despise_per"), "37.5%") << "without both shares nothing changes";
+  Push(Shares("许多", "80"));
+  EXPECT_EQ(TextOf("lbl_despise_per"), "0.0%");
+  EXPECT_EQ(TextOf("lbl_worship_per"), "80%");
+  EXPECT_FLOAT_EQ(bar->getPercent(), 0.f);
+}
+
+TEST_F(Worship, AWorshipIsSentRecordedAndRewarded) {
+  OpenPage();
+  EXPECT_TRUE(Shows("s1.紫烟鄙视了城主")) << "the scripted players' records";
+  TestNet net;
+  Tap("btn_worship");
+  Wait(0.5);
+  ASSERT_EQ(net.Take<CSWorshipOrDespiseReq>().size(), 1u);
+  EXPECT_FALSE(net.Take<CSWorshipDataReq>().empty());
+  EXPECT_TRUE(Shows("s1.云游膜拜了城主，获得"));
+  EXPECT_TRUE(Shows("，额外获得")) << "the first of the day brings the extra reward";
+  Shot("worship");
+  Tap("btn_despise");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("s1.云游鄙视了城主，获得"));
+}
+
+TEST_F(Worship, NamesInTheRecordsArePlainTextAndRowsGrowWithTheirText) {
+  OpenPage();
+  const std::string name = "s1.{红}";
+  Push(SCWorshipRecord{.extend_str = "s1.短#1#1#1;s1.很长很长很长很长很长很长很长很长很长很长很长的名字#2#1#2;" + name +
+                                     "#1#1#1"});
+  EXPECT_TRUE(Shows(name)) << "the marks of a name show as typed";
+  const NodePtr plain = Find("ph_my_records_list/item_1");
+  const NodePtr wrapped = Find("ph_my_records_list/item_2");
+  const NodePtr short_one = Find("ph_my_records_list/item_3");
+  ASSERT_TRUE(plain && wrapped && short_one);
+  EXPECT_GT(wrapped->getContentSize().height, 24) << "a record that wraps grows its row";
+  EXPECT_EQ(short_one->getContentSize().height, 24);
+}
+
+}  // namespace
+}  // namespace tavo
