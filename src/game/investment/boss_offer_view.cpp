@@ -45,6 +45,7 @@ class BossNameRender : public Render<Tab> {
     auto mark = XUI::CreateImageView(bg->getPosition(), ResPath::GetCommon("toggle_124_select"));
     if (const auto& tab = GetData()) mark->setGrey(tab->is_reward);
     bg->getParent()->addChild(mark, 10);
+    if (const auto name = FindNode("lbl_boss_name")) name->setLocalZOrder(11);
     return mark;
   }
 };

@@ -32,12 +32,10 @@ void PlayOpenClose() {
 
 class OwnChargeRender : public Render<OwnGiftRow> {
   void CreateChildCallBack() override {
-    const Placeholder& spot = Ph("ph_money_num");
-    number_.Create(spot.Position() - Vec2{0, 14}, {spot.w, spot.h}, ResPath::GetCharge("charge_num"));
-    number_.SetGravity(NumberBarGravity::Center);
+    number_.Create(Ph("ph_money_num"), ResPath::GetCharge("charge_num"), NumberBarGravity::Center);
+    number_.SetPosition(number_.GetView()->getPosition() - Vec2{0, 14});
     number_.SetSpace(-5);
     number_.SetScale(0.8f);
-    spot.parent->addChild(number_.GetView());
     XUI::RichTextSetCenter(Get<XRichText>("rich_need_money"));
     OnClick("btn_rew", [this] {
       if (const auto& row = GetData()) InvestmentCtrl::SendGetOwnReward(row->index);

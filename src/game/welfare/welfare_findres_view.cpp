@@ -168,7 +168,7 @@ void FindresTips::LoadCallBack() {
   OnClick("btn_plus", [this] { Step(1); });
   OnClick("img9_buy_num_bg", [this] { ui_->keypad.OpenWith(item_count_, max_num_); });
   OnClick("btn_OK", [this] { Buy(); });
-  OnClick("btn_cancel", [this] { Close(); });
+  OnClick("btn_cancel", [this] { CloseHelper(); });
 }
 
 void FindresTips::ReleaseCallBack() {
@@ -227,7 +227,7 @@ void FindresTips::Buy() {
     if (!not_enough_) not_enough_ = NotEnoughGold();
     not_enough_->Open();
   }
-  Close();
+  CloseHelper();
 }
 
 }  // namespace tavo

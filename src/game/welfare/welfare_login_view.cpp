@@ -140,19 +140,15 @@ void WelfareLoginView::Select(int day) {
   ui_->effect->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   if (!ui_->day_bar) {
     ui_->day_bar.emplace();
-    const Placeholder& at = Ph("ph_login_day");
-    ui_->day_bar->Create(at.Position() - Vec2{at.w / 2, at.h / 2 + 8}, {at.w, at.h}, ResPath::GetCommon("num_215_"));
-    ui_->day_bar->SetGravity(NumberBarGravity::Center);
+    ui_->day_bar->Create(Ph("ph_login_day"), ResPath::GetCommon("num_215_"), NumberBarGravity::Center);
+    ui_->day_bar->SetPosition(ui_->day_bar->GetView()->getPosition() - Vec2{0, 8});
     ui_->day_bar->SetSpace(-8);
-    at.parent.get()->addChild(ui_->day_bar->GetView());
   }
   if (!ui_->money_bar) {
     ui_->money_bar.emplace();
-    const Placeholder& at = Ph("ph_money");
-    ui_->money_bar->Create(at.Position() - Vec2{at.w / 2, at.h / 2 + 8}, {at.w, at.h}, ResPath::GetCommon("num_216_"));
-    ui_->money_bar->SetGravity(NumberBarGravity::Center);
+    ui_->money_bar->Create(Ph("ph_money"), ResPath::GetCommon("num_216_"), NumberBarGravity::Center);
+    ui_->money_bar->SetPosition(ui_->money_bar->GetView()->getPosition() - Vec2{0, 8});
     ui_->money_bar->SetSpace(-8);
-    at.parent.get()->addChild(ui_->money_bar->GetView());
   }
   ui_->day_bar->SetNumber(day);
   ui_->money_bar->SetNumber(LoginRewardData::Instance().GetLoginRewardMoney(day));
