@@ -107,6 +107,11 @@ InvestmentData::InvestmentData() {
     GameCondMgr::Instance().CheckCondType(GameCondType::IsOwnGiftAllGet);
   });
   Bind(OtherEventType::TODAY_CONSUME_GOLD_CHANGE, [](int64_t) { RecountRemind(RemindName::Xiaofei); });
+  // The consumption rows count diamonds, so their dot and page follow the diamonds too.
+  Bind(OtherEventType::TODAY_CONSUME_DIAMOND_CHANGE, [this](int64_t) {
+    RecountRemind(RemindName::Xiaofei);
+    DispatchEvent(XIAOFEI_REWARD);
+  });
 }
 
 InvestmentData::~InvestmentData() = default;
