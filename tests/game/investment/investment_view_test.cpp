@@ -149,6 +149,7 @@ TEST(FindresRewards, CoinsGiveHalfRoundedUp) {
 class WelfarePages : public PlayingTest {
  protected:
   std::string Text(std::string_view name) {
+    if (const auto button = std::dynamic_pointer_cast<XButton>(Find(name))) return button->getTitleText();
     const auto label = std::dynamic_pointer_cast<XText>(Find(name));
     return label ? label->getString() : "";
   }
@@ -199,6 +200,33 @@ TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalA
     EXPECT_EQ(request.task_id, 8);
   }
   EXPECT_FALSE(ViewDef("FindreTip").IsOpen());
+}
+
+TEST_F(WelfarePages, TheSevenDayPageSelectsTheFirstDayLeftAndSaysWhatEachDaysExtraRewardNeeds) {
+  Gm("@loginday 3");
+  Wait(0.5);
+  ViewDef("Welfare#LoginReward").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("Welfare#LoginReward").IsOpen());
+  EXPECT_TRUE(Enabled("btn_get_award"));
+  EXPECT_THAT(Texts(), Has("累计登陆天数：3"));
+  Tap("ph_card_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "已过期") << "an earlier day whose extra reward was never taken";
+  EXPECT_FALSE(Enabled("btn_recharge"));
+  Tap("ph_card_list/item_5");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "天数不够");
+  EXPECT_FALSE(Enabled("btn_recharge"));
+  Tap("ph_card_list/item_3");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "前往充值");
+  Gm("@charge 100");
+  Wait(1);
+  Tap("ph_card_list/item_3");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "领取奖励") << "after a charge today";
+  Shot("welfare_login");
 }
 
 }  // namespace
