@@ -76,7 +76,7 @@ void BossOfferView::LoadCallBack() {
   ui_->bosses.Create(Ph("ph_boss_list"),
                      {.row = Ph("ph_boss_item").record, .direction = ScrollDir::Horizontal, .margin = 5});
   ui_->rewards.Create(Ph("ph_award_list"), {.center = true});
-  ui_->left.Create(Get<XRichText>("rich_time_tip"), {.pattern = std::string(IV::DayLeft) + "{color;1eff00;%s}"});
+  ui_->left.Create(Get<XRichText>("rich_time_tip"), DayLeftOptions());
   OnClick("layout_reward", [this] { OnClaim(); });
   AddEvent(BossOfferData::Instance(), BossOfferData::BOSS_OFFER_DATA, [this] {
     if (!IsOpen()) return;

@@ -99,9 +99,7 @@ void EverydayWelfareView::LoadCallBack() {
   ui_->rew_effect =
       RenderUnit::CreateEffect(std::nullopt, box, {.position = Vec2{box_size.width / 2, box_size.height / 2}});
   ui_->rew_effect->setScale(0.6f);
-  ui_->left.Create(Get<XRichText>("rich_1"),
-                   {.pattern = std::string(IV::DayLeft) + "{color;1eff00;%s}",
-                    .ended = std::string(IV::DayLeft) + "{color;ff2828;" + IV::DayEnded + "}"});
+  ui_->left.Create(Get<XRichText>("rich_1"), DayLeftOptions());
   if (ChargeRewardData* data = ChargeRewardData::Find()) {
     data->SetEveryDayWelfare(0);
     AddEvent(*data, ChargeRewardData::DaySignEvent);

@@ -6,8 +6,12 @@
 #include <optional>
 
 #include "game/common/sub_view.h"
+#include "game/widgets/countdown_label.h"
 
 namespace tavo {
+
+// The time left in the server day, in green, and the ended text in red at 0.
+CountdownLabelOptions DayLeftOptions();
 
 struct InfiniteTier;
 // The price that a tier's activation pays: the second price on phones and tablets, the first elsewhere; 0 without.

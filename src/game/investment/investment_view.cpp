@@ -4,6 +4,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/investment/investment_pages.h"
+#include "game/investment/investment_strings.h"
 #include "game/widgets/side_tabs.h"
 #include "manager/audio_manager.h"
 
@@ -15,6 +16,12 @@ void PlayOpenClose() {
 }
 
 }  // namespace
+
+CountdownLabelOptions DayLeftOptions() {
+  return {
+      .pattern = std::string(Language::Investment::DayLeft) + "{color;1eff00;%s}",
+      .ended = std::string(Language::Investment::DayLeft) + "{color;ff2828;" + Language::Investment::DayEnded + "}"};
+}
 
 struct InvestmentView::Ui {
   SideTabs tabs;

@@ -127,9 +127,7 @@ XiaofeiView::Tab XiaofeiView::OpenTab() const {
 void XiaofeiView::LoadCallBack() {
   ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record},
                    [this] { return std::make_unique<TierRender>(*this); });
-  ui_->left.Create(Get<XRichText>("rich_1"),
-                   {.pattern = std::string(IV::DayLeft) + "{color;1eff00;%s}",
-                    .ended = std::string(IV::DayLeft) + "{color;ff2828;" + IV::DayEnded + "}"});
+  ui_->left.Create(Get<XRichText>("rich_1"), DayLeftOptions());
   SetRichText("rich_2", IV::Text_12, 20);
   const auto flush_open = [this] {
     if (IsOpen()) Flush();
