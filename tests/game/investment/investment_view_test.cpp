@@ -56,6 +56,35 @@ TEST_F(InvestmentWindow, OpensOnThePageAskedForAndGivesWayWhenItsConditionFails)
   EXPECT_FALSE(Visible("tab_Investment"));
 }
 
+TEST_F(InvestmentWindow, APlanNotBoughtShowsItsRowsUnreachedAndABoughtOneTakesThem) {
+  Open("Investment#Investment");
+  TestNet net;
+  net.Deliver(SCInvestmentResult{.op_type = 1, .login_day_count = 3});
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_investment/item_1/lbl_1")) << "reached, but the plan is not bought";
+  EXPECT_FALSE(Visible("layout_investment/item_1/btn_1"));
+  EXPECT_TRUE(Visible("btn_1"));
+  net.Deliver(SCInvestmentResult{.op_type = 1, .login_day_count = 3, .login_sign = 0b11});
+  Wait(1);
+  EXPECT_TRUE(Visible("lbl_active"));
+  // Reward 1 is taken and sorts last; the reached rows 2 and 3 come first.
+  EXPECT_TRUE(Visible("layout_investment/item_1/btn_1"));
+  Tap("layout_investment/item_1/btn_1");
+  const auto taken = net.TakeOne<CSInvestmentReq>();
+  EXPECT_EQ(taken.op_type, 2);
+  EXPECT_EQ(taken.award_index, 2);
+}
+
+TEST_F(InvestmentWindow, ABountyNotKilledLeavesForTheBossWindow) {
+  Open("Investment#BossOffer");
+  ASSERT_TRUE(ViewDef("Investment#BossOffer").IsOpen());
+  Shot("boss_offer");
+  Tap("layout_reward");
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
+  EXPECT_FALSE(ViewDef("Investment").IsOpen());
+}
+
 TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterItsKills) {
   Open("Investment#BossInvestment");
   ASSERT_TRUE(ViewDef("Investment#BossInvestment").IsOpen());
