@@ -25,6 +25,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(WelfarePacks);
   FEATURE(WelfareEnvelopes);
   FEATURE(WelfareTreasure);
+  FEATURE(Investment);
   FEATURE(ZsVipRedpacker);
   FEATURE(Settings);
   FEATURE(Skills);

@@ -83,8 +83,25 @@ struct ActivityGiftTable {
     void Fields(TableReader& r) { r.Opt("award", award); }
   };
   std::vector<Hundred> hundredReward;  // the treasure's result n at n
+  // The consumption rewards of the investment window: a group chooses a day list by the open day, the merge day or
+  // the count of consumption days.
+  struct CostDiamGroup {
+    struct Tier {
+      int64_t money = 0;  // diamonds to consume today
+      std::vector<Award> rewards;
+      void Fields(TableReader& r) { r.Opt("money", money).Opt("rewards", rewards); }
+    };
+    std::vector<int> opendays;
+    std::vector<int> combinedays;
+    std::vector<std::vector<Tier>> awardlist;
+    void Fields(TableReader& r) {
+      r.Opt("opendays", opendays).Opt("combinedays", combinedays).Opt("awardlist", awardlist);
+    }
+  };
+  std::vector<CostDiamGroup> CostDiamReward;
   void Fields(TableReader& r) {
     r.Opt("RechargeGift", RechargeGift).Opt("TotalRechargeGif", TotalRechargeGif).Opt("hundredReward", hundredReward);
+    r.Opt("CostDiamReward", CostDiamReward);
   }
 };
 inline constexpr ServerTable<ActivityGiftTable> ActivityGiftConfig{"charge/ActivityGiftConfig"};

@@ -222,10 +222,9 @@ void ChargeRewardData::SetDayWelfare(const SCDayWelfareInfo& message) {
   RecountRemind(RemindName::EveryDayWelfare);
 }
 
-std::vector<DayWelfareRow> ChargeRewardData::DayWelfareData() const {
-  std::vector<DayWelfareRow> rows;
+std::optional<RareGiftTable::Group> ChargeRewardData::DayWelfareGroup() const {
   const auto table = FindConfig(RareGiftConfig);
-  if (IS_ON_CROSSSERVER || !table) return rows;
+  if (IS_ON_CROSSSERVER || !table) return std::nullopt;
   const auto& gifts = table->rmbGift;
   const RareGiftTable::Group* group = nullptr;
   if (gift_type_ == 1 || gift_type_ == 2) {
@@ -235,6 +234,13 @@ std::vector<DayWelfareRow> ChargeRewardData::DayWelfareData() const {
   } else if (gift_type_ == 3 && gift_index_ >= 1 && gift_index_ <= std::ssize(gifts.commonGift)) {
     group = &gifts.commonGift[static_cast<size_t>(gift_index_ - 1)];
   }
+  if (!group) return std::nullopt;
+  return *group;
+}
+
+std::vector<DayWelfareRow> ChargeRewardData::DayWelfareData() const {
+  std::vector<DayWelfareRow> rows;
+  const auto group = DayWelfareGroup();
   if (!group) return rows;
   for (int k = 1; k <= std::ssize(group->grade); ++k) {
     const auto& grade = group->grade[static_cast<size_t>(k - 1)];
@@ -242,7 +248,9 @@ std::vector<DayWelfareRow> ChargeRewardData::DayWelfareData() const {
                     .rmb = grade.rmb,
                     .awards = grade.awards,
                     .rew_state = rew_sign_.Bit(k),
-                    .buy_state = buy_sign_.Bit(k)});
+                    .buy_state = buy_sign_.Bit(k),
+                    .ybCount = grade.ybCount,
+                    .moneyType = grade.moneyType});
   }
   return rows;
 }

@@ -12,6 +12,7 @@
 #include "base/claim_flags.h"
 #include "base/singleton.h"
 #include "config/award.h"
+#include "config/charge_reward_cfg.h"
 #include "game/common/base_data.h"
 #include "protocolcommon/item_record.h"
 
@@ -61,6 +62,8 @@ struct DayWelfareRow {
   std::vector<Award> awards;
   bool rew_state = false;
   bool buy_state = false;
+  int64_t ybCount = 0;  // the currency a grade gives
+  int moneyType = 0;
 };
 
 // A day of a luxury row.
@@ -129,6 +132,8 @@ class ChargeRewardData : public BaseData, public Singleton<ChargeRewardData> {
   // --- The day welfare
   // Its gift grades and the group they come from; none on a cross server.
   std::vector<DayWelfareRow> DayWelfareData() const;
+  // The group of today's grades, with its group price; none on a cross server.
+  std::optional<RareGiftTable::Group> DayWelfareGroup() const;
   bool FreeRewState() const { return rew_sign_.Bit(0); }
   void SetEveryDayWelfare(int value);
   int EveryDayWelfareRemind() const;

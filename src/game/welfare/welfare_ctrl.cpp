@@ -4,6 +4,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/welfare/welfare_pages.h"
 #include "game/welfare/welfare_views.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
@@ -13,7 +14,8 @@ namespace tavo {
 WelfareCtrl::WelfareCtrl()
     : view_(std::make_unique<WelfareView>()),
       financing_view_(std::make_unique<CkBuyFinancingView>()),
-      sign_tip_(std::make_unique<AddSignRewardTipsView>()) {
+      sign_tip_(std::make_unique<AddSignRewardTipsView>()),
+      findres_tip_(std::make_unique<FindresTips>()) {
   RegisterProtocol(data_, &WelfareData::SetAddSignRewardMark);
   RegisterProtocol(data_, &WelfareData::SetOnlineRewardInfo);
   RegisterProtocol<SCGetOnlineReward>([] { OnlineRewardInfoReq(); });

@@ -55,6 +55,7 @@ class WelfareCtrl : public BaseController, public Singleton<WelfareCtrl> {
   std::unique_ptr<BaseView> view_;
   std::unique_ptr<BaseView> financing_view_;
   std::unique_ptr<AddSignRewardTipsView> sign_tip_;
+  std::unique_ptr<BaseView> findres_tip_;
 };
 
 }  // namespace tavo

@@ -1,6 +1,8 @@
 // The texts of the welfare window and its pages.
 #pragma once
 
+#include <array>
+
 namespace tavo::Language::Welfare {
 
 inline constexpr char DailySignTips[] =
@@ -19,6 +21,24 @@ inline constexpr char BuyFinancingReq1[] = "购买条件：VIP等级达到%s级"
 inline constexpr char BuyFinancingReq2[] = "提升VIP等级即可购买，收益翻倍";
 inline constexpr char ActivateVip[] = "激活VIP";
 inline constexpr char NoAffiche[] = "暂无更新公告";
+inline constexpr char OnlineTips[] =
+    "{color;ffe08a;在线奖励}\n"
+    "1.每天在线时间达到要求即可领取对应奖励\n"
+    "2.在线时间每天零点重新计算\n"
+    "3.每周在线获得的元宝可在下周领取";
+inline constexpr char OnlineTaken[] = "已领取";
+inline constexpr char OnlineCanTake[] = "可领取";
+inline constexpr char LoginDays[] = "累计登陆天数：";
+inline constexpr char ExtraReward[] = "每日首充领取额外奖励（%d/1）";
+inline constexpr char Taken[] = "已领取";
+inline constexpr char TakeReward[] = "领取奖励";
+inline constexpr std::array RechargeTitles{"前往充值", "领取奖励", "已领取", "已过期", "天数不够"};
+inline constexpr std::array FindreTitle{"金币找回", "元宝找回"};
+inline constexpr char AllFindresTxt[] = "是否花费{color;1eff00;%s%s}找回全部资源？";
+inline constexpr char FindresNotZs[] = "元宝不足，是否前往充值？";
+inline constexpr char FindresTimes[] = "{wordcolor;ffff00;(%d)次}";
+inline constexpr char Coin[] = "金币";
+inline constexpr char Gold[] = "元宝";
 
 namespace Gift {
 inline constexpr char GotSucc[] = "礼包领取成功，请查收邮件";

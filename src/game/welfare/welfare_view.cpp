@@ -7,6 +7,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
+#include "game/welfare/welfare_pages.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare/welfare_views.h"
 #include "game/widgets/side_tabs.h"
@@ -46,19 +47,24 @@ WelfareView::WelfareView() : BaseView(ViewDef("Welfare")) {
   auto sign_in = std::make_unique<SignInPage>();
   sign_in_ = sign_in.get();
   pages_.push_back(std::move(sign_in));
+  pages_.push_back(std::make_unique<OnlineRewardView>());
+  pages_.push_back(std::make_unique<WelfareLoginView>());
   pages_.push_back(std::make_unique<GiftCodePage>());
+  pages_.push_back(std::make_unique<WelfareFindresView>());
   pages_.push_back(std::make_unique<UpdateAffichePage>());
   pages_.push_back(std::make_unique<WechatAttentionPage>());
 }
 
 WelfareView::~WelfareView() = default;
 
-// The four of the window, then the update notice and the follow page, which no other window hosts. The store-review
+// The four of the window, then resource retrieval, the update notice and the follow page, which no other window
+// hosts. The store-review
 // build shows the sign-in alone.
 std::vector<ViewNode*> WelfareView::TabList() const {
   if (IS_AUDIT_VERSION) return {&ViewDef("Welfare#DailyRignIn")};
-  return {&ViewDef("Welfare#DailyRignIn"), &ViewDef("Welfare#OnlineReward"),  &ViewDef("Welfare#LoginReward"),
-          &ViewDef("Welfare#Gift"),        &ViewDef("Welfare#UpdateAffiche"), &ViewDef("Welfare#WechatAttention")};
+  return {&ViewDef("Welfare#DailyRignIn"),    &ViewDef("Welfare#OnlineReward"), &ViewDef("Welfare#LoginReward"),
+          &ViewDef("Welfare#Gift"),           &ViewDef("Welfare#FindRes"),      &ViewDef("Welfare#UpdateAffiche"),
+          &ViewDef("Welfare#WechatAttention")};
 }
 
 void WelfareView::SetDot(std::string_view key, bool shown) {

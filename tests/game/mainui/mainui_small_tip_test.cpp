@@ -20,7 +20,8 @@ class InvitationIcons : public PlayingTest {
 // Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
 TEST_F(InvitationIcons, SlideIntoTheirSlotsAndCloseTheGapsOfTheRemovedOnes) {
   Wait(0.5);
-  MainuiCtrl::InvateTip(Tip::MAIL, 0);  // the mails that wait in a new role's box
+  MainuiCtrl::InvateTip(Tip::MAIL, 0);      // the mails that wait in a new role's box
+  MainuiCtrl::InvateTip(Tip::DAYFANLI, 0);  // the daily rebate's invitation to a role that has not charged
   Wait(0.5);
   for (const Tip type : {Tip::TEAM, Tip::SOCIETY, Tip::GUILD_APPLY}) MainuiCtrl::InvateTip(type, 1);
   Wait(3);  // from beyond the screen's left edge

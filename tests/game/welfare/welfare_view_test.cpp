@@ -47,7 +47,7 @@ TEST_F(WelfareWindow, OpensOnThePageAskedForAndHighlightsThatTab) {
   ASSERT_TRUE(ViewDef("Welfare#Gift").IsOpen());
   EXPECT_TRUE(TabPressed("Gift"));
   EXPECT_FALSE(TabPressed("DailyRignIn"));
-  EXPECT_FALSE(Visible("tab_OnlineReward")) << "a page that is not written has no tab";
+  EXPECT_TRUE(Visible("tab_OnlineReward"));
   Shot("welfare_gift");
   Tap("tab_DailyRignIn");
   Wait(1);

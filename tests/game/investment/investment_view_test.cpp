@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+
+#include "config/investment_cfg.h"
+#include "engine/widgets/x_button.h"
+#include "engine/widgets/x_text.h"
+#include "game/common/common_strings.h"
+#include "game/common/view_def.h"
+#include "game/investment/investment_data.h"
+#include "game/investment/investment_strings.h"
+#include "game/welfare/welfare_ctrl.h"
+#include "game/welfare/welfare_data.h"
+#include "game/welfare/welfare_pages.h"
+#include "protocolcommon/protocol/protocol_220_investment.h"
+#include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+namespace IV = Language::Investment;
+
+const KnownTables kTables{InvestmentCfg, BossInvestmentCfg, InfiniteResourcesCfg};
+
+class InvestmentWindow : public PlayingTest {
+ protected:
+  void Open(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+  }
+  bool TabPressed(const std::string& key) {
+    const auto tab = std::dynamic_pointer_cast<XButton>(Find("tab_" + key));
+    return tab && tab->isTogglePressed();
+  }
+  std::string Title(std::string_view name) {
+    const auto button = std::dynamic_pointer_cast<XButton>(Find(name));
+    return button ? button->getTitleText() : "";
+  }
+};
+
+TEST_F(InvestmentWindow, OpensOnThePageAskedForAndGivesWayWhenItsConditionFails) {
+  Open("Investment#Investment");
+  ASSERT_TRUE(ViewDef("Investment#Investment").IsOpen());
+  EXPECT_TRUE(TabPressed("Investment"));
+  EXPECT_FALSE(TabPressed("WelfareRotary"));
+  Shot("investment_plan");
+
+  // Every reward of the plan taken: its page may no longer open, and the first that may takes its place.
+  TestNet net;
+  net.Deliver(SCInvestmentResult{
+      .op_type = 1, .login_sign = 0b111111, .vip_sign = 0b1110, .power_sign = 0b1110, .boss_sign = 0b1110});
+  Wait(1.5);
+  EXPECT_FALSE(ViewDef("Investment#Investment").IsOpen());
+  EXPECT_TRUE(ViewDef("Investment").IsOpen());
+  EXPECT_FALSE(Visible("tab_Investment"));
+}
+
+TEST_F(InvestmentWindow, APlanNotBoughtShowsItsRowsUnreachedAndABoughtOneTakesThem) {
+  Open("Investment#Investment");
+  TestNet net;
+  net.Deliver(SCInvestmentResult{.op_type = 1, .login_day_count = 3});
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_investment/item_1/lbl_1")) << "reached, but the plan is not bought";
+  EXPECT_FALSE(Visible("layout_investment/item_1/btn_1"));
+  EXPECT_TRUE(Visible("btn_1"));
+  net.Deliver(SCInvestmentResult{.op_type = 1, .login_day_count = 3, .login_sign = 0b11});
+  Wait(1);
+  EXPECT_TRUE(Visible("lbl_active"));
+  // Reward 1 is taken and sorts last; the reached rows 2 and 3 come first.
+  EXPECT_TRUE(Visible("layout_investment/item_1/btn_1"));
+  Tap("layout_investment/item_1/btn_1");
+  const auto taken = net.TakeOne<CSInvestmentReq>();
+  EXPECT_EQ(taken.op_type, 2);
+  EXPECT_EQ(taken.award_index, 2);
+}
+
+TEST_F(InvestmentWindow, ABountyNotKilledLeavesForTheBossWindow) {
+  Open("Investment#BossOffer");
+  ASSERT_TRUE(ViewDef("Investment#BossOffer").IsOpen());
+  Shot("boss_offer");
+  Tap("layout_reward");
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
+  EXPECT_FALSE(ViewDef("Investment").IsOpen());
+}
+
+TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterItsKills) {
+  Open("Investment#BossInvestment");
+  ASSERT_TRUE(ViewDef("Investment#BossInvestment").IsOpen());
+  EXPECT_EQ(Title("btn_1"), "98元购买");
+  TestNet net;
+  Tap("ph_list/item_1/btn_1");
+  EXPECT_TRUE(Shows(IV::BuyFirst));
+  EXPECT_TRUE(net.Take<CSBossInvestmentReq>().empty());
+
+  Tap("btn_1");
+  Wait(2);
+  EXPECT_EQ(InvestmentData::GetBossInvestmentTag(), 1) << "bought through the payment road";
+  EXPECT_TRUE(Visible("lbl_1")) << "the page's bought label";
+
+  Gm("@bosskill 1 3");
+  Wait(1);
+  Tap("ph_list/item_1/btn_1");
+  Wait(1);
+  EXPECT_TRUE(net.Take<CSBossInvestmentReq>().empty()) << "3 of 5 kills goes to the boss window";
+  EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
+  ViewDef("NewlyBossView").Close();
+  Open("Investment#BossInvestment");
+  Gm("@bosskill 1 4");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("(7/5)")) << "kills are not capped at the need";
+  Tap("ph_list/item_1/btn_1");
+  Wait(1);
+  EXPECT_THAT(net.Take<CSBossInvestmentReq>(), testing::ElementsAre(testing::Field(&CSBossInvestmentReq::index, 1)));
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_3/img_stamp")) << "the taken type sorts last";
+  Shot("boss_investment");
+}
+
+TEST_F(InvestmentWindow, InfiniteCardsShowTheirTakesAndActivations) {
+  Open("Investment#Infinite");
+  ASSERT_TRUE(ViewDef("Investment#Infinite").IsOpen());
+  TestNet net;
+  net.Deliver(SCInfiniteInfo{.buy_sign = 0b101, .lq_num_list = {0, 0, 1}});
+  Wait(1);
+  EXPECT_EQ(Title("ph_list/item_1/btn_lq"), IV::InfiniteTake);
+  EXPECT_EQ(Title("ph_list/item_2/btn_lq"), "68元激活");
+  EXPECT_EQ(Title("ph_list/item_3/btn_lq"), IV::InfiniteDone);
+  EXPECT_FALSE(Enabled("ph_list/item_3/btn_lq"));
+  Tap("ph_list/item_1/btn_lq");
+  EXPECT_EQ(net.TakeOne<CSInfiniteReceive>().receive_index, 1);
+  Shot("infinite");
+  net.Deliver(SCInfiniteInfo{.buy_sign = 0b101, .lq_num_list = {0, 0, 0}});
+  Wait(1);
+  EXPECT_TRUE(Enabled("ph_list/item_3/btn_lq")) << "the next state restores its takes";
+}
+
+TEST_F(InvestmentWindow, ADailyChargeTierNotReachedLeadsToTheRechargePage) {
+  Open("Investment#DailyChange");
+  ASSERT_TRUE(ViewDef("Investment#DailyChange").IsOpen());
+  EXPECT_EQ(Title("ph_list/item_1/btn_1"), "充值");
+  Shot("investment_daily_change");
+  Tap("ph_list/item_1/btn_1");
+  Wait(1.5);
+  EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen());
+  EXPECT_FALSE(ViewDef("Investment").IsOpen());
+}
+
+TEST_F(InvestmentWindow, TheRebateAndLuxuryTabsShareOnePage) {
+  Gm("@level 40");
+  TestNet net;
+  Open("Investment#LuxuryGifts");
+  ASSERT_TRUE(ViewDef("Investment#LuxuryGifts").IsOpen());
+  net.Deliver(SCLuxuryGiftsSign{.sign = 0b11, .pay_money_day = 5});
+  Wait(1);
+  // Gifts 3 to 5 can be taken, 6 and 7 are not reached, 1 and 2 are taken.
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_1"));
+  EXPECT_THAT(Texts(), Has("(5/6)"));
+  EXPECT_TRUE(Shows(IV::Text_11));
+  Tap("ph_list/item_1/btn_1");
+  const auto taken = net.TakeOne<CSLuxuryGifts>();
+  EXPECT_EQ(taken.op_type, 2);
+  EXPECT_EQ(taken.index, 3);
+  Shot("luxury_gifts");
+  Tap("tab_Everyrebate");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Investment#Everyrebate").IsOpen());
+  EXPECT_TRUE(Shows(IV::Text_10));
+}
+
+TEST(FindresRewards, CoinsGiveHalfRoundedUp) {
+  const std::vector<std::tuple<int64_t, int64_t, int, int64_t>> cases = {
+      {5, 3, 1, 8}, {5, 1, 1, 3}, {5, 2, 1, 5}, {5, 3, 2, 15}, {0, 3, 1, 0}};
+  for (const auto& [num, count, type, shown] : cases) EXPECT_EQ(FindresRewardCount(num, count, type), shown);
+}
+
+class WelfarePages : public PlayingTest {
+ protected:
+  std::string Text(std::string_view name) {
+    if (const auto button = std::dynamic_pointer_cast<XButton>(Find(name))) return button->getTitleText();
+    const auto label = std::dynamic_pointer_cast<XText>(Find(name));
+    return label ? label->getString() : "";
+  }
+};
+
+TEST_F(WelfarePages, TheOnlineInfoRedrawsTheWeeksGoldAndItsButton) {
+  ViewDef("Welfare#OnlineReward").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("Welfare#OnlineReward").IsOpen());
+  EXPECT_FALSE(Enabled("btn_online_draw"));
+  TestNet net;
+  net.Deliver(SCOnlineRewardInfo{.online_time = 1000, .last_week_gold = 300, .cur_week_gold = 20});
+  Wait(1);
+  EXPECT_TRUE(Enabled("btn_online_draw")) << "the info event, not only the next show";
+  EXPECT_THAT(Texts(), Has("可领取"));
+  Shot("welfare_online");
+}
+
+TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalAtATime) {
+  Gm("@addmoney 3 1000");  // gold
+  ViewDef("Welfare#FindRes").Open();
+  Wait(1.5);
+  Shot("welfare_findres");
+  const Value awards = Value::Array({Value::Object({{"item_id", 5937}, {"num", 5}, {"is_bind", 1}})});
+  WelfareCtrl::OpenFindreTipItem(Value::Array({1, awards, 3, 100, 8}));
+  Wait(1);
+  ASSERT_TRUE(ViewDef("FindreTip").IsOpen());
+  EXPECT_EQ(Text("lbl_num"), "3");
+  EXPECT_EQ(Text("label_cost"), "300");
+  Tap("btn_plus");
+  EXPECT_TRUE(Shows(Language::Common::MaxValue));
+  EXPECT_EQ(Text("lbl_num"), "3");
+  Tap("btn_minus");
+  Tap("btn_minus");
+  Tap("btn_minus");
+  EXPECT_EQ(Text("lbl_num"), "1") << "never below 1";
+  Shot("findres_tip");
+
+  WelfareCtrl::OpenFindreTipItem(Value::Array({2, awards, 3, 10, 8}));
+  Wait(1);
+  TestNet net;
+  Tap("btn_OK");
+  Wait(1.5);
+  const auto sent = net.Take<CSResourceRecoveryReq>();
+  ASSERT_EQ(sent.size(), 3u);
+  for (const auto& request : sent) {
+    EXPECT_EQ(request.value_type, 2);
+    EXPECT_EQ(request.task_id, 8);
+  }
+  EXPECT_FALSE(ViewDef("FindreTip").IsOpen());
+}
+
+TEST_F(WelfarePages, TheSevenDayPageSelectsTheFirstDayLeftAndSaysWhatEachDaysExtraRewardNeeds) {
+  Gm("@loginday 3");
+  Wait(0.5);
+  ViewDef("Welfare#LoginReward").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("Welfare#LoginReward").IsOpen());
+  EXPECT_TRUE(Enabled("btn_get_award"));
+  EXPECT_THAT(Texts(), Has("累计登陆天数：3"));
+  Tap("ph_card_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "已过期") << "an earlier day whose extra reward was never taken";
+  EXPECT_FALSE(Enabled("btn_recharge"));
+  Tap("ph_card_list/item_5");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "天数不够");
+  EXPECT_FALSE(Enabled("btn_recharge"));
+  Tap("ph_card_list/item_3");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "前往充值");
+  Gm("@charge 100");
+  Wait(1);
+  Tap("ph_card_list/item_3");
+  Wait(0.5);
+  EXPECT_EQ(Text("btn_recharge"), "领取奖励") << "after a charge today";
+  Shot("welfare_login");
+}
+
+}  // namespace
+}  // namespace tavo
