@@ -16,6 +16,7 @@ struct Joined {
   int act_id = 0;  // 0 outside activities
   int inspire_times = 0;
   int escort_state = 0;
+  std::optional<int> forced_scene;  // a GM line put the role into its activity in this scene
 };
 
 constexpr int kBossOrder = 1;
@@ -106,13 +107,15 @@ void InstallActivities(GameServer& server) {
   // Coming into an activity's scene while the calendar has it open joins it.
   world.OnArrived([&, join](Role& role) {
     const int scene_id = World::PlaceOf(role).map.scene_id;
+    Joined& joined = role.State<Joined>();
+    if (joined.forced_scene == scene_id) return;
+    joined.forced_scene.reset();
     for (const auto& [act_id, row] : rows) {
       if (SceneOf(row) != scene_id) continue;
       if (const std::optional<int> left = OpenSecondsLeft(row, server.UnixTime())) join(role, act_id, *left);
       return;
     }
     // Out of an activity's scene is out of the activity, but the escort runs through the world.
-    Joined& joined = role.State<Joined>();
     if (joined.act_id != 0 && joined.act_id != DAILY_ACTIVITY_TYPE::YA_SONG) {
       const auto* row = FindIn(rows, joined.act_id);
       if (row && SceneOf(*row)) {
@@ -125,7 +128,7 @@ void InstallActivities(GameServer& server) {
   // Into an activity whatever the calendar says, in the scene given.
   server.Gm("activity ACT_ID SCENE", [&, join](Role& role, const GmArgs& args) {
     const int act_id = static_cast<int>(args.Int(0));
-    role.State<Joined>().act_id = act_id;  // so that arriving in the scene does not leave it
+    role.State<Joined>().forced_scene = static_cast<int>(args.Int(1));  // arriving there does not join another
     if (!world.Teleport(role, {{static_cast<int>(args.Int(1))}, {}})) {
       Log("[sandbox] no scene {}", args.Text(1));
       return;

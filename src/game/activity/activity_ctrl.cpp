@@ -188,14 +188,13 @@ int ActivityCtrl::GetActivityRemindNum() {
 
 void ActivityCtrl::ShowOpenRemind(std::vector<ScheduleEntry> list) {
   if (!Find()) return;
-  ActivityOpenRemindView& view = *Find()->open_remind_;
   if (list.empty()) {
-    if (view.IsOpen()) view.Close();
+    if (ViewDef("ActOpenRemind").IsOpen()) ViewDef("ActOpenRemind").Close();
     return;
   }
-  view.SetFlushData(std::move(list));
-  view.Open();
-  view.Flush();
+  Find()->open_remind_->SetFlushData(std::move(list));
+  ViewDef("ActOpenRemind").Open();
+  ViewDef("ActOpenRemind").Flush();
 }
 
 // --- The activity that the role is in.

@@ -17,6 +17,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
+#include "game/scene/scene.h"
 #include "game/widgets/countdown_label.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
@@ -98,12 +99,12 @@ void ActHudPanelView::LoadCallBack() {
 
 void ActHudPanelView::OpenCallBack() {
   OwnWhileOpen(GlobalEventSystem().Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
-                                        [this](int scene_id, int) { OnSceneChange(scene_id); }));
+                                        [this](int, int) { OnSceneChange(Scene::Instance().GetSceneId()); }));
 }
 
 void ActHudPanelView::OnSceneChange(int scene_id) {
   if (keeps_in_camp_ && IsCampScene(scene_id)) return;
-  Close();
+  CloseHelper();
 }
 
 // --- The ranking.
@@ -157,7 +158,7 @@ void ActivityRankingView::OnSceneChange(int scene_id) {
   if (IsCampScene(scene_id)) return;
   // The HUD gets its invitations back in the next frame.
   tips_back_ = GlobalTimerQuest().AddDelayTimer([] { GlobalEventSystem().Fire(MainUIEventType::SET_TIPS_UI_VIS, true); }, 0);
-  Close();
+  CloseHelper();
 }
 
 // --- The inspires.
