@@ -115,9 +115,9 @@ struct ActivityRankingView::Ui {
 
 ActivityRankingView::ActivityRankingView()
     : ActHudPanelView(ViewDef("ActRanking"), HudPanels::Place::RightTop, "layout_act_ranking",
-                      // Under the map at the right; the place is the whole screen.
+                      // Under the map, left of the HUD's buttons at the right; the place is the whole screen.
                       [](Size screen, Size panel) {
-                        return Vec2{screen.width - panel.width, screen.height - panel.height - 165};
+                        return Vec2{screen.width - panel.width - 270, screen.height - panel.height - 165};
                       },
                       true) {
   config_tab_ = {{"act_ranking_ui_cfg", 1}};
@@ -165,7 +165,8 @@ void ActivityRankingView::OnSceneChange(int scene_id) {
 
 ActBossInspireView::ActBossInspireView()
     : ActHudPanelView(ViewDef("ActBossInspire"), HudPanels::Place::BottomCenter, "layout_boss_inspire",
-                      [](Size screen, Size panel) { return Vec2{screen.width / 2 - panel.width / 2 + 8, 80}; }, false) {
+                      // Above the HUD's bottom bar.
+                      [](Size screen, Size panel) { return Vec2{screen.width / 2 - panel.width / 2 + 8, 112}; }, false) {
   config_tab_ = {{"daily_activity_ui_cfg", 11}};
   texture_path_list_ = {"res/xui/activity.png"};
 }

@@ -87,7 +87,7 @@ void ActivityTaskPanels::SetTaskData(int act_id, const ActivityPanelRecord& reco
     }
     std::unique_ptr<Panel, PanelDeleter> panel(new Panel);
     panel->act_id = act_id;
-    panel->root = container->addChild(XUI::CreateLayout({75, 0}, {150, 0}));
+    panel->root = container->addChild(XUI::CreateLayout({520, 100}, {150, 0}));
     panel->root->setAnchorPoint(XUI::CENTER);
     panel->root->setName("act_task_panel_" + std::to_string(act_id));
     XUI::GeneratorUI(LoadLayout(kLayoutFile, act_id), panel->root, 0, *panel);

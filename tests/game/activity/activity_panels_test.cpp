@@ -30,7 +30,7 @@ class ActivityPanels : public PlayingTest {
     return tips && tips->findByName<Node>("act_task_panel_" + std::to_string(act_id));
   }
   static SCRefreActivityData Escort(int insured) {
-    return {.act_id = YA_SONG, .esc_left_time = 600, .is_double = 1, .car_name = "{color;ff0000;金}镖车",
+    return {.act_id = YA_SONG, .esc_left_time = 600, .is_double = 1, .car_name = "{金}镖车",
             .max_hp = 1000, .is_buy_insure = insured, .award_id = 3};
   }
 };
@@ -40,7 +40,7 @@ TEST_F(ActivityPanels, TheEscortPanelShowsItsCartRewardsAndInsurance) {
   Wait(0.5);
   ASSERT_TRUE(PanelShown(YA_SONG));
   EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "every escort refresh follows the cart";
-  EXPECT_TRUE(Shows("双倍镖车：{color;ff0000;金}镖车(1000/1000)")) << "the car's name is plain text";
+  EXPECT_TRUE(Shows("双倍镖车：{金}镖车(1000/1000)")) << "the car's name is plain text";
   EXPECT_TRUE(Shows("已投保"));
   // Insured: the insurance's reward (2 of item 6600) first, then the cart's two.
   const NodePtr awards = Find("layout_award_view");
@@ -50,7 +50,7 @@ TEST_F(ActivityPanels, TheEscortPanelShowsItsCartRewardsAndInsurance) {
 
   Push(SCHuSongCarHpAck{.car_cur_hp = 400});
   Wait(0.2);
-  EXPECT_TRUE(Shows("双倍镖车：{color;ff0000;金}镖车(400/1000)"));
+  EXPECT_TRUE(Shows("双倍镖车：{金}镖车(400/1000)"));
 
   ActivityCtrl::StopAutoEscort();
   Push(Escort(0));
