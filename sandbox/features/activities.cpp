@@ -47,6 +47,7 @@ std::optional<int> OpenSecondsLeft(const DailyActivityConfig& row, int64_t time)
 
 // The scripted players and the role itself, by a score that each has for the day.
 ActRankingFields Ranking(GameServer& server, Role& role, bool by_guild) {
+  EnsureCast(server);
   ActRankingFields fields;
   int64_t score = 90000;
   for (Role* other : server.Roles()) {

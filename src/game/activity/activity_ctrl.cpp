@@ -91,8 +91,9 @@ std::vector<ActivityRankRow> RowsOf(const std::vector<ActRankingRow>& rows) {
   return list;
 }
 
-// Today's ranges that start within the next half hour.
+// Today's ranges that start within the next half hour; none while the role is in an activity.
 std::vector<ScheduleEntry> ComingSoon(const std::vector<ScheduleEntry>& list, double now) {
+  if (ActivityData::GetActivityID()) return {};
   const Date date = ToDate(Truncate(now));
   const int seconds = (date.hour * 60 + date.min) * 60 + date.sec;
   std::vector<ScheduleEntry> soon;

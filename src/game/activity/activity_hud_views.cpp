@@ -28,6 +28,8 @@ namespace tavo {
 namespace {
 
 constexpr int kDefaultInspireLimit = 5;
+// Under the task tracker, at the HUD's left.
+constexpr float kTimePanelY = 300;
 
 int CurrentActivity() { return ActivityData::GetActivityID().value_or(DAILY_ACTIVITY_TYPE::SHI_JIE_BOSS); }
 
@@ -117,7 +119,7 @@ ActivityRankingView::ActivityRankingView()
     : ActHudPanelView(ViewDef("ActRanking"), HudPanels::Place::RightTop, "layout_act_ranking",
                       // Under the map, left of the HUD's buttons at the right; the place is the whole screen.
                       [](Size screen, Size panel) {
-                        return Vec2{screen.width - panel.width - 270, screen.height - panel.height - 165};
+                        return Vec2{screen.width - panel.width - 270, screen.height - panel.height - 215};
                       },
                       true) {
   config_tab_ = {{"act_ranking_ui_cfg", 1}};
@@ -235,14 +237,14 @@ void ActGuildBossView::OnFlush(const FlushParams& params) {
 
 ActWorldBossView::ActWorldBossView()
     : ActTimePanelView(ViewDef("ActWorldBoss"), HudPanels::Place::CenterLeft, "",
-                       [](Size, Size) { return Vec2{0, 333}; }, false) {
+                       [](Size, Size) { return Vec2{0, kTimePanelY}; }, false) {
   config_tab_ = {{"daily_activity_ui_cfg", 10}};
   can_penetrate_ = true;
 }
 
 ActZhenYingView::ActZhenYingView()
     : ActTimePanelView(ViewDef("ActZhenYing"), HudPanels::Place::CenterLeft, "",
-                       [](Size, Size) { return Vec2{0, 333}; }, true) {
+                       [](Size, Size) { return Vec2{0, kTimePanelY}; }, true) {
   config_tab_ = {{"daily_activity_ui_cfg", 10}};
   can_penetrate_ = true;
 }

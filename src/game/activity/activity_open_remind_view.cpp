@@ -57,8 +57,9 @@ ActivityOpenRemindView::ActivityOpenRemindView() : BaseView(ViewDef("ActOpenRemi
 void ActivityOpenRemindView::LoadCallBack() {
   const Size screen = HandleRenderUnit().GetSize();
   const auto root = GetRootNode();
+  // Under the task tracker at the left, where the HUD leaves room.
   root->setAnchorPoint({0, 1});
-  root->setPosition({screen.width - 295, screen.height - 160});
+  root->setPosition({5, screen.height - 420});
   const Placeholder& row = Ph("ph_act_open_remind");
   ui_->list.Create(Ph("ph_act_open_remind_list"),
                    {.row = row.record, .interval = 4, .margin = 2, .jump = JumpDirection::Top});
