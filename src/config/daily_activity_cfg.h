@@ -25,9 +25,9 @@ enum : int {
 
 struct DailyActivityConfig {
   struct Cart {
-    int id = 0;                        // A monster id.
-    std::vector<Award> Awards;         // What an escort of this cart gives.
-    std::vector<Award> otherAwards;    // What the insurance adds.
+    int id = 0;                      // A monster id.
+    std::vector<Award> Awards;       // What an escort of this cart gives.
+    std::vector<Award> otherAwards;  // What the insurance adds.
     void Fields(TableReader& r) { r("id", id).Opt("Awards", Awards).Opt("otherAwards", otherAwards); }
   };
   struct OpenTime {
@@ -57,25 +57,25 @@ struct DailyActivityConfig {
   std::optional<int> level;  // The lowest role level at which it is listed.
   OpenTime tOpenTime;
   std::string name, timeDesc, ruleDesc, entrance, desc;  // Rich texts of the list and its details.
-  std::string Delivery;  // "moveto,<quick-teleport point>"
-  std::vector<Cart> tBiaoche;           // The escort carts, by quality.
-  std::optional<int> propId;            // The item that is fought over.
-  std::optional<int> sceneId;           // The activity's own scene.
-  std::optional<int> sceneid;           // The same, as the pass-guarding activity spells it.
-  std::optional<int> lowSceenId;        // The lower scene of the martial contest.
-  std::vector<int> DartsSceneId;        // The scenes that the escort runs through.
-  std::string bossDieNotice;            // With the seconds until the players are sent out.
-  std::optional<int> bossDieKickTimes;  // Those seconds, after the world boss's death.
-  std::optional<int> endTimeCD;         // The same after the guild boss's.
-  std::optional<int> titleId;           // The title that the treasure holder wears.
-  std::string rewardicon;               // Marks, one a reward: the third field its item id, the fourth its count.
-  std::optional<int> awardsYb;          // The martial contest's gold.
+  std::string Delivery;                                  // "moveto,<quick-teleport point>"
+  std::vector<Cart> tBiaoche;                            // The escort carts, by quality.
+  std::optional<int> propId;                             // The item that is fought over.
+  std::optional<int> sceneId;                            // The activity's own scene.
+  std::optional<int> sceneid;                            // The same, as the pass-guarding activity spells it.
+  std::optional<int> lowSceenId;                         // The lower scene of the martial contest.
+  std::vector<int> DartsSceneId;                         // The scenes that the escort runs through.
+  std::string bossDieNotice;                             // With the seconds until the players are sent out.
+  std::optional<int> bossDieKickTimes;                   // Those seconds, after the world boss's death.
+  std::optional<int> endTimeCD;                          // The same after the guild boss's.
+  std::optional<int> titleId;                            // The title that the treasure holder wears.
+  std::string rewardicon;       // Marks, one a reward: the third field its item id, the fourth its count.
+  std::optional<int> awardsYb;  // The martial contest's gold.
   std::vector<Title> awardsMasterTitle;
-  std::vector<GuildAward> awards;       // The guild activity's steps.
-  std::optional<int> buffConsume;       // The price of one inspire.
-  std::optional<int> maxBuyBuffTms;     // How many may be bought.
-  std::optional<Buff> buff;             // What one inspire gives.
-  std::optional<BuyInfo> buyInfo;       // The same three, where the row keeps them together.
+  std::vector<GuildAward> awards;    // The guild activity's steps.
+  std::optional<int> buffConsume;    // The price of one inspire.
+  std::optional<int> maxBuyBuffTms;  // How many may be bought.
+  std::optional<Buff> buff;          // What one inspire gives.
+  std::optional<BuyInfo> buyInfo;    // The same three, where the row keeps them together.
   void Fields(TableReader& r) {
     r("level", level).Opt("tOpenTime", tOpenTime).Opt("name", name).Opt("timeDesc", timeDesc);
     r.Opt("ruleDesc", ruleDesc).Opt("entrance", entrance).Opt("desc", desc).Opt("Delivery", Delivery);

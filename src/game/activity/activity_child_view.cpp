@@ -23,7 +23,7 @@ constexpr int kRewardCells = 4;
 constexpr int kWorshipActivity = DAILY_ACTIVITY_TYPE::MO_BAI;  // the worship of the city lord opens its own page
 constexpr char kMoveTo[] = "moveto,";
 
-const DailyActivityConfig* RowOf(int type) { return FindIn(Config(StdActivityCfg), type); }
+const DailyActivityConfig* RowOf(int type) { return ActivityData::GetOneTypeActivityCfg(type); }
 
 class ActTypeRender : public Render<ScheduleEntry> {
   void CreateChildCallBack() override {

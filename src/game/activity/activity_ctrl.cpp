@@ -6,6 +6,7 @@
 #include "base/lookup.h"
 #include "base/timer_quest.h"
 #include "config/daily_activity_cfg.h"
+#include "core/figure_types.h"
 #include "game/activity/activity_child_view.h"
 #include "game/activity/activity_hud_views.h"
 #include "game/activity/activity_open_remind_view.h"
@@ -23,7 +24,6 @@
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guaji/guaji_data.h"
-#include "core/figure_types.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
@@ -44,8 +44,8 @@ constexpr double kRemindSeconds = 5;
 constexpr int kMostTips = 3;
 constexpr int kMostTipKinds = 12;
 constexpr double kMoveThrottle = 0.8;
-constexpr int kCartArea = 6;          // tiles on each axis
-constexpr int kFollowDistance2 = 225; // squared tiles within which the role walks to its cart
+constexpr int kCartArea = 6;           // tiles on each axis
+constexpr int kFollowDistance2 = 225;  // squared tiles within which the role walks to its cart
 constexpr int kTransferAhead = 7;
 constexpr int kEscortNpc = 82;
 constexpr int kEscortNpcScene = 3;
@@ -127,7 +127,8 @@ ActivityCtrl::ActivityCtrl()
       [this](const auto& message) { data_.UpdateBossRanking(message.ranking_count, RowsOf(message.rakning_list)); });
   RegisterProtocol<SCUpdateGuildBossRanking>(
       [this](const auto& message) { data_.UpdateBossRanking(message.ranking_count, RowsOf(message.rakning_list)); });
-  RegisterProtocol<SCUpdateWorldBossMyScore>([this](const auto& message) { data_.SetWorldBossMyScore(message.my_score); });
+  RegisterProtocol<SCUpdateWorldBossMyScore>(
+      [this](const auto& message) { data_.SetWorldBossMyScore(message.my_score); });
   RegisterProtocol<SCWorldBossDie>([this] { OnWorldBossDie(); });
   RegisterProtocol<SCHuSongCarHpAck>([this](const auto& message) { OnHuSongCarHpAck(message); });
 
@@ -146,7 +147,8 @@ ActivityCtrl::ActivityCtrl()
 
   // The schedule's red dot, counted every five seconds from start-up on.
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { GetActivityRemindNum(); });
-  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::DailyActivity, [this] { return GetActivityRemindNum(); }));
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::DailyActivity,
+                                                    [this] { return GetActivityRemindNum(); }));
   remind_quest_ = GlobalTimerQuest().AddRunQuest([] { RecountRemind(RemindName::DailyActivity); }, kRemindSeconds);
 }
 
@@ -215,7 +217,8 @@ void ActivityCtrl::OnWorldBossDie() {
   // Without a ranking record the flag would sit on an empty one that is not kept, and block nothing.
   if (data_.HasRankingData()) data_.RankingData().world_boss_die = 1;
   if (world_boss_countdown_) world_boss_countdown_->StopTimeDowner();
-  world_boss_countdown_ = UiInstanceMgr::AddTimeLeaveView(seconds, [](double, double, TimeLeaveView&) {}, "act_world_boss_tip");
+  world_boss_countdown_ = UiInstanceMgr::AddTimeLeaveView(
+      seconds, [](double, double, TimeLeaveView&) {}, "act_world_boss_tip");
   world_boss_kick_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
         if (data_.HasRankingData()) data_.RankingData().world_boss_die = 0;
@@ -226,9 +229,7 @@ void ActivityCtrl::OnWorldBossDie() {
   SysMsgCtrl::FloatingTopRightText(Format(row ? row->bossDieNotice : std::string(), seconds));
 }
 
-void ActivityCtrl::OnHuSongCarHpAck(const SCHuSongCarHpAck& message) {
-  task_panels_->OnCarHp(message.car_cur_hp);
-}
+void ActivityCtrl::OnHuSongCarHpAck(const SCHuSongCarHpAck& message) { task_panels_->OnCarHp(message.car_cur_hp); }
 
 // --- The escort.
 
@@ -273,7 +274,8 @@ void ActivityCtrl::CreateUpdateBiaocheTimer() {
         UpdateBiaoche(at.x, at.y);
       },
       1);
-  pos_binding_ = GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { UpdateBiaoche(x, y); });
+  pos_binding_ =
+      GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { UpdateBiaoche(x, y); });
 }
 
 void ActivityCtrl::ClearUpdateBiaocheTimer() {

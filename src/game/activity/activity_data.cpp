@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/clock.h"
-#include "base/clock.h"
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/text.h"
@@ -15,6 +14,7 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
+#include "game/guaji/guaji_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -57,7 +57,9 @@ std::optional<MAINUI_TIP_TYPE> DailyActTipType(int n) {
   return std::nullopt;
 }
 
-double ActivityLeftTime::SecondsLeft() const { return std::max(act_left_time + set_act_left_time - Status::NowTime, 0.0); }
+double ActivityLeftTime::SecondsLeft() const {
+  return std::max(act_left_time + set_act_left_time - Status::NowTime, 0.0);
+}
 
 // --- The schedule.
 
@@ -104,9 +106,8 @@ void ActivityData::SortActivityList(std::vector<ScheduleEntry>& list, double now
     if (a.open_time < b.open_time) w += 10;
     return w;
   };
-  std::ranges::stable_sort(list, [&](const ScheduleEntry& a, const ScheduleEntry& b) {
-    return weight(a, b) > weight(b, a);
-  });
+  std::ranges::stable_sort(list,
+                           [&](const ScheduleEntry& a, const ScheduleEntry& b) { return weight(a, b) > weight(b, a); });
 }
 
 std::vector<ScheduleEntry> ActivityData::AllActivitiesOpenTimeCfg(int level, double now) {
@@ -133,8 +134,12 @@ bool ActivityData::IsSomeActOpenNow(int type) {
   return std::ranges::any_of(list, [&](const ScheduleEntry& entry) { return entry.type == type && entry.is_open; });
 }
 
+const DailyActivityConfig* ActivityData::GetOneTypeActivityCfg(int type) {
+  return FindIn(Config(StdActivityCfg), type);
+}
+
 std::vector<ItemDataWrapper> ActivityData::GetOneTypeActivityAwardCfg(int type) {
-  const auto* row = FindIn(Config(StdActivityCfg), type);
+  const auto* row = GetOneTypeActivityCfg(type);
   std::vector<ItemDataWrapper> items;
   if (!row) return items;
   for (const RichTextUtil::Piece& piece : RichTextUtil::Parse2Table(row->rewardicon)) {
@@ -150,15 +155,20 @@ std::vector<ItemDataWrapper> ActivityData::GetOneTypeActivityAwardCfg(int type) 
 void ActivityData::SetActData(const SCRefreActivityData& message) {
   using namespace DAILY_ACTIVITY_TYPE;
   act_id_ = message.act_id;
-  const DailyActivityConfig* row = FindIn(Config(StdActivityCfg), message.act_id);
+  const DailyActivityConfig* row = GetOneTypeActivityCfg(message.act_id);
   const auto show = [&](const ActivityPanelRecord& record) { DispatchEvent(TASK_DATA, message.act_id, record); };
   switch (message.act_id) {
     case BI_GUAN:
     case MO_BAI:
-      if (row) show({.title = "activity_9", .total_revenue = message.total_revenue, .act_left_time = double(message.act_left_time)});
+      if (row)
+        show({.title = "activity_9",
+              .total_revenue = message.total_revenue,
+              .act_left_time = double(message.act_left_time)});
       break;
     case DUO_BAO_QI_BING:
-      show({.title = "activity_9", .total_revenue = message.total_revenue, .act_left_time = double(message.act_left_time)});
+      show({.title = "activity_9",
+            .total_revenue = message.total_revenue,
+            .act_left_time = double(message.act_left_time)});
       break;
     case WULIN_ZHENG_BA: {
       const int title = row && !row->awardsMasterTitle.empty() ? row->awardsMasterTitle.front().id : 0;
@@ -194,8 +204,8 @@ void ActivityData::SetActData(const SCRefreActivityData& message) {
                    .max_hp = message.max_hp,
                    .car_name = message.car_name,
                    .state = message.is_buy_insure};
-      show({.total_revenue = car_info_.text + Format(Language::Activity::CarHp, COLORSTR::WHITE, message.max_hp,
-                                                     message.max_hp),
+      show({.total_revenue =
+                car_info_.text + Format(Language::Activity::CarHp, COLORSTR::WHITE, message.max_hp, message.max_hp),
             .act_left_time = double(message.esc_left_time),
             .state = message.is_buy_insure,
             .award_id = message.award_id});
@@ -239,7 +249,8 @@ void ActivityData::OnCamp(const SCRefreActivityData& message) {
 
 void ActivityData::OpenRankingPanels(bool guild_boss) {
   if (ViewDef("ActRanking").IsOpen()) return;
-  hide_tips_ = GlobalTimerQuest().AddDelayTimer([] { GlobalEventSystem().Fire(MainUIEventType::SET_TIPS_UI_VIS, false); }, 0);
+  hide_tips_ =
+      GlobalTimerQuest().AddDelayTimer([] { GlobalEventSystem().Fire(MainUIEventType::SET_TIPS_UI_VIS, false); }, 0);
   if (guild_boss) GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
   ViewDef("ActRanking").Open();
   if (guild_boss) {
@@ -304,8 +315,8 @@ bool ActivityData::IsInActivityScene(int scene_id) {
 
 bool ActivityData::IsInZhenyingActivityScene(int scene_id) {
   using Row = DailyActivityConfig;
-  return IsSceneOf(scene_id,
-                   {{DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS, &Row::sceneId}, {DAILY_ACTIVITY_TYPE::ZHEN_YING, &Row::sceneId}});
+  return IsSceneOf(
+      scene_id, {{DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS, &Row::sceneId}, {DAILY_ACTIVITY_TYPE::ZHEN_YING, &Row::sceneId}});
 }
 
 bool ActivityData::IsInEscortActivityScene(int scene_id) {
@@ -314,6 +325,13 @@ bool ActivityData::IsInEscortActivityScene(int scene_id) {
 }
 
 // --- The escort.
+
+ActivityData::~ActivityData() { EscortFollowing = false; }
+
+void ActivityData::SetAutoYabiao(bool on) {
+  is_auto_yabiao_ = on;
+  EscortFollowing = on;
+}
 
 void ActivityData::SetEscortState(int state) {
   escort_state_ = state;

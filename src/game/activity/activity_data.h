@@ -26,14 +26,14 @@ std::optional<MAINUI_TIP_TYPE> DailyActTipType(int n);
 
 // One daily range of one activity, as the list and the reminders show it.
 struct ScheduleEntry {
-  int type = 0;               // the activity
-  std::vector<int> wdays;     // its weekdays, 1 Monday to 7 Sunday; a first 0 is every day
-  std::string time_str;       // "20:0-21:0"
-  int open_time = 0;          // the start in seconds of the day
-  int end_time = 0;           // the end in seconds of the day
-  bool is_open = false;       // the time of day lies in the range (after its first 30 seconds)
-  bool is_over = false;       // the range has ended
-  bool is_open_today = false; // the activity runs on today's weekday
+  int type = 0;                // the activity
+  std::vector<int> wdays;      // its weekdays, 1 Monday to 7 Sunday; a first 0 is every day
+  std::string time_str;        // "20:0-21:0"
+  int open_time = 0;           // the start in seconds of the day
+  int end_time = 0;            // the end in seconds of the day
+  bool is_open = false;        // the time of day lies in the range (after its first 30 seconds)
+  bool is_over = false;        // the range has ended
+  bool is_open_today = false;  // the activity runs on today's weekday
   bool IsRunning() const { return is_open_today && is_open; }
 };
 
@@ -64,11 +64,11 @@ struct ActivityPanelRecord {
   std::string title;          // a HUD picture; empty for the activities that show no title
   std::string total_revenue;  // rich text
   double act_left_time = 0;
-  double left_time = 0;       // the second countdown: the next wave, or the siege's hold
+  double left_time = 0;  // the second countdown: the next wave, or the siege's hold
   std::string wave_num;
   std::string guild_name;
-  int state = 0;              // the escort's insurance
-  int award_id = 0;           // the cart's entry of tBiaoche, from 1
+  int state = 0;     // the escort's insurance
+  int award_id = 0;  // the cart's entry of tBiaoche, from 1
 };
 
 // The escort's cart as its panel line shows it.
@@ -91,6 +91,9 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   static constexpr Event<int, const ActivityPanelRecord&> TASK_DATA{"task_data"};
   static constexpr Event<int> TASK_LEAVE{"task_leave"};
 
+  ActivityData() = default;
+  ~ActivityData();
+
   // --- The schedule: computed anew on every call, for the server's time now.
 
   // Every range of every activity that the role's level lists, most pressing first.
@@ -103,6 +106,8 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   static int GetDayTimeByStr(std::string_view text, bool is_end = false);
   // Some range of the activity lies around now, whatever the weekday.
   static bool IsSomeActOpenNow(int type);
+  // The activity's row, null for an unknown one.
+  static const DailyActivityConfig* GetOneTypeActivityCfg(int type);
   // The reward items of an activity, in the order of its `rewardicon` marks; none for an unknown type.
   static std::vector<ItemDataWrapper> GetOneTypeActivityAwardCfg(int type);
 
@@ -114,7 +119,9 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   void SetActivityID(std::optional<int> act_id) { act_id_ = act_id; }
   void ExitActivity();
   // Empty outside the boss activities; the empty record is not kept.
-  static ActivityRankingData GetRankingData() { return Find() && Find()->ranking_ ? *Find()->ranking_ : ActivityRankingData{}; }
+  static ActivityRankingData GetRankingData() {
+    return Find() && Find()->ranking_ ? *Find()->ranking_ : ActivityRankingData{};
+  }
   bool HasRankingData() const { return ranking_.has_value(); }
   ActivityRankingData& RankingData();
   void UpdateBossRanking(int ranking_count, std::vector<ActivityRankRow> list);
@@ -140,7 +147,7 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   static bool IsEscort() { return GetEscortState() == 1; }
   static bool IsEscorting() { return GetEscortState() != 0; }
   static bool IsAutoYabiao() { return Find() && Find()->is_auto_yabiao_; }
-  void SetAutoYabiao(bool on) { is_auto_yabiao_ = on; }
+  void SetAutoYabiao(bool on);
 
  private:
   void OnGuildBoss(const SCRefreActivityData& message);

@@ -12,10 +12,10 @@
 #include "game/activity/activity_data.h"
 #include "game/activity/activity_strings.h"
 #include "game/common/color.h"
+#include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/scene_event_type.h"
-#include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/widgets/countdown_label.h"
@@ -38,15 +38,6 @@ bool IsCampScene(int scene_id) {
   return row && row->sceneId == scene_id;
 }
 
-const char* MyScoreText(int act_id) {
-  switch (act_id) {
-    case DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS: return Language::Activity::MyScoreGuild;
-    case DAILY_ACTIVITY_TYPE::ZHEN_YING: return Language::Activity::MyScoreCamp;
-    case DAILY_ACTIVITY_TYPE::SHI_JIE_BOSS: return Language::Activity::MyScoreWorldBoss;
-    default: return Language::Activity::MyScoreDefault;
-  }
-}
-
 // A position as digit pictures, one a digit, then the name and the score.
 class RankingItem : public Render<ActivityRankRow> {
   void CreateChildCallBack() override {
@@ -58,7 +49,7 @@ class RankingItem : public Render<ActivityRankRow> {
     for (const char digit : std::to_string(GetIndex() + 1))
       text += Format("{image;res/xui/common/num_100_%d.png;}", digit - '0');
     text += "  " + Format(Language::Activity::Ranking, RichTextUtil::Plain(row.name),
-                          MainuiHeadBar::FormatMonsterVal(row.score));
+                          CommonDataManager::FormatMonsterVal(row.score));
     SetRichText("rich_rank", text, 17, COLOR3B::OLIVE);
   }
 
@@ -116,12 +107,13 @@ struct ActivityRankingView::Ui {
 };
 
 ActivityRankingView::ActivityRankingView()
-    : ActHudPanelView(ViewDef("ActRanking"), HudPanels::Place::RightTop, "layout_act_ranking",
-                      // Under the map, left of the HUD's buttons at the right; the place is the whole screen.
-                      [](Size screen, Size panel) {
-                        return Vec2{screen.width - panel.width - 270, screen.height - panel.height - 215};
-                      },
-                      true) {
+    : ActHudPanelView(
+          ViewDef("ActRanking"), HudPanels::Place::RightTop, "layout_act_ranking",
+          // Under the map, left of the HUD's buttons at the right; the place is the whole screen.
+          [](Size screen, Size panel) {
+            return Vec2{screen.width - panel.width - 270, screen.height - panel.height - 215};
+          },
+          true) {
   config_tab_ = {{"act_ranking_ui_cfg", 1}};
   texture_path_list_ = {"res/xui/activity.png"};
 }
@@ -152,23 +144,29 @@ void ActivityRankingView::OnFlush(const FlushParams&) {
 
 void ActivityRankingView::FlushMyScore(int64_t score) {
   if (!IsLoaded()) return;
-  SetRichText("rich_my_score", Format(MyScoreText(CurrentActivity()), MainuiHeadBar::FormatMonsterVal(score)), 17,
+  SetRichText("rich_my_score",
+              Format(Language::Activity::MyScore(CurrentActivity()), CommonDataManager::FormatMonsterVal(score)), 17,
               COLOR3B::GREEN);
 }
 
 void ActivityRankingView::OnSceneChange(int scene_id) {
   if (IsCampScene(scene_id)) return;
   // The HUD gets its invitations back in the next frame.
-  tips_back_ = GlobalTimerQuest().AddDelayTimer([] { GlobalEventSystem().Fire(MainUIEventType::SET_TIPS_UI_VIS, true); }, 0);
+  tips_back_ =
+      GlobalTimerQuest().AddDelayTimer([] { GlobalEventSystem().Fire(MainUIEventType::SET_TIPS_UI_VIS, true); }, 0);
   CloseHelper();
 }
 
 // --- The inspires.
 
 ActBossInspireView::ActBossInspireView()
-    : ActHudPanelView(ViewDef("ActBossInspire"), HudPanels::Place::BottomCenter, "layout_boss_inspire",
-                      // Above the HUD's bottom bar.
-                      [](Size screen, Size panel) { return Vec2{screen.width / 2 - panel.width / 2 + 8, 112}; }, false) {
+    : ActHudPanelView(
+          ViewDef("ActBossInspire"), HudPanels::Place::BottomCenter, "layout_boss_inspire",
+          // Above the HUD's bottom bar.
+          [](Size screen, Size panel) {
+            return Vec2{screen.width / 2 - panel.width / 2 + 8, 112};
+          },
+          false) {
   config_tab_ = {{"daily_activity_ui_cfg", 11}};
   texture_path_list_ = {"res/xui/activity.png"};
 }
@@ -185,12 +183,14 @@ void ActBossInspireView::OnFlush(const FlushParams&) {
   const DailyActivityConfig* row = FindIn(Config(StdActivityCfg), act_id);
   const auto& info = row ? row->buyInfo : std::nullopt;
   const int cost = row && row->buffConsume ? *row->buffConsume : info && info->needYb ? *info->needYb : 0;
-  const int limit = row && row->maxBuyBuffTms ? *row->maxBuyBuffTms : info && info->limit ? *info->limit : kDefaultInspireLimit;
+  const int limit = row && row->maxBuyBuffTms ? *row->maxBuyBuffTms
+                    : info && info->limit     ? *info->limit
+                                              : kDefaultInspireLimit;
   const int times = ActivityData::GetBossInspireTimes(act_id);
   SetText("lbl_yb", std::to_string(cost));
   const std::string count = Format("{color;%s;%d}", times > 0 ? COLORSTR::GOLD : COLORSTR::RED, times);
   SetRichText("rich_times", Format(Language::Activity::InspireTimes, count, limit), 20, COLOR3B::GOLD);
-  const std::optional<int> buff = row && row->buff ? std::optional(row->buff->id)
+  const std::optional<int> buff = row && row->buff     ? std::optional(row->buff->id)
                                   : info && info->buff ? std::optional(info->buff->id)
                                                        : std::nullopt;
   const StdBuffRow* buff_row = buff ? FindBy(Config(StdBuff), &StdBuffRow::id, *buff) : nullptr;
@@ -217,9 +217,12 @@ void ActTimePanelView::OnFlush(const FlushParams&) {
 void ActTimePanelView::CloseCallBack() { ui_->left.Stop(); }
 
 ActGuildBossView::ActGuildBossView()
-    : ActTimePanelView(ViewDef("ActGuildBoss"), HudPanels::Place::CenterTop, "layout_guildi_boss",
-                       [](Size screen, Size panel) { return Vec2{screen.width / 2 - panel.width / 2 + 295, screen.height - 105}; },
-                       false) {
+    : ActTimePanelView(
+          ViewDef("ActGuildBoss"), HudPanels::Place::CenterTop, "layout_guildi_boss",
+          [](Size screen, Size panel) {
+            return Vec2{screen.width / 2 - panel.width / 2 + 295, screen.height - 105};
+          },
+          false) {
   config_tab_ = {{"daily_activity_ui_cfg", 9}};
   can_penetrate_ = true;
 }
@@ -232,19 +235,28 @@ void ActGuildBossView::LoadCallBack() {
 void ActGuildBossView::OnFlush(const FlushParams& params) {
   ActTimePanelView::OnFlush(params);
   const auto* number = FindAt(Language::Common::ChineseNum, ActivityData::GetActBossOrder() - 1);
-  SetText("lbl_order", Format(Language::Activity::BossOrder, number ? *number : std::to_string(ActivityData::GetActBossOrder())));
+  SetText("lbl_order",
+          Format(Language::Activity::BossOrder, number ? *number : std::to_string(ActivityData::GetActBossOrder())));
 }
 
 ActWorldBossView::ActWorldBossView()
-    : ActTimePanelView(ViewDef("ActWorldBoss"), HudPanels::Place::CenterLeft, "",
-                       [](Size, Size) { return Vec2{0, kTimePanelY}; }, false) {
+    : ActTimePanelView(
+          ViewDef("ActWorldBoss"), HudPanels::Place::CenterLeft, "",
+          [](Size, Size) {
+            return Vec2{0, kTimePanelY};
+          },
+          false) {
   config_tab_ = {{"daily_activity_ui_cfg", 10}};
   can_penetrate_ = true;
 }
 
 ActZhenYingView::ActZhenYingView()
-    : ActTimePanelView(ViewDef("ActZhenYing"), HudPanels::Place::CenterLeft, "",
-                       [](Size, Size) { return Vec2{0, kTimePanelY}; }, true) {
+    : ActTimePanelView(
+          ViewDef("ActZhenYing"), HudPanels::Place::CenterLeft, "",
+          [](Size, Size) {
+            return Vec2{0, kTimePanelY};
+          },
+          true) {
   config_tab_ = {{"daily_activity_ui_cfg", 10}};
   can_penetrate_ = true;
 }

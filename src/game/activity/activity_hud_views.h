@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "base/geometry.h"
 #include "game/common/base_view.h"
 #include "game/common/hud_panels.h"
-#include "base/geometry.h"
 
 namespace tavo {
 

@@ -36,11 +36,15 @@ inline constexpr char Running[] = "进行中";
 inline constexpr char NotYet[] = "即将开启";
 inline constexpr char AllDay[] = "00:00-24:00";
 
-// The ranking and boss panels. MyScore by activity.
-inline constexpr char MyScoreDefault[] = "我的积分：%s";
-inline constexpr char MyScoreGuild[] = "行会积分：%s";
-inline constexpr char MyScoreCamp[] = "阵营积分：%s";
-inline constexpr char MyScoreWorldBoss[] = "我的伤害：%s";
+// The ranking and boss panels: the own score's line by activity.
+constexpr const char* MyScore(int act_id) {
+  switch (act_id) {
+    case 9: return "行会积分：%s";   // the guild boss
+    case 10: return "阵营积分：%s";  // the camp battle
+    case 11: return "我的伤害：%s";  // the world boss
+    default: return "我的积分：%s";
+  }
+}
 inline constexpr char Ranking[] = "%s  %s";
 inline constexpr char InspireTimes[] = "鼓舞次数：%s/%d";
 inline constexpr char AddAttr[] = "攻击加成：+%s";

@@ -108,7 +108,8 @@ void ActivityTaskPanels::SetTaskData(int act_id, const ActivityPanelRecord& reco
   using namespace DAILY_ACTIVITY_TYPE;
   if (!record.title.empty()) {
     panel.SetRichText("rich_total_revenue", record.total_revenue, kRevenueSize);
-    if (act_id == HANG_HUI && panel.FindNode("img_title")) panel.SetImage("img_title", ResPath::GetMainui(record.title));
+    if (act_id == HANG_HUI && panel.FindNode("img_title"))
+      panel.SetImage("img_title", ResPath::GetMainui(record.title));
   } else if (act_id == YUAN_BAO) {
     panel.SetText("lbl_wave_num", record.wave_num);
     panel.second_time.Start(Status::NowTime + record.left_time);

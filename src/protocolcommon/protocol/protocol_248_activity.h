@@ -30,27 +30,30 @@ struct ActRankingFields {
 // `act_id` depends on the activity; an activity that names none sends only its number.
 struct SCRefreActivityData : Protocol<SCRefreActivityData, 248, 1> {
   int act_id = 0;
-  int act_left_time = 0;     // seconds
-  std::string total_revenue; // rich text: the pass-guarding, the treasure fight and the worship
-  std::vector<int> values;   // the martial contest: seconds left; the guild activity: its award step, seconds left
-  int left_time = 0;         // the gold waves: seconds to the next wave
+  int act_left_time = 0;      // seconds
+  std::string total_revenue;  // rich text: the pass-guarding, the treasure fight and the worship
+  std::vector<int> values;    // the martial contest: seconds left; the guild activity: its award step, seconds left
+  int left_time = 0;          // the gold waves: seconds to the next wave
   int wave_num = 0;
   int ensure_left_time = 0;  // the siege: seconds that the holder still has to hold
   std::string guild_name;
-  int esc_left_time = 0;     // the escort
+  int esc_left_time = 0;  // the escort
   int is_double = 0;
   std::string car_name;
   int max_hp = 0;
   int is_buy_insure = 0;
   int award_id = 0;
-  int boss_order = 0;        // the guild boss; 0 is unset
+  int boss_order = 0;  // the guild boss; 0 is unset
   int inspire_times = 0;
   std::optional<ActRankingFields> ranking;  // the guild boss and the camp battle
   void Fields(auto& wire) {
     wire(U8(act_id));
     switch (act_id) {
-      case 1: case 2: case 5: wire(U32(act_left_time), total_revenue); break;
-      case 3: case 6: wire(Counted<uint8_t>(values, [&](int& value) { wire(U32(value)); })); break;
+      case 1:
+      case 2:
+      case 5: wire(U32(act_left_time), total_revenue); break;
+      case 3:
+      case 6: wire(Counted<uint8_t>(values, [&](int& value) { wire(U32(value)); })); break;
       case 7: wire(U32(left_time), U32(act_left_time), U16(wave_num)); break;
       case 4: wire(U32(ensure_left_time), U32(act_left_time), guild_name); break;
       case 8: wire(U32(esc_left_time), U8(is_double), car_name, U32(max_hp), U8(is_buy_insure), U8(award_id)); break;

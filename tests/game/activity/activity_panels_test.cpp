@@ -1,9 +1,9 @@
 #include "base/event_system.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
-#include "game/common/view_def.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/hud_panels.h"
+#include "game/common/view_def.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_248_activity.h"
 #include "tests/support/playing_test.h"
@@ -30,8 +30,13 @@ class ActivityPanels : public PlayingTest {
     return tips && tips->findByName<Node>("act_task_panel_" + std::to_string(act_id));
   }
   static SCRefreActivityData Escort(int insured) {
-    return {.act_id = YA_SONG, .esc_left_time = 600, .is_double = 1, .car_name = "{金}镖车",
-            .max_hp = 1000, .is_buy_insure = insured, .award_id = 3};
+    return {.act_id = YA_SONG,
+            .esc_left_time = 600,
+            .is_double = 1,
+            .car_name = "{金}镖车",
+            .max_hp = 1000,
+            .is_buy_insure = insured,
+            .award_id = 3};
   }
 };
 

@@ -43,8 +43,9 @@ TEST_F(ActivitySchedule, WeekdaysCountSundayAsSevenAndALeadingZeroAsEveryDay) {
     std::vector<int> wdays;
     double now;
     bool open;
-  } cases[] = {{{0, 3}, Tuesday(12, 0), true}, {{7}, sunday, true},          {{1, 0}, sunday, false},
-               {{2, 4}, Tuesday(12, 0), true}, {{1, 3, 5}, Tuesday(12, 0), false}, {{}, sunday, false}};
+  } cases[] = {
+      {{0, 3}, Tuesday(12, 0), true},     {{7}, sunday, true}, {{1, 0}, sunday, false}, {{2, 4}, Tuesday(12, 0), true},
+      {{1, 3, 5}, Tuesday(12, 0), false}, {{}, sunday, false}};
   for (const auto& c : cases)
     EXPECT_EQ(ActivityData::IsTodayOpen({.wdays = c.wdays}, c.now), c.open) << testing::PrintToString(c.wdays);
 }
@@ -77,7 +78,8 @@ TEST_F(ActivitySchedule, TheListPutsWhatRunsFirstAndLeavesOutWhatTheLevelDoesNot
   EXPECT_EQ(list[0].time_str, "20:0-20:30");
   EXPECT_FALSE(list.back().is_open_today) << "what does not run today comes last";
   for (size_t i = 2; i < list.size(); ++i) EXPECT_FALSE(list[i].IsRunning()) << list[i].type;
-  const auto not_over = std::ranges::find_if(list, [](const auto& e) { return e.is_open_today && !e.is_over && !e.is_open; });
+  const auto not_over =
+      std::ranges::find_if(list, [](const auto& e) { return e.is_open_today && !e.is_over && !e.is_open; });
   const auto over = std::ranges::find_if(list, [](const auto& e) { return e.is_open_today && e.is_over; });
   ASSERT_NE(not_over, list.end());
   EXPECT_LT(not_over - list.begin(), over - list.begin()) << "today's coming ranges before today's ended ones";
