@@ -133,9 +133,10 @@ void ActivityRankingView::OnFlush(const FlushParams&) {
   const int act_id = CurrentActivity();
   int64_t score = ranking.my_score.value_or(0);
   if (act_id == DAILY_ACTIVITY_TYPE::HANG_HUI_BOSS) {
+    // A role without a guild (id 0) has no row of its own.
     const int64_t guild_id = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID);
     for (const ActivityRankRow& row : ranking.rakning_list)
-      if (row.id == guild_id) score = row.score;
+      if (guild_id != 0 && row.id == guild_id) score = row.score;
   }
   FlushMyScore(score);
   ui_->list.SetIsUseStepCalc(false);

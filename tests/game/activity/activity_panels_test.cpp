@@ -141,6 +141,13 @@ TEST_F(ActivityPanels, TheGuildBossShowsItsRankingInspiresAndBossUntilTheSceneCh
   Push(SCBuyInspirResultse{.act_id = ZHEN_YING, .inspire_times = 3});
   EXPECT_EQ(ActivityData::GetBossInspireTimes(HANG_HUI_BOSS), 0) << "the table holds one activity";
 
+  // In a guild, the guild's own row gives the score.
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 103);
+  Wait(0.5);
+  Push(GuildBoss(1, rows));
+  Wait(0.3);
+  EXPECT_TRUE(Shows("行会积分：997"));
+
   // Leaving keeps the guild boss's ranking; a scene change closes its panels.
   Push(SCExitActivity{});
   EXPECT_EQ(ActivityData::GetRankingData().rakning_list.size(), 10u);
