@@ -25,6 +25,8 @@ using BotAction = std::function<void(Role& bot, Role& player, const GmArgs& args
 void AddBotAction(GameServer& server, std::string_view usage, BotAction act);
 
 bool IsScripted(Role& role);
+// Makes the cast unless it is there, for a feature that ranks the role among them.
+void EnsureCast(GameServer& server);
 // A played role, or a scripted one that is online.
 bool IsOnline(Role& role);
 // What a real server answers when a player is asked to do something while offline.

@@ -92,6 +92,8 @@ void AddBotAction(GameServer& server, std::string_view usage, BotAction act) {
 
 bool IsScripted(Role& role) { return role.State<Scripted>().cast; }
 
+void EnsureCast(GameServer& server) { MakeCast(server); }
+
 bool IsOnline(Role& role) { return role.GetSession() || (IsScripted(role) && role.State<Scripted>().online); }
 
 void TellOffline(Role& player) { player.Send(SCSystemTipsMsg{.tips_type = 2, .content = kOffline}); }

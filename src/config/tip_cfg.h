@@ -85,8 +85,11 @@ struct StdBuffRow {
   std::string name;
   std::optional<double> param;
   std::optional<double> param2;
+  std::vector<TypedAttr> attrs;  // what it gives, as the boss activities' inspire panel shows
 
-  void Fields(TableReader& r) { r("id", id).Opt("icon", icon).Opt("name", name)("param", param)("param2", param2); }
+  void Fields(TableReader& r) {
+    r("id", id).Opt("icon", icon).Opt("name", name)("param", param)("param2", param2).Opt("attrs", attrs);
+  }
 };
 // May be absent.
 inline constexpr ServerTable<std::vector<StdBuffRow>> StdBuff{"buff/StdBuff"};

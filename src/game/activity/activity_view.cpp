@@ -5,7 +5,6 @@
 
 namespace tavo {
 
-// TODO(game/activity): the list page of the day's activities; until it is written only the magic treasure's tab shows.
 ActivityView::ActivityView() : BaseView(ViewDef("Activity")) {
   UseCommonFrame(ResPath::GetWord("richang_name"), {"Fabao", "Activity"});
   // The HUD and the world are not drawn while it is open.

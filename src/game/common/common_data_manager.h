@@ -80,6 +80,8 @@ void FlushArrowsNextAttrView(Node& root, const Attribute& record, std::optional<
 
 // "9999", "1.00万", "1.00亿"; never rounded up.
 std::string ConverMoney(int64_t amount);
+// A monster's hit points or a score: "9999", "1.2万", "3.4亿".
+std::string FormatMonsterVal(int64_t value);
 // From 0 to 99; "" for any other number.
 std::string GetSimplifiedCHNNum(int number, bool traditional = false);
 

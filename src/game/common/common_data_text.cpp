@@ -1,6 +1,7 @@
 // The part of CommonDataManager that spells numbers and fills placeholders.
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "base/xml_util.h"
 #include "config/operator_cfg.h"
@@ -76,6 +77,13 @@ std::string KeepOwnTag(std::string text, const char* name, int64_t own, int kept
 }
 
 }  // namespace
+
+std::string FormatMonsterVal(int64_t value) {
+  if (value >= 10000 && value < 100000000)
+    return Format("%.1f", static_cast<double>(value) / 10000) + Language::Common::Wan;
+  if (value >= 100000000) return Format("%.1f", static_cast<double>(value) / 100000000) + Language::Common::Yi;
+  return std::to_string(value);
+}
 
 std::string ConverMoney(int64_t amount) {
   if (amount >= 100'000'000) return Hundredths(amount / 1'000'000, Language::Common::Yi);

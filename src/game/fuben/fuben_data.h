@@ -36,7 +36,6 @@ inline constexpr Event<> SKILL_NUM_CHANGE{"lian_fuben_skill_num_change"};
 }  // namespace LIAN_FUBEN_EVENT
 
 namespace RemindName {
-inline constexpr char DailyActivity[] = "DailyActivity";
 inline constexpr char Hhjd[] = "Hhjd";
 }  // namespace RemindName
 

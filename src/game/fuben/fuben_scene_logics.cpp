@@ -4,6 +4,7 @@
 #include "base/timer_quest.h"
 #include "config/fuben_cfg.h"
 #include "core/render_unit.h"
+#include "game/activity/activity_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"

@@ -9,7 +9,6 @@
 #include "config/item_display_cfg.h"
 #include "config/scene_config.h"
 #include "core/game_map_helper.h"
-#include "game/activity/activity_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/tip_hub.h"
@@ -338,7 +337,7 @@ void GuajiCtrl::OnArrive() {
 void GuajiCtrl::OnOperate() {
   if (!std::exchange(MoveCache.is_valid, false)) return;
   RunEndAction();
-  const bool escorts = MoveCache.end_type == MoveEndType::Yabiao && ActivityData::IsAutoYabiao();
+  const bool escorts = MoveCache.end_type == MoveEndType::Yabiao && EscortFollowing;
   // A move that the action has started keeps its own end type.
   if (!escorts && !MoveCache.is_valid) MoveCache.end_type = MoveEndType::Normal;
 }

@@ -77,6 +77,8 @@ struct PendingMove {
   bool is_opting_me = false;      // The player has stepped by hand since the task tracker last took over.
 };
 inline PendingMove MoveCache;
+// True while the escort follows its cart: a move that ends keeps the end type Yabiao then.
+inline bool EscortFollowing = false;
 
 struct GuajiState {
   GuajiType guaji_type = GuajiType::None;

@@ -323,11 +323,6 @@ void MainuiHeadBar::OnAscriptionChange(SceneObj& obj, int64_t role_id) {
   asc_role_name_ = owner;
 }
 
-std::string MainuiHeadBar::FormatMonsterVal(int64_t value) {
-  if (value >= 10000 && value < 100000000)
-    return Format("%.1f", static_cast<double>(value) / 10000) + Language::Common::Wan;
-  if (value >= 100000000) return Format("%.1f", static_cast<double>(value) / 100000000) + Language::Common::Yi;
-  return std::to_string(value);
-}
+std::string MainuiHeadBar::FormatMonsterVal(int64_t value) { return CommonDataManager::FormatMonsterVal(value); }
 
 }  // namespace tavo

@@ -59,6 +59,8 @@ inline constexpr Event<int> FIRST_FLOOR_KILL_COUNT{"first_floor_kill_count"};
 inline constexpr Event<int> FIRST_FLOOR_RESULT{"first_floor_result"};
 inline constexpr Event<> ENTER_ESCORT_VALID{"enter_escort_valid"};
 inline constexpr Event<> SUCCESS_ESCORT{"success_escort"};
+// The role stood by its cart and has lost it from the scene.
+inline constexpr Event<> OUT_ESCORT_VALID{"out_escort_valid"};
 // Whether something else takes the top of the screen, so that the HUD's icon rows fold. The second value, when given,
 // says whether they stay folded as if the player had folded them.
 inline constexpr Event<bool, std::optional<bool>> TARGET_HEAD_CHANGE{"target_head_change"};

@@ -1,0 +1,32 @@
+// The open reminder: a small list at the top right of the activities that open soon, with their hours, over which
+// touches pass to the world. Tapping a row opens the daily activity window.
+#pragma once
+
+#include <vector>
+
+#include "game/activity/activity_data.h"
+#include "game/common/base_view.h"
+
+namespace tavo {
+
+class ActivityOpenRemindView : public BaseView {
+ public:
+  ActivityOpenRemindView();
+
+  // What it lists; shown at the next flush.
+  void SetFlushData(std::vector<ScheduleEntry> list) { list_ = std::move(list); }
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+
+  std::optional<std::vector<ScheduleEntry>> list_;
+  Built<Ui> ui_{this};
+};
+
+}  // namespace tavo

@@ -1,0 +1,173 @@
+#include "base/clock.h"
+#include "game/activity/activity_child_view.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_data.h"
+#include "game/common/hud_tips.h"
+#include "game/common/view_def.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+using namespace DAILY_ACTIVITY_TYPE;
+
+// Tuesday, 29 December 2026, at that time of day on the device's clock.
+double Tuesday(int hour, int minute, int second = 0) {
+  return double(ToTime({.year = 2026, .month = 12, .day = 29, .hour = hour, .min = minute, .sec = second}));
+}
+
+std::vector<ScheduleEntry> EntriesOf(const std::vector<ScheduleEntry>& list, int type) {
+  std::vector<ScheduleEntry> found;
+  for (const ScheduleEntry& entry : list)
+    if (entry.type == type) found.push_back(entry);
+  return found;
+}
+
+using ActivitySchedule = PlayingTest;
+
+TEST_F(ActivitySchedule, TimesOfDayReadHourZeroAsMidnightOnlyAtAnEnd) {
+  const struct {
+    const char* text;
+    bool is_end;
+    int seconds;
+  } cases[] = {{"21:0", false, 75600}, {"21:0", true, 75600}, {"0:0", true, 86400}, {"0:30", true, 88200},
+               {"0:30", false, 1800},  {"0:0", false, 0},     {"", true, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ActivityData::GetDayTimeByStr(c.text, c.is_end), c.seconds) << c.text << (c.is_end ? " as an end" : "");
+}
+
+TEST_F(ActivitySchedule, WeekdaysCountSundayAsSevenAndALeadingZeroAsEveryDay) {
+  const double sunday = Tuesday(12, 0) + 5 * 86400;
+  ASSERT_EQ(ToDate(int64_t(sunday)).weekday, 0);
+  const struct {
+    std::vector<int> wdays;
+    double now;
+    bool open;
+  } cases[] = {
+      {{0, 3}, Tuesday(12, 0), true},     {{7}, sunday, true}, {{1, 0}, sunday, false}, {{2, 4}, Tuesday(12, 0), true},
+      {{1, 3, 5}, Tuesday(12, 0), false}, {{}, sunday, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ActivityData::IsTodayOpen({.wdays = c.wdays}, c.now), c.open) << testing::PrintToString(c.wdays);
+}
+
+// The pass-guarding activity runs from 0:00 to 1:00: open after its first 30 seconds, neither open nor over at its
+// end second, over after it.
+TEST_F(ActivitySchedule, ARangeFromMidnightOpensAfterItsFirstSecondsAndEndsAtItsEnd) {
+  const struct {
+    double now;
+    bool is_open, is_over;
+  } cases[] = {{Tuesday(0, 0, 0), false, false},  {Tuesday(0, 0, 29), false, false}, {Tuesday(0, 0, 30), true, false},
+               {Tuesday(0, 59, 59), true, false}, {Tuesday(1, 0, 0), false, false},  {Tuesday(1, 0, 1), false, true}};
+  for (const auto& c : cases) {
+    const auto entries = EntriesOf(ActivityData::AllActivitiesOpenTimeCfg(80, c.now), BI_GUAN);
+    ASSERT_EQ(entries.size(), 2u) << "two daily ranges give two entries";
+    const auto& first = entries[0].time_str == "0:0-1:0" ? entries[0] : entries[1];
+    EXPECT_EQ(first.is_open, c.is_open) << FormatDate("%X", int64_t(c.now));
+    EXPECT_EQ(first.is_over, c.is_over) << FormatDate("%X", int64_t(c.now));
+    EXPECT_TRUE(first.is_open_today);
+  }
+}
+
+TEST_F(ActivitySchedule, TheListPutsWhatRunsFirstAndLeavesOutWhatTheLevelDoesNotReach) {
+  // 20:10 on a Tuesday: the guild boss (20:00) and the worship (10:00) run; the treasure fight is not today.
+  const std::vector<ScheduleEntry> list = ActivityData::AllActivitiesOpenTimeCfg(80, Tuesday(20, 10));
+  ASSERT_GE(list.size(), 4u);
+  EXPECT_EQ(list[0].type, HANG_HUI_BOSS) << "of two running, the later start first";
+  EXPECT_EQ(list[1].type, MO_BAI);
+  EXPECT_TRUE(list[0].IsRunning() && list[1].IsRunning());
+  EXPECT_EQ(list[0].time_str, "20:0-20:30");
+  EXPECT_FALSE(list.back().is_open_today) << "what does not run today comes last";
+  for (size_t i = 2; i < list.size(); ++i) EXPECT_FALSE(list[i].IsRunning()) << list[i].type;
+  const auto not_over =
+      std::ranges::find_if(list, [](const auto& e) { return e.is_open_today && !e.is_over && !e.is_open; });
+  const auto over = std::ranges::find_if(list, [](const auto& e) { return e.is_open_today && e.is_over; });
+  ASSERT_NE(not_over, list.end());
+  EXPECT_LT(not_over - list.begin(), over - list.begin()) << "today's coming ranges before today's ended ones";
+
+  EXPECT_TRUE(EntriesOf(ActivityData::AllActivitiesOpenTimeCfg(44, Tuesday(20, 10)), HANG_HUI_BOSS).empty())
+      << "the guild boss lists from level 45";
+  EXPECT_EQ(EntriesOf(ActivityData::AllActivitiesOpenTimeCfg(45, Tuesday(20, 10)), HANG_HUI_BOSS).size(), 1u);
+}
+
+class ActivityReminders : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 80");
+    Gm("@weekday 2");
+    Gm("@time 20:10");
+    Wait(0.5);
+  }
+  std::map<MAINUI_TIP_TYPE, std::pair<int, std::function<void()>>> tips_;
+  Handle drawer_ = HudTips::Drawers().Add(-1000, [this](MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
+    tips_[type] = {count, std::move(on_tap)};
+  });
+};
+
+TEST_F(ActivityReminders, RunningActivitiesLightTheDotAndTheirInvitations) {
+  ActivityCtrl& ctrl = ActivityCtrl::Instance();
+  EXPECT_EQ(ctrl.GetActivityRemindNum(), 1) << "two activities run and the window is closed";
+  EXPECT_EQ(tips_[MAINUI_TIP_TYPE::DAILY_ACT_9].first, 1);
+  EXPECT_EQ(tips_[MAINUI_TIP_TYPE::DAILY_ACT_5].first, 1);
+  for (const auto kind : {MAINUI_TIP_TYPE::DAILY_ACT_1, MAINUI_TIP_TYPE::DAILY_ACT_8, MAINUI_TIP_TYPE::DAILY_ACT_11})
+    EXPECT_EQ(tips_[kind].first, 0) << "what does not run is hidden";
+  EXPECT_FALSE(DailyActTipType(12)) << "the HUD has no kind beyond the eleventh";
+
+  // The worship's invitation opens the list on its row.
+  ASSERT_TRUE(tips_[MAINUI_TIP_TYPE::DAILY_ACT_5].second);
+  tips_[MAINUI_TIP_TYPE::DAILY_ACT_5].second();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Activity#Activity").IsOpen());
+  EXPECT_TRUE(Shows("活动名称：膜拜城主"));
+  Shot("activity_list");
+  EXPECT_EQ(ctrl.GetActivityRemindNum(), 0) << "no dot while the window is open";
+
+  // Later the time passes the guild boss's end: the list's states follow at its next rebuild.
+  Gm("@time 21:00");
+  Wait(301);
+  EXPECT_TRUE(Shows("已结束"));
+  ViewDef("Activity").Close();
+  Wait(0.5);
+  EXPECT_EQ(ctrl.GetActivityRemindNum(), 1) << "the worship still runs";
+  EXPECT_EQ(tips_[MAINUI_TIP_TYPE::DAILY_ACT_9].first, 0);
+}
+
+TEST_F(ActivityReminders, SelectingAnotherActivityRedrawsItsRewardsAndTexts) {
+  ViewDef("Activity#Activity").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("活动名称：行会BOSS"));
+  EXPECT_TRUE(Shows("300")) << "the guild boss's second reward";
+  // The worship has no rewards: the guild boss's cells are emptied, not kept.
+  Tap("ph_activity_type_list/item_2");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("活动名称：膜拜城主"));
+  EXPECT_FALSE(Shows("300"));
+  // The world boss has five: the first four show.
+  for (int row = 3; row <= 9; ++row) {
+    Tap("ph_activity_type_list/item_" + std::to_string(row));
+    Wait(0.3);
+    if (Shows("活动名称：世界BOSS")) break;
+  }
+  ASSERT_TRUE(Shows("活动名称：世界BOSS"));
+  EXPECT_TRUE(Shows("500"));
+  EXPECT_FALSE(Shows("活动名称：膜拜城主"));
+}
+
+// Join goes by the row's quick-teleport point into the activity's scene, where the sandbox sends its record.
+TEST_F(ActivityReminders, JoiningFliesIntoTheActivityWhichOpensItsPanels) {
+  ViewDef("Activity#Activity").Open();
+  Wait(1);
+  ASSERT_TRUE(Shows("活动名称：行会BOSS"));
+  Tap("btn_join");
+  Wait(2);
+  EXPECT_FALSE(ViewDef("Activity").IsOpen());
+  EXPECT_EQ(ActivityData::GetActivityID(), HANG_HUI_BOSS);
+  EXPECT_TRUE(ViewDef("ActRanking").IsOpen());
+  EXPECT_TRUE(ViewDef("ActBossInspire").IsOpen());
+  EXPECT_TRUE(ViewDef("ActGuildBoss").IsOpen());
+  EXPECT_TRUE(Shows("第一只BOSS"));
+  Shot("activity_guild_boss");
+}
+
+}  // namespace
+}  // namespace tavo
