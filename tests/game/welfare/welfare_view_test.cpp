@@ -86,6 +86,8 @@ TEST_F(WelfareWindow, AMissedDayAsksForThePriceAndAReachedChestIsTaken) {
   Gm("@signday 5");
   Gm("@signmark 11");
   Open("Welfare#DailyRignIn");
+  EXPECT_THAT(Texts(), Has(std::string(Language::Welfare::MonthSignTimes) + "4"))
+      << "days 1, 2, 4 and today's 5 signed: the count of signed days, not the day of the cycle";
   TestNet net;
   Tap("ph_sign_in_list/item_3");
   Wait(0.5);
