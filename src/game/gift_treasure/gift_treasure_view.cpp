@@ -187,9 +187,10 @@ void GiftTreasureView::OnDataChange() {
     if (!GiftTreasureData::EntryByIndx(added)) {
       Log("gift treasure: the drawn entry {} is in no row of the pool", added);
     } else {
+      // The window shows the new entry and counts when the roll stops on it.
       ui_->drawn_id = added;
       ui_->rolling = true;
-      Step();
+      return Step();
     }
   }
   if (IsOpen()) Flush();
