@@ -37,6 +37,11 @@ void XRichText::pushBackElement(XRichElementCustom element) {
 
 void XRichText::pushBackImage(const std::string& path) { pushBackElement(XRichElementCustom{XImage::create(path)}); }
 
+const XRichElementText* XRichText::getTextElement(int index) const {
+  if (index < 0 || index >= getElementCount()) return nullptr;
+  return std::get_if<XRichElementText>(&elements_[static_cast<size_t>(index)]);
+}
+
 void XRichText::removeElement(int index) {
   if (index < 0 || index >= getElementCount()) return;
   const Element element = std::move(elements_[index]);

@@ -39,6 +39,8 @@ class XRichText : public Widget {
   void removeElement(int index);
   void removeAllElements();
   int getElementCount() const { return static_cast<int>(elements_.size()); }
+  // The text element at `index`; none for an embedded node or past the end.
+  const XRichElementText* getTextElement(int index) const;
 
   // Lines are then as long as their content, and break only at line feeds.
   void setIgnoreSize(bool ignore);

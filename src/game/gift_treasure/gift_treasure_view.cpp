@@ -59,9 +59,10 @@ class ItemRender : public Render<GiftTreasureEntry> {
     const bool long_name = Language::Role::BuffAttrName(static_cast<GAME_ATTRIBUTE_TYPE>(type)).size() > kLongName;
     Get("img_attr")->setScale(long_name ? 0.7f : 1);
     if (entry.openday > 0 && !badge_) {
+      // Turned, the badge stays inside its row, so that none shows over the roll from a row below the area.
       const Size size = GetView()->getContentSize();
       badge_ = GetView()->addChild(
-          XUI::CreateImageView({size.width - 22, size.height - 22}, ResPath::GetGiftTreasure("gift_treasure_6")), 20);
+          XUI::CreateImageView({size.width - 26, size.height - 26}, ResPath::GetGiftTreasure("gift_treasure_6")), 20);
       badge_->setRotation(44);
     }
     if (badge_) badge_->setVisible(entry.openday > 0);
@@ -186,9 +187,10 @@ void GiftTreasureView::OnDataChange() {
     if (!GiftTreasureData::EntryByIndx(added)) {
       Log("gift treasure: the drawn entry {} is in no row of the pool", added);
     } else {
+      // The window shows the new entry and counts when the roll stops on it.
       ui_->drawn_id = added;
       ui_->rolling = true;
-      Step();
+      return Step();
     }
   }
   if (IsOpen()) Flush();

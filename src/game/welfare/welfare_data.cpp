@@ -310,7 +310,8 @@ std::vector<FindResAward> WelfareData::GetTaskConfigAward(int task_id) {
       for (const Award& award : table->Miner.begin()->second.Awards) awards.push_back(FromAward(award));
     }
   }
-  // Task 7, the escort's last cart, waits for the escort's awards.
+  // TODO(game/escort): task 7 gives the award list of the last escort cart, the entry of the escort awards at the
+  // number of carts of daily activity 8.
   return awards;
 }
 

@@ -50,7 +50,10 @@ TEST_F(GiftTreasure, ADrawRollsToItsEntryAndAnIdOutsideThePoolFreesTheButton) {
   TestNet net;
   Tap("layout_btn_2");
   EXPECT_EQ(net.Take<CSGiftTreasureDrawReq>().size(), 1u);
-  Wait(8);
+  Wait(1);
+  EXPECT_FALSE(Visible("ph_drawn_list/item_1")) << "the entry drawn shows once the roll stops on it";
+  Wait(7);
+  EXPECT_TRUE(Visible("ph_drawn_list/item_1"));
   ASSERT_TRUE(Data().GetAttrList());
   EXPECT_EQ(Data().GetAttrList()->size(), 1u);
   EXPECT_TRUE(DrawTouchable()) << "two draws are left";

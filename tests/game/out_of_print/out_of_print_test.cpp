@@ -1,5 +1,6 @@
 #include "config/welfare_cfg.h"
 #include "engine/widgets/x_rich_text.h"
+#include "game/common/color.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/out_of_print/out_of_print_ctrl.h"
@@ -20,6 +21,12 @@ class OutOfPrint : public PlayingTest {
   bool Condition() {
     Wait(1);
     return GameCondMgr::Instance().GetValue("OutOfPrintLeft");
+  }
+  // The colour of a rich text's first run.
+  Color3B TextColour(const std::string& name) {
+    const auto rich = std::dynamic_pointer_cast<XRichText>(Find(name));
+    const XRichElementText* text = rich ? rich->getTextElement(0) : nullptr;
+    return text ? Color3B{text->style.color.r, text->style.color.g, text->style.color.b} : Color3B{};
   }
 };
 
@@ -60,8 +67,13 @@ TEST_F(OutOfPrint, ANeedEqualToTheNobleLevelIsGreenAndTheWindowPagesAndCloses) {
   EXPECT_FALSE(Visible("btn_left"));
   const auto condition = std::dynamic_pointer_cast<XRichText>(Find("rich_condition"));
   ASSERT_TRUE(condition);
+  const auto colour = [this] { return TextColour("rich_condition"); };
   EXPECT_THAT(Texts(), Has("可购买"));
+  EXPECT_EQ(colour(), COLOR3B::GREEN) << "pack 1 needs noble level 0, the role's own";
   Shot("out_of_print");
+  ViewDef("OutOfPrint").Flush(0, "gear", Value::Object({{"gear", 2}}));
+  Wait(0.5);
+  EXPECT_EQ(colour(), COLOR3B::RED) << "pack 2 needs noble level 2";
   ViewDef("OutOfPrint").Flush(0, "gear", Value::Object({{"gear", 9}}));
   Wait(0.5);
   EXPECT_FALSE(Visible("btn_right")) << "clamped to the last pack";
@@ -87,7 +99,11 @@ TEST_F(OutOfPrint, TheBabyGiftPageOpensOnTheGearAskedFor) {
   Wait(1.5);
   ASSERT_TRUE(ViewDef("LimitPreferential#BabyGift").IsOpen());
   EXPECT_THAT(Texts(), Has("888元宝购买"));
+  EXPECT_EQ(TextColour("rich_conditions"), COLOR3B::RED) << "the attack pack needs noble level 3";
   Shot("baby_gift");
+  ViewDef("LimitPreferential#BabyGift").Flush(0, "gear", Value::Object({{"gear", 1}}));
+  Wait(0.5);
+  EXPECT_EQ(TextColour("rich_conditions"), COLOR3B::GREEN) << "the growth pack needs noble level 0, the role's own";
   ViewDef("LimitPreferential#SupremeGift").Open();
   Wait(1);
   EXPECT_TRUE(ViewDef("LimitPreferential#SupremeGift").IsOpen());

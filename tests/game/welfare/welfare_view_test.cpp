@@ -1,8 +1,11 @@
+#include "base/format.h"
+#include "config/welfare_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/view_def.h"
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare/welfare_views.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/playing_test.h"
@@ -86,6 +89,8 @@ TEST_F(WelfareWindow, AMissedDayAsksForThePriceAndAReachedChestIsTaken) {
   Gm("@signday 5");
   Gm("@signmark 11");
   Open("Welfare#DailyRignIn");
+  EXPECT_THAT(Texts(), Has(std::string(Language::Welfare::MonthSignTimes) + "4"))
+      << "days 1, 2, 4 and today's 5 signed: the count of signed days, not the day of the cycle";
   TestNet net;
   Tap("ph_sign_in_list/item_3");
   Wait(0.5);
@@ -111,6 +116,26 @@ TEST_F(WelfareWindow, AMissedDayAsksForThePriceAndAReachedChestIsTaken) {
   Tap("layout_chest_1");
   Wait(0.5);
   EXPECT_FALSE(ViewDef("AddSignRewardTips").IsOpen()) << "a taken chest does not react";
+}
+
+TEST_F(WelfareWindow, TheNoticePageShowsTheFetchedNoticeAndTheFinancingNoticeLeadsToTheNobleRecharge) {
+  const std::string kept = WelfareData::AfficheContent;
+  WelfareData::AfficheContent = "<font color='#ff0000' size='24'>新版本上线</font>\n修复若干问题";
+  Open("Welfare#UpdateAffiche");
+  WelfareData::AfficheContent = kept;
+  EXPECT_THAT(Texts(), Has("新版本上线"));
+  EXPECT_THAT(Texts(), testing::Not(Has("<font"))) << "the markup is read, not shown";
+  ViewDef("Welfare").Close();
+
+  Open("CkBuyFinancing");
+  ASSERT_TRUE(ViewDef("CkBuyFinancing").IsOpen());
+  const auto table = FindConfig(FinancingCfg);
+  ASSERT_TRUE(table);
+  EXPECT_THAT(Texts(), Has(Format(Language::Welfare::BuyFinancingReq1, table->vipLevel)));
+  Tap("btn_OK");
+  Wait(1);
+  EXPECT_FALSE(ViewDef("CkBuyFinancing").IsOpen());
+  EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen());
 }
 
 TEST_F(WelfareWindow, AGiftCodeRedeemsOnceAndAnUnknownOneIsRefused) {

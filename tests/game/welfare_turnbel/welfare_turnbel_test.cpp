@@ -61,6 +61,13 @@ TEST_F(WelfareTurnbel, APrizeSpinsThePointerAndAnEmptyAnswerFreesTheDraw) {
   Shot("welfare_rotary");
   EXPECT_TRUE(Data().IsWon(*Data().LastAward()));
 
+  // Another player's name is shown as it stands, never read as markup.
+  Deliver(net, {.score = Data().GetScore(),
+                .flag = 1u << (*Data().LastAward() - 1),
+                .records = TurnbelRecords{{{"{color;ff0000;坏}", 351}}}});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("[{color;ff0000;坏}]"));
+
   // An answer without a prize leaves the page taking draws at once, not after the hold.
   server().SetSilent(true);
   Tap("img_pointer");
