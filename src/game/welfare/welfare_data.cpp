@@ -17,6 +17,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dungeon/dungeon_data.h"
+#include "game/escort/escort_data.h"
 #include "game/fuben/fuben_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -309,9 +310,13 @@ std::vector<FindResAward> WelfareData::GetTaskConfigAward(int task_id) {
     if (const auto table = FindConfig(MiningActConfig); table && !table->Miner.empty()) {
       for (const Award& award : table->Miner.begin()->second.Awards) awards.push_back(FromAward(award));
     }
+  } else if (task_id == 7) {
+    // The escort's awards of its last cart: the entry at the number of carts of daily activity 8.
+    const auto carts = EscortData::GetEscortCarCfg();
+    if (!carts.empty()) {
+      for (const Award& award : carts.back().Awards) awards.push_back(FromAward(award));
+    }
   }
-  // TODO(game/escort): task 7 gives the award list of the last escort cart, the entry of the escort awards at the
-  // number of carts of daily activity 8.
   return awards;
 }
 

@@ -123,6 +123,12 @@ TEST_F(WelfareModel, RetrievalKeepsTasksLeftAndAwardsOnlyForKnownTasks) {
   EXPECT_TRUE(WelfareData::Instance().GetFindResList().empty());
   EXPECT_TRUE(WelfareData::GetTaskConfigAward(1).empty());
   EXPECT_TRUE(WelfareData::GetTaskConfigAward(11).empty());
+
+  // The escort gives the awards of its last cart, the best quality.
+  std::vector<std::pair<int, int64_t>> escort;
+  for (const FindResAward& award : WelfareData::GetTaskConfigAward(7)) escort.emplace_back(award.item_id, award.num);
+  EXPECT_THAT(escort, testing::ElementsAre(std::pair{6212, int64_t{3}}, std::pair{26907, int64_t{2}},
+                                           std::pair{10004, int64_t{3}}, std::pair{6101, int64_t{1}}));
 }
 
 TEST_F(WelfareModel, SevenDayStatesByDayAndTodaysCharge) {
