@@ -1,6 +1,8 @@
 // The trial's half of ExperimentData and ExperimentCtrl: the record, the numbering of floors, the requests and the run
 // of one attempt inside the trial's dungeon.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/format.h"
 #include "base/timer_quest.h"
@@ -45,7 +47,10 @@ std::optional<int> ExperimentData::GetFirstTrialSceneId() {
 
 int ExperimentData::GetProgress() {
   const RoleData* role = RoleData::Find();
-  return role ? static_cast<int>(role->GetAttr(OBJ_ATTR::ACTOR_SOUL2)) : 0;
+  // Read below the top of int, so that the next floor's number can always be counted.
+  return role ? static_cast<int>(std::clamp<int64_t>(role->GetAttr(OBJ_ATTR::ACTOR_SOUL2), 0,
+                                                     std::numeric_limits<int>::max() - 1))
+              : 0;
 }
 
 void ExperimentData::SetTrialData(const SCTrialData& message) {

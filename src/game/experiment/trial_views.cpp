@@ -284,7 +284,8 @@ void TrialChildView::FlushCartoon() {
     return node;
   };
   const int dress = ShapeWorn(EquipSlot::itDressPos);
-  const int body = dress != 0 ? dress : 10000 + static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_SEX));
+  // Without a dress the body is the plain look of the role's sex, male for a sex that is neither.
+  const int body = dress != 0 ? dress : 10000 + (RoleData::Instance().GetSex() == 1 ? 1 : 0);
   const int weapon = ShapeWorn(EquipSlot::itWeaponPos);
   const float strike = FrameTime::Atk * 6 / kSpeedDivisor;
   const ResPath::Anim body_anim = ResPath::GetRoleAnimPath(body, "atk1", GameMath::DirRight);

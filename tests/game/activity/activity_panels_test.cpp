@@ -47,10 +47,10 @@ TEST_F(ActivityPanels, TheEscortPanelShowsItsCartRewardsAndInsurance) {
   EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "every escort refresh follows the cart";
   EXPECT_TRUE(Shows("双倍镖车：{金}镖车(1000/1000)")) << "the car's name is plain text";
   EXPECT_TRUE(Shows("已投保"));
-  // Insured: the insurance's reward (2 of item 6600) first, then the cart's two.
+  // Insured: the insurance's reward first, then the cart's three.
   const NodePtr awards = Find("layout_award_view");
   ASSERT_TRUE(awards);
-  EXPECT_EQ(awards->getChildren().size(), 3u);
+  EXPECT_EQ(awards->getChildren().size(), 4u);
   Shot("activity_escort_panel");
 
   Push(SCHuSongCarHpAck{.car_cur_hp = 400});
@@ -61,7 +61,7 @@ TEST_F(ActivityPanels, TheEscortPanelShowsItsCartRewardsAndInsurance) {
   Push(Escort(0));
   Wait(0.2);
   EXPECT_TRUE(Shows("未投保"));
-  EXPECT_EQ(Find("layout_award_view")->getChildren().size(), 2u) << "uninsured, only the cart's rewards";
+  EXPECT_EQ(Find("layout_award_view")->getChildren().size(), 3u) << "uninsured, only the cart's rewards";
 }
 
 TEST_F(ActivityPanels, APanelCountsDownAndGoesAndAnotherActivityHidesIt) {

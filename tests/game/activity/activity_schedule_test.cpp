@@ -94,7 +94,8 @@ class ActivityReminders : public PlayingTest {
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 80");
-    Gm("@weekday 2");
+    // A Wednesday, when no siege is held.
+    Gm("@weekday 3");
     Gm("@time 20:10");
     Wait(0.5);
   }

@@ -426,8 +426,19 @@ TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGood
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 0);
   ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetShopFlushNum(44) == 1; }, 5));
   EXPECT_EQ(ActShopQueries::GetLuckyValue(44), 10);
-  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 1);
-  ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetTHlibaoItemList()->rows[0].sign == 1; }, 5));
+  // The shelf is drawn at random and one offer asks charge points, which the role has none of: the first offer of
+  // the shelf that takes gold is bought, and it alone is marked.
+  const auto bought = [] {
+    int marked = 0;
+    const auto shelf = ActShopQueries::GetTHlibaoItemList();
+    for (const auto& row : shelf->rows) marked += row.sign == 1;
+    return marked;
+  };
+  for (int n = 1; n <= 3 && bought() == 0; ++n) {
+    ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, n);
+    RunUntil([&] { return bought() > 0; }, 1);
+  }
+  ASSERT_EQ(bought(), 1);
 
   // The grade purchase moves the pack to its next grade.
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JBXG, 1);

@@ -77,7 +77,7 @@ TEST_F(MagicTreasurePage, TheDailyWindowHostsItAndLevelZeroReadsAsActivation) {
   OpenPage();
   EXPECT_TRUE(ViewDef("Activity").IsOpen());
   EXPECT_TRUE(Visible("tab_Fabao"));
-  EXPECT_FALSE(Visible("tab_Activity")) << "the list page is not written yet";
+  EXPECT_TRUE(Visible("tab_Activity")) << "the list page stands beside it";
   EXPECT_EQ(Title("btn_upgrade"), "激 活");
   EXPECT_THAT(Pictures("rich_cur_level"), ElementsAre("level_lv", "level_0"));
   EXPECT_THAT(Pictures("rich_next_level"), ElementsAre("level_lv", "level_1"));
