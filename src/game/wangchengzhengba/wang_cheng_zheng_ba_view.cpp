@@ -6,6 +6,8 @@
 #include "config/wang_cheng_zheng_ba_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_display.h"
@@ -180,7 +182,12 @@ WangChengZhengBaRuleView::WangChengZhengBaRuleView() : SubView(ViewDef("WangChen
   texture_path_list_ = {kAtlas};
 }
 
-void WangChengZhengBaRuleView::LoadCallBack() { ui_->outfit.Create(Ph("ph_role_display"), Ph("ph_role_title")); }
+void WangChengZhengBaRuleView::LoadCallBack() {
+  ui_->outfit.Create(Ph("ph_role_display"), Ph("ph_role_title"));
+  Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
+    if (IsLoaded()) ui_->outfit.FollowFrame(ViewDef("WangChengZhengBa").view_obj);
+  });
+}
 
 void WangChengZhengBaRuleView::ShowIndexCallBack(int) {
   ui_->outfit.ShowReward();
@@ -211,6 +218,9 @@ void WangChengZhengBaRewardsView::LoadCallBack() {
   const Placeholder& row = Ph("ph_award_list");
   ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_count = 1, .line_dis = row.h + 60, .bounce = false});
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::RewardDataChangeEvent);
+  Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
+    if (IsLoaded()) ui_->outfit.FollowFrame(ViewDef("WangChengZhengBa").view_obj);
+  });
 }
 
 void WangChengZhengBaRewardsView::OnFlush(const FlushParams&) {

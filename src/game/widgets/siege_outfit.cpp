@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFigureScale = 0.8f;
 constexpr float kLiftedScale = 0.8f;
+constexpr char kLiftedName[] = "siege_weapon";
 
 }  // namespace
 
@@ -75,8 +76,16 @@ void SiegeOutfit::LiftWeapon() {
   if (!frame) return;
   const std::shared_ptr<AnimateSprite> weapon = display_->LendLayer(InnerLayerType::WuqiUp);
   frame->Lift(weapon);
+  weapon->setName(kLiftedName);
   weapon->setScale(kLiftedScale);
   lifted_ = weapon;
+}
+
+void SiegeOutfit::FollowFrame(const BaseView* window) {
+  const std::shared_ptr<AnimateSprite> lifted = Lifted();
+  if (!lifted) return;
+  const WindowFrame* frame = ViewManager::Instance().frame();
+  lifted->setVisible(window && frame && frame->GetTopView() == window);
 }
 
 void SiegeOutfit::DropWeapon() {

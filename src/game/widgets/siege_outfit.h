@@ -17,6 +17,7 @@
 namespace tavo {
 
 class AnimateSprite;
+class BaseView;
 class RoleDisplay;
 class Title;
 
@@ -40,6 +41,9 @@ class SiegeOutfit {
   void ShowOwn(int title_id);
   // Takes the lifted weapon layer off the frame.
   void DropWeapon();
+  // The lifted layer sits on the frame that all full windows share: it shows only while `window` is the frame's top
+  // one, so that a window opened over the page does not carry the weapon. Call it on each change of the frame.
+  void FollowFrame(const BaseView* window);
 
   RoleDisplay* Display() const { return display_.get(); }
   Title* GetTitle() const { return title_.get(); }

@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/item/item_data.h"
 #include "game/item/item_link.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
@@ -98,6 +100,9 @@ void WorshipView::LoadCallBack() {
   ui_->records.SetFormatter(RecordMarkup);
   Bind(WORSHIP_RECORD_EVENT::WORSHIP_RECORD_DATA_CHANGE, [this] { FlushRecords(); });
   Bind(WORSHIP_DATA_EVENT::WORSHIP_DATA_CHANGE, [this] { FlushShares(); });
+  Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
+    if (IsLoaded()) ui_->outfit.FollowFrame(ViewDef("WangChengZhengBa").view_obj);
+  });
 }
 
 void WorshipView::ShowIndexCallBack(int) {

@@ -108,5 +108,23 @@ TEST_F(Escort, AnInsuredStartOutsideItsTimeAsksTwice) {
   EXPECT_EQ(sent[0].is_buy_insure, 1);
 }
 
+TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
+  Gm("@level 80");
+  Gm("@time 11:30");
+  Wait(0.5);
+  OpenWindow();
+  TestNet net;
+  Tap("btn_select");
+  Tap("btn_common");
+  Wait(0.5);
+  EXPECT_FALSE(EscortCtrl::Instance().NotDoubleEscConfDlg2().IsOpen()) << "in its time, no out-of-time question";
+  EXPECT_TRUE(Shows("投保后镖车被劫也能获得部分奖励，是否投保并开始护送？"));
+  Tap("btn_OK");
+  Wait(0.5);
+  const auto sent = net.Take<CSStartEscortingReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].is_buy_insure, 1);
+}
+
 }  // namespace
 }  // namespace tavo

@@ -82,5 +82,25 @@ TEST_F(Worship, NamesInTheRecordsArePlainTextAndRowsGrowWithTheirText) {
   EXPECT_EQ(short_one->getContentSize().height, 24);
 }
 
+// The reward figure's weapon is lifted onto the frame that all full windows share; a window over the siege window
+// must not show it.
+TEST_F(Worship, TheLiftedWeaponStaysWithTheSiegeWindow) {
+  OpenPage();
+  ASSERT_TRUE(Visible("siege_weapon")) << "the reward outfit's weapon is lifted onto the frame";
+  Gm("@escortview");
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("Escort").IsOpen());
+  EXPECT_FALSE(Visible("siege_weapon")) << "the escort window is on top";
+  ViewDef("Escort").Close();
+  Wait(1);
+  EXPECT_TRUE(Visible("siege_weapon")) << "the siege window is back on top";
+  ViewDef("WangChengZhengBa#SiegeRule").Open();
+  Wait(1);
+  EXPECT_TRUE(Visible("siege_weapon")) << "the rule page lifts its own";
+  Gm("@escortview");
+  Wait(1.5);
+  EXPECT_FALSE(Visible("siege_weapon"));
+}
+
 }  // namespace
 }  // namespace tavo
