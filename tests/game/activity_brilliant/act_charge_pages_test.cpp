@@ -134,6 +134,25 @@ TEST_F(ChargePages, TheColumnsCountDaysByTheEntryOfTheirTierAndADayRewardShowsIt
   EXPECT_TRUE(ViewDef("PrizePoolView").IsOpen()) << "the prize pool of the reward";
 }
 
+// Tier 1 lists two day rewards, so tier 2's reward stands third in the strip: the claim still names tier 2.
+TEST_F(ChargePages, ADayRewardOfTheSecondConsecutiveChargeClaimsByItsTierNotItsPlaceInTheStrip) {
+  TestNet net;
+  Stage(net, {{42, R"({act_name = 'b', pkg_type = 1, config = {listTbl = {
+                   {paycount = 600, awardlist = {{keepday = 2, award = {{id = 5937, count = 1}}},
+                                                 {keepday = 4, award = {{id = 5937, count = 2}}}}},
+                   {paycount = 3000, awardlist = {{keepday = 1, award = {{id = 338, count = 1}}}}}}}})"}});
+  net.Deliver(Data(42, "{mine_list = {{day_num = 0}, {day_num = 1}}}"));
+  OpenPage("ActivityBrilliant1#Act42");
+  ASSERT_EQ(Window(1).ShownAct(), 42);
+  EXPECT_THAT(Texts(), Has("累计充值4天"));
+  const auto cells = FindAll("ph_cell");
+  ASSERT_EQ(cells.size(), 3u);
+  Tap(*cells[2]);
+  EXPECT_THAT(ClaimsOf(net, 42), ElementsAre(ElementsAre(2, 2, 1)));
+  Tap(*cells[0]);
+  EXPECT_TRUE(ClaimsOf(net, 42).empty()) << "tier 1's first reward is not reached";
+}
+
 TEST_F(ChargePages, TheMultiDayChargeListsClaimedGradesLastAndCountsOnlyThirtyTwoFlags) {
   TestNet net;
   const int act = ActNum(ACT_ID::HHLC);

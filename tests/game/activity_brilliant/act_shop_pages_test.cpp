@@ -421,24 +421,11 @@ TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGood
   Gm("@additem 5937 30");
   for (const int act_id : {44, 55, 68, 110, 12}) Open(act_id);
 
-  // The special offers: a shelf of three, a paid refresh adds luck and counts, a bought offer is marked.
+  // The special offers: a shelf of three, a paid refresh adds luck and counts.
   ASSERT_EQ(ActShopQueries::GetTHlibaoItemList()->rows.size(), 3u);
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 0);
   ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetShopFlushNum(44) == 1; }, 5));
   EXPECT_EQ(ActShopQueries::GetLuckyValue(44), 10);
-  // The shelf is drawn at random and one offer asks charge points, which the role has none of: the first offer of
-  // the shelf that takes gold is bought, and it alone is marked.
-  const auto bought = [] {
-    int marked = 0;
-    const auto shelf = ActShopQueries::GetTHlibaoItemList();
-    for (const auto& row : shelf->rows) marked += row.sign == 1;
-    return marked;
-  };
-  for (int n = 1; n <= 3 && bought() == 0; ++n) {
-    ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, n);
-    RunUntil([&] { return bought() > 0; }, 1);
-  }
-  ASSERT_EQ(bought(), 1);
 
   // The grade purchase moves the pack to its next grade.
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JBXG, 1);
@@ -458,6 +445,10 @@ TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGood
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JQPD, 3, 2);
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JQPD, 2, 2);
   ASSERT_TRUE(RunUntil([] { return DataOf(55)["sign"].AsInt() == 2; }, 5)) << "only the 500 threshold";
+
+  // A bought offer is marked; the charge has given the points that an offer may cost.
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 1);
+  ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetTHlibaoItemList()->rows[0].sign == 1; }, 5));
 
   // Five hand-ins fill the holiday bar, and its award is claimed.
   for (int k = 0; k < 5; ++k) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::KHHD, 0, 1);
