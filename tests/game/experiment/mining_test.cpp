@@ -7,6 +7,7 @@
 #include "game/experiment/dig_ore_dialogs.h"
 #include "game/experiment/dig_ore_view.h"
 #include "game/experiment/experiment_ctrl.h"
+#include "game/experiment/experiment_strings.h"
 #include "game/experiment/scene_modal.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
@@ -15,6 +16,7 @@
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/view/alert.h"
+#include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_224_mining.h"
 #include "protocolcommon/scene_enums.h"
@@ -171,6 +173,29 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   Tap("btn_hire");
   EXPECT_TRUE(Same(Sent(), {{3, 0}, {2, 2}}));
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
+}
+
+TEST_F(Mining, TheHelpOfThePageAndOfTheHiringStandUnderTheirTitles) {
+  const auto help_shows = [this](const char* title, const char* content) {
+    Tap("btn_help");
+    Wait(0.5);
+    EXPECT_TRUE(DescTip::Instance().IsOpen());
+    EXPECT_THAT(Texts(), AllOf(Has(title), Has(std::string(content).substr(0, 11))));
+    ViewDef("DescTip").Close();
+    Wait(0.2);
+  };
+  Base({.quality = 1});
+  ViewDef("Experiment#DigOre").Open();
+  Wait(0.5);
+  help_shows(Language::Experiment::DigTitle, Language::Experiment::DigContent);
+  ViewDef("Experiment").Close();
+  Wait(0.2);
+
+  DigOreShowVo slot;
+  slot.slot = 2;
+  ctrl().OpenAccount(slot);
+  Wait(0.5);
+  help_shows(Language::Experiment::DigAccountTitle, Language::Experiment::DigAccountContent);
 }
 
 TEST_F(Mining, AClaimOpensTheHiringOfTheSlotRememberedMeanwhile) {
