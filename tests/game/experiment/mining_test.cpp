@@ -15,6 +15,7 @@
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/board/hp_mp_board.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
@@ -354,12 +355,21 @@ TEST_F(MiningDuel, WhoComesDuringTheShowStaysHiddenUntilTheRestore) {
   };
   ASSERT_TRUE(RunUntil([&] { return comer() != nullptr; }, 3));
   Wait(0.1);
+  // Health bars stand apart from the models: they are hidden and shown with them.
+  const auto bar_shown = [](const Character& character) {
+    const HpMpBoard* board = character.GetHpBoard();
+    return board && board->GetRootNode()->isVisible();
+  };
   EXPECT_FALSE(comer()->GetModel().IsVisible());
+  EXPECT_FALSE(bar_shown(*comer()));
   EXPECT_FALSE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+  EXPECT_FALSE(bar_shown(Scene::Instance().GetMainRole()));
   Tap("skip_btn");
   Wait(1.5);
   EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+  EXPECT_TRUE(bar_shown(Scene::Instance().GetMainRole()));
   EXPECT_TRUE(comer()->GetModel().IsVisible());
+  EXPECT_TRUE(bar_shown(*comer()));
 }
 
 // --- Against the sandbox's cave
