@@ -120,7 +120,9 @@ void DigOreAccountView::LoadCallBack() {
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) { FlushCost(); });
   OnClick("btn_hire", [this] { OnHire(); });
   OnClick("btn_up", [] { ExperimentCtrl::SendExperimentOptReq(3); });
-  OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Experiment::DigAccountContent); });
+  OnClick("btn_help", [] {
+    DescTip::Instance().SetContent(Language::Experiment::DigAccountContent, Language::Experiment::DigAccountTitle);
+  });
   ui_->grades.Create(
       Ph("ph_list"),
       {.row = Ph("ph_item").record, .direction = ScrollDir::Horizontal, .interval = 8, .margin = 6, .zorder = 100});

@@ -69,7 +69,8 @@ void DigOreView::LoadCallBack() {
   old_quality_ = ExperimentData::Instance().GetBaseInfo().quality;
   const MiningTable::MinerLook* look = FindIn(Config(MiningActConfig).ClientResCfg, old_quality_);
   ShowMiner(kMinerBody + RoleSex(), look ? look->wuqi_res_id : kWeaponFallback, GameMath::DirDown);
-  OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Experiment::DigContent); });
+  OnClick("btn_help",
+          [] { DescTip::Instance().SetContent(Language::Experiment::DigContent, Language::Experiment::DigTitle); });
   StartFlyItems();
   OnFlushBtn();
 }
@@ -102,8 +103,10 @@ void DigOreView::StartFlyItems() {
     image->setOpacity(0);
     const Vec2 control{start.x - 20 * i - 20, start.y + 30};
     const Vec2 end{start.x - 40 * i + 50, start.y + 10 * i - 60};
+    // Back at the start the item is unseen until the next cycle fades it in.
+    XImage* raw = image.get();
     image->runAction(RepeatForever(Sequence(FadeTo(0.1, 255), BezierTo(0.4, start, control, end), FadeTo(0.4, 125),
-                                            Place(start), FadeTo(0.1, 0))));
+                                            Place(start), Call([raw] { raw->setOpacity(0); }), FadeTo(0.1, 0))));
     ui_->fly_items.push_back(image);
   }
 }

@@ -17,6 +17,7 @@
 #include "game/experiment/experiment_strings.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/scene/character.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/fight_text.h"
 #include "game/scene/logic/dig_ore_logic.h"
@@ -24,6 +25,7 @@
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_shield.h"
+#include "gameui/board/hp_mp_board.h"
 #include "gameui/board/name_board.h"
 #include "gameui/widgets/progress_bar.h"
 #include "gameui/xui.h"
@@ -260,6 +262,21 @@ void SceneModal::SetOtherSceneObjsVisible(bool visible) {
     if (!visible) continue;
     if (auto* show = dynamic_cast<DigOreShow*>(obj)) show->UpdateShow();
   }
+  // The health bars stand apart from the models and go with them.
+  if (!visible) {
+    for (SceneObj* obj : scene.GetObjList()) {
+      auto* character = dynamic_cast<Character*>(obj);
+      HpMpBoard* board = character ? character->GetHpBoard() : nullptr;
+      if (!board || !board->GetRootNode()->isVisible()) continue;
+      board->SetVisible(false);
+      hidden_hp_boards_.push_back(obj->GetObjId());
+    }
+  } else {
+    for (const ObjId id : std::exchange(hidden_hp_boards_, {})) {
+      auto* character = scene.FindObj<Character>(id);
+      if (HpMpBoard* board = character ? character->GetHpBoard() : nullptr) board->SetVisible(true);
+    }
+  }
   MainRole& main_role = scene.GetMainRole();
   main_role.GetModel().SetVisible(visible);
   if (NameBoard* board = main_role.GetNameBoard()) board->SetVisible(visible);
@@ -270,8 +287,15 @@ void SceneModal::SetOtherSceneObjsVisible(bool visible) {
 void SceneModal::OnObjCreate(ObjId obj_id) {
   GlobalTimerQuest()
       .AddDelayTimer(
-          [obj_id] {
-            if (SceneObj* obj = Scene::Instance().FindObj<SceneObj>(obj_id)) obj->GetModel().SetVisible(false);
+          [this, obj_id] {
+            SceneObj* obj = Scene::Instance().FindObj<SceneObj>(obj_id);
+            if (!obj) return;
+            obj->GetModel().SetVisible(false);
+            auto* character = dynamic_cast<Character*>(obj);
+            HpMpBoard* board = character ? character->GetHpBoard() : nullptr;
+            if (!board || !board->GetRootNode()->isVisible()) return;
+            board->SetVisible(false);
+            hidden_hp_boards_.push_back(obj_id);
           },
           0)
       .Detach();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/common/base_view.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -66,7 +67,7 @@ class SceneModal : public BaseView, public Singleton<SceneModal> {
   void FitghtUpdate();
   void OnEndRob();
   void OnObjCreate(ObjId obj_id);
-  static void SetOtherSceneObjsVisible(bool visible);
+  void SetOtherSceneObjsVisible(bool visible);
   void DeleteDownTimer() { down_timer_ = {}; }
   void DeleteFightTimer() { fight_timer_ = {}; }
   Vec2 DuelPoint() const;
@@ -82,6 +83,8 @@ class SceneModal : public BaseView, public Singleton<SceneModal> {
   int ticks_ = 0;
   int count_ = 3;
   Handle down_timer_, fight_timer_, end_timer_, obj_create_;
+  // The health bars that the show hid, to be shown again by the restore.
+  std::vector<ObjId> hidden_hp_boards_;
 };
 
 }  // namespace tavo

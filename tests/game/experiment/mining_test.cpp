@@ -7,6 +7,7 @@
 #include "game/experiment/dig_ore_dialogs.h"
 #include "game/experiment/dig_ore_view.h"
 #include "game/experiment/experiment_ctrl.h"
+#include "game/experiment/experiment_strings.h"
 #include "game/experiment/scene_modal.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
@@ -14,7 +15,9 @@
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/board/hp_mp_board.h"
 #include "gameui/view/alert.h"
+#include "gameui/view/desc_tip.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_224_mining.h"
 #include "protocolcommon/scene_enums.h"
@@ -173,6 +176,29 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
 }
 
+TEST_F(Mining, TheHelpOfThePageAndOfTheHiringStandUnderTheirTitles) {
+  const auto help_shows = [this](const char* title, const char* content) {
+    Tap("btn_help");
+    Wait(0.5);
+    EXPECT_TRUE(DescTip::Instance().IsOpen());
+    EXPECT_THAT(Texts(), AllOf(Has(title), Has(std::string(content).substr(0, 11))));
+    ViewDef("DescTip").Close();
+    Wait(0.2);
+  };
+  Base({.quality = 1});
+  ViewDef("Experiment#DigOre").Open();
+  Wait(0.5);
+  help_shows(Language::Experiment::DigTitle, Language::Experiment::DigContent);
+  ViewDef("Experiment").Close();
+  Wait(0.2);
+
+  DigOreShowVo slot;
+  slot.slot = 2;
+  ctrl().OpenAccount(slot);
+  Wait(0.5);
+  help_shows(Language::Experiment::DigAccountTitle, Language::Experiment::DigAccountContent);
+}
+
 TEST_F(Mining, AClaimOpensTheHiringOfTheSlotRememberedMeanwhile) {
   Gm("@teleport 86");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == DigOreSceneId; }));
@@ -329,12 +355,21 @@ TEST_F(MiningDuel, WhoComesDuringTheShowStaysHiddenUntilTheRestore) {
   };
   ASSERT_TRUE(RunUntil([&] { return comer() != nullptr; }, 3));
   Wait(0.1);
+  // Health bars stand apart from the models: they are hidden and shown with them.
+  const auto bar_shown = [](const Character& character) {
+    const HpMpBoard* board = character.GetHpBoard();
+    return board && board->GetRootNode()->isVisible();
+  };
   EXPECT_FALSE(comer()->GetModel().IsVisible());
+  EXPECT_FALSE(bar_shown(*comer()));
   EXPECT_FALSE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+  EXPECT_FALSE(bar_shown(Scene::Instance().GetMainRole()));
   Tap("skip_btn");
   Wait(1.5);
   EXPECT_TRUE(Scene::Instance().GetMainRole().GetModel().IsVisible());
+  EXPECT_TRUE(bar_shown(Scene::Instance().GetMainRole()));
   EXPECT_TRUE(comer()->GetModel().IsVisible());
+  EXPECT_TRUE(bar_shown(*comer()));
 }
 
 // --- Against the sandbox's cave
