@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "config/investment_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_text.h"
+#include "game/chongzhi/chongzhi_strings.h"
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/investment/investment_data.h"
@@ -10,6 +13,9 @@
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/welfare/welfare_pages.h"
+#include "host/file_utils.h"
+#include "host/files.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/known_tables.h"
@@ -116,6 +122,38 @@ TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterI
   Wait(1);
   EXPECT_TRUE(Visible("ph_list/item_3/img_stamp")) << "the taken type sorts last";
   Shot("boss_investment");
+}
+
+// A table that names no price shows 0 and pays nothing, rather than a price that nobody was shown.
+TEST_F(InvestmentWindow, AnOfferWithoutAPriceShowsZeroAndStartsNoPayment) {
+  const auto unpriced = [](const std::string& key, const char* pattern) {
+    const std::string file = "config/server/config/" + key + ".json";
+    const auto text = ConfigManager::Instance().ReadFile(file);
+    ASSERT_TRUE(text) << file;
+    ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + file,
+                          std::regex_replace(*text, std::regex(pattern), "")));
+  };
+  unpriced("welfare/BossInvestmentCfg", R"re("rmb": *[0-9.]+, *)re");
+  unpriced("charge/RareGiftConfig", R"re("(rmb|srcRmb|currRmb)": *[0-9.]+,? *)re");
+  ConfigManager::Instance().Clear();
+  const auto orders = [this] { return sandbox().web().Requests("/dev/pay.php").size(); };
+
+  Open("Investment#BossInvestment");
+  ASSERT_TRUE(ViewDef("Investment#BossInvestment").IsOpen());
+  EXPECT_EQ(Title("btn_1"), "0元购买");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(orders(), 0u);
+  EXPECT_EQ(InvestmentData::GetBossInvestmentTag(), 0);
+  EXPECT_TRUE(Shows(Language::ChongZhi::PayFailed));
+
+  Open("Investment#EveryDayWelfare");
+  ASSERT_TRUE(ViewDef("Investment#EveryDayWelfare").IsOpen());
+  ASSERT_TRUE(Visible("layout_day_every/item_1/btn_charge"));
+  Tap("layout_day_every/item_1/btn_charge");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(orders(), 0u) << "neither a grade nor the group is paid for at a price of 0";
 }
 
 TEST_F(InvestmentWindow, InfiniteCardsShowTheirTakesAndActivations) {
