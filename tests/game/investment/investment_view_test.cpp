@@ -293,7 +293,18 @@ TEST_F(WelfarePages, TheSevenDayPageSelectsTheFirstDayLeftAndSaysWhatEachDaysExt
   Tap("ph_card_list/item_3");
   Wait(0.5);
   EXPECT_EQ(Text("btn_recharge"), "领取奖励") << "after a charge today";
+  EXPECT_EQ(Text("lbl_reward_get"), "每日首充领取额外奖励（0/1）");
   Shot("welfare_login");
+
+  // The label counts the server's flag of the current day; a state without that day's flags leaves it alone.
+  TestNet net;
+  net.Deliver(SCSevenDaysLoadingGetInformation{.add_up_days = 4, .kind_number_rewards = {{2, 1}, {2, 0}, {2, 0}}});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("累计登陆天数：4"));
+  EXPECT_EQ(Text("lbl_reward_get"), "每日首充领取额外奖励（0/1）") << "day 4 has no flags yet";
+  net.Deliver(SCSevenDaysLoadingGetInformation{.add_up_days = 3, .kind_number_rewards = {{2, 1}, {2, 0}, {1, 1}}});
+  Wait(0.5);
+  EXPECT_EQ(Text("lbl_reward_get"), "每日首充领取额外奖励（1/1）");
 }
 
 }  // namespace
