@@ -240,6 +240,10 @@ TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalA
   ViewDef("Welfare#FindRes").Open();
   Wait(1.5);
   Shot("welfare_findres");
+  Tap("ph_list/item_2/btn_find_now");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("FindreTip").IsOpen()) << "a row's button opens the tip";
+  ViewDef("FindreTip").Close();
   const Value awards = Value::Array({Value::Object({{"item_id", 5937}, {"num", 5}, {"is_bind", 1}})});
   WelfareCtrl::OpenFindreTipItem(Value::Array({1, awards, 3, 100, 8}));
   Wait(1);
