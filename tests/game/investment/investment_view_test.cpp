@@ -16,6 +16,7 @@
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/known_tables.h"
@@ -122,6 +123,34 @@ TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterI
   Wait(1);
   EXPECT_TRUE(Visible("ph_list/item_3/img_stamp")) << "the taken type sorts last";
   Shot("boss_investment");
+}
+
+TEST_F(InvestmentWindow, TheDayWelfareGradesShowWhatEachNeedsAndABoughtGradeStopsTheGroupPurchase) {
+  Open("Investment#EveryDayWelfare");
+  ASSERT_TRUE(ViewDef("Investment#EveryDayWelfare").IsOpen());
+  TestNet net;
+  // Grade 1 bought and its reward untaken, grade 2 bought and taken; the free box taken.
+  net.Deliver(SCDayWelfareInfo{.rew_sign = 0b101, .buy_sign = 0b110, .gift_type = 2, .gift_index = 1});
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_day_every/item_1/btn_rew"));
+  EXPECT_TRUE(Visible("layout_day_every/item_1/img_lq_remind"));
+  EXPECT_FALSE(Visible("layout_day_every/item_1/btn_charge"));
+  EXPECT_FALSE(Visible("layout_day_every/item_1/img_stamp"));
+  EXPECT_TRUE(Visible("layout_day_every/item_2/img_stamp"));
+  EXPECT_FALSE(Visible("layout_day_every/item_2/btn_rew"));
+  EXPECT_FALSE(Visible("img_rew_falg")) << "the free box is taken";
+  EXPECT_FALSE(Enabled("btn_1")) << "a bought grade stops the group purchase";
+  Shot("everyday_welfare");
+  Tap("layout_day_every/item_1/btn_rew");
+  const auto take = net.TakeOne<CSDayWelfare>();
+  EXPECT_EQ(std::tuple(take.rew_type, take.rew_index), std::tuple(2, 1));
+
+  net.Deliver(SCDayWelfareInfo{.gift_type = 2, .gift_index = 1});
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_day_every/item_1/btn_charge"));
+  EXPECT_FALSE(Visible("layout_day_every/item_1/btn_rew"));
+  EXPECT_TRUE(Visible("img_rew_falg"));
+  EXPECT_TRUE(Enabled("btn_1"));
 }
 
 // A table that names no price shows 0 and pays nothing, rather than a price that nobody was shown.
