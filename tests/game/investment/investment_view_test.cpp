@@ -153,6 +153,30 @@ TEST_F(InvestmentWindow, TheDayWelfareGradesShowWhatEachNeedsAndABoughtGradeStop
   EXPECT_TRUE(Enabled("btn_1"));
 }
 
+TEST_F(InvestmentWindow, TheGratitudePopUpShowsWhatIsMissingAndADotOnATierThatCanBeTaken) {
+  Gm("@charge 700");
+  Wait(1);
+  ViewDef("OwnCharge").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("OwnCharge").IsOpen());
+  // The first tier asks for 1000 gold: 300 are missing.
+  EXPECT_THAT(Texts(), Has("还需充值300元宝"));
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_charge"));
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_rew")) << "the take button stands before the tier is reached";
+  EXPECT_FALSE(Visible("ph_list/item_1/img_lq_remind"));
+
+  Gm("@charge 300");
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_rew"));
+  EXPECT_TRUE(Visible("ph_list/item_1/img_lq_remind"));
+  EXPECT_FALSE(Visible("ph_list/item_1/btn_charge"));
+  EXPECT_FALSE(Visible("ph_list/item_1/img_stamp"));
+  Shot("own_charge");
+  TestNet net;
+  Tap("ph_list/item_1/btn_rew");
+  EXPECT_EQ(net.TakeOne<CSRewardOwnGiftReq>().index, 1);
+}
+
 // A table that names no price shows 0 and pays nothing, rather than a price that nobody was shown.
 TEST_F(InvestmentWindow, AnOfferWithoutAPriceShowsZeroAndStartsNoPayment) {
   const auto unpriced = [](const std::string& key, const char* pattern) {
