@@ -177,6 +177,23 @@ TEST_F(InvestmentWindow, TheGratitudePopUpShowsWhatIsMissingAndADotOnATierThatCa
   EXPECT_EQ(net.TakeOne<CSRewardOwnGiftReq>().index, 1);
 }
 
+TEST_F(InvestmentWindow, AGratitudeTierTakenOnItsTabWaitsForTheAnswerAndThenSinks) {
+  Gm("@charge 1000");
+  Wait(1);
+  Open("Investment#OweCharge");
+  ASSERT_TRUE(ViewDef("Investment#OweCharge").IsOpen());
+  EXPECT_TRUE(Visible("layout_xiaofei/rich_2"));
+  ASSERT_TRUE(Visible("ph_list/item_1/btn_1"));
+  EXPECT_TRUE(Visible("ph_list/item_2/lbl_1")) << "the second tier is not reached";
+  TestNet net;
+  Tap("ph_list/item_1/btn_1");
+  EXPECT_EQ(net.TakeOne<CSRewardOwnGiftReq>().index, 1);
+  EXPECT_FALSE(Enabled("ph_list/item_1/btn_1")) << "until the answer draws the row again";
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_4/stamp_1")) << "the taken tier sinks to the bottom";
+  EXPECT_FALSE(Visible("ph_list/item_1/stamp_1"));
+}
+
 // A table that names no price shows 0 and pays nothing, rather than a price that nobody was shown.
 TEST_F(InvestmentWindow, AnOfferWithoutAPriceShowsZeroAndStartsNoPayment) {
   const auto unpriced = [](const std::string& key, const char* pattern) {
