@@ -43,6 +43,8 @@ int LoginRewardData::GetLoginRewardFlag(int day) const {
   return 0;
 }
 
+const SevenDayFlag* LoginRewardData::GetFlagPair(int day) const { return FindAt(login_reward_flag_, day - 1); }
+
 int LoginRewardData::GetLoginRechargeFlag(int day) const {
   const SevenDayFlag* flag = FindAt(login_reward_flag_, day - 1);
   if (!flag || flag->recharge == 1) return 2;

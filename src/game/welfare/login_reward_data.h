@@ -27,6 +27,8 @@ class LoginRewardData : public EventProtocol, public Singleton<LoginRewardData> 
   int GetLoginRewardFlag(int day) const;
   // 2 taken (or no state), 3 missed, 4 not yet, 1 can be taken, 0 a recharge today is needed.
   int GetLoginRechargeFlag(int day) const;
+  // The server's own pair of flags for a day, or null when it sent none.
+  const SevenDayFlag* GetFlagPair(int day) const;
   // The first day whose login reward is not taken, come or not; 0 when all are.
   int GetLoginRewardCanGetIndex() const;
   // The first day whose login reward can be taken; 0 when none. The red dot's value.

@@ -175,9 +175,9 @@ void WelfareLoginView::FlushLabels() {
   const LoginRewardData& data = LoginRewardData::Instance();
   const int today = data.GetAddLoginTimes();
   SetText("lbl_days", WF::LoginDays + std::to_string(today));
-  // Unchanged while the current day has no flags.
-  if (today >= 1 && today <= DayCount()) {
-    SetText("lbl_reward_get", Format(WF::ExtraReward, data.GetLoginRechargeFlag(today) == 2 ? 1 : 0));
+  // The server's own flag of the current day, which says taken only once it is; unchanged while it sent none.
+  if (const SevenDayFlag* pair = data.GetFlagPair(today)) {
+    SetText("lbl_reward_get", Format(WF::ExtraReward, pair->recharge == 1 ? 1 : 0));
   }
 }
 
@@ -196,8 +196,9 @@ void WelfareLoginView::FlushArrows() {
   const auto view = ui_->cards.GetView();
   const float offset = -view->getInnerPosition().x;
   const float end = view->getInnerContainerSize().width - view->getContentSize().width;
+  // At the left end only the right arrow shows, even when the cards do not scroll.
   SetShown("img_left", offset > 0);
-  SetShown("img_right", offset < end);
+  SetShown("img_right", offset <= 0 || offset < end);
 }
 
 }  // namespace tavo

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "config/investment_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_text.h"
+#include "game/chongzhi/chongzhi_strings.h"
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/investment/investment_data.h"
@@ -10,6 +13,10 @@
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/welfare/welfare_pages.h"
+#include "host/file_utils.h"
+#include "host/files.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/known_tables.h"
@@ -118,6 +125,107 @@ TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterI
   Shot("boss_investment");
 }
 
+TEST_F(InvestmentWindow, TheDayWelfareGradesShowWhatEachNeedsAndABoughtGradeStopsTheGroupPurchase) {
+  Open("Investment#EveryDayWelfare");
+  ASSERT_TRUE(ViewDef("Investment#EveryDayWelfare").IsOpen());
+  TestNet net;
+  // Grade 1 bought and its reward untaken, grade 2 bought and taken; the free box taken.
+  net.Deliver(SCDayWelfareInfo{.rew_sign = 0b101, .buy_sign = 0b110, .gift_type = 2, .gift_index = 1});
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_day_every/item_1/btn_rew"));
+  EXPECT_TRUE(Visible("layout_day_every/item_1/img_lq_remind"));
+  EXPECT_FALSE(Visible("layout_day_every/item_1/btn_charge"));
+  EXPECT_FALSE(Visible("layout_day_every/item_1/img_stamp"));
+  EXPECT_TRUE(Visible("layout_day_every/item_2/img_stamp"));
+  EXPECT_FALSE(Visible("layout_day_every/item_2/btn_rew"));
+  EXPECT_FALSE(Visible("img_rew_falg")) << "the free box is taken";
+  EXPECT_FALSE(Enabled("btn_1")) << "a bought grade stops the group purchase";
+  Shot("everyday_welfare");
+  Tap("layout_day_every/item_1/btn_rew");
+  const auto take = net.TakeOne<CSDayWelfare>();
+  EXPECT_EQ(std::tuple(take.rew_type, take.rew_index), std::tuple(2, 1));
+
+  net.Deliver(SCDayWelfareInfo{.gift_type = 2, .gift_index = 1});
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_day_every/item_1/btn_charge"));
+  EXPECT_FALSE(Visible("layout_day_every/item_1/btn_rew"));
+  EXPECT_TRUE(Visible("img_rew_falg"));
+  EXPECT_TRUE(Enabled("btn_1"));
+}
+
+TEST_F(InvestmentWindow, TheGratitudePopUpShowsWhatIsMissingAndADotOnATierThatCanBeTaken) {
+  Gm("@charge 700");
+  Wait(1);
+  ViewDef("OwnCharge").Open();
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("OwnCharge").IsOpen());
+  // The first tier asks for 1000 gold: 300 are missing.
+  EXPECT_THAT(Texts(), Has("还需充值300元宝"));
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_charge"));
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_rew")) << "the take button stands before the tier is reached";
+  EXPECT_FALSE(Visible("ph_list/item_1/img_lq_remind"));
+
+  Gm("@charge 300");
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_rew"));
+  EXPECT_TRUE(Visible("ph_list/item_1/img_lq_remind"));
+  EXPECT_FALSE(Visible("ph_list/item_1/btn_charge"));
+  EXPECT_FALSE(Visible("ph_list/item_1/img_stamp"));
+  Shot("own_charge");
+  TestNet net;
+  Tap("ph_list/item_1/btn_rew");
+  EXPECT_EQ(net.TakeOne<CSRewardOwnGiftReq>().index, 1);
+}
+
+TEST_F(InvestmentWindow, AGratitudeTierTakenOnItsTabWaitsForTheAnswerAndThenSinks) {
+  Gm("@charge 1000");
+  Wait(1);
+  Open("Investment#OweCharge");
+  ASSERT_TRUE(ViewDef("Investment#OweCharge").IsOpen());
+  EXPECT_TRUE(Visible("layout_xiaofei/rich_2"));
+  ASSERT_TRUE(Visible("ph_list/item_1/btn_1"));
+  EXPECT_TRUE(Visible("ph_list/item_2/lbl_1")) << "the second tier is not reached";
+  TestNet net;
+  Tap("ph_list/item_1/btn_1");
+  EXPECT_EQ(net.TakeOne<CSRewardOwnGiftReq>().index, 1);
+  EXPECT_FALSE(Enabled("ph_list/item_1/btn_1")) << "until the answer draws the row again";
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_4/stamp_1")) << "the taken tier sinks to the bottom";
+  EXPECT_FALSE(Visible("ph_list/item_1/stamp_1"));
+}
+
+// A table that names no price shows 0 and pays nothing, rather than a price that nobody was shown.
+TEST_F(InvestmentWindow, AnOfferWithoutAPriceShowsZeroAndStartsNoPayment) {
+  const auto unpriced = [](const std::string& key, const char* pattern) {
+    const std::string file = "config/server/config/" + key + ".json";
+    const auto text = ConfigManager::Instance().ReadFile(file);
+    ASSERT_TRUE(text) << file;
+    ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + file,
+                          std::regex_replace(*text, std::regex(pattern), "")));
+  };
+  unpriced("welfare/BossInvestmentCfg", R"re("rmb": *[0-9.]+, *)re");
+  unpriced("charge/RareGiftConfig", R"re("(rmb|srcRmb|currRmb)": *[0-9.]+,? *)re");
+  ConfigManager::Instance().Clear();
+  const auto orders = [this] { return sandbox().web().Requests("/dev/pay.php").size(); };
+
+  Open("Investment#BossInvestment");
+  ASSERT_TRUE(ViewDef("Investment#BossInvestment").IsOpen());
+  EXPECT_EQ(Title("btn_1"), "0元购买");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(orders(), 0u);
+  EXPECT_EQ(InvestmentData::GetBossInvestmentTag(), 0);
+  EXPECT_TRUE(Shows(Language::ChongZhi::PayFailed));
+
+  Open("Investment#EveryDayWelfare");
+  ASSERT_TRUE(ViewDef("Investment#EveryDayWelfare").IsOpen());
+  ASSERT_TRUE(Visible("layout_day_every/item_1/btn_charge"));
+  Tap("layout_day_every/item_1/btn_charge");
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(orders(), 0u) << "neither a grade nor the group is paid for at a price of 0";
+}
+
 TEST_F(InvestmentWindow, InfiniteCardsShowTheirTakesAndActivations) {
   Open("Investment#Infinite");
   ASSERT_TRUE(ViewDef("Investment#Infinite").IsOpen());
@@ -202,6 +310,10 @@ TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalA
   ViewDef("Welfare#FindRes").Open();
   Wait(1.5);
   Shot("welfare_findres");
+  Tap("ph_list/item_2/btn_find_now");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("FindreTip").IsOpen()) << "a row's button opens the tip";
+  ViewDef("FindreTip").Close();
   const Value awards = Value::Array({Value::Object({{"item_id", 5937}, {"num", 5}, {"is_bind", 1}})});
   WelfareCtrl::OpenFindreTipItem(Value::Array({1, awards, 3, 100, 8}));
   Wait(1);
@@ -255,7 +367,18 @@ TEST_F(WelfarePages, TheSevenDayPageSelectsTheFirstDayLeftAndSaysWhatEachDaysExt
   Tap("ph_card_list/item_3");
   Wait(0.5);
   EXPECT_EQ(Text("btn_recharge"), "领取奖励") << "after a charge today";
+  EXPECT_EQ(Text("lbl_reward_get"), "每日首充领取额外奖励（0/1）");
   Shot("welfare_login");
+
+  // The label counts the server's flag of the current day; a state without that day's flags leaves it alone.
+  TestNet net;
+  net.Deliver(SCSevenDaysLoadingGetInformation{.add_up_days = 4, .kind_number_rewards = {{2, 1}, {2, 0}, {2, 0}}});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("累计登陆天数：4"));
+  EXPECT_EQ(Text("lbl_reward_get"), "每日首充领取额外奖励（0/1）") << "day 4 has no flags yet";
+  net.Deliver(SCSevenDaysLoadingGetInformation{.add_up_days = 3, .kind_number_rewards = {{2, 1}, {2, 0}, {1, 1}}});
+  Wait(0.5);
+  EXPECT_EQ(Text("lbl_reward_get"), "每日首充领取额外奖励（1/1）");
 }
 
 }  // namespace
