@@ -26,6 +26,9 @@ namespace {
 
 constexpr char kLayoutFile[] = "daily_activity_ui_cfg";
 constexpr double kLeaveSeconds = 5;
+// The panels' container. Its panels stand 440 to its right, clear of the exit button that the activities' scenes
+// show at the left of the screen's top half.
+constexpr Vec2 kContainerAt{170, 520};
 constexpr int kRevenueSize = 22;
 constexpr float kAwardScale = 0.75f;
 constexpr float kAwardStep = 63;
@@ -71,7 +74,7 @@ void ActivityTaskPanels::SetTaskData(int act_id, const ActivityPanelRecord& reco
   if (!container || !container->getParent()) {
     // A new HUD: the old panels went with the old one.
     practice_top_tip_.clear();
-    container = layer->addChild(XUI::CreateLayout({80, 520}, {150, 0}), -20);
+    container = layer->addChild(XUI::CreateLayout(kContainerAt, {150, 0}), -20);
     container->setAnchorPoint(XUI::CENTER);
     container->setName("layout_act_task_tips");
     container_ = container;

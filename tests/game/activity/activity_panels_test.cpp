@@ -2,8 +2,10 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/hud_panels.h"
 #include "game/common/view_def.h"
+#include "game/guaji/guaji_data.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_248_activity.h"
 #include "tests/support/playing_test.h"
@@ -205,6 +207,43 @@ TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkill) {
   net.Clear();
   Wait(2);
   EXPECT_TRUE(net.Take<CSContinueEscortReq>().empty()) << "watching stopped too";
+}
+
+// The server's escort state alone says whether the role stands by its cart: every report of 1 shows the bar again,
+// and a 0 leaves following as it was. Losing the cart from view while another order moves the role ends the escort.
+TEST_F(ActivityPanels, EveryReportOfTheCartsAreaCountsAndTheCartLostFromViewEndsTheEscort) {
+  int entered = 0, lost = 0;
+  const Handle on_enter = GlobalEventSystem().Bind(OtherEventType::ENTER_ESCORT_VALID, [&] { ++entered; });
+  const Handle on_lost = GlobalEventSystem().Bind(OtherEventType::OUT_ESCORT_VALID, [&] { ++lost; });
+  Push(SCEscortStateChange{.escort_state = 1});
+  Push(SCEscortStateChange{.escort_state = 1});
+  EXPECT_EQ(entered, 2) << "not only on a change";
+  Push(SCEscortStateChange{.escort_state = 2});
+  EXPECT_EQ(entered, 2);
+
+  ActivityCtrl::StartAutoEscort();
+  Push(SCEscortStateChange{.escort_state = 0});
+  EXPECT_FALSE(ActivityData::IsEscorting());
+  EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "state 0 does not stop following";
+  ActivityCtrl::StopAutoEscort();
+
+  // In the cart's area, with no cart in view: while following, nothing is lost.
+  Push(SCEscortStateChange{.escort_state = 1});
+  ActivityCtrl::StartAutoEscort();
+  Wait(1.2);
+  EXPECT_EQ(lost, 0);
+  EXPECT_TRUE(ActivityData::IsAutoYabiao());
+  // Another order takes the role: following ends at the next update, and the lost cart ends the escort.
+  TestNet net;
+  MoveCache.end_type = MoveEndType::Normal;
+  Wait(1.2);
+  EXPECT_FALSE(ActivityData::IsAutoYabiao());
+  EXPECT_EQ(lost, 1);
+  const auto reports = net.Take<CSChangeEscortStateReq>();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].escort_state, 2) << "the role tells the server it has left its cart";
+  Wait(2);
+  EXPECT_EQ(lost, 1) << "watching stopped with it";
 }
 
 }  // namespace

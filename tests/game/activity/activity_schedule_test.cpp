@@ -99,6 +99,14 @@ class ActivityReminders : public PlayingTest {
     Gm("@time 20:10");
     Wait(0.5);
   }
+  // Taps the first row of that activity, as the list orders it now.
+  void SelectRow(int type) {
+    const std::vector<ScheduleEntry> list = ActivityData::AllActivitiesOpenTimeCfg();
+    const auto found = std::ranges::find(list, type, &ScheduleEntry::type);
+    ASSERT_NE(found, list.end()) << type;
+    Tap("ph_activity_type_list/item_" + std::to_string(found - list.begin() + 1));
+    Wait(0.3);
+  }
   std::map<MAINUI_TIP_TYPE, std::pair<int, std::function<void()>>> tips_;
   Handle drawer_ = HudTips::Drawers().Add(-1000, [this](MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
     tips_[type] = {count, std::move(on_tap)};
@@ -136,19 +144,17 @@ TEST_F(ActivityReminders, RunningActivitiesLightTheDotAndTheirInvitations) {
 TEST_F(ActivityReminders, SelectingAnotherActivityRedrawsItsRewardsAndTexts) {
   ViewDef("Activity#Activity").Open();
   Wait(1);
+  SelectRow(HANG_HUI_BOSS);
   EXPECT_TRUE(Shows("活动名称：行会BOSS"));
   EXPECT_TRUE(Shows("300")) << "the guild boss's second reward";
   // The worship has no rewards: the guild boss's cells are emptied, not kept.
-  Tap("ph_activity_type_list/item_2");
-  Wait(0.5);
+  SelectRow(MO_BAI);
   EXPECT_TRUE(Shows("活动名称：膜拜城主"));
   EXPECT_FALSE(Shows("300"));
   // The world boss has five: the first four show.
-  for (int row = 3; row <= 9; ++row) {
-    Tap("ph_activity_type_list/item_" + std::to_string(row));
-    Wait(0.3);
-    if (Shows("活动名称：世界BOSS")) break;
-  }
+  // Below the list's fold: chosen the way the HUD's invitation chooses.
+  ViewDef("Activity#Activity").Flush(0, "all", Value::Object({{"select_type", int(SHI_JIE_BOSS)}}));
+  Wait(0.3);
   ASSERT_TRUE(Shows("活动名称：世界BOSS"));
   EXPECT_TRUE(Shows("500"));
   EXPECT_FALSE(Shows("活动名称：膜拜城主"));
@@ -158,6 +164,7 @@ TEST_F(ActivityReminders, SelectingAnotherActivityRedrawsItsRewardsAndTexts) {
 TEST_F(ActivityReminders, JoiningFliesIntoTheActivityWhichOpensItsPanels) {
   ViewDef("Activity#Activity").Open();
   Wait(1);
+  SelectRow(HANG_HUI_BOSS);
   ASSERT_TRUE(Shows("活动名称：行会BOSS"));
   Tap("btn_join");
   Wait(2);
