@@ -448,9 +448,17 @@ RepeatCharge GetRepeatCharge() {
           .today = ActivityBrilliantData::GetTodayRecharge()};
 }
 
+// The flags hold 32 tiers: a later tier, or one whose flag is missing, counts nothing.
 int Act107Remind() {
+  const Value& flags = ActivityBrilliantData::GetActData(ACT_ID::ACT_107)["sign"];
   const std::vector<ThresholdTier> tiers = GetAct107List();
-  return std::ranges::any_of(tiers, [](const ThresholdTier& tier) { return tier.sign == 0 && tier.Reached(); }) ? 1 : 0;
+  return std::ranges::any_of(tiers,
+                             [&flags](const ThresholdTier& tier) {
+                               return tier.index <= 32 && !flags[static_cast<size_t>(32 - tier.index)].IsNull() &&
+                                      tier.sign == 0 && tier.Reached();
+                             })
+             ? 1
+             : 0;
 }
 
 // A step of 0 would be reached without end: it counts nothing.

@@ -66,10 +66,11 @@ int Consecutive(ACT_ID act_id) {
   return Flag((data["day_charge_sign"].AsInt64() & ~data["day_charge_lq"].AsInt64()) != 0);
 }
 
-// The consumption tiers count from the rows that their pages show: tier i at bit i - 1.
+// The consumption tiers count from the rows that their pages show: tier i at bit i - 1. Without a claim word the
+// rows are unmarked and count nothing.
 int ConsumeTiers(ACT_ID act_id) {
   const auto rows = ActChargeQueries::GetLeiJiCommonRewardList(ActNum(act_id));
-  if (!rows) return 0;
+  if (!rows || !DataOf(act_id).Has("sign")) return 0;
   const int64_t spent = DataOf(act_id)["consum_gold"].AsInt64();
   return Flag(
       std::ranges::any_of(*rows, [spent](const ChargeTierRow& row) { return row.sign == 0 && row.money <= spent; }));
@@ -138,6 +139,7 @@ const std::vector<ActRemindRule>& MakeRules() {
        }},
       {"ActivityBrilliantXSCZ", ACT_ID::XSCZ,
        [] {
+         if (!DataOf(ACT_ID::XSCZ).Has("sign")) return 0;  // unmarked tiers
          const int64_t today = Today();
          return static_cast<int>(std::ranges::count_if(ActChargeQueries::GetLimitChargeList(), [today](const auto& r) {
            return r.sign == 0 && r.paymoney <= today;
@@ -346,17 +348,19 @@ const std::vector<ActRemindRule>& MakeRules() {
        }},
       {"ActivityBrilliantBoss", ACT_ID::BOSS,
        [] {
+         // Boss k's kills are entry k of the data's list, whatever its `indx`.
          int count = 0;
-         const Value& rows = CfgOf(ACT_ID::BOSS)["bosscfg"];
-         for (const Value* row : EntriesOf(rows)) {
-           const Value& kills = ActEventQueries::GetBossKilldataByIndex((*row)["indx"].AsInt());
+         const Value& list = DataOf(ACT_ID::BOSS)["boss_list"];
+         const auto grades_due = [&count](const Value& row, const Value& kills) {
            int j = 0;
-           for (const Value* grade : EntriesOf((*row)["grades"])) {
-             ++j;
+           for (const Value* grade : EntriesOf(row["grades"])) {
              count += (*grade)["killcount"].AsInt64() <= kills["kill_num"].AsInt64() &&
-                      BitN(kills["sign"].AsInt64(), j) == 0;
+                      BitN(kills["sign"].AsInt64(), ++j) == 0;
            }
-         }
+         };
+         const Value& rows = CfgOf(ACT_ID::BOSS)["bosscfg"];
+         for (size_t k = 0; k < rows.Items().size(); ++k) grades_due(rows.Items()[k], list[k]);
+         for (const Value::Member& row : rows.Members()) grades_due(row.value, list[row.key]);
          return count;
        }},
       {"ActivityBrilliantJDBS", ACT_ID::JDBS,
@@ -557,7 +561,8 @@ int GetHHDLREMIND() {
 int GetLCFLREMIND() {
   const Value& config = CfgOf(ACT_ID::LCFL);
   const Value& reward = At(config["listTbl"], ActChargeQueries::GetChargeOrder());
-  return Flag(reward.IsTable() && reward["keepday"].AsInt() <= ActChargeQueries::GetChargeDay() &&
+  // A reward without its days counts nothing.
+  return Flag(reward.Has("keepday") && reward["keepday"].AsInt() <= ActChargeQueries::GetChargeDay() &&
               config["pay"].AsInt64() <= ActChargeQueries::GetChargeGrade());
 }
 
@@ -576,7 +581,11 @@ int GetCZLCREMIND() {
               due(config["manyday"], info.cumulative_charge, info.cumulative_sign));
 }
 
-int GetLCFDREMIND() { return Flag(std::ranges::any_of(ActChargeQueries::GetFudaiList(), &LuckyBagRow::Claimable)); }
+// Without a claim word the bags are unmarked and count nothing.
+int GetLCFDREMIND() {
+  return Flag(DataOf(ACT_ID::LCFD).Has("sign") &&
+              std::ranges::any_of(ActChargeQueries::GetFudaiList(), &LuckyBagRow::Claimable));
+}
 
 int GetCSFSREMINd() {
   for (const ChargeGrade& grade : ActChargeQueries::GetChargeThreeList()) {

@@ -41,7 +41,7 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
       {ACT_ID::JPDH, "{{personLimit = 1, consume = {}}}", "{super_exc_list = {{gr_num = 1}}}", "ActivityBrilliantJPDH",
        0},
       {ACT_ID::THLB, "{{buyCount = 2}, {buyCount = 0}, {buyCount = 1}}", "{}", "ActivityBrilliantTHlibao", 2},
-      {ACT_ID::ACT_107, "{{paycount = 0}}", "{}", "ActivityBrillian_107", 1},
+      {ACT_ID::ACT_107, "{{paycount = 0}}", "{}", "ActivityBrillian_107", 0},  // no flags: nothing to claim
       {ACT_ID::ZBG, "{items = {}}", "{}", "ActivityBrilliantZBG", 0},
       {ACT_ID::ACT_49, "{}", "{}", "ActivityBrilliantACT_49", 0},
       {ACT_ID::HHDL, "{ChargeLevels = {{paymoney = 10}, {paymoney = 20}}}", "{charge_total = 99, cur_grade = 3}",
@@ -58,6 +58,18 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
        "{hhlc_data = {{day_num = 2, sign = {0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1}}}}",
        "ActivityBrillianHHLC", 0},
       {ACT_ID::LXFL, "{{award = {{}, {}}}}", "{fanli_list = {{charge_day = 1, sign = 0}}}", "ActivityBrilliantLXFL", 1},
+      // Rows stay unmarked, and count nothing, while the data has no claim word.
+      {ACT_ID::XSCZ, "{{paymoney = 0}, {paymoney = 0}}", "{}", "ActivityBrilliantXSCZ", 0},
+      {ACT_ID::XSCZ, "{{paymoney = 0}, {paymoney = 0}}", "{sign = 1}", "ActivityBrilliantXSCZ", 1},
+      {ACT_ID::LCFD, "{ChargeLevels = {{payday = 1}}}", "{charge_days = 2}", "ActivityBrillianLCFD", 0},
+      {ACT_ID::LCFD, "{ChargeLevels = {{payday = 1}}}", "{charge_days = 2, sign = 0}", "ActivityBrillianLCFD", 1},
+      {ACT_ID::QMXF, "{{numbers = 100}}", "{consum_gold = 250}", "ActivityBrilliantQmXiaofei", 0},
+      // A rebate reward without its days counts nothing.
+      {ACT_ID::LCFL, "{pay = 0, listTbl = {{}}}", "{charge_day = 5}", "ActivityBrillianLCFL", 0},
+      {ACT_ID::LCFL, "{pay = 0, listTbl = {{keepday = 5}}}", "{charge_day = 5}", "ActivityBrillianLCFL", 1},
+      // Boss k reads entry k of the kills, also when the bosses carry no `indx`.
+      {ACT_ID::BOSS, "{bosscfg = {{grades = {{killcount = 1}}}, {grades = {{killcount = 1}}}}}",
+       "{boss_list = {{kill_num = 1}, {kill_num = 0}}}", "ActivityBrilliantBoss", 1},
   };
   TestNet net;
   for (const RemindCase& c : cases) {
@@ -66,6 +78,24 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
     EXPECT_EQ(ActRemindRules::GetRemindNumByType(c.name), c.count) << c.name << " " << c.config << " " << c.data;
     EXPECT_EQ(ActivityBrilliantData::GetRemindNum(ActNum(c.act_id)), c.count) << "the tab asks the same rule";
   }
+}
+
+// The threshold's 32 flags, tier k at entry 33 - k: a 33rd tier has no flag and never counts.
+TEST_F(Activities, TheThresholdReminderCountsOnlyTiersThatHaveAFlag) {
+  TestNet net;
+  const int act = ActNum(ACT_ID::ACT_107);
+  std::string tiers = "{";
+  for (int k = 1; k <= 33; ++k) tiers += "{paycount = 0}, ";
+  Stage(net, {{act, "{act_name = 't', config = " + tiers + "}}"}});
+  const auto flags = [](int clear) {
+    std::string text = "{";
+    for (int entry = 1; entry <= 32; ++entry) text += entry == 33 - clear ? "0, " : "1, ";
+    return text + "}";
+  };
+  net.Deliver(Data(act, "{pay_money = 0, sign = " + flags(0) + "}"));
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrillian_107"), 0) << "32 tiers claimed";
+  net.Deliver(Data(act, "{pay_money = 0, sign = " + flags(32) + "}"));
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrillian_107"), 1) << "tier 32 open";
 }
 
 TEST_F(Activities, AReminderWithoutItsConfigurationCountsNothingAndTheLoginDayFollowsTheClock) {
