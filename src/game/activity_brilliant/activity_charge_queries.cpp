@@ -65,8 +65,10 @@ std::vector<ChargeDayTier> GetChargeList(int act_id) {
   int k = 0;
   for (const Value* entry : EntriesOf(cfg->config["daypaycfg"])) {
     ++k;
+    // The first day is entry 0, which a configuration may give.
     const Value& awards = (*entry)["awardlist"];
-    const Value& today = At(awards, day).IsNull() ? At(awards, 1) : At(awards, day);
+    const Value& of_day = day >= 1 ? At(awards, day) : awards[std::to_string(day)];
+    const Value& today = of_day.IsNull() ? At(awards, 1) : of_day;
     rows.push_back({.index = k,
                     .paycount = (*entry)["paycount"].AsInt64(),
                     .awards = ActAwards(today),
@@ -95,8 +97,8 @@ std::vector<ChargeAwardColumn> GetChargeAwardList(int act_id) {
     const auto [day_num, sign] = MineOf(act_id, ++t);
     int c = 0;
     for (const Value* entry : EntriesOf((*tier)["awardlist"])) {
+      ++c;  // a column is the award's position, also after an entry that is no record
       if (!entry->IsObject()) continue;
-      ++c;
       const int keepday = (*entry)["keepday"].AsInt();
       ChargeAwardColumn& column = columns[c];
       column.index = c;

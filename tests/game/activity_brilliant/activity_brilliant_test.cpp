@@ -271,6 +271,31 @@ TEST_F(Activities, ConsecutiveChargeTiersCountTheDayByTheServerAndEachBoxKeepsIt
   EXPECT_EQ(awards[1].index, 3);
 }
 
+// The first day is day 0, shown by an entry 0 where the configuration gives one; a grid column is the award's
+// position in its tier, also after an entry that is no record.
+TEST_F(Activities, TheFirstDayShowsItsOwnEntryAndAGridColumnKeepsItsPosition) {
+  TestNet net;
+  const int64_t begun = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60;
+  Stage(net, {{32, Format(R"({act_name = 'c', beg_time = %d, config = {
+      daypaycfg = {{paycount = 100, awardlist = {[0] = {{id = 10, count = 1}}, {{id = 11, count = 1}}}},
+                   {paycount = 200, awardlist = {{{id = 21, count = 1}}}}},
+      listTbl = {{paycount = 600, awardlist = {7, {keepday = 1, award = {{id = 31, count = 1}}}}}}}})",
+                          begun)}});
+  net.Deliver(Data(32, "{mine_list = {{day_num = 1, sign = 2}}}"));
+  const std::vector<ChargeDayTier> days = ActChargeQueries::GetChargeList(32);
+  ASSERT_EQ(days.size(), 2u);
+  ASSERT_EQ(days[0].awards.size(), 1u);
+  EXPECT_EQ(days[0].awards[0].id, 10) << "entry 0 on the first day";
+  EXPECT_EQ(days[1].awards[0].id, 21) << "else entry 1";
+
+  const std::vector<ChargeAwardColumn> grid = ActChargeQueries::GetChargeAwardList(32);
+  ASSERT_EQ(grid.size(), 1u);
+  EXPECT_EQ(grid[0].index, 2);
+  ASSERT_TRUE(grid[0].boxes.contains(1));
+  EXPECT_EQ(grid[0].boxes.at(1).sign, 1) << "award 2 at bit 1";
+  EXPECT_TRUE(grid[0].boxes.at(1).can_lq);
+}
+
 TEST_F(Activities, ThresholdTiersPutTheClaimedLastAndShowMoneyWithItsPoint) {
   TestNet net;
   Stage(net, {{107, "{act_name = 'b', config = {{paycount = 1000}, {paycount = 3000}, {paycount = 6000}}}"}});
