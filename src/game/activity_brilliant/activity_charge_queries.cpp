@@ -214,7 +214,7 @@ std::vector<ActRankRow> GetRankList(int act_id) {
     rows.push_back({.rank = static_cast<int>(places.size()) + 1,
                     .name = Language::Common::XuWenYiDai,
                     .value = data["is_lingqu"].AsInt64(),
-                    .is_join = true,
+                    .is_jion = true,
                     .act_id = act_id});
   }
   return rows;

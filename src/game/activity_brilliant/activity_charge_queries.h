@@ -92,7 +92,7 @@ struct ActRankRow {
   int rank = 0;
   std::string name;  // the ranked role's, or the placeholder
   int64_t value = 0;
-  bool is_join = false;
+  bool is_jion = false;  // the join reward's row
   bool placeholder = false;
   int act_id = 0;
 };
@@ -269,6 +269,15 @@ int64_t GetChargeCount();
 std::vector<ContestPlace> GetContestPlaces(ACT_ID act_id);
 std::optional<ContestPlace> GetContestFirst(ACT_ID act_id);
 std::vector<ContestJoinRow> GetContestJoinRewards(ACT_ID act_id);
+inline std::vector<ContestPlace> GetContendAttr() { return GetContestPlaces(ACT_ID::XFZF); }
+inline std::vector<ContestPlace> GetTopupAttr() { return GetContestPlaces(ACT_ID::CZZF); }
+inline std::optional<ContestPlace> GetFirstAttr() { return GetContestFirst(ACT_ID::XFZF); }
+inline std::optional<ContestPlace> GetFirstArrtTop() { return GetContestFirst(ACT_ID::CZZF); }
+inline std::vector<ContestJoinRow> Get81Rewards() { return GetContestJoinRewards(ACT_ID::XFZF); }
+inline std::vector<ContestJoinRow> GetawakeList() { return GetContestJoinRewards(ACT_ID::CZZF); }
+// The legend contest keeps no places.
+inline std::vector<ContestPlace> GetLegendAttr() { return {}; }
+inline std::optional<ContestPlace> GetFirstLegend() { return std::nullopt; }
 
 std::vector<ThresholdTier> GetAct107List();
 RepeatCharge GetRepeatCharge();

@@ -7,6 +7,7 @@
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
+#include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/time/time_ctrl.h"
@@ -415,16 +416,52 @@ TEST_F(Activities, AContestsFirstPlaceHoldsItsRoleOnlyWhileTheValueEarnsIt) {
   Stage(net, {{contest, R"({act_name = 'c', config = {rankings = {{count = 5000}, {count = 1000}},
                                                      join_award = {{count = 100}, {count = 200}, {count = 300}}}})"}});
   net.Deliver(Data(contest, "{ranking_data = {{rank_num = 1, role_name = 'A', rank_count = 4000}}, get_tag = 4}"));
-  const std::vector<ContestPlace> places = ActChargeQueries::GetContestPlaces(ACT_ID::XFZF);
+  const std::vector<ContestPlace> places = ActChargeQueries::GetContendAttr();
   ASSERT_EQ(places.size(), 2u);
   ASSERT_TRUE(places[0].role_info);
   EXPECT_EQ((*places[0].role_info)["role_name"].AsString(), "A");
   EXPECT_FALSE(places[1].role_info);
-  EXPECT_FALSE(ActChargeQueries::GetContestFirst(ACT_ID::XFZF)->role_info) << "4000 does not earn the first place";
-  const std::vector<ContestJoinRow> joins = ActChargeQueries::GetContestJoinRewards(ACT_ID::XFZF);
+  EXPECT_FALSE(ActChargeQueries::GetFirstAttr()->role_info) << "4000 does not earn the first place";
+  const std::vector<ContestJoinRow> joins = ActChargeQueries::Get81Rewards();
   ASSERT_EQ(joins.size(), 3u);
   EXPECT_EQ(joins.back().grade, 2) << "reward 2 at bit 2 is claimed";
-  EXPECT_FALSE(ActChargeQueries::GetContestFirst(ACT_ID::CZZF)) << "no configuration";
+  EXPECT_FALSE(ActChargeQueries::GetFirstArrtTop()) << "no configuration";
+}
+
+TEST_F(Activities, RankingsFillTheirPlacesAndRebatesReadTheirBandsAndWords) {
+  TestNet net;
+  const int rank = ActNum(ACT_ID::CZRANK);
+  const int rebate = ActNum(ACT_ID::CZFL);
+  const int cumulative = ActNum(ACT_ID::LCFL);
+  Stage(net, {{rank, R"({act_name = 'r', config = {rankings = {{count = 100}, {count = 50}, {count = 10}},
+                                                  join_award = {count = 5}}})"},
+              {rebate, R"({act_name = 'f', config = {{minPayMoney = 100, maxPayMoney = 999, rebateRate = 500},
+                                                    {minPayMoney = 1000, maxPayMoney = 5000, rebateRate = 1250}}})"},
+              {cumulative, "{act_name = 'l', config = {pay = 10, listTbl = {{keepday = 1}}}}"}});
+  EXPECT_THAT(ActChargeQueries::GetRankList(rank), IsEmpty()) << "no record yet";
+  net.Deliver(Data(rank, "{rank_list = {{1, 'A', 300}}, is_lingqu = 1}"));
+  const std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(rank);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].name, "A");
+  EXPECT_EQ(rows[0].value, 300);
+  EXPECT_TRUE(rows[1].placeholder);
+  EXPECT_EQ(rows[1].value, 50) << "a free place shows its count";
+  EXPECT_EQ(rows[2].rank, 3);
+  EXPECT_EQ(rows[2].value, 10);
+  EXPECT_TRUE(rows[3].is_jion);
+  EXPECT_EQ(rows[3].value, 1) << "the join reward is claimed";
+
+  for (const auto& [pay, gold] :
+       std::vector<std::pair<double, double>>{{200, 10}, {1001, 125.125}, {6000, 0}, {50, 0}}) {
+    EXPECT_DOUBLE_EQ(ActChargeQueries::GetChargeFanliGold(pay), gold) << pay;
+  }
+
+  EXPECT_EQ(ActChargeQueries::GetChargeOrder(), 1) << "no word yet";
+  net.Deliver(Data(cumulative, "{charge_grade = 10, charge_day = 1, charge_count = 7}"));
+  EXPECT_EQ(ActChargeQueries::GetChargeOrder(), 4);
+  EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 0) << "reward 4 is not configured";
+  net.Deliver(Data(cumulative, "{charge_grade = 10, charge_day = 1, charge_count = 0}"));
+  EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 1);
 }
 
 // --- The pages against the sandbox

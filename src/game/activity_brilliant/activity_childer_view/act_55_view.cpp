@@ -169,7 +169,7 @@ void Act_55_View::RefreshView(const Value&) {
   for (int i = 1; i <= kRanks; ++i) {
     const size_t k = static_cast<size_t>(i - 1);
     SetText("text_name_rank" + std::to_string(i),
-            k < ranking.size() && !ranking[k].is_join ? ranking[k].name : Language::Common::XuWenYiDai);
+            k < ranking.size() && !ranking[k].is_jion ? ranking[k].name : Language::Common::XuWenYiDai);
   }
   const Value& first = ActivityBrilliantData::GetActData(act)["rank_list"][0];
   SetImage("img_bg", ResPath::GetRoleHead("small_1_" + std::to_string(first[5].AsInt())));
