@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/format.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -78,6 +80,17 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
     EXPECT_EQ(ActRemindRules::GetRemindNumByType(c.name), c.count) << c.name << " " << c.config << " " << c.data;
     EXPECT_EQ(ActivityBrilliantData::GetRemindNum(ActNum(c.act_id)), c.count) << "the tab asks the same rule";
   }
+}
+
+// Each reminder name and its act find each other, both ways, so that no act counts by another's rule.
+TEST_F(Activities, EveryReminderNameAndItsActArePairedBothWays) {
+  std::set<std::string> names;
+  for (const ActRemindRule& rule : ActRemindRules::All()) {
+    EXPECT_TRUE(names.insert(rule.name).second) << rule.name << " twice";
+    EXPECT_EQ(ActivityBrilliantData::GetActIdByRemindName(rule.name), ActNum(rule.act_id)) << rule.name;
+    EXPECT_EQ(ActivityBrilliantData::GetActRemindName(rule.act_id).value_or(""), rule.name) << ActNum(rule.act_id);
+  }
+  EXPECT_EQ(ActivityBrilliantData::GetActIdByRemindName("NoSuchName"), 0);
 }
 
 // The threshold's 32 flags, tier k at entry 33 - k: a 33rd tier has no flag and never counts.
