@@ -318,8 +318,9 @@ const std::vector<ActRemindRule>& MakeRules() {
          const int64_t score = ActDrawState::GetTreasureScore();
          int count = 0;
          int i = 0;
+         // 32 flags: a later reward has none and counts nothing.
          for (const Value* row : EntriesOf(CfgOf(ACT_ID::SLLB)["integralAward"])) {
-           count += Bit(claimed, ++i) == 0 && (*row)["needIntegral"].AsInt64() <= score;
+           count += ++i <= 32 && Bit(claimed, i) == 0 && (*row)["needIntegral"].AsInt64() <= score;
          }
          return count;
        }},

@@ -69,13 +69,19 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
       // A rebate reward without its days counts nothing.
       {ACT_ID::LCFL, "{pay = 0, listTbl = {{}}}", "{charge_day = 5}", "ActivityBrillianLCFL", 0},
       {ACT_ID::LCFL, "{pay = 0, listTbl = {{keepday = 5}}}", "{charge_day = 5}", "ActivityBrillianLCFL", 1},
+      // 32 claim flags: a 33rd score reward counts nothing.
+      {ACT_ID::SLLB, "{integralAward = {%s}}", "{treasure_reward = 4294967295}", "ActivityBrilliantSLLB", 0},
+      {ACT_ID::SLLB, "{integralAward = {%s}}", "{treasure_reward = 4294967294}", "ActivityBrilliantSLLB", 1},
       // Boss k reads entry k of the kills, also when the bosses carry no `indx`.
       {ACT_ID::BOSS, "{bosscfg = {{grades = {{killcount = 1}}}, {grades = {{killcount = 1}}}}}",
        "{boss_list = {{kill_num = 1}, {kill_num = 0}}}", "ActivityBrilliantBoss", 1},
   };
   TestNet net;
   for (const RemindCase& c : cases) {
-    Stage(net, {{ActNum(c.act_id), Format("{act_name = 'a', config = %s}", c.config)}});
+    std::string rows;
+    for (int k = 1; k <= 33; ++k) rows += "{}, ";
+    const std::string config = Format(c.config, rows);  // %s: 33 empty rows
+    Stage(net, {{ActNum(c.act_id), Format("{act_name = 'a', config = %s}", config)}});
     net.Deliver(Data(ActNum(c.act_id), c.data));
     EXPECT_EQ(ActRemindRules::GetRemindNumByType(c.name), c.count) << c.name << " " << c.config << " " << c.data;
     EXPECT_EQ(ActivityBrilliantData::GetRemindNum(ActNum(c.act_id)), c.count) << "the tab asks the same rule";
