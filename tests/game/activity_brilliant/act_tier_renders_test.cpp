@@ -9,8 +9,10 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_offer_renders.h"
+#include "game/activity_brilliant/denglu_item_render.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/common_consts.h"
+#include "game/role/role_data.h"
 #include "gameui/layout_record.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 
@@ -284,6 +286,23 @@ TEST_F(Activities, ASuperValueTierRoundsItsAmountUpAndClaimsOnceCharged) {
   row->SetData(SupervalueChargeRow{.cur_index = 2, .paymoney = 600, .charge = 600, .award = awards, .sign = 1});
   EXPECT_FALSE(IsShown(*row, "btn_lingqu_71"));
   EXPECT_TRUE(IsShown(*row, "img_stamp"));
+}
+
+TEST_F(Activities, ALoginDayShowsOnlyTheAwardsOfTheRolesSex) {
+  const int sex = RoleData::Instance().GetSex();
+  auto day = RowOn<DengluItemRender>(
+      std::make_shared<LayoutRecord>(LayoutRecord{.type = LayoutType::Layout, .name = "day", .w = 400, .h = 100}),
+      {300, 300});
+  day->SetData(std::vector<Award>{{.id = kRing, .count = 777, .sex = sex},
+                                  {.id = kRing, .count = 888, .sex = 1 - sex},
+                                  {.id = kRing, .count = 999}});
+  Wait(0.2);
+  EXPECT_THAT(Texts(), testing::AllOf(testing::Contains("777"), testing::Not(testing::Contains("888")),
+                                      testing::Contains("999")));
+  day->SetData(std::vector<Award>{{.id = kRing, .count = 888, .sex = 1 - sex}});
+  Wait(0.2);
+  EXPECT_THAT(Texts(), testing::Not(testing::AnyOf(testing::Contains("888"), testing::Contains("999"))))
+      << "nothing of the other sex";
 }
 
 }  // namespace
