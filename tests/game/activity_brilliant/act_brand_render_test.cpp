@@ -74,6 +74,7 @@ TEST_F(Activities, StoppingTheShakeLeavesADealToReachItsPlace) {
   auto card = CardOn({300, 200});
   card->SetMoveStartPos(300, 200);
   card->SetMoveEndPos(600, 300);
+  card->ReadyBrand();
   card->RunShakeAction();
   EXPECT_TRUE(card->IsShaking());
   EXPECT_TRUE(card->DealBrand(true));
@@ -81,6 +82,7 @@ TEST_F(Activities, StoppingTheShakeLeavesADealToReachItsPlace) {
   card->RunShakeAction();
   EXPECT_FALSE(card->IsShaking()) << "no shake while dealing";
   Wait(0.2);
+  EXPECT_TRUE(BackUp(*card)) << "the card is seen on its way";
   card->StopShakeAction();
   Wait(0.6);
   EXPECT_EQ(card->GetView()->getPosition(), Vec2(600, 300));
