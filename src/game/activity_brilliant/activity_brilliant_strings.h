@@ -43,8 +43,8 @@ inline constexpr char RankAmount[] = "%s元宝";
 inline constexpr char RankEntry[] = "%s元宝上榜";
 // The count tiers: hunts, wings and crystals needed.
 inline constexpr char XunbaoTip[] = "寻宝%s次";
-inline constexpr char HKWing[] = "羽翼达到%s阶";
-inline constexpr char HKJiejing[] = "晶石达到%s个";
+inline constexpr char HKWing[] = "羽翼数量达到%s";
+inline constexpr char HKJiejing[] = "晶石数量达到%s";
 // A super-value charge tier not yet charged.
 inline constexpr char WeiDaCheng[] = "未达成";
 // The liveness grid's tasks, by their id.

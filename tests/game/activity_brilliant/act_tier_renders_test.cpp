@@ -251,7 +251,7 @@ TEST_F(Activities, CountTiersStampWhatIsClaimedAndWhatIsNotReached) {
       RowLayout({{L::Text, "lbl_conusm_num"}, {L::Button, "btn_award_lingqu"}, {L::Image, "img_charge_reward_state"}}),
       {100, 260});
   wings->SetData(ActCountRow{.cfg = Value::Object({{"count", 4}}), .index = 1, .act_id = 31});
-  EXPECT_EQ(Shown(*wings, "lbl_conusm_num"), "羽翼达到4阶");
+  EXPECT_EQ(Shown(*wings, "lbl_conusm_num"), "羽翼数量达到4");
   EXPECT_FALSE(IsShown(*wings, "btn_award_lingqu")) << "no crystals counted for act 31";
 }
 
