@@ -72,8 +72,8 @@ bool BrandRender::Move(State moving, Vec2 to, bool animated) {
     shake_.reset();
     const Action move =
         moving == State::DEAL ? EaseBackOut(MoveTo(kMoveSeconds, to)) : EaseExponentialOut(MoveTo(kMoveSeconds, to));
+    // The card keeps the side it shows while it flies; it lies face down once it is there.
     node->runAction(Sequence(move, Call([this, moving, to] { Move(moving, to, false); })));
-    FlushByState();
     return true;
   }
   node->stopAllActions();

@@ -2,6 +2,7 @@
 
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_lingqu_award_alert_view.h"
 #include "game/common/common_consts.h"
@@ -46,6 +47,15 @@ TEST_F(Activities, ACardTurnsOnceAtATimeAndShowsItsPrize) {
   EXPECT_FALSE(card->IsTurning());
   EXPECT_TRUE(FaceUp(*card));
   EXPECT_EQ(card->GetState(), BrandRender::State::OPEN);
+  // The picture fills the face but for 5 on each side.
+  std::shared_ptr<XImage> picture;
+  for (const NodePtr& child : card->FindNode("layout_brand1")->getChildren()) {
+    if (auto image = std::dynamic_pointer_cast<XImage>(child)) picture = image;
+  }
+  ASSERT_NE(picture, nullptr);
+  EXPECT_THAT(picture->getTexturePath(), testing::HasSubstr("card_img"));
+  EXPECT_NEAR(picture->getBoundingBox().width, 150, 1);
+  EXPECT_NEAR(picture->getBoundingBox().height, 200, 1);
   Shot("act_brand_face");
   card->TurnToClose();
   Wait(0.9);
@@ -64,6 +74,7 @@ TEST_F(Activities, StoppingTheShakeLeavesADealToReachItsPlace) {
   auto card = CardOn({300, 200});
   card->SetMoveStartPos(300, 200);
   card->SetMoveEndPos(600, 300);
+  card->ReadyBrand();
   card->RunShakeAction();
   EXPECT_TRUE(card->IsShaking());
   EXPECT_TRUE(card->DealBrand(true));
@@ -71,6 +82,7 @@ TEST_F(Activities, StoppingTheShakeLeavesADealToReachItsPlace) {
   card->RunShakeAction();
   EXPECT_FALSE(card->IsShaking()) << "no shake while dealing";
   Wait(0.2);
+  EXPECT_TRUE(BackUp(*card)) << "the card is seen on its way";
   card->StopShakeAction();
   Wait(0.6);
   EXPECT_EQ(card->GetView()->getPosition(), Vec2(600, 300));

@@ -14,6 +14,7 @@
 #include "game/common/view_def.h"
 #include "tests/gallery/gallery.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -266,6 +267,14 @@ TEST_F(ChargePages, TheConsumptionTiersClaimWhatTheConsumptionReachesUnderTheLay
   EXPECT_THAT(ClaimsOf(net, 28), ElementsAre(ElementsAre(1, 0, 0)));
   EXPECT_EQ(CountOf(Texts(), "领取奖励"), 1u);
   EXPECT_EQ(ActChargeQueries::GetLeiJiCommonRewardList(28)->back().index, 1) << "the claimed tier goes last";
+  EXPECT_THAT(ShownPictures(*Window(1).PageOf(28)->GetView()), testing::Contains(testing::HasSubstr("stamp_1")))
+      << "the claimed stamp";
+
+  // A tier not reached sends the player to the shop and closes the window.
+  Tap("消费");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Shop").IsOpen());
+  EXPECT_FALSE(ViewDef("ActivityBrilliant1").IsOpen());
 }
 
 TEST_F(ChargePages, TheConsecutiveChargeClaimsTodaysTiersAndABoxOfAReachedColumn) {
