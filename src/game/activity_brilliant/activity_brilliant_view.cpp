@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
@@ -25,6 +26,7 @@ constexpr int kTabListLayer = 20;
 constexpr int kTipButtonLayer = 99;
 constexpr float kTabInterval = 10;
 constexpr int kSelectedLayer = 998;
+constexpr int kRemindLayer = 999;
 
 void PlayOpenClose() {
   if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
@@ -33,16 +35,32 @@ void PlayOpenClose() {
 // A tab: the activity's caption, the selected frame and its red dot.
 class OperationActivityRender : public Render<ActTab> {
  public:
-  explicit OperationActivityRender(std::string selected) : selected_(std::move(selected)) {}
+  OperationActivityRender(std::string selected, Vec2 dot, bool outlined)
+      : selected_(std::move(selected)), dot_(dot), outlined_(outlined) {}
 
  private:
   void OnFlush(const ActTab& tab) override {
     SetText("lbl_activity_name", tab.name);
+    if (outlined_ && !outline_done_) {
+      if (const auto caption = FindNode<XText>("lbl_activity_name")) {
+        caption->enableOutline();
+        outline_done_ = true;
+      }
+    }
     // A tab chosen before its layout was built made its frame without finding the caption.
     if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
     RefreshRemind(tab);
   }
-  void RefreshRemind(const ActTab& tab) { SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0); }
+  // The dot is made the first time it is needed, at the window's place for it on the tab's background.
+  void RefreshRemind(const ActTab& tab) {
+    const bool on = ActivityBrilliantData::GetRemindNum(tab.act_id) > 0;
+    const auto background = FindNode<Node>("img_bg");
+    if (!background) return;
+    if (on && !background->findByName("remind_img")) {
+      XUI::AddRemingTip(background, {.position = dot_, .zorder = kRemindLayer});
+    }
+    SetRedDot("img_bg", on);
+  }
   NodePtr CreateSelectEffect() override { return nullptr; }
   // The selected frame lies over the tab's background, under its caption.
   void OnSelectChange(bool selected) override {
@@ -58,6 +76,9 @@ class OperationActivityRender : public Render<ActTab> {
   }
 
   std::string selected_;
+  Vec2 dot_;
+  bool outlined_ = false;  // window 11 outlines its captions
+  bool outline_done_ = false;
   NodePtr frame_;
 };
 
@@ -115,6 +136,7 @@ void ActivityBrilliantView::OpenCallBack() {
 void ActivityBrilliantView::LoadCallBack() {
   LoadCommonTopBg();
   CreateActivityList();
+  if (const auto about = FindNode<XText>("lbl_activity_about")) about->enableOutline();
 }
 
 // The title and the top painting follow the art of the window's activities, and the time left is written each second.
@@ -136,7 +158,10 @@ void ActivityBrilliantView::CreateActivityList() {
                              .interval = kTabInterval,
                              .jump = JumpDirection::Top,
                              .zorder = kTabListLayer},
-                            [this] { return std::make_unique<OperationActivityRender>(style_.tab_selected); });
+                            [this] {
+                              return std::make_unique<OperationActivityRender>(style_.tab_selected, style_.tab_dot,
+                                                                               !style_.framed);
+                            });
   ui_->activity_list.SetSelectCallBack(
       [this](OperationActivityRender& tab) { SelectActivityListCallback(tab.GetIndex()); });
 }
