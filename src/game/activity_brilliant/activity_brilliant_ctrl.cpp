@@ -21,13 +21,13 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_tips.h"
+#include "game/common/red_packets.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/tip/red_packet_tip.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
@@ -167,7 +167,6 @@ void ActivityBrilliantCtrl::FlushPage(int act_id, const Value& params) {
 void ActivityBrilliantCtrl::CheckOpenConditions() {
   GameCondMgr::Instance().CheckCondType(GameCondType::IsActBrilliantOpen);
   GameCondMgr::Instance().CheckCondType(GameCondType::IsActOpen);
-  GameCondMgr::Instance().CheckCondType(GameCondType::IsShowCSActIcon);
 }
 
 // --- The message

@@ -190,10 +190,6 @@ std::vector<std::shared_ptr<CSActModel>> ActivityBrilliantData::GetCSActModelLis
   return models;
 }
 
-bool ActivityBrilliantData::IsShowCSActIcon() {
-  return !ActivityBrilliantCtrl::IsReqActCfg() && !GetCSActModelList().empty();
-}
-
 bool ActivityBrilliantData::SetActivityCfg(const SCActivityBrilliant& message) {
   auto cfg =
       ReadServerTable<ActivityBrilliantCfg>(message.act_cfg, Format("activity %d configuration", message.act_id));

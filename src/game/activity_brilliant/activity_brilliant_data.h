@@ -190,8 +190,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
 
   static std::shared_ptr<CSActModel> GetCSActModel(int act_id);
   static std::vector<std::shared_ptr<CSActModel>> GetCSActModelList();
-  // Some cross-server activity has a model, and every configuration has been asked for.
-  static bool IsShowCSActIcon();
+  // Some cross-server activity has a model.
+  static bool IsShowCSActIcon() { return !GetCSActModelList().empty(); }
 
   // --- What other features ask.
 

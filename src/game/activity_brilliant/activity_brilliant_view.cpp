@@ -111,7 +111,8 @@ ActivityBrilliantView2::ActivityBrilliantView2(ViewNode& view_def)
     : ActivityBrilliantView(view_def, {.framed = false,
                                        .tips_btn_p = {1045, 560},
                                        .tab_selected = ResPath::GetActivityBrilliant2("toggle_1_select"),
-                                       .tab_dot = {220, 65},
+                                       // Inside the corner of its smaller tab, which the list would clip above.
+                                       .tab_dot = {200, 48},
                                        .reselect_shows_again = false,
                                        .no_page_log = "ActivityBrilliantView2 no sub_view_class !, act_id : %d"}) {}
 
@@ -219,12 +220,12 @@ void ActivityBrilliantView::FlushCommonTopView() {
   if (!sub_view_act_id_) return;
   const ActTableRow* row = FindActRow(*sub_view_act_id_);
   bool top = !row || row->is_show_top_view;
-  if (!style_.framed) {
-    const bool desc = top && (!row || row->is_show_desc_view);
-    SetShown("layout_desc", desc);
-    top = desc;
-  }
   SetShown("layout_common_right_panel", top);
+  // Window 11 may keep its top panel but hide the description on it: the page then draws its own top.
+  if (!style_.framed) {
+    top = top && (!row || row->is_show_desc_view);
+    SetShown("layout_desc", top);
+  }
   const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_);
   if (!cfg) return;
   const std::vector<std::string> parts = Split(cfg->act_desc, "#");

@@ -223,6 +223,31 @@ TEST_F(Activities, ARobbedPacketOpensItsTipAndAHuntsPrizesFlyInTurn) {
   EXPECT_THAT(FindAll("act_fly_item"), IsEmpty()) << "only a hunt result flies";
 }
 
+// The red dot of a tab sits inside its background's corner, where the tab list does not cut it off.
+TEST_F(Activities, ATabsRedDotShowsInsideItsBackground) {
+  Gm("@charge 10000");
+  for (const int window : {1, 11}) {
+    ViewDef(Format("ActivityBrilliant%d", window)).Open();
+    Wait(2);
+    int dots = 0;
+    for (const NodePtr& dot : FindAll("remind_img")) {
+      Node* background = dot->getParent();
+      if (!background || background->getName() != "img_bg") continue;
+      ++dots;
+      const Vec2 at = background->convertToWorldSpace(dot->getPosition());
+      const Vec2 low = background->convertToWorldSpace({0, 0});
+      const Size size = background->getContentSize();
+      EXPECT_GT(at.x, low.x) << window;
+      EXPECT_LT(at.x, low.x + size.width) << window;
+      EXPECT_GT(at.y, low.y) << window;
+      EXPECT_LT(at.y, low.y + size.height) << window;
+    }
+    EXPECT_GE(dots, 1) << "a reached tier dots the tab of window " << window;
+    ViewDef(Format("ActivityBrilliant%d", window)).Close();
+    Wait(0.5);
+  }
+}
+
 TEST_F(Activities, OtherPowersAndTheGmShopsCountsAreKept) {
   EXPECT_EQ(ActivityBrilliantData::GetOtherPower(ActNum(ACT_ID::RXJJ)), 0);
   TestNet net;
