@@ -47,8 +47,9 @@ class OperationActivityRender : public Render<ActTab> {
         outline_done_ = true;
       }
     }
-    // A tab chosen before its layout was built made its frame without finding the caption.
+    // The caption stands over the background and its frame.
     if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
+    DrawSelection();
     RefreshRemind(tab);
   }
   // The dot is made the first time it is needed, at the window's place for it on the tab's background.
@@ -62,23 +63,29 @@ class OperationActivityRender : public Render<ActTab> {
     SetRedDot("img_bg", on);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
-  // The selected frame lies over the tab's background, under its caption.
+  // The selected frame lies over the tab's background, under its caption and its red dot. A choice made before the
+  // background exists is drawn once it does.
   void OnSelectChange(bool selected) override {
-    if (!frame_ && selected) {
+    selected_now_ = selected;
+    DrawSelection();
+  }
+  void DrawSelection() {
+    if (!frame_ && selected_now_) {
       const auto background = FindNode<Node>("img_bg");
-      const Size size = background ? background->getContentSize() : GetView()->getContentSize();
-      const Vec2 at = background ? background->getPosition() : Vec2{size.width / 2, size.height / 2};
-      frame_ = XUI::CreateImageViewScale9(at, size, selected_);
-      GetView()->addChild(frame_, kSelectedLayer);
-      if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
+      if (!background) return;
+      const Size size = background->getContentSize();
+      frame_ = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, selected_);
+      frame_->setName("img_tab_selected");
+      background->addChild(frame_, kSelectedLayer);
     }
-    if (frame_) frame_->setVisible(selected);
+    if (frame_) frame_->setVisible(selected_now_);
   }
 
   std::string selected_;
   Vec2 dot_;
   bool outlined_ = false;  // window 11 outlines its captions
   bool outline_done_ = false;
+  bool selected_now_ = false;
   NodePtr frame_;
 };
 

@@ -241,6 +241,9 @@ TEST_F(Activities, ATabsRedDotShowsInsideItsBackground) {
       EXPECT_LT(at.x, low.x + size.width) << window;
       EXPECT_GT(at.y, low.y) << window;
       EXPECT_LT(at.y, low.y + size.height) << window;
+      const NodePtr frame = background->findByName("img_tab_selected");
+      ASSERT_TRUE(frame) << "the chosen tab's frame lies on its background";
+      EXPECT_LT(frame->getLocalZOrder(), dot->getLocalZOrder()) << "and the dot over it";
     }
     EXPECT_GE(dots, 1) << "a reached tier dots the tab of window " << window;
     ViewDef(Format("ActivityBrilliant%d", window)).Close();
