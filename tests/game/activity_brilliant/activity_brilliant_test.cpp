@@ -251,6 +251,26 @@ TEST_F(Activities, ATabsRedDotShowsInsideItsBackground) {
   }
 }
 
+// Only stored data lays the card table: a deal ended on the client stays ended when data comes that is not to keep.
+TEST_F(Activities, TheCardTableFollowsOnlyStoredData) {
+  TestNet net;
+  const int xyfp = ActNum(ACT_ID::XYFP);
+  Stage(net, {{xyfp, "{act_name = '翻牌'}"}});
+  net.Deliver(Data(xyfp, "{cards = {{1, 1}, {0, 1}}}"));
+  ASSERT_TRUE(ActDrawState::Find()->GetBrandDataList());
+  EXPECT_EQ(ActDrawState::Find()->GetBrandDataList()->size(), 2u);
+  EXPECT_EQ(ActDrawState::Find()->HaveBrandNum(), 1);
+  ActivityBrilliantCtrl::EndCurBrand();
+  EXPECT_TRUE(ActDrawState::Find()->GetBrandDataList()->empty());
+  SCActivityBrilliant passing = Data(xyfp, "{cards = {{1, 1}, {2, 1}}}");
+  passing.is_go = 1;
+  net.Deliver(passing);
+  EXPECT_TRUE(ActDrawState::Find()->GetBrandDataList()->empty());
+  net.Deliver(Data(xyfp, "{cards = {{1, 1}, {2, 1}, {0, 1}}}"));
+  EXPECT_EQ(ActDrawState::Find()->GetBrandDataList()->size(), 3u);
+  EXPECT_EQ(ActDrawState::Find()->HaveBrandNum(), 2);
+}
+
 TEST_F(Activities, OtherPowersAndTheGmShopsCountsAreKept) {
   EXPECT_EQ(ActivityBrilliantData::GetOtherPower(ActNum(ACT_ID::RXJJ)), 0);
   TestNet net;
