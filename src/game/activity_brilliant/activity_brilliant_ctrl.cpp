@@ -9,26 +9,38 @@
 #include "base/log.h"
 #include "base/server_table.h"
 #include "base/timer_quest.h"
+#include "core/render_unit.h"
+#include "engine/action.h"
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_table.h"
 #include "game/activity_brilliant/cross_server_operate_act_view.h"
 #include "game/activity_brilliant/first_charge_view.h"
 #include "game/activity_brilliant/gm_shop_view.h"
+#include "game/common/common_consts.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_tips.h"
+#include "game/common/red_packets.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/tip/tip_ctrl.h"
+#include "gameui/xui.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/obj_attr.h"
 
 namespace tavo {
 namespace {
 
-constexpr double kCfgPace = 1;  // seconds between configuration requests, but on Windows
+constexpr double kCfgPace = 1;     // seconds between configuration requests, but on Windows
+constexpr double kFlyStep = 0.12;  // seconds between two hunt prizes taking off
+constexpr double kFlySeconds = 0.8;
+constexpr Vec2 kFlyTarget = {1042, 569};
 
 ViewNode& WindowDef(int window) { return ViewDef(Format("ActivityBrilliant%d", window)); }
 
@@ -204,10 +216,11 @@ void ActivityBrilliantCtrl::DoReqCfg() {
 
 void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
   const int act_id = message.act_id;
-  if (message.is_go == 0) data_.SetActivityData(message);
+  const bool stored = message.is_go == 0 && data_.SetActivityData(message);
   DoRemind(act_id);
   const Value& data = ActivityBrilliantData::GetActData(act_id);
-  if (act_id == ActNum(ACT_ID::XYFP)) data_.DrawState().SetBrandInfo(data["cards"]);
+  // Only cards that were stored lay the table: a deal ended here stays ended until the server deals again.
+  if (stored && act_id == ActNum(ACT_ID::XYFP)) data_.DrawState().SetBrandInfo(data["cards"]);
   if (act_id == ActNum(ACT_ID::LZMB)) data_.DrawState().SetDragonTreasureResults(data["dragon_treasure_results"]);
   if (act_id == ActNum(ACT_ID::FHB)) {
     const int left = data["surplus_times"].AsInt();
@@ -216,6 +229,7 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
     CheckRobRedBagReqTip(left >= 1 && cooling <= 0 ? 1 : 0);
     can_rob_ = left;
     if (can_rob_ > 0) FlushCutDownTimer();
+    if (cooling > 0 && TipCtrl::Find()) TipCtrl::FlushRedPacketTip();
   }
   if (act_id == ActNum(ACT_ID::CBG)) {
     for (const char* link : {"ActCanbaoge", "ActCanbaogeDuiHuan"}) {
@@ -245,7 +259,19 @@ void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
   const int act_id = message.act_id;
   ActivityReq(3, act_id);
   const std::optional<Value> fields = ParseServerTable(message.act_result, Format("activity %d result", act_id));
-  if (act_id == ActNum(ACT_ID::FHB) && fields) CheckRobRedBagReqTip((*fields)["red_packet_type"].AsInt() == 1);
+  if (act_id == ActNum(ACT_ID::FHB) && fields) {
+    const int kind = (*fields)["red_packet_type"].AsInt();
+    CheckRobRedBagReqTip(kind == 1 ? 1 : 0);
+    // A rob that succeeded shows what it brought; the sender's name is plain text in the tip.
+    if (kind == 2 && TipCtrl::Find()) {
+      const Value& info = (*fields)["rob_red_packet_info"];
+      TipCtrl::ShowRedPacketTip({.rob_gold = info["rob_gold"].AsString(),
+                                 .role_prof = info["role_prof"].AsInt(),
+                                 .role_sex = info["role_sex"].AsInt(),
+                                 .role_name = info["role_name"].AsString(),
+                                 .packet_record = info["packet_record"].AsString()});
+    }
+  }
   if (fields) KeepDrawState(act_id, *fields);
   const ActTableRow* row = FindActRow(act_id);
   if (!row || !row->result_flush) return;
@@ -272,6 +298,7 @@ void ActivityBrilliantCtrl::KeepDrawState(int act_id, const Value& fields) {
   } else if (act_id == ActNum(ACT_ID::SLLB) && fields["treasure_index"].AsInt() == 2) {
     std::vector<int> won;
     for (const Value& index : fields["treasure_item_list"].Items()) won.push_back(index.AsInt());
+    FlyHuntPrizes(won);
     state.SetHuntTreasure(fields["treasure_item_num"].AsInt(), std::move(won));
   } else if (act_id == ActNum(ACT_ID::LZMB)) {
     state.SetDragonTreasureResults(fields["dragon_treasure_results"]);
@@ -321,6 +348,30 @@ void ActivityBrilliantCtrl::OnClosed(const SCActivityBrilliant& message) {
   }
   for (const int window : windows) FlushTabs(window);
   if (ActivityBrilliantData::GetOpenList().empty()) CloseView();
+}
+
+void ActivityBrilliantCtrl::FlyHuntPrizes(std::vector<int> prizes) {
+  if (prizes.empty()) return;
+  auto next = std::make_shared<size_t>(0);
+  const int times = static_cast<int>(prizes.size());
+  fly_timer_ = GlobalTimerQuest().AddTimesTimer(
+      [prizes = std::move(prizes), next] {
+        if (*next >= prizes.size()) return;
+        StartFlyItem(ActDrawState::GetItemIdByIndex(prizes[(*next)++]));
+      },
+      kFlyStep, times);
+}
+
+void ActivityBrilliantCtrl::StartFlyItem(int item_id) {
+  if (item_id <= 0 || !ConfigManager::Find()) return;
+  const int icon = ItemData::GetItemConfig(item_id).icon;
+  if (icon <= 0) return;
+  RenderUnit& stage = HandleRenderUnit();
+  const auto image = XUI::CreateImageView({stage.GetWidth() / 2, stage.GetHeight() / 2}, ResPath::GetItem(icon));
+  image->setAnchorPoint(XUI::LEFT_BOTTOM);
+  image->setName("act_fly_item");
+  stage.AddUi(image, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
+  image->runAction(Sequence(MoveTo(kFlySeconds, kFlyTarget), RemoveSelf()));
 }
 
 // --- Reminders

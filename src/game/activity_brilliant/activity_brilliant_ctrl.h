@@ -66,9 +66,11 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   static void OpenView(int act_id);
   // Seconds of the red packets' cool-down left; 0 or less when the player may rob again.
   static double GetCutDownTime();
+  // Flies the item's icon from the middle of the screen to the HUD's activity corner; nothing for an item without an
+  // icon.
+  static void StartFlyItem(int item_id);
 
  private:
-  // TODO(game/activity_brilliant): the hunt's flying prizes and the tip that a robbed red packet opens.
   void OnActivityBrilliant(const SCActivityBrilliant& message);
   void OnList(const SCActivityBrilliant& message);
   void OnData(const SCActivityBrilliant& message);
@@ -84,6 +86,8 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   static void FlushPage(int act_id, const Value& params);
   void CheckRobRedBagReqTip(int count);
   void FlushCutDownTimer();
+  // The prizes of a hunt fly one after another, in the order of the result.
+  void FlyHuntPrizes(std::vector<int> prizes);
   static void CheckOpenConditions();
 
   ActivityBrilliantData data_;
@@ -97,6 +101,7 @@ class ActivityBrilliantCtrl : public BaseController, public Singleton<ActivityBr
   int can_rob_ = 0;
   double cooling_end_ = 0;  // server time
   Handle cutdown_timer_;
+  Handle fly_timer_;
 };
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
@@ -25,6 +26,7 @@ constexpr int kTabListLayer = 20;
 constexpr int kTipButtonLayer = 99;
 constexpr float kTabInterval = 10;
 constexpr int kSelectedLayer = 998;
+constexpr int kRemindLayer = 999;
 
 void PlayOpenClose() {
   if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
@@ -33,31 +35,57 @@ void PlayOpenClose() {
 // A tab: the activity's caption, the selected frame and its red dot.
 class OperationActivityRender : public Render<ActTab> {
  public:
-  explicit OperationActivityRender(std::string selected) : selected_(std::move(selected)) {}
+  OperationActivityRender(std::string selected, Vec2 dot, bool outlined)
+      : selected_(std::move(selected)), dot_(dot), outlined_(outlined) {}
 
  private:
   void OnFlush(const ActTab& tab) override {
     SetText("lbl_activity_name", tab.name);
-    // A tab chosen before its layout was built made its frame without finding the caption.
+    if (outlined_ && !outline_done_) {
+      if (const auto caption = FindNode<XText>("lbl_activity_name")) {
+        caption->enableOutline();
+        outline_done_ = true;
+      }
+    }
+    // The caption stands over the background and its frame.
     if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
+    DrawSelection();
     RefreshRemind(tab);
   }
-  void RefreshRemind(const ActTab& tab) { SetRedDot("img_bg", ActivityBrilliantData::GetRemindNum(tab.act_id) > 0); }
-  NodePtr CreateSelectEffect() override { return nullptr; }
-  // The selected frame lies over the tab's background, under its caption.
-  void OnSelectChange(bool selected) override {
-    if (!frame_ && selected) {
-      const auto background = FindNode<Node>("img_bg");
-      const Size size = background ? background->getContentSize() : GetView()->getContentSize();
-      const Vec2 at = background ? background->getPosition() : Vec2{size.width / 2, size.height / 2};
-      frame_ = XUI::CreateImageViewScale9(at, size, selected_);
-      GetView()->addChild(frame_, kSelectedLayer);
-      if (const auto caption = FindNode<Node>("lbl_activity_name")) caption->setLocalZOrder(kSelectedLayer + 1);
+  // The dot is made the first time it is needed, at the window's place for it on the tab's background.
+  void RefreshRemind(const ActTab& tab) {
+    const bool on = ActivityBrilliantData::GetRemindNum(tab.act_id) > 0;
+    const auto background = FindNode<Node>("img_bg");
+    if (!background) return;
+    if (on && !background->findByName("remind_img")) {
+      XUI::AddRemingTip(background, {.position = dot_, .zorder = kRemindLayer});
     }
-    if (frame_) frame_->setVisible(selected);
+    SetRedDot("img_bg", on);
+  }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+  // The selected frame lies over the tab's background, under its caption and its red dot. A choice made before the
+  // background exists is drawn once it does.
+  void OnSelectChange(bool selected) override {
+    selected_now_ = selected;
+    DrawSelection();
+  }
+  void DrawSelection() {
+    if (!frame_ && selected_now_) {
+      const auto background = FindNode<Node>("img_bg");
+      if (!background) return;
+      const Size size = background->getContentSize();
+      frame_ = XUI::CreateImageViewScale9({size.width / 2, size.height / 2}, size, selected_);
+      frame_->setName("img_tab_selected");
+      background->addChild(frame_, kSelectedLayer);
+    }
+    if (frame_) frame_->setVisible(selected_now_);
   }
 
   std::string selected_;
+  Vec2 dot_;
+  bool outlined_ = false;  // window 11 outlines its captions
+  bool outline_done_ = false;
+  bool selected_now_ = false;
   NodePtr frame_;
 };
 
@@ -90,7 +118,8 @@ ActivityBrilliantView2::ActivityBrilliantView2(ViewNode& view_def)
     : ActivityBrilliantView(view_def, {.framed = false,
                                        .tips_btn_p = {1045, 560},
                                        .tab_selected = ResPath::GetActivityBrilliant2("toggle_1_select"),
-                                       .tab_dot = {220, 65},
+                                       // Inside the corner of its smaller tab, which the list would clip above.
+                                       .tab_dot = {200, 48},
                                        .reselect_shows_again = false,
                                        .no_page_log = "ActivityBrilliantView2 no sub_view_class !, act_id : %d"}) {}
 
@@ -115,6 +144,7 @@ void ActivityBrilliantView::OpenCallBack() {
 void ActivityBrilliantView::LoadCallBack() {
   LoadCommonTopBg();
   CreateActivityList();
+  if (const auto about = FindNode<XText>("lbl_activity_about")) about->enableOutline();
 }
 
 // The title and the top painting follow the art of the window's activities, and the time left is written each second.
@@ -136,7 +166,10 @@ void ActivityBrilliantView::CreateActivityList() {
                              .interval = kTabInterval,
                              .jump = JumpDirection::Top,
                              .zorder = kTabListLayer},
-                            [this] { return std::make_unique<OperationActivityRender>(style_.tab_selected); });
+                            [this] {
+                              return std::make_unique<OperationActivityRender>(style_.tab_selected, style_.tab_dot,
+                                                                               !style_.framed);
+                            });
   ui_->activity_list.SetSelectCallBack(
       [this](OperationActivityRender& tab) { SelectActivityListCallback(tab.GetIndex()); });
 }
@@ -194,12 +227,12 @@ void ActivityBrilliantView::FlushCommonTopView() {
   if (!sub_view_act_id_) return;
   const ActTableRow* row = FindActRow(*sub_view_act_id_);
   bool top = !row || row->is_show_top_view;
-  if (!style_.framed) {
-    const bool desc = top && (!row || row->is_show_desc_view);
-    SetShown("layout_desc", desc);
-    top = desc;
-  }
   SetShown("layout_common_right_panel", top);
+  // Window 11 may keep its top panel but hide the description on it: the page then draws its own top.
+  if (!style_.framed) {
+    top = top && (!row || row->is_show_desc_view);
+    SetShown("layout_desc", top);
+  }
   const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_);
   if (!cfg) return;
   const std::vector<std::string> parts = Split(cfg->act_desc, "#");

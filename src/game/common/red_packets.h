@@ -19,6 +19,15 @@ struct RedPacketRecord {
   std::string red_name;  // the kind's name
 };
 
+// What the server answers a grab with.
+struct RedPacketInfo {
+  std::string rob_gold;
+  int role_prof = 0;  // The sender's.
+  int role_sex = 0;
+  std::string role_name;
+  std::string packet_record;  // "index#name#flag#type#gold" entries joined by ";".
+};
+
 }  // namespace tavo
 
 namespace tavo::RedPackets {

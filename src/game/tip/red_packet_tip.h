@@ -11,15 +11,6 @@
 
 namespace tavo {
 
-// What the server answers a grab with.
-struct RedPacketInfo {
-  std::string rob_gold;
-  int role_prof = 0;  // The sender's.
-  int role_sex = 0;
-  std::string role_name;
-  std::string packet_record;  // "index#name#flag#type#gold" entries joined by ";".
-};
-
 class RedPacketRecordRender : public Render<RedPacketRecord> {
  protected:
   void OnFlush(const RedPacketRecord& record) override;

@@ -3,6 +3,7 @@
 #include "config/client_global_cfg.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_charge_tier_render.h"
+#include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
@@ -188,6 +189,87 @@ TEST_F(Activities, ClosingAModuleCleansUpEachActAndEndsTheRedPacketPoll) {
   Stage(net, {{fhb, "{act_name = '红包'}"}});
   net.Deliver(Data(fhb, "{surplus_times = 1, cooling_time = 0}"));
   EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 1);
+}
+
+// A rob that succeeded shows what it brought; a hunt's prizes fly one after another, each from its pool entry.
+TEST_F(Activities, ARobbedPacketOpensItsTipAndAHuntsPrizesFlyInTurn) {
+  TestNet net;
+  const int fhb = ActNum(ACT_ID::FHB);
+  const int sllb = ActNum(ACT_ID::SLLB);
+  Stage(net, {{fhb, "{act_name = '红包'}"},
+              {sllb, "{act_name = '寻宝', config = {awardPood = {{id = 5937}, {id = 5937}}}}"}});
+  const auto result = [](int act_id, std::string fields) {
+    return SCActivityBrilliant{.type = 4, .act_id = act_id, .result = 0, .act_result = std::move(fields)};
+  };
+  net.Deliver(result(fhb,
+                     "{red_packet_type = 2, rob_red_packet_info = {rob_gold = 888, role_name = '<发包人>', "
+                     "role_prof = 1, role_sex = 0, packet_record = '1#甲#1#1#20;'}}"));
+  Wait(0.4);
+  EXPECT_THAT(Texts(), Has("888"));
+  EXPECT_THAT(Texts(), Has("<发包人>")) << "the sender's name stands as it is";
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 0);
+
+  net.Deliver(result(sllb, "{treasure_index = 2, treasure_item_num = 4, treasure_item_list = {1, 2, 1, 9}}"));
+  EXPECT_THAT(ActDrawState::Find()->GetTreasureItemList(), ElementsAre(1, 2, 1, 9));
+  size_t most = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Wait(0.05);
+    most = std::max(most, FindAll("act_fly_item").size());
+  }
+  EXPECT_EQ(most, 3u) << "0.12 s apart and 0.8 s each, the three known prizes are in the air together; 9 has none";
+  Wait(1);
+  EXPECT_THAT(FindAll("act_fly_item"), IsEmpty()) << "each is removed on landing";
+  net.Deliver(result(sllb, "{treasure_index = 1, treasure_item_list = {1}}"));
+  Wait(0.3);
+  EXPECT_THAT(FindAll("act_fly_item"), IsEmpty()) << "only a hunt result flies";
+}
+
+// The red dot of a tab sits inside its background's corner, where the tab list does not cut it off.
+TEST_F(Activities, ATabsRedDotShowsInsideItsBackground) {
+  Gm("@charge 10000");
+  for (const int window : {1, 11}) {
+    ViewDef(Format("ActivityBrilliant%d", window)).Open();
+    Wait(2);
+    int dots = 0;
+    for (const NodePtr& dot : FindAll("remind_img")) {
+      Node* background = dot->getParent();
+      if (!background || background->getName() != "img_bg") continue;
+      ++dots;
+      const Vec2 at = background->convertToWorldSpace(dot->getPosition());
+      const Vec2 low = background->convertToWorldSpace({0, 0});
+      const Size size = background->getContentSize();
+      EXPECT_GT(at.x, low.x) << window;
+      EXPECT_LT(at.x, low.x + size.width) << window;
+      EXPECT_GT(at.y, low.y) << window;
+      EXPECT_LT(at.y, low.y + size.height) << window;
+      const NodePtr frame = background->findByName("img_tab_selected");
+      ASSERT_TRUE(frame) << "the chosen tab's frame lies on its background";
+      EXPECT_LT(frame->getLocalZOrder(), dot->getLocalZOrder()) << "and the dot over it";
+    }
+    EXPECT_GE(dots, 1) << "a reached tier dots the tab of window " << window;
+    ViewDef(Format("ActivityBrilliant%d", window)).Close();
+    Wait(0.5);
+  }
+}
+
+// Only stored data lays the card table: a deal ended on the client stays ended when data comes that is not to keep.
+TEST_F(Activities, TheCardTableFollowsOnlyStoredData) {
+  TestNet net;
+  const int xyfp = ActNum(ACT_ID::XYFP);
+  Stage(net, {{xyfp, "{act_name = '翻牌'}"}});
+  net.Deliver(Data(xyfp, "{cards = {{1, 1}, {0, 1}}}"));
+  ASSERT_TRUE(ActDrawState::Find()->GetBrandDataList());
+  EXPECT_EQ(ActDrawState::Find()->GetBrandDataList()->size(), 2u);
+  EXPECT_EQ(ActDrawState::Find()->HaveBrandNum(), 1);
+  ActivityBrilliantCtrl::EndCurBrand();
+  EXPECT_TRUE(ActDrawState::Find()->GetBrandDataList()->empty());
+  SCActivityBrilliant passing = Data(xyfp, "{cards = {{1, 1}, {2, 1}}}");
+  passing.is_go = 1;
+  net.Deliver(passing);
+  EXPECT_TRUE(ActDrawState::Find()->GetBrandDataList()->empty());
+  net.Deliver(Data(xyfp, "{cards = {{1, 1}, {2, 1}, {0, 1}}}"));
+  EXPECT_EQ(ActDrawState::Find()->GetBrandDataList()->size(), 3u);
+  EXPECT_EQ(ActDrawState::Find()->HaveBrandNum(), 2);
 }
 
 TEST_F(Activities, OtherPowersAndTheGmShopsCountsAreKept) {
