@@ -183,6 +183,10 @@ std::shared_ptr<CSActModel> ActivityBrilliantData::GetCSActModel(int act_id) {
   return found == models.end() ? nullptr : found->second;
 }
 
+bool ActivityBrilliantData::IsShowCSActIcon() {
+  return !ActivityBrilliantCtrl::IsReqActCfg() && !GetCSActModelList().empty();
+}
+
 std::vector<std::shared_ptr<CSActModel>> ActivityBrilliantData::GetCSActModelList() {
   std::vector<std::shared_ptr<CSActModel>> models;
   if (!Find()) return models;
@@ -222,7 +226,9 @@ void ActivityBrilliantData::UpdateActViewInfo(const ActivityBrilliantCfg& cfg) {
     const auto kept = res_id_.find(window);
     if (kept == res_id_.end() || kept->second.second < cfg.act_priority) res_id_[window] = {*art, cfg.act_priority};
   }
-  if (!ActivityBrilliantCtrl::IsReqActCfg()) GlobalEventSystem().Fire(MainUIEventType::UPDATE_BRILLIANT_ICON);
+  if (ActivityBrilliantCtrl::IsReqActCfg()) return;
+  GlobalEventSystem().Fire(MainUIEventType::UPDATE_BRILLIANT_ICON);
+  GameCondMgr::Instance().CheckCondType(GameCondType::IsShowCSActIcon);
 }
 
 bool ActivityBrilliantData::SetActivityData(const SCActivityBrilliant& message) {

@@ -191,7 +191,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static std::shared_ptr<CSActModel> GetCSActModel(int act_id);
   static std::vector<std::shared_ptr<CSActModel>> GetCSActModelList();
   // Some cross-server activity has a model.
-  static bool IsShowCSActIcon() { return !GetCSActModelList().empty(); }
+  // True when a cross-server activity is set up and no configuration is still to be asked for.
+  static bool IsShowCSActIcon();
 
   // --- What other features ask.
 

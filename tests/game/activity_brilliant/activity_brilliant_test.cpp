@@ -81,6 +81,23 @@ TEST_F(Activities, ConfigurationsAreAskedPacedFromTheEndOfTheListAndRequestsOnly
   EXPECT_EQ(sent[1].op_type, 0);
 }
 
+TEST_F(Activities, TheCrossServerIconWaitsUntilNoConfigurationIsStillToBeAsked) {
+  PLATFORM = Platform::Android;
+  TestNet net;
+  net.Deliver(List({{14, 3}, {28, 3}, {200, 3}}));
+  net.Deliver(Config(200, R"({act_name = "跨服消费", config = {}})"));
+  ASSERT_EQ(ActivityBrilliantData::GetCSActModelList().size(), 1u);
+  EXPECT_TRUE(ActivityBrilliantCtrl::IsReqActCfg());
+  EXPECT_FALSE(ActivityBrilliantData::IsShowCSActIcon()) << "two configurations are still to be asked";
+  Wait(2.2);
+  ASSERT_FALSE(ActivityBrilliantCtrl::IsReqActCfg());
+  net.Deliver(Config(14, R"({act_name = "重复充值", config = {}})"));
+  EXPECT_TRUE(ActivityBrilliantData::IsShowCSActIcon());
+  Wait(1);
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("CSActOpen")) << "and the HUD condition follows";
+  PLATFORM = Platform::Windows;
+}
+
 TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {
   TestNet net;
   Stage(net, {{14, R"({act_name = "重复充值", act_priority = 5, pkg_type = "2", pkg_bg = "7",
