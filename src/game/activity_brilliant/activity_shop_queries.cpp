@@ -4,11 +4,13 @@
 #include <map>
 
 #include "base/format.h"
+#include "config/activity_samples_cfg.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/bag/bag_data.h"
 #include "game/item/item_data.h"
+#include "manager/config_manager.h"
 
 namespace tavo::ActShopQueries {
 namespace {
@@ -66,6 +68,11 @@ std::optional<PavilionClaim> CanLingquIdx(const char* rows_key, const char* need
     if (reached) show.index = i == std::ssize(rows) ? i : i + 1;
   }
   return show;
+}
+
+// How a gift's picture is drawn when nothing says otherwise.
+Value DefaultEffectCfg() {
+  return Value::Object({{"img_effect", 1}, {"img_pos_shift", Value::Array({Value(0), Value(0)})}});
 }
 
 // The purchases made of gear k: the `change_time` of its `rechaege_data` entry.
@@ -265,14 +272,11 @@ std::optional<std::pair<GiftGridInfo, std::vector<ItemDataWrapper>>> GetGiftMsgB
   const Value& gift = *gifts[static_cast<size_t>(n - 1)];
   const int64_t bought = DataOf(ACT_ID::THGIFT)["buy_level"].AsInt64();
   const std::vector<const Value*> levels = EntriesOf(gift["GiftLevels"]);
-  GiftGridInfo info{
-      .level_max = static_cast<int>(levels.size()),
-      .id = gift["id"].AsInt(),
-      .giftName = gift["giftName"].AsString(),
-      .img_effect = gift["imgEffect"].AsInt(),
-      .effect_cfg = gift["effect_cfg"].IsNull()
-                        ? Value::Object({{"img_effect", 1}, {"img_pos_shift", Value::Array({Value(0), Value(0)})}})
-                        : gift["effect_cfg"]};
+  GiftGridInfo info{.level_max = static_cast<int>(levels.size()),
+                    .id = gift["id"].AsInt(),
+                    .giftName = gift["giftName"].AsString(),
+                    .img_effect = gift["imgEffect"].AsInt(),
+                    .effect_cfg = gift["effect_cfg"].IsNull() ? DefaultEffectCfg() : gift["effect_cfg"]};
   for (int bit = 4 * (n - 1); bit < 4 * n; ++bit) info.level += BitN(bought, bit);
   int on_sale = info.level + 1;
   if (info.level >= info.level_max) {
@@ -314,6 +318,16 @@ bool GetGiftGridCanSelect(int n) {
   if (!rows) return false;
   const auto row = std::ranges::find(*rows, n, &GiftGridRow::index);
   return row != rows->end() && row->sign == 1;
+}
+
+std::optional<Value> GetGiftEffectCfg(std::optional<int> id) {
+  if (!id) return std::nullopt;
+  if (const auto table = ConfigManager::Find() ? FindConfig(PreferentialGift) : nullptr) {
+    for (const SpecialOfferLook& row : table->SpecialOffer) {
+      if (row.id == *id && !row.effect_cfg.IsNull()) return row.effect_cfg;
+    }
+  }
+  return DefaultEffectCfg();
 }
 
 // The day and the purchases come with the activity's data record.
@@ -499,8 +513,11 @@ std::set<int> GetIndexData(int tab) {
 }
 
 int GetIndexBuyNum(int tab) {
+  const std::set<int> goods = GetIndexData(tab);
   int bought = 0;
-  for (const int goods_id : GetIndexData(tab)) bought += GetBuyOneNum(goods_id);
+  for (const GmShopBought& entry : ActivityBrilliantData::GetGmShopBuyData()) {
+    if (goods.contains(entry.good_id)) bought += entry.count;
+  }
   return bought;
 }
 

@@ -8,6 +8,8 @@
 #include "game/activity_brilliant/activity_event_queries.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
@@ -118,15 +120,39 @@ TEST_F(Activities, TheGmShopNamesItsTabsAndPutsTheSoldOutLast) {
   TestNet net;
   Stage(net, {{ActNum(ACT_ID::GMSHOP), R"({act_name = 'gm', config = {items = {
                   {{goods_id = 3, limit = 2}, {goods_id = 1, limit = 0}, {goods_id = 2, limit = 5}}, {}, {}}}})"}});
-  net.Deliver(SCGmShopData{.gm_lv = 1, .shop_data = {{3, 2}, {2, 1}}});
+  net.Deliver(SCGmShopData{.gm_lv = 1, .shop_data = {{3, 1}, {2, 1}, {3, 2}}});
   std::vector<std::string> names;
   for (const GmShopTab& tab : ActShopQueries::GetShopTabbar()) names.push_back(tab.name);
   EXPECT_THAT(names, ElementsAre("福利", "GM1", "GM2"));
   std::vector<int> goods;
   for (const GmShopGoods& row : ActShopQueries::GetShopData(1)) goods.push_back(row.goods_id);
   EXPECT_THAT(goods, ElementsAre(1, 2, 3));
-  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 3);
+  EXPECT_EQ(ActShopQueries::GetBuyOneNum(3), 2) << "the last entry of goods 3";
+  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 4) << "every entry of the tab's goods counts";
+  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(2), 0);
   EXPECT_THAT(ActShopQueries::GetShopData(4), IsEmpty());
+}
+
+// The pavilion's and the tower's conditions hold while their configuration is there; the gift pictures default.
+TEST_F(Activities, ThePavilionConditionFollowsItsConfigurationAndGiftPicturesHaveADefault) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::CBG), "{act_name = 'p', config = {}}"}});
+  GameCondMgr::Instance().Check("CanbaogeOpen");
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("CanbaogeOpen")) << "before its first data, as with the icon's name";
+  EXPECT_TRUE(ActShopQueries::IsActCanbaogeOpen());
+  EXPECT_FALSE(ActShopQueries::IsActBabelTowerOpen());
+  Stage(net, {{ActNum(ACT_ID::TTT), "{act_name = 't', config = {money = 20}}"}});
+  GameCondMgr::Instance().Check("CanbaogeOpen");
+  EXPECT_FALSE(GameCondMgr::Instance().GetValue("CanbaogeOpen")) << "closed with its list";
+  EXPECT_TRUE(ActShopQueries::IsActBabelTowerOpen());
+  EXPECT_EQ(ActShopQueries::GetTowerDrawCost(), 20);
+  EXPECT_EQ(ActShopQueries::GetTowerLevel(), 1) << "no data: level 1";
+
+  EXPECT_FALSE(ActShopQueries::GetGiftEffectCfg(std::nullopt));
+  const std::optional<Value> look = ActShopQueries::GetGiftEffectCfg(99);
+  ASSERT_TRUE(look);
+  EXPECT_EQ((*look)["img_effect"].AsInt(), 1);
+  EXPECT_EQ((*look)["img_pos_shift"].Items().size(), 2u);
 }
 
 // --- Draws
@@ -244,12 +270,44 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
 
   // The battle power competition needs the row's value times the power rate; a row taken up is not claimable.
   const int zljj = ActNum(ACT_ID::ZLJJ);
+  const int64_t rate = Config(CLIENT_GAME_GLOBAL_CFG).power_rate;
   net.Deliver(Data(zljj, "{receive_count_list = {1, 0}, sign = 0}"));
-  const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zljj, true);
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 4 * rate - 1);
+  std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zljj, true);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(zljj, rows[0].cfg).first,
-            4 * Config(CLIENT_GAME_GLOBAL_CFG).power_rate);
-  EXPECT_FALSE(rows[0].Claimable() && rows[0].cfg["count"].AsInt() == rows[0].receive_count);
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(zljj, rows[0].cfg).first, 4 * rate);
+  EXPECT_FALSE(rows[1].Reached()) << "one short of the value times the rate";
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 4 * rate);
+  rows = ActEventQueries::GetJingJiGearList(zljj, true);
+  EXPECT_TRUE(rows[0].Reached());
+  EXPECT_FALSE(rows[0].Claimable()) << "its one place is taken";
+  EXPECT_TRUE(rows[1].Claimable());
+  net.Deliver(Data(zljj, "{receive_count_list = {1, 0}, sign = 2}"));
+  EXPECT_THAT(IndexesOf(ActEventQueries::GetJingJiGearList(zljj, true)), ElementsAre(1, 2));
+  net.Deliver(Data(zljj, "{sign = 5}"));
+  EXPECT_THAT(IndexesOf(ActEventQueries::GetJingJiGearList(zljj, true)), ElementsAre(2, 1)) << "unclaimed first";
+}
+
+// The war pet's stage comes from its feature: a tenth of its level, rounded up.
+TEST_F(Activities, TheWarPetCompetitionMeasuresThePetsStage) {
+  TestNet net;
+  const int zcjj = ActNum(ACT_ID::ZCJJ);
+  Stage(net, {{zcjj, "{act_name = 'w', config = {std_awards = {{value = 30, count = 9}, {value = 31, count = 9}}}}"}});
+  EXPECT_THAT(ActEventQueries::GetJingJiCollNameList(),
+              ElementsAre("翅膀竞技", "魂石竞技", "官职竞技", "宝石竞技", "龙魂竞技", "主宰竞技", "战宠竞技"))
+      << "no data yet: the fixed captions";
+  net.Deliver(Data(zcjj, "{}"));
+  EXPECT_EQ(ActEventQueries::GetJingJiCollNameList().back(), "w") << "the tab's own name once it has one";
+
+  int level = 25;
+  const Handle pet = ActivityBrilliantData::WarPetLevels().Add(-1, [&level] { return std::optional<int>(level); });
+  EXPECT_EQ(ActEventQueries::GetJingJiGearConditions(zcjj).first, 3);
+  std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zcjj, false);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].Claimable()) << "level 30 is stage 3";
+  EXPECT_FALSE(rows[1].Reached()) << "level 31 is stage 4";
+  level = 0;
+  EXPECT_EQ(ActEventQueries::GetJingJiGearConditions(zcjj).first, 1) << "at least stage 1";
 }
 
 // --- The free first charge and the legend contest
