@@ -148,6 +148,21 @@ TEST_F(Activities, ThePavilionConditionFollowsItsConfigurationAndGiftPicturesHav
   EXPECT_EQ(ActShopQueries::GetTowerDrawCost(), 20);
   EXPECT_EQ(ActShopQueries::GetTowerLevel(), 1) << "no data: level 1";
 
+  // The liveness grid: its tasks keyed from 0, their counts keyed by task id.
+  Stage(net, {{ActNum(ACT_ID::XYC),
+               "{act_name = 'x', config = {pool = {{}, {}, {}}, "
+               "livenessTask = {[0] = {id = 2}, [1] = {id = 5}}}}"}});
+  EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 1) << "no level yet";
+  net.Deliver(Data(ActNum(ACT_ID::XYC), "{red_rope_level = 3, red_rope_type = {[5] = {finish_target_time = 4}}}"));
+  EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 3);
+  const auto grid = ActShopQueries::GetActivityGridData();
+  ASSERT_TRUE(grid && grid->size() == 2u);
+  EXPECT_EQ((*grid)[0].title, "挑战材料副本") << "entry 0 comes first";
+  EXPECT_EQ((*grid)[1].tag, 2);
+  EXPECT_EQ((*grid)[1].finish_num, 4);
+  net.Deliver(Data(ActNum(ACT_ID::XYC), "{red_rope_level = 7}"));
+  EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 3) << "all set: the pool's size, not 0";
+
   EXPECT_FALSE(ActShopQueries::GetGiftEffectCfg(std::nullopt));
   const std::optional<Value> look = ActShopQueries::GetGiftEffectCfg(99);
   ASSERT_TRUE(look);
@@ -204,7 +219,8 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   Stage(net, {{ActNum(ACT_ID::EGG), "{act_name = 'e', config = {egg_award = {{money = 100}, {money = 300}}}}"},
               {ActNum(ACT_ID::TSMB),
                "{act_name = 't', config = {award_pool = {{{cost_dmkj_tms = 4}, {cost_dmkj_tms = 9}}}}}"},
-              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {{task_id = 0, max_tms = 3, add_score = 5}},
+              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {[0] = {task_id = 0, max_tms = 3,
+                  add_score = 5}, [1] = {task_id = 1, max_tms = 0, add_score = 7}},
                   award_pool = {{cost_score = 10}, {cost_score = 20}}}})"}});
   net.Deliver(Data(ActNum(ACT_ID::EGG), "{num_2_list = {{value = 3}}, num_list = {{value = 2, idx = 1}}, sign = 4}"));
   const std::vector<EggRow> eggs = ActDrawQueries::GetDestorList();
@@ -221,6 +237,13 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].Field(0), "c") << "newest first";
   EXPECT_EQ(ActDrawQueries::GetNeedXunbaoTime(5, 0), 0) << "a cycle missing from the pool";
+
+  // Tasks keyed from 0: entry 0 is task 1, and the done ones go last.
+  const std::vector<WheelTaskRow> tasks = ActDrawQueries::GetZPHLList();
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_EQ(tasks[0].index, 1);
+  EXPECT_EQ(tasks[0].score, 5);
+  EXPECT_EQ(tasks[1].can_receive, 1);
 
   net.Deliver(Data(ActNum(ACT_ID::ZPHL), "{zphl_data = {hl_sign = 1, hl_score = 20}}"));
   EXPECT_EQ(ActDrawQueries::GetIndexCostScore(), 20);
