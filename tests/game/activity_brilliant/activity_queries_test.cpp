@@ -251,6 +251,87 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   EXPECT_FALSE(ActDrawQueries::GetIndexCostScore()) << "every award won";
 }
 
+// The lists that the pages of later windows read: their order, marks and pages.
+TEST_F(Activities, ShowcasesRebatesAndRankingsListWhatTheirPagesShow) {
+  TestNet net;
+  std::string ids;
+  for (int id = 1; id <= 40; ++id) ids += std::to_string(100 + id) + ",";
+  const std::string me = RoleData::Instance().GetRoleName();
+  Stage(net, {{ActNum(ACT_ID::XB), Format("{act_name = 'x', config = {showType = 5, ShowList = {list = {%s}}}}", ids)},
+              {ActNum(ACT_ID::DBFL), R"({act_name = 'd', config = {
+                  {rmb = 30, max_tms = 2}, {rmb = 6, max_tms = 1}, {rmb = 68, max_tms = 1}}})"},
+              {ActNum(ACT_ID::GOLDZP), "{act_name = 'g', config = {add_tms_award = {{}, {}, {}}}}"},
+              {ActNum(ACT_ID::DRAWFL), "{act_name = 'r', config = {consumMoney = 100, maxTime = 3}}"},
+              {ActNum(ACT_ID::DH), "{act_name = 'h', config = {{cost = 50}, {cost = 80}}}"},
+              {ActNum(ACT_ID::GMHD), "{act_name = 'k', config = {rankings = {{count = 500}, {count = 300}}}}"},
+              {ActNum(ACT_ID::YSJD), "{act_name = 'y', config = {giftBox = {{}, {}}, openCount = {5, 10}}}"}});
+
+  const auto page1 = ActShopQueries::GetShowItemList(ActNum(ACT_ID::XB), 1);
+  ASSERT_TRUE(page1);
+  EXPECT_EQ(page1->size(), 13u) << "a type above 3 counts as 1";
+  EXPECT_EQ(page1->back().id, 113);
+  EXPECT_EQ(ActShopQueries::GetShowItemListType(ActNum(ACT_ID::XB)), 5);
+  net.Deliver(
+      Config(ActNum(ACT_ID::XB), Format("{act_name = 'x', config = {showType = 3, ShowList = {list = {%s}}}}", ids)));
+  const auto page3 = ActShopQueries::GetShowItemList(ActNum(ACT_ID::XB), 3);
+  ASSERT_EQ(page3->size(), 15u);
+  EXPECT_EQ(page3->front().id, 131) << "page 3 starts at position 31";
+  EXPECT_EQ((*page3)[9].id, 140);
+  EXPECT_EQ((*page3)[10].id, 0) << "past the list: no id";
+  EXPECT_FALSE(ActShopQueries::GetShowItemList(ActNum(ACT_ID::QG), 1)) << "not open";
+
+  net.Deliver(Data(ActNum(ACT_ID::DBFL), "{rechaege_data = {{zs_num = 2, change_time = 1}}}"));
+  const std::vector<FanliGear> gears = ActShopQueries::GetFanliData();
+  ASSERT_EQ(gears.size(), 3u);
+  EXPECT_EQ(gears[0].rmb_num, 6) << "by price";
+  EXPECT_TRUE(gears[0].is_falg);
+  EXPECT_EQ(gears[1].remind_num, 2);
+  EXPECT_EQ(gears[2].act_id, ActNum(ACT_ID::DBFL)) << "the payment names the act";
+
+  net.Deliver(Data(ActNum(ACT_ID::GOLDZP), "{draw_num = 12, sign = 5, jc_record = 'A#1#2#3;B#4#5#6'}"));
+  const auto turns = ActDrawQueries::GetTurntableRewardList();
+  EXPECT_THAT(IndexesOf(*turns), ElementsAre(2, 1, 3)) << "the unclaimed first";
+  EXPECT_EQ((*turns)[0].draw_num, 12);
+  EXPECT_EQ(ActDrawQueries::GetTurntableList().front().Field(0), "B");
+
+  net.Deliver(Data(ActNum(ACT_ID::DRAWFL), Format("{fl_qf_record = '%s#10#5;B#20#6;%s#30#7'}", me, me)));
+  const std::vector<RebateRecord> own = ActDrawQueries::GetGRFanliRecord();
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0].gold, "30") << "newest first";
+  EXPECT_TRUE(own[0].is_per);
+  EXPECT_EQ(ActDrawQueries::GetQFFanliRecord()->size(), 3u);
+
+  net.Deliver(Data(ActNum(ACT_ID::DH), "{mine_num = 60, num_list = {2}, sign = 2}"));
+  const std::vector<DuihuanRow> exchanges = ActShopQueries::GetDuihuanItemList();
+  ASSERT_EQ(exchanges.size(), 2u);
+  EXPECT_TRUE(exchanges[0].can_duihuan);
+  EXPECT_EQ(exchanges[0].my_num, 2);
+  EXPECT_FALSE(exchanges[1].can_duihuan);
+  EXPECT_EQ(exchanges[1].sign, 1);
+
+  net.Deliver(Data(ActNum(ACT_ID::GMHD), "{rank_list = {{1, 'A', 900}}}"));
+  const std::vector<GmhdRow> ranks = ActEventQueries::GetGMHDData();
+  ASSERT_EQ(ranks.size(), 2u);
+  EXPECT_EQ(ranks[0].name, "A");
+  EXPECT_EQ(ranks[0].cz_money, 900);
+  EXPECT_EQ(ranks[1].name, "") << "nobody in place 2";
+  EXPECT_EQ(ranks[1].money, 300);
+
+  net.Deliver(Data(ActNum(ACT_ID::YSJD), "{Grif_get_tag = 2}"));
+  const std::vector<AppraisalBox> boxes = ActDrawQueries::GetGiftList();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].sign, 1) << "box 1 reads bit 1";
+  EXPECT_EQ(boxes[1].sign, 0);
+  EXPECT_EQ(boxes[1].times, 10);
+  EXPECT_EQ(boxes[1].show_index, 1) << "no picture given";
+
+  // The level competition compares level and circle each on its own.
+  const Value row = *Value::ParseTable("{value1 = 80, value2 = 2}");
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(ActNum(ACT_ID::DJJJ), row), (std::pair<int64_t, int64_t>{80, 2}));
+  const Value old_row = *Value::ParseTable("{value = 3}");
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(ActNum(ACT_ID::DJJJ), old_row).second, 3);
+}
+
 // --- Events
 
 TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
