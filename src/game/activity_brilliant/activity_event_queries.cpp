@@ -143,7 +143,9 @@ const Value& GetBossKilldataByIndex(int indx) {
   const auto [row, key] = BossRow(indx);
   if (!row) return none;
   const Value& list = DataOf(ACT_ID::BOSS)["boss_list"];
-  const Value& entry = list.IsArray() ? At(list, std::atoi(key.c_str())) : list[key];
+  // A numbered key addresses a position or a bracket key alike.
+  const bool numbered = !key.empty() && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+  const Value& entry = numbered ? At(list, std::atoi(key.c_str())) : list[key];
   return entry.IsTable() ? entry : none;
 }
 

@@ -359,6 +359,10 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
   EXPECT_EQ(ActEventQueries::GetBossViewStrByIndex(9), "NewlyBossView#Wild#WildBoss");
   EXPECT_FALSE(ActEventQueries::GetBossModBossTipsByIndex(9));
   EXPECT_EQ(ActEventQueries::GetBossModBossTipsByIndex(2), "1");
+  net.Deliver(Data(ActNum(ACT_ID::BOSS), "{boss_list = {{kill_num = 3}, [5] = {kill_num = 1}, [2] = {kill_num = 7}}}"));
+  EXPECT_EQ(ActEventQueries::GetBossKilldataByIndex(2)["kill_num"].AsInt(), 3) << "row 1's kills, by position";
+  EXPECT_EQ(ActEventQueries::GetBossKilldataByIndex(1)["kill_num"].AsInt(), 7) << "row 2's kills, under its key";
+  EXPECT_FALSE(ActEventQueries::GetBossKilldataByIndex(9).Has("kill_num"));
 
   net.Deliver(Data(ActNum(ACT_ID::JDBS), "{boss_count = 1, boss_num = {2}, boss_kill_tag = {3}, boss_awake_tag = 2}"));
   const std::vector<BossGroup> groups = ActEventQueries::GetBossKillList();
