@@ -1,6 +1,7 @@
 #include "game/activity_brilliant/activity_shop_queries.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "base/format.h"
@@ -497,9 +498,17 @@ bool IsActBabelTowerOpen() { return Configured(ACT_ID::TTT); }
 std::vector<GmShopTab> GetShopTabbar() {
   std::vector<GmShopTab> tabs;
   const Value& items = ConfigOf(ACT_ID::GMSHOP)["items"];
-  for (size_t k = 1; k <= items.Items().size(); ++k) {
-    tabs.push_back({.name = k == 1 ? std::string(Language::ActivityBrilliant::GmShopWelfare) : Format("GM%d", k - 1),
-                    .index = static_cast<int>(k)});
+  std::vector<int> keys;
+  for (int k = 1; k <= std::ssize(items.Items()); ++k) keys.push_back(k);
+  for (const Value::Member& member : items.Members()) {
+    int k = 0;
+    const auto [end, error] = std::from_chars(member.key.data(), member.key.data() + member.key.size(), k);
+    if (error == std::errc() && end == member.key.data() + member.key.size()) keys.push_back(k);
+  }
+  std::ranges::sort(keys);
+  for (const int k : keys) {
+    tabs.push_back(
+        {.name = k == 1 ? std::string(Language::ActivityBrilliant::GmShopWelfare) : Format("GM%d", k - 1), .index = k});
   }
   return tabs;
 }

@@ -131,6 +131,11 @@ TEST_F(Activities, TheGmShopNamesItsTabsAndPutsTheSoldOutLast) {
   EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 4) << "every entry of the tab's goods counts";
   EXPECT_EQ(ActShopQueries::GetIndexBuyNum(2), 0);
   EXPECT_THAT(ActShopQueries::GetShopData(4), IsEmpty());
+
+  net.Deliver(Config(ActNum(ACT_ID::GMSHOP), "{act_name = 'gm', config = {items = {[4] = {}, [1] = {}}}}"));
+  names.clear();
+  for (const GmShopTab& tab : ActShopQueries::GetShopTabbar()) names.push_back(tab.name);
+  EXPECT_THAT(names, ElementsAre("福利", "GM3")) << "tabs by their keys";
 }
 
 // The pavilion's and the tower's conditions hold while their configuration is there; the gift pictures default.
