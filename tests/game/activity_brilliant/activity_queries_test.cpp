@@ -350,6 +350,20 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
               {ActNum(ACT_ID::FHB), "{act_name = 'f', config = {redPackList = {{name = 'A'}, {name = 'B'}}}}"},
               {ActNum(ACT_ID::ZLJJ),
                "{act_name = 'z', config = {std_awards = {{value = 4, count = 1}, {value = 4, count = 2}}}}"}});
+  // The daily login opens on the day since its start day's midnight, at most its last day.
+  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  net.Deliver(
+      Config(ActNum(ACT_ID::DL), Format("{act_name = 'l', beg_time = %d, config = {award = {{}, {}, {}}}}", now)));
+  EXPECT_EQ(ActEventQueries::GetDengluOpenDay(), 1);
+  net.Deliver(Config(ActNum(ACT_ID::DL),
+                     Format("{act_name = 'l', beg_time = %d, config = {award = {{}, {}, {}}}}", now - 86400)));
+  EXPECT_EQ(ActEventQueries::GetDengluOpenDay(), 2);
+  net.Deliver(
+      Config(ActNum(ACT_ID::DL), Format("{act_name = 'l', beg_time = %d, config = {award = {{}, {}, {}}}}", begun)));
+  EXPECT_EQ(ActEventQueries::GetDengluOpenDay(), 3) << "the last day";
+  net.Deliver(Data(ActNum(ACT_ID::DL), "{sign = 2}"));
+  EXPECT_EQ(ActEventQueries::GetDengluRewardList()->at(1).sign, 1);
+
   EXPECT_TRUE(ActEventQueries::GetNoticeActRecSign(31));
   EXPECT_FALSE(ActEventQueries::GetNoticeActRecSign(1));
   EXPECT_EQ(ActRemindRules::GetNoticeActRemindNum(), 0) << "day 31 offers nothing";
