@@ -2,6 +2,8 @@
 // local server opens and sends in the brace notation.
 #pragma once
 
+#include <vector>
+
 #include "base/value.h"
 #include "config/table.h"
 
@@ -19,5 +21,19 @@ struct ActivitySample {
   }
 };
 inline constexpr ServerTable<std::vector<ActivitySample>> ActivitySamples{"activity/ActivitySamples"};
+
+// The special offers' picture settings by gift id; a gift without a row draws with the default.
+struct SpecialOfferLook {
+  int id = 0;
+  Value effect_cfg;  // img_effect, img_pos_shift
+
+  void Fields(TableReader& r) { r.Opt("id", id).Opt("effect_cfg", effect_cfg); }
+};
+struct PreferentialGiftCfg {
+  std::vector<SpecialOfferLook> SpecialOffer;
+
+  void Fields(TableReader& r) { r.Opt("SpecialOffer", SpecialOffer); }
+};
+inline constexpr ClientTable<PreferentialGiftCfg> PreferentialGift{"PreferentialGift"};
 
 }  // namespace tavo

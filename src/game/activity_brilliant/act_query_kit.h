@@ -11,11 +11,12 @@
 
 namespace tavo::ActQuery {
 
-// The entries of a list: its positional items, then its members, in order.
+// The entries of a list: members keyed 0 or less by their key, its positional items, members keyed above them by
+// their key, then its named members in order. A list keyed from 0 thus starts at its entry 0.
 std::vector<const Value*> EntriesOf(const Value& list);
 // The activity's own part of its configuration; an empty record without one.
 const Value& ConfigOf(int act_id);
-// Entry k of a list, from 1.
+// Entry k of a list, from 1, whether positional or keyed in brackets; entry 0 of a list keyed from 0.
 const Value& At(const Value& list, int k);
 // Bit k - 1 of a word, for k from 1.
 int Bit(int64_t word, int k);

@@ -14,6 +14,7 @@
 #include "config/client_global_cfg.h"
 #include "config/scene_rules_cfg.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/activity_brilliant/activity_table.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_icons.h"
@@ -65,6 +66,11 @@ const std::vector<ActivityBrilliantData::Competition> ActivityBrilliantData::JIN
     {"龙魂竞技", ACT_ID::HZJJ}, {"主宰竞技", ACT_ID::RXJJ}, {"战宠竞技", ACT_ID::ZCJJ},
 };
 
+HubList<int, std::optional<int>()>& ActivityBrilliantData::WarPetLevels() {
+  static HubList<int, std::optional<int>()> levels;
+  return levels;
+}
+
 void ActivityBrilliantCfg::Fields(TableReader& r) {
   r.Opt("act_id", act_id).Opt("cmd_id", cmd_id).Opt("act_name", act_name).Opt("act_priority", act_priority);
   r.Opt("act_desc", act_desc).Opt("beg_time", beg_time).Opt("end_time", end_time);
@@ -99,10 +105,15 @@ ActivityBrilliantData::ActivityBrilliantData() : draw_state_(std::make_unique<Ac
                                     [](const Value& index) { return IsMainuiActivityIconShow(index.AsInt()); }));
   Own(conditions.ResgisterCheckFunc(GameCondType::IsActOpen,
                                     [](const Value& act_id) { return IsMainuiActIconShowByActId(act_id.AsInt()); }));
-  Own(conditions.ResgisterCheckFunc(GameCondType::IsActCanbaogeOpen,
-                                    [](const Value&) { return IsMainuiActIconShowByActId(ACT_ID::CBG); }));
-  Own(conditions.ResgisterCheckFunc(GameCondType::IsActBabelTowerOpen,
-                                    [](const Value&) { return IsMainuiActIconShowByActId(ACT_ID::TTT); }));
+  // The pavilion and the tower hold, for a parameter that is set, while their configuration is there; a new list
+  // keeps the configuration of an activity it no longer names, which then no longer counts.
+  Own(conditions.ResgisterCheckFunc(GameCondType::IsActCanbaogeOpen, [](const Value& param) {
+    return param.AsBool(param.AsInt() != 0) && ActShopQueries::IsActCanbaogeOpen() && CheckActOpen(ActNum(ACT_ID::CBG));
+  }));
+  Own(conditions.ResgisterCheckFunc(GameCondType::IsActBabelTowerOpen, [](const Value& param) {
+    return param.AsBool(param.AsInt() != 0) && ActShopQueries::IsActBabelTowerOpen() &&
+           CheckActOpen(ActNum(ACT_ID::TTT));
+  }));
   Own(conditions.ResgisterCheckFunc(GameCondType::IsLimitChargeOpen,
                                     [](const Value&) { return IsMainuiActIconShowByActId(ACT_ID::XSCZ); }));
   // Holds while whether the rebate shows its icon differs from the parameter.
@@ -258,8 +269,7 @@ void ActivityBrilliantData::SetOtherPower(const SCOtherPower& message) {
 
 void ActivityBrilliantData::GetBuyNumData(const SCGmShopData& message) {
   gm_lv_ = message.gm_lv;
-  gm_bought_.clear();
-  for (const GmShopBought& goods : message.shop_data) gm_bought_[goods.good_id] = goods.count;
+  gm_bought_ = message.shop_data;
   DispatchEvent(GM_SHOP_BUY_CHANGE);
 }
 
@@ -273,9 +283,16 @@ int64_t ActivityBrilliantData::GetOtherPower(int act_id) {
 }
 
 int ActivityBrilliantData::GetGmShopBought(int good_id) {
-  if (!Find()) return 0;
-  const auto found = Find()->gm_bought_.find(good_id);
-  return found == Find()->gm_bought_.end() ? 0 : found->second;
+  int count = 0;
+  for (const GmShopBought& goods : GetGmShopBuyData()) {
+    if (goods.good_id == good_id) count = goods.count;
+  }
+  return count;
+}
+
+const std::vector<GmShopBought>& ActivityBrilliantData::GetGmShopBuyData() {
+  static const std::vector<GmShopBought> none;
+  return Find() ? Find()->gm_bought_ : none;
 }
 
 // --- The open list
@@ -387,6 +404,13 @@ std::optional<std::string> ActivityBrilliantData::GetActRemindName(int act_id) {
   const ActTableRow* row = FindActRow(act_id);
   if (!row || row->remind_name.empty()) return std::nullopt;
   return row->remind_name;
+}
+
+std::optional<std::string> ActivityBrilliantData::GetTabName(int act_id) {
+  if (!Find()) return std::nullopt;
+  const auto name = Find()->activity_name_.find(act_id);
+  if (name == Find()->activity_name_.end()) return std::nullopt;
+  return name->second;
 }
 
 std::optional<std::string> ActivityBrilliantData::GetActRemindName(ACT_ID act_id) {

@@ -14,6 +14,7 @@
 #include "game/activity_brilliant/act_id.h"
 #include "game/common/base_data.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/hub_list.h"
 #include "protocolcommon/protocol/protocol_139_gm_shop.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 
@@ -84,6 +85,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
     ACT_ID act_id;
   };
   static const std::vector<Competition> JINGJI_COLL;
+  // The war pet's level, which the war pet's feature gives: the war-pet competition measures the pet's stage by it.
+  static HubList<int, std::optional<int>()>& WarPetLevels();
 
   // Tells the HUD about its icons and the condition manager about the activities' conditions.
   ActivityBrilliantData();
@@ -138,8 +141,10 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // before the server has told them.
   static int64_t GetOtherPower(int act_id);
   static int GetGmLevel() { return Find() ? Find()->gm_lv_ : 0; }
-  // How many of the GM shop's goods the player has bought.
+  // How many of the GM shop's goods the player has bought: the last entry that names them, 0 without one.
   static int GetGmShopBought(int good_id);
+  // The GM shop's bought goods as the last message gave them; empty before the first.
+  static const std::vector<GmShopBought>& GetGmShopBuyData();
 
   // --- Tabs, windows and icons.
 
@@ -162,6 +167,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static int GetActIdByRemindName(std::string_view name);
   // The reminder that counts an activity's red dot.
   static std::optional<std::string> GetActRemindName(ACT_ID act_id);
+  // The caption of an activity's tab: its name, from its first data since the list last changed.
+  static std::optional<std::string> GetTabName(int act_id);
   static std::optional<std::string> GetActRemindName(int act_id);
 
   // --- Conventions.
@@ -220,7 +227,7 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   std::optional<int64_t> guard_equip_power_;
   int gm_lv_ = 0;
   std::unique_ptr<ActDrawState> draw_state_;
-  std::map<int, int> gm_bought_;
+  std::vector<GmShopBought> gm_bought_;
   std::map<int, std::shared_ptr<CSActModel>> cs_act_model_map_;
 };
 

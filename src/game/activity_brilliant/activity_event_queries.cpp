@@ -143,7 +143,9 @@ const Value& GetBossKilldataByIndex(int indx) {
   const auto [row, key] = BossRow(indx);
   if (!row) return none;
   const Value& list = DataOf(ACT_ID::BOSS)["boss_list"];
-  const Value& entry = list.IsArray() ? At(list, std::atoi(key.c_str())) : list[key];
+  // A numbered key addresses a position or a bracket key alike.
+  const bool numbered = !key.empty() && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+  const Value& entry = numbered ? At(list, std::atoi(key.c_str())) : list[key];
   return entry.IsTable() ? entry : none;
 }
 
@@ -163,8 +165,8 @@ std::string GetBossViewStrByIndex(int indx) {
 std::vector<std::string> GetJingJiCollNameList() {
   std::vector<std::string> names;
   for (const ActivityBrilliantData::Competition& entry : ActivityBrilliantData::JINGJI_COLL) {
-    const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(entry.act_id);
-    names.push_back(cfg && !cfg->act_name.empty() ? cfg->act_name : entry.act_name ? entry.act_name : "");
+    const std::optional<std::string> tab = ActivityBrilliantData::GetTabName(ActNum(entry.act_id));
+    names.push_back(tab ? *tab : entry.act_name ? entry.act_name : "");
   }
   return names;
 }
@@ -193,7 +195,9 @@ std::vector<CompetitionRow> GetJingJiGearList(int act_id, bool sort) {
   return rows;
 }
 
-// The war pet's stage is not read here: its feature reaches this one, and the two may not include each other.
+// A war pet's stage: a tenth of its level, rounded up, and at least 1.
+int64_t WarPetJie(int64_t level) { return std::max<int64_t>(1, (level + 9) / 10); }
+
 std::pair<int64_t, int64_t> GetJingJiGearConditions(int act_id) {
   const RoleData* role = RoleData::Find();
   switch (ToActId(act_id).value_or(ACT_ID::BSJD)) {
@@ -203,6 +207,7 @@ std::pair<int64_t, int64_t> GetJingJiGearConditions(int act_id) {
     case ACT_ID::CBJJ: return {WingData::GetWingJie().first, 0};
     case ACT_ID::BSJJ: return {GodFurnaceData::GetSlotLevel(GodFurnaceData::Slot::GemStonePos), 0};
     case ACT_ID::HZJJ: return {GodFurnaceData::GetSlotLevel(GodFurnaceData::Slot::DragonSpiritPos), 0};
+    case ACT_ID::ZCJJ: return {WarPetJie(ActivityBrilliantData::WarPetLevels().FirstAnswer().value_or(0)), 0};
     case ACT_ID::RXJJ: return {ActivityBrilliantData::GetOtherPower(act_id), 0};
     case ACT_ID::ZLJJ: return {role ? role->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER) : 0, 0};
     case ACT_ID::JBJJ: return {StoneData::GetStoneAllLevel(), 0};
@@ -219,7 +224,7 @@ std::pair<int64_t, int64_t> GetJingJiGearValue(int act_id, const Value& row) {
       return {row["value1"].AsInt64(), second.AsInt64()};
     }
     case ACT_ID::CBJJ: return {WingData::GetWingJie(static_cast<int>(value)).first, 0};
-    case ACT_ID::ZCJJ: return {std::max<int64_t>(1, (value + 9) / 10), 0};
+    case ACT_ID::ZCJJ: return {WarPetJie(value), 0};
     case ACT_ID::RXJJ:
     case ACT_ID::ZLJJ: return {value * PowerRate(), 0};
     case ACT_ID::BSJJ:

@@ -1,14 +1,17 @@
 #include "game/activity_brilliant/activity_shop_queries.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "base/format.h"
+#include "config/activity_samples_cfg.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/bag/bag_data.h"
 #include "game/item/item_data.h"
+#include "manager/config_manager.h"
 
 namespace tavo::ActShopQueries {
 namespace {
@@ -66,6 +69,11 @@ std::optional<PavilionClaim> CanLingquIdx(const char* rows_key, const char* need
     if (reached) show.index = i == std::ssize(rows) ? i : i + 1;
   }
   return show;
+}
+
+// How a gift's picture is drawn when nothing says otherwise.
+Value DefaultEffectCfg() {
+  return Value::Object({{"img_effect", 1}, {"img_pos_shift", Value::Array({Value(0), Value(0)})}});
 }
 
 // The purchases made of gear k: the `change_time` of its `rechaege_data` entry.
@@ -265,14 +273,11 @@ std::optional<std::pair<GiftGridInfo, std::vector<ItemDataWrapper>>> GetGiftMsgB
   const Value& gift = *gifts[static_cast<size_t>(n - 1)];
   const int64_t bought = DataOf(ACT_ID::THGIFT)["buy_level"].AsInt64();
   const std::vector<const Value*> levels = EntriesOf(gift["GiftLevels"]);
-  GiftGridInfo info{
-      .level_max = static_cast<int>(levels.size()),
-      .id = gift["id"].AsInt(),
-      .giftName = gift["giftName"].AsString(),
-      .img_effect = gift["imgEffect"].AsInt(),
-      .effect_cfg = gift["effect_cfg"].IsNull()
-                        ? Value::Object({{"img_effect", 1}, {"img_pos_shift", Value::Array({Value(0), Value(0)})}})
-                        : gift["effect_cfg"]};
+  GiftGridInfo info{.level_max = static_cast<int>(levels.size()),
+                    .id = gift["id"].AsInt(),
+                    .giftName = gift["giftName"].AsString(),
+                    .img_effect = gift["imgEffect"].AsInt(),
+                    .effect_cfg = gift["effect_cfg"].IsNull() ? DefaultEffectCfg() : gift["effect_cfg"]};
   for (int bit = 4 * (n - 1); bit < 4 * n; ++bit) info.level += BitN(bought, bit);
   int on_sale = info.level + 1;
   if (info.level >= info.level_max) {
@@ -314,6 +319,16 @@ bool GetGiftGridCanSelect(int n) {
   if (!rows) return false;
   const auto row = std::ranges::find(*rows, n, &GiftGridRow::index);
   return row != rows->end() && row->sign == 1;
+}
+
+std::optional<Value> GetGiftEffectCfg(std::optional<int> id) {
+  if (!id) return std::nullopt;
+  if (const auto table = ConfigManager::Find() ? FindConfig(PreferentialGift) : nullptr) {
+    for (const SpecialOfferLook& row : table->SpecialOffer) {
+      if (row.id == *id && !row.effect_cfg.IsNull()) return row.effect_cfg;
+    }
+  }
+  return DefaultEffectCfg();
 }
 
 // The day and the purchases come with the activity's data record.
@@ -483,9 +498,17 @@ bool IsActBabelTowerOpen() { return Configured(ACT_ID::TTT); }
 std::vector<GmShopTab> GetShopTabbar() {
   std::vector<GmShopTab> tabs;
   const Value& items = ConfigOf(ACT_ID::GMSHOP)["items"];
-  for (size_t k = 1; k <= items.Items().size(); ++k) {
-    tabs.push_back({.name = k == 1 ? std::string(Language::ActivityBrilliant::GmShopWelfare) : Format("GM%d", k - 1),
-                    .index = static_cast<int>(k)});
+  std::vector<int> keys;
+  for (int k = 1; k <= std::ssize(items.Items()); ++k) keys.push_back(k);
+  for (const Value::Member& member : items.Members()) {
+    int k = 0;
+    const auto [end, error] = std::from_chars(member.key.data(), member.key.data() + member.key.size(), k);
+    if (error == std::errc() && end == member.key.data() + member.key.size()) keys.push_back(k);
+  }
+  std::ranges::sort(keys);
+  for (const int k : keys) {
+    tabs.push_back(
+        {.name = k == 1 ? std::string(Language::ActivityBrilliant::GmShopWelfare) : Format("GM%d", k - 1), .index = k});
   }
   return tabs;
 }
@@ -499,8 +522,11 @@ std::set<int> GetIndexData(int tab) {
 }
 
 int GetIndexBuyNum(int tab) {
+  const std::set<int> goods = GetIndexData(tab);
   int bought = 0;
-  for (const int goods_id : GetIndexData(tab)) bought += GetBuyOneNum(goods_id);
+  for (const GmShopBought& entry : ActivityBrilliantData::GetGmShopBuyData()) {
+    if (goods.contains(entry.good_id)) bought += entry.count;
+  }
   return bought;
 }
 

@@ -203,6 +203,8 @@ std::optional<std::pair<GiftGridInfo, std::vector<ItemDataWrapper>>> GetGiftMsgB
 int GetGiftGridMaxCount();
 std::optional<std::vector<GiftGridRow>> GetGiftGridData();
 bool GetGiftGridCanSelect(int n);
+// The picture settings of a special-offer gift: its row's `effect_cfg`, else the default; none without an id.
+std::optional<Value> GetGiftEffectCfg(std::optional<int> id);
 std::vector<SuperValueGift> GetCZLBData();
 // One page of the showcase: 12 + showType entries, those past the list without an id.
 std::optional<std::vector<Award>> GetShowItemList(int act_id, int page);

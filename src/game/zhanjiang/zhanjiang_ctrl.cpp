@@ -80,6 +80,8 @@ ZhanjiangCtrl::ZhanjiangCtrl()
     Own(RemindManager::Instance().RegisterCheckRemind(name, [this, name] { return GetHeroRemindNum(name); }));
   }
   RegisterZhanjiangTip(*this);
+  // The war-pet competition measures the pet's stage.
+  Own(ActivityBrilliantData::WarPetLevels().Add(0, [] { return std::optional<int>(GetLevel(HERO_TYPE::ZC)); }));
 }
 
 ZhanjiangCtrl::~ZhanjiangCtrl() = default;

@@ -8,6 +8,8 @@
 #include "game/activity_brilliant/activity_event_queries.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
@@ -118,15 +120,59 @@ TEST_F(Activities, TheGmShopNamesItsTabsAndPutsTheSoldOutLast) {
   TestNet net;
   Stage(net, {{ActNum(ACT_ID::GMSHOP), R"({act_name = 'gm', config = {items = {
                   {{goods_id = 3, limit = 2}, {goods_id = 1, limit = 0}, {goods_id = 2, limit = 5}}, {}, {}}}})"}});
-  net.Deliver(SCGmShopData{.gm_lv = 1, .shop_data = {{3, 2}, {2, 1}}});
+  net.Deliver(SCGmShopData{.gm_lv = 1, .shop_data = {{3, 1}, {2, 1}, {3, 2}}});
   std::vector<std::string> names;
   for (const GmShopTab& tab : ActShopQueries::GetShopTabbar()) names.push_back(tab.name);
   EXPECT_THAT(names, ElementsAre("福利", "GM1", "GM2"));
   std::vector<int> goods;
   for (const GmShopGoods& row : ActShopQueries::GetShopData(1)) goods.push_back(row.goods_id);
   EXPECT_THAT(goods, ElementsAre(1, 2, 3));
-  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 3);
+  EXPECT_EQ(ActShopQueries::GetBuyOneNum(3), 2) << "the last entry of goods 3";
+  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 4) << "every entry of the tab's goods counts";
+  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(2), 0);
   EXPECT_THAT(ActShopQueries::GetShopData(4), IsEmpty());
+
+  net.Deliver(Config(ActNum(ACT_ID::GMSHOP), "{act_name = 'gm', config = {items = {[4] = {}, [1] = {}}}}"));
+  names.clear();
+  for (const GmShopTab& tab : ActShopQueries::GetShopTabbar()) names.push_back(tab.name);
+  EXPECT_THAT(names, ElementsAre("福利", "GM3")) << "tabs by their keys";
+}
+
+// The pavilion's and the tower's conditions hold while their configuration is there; the gift pictures default.
+TEST_F(Activities, ThePavilionConditionFollowsItsConfigurationAndGiftPicturesHaveADefault) {
+  TestNet net;
+  Stage(net, {{ActNum(ACT_ID::CBG), "{act_name = 'p', config = {}}"}});
+  GameCondMgr::Instance().Check("CanbaogeOpen");
+  EXPECT_TRUE(GameCondMgr::Instance().GetValue("CanbaogeOpen")) << "before its first data, as with the icon's name";
+  EXPECT_TRUE(ActShopQueries::IsActCanbaogeOpen());
+  EXPECT_FALSE(ActShopQueries::IsActBabelTowerOpen());
+  Stage(net, {{ActNum(ACT_ID::TTT), "{act_name = 't', config = {money = 20}}"}});
+  GameCondMgr::Instance().Check("CanbaogeOpen");
+  EXPECT_FALSE(GameCondMgr::Instance().GetValue("CanbaogeOpen")) << "closed with its list";
+  EXPECT_TRUE(ActShopQueries::IsActBabelTowerOpen());
+  EXPECT_EQ(ActShopQueries::GetTowerDrawCost(), 20);
+  EXPECT_EQ(ActShopQueries::GetTowerLevel(), 1) << "no data: level 1";
+
+  // The liveness grid: its tasks keyed from 0, their counts keyed by task id.
+  Stage(net, {{ActNum(ACT_ID::XYC),
+               "{act_name = 'x', config = {pool = {{}, {}, {}}, "
+               "livenessTask = {[0] = {id = 2}, [1] = {id = 5}}}}"}});
+  EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 1) << "no level yet";
+  net.Deliver(Data(ActNum(ACT_ID::XYC), "{red_rope_level = 3, red_rope_type = {[5] = {finish_target_time = 4}}}"));
+  EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 3);
+  const auto grid = ActShopQueries::GetActivityGridData();
+  ASSERT_TRUE(grid && grid->size() == 2u);
+  EXPECT_EQ((*grid)[0].title, "挑战材料副本") << "entry 0 comes first";
+  EXPECT_EQ((*grid)[1].tag, 2);
+  EXPECT_EQ((*grid)[1].finish_num, 4);
+  net.Deliver(Data(ActNum(ACT_ID::XYC), "{red_rope_level = 7}"));
+  EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 3) << "all set: the pool's size, not 0";
+
+  EXPECT_FALSE(ActShopQueries::GetGiftEffectCfg(std::nullopt));
+  const std::optional<Value> look = ActShopQueries::GetGiftEffectCfg(99);
+  ASSERT_TRUE(look);
+  EXPECT_EQ((*look)["img_effect"].AsInt(), 1);
+  EXPECT_EQ((*look)["img_pos_shift"].Items().size(), 2u);
 }
 
 // --- Draws
@@ -178,7 +224,8 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   Stage(net, {{ActNum(ACT_ID::EGG), "{act_name = 'e', config = {egg_award = {{money = 100}, {money = 300}}}}"},
               {ActNum(ACT_ID::TSMB),
                "{act_name = 't', config = {award_pool = {{{cost_dmkj_tms = 4}, {cost_dmkj_tms = 9}}}}}"},
-              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {{task_id = 0, max_tms = 3, add_score = 5}},
+              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {[0] = {task_id = 0, max_tms = 3,
+                  add_score = 5}, [1] = {task_id = 1, max_tms = 0, add_score = 7}},
                   award_pool = {{cost_score = 10}, {cost_score = 20}}}})"}});
   net.Deliver(Data(ActNum(ACT_ID::EGG), "{num_2_list = {{value = 3}}, num_list = {{value = 2, idx = 1}}, sign = 4}"));
   const std::vector<EggRow> eggs = ActDrawQueries::GetDestorList();
@@ -196,10 +243,98 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   EXPECT_EQ(records[0].Field(0), "c") << "newest first";
   EXPECT_EQ(ActDrawQueries::GetNeedXunbaoTime(5, 0), 0) << "a cycle missing from the pool";
 
+  // Tasks keyed from 0: entry 0 is task 1, and the done ones go last.
+  const std::vector<WheelTaskRow> tasks = ActDrawQueries::GetZPHLList();
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_EQ(tasks[0].index, 1);
+  EXPECT_EQ(tasks[0].score, 5);
+  EXPECT_EQ(tasks[1].can_receive, 1);
+
   net.Deliver(Data(ActNum(ACT_ID::ZPHL), "{zphl_data = {hl_sign = 1, hl_score = 20}}"));
   EXPECT_EQ(ActDrawQueries::GetIndexCostScore(), 20);
   net.Deliver(Data(ActNum(ACT_ID::ZPHL), "{zphl_data = {hl_sign = 3}}"));
   EXPECT_FALSE(ActDrawQueries::GetIndexCostScore()) << "every award won";
+}
+
+// The lists that the pages of later windows read: their order, marks and pages.
+TEST_F(Activities, ShowcasesRebatesAndRankingsListWhatTheirPagesShow) {
+  TestNet net;
+  std::string ids;
+  for (int id = 1; id <= 40; ++id) ids += std::to_string(100 + id) + ",";
+  const std::string me = RoleData::Instance().GetRoleName();
+  Stage(net, {{ActNum(ACT_ID::XB), Format("{act_name = 'x', config = {showType = 5, ShowList = {list = {%s}}}}", ids)},
+              {ActNum(ACT_ID::DBFL), R"({act_name = 'd', config = {
+                  {rmb = 30, max_tms = 2}, {rmb = 6, max_tms = 1}, {rmb = 68, max_tms = 1}}})"},
+              {ActNum(ACT_ID::GOLDZP), "{act_name = 'g', config = {add_tms_award = {{}, {}, {}}}}"},
+              {ActNum(ACT_ID::DRAWFL), "{act_name = 'r', config = {consumMoney = 100, maxTime = 3}}"},
+              {ActNum(ACT_ID::DH), "{act_name = 'h', config = {{cost = 50}, {cost = 80}}}"},
+              {ActNum(ACT_ID::GMHD), "{act_name = 'k', config = {rankings = {{count = 500}, {count = 300}}}}"},
+              {ActNum(ACT_ID::YSJD), "{act_name = 'y', config = {giftBox = {{}, {}}, openCount = {5, 10}}}"}});
+
+  const auto page1 = ActShopQueries::GetShowItemList(ActNum(ACT_ID::XB), 1);
+  ASSERT_TRUE(page1);
+  EXPECT_EQ(page1->size(), 13u) << "a type above 3 counts as 1";
+  EXPECT_EQ(page1->back().id, 113);
+  EXPECT_EQ(ActShopQueries::GetShowItemListType(ActNum(ACT_ID::XB)), 5);
+  net.Deliver(
+      Config(ActNum(ACT_ID::XB), Format("{act_name = 'x', config = {showType = 3, ShowList = {list = {%s}}}}", ids)));
+  const auto page3 = ActShopQueries::GetShowItemList(ActNum(ACT_ID::XB), 3);
+  ASSERT_EQ(page3->size(), 15u);
+  EXPECT_EQ(page3->front().id, 131) << "page 3 starts at position 31";
+  EXPECT_EQ((*page3)[9].id, 140);
+  EXPECT_EQ((*page3)[10].id, 0) << "past the list: no id";
+  EXPECT_FALSE(ActShopQueries::GetShowItemList(ActNum(ACT_ID::QG), 1)) << "not open";
+
+  net.Deliver(Data(ActNum(ACT_ID::DBFL), "{rechaege_data = {{zs_num = 2, change_time = 1}}}"));
+  const std::vector<FanliGear> gears = ActShopQueries::GetFanliData();
+  ASSERT_EQ(gears.size(), 3u);
+  EXPECT_EQ(gears[0].rmb_num, 6) << "by price";
+  EXPECT_TRUE(gears[0].is_falg);
+  EXPECT_EQ(gears[1].remind_num, 2);
+  EXPECT_EQ(gears[2].act_id, ActNum(ACT_ID::DBFL)) << "the payment names the act";
+
+  net.Deliver(Data(ActNum(ACT_ID::GOLDZP), "{draw_num = 12, sign = 5, jc_record = 'A#1#2#3;B#4#5#6'}"));
+  const auto turns = ActDrawQueries::GetTurntableRewardList();
+  EXPECT_THAT(IndexesOf(*turns), ElementsAre(2, 1, 3)) << "the unclaimed first";
+  EXPECT_EQ((*turns)[0].draw_num, 12);
+  EXPECT_EQ(ActDrawQueries::GetTurntableList().front().Field(0), "B");
+
+  net.Deliver(Data(ActNum(ACT_ID::DRAWFL), Format("{fl_qf_record = '%s#10#5;B#20#6;%s#30#7'}", me, me)));
+  const std::vector<RebateRecord> own = ActDrawQueries::GetGRFanliRecord();
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0].gold, "30") << "newest first";
+  EXPECT_TRUE(own[0].is_per);
+  EXPECT_EQ(ActDrawQueries::GetQFFanliRecord()->size(), 3u);
+
+  net.Deliver(Data(ActNum(ACT_ID::DH), "{mine_num = 60, num_list = {2}, sign = 2}"));
+  const std::vector<DuihuanRow> exchanges = ActShopQueries::GetDuihuanItemList();
+  ASSERT_EQ(exchanges.size(), 2u);
+  EXPECT_TRUE(exchanges[0].can_duihuan);
+  EXPECT_EQ(exchanges[0].my_num, 2);
+  EXPECT_FALSE(exchanges[1].can_duihuan);
+  EXPECT_EQ(exchanges[1].sign, 1);
+
+  net.Deliver(Data(ActNum(ACT_ID::GMHD), "{rank_list = {{1, 'A', 900}}}"));
+  const std::vector<GmhdRow> ranks = ActEventQueries::GetGMHDData();
+  ASSERT_EQ(ranks.size(), 2u);
+  EXPECT_EQ(ranks[0].name, "A");
+  EXPECT_EQ(ranks[0].cz_money, 900);
+  EXPECT_EQ(ranks[1].name, "") << "nobody in place 2";
+  EXPECT_EQ(ranks[1].money, 300);
+
+  net.Deliver(Data(ActNum(ACT_ID::YSJD), "{Grif_get_tag = 2}"));
+  const std::vector<AppraisalBox> boxes = ActDrawQueries::GetGiftList();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].sign, 1) << "box 1 reads bit 1";
+  EXPECT_EQ(boxes[1].sign, 0);
+  EXPECT_EQ(boxes[1].times, 10);
+  EXPECT_EQ(boxes[1].show_index, 1) << "no picture given";
+
+  // The level competition compares level and circle each on its own.
+  const Value row = *Value::ParseTable("{value1 = 80, value2 = 2}");
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(ActNum(ACT_ID::DJJJ), row), (std::pair<int64_t, int64_t>{80, 2}));
+  const Value old_row = *Value::ParseTable("{value = 3}");
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(ActNum(ACT_ID::DJJJ), old_row).second, 3);
 }
 
 // --- Events
@@ -215,6 +350,20 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
               {ActNum(ACT_ID::FHB), "{act_name = 'f', config = {redPackList = {{name = 'A'}, {name = 'B'}}}}"},
               {ActNum(ACT_ID::ZLJJ),
                "{act_name = 'z', config = {std_awards = {{value = 4, count = 1}, {value = 4, count = 2}}}}"}});
+  // The daily login opens on the day since its start day's midnight, at most its last day.
+  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  net.Deliver(
+      Config(ActNum(ACT_ID::DL), Format("{act_name = 'l', beg_time = %d, config = {award = {{}, {}, {}}}}", now)));
+  EXPECT_EQ(ActEventQueries::GetDengluOpenDay(), 1);
+  net.Deliver(Config(ActNum(ACT_ID::DL),
+                     Format("{act_name = 'l', beg_time = %d, config = {award = {{}, {}, {}}}}", now - 86400)));
+  EXPECT_EQ(ActEventQueries::GetDengluOpenDay(), 2);
+  net.Deliver(
+      Config(ActNum(ACT_ID::DL), Format("{act_name = 'l', beg_time = %d, config = {award = {{}, {}, {}}}}", begun)));
+  EXPECT_EQ(ActEventQueries::GetDengluOpenDay(), 3) << "the last day";
+  net.Deliver(Data(ActNum(ACT_ID::DL), "{sign = 2}"));
+  EXPECT_EQ(ActEventQueries::GetDengluRewardList()->at(1).sign, 1);
+
   EXPECT_TRUE(ActEventQueries::GetNoticeActRecSign(31));
   EXPECT_FALSE(ActEventQueries::GetNoticeActRecSign(1));
   EXPECT_EQ(ActRemindRules::GetNoticeActRemindNum(), 0) << "day 31 offers nothing";
@@ -229,6 +378,10 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
   EXPECT_EQ(ActEventQueries::GetBossViewStrByIndex(9), "NewlyBossView#Wild#WildBoss");
   EXPECT_FALSE(ActEventQueries::GetBossModBossTipsByIndex(9));
   EXPECT_EQ(ActEventQueries::GetBossModBossTipsByIndex(2), "1");
+  net.Deliver(Data(ActNum(ACT_ID::BOSS), "{boss_list = {{kill_num = 3}, [5] = {kill_num = 1}, [2] = {kill_num = 7}}}"));
+  EXPECT_EQ(ActEventQueries::GetBossKilldataByIndex(2)["kill_num"].AsInt(), 3) << "row 1's kills, by position";
+  EXPECT_EQ(ActEventQueries::GetBossKilldataByIndex(1)["kill_num"].AsInt(), 7) << "row 2's kills, under its key";
+  EXPECT_FALSE(ActEventQueries::GetBossKilldataByIndex(9).Has("kill_num"));
 
   net.Deliver(Data(ActNum(ACT_ID::JDBS), "{boss_count = 1, boss_num = {2}, boss_kill_tag = {3}, boss_awake_tag = 2}"));
   const std::vector<BossGroup> groups = ActEventQueries::GetBossKillList();
@@ -244,12 +397,44 @@ TEST_F(Activities, NoticesSignInsBossesAndRedPacketsReadTheirMarks) {
 
   // The battle power competition needs the row's value times the power rate; a row taken up is not claimable.
   const int zljj = ActNum(ACT_ID::ZLJJ);
+  const int64_t rate = Config(CLIENT_GAME_GLOBAL_CFG).power_rate;
   net.Deliver(Data(zljj, "{receive_count_list = {1, 0}, sign = 0}"));
-  const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zljj, true);
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 4 * rate - 1);
+  std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zljj, true);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(zljj, rows[0].cfg).first,
-            4 * Config(CLIENT_GAME_GLOBAL_CFG).power_rate);
-  EXPECT_FALSE(rows[0].Claimable() && rows[0].cfg["count"].AsInt() == rows[0].receive_count);
+  EXPECT_EQ(ActEventQueries::GetJingJiGearValue(zljj, rows[0].cfg).first, 4 * rate);
+  EXPECT_FALSE(rows[1].Reached()) << "one short of the value times the rate";
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 4 * rate);
+  rows = ActEventQueries::GetJingJiGearList(zljj, true);
+  EXPECT_TRUE(rows[0].Reached());
+  EXPECT_FALSE(rows[0].Claimable()) << "its one place is taken";
+  EXPECT_TRUE(rows[1].Claimable());
+  net.Deliver(Data(zljj, "{receive_count_list = {1, 0}, sign = 2}"));
+  EXPECT_THAT(IndexesOf(ActEventQueries::GetJingJiGearList(zljj, true)), ElementsAre(1, 2));
+  net.Deliver(Data(zljj, "{sign = 5}"));
+  EXPECT_THAT(IndexesOf(ActEventQueries::GetJingJiGearList(zljj, true)), ElementsAre(2, 1)) << "unclaimed first";
+}
+
+// The war pet's stage comes from its feature: a tenth of its level, rounded up.
+TEST_F(Activities, TheWarPetCompetitionMeasuresThePetsStage) {
+  TestNet net;
+  const int zcjj = ActNum(ACT_ID::ZCJJ);
+  Stage(net, {{zcjj, "{act_name = 'w', config = {std_awards = {{value = 30, count = 9}, {value = 31, count = 9}}}}"}});
+  EXPECT_THAT(ActEventQueries::GetJingJiCollNameList(),
+              ElementsAre("翅膀竞技", "魂石竞技", "官职竞技", "宝石竞技", "龙魂竞技", "主宰竞技", "战宠竞技"))
+      << "no data yet: the fixed captions";
+  net.Deliver(Data(zcjj, "{}"));
+  EXPECT_EQ(ActEventQueries::GetJingJiCollNameList().back(), "w") << "the tab's own name once it has one";
+
+  int level = 25;
+  const Handle pet = ActivityBrilliantData::WarPetLevels().Add(-1, [&level] { return std::optional<int>(level); });
+  EXPECT_EQ(ActEventQueries::GetJingJiGearConditions(zcjj).first, 3);
+  std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(zcjj, false);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].Claimable()) << "level 30 is stage 3";
+  EXPECT_FALSE(rows[1].Reached()) << "level 31 is stage 4";
+  level = 0;
+  EXPECT_EQ(ActEventQueries::GetJingJiGearConditions(zcjj).first, 1) << "at least stage 1";
 }
 
 // --- The free first charge and the legend contest
