@@ -23,15 +23,22 @@ inline constexpr char RankGold[] = "%s元宝";
 inline constexpr char RankGoldVacant[] = "%s元宝上榜";
 // The own place on the ranking gift page, with its colour.
 inline constexpr char GiftRank[] = "我的排名：{color;%s;%s}";
-// The own amount on the gift pages, in money units, by activity: the charge ranking gift and the consumption one.
-inline constexpr char GiftTipCharge[] = "活动期间累计充值：{color;%s;%s}元";
-inline constexpr char GiftTipConsume[] = "活动期间累计消费：{color;%s;%s}元";
+// The texts of the two ranking gifts, by activity: its number and its text.
+struct ByAct {
+  int act_id;
+  const char* text;
+};
+constexpr const char* Of(const ByAct (&table)[2], int act_id) {
+  return table[0].act_id == act_id ? table[0].text : table[1].text;
+}
+// The own amount on the gift pages, in money units: the charge ranking gift (11) and the consumption one (88).
+inline constexpr ByAct GiftTip[2] = {{11, "活动期间累计充值：{color;%s;%s}元"},
+                                     {88, "活动期间累计消费：{color;%s;%s}元"}};
 // The first place's requirement, by activity.
 inline constexpr char GiftFirstCharge[] = "累计充值{color;%s;%s}元宝可参与";
 inline constexpr char GiftFirstConsume[] = "累计消费{color;%s;%s}元宝可参与";
 // The requirement of a place and of the participation row, before "可参与".
-inline constexpr char GiftTip2Charge[] = "累计充值{color;%s;%s}元宝";
-inline constexpr char GiftTip2Consume[] = "累计消费{color;%s;%s}元宝";
+inline constexpr ByAct GiftTip2[2] = {{11, "累计充值{color;%s;%s}元宝"}, {88, "累计消费{color;%s;%s}元宝"}};
 inline constexpr char CanJoin[] = "可参与";
 // The header of today's cumulative charge.
 inline constexpr char LeiChongTipTitle[] = "今日累计充值：{color;ffff00;%s}元";

@@ -11,7 +11,7 @@
 #include "game/activity_brilliant/activity_childer_view/contest_pages_strings.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/color.h"
-#include "game/common/common_data_manager.h"
+#include "game/common/game_math.h"
 #include "game/common/res_path.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -70,9 +70,7 @@ bool GiftView::CanClaim(int act_id) {
 }
 
 std::string GiftView::RequirementText(int act_id, int64_t count) {
-  return Format(IsCharge(act_id) ? Text::GiftTip2Charge : Text::GiftTip2Consume, COLORSTR::GREEN,
-                CommonDataManager::ConverMoney(count)) +
-         Text::CanJoin;
+  return Format(Text::Of(Text::GiftTip2, act_id), COLORSTR::GREEN, GameMath::UnitConversion(count)) + Text::CanJoin;
 }
 
 void GiftView::InitView() {
@@ -101,20 +99,17 @@ void GiftView::RefreshView(const Value& params) {
   std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(act);
 
   const int64_t money = ActQuery::Divides(rate) ? static_cast<int64_t>(std::floor(own / rate)) : 0;
-  SetRichText("rich_activity_tip",
-              Format(IsCharge(act) ? Text::GiftTipCharge : Text::GiftTipConsume, COLORSTR::GREEN, money), 20,
-              COLOR3B::WHITE);
+  SetRichText("rich_activity_tip", Format(Text::Of(Text::GiftTip, act), COLORSTR::GREEN, money), 20, COLOR3B::WHITE);
   SetRichText("rich_gift_rank",
-              rank == 0 ? std::string(Text::NoRanking)
-                        : Format(Text::GiftRank, COLORSTR::GREEN, rank),
-              20, COLOR3B::WHITE);
+              rank == 0 ? std::string(Text::NoRanking) : Format(Text::GiftRank, COLORSTR::GREEN, rank), 20,
+              COLOR3B::WHITE);
   // Another player's name is text, never markup.
   SetRichText("rich_relo_name", rows.empty() ? std::string() : RichTextUtil::Plain(rows.front().name), 20,
               COLOR3B::WHITE);
   const Value& first = ActQuery::At(config["rankings"], 1);
   SetRichText("rich_money",
               Format(IsCharge(act) ? Text::GiftFirstCharge : Text::GiftFirstConsume, COLORSTR::GREEN,
-                     CommonDataManager::ConverMoney(first["count"].AsInt64())),
+                     GameMath::UnitConversion(first["count"].AsInt64())),
               20, COLOR3B::WHITE);
 
   if (ui_->list.IsCreated()) {
