@@ -16,6 +16,8 @@ class ActTopupView : public ActContestPage {
 
  private:
   void InitView() override;
+  // The page's own timer writes the time left; the window leaves its line empty.
+  bool UpdateSpareTime(int64_t /*end_time*/) override { return true; }
 
   Handle timer_;
 };
