@@ -308,6 +308,12 @@ TEST_F(ContestPages, TheConsecutiveRebateGetsAPageForEveryGradeOnceTheRecordCome
   Wait(1.5);
   EXPECT_TRUE(Visible("btn_left"));
   EXPECT_FALSE(Visible("btn_right")) << "the last page";
+
+  // Days 1 to 3 claimed (bits 1 to 3), the free rebate not: only the free row, due after three days, is open.
+  net.Deliver(Data(61, "{fanli_list = {{charge_day = 3, sign = 14}, {charge_day = 0, sign = 0}}}"));
+  Wait(0.5);
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantLXFL"), 1);
+  EXPECT_EQ(ActChargeQueries::GetLianxuFanliList()[1].grade_list.size(), 3u) << "two days and the free row";
 }
 
 TEST_F(ContestPages, TheCumulativeRebateClaimsOnlyWhatItsTitleOffersAndRelaysItsCells) {
