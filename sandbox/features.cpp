@@ -95,6 +95,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActBrilliant);
   FEATURE(ActChargePages);
   FEATURE(ActChargeDayPages);
+  FEATURE(ActContestPages);
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
   FEATURE(ActEventPages);

@@ -21,6 +21,7 @@ using enum OBJ_ATTR;
 struct Offers {
   std::vector<OfferHook> hooks;
   std::vector<std::function<void(Role&)>> charged;
+  std::vector<std::function<void(Role&, int64_t)>> consumed;
 };
 
 // Whether the double rebate is on, for everyone.
@@ -127,6 +128,10 @@ void OnCharged(GameServer& server, std::function<void(Role&)> tell) {
   server.State<Offers>().charged.push_back(std::move(tell));
 }
 
+void OnConsumed(GameServer& server, std::function<void(Role&, int64_t)> tell) {
+  server.State<Offers>().consumed.push_back(std::move(tell));
+}
+
 double GoldPerMoney(GameServer& server) {
   const auto& rows = server.Tables().Keep(kRechargeAuto).recharge_list;
   return rows.empty() || rows[0].money <= 0 ? 100 : static_cast<double>(rows[0].gold) / rows[0].money;
@@ -193,12 +198,13 @@ void InstallRecharge(GameServer& server) {
     SendFreeRound(server, role);
   });
   server.Gm("charge GOLD", [&server](Role& role, const GmArgs& args) { Charge(server, role, args.Int(0)); });
-  server.Gm("consume GOLD", [](Role& role, const GmArgs& args) {
+  server.Gm("consume GOLD", [&server](Role& role, const GmArgs& args) {
     const int64_t gold = args.Int(0);
     if (gold <= 0 || !role.Spend(ACTOR_GOLD, gold)) return Log("[sandbox] {} cannot spend {} gold", role.name, gold);
     auto& sums = role.State<SCChargeInfoData>();
     sums.day_consume_gold_num += gold;
     role.Send(sums);
+    for (const auto& tell : server.State<Offers>().consumed) tell(role, gold);
   });
 }
 

@@ -1,15 +1,9 @@
 #include "game/activity_brilliant/act_tier_renders.h"
 
-#include <cmath>
-
 #include "base/format.h"
-#include "engine/widgets/x_button.h"
-#include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
-#include "game/chongzhi/chongzhi_data.h"
-#include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
@@ -22,12 +16,6 @@ using namespace ActQuery;
 
 // The wing-count feedback tiers, which no name of ours numbers.
 constexpr int kWingFeedbackAct = 31;
-
-// A strip of award cells of a placeholder's size, its centre at the placeholder's place.
-void AwardsAt(const BaseRender& row, AwardList& awards, std::string_view spot_name) {
-  const Placeholder* spot = row.FindPh(spot_name);
-  awards.Create(spot ? *spot : Placeholder{.parent = row.GetView()});
-}
 
 // A strip placed by its lower left corner in the row.
 void AwardsAt(const BaseRender& row, AwardList& awards, Rect box) {
@@ -59,40 +47,6 @@ int64_t CrystalsOf(int act_id) {
 }
 
 }  // namespace
-
-// --- Rankings
-
-void ActRankItemRender::CreateChildCallBack() {
-  AwardsAt(*this, awards_, "ph_award_list");
-  OnClick("btn_gift_lingqu", [this] {
-    if (const auto& row = GetData()) ActivityBrilliantCtrl::ActivityReq(4, row->act_id);
-  });
-}
-
-void ActRankItemRender::OnFlush(const ActRankRow& row) {
-  if (!ActivityBrilliantData::GetActCfgByIndex(row.act_id)) return;
-  const Value& cfg = ConfigOf(row.act_id);
-  const int i = GetIndex() + 1;
-  const int places = static_cast<int>(EntriesOf(cfg["rankings"]).size());
-  if (cfg.Has("join_award") && i == places + 1) {
-    const Value& join = cfg["join_award"];
-    const bool reached = join["count"].AsInt64() <= ActivityBrilliantData::GetMineNumByActId(row.act_id);
-    ShowClaimState(*this, "btn_gift_lingqu", row.value > 0, reached);
-    SetImage("img_ranking", ResPath::GetActivityBrilliant("act_17_1"));
-    SetText("lbl_gift_rolename", "");
-    SetText("lbl_act_count", "");
-    ShowAwards(awards_, join["award"]);
-    return;
-  }
-  SetText("lbl_gift_rolename", row.name);
-  SetText("lbl_act_count", Format(row.name == Language::Common::XuWenYiDai ? Language::ActivityBrilliant::RankEntry
-                                                                           : Language::ActivityBrilliant::RankAmount,
-                                  row.value));
-  SetShown("img_charge_reward_state", false);
-  SetShown("btn_gift_lingqu", false);
-  SetImage("img_ranking", ResPath::GetActivityBrilliant("act_17_ranking_" + std::to_string(row.rank)));
-  ShowAwards(awards_, At(cfg["rankings"], i)["award"]);
-}
 
 // --- Count tiers
 
@@ -129,48 +83,5 @@ void ActCountTierRender::OnFlush(const ActCountRow& row) {
 }
 
 // --- The super-value charge
-
-std::vector<std::string> SupervalueChargeRender::AmountPictures(const SupervalueChargeRow& row) {
-  const double rate = ChongzhiData::GetRechargeRate();
-  const int64_t units = rate > 0 ? static_cast<int64_t>(std::ceil(static_cast<double>(row.paymoney) / rate)) : 0;
-  std::vector<std::string> paths{ResPath::GetActivityBrilliant("act_71_bg3")};
-  for (std::string& path :
-       CommonDataManager::GetPathList(std::to_string(units), {.prefix = "num_10_", .trail = "yuan"})) {
-    paths.push_back(std::move(path));
-  }
-  return paths;
-}
-
-void SupervalueChargeRender::CreateChildCallBack() {
-  if (const Placeholder* spot = FindPh("ph_awards_cell71")) {
-    AwardsAt(*this, awards_, Rect{spot->x - spot->w / 2, spot->y - spot->h / 2, spot->w, 90});
-  }
-  if (auto button = FindNode("btn_lingqu_71")) button->setLocalZOrder(999);
-  OnClick("btn_lingqu_71", [this] {
-    if (const auto& row = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CZLC, row->index, row->cur_index);
-  });
-}
-
-void SupervalueChargeRender::OnFlush(const SupervalueChargeRow& row) {
-  std::vector<ItemDataWrapper> items;
-  for (const Award& award : row.award) items.push_back(ItemData::FormatItemData(award));
-  awards_.SetDataList(std::move(items));
-  if (auto rich = FindNode<XRichText>("rich_1")) XUI::RichTextFlushImage(rich, AmountPictures(row));
-  SetShown("btn_lingqu_71", true);
-  SetShown("img_stamp", false);
-  auto button = FindNode<XButton>("btn_lingqu_71");
-  if (row.charge >= row.paymoney) {
-    if (row.sign == 1) {
-      SetShown("btn_lingqu_71", false);
-      SetShown("img_stamp", true);
-    } else if (button) {
-      button->setEnabled(true);
-      button->setTitleText(Language::Common::LingQu);
-    }
-  } else if (button) {
-    button->setEnabled(false);
-    button->setTitleText(Language::ActivityBrilliant::WeiDaCheng);
-  }
-}
 
 }  // namespace tavo

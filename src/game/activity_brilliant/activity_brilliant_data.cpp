@@ -1,5 +1,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 
+#include "game/activity_brilliant/activity_charge_queries.h"
+
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/activity_child_data/cs_act_model.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -114,8 +116,12 @@ ActivityBrilliantData::ActivityBrilliantData() : draw_state_(std::make_unique<Ac
     return param.AsBool(param.AsInt() != 0) && ActShopQueries::IsActBabelTowerOpen() &&
            CheckActOpen(ActNum(ACT_ID::TTT));
   }));
-  Own(conditions.ResgisterCheckFunc(GameCondType::IsLimitChargeOpen,
-                                    [](const Value&) { return IsMainuiActIconShowByActId(ACT_ID::XSCZ); }));
+  // The limited charge's window is reached while the activity is set up and one of its tiers is unclaimed.
+  Own(conditions.ResgisterCheckFunc(GameCondType::IsLimitChargeOpen, [](const Value&) {
+    return IsMainuiActIconShowByActId(ACT_ID::XSCZ) &&
+           std::ranges::any_of(ActChargeQueries::GetLimitChargeList(),
+                               [](const LimitChargeRow& row) { return row.sign == 0; });
+  }));
   // Holds while whether the rebate shows its icon differs from the parameter.
   Own(conditions.ResgisterCheckFunc(GameCondType::IsShowCSActIcon, [](const Value&) { return IsShowCSActIcon(); }));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::CSHonorActXFRY, [] {

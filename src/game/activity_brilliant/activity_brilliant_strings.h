@@ -38,15 +38,10 @@ inline constexpr char DuihuanCost[] = "消耗: {image;%s;28,28;0.35}{color;%s;%s
 inline constexpr char DuihuanLeft[] = "可兑换:{color;%s;%s}次";
 inline constexpr char TimesLeft[] = "%s次";
 inline constexpr char Text17[] = "不限";
-// The ranking rows: the amount of a place, and of an empty place the amount to enter.
-inline constexpr char RankAmount[] = "%s元宝";
-inline constexpr char RankEntry[] = "%s元宝上榜";
 // The count tiers: hunts, wings and crystals needed.
 inline constexpr char XunbaoTip[] = "寻宝%s次";
 inline constexpr char HKWing[] = "羽翼数量达到%s";
 inline constexpr char HKJiejing[] = "晶石数量达到%s";
-// A super-value charge tier not yet charged.
-inline constexpr char WeiDaCheng[] = "未达成";
 // The liveness grid's tasks, by their id.
 inline constexpr const char* LivenessTaskTitles[] = {
     "",         "完成日常任务", "挑战材料副本", "挑战经验副本", "击杀野外首领", "参与行会活动",

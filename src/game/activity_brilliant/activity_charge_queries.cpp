@@ -177,7 +177,7 @@ int GetChargeOrder() {
   for (int i = 1; i <= 32; ++i) {
     if (Bit(word, i) == 0) return i;
   }
-  return 1;
+  return 33;
 }
 
 double GetChargeFanliGold(double pay) {
@@ -524,20 +524,30 @@ std::vector<ChargeGrade> GetLianxuFanliList() {
     if (!entry.IsTable()) return {};
     const int days = entry["charge_day"].AsInt();
     const int64_t sign = entry["sign"].AsInt64();
-    ChargeGrade& row = grades.emplace_back(ChargeGrade{.pay_money = (*grade)["paymoney"].AsInt64()});
+    const int64_t pay = (*grade)["paymoney"].AsInt64();
+    const int free_day = (*grade)["freeAwardDay"].AsInt();
+    ChargeGrade& row = grades.emplace_back(ChargeGrade{.pay_money = pay});
     int j = 0;
+    // The day rebates and the free one are amounts of gold.
     for (const Value* day : EntriesOf((*grade)["award"])) {
       ++j;
-      row.grade_list.push_back(
-          {.item_index = j, .awards = ActAwards(*day), .charge_day = days, .grade = g, .sign = BitN(sign, j)});
+      row.grade_list.push_back({.item_index = j,
+                                .charge_day = days,
+                                .grade = g,
+                                .sign = BitN(sign, j),
+                                .freeAwardDay = free_day,
+                                .rebate = day->AsInt64(),
+                                .pay_money = pay});
     }
+    // The free row is the last, at days + 1, whatever `freeAwardDay` says.
     row.grade_list.push_back({.item_index = j + 1,
-                              .awards = ActAwards((*grade)["freeAward"]),
                               .charge_day = days,
                               .grade = g,
                               .sign = BitN(sign, 0),
-                              .freeAwardDay = (*grade)["freeAwardDay"].AsInt(),
-                              .free = true});
+                              .freeAwardDay = free_day,
+                              .free = true,
+                              .rebate = (*grade)["freeAward"].AsInt64(),
+                              .pay_money = pay});
   }
   return grades;
 }

@@ -130,6 +130,12 @@ struct ThreeGradeRow {
   int sign = 0;
   int freeAwardDay = 0;
   bool free = false;
+  // The consecutive rebate's own: the row's rebate in gold and its grade's daily charge.
+  int64_t rebate = 0;
+  int64_t pay_money = 0;
+  // A row of the consecutive rebate is reached: a day by its number of charged days, the free rebate (the grade's
+  // last row, whatever its `freeAwardDay`) by `freeAwardDay` days.
+  bool RebateReached() const { return free ? charge_day >= freeAwardDay : charge_day >= item_index; }
   // Claimable: not claimed, and its day reached, or the free reward after three days.
   bool Claimable() const { return sign == 0 && (item_index <= charge_day || (item_index == 4 && charge_day == 3)); }
 };
@@ -251,7 +257,8 @@ std::pair<std::vector<ChargeDayAward>, int> GetChargeAwardList2(int act_id = Act
 // Unclaimed first, then by index; none without a configuration.
 std::optional<std::vector<ChargeTierRow>> GetLeiJiCommonRewardList(int act_id);
 std::optional<std::vector<ChargeTierRow>> GetLeijiRewardList();
-// The number of the next rebate reward of act LCFL to claim: the first clear bit of `charge_count`, 1 when all are set.
+// The number of the next rebate reward of act LCFL to claim: the first clear bit of `charge_count`, 33 when all 32
+// are set, so that a finished ladder reads as done rather than back at its first reward.
 int GetChargeOrder();
 // The rebate gold of a payment by the charge rebate's bands; 0 when none matches.
 double GetChargeFanliGold(double pay);

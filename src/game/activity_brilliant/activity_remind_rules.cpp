@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "game/activity_brilliant/act_charge_tier_render.h"
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
@@ -109,11 +110,15 @@ bool Holds(const Consume& price) { return BagConsumes::GetConsumesCount(price) >
 const std::vector<ActRemindRule>& MakeRules() {
   static const std::vector<ActRemindRule> rules = {
       // --- Charge
+      // Counted by the page's own test: today's charge and the activity's `mine_num`, against `money` or `numbers`.
       {"ActivityBrilliantLeichong", ACT_ID::LC,
        [] {
-         const int64_t today = Today();
-         return CountOpen(CfgOf(ACT_ID::LC), ACT_ID::LC,
-                          [today](const Value& r) { return r["money"].AsInt64() <= today; });
+         const auto rows = ActChargeQueries::GetLeiJiCommonRewardList(ActNum(ACT_ID::LC));
+         if (!rows || DataOf(ACT_ID::LC)["sign"].IsNull()) return 0;
+         const auto open = [](const ChargeTierRow& r) {
+           return r.sign == 0 && ActChargeTierRender::IsReached(TierKind::LeiChong, r);
+         };
+         return static_cast<int>(std::ranges::count_if(*rows, open));
        }},
       {"ActivityBrilliantLeiji", ACT_ID::LJ,
        [] {
@@ -137,12 +142,12 @@ const std::vector<ActRemindRule>& MakeRules() {
          }
          return count;
        }},
+      // The window's own test: the gold charged during the activity.
       {"ActivityBrilliantXSCZ", ACT_ID::XSCZ,
        [] {
          if (!DataOf(ACT_ID::XSCZ).Has("sign")) return 0;  // unmarked tiers
-         const int64_t today = Today();
-         return static_cast<int>(std::ranges::count_if(ActChargeQueries::GetLimitChargeList(), [today](const auto& r) {
-           return r.sign == 0 && r.paymoney <= today;
+         return static_cast<int>(std::ranges::count_if(ActChargeQueries::GetLimitChargeList(), [](const auto& r) {
+           return r.sign == 0 && r.paymoney <= r.charge_money;
          }));
        }},
       {"ActivityBrilliantCZfudai", ACT_ID::FD,
@@ -160,7 +165,7 @@ const std::vector<ActRemindRule>& MakeRules() {
        [] {
          for (const ChargeGrade& grade : ActChargeQueries::GetLianxuFanliList()) {
            for (const ThreeGradeRow& row : grade.grade_list) {
-             if (row.item_index <= row.charge_day && row.sign == 0) return 1;
+             if (row.RebateReached() && row.sign == 0) return 1;
            }
          }
          return 0;

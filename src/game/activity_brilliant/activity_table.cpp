@@ -29,6 +29,19 @@
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_contend_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_consume_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_topup_view.h"
+#include "game/activity_brilliant/activity_childer_view/charge_fanli_view.h"
+#include "game/activity_brilliant/activity_childer_view/chong_zhi_rank_view.h"
+#include "game/activity_brilliant/activity_childer_view/gift_view.h"
+#include "game/activity_brilliant/activity_childer_view/lei_chong_view.h"
+#include "game/activity_brilliant/activity_childer_view/lei_ji_cz_view.h"
+#include "game/activity_brilliant/activity_childer_view/lianxu_fanli_view.h"
+#include "game/activity_brilliant/activity_childer_view/piece_gold_view.h"
+#include "game/activity_brilliant/activity_childer_view/supervalue_charge_view.h"
+#include "game/activity_brilliant/activity_childer_view/xiao_fei_hk_view.h"
+#include "game/activity_brilliant/activity_childer_view/xiao_fei_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -51,6 +64,11 @@ void RefreshedOn(std::vector<ActTableRow>& rows, ACT_ID act_id, std::vector<OBJ_
   row->refresh_on = std::move(attributes);
 }
 
+// A page of the contests, rankings, tiers and rebates, whose layouts share one file.
+ActTableRow ContestRow(ACT_ID act_id, decltype(ActTableRow::page) page, std::string layout) {
+  return {.act_id = N(act_id), .page = page, .ui_layout_name = std::move(layout), .ui_config = "act_contest_ui_cfg"};
+}
+
 // TODO(game/activity_brilliant): the pages of the other activities.
 std::vector<ActTableRow> MakeTable() {
   std::vector<ActTableRow> rows = {
@@ -71,6 +89,21 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::HHLC), .page = MakeActPage<ActHHLCView>, .ui_layout_name = "layout_act_hhlc"},
       {.act_id = N(ACT_ID::HHLC2), .page = MakeActPage<ActHHLCView>, .ui_layout_name = "layout_act_hhlc"},
       {.act_id = N(ACT_ID::QMDJQ), .page = MakeActPage<ActQMDJJView>, .ui_layout_name = "layout_act_qmdjj_page"},
+      // The contests, rankings, tiers and rebates, in a layout file of their own.
+      ContestRow(ACT_ID::CZZF, MakeActPage<ActTopupView>, "layout_act_topup"),
+      ContestRow(ACT_ID::XFZF, MakeActPage<ActContendView>, "layout_act_contend"),
+      ContestRow(ACT_ID::CZRANK, MakeActPage<ChongZhiRankView>, "layout_act_17"),
+      ContestRow(ACT_ID::CZGIFT, MakeActPage<GiftView>, "layout_act_gift"),
+      ContestRow(ACT_ID::XFGIFT, MakeActPage<GiftView>, "layout_act_gift"),
+      ContestRow(ACT_ID::LC, MakeActPage<LeiChongView>, "layout_act_leichong"),
+      ContestRow(ACT_ID::LJ, MakeActPage<LeiJiCZView>, "layout_act_leichong"),
+      ContestRow(ACT_ID::XFHK, MakeActPage<XiaoFeiHKView>, "layout_act_leichong"),
+      ContestRow(ACT_ID::LXFL, MakeActPage<LianxuFanliView>, "layout_act_lianxu_fanli"),
+      ContestRow(ACT_ID::LCFL, MakeActPage<ChargeFanliView>, "layout_act_charge_fanli"),
+      ContestRow(ACT_ID::CZLC, MakeActPage<SupervalueChargeView>, "layout_supervalue_charge"),
+      ContestRow(ACT_ID::XF, MakeActPage<XiaoFeiView>, "layout_act_xiaofei"),
+      ContestRow(ACT_ID::XFJL, MakeActPage<PieceGoldView>, "layout_act_piece_gold"),
+      ContestRow(ACT_ID::YBFS, MakeActPage<ActGoldConsumeView>, "layout_act_consume_gift"),
       // The shop and gift pages.
       {.act_id = N(ACT_ID::THLB), .page = MakeActPage<Act_44_View>, .ui_layout_name = "layout_act_44"},
       {.act_id = N(ACT_ID::THGIFT), .page = MakeActPage<Act_48_View>, .ui_layout_name = "layout_act_48"},

@@ -24,6 +24,8 @@ constexpr ResDirection GetResDirNumAndFlipFlag(int dir) {
 
 // An amount of money in its short form.
 inline std::string GetStringShowMoneynum(int64_t amount) { return CommonDataManager::ConverMoney(amount); }
+// An amount in its short form with a unit ("2.00万"), rounded down.
+inline std::string UnitConversion(int64_t amount) { return CommonDataManager::ConverMoney(amount); }
 
 // The whole number at or above `value`, where a value that only the arithmetic of fractions lifts above a whole number
 // counts as that number: 0.07 x 100 is 7, not 8.

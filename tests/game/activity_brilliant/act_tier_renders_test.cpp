@@ -168,48 +168,6 @@ TEST_F(Activities, ExchangeRowsCountWhatTheBagHoldsAndWhatTheCapsLeave) {
   Shot("act_exchange_rows");
 }
 
-TEST_F(Activities, RankRowsShowTheirPlacesAndTheJoinAwardClaimsOnceReached) {
-  TestNet net;
-  const int act = ActNum(ACT_ID::CZRANK);
-  Stage(net, {{act, R"({act_name = 'r', config = {rankings = {{count = 100, award = {{id = 2, count = 1}}},
-                 {count = 50, award = {{id = 2, count = 2}, {id = 2, count = 3}}}},
-                 join_award = {count = 30, award = {{id = 2, count = 4}}}}})"}});
-  net.Deliver(Data(act, "{mine_num = 40, is_lingqu = 0, rank_list = {{1, '甲', 500}}}"));
-  const std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(act);
-  ASSERT_EQ(rows.size(), 3u);
-  const LayoutPtr layout = RowLayout({{L::Placeholder, "ph_award_list"},
-                                      {L::Image, "img_ranking"},
-                                      {L::Text, "lbl_gift_rolename"},
-                                      {L::Text, "lbl_act_count"},
-                                      {L::Button, "btn_gift_lingqu"},
-                                      {L::Image, "img_charge_reward_state"}});
-  std::vector<std::unique_ptr<ActRankItemRender>> shown;
-  for (int i = 0; i < 3; ++i) {
-    shown.push_back(RowOn<ActRankItemRender>(layout, {100, 500 - 120.f * i}, i));
-    shown.back()->SetData(rows[static_cast<size_t>(i)]);
-  }
-  EXPECT_EQ(Shown(*shown[0], "lbl_act_count"), "500元宝");
-  EXPECT_THAT(Picture(*shown[0], "img_ranking"), testing::HasSubstr("act_17_ranking_1"));
-  EXPECT_FALSE(IsShown(*shown[0], "btn_gift_lingqu"));
-  EXPECT_EQ(Shown(*shown[1], "lbl_gift_rolename"), "虚位以待");
-  EXPECT_EQ(Shown(*shown[1], "lbl_act_count"), "50元宝上榜") << "an empty place shows what enters it";
-  EXPECT_THAT(Picture(*shown[2], "img_ranking"), testing::HasSubstr("act_17_1"));
-  EXPECT_EQ(Shown(*shown[2], "lbl_gift_rolename"), "");
-  EXPECT_TRUE(IsShown(*shown[2], "btn_gift_lingqu")) << "40 spent reaches the join award of 30";
-  Shot("act_rank_rows");
-  net.Take<CSSendActivityBrillantReq>();
-  Tap(*shown[2]->FindNode("btn_gift_lingqu"));
-  const auto sent = net.Take<CSSendActivityBrillantReq>();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].act_id, act);
-  EXPECT_EQ(sent[0].activity_index, 0) << "the join award has no index";
-
-  net.Deliver(Data(act, "{mine_num = 40, is_lingqu = 1}"));
-  shown[2]->SetData(ActChargeQueries::GetRankList(act)[2]);
-  EXPECT_FALSE(IsShown(*shown[2], "btn_gift_lingqu"));
-  EXPECT_THAT(Picture(*shown[2], "img_charge_reward_state"), testing::HasSubstr("stamp_1"));
-}
-
 TEST_F(Activities, CountTiersStampWhatIsClaimedAndWhatIsNotReached) {
   TestNet net;
   Stage(net, {{ActNum(ACT_ID::XB), "{act_name = 'x', config = {{count = 10}, {count = 20}}}"},
@@ -253,39 +211,6 @@ TEST_F(Activities, CountTiersStampWhatIsClaimedAndWhatIsNotReached) {
   wings->SetData(ActCountRow{.cfg = Value::Object({{"count", 4}}), .index = 1, .act_id = 31});
   EXPECT_EQ(Shown(*wings, "lbl_conusm_num"), "羽翼数量达到4");
   EXPECT_FALSE(IsShown(*wings, "btn_award_lingqu")) << "no crystals counted for act 31";
-}
-
-TEST_F(Activities, ASuperValueTierRoundsItsAmountUpAndClaimsOnceCharged) {
-  const double rate = ChongzhiData::GetRechargeRate();
-  const auto units = [](const SupervalueChargeRow& row) {
-    std::string digits;
-    for (const std::string& path : SupervalueChargeRender::AmountPictures(row)) {
-      const size_t at = path.find("num_10_");
-      if (at != std::string::npos) digits += path.substr(at + 7, path.find('.', at) - at - 7) + " ";
-    }
-    return digits;
-  };
-  EXPECT_EQ(units({.paymoney = static_cast<int64_t>(64 * rate)}), "6 4 yuan ");
-  EXPECT_EQ(units({.paymoney = static_cast<int64_t>(64 * rate) + 1}), "6 5 yuan ");
-  EXPECT_THAT(SupervalueChargeRender::AmountPictures({}).front(), testing::HasSubstr("act_71_bg3"));
-
-  auto row = RowOn<SupervalueChargeRender>(RowLayout({{L::Placeholder, "ph_awards_cell71"},
-                                                      {L::Rich, "rich_1"},
-                                                      {L::Button, "btn_lingqu_71"},
-                                                      {L::Image, "img_stamp"}}),
-                                           {100, 500});
-  const std::vector<Award> awards{{.id = kRing, .count = 1}};
-  row->SetData(SupervalueChargeRow{.cur_index = 2, .paymoney = 600, .charge = 100, .award = awards});
-  EXPECT_FALSE(Pressable(*row, "btn_lingqu_71"));
-  EXPECT_EQ(Title(*row, "btn_lingqu_71"), "未达成");
-  row->SetData(SupervalueChargeRow{.cur_index = 2, .paymoney = 600, .charge = 600, .award = awards});
-  EXPECT_TRUE(Pressable(*row, "btn_lingqu_71"));
-  EXPECT_EQ(Title(*row, "btn_lingqu_71"), "领取");
-  EXPECT_FALSE(IsShown(*row, "img_stamp"));
-  Shot("act_super_value_row");
-  row->SetData(SupervalueChargeRow{.cur_index = 2, .paymoney = 600, .charge = 600, .award = awards, .sign = 1});
-  EXPECT_FALSE(IsShown(*row, "btn_lingqu_71"));
-  EXPECT_TRUE(IsShown(*row, "img_stamp"));
 }
 
 TEST_F(Activities, ALoginDayShowsOnlyTheAwardsOfTheRolesSex) {

@@ -57,26 +57,25 @@ void Showpiece::ShowOn(Showcase& show) const {
   show.ShowRole({.body = BySex(yifu_model, sex), .weapon = wuqi_model, .wing = wing_model});
 }
 
-std::vector<Vec2> TwoRowSpots(int n, Vec2 centre) {
-  constexpr float kPitch = 85;
-  constexpr float kHalfRow = 42.5f;
+std::vector<Vec2> TwoRowSpots(int n, Vec2 centre, float pitch) {
+  const float half_row = pitch / 2;
   std::vector<Vec2> spots;
   const auto row = [&](int count, float y) {
-    for (int k = 0; k < count; ++k) spots.push_back({centre.x + (k - (count - 1) / 2.0f) * kPitch, y});
+    for (int k = 0; k < count; ++k) spots.push_back({centre.x + (k - (count - 1) / 2.0f) * pitch, y});
   };
-  row(n / 2, centre.y + kHalfRow);
-  row(n - n / 2, centre.y - kHalfRow);
+  row(n / 2, centre.y + half_row);
+  row(n - n / 2, centre.y - half_row);
   return spots;
 }
 
-TwoRowCells::TwoRowCells(bool act_cells) : act_cells_(act_cells) {}
+TwoRowCells::TwoRowCells(bool act_cells, float pitch) : act_cells_(act_cells), pitch_(pitch) {}
 TwoRowCells::~TwoRowCells() = default;
 
 void TwoRowCells::Show(const Placeholder* centre, const std::vector<ItemDataWrapper>& items) {
   if (!centre) return;
   if (items.size() != cells_.size()) {
     cells_.clear();
-    for (const Vec2 spot : TwoRowSpots(static_cast<int>(items.size()), centre->Position())) {
+    for (const Vec2 spot : TwoRowSpots(static_cast<int>(items.size()), centre->Position(), pitch_)) {
       auto& cell = cells_.emplace_back(act_cells_ ? std::make_unique<ActBaseCell>(*centre)
                                                   : std::make_unique<BaseCell>(*centre));
       if (!act_cells_) cell->SetAnchorPoint({0, 0});

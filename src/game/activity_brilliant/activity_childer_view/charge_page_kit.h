@@ -51,12 +51,14 @@ struct Showpiece {
   void ShowOn(Showcase& show) const;
 };
 
+inline constexpr float kTwoRowPitch = 85;
+
 // Reward cells in two rows about a centre; a new count of rewards gets a new set of cells, so that no reward of a
 // later grade is hidden.
 class TwoRowCells {
  public:
   // Item cells of the activity pages (anchored at their centre) or plain ones (at their lower left corner).
-  explicit TwoRowCells(bool act_cells);
+  explicit TwoRowCells(bool act_cells, float pitch = kTwoRowPitch);
   ~TwoRowCells();
 
   void Show(const Placeholder* centre, const std::vector<ItemDataWrapper>& items);
@@ -64,10 +66,12 @@ class TwoRowCells {
 
  private:
   bool act_cells_;
+  float pitch_;
   std::vector<std::unique_ptr<BaseCell>> cells_;
 };
 
-// The centres of n reward cells in two rows about `centre`, 85 apart: floor(n / 2) above, the rest below.
-std::vector<Vec2> TwoRowSpots(int n, Vec2 centre);
+// The centres of n reward cells in two rows about `centre`, `pitch` apart and the rows as far from each other:
+// floor(n / 2) above, the rest below.
+std::vector<Vec2> TwoRowSpots(int n, Vec2 centre, float pitch = kTwoRowPitch);
 
 }  // namespace tavo::ChargePageKit

@@ -1,0 +1,11 @@
+#include "game/activity_brilliant/activity_limit_charge/act_limit_charge_ctrl.h"
+
+#include "game/activity_brilliant/activity_limit_charge/act_limit_charge_view.h"
+
+namespace tavo {
+
+ActLimitChargeCtrl::ActLimitChargeCtrl() : view_(std::make_unique<ActLimitChargeView>()) {}
+
+ActLimitChargeCtrl::~ActLimitChargeCtrl() = default;
+
+}  // namespace tavo
