@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "base/value.h"
 #include "config/award.h"
@@ -42,5 +43,14 @@ std::vector<Consume> ActivityConsumes(const Value& list);
 
 // `fields` are the result's own, by activity.
 void SendActivityResult(Role& role, int act_id, int result, int activity_index, const Value& fields = {});
+// A refusal, with the reason in the log.
+void RefuseActivity(Role& role, int act_id, int activity_index, std::string_view why);
+// Gives the awards of a configuration's list and answers success.
+void GrantActivity(GameServer& server, Role& role, int act_id, int activity_index, const Value& awards);
+
+// The activity's own part of its configuration record (`config`).
+Value ActivityOwnConfig(GameServer& server, int act_id);
+// The entries of a configuration's list: its positions, then its keyed members.
+std::vector<Value> ActivityEntries(const Value& list);
 
 }  // namespace tavo::sandbox

@@ -12,6 +12,7 @@
 #include "config/activity_samples_cfg.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/calendar.h"
+#include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 
 namespace tavo::sandbox {
@@ -219,6 +220,24 @@ void InstallActBrilliant(GameServer& server) {
   server.Gm("actcfg ACT_ID TEXT", [](Role& role, const GmArgs& args) {
     role.Send(SCActivityBrilliant{.type = 2, .act_id = static_cast<int>(args.Int(0)), .act_cfg = args.Rest(1)});
   });
+}
+
+void RefuseActivity(Role& role, int act_id, int activity_index, std::string_view why) {
+  Log("[sandbox] activity {}: {}", act_id, why);
+  SendActivityResult(role, act_id, 1, activity_index);
+}
+
+void GrantActivity(GameServer& server, Role& role, int act_id, int activity_index, const Value& awards) {
+  GiveAwards(server, role, ActivityAwards(awards));
+  SendActivityResult(role, act_id, 0, activity_index);
+}
+
+Value ActivityOwnConfig(GameServer& server, int act_id) { return ActivityConfig(server, act_id)["config"]; }
+
+std::vector<Value> ActivityEntries(const Value& list) {
+  std::vector<Value> entries(list.Items().begin(), list.Items().end());
+  for (const auto& member : list.Members()) entries.push_back(member.value);
+  return entries;
 }
 
 }  // namespace tavo::sandbox

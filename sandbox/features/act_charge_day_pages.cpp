@@ -55,31 +55,12 @@ void Set(uint32_t& word, int k) {
   if (k >= 1 && k <= 32) word |= 1u << (k - 1);
 }
 
-// The entries of a list of the configuration; the list or its members.
-std::vector<Value> Entries(const Value& list) {
-  std::vector<Value> entries(list.Items().begin(), list.Items().end());
-  for (const auto& member : list.Members()) entries.push_back(member.value);
-  return entries;
-}
-
-Value Config(GameServer& server, int act_id) { return ActivityConfig(server, act_id)["config"]; }
-
 int64_t Spent(Role& role) {
   ChargeDayPages& pages = role.State<ChargeDayPages>();
   const int64_t today = role.State<SCChargeInfoData>().day_consume_gold_num;
   pages.spent += today >= pages.spent_today_seen ? today - pages.spent_today_seen : today;
   pages.spent_today_seen = today;
   return pages.spent;
-}
-
-void Refuse(Role& role, int act_id, int index, std::string_view why) {
-  Log("[sandbox] activity {}: {}", act_id, why);
-  SendActivityResult(role, act_id, 1, index);
-}
-
-void Grant(GameServer& server, Role& role, int act_id, int index, const Value& awards) {
-  GiveAwards(server, role, ActivityAwards(awards));
-  SendActivityResult(role, act_id, 0, index);
 }
 
 // --- Days of charging, counted after each charge
@@ -95,16 +76,19 @@ void CountDays(GameServer& server, Role& role) {
   for (const int act_id : {kDays32, kDays42}) {
     if (!ActivityOpen(server, act_id)) continue;
     int t = 0;
-    for (const Value& tier : Entries(Config(server, act_id)["listTbl"])) count(act_id, ++t, tier["paycount"].AsInt64());
+    for (const Value& tier : ActivityEntries(ActivityOwnConfig(server, act_id)["listTbl"]))
+      count(act_id, ++t, tier["paycount"].AsInt64());
   }
   if (ActivityOpen(server, kThree)) {
     int g = 0;
-    for (const Value& grade : Entries(Config(server, kThree))) count(kThree, ++g, grade["paymoney"].AsInt64());
+    for (const Value& grade : ActivityEntries(ActivityOwnConfig(server, kThree)))
+      count(kThree, ++g, grade["paymoney"].AsInt64());
   }
   for (const int act_id : kMultiDay) {
     if (!ActivityOpen(server, act_id)) continue;
     int g = 0;
-    for (const Value& group : Entries(Config(server, act_id))) count(act_id, ++g, group["paycount"].AsInt64());
+    for (const Value& group : ActivityEntries(ActivityOwnConfig(server, act_id)))
+      count(act_id, ++g, group["paycount"].AsInt64());
   }
   if (today > 0 && !pages.charged_today && ActivityOpen(server, kBags)) {
     pages.charged_today = true;
@@ -116,7 +100,7 @@ void CountDays(GameServer& server, Role& role) {
   pages.charged_seen = total;
   if (single > 0 && ActivityOpen(server, kSingle)) {
     int k = 0;
-    for (const Value& tier : Entries(Config(server, kSingle))) {
+    for (const Value& tier : ActivityEntries(ActivityOwnConfig(server, kSingle))) {
       ++k;
       if (single >= tier["money"][0].AsInt64() && single <= tier["money"][1].AsInt64() &&
           pages.single_earned[k] < tier["times"].AsInt()) {
@@ -142,13 +126,13 @@ Value ConsecutiveRecord(GameServer& server, Role& role, int act_id) {
   const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
   uint32_t reached = 0;
   int k = 0;
-  for (const Value& tier : Entries(Config(server, act_id)["daypaycfg"])) {
+  for (const Value& tier : ActivityEntries(ActivityOwnConfig(server, act_id)["daypaycfg"])) {
     if (today >= tier["paycount"].AsInt64()) Set(reached, k + 1);
     ++k;
   }
   Value mine = Value::Array();
   int most = 0;
-  const size_t tiers = Entries(Config(server, act_id)["listTbl"]).size();
+  const size_t tiers = ActivityEntries(ActivityOwnConfig(server, act_id)["listTbl"]).size();
   for (int t = 1; t <= static_cast<int>(tiers); ++t) {
     const int days = pages.days[act_id][t];
     most = std::max(most, days);
@@ -163,17 +147,17 @@ Value ConsecutiveRecord(GameServer& server, Role& role, int act_id) {
 // Today's tiers take type 1, a tier's day rewards type 2 with the tier and the reward's position.
 void ClaimConsecutive(GameServer& server, Role& role, int act_id, const CSSendActivityBrillantReq& request) {
   ChargeDayPages& pages = role.State<ChargeDayPages>();
-  const Value config = Config(server, act_id);
+  const Value config = ActivityOwnConfig(server, act_id);
   if (request.activity_index == 1) {
     const int k = request.act_tag;
     const Value tier = k >= 1 ? config["daypaycfg"][static_cast<size_t>(k - 1)] : Value();
     if (!tier.IsObject() || role.State<SCChargeInfoData>().day_charge_gold_num < tier["paycount"].AsInt64() ||
         Has(pages.today[act_id], k)) {
-      return Refuse(role, act_id, 1, "today's tier is not to claim");
+      return RefuseActivity(role, act_id, 1, "today's tier is not to claim");
     }
     Set(pages.today[act_id], k);
     const Value& awards = tier["awardlist"];
-    return Grant(server, role, act_id, 1, awards[0].IsArray() ? awards[0] : awards);
+    return GrantActivity(server, role, act_id, 1, awards[0].IsArray() ? awards[0] : awards);
   }
   const int t = request.act_tag;
   const int c = request.award_index_1;
@@ -181,10 +165,10 @@ void ClaimConsecutive(GameServer& server, Role& role, int act_id, const CSSendAc
   const Value entry = c >= 1 && tier.IsObject() ? tier["awardlist"][static_cast<size_t>(c - 1)] : Value();
   uint32_t& word = pages.tier_words[act_id][t];
   if (!entry.IsObject() || pages.days[act_id][t] < entry["keepday"].AsInt() || Has(word, c)) {
-    return Refuse(role, act_id, 2, "the day reward is not to claim");
+    return RefuseActivity(role, act_id, 2, "the day reward is not to claim");
   }
   Set(word, c);
-  Grant(server, role, act_id, 2, entry["award"]);
+  GrantActivity(server, role, act_id, 2, entry["award"]);
 }
 
 void InstallConsecutive(GameServer& server, int act_id) {
@@ -202,12 +186,13 @@ void InstallConsumeTiers(GameServer& server) {
   });
   OnActivityOperation(server, kConsumeTiers, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     const int k = request.activity_index;
-    const Value tier = k >= 1 ? Config(server, kConsumeTiers)[static_cast<size_t>(k - 1)] : Value();
+    const Value tier = k >= 1 ? ActivityOwnConfig(server, kConsumeTiers)[static_cast<size_t>(k - 1)] : Value();
     uint32_t& word = role.State<ChargeDayPages>().words[kConsumeTiers];
     const int64_t need = tier["money"].IsNull() ? tier["numbers"].AsInt64() : tier["money"].AsInt64();
-    if (!tier.IsObject() || Spent(role) < need || Has(word, k)) return Refuse(role, kConsumeTiers, k, "not to claim");
+    if (!tier.IsObject() || Spent(role) < need || Has(word, k))
+      return RefuseActivity(role, kConsumeTiers, k, "not to claim");
     Set(word, k);
-    Grant(server, role, kConsumeTiers, k, tier["award"]);
+    GrantActivity(server, role, kConsumeTiers, k, tier["award"]);
   });
 }
 
@@ -216,7 +201,7 @@ void InstallSingleCharge(GameServer& server) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     Value earned = Value::Array();
     Value taken = Value::Array();
-    const size_t tiers = Entries(Config(server, kSingle)).size();
+    const size_t tiers = ActivityEntries(ActivityOwnConfig(server, kSingle)).size();
     for (int k = 1; k <= static_cast<int>(tiers); ++k) {
       earned.Push(Value::Object({{"index", pages.single_earned[k]}}));
       taken.Push(Value::Object({{"times", pages.single_taken[k]}}));
@@ -226,12 +211,12 @@ void InstallSingleCharge(GameServer& server) {
   OnActivityOperation(server, kSingle, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     const int k = request.activity_index;
-    const Value tier = k >= 1 ? Config(server, kSingle)[static_cast<size_t>(k - 1)] : Value();
+    const Value tier = k >= 1 ? ActivityOwnConfig(server, kSingle)[static_cast<size_t>(k - 1)] : Value();
     if (!tier.IsObject() || pages.single_taken[k] >= pages.single_earned[k]) {
-      return Refuse(role, kSingle, k, "no single charge to claim");
+      return RefuseActivity(role, kSingle, k, "no single charge to claim");
     }
     ++pages.single_taken[k];
-    Grant(server, role, kSingle, k, tier["award"]);
+    GrantActivity(server, role, kSingle, k, tier["award"]);
   });
 }
 
@@ -242,12 +227,13 @@ void InstallConsumeCount(GameServer& server) {
         {{"mine_num", Spent(role)}, {"lingqu_num_52", role.State<ChargeDayPages>().consume_claims + 1}});
   });
   OnActivityOperation(server, kConsumeCount, [&server](Role& role, const CSSendActivityBrillantReq&) {
-    const Value config = Config(server, kConsumeCount);
+    const Value config = ActivityOwnConfig(server, kConsumeCount);
     const int64_t money = config["money"].AsInt64();
     int& claims = role.State<ChargeDayPages>().consume_claims;
-    if (money <= 0 || Spent(role) - claims * money < money) return Refuse(role, kConsumeCount, 1, "too little spent");
+    if (money <= 0 || Spent(role) - claims * money < money)
+      return RefuseActivity(role, kConsumeCount, 1, "too little spent");
     ++claims;
-    Grant(server, role, kConsumeCount, 1, config["award"]);
+    GrantActivity(server, role, kConsumeCount, 1, config["award"]);
   });
 }
 
@@ -258,12 +244,12 @@ void InstallProgress(GameServer& server) {
   });
   OnActivityOperation(server, kProgress, [&server](Role& role, const CSSendActivityBrillantReq&) {
     int& grade = role.State<ChargeDayPages>().progress_grade;
-    const Value level = Config(server, kProgress)["ChargeLevels"][static_cast<size_t>(grade - 1)];
+    const Value level = ActivityOwnConfig(server, kProgress)["ChargeLevels"][static_cast<size_t>(grade - 1)];
     if (!level.IsObject() || role.State<SCChargeInfoData>().charge_gold_sum < level["paymoney"].AsInt64()) {
-      return Refuse(role, kProgress, 0, "the grade is not reached");
+      return RefuseActivity(role, kProgress, 0, "the grade is not reached");
     }
     ++grade;
-    Grant(server, role, kProgress, 0, level["award"]);
+    GrantActivity(server, role, kProgress, 0, level["award"]);
   });
 }
 
@@ -275,12 +261,12 @@ void InstallBags(GameServer& server) {
   OnActivityOperation(server, kBags, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     const int k = request.activity_index;
-    const Value bag = k >= 1 ? Config(server, kBags)["ChargeLevels"][static_cast<size_t>(k - 1)] : Value();
+    const Value bag = k >= 1 ? ActivityOwnConfig(server, kBags)["ChargeLevels"][static_cast<size_t>(k - 1)] : Value();
     if (!bag.IsObject() || pages.charge_days < bag["payday"].AsInt() || Has(pages.words[kBags], k)) {
-      return Refuse(role, kBags, k, "the bag is not to open");
+      return RefuseActivity(role, kBags, k, "the bag is not to open");
     }
     Set(pages.words[kBags], k);
-    Grant(server, role, kBags, k, bag["award"]);
+    GrantActivity(server, role, kBags, k, bag["award"]);
   });
 }
 
@@ -290,7 +276,7 @@ void InstallThreeGrades(GameServer& server) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     Value grades = Value::Array();
     uint32_t today = 0;
-    const size_t count = Entries(Config(server, kThree)).size();
+    const size_t count = ActivityEntries(ActivityOwnConfig(server, kThree)).size();
     for (int g = 1; g <= static_cast<int>(count); ++g) {
       grades.Push(Value::Object({{"charge_day", pages.days[kThree][g]}, {"sign", Word(pages.tier_words[kThree][g])}}));
       if (pages.counted_today[kThree].contains(g)) Set(today, g);
@@ -301,15 +287,16 @@ void InstallThreeGrades(GameServer& server) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     const int g = request.activity_index;
     const int day = request.act_tag;
-    const Value grade = g >= 1 ? Config(server, kThree)[static_cast<size_t>(g - 1)] : Value();
+    const Value grade = g >= 1 ? ActivityOwnConfig(server, kThree)[static_cast<size_t>(g - 1)] : Value();
     const int days = pages.days[kThree][g];
     uint32_t& word = pages.tier_words[kThree][g];
     const bool reached = day == 0 ? days >= 3 : day <= days;
     if (!grade.IsObject() || !reached || ((word >> day) & 1) != 0 || day < 0 || day > 3) {
-      return Refuse(role, kThree, g, "the day reward is not to claim");
+      return RefuseActivity(role, kThree, g, "the day reward is not to claim");
     }
     word |= 1u << day;
-    Grant(server, role, kThree, g, day == 0 ? grade["freeAward"] : grade["award"][static_cast<size_t>(day - 1)]);
+    GrantActivity(server, role, kThree, g,
+                  day == 0 ? grade["freeAward"] : grade["award"][static_cast<size_t>(day - 1)]);
   });
 }
 
@@ -317,7 +304,7 @@ void InstallMultiDay(GameServer& server, int act_id) {
   OnActivityRecord(server, act_id, [&server, act_id](Role& role) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     Value groups = Value::Array();
-    const size_t count = Entries(Config(server, act_id)).size();
+    const size_t count = ActivityEntries(ActivityOwnConfig(server, act_id)).size();
     for (int g = 1; g <= static_cast<int>(count); ++g) {
       groups.Push(
           Value::Object({{"day_num", pages.days[act_id][g]}, {"sign", FlagArray(pages.tier_words[act_id][g])}}));
@@ -328,14 +315,14 @@ void InstallMultiDay(GameServer& server, int act_id) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     const int g = request.activity_index;
     const int j = request.act_tag;
-    const Value group = g >= 1 ? Config(server, act_id)[static_cast<size_t>(g - 1)] : Value();
+    const Value group = g >= 1 ? ActivityOwnConfig(server, act_id)[static_cast<size_t>(g - 1)] : Value();
     const Value grade = j >= 1 && group.IsObject() ? group["grade"][static_cast<size_t>(j - 1)] : Value();
     uint32_t& word = pages.tier_words[act_id][g];
     if (!grade.IsObject() || pages.days[act_id][g] < grade["adddays"].AsInt() || Has(word, j)) {
-      return Refuse(role, act_id, g, "the grade is not to claim");
+      return RefuseActivity(role, act_id, g, "the grade is not to claim");
     }
     Set(word, j);
-    Grant(server, role, act_id, g, grade["awards"]);
+    GrantActivity(server, role, act_id, g, grade["awards"]);
   });
 }
 

@@ -50,12 +50,6 @@ struct ContestPages {
   std::set<int> counted_today;
 };
 
-std::vector<Value> Entries(const Value& list) {
-  std::vector<Value> entries(list.Items().begin(), list.Items().end());
-  for (const auto& member : list.Members()) entries.push_back(member.value);
-  return entries;
-}
-Value Config(GameServer& server, int act_id) { return ActivityConfig(server, act_id)["config"]; }
 bool HasBit(uint64_t word, int bit) { return bit >= 0 && bit < 64 && ((word >> bit) & 1) != 0; }
 
 int64_t TodayCharge(Role& role) { return role.State<SCChargeInfoData>().day_charge_gold_num; }
@@ -96,16 +90,6 @@ int OwnRank(const std::vector<Ranked>& rows) {
   return own == rows.end() ? 0 : static_cast<int>(own - rows.begin()) + 1;
 }
 
-void Refuse(Role& role, int act_id, int index, std::string_view why) {
-  Log("[sandbox] activity {}: {}", act_id, why);
-  SendActivityResult(role, act_id, 1, index);
-}
-
-void Grant(GameServer& server, Role& role, int act_id, int index, const Value& awards) {
-  GiveAwards(server, role, ActivityAwards(awards));
-  SendActivityResult(role, act_id, 0, index);
-}
-
 // --- The daily contests
 
 Value ContestRecord(GameServer& server, Role& role, int act_id) {
@@ -130,21 +114,23 @@ Value ContestRecord(GameServer& server, Role& role, int act_id) {
 
 // A personal reward's flag is bit `grade`.
 void ClaimContest(GameServer& server, Role& role, int act_id, int grade) {
-  const std::vector<Value> rows = Entries(Config(server, act_id)["join_award"]);
+  const std::vector<Value> rows = ActivityEntries(ActivityOwnConfig(server, act_id)["join_award"]);
   uint64_t& word = role.State<ContestPages>().today[act_id];
-  if (grade < 1 || grade > std::ssize(rows) || grade >= 64) return Refuse(role, act_id, grade, "no such reward");
+  if (grade < 1 || grade > std::ssize(rows) || grade >= 64)
+    return RefuseActivity(role, act_id, grade, "no such reward");
   const Value& row = rows[static_cast<size_t>(grade - 1)];
-  if (HasBit(word, grade)) return Refuse(role, act_id, grade, "reward taken");
-  if (row["count"].AsInt64() > OwnAmount(act_id, role)) return Refuse(role, act_id, grade, "amount not reached");
+  if (HasBit(word, grade)) return RefuseActivity(role, act_id, grade, "reward taken");
+  if (row["count"].AsInt64() > OwnAmount(act_id, role))
+    return RefuseActivity(role, act_id, grade, "amount not reached");
   word |= uint64_t{1} << grade;
-  Grant(server, role, act_id, grade, row["award"]);
+  GrantActivity(server, role, act_id, grade, row["award"]);
 }
 
 // --- The rankings
 
 Value RankRecord(GameServer& server, Role& role, int act_id) {
   const std::vector<Ranked> rows = Standings(server, role, act_id);
-  const size_t places = Entries(Config(server, act_id)["rankings"]).size();
+  const size_t places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]).size();
   Value list = Value::Array();
   for (size_t r = 0; r < rows.size() && r < places; ++r) {
     list.Push(Value::Array({static_cast<int64_t>(r + 1), rows[r].name, rows[r].amount}));
@@ -156,13 +142,14 @@ Value RankRecord(GameServer& server, Role& role, int act_id) {
 }
 
 void ClaimJoin(GameServer& server, Role& role, int act_id) {
-  const Value join = Config(server, act_id)["join_award"];
+  const Value join = ActivityOwnConfig(server, act_id)["join_award"];
   bool& joined = role.State<ContestPages>().joined[act_id];
-  if (!join.IsObject() || join["count"].AsInt64() <= 0) return Refuse(role, act_id, 0, "no participation reward");
-  if (joined) return Refuse(role, act_id, 0, "participation reward taken");
-  if (OwnAmount(act_id, role) < join["count"].AsInt64()) return Refuse(role, act_id, 0, "amount not reached");
+  if (!join.IsObject() || join["count"].AsInt64() <= 0)
+    return RefuseActivity(role, act_id, 0, "no participation reward");
+  if (joined) return RefuseActivity(role, act_id, 0, "participation reward taken");
+  if (OwnAmount(act_id, role) < join["count"].AsInt64()) return RefuseActivity(role, act_id, 0, "amount not reached");
   joined = true;
-  Grant(server, role, act_id, 0, join["award"]);
+  GrantActivity(server, role, act_id, 0, join["award"]);
 }
 
 // --- The tier lists: tier i at bit i - 1, reached by a running total
@@ -193,14 +180,14 @@ Value TierRecord(int act_id, Role& role) {
 }
 
 void ClaimTier(GameServer& server, Role& role, int act_id, int index) {
-  const std::vector<Value> tiers = Entries(Config(server, act_id));
+  const std::vector<Value> tiers = ActivityEntries(ActivityOwnConfig(server, act_id));
   uint64_t& word = role.State<ContestPages>().words[act_id];
-  if (index < 1 || index > std::ssize(tiers) || index > 63) return Refuse(role, act_id, index, "no such tier");
+  if (index < 1 || index > std::ssize(tiers) || index > 63) return RefuseActivity(role, act_id, index, "no such tier");
   const Value& tier = tiers[static_cast<size_t>(index - 1)];
-  if (HasBit(word, index - 1)) return Refuse(role, act_id, index, "tier taken");
-  if (TierNeed(act_id, tier) > TierTotal(act_id, role)) return Refuse(role, act_id, index, "tier not reached");
+  if (HasBit(word, index - 1)) return RefuseActivity(role, act_id, index, "tier taken");
+  if (TierNeed(act_id, tier) > TierTotal(act_id, role)) return RefuseActivity(role, act_id, index, "tier not reached");
   word |= uint64_t{1} << (index - 1);
-  Grant(server, role, act_id, index, act_id == kConsumeRewards ? tier["awards"] : tier["award"]);
+  GrantActivity(server, role, act_id, index, act_id == kConsumeRewards ? tier["awards"] : tier["award"]);
 }
 
 // --- The rebates
@@ -216,15 +203,16 @@ void CountDays(GameServer& server, Role& role) {
   };
   if (ActivityOpen(server, kLianxuFanli)) {
     int g = 0;
-    for (const Value& grade : Entries(Config(server, kLianxuFanli))) count(++g, grade["paymoney"].AsInt64());
+    for (const Value& grade : ActivityEntries(ActivityOwnConfig(server, kLianxuFanli)))
+      count(++g, grade["paymoney"].AsInt64());
   }
-  if (ActivityOpen(server, kChargeFanli)) count(0, Config(server, kChargeFanli)["pay"].AsInt64());
+  if (ActivityOpen(server, kChargeFanli)) count(0, ActivityOwnConfig(server, kChargeFanli)["pay"].AsInt64());
 }
 
 Value LianxuRecord(GameServer& server, Role& role) {
   ContestPages& pages = role.State<ContestPages>();
   Value list = Value::Array();
-  const size_t grades = Entries(Config(server, kLianxuFanli)).size();
+  const size_t grades = ActivityEntries(ActivityOwnConfig(server, kLianxuFanli)).size();
   for (size_t g = 1; g <= grades; ++g) {
     const int key = static_cast<int>(g);
     list.Push(Value::Object(
@@ -235,16 +223,16 @@ Value LianxuRecord(GameServer& server, Role& role) {
 
 // Day j of grade g at bit j of the grade's word, the free rebate at bit 0; the rebate is gold.
 void ClaimLianxu(GameServer& server, Role& role, int g, int day) {
-  const std::vector<Value> grades = Entries(Config(server, kLianxuFanli));
-  if (g < 1 || g > std::ssize(grades)) return Refuse(role, kLianxuFanli, g, "no such grade");
+  const std::vector<Value> grades = ActivityEntries(ActivityOwnConfig(server, kLianxuFanli));
+  if (g < 1 || g > std::ssize(grades)) return RefuseActivity(role, kLianxuFanli, g, "no such grade");
   const Value& grade = grades[static_cast<size_t>(g - 1)];
-  const std::vector<Value> rebates = Entries(grade["award"]);
+  const std::vector<Value> rebates = ActivityEntries(grade["award"]);
   ContestPages& pages = role.State<ContestPages>();
   uint64_t& word = pages.words[kLianxuFanli * 100 + g];
-  if (day < 0 || day > std::ssize(rebates) || day > 62) return Refuse(role, kLianxuFanli, g, "no such day");
+  if (day < 0 || day > std::ssize(rebates) || day > 62) return RefuseActivity(role, kLianxuFanli, g, "no such day");
   const int need = day == 0 ? grade["freeAwardDay"].AsInt() : day;
-  if (HasBit(word, day)) return Refuse(role, kLianxuFanli, g, "rebate taken");
-  if (pages.days[g] < need) return Refuse(role, kLianxuFanli, g, "days not reached");
+  if (HasBit(word, day)) return RefuseActivity(role, kLianxuFanli, g, "rebate taken");
+  if (pages.days[g] < need) return RefuseActivity(role, kLianxuFanli, g, "days not reached");
   word |= uint64_t{1} << day;
   role.Add(OBJ_ATTR::ACTOR_BIND_GOLD,
            day == 0 ? grade["freeAward"].AsInt64() : rebates[static_cast<size_t>(day - 1)].AsInt64());
@@ -260,19 +248,19 @@ Value ChargeFanliRecord(Role& role) {
 
 // Tier k is the next to take: bit k - 1 is the lowest clear one.
 void ClaimChargeFanli(GameServer& server, Role& role, int k) {
-  const Value config = Config(server, kChargeFanli);
-  const std::vector<Value> tiers = Entries(config["listTbl"]);
+  const Value config = ActivityOwnConfig(server, kChargeFanli);
+  const std::vector<Value> tiers = ActivityEntries(config["listTbl"]);
   ContestPages& pages = role.State<ContestPages>();
   uint64_t& word = pages.words[kChargeFanli];
   int next = 1;
   while (next <= 63 && HasBit(word, next - 1)) ++next;
-  if (k != next || k > std::ssize(tiers)) return Refuse(role, kChargeFanli, k, "not the next tier");
+  if (k != next || k > std::ssize(tiers)) return RefuseActivity(role, kChargeFanli, k, "not the next tier");
   const Value& tier = tiers[static_cast<size_t>(k - 1)];
   if (pages.days[0] < tier["keepday"].AsInt() || TodayCharge(role) < config["pay"].AsInt64()) {
-    return Refuse(role, kChargeFanli, k, "tier not reached");
+    return RefuseActivity(role, kChargeFanli, k, "tier not reached");
   }
   word |= uint64_t{1} << (k - 1);
-  Grant(server, role, kChargeFanli, k, tier["award"]);
+  GrantActivity(server, role, kChargeFanli, k, tier["award"]);
 }
 
 Value SuperValueRecord(Role& role) {
@@ -287,19 +275,20 @@ Value SuperValueRecord(Role& role) {
 // Kind 1 is a daily tier, kind 2 a cumulative one; tier i at bit i - 1 of its word.
 void ClaimSuperValue(GameServer& server, Role& role, int kind, int i) {
   const bool daily = kind == 1;
-  const std::vector<Value> tiers = Entries(Config(server, kSuperValue)[daily ? "everyday" : "manyday"]);
+  const std::vector<Value> tiers =
+      ActivityEntries(ActivityOwnConfig(server, kSuperValue)[daily ? "everyday" : "manyday"]);
   ContestPages& pages = role.State<ContestPages>();
   uint64_t& word = daily ? pages.today[kSuperValue] : pages.words[kSuperValue];
   if ((kind != 1 && kind != 2) || i < 1 || i > std::ssize(tiers) || i > 63) {
-    return Refuse(role, kSuperValue, kind, "no such tier");
+    return RefuseActivity(role, kSuperValue, kind, "no such tier");
   }
   const Value& tier = tiers[static_cast<size_t>(i - 1)];
-  if (HasBit(word, i - 1)) return Refuse(role, kSuperValue, kind, "tier taken");
+  if (HasBit(word, i - 1)) return RefuseActivity(role, kSuperValue, kind, "tier taken");
   if (tier["paymoney"].AsInt64() > (daily ? TodayCharge(role) : TotalCharge(role))) {
-    return Refuse(role, kSuperValue, kind, "tier not reached");
+    return RefuseActivity(role, kSuperValue, kind, "tier not reached");
   }
   word |= uint64_t{1} << (i - 1);
-  Grant(server, role, kSuperValue, kind, tier["award"]);
+  GrantActivity(server, role, kSuperValue, kind, tier["award"]);
 }
 
 void Resend(GameServer& server, Role& role, std::initializer_list<int> acts) {

@@ -71,11 +71,6 @@ Consume Price(int money_type, int64_t amount) {
   return {.type = type, .id = 0, .count = amount};
 }
 
-void Refuse(Role& role, int act_id, int index, std::string_view why) {
-  Log("[sandbox] activity {}: {}", act_id, why);
-  SendActivityResult(role, act_id, 1, index);
-}
-
 int64_t PointsOf(Role& role) {
   return role.State<SCChargeInfoData>().charge_gold_sum / kGoldPerPoint - role.State<ShopPages>().points_spent;
 }
@@ -106,10 +101,11 @@ ShopPages& OffersOf(GameServer& server, Role& role) {
 void RefreshOffers(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kOffers)["config"];
   ShopPages& pages = OffersOf(server, role);
-  if (pages.paid_refreshes >= config["maxRefreshTms"].AsInt()) return Refuse(role, kOffers, 0, "no refreshes left");
+  if (pages.paid_refreshes >= config["maxRefreshTms"].AsInt())
+    return RefuseActivity(role, kOffers, 0, "no refreshes left");
   const Value& price = config["params"][2];
   const Consume cost = Price(3, price.IsNull() ? kDefaultRefreshPrice : price.AsInt64());
-  if (!TakeConsumes(role, std::span(&cost, 1))) return Refuse(role, kOffers, 0, "not enough money");
+  if (!TakeConsumes(role, std::span(&cost, 1))) return RefuseActivity(role, kOffers, 0, "not enough money");
   ++pages.paid_refreshes;
   pages.luck = std::min(pages.luck + kLuckPerRefresh, kLuckTop);
   DrawShelf(server, pages);
@@ -121,15 +117,15 @@ void BuyOffer(GameServer& server, Role& role, int n) {
   ShopPages& pages = OffersOf(server, role);
   const int key = n >= 1 && n <= std::ssize(pages.shelf) ? pages.shelf[static_cast<size_t>(n - 1)] : 0;
   const Value& item = key >= 1 ? items[static_cast<size_t>(key - 1)] : Value();
-  if (!item.IsObject()) return Refuse(role, kOffers, n, "no such offer");
-  if (pages.offers_bought >> (n - 1) & 1) return Refuse(role, kOffers, n, "the offer is sold");
+  if (!item.IsObject()) return RefuseActivity(role, kOffers, n, "no such offer");
+  if (pages.offers_bought >> (n - 1) & 1) return RefuseActivity(role, kOffers, n, "the offer is sold");
   const int64_t money = item["money"].AsInt64();
   if (money > 0) {
     const Consume price = Price(item["money_type"].AsInt(), money);
-    if (!TakeConsumes(role, std::span(&price, 1))) return Refuse(role, kOffers, n, "not enough money");
+    if (!TakeConsumes(role, std::span(&price, 1))) return RefuseActivity(role, kOffers, n, "not enough money");
   } else {
     const int64_t points = item["paypoint"].AsInt64();
-    if (PointsOf(role) < points) return Refuse(role, kOffers, n, "not enough charge points");
+    if (PointsOf(role) < points) return RefuseActivity(role, kOffers, n, "not enough charge points");
     pages.points_spent += points;
   }
   pages.offers_bought |= 1u << (n - 1);
@@ -140,16 +136,16 @@ void BuyOffer(GameServer& server, Role& role, int n) {
 void Exchange(GameServer& server, Role& role, int i) {
   const Value rows = ActivityConfig(server, kExchange)["config"];
   const Value& row = i >= 1 ? rows[static_cast<size_t>(i - 1)] : Value();
-  if (!row.IsObject()) return Refuse(role, kExchange, i, "no such exchange");
+  if (!row.IsObject()) return RefuseActivity(role, kExchange, i, "no such exchange");
   int& mine = role.State<ShopPages>().exchanged[i];
   int& all = server.State<ShopTotals>().exchanged[i];
   const int personal = row["personLimit"].AsInt();
   const int system = row["systemLimit"].AsInt();
   if ((personal > 0 && mine >= personal) || (system > 0 && all >= system)) {
-    return Refuse(role, kExchange, i, "the limit is reached");
+    return RefuseActivity(role, kExchange, i, "the limit is reached");
   }
   const std::vector<Consume> price = ActivityConsumes(row["consume"]);
-  if (!price.empty() && !TakeConsumes(role, price)) return Refuse(role, kExchange, i, "the price is not held");
+  if (!price.empty() && !TakeConsumes(role, price)) return RefuseActivity(role, kExchange, i, "the price is not held");
   ++mine;
   ++all;
   GiveAwards(server, role, ActivityAwards(row["award"]));
@@ -168,9 +164,9 @@ void BuyFlash(GameServer& server, Role& role, int level) {
   const Value levels = ActivityConfig(server, kFlashSale)["config"]["GiftLevels"];
   uint32_t& bought = role.State<ShopPages>().flash_bought;
   const Value& row = level >= 1 ? levels[static_cast<size_t>(level - 1)] : Value();
-  if (!row.IsObject()) return Refuse(role, kFlashSale, level, "no such level");
-  if (bought != (1u << (level - 1)) - 1) return Refuse(role, kFlashSale, level, "not the level on sale");
-  if (!PayLevel(role, row)) return Refuse(role, kFlashSale, level, "not enough money");
+  if (!row.IsObject()) return RefuseActivity(role, kFlashSale, level, "no such level");
+  if (bought != (1u << (level - 1)) - 1) return RefuseActivity(role, kFlashSale, level, "not the level on sale");
+  if (!PayLevel(role, row)) return RefuseActivity(role, kFlashSale, level, "not enough money");
   bought |= 1u << (level - 1);
   GiveAwards(server, role, ActivityAwards(row["award"]));
   SendActivityResult(role, kFlashSale, 0, level);
@@ -192,10 +188,11 @@ void BuyGrid(GameServer& server, Role& role, int n, int level) {
   const Value gifts = ActivityConfig(server, kGiftGrid)["config"];
   const Value& gift = n >= 1 && n <= 8 ? gifts[static_cast<size_t>(n - 1)] : Value();
   uint32_t& word = role.State<ShopPages>().grid_levels;
-  if (!gift.IsObject()) return Refuse(role, kGiftGrid, n, "no such gift");
+  if (!gift.IsObject()) return RefuseActivity(role, kGiftGrid, n, "no such gift");
   const Value& row = level >= 1 && level <= 4 ? gift["GiftLevels"][static_cast<size_t>(level - 1)] : Value();
-  if (!row.IsObject() || GridLevel(word, n) != level - 1) return Refuse(role, kGiftGrid, n, "not the level on sale");
-  if (!PayGridLevel(role, row)) return Refuse(role, kGiftGrid, n, "not enough money");
+  if (!row.IsObject() || GridLevel(word, n) != level - 1)
+    return RefuseActivity(role, kGiftGrid, n, "not the level on sale");
+  if (!PayGridLevel(role, row)) return RefuseActivity(role, kGiftGrid, n, "not enough money");
   word |= 1u << (4 * (n - 1) + level - 1);
   GiveAwards(server, role, ActivityAwards(row["award"]));
   SendActivityResult(role, kGiftGrid, 0, n);
@@ -211,9 +208,9 @@ void ClaimThreshold(GameServer& server, Role& role, int k) {
   const Value rows = ActivityConfig(server, kScoreRank)["config"]["exchange"];
   const Value& row = k >= 1 && k <= 32 ? rows[static_cast<size_t>(k - 1)] : Value();
   uint32_t& claimed = role.State<ShopPages>().thresholds_claimed;
-  if (!row.IsObject()) return Refuse(role, kScoreRank, k, "no such threshold");
-  if (claimed >> (k - 1) & 1) return Refuse(role, kScoreRank, k, "the threshold is claimed");
-  if (ScoreOf(role) < row["score"].AsInt64()) return Refuse(role, kScoreRank, k, "the score is short");
+  if (!row.IsObject()) return RefuseActivity(role, kScoreRank, k, "no such threshold");
+  if (claimed >> (k - 1) & 1) return RefuseActivity(role, kScoreRank, k, "the threshold is claimed");
+  if (ScoreOf(role) < row["score"].AsInt64()) return RefuseActivity(role, kScoreRank, k, "the score is short");
   claimed |= 1u << (k - 1);
   GiveAwards(server, role, ActivityAwards(row["award"]));
   SendActivityResult(role, kScoreRank, 0, k);
@@ -223,14 +220,15 @@ void ClaimThreshold(GameServer& server, Role& role, int k) {
 void BuyWithScore(GameServer& server, Role& role, int k) {
   const Value rows = ActivityConfig(server, kScoreRank)["config"]["buyItem"];
   const Value& row = k >= 1 ? rows[static_cast<size_t>(k - 1)] : Value();
-  if (!row.IsObject()) return Refuse(role, kScoreRank, k, "no such goods");
+  if (!row.IsObject()) return RefuseActivity(role, kScoreRank, k, "no such goods");
   const Value& consume = row["consume"];
   std::vector<Consume> price = ActivityConsumes(consume.IsObject() ? Value::Array({consume}) : consume);
   if (!price.empty() && price.front().count.value_or(0) > 0) {
-    if (!TakeConsumes(role, std::span(&price.front(), 1))) return Refuse(role, kScoreRank, k, "the price is not held");
+    if (!TakeConsumes(role, std::span(&price.front(), 1)))
+      return RefuseActivity(role, kScoreRank, k, "the price is not held");
   } else {
     const int64_t score = row["score"].AsInt64();
-    if (ScoreOf(role) < score) return Refuse(role, kScoreRank, k, "the score is short");
+    if (ScoreOf(role) < score) return RefuseActivity(role, kScoreRank, k, "the score is short");
     role.State<ShopPages>().score_spent += score;
   }
   const std::vector<Award> goods = ActivityAwards(row["award"]);
@@ -253,8 +251,8 @@ void BuyGrade(GameServer& server, Role& role, int pack) {
   const Value& grades = pack >= 1 ? packs[static_cast<size_t>(pack - 1)]["BuyLevels"] : Value();
   int& bought = role.State<ShopPages>().grades_bought[pack];
   const Value& row = grades[static_cast<size_t>(bought)];
-  if (!row.IsObject()) return Refuse(role, kGrades, pack, "the pack is sold out");
-  if (!PayLevel(role, row)) return Refuse(role, kGrades, pack, "not enough money");
+  if (!row.IsObject()) return RefuseActivity(role, kGrades, pack, "the pack is sold out");
+  if (!PayLevel(role, row)) return RefuseActivity(role, kGrades, pack, "not enough money");
   ++bought;
   std::vector<Award> awards;
   for (const Value& award : row["award"].Items()) {
@@ -272,8 +270,9 @@ void HandIn(GameServer& server, Role& role, int option) {
   const Value award = ActivityConfig(server, kHoliday)["config"]["commitaward"];
   const Value& rows = option >= 1 ? award["consume"][static_cast<size_t>(option - 1)] : Value();
   const std::vector<Consume> cost = ActivityConsumes(rows);
-  if (cost.empty()) return Refuse(role, kHoliday, 0, "no such option");
-  if (!TakeConsumes(role, std::span(&cost.front(), 1))) return Refuse(role, kHoliday, 0, "the items are not held");
+  if (cost.empty()) return RefuseActivity(role, kHoliday, 0, "no such option");
+  if (!TakeConsumes(role, std::span(&cost.front(), 1)))
+    return RefuseActivity(role, kHoliday, 0, "the items are not held");
   role.State<ShopPages>().happiness += kHappinessPerHandIn;
   SendActivityResult(role, kHoliday, 0, 0);
 }
@@ -282,8 +281,8 @@ void ClaimHappiness(GameServer& server, Role& role) {
   const Value award = ActivityConfig(server, kHoliday)["config"]["commitaward"];
   ShopPages& pages = role.State<ShopPages>();
   const int64_t need = award["needhappiness"].AsInt64();
-  if (need <= 0 || pages.happiness < need) return Refuse(role, kHoliday, 1, "the bar is not full");
-  if (pages.happy_claims >= award["daytimes"].AsInt()) return Refuse(role, kHoliday, 1, "no claims left today");
+  if (need <= 0 || pages.happiness < need) return RefuseActivity(role, kHoliday, 1, "the bar is not full");
+  if (pages.happy_claims >= award["daytimes"].AsInt()) return RefuseActivity(role, kHoliday, 1, "no claims left today");
   pages.happiness -= need;
   ++pages.happy_claims;
   GiveAwards(server, role, ActivityAwards(award["happyaward"]));
@@ -301,12 +300,12 @@ void BuyDayGoods(GameServer& server, Role& role, int k) {
   const int day = ActDay(server, kSuperValue);
   const Value goods = ActivityConfig(server, kSuperValue)["config"][static_cast<size_t>(day - 1)];
   const Value& row = k >= 1 ? goods[static_cast<size_t>(k - 1)] : Value();
-  if (!row.IsObject()) return Refuse(role, kSuperValue, k, "no such goods today");
+  if (!row.IsObject()) return RefuseActivity(role, kSuperValue, k, "no such goods today");
   int& bought = role.State<ShopPages>().day_goods_bought[{day, k}];
-  if (bought >= row["buy_tms"].AsInt()) return Refuse(role, kSuperValue, k, "sold out");
+  if (bought >= row["buy_tms"].AsInt()) return RefuseActivity(role, kSuperValue, k, "sold out");
   const std::vector<Consume> price = ActivityConsumes(row["consumes"]);
   if (!price.empty() && !TakeConsumes(role, std::span(&price.front(), 1))) {
-    return Refuse(role, kSuperValue, k, "not enough money");
+    return RefuseActivity(role, kSuperValue, k, "not enough money");
   }
   ++bought;
   GiveAwards(server, role, ActivityAwards(row["awards"]));
@@ -368,7 +367,7 @@ void InstallActShopPages(GameServer& server) {
   OnActivityOperation(server, kScoreRank, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     if (request.act_tag == 2) return ClaimThreshold(server, role, request.activity_index);
     if (request.act_tag == 1) return BuyWithScore(server, role, request.activity_index);
-    Refuse(role, kScoreRank, request.activity_index, "no such operation");
+    RefuseActivity(role, kScoreRank, request.activity_index, "no such operation");
   });
   OnActivityRecord(server, kGrades, [&server](Role& role) {
     Value grades = Value::Array();
