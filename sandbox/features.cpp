@@ -96,6 +96,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActChargePages);
   FEATURE(ActChargeDayPages);
   FEATURE(ActShopPages);
+  FEATURE(ActStorePages);
   FEATURE(ActDrawPages);
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);

@@ -14,6 +14,7 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_canbaoge/act_canbaoge_ctrl.h"
 #include "game/activity_brilliant/activity_charge_fanli/act_charge_fanli_ctrl.h"
+#include "game/activity_brilliant/act_ms_gift.h"
 #include "game/affinage/affinage_ctrl.h"
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/babel/babel_ctrl.h"
@@ -239,6 +240,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActCanbaogeCtrl>,
     Make<ActBabelTowerCtrl>,
     Make<ActChargeFanliCtrl>,
+    Make<ActMsGift>,
     Make<HutiCtrl>,
     Make<FuwenCtrl>,
     Make<GodFurnaceCtrl>,
