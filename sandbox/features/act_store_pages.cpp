@@ -76,7 +76,7 @@ struct StoreTotals {
   int64_t next_scripted_buyer = 0;
 };
 
-const Value Config(GameServer& server, int act_id) { return ActivityConfig(server, act_id)["config"]; }
+Value Config(GameServer& server, int act_id) { return ActivityConfig(server, act_id)["config"]; }
 
 // Entry k of a list, from 1.
 Value Entry(const Value& list, int k) {
@@ -283,7 +283,7 @@ void ClaimGift(GameServer& server, Role& role, int key) {
     const Value award = Entry(pool, pick);
     if (award.IsObject()) GiveAwards(server, role, ActivityAwards(Value::Array({award})));
   }
-  const Value& period = Config(server, kGroup)["refresh_time"];
+  const Value period = Config(server, kGroup)["refresh_time"];
   gift->second.state = 3;
   gift->second.refresh_at = server.UnixTime() + (period.IsNull() ? kGiftRefresh : period.AsInt64());
   SendActivityResult(role, kGroup, 0, key);

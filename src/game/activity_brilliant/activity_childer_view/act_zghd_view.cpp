@@ -82,7 +82,6 @@ std::vector<std::string> ActZGHDView::PricePictures(int64_t price, const std::st
 void ActZGHDView::InitView() {
   const Placeholder* spot = FindPh("ph_list");
   if (!spot) return;
-  if (auto price = FindNode("rich_1")) price->setAnchorPoint({0.5F, 0.5F});
   const Placeholder* row = FindPh("ph_item");
   ui_->list.Create(*spot, {.row = row ? row->record : nullptr, .line_dis = (row ? row->h : 1) + 2, .zorder = 3});
 }

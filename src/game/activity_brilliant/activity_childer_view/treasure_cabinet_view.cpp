@@ -1,5 +1,6 @@
 #include "game/activity_brilliant/activity_childer_view/treasure_cabinet_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -222,6 +223,22 @@ void TreasureCabinetView::InitView() {
   can_flush_ = true;
   OnRefreshTick();
   OnSurplusTick();
+}
+
+void TreasureCabinetView::SelectSlot(int cell) { ui_->cabinet.SelectCellByIndex(cell); }
+
+void TreasureCabinetView::SelectReward(bool vip, int row) { (vip ? ui_->vip_list : ui_->common_list).SelectIndex(row); }
+
+std::vector<int> TreasureCabinetView::SlotIndexes() const {
+  std::vector<int> indexes;
+  for (const auto& entry : ui_->cabinet.GetDataList()) {
+    if (entry) indexes.push_back(entry->index);
+  }
+  return indexes;
+}
+
+int TreasureCabinetView::ShowcaseShown() const {
+  return static_cast<int>(std::ranges::count_if(ui_->showcase, [](const auto& cell) { return cell->GetView()->isVisible(); }));
 }
 
 void TreasureCabinetView::FillRewardLists() {

@@ -65,6 +65,12 @@ class TreasureCabinetView : public ActBaseView {
   // The seconds to the next automatic refresh; none without a configuration.
   static std::optional<int64_t> SecondsToRefresh();
   bool RewardListsHeld() const { return !can_flush_; }
+  // A tap by program: on grid cell `cell` of the cabinet, or on row `row` of a reward list, both from 0.
+  void SelectSlot(int cell);
+  void SelectReward(bool vip, int row);
+  // The slot number of each filled grid cell, and how many showcase cells show.
+  std::vector<int> SlotIndexes() const;
+  int ShowcaseShown() const;
 
  private:
   struct Ui;
