@@ -62,7 +62,7 @@ struct StorePages {
     int64_t picks = 0;
     int64_t refresh_at = 0;  // Unix time of the next refresh of a claimed gift
   };
-  std::map<int, Gift> gifts;        // by key
+  std::map<int, Gift> gifts;         // by key
   std::map<int, int> offers_bought;  // (activity * 1000 + offer) → purchases
   int64_t points = 0;
   int64_t points_spent = 0;
@@ -71,7 +71,7 @@ struct StorePages {
 
 // server.State<StoreTotals>()
 struct StoreTotals {
-  std::map<int, int> exchanged;  // row of the exchange list → exchanges by every role
+  std::map<int, int> exchanged;    // row of the exchange list → exchanges by every role
   std::map<int, int> gift_buyers;  // gift of the group purchase → buyers, the scripted players with them
   int64_t next_scripted_buyer = 0;
 };
@@ -166,7 +166,8 @@ void Buy(GameServer& server, Role& role, int act_id, int n, bool answer = true) 
   const Value item = Entry(Config(server, act_id)["items"], key);
   if (!item.IsObject()) return Refuse(role, act_id, n, "no such goods");
   if (stock.sold >> (n - 1) & 1) return Refuse(role, act_id, n, "sold a moment ago");
-  if (!Pay(role, item["money_type"].AsInt(), item["money"].AsInt64())) return Refuse(role, act_id, n, "not enough money");
+  if (!Pay(role, item["money_type"].AsInt(), item["money"].AsInt64()))
+    return Refuse(role, act_id, n, "not enough money");
   stock.sold |= 1u << (n - 1);
   GiveAwards(server, role, ActivityAwards(item["award"]));
   if (answer) SendActivityResult(role, act_id, 0, n);
@@ -257,7 +258,8 @@ std::map<int, StorePages::Gift>& GiftsOf(GameServer& server, Role& role) {
 void GiftPaid(GameServer& server, Role& role, double amount) {
   auto& gifts = GiftsOf(server, role);
   const auto rmb = static_cast<int64_t>(amount);
-  const bool all_fresh = !gifts.empty() && std::ranges::all_of(gifts, [](const auto& g) { return g.second.state == 1; });
+  const bool all_fresh =
+      !gifts.empty() && std::ranges::all_of(gifts, [](const auto& g) { return g.second.state == 1; });
   if (all_fresh && rmb == Config(server, kGroup)["group_buy_rmb"].AsInt64()) {
     for (auto& [key, gift] : gifts) {
       gift.state = 2;
@@ -293,7 +295,8 @@ void ClaimGift(GameServer& server, Role& role, int key) {
 Value GroupRecord(GameServer& server, Role& role) {
   Value gifts = Value::Array();
   for (const auto& [key, gift] : GiftsOf(server, role)) {
-    const int64_t left = gift.state == 1 || gift.state == 2 ? 0 : std::max<int64_t>(gift.refresh_at - server.UnixTime(), 0);
+    const int64_t left =
+        gift.state == 1 || gift.state == 2 ? 0 : std::max<int64_t>(gift.refresh_at - server.UnixTime(), 0);
     gifts.Push(Value::Object({{"key", key},
                               {"state", gift.state},
                               {"sign", gift.picks},

@@ -49,9 +49,11 @@ ActMsGiftView::~ActMsGiftView() = default;
 
 std::vector<ItemDataWrapper> ActMsGiftView::LevelAwards(int level, int prof) {
   std::vector<ItemDataWrapper> items;
-  const Value& awards = ActQuery::At(ActQuery::At(Levels(), level)["award"], prof);
-  for (const Award& award : ActAwards(awards)) {
-    items.push_back({.item_id = award.id, .num = award.count, .is_bind = award.bind, .effectId = award.effectId});
+  // A level whose awards are records itself gives every profession the same.
+  const Value& awards = ActQuery::At(Levels(), level)["award"];
+  const bool one_list = ActQuery::At(awards, 1).IsObject();
+  for (const Award& award : ActAwards(one_list ? awards : ActQuery::At(awards, prof))) {
+    items.push_back(ItemData::FormatItemData(award));
   }
   return items;
 }

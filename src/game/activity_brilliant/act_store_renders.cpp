@@ -151,9 +151,8 @@ void DuihuanItemRender::CreateChildCallBack() {
 }
 
 void DuihuanItemRender::OnFlush(const DuihuanRow& row) {
-  SetRichText("rich_consume",
-              Format(Text::ExchangeCost, ItemIcon(row.item_id), row.can_duihuan ? COLORSTR::GREEN : COLORSTR::RED,
-                     row.cost));
+  SetRichText("rich_consume", Format(Text::ExchangeCost, ItemIcon(row.item_id),
+                                     row.can_duihuan ? COLORSTR::GREEN : COLORSTR::RED, row.cost));
   awards_.SetAwards(row.award);
   SetRichText("rich_duihuan_text", OwnLimit(row));
   const auto [server_text, server_color] = ServerLimit(row);
@@ -173,7 +172,7 @@ void JieriItemRender::CreateChildCallBack() {
     strip_->setContentSize(spot->Extent());
     strip_->setPosition({spot->x - spot->w / 2, spot->y - spot->h / 2});
     strip_->setBounceEnabled(false);
-    GetView()->addChild(strip_);
+    GetView()->addChild(strip_, 300);
   }
   OnClick(
       "btn_duihuan",

@@ -42,9 +42,8 @@ void ActivityShowItem::SetDataList(const Value& list) {
   size_t k = 0;
   for (const Value* entry : ActQuery::EntriesOf(list)) {
     if (k >= cells.size()) break;
-    cells[k++] = ItemDataWrapper{.item_id = (*entry)["id"].AsInt(),
-                                 .num = (*entry)["count"].AsInt64(),
-                                 .is_bind = (*entry)["bind"].AsInt()};
+    cells[k++] = ItemDataWrapper{
+        .item_id = (*entry)["id"].AsInt(), .num = (*entry)["count"].AsInt64(), .is_bind = (*entry)["bind"].AsInt()};
   }
   ui_->grid.SetDataList(std::move(cells));
 }

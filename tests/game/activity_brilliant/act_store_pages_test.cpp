@@ -18,11 +18,11 @@
 #include "game/activity_brilliant/activity_show_item.h"
 #include "game/bag/bag_data.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
-#include "game/role/role_data.h"
-#include "protocolcommon/obj_attr.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "protocolcommon/obj_attr.h"
 #include "sandbox/role.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 
@@ -31,7 +31,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kRing = 2;      // items the client knows
+constexpr int kRing = 2;  // items the client knows
 constexpr int kPotion = 5938;
 constexpr int kPill = 5937;
 constexpr int kOre = 6680;
@@ -91,15 +91,16 @@ TEST(StorePageFormulas, PricesDiscountsLimitsAndPictures) {
   }
   EXPECT_EQ(SecretShopItemRender::DiscountText({.money = 80, .old_money = 100}), "8.0");
   EXPECT_EQ(SecretShopItemRender::DiscountText({.money = 80, .old_money = 0}), "");
-  EXPECT_EQ(ActShopView::LuckPercent(35, 70), 50);
-  EXPECT_EQ(ActShopView::LuckPercent(35, 0), 0) << "a top of 0 is an empty bar";
+  EXPECT_EQ(ActShopView::LuckPercent(35), 35);
+  EXPECT_EQ(ActShopView::LuckPercent(130), 100);
 
   // The exchange's two limits: none, some left, none left.
   const DuihuanRow free{.fullDress = 0, .personal = 0};
   EXPECT_EQ(DuihuanItemRender::OwnLimit(free), "不限次数");
   EXPECT_EQ(DuihuanItemRender::ServerLimit(free).first, "不限次数");
   EXPECT_EQ(DuihuanItemRender::OwnLimit({.fullDress = 5, .my_num = 5}), Format("可兑换:{color;%s;0}次", COLORSTR::RED));
-  EXPECT_EQ(DuihuanItemRender::OwnLimit({.fullDress = 5, .my_num = 2}), Format("可兑换:{color;%s;3}次", COLORSTR::GREEN));
+  EXPECT_EQ(DuihuanItemRender::OwnLimit({.fullDress = 5, .my_num = 2}),
+            Format("可兑换:{color;%s;3}次", COLORSTR::GREEN));
   const auto [text, color] = DuihuanItemRender::ServerLimit({.personal = 10, .all_num = 10});
   EXPECT_EQ(text, "0次");
   EXPECT_EQ(color, COLOR3B::RED);
@@ -110,13 +111,40 @@ TEST(StorePageFormulas, PricesDiscountsLimitsAndPictures) {
               ElementsAre(act("act_37_4"), act("act_37_lv_1"), act("act_37_lv_2"), act("act_37_2")));
   EXPECT_THAT(QMQiangGouView::QmQianggouItemRender::VipMark(0), ElementsAre(act("act_37_1")));
   EXPECT_TRUE(LegendItemRender::LimitPictures(0).empty());
-  EXPECT_THAT(LegendItemRender::LimitPictures(3), ElementsAre(ResPath::GetCommon("num_10_xg"),
-                                                              ResPath::GetCommon("num_10_3"),
-                                                              ResPath::GetCommon("num_10_c")));
+  EXPECT_THAT(
+      LegendItemRender::LimitPictures(3),
+      ElementsAre(ResPath::GetCommon("num_10_xg"), ResPath::GetCommon("num_10_3"), ResPath::GetCommon("num_10_c")));
   EXPECT_THAT(ActZGHDView::PricePictures(648, "num_27_", act("act_102_1")),
               ElementsAre(ResPath::GetCommon("num_27_6"), ResPath::GetCommon("num_27_4"),
                           ResPath::GetCommon("num_27_8"), act("act_102_1")));
   EXPECT_EQ(LegendItemRender::ChargeType({.act_id = 92}), "92|0") << "a missing cmd_id still pays";
+}
+
+// Bad input: configurations of the wrong shape, records without their fields, divisors of 0.
+TEST_F(StorePages, EveryPageShowsWhatItCanOfAnEmptyOrMisshapenConfiguration) {
+  TestNet net;
+  const std::vector<int> acts = {97, 76, 63, 67, 99, 92, 19, 20, 58};
+  std::vector<std::pair<int, std::string>> configs;
+  for (const int act_id : acts) {
+    configs.push_back({act_id,
+                       "{act_name = 'x', config = {items = {{award = 3, discount = 0, money = 5}}, "
+                       "grade = {[6] = {award_pool = 4}}, paycfg = 7, exchanges = {{consume = 1}}, "
+                       "params = {0, 0, 'a'}, refreshtimes = 2, addMaxLuckyVal = 0}}"});
+  }
+  Stage(net, configs);
+  for (const int act_id : acts) {
+    net.Deliver(Data(act_id,
+                     "{item_list = {1, {idx = 'b'}}, cabinet_list = {1, 1}, rank_list = {{key = 6, "
+                     "sign = 'x'}}, rechaege_data = 5, sign = 'a'}"));
+  }
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  for (const int act_id : acts) {
+    Window(1).SelectActByActId(act_id);
+    Wait(0.3);
+    EXPECT_NE(Window(1).PageOf(act_id), nullptr) << act_id;
+  }
+  Wait(1.5);
 }
 
 // --- The treasure cabinet
@@ -130,8 +158,8 @@ constexpr char kCabinetConfig[] = R"({act_name = '珍宝阁', pkg_type = 1, conf
                   {award = {%s}, times = 1, viplv = 9}}}})";
 
 std::string CabinetConfig() {
-  return Format(kCabinetConfig, AwardText(kRing, 1), AwardText(kPotion, 2), AwardText(kPill, 3), AwardText(kRing, 4), AwardText(kPill, 1),
-                AwardText(kPotion, 1), AwardText(kRing, 1));
+  return Format(kCabinetConfig, AwardText(kRing, 1), AwardText(kPotion, 2), AwardText(kPill, 3), AwardText(kRing, 4),
+                AwardText(kPill, 1), AwardText(kPotion, 1), AwardText(kRing, 1));
 }
 
 TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewardsWhileAClaimTurns) {
@@ -229,9 +257,9 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
   Stage(net, {{76, "{act_name = 's', pkg_type = 1, config = {params = {60, 0}, maxRefreshTms = 5, items = {{award = {" +
                        AwardText(kRing, 1) + "}, money = 80, money_old = 100, money_type = 3}, {award = {" +
                        AwardText(kPill, 1) + "}, money = 10, money_old = 20, money_type = 3}}}}"},
-              {63, "{act_name = 'q', pkg_type = 1, config = {params = {60, 0}, items = {{award = {" + AwardText(kRing, 1) +
-                       "}, money = 100, discount = 12, money_type = 3}, {award = {" + AwardText(kPill, 1) +
-                       "}, money = 50, discount = 5, money_type = 3}}}}"}});
+              {63, "{act_name = 'q', pkg_type = 1, config = {params = {60, 0}, items = {{award = {" +
+                       AwardText(kRing, 1) + "}, money = 100, discount = 12, money_type = 3}, {award = {" +
+                       AwardText(kPill, 1) + "}, money = 50, discount = 5, money_type = 3}}}}"}});
   net.Deliver(Data(76, Format("{item_list = {1, 2}, sign = 2, flush_time = %d, flush_num = 5, luck_num = 40}", Now())));
   net.Deliver(Data(63, Format("{item_list = {2, 1}, sign = 1, flush_time = %d}", Now() - 59)));
   ActShopView& shop = Show<ActShopView>(1, 76);
@@ -262,14 +290,16 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
 
 TEST_F(StorePages, TheDailyRushPurchasePutsSoldOutGoodsLastAndKeepsItsScroll) {
   TestNet net;
-  const std::string goods = "{award = {" + AwardText(kRing, 1) + "}, money_value = 30, original_price = 60, Maxtimes = %d}";
-  Stage(net, {{67, "{act_name = 'm', pkg_type = 1, config = {items = {{}, {" + Format(goods, 3) + ", " +
-                       Format(goods, 1) + ", " + Format(goods, 2) + ", " + Format(goods, 1) + ", " + Format(goods, 1) +
-                       "}}}}"}});
+  const std::string goods =
+      "{award = {" + AwardText(kRing, 1) + "}, money_value = 30, original_price = 60, Maxtimes = %d}";
+  Stage(net,
+        {{67, "{act_name = 'm', pkg_type = 1, config = {items = {{}, {" + Format(goods, 3) + ", " + Format(goods, 1) +
+                  ", " + Format(goods, 2) + ", " + Format(goods, 1) + ", " + Format(goods, 1) + "}}}}"}});
   // Remaining purchases 3, 0, 1, -1, 0 and a goods that is not configured.
-  net.Deliver(Data(67, "{act_day = 2, item_list = {{idx = 1, spare_times = 0}, {idx = 2, spare_times = 1}, "
-                       "{idx = 3, spare_times = 1}, {idx = 4, spare_times = 2}, {idx = 5, spare_times = 1}, "
-                       "{idx = 9}}}"));
+  net.Deliver(Data(67,
+                   "{act_day = 2, item_list = {{idx = 1, spare_times = 0}, {idx = 2, spare_times = 1}, "
+                   "{idx = 3, spare_times = 1}, {idx = 4, spare_times = 2}, {idx = 5, spare_times = 1}, "
+                   "{idx = 9}}}"));
   std::vector<int> order;
   for (const QMQiangGouView::Row& row : QMQiangGouView::Rows()) order.push_back(row.index);
   EXPECT_THAT(order, ElementsAre(1, 3, 2, 5, 6, 4)) << "buyable in record order, then the most left";
@@ -286,11 +316,12 @@ constexpr char kGroupConfig[] = R"({act_name = 'z', pkg_type = 1, act_desc = '�
 
 TEST_F(StorePages, TheGroupPurchaseShowsTheServersPicksAndSellsTheSetOnlyWhileEveryGiftIsFresh) {
   TestNet net;
-  Stage(net, {{99, Format(kGroupConfig, AwardText(kRing, 1), AwardText(kRing, 2), AwardText(kRing, 3), AwardText(kPill, 1),
-                          AwardText(kPill, 2), AwardText(kPill, 3))}});
+  Stage(net, {{99, Format(kGroupConfig, AwardText(kRing, 1), AwardText(kRing, 2), AwardText(kRing, 3),
+                          AwardText(kPill, 1), AwardText(kPill, 2), AwardText(kPill, 3))}});
   // Gift 6: pool 1's pick 2, pool 2's pick 3; bought, so no countdown. Gift 30: claimed, refreshed in 5 seconds.
-  net.Deliver(Data(99, "{rank_list = {{key = 30, state = 3, sign = 0, left_time = 5}, "
-                       "{key = 6, state = 2, sign = 770, left_time = 100}}}"));
+  net.Deliver(Data(99,
+                   "{rank_list = {{key = 30, state = 3, sign = 0, left_time = 5}, "
+                   "{key = 6, state = 2, sign = 770, left_time = 100}}}"));
   const std::vector<ActZGHDView::Gift> gifts = ActZGHDView::Gifts();
   ASSERT_EQ(gifts.size(), 2u);
   EXPECT_EQ(gifts[0].key, 6) << "by key";
@@ -323,9 +354,10 @@ TEST_F(StorePages, DirectOffersSellWhatIsLeftFirstAndTheMultiplesByPrice) {
   const std::string gift = "{rmb = %d, max_tms = %d, giftName = '礼包%d', awards = {" + AwardText(kRing, 1) + "}}";
   Stage(net, {{92, "{act_name = 'x', pkg_type = 1, config = {paycfg = {" + Format(gift, 6, 1, 1) + ", " +
                        Format(gift, 30, 2, 2) + ", " + Format(gift, 98, 0, 3) + "}}}"},
-              {19, "{act_name = 'd', pkg_type = 1, config = {{rmb = 30, max_tms = 2, zs_count = 900, mult_count = 3}, "
-                   "{rmb = 6, max_tms = 3, zs_count = 120, mult_count = 2}, "
-                   "{rmb = 98, max_tms = 1, zs_count = 3920, mult_count = 4}}}"}});
+              {19,
+               "{act_name = 'd', pkg_type = 1, config = {{rmb = 30, max_tms = 2, zs_count = 900, mult_count = 3}, "
+               "{rmb = 6, max_tms = 3, zs_count = 120, mult_count = 2}, "
+               "{rmb = 98, max_tms = 1, zs_count = 3920, mult_count = 4}}}"}});
   net.Deliver(Data(92, "{rechaege_data = {{zs_num = 1, change_time = 1}}}"));
   net.Deliver(Data(19, "{rechaege_data = {{zs_num = 1, change_time = 1}}}"));
   std::vector<int> offers;
@@ -348,11 +380,13 @@ TEST_F(StorePages, DirectOffersSellWhatIsLeftFirstAndTheMultiplesByPrice) {
 
 TEST_F(StorePages, TheHolidayExchangeAsksForTheSumOfAnItemAndFollowsTheBag) {
   TestNet net;
-  Stage(net, {{58, "{act_name = 'j', pkg_type = 1, config = {exchanges = {{consume = {{id = 6680, count = 3}, "
-                   "{id = 6680, count = 2}}, award = {" + AwardText(kRing, 1) + "}}}}}"},
-              {20, "{act_name = 'h', pkg_type = 1, config = {{item_id = 5937, cost = 10, award = {" + AwardText(kRing, 1) +
-                       "}, fullDress = 0, personal = 0}, {item_id = 5937, cost = 30, award = {" + AwardText(kRing, 1) +
-                       "}, fullDress = 5, personal = 10}}}"}});
+  Stage(net, {{58,
+               "{act_name = 'j', pkg_type = 1, config = {exchanges = {{consume = {{id = 6680, count = 3}, "
+               "{id = 6680, count = 2}}, award = {" +
+                   AwardText(kRing, 1) + "}}}}}"},
+              {20, "{act_name = 'h', pkg_type = 1, config = {{item_id = 5937, cost = 10, award = {" +
+                       AwardText(kRing, 1) + "}, fullDress = 0, personal = 0}, {item_id = 5937, cost = 30, award = {" +
+                       AwardText(kRing, 1) + "}, fullDress = 5, personal = 10}}}"}});
   net.Deliver(Data(58, "{}"));
   net.Deliver(Data(20, "{mine_num = 20, num_list = {0, 5}, num_2_list = {0, 10}}"));
   Give(kOre, 4);
@@ -380,8 +414,9 @@ TEST_F(StorePages, TheHolidayExchangeAsksForTheSumOfAnItemAndFollowsTheBag) {
 
 TEST_F(StorePages, TheFlashSaleWindowSellsTheFirstLevelNotBoughtAndClosesWhenAllAre) {
   TestNet net;
-  const std::string level = "{money = {type = 15, count = %d}, award = {{" + AwardText(kRing, 1) + ", " + AwardText(kPill, 2) +
-                            ", " + AwardText(kPotion, 3) + "}, {" + AwardText(kRing, 1) + "}, {" + AwardText(kRing, 1) + "}}}";
+  const std::string level = "{money = {type = 15, count = %d}, award = {{" + AwardText(kRing, 1) + ", " +
+                            AwardText(kPill, 2) + ", " + AwardText(kPotion, 3) + "}, {" + AwardText(kRing, 1) + "}, {" +
+                            AwardText(kRing, 1) + "}}}";
   Stage(net, {{56, "{act_name = 'g', config = {GiftLevels = {" + Format(level, 60) + ", " + Format(level, 180) + ", " +
                        Format(level, 480) + "}}}"}});
   net.Deliver(Data(56, "{}"));
@@ -467,7 +502,8 @@ TEST_F(StorePageRules, ShelvesSellOnceARefreshCostsAndCountsAndRewardsNeedTheirR
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZBG, 3, 1);
   ASSERT_TRUE(RunUntil([] { return DataOf(97)["flush_sign"].AsInt() == 1; }, 5));
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZBG, 2);
-  ASSERT_TRUE(RunUntil([] { return TreasureCabinetView::BuyAllPrice(*ActShopQueries::GetCabinetItemList()).empty(); }, 5));
+  ASSERT_TRUE(
+      RunUntil([] { return TreasureCabinetView::BuyAllPrice(*ActShopQueries::GetCabinetItemList()).empty(); }, 5));
 
   // The shop: a bought goods stays sold, a paid refresh counts and adds luck.
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::SHOP, 2);

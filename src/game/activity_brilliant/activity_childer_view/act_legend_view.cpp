@@ -107,8 +107,7 @@ void ActRechgeRender::CreateChildCallBack() {
       "btn_rechge",
       [this] {
         if (const auto& gear = GetData()) {
-          ChongzhiCtrl::ActivityCharge(static_cast<double>(gear->rmb_num),
-                                       Format("%d|%d", gear->act_id, gear->cmd_id));
+          ChongzhiCtrl::ActivityCharge(static_cast<double>(gear->rmb_num), Format("%d|%d", gear->act_id, gear->cmd_id));
         }
       },
       true);

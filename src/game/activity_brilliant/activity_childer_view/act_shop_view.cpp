@@ -96,16 +96,14 @@ int64_t ActShopView::RefreshPrice() {
   return price.IsNull() ? kDefaultRefreshPrice : price.AsInt64();
 }
 
-double ActShopView::LuckPercent(int64_t luck, int64_t top) {
-  if (!ActQuery::Divides(static_cast<double>(top))) return 0;
-  return std::clamp(static_cast<double>(luck) / static_cast<double>(top) * 100, 0.0, 100.0);
-}
+double ActShopView::LuckPercent(int64_t luck) { return static_cast<double>(std::clamp<int64_t>(luck, 0, 100)); }
 
 void ActShopView::InitView() {
   restock_timer_ = GlobalTimerQuest().AddRunQuest([this] { OnRestockTick(); }, 1);
   OnRestockTick();
   CreateShelf(*this, ui_->shelf, "layout_shop", "ph_shop_list", "ph_act_shop_render", true);
-  OnClick("btn_shop_flush", [this] { OpenRefreshAlert(); }, false);
+  OnClick(
+      "btn_shop_flush", [this] { OpenRefreshAlert(); }, false);
 }
 
 void ActShopView::OnRestockTick() {
@@ -134,7 +132,7 @@ void ActShopView::RefreshView(const Value&) {
   const int64_t luck = ActShopQueries::GetLuckyValue(ActNum(ACT_ID::SHOP));
   const Value& top_value = config["addMaxLuckyVal"];
   const int64_t top = top_value.IsNull() ? kLuckTop : top_value.AsInt64();
-  if (ui_->luck_bar) ui_->luck_bar->SetPercent(LuckPercent(luck, top));
+  if (ui_->luck_bar) ui_->luck_bar->SetPercent(LuckPercent(luck));
   SetText("pro_num", Format(Text::LuckNum, luck, top));
 }
 
@@ -156,7 +154,8 @@ QiangGouView::~QiangGouView() = default;
 void QiangGouView::InitView() {
   restock_timer_ = GlobalTimerQuest().AddRunQuest([this] { OnRestockTick(); }, 1);
   CreateShelf(*this, ui_->shelf, "layout_qianggou", "ph_qianggou_view_list", "ph_qianggou_list", false);
-  OnClick("btn_flush_buy", [this] { OpenRefreshAlert(); }, false);
+  OnClick(
+      "btn_flush_buy", [this] { OpenRefreshAlert(); }, false);
 }
 
 void QiangGouView::OnRestockTick() {

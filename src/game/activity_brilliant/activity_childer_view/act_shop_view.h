@@ -20,8 +20,8 @@ class ActShopView : public ActBaseView {
   static std::optional<int64_t> SecondsToRestock(int act_id);
   // The price of a paid refresh, 200 where none is configured.
   static int64_t RefreshPrice();
-  // The lucky value as a share of its top, 0 to 100; an empty bar for a top of 0.
-  static double LuckPercent(int64_t luck, int64_t top);
+  // The bar's percentage: the lucky value itself, within 0 and 100.
+  static double LuckPercent(int64_t luck);
 
  private:
   struct Ui;

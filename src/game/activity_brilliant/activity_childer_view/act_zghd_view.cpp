@@ -69,8 +69,7 @@ std::string ActZGHDView::ChargeType() {
   return Format("%d|%d", cfg->act_id, cfg->cmd_id);
 }
 
-std::vector<std::string> ActZGHDView::PricePictures(int64_t price, const std::string& prefix,
-                                                    const std::string& tail) {
+std::vector<std::string> ActZGHDView::PricePictures(int64_t price, const std::string& prefix, const std::string& tail) {
   std::vector<std::string> paths;
   for (const char digit : std::to_string(std::max<int64_t>(price, 0))) {
     paths.push_back(ResPath::GetCommon(prefix + digit));
@@ -87,14 +86,14 @@ void ActZGHDView::InitView() {
 }
 
 void ActZGHDView::AddActCommonClickEventListener() {
-  OnClick("layout_1", [this] { OnGroupPurchase(); }, true);
+  OnClick(
+      "layout_1", [this] { OnGroupPurchase(); }, true);
 }
 
 void ActZGHDView::RefreshView(const Value&) {
   const int64_t group_price = ActQuery::ConfigOf(ActNum(ACT_ID::ZGHD))["group_buy_rmb"].AsInt64();
-  SetRichText("rich_1",
-              ImageMarks(PricePictures(group_price, "num_27_", ResPath::GetActivityBrilliant("act_102_1"))), 20,
-              COLOR3B::WHITE);
+  SetRichText("rich_1", ImageMarks(PricePictures(group_price, "num_27_", ResPath::GetActivityBrilliant("act_102_1"))),
+              20, COLOR3B::WHITE);
   if (ui_->list.IsCreated()) {
     const bool was_empty = ui_->list.GetDataList().empty();
     ui_->list.SetDataList(Gifts());

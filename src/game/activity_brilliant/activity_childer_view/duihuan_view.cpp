@@ -83,9 +83,8 @@ JieRiView::~JieRiView() = default;
 // The counts follow the bag, also when an item is used elsewhere while the page shows.
 void JieRiView::InitView() {
   CreateList(*this, ui_->list, "layout_jieri", "ph_jieri_item");
-  if (BagData::Find()) AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) {
-    RefreshView(Value::Object());
-  });
+  if (BagData::Find())
+    AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) { RefreshView(Value::Object()); });
 }
 
 void JieRiView::RefreshView(const Value&) {

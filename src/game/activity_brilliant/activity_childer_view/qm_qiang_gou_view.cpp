@@ -7,10 +7,10 @@
 #include "base/log.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_query_kit.h"
-#include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
+#include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/act_store_page_strings.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
@@ -65,7 +65,8 @@ std::vector<QMQiangGouView::Row> QMQiangGouView::Rows() {
 void QMQiangGouView::InitView() {
   const Placeholder* spot = FindPh("ph_qmqg_list");
   const Placeholder* row = FindPh("ph_qm_qianggou_item");
-  if (!FindNode("layout_qm_qianggou") || !spot || !row) return Log("QMQiangGouView: the list is missing from the layout");
+  if (!FindNode("layout_qm_qianggou") || !spot || !row)
+    return Log("QMQiangGouView: the list is missing from the layout");
   ui_->list.Create(*spot, {.row = row->record, .line_dis = row->h + 2, .zorder = 100});
 }
 

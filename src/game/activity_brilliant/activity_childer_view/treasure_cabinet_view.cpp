@@ -163,7 +163,8 @@ TreasureCabinetView::~TreasureCabinetView() = default;
 std::string TreasureCabinetView::BuyAllPrice(const std::vector<ShelfRow>& rows) {
   std::array<int64_t, 4> totals{};
   for (const ShelfRow& row : rows) {
-    if (row.sign < 1 && row.money_type >= 0 && row.money_type < 4) totals[static_cast<size_t>(row.money_type)] += row.money;
+    if (row.sign < 1 && row.money_type >= 0 && row.money_type < 4)
+      totals[static_cast<size_t>(row.money_type)] += row.money;
   }
   std::string text;
   for (int type = 3; type >= 0; --type) {
@@ -192,8 +193,8 @@ void TreasureCabinetView::InitView() {
   }
   const Placeholder* slot = FindPh("ph_cabinet_render");
   const Size size = cabinet->getContentSize();
-  const Placeholder area{.x = size.width / 2, .y = size.height / 2, .w = size.width, .h = size.height,
-                         .parent = cabinet};
+  const Placeholder area{
+      .x = size.width / 2, .y = size.height / 2, .w = size.width, .h = size.height, .parent = cabinet};
   ui_->cabinet.Create(area, {.cell = slot ? slot->record : nullptr,
                              .cell_count = static_cast<int>(slots.size()),
                              .positions = slots,
@@ -217,8 +218,10 @@ void TreasureCabinetView::InitView() {
   };
   make_list(ui_->vip_list, "ph_cabinet_vip_award");
   make_list(ui_->common_list, "ph_cabinet_common_award");
-  OnClick("btn_63_flush", [this] { OpenRefreshAlert(); }, false);
-  OnClick("btn_63_all_buy", [this] { OpenBuyAllAlert(); }, false);
+  OnClick(
+      "btn_63_flush", [this] { OpenRefreshAlert(); }, false);
+  OnClick(
+      "btn_63_all_buy", [this] { OpenBuyAllAlert(); }, false);
   FillRewardLists();
   can_flush_ = true;
   OnRefreshTick();
@@ -238,7 +241,8 @@ std::vector<int> TreasureCabinetView::SlotIndexes() const {
 }
 
 int TreasureCabinetView::ShowcaseShown() const {
-  return static_cast<int>(std::ranges::count_if(ui_->showcase, [](const auto& cell) { return cell->GetView()->isVisible(); }));
+  return static_cast<int>(
+      std::ranges::count_if(ui_->showcase, [](const auto& cell) { return cell->GetView()->isVisible(); }));
 }
 
 void TreasureCabinetView::FillRewardLists() {
