@@ -6,6 +6,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_ms_gift.h"
+#include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/act_store_renders.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_childer_view/act_legend_view.h"
@@ -529,6 +530,13 @@ TEST_F(StorePageRules, GiftsAndOffersArePaidOnTheRechargeRoadAndExchangesSpendTh
   ASSERT_EQ(ActZGHDView::Gifts().size(), 3u);
   ChongzhiCtrl::ActivityCharge(6, ActZGHDView::ChargeType());
   ASSERT_TRUE(RunUntil([] { return ActZGHDView::Gifts()[0].state == 2; }, 5));
+  const auto buyers = [] {
+    for (const Value* gift : ActQuery::EntriesOf(DataOf(99)["rank_list"])) {
+      if ((*gift)["key"].AsInt() == 6) return (*gift)["buyers"].AsInt();
+    }
+    return 0;
+  };
+  EXPECT_GE(buyers(), 1) << "the role is among the gift's buyers";
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZGHD, 6);
   ASSERT_TRUE(RunUntil([] { return ActZGHDView::Gifts()[0].state == 3; }, 5));
   EXPECT_GT(ActZGHDView::Gifts()[0].left_time, Status::NowTime + 3000);
