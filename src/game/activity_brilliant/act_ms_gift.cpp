@@ -11,6 +11,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
@@ -39,6 +40,7 @@ struct ActMsGiftView::Ui {
 ActMsGiftView::ActMsGiftView() : BaseView(ViewDef("ActMsGift")) {
   config_tab_ = {{"common_ui_cfg", 1}, {"act_ms_gift_ui_cfg", 1}, {"act_ms_gift_ui_cfg", 2}, {"common_ui_cfg", 2}};
   texture_path_list_ = {"res/xui/activity_brilliant.png"};
+  title_img_path_ = ResPath::GetActivityBrilliant("act_ms_gift_title");
   def_index_ = 1;
   SetIsAnyClickClose(true);
   SetModal(true);
