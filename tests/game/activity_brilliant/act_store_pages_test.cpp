@@ -519,6 +519,15 @@ TEST_F(StorePageRules, ShelvesSellOnceARefreshCostsAndCountsAndRewardsNeedTheirR
   // The rush purchase sells at its price, once.
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::QG, 1);
   ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetQianggouItemList()[0].sign == 1; }, 5));
+
+  // Past its flush time a stock is drawn again, unsold, when the page asks for it.
+  const int64_t drawn = DataOf(97)["cabinet_flush_time"].AsInt64();
+  Gm("@time 15:00");
+  ActivityBrilliantCtrl::ActivityReq(3, ACT_ID::ZBG);
+  ActivityBrilliantCtrl::ActivityReq(3, ACT_ID::QG);
+  ASSERT_TRUE(RunUntil([&] { return DataOf(97)["cabinet_flush_time"].AsInt64() > drawn; }, 5));
+  ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetQianggouItemList()[0].sign == 0; }, 5));
+  EXPECT_EQ(ActShopQueries::GetZBGFlushTimes(), 1) << "a restock by time is no paid refresh";
 }
 
 TEST_F(StorePageRules, GiftsAndOffersArePaidOnTheRechargeRoadAndExchangesSpendTheirPoints) {
