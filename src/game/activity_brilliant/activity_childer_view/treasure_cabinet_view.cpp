@@ -62,7 +62,7 @@ std::unique_ptr<Alert> NewAlert() {
 void CabinetRender::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_render_cell")) {
     cell_.PlaceAt(*spot, 300);
-    cell_.SetIsShowTips(true);
+    cell_.SetIsShowTips(false);  // a tap buys or claims
   }
   card_.SetSides(FindNode("layout_brand1"), FindNode("layout_brand2"));
   card_.Show(FlipCard::Side::Face);
@@ -103,7 +103,7 @@ void CabinetItemRender::CreateChildCallBack() {
   const NodePtr open = FindNode("layout_brand3");
   if (const Placeholder* spot = FindPh("ph_render_cell")) {
     cell_.PlaceAt(*spot, 300);
-    cell_.SetIsShowTips(true);
+    cell_.SetIsShowTips(false);  // a tap buys or claims
   }
   if (open) {
     ready_ = XUI::CreateImageView({110, 170}, ResPath::GetMainui("remind_flag"));
