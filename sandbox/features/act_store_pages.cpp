@@ -36,7 +36,6 @@ constexpr size_t kShelfSize = 6;
 constexpr int64_t kShopRefreshPrice = 200;
 constexpr int64_t kLuckPerRefresh = 10;
 constexpr int64_t kLuckTop = 100;
-constexpr int64_t kDay = 24 * 3600;
 // A claimed gift of the group purchase is refreshed this long after, unless its configuration says otherwise.
 constexpr int64_t kGiftRefresh = 3600;
 // The other players of the group purchase: one buys a gift every this many seconds.
@@ -87,17 +86,9 @@ Value Entry(const Value& list, int k) {
 
 size_t Count(const Value& list) { return list.IsArray() ? list.Items().size() : list.Members().size(); }
 
-Consume Price(int money_type, int64_t amount) {
-  const tagAwardType type = money_type == 0   ? tagAwardType::qatBindMoney
-                            : money_type == 1 ? tagAwardType::qatMoney
-                            : money_type == 2 ? tagAwardType::qat_7
-                                              : tagAwardType::qatYuanbao;
-  return {.type = type, .id = 0, .count = amount};
-}
-
 bool Pay(Role& role, int money_type, int64_t amount) {
   if (amount <= 0) return true;
-  const Consume price = Price(money_type, amount);
+  const Consume price = ActivityPrice(money_type, amount);
   return TakeConsumes(role, std::span(&price, 1));
 }
 
@@ -183,7 +174,7 @@ void BuyAllCabinet(GameServer& server, Role& role) {
   if (totals.empty()) return Refuse(role, kCabinet, 2, "everything is sold");
   std::vector<Consume> prices;
   for (const auto& [type, amount] : totals) {
-    if (amount > 0) prices.push_back(Price(type, amount));
+    if (amount > 0) prices.push_back(ActivityPrice(type, amount));
   }
   if (!TakeConsumes(role, prices)) return Refuse(role, kCabinet, 2, "not enough money");
   for (size_t n = 1; n <= stock.keys.size(); ++n) {
@@ -208,13 +199,8 @@ void ClaimCabinetReward(GameServer& server, Role& role, int i) {
 
 // --- The daily rush purchase
 
-int ActDay(GameServer& server, int act_id) {
-  const int64_t begins = ActivityConfig(server, act_id)["beg_time"].AsInt64();
-  return static_cast<int>(std::max<int64_t>(server.UnixTime() - begins, 0) / kDay) + 1;
-}
-
 void BuyDayGoods(GameServer& server, Role& role, int k, int day) {
-  if (day != ActDay(server, kDailyRush)) return Refuse(role, kDailyRush, k, "not today's goods");
+  if (day != ActivityDay(server, kDailyRush)) return Refuse(role, kDailyRush, k, "not today's goods");
   const Value goods = Entry(Entry(Config(server, kDailyRush)["items"], day), k);
   if (!goods.IsObject()) return Refuse(role, kDailyRush, k, "no such goods today");
   int& bought = role.State<StorePages>().day_goods_bought[{day, k}];
@@ -410,7 +396,7 @@ void InstallActStorePages(GameServer& server) {
     }
   });
   OnActivityRecord(server, kDailyRush, [&server](Role& role) {
-    const int day = ActDay(server, kDailyRush);
+    const int day = ActivityDay(server, kDailyRush);
     const Value goods = Entry(Config(server, kDailyRush)["items"], day);
     Value rows = Value::Array();
     uint32_t sold_out = 0;
