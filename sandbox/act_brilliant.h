@@ -41,6 +41,11 @@ void OnActivityOperation(GameServer& server, int act_id, ActivityOperation opera
 std::vector<Award> ActivityAwards(const Value& list);
 std::vector<Consume> ActivityConsumes(const Value& list);
 
+// A price in one of the shelves' money types (0 bound money, 1 money, 2 bound yuanbao, 3 yuanbao) as a consume row.
+Consume ActivityPrice(int money_type, int64_t amount);
+// The activity's day, 1 on the day it began.
+int ActivityDay(GameServer& server, int act_id);
+
 // `fields` are the result's own, by activity.
 void SendActivityResult(Role& role, int act_id, int result, int activity_index, const Value& fields = {});
 // A refusal, with the reason in the log.

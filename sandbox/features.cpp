@@ -97,6 +97,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActChargeDayPages);
   FEATURE(ActContestPages);
   FEATURE(ActShopPages);
+  FEATURE(ActStorePages);
   FEATURE(ActDrawPages);
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);

@@ -172,6 +172,20 @@ std::vector<Row> RowsOf(const Value& list, std::string_view what) {
 std::vector<Award> ActivityAwards(const Value& list) { return RowsOf<Award>(list, "activity award"); }
 std::vector<Consume> ActivityConsumes(const Value& list) { return RowsOf<Consume>(list, "activity price"); }
 
+Consume ActivityPrice(int money_type, int64_t amount) {
+  const tagAwardType type = money_type == 0   ? tagAwardType::qatBindMoney
+                            : money_type == 1 ? tagAwardType::qatMoney
+                            : money_type == 2 ? tagAwardType::qat_7
+                                              : tagAwardType::qatYuanbao;
+  return {.type = type, .id = 0, .count = amount};
+}
+
+int ActivityDay(GameServer& server, int act_id) {
+  constexpr int64_t kOneDay = 24 * 3600;
+  const int64_t begins = ActivityConfig(server, act_id)["beg_time"].AsInt64();
+  return static_cast<int>(std::max<int64_t>(server.UnixTime() - begins, 0) / kOneDay) + 1;
+}
+
 void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make) {
   server.State<Activities>().records[act_id] = std::move(make);
 }

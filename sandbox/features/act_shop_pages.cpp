@@ -34,7 +34,6 @@ constexpr int64_t kDefaultRefreshPrice = 200;
 constexpr int64_t kLuckPerRefresh = 10;
 constexpr int64_t kLuckTop = 100;
 constexpr int64_t kHappinessPerHandIn = 20;
-constexpr int64_t kDay = 24 * 3600;
 // The special offers' price in charge points: one point for every 10 gold charged.
 constexpr int64_t kGoldPerPoint = 10;
 
@@ -62,14 +61,7 @@ struct ShopTotals {
   std::map<int, int> exchanged;  // offer → exchanges by every role
 };
 
-// A price of a money type (the shelves' `money_type`, 3 the yuanbao) as a consume row.
-Consume Price(int money_type, int64_t amount) {
-  const tagAwardType type = money_type == 0   ? tagAwardType::qatBindMoney
-                            : money_type == 1 ? tagAwardType::qatMoney
-                            : money_type == 2 ? tagAwardType::qat_7
-                                              : tagAwardType::qatYuanbao;
-  return {.type = type, .id = 0, .count = amount};
-}
+Consume Price(int money_type, int64_t amount) { return ActivityPrice(money_type, amount); }
 
 int64_t PointsOf(Role& role) {
   return role.State<SCChargeInfoData>().charge_gold_sum / kGoldPerPoint - role.State<ShopPages>().points_spent;
@@ -291,10 +283,7 @@ void ClaimHappiness(GameServer& server, Role& role) {
 
 // --- The super-value gifts: the goods of the activity's day, each within its purchases.
 
-int ActDay(GameServer& server, int act_id) {
-  const int64_t begins = ActivityConfig(server, act_id)["beg_time"].AsInt64();
-  return static_cast<int>(std::max<int64_t>(server.UnixTime() - begins, 0) / kDay) + 1;
-}
+int ActDay(GameServer& server, int act_id) { return ActivityDay(server, act_id); }
 
 void BuyDayGoods(GameServer& server, Role& role, int k) {
   const int day = ActDay(server, kSuperValue);

@@ -10,6 +10,7 @@
 #include "core/particle.h"
 #include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity_brilliant/act_ms_gift.h"
 #include "game/activity_brilliant/activity_babel_tower/act_babel_tower_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_canbaoge/act_canbaoge_ctrl.h"
@@ -241,6 +242,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActBabelTowerCtrl>,
     Make<ActChargeFanliCtrl>,
     Make<ActLimitChargeCtrl>,
+    Make<ActMsGift>,
     Make<HutiCtrl>,
     Make<FuwenCtrl>,
     Make<GodFurnaceCtrl>,

@@ -27,13 +27,13 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
   EXPECT_EQ(got[0].act_id, 103);
   EXPECT_EQ(got[0].cmd_id, 7);
   Gm("@actopen 104 7");
-  Gm("@actopen 20");
+  Gm("@actopen 31");
 
   got = Ask({.type = 1});
   ASSERT_EQ(got.size(), 1u);
   // The samples that the calendar opens come first.
   EXPECT_THAT(got[0].can_list, ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{103, 7},
-                                           ActivityEntry{104, 7}, ActivityEntry{20, 1}));
+                                           ActivityEntry{104, 7}, ActivityEntry{31, 1}));
 
   SetActivityConfig(server, 103, Value::Object({{"act_name", "每日首充"}, {"pkg_type", 11}}));
   got = Ask({.type = 2, .cmd_id = 7, .act_id = 103});
@@ -45,19 +45,20 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
   EXPECT_EQ((*config)["cmd_id"].AsInt(), 7);
   EXPECT_GT((*config)["end_time"].AsInt64(), server.UnixTime());
 
-  // Act 20 keeps the record as it is set; the gift shelf (103) answers from its purchases.
-  ActivityData(role, 20) = Value::Object({{"sign", 5}, {"mine_num", 600}});
-  got = Ask({.type = 3, .act_id = 20});
+  // Act 31, which no page of the sandbox answers, keeps the record as it is set; the gift shelf (103) answers from
+  // its purchases.
+  ActivityData(role, 31) = Value::Object({{"sign", 5}, {"mine_num", 600}});
+  got = Ask({.type = 3, .act_id = 31});
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].is_go, 0);
-  EXPECT_EQ(ParseServerTable(got[0].act_data, "test"), ActivityData(role, 20));
+  EXPECT_EQ(ParseServerTable(got[0].act_data, "test"), ActivityData(role, 31));
 
   got = OfType<SCActivityBrilliant>(Gm("@actclose 0 7"));
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].type, 6);
   EXPECT_EQ(got[0].act_id, 0);
   EXPECT_THAT(Ask({.type = 1})[0].can_list,
-              ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{20, 1}));
+              ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{31, 1}));
   LogCapture log;
   EXPECT_THAT(Ask({.type = 2, .act_id = 103}), IsEmpty());
   EXPECT_TRUE(log.Contains("activity 103 is not open"));

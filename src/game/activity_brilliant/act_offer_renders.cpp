@@ -3,11 +3,9 @@
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
-#include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/bag/bag_consumes.h"
-#include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
@@ -25,48 +23,6 @@ std::string ItemColor(int item_id) { return Format("%06x", ItemData::GetItemConf
 std::string LimitText(const char* label, int left, bool reached) {
   return std::string(label) + ": " +
          Format(Language::ActivityBrilliant::NumTip2, reached ? "DC143C" : COLORSTR::GREEN, std::max(left, 0));
-}
-
-std::string MoneyIcon(int type) { return ActivityBrilliantData::GetMoneyTypeIcon(static_cast<MoneyType>(type)); }
-
-std::string NowPriceLine(const std::string& icon, int64_t amount) {
-  return Format(Language::ActivityBrilliant::NowPrice, COLORSTR::GREEN, icon, COLORSTR::YELLOW, amount);
-}
-
-// The full price, struck through.
-void ShowFormerPrice(const BaseRender& row, std::string_view name, const std::string& icon, int64_t amount) {
-  row.SetRichText(name,
-                  Format(Language::ActivityBrilliant::FormerPrice, COLORSTR::RED, icon, COLORSTR::YELLOW, amount));
-  if (auto rich = row.FindNode<XRichText>(name)) XUI::RichAddDelLine(rich);
-}
-
-// The share of the full price in tenths, as "8.0"; empty without a full price.
-std::string ShareOfFullPrice(const ShelfRow& row) {
-  if (row.old_money <= 0) return "";
-  return Format("%.1f", static_cast<double>(row.money) / static_cast<double>(row.old_money) * 10);
-}
-
-// The goods of a shop row on its placeholder, centred above the layout.
-void PlaceGoods(const BaseRender& row, ActBaseCell& cell, std::string_view spot_name) {
-  if (const Placeholder* spot = row.FindPh(spot_name)) {
-    cell.PlaceAt(*spot);
-    cell.GetView()->setLocalZOrder(300);
-  }
-}
-
-// The first of the awards that the main role may have.
-std::optional<ItemDataWrapper> FirstForRole(const std::vector<Award>& awards) {
-  for (const Award& award : awards) {
-    if (auto item = ItemData::InitItemDataByCfg(award)) return item;
-  }
-  return std::nullopt;
-}
-
-void SetButtonTitle(const BaseRender& row, std::string_view name, const std::string& title) {
-  if (auto button = row.FindNode<XButton>(name)) button->setTitleText(title);
-}
-void SetButtonEnabled(const BaseRender& row, std::string_view name, bool enabled) {
-  if (auto button = row.FindNode<XButton>(name)) button->setEnabled(enabled);
 }
 
 }  // namespace
@@ -128,7 +84,10 @@ void SuperExchangeRender::OnFlush(const SuperExchangeRow& row) {
 
 // --- The special offers
 
-std::string THlibaoItemRender::DiscountText(const ShelfRow& row) { return ShareOfFullPrice(row); }
+std::string THlibaoItemRender::DiscountText(const ShelfRow& row) {
+  if (row.old_money <= 0) return "";
+  return Format("%.1f", static_cast<double>(row.money) / static_cast<double>(row.old_money) * 10);
+}
 
 void THlibaoItemRender::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_libao_cell")) {
@@ -147,157 +106,18 @@ void THlibaoItemRender::OnFlush(const ShelfRow& row) {
   SetRichText("rich_item_name", item ? ItemData::GetItemNameRich(item->item_id, 18) : "", 18,
               item ? Str2C3b(ItemColor(item->item_id)) : COLOR3B::WHITE);
   SetText("lbl_discount", DiscountText(row));
+  const auto type_icon = [](int type) { return ActivityBrilliantData::GetMoneyTypeIcon(static_cast<MoneyType>(type)); };
   const std::string now_icon =
-      row.money == 0 ? ResPath::GetItem(ItemData::GetItemConfig(kChargePointItem).icon) : MoneyIcon(row.money_type);
-  SetRichText("rich_item_sale_cost", NowPriceLine(now_icon, row.money == 0 ? row.paypoint : row.money));
-  ShowFormerPrice(*this, "rich_item_cost", MoneyIcon(row.money_type == 0 ? 3 : row.money_type), row.old_money);
+      row.money == 0 ? ResPath::GetItem(ItemData::GetItemConfig(kChargePointItem).icon) : type_icon(row.money_type);
+  SetRichText("rich_item_sale_cost", Format(Language::ActivityBrilliant::NowPrice, COLORSTR::GREEN, now_icon,
+                                            COLORSTR::YELLOW, row.money == 0 ? row.paypoint : row.money));
+  SetRichText("rich_item_cost",
+              Format(Language::ActivityBrilliant::FormerPrice, COLORSTR::RED,
+                     type_icon(row.money_type == 0 ? 3 : row.money_type), COLORSTR::YELLOW, row.old_money));
+  if (auto old = FindNode<XRichText>("rich_item_cost")) XUI::RichAddDelLine(old);
   const bool bought = row.sign > 0;
   SetShown("img_had_buy", bought);
   SetShown("btn_libao_buy", !bought);
-}
-
-// --- The rush purchase
-
-int QianggouItemRender::Discount(const ShelfRow& row) { return std::min(row.discount, 10); }
-
-std::optional<int64_t> QianggouItemRender::FullPrice(const ShelfRow& row) {
-  const int d = Discount(row);
-  if (d <= 0) return std::nullopt;
-  return static_cast<int64_t>(std::floor(static_cast<double>(row.money) / d * 10));
-}
-
-void QianggouItemRender::CreateChildCallBack() {
-  PlaceGoods(*this, goods_, "ph_cell");
-  if (auto button = FindNode("btn_buy")) button->setScale(0.9f);
-  OnClick("btn_buy", [this] {
-    if (const auto& row = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::QG, row->index);
-  });
-}
-
-void QianggouItemRender::OnFlush(const ShelfRow& row) {
-  const std::optional<ItemDataWrapper> goods = FirstForRole(row.award);
-  goods_.SetData(goods);
-  SetRichText("rich_item_name", goods ? ItemData::GetItemNameRich(goods->item_id) : "", 20);
-  SetText("lbl_discount", std::to_string(Discount(row)));
-  SetRichText("rich_gold_cost", NowPriceLine(MoneyIcon(row.money_type), row.money));
-  // Without a discount there is no full price to strike through.
-  if (const std::optional<int64_t> full = FullPrice(row)) {
-    ShowFormerPrice(*this, "rich_gold_price", MoneyIcon(row.money_type), *full);
-  } else {
-    SetRichText("rich_gold_price", "");
-  }
-  const bool bought = row.sign > 0;
-  SetShown("btn_buy", !bought);
-  SetShown("img_charge_reward_state", bought);
-}
-
-// --- The refreshable shop
-
-void SecretShopItemRender::CreateChildCallBack() {
-  PlaceGoods(*this, goods_, "ph_item_cell");
-  OnClick("btn_buy", [this] {
-    if (const auto& row = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::SHOP, row->index);
-  });
-}
-
-void SecretShopItemRender::OnFlush(const ShelfRow& row) {
-  const bool has_goods = !row.award.empty();
-  const std::optional<ItemDataWrapper> goods =
-      has_goods ? std::optional(ItemData::FormatItemData(row.award.front())) : std::nullopt;
-  goods_.SetData(goods);
-  goods_.SetVisible(has_goods);
-  SetRichText("rich_item_name", goods ? ItemData::GetItemNameRich(goods->item_id) : "", 20);
-  SetText("lbl_discount", ShareOfFullPrice(row));
-  SetRichText("rich_item_sale_cost", NowPriceLine(MoneyIcon(row.money_type), row.money));
-  ShowFormerPrice(*this, "rich_item_cost", MoneyIcon(row.money_type), row.old_money);
-  const bool sold = row.sign > 0;
-  SetButtonEnabled(*this, "btn_buy", !sold);
-  SetButtonTitle(*this, "btn_buy", sold ? Language::ActivityBrilliant::SoldOut : Language::ActivityBrilliant::Buy);
-}
-
-// --- The holiday exchange
-
-void JieriItemRender::CreateChildCallBack() {
-  PlaceGoods(*this, goods_, "ph_award_cell");
-  if (const Placeholder* spot = FindPh("ph_jieri_cell_list")) {
-    strip_ =
-        XUI::CreateScrollView({spot->x - spot->w / 2, spot->y - spot->h / 2}, spot->Extent(), ScrollDir::Horizontal);
-    strip_->setAnchorPoint({0, 0});
-    strip_width_ = spot->w;
-    GetView()->addChild(strip_, 1);
-  }
-  OnClick("btn_duihuan", [this] {
-    if (const auto& row = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JR, row->index);
-  });
-}
-
-void JieriItemRender::OnFlush(const JieriRow& row) {
-  SetButtonEnabled(*this, "btn_duihuan", row.can_lingqu);
-  if (strip_) {
-    const float step = BaseCell::SIZE + 10;
-    const float height = strip_->getContentSize().height;
-    const BagData* bag = BagData::Find();
-    for (size_t i = 0; i < row.consume.size(); ++i) {
-      if (i == consume_cells_.size()) {
-        auto& cell = consume_cells_.emplace_back(std::make_unique<ActBaseCell>());
-        cell->SetCellBgVis(false);
-        cell->GetView()->setAnchorPoint({0, 0.5f});
-        cell->GetView()->setPosition({step * static_cast<float>(i), height / 2});
-        strip_->addChild(cell->GetView());
-      }
-      ActBaseCell& cell = *consume_cells_[i];
-      const Consume& cost = row.consume[i];
-      const int64_t need = cost.count.value_or(0);
-      const auto held = static_cast<int64_t>(bag ? bag->GetItemNumInBagById(cost.id) : 0);
-      const bool enough = held >= need;
-      cell.SetData(ItemData::InitItemDataByCfg(cost));
-      cell.SetVisible(true);
-      cell.SetRightBottomText(Format("%d/%d", held, need), enough ? COLOR3B::GREEN : COLOR3B::RED);
-      cell.MakeGray(!enough);
-    }
-    for (size_t i = row.consume.size(); i < consume_cells_.size(); ++i) consume_cells_[i]->SetVisible(false);
-    const float content = step * static_cast<float>(row.consume.size());
-    strip_->setContentSize({std::min(content, strip_width_), height});
-    strip_->setInnerContainerSize({content, height});
-    strip_->jumpToLeft();
-  }
-  goods_.SetData(FirstForRole(row.award));
-}
-
-// --- The exchange list
-
-void DuihuanItemRender::CreateChildCallBack() {
-  if (const Placeholder* spot = FindPh("ph_award_list")) awards_.Create(*spot, {.interval = 1});
-  if (auto button = FindNode("btn_duihuan")) button->setScale(0.8f);
-  if (auto rich = FindNode<XRichText>("rich_duihuan_text")) rich->setHorizontalAlignment(RichHAlignment::HA_CENTER);
-  OnClick("btn_duihuan", [this] {
-    if (const auto& row = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::DH, row->index);
-  });
-}
-
-void DuihuanItemRender::ItemConfigCallBack(const std::vector<int>& item_ids) {
-  const auto& row = GetData();
-  if (!row || row->award.empty()) return;
-  if (std::ranges::find(item_ids, row->award.front().id) != item_ids.end()) Flush();
-}
-
-void DuihuanItemRender::OnFlush(const DuihuanRow& row) {
-  const int icon = ItemData::GetItemConfig(row.item_id).icon;
-  SetRichText("rich_consume", Format(Language::ActivityBrilliant::DuihuanCost, ResPath::GetItem(icon > 0 ? icon : 1),
-                                     row.can_duihuan ? COLORSTR::GREEN : COLORSTR::RED, row.cost));
-  awards_.SetAwards(row.award);
-  const int mine_left = row.fullDress - row.my_num;
-  SetRichText("rich_duihuan_text",
-              row.fullDress == 0
-                  ? std::string(Language::ActivityBrilliant::Text17)
-                  : Format(Language::ActivityBrilliant::DuihuanLeft,
-                           mine_left > 0 || row.fullDress < 0 ? COLORSTR::GREEN : COLORSTR::RED, mine_left));
-  const int all_left = row.personal - row.all_num;
-  SetText("text_all_charge",
-          row.personal == 0 ? std::string(Language::ActivityBrilliant::Text17)
-                            : Format(Language::ActivityBrilliant::TimesLeft, all_left),
-          all_left > 0 || row.personal <= 0 ? COLOR3B::GREEN : COLOR3B::RED);
-  SetButtonEnabled(*this, "btn_duihuan", row.can_duihuan);
 }
 
 }  // namespace tavo

@@ -30,14 +30,6 @@ inline constexpr char NoLimit[] = "今日限购:无限制";
 // The price lines of the offer rows: the colours, the currency's icon and the amount.
 inline constexpr char NowPrice[] = "{color;%s;现价:}{image;%s;30,25;0.35}{color;%s;%s}";
 inline constexpr char FormerPrice[] = "{color;%s;原价:}{image;%s;30,25;0.35}{color;%s;%s}";
-// The refreshable shop's button.
-inline constexpr char Buy[] = "购 买";
-inline constexpr char SoldOut[] = "已售罄";
-// The exchange list: the price (icon, colour, points), what is left to the player and to the server, or no cap.
-inline constexpr char DuihuanCost[] = "消耗: {image;%s;28,28;0.35}{color;%s;%s}";
-inline constexpr char DuihuanLeft[] = "可兑换:{color;%s;%s}次";
-inline constexpr char TimesLeft[] = "%s次";
-inline constexpr char Text17[] = "不限";
 // The count tiers: hunts, wings and crystals needed.
 inline constexpr char XunbaoTip[] = "寻宝%s次";
 inline constexpr char HKWing[] = "羽翼数量达到%s";

@@ -42,6 +42,12 @@
 #include "game/activity_brilliant/activity_childer_view/supervalue_charge_view.h"
 #include "game/activity_brilliant/activity_childer_view/xiao_fei_hk_view.h"
 #include "game/activity_brilliant/activity_childer_view/xiao_fei_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_legend_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_shop_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_zghd_view.h"
+#include "game/activity_brilliant/activity_childer_view/duihuan_view.h"
+#include "game/activity_brilliant/activity_childer_view/qm_qiang_gou_view.h"
+#include "game/activity_brilliant/activity_childer_view/treasure_cabinet_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -113,6 +119,16 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::JBXG), .page = MakeActPage<Act_68_View>, .ui_layout_name = "layout_act_68"},
       {.act_id = N(ACT_ID::KHHD), .page = MakeActPage<ActHolidayView>, .ui_layout_name = "layout_act_holiday"},
       {.act_id = N(ACT_ID::CZLB), .page = MakeActPage<SuperValueGiftView>, .ui_layout_name = "layout_act_super_value"},
+      // The cabinet, the refreshable shops, the purchases and the exchanges.
+      {.act_id = N(ACT_ID::ZBG), .page = MakeActPage<TreasureCabinetView>, .ui_layout_name = "layout_act_97"},
+      {.act_id = N(ACT_ID::SHOP), .page = MakeActPage<ActShopView>, .ui_layout_name = "layout_act_76"},
+      {.act_id = N(ACT_ID::QG), .page = MakeActPage<QiangGouView>, .ui_layout_name = "layout_act_63"},
+      {.act_id = N(ACT_ID::QMQG), .page = MakeActPage<QMQiangGouView>, .ui_layout_name = "layout_act_67"},
+      {.act_id = N(ACT_ID::ZGHD), .page = MakeActPage<ActZGHDView>, .ui_layout_name = "layout_act_99"},
+      {.act_id = N(ACT_ID::XSZG), .page = MakeActPage<ActLegendView>, .ui_layout_name = "layout_act_92"},
+      {.act_id = N(ACT_ID::DBFL), .page = MakeActPage<MagicalComeView>, .ui_layout_name = "layout_act_19"},
+      {.act_id = N(ACT_ID::DH), .page = MakeActPage<DuiHuanView>, .ui_layout_name = "layout_act_20"},
+      {.act_id = N(ACT_ID::JR), .page = MakeActPage<JieRiView>, .ui_layout_name = "layout_act_58"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",

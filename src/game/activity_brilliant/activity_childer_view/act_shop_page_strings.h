@@ -10,7 +10,7 @@ inline constexpr char FlushNum[] = "剩余刷新次数:{color;%s;%s}";
 inline constexpr char ChargePoints[] = "{image;%s;30,25;0.35}充值点数:{color;%s;%s}";
 inline constexpr char RefreshButton[] = "%s元宝刷新";
 inline constexpr char NextFlushTime[] = "刷新商品时间:{color;%s;%s}";
-inline constexpr char RefreshItemTip[] = "是否花费%s%s立即刷新特惠礼包？";
+inline constexpr char RefreshItemTip[] = "是否花费%s%s立即刷新商品？";
 inline constexpr char LuckNum[] = "%s/%s";
 // The gift grid: the confirm of a level (price, currency), the button's two titles.
 inline constexpr char BuyGift3[] = "是否花费%s%s购买该礼包？";
