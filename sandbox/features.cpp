@@ -97,6 +97,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActChargeDayPages);
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
+  FEATURE(ActBoardPages);
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);

@@ -21,7 +21,7 @@ namespace {
 constexpr int kScoreWheel = 57;
 constexpr int kChargeWheel = 54;
 constexpr int kFlip = 93;
-constexpr int kCards = 6;
+constexpr int kCards = 3;
 
 // role.State<DrawPages>()
 struct DrawPages {

@@ -209,6 +209,7 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
   const Value& data = ActivityBrilliantData::GetActData(act_id);
   if (act_id == ActNum(ACT_ID::XYFP)) data_.DrawState().SetBrandInfo(data["cards"]);
   if (act_id == ActNum(ACT_ID::LZMB)) data_.DrawState().SetDragonTreasureResults(data["dragon_treasure_results"]);
+  if (act_id == ActNum(ACT_ID::YSJD)) data_.DrawState().SetAppraisalOnline(data["online_time"].AsDouble());
   if (act_id == ActNum(ACT_ID::FHB)) {
     const int left = data["surplus_times"].AsInt();
     const double cooling = data["cooling_time"].AsDouble();

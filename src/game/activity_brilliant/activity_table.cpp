@@ -13,21 +13,27 @@
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_34_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_43_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_56_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_authenticate_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
+#include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
+#include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
@@ -80,6 +86,16 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::JBXG), .page = MakeActPage<Act_68_View>, .ui_layout_name = "layout_act_68"},
       {.act_id = N(ACT_ID::KHHD), .page = MakeActPage<ActHolidayView>, .ui_layout_name = "layout_act_holiday"},
       {.act_id = N(ACT_ID::CZLB), .page = MakeActPage<SuperValueGiftView>, .ui_layout_name = "layout_act_super_value"},
+      // The board pages.
+      {.act_id = N(ACT_ID::XYFP),
+       .page = MakeActPage<ActFlipCardView>,
+       .ui_layout_name = "layout_act_flip_cards",
+       .is_show_top_view = false},
+      {.act_id = N(ACT_ID::EGG), .page = MakeActPage<Act_34_View>, .ui_layout_name = "layout_act_34"},
+      {.act_id = N(ACT_ID::FD), .page = MakeActPage<Act_43_View>, .ui_layout_name = "layout_act_43"},
+      {.act_id = N(ACT_ID::HDBP), .page = MakeActPage<FireCrackeView>, .ui_layout_name = "layout_act_39"},
+      {.act_id = N(ACT_ID::SLLB), .page = MakeActPage<HuntTreasureView>, .ui_layout_name = "layout_act_77"},
+      {.act_id = N(ACT_ID::YSJD), .page = MakeActPage<ActAuthenticateView>, .ui_layout_name = "layout_act_96"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",
