@@ -95,7 +95,8 @@ void Append(std::string& record, const std::string& entry) {
 int ThresholdsReached(GameServer& server, Role& role) {
   const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
   int reached = 0;
-  for (const Value& row : ActivityConfig(server, kEggs)["config"]["egg_award"].Items()) {
+  const Value config = ActivityConfig(server, kEggs);
+  for (const Value& row : config["config"]["egg_award"].Items()) {
     reached += row["money"].AsInt64() <= today;
   }
   return reached;

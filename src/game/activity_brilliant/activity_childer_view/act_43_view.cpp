@@ -115,6 +115,10 @@ std::pair<int64_t, double> Act_43_View::Progress() {
 }
 
 int Act_43_View::CurrentPage() const { return ui_->grid.IsCreated() ? ui_->grid.GetCurPageIndex() + 1 : 1; }
+bool Act_43_View::PrizeShown(int i) const {
+  return i >= 1 && i <= std::ssize(ui_->prizes) && ui_->prizes[static_cast<size_t>(i - 1)]->GetView()->isVisible();
+}
+
 int Act_43_View::PageCount() const { return ui_->grid.IsCreated() ? ui_->grid.GetPageCount() : 0; }
 
 void Act_43_View::InitView() {

@@ -33,6 +33,8 @@ class Act_43_View : public ActBaseView {
   // The bags counted on the bar and the bar's percent: capped at the last milestone (50 without one).
   static std::pair<int64_t, double> Progress();
   int CurrentPage() const;
+  // Whether prize cell i (from 1) shows.
+  bool PrizeShown(int i) const;
   int PageCount() const;
 
  private:

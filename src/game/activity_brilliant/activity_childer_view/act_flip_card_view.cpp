@@ -290,6 +290,10 @@ void ActFlipCardView::ShowIndexView() {
     FlushBrand();
     return;
   }
+  // A card still turning from a showing a moment ago keeps its turn.
+  for (int i = 1; i <= BrandGroup::kCards; ++i) {
+    if (BrandRender* card = group_->GetBrand(i); card && card->IsTurning()) return;
+  }
   group_->DealBrand(false);
   OpenBrand();
 }

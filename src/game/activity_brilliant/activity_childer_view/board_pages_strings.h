@@ -18,8 +18,10 @@ inline constexpr char HuntTreasureTimes[] = "寻宝%s次";
 inline constexpr char HaveTreasureNum[] = "拥有：%s";
 inline constexpr char HaveScore[] = "%s积分";
 inline constexpr char GetSomething[] = "获得了";
-// Name colour, name colour, name, name colour, verb, item colour, item name, item id, item colour, count.
-inline constexpr char Txt[] = "{color;%s;[}{color;%s;%s}{color;%s;]}%s{itemlink;%s;%s;%s}{color;%s;×%s}";
+// Name colour, name colour, name, name colour, verb, item colour, item name, item id, item colour, count: the item
+// is a link to its tip.
+inline constexpr char Txt[] =
+    "{color;%s;[}{color;%s;%s}{color;%s;]}%s{color;%s; }{Linkitem;%s;%s;%s}{color;ffffff;×%s}";
 // The appraisal: the free appraisal to come, a record line (player, item).
 inline constexpr char AddOneCount[] = "后增加1次免费鉴定";
 inline constexpr char AuthValueRecord[] = "{color;ffff00;%s}鉴定获得了%s";
