@@ -1,4 +1,5 @@
-// The wheel pages on the sandbox: the one draw rule that every wheel uses, the charge wheel (act 54, a draw for
+// The wheel pages on the sandbox: the one draw rule that every wheel uses, the consumption wheel (act 27, turns for
+// what is spent today, up to a cap), the charge wheel (act 54, a draw for
 // every step charged up to its most) and the score wheel (act 57, score from the charge total, each draw dearer
 // and never the same prize twice), with GM lines that set a wheel's score and its draws.
 #include "sandbox/act_wheel_draw.h"
@@ -25,7 +26,9 @@ void RefuseDraw(Role& role, int act_id, std::string_view why) {
 std::optional<Award> WheelAwardAt(const Value& list, int index) {
   if (index < 1) return std::nullopt;
   const Value& entry = list[static_cast<size_t>(index - 1)];
-  const Value& row = entry.Has("awards") ? entry["awards"][size_t{0}] : entry;
+  const Value& awards = entry.Has("awards") ? entry["awards"] : entry;
+  const Value& row = awards.Has("type") ? awards : awards[size_t{0}];
+  if (!row.IsObject()) return std::nullopt;
   const std::vector<Award> award = ActivityAwards(Value::Array({row}));
   return award.empty() ? std::nullopt : std::optional(award.front());
 }
@@ -56,6 +59,8 @@ int DrawWheel(GameServer& server, Role& role, const WheelDrawRule& rule) {
 
 namespace {
 
+constexpr int kSpendWheel = 27;
+constexpr int kSpendSlots = 14;
 constexpr int kChargeWheel = 54;
 constexpr int kChargeSlots = 10;
 constexpr int kScoreWheel = 57;
@@ -69,7 +74,34 @@ struct WheelPages {
   uint32_t score_won = 0;
   int64_t score_spent = 0;
   int64_t score_extra = 0;  // score given by GM lines
+  int64_t spent_today = 0;  // what the consumption wheel counts, set by a GM line
+  int spend_draws = 0;
 };
+
+// The consumption wheel: a turn for every `params[1]` spent today, at most `params[2]` a day.
+struct SpendTurns {
+  int64_t earned = 0;
+  int64_t left = 0;
+};
+SpendTurns SpendTurnsOf(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kSpendWheel)["config"];
+  const WheelPages& pages = role.State<WheelPages>();
+  const int64_t per_turn = config["params"][size_t{0}].AsInt64();
+  const int64_t earned = per_turn > 0 ? std::min(pages.spent_today / per_turn, config["params"][1].AsInt64()) : 0;
+  return {earned, std::max<int64_t>(earned - pages.spend_draws, 0)};
+}
+
+void DrawSpendWheel(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kSpendWheel)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  WheelDrawRule rule{.act_id = kSpendWheel, .pool = kSpendSlots};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (SpendTurnsOf(server, role).left <= 0) return "no turn is left";
+    return std::nullopt;
+  };
+  rule.prize = [&](int slot) { return WheelAwardAt(config["award"], slot); };
+  if (DrawWheel(server, role, rule) > 0) ++pages.spend_draws;
+}
 
 int64_t ChargeOf(Role& role) {
   const WheelPages& pages = role.State<WheelPages>();
@@ -129,6 +161,13 @@ Value ScoreTasks(GameServer& server, Role& role) {
 }  // namespace
 
 void InstallActWheelPages(GameServer& server) {
+  OnActivityRecord(server, kSpendWheel, [&server](Role& role) {
+    const SpendTurns turns = SpendTurnsOf(server, role);
+    return Value::Object(
+        {{"consum_gold", role.State<WheelPages>().spent_today}, {"draw_num", turns.left}, {"all_num", turns.earned}});
+  });
+  OnActivityOperation(server, kSpendWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSpendWheel(server, role); });
   OnActivityRecord(server, kChargeWheel, [](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
     return Value::Object(
@@ -156,11 +195,15 @@ void InstallActWheelPages(GameServer& server) {
     pages.charge_set = (pages.charge_draws + std::max<int64_t>(args.Int(0), 0)) * step;
     SendActivityRecord(server, role, kChargeWheel);
   });
+  // Counts N more spent today for the consumption wheel.
+  server.Gm("wheelspend N", [&server](Role& role, const GmArgs& args) {
+    role.State<WheelPages>().spent_today += args.Int(0);
+    SendActivityRecord(server, role, kSpendWheel);
+  });
   // Forgets the wheels' draws, won prizes and records.
   server.Gm("wheelreset", [&server](Role& role, const GmArgs&) {
     role.State<WheelPages>() = {};
-    SendActivityRecord(server, role, kChargeWheel);
-    SendActivityRecord(server, role, kScoreWheel);
+    for (const int act_id : {kSpendWheel, kChargeWheel, kScoreWheel}) SendActivityRecord(server, role, act_id);
   });
 }
 

@@ -6,11 +6,14 @@
 #include "base/log.h"
 #include "base/timer_quest.h"
 #include "engine/widgets/x_button.h"
+#include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/wheel_pages_strings.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
+#include "game/item/item_data.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -42,6 +45,18 @@ std::string Child(std::string_view group, std::string_view name) {
 }
 
 }  // namespace
+
+std::optional<ItemDataWrapper> WheelSlotItem(const Value& award) {
+  const Value& row = award.IsTable() && !award.Has("type") ? ActQuery::At(award, 1) : award;
+  if (!row.IsObject()) return std::nullopt;
+  const std::vector<Award> rows = ActAwards(Value::Array({row}));
+  if (rows.empty()) return std::nullopt;
+  const Award& first = rows.front();
+  if (first.type == tagAwardType::qatEquipment) return ItemData::FormatItemData(first);
+  const std::optional<int> item = ItemData::GetVirtualItemId(first.type);
+  if (!item) return std::nullopt;
+  return ItemDataWrapper{.item_id = *item, .num = first.count, .is_bind = first.bind};
+}
 
 ActTurnbleBaseView::ActTurnbleBaseView(ActivityBrilliantView& window, NodePtr panel, int act_id)
     : ActBaseView(window, std::move(panel), act_id) {

@@ -28,6 +28,11 @@
 namespace tavo {
 
 class XButton;
+struct ItemDataWrapper;
+
+// What a prize slot shows of an award record (or of the first of a list): the item, or the item that stands for its
+// currency with its count; nothing for a type that has none or a slot without an award.
+std::optional<ItemDataWrapper> WheelSlotItem(const Value& award);
 
 class ActTurnbleBaseView : public ActBaseView {
  public:

@@ -8,7 +8,7 @@ inline constexpr char ChongZhiZPTip[] = "抽奖次数不足，充值即可获得
 
 }  // namespace tavo::Language::ActivityBrilliant
 
-namespace tavo::Language::Wheels {
+namespace tavo::Language::ActivityBrilliant::Wheels {
 
 // The charge wheel (act 54).
 inline constexpr char LeftThisPeriod[] = "本期还可抽奖：%d次";
@@ -38,6 +38,12 @@ inline constexpr const char* TaskTexts[] = {
     "每日%s投资领取奖励+%s积分",
     "每日%s投资领取奖励+%s积分",
 };
+// The consumption wheel (act 27).
+inline constexpr char SpentYuanbao[] = "今日消费元宝:";
+inline constexpr char SpentDiamonds[] = "今日消费钻石:";
+inline constexpr char Yuanbao[] = "元宝";
+inline constexpr char Diamonds[] = "钻石";
+inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
 inline constexpr char SpareTime[] = "剩余时间:{color;%s;%s}";
 
-}  // namespace tavo::Language::Wheels
+}  // namespace tavo::Language::ActivityBrilliant::Wheels
