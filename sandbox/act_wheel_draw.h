@@ -40,6 +40,8 @@ struct WheelDrawRule {
 // The won slot, or 0 after a refusal.
 int DrawWheel(GameServer& server, Role& role, const WheelDrawRule& rule);
 void RefuseDraw(Role& role, int act_id, std::string_view why);
+// The slot the role won last at the activity's wheel, 0 before any.
+int WheelLastSlot(Role& role, int act_id);
 
 // Entry `index` (from 1) of a configuration list as an award; an entry whose `awards` is a list gives its first.
 std::optional<Award> WheelAwardAt(const Value& list, int index);

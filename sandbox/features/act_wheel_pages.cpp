@@ -5,6 +5,7 @@
 #include "sandbox/act_wheel_draw.h"
 
 #include <bit>
+#include <map>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -17,6 +18,19 @@
 #include "sandbox/role.h"
 
 namespace tavo::sandbox {
+
+namespace {
+// role.State<WheelSlots>()
+struct WheelSlots {
+  std::map<int, int> last;
+};
+}  // namespace
+
+int WheelLastSlot(Role& role, int act_id) {
+  const auto& last = role.State<WheelSlots>().last;
+  const auto found = last.find(act_id);
+  return found == last.end() ? 0 : found->second;
+}
 
 void RefuseDraw(Role& role, int act_id, std::string_view why) {
   Log("[sandbox] activity {}: {}", act_id, why);
@@ -46,6 +60,7 @@ int DrawWheel(GameServer& server, Role& role, const WheelDrawRule& rule) {
     return RefuseDraw(role, rule.act_id, "the cost is short"), 0;
   const int slot = slots[static_cast<size_t>(Random::Int(0, static_cast<int>(slots.size()) - 1))];
   if (rule.won && slot <= 32) *rule.won |= 1u << (slot - 1);
+  role.State<WheelSlots>().last[rule.act_id] = slot;
   if (rule.record) {
     if (!rule.record->empty()) *rule.record += ";";
     *rule.record += role.name + "#" + (rule.record_fields ? rule.record_fields(slot) : std::to_string(slot));

@@ -1,7 +1,13 @@
 // The wheel pages: the base's boxes, automatic draw and stop button, the draw road that always ends, and each wheel.
+#include "base/server_table.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_childer_view/act_27_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
+#include "game/activity_brilliant/activity_childer_view/pointer_wheel_kit.h"
 #include "game/bag/bag_data.h"
+#include "game/common/color.h"
+#include "sandbox/act_wheel_draw.h"
 #include "sandbox/role.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/log_check.h"
@@ -221,6 +227,116 @@ TEST(ConsumptionWheel, TurnsStillPossibleTodayCountWhatIsSpentUpToTheCap) {
   EXPECT_EQ(Act_27_View::GetDrawNum(350, 100, 10, 2), 9);
   EXPECT_EQ(Act_27_View::GetDrawNum(5000, 100, 10, 0), 0);
   EXPECT_EQ(Act_27_View::GetDrawNum(350, 0, 10, 0), 10) << "a turn that costs nothing earns none";
+}
+
+// --- The charge wheel
+
+TEST(ChargeWheel, ChargedMoneyRoundsUpAndANoughtRateShowsNothing) {
+  EXPECT_EQ(Act_54_View::ChargedMoney(101, 100), 2);
+  EXPECT_EQ(Act_54_View::ChargedMoney(100, 100), 1);
+  EXPECT_EQ(Act_54_View::ChargedMoney(500, 0), 0);
+  EXPECT_DOUBLE_EQ(Act_54_View::SlotAngle(10), 324);
+  EXPECT_DOUBLE_EQ(Act_57_View::SlotAngle(1), 4.5);
+}
+
+TEST_F(WheelPages, TheChargeWheelRefusesWithoutDrawsThenSpinsSendsAndLandsOnTheWonSlot) {
+  auto& page = Show<Act_54_View>(54);
+  TestNet net;
+  EXPECT_EQ(page.FindNode<XText>("paymoney_text1")->getColor(), COLOR3B::GREEN) << "5 left this period";
+  page.OnClickTurntableHandler();
+  Wait(1.5);
+  EXPECT_TRUE(Draws(net, 54).empty()) << "no draw is earned";
+
+  Gm("@wheeldraws 2");
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("layout_turntable_54/lbl_54_draw_num")->getString(), "2");
+  page.FindNode("layout_dzp_point")->setRotation(100);
+  page.OnClickTurntableHandler();
+  EXPECT_FALSE(ButtonOn(page, "btn_54_draw"));
+  EXPECT_FALSE(BagHeld()) << "the bag holds from the request on";
+  Wait(1.1);
+  EXPECT_EQ(Draws(net, 54), std::vector<int>{0});
+  EXPECT_TRUE(BagHeld());
+  Wait(3);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(page, "btn_54_draw"));
+  const int won = sandbox::WheelLastSlot(role(), 54);
+  ASSERT_GE(won, 1);
+  EXPECT_NEAR(page.Kit().Wheel().Rotation(), Act_54_View::SlotAngle(won), 0.01);
+  EXPECT_EQ(page.FindNode<XText>("layout_turntable_54/lbl_54_draw_num")->getString(), "1");
+}
+
+TEST_F(WheelPages, TheLandingTurnsOnToTheSlotAndAClosedWindowStopsTheSpinBeforeItSends) {
+  auto& page = Show<Act_54_View>(54);
+  TestNet net;
+  page.FindNode("layout_dzp_point")->setRotation(100);
+  page.Kit().LandOn(Act_54_View::SlotAngle(10), {});
+  Wait(1.1);
+  EXPECT_NEAR(page.Kit().Wheel().Rotation(), 324, 0.01) << "944 degrees from 100";
+  Gm("@wheeldraws 1");
+  Wait(0.5);
+  page.OnClickTurntableHandler();
+  Wait(0.5);
+  ViewDef("ActivityBrilliant1").Close();
+  Wait(0.1);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(page.Kit().Wheel().IsSpinning());
+}
+
+// --- The score wheel
+
+TEST(ScoreWheel, TaskRowsCountChargesInMoneyOnBothSidesAndFillEachTypesText) {
+  const auto row = [](int type, int64_t progress, int64_t gained, const char* cfg) {
+    return ScoreTaskRow{type, progress, gained, *ParseServerTable(cfg, "test")};
+  };
+  struct Case {
+    ScoreTaskRow row;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{row(1, 5000, 100, "{tarval = 10000, score = 100, maxscore = 500}"),
+                "充值100元+100积分\n进度:50/100\n总积分:{color;1eff00;100/500}"},
+           Case{row(5, 1, 400, "{tarval = 3, score = 40, maxscore = 400, condition = {60}}"),
+                "击杀60级以上BOSS3个+40积分\n进度:1/3\n总积分:{color;ff2828;400/400}"},
+           Case{row(11, 0, 0, "{score = 30}"), "每日月卡领取奖励+30积分\n进度:0/0\n总积分:{color;ff2828;0/0}"},
+           Case{row(17, 2, 0, "{tarval = 5, maxscore = 10}"), "\n进度:2/5\n总积分:{color;1eff00;0/10}"},
+       }) {
+    EXPECT_EQ(Act_57_View::TaskText(c.row, 100), c.text);
+  }
+  EXPECT_TRUE(Act_57_View::TaskText(row(1, 5000, 0, "{tarval = 10000}"), 0).starts_with("充值0元+0积分\n进度:0/0"))
+      << "no rate: nothing divided";
+  EXPECT_EQ(Act_57_View::TaskGoOf(11).fly, 20) << "the month card flies rather than opening the view";
+  EXPECT_EQ(Act_57_View::TaskGoOf(1).view, "ZsVip#Recharge");
+  EXPECT_FALSE(Act_57_View::TaskGoOf(0).fly);
+  EXPECT_TRUE(Act_57_View::TaskGoOf(0).view.empty());
+  EXPECT_NE(Act_57_View::CostText(100, 100).find(COLORSTR::GREEN), std::string::npos) << "a score equal pays";
+  EXPECT_NE(Act_57_View::CostText(99, 100).find(COLORSTR::RED), std::string::npos);
+}
+
+TEST_F(WheelPages, TheScoreWheelDrawsWhileTheScorePaysStampsTheWonPrizeAndNeverWinsItTwice) {
+  auto& page = Show<Act_57_View>(57);
+  TestNet net;
+  page.OnClickTurntableHandler();
+  Wait(1.5);
+  EXPECT_TRUE(Draws(net, 57).empty()) << "no score";
+
+  Gm("@wheelscore 300");  // 100, then 200
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("layout_act_57/lbl_54_draw_num")->getString(), "2");
+  std::vector<int> won;
+  for (int draw = 0; draw < 2; ++draw) {
+    page.OnClickTurntableHandler();
+    Wait(4.5);
+    EXPECT_FALSE(page.IsDrawing());
+    won.push_back(sandbox::WheelLastSlot(role(), 57));
+    EXPECT_TRUE(page.Kit().StampShown(won.back()));
+    EXPECT_NEAR(page.Kit().Wheel().Rotation(), Act_57_View::SlotAngle(won.back()), 0.01);
+  }
+  EXPECT_NE(won[0], won[1]);
+  EXPECT_EQ(page.FindNode<XText>("layout_act_57/lbl_54_draw_num")->getString(), "0");
+  EXPECT_GT(page.TaskRows(), 0);
+  EXPECT_FALSE(page.Kit().NameOf(1).empty());
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate)
          Format(Text::TaskScore, row.gained >= most ? COLORSTR::RED : COLORSTR::GREEN, row.gained, most);
 }
 
+std::string Act_57_View::CostText(int64_t score, int64_t cost) {
+  return Format(Text::ScoreCost, cost, cost <= score ? COLORSTR::GREEN : COLORSTR::RED, score, cost);
+}
+
 void Act_57_View::InitView() {
   if (auto rich = FindNode<XRichText>("rich_paymoney")) XUI::RichTextSetCenter(rich);
   OnClick("btn_54_draw", [this] { OnClickTurntableHandler(); });
@@ -189,9 +193,7 @@ void Act_57_View::RefreshView(const Value& params) {
   if (was_empty) ui_->tasks.JumpToTop(true);
 
   const auto [score, cost] = ActDrawQueries::Get57Score(ActId());
-  SetRichText("rich_paymoney",
-              Format(Text::ScoreCost, cost, cost <= score ? COLORSTR::GREEN : COLORSTR::RED, score, cost), 20,
-              COLOR3B::ORANGE);
+  SetRichText("rich_paymoney", CostText(score, cost), 20, COLOR3B::ORANGE);
   if (auto rich = FindNode<XRichText>("rich_paymoney")) XUI::RichTextSetCenter(rich);
   SetText("layout_act_57/lbl_54_draw_num", std::to_string(ActDrawQueries::Get57RewCount(ActId())));
 }

@@ -181,12 +181,17 @@ bool ActTurnbleBaseView::TryDrawIgnoreAction(std::optional<int> index) {
   return true;
 }
 
-void ActTurnbleBaseView::ShowIndexView() { EndDraw(); }
+// A page shown again or closed has no draw out: what it animated stops, and a request it would still send is not.
+void ActTurnbleBaseView::ShowIndexView() {
+  StopDrawAnimation();
+  EndDraw();
+}
 
 void ActTurnbleBaseView::SwitchIndexView() { CancelAutoDraw(); }
 
 void ActTurnbleBaseView::CloseCallBack() {
   CancelAutoDraw();
+  StopDrawAnimation();
   EndDraw();
 }
 
