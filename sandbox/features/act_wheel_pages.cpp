@@ -1,7 +1,7 @@
 // The wheel pages on the sandbox: the one draw rule that every wheel uses, the consumption wheel (act 27, turns for
-// what is spent today, up to a cap), the charge wheel (act 54, a draw for
-// every step charged up to its most) and the score wheel (act 57, score from the charge total, each draw dearer
-// and never the same prize twice), with GM lines that set a wheel's score and its draws.
+// what is spent today, up to a cap), the lucky draw (act 45, a draw for every step spent), the charge wheel (act 54, a
+// draw for every step charged up to its most) and the score wheel (act 57, score from the charge total, each draw
+// dearer and never the same prize twice), with GM lines that set a wheel's score and its draws.
 #include "sandbox/act_wheel_draw.h"
 
 #include <bit>
@@ -76,6 +76,7 @@ namespace {
 
 constexpr int kSpendWheel = 27;
 constexpr int kSpendSlots = 14;
+constexpr int kLuckyDraw = 45;
 constexpr int kChargeWheel = 54;
 constexpr int kChargeSlots = 10;
 constexpr int kScoreWheel = 57;
@@ -91,7 +92,33 @@ struct WheelPages {
   int64_t score_extra = 0;  // score given by GM lines
   int64_t spent_today = 0;  // what the consumption wheel counts, set by a GM line
   int spend_draws = 0;
+  int lucky_draws = 0;
 };
+
+// The lucky draw: a draw for every `money` spent; the record tells how much more gives the next.
+struct LuckyDraws {
+  int64_t left = 0;
+  int64_t more = 0;
+};
+LuckyDraws LuckyDrawsOf(GameServer& server, Role& role) {
+  const int64_t per_draw = ActivityConfig(server, kLuckyDraw)["config"]["money"].AsInt64();
+  const WheelPages& pages = role.State<WheelPages>();
+  if (per_draw <= 0) return {};
+  return {std::max<int64_t>(pages.spent_today / per_draw - pages.lucky_draws, 0),
+          per_draw - pages.spent_today % per_draw};
+}
+
+void DrawLucky(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kLuckyDraw)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  WheelDrawRule rule{.act_id = kLuckyDraw, .pool = static_cast<int>(config["award"].Items().size())};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (LuckyDrawsOf(server, role).left <= 0) return "no draw is left";
+    return std::nullopt;
+  };
+  rule.prize = [&](int slot) { return WheelAwardAt(config["award"], slot); };
+  if (DrawWheel(server, role, rule) > 0) ++pages.lucky_draws;
+}
 
 // The consumption wheel: a turn for every `params[1]` spent today, at most `params[2]` a day.
 struct SpendTurns {
@@ -183,6 +210,12 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kSpendWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSpendWheel(server, role); });
+  OnActivityRecord(server, kLuckyDraw, [&server](Role& role) {
+    const LuckyDraws draws = LuckyDrawsOf(server, role);
+    return Value::Object({{"lk_draw_num", draws.left}, {"mine_num", draws.more}});
+  });
+  OnActivityOperation(server, kLuckyDraw,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawLucky(server, role); });
   OnActivityRecord(server, kChargeWheel, [](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
     return Value::Object(
@@ -210,15 +243,17 @@ void InstallActWheelPages(GameServer& server) {
     pages.charge_set = (pages.charge_draws + std::max<int64_t>(args.Int(0), 0)) * step;
     SendActivityRecord(server, role, kChargeWheel);
   });
-  // Counts N more spent today for the consumption wheel.
+  // Counts N more spent today for the consumption wheel and the lucky draw.
   server.Gm("wheelspend N", [&server](Role& role, const GmArgs& args) {
     role.State<WheelPages>().spent_today += args.Int(0);
     SendActivityRecord(server, role, kSpendWheel);
+    SendActivityRecord(server, role, kLuckyDraw);
   });
   // Forgets the wheels' draws, won prizes and records.
   server.Gm("wheelreset", [&server](Role& role, const GmArgs&) {
     role.State<WheelPages>() = {};
-    for (const int act_id : {kSpendWheel, kChargeWheel, kScoreWheel}) SendActivityRecord(server, role, act_id);
+    for (const int act_id : {kSpendWheel, kLuckyDraw, kChargeWheel, kScoreWheel})
+      SendActivityRecord(server, role, act_id);
   });
 }
 

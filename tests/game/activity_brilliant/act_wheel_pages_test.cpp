@@ -2,6 +2,7 @@
 #include "base/server_table.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_childer_view/act_27_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_54_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_57_view.h"
 #include "game/activity_brilliant/activity_childer_view/pointer_wheel_kit.h"
@@ -337,6 +338,63 @@ TEST_F(WheelPages, TheScoreWheelDrawsWhileTheScorePaysStampsTheWonPrizeAndNeverW
   EXPECT_EQ(page.FindNode<XText>("layout_act_57/lbl_54_draw_num")->getString(), "0");
   EXPECT_GT(page.TaskRows(), 0);
   EXPECT_FALSE(page.Kit().NameOf(1).empty());
+}
+
+// --- The lucky draw
+
+TEST(LuckyDraw, PrizesStandHalfASlotPastTheirEdgesAndTheLandingGoesNineTurnsAndTheWayOn) {
+  EXPECT_DOUBLE_EQ(Act_45_View::PrizeAngle(1, 8), 22.5);
+  EXPECT_DOUBLE_EQ(Act_45_View::PrizeAngle(8, 8), 337.5);
+  EXPECT_DOUBLE_EQ(Act_45_View::LandingOffset(0, 1, 8), 22.5);
+  EXPECT_DOUBLE_EQ(Act_45_View::LandingOffset(10, 1, 8), 372.5) << "the way to the edge wraps, the half slot adds";
+  const WheelLanding landing = LandWheelBy(22.5);
+  EXPECT_NEAR(TotalDegrees(landing.steps), 9 * 360 + 22.5, 1e-6);
+  EXPECT_NEAR(TotalSeconds(landing.steps), 2.5 + 1.74 * 1.025, 1e-6);
+}
+
+TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndClosesClean) {
+  auto& page = Show<Act_45_View>(45);
+  TestNet net;
+  EXPECT_EQ(page.PrizeCount(), 8);
+  page.OnClickTurntableHandler();
+  Wait(0.3);
+  EXPECT_TRUE(Draws(net, 45).empty()) << "no draws";
+
+  Gm("@wheelspend 3000");
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_times")->getString(), "3");
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 45), std::vector<int>{1});
+  EXPECT_TRUE(BagHeld());
+  EXPECT_FALSE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+  Wait(5.2);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+  const int won = sandbox::WheelLastSlot(role(), 45);
+  EXPECT_NEAR(page.Wheel().Rotation(), Act_45_View::PrizeAngle(won, 8), 0.01);
+
+  // Skipped: the answer makes the pointer touchable at once and leaves it where it is.
+  page.OnSkipAction();
+  const double rest = page.Wheel().Rotation();
+  page.OnClickTurntableHandler();
+  Wait(0.3);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+  EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), rest);
+
+  // Shown again, the skip box is off; closed mid-run, the pointer is back at 0 and touchable.
+  Window(1).SelectActByActId(45);
+  page.ShowIndexView();
+  EXPECT_FALSE(page.SkipOn());
+  page.OnClickTurntableHandler();
+  Wait(1);
+  ViewDef("ActivityBrilliant1").Close();
+  Wait(0.1);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), 0);
+  EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
 }
 
 }  // namespace

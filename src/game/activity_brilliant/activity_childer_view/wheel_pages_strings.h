@@ -5,6 +5,7 @@ namespace tavo::Language::ActivityBrilliant {
 
 inline constexpr char TurnbleStopDarw[] = "停止抽奖";
 inline constexpr char ChongZhiZPTip[] = "抽奖次数不足，充值即可获得抽奖次数";
+inline constexpr char Text42[] = "抽奖次数不足，消费即可获得抽奖次数";
 
 }  // namespace tavo::Language::ActivityBrilliant
 
@@ -44,6 +45,8 @@ inline constexpr char SpentDiamonds[] = "今日消费钻石:";
 inline constexpr char Yuanbao[] = "元宝";
 inline constexpr char Diamonds[] = "钻石";
 inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
+// The lucky draw (act 45).
+inline constexpr char SpendMore[] = "再消费%s%s，即可获得一次抽奖机会！";
 inline constexpr char SpareTime[] = "剩余时间:{color;%s;%s}";
 
 }  // namespace tavo::Language::ActivityBrilliant::Wheels
