@@ -1,12 +1,15 @@
 // The wheel pages on the sandbox: the one draw rule that every wheel uses, the consumption wheel (act 27, turns for
-// what is spent today, up to a cap), the lucky draw (act 45, a draw for every step spent), the charge wheel (act 54, a
-// draw for every step charged up to its most) and the score wheel (act 57, score from the charge total, each draw
-// dearer and never the same prize twice), with GM lines that set a wheel's score and its draws.
+// what is spent today, up to a cap), the super-value wheel (act 78, points a draw), the gold multiple wheel (act
+// 38, a draw for each grade the charge unlocks, paying the multiple of its cost), the lucky draw (act 45, a draw for
+// every step spent), the charge wheel (act 54, a draw for every step charged up to its most) and the score wheel (act
+// 57, score from the charge total, each draw dearer and never the same prize twice), with GM lines that set a wheel's
+// score and its draws.
 #include "sandbox/act_wheel_draw.h"
 
 #include <bit>
 #include <map>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -77,6 +80,11 @@ namespace {
 constexpr int kSpendWheel = 27;
 constexpr int kSpendSlots = 14;
 constexpr int kLuckyDraw = 45;
+constexpr int kSuperValue = 78;
+constexpr int kSuperValueSlots = 8;
+constexpr int64_t kSuperValuePoints = 100;
+constexpr int kGoldWheel = 38;
+constexpr int kGoldSlots = 10;
 constexpr int kChargeWheel = 54;
 constexpr int kChargeSlots = 10;
 constexpr int kScoreWheel = 57;
@@ -93,7 +101,72 @@ struct WheelPages {
   int64_t spent_today = 0;  // what the consumption wheel counts, set by a GM line
   int spend_draws = 0;
   int lucky_draws = 0;
+  int64_t points = 0;  // the super-value wheel's, given by GM lines
+  std::string super_record;
+  int gold_grade = 0;  // grades drawn on the gold wheel
+  std::string gold_record;
 };
+
+// What the record calls a prize: an item's name, or a word for a currency.
+std::string ItemNameOf(GameServer& server, const Award& award) {
+  return award.IsItem() ? GetItemConfig(server, award.id).name : std::string("货币奖励");
+}
+
+void DrawSuperValue(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kSuperValue)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  WheelDrawRule rule{.act_id = kSuperValue, .pool = kSuperValueSlots, .record = &pages.super_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (pages.points < kSuperValuePoints) return "the points are short";
+    return std::nullopt;
+  };
+  rule.prize = [&](int slot) { return WheelAwardAt(config["proTable"], slot); };
+  rule.record_fields = [&](int slot) {
+    const std::optional<Award> award = WheelAwardAt(config["proTable"], slot);
+    return (award ? ItemNameOf(server, *award) : std::string()) + "#0";
+  };
+  if (DrawWheel(server, role, rule) > 0) pages.points -= kSuperValuePoints;
+}
+
+// Grade g is unlocked once the charge reaches its `paymoney`; each unlocked grade draws once, for its `consume` in
+// yuanbao, and pays that many times the multiple won.
+int GoldUnlocked(GameServer& server, Role& role) {
+  int unlocked = 0;
+  const int64_t charged = role.State<SCChargeInfoData>().charge_gold_sum;
+  const Value grades = ActivityConfig(server, kGoldWheel)["config"];
+  for (const Value& grade : grades.Items()) {
+    if (grade["paymoney"].AsInt64() > charged) break;
+    ++unlocked;
+  }
+  return unlocked;
+}
+
+void DrawGold(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kGoldWheel)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  const Value& grade = config[static_cast<size_t>(pages.gold_grade)];
+  const int64_t cost = grade["consume"].AsInt64();
+  WheelDrawRule rule{.act_id = kGoldWheel,
+                     .pool = kGoldSlots,
+                     .cost = {Consume{.type = tagAwardType::qatYuanbao, .id = 0, .count = cost}},
+                     .record = &pages.gold_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (GoldUnlocked(server, role) <= pages.gold_grade) return "no grade is unlocked";
+    return std::nullopt;
+  };
+  const auto paid = [&](int slot) {
+    return static_cast<int64_t>(static_cast<double>(cost) *
+                                grade["proTable"][static_cast<size_t>(slot - 1)]["multiple"].AsDouble());
+  };
+  rule.prize = [&](int slot) -> std::optional<Award> {
+    return Award{.type = tagAwardType::qatYuanbao, .count = paid(slot), .bind = 1};
+  };
+  rule.record_fields = [&](int slot) {
+    return Format("%.14g", grade["proTable"][static_cast<size_t>(slot - 1)]["multiple"].AsDouble()) + "#" +
+           std::to_string(paid(slot));
+  };
+  if (DrawWheel(server, role, rule) > 0) ++pages.gold_grade;
+}
 
 // The lucky draw: a draw for every `money` spent; the record tells how much more gives the next.
 struct LuckyDraws {
@@ -210,6 +283,21 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kSpendWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSpendWheel(server, role); });
+  OnActivityRecord(server, kSuperValue, [](Role& role) {
+    const WheelPages& pages = role.State<WheelPages>();
+    return Value::Object({{"draw_integral", pages.points}, {"cz_draw_record", pages.super_record}});
+  });
+  OnActivityOperation(server, kSuperValue,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSuperValue(server, role); });
+  OnActivityRecord(server, kGoldWheel, [&server](Role& role) {
+    const WheelPages& pages = role.State<WheelPages>();
+    return Value::Object({{"cur_draw_grade", pages.gold_grade + 1},
+                          {"cur_charge_money", role.State<SCChargeInfoData>().charge_gold_sum},
+                          {"unlock_grade", GoldUnlocked(server, role) + 1},
+                          {"gold_draw_record", pages.gold_record}});
+  });
+  OnActivityOperation(server, kGoldWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawGold(server, role); });
   OnActivityRecord(server, kLuckyDraw, [&server](Role& role) {
     const LuckyDraws draws = LuckyDrawsOf(server, role);
     return Value::Object({{"lk_draw_num", draws.left}, {"mine_num", draws.more}});
@@ -231,10 +319,12 @@ void InstallActWheelPages(GameServer& server) {
   OnActivityOperation(server, kScoreWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawScoreWheel(server, role); });
 
-  // Adds score to the score wheel; a negative number takes it away.
+  // Adds score to the score wheel and points to the super-value wheel; a negative number takes them away.
   server.Gm("wheelscore N", [&server](Role& role, const GmArgs& args) {
     role.State<WheelPages>().score_extra += args.Int(0);
+    role.State<WheelPages>().points += args.Int(0);
     SendActivityRecord(server, role, kScoreWheel);
+    SendActivityRecord(server, role, kSuperValue);
   });
   // Sets the charge that the charge wheel counts, so that it has N draws on top of those made.
   server.Gm("wheeldraws N", [&server](Role& role, const GmArgs& args) {
@@ -252,7 +342,7 @@ void InstallActWheelPages(GameServer& server) {
   // Forgets the wheels' draws, won prizes and records.
   server.Gm("wheelreset", [&server](Role& role, const GmArgs&) {
     role.State<WheelPages>() = {};
-    for (const int act_id : {kSpendWheel, kLuckyDraw, kChargeWheel, kScoreWheel})
+    for (const int act_id : {kSpendWheel, kLuckyDraw, kChargeWheel, kScoreWheel, kSuperValue, kGoldWheel})
       SendActivityRecord(server, role, act_id);
   });
 }

@@ -14,6 +14,8 @@
 #include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_45_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_54_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_57_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
@@ -86,6 +88,8 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::CZLB), .page = MakeActPage<SuperValueGiftView>, .ui_layout_name = "layout_act_super_value"},
       // The wheel pages.
       {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
+      {.act_id = N(ACT_ID::SVZP), .page = MakeActPage<ChaozhiTurntableView>, .ui_layout_name = "layout_act_78"},
+      {.act_id = N(ACT_ID::GZP), .page = MakeActPage<ActGoldTurntableView>, .ui_layout_name = "layout_act_38"},
       {.act_id = N(ACT_ID::LKDRAW), .page = MakeActPage<Act_45_View>, .ui_layout_name = "layout_act_45"},
       {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
       {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},

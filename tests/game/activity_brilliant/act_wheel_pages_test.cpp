@@ -5,9 +5,12 @@
 #include "game/activity_brilliant/activity_childer_view/act_45_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_54_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_57_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/pointer_wheel_kit.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/widgets/record_list.h"
 #include "sandbox/act_wheel_draw.h"
 #include "sandbox/role.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
@@ -395,6 +398,66 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   EXPECT_FALSE(BagHeld());
   EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), 0);
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+}
+
+// --- The super-value and gold multiple wheels
+
+TEST_F(WheelPages, TheSuperValueWheelDrawsForPointsListsItsRecordNewestFirstAndStopsDrawingByItselfWhenShort) {
+  auto& page = Show<ChaozhiTurntableView>(78);
+  TestNet net;
+  EXPECT_EQ(page.FilledCells(), 8);
+  Gm("@wheelscore 250");
+  Wait(0.5);
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  page.OnClickTurntableHandler();
+  EXPECT_TRUE(page.IsAutoDrawRunning());
+  Wait(5);
+  EXPECT_EQ(Draws(net, 78), std::vector<int>{0});
+  const int won = sandbox::WheelLastSlot(role(), 78);
+  EXPECT_NEAR(page.Wheel().Rotation(), ChaozhiTurntableView::SlotAngle(won), 0.01);
+  ASSERT_EQ(page.Records().GetRecords().size(), 1u);
+  EXPECT_EQ(page.Records().GetRecords()[0].Field(0), role().name);
+  Wait(6);  // the second automatic draw
+  EXPECT_EQ(page.FindNode<XText>("lbl_jifen")->getString(), "50");
+  ASSERT_EQ(page.Records().GetRecords().size(), 2u);
+  EXPECT_EQ(Draws(net, 78).size(), 1u);
+  // 50 points: the next automatic draw tells once and ends, rather than every wait.
+  Wait(1.5);
+  EXPECT_FALSE(page.IsAutoDrawRunning());
+  EXPECT_FALSE(page.GetIsAutoDraw());
+  EXPECT_TRUE(Draws(net, 78).empty());
+}
+
+TEST(GoldWheel, MultiplesBecomeTheirPicturesAndSlotsStandAtTheirPositions) {
+  using Tokens = std::vector<std::string>;
+  EXPECT_EQ(ActGoldTurntableView::NumberToList(1.5), (Tokens{"1", "point", "5", "mult"}));
+  EXPECT_EQ(ActGoldTurntableView::NumberToList(10), (Tokens{"1", "0", "mult"}));
+  EXPECT_EQ(ActGoldTurntableView::NumberToList(0.5), (Tokens{"0", "point", "5", "mult"}));
+  EXPECT_DOUBLE_EQ(ActGoldTurntableView::SlotAngle(3), 18);
+  EXPECT_DOUBLE_EQ(ActGoldTurntableView::SlotAngle(6), 342);
+}
+
+TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMultiples) {
+  auto& page = Show<ActGoldTurntableView>(38);
+  TestNet net;
+  page.OnClickCZZPHandler();
+  Wait(0.3);
+  EXPECT_FALSE(page.Wheel().IsSpinning()) << "no grade unlocked: nothing happens";
+  Gm("@charge 1000");
+  Gm("@addmoney 3 1000");
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "100");
+  page.OnClickCZZPHandler();
+  Wait(5);
+  EXPECT_EQ(Draws(net, 38), std::vector<int>{0});
+  EXPECT_FALSE(page.IsDrawing());
+  const int won = sandbox::WheelLastSlot(role(), 38);
+  EXPECT_NEAR(page.Wheel().Rotation(), ActGoldTurntableView::SlotAngle(won), 0.01);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "500") << "grade 2";
+  ASSERT_EQ(page.Records().GetRecords().size(), 1u);
+  page.OnClickCZZPHandler();
+  Wait(0.3);
+  EXPECT_FALSE(page.Wheel().IsSpinning()) << "grade 2 is not unlocked";
 }
 
 }  // namespace

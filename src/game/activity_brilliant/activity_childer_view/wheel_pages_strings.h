@@ -5,6 +5,10 @@ namespace tavo::Language::ActivityBrilliant {
 
 inline constexpr char TurnbleStopDarw[] = "停止抽奖";
 inline constexpr char ChongZhiZPTip[] = "抽奖次数不足，充值即可获得抽奖次数";
+inline constexpr char SuperValueRecord[] = "%s 转出了 {color;ff9900;%s}";
+inline constexpr char ChargeToActive[] = "再充值%s元宝即可激活本轮抽奖";
+inline constexpr char IsTheLastGrade[] = "已是最后一轮";
+inline constexpr char GoldDrawRecordStr[] = "%s 转出了{color;ff9900;%s倍}，获得{color;ffd700;%s}元宝";
 inline constexpr char Text42[] = "抽奖次数不足，消费即可获得抽奖次数";
 
 }  // namespace tavo::Language::ActivityBrilliant
@@ -47,6 +51,8 @@ inline constexpr char Diamonds[] = "钻石";
 inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
 // The lucky draw (act 45).
 inline constexpr char SpendMore[] = "再消费%s%s，即可获得一次抽奖机会！";
+// The super-value wheel (act 78).
+inline constexpr char PointsShort[] = "积分不足";
 inline constexpr char SpareTime[] = "剩余时间:{color;%s;%s}";
 
 }  // namespace tavo::Language::ActivityBrilliant::Wheels
