@@ -98,6 +98,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
   FEATURE(ActBoardPages);
+  FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);

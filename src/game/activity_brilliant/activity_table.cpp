@@ -11,23 +11,29 @@
 #include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_56_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_34_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_43_view.h"
@@ -96,6 +102,13 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::HDBP), .page = MakeActPage<FireCrackeView>, .ui_layout_name = "layout_act_39"},
       {.act_id = N(ACT_ID::SLLB), .page = MakeActPage<HuntTreasureView>, .ui_layout_name = "layout_act_77"},
       {.act_id = N(ACT_ID::YSJD), .page = MakeActPage<ActAuthenticateView>, .ui_layout_name = "layout_act_96"},
+      // The wheel pages.
+      {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
+      {.act_id = N(ACT_ID::SVZP), .page = MakeActPage<ChaozhiTurntableView>, .ui_layout_name = "layout_act_78"},
+      {.act_id = N(ACT_ID::GZP), .page = MakeActPage<ActGoldTurntableView>, .ui_layout_name = "layout_act_38"},
+      {.act_id = N(ACT_ID::LKDRAW), .page = MakeActPage<Act_45_View>, .ui_layout_name = "layout_act_45"},
+      {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
+      {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",
