@@ -2,7 +2,8 @@
 // firecrackers (act 39), small ones broken for items or gold, then the big ones for free, then a reset; the lucky bags
 // (act 43), bought at a price, counting towards milestones; the treasure hunt (act 77), draws that raise a score with
 // tiers to claim; and the raw-stone appraisal (act 96), stones opened for free appraisals, items or gold, with boxes
-// for the appraisals made. Prizes are picked with the seeded random source. GM lines set the hunt's score and clear
+// for the appraisals made; and the ticket wheel (act 101), drawn for tickets of charge and consumption through the
+// shared draw rule. Prizes are picked with the seeded random source. GM lines set the hunt's score and clear
 // the boards.
 #include <algorithm>
 #include <map>
@@ -14,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/act_wheel_draw.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
@@ -27,6 +29,8 @@ constexpr int kFirecrackers = 39;
 constexpr int kLuckyBags = 43;
 constexpr int kHunt = 77;
 constexpr int kAppraisal = 96;
+constexpr int kTicketWheel = 101;
+constexpr int kTicketSlots = 8;
 constexpr int kEggCount = 12;
 constexpr int kFirstSuperEgg = 10;
 constexpr int kSmallCrackers = 9;
@@ -50,6 +54,9 @@ struct BoardPages {
   double credited_at = -1;  // the server time up to which online time was counted into free appraisals
   int64_t box_claims = 0;   // box i at bit i
   std::string appraisal_record;
+  int ticket_draws = 0;
+  int64_t ticket_consumed = 0;  // the gold consumed that the ticket wheel counts, set by a GM line
+  std::string ticket_record;
 };
 
 const Value& Entry(const Value& list, int k) {
@@ -332,9 +339,54 @@ void Appraise(GameServer& server, Role& role, int index, int tag) {
   SendActivityResult(role, kAppraisal, 0, index);
 }
 
+// --- The ticket wheel
+
+// A draw takes params[2] charge tickets and params[3] consumption tickets, one for each `yb` charged today or
+// consumed, once today's charge has reached params[1].
+void DrawTicketWheel(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kTicketWheel)["config"];
+  BoardPages& pages = role.State<BoardPages>();
+  WheelDrawRule rule{.act_id = kTicketWheel, .pool = kTicketSlots, .record = &pages.ticket_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    const double today = static_cast<double>(role.State<SCChargeInfoData>().day_charge_gold_num);
+    const Value& params = config["params"];
+    if (today < Entry(params, 1).AsDouble()) return "the wheel is not open today";
+    const double yb1 = Entry(config["tickets"], 1)["yb"].AsDouble();
+    const double yb2 = Entry(config["tickets"], 2)["yb"].AsDouble();
+    if (yb1 <= 0 || yb2 <= 0) return "the tickets have no price";
+    if (today / yb1 - pages.ticket_draws * Entry(params, 2).AsDouble() < Entry(params, 2).AsDouble()) {
+      return "too few charge tickets";
+    }
+    if (static_cast<double>(pages.ticket_consumed) / yb2 - pages.ticket_draws * Entry(params, 3).AsDouble() <
+        Entry(params, 3).AsDouble()) {
+      return "too few consumption tickets";
+    }
+    return std::nullopt;
+  };
+  rule.prize = [&](int slot) { return WheelAwardAt(config["award"], slot); };
+  if (DrawWheel(server, role, rule) > 0) ++pages.ticket_draws;
+}
+
+Value TicketRecord(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kTicketWheel)["config"];
+  const BoardPages& pages = role.State<BoardPages>();
+  return Value::Object({{"use_num", pages.ticket_draws},
+                        {"consum_gold", pages.ticket_consumed},
+                        {"ylq_num", pages.ticket_draws * Entry(config["params"], 2).AsInt64()},
+                        {"cqq_num", pages.ticket_draws * Entry(config["params"], 3).AsInt64()},
+                        {"xunbao_list", pages.ticket_record}});
+}
+
 }  // namespace
 
 void InstallActBoardPages(GameServer& server) {
+  OnActivityRecord(server, kTicketWheel, [&server](Role& role) { return TicketRecord(server, role); });
+  OnActivityOperation(server, kTicketWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTicketWheel(server, role); });
+  server.Gm("zpconsume GOLD", [&server](Role& role, const GmArgs& args) {
+    role.State<BoardPages>().ticket_consumed = std::max<int64_t>(args.Int(0), 0);
+    SendActivityRecord(server, role, kTicketWheel);
+  });
   OnActivityRecord(server, kEggs, EggRecord);
   OnActivityOperation(server, kEggs, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     SmashEgg(server, role, request.activity_index);

@@ -41,6 +41,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
 #include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
 #include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -102,6 +103,7 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::HDBP), .page = MakeActPage<FireCrackeView>, .ui_layout_name = "layout_act_39"},
       {.act_id = N(ACT_ID::SLLB), .page = MakeActPage<HuntTreasureView>, .ui_layout_name = "layout_act_77"},
       {.act_id = N(ACT_ID::YSJD), .page = MakeActPage<ActAuthenticateView>, .ui_layout_name = "layout_act_96"},
+      {.act_id = N(ACT_ID::ZP), .page = MakeActPage<ActZhanPanView>, .ui_layout_name = "layout_act_101"},
       // The wheel pages.
       {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
       {.act_id = N(ACT_ID::SVZP), .page = MakeActPage<ChaozhiTurntableView>, .ui_layout_name = "layout_act_78"},
@@ -167,6 +169,7 @@ std::vector<ActTableRow> MakeTable() {
     result_of(act_id, {});
   }
   result_of(ACT_ID::GOLDZP, {"award_list"});
+  result_of(ACT_ID::ZP, {});
   result_of(ACT_ID::LKGIFT, {"prize_index1", "prize_index2"});
   return rows;
 }

@@ -13,6 +13,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_43_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_authenticate_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
 #include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
 #include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
 #include "game/activity_brilliant/activity_draw_queries.h"
@@ -22,6 +23,7 @@
 #include "game/item/item_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 
 namespace tavo {
@@ -547,6 +549,69 @@ TEST_F(BoardPageRules, EggsBagsHuntsAndAppraisalsTakeTheirPriceAndMarkTheBoard) 
   Wait(1);
   EXPECT_EQ(ActDrawQueries::GetWardList().open_count, 1);
   EXPECT_EQ(ActDrawQueries::GetBigWardList().keys.at(0), 0) << "small ones are left";
+}
+
+// --- The ticket wheel
+
+TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArrowOnTheWonSlot) {
+  TestNet net;
+  std::string awards;
+  for (int i = 0; i < 8; ++i) awards += Award(i % 2 ? kPill : kBag, i + 1) + ", ";
+  Stage(net, {{101,
+               "{act_name = 'x', pkg_type = 3, config = {params = {350, 1, 1}, tickets = {{yb = 100}, {yb = 50}}, "
+               "award = {" +
+                   awards + "}}}"}});
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = 349});
+  net.Deliver(Data(101,
+                   "{use_num = 2, consum_gold = 200, ylq_num = 2, cqq_num = 2, "
+                   "xunbao_list = 'A#3;{x}B#8'}"));
+  ActZhanPanView& page = Show<ActZhanPanView>(101);
+  EXPECT_FALSE(ActZhanPanView::GetTickets().open) << "a gold short";
+  EXPECT_TRUE(ShownIn(page, "rich_dzp_open_limit"));
+  EXPECT_FALSE(ShownIn(page, "btn_truntable"));
+
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = 350});
+  net.Deliver(Data(101, "{use_num = 2, consum_gold = 200, ylq_num = 2, cqq_num = 2, xunbao_list = 'A#3;{x}B#8'}"));
+  Wait(0.3);
+  const ActZhanPanView::Tickets t = ActZhanPanView::GetTickets();
+  EXPECT_TRUE(t.open) << "exactly the charge opens it";
+  EXPECT_DOUBLE_EQ(t.charge, 1.5) << "3.5 - 2";
+  EXPECT_DOUBLE_EQ(t.consume, 2);
+  EXPECT_TRUE(ShownIn(page, "btn_truntable"));
+  EXPECT_THAT(page.FindNode<XRichText>("rich_dzp_stuff_1")->getShownText(), testing::HasSubstr("1/1"));
+
+  // The draw: two seconds of spin, then the request; the result lands the arrow on the middle of its slot.
+  net.Take<CSSendActivityBrillantReq>();
+  page.OnClickTurntableHandler();
+  EXPECT_FALSE(Enabled("btn_truntable"));
+  EXPECT_TRUE(Sent(net, 101).empty());
+  Wait(2.2);
+  ASSERT_EQ(Sent(net, 101).size(), 1u);
+  net.Deliver(Result(101, 8));
+  Wait(2.3);
+  EXPECT_NEAR(page.ArrowRotation(), 337.5, 0.01);
+  EXPECT_FALSE(page.ArrowTurning());
+  net.Deliver(Result(101, 1));
+  Wait(2.3);
+  EXPECT_NEAR(page.ArrowRotation(), 22.5, 0.01);
+  const std::vector<ActRecord> log = ActDrawQueries::GetXunbaoList();
+  ASSERT_EQ(log.size(), 2u);
+  const std::optional<std::string> line = ActivityDZPLogRender::LineOf(log[0]);
+  ASSERT_TRUE(line);
+  EXPECT_THAT(*line, testing::HasSubstr(RichTextUtil::Plain("{x}B")));
+  EXPECT_THAT(*line, testing::HasSubstr("×8")) << "slot 8's count";
+  Shot("act_board_ticket_wheel");
+
+  // One charge ticket fewer: the third draw is refused on the client, with no request.
+  net.Deliver(Data(101, "{use_num = 3, consum_gold = 200}"));
+  Wait(0.3);
+  EXPECT_DOUBLE_EQ(ActZhanPanView::GetTickets().charge, 0.5);
+  EXPECT_THAT(page.FindNode<XRichText>("rich_dzp_stuff_1")->getShownText(), testing::HasSubstr("0/1"));
+  net.Take<CSSendActivityBrillantReq>();
+  page.OnClickTurntableHandler();
+  Wait(2.5);
+  EXPECT_TRUE(Sent(net, 101).empty());
+  EXPECT_FALSE(page.IsDrawing());
 }
 
 }  // namespace
