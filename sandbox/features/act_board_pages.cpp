@@ -1,14 +1,16 @@
 // The board activities' pages: the eggs (act 34), one smash for each charge threshold reached today; the
 // firecrackers (act 39), small ones broken for items or gold, then the big ones for free, then a reset; the lucky bags
 // (act 43), bought at a price, counting towards milestones; the treasure hunt (act 77), draws that raise a score with
-// tiers to claim; and the raw-stone appraisal (act 96), stones opened for free appraisals, items or gold, with boxes
-// for the appraisals made; and the ticket wheel (act 101), drawn for tickets of charge and consumption through the
-// shared draw rule. Prizes are picked with the seeded random source. GM lines set the hunt's score and clear
-// the boards.
+// tiers to claim; the raw-stone appraisal (act 96), stones opened for free appraisals, items or gold, with boxes for
+// the appraisals made. And two wheels drawn through the shared draw rule: the ticket wheel (act 101), for tickets of
+// charge and consumption, and the rebate wheel (act 46), a draw for each step consumed. Prizes are picked with the
+// seeded random source. GM lines set the hunt's score and the gold that the wheels count as consumed, and clear the
+// boards.
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "config/award.h"
@@ -31,6 +33,7 @@ constexpr int kHunt = 77;
 constexpr int kAppraisal = 96;
 constexpr int kTicketWheel = 101;
 constexpr int kTicketSlots = 8;
+constexpr int kRebateWheel = 46;
 constexpr int kEggCount = 12;
 constexpr int kFirstSuperEgg = 10;
 constexpr int kSmallCrackers = 9;
@@ -57,6 +60,10 @@ struct BoardPages {
   int ticket_draws = 0;
   int64_t ticket_consumed = 0;  // the gold consumed that the ticket wheel counts, set by a GM line
   std::string ticket_record;
+  int64_t rebate_consumed = 0;  // the gold consumed that the rebate wheel counts, set by a GM line
+  int rebate_draws = 0;
+  std::map<int, int> rebate_wins;  // by slot
+  std::string rebate_record;
 };
 
 const Value& Entry(const Value& list, int k) {
@@ -367,6 +374,54 @@ void DrawTicketWheel(GameServer& server, Role& role) {
   if (DrawWheel(server, role, rule) > 0) ++pages.ticket_draws;
 }
 
+// --- The rebate wheel
+
+// A draw for each `consumMoney` consumed, `maxTime` at most; the slot pays back its reward.
+const Value& RebateSlots(const Value& config) { return config["rateconfig"]["non_iso"]; }
+
+void DrawRebateWheel(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kRebateWheel)["config"];
+  BoardPages& pages = role.State<BoardPages>();
+  const Value& slots = RebateSlots(config);
+  WheelDrawRule rule{
+      .act_id = kRebateWheel, .pool = static_cast<int>(slots.Items().size()), .record = &pages.rebate_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    const int64_t step = config["consumMoney"].AsInt64();
+    if (step <= 0) return "the wheel has no step";
+    if (std::min(pages.rebate_consumed / step, config["maxTime"].AsInt64()) <= pages.rebate_draws) {
+      return "no draw is left";
+    }
+    return std::nullopt;
+  };
+  rule.record_fields = [&](int slot) {
+    const Value& row = Entry(slots, slot);
+    return std::to_string(row["reward"].AsInt64()) + "#" + Format("%s", row["giverate"].AsDouble() * 100);
+  };
+  rule.prize = [&](int slot) -> std::optional<Award> {
+    const int64_t reward = Entry(slots, slot)["reward"].AsInt64();
+    if (reward <= 0) return std::nullopt;
+    return Award{.type = tagAwardType::qatYuanbao, .id = 0, .count = reward};
+  };
+  if (const int slot = DrawWheel(server, role, rule); slot > 0) {
+    ++pages.rebate_draws;
+    ++pages.rebate_wins[slot];
+  }
+}
+
+Value RebateRecord(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kRebateWheel)["config"];
+  const BoardPages& pages = role.State<BoardPages>();
+  Value times = Value::Array();
+  for (int slot = 1; slot <= static_cast<int>(RebateSlots(config).Items().size()); ++slot) {
+    const auto won = pages.rebate_wins.find(slot);
+    times.Push(Value::Object({{"times", won == pages.rebate_wins.end() ? 0 : won->second}}));
+  }
+  return Value::Object({{"gold_46_num", pages.rebate_consumed},
+                        {"draw_46_num", pages.rebate_draws},
+                        {"fl_time_list", times},
+                        {"fl_qf_record", pages.rebate_record}});
+}
+
 Value TicketRecord(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kTicketWheel)["config"];
   const BoardPages& pages = role.State<BoardPages>();
@@ -383,6 +438,13 @@ void InstallActBoardPages(GameServer& server) {
   OnActivityRecord(server, kTicketWheel, [&server](Role& role) { return TicketRecord(server, role); });
   OnActivityOperation(server, kTicketWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTicketWheel(server, role); });
+  OnActivityRecord(server, kRebateWheel, [&server](Role& role) { return RebateRecord(server, role); });
+  OnActivityOperation(server, kRebateWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawRebateWheel(server, role); });
+  server.Gm("flconsume GOLD", [&server](Role& role, const GmArgs& args) {
+    role.State<BoardPages>().rebate_consumed = std::max<int64_t>(args.Int(0), 0);
+    SendActivityRecord(server, role, kRebateWheel);
+  });
   server.Gm("zpconsume GOLD", [&server](Role& role, const GmArgs& args) {
     role.State<BoardPages>().ticket_consumed = std::max<int64_t>(args.Int(0), 0);
     SendActivityRecord(server, role, kTicketWheel);

@@ -11,6 +11,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_childer_view/act_34_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_43_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_46_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_authenticate_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
@@ -612,6 +613,78 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   Wait(2.5);
   EXPECT_TRUE(Sent(net, 101).empty());
   EXPECT_FALSE(page.IsDrawing());
+}
+
+// --- The draw rebate wheel
+
+TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotAndEndsARefusedDraw) {
+  EXPECT_DOUBLE_EQ(Act_46_View::LandingOffset(0, 1, 8), 718.5);
+  EXPECT_NEAR((Act_46_View::LandingOffset(0, 1, 8) + 900) / 900, 1.7983, 0.0001);
+  const ResPath::Folder images = ResPath::GetActivityBrilliant;
+  EXPECT_THAT(Act_46_View::GoldPictures(50), testing::ElementsAre(images("act_46_6"), images("act_46_num1_5"),
+                                                                  images("act_46_num1_0"), images("act_46_7")));
+  EXPECT_TRUE(Act_46_View::GoldPictures(0).empty());
+
+  TestNet net;
+  std::string rates;
+  for (int i = 1; i <= 8; ++i) rates += Format("{reward = %d, giverate = %s}, ", i * 10, i / 10.0);
+  Stage(net,
+        {{46, "{act_name = 'x', pkg_type = 3, config = {consumMoney = 100, maxTime = 5, rateconfig = {non_iso = {" +
+                  rates + "}, ios = {}}}}"}});
+  const auto data = [&net](int gold, int draws) {
+    net.Deliver(Data(46, Format("{gold_46_num = %d, draw_46_num = %d, fl_time_list = {{times = 1}, {times = 0}, "
+                                "{times = 0}, {times = 0}, {times = 0}, {times = 0}, {times = 0}, {times = 0}}, "
+                                "fl_qf_record = 'A#10#10;{x}B#20#20'}",
+                                gold, draws)));
+  };
+  data(250, 1);
+  Act_46_View& page = Show<Act_46_View>(46);
+  EXPECT_EQ(ActDrawQueries::GetFanliNum(), 1);
+  EXPECT_EQ(ActDrawQueries::GetFanliGold(), 50);
+  EXPECT_EQ(TextIn(page, "lbl_46_num"), "1");
+  EXPECT_TRUE(Enabled("btn_46_draw"));
+  EXPECT_THAT(page.GetNumDesc(), testing::HasSubstr("{color;1eff00;1}"));
+  data(300, 1);
+  Wait(0.2);
+  EXPECT_EQ(ActDrawQueries::GetFanliGold(), 100) << "not 0";
+  data(900, 1);
+  Wait(0.2);
+  EXPECT_EQ(ActDrawQueries::GetFanliNum(), 4);
+  EXPECT_EQ(ActDrawQueries::GetFanliGold(), 0);
+
+  // A draw: the button goes dead; the landing stops 2 degrees short of the slot's labels and restores it.
+  net.Take<CSSendActivityBrillantReq>();
+  page.OnClickFanLiHandler();
+  EXPECT_EQ(Sent(net, 46).size(), 1u);
+  EXPECT_FALSE(Enabled("btn_46_draw"));
+  net.Deliver(Result(46, 1));
+  Wait(0.5);
+  EXPECT_TRUE(page.IsSpinning());
+  data(900, 2);
+  Wait(0.3);
+  EXPECT_FALSE(Enabled("btn_46_draw")) << "a refresh during the landing leaves it";
+  Wait(6.5);
+  EXPECT_FALSE(page.IsSpinning());
+  EXPECT_NEAR(page.ArrowRotation(), 358.5, 0.01);
+  EXPECT_TRUE(Enabled("btn_46_draw"));
+  Shot("act_board_rebate_wheel");
+
+  // Skipped: the result moves nothing.
+  page.OnClickFLAutoUse();
+  page.OnClickFanLiHandler();
+  net.Deliver(Result(46, 5));
+  Wait(0.3);
+  EXPECT_FALSE(page.IsSpinning());
+  EXPECT_NEAR(page.ArrowRotation(), 358.5, 0.01);
+  EXPECT_TRUE(Enabled("btn_46_draw"));
+
+  // A refused draw brings nothing: the button works again once the bag's hold lapses.
+  page.OnClickFanLiHandler();
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 46, .result = 1});
+  Wait(1);
+  EXPECT_FALSE(Enabled("btn_46_draw"));
+  Wait(4.5);
+  EXPECT_TRUE(Enabled("btn_46_draw"));
 }
 
 }  // namespace

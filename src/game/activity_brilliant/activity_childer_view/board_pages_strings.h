@@ -47,4 +47,12 @@ inline constexpr char TurntableStuff2[] = "消费券：{color;%s;%s}/%s  已领�
 inline constexpr const char* TurntableLimit[] = {"今日充值未达到开启条件", "充值券不足", "消费券不足"};
 inline constexpr char XunBaoPrefix[] = "抽中了";
 
+// The draw rebate wheel: a slot of its tip (reward, rate, colour, times), a world record's name (colour, name), the
+// gold and rate of a record, the own record's head (its word).
+inline constexpr char FanLiNum[] = "奖励%s元宝 返利%s%%：已抽中{color;%s;%s}次\n";
+inline constexpr char FanLiRecord_1[] = "{color;%s;%s}";
+inline constexpr char FanLiRecord_2[] = "消费{color;ffff00;%s}元宝 返利{color;1eff00;%s%%}";
+inline constexpr char FanLiRecord_3[] = "{color;cccccc;%s}";
+inline constexpr char Text19[] = "我";
+
 }  // namespace tavo::Language::ActivityBrilliant
