@@ -3,9 +3,9 @@
 // (act 43), bought at a price, counting towards milestones; the treasure hunt (act 77), draws that raise a score with
 // tiers to claim; the raw-stone appraisal (act 96), stones opened for free appraisals, items or gold, with boxes for
 // the appraisals made. And two wheels drawn through the shared draw rule: the ticket wheel (act 101), for tickets of
-// charge and consumption, and the rebate wheel (act 46), a draw for each step consumed. Prizes are picked with the
-// seeded random source. GM lines set the hunt's score and the gold that the wheels count as consumed, and clear the
-// boards.
+// charge and consumption, and the rebate wheel (act 46), a draw for each step consumed; and the gold rotary table (act
+// 33), drawn for tickets with a jackpot that each draw feeds. Prizes are picked with the seeded random source. GM lines
+// set the hunt's score and the gold that the wheels count as consumed, and clear the boards.
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -34,6 +34,8 @@ constexpr int kAppraisal = 96;
 constexpr int kTicketWheel = 101;
 constexpr int kTicketSlots = 8;
 constexpr int kRebateWheel = 46;
+constexpr int kGoldTable = 33;
+constexpr int64_t kJackpotAtStart = 10000;
 constexpr int kEggCount = 12;
 constexpr int kFirstSuperEgg = 10;
 constexpr int kSmallCrackers = 9;
@@ -64,6 +66,10 @@ struct BoardPages {
   int rebate_draws = 0;
   std::map<int, int> rebate_wins;  // by slot
   std::string rebate_record;
+  std::optional<int64_t> jackpot;
+  int64_t gold_draws = 0;
+  int64_t gold_claims = 0;  // reward i at bit i - 1
+  std::string gold_record;
 };
 
 const Value& Entry(const Value& list, int k) {
@@ -422,6 +428,61 @@ Value RebateRecord(GameServer& server, Role& role) {
                         {"fl_qf_record", pages.rebate_record}});
 }
 
+// --- The gold rotary table
+
+// op 1 draws once, ten or fifty times for its tickets; 2 buys a row of the ticket shop; 3 claims a cumulative reward.
+// A draw lands on any of the twelve slots: a share slot wins its share of the jackpot, an item slot one of its prizes,
+// and every draw adds `addYb` to the jackpot.
+void GoldTable(GameServer& server, Role& role, int index, int tag) {
+  const Value config = ActivityConfig(server, kGoldTable)["config"];
+  BoardPages& pages = role.State<BoardPages>();
+  if (!pages.jackpot) pages.jackpot = kJackpotAtStart;
+  if (index == 2) {
+    const Value& row = Entry(config["buy_key"], tag);
+    const std::vector<Consume> price = ActivityConsumes(Value::Array({Entry(row["consumes"], 1)}));
+    if (!row.IsObject() || !TakeConsumes(role, price)) return Refuse(role, kGoldTable, "钻石不足");
+    GiveRecord(server, role, Entry(row["awards"], 1));
+    return SendActivityResult(role, kGoldTable, 0, index);
+  }
+  if (index == 3) {
+    const Value& reward = Entry(config["add_tms_award"], tag);
+    if (!reward.IsObject() || (pages.gold_claims >> (tag - 1) & 1) || pages.gold_draws < reward["count"].AsInt64()) {
+      return Refuse(role, kGoldTable, "不能领取这个奖励");
+    }
+    pages.gold_claims |= int64_t{1} << (tag - 1);
+    GiveAwards(server, role, ActivityAwards(reward["awards"]));
+    return SendActivityResult(role, kGoldTable, 0, index);
+  }
+  const Value& count = Entry(config["draw_consume"]["counts"], tag);
+  const int64_t draws = tag == 1 ? 1 : tag == 2 ? 10 : tag == 3 ? 50 : 0;
+  if (index != 1 || draws == 0) return Refuse(role, kGoldTable, "没有这种抽奖");
+  const std::vector<Consume> ticket = ActivityConsumes(Value::Array({Entry(config["draw_consume"]["consumes"], 1)}));
+  if (ticket.empty() || !TakeItem(role, ticket.front().id, count.IsNull() ? 1 : count.AsInt64())) {
+    return Refuse(role, kGoldTable, "抽奖券不足");
+  }
+  const Value& pool = config["award_pool"];
+  Value won = Value::Array();
+  for (int64_t k = 0; k < draws; ++k) {
+    const int slot = Pick(pool);
+    const Value& awards = Entry(pool, slot)["awards"];
+    const int award = slot % 3 == 1 ? 1 : Pick(awards);
+    int64_t amount = Entry(awards, award)["count"].AsInt64();
+    if (slot % 3 == 1) {
+      amount = static_cast<int64_t>(static_cast<double>(*pages.jackpot) * Entry(awards, 1)["percent"].AsDouble());
+      *pages.jackpot -= amount;
+      if (amount > 0) GiveAwards(server, role, std::vector<Award>{{.type = tagAwardType::qatYuanbao, .count = amount}});
+    } else {
+      GiveRecord(server, role, Entry(awards, award));
+    }
+    *pages.jackpot += config["addYb"].AsInt64();
+    ++pages.gold_draws;
+    won.Push(Value::Object({{"grid_index", slot}, {"award_index", award}}));
+    Append(pages.gold_record,
+           role.name + "#" + std::to_string(slot) + "#" + std::to_string(award) + "#" + std::to_string(amount));
+  }
+  SendActivityResult(role, kGoldTable, 0, index, Value::Object({{"award_list", won}}));
+}
+
 Value TicketRecord(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kTicketWheel)["config"];
   const BoardPages& pages = role.State<BoardPages>();
@@ -441,6 +502,16 @@ void InstallActBoardPages(GameServer& server) {
   OnActivityRecord(server, kRebateWheel, [&server](Role& role) { return RebateRecord(server, role); });
   OnActivityOperation(server, kRebateWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawRebateWheel(server, role); });
+  OnActivityRecord(server, kGoldTable, [](Role& role) {
+    const BoardPages& pages = role.State<BoardPages>();
+    return Value::Object({{"jackpot", pages.jackpot.value_or(kJackpotAtStart)},
+                          {"draw_num", pages.gold_draws},
+                          {"sign", pages.gold_claims},
+                          {"jc_record", pages.gold_record}});
+  });
+  OnActivityOperation(server, kGoldTable, [&server](Role& role, const CSSendActivityBrillantReq& request) {
+    GoldTable(server, role, request.activity_index, request.act_tag);
+  });
   server.Gm("flconsume GOLD", [&server](Role& role, const GmArgs& args) {
     role.State<BoardPages>().rebate_consumed = std::max<int64_t>(args.Int(0), 0);
     SendActivityRecord(server, role, kRebateWheel);

@@ -43,6 +43,7 @@
 #include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_46_view.h"
+#include "game/activity_brilliant/activity_childer_view/gold_rotary_table_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -106,6 +107,7 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::YSJD), .page = MakeActPage<ActAuthenticateView>, .ui_layout_name = "layout_act_96"},
       {.act_id = N(ACT_ID::ZP), .page = MakeActPage<ActZhanPanView>, .ui_layout_name = "layout_act_101"},
       {.act_id = N(ACT_ID::DRAWFL), .page = MakeActPage<Act_46_View>, .ui_layout_name = "layout_act_46"},
+      {.act_id = N(ACT_ID::GOLDZP), .page = MakeActPage<GoldRotaryTableView>, .ui_layout_name = "layout_act_33"},
       // The wheel pages.
       {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
       {.act_id = N(ACT_ID::SVZP), .page = MakeActPage<ChaozhiTurntableView>, .ui_layout_name = "layout_act_78"},

@@ -16,6 +16,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
 #include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
+#include "game/activity_brilliant/activity_childer_view/gold_rotary_table_view.h"
 #include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
 #include "game/activity_brilliant/activity_draw_queries.h"
 #include "game/common/color.h"
@@ -685,6 +686,90 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   EXPECT_FALSE(Enabled("btn_46_draw"));
   Wait(4.5);
   EXPECT_TRUE(Enabled("btn_46_draw"));
+}
+
+// --- The gold rotary table
+
+TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsButtonDead) {
+  TestNet net;
+  std::string pool;
+  for (int p = 1; p <= 12; ++p) {
+    pool += p % 3 == 1 ? "{awards = {{type = 15, id = 0, count = 0, percent = 0.05}}}, "
+                       : "{awards = {" + Award(kPill, p) + "}}, ";
+  }
+  Stage(net, {{33, Format("{act_name = 'x', pkg_type = 3, config = {draw_consume = {consumes = {{type = 0, id = %d, "
+                          "count = 1}}, counts = {1, 10, 50}}, addYb = 10, award_pool = {%s}, add_tms_award = "
+                          "{{count = 30, awards = {%s}}, {count = 5, awards = {%s}}}, buy_key = {{awards = {%s}, "
+                          "consumes = {{type = 15, count = 20}}}}}}",
+                          kShard, pool, Award(kPill, 1), Award(kBag, 1), Award(kShard, 1))}});
+  net.Deliver(Data(33, "{jackpot = 1234, draw_num = 12, sign = 2, jc_record = 'A#2#1#2;{x}B#1#1#61'}"));
+  GoldRotaryTableView& page = Show<GoldRotaryTableView>(33);
+  EXPECT_EQ(page.PlayType(), 1);
+  EXPECT_THAT(GoldRotaryTableView::SharePictures(0.05),
+              testing::ElementsAre(ResPath::GetCommon("num_121_5"), ResPath::GetCommon("num_121_n")));
+
+  // The modes: a second tap on a mode returns to the single draw; only the single draw spins.
+  page.SetPlayType(2);
+  EXPECT_EQ(page.PlayType(), 2);
+  EXPECT_FALSE(page.NeedPlayActions());
+  page.SetPlayType(3);
+  EXPECT_EQ(page.PlayType(), 3);
+  page.SetPlayType(3);
+  EXPECT_EQ(page.PlayType(), 1);
+  EXPECT_TRUE(page.NeedPlayActions());
+
+  // No tickets: the shop opens instead of a request.
+  net.Take<CSSendActivityBrillantReq>();
+  page.OnPlay();
+  EXPECT_TRUE(page.BuyTipShown());
+  EXPECT_TRUE(Sent(net, 33).empty());
+  Gm("@additem " + std::to_string(kShard) + " 3");
+  ASSERT_TRUE(RunUntil(
+      [&page] {
+        page.SetPlayType(1);
+        return page.CanPlay();
+      },
+      5));
+
+  // A single draw lands the pointer on its slot, 30 degrees a slot, and the button works again.
+  page.OnPlay();
+  ASSERT_EQ(Sent(net, 33).size(), 1u);
+  EXPECT_FALSE(Enabled("btn_play"));
+  net.Deliver(Result(33, 1, "{award_list = {{grid_index = 4, award_index = 1}}}"));
+  Wait(0.5);
+  EXPECT_TRUE(page.PointerTurning());
+  Wait(5);
+  EXPECT_NEAR(page.PointerRotation(), 90, 0.01);
+  EXPECT_TRUE(Enabled("btn_play"));
+
+  // A draw answered without a slot, or with slot 0, ends at once; a refused one once the bag's hold lapses.
+  for (const char* fields : {"{award_list = {}}", "{award_list = {{grid_index = 0, award_index = 1}}}"}) {
+    page.OnPlay();
+    net.Deliver(Result(33, 1, fields));
+    Wait(0.3);
+    EXPECT_TRUE(Enabled("btn_play")) << fields;
+    EXPECT_FALSE(page.PointerTurning());
+  }
+  page.OnPlay();
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 33, .result = 1});
+  Wait(1);
+  EXPECT_FALSE(Enabled("btn_play"));
+  Wait(4.5);
+  EXPECT_TRUE(Enabled("btn_play"));
+
+  // Records: a jackpot win and an item win, the names as plain text; the rewards by their counts and flags.
+  const std::vector<ActRecord> rows = ActDrawQueries::GetTurntableList();
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string jackpot = GoldRotaryTableView::RecordItem::LineOf(rows[0]);
+  EXPECT_THAT(jackpot, testing::HasSubstr(RichTextUtil::Plain("{x}B")));
+  EXPECT_THAT(jackpot, testing::HasSubstr("61"));
+  EXPECT_THAT(GoldRotaryTableView::RecordItem::LineOf(rows[1]), testing::HasSubstr("×2"));
+  const std::optional<std::vector<ActCountRow>> rewards = ActDrawQueries::GetTurntableRewardList();
+  ASSERT_TRUE(rewards);
+  ASSERT_EQ(rewards->size(), 2u);
+  EXPECT_EQ((*rewards)[0].index, 1) << "unclaimed first";
+  EXPECT_EQ((*rewards)[1].sign, 1);
+  Shot("act_board_gold_table");
 }
 
 }  // namespace

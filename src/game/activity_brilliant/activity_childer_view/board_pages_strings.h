@@ -55,4 +55,10 @@ inline constexpr char FanLiRecord_2[] = "消费{color;ffff00;%s}元宝 返利{co
 inline constexpr char FanLiRecord_3[] = "{color;cccccc;%s}";
 inline constexpr char Text19[] = "我";
 
+// The gold rotary table: a jackpot win (red ×2, name, red ×2, percent, item, red, amount, item), a cumulative
+// reward (draws, colour, counted, needed) and the time left.
+inline constexpr char Text37[] = "{color;%s;[}{color;%s;%s}{color;%s;]}抽中{color;%s;%s%%}%s，获得{color;%s;%s}%s";
+inline constexpr char GoldDrawTimes[] = "累计抽奖{color;1eff00;%d}次{color;%s;（%s/%s）}";
+inline constexpr char GoldTimeLeft[] = "活动时间剩余:{color;21c610;%s}";
+
 }  // namespace tavo::Language::ActivityBrilliant
