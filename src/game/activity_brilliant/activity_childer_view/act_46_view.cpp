@@ -11,7 +11,6 @@
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_childer_view/board_pages_strings.h"
-#include "game/chat/chat_strings.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/time/time_ctrl.h"
@@ -234,7 +233,7 @@ void Act_46_View::CloseCallBack() {
 }
 
 bool Act_46_View::UpdateSpareTime(int64_t end_time) {
-  SetText("lbl_46_timer", std::string(Language::Chat::Wait) +
+  SetText("lbl_46_timer", std::string(Text::Wait) +
                               TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
   return true;
 }

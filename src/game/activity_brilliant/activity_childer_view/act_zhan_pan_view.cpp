@@ -157,6 +157,9 @@ void ActZhanPanView::RefreshView(const Value& params) {
   SetText("lbl_chongzhi_num", std::to_string(ActivityBrilliantData::GetTodayRecharge()));
   const Tickets t = GetTickets();
   ui_->open = t.open;
+  // The opening charge of a configuration that came after set-up.
+  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, At(ZpConfig()["params"], 1).AsInt64()), 20);
+  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
   // A configuration that came after the page was built fills the cells now.
   for (size_t i = 0; i < ui_->cells.size(); ++i) {
     if (!ui_->cells[i]->GetData())
