@@ -121,8 +121,12 @@ bool Act_43_View::PrizeShown(int i) const {
 
 int Act_43_View::PageCount() const { return ui_->grid.IsCreated() ? ui_->grid.GetPageCount() : 0; }
 
-void Act_43_View::InitView() {
-  if (!GetActCfg()) return;
+void Act_43_View::InitView() { Build(); }
+
+// Without a configuration nothing is built; the first refresh that has one builds the page then.
+void Act_43_View::Build() {
+  if (built_ || !GetActCfg()) return;
+  built_ = true;
   const Value& config = FdConfig();
   if (auto bar = FindNode<XLoadingBar>("prog9_qh_fd")) {
     ui_->bar.SetView(bar);
@@ -171,7 +175,8 @@ void Act_43_View::InitView() {
 }
 
 void Act_43_View::RefreshView(const Value& params) {
-  if (!GetActCfg()) return;
+  Build();
+  if (!built_) return;
   if (params.Has("result") && ui_->result) {
     if (const std::optional<ItemDataWrapper> item = PrizeItem(params["result"].AsInt())) {
       ui_->result->SetData(item);

@@ -44,8 +44,10 @@ class Act_43_View : public ActBaseView {
   void RefreshView(const Value& params) override;
   bool UpdateSpareTime(int64_t end_time) override;
   void OnFudaiPageChangeCallBack();
+  void Build();
 
   std::unique_ptr<Ui> ui_;
+  bool built_ = false;
 };
 
 }  // namespace tavo

@@ -61,12 +61,17 @@ std::pair<int64_t, int64_t> FireCrackeView::BreakCost(int opened) {
 void FireCrackeView::InitView() {
   ui_->timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareFFTime(); }, 1);
   GiftShowList();
-  const int small = ActDrawQueries::GetWardList().count;
-  for (int i = 1; i <= small; ++i)
+  // The number of small firecrackers is read at each tap, so that a page built before its record works once it comes.
+  for (int i = 1; FindNode(CrackerName(i)); ++i) {
     OnClick(
-        CrackerName(i), [this, i] { OnClickShowWardBtn(i); }, false);
+        CrackerName(i),
+        [this, i] {
+          if (i <= ActDrawQueries::GetWardList().count) OnClickShowWardBtn(i);
+        },
+        false);
+  }
   OnClick(
-      "btn_firecrackes_reward", [this, small] { OnClickBigGift(small + 1); }, false);
+      "btn_firecrackes_reward", [this] { OnClickBigGift(ActDrawQueries::GetWardList().count + 1); }, false);
   if (auto rich = FindNode<XRichText>("rich_recount")) XUI::RichTextSetCenter(rich);
 }
 
