@@ -122,17 +122,7 @@ void ActGoldTurntableView::RefreshView(const Value& params) {
 // No unlocked grade: the click does nothing. The click always spins, whatever the skip box says.
 void ActGoldTurntableView::OnClickCZZPHandler() {
   if (IsDrawing() || ActDrawQueries::GetUnlockGrade() <= ActDrawQueries::GetCurDrawGrade()) return;
-  SetPointerTouch(false);
-  ui_->wheel.SpinSend(
-      {{2, 5}},
-      [this] {
-        BeginDraw();
-        ActivityBrilliantCtrl::ActivityReq(4, ActId(), 0);
-      },
-      {{4, 10}},
-      [this] {
-        if (!IsDrawing()) SetPointerTouch(true);
-      });
+  SpinAndDraw(ui_->wheel, {{2, 5}}, {{4, 10}});
 }
 
 void ActGoldTurntableView::StopDrawAnimation() { ui_->wheel.Stop(); }

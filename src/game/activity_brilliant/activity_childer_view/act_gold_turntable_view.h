@@ -39,6 +39,7 @@ class ActGoldTurntableView : public ActTurnbleBaseView {
   void InitView() override;
   void RefreshView(const Value& params) override;
   void StopDrawAnimation() override;
+  void OnDrawStarted() override { SetPointerTouch(false); }
   void OnDrawEnded() override;
   void SetPointerTouch(bool touch) const;
 

@@ -124,21 +124,14 @@ void ChaozhiTurntableView::OnClickTurntableHandler() {
   SetShown("img_1", !GetIsAutoDraw());
   if (TryDrawIgnoreAction()) return EndDraw();
   if (IsDrawing()) return;
-  const auto pointer = FindNode<Widget>("layout_draw_point");
-  if (pointer) pointer->setTouchEnabled(false);
-  ui_->wheel.SpinSend(
-      {{2, 5}},
-      [this] {
-        BeginDraw();
-        ActivityBrilliantCtrl::ActivityReq(4, ActId(), 0);
-      },
-      {{4, 10}},
-      [this] {
-        if (!IsDrawing()) OnDrawEnded();
-      });
+  SpinAndDraw(ui_->wheel, {{2, 5}}, {{4, 10}});
 }
 
 void ChaozhiTurntableView::StopDrawAnimation() { ui_->wheel.Stop(); }
+
+void ChaozhiTurntableView::OnDrawStarted() {
+  if (const auto pointer = FindNode<Widget>("layout_draw_point")) pointer->setTouchEnabled(false);
+}
 
 void ChaozhiTurntableView::OnDrawEnded() {
   if (const auto pointer = FindNode<Widget>("layout_draw_point")) pointer->setTouchEnabled(true);

@@ -34,6 +34,7 @@ class ChaozhiTurntableView : public ActTurnbleBaseView {
   void InitView() override;
   void RefreshView(const Value& params) override;
   void StopDrawAnimation() override;
+  void OnDrawStarted() override;
   void OnDrawEnded() override;
   void FillCells();
   void ReloadRecords();
