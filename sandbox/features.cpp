@@ -99,6 +99,8 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActShopPages);
   FEATURE(ActStorePages);
   FEATURE(ActDrawPages);
+  FEATURE(ActBoardPages);
+  FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/value.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "protocolcommon/item_record.h"
@@ -85,10 +86,15 @@ class ActDrawState {
   // The same record each time, so that the windows may mark what they have shown.
   Value& GetDragonTreasureResults() { return dragon_treasure_results_; }
 
+  // The raw-stone appraisal's online seconds as its data counted them, and the game clock when that data came.
+  void SetAppraisalOnline(double seconds) { appraisal_online_ = {seconds, Status::NowTime}; }
+  std::pair<double, double> GetAppraisalOnline() const { return appraisal_online_; }
+
   // The made-up names of the free first charge's ticker, once they are made.
   std::optional<std::vector<std::string>> add_name_list;
 
  private:
+  std::pair<double, double> appraisal_online_{0, 0};
   std::optional<std::vector<BrandCard>> brand_list_;
   int opened_num_ = 0;
   std::optional<int64_t> turn_gold_;

@@ -222,6 +222,7 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
   // Only cards that were stored lay the table: a deal ended here stays ended until the server deals again.
   if (stored && act_id == ActNum(ACT_ID::XYFP)) data_.DrawState().SetBrandInfo(data["cards"]);
   if (act_id == ActNum(ACT_ID::LZMB)) data_.DrawState().SetDragonTreasureResults(data["dragon_treasure_results"]);
+  if (act_id == ActNum(ACT_ID::YSJD)) data_.DrawState().SetAppraisalOnline(data["online_time"].AsDouble());
   if (act_id == ActNum(ACT_ID::FHB)) {
     const int left = data["surplus_times"].AsInt();
     const double cooling = data["cooling_time"].AsDouble();
@@ -255,8 +256,15 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
 }
 
 void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
-  if (message.result != 0) return;
   const int act_id = message.act_id;
+  if (message.result != 0) {
+    // A draw page ends its draw at once, rather than waiting for an answer that will not come.
+    const ActTableRow* row = FindActRow(act_id);
+    if (row && row->result_flush && WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id)).IsOpen()) {
+      FlushPage(act_id, Value::Object({{"act_id", act_id}, {"refused", 1}}));
+    }
+    return;
+  }
   ActivityReq(3, act_id);
   const std::optional<Value> fields = ParseServerTable(message.act_result, Format("activity %d result", act_id));
   if (act_id == ActNum(ACT_ID::FHB) && fields) {

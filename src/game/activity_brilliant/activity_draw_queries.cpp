@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/chongzhi/chongzhi_data.h"
@@ -341,8 +342,13 @@ std::pair<int, int> GetAuthList() {
 }
 
 double GetOnlineTime() {
+  // The data counts the seconds online (`online_time`); the store keeps them with the clock at their coming.
   const Value& online = DataOf(ACT_ID::YSJD)["re_online"];
-  return online[0].AsDouble() + (Status::NowTime - online[1].AsDouble());
+  if (online.IsArray()) return online[0].AsDouble() + (Status::NowTime - online[1].AsDouble());
+  const ActDrawState* state = ActDrawState::Find();
+  if (!state) return 0;
+  const auto [seconds, at] = state->GetAppraisalOnline();
+  return seconds + (Status::NowTime - at);
 }
 
 std::pair<std::vector<int>, int> GetCellList() {

@@ -11,23 +11,30 @@
 #include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_25_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_47_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_48_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_52_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_55_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_56_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_65_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_69_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_72_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_44_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_48_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_55_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_56_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_65_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_contend_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_gold_consume_view.h"
@@ -48,6 +55,16 @@
 #include "game/activity_brilliant/activity_childer_view/duihuan_view.h"
 #include "game/activity_brilliant/activity_childer_view/qm_qiang_gou_view.h"
 #include "game/activity_brilliant/activity_childer_view/treasure_cabinet_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_34_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_43_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_authenticate_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
+#include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
+#include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_46_view.h"
+#include "game/activity_brilliant/activity_childer_view/gold_rotary_table_view.h"
+#include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -129,6 +146,29 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::DBFL), .page = MakeActPage<MagicalComeView>, .ui_layout_name = "layout_act_19"},
       {.act_id = N(ACT_ID::DH), .page = MakeActPage<DuiHuanView>, .ui_layout_name = "layout_act_20"},
       {.act_id = N(ACT_ID::JR), .page = MakeActPage<JieRiView>, .ui_layout_name = "layout_act_58"},
+      // The board pages.
+      {.act_id = N(ACT_ID::XYFP),
+       .page = MakeActPage<ActFlipCardView>,
+       .ui_layout_name = "layout_act_flip_cards",
+       .is_show_top_view = false},
+      {.act_id = N(ACT_ID::EGG), .page = MakeActPage<Act_34_View>, .ui_layout_name = "layout_act_34"},
+      {.act_id = N(ACT_ID::FD), .page = MakeActPage<Act_43_View>, .ui_layout_name = "layout_act_43"},
+      {.act_id = N(ACT_ID::HDBP), .page = MakeActPage<FireCrackeView>, .ui_layout_name = "layout_act_39"},
+      {.act_id = N(ACT_ID::SLLB), .page = MakeActPage<HuntTreasureView>, .ui_layout_name = "layout_act_77"},
+      {.act_id = N(ACT_ID::YSJD), .page = MakeActPage<ActAuthenticateView>, .ui_layout_name = "layout_act_96"},
+      {.act_id = N(ACT_ID::ZP), .page = MakeActPage<ActZhanPanView>, .ui_layout_name = "layout_act_101"},
+      {.act_id = N(ACT_ID::DRAWFL), .page = MakeActPage<Act_46_View>, .ui_layout_name = "layout_act_46"},
+      {.act_id = N(ACT_ID::GOLDZP), .page = MakeActPage<GoldRotaryTableView>, .ui_layout_name = "layout_act_33"},
+      // The wheel pages.
+      {.act_id = N(ACT_ID::LKGIFT), .page = MakeActPage<Act_25_View>, .ui_layout_name = "layout_act_25"},
+      {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
+      {.act_id = N(ACT_ID::SVZP), .page = MakeActPage<ChaozhiTurntableView>, .ui_layout_name = "layout_act_78"},
+      {.act_id = N(ACT_ID::GZP), .page = MakeActPage<ActGoldTurntableView>, .ui_layout_name = "layout_act_38"},
+      {.act_id = N(ACT_ID::ZPHL), .page = MakeActPage<TurnbleGiftPage>, .ui_layout_name = "layout_act_zphl"},
+      {.act_id = N(ACT_ID::TSMB), .page = MakeActPage<ExploreTurnblePage>, .ui_layout_name = "layout_turntable_61"},
+      {.act_id = N(ACT_ID::LKDRAW), .page = MakeActPage<Act_45_View>, .ui_layout_name = "layout_act_45"},
+      {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
+      {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",
@@ -187,6 +227,7 @@ std::vector<ActTableRow> MakeTable() {
     result_of(act_id, {});
   }
   result_of(ACT_ID::GOLDZP, {"award_list"});
+  result_of(ACT_ID::ZP, {});
   result_of(ACT_ID::LKGIFT, {"prize_index1", "prize_index2"});
   return rows;
 }

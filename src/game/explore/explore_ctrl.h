@@ -13,6 +13,10 @@ class ExploreCtrl {
   // TODO(game/explore): present a won item in the item show window; `show_type` 1 is a diamond pet's award, 2 + n its
   // luck drop of type n.
   static void OpenItemShow(const ItemDataWrapper& /*item*/, int /*show_type*/, bool /*need_check*/) {}
+  // TODO(game/explore): ask the warehouse's contents of the server.
+  static void SendReturnWarehouseDataReq() {}
+  // TODO(game/explore): open the treasure-hunt window on its warehouse page, once the window exists.
+  static void OpenStorage() {}
 };
 
 }  // namespace tavo
