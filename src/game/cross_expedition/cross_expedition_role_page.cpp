@@ -1,4 +1,4 @@
-#include "game/cross_expedition/cross_expedition_view.h"
+#include "game/cross_expedition/cross_expedition_views.h"
 
 #include "base/lookup.h"
 #include "engine/widgets/x_image.h"
@@ -18,7 +18,7 @@ int Of(const std::map<int, int>* list, int slot) {
 
 }  // namespace
 
-MagicEquipItem::MagicEquipItem(int slot, Size size) : slot_(slot) {
+MagicEquipItem::MagicEquipItem(int slot, Size size, int marked_above) : slot_(slot), marked_above_(marked_above) {
   const auto& view = GetView();
   view->setContentSize(size);
   const Vec2 centre{size.width / 2, size.height / 2};
@@ -38,18 +38,28 @@ void MagicEquipItem::OnFlush(const MagicEquipLists& lists) {
   const int order = Of(lists.orders, slot_);
   const int level = Of(lists.levels, slot_);
   icon_->setGrey(order <= 0);
-  badge_->setVisible(order > 0);
-  if (order > 0) {
+  badge_->setVisible(order > marked_above_);
+  if (order > marked_above_) {
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(order), *order_digits_, {.prefix = "num_26_"});
   } else {
     order_digits_->removeAllElements();
   }
-  if (level > 0) {
+  if (level > marked_above_) {
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(level), *level_digits_, {.prefix = "num_19_"});
     XUI::RichTextAddImage(level_digits_, ResPath::GetCommon("num_19_ji"));
   } else {
     level_digits_->removeAllElements();
   }
+}
+
+void MagicEquipItem::SetRemind(bool shown) {
+  if (!red_dot_ && !shown) return;
+  if (!red_dot_) {
+    const Size size = GetView()->getContentSize();
+    red_dot_ = GetView()->addChild(
+        XUI::CreateImageView({size.width - 6, size.height - 6}, ResPath::GetMainui("remind_flag")), 5);
+  }
+  red_dot_->setVisible(shown);
 }
 
 void MagicEquipItem::OpenTip() const {
