@@ -33,7 +33,6 @@ class MagicEquipItem : public Render<MagicEquipLists> {
 
  private:
   void OnFlush(const MagicEquipLists& lists) override;
-  NodePtr CreateSelectEffect() override { return nullptr; }
 
   int slot_;
   int marked_above_;

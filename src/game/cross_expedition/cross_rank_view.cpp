@@ -120,7 +120,7 @@ void CrossRankView::ShowIndexCallBack(int) { Flush(); }
 void CrossRankView::OnFlush(const FlushParams&) {
   std::optional<std::string_view> open;
   for (const char* link : kRankTabs) {
-    if (ViewDef(link).IsOpen()) open = link;
+    if (ViewDef(link).IsOpen()) open = ViewDef(link).Key();
   }
   ui_->tabs.FlushVisible();
   ui_->tabs.Select(open);
