@@ -87,21 +87,27 @@ CrossExpeditionMagicEquipView::CrossExpeditionMagicEquipView() : SubView(ViewDef
   texture_path_list_ = {"res/xui/cross_expedition.png"};
 }
 
-void CrossExpeditionMagicEquipView::LoadCallBack() {
-  const auto holder = Get("layout_magic_equip");
+std::vector<std::unique_ptr<MagicEquipItem>> MagicEquipItem::BuildAll(const UiNodes& page, const NodePtr& holder,
+                                                                      int marked_above) {
   const MagicEquipLists lists{&CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Synthesis),
                               &CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Enchantment)};
+  std::vector<std::unique_ptr<MagicEquipItem>> items;
   for (int slot = 1; slot <= CrossExpeditionData::GetMagicEquipSlotCount(); ++slot) {
-    const Placeholder* found = FindPh("ph_equip_" + std::to_string(slot));
-    const Placeholder spot = found ? *found : Placeholder{.w = 10, .h = 10};
-    auto cell = std::make_unique<MagicEquipItem>(slot, spot.Extent());
-    cell->SetIndex(slot - 1);
-    holder->addChild(cell->GetView(), 99);
-    cell->PlaceAt(spot);
-    cell->SetData(lists);
-    cell->AddClickEventListener([item = cell.get()] { item->OpenTip(); });
-    ui_->cells.push_back(std::move(cell));
+    const Placeholder* found = page.FindPh("ph_equip_" + std::to_string(slot));
+    const Placeholder spot = found ? *found : Placeholder{.w = 80, .h = 80};
+    auto item = std::make_unique<MagicEquipItem>(slot, spot.Extent(), marked_above);
+    item->SetIndex(slot - 1);
+    holder->addChild(item->GetView(), 99);
+    item->PlaceAt(spot);
+    item->SetData(lists);
+    items.push_back(std::move(item));
   }
+  return items;
+}
+
+void CrossExpeditionMagicEquipView::LoadCallBack() {
+  ui_->cells = MagicEquipItem::BuildAll(*this, Get("layout_magic_equip"), 0);
+  for (const auto& cell : ui_->cells) cell->AddClickEventListener([item = cell.get()] { item->OpenTip(); });
 }
 
 void CrossExpeditionMagicEquipView::OnFlush(const FlushParams&) {

@@ -27,6 +27,9 @@ class MagicEquipItem : public Render<MagicEquipLists> {
   // The order and enchant digits show above `marked_above`: the role page marks any, the synthesis page from 2.
   MagicEquipItem(int slot, Size size, int marked_above = 0);
   void SetRemind(bool shown);
+  // One for each synthesis slot, at the page's "ph_equip_" placeholders, on the lists that the data keeps.
+  static std::vector<std::unique_ptr<MagicEquipItem>> BuildAll(const UiNodes& page, const NodePtr& holder,
+                                                                int marked_above);
 
   // The tip's item and record, for the slot's order as the lists give it.
   void OpenTip() const;

@@ -176,19 +176,9 @@ MagicEquipSyntheticView::MagicEquipSyntheticView() : SubView(ViewDef("CrossExped
 MagicEquipSyntheticView::~MagicEquipSyntheticView() = default;
 
 void MagicEquipSyntheticView::LoadCallBack() {
-  const auto holder = Get("layout_magic_synthetic");
-  const MagicEquipLists lists{&CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Synthesis),
-                              &CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Enchantment)};
-  for (int slot = 1; slot <= CrossExpeditionData::GetMagicEquipSlotCount(); ++slot) {
-    const Placeholder* found = FindPh("ph_equip_" + std::to_string(slot));
-    const Placeholder spot = found ? *found : Placeholder{.w = 80, .h = 80};
-    auto icon = std::make_unique<MagicEquipItem>(slot, spot.Extent(), 1);
-    icon->SetIndex(slot - 1);
-    holder->addChild(icon->GetView(), 99);
-    icon->PlaceAt(spot);
-    icon->SetData(lists);
-    icon->AddClickEventListener([this, slot] { SelectSlot(slot); });
-    ui_->equip_list.push_back(std::move(icon));
+  ui_->equip_list = MagicEquipItem::BuildAll(*this, Get("layout_magic_synthetic"), 1);
+  for (const auto& icon : ui_->equip_list) {
+    icon->AddClickEventListener([this, slot = icon->GetIndex() + 1] { SelectSlot(slot); });
   }
   for (int i = 0; i < 3; ++i) {
     ui_->cells[i].PlaceAt(Ph("ph_cell_" + std::to_string(i + 1)), 10);
