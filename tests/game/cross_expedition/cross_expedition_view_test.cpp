@@ -123,6 +123,11 @@ TEST_F(CrossExpeditionWindow, TheMeritShopBuysTheRowItShows) {
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(bought[0].buy_id, 201);
   EXPECT_EQ(bought[0].buy_count, 1);
+  // The store's new limits are shown at once.
+  Push(SCShopLimitInfo{.shop_limit_list = {{.shop_id = 201, .can_buy_num = 0}}});
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("当前剩余购买数量：0"));
+  Shot("cross_merit_shop");
 }
 
 // Synthesis pays its row and raises the order; enchanting asks for the order its level needs.
