@@ -29,7 +29,7 @@ CrossExpeditionCtrl::CrossExpeditionCtrl()
   RegisterProtocol(data_, &CrossExpeditionData::SetBattleMateResult);
   RegisterProtocol(data_, &CrossExpeditionData::SetPipeiPerson);
   RegisterProtocol(data_, &CrossExpeditionData::SetCancelMateResult);
-  RegisterProtocol(data_, &CrossExpeditionData::SetCrossData);
+  RegisterProtocol(data_, &CrossExpeditionData::SetBattleData);
   RegisterProtocol(*this, &CrossExpeditionCtrl::OnJingjiRankData);
   RegisterProtocol(data_, &CrossExpeditionData::SetJingjiChangTime);
   RegisterProtocol(data_, &CrossExpeditionData::SetWeekRankData);

@@ -111,7 +111,7 @@ void CrossExpeditionData::SetCancelMateResult(const SCCancelMateResult& message)
   DispatchEvent(PPSTATE_RESULT);
 }
 
-void CrossExpeditionData::SetCrossData(const SCCrossBattleData& message) {
+void CrossExpeditionData::SetBattleData(const SCCrossBattleData& message) {
   if (!IsType(message.competition_type)) return;
   jj_type_ = message.competition_type;
   CrossBattleData& battle = battles_[message.competition_type];

@@ -78,7 +78,7 @@ class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionDat
   void SetBattleMateResult(const SCBattleMateResult& message);
   void SetPipeiPerson(const SCMatePersonCount& message);
   void SetCancelMateResult(const SCCancelMateResult& message);
-  void SetCrossData(const SCCrossBattleData& message);
+  void SetBattleData(const SCCrossBattleData& message);
   void SetJingjiRankData(const SCJingjiRankData& message);
   void SetJingjiChangTime(const SCJingjiChangTime& message);
   void SetWeekRankData(const SCWeekRankData& message);

@@ -29,7 +29,7 @@ class MagicEquipItem : public Render<MagicEquipLists> {
   void SetRemind(bool shown);
   // One for each synthesis slot, at the page's "ph_equip_" placeholders, on the lists that the data keeps.
   static std::vector<std::unique_ptr<MagicEquipItem>> BuildAll(const UiNodes& page, const NodePtr& holder,
-                                                                int marked_above);
+                                                               int marked_above);
 
   // The tip's item and record, for the slot's order as the lists give it.
   void OpenTip() const;

@@ -78,6 +78,7 @@ std::string CostLine(const std::vector<Consume>& consumes) {
 // --- The pill
 
 struct MagicEquipDanView::Ui {
+  float names_y = 0;  // where the level names stand over a table side that has lines
   std::vector<std::unique_ptr<BaseCell>> cells;
   std::shared_ptr<AnimateSprite> effect;
   AttrTable attrs;
@@ -98,6 +99,7 @@ void MagicEquipDanView::LoadCallBack() {
     ui_->cells.push_back(std::move(cell));
   }
   ui_->attrs.Create(*this);
+  ui_->names_y = Get("rich_2")->getPositionY();
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   for (int number = 1; FindNode("btn_" + std::to_string(number)); ++number) {
     OnClick("btn_" + std::to_string(number), [this, number] { OnBtn(number); });
@@ -114,7 +116,7 @@ void MagicEquipDanView::ShowIndexCallBack(int) {
   if (!ui_->effect) {
     const Placeholder* spot = FindPh("ph_effect");
     const Vec2 at = spot ? spot->Position() + Vec2{0, 30} : Vec2{};
-    ui_->effect = RenderUnit::CreateEffect(kDanEffect, GetRootNode(), {.position = at, .zorder = 5});
+    ui_->effect = RenderUnit::CreateEffect(kDanEffect, Get("layout_magic_dan"), {.position = at, .zorder = 5});
   }
   for (size_t i = 0; i < ui_->cells.size(); ++i) {
     const int slot = static_cast<int>(i) + 1;
@@ -149,7 +151,7 @@ void MagicEquipDanView::OnFlush(const FlushParams&) {
   const Placeholder* area = FindPh("ph_attr_scroll");
   const float middle = (area ? area->y : kAttrArea.y) + 12;
   for (const auto& [name, list] : {std::pair{"rich_2", &now}, std::pair{"rich_3", &after}}) {
-    if (const auto node = FindNode(name); node && list->empty()) node->setPositionY(middle);
+    if (const auto node = FindNode(name)) node->setPositionY(list->empty() ? middle : ui_->names_y);
   }
   ui_->attrs.Show(now, after, false);
 }
@@ -269,9 +271,11 @@ void MagicEquipSyntheticView::FlushCost(const MagicEquipRow* next) {
     const int64_t owned = RoleData::Instance().GetMainMoneyByType(consume.type).value_or(0);
     const bool typed = static_cast<int>(consume.type) > 0;
     if (!currencies.empty()) currencies += "   ";
-    currencies += Format(Text::CurrencyCost, RoleData::GetMoneyTypeIconByAwardType(consume.type).value_or(""), "20,20",
-                         typed ? "1" : "0.5", consume.id, typed ? 0 : 1, owned >= needed ? "00ff00" : "ff0000",
-                         Format("%.1f万", static_cast<double>(owned) / 10000), Format("%.14g万", needed / 10000.0));
+    currencies +=
+        Format(Text::CurrencyCost,
+               RoleData::GetMoneyTypeIconByAwardType(consume.type).value_or(BagData::GetIconByType(consume.type)),
+               "20,20", typed ? "0.4" : "0.3", consume.id, typed ? 0 : 1, owned >= needed ? "00ff00" : "ff0000",
+               Format("%.1f万", static_cast<double>(owned) / 10000), Format("%.14g万", needed / 10000.0));
     // Each currency shown is listened to, so that its amount stays true.
     if (const auto attr = RewardRypeAttrName(consume.type); attr && !ui_->listened.contains(*attr)) {
       ui_->listened.insert(*attr);
