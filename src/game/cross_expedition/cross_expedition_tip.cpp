@@ -5,15 +5,12 @@
 #include "game/common/tip_lines.h"
 #include "game/common/view_def.h"
 #include "game/cross_expedition/cross_expedition_data.h"
+#include "game/cross_expedition/cross_expedition_strings.h"
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 
 // What magic equipment shows in an item's tip, the attributes of its order, its enchantment and its suit, and which
 // of its pages the tip's buttons open.
 namespace tavo {
-namespace Language::CrossExpedition {
-inline constexpr char TipEnchantment[] = "附魔属性";
-}  // namespace Language::CrossExpedition
-
 namespace {
 
 constexpr int kOrderAttrsPlace = 20;
@@ -78,7 +75,7 @@ std::optional<std::string> OrderCircle(const ItemDataWrapper& item, const ItemCo
 
 }  // namespace
 
-CrossExpeditionData::CrossExpeditionData() {
+void CrossExpeditionData::AddToItemTip() {
   Own(TipHub::Titles().Add(kHeaderPlace, OrderName));
   Own(TipHub::LevelTexts().Add(kHeaderPlace, OrderCircle));
   Own(TipHub::Actions().Add(kActionsPlace, MagicEquipPress));

@@ -19,7 +19,7 @@
 #include "game/frame/common_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/rexue_god_equip/rexue_attr_table.h"
+#include "game/widgets/attr_pair_table.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_strings.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"

@@ -8,11 +8,15 @@ namespace tavo {
 struct CrossRankEntry {
   uint32_t role_id = 0;
   std::string role_name;
-  int per_score = 0;  // own score
-  int js_time = 0;    // kills
-  int bs_time = 0;    // deaths
-  int zy_id = 0;      // camp, 1 or 2
-  void Fields(auto& wire) { wire(role_id, role_name, per_score, U16(js_time), U16(bs_time), U8(zy_id)); }
+  int per_score = 0;    // own score
+  int js_time = 0;      // kills
+  int bs_time = 0;      // deaths
+  int zy_id = 0;        // camp, 1 or 2
+  int per_gxjifen = 0;  // contribution
+  int real_score = 0;   // the battle's own score
+  void Fields(auto& wire) {
+    wire(role_id, role_name, per_score, U16(js_time), U16(bs_time), U8(zy_id), per_gxjifen, real_score);
+  }
 };
 
 struct CrossCampEntry {
@@ -27,8 +31,9 @@ struct SCCrossBattleData : Protocol<SCCrossBattleData, 250, 1> {
   int remind_time = 0;  // seconds left of the battle
   std::vector<CrossRankEntry> zy_rank_data;
   std::vector<CrossCampEntry> zy_data;
+  int win_id = 0;  // the winning camp, 0 while there is none
   void Fields(auto& wire) {
-    wire(U8(competition_type), remind_time, Counted<uint16_t>(zy_rank_data), Counted<uint8_t>(zy_data));
+    wire(U8(competition_type), remind_time, Counted<uint16_t>(zy_rank_data), Counted<uint8_t>(zy_data), U8(win_id));
   }
 };
 

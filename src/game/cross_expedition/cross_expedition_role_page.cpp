@@ -1,4 +1,4 @@
-#include "game/cross_expedition/cross_expedition_view.h"
+#include "game/cross_expedition/cross_expedition_views.h"
 
 #include "base/lookup.h"
 #include "engine/widgets/x_image.h"
@@ -18,7 +18,7 @@ int Of(const std::map<int, int>* list, int slot) {
 
 }  // namespace
 
-MagicEquipItem::MagicEquipItem(int slot, Size size) : slot_(slot) {
+MagicEquipItem::MagicEquipItem(int slot, Size size, int marked_above) : slot_(slot), marked_above_(marked_above) {
   const auto& view = GetView();
   view->setContentSize(size);
   const Vec2 centre{size.width / 2, size.height / 2};
@@ -38,18 +38,28 @@ void MagicEquipItem::OnFlush(const MagicEquipLists& lists) {
   const int order = Of(lists.orders, slot_);
   const int level = Of(lists.levels, slot_);
   icon_->setGrey(order <= 0);
-  badge_->setVisible(order > 0);
-  if (order > 0) {
+  badge_->setVisible(order > marked_above_);
+  if (order > marked_above_) {
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(order), *order_digits_, {.prefix = "num_26_"});
   } else {
     order_digits_->removeAllElements();
   }
-  if (level > 0) {
+  if (level > marked_above_) {
     CommonDataManager::SetUiLabelAtlasImage(std::to_string(level), *level_digits_, {.prefix = "num_19_"});
     XUI::RichTextAddImage(level_digits_, ResPath::GetCommon("num_19_ji"));
   } else {
     level_digits_->removeAllElements();
   }
+}
+
+void MagicEquipItem::SetRemind(bool shown) {
+  if (!red_dot_ && !shown) return;
+  if (!red_dot_) {
+    const Size size = GetView()->getContentSize();
+    red_dot_ = GetView()->addChild(
+        XUI::CreateImageView({size.width - 6, size.height - 6}, ResPath::GetMainui("remind_flag")), 5);
+  }
+  red_dot_->setVisible(shown);
 }
 
 void MagicEquipItem::OpenTip() const {
@@ -77,21 +87,27 @@ CrossExpeditionMagicEquipView::CrossExpeditionMagicEquipView() : SubView(ViewDef
   texture_path_list_ = {"res/xui/cross_expedition.png"};
 }
 
-void CrossExpeditionMagicEquipView::LoadCallBack() {
-  const auto holder = Get("layout_magic_equip");
+std::vector<std::unique_ptr<MagicEquipItem>> MagicEquipItem::BuildAll(const UiNodes& page, const NodePtr& holder,
+                                                                      int marked_above) {
   const MagicEquipLists lists{&CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Synthesis),
                               &CrossExpeditionData::GetMagicEquipData(MagicEquipKind::Enchantment)};
+  std::vector<std::unique_ptr<MagicEquipItem>> items;
   for (int slot = 1; slot <= CrossExpeditionData::GetMagicEquipSlotCount(); ++slot) {
-    const Placeholder* found = FindPh("ph_equip_" + std::to_string(slot));
-    const Placeholder spot = found ? *found : Placeholder{.w = 10, .h = 10};
-    auto cell = std::make_unique<MagicEquipItem>(slot, spot.Extent());
-    cell->SetIndex(slot - 1);
-    holder->addChild(cell->GetView(), 99);
-    cell->PlaceAt(spot);
-    cell->SetData(lists);
-    cell->AddClickEventListener([item = cell.get()] { item->OpenTip(); });
-    ui_->cells.push_back(std::move(cell));
+    const Placeholder* found = page.FindPh("ph_equip_" + std::to_string(slot));
+    const Placeholder spot = found ? *found : Placeholder{.w = 80, .h = 80};
+    auto item = std::make_unique<MagicEquipItem>(slot, spot.Extent(), marked_above);
+    item->SetIndex(slot - 1);
+    holder->addChild(item->GetView(), 99);
+    item->PlaceAt(spot);
+    item->SetData(lists);
+    items.push_back(std::move(item));
   }
+  return items;
+}
+
+void CrossExpeditionMagicEquipView::LoadCallBack() {
+  ui_->cells = MagicEquipItem::BuildAll(*this, Get("layout_magic_equip"), 0);
+  for (const auto& cell : ui_->cells) cell->AddClickEventListener([item = cell.get()] { item->OpenTip(); });
 }
 
 void CrossExpeditionMagicEquipView::OnFlush(const FlushParams&) {

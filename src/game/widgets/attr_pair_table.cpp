@@ -1,4 +1,4 @@
-#include "game/rexue_god_equip/rexue_attr_table.h"
+#include "game/widgets/attr_pair_table.h"
 
 #include "engine/widgets/x_text.h"
 #include "game/role/role_data.h"

@@ -1,0 +1,171 @@
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "protocolcommon/protocol/protocol_205_store.h"
+#include "sandbox/game_server.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kCrystal = 9650;
+constexpr int kRune = 9651;
+constexpr auto kMerit = "@attr 104 ";
+
+class CrossExpeditionWindow : public PlayingTest {
+ protected:
+  void OpenPage(const char* link) {
+    ViewDef(link).Open();
+    Wait(1.5);
+    ASSERT_TRUE(ViewDef(link).IsOpen()) << link;
+  }
+  int State(int type) { return CrossExpeditionData::GetFormerData().at(type).pp_state; }
+  // The seconds that the matching count shows; -1 without one.
+  int MatchSeconds() {
+    for (const std::string& text : Texts()) {
+      const size_t at = text.find("（");
+      if (text.starts_with("正在匹配中") && at != std::string::npos) return std::stoi(text.substr(at + 3));
+    }
+    return -1;
+  }
+};
+
+// A match counts the seconds and the players found; closing the window cancels it and brings the buttons back.
+TEST_F(CrossExpeditionWindow, AMatchCountsUntilTheWindowClosesIt) {
+  Gm("@level 80");
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  EXPECT_THAT(Texts(), Has("今日剩余次数："));
+  EXPECT_THAT(Texts(), Has("开放时间："));
+  EXPECT_TRUE(Visible("btn_match_1"));
+  Tap("btn_match_1");
+  Wait(1.6);
+  EXPECT_EQ(State(1), 1);
+  EXPECT_FALSE(Visible("btn_match_1"));
+  const int first = MatchSeconds();
+  EXPECT_GE(first, 0);
+  EXPECT_LE(first, 2) << "counted from the press, not from the start of the clock";
+  Wait(2);
+  EXPECT_EQ(MatchSeconds(), first + 2);
+  EXPECT_THAT(Texts(), Has("/10]人"));
+  Shot("cross_arena_matching");
+  ViewDef("CrossExpedition").Close();
+  Wait(0.5);
+  EXPECT_EQ(State(1), 3) << "closing cancels";
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  EXPECT_TRUE(Visible("btn_match_1"));
+  EXPECT_THAT(Texts(), testing::Not(Has("正在匹配中")));
+}
+
+// A full match takes the role into the arena; its camp wins, the result opens, and a try and the score are counted.
+TEST_F(CrossExpeditionWindow, AFullMatchFightsAndShowsTheResult) {
+  Gm("@level 80");
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  Tap("btn_match_2");
+  Wait(8);
+  EXPECT_EQ(State(1), 2) << "in the battle";
+  EXPECT_TRUE(CrossExpeditionCtrl::GetArenaBar()) << "the arena's scene";
+  Wait(31);
+  ASSERT_TRUE(ViewDef("JJCResultView").IsOpen());
+  EXPECT_THAT(Texts(), Has("s3.勇士1"));
+  EXPECT_EQ(CrossExpeditionData::GetYuanZhenyingId(), 1);
+  Shot("cross_arena_result");
+  EXPECT_EQ(CrossExpeditionData::GetDayScore(), 120);
+  ASSERT_TRUE(CrossExpeditionData::GetTries(1));
+  EXPECT_EQ(CrossExpeditionData::GetTries(1)->day_enter_time, 1);
+}
+
+// A box that the day's score reaches is claimed with a tap; another shows its awards.
+TEST_F(CrossExpeditionWindow, AReachedScoreBoxIsClaimedAndOthersShowTheirAwards) {
+  Gm("@level 80");
+  Gm("@arenascore 100");
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  EXPECT_THAT(Texts(), Has("今日个人积分：100"));
+  Tap("ph_box_list/item_2");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("个人积分奖励"));
+  Shot("cross_arena_box");
+  ViewManager::Instance().CloseAllView();
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  const int64_t before = CrossExpeditionData::GetScoreBoxFlags().Word();
+  Tap("ph_box_list/item_1");
+  Wait(0.5);
+  EXPECT_EQ(before, 0u);
+  EXPECT_TRUE(CrossExpeditionData::GetScoreBoxFlags().Has(1));
+  EXPECT_TRUE(Visible("ph_box_list/item_1/img_stamp"));
+}
+
+TEST_F(CrossExpeditionWindow, TheRankPagesShowTheWeekAndTheRewards) {
+  Gm("@level 80");
+  Gm("@arenascore 0 1200");
+  OpenPage("CrossExpedition#FightMerit#Rank#JingjiRank");
+  EXPECT_THAT(Texts(), Has("s3.战神无双"));
+  EXPECT_THAT(Texts(), Has("第7名"));
+  EXPECT_THAT(Texts(), Has("王者"));
+  OpenPage("CrossExpedition#FightMerit#Rank#DuanweiRank");
+  EXPECT_THAT(Texts(), Has("白银"));
+  OpenPage("CrossExpedition#FightMerit#Rank#RankReward");
+  EXPECT_THAT(Texts(), Has("3000积分上榜"));
+}
+
+// The shop shows its first row by its own id, allows at least one, and buys through the store.
+TEST_F(CrossExpeditionWindow, TheMeritShopBuysTheRowItShows) {
+  std::vector<CSBuyItemFromStore> bought;
+  server().On<CSBuyItemFromStore>(
+      [&](sandbox::Role&, const CSBuyItemFromStore& request) { bought.push_back(request); });
+  Gm("@level 80");
+  OpenPage("CrossExpedition#FightMerit#Shop");
+  EXPECT_THAT(Texts(), Has("当前剩余购买数量：20"));
+  Tap("btn_plus");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("已达到最大数量")) << "no honour to pay with";
+  Tap("btn_buy");
+  Wait(0.5);
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].buy_id, 201);
+  EXPECT_EQ(bought[0].buy_count, 1);
+  // The store's new limits are shown at once.
+  Push(SCShopLimitInfo{.shop_limit_list = {{.shop_id = 201, .can_buy_num = 0}}});
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("当前剩余购买数量：0"));
+  Shot("cross_merit_shop");
+}
+
+// Synthesis pays its row and raises the order; enchanting asks for the order its level needs.
+TEST_F(CrossExpeditionWindow, MagicEquipmentIsMadeEnchantedAndFed) {
+  Gm("@level 80");
+  OpenPage("CrossExpedition#MagicEquip#Synthetic");
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(CrossExpeditionData::GetMagicEquipValue(MagicEquipKind::Synthesis, 1), 0) << "nothing to pay with";
+  ViewManager::Instance().CloseAllView();
+  Give(kCrystal, 2);
+  Gm(std::string(kMerit) + "20500");
+  OpenPage("CrossExpedition#MagicEquip#Synthetic");
+  EXPECT_TRUE(Enabled("btn_1"));
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(CrossExpeditionData::GetMagicEquipValue(MagicEquipKind::Synthesis, 1), 1);
+  EXPECT_TRUE(Enabled("btn_1")) << "the answer enables it again";
+  Shot("magic_equip_synthetic");
+
+  Give(kRune, 6);
+  OpenPage("CrossExpedition#MagicEquip#Magic");
+  for (int i = 0; i < 3; ++i) {
+    Tap("btn_2");
+    Wait(0.5);
+  }
+  EXPECT_EQ(CrossExpeditionData::GetMagicEquipValue(MagicEquipKind::Enchantment, 1), 2)
+      << "level 3 needs order 2; the request goes, the server refuses";
+  Shot("magic_equip_magic");
+
+  OpenPage("CrossExpedition#MagicEquip#Dan");
+  EXPECT_THAT(Texts(), Has("战功："));
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(CrossExpeditionData::GetMagicEquipDan(), 1);
+  EXPECT_THAT(Texts(), Has("一品魔丹"));
+  Shot("magic_equip_dan");
+}
+
+}  // namespace
+}  // namespace tavo
