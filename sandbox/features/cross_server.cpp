@@ -156,7 +156,7 @@ void InstallCrossServer(GameServer& server) {
   // Stands in for the pages that join, until they are written.
   server.Gm("crossserver", [&server](Role& role, const GmArgs&) { SendCrossAddress(server, role); });
   server.Gm("crossflop [CHANCES]", [&server](Role& role, const GmArgs& args) {
-    DealOf(server, role).chances += static_cast<int>(args.Int(1, 1));
+    DealOf(server, role).chances += static_cast<int>(args.Int(0, 1));
     SendBrand(server, role);
   });
 }
