@@ -1,6 +1,8 @@
 // The cross battle window and its six-world entrance page.
 #include "base/format.h"
 #include "base/lookup.h"
+#include "core/render_unit.h"
+#include "engine/animate_sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
@@ -23,6 +25,7 @@ namespace {
 namespace CS = Language::CrossServer;
 
 constexpr float kDropPitch = 80;
+constexpr int kHighlightEffect = 1208;
 
 }  // namespace
 
@@ -79,6 +82,12 @@ void CrossBattleEntrancePage::LoadCallBack() {
                  admits ? COLORSTR::GREEN : COLORSTR::RED, Format("%s-%s", row->needmincircle, row->needmaxcircle)),
           18);
       name->setHorizontalAlignment(RichHAlignment::HA_CENTER);
+      if (admits) {
+        if (auto effect = RenderUnit::CreateEffect(kHighlightEffect, icon)) {
+          effect->setPosition({spot.w / 2, spot.h / 2 + 20});
+          effect->setScale(0.6f);
+        }
+      }
     }
     icon->setTouchEnabled(true);
     XUI::AddClickEventListener(icon, [this, i] { SelectEntrance(i); });

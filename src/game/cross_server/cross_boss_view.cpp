@@ -393,7 +393,7 @@ void BossRewardPreviewView::Rob() {
     GuajiCtrl::SetGuajiType(GuajiType::Auto);
     GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, *target, SelectSource::Select);
   }
-  Close();
+  CloseHelper();
 }
 
 void BossRewardPreviewView::CloseCallBack() {

@@ -39,7 +39,7 @@ class FlopCardRender : public Render<CrossBrandCard> {
   void OnFlush(const CrossBrandCard& card) override;
   NodePtr CreateSelectEffect() override { return nullptr; }
   void ShowState();
-  void Turn(FlipCard::Side to, State from, State to_state, const CrossBrandCard& card);
+  void Turn(FlipCard::Side to, State from, State to_state);
 
   bool battle_;
   State state_ = State::None;

@@ -116,11 +116,10 @@ void FlopCardRender::OnFlush(const CrossBrandCard& card) {
   SetRichText("rich_price", offered ? BackText(battle_) : std::string(), 18);
   XUI::RichTextSetCenter(Get<XRichText>("rich_price"));
   // A new deal lays every card face down again.
-  if (!card.is_open && state_ == State::Open) TurnToClose(card);
+  if (!card.is_open && state_ == State::Open) Turn(FlipCard::Side::Back, State::Open, State::Closed);
 }
 
-void FlopCardRender::Turn(FlipCard::Side to, State from, State to_state, const CrossBrandCard& card) {
-  SetData(card);
+void FlopCardRender::Turn(FlipCard::Side to, State from, State to_state) {
   if (IsTurning() || state_ != from || !face_) return;
   card_.Flip(to, [this, to_state] {
     state_ = to_state;
@@ -129,10 +128,13 @@ void FlopCardRender::Turn(FlipCard::Side to, State from, State to_state, const C
 }
 
 void FlopCardRender::TurnToOpen(const CrossBrandCard& card) {
-  Turn(FlipCard::Side::Face, State::Closed, State::Open, card);
+  SetData(card);
+  Turn(FlipCard::Side::Face, State::Closed, State::Open);
 }
+
 void FlopCardRender::TurnToClose(const CrossBrandCard& card) {
-  Turn(FlipCard::Side::Back, State::Open, State::Closed, card);
+  SetData(card);
+  Turn(FlipCard::Side::Back, State::Open, State::Closed);
 }
 
 // --- The flop-card page
