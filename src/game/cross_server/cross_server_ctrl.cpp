@@ -29,7 +29,9 @@ namespace tavo {
 CrossServerCtrl::CrossServerCtrl()
     : boss_view_(std::make_unique<CrossBossView>()),
       boss_reward_view_(std::make_unique<BossRewardPreviewView>()),
-      battle_view_(std::make_unique<CrossBattleView>()) {
+      battle_view_(std::make_unique<CrossBattleView>()),
+      notice_view_(std::make_unique<CrossServerNoticeView>()),
+      trailer_view_(std::make_unique<TrailerView>()) {
   RegisterProtocol<SCCrossServerState>([](const SCCrossServerState&) {});
   RegisterProtocol(*this, &CrossServerCtrl::OnCrossServerAddress);
   RegisterProtocol<SCReturnOriginalServer>([this] { OnReturnOriginalServer(); });

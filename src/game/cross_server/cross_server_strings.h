@@ -4,6 +4,7 @@
 namespace tavo::Language::CrossServer {
 
 inline constexpr char FunOpenDayLimit[] = "开服第%d天开启";
+inline constexpr char OpenCountdown[] = "开启倒计时：%s";
 inline constexpr char SetCrossServerInfo[] = "--->>>SET CROSS_SERVER_INFO:";
 
 // The six-world battle.

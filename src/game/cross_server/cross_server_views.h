@@ -192,3 +192,40 @@ class CrossBattleView : public BaseView {
 };
 
 }  // namespace tavo
+
+namespace tavo {
+
+// The picture that announces cross-server play, closed by any tap or its button.
+class CrossServerNoticeView : public BaseView {
+ public:
+  CrossServerNoticeView();
+  ~CrossServerNoticeView() override;
+
+ private:
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+};
+
+// The trailer of cross-server play: the time until it opens, renewed every second.
+class TrailerView : public BaseView {
+ public:
+  TrailerView();
+  ~TrailerView() override;
+
+  // The seconds until cross-server play opens; none when it is open or no day is set.
+  static std::optional<double> SecondsToOpen();
+
+ private:
+  struct Ui;
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  Built<Ui> ui_{this};
+};
+
+}  // namespace tavo

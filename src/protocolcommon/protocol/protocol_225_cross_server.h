@@ -85,6 +85,9 @@ struct CSCrossTurnBrandReq : Protocol<CSCrossTurnBrandReq, 225, 4> {
   void Fields(auto& wire) { wire(U8(opt_type), U8(brand_index)); }
 };
 
+// Idles in the cross idle land.
+struct CSCrossLandGuajiReq : Protocol<CSCrossLandGuajiReq, 225, 5> {};
+
 // --- The cross bosses: the bosses of one cross copy.
 
 struct CrossBossRecord {

@@ -7,6 +7,7 @@
 #include "game/common/view_manager.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/cross_server/cross_server_strings.h"
+#include "game/cross_server/cross_server_views.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "tests/support/recorded_play_test.h"
 
@@ -175,6 +176,26 @@ TEST_F(CrossViews, TheAwardPreviewShowsTheOwnerOrNoneAndRobsOnlyAnOwner) {
   Tap("btn_rob");
   Wait(0.5);
   EXPECT_FALSE(ViewDef("BossRewardPreview").IsOpen());
+}
+
+TEST_F(CrossViews, TheTrailerCountsToTheOpeningDayAndThenSaysNothing) {
+  Gm("@openday 2");
+  Wait(1);
+  // Cross-server play opens on day 4: the rest of today and one more day.
+  const std::optional<double> left = TrailerView::SecondsToOpen();
+  ASSERT_TRUE(left);
+  EXPECT_GT(*left, 86400);
+  EXPECT_LE(*left, 2 * 86400);
+  ViewDef("Trailer").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("开启倒计时："));
+  ViewDef("Trailer").Close();
+  Gm("@openday 4");
+  Wait(1);
+  EXPECT_FALSE(TrailerView::SecondsToOpen());
+  ViewDef("Trailer").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), testing::Not(Has("开启倒计时：")));
 }
 
 }  // namespace
