@@ -123,6 +123,7 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
 
   void SetSceneValInfo(const SCNeedValSceneInfo& message);
   const SixWorldRecord& GetCrossBattle() const { return cross_battle_data_; }
+  const SixWorldRecord& BuyTomoValueInfo() const { return cross_battle_data_; }
   int TumoVal() const { return cross_battle_data_.tumo_val; }
   void SetEntranceState(int state) { entrance_state_ = state; }
   static std::string CrossBattleRule();
@@ -180,15 +181,19 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
   // True while the boss's kill reminder is on.
   static bool GetCrossBossIsRemind(int boss_type, int boss_id);
   static int GetCrossBossInfoRemind() { return 0; }
+  static int GetCrossBossInfoRemindByIdx(int /*idx*/) { return 0; }
 
   // --- The flop cards
 
   void SetBrandInfo(const SCCrossBrandInfo& message);
   const CrossBrandData& GetBrand() const { return cross_brand_data_; }
   bool BrandCanTurn() const { return cross_brand_data_.can_turn; }
+  bool IsCanBrandConsumeNow() const { return BrandCanTurn(); }
   int GetTurnCurBrandConsume() const { return cross_brand_data_.turn_gold; }
+  int GetFlopConsume() const { return GetTurnCurBrandConsume(); }
   int GetFreeCrossBrandTimes() const { return cross_brand_data_.free_times; }
   int GetBrandRemind() const { return cross_brand_data_.flop_num.value_or(0); }
+  int GetFreeCrossBrandRemind() const { return GetBrandRemind(); }
   const std::vector<CrossBrandCard>& GetBrandDataList() const { return cross_brand_data_.brand_list; }
   const CrossBrandCard* GetBrandData(int position) const;
   static std::optional<ItemDataWrapper> GetBrandItemData(int pool_idx, int item_index);

@@ -25,6 +25,20 @@ class CrossViews : public RecordedPlayTest {
   bool Shows(std::string_view text) { return Count(text) > 0; }
 };
 
+TEST_F(CrossViews, TheWindowOpensOnTheFirstTabThatMayOpenAndOnNoneBelowBoth) {
+  ViewDef("CrossBoss").Open();
+  Wait(1);
+  EXPECT_FALSE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
+  EXPECT_FALSE(ViewDef("CrossBoss#LuxuryEquipCompose").IsOpen());
+  ViewManager::Instance().CloseAllView();
+  Gm("@level 60");
+  Wait(1);
+  ViewDef("CrossBoss").Open();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
+  EXPECT_FALSE(Visible("豪装")) << "its tab waits for level 70";
+}
+
 TEST_F(CrossViews, ABossRowWhoseCountdownEndsIsDrawnAsUpAgain) {
   Gm("@level 80");
   Gm("@circle 2");
