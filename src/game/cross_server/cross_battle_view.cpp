@@ -29,6 +29,22 @@ constexpr int kHighlightEffect = 1208;
 
 }  // namespace
 
+void ScrollRichText(const std::shared_ptr<XRichText>& rich, std::optional<float> height, std::string_view markup,
+                    float line_space) {
+  const Size size{rich->getContentSize().width, height.value_or(rich->getContentSize().height)};
+  const Vec2 top_left = rich->getPosition();
+  auto scroll = XUI::CreateScrollView({top_left.x + size.width / 2, top_left.y - size.height / 2}, size);
+  rich->getParent()->addChild(scroll, rich->getLocalZOrder());
+  rich->removeFromParent();
+  scroll->addChild(rich);
+  if (line_space > 0) rich->setVerticalSpace(line_space);
+  RichTextUtil::ParseRichText(rich, markup, 18);
+  const float content = std::max(rich->getContentSize().height, size.height);
+  scroll->setInnerContainerSize({size.width, content});
+  rich->setPosition({0, content});
+  scroll->jumpToTop();
+}
+
 // --- The entrance page
 
 struct CrossBattleEntrancePage::Ui {
@@ -44,19 +60,7 @@ CrossBattleEntrancePage::CrossBattleEntrancePage() : SubView(ViewDef("CrossBattl
 CrossBattleEntrancePage::~CrossBattleEntrancePage() = default;
 
 void CrossBattleEntrancePage::LoadCallBack() {
-  const auto rule = Get<XRichText>("rich_rule");
-  const Size size = rule->getContentSize();
-  const Vec2 top_left = rule->getPosition();
-  auto scroll = XUI::CreateScrollView({top_left.x + size.width / 2, top_left.y - size.height / 2}, size);
-  rule->getParent()->addChild(scroll, rule->getLocalZOrder());
-  rule->removeFromParent();
-  scroll->addChild(rule);
-  RichTextUtil::ParseRichText(rule, CrossServerData::CrossBattleRule(), 18);
-  rule->setVerticalSpace(2);
-  const float height = std::max(rule->getContentSize().height, size.height);
-  scroll->setInnerContainerSize({size.width, height});
-  rule->setPosition({0, height});
-  scroll->jumpToTop();
+  ScrollRichText(Get<XRichText>("rich_rule"), std::nullopt, CrossServerData::CrossBattleRule(), 2);
   SetText("btn_buy_tumo", CS::BuyTulong);
   XUI::RichTextSetCenter(Get<XRichText>("rich_cur_tumo_val"));
   for (int i = 1; FindPh("ph_battle" + std::to_string(i)); ++i) {

@@ -249,18 +249,7 @@ CrossBattleBrandPage::CrossBattleBrandPage() : SubView(ViewDef("CrossBattle#Bran
 CrossBattleBrandPage::~CrossBattleBrandPage() = default;
 
 void CrossBattleBrandPage::LoadCallBack() {
-  const auto tip = Get<XRichText>("rich_brand_tip");
-  const Size size = tip->getContentSize();
-  const Vec2 top_left = tip->getPosition();
-  auto scroll = XUI::CreateScrollView({top_left.x + size.width / 2, top_left.y - 45}, {size.width, 90});
-  tip->getParent()->addChild(scroll, tip->getLocalZOrder());
-  tip->removeFromParent();
-  scroll->addChild(tip);
-  RichTextUtil::ParseRichText(tip, CrossServerData::GetBrandTipContent(), 18);
-  const float height = std::max(tip->getContentSize().height, size.height);
-  scroll->setInnerContainerSize({size.width, height});
-  tip->setPosition({0, height});
-  scroll->jumpToTop();
+  ScrollRichText(Get<XRichText>("rich_brand_tip"), 90, CrossServerData::GetBrandTipContent());
   ui_->preview.Create(Ph("ph_preview"), {.interval = 5, .center = true});
   const Placeholder& card = Ph("ph_ljzc_brand");
   ui_->cards = MakeCards(*this, Ph("ph_brand_area"), card, card.w + 5, true);
