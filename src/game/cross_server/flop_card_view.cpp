@@ -254,8 +254,10 @@ void CrossBattleBrandPage::LoadCallBack() {
   const Placeholder& card = Ph("ph_ljzc_brand");
   ui_->cards = MakeCards(*this, Ph("ph_brand_area"), card, card.w + 5, true);
   SetShown("btn_reset_brand", false);
+  // The gold held decides the colour of the price on the backs, too.
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD), [this](const AttrChange&) {
     SetText("label_gold_num", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD)));
+    for (const auto& card : ui_->cards) card->Flush();
   });
 }
 

@@ -4,6 +4,7 @@
 #include "config/level_cfg.h"
 #include "game/boss/boss_data.h"
 #include "game/cross_server/cross_server_ctrl.h"
+#include "game/cross_server/cross_server_views.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "tests/support/known_tables.h"
@@ -134,6 +135,20 @@ TEST_F(CrossData, TheNextFlipIsPricedByEveryOpenCardOfTheDeal) {
   Deliver(Report({{2, 3, 2}}));
   EXPECT_EQ(data().GetTurnCurBrandConsume(), 0) << "beyond the list";
   EXPECT_EQ(data().GetBrandData(2)->item_data.item_id, 5957);
+}
+
+TEST_F(CrossData, TheBrandPagesPriceIsRedWhenTheGoldHeldIsShort) {
+  Deliver(Report({{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}}));
+  EXPECT_EQ(FlopCardRender::BackText(true), "{wordcolor;1eff00;免费}");
+  EXPECT_EQ(FlopCardRender::BackText(false), "翻牌消耗：免费");
+  Deliver(Report({{1, 2, 1}}));
+  Gm("@attr 93 30");
+  Wait(0.5);
+  EXPECT_EQ(FlopCardRender::BackText(true), "{color;ffff00;翻牌需要20元宝}");
+  Gm("@attr 93 10");
+  Wait(0.5);
+  EXPECT_EQ(FlopCardRender::BackText(true), "{color;ff2828;翻牌需要20元宝}");
+  EXPECT_EQ(FlopCardRender::BackText(false), "翻牌消耗：20");
 }
 
 TEST_F(CrossData, CardsTheConfigurationLacksAreSkippedAndTheirItemsLeftEmpty) {
