@@ -1,19 +1,40 @@
 // The switch to the cross server and the way home. The cross server lists a visiting account's roles from its home
-// server, so the client logs the same role in there; leaving sends it home.
-#include "sandbox/cross_server.h"
+// server, so the client logs the same role in there; leaving sends it home. Both servers report the bosses of the
+// cross copies (every second boss of a copy waits ten minutes for its refresh) and the role's flop cards: a flip
+// draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
+#include <algorithm>
+#include <random>
 
 #include "base/log.h"
+#include "config/cross_server_cfg.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_250_cross_arena.h"
 #include "protocolcommon/protocol/protocol_255_login.h"
 #include "sandbox/accounts.h"
+#include "sandbox/cross_server.h"
+#include "sandbox/game_server.h"
+#include "sandbox/gm_args.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role.h"
 
 namespace tavo::sandbox {
 namespace {
 
+constexpr double kWaitSeconds = 600;
+constexpr size_t kRecordsKept = 10;
+
 struct CrossLink {
   GameServer* home = nullptr;
   GameServer* cross = nullptr;
+};
+
+// The role's deal: the item drawn on each card (0 face down), its flip chances and what every player drew.
+struct FlopDeal {
+  std::vector<int> drawn;
+  int chances = 0;
+};
+struct FlopRecords {
+  std::vector<std::string> entries;  // "name#flip#pool#item", newest last
 };
 
 // Before the login's own handler, which then lists them.
@@ -29,6 +50,73 @@ void SendCrossAddress(GameServer& home, Role& role) {
   if (!cross || cross->Port() == 0) return Log("[sandbox] {} asks for a cross server, and there is none", role.name);
   role.Send(
       SCCrossServerAddress{.server_id = cross->ServerId(), .server_ip = "127.0.0.1", .server_port = cross->Port()});
+}
+
+void SendCopy(GameServer& server, Role& role, int copy_id) {
+  const CrossConfigTable& table = server.Tables().Keep(CrossConfig);
+  SC_26_86 copy{.copy_id = copy_id};
+  for (const CrossCopyConfig& entry : table.crossFBConfigList) {
+    if (entry.FbId != copy_id || !entry.SceneInfo) continue;
+    for (size_t i = 0; i < entry.SceneInfo->size(); ++i) {
+      const CrossBossRow& row = (*entry.SceneInfo)[i];
+      const double refresh = i % 2 == 1 ? kWaitSeconds : 0;
+      copy.boss_list.push_back(
+          {.boss_id = row.BossId, .boss_type = row.type, .scene_id = row.ScencId, .refresh_time = refresh, .state = 1});
+    }
+  }
+  if (copy.boss_list.empty()) return Log("[sandbox] no cross copy {}", copy_id);
+  std::map<int, int> scenes;
+  for (const CrossBossRecord& boss : copy.boss_list) ++scenes[boss.scene_id];
+  for (const auto& [scene, count] : scenes) copy.scene_list.push_back({.scene_id = scene, .boss_num = count});
+  copy.scene_num = static_cast<int>(copy.scene_list.size());
+  role.Send(copy);
+}
+
+FlopDeal& DealOf(GameServer& server, Role& role) {
+  FlopDeal& deal = role.State<FlopDeal>();
+  deal.drawn.resize(server.Tables().Keep(TurnOverCardsCfg).allCards.size());
+  return deal;
+}
+
+int OpenCards(const FlopDeal& deal) {
+  return static_cast<int>(std::count_if(deal.drawn.begin(), deal.drawn.end(), [](int d) { return d > 0; }));
+}
+
+void SendBrand(GameServer& server, Role& role, int turned = 0) {
+  FlopDeal& deal = DealOf(server, role);
+  SCCrossBrandInfo info{.flop_num = deal.chances,
+                        .is_can_draw = deal.chances > 0 && OpenCards(deal) < static_cast<int>(deal.drawn.size()),
+                        .flop_opt = turned};
+  const auto& records = server.State<FlopRecords>().entries;
+  for (size_t i = 0; i < records.size(); ++i) info.flop_record += (i ? ";" : "") + records[i];
+  for (size_t i = 0; i < deal.drawn.size(); ++i) {
+    info.brands_data.push_back(
+        {.card_idx = static_cast<int>(i) + 1, .item_index = deal.drawn[i], .pool_idx = static_cast<int>(i) + 1});
+  }
+  role.Send(info);
+}
+
+void TurnCard(GameServer& server, Role& role, int card) {
+  const TurnOverCardsTable& table = server.Tables().Keep(TurnOverCardsCfg);
+  FlopDeal& deal = DealOf(server, role);
+  if (card < 1 || card > static_cast<int>(deal.drawn.size()) || deal.drawn[card - 1] > 0) {
+    return role.Hint("这张牌不能翻");
+  }
+  if (deal.chances <= 0) return role.Hint("没有翻牌次数");
+  const int flip = OpenCards(deal) + 1;
+  const int price = flip <= static_cast<int>(table.extraConsumes.size()) ? table.extraConsumes[flip - 1].count : 0;
+  if (price > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("元宝不足");
+  static std::minstd_rand random(23);
+  const auto& pool = table.allCards[card - 1];
+  if (pool.empty()) return Log("[sandbox] the flop pool {} is empty", card);
+  const int item = static_cast<int>(random() % pool.size()) + 1;
+  deal.drawn[card - 1] = item;
+  --deal.chances;
+  GiveAwards(server, role, std::span(pool[item - 1].awards).first(std::min<size_t>(1, pool[item - 1].awards.size())));
+  auto& records = server.State<FlopRecords>().entries;
+  records.push_back(fmt::format("{}#{}#{}#{}", role.name, flip, card, item));
+  if (records.size() > kRecordsKept) records.erase(records.begin());
+  SendBrand(server, role, card);
 }
 
 }  // namespace
@@ -52,8 +140,25 @@ void InstallCrossServer(GameServer& server) {
   server.On<CSQuitCrossServerReq>([&server](Role& role, const CSQuitCrossServerReq&) {
     if (HomeServerOf(server)) role.Send(SCReturnOriginalServer{});
   });
+  server.On<CS_26_86>([&server](Role& role, const CS_26_86& request) { SendCopy(server, role, request.copy_id); });
+  server.On<CSCrossTurnBrandReq>([&server](Role& role, const CSCrossTurnBrandReq& request) {
+    if (request.opt_type == 1) return TurnCard(server, role, request.brand_index);
+    if (request.opt_type != 2) return Log("[sandbox] a flop request of kind {}", request.opt_type);
+    FlopDeal& deal = DealOf(server, role);
+    std::fill(deal.drawn.begin(), deal.drawn.end(), 0);
+    SendBrand(server, role);
+  });
+  server.OnRoleEntered([&server](Role& role) {
+    SendBrand(server, role);
+    if (HomeServerOf(server))
+      role.Send(SCNeedValSceneInfo{.val = 0, .can_buy_times = 3, .consume = 50, .get_val = 100});
+  });
   // Stands in for the pages that join, until they are written.
   server.Gm("crossserver", [&server](Role& role, const GmArgs&) { SendCrossAddress(server, role); });
+  server.Gm("crossflop [CHANCES]", [&server](Role& role, const GmArgs& args) {
+    DealOf(server, role).chances += static_cast<int>(args.Int(0, 1));
+    SendBrand(server, role);
+  });
 }
 
 }  // namespace tavo::sandbox

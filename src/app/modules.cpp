@@ -43,6 +43,7 @@
 #include "game/condition/role_conditions.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_land/cross_land_ctrl.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/deify/deify_ctrl.h"
 #include "game/dialogs/error_alert.h"
@@ -287,6 +288,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,
     Make<CrossServerCtrl>,
+    Make<CrossLandCtrl>,
     Make<InnerCtrl>,
     Make<YuanShenCtrl>,
     Make<ShenqiCtrl>,

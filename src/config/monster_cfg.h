@@ -22,12 +22,13 @@ struct MonsterConfig {
   int attackSpeed = 1500;                 // Milliseconds between attacks.
   bool bDeathDig = false;                 // Its corpse can be excavated.
   int wAbsDefTms = 0;                     // Its full shield.
+  int nCsKillDevilTokenLimit = 0;         // The cross tokens shown against the role's for a cross boss.
 
   void Fields(TableReader& r) {
     r("entityid", entityid)("name", name)("level", level)("modelid", modelid)("modelScale", modelScale);
     r("nMaxHp", nMaxHp).Opt("monsterType", monsterType).Opt("race", race).Opt("weapon", weapon).Opt("wing", wing);
     r.Opt("moveSpeed", moveSpeed).Opt("attackSpeed", attackSpeed);
-    r.Opt("bDeathDig", bDeathDig).Opt("wAbsDefTms", wAbsDefTms);
+    r.Opt("bDeathDig", bDeathDig).Opt("wAbsDefTms", wAbsDefTms).Opt("nCsKillDevilTokenLimit", nCsKillDevilTokenLimit);
   }
 };
 inline constexpr ServerTable<std::map<int, MonsterConfig>> StdMonster{"monster/StdMonster"};

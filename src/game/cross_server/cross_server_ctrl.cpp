@@ -1,16 +1,51 @@
 #include "game/cross_server/cross_server_ctrl.h"
 
+#include "base/format.h"
+#include "base/log.h"
 #include "config/cross_boss_cfg.h"
+#include "game/boss/boss_data.h"
 #include "game/common/dungeon_bar.h"
+#include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
+#include "game/common/game_cond_mgr.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/hud_heads.h"
+#include "game/common/remind_manager.h"
+#include "game/common/session_keys.h"
 #include "game/common/view_def.h"
-#include "game/cross_server/cross_server_data.h"
+#include "game/common/view_manager.h"
+#include "game/cross_server/cross_server_strings.h"
+#include "game/cross_server/cross_server_views.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/scene/scene_hub.h"
+#include "game/team/team_ctrl.h"
+#include "gameui/view/alert.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
 
 namespace tavo {
 
-CrossServerCtrl::CrossServerCtrl() {
+CrossServerCtrl::CrossServerCtrl()
+    : boss_view_(std::make_unique<CrossBossView>()),
+      boss_reward_view_(std::make_unique<BossRewardPreviewView>()),
+      battle_view_(std::make_unique<CrossBattleView>()),
+      notice_view_(std::make_unique<CrossServerNoticeView>()),
+      trailer_view_(std::make_unique<TrailerView>()) {
+  RegisterProtocol<SCCrossServerState>([](const SCCrossServerState&) {});
+  RegisterProtocol(*this, &CrossServerCtrl::OnCrossServerAddress);
+  RegisterProtocol<SCReturnOriginalServer>([this] { OnReturnOriginalServer(); });
+  RegisterProtocol(*this, &CrossServerCtrl::OnNeedValSceneInfo);
+  RegisterProtocol(*this, &CrossServerCtrl::OnCrossServerCopyData);
+  RegisterProtocol(data_, &CrossServerData::SetMergeCrossBossTimes);
+  RegisterProtocol(data_, &CrossServerData::SetMergeCrossBossState);
+  RegisterProtocol(*this, &CrossServerCtrl::OnCrossBrandInfo);
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { RecvMainRoleInfo(); });
+  Bind(OtherEventType::COMBINED_DAY_CHANGE, [this](int) { OnCombinedDayChange(); });
+  Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this](DisconnectReason, bool) { OnDisconnected(); });
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::CrossBossInfo,
+                                                    [] { return CrossServerData::GetCrossBossInfoRemind(); }));
+
   // On a cross server the dungeon bar stands aside and leaves the cross server.
   Own(DungeonBar::Stands().Add(20, [](int, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
     if (!IS_ON_CROSSSERVER) return std::nullopt;
@@ -34,6 +69,73 @@ CrossServerCtrl::CrossServerCtrl() {
   }));
 }
 
+CrossServerCtrl::~CrossServerCtrl() = default;
+
+void CrossServerCtrl::SentJoinCrossServerReq(int cross_server_type, int entrance_index) {
+  Send(CSJoinCrossServerReq{.cross_server_type = cross_server_type, .entrance_index = entrance_index});
+}
+
+void CrossServerCtrl::CrossBeforePrepare() {
+  Scene* scene = Scene::Find();
+  const bool has_role = scene && scene->IsCreateMainRole();
+  TeamCtrl::OnRemoveTeammate(
+      static_cast<uint32_t>(has_role ? scene->GetMainRole().GetVo().attr.Get(OBJ_ATTR::ENTITY_ID) : 0));
+  ViewManager::Instance().CloseAllView();
+  if (has_role) scene->GetMainRole().StopMove();
+}
+
+bool CrossServerCtrl::WriteWayHome() {
+  const std::string home_id = SessionKey::CROSS_BEFORE_ID.Get();
+  const std::string home_merge_id = SessionKey::CROSS_BEFORE_MERGE_ID.Get();
+  if (home_id.empty() || home_merge_id.empty()) return false;
+  SessionKey::PRVE_SRVER_ID.Set(home_id);
+  SessionKey::MERGE_ID.Set(home_merge_id);
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  SessionKey::CROSS_BEFORE_MERGE_ID.Set("");
+  // A reconnect that has not reached the cross server yet must not try it again.
+  SessionKey::CROSS_SERVER_INFO.Set("");
+  return true;
+}
+
+void CrossServerCtrl::OnCrossServerAddress(const SCCrossServerAddress& message) {
+  const UserVo& user = GameVoManager::Instance().GetUserVo();
+  if (!IS_ON_CROSSSERVER && (message.server_id == user.plat_server_id || message.server_id == user.merge_id)) {
+    Log("[CrossServerCtrl] the cross server's address names the home server {}; the role stays", message.server_id);
+    return;
+  }
+  if (message.server_ip.empty() || message.server_port <= 0) {
+    Log("[CrossServerCtrl] a cross server's address without ip or port ({}:{}); the role stays", message.server_ip,
+        message.server_port);
+    return;
+  }
+  const std::string info =
+      fmt::format("{}##cross_server##{}##{}", message.server_id, message.server_ip, message.server_port);
+  Log("{}{}", Language::CrossServer::SetCrossServerInfo, info);
+  SessionKey::CROSS_SERVER_INFO.Set(info);
+  // On a cross server the home ids are already kept: writing the current ones would lose the way home.
+  if (!IS_ON_CROSSSERVER) {
+    SessionKey::CROSS_BEFORE_ID.Set(user.plat_server_id);
+    SessionKey::CROSS_BEFORE_MERGE_ID.Set(user.merge_id);
+  }
+  SessionKey::PRVE_SRVER_ID.Set(message.server_id);
+  SessionKey::MERGE_ID.Set(message.server_id);
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  CrossBeforePrepare();
+  ReStart();
+}
+
+void CrossServerCtrl::OnReturnOriginalServer() {
+  if (!IS_ON_CROSSSERVER || !WriteWayHome()) return;
+  CrossBeforePrepare();
+  ReStart();
+}
+
+void CrossServerCtrl::OnDisconnected() {
+  // Whatever closed the cross server's connection, the next login goes home.
+  if (IS_ON_CROSSSERVER && WriteWayHome())
+    Log("[CrossServerCtrl] the cross server closed the connection; the role goes home");
+}
+
 void CrossServerCtrl::OpenRewardView(int boss_id, uint32_t role_id, const std::string& role_name) {
   reward_view_data_ = {.boss_id = boss_id, .asc_role_id = role_id, .role_name = role_name};
   ViewDef("BossRewardPreview").Open();
@@ -42,6 +144,55 @@ void CrossServerCtrl::OpenRewardView(int boss_id, uint32_t role_id, const std::s
 bool CrossServerCtrl::HasCrossBossAwards(int monster_id) {
   const auto table = FindConfig(CrossBossAwards);
   return table && table->contains(monster_id);
+}
+
+// --- The six-world battle
+
+void CrossServerCtrl::OnNeedValSceneInfo(const SCNeedValSceneInfo& message) {
+  data_.SetSceneValInfo(message);
+  battle_view_->FlushEntrance();
+}
+
+void CrossServerCtrl::BuyTumo() {
+  const SixWorldRecord& record = data_.GetCrossBattle();
+  if (record.can_buy_times <= 0) return SysMsgCtrl::FloatingTopRightText(Language::CrossServer::BuyTumoNoTimes);
+  if (!buy_tumo_alert_) buy_tumo_alert_ = std::make_unique<Alert>();
+  buy_tumo_alert_->SetShowCheckBox(false);
+  buy_tumo_alert_->SetLableString(Format(Language::CrossServer::BuyTumoAlert, record.consume, record.get_val));
+  buy_tumo_alert_->Open();
+}
+
+// --- The cross bosses
+
+void CrossServerCtrl::RecvMainRoleInfo() {
+  const auto table = FindConfig(CrossConfig);
+  if (!table) return;
+  for (const CrossCopyConfig& copy : table->crossFBConfigList) SendCrossServerCopyDataReq(copy.FbId);
+}
+
+void CrossServerCtrl::OnCombinedDayChange() {
+  if (!IS_ON_CROSSSERVER && GameCondMgr::Instance().GetValue("CondId158")) SendMergeCrossBossInfoReq(1);
+}
+
+void CrossServerCtrl::OnCrossServerCopyData(const SC_26_86& message) {
+  data_.SetCopyData(message);
+  RemindManager::Instance().DoRemind(RemindName::CrossBossInfo);
+  if (!IS_ON_CROSSSERVER || !BossData::Find()) return;
+  std::vector<BossRecord> bosses;
+  for (const CrossBossRecord& boss : message.boss_list) {
+    bosses.push_back({.boss_id = boss.boss_id,
+                      .boss_type = boss.boss_type,
+                      .scene_id = boss.scene_id,
+                      .refresh_time = boss.refresh_time});
+  }
+  BossData::Instance().SetSceneBossList(bosses);
+}
+
+// --- The flop cards
+
+void CrossServerCtrl::OnCrossBrandInfo(const SCCrossBrandInfo& message) {
+  data_.SetBrandInfo(message);
+  battle_view_->FlushBrand(message.flop_opt);
 }
 
 }  // namespace tavo

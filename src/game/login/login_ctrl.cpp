@@ -9,6 +9,7 @@
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/session_keys.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
@@ -299,6 +300,10 @@ void LoginCtrl::OnConnectFailed() {
     GameNet::Instance().AsyncConnectGameServer(kConnectTimeout);
   } else if (quick) {
     GiveUpQuickReconnect();
+  } else if (IS_ON_CROSSSERVER && CrossServerCtrl::WriteWayHome()) {
+    // A switch that cannot reach the cross server takes the role home again.
+    Log("the cross server cannot be reached; the role goes home");
+    ReStart();
   } else {
     ReconnectFail();
     OpenFailAlert(Language::Login::ConnectGameServerFailTip);

@@ -1,0 +1,108 @@
+// The switch to the sandbox's cross server and the ways home.
+#include "game/cross_server/cross_server_ctrl.h"
+#include "game/scene/scene.h"
+#include "protocolcommon/protocol/protocol_225_cross_server.h"
+#include "protocolcommon/protocol/protocol_255_login.h"
+#include "tests/game/login/login_test.h"
+
+namespace tavo {
+namespace {
+
+class CrossSwitch : public LoginRoadTest {
+ protected:
+  void SetUp() override {
+    LoginRoadTest::SetUp();
+    sandbox().cross().On<CSLoginReq>([this](sandbox::Session&, const CSLoginReq& request) { cross_login_ = request; });
+    ASSERT_TRUE(Play());
+    home_role_id_ = role().id;
+  }
+
+  bool GoOver() {
+    return Restarts([this] { Gm("@crossserver"); }) && RunUntilPlaying();
+  }
+  bool OnCross() const { return IS_ON_CROSSSERVER; }
+
+  CSLoginReq cross_login_;
+  uint32_t home_role_id_ = 0;
+};
+
+TEST_F(CrossSwitch, TheSameRolePlaysOnTheCrossServerAndTheReturnBringsItHome) {
+  const int home_id = user().plat_server_id;
+  const int home_merge = user().merge_id;
+  ASSERT_TRUE(GoOver());
+  EXPECT_TRUE(OnCross());
+  EXPECT_EQ(GameVoManager::Instance().GetMainRoleVo().role_id, home_role_id_);
+  EXPECT_EQ(std::pair(cross_login_.server_span_id, cross_login_.server_id), std::pair(2, home_merge));
+  EXPECT_EQ(SessionKey::CROSS_BEFORE_ID.GetInt(), home_id);
+  EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "") << "cleared once the role list came";
+
+  // A second address while over there must not take the cross ids for the home ones.
+  sandbox::Role* visitor = sandbox().cross().FindRole(home_role_id_);
+  ASSERT_TRUE(visitor);
+  ASSERT_TRUE(Restarts([&] {
+    visitor->Send(
+        SCCrossServerAddress{.server_id = 2, .server_ip = "127.0.0.1", .server_port = sandbox().cross().Port()});
+  }));
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_TRUE(OnCross());
+  EXPECT_EQ(SessionKey::CROSS_BEFORE_ID.GetInt(), home_id);
+  EXPECT_EQ(SessionKey::CROSS_BEFORE_MERGE_ID.GetInt(), home_merge);
+
+  // Leaving: the server names the way home.
+  ASSERT_TRUE(Restarts([] { CrossServerCtrl::SentQuitCrossServerReq(); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_FALSE(OnCross());
+  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.GetInt(), home_id);
+  EXPECT_EQ(SessionKey::CROSS_BEFORE_MERGE_ID.Get(), "");
+  EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession()) << "logged in at home again";
+}
+
+TEST_F(CrossSwitch, AnAddressThatNamesTheHomeServerChangesNothing) {
+  const std::string before = SessionKey::PRVE_SRVER_ID.Get();
+  Push(SCCrossServerAddress{.server_id = user().plat_server_id, .server_ip = "127.0.0.1", .server_port = 9});
+  Wait(0.5);
+  EXPECT_FALSE(OnCross());
+  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.Get(), before);
+  EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "");
+  EXPECT_TRUE(Scene::Find() && Scene::Find()->IsCreateMainRole()) << "still playing";
+}
+
+TEST_F(CrossSwitch, ACrossServerThatCannotBeReachedSendsTheRoleHome) {
+  const int home_id = user().plat_server_id;
+  ASSERT_TRUE(Restarts([&] {
+    role().Send(SCCrossServerAddress{.server_id = 2, .server_ip = "127.0.0.1", .server_port = ClosedPort()});
+  }));
+  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && SessionKey::CROSS_BEFORE_MERGE_ID.Get().empty(); }, 40));
+  ASSERT_TRUE(RunUntilStarted() && RunUntilPlaying());
+  EXPECT_FALSE(OnCross());
+  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.GetInt(), home_id);
+  EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession());
+}
+
+TEST_F(CrossSwitch, TheCrossServerClosingTheConnectionLeadsHome) {
+  const int home_id = user().plat_server_id;
+  ASSERT_TRUE(GoOver());
+  sandbox().cross().DropConnections();
+  ASSERT_TRUE(RunUntil([&] {
+    const auto texts = Texts();
+    return std::find(texts.begin(), texts.end(), std::string(Language::Login::Disconnect)) != texts.end();
+  }));
+  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.GetInt(), home_id) << "the way home is written at once";
+  ASSERT_TRUE(Restarts([&] { Tap(Language::Common::AutoReStart); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_FALSE(OnCross());
+  EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession());
+}
+
+TEST_F(CrossSwitch, TheGuardSpeaksOnlyOnACrossServer) {
+  EXPECT_FALSE(CrossServerCtrl::CrossServerPingbi());
+  Gm("@openday 3");
+  EXPECT_FALSE(CrossServerData::CrossServerIsOpen().first);
+  EXPECT_EQ(CrossServerData::CrossServerIsOpen().second, "开服第4天开启");
+  ASSERT_TRUE(GoOver());
+  EXPECT_TRUE(CrossServerCtrl::CrossServerPingbi());
+  EXPECT_TRUE(CrossServerData::CrossServerIsOpen().first) << "open on a cross server whatever the day";
+}
+
+}  // namespace
+}  // namespace tavo
