@@ -97,6 +97,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActChargeDayPages);
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
+  FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);

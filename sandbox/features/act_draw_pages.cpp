@@ -1,7 +1,5 @@
-// The draw activities' pages: the score wheel (act 57), whose score is the role's charge total and whose draws cost
-// more each time; the charge wheel (act 54), one draw for every step charged up to its most; and the lucky card flip
-// (act 93), whose cards turn one at a time for a rising price. Prizes are picked with the seeded random source.
-#include <bit>
+// The draw activities' pages: the lucky card flip (act 93), whose cards turn one at a time for a rising price. Prizes
+// are picked with the seeded random source. The wheels are in act_wheel_pages.cpp.
 #include <vector>
 
 #include "base/log.h"
@@ -18,17 +16,11 @@
 namespace tavo::sandbox {
 namespace {
 
-constexpr int kScoreWheel = 57;
-constexpr int kChargeWheel = 54;
 constexpr int kFlip = 93;
 constexpr int kCards = 6;
 
 // role.State<DrawPages>()
 struct DrawPages {
-  uint32_t score_draws = 0;  // draw n at bit n - 1
-  int64_t score_spent = 0;
-  int charge_draws = 0;
-  std::string charge_record;
   std::vector<std::pair<int, int>> cards;  // {award shown, pool}, 0 face down
   std::string flip_record;
 };
@@ -52,37 +44,6 @@ void Refuse(Role& role, int act_id, std::string_view why) {
 
 void Give(GameServer& server, Role& role, const std::optional<Award>& award) {
   if (award) GiveAwards(server, role, std::span(&*award, 1));
-}
-
-// A score equal to the next draw's cost pays for it.
-void DrawScoreWheel(GameServer& server, Role& role) {
-  const Value config = ActivityConfig(server, kScoreWheel)["config"];
-  DrawPages& pages = role.State<DrawPages>();
-  const int next = std::popcount(pages.score_draws) + 1;
-  const Value& cost = config["draw_cost"][static_cast<size_t>(next - 1)];
-  const int64_t score = role.State<SCChargeInfoData>().charge_gold_sum - pages.score_spent;
-  if (cost.IsNull() || next > 8) return Refuse(role, kScoreWheel, "every draw is made");
-  if (cost.AsInt64() > score) return Refuse(role, kScoreWheel, "the score is short");
-  const int prize = Pick(config["pool"]);
-  pages.score_draws |= 1u << (next - 1);
-  pages.score_spent += cost.AsInt64();
-  Give(server, role, AwardAt(config["pool"], prize));
-  SendActivityResult(role, kScoreWheel, 0, prize);
-}
-
-void DrawChargeWheel(GameServer& server, Role& role) {
-  const Value config = ActivityConfig(server, kChargeWheel)["config"];
-  DrawPages& pages = role.State<DrawPages>();
-  const int64_t step = config["money"].AsInt64();
-  const int64_t earned =
-      step > 0 ? std::min(role.State<SCChargeInfoData>().charge_gold_sum / step, config["maxTime"].AsInt64()) : 0;
-  if (earned - pages.charge_draws <= 0) return Refuse(role, kChargeWheel, "no draw is earned");
-  const int prize = Pick(config["pool"]);
-  ++pages.charge_draws;
-  if (!pages.charge_record.empty()) pages.charge_record += ";";
-  pages.charge_record += role.name + "#" + std::to_string(prize);
-  Give(server, role, AwardAt(config["pool"], prize));
-  SendActivityResult(role, kChargeWheel, 0, prize);
 }
 
 Value CardsOf(const DrawPages& pages) {
@@ -127,21 +88,6 @@ void Flip(GameServer& server, Role& role, const CSSendActivityBrillantReq& reque
 }  // namespace
 
 void InstallActDrawPages(GameServer& server) {
-  OnActivityRecord(server, kScoreWheel, [](Role& role) {
-    const DrawPages& pages = role.State<DrawPages>();
-    return Value::Object({{"mine_num", role.State<SCChargeInfoData>().charge_gold_sum - pages.score_spent},
-                          {"sign", pages.score_draws}});
-  });
-  OnActivityOperation(server, kScoreWheel,
-                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawScoreWheel(server, role); });
-  OnActivityRecord(server, kChargeWheel, [](Role& role) {
-    const DrawPages& pages = role.State<DrawPages>();
-    return Value::Object({{"mine_num", role.State<SCChargeInfoData>().charge_gold_sum},
-                          {"cz_draw_num", pages.charge_draws},
-                          {"record_54", pages.charge_record}});
-  });
-  OnActivityOperation(server, kChargeWheel,
-                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawChargeWheel(server, role); });
   OnActivityRecord(server, kFlip, [](Role& role) {
     const DrawPages& pages = role.State<DrawPages>();
     return Value::Object({{"cards", CardsOf(pages)}, {"can_flip_count", pages.cards.empty() ? 1 : 0}});

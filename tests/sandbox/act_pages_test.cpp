@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "base/server_table.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
@@ -74,7 +76,8 @@ TEST_F(ActPagesTest, DrawsPayWithTheScoreAndTheChargeAndFlipsTurnOneCardAtATime)
   EXPECT_EQ(drawn.result, 0);
   EXPECT_GE(drawn.index, 1);
   EXPECT_EQ(drawn.record["mine_num"].AsInt(), 200);
-  EXPECT_EQ(Operate(57, 0).record["sign"].AsInt(), 3) << "a score equal to the cost of 200 pays for it";
+  EXPECT_EQ(std::popcount(static_cast<uint64_t>(Operate(57, 0).record["sign"].AsInt64())), 2)
+      << "a score equal to the cost of 200 pays";
   EXPECT_EQ(Operate(57, 0).result, 1);
 
   EXPECT_EQ(Operate(54, 0).result, 1) << "1000 gold a draw";

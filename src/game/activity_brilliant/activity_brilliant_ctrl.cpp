@@ -241,8 +241,15 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
 }
 
 void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
-  if (message.result != 0) return;
   const int act_id = message.act_id;
+  if (message.result != 0) {
+    // A draw page ends its draw at once, rather than waiting for an answer that will not come.
+    const ActTableRow* row = FindActRow(act_id);
+    if (row && row->result_flush && WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id)).IsOpen()) {
+      FlushPage(act_id, Value::Object({{"act_id", act_id}, {"refused", 1}}));
+    }
+    return;
+  }
   ActivityReq(3, act_id);
   const std::optional<Value> fields = ParseServerTable(message.act_result, Format("activity %d result", act_id));
   if (act_id == ActNum(ACT_ID::FHB) && fields) CheckRobRedBagReqTip((*fields)["red_packet_type"].AsInt() == 1);

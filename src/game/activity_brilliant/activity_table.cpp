@@ -11,23 +11,27 @@
 #include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_56_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
@@ -80,6 +84,11 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::JBXG), .page = MakeActPage<Act_68_View>, .ui_layout_name = "layout_act_68"},
       {.act_id = N(ACT_ID::KHHD), .page = MakeActPage<ActHolidayView>, .ui_layout_name = "layout_act_holiday"},
       {.act_id = N(ACT_ID::CZLB), .page = MakeActPage<SuperValueGiftView>, .ui_layout_name = "layout_act_super_value"},
+      // The wheel pages.
+      {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
+      {.act_id = N(ACT_ID::LKDRAW), .page = MakeActPage<Act_45_View>, .ui_layout_name = "layout_act_45"},
+      {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
+      {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",

@@ -1,0 +1,52 @@
+// The texts of the wheel pages: the stop button of automatic drawing and what the wheels say.
+#pragma once
+
+namespace tavo::Language::ActivityBrilliant {
+
+inline constexpr char TurnbleStopDarw[] = "停止抽奖";
+inline constexpr char ChongZhiZPTip[] = "抽奖次数不足，充值即可获得抽奖次数";
+inline constexpr char Text42[] = "抽奖次数不足，消费即可获得抽奖次数";
+
+}  // namespace tavo::Language::ActivityBrilliant
+
+namespace tavo::Language::ActivityBrilliant::Wheels {
+
+// The charge wheel (act 54).
+inline constexpr char LeftThisPeriod[] = "本期还可抽奖：%d次";
+inline constexpr char Charged[] = "累计充值：%s元";
+inline constexpr char NameUnknown[] = "999";
+// The score wheel (act 57).
+inline constexpr char ScoreCost[] = "消耗 %s 积分即可获得一次抽奖机会 {color;%s;(%s / %s)}";
+inline constexpr char ScoreShort[] = "当前积分不够";
+inline constexpr char TaskProgress[] = "\n进度:%s/%s";
+inline constexpr char TaskScore[] = "\n总积分:{color;%s;%s/%s}";
+inline constexpr const char* TaskTexts[] = {
+    "",
+    "充值%s元+%s积分",
+    "消费%s元宝+%s积分",
+    "获得%s活跃度+%s积分",
+    "击杀%s个BOSS+%s积分",
+    "击杀%s级以上BOSS%s个+%s积分",
+    "扫荡%s次副本+%s积分",
+    "挖宝%s次神秘卷轴+%s积分",
+    "寻宝%s次+%s积分",
+    "完成天书任务%s次+%s积分",
+    "每日登录%s次+%s积分",
+    "每日月卡领取奖励+%s积分",
+    "每日季卡领取奖励+%s积分",
+    "每日永久卡领取奖励+%s积分",
+    "每日%s投资领取奖励+%s积分",
+    "每日%s投资领取奖励+%s积分",
+    "每日%s投资领取奖励+%s积分",
+};
+// The consumption wheel (act 27).
+inline constexpr char SpentYuanbao[] = "今日消费元宝:";
+inline constexpr char SpentDiamonds[] = "今日消费钻石:";
+inline constexpr char Yuanbao[] = "元宝";
+inline constexpr char Diamonds[] = "钻石";
+inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
+// The lucky draw (act 45).
+inline constexpr char SpendMore[] = "再消费%s%s，即可获得一次抽奖机会！";
+inline constexpr char SpareTime[] = "剩余时间:{color;%s;%s}";
+
+}  // namespace tavo::Language::ActivityBrilliant::Wheels

@@ -1,0 +1,401 @@
+// The wheel pages: the base's boxes, automatic draw and stop button, the draw road that always ends, and each wheel.
+#include "base/server_table.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_childer_view/act_27_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
+#include "game/activity_brilliant/activity_childer_view/pointer_wheel_kit.h"
+#include "game/bag/bag_data.h"
+#include "game/common/color.h"
+#include "sandbox/act_wheel_draw.h"
+#include "sandbox/role.h"
+#include "tests/game/activity_brilliant/activities_fixture.h"
+#include "tests/support/log_check.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+std::vector<int> Draws(TestNet& net, int act_id) {
+  std::vector<int> indexes;
+  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
+    if (request.type == 4 && request.act_id == act_id) indexes.push_back(request.activity_index);
+  }
+  return indexes;
+}
+
+bool ButtonOn(const ActBaseView& page, std::string_view name) {
+  const auto button = page.FindNode<XButton>(name);
+  return button && button->isEnabled();
+}
+
+bool ShownIn(const ActBaseView& page, std::string_view name) {
+  const NodePtr node = page.FindNode(name);
+  return node && node->isVisible();
+}
+
+bool BagHeld() { return BagData::Instance().IsDaley(); }
+
+class WheelPages : public Activities {
+ protected:
+  void SetUp() override {
+    Activities::SetUp();
+    ActTurnbleBaseView::WaitAccumulator() = 0;
+  }
+
+  // Opens the act on the sandbox, then its tab.
+  template <class Page>
+  Page& Show(int act_id, int window = 1) {
+    Gm("@actopen " + std::to_string(act_id) + " 3");
+    Wait(1.5);
+    ViewDef("ActivityBrilliant" + std::to_string(window)).Open();
+    Wait(1.5);
+    Window(window).SelectActByActId(act_id);
+    Wait(0.5);
+    auto* page = dynamic_cast<Page*>(Window(window).PageOf(act_id));
+    EXPECT_NE(page, nullptr);
+    return *page;
+  }
+  void Result(TestNet& net, int act_id, int slot) {
+    net.Deliver(SCActivityBrilliant{.type = 4, .act_id = act_id, .result = 0, .activity_index = slot});
+  }
+};
+
+// --- The base, on the consumption wheel, the one page that draws by itself.
+
+TEST_F(WheelPages, TheAutomaticDrawStartsAtTheNextDrawRepeatsEveryWaitAndStopsByButtonBoxOrSwitch) {
+  Gm("@wheelspend 100000");
+  auto& page = Show<Act_27_View>(27);
+  TestNet net;
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  EXPECT_TRUE(page.GetIsAutoDraw());
+  Wait(1);
+  EXPECT_TRUE(Draws(net, 27).empty()) << "turning the box on draws nothing";
+
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 27), std::vector<int>{0}) << "the click draws at once";
+  EXPECT_TRUE(page.IsAutoDrawRunning());
+  ASSERT_TRUE(page.StopButton());
+  EXPECT_TRUE(page.StopButton()->isVisible());
+  Wait(3.8);
+  EXPECT_TRUE(Draws(net, 27).empty()) << "the first automatic draw comes one wait later";
+  Wait(0.5);
+  EXPECT_EQ(Draws(net, 27).size(), 1u);
+  Wait(4);
+  EXPECT_EQ(Draws(net, 27).size(), 1u) << "every 4 s";
+
+  // Stopped 2 ticks after a draw: 1.0 s stays in the shared sum.
+  Wait(0.8);
+  page.CancelAutoDraw();
+  EXPECT_FALSE(page.GetIsAutoDraw());
+  EXPECT_FALSE(page.IsAutoDrawRunning());
+  EXPECT_FALSE(page.StopButton()->isVisible());
+  EXPECT_TRUE(ShownIn(page, "img_1"));
+  EXPECT_DOUBLE_EQ(ActTurnbleBaseView::WaitAccumulator(), 1.0);
+
+  // A sum already at the wait draws at the first tick and empties it.
+  ActTurnbleBaseView::WaitAccumulator() = 5.5;
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  page.OnClickTurntableHandler();
+  net.Take<CSSendActivityBrillantReq>();
+  Wait(0.55);
+  EXPECT_EQ(Draws(net, 27).size(), 1u);
+  EXPECT_DOUBLE_EQ(ActTurnbleBaseView::WaitAccumulator(), 0);
+
+  // With the skip box on, a draw every tick, the sum untouched.
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kSkipBox);
+  Wait(1.55);
+  EXPECT_EQ(Draws(net, 27).size(), 3u);
+  EXPECT_DOUBLE_EQ(ActTurnbleBaseView::WaitAccumulator(), 0);
+
+  // Switching away ends it and keeps the skip box.
+  page.SwitchIndexView();
+  EXPECT_FALSE(page.IsAutoDrawRunning());
+  EXPECT_FALSE(page.GetIsAutoDraw());
+  EXPECT_TRUE(page.GetIsIgnoreAction());
+  Wait(2);
+  EXPECT_TRUE(Draws(net, 27).empty());
+
+  // The box turned off while running cancels, as does the stop button.
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  page.OnClickTurntableHandler();
+  EXPECT_TRUE(page.IsAutoDrawRunning());
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  EXPECT_FALSE(page.IsAutoDrawRunning());
+  EXPECT_FALSE(page.StopButton()->isVisible());
+}
+
+TEST_F(WheelPages, AnAutomaticDrawThatIsNotAllowedCancelsAndTheSkipSendsAtOnce) {
+  auto& page = Show<Act_27_View>(27);
+  TestNet net;
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  page.OnClickTurntableHandler();
+  EXPECT_FALSE(page.IsAutoDrawRunning()) << "no turns: not allowed";
+  EXPECT_FALSE(page.GetIsAutoDraw());
+
+  Gm("@wheelspend 1000");
+  Wait(0.5);
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kSkipBox);
+  net.Take<CSSendActivityBrillantReq>();
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 27), std::vector<int>{0});
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  Wait(0.5);
+  EXPECT_FALSE(page.IsRunning()) << "the result finds the box on and is not animated";
+  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "one turn is left";
+}
+
+// --- The draw road
+
+TEST_F(WheelPages, ADrawHoldsTheBagRunsToTheWonCellAndEndsThere) {
+  Gm("@wheelspend 1000");
+  auto& page = Show<Act_27_View>(27);
+  ASSERT_TRUE(ButtonOn(page, "btn_go"));
+  TestNet net;
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 27), std::vector<int>{0});
+  EXPECT_TRUE(page.IsDrawing());
+  EXPECT_TRUE(BagHeld());
+  EXPECT_FALSE(ButtonOn(page, "btn_go"));
+  EXPECT_TRUE(page.IsRunning()) << "the run that fills the wait";
+  Wait(0.3);  // the sandbox answers
+  EXPECT_TRUE(page.IsDrawing());
+  Wait(4);
+  EXPECT_FALSE(page.IsRunning());
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_GE(page.HighlightedCell(), 1);
+  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "a second turn is left";
+}
+
+TEST_F(WheelPages, ARefusalEndsTheDrawAtOnce) {
+  auto& page = Show<Act_27_View>(27);
+  TestNet net;
+  page.OnClickTurntableHandler();  // no turns: the sandbox refuses
+  Wait(0.3);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_FALSE(page.IsRunning());
+}
+
+// On the client alone, so that no answer comes but the test's.
+TEST_F(WheelPages, NoSlotASlotOutsideThePoolNoAnswerAndACloseMidRunAllEndTheDraw) {
+  TestNet net;
+  Stage(net, {{27,
+               "{act_name = 'x', config = {params = {100, 10, 15}, award = {{awards = {type = 15, id = 0, "
+               "count = 5}}}}}"}});
+  net.Deliver(Data(27, "{consum_gold = 500, draw_num = 5, all_num = 5}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  Window(1).SelectActByActId(27);
+  Wait(0.5);
+  auto* page = dynamic_cast<Act_27_View*>(Window(1).PageOf(27));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->FindNode<XText>("text_today_hav")->getString(), "10");
+  for (const int slot : {15, 0}) {
+    page->OnClickTurntableHandler();
+    Result(net, 27, slot);
+    Wait(0.1);
+    EXPECT_FALSE(page->IsDrawing()) << slot;
+    EXPECT_FALSE(page->IsRunning()) << slot;
+    EXPECT_TRUE(ButtonOn(*page, "btn_go")) << slot;
+  }
+  page->OnClickTurntableHandler();
+  Wait(4.8);
+  EXPECT_TRUE(page->IsDrawing());
+  EXPECT_FALSE(ButtonOn(*page, "btn_go"));
+  Wait(0.3);
+  EXPECT_FALSE(page->IsDrawing()) << "the hold lapsed";
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(*page, "btn_go"));
+
+  page->OnClickTurntableHandler();
+  Result(net, 27, 14);
+  Wait(0.2);
+  EXPECT_TRUE(page->IsRunning());
+  ViewDef("ActivityBrilliant1").Close();
+  Wait(0.1);
+  EXPECT_FALSE(page->IsDrawing());
+  EXPECT_FALSE(page->IsRunning());
+  EXPECT_FALSE(BagHeld());
+}
+
+// --- The consumption wheel
+
+TEST(ConsumptionWheel, TurnsStillPossibleTodayCountWhatIsSpentUpToTheCap) {
+  EXPECT_EQ(Act_27_View::GetDrawNum(350, 100, 10, 2), 9);
+  EXPECT_EQ(Act_27_View::GetDrawNum(5000, 100, 10, 0), 0);
+  EXPECT_EQ(Act_27_View::GetDrawNum(350, 0, 10, 0), 10) << "a turn that costs nothing earns none";
+}
+
+// --- The charge wheel
+
+TEST(ChargeWheel, ChargedMoneyRoundsUpAndANoughtRateShowsNothing) {
+  EXPECT_EQ(Act_54_View::ChargedMoney(101, 100), 2);
+  EXPECT_EQ(Act_54_View::ChargedMoney(100, 100), 1);
+  EXPECT_EQ(Act_54_View::ChargedMoney(500, 0), 0);
+  EXPECT_DOUBLE_EQ(Act_54_View::SlotAngle(10), 324);
+  EXPECT_DOUBLE_EQ(Act_57_View::SlotAngle(1), 4.5);
+}
+
+TEST_F(WheelPages, TheChargeWheelRefusesWithoutDrawsThenSpinsSendsAndLandsOnTheWonSlot) {
+  auto& page = Show<Act_54_View>(54);
+  TestNet net;
+  EXPECT_EQ(page.FindNode<XText>("paymoney_text1")->getColor(), COLOR3B::GREEN) << "5 left this period";
+  page.OnClickTurntableHandler();
+  Wait(1.5);
+  EXPECT_TRUE(Draws(net, 54).empty()) << "no draw is earned";
+
+  Gm("@wheeldraws 2");
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("layout_turntable_54/lbl_54_draw_num")->getString(), "2");
+  page.FindNode("layout_dzp_point")->setRotation(100);
+  page.OnClickTurntableHandler();
+  EXPECT_FALSE(ButtonOn(page, "btn_54_draw"));
+  EXPECT_FALSE(BagHeld()) << "the bag holds from the request on";
+  Wait(1.1);
+  EXPECT_EQ(Draws(net, 54), std::vector<int>{0});
+  EXPECT_TRUE(BagHeld());
+  Wait(3);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(page, "btn_54_draw"));
+  const int won = sandbox::WheelLastSlot(role(), 54);
+  ASSERT_GE(won, 1);
+  EXPECT_NEAR(page.Kit().Wheel().Rotation(), Act_54_View::SlotAngle(won), 0.01);
+  EXPECT_EQ(page.FindNode<XText>("layout_turntable_54/lbl_54_draw_num")->getString(), "1");
+}
+
+TEST_F(WheelPages, TheLandingTurnsOnToTheSlotAndAClosedWindowStopsTheSpinBeforeItSends) {
+  auto& page = Show<Act_54_View>(54);
+  TestNet net;
+  page.FindNode("layout_dzp_point")->setRotation(100);
+  page.Kit().LandOn(Act_54_View::SlotAngle(10), {});
+  Wait(1.1);
+  EXPECT_NEAR(page.Kit().Wheel().Rotation(), 324, 0.01) << "944 degrees from 100";
+  Gm("@wheeldraws 1");
+  Wait(0.5);
+  page.OnClickTurntableHandler();
+  Wait(0.5);
+  ViewDef("ActivityBrilliant1").Close();
+  Wait(0.1);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(page.Kit().Wheel().IsSpinning());
+}
+
+// --- The score wheel
+
+TEST(ScoreWheel, TaskRowsCountChargesInMoneyOnBothSidesAndFillEachTypesText) {
+  const auto row = [](int type, int64_t progress, int64_t gained, const char* cfg) {
+    return ScoreTaskRow{type, progress, gained, *ParseServerTable(cfg, "test")};
+  };
+  struct Case {
+    ScoreTaskRow row;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{row(1, 5000, 100, "{tarval = 10000, score = 100, maxscore = 500}"),
+                "充值100元+100积分\n进度:50/100\n总积分:{color;1eff00;100/500}"},
+           Case{row(5, 1, 400, "{tarval = 3, score = 40, maxscore = 400, condition = {60}}"),
+                "击杀60级以上BOSS3个+40积分\n进度:1/3\n总积分:{color;ff2828;400/400}"},
+           Case{row(11, 0, 0, "{score = 30}"), "每日月卡领取奖励+30积分\n进度:0/0\n总积分:{color;ff2828;0/0}"},
+           Case{row(17, 2, 0, "{tarval = 5, maxscore = 10}"), "\n进度:2/5\n总积分:{color;1eff00;0/10}"},
+       }) {
+    EXPECT_EQ(Act_57_View::TaskText(c.row, 100), c.text);
+  }
+  EXPECT_TRUE(Act_57_View::TaskText(row(1, 5000, 0, "{tarval = 10000}"), 0).starts_with("充值0元+0积分\n进度:0/0"))
+      << "no rate: nothing divided";
+  EXPECT_EQ(Act_57_View::TaskGoOf(11).fly, 20) << "the month card flies rather than opening the view";
+  EXPECT_EQ(Act_57_View::TaskGoOf(1).view, "ZsVip#Recharge");
+  EXPECT_FALSE(Act_57_View::TaskGoOf(0).fly);
+  EXPECT_TRUE(Act_57_View::TaskGoOf(0).view.empty());
+  EXPECT_NE(Act_57_View::CostText(100, 100).find(COLORSTR::GREEN), std::string::npos) << "a score equal pays";
+  EXPECT_NE(Act_57_View::CostText(99, 100).find(COLORSTR::RED), std::string::npos);
+}
+
+TEST_F(WheelPages, TheScoreWheelDrawsWhileTheScorePaysStampsTheWonPrizeAndNeverWinsItTwice) {
+  auto& page = Show<Act_57_View>(57);
+  TestNet net;
+  page.OnClickTurntableHandler();
+  Wait(1.5);
+  EXPECT_TRUE(Draws(net, 57).empty()) << "no score";
+
+  Gm("@wheelscore 300");  // 100, then 200
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("layout_act_57/lbl_54_draw_num")->getString(), "2");
+  std::vector<int> won;
+  for (int draw = 0; draw < 2; ++draw) {
+    page.OnClickTurntableHandler();
+    Wait(4.5);
+    EXPECT_FALSE(page.IsDrawing());
+    won.push_back(sandbox::WheelLastSlot(role(), 57));
+    EXPECT_TRUE(page.Kit().StampShown(won.back()));
+    EXPECT_NEAR(page.Kit().Wheel().Rotation(), Act_57_View::SlotAngle(won.back()), 0.01);
+  }
+  EXPECT_NE(won[0], won[1]);
+  EXPECT_EQ(page.FindNode<XText>("layout_act_57/lbl_54_draw_num")->getString(), "0");
+  EXPECT_GT(page.TaskRows(), 0);
+  EXPECT_FALSE(page.Kit().NameOf(1).empty());
+}
+
+// --- The lucky draw
+
+TEST(LuckyDraw, PrizesStandHalfASlotPastTheirEdgesAndTheLandingGoesNineTurnsAndTheWayOn) {
+  EXPECT_DOUBLE_EQ(Act_45_View::PrizeAngle(1, 8), 22.5);
+  EXPECT_DOUBLE_EQ(Act_45_View::PrizeAngle(8, 8), 337.5);
+  EXPECT_DOUBLE_EQ(Act_45_View::LandingOffset(0, 1, 8), 22.5);
+  EXPECT_DOUBLE_EQ(Act_45_View::LandingOffset(10, 1, 8), 372.5) << "the way to the edge wraps, the half slot adds";
+  const WheelLanding landing = LandWheelBy(22.5);
+  EXPECT_NEAR(TotalDegrees(landing.steps), 9 * 360 + 22.5, 1e-6);
+  EXPECT_NEAR(TotalSeconds(landing.steps), 2.5 + 1.74 * 1.025, 1e-6);
+}
+
+TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndClosesClean) {
+  auto& page = Show<Act_45_View>(45);
+  TestNet net;
+  EXPECT_EQ(page.PrizeCount(), 8);
+  page.OnClickTurntableHandler();
+  Wait(0.3);
+  EXPECT_TRUE(Draws(net, 45).empty()) << "no draws";
+
+  Gm("@wheelspend 3000");
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_times")->getString(), "3");
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 45), std::vector<int>{1});
+  EXPECT_TRUE(BagHeld());
+  EXPECT_FALSE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+  Wait(5.2);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+  const int won = sandbox::WheelLastSlot(role(), 45);
+  EXPECT_NEAR(page.Wheel().Rotation(), Act_45_View::PrizeAngle(won, 8), 0.01);
+
+  // Skipped: the answer makes the pointer touchable at once and leaves it where it is.
+  page.OnSkipAction();
+  const double rest = page.Wheel().Rotation();
+  page.OnClickTurntableHandler();
+  Wait(0.3);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+  EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), rest);
+
+  // Shown again, the skip box is off; closed mid-run, the pointer is back at 0 and touchable.
+  Window(1).SelectActByActId(45);
+  page.ShowIndexView();
+  EXPECT_FALSE(page.SkipOn());
+  page.OnClickTurntableHandler();
+  Wait(1);
+  ViewDef("ActivityBrilliant1").Close();
+  Wait(0.1);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), 0);
+  EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+}
+
+}  // namespace
+}  // namespace tavo
