@@ -99,6 +99,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActDrawPages);
   FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
+  FEATURE(ActTaskPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);
   FEATURE(Trial);
