@@ -62,6 +62,7 @@ struct TaskPages {
   std::string shake_record;
 };
 
+// A copy: hold it in a local before taking references into it.
 Value Config(GameServer& server, int act_id) { return ActivityConfig(server, act_id)["config"]; }
 
 const Value& At(const Value& list, int k) {
@@ -215,7 +216,8 @@ void StrikeEgg(GameServer& server, Role& role) {
 // Claims tier `index` of a count list once its threshold is reached.
 void ClaimTier(GameServer& server, Role& role, int act_id, const char* threshold, int64_t count, uint32_t& taken,
                int index) {
-  const Value& tier = At(Config(server, act_id), index);
+  const Value config = Config(server, act_id);
+  const Value& tier = At(config, index);
   if (!tier.IsTable() || index > 32 || (taken >> (index - 1) & 1) != 0 || tier[threshold].AsInt64() > count) {
     return Refuse(role, act_id, "the tier is not to claim");
   }
@@ -225,7 +227,8 @@ void ClaimTier(GameServer& server, Role& role, int act_id, const char* threshold
 }
 
 void ClaimBoss(GameServer& server, Role& role, int key, int tier) {
-  const Value& row = At(Config(server, kBossKills)["bosscfg"], key);
+  const Value config = Config(server, kBossKills);
+  const Value& row = At(config["bosscfg"], key);
   TaskPages& pages = role.State<TaskPages>();
   uint32_t& sign = pages.boss_sign[key];
   const int64_t kills = pages.kills[row["indx"].AsInt()];
@@ -242,7 +245,8 @@ void ClaimBoss(GameServer& server, Role& role, int key, int tier) {
 
 void ClaimClassic(GameServer& server, Role& role, int group) {
   TaskPages& pages = role.State<TaskPages>();
-  const Value& awards = At(Config(server, kClassicBoss)["awards"], group);
+  const Value config = Config(server, kClassicBoss);
+  const Value& awards = At(config["awards"], group);
   if (group < 1 || group > 31 || (pages.classic_taken >> group & 1) != 0 || (pages.classic_kills[group] & 3u) != 3u ||
       !awards.IsTable()) {
     return Refuse(role, kClassicBoss, "the group's reward is not to claim");
@@ -306,7 +310,8 @@ Value Flags(const std::map<int, uint32_t>& words, int count) {
 
 Value ClassicRecord(GameServer& server, Role& role) {
   const TaskPages& pages = role.State<TaskPages>();
-  const std::vector<const Value*> groups = Entries(Config(server, kClassicBoss)["monster"]);
+  const Value config = Config(server, kClassicBoss);
+  const std::vector<const Value*> groups = Entries(config["monster"]);
   Value counts = Value::Array();
   for (const Value* group : groups) counts.Push(Value(static_cast<int64_t>(Entries(*group).size())));
   return Value::Object({{"boss_count", static_cast<int64_t>(groups.size())},
@@ -319,7 +324,8 @@ Value BossRecord(GameServer& server, Role& role) {
   TaskPages& pages = role.State<TaskPages>();
   Value list = Value::Array();
   int key = 0;
-  for (const Value* row : Entries(Config(server, kBossKills)["bosscfg"])) {
+  const Value config = Config(server, kBossKills);
+  for (const Value* row : Entries(config["bosscfg"])) {
     ++key;
     list.Push(Value::Object({{"kill_num", pages.kills[(*row)["indx"].AsInt()]},
                              {"sign", static_cast<int64_t>(pages.boss_sign[key])}}));

@@ -32,6 +32,12 @@ constexpr int kOptions = 2;
 
 const Value& Config() { return ActQuery::ConfigOf(ActNum(ACT_ID::ACT_106)); }
 
+// A table keyed by card type, which may also come as a list from 1.
+const Value& ByCard(const Value& table, int card_type) {
+  const Value& keyed = table[std::to_string(card_type)];
+  return keyed.IsNull() ? ActQuery::At(table, card_type) : keyed;
+}
+
 std::vector<std::string> Digits(int64_t number) {
   return CommonDataManager::GetPathList(std::to_string(number), {.prefix = "act_106_num_", .folder = "activity_brilliant"});
 }
@@ -60,10 +66,7 @@ Act_106_View::Act_106_View(ActivityBrilliantView& window, NodePtr panel, int act
 Act_106_View::~Act_106_View() = default;
 
 const Value& Act_106_View::CardOf(int card_type) {
-  const Value& config = Config();
-  const Value& keyed = config[std::to_string(card_type)];
-  if (keyed.IsTable()) return keyed;
-  return ActQuery::At(config, card_type);
+  return ByCard(Config(), card_type);
 }
 
 int Act_106_View::CardTypeOf(std::string_view tab_name) {
@@ -74,7 +77,7 @@ int Act_106_View::CardTypeOf(std::string_view tab_name) {
 }
 
 int64_t Act_106_View::DrawsLeft(int card_type, bool holder) {
-  const Value& made = ActivityBrilliantData::GetActData(ActNum(ACT_ID::ACT_106))[std::to_string(card_type)];
+  const Value& made = ByCard(ActivityBrilliantData::GetActData(ActNum(ACT_ID::ACT_106)), card_type);
   const Value& card = CardOf(card_type);
   const int64_t allowed = card["daymaxtms"].AsInt64() + (holder ? card["cardAddtms"].AsInt64() : 0);
   return std::max<int64_t>(allowed - (made.IsNull() ? 9999 : made.AsInt64()), 0);
@@ -132,7 +135,8 @@ void Act_106_View::FlushRich() {
 void Act_106_View::RefreshView(const Value&) {
   std::vector<ItemDataWrapper> prizes;
   for (const Value* pool : ActQuery::EntriesOf(CardOf(card_type_)["pools"])) {
-    if (!(*pool)["show"].AsBool()) continue;
+    const Value& show = (*pool)["show"];
+    if (!show.AsBool(show.AsInt() != 0)) continue;
     for (const Award& award : ActAwards(Value::Array({(*pool)["award"]}))) {
       if (auto item = ItemData::InitItemDataByCfg(award)) prizes.push_back(std::move(*item));
     }

@@ -179,10 +179,7 @@ void ActBossView::FlushTotal() {
 void ActBossView::RefreshView(const Value&) {
   if (ui_->tiers.IsCreated()) ui_->tiers.RefreshItems();
   FlushTotal();
-  std::vector<const Value*> rows = ActQuery::EntriesOf(ActivityBrilliantData::GetActCfgByIndex(ActId())
-                                                           ? ActQuery::ConfigOf(ActId())["bosscfg"]
-                                                           : Value());
-  for (const Value* row : rows) {
+  for (const Value* row : ActQuery::EntriesOf(ActQuery::ConfigOf(ActId())["bosscfg"])) {
     const int indx = (*row)["indx"].AsInt();
     ui_->tabs.SetRemindByIndex(indx - 1, false);
     if (TabDot(indx)) ui_->tabs.SetRemindByIndex(indx - 1, true, Vec2{110, 35});

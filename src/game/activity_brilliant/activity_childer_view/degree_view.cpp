@@ -56,7 +56,6 @@ void DegreeTaskListItemRender::CreateChildCallBack() {
     bar_.SetView(bar);
     bar_.SetPercent(0, false);
   }
-  if (const auto rich = FindNode<XRichText>("rich_task_content")) XUI::RichTextSetCenter(rich);
 }
 
 void DegreeTaskListItemRender::OnFlush(const DegreeTask& task) {

@@ -116,7 +116,7 @@ XunBaoView::~XunBaoView() = default;
 
 void XunBaoView::InitView() {
   if (!FindNode("layout_xunbao")) return;
-  const Placeholder* frame = FindPh("layout_xunbao/ph_xunbao_view_list");
+  const Placeholder* frame = FindPh("ph_xunbao_view_list");
   const Placeholder* row = FindPh("ph_xunbao_list");
   if (!frame || !row) return;
   ui_->tiers.Create(*frame, {.row = row->record, .line_dis = 118, .zorder = 100});
@@ -170,7 +170,7 @@ void CJXunBaoView::RefreshView(const Value&) {
     shown.push_back(award.empty() ? std::nullopt : ItemData::InitItemDataByCfg(award.front()));
   }
   if (!ui_->cells.IsCreated() && !shown.empty()) {
-    if (const Placeholder* spot = FindPh("layout_cjxunbao/ph_cell_list")) {
+    if (const Placeholder* spot = FindPh("ph_cell_list")) {
       ui_->cells.Create(*spot, {.cell_count = static_cast<int>(shown.size()), .col = 3, .row = 2, .zorder = 100});
     }
   }

@@ -52,7 +52,7 @@ int64_t ShiZhuangView::Have() {
 }
 
 void ShiZhuangView::InitView() {
-  if (const Placeholder* spot = FindPh("layout_fashion/ph_eff")) ui_->show.Create(*spot, {.zorder = 100});
+  if (const Placeholder* spot = FindPh("ph_eff")) ui_->show.Create(*spot, {.zorder = 100});
   if (const auto button = FindNode<Widget>("btn_xb_toxunbao")) {
     button->setTouchEnabled(true);
     button->addClickEventListener([this] {

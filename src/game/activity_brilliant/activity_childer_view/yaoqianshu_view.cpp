@@ -63,7 +63,7 @@ int64_t YaoqianshuView::ShownOnline(double now, double last_shake, int64_t allow
 }
 
 void YaoqianshuView::InitView() {
-  const Placeholder* frame = FindPh("layout_yaoqianshu/ph_world_records_list");
+  const Placeholder* frame = FindPh("ph_world_records_list");
   const Placeholder* row = FindPh("ph_wordrecord_item");
   if (frame && row) {
     ui_->records.Create(*frame, {.row = row->record, .jump = JumpDirection::Top, .zorder = 100});
