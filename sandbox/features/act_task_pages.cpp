@@ -50,7 +50,7 @@ struct TaskPages {
   // What the activities keep.
   uint32_t bz_taken = 0;  // tier i at bit i - 1
   uint32_t xb_taken = 0;
-  std::map<int, uint32_t> boss_sign;  // by row key: bit 0 the total, bit i tier i
+  std::map<int, uint32_t> boss_sign;      // by row key: bit 0 the total, bit i tier i
   std::map<int, uint32_t> classic_kills;  // by group: boss b at bit b - 1
   uint32_t classic_taken = 0;             // group g at bit g
   int stage = 1;
@@ -293,7 +293,8 @@ void Shake(GameServer& server, Role& role) {
   GiveItem(server, role, reward["id"].AsInt(), reward["count"].AsInt64(), 1);
   ++pages.shakes;
   pages.last_shake = now;
-  AddRecord(pages.shake_record, role.name + "#" + std::to_string(prize) + "#" + std::to_string(reward["count"].AsInt64()));
+  AddRecord(pages.shake_record,
+            role.name + "#" + std::to_string(prize) + "#" + std::to_string(reward["count"].AsInt64()));
   SendActivityResult(role, kMoneyTree, 0, prize);
 }
 
@@ -327,8 +328,8 @@ Value BossRecord(GameServer& server, Role& role) {
   const Value config = Config(server, kBossKills);
   for (const Value* row : Entries(config["bosscfg"])) {
     ++key;
-    list.Push(Value::Object({{"kill_num", pages.kills[(*row)["indx"].AsInt()]},
-                             {"sign", static_cast<int64_t>(pages.boss_sign[key])}}));
+    list.Push(Value::Object(
+        {{"kill_num", pages.kills[(*row)["indx"].AsInt()]}, {"sign", static_cast<int64_t>(pages.boss_sign[key])}}));
   }
   return Value::Object({{"boss_list", list}});
 }
@@ -445,11 +446,11 @@ void InstallActTaskPages(GameServer& server) {
   OnActivityRecord(server, kMoneyTree, [&server](Role& role) {
     TaskPages& pages = role.State<TaskPages>();
     if (pages.last_shake == 0) pages.last_shake = server.UnixTime();
-    return Value::Object({{"last_yaoqian_time", pages.last_shake},
-                          {"yaoqian_num", pages.shakes},
-                          {"jilv", pages.shake_record}});
+    return Value::Object(
+        {{"last_yaoqian_time", pages.last_shake}, {"yaoqian_num", pages.shakes}, {"jilv", pages.shake_record}});
   });
-  OnActivityOperation(server, kMoneyTree, [&server](Role& role, const CSSendActivityBrillantReq&) { Shake(server, role); });
+  OnActivityOperation(server, kMoneyTree,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { Shake(server, role); });
 
   OnNewDay(server, [](Role& role) {
     TaskPages& pages = role.State<TaskPages>();

@@ -39,7 +39,8 @@ const Value& ByCard(const Value& table, int card_type) {
 }
 
 std::vector<std::string> Digits(int64_t number) {
-  return CommonDataManager::GetPathList(std::to_string(number), {.prefix = "act_106_num_", .folder = "activity_brilliant"});
+  return CommonDataManager::GetPathList(std::to_string(number),
+                                        {.prefix = "act_106_num_", .folder = "activity_brilliant"});
 }
 
 // The icon of a consume: an item's own, a currency's virtual item.
@@ -65,9 +66,7 @@ Act_106_View::Act_106_View(ActivityBrilliantView& window, NodePtr panel, int act
 
 Act_106_View::~Act_106_View() = default;
 
-const Value& Act_106_View::CardOf(int card_type) {
-  return ByCard(Config(), card_type);
-}
+const Value& Act_106_View::CardOf(int card_type) { return ByCard(Config(), card_type); }
 
 int Act_106_View::CardTypeOf(std::string_view tab_name) {
   for (const Value* entry : ActQuery::EntriesOf(Config())) {
@@ -124,11 +123,12 @@ void Act_106_View::FlushRich() {
   int i = 0;
   for (const Value* option : ActQuery::EntriesOf(card["continuetms"])) {
     if (++i > kOptions) break;
-    if (!(*option)["tms"].IsNull()) SetText("btn_" + std::to_string(i), Format(Text::Draws, (*option)["tms"].AsInt64()));
+    if (!(*option)["tms"].IsNull())
+      SetText("btn_" + std::to_string(i), Format(Text::Draws, (*option)["tms"].AsInt64()));
     const std::vector<Consume> consumes = ActQuery::ActConsumes((*option)["consumes"]);
     if (consumes.empty() || !FindNode("rich_" + std::to_string(i + 3))) continue;
-    SetRichText("rich_" + std::to_string(i + 3),
-                Format(Text::CostMark, ConsumeIcon(consumes.front()), COLORSTR::GREEN, consumes.front().count.value_or(0)));
+    SetRichText("rich_" + std::to_string(i + 3), Format(Text::CostMark, ConsumeIcon(consumes.front()), COLORSTR::GREEN,
+                                                        consumes.front().count.value_or(0)));
   }
 }
 
@@ -158,7 +158,8 @@ void Act_106_View::OnBtn(int option) {
 }
 
 bool Act_106_View::UpdateSpareTime(int64_t end_time) {
-  SetText("lbl_1", Text::ActTime + TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
+  SetText("lbl_1",
+          Text::ActTime + TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
   return true;
 }
 

@@ -103,9 +103,8 @@ std::vector<ScoreTaskRow> Act_49_View::TaskRows() {
     rows.push_back({.type = type,
                     .progress = ActQuery::At(pair, 1).AsInt64(),
                     .gained = ActQuery::At(pair, 2).AsInt64(),
-                    .cfg = Config()["tasks"][std::to_string(type)].IsNull()
-                               ? ActQuery::At(Config()["tasks"], type)
-                               : Config()["tasks"][std::to_string(type)]});
+                    .cfg = Config()["tasks"][std::to_string(type)].IsNull() ? ActQuery::At(Config()["tasks"], type)
+                                                                            : Config()["tasks"][std::to_string(type)]});
   };
   for (size_t i = 0; i < list.Items().size(); ++i) {
     if (!list.Items()[i].IsNull()) add(static_cast<int>(i + 1), list.Items()[i]);
@@ -124,10 +123,10 @@ void Act_49_View::InitView() {
   for (int i = 1; i <= kSlots; ++i) {
     ActBaseCell& cell = ui_->cells[static_cast<size_t>(i - 1)];
     cell.SetCellBg(ResPath::GetActivityBrilliant("act_49_4"));
-    if (wheel && centre) cell.PlaceAt({.x = CellPosition(centre->Position(), i).x,
-                                       .y = CellPosition(centre->Position(), i).y,
-                                       .parent = wheel},
-                                      99);
+    if (wheel && centre)
+      cell.PlaceAt(
+          {.x = CellPosition(centre->Position(), i).x, .y = CellPosition(centre->Position(), i).y, .parent = wheel},
+          99);
   }
   if (const auto bar = FindNode<XLoadingBar>("prog9_1")) {
     ui_->bar.SetView(bar);
@@ -138,7 +137,8 @@ void Act_49_View::InitView() {
   for (const char* name : {"rich_1", "rich_2"}) {
     if (const auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
   }
-  OnClick("layout_1", [this] { OnBtn(); }, true);
+  OnClick(
+      "layout_1", [this] { OnBtn(); }, true);
 }
 
 void Act_49_View::RefreshView(const Value&) {

@@ -13,8 +13,8 @@
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
-#include "game/item/item_data.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/tabbar.h"
@@ -39,7 +39,8 @@ void GoFight(int type) {
 void BossItemRander::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_cell")) cell_.PlaceAt(*spot, 1);
   if (const auto rich = FindNode<XRichText>("rich_kill_num")) XUI::RichTextSetCenter(rich);
-  OnClick("btn_receive", [this] { OnClickBtn(); }, true);
+  OnClick(
+      "btn_receive", [this] { OnClickBtn(); }, true);
   if (const NodePtr view = GetView()) {
     XUI::AddRemingTip(view, {.position = Vec2{view->getContentSize().width - 20, view->getContentSize().height - 20}});
   }
@@ -170,9 +171,10 @@ void ActBossView::FlushTotal() {
   SetShown("img_charge_reward_state", taken);
   SetShown("btn_final", !taken);
   const bool reached = TotalReached(selected_);
-  SetText("lbl_kill_num",
-          Format(Text::KillTotal, Kills(selected_), ActEventQueries::GetBossGrades(selected_)["maxKillCount"].AsInt64()),
-          reached ? COLOR3B::GREEN : COLOR3B::RED);
+  SetText(
+      "lbl_kill_num",
+      Format(Text::KillTotal, Kills(selected_), ActEventQueries::GetBossGrades(selected_)["maxKillCount"].AsInt64()),
+      reached ? COLOR3B::GREEN : COLOR3B::RED);
   if (const auto button = FindNode<XButton>("btn_final")) button->setEnabled(reached);
 }
 

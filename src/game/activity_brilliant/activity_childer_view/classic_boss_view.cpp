@@ -133,9 +133,7 @@ void ClassicBossView::UpdateSpareTime() {
           TimeUtil::FormatSecond2Str(static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime()));
 }
 
-int ClassicBossView::CurrentPage() const {
-  return ui_->groups.IsCreated() ? ui_->groups.GetCurPageIndex() + 1 : 1;
-}
+int ClassicBossView::CurrentPage() const { return ui_->groups.IsCreated() ? ui_->groups.GetCurPageIndex() + 1 : 1; }
 
 void ClassicBossView::TurnPage(int step) {
   if (!ui_->groups.IsCreated()) return;

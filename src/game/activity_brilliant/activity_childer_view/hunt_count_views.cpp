@@ -46,12 +46,15 @@ void GearListRender::CreateChildCallBack() {
     times_.GetView()->setLocalZOrder(99);
   }
   if (const Placeholder* spot = FindPh("ph_award_list")) awards_.Create(*spot, {.interval = 10});
-  OnClick("btn_receive", [this] {
-    const auto& row = GetData();
-    if (!row) return;
-    if (Reached(*row)) return ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::BZ, row->index);
-    GoHunt(ACT_ID::BZ);
-  }, true);
+  OnClick(
+      "btn_receive",
+      [this] {
+        const auto& row = GetData();
+        if (!row) return;
+        if (Reached(*row)) return ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::BZ, row->index);
+        GoHunt(ACT_ID::BZ);
+      },
+      true);
 }
 
 void GearListRender::OnFlush(const MarkedRow& row) {

@@ -58,11 +58,11 @@ void IdentificationView::InitView() {
   UpdateSpareTime();
   if (const Placeholder* spot = FindPh("ph_render_list")) {
     ui_->records.Create(*spot, {.font_size = 18, .min_height = 24});
-    ui_->records.SetFormatter(
-        [](const RecordRow& row) { return RecordText(row.Field(0), row.Field(1)); });
+    ui_->records.SetFormatter([](const RecordRow& row) { return RecordText(row.Field(0), row.Field(1)); });
   }
   SetShown("layout_act_auto_draw_hook/img_hook", false);
-  OnClick("layout_act_auto_draw_hook/btn_nohint_checkbox", [this] { ToggleGold(); }, true);
+  OnClick(
+      "layout_act_auto_draw_hook/btn_nohint_checkbox", [this] { ToggleGold(); }, true);
   SetText("btn_automatic", Text::AutoOn);
 }
 
@@ -72,18 +72,17 @@ void IdentificationView::Show() {
   for (const Award& award : ActAwards(Config()["exhibition"])) items.push_back(ItemData::FormatItemData(award));
   // The featured cell stands on the layout's picture, in front of it.
   if (const NodePtr frame = FindNode("img_show_one"); frame && frame->getParent()) {
-    ui_->show_one.PlaceAt({.x = frame->getPosition().x,
-                           .y = frame->getPosition().y,
-                           .parent = frame->getParent()->shared_from_this()},
-                          300);
+    ui_->show_one.PlaceAt(
+        {.x = frame->getPosition().x, .y = frame->getPosition().y, .parent = frame->getParent()->shared_from_this()},
+        300);
   }
   ui_->show_one.SetData(items.empty() ? ItemDataWrapper{} : items.front());
   const Placeholder* list = FindPh("ph_show_list");
   if (!list) return;
   std::vector<std::optional<ItemDataWrapper>> rest;
   for (size_t k = 1; k < items.size(); ++k) rest.emplace_back(items[k]);
-  ui_->show_list.Create(*list, {.cell_count = std::max<int>(static_cast<int>(rest.size()), 1), .col = 4, .row = 2,
-                                .zorder = 100});
+  ui_->show_list.Create(
+      *list, {.cell_count = std::max<int>(static_cast<int>(rest.size()), 1), .col = 4, .row = 2, .zorder = 100});
   ui_->show_list.SetDataList(std::move(rest));
 }
 

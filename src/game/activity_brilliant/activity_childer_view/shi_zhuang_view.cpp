@@ -125,15 +125,16 @@ void ShiZhuangView::FlushFashionRewards() {
   }
   const std::vector<const Value*> rows = ActQuery::EntriesOf(ActQuery::At(Config()["award"], select_index_));
   const int shown = static_cast<int>(std::min<size_t>(rows.size(), kSets));
-  const float width = static_cast<float>(shown) * BaseCell::SIZE + static_cast<float>(std::max(shown - 1, 0)) * kCellGap;
+  const float width =
+      static_cast<float>(shown) * BaseCell::SIZE + static_cast<float>(std::max(shown - 1, 0)) * kCellGap;
   for (int k = 0; k < kSets; ++k) {
     ActBaseCell& cell = ui_->cells[static_cast<size_t>(k)];
     cell.GetView()->setVisible(k < shown);
     if (k >= shown) continue;
     const std::vector<Award> award = ActAwards(Value::Array({*rows[static_cast<size_t>(k)]}));
     cell.SetData(award.empty() ? std::nullopt : ItemData::InitItemDataByCfg(award.front()));
-    cell.SetPosition({spot->x - width / 2 + static_cast<float>(k) * (BaseCell::SIZE + kCellGap),
-                      spot->y - BaseCell::SIZE / 2});
+    cell.SetPosition(
+        {spot->x - width / 2 + static_cast<float>(k) * (BaseCell::SIZE + kCellGap), spot->y - BaseCell::SIZE / 2});
   }
 }
 

@@ -4,7 +4,7 @@
 namespace tavo::Language::ActivityBrilliant::TaskPages {
 
 // The gem appraisal.
-inline constexpr char IdentPay[] = "鉴宝符：%s/%s";
+inline constexpr char IdentPay[] = "鉴宝材料：%s/%s";
 inline constexpr char AuthValueRecord[] = "%s鉴定出了{color;ff7f00;%s}";
 inline constexpr char GoldTip[] = "材料不足,%s元宝代替";
 inline constexpr char Short[] = "材料不足";
@@ -42,7 +42,8 @@ inline constexpr char Text33[] = "可抽取次数：";
 inline constexpr char OnlineTime[] = "在线时间：";
 inline constexpr char ShakesLeft[] = "剩余次数：{color;%s;%s/%s} 次";
 // Name colour, name colour, name, name colour, the prefix, item colour, item name, item id, item colour, count.
-inline constexpr char Txt[] = "{color;%s;[}{color;%s;%s}{color;%s;]}%s{color;%s;[}{Linkitem;%s;%s;%s}{color;ffffff;]x%s}";
+inline constexpr char Txt[] =
+    "{color;%s;[}{color;%s;%s}{color;%s;]}%s{color;%s;[}{Linkitem;%s;%s;%s}{color;ffffff;]x%s}";
 inline constexpr char Prefix[] = "摇到了";
 
 // The fashion hunt.
