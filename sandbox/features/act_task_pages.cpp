@@ -17,6 +17,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
 #include "sandbox/role.h"
 
 namespace tavo::sandbox {
@@ -174,7 +175,8 @@ void DrawCard(GameServer& server, Role& role, int card, int option) {
   const Value& choice = At(entry["continuetms"], option);
   const int64_t draws = choice["tms"].AsInt64();
   TaskPages& pages = role.State<TaskPages>();
-  const int64_t allowed = entry["daymaxtms"].AsInt64();
+  const int64_t allowed =
+      entry["daymaxtms"].AsInt64() + (HoldsPrivilegeCard(role, card) ? entry["cardAddtms"].AsInt64() : 0);
   if (draws <= 0 || pages.card_draws[card] + draws > allowed) return Refuse(role, kCardDraw, "no draws left");
   const std::vector<Consume> price = ActivityConsumes(choice["consumes"]);
   if (!TakeConsumes(role, price)) return Refuse(role, kCardDraw, "the price is short");

@@ -286,16 +286,16 @@ TEST(TaskPageFormulas, ADegreeTaskDividesOnlyByWhatIsThere) {
     return DegreeTask{.task_mine = Value(mine),
                       .task_content = Value::Object({{"score", score}, {"maxscore", most}, {"task_desc", "砍怪"}})};
   };
-  const auto figures = DegreeTaskListItemRender::FiguresOf(task(10, 50, 30));
+  const auto figures = DegreeView::TaskListItemRender::FiguresOf(task(10, 50, 30));
   EXPECT_EQ(figures.done, 3);
   EXPECT_EQ(figures.counted, 5);
   EXPECT_EQ(figures.percent, 60);
-  const auto none = DegreeTaskListItemRender::FiguresOf(task(0, 0, 30));
+  const auto none = DegreeView::TaskListItemRender::FiguresOf(task(0, 0, 30));
   EXPECT_EQ(none.done, 0);
   EXPECT_EQ(none.counted, 0);
   EXPECT_EQ(none.percent, 0);
-  EXPECT_THAT(DegreeTaskListItemRender::Line(task(10, 50, 30)), HasSubstr("砍怪+10积分"));
-  EXPECT_THAT(DegreeTaskListItemRender::Line(task(10, 50, 50)), HasSubstr(COLORSTR::RED));
+  EXPECT_THAT(DegreeView::TaskListItemRender::Line(task(10, 50, 30)), HasSubstr("砍怪+10积分"));
+  EXPECT_THAT(DegreeView::TaskListItemRender::Line(task(10, 50, 50)), HasSubstr(COLORSTR::RED));
   EXPECT_TRUE(DegreeView::CanStrike(30, 30));
   EXPECT_FALSE(DegreeView::CanStrike(29, 30));
 }

@@ -92,10 +92,14 @@ std::vector<std::string> Act_106_View::AllowancePictures(int card_type) {
   return paths;
 }
 
-void Act_106_View::InitView() {
+void Act_106_View::CreateAwardList() {
   if (const Placeholder* spot = FindPh("ph_award_list")) {
     ui_->awards.Create(*spot, {.line_dis = BaseCell::SIZE + 5, .direction = ScrollDir::Horizontal, .zorder = 99});
   }
+}
+
+void Act_106_View::InitView() {
+  CreateAwardList();
   for (int i = 1; i <= 5; ++i) {
     if (const auto rich = FindNode<XRichText>("rich_" + std::to_string(i))) XUI::RichTextSetCenter(rich);
   }

@@ -33,6 +33,7 @@ class Act_106_View : public ActBaseView {
   void ShowIndexView() override;
   void RefreshView(const Value& params) override;
   bool UpdateSpareTime(int64_t end_time) override;
+  void CreateAwardList();
   void FlushRich();
 
   std::unique_ptr<Ui> ui_;

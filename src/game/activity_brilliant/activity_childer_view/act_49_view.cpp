@@ -115,30 +115,41 @@ std::vector<ScoreTaskRow> Act_49_View::TaskRows() {
 }
 
 void Act_49_View::InitView() {
+  CreateTaskList();
+  CreateCellList();
+  CreateProg();
+  for (const char* name : {"rich_1", "rich_2"}) {
+    if (const auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
+  }
+  OnClick("layout_1", [this] { OnBtn(); }, true);
+}
+
+void Act_49_View::CreateTaskList() {
   const Placeholder* frame = FindPh("ph_list");
   const Placeholder* row = FindPh("ph_item");
   if (frame && row) ui_->tasks.Create(*frame, {.row = row->record, .line_dis = row->h + 1, .zorder = 99});
+}
+
+void Act_49_View::CreateCellList() {
   const NodePtr wheel = FindNode("layout_49");
   const Placeholder* centre = FindPh("ph_1");
   for (int i = 1; i <= kSlots; ++i) {
     ActBaseCell& cell = ui_->cells[static_cast<size_t>(i - 1)];
     cell.SetCellBg(ResPath::GetActivityBrilliant("act_49_4"));
-    if (wheel && centre)
-      cell.PlaceAt(
-          {.x = CellPosition(centre->Position(), i).x, .y = CellPosition(centre->Position(), i).y, .parent = wheel},
-          99);
+    if (!wheel || !centre) continue;
+    const Vec2 at = CellPosition(centre->Position(), i);
+    cell.PlaceAt({.x = at.x, .y = at.y, .parent = wheel}, 99);
   }
+}
+
+// The bar's tail effect shows only while it runs.
+void Act_49_View::CreateProg() {
   if (const auto bar = FindNode<XLoadingBar>("prog9_1")) {
     ui_->bar.SetView(bar);
     ui_->bar.SetEffectOffsetX(-20);
     ui_->bar.SetTailEffect(991, {.hide_when_idle = true});
     ui_->bar.SetPercent(0, false);
   }
-  for (const char* name : {"rich_1", "rich_2"}) {
-    if (const auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
-  }
-  OnClick(
-      "layout_1", [this] { OnBtn(); }, true);
 }
 
 void Act_49_View::RefreshView(const Value&) {

@@ -37,6 +37,9 @@ class Act_49_View : public ActBaseView {
   void InitView() override;
   void RefreshView(const Value& params) override;
   bool UpdateSpareTime(int64_t end_time) override;
+  void CreateTaskList();
+  void CreateCellList();
+  void CreateProg();
 
   std::unique_ptr<Ui> ui_;
 };

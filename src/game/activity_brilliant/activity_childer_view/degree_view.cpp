@@ -35,7 +35,7 @@ int64_t Whole(int64_t a, int64_t b) { return b > 0 ? a / b : 0; }
 
 // --- A task box
 
-DegreeTaskListItemRender::Figures DegreeTaskListItemRender::FiguresOf(const DegreeTask& task) {
+DegreeView::TaskListItemRender::Figures DegreeView::TaskListItemRender::FiguresOf(const DegreeTask& task) {
   const int64_t s = task.task_content["score"].AsInt64();
   const int64_t x = task.task_content["maxscore"].AsInt64();
   const int64_t m = task.task_mine.AsInt64();
@@ -44,21 +44,21 @@ DegreeTaskListItemRender::Figures DegreeTaskListItemRender::FiguresOf(const Degr
   return figures;
 }
 
-std::string DegreeTaskListItemRender::Line(const DegreeTask& task) {
+std::string DegreeView::TaskListItemRender::Line(const DegreeTask& task) {
   const int64_t x = task.task_content["maxscore"].AsInt64();
   const int64_t m = task.task_mine.AsInt64();
   return Format(Text::DegreeTask, task.task_content["task_desc"].AsString(), task.task_content["score"].AsInt64(),
                 m >= x ? COLORSTR::RED : COLORSTR::GREEN, m, x);
 }
 
-void DegreeTaskListItemRender::CreateChildCallBack() {
+void DegreeView::TaskListItemRender::CreateChildCallBack() {
   if (const auto bar = FindNode<XLoadingBar>("prog9")) {
     bar_.SetView(bar);
     bar_.SetPercent(0, false);
   }
 }
 
-void DegreeTaskListItemRender::OnFlush(const DegreeTask& task) {
+void DegreeView::TaskListItemRender::OnFlush(const DegreeTask& task) {
   const Figures figures = FiguresOf(task);
   bar_.SetPercent(figures.percent);
   SetText("progress", Format(Text::Count, figures.done, figures.counted));
@@ -69,7 +69,7 @@ void DegreeTaskListItemRender::OnFlush(const DegreeTask& task) {
 
 struct DegreeView::Ui {
   BaseGrid<ActBaseCell> best;
-  BaseGrid<DegreeTaskListItemRender> tasks;
+  BaseGrid<TaskListItemRender> tasks;
   ActBaseCell prize;
   bool prize_made = false;
 };

@@ -13,28 +13,28 @@
 
 namespace tavo {
 
-// A task box: its bar, completions and score.
-class DegreeTaskListItemRender : public Render<DegreeTask> {
- public:
-  // The bar, completions done and completions that count; a score or cap of 0 gives 0, never a division.
-  struct Figures {
-    double percent = 0;
-    int64_t done = 0;
-    int64_t counted = 0;
-  };
-  static Figures FiguresOf(const DegreeTask& task);
-  static std::string Line(const DegreeTask& task);
-
- private:
-  void CreateChildCallBack() override;
-  void OnFlush(const DegreeTask& task) override;
-  NodePtr CreateSelectEffect() override { return nullptr; }
-
-  ProgressBar bar_;
-};
-
 class DegreeView : public ActBaseView {
  public:
+  // A task box: its bar, completions and score.
+  class TaskListItemRender : public Render<DegreeTask> {
+   public:
+    // The bar, completions done and completions that count; a score or cap of 0 gives 0, never a division.
+    struct Figures {
+      double percent = 0;
+      int64_t done = 0;
+      int64_t counted = 0;
+    };
+    static Figures FiguresOf(const DegreeTask& task);
+    static std::string Line(const DegreeTask& task);
+
+   private:
+    void CreateChildCallBack() override;
+    void OnFlush(const DegreeTask& task) override;
+    NodePtr CreateSelectEffect() override { return nullptr; }
+
+    ProgressBar bar_;
+  };
+
   static constexpr int kTasks = 4;
   static constexpr int kLowScore = 10;
 

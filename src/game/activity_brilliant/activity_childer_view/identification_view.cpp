@@ -113,10 +113,7 @@ void IdentificationView::RefreshView(const Value&) {
                         : 0);
   }
   SetText("lbl_gold_tip", Format(Text::GoldTip, reel["yb"].AsInt64()));
-  OnClick("btn_to_fight", [this] {
-    ViewDef("NewlyBossView#Wild").Open();
-    ActivityBrilliantCtrl::CloseView(ActId());
-  });
+  OnClick("btn_to_fight", [this] { OnClickFigthBtn(); });
   OnClick("btn_one_to", [this] { OnClickOnceBtn(); });
   OnClick("btn_automatic", [this] { AuthOnClickBtn(); });
 }
@@ -149,6 +146,11 @@ void IdentificationView::AuthOnClickBtn() {
 void IdentificationView::StopAuto() {
   ui_->auto_timer = {};
   SetText("btn_automatic", Text::AutoOn);
+}
+
+void IdentificationView::OnClickFigthBtn() {
+  ViewDef("NewlyBossView#Wild").Open();
+  ActivityBrilliantCtrl::CloseView(ActId());
 }
 
 void IdentificationView::CloseCallBack() { StopAuto(); }

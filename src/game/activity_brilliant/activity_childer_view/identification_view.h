@@ -21,6 +21,8 @@ class IdentificationView : public ActBaseView {
   // One appraisal: sent when the items are there or gold may replace them, else the hint and the end of automatic.
   void OnClickOnceBtn();
   void AuthOnClickBtn();
+  // To the wild bosses, closing the window.
+  void OnClickFigthBtn();
   bool IsAuto() const;
   bool GoldTicked() const;
   void ToggleGold();
