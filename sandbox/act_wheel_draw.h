@@ -33,8 +33,9 @@ struct WheelDrawRule {
   // What follows "name#" in the record; the slot by default.
   std::function<std::string(int slot)> record_fields;
   std::function<std::optional<Award>(int slot)> prize;
-  // The result's own fields; the slot is its operation index.
+  // The result's own fields; the slot is its operation index unless the wheel answers another.
   std::function<Value(int slot)> fields;
+  std::optional<int> answer_index;
 };
 
 // The won slot, or 0 after a refusal.

@@ -1,12 +1,19 @@
-// The wheel pages on the sandbox: the one draw rule that every wheel uses, the consumption wheel (act 27, turns for
-// what is spent today, up to a cap), the lucky draw (act 45, a draw for every step spent), the charge wheel (act 54, a
-// draw for every step charged up to its most) and the score wheel (act 57, score from the charge total, each draw
-// dearer and never the same prize twice), with GM lines that set a wheel's score and its draws.
+// The wheel pages on the sandbox: the one draw rule that every wheel uses, the lucky gift wheel (act 25, draws from
+// GM lines and a shop of six slots dealt again after its period or for yuanbao), the consumption wheel (act 27, turns
+// for what is spent today, up to a cap), the super-value wheel (act 78, points a draw), the gold multiple wheel (act
+// 38, a draw for each grade the charge unlocks, paying the multiple of its cost), the task-score wheel (act 102,
+// each prize once, at the cost of the lowest not yet won), the explore wheel (act 85, unlocked by treasure hunts,
+// in cycles of twelve), the lucky draw (act 45, a draw for
+// every step spent), the charge wheel (act 54, a draw for every step charged up to its most) and the score wheel (act
+// 57, score from the charge total, each draw dearer and never the same prize twice), with GM lines that set a wheel's
+// score and its draws.
 #include "sandbox/act_wheel_draw.h"
 
 #include <bit>
 #include <map>
+#include <vector>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -68,7 +75,7 @@ int DrawWheel(GameServer& server, Role& role, const WheelDrawRule& rule) {
   if (rule.prize) {
     if (const std::optional<Award> award = rule.prize(slot)) GiveAwards(server, role, std::span(&*award, 1));
   }
-  SendActivityResult(role, rule.act_id, 0, slot, rule.fields ? rule.fields(slot) : Value());
+  SendActivityResult(role, rule.act_id, 0, rule.answer_index.value_or(slot), rule.fields ? rule.fields(slot) : Value());
   return slot;
 }
 
@@ -77,6 +84,18 @@ namespace {
 constexpr int kSpendWheel = 27;
 constexpr int kSpendSlots = 14;
 constexpr int kLuckyDraw = 45;
+constexpr int kSuperValue = 78;
+constexpr int kSuperValueSlots = 8;
+constexpr int64_t kSuperValuePoints = 100;
+constexpr int kTaskWheel = 102;
+constexpr int kTaskSlots = 8;
+constexpr int kExploreWheel = 85;
+constexpr int kExploreSlots = 12;
+constexpr int kLuckyGift = 25;
+constexpr int kLuckyGifts = 8;
+constexpr int kLuckyGiftBuysADay = 5;
+constexpr int kGoldWheel = 38;
+constexpr int kGoldSlots = 10;
 constexpr int kChargeWheel = 54;
 constexpr int kChargeSlots = 10;
 constexpr int kScoreWheel = 57;
@@ -93,7 +112,197 @@ struct WheelPages {
   int64_t spent_today = 0;  // what the consumption wheel counts, set by a GM line
   int spend_draws = 0;
   int lucky_draws = 0;
+  int64_t points = 0;  // the super-value wheel's, given by GM lines
+  std::string super_record;
+  int gold_grade = 0;  // grades drawn on the gold wheel
+  std::string gold_record;
+  int64_t task_score = 0;  // the task-score wheel's, given by GM lines
+  uint32_t task_won = 0;
+  int64_t hunts = 0;  // treasure hunts the explore wheel counts, given by GM lines
+  int cycle = 1;
+  int cycle_draws = 0;
+  uint32_t explore_won = 0;
+  std::string explore_record;
+  int gift_draws = 0;           // the lucky gift wheel's, given by GM lines
+  std::vector<int> shop_index;  // the goods dealt to each slot
+  std::vector<int> shop_sign;
+  int64_t flush_time = 0;
+  int gift_buys = 0;
 };
+
+// Deals the lucky gift shop anew: six slots, each goods item of the configuration picked with the random source.
+void DealLuckyShop(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kLuckyGift)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  const int goods = static_cast<int>(config["items"].Items().size());
+  pages.shop_index.clear();
+  for (int slot = 0; slot < 6 && goods > 0; ++slot) pages.shop_index.push_back(Random::Int(1, goods));
+  pages.shop_sign.assign(pages.shop_index.size(), 0);
+  pages.flush_time = server.UnixTime();
+}
+
+Value LuckyGiftRecord(GameServer& server, Role& role) {
+  WheelPages& pages = role.State<WheelPages>();
+  const int64_t period = ActivityConfig(server, kLuckyGift)["config"]["params"][size_t{0}].AsInt64();
+  if (pages.shop_index.empty() || (period > 0 && server.UnixTime() >= pages.flush_time + period)) {
+    DealLuckyShop(server, role);
+  }
+  Value index = Value::Array();
+  Value sign = Value::Array();
+  for (size_t i = 0; i < pages.shop_index.size(); ++i) {
+    index.Push(Value(pages.shop_index[i]));
+    sign.Push(Value(pages.shop_sign[i]));
+  }
+  return Value::Object({{"draw_num", pages.gift_draws},
+                        {"buy_num", kLuckyGiftBuysADay - pages.gift_buys},
+                        {"flush_time", pages.flush_time},
+                        {"shop_index", index},
+                        {"shop_sign", sign}});
+}
+
+// Index 2 draws, 1 buys slot `tag`, 0 deals the shop again for `params[3]` yuanbao.
+void OperateLuckyGift(GameServer& server, Role& role, const CSSendActivityBrillantReq& request) {
+  const Value config = ActivityConfig(server, kLuckyGift)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  if (request.activity_index == 2) {
+    // The answer names the draw (2); the gift is in the fields.
+    WheelDrawRule rule{.act_id = kLuckyGift, .pool = kLuckyGifts, .answer_index = 2};
+    rule.gate = [&]() -> std::optional<std::string> {
+      if (pages.gift_draws <= 0) return "no draw is left";
+      return std::nullopt;
+    };
+    rule.prize = [&](int slot) { return WheelAwardAt(config["gifts"], slot); };
+    rule.fields = [](int slot) { return Value::Object({{"prize_index1", slot}, {"prize_index2", slot}}); };
+    if (DrawWheel(server, role, rule) > 0) --pages.gift_draws;
+    return;
+  }
+  if (request.activity_index == 0) {
+    const Consume price{.type = tagAwardType::qatYuanbao, .id = 0, .count = config["params"][2].AsInt64()};
+    if (!TakeConsumes(role, std::span(&price, 1))) return RefuseDraw(role, kLuckyGift, "not enough yuanbao");
+    DealLuckyShop(server, role);
+    return SendActivityResult(role, kLuckyGift, 0, 0);
+  }
+  const size_t slot = static_cast<size_t>(request.act_tag - 1);
+  if (request.act_tag < 1 || slot >= pages.shop_index.size() || pages.shop_sign[slot] != 0) {
+    return RefuseDraw(role, kLuckyGift, "no goods to buy there");
+  }
+  if (pages.gift_buys >= kLuckyGiftBuysADay) return RefuseDraw(role, kLuckyGift, "no purchase is left today");
+  const Value& goods = config["items"][static_cast<size_t>(pages.shop_index[slot] - 1)];
+  const Consume price{.type = tagAwardType::qatYuanbao, .id = 0, .count = goods["money"].AsInt64()};
+  if (!TakeConsumes(role, std::span(&price, 1))) return RefuseDraw(role, kLuckyGift, "not enough yuanbao");
+  pages.shop_sign[slot] = 1;
+  ++pages.gift_buys;
+  const std::vector<Award> awards = ActivityAwards(goods["award"]);
+  GiveAwards(server, role, awards);
+  SendActivityResult(role, kLuckyGift, 0, 1);
+}
+
+// The lowest prize not yet won sets the cost; every prize won leaves none.
+std::optional<int64_t> TaskCost(const Value& pool, uint32_t won) {
+  for (int slot = 1; slot <= kTaskSlots; ++slot) {
+    if (!(won & (1u << (slot - 1)))) return pool[static_cast<size_t>(slot - 1)]["cost_score"].AsInt64();
+  }
+  return std::nullopt;
+}
+
+void DrawTaskWheel(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kTaskWheel)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  const std::optional<int64_t> cost = TaskCost(config["award_pool"], pages.task_won);
+  WheelDrawRule rule{.act_id = kTaskWheel, .pool = kTaskSlots, .won = &pages.task_won, .unwon_only = true};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (!cost || *cost > pages.task_score) return "the score is short";
+    return std::nullopt;
+  };
+  rule.prize = [&](int slot) { return WheelAwardAt(config["award_pool"], slot); };
+  if (DrawWheel(server, role, rule) > 0) pages.task_score -= *cost;
+}
+
+// Draw n of a cycle needs `cost_dmkj_tms` hunts in all; a cycle whose twelve prizes are won gives way to the next.
+void DrawExplore(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kExploreWheel)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  const Value& cycle = config["award_pool"][static_cast<size_t>(pages.cycle - 1)];
+  const Value& entry = cycle[static_cast<size_t>(pages.cycle_draws)];
+  WheelDrawRule rule{.act_id = kExploreWheel,
+                     .pool = kExploreSlots,
+                     .won = &pages.explore_won,
+                     .unwon_only = true,
+                     .record = &pages.explore_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (!entry.IsObject() || entry["cost_dmkj_tms"].AsInt64() > pages.hunts) return "more hunts are needed";
+    return std::nullopt;
+  };
+  rule.record_fields = [&](int slot) { return std::to_string(pages.cycle) + "#" + std::to_string(slot); };
+  rule.prize = [&](int slot) { return WheelAwardAt(cycle, slot); };
+  if (DrawWheel(server, role, rule) == 0) return;
+  if (++pages.cycle_draws >= kExploreSlots && pages.cycle < static_cast<int>(config["award_pool"].Items().size())) {
+    ++pages.cycle;
+    pages.cycle_draws = 0;
+    pages.explore_won = 0;
+  }
+}
+
+// What the record calls a prize: an item's name, or a word for a currency.
+std::string ItemNameOf(GameServer& server, const Award& award) {
+  return award.IsItem() ? GetItemConfig(server, award.id).name : std::string("货币奖励");
+}
+
+void DrawSuperValue(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kSuperValue)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  WheelDrawRule rule{.act_id = kSuperValue, .pool = kSuperValueSlots, .record = &pages.super_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (pages.points < kSuperValuePoints) return "the points are short";
+    return std::nullopt;
+  };
+  rule.prize = [&](int slot) { return WheelAwardAt(config["proTable"], slot); };
+  rule.record_fields = [&](int slot) {
+    const std::optional<Award> award = WheelAwardAt(config["proTable"], slot);
+    return (award ? ItemNameOf(server, *award) : std::string()) + "#0";
+  };
+  if (DrawWheel(server, role, rule) > 0) pages.points -= kSuperValuePoints;
+}
+
+// Grade g is unlocked once the charge reaches its `paymoney`; each unlocked grade draws once, for its `consume` in
+// yuanbao, and pays that many times the multiple won.
+int GoldUnlocked(GameServer& server, Role& role) {
+  int unlocked = 0;
+  const int64_t charged = role.State<SCChargeInfoData>().charge_gold_sum;
+  const Value grades = ActivityConfig(server, kGoldWheel)["config"];
+  for (const Value& grade : grades.Items()) {
+    if (grade["paymoney"].AsInt64() > charged) break;
+    ++unlocked;
+  }
+  return unlocked;
+}
+
+void DrawGold(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kGoldWheel)["config"];
+  WheelPages& pages = role.State<WheelPages>();
+  const Value& grade = config[static_cast<size_t>(pages.gold_grade)];
+  const int64_t cost = grade["consume"].AsInt64();
+  WheelDrawRule rule{.act_id = kGoldWheel,
+                     .pool = kGoldSlots,
+                     .cost = {Consume{.type = tagAwardType::qatYuanbao, .id = 0, .count = cost}},
+                     .record = &pages.gold_record};
+  rule.gate = [&]() -> std::optional<std::string> {
+    if (GoldUnlocked(server, role) <= pages.gold_grade) return "no grade is unlocked";
+    return std::nullopt;
+  };
+  const auto paid = [&](int slot) {
+    return static_cast<int64_t>(static_cast<double>(cost) *
+                                grade["proTable"][static_cast<size_t>(slot - 1)]["multiple"].AsDouble());
+  };
+  rule.prize = [&](int slot) -> std::optional<Award> {
+    return Award{.type = tagAwardType::qatYuanbao, .count = paid(slot), .bind = 1};
+  };
+  rule.record_fields = [&](int slot) {
+    return Format("%.14g", grade["proTable"][static_cast<size_t>(slot - 1)]["multiple"].AsDouble()) + "#" +
+           std::to_string(paid(slot));
+  };
+  if (DrawWheel(server, role, rule) > 0) ++pages.gold_grade;
+}
 
 // The lucky draw: a draw for every `money` spent; the record tells how much more gives the next.
 struct LuckyDraws {
@@ -210,6 +419,42 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kSpendWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSpendWheel(server, role); });
+  OnActivityRecord(server, kSuperValue, [](Role& role) {
+    const WheelPages& pages = role.State<WheelPages>();
+    return Value::Object({{"draw_integral", pages.points}, {"cz_draw_record", pages.super_record}});
+  });
+  OnActivityOperation(server, kSuperValue,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSuperValue(server, role); });
+  OnActivityRecord(server, kTaskWheel, [](Role& role) {
+    const WheelPages& pages = role.State<WheelPages>();
+    return Value::Object({{"zphl_data", Value::Object({{"hl_score", pages.task_score},
+                                                       {"hl_sign", static_cast<int64_t>(pages.task_won)}})}});
+  });
+  OnActivityOperation(server, kTaskWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTaskWheel(server, role); });
+  OnActivityRecord(server, kExploreWheel, [](Role& role) {
+    const WheelPages& pages = role.State<WheelPages>();
+    return Value::Object({{"tsmb_list", Value::Object({{"cound_time", pages.cycle},
+                                                       {"luck_time", pages.cycle_draws},
+                                                       {"xunbao_time", pages.hunts},
+                                                       {"zj_sign", static_cast<int64_t>(pages.explore_won)},
+                                                       {"record_list", pages.explore_record}})}});
+  });
+  OnActivityOperation(server, kExploreWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawExplore(server, role); });
+  OnActivityRecord(server, kLuckyGift, [&server](Role& role) { return LuckyGiftRecord(server, role); });
+  OnActivityOperation(server, kLuckyGift, [&server](Role& role, const CSSendActivityBrillantReq& request) {
+    OperateLuckyGift(server, role, request);
+  });
+  OnActivityRecord(server, kGoldWheel, [&server](Role& role) {
+    const WheelPages& pages = role.State<WheelPages>();
+    return Value::Object({{"cur_draw_grade", pages.gold_grade + 1},
+                          {"cur_charge_money", role.State<SCChargeInfoData>().charge_gold_sum},
+                          {"unlock_grade", GoldUnlocked(server, role) + 1},
+                          {"gold_draw_record", pages.gold_record}});
+  });
+  OnActivityOperation(server, kGoldWheel,
+                      [&server](Role& role, const CSSendActivityBrillantReq&) { DrawGold(server, role); });
   OnActivityRecord(server, kLuckyDraw, [&server](Role& role) {
     const LuckyDraws draws = LuckyDrawsOf(server, role);
     return Value::Object({{"lk_draw_num", draws.left}, {"mine_num", draws.more}});
@@ -231,17 +476,22 @@ void InstallActWheelPages(GameServer& server) {
   OnActivityOperation(server, kScoreWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawScoreWheel(server, role); });
 
-  // Adds score to the score wheel; a negative number takes it away.
+  // Adds score to the score wheel and points to the super-value wheel; a negative number takes them away.
   server.Gm("wheelscore N", [&server](Role& role, const GmArgs& args) {
     role.State<WheelPages>().score_extra += args.Int(0);
-    SendActivityRecord(server, role, kScoreWheel);
+    role.State<WheelPages>().points += args.Int(0);
+    role.State<WheelPages>().task_score += args.Int(0);
+    for (const int act_id : {kScoreWheel, kSuperValue, kTaskWheel}) SendActivityRecord(server, role, act_id);
   });
-  // Sets the charge that the charge wheel counts, so that it has N draws on top of those made.
+  // Sets the charge that the charge wheel counts, so that it has N draws on top of those made, and gives the lucky
+  // gift wheel N draws more.
   server.Gm("wheeldraws N", [&server](Role& role, const GmArgs& args) {
     const int64_t step = std::max<int64_t>(ActivityConfig(server, kChargeWheel)["config"]["money"].AsInt64(), 1);
     WheelPages& pages = role.State<WheelPages>();
     pages.charge_set = (pages.charge_draws + std::max<int64_t>(args.Int(0), 0)) * step;
+    pages.gift_draws += static_cast<int>(std::max<int64_t>(args.Int(0), 0));
     SendActivityRecord(server, role, kChargeWheel);
+    SendActivityRecord(server, role, kLuckyGift);
   });
   // Counts N more spent today for the consumption wheel and the lucky draw.
   server.Gm("wheelspend N", [&server](Role& role, const GmArgs& args) {
@@ -249,10 +499,16 @@ void InstallActWheelPages(GameServer& server) {
     SendActivityRecord(server, role, kSpendWheel);
     SendActivityRecord(server, role, kLuckyDraw);
   });
+  // Counts N more treasure hunts for the explore wheel.
+  server.Gm("wheelhunts N", [&server](Role& role, const GmArgs& args) {
+    role.State<WheelPages>().hunts += args.Int(0);
+    SendActivityRecord(server, role, kExploreWheel);
+  });
   // Forgets the wheels' draws, won prizes and records.
   server.Gm("wheelreset", [&server](Role& role, const GmArgs&) {
     role.State<WheelPages>() = {};
-    for (const int act_id : {kSpendWheel, kLuckyDraw, kChargeWheel, kScoreWheel})
+    for (const int act_id :
+         {kSpendWheel, kLuckyDraw, kChargeWheel, kScoreWheel, kSuperValue, kGoldWheel, kTaskWheel, kExploreWheel})
       SendActivityRecord(server, role, act_id);
   });
 }

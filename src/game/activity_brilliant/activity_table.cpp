@@ -11,11 +11,9 @@
 #include "game/activity_brilliant/activity_childer_view/act_104_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_25_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
@@ -28,20 +26,26 @@
 #include "game/activity_brilliant/activity_childer_view/identification_view.h"
 #include "game/activity_brilliant/activity_childer_view/shi_zhuang_view.h"
 #include "game/activity_brilliant/activity_childer_view/yaoqianshu_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_45_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_52_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_54_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_56_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_57_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_69_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_72_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
+#include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -96,7 +100,12 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::KHHD), .page = MakeActPage<ActHolidayView>, .ui_layout_name = "layout_act_holiday"},
       {.act_id = N(ACT_ID::CZLB), .page = MakeActPage<SuperValueGiftView>, .ui_layout_name = "layout_act_super_value"},
       // The wheel pages.
+      {.act_id = N(ACT_ID::LKGIFT), .page = MakeActPage<Act_25_View>, .ui_layout_name = "layout_act_25"},
       {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
+      {.act_id = N(ACT_ID::SVZP), .page = MakeActPage<ChaozhiTurntableView>, .ui_layout_name = "layout_act_78"},
+      {.act_id = N(ACT_ID::GZP), .page = MakeActPage<ActGoldTurntableView>, .ui_layout_name = "layout_act_38"},
+      {.act_id = N(ACT_ID::ZPHL), .page = MakeActPage<TurnbleGiftPage>, .ui_layout_name = "layout_act_zphl"},
+      {.act_id = N(ACT_ID::TSMB), .page = MakeActPage<ExploreTurnblePage>, .ui_layout_name = "layout_turntable_61"},
       {.act_id = N(ACT_ID::LKDRAW), .page = MakeActPage<Act_45_View>, .ui_layout_name = "layout_act_45"},
       {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
       {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},

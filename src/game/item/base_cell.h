@@ -108,6 +108,7 @@ class BaseCell : public Render<ItemDataWrapper> {
   bool GetIsLock() const { return is_lock_; }
   // Lasts until the next data.
   void MakeGray(bool grey);
+  bool IsGray() const { return make_gray_; }
 
   // --- Backgrounds and pictures
 

@@ -1,13 +1,21 @@
 // The wheel pages: the base's boxes, automatic draw and stop button, the draw road that always ends, and each wheel.
+#include <cmath>
+
 #include "base/server_table.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_childer_view/act_25_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_45_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_54_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_57_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/pointer_wheel_kit.h"
+#include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/item/base_cell.h"
+#include "game/widgets/record_list.h"
 #include "sandbox/act_wheel_draw.h"
 #include "sandbox/role.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
@@ -395,6 +403,167 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   EXPECT_FALSE(BagHeld());
   EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), 0);
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+}
+
+// --- The super-value and gold multiple wheels
+
+TEST_F(WheelPages, TheSuperValueWheelDrawsForPointsListsItsRecordNewestFirstAndStopsDrawingByItselfWhenShort) {
+  auto& page = Show<ChaozhiTurntableView>(78);
+  TestNet net;
+  EXPECT_EQ(page.FilledCells(), 8);
+  Gm("@wheelscore 250");
+  Wait(0.5);
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kAutoDrawBox);
+  page.OnClickTurntableHandler();
+  EXPECT_TRUE(page.IsAutoDrawRunning());
+  Wait(5);
+  EXPECT_EQ(Draws(net, 78), std::vector<int>{0});
+  const int won = sandbox::WheelLastSlot(role(), 78);
+  EXPECT_NEAR(page.Wheel().Rotation(), ChaozhiTurntableView::SlotAngle(won), 0.01);
+  ASSERT_EQ(page.Records().GetRecords().size(), 1u);
+  EXPECT_EQ(page.Records().GetRecords()[0].Field(0), role().name);
+  Wait(6);  // the second automatic draw
+  EXPECT_EQ(page.FindNode<XText>("lbl_jifen")->getString(), "50");
+  ASSERT_EQ(page.Records().GetRecords().size(), 2u);
+  EXPECT_EQ(Draws(net, 78).size(), 1u);
+  // 50 points: the next automatic draw tells once and ends, rather than every wait.
+  Wait(1.5);
+  EXPECT_FALSE(page.IsAutoDrawRunning());
+  EXPECT_FALSE(page.GetIsAutoDraw());
+  EXPECT_TRUE(Draws(net, 78).empty());
+}
+
+TEST(GoldWheel, MultiplesBecomeTheirPicturesAndSlotsStandAtTheirPositions) {
+  using Tokens = std::vector<std::string>;
+  EXPECT_EQ(ActGoldTurntableView::NumberToList(1.5), (Tokens{"1", "point", "5", "mult"}));
+  EXPECT_EQ(ActGoldTurntableView::NumberToList(10), (Tokens{"1", "0", "mult"}));
+  EXPECT_EQ(ActGoldTurntableView::NumberToList(0.5), (Tokens{"0", "point", "5", "mult"}));
+  EXPECT_DOUBLE_EQ(ActGoldTurntableView::SlotAngle(3), 18);
+  EXPECT_DOUBLE_EQ(ActGoldTurntableView::SlotAngle(6), 342);
+}
+
+TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMultiples) {
+  auto& page = Show<ActGoldTurntableView>(38);
+  TestNet net;
+  page.OnClickCZZPHandler();
+  Wait(0.3);
+  EXPECT_FALSE(page.Wheel().IsSpinning()) << "no grade unlocked: nothing happens";
+  Gm("@charge 1000");
+  Gm("@addmoney 3 1000");
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "100");
+  page.OnClickCZZPHandler();
+  Wait(5);
+  EXPECT_EQ(Draws(net, 38), std::vector<int>{0});
+  EXPECT_FALSE(page.IsDrawing());
+  const int won = sandbox::WheelLastSlot(role(), 38);
+  EXPECT_NEAR(page.Wheel().Rotation(), ActGoldTurntableView::SlotAngle(won), 0.01);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "500") << "grade 2";
+  ASSERT_EQ(page.Records().GetRecords().size(), 1u);
+  page.OnClickCZZPHandler();
+  Wait(0.3);
+  EXPECT_FALSE(page.Wheel().IsSpinning()) << "grade 2 is not unlocked";
+}
+
+// --- The task-score and explore wheels
+
+TEST(TaskScoreWheels, SlotsRestFromTheirFormulaAndTasksLeadToTheirPlaces) {
+  EXPECT_DOUBLE_EQ(TurnbleGiftPageBase::SlotAngle(8, 8), 319.5);
+  EXPECT_DOUBLE_EQ(TurnbleGiftPageBase::SlotAngle(1, 12), -3) << "3 degrees short of a full turn";
+  EXPECT_EQ(TurnbleGiftPage::TaskGoOf(11).fly, 20);
+  EXPECT_EQ(TurnbleGiftPage::TaskGoOf(6).view, "ZsVip#Recharge");
+  EXPECT_FALSE(TurnbleGiftPage::TaskGoOf(20).fly);
+  EXPECT_TRUE(TurnbleGiftPage::TaskGoOf(20).view.empty());
+}
+
+TEST_F(WheelPages, TheTaskScoreWheelCostsTheLowestPrizeNotWonAndGreysTheWonPrize) {
+  auto& page = Show<TurnbleGiftPage>(102);
+  TestNet net;
+  EXPECT_GT(page.ListRows(), 0);
+  page.OnClickTurntableHandler();
+  Wait(1.5);
+  EXPECT_TRUE(Draws(net, 102).empty()) << "no score";
+  Gm("@wheelscore 50");  // slot 1 costs 50: an equal score pays
+  Wait(0.5);
+  page.OnClickTurntableHandler();
+  EXPECT_FALSE(ButtonOn(page, "btn_86_draw"));
+  Wait(3.5);
+  EXPECT_EQ(Draws(net, 102), std::vector<int>{0});
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_TRUE(ButtonOn(page, "btn_86_draw"));
+  const int won = sandbox::WheelLastSlot(role(), 102);
+  ASSERT_GE(won, 1);
+  EXPECT_TRUE(page.CellAt(won)->IsGray());
+  EXPECT_EQ(page.FindNode<XText>("lbl_have_score")->getString(), "0");
+  EXPECT_NEAR(std::fmod(page.Wheel().Rotation() + 360, 360),
+              std::fmod(TurnbleGiftPageBase::SlotAngle(won, 8) + 360, 360), 0.01);
+}
+
+TEST_F(WheelPages, TheExploreWheelWaitsForItsHuntsAndListsTheDrawsWithTheNameAsPlainText) {
+  auto& page = Show<ExploreTurnblePage>(85);
+  TestNet net;
+  page.OnClickTurntableHandler();
+  Wait(1.5);
+  EXPECT_TRUE(Draws(net, 85).empty()) << "2 hunts are needed";
+  Gm("@wheelhunts 5");
+  Wait(0.5);
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kSkipBox);
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 85), std::vector<int>{0}) << "skipped: sent at once";
+  Wait(0.5);
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_EQ(page.ListRows(), 1);
+  const int won = sandbox::WheelLastSlot(role(), 85);
+  EXPECT_TRUE(page.CellAt(won)->IsGray());
+  const std::string text = ExploreTurnblePage::RecordText("{color;ff0000;x}", 1, 1);
+  EXPECT_EQ(text.find("{color;ff0000;x}"), std::string::npos) << "a name is never markup";
+  EXPECT_NE(text.find("小还丹"), std::string::npos);
+}
+
+// --- The lucky gift wheel
+
+TEST(LuckyGiftWheel, TheShopShowsItsMostRowsUnboughtBeforeBoughtAndAnEmptySlotBuysNothing) {
+  const Value config =
+      *ParseServerTable("{params = {600, 4, 20}, items = {{money = 1}, {money = 2}, {money = 3}}}", "t");
+  const Value data = *ParseServerTable("{shop_index = {1, 2, 0, 3, 1, 2}, shop_sign = {0, 1, 0, 0, 1, 0}}", "t");
+  const std::vector<LuckyShopRow> rows = Act_25_View::ShopRows(config, data);
+  ASSERT_EQ(rows.size(), 4u) << "params[2] rows";
+  EXPECT_EQ(rows[0].server_index, 1);
+  EXPECT_FALSE(rows[1].server_index) << "an empty slot has no place to buy";
+  EXPECT_EQ(rows[2].server_index, 4);
+  EXPECT_EQ(rows[3].server_index, 2) << "bought last";
+  EXPECT_TRUE(Act_25_View::ShopRows(*ParseServerTable("{items = {}}", "t"), data).empty()) << "no most: no rows";
+}
+
+TEST_F(WheelPages, TheLuckyGiftWheelSpinsFreelyUntilTheResultThenStopsOnTheWonGift) {
+  auto& page = Show<Act_25_View>(25);
+  TestNet net;
+  EXPECT_EQ(page.ShopRowCount(), 4);
+  page.OnClickTurntableHandler();
+  Wait(0.3);
+  EXPECT_TRUE(Draws(net, 25).empty()) << "no draws";
+  Gm("@wheeldraws 2");
+  Wait(0.5);
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 25), std::vector<int>{2});
+  EXPECT_TRUE(page.IsSpinning());
+  EXPECT_TRUE(BagHeld());
+  EXPECT_FALSE(ButtonOn(page, "btn_draw")) << "draws are left: dead through the spin";
+  Wait(5);
+  EXPECT_FALSE(page.IsSpinning());
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(page, "btn_draw"));
+  const int won = sandbox::WheelLastSlot(role(), 25);
+  EXPECT_GE(Act_25_View::Spin().Angle(), 45 * won) << "stopped on the gift, from lap 5 on";
+  EXPECT_LT(Act_25_View::Spin().Angle(), 45 * won + 25);
+
+  // Skipped: sent at once, nothing spins.
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kSkipBox);
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 25), std::vector<int>{2});
+  EXPECT_FALSE(page.IsSpinning());
+  EXPECT_TRUE(ButtonOn(page, "btn_draw"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/wheel_pages_strings.h"
-#include "game/chat/chat_strings.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -97,7 +96,7 @@ void Act_45_View::CloseCallBack() {
 }
 
 bool Act_45_View::UpdateSpareTime(int64_t end_time) {
-  SetText("act_time", std::string(Language::Chat::Wait) +
+  SetText("act_time", std::string(Text::Wait) +
                           TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
   return true;
 }

@@ -92,16 +92,7 @@ void Act_54_View::OnClickTurntableHandler() {
   }
   UpdateAutoDrawTimer(kWait, true);
   if (TryDrawIgnoreAction()) return EndDraw();
-  SetDrawControlEnabled(false);
-  // The bag holds its notices from the request on; a result lands the pointer, else the spin's end lets go.
-  kit_->SpinAndSend(
-      [this] {
-        BeginDraw();
-        ActivityBrilliantCtrl::ActivityReq(4, ActId(), 0);
-      },
-      [this] {
-        if (!IsDrawing()) SetDrawControlEnabled(true);
-      });
+  SpinAndDraw(kit_->Wheel(), {{1, 2}}, {{2, 5}});
 }
 
 void Act_54_View::StopDrawAnimation() { kit_->Wheel().Stop(); }

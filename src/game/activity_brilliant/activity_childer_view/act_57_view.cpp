@@ -202,15 +202,7 @@ void Act_57_View::OnClickTurntableHandler() {
   const auto [score, cost] = ActDrawQueries::Get57Score(ActId());
   if (score < cost) return SysMsgCtrl::FloatingTopRightText(Text::ScoreShort);
   if (TryDrawIgnoreAction()) return EndDraw();
-  SetDrawControlEnabled(false);
-  kit_->SpinAndSend(
-      [this] {
-        BeginDraw();
-        ActivityBrilliantCtrl::ActivityReq(4, ActId(), 0);
-      },
-      [this] {
-        if (!IsDrawing()) SetDrawControlEnabled(true);
-      });
+  SpinAndDraw(kit_->Wheel(), {{1, 2}}, {{2, 5}});
 }
 
 void Act_57_View::StopDrawAnimation() { kit_->Wheel().Stop(); }

@@ -14,6 +14,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
+#include "gameui/widgets/turn_wheel.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -210,6 +211,21 @@ void ActTurnbleBaseView::EndDraw() {
   // No draw was out (a skipped one, say): the bag lets go all the same and the control works.
   if (BagData* bag = BagData::Find(); bag && bag->IsDaley()) bag->SetDaley(false);
   OnDrawEnded();
+}
+
+void ActTurnbleBaseView::SpinAndDraw(TurnWheel& wheel, const std::vector<TurnStep>& before,
+                                     const std::vector<TurnStep>& after, int index) {
+  OnDrawStarted();
+  wheel.SpinSend(
+      before,
+      [this, index] {
+        BeginDraw();
+        ActivityBrilliantCtrl::ActivityReq(4, ActId(), index);
+      },
+      after,
+      [this] {
+        if (!IsDrawing()) OnDrawEnded();
+      });
 }
 
 bool ActTurnbleBaseView::IsRefusal(const Value& params) { return params["refused"].AsInt() != 0; }

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+#include <vector>
+
 #include "base/handle.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/widgets/draw_hold.h"
@@ -28,7 +30,9 @@
 namespace tavo {
 
 class XButton;
+class TurnWheel;
 struct ItemDataWrapper;
+struct TurnStep;
 
 // What a prize slot shows of an award record (or of the first of a list): the item, or the item that stands for its
 // currency with its count; nothing for a type that has none or a slot without an award.
@@ -84,6 +88,13 @@ class ActTurnbleBaseView : public ActBaseView {
   std::optional<int> DrawResultSlot(const Value& params, int pool, std::string_view field = "result");
   // Whether the refresh carries the refusal of an operation.
   static bool IsRefusal(const Value& params);
+  // The pointer wheels' draw: the control goes dead, the pointer turns `before`, the draw goes out with the bag
+  // holding its notices, and it turns `after`; a result replaces the rest. Without an answer by then the control
+  // works again.
+  void SpinAndDraw(TurnWheel& wheel, const std::vector<TurnStep>& before, const std::vector<TurnStep>& after,
+                   int index = 0);
+  // The control goes dead as a draw starts; pages whose control is the pointer override it.
+  virtual void OnDrawStarted() { SetDrawControlEnabled(false); }
   // The page stops what it animates for a draw; called when a draw ends early.
   virtual void StopDrawAnimation() {}
   // The control works again after a draw; pages with a rule of their own override it.

@@ -96,10 +96,6 @@ void PointerWheelKit::SetPointer(const NodePtr& pointer) {
   wheel_.SetPointer(pointer);
 }
 
-void PointerWheelKit::SpinAndSend(std::function<void()> send, std::function<void()> on_end) {
-  wheel_.SpinSend({{1, 2}}, std::move(send), {{2, 5}}, std::move(on_end));
-}
-
 void PointerWheelKit::LandOn(double degrees, std::function<void()> on_end) {
   wheel_.Stop();
   wheel_.TurnTo(degrees, kLandSeconds, kLandTurns, std::move(on_end));

@@ -1,6 +1,6 @@
 // What the pointer wheels of the charge and score pages share: the prize cells with their names (and won stamps)
-// under placeholders "<prefix><slot>", the pointer's pivot, and its spin: two turns in 1 s, the request, five turns
-// in 2 s; a result turns it on by 720 − a + the slot's angle in 1 s.
+// under placeholders "<prefix><slot>", the pointer's pivot, and its landing: a result turns it on by 720 − a + the
+// slot's angle in 1 s.
 #pragma once
 
 #include <memory>
@@ -37,7 +37,6 @@ class PointerWheelKit {
   // The pointer turns round (0.5, 11/30) of its size and stays where it stood.
   void SetPointer(const NodePtr& pointer);
   TurnWheel& Wheel() { return wheel_; }
-  void SpinAndSend(std::function<void()> send, std::function<void()> on_end);
   // Turns by 720 − a + `degrees` in 1 s.
   void LandOn(double degrees, std::function<void()> on_end);
 

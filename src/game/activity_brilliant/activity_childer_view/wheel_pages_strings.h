@@ -5,6 +5,12 @@ namespace tavo::Language::ActivityBrilliant {
 
 inline constexpr char TurnbleStopDarw[] = "停止抽奖";
 inline constexpr char ChongZhiZPTip[] = "抽奖次数不足，充值即可获得抽奖次数";
+inline constexpr char SuperValueRecord[] = "%s 转出了 {color;ff9900;%s}";
+inline constexpr char ChargeToActive[] = "再充值%s元宝即可激活本轮抽奖";
+inline constexpr char IsTheLastGrade[] = "已是最后一轮";
+inline constexpr char GoldDrawRecordStr[] = "%s 转出了{color;ff9900;%s倍}，获得{color;ffd700;%s}元宝";
+inline constexpr char ZPHLTip[] = "积分不足，完成每日任务即可获得积分";
+inline constexpr char MingbaoZPTip[] = "寻宝次数不足，继续寻宝即可转动转盘";
 inline constexpr char Text42[] = "抽奖次数不足，消费即可获得抽奖次数";
 
 }  // namespace tavo::Language::ActivityBrilliant
@@ -46,7 +52,28 @@ inline constexpr char Yuanbao[] = "元宝";
 inline constexpr char Diamonds[] = "钻石";
 inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
 // The lucky draw (act 45).
+inline constexpr char Wait[] = "等待";
 inline constexpr char SpendMore[] = "再消费%s%s，即可获得一次抽奖机会！";
+// The super-value wheel (act 78).
+inline constexpr char PointsShort[] = "积分不足";
+// The task-score and explore wheels (acts 102 and 85).
+inline constexpr char NeedHunts[] = "还需要寻宝{wordcolor;ff0000;%s}次";
+inline constexpr char TaskTimes[] = "{color;%s;%d/%d}";
+inline constexpr char Go[] = "前往";
+inline constexpr char ExploreRecord[] = "{color;%s;[}%s{color;%s;]}{eq;%s;%s;%s}{color;%s;X%s}";
+inline constexpr const char* ZPHLTaskNames[] = {
+    "",         "每日签到",     "羽毛副本", "魂珠副本", "护盾副本",     "宝石副本",   "每日充值", "参与任意活动",
+    "击杀敌人", "膜拜城主",     "试练关卡", "护送镖车", "消灭专属boss", "使用屠魔令", "挖掘BOSS", "消灭运势boss",
+    "回收装备", "投入蚩尤神石", "矿洞挖掘", "矿洞掠夺",
+};
+// The lucky gift wheel (act 25).
+inline constexpr char DrawNum[] = "抽奖次数：{color;%s;%s}";
+inline constexpr char BuyNum[] = "今日可购买{color;%s;%s}次";
+inline constexpr char FlushGold[] = "{image;%s;35,28;0.8}{color;%s;%s}";
+inline constexpr char FlushTime[] = "剩余刷新时间：{color;%s;%s}";
+inline constexpr char DrawsShort[] = "抽奖次数不足";
+inline constexpr char NowPrice[] = "{color;%s;现价:}{image;%s;30,25;0.35}{color;%s;%s}";
+inline constexpr char OldPrice[] = "{color;%s;原价:}{image;%s;30,25;0.35}{color;%s;%s}";
 inline constexpr char SpareTime[] = "剩余时间:{color;%s;%s}";
 
 }  // namespace tavo::Language::ActivityBrilliant::Wheels
