@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/lookup.h"
 #include "base/random.h"
 #include "config/award.h"
+#include "config/item_config.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
 #include "sandbox/calendar.h"
@@ -144,6 +146,13 @@ int Pick(const Value& list) {
   return size > 0 ? Random::Int(1, size) : 0;
 }
 
+// The shown name of an item, as its record's name key reads in the item texts.
+std::string ItemName(GameServer& server, int item_id) {
+  const ItemConfig& config = GetItemConfig(server, item_id);
+  const std::string* name = FindIn(server.Tables().Keep(Lang::Item), config.name);
+  return name ? *name : config.name;
+}
+
 void AddRecord(std::string& record, const std::string& entry) {
   if (!record.empty()) record += ";";
   record += entry;
@@ -165,7 +174,10 @@ void Appraise(GameServer& server, Role& role) {
   const std::optional<Award> award = AwardOf(At(shown, prize));
   pages.bless = std::min(pages.bless + kBlessStep, config["nMaxBless"].AsInt64());
   Give(server, role, award);
-  if (award) AddRecord(pages.ident_record, role.name + "#" + GetItemConfig(server, award->id).name);
+  // Only items make a record: a currency has no item name.
+  if (award && award->type == tagAwardType::qatEquipment) {
+    AddRecord(pages.ident_record, role.name + "#" + ItemName(server, award->id));
+  }
   SendActivityResult(role, kAppraisal, 0, prize);
 }
 
