@@ -83,8 +83,7 @@ DegreeView::~DegreeView() = default;
 
 void DegreeView::InitView() {
   if (const Placeholder* spot = FindPh("ph_award_list")) {
-    std::vector<std::optional<ItemDataWrapper>> best;
-    for (ItemDataWrapper& item : ActDrawQueries::GetAct35BastAwardList()) best.emplace_back(std::move(item));
+    std::vector<std::optional<ItemDataWrapper>> best = ActDrawQueries::GetAct35BastAwardList();
     ui_->best.Create(*spot,
                      {.cell_count = std::max<int>(static_cast<int>(best.size()), 1), .col = 5, .row = 2, .zorder = 15});
     ui_->best.SetDataList(std::move(best));
