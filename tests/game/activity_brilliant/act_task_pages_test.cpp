@@ -277,6 +277,16 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
   ASSERT_EQ(flights.size(), 1u);
   EXPECT_EQ(flights[0].index, 20);
   EXPECT_FALSE(ViewDef("ActivityBrilliant1").IsOpen());
+
+  // A task type that no table knows shows its progress lines and leads nowhere.
+  net.Deliver(Data(49, "{rank_list = {[20] = {1, 0}}, sign = 1, mine_num = 0}"));
+  auto& again = Show<Act_49_View>(1, 49);
+  Wait(0.5);
+  EXPECT_THAT(ShownOf(again, "ph_list"), HasSubstr("进度"));
+  Tap("ph_list/item_1/btn_1");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSQuicklyTransmitReq>().empty());
+  EXPECT_TRUE(ViewDef("ActivityBrilliant1").IsOpen());
 }
 
 // --- The degree eggs
