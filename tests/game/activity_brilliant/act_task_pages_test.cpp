@@ -253,6 +253,13 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
   page.OnBtn();
   EXPECT_EQ(Sent(net, 49).size(), 1u);
 
+  // Every task type leads to a place the view tree knows, or to a teleport.
+  for (int type = 1; type <= 16; ++type) {
+    const Act_57_View::TaskGo go = Act_57_View::TaskGoOf(type);
+    if (!go.fly) {
+      EXPECT_NE(FindViewDef(go.view), nullptr) << type;
+    }
+  }
   const std::vector<ScoreTaskRow> rows = Act_49_View::TaskRows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].type, 1) << "by ascending type";
@@ -464,6 +471,12 @@ TEST_F(TaskPages, HuntTiersPutUntakenFirstAndTheSuperDrawCountsWholeDraws) {
   auto sent = Sent(net, 15);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 2);
+
+  // Short of its hunts, a tier leads to the treasure hunt and the window closes.
+  Tap("ph_gear_list/item_2/btn_receive");
+  Wait(0.3);
+  EXPECT_TRUE(Sent(net, 15).empty());
+  EXPECT_FALSE(ViewDef("ActivityBrilliant1").IsOpen());
 
   auto& draw = Show<CJXunBaoView>(1, 6);
   EXPECT_EQ(TextOf(draw, "layout_cjxunbao/lbl_draw"), "可抽取次数：2");

@@ -121,7 +121,8 @@ void Act_49_View::InitView() {
   for (const char* name : {"rich_1", "rich_2"}) {
     if (const auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
   }
-  OnClick("layout_1", [this] { OnBtn(); }, true);
+  OnClick(
+      "layout_1", [this] { OnBtn(); }, true);
 }
 
 void Act_49_View::CreateTaskList() {
