@@ -1,7 +1,5 @@
 #include "game/activity_brilliant/activity_childer_view/classic_boss_view.h"
 
-#include "base/time_util.h"
-#include "base/timer_quest.h"
 #include "core/frame_time.h"
 #include "engine/widgets/x_button.h"
 #include "game/activity_brilliant/act_id.h"
@@ -11,11 +9,12 @@
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_event_queries.h"
 #include "game/boss/boss_data.h"
+#include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/time/time_ctrl.h"
+#include "game/widgets/countdown_label.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
 
@@ -76,7 +75,7 @@ struct ClassicBossView::Ui {
   BaseGrid<BossListItemRender> groups;
   GridScroll<BaseCell> rewards;
   std::vector<ClassicBossGroup> page_list;
-  Handle spare_timer;
+  CountdownLabel spare_time;
 };
 
 ClassicBossView::ClassicBossView(ActivityBrilliantView& window, NodePtr panel, int act_id)
@@ -122,15 +121,15 @@ void ClassicBossView::InitView() {
   if (const Placeholder* spot = FindPh("ph_boss_awake")) {
     ui_->rewards.Create(*spot, {.line_dis = BaseCell::SIZE + 5, .direction = ScrollDir::Horizontal, .zorder = 99});
   }
-  ui_->spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(); }, 1);
+  if (const NodePtr label = FindNode("lbl_classboss_time"))
+    ui_->spare_time.Create(label, {.font_size = 18, .color = COLOR3B::GREEN});
   UpdateSpareTime();
 }
 
+// The time left counts down on the server's clock; nothing while the configuration is missing.
 void ClassicBossView::UpdateSpareTime() {
   const ActivityBrilliantCfg* cfg = GetActCfg();
-  if (!cfg) return;
-  SetText("lbl_classboss_time",
-          TimeUtil::FormatSecond2Str(static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime()));
+  if (cfg && !ui_->spare_time.IsRunning()) ui_->spare_time.Start(static_cast<double>(cfg->end_time));
 }
 
 int ClassicBossView::CurrentPage() const { return ui_->groups.IsCreated() ? ui_->groups.GetCurPageIndex() + 1 : 1; }
@@ -143,6 +142,7 @@ void ClassicBossView::TurnPage(int step) {
 }
 
 void ClassicBossView::RefreshView(const Value&) {
+  UpdateSpareTime();
   SetShown("stamp_1", false);
   ui_->page_list = PageList();
   OnClick("btn_left", [this] { TurnPage(-1); });

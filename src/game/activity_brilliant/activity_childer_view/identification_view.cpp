@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -13,11 +12,12 @@
 #include "game/activity_brilliant/activity_childer_view/task_pages_strings.h"
 #include "game/activity_brilliant/activity_draw_queries.h"
 #include "game/bag/bag_data.h"
+#include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/time/time_ctrl.h"
+#include "game/widgets/countdown_label.h"
 #include "game/widgets/record_list.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/base_grid.h"
@@ -37,7 +37,7 @@ struct IdentificationView::Ui {
   ActBaseCell show_one;
   BaseGrid<ActBaseCell> show_list;
   RecordList records;
-  Handle spare_timer;
+  CountdownLabel spare_time;
   Handle auto_timer;
 };
 
@@ -54,7 +54,8 @@ std::string IdentificationView::RecordText(const std::string& name, const std::s
 
 void IdentificationView::InitView() {
   Show();
-  ui_->spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(); }, 1);
+  if (const NodePtr label = FindNode("lbl_time_ident"))
+    ui_->spare_time.Create(label, {.font_size = 18, .color = COLOR3B::GREEN});
   UpdateSpareTime();
   if (const Placeholder* spot = FindPh("ph_render_list")) {
     ui_->records.Create(*spot, {.font_size = 18, .min_height = 24});
@@ -86,13 +87,14 @@ void IdentificationView::Show() {
   ui_->show_list.SetDataList(std::move(rest));
 }
 
+// The time left counts down on the server's clock; nothing while the configuration is missing.
 void IdentificationView::UpdateSpareTime() {
   const ActivityBrilliantCfg* cfg = GetActCfg();
-  if (!cfg) return;
-  SetText("lbl_time_ident", TimeUtil::FormatSecond2Str(static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime()));
+  if (cfg && !ui_->spare_time.IsRunning()) ui_->spare_time.Start(static_cast<double>(cfg->end_time));
 }
 
 void IdentificationView::RefreshView(const Value&) {
+  UpdateSpareTime();
   const Value& reel = Config()["Reel"];
   const int64_t held = static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(reel["id"].AsInt()));
   const int64_t bless = ActDrawQueries::GetBlessValue();
