@@ -102,6 +102,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActBoardPages);
   FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
+  FEATURE(ActTaskPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);
   FEATURE(Trial);

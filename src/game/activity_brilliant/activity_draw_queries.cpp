@@ -310,14 +310,13 @@ std::vector<DegreeTask> GetAct35TaskList() {
   return rows;
 }
 
-std::vector<ItemDataWrapper> GetAct35BastAwardList() {
-  std::vector<ItemDataWrapper> best;
+std::vector<std::optional<ItemDataWrapper>> GetAct35BastAwardList() {
+  std::vector<std::optional<ItemDataWrapper>> best;
   for (const Value* row : EntriesOf(ConfigOf(ACT_ID::DEGREE)["draw_awards"])) {
     for (const Value* award : EntriesOf((*row)["awards"])) {
       if ((*award)["is_best"].AsInt() != 1) continue;
       const std::vector<Award> one = ActAwards(Value::Array({*award}));
-      if (one.empty()) continue;
-      if (auto item = ItemData::InitItemDataByCfg(one.front())) best.push_back(std::move(*item));
+      if (!one.empty()) best.push_back(ItemData::InitItemDataByCfg(one.front()));
     }
   }
   return best;

@@ -147,7 +147,8 @@ std::vector<EggRow> GetDestorList();
 // Money still to charge today before the next egg; 0 when no row is ahead or the rate is unknown.
 int64_t GetEggGold();
 std::vector<DegreeTask> GetAct35TaskList();
-std::vector<ItemDataWrapper> GetAct35BastAwardList();
+// An award for another sex or profession keeps its place, empty.
+std::vector<std::optional<ItemDataWrapper>> GetAct35BastAwardList();
 // From key 0.
 std::vector<ActCountRow> GetFudaiSignList();
 FirecrackerSlots GetWardList();

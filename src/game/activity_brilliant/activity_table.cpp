@@ -17,6 +17,15 @@
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_106_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_49_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_boss_view.h"
+#include "game/activity_brilliant/activity_childer_view/classic_boss_view.h"
+#include "game/activity_brilliant/activity_childer_view/degree_view.h"
+#include "game/activity_brilliant/activity_childer_view/hunt_count_views.h"
+#include "game/activity_brilliant/activity_childer_view/identification_view.h"
+#include "game/activity_brilliant/activity_childer_view/shi_zhuang_view.h"
+#include "game/activity_brilliant/activity_childer_view/yaoqianshu_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_45_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
@@ -78,6 +87,8 @@ namespace {
 using enum OBJ_ATTR;
 
 constexpr int N(ACT_ID act_id) { return ActNum(act_id); }
+
+constexpr const char* kTaskPagesFile = "act_task_pages_ui_cfg";
 
 // The act asks for its data again when one of the attributes changes; a row of an act that shows no page is made
 // for it.
@@ -169,6 +180,29 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::LKDRAW), .page = MakeActPage<Act_45_View>, .ui_layout_name = "layout_act_45"},
       {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
       {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},
+      // The appraisal, card draw, score-task, degree, boss, hunt, money tree and fashion pages, in a file of their own.
+      {.act_id = N(ACT_ID::BSJD), .page = MakeActPage<IdentificationView>, .ui_layout_name = "layout_act_1",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::ACT_106), .page = MakeActPage<Act_106_View>, .ui_layout_name = "layout_act_106",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::ACT_49), .page = MakeActPage<Act_49_View>, .ui_layout_name = "layout_act_49",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::DEGREE), .page = MakeActPage<DegreeView>, .ui_layout_name = "layout_act_35",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::JDBS), .page = MakeActPage<ClassicBossView>, .ui_layout_name = "layout_act_51",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::BOSS), .page = MakeActPage<ActBossView>, .ui_layout_name = "layout_act_36",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::BZ), .page = MakeActPage<BaoZanView>, .ui_layout_name = "layout_act_15",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::XB), .page = MakeActPage<XunBaoView>, .ui_layout_name = "layout_act_86",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::CJXB), .page = MakeActPage<CJXunBaoView>, .ui_layout_name = "layout_act_6",
+       .ui_config = kTaskPagesFile, .is_show_top_view = false},
+      {.act_id = N(ACT_ID::YQ), .page = MakeActPage<YaoqianshuView>, .ui_layout_name = "layout_act_95",
+       .ui_config = kTaskPagesFile},
+      {.act_id = N(ACT_ID::SHIZ), .page = MakeActPage<ShiZhuangView>, .ui_layout_name = "layout_act_74",
+       .ui_config = kTaskPagesFile},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
        .ui_layout_name = "layout_cs_honor",
