@@ -98,6 +98,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActShopPages);
   FEATURE(ActDrawPages);
   FEATURE(ActEventPages);
+  FEATURE(ActContestEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);
   FEATURE(Trial);

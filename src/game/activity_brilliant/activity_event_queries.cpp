@@ -47,7 +47,9 @@ bool CompetitionRow::Reached() const {
   return need1 <= condition_1 && need2 <= condition_2;
 }
 
-bool CompetitionRow::Claimable() const { return sign == 0 && cfg["count"].AsInt() > receive_count && Reached(); }
+bool CompetitionRow::Claimable() const {
+  return has_sign && sign == 0 && cfg["count"].AsInt() > receive_count && Reached();
+}
 
 namespace ActEventQueries {
 
@@ -185,7 +187,8 @@ std::vector<CompetitionRow> GetJingJiGearList(int act_id, bool sort) {
                     .condition_1 = own1,
                     .condition_2 = own2,
                     .receive_count = At(data["receive_count_list"], i).AsInt(),
-                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i)});
+                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i),
+                    .has_sign = !sign.IsNull()});
   }
   if (sort) {
     std::ranges::stable_sort(rows, [](const CompetitionRow& a, const CompetitionRow& b) {

@@ -5,6 +5,7 @@
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/activity_brilliant/activity_babel_tower/act_babel_tower_view.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_child_data/cs_act_model.h"
 #include "game/activity_brilliant/activity_childer_view/act_103_view.h"
@@ -14,20 +15,26 @@
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_52_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_56_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_65_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_68_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_69_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_72_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gmhd_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_link_views.h"
+#include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
+#include "game/activity_brilliant/activity_childer_view/jing_ji_views.h"
+#include "game/activity_brilliant/activity_childer_view/login_views.h"
+#include "game/activity_brilliant/activity_childer_view/notice_views.h"
+#include "game/activity_brilliant/activity_childer_view/send_red_packet_view.h"
 #include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
@@ -42,6 +49,35 @@ namespace {
 using enum OBJ_ATTR;
 
 constexpr int N(ACT_ID act_id) { return ActNum(act_id); }
+
+constexpr const char* kEventPagesFile = "act_event_pages_ui_cfg";
+
+// The contest, link, competition, ranking, red-packet, login and notice pages, in a file of their own.
+void AddEventPages(std::vector<ActTableRow>& rows) {
+  const auto add = [&rows](ACT_ID act_id, ActPageFactory page, const char* layout) {
+    rows.push_back({.act_id = N(act_id), .page = page, .ui_layout_name = layout, .ui_config = kEventPagesFile});
+  };
+  add(ACT_ID::WCZB, MakeActPage<WCZBView>, "layout_act_wczb");
+  add(ACT_ID::EXPLORE, MakeActPage<ActExploreView>, "layout_act_explore");
+  add(ACT_ID::FASHION, MakeActPage<FashionDrawView>, "layout_act_fashion_draw");
+  add(ACT_ID::JQSY, MakeActPage<Act_53_View>, "layout_act_53");
+  add(ACT_ID::QMBOSS, MakeActPage<WholeNationView>, "layout_act_whole_nation");
+  add(ACT_ID::DOUBLEEXP, MakeActPage<DoubleEXPView>, "layout_act_double_exp");
+  add(ACT_ID::QMCL, MakeActPage<ActQMCLView>, "layout_act_qmcl");
+  add(ACT_ID::QMYB, MakeActPage<ActQMYBView>, "layout_act_qmyb");
+  // The seven competitions share one tab, whose page is built under the first of them that is open.
+  for (const ActivityBrilliantData::Competition& entry : ActivityBrilliantData::JINGJI_COLL) {
+    add(entry.act_id, MakeActPage<JingJiCollView>, "layout_jing_ji_coll");
+  }
+  add(ACT_ID::DJJJ, MakeActPage<JingJiView>, "layout_jing_ji");
+  add(ACT_ID::ZLJJ, MakeActPage<JingJiView>, "layout_jing_ji");
+  add(ACT_ID::GMHD, MakeActPage<ActGMHDView>, "layout_act_gmhd");
+  add(ACT_ID::FHB, MakeActPage<SendRedPacketView>, "layout_rob_red_packet");
+  add(ACT_ID::DL, MakeActPage<DengLuView>, "layout_act_denglu");
+  add(ACT_ID::DLJS, MakeActPage<SignGiveView>, "layout_act_sign_give");
+  add(ACT_ID::GG, MakeActPage<GongGaoView>, "layout_act_notice");
+  add(ACT_ID::HDGG, MakeActPage<ActHDGGView>, "layout_act_hdgg");
+}
 
 // The act asks for its data again when one of the attributes changes; a row of an act that shows no page is made
 // for it.
@@ -95,6 +131,7 @@ std::vector<ActTableRow> MakeTable() {
        .ui_config = "cs_opearate_act_ui_cfg",
        .view_class_path = MakeCSActPage<CSLuckTrunbleActView>},
   };
+  AddEventPages(rows);
   // The data of these follows the role's attributes.
   for (const ACT_ID act_id :
        {ACT_ID::XF,     ACT_ID::XB,       ACT_ID::LKGIFT, ACT_ID::XFZP, ACT_ID::QMXF, ACT_ID::XFHK,   ACT_ID::ZP,
