@@ -214,9 +214,9 @@ void InstallActContestEventPages(GameServer& server) {
   InstallRedPackets(server);
   OnActivityRecord(server, kNoticeRecord, [](Role&) {
     return Value::Object({{"hggg_record",
-                           "<font color='#ffd060' size='24'>近期活动</font><br/><font color='#edd9b2'>1. "
-                           "王城争霸每周六晚八点开启。</font><br/>"
-                           "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font><br/><font "
+                           "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. "
+                           "王城争霸每周六晚八点开启。</font>\n"
+                           "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
                            "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
   });
 }

@@ -25,7 +25,7 @@ void RedPacketRecordRender::OnFlush(const RedPacketRecord& record) {
   // A line longer than the row wraps: the row grows to the text and the list lays its rows out again.
   rich->refreshView();
   const Size row = GetView()->getContentSize();
-  const float height = rich->getContentSize().height;
+  const float height = rich->getInnerContainerSize().height;
   if (height <= row.height + 0.5f) return;
   SetContentSize({row.width, height});
   rich->setPositionY(height);

@@ -51,7 +51,9 @@ void BuildText(const std::shared_ptr<XScrollView>& scroll, std::string_view text
   auto rich = XUI::CreateRichText({30, 10}, {width, 0});
   HtmlTextUtil::SetString(rich, text);
   rich->refreshView();
-  const float height = std::max(rich->getContentSize().height + 20, view.height);
+  const float text_height = std::max(rich->getContentSize().height, rich->getInnerContainerSize().height);
+  rich->setContentSize({width, text_height});
+  const float height = std::max(text_height + 20, view.height);
   scroll->setInnerContainerSize({view.width, height});
   rich->setAnchorPoint({0.5f, 1});
   rich->setPosition({view.width / 2, height - 10});
