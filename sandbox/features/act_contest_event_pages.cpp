@@ -53,6 +53,7 @@ struct ContestPages {
 struct ContestBoard {
   std::map<int, std::map<int, int>> claims;  // competition: gear: claims on the server
   std::vector<std::string> red_records;      // "index#name#flag#type#gold"
+  std::vector<std::string> to_rob;           // the senders of the packets not robbed yet, oldest first
   int next_record = 1;
 };
 
@@ -165,19 +166,17 @@ void InstallRedPackets(GameServer& server) {
       }
       pages.red_score -= cost;
       board.red_records.push_back(Format("%d#%s#1#%d#0", board.next_record++, role.name, type));
+      board.to_rob.push_back(role.name);
       SendActivityResult(role, kRedPackets, 0, 1, Value::Object({{"red_packet_type", 1}}));
       return;
     }
-    // A rob: none while cooling, none left today, or no packet sent that was not robbed yet.
-    const auto sent = std::ranges::find_if(
-        board.red_records, [](const std::string& record) { return record.find("#1#") != std::string::npos; });
-    if (pages.cooling_end > now || pages.robs_left <= 0 || sent == board.red_records.end()) {
+    // A rob: none while cooling, none left today, or no packet that is not robbed yet.
+    if (pages.cooling_end > now || pages.robs_left <= 0 || board.to_rob.empty()) {
       Log("[sandbox] no red packet to rob now");
       return SendActivityResult(role, kRedPackets, 0, 2, Value::Object({{"red_packet_type", 0}}));
     }
-    const std::string sender =
-        sent->substr(sent->find('#') + 1, sent->find('#', sent->find('#') + 1) - sent->find('#') - 1);
-    sent->replace(sent->find("#1#"), 3, "#0#");  // robbed: it names no packet to rob any more
+    const std::string sender = board.to_rob.front();
+    board.to_rob.erase(board.to_rob.begin());
     const int gold = 20 + static_cast<int>(board.next_record * 7 % 30);
     pages.cooling_end = now + kRobCooldown;
     --pages.robs_left;

@@ -6,6 +6,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_childer_view/act_gmhd_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_link_views.h"
 #include "game/activity_brilliant/activity_childer_view/jing_ji_views.h"
@@ -267,6 +268,52 @@ TEST_F(EventPages, RedPacketsChooseTheirTypeListTheNewestFirstAndCoolDown) {
   net.Deliver(Data(24, "{red_packet_integral = 35, surplus_times = 1, cooling_time = 30}"));
   Wait(0.2);
   EXPECT_TRUE(again.CoolingTimerRuns());
+}
+
+// The sandbox's rules: a packet costs its points, a rob cools down and robs each packet once, and a gear grants as
+// many claims as it has on the server.
+TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
+  Gm("@actopen 24 3");
+  Gm("@actopen 5 3");
+  Wait(1.5);
+  Gm("@actredscore 150");
+  Wait(0.3);
+  auto& page = Show<SendRedPacketView>(1, 24);
+  Wait(0.3);
+  page.SelectType(2);  // 500 points: too dear
+  Tap("btn_send");
+  Wait(0.5);
+  EXPECT_EQ(TextOf(page, "lbl_jifen"), "当前积分：150");
+  page.SelectType(1);
+  Tap("btn_send");
+  Wait(0.5);
+  EXPECT_EQ(TextOf(page, "lbl_jifen"), "当前积分：50");
+  ASSERT_EQ(page.Records().GetCount(), 1);
+  // The rob, as the HUD's invitation sends it: it cools down, and the packet is not robbed twice.
+  ActivityBrilliantCtrl::GetRedReward();
+  Wait(0.5);
+  EXPECT_GT(ActivityBrilliantCtrl::GetCutDownTime(), 50);
+  EXPECT_TRUE(Shown(page, "rich_next_send_time"));
+  EXPECT_TRUE(page.CoolingTimerRuns());
+  ASSERT_EQ(page.Records().GetCount(), 2);
+  Gm("@actredcool 0");
+  Wait(0.5);
+  ActivityBrilliantCtrl::GetRedReward();
+  Wait(0.5);
+  EXPECT_EQ(page.Records().GetCount(), 2) << "a packet already robbed gives nothing";
+  EXPECT_FALSE(Shown(page, "rich_next_send_time"));
+  ViewDef("ActivityBrilliant1").Close();
+
+  // Wing gear 1 is open to all; its claim takes one of the server's claims, once.
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CBJJ, 1);
+  Wait(0.5);
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CBJJ, 1);
+  Wait(0.5);
+  const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(ActNum(ACT_ID::CBJJ), false);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].sign, 1);
+  EXPECT_EQ(rows[0].receive_count, 1);
+  EXPECT_EQ(ActEventQueries::GetJingJiRankingList(ActNum(ACT_ID::CBJJ)).Items().size(), 3u) << "the scripted players";
 }
 
 // --- The logins

@@ -21,19 +21,19 @@ inline constexpr char JingJiRankCondition[] = "（入榜条件：%s）";
 inline constexpr char YiLingWan[] = "已领完";
 inline constexpr char NotRanked[] = "未上榜";
 // The patterns of a requirement, by competition: the first value after what the second made, and the second.
-struct JingJiUnits {
+struct JingJiUnitPair {
   ACT_ID act_id;
   const char* first;
   const char* second;
 };
-inline constexpr std::array kJingJiUnits{
-    JingJiUnits{ACT_ID::DJJJ, "%s%s级", "%s转"},       JingJiUnits{ACT_ID::CBJJ, "%s翅膀%s阶", "%s"},
-    JingJiUnits{ACT_ID::JBJJ, "%s魂石总等级%s", "%s"}, JingJiUnits{ACT_ID::SHJJ, "%s官职%s", "%s"},
-    JingJiUnits{ACT_ID::BSJJ, "%s宝石总等级%s", "%s"}, JingJiUnits{ACT_ID::HZJJ, "%s龙魂总等级%s", "%s"},
-    JingJiUnits{ACT_ID::RXJJ, "%s主宰战力%s", "%s"},   JingJiUnits{ACT_ID::ZCJJ, "%s战宠%s阶", "%s"},
-    JingJiUnits{ACT_ID::ZLJJ, "%s战力%s", "%s"},
+inline constexpr std::array JingJiUnit{
+    JingJiUnitPair{ACT_ID::DJJJ, "%s%s级", "%s转"},       JingJiUnitPair{ACT_ID::CBJJ, "%s翅膀%s阶", "%s"},
+    JingJiUnitPair{ACT_ID::JBJJ, "%s魂石总等级%s", "%s"}, JingJiUnitPair{ACT_ID::SHJJ, "%s官职%s", "%s"},
+    JingJiUnitPair{ACT_ID::BSJJ, "%s宝石总等级%s", "%s"}, JingJiUnitPair{ACT_ID::HZJJ, "%s龙魂总等级%s", "%s"},
+    JingJiUnitPair{ACT_ID::RXJJ, "%s主宰战力%s", "%s"},   JingJiUnitPair{ACT_ID::ZCJJ, "%s战宠%s阶", "%s"},
+    JingJiUnitPair{ACT_ID::ZLJJ, "%s战力%s", "%s"},
 };
-inline constexpr JingJiUnits kDefaultJingJiUnits{ACT_ID::DJJJ, "%s%s", "%s"};
+inline constexpr JingJiUnitPair kDefaultJingJiUnit{ACT_ID::DJJJ, "%s%s", "%s"};
 
 // The charge ranking.
 inline constexpr char Text46[] =

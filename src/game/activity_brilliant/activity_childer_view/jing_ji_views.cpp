@@ -25,10 +25,10 @@ namespace {
 
 namespace Text = Language::ActivityBrilliant;
 
-const Text::JingJiUnits& UnitsOf(int act_id) {
-  const auto found = std::ranges::find(Text::kJingJiUnits, act_id,
-                                       [](const Text::JingJiUnits& units) { return ActNum(units.act_id); });
-  return found == Text::kJingJiUnits.end() ? Text::kDefaultJingJiUnits : *found;
+const Text::JingJiUnitPair& UnitsOf(int act_id) {
+  const auto found = std::ranges::find(Text::JingJiUnit, act_id,
+                                       [](const Text::JingJiUnitPair& units) { return ActNum(units.act_id); });
+  return found == Text::JingJiUnit.end() ? Text::kDefaultJingJiUnit : *found;
 }
 
 const char* ColorOf(const CompetitionRow& row) { return row.Reached() ? COLORSTR::GREEN : COLORSTR::RED; }
@@ -58,7 +58,7 @@ std::string ShortNumber(int64_t value) {
 
 std::string RequirementText(int act_id, const Value& row, const char* second_unit) {
   const auto [r1, r2] = ActEventQueries::GetJingJiGearValue(act_id, row);
-  const Text::JingJiUnits& units = UnitsOf(act_id);
+  const Text::JingJiUnitPair& units = UnitsOf(act_id);
   std::string text;
   if (r2 > 0) text = second_unit ? std::to_string(r2) + second_unit : Format(units.second, std::to_string(r2));
   if (r1 > 0) {
@@ -138,7 +138,7 @@ void JingJiCollView::ShowIndexView() {
   const auto& coll = ActivityBrilliantData::JINGJI_COLL;
   for (int i = 1; i <= std::ssize(coll); ++i) {
     const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(ActNum(coll[i - 1].act_id), false);
-    if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) XUI::SetLayoutImgsGrey(tab, rows.empty());
+    if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) tab->setGrey(rows.empty());
     if (index_ == 0 && !rows.empty()) index_ = i;
     const bool due = std::ranges::any_of(
         rows, [](const CompetitionRow& row) { return row.has_sign && row.sign != 1 && row.Reached(); });
