@@ -47,9 +47,7 @@ bool CompetitionRow::Reached() const {
   return need1 <= condition_1 && need2 <= condition_2;
 }
 
-bool CompetitionRow::Claimable() const {
-  return has_sign && sign == 0 && cfg["count"].AsInt() > receive_count && Reached();
-}
+bool CompetitionRow::Claimable() const { return sign == 0 && cfg["count"].AsInt() > receive_count && Reached(); }
 
 namespace ActEventQueries {
 
