@@ -113,7 +113,7 @@ void ActDLJSRender::CreateChildCallBack() {
 }
 
 void ActDLJSRender::OnFlush(const SignInDay& day) {
-  if (auto bg = FindNode("img_94_bg")) XUI::SetLayoutImgsGrey(bg, day.is_lq != 0);
+  if (auto bg = FindNode("img_94_bg")) bg->setGrey(day.is_lq != 0);
 }
 
 NodePtr ActDLJSRender::CreateSelectEffect() {
