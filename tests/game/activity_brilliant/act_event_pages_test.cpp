@@ -437,6 +437,42 @@ TEST_F(EventPages, TheNoticeFollowsTodaysFlagAndShowsItsTextDatesAndGift) {
   EXPECT_GT(tall->getInnerContainerSize().height, 400);
 }
 
+// Pages built before their configuration came draw its parts at the first refresh that has it.
+TEST_F(EventPages, TheNoticeAndTheRankingDrawTheirConfigurationWhenItComesLate) {
+  TestNet net;
+  Gm("@actclose 0 3");
+  Wait(0.2);
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  const NodePtr panel = XUI::CreateLayout({}, {790, 462});
+  GongGaoView notice(Window(1), panel, 26);
+  ActGMHDView ranking(Window(1), panel, 30);
+  notice.RefreshView(Value::Object({}));
+  static_cast<ActBaseView&>(ranking).RefreshView(Value::Object({{"flush_view", true}}));
+  EXPECT_FALSE(notice.Built());
+  EXPECT_EQ(ranking.FirstEffect().Effect(), std::nullopt);
+
+  net.Deliver(List({{26, 3}, {30, 3}}));
+  net.Deliver(Config(26, Format("{act_name = '公告', beg_time = %d, end_time = %d, config = {params = {connect = "
+                                "\"<font color='#ffd060'>hello</font>\"}}}",
+                                Now() - 60, Now() + 86400)));
+  net.Deliver(Config(30, "{act_name = '排行', config = {rankings = {{count = 10}}, first_eff_id = 7}}"));
+  Wait(0.1);
+  notice.RefreshView(Value::Object({}));
+  static_cast<ActBaseView&>(ranking).RefreshView(Value::Object({{"flush_view", true}}));
+  EXPECT_TRUE(notice.Built());
+  EXPECT_FALSE(TextOf(notice, "lbl_notice_time").empty());
+  const auto text = notice.FindNode<XScrollView>("scroll_text_content");
+  ASSERT_TRUE(text);
+  std::string shown;
+  for (const NodePtr& child : text->getInnerContainer()->getChildren()) {
+    if (const auto rich = std::dynamic_pointer_cast<XRichText>(child)) shown += rich->getShownText();
+  }
+  EXPECT_EQ(shown, "hello");
+  EXPECT_EQ(ranking.FirstEffect().Effect(), 7);
+  EXPECT_EQ(ranking.Ranking().GetCount(), 1);
+}
+
 // --- The showcase and the links
 
 TEST(ContestShowcase, TheLookBySexWithItsDefaults) {

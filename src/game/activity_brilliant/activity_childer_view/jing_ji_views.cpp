@@ -83,10 +83,8 @@ int ClaimsLeft(const CompetitionRow& row) { return row.cfg["count"].AsInt() - ro
 
 void TaskItemRender::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_reward_list")) {
-    const Placeholder* cell = FindPh("ph_reward_item");
     awards_.Create(*spot, {.interval = 2});
     awards_.GetList().SetMargin(2);
-    (void)cell;
   }
   OnClick("btn_receive", [this] { SendClaim(GetData()); });
 }
