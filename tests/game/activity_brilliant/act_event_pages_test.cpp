@@ -486,6 +486,20 @@ TEST(ContestShowcase, TheLookBySexWithItsDefaults) {
   EXPECT_EQ(std::tie(none.body, none.weapon, none.title_eff), std::tuple(0, 0, 1));
 }
 
+TEST_F(EventPages, TheContestShowsTheRoleInItsLookUnderItsTitle) {
+  TestNet net;
+  Stage(net, {{113, "{act_name = '王城', pkg_type = 4, config = {awards = {{" + Award(352, 1) + "}, {" +
+                        Award(5937, 1) + ", " + Award(338, 1) +
+                        "}}, role_show = {{role_res_id = 1, wuqi_res_id = 1, "
+                        "title_eff_id = 7}, {role_res_id = 2, wuqi_res_id = 1, title_eff_id = 7}}}}"}});
+  net.Deliver(Data(113, "{}"));
+  auto& page = Show<WCZBView>(4, 113);
+  EXPECT_TRUE(page.Figure().ShowsRole());
+  EXPECT_EQ(page.Title().Effect(), 7);
+  EXPECT_EQ(page.Awards(1).GetList().GetCount(), 1);
+  EXPECT_EQ(page.Awards(2).GetList().GetCount(), 2);
+}
+
 TEST_F(EventPages, TheLinksLeadOnAndCloseTheWindowButTheServerWideBoss) {
   TestNet net;
   Stage(net, {{118, "{act_name = '闯关', pkg_type = 3}"},
@@ -523,6 +537,20 @@ TEST_F(EventPages, TheLinksLeadOnAndCloseTheWindowButTheServerWideBoss) {
   EXPECT_FLOAT_EQ(at.x, spot->x + 10);
   EXPECT_FLOAT_EQ(at.y, spot->y);
   EXPECT_EQ(showcase.Awards().GetList().GetCount(), 1);
+  for (const auto& [act, button, target] :
+       {std::tuple{114, "layout_rechrge", "ZsVip#Recharge"}, std::tuple{115, "layout_go_buy", "ZsVip#VipChild"}}) {
+    Stage(net, {{act, "{act_name = 'x', pkg_type = 4}"}});
+    net.Deliver(Data(act, "{}"));
+    Show<ActBaseView>(4, act);
+    Tap(button);
+    Wait(1);
+    EXPECT_TRUE(ViewDef(target).IsOpen()) << act;
+    EXPECT_FALSE(ViewDef("ActivityBrilliant4").IsOpen()) << act;
+    ViewDef(target).Root().Close();
+    Wait(0.5);
+  }
+  Stage(net, {{116, "{act_name = 'BOSS', pkg_type = 4, config = {{boss_id = 22}}}"}});
+  net.Deliver(Data(116, "{}"));
   Show<WholeNationView>(4, 116);
   Tap("btn_go_kill");
   Wait(1);
