@@ -314,6 +314,14 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
   EXPECT_EQ(rows[0].sign, 1);
   EXPECT_EQ(rows[0].receive_count, 1);
   EXPECT_EQ(ActEventQueries::GetJingJiRankingList(ActNum(ACT_ID::CBJJ)).Items().size(), 3u) << "the scripted players";
+
+  // The notice gives today's own gift, once.
+  Gm("@actopen 26 3");
+  Wait(1.5);
+  EXPECT_FALSE(ActEventQueries::GetNoticeActRecSign(1));
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::GG, 1);
+  Wait(0.5);
+  EXPECT_TRUE(ActEventQueries::GetNoticeActRecSign(1));
 }
 
 // --- The logins
