@@ -103,6 +103,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActTaskPages);
+  FEATURE(ActContestEventPages);
   FEATURE(ActWindowPages);
   FEATURE(Mining);
   FEATURE(Trial);

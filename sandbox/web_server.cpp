@@ -20,8 +20,8 @@ std::string WebRequest::Param(const std::string& name) const {
 WebServer::WebServer(int port, std::mutex& state_mutex)
     : mutex_(state_mutex), server_(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-    const WebReply reply =
-        Serve({request.method, request.path, {request.params.begin(), request.params.end()}, request.body, request.target});
+    const WebReply reply = Serve(
+        {request.method, request.path, {request.params.begin(), request.params.end()}, request.body, request.target});
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
   };

@@ -70,8 +70,10 @@ void InstallActEventPages(GameServer& server) {
   });
   OnActivityOperation(server, kNotice, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     const int day = request.activity_index;
+    // Each day has its own gift: entry d of `awards`, with the day's `award`.
+    const Value days = ActivityConfig(server, kNotice)["config"]["awards"];
     ClaimDay(server, role, kNotice, day, day == DayOf(server, kNotice) && day <= 30,
-             role.State<EventPages>().notice_taken, ActivityConfig(server, kNotice)["config"]["awards"]);
+             role.State<EventPages>().notice_taken, day >= 1 ? days[static_cast<size_t>(day - 1)]["award"] : Value());
   });
 }
 

@@ -55,7 +55,6 @@ struct DayCounts {
   std::map<int, BossSceneTime> scene_time;  // by calTimeType: the scene of today's stay and when it runs out
 };
 
-
 SCBossList BossList(GameServer& server) {
   SCBossList list;
   for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {

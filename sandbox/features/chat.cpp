@@ -33,7 +33,6 @@ constexpr int kBigSpeaker = 26907;
 constexpr int kSmallSpeakerGold = 10;
 constexpr int kBigSpeakerGold = 30;
 
-
 // A speaker line costs its item, or else its gold when the player agreed to pay.
 bool PayForSpeaker(Role& role, const CSSpeakerReq& line) {
   const bool big = line.speaker_type == 1;

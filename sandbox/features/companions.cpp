@@ -331,8 +331,7 @@ void InstallCompanions(GameServer& server) {
   Companions& hero = *companions;
   AddAttrSource(server, [&hero](Role& role) { return hero.RoleBonus(role); });
   server.OnRoleEntered([&hero](Role& role) { hero.SendAll(role); });
-  server.On<CSComposeEquipReq>(
-      [&hero](Role& role, const CSComposeEquipReq& request) { hero.Compose(role, request); });
+  server.On<CSComposeEquipReq>([&hero](Role& role, const CSComposeEquipReq& request) { hero.Compose(role, request); });
   World::Of(server).OnArrived([&hero](Role& role) {
     if (role.State<HeroState>().state != kRest) hero.Follow(role);
   });

@@ -41,7 +41,6 @@ RelationInfo InfoOf(Role& other, std::vector<int> types = {}) {
           .circle = static_cast<int>(other.Get(OBJ_ATTR::ACTOR_CIRCLE))};
 }
 
-
 void SendLists(GameServer& server, Role& role) {
   std::map<uint32_t, std::vector<int>> types;
   for (const auto& [type, ids] : role.State<Relations>().lists) {

@@ -30,7 +30,6 @@ struct Membership {
   std::vector<uint32_t> invited_by;  // leaders whose invitations wait
 };
 
-
 TeamInfo InfoOf(Role& role) {
   return {.role_id = role.id,
           .name = role.name,

@@ -153,7 +153,6 @@ void NobleAward(GameServer& server, Role& role, const CSGetZsVipAwardReq& reques
   SendNobleFlags(role);
 }
 
-
 // The noble map of the role's tier, for the gold that its grade's row asks.
 void IntoNobleMap(GameServer& server, Role& role) {
   const int level = NobleLevel(role);

@@ -170,8 +170,7 @@ class Wing {
     WingState& wing = Of(role);
     const auto worn = wing.pieces.find(slot);
     const int worn_id = worn == wing.pieces.end() ? 0 : worn->second.item_id;
-    const std::optional<int> made =
-        PayComposeStep(server_, role, *table, slot, worn_id, ComposeGate::EveryBound, true);
+    const std::optional<int> made = PayComposeStep(server_, role, *table, slot, worn_id, ComposeGate::EveryBound, true);
     if (!made) return Log("[sandbox] the wing piece at {} cannot be composed now", slot);
     ItemDataWrapper piece = NewItem(server_, *made, 1, 1);
     piece.keyin_lv = wing.keyin[slot];
@@ -360,8 +359,7 @@ void InstallWing(GameServer& server) {
   server.OnRoleEntered([&wing](Role& role) { wing.SendAll(role); });
 
   server.On<CSWingUpgradeReq>([&wing](Role& role, const CSWingUpgradeReq&) { wing.Upgrade(role); });
-  server.On<CSComposeEquipReq>(
-      [&wing](Role& role, const CSComposeEquipReq& request) { wing.Compose(role, request); });
+  server.On<CSComposeEquipReq>([&wing](Role& role, const CSComposeEquipReq& request) { wing.Compose(role, request); });
   server.On<CSEquipmentShenyu>(
       [&wing](Role& role, const CSEquipmentShenyu& request) { wing.PutOn(role, request.guid); });
   server.On<CSEquipTakeoff>(

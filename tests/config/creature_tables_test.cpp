@@ -9,7 +9,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{StdMonster,     ModBossConfig,      StdNpc,       NPC_Human_List,
+const KnownTables kTables{StdMonster,     ModBossConfig,      StdNpc,        NPC_Human_List,
                           StdActivityCfg, DiamondsPetsConfig, RoleWuqiLayer, RareWorldBossCfg};
 
 }  // namespace

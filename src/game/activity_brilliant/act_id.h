@@ -118,31 +118,41 @@ enum class ACT_ID : int {
   KHHD = 110,    // the holiday hand-in
   GOLDTT = 111,  // the gold turntable
   BAOSHI = 112,  // crystal tiers
+  // The link and showcase pages, which the server numbers by the client's table alone.
+  WCZB = 113,       // the king-city contest's showcase
+  EXPLORE = 114,    // the treasure-hunt link
+  FASHION = 115,    // the fashion link
+  QMBOSS = 116,     // the server-wide boss link
+  DOUBLEEXP = 117,  // double experience
+  QMCL = 118,       // a server-wide event, reached by teleport
+  QMYB = 119,       // another
+  HDGG = 120,       // the notice record
   XFRY = 200,
   XYZP = 201,
   YBZP = 202,
 };
 
 inline constexpr std::array kAllActIds{
-    ACT_ID::BSJD,     ACT_ID::BSJJ,    ACT_ID::LC,     ACT_ID::CBG,     ACT_ID::CBJJ,    ACT_ID::CJXB,
-    ACT_ID::CQZF,     ACT_ID::DJJJ,    ACT_ID::CZFL,   ACT_ID::CZGIFT,  ACT_ID::CZLB,    ACT_ID::LJ,
-    ACT_ID::CFCZ,     ACT_ID::BZ,      ACT_ID::CZLC,   ACT_ID::CZRANK,  ACT_ID::CZZF,    ACT_ID::DBFL,
-    ACT_ID::DH,       ACT_ID::DHHL,    ACT_ID::DL,     ACT_ID::DLJS,    ACT_ID::FHB,     ACT_ID::LKGIFT,
-    ACT_ID::GG,       ACT_ID::XFZP,    ACT_ID::QMXF,   ACT_ID::XFHK,    ACT_ID::GMHD,    ACT_ID::LXCZ2,
-    ACT_ID::GOLDZP,   ACT_ID::EGG,     ACT_ID::DEGREE, ACT_ID::BOSS,    ACT_ID::GMSHOP,  ACT_ID::GZP,
-    ACT_ID::HDBP,     ACT_ID::HZJJ,    ACT_ID::JBJJ,   ACT_ID::LXCZ,    ACT_ID::FD,      ACT_ID::THLB,
-    ACT_ID::LKDRAW,   ACT_ID::DRAWFL,  ACT_ID::DBCZ,   ACT_ID::THGIFT,  ACT_ID::ACT_49,  ACT_ID::JDBS,
-    ACT_ID::XFGIFTFT, ACT_ID::JQSY,    ACT_ID::CZZP,   ACT_ID::JQPD,    ACT_ID::MSGIFT,  ACT_ID::XYC,
-    ACT_ID::JR,       ACT_ID::LCFL,    ACT_ID::LQSC,   ACT_ID::LXFL,    ACT_ID::LZMB,    ACT_ID::QG,
-    ACT_ID::TTT,      ACT_ID::JPDH,    ACT_ID::QMDJQ,  ACT_ID::QMQG,    ACT_ID::JBXG,    ACT_ID::HHDL,
-    ACT_ID::RXJJ,     ACT_ID::SCFL,    ACT_ID::LCFD,   ACT_ID::CSFS,    ACT_ID::SHIZ,    ACT_ID::SHJJ,
-    ACT_ID::SHOP,     ACT_ID::SLLB,    ACT_ID::SVZP,   ACT_ID::SZ,      ACT_ID::SZGIFT,  ACT_ID::SZHK,
-    ACT_ID::TJ,       ACT_ID::TJGIFT,  ACT_ID::TJHK,   ACT_ID::TSMB,    ACT_ID::XB,      ACT_ID::XF,
-    ACT_ID::XFGIFT,   ACT_ID::XFJL,    ACT_ID::XFZF,   ACT_ID::XSCZ,    ACT_ID::XSZG,    ACT_ID::XYFP,
-    ACT_ID::YBFS,     ACT_ID::YQ,      ACT_ID::YSJD,   ACT_ID::ZBG,     ACT_ID::ZCJJ,    ACT_ID::ZGHD,
-    ACT_ID::ZLJJ,     ACT_ID::ZP,      ACT_ID::ZPHL,   ACT_ID::ACT_103, ACT_ID::ACT_104, ACT_ID::ACT_105,
-    ACT_ID::ACT_106,  ACT_ID::ACT_107, ACT_ID::HHLC,   ACT_ID::HHLC2,   ACT_ID::KHHD,    ACT_ID::GOLDTT,
-    ACT_ID::BAOSHI,   ACT_ID::XFRY,    ACT_ID::XYZP,   ACT_ID::YBZP,
+    ACT_ID::BSJD,     ACT_ID::BSJJ,    ACT_ID::LC,      ACT_ID::CBG,     ACT_ID::CBJJ,    ACT_ID::CJXB,
+    ACT_ID::CQZF,     ACT_ID::DJJJ,    ACT_ID::CZFL,    ACT_ID::CZGIFT,  ACT_ID::CZLB,    ACT_ID::LJ,
+    ACT_ID::CFCZ,     ACT_ID::BZ,      ACT_ID::CZLC,    ACT_ID::CZRANK,  ACT_ID::CZZF,    ACT_ID::DBFL,
+    ACT_ID::DH,       ACT_ID::DHHL,    ACT_ID::DL,      ACT_ID::DLJS,    ACT_ID::FHB,     ACT_ID::LKGIFT,
+    ACT_ID::GG,       ACT_ID::XFZP,    ACT_ID::QMXF,    ACT_ID::XFHK,    ACT_ID::GMHD,    ACT_ID::LXCZ2,
+    ACT_ID::GOLDZP,   ACT_ID::EGG,     ACT_ID::DEGREE,  ACT_ID::BOSS,    ACT_ID::GMSHOP,  ACT_ID::GZP,
+    ACT_ID::HDBP,     ACT_ID::HZJJ,    ACT_ID::JBJJ,    ACT_ID::LXCZ,    ACT_ID::FD,      ACT_ID::THLB,
+    ACT_ID::LKDRAW,   ACT_ID::DRAWFL,  ACT_ID::DBCZ,    ACT_ID::THGIFT,  ACT_ID::ACT_49,  ACT_ID::JDBS,
+    ACT_ID::XFGIFTFT, ACT_ID::JQSY,    ACT_ID::CZZP,    ACT_ID::JQPD,    ACT_ID::MSGIFT,  ACT_ID::XYC,
+    ACT_ID::JR,       ACT_ID::LCFL,    ACT_ID::LQSC,    ACT_ID::LXFL,    ACT_ID::LZMB,    ACT_ID::QG,
+    ACT_ID::TTT,      ACT_ID::JPDH,    ACT_ID::QMDJQ,   ACT_ID::QMQG,    ACT_ID::JBXG,    ACT_ID::HHDL,
+    ACT_ID::RXJJ,     ACT_ID::SCFL,    ACT_ID::LCFD,    ACT_ID::CSFS,    ACT_ID::SHIZ,    ACT_ID::SHJJ,
+    ACT_ID::SHOP,     ACT_ID::SLLB,    ACT_ID::SVZP,    ACT_ID::SZ,      ACT_ID::SZGIFT,  ACT_ID::SZHK,
+    ACT_ID::TJ,       ACT_ID::TJGIFT,  ACT_ID::TJHK,    ACT_ID::TSMB,    ACT_ID::XB,      ACT_ID::XF,
+    ACT_ID::XFGIFT,   ACT_ID::XFJL,    ACT_ID::XFZF,    ACT_ID::XSCZ,    ACT_ID::XSZG,    ACT_ID::XYFP,
+    ACT_ID::YBFS,     ACT_ID::YQ,      ACT_ID::YSJD,    ACT_ID::ZBG,     ACT_ID::ZCJJ,    ACT_ID::ZGHD,
+    ACT_ID::ZLJJ,     ACT_ID::ZP,      ACT_ID::ZPHL,    ACT_ID::ACT_103, ACT_ID::ACT_104, ACT_ID::ACT_105,
+    ACT_ID::ACT_106,  ACT_ID::ACT_107, ACT_ID::HHLC,    ACT_ID::HHLC2,   ACT_ID::KHHD,    ACT_ID::GOLDTT,
+    ACT_ID::BAOSHI,   ACT_ID::WCZB,    ACT_ID::EXPLORE, ACT_ID::FASHION, ACT_ID::QMBOSS,  ACT_ID::DOUBLEEXP,
+    ACT_ID::QMCL,     ACT_ID::QMYB,    ACT_ID::HDGG,    ACT_ID::XFRY,    ACT_ID::XYZP,    ACT_ID::YBZP,
 };
 
 // None for a number that names no activity.

@@ -136,6 +136,21 @@ ActBaseView* ActivityBrilliantView::PageOf(int act_id) const {
   return found == sub_view_list_.end() ? nullptr : found->second.get();
 }
 
+// The competitions of the collection share the page of their tab, which is built under one of them alone: the record
+// of any of them reaches it.
+ActBaseView* ActivityBrilliantView::PageForRefresh(int act_id) const {
+  if (ActBaseView* page = PageOf(act_id)) return page;
+  const auto& coll = ActivityBrilliantData::JINGJI_COLL;
+  const auto in_coll = [&coll](int act) {
+    return std::ranges::any_of(coll, [act](const auto& entry) { return ActNum(entry.act_id) == act; });
+  };
+  if (!in_coll(act_id)) return nullptr;
+  for (const auto& [act, page] : sub_view_list_) {
+    if (in_coll(act)) return page.get();
+  }
+  return nullptr;
+}
+
 void ActivityBrilliantView::OpenCallBack() {
   PlayOpenClose();
   ActivityBrilliantCtrl::OpenActDataReq();
@@ -301,7 +316,7 @@ void ActivityBrilliantView::OnFlush(const FlushParams& params) {
       page->RefreshView(Value::Object({{"act_id", *sub_view_act_id_}}));
   }
   for (const Value& refresh : refreshes) {
-    if (ActBaseView* page = PageOf(refresh["act_id"].AsInt())) page->RefreshView(refresh);
+    if (ActBaseView* page = PageForRefresh(refresh["act_id"].AsInt())) page->RefreshView(refresh);
   }
   UptateTabbarRemind();
 }

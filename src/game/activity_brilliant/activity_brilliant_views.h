@@ -29,6 +29,8 @@ class ActivityBrilliantView : public BaseView {
   std::optional<int> ShownAct() const { return sub_view_act_id_; }
   // The page of an act, once its tab was chosen.
   ActBaseView* PageOf(int act_id) const;
+  // The page that an act's refresh goes to: its own, or the competitions' page for a competition of that tab.
+  ActBaseView* PageForRefresh(int act_id) const;
   // Opens the description tip of the shown activity; pages may bind a button of their own to it.
   void OnClickActTipHandler();
   // Chooses the act's tab as a tap would; the first tab with none.

@@ -185,7 +185,8 @@ std::vector<CompetitionRow> GetJingJiGearList(int act_id, bool sort) {
                     .condition_1 = own1,
                     .condition_2 = own2,
                     .receive_count = At(data["receive_count_list"], i).AsInt(),
-                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i)});
+                    .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i),
+                    .has_sign = !sign.IsNull()});
   }
   if (sort) {
     std::ranges::stable_sort(rows, [](const CompetitionRow& a, const CompetitionRow& b) {

@@ -45,6 +45,7 @@ struct CompetitionRow {
   int64_t condition_2 = 0;
   int receive_count = 0;
   int sign = 0;
+  bool has_sign = true;  // false when the record has no `sign`: the pages then show no claim and no stamp
   // Reached by both values, still to be taken, and not claimed.
   bool Reached() const;
   bool Claimable() const;

@@ -5,30 +5,27 @@
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/activity_brilliant/activity_babel_tower/act_babel_tower_view.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_child_data/cs_act_model.h"
 #include "game/activity_brilliant/activity_childer_view/act_103_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_104_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_106_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_107_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_14_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_25_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_27_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_28_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_32_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_34_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_42_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_43_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_44_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_106_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_49_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_boss_view.h"
-#include "game/activity_brilliant/activity_childer_view/classic_boss_view.h"
-#include "game/activity_brilliant/activity_childer_view/degree_view.h"
-#include "game/activity_brilliant/activity_childer_view/hunt_count_views.h"
-#include "game/activity_brilliant/activity_childer_view/identification_view.h"
-#include "game/activity_brilliant/activity_childer_view/shi_zhuang_view.h"
-#include "game/activity_brilliant/activity_childer_view/yaoqianshu_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_45_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_46_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_47_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_48_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_49_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_52_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_54_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_55_view.h"
@@ -39,41 +36,51 @@
 #include "game/activity_brilliant/activity_childer_view/act_69_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_72_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_73_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_authenticate_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_boss_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_contend_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gmhd_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_gold_consume_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_gold_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_hhlc_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_holiday_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_legend_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_link_views.h"
 #include "game/activity_brilliant/activity_childer_view/act_qmdjj_view.h"
-#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
-#include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_contend_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_gold_consume_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_shop_view.h"
 #include "game/activity_brilliant/activity_childer_view/act_topup_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_zghd_view.h"
+#include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
+#include "game/activity_brilliant/activity_childer_view/chaozhi_turntable_view.h"
 #include "game/activity_brilliant/activity_childer_view/charge_fanli_view.h"
 #include "game/activity_brilliant/activity_childer_view/chong_zhi_rank_view.h"
+#include "game/activity_brilliant/activity_childer_view/classic_boss_view.h"
+#include "game/activity_brilliant/activity_childer_view/degree_view.h"
+#include "game/activity_brilliant/activity_childer_view/duihuan_view.h"
+#include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
 #include "game/activity_brilliant/activity_childer_view/gift_view.h"
+#include "game/activity_brilliant/activity_childer_view/gold_rotary_table_view.h"
+#include "game/activity_brilliant/activity_childer_view/hunt_count_views.h"
+#include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
+#include "game/activity_brilliant/activity_childer_view/identification_view.h"
+#include "game/activity_brilliant/activity_childer_view/jing_ji_views.h"
 #include "game/activity_brilliant/activity_childer_view/lei_chong_view.h"
 #include "game/activity_brilliant/activity_childer_view/lei_ji_cz_view.h"
 #include "game/activity_brilliant/activity_childer_view/lianxu_fanli_view.h"
+#include "game/activity_brilliant/activity_childer_view/login_views.h"
+#include "game/activity_brilliant/activity_childer_view/notice_views.h"
 #include "game/activity_brilliant/activity_childer_view/piece_gold_view.h"
+#include "game/activity_brilliant/activity_childer_view/qm_qiang_gou_view.h"
+#include "game/activity_brilliant/activity_childer_view/send_red_packet_view.h"
+#include "game/activity_brilliant/activity_childer_view/shi_zhuang_view.h"
+#include "game/activity_brilliant/activity_childer_view/super_value_gift_view.h"
 #include "game/activity_brilliant/activity_childer_view/supervalue_charge_view.h"
+#include "game/activity_brilliant/activity_childer_view/treasure_cabinet_view.h"
+#include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
 #include "game/activity_brilliant/activity_childer_view/xiao_fei_hk_view.h"
 #include "game/activity_brilliant/activity_childer_view/xiao_fei_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_legend_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_shop_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_zghd_view.h"
-#include "game/activity_brilliant/activity_childer_view/duihuan_view.h"
-#include "game/activity_brilliant/activity_childer_view/qm_qiang_gou_view.h"
-#include "game/activity_brilliant/activity_childer_view/treasure_cabinet_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_34_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_43_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_authenticate_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_flip_card_view.h"
-#include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
-#include "game/activity_brilliant/activity_childer_view/hunt_treasure_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_zhan_pan_view.h"
-#include "game/activity_brilliant/activity_childer_view/act_46_view.h"
-#include "game/activity_brilliant/activity_childer_view/gold_rotary_table_view.h"
-#include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
+#include "game/activity_brilliant/activity_childer_view/yaoqianshu_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_honor_act_view.h"
 #include "game/activity_brilliant/activity_cross_childer_view/cs_trunble_act_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -89,6 +96,34 @@ using enum OBJ_ATTR;
 constexpr int N(ACT_ID act_id) { return ActNum(act_id); }
 
 constexpr const char* kTaskPagesFile = "act_task_pages_ui_cfg";
+constexpr const char* kEventPagesFile = "act_event_pages_ui_cfg";
+
+// The contest, link, competition, ranking, red-packet, login and notice pages, in a file of their own.
+void AddEventPages(std::vector<ActTableRow>& rows) {
+  const auto add = [&rows](ACT_ID act_id, ActPageFactory page, const char* layout) {
+    rows.push_back({.act_id = N(act_id), .page = page, .ui_layout_name = layout, .ui_config = kEventPagesFile});
+  };
+  add(ACT_ID::WCZB, MakeActPage<WCZBView>, "layout_act_wczb");
+  add(ACT_ID::EXPLORE, MakeActPage<ActExploreView>, "layout_act_explore");
+  add(ACT_ID::FASHION, MakeActPage<FashionDrawView>, "layout_act_fashion_draw");
+  add(ACT_ID::JQSY, MakeActPage<Act_53_View>, "layout_act_53");
+  add(ACT_ID::QMBOSS, MakeActPage<WholeNationView>, "layout_act_whole_nation");
+  add(ACT_ID::DOUBLEEXP, MakeActPage<DoubleEXPView>, "layout_act_double_exp");
+  add(ACT_ID::QMCL, MakeActPage<ActQMCLView>, "layout_act_qmcl");
+  add(ACT_ID::QMYB, MakeActPage<ActQMYBView>, "layout_act_qmyb");
+  // The seven competitions share one tab, whose page is built under the first of them that is open.
+  for (const ActivityBrilliantData::Competition& entry : ActivityBrilliantData::JINGJI_COLL) {
+    add(entry.act_id, MakeActPage<JingJiCollView>, "layout_jing_ji_coll");
+  }
+  add(ACT_ID::DJJJ, MakeActPage<JingJiView>, "layout_jing_ji");
+  add(ACT_ID::ZLJJ, MakeActPage<JingJiView>, "layout_jing_ji");
+  add(ACT_ID::GMHD, MakeActPage<ActGMHDView>, "layout_act_gmhd");
+  add(ACT_ID::FHB, MakeActPage<SendRedPacketView>, "layout_rob_red_packet");
+  add(ACT_ID::DL, MakeActPage<DengLuView>, "layout_act_denglu");
+  add(ACT_ID::DLJS, MakeActPage<SignGiveView>, "layout_act_sign_give");
+  add(ACT_ID::GG, MakeActPage<GongGaoView>, "layout_act_notice");
+  add(ACT_ID::HDGG, MakeActPage<ActHDGGView>, "layout_act_hdgg");
+}
 
 // The act asks for its data again when one of the attributes changes; a row of an act that shows no page is made
 // for it.
@@ -181,27 +216,50 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::CZZP), .page = MakeActPage<Act_54_View>, .ui_layout_name = "layout_act_54"},
       {.act_id = N(ACT_ID::XYC), .page = MakeActPage<Act_57_View>, .ui_layout_name = "layout_act_57"},
       // The appraisal, card draw, score-task, degree, boss, hunt, money tree and fashion pages, in a file of their own.
-      {.act_id = N(ACT_ID::BSJD), .page = MakeActPage<IdentificationView>, .ui_layout_name = "layout_act_1",
+      {.act_id = N(ACT_ID::BSJD),
+       .page = MakeActPage<IdentificationView>,
+       .ui_layout_name = "layout_act_1",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::ACT_106), .page = MakeActPage<Act_106_View>, .ui_layout_name = "layout_act_106",
+      {.act_id = N(ACT_ID::ACT_106),
+       .page = MakeActPage<Act_106_View>,
+       .ui_layout_name = "layout_act_106",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::ACT_49), .page = MakeActPage<Act_49_View>, .ui_layout_name = "layout_act_49",
+      {.act_id = N(ACT_ID::ACT_49),
+       .page = MakeActPage<Act_49_View>,
+       .ui_layout_name = "layout_act_49",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::DEGREE), .page = MakeActPage<DegreeView>, .ui_layout_name = "layout_act_35",
+      {.act_id = N(ACT_ID::DEGREE),
+       .page = MakeActPage<DegreeView>,
+       .ui_layout_name = "layout_act_35",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::JDBS), .page = MakeActPage<ClassicBossView>, .ui_layout_name = "layout_act_51",
+      {.act_id = N(ACT_ID::JDBS),
+       .page = MakeActPage<ClassicBossView>,
+       .ui_layout_name = "layout_act_51",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::BOSS), .page = MakeActPage<ActBossView>, .ui_layout_name = "layout_act_36",
+      {.act_id = N(ACT_ID::BOSS),
+       .page = MakeActPage<ActBossView>,
+       .ui_layout_name = "layout_act_36",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::BZ), .page = MakeActPage<BaoZanView>, .ui_layout_name = "layout_act_15",
+      {.act_id = N(ACT_ID::BZ),
+       .page = MakeActPage<BaoZanView>,
+       .ui_layout_name = "layout_act_15",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::XB), .page = MakeActPage<XunBaoView>, .ui_layout_name = "layout_act_86",
+      {.act_id = N(ACT_ID::XB),
+       .page = MakeActPage<XunBaoView>,
+       .ui_layout_name = "layout_act_86",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::CJXB), .page = MakeActPage<CJXunBaoView>, .ui_layout_name = "layout_act_6",
-       .ui_config = kTaskPagesFile, .is_show_top_view = false},
-      {.act_id = N(ACT_ID::YQ), .page = MakeActPage<YaoqianshuView>, .ui_layout_name = "layout_act_95",
+      {.act_id = N(ACT_ID::CJXB),
+       .page = MakeActPage<CJXunBaoView>,
+       .ui_layout_name = "layout_act_6",
+       .ui_config = kTaskPagesFile,
+       .is_show_top_view = false},
+      {.act_id = N(ACT_ID::YQ),
+       .page = MakeActPage<YaoqianshuView>,
+       .ui_layout_name = "layout_act_95",
        .ui_config = kTaskPagesFile},
-      {.act_id = N(ACT_ID::SHIZ), .page = MakeActPage<ShiZhuangView>, .ui_layout_name = "layout_act_74",
+      {.act_id = N(ACT_ID::SHIZ),
+       .page = MakeActPage<ShiZhuangView>,
+       .ui_layout_name = "layout_act_74",
        .ui_config = kTaskPagesFile},
       // The cross-server activities, in their own window.
       {.act_id = N(ACT_ID::XFRY),
@@ -218,6 +276,7 @@ std::vector<ActTableRow> MakeTable() {
        .ui_config = "cs_opearate_act_ui_cfg",
        .view_class_path = MakeCSActPage<CSLuckTrunbleActView>},
   };
+  AddEventPages(rows);
   // The data of these follows the role's attributes.
   for (const ACT_ID act_id :
        {ACT_ID::XF,     ACT_ID::XB,       ACT_ID::LKGIFT, ACT_ID::XFZP, ACT_ID::QMXF, ACT_ID::XFHK,   ACT_ID::ZP,

@@ -48,8 +48,8 @@ std::optional<int> ExperimentData::GetFirstTrialSceneId() {
 int ExperimentData::GetProgress() {
   const RoleData* role = RoleData::Find();
   // Read below the top of int, so that the next floor's number can always be counted.
-  return role ? static_cast<int>(std::clamp<int64_t>(role->GetAttr(OBJ_ATTR::ACTOR_SOUL2), 0,
-                                                     std::numeric_limits<int>::max() - 1))
+  return role ? static_cast<int>(
+                    std::clamp<int64_t>(role->GetAttr(OBJ_ATTR::ACTOR_SOUL2), 0, std::numeric_limits<int>::max() - 1))
               : 0;
 }
 

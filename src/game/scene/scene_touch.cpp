@@ -4,10 +4,10 @@
 #include "base/direction.h"
 #include "core/render_unit.h"
 #include "game/common/auto_play.h"
-#include "game/common/hud_skills.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_skills.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 

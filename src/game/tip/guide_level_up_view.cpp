@@ -43,7 +43,8 @@ void GuideLevelUpView::LoadCallBack() {
     const auto image =
         box->addChild(XUI::CreateImageView({50, 50}, ResPath::GetMainui(std::string("icon_") + icon.res + "_img")), 2);
     image->setName("img_icon");
-    XUI::AddClickEventListener(image, [this, &icon] { Go(icon); }, true);
+    XUI::AddClickEventListener(
+        image, [this, &icon] { Go(icon); }, true);
   }
   container->setPositionY(kContainerY);
 }

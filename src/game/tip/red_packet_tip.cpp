@@ -11,18 +11,11 @@
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_strings.h"
+#include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 
 namespace tavo {
-
-void RedPacketRecordRender::OnFlush(const RedPacketRecord& record) {
-  using namespace Language::Tip;
-  const std::string flag =
-      record.flag >= 0 && record.flag < std::ssize(FlagTypeGroup) ? FlagTypeGroup[record.flag] : "";
-  const std::string what = record.flag == 1 ? record.red_name : record.gold + Language::Common::Diamond;
-  SetRichText("rich_record", Format(RedPacketRecordStr, record.name, flag, what), 18);
-}
 
 struct RedPacketTip::Ui {
   ListView<RedPacketRecordRender> list;

@@ -7,15 +7,10 @@
 
 #include "game/common/base_view.h"
 #include "game/common/red_packets.h"
+#include "game/widgets/red_packet_record_render.h"
 #include "gameui/widgets/base_render.h"
 
 namespace tavo {
-
-class RedPacketRecordRender : public Render<RedPacketRecord> {
- protected:
-  void OnFlush(const RedPacketRecord& record) override;
-  NodePtr CreateSelectEffect() override { return nullptr; }
-};
 
 class RedPacketTip : public BaseView {
  public:

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/common/base_view.h"
 #include "config/item_config.h"
+#include "game/common/base_view.h"
 #include "game/item/item_ref.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/widgets/base_render.h"

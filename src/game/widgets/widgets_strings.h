@@ -1,7 +1,13 @@
 // The texts of the shared pieces of the growth, draw and shop pages.
 #pragma once
 
+#include <array>
+
 namespace tavo::Language::Widgets {
+
+// A line of red-packet records: who, what they did, and the packet or the gold.
+inline constexpr char RedPacketRecordStr[] = "{color;1eff00;%s}%s{color;ffd700;%s}";
+inline constexpr std::array<const char*, 3> FlagTypeGroup{"抢到了", "发出了", "抢到了"};
 
 // Requirement lines: the colour, then the value.
 inline constexpr char NeedLevel[] = "{color;%s;等级达到%d级\n}";

@@ -194,7 +194,7 @@ TEST_F(Activities, ClosingAModuleCleansUpEachActAndEndsTheRedPacketPoll) {
   EXPECT_GT(ActivityBrilliantCtrl::GetCutDownTime(), 29);
   ViewDef("ActivityBrilliant2").Open();
   Wait(1.5);
-  EXPECT_THAT(Window(2).Tabs(), ElementsAre(ActTab{"a", 14, 0})) << "the packets have no page of their own";
+  EXPECT_EQ(Window(2).Tabs().size(), 2u) << "the packets' page and act 14";
 
   net.Deliver(SCActivityBrilliant{.type = 6, .act_id = 0, .cmd_id = 3});
   Wait(0.5);

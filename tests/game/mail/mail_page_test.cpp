@@ -27,7 +27,6 @@ class MailPage : public PlayingTest {
     Tap("ph_mail_item_list/item_" + std::to_string(row));
     Wait(0.3);
   }
-
 };
 
 TEST_F(MailPage, AnUnreadMailShowsNothingUntilTappedAndThenAtOnce) {

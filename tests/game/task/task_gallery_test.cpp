@@ -34,7 +34,9 @@ class TaskGallery : public Gallery {
 
 GALLERY_OF(NpcDialog, TaskGallery) { TalkTo(kMayor); }
 GALLERY_OF(SpecialNpcDialog, TaskGallery) { TalkTo(kTrainer); }
-GALLERY_OF(TaskZhanChongEffect, TaskGallery) { OpenWith("TaskZhanChongEffect", Value::Object({{"view_link1", "Skill"}})); }
+GALLERY_OF(TaskZhanChongEffect, TaskGallery) {
+  OpenWith("TaskZhanChongEffect", Value::Object({{"view_link1", "Skill"}}));
+}
 GALLERY_OF(TaskNewXiTongGuide, TaskGallery) {
   OpenWith("TaskNewXiTongGuide",
            Value::Object({{"view_def", "Skill"}, {"view_node", "MainuiRoleBar"}, {"view_index", 2}}));

@@ -47,8 +47,8 @@ GALLERY(ItemTip1) {
 }
 
 GALLERY(VIPLimit) {
-  TipCtrl::HasVipPower(3, true,
-                       {.power_name = "远程仓库", .vip = 3, .scene_name = "龙城", .npc_name = "仓库管理员", .r_btn = "前往"});
+  TipCtrl::HasVipPower(
+      3, true, {.power_name = "远程仓库", .vip = 3, .scene_name = "龙城", .npc_name = "仓库管理员", .r_btn = "前往"});
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ int64_t NextCost(int slot, int level) {
 }  // namespace
 
 BossIntegralData::BossIntegralData() {
-  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::IntegerBoss, [this] { return CanUpCrestLevel() ? 1 : 0; }));
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::IntegerBoss,
+                                                    [this] { return CanUpCrestLevel() ? 1 : 0; }));
 }
 
 void BossIntegralData::SetCrestInfo(const SCCrestInfo& message) {

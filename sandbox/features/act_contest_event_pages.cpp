@@ -1,0 +1,223 @@
+// The contest pages' rules: the growth competitions, whose gears a role claims once each while the server still
+// grants claims of them, ranked with scripted players; the charge ranking (act 30), where the role's own charge
+// places it among the scripted players; the red packets (act 24), sent for red-packet points and robbed with a
+// cooldown between robs; and the notice record (act 120). GM lines set each counter:
+//
+//   @actgrowth ACT VALUE     the role's own value in a competition, for its place in the ranking
+//   @actredscore N           the role's red-packet points
+//   @actredcool SECONDS      the rob cooldown from now
+//   @actredrobs N            the robs left today
+#include <algorithm>
+#include <array>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "config/award.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_221_activity.h"
+#include "sandbox/act_brilliant.h"
+#include "sandbox/calendar.h"
+#include "sandbox/game_server.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+constexpr std::array kCompetitions{2, 5, 8, 40, 41, 70, 75, 98, 100};
+constexpr int kChargeRanking = 30;
+constexpr int kRedPackets = 24;
+constexpr int kNoticeRecord = 120;
+constexpr int kRobCooldown = 60;  // seconds
+constexpr int kRobsADay = 5;
+
+// The players that the rankings hold besides the role, each with a value, as the board would show them.
+struct Scripted {
+  const char* name;
+  int64_t value;
+};
+constexpr std::array kRivals{Scripted{"龙城霸主", 120}, Scripted{"<紫>夜雨", 90}, Scripted{"剑指苍穹", 60}};
+constexpr std::array kChargers{Scripted{"富甲一方", 42000}, Scripted{"龙城霸主", 21000}};
+
+// role.State<ContestPages>()
+struct ContestPages {
+  std::map<int, uint32_t> taken;  // competition: gear i at bit i - 1
+  std::map<int, int64_t> value;   // competition: the role's own value, for the ranking
+  int64_t red_score = 1200;       // red-packet points
+  int64_t cooling_end = 0;        // Unix time
+  int robs_left = kRobsADay;
+  int robs_day = 0;
+};
+
+// server.State<ContestBoard>(): what every role sees of the others.
+struct ContestBoard {
+  std::map<int, std::map<int, int>> claims;  // competition: gear: claims on the server
+  std::vector<std::string> red_records;      // "index#name#flag#type#gold"
+  std::vector<std::string> to_rob;           // the senders of the packets not robbed yet, oldest first
+  int next_record = 1;
+};
+
+Value RankList(const std::vector<std::pair<std::string, int64_t>>& entries) {
+  Value list = Value::Array();
+  int rank = 0;
+  for (const auto& [name, value] : entries) {
+    list.Push(Value::Array({Value(++rank), Value(name), Value(value)}));
+  }
+  return list;
+}
+
+// The scripted players and the role, by value, the role only when it has one.
+std::pair<Value, int> Standing(std::span<const Scripted> rivals, const std::string& own_name, int64_t own) {
+  std::vector<std::pair<std::string, int64_t>> entries;
+  for (const Scripted& rival : rivals) entries.emplace_back(rival.name, rival.value);
+  if (own > 0) entries.emplace_back(own_name, own);
+  std::ranges::stable_sort(entries, std::greater{}, &std::pair<std::string, int64_t>::second);
+  int mine = 0;
+  for (size_t k = 0; k < entries.size(); ++k) {
+    if (own > 0 && entries[k].first == own_name) mine = static_cast<int>(k) + 1;
+  }
+  return {RankList(entries), mine};
+}
+
+void ResetRobsDaily(GameServer& server, ContestPages& pages) {
+  const int today = static_cast<int>(server.UnixTime() / 86400);
+  if (pages.robs_day == today) return;
+  pages.robs_day = today;
+  pages.robs_left = kRobsADay;
+}
+
+std::string Joined(const std::vector<std::string>& records) {
+  std::string text;
+  for (const std::string& record : records) text += (text.empty() ? "" : ";") + record;
+  return text;
+}
+
+void InstallCompetitions(GameServer& server) {
+  for (const int act : kCompetitions) {
+    OnActivityRecord(server, act, [&server, act](Role& role) {
+      ContestPages& pages = role.State<ContestPages>();
+      const auto& claims = server.State<ContestBoard>().claims[act];
+      Value counts = Value::Array();
+      const size_t gears = ActivityConfig(server, act)["config"]["std_awards"].Items().size();
+      for (size_t i = 1; i <= gears; ++i) {
+        const auto found = claims.find(static_cast<int>(i));
+        counts.Push(Value(found == claims.end() ? 0 : found->second));
+      }
+      const auto [ranking, mine] = Standing(kRivals, role.name, pages.value[act]);
+      return Value::Object(
+          {{"sign", pages.taken[act]}, {"receive_count_list", counts}, {"rank_list", ranking}, {"mine_rank", mine}});
+    });
+    OnActivityOperation(server, act, [&server, act](Role& role, const CSSendActivityBrillantReq& request) {
+      const int i = request.activity_index;
+      const Value gear = ActivityConfig(server, act)["config"]["std_awards"][static_cast<size_t>(std::max(i - 1, 0))];
+      uint32_t& taken = role.State<ContestPages>().taken[act];
+      int& claims = server.State<ContestBoard>().claims[act][i];
+      if (i < 1 || i > 32 || !gear.IsTable() || (taken >> (i - 1) & 1) != 0 || claims >= gear["count"].AsInt()) {
+        Log("[sandbox] gear {} of competition {} is not to claim", i, act);
+        return SendActivityResult(role, act, 1, i);
+      }
+      taken |= 1u << (i - 1);
+      ++claims;
+      GiveAwards(server, role, ActivityAwards(gear["awards"]));
+      SendActivityResult(role, act, 0, i);
+    });
+  }
+  server.Gm("actgrowth ACT VALUE", [&server](Role& role, const GmArgs& args) {
+    const int act = static_cast<int>(args.Int(0));
+    if (std::ranges::find(kCompetitions, act) == kCompetitions.end()) {
+      return Log("[sandbox] {} is no competition", args.Text(0));
+    }
+    role.State<ContestPages>().value[act] = args.Int(1);
+    SendActivityRecord(server, role, act);
+  });
+}
+
+void InstallChargeRanking(GameServer& server) {
+  OnActivityRecord(server, kChargeRanking, [](Role& role) {
+    const int64_t own = role.State<SCChargeInfoData>().charge_gold_sum;
+    return Value::Object({{"rank_list", Standing(kChargers, role.name, own).first}});
+  });
+}
+
+void InstallRedPackets(GameServer& server) {
+  OnActivityRecord(server, kRedPackets, [&server](Role& role) {
+    ContestPages& pages = role.State<ContestPages>();
+    ResetRobsDaily(server, pages);
+    const int64_t now = static_cast<int64_t>(server.UnixTime());
+    return Value::Object({{"red_packet_integral", pages.red_score},
+                          {"cooling_endtime", pages.cooling_end},
+                          {"cooling_time", std::max<int64_t>(0, pages.cooling_end - now)},
+                          {"surplus_times", pages.robs_left},
+                          {"red_packet_record", Joined(server.State<ContestBoard>().red_records)}});
+  });
+  OnActivityOperation(server, kRedPackets, [&server](Role& role, const CSSendActivityBrillantReq& request) {
+    ContestPages& pages = role.State<ContestPages>();
+    ContestBoard& board = server.State<ContestBoard>();
+    ResetRobsDaily(server, pages);
+    const int64_t now = static_cast<int64_t>(server.UnixTime());
+    if (request.activity_index == 1) {
+      const int type = request.act_tag;
+      const Value kind =
+          ActivityConfig(server, kRedPackets)["config"]["redPackList"][static_cast<size_t>(std::max(type - 1, 0))];
+      const int64_t cost = kind["costScore"].AsInt64();
+      if (type < 1 || !kind.IsTable() || pages.red_score < cost) {
+        role.Hint("红包积分不足");
+        return SendActivityResult(role, kRedPackets, 1, 1);
+      }
+      pages.red_score -= cost;
+      board.red_records.push_back(Format("%d#%s#1#%d#0", board.next_record++, role.name, type));
+      board.to_rob.push_back(role.name);
+      SendActivityResult(role, kRedPackets, 0, 1, Value::Object({{"red_packet_type", 1}}));
+      return;
+    }
+    // A rob: none while cooling, none left today, or no packet that is not robbed yet.
+    if (pages.cooling_end > now || pages.robs_left <= 0 || board.to_rob.empty()) {
+      Log("[sandbox] no red packet to rob now");
+      return SendActivityResult(role, kRedPackets, 0, 2, Value::Object({{"red_packet_type", 0}}));
+    }
+    const std::string sender = board.to_rob.front();
+    board.to_rob.erase(board.to_rob.begin());
+    const int gold = 20 + static_cast<int>(board.next_record * 7 % 30);
+    pages.cooling_end = now + kRobCooldown;
+    --pages.robs_left;
+    role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, gold);
+    board.red_records.push_back(Format("%d#%s#2#0#%d", board.next_record++, role.name, gold));
+    SendActivityResult(
+        role, kRedPackets, 0, 2,
+        Value::Object({{"red_packet_type", 2},
+                       {"rob_red_packet_info", Value::Object({{"rob_gold", std::to_string(gold)},
+                                                              {"role_prof", 1},
+                                                              {"role_sex", 0},
+                                                              {"role_name", sender},
+                                                              {"packet_record", Joined(board.red_records)}})}}));
+  });
+  server.Gm("actredscore N", [&server](Role& role, const GmArgs& args) {
+    role.State<ContestPages>().red_score = std::max<int64_t>(0, args.Int(0));
+    SendActivityRecord(server, role, kRedPackets);
+  });
+  server.Gm("actredcool SECONDS", [&server](Role& role, const GmArgs& args) {
+    role.State<ContestPages>().cooling_end = static_cast<int64_t>(server.UnixTime()) + args.Int(0);
+    SendActivityRecord(server, role, kRedPackets);
+  });
+  server.Gm("actredrobs N", [&server](Role& role, const GmArgs& args) {
+    role.State<ContestPages>().robs_left = static_cast<int>(std::max<int64_t>(0, args.Int(0)));
+    SendActivityRecord(server, role, kRedPackets);
+  });
+}
+
+}  // namespace
+
+void InstallActContestEventPages(GameServer& server) {
+  InstallCompetitions(server);
+  InstallChargeRanking(server);
+  InstallRedPackets(server);
+  OnActivityRecord(server, kNoticeRecord, [](Role&) {
+    return Value::Object({{"hggg_record",
+                           "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. "
+                           "王城争霸每周六晚八点开启。</font>\n"
+                           "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
+                           "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
+  });
+}
+
+}  // namespace tavo::sandbox
