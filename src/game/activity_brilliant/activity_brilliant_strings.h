@@ -30,6 +30,8 @@ inline constexpr char NoLimit[] = "今日限购:无限制";
 // The price lines of the offer rows: the colours, the currency's icon and the amount.
 inline constexpr char NowPrice[] = "{color;%s;现价:}{image;%s;30,25;0.35}{color;%s;%s}";
 inline constexpr char FormerPrice[] = "{color;%s;原价:}{image;%s;30,25;0.35}{color;%s;%s}";
+// A tier not yet reached.
+inline constexpr char WeiDaCheng[] = "未达成";
 // The count tiers: hunts, wings and crystals needed.
 inline constexpr char XunbaoTip[] = "寻宝%s次";
 inline constexpr char HKWing[] = "羽翼数量达到%s";
