@@ -194,6 +194,7 @@ class CrossBattleView : public BaseView {
 
   std::unique_ptr<CrossBattleEntrancePage> entrance_;
   std::unique_ptr<CrossBattleBrandPage> brand_;
+  // TODO(game/cross_server): the cross equipment tab (the cross accessories: their slots, activation, upgrade, forge).
 };
 
 }  // namespace tavo
