@@ -536,9 +536,17 @@ TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBac
   EXPECT_GT(pavilion.BoardStep(), 0);
   EXPECT_TRUE(pavilion.IsThrowEnabled());
   Shot("activity_treasure_pavilion");
+  // The buttons come back as the arrow starts to walk; a throw is taken once it stands on the new step.
   for (int i = 0; i < 2; ++i) {
+    const int before = ActShopQueries::GetCanbaogeData()["step_num"].AsInt();
     Tap("layout_throw_free");
-    RunUntil([&] { return pavilion.IsThrowEnabled(); }, 8);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const int step = ActShopQueries::GetCanbaogeData()["step_num"].AsInt();
+          return step != before && pavilion.BoardStep() == step;
+        },
+        8));
+    Wait(0.2);
   }
   Tap("layout_throw_free");
   EXPECT_FALSE(pavilion.IsThrowEnabled());
