@@ -26,15 +26,6 @@ const KnownTables kTables{HoweEquipSynthesisCfg, HoweMethod};
 
 constexpr int kGun = 1351, kCar = 1401, kCrystal = 7345, kPages = 7346;
 
-// The cross boss window, which holds the luxury tab.
-class CrossBossHost : public BaseView {
- public:
-  CrossBossHost() : BaseView(ViewDef("CrossBoss")) {
-    UseCommonFrame(ResPath::GetWord("word_luxury"), {"LuxuryEquipCompose"});
-    CommonCtrl::Instance().AddSubViewDef(ViewDef("CrossBoss#LuxuryEquipCompose"));
-  }
-};
-
 class Luxury : public PlayingTest {
  protected:
   void Wear(int item_id) {
@@ -48,7 +39,10 @@ class Luxury : public PlayingTest {
     Wait(1.5);
   }
   void SetUp() override {
-    ASSERT_TRUE(Play({.prepare = [](sandbox::Role& role) { role.Set(OBJ_ATTR::ACTOR_CIRCLE, 6); }}));
+    ASSERT_TRUE(Play({.prepare = [](sandbox::Role& role) {
+      role.Set(OBJ_ATTR::ACTOR_CIRCLE, 6);
+      role.Set(OBJ_ATTR::CREATURE_LEVEL, 80);
+    }}));
   }
 };
 
@@ -80,7 +74,6 @@ TEST(LuxurySuitWindow, TheTwoBlocksStepBackAtTheTop) {
 }
 
 TEST_F(Luxury, AnEmptySlotOrTheTopShowsTheTopTextAndAComposeTakesItsCost) {
-  CrossBossHost host;
   TestNet net;
   Open("CrossBoss#LuxuryEquipCompose#LuxuryEquipComposeChild");
   auto* page = dynamic_cast<LuxuryEquipComposeChildView*>(
@@ -108,7 +101,6 @@ TEST_F(Luxury, AnEmptySlotOrTheTopShowsTheTopTextAndAComposeTakesItsCost) {
 }
 
 TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
-  CrossBossHost host;
   TestNet net;
   Wear(kGun);
   Wear(kCar + 1);  // order 2
