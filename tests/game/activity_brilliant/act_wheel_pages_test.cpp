@@ -433,6 +433,38 @@ TEST_F(WheelPages, TheSuperValueWheelDrawsForPointsListsItsRecordNewestFirstAndS
   EXPECT_TRUE(Draws(net, 78).empty());
 }
 
+// Bad input: a page built before its prizes arrive, on the client alone.
+TEST_F(WheelPages, WheelsBuiltBeforeTheirPrizesFillThemWhenTheyComeAndAMisshapenRecordDrawsNothing) {
+  TestNet net;
+  Stage(net, {{78, "{act_name = 'x'}"}, {102, "{act_name = 'y', config = {award_pool = 3}}"}});
+  net.Deliver(Data(78, "{draw_integral = 'many', cz_draw_record = 'a#b;;c'}"));
+  net.Deliver(Data(102, "{zphl_data = 5}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  Window(1).SelectActByActId(78);
+  Wait(0.5);
+  auto* page = dynamic_cast<ChaozhiTurntableView*>(Window(1).PageOf(78));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->FilledCells(), 0);
+  page->OnClickTurntableHandler();
+  EXPECT_TRUE(Draws(net, 78).empty()) << "points that do not read are none";
+  const std::string prizes = "{type = 0, id = 5937, count = 1, bind = 1}";
+  std::string table = "{act_name = 'x', config = {proTable = {";
+  for (int i = 0; i < 8; ++i) table += prizes + ",";
+  net.Deliver(Config(78, table + "}}}"));
+  net.Deliver(Data(78, "{draw_integral = 0, cz_draw_record = 'a#b;;c#d'}"));
+  Wait(0.3);
+  EXPECT_EQ(page->FilledCells(), 8);
+  EXPECT_EQ(page->Records().GetRecords().size(), 2u) << "an empty entry makes no row";
+
+  Window(1).SelectActByActId(102);
+  Wait(0.5);
+  auto* tasks = dynamic_cast<TurnbleGiftPage*>(Window(1).PageOf(102));
+  ASSERT_NE(tasks, nullptr);
+  tasks->OnClickTurntableHandler();
+  EXPECT_TRUE(Draws(net, 102).empty()) << "no cost: no draw";
+}
+
 TEST(GoldWheel, MultiplesBecomeTheirPicturesAndSlotsStandAtTheirPositions) {
   using Tokens = std::vector<std::string>;
   EXPECT_EQ(ActGoldTurntableView::NumberToList(1.5), (Tokens{"1", "point", "5", "mult"}));
