@@ -54,7 +54,7 @@ void SendCrossAddress(GameServer& home, Role& role) {
 
 void SendCopy(GameServer& server, Role& role, int copy_id) {
   const CrossConfigTable& table = server.Tables().Keep(CrossConfig);
-  SC_26_86 copy{.copy_id = copy_id};
+  SCCrossCopyBosses copy{.copy_id = copy_id};
   for (const CrossCopyConfig& entry : table.crossFBConfigList) {
     if (entry.FbId != copy_id || !entry.SceneInfo) continue;
     for (size_t i = 0; i < entry.SceneInfo->size(); ++i) {
@@ -140,7 +140,7 @@ void InstallCrossServer(GameServer& server) {
   server.On<CSQuitCrossServerReq>([&server](Role& role, const CSQuitCrossServerReq&) {
     if (HomeServerOf(server)) role.Send(SCReturnOriginalServer{});
   });
-  server.On<CS_26_86>([&server](Role& role, const CS_26_86& request) { SendCopy(server, role, request.copy_id); });
+  server.On<CSCrossCopyBossesReq>([&server](Role& role, const CSCrossCopyBossesReq& request) { SendCopy(server, role, request.copy_id); });
   server.On<CSCrossTurnBrandReq>([&server](Role& role, const CSCrossTurnBrandReq& request) {
     if (request.opt_type == 1) return TurnCard(server, role, request.brand_index);
     if (request.opt_type != 2) return Log("[sandbox] a flop request of kind {}", request.opt_type);

@@ -174,7 +174,7 @@ void CrossServerCtrl::OnCombinedDayChange() {
   if (!IS_ON_CROSSSERVER && GameCondMgr::Instance().GetValue("CondId158")) SendMergeCrossBossInfoReq(1);
 }
 
-void CrossServerCtrl::OnCrossServerCopyData(const SC_26_86& message) {
+void CrossServerCtrl::OnCrossServerCopyData(const SCCrossCopyBosses& message) {
   data_.SetCopyData(message);
   RemindManager::Instance().DoRemind(RemindName::CrossBossInfo);
   if (!IS_ON_CROSSSERVER || !BossData::Find()) return;

@@ -66,9 +66,9 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   static void SentCrossTurnBrandReq(int opt_type, int brand_index = 0) {
     Send(CSCrossTurnBrandReq{.opt_type = opt_type, .brand_index = opt_type == 1 ? brand_index : 0});
   }
-  static void SendCrossServerCopyDataReq(int copy_id) { Send(CS_26_86{.copy_id = copy_id}); }
-  static void SendMergeCrossBossReq(int boss_id) { Send(CS_144_12{.boss_id = boss_id}); }
-  static void SendMergeCrossBossInfoReq(int type) { Send(CS_144_13{.type = type}); }
+  static void SendCrossServerCopyDataReq(int copy_id) { Send(CSCrossCopyBossesReq{.copy_id = copy_id}); }
+  static void SendMergeCrossBossReq(int boss_id) { Send(CSGoToMergeCrossBoss{.boss_id = boss_id}); }
+  static void SendMergeCrossBossInfoReq(int type) { Send(CSMergeCrossBossReq{.type = type}); }
 
   CrossServerData& Data() { return data_; }
 
@@ -76,7 +76,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   void OnCrossServerAddress(const SCCrossServerAddress& message);
   void OnReturnOriginalServer();
   void OnNeedValSceneInfo(const SCNeedValSceneInfo& message);
-  void OnCrossServerCopyData(const SC_26_86& message);
+  void OnCrossServerCopyData(const SCCrossCopyBosses& message);
   void OnCrossBrandInfo(const SCCrossBrandInfo& message);
   void RecvMainRoleInfo();
   void OnCombinedDayChange();

@@ -85,7 +85,7 @@ std::vector<ItemDataWrapper> CrossServerData::GetEntrancesDrops(int index) {
 
 // --- The cross copies
 
-void CrossServerData::SetCopyData(const SC_26_86& message) {
+void CrossServerData::SetCopyData(const SCCrossCopyBosses& message) {
   auto [it, first] = copy_list_.try_emplace(message.copy_id);
   CrossCopyRecord& copy = it->second;
   if (first) {
@@ -210,7 +210,7 @@ std::vector<CrossRareBoss> CrossServerData::SetRareBossInfo(int tab, bool only_e
   return eligible;
 }
 
-void CrossServerData::SetMergeCrossBossTimes(const SC_144_11& message) {
+void CrossServerData::SetMergeCrossBossTimes(const SCMergeCrossBossTimes& message) {
   for (const MergeCrossBossTimes& boss : message.boss_list) merge_cross_boss_list_[boss.boss_id] = boss.times;
   DispatchEvent(MERGE_CROSS_BOSS_CHANGE);
 }
@@ -220,7 +220,7 @@ int CrossServerData::GetMergeCrossBossTimes(int boss_id) const {
   return times ? *times : 0;
 }
 
-void CrossServerData::SetMergeCrossBossState(const SC_144_12& message) {
+void CrossServerData::SetMergeCrossBossState(const SCMergeCrossBossStates& message) {
   std::optional<int> announced;
   for (const MergeCrossBossState& boss : message.boss_list) {
     merge_cross_boss_state_list_[boss.boss_id] = boss.state;

@@ -136,7 +136,7 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
 
   // --- The cross copies
 
-  void SetCopyData(const SC_26_86& message);
+  void SetCopyData(const SCCrossCopyBosses& message);
   const CrossCopyRecord* GetCopyData(int copy_id) const;
   const std::map<int, CrossCopyRecord>& GetCopyList() const { return copy_list_; }
   const std::map<int, CrossBossRecord>* GetBossDataList(int copy_id) const;
@@ -156,10 +156,10 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
   std::vector<CrossFieldBoss> GetFieldBossData(int tab) const;
   std::vector<CrossRareBoss> SetRareBossInfo(int tab, bool only_eligible) const;
 
-  void SetMergeCrossBossTimes(const SC_144_11& message);
+  void SetMergeCrossBossTimes(const SCMergeCrossBossTimes& message);
   int GetMergeCrossBossTimes(int boss_id) const;
   const std::map<int, int>& GetMergeCrossBossTimes() const { return merge_cross_boss_list_; }
-  void SetMergeCrossBossState(const SC_144_12& message);
+  void SetMergeCrossBossState(const SCMergeCrossBossStates& message);
   int GetMergeCrossBossState(int boss_id) const;
   const std::map<int, int>& GetMergeCrossBossState() const { return merge_cross_boss_state_list_; }
 

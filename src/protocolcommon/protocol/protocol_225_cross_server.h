@@ -105,7 +105,7 @@ struct CrossCopyScene {
   void Fields(auto& wire) { wire(scene_id, U8(boss_num)); }
 };
 
-struct SC_26_86 : Protocol<SC_26_86, 26, 86> {
+struct SCCrossCopyBosses : Protocol<SCCrossCopyBosses, 26, 86> {
   int copy_id = 0;
   int scene_num = 0;
   std::vector<CrossCopyScene> scene_list;
@@ -115,7 +115,7 @@ struct SC_26_86 : Protocol<SC_26_86, 26, 86> {
   }
 };
 
-struct CS_26_86 : Protocol<CS_26_86, 26, 86> {
+struct CSCrossCopyBossesReq : Protocol<CSCrossCopyBossesReq, 26, 86> {
   int copy_id = 0;
   void Fields(auto& wire) { wire(U16(copy_id)); }
 };
@@ -127,7 +127,7 @@ struct MergeCrossBossTimes {
   void Fields(auto& wire) { wire(boss_id, U16(times)); }
 };
 
-struct SC_144_11 : Protocol<SC_144_11, 144, 11> {
+struct SCMergeCrossBossTimes : Protocol<SCMergeCrossBossTimes, 144, 11> {
   std::vector<MergeCrossBossTimes> boss_list;
   void Fields(auto& wire) { wire(Counted<uint8_t>(boss_list)); }
 };
@@ -138,19 +138,19 @@ struct MergeCrossBossState {
   void Fields(auto& wire) { wire(boss_id, U8(state)); }
 };
 
-struct SC_144_12 : Protocol<SC_144_12, 144, 12> {
+struct SCMergeCrossBossStates : Protocol<SCMergeCrossBossStates, 144, 12> {
   std::vector<MergeCrossBossState> boss_list;
   void Fields(auto& wire) { wire(Counted<uint8_t>(boss_list)); }
 };
 
 // Goes to a merged cross boss.
-struct CS_144_12 : Protocol<CS_144_12, 144, 12> {
+struct CSGoToMergeCrossBoss : Protocol<CSGoToMergeCrossBoss, 144, 12> {
   int boss_id = 0;
   void Fields(auto& wire) { wire(boss_id); }
 };
 
 // type 1: asked after a change of the combined-server day.
-struct CS_144_13 : Protocol<CS_144_13, 144, 13> {
+struct CSMergeCrossBossReq : Protocol<CSMergeCrossBossReq, 144, 13> {
   int type = 0;
   void Fields(auto& wire) { wire(U8(type)); }
 };

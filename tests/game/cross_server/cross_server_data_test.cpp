@@ -26,7 +26,7 @@ class CrossData : public RecordedPlayTest {
   // Bosses of the first tab's copy (104 to 108, 108 from day 8), each up or waiting; the sandbox reported them all
   // at login.
   void Copy(std::vector<std::pair<int, double>> bosses, int scene_num = 2, int copy_id = 301) {
-    SC_26_86 copy{.copy_id = copy_id, .scene_num = scene_num};
+    SCCrossCopyBosses copy{.copy_id = copy_id, .scene_num = scene_num};
     for (const auto& [id, wait] : bosses) {
       copy.boss_list.push_back({.boss_id = id, .boss_type = 1, .scene_id = 158, .refresh_time = NOW_TIME + wait});
     }
@@ -94,11 +94,11 @@ TEST_F(CrossData, MergedBossStatesAnnounceTheFirstThatComesBack) {
   std::vector<std::pair<int, int>> announced;
   const Handle on = BossData::Instance().AddEventListener(BossData::MERGE_BOSS_REFRESH,
                                                           [&](int kind, int id) { announced.emplace_back(kind, id); });
-  Deliver(SC_144_12{.boss_list = {{.boss_id = 7, .state = 0}, {.boss_id = 8, .state = 3}, {.boss_id = 9, .state = 2}}});
+  Deliver(SCMergeCrossBossStates{.boss_list = {{.boss_id = 7, .state = 0}, {.boss_id = 8, .state = 3}, {.boss_id = 9, .state = 2}}});
   EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{3, 9}}));
   EXPECT_EQ(data().GetMergeCrossBossState(8), 3);
-  Deliver(SC_144_11{.boss_list = {{.boss_id = 7, .times = 2}}});
-  Deliver(SC_144_11{.boss_list = {{.boss_id = 8, .times = 1}}});
+  Deliver(SCMergeCrossBossTimes{.boss_list = {{.boss_id = 7, .times = 2}}});
+  Deliver(SCMergeCrossBossTimes{.boss_list = {{.boss_id = 8, .times = 1}}});
   EXPECT_EQ(data().GetMergeCrossBossTimes(7), 2);
   EXPECT_EQ(data().GetMergeCrossBossTimes(99), 0);
 }

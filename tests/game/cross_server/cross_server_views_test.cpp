@@ -48,7 +48,7 @@ TEST_F(CrossViews, ABossRowWhoseCountdownEndsIsDrawnAsUpAgain) {
   ASSERT_TRUE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
   // The sandbox reported 106 waiting ten minutes; now it comes back in two seconds.
   const long up = Count(Language::Boss::Text_10);
-  Deliver(SC_26_86{.copy_id = 301, .boss_list = {{.boss_id = 106, .refresh_time = NOW_TIME + 2}}});
+  Deliver(SCCrossCopyBosses{.copy_id = 301, .boss_list = {{.boss_id = 106, .refresh_time = NOW_TIME + 2}}});
   Wait(0.5);
   EXPECT_EQ(Count(Language::Boss::Text_10), up) << "106 still counts down";
   Wait(2.5);
