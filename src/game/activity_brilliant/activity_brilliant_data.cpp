@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/server_table.h"
@@ -254,6 +255,7 @@ bool ActivityBrilliantData::SetActivityData(const SCActivityBrilliant& message) 
   std::optional<Value> data = ParseServerTable(message.act_data, Format("activity %d data", message.act_id));
   if (!data) return false;
   act_data_[message.act_id] = std::move(*data);
+  act_data_time_[message.act_id] = Status::NowTime;
   if (const auto model = cs_act_model_map_.find(message.act_id); model != cs_act_model_map_.end()) {
     model->second->ServerProtocol(act_data_[message.act_id]);
   }
@@ -330,6 +332,12 @@ const Value& ActivityBrilliantData::GetActData(int act_id) {
   if (!Find()) return none;
   const auto found = Find()->act_data_.find(act_id);
   return found == Find()->act_data_.end() ? none : found->second;
+}
+
+double ActivityBrilliantData::GetActDataTime(int act_id) {
+  if (!Find()) return 0;
+  const auto found = Find()->act_data_time_.find(act_id);
+  return found == Find()->act_data_time_.end() ? 0 : found->second;
 }
 
 int ActivityBrilliantData::GetOperActViewIndex(int act_id) {

@@ -124,6 +124,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // An empty record when there is none.
   static const Value& GetActData(int act_id);
   static const Value& GetActData(ACT_ID act_id) { return GetActData(ActNum(act_id)); }
+  // The client clock (`Status::NowTime`) when the record came, for the seconds it counts from then; 0 before one.
+  static double GetActDataTime(int act_id);
   static int64_t GetMineNumByActId(int act_id) { return GetActData(act_id)["mine_num"].AsInt64(); }
   static int64_t GetJackpotNum(int act_id) { return GetActData(act_id)["jackpot"].AsInt64(); }
   // The window that shows the activity: its pkg_type where such a window exists, else 1.
@@ -219,6 +221,7 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   std::vector<ActivityEntry> can_list_;
   std::map<int, std::shared_ptr<const ActivityBrilliantCfg>> act_cfg_;
   std::map<int, Value> act_data_;
+  std::map<int, double> act_data_time_;
   std::map<int, std::string> activity_name_;
   std::map<int, int> act_priority_;
   std::map<int, std::pair<int, int>> res_id_;  // window → art and the priority of the activity that named it

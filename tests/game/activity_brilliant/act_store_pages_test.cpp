@@ -341,9 +341,14 @@ TEST_F(StorePages, TheGroupPurchaseShowsTheServersPicksAndSellsTheSetOnlyWhileEv
   Tap("layout_1");
   EXPECT_THAT(Texts(), Has("有礼包未刷新,请刷新后再进行团购"));
 
+  // A redraw of the same record counts from the record's coming, not from the redraw.
+  const double due = ActZGHDView::Gifts()[1].left_time;
+  Wait(2);
+  EXPECT_DOUBLE_EQ(ActZGHDView::Gifts()[1].left_time, due);
+
   // The claimed gift's countdown ends with a request for the data.
   net.Take<CSSendActivityBrillantReq>();
-  Wait(6);
+  Wait(4);
   EXPECT_GE(Sent(net, 3, 99).size(), 1u);
   EXPECT_THAT(Texts(), testing::Not(Has("后刷新")));
 }

@@ -53,11 +53,13 @@ ActZGHDView::~ActZGHDView() = default;
 
 std::vector<ActZGHDView::Gift> ActZGHDView::Gifts() {
   std::vector<Gift> gifts;
+  // The record counts each refresh in seconds from its coming: a redraw of the same record keeps its moment.
+  const double came = ActivityBrilliantData::GetActDataTime(ActNum(ACT_ID::ZGHD));
   for (const Value* entry : ActQuery::EntriesOf(ActEventQueries::GetJingJiRankingList(ActNum(ACT_ID::ZGHD)))) {
     gifts.push_back({.key = (*entry)["key"].AsInt(),
                      .state = (*entry)["state"].AsInt(),
                      .sign = (*entry)["sign"].AsInt64(),
-                     .left_time = Status::NowTime + (*entry)["left_time"].AsDouble()});
+                     .left_time = came + (*entry)["left_time"].AsDouble()});
   }
   std::ranges::stable_sort(gifts, {}, &Gift::key);
   return gifts;
