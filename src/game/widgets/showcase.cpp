@@ -27,7 +27,8 @@ void Showcase::ShowEffect(int effect_id) {
   if (role_) role_->SetVisible(false);
   role_shown_ = false;
   if (!effect_) {
-    effect_ = spot_.Add(RenderUnit::CreateEffect(std::nullopt), options_.zorder);
+    effect_ = spot_.Add(RenderUnit::CreateEffect(std::nullopt), options_.effect_zorder.value_or(options_.zorder));
+    effect_->setPosition(effect_->getPosition() + options_.effect_offset);
     effect_->setScale(options_.effect_scale);
   }
   effect_->setVisible(true);
@@ -50,7 +51,7 @@ void Showcase::ShowRole(const ShowcaseLook& look) {
   }
   if (!role_) {
     role_ = std::make_unique<RoleDisplay>(spot_.parent.get(), options_.zorder);
-    role_->SetPosition(spot_.Position());
+    role_->SetPosition(spot_.Position() + options_.role_offset);
     role_->SetScale(options_.role_scale);
   }
   role_->SetVisible(true);

@@ -31,6 +31,10 @@ struct ShowcaseOptions {
   bool own_when_zero = false;  // a part the look leaves at 0 is the role's own
   bool own_wing = true;        // with own_when_zero: the wing too; else a wing left at 0 is none
   int zorder = 10;
+  // Where each sits from the placeholder's centre, and the effect's own z order where it differs.
+  Vec2 effect_offset;
+  Vec2 role_offset;
+  std::optional<int> effect_zorder;
 };
 
 // Entry sex + 1 of a pair as the tables give it (the first for sex 0); 0 when there is none.

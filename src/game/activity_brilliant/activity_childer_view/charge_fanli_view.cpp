@@ -57,7 +57,9 @@ bool ChargeFanliView::CanClaim() {
 
 void ChargeFanliView::InitView() {
   OnClick("btn_lingqu", [this] { OnClickLingqu(); });
-  if (const Placeholder* spot = FindPh("ph_act_eff")) ui_->show.Create(*spot, {.zorder = 100});
+  if (const Placeholder* spot = FindPh("ph_act_eff")) {
+    ui_->show.Create(*spot, {.zorder = 100, .effect_offset = {15, 5}, .role_offset = {30, 50}, .effect_zorder = 999});
+  }
   if (auto bar = FindNode<XLoadingBar>("prog9_charge1")) ui_->bar.SetView(bar);
   if (auto rich = FindNode<XRichText>("rich_charge_day")) rich->setHorizontalAlignment(RichHAlignment::HA_CENTER);
 }
