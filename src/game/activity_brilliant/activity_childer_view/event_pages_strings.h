@@ -9,9 +9,6 @@
 
 namespace tavo::Language::ActivityBrilliant {
 
-// The server-wide boss's time left follows it.
-inline constexpr char Wait[] = "剩余时间：";
-
 // The growth competitions.
 inline constexpr char JingJiReach[] = "达到{color;%s;%s}";
 inline constexpr char JingJiProgress[] = "{color;%s;(%s/%s)}";
