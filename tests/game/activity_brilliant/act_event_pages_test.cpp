@@ -129,6 +129,18 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   Wait(0.2);
   EXPECT_EQ(page.Gears().GetDataList()[0].sign, 1);
 
+  // A reached gear lights its tab, claimed or not marked at all, but not once it is claimed.
+  Gm("@level 90");  // red dots show from this level on
+  const std::string free_gear = "std_awards = {{value = 0, count = 5, awards = {" + Award(5937, 1) + "}}}";
+  Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {" + free_gear + "}}"},
+              {75, "{act_name = '官职', pkg_type = 2, config = {" + free_gear + "}}"}});
+  net.Deliver(Data(5, "{receive_count_list = {0}}"));
+  net.Deliver(Data(75, "{sign = 1, receive_count_list = {1}}"));
+  auto& dots = Show<JingJiCollView>(2, 5);
+  dots.ShowIndexView();
+  EXPECT_TRUE(Dot(dots.Tabs().GetToggle(0))) << "a record without sign";
+  EXPECT_FALSE(Dot(dots.Tabs().GetToggle(2))) << "the only gear is claimed";
+
   // No competition with gears: nothing is chosen and the word shows.
   Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {}}"},
               {75, "{act_name = '官职', pkg_type = 2, config = {}}"}});
