@@ -374,6 +374,16 @@ TEST_F(EventPages, TheDailyLoginClaimsTodayOnlyAndPointsTheArrowsAtIt) {
   EXPECT_EQ(late.ShownDay(), 4);
   EXPECT_TRUE(Shown(late, "btn_get"));
   EXPECT_FALSE(On(late, "btn_get"));
+
+  // A record that marks no day offers no claim: today reads as taken and no arrow points at it.
+  Stage(net, {{22, Format("{act_name = '登录', beg_time = %d, config = {%s}}", begun, days)}});
+  net.Deliver(Data(22, "{}"));
+  auto& unmarked = Show<DengLuView>(1, 22);
+  Wait(0.3);
+  EXPECT_EQ(unmarked.ShownDay(), unmarked.ActivityDay());
+  EXPECT_EQ(TextOf(unmarked, "btn_get"), "已领取");
+  EXPECT_FALSE(On(unmarked, "btn_get"));
+  EXPECT_FALSE(Dot(unmarked.FindNode("btn_get")));
 }
 
 TEST_F(EventPages, TheSignInOpensOnTheFirstUnclaimedDayAndClaimsAnyReachedDay) {
