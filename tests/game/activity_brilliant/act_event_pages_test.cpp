@@ -503,6 +503,38 @@ TEST_F(EventPages, TheNoticeAndTheRankingDrawTheirConfigurationWhenItComesLate) 
   EXPECT_EQ(ranking.Ranking().GetCount(), 1);
 }
 
+// The notice record: a record that comes after the page was built draws its text once.
+TEST_F(EventPages, TheNoticeRecordDrawsTheTextOfARecordThatComesLateAndKeepsIt) {
+  TestNet net;
+  Stage(net, {{120, "{act_name = '公告', pkg_type = 3}"}});
+  ViewDef("ActivityBrilliant3").Open();
+  Wait(1.5);
+  const NodePtr panel = XUI::CreateLayout({}, {790, 462});
+  ActHDGGView page(Window(3), panel, 120);
+  const auto shown = [&page] {
+    std::string all;
+    if (const auto scroll = page.FindNode<XScrollView>("scroll_text_content")) {
+      for (const NodePtr& child : scroll->getInnerContainer()->getChildren()) {
+        if (const auto rich = std::dynamic_pointer_cast<XRichText>(child)) all += rich->getShownText();
+      }
+    }
+    return all;
+  };
+  page.RefreshView(Value::Object({}));
+  EXPECT_FALSE(page.Drawn()) << "no record yet";
+  EXPECT_EQ(shown(), "");
+
+  net.Deliver(Data(120, "{hggg_record = \"<font color='#ffd060'>近期活动</font>\"}"));
+  Wait(0.1);
+  page.RefreshView(Value::Object({}));
+  EXPECT_TRUE(page.Drawn());
+  EXPECT_EQ(shown(), "近期活动");
+  net.Deliver(Data(120, "{hggg_record = 'later'}"));
+  Wait(0.1);
+  page.RefreshView(Value::Object({}));
+  EXPECT_EQ(shown(), "近期活动") << "drawn once";
+}
+
 // --- The showcase and the links
 
 TEST(ContestShowcase, TheLookBySexWithItsDefaults) {
