@@ -6,8 +6,8 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_childer_view/event_pages_strings.h"
 #include "game/boss/boss_data.h"
-#include "game/chat/chat_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
@@ -159,7 +159,7 @@ void WholeNationView::InitView() {
 }
 
 bool WholeNationView::UpdateSpareTime(int64_t end_time) {
-  SetText("lbl_activity_90_time", std::string(Language::Chat::Wait) + TimeLeft(end_time));
+  SetText("lbl_activity_90_time", std::string(Language::ActivityBrilliant::BossWait) + TimeLeft(end_time));
   return true;
 }
 

@@ -9,6 +9,9 @@
 
 namespace tavo::Language::ActivityBrilliant {
 
+// The server-wide boss's time left follows it, as the chat's send button has it.
+inline constexpr char BossWait[] = "等待";
+
 // The growth competitions.
 inline constexpr char JingJiReach[] = "达到{color;%s;%s}";
 inline constexpr char JingJiProgress[] = "{color;%s;(%s/%s)}";
