@@ -60,7 +60,8 @@ std::optional<std::vector<LoginDayRow>> GetDengluRewardList() {
   int i = 0;
   for (const Value* day : EntriesOf(ConfigOf(ACT_ID::DL)["award"])) {
     ++i;
-    rows.push_back({.cfg = *day, .index = i, .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i)});
+    rows.push_back(
+        {.cfg = *day, .index = i, .sign = sign.IsNull() ? 0 : Bit(sign.AsInt64(), i), .has_sign = !sign.IsNull()});
   }
   return rows;
 }

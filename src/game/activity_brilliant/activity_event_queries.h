@@ -20,6 +20,7 @@ struct LoginDayRow {
   Value cfg;
   int index = 0;
   int sign = 0;
+  bool has_sign = true;  // false while the record has no `sign`: the page then offers no claim
 };
 
 // A day of the login sign-in.

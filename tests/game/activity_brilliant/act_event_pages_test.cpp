@@ -129,6 +129,18 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   Wait(0.2);
   EXPECT_EQ(page.Gears().GetDataList()[0].sign, 1);
 
+  // A reached gear lights its tab, claimed or not marked at all, but not once it is claimed.
+  Gm("@level 90");  // red dots show from this level on
+  const std::string free_gear = "std_awards = {{value = 0, count = 5, awards = {" + Award(5937, 1) + "}}}";
+  Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {" + free_gear + "}}"},
+              {75, "{act_name = '官职', pkg_type = 2, config = {" + free_gear + "}}"}});
+  net.Deliver(Data(5, "{receive_count_list = {0}}"));
+  net.Deliver(Data(75, "{sign = 1, receive_count_list = {1}}"));
+  auto& dots = Show<JingJiCollView>(2, 5);
+  dots.ShowIndexView();
+  EXPECT_TRUE(Dot(dots.Tabs().GetToggle(0))) << "a record without sign";
+  EXPECT_FALSE(Dot(dots.Tabs().GetToggle(2))) << "the only gear is claimed";
+
   // No competition with gears: nothing is chosen and the word shows.
   Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {}}"},
               {75, "{act_name = '官职', pkg_type = 2, config = {}}"}});
@@ -362,6 +374,16 @@ TEST_F(EventPages, TheDailyLoginClaimsTodayOnlyAndPointsTheArrowsAtIt) {
   EXPECT_EQ(late.ShownDay(), 4);
   EXPECT_TRUE(Shown(late, "btn_get"));
   EXPECT_FALSE(On(late, "btn_get"));
+
+  // A record that marks no day offers no claim: today reads as taken and no arrow points at it.
+  Stage(net, {{22, Format("{act_name = '登录', beg_time = %d, config = {%s}}", begun, days)}});
+  net.Deliver(Data(22, "{}"));
+  auto& unmarked = Show<DengLuView>(1, 22);
+  Wait(0.3);
+  EXPECT_EQ(unmarked.ShownDay(), unmarked.ActivityDay());
+  EXPECT_EQ(TextOf(unmarked, "btn_get"), "已领取");
+  EXPECT_FALSE(On(unmarked, "btn_get"));
+  EXPECT_FALSE(Dot(unmarked.FindNode("btn_get")));
 }
 
 TEST_F(EventPages, TheSignInOpensOnTheFirstUnclaimedDayAndClaimsAnyReachedDay) {
@@ -481,6 +503,38 @@ TEST_F(EventPages, TheNoticeAndTheRankingDrawTheirConfigurationWhenItComesLate) 
   EXPECT_EQ(ranking.Ranking().GetCount(), 1);
 }
 
+// The notice record: a record that comes after the page was built draws its text once.
+TEST_F(EventPages, TheNoticeRecordDrawsTheTextOfARecordThatComesLateAndKeepsIt) {
+  TestNet net;
+  Stage(net, {{120, "{act_name = '公告', pkg_type = 3}"}});
+  ViewDef("ActivityBrilliant3").Open();
+  Wait(1.5);
+  const NodePtr panel = XUI::CreateLayout({}, {790, 462});
+  ActHDGGView page(Window(3), panel, 120);
+  const auto shown = [&page] {
+    std::string all;
+    if (const auto scroll = page.FindNode<XScrollView>("scroll_text_content")) {
+      for (const NodePtr& child : scroll->getInnerContainer()->getChildren()) {
+        if (const auto rich = std::dynamic_pointer_cast<XRichText>(child)) all += rich->getShownText();
+      }
+    }
+    return all;
+  };
+  page.RefreshView(Value::Object({}));
+  EXPECT_FALSE(page.Drawn()) << "no record yet";
+  EXPECT_EQ(shown(), "");
+
+  net.Deliver(Data(120, "{hggg_record = \"<font color='#ffd060'>近期活动</font>\"}"));
+  Wait(0.1);
+  page.RefreshView(Value::Object({}));
+  EXPECT_TRUE(page.Drawn());
+  EXPECT_EQ(shown(), "近期活动");
+  net.Deliver(Data(120, "{hggg_record = 'later'}"));
+  Wait(0.1);
+  page.RefreshView(Value::Object({}));
+  EXPECT_EQ(shown(), "近期活动") << "drawn once";
+}
+
 // --- The showcase and the links
 
 TEST(ContestShowcase, TheLookBySexWithItsDefaults) {
@@ -537,6 +591,7 @@ TEST_F(EventPages, TheLinksLeadOnAndCloseTheWindowButTheServerWideBoss) {
 
   auto& boss = Show<WholeNationView>(4, 116);
   EXPECT_TRUE(boss.Boss().has_value());
+  EXPECT_TRUE(TextOf(boss, "lbl_activity_90_time").starts_with("等待")) << TextOf(boss, "lbl_activity_90_time");
   auto& showcase = Show<Act_53_View>(4, 53);
   ASSERT_TRUE(showcase.Boss().has_value());
   const Placeholder* spot = showcase.FindPh("ph_boss_pos");

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/server_table.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_text.h"
@@ -233,6 +234,25 @@ TEST(TaskPageFormulas, TheScoreTaskStagesFinishPastTheLastAndAnEqualScoreDraws) 
   const Vec2 two = Act_49_View::CellPosition({0, 0}, 2);
   EXPECT_GT(two.x, 0);
   EXPECT_GT(two.y, 0);
+}
+
+TEST(TaskPageFormulas, AScoreTaskRowCountsMoneyForChargesAndReddensAFullTotal) {
+  const auto row = [](int type, int64_t progress, int64_t gained, const char* cfg) {
+    return ScoreTaskRow{type, progress, gained, *ParseServerTable(cfg, "test")};
+  };
+  struct Case {
+    ScoreTaskRow row;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{row(1, 500, 0, "{tarval = 1000, score = 100, maxscore = 500}"),
+                "充值100元+100积分\n进度：50/100\n总积分：{color;1eff00;0/500}"},
+           Case{row(5, 1, 400, "{tarval = 3, score = 40, maxscore = 400, condition = {60}}"),
+                "击杀60级以上BOSS3个+40积分\n进度：1/3\n总积分：{color;ff2828;400/400}"},
+           Case{row(17, 2, 0, "{tarval = 5, maxscore = 10}"), "\n进度：2/5\n总积分：{color;1eff00;0/10}"},
+       }) {
+    EXPECT_EQ(Act_49_View::TaskText(c.row, 10), c.text);
+  }
 }
 
 TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheirPlaces) {

@@ -52,7 +52,7 @@ class TaskItemRender : public Render<ScoreTaskRow> {
   }
   void OnFlush(const ScoreTaskRow& row) override {
     cell_.SetData(ItemDataWrapper{.item_id = TokenItem(), .num = 1, .is_bind = 1});
-    SetRichText("rich_name", Act_57_View::TaskText(row, ChongzhiData::GetRechargeRate()), 18, Str2C3b("f8c030"));
+    SetRichText("rich_name", Act_49_View::TaskText(row, ChongzhiData::GetRechargeRate()), 18, Str2C3b("f8c030"));
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
   void OnBtn() {
@@ -86,6 +86,11 @@ Act_49_View::~Act_49_View() = default;
 Vec2 Act_49_View::CellPosition(Vec2 centre, int i) {
   const double a = 45.0 * (-2.5 - i) * std::numbers::pi / 180;
   return {static_cast<float>(centre.x + kRadius * std::sin(a)), static_cast<float>(centre.y - kRadius * std::cos(a))};
+}
+
+std::string Act_49_View::TaskText(const ScoreTaskRow& row, double recharge_rate) {
+  static constexpr Act_57_View::TaskLines kLines{Text::TaskProgress, Text::TaskScore};
+  return Act_57_View::TaskText(row, recharge_rate, kLines);
 }
 
 bool Act_49_View::Finished(int sign, int stages) { return sign > stages; }

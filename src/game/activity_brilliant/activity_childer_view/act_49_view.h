@@ -29,6 +29,8 @@ class Act_49_View : public ActBaseView {
   static bool CanDraw(int64_t score, int64_t price) { return price <= score; }
   // The task rows, by ascending task type.
   static std::vector<ScoreTaskRow> TaskRows();
+  // The three lines of a task row, as the score wheel's rows have them but with this page's own progress lines.
+  static std::string TaskText(const ScoreTaskRow& row, double recharge_rate);
   void OnBtn();
 
  private:

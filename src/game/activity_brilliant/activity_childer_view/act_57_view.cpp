@@ -105,7 +105,9 @@ Act_57_View::TaskGo Act_57_View::TaskGoOf(int type) {
 }
 
 // A charge task counts money units on both sides of its progress: "50/100", not "50/10000".
-std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate) {
+const Act_57_View::TaskLines Act_57_View::kTaskLines{Text::TaskProgress, Text::TaskScore};
+
+std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate, const TaskLines& lines) {
   const Value& cfg = row.cfg;
   const int64_t tarval = cfg["tarval"].AsInt64();
   const int64_t score = cfg["score"].AsInt64();
@@ -128,8 +130,8 @@ std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate)
     first = Format(Text::TaskTexts[static_cast<size_t>(type)], Money(tarval), Money(score));
   }
   const int64_t most = cfg["maxscore"].AsInt64();
-  return first + Format(Text::TaskProgress, progress, target) +
-         Format(Text::TaskScore, row.gained >= most ? COLORSTR::RED : COLORSTR::GREEN, row.gained, most);
+  return first + Format(lines.progress, progress, target) +
+         Format(lines.score, row.gained >= most ? COLORSTR::RED : COLORSTR::GREEN, row.gained, most);
 }
 
 std::string Act_57_View::CostText(int64_t score, int64_t cost) {

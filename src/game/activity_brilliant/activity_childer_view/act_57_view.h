@@ -32,8 +32,14 @@ class Act_57_View : public ActTurnbleBaseView {
   bool UpdateSpareTime(int64_t end_time) override;
   // Where slot r rests: 4.5 degrees past 45 × (r − 1).
   static double SlotAngle(int slot) { return 45.0 * (slot - 1) + 4.5; }
+  // The patterns of a task row's progress line and score line.
+  struct TaskLines {
+    const char* progress;
+    const char* score;
+  };
+  static const TaskLines kTaskLines;
   // The three lines of a task row; a type outside 1 to 16 has an empty first line.
-  static std::string TaskText(const ScoreTaskRow& row, double recharge_rate);
+  static std::string TaskText(const ScoreTaskRow& row, double recharge_rate, const TaskLines& lines = kTaskLines);
   // Where a task's button goes: a teleport index, or a view.
   struct TaskGo {
     std::optional<int> fly;

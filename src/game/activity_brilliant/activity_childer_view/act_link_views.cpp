@@ -159,7 +159,7 @@ void WholeNationView::InitView() {
 }
 
 bool WholeNationView::UpdateSpareTime(int64_t end_time) {
-  SetText("lbl_activity_90_time", std::string(Language::ActivityBrilliant::Wait) + TimeLeft(end_time));
+  SetText("lbl_activity_90_time", std::string(Language::ActivityBrilliant::BossWait) + TimeLeft(end_time));
   return true;
 }
 

@@ -138,8 +138,9 @@ void JingJiCollView::ShowIndexView() {
     const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(ActNum(coll[i - 1].act_id), false);
     if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) tab->setGrey(rows.empty());
     if (index_ == 0 && !rows.empty()) index_ = i;
-    const bool due = std::ranges::any_of(
-        rows, [](const CompetitionRow& row) { return row.has_sign && row.sign != 1 && row.Reached(); });
+    // A gear of a record without `sign` is not claimed either.
+    const bool due =
+        std::ranges::any_of(rows, [](const CompetitionRow& row) { return row.sign != 1 && row.Reached(); });
     tabs_.SetRemindByIndex(i - 1, due, Vec2{110, 35});
   }
   if (index_ > 0 && index_ != tabs_.GetCurSelectIndex() + 1) {

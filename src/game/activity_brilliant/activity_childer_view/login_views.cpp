@@ -82,7 +82,8 @@ void DengLuView::ShowDay(int d) {
   shown_day_ = d;
   const size_t k = static_cast<size_t>(d - 1);
   const LoginDayRow* row = d >= 1 && k < rows_.size() ? &rows_[k] : nullptr;
-  const bool claimed = !row || row->sign != 0;
+  // A day that the record does not mark counts as claimed.
+  const bool claimed = !row || !row->has_sign || row->sign != 0;
   const bool reached = d <= act_day_;
   const bool today = d == act_day_;
   SetShown("btn_get", reached);
@@ -100,7 +101,11 @@ void DengLuView::ShowDay(int d) {
   if (auto left = FindNode<XButton>("btn_left")) left->setEnabled(d > 1);
   if (auto right = FindNode<XButton>("btn_right")) right->setEnabled(d < last);
   // Today's page, while its reward waits, is pointed at from the other pages.
-  const bool today_open = act_day_ >= 1 && act_day_ <= last && rows_[static_cast<size_t>(act_day_ - 1)].sign == 0;
+  const auto open = [this](int day) {
+    const LoginDayRow& today = rows_[static_cast<size_t>(day - 1)];
+    return today.has_sign && today.sign == 0;
+  };
+  const bool today_open = act_day_ >= 1 && act_day_ <= last && open(act_day_);
   if (NodePtr right = FindNode("btn_right")) XUI::UpdateReimd(right, today_open && act_day_ > d);
   if (NodePtr left = FindNode("btn_left")) XUI::UpdateReimd(left, today_open && act_day_ < d);
 }

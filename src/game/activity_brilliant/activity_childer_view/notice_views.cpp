@@ -141,11 +141,21 @@ ActHDGGView::ActHDGGView(ActivityBrilliantView& window, NodePtr panel, int act_i
 }
 
 void ActHDGGView::InitView() {
+  DrawText();
+  if (!drawn_) Log("[activity] the notice record of act {} has no text yet", ActId());
+}
+
+void ActHDGGView::RefreshView(const Value&) {
+  if (!drawn_) DrawText();
+}
+
+void ActHDGGView::DrawText() {
   if (!GetView()) return;
   const Value& own = ActivityBrilliantData::GetActData(ActId())["hggg_record"];
   const std::string text = own.IsString() ? own.AsString() : ActEventQueries::GetGGRecord();
-  if (text.empty()) Log("[activity] the notice record of act {} has no text", ActId());
+  if (text.empty()) return;
   Notice::BuildText(FindNode<XScrollView>("scroll_text_content"), text, kRecordWidth);
+  drawn_ = true;
 }
 
 }  // namespace tavo

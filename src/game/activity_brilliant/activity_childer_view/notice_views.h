@@ -50,8 +50,15 @@ class ActHDGGView : public ActBaseView {
  public:
   ActHDGGView(ActivityBrilliantView& window, NodePtr panel, int act_id);
 
+  // The text is drawn once; a record that comes after the page was built draws it at its refresh.
+  void RefreshView(const Value& params) override;
+  bool Drawn() const { return drawn_; }
+
  private:
   void InitView() override;
+  void DrawText();
+
+  bool drawn_ = false;
 };
 
 }  // namespace tavo

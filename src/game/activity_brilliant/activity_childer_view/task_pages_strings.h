@@ -22,6 +22,8 @@ inline constexpr char CostMark[] = "{image;%s;30,25;0.35}{color;%s;%s}";
 inline constexpr char Text45[] = "消耗：";
 inline constexpr char ScorePrice[] = "%s{image;%s;30,25;0.35}{color;%s;%s}/%s";
 inline constexpr char StageDone[] = "0/0";
+inline constexpr char TaskProgress[] = "\n进度：%s/%s";
+inline constexpr char TaskScore[] = "\n总积分：{color;%s;%s/%s}";
 
 // The degree eggs.
 inline constexpr char EggCost[] = "消耗积分:{color;%s;%s/%s}";
