@@ -376,7 +376,8 @@ void GoldTurntableView::SendDraw() {
 }
 
 void GoldTurntableView::OnClickGoldTurntableHandler() {
-  if (last_press_ >= 0 && NOW_TIME - last_press_ < kPressInterval) return;
+  // A clock that went back (a new client) leaves no press behind it.
+  if (last_press_ >= 0 && NOW_TIME >= last_press_ && NOW_TIME - last_press_ < kPressInterval) return;
   last_press_ = NOW_TIME;
   if (IsSkipTicked()) {
     // The rest of a run leaves at once, counted from the draws already sent.
