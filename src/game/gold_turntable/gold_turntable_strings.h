@@ -8,15 +8,15 @@ namespace GoldTurntable {
 // The item is a link to its tip.
 inline constexpr char Txt[] =
     "{color;%s;[}{color;%s;%s}{color;%s;]}%s{color;%s; }{Linkitem;%s;%s;%s}{color;ffffff;×%s}";
-// A win in a share slot: name colour, name colour, name, name colour, the verb, item colour, the share, item id, the
-// word before the amount, item colour, the amount won.
-inline constexpr char Txt2[] = "{color;%s;[}{color;%s;%s}{color;%s;]}%s{color;%s;%s}{Linkitem;%s;;}%s{color;%s;%s}";
+// A win in a share slot: name colour, name colour, name, name colour, the verb, the share (a link to the item of
+// the slot: item id, item colour), the word before the amount, item colour, the amount won.
+inline constexpr char Txt2[] = "{color;%s;[}{color;%s;%s}{color;%s;]}%s{Linkitem;%s;%s;%s}%s{color;%s;%s}";
 inline constexpr char Prefix[] = "抽中了";
 // The draws made toward a count reward: colour, made, required.
 inline constexpr char Text9[] = "累计抽奖：{color;%s;%s}/%s次";
 // A share slot's label: the share.
 inline constexpr char Text10[] = "奖池%s";
-inline constexpr char Text11[] = "抽中了奖池";
+inline constexpr char Text11[] = "抽中了";
 inline constexpr char Text12[] = "，获得";
 inline constexpr char JackpotTitle[] = "当前奖池";
 inline constexpr char AddPerDraw[] = "每次抽奖奖池增加：";

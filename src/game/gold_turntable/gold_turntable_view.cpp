@@ -133,7 +133,7 @@ std::optional<std::string> TurnItemRender::ParseContent(const RecordRow& record)
   const std::string n = NameColor(name);
   const std::string c = ItemData::GetItemColorStr(item->item_id);
   const std::string share = Format(Text::Text10, GoldTurntable::PercentText(*slot->percent));
-  return Format(Text::Txt2, n, n, RichTextUtil::Plain(name), n, Text::Text11, c, share, item->item_id, Text::Text12, c,
+  return Format(Text::Txt2, n, n, RichTextUtil::Plain(name), n, Text::Text11, share, item->item_id, c, Text::Text12, c,
                 record.Int(3));
 }
 

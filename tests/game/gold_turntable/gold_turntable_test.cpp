@@ -88,6 +88,7 @@ TEST_F(GoldTurntableWindow, TheRingStandsRoundThePointerAndTheRowsFollowTheirCou
     EXPECT_NEAR(at.x, 300 + 165 * std::cos(std::numbers::pi / 2 - radians), 1e-3) << slot;
     EXPECT_NEAR(at.y, 300 + 165 * std::sin(std::numbers::pi / 2 - radians), 1e-3) << slot;
   }
+  stage->removeFromParent();
   EXPECT_EQ(tavo::GoldTurntable::PercentText(0.05), "5%");
   EXPECT_EQ(tavo::GoldTurntable::PercentText(0.125), "12.5%");
   EXPECT_TRUE(Shows("奖池5%"));
