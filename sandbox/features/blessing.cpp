@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "config/pray_money_cfg.h"
 #include "protocolcommon/protocol/protocol_227_blessing.h"
+#include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
 
@@ -112,6 +113,11 @@ void InstallBlessing(GameServer& server) {
   server.OnRoleEntered([](Role& role) {
     SendPrayers(role);
     SendFortune(role);
+  });
+  // The prayers are counted by the day.
+  OnNewDay(server, [](Role& role) {
+    role.State<Blessings>().used = {};
+    SendPrayers(role);
   });
   server.On<CSJLAndFLSReq>([&server](Role& role, const CSJLAndFLSReq& request) {
     if (request.msg_id == 2 || request.msg_id == 3) return Pray(server, role, request.msg_id - 1);

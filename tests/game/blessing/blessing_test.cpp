@@ -8,6 +8,7 @@
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -92,7 +93,7 @@ TEST_F(Blessing, PrayingSendsItsKindAndThePageFollowsTheServer) {
   EXPECT_EQ(Find("lbl_comsume_yb")->getColor(), COLOR3B::RED);
 
   // Used up: the page asks to go to the VIP page instead of sending.
-  Gm("prayused 1 5");
+  Gm("@prayused 1 5");
   Wait(0.5);
   EXPECT_FALSE(BlessingData::IsNumHave(2));
   Tap("btn_lv_bless");
@@ -122,8 +123,8 @@ TEST_F(Blessing, SharesWaitBehindAnIconOfTheirOwnUntilTheListCloses) {
   TestNet net;
   Wait(0.5);
   const std::string marked = "坏{color;ff0000;红}";
-  Gm("fortuneshare " + marked + " 3");
-  Gm("fortuneshare 紫烟 4");
+  Gm("@fortuneshare " + marked + " 3");
+  Gm("@fortuneshare 紫烟 4");
   Wait(3);
   ASSERT_EQ(BlessingData::Instance().GetShareData().size(), 2u);
   EXPECT_EQ(BlessingData::Instance().GetShareData()[0].share_name, marked) << "in order of arrival";
@@ -176,4 +177,12 @@ TEST_F(Blessing, FortuneRequestsCarryOnlyTheFieldOfTheirType) {
 }
 
 }  // namespace
+
+// The share list, with a share waiting.
+GALLERY(BlessingShareList) {
+  Gm("@fortuneshare 青锋 3");
+  Wait(0.5);
+  BlessingCtrl::Instance().GetSharelistView().Open();
+}
+
 }  // namespace tavo
