@@ -148,8 +148,8 @@ TEST_F(GoldTurntableWindow, ADrawSpinsOntoItsSlotAndOneWithoutAnAwardLeavesThePa
   EXPECT_TRUE(Enabled("btn_draw"));
   EXPECT_FALSE(BagData::Instance().IsDaley());
 
-  // Without an award, and refused: no spin, and the controls work at once.
-  for (const std::string result : {"{award_list = {}}", "{}"}) {
+  // Without an award, with none of its slots, and refused: no spin, and the controls work at once.
+  for (const std::string result : {"{award_list = {}}", "{}", "{award_list = {{grid_index = 11, award_index = 1}}}"}) {
     Press("btn_draw");
     EXPECT_EQ(Draws(), 1);
     net_->Deliver(SCActivityBrilliant{.type = 4, .act_id = kAct, .act_result = result});
@@ -194,6 +194,21 @@ TEST_F(GoldTurntableWindow, ARunSendsOneDrawASpinAndTheOtherRunWaitsForItsEnd) {
   EXPECT_EQ(View().RunSize(), 0) << "the run ended with its tenth spin";
   EXPECT_TRUE(Usable("layout_draw_fiften"));
   EXPECT_TRUE(Enabled("btn_draw"));
+}
+
+TEST_F(GoldTurntableWindow, ARunStartedWhileADrawIsOutCountsItAsTheFirst) {
+  Press("btn_draw");
+  Tap("layout_draw_ten");  // within half a second: the run begins without a draw of its own
+  int sent = Draws();
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(View().RunSize(), 10);
+  for (int spin = 1; spin <= 10; ++spin) {
+    Won(spin);
+    Wait(1.5);
+    sent += Draws();
+  }
+  EXPECT_EQ(sent, 10);
+  EXPECT_EQ(View().RunSize(), 0);
 }
 
 TEST_F(GoldTurntableWindow, TickingSkipWhileARunWaitsSendsOnlyWhatTheRunStillOwes) {
