@@ -130,6 +130,24 @@ TEST_F(GoldTurntableWindow, TheRingStandsRoundThePointerAndTheRowsFollowTheirCou
   Shot("gold_turntable");
 }
 
+TEST_F(GoldTurntableWindow, RecordRowsTakeTheHeightOfTheirTextAndFewerRecordsDropRows) {
+  Tap("btn_nohint_checkbox");  // with skip ticked, a refresh redraws the records
+  const std::string long_name(60, 'W');
+  net_->Deliver(
+      SCActivityBrilliant{.type = 3, .act_id = kAct, .act_data = "{jc_record = 'A#1#1#5;" + long_name + "#3#1#3'}"});
+  Wait(0.5);
+  const NodePtr wrapped = Find("ph_turntable_record_list/item_1");
+  const NodePtr line = Find("ph_turntable_record_list/item_2");
+  ASSERT_TRUE(wrapped && line);
+  EXPECT_NEAR(line->getContentSize().height, TurnItemRender::DefH, 4) << "one line";
+  EXPECT_GT(wrapped->getContentSize().height, line->getContentSize().height + 10) << "wrapped";
+  EXPECT_FALSE(Find("ph_turntable_record_list/item_3"));
+  net_->Deliver(SCActivityBrilliant{.type = 3, .act_id = kAct, .act_data = "{jc_record = 'A#1#1#5'}"});
+  Wait(0.5);
+  EXPECT_TRUE(Find("ph_turntable_record_list/item_1"));
+  EXPECT_FALSE(Find("ph_turntable_record_list/item_2"));
+}
+
 TEST_F(GoldTurntableWindow, ADrawSpinsOntoItsSlotAndOneWithoutAnAwardLeavesThePageWorking) {
   Press("btn_draw");
   EXPECT_EQ(Draws(), 1);
