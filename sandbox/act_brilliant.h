@@ -28,6 +28,8 @@ Value& ActivityData(Role& role, int act_id);
 // Makes the role's record of an activity from its counters, each time it is asked for.
 using ActivityRecord = std::function<Value(Role&)>;
 void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make);
+// The maker given so far, or none; for a file that adds to another's record.
+ActivityRecord ActivityRecordOf(GameServer& server, int act_id);
 // Sends the role its record of the activity, as a data request would.
 void SendActivityRecord(GameServer& server, Role& role, int act_id);
 
@@ -37,6 +39,8 @@ bool ActivityOpen(GameServer& server, int act_id);
 // Answers the operations (requests of type 4) of one activity; without one, every operation is refused.
 using ActivityOperation = std::function<void(Role&, const CSSendActivityBrillantReq&)>;
 void OnActivityOperation(GameServer& server, int act_id, ActivityOperation operate);
+// The operations given so far, or none; for a file that answers some of another's requests.
+ActivityOperation ActivityOperationOf(GameServer& server, int act_id);
 // The rows of a configuration's list that read, each logged that does not.
 std::vector<Award> ActivityAwards(const Value& list);
 std::vector<Consume> ActivityConsumes(const Value& list);

@@ -67,6 +67,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(DiamondPet);
   FEATURE(DiamondBack);
   FEATURE(Donation);
+  FEATURE(Blessing);
   FEATURE(Vip);
   FEATURE(ZsTask);
   FEATURE(Store);
@@ -100,6 +101,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActStorePages);
   FEATURE(ActDrawPages);
   FEATURE(ActBoardPages);
+  FEATURE(GoldTurntable);
   FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActTaskPages);

@@ -190,6 +190,12 @@ void OnActivityRecord(GameServer& server, int act_id, ActivityRecord make) {
   server.State<Activities>().records[act_id] = std::move(make);
 }
 
+ActivityRecord ActivityRecordOf(GameServer& server, int act_id) {
+  const auto& records = server.State<Activities>().records;
+  const auto found = records.find(act_id);
+  return found == records.end() ? ActivityRecord() : found->second;
+}
+
 void SendActivityRecord(GameServer& server, Role& role, int act_id) {
   const auto& records = server.State<Activities>().records;
   const auto made = records.find(act_id);
@@ -202,6 +208,12 @@ bool ActivityOpen(GameServer& server, int act_id) { return FindOpen(server, act_
 
 void OnActivityOperation(GameServer& server, int act_id, ActivityOperation operate) {
   server.State<Activities>().operations[act_id] = std::move(operate);
+}
+
+ActivityOperation ActivityOperationOf(GameServer& server, int act_id) {
+  const auto& operations = server.State<Activities>().operations;
+  const auto found = operations.find(act_id);
+  return found == operations.end() ? ActivityOperation() : found->second;
 }
 
 void SendActivityResult(Role& role, int act_id, int result, int activity_index, const Value& fields) {

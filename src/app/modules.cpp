@@ -21,6 +21,7 @@
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/battle_fuwen/battle_fuwen_ctrl.h"
+#include "game/blessing/blessing_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_offer/boss_offer_ctrl.h"
 #include "game/boss/call_boss/call_boss_ctrl.h"
@@ -68,6 +69,7 @@
 #include "game/fuwen/fuwen_ctrl.h"
 #include "game/gift_treasure/gift_treasure_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
+#include "game/gold_turntable/gold_turntable_ctrl.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guard_equip/guard_equip_ctrl.h"
@@ -284,6 +286,8 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BossOfferCtrl>,
     Make<ViolentCtrl>,
     Make<DiamondBackCtrl>,
+    Make<BlessingCtrl>,
+    Make<GoldTurntableCtrl>,
     Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,
     Make<CrossExpeditionCtrl>,

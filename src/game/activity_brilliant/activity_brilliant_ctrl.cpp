@@ -258,6 +258,9 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
 void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
   const int act_id = message.act_id;
   if (message.result != 0) {
+    data_.DispatchEvent(
+        ActivityBrilliantData::ACT_RESULT,
+        ActResult{.act_id = act_id, .result = message.result, .activity_index = message.activity_index});
     // A draw page ends its draw at once, rather than waiting for an answer that will not come.
     const ActTableRow* row = FindActRow(act_id);
     if (row && row->result_flush && WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id)).IsOpen()) {
@@ -281,6 +284,9 @@ void ActivityBrilliantCtrl::OnResult(const SCActivityBrilliant& message) {
     }
   }
   if (fields) KeepDrawState(act_id, *fields);
+  data_.DispatchEvent(ActivityBrilliantData::ACT_RESULT, ActResult{.act_id = act_id,
+                                                                   .activity_index = message.activity_index,
+                                                                   .fields = fields.value_or(Value::Object())});
   const ActTableRow* row = FindActRow(act_id);
   if (!row || !row->result_flush) return;
   const ViewNode& window = WindowDef(ActivityBrilliantData::GetOperActViewIndex(act_id));

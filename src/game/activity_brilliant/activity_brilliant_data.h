@@ -62,6 +62,15 @@ struct ActTab {
   bool operator==(const ActTab&) const = default;
 };
 
+// The answer to an operation (a request of type 4): 0 for success, the activity index it names and the fields of its
+// result, none for a refusal.
+struct ActResult {
+  int act_id = 0;
+  int result = 0;
+  int activity_index = 0;
+  Value fields;
+};
+
 // A record text's entry: "a#b#c" split at "#".
 struct ActRecord {
   std::vector<std::string> fields;
@@ -76,6 +85,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static constexpr Event<> GM_SHOP_BUY_CHANGE{"GM_SHOP_BUY_CHANGE"};
   // An activity's data was stored; its act id.
   static constexpr Event<int> ACT_DATA_CHANGE{"act_data_change"};
+  // Every answer to an operation, before the activity windows hear of it; for the windows of their own that draw.
+  static constexpr Event<const ActResult&> ACT_RESULT{"act_result"};
   // A cross-server activity's model came or went.
   static constexpr Event<> CS_ACT_MODEL_CHANGE{"cs_act_model_change"};
 

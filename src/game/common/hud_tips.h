@@ -54,6 +54,7 @@ enum class MAINUI_TIP_TYPE {
   BINGHUOZHANGCHANG = 46,
   PRIVILEGE_OVERDUE = 48,
   INVESTMENT = 49,
+  FORTUNE_SHARE = 50,  // fortunes that friends shared
   FREE_CROSSBRAND = 100,
 };
 

@@ -29,12 +29,12 @@ void SlotRing::Create(const Placeholder& spot, std::span<const RingFraction> fra
   }
 }
 
-void SlotRing::CreateOnCircle(const NodePtr& parent, Vec2 centre, double radius, int count, int zorder) {
+void SlotRing::CreateOnCircle(const NodePtr& parent, Vec2 centre, double radius, int count, int zorder, double within) {
   parent_ = parent;
   zorder_ = zorder;
   cells_.clear();
   for (int slot = 1; slot <= count; ++slot) {
-    const Vec2 at = WheelCellPosition(centre, radius, WheelSlotAngle(slot, count));
+    const Vec2 at = WheelCellPosition(centre, radius, WheelSlotAngle(slot, count, within));
     auto cell = std::make_unique<ActBaseCell>(
         Placeholder{.x = at.x, .y = at.y, .w = BaseCell::SIZE, .h = BaseCell::SIZE, .parent = parent}, zorder);
     cell->SetIndex(slot - 1);

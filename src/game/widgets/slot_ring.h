@@ -37,8 +37,8 @@ class SlotRing {
   // The cells in the placeholder's rectangle.
   void Create(const Placeholder& spot, std::span<const RingFraction> fractions, float cell_size = BaseCell::SIZE,
               int zorder = 20);
-  // The cells on a circle: slot 1 straight up, the others clockwise.
-  void CreateOnCircle(const NodePtr& parent, Vec2 centre, double radius, int count, int zorder = 20);
+  // The cells on a circle: slot 1 straight up, or `within` degrees clockwise from it, the others clockwise.
+  void CreateOnCircle(const NodePtr& parent, Vec2 centre, double radius, int count, int zorder = 20, double within = 0);
 
   int Count() const { return static_cast<int>(cells_.size()); }
   // From 1; a slot out of range is reported, and a cell on no screen stands in.
