@@ -593,9 +593,34 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   Wait(2.3);
   EXPECT_NEAR(page.ArrowRotation(), 337.5, 0.01);
   EXPECT_FALSE(page.ArrowTurning());
+  EXPECT_TRUE(Enabled("btn_truntable"));
+  // Every landing turns 720 - r + the slot's angle, however far round the arrow already stands.
+  const NodePtr arrow = page.FindNode("layout_turntable/btn_arrow");
+  ASSERT_TRUE(arrow);
+  const float before = arrow->getRotation();
   net.Deliver(Result(101, 1));
   Wait(2.3);
   EXPECT_NEAR(page.ArrowRotation(), 22.5, 0.01);
+  EXPECT_NEAR(arrow->getRotation() - before, 720 - 337.5 + 22.5, 0.01);
+
+  // A refused draw ends at once; an unanswered one with the arrow's fifteen turns, back where it started.
+  page.OnClickTurntableHandler();
+  Wait(2.2);
+  ASSERT_EQ(Sent(net, 101).size(), 1u);
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 101, .result = 1});
+  Wait(0.3);
+  EXPECT_TRUE(Enabled("btn_truntable"));
+  EXPECT_FALSE(page.ArrowTurning());
+  EXPECT_FALSE(page.IsDrawing());
+  const double rest = page.ArrowRotation();
+  page.OnClickTurntableHandler();
+  Wait(5.7);
+  EXPECT_FALSE(Enabled("btn_truntable")) << "still waiting";
+  Wait(0.5);
+  EXPECT_TRUE(Enabled("btn_truntable"));
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_NEAR(page.ArrowRotation(), rest, 0.01);
+  ASSERT_EQ(Sent(net, 101).size(), 1u);
   const std::vector<ActRecord> log = ActDrawQueries::GetXunbaoList();
   ASSERT_EQ(log.size(), 2u);
   const std::optional<std::string> line = ActivityDZPLogRender::LineOf(log[0]);
@@ -679,9 +704,12 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   EXPECT_NEAR(page.ArrowRotation(), 358.5, 0.01);
   EXPECT_TRUE(Enabled("btn_46_draw"));
 
-  // A refused draw brings nothing: the button works again once the bag's hold lapses.
+  // A refused draw ends at once; one that is never answered once the bag's hold lapses.
   page.OnClickFanLiHandler();
   net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 46, .result = 1});
+  Wait(0.3);
+  EXPECT_TRUE(Enabled("btn_46_draw"));
+  page.OnClickFanLiHandler();
   Wait(1);
   EXPECT_FALSE(Enabled("btn_46_draw"));
   Wait(4.5);
@@ -750,8 +778,12 @@ TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsB
     EXPECT_TRUE(Enabled("btn_play")) << fields;
     EXPECT_FALSE(page.PointerTurning());
   }
+  // A refused draw ends at once; one that is never answered once the bag's hold lapses.
   page.OnPlay();
   net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 33, .result = 1});
+  Wait(0.3);
+  EXPECT_TRUE(Enabled("btn_play"));
+  page.OnPlay();
   Wait(1);
   EXPECT_FALSE(Enabled("btn_play"));
   Wait(4.5);

@@ -194,6 +194,12 @@ void Act_46_View::EndLanding() {
 
 void Act_46_View::RefreshView(const Value& params) {
   BuildWheel();
+  // A refused draw brings no result: the draw ends now, and the button follows the draws left.
+  if (params["refused"].AsInt() != 0 && params["act_id"].AsInt() == ActId() && ui_->hold.IsDrawing() &&
+      !ui_->hold.HasResult()) {
+    Log("[Act_46_View] the draw was refused");
+    ui_->hold.End();
+  }
   if (params.Has("result") && params["act_id"].AsInt() == ActId()) {
     const int result = params["result"].AsInt();
     ui_->hold.OnResult();

@@ -165,14 +165,14 @@ void ActZhanPanView::RefreshView(const Value& params) {
     if (!ui_->cells[i]->GetData())
       ui_->cells[i]->SetData(WheelSlotItem(At(ZpConfig()["award"], static_cast<int>(i) + 1)));
   }
-  if (params.Has("result") && params["act_id"].AsInt() == ActId()) {
-    if (!t.open || GetIsIgnoreAction()) {
+  const bool answer = params["act_id"].AsInt() == ActId() && (params.Has("result") || IsRefusal(params));
+  if (answer) {
+    if (!IsRefusal(params) && (!t.open || GetIsIgnoreAction())) {
       EndDraw();
       FlushLog();
     } else if (const std::optional<int> slot = DrawResultSlot(params, kSlots)) {
-      const double r = ui_->wheel.Rotation();
-      const double target = SlotAngle(*slot);
-      ui_->wheel.TurnTo(target, kLandSeconds, target >= r ? 2 : 1, [this] {
+      // Two turns less the way already gone, then on to the middle of the slot: 720 - r + the slot's angle.
+      ui_->wheel.TurnTo(SlotAngle(*slot), kLandSeconds, 2, [this] {
         EndDraw();
         FlushLog();
       });
@@ -182,7 +182,7 @@ void ActZhanPanView::RefreshView(const Value& params) {
   const auto ticket_color = [](double have, int64_t need) {
     return have < static_cast<double>(need) ? "ff0000" : "00ff00";
   };
-  if (!IsDrawing()) FlushLog();
+  if (!IsDrawing() && !ui_->wheel.IsSpinning()) FlushLog();
   SetShown("rich_dzp_open_limit", !t.open);
   for (const char* name : {"rich_dzp_stuff_1", "rich_dzp_stuff_2", "btn_truntable"}) SetShown(name, t.open);
   const double t1 = std::floor(t.charge);
@@ -206,16 +206,25 @@ void ActZhanPanView::OnClickTurntableHandler() {
   const bool allowed =
       t.open && t.charge >= static_cast<double>(t.need_charge) && t.consume >= static_cast<double>(t.need_consume);
   UpdateAutoDrawTimer(kAutoDrawWait, allowed);
-  if (TryDrawIgnoreAction()) return EndDraw();
+  if (TryDrawIgnoreAction()) {
+    StopDrawAnimation();
+    return EndDraw();
+  }
   if (!t.open) return SysMsgCtrl::FloatingTopRightText(Text::TurntableLimit[0]);
   if (t.charge < static_cast<double>(t.need_charge)) return SysMsgCtrl::FloatingTopRightText(Text::TurntableLimit[1]);
   if (t.consume < static_cast<double>(t.need_consume)) {
     return SysMsgCtrl::FloatingTopRightText(Text::TurntableLimit[2]);
   }
-  BeginDraw();
+  // The button goes dead at the tap; the bag holds its notices from the request on. Without an answer the arrow
+  // ends its fifteen turns where it started and the draw ends with them.
+  OnDrawStarted();
   ui_->wheel.SpinSend(
-      {{kSpinSeconds, 5}}, [] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZP); }, {{kWaitSeconds, 10}},
-      [this] { EndDraw(); });
+      {{kSpinSeconds, 5}},
+      [this] {
+        BeginDraw();
+        ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZP);
+      },
+      {{kWaitSeconds, 10}}, [this] { EndDraw(); });
 }
 
 void ActZhanPanView::StopDrawAnimation() { ui_->wheel.Stop(); }

@@ -255,6 +255,10 @@ void GoldRotaryTableView::CreateWheel() {
     layer->addChild(cell->GetView(), 1);
     ui_->cells.push_back(std::move(cell));
   }
+  // The ticket and its count per draw came with the configuration.
+  const Value& count = At(GoldConfig()["draw_consume"]["counts"], play_type_);
+  need_consume_count_ = count.IsNull() ? 1 : count.AsInt64();
+  FlushConsumeCount();
 }
 
 void GoldRotaryTableView::FlushConsumeCount() {
@@ -330,7 +334,17 @@ void GoldRotaryTableView::RefreshView(const Value& params) {
     ui_->feedback.SetDataList(ActDrawQueries::GetTurntableRewardList().value_or(std::vector<ActCountRow>{}));
     ui_->feedback.JumpToTop();
   }
-  if (!params.Has("result") || params["act_id"].AsInt() != ActId()) return;
+  if (params["act_id"].AsInt() != ActId()) return;
+  // A refused draw, purchase or claim brings no result: a draw still waiting for its answer ends now; a spin that
+  // has its result goes on.
+  if (params["refused"].AsInt() != 0) {
+    if (ui_->hold.IsDrawing() && !ui_->hold.HasResult()) {
+      Log("[GoldRotaryTableView] the draw was refused");
+      ui_->hold.End();
+    }
+    return;
+  }
+  if (!params.Has("result")) return;
   const int result = params["result"].AsInt();
   if (result == 1) {
     ui_->hold.OnResult();
