@@ -7,6 +7,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_draw_state.h"
+#include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_childer_view/act_34_view.h"
@@ -457,6 +458,13 @@ TEST_F(BoardPages, AppraisingAskOnlyWhenItemsPayAndNameTheCurrencyOfTheRest) {
   EXPECT_EQ(TextIn(page, "lbl_num_1600"), "160");
   EXPECT_FLOAT_EQ(page.FindNode<XLoadingBar>("prog9_sign_in")->getPercent(), 70);
   Shot("act_board_appraisal");
+
+  // A record line takes the player and the item as the server wrote them, as plain text.
+  const std::vector<ActRecord> rows = ActivityBrilliantData::ParseRewardRecord("{x}A#[y]宝石");
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string line = ActAuthenticateView::YSDrawRecordRender::LineOf(rows[0]);
+  EXPECT_THAT(line, testing::HasSubstr(RichTextUtil::Plain("{x}A")));
+  EXPECT_THAT(line, testing::HasSubstr(RichTextUtil::Plain("[y]宝石")));
 }
 
 // --- Bad input: configurations and data that are missing or of the wrong shape.
@@ -538,6 +546,15 @@ TEST_F(BoardPageRules, EggsBagsHuntsAndAppraisalsTakeTheirPriceAndMarkTheBoard) 
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::YSJD, 2);
   ASSERT_TRUE(RunUntil([] { return DataOf(96)["All_open_count"].AsInt() == 8; }, 5));
   EXPECT_EQ(ActDrawQueries::GetYSJDDrawRecord()->second, 8);
+  // Each record names the item that its stone gave.
+  std::vector<std::string> prizes;
+  for (const Value* stone : ActQuery::EntriesOf(ActQuery::ConfigOf(96)["awards"])) {
+    prizes.push_back(ItemData::GetItemName((*stone)["award"]["id"].AsInt()));
+  }
+  const auto records = ActDrawQueries::GetYSJDDrawRecord();
+  for (const ActRecord& row : records->first) {
+    EXPECT_THAT(prizes, testing::Contains(row.Field(1)));
+  }
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::YSJD, 4, 1);
   ASSERT_TRUE(RunUntil([] { return DataOf(96)["Grif_get_tag"].AsInt() == 2; }, 5));
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::YSJD, 1);

@@ -77,10 +77,14 @@ void ActAuthenticateView::YSDrawRecordRender::CreateChildCallBack() {
   SetContentSize(kMinSize);
 }
 
+// Both fields come from the server's record text: plain text, never marks.
+std::string ActAuthenticateView::YSDrawRecordRender::LineOf(const ActRecord& row) {
+  return Format(Text::AuthValueRecord, RichTextUtil::Plain(row.Field(0)), RichTextUtil::Plain(row.Field(1)));
+}
+
 void ActAuthenticateView::YSDrawRecordRender::OnFlush(const ActRecord& row) {
   if (!rich_) return;
-  RichTextUtil::ParseRichText(rich_, Format(Text::AuthValueRecord, RichTextUtil::Plain(row.Field(0)), row.Field(1)),
-                              18);
+  RichTextUtil::ParseRichText(rich_, LineOf(row), 18);
   const Size text = rich_->getContentSize();
   const Size size{std::max(text.width, kMinSize.width), std::max(text.height, kMinSize.height)};
   rich_->setContentSize(size);

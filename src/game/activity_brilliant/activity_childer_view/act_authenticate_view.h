@@ -23,6 +23,8 @@ class ActAuthenticateView : public ActBaseView {
   class YSDrawRecordRender : public Render<ActRecord> {
    public:
     static constexpr Size kMinSize{310, 48};
+    // The line of a record {name, item name}.
+    static std::string LineOf(const ActRecord& row);
     void SetMaxCount(int count) { max_count_ = count; }
 
    private:
