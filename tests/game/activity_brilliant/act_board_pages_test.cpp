@@ -498,6 +498,71 @@ TEST_F(BoardPages, EveryBoardPageStandsWithoutItsConfigurationOrWithMisshapenDat
   stone->OnClickAuthAllBtn();
 }
 
+// Pages built before their configuration or record take what comes at the first refresh that has it.
+TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefreshThatHasIt) {
+  TestNet net;
+  const std::string bare = "{act_name = 'x', pkg_type = 3, config = {}}";
+  Stage(net, {{101, bare}, {33, bare}, {43, bare}, {39, bare}});
+  for (const int act_id : {101, 33, 43, 39}) net.Deliver(Data(act_id, "{}"));
+  ActZhanPanView& ticket = Show<ActZhanPanView>(101);
+  EXPECT_EQ(ticket.CellItem(1), 0);
+  EXPECT_THAT(ticket.FindNode<XRichText>("rich_dzp_open_limit")->getShownText(), testing::HasSubstr("5000"));
+  Window(3).SelectActByActId(33);
+  Wait(0.3);
+  auto* gold = dynamic_cast<GoldRotaryTableView*>(Window(3).PageOf(33));
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->WheelCellCount(), 0);
+  Window(3).SelectActByActId(43);
+  Wait(0.3);
+  auto* bags = dynamic_cast<Act_43_View*>(Window(3).PageOf(43));
+  ASSERT_NE(bags, nullptr);
+  EXPECT_FALSE(bags->PrizeShown(1));
+  Window(3).SelectActByActId(39);
+  Wait(0.3);
+  auto* crackers = dynamic_cast<FireCrackeView*>(Window(3).PageOf(39));
+  ASSERT_NE(crackers, nullptr);
+
+  std::string awards;
+  for (int i = 0; i < 8; ++i) awards += Award(kPill, i + 1) + ", ";
+  net.Deliver(Config(101,
+                     "{act_name = 'x', pkg_type = 3, config = {params = {350, 1, 1}, tickets = {{yb = 100}, "
+                     "{yb = 50}}, award = {" +
+                         awards + "}}}"));
+  std::string pool;
+  for (int p = 1; p <= 12; ++p) {
+    pool += p % 3 == 1 ? "{awards = {{type = 15, id = 0, count = 0, percent = 0.05}}}, "
+                       : "{awards = {" + Award(kPill, p) + "}}, ";
+  }
+  net.Deliver(Config(33, Format("{act_name = 'x', pkg_type = 3, config = {draw_consume = {consumes = {{type = 0, "
+                                "id = %d, count = 1}}, counts = {2, 10, 50}}, award_pool = {%s}}}",
+                                kShard, pool)));
+  net.Deliver(Config(43, Format("{act_name = 'x', pkg_type = 3, config = {sellItem = {{type = 15, id = 10007, "
+                                "count = 50}}, randList = {%s, %s}, awardList = {{buytime = 10, award = {%s}}}}}",
+                                Award(kPill, 1), Award(kBag, 2), Award(kPill, 1))));
+  net.Deliver(Config(39, "{act_name = 'x', pkg_type = 3, config = {cannonCount = 9, bigCount = 3}}"));
+  for (const int act_id : {101, 33, 43}) net.Deliver(Data(act_id, "{}"));
+  // The firecrackers' board comes with the record: nine small ones, all broken.
+  net.Deliver(Data(39,
+                   "{small_gift_index = {1, 1, 1, 1, 1, 1, 1, 1, 1}, firecrackes_open_count = 9, "
+                   "small_firecrackes_count = 9, big_gift_index = {0, 0, 0}, big_firecrackes_rewardcount = 3}"));
+  Wait(0.5);
+  EXPECT_EQ(ticket.CellItem(1), kPill);
+  EXPECT_EQ(ticket.CellItem(8), kPill);
+  EXPECT_THAT(ticket.FindNode<XRichText>("rich_dzp_open_limit")->getShownText(), testing::HasSubstr("350"));
+  EXPECT_EQ(gold->WheelCellCount(), 8) << "eight item slots";
+  EXPECT_THAT(gold->FindNode<XRichText>("rich_consume_count")->getShownText(), testing::HasSubstr("0"));
+  EXPECT_FALSE(gold->CanPlay()) << "two tickets a single draw, none held";
+  EXPECT_TRUE(bags->PrizeShown(2));
+  EXPECT_FALSE(bags->PrizeShown(3));
+  EXPECT_EQ(bags->PageCount(), 1);
+  net.Take<CSSendActivityBrillantReq>();
+  ASSERT_TRUE(ShownIn(*crackers, "btn_firecrackes_reward"));
+  Tap("btn_firecrackes_reward");
+  const std::vector<CSSendActivityBrillantReq> sent = Sent(net, 39);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].activity_index, 10) << "the big ones of nine small ones";
+}
+
 // --- The sandbox's rules, through the real road.
 
 class BoardPageRules : public Activities {

@@ -105,6 +105,11 @@ Vec2 ActZhanPanView::CellPosition(Vec2 arrow, int slot) {
 
 double ActZhanPanView::ArrowRotation() const { return ui_->wheel.Rotation(); }
 bool ActZhanPanView::ArrowTurning() const { return ui_->wheel.IsSpinning(); }
+int ActZhanPanView::CellItem(int slot) const {
+  if (slot < 1 || slot > std::ssize(ui_->cells)) return 0;
+  const auto& item = ui_->cells[static_cast<size_t>(slot - 1)]->GetData();
+  return item ? item->item_id : 0;
+}
 
 void ActZhanPanView::InitView() {
   const NodePtr layer = FindNode("layout_turntable");
@@ -139,12 +144,17 @@ void ActZhanPanView::InitView() {
   for (const char* name : {"rich_dzp_stuff_1", "rich_dzp_stuff_2"}) {
     if (auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
   }
-  const Value& open_at = At(ZpConfig()["params"], 1);
-  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, open_at.IsNull() ? 5000 : open_at.AsInt64()), 20);
-  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
+  FlushOpenLimit();
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD), [this] { RefreshView(Value::Object()); });
   }
+}
+
+// The charge that opens the wheel today; 5000 while the configuration does not say.
+void ActZhanPanView::FlushOpenLimit() {
+  const Value& open_at = At(ZpConfig()["params"], 1);
+  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, open_at.IsNull() ? 5000 : open_at.AsInt64()), 20);
+  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
 }
 
 void ActZhanPanView::FlushLog() {
@@ -158,8 +168,7 @@ void ActZhanPanView::RefreshView(const Value& params) {
   const Tickets t = GetTickets();
   ui_->open = t.open;
   // The opening charge of a configuration that came after set-up.
-  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, At(ZpConfig()["params"], 1).AsInt64()), 20);
-  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
+  FlushOpenLimit();
   // A configuration that came after the page was built fills the cells now.
   for (size_t i = 0; i < ui_->cells.size(); ++i) {
     if (!ui_->cells[i]->GetData())

@@ -180,6 +180,7 @@ bool GoldRotaryTableView::BuyTipShown() const {
 
 double GoldRotaryTableView::PointerRotation() const { return ui_->pointer.Rotation(); }
 bool GoldRotaryTableView::PointerTurning() const { return ui_->pointer.IsSpinning(); }
+int GoldRotaryTableView::WheelCellCount() const { return static_cast<int>(ui_->cells.size()); }
 
 void GoldRotaryTableView::InitView() {
   consume_id_ = At(GoldConfig()["draw_consume"]["consumes"], 1)["id"].AsInt();
@@ -230,10 +231,10 @@ void GoldRotaryTableView::CreateWheel() {
   if (ui_->wheel_built || !GetActCfg()) return;
   const NodePtr layer = FindNode("layout_gold_rotary_table");
   const NodePtr play = FindNode("btn_play");
-  if (!layer || !play) return;
+  const std::vector<const Value*> slots = EntriesOf(GoldConfig()["award_pool"]);
+  if (!layer || !play || slots.empty()) return;
   ui_->wheel_built = true;
   consume_id_ = At(GoldConfig()["draw_consume"]["consumes"], 1)["id"].AsInt();
-  const std::vector<const Value*> slots = EntriesOf(GoldConfig()["award_pool"]);
   const int n = static_cast<int>(slots.size());
   for (int p = 1; p <= n; ++p) {
     const Value& awards = (*slots[static_cast<size_t>(p - 1)])["awards"];
