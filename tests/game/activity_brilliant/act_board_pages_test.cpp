@@ -502,8 +502,8 @@ TEST_F(BoardPages, EveryBoardPageStandsWithoutItsConfigurationOrWithMisshapenDat
 TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefreshThatHasIt) {
   TestNet net;
   const std::string bare = "{act_name = 'x', pkg_type = 3, config = {}}";
-  Stage(net, {{101, bare}, {33, bare}, {43, bare}, {39, bare}});
-  for (const int act_id : {101, 33, 43, 39}) net.Deliver(Data(act_id, "{}"));
+  Stage(net, {{101, bare}, {33, bare}, {43, bare}, {39, bare}, {77, bare}, {96, bare}});
+  for (const int act_id : {101, 33, 43, 39, 77, 96}) net.Deliver(Data(act_id, "{}"));
   ActZhanPanView& ticket = Show<ActZhanPanView>(101);
   EXPECT_EQ(ticket.CellItem(1), 0);
   EXPECT_THAT(ticket.FindNode<XRichText>("rich_dzp_open_limit")->getShownText(), testing::HasSubstr("5000"));
@@ -521,6 +521,16 @@ TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefre
   Wait(0.3);
   auto* crackers = dynamic_cast<FireCrackeView*>(Window(3).PageOf(39));
   ASSERT_NE(crackers, nullptr);
+  Window(3).SelectActByActId(77);
+  Wait(0.3);
+  auto* hunt = dynamic_cast<HuntTreasureView*>(Window(3).PageOf(77));
+  ASSERT_NE(hunt, nullptr);
+  EXPECT_FALSE(hunt->HasTierGrid());
+  Window(3).SelectActByActId(96);
+  Wait(0.3);
+  auto* stones = dynamic_cast<ActAuthenticateView*>(Window(3).PageOf(96));
+  ASSERT_NE(stones, nullptr);
+  EXPECT_FALSE(stones->HasBoxGrid());
 
   std::string awards;
   for (int i = 0; i < 8; ++i) awards += Award(kPill, i + 1) + ", ";
@@ -540,7 +550,12 @@ TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefre
                                 "count = 50}}, randList = {%s, %s}, awardList = {{buytime = 10, award = {%s}}}}}",
                                 Award(kPill, 1), Award(kBag, 2), Award(kPill, 1))));
   net.Deliver(Config(39, "{act_name = 'x', pkg_type = 3, config = {cannonCount = 9, bigCount = 3}}"));
-  for (const int act_id : {101, 33, 43}) net.Deliver(Data(act_id, "{}"));
+  net.Deliver(Config(77, Format("{act_name = 'x', pkg_type = 3, config = {integralAward = {{needIntegral = 10, "
+                                "award = {%s}}}}}",
+                                Award(kPill, 1))));
+  net.Deliver(
+      Config(96, "{act_name = 'x', pkg_type = 3, config = {openCount = {5}, giftBox = {{" + Award(kPill, 1) + "}}}}"));
+  for (const int act_id : {101, 33, 43, 77, 96}) net.Deliver(Data(act_id, "{}"));
   // The firecrackers' board comes with the record: nine small ones, all broken.
   net.Deliver(Data(39,
                    "{small_gift_index = {1, 1, 1, 1, 1, 1, 1, 1, 1}, firecrackes_open_count = 9, "
@@ -555,6 +570,10 @@ TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefre
   EXPECT_TRUE(bags->PrizeShown(2));
   EXPECT_FALSE(bags->PrizeShown(3));
   EXPECT_EQ(bags->PageCount(), 1);
+  EXPECT_TRUE(hunt->HasTierGrid());
+  EXPECT_TRUE(stones->HasBoxGrid());
+  Window(3).SelectActByActId(39);
+  Wait(0.3);
   net.Take<CSSendActivityBrillantReq>();
   ASSERT_TRUE(ShownIn(*crackers, "btn_firecrackes_reward"));
   Tap("btn_firecrackes_reward");
