@@ -239,7 +239,7 @@ void Act_46_View::CloseCallBack() {
 }
 
 bool Act_46_View::UpdateSpareTime(int64_t end_time) {
-  SetText("lbl_46_timer", std::string(Text::Wait) +
+  SetText("lbl_46_timer", std::string(Text::Boards::Wait) +
                               TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
   return true;
 }
