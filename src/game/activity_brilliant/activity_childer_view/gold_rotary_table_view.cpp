@@ -5,6 +5,7 @@
 #include "base/time_util.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -129,6 +130,8 @@ void GoldRotaryTableView::BuyItem::OnFlush(const Value& row) {
   if (const Placeholder* spot = FindPh("ph_cell"); spot && !cell_) {
     cell_ = std::make_unique<ActBaseCell>(*spot, 1);
     cell_->SetIsShowTips(false);
+    // The row is lower than a cell: the cell takes its placeholder's size.
+    if (spot->w > 0) cell_->GetView()->setScale(spot->w / BaseCell::SIZE);
   }
   if (cell_) cell_->SetData(AwardItem(sold));
   SetText("lbl_item_name", ItemData::GetItemName(sold["id"].AsInt()),
@@ -195,8 +198,10 @@ void GoldRotaryTableView::InitView() {
   }
   if (const NodePtr play = FindNode("btn_play")) play->setAnchorPoint({0.5f, 0.5f});
   for (const char* name : {"img_tick", "img_tick_10", "img_tick_50"}) SetShown(name, false);
-  if (const NodePtr tip = FindNode("layout_buy_tip")) {
+  if (const auto tip = FindNode<XLayout>("layout_buy_tip")) {
     tip->setLocalZOrder(1000);
+    tip->setBackGroundColor(COLOR3B::BLACK);
+    tip->setBackGroundColorOpacity(180);
     tip->setVisible(false);
   }
   if (const Placeholder* spot = FindPh("ph_feedback_list"); spot && FindPh("ph_feedback_item")) {
