@@ -314,6 +314,12 @@ TEST_F(BoardPages, TheFirecrackersAskForTheBigOnesOnceAllSmallAreBrokenAndThenFo
   EXPECT_EQ(TextIn(page, "btn_firecrackes_reward"), "重置");
   page.OnClickBigGift(10);
   EXPECT_EQ(Sent(net, 39).at(0).activity_index, 13);
+  // A last slot whose prize the configuration does not list still asks for the reset, or the board would stay.
+  net.Deliver(Data(39,
+                   "{small_gift_index = {1, 2, 1, 2, 1, 2, 1, 2, 1}, firecrackes_open_count = 9, "
+                   "small_firecrackes_count = 9, big_gift_index = {1, 2, 7}, big_firecrackes_rewardcount = 3}"));
+  Wait(0.3);
+  EXPECT_TRUE(page.CanReset());
   Shot("act_board_firecrackers");
 
   // The break dialog sends the break through its "消声" button, then asks for the record.
