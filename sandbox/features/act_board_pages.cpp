@@ -12,8 +12,10 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/lookup.h"
 #include "base/random.h"
 #include "config/award.h"
+#include "config/item_config.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
@@ -103,6 +105,13 @@ Value Ints(const std::vector<int>& values) {
   Value list = Value::Array();
   for (const int v : values) list.Push(Value(v));
   return list;
+}
+
+// An item's name as the item texts give it, for the records that name what was won.
+std::string ItemName(GameServer& server, int item_id) {
+  const ItemConfig& config = GetItemConfig(server, item_id);
+  const std::string* name = FindIn(server.Tables().Keep(Lang::Item), config.name);
+  return name ? *name : config.name;
 }
 
 void Append(std::string& record, const std::string& entry) {
@@ -319,7 +328,10 @@ void OpenStone(GameServer& server, Role& role, int n) {
   const Value& award = Entry(config["awards"], prize)["award"];
   GiveRecord(server, role, award);
   const std::vector<Award> one = ActivityAwards(Value::Array({award}));
-  Append(pages.appraisal_record, role.name + "#" + (one.empty() ? std::string("?") : award["id"].AsString()));
+  if (!one.empty()) {
+    Append(pages.appraisal_record,
+           role.name + "#" + (one.front().IsItem() ? ItemName(server, one.front().id) : std::string("货币奖励")));
+  }
 }
 
 void Appraise(GameServer& server, Role& role, int index, int tag) {

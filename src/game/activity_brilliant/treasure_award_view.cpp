@@ -61,7 +61,10 @@ void TreasureAwardView::FlushAwardCell() {
     cell.SetVisible(filled);
     if (!filled) continue;
     const Value& award = *awards[k];
-    cell.SetData(ItemDataWrapper{.item_id = award["id"].AsInt(), .num = award["count"].AsInt64()});
+    // The tiers name their bind flag `blind`; a record written with `bind` is read too.
+    const Value& bind = award.Has("blind") ? award["blind"] : award["bind"];
+    cell.SetData(
+        ItemDataWrapper{.item_id = award["id"].AsInt(), .num = award["count"].AsInt64(), .is_bind = bind.AsInt()});
     const Placeholder& spot = ui_->spots[k];
     cell.SetPosition({spot.x + (shown < kCells ? shift : 0), spot.y});
   }

@@ -7,6 +7,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_draw_state.h"
+#include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_childer_view/act_34_view.h"
@@ -313,6 +314,12 @@ TEST_F(BoardPages, TheFirecrackersAskForTheBigOnesOnceAllSmallAreBrokenAndThenFo
   EXPECT_EQ(TextIn(page, "btn_firecrackes_reward"), "重置");
   page.OnClickBigGift(10);
   EXPECT_EQ(Sent(net, 39).at(0).activity_index, 13);
+  // A last slot whose prize the configuration does not list still asks for the reset, or the board would stay.
+  net.Deliver(Data(39,
+                   "{small_gift_index = {1, 2, 1, 2, 1, 2, 1, 2, 1}, firecrackes_open_count = 9, "
+                   "small_firecrackes_count = 9, big_gift_index = {1, 2, 7}, big_firecrackes_rewardcount = 3}"));
+  Wait(0.3);
+  EXPECT_TRUE(page.CanReset());
   Shot("act_board_firecrackers");
 
   // The break dialog sends the break through its "消声" button, then asks for the record.
@@ -457,6 +464,13 @@ TEST_F(BoardPages, AppraisingAskOnlyWhenItemsPayAndNameTheCurrencyOfTheRest) {
   EXPECT_EQ(TextIn(page, "lbl_num_1600"), "160");
   EXPECT_FLOAT_EQ(page.FindNode<XLoadingBar>("prog9_sign_in")->getPercent(), 70);
   Shot("act_board_appraisal");
+
+  // A record line takes the player and the item as the server wrote them, as plain text.
+  const std::vector<ActRecord> rows = ActivityBrilliantData::ParseRewardRecord("{x}A#[y]宝石");
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string line = ActAuthenticateView::YSDrawRecordRender::LineOf(rows[0]);
+  EXPECT_THAT(line, testing::HasSubstr(RichTextUtil::Plain("{x}A")));
+  EXPECT_THAT(line, testing::HasSubstr(RichTextUtil::Plain("[y]宝石")));
 }
 
 // --- Bad input: configurations and data that are missing or of the wrong shape.
@@ -488,6 +502,90 @@ TEST_F(BoardPages, EveryBoardPageStandsWithoutItsConfigurationOrWithMisshapenDat
   auto* stone = dynamic_cast<ActAuthenticateView*>(Window(3).PageOf(96));
   ASSERT_NE(stone, nullptr);
   stone->OnClickAuthAllBtn();
+}
+
+// Pages built before their configuration or record take what comes at the first refresh that has it.
+TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefreshThatHasIt) {
+  TestNet net;
+  const std::string bare = "{act_name = 'x', pkg_type = 3, config = {}}";
+  Stage(net, {{101, bare}, {33, bare}, {43, bare}, {39, bare}, {77, bare}, {96, bare}});
+  for (const int act_id : {101, 33, 43, 39, 77, 96}) net.Deliver(Data(act_id, "{}"));
+  ActZhanPanView& ticket = Show<ActZhanPanView>(101);
+  EXPECT_EQ(ticket.CellItem(1), 0);
+  EXPECT_THAT(ticket.FindNode<XRichText>("rich_dzp_open_limit")->getShownText(), testing::HasSubstr("5000"));
+  Window(3).SelectActByActId(33);
+  Wait(0.3);
+  auto* gold = dynamic_cast<GoldRotaryTableView*>(Window(3).PageOf(33));
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->WheelCellCount(), 0);
+  Window(3).SelectActByActId(43);
+  Wait(0.3);
+  auto* bags = dynamic_cast<Act_43_View*>(Window(3).PageOf(43));
+  ASSERT_NE(bags, nullptr);
+  EXPECT_FALSE(bags->PrizeShown(1));
+  Window(3).SelectActByActId(39);
+  Wait(0.3);
+  auto* crackers = dynamic_cast<FireCrackeView*>(Window(3).PageOf(39));
+  ASSERT_NE(crackers, nullptr);
+  Window(3).SelectActByActId(77);
+  Wait(0.3);
+  auto* hunt = dynamic_cast<HuntTreasureView*>(Window(3).PageOf(77));
+  ASSERT_NE(hunt, nullptr);
+  EXPECT_FALSE(hunt->HasTierGrid());
+  Window(3).SelectActByActId(96);
+  Wait(0.3);
+  auto* stones = dynamic_cast<ActAuthenticateView*>(Window(3).PageOf(96));
+  ASSERT_NE(stones, nullptr);
+  EXPECT_FALSE(stones->HasBoxGrid());
+
+  std::string awards;
+  for (int i = 0; i < 8; ++i) awards += Award(kPill, i + 1) + ", ";
+  net.Deliver(Config(101,
+                     "{act_name = 'x', pkg_type = 3, config = {params = {350, 1, 1}, tickets = {{yb = 100}, "
+                     "{yb = 50}}, award = {" +
+                         awards + "}}}"));
+  std::string pool;
+  for (int p = 1; p <= 12; ++p) {
+    pool += p % 3 == 1 ? "{awards = {{type = 15, id = 0, count = 0, percent = 0.05}}}, "
+                       : "{awards = {" + Award(kPill, p) + "}}, ";
+  }
+  net.Deliver(Config(33, Format("{act_name = 'x', pkg_type = 3, config = {draw_consume = {consumes = {{type = 0, "
+                                "id = %d, count = 1}}, counts = {2, 10, 50}}, award_pool = {%s}}}",
+                                kShard, pool)));
+  net.Deliver(Config(43, Format("{act_name = 'x', pkg_type = 3, config = {sellItem = {{type = 15, id = 10007, "
+                                "count = 50}}, randList = {%s, %s}, awardList = {{buytime = 10, award = {%s}}}}}",
+                                Award(kPill, 1), Award(kBag, 2), Award(kPill, 1))));
+  net.Deliver(Config(39, "{act_name = 'x', pkg_type = 3, config = {cannonCount = 9, bigCount = 3}}"));
+  net.Deliver(Config(77, Format("{act_name = 'x', pkg_type = 3, config = {integralAward = {{needIntegral = 10, "
+                                "award = {%s}}}}}",
+                                Award(kPill, 1))));
+  net.Deliver(
+      Config(96, "{act_name = 'x', pkg_type = 3, config = {openCount = {5}, giftBox = {{" + Award(kPill, 1) + "}}}}"));
+  for (const int act_id : {101, 33, 43, 77, 96}) net.Deliver(Data(act_id, "{}"));
+  // The firecrackers' board comes with the record: nine small ones, all broken.
+  net.Deliver(Data(39,
+                   "{small_gift_index = {1, 1, 1, 1, 1, 1, 1, 1, 1}, firecrackes_open_count = 9, "
+                   "small_firecrackes_count = 9, big_gift_index = {0, 0, 0}, big_firecrackes_rewardcount = 3}"));
+  Wait(0.5);
+  EXPECT_EQ(ticket.CellItem(1), kPill);
+  EXPECT_EQ(ticket.CellItem(8), kPill);
+  EXPECT_THAT(ticket.FindNode<XRichText>("rich_dzp_open_limit")->getShownText(), testing::HasSubstr("350"));
+  EXPECT_EQ(gold->WheelCellCount(), 8) << "eight item slots";
+  EXPECT_THAT(gold->FindNode<XRichText>("rich_consume_count")->getShownText(), testing::HasSubstr("0"));
+  EXPECT_FALSE(gold->CanPlay()) << "two tickets a single draw, none held";
+  EXPECT_TRUE(bags->PrizeShown(2));
+  EXPECT_FALSE(bags->PrizeShown(3));
+  EXPECT_EQ(bags->PageCount(), 1);
+  EXPECT_TRUE(hunt->HasTierGrid());
+  EXPECT_TRUE(stones->HasBoxGrid());
+  Window(3).SelectActByActId(39);
+  Wait(0.3);
+  net.Take<CSSendActivityBrillantReq>();
+  ASSERT_TRUE(ShownIn(*crackers, "btn_firecrackes_reward"));
+  Tap("btn_firecrackes_reward");
+  const std::vector<CSSendActivityBrillantReq> sent = Sent(net, 39);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].activity_index, 10) << "the big ones of nine small ones";
 }
 
 // --- The sandbox's rules, through the real road.
@@ -538,6 +636,15 @@ TEST_F(BoardPageRules, EggsBagsHuntsAndAppraisalsTakeTheirPriceAndMarkTheBoard) 
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::YSJD, 2);
   ASSERT_TRUE(RunUntil([] { return DataOf(96)["All_open_count"].AsInt() == 8; }, 5));
   EXPECT_EQ(ActDrawQueries::GetYSJDDrawRecord()->second, 8);
+  // Each record names the item that its stone gave.
+  std::vector<std::string> prizes;
+  for (const Value* stone : ActQuery::EntriesOf(ActQuery::ConfigOf(96)["awards"])) {
+    prizes.push_back(ItemData::GetItemName((*stone)["award"]["id"].AsInt()));
+  }
+  const auto records = ActDrawQueries::GetYSJDDrawRecord();
+  for (const ActRecord& row : records->first) {
+    EXPECT_THAT(prizes, testing::Contains(row.Field(1)));
+  }
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::YSJD, 4, 1);
   ASSERT_TRUE(RunUntil([] { return DataOf(96)["Grif_get_tag"].AsInt() == 2; }, 5));
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::YSJD, 1);
@@ -593,9 +700,34 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   Wait(2.3);
   EXPECT_NEAR(page.ArrowRotation(), 337.5, 0.01);
   EXPECT_FALSE(page.ArrowTurning());
+  EXPECT_TRUE(Enabled("btn_truntable"));
+  // Every landing turns 720 - r + the slot's angle, however far round the arrow already stands.
+  const NodePtr arrow = page.FindNode("layout_turntable/btn_arrow");
+  ASSERT_TRUE(arrow);
+  const float before = arrow->getRotation();
   net.Deliver(Result(101, 1));
   Wait(2.3);
   EXPECT_NEAR(page.ArrowRotation(), 22.5, 0.01);
+  EXPECT_NEAR(arrow->getRotation() - before, 720 - 337.5 + 22.5, 0.01);
+
+  // A refused draw ends at once; an unanswered one with the arrow's fifteen turns, back where it started.
+  page.OnClickTurntableHandler();
+  Wait(2.2);
+  ASSERT_EQ(Sent(net, 101).size(), 1u);
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 101, .result = 1});
+  Wait(0.3);
+  EXPECT_TRUE(Enabled("btn_truntable"));
+  EXPECT_FALSE(page.ArrowTurning());
+  EXPECT_FALSE(page.IsDrawing());
+  const double rest = page.ArrowRotation();
+  page.OnClickTurntableHandler();
+  Wait(5.7);
+  EXPECT_FALSE(Enabled("btn_truntable")) << "still waiting";
+  Wait(0.5);
+  EXPECT_TRUE(Enabled("btn_truntable"));
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_NEAR(page.ArrowRotation(), rest, 0.01);
+  ASSERT_EQ(Sent(net, 101).size(), 1u);
   const std::vector<ActRecord> log = ActDrawQueries::GetXunbaoList();
   ASSERT_EQ(log.size(), 2u);
   const std::optional<std::string> line = ActivityDZPLogRender::LineOf(log[0]);
@@ -679,9 +811,12 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   EXPECT_NEAR(page.ArrowRotation(), 358.5, 0.01);
   EXPECT_TRUE(Enabled("btn_46_draw"));
 
-  // A refused draw brings nothing: the button works again once the bag's hold lapses.
+  // A refused draw ends at once; one that is never answered once the bag's hold lapses.
   page.OnClickFanLiHandler();
   net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 46, .result = 1});
+  Wait(0.3);
+  EXPECT_TRUE(Enabled("btn_46_draw"));
+  page.OnClickFanLiHandler();
   Wait(1);
   EXPECT_FALSE(Enabled("btn_46_draw"));
   Wait(4.5);
@@ -750,8 +885,12 @@ TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsB
     EXPECT_TRUE(Enabled("btn_play")) << fields;
     EXPECT_FALSE(page.PointerTurning());
   }
+  // A refused draw ends at once; one that is never answered once the bag's hold lapses.
   page.OnPlay();
   net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 33, .result = 1});
+  Wait(0.3);
+  EXPECT_TRUE(Enabled("btn_play"));
+  page.OnPlay();
   Wait(1);
   EXPECT_FALSE(Enabled("btn_play"));
   Wait(4.5);

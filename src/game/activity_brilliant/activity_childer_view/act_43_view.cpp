@@ -123,36 +123,44 @@ int Act_43_View::PageCount() const { return ui_->grid.IsCreated() ? ui_->grid.Ge
 
 void Act_43_View::InitView() { Build(); }
 
-// Without a configuration nothing is built; the first refresh that has one builds the page then.
+// Without a configuration nothing is built; the first refresh that has one builds the page then, and a part that the
+// configuration did not have yet (the prizes, the milestones) is built on the first refresh that has it.
 void Act_43_View::Build() {
-  if (built_ || !GetActCfg()) return;
-  built_ = true;
+  if (!GetActCfg()) return;
   const Value& config = FdConfig();
-  if (auto bar = FindNode<XLoadingBar>("prog9_qh_fd")) {
-    ui_->bar.SetView(bar);
-    ui_->bar.SetEffectOffsetX(-20);
-    ui_->bar.SetPercent(0, false);
+  if (!built_) {
+    built_ = true;
+    if (auto bar = FindNode<XLoadingBar>("prog9_qh_fd")) {
+      ui_->bar.SetView(bar);
+      ui_->bar.SetEffectOffsetX(-20);
+      ui_->bar.SetPercent(0, false);
+    }
+    for (int i = 1; i <= kPrizes; ++i) {
+      const Placeholder* spot = FindPh("ph_43_cell_" + std::to_string(i));
+      if (!spot) continue;
+      auto cell = std::make_unique<ActBaseCell>(*spot, 300);
+      cell->SetIndex(i);
+      cell->GetView()->setVisible(false);
+      ui_->prizes.push_back(std::move(cell));
+    }
+    if (const Placeholder* spot = FindPh("ph_item")) {
+      ui_->result = std::make_unique<ActBaseCell>(*spot, 300);
+      ui_->result->SetCellBgVis(false);
+      ui_->result->SetData(std::nullopt);
+    }
+    if (auto rich = FindNode<XRichText>("rich_item_name")) XUI::RichTextSetCenter(rich);
+    OnClick("btn_goumai", [] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::FD, 0); });
   }
-  const NodePtr root = FindNode("layout_fudai");
-  for (int i = 1; i <= kPrizes && root; ++i) {
-    const Placeholder* spot = FindPh("ph_43_cell_" + std::to_string(i));
-    if (!spot) continue;
-    auto cell = std::make_unique<ActBaseCell>(*spot, 300);
-    cell->SetIndex(i);
-    const std::optional<ItemDataWrapper> item = PrizeItem(i);
+  for (const auto& cell : ui_->prizes) {
+    if (cell->GetData()) continue;
+    const std::optional<ItemDataWrapper> item = PrizeItem(cell->GetIndex());
     cell->SetData(item);
     cell->GetView()->setVisible(item.has_value());
-    ui_->prizes.push_back(std::move(cell));
-  }
-  if (const Placeholder* spot = FindPh("ph_item")) {
-    ui_->result = std::make_unique<ActBaseCell>(*spot, 300);
-    ui_->result->SetCellBgVis(false);
-    ui_->result->SetData(std::nullopt);
   }
   const std::vector<ActCountRow> rows = ActDrawQueries::GetFudaiSignList();
   const Placeholder* frame = FindPh("ph_fudai_list");
   const Placeholder* cell = FindPh("ph_fudai_item");
-  if (frame && cell && !rows.empty()) {
+  if (!ui_->grid.IsCreated() && frame && cell && !rows.empty()) {
     ui_->grid.Create(*frame, {.cell = cell->record,
                               .cell_count = static_cast<int>(rows.size()),
                               .col = kPerPage,
@@ -164,14 +172,12 @@ void Act_43_View::Build() {
     ui_->grid.SelectCellByIndex(0);
     SetText("lbl_page_tip", Format(Text::FudaiTip, 1, ui_->grid.GetPageCount()));
   }
-  if (auto rich = FindNode<XRichText>("rich_item_name")) XUI::RichTextSetCenter(rich);
   const Value& price = At(config["sellItem"], 1);
   if (auto money = FindNode<XImage>("img_money"); money && price["id"].AsInt() > 0) {
     money->loadTexture(ResPath::GetItem(ItemData::GetItemConfig(price["id"].AsInt()).icon));
     money->setScale(ShopData::IconScale);
   }
   SetText("lbl_item_consum", std::to_string(price["count"].AsInt64()));
-  OnClick("btn_goumai", [] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::FD, 0); });
 }
 
 void Act_43_View::RefreshView(const Value& params) {

@@ -194,6 +194,12 @@ void Act_46_View::EndLanding() {
 
 void Act_46_View::RefreshView(const Value& params) {
   BuildWheel();
+  // A refused draw brings no result: the draw ends now, and the button follows the draws left.
+  if (params["refused"].AsInt() != 0 && params["act_id"].AsInt() == ActId() && ui_->hold.IsDrawing() &&
+      !ui_->hold.HasResult()) {
+    Log("[Act_46_View] the draw was refused");
+    ui_->hold.End();
+  }
   if (params.Has("result") && params["act_id"].AsInt() == ActId()) {
     const int result = params["result"].AsInt();
     ui_->hold.OnResult();
@@ -233,7 +239,7 @@ void Act_46_View::CloseCallBack() {
 }
 
 bool Act_46_View::UpdateSpareTime(int64_t end_time) {
-  SetText("lbl_46_timer", std::string(Text::Wait) +
+  SetText("lbl_46_timer", std::string(Text::Boards::Wait) +
                               TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
   return true;
 }

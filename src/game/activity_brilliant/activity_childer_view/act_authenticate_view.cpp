@@ -77,10 +77,14 @@ void ActAuthenticateView::YSDrawRecordRender::CreateChildCallBack() {
   SetContentSize(kMinSize);
 }
 
+// Both fields come from the server's record text: plain text, never marks.
+std::string ActAuthenticateView::YSDrawRecordRender::LineOf(const ActRecord& row) {
+  return Format(Text::AuthValueRecord, RichTextUtil::Plain(row.Field(0)), RichTextUtil::Plain(row.Field(1)));
+}
+
 void ActAuthenticateView::YSDrawRecordRender::OnFlush(const ActRecord& row) {
   if (!rich_) return;
-  RichTextUtil::ParseRichText(rich_, Format(Text::AuthValueRecord, RichTextUtil::Plain(row.Field(0)), row.Field(1)),
-                              18);
+  RichTextUtil::ParseRichText(rich_, LineOf(row), 18);
   const Size text = rich_->getContentSize();
   const Size size{std::max(text.width, kMinSize.width), std::max(text.height, kMinSize.height)};
   rich_->setContentSize(size);
@@ -141,6 +145,8 @@ int ActAuthenticateView::PageToShow(const std::vector<AppraisalBox>& boxes, int 
   return std::max((static_cast<int>(boxes.size()) + per_page - 1) / per_page, 1);
 }
 
+bool ActAuthenticateView::HasBoxGrid() const { return ui_->boxes.IsCreated(); }
+
 int ActAuthenticateView::CurrentPage() const { return ui_->boxes.IsCreated() ? ui_->boxes.GetCurPageIndex() + 1 : 1; }
 
 std::optional<std::string> ActAuthenticateView::AppraiseOneText() {
@@ -187,22 +193,7 @@ void ActAuthenticateView::InitView() {
     ui_->records.Create(*spot, {.zorder = 100});
     ui_->records.SetJumpDirection(JumpDirection::Top);
   }
-  const std::vector<AppraisalBox> boxes = ActDrawQueries::GetGiftList();
-  const Placeholder* frame = FindPh("ph_box_list");
-  const Placeholder* cell = FindPh("ph_box_item");
-  if (frame && cell && !boxes.empty()) {
-    ui_->boxes.Create(*frame, {.cell = cell->record,
-                               .cell_count = static_cast<int>(boxes.size()),
-                               .col = PerPage(),
-                               .row = 1,
-                               .zorder = 300});
-    ui_->boxes.SetPageChangeCallBack([this](int page, int) {
-      SetText("lbl_page_tip", Format(Text::FudaiTip, page + 1, ui_->boxes.GetPageCount()));
-    });
-    ui_->boxes.SelectCellByIndex(0);
-    ui_->boxes.SetDataList(boxes);
-    SetText("lbl_page_tip", Format(Text::FudaiTip, 1, ui_->boxes.GetPageCount()));
-  }
+  CreateBoxGridScroll();
   UpdateSpareTime(0);
   for (int n = 1; n <= kStones; ++n)
     OnClick(
@@ -213,9 +204,26 @@ void ActAuthenticateView::InitView() {
   (void)root;
 }
 
+// The boxes' grid; a configuration that comes after set-up builds it at the first refresh that has its boxes.
+void ActAuthenticateView::CreateBoxGridScroll() {
+  const std::vector<AppraisalBox> boxes = ActDrawQueries::GetGiftList();
+  const Placeholder* frame = FindPh("ph_box_list");
+  const Placeholder* cell = FindPh("ph_box_item");
+  if (ui_->boxes.IsCreated() || !frame || !cell || boxes.empty()) return;
+  ui_->boxes.Create(
+      *frame,
+      {.cell = cell->record, .cell_count = static_cast<int>(boxes.size()), .col = PerPage(), .row = 1, .zorder = 300});
+  ui_->boxes.SetPageChangeCallBack(
+      [this](int page, int) { SetText("lbl_page_tip", Format(Text::FudaiTip, page + 1, ui_->boxes.GetPageCount())); });
+  ui_->boxes.SelectCellByIndex(0);
+  ui_->boxes.SetDataList(boxes);
+  SetText("lbl_page_tip", Format(Text::FudaiTip, 1, ui_->boxes.GetPageCount()));
+}
+
 void ActAuthenticateView::RefreshView(const Value&) {
   const Value& data = AuthData();
   const Value& config = AuthConfig();
+  CreateBoxGridScroll();
   if (ui_->records.IsCreated()) {
     const auto records = ActDrawQueries::GetYSJDDrawRecord();
     std::vector<ActRecord> rows = records ? records->first : std::vector<ActRecord>{};

@@ -23,6 +23,8 @@ class ActAuthenticateView : public ActBaseView {
   class YSDrawRecordRender : public Render<ActRecord> {
    public:
     static constexpr Size kMinSize{310, 48};
+    // The line of a record {name, item name}.
+    static std::string LineOf(const ActRecord& row);
     void SetMaxCount(int count) { max_count_ = count; }
 
    private:
@@ -54,6 +56,7 @@ class ActAuthenticateView : public ActBaseView {
   void OnClickAuthAllBtn();
   Alert* Confirm() const { return alert_.get(); }
   int CurrentPage() const;
+  bool HasBoxGrid() const;
 
  private:
   struct Ui;
@@ -62,6 +65,7 @@ class ActAuthenticateView : public ActBaseView {
   void RefreshView(const Value& params) override;
   bool UpdateSpareTime(int64_t end_time) override;
   void Ask(const std::string& text, int index, int tag);
+  void CreateBoxGridScroll();
 
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<Alert> alert_;

@@ -105,6 +105,11 @@ Vec2 ActZhanPanView::CellPosition(Vec2 arrow, int slot) {
 
 double ActZhanPanView::ArrowRotation() const { return ui_->wheel.Rotation(); }
 bool ActZhanPanView::ArrowTurning() const { return ui_->wheel.IsSpinning(); }
+int ActZhanPanView::CellItem(int slot) const {
+  if (slot < 1 || slot > std::ssize(ui_->cells)) return 0;
+  const auto& item = ui_->cells[static_cast<size_t>(slot - 1)]->GetData();
+  return item ? item->item_id : 0;
+}
 
 void ActZhanPanView::InitView() {
   const NodePtr layer = FindNode("layout_turntable");
@@ -139,12 +144,17 @@ void ActZhanPanView::InitView() {
   for (const char* name : {"rich_dzp_stuff_1", "rich_dzp_stuff_2"}) {
     if (auto rich = FindNode<XRichText>(name)) XUI::RichTextSetCenter(rich);
   }
-  const Value& open_at = At(ZpConfig()["params"], 1);
-  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, open_at.IsNull() ? 5000 : open_at.AsInt64()), 20);
-  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
+  FlushOpenLimit();
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD), [this] { RefreshView(Value::Object()); });
   }
+}
+
+// The charge that opens the wheel today; 5000 while the configuration does not say.
+void ActZhanPanView::FlushOpenLimit() {
+  const Value& open_at = At(ZpConfig()["params"], 1);
+  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, open_at.IsNull() ? 5000 : open_at.AsInt64()), 20);
+  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
 }
 
 void ActZhanPanView::FlushLog() {
@@ -158,21 +168,20 @@ void ActZhanPanView::RefreshView(const Value& params) {
   const Tickets t = GetTickets();
   ui_->open = t.open;
   // The opening charge of a configuration that came after set-up.
-  SetRichText("rich_dzp_open_limit", Format(Text::TurntableOpenDec, At(ZpConfig()["params"], 1).AsInt64()), 20);
-  if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
+  FlushOpenLimit();
   // A configuration that came after the page was built fills the cells now.
   for (size_t i = 0; i < ui_->cells.size(); ++i) {
     if (!ui_->cells[i]->GetData())
       ui_->cells[i]->SetData(WheelSlotItem(At(ZpConfig()["award"], static_cast<int>(i) + 1)));
   }
-  if (params.Has("result") && params["act_id"].AsInt() == ActId()) {
-    if (!t.open || GetIsIgnoreAction()) {
+  const bool answer = params["act_id"].AsInt() == ActId() && (params.Has("result") || IsRefusal(params));
+  if (answer) {
+    if (!IsRefusal(params) && (!t.open || GetIsIgnoreAction())) {
       EndDraw();
       FlushLog();
     } else if (const std::optional<int> slot = DrawResultSlot(params, kSlots)) {
-      const double r = ui_->wheel.Rotation();
-      const double target = SlotAngle(*slot);
-      ui_->wheel.TurnTo(target, kLandSeconds, target >= r ? 2 : 1, [this] {
+      // Two turns less the way already gone, then on to the middle of the slot: 720 - r + the slot's angle.
+      ui_->wheel.TurnTo(SlotAngle(*slot), kLandSeconds, 2, [this] {
         EndDraw();
         FlushLog();
       });
@@ -182,7 +191,7 @@ void ActZhanPanView::RefreshView(const Value& params) {
   const auto ticket_color = [](double have, int64_t need) {
     return have < static_cast<double>(need) ? "ff0000" : "00ff00";
   };
-  if (!IsDrawing()) FlushLog();
+  if (!IsDrawing() && !ui_->wheel.IsSpinning()) FlushLog();
   SetShown("rich_dzp_open_limit", !t.open);
   for (const char* name : {"rich_dzp_stuff_1", "rich_dzp_stuff_2", "btn_truntable"}) SetShown(name, t.open);
   const double t1 = std::floor(t.charge);
@@ -206,16 +215,25 @@ void ActZhanPanView::OnClickTurntableHandler() {
   const bool allowed =
       t.open && t.charge >= static_cast<double>(t.need_charge) && t.consume >= static_cast<double>(t.need_consume);
   UpdateAutoDrawTimer(kAutoDrawWait, allowed);
-  if (TryDrawIgnoreAction()) return EndDraw();
+  if (TryDrawIgnoreAction()) {
+    StopDrawAnimation();
+    return EndDraw();
+  }
   if (!t.open) return SysMsgCtrl::FloatingTopRightText(Text::TurntableLimit[0]);
   if (t.charge < static_cast<double>(t.need_charge)) return SysMsgCtrl::FloatingTopRightText(Text::TurntableLimit[1]);
   if (t.consume < static_cast<double>(t.need_consume)) {
     return SysMsgCtrl::FloatingTopRightText(Text::TurntableLimit[2]);
   }
-  BeginDraw();
+  // The button goes dead at the tap; the bag holds its notices from the request on. Without an answer the arrow
+  // ends its fifteen turns where it started and the draw ends with them.
+  OnDrawStarted();
   ui_->wheel.SpinSend(
-      {{kSpinSeconds, 5}}, [] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZP); }, {{kWaitSeconds, 10}},
-      [this] { EndDraw(); });
+      {{kSpinSeconds, 5}},
+      [this] {
+        BeginDraw();
+        ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ZP);
+      },
+      {{kWaitSeconds, 10}}, [this] { EndDraw(); });
 }
 
 void ActZhanPanView::StopDrawAnimation() { ui_->wheel.Stop(); }

@@ -45,6 +45,8 @@ class ActZhanPanView : public ActTurnbleBaseView {
   void OnClickTurntableHandler() override;
   double ArrowRotation() const;
   bool ArrowTurning() const;
+  // The item that prize cell `slot` (from 1) shows; 0 for none.
+  int CellItem(int slot) const;
 
  private:
   struct Ui;
@@ -53,6 +55,7 @@ class ActZhanPanView : public ActTurnbleBaseView {
   void RefreshView(const Value& params) override;
   void StopDrawAnimation() override;
   void FlushLog();
+  void FlushOpenLimit();
 
   std::unique_ptr<Ui> ui_;
 };

@@ -54,8 +54,10 @@ inline constexpr char FanLiRecord_1[] = "{color;%s;%s}";
 inline constexpr char FanLiRecord_2[] = "消费{color;ffff00;%s}元宝 返利{color;1eff00;%s%%}";
 inline constexpr char FanLiRecord_3[] = "{color;cccccc;%s}";
 inline constexpr char Text19[] = "我";
-// Before the rebate wheel's time left.
+// Before the rebate wheel's time left: the chat's word, kept apart from the event pages' own text of the same name.
+namespace Boards {
 inline constexpr char Wait[] = "等待";
+}  // namespace Boards
 
 // The gold rotary table: a jackpot win (red ×2, name, red ×2, percent, item, red, amount, item), a cumulative
 // reward (draws, colour, counted, needed) and the time left.

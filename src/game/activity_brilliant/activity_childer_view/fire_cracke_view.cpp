@@ -102,7 +102,8 @@ void FireCrackeView::RefreshView(const Value&) {
       continue;
     }
     BoardPageKit::ShowAward(cell, root, BigSlotPosition(j), 300, At(config["big"], key)["award"]);
-    can_reset_ = cell && cell->GetView()->isVisible();
+    // A slot that holds a prize decides, even one whose prize the configuration does not list.
+    can_reset_ = true;
   }
   SetText("btn_firecrackes_reward", can_reset_ ? Language::Common::Reset : Language::Common::LingQu);
   const FirecrackerSlots small = ActDrawQueries::GetWardList();

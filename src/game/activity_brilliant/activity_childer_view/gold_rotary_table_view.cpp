@@ -5,6 +5,7 @@
 #include "base/time_util.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -129,6 +130,8 @@ void GoldRotaryTableView::BuyItem::OnFlush(const Value& row) {
   if (const Placeholder* spot = FindPh("ph_cell"); spot && !cell_) {
     cell_ = std::make_unique<ActBaseCell>(*spot, 1);
     cell_->SetIsShowTips(false);
+    // The row is lower than a cell: the cell takes its placeholder's size.
+    if (spot->w > 0) cell_->GetView()->setScale(spot->w / BaseCell::SIZE);
   }
   if (cell_) cell_->SetData(AwardItem(sold));
   SetText("lbl_item_name", ItemData::GetItemName(sold["id"].AsInt()),
@@ -180,6 +183,7 @@ bool GoldRotaryTableView::BuyTipShown() const {
 
 double GoldRotaryTableView::PointerRotation() const { return ui_->pointer.Rotation(); }
 bool GoldRotaryTableView::PointerTurning() const { return ui_->pointer.IsSpinning(); }
+int GoldRotaryTableView::WheelCellCount() const { return static_cast<int>(ui_->cells.size()); }
 
 void GoldRotaryTableView::InitView() {
   consume_id_ = At(GoldConfig()["draw_consume"]["consumes"], 1)["id"].AsInt();
@@ -194,8 +198,10 @@ void GoldRotaryTableView::InitView() {
   }
   if (const NodePtr play = FindNode("btn_play")) play->setAnchorPoint({0.5f, 0.5f});
   for (const char* name : {"img_tick", "img_tick_10", "img_tick_50"}) SetShown(name, false);
-  if (const NodePtr tip = FindNode("layout_buy_tip")) {
+  if (const auto tip = FindNode<XLayout>("layout_buy_tip")) {
     tip->setLocalZOrder(1000);
+    tip->setBackGroundColor(COLOR3B::BLACK);
+    tip->setBackGroundColorOpacity(180);
     tip->setVisible(false);
   }
   if (const Placeholder* spot = FindPh("ph_feedback_list"); spot && FindPh("ph_feedback_item")) {
@@ -230,10 +236,10 @@ void GoldRotaryTableView::CreateWheel() {
   if (ui_->wheel_built || !GetActCfg()) return;
   const NodePtr layer = FindNode("layout_gold_rotary_table");
   const NodePtr play = FindNode("btn_play");
-  if (!layer || !play) return;
+  const std::vector<const Value*> slots = EntriesOf(GoldConfig()["award_pool"]);
+  if (!layer || !play || slots.empty()) return;
   ui_->wheel_built = true;
   consume_id_ = At(GoldConfig()["draw_consume"]["consumes"], 1)["id"].AsInt();
-  const std::vector<const Value*> slots = EntriesOf(GoldConfig()["award_pool"]);
   const int n = static_cast<int>(slots.size());
   for (int p = 1; p <= n; ++p) {
     const Value& awards = (*slots[static_cast<size_t>(p - 1)])["awards"];
@@ -255,6 +261,10 @@ void GoldRotaryTableView::CreateWheel() {
     layer->addChild(cell->GetView(), 1);
     ui_->cells.push_back(std::move(cell));
   }
+  // The ticket and its count per draw came with the configuration.
+  const Value& count = At(GoldConfig()["draw_consume"]["counts"], play_type_);
+  need_consume_count_ = count.IsNull() ? 1 : count.AsInt64();
+  FlushConsumeCount();
 }
 
 void GoldRotaryTableView::FlushConsumeCount() {
@@ -330,7 +340,17 @@ void GoldRotaryTableView::RefreshView(const Value& params) {
     ui_->feedback.SetDataList(ActDrawQueries::GetTurntableRewardList().value_or(std::vector<ActCountRow>{}));
     ui_->feedback.JumpToTop();
   }
-  if (!params.Has("result") || params["act_id"].AsInt() != ActId()) return;
+  if (params["act_id"].AsInt() != ActId()) return;
+  // A refused draw, purchase or claim brings no result: a draw still waiting for its answer ends now; a spin that
+  // has its result goes on.
+  if (params["refused"].AsInt() != 0) {
+    if (ui_->hold.IsDrawing() && !ui_->hold.HasResult()) {
+      Log("[GoldRotaryTableView] the draw was refused");
+      ui_->hold.End();
+    }
+    return;
+  }
+  if (!params.Has("result")) return;
   const int result = params["result"].AsInt();
   if (result == 1) {
     ui_->hold.OnResult();

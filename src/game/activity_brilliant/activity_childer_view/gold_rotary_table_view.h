@@ -56,6 +56,8 @@ class GoldRotaryTableView : public ActBaseView {
   bool BuyTipShown() const;
   double PointerRotation() const;
   bool PointerTurning() const;
+  // The item slots built round the wheel.
+  int WheelCellCount() const;
   void SetPlayType(int type);
   void OnSkip();
   void OnPlay();

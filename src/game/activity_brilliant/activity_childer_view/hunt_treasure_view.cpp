@@ -132,6 +132,8 @@ double HuntTreasureView::GetBarPer(int64_t score, const std::vector<int64_t>& ne
   return (static_cast<double>(score) - base) / span * 25 + anchor;
 }
 
+bool HuntTreasureView::HasTierGrid() const { return ui_->tiers.IsCreated(); }
+
 double HuntTreasureView::BarPercent() const {
   return GetBarPer(ActDrawState::GetTreasureScore(), TierNeeds(), cur_page_);
 }
@@ -149,21 +151,7 @@ void HuntTreasureView::InitView() {
     root->addChild(cell->GetView(), 103);
     ui_->showcase.push_back(std::move(cell));
   }
-  const std::vector<const Value*> tiers = EntriesOf(HuntConfig()["integralAward"]);
-  const Placeholder* frame = FindPh("ph_reward_list");
-  const Placeholder* box = FindPh("ph_reward_item");
-  if (GetActCfg() && frame && box && !tiers.empty()) {
-    ui_->tiers.Create(*frame, {.cell = box->record,
-                               .cell_count = static_cast<int>(tiers.size()),
-                               .col = kTiersPerPage,
-                               .row = 1,
-                               .zorder = 100});
-    ui_->tiers.SetPageChangeCallBack([this](int page, int) {
-      cur_page_ = page + 1;
-      SetBar();
-    });
-    ui_->tiers.SelectCellByIndex(0);
-  }
+  CreateGridScroll();
   if (auto bar = FindNode<XLoadingBar>("prog9_qh")) {
     ui_->bar.SetView(bar);
     ui_->bar.SetTailEffect(kTailEffect, {.hide_when_idle = true});
@@ -184,6 +172,24 @@ void HuntTreasureView::InitView() {
   OnClick("btn_tips", [this] { Window().OnClickActTipHandler(); });
 }
 
+// The tiers' grid; a configuration that comes after set-up builds it at the first refresh that has its tiers.
+void HuntTreasureView::CreateGridScroll() {
+  const std::vector<const Value*> tiers = EntriesOf(HuntConfig()["integralAward"]);
+  const Placeholder* frame = FindPh("ph_reward_list");
+  const Placeholder* box = FindPh("ph_reward_item");
+  if (ui_->tiers.IsCreated() || !GetActCfg() || !frame || !box || tiers.empty()) return;
+  ui_->tiers.Create(*frame, {.cell = box->record,
+                             .cell_count = static_cast<int>(tiers.size()),
+                             .col = kTiersPerPage,
+                             .row = 1,
+                             .zorder = 100});
+  ui_->tiers.SetPageChangeCallBack([this](int page, int) {
+    cur_page_ = page + 1;
+    SetBar();
+  });
+  ui_->tiers.SelectCellByIndex(0);
+}
+
 void HuntTreasureView::SetBar() { ui_->bar.SetPercent(BarPercent(), false); }
 
 void HuntTreasureView::TurnToPage(int page) {
@@ -200,6 +206,7 @@ void HuntTreasureView::RefreshView(const Value&) {
     ui_->records.JumpToTop();
   }
   FlushConsume();
+  CreateGridScroll();
   if (ui_->tiers.IsCreated()) {
     std::vector<Tier> rows;
     int t = 0;

@@ -58,6 +58,7 @@ class HuntTreasureView : public ActBaseView {
   // The bar's percent on grid page `page` (from 1) for the score and the tiers' needs.
   static double GetBarPer(int64_t score, const std::vector<int64_t>& needs, int page);
   int CurrentPage() const { return cur_page_; }
+  bool HasTierGrid() const;
   double BarPercent() const;
   void TurnToPage(int page);
 
@@ -67,6 +68,7 @@ class HuntTreasureView : public ActBaseView {
   void InitView() override;
   void RefreshView(const Value& params) override;
   bool UpdateSpareTime(int64_t end_time) override;
+  void CreateGridScroll();
   void FlushConsume();
   void FlushPoodCell();
   void SetBar();
