@@ -223,9 +223,9 @@ void ActTurnbleBaseView::SpinAndDraw(TurnWheel& wheel, const std::vector<TurnSte
         ActivityBrilliantCtrl::ActivityReq(4, ActId(), index);
       },
       after,
-      [this] {
-        if (!IsDrawing()) OnDrawEnded();
-      });
+      // The spin ran out without a result: the control works again at once. A draw still out keeps the bag's hold,
+      // so that a late result still lands; the hold lets go by itself.
+      [this] { OnDrawEnded(); });
 }
 
 bool ActTurnbleBaseView::IsRefusal(const Value& params) { return params["refused"].AsInt() != 0; }
