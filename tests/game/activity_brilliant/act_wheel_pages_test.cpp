@@ -158,7 +158,7 @@ TEST_F(WheelPages, AnAutomaticDrawThatIsNotAllowedCancelsAndTheSkipSendsAtOnce) 
 // --- The draw road
 
 TEST_F(WheelPages, ADrawHoldsTheBagRunsToTheWonCellAndEndsThere) {
-  Gm("@wheelspend 1000");
+  Gm("@wheelspend 1500");  // three turns
   auto& page = Show<Act_27_View>(27);
   ASSERT_TRUE(ButtonOn(page, "btn_go"));
   TestNet net;
@@ -166,16 +166,21 @@ TEST_F(WheelPages, ADrawHoldsTheBagRunsToTheWonCellAndEndsThere) {
   EXPECT_EQ(Draws(net, 27), std::vector<int>{0});
   EXPECT_TRUE(page.IsDrawing());
   EXPECT_TRUE(BagHeld());
-  EXPECT_FALSE(ButtonOn(page, "btn_go"));
+  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "turns are left: the button follows them alone";
   EXPECT_TRUE(page.IsRunning()) << "the run that fills the wait";
   Wait(0.3);  // the sandbox answers
   EXPECT_TRUE(page.IsDrawing());
+  // A second click during the run starts a new run to cell 1 and draws again.
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 27), std::vector<int>{0});
+  Wait(0.3);
+  EXPECT_TRUE(page.IsRunning());
   Wait(4);
   EXPECT_FALSE(page.IsRunning());
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_FALSE(BagHeld());
   EXPECT_GE(page.HighlightedCell(), 1);
-  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "a second turn is left";
+  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "a third turn is left";
 }
 
 TEST_F(WheelPages, ARefusalEndsTheDrawAtOnce) {
@@ -213,7 +218,6 @@ TEST_F(WheelPages, NoSlotASlotOutsideThePoolNoAnswerAndACloseMidRunAllEndTheDraw
   page->OnClickTurntableHandler();
   Wait(4.8);
   EXPECT_TRUE(page->IsDrawing());
-  EXPECT_FALSE(ButtonOn(*page, "btn_go"));
   Wait(0.3);
   EXPECT_FALSE(page->IsDrawing()) << "the hold lapsed";
   EXPECT_FALSE(BagHeld());
@@ -291,6 +295,33 @@ TEST_F(WheelPages, TheLandingTurnsOnToTheSlotAndAClosedWindowStopsTheSpinBeforeI
   Wait(0.1);
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_FALSE(page.Kit().Wheel().IsSpinning());
+}
+
+// On the client alone: the spin runs out before any answer, the button works again, and a late result still lands.
+TEST_F(WheelPages, ASpinThatRunsOutWithoutAnAnswerGivesTheButtonBackAndALateResultStillLands) {
+  TestNet net;
+  Stage(net, {{54, "{act_name = 'x', config = {money = 100, maxTime = 5, award = {{type = 15, id = 0, count = 5}}}}"}});
+  net.Deliver(Data(54, "{mine_num = 300, cz_draw_num = 0}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  Window(1).SelectActByActId(54);
+  Wait(0.5);
+  auto* page = dynamic_cast<Act_54_View*>(Window(1).PageOf(54));
+  ASSERT_NE(page, nullptr);
+  page->OnClickTurntableHandler();
+  Wait(1.1);
+  EXPECT_EQ(Draws(net, 54), std::vector<int>{0});
+  EXPECT_FALSE(ButtonOn(*page, "btn_54_draw"));
+  Wait(2);
+  EXPECT_FALSE(page->Kit().Wheel().IsSpinning());
+  EXPECT_TRUE(ButtonOn(*page, "btn_54_draw")) << "the 3 s spin is over";
+  EXPECT_TRUE(BagHeld()) << "the hold waits its 5 s for the result";
+  Result(net, 54, 4);
+  Wait(1.1);
+  EXPECT_NEAR(page->Kit().Wheel().Rotation(), Act_54_View::SlotAngle(4), 0.01);
+  EXPECT_FALSE(page->IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(*page, "btn_54_draw"));
 }
 
 // --- The score wheel
@@ -386,6 +417,8 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   page.OnSkipAction();
   const double rest = page.Wheel().Rotation();
   page.OnClickTurntableHandler();
+  EXPECT_FALSE(BagHeld()) << "nothing turns, so nothing is held back";
+  EXPECT_FALSE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
   Wait(0.3);
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
