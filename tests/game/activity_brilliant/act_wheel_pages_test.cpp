@@ -438,6 +438,49 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
 }
 
+// Bad input on the client alone: a refused draw stops the lucky gift's spin, and a lucky draw refused or answered with
+// prize 0 makes its pointer touchable again; no notice stays held.
+TEST_F(WheelPages, ARefusedGiftDrawAndALuckyDrawAnsweredWithNothingLeaveTheControlsWorking) {
+  TestNet net;
+  Stage(net, {{25, "{act_name = 'x', config = {params = {600, 4, 20}}}"},
+              {45, "{act_name = 'y', config = {award = {{type = 15, id = 0, count = 5}, {type = 15, id = 0, count = 6}}}}"}});
+  net.Deliver(Data(25, "{draw_num = 3, flush_time = 0}"));
+  net.Deliver(Data(45, "{lk_draw_num = 3}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  Window(1).SelectActByActId(25);
+  Wait(0.5);
+  auto* gift = dynamic_cast<Act_25_View*>(Window(1).PageOf(25));
+  ASSERT_NE(gift, nullptr);
+  gift->OnClickTurntableHandler();
+  EXPECT_TRUE(gift->IsSpinning());
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 25, .result = 1});
+  Wait(0.1);
+  EXPECT_FALSE(gift->IsSpinning());
+  EXPECT_FALSE(gift->IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(*gift, "btn_draw"));
+
+  Window(1).SelectActByActId(45);
+  Wait(0.5);
+  auto* lucky = dynamic_cast<Act_45_View*>(Window(1).PageOf(45));
+  ASSERT_NE(lucky, nullptr);
+  const auto pointer = lucky->FindNode<Widget>("img_pointer");
+  for (const bool refused : {true, false}) {
+    lucky->OnClickTurntableHandler();
+    EXPECT_FALSE(pointer->isTouchEnabled()) << refused;
+    if (refused) {
+      net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 45, .result = 1});
+    } else {
+      Result(net, 45, 0);
+    }
+    Wait(0.1);
+    EXPECT_TRUE(pointer->isTouchEnabled()) << refused;
+    EXPECT_FALSE(lucky->IsDrawing()) << refused;
+    EXPECT_FALSE(BagHeld()) << refused;
+  }
+}
+
 // --- The super-value and gold multiple wheels
 
 TEST_F(WheelPages, TheSuperValueWheelDrawsForPointsListsItsRecordNewestFirstAndStopsDrawingByItselfWhenShort) {
