@@ -625,6 +625,8 @@ TEST_F(WheelPages, TheExploreWheelWaitsForItsHuntsAndListsTheDrawsWithTheNameAsP
   EXPECT_TRUE(page.CellAt(won)->IsGray());
   const std::string text = ExploreTurnblePage::RecordText("{color;ff0000;x}", 1, 1);
   EXPECT_EQ(text.find("{color;ff0000;x}"), std::string::npos) << "a name is never markup";
+  EXPECT_TRUE(text.starts_with("{color;ffff00;[}{rolename;ffff00;")) << "another's name links to the player";
+  EXPECT_TRUE(ExploreTurnblePage::RecordText(role().name, 1, 1).starts_with("{color;cccccc;[}{rolename;cccccc;"));
   EXPECT_NE(text.find("小还丹"), std::string::npos);
 }
 

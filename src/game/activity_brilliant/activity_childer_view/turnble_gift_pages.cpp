@@ -327,7 +327,7 @@ std::string ExploreTurnblePage::RecordText(const std::string& name, int cycle, i
   const Award& award = rows.front();
   const int item_id = award.IsItem() ? award.id : ItemData::GetVirtualItemId(award.type).value_or(0);
   const std::string colour = ItemData::GetItemColorStr(item_id);
-  return Format(Words::ExploreRecord, mark, Format("{color;%s;%s}", mark, RichTextUtil::Plain(name)), mark, colour,
+  return Format(Words::ExploreRecord, mark, mark, RichTextUtil::Plain(name), mark, colour,
                 RichTextUtil::Plain(ItemData::GetItemName(item_id)), item_id, colour, award.count);
 }
 
