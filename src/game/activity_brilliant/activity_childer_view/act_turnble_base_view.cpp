@@ -39,6 +39,8 @@ constexpr std::array kStopButtons = {
     StopButtonPlace{45, false, "act_img_45_stop", {363, 250.05f}},
     StopButtonPlace{54, false, "act_54_stop_draw", {228, 185}},
     StopButtonPlace{79, false, "act_54_stop_draw", {253, 330}},
+    // The super-value wheel: beside its record's title.
+    StopButtonPlace{78, true, "btn_103", {705, 426}},
 };
 
 std::string Child(std::string_view group, std::string_view name) {
