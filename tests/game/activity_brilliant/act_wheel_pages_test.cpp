@@ -442,8 +442,10 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
 // prize 0 makes its pointer touchable again; no notice stays held.
 TEST_F(WheelPages, ARefusedGiftDrawAndALuckyDrawAnsweredWithNothingLeaveTheControlsWorking) {
   TestNet net;
-  Stage(net, {{25, "{act_name = 'x', config = {params = {600, 4, 20}}}"},
-              {45, "{act_name = 'y', config = {award = {{type = 15, id = 0, count = 5}, {type = 15, id = 0, count = 6}}}}"}});
+  Stage(
+      net,
+      {{25, "{act_name = 'x', config = {params = {600, 4, 20}}}"},
+       {45, "{act_name = 'y', config = {award = {{type = 15, id = 0, count = 5}, {type = 15, id = 0, count = 6}}}}"}});
   net.Deliver(Data(25, "{draw_num = 3, flush_time = 0}"));
   net.Deliver(Data(45, "{lk_draw_num = 3}"));
   ViewDef("ActivityBrilliant1").Open();
