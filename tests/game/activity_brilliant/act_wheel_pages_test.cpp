@@ -14,6 +14,7 @@
 #include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/res_path.h"
 #include "game/item/base_cell.h"
 #include "game/widgets/record_list.h"
 #include "sandbox/act_wheel_draw.h"
@@ -541,6 +542,13 @@ TEST_F(WheelPages, WheelsBuiltBeforeTheirPrizesFillThemWhenTheyComeAndAMisshapen
   ASSERT_NE(tasks, nullptr);
   tasks->OnClickTurntableHandler();
   EXPECT_TRUE(Draws(net, 102).empty()) << "no cost: no draw";
+  // The score's icon and the prizes come with a configuration that arrives later.
+  net.Deliver(Config(102, "{act_name = 'y', config = {item_icon = 5937, award_pool = {{awards = {" + prizes +
+                              "}, cost_score = 10}}}}"));
+  net.Deliver(Data(102, "{zphl_data = {hl_score = 3, hl_sign = 0}}"));
+  Wait(0.3);
+  EXPECT_EQ(tasks->FindNode<XImage>("img_item_icon")->getTexturePath(), ResPath::GetItem(5937));
+  EXPECT_TRUE(tasks->CellAt(1)->GetData());
 }
 
 TEST(GoldWheel, MultiplesBecomeTheirPicturesAndSlotsStandAtTheirPositions) {
