@@ -14,6 +14,7 @@
 #include "game/activity_brilliant/activity_childer_view/turnble_gift_pages.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/res_path.h"
 #include "game/item/base_cell.h"
 #include "game/widgets/record_list.h"
 #include "sandbox/act_wheel_draw.h"
@@ -158,7 +159,7 @@ TEST_F(WheelPages, AnAutomaticDrawThatIsNotAllowedCancelsAndTheSkipSendsAtOnce) 
 // --- The draw road
 
 TEST_F(WheelPages, ADrawHoldsTheBagRunsToTheWonCellAndEndsThere) {
-  Gm("@wheelspend 1000");
+  Gm("@wheelspend 1500");  // three turns
   auto& page = Show<Act_27_View>(27);
   ASSERT_TRUE(ButtonOn(page, "btn_go"));
   TestNet net;
@@ -166,16 +167,21 @@ TEST_F(WheelPages, ADrawHoldsTheBagRunsToTheWonCellAndEndsThere) {
   EXPECT_EQ(Draws(net, 27), std::vector<int>{0});
   EXPECT_TRUE(page.IsDrawing());
   EXPECT_TRUE(BagHeld());
-  EXPECT_FALSE(ButtonOn(page, "btn_go"));
+  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "turns are left: the button follows them alone";
   EXPECT_TRUE(page.IsRunning()) << "the run that fills the wait";
   Wait(0.3);  // the sandbox answers
   EXPECT_TRUE(page.IsDrawing());
+  // A second click during the run starts a new run to cell 1 and draws again.
+  page.OnClickTurntableHandler();
+  EXPECT_EQ(Draws(net, 27), std::vector<int>{0});
+  Wait(0.3);
+  EXPECT_TRUE(page.IsRunning());
   Wait(4);
   EXPECT_FALSE(page.IsRunning());
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_FALSE(BagHeld());
   EXPECT_GE(page.HighlightedCell(), 1);
-  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "a second turn is left";
+  EXPECT_TRUE(ButtonOn(page, "btn_go")) << "a third turn is left";
 }
 
 TEST_F(WheelPages, ARefusalEndsTheDrawAtOnce) {
@@ -213,7 +219,6 @@ TEST_F(WheelPages, NoSlotASlotOutsideThePoolNoAnswerAndACloseMidRunAllEndTheDraw
   page->OnClickTurntableHandler();
   Wait(4.8);
   EXPECT_TRUE(page->IsDrawing());
-  EXPECT_FALSE(ButtonOn(*page, "btn_go"));
   Wait(0.3);
   EXPECT_FALSE(page->IsDrawing()) << "the hold lapsed";
   EXPECT_FALSE(BagHeld());
@@ -291,6 +296,33 @@ TEST_F(WheelPages, TheLandingTurnsOnToTheSlotAndAClosedWindowStopsTheSpinBeforeI
   Wait(0.1);
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_FALSE(page.Kit().Wheel().IsSpinning());
+}
+
+// On the client alone: the spin runs out before any answer, the button works again, and a late result still lands.
+TEST_F(WheelPages, ASpinThatRunsOutWithoutAnAnswerGivesTheButtonBackAndALateResultStillLands) {
+  TestNet net;
+  Stage(net, {{54, "{act_name = 'x', config = {money = 100, maxTime = 5, award = {{type = 15, id = 0, count = 5}}}}"}});
+  net.Deliver(Data(54, "{mine_num = 300, cz_draw_num = 0}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  Window(1).SelectActByActId(54);
+  Wait(0.5);
+  auto* page = dynamic_cast<Act_54_View*>(Window(1).PageOf(54));
+  ASSERT_NE(page, nullptr);
+  page->OnClickTurntableHandler();
+  Wait(1.1);
+  EXPECT_EQ(Draws(net, 54), std::vector<int>{0});
+  EXPECT_FALSE(ButtonOn(*page, "btn_54_draw"));
+  Wait(2);
+  EXPECT_FALSE(page->Kit().Wheel().IsSpinning());
+  EXPECT_TRUE(ButtonOn(*page, "btn_54_draw")) << "the 3 s spin is over";
+  EXPECT_TRUE(BagHeld()) << "the hold waits its 5 s for the result";
+  Result(net, 54, 4);
+  Wait(1.1);
+  EXPECT_NEAR(page->Kit().Wheel().Rotation(), Act_54_View::SlotAngle(4), 0.01);
+  EXPECT_FALSE(page->IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(*page, "btn_54_draw"));
 }
 
 // --- The score wheel
@@ -386,6 +418,8 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   page.OnSkipAction();
   const double rest = page.Wheel().Rotation();
   page.OnClickTurntableHandler();
+  EXPECT_FALSE(BagHeld()) << "nothing turns, so nothing is held back";
+  EXPECT_FALSE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
   Wait(0.3);
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
@@ -403,6 +437,51 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   EXPECT_FALSE(BagHeld());
   EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), 0);
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+}
+
+// Bad input on the client alone: a refused draw stops the lucky gift's spin, and a lucky draw refused or answered with
+// prize 0 makes its pointer touchable again; no notice stays held.
+TEST_F(WheelPages, ARefusedGiftDrawAndALuckyDrawAnsweredWithNothingLeaveTheControlsWorking) {
+  TestNet net;
+  Stage(
+      net,
+      {{25, "{act_name = 'x', config = {params = {600, 4, 20}}}"},
+       {45, "{act_name = 'y', config = {award = {{type = 15, id = 0, count = 5}, {type = 15, id = 0, count = 6}}}}"}});
+  net.Deliver(Data(25, "{draw_num = 3, flush_time = 0}"));
+  net.Deliver(Data(45, "{lk_draw_num = 3}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  Window(1).SelectActByActId(25);
+  Wait(0.5);
+  auto* gift = dynamic_cast<Act_25_View*>(Window(1).PageOf(25));
+  ASSERT_NE(gift, nullptr);
+  gift->OnClickTurntableHandler();
+  EXPECT_TRUE(gift->IsSpinning());
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 25, .result = 1});
+  Wait(0.1);
+  EXPECT_FALSE(gift->IsSpinning());
+  EXPECT_FALSE(gift->IsDrawing());
+  EXPECT_FALSE(BagHeld());
+  EXPECT_TRUE(ButtonOn(*gift, "btn_draw"));
+
+  Window(1).SelectActByActId(45);
+  Wait(0.5);
+  auto* lucky = dynamic_cast<Act_45_View*>(Window(1).PageOf(45));
+  ASSERT_NE(lucky, nullptr);
+  const auto pointer = lucky->FindNode<Widget>("img_pointer");
+  for (const bool refused : {true, false}) {
+    lucky->OnClickTurntableHandler();
+    EXPECT_FALSE(pointer->isTouchEnabled()) << refused;
+    if (refused) {
+      net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 45, .result = 1});
+    } else {
+      Result(net, 45, 0);
+    }
+    Wait(0.1);
+    EXPECT_TRUE(pointer->isTouchEnabled()) << refused;
+    EXPECT_FALSE(lucky->IsDrawing()) << refused;
+    EXPECT_FALSE(BagHeld()) << refused;
+  }
 }
 
 // --- The super-value and gold multiple wheels
@@ -463,6 +542,13 @@ TEST_F(WheelPages, WheelsBuiltBeforeTheirPrizesFillThemWhenTheyComeAndAMisshapen
   ASSERT_NE(tasks, nullptr);
   tasks->OnClickTurntableHandler();
   EXPECT_TRUE(Draws(net, 102).empty()) << "no cost: no draw";
+  // The score's icon and the prizes come with a configuration that arrives later.
+  net.Deliver(Config(102, "{act_name = 'y', config = {item_icon = 5937, award_pool = {{awards = {" + prizes +
+                              "}, cost_score = 10}}}}"));
+  net.Deliver(Data(102, "{zphl_data = {hl_score = 3, hl_sign = 0}}"));
+  Wait(0.3);
+  EXPECT_EQ(tasks->FindNode<XImage>("img_item_icon")->getTexturePath(), ResPath::GetItem(5937));
+  EXPECT_TRUE(tasks->CellAt(1)->GetData());
 }
 
 TEST(GoldWheel, MultiplesBecomeTheirPicturesAndSlotsStandAtTheirPositions) {
@@ -549,6 +635,8 @@ TEST_F(WheelPages, TheExploreWheelWaitsForItsHuntsAndListsTheDrawsWithTheNameAsP
   EXPECT_TRUE(page.CellAt(won)->IsGray());
   const std::string text = ExploreTurnblePage::RecordText("{color;ff0000;x}", 1, 1);
   EXPECT_EQ(text.find("{color;ff0000;x}"), std::string::npos) << "a name is never markup";
+  EXPECT_TRUE(text.starts_with("{color;ffff00;[}{rolename;ffff00;")) << "another's name links to the player";
+  EXPECT_TRUE(ExploreTurnblePage::RecordText(role().name, 1, 1).starts_with("{color;cccccc;[}{rolename;cccccc;"));
   EXPECT_NE(text.find("小还丹"), std::string::npos);
 }
 

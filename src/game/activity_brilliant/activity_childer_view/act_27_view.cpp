@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -38,7 +39,7 @@ struct Act_27_View::Ui {
 
 Act_27_View::Act_27_View(ActivityBrilliantView& window, NodePtr panel, int act_id)
     : ActTurnbleBaseView(window, std::move(panel), act_id), ui_(std::make_unique<Ui>()) {
-  SetDrawControl("btn_go");
+  // btn_go follows the turns left alone, also while a draw is out: a click during a run draws again.
   LoadView();
 }
 
@@ -100,7 +101,7 @@ void Act_27_View::RefreshView(const Value& params) {
           std::to_string(GetDrawNum(spent, ActQuery::At(p, 1).AsInt64(), ActQuery::At(p, 2).AsInt64(), left)));
   SetText("text_xf_tip",
           Format(Text::SpendTip, ActQuery::At(p, 1).AsInt64(), yuanbao ? Text::Yuanbao : Text::Diamonds));
-  if (!IsDrawing()) SetDrawControlEnabled(left > 0);
+  SetGoEnabled(left > 0);
 
   if (params["act_id"].AsInt() != ActId()) return;
   if (GetIsIgnoreAction() && params.Has("result")) return EndDraw();
@@ -169,6 +170,10 @@ void Act_27_View::StopDrawAnimation() {
   if (IsRunning()) DeleteMoveTimer();
 }
 
-void Act_27_View::OnDrawEnded() { SetDrawControlEnabled(DrawsLeft() > 0); }
+void Act_27_View::OnDrawEnded() { SetGoEnabled(DrawsLeft() > 0); }
+
+void Act_27_View::SetGoEnabled(bool enabled) const {
+  if (const auto button = FindNode<XButton>("btn_go")) button->setEnabled(enabled);
+}
 
 }  // namespace tavo

@@ -39,6 +39,7 @@ class Act_27_View : public ActTurnbleBaseView {
   void UpdateXfZp();
   void DeleteMoveTimer();
   void MoveHighlight(int cell);
+  void SetGoEnabled(bool enabled) const;
   int64_t DrawsLeft() const;
 
   std::unique_ptr<Ui> ui_;

@@ -9,6 +9,7 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/wheel_pages_strings.h"
+#include "game/bag/bag_data.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -124,6 +125,8 @@ void Act_45_View::OnClickTurntableHandler() {
     return SetShown("btn_stop_play", false);
   }
   BeginDraw();
+  // Skipped, nothing turns: the bag tells the prize at once. The draw stays out until its answer or its 5 s.
+  if (BagData* bag = BagData::Find(); ui_->skip && bag && bag->IsDaley()) bag->SetDaley(false);
   if (const auto pointer = FindNode<Widget>("img_pointer")) pointer->setTouchEnabled(false);
   ActivityBrilliantCtrl::ActivityReq(4, ActId(), 1);
 }

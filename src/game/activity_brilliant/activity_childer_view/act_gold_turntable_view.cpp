@@ -89,7 +89,7 @@ void ActGoldTurntableView::RefreshView(const Value& params) {
   const Value& grades = ActQuery::ConfigOf(ActId());
   const int rows = static_cast<int>(ActQuery::EntriesOf(grades).size());
   int grade = std::max(ActDrawQueries::GetCurDrawGrade(), 1);
-  SetPointerTouch(!IsDrawing());
+  SetPointerTouch(!ui_->wheel.IsSpinning());
   ui_->last_grade = rows > 0 && rows < grade;
   if (ui_->last_grade) {
     grade = rows;
@@ -121,7 +121,7 @@ void ActGoldTurntableView::RefreshView(const Value& params) {
 
 // No unlocked grade: the click does nothing. The click always spins, whatever the skip box says.
 void ActGoldTurntableView::OnClickCZZPHandler() {
-  if (IsDrawing() || ActDrawQueries::GetUnlockGrade() <= ActDrawQueries::GetCurDrawGrade()) return;
+  if (ui_->wheel.IsSpinning() || ActDrawQueries::GetUnlockGrade() <= ActDrawQueries::GetCurDrawGrade()) return;
   SpinAndDraw(ui_->wheel, {{2, 5}}, {{4, 10}});
 }
 

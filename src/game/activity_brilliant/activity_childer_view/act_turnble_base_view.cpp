@@ -39,6 +39,8 @@ constexpr std::array kStopButtons = {
     StopButtonPlace{45, false, "act_img_45_stop", {363, 250.05f}},
     StopButtonPlace{54, false, "act_54_stop_draw", {228, 185}},
     StopButtonPlace{79, false, "act_54_stop_draw", {253, 330}},
+    // The super-value wheel: beside its record's title.
+    StopButtonPlace{78, true, "btn_103", {705, 426}},
 };
 
 std::string Child(std::string_view group, std::string_view name) {
@@ -223,9 +225,9 @@ void ActTurnbleBaseView::SpinAndDraw(TurnWheel& wheel, const std::vector<TurnSte
         ActivityBrilliantCtrl::ActivityReq(4, ActId(), index);
       },
       after,
-      [this] {
-        if (!IsDrawing()) OnDrawEnded();
-      });
+      // The spin ran out without a result: the control works again at once. A draw still out keeps the bag's hold,
+      // so that a late result still lands; the hold lets go by itself.
+      [this] { OnDrawEnded(); });
 }
 
 bool ActTurnbleBaseView::IsRefusal(const Value& params) { return params["refused"].AsInt() != 0; }

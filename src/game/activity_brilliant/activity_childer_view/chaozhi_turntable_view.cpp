@@ -123,7 +123,7 @@ void ChaozhiTurntableView::OnClickTurntableHandler() {
   UpdateAutoDrawTimer(kWait, true);
   SetShown("img_1", !GetIsAutoDraw());
   if (TryDrawIgnoreAction()) return EndDraw();
-  if (IsDrawing()) return;
+  if (ui_->wheel.IsSpinning()) return;
   SpinAndDraw(ui_->wheel, {{2, 5}}, {{4, 10}});
 }
 

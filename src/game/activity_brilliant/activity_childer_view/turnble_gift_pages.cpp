@@ -282,9 +282,8 @@ bool TurnbleGiftPage::AutoDrawAllowed() const {
 
 void TurnbleGiftPage::InitExtras() {
   AddEvent(ShenDingData::Instance(), ShenDingData::TASK_DATA_CHANGE, [this] { RefreshHeader(); });
+  // The icon itself comes with the header, also from a configuration that arrives after set-up.
   if (const NodePtr icon = FindNode("img_item_icon")) {
-    const int item_icon = ActQuery::ConfigOf(ActId())["item_icon"].AsInt();
-    if (item_icon > 0) SetImage("img_item_icon", ResPath::GetItem(item_icon));
     icon->setScale(0.4f);
     icon->setPosition(icon->getPosition() - Vec2{kIconShift, 0});
   }
@@ -292,6 +291,9 @@ void TurnbleGiftPage::InitExtras() {
 
 void TurnbleGiftPage::RefreshHeader() {
   SetText("lbl_have_score", std::to_string(ActDrawQueries::GetZPHLScore()));
+  if (const int item_icon = ActQuery::ConfigOf(ActId())["item_icon"].AsInt(); item_icon > 0) {
+    SetImage("img_item_icon", ResPath::GetItem(item_icon));
+  }
   ReloadList();
 }
 
@@ -327,7 +329,7 @@ std::string ExploreTurnblePage::RecordText(const std::string& name, int cycle, i
   const Award& award = rows.front();
   const int item_id = award.IsItem() ? award.id : ItemData::GetVirtualItemId(award.type).value_or(0);
   const std::string colour = ItemData::GetItemColorStr(item_id);
-  return Format(Words::ExploreRecord, mark, Format("{color;%s;%s}", mark, RichTextUtil::Plain(name)), mark, colour,
+  return Format(Words::ExploreRecord, mark, mark, RichTextUtil::Plain(name), mark, colour,
                 RichTextUtil::Plain(ItemData::GetItemName(item_id)), item_id, colour, award.count);
 }
 

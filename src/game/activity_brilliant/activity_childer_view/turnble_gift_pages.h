@@ -88,7 +88,8 @@ class TurnbleGiftPage : public TurnbleGiftPageBase {
 class ExploreTurnblePage : public TurnbleGiftPageBase {
  public:
   ExploreTurnblePage(ActivityBrilliantView& window, NodePtr panel, int act_id);
-  // A record row: the name in brackets as plain text, the prize as a link to its tip and its count.
+  // A record row: the name in brackets as a link to the player (its text never markup), the prize as a link to its
+  // tip and its count.
   static std::string RecordText(const std::string& name, int cycle, int slot);
 
  private:

@@ -60,7 +60,7 @@ inline constexpr char PointsShort[] = "积分不足";
 inline constexpr char NeedHunts[] = "还需要寻宝{wordcolor;ff0000;%s}次";
 inline constexpr char TaskTimes[] = "{color;%s;%d/%d}";
 inline constexpr char Go[] = "前往";
-inline constexpr char ExploreRecord[] = "{color;%s;[}%s{color;%s;]}{eq;%s;%s;%s}{color;%s;X%s}";
+inline constexpr char ExploreRecord[] = "{color;%s;[}{rolename;%s;%s}{color;%s;]}{eq;%s;%s;%s}{color;%s;X%s}";
 inline constexpr const char* ZPHLTaskNames[] = {
     "",         "每日签到",     "羽毛副本", "魂珠副本", "护盾副本",     "宝石副本",   "每日充值", "参与任意活动",
     "击杀敌人", "膜拜城主",     "试练关卡", "护送镖车", "消灭专属boss", "使用屠魔令", "挖掘BOSS", "消灭运势boss",
