@@ -65,6 +65,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Revive);
   FEATURE(Boss);
   FEATURE(DiamondPet);
+  FEATURE(MysteriousBox);
   FEATURE(DiamondBack);
   FEATURE(Donation);
   FEATURE(Vip);
@@ -100,6 +101,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActStorePages);
   FEATURE(ActDrawPages);
   FEATURE(ActBoardPages);
+  FEATURE(DragonTreasure);
   FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActTaskPages);
