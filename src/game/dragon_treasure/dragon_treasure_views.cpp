@@ -299,7 +299,7 @@ int TimesTreasureView::ShownCells() const {
 
 void TimesTreasureView::OnGet() {
   DragonTreasureData::Send(2, index_);
-  Close();
+  CloseHelper();
 }
 
 void TimesTreasureView::CloseCallBack() {
