@@ -118,6 +118,8 @@ void MysteriousBoxView::LoadCallBack() {
 void MysteriousBoxView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void MysteriousBoxView::ShowIndexCallBack(int) {
+  // A change that came while the window was being built is in the bag already.
+  if (const ItemRef stack = BagData::Instance().GetOneItemBySeries(data_.series); stack && data_.series) data_ = *stack;
   SetShown("layout_open", false);
   SetShown("img_hook", skip_);
   ui_->ring.MoveHighlight(select_index_ > 0 ? select_index_ : 1);
@@ -301,10 +303,9 @@ void MysteriousBoxView::StartRoll() {
   hold_timer_.Cancel();
   index_list_.reset();
   SetOpenEnabled(false);
-  auto owned = std::make_unique<BoxRingRun>(ui_->ring.Count(), select_index_, *award_index_);
-  BoxRingRun* raw = owned.get();
-  ui_->ring.Run(std::move(owned), [this, raw](int) {
-    select_index_ = raw->Next();
+  ui_->ring.Run(std::make_unique<BoxRingRun>(ui_->ring.Count(), select_index_, *award_index_), [this](int slot) {
+    // The next roll goes on from the slot after the one won.
+    select_index_ = slot % ui_->ring.Count() + 1;
     EndRoll();
   });
 }
