@@ -23,7 +23,7 @@ constexpr int kPlaysPerOpening = 3;
 // role.State<DragonTreasure>()
 struct DragonTreasure {
   int64_t buy_times = 0;
-  int64_t times_award = 0;  // award k at bit k - 1
+  int64_t times_award = 0;     // award k at bit k - 1
   std::vector<int64_t> opens;  // openings left, treasure k at k - 1
   std::string all_log;
   Value pending;  // the results that the next record carries
@@ -36,9 +36,8 @@ int64_t& OpensOf(DragonTreasure& state, int k) {
 
 Value Record(Role& role) {
   DragonTreasure& state = role.State<DragonTreasure>();
-  Value data = Value::Object({{"buy_times", state.buy_times},
-                              {"times_award", state.times_award},
-                              {"all_log", state.all_log}});
+  Value data =
+      Value::Object({{"buy_times", state.buy_times}, {"times_award", state.times_award}, {"all_log", state.all_log}});
   for (size_t k = 0; k < state.opens.size(); ++k) data.Set(std::to_string(k + 1), state.opens[k]);
   Value record = Value::Object({{"dragon_treasure_data", data}});
   if (!state.pending.IsNull()) record.Set("dragon_treasure_results", state.pending);
@@ -55,7 +54,8 @@ void Play(GameServer& server, Role& role) {
   const Value config = ActivityOwnConfig(server, kDragonTreasure);
   const std::vector<Value> reels = ActivityEntries(config["slots"]);
   if (reels.empty()) return RefuseActivity(role, kDragonTreasure, 1, "没有转轮");
-  const Value cost = ActivityEntries(config["grade"]).empty() ? Value() : ActivityEntries(config["grade"])[0]["firstConsume"];
+  const Value cost =
+      ActivityEntries(config["grade"]).empty() ? Value() : ActivityEntries(config["grade"])[0]["firstConsume"];
   const int item_id = cost["id"].AsInt();
   const int64_t items = std::max<int64_t>(cost["count"].AsInt64(), 1);
   if (!(item_id > 0 && TakeItem(role, item_id, items))) {

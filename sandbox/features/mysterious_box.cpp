@@ -60,7 +60,8 @@ void Open(GameServer& server, Role& role, ItemDataWrapper box, const MysteriousB
   const int choice = value & 15;
   if (slot <= std::ssize(kind.awardpool)) {
     const auto& choices = kind.awardpool[static_cast<size_t>(slot - 1)].awards;
-    if (choice >= 1 && choice <= std::ssize(choices)) GiveAwards(server, role, choices[static_cast<size_t>(choice - 1)]);
+    if (choice >= 1 && choice <= std::ssize(choices))
+      GiveAwards(server, role, choices[static_cast<size_t>(choice - 1)]);
   }
   value |= kTaken;
   ++box.index_list[kOpenCountAt];

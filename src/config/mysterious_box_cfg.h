@@ -20,7 +20,7 @@ struct MysteriousBoxKind {
   std::string box_name = "《进阶材料宝箱》";
   int maxOpenCount = 8;
   int szlv = 0;
-  std::vector<Slot> awardpool;                // slots 1 to 10
+  std::vector<Slot> awardpool;                 // slots 1 to 10
   std::vector<std::vector<Consume>> consumes;  // opening n at n - 1
 
   void Fields(TableReader& r) {

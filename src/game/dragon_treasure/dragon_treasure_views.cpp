@@ -177,9 +177,9 @@ void TreasureJackpotView::StartShake() {
   if (!box) return;
   box->stopAllActions();
   box->setRotation(0);
-  box->runAction(Repeat(Sequence(RotateBy(0.1, 5.4f), RotateBy(0.2, -10.8f), RotateBy(0.2, 10.8f), RotateBy(0.1, -5.4f),
-                                 Delay(1)),
-                        9999999));
+  box->runAction(
+      Repeat(Sequence(RotateBy(0.1, 5.4f), RotateBy(0.2, -10.8f), RotateBy(0.2, 10.8f), RotateBy(0.1, -5.4f), Delay(1)),
+             9999999));
 }
 
 void TreasureJackpotView::StopShake() {

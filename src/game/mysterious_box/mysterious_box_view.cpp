@@ -3,8 +3,8 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "base/timer_quest.h"
 #include "base/lookup.h"
+#include "base/timer_quest.h"
 #include "config/client_global_cfg.h"
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_ctrl.h"
@@ -30,8 +30,8 @@ namespace {
 namespace Text = Language::MysteriousBox;
 
 // Clockwise from the top left corner, on the rim of the slots' rectangle.
-constexpr RingFraction kBoxRing[] = {{0, 1},    {0.33f, 1}, {0.67f, 1}, {1, 1}, {1, 0.5f},
-                                     {1, 0},    {0.67f, 0}, {0.33f, 0}, {0, 0}, {0, 0.5f}};
+constexpr RingFraction kBoxRing[] = {{0, 1}, {0.33f, 1}, {0.67f, 1}, {1, 1}, {1, 0.5f},
+                                     {1, 0}, {0.67f, 0}, {0.33f, 0}, {0, 0}, {0, 0.5f}};
 constexpr int kGetWaysItem = 2353;  // the key offered when no cost item is known
 constexpr char kGreen[] = "1eff00";
 constexpr char kRed[] = "ff2828";
@@ -92,15 +92,15 @@ void MysteriousBoxView::LoadCallBack() {
     cell.SetCellBg(ResPath::GetCommon("bg_18"));
     cell.SetCfgEffVis(false);
   }
-  auto highlight =
-      XUI::CreateImageViewScale9({}, {134, 109}, ResPath::GetCommon("img9_303"), Rect(21, 20, 6, 6));
+  auto highlight = XUI::CreateImageViewScale9({}, {134, 109}, ResPath::GetCommon("img9_303"), Rect(21, 20, 6, 6));
   highlight->setName("img_box_highlight");
   ui_->ring.SetHighlight(highlight);
   OnClick("layout_checkbox", [this] {
     skip_ = !skip_;
     SetShown("img_hook", skip_);
   });
-  OnClick("layout_open", [this] { OnOpen(); }, true);
+  OnClick(
+      "layout_open", [this] { OnOpen(); }, true);
   OnClick("btn_1", [this] { OnDiscard(); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_INFO_CHANGE, [this](const ItemRef& item) {
     if (item && IsOpen()) OnBoxChange(*item);
@@ -158,7 +158,8 @@ void MysteriousBoxView::OnFlush(const FlushParams&) {
     ActBaseCell& cell = ui_->ring.Cell(k);
     const std::vector<std::vector<Award>>* choices =
         k <= std::ssize(kind.awardpool) ? &kind.awardpool[static_cast<size_t>(k - 1)].awards : nullptr;
-    if (choices && choice >= 1 && choice <= std::ssize(*choices) && !(*choices)[static_cast<size_t>(choice - 1)].empty()) {
+    if (choices && choice >= 1 && choice <= std::ssize(*choices) &&
+        !(*choices)[static_cast<size_t>(choice - 1)].empty()) {
       Award shown = (*choices)[static_cast<size_t>(choice - 1)].front();
       shown.bind = 0;
       cell.SetAward(shown);
@@ -195,8 +196,7 @@ void MysteriousBoxView::FlushLevel(const MysteriousBoxKind& kind) {
       if (Node* parent = open->getParent()) parent->addChild(ui_->rich_1, 50);
     }
     const auto [label, level] = ZsVipData::GetZsVipStr(kind.szlv);
-    RichTextUtil::ParseRichText(ui_->rich_1, Format(Text::Text_2, label, level), 20, COLOR3B::RED,
-                                {.outline_size = 1});
+    RichTextUtil::ParseRichText(ui_->rich_1, Format(Text::Text_2, label, level), 20, COLOR3B::RED, {.outline_size = 1});
     ui_->rich_1->setVisible(true);
     SetShown("layout_open", false);
   }

@@ -106,7 +106,8 @@ TEST_F(DragonTreasure, ReelsRollToTheirTargetsAndComeToRestLeftToRight) {
   EXPECT_TRUE(BagData::Instance().IsDaley());
   EXPECT_FALSE(State().GetShipIsVis()) << "button 1 animates";
 
-  net.Deliver(Data(kAct, "{" + Record(4, 0, 0, 0) + ", dragon_treasure_results = {type = 1, index_list = {1, 3, 2, 1}}}"));
+  net.Deliver(
+      Data(kAct, "{" + Record(4, 0, 0, 0) + ", dragon_treasure_results = {type = 1, index_list = {1, 3, 2, 1}}}"));
   Wait(0.1);
   EXPECT_EQ(ActDrawState::Find()->GetDragonTreasureResults()["type"].AsInt(), 0) << "marked as started";
   for (const auto* reel : page.Reels()) EXPECT_TRUE(reel->IsRolling());
@@ -160,7 +161,8 @@ TEST_F(DragonTreasure, ASkippedPlayShowsTheItemsAtOnceAndABadTargetStopsItsReel)
   DragonTreasureView& page = Show();
   EXPECT_TRUE(Visible("img_skip"));
 
-  net.Deliver(Data(kAct, "{" + Record(4, 0, 0, 0) + ", dragon_treasure_results = {type = 1, index_list = {1, 2, 3, 1}}}"));
+  net.Deliver(
+      Data(kAct, "{" + Record(4, 0, 0, 0) + ", dragon_treasure_results = {type = 1, index_list = {1, 2, 3, 1}}}"));
   Wait(0.1);
   for (const auto* reel : page.Reels()) EXPECT_FALSE(reel->IsRolling());
   EXPECT_EQ(page.Reels()[2]->ItemCellIndex(), 3);

@@ -52,7 +52,10 @@ class MysteriousBox : public PlayingTest {
   // A box of this client alone, with its state in `index_list`.
   static ItemDataWrapper Staged(std::vector<int> state, int item_id = kBox) {
     state.resize(20, 0);
-    return {.item_id = item_id, .num = 1, .type = ItemType::itItemMysteriousBox, .series = ItemSeries{77},
+    return {.item_id = item_id,
+            .num = 1,
+            .type = ItemType::itItemMysteriousBox,
+            .series = ItemSeries{77},
             .index_list = state};
   }
 };

@@ -9,7 +9,9 @@
 
 namespace tavo {
 
-const ActivityBrilliantCfg* DragonTreasureData::ActCfg() { return ActivityBrilliantData::GetActCfgByIndex(ACT_ID::LZMB); }
+const ActivityBrilliantCfg* DragonTreasureData::ActCfg() {
+  return ActivityBrilliantData::GetActCfgByIndex(ACT_ID::LZMB);
+}
 
 const Value& DragonTreasureData::Config() { return ActQuery::ConfigOf(ActNum(ACT_ID::LZMB)); }
 

@@ -293,8 +293,10 @@ void DragonTreasureView::InitView() {
   list(ui_->times, "ph_times_award", "ph_times_award_item", ScrollDir::Vertical, 5);
   list(ui_->reels, "ph_play", "ph_play_item", ScrollDir::Horizontal, 3);
   list(ui_->treasures, "ph_treasure", "ph_treasure_item", ScrollDir::Horizontal, 12);
-  OnClick("layout_play_1", [this] { OnPlay(1); }, true);
-  OnClick("layout_play_2", [this] { OnPlay(2); }, true);
+  OnClick(
+      "layout_play_1", [this] { OnPlay(1); }, true);
+  OnClick(
+      "layout_play_2", [this] { OnPlay(2); }, true);
   OnClick("layout_skip", [this] { OnSkip(); });
   OnClick("btn_tips", [] {
     if (const ActivityBrilliantCfg* cfg = DragonTreasureData::ActCfg()) {
