@@ -22,7 +22,7 @@ namespace tavo {
 namespace {
 
 namespace Text = Language::DragonTreasure;
-constexpr ResPath::Folder kImages{"dragon_treasure"};
+constexpr ResPath::Folder kImages{"dragon_treasure"};  // the dragon treasure's pictures
 constexpr char kTexture[] = "res/xui/dragon_treasure.png";
 
 const Value& Treasure(int k) { return DragonTreasureData::At(DragonTreasureData::Config()["things"], k); }

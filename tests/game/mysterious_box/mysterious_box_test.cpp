@@ -191,5 +191,22 @@ TEST_F(MysteriousBox, AnOpeningThatTheServerRefusesOrCountsWithoutASlotLeavesThe
   EXPECT_FALSE(BagData::Instance().IsDaley());
 }
 
+TEST_F(MysteriousBox, DiscardingAsksFirstThenDeletesTheBoxAndCloses) {
+  TestNet net;
+  const ItemDataWrapper given = Now(Give(kBox));
+  Show(given);
+  ASSERT_TRUE(Visible("btn_1"));
+  Window().OnDiscard();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("确定要丢弃"));
+  EXPECT_TRUE(net.Take<CSDeleteItemReq>().empty()) << "nothing before the confirm";
+  Tap("btn_OK");
+  Wait(0.5);
+  const std::vector<CSDeleteItemReq> sent = net.Take<CSDeleteItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].series, given.series);
+  EXPECT_FALSE(ViewDef("MysteriousBox").IsOpen());
+}
+
 }  // namespace
 }  // namespace tavo

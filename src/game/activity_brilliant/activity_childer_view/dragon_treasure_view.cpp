@@ -29,7 +29,7 @@ namespace tavo {
 namespace {
 
 namespace Text = Language::ActivityBrilliant::DragonTreasure;
-constexpr ResPath::Folder kImages{"dragon_treasure"};
+constexpr ResPath::Folder kImages{"dragon_treasure"};  // the dragon treasure's pictures
 constexpr char kGreen[] = "1eff00";
 constexpr char kRed[] = "ff2828";
 constexpr char kGoldMark[] = "{image;res/xui/common/gold.png;38,24}";
