@@ -86,8 +86,11 @@ TreasureJackpotView::~TreasureJackpotView() = default;
 
 void TreasureJackpotView::LoadCallBack() {
   if (const Placeholder* spot = FindPh("ph_cell")) {
+    // Anchored at its lower right corner, from which it jumps out of the box.
     ui_->cell = std::make_unique<BaseCell>(*spot, 10);
-    ui_->cell_at = ui_->cell->GetView()->getPosition();
+    ui_->cell->SetAnchorPoint({1, 0});
+    ui_->cell->SetPosition(spot->Position());
+    ui_->cell_at = spot->Position();
     ui_->cell->SetVisible(false);
   }
   const Placeholder* spot = FindPh("ph_log");
