@@ -10,6 +10,7 @@
 #include "game/mysterious_box/mysterious_box_ctrl.h"
 #include "game/mysterious_box/mysterious_box_data.h"
 #include "game/mysterious_box/mysterious_box_view.h"
+#include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_139_mysterious_box.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "tests/support/known_tables.h"
@@ -189,6 +190,17 @@ TEST_F(MysteriousBox, AnOpeningThatTheServerRefusesOrCountsWithoutASlotLeavesThe
   EXPECT_FALSE(Window().AwaitsOpening());
   EXPECT_TRUE(OpenTakes());
   EXPECT_FALSE(BagData::Instance().IsDaley());
+}
+
+TEST_F(MysteriousBox, TheItemTipOfARolledBoxOpensTheWindowInsteadUnlessTheBoxIsHandedAround) {
+  const ItemDataWrapper rolled = Staged({2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
+  TipCtrl::OpenItem(rolled, EquipTip::FROM_CHAT_BAG);
+  Wait(1);
+  EXPECT_FALSE(ViewDef("MysteriousBox").IsOpen());
+  TipCtrl::OpenItem(rolled, EquipTip::FROM_BAG);
+  Wait(1);
+  EXPECT_TRUE(ViewDef("MysteriousBox").IsOpen());
+  EXPECT_EQ(Window().GetData().series, rolled.series);
 }
 
 TEST_F(MysteriousBox, DiscardingAsksFirstThenDeletesTheBoxAndCloses) {
