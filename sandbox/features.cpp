@@ -65,6 +65,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Revive);
   FEATURE(Boss);
   FEATURE(DiamondPet);
+  FEATURE(MysteriousBox);
   FEATURE(DiamondBack);
   FEATURE(Donation);
   FEATURE(Blessing);
@@ -102,6 +103,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(ActDrawPages);
   FEATURE(ActBoardPages);
   FEATURE(GoldTurntable);
+  FEATURE(DragonTreasure);
   FEATURE(ActWheelPages);
   FEATURE(ActEventPages);
   FEATURE(ActTaskPages);

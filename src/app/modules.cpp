@@ -53,6 +53,7 @@
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/donation/donation_ctrl.h"
+#include "game/dragon_treasure/dragon_treasure_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
@@ -92,6 +93,7 @@
 #include "game/map/map_ctrl.h"
 #include "game/markup/game_marks.h"
 #include "game/molding_soul/molding_soul_ctrl.h"
+#include "game/mysterious_box/mysterious_box_ctrl.h"
 #include "game/mystery_gift_bag/mystery_gift_bag_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/other/other_ctrl.h"
@@ -246,6 +248,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActChargeFanliCtrl>,
     Make<ActLimitChargeCtrl>,
     Make<ActMsGift>,
+    Make<DragonTreasureCtrl>,
     Make<HutiCtrl>,
     Make<FuwenCtrl>,
     Make<GodFurnaceCtrl>,
@@ -290,6 +293,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<GoldTurntableCtrl>,
     Make<ZsTaskCtrl>,
     Make<DiamondPetCtrl>,
+    Make<MysteriousBoxCtrl>,
     Make<CrossExpeditionCtrl>,
     Make<CrossServerCtrl>,
     Make<CrossLandCtrl>,

@@ -315,7 +315,14 @@ void ActivityBrilliantCtrl::KeepDrawState(int act_id, const Value& fields) {
     FlyHuntPrizes(won);
     state.SetHuntTreasure(fields["treasure_item_num"].AsInt(), std::move(won));
   } else if (act_id == ActNum(ACT_ID::LZMB)) {
-    state.SetDragonTreasureResults(fields["dragon_treasure_results"]);
+    const Value& results = fields["dragon_treasure_results"];
+    state.SetDragonTreasureResults(results);
+    // A treasure opened: its window shows the item jump out of the box.
+    if (results["type"].AsInt() == 3) {
+      if (ViewNode* jackpot = FindViewDef("TreasureJackpot")) {
+        jackpot->Flush(0, "cell_run_action", Value::Object({{"index", results["box_index"].AsInt()}}));
+      }
+    }
   }
 }
 

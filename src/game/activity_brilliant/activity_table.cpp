@@ -57,6 +57,7 @@
 #include "game/activity_brilliant/activity_childer_view/chong_zhi_rank_view.h"
 #include "game/activity_brilliant/activity_childer_view/classic_boss_view.h"
 #include "game/activity_brilliant/activity_childer_view/degree_view.h"
+#include "game/activity_brilliant/activity_childer_view/dragon_treasure_view.h"
 #include "game/activity_brilliant/activity_childer_view/duihuan_view.h"
 #include "game/activity_brilliant/activity_childer_view/fire_cracke_view.h"
 #include "game/activity_brilliant/activity_childer_view/gift_view.h"
@@ -205,6 +206,11 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::ZP), .page = MakeActPage<ActZhanPanView>, .ui_layout_name = "layout_act_101"},
       {.act_id = N(ACT_ID::DRAWFL), .page = MakeActPage<Act_46_View>, .ui_layout_name = "layout_act_46"},
       {.act_id = N(ACT_ID::GOLDZP), .page = MakeActPage<GoldRotaryTableView>, .ui_layout_name = "layout_act_33"},
+      {.act_id = N(ACT_ID::LZMB),
+       .page = MakeActPage<DragonTreasureView>,
+       .ui_layout_name = "layout_dragon_treasure_page",
+       .ui_config = "dragon_treasure_ui_cfg",
+       .is_show_top_view = false},
       // The wheel pages.
       {.act_id = N(ACT_ID::LKGIFT), .page = MakeActPage<Act_25_View>, .ui_layout_name = "layout_act_25"},
       {.act_id = N(ACT_ID::XFZP), .page = MakeActPage<Act_27_View>, .ui_layout_name = "layout_act_27"},
