@@ -54,6 +54,11 @@ TEST_F(CrossExpeditionWindow, AMatchCountsUntilTheWindowClosesIt) {
   OpenPage("CrossExpedition#CrossMate#JingjiChang");
   EXPECT_TRUE(Visible("btn_match_1"));
   EXPECT_THAT(Texts(), testing::Not(Has("正在匹配中")));
+  // A match that the server reports without a press here counts from the report.
+  Push(SCBattleMateResult{.jj_type = 1, .pp_type = 1, .pp_state = 1});
+  Wait(1.2);
+  EXPECT_GE(MatchSeconds(), 0);
+  EXPECT_LE(MatchSeconds(), 2);
 }
 
 // A full match takes the role into the arena; its camp wins, the result opens, and a try and the score are counted.
