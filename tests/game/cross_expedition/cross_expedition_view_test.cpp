@@ -172,5 +172,22 @@ TEST_F(CrossExpeditionWindow, MagicEquipmentIsMadeEnchantedAndFed) {
   Shot("magic_equip_dan");
 }
 
+// Order 2 of the ring costs merit and coins: the amounts of both follow the role's money.
+TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
+  Gm("@level 80");
+  Gm("@magicequip 1 1");
+  Gm(std::string(kMerit) + "10000");
+  Gm("@attr 91 0");
+  OpenPage("CrossExpedition#MagicEquip#Synthetic");
+  EXPECT_THAT(Texts(), Has("1.0万/4万"));
+  EXPECT_THAT(Texts(), Has("0.0万/5万"));
+  Gm("@attr 91 30000");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("3.0万/5万")) << "the second currency is listened to as well";
+  Gm(std::string(kMerit) + "20000");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("2.0万/4万"));
+}
+
 }  // namespace
 }  // namespace tavo
