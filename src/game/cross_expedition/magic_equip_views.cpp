@@ -193,7 +193,10 @@ void MagicEquipSyntheticView::LoadCallBack() {
     if (!IsOpen() || !IsLoaded()) return;
     next_flush_btn_ = true;
     Flush();
-    if (auto* icon = FindAt(ui_->equip_list, slot - 1)) (*icon)->Flush();
+    if (auto* icon = FindAt(ui_->equip_list, slot - 1)) {
+      (*icon)->Flush();
+      (*icon)->SetRemind(CrossExpeditionData::CanRaise(MagicEquipKind::Synthesis, slot));
+    }
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (!IsOpen() || !IsLoaded()) return;
