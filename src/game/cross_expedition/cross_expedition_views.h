@@ -190,7 +190,7 @@ class JingjiRankView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
-  void ShowPortrait(int place, const SCOutlineRoleEquipList& info);
+  void ShowPortrait(int place, uint32_t role_id, const SCOutlineRoleEquipList& info);
 
   Built<Ui> ui_{this};
 };

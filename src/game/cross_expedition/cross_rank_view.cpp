@@ -178,14 +178,14 @@ void JingjiRankView::OnFlush(const FlushParams&) {
     SetText(holder + "/lbl_3", std::to_string(found->per_score));
     BrowseCtrl::BrowRoleInfo(
         found->role_name, found->role_id,
-        [this, place](const SCOutlineRoleEquipList& info) {
-          if (IsOpen() && IsLoaded()) ShowPortrait(place, info);
+        [this, place, role_id = found->role_id](const SCOutlineRoleEquipList& info) {
+          if (IsOpen() && IsLoaded()) ShowPortrait(place, role_id, info);
         },
         nullptr);
   }
 }
 
-void JingjiRankView::ShowPortrait(int place, const SCOutlineRoleEquipList& info) {
+void JingjiRankView::ShowPortrait(int place, uint32_t role_id, const SCOutlineRoleEquipList& info) {
   const auto portrait = FindNode<XImage>("layout_role_" + std::to_string(place) + "/img_role");
   if (!portrait || !info.vo) return;
   const auto attr = [&](OBJ_ATTR index, int fallback) {
@@ -194,9 +194,9 @@ void JingjiRankView::ShowPortrait(int place, const SCOutlineRoleEquipList& info)
     }
     return fallback;
   };
-  const auto* entry = FindAt(CrossExpeditionData::GetWeekData(), place - 1);
-  AvatarManager::Instance().UpdateAvatarImg(*portrait, entry ? entry->role_id : 0, attr(OBJ_ATTR::ACTOR_PROF, 1), true,
-                                            false, attr(OBJ_ATTR::ACTOR_SEX, 0));
+  // The display of a place shows the role that holds it, whatever its position in the list.
+  AvatarManager::Instance().UpdateAvatarImg(*portrait, role_id, attr(OBJ_ATTR::ACTOR_PROF, 1), true, false,
+                                            attr(OBJ_ATTR::ACTOR_SEX, 0));
 }
 
 // --- The segment and rank rewards

@@ -26,6 +26,7 @@ namespace Text = Language::CrossExpedition;
 
 constexpr int kDanEffect = 100;
 constexpr int kMagicKinds = 10;
+constexpr float kRowLineScale = 0.85F;
 const Placeholder kAttrArea{.x = 626, .y = 269, .w = 430, .h = 100};
 
 // The attribute table of the pill and enchant pages. The enchant page fills a missing side from the other.
@@ -192,7 +193,10 @@ void MagicEquipSyntheticView::LoadCallBack() {
     if (!IsOpen() || !IsLoaded()) return;
     next_flush_btn_ = true;
     Flush();
-    if (auto* icon = FindAt(ui_->equip_list, slot - 1)) (*icon)->Flush();
+    if (auto* icon = FindAt(ui_->equip_list, slot - 1)) {
+      (*icon)->Flush();
+      (*icon)->SetRemind(CrossExpeditionData::CanRaise(MagicEquipKind::Synthesis, slot));
+    }
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (!IsOpen() || !IsLoaded()) return;
@@ -307,6 +311,8 @@ class MagicSlotRender : public Render<int> {
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_cell"), 10);
     cell_.SetEventEnabled(false);
+    // The enchant line is wider than the room beside the cell: it stands a little smaller.
+    if (const auto line = FindNode("rich_2")) line->setScale(kRowLineScale);
   }
   void OnFlush(const int& slot) override {
     const int order = CrossExpeditionData::GetMagicEquipValue(MagicEquipKind::Synthesis, slot);

@@ -216,6 +216,9 @@ TEST_F(MagicEquipData, RedDotsNeedTheCostTheNextRowAndForEnchantingTheOrder) {
   // Enchant level 3 needs order 2: a slot at order 1 and level 2 has no dot, though its cost is covered.
   Push(SCAllMagicEquipData{.order_list = {1, 1, 1, 1, 1, 1}, .magic_list = {2, 2, 2, 2, 2, 2}});
   EXPECT_EQ(Remind(RemindName::MagicEquipMagic), 0);
+  // A single slot's new order also opens its next enchant level.
+  Push(SCMagicEquipSyntheticData{.slot = 0, .lv = 2});
+  EXPECT_EQ(Remind(RemindName::MagicEquipMagic), 1) << "slot 1 at order 2 may take level 3";
   // At the top order nothing is left to raise.
   Push(SCAllMagicEquipData{.order_list = {5, 5, 5, 5, 5, 5}});
   EXPECT_EQ(Remind(RemindName::MagicEquipSynthetic), 0);

@@ -1,3 +1,4 @@
+#include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
@@ -54,6 +55,11 @@ TEST_F(CrossExpeditionWindow, AMatchCountsUntilTheWindowClosesIt) {
   OpenPage("CrossExpedition#CrossMate#JingjiChang");
   EXPECT_TRUE(Visible("btn_match_1"));
   EXPECT_THAT(Texts(), testing::Not(Has("正在匹配中")));
+  // A match that the server reports without a press here counts from the report.
+  Push(SCBattleMateResult{.jj_type = 1, .pp_type = 1, .pp_state = 1});
+  Wait(1.2);
+  EXPECT_GE(MatchSeconds(), 0);
+  EXPECT_LE(MatchSeconds(), 2);
 }
 
 // A full match takes the role into the arena; its camp wins, the result opens, and a try and the score are counted.
@@ -165,6 +171,50 @@ TEST_F(CrossExpeditionWindow, MagicEquipmentIsMadeEnchantedAndFed) {
   EXPECT_EQ(CrossExpeditionData::GetMagicEquipDan(), 1);
   EXPECT_THAT(Texts(), Has("一品魔丹"));
   Shot("magic_equip_dan");
+}
+
+// The HUD invites to each battle while its period runs, from half a minute in to half a minute before its end; the
+// battlefield's period that begins at midnight opens too.
+TEST_F(CrossExpeditionWindow, TheHudInvitesWhileAPeriodRuns) {
+  std::map<MAINUI_TIP_TYPE, std::pair<int, std::function<void()>>> tips;
+  const Handle drawer =
+      HudTips::Drawers().Add(-1000, [&](MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
+        tips[type] = {count, std::move(on_tap)};
+      });
+  Gm("@level 80");
+  Gm("@time 12:10");
+  Wait(6);
+  EXPECT_EQ(tips[MAINUI_TIP_TYPE::JINGJICHANG].first, 1);
+  EXPECT_EQ(tips[MAINUI_TIP_TYPE::BINGHUOZHANGCHANG].first, 0);
+  ASSERT_TRUE(tips[MAINUI_TIP_TYPE::JINGJICHANG].second);
+  tips[MAINUI_TIP_TYPE::JINGJICHANG].second();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("CrossExpedition#CrossMate#JingjiChang").IsOpen());
+  ViewManager::Instance().CloseAllView();
+  Gm("@time 13:59:35");
+  Wait(6);
+  EXPECT_EQ(tips[MAINUI_TIP_TYPE::JINGJICHANG].first, 0) << "closed half a minute before the end";
+  Gm("@time 00:10");
+  Wait(6);
+  EXPECT_EQ(tips[MAINUI_TIP_TYPE::BINGHUOZHANGCHANG].first, 1) << "a period from midnight";
+  EXPECT_EQ(tips[MAINUI_TIP_TYPE::JINGJICHANG].first, 0);
+}
+
+// Order 2 of the ring costs merit and coins: the amounts of both follow the role's money.
+TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
+  Gm("@level 80");
+  Gm("@magicequip 1 1");
+  Gm(std::string(kMerit) + "10000");
+  Gm("@attr 91 0");
+  OpenPage("CrossExpedition#MagicEquip#Synthetic");
+  EXPECT_THAT(Texts(), Has("1.0万/4万"));
+  EXPECT_THAT(Texts(), Has("0.0万/5万"));
+  Gm("@attr 91 30000");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("3.0万/5万")) << "the second currency is listened to as well";
+  Gm(std::string(kMerit) + "20000");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("2.0万/4万"));
 }
 
 }  // namespace
