@@ -1,7 +1,13 @@
 // The cross-server copies and their bosses, the flop cards, the six-world battle and the cross accessories.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "config/award.h"
+#include "config/boss_cfg.h"
 #include "config/boss_condition.h"
 #include "config/table.h"
 #include "protocolcommon/attribute_type.h"
@@ -43,6 +49,11 @@ struct CrossConfigTable {
   void Fields(TableReader& r) { r.Opt("crossFBConfigList", crossFBConfigList); }
 };
 inline constexpr ServerTable<CrossConfigTable> CrossConfig{"cross/CrossConfig"};
+
+// The rewards of the cross copies' gold and devil bosses, in the form of the boss hall's, and the merged cross bosses.
+inline constexpr ServerTable<GoldBossTable> CrossGoldBossCfg{"cross/CrossGoldBossCfg"};
+inline constexpr ServerTable<DevilBossTable> CrossDevilBossCfg{"cross/CrossDevilBossCfg"};
+inline constexpr ServerTable<CombineWorldBossTable> CombineCsBossCfg{"cross/CombineCsBossCfg"};
 
 // The flop cards: one pool a card, the price of each flip of a deal, the preview and the rules.
 struct TurnOverCardsTable {

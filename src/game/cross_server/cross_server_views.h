@@ -109,7 +109,8 @@ class CrossBossInfoPage : public SubView {
   const CrossBossRow* selected_ = nullptr;
 };
 
-// The cross boss window: the info page and the luxury compose pages on side tabs, and the flop cards.
+// The cross boss window: the info page and the luxury compose pages on side tabs, the flop cards, and the boss hall's
+// drop pages on the cross copies' bosses.
 class CrossBossView : public BaseView {
  public:
   CrossBossView();
