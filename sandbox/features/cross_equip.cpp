@@ -1,5 +1,6 @@
-// The cross accessories on the home server: their grades and stars after login, and the upgrade (or activation) and
-// the forge of one star, each paid with the costs of the accessory's tables.
+// The cross accessories: their grades and stars after login (on the cross server, those raised at home), and on the
+// home server the upgrade (or activation) and the forge of one star, each paid with the costs of the accessory's
+// tables.
 #include <map>
 
 #include "base/log.h"
@@ -36,11 +37,18 @@ std::vector<Consume> Costs(std::span<const Award> awards) {
   return costs;
 }
 
+// On the cross server a visiting role wears what it raised at home.
+CrossAccessories& AccessoriesOf(GameServer& server, Role& role) {
+  GameServer* home = HomeServerOf(server);
+  Role* at_home = home ? home->FindRole(role.id) : nullptr;
+  return (at_home ? *at_home : role).State<CrossAccessories>();
+}
+
 void SendAccessories(GameServer& server, Role& role, int opt_type, std::optional<int> only = {}) {
   SCCrossEquipInfo info{.result = 0, .opt_type = opt_type};
   const auto positions = server.Tables().GetIfAny(AccessoryEquipTypePos);
   if (!positions) return Log("[sandbox] no cross accessory positions");
-  CrossAccessories& mine = role.State<CrossAccessories>();
+  CrossAccessories& mine = AccessoriesOf(server, role);
   for (const auto& [position, type] : *positions) {
     if (only && *only != position) continue;
     const CrossAccessory& accessory = mine.by_position[position];

@@ -327,7 +327,7 @@ void CrossBattleEquipPage::Materials() {
                         {{.stuff_way = CS::CrossBattleDropStuff, .open_view = "CrossBattle", .index = 1}});
 }
 
-void CrossBattleEquipPage::ItemDataChange(const BagNotice& notice) {
+void CrossBattleEquipPage::ItemDataChangeCallback(const BagNotice& notice) {
   if (!IsOpen() || !IsLoaded()) return;
   const std::set<int>& items = Data().GetCrossEquipListenItems();
   if (!notice.MayAffect([&items](int id) { return items.contains(id); })) return;
@@ -337,7 +337,7 @@ void CrossBattleEquipPage::ItemDataChange(const BagNotice& notice) {
   FlushButtons();
 }
 
-void CrossBattleEquipPage::RoleDataChange(OBJ_ATTR key) {
+void CrossBattleEquipPage::RoleDataChangeCallback(OBJ_ATTR key) {
   if (!IsOpen() || !IsLoaded()) return;
   if (key == OBJ_ATTR::CREATURE_LEVEL || key == OBJ_ATTR::ACTOR_CIRCLE) FlushConsume();
 }

@@ -167,8 +167,8 @@ void CrossBattleView::FlushEquip() {
   if (equip_->IsOpen()) equip_->Flush();
 }
 
-void CrossBattleView::ItemDataChange(const BagNotice& notice) { equip_->ItemDataChange(notice); }
-void CrossBattleView::RoleDataChange(OBJ_ATTR key) { equip_->RoleDataChange(key); }
+void CrossBattleView::ItemDataChangeCallback(const BagNotice& notice) { equip_->ItemDataChangeCallback(notice); }
+void CrossBattleView::RoleDataChangeCallback(OBJ_ATTR key) { equip_->RoleDataChangeCallback(key); }
 
 void CrossBattleView::FlushBrand(int turned) {
   if (brand_->IsOpen() && brand_->IsLoaded()) brand_->FlushCards(turned);

@@ -55,12 +55,12 @@ CrossServerCtrl::CrossServerCtrl()
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     const std::set<int>& items = data_.GetCrossEquipListenItems();
     if (notice.MayAffect([&items](int id) { return items.contains(id); })) RecountRemind(RemindName::CrossEquipCanUp);
-    battle_view_->ItemDataChange(notice);
+    battle_view_->ItemDataChangeCallback(notice);
   });
   for (const OBJ_ATTR attr : {OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {
     AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this, attr] {
       RecountRemind(RemindName::CrossEquipCanUp);
-      battle_view_->RoleDataChange(attr);
+      battle_view_->RoleDataChangeCallback(attr);
     });
   }
 

@@ -199,8 +199,8 @@ class CrossBattleEquipPage : public SubView {
   void Materials();
   // Pages the list of slots by whole pages; a page outside the list is ignored.
   void PageList(int pages);
-  void ItemDataChange(const BagNotice& notice);
-  void RoleDataChange(OBJ_ATTR key);
+  void ItemDataChangeCallback(const BagNotice& notice);
+  void RoleDataChangeCallback(OBJ_ATTR key);
   // One line a material with the bag's count, then a blank line and the requirement lines.
   static std::string ConsumeText(const CrossEquipConsume& consume);
 
@@ -234,8 +234,8 @@ class CrossBattleView : public BaseView {
   void FlushEntrance();
   void FlushEquip();
   void FlushBrand(int turned);
-  void ItemDataChange(const BagNotice& notice);
-  void RoleDataChange(OBJ_ATTR key);
+  void ItemDataChangeCallback(const BagNotice& notice);
+  void RoleDataChangeCallback(OBJ_ATTR key);
 
  private:
   void OpenCallBack() override;

@@ -1,14 +1,17 @@
 // The boss hall's drop pages in the cross boss window: the cross copies' gold, devil, merged and god bosses, and the
 // join requests that take the role to them.
-#include "game/common/view_manager.h"
+#include "config/cross_server_cfg.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/game/newly_boss/boss_page_test.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
+
+const KnownTables kTables{CrossGoldBossCfg, CrossDevilBossCfg, CombineCsBossCfg};
 
 class CrossDropPages : public BossPageTest {
  protected:

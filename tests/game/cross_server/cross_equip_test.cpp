@@ -2,6 +2,7 @@
 // sandbox's answers; and the fights left in the cross boss scenes.
 #include <algorithm>
 
+#include "config/cross_server_cfg.h"
 #include "config/equip_slots.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -10,6 +11,7 @@
 #include "game/cross_server/cross_server_strings.h"
 #include "game/cross_server/cross_server_views.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
+#include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
 
 namespace tavo {
@@ -19,7 +21,10 @@ namespace CS = Language::CrossServer;
 
 constexpr int kElbow = EquipIndex::CrossEquipElbowPads;     // position 1
 constexpr int kMirror = EquipIndex::CrossEquipHeartMirror;  // position 5
-constexpr int kUpgradeStuff = 9431, kForgeStuff = 9432;
+constexpr int kUpgradeStuff = 9431;
+
+const KnownTables kTables{AccessoryEquipTypePos, AccessoryStageToItem, UpAccessoryCfg, StrongAccessoryCfg,
+                          AttrAccessoryCfg};
 
 class CrossEquip : public RecordedPlayTest {
  protected:
