@@ -3,6 +3,7 @@
 // cross copies (every second boss of a copy waits ten minutes for its refresh) and the role's flop cards: a flip
 // draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
 // On the cross server the role learns how many bosses it may still fight in the cross boss scenes (`@crossbosscount`).
+// Both report the merged cross bosses halfway to coming.
 #include <algorithm>
 #include <random>
 
@@ -156,6 +157,12 @@ void InstallCrossServer(GameServer& server) {
   });
   server.OnRoleEntered([&server](Role& role) {
     SendBrand(server, role);
+    // The merged cross bosses are halfway to coming.
+    SCMergeCrossBossTimes kills;
+    for (const auto& [index, boss] : server.Tables().Keep(CombineCsBossCfg).boss) {
+      kills.boss_list.push_back({.boss_id = boss.bossid, .times = boss.kill_count.value_or(0) / 2});
+    }
+    role.Send(kills);
     if (!HomeServerOf(server)) return;
     role.Send(SCNeedValSceneInfo{.val = 0, .can_buy_times = 3, .consume = 50, .get_val = 100});
     for (const auto& [kind, count] : role.State<SceneFightsLeft>().by_kind) {

@@ -56,6 +56,7 @@ TEST_F(CrossDropPages, TheDevilPageCountsDownAWaitingBossAndJoinsTabEight) {
 
 TEST_F(CrossDropPages, TheMergedPageFollowsTheCrossCountsAndAsksForTheBossChosenOnConfirm) {
   TestNet net;
+  EXPECT_EQ(CrossServerData::Instance().GetMergeCrossBossTimes(158), 15) << "the sandbox's report at login";
   Push(SCMergeCrossBossTimes{.boss_list = {{.boss_id = 157, .times = 6}}});
   Open("CrossBoss#Drop#WorldBoss");
   EXPECT_EQ(TextOf("lbl_boss_name"), "跨服魔王");
