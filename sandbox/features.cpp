@@ -112,6 +112,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Mining);
   FEATURE(Trial);
   FEATURE(CrossArena);
+  FEATURE(CrossEquip);
   FEATURE(Society);
   FEATURE(Team);
   FEATURE(Guild);

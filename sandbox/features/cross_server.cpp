@@ -2,6 +2,8 @@
 // server, so the client logs the same role in there; leaving sends it home. Both servers report the bosses of the
 // cross copies (every second boss of a copy waits ten minutes for its refresh) and the role's flop cards: a flip
 // draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
+// On the cross server the role learns how many bosses it may still fight in the cross boss scenes (`@crossbosscount`).
+// Both report the merged cross bosses halfway to coming.
 #include <algorithm>
 #include <random>
 
@@ -32,6 +34,10 @@ struct CrossLink {
 struct FlopDeal {
   std::vector<int> drawn;
   int chances = 0;
+};
+// Bosses left to fight in the cross boss scenes, by kind of scene (SCCrossBossSceneCount).
+struct SceneFightsLeft {
+  std::map<int, int> by_kind{{1, 3}, {2, 3}, {3, 3}, {4, 3}};
 };
 struct FlopRecords {
   std::vector<std::string> entries;  // "name#flip#pool#item", newest last
@@ -140,7 +146,8 @@ void InstallCrossServer(GameServer& server) {
   server.On<CSQuitCrossServerReq>([&server](Role& role, const CSQuitCrossServerReq&) {
     if (HomeServerOf(server)) role.Send(SCReturnOriginalServer{});
   });
-  server.On<CSCrossCopyBossesReq>([&server](Role& role, const CSCrossCopyBossesReq& request) { SendCopy(server, role, request.copy_id); });
+  server.On<CSCrossCopyBossesReq>(
+      [&server](Role& role, const CSCrossCopyBossesReq& request) { SendCopy(server, role, request.copy_id); });
   server.On<CSCrossTurnBrandReq>([&server](Role& role, const CSCrossTurnBrandReq& request) {
     if (request.opt_type == 1) return TurnCard(server, role, request.brand_index);
     if (request.opt_type != 2) return Log("[sandbox] a flop request of kind {}", request.opt_type);
@@ -150,8 +157,23 @@ void InstallCrossServer(GameServer& server) {
   });
   server.OnRoleEntered([&server](Role& role) {
     SendBrand(server, role);
-    if (HomeServerOf(server))
-      role.Send(SCNeedValSceneInfo{.val = 0, .can_buy_times = 3, .consume = 50, .get_val = 100});
+    // The merged cross bosses are halfway to coming.
+    SCMergeCrossBossTimes kills;
+    for (const auto& [index, boss] : server.Tables().Keep(CombineCsBossCfg).boss) {
+      kills.boss_list.push_back({.boss_id = boss.bossid, .times = boss.kill_count.value_or(0) / 2});
+    }
+    role.Send(kills);
+    if (!HomeServerOf(server)) return;
+    role.Send(SCNeedValSceneInfo{.val = 0, .can_buy_times = 3, .consume = 50, .get_val = 100});
+    for (const auto& [kind, count] : role.State<SceneFightsLeft>().by_kind) {
+      role.Send(SCCrossBossSceneCount{.kind = kind, .count = count});
+    }
+  });
+  server.Gm("crossbosscount KIND COUNT", [](Role& role, const GmArgs& args) {
+    const int kind = static_cast<int>(args.Int(0, 1));
+    const int count = static_cast<int>(args.Int(1, 3));
+    role.State<SceneFightsLeft>().by_kind[kind] = count;
+    role.Send(SCCrossBossSceneCount{.kind = kind, .count = count});
   });
   // Stands in for the pages that join, until they are written.
   server.Gm("crossserver", [&server](Role& role, const GmArgs&) { SendCrossAddress(server, role); });

@@ -106,9 +106,10 @@ struct CombineWorldBossTable {
     std::vector<Award> drops;
     int sceneid = 0, x = 0, y = 0;
     int show_x = 0, show_y = 0;
+    int fbid = 0;  // of a merged cross boss: the cross copy whose boss list holds its state
     void Fields(TableReader& r) {
       r("bossid", bossid)("kill_count", kill_count).Opt("drops", drops).Opt("sceneid", sceneid).Opt("x", x);
-      r.Opt("y", y).Opt("show_x", show_x).Opt("show_y", show_y);
+      r.Opt("y", y).Opt("show_x", show_x).Opt("show_y", show_y).Opt("fbid", fbid);
     }
   };
   std::map<int, Boss> boss;

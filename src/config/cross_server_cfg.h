@@ -1,9 +1,16 @@
-// The cross-server copies and their bosses, the flop cards, and the six-world battle.
+// The cross-server copies and their bosses, the flop cards, the six-world battle and the cross accessories.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "config/award.h"
+#include "config/boss_cfg.h"
 #include "config/boss_condition.h"
 #include "config/table.h"
+#include "protocolcommon/attribute_type.h"
 
 namespace tavo {
 
@@ -42,6 +49,11 @@ struct CrossConfigTable {
   void Fields(TableReader& r) { r.Opt("crossFBConfigList", crossFBConfigList); }
 };
 inline constexpr ServerTable<CrossConfigTable> CrossConfig{"cross/CrossConfig"};
+
+// The rewards of the cross copies' gold and devil bosses, in the form of the boss hall's, and the merged cross bosses.
+inline constexpr ServerTable<GoldBossTable> CrossGoldBossCfg{"cross/CrossGoldBossCfg"};
+inline constexpr ServerTable<DevilBossTable> CrossDevilBossCfg{"cross/CrossDevilBossCfg"};
+inline constexpr ServerTable<CombineWorldBossTable> CombineCsBossCfg{"cross/CombineCsBossCfg"};
 
 // The flop cards: one pool a card, the price of each flip of a deal, the preview and the rules.
 struct TurnOverCardsTable {
@@ -83,5 +95,41 @@ struct SixWorldTable {
   }
 };
 inline constexpr ServerTable<SixWorldTable> SixWorldCfg{"cross/SixWorldCfg"};
+
+// The cross accessories. A position is the numbering of the server and of these files; each file holds one list, its
+// first element being the table.
+// The item type of each position.
+inline constexpr ServerTable<std::map<int, int>> AccessoryEquipTypePos{"misc/Accessory/AccessoryEquipTypePos"};
+// By position, then by grade: the item that stands for that grade, whose staitcAttrs are the grade's attributes.
+inline constexpr ServerTable<std::map<int, std::map<int, int>>> AccessoryStageToItem{
+    "misc/Accessory/Accessory_StageToItem"};
+
+// Row g raises grade g to g + 1; its name and effect are those shown at grade g.
+struct AccessoryUpgradeRow {
+  std::vector<Award> consume;  // the first entry is the server's and is neither shown nor checked
+  int circle = 0, level = 0;   // the role's rebirth circle and level needed
+  std::optional<Award> award;  // the item of the next grade
+  std::optional<int> item_eff;
+  std::string name;  // markup
+  void Fields(TableReader& r) {
+    r.Opt("consume", consume).Opt("circle", circle).Opt("level", level).Opt("award", award);
+    r.Opt("item_eff", item_eff).Opt("name", name);
+  }
+};
+// Row s - 1 forges star s.
+struct AccessoryMohuaRow {
+  std::vector<Award> consume;
+  int startStage = 0;  // the lowest grade at which this star can be forged
+  void Fields(TableReader& r) { r.Opt("consume", consume).Opt("startStage", startStage); }
+};
+// By grade from 0.
+inline constexpr ServerTable<std::vector<std::vector<AccessoryUpgradeRow>>> UpAccessoryCfg{
+    "misc/Accessory/UpAccessory_%d_Cfg"};
+// By star from 1.
+inline constexpr ServerTable<std::vector<std::vector<AccessoryMohuaRow>>> StrongAccessoryCfg{
+    "misc/Accessory/StrongAccessory_%d_Cfg"};
+// The attributes of that many stars in all, from 1.
+inline constexpr ServerTable<std::vector<std::vector<std::vector<TypedAttr>>>> AttrAccessoryCfg{
+    "misc/Accessory/AttrAccessory/AttrAccessory_%d_Cfg"};
 
 }  // namespace tavo

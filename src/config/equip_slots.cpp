@@ -70,6 +70,11 @@ constexpr IndexedType kIndexedTypes[] = {
     {itShoes, EquipIndex::Shoes, EquipIndex::Shoes},
     {itShield, EquipIndex::Shield, EquipIndex::Shield},
     {itSpecialRing, EquipIndex::SpecialRing, EquipIndex::SpecialRingR},
+    {itElbowPads, EquipIndex::CrossEquipElbowPads, EquipIndex::CrossEquipElbowPads},
+    {itShoulderPads, EquipIndex::CrossEquipShoulderPads, EquipIndex::CrossEquipShoulderPads},
+    {itEarring, EquipIndex::CrossEquipEarring, EquipIndex::CrossEquipEarring},
+    {itKneecap, EquipIndex::CrossEquipKneecap, EquipIndex::CrossEquipKneecap},
+    {itHeartMirror, EquipIndex::CrossEquipHeartMirror, EquipIndex::CrossEquipHeartMirror},
 };
 
 }  // namespace

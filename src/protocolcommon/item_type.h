@@ -165,6 +165,13 @@ enum class ItemType : int32_t {
   itGemStone = 100002,
   itDragonSpirit = 100003,
   itShenDing = 100004,
+
+  // The cross accessories, raised with the six-world battle's materials.
+  itElbowPads = 100010,
+  itShoulderPads = 100011,
+  itEarring = 100012,
+  itKneecap = 100013,
+  itHeartMirror = 100014,
 };
 
 // Why a stack entered the bag.

@@ -151,8 +151,9 @@ void CrossBattleEntrancePage::Enter() {
 // --- The window
 
 CrossBattleView::CrossBattleView() : BaseView(ViewDef("CrossBattle")) {
-  UseCommonFrame(ResPath::GetWord("CrossBattle"), {"Entrance", "Brand"});
+  UseCommonFrame(ResPath::GetWord("CrossBattle"), {"Entrance", "Equip", "Brand"});
   entrance_ = std::make_unique<CrossBattleEntrancePage>();
+  equip_ = std::make_unique<CrossBattleEquipPage>();
   brand_ = std::make_unique<CrossBattleBrandPage>();
 }
 
@@ -161,6 +162,13 @@ CrossBattleView::~CrossBattleView() = default;
 void CrossBattleView::FlushEntrance() {
   if (entrance_->IsOpen()) entrance_->Flush();
 }
+
+void CrossBattleView::FlushEquip() {
+  if (equip_->IsOpen()) equip_->Flush();
+}
+
+void CrossBattleView::ItemDataChangeCallback(const BagNotice& notice) { equip_->ItemDataChangeCallback(notice); }
+void CrossBattleView::RoleDataChangeCallback(OBJ_ATTR key) { equip_->RoleDataChangeCallback(key); }
 
 void CrossBattleView::FlushBrand(int turned) {
   if (brand_->IsOpen() && brand_->IsLoaded()) brand_->FlushCards(turned);

@@ -325,6 +325,8 @@ CrossBossView::CrossBossView() : BaseView(ViewDef("CrossBoss")) {
   SetBackRenderTexture(true);
   info_ = std::make_unique<CrossBossInfoPage>();
   flop_ = std::make_unique<FlopCardPage>();
+  // The boss hall keeps its drop pages of the cross copies' gold, devil, merged and god bosses on the nodes below.
+  CommonCtrl::Instance().AddSubViewDef(ViewDef("CrossBoss#Drop"));
   // The luxury compose pages keep themselves on their nodes below this window.
   CommonCtrl::Instance().AddSubViewDef(ViewDef("CrossBoss#LuxuryEquipCompose"));
 }

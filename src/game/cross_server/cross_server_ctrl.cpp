@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "config/cross_boss_cfg.h"
+#include "game/bag/bag_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/dungeon_bar.h"
 #include "game/common/events/login_event_type.h"
@@ -16,6 +17,7 @@
 #include "game/common/view_manager.h"
 #include "game/cross_server/cross_server_strings.h"
 #include "game/cross_server/cross_server_views.h"
+#include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_hub.h"
@@ -45,6 +47,22 @@ CrossServerCtrl::CrossServerCtrl()
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this](DisconnectReason, bool) { OnDisconnected(); });
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::CrossBossInfo,
                                                     [] { return CrossServerData::GetCrossBossInfoRemind(); }));
+  RegisterProtocol(*this, &CrossServerCtrl::OnCrossEquipInfo);
+  RegisterProtocol(*this, &CrossServerCtrl::OnCrossBossSceneCount);
+  Own(RemindManager::Instance().RegisterCheckRemind(RemindName::CrossEquipCanUp,
+                                                    [this] { return data_.GetCrossEquipUpRemind(); }));
+  // The accessories' red dots follow their materials, and the role's circle and level.
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
+    const std::set<int>& items = data_.GetCrossEquipListenItems();
+    if (notice.MayAffect([&items](int id) { return items.contains(id); })) RecountRemind(RemindName::CrossEquipCanUp);
+    battle_view_->ItemDataChangeCallback(notice);
+  });
+  for (const OBJ_ATTR attr : {OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(attr), [this, attr] {
+      RecountRemind(RemindName::CrossEquipCanUp);
+      battle_view_->RoleDataChangeCallback(attr);
+    });
+  }
 
   // On a cross server the dungeon bar stands aside and leaves the cross server.
   Own(DungeonBar::Stands().Add(20, [](int, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
@@ -186,6 +204,30 @@ void CrossServerCtrl::OnCrossServerCopyData(const SCCrossCopyBosses& message) {
                       .refresh_time = boss.refresh_time});
   }
   BossData::Instance().SetSceneBossList(bosses);
+}
+
+// --- The cross accessories
+
+void CrossServerCtrl::SentCrossEqInfoReq(int opt_type, std::optional<int> eq_pos, std::optional<int> opt_type2) {
+  Send(CSCrossEqInfoReq{.opt_type = opt_type, .eq_pos = eq_pos.value_or(0), .opt_type2 = opt_type2.value_or(0)});
+}
+
+void CrossServerCtrl::OnCrossEquipInfo(const SCCrossEquipInfo& message) {
+  // A refusal changes nothing and says nothing: the server tells the player why.
+  if (message.result != 0) return;
+  data_.SetCrossEquipData(message.equip_info_list);
+  RecountRemind(RemindName::CrossEquipCanUp);
+  battle_view_->FlushEquip();
+}
+
+void CrossServerCtrl::OnCrossBossSceneCount(const SCCrossBossSceneCount& message) {
+  switch (static_cast<CrossSceneKind>(message.kind)) {
+    case CrossSceneKind::FireVision: return fire_vision_.SetData(message.count);
+    case CrossSceneKind::DragonSoul: return dragon_soul_.SetData(message.count);
+    case CrossSceneKind::BeastPalace: return beast_palace_.SetNumber(message.count);
+    case CrossSceneKind::RebirthHell: return rebirth_hell_.SetData(message.count);
+  }
+  Log("[CrossServerCtrl] the fights left of an unknown kind of cross boss scene {}", message.kind);
 }
 
 // --- The flop cards

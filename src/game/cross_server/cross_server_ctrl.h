@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/singleton.h"
 #include "game/common/base_controller.h"
 #include "game/common/common_strings.h"
+#include "game/cross_server/cross_scene_counts.h"
 #include "game/cross_server/cross_server_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
@@ -66,6 +68,8 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   static void SentCrossTurnBrandReq(int opt_type, int brand_index = 0) {
     Send(CSCrossTurnBrandReq{.opt_type = opt_type, .brand_index = opt_type == 1 ? brand_index : 0});
   }
+  // opt_type 2 with opt_type2 1 upgrades or activates the accessory at that position, with 2 forges a star.
+  static void SentCrossEqInfoReq(int opt_type, std::optional<int> eq_pos = {}, std::optional<int> opt_type2 = {});
   static void SendCrossServerCopyDataReq(int copy_id) { Send(CSCrossCopyBossesReq{.copy_id = copy_id}); }
   static void SendMergeCrossBossReq(int boss_id) { Send(CSGoToMergeCrossBoss{.boss_id = boss_id}); }
   static void SendMergeCrossBossInfoReq(int type) { Send(CSMergeCrossBossReq{.type = type}); }
@@ -78,11 +82,17 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   void OnNeedValSceneInfo(const SCNeedValSceneInfo& message);
   void OnCrossServerCopyData(const SCCrossCopyBosses& message);
   void OnCrossBrandInfo(const SCCrossBrandInfo& message);
+  void OnCrossEquipInfo(const SCCrossEquipInfo& message);
+  void OnCrossBossSceneCount(const SCCrossBossSceneCount& message);
   void RecvMainRoleInfo();
   void OnCombinedDayChange();
   void OnDisconnected();
 
   CrossServerData data_;
+  FireVisionData fire_vision_;
+  DragonSoulData dragon_soul_;
+  BeastPalaceData beast_palace_;
+  RebirthHellData rebirth_hell_;
   std::unique_ptr<CrossBossView> boss_view_;
   std::unique_ptr<BossRewardPreviewView> boss_reward_view_;
   std::unique_ptr<CrossBattleView> battle_view_;

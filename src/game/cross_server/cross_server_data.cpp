@@ -14,6 +14,7 @@
 #include "game/common/game_math.h"
 #include "game/common/hud_heads.h"
 #include "game/common/remind_manager.h"
+#include "game/cross_server/cross_scene_counts.h"
 #include "game/cross_server/cross_server_strings.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -38,7 +39,10 @@ bool Eligible(const CrossBossRow& row) { return BossData::BossIsEnoughAndTip(row
 
 }  // namespace
 
-CrossServerData::CrossServerData() { InitCrossBrand(); }
+CrossServerData::CrossServerData() {
+  InitCrossBrand();
+  InitCrossEquip();
+}
 
 std::pair<bool, std::string> CrossServerData::CrossServerIsOpen() {
   const bool open = OtherData::GetOpenServerDays() >= CROSS_SERVER_OPEN_DAY || IS_ON_CROSSSERVER;
@@ -234,9 +238,17 @@ int CrossServerData::GetMergeCrossBossState(int boss_id) const {
   return state ? *state : 0;
 }
 
-int CrossServerData::GetCrossBossRestCntBySceneId(int /*scene_id*/) {
-  // No feature of this client counts the fights of the cross boss scenes yet: nothing limits them.
-  return 3;
+int CrossServerData::GetCrossBossRestCntBySceneId(int scene_id) {
+  constexpr int kUnlimited = 3;
+  const auto num = [](const auto* data) { return data && data->GetData() ? data->GetData()->num : kUnlimited; };
+  if (scene_id == 158) return num(FireVisionData::Find());
+  if (scene_id == 159) return num(DragonSoulData::Find());
+  if (scene_id == 160) return BeastPalaceData::Find() ? BeastPalaceData::Find()->GetNumber() : kUnlimited;
+  if (scene_id >= 161 && scene_id <= 166) {
+    const RebirthHellData* hell = RebirthHellData::Find();
+    return hell && hell->GetData() ? hell->GetData()->number : kUnlimited;
+  }
+  return kUnlimited;
 }
 
 int64_t CrossServerData::GetCrossTumoAddTime() { return Find() ? Find()->add_time_ : 0; }

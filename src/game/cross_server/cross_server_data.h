@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/singleton.h"
 #include "config/cross_server_cfg.h"
 #include "game/common/base_data.h"
+#include "game/common/common_data_manager.h"
 #include "game/common/game_vo.h"
 #include "protocolcommon/item_record.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
@@ -22,6 +24,7 @@ struct MonsterConfig;
 
 namespace RemindName {
 inline constexpr char CrossBossInfo[] = "CrossBossInfo";
+inline constexpr char CrossEquipCanUp[] = "CrossEquipCanUp";
 }  // namespace RemindName
 
 // The kinds of cross-server entry.
@@ -106,6 +109,24 @@ struct StatueEntry {
   std::string all_name;
 };
 
+// A cross accessory slot: its grade (0 until activated) and the stars forged over all grades, ten to a grade.
+struct CrossEquipRecord {
+  int cross_grade = 0;
+  int cross_stars = 0;
+  int equip_index = 0;           // EquipIndex::CrossEquipElbowPads to CrossEquipEndIndex
+  std::optional<int> cfg_index;  // the accessory position; none for a slot without one
+};
+
+// What the next step of a slot costs, and the lines of what else it needs.
+struct CrossEquipConsume {
+  struct Line {
+    std::string content;  // markup
+    bool is_ok = false;
+  };
+  std::vector<ItemDataWrapper> items;
+  std::vector<Line> fujiao_rich_contents;
+};
+
 class CrossServerData : public BaseData, public Singleton<CrossServerData> {
  public:
   static constexpr Event<> COPY_DATA_CHANGE{"COPY_DATA_CHANGE"};
@@ -183,6 +204,51 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
   static int GetCrossBossInfoRemind() { return 0; }
   static int GetCrossBossInfoRemindByIdx(int /*idx*/) { return 0; }
 
+  // --- The cross accessories ("index" is a slot's EquipIndex, "position" the accessory's number in the files)
+
+  static constexpr int kCrossEquipStarsPerGrade = 10;
+  void InitCrossEquip();
+  static CrossEquipRecord CreateCrossEquipData(int index, std::optional<int> position);
+  // Entries whose position has no slot are left out.
+  void SetCrossEquipData(const std::vector<CrossEquipEntry>& list);
+  CrossEquipRecord GetCrossEquipData(int index) const;
+  bool IsCrossEquipAct(int index) const { return GetCrossEquipData(index).cross_grade > 0; }
+  static std::optional<int> ConverToCrossEqCfgIndex(int index);
+  static std::optional<int> ConverToCrossEqIndex(int position);
+  static const std::vector<AccessoryUpgradeRow>* GetCrossEqUpgradeCfg(std::optional<int> position);
+  static const std::vector<AccessoryMohuaRow>* GetCrossEqMohuaCfg(std::optional<int> position);
+  static const std::vector<std::vector<TypedAttr>>* GetCrossEqMohuaAttrsCfg(std::optional<int> position);
+  // The slots that the page lists, 36 to 40.
+  static std::vector<int> GetCrossEquipList();
+  // The cost of the next grade (or activation), and whether the slot is at its highest grade.
+  std::pair<CrossEquipConsume, bool> GetCrossEquipUpgradeConsume(int index) const;
+  // The cost of the next star, and whether the slot has its last star.
+  std::pair<CrossEquipConsume, bool> GetCrossEquipMohuaConsume(int index) const;
+  bool CrossEqCanUpgrade(int index) const;
+  bool CrossEqCanMohua(int index) const;
+  // 1 for a possible forge plus 1 for a possible upgrade.
+  int GetCrossEquipRemindByIndex(int index) const;
+  int GetCrossEquipUpRemind() const;
+  // The items whose count in the bag matters to the red dots: the first materials and every grade's item.
+  const std::set<int>& GetCrossEquipListenItems() const;
+  // Recounts CrossEquipCanUp for an item of that set.
+  bool TryRemindCrossEqByItemId(int item_id) const;
+  bool IsCrossEqMaxGrade(int index) const;
+  bool IsCurGradeMaxMohuaStar(int index) const { return GetCrossEquipMohuaStarNum(index) == kCrossEquipStarsPerGrade; }
+  // The stars of the present grade.
+  int GetCrossEquipMohuaStarNum(int index) const;
+  // Of the present grade's row: 50 and "" without one.
+  int GetCrossEquipEffid(int index) const;
+  std::string GetCrossEquipName(int index) const;
+  std::optional<ItemDataWrapper> GetNextUpgradeEquipData(int index) const;
+  // The item of the slot's present grade; none before activation.
+  std::optional<ItemDataWrapper> GetCrossEquipItem(int index) const;
+  static AttrList GetUpgradeEquipAttrs(int index, int grade);
+  static std::optional<AttrList> GetMohuaEquipAttrs(int index, int stars);
+  AttrList GetCurUpgradeEquipAttrs(int index) const;
+  AttrList GetNextUpgradeEquipAttrs(int index) const;
+  AttrList GetEquipAllAttrs(std::optional<int> index) const;
+
   // --- The flop cards
 
   void SetBrandInfo(const SCCrossBrandInfo& message);
@@ -215,6 +281,8 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
   std::map<int, RoleVo> statue_info_;
   int64_t add_time_ = 0;
   CrossBrandData cross_brand_data_;
+  std::map<int, CrossEquipRecord> cross_eq_list_;  // by slot index
+  mutable std::optional<std::set<int>> cross_eq_items_;
 };
 
 }  // namespace tavo

@@ -59,4 +59,26 @@ inline constexpr char CrossBossTips[] =
     "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励";
 inline constexpr char CrossBossTipsName[] = "跨服BOSS说明";
 
+// The cross accessories.
+inline constexpr char Upgrade[] = "升 阶";
+inline constexpr char Mohua[] = "魔 化";
+inline constexpr char Activate[] = "激 活";
+inline constexpr char GetStuff[] = "获取材料";
+inline constexpr char StuffNotEnought[] = "材料不足";
+inline constexpr char StuffWaysStr[] = "%s材料获取途径";
+inline constexpr char CrossBattleDropStuff[] = "六界战场掉落";
+inline constexpr char NeedCircleLevelStr[] = "{color;%s;需要%s转%s级(%s)}";
+inline constexpr char NeedGradeStr[] = "{color;%s;需要%s阶(%s)}";
+inline constexpr char DaCheng[] = "已达成";
+inline constexpr char WeiDaCheng[] = "未达成";
+inline constexpr char MaxJie[] = "已达最高阶";
+inline constexpr char MaxLevel[] = "已达最高星";
+inline constexpr char ConsumeItemContent[] = "{color;%s;%s×%s(拥有%s)}";
+inline constexpr char NoActivate[] = "未激活";
+inline constexpr char NoAttr[] = "无";
+inline constexpr char NotActiveHint[] = "装备未激活，激活后获得属性";
+inline constexpr char CurAttr[] = "当前属性";
+inline constexpr char NextAttr[] = "下阶属性";
+inline constexpr char Consume[] = "消耗";
+
 }  // namespace tavo::Language::CrossServer

@@ -12,10 +12,12 @@
 #include "game/item/base_cell.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/flip_card.h"
+#include "protocolcommon/obj_attr.h"
 
 namespace tavo {
 
 class Alert;
+class BagNotice;
 class BaseCell;
 class XRichText;
 
@@ -107,7 +109,8 @@ class CrossBossInfoPage : public SubView {
   const CrossBossRow* selected_ = nullptr;
 };
 
-// The cross boss window: the info page and the luxury compose pages on side tabs, and the flop cards.
+// The cross boss window: the info page and the luxury compose pages on side tabs, the flop cards, and the boss hall's
+// drop pages on the cross copies' bosses.
 class CrossBossView : public BaseView {
  public:
   CrossBossView();
@@ -179,22 +182,68 @@ class CrossBattleBrandPage : public SubView {
   Built<Ui> ui_{this};
 };
 
-// The cross battle window: the six-world entrance and the brand tabs.
+// The cross accessories: the list of slots, the total attributes of the chosen one, and either its upgrade (the worn
+// grade, the next and what it costs) or its forge (the stars of the present grade).
+class CrossBattleEquipPage : public SubView {
+ public:
+  enum class Kind { None, Upgrade, Mohua };
+
+  CrossBattleEquipPage();
+  ~CrossBattleEquipPage() override;
+
+  std::optional<int> SelectedSlot() const { return slot_; }
+  // The upgrade below the top grade while not activated or the grade's stars are full; otherwise the forge.
+  static Kind ViewKind(std::optional<int> slot);
+  void SelectSlot(int index);
+  void Up();
+  void Materials();
+  // Pages the list of slots by whole pages; a page outside the list is ignored.
+  void PageList(int pages);
+  void ItemDataChangeCallback(const BagNotice& notice);
+  void RoleDataChangeCallback(OBJ_ATTR key);
+  // One line a material with the bag's count, then a blank line and the requirement lines.
+  static std::string ConsumeText(const CrossEquipConsume& consume);
+
+ private:
+  struct Ui;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
+  void OnFlush(const FlushParams&) override;
+  void ReleaseCallBack() override;
+  void Refresh(bool with_list);
+  void FlushTotalAttrs();
+  void FlushUpgradeParts();
+  void FlushMohuaParts();
+  void FlushConsume();
+  void FlushList();
+  void FlushButtons();
+  int TopRow() const;
+
+  Built<Ui> ui_{this};
+  Kind kind_ = Kind::None;
+  std::optional<int> slot_;
+  AttrList last_attrs_;
+};
+
+// The cross battle window: the six-world entrance, the cross accessories and the brand tabs.
 class CrossBattleView : public BaseView {
  public:
   CrossBattleView();
   ~CrossBattleView() override;
 
   void FlushEntrance();
+  void FlushEquip();
   void FlushBrand(int turned);
+  void ItemDataChangeCallback(const BagNotice& notice);
+  void RoleDataChangeCallback(OBJ_ATTR key);
 
  private:
   void OpenCallBack() override;
   void CloseCallBack() override;
 
   std::unique_ptr<CrossBattleEntrancePage> entrance_;
+  std::unique_ptr<CrossBattleEquipPage> equip_;
   std::unique_ptr<CrossBattleBrandPage> brand_;
-  // TODO(game/cross_server): the cross equipment tab (the cross accessories: their slots, activation, upgrade, forge).
 };
 
 }  // namespace tavo

@@ -73,6 +73,11 @@ std::string_view EquipTypeName(ItemType type) {
     case itDevilEquip: return "魔器";
     case itSwingMentalMethod: return "心法";
     case itShadowWing: return "影翼";
+    case itElbowPads: return "护肘";
+    case itShoulderPads: return "护肩";
+    case itEarring: return "耳环";
+    case itKneecap: return "护膝";
+    case itHeartMirror: return "护心镜";
     case itTheDragon: return "玉佩";
     case itShield: return "护盾";
     case itGemStone: return "宝石";

@@ -46,6 +46,9 @@ inline constexpr char WorldBossContent[] =
     "按对BOSS造成的伤害排名发放奖励，最后一击者另得击杀奖励。";
 inline constexpr char MergeWorldBossContent[] =
     "{color;e8bf62;终极BOSS}\n1.合服后开放，全服玩家击杀BOSS达到要求次数后，终极BOSS降临。\n2.BOSS降临后进度显示已满。";
+inline constexpr char MergeCrossBossContent[] =
+    "{color;e8bf62;跨服终极BOSS}\n1.各服玩家在跨服击杀BOSS达到要求次数后，跨服终极BOSS降临。\n2."
+    "BOSS降临后进度显示已满，点击前往即可进入跨服挑战。";
 inline constexpr char PersonalBossContent[] =
     "{color;e8bf62;个人BOSS}\n1.独自挑战专属首领，不受他人打扰。\n2.进入需消耗副本卷轴，挑战后需等待冷却。\n"
     "3.满足VIP、贵族或特权条件后开启更强的首领。";

@@ -62,6 +62,11 @@ NewlyBossView::NewlyBossView() : BaseView(ViewDef("NewlyBossView")) {
     scenes->AddViewDef(ViewDef(link));
   }
   pages_.push_back(std::move(scenes));
+  // The cross boss window's drop pages: the same pages once more, on the cross copies' bosses.
+  pages_.push_back(std::make_unique<GoldBossView>("CrossBoss#Drop#GoldBoss"));
+  pages_.push_back(std::make_unique<MoyuBossView>("CrossBoss#Drop#MoyuBoss"));
+  pages_.push_back(std::make_unique<MergeWorldBossView>("CrossBoss#Drop#WorldBoss"));
+  pages_.push_back(std::make_unique<BossSceneListView>("CrossBoss#Drop#GodsBoss"));
   // One page serves every list of field bosses.
   circle_boss_ = std::make_unique<CircleBossView>();
   for (const char* link :

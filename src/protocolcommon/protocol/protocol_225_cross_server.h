@@ -85,6 +85,14 @@ struct CSCrossTurnBrandReq : Protocol<CSCrossTurnBrandReq, 225, 4> {
   void Fields(auto& wire) { wire(U8(opt_type), U8(brand_index)); }
 };
 
+// How many more bosses the role may fight in the cross boss scenes of one kind (CrossSceneKind): 1 scene 158, 2 scene
+// 159, 3 scene 160, 4 scenes 161 to 166.
+struct SCCrossBossSceneCount : Protocol<SCCrossBossSceneCount, 225, 6> {
+  int kind = 0;
+  int count = 0;
+  void Fields(auto& wire) { wire(U8(kind), U16(count)); }
+};
+
 // Idles in the cross idle land.
 struct CSCrossLandGuajiReq : Protocol<CSCrossLandGuajiReq, 225, 5> {};
 

@@ -9,10 +9,12 @@
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/newly_boss/boss_page_kit.h"
+#include "game/newly_boss/cross_rows.h"
 #include "game/newly_boss/drop/drop_views.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/newly_boss/newly_boss_data.h"
@@ -28,6 +30,7 @@ namespace tavo {
 namespace {
 
 constexpr int kGoldType = 17, kDevilType = 18;
+constexpr int kCrossGoldTab = 7, kCrossDevilTab = 8;
 constexpr int kGoldEffect = 206, kDevilEffect = 204;
 
 const char* NameColor(int state) {
@@ -128,13 +131,8 @@ class SpawnRender : public Render<FieldBossEntry::Item> {
     SetText("lbl_map_name", cfg.SceneName, COLOR3B::GREEN);
     SetText("flush_time", Language::Boss::Text_10, COLOR3B::GREEN);
   }
-  // No requirement or cost is tested: the server judges.
   void OnTap() {
-    if (!GetData()) return;
-    const FieldBossConfig& cfg = *GetData()->cfg;
-    if (cfg.chuansongId != 0) return GuajiCtrl::FlyByIndex(cfg.chuansongId);
-    BossCtrl::CSChuanSongBossScene(cfg.type, cfg.BossId, cfg.SceneId);
-    NewlyBossCtrl::GetChange(true);
+    if (GetData()) page_.GoTo(*GetData()->cfg);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 
@@ -184,9 +182,21 @@ struct GoldBossView::Ui {
   BossPane pane;
 };
 
-GoldBossView::GoldBossView() : SubView(ViewDef("NewlyBossView#Drop#GoldBoss")) {
+GoldBossView::GoldBossView(const std::string& link) : SubView(ViewDef(link)) {
   config_tab_ = {{"new_boss_ui_cfg", 16}};
   texture_path_list_ = {"res/xui/boss.png"};
+  if (IsCrossBossLink(link)) cross_ = std::make_unique<CrossRows>();
+}
+
+// No requirement or cost is tested: the server judges.
+void GoldBossView::GoTo(const FieldBossConfig& cfg) {
+  if (const CrossBossRow* row = cross_ ? cross_->Source(&cfg) : nullptr) {
+    return CrossServerCtrl::SentJoinCrossServerReq(kCrossGoldTab,
+                                                   CrossRows::ScenePosition(kCrossGoldTab, row->ScencId));
+  }
+  if (cfg.chuansongId != 0) return GuajiCtrl::FlyByIndex(cfg.chuansongId);
+  BossCtrl::CSChuanSongBossScene(cfg.type, cfg.BossId, cfg.SceneId);
+  NewlyBossCtrl::GetChange(true);
 }
 
 GoldBossView::~GoldBossView() = default;
@@ -209,7 +219,7 @@ void GoldBossView::LoadCallBack() {
   ui_->bosses.SetSelectCallBack([this](const FieldBossEntry& boss, int index) {
     select_index_ = index + 1;
     ui_->pane.Show(*this, *boss.cfg, boss.boss_data);
-    const auto table = FindConfig(GoldBossCfg);
+    const auto table = FindConfig(cross_ ? CrossGoldBossCfg : GoldBossCfg);
     const GoldBossTable::Awards* awards = table ? FindIn(table->bossAwards, boss.cfg->BossId) : nullptr;
     ui_->pane.list_1.SetDataList(awards ? ItemData::InitItemListByCfg(awards->owner) : std::vector<ItemDataWrapper>{});
     ui_->pane.list_2.SetDataList(awards ? ItemData::InitItemListByCfg(awards->joiner) : std::vector<ItemDataWrapper>{});
@@ -231,6 +241,7 @@ void GoldBossView::LoadCallBack() {
   });
   OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::NewlyBoss::DescTip::GoldBossContent); });
   AddEvent(BossData::Instance(), BossData::UPDATE_BOSS_DATA);
+  if (cross_) AddEvent(CrossServerData::Instance(), CrossServerData::COPY_DATA_CHANGE);
 }
 
 void GoldBossView::ShowIndexCallBack(int) {
@@ -239,8 +250,27 @@ void GoldBossView::ShowIndexCallBack(int) {
   Flush();
 }
 
+namespace {
+
+// The cross copy's field bosses as the page lists them: the monster record stands for the server's.
+std::vector<FieldBossEntry> CrossGoldBosses(CrossRows& rows) {
+  std::vector<FieldBossEntry> entries;
+  for (const CrossFieldBoss& boss : CrossServerData::Instance().GetFieldBossData(kCrossGoldTab)) {
+    FieldBossEntry entry{.cfg = rows.Of(boss.cfg), .index = boss.index, .boss_state = boss.boss_state};
+    entry.boss_data.boss_id = boss.cfg->BossId;
+    for (const CrossFieldBoss::Instance& spot : boss.item) {
+      entry.item.push_back({.cfg = rows.Of(spot.cfg), .state = spot.state, .refresh_time = spot.refresh_time});
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace
+
 void GoldBossView::OnFlush(const FlushParams&) {
-  const std::vector<FieldBossEntry> bosses = NewlyBossData::GetFieldBossData(kGoldType);
+  const std::vector<FieldBossEntry> bosses =
+      cross_ ? CrossGoldBosses(*cross_) : NewlyBossData::GetFieldBossData(kGoldType);
   const bool was_empty = ui_->bosses.GetDataList().empty();
   ui_->bosses.SetDataList(bosses);
   if (was_empty || jump_) ui_->bosses.JumpToTop();
@@ -277,9 +307,15 @@ struct MoyuBossView::Ui {
   std::optional<FieldBossState> selected;
 };
 
-MoyuBossView::MoyuBossView() : SubView(ViewDef("NewlyBossView#Drop#MoyuBoss")) {
+MoyuBossView::MoyuBossView(const std::string& link) : SubView(ViewDef(link)) {
   config_tab_ = {{"new_boss_ui_cfg", 17}};
   texture_path_list_ = {"res/xui/boss.png"};
+  if (IsCrossBossLink(link)) cross_ = std::make_unique<CrossRows>();
+}
+
+const DevilBossTable* MoyuBossView::Awards() const {
+  const auto table = FindConfig(cross_ ? CrossDevilBossCfg : DevilBossCfg);
+  return table.get();
 }
 
 MoyuBossView::~MoyuBossView() = default;
@@ -291,7 +327,7 @@ void MoyuBossView::LoadCallBack() {
   ui_->bosses.SetSelectCallBack([this](const FieldBossState& boss, int) {
     ui_->selected = boss;
     ui_->pane.Show(*this, *boss.cfg, boss.boss_data);
-    const auto table = FindConfig(DevilBossCfg);
+    const DevilBossTable* table = Awards();
     const std::vector<Award>* awards = table ? FindIn(table->bossAwards, boss.cfg->BossId) : nullptr;
     ui_->pane.list_1.SetDataList(awards ? ItemData::InitItemListByCfg(*awards) : std::vector<ItemDataWrapper>{});
     ui_->pane.list_2.SetDataList(ItemData::InitItemListByCfg(boss.cfg->drops));
@@ -301,10 +337,29 @@ void MoyuBossView::LoadCallBack() {
   OnClick("btn_1", [this] { OnButton(); });
   OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::NewlyBoss::DescTip::MoyuBossContent); });
   AddEvent(BossData::Instance(), BossData::UPDATE_BOSS_DATA);
+  if (cross_) AddEvent(CrossServerData::Instance(), CrossServerData::COPY_DATA_CHANGE);
 }
 
+namespace {
+
+std::vector<FieldBossState> CrossDevilBosses(CrossRows& rows) {
+  std::vector<FieldBossState> entries;
+  for (const CrossRareBoss& boss : CrossServerData::Instance().SetRareBossInfo(kCrossDevilTab, false)) {
+    FieldBossState entry{.cfg = rows.Of(boss.cfg),
+                         .index = boss.index,
+                         .boss_state = boss.boss_state,
+                         .refresh_time = boss.refresh_time};
+    entry.boss_data.boss_id = boss.cfg->BossId;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace
+
 void MoyuBossView::OnFlush(const FlushParams&) {
-  const std::vector<FieldBossState> bosses = NewBossData::SetRareBossInfo(kDevilType);
+  const std::vector<FieldBossState> bosses =
+      cross_ ? CrossDevilBosses(*cross_) : NewBossData::SetRareBossInfo(kDevilType);
   ui_->bosses.SetDataList(bosses);
   ui_->bosses.JumpToTop();
   ui_->selected.reset();
@@ -317,7 +372,7 @@ void MoyuBossView::OnFlush(const FlushParams&) {
 
 void MoyuBossView::FlushRich() {
   const int left = BossData::GetMoyuBossData().value_or(BossData::Counts{}).count_1;
-  const auto table = FindConfig(DevilBossCfg);
+  const DevilBossTable* table = Awards();
   const int most = table ? table->dayKillTms : 0;
   const bool can_enter = left > 0;
   SetRichText("rich_1",
@@ -341,6 +396,10 @@ void MoyuBossView::OnButton() {
   if (left <= 0) return BossCtrl::SentMoyuBoss(0);
   if (!ui_->selected) return;
   const FieldBossConfig& cfg = *ui_->selected->cfg;
+  if (const CrossBossRow* row = cross_ ? cross_->Source(&cfg) : nullptr) {
+    return CrossServerCtrl::SentJoinCrossServerReq(kCrossDevilTab,
+                                                   CrossRows::ScenePosition(kCrossDevilTab, row->ScencId));
+  }
   if (cfg.chuansongId != 0) return GuajiCtrl::FlyByIndex(cfg.chuansongId);
   BossCtrl::CSChuanSongBossScene(ui_->selected->boss_data.boss_type, ui_->selected->boss_data.boss_id, cfg.SceneId);
 }

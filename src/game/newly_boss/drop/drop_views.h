@@ -2,14 +2,27 @@
 // world bosses with their damage ranking, and the mystical scrolls; and the merge tab's world bosses of merged servers.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "game/common/sub_view.h"
 
 namespace tavo {
 
+class CrossRows;
+struct DevilBossTable;
+struct FieldBossConfig;
+
+// On a link below the cross boss window, the gold and devil pages list the cross copies' bosses of tabs 7 and 8, and
+// going to one asks to join the cross server.
 class GoldBossView : public SubView {
  public:
-  GoldBossView();
+  explicit GoldBossView(const std::string& link = "NewlyBossView#Drop#GoldBoss");
   ~GoldBossView() override;
+
+  bool IsCross() const { return cross_ != nullptr; }
+  // The way to a spawn point: the join request of a cross row, else the teleport.
+  void GoTo(const FieldBossConfig& cfg);
 
   // The most owner and fighter rewards of a day, with what the role's privilege cards add.
   struct Maxima {
@@ -29,14 +42,17 @@ class GoldBossView : public SubView {
   void FlushRich();
 
   Built<Ui> ui_{this};
+  std::unique_ptr<CrossRows> cross_;
   int select_index_ = 1;
   bool jump_ = true;
 };
 
 class MoyuBossView : public SubView {
  public:
-  MoyuBossView();
+  explicit MoyuBossView(const std::string& link = "NewlyBossView#Drop#MoyuBoss");
   ~MoyuBossView() override;
+
+  bool IsCross() const { return cross_ != nullptr; }
 
  private:
   struct Ui;
@@ -49,8 +65,10 @@ class MoyuBossView : public SubView {
 
   void FlushRich();
   void OnButton();
+  const DevilBossTable* Awards() const;
 
   Built<Ui> ui_{this};
+  std::unique_ptr<CrossRows> cross_;
 };
 
 // Up to five world bosses of one kind around the one for the role's circle, its model, its damage ranking, and the

@@ -4,15 +4,18 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "config/boss_cfg.h"
+#include "config/cross_server_cfg.h"
 #include "config/scene_config.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/newly_boss/boss_page_kit.h"
+#include "game/newly_boss/cross_rows.h"
 #include "game/newly_boss/newly_boss_strings.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
@@ -23,20 +26,24 @@
 namespace tavo {
 namespace {
 
-const CombineWorldBossTable::Boss* BossAt(int index) {
-  const auto table = FindConfig(CombineWolrdBossCfg);
+const CombineWorldBossTable::Boss* BossAt(int index, bool cross) {
+  const auto table = FindConfig(cross ? CombineCsBossCfg : CombineWolrdBossCfg);
   return table ? FindIn(table->boss, index) : nullptr;
 }
 
 class BossListItem : public Render<MergeWorldBossView::Record> {
+ public:
+  explicit BossListItem(bool cross) : cross_(cross) {}
+
+ private:
   void OnFlush(const MergeWorldBossView::Record& record) override {
-    const CombineWorldBossTable::Boss* boss = BossAt(record.index);
+    const CombineWorldBossTable::Boss* boss = BossAt(record.index, cross_);
     const int monster_id = boss ? boss->bossid : 0;
     const auto monsters = FindConfig(StdMonster);
     const MonsterConfig* monster = monsters ? FindIn(*monsters, monster_id) : nullptr;
     SetRichText("rich_boss_name", monster ? Format(Language::Boss::RareBossName, "d7a53d", monster->name) : "", 18);
     const int need = boss ? boss->kill_count.value_or(0) : 0;
-    const int kills = MergeWorldBossView::KillsShown(record);
+    const int kills = MergeWorldBossView::KillsShown(record, cross_);
     SetRichText("rich_ratio",
                 Format("{color;%s;(%s/%s)}", kills >= need ? COLORSTR::GREEN : COLORSTR::RED, kills, need), 18);
     OnSelectChange(IsSelect());
@@ -45,6 +52,8 @@ class BossListItem : public Render<MergeWorldBossView::Record> {
     SetImage("img_bg", ResPath::GetCommon(selected ? "toggle_120_select" : "toggle_121_normal"));
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
+
+  bool cross_;
 };
 
 }  // namespace
@@ -55,19 +64,24 @@ struct MergeWorldBossView::Ui {
   std::optional<ModelAnimate> model;
 };
 
-MergeWorldBossView::MergeWorldBossView() : SubView(ViewDef("NewlyBossView#Merge#UltimateBoss")) {
+MergeWorldBossView::MergeWorldBossView(const std::string& link)
+    : SubView(ViewDef(link)), cross_(IsCrossBossLink(link)) {
   config_tab_ = {{"new_boss_ui_cfg", 19}};
   texture_path_list_ = {"res/xui/boss.png"};
 }
 
 MergeWorldBossView::~MergeWorldBossView() = default;
 
-std::vector<MergeWorldBossView::Record> MergeWorldBossView::Records() {
+std::vector<MergeWorldBossView::Record> MergeWorldBossView::Records(bool cross) {
   std::vector<Record> records;
-  const auto table = FindConfig(CombineWolrdBossCfg);
+  const auto table = FindConfig(cross ? CombineCsBossCfg : CombineWolrdBossCfg);
   if (!table) return records;
   const auto& known = BossData::GetMoyuWorldBossList();
   for (const auto& [index, boss] : table->boss) {
+    if (cross) {
+      records.push_back({index, CrossServerData::Instance().GetMergeCrossBossState(boss.bossid)});
+      continue;
+    }
     const BossData::MergeWorldBoss* state = FindIn(known, boss.bossid);
     records.push_back({index, state ? state->state : 2});
   }
@@ -75,22 +89,29 @@ std::vector<MergeWorldBossView::Record> MergeWorldBossView::Records() {
   return records;
 }
 
-int MergeWorldBossView::KillsShown(const Record& record) {
-  const CombineWorldBossTable::Boss* boss = BossAt(record.index);
+int MergeWorldBossView::KillsShown(const Record& record, bool cross) {
+  const CombineWorldBossTable::Boss* boss = BossAt(record.index, cross);
   if (!boss) return 0;
-  return record.state == 1 ? boss->kill_count.value_or(0) : BossData::GetMoyuWorldBossTimes(boss->bossid);
+  if (record.state == 1) return boss->kill_count.value_or(0);
+  return cross ? CrossServerData::Instance().GetMergeCrossBossTimes(boss->bossid)
+               : BossData::GetMoyuWorldBossTimes(boss->bossid);
 }
 
 void MergeWorldBossView::LoadCallBack() {
   const Placeholder& row = Ph("ph_boss_item");
-  ui_->list.Create(Ph("ph_boss_list"), {.row = row.record, .line_dis = row.h, .zorder = 99});
+  ui_->list.Create(Ph("ph_boss_list"), {.row = row.record, .line_dis = row.h, .zorder = 99},
+                   [this] { return std::make_unique<BossListItem>(cross_); });
   ui_->list.SetSelectCallBack([this](BossListItem& item) {
     if (item.GetData()) Select(*item.GetData(), item.GetIndex() + 1);
   });
   ui_->drops.Create(Ph("ph_award_list"), {.line_dis = 90, .direction = ScrollDir::Horizontal, .zorder = 99});
   BossPage::MakeModel(ui_->model, Ph("ph_boss"));
   OnClick("btn_1", [this] { OnGo(); });
-  OnClick("layout_tip", [] { DescTip::Instance().SetContent(Language::NewlyBoss::DescTip::MergeWorldBossContent); });
+  OnClick("layout_tip", [this] {
+    DescTip::Instance().SetContent(cross_ ? Language::NewlyBoss::DescTip::MergeCrossBossContent
+                                          : Language::NewlyBoss::DescTip::MergeWorldBossContent);
+  });
+  if (cross_) AddEvent(CrossServerData::Instance(), CrossServerData::MERGE_CROSS_BOSS_CHANGE);
   AddEvent(BossData::Instance(), BossData::MERGE_BOSS_REFRESH, [this](int, int) {
     if (IsOpen() && IsLoaded()) Flush();
   });
@@ -103,7 +124,7 @@ void MergeWorldBossView::ShowIndexCallBack(int) {
 }
 
 void MergeWorldBossView::OnFlush(const FlushParams&) {
-  const std::vector<Record> records = Records();
+  const std::vector<Record> records = Records(cross_);
   const bool was_empty = ui_->list.GetDataList().empty();
   ui_->list.SetDataList(records);
   if (was_empty) ui_->list.JumpToTop();
@@ -116,9 +137,9 @@ void MergeWorldBossView::OnFlush(const FlushParams&) {
   if (position != records.end()) ui_->list.ChangeToIndex(static_cast<int>(position - records.begin()));
   for (BossListItem* item : ui_->list.GetAllItems()) item->Flush();
 
-  const CombineWorldBossTable::Boss* boss = selected_ ? BossAt(selected_->index) : nullptr;
+  const CombineWorldBossTable::Boss* boss = selected_ ? BossAt(selected_->index, cross_) : nullptr;
   const int need = boss ? boss->kill_count.value_or(0) : 0;
-  const int kills = selected_ ? KillsShown(*selected_) : 0;
+  const int kills = selected_ ? KillsShown(*selected_, cross_) : 0;
   SetRichText("rich_1", Format("%s/%s", kills, need), 20);
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   Get<XLoadingBar>("prog9_1")->setPercent(need > 0 ? static_cast<float>(kills) * 100 / static_cast<float>(need) : 0);
@@ -148,10 +169,23 @@ void MergeWorldBossView::OnGo() {
     alert_->SetOkString(Language::Common::Confirm);
     alert_->SetCancelString(Language::Common::Cancel);
   }
-  const CombineWorldBossTable::Boss* boss = selected_ ? BossAt(selected_->index) : nullptr;
+  const CombineWorldBossTable::Boss* boss = selected_ ? BossAt(selected_->index, cross_) : nullptr;
   const int scene_id = boss ? boss->sceneid : 0;
   const int x = boss ? boss->x : 0, y = boss ? boss->y : 0;
   const auto scene = ConfigManager::Instance().GetSceneConfig(scene_id);
+  if (cross_) {
+    const auto* bosses = boss ? CrossServerData::Instance().GetBossDataList(boss->fbid) : nullptr;
+    const CrossBossRecord* record = bosses ? FindIn(*bosses, boss->bossid) : nullptr;
+    std::string text = Format(Language::Boss::Text_8, scene ? scene->name : "", x, y);
+    if ((record ? record->state : 2) != 1) text = Language::Boss::Text_9 + text;
+    alert_->SetLableString(text);
+    // The boss chosen when the player confirms.
+    alert_->SetOkFunc([this] {
+      const CombineWorldBossTable::Boss* chosen = selected_ ? BossAt(selected_->index, true) : nullptr;
+      CrossServerCtrl::SendMergeCrossBossReq(chosen ? chosen->bossid : 0);
+    });
+    return alert_->Open();
+  }
   std::string text = Format(Language::Boss::Text_7, scene ? scene->name : "", x, y);
   const bool up = boss && BossData::GetMoyuWorldBossList(boss->bossid).state == 1;
   if (!up) text = Language::Boss::Text_9 + text;

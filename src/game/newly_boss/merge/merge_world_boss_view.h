@@ -2,25 +2,33 @@
 // name, level, model, drops and bar, and a button that asks and then takes the role there.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/common/sub_view.h"
 
 namespace tavo {
 
 class Alert;
 
+// On the cross boss window's link it shows the merged cross bosses, and going asks the cross server for one.
 class MergeWorldBossView : public SubView {
  public:
-  MergeWorldBossView();
+  explicit MergeWorldBossView(const std::string& link = "NewlyBossView#Merge#UltimateBoss");
   ~MergeWorldBossView() override;
+
+  bool IsCross() const { return cross_; }
 
   struct Record {
     int index = 0;  // the boss's key in the table
     int state = 2;  // 1 while it is up
   };
   // Those that are up first, then by key.
-  static std::vector<Record> Records();
+  static std::vector<Record> Records(bool cross = false);
   // The kills shown for a boss: all of them while it is up.
-  static int KillsShown(const Record& record);
+  static int KillsShown(const Record& record, bool cross = false);
 
  private:
   struct Ui;
@@ -38,6 +46,7 @@ class MergeWorldBossView : public SubView {
   int select_index_ = 1;  // the chosen row, from 1
   std::optional<Record> selected_;
   std::unique_ptr<Alert> alert_;
+  bool cross_ = false;
 };
 
 }  // namespace tavo

@@ -10,9 +10,11 @@
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/cross_server/cross_server_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/newly_boss/boss_page_kit.h"
+#include "game/newly_boss/cross_rows.h"
 #include "game/newly_boss/newly_boss_data.h"
 #include "game/newly_boss/temple/temple_views.h"
 #include "game/other/other_data.h"
@@ -31,6 +33,7 @@ const std::map<std::string, int, std::less<>> kTypes = {
     {"NewlyBossView#Temple#Vip", 7},     {"NewlyBossView#Temple#Privilege", 8}, {"NewlyBossView#Temple#Horoscope", 9},
     {"NewlyBossView#Drop#GodsBoss", 19}, {"NewlyBossView#Merge#GodsBoss", 21},
 };
+constexpr int kCrossGodsTab = 10;
 
 std::string FloorDigits(const std::string& name) {
   for (size_t i = 0; i < name.size(); ++i) {
@@ -81,6 +84,7 @@ std::string Minutes(const FieldBossConfig& row) {
 
 class BossSceneRender : public Render<BossSceneGroup> {
  public:
+  explicit BossSceneRender(const CrossRows* cross) : cross_(cross) {}
   void StopCountdown() {
     free_.Stop();
     back_ = {};
@@ -92,6 +96,11 @@ class BossSceneRender : public Render<BossSceneGroup> {
   }
 
  private:
+  // The cross copy's row behind the first row, on the cross page.
+  const CrossBossRow* CrossRow() const {
+    return cross_ && GetData() && !GetData()->rows.empty() ? cross_->Source(GetData()->rows.front()) : nullptr;
+  }
+
   void CreateChildCallBack() override {
     drops_.Create(Ph("ph_award_list"), {.line_dis = 90, .direction = ScrollDir::Horizontal});
     free_.Create(Get("rich_4"),
@@ -118,7 +127,7 @@ class BossSceneRender : public Render<BossSceneGroup> {
                                                           {9, "boss_item_bg_3"},
                                                           {19, "boss_item_bg_4"},
                                                           {21, "boss_item_bg_4"}};
-    const std::string* backdrop = FindIn(kBackdrops, type);
+    const std::string* backdrop = CrossRow() ? FindIn(kBackdrops, 19) : FindIn(kBackdrops, type);
     SetShown("bg_1", backdrop != nullptr);
     if (backdrop) SetImage("bg_1", ResPath::GetBigPainting(*backdrop, true));
 
@@ -145,9 +154,11 @@ class BossSceneRender : public Render<BossSceneGroup> {
     }
     std::vector<int> ids;
     for (const FieldBossConfig* row : group.rows) ids.push_back(row->BossId);
-    const int alive = NewlyBossData::GetBossNum(ids, TargetScene());
+    const CrossBossRow* cross_row = CrossRow();
+    const int scene = cross_row ? cross_row->ScencId : TargetScene();
+    const int alive = NewlyBossData::GetBossNum(ids, scene);
     // A boss that comes back brings no message: the count is drawn again when it does.
-    const std::optional<double> back = NewlyBossData::NextBossBack(ids, TargetScene());
+    const std::optional<double> back = NewlyBossData::NextBossBack(ids, scene);
     back_ = back ? GlobalTimerQuest().AddDelayTimer(
                        [this] {
                          if (GetData() && !GetData()->rows.empty()) FlushByLine(*GetData());
@@ -174,6 +185,10 @@ class BossSceneRender : public Render<BossSceneGroup> {
   // The free time and the cost are those of the scene that the button goes to.
   void OnEnter() {
     if (!GetData() || GetData()->rows.empty()) return;
+    if (const CrossBossRow* cross_row = CrossRow()) {
+      return CrossServerCtrl::SentJoinCrossServerReq(kCrossGodsTab,
+                                                     CrossRows::ScenePosition(kCrossGodsTab, cross_row->ScencId));
+    }
     const FieldBossConfig& row = *GetData()->rows.front();
     const int target = TargetScene();
     if (BossPage::FreeSeconds(row.calTimeType, target) > 0 || row.consumes.empty() ||
@@ -185,6 +200,7 @@ class BossSceneRender : public Render<BossSceneGroup> {
   // A row is no choice of its own: only its button acts.
   bool CanSelect() const override { return false; }
 
+  const CrossRows* cross_;
   GridScroll<BaseCell> drops_;
   CountdownLabel free_;
   Handle back_;
@@ -197,9 +213,10 @@ struct BossSceneListView::Ui {
   GridScroll<BossSceneRender> list;
 };
 
-BossSceneListView::BossSceneListView() : SubView2(ViewDef("NewlyBossView#Temple#Vip")) {
+BossSceneListView::BossSceneListView(const std::string& link) : SubView2(ViewDef(link)) {
   config_tab_ = {{"new_boss_ui_cfg", 15}};
   texture_path_list_ = {"res/xui/boss.png"};
+  if (IsCrossBossLink(link)) cross_ = std::make_unique<CrossRows>();
 }
 
 BossSceneListView::~BossSceneListView() = default;
@@ -212,8 +229,10 @@ int BossSceneListView::BossType() const {
 
 void BossSceneListView::LoadCallBack() {
   const Placeholder& row = Ph("ph_item");
-  ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h, .zorder = 99});
+  ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_dis = row.h, .zorder = 99},
+                   [this] { return std::make_unique<BossSceneRender>(cross_.get()); });
   // A kill, a refresh or the free time that the hall asked for redraws the rows where they stand.
+  if (cross_) AddEvent(CrossServerData::Instance(), CrossServerData::COPY_DATA_CHANGE);
   for (const auto* event : {&BossData::UPDATE_BOSS_DATA, &BossData::SCENE_LEFT_TIME}) {
     AddEvent(BossData::Instance(), *event, [this] {
       if (!IsOpen() || !IsLoaded()) return;
@@ -223,6 +242,18 @@ void BossSceneListView::LoadCallBack() {
 }
 
 void BossSceneListView::OnFlush(const FlushParams&) {
+  if (cross_) {
+    // The cross rows, grouped by cross scene; no count of the scenes' players is asked for.
+    std::vector<BossSceneGroup> groups;
+    for (const auto& scene : CrossServerData::Instance().GetBossData(kCrossGodsTab)) {
+      BossSceneGroup group{.scene_id = scene.empty() ? 0 : scene.front()->ScencId};
+      for (const CrossBossRow* row : scene) group.rows.push_back(cross_->Of(row));
+      groups.push_back(std::move(group));
+    }
+    ui_->list.SetDataList(std::move(groups));
+    ui_->list.JumpToTop();
+    return;
+  }
   const int type = BossType();
   const auto show = FindConfig(ModBossSceneShowConfig);
   const std::vector<int>* scenes = show ? FindIn(*show, type) : nullptr;

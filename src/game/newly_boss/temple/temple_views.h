@@ -2,9 +2,14 @@
 // kind of boss, each with its drops, requirements and the way in. Both may offer a choice of line.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "game/common/sub_view.h"
 
 namespace tavo {
+
+class CrossRows;
 
 class TempleFloorView : public SubView2 {
  public:
@@ -36,10 +41,14 @@ class TempleFloorView : public SubView2 {
   int floor_ = 0;  // from 1; 0 for none
 };
 
+// On the cross boss window's link it lists the cross copy's god bosses (tab 10) by cross scene, and its button asks to
+// join the cross server.
 class BossSceneListView : public SubView2 {
  public:
-  BossSceneListView();
+  explicit BossSceneListView(const std::string& link = "NewlyBossView#Temple#Vip");
   ~BossSceneListView() override;
+
+  bool IsCross() const { return cross_ != nullptr; }
 
   // The kind that the open node lists; 7 for a node the page does not know.
   int BossType() const;
@@ -53,6 +62,7 @@ class BossSceneListView : public SubView2 {
   void CloseCallBack() override;
 
   Built<Ui> ui_{this};
+  std::unique_ptr<CrossRows> cross_;
 };
 
 }  // namespace tavo
