@@ -63,6 +63,8 @@ ExploreView::ExploreView() : BaseView(ViewDef("Explore")) {
   SetBackRenderTexture(true);
   pages_.push_back(std::make_unique<ExploreXunbaoView>());
   pages_.push_back(std::make_unique<ExploreStorageView>());
+  pages_.push_back(std::make_unique<ExploreProgressView>());
+  pages_.push_back(std::make_unique<ExploreTimeView>());
   // TODO(game/explore): the extreme hunt and rare treasure tabs, the points exchange and the equipment swap.
 }
 
@@ -109,6 +111,10 @@ void ExploreView::FlushTabbar() {
       ui_->tabbar.ChangeToIndex(position);
     }
     FlushRemind(position);
+  }
+  // A page outside the tabs (the progress, the stage records) stands on its own.
+  for (const auto& page : pages_) {
+    if (page->GetViewDef() && page->GetViewDef()->IsOpen()) any_open = true;
   }
   if (any_open) return;
   for (int position = 0; position < std::ssize(show_list_); ++position) {

@@ -52,7 +52,7 @@ class ExploreView : public BaseView {
   struct Ui;
   Built<Ui> ui_{this};
   std::vector<ExploreTab> show_list_;
-  std::vector<std::unique_ptr<View>> pages_;
+  std::vector<std::unique_ptr<BaseView>> pages_;
 };
 
 // A drawn item and who drew it, as high as its text.
@@ -147,6 +147,41 @@ class ExploreStorageView : public SubView {
   Built<Ui> ui_{this};
   int select_index_ = 1;
   std::optional<std::set<int>> item_id_list_;
+};
+
+// The full-server progress: the five stages' totals and prizes, the marks of those reached, the current stage's
+// total and the role's share of it.
+class ExploreProgressView : public SubView {
+ public:
+  ExploreProgressView();
+  ~ExploreProgressView() override;
+
+ private:
+  void OpenCallBack() override;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushParams& params) override;
+
+  struct Ui;
+  Built<Ui> ui_{this};
+};
+
+// The stage records: a tab a stage, listing its players while it runs and its drawn prizes after.
+class ExploreTimeView : public SubView {
+ public:
+  ExploreTimeView();
+  ~ExploreTimeView() override;
+
+ private:
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushParams& params) override;
+  void ReleaseCallBack() override;
+  void FlushList();
+
+  struct Ui;
+  Built<Ui> ui_{this};
+  int num_index_ = 1;
 };
 
 // One won item, framed by the kind of win; any tap closes it.

@@ -8,6 +8,7 @@
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_views.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "gameui/tools/rich_text_util.h"
@@ -248,6 +249,54 @@ TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
   const auto series = ExploreStorageView::RecycledSeries(list, ExploreStorageView::RecycledIds(1), 50);
   ASSERT_EQ(series.size(), 50u);
   EXPECT_EQ(series.front(), ItemSeries{1});
+}
+
+TEST_F(Hunt, TheProgressMarksReachedStagesAndGivesTheChanceOfTheStage) {
+  ViewDef("Explore#Fullserpro").Open();
+  Wait(0.5);
+  EXPECT_EQ(net().Take<CSWorldInfoReq>().size(), 1u);
+  const std::string own = RoleData::Instance().GetRoleName();
+  // 650 of the server's draws: stages of 100, 300 and 600 in all are reached.
+  Deliver(SCWorldRewardData{.xb_time = 50, .index = 4, .xb_list = {{.role_name = own, .xb_num = 40}}});
+  EXPECT_TRUE(Visible("img_end_3"));
+  EXPECT_FALSE(Visible("img_end_4"));
+  EXPECT_THAT(Texts(), Has("10%")) << "40 of the stage's 400";
+  EXPECT_FALSE(Visible("join_txt"));
+  Deliver(SCWorldRewardData{.index = 4, .xb_list = {{.role_name = "other", .xb_num = 40}}});
+  EXPECT_TRUE(Visible("join_txt")) << "no draws of its own: the way to join";
+  EXPECT_THAT(Texts(), Has("0%"));
+
+  std::vector<WorldPrizeEntry> five;
+  for (int stage = 1; stage <= 5; ++stage)
+    five.push_back({.rew_type = stage, .role_name = "w" + std::to_string(stage)});
+  five[1].guild_name = "";
+  Deliver(SCWorldRewardData{.index = 5, .rew_data = five});
+  EXPECT_THAT(Texts(), Has("所有进度已开奖"));
+  EXPECT_FALSE(Visible("rich_gailv"));
+
+  Tap("lbl_detail");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Explore#PrizeInfo").IsOpen());
+  Tap("tab_2");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("w2"));
+  EXPECT_THAT(Texts(), Has("无")) << "a winner without a guild";
+}
+
+TEST_F(Hunt, TheItemShowFramesTheWinByItsKind) {
+  ExploreCtrl::OpenItemShow({.item_id = kStone, .num = 3}, 2, false);
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ItemShow").IsOpen());
+  EXPECT_TRUE(Visible("layout_bg_2"));
+  EXPECT_FALSE(Visible("layout_bg_1"));
+  EXPECT_FALSE(Visible("layout_bg_3"));
+  ViewDef("ItemShow").Close();
+  Wait(0.5);
+  ExploreCtrl::OpenItemShow({.item_id = kStone, .num = 3}, 5, false);
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_bg_3"));
+  EXPECT_TRUE(Visible("img_1"));
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kStone)));
 }
 
 class HuntPlay : public PlayingTest {
