@@ -65,7 +65,8 @@ ExploreView::ExploreView() : BaseView(ViewDef("Explore")) {
   pages_.push_back(std::make_unique<ExploreStorageView>());
   pages_.push_back(std::make_unique<ExploreProgressView>());
   pages_.push_back(std::make_unique<ExploreTimeView>());
-  // TODO(game/explore): the extreme hunt and rare treasure tabs, the points exchange and the equipment swap.
+  pages_.push_back(std::make_unique<ExploreExchangeView>());
+  // TODO(game/explore): the extreme hunt and rare treasure tabs and the equipment swap.
 }
 
 ExploreView::~ExploreView() = default;

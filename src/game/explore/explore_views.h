@@ -184,6 +184,33 @@ class ExploreTimeView : public SubView {
   int num_index_ = 1;
 };
 
+// The treasure points exchange: a tab an exchange group but the swap's, each row an item for points and, mostly, a
+// consumed item.
+class ExploreExchangeView : public SubView {
+ public:
+  static constexpr int kSwapGroup = 3;
+
+  ExploreExchangeView();
+  ~ExploreExchangeView() override;
+
+  // The cost line of a row, or none for a row whose consumed item has no record.
+  static std::optional<std::string> CostText(const HuntExchange& row);
+  // Whether the points, and the bag for the consumed item, pay for the row.
+  static bool CanPay(const HuntExchange& row, int64_t points);
+  int ExchangeIndex() const { return exchange_index_; }
+
+ private:
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushParams& params) override;
+  void ReleaseCallBack() override;
+  void FlushList();
+
+  struct Ui;
+  Built<Ui> ui_{this};
+  int exchange_index_ = 1;
+};
+
 // One won item, framed by the kind of win; any tap closes it.
 class ItemShowView : public BaseView {
  public:

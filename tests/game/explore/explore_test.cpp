@@ -299,6 +299,38 @@ TEST_F(Hunt, TheItemShowFramesTheWinByItsKind) {
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kStone)));
 }
 
+TEST_F(Hunt, AnExchangeRowCostsItsPointsAndItsItemAndAnUnknownItemLocksIt) {
+  const HuntExchange one{.item_id = kStone, .num = 10, .score = 100, .index = 1, .consume = {{.id = kMap, .count = 1}}};
+  EXPECT_EQ(ExploreExchangeView::CostText(one).value_or("").find("×"), std::string::npos) << "a count of 1";
+  HuntExchange five = one;
+  five.consume[0].count = 5;
+  EXPECT_NE(ExploreExchangeView::CostText(five).value_or("").find("× 5"), std::string::npos);
+  HuntExchange unknown = one;
+  unknown.consume[0].id = 999999;
+  EXPECT_EQ(ExploreExchangeView::CostText(unknown), std::nullopt);
+
+  Deliver(SCAddOneItemToBag{.equip = {.item_id = kMap, .num = 1, .series = {77}}});
+  Wait(0.1);
+  EXPECT_TRUE(ExploreExchangeView::CanPay(one, 100));
+  EXPECT_FALSE(ExploreExchangeView::CanPay(one, 99));
+  EXPECT_FALSE(ExploreExchangeView::CanPay(five, 100));
+
+  Deliver(SCXunBaoInfo{.xunbao_jifen = 100});
+  ViewDef("Explore#Exchange").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("宝藏积分：100"));
+  EXPECT_TRUE(Enabled("ph_exchange_list/item_1/btn_duihuan"));
+  EXPECT_FALSE(Enabled("ph_exchange_list/item_2/btn_duihuan")) << "300 points";
+  EXPECT_THAT(Texts(), Has("10")) << "the award's own count";
+  Tap("ph_exchange_list/item_1/btn_duihuan");
+  const auto sent = net().TakeOne<CSExchangeItemReq>();
+  EXPECT_EQ(sent.exc_type, 1);
+  EXPECT_EQ(sent.exc_index, 1);
+  // Spent elsewhere: every row is weighed again.
+  Deliver(SCExchangeResult{.xb_score = 0});
+  EXPECT_FALSE(Enabled("ph_exchange_list/item_1/btn_duihuan"));
+}
+
 class HuntPlay : public PlayingTest {
  protected:
   void SetUp() override {
