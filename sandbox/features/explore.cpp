@@ -69,9 +69,12 @@ void SendBlessing(Role& role) {
                                  .new_own_xb_num = hunt.day_draws});
 }
 
-void SendWheel(Role& role, int won_slot = 0) {
+// The rare treasure's period ends as the third day from today begins.
+constexpr int kPeriodDays = 3;
+
+void SendWheel(GameServer& server, Role& role, int won_slot = 0) {
   const HuntState& hunt = role.State<HuntState>();
-  role.Send(SCRareTreasureData{.end_time = 0,
+  role.Send(SCRareTreasureData{.end_time = OpenDay(server) + kPeriodDays,
                                .award_pools_index = 1,
                                .record_list = hunt.wheel_records,
                                .explore_times = hunt.own_all_num,
@@ -277,7 +280,7 @@ void SpinWheel(GameServer& server, Role& role) {
     hunt.wheel_records.push_back(
         {.role_name = role.name, .item_id = prize.id, .item_type = 0, .item_num = static_cast<int>(prize.count)});
   }
-  SendWheel(role, slot);
+  SendWheel(server, role, slot);
 }
 
 }  // namespace
@@ -287,7 +290,7 @@ void InstallExplore(GameServer& server) {
     SendBlessing(role);
     role.Send(SCXunBaoInfo{.xunbao_jifen = role.State<HuntState>().bz_score});
     role.Send(SCXunBaoRecord{.bool_add = 2, .record_list = TheWorld(server).records});
-    SendWheel(role);
+    SendWheel(server, role);
   });
   server.On<CSReturnWarehouseDataReq>([](Role& role, const CSReturnWarehouseDataReq&) {
     SCWearHouseData data;
@@ -339,7 +342,7 @@ void InstallExplore(GameServer& server) {
     }
     if (what == "spins") {
       hunt.award_times = static_cast<int>(n);
-      return SendWheel(role);
+      return SendWheel(server, role);
     }
     if (what == "fill") {
       while (hunt.warehouse.size() < kWarehousePlaces) Put(role, NewItem(server, 4101, 1, 1));

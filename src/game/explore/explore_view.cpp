@@ -61,12 +61,13 @@ ExploreView::ExploreView() : BaseView(ViewDef("Explore")) {
   texture_path_list_ = {ResPath::GetExplore.Atlas()};
   SetModal(true);
   SetBackRenderTexture(true);
+  pages_.push_back(std::make_unique<ExploreExtremeView>());
   pages_.push_back(std::make_unique<ExploreXunbaoView>());
   pages_.push_back(std::make_unique<ExploreStorageView>());
   pages_.push_back(std::make_unique<ExploreProgressView>());
   pages_.push_back(std::make_unique<ExploreTimeView>());
   pages_.push_back(std::make_unique<ExploreExchangeView>());
-  // TODO(game/explore): the extreme hunt and rare treasure tabs and the equipment swap.
+  // TODO(game/explore): the rare treasure tab and the equipment swap.
 }
 
 ExploreView::~ExploreView() = default;

@@ -109,6 +109,44 @@ class ExploreXunbaoView : public SubView {
   bool is_nolonger_tips_ = false;
 };
 
+// The extreme hunt page: three tiers of treasure maps, a showcase of 13 prizes by profession that changes every
+// 10 s, the records, the hunt currency, the noble VIP lock, and the rare treasure's grand prize and time left.
+class ExploreExtremeView : public SubView {
+ public:
+  static constexpr int kCells = 13;
+
+  ExploreExtremeView();
+  ~ExploreExtremeView() override;
+
+  void OnClickXunBaoHandler(int tier);
+  // Seconds left of the rare treasure's period that ends as open-server day `end_day` begins.
+  static int64_t PeriodLeft(int64_t now, int64_t end_day, int open_day);
+  int LastShowGroup() const { return last_show_group_id_; }
+  bool IsChangingShow() const { return is_changing_show_; }
+
+ private:
+  void OpenCallBack() override;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushParams& params) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+  void FlushRecords();
+  void FlushMoney();
+  void FlushBtnPromptText();
+  void ChangeXunbaoShowItems();
+  void CountDown();
+
+  struct Ui;
+  Built<Ui> ui_{this};
+  std::optional<int64_t> treasure_map_num_;
+  bool is_nolonger_tips_ = false;
+  int last_show_group_id_ = 0;
+  bool is_changing_show_ = false;
+  Handle next_change_show_timer_;
+  Handle timer_;
+};
+
 // The treasure warehouse: 750 places in pages of 10 by 5, taking out, cleaning up and recycling base equipment up
 // to a chosen grade, which the server keeps with the options.
 class ExploreStorageView : public SubView {

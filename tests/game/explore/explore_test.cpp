@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/time_util.h"
 #include "config/explore_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
@@ -329,6 +330,62 @@ TEST_F(Hunt, AnExchangeRowCostsItsPointsAndItsItemAndAnUnknownItemLocksIt) {
   // Spent elsewhere: every row is weighed again.
   Deliver(SCExchangeResult{.xb_score = 0});
   EXPECT_FALSE(Enabled("ph_exchange_list/item_1/btn_duihuan"));
+}
+
+TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreExtremeView*>(ViewDef("Explore#Extreme").view_obj);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Visible("layout_open")) << "a role of no noble grade, against 2";
+  EXPECT_FALSE(Visible("layout_xb_btn"));
+  EXPECT_THAT(Texts(), Has("藏宝图:0/1"));
+  net().Clear();
+  Deliver(SCAddOneItemToBag{.equip = {.item_id = kMap, .num = 9, .series = {77}}});
+  Wait(0.1);
+  EXPECT_THAT(Texts(), Has("藏宝图:9/1"));
+  page->OnClickXunBaoHandler(1);
+  auto sent = net().TakeOne<CSXunbaoReq>();
+  EXPECT_EQ(sent.type_index, 1);
+  EXPECT_EQ(sent.is_replace, 0);
+  page->OnClickXunBaoHandler(2);
+  Wait(0.5);
+  EXPECT_TRUE(net().Take<CSXunbaoReq>().empty()) << "9 of 10 maps: a tip instead";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  Tap("layout_checkbox");
+  page->OnClickXunBaoHandler(3);
+  sent = net().TakeOne<CSXunbaoReq>();
+  EXPECT_EQ(sent.type_index, 3);
+  EXPECT_EQ(sent.is_replace, 1) << "ticked: the currency pays";
+}
+
+TEST_F(Hunt, TheExtremeShowcaseCyclesItsGroupsAndReopensOnTheNext) {
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreExtremeView*>(ViewDef("Explore#Extreme").view_obj);
+  ASSERT_TRUE(page);
+  // The warrior's table has two groups.
+  EXPECT_EQ(page->LastShowGroup(), 1);
+  Wait(ExploreXunbaoView::kShowSeconds + 0.5);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  EXPECT_FALSE(page->IsChangingShow());
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 1) << "back to the first";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  EXPECT_EQ(page->LastShowGroup(), 2) << "reopening goes on with the next";
+}
+
+TEST(HuntRareTreasurePeriod, ItEndsAsItsDayBegins) {
+  const int64_t noon = 1'700'000'000 - 1'700'000'000 % 86400 + 12 * 3600;
+  const int64_t to_midnight = TimeUtil::NowDayTimeEnd(noon) - noon;
+  EXPECT_EQ(ExploreExtremeView::PeriodLeft(noon, 8, 7), to_midnight) << "the period's last day";
+  EXPECT_EQ(ExploreExtremeView::PeriodLeft(noon, 10, 7), to_midnight + 2 * 86400);
 }
 
 class HuntPlay : public PlayingTest {
