@@ -28,6 +28,7 @@ inline constexpr char Prefix[] = " 寻得 ";
 inline constexpr char Broadcast[] = "恭喜%s在寻宝中获得了{color;%s;%s}！{viewLink;Explore#Xunbao;我也要寻宝}";
 inline constexpr char RaiseCap[] = "提高上限";
 inline constexpr char NoRecyclable[] = "未找到可回收的基础装备";
+inline constexpr char GoHunt[] = "前往寻宝";
 inline constexpr char MapPrompt[] = "%s:%s%s/%d";
 
 // The full-server progress and the points exchange.

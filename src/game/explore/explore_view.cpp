@@ -64,10 +64,11 @@ ExploreView::ExploreView() : BaseView(ViewDef("Explore")) {
   pages_.push_back(std::make_unique<ExploreExtremeView>());
   pages_.push_back(std::make_unique<ExploreXunbaoView>());
   pages_.push_back(std::make_unique<ExploreStorageView>());
+  pages_.push_back(std::make_unique<ExploreRareTreasureView>());
   pages_.push_back(std::make_unique<ExploreProgressView>());
   pages_.push_back(std::make_unique<ExploreTimeView>());
   pages_.push_back(std::make_unique<ExploreExchangeView>());
-  // TODO(game/explore): the rare treasure tab and the equipment swap.
+  // TODO(game/explore): the equipment swap.
 }
 
 ExploreView::~ExploreView() = default;

@@ -147,6 +147,35 @@ class ExploreExtremeView : public SubView {
   Handle timer_;
 };
 
+// The rare treasure page: a wheel of eight prizes, each won once, spun with the draws the hunts earn; its records, the
+// period's time left and the personal rewards for numbers of hunts.
+class ExploreRareTreasureView : public SubView {
+ public:
+  static constexpr double kPointerRest = 27;  // degrees into a slot, clockwise
+
+  ExploreRareTreasureView();
+  ~ExploreRareTreasureView() override;
+
+  bool IsSpinning() const;
+
+ private:
+  void OpenCallBack() override;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushParams& params) override;
+  void CloseCallBack() override;
+  void OnRecord();
+  void FlushAction(int slot);
+  void FlushCellList();
+  void FlushRecords();
+  void FlushTexts();
+  void CountDown();
+  void OnStart();
+
+  struct Ui;
+  Built<Ui> ui_{this};
+};
+
 // The treasure warehouse: 750 places in pages of 10 by 5, taking out, cleaning up and recycling base equipment up
 // to a chosen grade, which the server keeps with the options.
 class ExploreStorageView : public SubView {

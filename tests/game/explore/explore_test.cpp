@@ -12,6 +12,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
+#include "game/widgets/draw_hold.h"
 #include "gameui/tools/rich_text_util.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
@@ -386,6 +387,57 @@ TEST(HuntRareTreasurePeriod, ItEndsAsItsDayBegins) {
   const int64_t to_midnight = TimeUtil::NowDayTimeEnd(noon) - noon;
   EXPECT_EQ(ExploreExtremeView::PeriodLeft(noon, 8, 7), to_midnight) << "the period's last day";
   EXPECT_EQ(ExploreExtremeView::PeriodLeft(noon, 10, 7), to_midnight + 2 * 86400);
+}
+
+TEST_F(Hunt, TheRareWheelSpinsToItsSlotAndEveryRecordRedrawsThePage) {
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  EXPECT_EQ(net().Take<CSFirstPageDataReq>().size(), 1u) << "asked at every opening";
+  auto* page = dynamic_cast<ExploreRareTreasureView*>(ViewDef("Explore#RareTreasure").view_obj);
+  ASSERT_TRUE(page);
+  // The answer to the page's own request answers no draw, yet brings the draws left and the hunt count.
+  Deliver(SCRareTreasureData{.end_time = 5, .award_pools_index = 1, .explore_times = 120, .award_times = 2});
+  EXPECT_THAT(Texts(), Has("剩余次数：2"));
+  EXPECT_THAT(Texts(), Has("120"));
+  EXPECT_FALSE(page->IsSpinning());
+
+  Tap("btn_start");
+  EXPECT_EQ(net().Take<CSRareTreasureReq>().size(), 1u);
+  EXPECT_FALSE(Enabled("btn_start"));
+  Deliver(SCRareTreasureData{.end_time = 5,
+                             .award_pools_index = 1,
+                             .record_list = {{.role_name = "{image;x}别人", .item_id = 6522, .item_num = 1}},
+                             .explore_times = 120,
+                             .award_times = 1,
+                             .award_tag = 1 << 2,
+                             .award_index = 3});
+  EXPECT_TRUE(page->IsSpinning());
+  EXPECT_THAT(Texts(), Has("剩余次数：2")) << "the spin draws the news when it stops";
+  Wait(5);
+  EXPECT_FALSE(page->IsSpinning());
+  EXPECT_TRUE(Enabled("btn_start"));
+  EXPECT_THAT(Texts(), Has("剩余次数：1"));
+  EXPECT_THAT(Texts(), Has("image;x}别人")) << "the name as text, no picture";
+
+  // A refused draw: no answer, and the button comes back when the hold lapses.
+  Tap("btn_start");
+  EXPECT_FALSE(Enabled("btn_start"));
+  Wait(DrawHold::kNoResultSeconds + 0.5);
+  EXPECT_TRUE(Enabled("btn_start"));
+}
+
+TEST_F(Hunt, TheRareWheelsRewardRowsClaimWhenReachedAndOtherwiseLeadToTheHunt) {
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  Deliver(SCXunBaoBlessingInfo{.own_rew_num = 0b1, .own_xb_num = 60});
+  // Rows 2 (50 draws, reachable), 3, 4, then the claimed row 1.
+  EXPECT_THAT(Texts(), Has("领取"));
+  Tap("ph_pro_reward_list/item_1/btn_rew");
+  EXPECT_EQ(net().TakeOne<CSOwnNumRewardReq>().rew_index, 2);
+  Tap("ph_pro_reward_list/item_2/btn_rew");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Explore#Extreme").IsOpen()) << "row 3 needs 100";
+  EXPECT_TRUE(net().Take<CSOwnNumRewardReq>().empty());
 }
 
 class HuntPlay : public PlayingTest {
