@@ -5,8 +5,11 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/time_util.h"
 #include "game/bag/bag_data.h"
+#include "game/common/color.h"
 #include "game/common/events/knapsack_event_type.h"
+#include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/explore/explore_strings.h"
@@ -15,6 +18,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/widgets/countdown_label.h"
 #include "gameui/tools/rich_text_util.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
@@ -43,13 +47,36 @@ void PushFront(std::deque<Row>& list, Row row) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kCaptionPlace = 20;
+
+// The rare treasure's icon counts down to the day its period ends on, like the pages.
+std::string RareTreasureCaption(const std::string& link) {
+  const ExploreData* data = ExploreData::Find();
+  if (link != "Explore#RareTreasure" || !data || data->GetRareTreasureData().end_time <= 0) return {};
+  const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
+  const int64_t end_day = data->GetRareTreasureData().end_time;
+  const int64_t left = ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays());
+  if (left <= 0) return {};
+  return Format("{color;%s;%s}", COLORSTR::GREEN, TimeUtil::FormatSecond(static_cast<double>(left)));
+}
+
+}  // namespace
+
 ExploreData::ExploreData() {
+  Own(HudIcons::Captions().Add(kCaptionPlace, RareTreasureCaption));
   for (const char* name : {RemindName::CanExploreXunbao, RemindName::CanExploreXunbao2, RemindName::ExploreRareTreasure,
                            RemindName::ExploreStorage}) {
     Own(RemindManager::Instance().RegisterCheckRemind(name, [name] { return GetRemindIndex(name); }));
   }
   if (BagData* bag = BagData::Find()) AddEvent(*bag, BagData::BAG_ITEM_CHANGE, [this] { OnBagDataChange(); });
   Bind(KnapsackEventType::EQUIP_RECYCLED, [](const SCEquipRecycleResult& result) { SetXunBaoBag(result); });
+}
+
+int64_t ExploreData::RarePeriodLeft(int64_t now, int64_t end_day, int open_day) {
+  constexpr int64_t kDay = 86400;
+  return TimeUtil::NowDayTimeEnd(now) - now + (end_day - open_day - 1) * kDay;
 }
 
 bool ExploreData::IsOpen() {

@@ -190,6 +190,9 @@ class ExploreData : public BaseData, public Singleton<ExploreData> {
   static int GetNewXunbaoRemindIndex();
   static int TierRemind(const DmkjTable* table);
 
+  // Seconds left of the rare treasure's period at `now`, when it ends as open-server day `end_day` begins.
+  static int64_t RarePeriodLeft(int64_t now, int64_t end_day, int open_day);
+
   // The hunt's opening: level, open-server day and circle of `openlimit`.
   static bool IsOpen();
 

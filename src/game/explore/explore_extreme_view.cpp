@@ -157,10 +157,6 @@ void ExploreExtremeView::ReleaseCallBack() {
   timer_ = {};
 }
 
-int64_t ExploreExtremeView::PeriodLeft(int64_t now, int64_t end_day, int open_day) {
-  return TimeUtil::NowDayTimeEnd(now) - now + (end_day - open_day - 1) * kDay;
-}
-
 void ExploreExtremeView::CountDown() {
   if (!IsOpen() || !FindNode("lbl_time")) {
     timer_ = {};
@@ -174,7 +170,9 @@ void ExploreExtremeView::CountDown() {
   const ExploreData::RareTreasure& rare = ExploreData::Instance().GetRareTreasureData();
   // Before the period is known nothing is left of it.
   const int64_t left =
-      rare.end_time > 0 ? std::max<int64_t>(PeriodLeft(now, rare.end_time, OtherData::GetOpenServerDays()), 0) : 0;
+      rare.end_time > 0
+          ? std::max<int64_t>(ExploreData::RarePeriodLeft(now, rare.end_time, OtherData::GetOpenServerDays()), 0)
+          : 0;
   SetText("lbl_time",
           Format("（倒计时：剩余%s）", CountdownLabel::FormatLeft(static_cast<double>(left), CountdownStyle::Words)));
 }

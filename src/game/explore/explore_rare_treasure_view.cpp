@@ -163,8 +163,7 @@ void ExploreRareTreasureView::CountDown() {
   const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
   const int64_t end_day = ExploreData::Instance().GetRareTreasureData().end_time;
   const int64_t left =
-      end_day > 0 ? std::max<int64_t>(ExploreExtremeView::PeriodLeft(now, end_day, OtherData::GetOpenServerDays()), 0)
-                  : 0;
+      end_day > 0 ? std::max<int64_t>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays()), 0) : 0;
   SetText("lbl_time",
           Language::Explore::Text_4 + CountdownLabel::FormatLeft(static_cast<double>(left), CountdownStyle::Words));
 }

@@ -119,8 +119,6 @@ class ExploreExtremeView : public SubView {
   ~ExploreExtremeView() override;
 
   void OnClickXunBaoHandler(int tier);
-  // Seconds left of the rare treasure's period that ends as open-server day `end_day` begins.
-  static int64_t PeriodLeft(int64_t now, int64_t end_day, int open_day);
   int LastShowGroup() const { return last_show_group_id_; }
   bool IsChangingShow() const { return is_changing_show_; }
 

@@ -4,12 +4,14 @@
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
 #include "game/bag/bag_data.h"
+#include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_views.h"
 #include "game/item/item_data.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "game/widgets/draw_hold.h"
@@ -385,8 +387,16 @@ TEST_F(Hunt, TheExtremeShowcaseCyclesItsGroupsAndReopensOnTheNext) {
 TEST(HuntRareTreasurePeriod, ItEndsAsItsDayBegins) {
   const int64_t noon = 1'700'000'000 - 1'700'000'000 % 86400 + 12 * 3600;
   const int64_t to_midnight = TimeUtil::NowDayTimeEnd(noon) - noon;
-  EXPECT_EQ(ExploreExtremeView::PeriodLeft(noon, 8, 7), to_midnight) << "the period's last day";
-  EXPECT_EQ(ExploreExtremeView::PeriodLeft(noon, 10, 7), to_midnight + 2 * 86400);
+  EXPECT_EQ(ExploreData::RarePeriodLeft(noon, 8, 7), to_midnight) << "the period's last day";
+  EXPECT_EQ(ExploreData::RarePeriodLeft(noon, 10, 7), to_midnight + 2 * 86400);
+}
+
+TEST_F(Hunt, TheRareTreasuresIconCountsDownWhileItsPeriodRuns) {
+  EXPECT_EQ(HudIcons::CaptionOf("Explore#RareTreasure"), "") << "before any record";
+  Deliver(SCRareTreasureData{.end_time = OtherData::GetOpenServerDays() + 2, .award_pools_index = 1});
+  EXPECT_NE(HudIcons::CaptionOf("Explore#RareTreasure"), "");
+  Deliver(SCRareTreasureData{.end_time = OtherData::GetOpenServerDays(), .award_pools_index = 1});
+  EXPECT_EQ(HudIcons::CaptionOf("Explore#RareTreasure"), "") << "over";
 }
 
 TEST_F(Hunt, TheRareWheelSpinsToItsSlotAndEveryRecordRedrawsThePage) {
