@@ -68,7 +68,7 @@ ExploreView::ExploreView() : BaseView(ViewDef("Explore")) {
   pages_.push_back(std::make_unique<ExploreProgressView>());
   pages_.push_back(std::make_unique<ExploreTimeView>());
   pages_.push_back(std::make_unique<ExploreExchangeView>());
-  // TODO(game/explore): the equipment swap.
+  pages_.push_back(std::make_unique<ExploreSwapView>());
 }
 
 ExploreView::~ExploreView() = default;

@@ -13,6 +13,7 @@
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
 #include "game/explore/explore_data.h"
+#include "game/widgets/grid_cell.h"
 #include "gameui/widgets/base_render.h"
 
 namespace tavo {
@@ -172,6 +173,50 @@ class ExploreRareTreasureView : public SubView {
 
   struct Ui;
   Built<Ui> ui_{this};
+};
+
+// A bag piece that the swap takes, with its choice mark.
+class SwapCell : public GridCell {
+ public:
+  int choice = 0;  // 1 when chosen
+  void SetChoice(bool chosen);
+
+ private:
+  void OnFlush(const ItemDataWrapper& item) override;
+  void OnFlushEmpty() override;
+};
+
+// The equipment swap: the bag's pieces that a swap row takes, up to 25 chosen at once, what they give and their price
+// in treasure points.
+class ExploreSwapView : public SubView {
+ public:
+  static constexpr int kMostChosen = 25;
+  static constexpr ItemType kSwapTypes[] = {ItemType::itDress, ItemType::itWarmBloodGodNail, ItemType::itFashion};
+
+  ExploreSwapView();
+  ~ExploreSwapView() override;
+
+  // The cells of a grid that holds `items`: whole pages of 25, with at least one empty cell.
+  static int GridCells(int items) { return (items / kMostChosen + 1) * kMostChosen; }
+  int64_t NeedScore() const { return need_score_; }
+  bool CanSwap() const { return can_swap_; }
+
+ private:
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushParams& params) override;
+  void FlushGrid();
+  void FlushAwardList();
+  void OnTapCell(SwapCell& cell);
+  void OnConfirm();
+
+  struct Ui;
+  Built<Ui> ui_{this};
+  std::map<int, HuntSwap> swaps_;
+  int64_t need_score_ = 0;
+  std::vector<int> select_list_;
+  bool can_swap_ = false;
+  int chosen_ = 0;
 };
 
 // The treasure warehouse: 750 places in pages of 10 by 5, taking out, cleaning up and recycling base equipment up

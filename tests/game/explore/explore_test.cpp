@@ -211,8 +211,9 @@ TEST_F(Hunt, ExchangeRowsComeByOpenDayAndTheSwapByTheItemItTakes) {
   EXPECT_EQ(points[0].item_id, kMap);
   EXPECT_EQ(points[0].score, 50);
   const auto swaps = ExploreData::GetEquipExchangeList();
-  EXPECT_TRUE(swaps.contains(kWeapon));
-  EXPECT_FALSE(swaps.contains(3)) << "its open day has not come";
+  EXPECT_TRUE(swaps.contains(7001));
+  EXPECT_FALSE(swaps.contains(7002)) << "for the other sex";
+  EXPECT_FALSE(swaps.contains(7003)) << "its open day has not come";
 }
 
 TEST(HuntRecycleGrades, TheDropDownSkipsGradesTheRoleCannotUseWithoutRenumbering) {
@@ -508,6 +509,43 @@ TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
   Tap("btn_xunbao_1");
   Wait(1);
   EXPECT_THAT(Texts(), Has("藏宝图:1/1"));
+}
+
+TEST(HuntSwapGrid, ThereIsAlwaysAnEmptyCell) {
+  EXPECT_EQ(ExploreSwapView::GridCells(0), 25);
+  EXPECT_EQ(ExploreSwapView::GridCells(24), 25);
+  EXPECT_EQ(ExploreSwapView::GridCells(25), 50);
+}
+
+TEST_F(HuntPlay, TheSwapPricesTheChosenPiecesAndTradesThemForPoints) {
+  for (int i = 0; i < 3; ++i) Give(7001);
+  DismissItemOffers();
+  ViewDef("Explore#Swap").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreSwapView*>(ViewDef("Explore#Swap").view_obj);
+  ASSERT_TRUE(page);
+  Tap("ph_grid_1/item_1");
+  Tap("ph_grid_1/item_2");
+  Wait(0.2);
+  EXPECT_EQ(page->NeedScore(), 100);
+  EXPECT_FALSE(page->CanSwap()) << "no points yet";
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(ExploreData::Instance().GetXunBaoData().bz_score, 0);
+  // A potion changes nothing chosen; points come, and the next choice weighs them.
+  Give(6210);
+  DismissItemOffers();
+  Gm("explore points 100");
+  Wait(0.5);
+  Tap("ph_grid_1/item_4");
+  Wait(0.2);
+  EXPECT_EQ(page->NeedScore(), 100) << "an empty cell only recounts";
+  EXPECT_TRUE(page->CanSwap()) << "exactly the points";
+  Tap("btn_1");
+  Wait(1.5);
+  EXPECT_EQ(ExploreData::Instance().GetXunBaoData().bz_score, 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(7003), 2);
+  EXPECT_EQ(page->NeedScore(), 0) << "the bag's change cleared the choices";
 }
 
 }  // namespace
