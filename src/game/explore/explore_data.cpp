@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/time_util.h"
+#include "config/item_display_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/events/knapsack_event_type.h"
@@ -480,6 +481,16 @@ std::map<int, std::vector<Award>> ExploreData::InitNewXunbao() {
     }
   }
   return groups;
+}
+
+std::vector<ItemStack> ExploreData::GetDreamData() {
+  constexpr size_t kShown = 13;
+  const auto stages = FindConfig(kDreamTable);
+  if (!stages) return {};
+  const int circle = Role() ? Role()->GetStage(OBJ_ATTR::ACTOR_CIRCLE) : 0;
+  std::vector<ItemStack> items = DreamItems(*stages, OtherData::GetOpenServerDays(), circle);
+  if (items.size() > kShown) items.resize(kShown);
+  return items;
 }
 
 // --- Reminders

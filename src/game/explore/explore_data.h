@@ -182,6 +182,9 @@ class ExploreData : public BaseData, public Singleton<ExploreData> {
   // The draw page's showcase of the current period, by group.
   static std::map<int, std::vector<Award>> InitNewXunbao();
 
+  // The shown-off items of the server's age and the role's circle: at most 13.
+  static std::vector<ItemStack> GetDreamData();
+
   bool GetIsVisTip() const { return is_vis_; }
 
   static int GetRemindIndex(const std::string& name);

@@ -5,7 +5,6 @@
 #include "base/timer_quest.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
-#include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
@@ -57,7 +56,7 @@ class RewardRender : public Render<HuntCountReward> {
       cells_[k]->SetData(k < row.item.size() ? std::optional(row.item[k]) : std::nullopt);
       cells_[k]->SetVisible(k < row.item.size());
     }
-    SetText("lbl_xb_num", Format(Language::ActivityBrilliant::XunbaoTip, row.num));
+    SetText("lbl_xb_num", Format(Language::Explore::XunbaoTip, row.num));
     const bool claimed = row.own_state == 1;
     const bool reached = row.own_xb_num >= row.num;
     SetText("btn_rew", claimed   ? Language::Common::YiLingQu

@@ -29,6 +29,7 @@ inline constexpr char Broadcast[] = "恭喜%s在寻宝中获得了{color;%s;%s}�
 inline constexpr char RaiseCap[] = "提高上限";
 inline constexpr char NoRecyclable[] = "未找到可回收的基础装备";
 inline constexpr char GoHunt[] = "前往寻宝";
+inline constexpr char XunbaoTip[] = "寻宝%s次";
 inline constexpr char MapPrompt[] = "%s:%s%s/%d";
 
 // The full-server progress and the points exchange.

@@ -511,6 +511,12 @@ TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
   EXPECT_THAT(Texts(), Has("藏宝图:1/1"));
 }
 
+TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
+  const auto items = ExploreData::GetDreamData();
+  EXPECT_FALSE(items.empty());
+  EXPECT_LE(items.size(), 13u);
+}
+
 TEST(HuntSwapGrid, ThereIsAlwaysAnEmptyCell) {
   EXPECT_EQ(ExploreSwapView::GridCells(0), 25);
   EXPECT_EQ(ExploreSwapView::GridCells(24), 25);
