@@ -91,6 +91,18 @@ TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {
   EXPECT_EQ(Data().GetOwnRewardList().back().item_data.item_id, kStone + 1);
 }
 
+TEST_F(Hunt, ADrawWithoutAnAwardCountsAndFliesNothing) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(0.5);
+  Deliver(SCNewXunBaoResult{.times = 4});
+  EXPECT_EQ(Data().GetNewXunBaoTimes(), 4);
+  EXPECT_TRUE(Data().GetOwnRewardList().empty());
+  EXPECT_EQ(ExploreCtrl::Instance().FlightsLeft(), 0);
+  EXPECT_THAT(Texts(), Has("/200")) << "the day's count is drawn again";
+  Tap("btn_xunbao_1");
+  EXPECT_EQ(net().Take<CSNewXunbaoReq>().size(), 0u) << "no maps: the tip";
+}
+
 TEST_F(Hunt, ResultsDuringAFlightAddTicksUpToFifty) {
   ExploreCtrl& ctrl = ExploreCtrl::Instance();
   // The second comes before the first's first tick.
