@@ -314,6 +314,7 @@ TEST_F(Hunt, TheItemShowFramesTheWinByItsKind) {
   EXPECT_TRUE(Visible("layout_bg_3"));
   EXPECT_TRUE(Visible("img_1"));
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kStone)));
+  Shot("explore_item_show");
 }
 
 TEST_F(Hunt, AnExchangeRowCostsItsPointsAndItsItemAndAnUnknownItemLocksIt) {
