@@ -120,6 +120,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Escort);
   FEATURE(Violent);
   FEATURE(Rankings);
+  FEATURE(Explore);
 }
 
 }  // namespace tavo::sandbox

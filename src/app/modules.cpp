@@ -60,6 +60,7 @@
 #include "game/escort/escort_ctrl.h"
 #include "game/exchange/exchange_ctrl.h"
 #include "game/experiment/experiment_ctrl.h"
+#include "game/explore/explore_ctrl.h"
 #include "game/fabao/fabao_ctrl.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fight/fight_ctrl.h"
@@ -305,6 +306,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ChongzhiCtrl>,
     Make<ChargeRewardCtrl>,
     Make<ZsVipRedpackerCtrl>,
+    Make<ExploreCtrl>,
     // The donation ranking comes last of the feature controllers.
     Make<DonationCtrl>,
 };

@@ -50,11 +50,12 @@ struct PrivilegeCard {
   std::optional<Mail> mail;
   int kingRoadExchangeYb = 0;   // the king road's extra exchanges a day while the card is active
   int addSecretShopRsfTms = 0;  // the mystical shop's extra refreshes while the card is active
+  int addDmkjTms = 0;           // the treasure hunt's extra draws a day while the card is active
   void Fields(TableReader& r) {
     r.Opt("addTimeSec", addTimeSec).Opt("isOneKeyFinishCLFB", isOneKeyFinishCLFB).Opt("freePayTms", freePayTms);
     r.Opt("CostYB", CostYB).Opt("activeLimit", activeLimit).Opt("award", award).Opt("BuffId", BuffId);
     r.Opt("titleId", titleId).Opt("mail", mail).Opt("kingRoadExchangeYb", kingRoadExchangeYb);
-    r.Opt("addSecretShopRsfTms", addSecretShopRsfTms);
+    r.Opt("addSecretShopRsfTms", addSecretShopRsfTms).Opt("addDmkjTms", addDmkjTms);
   }
 };
 struct PrivilegeCardTable {

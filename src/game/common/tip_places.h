@@ -88,6 +88,7 @@ inline constexpr int Wardrobe = 140;
 inline constexpr int Titles = 150;
 inline constexpr int Consign = 160;
 inline constexpr int Exchange = 170;
+inline constexpr int Explore = 180;
 }  // namespace Actions
 
 // Who hears that an item tip opened or an item was used.

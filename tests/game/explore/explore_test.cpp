@@ -1,0 +1,571 @@
+#include <algorithm>
+#include <set>
+
+#include "base/time_util.h"
+#include "config/explore_cfg.h"
+#include "game/bag/bag_data.h"
+#include "game/common/hud_icons.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_data.h"
+#include "game/explore/explore_views.h"
+#include "game/item/item_data.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/setting/setting_data.h"
+#include "game/widgets/draw_hold.h"
+#include "gameui/tools/rich_text_util.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_36_explore.h"
+#include "tests/support/known_tables.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/recorded_play_test.h"
+
+namespace tavo {
+namespace {
+
+const KnownTables kTables{DmkjConfig, NewDmkjCfg, TreasureIntegral, DreamConfig, DreamNew, LoongDmPool};
+
+constexpr int kMap = 6880;
+constexpr int kWeapon = 2;    // base equipment, type 1
+constexpr int kRing = 7901;   // type 26
+constexpr int kStone = 4101;  // a material, type 106
+
+ExploreData& Data() { return ExploreData::Instance(); }
+
+std::vector<XunBaoItem> Items(int count, int first_id = kStone) {
+  std::vector<XunBaoItem> items;
+  for (int i = 0; i < count; ++i) items.push_back({.item_id = first_id + i % 3, .item_num = 1});
+  return items;
+}
+
+class Hunt : public RecordedPlayTest {};
+
+TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
+  std::vector<WorldRecordEntry> sixty;
+  for (int i = 1; i <= 60; ++i) sixty.push_back({.role_name = "p" + std::to_string(i), .item_id = kStone});
+  Deliver(SCXunBaoRecord{.bool_add = 2, .record_list = sixty});
+  const auto& world = Data().GetXunBaoRecord().world_record_list;
+  ASSERT_EQ(world.size(), 50u);
+  EXPECT_EQ(world.front().role_name, "p60");
+  EXPECT_EQ(world.back().role_name, "p11");
+  Deliver(SCXunBaoRecord{.bool_add = 1, .record_list = {{.role_name = "new", .item_id = kStone, .need_broadcast = 1}}});
+  EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.size(), 50u);
+  EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.front().role_name, "new");
+  EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.back().role_name, "p12");
+  Deliver(SCXunBaoRecord{.bool_add = 0, .record_list = sixty});
+  EXPECT_TRUE(Data().GetXunBaoRecord().world_record_list.empty()) << "0 only clears";
+}
+
+TEST_F(Hunt, AnotherPlayersNameInARecordIsPlainTextInItsColour) {
+  const std::string name = "{image;res/x.png}坏人";
+  const std::string line = WorldRecordRender::Line({.role_name = name, .item_data = {.item_id = kStone, .num = 1}});
+  EXPECT_NE(line.find(RichTextUtil::Plain(name)), std::string::npos);
+  EXPECT_EQ(line.find("{image;"), std::string::npos);
+  EXPECT_NE(line.find(COLORSTR::BLUE), std::string::npos);
+}
+
+TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(0.5);
+  Deliver(SCNewXunBaoResult{.item_list = {{kStone, 1}, {kStone + 1, 2}, {kStone + 2, 3}}, .times = 3});
+  const auto& own = Data().GetOwnRewardList();
+  ASSERT_EQ(own.size(), 3u);
+  EXPECT_EQ(own.front().item_data.item_id, kStone + 2);
+  EXPECT_EQ(own.front().role_name, RoleData::Instance().GetRoleName());
+  EXPECT_EQ(Data().GetNewXunBaoTimes(), 3);
+  ExploreCtrl& ctrl = ExploreCtrl::Instance();
+  EXPECT_EQ(ctrl.FlightsLeft(), 3);
+  Wait(0.13);
+  EXPECT_EQ(ctrl.FlightsLeft(), 2);
+  EXPECT_FALSE(FindAll("fly_item").empty()) << "the icon flies to the warehouse tab";
+  Wait(0.3);
+  EXPECT_EQ(ctrl.FlightsLeft(), 0);
+  EXPECT_EQ(ctrl.FlightsQueued(), 0u);
+  // The next result starts a timer of its own; the 51st own record drops the oldest.
+  Deliver(SCNewXunBaoResult{.item_list = Items(48), .times = 51});
+  EXPECT_EQ(ctrl.FlightsLeft(), 48);
+  EXPECT_EQ(Data().GetOwnRewardList().size(), 50u);
+  EXPECT_EQ(Data().GetOwnRewardList().back().item_data.item_id, kStone + 1);
+}
+
+TEST_F(Hunt, ADrawWithoutAnAwardCountsAndFliesNothing) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(0.5);
+  Deliver(SCNewXunBaoResult{.times = 4});
+  EXPECT_EQ(Data().GetNewXunBaoTimes(), 4);
+  EXPECT_TRUE(Data().GetOwnRewardList().empty());
+  EXPECT_EQ(ExploreCtrl::Instance().FlightsLeft(), 0);
+  EXPECT_THAT(Texts(), Has("/200")) << "the day's count is drawn again";
+  Tap("btn_xunbao_1");
+  EXPECT_EQ(net().Take<CSNewXunbaoReq>().size(), 0u) << "no maps: the tip";
+}
+
+TEST_F(Hunt, ResultsDuringAFlightAddTicksUpToFifty) {
+  ExploreCtrl& ctrl = ExploreCtrl::Instance();
+  // The second comes before the first's first tick.
+  net().Deliver(SCXunBaoResult{.xunbao_item_list = Items(30), .bz_score = 300, .own_all_num = 30});
+  net().Deliver(SCXunBaoResult{.xunbao_item_list = Items(40), .bz_score = 700, .own_all_num = 70});
+  Wait(0.05);
+  EXPECT_EQ(ctrl.FlightsLeft(), 50) << "not 70";
+  EXPECT_EQ(Data().GetXunBaoData().bz_score, 700);
+  Wait(50 * ExploreCtrl::kFlyStep + 0.2);
+  EXPECT_EQ(ctrl.FlightsLeft(), 0);
+  EXPECT_EQ(ctrl.FlightsQueued(), 0u) << "the twenty no tick reached are dropped";
+  // A first batch flies whole, whatever its size.
+  Deliver(SCXunBaoResult{.xunbao_item_list = Items(60)});
+  EXPECT_EQ(ctrl.FlightsLeft(), 60);
+}
+
+TEST_F(Hunt, TheWarehouseSortsByKindCircleAndLevelAndFollowsTheServer) {
+  const auto item = [](int id, uint64_t series) {
+    return ItemDataWrapper{.item_id = id, .num = 1, .series = {series}};
+  };
+  Deliver(SCWearHouseData{.storage_list = {item(kWeapon, 1), item(kRing, 2), item(kStone, 3)}});
+  std::vector<int> order;
+  for (const ItemDataWrapper& entry : Data().GetWearHouseAllData()) order.push_back(entry.item_id);
+  EXPECT_EQ(order, (std::vector<int>{kStone, kRing, kWeapon}));
+  EXPECT_EQ(ExploreData::GetRemindIndex(RemindName::ExploreStorage), 1);
+
+  Deliver(SCExploreStorageItemNumChange{.series = {3}, .count = 7});
+  Deliver(SCExploreStorageItemNumChange{.series = {99}, .count = 7});
+  EXPECT_EQ(Data().GetXBStorageList().at({3}).num, 7);
+  EXPECT_EQ(Data().GetXBStorageList().size(), 3u);
+  Deliver(SCExploreStorageAddItem{.item = item(kStone, 4)});
+  Deliver(SCMoveToBag{});
+  EXPECT_EQ(Data().GetXBStorageList().size(), 4u) << "an empty list changes nothing";
+  Deliver(SCMoveToBag{.item_list = {{1}, {4}}});
+  EXPECT_EQ(Data().GetXBStorageList().size(), 2u);
+  // Recycled out of the warehouse; the bag's own recycling leaves it alone.
+  Deliver(SCEquipRecycleResult{.from_index = RecycleFrom::Bag, .item_list = {{2}}});
+  EXPECT_EQ(Data().GetXBStorageList().size(), 2u);
+  Deliver(SCEquipRecycleResult{.from_index = RecycleFrom::TreasureWarehouse, .item_list = {{2}}});
+  EXPECT_EQ(Data().GetXBStorageList().size(), 1u);
+
+  ExploreCtrl::SendMovetoBagReq({});
+  EXPECT_EQ(net().TakeOne<CSMovetoBagReq>().series, ItemSeries{}) << "0 takes everything out";
+}
+
+TEST_F(Hunt, TheStagesCountTheServersDrawsAndAnUnknownStageIsNoChance) {
+  const std::string own = RoleData::Instance().GetRoleName();
+  Deliver(SCWorldRewardData{
+      .xb_time = 50, .index = 3, .xb_list = {{.role_name = "other", .xb_num = 5}, {.role_name = own, .xb_num = 30}}});
+  EXPECT_EQ(Data().GetWorldTime(), 350);
+  EXPECT_EQ(Data().GetNowTime(), 600);
+  EXPECT_EQ(Data().GetIndexSubtract(), 300);
+  EXPECT_EQ(Data().GetExploreTime(), (std::vector<int64_t>{100, 300, 600, 1000, 1500}));
+  EXPECT_EQ(Data().GetNowIndexState(), 30);
+  EXPECT_EQ(ExploreData::ChancePercent(30, Data().GetIndexSubtract()), 10);
+  EXPECT_EQ(ExploreData::ChancePercent(30, 0), 0) << "before the stage's draws are known";
+  EXPECT_EQ(Data().GetTimeList(3).size(), 2u);
+
+  std::vector<WorldPrizeEntry> five;
+  for (int stage = 1; stage <= 5; ++stage)
+    five.push_back({.rew_type = stage, .role_name = "w" + std::to_string(stage)});
+  Deliver(SCWorldRewardData{.index = 5, .xb_list = {{.role_name = own, .xb_num = 3}}, .rew_data = five});
+  EXPECT_EQ(Data().GetNowIndexState(), std::nullopt);
+  ASSERT_EQ(Data().GetTimeList(5).size(), 1u);
+  EXPECT_EQ(Data().GetTimeList(5).front().role_name, "w5") << "every stage drawn: the prizes";
+}
+
+TEST_F(Hunt, TheMapReminderCountsTheTiersTheBagCoversAndIgnoresMissingRows) {
+  EXPECT_EQ(ExploreData::GetNewXunbaoRemindIndex(), 0);
+  Deliver(SCAddOneItemToBag{.equip = {.item_id = kMap, .num = 12, .series = {77}}});
+  Wait(0.1);
+  EXPECT_EQ(ExploreData::GetNewXunbaoRemindIndex(), 2);
+  const DmkjTable none;
+  EXPECT_EQ(ExploreData::TierRemind(&none), 0) << "no tier without rows";
+  DmkjTable one_row;
+  one_row.Treasure = {{.item = {kMap}, .count = 1}, {.item = {kMap}}};
+  EXPECT_EQ(ExploreData::TierRemind(&one_row), 1);
+}
+
+TEST_F(Hunt, CountRewardsPutUnclaimedRowsFirstAndTheirDotLightsWhenOneIsReached) {
+  // Rows 1 and 3 claimed, 60 draws against 10, 50, 100 and 200.
+  Deliver(SCXunBaoBlessingInfo{.bz_score = 10, .own_rew_num = 0b101, .own_xb_num = 60});
+  EXPECT_EQ(Data().GetOwnRewardState(), 1);
+  std::vector<int> rows;
+  for (const HuntCountReward& row : Data().GetWorldRewItem()) rows.push_back(row.index);
+  EXPECT_EQ(rows, (std::vector<int>{2, 4, 1, 3}));
+  Deliver(SCXunBaoBlessingInfo{.own_rew_num = 0b111, .own_xb_num = 60});
+  EXPECT_EQ(Data().GetOwnRewardState(), 0);
+}
+
+TEST_F(Hunt, TheWheelsFlagsCountFromTheTopBitAndItsDotReadsListZero) {
+  Deliver(SCRareTreasureData{.award_pools_index = 1, .award_times = 1, .award_tag = 1});
+  EXPECT_TRUE(Data().GetRareTreasureData().SlotWon(1));
+  EXPECT_FALSE(Data().GetRareTreasureData().SlotWon(2));
+  EXPECT_EQ(Data().GetRareTreasureRemind(), 1);
+  Deliver(SCRareTreasureData{.award_pools_index = 1, .award_times = 1, .award_tag = 0x7f});
+  EXPECT_EQ(Data().GetRareTreasureRemind(), 1) << "slot 8 of the eight in list 0 is open";
+  Deliver(SCRareTreasureData{.award_pools_index = 1, .award_times = 1, .award_tag = 0xff});
+  EXPECT_EQ(Data().GetRareTreasureRemind(), 0);
+  Deliver(SCRareTreasureData{.award_pools_index = 1, .award_times = 0, .award_tag = 0});
+  EXPECT_EQ(Data().GetRareTreasureRemind(), 0);
+}
+
+TEST_F(Hunt, StartRequestsWaitForTheOpeningLevel) {
+  net().Clear();
+  ExploreCtrl::Instance().RecvMainInfoCallBack();
+  EXPECT_TRUE(net().Take<CSFirstPageDataReq>().empty()) << "a level-1 role, the hunt opens at 30";
+  RoleData::Instance().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 30);
+  ExploreCtrl::Instance().RecvMainInfoCallBack();
+  EXPECT_EQ(net().Take<CSFirstPageDataReq>().size(), 1u);
+  EXPECT_EQ(net().Take<CSReturnWarehouseDataReq>().size(), 1u);
+}
+
+TEST_F(Hunt, ExchangeRowsComeByOpenDayAndTheSwapByTheItemItTakes) {
+  const auto points = ExploreData::GetExchangeList(5);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].index, 5);
+  EXPECT_EQ(points[0].item_id, kMap);
+  EXPECT_EQ(points[0].score, 50);
+  const auto swaps = ExploreData::GetEquipExchangeList();
+  EXPECT_TRUE(swaps.contains(7001));
+  EXPECT_FALSE(swaps.contains(7002)) << "for the other sex";
+  EXPECT_FALSE(swaps.contains(7003)) << "its open day has not come";
+}
+
+TEST(HuntRecycleGrades, TheDropDownSkipsGradesTheRoleCannotUseWithoutRenumbering) {
+  using Row = RecycleGroup::Row;
+  const std::vector<Row> rows{{.index = 1, .name = "a"},
+                              {.index = 2, .name = "b", .circle = 5},
+                              {.index = 3, .name = "c"},
+                              {.index = 4, .name = "d", .open_day = 9}};
+  std::vector<int> offered;
+  for (const Row& row : ExploreStorageView::OfferedRows(rows, 2, 0)) offered.push_back(row.index);
+  EXPECT_EQ(offered, (std::vector<int>{1, 3})) << "grade 3 stands second, and keeps its number";
+}
+
+TEST_F(Hunt, TheRecycleGradeIsKeptByItsIndexAndCoversTheGradesBelow) {
+  const std::set<int> ids = ExploreStorageView::RecycledIds(2);
+  EXPECT_TRUE(ids.contains(kWeapon)) << "grade 1";
+  EXPECT_TRUE(ids.contains(10)) << "grade 2";
+  EXPECT_FALSE(ids.contains(100)) << "grade 3";
+
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("新手装备")) << "nothing saved: grade 1";
+  Tap("layout_1");
+  Wait(0.6);
+  Tap("ph_select_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(SettingData::GetXunbaoRecycle(), 2);
+  EXPECT_THAT(Texts(), Has("五至九转武器"));
+}
+
+TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
+  std::vector<ItemDataWrapper> list;
+  // Better than the worn weapon, another grade's item and one without a series go first; none is sent.
+  list.push_back({.item_id = 4, .num = 1, .series = {97}});
+  list.push_back({.item_id = kStone, .num = 1, .series = {98}});
+  list.push_back({.item_id = 1, .num = 1});
+  for (uint64_t i = 1; i <= 60; ++i) list.push_back({.item_id = 1, .num = 1, .series = {i}});
+  const auto series = ExploreStorageView::RecycledSeries(list, ExploreStorageView::RecycledIds(1), 50);
+  ASSERT_EQ(series.size(), 50u);
+  EXPECT_EQ(series.front(), ItemSeries{1});
+}
+
+TEST_F(Hunt, TheProgressMarksReachedStagesAndGivesTheChanceOfTheStage) {
+  ViewDef("Explore#Fullserpro").Open();
+  Wait(0.5);
+  EXPECT_EQ(net().Take<CSWorldInfoReq>().size(), 1u);
+  const std::string own = RoleData::Instance().GetRoleName();
+  // 650 of the server's draws: stages of 100, 300 and 600 in all are reached.
+  Deliver(SCWorldRewardData{.xb_time = 50, .index = 4, .xb_list = {{.role_name = own, .xb_num = 40}}});
+  EXPECT_TRUE(Visible("img_end_3"));
+  EXPECT_FALSE(Visible("img_end_4"));
+  EXPECT_THAT(Texts(), Has("10%")) << "40 of the stage's 400";
+  EXPECT_FALSE(Visible("join_txt"));
+  Deliver(SCWorldRewardData{.index = 4, .xb_list = {{.role_name = "other", .xb_num = 40}}});
+  EXPECT_TRUE(Visible("join_txt")) << "no draws of its own: the way to join";
+  EXPECT_THAT(Texts(), Has("0%"));
+
+  std::vector<WorldPrizeEntry> five;
+  for (int stage = 1; stage <= 5; ++stage)
+    five.push_back({.rew_type = stage, .role_name = "w" + std::to_string(stage)});
+  five[1].guild_name = "";
+  Deliver(SCWorldRewardData{.index = 5, .rew_data = five});
+  EXPECT_THAT(Texts(), Has("所有进度已开奖"));
+  EXPECT_FALSE(Visible("rich_gailv"));
+
+  Tap("lbl_detail");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Explore#PrizeInfo").IsOpen());
+  Tap("tab_2");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("w2"));
+  EXPECT_THAT(Texts(), Has("无")) << "a winner without a guild";
+}
+
+TEST_F(Hunt, TheItemShowFramesTheWinByItsKind) {
+  ExploreCtrl::OpenItemShow({.item_id = kStone, .num = 3}, 2, false);
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ItemShow").IsOpen());
+  EXPECT_TRUE(Visible("layout_bg_2"));
+  EXPECT_FALSE(Visible("layout_bg_1"));
+  EXPECT_FALSE(Visible("layout_bg_3"));
+  ViewDef("ItemShow").Close();
+  Wait(0.5);
+  ExploreCtrl::OpenItemShow({.item_id = kStone, .num = 3}, 5, false);
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_bg_3"));
+  EXPECT_TRUE(Visible("img_1"));
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kStone)));
+  Shot("explore_item_show");
+}
+
+TEST_F(Hunt, AnExchangeRowCostsItsPointsAndItsItemAndAnUnknownItemLocksIt) {
+  const HuntExchange one{.item_id = kStone, .num = 10, .score = 100, .index = 1, .consume = {{.id = kMap, .count = 1}}};
+  EXPECT_EQ(ExploreExchangeView::CostText(one).value_or("").find("×"), std::string::npos) << "a count of 1";
+  HuntExchange five = one;
+  five.consume[0].count = 5;
+  EXPECT_NE(ExploreExchangeView::CostText(five).value_or("").find("× 5"), std::string::npos);
+  HuntExchange unknown = one;
+  unknown.consume[0].id = 999999;
+  EXPECT_EQ(ExploreExchangeView::CostText(unknown), std::nullopt);
+
+  Deliver(SCAddOneItemToBag{.equip = {.item_id = kMap, .num = 1, .series = {77}}});
+  Wait(0.1);
+  EXPECT_TRUE(ExploreExchangeView::CanPay(one, 100));
+  EXPECT_FALSE(ExploreExchangeView::CanPay(one, 99));
+  EXPECT_FALSE(ExploreExchangeView::CanPay(five, 100));
+
+  Deliver(SCXunBaoInfo{.xunbao_jifen = 100});
+  ViewDef("Explore#Exchange").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("宝藏积分：100"));
+  EXPECT_TRUE(Enabled("ph_exchange_list/item_1/btn_duihuan"));
+  EXPECT_FALSE(Enabled("ph_exchange_list/item_2/btn_duihuan")) << "300 points";
+  EXPECT_THAT(Texts(), Has("10")) << "the award's own count";
+  Tap("ph_exchange_list/item_1/btn_duihuan");
+  const auto sent = net().TakeOne<CSExchangeItemReq>();
+  EXPECT_EQ(sent.exc_type, 1);
+  EXPECT_EQ(sent.exc_index, 1);
+  // Spent elsewhere: every row is weighed again.
+  Deliver(SCExchangeResult{.xb_score = 0});
+  EXPECT_FALSE(Enabled("ph_exchange_list/item_1/btn_duihuan"));
+}
+
+TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreExtremeView*>(ViewDef("Explore#Extreme").view_obj);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Visible("layout_open")) << "a role of no noble grade, against 2";
+  EXPECT_FALSE(Visible("layout_xb_btn"));
+  EXPECT_THAT(Texts(), Has("藏宝图:0/1"));
+  net().Clear();
+  Deliver(SCAddOneItemToBag{.equip = {.item_id = kMap, .num = 9, .series = {77}}});
+  Wait(0.1);
+  EXPECT_THAT(Texts(), Has("藏宝图:9/1"));
+  page->OnClickXunBaoHandler(1);
+  auto sent = net().TakeOne<CSXunbaoReq>();
+  EXPECT_EQ(sent.type_index, 1);
+  EXPECT_EQ(sent.is_replace, 0);
+  page->OnClickXunBaoHandler(2);
+  Wait(0.5);
+  EXPECT_TRUE(net().Take<CSXunbaoReq>().empty()) << "9 of 10 maps: a tip instead";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  Tap("layout_checkbox");
+  page->OnClickXunBaoHandler(3);
+  sent = net().TakeOne<CSXunbaoReq>();
+  EXPECT_EQ(sent.type_index, 3);
+  EXPECT_EQ(sent.is_replace, 1) << "ticked: the currency pays";
+}
+
+TEST_F(Hunt, TheExtremeShowcaseCyclesItsGroupsAndReopensOnTheNext) {
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreExtremeView*>(ViewDef("Explore#Extreme").view_obj);
+  ASSERT_TRUE(page);
+  // The warrior's table has two groups.
+  EXPECT_EQ(page->LastShowGroup(), 1);
+  Wait(ExploreXunbaoView::kShowSeconds + 0.5);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  EXPECT_FALSE(page->IsChangingShow());
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 1) << "back to the first";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  EXPECT_EQ(page->LastShowGroup(), 2) << "reopening goes on with the next";
+}
+
+TEST(HuntRareTreasurePeriod, ItEndsAsItsDayBegins) {
+  const int64_t noon = 1'700'000'000 - 1'700'000'000 % 86400 + 12 * 3600;
+  const int64_t to_midnight = TimeUtil::NowDayTimeEnd(noon) - noon;
+  EXPECT_EQ(ExploreData::RarePeriodLeft(noon, 8, 7), to_midnight) << "the period's last day";
+  EXPECT_EQ(ExploreData::RarePeriodLeft(noon, 10, 7), to_midnight + 2 * 86400);
+}
+
+TEST_F(Hunt, TheRareTreasuresIconCountsDownWhileItsPeriodRuns) {
+  EXPECT_EQ(HudIcons::CaptionOf("Explore#RareTreasure"), "") << "before any record";
+  Deliver(SCRareTreasureData{.end_time = OtherData::GetOpenServerDays() + 2, .award_pools_index = 1});
+  EXPECT_NE(HudIcons::CaptionOf("Explore#RareTreasure"), "");
+  Deliver(SCRareTreasureData{.end_time = OtherData::GetOpenServerDays(), .award_pools_index = 1});
+  EXPECT_EQ(HudIcons::CaptionOf("Explore#RareTreasure"), "") << "over";
+}
+
+TEST_F(Hunt, TheRareWheelSpinsToItsSlotAndEveryRecordRedrawsThePage) {
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  EXPECT_EQ(net().Take<CSFirstPageDataReq>().size(), 1u) << "asked at every opening";
+  auto* page = dynamic_cast<ExploreRareTreasureView*>(ViewDef("Explore#RareTreasure").view_obj);
+  ASSERT_TRUE(page);
+  // The answer to the page's own request answers no draw, yet brings the draws left and the hunt count.
+  Deliver(SCRareTreasureData{.end_time = 5, .award_pools_index = 1, .explore_times = 120, .award_times = 2});
+  EXPECT_THAT(Texts(), Has("剩余次数：2"));
+  EXPECT_THAT(Texts(), Has("120"));
+  EXPECT_FALSE(page->IsSpinning());
+
+  Tap("btn_start");
+  EXPECT_EQ(net().Take<CSRareTreasureReq>().size(), 1u);
+  EXPECT_FALSE(Enabled("btn_start"));
+  Deliver(SCRareTreasureData{.end_time = 5,
+                             .award_pools_index = 1,
+                             .record_list = {{.role_name = "{image;x}别人", .item_id = 6522, .item_num = 1}},
+                             .explore_times = 120,
+                             .award_times = 1,
+                             .award_tag = 1 << 2,
+                             .award_index = 3});
+  EXPECT_TRUE(page->IsSpinning());
+  EXPECT_THAT(Texts(), Has("剩余次数：2")) << "the spin draws the news when it stops";
+  Wait(5);
+  EXPECT_FALSE(page->IsSpinning());
+  EXPECT_TRUE(Enabled("btn_start"));
+  EXPECT_THAT(Texts(), Has("剩余次数：1"));
+  EXPECT_THAT(Texts(), Has("image;x}别人")) << "the name as text, no picture";
+
+  // A refused draw: no answer, and the button comes back when the hold lapses.
+  Tap("btn_start");
+  EXPECT_FALSE(Enabled("btn_start"));
+  Wait(DrawHold::kNoResultSeconds + 0.5);
+  EXPECT_TRUE(Enabled("btn_start"));
+}
+
+TEST_F(Hunt, TheRareWheelsRewardRowsClaimWhenReachedAndOtherwiseLeadToTheHunt) {
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  Deliver(SCXunBaoBlessingInfo{.own_rew_num = 0b1, .own_xb_num = 60});
+  // Rows 2 (50 draws, reachable), 3, 4, then the claimed row 1.
+  EXPECT_THAT(Texts(), Has("领取"));
+  Tap("ph_pro_reward_list/item_1/btn_rew");
+  EXPECT_EQ(net().TakeOne<CSOwnNumRewardReq>().rew_index, 2);
+  Tap("ph_pro_reward_list/item_2/btn_rew");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Explore#Extreme").IsOpen()) << "row 3 needs 100";
+  EXPECT_TRUE(net().Take<CSOwnNumRewardReq>().empty());
+}
+
+class HuntPlay : public PlayingTest {
+ protected:
+  void SetUp() override {
+    PlayingTest::SetUp();
+    Gm("@level 40");
+    Wait(0.5);
+  }
+  size_t Warehouse() { return ExploreData::Instance().GetXBStorageList().size(); }
+};
+
+TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
+  Give(kMap, 5);
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("藏宝图:5/1"));
+  Tap("btn_xunbao_1");
+  Wait(1);
+  EXPECT_EQ(Warehouse(), 1u);
+  EXPECT_EQ(ExploreData::Instance().GetOwnRewardList().size(), 1u);
+  EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 1);
+  EXPECT_THAT(Texts(), Has("藏宝图:4/1"));
+  EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + " 寻得 ")) << "the own list and the world's";
+  EXPECT_GE(FindAll("ph_my_records_list/item_1").size(), 1u);
+
+  // Too few maps: the quick-buy tip, no draw; with the box ticked the yuanbao pay for the missing six.
+  Tap("btn_xunbao_2");
+  Wait(1);
+  EXPECT_EQ(Warehouse(), 1u);
+  EXPECT_TRUE(ViewDef("QuickTip").IsOpen());
+  ViewDef("QuickTip").Close();
+  Wait(0.5);
+  Gm("charge 1000");
+  Tap("layout_checkbox");
+  Tap("btn_xunbao_2");
+  Wait(1);
+  EXPECT_EQ(Warehouse(), 11u);
+  EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 11);
+}
+
+TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
+  Give(kMap, 2);
+  Gm("explore fill");
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  ExploreCtrl::SendReturnWarehouseDataReq();
+  Wait(0.5);
+  ASSERT_EQ(Warehouse(), ExploreStorageView::kPlaces);
+  Tap("btn_xunbao_1");
+  Wait(1);
+  EXPECT_EQ(Warehouse(), ExploreStorageView::kPlaces) << "the warehouse holds what the server says";
+  EXPECT_TRUE(Enabled("btn_xunbao_1"));
+  // Taking everything out empties it, as far as the bag has room.
+  ExploreCtrl::SendMovetoBagReq({});
+  Wait(1);
+  EXPECT_LT(Warehouse(), ExploreStorageView::kPlaces);
+  Tap("btn_xunbao_1");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("藏宝图:1/1"));
+}
+
+TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
+  const auto items = ExploreData::GetDreamData();
+  EXPECT_FALSE(items.empty());
+  EXPECT_LE(items.size(), 13u);
+}
+
+TEST(HuntSwapGrid, ThereIsAlwaysAnEmptyCell) {
+  EXPECT_EQ(ExploreSwapView::GridCells(0), 25);
+  EXPECT_EQ(ExploreSwapView::GridCells(24), 25);
+  EXPECT_EQ(ExploreSwapView::GridCells(25), 50);
+}
+
+TEST_F(HuntPlay, TheSwapPricesTheChosenPiecesAndTradesThemForPoints) {
+  for (int i = 0; i < 3; ++i) Give(7001);
+  DismissItemOffers();
+  ViewDef("Explore#Swap").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreSwapView*>(ViewDef("Explore#Swap").view_obj);
+  ASSERT_TRUE(page);
+  Tap("ph_grid_1/item_1");
+  Tap("ph_grid_1/item_2");
+  Wait(0.2);
+  EXPECT_EQ(page->NeedScore(), 100);
+  EXPECT_FALSE(page->CanSwap()) << "no points yet";
+  Tap("btn_1");
+  Wait(0.5);
+  EXPECT_EQ(ExploreData::Instance().GetXunBaoData().bz_score, 0);
+  // A potion changes nothing chosen; points come, and the next choice weighs them.
+  Give(6210);
+  DismissItemOffers();
+  Gm("explore points 100");
+  Wait(0.5);
+  Tap("ph_grid_1/item_4");
+  Wait(0.2);
+  EXPECT_EQ(page->NeedScore(), 100) << "an empty cell only recounts";
+  EXPECT_TRUE(page->CanSwap()) << "exactly the points";
+  Tap("btn_1");
+  Wait(1.5);
+  EXPECT_EQ(ExploreData::Instance().GetXunBaoData().bz_score, 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(7003), 2);
+  EXPECT_EQ(page->NeedScore(), 0) << "the bag's change cleared the choices";
+}
+
+}  // namespace
+}  // namespace tavo
