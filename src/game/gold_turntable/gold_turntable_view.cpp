@@ -173,7 +173,7 @@ void TurntableItemRender::OnFlush(const TurntableCountRow& row) {
   if (cell_) {
     const Award* first = row.awards.empty() ? nullptr : &row.awards.front();
     std::optional<ItemDataWrapper> item = first ? GoldTurntable::SlotItem(*first) : std::nullopt;
-    if (item && first->IsItem()) item->is_bind = first->bind;
+    if (item) item->is_bind = first->bind;
     cell_->SetData(item);
   }
   const bool claimed = row.sign > 0;
@@ -266,7 +266,8 @@ void GoldTurntableView::CreateSlots() {
     }
     const TurntableSlot& entry = slots[slot - 1];
     std::optional<ItemDataWrapper> item = GoldTurntable::SlotItem(entry.award);
-    if (item && entry.award.effectId) item->effectId = entry.award.effectId;
+    // Only an item slot carries its cell effect.
+    if (item && entry.award.IsItem() && entry.award.effectId) item->effectId = entry.award.effectId;
     cell.SetData(item);
     if (!entry.percent) continue;
     const Vec2 centre = cell.GetView()->getBoundingBox().Center();
