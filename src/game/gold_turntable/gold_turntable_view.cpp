@@ -435,7 +435,8 @@ void GoldTurntableView::EndRun() {
 void GoldTurntableView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   const int owed = run_size_ > 0 ? run_size_ - run_sent_ : 0;
-  close_draws_.clear();
+  // The draws owed by an earlier closing may still wait: only the spent ones go.
+  std::erase_if(close_draws_, [](const Handle& draw) { return !draw; });
   for (int i = 0; i < owed; ++i) {
     close_draws_.push_back(
         GlobalTimerQuest().AddDelayTimer([] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::GOLDZP, 0); }, 1));

@@ -268,6 +268,23 @@ TEST_F(GoldTurntableWindow, ClosingDuringARunSendsTheRestASecondLater) {
   EXPECT_EQ(Draws(), 0);
   Wait(0.8);
   EXPECT_EQ(Draws(), 5) << "9 − 4, the draw out counted";
+
+  // Opened and closed again before the owed draws leave: they still do.
+  ViewDef("GoldTurntable").Open();
+  Wait(0.5);
+  Press("layout_draw_ten");
+  sent = Draws();
+  Won(1);
+  Wait(1.5);
+  sent += Draws();
+  EXPECT_EQ(sent, 2);
+  ViewDef("GoldTurntable").Close();
+  Wait(0.3);
+  ViewDef("GoldTurntable").Open();
+  Wait(0.2);
+  ViewDef("GoldTurntable").Close();
+  Wait(1.2);
+  EXPECT_EQ(Draws(), 8) << "9 − 1, kept by a second closing";
 }
 
 // Through the sandbox's rule: the yuanbao are taken, the pointer lands on the slot that it picked, and the record
