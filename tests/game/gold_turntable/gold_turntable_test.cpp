@@ -252,6 +252,22 @@ TEST_F(GoldTurntableWindow, TickingSkipWhileARunWaitsSendsOnlyWhatTheRunStillOwe
   Wait(0.3);
   Press("layout_draw_ten");
   EXPECT_EQ(Draws(), 10);
+  for (int spin = 1; spin <= 10; ++spin) Won(spin);
+  Wait(0.3);
+  EXPECT_FALSE(View().IsSpinning());
+  EXPECT_TRUE(Usable("layout_draw_ten"));
+
+  // Ticked while the pointer spins: at the spin's end the rest of the run leaves at once.
+  Tap("btn_nohint_checkbox");  // unticked again
+  Press("layout_draw_ten");
+  EXPECT_EQ(Draws(), 1);
+  Won(2);
+  Wait(0.3);
+  ASSERT_TRUE(View().IsSpinning());
+  Tap("btn_nohint_checkbox");
+  Wait(1.2);
+  EXPECT_EQ(Draws(), 9) << "ten in all";
+  EXPECT_EQ(View().RunSize(), 0);
 }
 
 TEST_F(GoldTurntableWindow, ClosingDuringARunSendsTheRestASecondLater) {
