@@ -173,7 +173,7 @@ void TurntableItemRender::OnFlush(const TurntableCountRow& row) {
   if (cell_) {
     const Award* first = row.awards.empty() ? nullptr : &row.awards.front();
     std::optional<ItemDataWrapper> item = first ? GoldTurntable::SlotItem(*first) : std::nullopt;
-    if (item && first->IsItem()) item->is_bind = first->bind;
+    if (item) item->is_bind = first->bind;
     cell_->SetData(item);
   }
   const bool claimed = row.sign > 0;
@@ -266,7 +266,8 @@ void GoldTurntableView::CreateSlots() {
     }
     const TurntableSlot& entry = slots[slot - 1];
     std::optional<ItemDataWrapper> item = GoldTurntable::SlotItem(entry.award);
-    if (item && entry.award.effectId) item->effectId = entry.award.effectId;
+    // Only an item slot carries its cell effect.
+    if (item && entry.award.IsItem() && entry.award.effectId) item->effectId = entry.award.effectId;
     cell.SetData(item);
     if (!entry.percent) continue;
     const Vec2 centre = cell.GetView()->getBoundingBox().Center();
@@ -434,7 +435,8 @@ void GoldTurntableView::EndRun() {
 void GoldTurntableView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   const int owed = run_size_ > 0 ? run_size_ - run_sent_ : 0;
-  close_draws_.clear();
+  // The draws owed by an earlier closing may still wait: only the spent ones go.
+  std::erase_if(close_draws_, [](const Handle& draw) { return !draw; });
   for (int i = 0; i < owed; ++i) {
     close_draws_.push_back(
         GlobalTimerQuest().AddDelayTimer([] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::GOLDZP, 0); }, 1));

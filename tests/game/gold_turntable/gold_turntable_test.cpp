@@ -252,6 +252,22 @@ TEST_F(GoldTurntableWindow, TickingSkipWhileARunWaitsSendsOnlyWhatTheRunStillOwe
   Wait(0.3);
   Press("layout_draw_ten");
   EXPECT_EQ(Draws(), 10);
+  for (int spin = 1; spin <= 10; ++spin) Won(spin);
+  Wait(0.3);
+  EXPECT_FALSE(View().IsSpinning());
+  EXPECT_TRUE(Usable("layout_draw_ten"));
+
+  // Ticked while the pointer spins: at the spin's end the rest of the run leaves at once.
+  Tap("btn_nohint_checkbox");  // unticked again
+  Press("layout_draw_ten");
+  EXPECT_EQ(Draws(), 1);
+  Won(2);
+  Wait(0.3);
+  ASSERT_TRUE(View().IsSpinning());
+  Tap("btn_nohint_checkbox");
+  Wait(1.2);
+  EXPECT_EQ(Draws(), 9) << "ten in all";
+  EXPECT_EQ(View().RunSize(), 0);
 }
 
 TEST_F(GoldTurntableWindow, ClosingDuringARunSendsTheRestASecondLater) {
@@ -268,6 +284,23 @@ TEST_F(GoldTurntableWindow, ClosingDuringARunSendsTheRestASecondLater) {
   EXPECT_EQ(Draws(), 0);
   Wait(0.8);
   EXPECT_EQ(Draws(), 5) << "9 − 4, the draw out counted";
+
+  // Opened and closed again before the owed draws leave: they still do.
+  ViewDef("GoldTurntable").Open();
+  Wait(0.5);
+  Press("layout_draw_ten");
+  sent = Draws();
+  Won(1);
+  Wait(1.5);
+  sent += Draws();
+  EXPECT_EQ(sent, 2);
+  ViewDef("GoldTurntable").Close();
+  Wait(0.3);
+  ViewDef("GoldTurntable").Open();
+  Wait(0.2);
+  ViewDef("GoldTurntable").Close();
+  Wait(1.2);
+  EXPECT_EQ(Draws(), 8) << "9 − 1, kept by a second closing";
 }
 
 // Through the sandbox's rule: the yuanbao are taken, the pointer lands on the slot that it picked, and the record
