@@ -152,6 +152,28 @@ TEST_F(DragonTreasure, ReelsRollToTheirTargetsAndComeToRestLeftToRight) {
   for (const auto* reel : again.Reels()) EXPECT_EQ(reel->ItemCellIndex(), 1);
 }
 
+// The answer to a play carries the results; the data record that follows it need not, and leaves them.
+TEST_F(DragonTreasure, TheAnswersResultsRollTheReelsWhenTheNextRecordHasNone) {
+  TestNet net;
+  Stage(net, {{kAct, Configuration()}});
+  net.Deliver(Data(kAct, "{" + Record(3, 0, 0, 0) + "}"));
+  DragonTreasureView& page = Show();
+  page.OnPlay(1);
+  net.Deliver(Result(1, "{dragon_treasure_results = {type = 1, index_list = {1, 2, 3, 1}}}"));
+  net.Deliver(Data(kAct, "{" + Record(4, 0, 0, 0) + "}"));
+  Wait(0.1);
+  EXPECT_EQ(ActDrawState::Find()->GetDragonTreasureResults()["type"].AsInt(), 0) << "kept, and marked as started";
+  for (const auto* reel : page.Reels()) EXPECT_TRUE(reel->IsRolling());
+  ASSERT_TRUE(RunUntil([&page] { return !page.Reels()[3]->IsRolling(); }, 10));
+  EXPECT_EQ(page.Reels()[2]->ItemCellIndex(), 3);
+
+  // A later record without results changes nothing: the reels keep what they show.
+  net.Deliver(Data(kAct, "{" + Record(4, 0, 0, 0) + "}"));
+  Wait(0.1);
+  EXPECT_FALSE(ActDrawState::Find()->GetDragonTreasureResults().IsNull());
+  EXPECT_EQ(page.Reels()[2]->ItemCellIndex(), 3);
+}
+
 TEST_F(DragonTreasure, ASkippedPlayShowsTheItemsAtOnceAndABadTargetStopsItsReel) {
   TestNet net;
   Stage(net, {{kAct, Configuration()}});
