@@ -324,12 +324,14 @@ TEST_F(DragonTreasureWindows, TheJackpotOpensATreasureAndTheItemJumpsOutWhileThe
   EXPECT_EQ(window.LogFills(), fills) << "the same log text builds no rows again";
   Shot("dragon_treasure_jackpot");
 
-  // A refused opening: once the bag lets go, the button follows the openings left again.
+  // A record that gives openings is followed at once by the count, the button, the shake and the log.
   net.Deliver(Data(kAct, "{" + Record(3, 0, 2, 0) + "}"));
   Wait(0.2);
-  ViewDef("TreasureJackpot").Flush(0, "all", {});
-  Wait(0.1);
+  EXPECT_FALSE(ShownRed(window.FindNode<XRichText>("rich_left_open_times"), "0"));
+  EXPECT_TRUE(window.Shaking());
   ASSERT_TRUE(Enabled("btn_open"));
+
+  // A refused opening: once the bag lets go, the button follows the openings left again.
   window.OnOpenClick();
   net.Deliver(Result(3, "{}", 1));
   Wait(1);
@@ -350,6 +352,7 @@ TEST_F(DragonTreasureWindows, TheTimesAwardClaimsOnceReachedAndThePreviewShowsSi
   TimesTreasureView& times = DragonTreasureCtrl::Instance().TimesView();
   EXPECT_EQ(times.ShownCells(), 2);
   EXPECT_FALSE(Enabled("btn_get")) << "9 plays of 10";
+  Shot("dragon_treasure_times_award");
   ViewDef("TimesTreasure").Close();
   net.Deliver(Data(kAct, "{" + Record(10, 0, 0, 0) + "}"));
   Wait(0.2);
