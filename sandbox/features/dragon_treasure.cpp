@@ -1,8 +1,8 @@
 // The dragon treasure (act 62): a play costs a draw item, or gold without one, and stops each of the four reels on an
 // item of its pool drawn with the seeded random source, giving the four; every third play adds an opening to a
 // treasure, in turn. Plays made unlock the times awards; opening a treasure gives one of its items at random and
-// writes the win into the log that every player sees. The play's or opening's results come with the answer and once
-// more with the next record. GM lines set the plays made and a treasure's openings, and add another player's win.
+// writes the win into the log that every player sees. The play's or opening's results come with the answer. GM lines
+// set the plays made and a treasure's openings, and add another player's win.
 #include <vector>
 
 #include "base/format.h"
@@ -26,7 +26,6 @@ struct DragonTreasure {
   int64_t times_award = 0;     // award k at bit k - 1
   std::vector<int64_t> opens;  // openings left, treasure k at k - 1
   std::string all_log;
-  Value pending;  // the results that the next record carries
 };
 
 int64_t& OpensOf(DragonTreasure& state, int k) {
@@ -39,14 +38,10 @@ Value Record(Role& role) {
   Value data =
       Value::Object({{"buy_times", state.buy_times}, {"times_award", state.times_award}, {"all_log", state.all_log}});
   for (size_t k = 0; k < state.opens.size(); ++k) data.Set(std::to_string(k + 1), state.opens[k]);
-  Value record = Value::Object({{"dragon_treasure_data", data}});
-  if (!state.pending.IsNull()) record.Set("dragon_treasure_results", state.pending);
-  state.pending = Value();
-  return record;
+  return Value::Object({{"dragon_treasure_data", data}});
 }
 
 void Answer(Role& role, int index, const Value& results) {
-  role.State<DragonTreasure>().pending = results;
   SendActivityResult(role, kDragonTreasure, 0, index, Value::Object({{"dragon_treasure_results", results}}));
 }
 

@@ -221,7 +221,10 @@ void ActivityBrilliantCtrl::OnData(const SCActivityBrilliant& message) {
   const Value& data = ActivityBrilliantData::GetActData(act_id);
   // Only cards that were stored lay the table: a deal ended here stays ended until the server deals again.
   if (stored && act_id == ActNum(ACT_ID::XYFP)) data_.DrawState().SetBrandInfo(data["cards"]);
-  if (act_id == ActNum(ACT_ID::LZMB)) data_.DrawState().SetDragonTreasureResults(data["dragon_treasure_results"]);
+  // A record without results leaves the last ones, which the reels may still be rolling to.
+  if (stored && act_id == ActNum(ACT_ID::LZMB) && data.Has("dragon_treasure_results")) {
+    data_.DrawState().SetDragonTreasureResults(data["dragon_treasure_results"]);
+  }
   if (act_id == ActNum(ACT_ID::YSJD)) data_.DrawState().SetAppraisalOnline(data["online_time"].AsDouble());
   if (act_id == ActNum(ACT_ID::FHB)) {
     const int left = data["surplus_times"].AsInt();

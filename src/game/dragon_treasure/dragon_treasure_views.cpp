@@ -7,6 +7,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -103,6 +104,11 @@ void TreasureJackpotView::LoadCallBack() {
     XUI::AddClickEventListener(link, [] { ViewDef("TreasureAwardPreview").Open(); });
   }
   OnClick("btn_open", [this] { OnOpenClick(); });
+  if (ActivityBrilliantData* store = ActivityBrilliantData::Find()) {
+    AddEvent(*store, ActivityBrilliantData::ACT_DATA_CHANGE, [this](int act_id) {
+      if (act_id == ActNum(ACT_ID::LZMB) && IsOpen()) OnRecordChange();
+    });
+  }
 }
 
 void TreasureJackpotView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
@@ -234,6 +240,15 @@ void TreasureJackpotView::OnJumpEnd() {
   if (!IsOpen()) return;
   if (const auto button = FindNode<XButton>("btn_open")) button->setEnabled(DragonTreasureData::OpensLeft(index_) > 0);
   FlushLeftTimes();
+  FlushLog();
+}
+
+// A new record redraws the count at once; the button, the shake and the log wait while an opening is awaited or its
+// item is still jumping out.
+void TreasureJackpotView::OnRecordChange() {
+  FlushLeftTimes();
+  if (jumping_ || refused_timer_) return;
+  FlushOpen();
   FlushLog();
 }
 

@@ -61,6 +61,7 @@ class TreasureJackpotView : public BaseView {
   void StopShake();
   void RunCellAction();
   void OnJumpEnd();
+  void OnRecordChange();
 
   Built<Ui> ui_{this};
   int index_ = 1;

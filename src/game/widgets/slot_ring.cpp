@@ -96,8 +96,11 @@ void SlotRing::Schedule() {
 void SlotRing::Step() {
   if (const std::optional<int> cell = run_->Tick()) MoveHighlight(*cell);
   if (!run_->Stopped()) return Schedule();
-  auto on_stop = std::move(on_stop_);
-  run_.reset();
+  // The finished run lives until its callback returns, which may read it or start the next run.
+  timer_.Cancel();
+  const std::unique_ptr<RingRun> finished = std::move(run_);
+  const auto on_stop = std::move(on_stop_);
+  on_stop_ = nullptr;
   if (on_stop) on_stop(highlighted_);
 }
 

@@ -152,6 +152,28 @@ TEST_F(DragonTreasure, ReelsRollToTheirTargetsAndComeToRestLeftToRight) {
   for (const auto* reel : again.Reels()) EXPECT_EQ(reel->ItemCellIndex(), 1);
 }
 
+// The answer to a play carries the results; the data record that follows it need not, and leaves them.
+TEST_F(DragonTreasure, TheAnswersResultsRollTheReelsWhenTheNextRecordHasNone) {
+  TestNet net;
+  Stage(net, {{kAct, Configuration()}});
+  net.Deliver(Data(kAct, "{" + Record(3, 0, 0, 0) + "}"));
+  DragonTreasureView& page = Show();
+  page.OnPlay(1);
+  net.Deliver(Result(1, "{dragon_treasure_results = {type = 1, index_list = {1, 2, 3, 1}}}"));
+  net.Deliver(Data(kAct, "{" + Record(4, 0, 0, 0) + "}"));
+  Wait(0.1);
+  EXPECT_EQ(ActDrawState::Find()->GetDragonTreasureResults()["type"].AsInt(), 0) << "kept, and marked as started";
+  for (const auto* reel : page.Reels()) EXPECT_TRUE(reel->IsRolling());
+  ASSERT_TRUE(RunUntil([&page] { return !page.Reels()[3]->IsRolling(); }, 10));
+  EXPECT_EQ(page.Reels()[2]->ItemCellIndex(), 3);
+
+  // A later record without results changes nothing: the reels keep what they show.
+  net.Deliver(Data(kAct, "{" + Record(4, 0, 0, 0) + "}"));
+  Wait(0.1);
+  EXPECT_FALSE(ActDrawState::Find()->GetDragonTreasureResults().IsNull());
+  EXPECT_EQ(page.Reels()[2]->ItemCellIndex(), 3);
+}
+
 TEST_F(DragonTreasure, ASkippedPlayShowsTheItemsAtOnceAndABadTargetStopsItsReel) {
   TestNet net;
   Stage(net, {{kAct, Configuration()}});
@@ -302,12 +324,14 @@ TEST_F(DragonTreasureWindows, TheJackpotOpensATreasureAndTheItemJumpsOutWhileThe
   EXPECT_EQ(window.LogFills(), fills) << "the same log text builds no rows again";
   Shot("dragon_treasure_jackpot");
 
-  // A refused opening: once the bag lets go, the button follows the openings left again.
+  // A record that gives openings is followed at once by the count, the button, the shake and the log.
   net.Deliver(Data(kAct, "{" + Record(3, 0, 2, 0) + "}"));
   Wait(0.2);
-  ViewDef("TreasureJackpot").Flush(0, "all", {});
-  Wait(0.1);
+  EXPECT_FALSE(ShownRed(window.FindNode<XRichText>("rich_left_open_times"), "0"));
+  EXPECT_TRUE(window.Shaking());
   ASSERT_TRUE(Enabled("btn_open"));
+
+  // A refused opening: once the bag lets go, the button follows the openings left again.
   window.OnOpenClick();
   net.Deliver(Result(3, "{}", 1));
   Wait(1);
@@ -328,6 +352,7 @@ TEST_F(DragonTreasureWindows, TheTimesAwardClaimsOnceReachedAndThePreviewShowsSi
   TimesTreasureView& times = DragonTreasureCtrl::Instance().TimesView();
   EXPECT_EQ(times.ShownCells(), 2);
   EXPECT_FALSE(Enabled("btn_get")) << "9 plays of 10";
+  Shot("dragon_treasure_times_award");
   ViewDef("TimesTreasure").Close();
   net.Deliver(Data(kAct, "{" + Record(10, 0, 0, 0) + "}"));
   Wait(0.2);

@@ -60,5 +60,45 @@ TEST_F(SlotRingNodeTest, HighlightRunsRoundAndStopsOnTheWonSlot) {
   EXPECT_NEAR(ring.Cell(1).GetView()->getBoundingBox().Center().y, 370, 1e-3);
 }
 
+// A run that stops on its second tick and tells when it is freed.
+class TwoTickRun : public RingRun {
+ public:
+  explicit TwoTickRun(bool* freed) : freed_(freed) {}
+  ~TwoTickRun() override { *freed_ = true; }
+  double Interval() const override { return 0.05; }
+  std::optional<int> Tick() override { return ++ticks_; }
+  bool Stopped() const override { return ticks_ >= 2; }
+
+ private:
+  bool* freed_;
+  int ticks_ = 0;
+};
+
+TEST_F(SlotRingNodeTest, TheFinishedRunOutlivesItsCallbackWhichMayStartTheNext) {
+  const NodePtr stage = HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_MAX);
+  SlotRing ring;
+  ring.Create({.x = 300, .y = 200, .w = 400, .h = 300, .parent = stage}, kSquareRing8);
+  bool first_freed = false;
+  bool second_freed = false;
+  auto first = std::make_unique<TwoTickRun>(&first_freed);
+  const TwoTickRun* seen = first.get();
+  std::vector<int> stopped;
+  ring.Run(std::move(first), [&](int slot) {
+    // The run is still there to read, and the ring no longer counts it as going.
+    EXPECT_FALSE(first_freed);
+    EXPECT_TRUE(seen->Stopped());
+    EXPECT_FALSE(ring.IsRunning());
+    stopped.push_back(slot);
+    ring.Run(std::make_unique<TwoTickRun>(&second_freed), [&](int next) { stopped.push_back(-next); });
+  });
+  Wait(0.12);
+  EXPECT_TRUE(first_freed);
+  EXPECT_TRUE(ring.IsRunning());
+  Wait(0.2);
+  EXPECT_THAT(stopped, ElementsAre(2, -2));
+  EXPECT_TRUE(second_freed);
+  EXPECT_FALSE(ring.IsRunning());
+}
+
 }  // namespace
 }  // namespace tavo
