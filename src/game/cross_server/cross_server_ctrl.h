@@ -10,6 +10,7 @@
 #include "game/common/base_controller.h"
 #include "game/common/common_strings.h"
 #include "game/cross_server/cross_server_data.h"
+#include "game/cross_server/cross_server_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_250_cross_arena.h"
@@ -20,7 +21,7 @@ class Alert;
 class CrossBossView;
 class BossRewardPreviewView;
 class CrossBattleView;
-class CrossServerNoticeView;
+class CrossServerView;
 class TrailerView;
 
 // What the preview of a cross-server boss's awards shows: the boss, and its owner for the rob button.
@@ -39,7 +40,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
 
   // True, after telling the player so, on a cross server.
   static bool CrossServerPingbi() {
-    if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::IsOnCrossserver);
+    if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::OnCrossServerTip);
     return IS_ON_CROSSSERVER;
   }
   // Asks to go over to a cross server; the answer is its address.
@@ -86,7 +87,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   std::unique_ptr<CrossBossView> boss_view_;
   std::unique_ptr<BossRewardPreviewView> boss_reward_view_;
   std::unique_ptr<CrossBattleView> battle_view_;
-  std::unique_ptr<CrossServerNoticeView> notice_view_;
+  std::unique_ptr<CrossServerView> notice_view_;
   std::unique_ptr<TrailerView> trailer_view_;
   std::unique_ptr<Alert> buy_tumo_alert_;
   static inline BossRewardData reward_view_data_;

@@ -60,3 +60,10 @@ inline constexpr char CrossBossTips[] =
 inline constexpr char CrossBossTipsName[] = "跨服BOSS说明";
 
 }  // namespace tavo::Language::CrossServer
+
+namespace tavo::Language::Common {
+
+// What a feature closed on a cross server says when asked there.
+inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
+
+}  // namespace tavo::Language::Common

@@ -94,7 +94,8 @@ TEST_F(CrossData, MergedBossStatesAnnounceTheFirstThatComesBack) {
   std::vector<std::pair<int, int>> announced;
   const Handle on = BossData::Instance().AddEventListener(BossData::MERGE_BOSS_REFRESH,
                                                           [&](int kind, int id) { announced.emplace_back(kind, id); });
-  Deliver(SCMergeCrossBossStates{.boss_list = {{.boss_id = 7, .state = 0}, {.boss_id = 8, .state = 3}, {.boss_id = 9, .state = 2}}});
+  Deliver(SCMergeCrossBossStates{
+      .boss_list = {{.boss_id = 7, .state = 0}, {.boss_id = 8, .state = 3}, {.boss_id = 9, .state = 2}}});
   EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{3, 9}}));
   EXPECT_EQ(data().GetMergeCrossBossState(8), 3);
   Deliver(SCMergeCrossBossTimes{.boss_list = {{.boss_id = 7, .times = 2}}});

@@ -67,6 +67,21 @@ TEST_F(CrossSwitch, AnAddressThatNamesTheHomeServerChangesNothing) {
   EXPECT_TRUE(Scene::Find() && Scene::Find()->IsCreateMainRole()) << "still playing";
 }
 
+TEST_F(CrossSwitch, AnAddressOfTheHomeServerSentOverThereIsTheWayHome) {
+  const int home_id = user().plat_server_id;
+  ASSERT_TRUE(GoOver());
+  sandbox::Role* visitor = sandbox().cross().FindRole(home_role_id_);
+  ASSERT_TRUE(visitor);
+  ASSERT_TRUE(Restarts([&] {
+    visitor->Send(SCCrossServerAddress{.server_id = home_id, .server_ip = "127.0.0.1", .server_port = server().Port()});
+  }));
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_FALSE(OnCross()) << "home is no cross server";
+  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.GetInt(), home_id);
+  EXPECT_EQ(SessionKey::CROSS_BEFORE_MERGE_ID.Get(), "");
+  EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession());
+}
+
 TEST_F(CrossSwitch, ACrossServerThatCannotBeReachedSendsTheRoleHome) {
   const int home_id = user().plat_server_id;
   ASSERT_TRUE(Restarts([&] {
@@ -99,8 +114,11 @@ TEST_F(CrossSwitch, TheGuardSpeaksOnlyOnACrossServer) {
   Gm("@openday 3");
   EXPECT_FALSE(CrossServerData::CrossServerIsOpen().first);
   EXPECT_EQ(CrossServerData::CrossServerIsOpen().second, "开服第4天开启");
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::OnCrossServerTip)));
   ASSERT_TRUE(GoOver());
   EXPECT_TRUE(CrossServerCtrl::CrossServerPingbi());
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has(Language::Common::OnCrossServerTip));
   EXPECT_TRUE(CrossServerData::CrossServerIsOpen().first) << "open on a cross server whatever the day";
 }
 
