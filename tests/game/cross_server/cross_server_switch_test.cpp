@@ -1,5 +1,7 @@
 // The switch to the sandbox's cross server and the ways home.
+#include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
+#include "game/cross_server/cross_server_strings.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_255_login.h"
@@ -120,6 +122,27 @@ TEST_F(CrossSwitch, TheGuardSpeaksOnlyOnACrossServer) {
   Wait(0.2);
   EXPECT_THAT(Texts(), Has(Language::Common::OnCrossServerTip));
   EXPECT_TRUE(CrossServerData::CrossServerIsOpen().first) << "open on a cross server whatever the day";
+}
+
+TEST_F(CrossSwitch, OverThereTheBrandPageTurnsACardAtOnceWhateverItCosts) {
+  ASSERT_TRUE(GoOver());
+  DismissItemOffers();
+  ViewDef("CrossBattle#Brand").Open();
+  Wait(1);
+  Tap("card_1");
+  EXPECT_THAT(Texts(), Has(Language::CrossServer::KillBossCanTurn)) << "no flip earned yet";
+  Gm("@crossflop 3");
+  Wait(0.5);
+  Tap("card_1");
+  Wait(1.5);
+  ASSERT_EQ(CrossServerData::Instance().GetTurnCurBrandConsume(), 20) << "the first flip was free";
+  const int64_t gold = sandbox().cross().FindRole(home_role_id_)->Get(OBJ_ATTR::ACTOR_GOLD);
+  Tap("card_2");
+  Wait(1.5);
+  const CrossBrandCard* card = CrossServerData::Instance().GetBrandData(2);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->is_open) << "turned without a confirmation";
+  EXPECT_EQ(sandbox().cross().FindRole(home_role_id_)->Get(OBJ_ATTR::ACTOR_GOLD), gold - 20);
 }
 
 }  // namespace
