@@ -59,14 +59,21 @@ TEST_F(CrossSwitch, TheSameRolePlaysOnTheCrossServerAndTheReturnBringsItHome) {
   EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession()) << "logged in at home again";
 }
 
-TEST_F(CrossSwitch, AnAddressThatNamesTheHomeServerChangesNothing) {
+TEST_F(CrossSwitch, AnAddressThatNamesTheHomeServerOrNoPlaceChangesNothing) {
   const std::string before = SessionKey::PRVE_SRVER_ID.Get();
-  Push(SCCrossServerAddress{.server_id = user().plat_server_id, .server_ip = "127.0.0.1", .server_port = 9});
-  Wait(0.5);
-  EXPECT_FALSE(OnCross());
-  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.Get(), before);
-  EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "");
-  EXPECT_TRUE(Scene::Find() && Scene::Find()->IsCreateMainRole()) << "still playing";
+  const SCCrossServerAddress addresses[] = {
+      {.server_id = user().plat_server_id, .server_ip = "127.0.0.1", .server_port = 9},
+      {.server_id = 2, .server_ip = "", .server_port = 9},
+      {.server_id = 2, .server_ip = "127.0.0.1", .server_port = 0},
+  };
+  for (const SCCrossServerAddress& address : addresses) {
+    Push(address);
+    Wait(0.5);
+    EXPECT_FALSE(OnCross()) << address.server_ip << ":" << address.server_port;
+    EXPECT_EQ(SessionKey::PRVE_SRVER_ID.Get(), before);
+    EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "");
+    EXPECT_TRUE(Scene::Find() && Scene::Find()->IsCreateMainRole()) << "still playing";
+  }
 }
 
 TEST_F(CrossSwitch, AnAddressOfTheHomeServerSentOverThereIsTheWayHome) {
