@@ -48,11 +48,14 @@ int DaySeconds(const std::string& text, bool is_end) {
 
 }  // namespace
 
-CrossServerData::CrossServerData() { InitCrossBrand(); }
+CrossServerData::CrossServerData() {
+  InitCrossBrand();
+  InitCrossBattle();
+}
 
 std::pair<bool, std::string> CrossServerData::CrossServerIsOpen() {
   const bool open = OtherData::GetOpenServerDays() >= CROSS_SERVER_OPEN_DAY || IS_ON_CROSSSERVER;
-  return {open, Format(Language::CrossServer::FunOpenDayLimit, CROSS_SERVER_OPEN_DAY)};
+  return {open, Format(Language::Common::FunOpenDayLimit, CROSS_SERVER_OPEN_DAY)};
 }
 
 // --- The six-world battle

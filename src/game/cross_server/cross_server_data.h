@@ -131,6 +131,11 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
 
   // --- The six-world battle
 
+  // The record at zeros and no entrance state, as before the server has said anything.
+  void InitCrossBattle() {
+    cross_battle_data_ = {};
+    entrance_state_ = 0;
+  }
   void SetSceneValInfo(const SCNeedValSceneInfo& message);
   const SixWorldRecord& GetCrossBattle() const { return cross_battle_data_; }
   const SixWorldRecord& BuyTomoValueInfo() const { return cross_battle_data_; }
