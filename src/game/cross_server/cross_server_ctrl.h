@@ -10,7 +10,6 @@
 #include "game/common/base_controller.h"
 #include "game/common/common_strings.h"
 #include "game/cross_server/cross_server_data.h"
-#include "game/cross_server/cross_server_strings.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_250_cross_arena.h"
@@ -40,7 +39,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
 
   // True, after telling the player so, on a cross server.
   static bool CrossServerPingbi() {
-    if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::OnCrossServerTip);
+    if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::IsOnCrossserver);
     return IS_ON_CROSSSERVER;
   }
   // Asks to go over to a cross server; the answer is its address.

@@ -55,7 +55,7 @@ CrossServerData::CrossServerData() {
 
 std::pair<bool, std::string> CrossServerData::CrossServerIsOpen() {
   const bool open = OtherData::GetOpenServerDays() >= CROSS_SERVER_OPEN_DAY || IS_ON_CROSSSERVER;
-  return {open, Format(Language::Common::FunOpenDayLimit, CROSS_SERVER_OPEN_DAY)};
+  return {open, Format(Language::CrossServer::FunOpenDayLimit, CROSS_SERVER_OPEN_DAY)};
 }
 
 // --- The six-world battle

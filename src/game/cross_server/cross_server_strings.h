@@ -3,6 +3,7 @@
 
 namespace tavo::Language::CrossServer {
 
+inline constexpr char FunOpenDayLimit[] = "开服第%d天开启";
 inline constexpr char OpenCountdown[] = "开启倒计时：%s";
 inline constexpr char SetCrossServerInfo[] = "--->>>SET CROSS_SERVER_INFO:";
 
@@ -59,12 +60,3 @@ inline constexpr char CrossBossTips[] =
 inline constexpr char CrossBossTipsName[] = "跨服BOSS说明";
 
 }  // namespace tavo::Language::CrossServer
-
-namespace tavo::Language::Common {
-
-// What a feature closed on a cross server says when asked there.
-inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
-// When a feature opens, by open-server day.
-inline constexpr char FunOpenDayLimit[] = "开服第%d天开启";
-
-}  // namespace tavo::Language::Common
