@@ -105,7 +105,8 @@ void CrossServerCtrl::OnCrossServerAddress(const SCCrossServerAddress& message) 
   }
   // Over there, an address of the home server is the way home, not another cross server.
   if (IS_ON_CROSSSERVER && message.server_id == SessionKey::CROSS_BEFORE_ID.GetInt()) {
-    Log("[CrossServerCtrl] the cross server's address names the home server {}; the role goes home", message.server_id);
+    Log("[CrossServerCtrl] the cross server's address names the home server {}: it is taken as the way home",
+        message.server_id);
     return OnReturnOriginalServer();
   }
   if (message.server_ip.empty() || message.server_port <= 0) {
