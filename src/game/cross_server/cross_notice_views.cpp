@@ -17,21 +17,21 @@ namespace tavo {
 
 // --- The notice
 
-CrossServerNoticeView::CrossServerNoticeView() : BaseView(ViewDef("CrossServerNotice")) {
+CrossServerView::CrossServerView() : BaseView(ViewDef("CrossServerNotice")) {
   config_tab_ = {{"cross_boss_ui_cfg", 7}};
   texture_path_list_ = {"res/xui/cross_boss.png"};
   SetModal(true);
   SetIsAnyClickClose(true);
 }
 
-CrossServerNoticeView::~CrossServerNoticeView() = default;
+CrossServerView::~CrossServerView() = default;
 
-void CrossServerNoticeView::LoadCallBack() {
+void CrossServerView::LoadCallBack() {
   OnClick("btn_confirm", [this] { CloseHelper(); });
 }
 
-void CrossServerNoticeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
-void CrossServerNoticeView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void CrossServerView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void CrossServerView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // --- The trailer
 

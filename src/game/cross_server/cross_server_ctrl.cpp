@@ -32,7 +32,7 @@ CrossServerCtrl::CrossServerCtrl()
     : boss_view_(std::make_unique<CrossBossView>()),
       boss_reward_view_(std::make_unique<BossRewardPreviewView>()),
       battle_view_(std::make_unique<CrossBattleView>()),
-      notice_view_(std::make_unique<CrossServerNoticeView>()),
+      notice_view_(std::make_unique<CrossServerView>()),
       trailer_view_(std::make_unique<TrailerView>()) {
   RegisterProtocol<SCCrossServerState>([](const SCCrossServerState&) {});
   RegisterProtocol(*this, &CrossServerCtrl::OnCrossServerAddress);
@@ -120,6 +120,12 @@ void CrossServerCtrl::OnCrossServerAddress(const SCCrossServerAddress& message) 
   if (!IS_ON_CROSSSERVER && (message.server_id == user.plat_server_id || message.server_id == user.merge_id)) {
     Log("[CrossServerCtrl] the cross server's address names the home server {}; the role stays", message.server_id);
     return;
+  }
+  // Over there, an address of the home server is the way home, not another cross server.
+  if (IS_ON_CROSSSERVER && message.server_id == SessionKey::CROSS_BEFORE_ID.GetInt()) {
+    Log("[CrossServerCtrl] the cross server's address names the home server {}: it is taken as the way home",
+        message.server_id);
+    return OnReturnOriginalServer();
   }
   if (message.server_ip.empty() || message.server_port <= 0) {
     Log("[CrossServerCtrl] a cross server's address without ip or port ({}:{}); the role stays", message.server_ip,

@@ -22,7 +22,7 @@ class Alert;
 class CrossBossView;
 class BossRewardPreviewView;
 class CrossBattleView;
-class CrossServerNoticeView;
+class CrossServerView;
 class TrailerView;
 
 // What the preview of a cross-server boss's awards shows: the boss, and its owner for the rob button.
@@ -96,7 +96,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   std::unique_ptr<CrossBossView> boss_view_;
   std::unique_ptr<BossRewardPreviewView> boss_reward_view_;
   std::unique_ptr<CrossBattleView> battle_view_;
-  std::unique_ptr<CrossServerNoticeView> notice_view_;
+  std::unique_ptr<CrossServerView> notice_view_;
   std::unique_ptr<TrailerView> trailer_view_;
   std::unique_ptr<Alert> buy_tumo_alert_;
   static inline BossRewardData reward_view_data_;

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "base/value.h"
 #include "config/level_cfg.h"
 #include "config/monster_cfg.h"
 #include "config/npc_cfg.h"
@@ -37,10 +38,20 @@ const std::vector<CrossBossRow>* RowsOfTab(int tab) {
 
 bool Eligible(const CrossBossRow& row) { return BossData::BossIsEnoughAndTip(row, false, false).met; }
 
+// Seconds of the day of an "HH:MM" time; 0 o'clock read as 24 only ends a range.
+int DaySeconds(const std::string& text, bool is_end) {
+  const std::vector<std::string> parts = Split(text, ":");
+  int hour = parts.empty() ? 0 : ToInt(parts[0]).value_or(0);
+  const int minute = parts.size() > 1 ? ToInt(parts[1]).value_or(0) : 0;
+  if (hour <= 0 && is_end) hour = 24;
+  return (hour * 60 + minute) * 60;
+}
+
 }  // namespace
 
 CrossServerData::CrossServerData() {
   InitCrossBrand();
+  InitCrossBattle();
   InitCrossEquip();
 }
 
@@ -85,6 +96,33 @@ std::optional<int> CrossServerData::GetCanEnterEntranceIndex() {
 std::vector<ItemDataWrapper> CrossServerData::GetEntrancesDrops(int index) {
   const SixWorldTable::Entrance* row = GetEntrancesCfg(index);
   return row ? ItemData::InitItemListByCfg(row->ShowDrops) : std::vector<ItemDataWrapper>{};
+}
+
+OpenTimeInfo CrossServerData::BattleEntranceOpenInfo() {
+  OpenTimeInfo info;
+  const auto table = FindConfig(SixWorldCfg);
+  if (!table) return info;
+  const Date now = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  const int today = now.weekday == 0 ? 7 : now.weekday;
+  for (const Value& day : table->openTime["days"].Items()) info.is_in_day = info.is_in_day || day.AsInt() == today;
+  const int seconds = (now.hour * 60 + now.min) * 60 + now.sec;
+  for (const Value& range : table->openTime["times"].Items()) {
+    if (range.Items().size() != 2) {
+      Log("[CrossServerData] a six-world opening range that is no pair of times: {}", range.ToJson());
+      continue;
+    }
+    const int begin = DaySeconds(range[0].AsString(), false);
+    const int end = DaySeconds(range[1].AsString(), true);
+    info.times.push_back({.is_in_time = begin <= seconds && seconds < end});
+  }
+  return info;
+}
+
+int CrossServerData::GetBattleIsOpenRemind() {
+  const OpenTimeInfo info = BattleEntranceOpenInfo();
+  const bool in_time =
+      std::ranges::any_of(info.times, [](const OpenTimeInfo::Range& range) { return range.is_in_time; });
+  return info.is_in_day && in_time ? 1 : 0;
 }
 
 // --- The cross copies

@@ -100,6 +100,16 @@ struct SixWorldRecord {
   int get_val = 0;
 };
 
+// What the six-world battle's opening times say of now: whether today is an opening day, and for each time range
+// whether now lies in it.
+struct OpenTimeInfo {
+  struct Range {
+    bool is_in_time = false;
+  };
+  bool is_in_day = false;
+  std::vector<Range> times;
+};
+
 // A statue as the server sends it: whether it stands, its index (1 to 3), its role's attributes and its names
 // joined by backslashes (name, -, guild, -, -, partner).
 struct StatueEntry {
@@ -142,6 +152,11 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
 
   // --- The six-world battle
 
+  // The record at zeros and no entrance state, as before the server has said anything.
+  void InitCrossBattle() {
+    cross_battle_data_ = {};
+    entrance_state_ = 0;
+  }
   void SetSceneValInfo(const SCNeedValSceneInfo& message);
   const SixWorldRecord& GetCrossBattle() const { return cross_battle_data_; }
   const SixWorldRecord& BuyTomoValueInfo() const { return cross_battle_data_; }
@@ -154,6 +169,10 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
   static bool EntranceAdmits(int index);
   // The drops shown to this role: those of its sex and profession, or of none.
   static std::vector<ItemDataWrapper> GetEntrancesDrops(int index);
+  // Against the server's time: the opening days are weekdays, 1 Monday to 7 Sunday, the ranges "HH:MM" pairs.
+  static OpenTimeInfo BattleEntranceOpenInfo();
+  // 1 on an opening day within one of its ranges, else 0.
+  static int GetBattleIsOpenRemind();
 
   // --- The cross copies
 

@@ -55,6 +55,12 @@ class FlopCardRender : public Render<CrossBrandCard> {
   std::unique_ptr<BaseCell> cell_;
 };
 
+// A card of the brand page: its back prices the next flip against the role's gold.
+class BattleBrandRender : public FlopCardRender {
+ public:
+  BattleBrandRender() : FlopCardRender(true) {}
+};
+
 // The flop cards of the home server: the deal, the flips of every player and the end of a deal.
 class FlopCardPage : public SubView {
  public:
@@ -251,10 +257,10 @@ class CrossBattleView : public BaseView {
 namespace tavo {
 
 // The picture that announces cross-server play, closed by any tap or its button.
-class CrossServerNoticeView : public BaseView {
+class CrossServerView : public BaseView {
  public:
-  CrossServerNoticeView();
-  ~CrossServerNoticeView() override;
+  CrossServerView();
+  ~CrossServerView() override;
 
  private:
   void LoadCallBack() override;

@@ -4,6 +4,7 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/common/game_math.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
@@ -44,7 +45,8 @@ std::vector<std::unique_ptr<FlopCardRender>> MakeCards(Page& page, const Placeho
   const float row_width = list.empty() ? 0 : w + step * static_cast<float>(list.size() - 1);
   const float left = area.x - row_width / 2;
   for (const CrossBrandCard& data : list) {
-    auto render = std::make_unique<FlopCardRender>(battle);
+    std::unique_ptr<FlopCardRender> render =
+        battle ? std::make_unique<BattleBrandRender>() : std::make_unique<FlopCardRender>();
     render->SetUiConfig(card.record, true);
     render->SetIndex(data.index - 1);
     render->SetAnchorPoint({0.5f, 0.5f});
@@ -256,7 +258,7 @@ void CrossBattleBrandPage::LoadCallBack() {
   SetShown("btn_reset_brand", false);
   // The gold held decides the colour of the price on the backs, too.
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD), [this](const AttrChange&) {
-    SetText("label_gold_num", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD)));
+    SetText("label_gold_num", GameMath::GetStringShowMoneynum(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD)));
     for (const auto& card : ui_->cards) card->Flush();
   });
 }
@@ -283,7 +285,7 @@ void CrossBattleBrandPage::FlushCards(int turned) {
     return;
   }
   ui_->preview.SetDataList(CrossServerData::GetBrandPreviewItems());
-  SetText("label_gold_num", std::to_string(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD)));
+  SetText("label_gold_num", GameMath::GetStringShowMoneynum(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD)));
 }
 
 void CrossBattleBrandPage::TapCard(int position) {

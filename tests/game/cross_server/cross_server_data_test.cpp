@@ -186,5 +186,24 @@ TEST_F(CrossData, AnEntranceAdmitsItsBandAndTheFirstThatDoesIsTheOneToEnter) {
   EXPECT_TRUE(CrossServerData::GetEntrancesDrops(9).empty());
 }
 
+TEST_F(CrossData, TheSixWorldBattleIsOpenOnlyWithinItsRangeOfTheDay) {
+  // Every day, 20:00 to 21:00.
+  Gm("@time 19:59");
+  Wait(0.5);
+  OpenTimeInfo info = CrossServerData::BattleEntranceOpenInfo();
+  EXPECT_TRUE(info.is_in_day);
+  ASSERT_EQ(info.times.size(), 1u);
+  EXPECT_FALSE(info.times[0].is_in_time);
+  EXPECT_EQ(CrossServerData::GetBattleIsOpenRemind(), 0);
+  Gm("@time 20:30");
+  Wait(0.5);
+  info = CrossServerData::BattleEntranceOpenInfo();
+  EXPECT_TRUE(info.times[0].is_in_time);
+  EXPECT_EQ(CrossServerData::GetBattleIsOpenRemind(), 1);
+  Gm("@time 21:00");
+  Wait(0.5);
+  EXPECT_EQ(CrossServerData::GetBattleIsOpenRemind(), 0) << "the end is outside";
+}
+
 }  // namespace
 }  // namespace tavo

@@ -1,5 +1,7 @@
 // The switch to the sandbox's cross server and the ways home.
+#include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
+#include "game/cross_server/cross_server_strings.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_255_login.h"
@@ -57,14 +59,36 @@ TEST_F(CrossSwitch, TheSameRolePlaysOnTheCrossServerAndTheReturnBringsItHome) {
   EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession()) << "logged in at home again";
 }
 
-TEST_F(CrossSwitch, AnAddressThatNamesTheHomeServerChangesNothing) {
+TEST_F(CrossSwitch, AnAddressThatNamesTheHomeServerOrNoPlaceChangesNothing) {
   const std::string before = SessionKey::PRVE_SRVER_ID.Get();
-  Push(SCCrossServerAddress{.server_id = user().plat_server_id, .server_ip = "127.0.0.1", .server_port = 9});
-  Wait(0.5);
-  EXPECT_FALSE(OnCross());
-  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.Get(), before);
-  EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "");
-  EXPECT_TRUE(Scene::Find() && Scene::Find()->IsCreateMainRole()) << "still playing";
+  const SCCrossServerAddress addresses[] = {
+      {.server_id = user().plat_server_id, .server_ip = "127.0.0.1", .server_port = 9},
+      {.server_id = 2, .server_ip = "", .server_port = 9},
+      {.server_id = 2, .server_ip = "127.0.0.1", .server_port = 0},
+  };
+  for (const SCCrossServerAddress& address : addresses) {
+    Push(address);
+    Wait(0.5);
+    EXPECT_FALSE(OnCross()) << address.server_ip << ":" << address.server_port;
+    EXPECT_EQ(SessionKey::PRVE_SRVER_ID.Get(), before);
+    EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "");
+    EXPECT_TRUE(Scene::Find() && Scene::Find()->IsCreateMainRole()) << "still playing";
+  }
+}
+
+TEST_F(CrossSwitch, AnAddressOfTheHomeServerSentOverThereIsTheWayHome) {
+  const int home_id = user().plat_server_id;
+  ASSERT_TRUE(GoOver());
+  sandbox::Role* visitor = sandbox().cross().FindRole(home_role_id_);
+  ASSERT_TRUE(visitor);
+  ASSERT_TRUE(Restarts([&] {
+    visitor->Send(SCCrossServerAddress{.server_id = home_id, .server_ip = "127.0.0.1", .server_port = server().Port()});
+  }));
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_FALSE(OnCross()) << "home is no cross server";
+  EXPECT_EQ(SessionKey::PRVE_SRVER_ID.GetInt(), home_id);
+  EXPECT_EQ(SessionKey::CROSS_BEFORE_MERGE_ID.Get(), "");
+  EXPECT_TRUE(server().FindRole(home_role_id_)->GetSession());
 }
 
 TEST_F(CrossSwitch, ACrossServerThatCannotBeReachedSendsTheRoleHome) {
@@ -99,9 +123,33 @@ TEST_F(CrossSwitch, TheGuardSpeaksOnlyOnACrossServer) {
   Gm("@openday 3");
   EXPECT_FALSE(CrossServerData::CrossServerIsOpen().first);
   EXPECT_EQ(CrossServerData::CrossServerIsOpen().second, "开服第4天开启");
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::IsOnCrossserver)));
   ASSERT_TRUE(GoOver());
   EXPECT_TRUE(CrossServerCtrl::CrossServerPingbi());
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has(Language::Common::IsOnCrossserver));
   EXPECT_TRUE(CrossServerData::CrossServerIsOpen().first) << "open on a cross server whatever the day";
+}
+
+TEST_F(CrossSwitch, OverThereTheBrandPageTurnsACardAtOnceWhateverItCosts) {
+  ASSERT_TRUE(GoOver());
+  DismissItemOffers();
+  ViewDef("CrossBattle#Brand").Open();
+  Wait(1);
+  Tap("card_1");
+  EXPECT_THAT(Texts(), Has(Language::CrossServer::KillBossCanTurn)) << "no flip earned yet";
+  Gm("@crossflop 3");
+  Wait(0.5);
+  Tap("card_1");
+  Wait(1.5);
+  ASSERT_EQ(CrossServerData::Instance().GetTurnCurBrandConsume(), 20) << "the first flip was free";
+  const int64_t gold = sandbox().cross().FindRole(home_role_id_)->Get(OBJ_ATTR::ACTOR_GOLD);
+  Tap("card_2");
+  Wait(1.5);
+  const CrossBrandCard* card = CrossServerData::Instance().GetBrandData(2);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->is_open) << "turned without a confirmation";
+  EXPECT_EQ(sandbox().cross().FindRole(home_role_id_)->Get(OBJ_ATTR::ACTOR_GOLD), gold - 20);
 }
 
 }  // namespace
