@@ -139,7 +139,6 @@ ActTableRow ContestRow(ACT_ID act_id, decltype(ActTableRow::page) page, std::str
   return {.act_id = N(act_id), .page = page, .ui_layout_name = std::move(layout), .ui_config = "act_contest_ui_cfg"};
 }
 
-// TODO(game/activity_brilliant): the pages of the other activities.
 std::vector<ActTableRow> MakeTable() {
   std::vector<ActTableRow> rows = {
       {.act_id = N(ACT_ID::CFCZ), .page = MakeActPage<Act_14_View>, .ui_layout_name = "layout_act_14"},
