@@ -158,11 +158,13 @@ void CrossBossInfoPage::LoadCallBack() {
   OnClick("layout_tip", [this] {
     const auto tab_table = FindConfig(CrossConfig);
     const CrossCopyConfig* copy = tab_table ? FindAt(tab_table->crossFBConfigList, tabbar_idx_ - 1) : nullptr;
-    std::string content = CS::CrossBossTips;
+    const char* const* tip = FindAt(CS::CrossBossTips, tabbar_idx_ - 1);
+    const char* const* title = FindAt(CS::CrossBossTipsName, tabbar_idx_ - 1);
+    std::string content = tip ? *tip : "";
     if (content.empty() && PLATFORM == Platform::Windows) {
       content = Format(CS::DescMissing, copy ? copy->tipName : "", tabbar_idx_);
     }
-    DescTip::Instance().SetContent(content, CS::CrossBossTipsName);
+    DescTip::Instance().SetContent(content, title ? *title : "");
   });
   for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN,
                              OBJ_ATTR::ACTOR_SWING_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {

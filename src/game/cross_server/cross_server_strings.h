@@ -54,10 +54,18 @@ inline constexpr char Owner[] = "当前归属：%s";
 inline constexpr char Rob[] = "抢夺归属";
 inline constexpr char Challenge[] = "前往挑战";
 inline constexpr char DescMissing[] = "%s\n内容未配置, \n内容字段: Language.DescTip.CrossBossTips\n索引: %s";
-inline constexpr char CrossBossTips[] =
-    "1.跨服BOSS每隔一段时间刷新\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
-    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励";
-inline constexpr char CrossBossTipsName[] = "跨服BOSS说明";
+// The description of each copy tab, by its index in the cross copy list (from 1).
+inline constexpr const char* CrossBossTips[] = {
+    "1.跨服秘境的BOSS每隔一段时间刷新\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+    "1.跨服魔域的BOSS等级更高，需达到对应转生等级才可挑战\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+    "1.跨服神域的BOSS每隔一段时间刷新\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+    "1.跨服神殿的BOSS只在开服一段时间后出现\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+};
+inline constexpr const char* CrossBossTipsName[] = {"跨服秘境说明", "跨服魔域说明", "跨服神域说明", "跨服神殿说明"};
 
 // The cross accessories.
 inline constexpr char Upgrade[] = "升 阶";
