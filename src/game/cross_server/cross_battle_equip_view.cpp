@@ -9,6 +9,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/cross_server/cross_server_strings.h"
@@ -118,7 +119,7 @@ void CrossBattleEquipPage::LoadCallBack() {
 
   ui_->total = std::make_unique<AttrView>(
       Ph("ph_attr"), AttrViewStyle{.item_size = {0, 30}, .horizontal_align = RichHAlignment::HA_LEFT});
-  ui_->total->SetDefTitleText(CS::NoActivate);
+  ui_->total->SetDefTitleText(Language::Common::NoActivate);
 
   const NodePtr upgrade = Get("layout_equip_upgrade");
   for (const int id : kDecorEffects) {
