@@ -54,6 +54,7 @@ class CrossEquipSlotRender : public Render<int> {
     GetView()->addChild(cell_.GetView(), 1);
   }
   void OnFlush(const int& index) override {
+    GetView()->setName("cross_equip_" + std::to_string(index));
     if (std::optional<ItemDataWrapper> worn = Data().GetCrossEquipItem(index)) {
       cell_.SetData(*worn);
       cell_.SetBgTaVisible(false);
@@ -185,9 +186,13 @@ void CrossBattleEquipPage::SelectSlot(int index) {
 
 void CrossBattleEquipPage::PageList(int pages) {
   const int count = ui_->list.GetCount();
-  const int first = ui_->list.GetView()->getInnerPosition().y < 0 ? TopRow() : 0;
-  const int target = first + pages * kRowsAPage;
+  // The page the top row stands on; a list scrolled to its end shows the last page from part-way down, so paging up
+  // counts that part as a page of its own.
+  const int top = TopRow();
+  const int page = pages > 0 ? top / kRowsAPage : (top + kRowsAPage - 1) / kRowsAPage;
+  const int target = (page + pages) * kRowsAPage;
   if (target < 0 || target >= count) return;
+  // The page's last row goes to the bottom of the view, which puts its first at the top.
   ui_->list.SetSelectItemToTop(std::min(count - 1, target + kRowsAPage - 1));
 }
 
