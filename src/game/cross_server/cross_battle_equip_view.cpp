@@ -309,7 +309,7 @@ void CrossBattleEquipPage::FlushList() { ui_->list.RefreshItems(); }
 void CrossBattleEquipPage::FlushButtons() {
   const char* title = kind_ == Kind::Mohua                      ? CS::Mohua
                       : slot_ && Data().IsCrossEquipAct(*slot_) ? CS::Upgrade
-                                                                : CS::Activate;
+                                                                : Language::Common::Activate;
   SetText("btn_equip_up", title);
   Get<XButton>("btn_equip_up")->setEnabled(true);
 }
@@ -328,7 +328,9 @@ void CrossBattleEquipPage::Up() {
 }
 
 void CrossBattleEquipPage::Materials() {
-  const char* word = kind_ == Kind::Upgrade ? CS::Upgrade : CS::Mohua;
+  // The button's caption is spaced out; within the title it is a word.
+  std::string word = kind_ == Kind::Upgrade ? CS::Upgrade : CS::Mohua;
+  std::erase(word, ' ');
   TipCtrl::OpenStuffTip(Format(CS::StuffWaysStr, word),
                         {{.stuff_way = CS::CrossBattleDropStuff, .open_view = "CrossBattle", .index = 1}});
 }

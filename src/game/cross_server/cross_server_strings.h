@@ -68,7 +68,6 @@ inline constexpr const char* CrossBossTipsName[] = {"跨服秘境说明", "跨�
 // The cross accessories.
 inline constexpr char Upgrade[] = "升 阶";
 inline constexpr char Mohua[] = "魔 化";
-inline constexpr char Activate[] = "激 活";
 inline constexpr char GetStuff[] = "获取材料";
 inline constexpr char StuffNotEnought[] = "材料不足";
 inline constexpr char StuffWaysStr[] = "%s材料获取途径";

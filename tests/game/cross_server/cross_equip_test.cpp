@@ -185,6 +185,7 @@ TEST_F(CrossEquip, TheMaterialsButtonLeadsToTheSixWorldEntrance) {
   Tap("btn_get_stuff");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has(CS::CrossBattleDropStuff));
+  EXPECT_THAT(Texts(), Has("升阶材料获取途径"));
 }
 
 TEST_F(CrossEquip, TheListArrowsPageDownAndBackUp) {
