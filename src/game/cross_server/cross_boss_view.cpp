@@ -77,7 +77,8 @@ class MoyuBossRender : public Render<BossRow> {
     const char* color = up ? kUpColor : COLORSTR::GRAY;
     SetRichText("rich_boss_name", Format(Language::Boss::RareBossName, color, RichTextUtil::Plain(row.BossName)), 18);
     XUI::RichTextSetCenter(Get<XRichText>("rich_boss_name"));
-    SetRichText("rich_boss_lv", Format(Language::Boss::MoyuBossLv, color, BossData::GetMosterCfg(row.BossId).level), 18);
+    SetRichText("rich_boss_lv", Format(Language::Boss::MoyuBossLv, color, BossData::GetMosterCfg(row.BossId).level),
+                18);
     XUI::RichTextSetCenter(Get<XRichText>("rich_boss_lv"));
     const BossData::Check check = BossData::BossIsEnoughAndTip(row);
     if (!check.met) return SetText("lbl_boss_open", check.text + Language::Boss::Text_11, COLOR3B::RED);
