@@ -175,7 +175,7 @@ void InstallCrossServer(GameServer& server) {
     role.State<SceneFightsLeft>().by_kind[kind] = count;
     role.Send(SCCrossBossSceneCount{.kind = kind, .count = count});
   });
-  // Stands in for the pages that join, until they are written.
+  // Goes over at once, without a page to join from.
   server.Gm("crossserver", [&server](Role& role, const GmArgs&) { SendCrossAddress(server, role); });
   server.Gm("crossflop [CHANCES]", [&server](Role& role, const GmArgs& args) {
     DealOf(server, role).chances += static_cast<int>(args.Int(0, 1));

@@ -9,6 +9,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/cross_server/cross_server_strings.h"
@@ -53,6 +54,7 @@ class CrossEquipSlotRender : public Render<int> {
     GetView()->addChild(cell_.GetView(), 1);
   }
   void OnFlush(const int& index) override {
+    GetView()->setName("cross_equip_" + std::to_string(index));
     if (std::optional<ItemDataWrapper> worn = Data().GetCrossEquipItem(index)) {
       cell_.SetData(*worn);
       cell_.SetBgTaVisible(false);
@@ -118,7 +120,7 @@ void CrossBattleEquipPage::LoadCallBack() {
 
   ui_->total = std::make_unique<AttrView>(
       Ph("ph_attr"), AttrViewStyle{.item_size = {0, 30}, .horizontal_align = RichHAlignment::HA_LEFT});
-  ui_->total->SetDefTitleText(CS::NoActivate);
+  ui_->total->SetDefTitleText(Language::Common::NoActivate);
 
   const NodePtr upgrade = Get("layout_equip_upgrade");
   for (const int id : kDecorEffects) {
@@ -184,9 +186,13 @@ void CrossBattleEquipPage::SelectSlot(int index) {
 
 void CrossBattleEquipPage::PageList(int pages) {
   const int count = ui_->list.GetCount();
-  const int first = ui_->list.GetView()->getInnerPosition().y < 0 ? TopRow() : 0;
-  const int target = first + pages * kRowsAPage;
+  // The page the top row stands on; a list scrolled to its end shows the last page from part-way down, so paging up
+  // counts that part as a page of its own.
+  const int top = TopRow();
+  const int page = pages > 0 ? top / kRowsAPage : (top + kRowsAPage - 1) / kRowsAPage;
+  const int target = (page + pages) * kRowsAPage;
   if (target < 0 || target >= count) return;
+  // The page's last row goes to the bottom of the view, which puts its first at the top.
   ui_->list.SetSelectItemToTop(std::min(count - 1, target + kRowsAPage - 1));
 }
 
@@ -303,7 +309,7 @@ void CrossBattleEquipPage::FlushList() { ui_->list.RefreshItems(); }
 void CrossBattleEquipPage::FlushButtons() {
   const char* title = kind_ == Kind::Mohua                      ? CS::Mohua
                       : slot_ && Data().IsCrossEquipAct(*slot_) ? CS::Upgrade
-                                                                : CS::Activate;
+                                                                : Language::Common::Activate;
   SetText("btn_equip_up", title);
   Get<XButton>("btn_equip_up")->setEnabled(true);
 }
@@ -322,7 +328,9 @@ void CrossBattleEquipPage::Up() {
 }
 
 void CrossBattleEquipPage::Materials() {
-  const char* word = kind_ == Kind::Upgrade ? CS::Upgrade : CS::Mohua;
+  // The button's caption is spaced out; within the title it is a word.
+  std::string word = kind_ == Kind::Upgrade ? CS::Upgrade : CS::Mohua;
+  std::erase(word, ' ');
   TipCtrl::OpenStuffTip(Format(CS::StuffWaysStr, word),
                         {{.stuff_way = CS::CrossBattleDropStuff, .open_view = "CrossBattle", .index = 1}});
 }

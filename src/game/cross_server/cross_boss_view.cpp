@@ -75,9 +75,10 @@ class MoyuBossRender : public Render<BossRow> {
     const double refresh = data.RefreshTimeOf(row.BossId);
     const bool up = refresh <= NOW_TIME;
     const char* color = up ? kUpColor : COLORSTR::GRAY;
-    SetRichText("rich_boss_name", Format(CS::RareBossName, color, RichTextUtil::Plain(row.BossName)), 18);
+    SetRichText("rich_boss_name", Format(Language::Boss::RareBossName, color, RichTextUtil::Plain(row.BossName)), 18);
     XUI::RichTextSetCenter(Get<XRichText>("rich_boss_name"));
-    SetRichText("rich_boss_lv", Format(CS::MoyuBossLv, color, BossData::GetMosterCfg(row.BossId).level), 18);
+    SetRichText("rich_boss_lv", Format(Language::Boss::MoyuBossLv, color, BossData::GetMosterCfg(row.BossId).level),
+                18);
     XUI::RichTextSetCenter(Get<XRichText>("rich_boss_lv"));
     const BossData::Check check = BossData::BossIsEnoughAndTip(row);
     if (!check.met) return SetText("lbl_boss_open", check.text + Language::Boss::Text_11, COLOR3B::RED);
@@ -158,11 +159,13 @@ void CrossBossInfoPage::LoadCallBack() {
   OnClick("layout_tip", [this] {
     const auto tab_table = FindConfig(CrossConfig);
     const CrossCopyConfig* copy = tab_table ? FindAt(tab_table->crossFBConfigList, tabbar_idx_ - 1) : nullptr;
-    std::string content = CS::CrossBossTips;
+    const char* const* tip = FindAt(CS::CrossBossTips, tabbar_idx_ - 1);
+    const char* const* title = FindAt(CS::CrossBossTipsName, tabbar_idx_ - 1);
+    std::string content = tip ? *tip : "";
     if (content.empty() && PLATFORM == Platform::Windows) {
       content = Format(CS::DescMissing, copy ? copy->tipName : "", tabbar_idx_);
     }
-    DescTip::Instance().SetContent(content, CS::CrossBossTipsName);
+    DescTip::Instance().SetContent(content, title ? *title : "");
   });
   for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN,
                              OBJ_ATTR::ACTOR_SWING_LEVEL, OBJ_ATTR::ACTOR_CIRCLE}) {

@@ -42,8 +42,6 @@ inline constexpr char RefreshIn[] = "%s后刷新";
 inline constexpr char Refreshed[] = "已刷新";
 inline constexpr char CircleBossLv[] = "{color;%s;%s}";
 inline constexpr char TokenCost[] = "消耗跨服屠魔令：";
-inline constexpr char RareBossName[] = "{color;%s;%s}";
-inline constexpr char MoyuBossLv[] = "{color;%s;%s级}";
 inline constexpr char BossUp[] = "已刷新";
 inline constexpr char ConditionUnmet[] = "不可挑战";
 inline constexpr char AddTime[] = "(%s+1)";
@@ -54,15 +52,22 @@ inline constexpr char Owner[] = "当前归属：%s";
 inline constexpr char Rob[] = "抢夺归属";
 inline constexpr char Challenge[] = "前往挑战";
 inline constexpr char DescMissing[] = "%s\n内容未配置, \n内容字段: Language.DescTip.CrossBossTips\n索引: %s";
-inline constexpr char CrossBossTips[] =
-    "1.跨服BOSS每隔一段时间刷新\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
-    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励";
-inline constexpr char CrossBossTipsName[] = "跨服BOSS说明";
+// The description of each copy tab, by its index in the cross copy list (from 1).
+inline constexpr const char* CrossBossTips[] = {
+    "1.跨服秘境的BOSS每隔一段时间刷新\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+    "1.跨服魔域的BOSS等级更高，需达到对应转生等级才可挑战\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+    "1.跨服神域的BOSS每隔一段时间刷新\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+    "1.跨服神殿的BOSS只在开服一段时间后出现\n2.挑战BOSS消耗跨服屠魔令，屠魔令会随时间恢复\n3."
+    "对BOSS造成最后一击者获得归属奖励，所有参与者获得参与奖励",
+};
+inline constexpr const char* CrossBossTipsName[] = {"跨服秘境说明", "跨服魔域说明", "跨服神域说明", "跨服神殿说明"};
 
 // The cross accessories.
 inline constexpr char Upgrade[] = "升 阶";
 inline constexpr char Mohua[] = "魔 化";
-inline constexpr char Activate[] = "激 活";
 inline constexpr char GetStuff[] = "获取材料";
 inline constexpr char StuffNotEnought[] = "材料不足";
 inline constexpr char StuffWaysStr[] = "%s材料获取途径";
@@ -74,7 +79,6 @@ inline constexpr char WeiDaCheng[] = "未达成";
 inline constexpr char MaxJie[] = "已达最高阶";
 inline constexpr char MaxLevel[] = "已达最高星";
 inline constexpr char ConsumeItemContent[] = "{color;%s;%s×%s(拥有%s)}";
-inline constexpr char NoActivate[] = "未激活";
 inline constexpr char NoAttr[] = "无";
 inline constexpr char NotActiveHint[] = "装备未激活，激活后获得属性";
 inline constexpr char CurAttr[] = "当前属性";

@@ -13,8 +13,6 @@
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/scene/main_role.h"
-#include "game/scene/scene.h"
 #include "game/widgets/cell_list.h"
 #include "game/widgets/record_list.h"
 #include "gameui/tools/rich_text_util.h"
@@ -29,11 +27,6 @@ namespace {
 namespace CS = Language::CrossServer;
 
 const CrossServerData& Brand() { return CrossServerData::Instance(); }
-
-std::string MainRoleName() {
-  Scene* scene = Scene::Find();
-  return scene && scene->IsCreateMainRole() ? scene->GetMainRole().GetVo().name : std::string();
-}
 
 // Builds one card a position of the deal from the card record, in a row.
 template <class Page>
@@ -156,16 +149,16 @@ FlopCardPage::~FlopCardPage() = default;
 
 void FlopCardPage::LoadCallBack() {
   ui_->records.Create(Ph("ph_record_list"), {.font_size = 18, .color = Str2C3b("c9c5b8"), .interval = 5});
-  const std::string own = MainRoleName();
   ui_->records.SetFormatter([](const RecordRow& entry) {
     const int flop = static_cast<int>(entry.Int(1));
     const auto item = CrossServerData::GetBrandItemData(static_cast<int>(entry.Int(2)), static_cast<int>(entry.Int(3)));
     const int price = CrossServerData::FlipPrice(flop);
     const std::string action = price == 0 ? std::string(CS::FreeFlip) : Format(CS::PaidFlip, price);
     const ItemConfig& config = ItemData::GetItemConfig(item ? item->item_id : 0);
-    return RecordList::NameMark(entry.Field(0)) + Format(CS::FlipRecord, "", action,
-                                                         Format("%06x", config.color & 0xffffff), config.name,
-                                                         item ? item->num : 0);
+    const std::string name = RecordList::NameMark(entry.Field(0), std::nullopt, RecordList::kOwnNameColor,
+                                                  RecordList::kOtherNameColor, true);
+    return name + Format(CS::FlipRecord, "", action, Format("%06x", config.color & 0xffffff), config.name,
+                         item ? item->num : 0);
   });
   ui_->preview.Create(Ph("ph_preview"), {.interval = 15, .center = true});
   const Placeholder& card = Ph("ph_card");

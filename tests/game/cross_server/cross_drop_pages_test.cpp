@@ -1,5 +1,6 @@
 // The boss hall's drop pages in the cross boss window: the cross copies' gold, devil, merged and god bosses, and the
 // join requests that take the role to them.
+#include "base/clock.h"
 #include "config/cross_server_cfg.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
@@ -74,6 +75,12 @@ TEST_F(CrossDropPages, TheGodsPageGroupsTabTenByCrossSceneAndJoinsIt) {
   TestNet net;
   Open("CrossBoss#Drop#GodsBoss");
   EXPECT_TRUE(Shows("挑战需求："));
+  // The counts come from the cross records: 155 is up, 156 waits until it comes back.
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("BOSS数量：1/1")).Times(1));
+  EXPECT_THAT(Texts(), Has("BOSS数量：0/1"));
+  net.Deliver(SCCrossCopyBosses{.copy_id = 310, .boss_list = {{.boss_id = 156, .refresh_time = NOW_TIME + 2}}});
+  Wait(2.5);
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("BOSS数量：1/1")).Times(2));
   Tap("ph_list/item_2/btn_1");
   EXPECT_EQ(Join(net), std::pair(10, 2));
   EXPECT_TRUE(net.Take<CSBossTeleportReq>().empty());

@@ -185,6 +185,29 @@ TEST_F(CrossEquip, TheMaterialsButtonLeadsToTheSixWorldEntrance) {
   Tap("btn_get_stuff");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has(CS::CrossBattleDropStuff));
+  EXPECT_THAT(Texts(), Has("升阶材料获取途径"));
+}
+
+TEST_F(CrossEquip, TheListArrowsPageDownAndBackUp) {
+  ViewDef("CrossBattle#Equip").Open();
+  Wait(1);
+  const auto reachable = [this](int index) {
+    const NodePtr cell = Find("cross_equip_" + std::to_string(index));
+    return cell && CanTap(*cell);
+  };
+  ASSERT_TRUE(reachable(kElbow));
+  EXPECT_FALSE(reachable(kMirror));
+  Tap("img_list_down");
+  Wait(0.5);
+  EXPECT_TRUE(reachable(kMirror));
+  EXPECT_FALSE(reachable(kElbow));
+  Tap("img_list_down");  // no page below the last
+  Wait(0.5);
+  EXPECT_TRUE(reachable(kMirror));
+  Tap("img_list_up");
+  Wait(0.5);
+  EXPECT_TRUE(reachable(kElbow)) << "back on the first page from the end of the list";
+  EXPECT_FALSE(reachable(kMirror));
 }
 
 TEST_F(CrossEquip, TheCrossBossScenesCountTheirFightsLeftByKind) {

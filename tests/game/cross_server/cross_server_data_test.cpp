@@ -3,6 +3,7 @@
 #include "config/cross_server_cfg.h"
 #include "config/level_cfg.h"
 #include "game/boss/boss_data.h"
+#include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/cross_server/cross_server_views.h"
 #include "manager/config_manager.h"
@@ -166,6 +167,9 @@ TEST_F(CrossData, FlipRecordsThatDoNotParseAreLeftOut) {
   EXPECT_EQ(records[0].name, "己") << "newest first";
   EXPECT_EQ(records[1].name, "{丙}") << "kept as it stands; the list shows it as plain text";
   EXPECT_EQ(records[2].name, "甲");
+  ViewDef("CrossBoss#FlopCard").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("[{丙}]")) << "a name that looks like markup is shown as it stands";
 }
 
 TEST_F(CrossData, EndingADealNamesNoCard) {

@@ -8,6 +8,8 @@
 #include "game/cross_server/cross_server_ctrl.h"
 #include "game/cross_server/cross_server_strings.h"
 #include "game/cross_server/cross_server_views.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "tests/support/recorded_play_test.h"
 
@@ -81,6 +83,20 @@ TEST_F(CrossViews, ABossThatCostsCrossTokensShowsThemAndTooFewDoNotJoin) {
   EXPECT_EQ(std::pair(joins[0].cross_server_type, joins[0].entrance_index), std::pair(2, 1));
 }
 
+TEST_F(CrossViews, EachCopyTabDescribesItsOwnBosses) {
+  Gm("@level 80");
+  Wait(1);
+  ViewDef("CrossBoss").Open();
+  Wait(1);
+  Tap("layout_tip");
+  EXPECT_THAT(Texts(), Has(CS::CrossBossTipsName[0]));
+  ViewDef("DescTip").Close();
+  Tap("跨服魔域");
+  Tap("layout_tip");
+  EXPECT_THAT(Texts(), Has(CS::CrossBossTipsName[1]));
+  EXPECT_THAT(Texts(), testing::Not(Has(CS::CrossBossTipsName[0])));
+}
+
 TEST_F(CrossViews, TheFirstFlipIsFreeAndTheNextAsksForGold) {
   Gm("@crossflop 3");
   Wait(1);
@@ -92,6 +108,7 @@ TEST_F(CrossViews, TheFirstFlipIsFreeAndTheNextAsksForGold) {
   DismissItemOffers();  // the card's item came into the bag
   EXPECT_EQ(CrossServerData::Instance().GetTurnCurBrandConsume(), 20);
   EXPECT_EQ(CrossServerData::Instance().GetBrandRecord().size(), 1u);
+  EXPECT_THAT(Texts(), Has("[" + Scene::Instance().GetMainRole().GetVo().name + "]" + CS::FreeFlip));
   Tap("card_1");
   EXPECT_TRUE(net().Take<CSCrossTurnBrandReq>().empty()) << "a card that shows its face";
   ViewDef("ItemTip").Close();  // the tap fell on the item of its face

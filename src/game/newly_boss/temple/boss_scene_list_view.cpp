@@ -1,7 +1,9 @@
 // The scenes of a kind of boss, one row a scene: the temple tab's VIP, privilege and horoscope pages and the gods
 // boss pages of the drop and merge tabs.
+#include <algorithm>
 #include <cctype>
 
+#include "base/clock.h"
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
@@ -34,6 +36,23 @@ const std::map<std::string, int, std::less<>> kTypes = {
     {"NewlyBossView#Drop#GodsBoss", 19}, {"NewlyBossView#Merge#GodsBoss", 21},
 };
 constexpr int kCrossGodsTab = 10;
+
+// The cross bosses up by their records: one with no refresh ahead is up, as in the cross boss lists.
+int CrossBossesUp(const std::vector<int>& boss_ids) {
+  const CrossServerData& cross = CrossServerData::Instance();
+  return static_cast<int>(std::ranges::count_if(boss_ids, [&](int id) { return cross.RefreshTimeOf(id) <= NOW_TIME; }));
+}
+
+// Seconds until the first of them that waits comes back.
+std::optional<double> NextCrossBossBack(const std::vector<int>& boss_ids) {
+  const CrossServerData& cross = CrossServerData::Instance();
+  std::optional<double> next;
+  for (const int id : boss_ids) {
+    const double left = cross.RefreshTimeOf(id) - NOW_TIME;
+    if (left > 0 && (!next || left < *next)) next = left;
+  }
+  return next;
+}
 
 std::string FloorDigits(const std::string& name) {
   for (size_t i = 0; i < name.size(); ++i) {
@@ -154,11 +173,12 @@ class BossSceneRender : public Render<BossSceneGroup> {
     }
     std::vector<int> ids;
     for (const FieldBossConfig* row : group.rows) ids.push_back(row->BossId);
-    const CrossBossRow* cross_row = CrossRow();
-    const int scene = cross_row ? cross_row->ScencId : TargetScene();
-    const int alive = NewlyBossData::GetBossNum(ids, scene);
+    // A cross scene's bosses are known from the cross copies' records; the boss hall's are its own.
+    const bool cross = CrossRow() != nullptr;
+    const int scene = TargetScene();
+    const int alive = cross ? CrossBossesUp(ids) : NewlyBossData::GetBossNum(ids, scene);
     // A boss that comes back brings no message: the count is drawn again when it does.
-    const std::optional<double> back = NewlyBossData::NextBossBack(ids, scene);
+    const std::optional<double> back = cross ? NextCrossBossBack(ids) : NewlyBossData::NextBossBack(ids, scene);
     back_ = back ? GlobalTimerQuest().AddDelayTimer(
                        [this] {
                          if (GetData() && !GetData()->rows.empty()) FlushByLine(*GetData());
