@@ -64,7 +64,7 @@ class RareRecordRender : public Render<HuntRecord> {
 class RewardRender : public Render<HuntCountReward> {
   void CreateChildCallBack() override {
     for (int k = 1; const Placeholder* spot = FindPh(Format("ph_cell_%d", k)); ++k) {
-      auto cell = std::make_unique<BaseCell>(*spot);
+      auto cell = std::make_unique<ActBaseCell>(*spot);
       cell->SetScale(kRewardScale);
       cells_.push_back(std::move(cell));
     }
