@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
 #include "game/bag/bag_data.h"
@@ -258,6 +259,30 @@ TEST_F(Hunt, TheRecycleGradeIsKeptByItsIndexAndCoversTheGradesBelow) {
   Wait(0.5);
   EXPECT_EQ(SettingData::GetXunbaoRecycle(), 2);
   EXPECT_THAT(Texts(), Has("五至九转武器"));
+}
+
+// Grade 2 needs more circles than the role has, so grade 3 stands second in the drop-down.
+TEST_F(Hunt, AGradeChosenBelowAHiddenOneIsSavedAndShownByItsOwnIndex) {
+  const std::string file = "config/client/client_game_global_cfg.json";
+  const auto text = ConfigManager::Instance().ReadFile(file);
+  ASSERT_TRUE(text);
+  const std::string grade_2 = R"("name": "五至九转武器", "item_id": [10, 11, 12, 13, 14], "open_day": 1, "circle": 0)";
+  ASSERT_NE(text->find(grade_2), std::string::npos);
+  ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + file,
+                        ReplaceAll(*text, grade_2, ReplaceAll(grade_2, R"("circle": 0)", R"("circle": 9)"))));
+  ConfigManager::Instance().Clear();
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 5);
+
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  Tap("layout_1");
+  Wait(0.6);
+  Tap("ph_select_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(SettingData::GetXunbaoRecycle(), 3) << "not its place, 2";
+  EXPECT_THAT(Texts(), Has("20-29阶衣服"));
+  EXPECT_THAT(Texts(), testing::Not(Has("五至九转武器"))) << "the hidden grade is not offered";
+  EXPECT_TRUE(ExploreStorageView::RecycledIds(3).contains(100));
 }
 
 TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
