@@ -397,6 +397,7 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   page->OnClickXunBaoHandler(2);
   Wait(0.5);
   EXPECT_TRUE(net().Take<CSXunbaoReq>().empty()) << "9 of 10 maps: a tip instead";
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "no shop sells the maps: where to get them";
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
   ViewDef("Explore#Extreme").Open();
