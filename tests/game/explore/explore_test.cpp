@@ -285,6 +285,28 @@ TEST_F(Hunt, AGradeChosenBelowAHiddenOneIsSavedAndShownByItsOwnIndex) {
   EXPECT_TRUE(ExploreStorageView::RecycledIds(3).contains(100));
 }
 
+TEST_F(Hunt, TheGradeDropDownIgnoresATapWhileItMovesAndIsClosedAfterTheWindowCloses) {
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  Tap("layout_1");
+  Wait(0.1);
+  Tap("layout_1");
+  Wait(0.6);
+  const auto height = [this] {
+    const NodePtr list = Find("ph_select_list");
+    return list ? list->getScaleY() : -1.f;
+  };
+  EXPECT_FLOAT_EQ(height(), 1) << "the second tap came during the opening";
+  ViewDef("Explore").Close();
+  Wait(0.5);
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(height(), 0) << "closed at once with the window";
+  Tap("layout_1");
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(height(), 1) << "and opens again at the next tap";
+}
+
 TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
   std::vector<ItemDataWrapper> list;
   // Better than the worn weapon, another grade's item and one without a series go first; none is sent.
