@@ -637,6 +637,30 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 11);
 }
 
+TEST_F(HuntPlay, AServerSpinWinsItsSlotIntoTheWarehouseAndCountsToThePeriodsEnd) {
+  Gm("@explore spins 1");
+  Gm("@rareperiod " + std::to_string(OtherData::GetOpenServerDays() + 2));
+  Wait(0.5);
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("活动倒计时：1天")) << "the sandbox names the period's end day";
+  Tap("btn_start");
+  Wait(5.5);
+  const auto& data = ExploreData::Instance().GetRareTreasureData();
+  ASSERT_GE(data.award_index, 1);
+  EXPECT_TRUE(data.SlotWon(data.award_index));
+  EXPECT_EQ(Warehouse(), 1u) << "the prize waits in the warehouse";
+  EXPECT_TRUE(Enabled("btn_start"));
+  EXPECT_THAT(Texts(), Has("剩余次数：0"));
+  EXPECT_GE(FindAll("ph_record_list/item_1").size(), 1u);
+  // No spin left: the server answers with a hint alone, and the button stays.
+  const int won = data.award_index;
+  Tap("btn_start");
+  Wait(1);
+  EXPECT_TRUE(Enabled("btn_start"));
+  EXPECT_EQ(ExploreData::Instance().GetRareTreasureData().award_index, won);
+}
+
 TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
   Give(kMap, 2);
   Gm("explore fill");
