@@ -69,12 +69,23 @@ void SendBlessing(Role& role) {
                                  .new_own_xb_num = hunt.day_draws});
 }
 
-// The rare treasure's period ends as the third day from today begins.
-constexpr int kPeriodDays = 3;
+// The rare treasure's periods run seven open-server days from the first; the record names the day on which the
+// current one is over. A GM line may set another end day.
+constexpr int kPeriodDays = 7;
+
+struct RarePeriod {
+  int end_day = 0;  // 0: the seven-day periods
+};
+
+int RarePeriodEndDay(GameServer& server) {
+  if (const int set = server.State<RarePeriod>().end_day; set > 0) return set;
+  const int day = std::max(OpenDay(server), 1);
+  return ((day - 1) / kPeriodDays + 1) * kPeriodDays + 1;
+}
 
 void SendWheel(GameServer& server, Role& role, int won_slot = 0) {
   const HuntState& hunt = role.State<HuntState>();
-  role.Send(SCRareTreasureData{.end_time = OpenDay(server) + kPeriodDays,
+  role.Send(SCRareTreasureData{.end_time = RarePeriodEndDay(server),
                                .award_pools_index = 1,
                                .record_list = hunt.wheel_records,
                                .explore_times = hunt.own_all_num,
@@ -349,6 +360,11 @@ void InstallExplore(GameServer& server) {
       return;
     }
     Log("[sandbox] no explore command {}", what);
+  });
+  // The rare treasure's period ends on open-server day DAY; 0 goes back to the seven-day periods.
+  server.Gm("rareperiod DAY", [&](Role& role, const GmArgs& args) {
+    server.State<RarePeriod>().end_day = static_cast<int>(std::max<int64_t>(args.Int(0), 0));
+    SendWheel(server, role);
   });
 }
 

@@ -2,9 +2,7 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/time_util.h"
 #include "base/timer_quest.h"
-#include "engine/action.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
@@ -13,12 +11,12 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_hunt_parts.h"
 #include "game/explore/explore_strings.h"
 #include "game/explore/explore_views.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/item/item_link.h"
-#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "game/tip/tip_ctrl.h"
@@ -33,15 +31,11 @@ namespace tavo {
 namespace {
 
 constexpr char kUi[] = "explore_ui_cfg";
-constexpr int64_t kDay = 86400;
-constexpr int64_t kNearMidnight = 30;
 
 std::shared_ptr<const DmkjTable> HuntTable() { return FindConfig(DmkjConfig); }
 
-int64_t Maps(const DmkjTable* table) {
-  const HuntTier* first = table ? table->Tier(1) : nullptr;
-  return first && BagData::Find() ? static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(first->item.id)) : 0;
-}
+using ExploreHunt::CurrencyAttr;
+using ExploreHunt::MapsInBag;
 
 std::optional<ItemDataWrapper> Currency(const DmkjTable* table) {
   return table && table->moneys ? ItemData::InitItemDataByCfg(*table->moneys) : std::nullopt;
@@ -76,7 +70,8 @@ void ExploreExtremeView::LoadCallBack() {
   }
   for (auto [list, spot, row] : {std::tuple{&ui_->world_record_list, "ph_world_records_list", "ph_wordrecord_item"},
                                  std::tuple{&ui_->my_record_list, "ph_my_records_list", "ph_myrecord_item"}}) {
-    list->Create(Ph(spot), {.row = Ph(row).record, .jump = JumpDirection::Top, .zorder = 10});
+    // At the placeholder's own depth, in front of the well drawn before it.
+    list->Create(Ph(spot), {.row = Ph(row).record, .jump = JumpDirection::Top});
     list->SetIsUseStepCalc(false);
   }
   const auto table = HuntTable();
@@ -115,10 +110,8 @@ void ExploreExtremeView::LoadCallBack() {
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this] {
     if (IsOpen() && IsLoaded()) FlushBtnPromptText();
   });
-  if (table && table->moneys) {
-    if (const std::optional<OBJ_ATTR> attr = RewardRypeAttrName(table->moneys->type)) {
-      AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(*attr), [this] { FlushMoney(); });
-    }
+  if (const std::optional<OBJ_ATTR> attr = CurrencyAttr(table.get())) {
+    AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(*attr), [this] { FlushMoney(); });
   }
 }
 
@@ -162,34 +155,21 @@ void ExploreExtremeView::CountDown() {
     timer_ = {};
     return;
   }
-  const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
-  const int64_t to_midnight = TimeUtil::NowDayTimeEnd(now) - now;
-  if ((to_midnight < kNearMidnight || to_midnight > kDay - kNearMidnight) && OtherData::Find()) {
-    OtherData::Instance().PassDay();
-  }
-  const ExploreData::RareTreasure& rare = ExploreData::Instance().GetRareTreasureData();
   // Before the period is known nothing is left of it.
-  const int64_t left =
-      rare.end_time > 0
-          ? std::max<int64_t>(ExploreData::RarePeriodLeft(now, rare.end_time, OtherData::GetOpenServerDays()), 0)
-          : 0;
+  const int64_t left = ExploreHunt::RarePeriodLeftNow();
   SetText("lbl_time",
           Format("（倒计时：剩余%s）", CountdownLabel::FormatLeft(static_cast<double>(left), CountdownStyle::Words)));
 }
 
 void ExploreExtremeView::FlushRecords() {
   if (!IsLoaded()) return;
-  const ExploreData& data = ExploreData::Instance();
-  const auto& world = data.GetXunBaoRecord().world_record_list;
-  const auto& own = data.GetOwnRewardList();
-  ui_->world_record_list.SetDataList(std::vector<HuntRecord>(world.begin(), world.end()));
-  ui_->my_record_list.SetDataList(std::vector<HuntRecord>(own.begin(), own.end()));
+  ExploreHunt::FillRecords(ui_->world_record_list, ui_->my_record_list);
 }
 
 void ExploreExtremeView::FlushMoney() {
   if (!IsOpen() || !IsLoaded()) return;
   const auto table = HuntTable();
-  const std::optional<OBJ_ATTR> attr = table && table->moneys ? RewardRypeAttrName(table->moneys->type) : std::nullopt;
+  const std::optional<OBJ_ATTR> attr = CurrencyAttr(table.get());
   SetText("lbl_money", GameMath::GetStringShowMoneynum(attr ? RoleData::Instance().GetAttr(*attr) : 0));
   const int need = table ? table->szlvLimitDm : 0;
   const int level = ZsVipData::GetZsVipLv();
@@ -200,18 +180,7 @@ void ExploreExtremeView::FlushMoney() {
 }
 
 void ExploreExtremeView::FlushBtnPromptText() {
-  const auto table = HuntTable();
-  if (!table || !table->Tier(1) || !table->Tier(2) || !table->Tier(3)) {
-    for (int tier = 1; tier <= 3; ++tier) SetRichText(Format("rich_xb_%d", tier), "");
-    treasure_map_num_.reset();
-    return;
-  }
-  const int64_t maps = Maps(table.get());
-  if (treasure_map_num_ == maps) return;
-  treasure_map_num_ = maps;
-  for (int tier = 1; tier <= 3; ++tier) {
-    SetRichText(Format("rich_xb_%d", tier), ExploreXunbaoView::PromptText(tier, maps, *table), 20, COLOR3B::GOLD);
-  }
+  ExploreHunt::FlushPrompts(*this, HuntTable().get(), treasure_map_num_);
 }
 
 void ExploreExtremeView::OnClickXunBaoHandler(int tier) {
@@ -219,7 +188,7 @@ void ExploreExtremeView::OnClickXunBaoHandler(int tier) {
   const auto table = HuntTable();
   const HuntTier* row = table ? table->Tier(tier) : nullptr;
   const int64_t need = row ? row->count.value_or(0) : 0;
-  const int64_t maps = Maps(table.get());
+  const int64_t maps = MapsInBag(table.get());
   if (maps < need) {
     const int step = ExploreXunbaoView::kSteps[std::clamp(tier, 1, 3) - 1];
     if (ShopData::CanBuy(row->item.id)) {
@@ -247,18 +216,11 @@ void ExploreExtremeView::ChangeXunbaoShowItems() {
   is_changing_show_ = true;
   for (int k = 0; k < flips; ++k) {
     const DreamRow& row = rows[static_cast<size_t>(k)];
-    BaseCell& cell = *ui_->treasure_cell_list[static_cast<size_t>(k)];
-    const NodePtr view = cell.GetView();
-    view->stopAllActions();
     const ItemDataWrapper item{.item_id = row.id, .num = row.count, .is_bind = row.bind};
     const bool last = k == flips - 1;
-    view->runAction(Sequence(ScaleTo(0.5, 0, 1), Call([&cell, item] {
-                               cell.SetData(item);
-                               cell.GetView()->setOpacity(0);
-                             }),
-                             Spawn(FadeIn(0.6), ScaleTo(0.5, 1, 1)), Call([this, last] {
-                               if (last) is_changing_show_ = false;
-                             })));
+    ExploreHunt::FlipCell(*ui_->treasure_cell_list[static_cast<size_t>(k)], item, [this, last] {
+      if (last) is_changing_show_ = false;
+    });
   }
 }
 

@@ -5,16 +5,17 @@
 #include "base/timer_quest.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_hunt_parts.h"
 #include "game/explore/explore_strings.h"
 #include "game/explore/explore_views.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/other/other_data.h"
 #include "game/widgets/countdown_label.h"
 #include "game/widgets/draw_hold.h"
 #include "gameui/widgets/list_view.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr char kUi[] = "explore_ui_cfg";
 constexpr float kRewardScale = 0.7f;
 constexpr Vec2 kTickAt = {40, 40};
+constexpr int kRecordFont = 18;
+constexpr float kRecordMinHeight = 24;
 
 const RareTreasurePool* CurrentPool() {
   const auto& pools = ExploreData::GetRareTreasureCfg();
@@ -41,11 +44,27 @@ std::optional<Award> SlotPrize(const RareTreasurePool& pool, int slot) {
   return slots[static_cast<size_t>(slot - 1)].awards.front();
 }
 
+// A win of the wheel, as high as its text.
+class RareRecordRender : public Render<HuntRecord> {
+  void OnFlush(const HuntRecord& record) override {
+    auto rich = FindNode<XRichText>("rich_explore_attr");
+    if (!rich) return;
+    SetRichText("rich_explore_attr", WorldRecordRender::Line(record), kRecordFont, Rgb(0xd5d0ad));
+    rich->refreshView();
+    const Size size = GetView()->getContentSize();
+    const float height = std::max(rich->getContentSize().height, kRecordMinHeight);
+    rich->setAnchorPoint({0, 1});
+    rich->setPosition({10, height});
+    if (height != size.height) SetContentSize({size.width, height});
+  }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+};
+
 // A personal reward for a number of hunts: claimed, to claim, or the way to the hunt.
 class RewardRender : public Render<HuntCountReward> {
   void CreateChildCallBack() override {
     for (int k = 1; const Placeholder* spot = FindPh(Format("ph_cell_%d", k)); ++k) {
-      auto cell = std::make_unique<BaseCell>(*spot);
+      auto cell = std::make_unique<ActBaseCell>(*spot);
       cell->SetScale(kRewardScale);
       cells_.push_back(std::move(cell));
     }
@@ -80,7 +99,7 @@ struct ExploreRareTreasureView::Ui {
   std::vector<std::unique_ptr<BaseCell>> cells;
   TurnWheel wheel;
   DrawHold hold;
-  ListView<WorldRecordRender> records;
+  ListView<RareRecordRender> records;
   ListView<RewardRender> rewards;
   Handle timer;
 };
@@ -117,9 +136,10 @@ void ExploreRareTreasureView::LoadCallBack() {
   SetText("lbl_tip", Format(Language::Explore::Text_5, table && table->LoongDmCfg ? table->LoongDmCfg->maxDmTms : 0));
   SetRichText("rich_2", Language::Explore::Text_8, 20, Rgb(0xd09734));
   if (auto rich = FindNode<XRichText>("rich_2")) XUI::RichTextSetCenter(rich);
+  if (auto time = FindNode<XText>("lbl_time")) time->enableOutline();
   // A refused or lost draw gives the button back when the hold lapses.
   ui_->hold.SetReleaseCallBack([this] {
-    if (IsLoaded()) Get<XButton>("btn_start")->setEnabled(true);
+    if (IsLoaded() && !ui_->wheel.IsSpinning()) Get<XButton>("btn_start")->setEnabled(true);
   });
   OnClick("btn_start", [this] { OnStart(); });
   AddEvent(ExploreData::Instance(), ExploreData::RARE_REASURE, [this] {
@@ -159,10 +179,7 @@ void ExploreRareTreasureView::FlushTexts() {
 }
 
 void ExploreRareTreasureView::CountDown() {
-  const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
-  const int64_t end_day = ExploreData::Instance().GetRareTreasureData().end_time;
-  const int64_t left =
-      end_day > 0 ? std::max<int64_t>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays()), 0) : 0;
+  const int64_t left = ExploreHunt::RarePeriodLeftNow();
   SetText("lbl_time",
           Language::Explore::Text_4 + CountdownLabel::FormatLeft(static_cast<double>(left), CountdownStyle::Words));
 }

@@ -49,7 +49,9 @@ struct ExploreStorageView::Ui {
   BaseGrid<GridCell> grid;
   RadioButton radio;
   GridScroll2<RecycleChoiceRender> select_list;
-  bool select_made = false;  // the drop-down is built on the first tap of its box
+  std::vector<ItemDataWrapper> shown;      // the list that the grid was last given
+  std::vector<RecycleGroup::Row> offered;  // the drop-down's rows, filtered once when it is built
+  bool select_made = false;                // the drop-down is built on the first tap of its box
   bool is_open = false;
   bool is_run = false;
 };
@@ -117,9 +119,10 @@ void ExploreStorageView::CloseCallBack() {
 void ExploreStorageView::ReleaseCallBack() { item_id_list_.reset(); }
 
 void ExploreStorageView::FlushXBStorageView() {
-  std::vector<ItemDataWrapper> list = ExploreData::Instance().GetWearHouseAllData();
-  const size_t count = list.size();
-  if (list.size() > static_cast<size_t>(kPlaces)) list.resize(kPlaces);
+  ui_->shown = ExploreData::Instance().GetWearHouseAllData();
+  const size_t count = ui_->shown.size();
+  std::vector<ItemDataWrapper> list(ui_->shown.begin(),
+                                    ui_->shown.begin() + static_cast<ptrdiff_t>(std::min<size_t>(count, kPlaces)));
   ui_->grid.SetDataList(list);
   SetText("lbl_sum", Format("%s%s/%s", Language::Explore::Text_12, count, kPlaces));
 }
@@ -165,8 +168,8 @@ void ExploreStorageView::OnClickRecycle() {
   if (!item_id_list_) item_id_list_ = RecycledIds(select_index_);
   const auto melting = FindConfig(BaseEquipMeltingConfig);
   const int limit = melting ? melting->limitCount : 50;
-  const std::vector<ItemDataWrapper> list = ExploreData::Instance().GetWearHouseAllData();
-  const std::vector<ItemSeries> series = RecycledSeries(list, *item_id_list_, limit);
+  // What the grid holds: a draw that has not yet been drawn into it is not recycled unseen.
+  const std::vector<ItemSeries> series = RecycledSeries(ui_->shown, *item_id_list_, limit);
   if (series.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Explore::NoRecyclable);
   BagCtrl::SendBagRecycleReq(RecycleFrom::TreasureWarehouse, series);
 }
@@ -182,7 +185,8 @@ void ExploreStorageView::OnClickChoiceBox() {
     ui_->select_list.GetView()->setAnchorPoint({0.5f, 0});
     ui_->select_list.GetView()->setPosition(
         {Ph("ph_select_list").x, Ph("ph_select_list").y - Ph("ph_select_list").h / 2});
-    ui_->select_list.SetDataList(OfferedToRole());
+    ui_->offered = OfferedToRole();
+    ui_->select_list.SetDataList(ui_->offered);
     ui_->select_list.GetView()->setScale(kClosedWidth, 0);
     ui_->select_list.SetSelectCallBack([this](const RecycleRow& row, int) { OnChoose(row); });
   }
@@ -195,9 +199,11 @@ void ExploreStorageView::OnClickChoiceBox() {
                              })));
     return;
   }
-  const std::vector<RecycleRow> rows = OfferedToRole();
+  const std::vector<RecycleRow>& rows = ui_->offered;
   for (int position = 0; position < std::ssize(rows); ++position) {
-    if (rows[static_cast<size_t>(position)].index == select_index_) ui_->select_list.ChangeToIndex(position);
+    if (rows[static_cast<size_t>(position)].index != select_index_) continue;
+    ui_->select_list.SetSelectItemToTop(position);
+    ui_->select_list.ChangeToIndex(position);
   }
   view->setScale(kClosedWidth, 0);
   view->setOpacity(97);

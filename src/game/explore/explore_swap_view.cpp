@@ -68,7 +68,7 @@ void ExploreSwapView::LoadCallBack() {
       Ph("ph_grid_2"), {.cell_count = kMostChosen, .col = kColumns, .row = kColumns, .direction = ScrollDir::Vertical});
   OnClick("btn_1", [this] { OnConfirm(); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
-    if (!IsOpen()) return;
+    if (!IsOpen() || !IsLoaded()) return;
     const bool concerns = std::ranges::any_of(notice.GetChangeDataList(), [](const BagChange& change) {
       return change.change_type == ITEM_CHANGE_TYPE::LIST || (change.data && IsSwapType(change.data->type));
     });

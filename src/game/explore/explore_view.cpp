@@ -115,11 +115,14 @@ void ExploreView::FlushTabbar() {
     }
     FlushRemind(position);
   }
-  // A page outside the tabs (the progress, the stage records) stands on its own.
-  for (const auto& page : pages_) {
-    if (page->GetViewDef() && page->GetViewDef()->IsOpen()) any_open = true;
-  }
   if (any_open) return;
+  // A page outside the tabs (the progress, the exchange, the swap) stands on its own, and no tab is lit.
+  for (const auto& page : pages_) {
+    if (page->GetViewDef() && page->GetViewDef()->IsOpen()) {
+      ui_->tabbar.ChangeToIndex(kNoIndex);
+      return;
+    }
+  }
   for (int position = 0; position < std::ssize(show_list_); ++position) {
     ViewNode& page = *show_list_[static_cast<size_t>(position)].view_def;
     if (page.CanOpen()) {

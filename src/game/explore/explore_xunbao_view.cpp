@@ -15,6 +15,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_hunt_parts.h"
 #include "game/explore/explore_strings.h"
 #include "game/explore/explore_views.h"
 #include "game/item/base_cell.h"
@@ -44,15 +45,8 @@ constexpr Vec2 kRing[ExploreXunbaoView::kCells] = {
 
 std::shared_ptr<const DmkjTable> HuntTable() { return FindConfig(NewDmkjCfg); }
 
-int64_t Maps(const DmkjTable* table) {
-  const HuntTier* first = table ? table->Tier(1) : nullptr;
-  return first && BagData::Find() ? static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(first->item.id)) : 0;
-}
-
-// The role's amount of the hunt currency, when the table names one that the role holds.
-std::optional<OBJ_ATTR> CurrencyAttr(const DmkjTable* table) {
-  return table && table->moneys ? RewardRypeAttrName(table->moneys->type) : std::nullopt;
-}
+using ExploreHunt::CurrencyAttr;
+using ExploreHunt::MapsInBag;
 
 }  // namespace
 
@@ -182,20 +176,7 @@ std::string ExploreXunbaoView::PromptText(int tier, int64_t maps, const DmkjTabl
   return Format(Language::Explore::MapPrompt, ItemData::GetItemName(first ? first->item.id : 0), "", held, need);
 }
 
-void ExploreXunbaoView::FlushBtnPromptText() {
-  const auto table = HuntTable();
-  if (!table || !table->Tier(1) || !table->Tier(2) || !table->Tier(3)) {
-    for (int tier = 1; tier <= 3; ++tier) SetRichText(Format("rich_xb_%d", tier), "");
-    treasure_map_num_.reset();
-    return;
-  }
-  const int64_t maps = Maps(table.get());
-  if (treasure_map_num_ == maps) return;
-  treasure_map_num_ = maps;
-  for (int tier = 1; tier <= 3; ++tier) {
-    SetRichText(Format("rich_xb_%d", tier), PromptText(tier, maps, *table), 20, COLOR3B::GOLD);
-  }
-}
+void ExploreXunbaoView::FlushBtnPromptText() { ExploreHunt::FlushPrompts(*this, HuntTable().get(), treasure_map_num_); }
 
 void ExploreXunbaoView::OnBagItemChange() {
   if (IsOpen() && IsLoaded()) FlushBtnPromptText();
@@ -240,11 +221,7 @@ void ExploreXunbaoView::FlushXunBaoTimes() {
 
 void ExploreXunbaoView::FlushWorldRecord() {
   if (!IsOpen() || !IsLoaded()) return;
-  const ExploreData& data = ExploreData::Instance();
-  const auto& world = data.GetXunBaoRecord().world_record_list;
-  const auto& own = data.GetOwnRewardList();
-  ui_->world_record_list.SetDataList(std::vector<HuntRecord>(world.begin(), world.end()));
-  ui_->my_record_list.SetDataList(std::vector<HuntRecord>(own.begin(), own.end()));
+  ExploreHunt::FillRecords(ui_->world_record_list, ui_->my_record_list);
 }
 
 void ExploreXunbaoView::OnClickXunBaoHandler(int type) {
@@ -252,7 +229,7 @@ void ExploreXunbaoView::OnClickXunBaoHandler(int type) {
   const auto table = HuntTable();
   const HuntTier* row = table ? table->Tier(type) : nullptr;
   const int64_t need = row ? row->count.value_or(0) : 0;
-  const int64_t maps = Maps(table.get());
+  const int64_t maps = MapsInBag(table.get());
   if (maps < need) {
     const int step = kSteps[std::clamp(type, 1, 3) - 1];
     TipCtrl::OpenQuickTipItem(false, row->item.id, MoneyType::Yuanbao, need - maps, step);
@@ -280,17 +257,10 @@ void ExploreXunbaoView::ChangeXunbaoShowItems() {
     if (k >= std::ssize(rows)) rows.push_back(Award{.id = 0, .count = 0, .bind = 0});
     const std::optional<ItemDataWrapper> item =
         rows[static_cast<size_t>(k)].id > 0 ? ItemData::InitItemDataByCfg(rows[static_cast<size_t>(k)]) : std::nullopt;
-    BaseCell& cell = *ui_->cells[static_cast<size_t>(k)];
-    const NodePtr view = cell.GetView();
-    view->stopAllActions();
     const bool last = k == kCells - 1;
-    view->runAction(Sequence(ScaleTo(0.5, 0, 1), Call([&cell, item] {
-                               cell.SetData(item);
-                               cell.GetView()->setOpacity(0);
-                             }),
-                             Spawn(FadeIn(0.6), ScaleTo(0.5, 1, 1)), Call([this, last] {
-                               if (last) is_changing_show_ = false;
-                             })));
+    ExploreHunt::FlipCell(*ui_->cells[static_cast<size_t>(k)], item, [this, last] {
+      if (last) is_changing_show_ = false;
+    });
   }
 }
 

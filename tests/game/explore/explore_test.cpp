@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
 #include "game/bag/bag_data.h"
@@ -16,6 +18,9 @@
 #include "game/setting/setting_data.h"
 #include "game/widgets/draw_hold.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/widgets/turn_wheel.h"
+#include "host/file_utils.h"
+#include "host/files.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_36_explore.h"
@@ -256,6 +261,52 @@ TEST_F(Hunt, TheRecycleGradeIsKeptByItsIndexAndCoversTheGradesBelow) {
   EXPECT_THAT(Texts(), Has("五至九转武器"));
 }
 
+// Grade 2 needs more circles than the role has, so grade 3 stands second in the drop-down.
+TEST_F(Hunt, AGradeChosenBelowAHiddenOneIsSavedAndShownByItsOwnIndex) {
+  const std::string file = "config/client/client_game_global_cfg.json";
+  const auto text = ConfigManager::Instance().ReadFile(file);
+  ASSERT_TRUE(text);
+  const std::string grade_2 = R"("name": "五至九转武器", "item_id": [10, 11, 12, 13, 14], "open_day": 1, "circle": 0)";
+  ASSERT_NE(text->find(grade_2), std::string::npos);
+  ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + file,
+                        ReplaceAll(*text, grade_2, ReplaceAll(grade_2, R"("circle": 0)", R"("circle": 9)"))));
+  ConfigManager::Instance().Clear();
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 5);
+
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  Tap("layout_1");
+  Wait(0.6);
+  Tap("ph_select_list/item_2");
+  Wait(0.5);
+  EXPECT_EQ(SettingData::GetXunbaoRecycle(), 3) << "not its place, 2";
+  EXPECT_THAT(Texts(), Has("20-29阶衣服"));
+  EXPECT_THAT(Texts(), testing::Not(Has("五至九转武器"))) << "the hidden grade is not offered";
+  EXPECT_TRUE(ExploreStorageView::RecycledIds(3).contains(100));
+}
+
+TEST_F(Hunt, TheGradeDropDownIgnoresATapWhileItMovesAndIsClosedAfterTheWindowCloses) {
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  Tap("layout_1");
+  Wait(0.1);
+  Tap("layout_1");
+  Wait(0.6);
+  const auto height = [this] {
+    const NodePtr list = Find("ph_select_list");
+    return list ? list->getScaleY() : -1.f;
+  };
+  EXPECT_FLOAT_EQ(height(), 1) << "the second tap came during the opening";
+  ViewDef("Explore").Close();
+  Wait(0.5);
+  ViewDef("Explore#Storage").Open();
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(height(), 0) << "closed at once with the window";
+  Tap("layout_1");
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(height(), 1) << "and opens again at the next tap";
+}
+
 TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
   std::vector<ItemDataWrapper> list;
   // Better than the worn weapon, another grade's item and one without a series go first; none is sent.
@@ -368,6 +419,7 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   page->OnClickXunBaoHandler(2);
   Wait(0.5);
   EXPECT_TRUE(net().Take<CSXunbaoReq>().empty()) << "9 of 10 maps: a tip instead";
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "no shop sells the maps: where to get them";
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
   ViewDef("Explore#Extreme").Open();
@@ -396,6 +448,88 @@ TEST_F(Hunt, TheExtremeShowcaseCyclesItsGroupsAndReopensOnTheNext) {
   ViewDef("Explore#Extreme").Open();
   Wait(1);
   EXPECT_EQ(page->LastShowGroup(), 2) << "reopening goes on with the next";
+}
+
+// The warrior's showcase with an empty second group.
+TEST_F(Hunt, TheExtremeShowcaseGoesOnPastAnEmptyGroup) {
+  std::string rows;
+  for (int group : {1, 3}) {
+    for (int id : {kStone, kStone + 1}) {
+      rows +=
+          Format(R"({"openServerDay": 1, "prof": 1, "showGroup": %d, "id": %d, "count": 1, "bind": 0},)", group, id);
+    }
+  }
+  rows.pop_back();
+  ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + "config/server/config/dmkj/DreamConfig.json",
+                        "[" + rows + "]"));
+  ConfigManager::Instance().Clear();
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreExtremeView*>(ViewDef("Explore#Extreme").view_obj);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->LastShowGroup(), 1);
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  EXPECT_FALSE(page->IsChangingShow()) << "an empty group starts no flip";
+  Wait(ExploreXunbaoView::kShowSeconds - 0.5);
+  Wait(0.6);
+  EXPECT_EQ(page->LastShowGroup(), 3) << "and does not freeze the showcase";
+  EXPECT_TRUE(page->IsChangingShow());
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 1);
+}
+
+TEST_F(Hunt, TheExtremeRecordListsStandInFrontOfTheirWells) {
+  Deliver(SCXunBaoResult{.xunbao_item_list = Items(2), .own_all_num = 2});
+  Deliver(SCXunBaoRecord{.bool_add = 1, .record_list = {{.role_name = "别人", .item_id = kStone}}});
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  for (const char* list : {"ph_world_records_list", "ph_my_records_list"}) {
+    const NodePtr view = Find(list);
+    ASSERT_TRUE(view) << list;
+    // Nothing drawn after the list covers its middle.
+    const Vec2 middle = view->getBoundingBox().Center();
+    const auto siblings = view->getParent()->getChildren();
+    for (auto it = std::ranges::find(siblings, view) + 1; it < siblings.end(); ++it) {
+      EXPECT_FALSE((*it)->isVisible() && (*it)->getBoundingBox().Contains(middle))
+          << list << " is drawn behind " << (*it)->getName();
+    }
+    EXPECT_TRUE(Visible(std::string(list) + "/item_1"));
+  }
+}
+
+TEST(HuntRareTreasureWheel, ThePointerMakesNineTurnsAndTheWayToTheWonSlot) {
+  const auto rest = [](int slot) {
+    return WheelSlotAngle(slot, ExploreData::kWheelSlots, ExploreRareTreasureView::kPointerRest);
+  };
+  EXPECT_DOUBLE_EQ(rest(1), 27);
+  EXPECT_DOUBLE_EQ(rest(8), 342);
+  const WheelLanding first = LandWheel(0, rest(1));
+  EXPECT_DOUBLE_EQ(TotalDegrees(first.steps), 3267);
+  EXPECT_NEAR(TotalSeconds(first.steps), 4.24 + 1.74 * 27 / 900, 1e-9);
+  const WheelLanding same = LandWheel(rest(8), rest(8));
+  EXPECT_DOUBLE_EQ(TotalDegrees(same.steps), 9 * 360);
+  EXPECT_NEAR(TotalSeconds(same.steps), 4.24, 1e-9);
+}
+
+TEST_F(Hunt, TheRareWheelWithEverySlotWonLightsNothingAndNoDrawLeftStillAsks) {
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  const auto dot = [this] {
+    const NodePtr node = Find("btn_start");
+    const NodePtr mark = node ? node->findByName<Node>("remind_img") : nullptr;
+    return mark && mark->isVisible();
+  };
+  Deliver(SCRareTreasureData{.end_time = 5, .award_pools_index = 1, .award_times = 2, .award_tag = 0x7f});
+  EXPECT_TRUE(dot()) << "slot 8 is open";
+  Deliver(SCRareTreasureData{.end_time = 5, .award_pools_index = 1, .award_times = 4, .award_tag = 0xff});
+  EXPECT_THAT(Texts(), Has("奖励已全部获得"));
+  EXPECT_FALSE(dot()) << "whatever the draws left";
+  Deliver(SCRareTreasureData{.end_time = 5, .award_pools_index = 1, .award_times = 0});
+  net().Clear();
+  Tap("btn_start");
+  EXPECT_EQ(net().Take<CSRareTreasureReq>().size(), 1u);
+  EXPECT_TRUE(Enabled("btn_start")) << "with no draws left the server's answer decides";
 }
 
 TEST(HuntRareTreasurePeriod, ItEndsAsItsDayBegins) {
@@ -503,6 +637,30 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 11);
 }
 
+TEST_F(HuntPlay, AServerSpinWinsItsSlotIntoTheWarehouseAndCountsToThePeriodsEnd) {
+  Gm("@explore spins 1");
+  Gm("@rareperiod " + std::to_string(OtherData::GetOpenServerDays() + 2));
+  Wait(0.5);
+  ViewDef("Explore#RareTreasure").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("活动倒计时：1天")) << "the sandbox names the period's end day";
+  Tap("btn_start");
+  Wait(5.5);
+  const auto& data = ExploreData::Instance().GetRareTreasureData();
+  ASSERT_GE(data.award_index, 1);
+  EXPECT_TRUE(data.SlotWon(data.award_index));
+  EXPECT_EQ(Warehouse(), 1u) << "the prize waits in the warehouse";
+  EXPECT_TRUE(Enabled("btn_start"));
+  EXPECT_THAT(Texts(), Has("剩余次数：0"));
+  EXPECT_GE(FindAll("ph_record_list/item_1").size(), 1u);
+  // No spin left: the server answers with a hint alone, and the button stays.
+  const int won = data.award_index;
+  Tap("btn_start");
+  Wait(1);
+  EXPECT_TRUE(Enabled("btn_start"));
+  EXPECT_EQ(ExploreData::Instance().GetRareTreasureData().award_index, won);
+}
+
 TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
   Give(kMap, 2);
   Gm("explore fill");
@@ -528,6 +686,42 @@ TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
   const auto items = ExploreData::GetDreamData();
   EXPECT_FALSE(items.empty());
   EXPECT_LE(items.size(), 13u);
+}
+
+TEST_F(HuntPlay, TheSwapRefusesA26thChoiceUntilOneIsLetGo) {
+  for (int i = 0; i < 27; ++i) Give(7001);
+  DismissItemOffers();
+  ViewDef("Explore#Swap").Open();
+  Wait(1);
+  auto* page = dynamic_cast<ExploreSwapView*>(ViewDef("Explore#Swap").view_obj);
+  ASSERT_TRUE(page);
+  ASSERT_GE(BagData::Instance().GetItemNumInBagById(7001), 26) << "one may have been put on";
+  const auto choose = [this](int cell) {
+    Tap("ph_grid_1/item_" + std::to_string(cell));
+    Wait(0.1);
+  };
+  for (int cell = 1; cell <= 25; ++cell) choose(cell);
+  EXPECT_EQ(page->NeedScore(), 25 * 50);
+  const NodePtr grid = Find("ph_grid_1");
+  ASSERT_TRUE(grid);
+  const Vec2 centre = grid->convertToWorldSpace({grid->getContentSize().width / 2, grid->getContentSize().height / 2});
+  Drag(centre, centre + Vec2{0, 300});
+  Wait(1);
+  choose(26);
+  EXPECT_EQ(page->NeedScore(), 25 * 50) << "the 26th is refused";
+  EXPECT_THAT(Texts(), Has("单次兑换最多25件"));
+  Drag(centre, centre - Vec2{0, 300});
+  Wait(1);
+  choose(3);
+  EXPECT_EQ(page->NeedScore(), 24 * 50);
+  Drag(centre, centre + Vec2{0, 300});
+  Wait(1);
+  choose(26);
+  EXPECT_EQ(page->NeedScore(), 25 * 50) << "one let go, the 26th is taken";
+  EXPECT_FALSE(page->CanSwap());
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("宝藏积分不足"));
 }
 
 TEST(HuntSwapGrid, ThereIsAlwaysAnEmptyCell) {
