@@ -3,6 +3,7 @@
 
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
+#include "engine/widgets/x_image.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
@@ -487,6 +488,17 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   EXPECT_THAT(Texts(), Has("藏宝图:4/1"));
   EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + " 寻得 ")) << "the own list and the world's";
   EXPECT_GE(FindAll("ph_my_records_list/item_1").size(), 1u);
+  // Both lists' rows draw in front of every back panel of the page.
+  std::vector<std::string> order;
+  Find("layout_xunbao")->walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* image = dynamic_cast<XImage*>(&node);
+    if (image && image->getTexturePath().find("img9_well") != std::string::npos) order.push_back("panel");
+    if (node.getShownText().find(" 寻得 ") != std::string::npos) order.push_back("row");
+    return true;
+  });
+  ASSERT_EQ(std::ranges::count(order, "row"), 2);
+  EXPECT_EQ(std::ranges::find(order, "row") - order.begin(), std::ranges::count(order, "panel"));
 
   // Too few maps: the quick-buy tip, no draw; with the box ticked the yuanbao pay for the missing six.
   Tap("btn_xunbao_2");
