@@ -3,6 +3,7 @@
 
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
+#include "engine/key_code.h"
 #include "engine/widgets/x_image.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_icons.h"
@@ -23,6 +24,7 @@
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/recorded_play_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -534,6 +536,15 @@ TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
   Tap("btn_xunbao_1");
   Wait(1);
   EXPECT_THAT(Texts(), Has("藏宝图:1/1"));
+}
+
+TEST_F(HuntPlay, TheConsolesOpenWordShowsItemOneWithTheLuckFrame) {
+  for (const char c : std::string_view("OPEN")) Key(static_cast<KeyCode>(c));
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ItemShow").IsOpen());
+  EXPECT_TRUE(Visible("layout_bg_3"));
+  EXPECT_THAT(ShownPictures(*Find("layout_item_show")), testing::Contains("luck_type_1"));
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(1)));
 }
 
 TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
