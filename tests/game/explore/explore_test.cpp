@@ -310,12 +310,15 @@ TEST_F(Hunt, TheItemShowFramesTheWinByItsKind) {
   EXPECT_TRUE(Visible("layout_bg_2"));
   EXPECT_FALSE(Visible("layout_bg_1"));
   EXPECT_FALSE(Visible("layout_bg_3"));
-  ViewDef("ItemShow").Close();
-  Wait(0.5);
+  EXPECT_EQ(Find("layout_item_show")->getScale(), 1);
+  // A second win while the first is shown: its frame, and the grow again.
   ExploreCtrl::OpenItemShow({.item_id = kStone, .num = 3}, 5, false);
+  Wait(0.1);
+  EXPECT_LT(Find("layout_item_show")->getScale(), 1);
   Wait(1);
   EXPECT_TRUE(Visible("layout_bg_3"));
-  EXPECT_TRUE(Visible("img_1"));
+  EXPECT_FALSE(Visible("layout_bg_2"));
+  EXPECT_THAT(ShownPictures(*Find("layout_item_show")), testing::Contains("luck_type_3"));
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kStone)));
   Shot("explore_item_show");
 }
