@@ -94,6 +94,27 @@ TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {
   EXPECT_EQ(Data().GetOwnRewardList().back().item_data.item_id, kStone + 1);
 }
 
+TEST_F(Hunt, TheWindowSelectsThePagesTabAndItsWarehouseTabTakesTheFlights) {
+  ViewDef("Explore#Storage").Open();
+  Wait(1);
+  ASSERT_EQ(ExploreView::TabbarGroup().size(), 4u);
+  const NodePtr storage = Find("ph_list/item_3");
+  ASSERT_TRUE(storage);
+  EXPECT_THAT(ShownPictures(*storage), testing::Contains("btn_title_3"));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains("btn_title_2_2"));
+  EXPECT_EQ(ViewManager::Instance().GetUiNode("Explore", "Explore#Storage").node, storage);
+  EXPECT_FALSE(Visible("ph_list/item_3/remind_img"));
+  Deliver(SCExploreStorageAddItem{.item = {.item_id = kStone, .num = 1, .series = {7}}});
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_3/remind_img")) << "the warehouse holds an item";
+  // Choosing a tab opens its page and moves the selection.
+  Tap("ph_list/item_2");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Explore#Xunbao").IsOpen());
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains("btn_title_2"));
+  EXPECT_THAT(ShownPictures(*storage), testing::Contains("btn_title_3_2"));
+}
+
 TEST_F(Hunt, ADrawWithoutAnAwardCountsAndFliesNothing) {
   ViewDef("Explore#Xunbao").Open();
   Wait(0.5);
