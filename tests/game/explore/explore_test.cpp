@@ -70,6 +70,22 @@ TEST_F(Hunt, AnotherPlayersNameInARecordIsPlainTextInItsColour) {
   EXPECT_NE(line.find(COLORSTR::BLUE), std::string::npos);
 }
 
+TEST_F(Hunt, ARecordRowIsAsHighAsItsTextAndPushesTheNextDown) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  Deliver(SCXunBaoRecord{.bool_add = 2,
+                         .record_list = {{.role_name = "short", .item_id = kStone},
+                                         {.role_name = "一个名字很长很长的玩家来自远方的服务器", .item_id = kStone}}});
+  Wait(0.5);
+  Shot("explore_record_rows");
+  const NodePtr tall = Find("ph_world_records_list/item_1");
+  const NodePtr low = Find("ph_world_records_list/item_2");
+  ASSERT_TRUE(tall && low);
+  EXPECT_GT(tall->getContentSize().height, 24) << "the long line wraps";
+  EXPECT_EQ(low->getContentSize().height, 24);
+  EXPECT_LE(low->getWorldBoundingBox().Top(), tall->getWorldBoundingBox().y + 0.5f);
+}
+
 TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {
   ViewDef("Explore#Xunbao").Open();
   Wait(0.5);
