@@ -587,6 +587,18 @@ TEST_F(HuntPlay, TheConsolesOpenWordShowsItemOneWithTheLuckFrame) {
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(1)));
 }
 
+TEST_F(HuntPlay, OnceTheWorldDrawsEveryStageAllFiveShowAsDrawn) {
+  Gm("@explore world 2000");
+  ViewDef("Explore#Fullserpro").Open();
+  Wait(1);
+  for (int stage = 1; stage <= ExploreData::kStages; ++stage) {
+    EXPECT_TRUE(Visible("img_end_" + std::to_string(stage))) << stage;
+  }
+  EXPECT_THAT(Texts(), Has("所有进度已开奖"));
+  EXPECT_FALSE(Visible("rich_gailv"));
+  EXPECT_EQ(ExploreData::Instance().GetTimeList(5).size(), 1u) << "the last stage lists its winner";
+}
+
 TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
   const auto items = ExploreData::GetDreamData();
   EXPECT_FALSE(items.empty());
