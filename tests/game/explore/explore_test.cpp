@@ -54,7 +54,11 @@ TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
   ASSERT_EQ(world.size(), 50u);
   EXPECT_EQ(world.front().role_name, "p60");
   EXPECT_EQ(world.back().role_name, "p11");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), testing::Not(Has("恭喜p"))) << "a replaced list announces nothing";
   Deliver(SCXunBaoRecord{.bool_add = 1, .record_list = {{.role_name = "new", .item_id = kStone, .need_broadcast = 1}}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("恭喜new在寻宝中获得了" + ItemData::GetItemName(kStone)));
   EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.size(), 50u);
   EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.front().role_name, "new");
   EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.back().role_name, "p12");
