@@ -260,6 +260,13 @@ TEST_F(Hunt, StartRequestsWaitForTheOpeningLevel) {
   EXPECT_EQ(net().Take<CSReturnWarehouseDataReq>().size(), 1u);
 }
 
+TEST_F(Hunt, TheRarePlacesLayersOpenByHunts) {
+  const auto [trove, layers] = ExploreData::GetRareplaceCfg();
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[1].openDmTms, 500);
+  EXPECT_EQ(trove.LoongSceneCfg.size(), 2u);
+}
+
 TEST_F(Hunt, ExchangeRowsComeByOpenDayAndTheSwapByTheItemItTakes) {
   const auto points = ExploreData::GetExchangeList(5);
   ASSERT_EQ(points.size(), 2u);
