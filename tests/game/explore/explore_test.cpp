@@ -433,6 +433,23 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   EXPECT_EQ(sent.is_replace, 1) << "ticked: the currency pays";
 }
 
+TEST_F(Hunt, TheDrawPagesShowcaseTurnsToItsNextGroupEveryTenSeconds) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1.5);
+  auto* page = dynamic_cast<ExploreXunbaoView*>(ViewDef("Explore#Xunbao").view_obj);
+  ASSERT_TRUE(page);
+  // Eighteen prizes in the first group, twelve in the second; an icon is a picture named by its number.
+  EXPECT_EQ(page->LastShowGroup(), 1);
+  EXPECT_THAT(ShownPictures(*Find("cell_18")), testing::Contains(testing::MatchesRegex("[0-9]+")));
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  EXPECT_THAT(ShownPictures(*Find("cell_12")), testing::Contains(testing::MatchesRegex("[0-9]+")));
+  EXPECT_THAT(ShownPictures(*Find("cell_13")), testing::Not(testing::Contains(testing::MatchesRegex("[0-9]+"))))
+      << "a short group leaves the rest empty";
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 1) << "back to the first";
+}
+
 TEST_F(Hunt, TheExtremeShowcaseCyclesItsGroupsAndReopensOnTheNext) {
   ViewDef("Explore#Extreme").Open();
   Wait(1);
