@@ -5,6 +5,7 @@
 #include "config/explore_cfg.h"
 #include "engine/key_code.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
@@ -20,6 +21,7 @@
 #include "gameui/tools/rich_text_util.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_36_explore.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -431,6 +433,26 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   sent = net().TakeOne<CSXunbaoReq>();
   EXPECT_EQ(sent.type_index, 3);
   EXPECT_EQ(sent.is_replace, 1) << "ticked: the currency pays";
+}
+
+TEST_F(Hunt, TheDayCountTurnsRedAtTheCapThatHeldCardsRaise) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  EXPECT_EQ(ExploreXunbaoView::DayCap(), 200);
+  // Cards 1 and 3 add 10 and 30.
+  Deliver(SCPrivilegeInfo{.v1_sign = 1, .v3_sign = 1});
+  EXPECT_EQ(ExploreXunbaoView::DayCap(), 240);
+  const auto used_colour = [&] {
+    auto rich = std::dynamic_pointer_cast<XRichText>(Find("rich_1"));
+    const XRichElementText* used = rich ? rich->getTextElement(1) : nullptr;
+    return used ? used->style.color : Color4B{};
+  };
+  Deliver(SCNewXunBaoResult{.times = 239});
+  EXPECT_THAT(Texts(), Has("239/240"));
+  EXPECT_EQ(used_colour(), WithAlpha(Rgb(std::stoul(COLORSTR::GREEN, nullptr, 16))));
+  Deliver(SCNewXunBaoResult{.times = 240});
+  EXPECT_THAT(Texts(), Has("240/240"));
+  EXPECT_EQ(used_colour(), WithAlpha(Rgb(std::stoul(COLORSTR::RED, nullptr, 16))));
 }
 
 TEST_F(Hunt, TheDrawPagesShowcaseTurnsToItsNextGroupEveryTenSeconds) {
