@@ -435,6 +435,13 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   EXPECT_EQ(sent.is_replace, 1) << "ticked: the currency pays";
 }
 
+TEST_F(Hunt, AMapPromptShowsTheHeldCountInRedBelowItsNeed) {
+  const DmkjTable& table = *FindConfig(NewDmkjCfg);  // 1, 10 and 50 maps
+  EXPECT_EQ(ExploreXunbaoView::PromptText(1, 5, table), "藏宝图:5/1");
+  EXPECT_EQ(ExploreXunbaoView::PromptText(2, 5, table), "藏宝图:{color;ff2828;5}/10");
+  EXPECT_EQ(ExploreXunbaoView::PromptText(3, 50, table), "藏宝图:50/50");
+}
+
 TEST_F(Hunt, TheDayCountTurnsRedAtTheCapThatHeldCardsRaise) {
   ViewDef("Explore#Xunbao").Open();
   Wait(1);
