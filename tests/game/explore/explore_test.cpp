@@ -76,6 +76,23 @@ TEST_F(Hunt, AnotherPlayersNameInARecordIsPlainTextInItsColour) {
   EXPECT_NE(line.find(COLORSTR::BLUE), std::string::npos);
 }
 
+TEST_F(Hunt, ALockedTabLeavesTheSelectionOnTheOpenPage) {
+  ViewNode& rare = ViewDef("Explore#RareTreasure");
+  const std::string open_cond = std::exchange(rare.v_open_cond, "CondId131");  // level 40
+  const std::string show_cond = std::exchange(rare.v_show_cond, "CondId35");   // level 1
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  ASSERT_TRUE(Find("ph_list/item_4")) << "the locked tab shows";
+  Tap("ph_list/item_4");
+  Wait(1);
+  EXPECT_FALSE(rare.IsOpen());
+  EXPECT_TRUE(ViewDef("Explore#Xunbao").IsOpen());
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains("btn_title_2"));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_4")), testing::Contains("btn_title_4_2"));
+  rare.v_open_cond = open_cond;
+  rare.v_show_cond = show_cond;
+}
+
 TEST_F(Hunt, ARecordRowIsAsHighAsItsTextAndPushesTheNextDown) {
   ViewDef("Explore#Xunbao").Open();
   Wait(1);
