@@ -124,8 +124,11 @@ void CountWorldDraws(GameServer& server, const std::string& name, int level, con
       break;
     }
     world.players.clear();
-    world.xb_time = 0;
-    if (world.index < kStages) ++world.index;
+    // The last stage stays full once drawn, so that every stage shows as reached.
+    if (world.index < kStages) {
+      world.xb_time = 0;
+      ++world.index;
+    }
     if (now == 0) break;
   }
 }

@@ -34,9 +34,21 @@ struct HuntStage {
 
 // The draw-page hunt and the extreme hunt share these; the extreme one has the rest.
 struct DmkjTable {
+  // A layer of the rare place, open to roles with enough hunts.
+  struct LoongScene {
+    int openDmTms = 0;
+    void Fields(TableReader& r) { r.Opt("openDmTms", openDmTms); }
+  };
+  struct LoongTrove {
+    std::vector<LoongScene> LoongSceneCfg;
+    void Fields(TableReader& r) { r.Opt("LoongSceneCfg", LoongSceneCfg); }
+  };
   struct Loong {
     int maxDmTms = 0;
-    void Fields(TableReader& r) { r.Opt("maxDmTms", maxDmTms); }
+    std::optional<LoongTrove> LoongKingTreasureTroveCfg;
+    void Fields(TableReader& r) {
+      r.Opt("maxDmTms", maxDmTms).Opt("LoongKingTreasureTroveCfg", LoongKingTreasureTroveCfg);
+    }
   };
   std::optional<HuntOpenLimit> openlimit;
   std::vector<HuntTier> Treasure;                       // tiers 1 to 3

@@ -12,7 +12,6 @@
 #include "config/client_global_cfg.h"
 #include "engine/director.h"
 #include "engine/key_code.h"
-#include "game/bag/bag_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_data.h"
 #include "game/clientcmd/client_cmd_strings.h"
@@ -23,6 +22,7 @@
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
+#include "game/explore/explore_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guaji/guaji_data.h"
 #include "game/login/login_ctrl.h"
@@ -262,10 +262,7 @@ bool ReloadScriptManager::OnKey(const std::vector<KeyCode>& buffer) {
        }},
       {"gjl", [this] { AddPower(); }},
       {"ts", [this] { EnterDebug(); }},
-      {"open",
-       [] {
-         if (BagCtrl* bag = BagCtrl::Find()) bag->OpenItemShow({.item_id = 1, .num = 999, .is_bind = 1}, false);
-       }},
+      {"open", [] { ExploreCtrl::OpenItemShow({.item_id = 1, .num = 999, .is_bind = 1}, 3, false); }},
       {"zb", [this] { EnterAddItem(); }},
       {"debug", [this] { RunDebugPrompt(); }},
       {"ui", [this] { OpenUiPath(); }},

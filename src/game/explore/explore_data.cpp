@@ -211,6 +211,14 @@ bool ExploreData::IsOpenItemShow() const {
                              [&](const HuntRecord& record) { return record.role_name == own; });
 }
 
+std::pair<DmkjTable::LoongTrove, std::vector<DmkjTable::LoongScene>> ExploreData::GetRareplaceCfg() {
+  const auto table = FindConfig(DmkjConfig);
+  const DmkjTable::LoongTrove trove = table && table->LoongDmCfg && table->LoongDmCfg->LoongKingTreasureTroveCfg
+                                          ? *table->LoongDmCfg->LoongKingTreasureTroveCfg
+                                          : DmkjTable::LoongTrove{};
+  return {trove, trove.LoongSceneCfg};
+}
+
 int ExploreData::GetItemIntervalNum(ItemType type) {
   const int value = static_cast<int>(type);
   if (value >= 1 && value <= 9) return 3;

@@ -144,6 +144,8 @@ class ExploreData : public BaseData, public Singleton<ExploreData> {
   const std::deque<HuntRecord>& GetOwnRewardList() const { return record_list_.own_reward_list; }
   bool IsOpenItemShow() const;
   const RareplaceCounts& GetRareplaceData() const { return rareplace_data_; }
+  // The rare place's settings and its layers; empty when the table has none.
+  static std::pair<DmkjTable::LoongTrove, std::vector<DmkjTable::LoongScene>> GetRareplaceCfg();
   const std::map<ItemSeries, ItemDataWrapper>& GetXBStorageList() const { return storage_list_; }
   // Sorted (SortItemListFunc); the first at 0.
   std::vector<ItemDataWrapper> GetWearHouseAllData() const;

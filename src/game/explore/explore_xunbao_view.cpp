@@ -63,8 +63,10 @@ void WorldRecordRender::OnFlush(const HuntRecord& record) {
   if (!rich) return;
   SetRichText("rich_explore_attr", Line(record), kRecordFont);
   rich->refreshView();
+  // The text's own height, not the box of the layout: a long line wraps and the row grows with it.
   const Size size = GetView()->getContentSize();
-  const float height = std::max(rich->getContentSize().height, kRecordMinHeight);
+  const float height = std::max(rich->getInnerContainerSize().height, kRecordMinHeight);
+  rich->setContentSize({rich->getContentSize().width, height});
   rich->setAnchorPoint({0, 1});
   rich->setPosition({10, height});
   if (height != size.height) SetContentSize({size.width, height});

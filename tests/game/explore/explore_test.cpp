@@ -5,6 +5,9 @@
 #include "base/text.h"
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
+#include "engine/key_code.h"
+#include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_icons.h"
 #include "game/common/view_def.h"
@@ -23,10 +26,12 @@
 #include "host/files.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_36_explore.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/recorded_play_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -56,7 +61,11 @@ TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
   ASSERT_EQ(world.size(), 50u);
   EXPECT_EQ(world.front().role_name, "p60");
   EXPECT_EQ(world.back().role_name, "p11");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), testing::Not(Has("恭喜p"))) << "a replaced list announces nothing";
   Deliver(SCXunBaoRecord{.bool_add = 1, .record_list = {{.role_name = "new", .item_id = kStone, .need_broadcast = 1}}});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("恭喜new在寻宝中获得了" + ItemData::GetItemName(kStone)));
   EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.size(), 50u);
   EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.front().role_name, "new");
   EXPECT_EQ(Data().GetXunBaoRecord().world_record_list.back().role_name, "p12");
@@ -70,6 +79,39 @@ TEST_F(Hunt, AnotherPlayersNameInARecordIsPlainTextInItsColour) {
   EXPECT_NE(line.find(RichTextUtil::Plain(name)), std::string::npos);
   EXPECT_EQ(line.find("{image;"), std::string::npos);
   EXPECT_NE(line.find(COLORSTR::BLUE), std::string::npos);
+}
+
+TEST_F(Hunt, ALockedTabLeavesTheSelectionOnTheOpenPage) {
+  ViewNode& rare = ViewDef("Explore#RareTreasure");
+  const std::string open_cond = std::exchange(rare.v_open_cond, "CondId131");  // level 40
+  const std::string show_cond = std::exchange(rare.v_show_cond, "CondId35");   // level 1
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  ASSERT_TRUE(Find("ph_list/item_4")) << "the locked tab shows";
+  Tap("ph_list/item_4");
+  Wait(1);
+  EXPECT_FALSE(rare.IsOpen());
+  EXPECT_TRUE(ViewDef("Explore#Xunbao").IsOpen());
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains("btn_title_2"));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_4")), testing::Contains("btn_title_4_2"));
+  rare.v_open_cond = open_cond;
+  rare.v_show_cond = show_cond;
+}
+
+TEST_F(Hunt, ARecordRowIsAsHighAsItsTextAndPushesTheNextDown) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  Deliver(SCXunBaoRecord{.bool_add = 2,
+                         .record_list = {{.role_name = "short", .item_id = kStone},
+                                         {.role_name = "一个名字很长很长的玩家来自远方的服务器", .item_id = kStone}}});
+  Wait(0.5);
+  Shot("explore_record_rows");
+  const NodePtr tall = Find("ph_world_records_list/item_1");
+  const NodePtr low = Find("ph_world_records_list/item_2");
+  ASSERT_TRUE(tall && low);
+  EXPECT_GT(tall->getContentSize().height, 24) << "the long line wraps";
+  EXPECT_EQ(low->getContentSize().height, 24);
+  EXPECT_LE(low->getWorldBoundingBox().Top(), tall->getWorldBoundingBox().y + 0.5f);
 }
 
 TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {
@@ -94,6 +136,27 @@ TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {
   EXPECT_EQ(ctrl.FlightsLeft(), 48);
   EXPECT_EQ(Data().GetOwnRewardList().size(), 50u);
   EXPECT_EQ(Data().GetOwnRewardList().back().item_data.item_id, kStone + 1);
+}
+
+TEST_F(Hunt, TheWindowSelectsThePagesTabAndItsWarehouseTabTakesTheFlights) {
+  ViewDef("Explore#Storage").Open();
+  Wait(1);
+  ASSERT_EQ(ExploreView::TabbarGroup().size(), 4u);
+  const NodePtr storage = Find("ph_list/item_3");
+  ASSERT_TRUE(storage);
+  EXPECT_THAT(ShownPictures(*storage), testing::Contains("btn_title_3"));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains("btn_title_2_2"));
+  EXPECT_EQ(ViewManager::Instance().GetUiNode("Explore", "Explore#Storage").node, storage);
+  EXPECT_FALSE(Visible("ph_list/item_3/remind_img"));
+  Deliver(SCExploreStorageAddItem{.item = {.item_id = kStone, .num = 1, .series = {7}}});
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_3/remind_img")) << "the warehouse holds an item";
+  // Choosing a tab opens its page and moves the selection.
+  Tap("ph_list/item_2");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Explore#Xunbao").IsOpen());
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains("btn_title_2"));
+  EXPECT_THAT(ShownPictures(*storage), testing::Contains("btn_title_3_2"));
 }
 
 TEST_F(Hunt, ADrawWithoutAnAwardCountsAndFliesNothing) {
@@ -219,6 +282,13 @@ TEST_F(Hunt, StartRequestsWaitForTheOpeningLevel) {
   ExploreCtrl::Instance().RecvMainInfoCallBack();
   EXPECT_EQ(net().Take<CSFirstPageDataReq>().size(), 1u);
   EXPECT_EQ(net().Take<CSReturnWarehouseDataReq>().size(), 1u);
+}
+
+TEST_F(Hunt, TheRarePlacesLayersOpenByHunts) {
+  const auto [trove, layers] = ExploreData::GetRareplaceCfg();
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[1].openDmTms, 500);
+  EXPECT_EQ(trove.LoongSceneCfg.size(), 2u);
 }
 
 TEST_F(Hunt, ExchangeRowsComeByOpenDayAndTheSwapByTheItemItTakes) {
@@ -358,12 +428,15 @@ TEST_F(Hunt, TheItemShowFramesTheWinByItsKind) {
   EXPECT_TRUE(Visible("layout_bg_2"));
   EXPECT_FALSE(Visible("layout_bg_1"));
   EXPECT_FALSE(Visible("layout_bg_3"));
-  ViewDef("ItemShow").Close();
-  Wait(0.5);
+  EXPECT_EQ(Find("layout_item_show")->getScale(), 1);
+  // A second win while the first is shown: its frame, and the grow again.
   ExploreCtrl::OpenItemShow({.item_id = kStone, .num = 3}, 5, false);
+  Wait(0.1);
+  EXPECT_LT(Find("layout_item_show")->getScale(), 1);
   Wait(1);
   EXPECT_TRUE(Visible("layout_bg_3"));
-  EXPECT_TRUE(Visible("img_1"));
+  EXPECT_FALSE(Visible("layout_bg_2"));
+  EXPECT_THAT(ShownPictures(*Find("layout_item_show")), testing::Contains("luck_type_3"));
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kStone)));
   Shot("explore_item_show");
 }
@@ -429,6 +502,50 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   sent = net().TakeOne<CSXunbaoReq>();
   EXPECT_EQ(sent.type_index, 3);
   EXPECT_EQ(sent.is_replace, 1) << "ticked: the currency pays";
+}
+
+TEST_F(Hunt, AMapPromptShowsTheHeldCountInRedBelowItsNeed) {
+  const DmkjTable& table = *FindConfig(NewDmkjCfg);  // 1, 10 and 50 maps
+  EXPECT_EQ(ExploreXunbaoView::PromptText(1, 5, table), "藏宝图:5/1");
+  EXPECT_EQ(ExploreXunbaoView::PromptText(2, 5, table), "藏宝图:{color;ff2828;5}/10");
+  EXPECT_EQ(ExploreXunbaoView::PromptText(3, 50, table), "藏宝图:50/50");
+}
+
+TEST_F(Hunt, TheDayCountTurnsRedAtTheCapThatHeldCardsRaise) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  EXPECT_EQ(ExploreXunbaoView::DayCap(), 200);
+  // Cards 1 and 3 add 10 and 30.
+  Deliver(SCPrivilegeInfo{.v1_sign = 1, .v3_sign = 1});
+  EXPECT_EQ(ExploreXunbaoView::DayCap(), 240);
+  const auto used_colour = [&] {
+    auto rich = std::dynamic_pointer_cast<XRichText>(Find("rich_1"));
+    const XRichElementText* used = rich ? rich->getTextElement(1) : nullptr;
+    return used ? used->style.color : Color4B{};
+  };
+  Deliver(SCNewXunBaoResult{.times = 239});
+  EXPECT_THAT(Texts(), Has("239/240"));
+  EXPECT_EQ(used_colour(), WithAlpha(Rgb(std::stoul(COLORSTR::GREEN, nullptr, 16))));
+  Deliver(SCNewXunBaoResult{.times = 240});
+  EXPECT_THAT(Texts(), Has("240/240"));
+  EXPECT_EQ(used_colour(), WithAlpha(Rgb(std::stoul(COLORSTR::RED, nullptr, 16))));
+}
+
+TEST_F(Hunt, TheDrawPagesShowcaseTurnsToItsNextGroupEveryTenSeconds) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1.5);
+  auto* page = dynamic_cast<ExploreXunbaoView*>(ViewDef("Explore#Xunbao").view_obj);
+  ASSERT_TRUE(page);
+  // Eighteen prizes in the first group, twelve in the second; an icon is a picture named by its number.
+  EXPECT_EQ(page->LastShowGroup(), 1);
+  EXPECT_THAT(ShownPictures(*Find("cell_18")), testing::Contains(testing::MatchesRegex("[0-9]+")));
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  EXPECT_THAT(ShownPictures(*Find("cell_12")), testing::Contains(testing::MatchesRegex("[0-9]+")));
+  EXPECT_THAT(ShownPictures(*Find("cell_13")), testing::Not(testing::Contains(testing::MatchesRegex("[0-9]+"))))
+      << "a short group leaves the rest empty";
+  Wait(ExploreXunbaoView::kShowSeconds);
+  EXPECT_EQ(page->LastShowGroup(), 1) << "back to the first";
 }
 
 TEST_F(Hunt, TheExtremeShowcaseCyclesItsGroupsAndReopensOnTheNext) {
@@ -621,6 +738,17 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   EXPECT_THAT(Texts(), Has("藏宝图:4/1"));
   EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + " 寻得 ")) << "the own list and the world's";
   EXPECT_GE(FindAll("ph_my_records_list/item_1").size(), 1u);
+  // Both lists' rows draw in front of every back panel of the page.
+  std::vector<std::string> order;
+  Find("layout_xunbao")->walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* image = dynamic_cast<XImage*>(&node);
+    if (image && image->getTexturePath().find("img9_well") != std::string::npos) order.push_back("panel");
+    if (node.getShownText().find(" 寻得 ") != std::string::npos) order.push_back("row");
+    return true;
+  });
+  ASSERT_EQ(std::ranges::count(order, "row"), 2);
+  EXPECT_EQ(std::ranges::find(order, "row") - order.begin(), std::ranges::count(order, "panel"));
 
   // Too few maps: the quick-buy tip, no draw; with the box ticked the yuanbao pay for the missing six.
   Tap("btn_xunbao_2");
@@ -680,6 +808,27 @@ TEST_F(HuntPlay, AFullWarehouseRefusesTheDrawAndThePageWorksOn) {
   Tap("btn_xunbao_1");
   Wait(1);
   EXPECT_THAT(Texts(), Has("藏宝图:1/1"));
+}
+
+TEST_F(HuntPlay, TheConsolesOpenWordShowsItemOneWithTheLuckFrame) {
+  for (const char c : std::string_view("OPEN")) Key(static_cast<KeyCode>(c));
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ItemShow").IsOpen());
+  EXPECT_TRUE(Visible("layout_bg_3"));
+  EXPECT_THAT(ShownPictures(*Find("layout_item_show")), testing::Contains("luck_type_1"));
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(1)));
+}
+
+TEST_F(HuntPlay, OnceTheWorldDrawsEveryStageAllFiveShowAsDrawn) {
+  Gm("@explore world 2000");
+  ViewDef("Explore#Fullserpro").Open();
+  Wait(1);
+  for (int stage = 1; stage <= ExploreData::kStages; ++stage) {
+    EXPECT_TRUE(Visible("img_end_" + std::to_string(stage))) << stage;
+  }
+  EXPECT_THAT(Texts(), Has("所有进度已开奖"));
+  EXPECT_FALSE(Visible("rich_gailv"));
+  EXPECT_EQ(ExploreData::Instance().GetTimeList(5).size(), 1u) << "the last stage lists its winner";
 }
 
 TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
