@@ -96,9 +96,8 @@ bool IsBossAlive(int boss_id) {
   return false;
 }
 
-// Whether a boss kind is of the dark-hall group.
-// TODO(game/boss): the boss kinds of the dark-hall group; none is known yet.
-bool IsAndianBossType(int) { return false; }
+// The boss kind of the dark hall: the unknown hall of the boss hall's temple tab.
+constexpr int kDarkHallBossType = 5;
 
 }  // namespace
 
@@ -177,7 +176,7 @@ void ReloadScriptManager::AutoAndianBoss() {
     if (const auto table = FindConfig(ModBossConfig)) {
       for (const auto& [type, rows] : *table) {
         for (const FieldBossConfig& row : rows) {
-          if (IsAndianBossType(row.type)) andian_scene_list_->insert(row.SceneId);
+          if (row.type == kDarkHallBossType) andian_scene_list_->insert(row.SceneId);
         }
       }
     }

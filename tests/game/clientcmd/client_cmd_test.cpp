@@ -18,6 +18,8 @@
 #include "game/common/view_def.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuhuo/fuhuo_view.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guide/foreshow.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
@@ -604,6 +606,19 @@ TEST_F(Console, ThePersonalBossBotGoesHomeWithoutADungeon) {
   Tool().AutoPersonalBoss();
   EXPECT_FALSE(Tool().IsAutoKillBoss());
   EXPECT_EQ(net.TakeOne<CSQuicklyTransmitReq>().index, 6);
+}
+
+TEST_F(Console, TheDarkHallBotFightsInTheHallAndWalksThereFromElsewhere) {
+  GuajiCtrl::SetGuajiType(GuajiType::None);
+  Tool().AutoAndianBoss();
+  EXPECT_EQ(MoveCache.end_type, MoveEndType::OtherOpt) << "outside the hall the bot walks to its keeper";
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::None);
+
+  Gm("@teleport 974");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 974; }, 5));
+  GuajiCtrl::SetGuajiType(GuajiType::None);
+  Tool().AutoAndianBoss();
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "a floor of the unknown dark hall is fought on";
 }
 
 TEST_F(Console, TheMainTaskBotPressesTheForeshowButton) {

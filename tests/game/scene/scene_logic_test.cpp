@@ -58,6 +58,7 @@ TEST_F(SceneLogicTest, EveryDungeonGetsItsTypeAndOpensItsDoors) {
   };
   for (const auto [fuben_id, scene_id, fuben_type] : {Case{7, 1, 0},
                                                       {30, 1, FubenType::CallBoss},
+                                                      {71, 1, FubenType::PersonalBoss},
                                                       {kHhjdSecondId, 903, FubenType::Hhjd2},
                                                       {44, 1, FubenType::JIYanFuben},
                                                       {30, 905, FubenType::LianYuFuben},

@@ -1,4 +1,7 @@
 // Chooses the rules of a scene.
+#include <algorithm>
+
+#include "config/boss_cfg.h"
 #include "config/fuben_cfg.h"
 #include "game/scene/logic/dig_ore_logic.h"
 #include "game/scene/logic/fb_scene_logic.h"
@@ -11,13 +14,18 @@ namespace {
 
 constexpr int kCallBossFubenId = 30;
 
+bool IsPersonalBossFuben(int fuben_id) {
+  return std::ranges::any_of(Config(GameFubenCfg).fubenList,
+                             [fuben_id](const PersonalBossFuben& row) { return row.fubenId == fuben_id; });
+}
+
 // A scene of its own wins over the dungeon's id.
-// TODO(game/fuben): the ids of the personal bosses' dungeons, which so far only the scene's type tells.
 std::optional<int> FindFubenType(int fuben_id, int scene_id) {
   const auto& tower = Config(BabelTowerFubenConfig).layerlist;
   if (scene_id == Config(PurgatoryFubenConfig).senceid) return FubenType::LianYuFuben;
   if (!tower.empty() && scene_id == tower.front().sceneid) return FubenType::Babel;
   if (scene_id == Config(expFubenConfig).senceid) return FubenType::JIYanFuben;
+  if (IsPersonalBossFuben(fuben_id)) return FubenType::PersonalBoss;
   if (fuben_id == kCallBossFubenId) return FubenType::CallBoss;
   if (fuben_id == Config(ZuDuiFuBenCfg).hhjd.fubenId) return FubenType::Hhjd;
   if (fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId) return FubenType::Hhjd2;
