@@ -101,6 +101,7 @@
 #include "game/out_of_print/out_of_print_ctrl.h"
 #include "game/perload/perload_data.h"
 #include "game/pk/pk_ctrl.h"
+#include "game/practice/practice_ctrl.h"
 #include "game/prestige/prestige_ctrl.h"
 #include "game/privilege/privilege_ctrl.h"
 #include "game/qianghua/qianghua_ctrl.h"
@@ -242,6 +243,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<ActivityCtrl>,
     Make<DungeonCtrl>,
     Make<FubenCtrl>,
+    Make<PracticeCtrl>,
     Make<FubenMutilCtrl>,
     Make<ActivityBrilliantCtrl>,
     Make<ActCanbaogeCtrl>,

@@ -63,24 +63,7 @@ bool EquipPress(const TipPress& press) {
         return false;
       }
       return true;
-    case HANDLE_INPUT:
-      if (press.from == FROM_CS_BAG) {
-        worn.InputCsCompose(item);
-      } else if (press.from == FROM_CS_DECOMPOSE_BAG) {
-        worn.InputCsDecompose(item);
-      } else {
-        return false;
-      }
-      return true;
-    case HANDLE_TAKEOUT:
-      if (press.from == FROM_CS_CONSUM) {
-        worn.ClearCsComposeData();
-      } else if (press.from == FROM_CS_DECOMPOSE_VIEW) {
-        worn.ClearCsDecomposeData();
-      } else {
-        return false;
-      }
-      return true;
+    // The handed-down pieces have no compose or decompose page: their tips' put-in and take-out do nothing.
     default: return false;
   }
 }

@@ -69,7 +69,6 @@ EquipData::EquipData() {
     PutOnEquip(item);
     return true;
   }));
-  Bind(KnapsackEventType::EQUIP_DECOMPOSED, [this] { ClearCsDecomposeData(); });
   // A bag cell points out a piece that beats the one worn.
   Own(BaseCell::AddBetterWhen(
       1, [this](const ItemDataWrapper& item) { return GetIsBetterEquip(item, kIgnoreLevel).has_value(); }));

@@ -128,11 +128,6 @@ class EquipData : public BaseData,
   void PutOnEquip(const ItemDataWrapper& item);
   void DelOneEquip(ItemSeries series) { Remove(series, CHANGE_EQUIP_REASON::DEL); }
   void TakeOffOneEquip(ItemSeries series) { Remove(series, CHANGE_EQUIP_REASON::TAKE_OFF); }
-  // TODO(game/equipment): choose and forget the handed-down piece to compose, and the one to decompose.
-  void InputCsCompose(const ItemDataWrapper&) {}
-  void InputCsDecompose(const ItemDataWrapper&) {}
-  void ClearCsComposeData() {}
-  void ClearCsDecomposeData() {}
 
   // --- What may be worn, and what is better
 

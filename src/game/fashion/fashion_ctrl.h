@@ -27,11 +27,6 @@ class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
   static void SendZhenQiUpgrade(ItemSeries series);
   // Index 1 claims a bought pack's gift, 2 its task award.
   static void SendFreeFashion(int index, int type_id);
-  // TODO(game/fashion): the zodiac pieces' equip, the old fashion cloth's take-off and the compose slot, which the
-  // item tip offers; no message of the wardrobe carries them.
-  static void SendEquipFashionReq(ItemSeries) {}
-  static void SendTakeOffFashionClothReq(ItemSeries, int /*fashion_index*/) {}
-  static void SetComposeItem(const ItemDataWrapper&) {}
 
   // Opens the title tip on a title.
   void OpenTipTitle(int title_id);

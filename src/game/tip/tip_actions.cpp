@@ -130,7 +130,7 @@ void TipAction::Equip() const {
     case itGenuineQi: return Show(ViewDef("Fashion#ZhenQi"));
     case itItemTitle: return Show(ViewDef("Fashion#Title"));
     case itShadowWing: return Show(ViewDef("Fashion#WingPreview"));
-    default: return;
+    default: return;  // a zodiac piece too: the wardrobe wears none
   }
 }
 

@@ -43,8 +43,6 @@ class WingCtrl : public BaseController, public Singleton<WingCtrl> {
   static void SendXinfaSynthetic(int order, ItemSeries series_1, ItemSeries series_2, ItemSeries series_3);
   static void SendPutOnYingyi(ItemSeries series);
   static void SendPutDownYingyi(int slot);
-  // TODO(game/wing): feeding a wing stone, which the stone's tip offers; no message carries it yet.
-  static void SendAddWingHunshiReq(int /*item_id*/) {}
 
   // Opens the replace window on a xinfa slot, from 1.
   void OpenWingXinfaReplace(int slot);

@@ -46,8 +46,8 @@ bool WingPress(const TipPress& press) {
   using enum TipHandle;
   using enum EquipTip;
   const bool is_fashion_like = press.config.type == itFashion || press.config.type == itWuHuan;
+  // No page opens a wing stone's tip to feed it (`HANDLE_ZHURU`): the wing is raised with feathers alone.
   switch (press.handle) {
-    case HANDLE_ZHURU: WingCtrl::SendAddWingHunshiReq(press.item.item_id); return true;
     case HANDLE_HUANHUA:
       if (is_fashion_like) return false;
       WingCtrl::SendEquipDie(WingData::IsWingEquip(press.item.item_id) - 1);

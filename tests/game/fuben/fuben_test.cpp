@@ -51,7 +51,12 @@ TEST_F(DungeonService, AFinishOfTheForbiddenAreaOnlyEndsTheKindOfTheDungeon) {
   Deliver(SCFinishFuBen{.fuben_id = kMaterialFuben});
   EXPECT_TRUE(data().is_finish);
   EXPECT_FALSE(data().IsInFuben());
+  EXPECT_TRUE(ViewDef("PracticeWin").IsOpen()) << "the win panel shows the awards";
+  Wait(4.5);
+  EXPECT_TRUE(net().Take<CSOutFubenReq>().empty()) << "for five seconds";
+  Wait(1);
   EXPECT_EQ(net().Take<CSOutFubenReq>().size(), 1u) << "the win panel's end leaves";
+  EXPECT_FALSE(ViewDef("PracticeWin").IsOpen());
   Deliver(SCFinishFuBen{.fuben_id = kMaterialFuben});
   EXPECT_TRUE(net().Take<CSOutFubenReq>().empty());
 }

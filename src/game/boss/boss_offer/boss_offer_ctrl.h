@@ -6,7 +6,6 @@
 
 namespace tavo {
 
-// TODO(game/boss): the bounty page of the investment window.
 class BossOfferCtrl : public BaseController, public Singleton<BossOfferCtrl> {
  public:
   BossOfferCtrl();
