@@ -37,21 +37,6 @@ constexpr int kPill = 5937;
 constexpr int kBag = 352;
 constexpr int kShard = 6309;
 
-std::string Award(int id, int count) { return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count); }
-
-std::vector<CSSendActivityBrillantReq> Sent(TestNet& net, int act_id, int type = 4) {
-  std::vector<CSSendActivityBrillantReq> requests;
-  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
-    if (request.type == type && request.act_id == act_id) requests.push_back(request);
-  }
-  return requests;
-}
-
-bool ShownIn(const ActBaseView& page, std::string_view name) {
-  const NodePtr node = page.FindNode(name);
-  return node && node->isVisible();
-}
-
 std::string TextIn(const ActBaseView& page, std::string_view name) {
   if (const auto text = page.FindNode<XText>(name)) return text->getShownText();
   if (const auto button = page.FindNode<XButton>(name)) return button->getTitleText();
@@ -78,9 +63,9 @@ class BoardPages : public Activities {
 
 // --- The card flip
 
-const std::string kFlipConfig = "{act_name = 'x', pkg_type = 3, config = {extraCostYb = {0, 20, 50}, allCards = {{" +
-                                Format("{awards = {%s}}, {awards = {%s}}", Award(kCard, 1), Award(kCard + 1, 1)) +
-                                "}}}}";
+const std::string kFlipConfig =
+    "{act_name = 'x', pkg_type = 3, config = {extraCostYb = {0, 20, 50}, allCards = {{" +
+    Format("{awards = {%s}}, {awards = {%s}}", ItemAward(kCard, 1), ItemAward(kCard + 1, 1)) + "}}}}";
 
 TEST_F(BoardPages, TheCardFlipDealsTurnsForTheGoldOfEachTurnAndEndsTheDeal) {
   TestNet net;
@@ -89,7 +74,7 @@ TEST_F(BoardPages, TheCardFlipDealsTurnsForTheGoldOfEachTurnAndEndsTheDeal) {
   net.Take<CSSendActivityBrillantReq>();
   ActFlipCardView& page = Show<ActFlipCardView>(93);
   ASSERT_NE(page.Group(), nullptr);
-  std::vector<CSSendActivityBrillantReq> sent = Sent(net, 93);
+  std::vector<CSSendActivityBrillantReq> sent = ActRequests(net, 93);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.front().op_type, 3) << "the records are asked for";
   EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& r) { return r.op_type == 2; })) << "no card up: the deal ends";
@@ -110,7 +95,7 @@ TEST_F(BoardPages, TheCardFlipDealsTurnsForTheGoldOfEachTurnAndEndsTheDeal) {
   // The first turn is free and goes at once; the bag holds its notices until the card has turned.
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickBrand(*page.Group()->GetBrand(1));
-  sent = Sent(net, 93);
+  sent = ActRequests(net, 93);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].op_type, 1);
   EXPECT_EQ(sent[0].activity_index, 1);
@@ -125,9 +110,9 @@ TEST_F(BoardPages, TheCardFlipDealsTurnsForTheGoldOfEachTurnAndEndsTheDeal) {
   page.OnClickBrand(*page.Group()->GetBrand(2));
   ASSERT_NE(page.TurnAlert(), nullptr);
   EXPECT_THAT(page.TurnAlert()->GetLableString(), testing::HasSubstr("20"));
-  EXPECT_TRUE(Sent(net, 93).empty());
+  EXPECT_TRUE(ActRequests(net, 93).empty());
   page.TurnAlert()->OnClickOK();
-  EXPECT_EQ(Sent(net, 93).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 93).size(), 1u);
   page.OnClickBrand(*page.Group()->GetBrand(3));
   EXPECT_THAT(page.TurnAlert()->GetLableString(), testing::HasSubstr("20")) << "dropped: too soon";
   Wait(0.6);
@@ -144,7 +129,7 @@ TEST_F(BoardPages, TheCardFlipDealsTurnsForTheGoldOfEachTurnAndEndsTheDeal) {
   ViewDef("ActivityBrilliant3").Open();
   Wait(1.5);
   ASSERT_EQ(Window(3).ShownAct(), 93);
-  EXPECT_FALSE(std::ranges::any_of(Sent(net, 93), [](const auto& r) { return r.op_type == 2; }));
+  EXPECT_FALSE(std::ranges::any_of(ActRequests(net, 93), [](const auto& r) { return r.op_type == 2; }));
   EXPECT_EQ(page.Group()->GetBrand(2)->GetView()->getPosition(), BrandGroup::DealtPosition(middle, 2));
   EXPECT_EQ(page.Group()->GetBrand(2)->GetState(), BrandRender::State::OPEN);
   EXPECT_EQ(page.Group()->GetBrand(3)->GetState(), BrandRender::State::CLOSE);
@@ -154,7 +139,7 @@ TEST_F(BoardPages, TheCardFlipDealsTurnsForTheGoldOfEachTurnAndEndsTheDeal) {
   Wait(0.6);
   page.OnClickResetBrand();
   Wait(1);
-  sent = Sent(net, 93);
+  sent = ActRequests(net, 93);
   EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& r) { return r.op_type == 2; }));
   EXPECT_TRUE(page.Group()->GetStartBrand().GetView()->isVisible());
   EXPECT_FALSE(page.Group()->ResetButton()->isVisible());
@@ -185,8 +170,8 @@ TEST_F(BoardPages, AnEggShowsThePrizeOfTheThresholdThatPaidForItAndSmashesAreCou
       "{act_name = 'x', pkg_type = 3, config = {egg_award = {{money = 100, award = {%s, %s}}, "
       "{money = 500, award = {%s, %s}}, {money = 1000, award = {%s}}}, supereggaward = {{%s}, {%s}, {%s}}, "
       "show_list = {%s, %s}}}",
-      Award(kPill, 1), Award(kPill, 2), Award(kBag, 3), Award(kBag, 4), Award(kPill, 9), Award(kBag, 7), Award(kBag, 8),
-      Award(kBag, 9), Award(kPill, 1), Award(kBag, 1));
+      ItemAward(kPill, 1), ItemAward(kPill, 2), ItemAward(kBag, 3), ItemAward(kBag, 4), ItemAward(kPill, 9),
+      ItemAward(kBag, 7), ItemAward(kBag, 8), ItemAward(kBag, 9), ItemAward(kPill, 1), ItemAward(kBag, 1));
   Stage(net, {{34, config}});
   // Egg 3 paid by threshold 1 (its first prize), egg 7 by threshold 2 (its second), super egg 11.
   net.Deliver(Data(34,
@@ -211,15 +196,15 @@ TEST_F(BoardPages, AnEggShowsThePrizeOfTheThresholdThatPaidForItAndSmashesAreCou
   // A whole egg shakes and then asks, whatever the smashes left; no hammer swings without one.
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickEgg(5);
-  EXPECT_TRUE(Sent(net, 34).empty()) << "after the shake";
+  EXPECT_TRUE(ActRequests(net, 34).empty()) << "after the shake";
   Wait(0.2);
-  const std::vector<CSSendActivityBrillantReq> sent = Sent(net, 34);
+  const std::vector<CSSendActivityBrillantReq> sent = ActRequests(net, 34);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 5);
   EXPECT_EQ(page.Hammer(), nullptr);
   page.OnClickEgg(7);
   Wait(0.2);
-  EXPECT_TRUE(Sent(net, 34).empty()) << "a smashed egg opens its prize's tip";
+  EXPECT_TRUE(ActRequests(net, 34).empty()) << "a smashed egg opens its prize's tip";
   EXPECT_THAT(Act_34_View::GoldPictures(40),
               testing::ElementsAre(ResPath::GetCommon("num_30_hand"), ResPath::GetCommon("num_30_4"),
                                    ResPath::GetCommon("num_30_0"), ResPath::GetCommon("num_30_end")));
@@ -241,11 +226,11 @@ TEST_F(BoardPages, TheLuckyBagsShowTheirLastPrizeAndOpenOnThePageOfTheFirstMiles
 
   TestNet net;
   std::string milestones;
-  for (int n = 10; n <= 120; n += 10) milestones += Format("{buytime = %d, award = {%s}}, ", n, Award(kPill, 1));
-  Stage(net,
-        {{43, Format("{act_name = 'x', pkg_type = 3, config = {sellItem = {{type = 15, id = 10007, count = 50}}, "
-                     "randList = {%s, %s, %s, %s, %s}, awardList = {%s}}}",
-                     Award(kPill, 1), Award(kPill, 2), Award(kBag, 3), Award(kBag, 4), Award(kBag, 5), milestones)}});
+  for (int n = 10; n <= 120; n += 10) milestones += Format("{buytime = %d, award = {%s}}, ", n, ItemAward(kPill, 1));
+  Stage(net, {{43, Format("{act_name = 'x', pkg_type = 3, config = {sellItem = {{type = 15, id = 10007, count = 50}}, "
+                          "randList = {%s, %s, %s, %s, %s}, awardList = {%s}}}",
+                          ItemAward(kPill, 1), ItemAward(kPill, 2), ItemAward(kBag, 3), ItemAward(kBag, 4),
+                          ItemAward(kBag, 5), milestones)}});
   net.Deliver(Data(43, "{mine_num = 130, sign = 127}"));
   Act_43_View& page = Show<Act_43_View>(43);
   EXPECT_EQ(Act_43_View::Progress(), (std::pair<int64_t, double>(120, 100)));
@@ -279,7 +264,7 @@ TEST_F(BoardPages, TheFirecrackersAskForTheBigOnesOnceAllSmallAreBrokenAndThenFo
   Stage(net, {{39, Format("{act_name = 'x', pkg_type = 3, config = {small = {{award = %s}, {award = %s}}, "
                           "big = {{award = %s}, {award = %s}}, consume = {1, 2, 5}, reel = {id = %d, yb = 20}, "
                           "cannonCount = 9, bigCount = 3}}",
-                          Award(kPill, 1), Award(kPill, 2), Award(kBag, 1), Award(kBag, 2), kShard)}});
+                          ItemAward(kPill, 1), ItemAward(kPill, 2), ItemAward(kBag, 1), ItemAward(kBag, 2), kShard)}});
   net.Deliver(Data(39,
                    "{small_gift_index = {1, 0, 2, 0, 1, 0, 2, 0, 0}, firecrackes_open_count = 4, "
                    "small_firecrackes_count = 9, big_gift_index = {0, 0, 0}, big_firecrackes_rewardcount = 3}"));
@@ -298,7 +283,7 @@ TEST_F(BoardPages, TheFirecrackersAskForTheBigOnesOnceAllSmallAreBrokenAndThenFo
   EXPECT_EQ(TextIn(page, "btn_firecrackes_reward"), "领取");
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickBigGift(10);
-  EXPECT_EQ(Sent(net, 39).at(0).activity_index, 10);
+  EXPECT_EQ(ActRequests(net, 39).at(0).activity_index, 10);
 
   // Only the last big slot decides the reset.
   net.Deliver(Data(39,
@@ -313,7 +298,7 @@ TEST_F(BoardPages, TheFirecrackersAskForTheBigOnesOnceAllSmallAreBrokenAndThenFo
   EXPECT_TRUE(page.CanReset());
   EXPECT_EQ(TextIn(page, "btn_firecrackes_reward"), "重置");
   page.OnClickBigGift(10);
-  EXPECT_EQ(Sent(net, 39).at(0).activity_index, 13);
+  EXPECT_EQ(ActRequests(net, 39).at(0).activity_index, 13);
   // A last slot whose prize the configuration does not list still asks for the reset, or the board would stay.
   net.Deliver(Data(39,
                    "{small_gift_index = {1, 2, 1, 2, 1, 2, 1, 2, 1}, firecrackes_open_count = 9, "
@@ -350,7 +335,7 @@ TEST_F(BoardPages, TheHuntShowsItsRecordNewestFirstWithNamesAsPlainTextAndItsTie
   TestNet net;
   std::string tiers;
   for (const int need : {10, 30, 60, 100, 150, 200})
-    tiers += Format("{needIntegral = %d, award = {%s}}, ", need, Award(kPill, 1));
+    tiers += Format("{needIntegral = %d, award = {%s}}, ", need, ItemAward(kPill, 1));
   Stage(net, {{77, Format("{act_name = 'x', pkg_type = 3, config = {grade = {{times = 1, firstConsume = {yb = 20, "
                           "id = %d, count = 1}}, {times = 10}}, displayAwards = {['1'] = {id = %d, bind = 1}}, "
                           "awardPood = {{id = %d, count = 5}, {id = %d, count = 1}, {id = %d, count = 2}, {id = 9, "
@@ -402,7 +387,7 @@ const std::string kAppraisalConfig = Format(
     "{act_name = 'x', pkg_type = 3, config = {awards = {{award = %s}, {award = %s}}, "
     "Reel = {id = %d, type = 0, count = 1}, nConsume = 20, nMaxStone = 8, nRefresh = 50, addCountTime = 600, "
     "nMaxFree = 3, openCount = {5, 10}, giftBox = {{%s}, {%s}}}}",
-    Award(kPill, 1), Award(kBag, 1), kShard, Award(kPill, 1), Award(kBag, 1));
+    ItemAward(kPill, 1), ItemAward(kBag, 1), kShard, ItemAward(kPill, 1), ItemAward(kBag, 1));
 
 TEST_F(BoardPages, AppraisingAskOnlyWhenItemsPayAndNameTheCurrencyOfTheRest) {
   EXPECT_EQ(ActAuthenticateView::PageToShow(Boxes(12, 5), 6), 1);
@@ -422,7 +407,7 @@ TEST_F(BoardPages, AppraisingAskOnlyWhenItemsPayAndNameTheCurrencyOfTheRest) {
   EXPECT_FALSE(ActAuthenticateView::AppraiseAllText());
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickAuthAllBtn();
-  EXPECT_EQ(Sent(net, 96).at(0).activity_index, 2);
+  EXPECT_EQ(ActRequests(net, 96).at(0).activity_index, 2);
 
   Gm("@additem " + std::to_string(kShard) + " 1");
   ASSERT_TRUE(RunUntil([] { return ActivityBrilliantCtrl::Find() && ActAuthenticateView::AppraiseOneText(); }, 5));
@@ -434,9 +419,9 @@ TEST_F(BoardPages, AppraisingAskOnlyWhenItemsPayAndNameTheCurrencyOfTheRest) {
   EXPECT_THAT(*one_and_rest, testing::HasSubstr("鉴定3次"));
   page.OnClickOneListener(2);
   ASSERT_NE(page.Confirm(), nullptr);
-  EXPECT_TRUE(Sent(net, 96).empty()) << "it asks first";
+  EXPECT_TRUE(ActRequests(net, 96).empty()) << "it asks first";
   page.Confirm()->OnClickOK();
-  const std::vector<CSSendActivityBrillantReq> sent = Sent(net, 96);
+  const std::vector<CSSendActivityBrillantReq> sent = ActRequests(net, 96);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 3);
   EXPECT_EQ(sent[0].act_tag, 2);
@@ -539,7 +524,7 @@ TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefre
   EXPECT_FALSE(stones->HasBoxGrid());
 
   std::string awards;
-  for (int i = 0; i < 8; ++i) awards += Award(kPill, i + 1) + ", ";
+  for (int i = 0; i < 8; ++i) awards += ItemAward(kPill, i + 1) + ", ";
   net.Deliver(Config(101,
                      "{act_name = 'x', pkg_type = 3, config = {params = {350, 1, 1}, tickets = {{yb = 100}, "
                      "{yb = 50}}, award = {" +
@@ -547,20 +532,20 @@ TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefre
   std::string pool;
   for (int p = 1; p <= 12; ++p) {
     pool += p % 3 == 1 ? "{awards = {{type = 15, id = 0, count = 0, percent = 0.05}}}, "
-                       : "{awards = {" + Award(kPill, p) + "}}, ";
+                       : "{awards = {" + ItemAward(kPill, p) + "}}, ";
   }
   net.Deliver(Config(33, Format("{act_name = 'x', pkg_type = 3, config = {draw_consume = {consumes = {{type = 0, "
                                 "id = %d, count = 1}}, counts = {2, 10, 50}}, award_pool = {%s}}}",
                                 kShard, pool)));
   net.Deliver(Config(43, Format("{act_name = 'x', pkg_type = 3, config = {sellItem = {{type = 15, id = 10007, "
                                 "count = 50}}, randList = {%s, %s}, awardList = {{buytime = 10, award = {%s}}}}}",
-                                Award(kPill, 1), Award(kBag, 2), Award(kPill, 1))));
+                                ItemAward(kPill, 1), ItemAward(kBag, 2), ItemAward(kPill, 1))));
   net.Deliver(Config(39, "{act_name = 'x', pkg_type = 3, config = {cannonCount = 9, bigCount = 3}}"));
   net.Deliver(Config(77, Format("{act_name = 'x', pkg_type = 3, config = {integralAward = {{needIntegral = 10, "
                                 "award = {%s}}}}}",
-                                Award(kPill, 1))));
-  net.Deliver(
-      Config(96, "{act_name = 'x', pkg_type = 3, config = {openCount = {5}, giftBox = {{" + Award(kPill, 1) + "}}}}"));
+                                ItemAward(kPill, 1))));
+  net.Deliver(Config(
+      96, "{act_name = 'x', pkg_type = 3, config = {openCount = {5}, giftBox = {{" + ItemAward(kPill, 1) + "}}}}"));
   for (const int act_id : {101, 33, 43, 77, 96}) net.Deliver(Data(act_id, "{}"));
   // The firecrackers' board comes with the record: nine small ones, all broken.
   net.Deliver(Data(39,
@@ -583,7 +568,7 @@ TEST_F(BoardPages, PagesBuiltBeforeTheirConfigurationOrRecordFollowTheFirstRefre
   net.Take<CSSendActivityBrillantReq>();
   ASSERT_TRUE(ShownIn(*crackers, "btn_firecrackes_reward"));
   Tap("btn_firecrackes_reward");
-  const std::vector<CSSendActivityBrillantReq> sent = Sent(net, 39);
+  const std::vector<CSSendActivityBrillantReq> sent = ActRequests(net, 39);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 10) << "the big ones of nine small ones";
 }
@@ -665,7 +650,7 @@ TEST_F(BoardPageRules, EggsBagsHuntsAndAppraisalsTakeTheirPriceAndMarkTheBoard) 
 TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArrowOnTheWonSlot) {
   TestNet net;
   std::string awards;
-  for (int i = 0; i < 8; ++i) awards += Award(i % 2 ? kPill : kBag, i + 1) + ", ";
+  for (int i = 0; i < 8; ++i) awards += ItemAward(i % 2 ? kPill : kBag, i + 1) + ", ";
   Stage(net, {{101,
                "{act_name = 'x', pkg_type = 3, config = {params = {350, 1, 1}, tickets = {{yb = 100}, {yb = 50}}, "
                "award = {" +
@@ -693,9 +678,9 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickTurntableHandler();
   EXPECT_FALSE(Enabled("btn_truntable"));
-  EXPECT_TRUE(Sent(net, 101).empty());
+  EXPECT_TRUE(ActRequests(net, 101).empty());
   Wait(2.2);
-  ASSERT_EQ(Sent(net, 101).size(), 1u);
+  ASSERT_EQ(ActRequests(net, 101).size(), 1u);
   net.Deliver(Result(101, 8));
   Wait(2.3);
   EXPECT_NEAR(page.ArrowRotation(), 337.5, 0.01);
@@ -713,7 +698,7 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   // A refused draw ends at once; an unanswered one with the arrow's fifteen turns, back where it started.
   page.OnClickTurntableHandler();
   Wait(2.2);
-  ASSERT_EQ(Sent(net, 101).size(), 1u);
+  ASSERT_EQ(ActRequests(net, 101).size(), 1u);
   net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 101, .result = 1});
   Wait(0.3);
   EXPECT_TRUE(Enabled("btn_truntable"));
@@ -727,7 +712,7 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   EXPECT_TRUE(Enabled("btn_truntable"));
   EXPECT_FALSE(page.IsDrawing());
   EXPECT_NEAR(page.ArrowRotation(), rest, 0.01);
-  ASSERT_EQ(Sent(net, 101).size(), 1u);
+  ASSERT_EQ(ActRequests(net, 101).size(), 1u);
   const std::vector<ActRecord> log = ActDrawQueries::GetXunbaoList();
   ASSERT_EQ(log.size(), 2u);
   const std::optional<std::string> line = ActivityDZPLogRender::LineOf(log[0]);
@@ -744,7 +729,7 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickTurntableHandler();
   Wait(2.5);
-  EXPECT_TRUE(Sent(net, 101).empty());
+  EXPECT_TRUE(ActRequests(net, 101).empty());
   EXPECT_FALSE(page.IsDrawing());
 }
 
@@ -788,7 +773,7 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   // A draw: the button goes dead; the landing stops 2 degrees short of the slot's labels and restores it.
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickFanLiHandler();
-  EXPECT_EQ(Sent(net, 46).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 46).size(), 1u);
   EXPECT_FALSE(Enabled("btn_46_draw"));
   net.Deliver(Result(46, 1));
   Wait(0.5);
@@ -830,13 +815,13 @@ TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsB
   std::string pool;
   for (int p = 1; p <= 12; ++p) {
     pool += p % 3 == 1 ? "{awards = {{type = 15, id = 0, count = 0, percent = 0.05}}}, "
-                       : "{awards = {" + Award(kPill, p) + "}}, ";
+                       : "{awards = {" + ItemAward(kPill, p) + "}}, ";
   }
   Stage(net, {{33, Format("{act_name = 'x', pkg_type = 3, config = {draw_consume = {consumes = {{type = 0, id = %d, "
                           "count = 1}}, counts = {1, 10, 50}}, addYb = 10, award_pool = {%s}, add_tms_award = "
                           "{{count = 30, awards = {%s}}, {count = 5, awards = {%s}}}, buy_key = {{awards = {%s}, "
                           "consumes = {{type = 15, count = 20}}}}}}",
-                          kShard, pool, Award(kPill, 1), Award(kBag, 1), Award(kShard, 1))}});
+                          kShard, pool, ItemAward(kPill, 1), ItemAward(kBag, 1), ItemAward(kShard, 1))}});
   net.Deliver(Data(33, "{jackpot = 1234, draw_num = 12, sign = 2, jc_record = 'A#2#1#2;{x}B#1#1#61'}"));
   GoldRotaryTableView& page = Show<GoldRotaryTableView>(33);
   EXPECT_EQ(page.PlayType(), 1);
@@ -857,7 +842,7 @@ TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsB
   net.Take<CSSendActivityBrillantReq>();
   page.OnPlay();
   EXPECT_TRUE(page.BuyTipShown());
-  EXPECT_TRUE(Sent(net, 33).empty());
+  EXPECT_TRUE(ActRequests(net, 33).empty());
   Gm("@additem " + std::to_string(kShard) + " 3");
   ASSERT_TRUE(RunUntil(
       [&page] {
@@ -868,7 +853,7 @@ TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsB
 
   // A single draw lands the pointer on its slot, 30 degrees a slot, and the button works again.
   page.OnPlay();
-  ASSERT_EQ(Sent(net, 33).size(), 1u);
+  ASSERT_EQ(ActRequests(net, 33).size(), 1u);
   EXPECT_FALSE(Enabled("btn_play"));
   net.Deliver(Result(33, 1, "{award_list = {{grid_index = 4, award_index = 1}}}"));
   Wait(0.5);

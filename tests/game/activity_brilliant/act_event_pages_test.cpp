@@ -24,26 +24,6 @@
 namespace tavo {
 namespace {
 
-std::string Award(int id, int count) { return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count); }
-
-std::vector<CSSendActivityBrillantReq> Claims(TestNet& net, int act_id) {
-  std::vector<CSSendActivityBrillantReq> requests;
-  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
-    if (request.type == 4 && request.act_id == act_id) requests.push_back(request);
-  }
-  return requests;
-}
-
-bool On(const ActBaseView& page, std::string_view name) {
-  const auto button = page.FindNode<XButton>(name);
-  return button && button->isEnabled();
-}
-
-bool Shown(const ActBaseView& page, std::string_view name) {
-  const NodePtr node = page.FindNode(name);
-  return node && node->isVisible();
-}
-
 bool Dot(const NodePtr& node) {
   if (!node) return false;
   for (const NodePtr& child : node->getChildren()) {
@@ -67,19 +47,7 @@ std::string TextOf(const ActBaseView& page, std::string_view name) {
 
 int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
 
-class EventPages : public Activities {
- protected:
-  template <class Page>
-  Page& Show(int window, int act_id) {
-    ViewDef("ActivityBrilliant" + std::to_string(window)).Open();
-    Wait(1.5);
-    Window(window).SelectActByActId(act_id);
-    Wait(0.5);
-    auto* page = dynamic_cast<Page*>(Window(window).PageOf(act_id));
-    EXPECT_NE(page, nullptr) << act_id;
-    return *page;
-  }
-};
+class EventPages : public Activities {};
 
 // --- The growth competitions
 
@@ -104,8 +72,8 @@ TEST(JingJiTexts, ShortNumbersRequirementsAndProgress) {
 
 TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs) {
   TestNet net;
-  const std::string gears = "std_awards = {{value = 1, count = 5, awards = {" + Award(5937, 1) +
-                            "}}, {value = 2, count = 5, awards = {" + Award(338, 1) + "}}}";
+  const std::string gears = "std_awards = {{value = 1, count = 5, awards = {" + ItemAward(5937, 1) +
+                            "}}, {value = 2, count = 5, awards = {" + ItemAward(338, 1) + "}}}";
   // Tab 1 (wings) has no gears, tab 3 (office) has.
   Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {}}"},
               {75, "{act_name = '官职', pkg_type = 2, config = {" + gears + "}}"}});
@@ -116,7 +84,7 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   EXPECT_EQ(page.CurrentIndex(), 3);
   EXPECT_EQ(page.CurrentAct(), 75);
   EXPECT_EQ(page.Gears().GetCount(), 2);
-  EXPECT_FALSE(Shown(page, "not_open"));
+  EXPECT_FALSE(ShownIn(page, "not_open"));
   // Claimed gears sink below the others.
   EXPECT_EQ(page.Gears().GetDataList()[0].index, 1);
   EXPECT_EQ(page.Gears().GetDataList()[1].sign, 1);
@@ -131,7 +99,7 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
 
   // A reached gear lights its tab, claimed or not marked at all, but not once it is claimed.
   Gm("@level 90");  // red dots show from this level on
-  const std::string free_gear = "std_awards = {{value = 0, count = 5, awards = {" + Award(5937, 1) + "}}}";
+  const std::string free_gear = "std_awards = {{value = 0, count = 5, awards = {" + ItemAward(5937, 1) + "}}}";
   Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {" + free_gear + "}}"},
               {75, "{act_name = '官职', pkg_type = 2, config = {" + free_gear + "}}"}});
   net.Deliver(Data(5, "{receive_count_list = {0}}"));
@@ -150,7 +118,7 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   empty.ShowIndexView();
   EXPECT_EQ(empty.CurrentIndex(), 0);
   EXPECT_EQ(empty.Gears().GetCount(), 0);
-  EXPECT_TRUE(Shown(empty, "not_open"));
+  EXPECT_TRUE(ShownIn(empty, "not_open"));
 }
 
 TEST_F(EventPages, TheSinglePageTellsClaimsLeftAndShowsTheFirstPlaceAsPlainText) {
@@ -159,16 +127,16 @@ TEST_F(EventPages, TheSinglePageTellsClaimsLeftAndShowsTheFirstPlaceAsPlainText)
   Stage(net, {{8,
                "{act_name = '等级', pkg_type = 2, config = {std_awards = {"
                "{value1 = 60, value2 = 0, count = 1, awards = {" +
-                   Award(5937, 1) +
+                   ItemAward(5937, 1) +
                    "}},"
                    "{value1 = 70, value2 = 0, count = 5, awards = {" +
-                   Award(338, 1) +
+                   ItemAward(338, 1) +
                    "}},"
                    "{value1 = 200, value2 = 0, count = 5, awards = {" +
-                   Award(338, 1) +
+                   ItemAward(338, 1) +
                    "}}},"
                    "rank_awards = {{value1 = 80, value2 = 2, awards = {" +
-                   Award(352, 1) + "}}}}}"}});
+                   ItemAward(352, 1) + "}}}}}"}});
   net.Deliver(
       Data(8, "{sign = 0, receive_count_list = {1, 0}, mine_rank = 0, rank_list = {{1, '{color;ff0000;Eve}', 5}}}"));
   auto& page = Show<JingJiView>(2, 8);
@@ -188,7 +156,7 @@ TEST_F(EventPages, TheSinglePageTellsClaimsLeftAndShowsTheFirstPlaceAsPlainText)
   EXPECT_EQ(TextOf(page, "lbl_2"), "（入榜条件：2转80级）");
   EXPECT_THAT(TextOf(page, "rich_my_ranking"), testing::HasSubstr("未上榜"));
   Tap(*open->FindNode("btn_get"));
-  const auto claims = Claims(net, 8);
+  const auto claims = ActRequests(net, 8);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].activity_index, 2);
 
@@ -221,8 +189,8 @@ TEST(GmhdTexts, MoneyUnitsAndPlaces) {
 TEST_F(EventPages, TheChargeRankingShowsHoldersVacanciesAndTheServerReward) {
   TestNet net;
   Stage(net, {{30, "{act_name = '充值排行', act_desc = 'x', end_time = " + std::to_string(Now() + 3600) +
-                       ", config = {rankings = {{count = 5000, award = {" + Award(352, 1) +
-                       "}}, {count = 1000, award = {}}}, global_mail = {awards = {" + Award(5937, 2) + "}}}}"}});
+                       ", config = {rankings = {{count = 5000, award = {" + ItemAward(352, 1) +
+                       "}}, {count = 1000, award = {}}}, global_mail = {awards = {" + ItemAward(5937, 2) + "}}}}"}});
   net.Deliver(Data(30, "{rank_list = {{1, 'Ann', 1000}}}"));
   auto& page = Show<ActGMHDView>(1, 30);
   Wait(0.3);
@@ -253,11 +221,11 @@ TEST_F(EventPages, RedPacketsChooseTheirTypeListTheNewestFirstAndCoolDown) {
   Tap(*third);
   Wait(0.3);
   EXPECT_EQ(page.SelectedType(), 3);
-  EXPECT_TRUE(Shown(page, "img_tick_3"));
-  EXPECT_FALSE(Shown(page, "img_tick_1"));
+  EXPECT_TRUE(ShownIn(page, "img_tick_3"));
+  EXPECT_FALSE(ShownIn(page, "img_tick_1"));
   EXPECT_EQ(TextOf(page, "lbl_send_text"), "发送消耗：0积分") << "a type without a cost";
   Tap("btn_send");
-  const auto sent = Claims(net, 24);
+  const auto sent = ActRequests(net, 24);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 1);
   EXPECT_EQ(sent[0].act_tag, 3);
@@ -265,13 +233,13 @@ TEST_F(EventPages, RedPacketsChooseTheirTypeListTheNewestFirstAndCoolDown) {
   ASSERT_EQ(page.Records().GetCount(), 2);
   EXPECT_EQ(TextOf(*page.Records().GetItemAt(0), "rich_record"), "{B}抢到了35钻石");
   EXPECT_EQ(TextOf(*page.Records().GetItemAt(1), "rich_record"), "A发出了中");
-  EXPECT_FALSE(Shown(page, "rich_next_send_time"));
+  EXPECT_FALSE(ShownIn(page, "rich_next_send_time"));
   EXPECT_FALSE(page.CoolingTimerRuns());
 
   net.Deliver(Data(24, "{red_packet_integral = 35, surplus_times = 1, cooling_time = 30}"));
   Wait(0.2);
   EXPECT_TRUE(page.CoolingTimerRuns());
-  EXPECT_TRUE(Shown(page, "rich_next_send_time"));
+  EXPECT_TRUE(ShownIn(page, "rich_next_send_time"));
   EXPECT_EQ(page.SelectedType(), 3) << "the choice survives refreshes";
   ViewDef("ActivityBrilliant1").Close();
   Wait(0.2);
@@ -305,7 +273,7 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
   ActivityBrilliantCtrl::GetRedReward();
   Wait(0.5);
   EXPECT_GT(ActivityBrilliantCtrl::GetCutDownTime(), 50);
-  EXPECT_TRUE(Shown(page, "rich_next_send_time"));
+  EXPECT_TRUE(ShownIn(page, "rich_next_send_time"));
   EXPECT_TRUE(page.CoolingTimerRuns());
   ASSERT_EQ(page.Records().GetCount(), 2);
   Gm("@actredcool 0");
@@ -313,7 +281,7 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
   ActivityBrilliantCtrl::GetRedReward();
   Wait(0.5);
   EXPECT_EQ(page.Records().GetCount(), 2) << "a packet already robbed gives nothing";
-  EXPECT_FALSE(Shown(page, "rich_next_send_time"));
+  EXPECT_FALSE(ShownIn(page, "rich_next_send_time"));
   ViewDef("ActivityBrilliant1").Close();
 
   // Wing gear 1 is open to all; its claim takes one of the server's claims, once.
@@ -340,8 +308,8 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
 
 TEST_F(EventPages, TheDailyLoginClaimsTodayOnlyAndPointsTheArrowsAtIt) {
   TestNet net;
-  const std::string days =
-      "award = {{" + Award(5937, 1) + "}, {" + Award(338, 1) + "}, {" + Award(345, 1) + "}, {" + Award(352, 1) + "}}";
+  const std::string days = "award = {{" + ItemAward(5937, 1) + "}, {" + ItemAward(338, 1) + "}, {" + ItemAward(345, 1) +
+                           "}, {" + ItemAward(352, 1) + "}}";
   // Begun two days ago: today is day 3, day 1 was missed.
   const int64_t begun = Now() - 2 * 86400;
   Stage(net, {{22, Format("{act_name = '登录', beg_time = %d, config = {%s}}", begun, days)}});
@@ -361,8 +329,8 @@ TEST_F(EventPages, TheDailyLoginClaimsTodayOnlyAndPointsTheArrowsAtIt) {
   }
   EXPECT_EQ(page.ShownDay(), 1);
   EXPECT_EQ(TextOf(page, "btn_get"), "领取奖励");
-  EXPECT_FALSE(On(page, "btn_get")) << "a missed day";
-  EXPECT_FALSE(On(page, "btn_left"));
+  EXPECT_FALSE(ButtonOn(page, "btn_get")) << "a missed day";
+  EXPECT_FALSE(ButtonOn(page, "btn_left"));
   EXPECT_TRUE(Dot(page.FindNode("btn_right")));
   EXPECT_FALSE(Dot(page.FindNode("btn_left")));
 
@@ -372,8 +340,8 @@ TEST_F(EventPages, TheDailyLoginClaimsTodayOnlyAndPointsTheArrowsAtIt) {
   auto& late = Show<DengLuView>(1, 22);
   Wait(0.3);
   EXPECT_EQ(late.ShownDay(), 4);
-  EXPECT_TRUE(Shown(late, "btn_get"));
-  EXPECT_FALSE(On(late, "btn_get"));
+  EXPECT_TRUE(ShownIn(late, "btn_get"));
+  EXPECT_FALSE(ButtonOn(late, "btn_get"));
 
   // A record that marks no day offers no claim: today reads as taken and no arrow points at it.
   Stage(net, {{22, Format("{act_name = '登录', beg_time = %d, config = {%s}}", begun, days)}});
@@ -382,38 +350,38 @@ TEST_F(EventPages, TheDailyLoginClaimsTodayOnlyAndPointsTheArrowsAtIt) {
   Wait(0.3);
   EXPECT_EQ(unmarked.ShownDay(), unmarked.ActivityDay());
   EXPECT_EQ(TextOf(unmarked, "btn_get"), "已领取");
-  EXPECT_FALSE(On(unmarked, "btn_get"));
+  EXPECT_FALSE(ButtonOn(unmarked, "btn_get"));
   EXPECT_FALSE(Dot(unmarked.FindNode("btn_get")));
 }
 
 TEST_F(EventPages, TheSignInOpensOnTheFirstUnclaimedDayAndClaimsAnyReachedDay) {
   TestNet net;
   std::string days;
-  for (int d = 1; d <= 7; ++d) days += (d > 1 ? ", {" : "{") + Award(5937, d) + "}";
+  for (int d = 1; d <= 7; ++d) days += (d > 1 ? ", {" : "{") + ItemAward(5937, d) + "}";
   Stage(net, {{23, "{act_name = '签到', config = {award = {" + days + "}}}"}});
   net.Deliver(Data(23, "{dl_day = 2, lq_sign = 5}"));
   auto& page = Show<SignGiveView>(1, 23);
   Wait(0.3);
   EXPECT_EQ(page.SelectedDay(), 2);
-  EXPECT_TRUE(On(page, "btn_lq_reward"));
+  EXPECT_TRUE(ButtonOn(page, "btn_lq_reward"));
   page.SelectDay(4);
-  EXPECT_TRUE(Shown(page, "btn_lq_reward"));
-  EXPECT_FALSE(On(page, "btn_lq_reward")) << "not logged in on 4 days";
+  EXPECT_TRUE(ShownIn(page, "btn_lq_reward"));
+  EXPECT_FALSE(ButtonOn(page, "btn_lq_reward")) << "not logged in on 4 days";
   EXPECT_EQ(page.Items().GetList().GetCount(), 1);
   page.SelectDay(1);
-  EXPECT_FALSE(Shown(page, "btn_lq_reward")) << "claimed";
-  EXPECT_TRUE(Shown(page, "img_is_lq"));
+  EXPECT_FALSE(ShownIn(page, "btn_lq_reward")) << "claimed";
+  EXPECT_TRUE(ShownIn(page, "img_is_lq"));
   page.SelectDay(2);
   Tap("btn_lq_reward");
-  const auto claims = Claims(net, 23);
+  const auto claims = ActRequests(net, 23);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].activity_index, 2);
 
   net.Deliver(Data(23, "{dl_day = 7, lq_sign = 127}"));
   Wait(0.3);
   EXPECT_EQ(page.SelectedDay(), 7);
-  EXPECT_TRUE(Shown(page, "img_is_lq"));
-  EXPECT_FALSE(Shown(page, "btn_lq_reward"));
+  EXPECT_TRUE(ShownIn(page, "img_is_lq"));
+  EXPECT_FALSE(ShownIn(page, "btn_lq_reward"));
 }
 
 // --- The notices
@@ -433,10 +401,10 @@ TEST_F(EventPages, TheNoticeFollowsTodaysFlagAndShowsItsTextDatesAndGift) {
   LogCapture log;
   // Day 3 of the notice, and no text.
   const int64_t begun = Now() - 2 * 86400 - 60;
-  Stage(net,
-        {{26, Format("{act_name = '公告', beg_time = %d, end_time = %d, config = {awards = {"
-                     "{award = {%s}}, {}, {award = {%s, %s}}}}}",
-                     begun, Now() + 86400, Award(5937, 1).c_str(), Award(338, 1).c_str(), Award(345, 1).c_str())}});
+  Stage(net, {{26, Format("{act_name = '公告', beg_time = %d, end_time = %d, config = {awards = {"
+                          "{award = {%s}}, {}, {award = {%s, %s}}}}}",
+                          begun, Now() + 86400, ItemAward(5937, 1).c_str(), ItemAward(338, 1).c_str(),
+                          ItemAward(345, 1).c_str())}});
   net.Deliver(Data(26, "{sign = 5}"));
   auto& page = Show<GongGaoView>(1, 26);
   Wait(0.3);
@@ -444,15 +412,15 @@ TEST_F(EventPages, TheNoticeFollowsTodaysFlagAndShowsItsTextDatesAndGift) {
   EXPECT_TRUE(log.Contains("has no text"));
   EXPECT_EQ(GongGaoView::Today(), 3);
   EXPECT_EQ(TextOf(page, "btn_notice_lingqu"), "已领取");
-  EXPECT_FALSE(On(page, "btn_notice_lingqu"));
+  EXPECT_FALSE(ButtonOn(page, "btn_notice_lingqu"));
   EXPECT_EQ(page.Items().GetList().GetCount(), 2);
   EXPECT_FALSE(TextOf(page, "lbl_notice_spare_time").empty());
   EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantGG"), 0);
   net.Deliver(Data(26, "{sign = 1}"));
   Wait(0.3);
-  EXPECT_TRUE(On(page, "btn_notice_lingqu"));
+  EXPECT_TRUE(ButtonOn(page, "btn_notice_lingqu"));
   Tap("btn_notice_lingqu");
-  const auto claims = Claims(net, 26);
+  const auto claims = ActRequests(net, 26);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].activity_index, 3);
 
@@ -550,8 +518,8 @@ TEST(ContestShowcase, TheLookBySexWithItsDefaults) {
 
 TEST_F(EventPages, TheContestShowsTheRoleInItsLookUnderItsTitle) {
   TestNet net;
-  Stage(net, {{113, "{act_name = '王城', pkg_type = 4, config = {awards = {{" + Award(352, 1) + "}, {" +
-                        Award(5937, 1) + ", " + Award(338, 1) +
+  Stage(net, {{113, "{act_name = '王城', pkg_type = 4, config = {awards = {{" + ItemAward(352, 1) + "}, {" +
+                        ItemAward(5937, 1) + ", " + ItemAward(338, 1) +
                         "}}, role_show = {{role_res_id = 1, wuqi_res_id = 1, "
                         "title_eff_id = 7}, {role_res_id = 2, wuqi_res_id = 1, title_eff_id = 7}}}}"}});
   net.Deliver(Data(113, "{}"));
@@ -567,7 +535,7 @@ TEST_F(EventPages, TheLinksLeadOnAndCloseTheWindowButTheServerWideBoss) {
   Stage(net, {{118, "{act_name = '闯关', pkg_type = 3}"},
               {119, "{act_name = '夺宝', pkg_type = 3}"},
               {116, "{act_name = 'BOSS', pkg_type = 4, config = {{boss_id = 22}}}"},
-              {53, "{act_name = '首领', pkg_type = 4, config = {awards = {" + Award(5937, 1) +
+              {53, "{act_name = '首领', pkg_type = 4, config = {awards = {" + ItemAward(5937, 1) +
                        "}, show_monster_id = 22, show_pos = {x = 10}}}"},
               {117, "{act_name = '双倍', pkg_type = 3}"}});
   for (const int act : {118, 119, 116, 53, 117}) net.Deliver(Data(act, "{}"));

@@ -26,45 +26,12 @@ using testing::ElementsAre;
 
 constexpr int kRing = 2;  // an item the sandbox knows
 
-std::string Award(int id, int count) { return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count); }
-
-std::vector<CSSendActivityBrillantReq> Sent(TestNet& net, int type, int act_id) {
-  std::vector<CSSendActivityBrillantReq> requests;
-  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
-    if (request.type == type && request.act_id == act_id) requests.push_back(request);
-  }
-  return requests;
-}
-
-bool ButtonOn(const ActBaseView& page, std::string_view name) {
-  const auto button = page.FindNode<XButton>(name);
-  return button && button->isEnabled();
-}
-
-bool ShownIn(const ActBaseView& page, std::string_view name) {
-  const NodePtr node = page.FindNode(name);
-  return node && node->isVisible();
-}
-
 std::string TextOf(const ActBaseView& page, std::string_view name) {
   const auto text = page.FindNode<XText>(name);
   return text ? text->getString() : "";
 }
 
-class ShopPages : public Activities {
- protected:
-  // Opens the act's tab in its window and answers its page.
-  template <class Page>
-  Page& Show(int window, int act_id) {
-    ViewDef("ActivityBrilliant" + std::to_string(window)).Open();
-    Wait(1.5);
-    Window(window).SelectActByActId(act_id);
-    Wait(0.5);
-    auto* page = dynamic_cast<Page*>(Window(window).PageOf(act_id));
-    EXPECT_NE(page, nullptr);
-    return *page;
-  }
-};
+class ShopPages : public Activities {};
 
 // Bad input: configurations without their parts, or of the wrong shape, and data without fields.
 TEST_F(ShopPages, EveryPageShowsWhatItCanOfAnEmptyOrMisshapenConfiguration) {
@@ -134,7 +101,7 @@ TEST(ShopPageFormulas, NobleLevelsCellPlacesPricesAndBars) {
 TEST_F(ShopPages, TheSpecialOfferShopCountsDownAsksAtItsRefreshAndSkipsTheConfirmOnceTicked) {
   TestNet net;
   Stage(net, {{44, "{act_name = '特惠', config = {params = {60, 0}, maxRefreshTms = 3, items = {{award = {" +
-                       Award(kRing, 1) + "}, money = 80, money_old = 100, money_type = 3}}}}"}});
+                       ItemAward(kRing, 1) + "}, money = 80, money_old = 100, money_type = 3}}}}"}});
   const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
   net.Deliver(Data(44, Format("{thlb_buy_times_list = {1}, flush_time = %d, luck_num = 35, flush_num = 3, "
                               "money_44_spot = 12}",
@@ -156,7 +123,7 @@ TEST_F(ShopPages, TheSpecialOfferShopCountsDownAsksAtItsRefreshAndSkipsTheConfir
   for (int tick = 0; tick < 8; ++tick) {
     const int64_t left = Act_44_View::SecondsToNextFlush().value_or(0);
     Wait(1);
-    const size_t requests = Sent(net, 3, 44).size();
+    const size_t requests = ActRequests(net, 44, 3).size();
     (left > 2 ? asked_early : asked) += static_cast<int>(requests);
   }
   EXPECT_EQ(asked_early, 0);
@@ -167,19 +134,19 @@ TEST_F(ShopPages, TheSpecialOfferShopCountsDownAsksAtItsRefreshAndSkipsTheConfir
   EXPECT_THAT(Texts(), Has("是否花费200钻石"));
   Tap("btn_nohint_checkbox");
   Tap("btn_OK");
-  std::vector<CSSendActivityBrillantReq> refreshes = Sent(net, 4, 44);
+  std::vector<CSSendActivityBrillantReq> refreshes = ActRequests(net, 44, 4);
   ASSERT_EQ(refreshes.size(), 1u);
   EXPECT_EQ(refreshes[0].activity_index, 0);
   Tap("btn_shop_flush");
-  EXPECT_EQ(Sent(net, 4, 44).size(), 1u) << "no dialog the second time";
+  EXPECT_EQ(ActRequests(net, 44, 4).size(), 1u) << "no dialog the second time";
 }
 
 // --- The gift grid
 
 TEST_F(ShopPages, TheGiftGridSellsLevelByLevelAndMovesOnWhenAGiftSellsOut) {
   TestNet net;
-  const std::string levels = "{money = {type = 3, count = 30}, award = {" + Award(kRing, 1) +
-                             "}}, {money = {type = 3, count = 60}, zslv = 4, award = {" + Award(kRing, 2) + "}}";
+  const std::string levels = "{money = {type = 3, count = 30}, award = {" + ItemAward(kRing, 1) +
+                             "}}, {money = {type = 3, count = 60}, zslv = 4, award = {" + ItemAward(kRing, 2) + "}}";
   Stage(net, {{48, "{act_name = '礼包', config = {{id = 1, GiftLevels = {" + levels + "}}, {id = 2, GiftLevels = {" +
                        levels + "}}}}"}});
   net.Deliver(Data(48, "{buy_level = 48}"));  // gift 2 has both its levels
@@ -193,7 +160,7 @@ TEST_F(ShopPages, TheGiftGridSellsLevelByLevelAndMovesOnWhenAGiftSellsOut) {
   Tap("btn_buy_gift");
   EXPECT_THAT(Texts(), Has("是否花费30"));
   Tap("btn_OK");
-  std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 48);
+  std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 48, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 1);
   EXPECT_EQ(buys[0].act_tag, 1);
@@ -214,12 +181,12 @@ TEST_F(ShopPages, TheGiftGridSellsLevelByLevelAndMovesOnWhenAGiftSellsOut) {
 
 TEST_F(ShopPages, TheScoreRankingOrdersItsThresholdsStampsThemAndPricesItsShop) {
   TestNet net;
-  Stage(net,
-        {{55, "{act_name = '排行', config = {rankings = {{award = {" + Award(kRing, 3) + "}}, {award = {" +
-                  Award(kRing, 2) + "}}, {award = {" + Award(kRing, 1) + "}}}, exchange = {{score = 300, award = {" +
-                  Award(kRing, 1) + "}}, {score = 500, award = {" + Award(kRing, 1) + "}}, {score = 800, award = {" +
-                  Award(kRing, 1) + "}}}, buyItem = {{award = {" + Award(kRing, 1) +
-                  "}, consume = {type = 15, id = 0, count = 0}, score = 200}}}}"}});
+  Stage(net, {{55, "{act_name = '排行', config = {rankings = {{award = {" + ItemAward(kRing, 3) + "}}, {award = {" +
+                       ItemAward(kRing, 2) + "}}, {award = {" + ItemAward(kRing, 1) +
+                       "}}}, exchange = {{score = 300, award = {" + ItemAward(kRing, 1) +
+                       "}}, {score = 500, award = {" + ItemAward(kRing, 1) + "}}, {score = 800, award = {" +
+                       ItemAward(kRing, 1) + "}}}, buyItem = {{award = {" + ItemAward(kRing, 1) +
+                       "}, consume = {type = 15, id = 0, count = 0}, score = 200}}}}"}});
   net.Deliver(Data(55, "{mine_num = 500, sign = 1, rank_list = {{1, '{color;ff0000;张三}', 900, 0, 0, 1}}}"));
   Act_55_View& page = Show<Act_55_View>(1, 55);
   const std::optional<std::vector<ScoreShopRow>> rows = ActShopQueries::GetJQPDLeftItemList();
@@ -241,7 +208,7 @@ TEST_F(ShopPages, TheScoreRankingOrdersItsThresholdsStampsThemAndPricesItsShop) 
   net.Take<CSSendActivityBrillantReq>();
   Tap("ph_right_55_list/item_1/btn_55_lingqu");
   Tap("ph_buy_shop_list/item_1/btn_buy");
-  const std::vector<CSSendActivityBrillantReq> sent = Sent(net, 4, 55);
+  const std::vector<CSSendActivityBrillantReq> sent = ActRequests(net, 55, 4);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(std::pair(sent[0].activity_index, sent[0].act_tag), std::pair(2, 2));
   EXPECT_EQ(std::pair(sent[1].activity_index, sent[1].act_tag), std::pair(1, 1));
@@ -253,7 +220,7 @@ TEST_F(ShopPages, TheFlashSaleSellsTheFirstLevelNotBoughtAndGivesALevelWithMoreA
   TestNet net;
   const auto level = [](int awards) {
     std::string rows;
-    for (int k = 0; k < awards; ++k) rows += Award(kRing, k + 1) + ",";
+    for (int k = 0; k < awards; ++k) rows += ItemAward(kRing, k + 1) + ",";
     return "{money = {type = 15, count = 60}, award = {" + rows + "}}";
   };
   Stage(net, {{56, "{act_name = '秒杀', config = {GiftLevels = {" + level(2) + "," + level(5) + "," + level(3) + "," +
@@ -278,7 +245,7 @@ TEST_F(ShopPages, TheFlashSaleSellsTheFirstLevelNotBoughtAndGivesALevelWithMoreA
   Wait(0.3);
   net.Take<CSSendActivityBrillantReq>();
   Tap("btn_buy");
-  const std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 56);
+  const std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 56, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 3);
 
@@ -293,7 +260,7 @@ TEST_F(ShopPages, TheFlashSaleSellsTheFirstLevelNotBoughtAndGivesALevelWithMoreA
 
 TEST_F(ShopPages, TheSuperExchangeNamesWhatIsHeldOfTheFirstPrice) {
   TestNet net;
-  Stage(net, {{65, "{act_name = '兑换', config = {{award = {" + Award(kRing, 1) +
+  Stage(net, {{65, "{act_name = '兑换', config = {{award = {" + ItemAward(kRing, 1) +
                        "}, consume = {{type = 0, id = 2, count = 5}}, personLimit = 2, systemLimit = -1}}}"}});
   net.Deliver(Data(65, "{super_exc_list = {{gr_num = 2, qf_num = 3}}}"));
   Show<Act_65_View>(1, 65);
@@ -325,7 +292,7 @@ TEST_F(ShopPages, TheGradePurchaseShowsAPacksNextGradeAndAPackTheDataLeavesOutAt
   Shot("act_grade_purchase");
   net.Take<CSSendActivityBrillantReq>();
   Tap("btn_buy");
-  const std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 68);
+  const std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 68, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 2);
 }
@@ -338,7 +305,7 @@ TEST_F(ShopPages, TheHolidayBarClaimsWhenFullAndItsButtonComesBackWhenTheClaimsG
                "{act_name = '节日', pkg_type = 11, config = {show_id = 2, commitaward = {needhappiness = 100, "
                "daytimes = 2, consume = {{{type = 0, id = 5937, count = 25}}, {{type = 0, id = 5937, count = 1}}}, "
                "happyaward = {" +
-                   Award(kRing, 1) + "}}}}"}});
+                   ItemAward(kRing, 1) + "}}}}"}});
   Gm("@additem 5937 4");
   net.Deliver(Data(110, "{sign = 250, mine_num = 0}"));
   ActHolidayView& page = Show<ActHolidayView>(11, 110);
@@ -347,7 +314,7 @@ TEST_F(ShopPages, TheHolidayBarClaimsWhenFullAndItsButtonComesBackWhenTheClaimsG
   Shot("act_holiday");
   net.Take<CSSendActivityBrillantReq>();
   Tap("btn_1");
-  std::vector<CSSendActivityBrillantReq> sent = Sent(net, 4, 110);
+  std::vector<CSSendActivityBrillantReq> sent = ActRequests(net, 110, 4);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 1);
 
@@ -363,18 +330,18 @@ TEST_F(ShopPages, TheHolidayBarClaimsWhenFullAndItsButtonComesBackWhenTheClaimsG
   Tap("btn_2");
   Tap("ph_consume_list/item_1");
   Tap("btn_2");
-  EXPECT_TRUE(Sent(net, 4, 110).empty());
+  EXPECT_TRUE(ActRequests(net, 110, 4).empty());
   EXPECT_EQ(BagConsumes::GetConsumesCount(5937), 24);
   Gm("@additem 5937 1");
   Wait(0.5);
   Tap("btn_2");
-  sent = Sent(net, 4, 110);
+  sent = ActRequests(net, 110, 4);
   ASSERT_EQ(sent.size(), 1u) << "the bag's gain makes the option affordable";
   EXPECT_EQ(std::pair(sent[0].activity_index, sent[0].act_tag), std::pair(0, 1));
   Tap("ph_consume_list/item_2");
   EXPECT_EQ(page.SelectIndex(), 2);
   Tap("btn_2");
-  sent = Sent(net, 4, 110);
+  sent = ActRequests(net, 110, 4);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::pair(sent[0].activity_index, sent[0].act_tag), std::pair(0, 2));
 }
@@ -384,8 +351,8 @@ TEST_F(ShopPages, ASuperValueGiftAtItsLimitShowsTheBoughtMark) {
   Stage(net, {{12,
                "{act_name = '超值', config = {{{src_price = 100, discount = 5, buy_tms = 2, consumes = {{type = "
                "15, id = 0, count = 50}}, awards = {" +
-                   Award(kRing, 1) + "}}, {src_price = 80, discount = 6, buy_tms = 1, awards = {" + Award(kRing, 2) +
-                   "}}}}}"}});
+                   ItemAward(kRing, 1) + "}}, {src_price = 80, discount = 6, buy_tms = 1, awards = {" +
+                   ItemAward(kRing, 2) + "}}}}}"}});
   net.Deliver(Data(12, "{act_days = 1, item_list = {{spare_times = 1}, {spare_times = 1}}}"));
   ActBaseView& page = Show<ActBaseView>(1, 12);
   EXPECT_TRUE(ShownIn(page, "ph_list/item_1/btn_buy"));
@@ -395,7 +362,7 @@ TEST_F(ShopPages, ASuperValueGiftAtItsLimitShowsTheBoughtMark) {
   Shot("act_super_value_gifts");
   net.Take<CSSendActivityBrillantReq>();
   Tap("ph_list/item_1/btn_buy");
-  const std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 12);
+  const std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 12, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 1);
 }

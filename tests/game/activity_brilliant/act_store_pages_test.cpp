@@ -38,16 +38,6 @@ constexpr int kPill = 5937;
 constexpr int kOre = 6680;
 constexpr char kPayNotice[] = "/dev/pay.php";
 
-std::string AwardText(int id, int count) { return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count); }
-
-std::vector<CSSendActivityBrillantReq> Sent(TestNet& net, int type, int act_id) {
-  std::vector<CSSendActivityBrillantReq> requests;
-  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
-    if (request.type == type && request.act_id == act_id) requests.push_back(request);
-  }
-  return requests;
-}
-
 std::string TextOf(const UiNodes& page, std::string_view name) {
   const auto text = page.FindNode<XText>(name);
   return text ? text->getString() : "";
@@ -55,16 +45,6 @@ std::string TextOf(const UiNodes& page, std::string_view name) {
 
 class StorePages : public Activities {
  protected:
-  template <class Page>
-  Page& Show(int window, int act_id) {
-    ViewDef("ActivityBrilliant" + std::to_string(window)).Open();
-    Wait(1.5);
-    Window(window).SelectActByActId(act_id);
-    Wait(0.5);
-    auto* page = dynamic_cast<Page*>(Window(window).PageOf(act_id));
-    EXPECT_NE(page, nullptr);
-    return *page;
-  }
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
 };
 
@@ -159,8 +139,8 @@ constexpr char kCabinetConfig[] = R"({act_name = '珍宝阁', pkg_type = 1, conf
                   {award = {%s}, times = 1, viplv = 9}}}})";
 
 std::string CabinetConfig() {
-  return Format(kCabinetConfig, AwardText(kRing, 1), AwardText(kPotion, 2), AwardText(kPill, 3), AwardText(kRing, 4),
-                AwardText(kPill, 1), AwardText(kPotion, 1), AwardText(kRing, 1));
+  return Format(kCabinetConfig, ItemAward(kRing, 1), ItemAward(kPotion, 2), ItemAward(kPill, 3), ItemAward(kRing, 4),
+                ItemAward(kPill, 1), ItemAward(kPotion, 1), ItemAward(kRing, 1));
 }
 
 TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewardsWhileAClaimTurns) {
@@ -185,7 +165,7 @@ TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewards
   page.SelectSlot(1);
   EXPECT_THAT(Texts(), Has("是否花费40金币购买"));
   Tap("btn_OK");
-  std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 97);
+  std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 97, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 1);
   EXPECT_EQ(buys[0].act_tag, 3) << "the slot's number";
@@ -194,22 +174,22 @@ TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewards
   Tap("btn_63_all_buy");
   EXPECT_THAT(Texts(), Has("是否花费280元宝,80金币购买藏宝阁内全部宝物"));
   Tap("btn_OK");
-  buys = Sent(net, 4, 97);
+  buys = ActRequests(net, 97, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 2);
 
   // A claim short of refreshes does nothing; one without the VIP level is sent and holds nothing.
   page.SelectReward(false, 0);
-  EXPECT_TRUE(Sent(net, 4, 97).empty());
+  EXPECT_TRUE(ActRequests(net, 97, 4).empty());
   page.SelectReward(true, 0);
-  std::vector<CSSendActivityBrillantReq> claims = Sent(net, 4, 97);
+  std::vector<CSSendActivityBrillantReq> claims = ActRequests(net, 97, 4);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].act_tag, 3);
   EXPECT_FALSE(page.RewardListsHeld());
 
   // Within the VIP level the row turns over, and the lists wait for the turn before they take the claim.
   page.SelectReward(false, 1);
-  claims = Sent(net, 4, 97);
+  claims = ActRequests(net, 97, 4);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].activity_index, 3);
   EXPECT_EQ(claims[0].act_tag, 2);
@@ -226,11 +206,11 @@ TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewards
   // Everything sold: buy all says so and opens nothing.
   Tap("btn_63_all_buy");
   EXPECT_THAT(Texts(), Has("宝物已全部售罄"));
-  EXPECT_TRUE(Sent(net, 4, 97).empty());
+  EXPECT_TRUE(ActRequests(net, 97, 4).empty());
 
   // The refresh is due: the page asks for the data once a second until the time moves on.
   Wait(3);
-  EXPECT_GE(Sent(net, 3, 97).size(), 2u);
+  EXPECT_GE(ActRequests(net, 97, 3).size(), 2u);
   EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantZBG"), 0);
 }
 
@@ -256,11 +236,11 @@ TEST_F(StorePages, TheCabinetCountsDownByTheConfigurationThatCameAfterIt) {
 TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatIsSold) {
   TestNet net;
   Stage(net, {{76, "{act_name = 's', pkg_type = 1, config = {params = {60, 0}, maxRefreshTms = 5, items = {{award = {" +
-                       AwardText(kRing, 1) + "}, money = 80, money_old = 100, money_type = 3}, {award = {" +
-                       AwardText(kPill, 1) + "}, money = 10, money_old = 20, money_type = 3}}}}"},
+                       ItemAward(kRing, 1) + "}, money = 80, money_old = 100, money_type = 3}, {award = {" +
+                       ItemAward(kPill, 1) + "}, money = 10, money_old = 20, money_type = 3}}}}"},
               {63, "{act_name = 'q', pkg_type = 1, config = {params = {60, 0}, items = {{award = {" +
-                       AwardText(kRing, 1) + "}, money = 100, discount = 12, money_type = 3}, {award = {" +
-                       AwardText(kPill, 1) + "}, money = 50, discount = 5, money_type = 3}}}}"}});
+                       ItemAward(kRing, 1) + "}, money = 100, discount = 12, money_type = 3}, {award = {" +
+                       ItemAward(kPill, 1) + "}, money = 50, discount = 5, money_type = 3}}}}"}});
   net.Deliver(Data(76, Format("{item_list = {1, 2}, sign = 2, flush_time = %d, flush_num = 5, luck_num = 40}", Now())));
   net.Deliver(Data(63, Format("{item_list = {2, 1}, sign = 1, flush_time = %d}", Now() - 59)));
   ActShopView& shop = Show<ActShopView>(1, 76);
@@ -274,7 +254,7 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
   Tap("btn_shop_flush");
   EXPECT_THAT(Texts(), Has("是否花费200钻石")) << "no refreshes left, and the dialog still opens";
   Tap("btn_OK");
-  EXPECT_EQ(Sent(net, 4, 76).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 76, 4).size(), 1u);
 
   Show<QiangGouView>(1, 63);
   EXPECT_THAT(Texts(), Has("10")) << "a discount of 12 shows 10";
@@ -282,7 +262,7 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
   Shot("act_rush_purchase");
   net.Take<CSSendActivityBrillantReq>();
   Wait(2.5);
-  EXPECT_GE(Sent(net, 3, 63).size(), 1u) << "the restock is due";
+  EXPECT_GE(ActRequests(net, 63, 3).size(), 1u) << "the restock is due";
   Tap("btn_flush_buy");
   EXPECT_THAT(Texts(), Has("是否花费0钻石")) << "no price configured";
 }
@@ -292,7 +272,7 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
 TEST_F(StorePages, TheDailyRushPurchasePutsSoldOutGoodsLastAndKeepsItsScroll) {
   TestNet net;
   const std::string goods =
-      "{award = {" + AwardText(kRing, 1) + "}, money_value = 30, original_price = 60, Maxtimes = %d}";
+      "{award = {" + ItemAward(kRing, 1) + "}, money_value = 30, original_price = 60, Maxtimes = %d}";
   Stage(net,
         {{67, "{act_name = 'm', pkg_type = 1, config = {items = {{}, {" + Format(goods, 3) + ", " + Format(goods, 1) +
                   ", " + Format(goods, 2) + ", " + Format(goods, 1) + ", " + Format(goods, 1) + "}}}}"}});
@@ -317,8 +297,8 @@ constexpr char kGroupConfig[] = R"({act_name = 'z', pkg_type = 1, act_desc = '�
 
 TEST_F(StorePages, TheGroupPurchaseShowsTheServersPicksAndSellsTheSetOnlyWhileEveryGiftIsFresh) {
   TestNet net;
-  Stage(net, {{99, Format(kGroupConfig, AwardText(kRing, 1), AwardText(kRing, 2), AwardText(kRing, 3),
-                          AwardText(kPill, 1), AwardText(kPill, 2), AwardText(kPill, 3))}});
+  Stage(net, {{99, Format(kGroupConfig, ItemAward(kRing, 1), ItemAward(kRing, 2), ItemAward(kRing, 3),
+                          ItemAward(kPill, 1), ItemAward(kPill, 2), ItemAward(kPill, 3))}});
   // Gift 6: pool 1's pick 2, pool 2's pick 3; bought, so no countdown. Gift 30: claimed, refreshed in 5 seconds.
   net.Deliver(Data(99,
                    "{rank_list = {{key = 30, state = 3, sign = 0, left_time = 5}, "
@@ -349,7 +329,7 @@ TEST_F(StorePages, TheGroupPurchaseShowsTheServersPicksAndSellsTheSetOnlyWhileEv
   // The claimed gift's countdown ends with a request for the data.
   net.Take<CSSendActivityBrillantReq>();
   Wait(4);
-  EXPECT_GE(Sent(net, 3, 99).size(), 1u);
+  EXPECT_GE(ActRequests(net, 99, 3).size(), 1u);
   EXPECT_THAT(Texts(), testing::Not(Has("后刷新")));
 }
 
@@ -357,7 +337,7 @@ TEST_F(StorePages, TheGroupPurchaseShowsTheServersPicksAndSellsTheSetOnlyWhileEv
 
 TEST_F(StorePages, DirectOffersSellWhatIsLeftFirstAndTheMultiplesByPrice) {
   TestNet net;
-  const std::string gift = "{rmb = %d, max_tms = %d, giftName = '礼包%d', awards = {" + AwardText(kRing, 1) + "}}";
+  const std::string gift = "{rmb = %d, max_tms = %d, giftName = '礼包%d', awards = {" + ItemAward(kRing, 1) + "}}";
   Stage(net, {{92, "{act_name = 'x', pkg_type = 1, config = {paycfg = {" + Format(gift, 6, 1, 1) + ", " +
                        Format(gift, 30, 2, 2) + ", " + Format(gift, 98, 0, 3) + "}}}"},
               {19,
@@ -389,10 +369,10 @@ TEST_F(StorePages, TheHolidayExchangeAsksForTheSumOfAnItemAndFollowsTheBag) {
   Stage(net, {{58,
                "{act_name = 'j', pkg_type = 1, config = {exchanges = {{consume = {{id = 6680, count = 3}, "
                "{id = 6680, count = 2}}, award = {" +
-                   AwardText(kRing, 1) + "}}}}}"},
+                   ItemAward(kRing, 1) + "}}}}}"},
               {20, "{act_name = 'h', pkg_type = 1, config = {{item_id = 5937, cost = 10, award = {" +
-                       AwardText(kRing, 1) + "}, fullDress = 0, personal = 0}, {item_id = 5937, cost = 30, award = {" +
-                       AwardText(kRing, 1) + "}, fullDress = 5, personal = 10}}}"}});
+                       ItemAward(kRing, 1) + "}, fullDress = 0, personal = 0}, {item_id = 5937, cost = 30, award = {" +
+                       ItemAward(kRing, 1) + "}, fullDress = 5, personal = 10}}}"}});
   net.Deliver(Data(58, "{}"));
   net.Deliver(Data(20, "{mine_num = 20, num_list = {0, 5}, num_2_list = {0, 10}}"));
   Give(kOre, 4);
@@ -420,9 +400,9 @@ TEST_F(StorePages, TheHolidayExchangeAsksForTheSumOfAnItemAndFollowsTheBag) {
 
 TEST_F(StorePages, TheFlashSaleWindowSellsTheFirstLevelNotBoughtAndClosesWhenAllAre) {
   TestNet net;
-  const std::string level = "{money = {type = 15, count = %d}, award = {{" + AwardText(kRing, 1) + ", " +
-                            AwardText(kPill, 2) + ", " + AwardText(kPotion, 3) + "}, {" + AwardText(kRing, 1) + "}, {" +
-                            AwardText(kRing, 1) + "}}}";
+  const std::string level = "{money = {type = 15, count = %d}, award = {{" + ItemAward(kRing, 1) + ", " +
+                            ItemAward(kPill, 2) + ", " + ItemAward(kPotion, 3) + "}, {" + ItemAward(kRing, 1) + "}, {" +
+                            ItemAward(kRing, 1) + "}}}";
   Stage(net, {{56, "{act_name = 'g', config = {GiftLevels = {" + Format(level, 60) + ", " + Format(level, 180) + ", " +
                        Format(level, 480) + "}}}"}});
   net.Deliver(Data(56, "{}"));
@@ -433,7 +413,7 @@ TEST_F(StorePages, TheFlashSaleWindowSellsTheFirstLevelNotBoughtAndClosesWhenAll
   EXPECT_EQ(TextOf(window, "lbl_gold_num"), "60") << "no sign: the first level";
   net.Take<CSSendActivityBrillantReq>();
   Tap("btn_buy");
-  std::vector<CSSendActivityBrillantReq> buys = Sent(net, 4, 56);
+  std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 56, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 1);
 
@@ -444,7 +424,7 @@ TEST_F(StorePages, TheFlashSaleWindowSellsTheFirstLevelNotBoughtAndClosesWhenAll
   EXPECT_EQ(ActMsGiftView::LevelAwards(3, prof).size(), prof == 1 ? 3u : 1u);
   Shot("act_flash_sale_window");
   Tap("btn_buy");
-  buys = Sent(net, 4, 56);
+  buys = ActRequests(net, 56, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 3);
 

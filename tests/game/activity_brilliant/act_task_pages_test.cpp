@@ -38,26 +38,6 @@ constexpr int kPill = 5937;  // items the client's tables know
 constexpr int kPotion = 5938;
 constexpr int kBag = 352;
 
-std::string Award(int id, int count) { return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count); }
-
-std::vector<CSSendActivityBrillantReq> Sent(TestNet& net, int act_id) {
-  std::vector<CSSendActivityBrillantReq> requests;
-  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
-    if (request.type == 4 && request.act_id == act_id) requests.push_back(request);
-  }
-  return requests;
-}
-
-bool ButtonOn(const ActBaseView& page, std::string_view name) {
-  const auto button = page.FindNode<XButton>(name);
-  return button && button->isEnabled();
-}
-
-bool ShownIn(const ActBaseView& page, std::string_view name) {
-  const NodePtr node = page.FindNode(name);
-  return node && node->isVisible();
-}
-
 std::string TextOf(const ActBaseView& page, std::string_view name) {
   if (const auto button = page.FindNode<XButton>(name)) return button->getTitleText();
   const auto text = page.FindNode<XText>(name);
@@ -74,19 +54,7 @@ std::string ShownOf(const ActBaseView& page, std::string_view name) {
   return all;
 }
 
-class TaskPages : public Activities {
- protected:
-  template <class Page>
-  Page& Show(int window, int act_id) {
-    ViewDef("ActivityBrilliant" + std::to_string(window)).Open();
-    Wait(1.5);
-    Window(window).SelectActByActId(act_id);
-    Wait(0.5);
-    auto* page = dynamic_cast<Page*>(Window(window).PageOf(act_id));
-    EXPECT_NE(page, nullptr);
-    return *page;
-  }
-};
+class TaskPages : public Activities {};
 
 // --- Bad input
 
@@ -126,7 +94,7 @@ TEST_F(TaskPages, EveryPageStandsOnAnEmptyOrMisshapenConfigurationAndRecord) {
 TEST_F(TaskPages, TheAppraisalPaysWithItemsOrTheGoldTickAndStopsItsAutomaticRunWhenShort) {
   TestNet net;
   Stage(net, {{1, "{act_name = '鉴宝', config = {Reel = {id = " + std::to_string(kPotion) +
-                      ", count = 2, yb = 20}, nMaxBless = 0, exhibition = {" + Award(kBag, 1) + "}}}"}});
+                      ", count = 2, yb = 20}, nMaxBless = 0, exhibition = {" + ItemAward(kBag, 1) + "}}}"}});
   net.Deliver(Data(1, "{now_bless_value = 40, ident_record_str = 'a#小还丹;{color;ff0000;坏}#金币袋'}"));
   Give(kPotion, 2);
   auto& page = Show<IdentificationView>(1, 1);
@@ -138,20 +106,20 @@ TEST_F(TaskPages, TheAppraisalPaysWithItemsOrTheGoldTickAndStopsItsAutomaticRunW
 
   // Exactly the items needed: sent.
   page.OnClickOnceBtn();
-  EXPECT_EQ(Sent(net, 1).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 1).size(), 1u);
 
   // Automatic: the first appraisal half a second after the tap, then every half second.
   page.AuthOnClickBtn();
   EXPECT_EQ(TextOf(page, "btn_automatic"), "取消自动");
   Wait(0.3);
-  EXPECT_TRUE(Sent(net, 1).empty());
+  EXPECT_TRUE(ActRequests(net, 1).empty());
   Wait(0.5);
-  EXPECT_EQ(Sent(net, 1).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 1).size(), 1u);
 
   // The items run out with the gold tick off: the next tick stops it.
   Gm("@clearbag");
   Wait(0.8);
-  EXPECT_TRUE(Sent(net, 1).empty());
+  EXPECT_TRUE(ActRequests(net, 1).empty());
   EXPECT_FALSE(page.IsAuto());
   EXPECT_EQ(TextOf(page, "btn_automatic"), "自动鉴宝");
 
@@ -160,7 +128,7 @@ TEST_F(TaskPages, TheAppraisalPaysWithItemsOrTheGoldTickAndStopsItsAutomaticRunW
   EXPECT_TRUE(page.GoldTicked());
   page.AuthOnClickBtn();
   Wait(1.1);
-  EXPECT_EQ(Sent(net, 1).size(), 2u);
+  EXPECT_EQ(ActRequests(net, 1).size(), 2u);
   EXPECT_TRUE(page.IsAuto());
   ViewDef("ActivityBrilliant1").Close();
   Wait(0.2);
@@ -183,7 +151,7 @@ TEST_F(TaskPages, TheCardDrawCountsTodaysDrawsPerCardAndSendsOnlyWhatThePriceCov
                "{cardname = '月卡', cardtype = 1, daymaxtms = 5, cardAddtms = 3, continuetms = {"
                "{tms = 1, consumes = {{type = 0, id = " +
                    std::to_string(kPotion) + ", count = 1}}}, {tms = 5}}, pools = {{show = 1, award = " +
-                   Award(kPill, 1) + "}, {show = 0, award = " + Award(kBag, 1) +
+                   ItemAward(kPill, 1) + "}, {show = 0, award = " + ItemAward(kBag, 1) +
                    "}}},"
                    "{cardname = '季卡', cardtype = 2, daymaxtms = 12},"
                    "{cardname = '月卡', cardtype = 3, daymaxtms = 1}}}"}});
@@ -205,12 +173,12 @@ TEST_F(TaskPages, TheCardDrawCountsTodaysDrawsPerCardAndSendsOnlyWhatThePriceCov
   EXPECT_THAT(ShownOf(page, "rich_3"), HasSubstr("可抽奖次数：3次"));
   EXPECT_EQ(TextOf(page, "btn_1"), "1连抽");
   page.OnBtn(2);
-  EXPECT_TRUE(Sent(net, 106).empty()) << "an option without a price sends nothing";
+  EXPECT_TRUE(ActRequests(net, 106).empty()) << "an option without a price sends nothing";
   page.OnBtn(1);
-  EXPECT_TRUE(Sent(net, 106).empty()) << "the item is short";
+  EXPECT_TRUE(ActRequests(net, 106).empty()) << "the item is short";
   Give(kPotion, 1);
   page.OnBtn(1);
-  const auto sent = Sent(net, 106);
+  const auto sent = ActRequests(net, 106);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 1);
   EXPECT_EQ(sent[0].act_tag, 1);
@@ -257,8 +225,8 @@ TEST(TaskPageFormulas, AScoreTaskRowCountsMoneyForChargesAndReddensAFullTotal) {
 
 TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheirPlaces) {
   TestNet net;
-  const std::string stage = "{draw_score = 100, draw_max_tms = 4, awardlist = {{awards = {" + Award(kPill, 1) +
-                            "}}, {awards = {" + Award(kBag, 2) + "}}}}";
+  const std::string stage = "{draw_score = 100, draw_max_tms = 4, awardlist = {{awards = {" + ItemAward(kPill, 1) +
+                            "}}, {awards = {" + ItemAward(kBag, 2) + "}}}}";
   Stage(net, {{49, "{act_name = '积分', config = {item = " + std::to_string(kPill) +
                        ", tasks = {[1] = {tarval = 1000, score = 100, maxscore = 500}, [11] = {score = 60, maxscore "
                        "= 60}}, draw_awards = {" +
@@ -271,7 +239,7 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
   Wait(1.5);
   EXPECT_EQ(page.FindNode<XLoadingBar>("prog9_1")->getPercent(), 75);
   page.OnBtn();
-  EXPECT_EQ(Sent(net, 49).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 49).size(), 1u);
 
   // Every task type leads to a place the view tree knows, or to a teleport.
   for (int type = 1; type <= 16; ++type) {
@@ -342,7 +310,7 @@ TEST_F(TaskPages, TheEggShakesThenStrikesShowsThePrizeWonAndClosesAgainOnTheNext
   std::string tasks;
   for (int i = 1; i <= 5; ++i) tasks += Format("[%d] = {task_desc = '任务%d', score = 10, maxscore = 50},", i, i);
   Stage(net, {{35, "{act_name = '砸蛋', config = {draw_score = 30, tasks = {" + tasks +
-                       "}, draw_awards = {{awards = {" + Award(kPill, 3) + "}}, {awards = {{type = 0, id = " +
+                       "}, draw_awards = {{awards = {" + ItemAward(kPill, 3) + "}}, {awards = {{type = 0, id = " +
                        std::to_string(kBag) + ", count = 1, bind = 1, is_best = 1}}}}}}"},
               {14, "{act_name = '其他'}"}});
   std::string list;
@@ -360,9 +328,9 @@ TEST_F(TaskPages, TheEggShakesThenStrikesShowsThePrizeWonAndClosesAgainOnTheNext
 
   page.OnClickEgg();
   Wait(0.2);
-  EXPECT_TRUE(Sent(net, 35).empty()) << "the egg is still shaking";
+  EXPECT_TRUE(ActRequests(net, 35).empty()) << "the egg is still shaking";
   Wait(0.2);
-  EXPECT_EQ(Sent(net, 35).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 35).size(), 1u);
   net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 35, .result = 0, .activity_index = 2});
   Wait(0.2);
   EXPECT_TRUE(page.PrizeShown());
@@ -383,9 +351,9 @@ TEST_F(TaskPages, TheEggShakesThenStrikesShowsThePrizeWonAndClosesAgainOnTheNext
 TEST_F(TaskPages, ClassicBossGroupsFollowTheKillFlagsAndTheirRewardWordAndTurnTheirPages) {
   TestNet net;
   const std::string boss = "{id = 101, name = '野猪王', sceneName = '郊外'}";
-  Stage(net,
-        {{51, "{act_name = '经典', config = {monster = {{" + boss + ", " + boss + "}, {" + boss + ", " + boss + ", " +
-                  boss + "}, {" + boss + "}}, awards = {{" + Award(kPill, 1) + "}, {" + Award(kBag, 1) + "}}}}"}});
+  Stage(net, {{51, "{act_name = '经典', config = {monster = {{" + boss + ", " + boss + "}, {" + boss + ", " + boss +
+                       ", " + boss + "}, {" + boss + "}}, awards = {{" + ItemAward(kPill, 1) + "}, {" +
+                       ItemAward(kBag, 1) + "}}}}"}});
   net.Deliver(Data(51, "{boss_count = 2, boss_num = {2, 3}, boss_kill_tag = {0, 3}, boss_awake_tag = 2}"));
   const std::vector<ClassicBossGroup> groups = ClassicBossView::PageList();
   ASSERT_EQ(groups.size(), 3u);
@@ -410,7 +378,7 @@ TEST_F(TaskPages, ClassicBossGroupsFollowTheKillFlagsAndTheirRewardWordAndTurnTh
   EXPECT_TRUE(ShownIn(page, "btn_left"));
   EXPECT_TRUE(ButtonOn(page, "btn_getawake"));
   Tap("btn_getawake");
-  const auto sent = Sent(net, 51);
+  const auto sent = ActRequests(net, 51);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 2);
   page.TurnPage(1);
@@ -428,10 +396,10 @@ TEST_F(TaskPages, BossKillTiersReadTheirOwnBitsAndTheTotalNeedsAKill) {
   Stage(net, {{36,
                "{act_name = 'BOSS', config = {bosscfg = {"
                "{indx = 2, type_desc = '转生', maxKillCount = 0, grades = {{awards = {" +
-                   Award(kPill, 1) +
+                   ItemAward(kPill, 1) +
                    "}}}},"
                    "{indx = 1, type_desc = '野外', maxKillCount = 5, grades = {{killcount = 1, awards = {" +
-                   Award(kPill, 1) + "}}, {killcount = 9, awards = {" + Award(kBag, 1) + "}}}}}}}"}});
+                   ItemAward(kPill, 1) + "}}, {killcount = 9, awards = {" + ItemAward(kBag, 1) + "}}}}}}}"}});
   net.Deliver(Data(36, "{boss_list = {{kill_num = 0, sign = 1}, {kill_num = 5, sign = 2}}}"));
   EXPECT_TRUE(ActBossView::Taken(2, 0)) << "sign 1: the total only";
   EXPECT_FALSE(ActBossView::Taken(2, 1));
@@ -449,7 +417,7 @@ TEST_F(TaskPages, BossKillTiersReadTheirOwnBitsAndTheTotalNeedsAKill) {
   EXPECT_EQ(TextOf(page, "lbl_kill_num"), "(5/5)");
   EXPECT_TRUE(ButtonOn(page, "btn_final"));
   Tap("btn_final");
-  auto sent = Sent(net, 36);
+  auto sent = ActRequests(net, 36);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 2);
   EXPECT_EQ(sent[0].act_tag, 0);
@@ -458,7 +426,7 @@ TEST_F(TaskPages, BossKillTiersReadTheirOwnBitsAndTheTotalNeedsAKill) {
   EXPECT_EQ(TextOf(page, "ph_task_list/item_2/btn_receive"), "立刻前往");
   Tap("ph_task_list/item_2/btn_receive");
   Wait(0.3);
-  EXPECT_TRUE(Sent(net, 36).empty());
+  EXPECT_TRUE(ActRequests(net, 36).empty());
   EXPECT_FALSE(ViewDef("ActivityBrilliant1").IsOpen());
   EXPECT_TRUE(ViewDef("NewlyBossView#Wild#WildBoss").IsOpen());
 }
@@ -467,12 +435,12 @@ TEST_F(TaskPages, BossKillTiersReadTheirOwnBitsAndTheTotalNeedsAKill) {
 
 TEST_F(TaskPages, HuntTiersPutUntakenFirstAndTheSuperDrawCountsWholeDraws) {
   TestNet net;
-  Stage(
-      net,
-      {{15, "{act_name = '寻宝', config = {{times = 10, award = {" + Award(kPill, 1) + "}}, {times = 20, award = {" +
-                Award(kPill, 2) + "}}, {times = 30, award = {" + Award(kBag, 1) + "}}}}"},
-       {6, "{act_name = '超级', config = {params = {10}, award = {{type = 0, id = " + std::to_string(kPill) +
-               ", count = 1, display = 1}, {type = 0, id = " + std::to_string(kBag) + ", count = 1, display = 0}}}}"}});
+  Stage(net, {{15, "{act_name = '寻宝', config = {{times = 10, award = {" + ItemAward(kPill, 1) +
+                       "}}, {times = 20, award = {" + ItemAward(kPill, 2) + "}}, {times = 30, award = {" +
+                       ItemAward(kBag, 1) + "}}}}"},
+              {6, "{act_name = '超级', config = {params = {10}, award = {{type = 0, id = " + std::to_string(kPill) +
+                      ", count = 1, display = 1}, {type = 0, id = " + std::to_string(kBag) +
+                      ", count = 1, display = 0}}}}"}});
   net.Deliver(Data(15, "{baozan_num = 25, sign = 1}"));
   net.Deliver(Data(6, "{spare_xb_num = 29}"));
   std::vector<int> order;
@@ -488,14 +456,14 @@ TEST_F(TaskPages, HuntTiersPutUntakenFirstAndTheSuperDrawCountsWholeDraws) {
   EXPECT_EQ(TextOf(bz, "ph_gear_list/item_2/btn_receive"), "前往寻宝");
   EXPECT_TRUE(ShownIn(bz, "ph_gear_list/item_3/img_stamp"));
   Tap("ph_gear_list/item_1/btn_receive");
-  auto sent = Sent(net, 15);
+  auto sent = ActRequests(net, 15);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 2);
 
   // Short of its hunts, a tier leads to the treasure hunt and the window closes.
   Tap("ph_gear_list/item_2/btn_receive");
   Wait(0.3);
-  EXPECT_TRUE(Sent(net, 15).empty());
+  EXPECT_TRUE(ActRequests(net, 15).empty());
   EXPECT_FALSE(ViewDef("ActivityBrilliant1").IsOpen());
 
   auto& draw = Show<CJXunBaoView>(1, 6);
@@ -535,15 +503,15 @@ TEST_F(TaskPages, TheMoneyTreeShowsShakesLeftAndEveryNameAsPlainTextInItsColour)
   EXPECT_THAT(other, HasSubstr(RichTextUtil::Plain("{color,ff0000,x}")));
   EXPECT_THAT(WorldRecordYaoqianRender::Line(records[2]).value_or(""), HasSubstr("CCCCCC"));
   Tap("btn_yaoqian");
-  EXPECT_EQ(Sent(net, 95).size(), 1u);
+  EXPECT_EQ(ActRequests(net, 95).size(), 1u);
 }
 
 // --- The fashion hunt
 
 TEST_F(TaskPages, AFashionSetRedeemsAtItsPriceAndTheChoiceOutlastsARefresh) {
   TestNet net;
-  Stage(net, {{74, "{act_name = '时装', config = {params = {20, 50}, award = {{" + Award(kPill, 1) + ", " +
-                       Award(kBag, 1) + "}, {" + Award(kPill, 2) +
+  Stage(net, {{74, "{act_name = '时装', config = {params = {20, 50}, award = {{" + ItemAward(kPill, 1) + ", " +
+                       ItemAward(kBag, 1) + "}, {" + ItemAward(kPill, 2) +
                        "}}, show = {{effect_type = 2, "
                        "role_model_effect = {yifu_model = {10, 11}, wuqi_model = 10}}}}}"}});
   net.Deliver(Data(74, "{spare_szxb_num = 20}"));
@@ -553,7 +521,7 @@ TEST_F(TaskPages, AFashionSetRedeemsAtItsPriceAndTheChoiceOutlastsARefresh) {
   EXPECT_FALSE(ShownIn(page, "btn_3")) << "two sets";
   EXPECT_TRUE(ShownIn(page, "btn_2"));
   Tap("btn_xb_reward");
-  auto sent = Sent(net, 74);
+  auto sent = ActRequests(net, 74);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].activity_index, 1);
 

@@ -34,16 +34,6 @@ std::vector<int> Draws(TestNet& net, int act_id) {
   return indexes;
 }
 
-bool ButtonOn(const ActBaseView& page, std::string_view name) {
-  const auto button = page.FindNode<XButton>(name);
-  return button && button->isEnabled();
-}
-
-bool ShownIn(const ActBaseView& page, std::string_view name) {
-  const NodePtr node = page.FindNode(name);
-  return node && node->isVisible();
-}
-
 bool BagHeld() { return BagData::Instance().IsDaley(); }
 
 class WheelPages : public Activities {

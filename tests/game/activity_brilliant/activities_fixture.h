@@ -5,8 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.h"
+#include "engine/widgets/x_button.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/common/view_def.h"
+#include "gameui/ui_nodes.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -19,6 +22,30 @@ inline SCActivityBrilliant Config(int act_id, std::string text) {
 }
 inline SCActivityBrilliant Data(int act_id, std::string text) {
   return {.type = 3, .act_id = act_id, .act_data = std::move(text)};
+}
+
+// An item award in brace text.
+inline std::string ItemAward(int id, int count) {
+  return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count);
+}
+
+// The requests of one type for the activity (4: a claim, a draw or a buy) among what was sent, taken.
+inline std::vector<CSSendActivityBrillantReq> ActRequests(TestNet& net, int act_id, int type = 4) {
+  std::vector<CSSendActivityBrillantReq> requests;
+  for (const auto& request : net.Take<CSSendActivityBrillantReq>()) {
+    if (request.type == type && request.act_id == act_id) requests.push_back(request);
+  }
+  return requests;
+}
+
+inline bool ButtonOn(const UiNodes& page, std::string_view name) {
+  const auto button = page.FindNode<XButton>(name);
+  return button && button->isEnabled();
+}
+
+inline bool ShownIn(const UiNodes& page, std::string_view name) {
+  const NodePtr node = page.FindNode(name);
+  return node && node->isVisible();
 }
 
 class Activities : public PlayingTest {
@@ -36,6 +63,18 @@ class Activities : public PlayingTest {
 
   static ActivityBrilliantView& Window(int index) {
     return *dynamic_cast<ActivityBrilliantView*>(ViewDef("ActivityBrilliant" + std::to_string(index)).view_obj);
+  }
+
+  // Opens the act's tab in its window and answers its page.
+  template <class Page>
+  Page& Show(int window, int act_id) {
+    ViewDef("ActivityBrilliant" + std::to_string(window)).Open();
+    Wait(1.5);
+    Window(window).SelectActByActId(act_id);
+    Wait(0.5);
+    auto* page = dynamic_cast<Page*>(Window(window).PageOf(act_id));
+    EXPECT_NE(page, nullptr) << act_id;
+    return *page;
   }
 };
 
