@@ -78,7 +78,6 @@ class ParticleEffectSys : public Singleton<ParticleEffectSys> {
   // Ends the free particles of that name.
   void StopEffect(std::string_view name);
 
-  void DefineAction(std::string name, Action action) { actions_[std::move(name)] = std::move(action); }
   // Null for a name that was not defined.
   const Action* FindAction(const std::string& name) const;
 

@@ -50,7 +50,6 @@ class RenderUnit : public Singleton<RenderUnit>, private Listener {
   int GetLogicHeight() const { return logic_height_; }
   // Whether the device's tilt is read as input; no platform here has one to read.
   void SetAccelerometerEnabled(bool enabled) { accelerometer_enabled_ = enabled; }
-  bool IsAccelerometerEnabled() const { return accelerometer_enabled_; }
 
   // The centre of a tile, and the tile under a map pixel.
   static Vec2 LogicToWorld(Tile tile);

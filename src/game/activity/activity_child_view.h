@@ -14,9 +14,6 @@ class ActivityChildView : public SubView {
  public:
   ActivityChildView();
 
-  // The entry of the chosen row, none before the first choice.
-  const std::optional<ScheduleEntry>& GetCurActData() const { return cur_act_data_; }
-
  private:
   struct Ui;
 

@@ -68,7 +68,6 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   static CarPlace GetCarPlace() { return Find() ? Find()->car_place_ : CarPlace{}; }
 
  private:
-  void CountRemindAndTips();
   void OnWorldBossDie();
   void OnMoveToEsCarNear(const SCMoveToEsCarNear& message);
   void OnHuSongCarHpAck(const SCHuSongCarHpAck& message);

@@ -116,7 +116,6 @@ class ActivityData : public BaseData, public Singleton<ActivityData> {
   void SetActData(const SCRefreActivityData& message);
   // The activity that the role is in, or none.
   static std::optional<int> GetActivityID() { return Find() ? Find()->act_id_ : std::nullopt; }
-  void SetActivityID(std::optional<int> act_id) { act_id_ = act_id; }
   void ExitActivity();
   // Empty outside the boss activities; the empty record is not kept.
   static ActivityRankingData GetRankingData() {

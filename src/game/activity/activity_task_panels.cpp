@@ -62,11 +62,6 @@ ActivityTaskPanels::ActivityTaskPanels() {
 
 ActivityTaskPanels::~ActivityTaskPanels() = default;
 
-NodePtr ActivityTaskPanels::GetPanel(int act_id) const {
-  const auto found = practice_top_tip_.find(act_id);
-  return found == practice_top_tip_.end() ? nullptr : found->second->root;
-}
-
 void ActivityTaskPanels::SetTaskData(int act_id, const ActivityPanelRecord& record) {
   const NodePtr layer = HudPanels::LayerOf(HudPanels::Place::LeftTop);
   if (!layer) return;

@@ -26,8 +26,6 @@ class ActivityTaskPanels : private Listener {
   void Leave(int act_id);
   // The escort cart's hit points, on its line.
   void OnCarHp(int car_cur_hp);
-  // The panel of an activity, null when it has none; for the tests and the driver.
-  NodePtr GetPanel(int act_id) const;
 
   // Draws the reward cells of cart `award_id` (from 1) into the node, the insurance's first when `state` is 1, in
   // place of those drawn before. The caller keeps the cells.

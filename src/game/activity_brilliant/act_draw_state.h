@@ -66,7 +66,6 @@ class ActDrawState {
 
   // --- The score treasure hunt.
 
-  int GetTreasureItemNum() const { return treasure_item_num_; }
   const std::vector<int>& GetTreasureItemList() const { return treasure_item_list_; }
   static int GetItemIdByIndex(int i);
   // The score, the claimed score rewards (reward k at bit k - 1) and the record, from the activity's data.

@@ -43,7 +43,6 @@ class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
   static std::vector<AppraisalLine> GetattrList(int equip_index);
   // The whole records, pending lines too.
   const std::vector<AuthenticateLine>* GetLines(int equip_index) const;
-  const std::map<int, std::vector<AuthenticateLine>>& GetAllLines() const { return equip_data_; }
   // The current and the pending triples, in line order.
   static std::pair<std::vector<AppraisalLine>, std::vector<AppraisalLine>> GetDothData(
       const std::vector<AuthenticateLine>& lines);

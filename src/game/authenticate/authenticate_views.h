@@ -39,8 +39,6 @@ class AuthenticateView : public SubView {
   AuthenticateView();
   ~AuthenticateView() override;
 
-  int SelectedEquipIndex() const { return select_equip_slot_; }
-
  private:
   struct Ui;
   class EquipItem;

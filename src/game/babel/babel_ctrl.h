@@ -36,7 +36,6 @@ class BabelCtrl : public BaseController, public Singleton<BabelCtrl> {
   static int GetRemindNum(const std::string& remind_name);
 
   bool IsRunning() const { return static_cast<bool>(timer_); }
-  BabelSuccessView& SuccessView() { return *success_view_; }
 
  private:
   void OnBabelData(const SCBabelData& message);

@@ -27,7 +27,6 @@ class BagView : public SubView {
 
   // Makes `tab` current when it is given, and refills every cell from the current tab.
   void FlushBagGrid(std::optional<int> tab = {});
-  int GetCurrentTab() const { return bag_type_; }
 
  private:
   struct Ui;
@@ -105,7 +104,6 @@ class MainBagView : public BaseView {
   ~MainBagView() override;
 
   void TabbarSelectCallBack(ViewNode& page) override;
-  BagView& GetBagView() { return bag_page_; }
 
  private:
   void OpenCallBack() override;

@@ -24,7 +24,6 @@ class ItemSynthesisView : public BaseView {
 
   // Takes effect at the next build.
   void SetSynthesisType(ITEM_SYNTHESIS_TYPES type) { synthesis_type_ = type; }
-  ITEM_SYNTHESIS_TYPES GetSynthesisType() const { return synthesis_type_; }
   // The groups whose condition holds, in the order of the full list.
   std::vector<Group> GetTypeDataList() const;
 

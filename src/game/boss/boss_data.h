@@ -122,7 +122,6 @@ class BossData : public BaseData, public Singleton<BossData> {
     int rank = 0;
     int64_t hurt_value = 0;
   };
-  static std::optional<MyRank> GetMergeBossMyRank() { return Find() ? Find()->merge_boss_my_rank_ : std::nullopt; }
   void SetMergeBossMyRank(const SCMergeBossMyRank& message) {
     merge_boss_my_rank_ = MyRank{message.rank, message.hurt_value};
   }

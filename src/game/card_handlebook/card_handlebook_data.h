@@ -74,7 +74,6 @@ class CardHandlebookData : public BaseData, public Singleton<CardHandlebookData>
   // Null for a card that is not configured.
   const CardRecord* GetOneCardShowData(int series, int slot) const;
   std::vector<const CardRecord*> GetTypeCardShowData(std::optional<int> series) const;
-  const std::map<std::pair<int, int>, CardRecord>& GetAllCards() const { return cards_; }
 
   // The card's top level: its attribute rows less one; 0 without rows.
   static int GetMaxLevel(int series, int slot);
@@ -115,7 +114,6 @@ class CardHandlebookData : public BaseData, public Singleton<CardHandlebookData>
   static int64_t GetDecomposeCardExp(int item_id);
   static int64_t GetDecomposeListObtain(const std::vector<CardCandidate>& list);
   void SetCardDecomposeResult(const SCDecomposeCardResult& result);
-  int64_t GetDecomposeExp() const { return exp_; }
   int GetDecomposeNum() const { return num_; }
 
   // The decompose filter, by series from 1.

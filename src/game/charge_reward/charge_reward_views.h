@@ -12,7 +12,6 @@ class ChargeFirstView : public BaseView {
   ChargeFirstView();
   ~ChargeFirstView() override;
 
-  int SelectedTier() const { return tier_; }
   int Page() const { return page_; }
 
  private:

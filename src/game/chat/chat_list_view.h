@@ -65,7 +65,6 @@ class ChatListView {
   const std::deque<ChatMsgPtr>& GetDataList() const { return data_; }
   // A locked list keeps the lines in view where they are when a line comes in at the bottom.
   void SetIsSuoping(bool locked);
-  bool IsSuoping() const { return locked_; }
 
   // Positions from 1, as the rows are shown.
   ChatItemRender* GetItemAt(int position) const;

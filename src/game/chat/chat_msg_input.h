@@ -44,8 +44,6 @@ class ChatMsgInput : public BaseRender {
   void CreateRecordState(Vec2 at = {0, 150}, Size size = {260, 208}, bool backdrop = false);
 
   XEditBox* GetInputEdit() const { return edit_input_.get(); }
-  XButton* GetSendBtn() const { return btn_send_.get(); }
-  const std::shared_ptr<XLayout>& GetRecordBtn() const { return record_btn_view_; }
   bool IsInputText() const { return input_mode_is_text_; }
   bool IsPrivate() const { return curr_send_channel_ == CHANNEL_TYPE::PRIVATE; }
   std::optional<CHANNEL_TYPE> GetChannel() const { return curr_send_channel_; }

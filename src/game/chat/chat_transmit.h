@@ -29,7 +29,6 @@ class ChatTransmitPopView : public XuiBaseView {
   void CloseTransmitPop();
   void ClearInput();
   XEditBox* GetEditText() const;
-  int GetKind() const { return cur_win_type_; }
   void SendTransmitMsg();
   // What the small and the big speaker's gold dialogs send.
   void SendTransmitUseGold(const std::string& content);

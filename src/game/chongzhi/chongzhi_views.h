@@ -41,7 +41,6 @@ class FreeRechargeView : public BaseView {
 
   // The seconds left of the countdown, the 3 of the lock included; 0 before the first countdown.
   int LeftTime() const { return left_time_; }
-  bool IsTapping() const { return static_cast<bool>(timer_); }
 
  private:
   struct Ui;

@@ -47,12 +47,9 @@ class ClientCmdData : public BaseData, public Singleton<ClientCmdData> {
   static void ClearMemory();
 
   bool IsMemoryLack() const { return is_memory_lack_; }
-  int64_t GetMemClearValue() const { return mem_clear_value_; }
   bool IsMemInfoOpen() const { return mem_info_is_open_; }
   bool IsGcTimerOn() const { return static_cast<bool>(gc_timer_); }
   bool IsChatTimerOn() const { return static_cast<bool>(chat_timer_); }
-  // Each command's help, by name, as the console lists them.
-  const std::map<std::string, std::string>& GetHelp() const { return help_list_; }
 
   ClientCmdView& GetView() const { return *view_; }
   // Null except on Windows builds.

@@ -30,7 +30,6 @@ class GmLine {
   // The history, newest first; position 0 is the fresh line.
   const std::vector<std::string>& GetHistory() const { return cache_gm_text_str_t_; }
   int GetHistoryIndex() const { return cache_gm_str_index_; }
-  void ResetHistoryIndex() { cache_gm_str_index_ = 0; }
   void HistoryUp();
   void HistoryDown();
   // Keeps the text unless it is "" or "@", and goes back to the fresh line.

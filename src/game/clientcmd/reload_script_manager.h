@@ -70,7 +70,6 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   // Whether the buffer starts with a combination or key word; the first that matches acts.
   bool OnKey(const std::vector<KeyCode>& buffer);
   void UpdateKey();
-  const std::vector<KeyCode>& GetKeyBuffer() const { return key_buffer_; }
 
   void EnterDebug();
   void AddPower();
@@ -168,10 +167,8 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   void AutoDoTask();
   void UpdateDoTask();
   void AutoDoGuide(const std::vector<std::pair<std::string, std::string>>& steps);
-  bool IsGuideReplaying() const { return guide_replaying_; }
   void AutoCheckItem() {}
   bool IsAutoDaTask() const { return is_auto_da_task_; }
-  bool HasChuansongTimer() const { return static_cast<bool>(chuansong_to_scene_timer_); }
 
  private:
   struct WildBoss {

@@ -355,13 +355,6 @@ void ConsignShelvesTips::LoadCallBack() {
   for (const char* icon : {"img_type1", "img_type2", "img_type3"}) ShowRedDiamondIcon(*this, icon);
 }
 
-void ConsignShelvesTips::SetPriceText(std::string_view typed) {
-  if (!IsLoaded() || !ui_->price.Box()) return;
-  ui_->price.Box()->beginEditing();
-  ui_->price.Box()->setText(typed);
-  ui_->price.Box()->endEditing();
-}
-
 std::string ConsignShelvesTips::PriceText() const { return ui_->price.Box() ? ui_->price.Box()->getText() : ""; }
 
 void ConsignShelvesTips::OnFlush(const FlushParams&) {

@@ -27,9 +27,6 @@ class ConsignBuyView : public SubView {
   ConsignBuyView();
   ~ConsignBuyView() override;
 
-  // The handle of the listing that the player chose; none while no row is chosen.
-  std::optional<int> ChosenHandle() const { return chosen_handle_; }
-
  private:
   struct Ui;
 
@@ -90,7 +87,6 @@ class ConsignShelvesTips : public BaseView, public Singleton<ConsignShelvesTips>
   // The bag item to list; the dialog shows it.
   void SetItem(const ItemDataWrapper& item);
   // What the box holds, as the cleaning of an ended edit leaves it.
-  void SetPriceText(std::string_view typed);
   std::string PriceText() const;
   void OnClickOK();
 

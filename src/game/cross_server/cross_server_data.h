@@ -178,7 +178,6 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
 
   void SetCopyData(const SCCrossCopyBosses& message);
   const CrossCopyRecord* GetCopyData(int copy_id) const;
-  const std::map<int, CrossCopyRecord>& GetCopyList() const { return copy_list_; }
   const std::map<int, CrossBossRecord>* GetBossDataList(int copy_id) const;
   const std::map<int, CrossCopyScene>* GetBossSceneList(int copy_id) const;
   const CrossBossRecord* GetCrossBossInfoById(int boss_id) const;

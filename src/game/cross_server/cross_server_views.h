@@ -153,7 +153,6 @@ class CrossBattleEntrancePage : public SubView {
   CrossBattleEntrancePage();
   ~CrossBattleEntrancePage() override;
 
-  int SelectedEntrance() const { return selected_; }
   void SelectEntrance(int index);
   void Enter();
 

@@ -111,7 +111,6 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
 
   // --- Shared dialogs. TipCtrl opens those that sell.
 
-  QuickBuy& GetQuickBuy() const { return *quick_buy_view_; }
   QuickTips& GetQuickTips() const { return *quick_buy_tip_; }
   // Nothing without entries. A cross server has its own three, whatever is asked for.
   void OpenCustomMenu(std::vector<MenuItem> items, MenuTarget target, std::optional<Vec2> position = {},

@@ -63,8 +63,6 @@ DonationRecord DonationData::GetData(int type) {
   return found == Find()->records_.end() ? DonationRecord{} : found->second;
 }
 
-const std::map<int, DonationRecord>& DonationData::GetAllData() { return Instance().records_; }
-
 const DonationRanking* DonationData::GetRanking(int type) {
   static std::shared_ptr<const DonationRankings> rankings;
   rankings = FindConfig(JuanXianRankingCfg);

@@ -33,7 +33,6 @@ class DonationData : public BaseData, public Singleton<DonationData> {
 
   // The record of that donation type; empty until the server has sent one.
   static DonationRecord GetData(int type);
-  static const std::map<int, DonationRecord>& GetAllData();
   // The table of that type: gold or diamonds; null for another.
   static const DonationRanking* GetRanking(int type);
   static int GetRemindIndex(int type) { return GetData(type).IsClaimable() ? 1 : 0; }

@@ -39,7 +39,6 @@ class DungeonJyView : public SubView {
   static int SweepLevel();
   static int TotalEntries();
   static int EntriesLeft();
-  int GetSelectedLevel() const { return level_; }
 
  private:
   struct Ui;
@@ -126,8 +125,6 @@ class DungeonClView : public SubView {
   DungeonClView();
   ~DungeonClView() override;
 
-  int GetTier() const { return tier_; }
-
  private:
   struct Ui;
 
@@ -202,7 +199,6 @@ class SweepResultView : public BaseView {
   // Stacks of at most ten of an item; a currency stays one.
   // (Split as the rows come, so that a sweep of a hundred thousand coins is one cell and not ten thousand.)
   static std::vector<Award> PraseAward(const std::vector<Award>& awards);
-  int GetStaticId() const { return static_id_; }
 
  private:
   struct Ui;

@@ -17,8 +17,6 @@ class EscortView : public BaseView {
   ~EscortView() override;
 
   void OpenConfirmInsureEscDlg();
-  // The insurance box's tick: an insured start.
-  bool IsInsureTicked() const { return insure_ticked_; }
 
  private:
   struct Ui;

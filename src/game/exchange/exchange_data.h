@@ -61,10 +61,8 @@ class ExchangeData : public BaseData, public Singleton<ExchangeData> {
   bool MyselfLocking() const { return myself_locking_ == 1; }
   bool OppositeLocking() const { return opposite_locking_ == 1; }
   int GetLockState() const { return locking_state_; }
-  int GetMoneyType() const { return money_type_; }
   const std::string& GetTraderName() const { return opposite_name_; }
   std::optional<int> GetTraderLevel() const { return opposite_lev_; }
-  std::optional<int64_t> GetTraderId() const { return opposite_role_id_; }
 
  private:
   PendingRequests<ExchangeRequest> exchange_req_list_;

@@ -82,7 +82,6 @@ class ExperimentData : public BaseData, public Singleton<ExperimentData> {
 
   // Empty before the first record.
   DigBaseInfo GetBaseInfo() const { return base_info_.value_or(DigBaseInfo()); }
-  bool HasBaseInfo() const { return base_info_.has_value(); }
   // Replaced whole; the end of the dig is its start plus the table's time.
   void SetViewData(const SCDigOreBaseInfo& message);
 
@@ -189,7 +188,6 @@ class ExperimentCtrl : public BaseController, public Singleton<ExperimentCtrl> {
   void FlushDigAwardTimer();
   void DeleteDigAwardTimer() { award_timer_ = {}; }
 
-  DigOreRobView& RobView() { return *rob_view_; }
   DigOreAwardView& AwardView() { return *award_view_; }
   DigOreRobAwardView& RobAwardView() { return *rob_award_view_; }
   DigOreAccountView& AccountView() { return *account_view_; }

@@ -27,8 +27,6 @@ class SceneModal : public BaseView, public Singleton<SceneModal> {
   static bool IsInPkNow();
 
   Stage GetStage() const { return stage_; }
-  double Hp1() const { return hp_1_; }
-  double Hp2() const { return hp_2_; }
   int Ticks() const { return ticks_; }
   // Whether the main role is the one that wins on screen.
   bool MainRoleWins() const;

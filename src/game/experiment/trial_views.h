@@ -36,7 +36,6 @@ class TrialChildView : public SubView {
   ~TrialChildView() override;
 
   // What the page shows now, for its tests.
-  std::optional<int> AddAwardIndex() const { return add_award_index_; }
   double RunningTotal() const { return sum_; }
   bool Flying() const { return static_cast<bool>(fly_timer_); }
 

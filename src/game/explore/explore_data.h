@@ -139,7 +139,6 @@ class ExploreData : public BaseData, public Singleton<ExploreData> {
   void GetIsCheckBox(bool flag) { is_vis_ = flag; }
 
   const Hunt& GetXunBaoData() const { return exploredata_; }
-  const CountRewards& GetCountRewards() const { return pro_list_; }
   const Records& GetXunBaoRecord() const { return record_list_; }
   const std::deque<HuntRecord>& GetOwnRewardList() const { return record_list_.own_reward_list; }
   bool IsOpenItemShow() const;
@@ -163,7 +162,6 @@ class ExploreData : public BaseData, public Singleton<ExploreData> {
   std::vector<StageRow> GetTimeList(int stage) const;
   std::vector<StageRow> GetPrizeInfo(int stage) const;
   const WorldProgress& GetWoeldList() const { return rew_list_; }
-  int GetXbTime() const { return xb_time_; }
   // The chance of the main role in the current stage, in whole percent; 0 while the stage's draws are unknown.
   static int ChancePercent(int own, int64_t stage_draws);
 

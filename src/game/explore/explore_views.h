@@ -83,7 +83,6 @@ class ExploreXunbaoView : public SubView {
   // The day's cap: the table's and the privilege cards'.
   static int64_t DayCap();
   int LastShowGroup() const { return last_show_group_id_; }
-  bool IsNoLongerTips() const { return is_nolonger_tips_; }
 
  private:
   void LoadCallBack() override;
@@ -307,7 +306,6 @@ class ExploreExchangeView : public SubView {
   static std::optional<std::string> CostText(const HuntExchange& row);
   // Whether the points, and the bag for the consumed item, pay for the row.
   static bool CanPay(const HuntExchange& row, int64_t points);
-  int ExchangeIndex() const { return exchange_index_; }
 
  private:
   void LoadCallBack() override;
@@ -328,7 +326,6 @@ class ItemShowView : public BaseView {
   ~ItemShowView() override;
 
   void SetData(const ItemDataWrapper& item, int reward_type, bool need_check);
-  int RewardType() const { return reward_type_; }
 
  private:
   void LoadCallBack() override;

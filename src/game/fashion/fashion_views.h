@@ -115,7 +115,6 @@ class FashionTitleTipView : public BaseView {
  public:
   FashionTitleTipView();
   void SetDataId(std::optional<int> title_id);
-  std::optional<int> TitleId() const { return title_id_; }
 
  private:
   struct Ui;
@@ -164,7 +163,6 @@ class FreeFashionChildView : public SubView2 {
   FreeFashionChildView();
 
   static int TypeOfLink(std::string_view link);
-  int TypeId() const { return type_id_; }
   // Claims a bought pack, else pays for it; a pack without a price is never paid for.
   static FreeFashionBuy Buy(int type_id, const FreeFashionPack& row);
   // The weapon's upper layer stands on the frame and shows.

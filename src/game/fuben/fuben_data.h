@@ -103,7 +103,6 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   // The moment on the game clock when that dungeon may be entered again; nothing while no record of it came.
   static std::optional<double> GetFubenCdTime(int fuben_id);
   void SetCallBossData(const SCBossCallInfo& message);
-  const std::optional<CallBoss>& GetCallBoss() const { return call_boss_; }
   // The called boss keeps a reference time of its own, so that its report never moves the dungeon's time left.
   double GetCallBossTime() const;
 

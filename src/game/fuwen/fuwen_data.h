@@ -65,7 +65,6 @@ class FuwenData : public BaseData, public Singleton<FuwenData> {
   // --- Infusion
   int GetZhulingLevel(int part) const { return IsPart(part) ? zhuling_level_[part - 1] : 0; }
   int GetZhulingSlotIndex() const { return zhuling_slot_index_; }
-  int GetZhulingTotalLevel() const { return zhuling_total_level_; }
   bool GetZhulingActState() const { return zhuling_state_; }
   // What the next infusion costs; none beyond the last cycle.
   std::optional<std::vector<Consume>> GetFuwenZhulingConsume() const;

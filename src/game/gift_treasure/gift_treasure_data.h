@@ -26,7 +26,6 @@ class GiftTreasureData : public BaseData, public Singleton<GiftTreasureData> {
 
   void SetData(const SCGiftTreasureDraw& message);
   int64_t GetTimes() const { return times_; }
-  int64_t GetLeftCount() const { return left_count_; }
   // The drawn entry ids in the server's order; none before the first message.
   const std::optional<std::vector<int>>& GetAttrList() const { return attr_list_; }
   // The entry that the last message added, 0 when it added none. The window takes it.

@@ -108,7 +108,6 @@ class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
 
   void SetAllEquip(const std::vector<ItemDataWrapper>& list);
   void SetOneEquip(const ItemDataWrapper& record);
-  const std::map<int, ItemDataWrapper>& GetEquipList() const { return equip_list_; }
 
   // The slot whose page is open; 0 when none is.
   static int GetSelectSlot();

@@ -115,7 +115,6 @@ class GoldTurntableView : public BaseView {
   bool IsSpinning() const;
   bool IsWaiting() const { return waiting_; }
   int RunSize() const { return run_size_; }
-  int RunSent() const { return run_sent_; }
   double PointerRotation() const;
   // Where slot i (1 to 10) stands from the pointer: 18 degrees clockwise from straight up, 36 degrees a slot.
   static double SlotAngle(int slot) { return 18 + 36.0 * (slot - 1); }

@@ -46,8 +46,7 @@ class KeyEquipView : public BaseView {
   void OnBtnClose();
   void OnClickSkip();
 
-  // Where it comes from, rests and leaves to, in the UI's coordinates.
-  Vec2 StartPosition() const { return start_; }
+  // Where it rests and leaves to, in the UI's coordinates.
   Vec2 RestPosition() const;
   Vec2 LeavePosition() const;
 

@@ -91,9 +91,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void CheckGuildInviteTip();
   void CheckGuildLeagueTip();
   void CheckCallGuildMemberTip(const GuildCall& call);
-  const std::deque<GuildCall>& GetCallList() const { return calls_; }
-  // The invitations and league requests that wait, oldest first.
-  const PendingRequests<SCJoinGuildInvite>& Invites() const { return invites_; }
+  // The league requests that wait, oldest first.
   const PendingRequests<SCGuildLeagueReq>& Leagues() const { return leagues_; }
 
   int GetRemindNum(const std::string& name);

@@ -202,7 +202,6 @@ class GuildData : public BaseData, public Singleton<GuildData> {
   void SetGuildHbRecInfo(const SCGuildRecInfo& message);
   void SetGuildHbResult(const SCSentRedEnvelopeResult& message);
   const GuildRedEnvelope& GetRedEnvelopeInfo() const { return red_envelope_info_; }
-  const std::vector<GuildHbReceiver>& GetAllHbRecInfo() const { return all_hb_rec_info_; }
   const std::vector<GuildHbRecordRow>& GetGuildHbRecordList() const { return guild_hb_record_list_; }
   int64_t GetRedEnvelopeLeftTime() const;
   int GetGuildRedEnvelopeNum() const;
@@ -236,7 +235,6 @@ class GuildData : public BaseData, public Singleton<GuildData> {
   void SetGuildOfferResult(const SCGuildOfferResult& message);
   std::pair<int64_t, const ClaimFlags&> GetOfferScore() const { return {offer_score_, item_rew_}; }
   std::vector<GuildOfferTaskEntry> SetOfferTaskData() const;
-  const std::vector<GuildOfferTask>& GetOfferTaskList() const { return task_list_; }
   int GetOfferRemind() const;
   // The awards of a score tier, clamped to 1..4.
   static std::vector<Award> GetAwards(int tier = 1);

@@ -51,7 +51,6 @@ class GuildInfoSubCommView : public BaseView {
   void Open(std::optional<int> index = {}) override;
   // Other faces are ignored.
   void SetViewIndex(int face);
-  int GetViewIndex() const { return view_index_; }
   // The donation's step in percent of a day's total; 0 when the table allows none.
   double Step() const;
   double Percent() const { return percent_; }

@@ -81,7 +81,6 @@ class HaoXinfaView : public SubView {
 
   static constexpr int kLights = 8;
   const HaoXinfaRow& Selected() const { return list_data_; }
-  int ListIndex() const { return list_index_; }
   // The row that the list draws framed, from 1; 0 for none.
   int FramedRow() const;
   void SelectRow(int index);

@@ -88,6 +88,4 @@ void MainuiCtrl::SetDungeonStartWord(const char* picture) {
   if (auto* parts = GetView().FindPart<MainuiSmallParts>()) parts->SetFubenStartWord(picture);
 }
 
-NodePtr MainuiCtrl::GetCenterTopLayer() { return GetView().GetPartLayout(LAYOUT_PART::CENTER_TOP).TextureLayout(); }
-
 }  // namespace tavo

@@ -43,8 +43,6 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
   // The player has taken over from the automatic task.
   static void OnStopAutoTask();
 
-  // The picture layer of the HUD's centre-top part.
-  static std::shared_ptr<Node> GetCenterTopLayer();
   // The start button of the dungeon bar, and its word picture.
   static void HideDungeonStartButton();
   static void SetDungeonStartWord(const char* picture);

@@ -90,7 +90,6 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
 
   void OnClickAttackMode();
   void SetAttackMode(int mode);
-  int GetAttackMode() const { return atk_mode_; }
 
  private:
   void BuildMainRoleHead(const MainuiMultiLayout& part);

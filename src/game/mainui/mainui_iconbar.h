@@ -53,7 +53,6 @@ class MainUiIconbar : public MainuiPart {
   void ChangeShowState(bool top1);
   void OnPassiveChangeState(bool hide, std::optional<bool> sticky);
   bool IsArrowUp() const { return is_arrow_up_; }
-  bool IsTop1Visible() const { return is_top1_visible_; }
   const MainuiMultiLayout& GetTopContainer() const { return icon_mt_layout_; }
   // --- The right menu
   void OnFlushShow();

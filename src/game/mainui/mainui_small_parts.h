@@ -75,7 +75,6 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr GetMainTaskRender() const;
   int GetSelectedSlot() const { return select_render_index_; }
   void SelectSlot(int slot);
-  bool IsSlotEnabled(int slot) const { return slot >= kTask && slot <= kSlotCount && enabled_[slot]; }
   // The scene panels, null until first shown.
   BossSceneRender* GetBossListRender() const { return boss_list_render_.get(); }
   DigShowRender* GetDigShowRender() const { return dig_show_render_.get(); }

@@ -209,8 +209,6 @@ void RexueSlotTabView::ReloadList() {
   if (ui_->list.GetCount() > 0) ui_->list.SelectItemByIndex(std::clamp(select_index_, 1, ui_->list.GetCount()) - 1);
 }
 
-void RexueSlotTabView::RefreshRows() { ui_->list.RefreshItems(); }
-
 // --- The kill-array master
 
 MasterWithView::MasterWithView()

@@ -34,7 +34,6 @@ class RexueSlotTabView : public SubView {
   // The row's cell, name and dot.
   virtual void ShowRow(class FuzhuangRowRender& render, const FuzhuangRow& row) const = 0;
   void ReloadList();
-  void RefreshRows();
 
   std::array<ViewNode*, 2> pages_;
   int select_index_ = 1;
@@ -57,7 +56,6 @@ class MasterWithUpgView : public SubView {
  public:
   MasterWithUpgView();
   ~MasterWithUpgView() override;
-  int MasterSlot() const { return slot_; }
 
  private:
   struct Ui;

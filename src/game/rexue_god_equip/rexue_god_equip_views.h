@@ -116,7 +116,6 @@ class RexueShengeView : public BaseView {
  public:
   RexueShengeView();
   ~RexueShengeView() override;
-  bool CanShenge() const { return can_shenge_; }
 
  private:
   struct Ui;

@@ -49,8 +49,6 @@ class MainRole : public Role {
 
   // Only remembered for whoever does the following; any new walk forgets it.
   void SetFollowObj(SceneObj* obj, int range = 0);
-  SceneObj* GetFollowObj() const { return follow_obj_.get(); }
-  int GetFollowRange() const { return follow_range_; }
 
   // --- Attacking
 

@@ -52,7 +52,6 @@ class ShopData : public BaseData, public Singleton<ShopData> {
 
   // Only kept: the bag and the limits have messages of their own.
   void BuyReplyResult(const SCBuyResult& result) { buy_result_ = result.is_succeed; }
-  bool GetBuyResult() const { return buy_result_; }
   void SetShopLimitInfo(const SCShopLimitInfo& limits);
   void SetMysticalShopData(const SCMysticalShopInfo& info);
 

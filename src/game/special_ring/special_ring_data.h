@@ -150,7 +150,6 @@ class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
   static bool IsOtherShown();
   // The ring chosen from a ring picker's tip, which a picker takes as its choice.
   static void SetInPutData(const ItemDataWrapper& item);
-  const std::optional<ItemDataWrapper>& GetInPutData() const { return input_data_; }
 
  private:
   void OnGameCondChange(const std::string& cond, bool value);

@@ -89,8 +89,6 @@ class SpecialRingEquipSubView : public SubView2 {
  public:
   SpecialRingEquipSubView();
   ~SpecialRingEquipSubView() override;
-  bool IsOther() const { return is_other_; }
-  int RingHand() const { return ring_hand_; }
 
  private:
   struct Ui;

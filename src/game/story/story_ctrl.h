@@ -95,7 +95,6 @@ class StoryCtrl : public Listener, public Singleton<StoryCtrl> {
   const std::map<ObjId, ActorRef>& new_born_list() const { return new_born_list_; }
   bool HasEndCurtain() const { return end_curtain_ != nullptr; }
   bool IsShaking() const { return shake_.shaking; }
-  bool IsMovingCamera() const { return camera_.moving; }
   bool ShowsOtherMap() const { return real_scene_info_.has_value(); }
 
  private:

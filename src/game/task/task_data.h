@@ -96,9 +96,8 @@ class TaskData : public BaseData, public Singleton<TaskData> {
   // The item that a single reward costs.
   static int GetConsumeId();
 
-  // The GM automatic mode of the task guide, which the console's "gmauto" asks for. Nothing else reads it yet.
+  // The GM automatic mode of the task guide, which the console's "gmauto" asks for. Nothing reads it.
   static void SetGmAuto() { gm_auto_ = true; }
-  static bool IsGmAuto() { return gm_auto_; }
 
  private:
   static inline bool gm_auto_ = false;

@@ -76,7 +76,6 @@ class SelectItemNumTip : public BaseView {
   ~SelectItemNumTip() override;
 
   void SetData(const ChooseNumData& data);
-  int64_t GetSelectNum() const { return select_num_; }
 
  private:
   struct Ui;

@@ -13,8 +13,6 @@ class SkillSpecialTip : public BaseView {
   ~SkillSpecialTip() override;
 
   void SetData(int suit_type, int equip_slot);
-  int GetSkillId() const { return select_skill_id_; }
-  int GetSkillLevel() const { return select_skill_lv_; }
 
  private:
   struct Ui;

@@ -21,7 +21,6 @@ class TitleCtrl : public BaseController, public Singleton<TitleCtrl> {
   static void SendUpgradeTitleReq(int title_id);
   // The next new title comes from an item just used: the window then opens on the owned titles.
   static void SetItemAct();
-  bool IsItemAct() const { return is_item_act_; }
 
   // The treasure holder's title, worn by its own rule; 0 when the activity names none.
   static int TreasureTitle();

@@ -31,11 +31,6 @@ const VipGradeRow* VipData::GetVipGradeCfgByLevel(int level) {
   return row == rows.end() ? nullptr : &*row;
 }
 
-const VipGradeRow* VipData::GetLastVipGradeCfg() {
-  const auto& rows = Config(VipConfig).VipGrade;
-  return rows.empty() ? nullptr : &rows.back();
-}
-
 const VipPrivilegeRow* VipData::GetVipPrivilegeCfgByLevel(int level) {
   return FindAt(Config(VipPrivilegesCfg), level - 1);
 }
@@ -121,8 +116,6 @@ std::optional<int> VipData::GetSelectVipBossScene() {
   if (!data || data->select_.guan == 0) return std::nullopt;
   return data->select_.sceneid;
 }
-
-int VipData::ChallengeNeed() { return Config(VipChapterConfig).consumeCharm; }
 
 void VipData::OnEnterBossData() {
   const std::vector<VipBossEntry> list = GetVipBossGuanShowList();

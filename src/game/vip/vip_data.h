@@ -89,14 +89,12 @@ class VipData : public BaseData, public Singleton<VipData> {
 
   int GetVipLevel() const { return vip_level_; }
   int64_t GetChargeTotal() const { return charge_total_yuanbao_; }
-  int64_t GetAllServerVipUserNum() const { return all_server_vip_user_num_; }
   // The 64-bit pair ACTOR_VIP_POINT_L/H.
   static int64_t GetVipPoint();
   // Rows of VipConfig.VipGrade; 0 while the table is missing.
   static int MaxLevel();
   // Null for an unknown grade.
   static const VipGradeRow* GetVipGradeCfgByLevel(int level);
-  static const VipGradeRow* GetLastVipGradeCfg();
   // Null for a grade without a row.
   static const VipPrivilegeRow* GetVipPrivilegeCfgByLevel(int level);
   static int PrivilegeRows();
@@ -127,7 +125,6 @@ class VipData : public BaseData, public Singleton<VipData> {
   static std::optional<int> GetSelectVipBossScene();
   // Selects the open chapter and the one after it, and challenges it.
   void OnEnterBossData();
-  static int ChallengeNeed();
 
   void SetIssueVIPInfo(const SCIssueVIPInfo& message);
   void SetVIPLevRewardFlag(const SCGetVIPLevRewardFlag& message);

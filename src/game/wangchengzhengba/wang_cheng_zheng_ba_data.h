@@ -58,8 +58,6 @@ class WangChengZhengBaData : public BaseData, public Singleton<WangChengZhengBaD
   int GetVdlWinningCount() const { return winning_count_; }
   // The look of the holder of a guild post, or none.
   const RoleVo* GetVdlRoleVo(SOCIAL_MASK_DEF post) const;
-  const std::vector<std::string>& GetSignUpGuildNames() const { return sign_up_guild_name_list_; }
-  const std::optional<SCGongChengGuildList>& GetGongChengGuildList() const { return gong_cheng_guild_list_; }
   std::optional<int> GetWarState() const { return vdl_war_state_; }
   std::optional<int> GetRewardMark() const { return vdl_can_get_reward_mark_; }
 

@@ -92,13 +92,6 @@ class CellList {
     }
     SetDataList(std::move(items), std::move(marks));
   }
-  void SetConsumes(std::span<const Consume> costs) {
-    std::vector<ItemDataWrapper> items;
-    for (const Consume& cost : costs) {
-      if (auto item = ItemData::InitItemDataByCfg(cost)) items.push_back(std::move(*item));
-    }
-    SetDataList(std::move(items));
-  }
 
   ListView<AwardStripCell<Cell>>& GetList() { return list_; }
 

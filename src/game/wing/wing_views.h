@@ -22,8 +22,6 @@ class WingChildView : public SubView {
 
   // The stage of a wing as numeral pictures, top to bottom, ending with the stage word.
   static std::vector<std::string> StagePaths(int stage);
-  bool IsAutoUpgrading() const { return static_cast<bool>(timer_); }
-  int EquipType() const { return equip_type_; }
 
  private:
   struct Ui;

@@ -26,9 +26,6 @@ class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
   // Asks the lord and the shares.
   void WorshipDataReq();
 
-  // The confirmation of raising the multiple to the top at once, paid in ingots.
-  Alert& OneKeyDialog() { return *onekey_dlg_; }
-
  private:
   void OnWorshipOrDespisePost(const SCWorshipOrDespisePost& message);
 

@@ -108,7 +108,6 @@ class ZsVipMapPage : public SubView {
   ZsVipMapPage();
   ~ZsVipMapPage() override;
 
-  int CurrentGrade() const { return page_award_idx_; }
   // The z-order of map node 1 to 5; 5 stands in front.
   int MapOrder(int map) const;
 

@@ -86,10 +86,6 @@ void TurnWheel::SpinSend(const std::vector<TurnStep>& before, std::function<void
   Run(Sequence(TurnSteps(before, std::move(send)), TurnSteps(after)), std::move(on_end));
 }
 
-void TurnWheel::SpinOn(double degrees_per_second) {
-  Run(RepeatForever(RotateBy(1, static_cast<float>(degrees_per_second))), {});
-}
-
 void TurnWheel::Land(double rest, std::function<void()> on_end) {
   Run(TurnSteps(LandWheel(Rotation(), rest).steps), std::move(on_end));
 }

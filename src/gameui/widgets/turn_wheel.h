@@ -61,8 +61,6 @@ class TurnWheel {
   // replaced the spin by then: the draw control works again even when no answer comes.
   void SpinSend(const std::vector<TurnStep>& before, std::function<void()> send, const std::vector<TurnStep>& after,
                 std::function<void()> on_end = {});
-  // Turns on at `degrees_per_second` until a landing or Stop.
-  void SpinOn(double degrees_per_second);
   // Replaces what runs by the shared landing on `rest` degrees.
   void Land(double rest, std::function<void()> on_end = {});
   // The same with the offset that the page's formula gives (LandWheelBy).

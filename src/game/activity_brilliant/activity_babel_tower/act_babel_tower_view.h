@@ -21,7 +21,6 @@ class ActBabelTowerView : public ActBaseView {
   // The row that shows a level: levels above the top show as the top row.
   static int RowOfLevel(int level);
   int CurrentIndex() const { return current_index_; }
-  int DrawCount() const { return draw_count_; }
   bool IsRunning() const;
 
  private:

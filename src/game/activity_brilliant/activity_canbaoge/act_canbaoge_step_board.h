@@ -54,7 +54,6 @@ class ActCanbaogeStepBoard {
   static Vec2 GetPosByRowCol(int row, int col);
 
   int CurStep() const { return cur_step_; }
-  int CurLayer() const { return cur_layer_; }
   int CellCount() const { return static_cast<int>(rewards_.size()); }
 
  private:

@@ -13,8 +13,7 @@ class ActCanbaogeView : public BaseView {
   ActCanbaogeView();
   ~ActCanbaogeView() override;
 
-  // The step the board shows; the die's face for a throw from `shown` to `step`.
-  int ShownStep() const { return shown_step_; }
+  // The die's face for a throw from `shown` to `step`.
   static int DieFace(int shown, int step) { return step < shown ? step : step - shown; }
   bool IsThrowEnabled() const;
   // The step (kind 2) or floor (kind 3) line: reached, "/", the goal of the reward to claim next, and the word.

@@ -39,7 +39,6 @@ ActGoldTurntableView::~ActGoldTurntableView() = default;
 
 TurnWheel& ActGoldTurntableView::Wheel() { return ui_->wheel; }
 RecordList& ActGoldTurntableView::Records() { return ui_->records; }
-bool ActGoldTurntableView::LastGrade() const { return ui_->last_grade; }
 
 double ActGoldTurntableView::SlotAngle(int slot) {
   const int position = slot >= 1 && slot <= kSlots ? kOrder[static_cast<size_t>(slot - 1)] : 1;

@@ -31,7 +31,6 @@ class ActGoldTurntableView : public ActTurnbleBaseView {
   void OnClickCZZPHandler();
   TurnWheel& Wheel();
   RecordList& Records();
-  bool LastGrade() const;
 
  private:
   struct Ui;

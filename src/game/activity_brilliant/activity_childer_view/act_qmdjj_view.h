@@ -18,8 +18,6 @@ class ActQMDJJView : public ActBaseView {
   static std::optional<double> TickerSeconds(int rows);
   // The price of an offer as pictures: the plus, then a digit or the point for each character of the money units.
   static std::string PriceMarks(int64_t gold);
-  // The period of the ticker's timer, while it runs.
-  std::optional<double> TickerPeriod() const { return period_; }
 
  private:
   struct Ui;

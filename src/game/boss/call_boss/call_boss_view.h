@@ -11,8 +11,6 @@ class CallBossView : public BaseView {
  public:
   CallBossView();
 
-  ItemSeries GetSeries() const { return series_; }
-
  private:
   void LoadCallBack() override;
   void OpenCallBack() override;
