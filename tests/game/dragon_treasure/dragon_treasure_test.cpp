@@ -23,24 +23,22 @@ namespace {
 constexpr int kAct = 62;
 constexpr int kDrawItem = 8151;
 
-std::string Award(int id, int count) { return Format("{type = 0, id = %d, count = %d, bind = 1}", id, count); }
-
 std::string Pool(int n) {
   std::string pool;
-  for (int k = 1; k <= n; ++k) pool += Award(5937, k) + ", ";
+  for (int k = 1; k <= n; ++k) pool += ItemAward(5937, k) + ", ";
   return pool;
 }
 
 // Reel 1 has one item, the others three; treasure 1 holds 20 awards, treasure 2 one.
 std::string Configuration() {
   std::string twenty;
-  for (int k = 1; k <= 20; ++k) twenty += Award(5938, k) + ", ";
+  for (int k = 1; k <= 20; ++k) twenty += ItemAward(5938, k) + ", ";
   return Format(
       "{act_name = '龙之秘宝', act_desc = '说明#提示', pkg_type = 3, config = {slots = {{pood = {%s}}, {pood = {%s}}, "
       "{pood = {%s}}, {pood = {%s}}}, timesAward = {{times = 5, award = {%s}}, {times = 10, award = {%s, %s}}, "
       "{times = 30, award = {%s}}}, things = {{%s}, {%s}}, grade = {{firstConsume = {yb = 20, count = 1, id = %d}}}}}",
-      Pool(1), Pool(3), Pool(3), Pool(3), Award(5937, 1), Award(6309, 1), Award(352, 1), Award(522, 1), twenty,
-      Award(522, 2), kDrawItem);
+      Pool(1), Pool(3), Pool(3), Pool(3), ItemAward(5937, 1), ItemAward(6309, 1), ItemAward(352, 1), ItemAward(522, 1),
+      twenty, ItemAward(522, 2), kDrawItem);
 }
 
 std::string Record(int buy_times, int times_award, int opens_1, int opens_2, const std::string& log = "") {
