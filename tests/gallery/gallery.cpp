@@ -249,6 +249,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "MainuiChildWelfare",
     "NewBuyTip",
     "NpcDialog",
+    "PracticeWin",
     "QuickBuy",
     "QuickTip",
     "SpecialNpcDialog",
