@@ -763,6 +763,17 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   Wait(1);
   EXPECT_EQ(Warehouse(), 11u);
   EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 11);
+
+  // The tip sells the missing map for yuanbao, the draw type's step at a time.
+  Tap("layout_checkbox");
+  Tap("btn_xunbao_1");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("QuickTip").IsOpen());
+  EXPECT_EQ(Find("lbl_num")->getShownText(), "1");
+  EXPECT_EQ(Find("label_cost")->getShownText(), "20");
+  Tap("btn_OK");
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kMap), 1);
 }
 
 TEST_F(HuntPlay, AServerSpinWinsItsSlotIntoTheWarehouseAndCountsToThePeriodsEnd) {
