@@ -1,0 +1,267 @@
+// Payments and claims that the player repeats, that the connection cuts midway or that are answered twice: each
+// credits once, loses nothing, and the client's money, bag and claimed marks agree with the server's, also after a new
+// login. Every claim goes through the client's own controls against the sandbox.
+#include <map>
+#include <ostream>
+
+#include "game/bag/bag_data.h"
+#include "game/common/session_keys.h"
+#include "game/common/view_def.h"
+#include "game/mail/mail_data.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "host/host_adapter.h"
+#include "host/http_client.h"
+#include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_216_mail.h"
+#include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
+
+namespace tavo {
+namespace {
+
+using enum OBJ_ATTR;
+
+constexpr OBJ_ATTR kMoney[] = {ACTOR_BIND_COIN, ACTOR_COIN, ACTOR_BIND_GOLD, ACTOR_GOLD, ACTOR_RED_DIAMONDS};
+constexpr char kPayNotice[] = "/dev/pay.php";
+
+// What a role holds: its money and the count of each item in its bag.
+struct Holdings {
+  std::map<OBJ_ATTR, int64_t> money;
+  std::map<int, int64_t> items;
+  bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& holdings, std::ostream* out) {
+  for (const auto& [attr, value] : holdings.money) *out << "attr " << static_cast<int>(attr) << ": " << value << "; ";
+  for (const auto& [id, count] : holdings.items) *out << "item " << id << ": " << count << "; ";
+}
+
+// What changed from `before` to `after`, without what stayed.
+Holdings Change(const Holdings& before, const Holdings& after) {
+  Holdings change;
+  for (const auto& [attr, value] : after.money) {
+    const int64_t was = before.money.contains(attr) ? before.money.at(attr) : 0;
+    if (value != was) change.money[attr] = value - was;
+  }
+  std::map<int, int64_t> items = after.items;
+  for (const auto& [id, count] : before.items) items.try_emplace(id, 0);
+  for (const auto& [id, count] : items) {
+    const int64_t was = before.items.contains(id) ? before.items.at(id) : 0;
+    if (count != was) change.items[id] = count - was;
+  }
+  return change;
+}
+
+enum class Repeat {
+  DoubleTap,  // two taps closer together than a finger's
+  Cut,        // the connection is lost once the server has handled the request, before its answer goes out
+  Twice,      // every message of the answer is delivered a second time
+};
+
+class RepeatClaims;
+
+// One payment or claim, as the player makes it.
+struct Claim {
+  std::string name;
+  // Puts the role where the claim is due; once, before anything is counted.
+  std::function<void(RepeatClaims&)> prepare;
+  // Opens the window on the claim; again after a new login.
+  std::function<void(RepeatClaims&)> open;
+  std::string control;
+  // Calls RepeatClaims::Handled once the server has handled the claim's request.
+  std::function<void(RepeatClaims&)> watch;
+  // Whether the client shows the claim as made.
+  std::function<bool()> claimed;
+  // A payment may be made again; a claim may not.
+  bool again = false;
+};
+
+class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::tuple<Claim, Repeat>> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play()); }
+
+  const Claim& claim() const { return std::get<0>(GetParam()); }
+  Repeat repeat() const { return std::get<1>(GetParam()); }
+
+ public:
+  Holdings OnServer() {
+    Holdings holdings;
+    for (const OBJ_ATTR attr : kMoney) holdings.money[attr] = role().Get(attr);
+    for (const auto& [series, stack] : sandbox::BagStacks(role())) holdings.items[stack.item_id] += stack.num;
+    return holdings;
+  }
+  // The same money, and the client's counts of the items that the server's bag holds or held.
+  Holdings OnClient(const Holdings& like) {
+    Holdings holdings;
+    for (const OBJ_ATTR attr : kMoney) holdings.money[attr] = RoleData::Instance().GetAttr(attr);
+    for (const auto& [id, count] : like.items) {
+      if (const auto held = static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(id)); held || count) {
+        holdings.items[id] = held;
+      }
+    }
+    return holdings;
+  }
+  // What changed since the claim began, on each side. The client counts some items otherwise than the server's stacks
+  // do (a stack of uses), so the two sides compare by their changes.
+  Holdings ServerChange() { return Change(before_, OnServer()); }
+  Holdings ClientChange() {
+    Holdings like = OnServer();
+    for (const auto& [id, count] : before_.items) like.items.try_emplace(id, 0);
+    return Change(client_before_, OnClient(like));
+  }
+
+  // The claim's request has been handled: what the role holds now is what one claim gives.
+  void Handled() {
+    if (handled_) return;
+    handled_ = OnServer();
+    if (repeat() == Repeat::Cut) {
+      server().SetSilent(true);  // what the handler sent stays unsent
+      server().DropConnections();
+    }
+  }
+
+  template <class Request>
+  static void Watch(RepeatClaims& test) {
+    test.server().On<Request>([&test](sandbox::Session&, const Request&) { test.Handled(); });
+  }
+  static void WatchPayments(RepeatClaims& test) {
+    sandbox::OnCharged(test.server(), [&test](sandbox::Role&) { test.Handled(); });
+  }
+
+  // The player closes the program and comes back to the role.
+  void Relogin() {
+    const std::string runs = HostAdapter::getInstance().getDataCache("LOGIN_TIMES");
+    SessionKey::IS_RECONNECT_ING.SetFlag(true);
+    ReStart();
+    ASSERT_TRUE(RunUntil([&] { return HostAdapter::getInstance().getDataCache("LOGIN_TIMES") != runs; }, 1));
+    ASSERT_TRUE(RunUntilPlaying());
+    Wait(1);
+  }
+
+  void Run() {
+    const Claim& c = claim();
+    if (c.prepare) c.prepare(*this);
+    c.open(*this);
+    DismissItemOffers();
+    c.watch(*this);
+    before_ = OnServer();
+    client_before_ = OnClient(before_);
+    std::vector<uint8_t> answer;
+    bool capturing = repeat() == Repeat::Twice;
+    server().OnSent([&](ByteSpan frame) {
+      if (capturing) answer.insert(answer.end(), frame.begin(), frame.end());
+    });
+
+    switch (repeat()) {
+      case Repeat::DoubleTap: DoubleTap(c.control); break;
+      case Repeat::Cut: {
+        Tap(c.control);
+        ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5)) << "the request reached the server";
+        server().SetSilent(false);
+        Wait(0.5);
+        break;
+      }
+      case Repeat::Twice: {
+        Tap(c.control);
+        ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5));
+        Wait(1);
+        capturing = false;
+        ASSERT_FALSE(answer.empty());
+        TestNet().DeliverBytes(answer);
+        // The payment's notice comes again too.
+        if (c.again)
+          HttpClient::Instance().Request(sandbox().web().Url(sandbox().web().Requests(kPayNotice).back().target));
+        break;
+      }
+    }
+    Wait(1.5);
+    DismissItemOffers();
+    if (c.again) {
+      EXPECT_THAT(Texts(), testing::Not(Has("支付失败"))) << "a payment made is not reported as failed";
+      if (repeat() == Repeat::DoubleTap) {
+        EXPECT_EQ(sandbox().web().Requests(kPayNotice).size(), 1u) << "one order";
+      }
+    }
+
+    ASSERT_TRUE(handled_) << "the claim reached the server";
+    const Holdings once = Change(before_, *handled_);
+    EXPECT_NE(once, Holdings{}) << "a claim credits something";
+    EXPECT_EQ(ServerChange(), once) << "credited once";
+    if (repeat() != Repeat::Cut) {
+      EXPECT_EQ(ClientChange(), once) << "the client agrees";
+      EXPECT_TRUE(c.claimed()) << "the client shows the claim";
+    }
+
+    Relogin();
+    EXPECT_EQ(ClientChange(), once) << "after a new login";
+    EXPECT_TRUE(c.claimed()) << "after a new login";
+    EXPECT_EQ(ServerChange(), once);
+    if (c.again) return;
+
+    // Once more, on the window that the new login brought back: nothing more.
+    c.open(*this);
+    DismissItemOffers();
+    if (const NodePtr control = Find(c.control); control && CanTap(*control)) Tap(*control);
+    Wait(1);
+    EXPECT_EQ(ServerChange(), once) << "a claim made before is not credited again";
+    EXPECT_EQ(ClientChange(), once);
+  }
+
+ private:
+  Holdings before_, client_before_;
+  std::optional<Holdings> handled_;
+};
+
+void Open(RepeatClaims& test, const char* link, double seconds = 1.5) {
+  ViewDef(link).Open();
+  test.Wait(seconds);
+}
+
+const MailInfo* GiftMail() {
+  for (const MailInfo& mail : MailData::Instance().GetMailList()) {
+    if (mail.title == "新手礼包") return &mail;
+  }
+  return nullptr;
+}
+
+const std::vector<Claim> kClaims = {
+    {
+        .name = "Recharge",
+        .open = [](RepeatClaims& t) { Open(t, "ZsVip#Recharge"); },
+        .control = "ph_items_list/item_1",
+        .watch = RepeatClaims::WatchPayments,
+        .claimed = [] { return OtherData::Instance().GetChargeGoldSum() == 2000; },
+        .again = true,
+    },
+    {
+        .name = "MailAttachment",
+        .open =
+            [](RepeatClaims& t) {
+              Open(t, "Society#Mail");
+              t.Tap("新手礼包");
+              t.Wait(0.5);
+            },
+        .control = "btn_tiqu",
+        .watch = RepeatClaims::Watch<CSMailGetRewardReq>,
+        .claimed = [] { return GiftMail() && GiftMail()->is_get_reward == 1; },
+    },
+};
+
+TEST_P(RepeatClaims, CreditsOnceAndTheClientAgrees) { Run(); }
+
+std::string Named(const testing::TestParamInfo<std::tuple<Claim, Repeat>>& info) {
+  constexpr const char* kRepeats[] = {"DoubleTap", "Cut", "Twice"};
+  return std::get<0>(info.param).name + kRepeats[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatClaims,
+                         testing::Combine(testing::ValuesIn(kClaims),
+                                          testing::Values(Repeat::DoubleTap, Repeat::Cut, Repeat::Twice)),
+                         Named);
+
+}  // namespace
+}  // namespace tavo
