@@ -4,17 +4,39 @@
 #include <map>
 #include <ostream>
 
+#include "base/format.h"
+#include "core/render_unit.h"
+#include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/bag/bag_data.h"
+#include "game/charge_reward/charge_reward_data.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/common/base_view.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_data.h"
+#include "game/explore/explore_data.h"
 #include "game/mail/mail_data.h"
+#include "game/map/map_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/npc.h"
+#include "game/scene/scene.h"
+#include "game/task/task_data.h"
+#include "game/welfare/login_reward_data.h"
+#include "game/welfare/welfare_data.h"
 #include "host/host_adapter.h"
 #include "host/http_client.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_216_mail.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
+#include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "protocolcommon/protocol/protocol_221_activity.h"
+#include "protocolcommon/protocol/protocol_224_babel.h"
+#include "protocolcommon/protocol/protocol_36_explore.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "tests/support/playing_test.h"
@@ -78,6 +100,11 @@ struct Claim {
   std::function<bool()> claimed;
   // A payment may be made again; a claim may not.
   bool again = false;
+  // Whether opening the window again after the new login leaves the claim's control where it was. A control that
+  // then does the next thing (accepts the next task, sweeps again) is not tapped.
+  bool reopen = true;
+  // How long the window's records take to come after a login.
+  double settle = 1;
 };
 
 class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::tuple<Claim, Repeat>> {
@@ -124,9 +151,33 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
     }
   }
 
+  // Only the requests that `is_claim` accepts: a window asks for its records with the same message.
   template <class Request>
-  static void Watch(RepeatClaims& test) {
-    test.server().On<Request>([&test](sandbox::Session&, const Request&) { test.Handled(); });
+  static std::function<void(RepeatClaims&)> Watch(std::function<bool(const Request&)> is_claim = {}) {
+    return [is_claim](RepeatClaims& test) {
+      test.server().On<Request>([&test, is_claim](sandbox::Session&, const Request& request) {
+        if (!is_claim || is_claim(request)) test.Handled();
+      });
+    };
+  }
+  static std::function<void(RepeatClaims&)> WatchAct(int act_id) {
+    return Watch<CSSendActivityBrillantReq>(
+        [act_id](const CSSendActivityBrillantReq& request) { return request.type == 4 && request.act_id == act_id; });
+  }
+  void GiveItem(int item_id, int64_t num) { Give(item_id, num); }
+  // Walks to the NPC by a tap on it, which asks for its page on arrival.
+  void TalkTo(int npc_id) {
+    const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
+    const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
+    ASSERT_NE(place, npcs.end());
+    const Tile at = place->At();
+    Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), at.x - 3, at.y - 3));
+    Wait(1);
+    const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id);
+    ASSERT_TRUE(npc);
+    Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
+    ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").view_obj->IsOpen(); }, 20));
+    Wait(0.3);
   }
   static void WatchPayments(RepeatClaims& test) {
     sandbox::OnCharged(test.server(), [&test](sandbox::Role&) { test.Handled(); });
@@ -139,7 +190,7 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
     ReStart();
     ASSERT_TRUE(RunUntil([&] { return HostAdapter::getInstance().getDataCache("LOGIN_TIMES") != runs; }, 1));
     ASSERT_TRUE(RunUntilPlaying());
-    Wait(1);
+    Wait(claim().settle);
   }
 
   void Run() {
@@ -200,7 +251,7 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
     EXPECT_EQ(ClientChange(), once) << "after a new login";
     EXPECT_TRUE(c.claimed()) << "after a new login";
     EXPECT_EQ(ServerChange(), once);
-    if (c.again) return;
+    if (c.again || !c.reopen) return;
 
     // Once more, on the window that the new login brought back: nothing more.
     c.open(*this);
@@ -228,6 +279,13 @@ const MailInfo* GiftMail() {
   return nullptr;
 }
 
+bool TierClaimed(int act_id, int index) {
+  const auto rows = ActChargeQueries::GetLeiJiCommonRewardList(act_id);
+  if (!rows) return false;
+  const auto row = std::ranges::find(*rows, index, &ChargeTierRow::index);
+  return row != rows->end() && row->sign != 0;
+}
+
 const std::vector<Claim> kClaims = {
     {
         .name = "Recharge",
@@ -246,8 +304,138 @@ const std::vector<Claim> kClaims = {
               t.Wait(0.5);
             },
         .control = "btn_tiqu",
-        .watch = RepeatClaims::Watch<CSMailGetRewardReq>,
+        .watch = RepeatClaims::Watch<CSMailGetRewardReq>(),
         .claimed = [] { return GiftMail() && GiftMail()->is_get_reward == 1; },
+    },
+    {
+        .name = "FirstCharge",
+        .prepare =
+            [](RepeatClaims& t) {
+              ChongzhiCtrl::Recharge(10);
+              t.Wait(1.5);
+            },
+        .open = [](RepeatClaims& t) { Open(t, "ChargeFirst"); },
+        .control = "layout_get_first_gift_btn",
+        .watch = RepeatClaims::Watch<CSFirstChargeManyDaysReq>(),
+        .claimed = [] { return ChargeRewardData::Instance().LinquDay() == 1; },
+    },
+    {
+        .name = "AccumulatedCharge",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Gm("@actopen 13 3");
+              t.Gm("@charge 5000");  // the first tier of 3000 alone
+              t.Wait(1.5);
+            },
+        .open = [](RepeatClaims& t) { Open(t, "ActivityBrilliant1#Act13"); },
+        .control = "领取奖励",
+        .watch = RepeatClaims::WatchAct(13),
+        .claimed = [] { return TierClaimed(13, 1); },
+    },
+    {
+        .name = "SignInChest",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Gm("@signday 5");
+              t.Gm("@signmark 15");  // days 1 to 4; showing the page signs the fifth
+            },
+        .open =
+            [](RepeatClaims& t) {
+              Open(t, "Welfare#DailyRignIn");
+              t.Tap("layout_chest_1");
+              t.Wait(1);
+            },
+        .control = "btn_get_award",
+        .watch = RepeatClaims::Watch<CSGetAddDaysRewardsReq>(),
+        .claimed = [] { return WelfareData::Instance().IsAddSignReward(1); },
+    },
+    {
+        .name = "LoginReward",
+        .open = [](RepeatClaims& t) { Open(t, "Welfare#LoginReward"); },
+        .control = "btn_get_award",
+        .watch = RepeatClaims::Watch<CSGetSevenDaysLoadingRewardsReq>(),
+        .claimed = [] { return LoginRewardData::Instance().GetLoginRewardFlag(1) == 2; },
+    },
+    {
+        .name = "OnlineReward",
+        .prepare = [](RepeatClaims& t) { t.Gm("@online 600"); },
+        .open = [](RepeatClaims& t) { Open(t, "Welfare#OnlineReward"); },
+        .control = "ph_list/item_1/btn_get_award",
+        .watch = RepeatClaims::Watch<CSGetOnlineReward>(),
+        .claimed = [] { return WelfareData::Instance().IsOnlineRewardReceive(1); },
+    },
+    {
+        .name = "ActivityTier",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Gm("@actopen 28 3");
+              t.Gm("@charge 5000");
+              t.Gm("@consume 1000");  // the first tier of 500 alone
+              t.Wait(1.5);
+            },
+        .open = [](RepeatClaims& t) { Open(t, "ActivityBrilliant1#Act28"); },
+        .control = "领取奖励",
+        .watch = RepeatClaims::WatchAct(28),
+        .claimed = [] { return TierClaimed(28, 1); },
+    },
+    {
+        .name = "OfferBuy",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Gm("@actopen 44 3");
+              t.Gm("@charge 1000");  // the gold of any offer, and the charge points of the one that takes them
+              t.Wait(1.5);
+            },
+        .open = [](RepeatClaims& t) { Open(t, "ActivityBrilliant1#Act44"); },
+        .control = "ph_tehui_list/item_1/btn_libao_buy",
+        .watch = RepeatClaims::WatchAct(44),
+        .claimed =
+            [] {
+              const auto shelf = ActShopQueries::GetTHlibaoItemList();
+              return shelf && !shelf->rows.empty() && shelf->rows[0].sign == 1;
+            },
+    },
+    {
+        .name = "HuntDraw",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Gm("@level 40");
+              t.GiveItem(6880, 1);  // one map: one draw
+            },
+        .open = [](RepeatClaims& t) { Open(t, "Explore#Xunbao", 1); },
+        .control = "btn_xunbao_1",
+        .watch = RepeatClaims::Watch<CSNewXunbaoReq>(),
+        .claimed = [] { return ExploreData::Instance().GetXBStorageList().size() == 1; },
+    },
+    {
+        .name = "TaskAward",
+        .open = [](RepeatClaims& t) { t.TalkTo(1); },
+        .control = "btn_func_2",
+        .watch = RepeatClaims::Watch<CSNpcTalkReq>([](const CSNpcTalkReq& r) { return !r.func_name.empty(); }),
+        .claimed = [] { return !TaskData::Instance().GetTaskInfo(1) && TaskData::Instance().GetTaskInfo(2); },
+        .reopen = false,
+    },
+    {
+        .name = "DungeonAward",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Wait(5.5);  // the records that the client asks for after login would show the reward again
+              t.Gm("@cailiao 2 1 3");
+              t.Wait(0.5);
+              ViewDef("SweepResult").Close();
+            },
+        .open =
+            [](RepeatClaims& t) {
+              Open(t, "Dungeon#Material", 1);
+              t.Tap("btn_go2");
+              t.Wait(0.5);
+            },
+        .control = "btn_get_one",
+        .watch = RepeatClaims::Watch<CSCailiaoFubenReq>(
+            [](const CSCailiaoFubenReq& r) { return r.enter_type == DungeonCtrl::Collect; }),
+        .claimed = [] { return DungeonData::GetFubenInfo(2) && DungeonData::GetFubenInfo(2)->is_lingqu == 0; },
+        .reopen = false,
+        .settle = 6,
     },
 };
 
