@@ -82,6 +82,8 @@ enum class Repeat {
   DoubleTap,  // two taps closer together than a finger's
   Cut,        // the connection is lost once the server has handled the request, before its answer goes out
   Twice,      // every message of the answer is delivered a second time
+  Resent,     // the same request reaches the server a second time, as from a client that tries again
+  Lost,       // the connection is lost before the server reads the request; the claim waits for the next login
 };
 
 class RepeatClaims;
@@ -156,7 +158,9 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
   static std::function<void(RepeatClaims&)> Watch(std::function<bool(const Request&)> is_claim = {}) {
     return [is_claim](RepeatClaims& test) {
       test.server().On<Request>([&test, is_claim](sandbox::Session&, const Request& request) {
-        if (!is_claim || is_claim(request)) test.Handled();
+        if (is_claim && !is_claim(request)) return;
+        if (!test.resend_) test.resend_ = [request] { Send(request); };
+        test.Handled();
       });
     };
   }
@@ -223,9 +227,36 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
         capturing = false;
         ASSERT_FALSE(answer.empty());
         TestNet().DeliverBytes(answer);
-        // The payment's notice comes again too.
-        if (c.again)
+        break;
+      }
+      case Repeat::Lost: {
+        server().SetSilent(true);
+        Tap(c.control);
+        Frame();
+        server().DropConnections();
+        Wait(0.5);
+        server().SetSilent(false);
+        EXPECT_FALSE(handled_) << "the request was lost";
+        EXPECT_EQ(ServerChange(), Holdings{});
+        Relogin();
+        EXPECT_EQ(ClientChange(), Holdings{}) << "nothing was credited, and nothing is lost";
+        c.open(*this);
+        DismissItemOffers();
+        Tap(c.control);
+        ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5)) << "the claim is still there to make";
+        break;
+      }
+      case Repeat::Resent: {
+        Tap(c.control);
+        ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5));
+        Wait(1);
+        // A payment's notice comes again from the channel's server.
+        if (c.again) {
           HttpClient::Instance().Request(sandbox().web().Url(sandbox().web().Requests(kPayNotice).back().target));
+        } else {
+          ASSERT_TRUE(resend_);
+          resend_();
+        }
         break;
       }
     }
@@ -265,6 +296,7 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
  private:
   Holdings before_, client_before_;
   std::optional<Holdings> handled_;
+  std::function<void()> resend_;  // the claim's first request, again
 };
 
 void Open(RepeatClaims& test, const char* link, double seconds = 1.5) {
@@ -442,14 +474,22 @@ const std::vector<Claim> kClaims = {
 TEST_P(RepeatClaims, CreditsOnceAndTheClientAgrees) { Run(); }
 
 std::string Named(const testing::TestParamInfo<std::tuple<Claim, Repeat>>& info) {
-  constexpr const char* kRepeats[] = {"DoubleTap", "Cut", "Twice"};
+  constexpr const char* kRepeats[] = {"DoubleTap", "Cut", "Twice", "Resent", "Lost"};
   return std::get<0>(info.param).name + kRepeats[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, RepeatClaims,
-                         testing::Combine(testing::ValuesIn(kClaims),
-                                          testing::Values(Repeat::DoubleTap, Repeat::Cut, Repeat::Twice)),
-                         Named);
+// A payment goes by the channel's server, so no lost game connection loses it.
+std::vector<std::tuple<Claim, Repeat>> Cases() {
+  std::vector<std::tuple<Claim, Repeat>> cases;
+  for (const Claim& claim : kClaims) {
+    for (const Repeat repeat : {Repeat::DoubleTap, Repeat::Cut, Repeat::Twice, Repeat::Resent, Repeat::Lost}) {
+      if (!(claim.again && repeat == Repeat::Lost)) cases.emplace_back(claim, repeat);
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatClaims, testing::ValuesIn(Cases()), Named);
 
 }  // namespace
 }  // namespace tavo
