@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "core/render_unit.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/bag/bag_data.h"
@@ -426,6 +427,20 @@ const std::vector<Claim> kClaims = {
               const auto shelf = ActShopQueries::GetTHlibaoItemList();
               return shelf && !shelf->rows.empty() && shelf->rows[0].sign == 1;
             },
+    },
+    {
+        .name = "WheelDraw",
+        .prepare =
+            [](RepeatClaims& t) {
+              t.Gm("@actopen 54 3");
+              t.Gm("@wheeldraws 1");
+              t.Wait(1.5);
+            },
+        .open = [](RepeatClaims& t) { Open(t, "ActivityBrilliant1#Act54"); },
+        .control = "btn_54_draw",
+        .watch = RepeatClaims::WatchAct(54),
+        .claimed = [] { return ActivityBrilliantData::GetActData(54)["cz_draw_num"].AsInt() == 1; },
+        .settle = 2,
     },
     {
         .name = "HuntDraw",
