@@ -492,7 +492,9 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   page->OnClickXunBaoHandler(2);
   Wait(0.5);
   EXPECT_TRUE(net().Take<CSXunbaoReq>().empty()) << "9 of 10 maps: a tip instead";
-  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "no shop sells the maps: where to get them";
+  ASSERT_TRUE(ViewDef("QuickTip").IsOpen()) << "a shop sells the maps: the quick purchase";
+  EXPECT_EQ(Find("lbl_num")->getShownText(), "10") << "from the step";
+  EXPECT_EQ(Find("label_cost")->getShownText(), "200") << "at the bound yuanbao row's price";
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
   ViewDef("Explore#Extreme").Open();
