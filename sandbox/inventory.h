@@ -20,6 +20,8 @@ namespace tavo::sandbox {
 
 // The default record for an id that has none.
 const ItemConfig& GetItemConfig(GameServer& server, int item_id);
+// The name that players see: the item texts' entry for the id, else the record's name.
+std::string ItemName(GameServer& server, int item_id);
 // A new instance with a series of its own, which lies nowhere yet.
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num = 1, int bind = 0);
 // Whether the role's level, circle, sex and profession let it use or wear the item.

@@ -14,6 +14,7 @@
 #include "engine/map/map_plan.h"
 #include "protocolcommon/scene_enums.h"
 #include "sandbox/accounts.h"
+#include "sandbox/inventory.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -224,8 +225,7 @@ Entity& World::DropItem(const Place& place, int item_id, int count) {
   drop.fall_time = now;
   drop.expire_time = now + kDropSeconds;
   if (const auto item = server_.Tables().GetIfAny(ItemConfigTable(item_id), item_id)) {
-    const std::string* name = FindIn(server_.Tables().Keep(Lang::Item), fmt::format("n{}", item_id));
-    drop.item_name = name ? *name : item->name;
+    drop.item_name = ItemName(server_, item_id);
     drop.item_type = static_cast<int>(item->type);
     drop.icon_id = item->icon;
     drop.color = item->color;

@@ -12,10 +12,8 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "base/lookup.h"
 #include "base/random.h"
 #include "config/award.h"
-#include "config/item_config.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
@@ -105,13 +103,6 @@ Value Ints(const std::vector<int>& values) {
   Value list = Value::Array();
   for (const int v : values) list.Push(Value(v));
   return list;
-}
-
-// An item's name as the item texts give it, for the records that name what was won.
-std::string ItemName(GameServer& server, int item_id) {
-  const ItemConfig& config = GetItemConfig(server, item_id);
-  const std::string* name = FindIn(server.Tables().Keep(Lang::Item), config.name);
-  return name ? *name : config.name;
 }
 
 void Append(std::string& record, const std::string& entry) {

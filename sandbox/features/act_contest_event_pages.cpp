@@ -20,6 +20,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -170,13 +171,15 @@ void InstallRedPackets(GameServer& server) {
       SendActivityResult(role, kRedPackets, 0, 1, Value::Object({{"red_packet_type", 1}}));
       return;
     }
-    // A rob: none while cooling, none left today, or no packet that is not robbed yet.
-    if (pages.cooling_end > now || pages.robs_left <= 0 || board.to_rob.empty()) {
+    // A rob: none while cooling, none left today, or no packet of another role that is not robbed yet. A sender
+    // never robs its own.
+    const auto packet = std::ranges::find_if(board.to_rob, [&](const std::string& from) { return from != role.name; });
+    if (pages.cooling_end > now || pages.robs_left <= 0 || packet == board.to_rob.end()) {
       Log("[sandbox] no red packet to rob now");
       return SendActivityResult(role, kRedPackets, 0, 2, Value::Object({{"red_packet_type", 0}}));
     }
-    const std::string sender = board.to_rob.front();
-    board.to_rob.erase(board.to_rob.begin());
+    const std::string sender = *packet;
+    board.to_rob.erase(packet);
     const int gold = 20 + static_cast<int>(board.next_record * 7 % 30);
     pages.cooling_end = now + kRobCooldown;
     --pages.robs_left;
@@ -190,6 +193,13 @@ void InstallRedPackets(GameServer& server) {
                                                               {"role_sex", 0},
                                                               {"role_name", sender},
                                                               {"packet_record", Joined(board.red_records)}})}}));
+  });
+  // Another role's packet, for the role to rob: a scripted player sends one of that type, at no cost.
+  AddBotAction(server, "actredpacket [TYPE]", [&server](Role& bot, Role& player, const GmArgs& args) {
+    ContestBoard& board = server.State<ContestBoard>();
+    board.red_records.push_back(Format("%d#%s#1#%d#0", board.next_record++, bot.name, args.Int(0, 1)));
+    board.to_rob.push_back(bot.name);
+    SendActivityRecord(server, player, kRedPackets);
   });
   server.Gm("actredscore N", [&server](Role& role, const GmArgs& args) {
     role.State<ContestPages>().red_score = std::max<int64_t>(0, args.Int(0));

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "base/log.h"
-#include "base/lookup.h"
 #include "base/random.h"
 #include "config/award.h"
-#include "config/item_config.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
 #include "sandbox/calendar.h"
@@ -144,13 +142,6 @@ void Give(GameServer& server, Role& role, const std::optional<Award>& award) {
 int Pick(const Value& list) {
   const int size = static_cast<int>(Entries(list).size());
   return size > 0 ? Random::Int(1, size) : 0;
-}
-
-// The shown name of an item, as its record's name key reads in the item texts.
-std::string ItemName(GameServer& server, int item_id) {
-  const ItemConfig& config = GetItemConfig(server, item_id);
-  const std::string* name = FindIn(server.Tables().Keep(Lang::Item), config.name);
-  return name ? *name : config.name;
 }
 
 void AddRecord(std::string& record, const std::string& entry) {

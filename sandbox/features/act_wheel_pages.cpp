@@ -245,7 +245,7 @@ void DrawExplore(GameServer& server, Role& role) {
 
 // What the record calls a prize: an item's name, or a word for a currency.
 std::string ItemNameOf(GameServer& server, const Award& award) {
-  return award.IsItem() ? GetItemConfig(server, award.id).name : std::string("货币奖励");
+  return award.IsItem() ? ItemName(server, award.id) : std::string("货币奖励");
 }
 
 void DrawSuperValue(GameServer& server, Role& role) {

@@ -114,6 +114,11 @@ const ItemConfig& GetItemConfig(GameServer& server, int item_id) {
   return entry->second;
 }
 
+std::string ItemName(GameServer& server, int item_id) {
+  const std::string* name = FindIn(server.Tables().Keep(Lang::Item), "n" + std::to_string(item_id));
+  return name ? *name : GetItemConfig(server, item_id).name;
+}
+
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num, int bind) {
   const ItemConfig& config = GetItemConfig(server, item_id);
   return {.item_id = item_id,

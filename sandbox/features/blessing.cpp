@@ -1,16 +1,20 @@
 // The blessing: prayers of kind 1 (bound gold) and kind 2 (awards) cost the yuanbao of the next row of
 // pray_money_cfg, within the day's allowance of the role's VIP level, and a critical row gives twice; the fortune
-// is drawn anew with the seeded random source, shared with a friend, and a friend's share taken for one's own.
+// is drawn anew with the seeded random source, shared with a friend in the game within the day's shares of Fortunecfg
+// for its price, and a friend's share taken for one's own.
 #include <array>
 #include <map>
 
 #include "base/log.h"
 #include "base/random.h"
+#include "config/boss_cfg.h"
 #include "config/pray_money_cfg.h"
 #include "protocolcommon/protocol/protocol_227_blessing.h"
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
+#include "sandbox/relations.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -88,10 +92,18 @@ void Fortune(GameServer& server, Role& role, const CSFortuneReq& request) {
   switch (request.fortune_type) {
     case 1: state.fortune = Random::Int(1, kTopFortune); break;
     case 2: {
-      ++state.shares;
-      if (Role* other = server.FindRole(static_cast<uint32_t>(request.role_id))) {
-        Share(server, *other, role.name, std::max(state.fortune, 1));
+      // To a friend in the game, within the day's shares, for the share's price.
+      const FortuneTable& table = server.Tables().Keep(Fortunecfg);
+      Role* other = server.FindRole(static_cast<uint32_t>(request.role_id));
+      if (!other || other == &role || !AreFriends(role, other->id)) {
+        Log("[sandbox] role {} is no friend of {}", request.role_id, role.name);
+        return role.Hint("只能分享给好友");
       }
+      if (!IsOnline(*other)) return TellOffline(role);
+      if (state.shares >= table.LuckNum) return role.Hint("今日分享次数已用完");
+      if (!TakeConsumes(role, table.consume)) return role.Hint("元宝不足");
+      ++state.shares;
+      Share(server, *other, role.name, std::max(state.fortune, 1));
       break;
     }
     case 3: {
@@ -117,7 +129,9 @@ void InstallBlessing(GameServer& server) {
   // The prayers are counted by the day.
   OnNewDay(server, [](Role& role) {
     role.State<Blessings>().used = {};
+    role.State<Blessings>().shares = 0;
     SendPrayers(role);
+    SendFortune(role);
   });
   server.On<CSJLAndFLSReq>([&server](Role& role, const CSJLAndFLSReq& request) {
     if (request.msg_id == 2 || request.msg_id == 3) return Pray(server, role, request.msg_id - 1);

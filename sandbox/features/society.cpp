@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "sandbox/game_server.h"
+#include "sandbox/relations.h"
 #include "sandbox/scripted.h"
 #include "sandbox/world.h"
 
@@ -116,6 +117,8 @@ void Trace(GameServer& server, Role& role, const std::string& name) {
 }
 
 }  // namespace
+
+bool AreFriends(Role& role, uint32_t other) { return Holds(role, kFriend, other); }
 
 void InstallSociety(GameServer& server) {
   server.On<CSGetRelationshipList>([&server](Role& role, const CSGetRelationshipList&) { SendLists(server, role); });

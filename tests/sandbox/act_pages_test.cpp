@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/random.h"
 #include "base/server_table.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
@@ -21,6 +22,11 @@ struct ActPagesTest : PlayedRole {
     Value fields;
     Value record;
   };
+  Value Record(int act_id) {
+    const auto records = AskFor<SCActivityBrilliant>(CSSendActivityBrillantReq{.type = 3, .act_id = act_id});
+    if (records.empty()) ADD_FAILURE() << "no record";
+    return records.empty() ? Value() : ParseServerTable(records[0].act_data, "test").value_or(Value());
+  }
   Outcome Operate(int act_id, int index, int tag = 0, int op = 0) {
     client.Send(
         CSSendActivityBrillantReq{.type = 4, .act_id = act_id, .activity_index = index, .act_tag = tag, .op_type = op});
@@ -38,15 +44,22 @@ struct ActPagesTest : PlayedRole {
 };
 
 TEST_F(ActPagesTest, PurchasesCheckTheSoldMarkTheLimitAndTheMoney) {
+  // The special offers' shelf is three of five offers drawn at random; this seed's shelf holds the one that costs
+  // charge points (offer 2), and the test finds where.
+  Random::Seed(2);
   for (const int act : {44, 65, 56, 48}) Open(act);
   Gm("@addmoney 3 1000");
-  Outcome bought = Operate(44, 1);
+  const Value shelf = Record(44)["thlb_buy_times_list"];
+  int for_money = 0, for_points = 0;
+  for (size_t k = 0; k < shelf.Items().size(); ++k) (shelf[k].AsInt() == 2 ? for_points : for_money) = int(k) + 1;
+  ASSERT_TRUE(for_money && for_points) << "the seed's shelf has no charge-point offer";
+  Outcome bought = Operate(44, for_money);
   EXPECT_EQ(bought.result, 0);
-  EXPECT_EQ(bought.record["sign"].AsInt(), 1);
-  EXPECT_EQ(Operate(44, 1).result, 1) << "sold";
-  EXPECT_EQ(Operate(44, 2).result, 1) << "30 charge points are not charged";
+  EXPECT_EQ(bought.record["sign"].AsInt(), 1 << (for_money - 1));
+  EXPECT_EQ(Operate(44, for_money).result, 1) << "sold";
+  EXPECT_EQ(Operate(44, for_points).result, 1) << "30 charge points are not charged";
   Gm("@charge 300");
-  EXPECT_EQ(Operate(44, 2).result, 0);
+  EXPECT_EQ(Operate(44, for_points).result, 0);
   EXPECT_EQ(Operate(44, 9).result, 1) << "no such offer";
 
   // The super exchange: an item price, then the player's limit of 2.

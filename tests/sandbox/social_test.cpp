@@ -5,6 +5,7 @@
 #include "protocolcommon/protocol/protocol_216_ranking.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
+#include "protocolcommon/protocol/protocol_227_blessing.h"
 #include "tests/sandbox/played_role.h"
 
 namespace tavo::sandbox {
@@ -16,6 +17,33 @@ using testing::IsEmpty;
 struct SocialTest : PlayedRole {
   SocialTest() { Gm("@bots"); }
 };
+
+TEST_F(SocialTest, AFortuneIsSharedOnlyWithAFriendWithinTheDaysSharesAndForItsPrice) {
+  const uint32_t bot = Id("s1.紫烟");
+  const auto share = [&](uint32_t to) { return Ask(CSFortuneReq{.fortune_type = 2, .role_id = to}); };
+  Gm("@charge 1000");
+  const int64_t gold = role.Get(OBJ_ATTR::ACTOR_GOLD);
+  for (const uint32_t stranger : {bot, role.id}) {
+    const auto got = share(stranger);
+    EXPECT_THAT(Tips(got), ElementsAre("只能分享给好友")) << stranger;
+    EXPECT_THAT(OfType<SCFortuneData>(got), IsEmpty());
+  }
+  Ask(CSAddOrDelSomeOne{.relate_column = 0, .role_id = bot});
+  Gm("@bot s1.紫烟 agree");
+  for (int n = 1; n <= 3; ++n) {
+    const auto data = OfType<SCFortuneData>(share(bot));
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].share_num, n);
+  }
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold - 3 * 20);
+  EXPECT_THAT(Tips(share(bot)), ElementsAre("今日分享次数已用完"));
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold - 3 * 20);
+
+  const auto next_day = OfType<SCFortuneData>(Gm("@passday"));
+  ASSERT_FALSE(next_day.empty());
+  EXPECT_EQ(next_day.back().share_num, 0);
+  EXPECT_EQ(OfType<SCFortuneData>(share(bot)).at(0).share_num, 1);
+}
 
 TEST_F(SocialTest, AFriendRequestWaitsForTheScriptedPlayersAnswerAndTheBlacklistEndsIt) {
   const uint32_t bot = Id("s1.紫烟");

@@ -66,6 +66,9 @@ void ChongzhiCtrl::Pay(double amount, const std::string& type) {
     Log("Recharge refused: amount {}, type \"{}\", role {}", NumberText(amount), type, role.role_id);
     return SysMsgCtrl::ErrorRemind(Language::ChongZhi::PayFailed);
   }
+  if (ChongzhiCtrl* ctrl = Find(); ctrl && ctrl->IsRepeatedOrder(amount, type)) {
+    return Log("Recharge: the same order again within {} s is the same tap, and goes out once", kRepeatedOrderSeconds);
+  }
   AgentAdapter::Instance().Pay({.role_id = role.role_id,
                                 .role_name = role.name,
                                 .amount = amount,
@@ -73,6 +76,13 @@ void ChongzhiCtrl::Pay(double amount, const std::string& type) {
                                 .is_first = false,
                                 .goods_type = type});
   Log("Recharge: {} {} {} {} {}", role.role_id, role.name, NumberText(amount), role.server_id, type);
+}
+
+bool ChongzhiCtrl::IsRepeatedOrder(double amount, const std::string& type) {
+  const bool repeated = last_order_ && last_order_->amount == amount && last_order_->type == type &&
+                        NOW_TIME - last_order_->at < kRepeatedOrderSeconds - kTimeEpsilon;
+  if (!repeated) last_order_ = LastOrder{.amount = amount, .type = type, .at = NOW_TIME};
+  return repeated;
 }
 
 void ChongzhiCtrl::SendFreeRecharge(int index) { Send(CSFreeRechargeReq{.index = index}); }

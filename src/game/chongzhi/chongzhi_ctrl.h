@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/handle.h"
@@ -16,6 +17,9 @@ class FreeRechargeView;
 
 class ChongzhiCtrl : public BaseController, public Singleton<ChongzhiCtrl> {
  public:
+  // Two orders of one price and type closer together than this are one tap.
+  static constexpr double kRepeatedOrderSeconds = 2;
+
   ChongzhiCtrl();
   ~ChongzhiCtrl();
 
@@ -47,7 +51,17 @@ class ChongzhiCtrl : public BaseController, public Singleton<ChongzhiCtrl> {
 
  private:
   static void Pay(double amount, const std::string& type);
+  // Whether the same order went out a moment ago: a second tap of one control, not a second purchase.
+  bool IsRepeatedOrder(double amount, const std::string& type);
   void OnPriceList(const std::string& body);
+
+  // The last order that went out, and when (the game clock).
+  struct LastOrder {
+    double amount = 0;
+    std::string type;
+    double at = 0;
+  };
+  std::optional<LastOrder> last_order_;
 
   ChongzhiData data_;
   std::unique_ptr<FreeRechargeView> free_recharge_view_;

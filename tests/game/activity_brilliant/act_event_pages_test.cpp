@@ -269,18 +269,29 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
   Wait(0.5);
   EXPECT_EQ(TextOf(page, "lbl_jifen"), "当前积分：50");
   ASSERT_EQ(page.Records().GetCount(), 1);
-  // The rob, as the HUD's invitation sends it: it cools down, and the packet is not robbed twice.
+  // The rob, as the HUD's invitation sends it: the own packet is not the sender's to rob.
+  ActivityBrilliantCtrl::GetRedReward();
+  Wait(0.5);
+  EXPECT_EQ(page.Records().GetCount(), 1) << "a sender does not rob its own packet";
+  EXPECT_FALSE(page.CoolingTimerRuns());
+  // Another's: it cools down, and the packet is not robbed twice.
+  Gm("@bots");
+  Gm("@bot s1.紫烟 actredpacket 1");
+  Wait(0.5);
+  ASSERT_EQ(page.Records().GetCount(), 2);
+  const int64_t bind_gold = role().Get(OBJ_ATTR::ACTOR_BIND_GOLD);
   ActivityBrilliantCtrl::GetRedReward();
   Wait(0.5);
   EXPECT_GT(ActivityBrilliantCtrl::GetCutDownTime(), 50);
   EXPECT_TRUE(ShownIn(page, "rich_next_send_time"));
   EXPECT_TRUE(page.CoolingTimerRuns());
-  ASSERT_EQ(page.Records().GetCount(), 2);
+  ASSERT_EQ(page.Records().GetCount(), 3);
+  EXPECT_GT(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), bind_gold);
   Gm("@actredcool 0");
   Wait(0.5);
   ActivityBrilliantCtrl::GetRedReward();
   Wait(0.5);
-  EXPECT_EQ(page.Records().GetCount(), 2) << "a packet already robbed gives nothing";
+  EXPECT_EQ(page.Records().GetCount(), 3) << "a packet already robbed gives nothing";
   EXPECT_FALSE(ShownIn(page, "rich_next_send_time"));
   ViewDef("ActivityBrilliant1").Close();
 

@@ -146,6 +146,19 @@ TEST_F(WheelPages, AnAutomaticDrawThatIsNotAllowedCancelsAndTheSkipSendsAtOnce) 
   EXPECT_TRUE(ButtonOn(page, "btn_go")) << "one turn is left";
 }
 
+TEST_F(WheelPages, AnEndWithNoDrawOutLeavesAnotherHoldOfTheBagAlone) {
+  Gm("@wheelspend 1000");
+  auto& page = Show<Act_27_View>(27);
+  page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kSkipBox);
+  BagData::Instance().SetDaley(true, 10);  // another window's draw
+  page.OnClickTurntableHandler();          // skipped: sent at once, with no draw out
+  page.ShowIndexView();
+  EXPECT_FALSE(page.IsDrawing());
+  EXPECT_TRUE(BagHeld()) << "the page held nothing, so it releases nothing";
+  EXPECT_TRUE(ButtonOn(page, "btn_go"));
+  BagData::Instance().SetDaley(false);
+}
+
 // --- The draw road
 
 TEST_F(WheelPages, ADrawHoldsTheBagRunsToTheWonCellAndEndsThere) {

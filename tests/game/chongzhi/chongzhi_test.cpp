@@ -159,7 +159,7 @@ TEST_F(RechargeRoad, ATierBoughtWhileTheRebateIsOnCreditsItsGoldAgainOnce) {
   EXPECT_TRUE(ChongzhiData::Instance().IsDoubleOpen());
   const int64_t gold = role().Get(ACTOR_GOLD);
   ChongzhiCtrl::Recharge(10);
-  Wait(0.5);
+  Wait(ChongzhiCtrl::kRepeatedOrderSeconds);
   ChongzhiCtrl::Recharge(10);
   Wait(0.5);
   EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 2000 * 3) << "one rebate of 2000 for the 2000 tier";

@@ -112,8 +112,14 @@ TEST_F(DragonTreasure, ReelsRollToTheirTargetsAndComeToRestLeftToRight) {
 
   // The reels stop left to right, each on its target; the last one ends the hold and frees the buttons.
   std::vector<int> stopped;
+  const NodePtr one_cell_reel = page.Reels()[0]->GetView()->findByName("scorll_view");
+  ASSERT_TRUE(one_cell_reel);
+  size_t most_moves = 0;
   for (int step = 0; step < 200 && stopped.size() < 4; ++step) {
     Wait(0.05);
+    for (const NodePtr& cell : one_cell_reel->getChildren()) {
+      most_moves = std::max(most_moves, cell->getNumberOfRunningActions());
+    }
     for (int r = 0; r < 4; ++r) {
       if (!page.Reels()[static_cast<size_t>(r)]->IsRolling() && std::ranges::find(stopped, r + 1) == stopped.end()) {
         stopped.push_back(r + 1);
@@ -132,6 +138,7 @@ TEST_F(DragonTreasure, ReelsRollToTheirTargetsAndComeToRestLeftToRight) {
     }
   }
   EXPECT_EQ(page.Reels()[0]->StepTimes().size(), 2u) << "a pool of one passes its target at every step";
+  EXPECT_EQ(most_moves, 1u) << "the one cell of a pool of one makes one move at a time";
   EXPECT_DOUBLE_EQ(page.Reels()[1]->StepTimes()[0], 0.13);
   EXPECT_DOUBLE_EQ(page.Reels()[1]->StepTimes()[1], 0.1);
   EXPECT_FALSE(BagData::Instance().IsDaley());

@@ -492,7 +492,9 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   page->OnClickXunBaoHandler(2);
   Wait(0.5);
   EXPECT_TRUE(net().Take<CSXunbaoReq>().empty()) << "9 of 10 maps: a tip instead";
-  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "no shop sells the maps: where to get them";
+  ASSERT_TRUE(ViewDef("QuickTip").IsOpen()) << "a shop sells the maps: the quick purchase";
+  EXPECT_EQ(Find("lbl_num")->getShownText(), "10") << "from the step";
+  EXPECT_EQ(Find("label_cost")->getShownText(), "200") << "at the bound yuanbao row's price";
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
   ViewDef("Explore#Extreme").Open();
@@ -763,6 +765,17 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   Wait(1);
   EXPECT_EQ(Warehouse(), 11u);
   EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 11);
+
+  // The tip sells the missing map for yuanbao, the draw type's step at a time.
+  Tap("layout_checkbox");
+  Tap("btn_xunbao_1");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("QuickTip").IsOpen());
+  EXPECT_EQ(Find("lbl_num")->getShownText(), "1");
+  EXPECT_EQ(Find("label_cost")->getShownText(), "20");
+  Tap("btn_OK");
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kMap), 1);
 }
 
 TEST_F(HuntPlay, AServerSpinWinsItsSlotIntoTheWarehouseAndCountsToThePeriodsEnd) {

@@ -10,7 +10,6 @@
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_charge_queries.h"
 #include "game/activity_brilliant/activity_childer_view/wheel_pages_strings.h"
-#include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
 #include "game/item/item_data.h"
@@ -210,8 +209,7 @@ void ActTurnbleBaseView::BeginDraw() {
 
 void ActTurnbleBaseView::EndDraw() {
   if (hold_.IsDrawing()) return hold_.End();
-  // No draw was out (a skipped one, say): the bag lets go all the same and the control works.
-  if (BagData* bag = BagData::Find(); bag && bag->IsDaley()) bag->SetDaley(false);
+  // No draw was out (a skipped one, say): the control works. A hold of the bag is another's to release.
   OnDrawEnded();
 }
 

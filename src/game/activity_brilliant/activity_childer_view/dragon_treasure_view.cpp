@@ -228,6 +228,8 @@ void DragonTreasureView::PlayItem::Step() {
   if (cur_index_ < 1 || cur_index_ > std::ssize(item_list_)) cur_index_ = 1;
   BaseCell& cell = *item_list_[static_cast<size_t>(cur_index_ - 1)];
   const Size area = scorll_view_->getContentSize();
+  // A small pool comes back to a cell still sliding out (a pool of one at every step): it starts its move afresh.
+  cell.GetView()->stopAllActions();
   cell.SetPosition({area.width / 2, kCellSize * 1.5f});
   roll_cost_t_ = std::clamp(roll_cost_t_ + add_cost_t_, MIN_ROLL_TIME, MAX_ROLL_TIME);
   step_times_.push_back(roll_cost_t_);
