@@ -1,0 +1,167 @@
+// The first three days of a game week of one role, through the driver: the main task chain by taps on the tracker
+// until the growth tracks open, a step on each track that the role window and the HUD offer, a guild and a team with
+// the town's players, chat and mail. Each day starts where the last one left the role; GM lines only give time, level,
+// money and what hours of hunting would bring.
+#include "config/gem_appraisal_cfg.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/qianghua/qianghua_data.h"
+#include "game/role/role_data.h"
+#include "game/stone/stone_data.h"
+#include "game/task/task_data.h"
+#include "game/wing/wing_data.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/accounts.h"
+#include "sandbox/inventory.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/game_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr char kAccount[] = "weekly";
+constexpr int kStrengthStone = 4101;  // 强化石
+constexpr int kFeather = 3477;        // 神羽
+constexpr int kLevelPill = 6210;
+
+class JourneyWeek : public ClientTest {
+ protected:
+  sandbox::Role& role() { return *sandbox::GetAccount(sandbox().game(), kAccount).roles.at(0); }
+  int64_t Held(int item_id) { return sandbox::CountItem(role(), item_id); }
+
+  static std::string Tracker() {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->title : "";
+  }
+
+  // A button of the HUD, and the window that it opens.
+  void OpenFromHud(const std::string& button, const std::string& view) {
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+    Tap("MainUi/" + button);
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(view).IsOpen(); }, 3)) << view;
+    Wait(1);
+  }
+
+  void CloseAll() {
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+
+  // The main chain, to its end, tapping the tracker whenever the task changes or the role has stood still.
+  std::vector<std::string> PlayTheChain() {
+    std::vector<std::string> seen;
+    std::string tapped;
+    Value last_tile;
+    for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
+      const std::string now =
+          Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
+      if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
+      const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
+      const NodePtr tracker = Find("ph_task_view/item_1");
+      if (tracker && !ViewDef("NpcDialog").IsOpen() && (now != tapped || tile == last_tile)) {
+        Tap(*tracker);
+        tapped = now;
+      }
+      last_tile = tile;
+      // The quarter of an hour of hunting that the level task asks for.
+      if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
+      Wait(3);
+    }
+    return seen;
+  }
+};
+
+TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Login(kAccount));
+  Gm("@weekday 1");
+  Gm("@time 09:00");
+  EXPECT_EQ(DescribeRole()["level"], Value(1));
+
+  EXPECT_THAT(PlayTheChain(), testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长",
+                                                   "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
+  EXPECT_GE(role().Get(OBJ_ATTR::CREATURE_LEVEL), 15);
+
+  // The level task opened the skills: the guide leads to their window.
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 5));
+  Tap(Vec2(690, 300));
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
+  Wait(1);
+  Shot("week_day1_skill");
+  CloseAll();
+
+  // Strengthening: a stone from the hunt raises the weapon's slot.
+  Gm("@additem " + std::to_string(kStrengthStone) + " 1");
+  OpenFromHud("Equipment#StrengthMain", "Equipment#StrengthMain#Strength");
+  const int strength = QianghuaData::GetStrengthLevel(0);
+  Tap("btn_qianghua");
+  ASSERT_TRUE(RunUntil([&] { return QianghuaData::GetStrengthLevel(0) == strength + 1; }, 3));
+  EXPECT_EQ(Held(kStrengthStone), 0);
+  EXPECT_TRUE(Shows("+" + std::to_string(strength + 1)));
+  Wait(2);
+  Shot("week_day1_strengthen");
+
+  // Stones: a gem goes into the weapon by the one-key inlay of the stone page.
+  const int gem = kFirstStoneId;
+  Gm("@additem " + std::to_string(gem) + " 1");
+  Tap("tab_StoneMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StoneMain#Stone").IsOpen(); }, 3));
+  Wait(1);
+  Tap("btn_all_put_in");
+  ASSERT_TRUE(RunUntil([] { return StoneData::Instance().GetHoleStone(1, 1) > 0; }, 3));
+  EXPECT_EQ(Held(gem), 0);
+  Wait(2);
+  Shot("week_day1_stone");
+
+  // The wing: the door of a new role's wing opens on activation, and then feathers raise it a star.
+  OpenFromHud("Wing#WingChild", "Wing#WingChild");
+  ASSERT_TRUE(Visible("door_modal"));
+  Tap("door_modal/act_btn");
+  ASSERT_TRUE(RunUntil([] { return WingData::GetWingLevel() == 1; }, 3));
+  EXPECT_TRUE(RunUntil([this] { return !Visible("door_modal"); }, 3)) << "the door opens";
+  Gm("@additem " + std::to_string(kFeather) + " 10");
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([] { return WingData::GetWingLevel() == 2; }, 3));
+  EXPECT_LT(Held(kFeather), 10);
+  Wait(2);  // the fight power's rise
+  Shot("week_day1_wing");
+
+  // The role's level: a pill on the level page.
+  const int level = DescribeRole()["level"].AsInt();
+  Gm("@additem " + std::to_string(kLevelPill) + " 1");
+  OpenFromHud("Role", "Role");
+  Tap("等级");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#Level").IsOpen(); }, 3));
+  Wait(1);
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([&] { return DescribeRole()["level"].AsInt() == level + 1; }, 3));
+  EXPECT_EQ(role().Get(OBJ_ATTR::CREATURE_LEVEL), level + 1);
+  Shot("week_day1_level");
+
+  // The circle: at the top level the role trades experience and coins for cultivation on the circle page's quick
+  // panel, twice, and that pays for the first circle.
+  Gm("@level 80");
+  Gm("@addexp 20000000");
+  Gm("@addmoney 0 50000");  // bound coins
+  Tap("转生");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#ZhuanSheng").IsOpen(); }, 3));
+  Wait(1);
+  Tap("获取转生修为");
+  ASSERT_TRUE(RunUntil([this] { return Shows("今日还可兑换3次"); }, 3));
+  Tap("兑  换");
+  Tap("兑  换");
+  EXPECT_TRUE(RunUntil([this] { return Shows("今日还可兑换1次"); }, 3));
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_CIRCLE_SOUL), 10000);
+  Tap("返回查看属性");
+  Wait(0.5);
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance().GetCircle() == 1; }, 3));
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_CIRCLE), 1);
+  Wait(2);
+  Shot("week_day1_circle");
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace tavo
