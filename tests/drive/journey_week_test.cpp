@@ -5,10 +5,12 @@
 #include "config/gem_appraisal_cfg.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guild/guild_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "game/role/role_data.h"
 #include "game/stone/stone_data.h"
 #include "game/task/task_data.h"
+#include "game/team/team_data.h"
 #include "game/wing/wing_data.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/accounts.h"
@@ -41,6 +43,16 @@ class JourneyWeek : public ClientTest {
     Tap("MainUi/" + button);
     ASSERT_TRUE(RunUntil([&] { return ViewDef(view).IsOpen(); }, 3)) << view;
     Wait(1);
+  }
+
+  // A button of the HUD's right menu, which stays open once opened.
+  void OpenFromMenu(const std::string& button, const std::string& view) {
+    CloseAll();
+    if (!Find("MainUi/" + button)) {
+      Tap("img_menu");
+      Wait(0.5);
+    }
+    OpenFromHud(button, view);
   }
 
   void CloseAll() {
@@ -160,6 +172,90 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_CIRCLE), 1);
   Wait(2);
   Shot("week_day1_circle");
+  CloseAll();
+}
+
+TEST_F(JourneyWeek, DayTwoAGuildAndATeamWithTheTownsPlayers) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Login(kAccount));
+  Gm("@weekday 2");
+  Gm("@level 80");  // where the first day left the role
+  Gm("@bots");
+
+  // The guild window, from the HUD's menu: without a guild it lists the guilds, and the application to a guild of a
+  // scripted leader joins at once.
+  OpenFromMenu("Guild", "Guild#GuildJoinList");
+  EXPECT_TRUE(Shows("青龙会"));
+  EXPECT_TRUE(Shows("紫云阁"));
+  Shot("week_day2_guilds");
+  Tap("item_1/btn_join_req");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Guild#GuildView#GuildInfo").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_EQ(GuildData::GetGuildName(), "青龙会");
+  EXPECT_NE(role().Get(OBJ_ATTR::ACTOR_GUILD_ID), 0);
+  EXPECT_TRUE(Shows("s1.青锋")) << "the leader";
+
+  // A donation of coins: the day's first unit.
+  Gm("@addmoney 1 20000");
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  Tap("btn_contribution");
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_cont") != nullptr; }, 3));
+  Wait(0.5);
+  Tap("btn_cont");
+  ASSERT_TRUE(RunUntil([this] { return role().Get(OBJ_ATTR::ACTOR_GUILD_CON) > 0; }, 3));
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - 10000);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("今日已经捐献:")) << "the dialog stays with the day's count";
+  Shot("week_day2_donation");
+  ViewDef("GuildInfoSubComm").Close();
+  Wait(0.5);
+
+  // The members: the two scripted players and the role.
+  Tap("tab_GuildMember");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Guild#GuildView#GuildMember").IsOpen(); }, 3));
+  Wait(1);
+  for (const std::string& name : std::vector<std::string>{"s1.青锋", "s1.小白", role().name})
+    EXPECT_TRUE(Shows(name)) << name;
+  Shot("week_day2_members");
+
+  // The team: the menu of a member's row invites the leader, whom the town's players never refuse.
+  Tap("item_1/layout_name_touch");
+  Wait(0.5);
+  Tap("邀请入队");
+  ASSERT_TRUE(RunUntil([] { return TeamData::Instance().GetMemberCount() == 2; }, 3));
+  OpenFromMenu("Team", "Team#MyTeam");
+  EXPECT_TRUE(Shows("s1.青锋"));
+  Shot("week_day2_team");
+  // The leader removes and dismisses; it does not quit.
+  EXPECT_FALSE(Shows("退出队伍"));
+  Tap("解散队伍");
+  ASSERT_TRUE(RunUntil([] { return !TeamData::Instance().HasTeam(); }, 3));
+  EXPECT_TRUE(Shows("创建队伍"));
+
+  // Another player's invitation, accepted on the invitations page; then the role leaves that team.
+  Gm("@bot s1.紫烟 invite");
+  Tap("tab_TeamApplyList");
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
+  Tap("ph_apply_list/item_1/btn_agree");
+  ASSERT_TRUE(RunUntil([] { return TeamData::Instance().GetMemberCount() == 2; }, 3));
+  EXPECT_FALSE(TeamData::Instance().IsLeader());
+  Tap("tab_MyTeam");
+  ASSERT_TRUE(RunUntil([this] { return Shows("退出队伍"); }, 3));
+  Tap("退出队伍");
+  ASSERT_TRUE(RunUntil([] { return !TeamData::Instance().HasTeam(); }, 3));
+  CloseAll();
+
+  // The guild's chat: a line on its channel reaches the members and comes back.
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("行会");
+  Wait(0.5);
+  Tap("edit_input");
+  Type("今晚八点行会BOSS见");
+  Tap("btn_send");
+  EXPECT_TRUE(RunUntil([this] { return Shows("今晚八点行会BOSS见"); }, 3));
+  Shot("week_day2_guild_chat");
   CloseAll();
 }
 
