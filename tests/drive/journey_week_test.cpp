@@ -3,6 +3,10 @@
 // the town's players, chat and mail. Each day starts where the last one left the role; GM lines only give time, level,
 // money and what hours of hunting would bring.
 #include "config/gem_appraisal_cfg.h"
+#include "engine/widgets/x_edit_box.h"
+#include "game/bag/bag_data.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guild/guild_data.h"
@@ -25,6 +29,7 @@ constexpr char kAccount[] = "weekly";
 constexpr int kStrengthStone = 4101;  // 强化石
 constexpr int kFeather = 3477;        // 神羽
 constexpr int kLevelPill = 6210;
+constexpr int kSmallSpeaker = 26908;
 
 class JourneyWeek : public ClientTest {
  protected:
@@ -53,6 +58,11 @@ class JourneyWeek : public ClientTest {
       Wait(0.5);
     }
     OpenFromHud(button, view);
+  }
+
+  static std::string ChatInputText() {
+    const XEditBox* edit = ChatCtrl::GetView() ? ChatCtrl::GetView()->GetInputEdit() : nullptr;
+    return edit ? edit->getText() : "";
   }
 
   void CloseAll() {
@@ -257,6 +267,87 @@ TEST_F(JourneyWeek, DayTwoAGuildAndATeamWithTheTownsPlayers) {
   EXPECT_TRUE(RunUntil([this] { return Shows("今晚八点行会BOSS见"); }, 3));
   Shot("week_day2_guild_chat");
   CloseAll();
+}
+
+TEST_F(JourneyWeek, DayThreeChatWithTheTownAndAGiftByMail) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Login(kAccount));
+  Gm("@weekday 3");
+  Gm("@level 80");
+  Gm("@bots");
+
+  // The world: a scripted player's line, and the role's own.
+  Gm("@bot s1.青锋 say 龙城今晚有人组队吗");
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("世界");
+  ASSERT_TRUE(RunUntil([this] { return Shows("龙城今晚有人组队吗"); }, 3));
+  Tap("edit_input");
+  Type("我来一个");
+  Tap("btn_send");
+  EXPECT_TRUE(RunUntil([this] { return Shows("我来一个"); }, 3));
+  Shot("week_day3_world");
+
+  // A private line from another player, answered with a link to an item of the bag.
+  Gm("@bot s1.紫烟 whisper 你有多余的药吗");
+  Tap("私聊");
+  ASSERT_TRUE(RunUntil([this] { return Shows("你有多余的药吗"); }, 3));
+  // The recent contact's menu, and its private line.
+  Tap("s1.紫烟");
+  ASSERT_TRUE(RunUntil([this] { return Find("ph_btn_list/item_3") != nullptr; }, 3));
+  EXPECT_TRUE(Shows("加为好友"));
+  Tap("ph_btn_list/item_3/btn_menu_item");
+  Wait(0.5);
+  Tap("表情物品");
+  ASSERT_TRUE(RunUntil([this] { return Find("layout_chat_add/item_1") != nullptr; }, 3));
+  Tap("layout_chat_add/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Shows("展示"); }, 3)) << "the item's tip";
+  Tap("展示");
+  Wait(0.3);
+  const std::string typed = ChatInputText();
+  EXPECT_THAT(typed, testing::StartsWith("[")) << "the link stands in the input as the item's name";
+  // The panel stays for more; a tap beside it closes it.
+  Tap(Vec2(300, 400));
+  ASSERT_TRUE(CanTap(*Find("btn_send")));
+  Tap("btn_send");
+  const std::string name = typed.substr(1, typed.find(']') - 1);
+  EXPECT_TRUE(RunUntil([&] { return Shows("您对") && Shows(name); }, 3));
+  Shot("week_day3_private");
+  CloseAll();
+
+  // The mail box: a new role's gift, whose attachments are taken once.
+  OpenFromMenu("Society", "Society#Friend");
+  Tap("tab_Mail");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Society#Mail").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_TRUE(Shows("新手礼包"));
+  const int64_t pills = Held(kLevelPill), speakers = Held(kSmallSpeaker);
+  Tap("新手礼包");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("请尽快领取"));
+  Tap("btn_tiqu");
+  ASSERT_TRUE(RunUntil([&] { return Held(kLevelPill) == pills + 2; }, 3));
+  EXPECT_EQ(Held(kSmallSpeaker), speakers + 3);
+  Shot("week_day3_mail");
+  Tap("btn_tiqu");
+  Wait(1);
+  EXPECT_EQ(Held(kLevelPill), pills + 2) << "taken once";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kLevelPill), pills + 2) << "the bag as the player sees it";
+
+  // Back the next day: the gift waits no more.
+  ASSERT_TRUE(Relaunch());
+  ASSERT_TRUE(Login(kAccount));
+  OpenFromMenu("Society", "Society#Friend");
+  Tap("tab_Mail");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Society#Mail").IsOpen(); }, 3));
+  Wait(1);
+  Tap("新手礼包");
+  Wait(0.5);
+  Tap("btn_tiqu");
+  Wait(1);
+  EXPECT_EQ(Held(kLevelPill), pills + 2);
+  EXPECT_EQ(Held(kSmallSpeaker), speakers + 3);
 }
 
 }  // namespace
