@@ -75,6 +75,7 @@ class JourneyWeek : public ClientTest {
     std::vector<std::string> seen;
     std::string tapped;
     Value last_tile;
+    bool stuck_before = false;
     for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
       const std::string now =
           Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
@@ -86,6 +87,10 @@ class JourneyWeek : public ClientTest {
         tapped = now;
       }
       last_tile = tile;
+      // A pop-up that offers an item counts down and then goes; it never stays at nought.
+      const bool at_nought = Shows("0秒后自动");
+      EXPECT_FALSE(at_nought && stuck_before) << Tracker();
+      stuck_before = at_nought;
       // The quarter of an hour of hunting that the level task asks for.
       if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
       Wait(3);
