@@ -10,6 +10,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guild/guild_data.h"
+#include "game/lunhui/lunhui_data.h"
 #include "game/qianghua/qianghua_data.h"
 #include "game/role/role_data.h"
 #include "game/stone/stone_data.h"
@@ -187,6 +188,24 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_CIRCLE), 1);
   Wait(2);
   Shot("week_day1_circle");
+
+  // The cycle page: experience traded for karma on its quick panel pays its first step.
+  Gm("@addexp 2000000");
+  Gm("@addmoney 0 50000");
+  Tap("tab_LunHui");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#LunHui").IsOpen(); }, 3));
+  Wait(1);
+  const int cycle = LunHuiData::Instance().GetLunLevel();
+  Tap("获取轮回业力");
+  ASSERT_TRUE(RunUntil([this] { return Shows("今日还可兑换3次"); }, 3));
+  Tap("兑  换");
+  EXPECT_TRUE(RunUntil([this] { return Shows("今日还可兑换2次"); }, 3));
+  Tap("返回查看属性");
+  Wait(0.5);
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([&] { return LunHuiData::Instance().GetLunLevel() == cycle + 1; }, 3));
+  Wait(2);
+  Shot("week_day1_cycle");
   CloseAll();
 }
 
