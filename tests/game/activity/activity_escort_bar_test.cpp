@@ -66,6 +66,7 @@ TEST_F(EscortBar, TheTrackerMakesWayWhenFollowingTheCartStartsFirst) {
   ASSERT_TRUE(ActivityData::IsAutoYabiao());
   ASSERT_FALSE(ActivityData::IsEscorting());
   EXPECT_FALSE(Tracker().Get("layout_task")->isVisible());
+  Shot("escort_following_first");
   ActivityCtrl::StopAutoEscort();
   Wait(0.1);
   EXPECT_TRUE(Tracker().Get("layout_task")->isVisible());
