@@ -117,6 +117,14 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
   ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
   Wait(1);
   Shot("week_day1_skill");
+  // The thrust that the hunts trained: the rest of its proficiency is what more casting would bring.
+  Tap("ph_skill_list/item_3");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("破甲刺    Lv.1"));
+  Gm("@skillexp 3 40");
+  ASSERT_TRUE(RunUntil([this] { return Enabled("btn_rexue_skill_upgrade"); }, 3));
+  Tap("btn_rexue_skill_upgrade");
+  EXPECT_TRUE(RunUntil([this] { return Shows("破甲刺 Lv.2"); }, 3));
   CloseAll();
 
   // Strengthening: a stone from the hunt raises the weapon's slot.
