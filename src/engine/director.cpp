@@ -45,10 +45,17 @@ struct Display {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    const Size fitted = FitWithin(Size(static_cast<float>(width), static_cast<float>(height)), roomOf(0));
+    if (static_cast<int>(fitted.width) != width || static_cast<int>(fitted.height) != height) {
+      Log("the screen is smaller than the window: it opens at {}x{}", fitted.width, fitted.height);
+      width = static_cast<int>(fitted.width);
+      height = static_cast<int>(fitted.height);
+    }
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    fitToFrame();
     // SDL tries the GPU renderers first and falls back on its software one.
     SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
     SDL_RendererInfo info{};
@@ -59,11 +66,46 @@ struct Display {
     return renderer;
   }
 
+  // A window larger than the screen's usable room is made smaller: first to the room of the screen that it opens on,
+  // then, once its frame is known, to the room less the frame.
+  static Size roomOf(int display, int top = 0, int left = 0, int bottom = 0, int right = 0) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return {};
+    return {static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)};
+  }
+
+  void fitToFrame() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0 || top + bottom + left + right == 0)
+      return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    const Size fitted = FitWithin(Size(static_cast<float>(width), static_cast<float>(height)),
+                                  roomOf(SDL_GetWindowDisplayIndex(window.get()), top, left, bottom, right));
+    if (static_cast<int>(fitted.width) == width && static_cast<int>(fitted.height) == height) return;
+    SDL_SetWindowSize(window.get(), static_cast<int>(fitted.width), static_cast<int>(fitted.height));
+    SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+
   SdlPtr<SDL_Window> window;
   SdlPtr<SDL_Surface> surface;
 };
 
 }  // namespace
+
+Size FitWithin(Size wanted, Size room) {
+  if (wanted.width <= 0 || wanted.height <= 0 || room.width <= 0 || room.height <= 0) return wanted;
+  const float scale = std::min({1.f, room.width / wanted.width, room.height / wanted.height});
+  if (scale >= 1) return wanted;
+  // The shorter side follows from the longer one, so that the shape stays as near to the wanted one as whole pixels
+  // allow.
+  if (room.width / wanted.width <= room.height / wanted.height) {
+    const float width = std::floor(wanted.width * scale);
+    return {width, std::floor(width * wanted.height / wanted.width)};
+  }
+  const float height = std::floor(wanted.height * scale);
+  return {std::floor(height * wanted.width / wanted.height), height};
+}
 
 struct Director::Impl {
   explicit Impl(bool headless) : audio(!headless) {}

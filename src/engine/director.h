@@ -31,6 +31,10 @@ struct DirectorOptions {
   Size frame_size = {1380, 768};
 };
 
+// The largest size of the wanted shape that fits the room, at most the wanted size itself: a window that opens on a
+// screen smaller than the game's frame is scaled down whole rather than cut at the screen's edges.
+Size FitWithin(Size wanted, Size room);
+
 class Director {
  public:
   // One director exists at a time. Null, with a log line, when no window can be opened.

@@ -13,6 +13,7 @@
 #include "game/common/color.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_data.h"
 #include "game/item/item_data.h"
@@ -328,14 +329,19 @@ bool ActivityData::IsInEscortActivityScene(int scene_id) {
 
 ActivityData::~ActivityData() { EscortFollowing = false; }
 
+// Either hides the HUD's task tracker while it lasts, so the tracker hears of every change.
 void ActivityData::SetAutoYabiao(bool on) {
+  const bool changed = is_auto_yabiao_ != on;
   is_auto_yabiao_ = on;
   EscortFollowing = on;
+  if (changed) GlobalEventSystem().Fire(HudTracker::COVER_CHANGE);
 }
 
 void ActivityData::SetEscortState(int state) {
+  const bool changed = escort_state_ != state;
   escort_state_ = state;
   if (state == 1) GlobalEventSystem().Fire(OtherEventType::ENTER_ESCORT_VALID);
+  if (changed) GlobalEventSystem().Fire(HudTracker::COVER_CHANGE);
 }
 
 }  // namespace tavo

@@ -46,10 +46,11 @@ bool IsUsedUp(TaskGuideType type);
 
 // Whether a feature takes the tracker's room for a panel of its own, such as the escort's bar, by place (the
 // activities 10); one that answers true is enough. The tracker is drawn again on OtherEventType::ENTER_ESCORT_VALID
-// and SUCCESS_ESCORT.
+// and SUCCESS_ESCORT, and on COVER_CHANGE, which a feature fires when its answer may have changed otherwise.
 using Cover = bool();
 HubList<int, Cover>& Covers();
 bool IsCovered();
+inline constexpr Event<> COVER_CHANGE{"hud_cover_change"};
 
 // The boss labels of a scene's map, which the tracker's panel of the scene's bosses lists, by place (the map 10); the
 // first that answers wins, and no one answering lists none.

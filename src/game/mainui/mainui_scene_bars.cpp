@@ -8,6 +8,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_team.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/mainui/mainui_small_parts.h"
@@ -51,6 +52,7 @@ void MainuiSmallParts::BindSceneBars() {
   // The tracker makes way while the role escorts.
   Bind(OtherEventType::ENTER_ESCORT_VALID, [this] { FlushTaskBar(); });
   Bind(OtherEventType::SUCCESS_ESCORT, [this] { FlushTaskBar(); });
+  Bind(HudTracker::COVER_CHANGE, [this] { FlushTaskBar(); });
   Bind(OtherEventType::FINISH_FUBEN, [this](int) { OnFinishFuben(); });
 }
 

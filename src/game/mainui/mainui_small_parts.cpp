@@ -45,6 +45,9 @@
 namespace tavo {
 namespace {
 
+// The tracker's top, below the top of the HUD's top-left part.
+constexpr float kBelowLeftMenu = 205;
+
 constexpr int kGuideEffect = 1162;
 constexpr double kFoldSeconds = 0.1;
 constexpr int kActivityTaskId = 999;
@@ -171,8 +174,9 @@ void MainuiSmallParts::InitFuncBarList() {
   root_ = XUI::GeneratorUI(record, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).TextureLayout(), 999, *this);
   if (!root_) return;
   root_->setAnchorPoint(XUI::LEFT_TOP);
-  // The panel's own x counts from here: it stands just inside the screen when expanded.
-  root_->setPosition({-215, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height - 150});
+  // The panel's own x counts from here: it stands just inside the screen when expanded. Its top stays below the left
+  // menu's first row (the recharge and rage icons, whose bottoms are 203 below the top).
+  root_->setPosition({-215, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height - kBelowLeftMenu});
   SetShown("layout_show_btn", false);
 
   task_listview_.Create(Ph("ph_task_view"),

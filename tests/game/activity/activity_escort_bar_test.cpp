@@ -57,5 +57,25 @@ TEST_F(EscortBar, TheEscortBarFollowsTheCart) {
   EXPECT_FALSE(ActivityCtrl::GetEscortBar()) << "the town is no escort scene";
 }
 
+// The escort's report can come before the escort state: following the cart starts first, and the tracker makes way at
+// once, and comes back when following stops.
+TEST_F(EscortBar, TheTrackerMakesWayWhenFollowingTheCartStartsFirst) {
+  ASSERT_TRUE(Tracker().Get("layout_task")->isVisible());
+  Push(SCRefreActivityData{.act_id = DAILY_ACTIVITY_TYPE::YA_SONG, .esc_left_time = 600, .max_hp = 1000});
+  Wait(0.3);
+  ASSERT_TRUE(ActivityData::IsAutoYabiao());
+  ASSERT_FALSE(ActivityData::IsEscorting());
+  EXPECT_FALSE(Tracker().Get("layout_task")->isVisible());
+  Shot("escort_following_first");
+  ActivityCtrl::StopAutoEscort();
+  Wait(0.1);
+  EXPECT_TRUE(Tracker().Get("layout_task")->isVisible());
+  // A state that goes back to 0 without a quit: the tracker returns too.
+  Push(SCEscortStateChange{.escort_state = 2});
+  EXPECT_FALSE(Tracker().Get("layout_task")->isVisible());
+  Push(SCEscortStateChange{.escort_state = 0});
+  EXPECT_TRUE(Tracker().Get("layout_task")->isVisible());
+}
+
 }  // namespace
 }  // namespace tavo

@@ -51,6 +51,11 @@ TEST_P(HudLayout, TheHornAndTheMergedBossTipKeepClearOfTheCorners) {
   ExpectApart("btn_exit_fuben", "layout_task");
 }
 
+TEST_P(HudLayout, TheLeftMenuStandsAboveTheTracker) {
+  for (const char* icon : {"ZsVip#Recharge", "Violent"}) ExpectApart(icon, "layout_task");
+  Shot("hud_layout_left_menu_" + Tag());
+}
+
 TEST_P(HudLayout, LongNamesAndPositionsStayOnOneLineInTheMapCorner) {
   const auto name = std::dynamic_pointer_cast<XText>(Find("label_map_name"));
   const auto pos = std::dynamic_pointer_cast<XText>(Find("label_mainrole_pos"));
