@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -259,6 +260,14 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "VIPLimit",
 };
 
+// The activity that a page of an activity window shows, which the server opens only when asked.
+std::optional<std::string> ActivityOfPage(const std::string& link) {
+  static const std::regex kPage("ActivityBrilliant[0-9]+#Act([0-9]+)");
+  std::smatch match;
+  if (!std::regex_match(link, match, kPage)) return std::nullopt;
+  return match[1].str();
+}
+
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
 
 TEST_P(GalleryOfViews, Walk) {
@@ -271,13 +280,19 @@ TEST_P(GalleryOfViews, Walk) {
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
+    const std::optional<std::string> activity = ActivityOfPage(link);
     Walk(
         ReplaceAll(link, "#", "."),
-        [&link] {
+        [this, &link, &activity] {
+          if (activity) {
+            Gm("@actopen " + *activity);
+            Wait(0.5);
+          }
           for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
           ViewDef(link).Open();
         },
         !kShownWithData.contains(link));
+    if (activity && HasRole()) Gm("@actclose " + *activity);
   }
 }
 
