@@ -11,6 +11,7 @@
 
 #include "base/text.h"
 #include "core/render_unit.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
 #include "gameui/xui.h"
@@ -281,6 +282,8 @@ TEST_P(GalleryOfViews, Walk) {
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
     const std::optional<std::string> activity = ActivityOfPage(link);
+    // One that the calendar runs stays open for the pages after it.
+    const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
     Walk(
         ReplaceAll(link, "#", "."),
         [this, &link, &activity] {
@@ -292,7 +295,7 @@ TEST_P(GalleryOfViews, Walk) {
           ViewDef(link).Open();
         },
         !kShownWithData.contains(link));
-    if (activity && HasRole()) Gm("@actclose " + *activity);
+    if (opened_here && HasRole()) Gm("@actclose " + *activity);
   }
 }
 
