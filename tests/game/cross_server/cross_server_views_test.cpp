@@ -41,6 +41,23 @@ TEST_F(CrossViews, TheWindowOpensOnTheFirstTabThatMayOpenAndOnNoneBelowBoth) {
   EXPECT_FALSE(Visible("豪装")) << "its tab waits for level 70";
 }
 
+TEST_F(CrossViews, TheTokenStripStandsOnTheTabRowAboveTheBossPanel) {
+  Gm("@level 60");
+  Wait(1);
+  ViewDef("CrossBoss").Open();
+  Wait(1);
+  const NodePtr strip = Find("layout_add_time");
+  const NodePtr panel = Find("layout_boss_info");
+  ASSERT_TRUE(strip && panel);
+  const auto box = [](const NodePtr& node) {
+    const Size size = node->getContentSize();
+    const Vec2 low = node->convertToWorldSpace({0, 0});
+    const Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return Rect(low, Size(high.x - low.x, high.y - low.y));
+  };
+  EXPECT_GE(box(strip).y, box(panel).Top()) << "the strip would hide the top of the boss's backdrop";
+}
+
 TEST_F(CrossViews, ABossRowWhoseCountdownEndsIsDrawnAsUpAgain) {
   Gm("@level 80");
   Gm("@circle 2");
