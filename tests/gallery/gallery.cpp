@@ -269,18 +269,32 @@ std::optional<std::string> ActivityOfPage(const std::string& link) {
   return match[1].str();
 }
 
+// What other players say before a page of the chat window is shown, so that its channels have talk to show.
+const std::vector<std::string> kChatter = {
+    "@bots",
+    "@bot s1.紫烟 say 有人一起去打野猪王吗？",
+    "@bot s1.小白 say 龙城门口组队刷副本，来人！",
+    "@bot s1.紫烟 whisper 晚上一起去通天塔？",
+};
+
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
 
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
       Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
   ASSERT_TRUE(file);
+  bool chatted = false;
   for (const Value::Member& view : (*file)["views"].Members()) {
     const std::string& link = view.key;
     if (!HasRole()) SetUp();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
+    if (link.starts_with("Chat#") && !chatted) {
+      for (const std::string& line : kChatter) Gm(line);
+      Wait(0.5);
+      chatted = true;
+    }
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.
     const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
