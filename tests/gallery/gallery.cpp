@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -261,8 +262,14 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "VIPLimit",
 };
 
-// The activity that a page of an activity window shows, which the server opens only when asked.
+// The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
 std::optional<std::string> ActivityOfPage(const std::string& link) {
+  static const std::map<std::string, std::string, std::less<>> kWindows = {{"ActCanbaoge", "4"},
+                                                                           {"ActCanbaogeDuiHuan", "4"},
+                                                                           {"ActChargeFanli", "9"},
+                                                                           {"ActMsGift", "56"},
+                                                                           {"Act_105", "105"}};
+  if (const auto window = kWindows.find(link); window != kWindows.end()) return window->second;
   static const std::regex kPage("ActivityBrilliant[0-9]+#Act([0-9]+)");
   std::smatch match;
   if (!std::regex_match(link, match, kPage)) return std::nullopt;
