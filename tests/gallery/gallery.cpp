@@ -227,6 +227,7 @@ std::vector<std::string> FeatureNames() {
 // Views that show nothing until their owner gives them data: openers with data beside their tests take their
 // pictures. The HUD's welfare panel waits for the icons of the welfare features.
 const std::set<std::string, std::less<>> kShownWithData = {
+    "ActOpenRemind",
     "BattleLineTip",
     "Browse#Role#Chuanshi",
     "Browse#Role#Intro",
