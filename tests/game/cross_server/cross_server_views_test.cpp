@@ -11,6 +11,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/recorded_play_test.h"
 
 namespace tavo {
@@ -247,4 +248,8 @@ TEST_F(CrossViews, TheTrailerCountsToTheOpeningDayAndThenSaysNothing) {
 }
 
 }  // namespace
+
+// The boss's awards with its owner, as a tap on a cross boss shows them.
+GALLERY(BossRewardPreview) { CrossServerCtrl::OpenRewardView(109, 424242, "s1.路人"); }
+
 }  // namespace tavo
