@@ -228,7 +228,9 @@ std::vector<std::string> FeatureNames() {
 // pictures. The HUD's welfare panel waits for the icons of the welfare features.
 const std::set<std::string, std::less<>> kShownWithData = {
     "ActOpenRemind",
+    "AwardPreview",
     "BattleLineTip",
+    "BossRefreshRemind",
     "BossRewardPreview",
     "Browse#Role#Chuanshi",
     "Browse#Role#Intro",
