@@ -228,6 +228,7 @@ std::vector<std::string> FeatureNames() {
 // pictures. The HUD's welfare panel waits for the icons of the welfare features.
 const std::set<std::string, std::less<>> kShownWithData = {
     "ActOpenRemind",
+    "AddSignRewardTips",
     "AwardPreview",
     "BattleLineTip",
     "BossRefreshRemind",
