@@ -113,8 +113,11 @@ void Close(GameServer& server, const ActivityEntry& entry) {
   server.Broadcast(SCActivityBrilliant{.type = 6, .act_id = entry.act_id, .cmd_id = entry.cmd_id});
 }
 
-ActivityEntry EntryOf(const GmArgs& args) {
-  return {.act_id = static_cast<int>(args.Int(0)), .cmd_id = static_cast<int>(args.Int(1, 1))};
+// Without a module, an activity of the samples is in its own, any other in module 1.
+ActivityEntry EntryOf(GameServer& server, const GmArgs& args) {
+  const int act_id = static_cast<int>(args.Int(0));
+  const ActivitySample* sample = SampleOf(server, act_id);
+  return {.act_id = act_id, .cmd_id = static_cast<int>(args.Int(1, sample ? sample->cmd_id : 1))};
 }
 
 }  // namespace
@@ -238,10 +241,10 @@ void InstallActBrilliant(GameServer& server) {
   });
   server.Gm("actopen ACT_ID [CMD_ID]", [&server](Role&, const GmArgs& args) {
     if (args.Int(0) <= 0) return Log("[sandbox] no activity \"{}\"", args.Text(0));
-    Open(server, EntryOf(args));
+    Open(server, EntryOf(server, args));
   });
   // ACT_ID 0 closes every activity of the module.
-  server.Gm("actclose ACT_ID [CMD_ID]", [&server](Role&, const GmArgs& args) { Close(server, EntryOf(args)); });
+  server.Gm("actclose ACT_ID [CMD_ID]", [&server](Role&, const GmArgs& args) { Close(server, EntryOf(server, args)); });
   // Sends a configuration text as it is typed, well formed or not.
   server.Gm("actcfg ACT_ID TEXT", [](Role& role, const GmArgs& args) {
     role.Send(SCActivityBrilliant{.type = 2, .act_id = static_cast<int>(args.Int(0)), .act_cfg = args.Rest(1)});

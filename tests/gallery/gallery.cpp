@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
 #include "base/text.h"
 #include "core/render_unit.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
 #include "gameui/xui.h"
@@ -224,12 +227,19 @@ std::vector<std::string> FeatureNames() {
 // Views that show nothing until their owner gives them data: openers with data beside their tests take their
 // pictures. The HUD's welfare panel waits for the icons of the welfare features.
 const std::set<std::string, std::less<>> kShownWithData = {
+    "ActOpenRemind",
+    "AddSignRewardTips",
+    "AwardPreview",
     "BattleLineTip",
+    "BossRefreshRemind",
+    "BossRewardPreview",
     "Browse#Role#Chuanshi",
     "Browse#Role#Intro",
     "Browse#Role#LuxuryEquip",
     "Browse#Role#Rexue",
     "Browse#XingHun",
+    "BuffTip",
+    "BuyTip",
     "CardHandlebookCheck",
     "CompareEquipEffShowTip",
     "CompareEquipTip",
@@ -260,25 +270,61 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "VIPLimit",
 };
 
+// The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
+std::optional<std::string> ActivityOfPage(const std::string& link) {
+  static const std::map<std::string, std::string, std::less<>> kWindows = {{"ActCanbaoge", "4"},
+                                                                           {"ActCanbaogeDuiHuan", "4"},
+                                                                           {"ActChargeFanli", "9"},
+                                                                           {"ActMsGift", "56"},
+                                                                           {"Act_105", "105"}};
+  if (const auto window = kWindows.find(link); window != kWindows.end()) return window->second;
+  static const std::regex kPage("ActivityBrilliant[0-9]+#Act([0-9]+)");
+  std::smatch match;
+  if (!std::regex_match(link, match, kPage)) return std::nullopt;
+  return match[1].str();
+}
+
+// What other players say before a page of the chat window is shown, so that its channels have talk to show.
+const std::vector<std::string> kChatter = {
+    "@bots",
+    "@bot s1.紫烟 say 有人一起去打野猪王吗？",
+    "@bot s1.小白 say 龙城门口组队刷副本，来人！",
+    "@bot s1.紫烟 whisper 晚上一起去通天塔？",
+};
+
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
 
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
       Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
   ASSERT_TRUE(file);
+  bool chatted = false;
   for (const Value::Member& view : (*file)["views"].Members()) {
     const std::string& link = view.key;
     if (!HasRole()) SetUp();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
+    if (link.starts_with("Chat#") && !chatted) {
+      for (const std::string& line : kChatter) Gm(line);
+      Wait(0.5);
+      chatted = true;
+    }
+    const std::optional<std::string> activity = ActivityOfPage(link);
+    // One that the calendar runs stays open for the pages after it.
+    const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
     Walk(
         ReplaceAll(link, "#", "."),
-        [&link] {
+        [this, &link, &activity] {
+          if (activity) {
+            Gm("@actopen " + *activity);
+            Wait(0.5);
+          }
           for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
           ViewDef(link).Open();
         },
         !kShownWithData.contains(link));
+    if (opened_here && HasRole()) Gm("@actclose " + *activity);
   }
 }
 

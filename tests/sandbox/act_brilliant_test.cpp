@@ -28,12 +28,14 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
   EXPECT_EQ(got[0].cmd_id, 7);
   Gm("@actopen 104 7");
   Gm("@actopen 31");
+  // A sample opens in its own module (3) when the line names none.
+  Gm("@actopen 44");
 
   got = Ask({.type = 1});
   ASSERT_EQ(got.size(), 1u);
   // The samples that the calendar opens come first.
   EXPECT_THAT(got[0].can_list, ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{103, 7},
-                                           ActivityEntry{104, 7}, ActivityEntry{31, 1}));
+                                           ActivityEntry{104, 7}, ActivityEntry{31, 1}, ActivityEntry{44, 3}));
 
   SetActivityConfig(server, 103, Value::Object({{"act_name", "每日首充"}, {"pkg_type", 11}}));
   got = Ask({.type = 2, .cmd_id = 7, .act_id = 103});
@@ -58,7 +60,7 @@ TEST_F(ActBrilliantTest, GmLinesOpenAndCloseActivitiesWhoseRecordsTravelAsTableT
   EXPECT_EQ(got[0].type, 6);
   EXPECT_EQ(got[0].act_id, 0);
   EXPECT_THAT(Ask({.type = 1})[0].can_list,
-              ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{31, 1}));
+              ElementsAre(ActivityEntry{14, 3}, ActivityEntry{107, 3}, ActivityEntry{31, 1}, ActivityEntry{44, 3}));
   LogCapture log;
   EXPECT_THAT(Ask({.type = 2, .act_id = 103}), IsEmpty());
   EXPECT_TRUE(log.Contains("activity 103 is not open"));

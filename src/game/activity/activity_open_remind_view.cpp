@@ -6,6 +6,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity/activity_strings.h"
 #include "game/common/color.h"
+#include "game/common/view_manager.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
@@ -52,6 +53,12 @@ ActivityOpenRemindView::ActivityOpenRemindView() : BaseView(ViewDef("ActOpenRemi
   zorder_ = -1;
   can_penetrate_ = true;
   not_action_ = true;
+  // It stands beside the HUD, under the windows: a window that covers the game covers it too.
+  AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE, [this](bool covered) { FollowCover(covered); });
+}
+
+void ActivityOpenRemindView::FollowCover(bool covered) {
+  if (const auto root = GetRootNode()) root->setVisible(!covered);
 }
 
 void ActivityOpenRemindView::LoadCallBack() {
@@ -65,7 +72,10 @@ void ActivityOpenRemindView::LoadCallBack() {
                    {.row = row.record, .interval = 4, .margin = 2, .jump = JumpDirection::Top});
 }
 
-void ActivityOpenRemindView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void ActivityOpenRemindView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  FollowCover(ViewManager::Instance().IsBackRenderHeld());
+}
 
 void ActivityOpenRemindView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 

@@ -24,6 +24,8 @@ class ActivityOpenRemindView : public BaseView {
   void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
+  // Hidden while a window covers the game.
+  void FollowCover(bool covered);
 
   std::optional<std::vector<ScheduleEntry>> list_;
   Built<Ui> ui_{this};

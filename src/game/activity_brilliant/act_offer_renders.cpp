@@ -84,8 +84,9 @@ void SuperExchangeRender::OnFlush(const SuperExchangeRow& row) {
 
 // --- The special offers
 
+// A gift paid in recharge points (no money price) has no discount against its money price: "0.0" would read as free.
 std::string THlibaoItemRender::DiscountText(const ShelfRow& row) {
-  if (row.old_money <= 0) return "";
+  if (row.old_money <= 0 || row.money <= 0) return "";
   return Format("%.1f", static_cast<double>(row.money) / static_cast<double>(row.old_money) * 10);
 }
 

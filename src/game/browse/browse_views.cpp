@@ -32,7 +32,6 @@ constexpr int kLuxurySlots = 11;
 
 namespace Strings {
 inline constexpr char SysTip_1[] = "敬请期待";
-inline constexpr std::array<const char*, 6> PageNames = {"传世装备", "豪华装备", "热血神装", "更多", "", ""};
 }  // namespace Strings
 
 BrowseData& Data() { return BrowseData::Instance(); }
@@ -81,8 +80,40 @@ class EquipItemRender1 : public Render<StripEntry> {
   ActBaseCell cell_;
 };
 
+constexpr int kOpenPages = 4;  // entries of the page list that lead somewhere
+
+// An entry of the page list: the entry's icon and name pictures from the role atlas on its cell. The last two lead
+// nowhere yet: greyed, they take no touches.
 class ItemRender1 : public Render<int> {
-  void OnFlush(const int& entry) override { SetText("lbl_name", Strings::PageNames[entry]); }
+  static constexpr float kScale = 0.7f;  // the role atlas's cell, to the height of the list
+
+  void CreateChildCallBack() override {
+    const Size size = GetView()->getContentSize();
+    const Vec2 middle{size.width / 2, size.height / 2};
+    bg_ = GetView()->addChild(XUI::CreateImageView(middle), 0);
+    icon_ = GetView()->addChild(XUI::CreateImageView({middle.x, middle.y + 6}), 1);
+    name_ = GetView()->addChild(XUI::CreateImageView({middle.x, middle.y - 22}), 2);
+    bg_->setScale(kScale);
+    icon_->setScale(kScale);
+    name_->setScale(kScale);
+  }
+
+  void OnFlush(const int& entry) override {
+    const std::string number = std::to_string(entry + 1);
+    bg_->loadTexture(ResPath::GetRole(IsSelect() ? "equip_cell_select" : "equip_cell"));
+    icon_->loadTexture(ResPath::GetRole("equip_icon_" + number));
+    name_->loadTexture(ResPath::GetRole("equip_name_" + number));
+    const bool closed = entry >= kOpenPages;
+    GetView()->setGrey(closed);
+    GetView()->setTouchEnabled(!closed);
+  }
+
+  void OnSelectChange(bool) override { Flush(); }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+
+  NodeRef<XImage> bg_;
+  NodeRef<XImage> icon_;
+  NodeRef<XImage> name_;
 };
 
 // The growth of each worn piece, as the tips read it from the piece.

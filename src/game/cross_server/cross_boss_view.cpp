@@ -154,7 +154,7 @@ void CrossBossInfoPage::LoadCallBack() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_lv_need"));
   SetShown("img_down", false);
   SetShown("btn_remind", false);
-  Get("layout_add_time")->setPosition({800, 520});
+  // The token strip stays where its layout puts it, at the end of the tab row, clear of the boss's backdrop.
   OnClick("btn_enter", [this] { Challenge(); });
   OnClick("layout_tip", [this] {
     const auto tab_table = FindConfig(CrossConfig);

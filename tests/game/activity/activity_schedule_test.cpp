@@ -113,6 +113,20 @@ class ActivityReminders : public PlayingTest {
   });
 };
 
+TEST_F(ActivityReminders, TheOpenReminderHidesWhileAWindowCoversTheGame) {
+  ViewDef("ActOpenRemind").Open();
+  Wait(0.3);
+  const View* remind = ViewDef("ActOpenRemind").view_obj;
+  ASSERT_TRUE(remind && remind->GetRootNode());
+  EXPECT_TRUE(remind->GetRootNode()->isVisible());
+  ViewDef("Activity").Open();
+  Wait(0.5);
+  EXPECT_FALSE(remind->GetRootNode()->isVisible()) << "it would show through the window";
+  ViewDef("Activity").Close();
+  Wait(0.5);
+  EXPECT_TRUE(remind->GetRootNode()->isVisible());
+}
+
 TEST_F(ActivityReminders, RunningActivitiesLightTheDotAndTheirInvitations) {
   ActivityCtrl& ctrl = ActivityCtrl::Instance();
   EXPECT_EQ(ctrl.GetActivityRemindNum(), 1) << "two activities run and the window is closed";

@@ -83,6 +83,11 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   page.ShowIndexView();
   EXPECT_EQ(page.CurrentIndex(), 3);
   EXPECT_EQ(page.CurrentAct(), 75);
+  // The tabs of competitions without gears stand out as closed: greyed and dimmed.
+  EXPECT_TRUE(page.Tabs().GetToggle(0)->isGrey());
+  EXPECT_LT(page.Tabs().GetToggle(0)->getOpacity(), 128);
+  EXPECT_FALSE(page.Tabs().GetToggle(2)->isGrey());
+  EXPECT_EQ(page.Tabs().GetToggle(2)->getOpacity(), 255);
   EXPECT_EQ(page.Gears().GetCount(), 2);
   EXPECT_FALSE(ShownIn(page, "not_open"));
   // Claimed gears sink below the others.

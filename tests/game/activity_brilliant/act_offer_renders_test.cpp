@@ -81,11 +81,12 @@ TEST_F(Activities, SuperExchangeRowsCountTheirPriceByTypeAndClearTheirLimitLine)
   EXPECT_EQ(Markup(*row, "rich_person_num"), "") << "the line of the offer before is gone";
 }
 
-// The fault of the zero divisor: an offer without a former price shows no discount.
+// The fault of the zero divisor: an offer without a former price shows no discount. Nor does one paid in recharge
+// points, whose "0.0" would read as free.
 TEST_F(Activities, SpecialOfferRowsShowTheirDiscountPricesAndBoughtMark) {
   auto row = RowOn<THlibaoItemRender>("activity_brilliant_ui_cfg", 44, "ph_tehui_item", {500, 250});
   const std::vector<std::tuple<int64_t, int64_t, std::string>> discounts = {
-      {80, 100, "8.0"}, {75, 90, "8.3"}, {0, 100, "0.0"}, {50, 0, ""}};
+      {80, 100, "8.0"}, {75, 90, "8.3"}, {0, 100, ""}, {50, 0, ""}};
   for (const auto& [money, old, shown] : discounts) {
     EXPECT_EQ(THlibaoItemRender::DiscountText({.money = money, .old_money = old}), shown) << money << "/" << old;
   }
@@ -98,7 +99,7 @@ TEST_F(Activities, SpecialOfferRowsShowTheirDiscountPricesAndBoughtMark) {
                         .sign = 0,
                         .act_id = ActNum(ACT_ID::THLB)});
   EXPECT_THAT(Markup(*row, "rich_item_sale_cost"), testing::HasSubstr("30"));
-  EXPECT_EQ(row->FindNode<XText>("lbl_discount")->getString(), "0.0");
+  EXPECT_EQ(row->FindNode<XText>("lbl_discount")->getString(), "") << "a price in points is no discount";
   EXPECT_TRUE(row->FindNode("btn_libao_buy")->isVisible());
   EXPECT_FALSE(row->FindNode("img_had_buy")->isVisible());
   Shot("act_special_offer_row");

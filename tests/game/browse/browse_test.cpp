@@ -159,6 +159,21 @@ TEST_F(Browse, TheSwitchButtonFollowsTheServersAge) {
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen()) << "the first two days toggle two pages";
 }
 
+TEST_F(Browse, ThePageListGreysOnlyTheTwoEntriesThatLeadNowhere) {
+  Gm("@otherrole " + std::string(kOther));
+  BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse#Role#Chuanshi").Open(); });
+  Wait(1.5);
+  for (int entry = 1; entry <= 6; ++entry) {
+    const NodePtr node = Find("ph_list/item_" + std::to_string(entry));
+    ASSERT_TRUE(node) << entry;
+    EXPECT_EQ(node->isGrey(), entry > 4) << entry;
+    EXPECT_EQ(node->isTouchEnabled(), entry <= 4) << entry;
+  }
+  Tap("ph_list/item_2");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Browse#Role#LuxuryEquip").IsOpen());
+}
+
 TEST_F(Browse, LuxuryPiecesSitInTheirSlotsFrames) {
   int gun = 0;
   for (const auto& [key, text] : Config(Lang::Item)) {

@@ -11,6 +11,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/recorded_play_test.h"
 
 namespace tavo {
@@ -39,6 +40,23 @@ TEST_F(CrossViews, TheWindowOpensOnTheFirstTabThatMayOpenAndOnNoneBelowBoth) {
   Wait(1);
   EXPECT_TRUE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
   EXPECT_FALSE(Visible("豪装")) << "its tab waits for level 70";
+}
+
+TEST_F(CrossViews, TheTokenStripStandsOnTheTabRowAboveTheBossPanel) {
+  Gm("@level 60");
+  Wait(1);
+  ViewDef("CrossBoss").Open();
+  Wait(1);
+  const NodePtr strip = Find("layout_add_time");
+  const NodePtr panel = Find("layout_boss_info");
+  ASSERT_TRUE(strip && panel);
+  const auto box = [](const NodePtr& node) {
+    const Size size = node->getContentSize();
+    const Vec2 low = node->convertToWorldSpace({0, 0});
+    const Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return Rect(low, Size(high.x - low.x, high.y - low.y));
+  };
+  EXPECT_GE(box(strip).y, box(panel).Top()) << "the strip would hide the top of the boss's backdrop";
 }
 
 TEST_F(CrossViews, ABossRowWhoseCountdownEndsIsDrawnAsUpAgain) {
@@ -230,4 +248,8 @@ TEST_F(CrossViews, TheTrailerCountsToTheOpeningDayAndThenSaysNothing) {
 }
 
 }  // namespace
+
+// The boss's awards with its owner, as a tap on a cross boss shows them.
+GALLERY(BossRewardPreview) { CrossServerCtrl::OpenRewardView(109, 424242, "s1.路人"); }
+
 }  // namespace tavo

@@ -566,6 +566,16 @@ GALLERY(FubenTip) {
   TipCtrl::ShowFubenTip({{.id = kSmallPotion, .count = 3}, {.id = kMedicine, .count = 1}}, 20, 1, 120);
 }
 
+GALLERY(BuffTip) {
+  using enum GAME_ATTRIBUTE_TYPE;
+  TipCtrl::OpenBuffTip({{.buff_id = 500,
+                         .buff_type = MAX_HP_ADD,
+                         .buff_time = Status::NowTime + 3600,
+                         .buff_name = "战神祝福",
+                         .buff_value = 800,
+                         .buff_attr_list = {{PHYSICAL_ATTACK_MIN_ADD, 10}, {PHYSICAL_ATTACK_MAX_ADD, 20}}}});
+}
+
 GALLERY(StuffTip) {
   TipCtrl::OpenStuffTip("获取途径",
                         {{.stuff_way = "击杀野外首领", .go_to = 3}, {.stuff_way = "商城购买", .open_view = "Skill"}});

@@ -109,6 +109,10 @@ void TaskItemRender::OnFlush(const CompetitionRow& row) {
 
 // --- The collection page
 
+namespace {
+constexpr int kClosedTabOpacity = 110;
+}  // namespace
+
 JingJiCollView::JingJiCollView(ActivityBrilliantView& window, NodePtr panel, int act_id)
     : ActBaseView(window, std::move(panel), act_id) {
   LoadView();
@@ -136,7 +140,11 @@ void JingJiCollView::ShowIndexView() {
   const auto& coll = ActivityBrilliantData::JINGJI_COLL;
   for (int i = 1; i <= std::ssize(coll); ++i) {
     const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(ActNum(coll[i - 1].act_id), false);
-    if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) tab->setGrey(rows.empty());
+    // Grey alone hardly shows on the dark tab: a competition without gears is dimmed too.
+    if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) {
+      tab->setGrey(rows.empty());
+      tab->setOpacity(rows.empty() ? kClosedTabOpacity : 255);
+    }
     if (index_ == 0 && !rows.empty()) index_ = i;
     // A gear of a record without `sign` is not claimed either.
     const bool due =
