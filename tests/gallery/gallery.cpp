@@ -244,6 +244,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "EquipEffShowTip",
     "EquipTip",
     "EquipmentStoneAttr",
+    "Escort",
     "FashionTitleTipView",
     "FindreTip",
     "FirstChargeView",
