@@ -116,6 +116,18 @@ TEST_F(KitTest, DoorKeepsTouchesOutUntilItHasOpened) {
   EXPECT_FALSE(Shows("点击激活"));
 }
 
+TEST_F(KitTest, DoorCoversTheWindowFramePanelWithoutSpillingOutOfIt) {
+  DoorModal door;
+  door.SetVis(true, stage_);
+  const Rect box = door.GetView()->getWorldBoundingBox();
+  // The panel of a framed window: 1090 × 672 around (652, 361).
+  const Rect panel(652 - 545, 361 - 336, 1090, 672);
+  EXPECT_EQ(box.Intersection(panel), box);
+  EXPECT_NEAR(box.Center().x, panel.Center().x, 1);
+  EXPECT_NEAR(box.Center().y, panel.Center().y, 6);
+  EXPECT_GT(box.width, panel.width * 0.95);
+}
+
 TEST_F(KitTest, JoystickFollowsOneHeldFinger) {
   AnyJoystick stick;
   stick.Create(ResPath::GetMainui("joystick_bg"), ResPath::GetMainui("joystick_ball"));

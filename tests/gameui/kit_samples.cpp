@@ -109,8 +109,10 @@ GALLERY(BarsAndStick) {
   Well(stage, "摇杆", {775, 155, 190, 190}).Add(ui.stick.GetView());
 }
 
+// The door lies where a framed window's panel is; on the stage it is centred instead.
 GALLERY(DoorModal) {
   Keep<DoorModal>().SetVis(true, Stage());
+  Keep<DoorModal>().GetView()->setPosition(Stage()->getContentSize().Center());
   Keep<DoorModal>().FlushArrowGuide();
 }
 

@@ -115,4 +115,11 @@ int BabelData::NextFloor() {
   return std::min(GetTongguangLevel() + 1, top);
 }
 
+int BabelData::StackFloor(int row, int cleared, int floors) {
+  const int next = std::min(cleared + 1, floors);
+  const int base = next >= floors ? floors - 1 : next;
+  // There is no floor 0: the first block shows floors 1 to 4.
+  return std::max(1, 3 * (base / 3)) + row;
+}
+
 }  // namespace tavo

@@ -55,8 +55,7 @@ class BabelListItem : public Render<int> {
     const int top = FloorCount();
     const int cleared = BabelData::GetTongguangLevel();
     const int next = std::min(cleared + 1, top);
-    const int base = next >= top ? top - 1 : next;
-    const int floor = 3 * (base / 3) + index;
+    const int floor = BabelData::StackFloor(index, cleared, top);
     bool lit = floor <= next - 1;
     bool current = floor == next;
     bool marked = floor == next - 1;

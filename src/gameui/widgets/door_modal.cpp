@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kWidth = 1141;
 constexpr float kHeight = 649;
+// The door covers the pages of a framed window and lies within the frame's panel, which is 1090 × 672 around
+// (652, 361). It is shrunk to the panel's inside, a little less in height than in width so that the lock stays round.
+constexpr Vec2 kCentre = {652, 356};
+constexpr Size kShrunk = {1060, 620};
 constexpr float kButtonY = 25;
 constexpr char kClickToActivate[] = "点击激活";
 
@@ -23,7 +27,9 @@ void DoorModal::SetVis(bool show, const NodePtr& parent, const std::string& text
 }
 
 void DoorModal::Build(Node& parent) {
-  view_ = parent.addChild(XUI::CreateLayout({617, 343}, {kWidth, kHeight}), 800);
+  view_ = parent.addChild(XUI::CreateLayout(kCentre, {kWidth, kHeight}), 800);
+  view_->setScaleX(kShrunk.width / kWidth);
+  view_->setScaleY(kShrunk.height / kHeight);
   view_->setName("door_modal");
   view_->setClippingEnabled(true);
 

@@ -564,4 +564,23 @@ GALLERY(TreasureAwardView) {
   Keep<TreasureAwardView>(0, 1).Open();
 }
 
+// The windows of activities that the calendar does not run: each with its activity open.
+GALLERY(FirstChargeView) {
+  Gm("@actopen 71 3");
+  Wait(1.5);
+  ViewDef("FirstChargeView").Open();
+}
+
+GALLERY(GmShopView) {
+  Gm("@actopen 37 3");
+  Wait(1.5);
+  ViewDef("GmShopView").Open();
+}
+
+GALLERY(CrossServerOperateAct) {
+  for (const int act_id : {200, 201, 202}) Gm("@actopen " + std::to_string(act_id) + " 3");
+  Wait(1.5);
+  ViewDef("CrossServerOperateAct").Open();
+}
+
 }  // namespace tavo

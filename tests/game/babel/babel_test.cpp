@@ -33,6 +33,19 @@ TEST(TowerLevels, FloorsGroupByTenIntoHeavens) {
   EXPECT_EQ(BabelData::LevelText(25), "3重天5层");
 }
 
+TEST(TowerLevels, TheStackShowsFourFloorsAroundTheNextAndNeverAFloorZero) {
+  struct Case {
+    int cleared;
+    int bottom;  // the floor of row 0; the rows above follow
+  };
+  const Case cases[] = {{0, 1}, {1, 1}, {2, 3}, {4, 3}, {5, 6}, {29, 27}, {30, 27}};
+  for (const auto& [cleared, bottom] : cases) {
+    for (int row = 0; row < 4; ++row) {
+      EXPECT_EQ(BabelData::StackFloor(row, cleared, 30), bottom + row) << cleared << " cleared, row " << row;
+    }
+  }
+}
+
 TEST(TowerWheel, TheArrowRestsFifteenDegreesIntoItsSlot) {
   EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(1, 0), 15);
   EXPECT_DOUBLE_EQ(BabelTurnTableView::SpinOffset(10, 0), 339);

@@ -6,6 +6,7 @@
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_219_consign.h"
 #include "sandbox/sandbox.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -281,4 +282,8 @@ TEST_F(Market, TheExchangeGoesInWholeUnitsThatTheRedDiamondsPay) {
 }
 
 }  // namespace
+
+// Three shards put up for sale.
+GALLERY(ConsignShelvesTips) { ConsignCtrl::InputSellItem(Give(kShard, 3)); }
+
 }  // namespace tavo

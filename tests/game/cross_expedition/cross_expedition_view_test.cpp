@@ -1,10 +1,14 @@
+#include "game/common/game_vo_manager.h"
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
+#include "protocolcommon/protocol/protocol_225_cross_arena.h"
 #include "sandbox/game_server.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -218,4 +222,26 @@ TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
 }
 
 }  // namespace
+
+// An arena battle that the role's camp won.
+GALLERY(JJCResultView) {
+  const auto player = [](uint32_t id, std::string name, int camp, int kills, int score) {
+    return CrossRankEntry{.role_id = id,
+                          .role_name = std::move(name),
+                          .per_score = score,
+                          .js_time = kills,
+                          .bs_time = 1,
+                          .zy_id = camp,
+                          .per_gxjifen = kills * 10,
+                          .real_score = score / 2};
+  };
+  TestNet().Deliver(
+      SCJingjiRankData{.jj_type = 1,
+                       .pp_type = 1,
+                       .zy_data = {{.zy_id = 1, .td_score = 360}, {.zy_id = 2, .td_score = 210}},
+                       .zy_rank_data = {player(GameVoManager::Instance().GetMainRoleVo().role_id, "s1.云游", 1, 5, 120),
+                                        player(91, "s3.勇士1", 2, 3, 90), player(92, "s2.冰封千里", 1, 2, 60),
+                                        player(93, "s5.烈焰刀", 2, 1, 30)}});
+}
+
 }  // namespace tavo

@@ -49,7 +49,7 @@ TEST_F(CrossDropPages, TheDevilPageCountsDownAWaitingBossAndJoinsTabEight) {
   EXPECT_EQ(TextOf("lbl_boss_name"), "血煞魔王");
   EXPECT_TRUE(Shows("【超高爆率】"));
   EXPECT_TRUE(Shows("后刷新")) << "the sandbox's second boss waits";
-  EXPECT_TRUE(Shows("/2次")) << "the most kills of a day come from the cross table";
+  EXPECT_TRUE(Shows("3/4次")) << "the most kills of a day come from the cross table";
   Tap("btn_1");
   EXPECT_EQ(Join(net), std::pair(8, 1)) << "kills are left: the button goes to the boss's cross scene";
   EXPECT_TRUE(net.Take<CSBossTeleportReq>().empty());

@@ -5,6 +5,7 @@
 #include "game/escort/escort_view.h"
 #include "gameui/view/alert.h"
 #include "protocolcommon/protocol/protocol_248_escort.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -127,4 +128,8 @@ TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
 }
 
 }  // namespace
+
+// As the escort's NPC opens it: with the server's parameters.
+GALLERY(Escort) { Gm("@escortview"); }
+
 }  // namespace tavo

@@ -28,6 +28,7 @@
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_36_explore.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/recorded_play_test.h"
@@ -924,4 +925,8 @@ TEST_F(HuntPlay, TheSwapPricesTheChosenPiecesAndTradesThemForPoints) {
 }
 
 }  // namespace
+
+// A win of the luckiest kind.
+GALLERY(ItemShow) { ExploreCtrl::OpenItemShow({.item_id = 1, .num = 999, .is_bind = 1}, 3, false); }
+
 }  // namespace tavo

@@ -16,6 +16,7 @@
 #include "game/widgets/slot_ring.h"
 #include "gameui/tools/rich_text_util.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -331,4 +332,12 @@ TEST_F(GoldTurntableOnTheSandbox, ADrawTakesItsCostAndLandsOnTheSlotTheServerPic
 }
 
 }  // namespace
+
+// The window with activity 33 open.
+GALLERY(GoldTurntable) {
+  Gm("@actopen 33 3");
+  Wait(1.5);
+  ViewDef("GoldTurntable").Open();
+}
+
 }  // namespace tavo

@@ -19,6 +19,7 @@
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -382,4 +383,11 @@ TEST_F(WelfarePages, TheSevenDayPageSelectsTheFirstDayLeftAndSaysWhatEachDaysExt
 }
 
 }  // namespace
+
+// The retrieval of three rounds of a task, paid in bound gold.
+GALLERY(FindreTip) {
+  const Value awards = Value::Array({Value::Object({{"item_id", 5937}, {"num", 5}, {"is_bind", 1}})});
+  WelfareCtrl::OpenFindreTipItem(Value::Array({1, awards, 3, 100, 8}));
+}
+
 }  // namespace tavo

@@ -11,6 +11,7 @@
 #include "game/title/title_data.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_208_fashion.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -169,4 +170,8 @@ TEST_F(Titles, TheTitleTipShowsTheAttributesAndHowItIsGained) {
 }
 
 }  // namespace
+
+// A title with a special attribute.
+GALLERY(FashionTitleTipView) { FashionCtrl::Instance().OpenTipTitle(4); }
+
 }  // namespace tavo
