@@ -53,6 +53,8 @@ const char* PictureFolder() { return std::getenv("TAVO_GALLERY"); }
 void Gallery::SetUp() {
   ASSERT_TRUE(Play());
   Gm("@level 80");
+  // The scripted players, so that rankings and the lists of other players have rows.
+  Gm("@bots");
   Wait(1);
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
