@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kWidth = 1141;
 constexpr float kHeight = 649;
+// The panel of the common window frame, in the window's full-screen node: the door lies on it and, made smaller,
+// within its border.
+constexpr Vec2 kFrameCenter = {652, 361};
+constexpr float kFrameInnerWidth = 1060;
 constexpr float kButtonY = 25;
 constexpr char kClickToActivate[] = "点击激活";
 
@@ -23,7 +27,8 @@ void DoorModal::SetVis(bool show, const NodePtr& parent, const std::string& text
 }
 
 void DoorModal::Build(Node& parent) {
-  view_ = parent.addChild(XUI::CreateLayout({617, 343}, {kWidth, kHeight}), 800);
+  view_ = parent.addChild(XUI::CreateLayout(kFrameCenter, {kWidth, kHeight}), 800);
+  view_->setScale(kFrameInnerWidth / kWidth);
   view_->setName("door_modal");
   view_->setClippingEnabled(true);
 
