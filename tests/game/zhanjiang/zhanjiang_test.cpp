@@ -360,6 +360,9 @@ TEST_F(WarPet, TheSkillTipLeadsToTheGiftOfTheSkill) {
   Wait(1);
   ASSERT_TRUE(ViewDef("ZhanjiangSkillTip").IsOpen());
   EXPECT_TRUE(Shows("战宠·狂风礼包")) << "show_index 4";
+  const Rect picture = Find("img_desc")->getWorldBoundingBox();
+  EXPECT_FALSE(picture.Intersects(Find("lbl_skill_name")->getWorldBoundingBox())) << "the picture lies under the name";
+  EXPECT_FALSE(picture.Intersects(Find("btn_1")->getWorldBoundingBox())) << "and above the button";
   Shot("war_pet_skill_tip");
   Tap("btn_1");
   Wait(0.5);
