@@ -253,6 +253,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "NpcDialog",
     "QuickBuy",
     "QuickTip",
+    "SkillSpecialTip",
     "SpecialNpcDialog",
     "Team#MyGoodFriend",
     "Team#MyTeam",
@@ -263,7 +264,9 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "TaskZhanChongEffect",
     "TrialAddAwards",
     "TrialInfo",
+    "UpgradeTip",
     "VIPLimit",
+    "ZhanjiangSkillUpgrade",
 };
 
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};

@@ -100,6 +100,7 @@ TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
   Shot("skill_special_tip");
 }
 
+GALLERY(SkillSpecialTip) { TipCtrl::OpenTipSkill(2, 10); }
 GALLERY(FuwenTip) { Keep<FuwenTip>().SetData({.item_id = kToughRune, .num = 1}); }
 GALLERY(CsSuitTip) {
   Keep<CsSuitTip>().SetData({.title = "传世套装", .curr_txt = "当前：攻击+100", .next_txt = "下级：攻击+200"});

@@ -15,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -385,6 +386,9 @@ TEST_F(WarPet, ARecordBeyondTheTablesLeavesWorkingPages) {
   Open("ZhanjiangKy");
   EXPECT_TRUE(ViewDef("ZhanjiangKy").IsOpen());
 }
+
+// A raised skill is announced.
+GALLERY(ZhanjiangSkillUpgrade) { ZhanjiangCtrl::Instance().OpenUpgradeSkillView({.id = 119, .level = 2}); }
 
 }  // namespace
 }  // namespace tavo
