@@ -356,6 +356,11 @@ TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
     Wait(1);
     Tap("btn_1");
     Wait(0.5);
+    for (const NodePtr& frame : FindAll("img_select")) {
+      if (!frame->isShown()) continue;
+      EXPECT_LE(frame->getWorldBoundingBox().width, frame->getParent()->getWorldBoundingBox().width + 8)
+          << "the frame is the slot's";
+    }
     if (slot == 6) Shot("wing_huanhua_upgrade");
     Tap("btn_close_window");
     Wait(0.5);
