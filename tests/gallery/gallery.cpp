@@ -253,6 +253,8 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "NpcDialog",
     "QuickBuy",
     "QuickTip",
+    "RecycleDetail",
+    "RedDrilleTip",
     "RexueShenge",
     "RexueSteelGrainAttr",
     "SkillSpecialTip",

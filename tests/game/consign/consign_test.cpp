@@ -6,6 +6,7 @@
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_219_consign.h"
 #include "sandbox/sandbox.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -279,6 +280,8 @@ TEST_F(Market, TheExchangeGoesInWholeUnitsThatTheRedDiamondsPay) {
   Tap("btn_zuan_add");
   EXPECT_EQ(page.SelectNum(), 1);
 }
+
+GALLERY(RedDrilleTip) { ConsignCtrl::OpenRedDrilleTip(60); }
 
 }  // namespace
 }  // namespace tavo
