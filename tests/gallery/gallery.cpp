@@ -259,6 +259,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "RexueSteelGrainAttr",
     "SkillSpecialTip",
     "SpecialNpcDialog",
+    "SpecialRingSpiritSuit",
     "Team#MyGoodFriend",
     "Team#MyTeam",
     "Team#NearPlayer",
