@@ -260,6 +260,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "SkillSpecialTip",
     "SpecialNpcDialog",
     "SpecialRingSpiritSuit",
+    "SweepResult",
     "Team#MyGoodFriend",
     "Team#MyTeam",
     "Team#NearPlayer",
@@ -272,6 +273,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "UpgradeTip",
     "VIPLimit",
     "ZhanjiangSkillUpgrade",
+    "ZsVipRedpackerAlertAwardView",
 };
 
 class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
