@@ -272,6 +272,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "TrialInfo",
     "UpgradeTip",
     "VIPLimit",
+    "VipTip",
     "ZhanjiangSkillUpgrade",
     "ZsVipRedpackerAlertAwardView",
 };
