@@ -109,5 +109,10 @@ GALLERY(CsBloodTip) {
   Keep<CsBloodTip>().SetData({.title = "传世血脉", .curr_txt = "当前：生命+100", .next_txt = "下级：生命+200"});
 }
 
+GALLERY(SpecialEquipTipShow) {
+  ViewDef("SpecialEquipTipShow").Open();
+  TipCtrl::GetSpecialEquipTip().SetTipData({.item_id = 3});
+}
+
 }  // namespace
 }  // namespace tavo
