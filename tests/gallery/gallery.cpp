@@ -275,6 +275,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "UpgradeTip",
     "VIPLimit",
     "VipTip",
+    "WearTitleTip",
     "ZhanjiangSkillUpgrade",
     "ZsVipRedpackerAlertAwardView",
 };

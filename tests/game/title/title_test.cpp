@@ -11,6 +11,7 @@
 #include "game/title/title_data.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_208_fashion.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -166,6 +167,12 @@ TEST_F(Titles, TheTitleTipShowsTheAttributesAndHowItIsGained) {
   EXPECT_THAT(Texts(), Has(Language::Fashion::SpecialAttr)) << "title 4 has a special attribute";
   EXPECT_THAT(Texts(), Has(*TitleData::GetCond(4)));
   Shot("title_tip");
+}
+
+// A title just gained, offered to be worn.
+GALLERY(WearTitleTip) {
+  ViewDef("WearTitleTip").Open();
+  ViewDef("WearTitleTip").Flush(0, "title_change", Value::Object({{"titleId", 1}}));
 }
 
 }  // namespace
