@@ -110,7 +110,10 @@ GALLERY(BarsAndStick) {
 }
 
 GALLERY(DoorModal) {
-  Keep<DoorModal>().SetVis(true, Stage());
+  // A window's full-screen node, placed so that its panel, where the door lies, is the stage's middle.
+  const NodePtr window = Stage()->addChild(Node::create());
+  window->setPosition({600 - 652, 350 - 361});
+  Keep<DoorModal>().SetVis(true, window);
   Keep<DoorModal>().FlushArrowGuide();
 }
 
