@@ -56,6 +56,8 @@ const char* PictureFolder() { return std::getenv("TAVO_GALLERY"); }
 void Gallery::SetUp() {
   ASSERT_TRUE(Play());
   Gm("@level 80");
+  // The scripted players, so that rankings and the lists of other players have rows.
+  Gm("@bots");
   Wait(1);
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
@@ -272,12 +274,31 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "PracticeWin",
     "QuickBuy",
     "QuickTip",
+    "RecycleDetail",
+    "RedDrilleTip",
+    "RexueShenge",
+    "RexueSteelGrainAttr",
+    "SkillSpecialTip",
+    "SpecialEquipTipShow",
     "SpecialNpcDialog",
+    "SpecialRingSpiritSuit",
+    "SweepResult",
+    "Team#MyGoodFriend",
+    "Team#MyTeam",
+    "Team#NearPlayer",
+    "Team#NearTeam",
+    "Team#TeamApplyList",
+    "TaskKelvorResultGuide",
     "TaskNewXiTongGuide",
     "TaskZhanChongEffect",
     "TrialAddAwards",
     "TrialInfo",
+    "UpgradeTip",
     "VIPLimit",
+    "VipTip",
+    "WearTitleTip",
+    "ZhanjiangSkillUpgrade",
+    "ZsVipRedpackerAlertAwardView",
 };
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.

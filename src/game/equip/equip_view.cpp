@@ -13,8 +13,10 @@
 namespace tavo {
 namespace {
 
-// The panel is a little larger than the page leaves it.
-constexpr float kPanelScale = 0.9f;
+// The panel is a little larger than the page leaves it: smaller, and lower, its cells stay within the page's panel,
+// below the name and the suit button, and above the bottom row.
+constexpr float kPanelScale = 0.865f;
+constexpr float kPanelDrop = 36;
 
 struct ShowRow {
   std::string_view key;
@@ -66,7 +68,7 @@ void EquipIntroView::LoadCallBack() {
   const auto layout = Get("layout_role_equip");
   const Size size = layout->getContentSize();
   const auto panel = layout->addChild(ui_->role->CreateView(), 2);
-  panel->setPosition({size.width / 2, size.height / 2 - 30});
+  panel->setPosition({size.width / 2, size.height / 2 - kPanelDrop});
   panel->setScale(kPanelScale);
   const MainRoleVo& vo = GameVoManager::Instance().GetMainRoleVo();
   SetText("lbl_role_name", vo.name);

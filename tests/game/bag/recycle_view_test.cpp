@@ -7,6 +7,7 @@
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -223,6 +224,17 @@ TEST_F(RecycleWindow, WhatARecycleGaveIsShownOneItemAfterAnother) {
   Wait(1);
   EXPECT_FALSE(ViewDef("RecycleShow").IsOpen());
   EXPECT_EQ(Bag().GetAllMyWordXunBaoRecord().size(), 1u);
+}
+
+// Two pieces of the recycle page marked: what they bring, plainly or doubled.
+GALLERY(RecycleDetail) {
+  Give(kNoviceSword);
+  Give(kNoviceSword);
+  DismissItemOffers();
+  ViewDef("MainBagView#Recycle").Open();
+  Wait(1);
+  ViewDef("MainBagView").Close();
+  ViewDef("RecycleDetail").Open();
 }
 
 }  // namespace

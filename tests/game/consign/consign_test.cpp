@@ -281,6 +281,8 @@ TEST_F(Market, TheExchangeGoesInWholeUnitsThatTheRedDiamondsPay) {
   EXPECT_EQ(page.SelectNum(), 1);
 }
 
+GALLERY(RedDrilleTip) { ConsignCtrl::OpenRedDrilleTip(60); }
+
 }  // namespace
 
 // Three shards put up for sale.

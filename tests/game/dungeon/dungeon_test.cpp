@@ -11,6 +11,7 @@
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
 
@@ -268,6 +269,8 @@ TEST_F(MaterialDungeons, WithNoRunLeftTheExperienceButtonBuysEvenWhileARewardWai
   Wait(0.3);
   EXPECT_TRUE(Shows("是否花费50元宝购买一次挑战次数？"));
 }
+
+GALLERY(SweepResult) { DungeonCtrl::Instance().SweepResultOpen({{.id = 4101, .count = 3}}, std::nullopt); }
 
 }  // namespace
 }  // namespace tavo

@@ -7,6 +7,7 @@
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "sandbox/game_server.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -233,6 +234,18 @@ TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
   Tap("btn_2");
   Wait(1);
   EXPECT_TRUE(ViewDef("RexueSteelGrainSuit").IsOpen());
+}
+
+// The sums of the steel-grain tab, and the god quality of the god-casting page's chosen piece, from their pages.
+GALLERY(RexueSteelGrainAttr) {
+  ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
+  Wait(1);
+  ViewDef("RexueSteelGrainAttr").Open();
+}
+GALLERY(RexueShenge) {
+  ViewDef("Equipment#Apotheosis#God").Open();
+  Wait(1);
+  ViewDef("RexueShenge").Open();
 }
 
 }  // namespace

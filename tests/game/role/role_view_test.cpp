@@ -43,6 +43,31 @@ TEST_F(RoleWindow, InfoPageShowsStatusAndAttributes) {
   EXPECT_THAT(Texts(), Has("红名玩家"));
 }
 
+// On every equipment page the cells lie within the page's panel, above its bottom row and clear of the suit button.
+TEST_F(RoleWindow, TheEquipmentCellsStayWithinThePanelAndClearOfTheSuitButton) {
+  for (const char* key : {"Intro", "Chuanshi", "Rexue", "Shashen", "Soaring"}) {
+    SCOPED_TRACE(key);
+    OpenPage(ViewDef(std::string("Role#RoleInfoList#") + key));
+    const Rect page = Find("layout_role_intro")->getWorldBoundingBox();
+    const NodePtr suit = Find("btn_suit");
+    std::vector<Rect> cells;
+    for (const NodePtr& panel : Find("layout_role_equip")->getChildren()) {
+      for (const NodePtr& grid : panel->getChildren()) {
+        if (grid->getLocalZOrder() != 99) continue;
+        for (const NodePtr& cell : grid->getChildren()) cells.push_back(cell->getWorldBoundingBox());
+      }
+    }
+    ASSERT_FALSE(cells.empty());
+    for (const Rect& cell : cells) {
+      EXPECT_LE(cell.Top(), page.y + 612) << "below the top of the panel";
+      EXPECT_GE(cell.y, page.y + 108) << "above the bottom row";
+      if (suit && suit->isVisible()) {
+        EXPECT_FALSE(cell.Intersects(suit->getWorldBoundingBox()));
+      }
+    }
+  }
+}
+
 TEST_F(RoleWindow, ChangesRefreshTheirRowsAndLinesWaitForAFullRefresh) {
   OpenPage(ViewDef("Role"));
   Gm("@attr 39 7");    // the PK value

@@ -24,5 +24,14 @@ TEST_F(RingPageState, AnotherPlayersRingsAreForgottenWhenTheWindowCloses) {
   EXPECT_THAT(Texts(), Has("右手特戒"));
 }
 
+// The window opened by itself shows the role's own left hand, not an empty frame.
+TEST_F(RingPageState, TheWindowOpenedAloneShowsTheLeftHand) {
+  ViewDef("RingEquip").Open();
+  Wait(1);
+  EXPECT_TRUE(ViewDef("RingEquip#LeftHand").IsOpen());
+  EXPECT_FALSE(SpecialRingData::IsOtherShown());
+  EXPECT_THAT(Texts(), Has("左手特戒"));
+}
+
 }  // namespace
 }  // namespace tavo

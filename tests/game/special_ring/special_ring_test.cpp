@@ -5,6 +5,7 @@
 #include "game/special_ring/special_ring_data.h"
 #include "game/special_ring/special_ring_views.h"
 #include "protocolcommon/protocol/protocol_58_special_ring.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -215,6 +216,13 @@ TEST_F(SpecialRings, TheHandWindowShowsTheRingsAndTheirDots) {
   Wait(1.5);
   EXPECT_FALSE(ViewDef("RingEquip").IsOpen());
   EXPECT_TRUE(ViewDef("RexueGodEquip#SpecialRing#Advanced").IsOpen()) << "an empty slot without a bag ring";
+}
+
+// The suits of the two hands' spirits, from the spirit page that opens them.
+GALLERY(SpecialRingSpiritSuit) {
+  ViewDef("RexueGodEquip#SpecialRing#Spirit").Open();
+  Wait(1);
+  ViewDef("SpecialRingSpiritSuit").Open();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "game/common/view_def.h"
 #include "game/task/task_guide_views.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
+#include "protocolcommon/protocol/protocol_217_guild.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -96,6 +98,12 @@ TEST_F(TaskGuides, TrialEquipmentKeepsTheIndexOfItsNotice) {
   EXPECT_EQ(guide.GetIndex(), std::nullopt);
   Tap("btn_sure");
   EXPECT_FALSE(IsOpen("TaskEquipTiYanGuide"));
+}
+
+// The guild that took the sand city, with its leaders.
+GALLERY(TaskKelvorResultGuide) {
+  Push(SCGuildSuccessResult{
+      .guild_name = "青龙会", .guild_huizhang_name = "s1.青锋", .guild_fuhuizhuang_name = "s1.紫烟"});
 }
 
 }  // namespace

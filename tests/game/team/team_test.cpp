@@ -1,10 +1,14 @@
+#include "base/text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/society/society_ctrl.h"
+#include "game/society/society_enums.h"
 #include "game/team/team_ctrl.h"
 #include "game/team/team_data.h"
 #include "game/team/team_view.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
 #include "sandbox/scripted.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -203,6 +207,36 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
   EXPECT_FALSE(Team().IsLeader());
   EXPECT_TRUE(Team().GetTeamInivteList().empty()) << "the team info took the accepted invitation away";
   EXPECT_TRUE(Shows("退出队伍"));
+}
+
+// The team pages among the scripted players: a team of the role's own with one of them in it, another one's team
+// nearby, two of them beside the role, a friend, and an application to join.
+class TeamPictures : public Gallery {
+ protected:
+  void Open(const char* page) {
+    if (!TeamData::Instance().HasTeam()) {
+      Gm("@bot s1.青锋 invite");  // his own team, which the role's setting may refuse
+      TeamCtrl::SendCreateTeamReq();
+      Wait(0.5);
+      TeamCtrl::SendInviteJoinTeam("s1.紫烟");
+      Gm("@bot s1.小白 come");
+      Gm("@bot s1.青锋 come");
+      SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND,
+                                          server().FindRole("s1.小白")->id, "s1.小白");
+      Wait(0.3);
+      Gm("@bot s1.小白 agree");
+      Wait(3);  // the hint of the sent request fades
+    }
+    if (TeamData::Instance().GetTeamApplyList().empty()) Gm("@bot s1.小白 apply");
+    ViewDef(page).Open();
+  }
+};
+
+TEST_F(TeamPictures, Walk) {
+  for (const char* page :
+       {"Team#MyTeam", "Team#NearTeam", "Team#NearPlayer", "Team#MyGoodFriend", "Team#TeamApplyList"}) {
+    Walk(ReplaceAll(page, "#", "."), [this, page] { Open(page); });
+  }
 }
 
 }  // namespace

@@ -100,12 +100,18 @@ TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
   Shot("skill_special_tip");
 }
 
+GALLERY(SkillSpecialTip) { TipCtrl::OpenTipSkill(2, 10); }
 GALLERY(FuwenTip) { Keep<FuwenTip>().SetData({.item_id = kToughRune, .num = 1}); }
 GALLERY(CsSuitTip) {
   Keep<CsSuitTip>().SetData({.title = "传世套装", .curr_txt = "当前：攻击+100", .next_txt = "下级：攻击+200"});
 }
 GALLERY(CsBloodTip) {
   Keep<CsBloodTip>().SetData({.title = "传世血脉", .curr_txt = "当前：生命+100", .next_txt = "下级：生命+200"});
+}
+
+GALLERY(SpecialEquipTipShow) {
+  ViewDef("SpecialEquipTipShow").Open();
+  TipCtrl::GetSpecialEquipTip().SetTipData({.item_id = 3});
 }
 
 }  // namespace

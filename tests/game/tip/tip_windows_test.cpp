@@ -548,6 +548,7 @@ GALLERY(RedPacketTip) {
                              .packet_record = "1#甲#0#1#88;2#乙#1#1#66"});
 }
 
+GALLERY(UpgradeTip) { TipCtrl::OpenUpgradeTip({.lv = 1, .anim = ResPath::GetEffectUiAnimPath(136)}); }
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
 GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }

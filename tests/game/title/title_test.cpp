@@ -169,6 +169,12 @@ TEST_F(Titles, TheTitleTipShowsTheAttributesAndHowItIsGained) {
   Shot("title_tip");
 }
 
+// A title just gained, offered to be worn.
+GALLERY(WearTitleTip) {
+  ViewDef("WearTitleTip").Open();
+  ViewDef("WearTitleTip").Flush(0, "title_change", Value::Object({{"titleId", 1}}));
+}
+
 }  // namespace
 
 // A title with a special attribute.

@@ -13,6 +13,7 @@
 #include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -291,6 +292,13 @@ TEST(VipShortcut, AnUnmetConditionNamesTheRoleLevelFirst) {
   EXPECT_EQ(VipView::ShortcutTip(both, 2, 50), "等级60级VIP5开放");
   EXPECT_EQ(VipView::ShortcutTip(both, 6, 50), "等级60级开放");
   EXPECT_EQ(VipView::ShortcutTip(Value::Object(), 0, 1), "开放");
+}
+
+// The privileges of the role's level.
+GALLERY(VipTip) {
+  Gm("@vip 3");
+  Wait(0.5);
+  ViewDef("VipTip").Open();
 }
 
 }  // namespace

@@ -291,7 +291,7 @@ GALLERY(RewardWidgets) {
     return RecordList::NameMark(record.Field(0), {}, RecordList::kOwnNameColor, RecordList::kOtherNameColor, true) +
            Format("{color;DCD7C4;抽中了}{itemName;%s}", record.Field(1));
   });
-  records.SetText(RoleData::Instance().GetRoleName() + "#5937;云中客#1353;{gamename}#2");
+  records.SetText(RoleData::Instance().GetRoleName() + "#5937;云中客#1353;紫烟#2");
   const auto rich = Stage()->addChild(XRichText::create());
   rich->setPosition({600, 150});
   Keep<CountdownLabel>().Create(rich, {.pattern = "今日剩余：{color;1eff00;%s}"});

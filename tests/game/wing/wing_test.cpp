@@ -186,6 +186,11 @@ TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
 TEST_F(Wing, TheDoorOpensOnActivation) {
   Open("Wing");
   ASSERT_TRUE(Visible("door_modal"));
+  // It lies on the window's panel, within the frame: 1090 wide around x 652 of the screen.
+  const Rect door = Find("door_modal")->getWorldBoundingBox();
+  EXPECT_GE(door.x, 652 - 1090 / 2);
+  EXPECT_LE(door.Right(), 652 + 1090 / 2);
+  EXPECT_NEAR(door.x + door.width / 2, 652, 1);
   Shot("wing_locked");
   Tap("door_modal/act_btn");
   Wait(2);
@@ -351,6 +356,11 @@ TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
     Wait(1);
     Tap("btn_1");
     Wait(0.5);
+    for (const NodePtr& frame : FindAll("img_select")) {
+      if (!frame->isShown()) continue;
+      EXPECT_LE(frame->getWorldBoundingBox().width, frame->getParent()->getWorldBoundingBox().width + 8)
+          << "the frame is the slot's";
+    }
     if (slot == 6) Shot("wing_huanhua_upgrade");
     Tap("btn_close_window");
     Wait(0.5);

@@ -15,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -360,6 +361,9 @@ TEST_F(WarPet, TheSkillTipLeadsToTheGiftOfTheSkill) {
   Wait(1);
   ASSERT_TRUE(ViewDef("ZhanjiangSkillTip").IsOpen());
   EXPECT_TRUE(Shows("战宠·狂风礼包")) << "show_index 4";
+  const Rect picture = Find("img_desc")->getWorldBoundingBox();
+  EXPECT_FALSE(picture.Intersects(Find("lbl_skill_name")->getWorldBoundingBox())) << "the picture lies under the name";
+  EXPECT_FALSE(picture.Intersects(Find("btn_1")->getWorldBoundingBox())) << "and above the button";
   Shot("war_pet_skill_tip");
   Tap("btn_1");
   Wait(0.5);
@@ -382,6 +386,9 @@ TEST_F(WarPet, ARecordBeyondTheTablesLeavesWorkingPages) {
   Open("ZhanjiangKy");
   EXPECT_TRUE(ViewDef("ZhanjiangKy").IsOpen());
 }
+
+// A raised skill is announced.
+GALLERY(ZhanjiangSkillUpgrade) { ZhanjiangCtrl::Instance().OpenUpgradeSkillView({.id = 119, .level = 2}); }
 
 }  // namespace
 }  // namespace tavo

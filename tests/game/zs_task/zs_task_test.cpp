@@ -77,6 +77,10 @@ TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
 
 namespace tavo {
 
-GALLERY(ZsTaskTipView) { Keep<ZsTaskTipView>().Open(); }
+// The second stage has just begun: the tip names it.
+GALLERY(ZsTaskTipView) {
+  Push(SCTaskGiftData{.big_task = 2, .task_list = {{0, 0}, {0, 0}}});
+  Keep<ZsTaskTipView>().Open();
+}
 
 }  // namespace tavo

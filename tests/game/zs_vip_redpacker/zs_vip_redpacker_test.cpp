@@ -6,6 +6,7 @@
 #include "game/zs_vip_redpacker/zs_vip_redpacker_data.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -59,6 +60,9 @@ TEST_F(NobleRedPackets, OnACrossServerNothingIsAsked) {
   IS_ON_CROSSSERVER = false;
   EXPECT_TRUE(net.Take<CSZsVipRedpackerReq>().empty());
 }
+
+// A packet just triggered: its award.
+GALLERY(ZsVipRedpackerAlertAwardView) { Push(SCZsVipRedpackerInfo{.done_num = 1, .award_type = 1}); }
 
 }  // namespace
 }  // namespace tavo
