@@ -172,15 +172,7 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
   void GiveItem(int item_id, int64_t num) { Give(item_id, num); }
   // Walks to the NPC by a tap on it, which asks for its page on arrival.
   void TalkTo(int npc_id) {
-    const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
-    const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
-    ASSERT_NE(place, npcs.end());
-    const Tile at = place->At();
-    Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), at.x - 3, at.y - 3));
-    Wait(1);
-    const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id);
-    ASSERT_TRUE(npc);
-    Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
+    TapNpc(npc_id);
     ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").view_obj->IsOpen(); }, 20));
     Wait(0.3);
   }

@@ -1,8 +1,11 @@
 #include "tests/support/playing_test.h"
 
+#include "core/render_unit.h"
 #include "engine/input.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
+#include "game/map/map_data.h"
+#include "game/scene/npc.h"
 
 #include "game/common/session_keys.h"
 #include "game/login/login_ctrl.h"
@@ -45,6 +48,17 @@ void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
   SessionKey::SET_NOW_ROLE_NAME.Set(role_->name);
   SessionKey::IS_RECONNECT_ING.SetFlag(true);
   SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
+}
+
+void LoginTest::TapNpc(int npc_id) {
+  const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
+  const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
+  ASSERT_NE(place, npcs.end()) << "no NPC " << npc_id << " in this scene";
+  Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), place->posx - 3, place->posy - 3));
+  Wait(1);
+  const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id);
+  ASSERT_TRUE(npc);
+  Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
 }
 
 ItemDataWrapper LoginTest::Give(int item_id, int64_t num, int bind) {

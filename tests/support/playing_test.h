@@ -50,6 +50,10 @@ class LoginTest : public ClientTest {
   // Two taps on the target closer together than the driver's, then half a second.
   void DoubleTap(const std::string& target);
 
+  // Goes to the NPC of this scene, three tiles from it, and taps it; the client then walks there and asks for its
+  // page.
+  void TapNpc(int npc_id);
+
   // Sends the notification from the sandbox, and runs until the client has answered it.
   template <NotificationMessage Message>
   void Push(const Message& message) {

@@ -53,15 +53,7 @@ class NpcDialog : public PlayingTest {
   static bool IsOpen() { return ViewDef("NpcDialog").view_obj->IsOpen(); }
   // Walks to the NPC by a tap on it, which asks for its page on arrival.
   void TalkTo(int npc_id) {
-    const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
-    const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
-    ASSERT_NE(place, npcs.end());
-    const Tile at = place->At();
-    Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), at.x - 3, at.y - 3));
-    Wait(1);
-    const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id);
-    ASSERT_TRUE(npc);
-    Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
+    TapNpc(npc_id);
     ASSERT_TRUE(RunUntil([] { return IsOpen(); }, 20));
     Wait(0.3);
   }

@@ -29,16 +29,7 @@ class SpecialNpcDialog : public PlayingTest {
     Wait(0.3);
   }
   Vec2 At(const std::string& name) { return Find(name)->getWorldBoundingBox().Center(); }
-  void TalkTo(int npc_id) {
-    const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
-    const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
-    ASSERT_NE(place, npcs.end());
-    Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), place->posx - 3, place->posy - 3));
-    Wait(1);
-    const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id);
-    ASSERT_TRUE(npc);
-    Tap(HandleRenderUnit().WorldToScreen(npc->GetRealPos() + Vec2(0, 15)));
-  }
+  void TalkTo(int npc_id) { TapNpc(npc_id); }
 };
 
 TEST_F(SpecialNpcDialog, TheTrainerGivesTheChosenReward) {
