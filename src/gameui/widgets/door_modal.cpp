@@ -1,5 +1,6 @@
 #include "gameui/widgets/door_modal.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/common/res_path.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr float kWidth = 1141;
 constexpr float kHeight = 649;
 constexpr float kButtonY = 25;
+// The framed window's panel (the frame's layout 3) less its border, below the title bar: the door fills it, scaled
+// down as a whole, so that it covers the pages and leaves the frame, its title and its side tabs free.
+constexpr Rect kPanelInside{120, 38, 1064, 626};
 constexpr char kClickToActivate[] = "点击激活";
 
 }  // namespace
@@ -23,7 +27,8 @@ void DoorModal::SetVis(bool show, const NodePtr& parent, const std::string& text
 }
 
 void DoorModal::Build(Node& parent) {
-  view_ = parent.addChild(XUI::CreateLayout({617, 343}, {kWidth, kHeight}), 800);
+  view_ = parent.addChild(XUI::CreateLayout(kPanelInside.Center(), {kWidth, kHeight}), 800);
+  view_->setScale(std::min(kPanelInside.width / kWidth, kPanelInside.height / kHeight));
   view_->setName("door_modal");
   view_->setClippingEnabled(true);
 
