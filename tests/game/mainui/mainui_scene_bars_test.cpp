@@ -80,8 +80,9 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
 }
 
 TEST_F(SceneBars, TheExitDialogLeavesWhatTheRoleIsIn) {
-  // An activity: the world boss's death keeps the players in until the rewards.
-  Enter("@activity 11 90");
+  // An activity: the world boss's scene has the bar too, and the boss's death keeps the players in until the rewards.
+  Enter("@activity 11 96");
+  ASSERT_TRUE(FubenBarShown()) << "the world boss's own scene";
   TestNet net;
   Push(SCWorldBossDie{});
   ExitAndConfirm();
