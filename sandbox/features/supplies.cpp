@@ -25,10 +25,11 @@ struct Pouch {
 };
 
 constexpr Pouch kPouches[] = {
-    {351, qatExp, 2000},     {352, qatMoney, 10'000}, {522, qat_7, 88},        {6303, qat_29, 200},
-    {6304, qat_29, 1000},    {6309, qat_30, 100},     {6310, qat_30, 500},     {6312, qat_35, 100},
-    {6313, qat_35, 500},     {6315, qat_36, 100},     {6316, qat_36, 500},     {6321, qat_22, 50'000},
-    {6322, qat_22, 100'000}, {6327, qat_40, 50'000},  {6328, qat_40, 100'000}, {6350, qatMoney, 5000},
+    {351, qatExp, 2000},     {352, qatMoney, 10'000}, {338, qat_7, 100},       {345, qatExp, 50'000},
+    {522, qat_7, 88},        {6303, qat_29, 200},     {6304, qat_29, 1000},    {6309, qat_30, 100},
+    {6310, qat_30, 500},     {6312, qat_35, 100},     {6313, qat_35, 500},     {6315, qat_36, 100},
+    {6316, qat_36, 500},     {6321, qat_22, 50'000},  {6322, qat_22, 100'000}, {6327, qat_40, 50'000},
+    {6328, qat_40, 100'000}, {6350, qatMoney, 5000},
 };
 
 // What a slow remedy leaves on the role, so that the client buys and offers no other while it lasts.
