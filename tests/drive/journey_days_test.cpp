@@ -152,5 +152,57 @@ TEST_F(JourneyDays, DaysFourToSevenTheWelfareHallSignsInDayAfterDayAndPays) {
   }
 }
 
+// Day five: the activity hall. The daily window's activity list, then a page of every kind of activity window that the
+// HUD offers, as the operator runs them; the charge target's rewards are taken, and with them the red dots go.
+TEST_F(JourneyDays, DayFiveTheActivityWindowsShowTheirPagesAndATakenRewardTakesItsRedDot) {
+  ToDay(5);
+  OpenByIcon("btn_act", "Activity");
+  Tap("tab_Activity");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Activity").IsOpen(); }, 2));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("世界BOSS")) << "the day's activities";
+  Shot("days_activity_hall");
+  CloseAll();
+
+  // The operator runs an activity in each window besides the two that the calendar opens.
+  for (const char* act : {"73", "95", "97", "92"}) Gm(std::string("@actopen ") + act);
+  Gm("@charge 10000");  // what day four's payment counted towards the charge target
+  Wait(1);
+  struct Kind {
+    std::string window;
+    std::string page;  // its tab, and a text of the page
+    std::string shows;
+  };
+  const Kind kinds[] = {
+      {"ActivityBrilliant1", "重复充值", "已领取：0/5次"},  {"ActivityBrilliant2", "三档充值", "15元"},
+      {"ActivityBrilliant3", "摇钱树", "剩余次数：3/3 次"}, {"ActivityBrilliant4", "珍宝阁", "全部购买"},
+      {"ActivityBrilliant5", "限时直购", "6元购买"},        {"ActivityBrilliant11", "充值达标", "（50/50元）"}};
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.window);
+    OpenByIcon("MainUi/" + kind.window, kind.window);
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Has(kind.page));
+    EXPECT_THAT(Texts(), Has(kind.shows));
+    Shot("days_" + kind.window);
+    if (kind.window != "ActivityBrilliant11") CloseAll();
+  }
+
+  // The charge target: every tier is reached, and taking them all takes the window's red dot and the HUD's.
+  ASSERT_TRUE(ViewDef("ActivityBrilliant11").IsOpen());
+  const double pills = InBag(5937);
+  for (int tier = 0; tier < 4; ++tier) {
+    ASSERT_TRUE(Shows("领取奖励")) << "tier " << tier + 1;
+    Tap("领取奖励");
+    Wait(0.8);
+  }
+  EXPECT_FALSE(Shows("领取奖励"));
+  EXPECT_EQ(InBag(5937), pills + 5) << "the first tier's potions";
+  EXPECT_FALSE(Find("ph_list_view/item_1/remind_img")) << "the page's tab";
+  Shot("days_charge_target_taken");
+  CloseAll();
+  EXPECT_FALSE(Find("MainUi/ActivityBrilliant11/remind_flag")) << "the HUD's icon";
+  EXPECT_TRUE(Find("MainUi/ActivityBrilliant2/remind_flag")) << "another window still has a reward waiting";
+}
+
 }  // namespace
 }  // namespace tavo
