@@ -18,9 +18,14 @@ namespace {
 
 class JourneyDays : public LoginTest {
  protected:
-  // The role of the week, who played days one to three: level 80 by now, and the calendar on `day`.
+  // The role of the week, who played days one to three: level 80 by now, in the dark-iron set that the hunts of those
+  // days dropped.
   void SetUp() override {
-    ASSERT_TRUE(Play({.account = "weekday", .name = "s1.行者"}));
+    const auto dressed = [this](sandbox::Role& role) {
+      for (int piece : {4, 7005, 7013, 7023, 7033, 7043, 7053, 7063})
+        sandbox::Wear(sandbox().game(), role, sandbox::NewItem(sandbox().game(), piece, 1, 1));
+    };
+    ASSERT_TRUE(Play({.account = "weekday", .name = "s1.行者", .prepare = dressed}));
     Gm("@level 80");
     Wait(0.5);
     DismissItemOffers();
@@ -202,6 +207,33 @@ TEST_F(JourneyDays, DayFiveTheActivityWindowsShowTheirPagesAndATakenRewardTakesI
   CloseAll();
   EXPECT_FALSE(Find("MainUi/ActivityBrilliant11/remind_flag")) << "the HUD's icon";
   EXPECT_TRUE(Find("MainUi/ActivityBrilliant2/remind_flag")) << "another window still has a reward waiting";
+}
+
+// Day five: a boss. The boss hall lists the field bosses; the challenge button flies to the boar king's field and walks
+// to it, the role fights it by itself, and what it drops is picked up. The hall then counts down to its return.
+TEST_F(JourneyDays, DayFiveABossOfTheHallIsFoughtKilledAndItsDropPickedUp) {
+  ToDay(5);
+  OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+  EXPECT_THAT(Texts(), Has("野猪王"));
+  EXPECT_THAT(Texts(), Has("魔令:"));
+  EXPECT_THAT(Texts(), Has("5/5"));
+  Shot("days_boss_hall");
+  const double shards = InBag(2836);
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 1; }, 10)) << "the boar king's field";
+  // The role walks up to it and fights it by itself, and picks up what falls.
+  EXPECT_TRUE(RunUntil([&] { return InBag(2836) >= shards + 5; }, 300)) << "the boss's rune shards, picked up";
+  EXPECT_GT(RoleData::Instance().GetHp(), 0);
+  Shot("days_boss_killed");
+
+  OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+  // The boar king waits for its return at the end of the list.
+  const NodePtr last = Find("ph_boss_list/item_3");
+  ASSERT_TRUE(last);
+  EXPECT_THAT(ShownTexts(*last), testing::Contains("野猪王"));
+  EXPECT_THAT(ShownTexts(*last), testing::Not(testing::Contains("已刷新")));
+  Shot("days_boss_hall_after");
+  CloseAll();
 }
 
 }  // namespace
