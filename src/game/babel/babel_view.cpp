@@ -56,7 +56,8 @@ class BabelListItem : public Render<int> {
     const int cleared = BabelData::GetTongguangLevel();
     const int next = std::min(cleared + 1, top);
     const int base = next >= top ? top - 1 : next;
-    const int floor = 3 * (base / 3) + index;
+    // Floors count from 1: before the first block of three the stack starts at the first floor.
+    const int floor = std::max(1, 3 * (base / 3)) + index;
     bool lit = floor <= next - 1;
     bool current = floor == next;
     bool marked = floor == next - 1;
