@@ -1,9 +1,11 @@
 // Days four to seven of a new role's week, through the driver and by taps: a payment and what it brings, the welfare
 // windows day after day, the activity hall, a boss of the boss hall, a floor of the tower, a dungeon, and a trip to the
 // cross server and home. GM lines only stand in for the hours of play between: the calendar, the level, money.
+#include "game/babel/babel_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/obj_attr.h"
@@ -48,6 +50,10 @@ class JourneyDays : public LoginTest {
   std::vector<std::string> VipDigits() const {
     const NodePtr digits = Find("rich_vip");
     return digits ? ShownPictures(*digits) : std::vector<std::string>{};
+  }
+  std::vector<std::string> FloorShown() const {
+    const NodePtr level = Find("layout_babel/text_level");
+    return level ? ShownPictures(*level) : std::vector<std::string>{};
   }
   static double InBag(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
   int64_t Gold() { return role().Get(OBJ_ATTR::ACTOR_GOLD); }
@@ -233,6 +239,47 @@ TEST_F(JourneyDays, DayFiveABossOfTheHallIsFoughtKilledAndItsDropPickedUp) {
   EXPECT_THAT(ShownTexts(*last), testing::Contains("野猪王"));
   EXPECT_THAT(ShownTexts(*last), testing::Not(testing::Contains("已刷新")));
   Shot("days_boss_hall_after");
+  CloseAll();
+}
+
+// Day six: the tower. The trial window's tower page offers the first floor; the fight takes the role into the floor,
+// where it beats the floor's boss, the win window lists the drops, and taking them leads home, where the page offers
+// the second floor.
+TEST_F(JourneyDays, DaySixAFloorOfTheTowerIsWonAndTheNextOneOffered) {
+  ToDay(6);
+  OpenByIcon("btn_exc", "Experiment");
+  Tap("tab_Babel");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 2));
+  Wait(0.5);
+  EXPECT_THAT(FloorShown(),
+              testing::ElementsAre("img_num1_di", "img_num1_1", "img_num1_chong", "img_num1_1", "img_num1_cen"));
+  Shot("days_tower");
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "the floor's panel";
+  EXPECT_THAT(Texts(), Has("通天塔 第1重天 第1层"));
+  const int home = 2;
+  EXPECT_NE(Scene::Instance().GetSceneId(), home);
+  Wait(1);
+  Tap("btn_auto_fight");
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  Wait(5);
+  Shot("days_tower_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 120)) << "the floor's boss beaten";
+  Wait(0.5);
+  EXPECT_EQ(BabelData::GetTongguangLevel(), 1);
+  Shot("days_tower_won");
+  Tap("layout_receive");
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == home; }, 10)) << "taking the drops leads home";
+  Wait(1);
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");
+
+  OpenByIcon("btn_exc", "Experiment");
+  Tap("tab_Babel");
+  Wait(1);
+  EXPECT_THAT(FloorShown(),
+              testing::ElementsAre("img_num1_di", "img_num1_1", "img_num1_chong", "img_num1_2", "img_num1_cen"))
+      << "the second floor";
+  Shot("days_tower_next");
   CloseAll();
 }
 
