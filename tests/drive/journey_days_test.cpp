@@ -7,7 +7,9 @@
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_obj.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
@@ -54,6 +56,15 @@ class JourneyDays : public LoginTest {
   std::vector<std::string> FloorShown() const {
     const NodePtr level = Find("layout_babel/text_level");
     return level ? ShownPictures(*level) : std::vector<std::string>{};
+  }
+  // Taps the figure of the NPC of that name in the scene, as a player does to talk to it.
+  void TapNpc(const std::string& name) {
+    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+      if (obj->GetName() != name) continue;
+      const NodePtr figure = obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ);
+      return Tap(figure->convertToWorldSpace({}) + Vec2(0, 40));
+    }
+    ADD_FAILURE() << "no " << name << " in the scene";
   }
   static double InBag(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
   int64_t Gold() { return role().Get(OBJ_ATTR::ACTOR_GOLD); }
@@ -281,6 +292,41 @@ TEST_F(JourneyDays, DaySixAFloorOfTheTowerIsWonAndTheNextOneOffered) {
       << "the second floor";
   Shot("days_tower_next");
   CloseAll();
+}
+
+// Day six: a dungeon. The material dungeons' envoy in town leads to the daily dungeons; the experience dungeon's run
+// takes the role in, where it beats wave after wave, and leaving it brings the reward, which is taken.
+TEST_F(JourneyDays, DaySixTheExperienceDungeonIsEnteredClearedAndLeftWithItsReward) {
+  ToDay(6);
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([this] { return ViewDef("Dungeon").IsOpen() || Shows("每日副本"); }, 20)) << "the envoy";
+  if (!ViewDef("Dungeon").IsOpen()) Tap("每日副本");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("tab_Experience");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Experience").IsOpen(); }, 2));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("剩余次数：2/2"));
+  Shot("days_dungeon");
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 5)) << "the dungeon's panel";
+  EXPECT_THAT(Texts(), Has("1/15"));
+  Wait(1);
+  Tap("btn_auto_fight");
+  ASSERT_TRUE(RunUntil([this] { return Shows("15/15") && Shows("0只"); }, 500)) << "fifteen waves";
+  Shot("days_dungeon_cleared");
+  Tap("退出副本");
+  Wait(0.5);
+  if (Find("btn_OK")) Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward on the way out";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), 2);
+  EXPECT_THAT(Texts(), Has("本次挑战通过15/15波"));
+  Shot("days_dungeon_reward");
+  const double beads = InBag(6028);
+  Tap("领 取");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("ShowRewardExp").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_EQ(InBag(6028), beads + 5) << "the S score's five big experience beads, once";
 }
 
 }  // namespace
