@@ -10,6 +10,7 @@
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
+#include "platform/platform.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
@@ -327,6 +328,46 @@ TEST_F(JourneyDays, DaySixTheExperienceDungeonIsEnteredClearedAndLeftWithItsRewa
   ASSERT_TRUE(RunUntil([] { return !ViewDef("ShowRewardExp").IsOpen(); }, 3));
   Wait(0.5);
   EXPECT_EQ(InBag(6028), beads + 5) << "the S score's five big experience beads, once";
+}
+
+// Day seven: a trip to the cross server and home. At the battle's hour the six-world battle's entrance takes the role
+// over to the cross server, where the same role plays; the exit button brings it home, where its gold, level and bag
+// are as they were.
+TEST_F(JourneyDays, DaySevenTheCrossServerAndHomeWithTheRoleIntact) {
+  ToDay(7);
+  Gm("@time 20:05");
+  const int64_t gold = Gold();
+  const int level = DescribeRole()["level"].AsInt();
+  const double potions = InBag(5937);
+  const uint32_t id = role().id;
+
+  // The battle window has no HUD icon of its own: other windows lead to it.
+  ViewDef("CrossBattle#Entrance").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBattle#Entrance").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("人界"));
+  Shot("days_cross_entrance");
+  Tap("进入战场");
+  ASSERT_TRUE(RunUntil([] { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
+      << "over to the cross server";
+  Wait(2);
+  EXPECT_TRUE(sandbox().cross().FindRole(id) && sandbox().cross().FindRole(id)->GetSession()) << "the same role";
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
+  ASSERT_TRUE(Find("btn_exit_fuben")) << "the way home";
+  Shot("days_cross_server");
+
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
+      << "home again";
+  Wait(2);
+  EXPECT_TRUE(role().GetSession()) << "logged in at home";
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
+  EXPECT_EQ(InBag(5937), potions);
+  EXPECT_FALSE(Find("btn_exit_fuben")) << "the town at home shows no exit";
+  Shot("days_cross_home");
 }
 
 }  // namespace
