@@ -110,6 +110,11 @@ TEST_F(JourneyDays, DayFourAPaymentBringsGoldVipAndTheFirstChargeReward) {
   EXPECT_EQ(InBag(338), stones + 3);
   EXPECT_EQ(sandbox::CountItem(role(), 5937), InBag(5937));
   Shot("days_first_charge_taken");
+  // A second tap the same day credits nothing and says when to come back.
+  Tap("layout_get_first_gift_btn");
+  Wait(1);
+  EXPECT_TRUE(Shows("明天再来领取"));
+  EXPECT_EQ(InBag(5937), pills + 20);
 }
 
 // Days four to seven: the welfare hall. Its sign-in page signs today when it shows, day after day, and the chest of two
