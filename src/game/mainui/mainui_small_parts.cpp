@@ -171,8 +171,9 @@ void MainuiSmallParts::InitFuncBarList() {
   root_ = XUI::GeneratorUI(record, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).TextureLayout(), 999, *this);
   if (!root_) return;
   root_->setAnchorPoint(XUI::LEFT_TOP);
-  // The panel's own x counts from here: it stands just inside the screen when expanded.
-  root_->setPosition({-215, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height - 150});
+  // The panel's own x counts from here: it stands just inside the screen when expanded. Its top keeps clear of the
+  // head bar's row of icons (recharge, violent state, privileges) below the head.
+  root_->setPosition({-215, view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height - 210});
   SetShown("layout_show_btn", false);
 
   task_listview_.Create(Ph("ph_task_view"),
