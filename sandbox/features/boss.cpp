@@ -2,6 +2,7 @@
 // times, online counts and layers of the experience boss, the day's counters, the bounty, the altar and the crest
 // slots.
 #include "base/lookup.h"
+#include "base/random.h"
 #include "config/boss_cfg.h"
 #include "config/client_global_cfg.h"
 #include "config/cross_boss_cfg.h"
@@ -231,8 +232,17 @@ void InstallBoss(GameServer& server) {
     server.State<BossState>().kills.push_back({.role_name = role->name, .boss_id = boss_id, .time = server.UnixTime()});
     SpendTokens(server, *role, KillCost(server, boss_id));
     CountOfferKill(server, *role);
+    bool dropped = false;
     for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
-      if (!FindBy(rows, &FieldBossConfig::BossId, boss_id)) continue;
+      const FieldBossConfig* row = FindBy(rows, &FieldBossConfig::BossId, boss_id);
+      if (!row) continue;
+      // What the boss hall shows as its drop falls beside it, once, besides what any monster may drop.
+      for (const Award& drop : std::exchange(dropped, true) ? std::vector<Award>{} : row->drops) {
+        if (drop.type != tagAwardType::qatEquipment || drop.id <= 0) continue;
+        const Tile beside{Random::Int(-1, 1), Random::Int(-1, 1)};
+        World::Of(server).DropItem({victim.place.map, victim.place.tile + beside}, drop.id,
+                                   static_cast<int>(std::max<int64_t>(drop.count, 1)));
+      }
       DayCounts& counts = role->State<DayCounts>();
       if (kind == kGoldBossKind && counts.gold.count_1 > 0) --counts.gold.count_1, role->Send(counts.gold);
       if (kind == kMoyuBossKind && counts.moyu.count_1 > 0) --counts.moyu.count_1, role->Send(counts.moyu);

@@ -2,7 +2,8 @@
 // until they are collected; the records go out at the client's asking and after every change, and a day resets them.
 // The purgatory's run takes the role into its dungeon, a GM line passes its waves, and a sweep (once every wave was
 // beaten) passes them all; the waves' awards wait until they are collected at a chosen multiple. The experience
-// dungeon's run is the same, a level at a time: its waves reach a score level that prices the reward.
+// dungeon's run is the same, a level at a time: its fifteen waves of monsters stand up around the role one after the
+// other, and the waves beaten reach a score level that prices the reward.
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/fuben_cfg.h"
@@ -12,6 +13,7 @@
 #include "sandbox/dungeon_stay.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -131,14 +133,58 @@ void Purgatory(GameServer& server, Role& role, const CSEnterLianYuFuben& request
 
 struct ExpDay {
   SCJinYanFubenInfo info;
+  // The run under way: its wave from 1, the monsters of the wave still standing and when its time is over.
+  int wave = 0;
+  int wave_left = 0;
+  double ends_at = 0;
 };
 
 constexpr int kFullWaves = 15;
+constexpr int kRunSeconds = 600;
+// Each wave of a run: this many monsters around the role, of the kind that the run's level names.
+constexpr int kWaveMonsters = 4;
+constexpr int kWaveMonster[] = {2, 4, 7, 10, 12, 14};
 
 void SendExp(Role& role, bool swept = false) {
   SCJinYanFubenInfo info = role.State<ExpDay>().info;
   info.is_saodang = swept ? 1 : 0;
   role.Send(info);
+}
+
+void SendRun(GameServer& server, Role& role) {
+  const ExpDay& day = role.State<ExpDay>();
+  role.Send(SCJinYanFubenInfoOnFuben{.is_had_max_Level = day.info.is_had_max_Level,
+                                     .is_had_max_bo_num = day.info.is_had_max_bo_num,
+                                     .last_level = day.info.last_level,
+                                     .last_bo_num = day.info.last_bo_num,
+                                     .had_figth_num = day.info.had_figth_num,
+                                     .cur_had_bo_num = std::max(day.wave, 1),
+                                     .remain_moster_num = day.wave_left,
+                                     .remain_time = static_cast<int>(std::max(day.ends_at - server.Now(), 0.0))});
+}
+
+// The next wave stands up around the role, until the last is beaten.
+void NextWave(GameServer& server, Role& role) {
+  ExpDay& day = role.State<ExpDay>();
+  if (day.wave < kFullWaves) {
+    ++day.wave;
+    const Place& at = World::PlaceOf(role);
+    const int kind = kWaveMonster[std::clamp(day.info.last_level, 1, int{std::size(kWaveMonster)}) - 1];
+    for (int i = 0; i < kWaveMonsters; ++i) {
+      const Tile beside{i % 2 == 0 ? -2 : 2, i < 2 ? -2 : 2};
+      if (World::Of(server).SpawnMonster({at.map, at.tile + beside}, kind)) ++day.wave_left;
+    }
+  }
+  SendRun(server, role);
+}
+
+// A monster of the run falls: the wave counts down, and a beaten wave counts for the reward.
+void OnRunKill(GameServer& server, Role& role, const Place& where) {
+  ExpDay& day = role.State<ExpDay>();
+  if (where.map.fb_id != server.Tables().Keep(expFubenConfig).fubenId || day.wave_left <= 0) return;
+  if (--day.wave_left > 0) return SendRun(server, role);
+  day.info.last_bo_num = day.wave;
+  NextWave(server, role);
 }
 
 void Experience(GameServer& server, Role& role, int floor, bool sweep) {
@@ -159,17 +205,13 @@ void Experience(GameServer& server, Role& role, int floor, bool sweep) {
     info.last_bo_num = kFullWaves;
     return SendExp(role, true);
   }
-  if (!EnterDungeon(server, role, {.scene_id = table.senceid, .fb_id = table.fubenId}, "经验副本", 600)) return;
+  if (!EnterDungeon(server, role, {.scene_id = table.senceid, .fb_id = table.fubenId}, "经验副本", kRunSeconds)) return;
   ++info.had_figth_num;
   info.last_level = floor;
   info.last_bo_num = 0;
-  role.Send(SCJinYanFubenInfoOnFuben{.is_had_max_Level = info.is_had_max_Level,
-                                     .is_had_max_bo_num = info.is_had_max_bo_num,
-                                     .last_level = info.last_level,
-                                     .had_figth_num = info.had_figth_num,
-                                     .cur_had_bo_num = 1,
-                                     .remain_moster_num = 20,
-                                     .remain_time = 600});
+  role.State<ExpDay>().ends_at = server.Now() + kRunSeconds;
+  role.State<ExpDay>().wave = role.State<ExpDay>().wave_left = 0;
+  NextWave(server, role);
 }
 
 void ExpReward(GameServer& server, Role& role, int times) {
@@ -198,6 +240,10 @@ void ExpReward(GameServer& server, Role& role, int times) {
 
 void InstallDailyDungeons(GameServer& server) {
   server.OnRoleEntered([](Role& role) { SendExp(role); });
+  World::Of(server).OnKilled([&server](Entity& victim, Entity* killer) {
+    if (Role* role = killer ? killer->AsRole() : nullptr; role && victim.AsCreature())
+      OnRunKill(server, *role, victim.place);
+  });
   server.On<CSReqEnterJiYanFuben>(
       [&](Role& role, const CSReqEnterJiYanFuben& request) { Experience(server, role, request.foor_level, false); });
   server.On<CSSweepJIYanFuben>(

@@ -311,7 +311,10 @@ bool ActivityData::IsInActivityScene(int scene_id) {
                               {DUO_BAO_QI_BING, &Row::sceneId},
                               {WULIN_ZHENG_BA, &Row::lowSceenId},
                               {HANG_HUI_BOSS, &Row::sceneId},
-                              {ZHEN_YING, &Row::sceneId}});
+                              {ZHEN_YING, &Row::sceneId},
+                              // The world boss's scene too: its players leave by the dungeon bar's exit button,
+                              // which keeps them in while the boss's rewards are due.
+                              {SHI_JIE_BOSS, &Row::sceneId}});
 }
 
 bool ActivityData::IsInZhenyingActivityScene(int scene_id) {

@@ -13,8 +13,8 @@
 
 namespace tavo::DungeonBar {
 
-// Whether a scene shows the bar although the role is in no dungeon there, by place (the activities 10); one that
-// answers true is enough.
+// Whether a scene shows the bar although the role is in no dungeon there, by place (the activities 10, cross-server
+// play 20); one that answers true is enough.
 using Shown = bool(int scene_id);
 HubList<int, Shown>& Scenes();
 bool ShownIn(int scene_id);

@@ -64,7 +64,9 @@ CrossServerCtrl::CrossServerCtrl()
     });
   }
 
-  // On a cross server the dungeon bar stands aside and leaves the cross server.
+  // On a cross server the dungeon bar shows in every scene, so that the way home is always at hand; it stands aside
+  // and leaves the cross server.
+  Own(DungeonBar::Scenes().Add(20, [](int) { return IS_ON_CROSSSERVER; }));
   Own(DungeonBar::Stands().Add(20, [](int, int, const DungeonBar::Room& room) -> std::optional<Vec2> {
     if (!IS_ON_CROSSSERVER) return std::nullopt;
     return room.aside;

@@ -46,7 +46,7 @@ namespace tavo {
 namespace {
 
 // The tracker's top, below the top of the HUD's top-left part.
-constexpr float kBelowLeftMenu = 205;
+constexpr float kBelowLeftMenu = 210;
 
 constexpr int kGuideEffect = 1162;
 constexpr double kFoldSeconds = 0.1;

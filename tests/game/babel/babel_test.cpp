@@ -11,6 +11,7 @@
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -233,6 +234,31 @@ TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
   EXPECT_TRUE(Find("img_choujiang_point")->isVisible());
   Tap("btn_fight");
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+}
+
+TEST_F(Tower, TheFloorStackStartsAtTheFirstFloorAndMarksOnlyAClearedOne) {
+  struct Case {
+    int cleared;
+    std::vector<std::string> bottom;  // the floor of the stack's lowest row, as pictures
+    bool marked;                      // a row shows the last floor cleared
+  };
+  const Case cases[] = {{0, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_1", "img_num2_cen"}, false},
+                        {1, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_1", "img_num2_cen"}, true},
+                        {3, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_3", "img_num2_cen"}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cleared);
+    Gm("@babel " + std::to_string(c.cleared));
+    Wait(0.3);
+    ViewDef("Experiment#Babel").Open();
+    Wait(1);
+    ASSERT_TRUE(Find("ph_list/item_4"));
+    const std::vector<std::string> shown = ShownPictures(*Find("ph_list/item_4/rich_level"));
+    EXPECT_EQ(shown, c.bottom);
+    EXPECT_EQ(Find("img_max_level") != nullptr, c.marked);
+    EXPECT_EQ(FindAll("img_select").size(), 1u) << "the next floor";
+    ViewDef("Experiment").Close();
+    Wait(0.5);
+  }
 }
 
 }  // namespace

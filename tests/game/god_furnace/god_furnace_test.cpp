@@ -218,7 +218,16 @@ TEST_F(GodFurnace, HolyPatternsCheckTheSlotLevelTheDayAndBothCosts) {
 TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
   OpenSlot("TheDragon");
   EXPECT_TRUE(ViewDef("GodFurnace#TheDragon#Upgrade").IsOpen());
-  EXPECT_TRUE(Find("door_modal"));
+  ASSERT_TRUE(Find("door_modal"));
+  // It covers the pages inside the window's panel, and leaves the frame's title and side tabs free.
+  const NodePtr panel = Find("layout_common_bg");
+  ASSERT_TRUE(panel && panel->getChildrenCount() == 1);
+  const Rect inside = panel->getChildren()[0]->getWorldBoundingBox();
+  const Rect door = Find("door_modal")->getWorldBoundingBox();
+  EXPECT_TRUE(inside.Contains(door.Origin()) && inside.Contains({door.Right(), door.Top()}))
+      << door.x << "," << door.y << " " << door.width << "x" << door.height;
+  EXPECT_FALSE(door.Intersects(Find("tab_TheDragon")->getWorldBoundingBox()));
+  EXPECT_TRUE(CanTap(*Find("tab_Shield"))) << "another slot can be chosen";
   Shot("god_furnace_locked");
   Tap("door_modal/act_btn");
   Wait(2);

@@ -51,9 +51,14 @@ TEST_P(HudLayout, TheHornAndTheMergedBossTipKeepClearOfTheCorners) {
   ExpectApart("btn_exit_fuben", "layout_task");
 }
 
-TEST_P(HudLayout, TheLeftMenuStandsAboveTheTracker) {
-  for (const char* icon : {"ZsVip#Recharge", "Violent"}) ExpectApart(icon, "layout_task");
-  Shot("hud_layout_left_menu_" + Tag());
+TEST_P(HudLayout, TheIconsBelowTheHeadStandClearOfTheTaskTracker) {
+  for (const char* icon : {"ZsVip#Recharge", "Violent", "layout_privilege"}) {
+    const NodePtr node = Find(icon);
+    ASSERT_TRUE(node) << icon;
+    ExpectApart(icon, "layout_task");
+    EXPECT_TRUE(CanTap(*node)) << icon << " takes a finger at " << Tag();
+  }
+  Shot("hud_layout_head_icons_" + Tag());
 }
 
 TEST_P(HudLayout, LongNamesAndPositionsStayOnOneLineInTheMapCorner) {

@@ -80,8 +80,9 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
 }
 
 TEST_F(SceneBars, TheExitDialogLeavesWhatTheRoleIsIn) {
-  // An activity: the world boss's death keeps the players in until the rewards.
-  Enter("@activity 11 90");
+  // An activity: the world boss's scene has the bar too, and the boss's death keeps the players in until the rewards.
+  Enter("@activity 11 96");
+  ASSERT_TRUE(FubenBarShown()) << "the world boss's own scene";
   TestNet net;
   Push(SCWorldBossDie{});
   ExitAndConfirm();
@@ -99,9 +100,11 @@ TEST_F(SceneBars, TheExitDialogLeavesWhatTheRoleIsIn) {
   ExitAndConfirm();
   EXPECT_TRUE(net.Take<CSExitActivity>().empty());
 
-  // On a cross server the bar leaves the cross server.
-  Enter("@fuben 7 1003");
+  // On a cross server the bar shows in every scene, and leaves the cross server.
   IS_ON_CROSSSERVER = true;
+  Enter("@teleport 2");
+  EXPECT_TRUE(FubenBarShown()) << "the town of the cross server";
+  Enter("@fuben 7 1003");
   Tap("btn_exit_fuben");
   Wait(0.3);
   EXPECT_TRUE(Shows("确定要离开副本吗？"));
