@@ -1,6 +1,7 @@
 // The first half hour of a new player, through the driver and nothing else: the login screens, a new role, the main
 // task chain by taps on the tracker, a death, a piece of equipment, a growth step, a setting, a lost connection and a
 // restart of the program.
+#include "tests/drive/journey.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
@@ -9,21 +10,15 @@
 #include "game/task/task_data.h"
 #include "sandbox/accounts.h"
 #include "sandbox/sandbox.h"
-#include "tests/support/game_test.h"
 
 namespace tavo {
 namespace {
 
 constexpr char kAccount[] = "newbie";
 
-class Journey : public ClientTest {
+class Journey : public JourneyTest {
  protected:
   sandbox::Role& role() { return *sandbox::GetAccount(sandbox().game(), kAccount).roles.at(0); }
-
-  std::string Tracker() const {
-    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
-    return task ? task->title : "";
-  }
 };
 
 TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
@@ -51,28 +46,8 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
   EXPECT_EQ(DescribeRole()["level"], Value(1));
 
-  // The main chain, to its end. The guide runs it by itself; the player taps the tracker whenever the task changes or
-  // the role has stood still for a while.
-  std::vector<std::string> seen;
-  std::string tapped;
-  Value last_tile;
-  for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
-    const std::string now =
-        Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
-    if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
-    const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
-    const NodePtr tracker = Find("ph_task_view/item_1");
-    if (tracker && !ViewDef("NpcDialog").IsOpen() && (now != tapped || tile == last_tile)) {
-      Tap(*tracker);
-      tapped = now;
-    }
-    last_tile = tile;
-    // A quarter of an hour of hunting, which the test leaves out.
-    if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
-    Wait(3);
-  }
-  EXPECT_THAT(seen, testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼",
-                                         "历练成长", "探查落霞谷", "凯旋"));
+  EXPECT_THAT(PlayTheChain(), testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长",
+                                                   "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
   Shot("journey_chain_end");
 

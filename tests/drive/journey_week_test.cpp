@@ -21,7 +21,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
-#include "tests/support/game_test.h"
+#include "tests/drive/journey.h"
 
 namespace tavo {
 namespace {
@@ -32,15 +32,10 @@ constexpr int kFeather = 3477;        // 神羽
 constexpr int kLevelPill = 6210;
 constexpr int kSmallSpeaker = 26908;
 
-class JourneyWeek : public ClientTest {
+class JourneyWeek : public JourneyTest {
  protected:
   sandbox::Role& role() { return *sandbox::GetAccount(sandbox().game(), kAccount).roles.at(0); }
   int64_t Held(int item_id) { return sandbox::CountItem(role(), item_id); }
-
-  static std::string Tracker() {
-    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
-    return task ? task->title : "";
-  }
 
   // A button of the HUD, and the window that it opens.
   void OpenFromHud(const std::string& button, const std::string& view) {
@@ -69,34 +64,6 @@ class JourneyWeek : public ClientTest {
   void CloseAll() {
     ViewManager::Instance().CloseAllView();
     Wait(0.5);
-  }
-
-  // The main chain, to its end, tapping the tracker whenever the task changes or the role has stood still.
-  std::vector<std::string> PlayTheChain() {
-    std::vector<std::string> seen;
-    std::string tapped;
-    Value last_tile;
-    bool stuck_before = false;
-    for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
-      const std::string now =
-          Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
-      if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
-      const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
-      const NodePtr tracker = Find("ph_task_view/item_1");
-      if (tracker && !ViewDef("NpcDialog").IsOpen() && (now != tapped || tile == last_tile)) {
-        Tap(*tracker);
-        tapped = now;
-      }
-      last_tile = tile;
-      // A pop-up that offers an item counts down and then goes; it never stays at nought.
-      const bool at_nought = Shows("0秒后自动");
-      EXPECT_FALSE(at_nought && stuck_before) << Tracker();
-      stuck_before = at_nought;
-      // The quarter of an hour of hunting that the level task asks for.
-      if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
-      Wait(3);
-    }
-    return seen;
   }
 };
 

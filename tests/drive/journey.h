@@ -1,0 +1,51 @@
+// What the journeys through the driver share: the main task chain, played by taps on the tracker.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/value.h"
+#include "game/common/view_def.h"
+#include "game/task/task_data.h"
+#include "tests/support/game_test.h"
+
+namespace tavo {
+
+class JourneyTest : public ClientTest {
+ protected:
+  static std::string Tracker() {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->title : "";
+  }
+
+  // The main chain, to its end. The guide runs it by itself; the player taps the tracker whenever the task changes or
+  // the role has stood still for a while. The answer is the titles of the tasks, in the order they came.
+  std::vector<std::string> PlayTheChain() {
+    std::vector<std::string> seen;
+    std::string tapped;
+    Value last_tile;
+    bool stuck_before = false;
+    for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
+      const std::string now =
+          Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
+      if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
+      const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
+      const NodePtr tracker = Find("ph_task_view/item_1");
+      if (tracker && !ViewDef("NpcDialog").IsOpen() && (now != tapped || tile == last_tile)) {
+        Tap(*tracker);
+        tapped = now;
+      }
+      last_tile = tile;
+      // A pop-up that offers an item counts down and then goes; it never stays at nought.
+      const bool at_nought = Shows("0秒后自动");
+      EXPECT_FALSE(at_nought && stuck_before) << Tracker();
+      stuck_before = at_nought;
+      // The quarter of an hour of hunting that the level task asks for.
+      if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
+      Wait(3);
+    }
+    return seen;
+  }
+};
+
+}  // namespace tavo
