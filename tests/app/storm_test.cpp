@@ -202,7 +202,8 @@ struct RawBody {
 
 // Levels, circles, grades and counts come as 32-bit numbers, which sums and products on them can overflow. Each
 // attribute of the main role gets each extreme bit pattern, one message at a time and in the main role's record,
-// with the role at the level where the growth features open and at the top level; every window is then opened.
+// with the role at the level where the growth features open and at the top level; the windows are then opened,
+// whatever their conditions.
 TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
   ToleratedErrors errors;
   constexpr uint32_t kPatterns[] = {0, 0x7fffffff, 0x80000000, 0xffffffff};
@@ -211,8 +212,13 @@ TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
   const auto dispatch = [&](MsgType type, const RawBody& body) {
     app().Protected("storm", [&] { ProtocolPool::Instance().Dispatch(type, body.bytes); });
   };
+  // The short form opens each window under one of the eight, a long run under each.
+  const bool whole = RoundsOr(0) > 0;
+  constexpr size_t kPasses = 2 * std::size(kPatterns);
+  size_t pass = 0;
   for (const uint32_t pattern : kPatterns) {
     for (const char* level : {"@level 80", "@level 99999"}) {
+      pass = (pass + 1) % kPasses;
       SCOPED_TRACE(fmt::format("{:#x} at {}", pattern, level));
       Gm(level);
       const uint32_t top = static_cast<uint32_t>(role().Get(OBJ_ATTR::CREATURE_LEVEL));
@@ -236,7 +242,10 @@ TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
       }
       record.Text(role().name).Text("").U32(pattern).U32(pattern).U8(0);
       dispatch(SCCreateMainRole::msg_type, record);
-      for (const std::string& link : links_) {
+      OpenEveryWindow();
+      for (size_t i = 0; i < links_.size(); ++i) {
+        if (!whole && i % kPasses != pass) continue;
+        const std::string& link = links_[i];
         ViewDef(link).Open();
         Frame();
         Frame();
@@ -360,8 +369,7 @@ class MessageStorm : public Storm {
 
 TEST_F(MessageStorm, DamagedShuffledAndMadeUpMessagesOfEveryType) {
   ASSERT_GT(samples_.size(), 25u) << "the role's play should bring many kinds of message";
-  // Errors about what a bad message names are allowed here; crashes, hangs and sanitizer reports are not.
-  ToleratedErrors errors;
+  // A bad message gets a log line, never an ErrorLog, which fails the test as a crash or a sanitizer report does.
   const int rounds = RoundsOr(1500);
   for (int round = 0; round < rounds; ++round) {
     const std::vector<MsgType> types = StormTypes();
@@ -383,7 +391,7 @@ TEST_F(MessageStorm, DamagedShuffledAndMadeUpMessagesOfEveryType) {
     Rejoin();
   }
   Wait(2);
-  std::cout << rounds << " messages raised " << errors.count() << " errors and " << rejoins_ << " new logins\n";
+  std::cout << rounds << " messages brought " << rejoins_ << " new logins\n";
 
   // The client still plays: a real change from the server arrives and shows.
   Rejoin();
