@@ -203,9 +203,8 @@ struct RawBody {
 // Levels, circles, grades and counts come as 32-bit numbers, which sums and products on them can overflow. Each
 // attribute of the main role gets each extreme bit pattern, one message at a time and in the main role's record,
 // with the role at the level where the growth features open and at the top level; the windows are then opened,
-// whatever their conditions.
+// whatever their conditions. None of it may crash, trip a sanitizer or write an error log.
 TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
-  ToleratedErrors errors;
   constexpr uint32_t kPatterns[] = {0, 0x7fffffff, 0x80000000, 0xffffffff};
   constexpr int kFirstSpecial = 1003, kFirstDown = 1008, kFirstFixed = 1052, kEndSpecial = 1085;
   constexpr auto kLevel = static_cast<uint8_t>(OBJ_ATTR::CREATURE_LEVEL);
@@ -253,11 +252,11 @@ TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
         if (HasFatalFailure()) return;
       }
       Wait(0.5);
-      // A fresh login brings the sandbox's own values back.
-      ASSERT_TRUE(Play());
     }
+    // A fresh login brings the sandbox's own values back.
+    ASSERT_TRUE(Play());
   }
-  std::cout << "the extremes raised " << errors.count() << " errors and " << rejoins_ << " new logins\n";
+  std::cout << "the extremes brought " << rejoins_ << " new logins\n";
   Gm("@level 90");
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 90);
 }
