@@ -1,6 +1,8 @@
 #include "bench/figure.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +61,30 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Measures in a child of this process, which has built nothing yet: what one figure leaves behind, such as caches or a
+// heap that has grown, then counts in no other.
+double MeasureApart(const Figure& figure) {
+  int channel[2];
+  if (pipe(channel) != 0) return figure.measure();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const double value = figure.measure();
+    const bool written = write(channel[1], &value, sizeof value) == sizeof value;
+    _exit(written ? 0 : 1);
+  }
+  close(channel[1]);
+  double value = 0;
+  const bool read_back = child > 0 && read(channel[0], &value, sizeof value) == sizeof value;
+  close(channel[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  if (!read_back) {
+    fmt::print(stderr, "{} could not be measured\n", figure.name);
+    std::exit(1);
+  }
+  return value;
+}
+
 int Rounds() {
   const char* rounds = std::getenv("TAVO_BENCH_ROUNDS");
   return rounds ? std::max(1, std::atoi(rounds)) : kRounds;
@@ -91,7 +117,7 @@ bool RegisterFigure(const char* name, const char* unit, double (*measure)()) {
 
 // The one argument, if any, is a regular expression that picks figures by name. Each figure is measured in every
 // round, the rounds one after the other, so that a spell of load on the machine falls on several figures once
-// rather than on one figure every time; the median of its rounds is printed.
+// rather than on one figure every time; the median of its rounds is printed. Each measurement has a process of its own.
 int main(int argc, char** argv) {
   using namespace tavo::bench;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -109,7 +135,7 @@ int main(int argc, char** argv) {
   const bool verbose = std::getenv("TAVO_BENCH_VERBOSE") != nullptr;
   for (int round = 1, rounds = Rounds(); round <= rounds; ++round) {
     for (Figure* figure : chosen) {
-      figure->values.push_back(figure->measure());
+      figure->values.push_back(MeasureApart(*figure));
       if (verbose) fmt::print(stderr, "round {} {} {:.3f}\n", round, figure->name, figure->values.back());
     }
   }

@@ -51,7 +51,7 @@ double ResidentMb() {
   return 0;
 }
 
-// A role of level 80 in the town, with the HUD up.
+// A role of level 80 in the town, with the HUD up, for whom every window opens whatever its condition.
 struct InTown {
   InTown() {
     driver.Boot();
@@ -59,6 +59,9 @@ struct InTown {
     driver.Gm("@level 80");
     driver.Gm("@teleport 2");
     driver.Wait(2);
+    for (const std::string& link : ViewLinks()) {
+      for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+    }
   }
 
   // Opens the view and runs the frames while it builds; the slowest, in seconds. Before each frame the driver waits
@@ -99,13 +102,19 @@ struct InTown {
 
 FIGURE(view_open_ms, "ms") {
   InTown town;
+  const bool verbose = std::getenv("TAVO_BENCH_VERBOSE") != nullptr;
+  const std::vector<std::string> links = ViewLinks();
   double slowest = 0;
-  for (const std::string& link : ViewLinks()) {
+  int shut = 0;
+  for (const std::string& link : links) {
     const double frame = town.OpenSlowestFrame(link);
-    if (std::getenv("TAVO_BENCH_VERBOSE")) std::fprintf(stderr, "%s %.1f ms\n", link.c_str(), 1000 * frame);
+    if (!ViewDef(link).IsOpen()) ++shut;
+    if (verbose)
+      std::fprintf(stderr, "%s %.1f ms%s\n", link.c_str(), 1000 * frame, ViewDef(link).IsOpen() ? "" : " (shut)");
     slowest = std::max(slowest, frame);
     town.CloseAndRelease();
   }
+  if (verbose) std::fprintf(stderr, "%zu windows, %d of them shut at once\n", links.size(), shut);
   return 1000 * slowest;
 }
 
@@ -117,10 +126,10 @@ FIGURE(rss_mb, "MiB") {
 FIGURE(rss_growth, "x") {
   InTown town;
   const std::vector<std::string> links = ViewLinks();
-  // Every picture and table that a window asks for once is cached from then on: warm them all first.
+  // Every picture and table that a window asks for once is cached from then on: warm them all first, each window
+  // built whole.
   for (const std::string& link : links) {
-    ViewDef(link).Open();
-    town.driver.Frame();
+    town.OpenSlowestFrame(link);
     town.CloseAndRelease();
   }
   double after_ten = 0;

@@ -28,12 +28,15 @@ if(CCACHE)
   add_compile_options(-fpch-preprocess)
 endif()
 
+# Thin archives: relinking after a one-file change does not copy a whole layer. Mold reads every member itself and needs
+# no symbol index, which would cost reading all of them again at each change.
+set(TAVO_AR_INDEX "")
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
+  set(TAVO_AR_INDEX "S")
 endif()
 
-# Thin archives: relinking after a one-file change does not copy a whole layer.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT${TAVO_AR_INDEX} <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT${TAVO_AR_INDEX} <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")

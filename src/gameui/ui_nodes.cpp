@@ -86,6 +86,10 @@ void UiNodes::SetImage(std::string_view name, const std::string& path) const {
   Get<XImage>(name)->loadTexture(path);
 }
 
+void UiNodes::SetImageLater(std::string_view name, const std::string& path) const {
+  XUI::LoadTextureLater(Get<XImage>(name), path);
+}
+
 void UiNodes::SetShown(std::string_view name, bool shown) const { Get(name)->setVisible(shown); }
 
 void UiNodes::SetRedDot(std::string_view name, bool shown) const { XUI::UpdateReimd(Get(name), shown); }

@@ -91,6 +91,9 @@ class UiNodes {
   // Of a rich text. docs/markup.md has the marks.
   void SetRichText(std::string_view name, std::string_view markup, int size = 20, Color3B color = COLOR3B::WHITE) const;
   void SetImage(std::string_view name, const std::string& path) const;
+  // For a large picture, which is read in the background unless it is loaded already; the image keeps its old picture
+  // until then.
+  void SetImageLater(std::string_view name, const std::string& path) const;
   void SetShown(std::string_view name, bool shown) const;
   void SetRedDot(std::string_view name, bool shown) const;
   // Debounced, like XUI::AddClickEventListener.

@@ -255,6 +255,12 @@ void AsyncLoadTexture(const std::shared_ptr<XImage>& image, const std::string& p
   image->onCleanup([pending = HandleRef(request)]() mutable { pending.Cancel(); });
 }
 
+void LoadTextureLater(const std::shared_ptr<XImage>& image, const std::string& path) {
+  if (!TextureCache::getInstance().hasFrame(path)) return AsyncLoadTexture(image, path);
+  if (TextureLoad* load = image->findAttachment<TextureLoad>()) load->request = {};
+  image->loadTexture(path);
+}
+
 void AddRemingTip(const NodePtr& node, RedDotOptions options) {
   RedDot& dot = node->attachment<RedDot>();
   dot.check = std::move(options.check);

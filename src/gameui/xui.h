@@ -72,6 +72,9 @@ void SetLayoutImgsGrey(const NodePtr& layout, bool grey, bool also_touch = false
 void AddModelAndAnyClose(const NodePtr& node, bool dark, std::function<void()> on_click = {});
 // Shows the picture once it has loaded in the background, then calls back. A later call replaces an earlier one.
 void AsyncLoadTexture(const std::shared_ptr<XImage>& image, const std::string& path, std::function<void()> loaded = {});
+// For a large picture on an image that is shown already: at once when it is loaded, else as AsyncLoadTexture. Either
+// way it replaces what an earlier call still loads.
+void LoadTextureLater(const std::shared_ptr<XImage>& image, const std::string& path);
 
 struct RedDotOptions {
   std::function<bool()> check;   // asked by UpdateReimd when its flag is false

@@ -3,6 +3,7 @@
 // forms; TAVO_STORM_ROUNDS sets the length and TAVO_STORM_SEED the seed of a longer run:
 //
 //   TAVO_STORM_ROUNDS=20000 ./run test -R Storm
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +12,17 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "app/application.h"
 #include "base/text.h"
 #include "base/value.h"
+#include "core/render_unit.h"
 #include "engine/director.h"
+#include "engine/input.h"
+#include "engine/widgets/widget.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "host/util_ex.h"
@@ -69,6 +75,15 @@ class Storm : public LoginTest {
     if (HasRole()) return;
     ++rejoins_;
     ASSERT_TRUE(Play());
+    if (every_window_opens_) OpenEveryWindow();
+  }
+
+  // Lifts the conditions of every window, here and in a client that starts again.
+  void OpenEveryWindow() {
+    every_window_opens_ = true;
+    for (const std::string& link : links_) {
+      for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+    }
   }
 
   size_t Below(size_t count) { return count == 0 ? 0 : rng_() % count; }
@@ -82,30 +97,73 @@ class Storm : public LoginTest {
 
   std::mt19937_64 rng_{Seed()};
   int rejoins_ = 0;
+  bool every_window_opens_ = false;
   std::vector<std::string> links_;
 };
 
 // --- Touches and keys
 
+// The buttons, tabs and cells that a finger can reach now, over the HUD and every open window.
+std::vector<std::shared_ptr<Widget>> Reachable() {
+  std::vector<std::shared_ptr<Widget>> widgets;
+  HandleRenderUnit().GetUiNode()->walk([&](Node& node) {
+    auto widget = std::dynamic_pointer_cast<Widget>(node.shared_from_this());
+    if (widget && widget->isTouchEnabled() && (widget->hasClickEventListener() || widget->hasTouchEventListener()) &&
+        Driver::CanTap(*widget)) {
+      widgets.push_back(std::move(widget));
+    }
+    return node.isVisible();
+  });
+  return widgets;
+}
+
+std::string TypeName(const View& view) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(view).name();
+  std::free(demangled);
+  return name;
+}
+
+// Every window opens, whatever its condition, with the role at the level where most features are open: random
+// touches then reach the controls of each, its tabs and the dialogs that they open, and edit boxes get odd text.
 TEST_F(Storm, RandomInputAcrossTheHudAndEveryWindow) {
+  Gm("@level 80");
+  OpenEveryWindow();
   const Size screen = Director::getInstance().getWinSize();
   constexpr KeyCode kKeys[] = {KeyCode::Back,   KeyCode::Enter, KeyCode::Backspace, KeyCode::Left,  KeyCode::Right,
                                KeyCode::Up,     KeyCode::Down,  KeyCode::Tab,       KeyCode::Space, KeyCode::A,
                                KeyCode::Digit1, KeyCode::F1,    KeyCode::F5,        KeyCode::Delete};
+  const std::string kTexts[] = {"",
+                                "0",
+                                "-1",
+                                "99999999999999999999",
+                                "%s%d%n{}{0}{:>999999}",
+                                "<font color='#ff0000'>红</font>[link]</",
+                                "\xff\xfe\xc3",
+                                "表情😀\u200b",
+                                std::string(300, '9'),
+                                "@level 1"};
   const auto point = [&] {
     return Vec2{static_cast<float>(Below(static_cast<size_t>(screen.width))),
                 static_cast<float>(Below(static_cast<size_t>(screen.height)))};
   };
+  std::set<std::string> reached;
   const int rounds = RoundsOr(400);
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("input " + std::to_string(round));
     const size_t roll = Below(100);
-    if (roll < 62) {
+    if (roll < 30) {
       Tap(point());
-    } else if (roll < 77) {
+    } else if (roll < 62) {
+      const auto widgets = Reachable();
+      if (!widgets.empty()) Tap(*widgets[Below(widgets.size())]);
+    } else if (roll < 72) {
       Drag(point(), point(), 0.05 * static_cast<double>(Below(8)));
-    } else if (roll < 87) {
+    } else if (roll < 80) {
       Key(kKeys[Below(std::size(kKeys))]);
+    } else if (roll < 85) {
+      if (Input::getInstance().getTextInputNode()) Type(kTexts[Below(std::size(kTexts))]);
     } else if (roll < 97) {
       OpenAnyView();
       Frame();
@@ -113,10 +171,13 @@ TEST_F(Storm, RandomInputAcrossTheHudAndEveryWindow) {
       ViewManager::Instance().CloseAllView();
       Frame();
     }
+    for (const View* view : View::OpenViews()) reached.insert(TypeName(*view));
     if (HasFatalFailure()) return;
     Rejoin();
   }
   Wait(1);
+  std::cout << rounds << " inputs reached " << reached.size() << " kinds of window, with " << rejoins_
+            << " new logins\n";
 }
 
 // --- Attributes at their extremes
@@ -141,17 +202,22 @@ struct RawBody {
 
 // Levels, circles, grades and counts come as 32-bit numbers, which sums and products on them can overflow. Each
 // attribute of the main role gets each extreme bit pattern, one message at a time and in the main role's record,
-// with the role at the level where the growth features open and at the top level; every window is then opened.
+// with the role at the level where the growth features open and at the top level; the windows are then opened,
+// whatever their conditions. None of it may crash, trip a sanitizer or write an error log.
 TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
-  ToleratedErrors errors;
   constexpr uint32_t kPatterns[] = {0, 0x7fffffff, 0x80000000, 0xffffffff};
   constexpr int kFirstSpecial = 1003, kFirstDown = 1008, kFirstFixed = 1052, kEndSpecial = 1085;
   constexpr auto kLevel = static_cast<uint8_t>(OBJ_ATTR::CREATURE_LEVEL);
   const auto dispatch = [&](MsgType type, const RawBody& body) {
     app().Protected("storm", [&] { ProtocolPool::Instance().Dispatch(type, body.bytes); });
   };
+  // The short form opens each window under one of the eight, a long run under each.
+  const bool whole = RoundsOr(0) > 0;
+  constexpr size_t kPasses = 2 * std::size(kPatterns);
+  size_t pass = 0;
   for (const uint32_t pattern : kPatterns) {
     for (const char* level : {"@level 80", "@level 99999"}) {
+      pass = (pass + 1) % kPasses;
       SCOPED_TRACE(fmt::format("{:#x} at {}", pattern, level));
       Gm(level);
       const uint32_t top = static_cast<uint32_t>(role().Get(OBJ_ATTR::CREATURE_LEVEL));
@@ -175,7 +241,10 @@ TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
       }
       record.Text(role().name).Text("").U32(pattern).U32(pattern).U8(0);
       dispatch(SCCreateMainRole::msg_type, record);
-      for (const std::string& link : links_) {
+      OpenEveryWindow();
+      for (size_t i = 0; i < links_.size(); ++i) {
+        if (!whole && i % kPasses != pass) continue;
+        const std::string& link = links_[i];
         ViewDef(link).Open();
         Frame();
         Frame();
@@ -183,11 +252,11 @@ TEST_F(Storm, EveryAttributeAtItsExtremesWithTheRoleAtTheTop) {
         if (HasFatalFailure()) return;
       }
       Wait(0.5);
-      // A fresh login brings the sandbox's own values back.
-      ASSERT_TRUE(Play());
     }
+    // A fresh login brings the sandbox's own values back.
+    ASSERT_TRUE(Play());
   }
-  std::cout << "the extremes raised " << errors.count() << " errors and " << rejoins_ << " new logins\n";
+  std::cout << "the extremes brought " << rejoins_ << " new logins\n";
   Gm("@level 90");
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 90);
 }
@@ -213,6 +282,7 @@ class MessageStorm : public Storm {
       if (!HasRole()) std::cout << "left the game after " << line << "\n";
       Rejoin();
     }
+    OpenEveryWindow();
     for (const std::string& link : links_) {
       ViewDef(link).Open();
       Wait(0.2);
@@ -221,8 +291,31 @@ class MessageStorm : public Storm {
       Rejoin();
     }
     Wait(1);
-    std::cout << samples_.size() << " kinds of message were sent, " << links_.size() << " views, "
-              << ProtocolPool::Instance().RegisteredTypes().size() << " handled types\n";
+    const size_t sent = samples_.size();
+    MakeUpTheUnsent();
+    std::cout << sent << " kinds of message were sent and " << samples_.size() - sent << " made up that read, for "
+              << links_.size() << " views and " << ProtocolPool::Instance().RegisteredTypes().size()
+              << " handled types\n";
+  }
+
+  // A body that reads, for each type that the play did not bring: zeros read as empty lists, texts and times.
+  void MakeUpTheUnsent() {
+    for (const MsgType type : StormTypes()) {
+      if (samples_.contains(type)) continue;
+      for (int attempt = 0; attempt < 4; ++attempt) {
+        const Bytes body = attempt == 0 ? Bytes(256) : MadeUp();
+        const LogCapture log;
+        app().Protected("storm", [&] { ProtocolPool::Instance().Dispatch(type, body); });
+        Frame();
+        const bool read = !log.Contains("is dropped");
+        Rejoin();
+        if (HasFatalFailure()) return;
+        if (read) {
+          samples_[type].push_back(body);
+          break;
+        }
+      }
+    }
   }
 
   // A copy of a body with some of its bytes changed, cut short or run on.
@@ -275,8 +368,7 @@ class MessageStorm : public Storm {
 
 TEST_F(MessageStorm, DamagedShuffledAndMadeUpMessagesOfEveryType) {
   ASSERT_GT(samples_.size(), 25u) << "the role's play should bring many kinds of message";
-  // Errors about what a bad message names are allowed here; crashes, hangs and sanitizer reports are not.
-  ToleratedErrors errors;
+  // A bad message gets a log line, never an ErrorLog, which fails the test as a crash or a sanitizer report does.
   const int rounds = RoundsOr(1500);
   for (int round = 0; round < rounds; ++round) {
     const std::vector<MsgType> types = StormTypes();
@@ -298,7 +390,7 @@ TEST_F(MessageStorm, DamagedShuffledAndMadeUpMessagesOfEveryType) {
     Rejoin();
   }
   Wait(2);
-  std::cout << rounds << " messages raised " << errors.count() << " errors and " << rejoins_ << " new logins\n";
+  std::cout << rounds << " messages brought " << rejoins_ << " new logins\n";
 
   // The client still plays: a real change from the server arrives and shows.
   Rejoin();

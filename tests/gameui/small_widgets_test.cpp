@@ -1,7 +1,10 @@
 #include "core/render_unit.h"
+#include "engine/texture_cache.h"
+#include "engine/widgets/x_image.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
@@ -37,6 +40,31 @@ TEST_F(SmallWidgetsTest, ClicksAreDebouncedAndUntakenTouchesReachTheBus) {
   for (const NodePtr& layer : HandleRenderUnit().GetUiNode()->getChildren()) layer->setVisible(false);
   Tap(Vec2(100, 100));
   EXPECT_EQ(bus_touches, 1);
+}
+
+// A large picture that code sets is read in the background, so that it holds up no frame: the image keeps its old
+// picture meanwhile, one that is loaded already shows at once, and the last call wins.
+TEST_F(SmallWidgetsTest, LargePicturesSetFromCodeLoadInTheBackground) {
+  TextureCache& cache = TextureCache::getInstance();
+  const std::string plain = ResPath::GetCommon("img9_window");
+  const std::string painting = ResPath::GetBigPainting("diamond_back_bg1", true);
+  const std::string other = ResPath::GetBigPainting("infinite_2", true);
+  const auto image = XUI::CreateImageView({100, 100}, plain);
+  Top()->addChild(image);
+  ASSERT_FALSE(cache.hasFrame(painting));
+
+  XUI::LoadTextureLater(image, painting);
+  EXPECT_EQ(image->getTexturePath(), plain);
+  EXPECT_FALSE(cache.hasFrame(painting));
+  Wait(0.3);
+  EXPECT_EQ(image->getTexturePath(), painting);
+  EXPECT_TRUE(image->hasTexture());
+
+  XUI::LoadTextureLater(image, other);
+  XUI::LoadTextureLater(image, plain);
+  EXPECT_EQ(image->getTexturePath(), plain);
+  Wait(0.3);
+  EXPECT_EQ(image->getTexturePath(), plain);
 }
 
 TEST_F(SmallWidgetsTest, SteppedRendersDrawTheirLatestDataTwentyAFrame) {

@@ -171,7 +171,7 @@ void ActivityBrilliantView::LoadCommonTopBg() {
   } else {
     SetImage("img_title", ResPath::GetWord(title));
   }
-  SetImage("img_bg", ResPath::GetBigPainting(Format("brilliant_act_top_bg_%d", art), false));
+  SetImageLater("img_bg", ResPath::GetBigPainting(Format("brilliant_act_top_bg_%d", art), false));
   ui_->update_spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(); }, 1);
 }
 

@@ -74,7 +74,7 @@ class BabelListItem : public Render<int> {
     SetShown("img_select", current);
     SetShown("img_max_level", marked);
     Get("img_bg")->setGrey(!lit);
-    SetImage("img_bg2", ResPath::GetBigPainting(lit ? "tongtianta_light" : "tongtianta_grey"));
+    SetImageLater("img_bg2", ResPath::GetBigPainting(lit ? "tongtianta_light" : "tongtianta_grey"));
     cell_.MakeGray(!lit);
     cell_.SetVisible(false);
   }

@@ -103,7 +103,7 @@ void ChargeGiftView::OnFlush(const FlushParams&) {
   Get("img_btn")->setPositionX(to_buy ? ui_->caption_x : Get("layout_btn_1")->getContentSize().width / 2);
   SetImage("img_name", ResPath::ChargeBigGift(Format("img_name_%d", grade)));
   SetImage("img_title", ResPath::ChargeBigGift(Format("img_title_%d", grade)));
-  SetImage("img_desc", ResPath::GetBigPainting(Format("charge_desc_%d", grade), false));
+  SetImageLater("img_desc", ResPath::GetBigPainting(Format("charge_desc_%d", grade), false));
   const auto price = static_cast<int64_t>(ChargeGiftData::Price(row));
   ui_->price.SetNumber(price);
   ui_->buy_price.SetNumber(price);

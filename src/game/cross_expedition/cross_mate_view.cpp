@@ -1,4 +1,6 @@
 // The match pages of the arena and the ice-fire battlefield.
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/lookup.h"
@@ -253,8 +255,9 @@ void CrossMatePage::PerScoreShow() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_day_score"));
   const auto& boxes = CrossExpeditionData::GetScoreBoxes();
   const std::optional<int> top = boxes.empty() ? std::nullopt : boxes.back().score;
-  const int percent = !top || *top <= 1 ? 100 : std::min(score * 100 / *top, 100);
-  if (const auto bar = FindNode<XLoadingBar>("prog_score")) bar->setPercent(percent);
+  // In 64 bits: the server's score may be as large as its field.
+  const int64_t percent = !top || *top <= 1 ? 100 : std::clamp<int64_t>(int64_t{score} * 100 / *top, 0, 100);
+  if (const auto bar = FindNode<XLoadingBar>("prog_score")) bar->setPercent(static_cast<double>(percent));
 }
 
 void CrossMatePage::ScoreBoxShow() {

@@ -191,7 +191,7 @@ void DiamondView::OnFlush(const FlushParams&) {
   SetText("btn_1", button);
   SetShown("btn_1", !button.empty());
   DiamondBackCtrl::SendBackData(index);
-  if (const auto painting = Painting(index)) SetImage("img_bg", ResPath::GetBigPainting(*painting, true));
+  if (const auto painting = Painting(index)) SetImageLater("img_bg", ResPath::GetBigPainting(*painting, true));
   current_index_ = index;
 }
 

@@ -101,7 +101,7 @@ class TaskItem : public Render<ActivityTaskEntry> {
   void OnFlush(const ActivityTaskEntry& entry) override {
     const ActivityTaskCfg* cfg = ShenDingData::GetTaskCfg(entry.index);
     const ActivityTaskCfg row = cfg ? *cfg : ActivityTaskCfg{};
-    SetImage("img_icon", ResPath::GetFabao("act_" + std::to_string(row.icon_id)));
+    SetImageLater("img_icon", ResPath::GetFabao("act_" + std::to_string(row.icon_id)));
     SetRichText("rich_count", CountText(entry.times, row.daylimit), 18, COLOR3B::GREEN);
     SetRichText("rich_point", std::to_string(row.score), 18, COLOR3B::GREEN);
     const int doubled = ActivityBrilliantData::GetPrivilegeExtraTimes("double_act");
@@ -121,7 +121,7 @@ class ChestItem : public Render<int> {
   void OnFlush(const int& chest) override {
     const ActivityAwardTier* tier = Chest(chest);
     const int64_t need = tier ? tier->needScore : 0;
-    SetImage("img_chest", ResPath::GetFabao("chest_" + std::to_string(chest)));
+    SetImageLater("img_chest", ResPath::GetFabao("chest_" + std::to_string(chest)));
     SetText("lbl_need", std::to_string(need));
     const bool claimed = ChestClaimed(chest);
     Get("img_chest")->setGrey(claimed);

@@ -71,7 +71,7 @@ class BossItem : public Render<GuildBossEntry> {
   void OnFlush(const GuildBossEntry& entry) override {
     SetText("boss_index", std::to_string(entry.boss_index));
     SetText("boss_name", BossData::GetMosterCfg(entry.boss_id).name);
-    SetImage("boss_img", ResPath::GetBigPainting("boss_img_" + std::to_string(entry.boss_index)));
+    SetImageLater("boss_img", ResPath::GetBigPainting("boss_img_" + std::to_string(entry.boss_index)));
     SetShown("img_perfect", entry.boss_survive == 1);
     bar_.SetPercent(HpOf(entry.boss_id, entry.boss_hp, entry.boss_survive == 1).percent.value_or(0), false);
     const auto [used, free] = Data().GetGuildBossChallNum();
@@ -253,7 +253,7 @@ void GuildBossInfoView::OnFlush(const FlushParams&) {
   ui_->hp.SetPercent(hp.percent.value_or(0), false);
   SetText("boss_hp_str", Format("%s/%s", hp.shown, hp.max));
   ui_->damage.SetPercent(hp.percent ? std::min(100 - *hp.percent, 100) : 0, false);
-  SetImage("boss_img", ResPath::GetBigPainting("boss_img_" + std::to_string(boss_index_)));
+  SetImageLater("boss_img", ResPath::GetBigPainting("boss_img_" + std::to_string(boss_index_)));
   SetText("boss_lv", std::to_string(boss_index_));
 
   const bool swept = Data().GetGuildBossTag(boss_index_) != 0;

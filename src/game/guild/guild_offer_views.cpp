@@ -111,7 +111,7 @@ class GuildActItemRender : public Render<GuildActEntry> {
     SetShown("lbl_rewards_title", open);
     if (!open) return;
     SetImage("lbl_act_name", ResPath::GetGuild("guild_act_" + std::to_string(entry.index)));
-    SetImage("img_act_pic", ResPath::GetBigPainting("guild_activity_bg" + std::to_string(entry.index), true));
+    SetImageLater("img_act_pic", ResPath::GetBigPainting("guild_activity_bg" + std::to_string(entry.index), true));
     SetRichText("rich_act_info", entry.text, 18);
     const std::vector<ItemDataWrapper> rewards = ActivityData::GetOneTypeActivityAwardCfg(entry.activity);
     for (int i = 0; i < kCells; ++i) {

@@ -47,7 +47,7 @@ class ResourcesRender : public Render<InfiniteTier> {
   void OnFlush(const InfiniteTier& tier) override {
     const int i = GetIndex() + 1;
     const InvestmentData& data = InvestmentData::Instance();
-    SetImage("img_bg", ResPath::GetBigPainting(Format("infinite_%d", i), true));
+    SetImageLater("img_bg", ResPath::GetBigPainting(Format("infinite_%d", i), true));
     SetImage("img_word", ResPath::GetCharge(Format("word_%d", i)));
     SetText("tesc_text", InvestmentData::GetInfinteTesc(i));
     const auto button = Get<XButton>("btn_lq");

@@ -119,7 +119,7 @@ void InvestmentRebateView::OnFlush(const FlushParams&) {
   std::vector<RebateRow> rows;
   std::vector<ItemDataWrapper> show;
   if (IsLuxuryTab()) {
-    SetImage("img_top", ResPath::GetBigPainting("investment_bg_3", true));
+    SetImageLater("img_top", ResPath::GetBigPainting("investment_bg_3", true));
     rows = LuxuryRows();
     if (const auto table = FindConfig(EveryDayPayGiftCfg)) show = ItemData::InitItemListByCfg(table->ShowItem);
   } else {

@@ -107,7 +107,7 @@ OwnChargeView::~OwnChargeView() = default;
 
 void OwnChargeView::LoadCallBack() {
   ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record});
-  SetImage("img_cz_bg", ResPath::GetBigPainting("own_charge_bg"));
+  SetImageLater("img_cz_bg", ResPath::GetBigPainting("own_charge_bg"));
   const auto refill = [this] { Flush(); };
   AddEvent(InvestmentData::Instance(), InvestmentData::OWNGIFT, refill);
   if (ChargeRewardData::Find())

@@ -144,7 +144,7 @@ void XiaofeiView::ShowIndexCallBack(int) {
   const char* painting = tab == Tab::Xiaofei     ? "investment_bg_2"
                          : tab == Tab::OweCharge ? "own_charge_bg"
                                                  : "investment_bg_4";
-  SetImage("bg_1", ResPath::GetBigPainting(painting, true));
+  SetImageLater("bg_1", ResPath::GetBigPainting(painting, true));
   const bool countdown = tab != Tab::OweCharge;
   SetShown("rich_1", countdown);
   SetShown("rich_2", !countdown);

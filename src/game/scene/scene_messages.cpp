@@ -113,6 +113,17 @@ void PutBack(Character& character, Tile tile) {
   character.ClearAction(true);
 }
 
+// The place of a death comes in 32 bits, where every other place has 16: one beyond those names no tile, and the role
+// stays where it is.
+void OnMainRoleDie(MainRole& role, const SCEntityDie& message) {
+  const Tile tile = TileOf(message);
+  if (tile.x < 0 || tile.y < 0 || tile.x > 0xffff || tile.y > 0xffff) {
+    Log("the main role died at no tile ({}, {})", tile.x, tile.y);
+    return role.ClearAction(true);
+  }
+  PutBack(role, tile);
+}
+
 void OnChangeScene(const SCChangeScene& message) {
   Log("Scene:OnChangeScene, scene_id:{}", message.scene_id);
   MainRoleVo& vo = GameVoManager::Instance().GetMainRoleVo();
@@ -202,7 +213,7 @@ class SceneMessages : public BaseController {
     RegisterFor<SCObjMoveBack, Character>(push);
     RegisterFor<SCTransmitRole, SceneObj>(OnTransmitRole);
     RegisterFor<SCMomentMove, SceneObj>(OnMomentMove);
-    RegisterFor<SCEntityDie, MainRole>([](MainRole& role, const auto& message) { PutBack(role, TileOf(message)); });
+    RegisterFor<SCEntityDie, MainRole>(OnMainRoleDie);
     RegisterProtocol(*this, &SceneMessages::OnRestPos);
     RegisterProtocol(*this, &SceneMessages::OnRestDiamondPetPos);
   }

@@ -124,9 +124,9 @@ void WingPreviewView::LoadCallBack() {
   stage->setClippingEnabled(true);
   const Size size = stage->getContentSize();
   const Vec2 centre{size.width / 2, size.height / 2 - 30};
-  ui_->img_role = XUI::CreateImageView(centre, ResPath::GetBigPainting("skill_role_atk", false));
+  ui_->img_role = XUI::CreateImageViewLater(centre, ResPath::GetBigPainting("skill_role_atk", false));
   stage->addChild(ui_->img_role, 5);
-  ui_->bg_display = XUI::CreateImageView({0, size.height / 2}, ResPath::GetBigPainting("foot_print_scene", true));
+  ui_->bg_display = XUI::CreateImageViewLater({0, size.height / 2}, ResPath::GetBigPainting("foot_print_scene", true));
   ui_->bg_display->setAnchorPoint({0, 0.5});
   ui_->bg_display->setScale(1.1f);
   stage->addChild(ui_->bg_display, 0);

@@ -71,7 +71,7 @@ namespace {
 
 class ZsVipMapRender : public Render<SVipPrivilege> {
   void OnFlush(const SVipPrivilege& card) override {
-    SetImage("img_bg", ResPath::GetBigPainting("zsvip_map" + std::to_string(LookOf(card.id).painting)));
+    SetImageLater("img_bg", ResPath::GetBigPainting("zsvip_map" + std::to_string(LookOf(card.id).painting)));
     SetImage("img_name", ResPath::GetZsVip("zsvip_map_name_" + std::to_string(card.id)));
     SetRichText("rich_line", NoblePrivilegeLine(card));
     XUI::RichTextSetCenter(Get<XRichText>("rich_line"));

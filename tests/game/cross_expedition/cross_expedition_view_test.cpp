@@ -1,3 +1,4 @@
+#include "engine/widgets/x_loading_bar.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
@@ -87,6 +88,12 @@ TEST_F(CrossExpeditionWindow, AFullMatchFightsAndShowsTheResult) {
 // A box that the day's score reaches is claimed with a tap; another shows its awards.
 TEST_F(CrossExpeditionWindow, AReachedScoreBoxIsClaimedAndOthersShowTheirAwards) {
   Gm("@level 80");
+  // A score as large as its field fills the bar.
+  Gm("@arenascore 2130746626");
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  ASSERT_TRUE(Find("prog_score"));
+  EXPECT_EQ(std::static_pointer_cast<XLoadingBar>(Find("prog_score"))->getPercent(), 100);
+  ViewManager::Instance().CloseAllView();
   Gm("@arenascore 100");
   OpenPage("CrossExpedition#CrossMate#JingjiChang");
   EXPECT_THAT(Texts(), Has("今日个人积分：100"));

@@ -176,6 +176,12 @@ TEST_F(SceneTest, BadMessagesChangeNothing) {
   net.Deliver(SCRestPos{.pos_x = 65535, .pos_y = 65535});
   Wait(0.5);
   EXPECT_FALSE(Me().DoMoveByPos({108, 87}));
+  // A death's place comes in 32 bits: beyond what a tile can be, the role stays.
+  const Tile here = Me().GetLogicPos();
+  for (const auto& [x, y] : {std::pair{INT32_MIN, 5}, {5, -1}, {70000, 5}}) {
+    net.Deliver(SCEntityDie{.obj_id = Me().GetObjId(), .pos_x = x, .pos_y = y});
+    EXPECT_EQ(Me().GetLogicPos(), here) << x << ", " << y;
+  }
   Shot("scene_off_the_map");
 }
 

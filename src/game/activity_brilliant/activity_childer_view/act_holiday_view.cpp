@@ -125,7 +125,7 @@ void ActHolidayView::FlushShowCell() {
 }
 
 void ActHolidayView::FlushTextBg() {
-  SetImage("img_text_bg", ResPath::GetBigPainting("act_31_text_" + std::to_string(cfg_["act_index"].AsInt(1))));
+  SetImageLater("img_text_bg", ResPath::GetBigPainting("act_31_text_" + std::to_string(cfg_["act_index"].AsInt(1))));
 }
 
 // The award button is set on every refresh, so that a new day's lower count of claims enables it again.

@@ -64,7 +64,7 @@ class BossItemRender : public Render<BossSceneGroup> {
   void OnFlush(const BossSceneGroup& group) override {
     const FieldBossConfig* first = group.rows.empty() ? nullptr : group.rows.front();
     if (!first) return;
-    SetImage("img_bg", ResPath::GetBigPainting(MysticalScrollView::Backdrop(GetIndex() + 1)));
+    SetImageLater("img_bg", ResPath::GetBigPainting(MysticalScrollView::Backdrop(GetIndex() + 1)));
     SetRichText("rich_1", Format("{image;%s;}", ResPath::GetBoss("scene_type_name_" + std::to_string(group.scene_id))),
                 18);
     drops_.SetDataList(ItemData::InitItemListByCfg(first->drops));

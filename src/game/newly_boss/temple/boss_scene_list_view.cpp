@@ -148,7 +148,7 @@ class BossSceneRender : public Render<BossSceneGroup> {
                                                           {21, "boss_item_bg_4"}};
     const std::string* backdrop = CrossRow() ? FindIn(kBackdrops, 19) : FindIn(kBackdrops, type);
     SetShown("bg_1", backdrop != nullptr);
-    if (backdrop) SetImage("bg_1", ResPath::GetBigPainting(*backdrop, true));
+    if (backdrop) SetImageLater("bg_1", ResPath::GetBigPainting(*backdrop, true));
 
     std::vector<std::string> caption = {ResPath::GetBoss("scene_type_name_" + std::to_string(type))};
     const std::string& name = first->SceneName;
