@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/clock.h"
 #include "base/count_down.h"
 #include "base/format.h"
 #include "config/client_global_cfg.h"
@@ -160,12 +161,13 @@ void KeyEquipView::ShowIndexCallBack(int) {
     ShowCountdown(total - elapsed);
     if (elapsed >= total) OnAutoEquip();
   }));
-  ShowCountdown(AutoSeconds - 0.1);
+  ShowCountdown(AutoSeconds);
   Flush();
 }
 
+// The whole seconds still to wait, rounded up: the text never reads 0 while the pop-up waits for its last second.
 void KeyEquipView::ShowCountdown(double left) {
-  const int seconds = left > 0 ? static_cast<int>(std::floor(left)) : 0;
+  const int seconds = left > 0 ? static_cast<int>(std::ceil(left - kTimeEpsilon)) : 0;
   ui_->countdown->setString(Format(IsUseOffer() ? Language::Guide::AutoUse : Language::Guide::AutoEquip, seconds));
 }
 

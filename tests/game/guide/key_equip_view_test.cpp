@@ -51,7 +51,7 @@ TEST_F(ItemOffers, ABetterPieceSlidesInCountsDownAndIsWornByItself) {
   EXPECT_THAT(Texts(), Has("获得新道具"));
   EXPECT_THAT(Texts(), Has("青铜战甲"));
   EXPECT_THAT(Texts(), Has("穿戴"));
-  EXPECT_THAT(Texts(), Has("2秒后自动装备")) << "the countdown starts at 2";
+  EXPECT_THAT(Texts(), Has("3秒后自动装备")) << "the countdown starts at the three seconds";
   EXPECT_THAT(Texts(), Has("跳  过"));
   EXPECT_TRUE(Popup().FindNode("img_score")->isVisible()) << "an equip offer shows its score";
   const Vec2 at = Popup().GetRootNode()->getPosition();
@@ -60,9 +60,11 @@ TEST_F(ItemOffers, ABetterPieceSlidesInCountsDownAndIsWornByItself) {
   Shot("key_equip_offer");
 
   Wait(1);
-  EXPECT_THAT(Texts(), Has("1秒后自动装备"));
+  EXPECT_THAT(Texts(), Has("2秒后自动装备"));
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("1秒后自动装备")) << "never 0 while a second is still to wait";
   EXPECT_EQ(Worn(EquipSlot::itDressPos), 0);
-  Wait(2.5);
+  Wait(1.5);
   EXPECT_EQ(Worn(EquipSlot::itDressPos), kBronzeArmour) << "worn when the three seconds were up";
   EXPECT_FALSE(Popup().IsOpen());
   EXPECT_FALSE(Guide().key_equip_view_open());
@@ -76,7 +78,7 @@ TEST_F(ItemOffers, UsesComeFirstThenTheBestOfEachKindOneAfterAnother) {
   Give({kSteelHelmet, kIronHelmet, kIronSword, kGiftBag});
   ASSERT_EQ(Offered(), kGiftBag) << "a usable item before any piece";
   EXPECT_THAT(Texts(), Has("使用"));
-  EXPECT_THAT(Texts(), Has("2秒后自动使用"));
+  EXPECT_THAT(Texts(), Has("3秒后自动使用"));
   EXPECT_FALSE(Popup().FindNode("img_score")->isVisible()) << "a use offer shows no score";
   Shot("key_equip_use");
   std::vector<int> candidates;
@@ -157,7 +159,7 @@ TEST_F(ItemOffers, ABloodLotusIsOfferedOnlyWithoutItsBuff) {
   Give({kBloodLotus});
   ASSERT_EQ(Offered(), kBloodLotus);
   EXPECT_TRUE(Popup().IsUseOffer());
-  EXPECT_THAT(Texts(), Has("2秒后自动使用"));
+  EXPECT_THAT(Texts(), Has("3秒后自动使用"));
   // The buff came on meanwhile: the time runs out without a use.
   Gm("@buff 0 60 " + group);
   Wait(3.5);
