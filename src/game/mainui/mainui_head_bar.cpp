@@ -157,13 +157,14 @@ void MainuiHeadBar::OnCrossKillDevilTokenChange() {
   if (!tumo_card_left_) {
     const auto texture = mt_layout_mainrole_.TextureLayout();
     const auto text = mt_layout_mainrole_.TextLayout();
-    tumo_card_left_ = texture->addChild(XUI::CreateImageView({140, -18}, ResPath::GetMainui("tumo")));
+    // Under the head, right of the charge and rage buttons that stand below the portrait.
+    tumo_card_left_ = texture->addChild(XUI::CreateImageView({285, -18}, ResPath::GetMainui("tumo")));
     tumo_num_left_ = text->addChild(
-        XUI::CreateText({195, -18}, {70, 22}, TextHAlignment::Left, "", 20, COLOR3B::YELLOW, TextVAlignment::Center));
+        XUI::CreateText({340, -18}, {70, 22}, TextHAlignment::Left, "", 20, COLOR3B::YELLOW, TextVAlignment::Center));
     tumo_num_left_->enableOutline();
     tumo_num_left_->setName("tumo_num_left");
     tumo_num_timer_ = text->addChild(
-        XUI::CreateText({290, -18}, {120, 22}, TextHAlignment::Left, "", 20, COLOR3B::GREEN, TextVAlignment::Center));
+        XUI::CreateText({435, -18}, {120, 22}, TextHAlignment::Left, "", 20, COLOR3B::GREEN, TextVAlignment::Center));
     tumo_num_timer_->enableOutline();
     tumo_num_timer_->setName("tumo_num_timer");
   }
