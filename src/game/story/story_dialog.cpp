@@ -60,9 +60,10 @@ void StoryDialog::LoadCallBack() {
 
   const auto goon = XUI::CreateLayout(Vec2(w * 3 / 4, 80), Size(150, 100));
   goon->setTouchEnabled(true);
-  goon->addChild(XUI::CreateText(Vec2(75, 70), Size(150, 30), TextHAlignment::Center, Language::Story::ClickGoon,
+  goon->addChild(XUI::CreateText(Vec2(75, 82), Size(150, 30), TextHAlignment::Center, Language::Story::ClickGoon,
                                  kFontSize, COLOR3B::GREEN));
-  goon->addChild(XUI::CreateImageView(Vec2(75, 30), ResPath::GetStory("goon_btn")));
+  // The arrow sits above the bottom letterbox bar, which would hide its lower half.
+  goon->addChild(XUI::CreateImageView(Vec2(75, 45), ResPath::GetStory("goon_btn")));
   root->addChild(goon, 3);
   AddName("layout_goon", goon);
   XUI::AddClickEventListener(goon, [this] { ClickHandler(); });

@@ -1,7 +1,11 @@
 // Pictures of the boss windows that show nothing until they are given their bosses or awards.
+#include "base/clock.h"
 #include "base/lookup.h"
 #include "config/rare_world_boss_cfg.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_data.h"
+#include "game/common/view_def.h"
+#include "game/scene/scene.h"
 #include "manager/config_manager.h"
 #include "tests/gallery/gallery.h"
 
@@ -17,6 +21,14 @@ GALLERY(AwardPreview) {
     }
   }
   FAIL() << "no world boss has ranking awards";
+}
+
+// The panel of a scene's bosses, in a field with some up and some waiting.
+GALLERY(BossTips) {
+  Gm("@teleport 3");
+  ASSERT_TRUE(RunUntil([] { return Scene::Find() && Scene::Instance().GetSceneId() == 3; }));
+  BossData::Instance().SetSceneBossList({{102, 1, 3, NOW_TIME + 95}, {105, 2, 3, NOW_TIME + 3600}});
+  ViewDef("BossTips").Open();
 }
 
 // The field bosses' reminder boxes.

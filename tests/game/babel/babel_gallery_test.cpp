@@ -1,0 +1,17 @@
+// The tower's win box, which only a won floor opens, with the drops that the role picked up.
+#include "game/babel/babel_ctrl.h"
+#include "game/common/view_def.h"
+#include "game/scene/scene.h"
+#include "tests/gallery/gallery.h"
+
+namespace tavo {
+
+GALLERY(BabelSuccess) {
+  Gm("@babel 2");
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Find() && Scene::Instance().GetSceneId() == 906; }, 5));
+  Gm("@babel win");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
+}
+
+}  // namespace tavo
