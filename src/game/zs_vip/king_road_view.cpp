@@ -287,7 +287,11 @@ void KingRoadShopView::BuildTabs() {
   for (int level = 1; level <= std::min(rows, max_lv_); ++level) names.push_back(Format(KR::ShopTitle, level));
   if (ui_->tabs.GetCount() == 0) {
     ui_->tabs.CreateWithNameList(
-        Get<XScrollView>("scroll_tabs"), {5, -5}, names, [this](int position) { SelectTab(position + 1); },
+        Get<XScrollView>("scroll_tabs"), {5, -5}, names,
+        [this](int position) {
+          ui_->tabs.ScrollToTab(position);
+          SelectTab(position + 1);
+        },
         {.is_vertical = true, .path = ResPath::GetCommon("toggle_120"), .font_size = 22, .space_interval = 8});
   } else {
     ui_->tabs.SetNameList(names);

@@ -175,11 +175,30 @@ float ScrollTabbar::UpdatePosition() {
   const bool vertical = options_.is_vertical;
   const Size view = scroll_view_->getContentSize();
   const Size before = scroll_view_->getInnerContainerSize();
-  scroll_view_->setInnerContainerSize(vertical ? Size(view.width, length) : Size(length, view.height));
-  SetPosition(vertical ? Vec2(offset_.x, std::max(view.height, length) + offset_.y) : Vec2(0, offset_.y));
+  // A column hanging below the top keeps that gap under its last tab too, so that the whole of it can be scrolled to.
+  const float span = vertical ? length + 2 * std::max(0.f, -offset_.y) : length;
+  scroll_view_->setInnerContainerSize(vertical ? Size(view.width, span) : Size(length, view.height));
+  SetPosition(vertical ? Vec2(offset_.x, std::max(view.height, span) + offset_.y) : Vec2(0, offset_.y));
   if (scroll_view_->getInnerContainerSize() != before)
     vertical ? scroll_view_->jumpToTop() : scroll_view_->jumpToLeft();
   return length;
+}
+
+void ScrollTabbar::ScrollToTab(int position) {
+  const std::shared_ptr<XButton> tab = GetToggle(position);
+  if (!tab || !scroll_view_) return;
+  const Rect box = tab->getWorldBoundingBox();
+  const Vec2 low = scroll_view_->convertToNodeSpace(box.Origin());
+  const Vec2 high = scroll_view_->convertToNodeSpace({box.Right(), box.Top()});
+  const Size view = scroll_view_->getContentSize();
+  const bool vertical = options_.is_vertical;
+  const float start = vertical ? low.y : low.x;
+  const float end = vertical ? high.y : high.x;
+  const float length = vertical ? view.height : view.width;
+  const float shift = end > length ? length - end : start < 0 ? -start : 0;
+  if (shift == 0) return;
+  const Vec2 inner = scroll_view_->getInnerPosition();
+  scroll_view_->jumpToPosition(vertical ? Vec2(inner.x, inner.y + shift) : Vec2(inner.x + shift, inner.y));
 }
 
 }  // namespace tavo

@@ -97,6 +97,9 @@ class ScrollTabbar : public Tabbar {
   void CreateWithPathList(const std::shared_ptr<XScrollView>& scroll_view, Vec2 offset,
                           const std::vector<std::string>& paths, SelectCallback on_select, TabbarOptions options = {});
 
+  // Moves the list the least way that shows the whole tab.
+  void ScrollToTab(int position);
+
  private:
   float UpdatePosition() override;
 

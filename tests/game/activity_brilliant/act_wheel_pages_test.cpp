@@ -383,6 +383,18 @@ TEST_F(WheelPages, TheScoreWheelDrawsWhileTheScorePaysStampsTheWonPrizeAndNeverW
   EXPECT_FALSE(page.Kit().NameOf(1).empty());
 }
 
+TEST_F(WheelPages, TheScoreWheelCostLineBreaksBeforeTheCountsRatherThanRunIntoTheTaskColumn) {
+  auto& page = Show<Act_57_View>(57);
+  const auto rich = page.FindNode<XRichText>("rich_paymoney");
+  ASSERT_TRUE(rich);
+  EXPECT_EQ(rich->getShownText().find('\n'), std::string::npos) << "a short line stays one line";
+  Gm("@wheelscore 35000");
+  Wait(0.5);
+  const std::string shown = rich->getShownText();
+  EXPECT_NE(shown.find("抽奖机会\n(35000 / 100)"), std::string::npos) << shown;
+  EXPECT_LE(rich->getInnerContainerSize().width, rich->getContentSize().width);
+}
+
 // --- The lucky draw
 
 TEST(LuckyDraw, PrizesStandHalfASlotPastTheirEdgesAndTheLandingGoesNineTurnsAndTheWayOn) {

@@ -215,6 +215,28 @@ TEST_F(Noble, TheKingRoadDoorOpensTheRoadAndTheShopOffersTenLevels) {
   EXPECT_TRUE(Find("scroll_tabs")->getWorldBoundingBox().Contains(dot->getWorldBoundingBox().Center()));
 }
 
+TEST_F(Noble, AChosenShopTabScrollsFullyIntoTheStrip) {
+  Open("KingRoad");
+  Tap("act_btn");
+  Wait(1.5);
+  Open("KingRoadShop");
+  auto* shop = dynamic_cast<KingRoadShopView*>(ViewDef("KingRoadShop").view_obj);
+  ASSERT_TRUE(shop);
+  const Rect strip = Find("scroll_tabs")->getWorldBoundingBox();
+  const auto inside = [&](const std::string& tab) {
+    const Rect box = Find("scroll_tabs/" + tab)->getWorldBoundingBox();
+    return box.y >= strip.y - 0.5f && box.Top() <= strip.Top() + 0.5f;
+  };
+  ASSERT_FALSE(inside("tab_10")) << "the last tab starts below the strip";
+  Tap("tab_10");
+  Wait(0.2);
+  EXPECT_EQ(shop->CurrentLevel(), 10);
+  EXPECT_TRUE(inside("tab_10"));
+  Tap("tab_1");
+  Wait(0.2);
+  EXPECT_TRUE(inside("tab_1")) << "and back up";
+}
+
 // The server allows the exchanges of a day that the exchange window counts: the level's own and an active card's.
 TEST_F(Noble, AnActivePrivilegeCardAddsItsExchangesOnTheServerToo) {
   Gm("@kingroad 1 1 1");

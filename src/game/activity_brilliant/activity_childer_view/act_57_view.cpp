@@ -138,6 +138,22 @@ std::string Act_57_View::CostText(int64_t score, int64_t cost) {
   return Format(Text::ScoreCost, cost, cost <= score ? COLORSTR::GREEN : COLORSTR::RED, score, cost);
 }
 
+// Centred on one line; a line wider than its field breaks before the counts, so that it stays clear of the task
+// column.
+void Act_57_View::ShowCost(int64_t score, int64_t cost) {
+  std::string text = CostText(score, cost);
+  for (int pass = 0; pass < 2; ++pass) {
+    SetRichText("rich_paymoney", text, 20, COLOR3B::ORANGE);
+    const auto rich = FindNode<XRichText>("rich_paymoney");
+    if (!rich) return;
+    XUI::RichTextSetCenter(rich);
+    rich->refreshView();
+    const std::size_t counts = text.find(" {color");
+    if (rich->getInnerContainerSize().width <= rich->getContentSize().width || counts == std::string::npos) return;
+    text.replace(counts, 1, "\n");
+  }
+}
+
 void Act_57_View::InitView() {
   if (auto rich = FindNode<XRichText>("rich_paymoney")) XUI::RichTextSetCenter(rich);
   OnClick("btn_54_draw", [this] { OnClickTurntableHandler(); });
@@ -195,8 +211,7 @@ void Act_57_View::RefreshView(const Value& params) {
   if (was_empty) ui_->tasks.JumpToTop(true);
 
   const auto [score, cost] = ActDrawQueries::Get57Score(ActId());
-  SetRichText("rich_paymoney", CostText(score, cost), 20, COLOR3B::ORANGE);
-  if (auto rich = FindNode<XRichText>("rich_paymoney")) XUI::RichTextSetCenter(rich);
+  ShowCost(score, cost);
   SetText("layout_act_57/lbl_54_draw_num", std::to_string(ActDrawQueries::Get57RewCount(ActId())));
 }
 

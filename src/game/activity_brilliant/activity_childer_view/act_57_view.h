@@ -48,6 +48,7 @@ class Act_57_View : public ActTurnbleBaseView {
   static TaskGo TaskGoOf(int type);
   // The cost line: the count green while the score pays for the draw (a score equal to the cost does).
   static std::string CostText(int64_t score, int64_t cost);
+  void ShowCost(int64_t score, int64_t cost);
   PointerWheelKit& Kit() { return *kit_; }
   int TaskRows() const;
 
