@@ -15,6 +15,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
+#include "game/society/society_ctrl.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -328,7 +329,63 @@ const std::vector<std::string> kChatter = {
     "@bot s1.紫烟 whisper 晚上一起去通天塔？",
 };
 
-class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
+// What the role owns before the first page that lists it, so that the picture shows the page working: the pages of
+// runes, cards, star souls and appearances to decompose, the cards activated, the exchanges that the tower opens, the
+// goods of the other players on the market. The friends come from the role's own requests (`Relations` below).
+struct Sample {
+  std::regex links;
+  std::vector<std::string> lines;
+};
+
+const std::vector<Sample>& Samples() {
+  static const std::vector<Sample> samples = {
+      // Six floors open the exchanges of the first floors; two runes worn make those of their types below surplus.
+      {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
+       {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
+        "@additem 2653 20"}},
+      {std::regex("CardHandlebook#(CardView|Descompose).*"),
+       {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 5 1 1",
+        "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
+      {std::regex("CardHandlebook#Horoscope.*"),
+       {"@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5"}},
+      {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
+      {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
+      {std::regex("Fashion#.*"),
+       {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2"}},
+      {std::regex("Consign#.*"),
+       {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500",
+        "@bot s1.青锋 consign 3477 50"}},
+      {std::regex("Society#.*"), {"@bot s1.青锋 kill"}},
+  };
+  return samples;
+}
+
+class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {
+ protected:
+  // Gives each sample once, before the first page that it fills.
+  void GiveSamples(const std::string& link) {
+    for (size_t i = 0; i < Samples().size(); ++i) {
+      if (!std::regex_match(link, Samples()[i].links) || !given_.insert(i).second) continue;
+      for (const std::string& line : Samples()[i].lines) Gm(line);
+      if (link.starts_with("Society#")) Relations();
+      Wait(0.5);
+      DismissItemOffers();
+    }
+  }
+
+ private:
+  // A friend who agreed, and a player on the blacklist, as the role asked.
+  void Relations() {
+    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND, 0, "s1.紫烟");
+    Wait(0.3);
+    Gm("@bot s1.紫烟 agree");
+    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
+    // Until the hint of the request has faded.
+    Wait(3);
+  }
+
+  std::set<size_t> given_;
+};
 
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
@@ -346,6 +403,7 @@ TEST_P(GalleryOfViews, Walk) {
       Wait(0.5);
       chatted = true;
     }
+    GiveSamples(link);
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.
     const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
