@@ -15,11 +15,14 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
+#include "game/society/society_data.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -353,14 +356,13 @@ const std::vector<Sample>& Samples() {
       {std::regex("Fashion#.*"),
        {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2"}},
       {std::regex("Consign#.*"),
-       {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500",
-        "@bot s1.青锋 consign 3477 50"}},
+       {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50"}},
       {std::regex("Society#.*"), {"@bot s1.青锋 kill"}},
   };
   return samples;
 }
 
-class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {
+class SampledGallery : public Gallery {
  protected:
   // Gives each sample once, before the first page that it fills.
   void GiveSamples(const std::string& link) {
@@ -386,6 +388,55 @@ class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::s
 
   std::set<size_t> given_;
 };
+
+class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};
+
+// Without its sample, each of these pages shows an empty grid or list.
+TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
+  struct Case {
+    std::string link;
+    std::string text;  // a text that it shows, or
+    int icon_of = 0;   // the item whose icon it shows
+  };
+  const std::vector<Case> cases = {
+      {"CardHandlebook#BattleFuwen#FuwenExchange", "精致·攻击战纹"},
+      {"CardHandlebook#BattleFuwen#FuwenDecompose", "", 2563},
+      {"CardHandlebook#CardView#DaibuCar", "已收集: 3/5"},
+      {"CardHandlebook#Descompose", "", 6712},
+      {"CardHandlebook#Horoscope#Decompose", "", 6601},
+      {"EquipDecompose", "传世头盔残片"},
+      {"FuwenDecompose", "初级防御符文"},
+      {"Fashion#FashionChild#FashionResolve", "", 1488},
+      {"Fashion#WuHuan#WuHuanResolve", "", 1492},
+      {"Fashion#ZhenQi#ZhenQiResolve", "", 7301},
+      {"Consign#JiShi#Buy", "卖家：s1.紫烟"},
+  };
+  for (const Case& page : cases) {
+    SCOPED_TRACE(page.link);
+    GiveSamples(page.link);
+    for (ViewNode* above = &ViewDef(page.link); above; above = above->parent) above->v_open_cond.clear();
+    ViewDef(page.link).Open();
+    Wait(1);
+    if (page.icon_of) {
+      const std::string icon = std::filesystem::path(ItemData::GetItemIconPath(page.icon_of)).stem();
+      EXPECT_THAT(ShownPictures(*HandleRenderUnit().GetUiNode()), testing::Contains(icon));
+    } else {
+      EXPECT_THAT(Texts(), Has(page.text));
+    }
+    ViewManager::Instance().CloseAllView();
+    Wait(0.3);
+  }
+
+  GiveSamples("Society#Friend");
+  const auto names = [](SOCIETY_RELATION_TYPE type) {
+    std::vector<std::string> names;
+    for (const RelationRecord& record : SocietyData::Instance().GetRelationshipList(type)) names.push_back(record.name);
+    return names;
+  };
+  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::FRIEND), testing::ElementsAre("s1.紫烟"));
+  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::ENEMY), testing::ElementsAre("s1.青锋"));
+  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
+}
 
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
