@@ -15,6 +15,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
+#include "game/consign/consign_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
@@ -332,12 +333,26 @@ const std::vector<std::string> kChatter = {
     "@bot s1.紫烟 whisper 晚上一起去通天塔？",
 };
 
+class SampledGallery : public Gallery {
+ public:
+  // Gives each sample once, before the first page that it fills.
+  void GiveSamples(const std::string& link);
+  // A friend who agreed, and a player on the blacklist, as the role asked.
+  void AskRelations();
+  // A listing of the role's own beside those of the other players.
+  void ListOwnGoods();
+
+ private:
+  std::set<size_t> given_;
+};
+
 // What the role owns before the first page that lists it, so that the picture shows the page working: the pages of
 // runes, cards, star souls and appearances to decompose, the cards activated, the exchanges that the tower opens, the
-// goods of the other players on the market. The friends come from the role's own requests (`Relations` below).
+// goods on the market and the friends. Then what the role asks for itself.
 struct Sample {
   std::regex links;
   std::vector<std::string> lines;
+  void (SampledGallery::*requests)() = nullptr;
 };
 
 const std::vector<Sample>& Samples() {
@@ -347,7 +362,7 @@ const std::vector<Sample>& Samples() {
        {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
         "@additem 2653 20"}},
       {std::regex("CardHandlebook#(CardView|Descompose).*"),
-       {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 5 1 1",
+       {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
         "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
       {std::regex("CardHandlebook#Horoscope.*"),
        {"@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5"}},
@@ -356,38 +371,38 @@ const std::vector<Sample>& Samples() {
       {std::regex("Fashion#.*"),
        {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2"}},
       {std::regex("Consign#.*"),
-       {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50"}},
-      {std::regex("Society#.*"), {"@bot s1.青锋 kill"}},
+       {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
+        "@additem 3477 2"},
+       &SampledGallery::ListOwnGoods},
+      {std::regex("Society#.*"), {"@bot s1.青锋 kill"}, &SampledGallery::AskRelations},
   };
   return samples;
 }
 
-class SampledGallery : public Gallery {
- protected:
-  // Gives each sample once, before the first page that it fills.
-  void GiveSamples(const std::string& link) {
-    for (size_t i = 0; i < Samples().size(); ++i) {
-      if (!std::regex_match(link, Samples()[i].links) || !given_.insert(i).second) continue;
-      for (const std::string& line : Samples()[i].lines) Gm(line);
-      if (link.starts_with("Society#")) Relations();
-      Wait(0.5);
-      DismissItemOffers();
-    }
+void SampledGallery::GiveSamples(const std::string& link) {
+  for (size_t i = 0; i < Samples().size(); ++i) {
+    const Sample& sample = Samples()[i];
+    if (!std::regex_match(link, sample.links) || !given_.insert(i).second) continue;
+    for (const std::string& line : sample.lines) Gm(line);
+    Wait(0.5);
+    if (sample.requests) (this->*sample.requests)();
+    DismissItemOffers();
   }
+}
 
- private:
-  // A friend who agreed, and a player on the blacklist, as the role asked.
-  void Relations() {
-    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND, 0, "s1.紫烟");
-    Wait(0.3);
-    Gm("@bot s1.紫烟 agree");
-    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
-    // Until the hint of the request has faded.
-    Wait(3);
-  }
+void SampledGallery::AskRelations() {
+  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND, 0, "s1.紫烟");
+  Wait(0.3);
+  Gm("@bot s1.紫烟 agree");
+  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
+  // Until the hint of the request has faded.
+  Wait(3);
+}
 
-  std::set<size_t> given_;
-};
+void SampledGallery::ListOwnGoods() {
+  ConsignCtrl::SendConsignItemReq(Give(2836, 3).series, 90);
+  Wait(0.5);
+}
 
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};
 
@@ -402,6 +417,7 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
       {"CardHandlebook#BattleFuwen#FuwenExchange", "精致·攻击战纹"},
       {"CardHandlebook#BattleFuwen#FuwenDecompose", "", 2563},
       {"CardHandlebook#CardView#DaibuCar", "已收集: 3/5"},
+      {"CardHandlebook#CardView#AssembleCar", "已收集: 1/3"},
       {"CardHandlebook#Descompose", "", 6712},
       {"CardHandlebook#Horoscope#Decompose", "", 6601},
       {"EquipDecompose", "传世头盔残片"},
@@ -410,6 +426,8 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
       {"Fashion#WuHuan#WuHuanResolve", "", 1492},
       {"Fashion#ZhenQi#ZhenQiResolve", "", 7301},
       {"Consign#JiShi#Buy", "卖家：s1.紫烟"},
+      {"Consign#JiShi#Sell", "", 3477},
+      {"Consign#JiShi#Sell", "符文碎片"},
   };
   for (const Case& page : cases) {
     SCOPED_TRACE(page.link);
