@@ -185,7 +185,7 @@ Value Offer(int index, int product, Value cost, int level, int sex = -1, int com
                         {"openday", 1},
                         {"sex", sex},
                         {"comsumes", Value::Array({std::move(cost)})},
-                        {"awards", Value::Array({Value::Object({{"type", 0}, {"id", product}, {"count", 1}})})}});
+                        {"awards", Value::Array({Item(product, 1)})}});
 }
 
 Value Exchange() {

@@ -50,14 +50,14 @@ Value AttrTable(int slot, int levels, int weight) {
   return Value::Array({std::move(by_prof)});
 }
 
+Value Cost(int type, int id, int count) { return Value::Object({{"type", type}, {"id", id}, {"count", count}}); }
+
 // The stone rises by one every five levels, the coins by a thousand a level; the last five rows wait for open day 3.
 Value StrongConsume() {
   Value rows = Value::Array();
   for (int level = 1; level <= kStrengthenLevels; ++level) {
-    Value consumes =
-        Value::Array({Value::Object({{"type", 0}, {"id", kStrengthenStoneId}, {"count", 1 + (level - 1) / 5}}),
-                      Value::Object({{"type", 5}, {"id", 0}, {"count", 1000 * level}})});
-    Value row = Value::Object({{"consumes", std::move(consumes)}});
+    Value row = Value::Object(
+        {{"consumes", Value::Array({Cost(0, kStrengthenStoneId, 1 + (level - 1) / 5), Cost(5, 0, 1000 * level)})}});
     if (level > kStrengthenLevels - 5) row.Set("opensvrday", 3);
     rows.Push(std::move(row));
   }
@@ -74,8 +74,6 @@ Value SlotPlus() {
   }
   return rows;
 }
-
-Value Cost(int type, int id, int count) { return Value::Object({{"type", type}, {"id", id}, {"count", count}}); }
 
 // At level 15 and below every attempt succeeds and adds experience (rows 1 to 16); above it the rate falls by 3 % a
 // level, and the option to keep the level costs a charm or 50 gold.
