@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "protocolcommon/attr_set.h"
 
@@ -18,7 +19,9 @@ AttrSet BaseAttrs(const Role& role);
 
 // Also heals the role.
 void SetLevel(GameServer& server, Role& role, int64_t level);
-// With as many levels as that makes.
+// The level that a role of its rebirth circle cannot pass; none without the table.
+std::optional<int64_t> LevelCap(GameServer& server, const Role& role);
+// With as many levels as that makes, up to that cap.
 void AddExp(GameServer& server, Role& role, int64_t exp);
 
 }  // namespace tavo::sandbox

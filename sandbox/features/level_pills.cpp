@@ -1,6 +1,4 @@
 // Level pills: a pill of the role's band of levels raises it one level, up to the cap of its rebirth circle.
-#include <algorithm>
-
 #include "config/level_cfg.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -13,9 +11,7 @@ void InstallLevelPills(GameServer& server) {
     if (row.not_is_show != 0) continue;
     OnUseItem(server, row.item_id, [&server, row](Role& role, const ItemDataWrapper&, int count) {
       const int64_t level = role.Get(OBJ_ATTR::CREATURE_LEVEL);
-      const auto& caps = server.Tables().Keep(GlobalConfig).maxLevel;
-      const auto circle = static_cast<size_t>(role.Get(OBJ_ATTR::ACTOR_CIRCLE));
-      const int cap = caps.empty() ? 0 : caps[std::min(circle, caps.size() - 1)];
+      const int64_t cap = LevelCap(server, role).value_or(0);
       if (count != 1 || level < row.minlevel || level >= row.maxlevel || level >= cap) return false;
       SetLevel(server, role, level + 1);
       return true;

@@ -5,6 +5,7 @@
 
 #include "base/table_reader.h"
 #include "config/award.h"
+#include "config/level_cfg.h"
 #include "config/role_cfg.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/game_server.h"
@@ -78,11 +79,21 @@ void SetLevel(GameServer& server, Role& role, int64_t level) {
   ApplyBaseAttrs(server, role);
 }
 
+std::optional<int64_t> LevelCap(GameServer& server, const Role& role) {
+  const std::vector<int>& caps = server.Tables().Keep(GlobalConfig).maxLevel;
+  if (caps.empty()) return std::nullopt;
+  const int64_t circle = std::max<int64_t>(role.Get(ACTOR_CIRCLE), 0);
+  return caps[static_cast<size_t>(std::min<int64_t>(circle, std::ssize(caps) - 1))];
+}
+
 void AddExp(GameServer& server, Role& role, int64_t exp) {
   const auto& levels = Levels(server);
   int64_t level = role.Get(CREATURE_LEVEL);
+  // At the cap of its circle, or at the last level, the role keeps gaining experience: the circle and the cycle
+  // trade it for their cultivation.
+  const int64_t top = std::min<int64_t>(std::ssize(levels), LevelCap(server, role).value_or(std::ssize(levels)));
   exp = std::max<int64_t>(exp, 0) + role.attr.GetWide(ACTOR_EXP_L);
-  while (level >= 1 && level < std::ssize(levels) && exp >= levels[level - 1].exp) exp -= levels[level++ - 1].exp;
+  while (level >= 1 && level < top && exp >= levels[level - 1].exp) exp -= levels[level++ - 1].exp;
   if (level != role.Get(CREATURE_LEVEL)) SetLevel(server, role, level);
   role.SetWide(ACTOR_EXP_L, exp);
 }

@@ -31,13 +31,21 @@ constexpr Place kFurnace[] = {
     {6, 2, GodFurnaceSlot::DragonSpiritPos, LongHun},
 };
 
+// The elbow pads and the seal have pictures of their own, outside the named ones.
+constexpr int kElbowPadsPicture = 12;
 constexpr int kSealPicture = 22;
 
+// Each empty cell names what the slot holds: the kneecaps go into the slot called the shield's, the pendant into the
+// jade's.
 constexpr Place kWarmBlood[] = {
-    {1, 6, itWarmBloodDivineswordPos, ShenJian}, {7, 6, itWarmBloodGodNailPos, ShenJia},
-    {1, 5, itWarmBloodElbowPadsPos, MianJia},    {7, 5, itWarmBloodShoulderPadsPos, HuJian},
-    {1, 4, itWarmBloodShieldPos, DunPai},        {7, 4, itWarmBloodJadePos, YuPei},
-    {1, 3, itWarmBloodDrumPos, ZhanGu},          {7, 3, itWarmBloodOfficialSealPos, kSealPicture},
+    {1, 6, itWarmBloodDivineswordPos, ShenJian},
+    {7, 6, itWarmBloodGodNailPos, ShenJia},
+    {1, 5, itWarmBloodElbowPadsPos, kElbowPadsPicture},
+    {7, 5, itWarmBloodShoulderPadsPos, HuJian},
+    {1, 4, itWarmBloodShieldPos, HuXi},
+    {7, 4, itWarmBloodJadePos, DiaoZhui},
+    {1, 3, itWarmBloodDrumPos, ZhanGu},
+    {7, 3, itWarmBloodOfficialSealPos, kSealPicture},
 };
 
 // Adds the places as cells of one kind of slot, whose numbers start at `first_slot`, `inset` columns further in.

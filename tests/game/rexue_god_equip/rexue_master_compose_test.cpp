@@ -174,6 +174,28 @@ TEST_F(GodEquipPieces, TheWarmBloodPageOpensOnItsFifthSlot) {
   Shot("god_equip_warm_blood");
 }
 
+// An empty cell's picture names what its slot holds, and the piece it composes is that kind.
+TEST_F(GodEquipPieces, AWarmBloodCellNamesThePieceItComposes) {
+  Gm("@level 60");
+  Wait(0.5);
+  OpenPage("RexueGodEquip#RexueEquip#Advanced");
+  const struct {
+    const char* cell;
+    const char* word;
+    const char* product;
+  } kCases[] = {
+      {"ph_equip_3", "word_12", "1阶热血护肘"}, {"ph_equip_4", "word_18", "1阶热血护肩"},
+      {"ph_equip_5", "word_19", "1阶热血护膝"}, {"ph_equip_6", "word_17", "1阶热血吊坠"},
+      {"ph_equip_7", "word_15", "1阶热血战鼓"},
+  };
+  for (const auto& c : kCases) {
+    Tap(c.cell);
+    Wait(0.5);
+    EXPECT_THAT(ShownPictures(*Find(c.cell)), testing::Contains(c.word)) << c.cell;
+    EXPECT_THAT(Texts(), Has(c.product)) << c.cell;
+  }
+}
+
 // The wing page lists the group's four sub-slots; a row withheld for the role's circle reads as the top.
 TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
   Gm("@level 60");

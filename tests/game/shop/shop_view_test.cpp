@@ -1,5 +1,6 @@
 #include "game/common/feature_tables.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/quick_buy_with_confirm.h"
 #include "game/shop/shop_ctrl.h"
@@ -44,6 +45,22 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
   Tap("btn_buy");
   Wait(0.5);
   ASSERT_EQ(net.Take<CSBuyItemFromStore>().size(), 1u) << "a balance below one price still buys 1; the server refuses";
+}
+
+// The item tab shows three lines of two; a finger drags the rest into sight, down to the last row, which a tap picks.
+TEST_F(ShopWindow, EveryRowOfTheItemTabCanBeDraggedIntoSightAndPicked) {
+  OpenTab("Shop#Prop");
+  const std::vector<StoreRow> rows = ShopNormalView::RowsOf(ViewDef("Shop#Prop"));
+  ASSERT_GT(rows.size(), 6u);
+  const std::string last = "ph_items_list/item_" + std::to_string(rows.size());
+  EXPECT_FALSE(Visible(last));
+  for (int drag = 0; drag < 4; ++drag) Drag(Vec2(480, 150), Vec2(480, 600));
+  Wait(1);
+  ASSERT_TRUE(Visible(last));
+  Tap(last);
+  Wait(0.3);
+  EXPECT_TRUE(Find(last + "/img_select"));
+  EXPECT_TRUE(Shows(ItemData::GetItemName(rows.back().item))) << "its name heads the purchase panel";
 }
 
 TEST_F(ShopWindow, ARowOfALaterDayIsListedFromThatDayOn) {

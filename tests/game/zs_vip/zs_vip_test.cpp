@@ -288,6 +288,16 @@ TEST_F(Noble, TheMapOfTheRolesTierStandsInFront) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->MapOrder(2), 5);
   EXPECT_EQ(page->MapOrder(5), 2);
+  // Beside it the pager names the grade whose gifts it shows: the first one still to claim, then the next ones.
+  const auto grade_name = [this] {
+    std::vector<std::string> shown = ShownPictures(*Find("img_tier"));
+    std::ranges::copy(ShownPictures(*Find("img_star")), std::back_inserter(shown));
+    return shown;
+  };
+  EXPECT_THAT(grade_name(), testing::ElementsAre("txt_1", "hz_1"));
+  for (int turn = 0; turn < 3; ++turn) Tap("btn_turnright");
+  Wait(0.5);
+  EXPECT_THAT(grade_name(), testing::ElementsAre("txt_2", "hz_1")) << "grade 4";
   Shot("zs_vip_map");
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL, static_cast<double>(int64_t{18} << 16));
   Wait(0.5);
