@@ -16,12 +16,16 @@
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 const KnownTables kTables{BattlePatternCfg, BattlePatternLevelCfg, BattlePatternJobCfg};
@@ -256,6 +260,25 @@ TEST_F(BattleRunes, ThePageShowsTheLowerTotalAfterAWeakerRune) {
   EXPECT_TRUE(BattleFuwenData::CheckIsLock(1));
 }
 
+// The page's six slots serve every page: a slot of the next page does not keep the frame of the rune before it.
+TEST_F(BattleRunes, AnEmptyOrClosedSlotShowsThePlainFrameOnEveryPage) {
+  Floors(10);
+  Wear(1, Rune(1, 5));
+  Wear(2, Rune(2, 5));
+  ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
+  Wait(1.5);
+  const auto frame_of = [this](const std::string& cell) { return ShownPictures(*Find(cell)); };
+  EXPECT_THAT(frame_of("ph_zw_item_1"), Contains(StartsWith("cell_quality_")));
+  Tap("btn_right");
+  Wait(0.3);
+  for (const char* cell : {"ph_zw_item_1", "ph_zw_item_2"}) {
+    SCOPED_TRACE(cell);
+    EXPECT_THAT(frame_of(cell), Contains("cell_100"));
+    EXPECT_THAT(frame_of(cell), Not(Contains(StartsWith("cell_quality_"))));
+  }
+  EXPECT_THAT(frame_of("ph_zw_item_2"), Contains("cell_unopen")) << "slot 8 opens at 12 floors";
+}
+
 }  // namespace
 }  // namespace tavo
 
@@ -263,8 +286,12 @@ namespace tavo {
 
 // The replace window on a worn slot, with bag runes of its type that may take its place.
 GALLERY(ReplaceZhanwen) {
-  Gm("@babel 6");
-  Gm("@battlerune 1 " + std::to_string(Rune(1, 2)) + " 3");
+  if (!BattleFuwenData::GetWorn(1)) {
+    Gm("@babel 6");
+    Gm("@battlerune 1 " + std::to_string(Rune(1, 2)) + " 3");
+    // Until the rise of the fight power has played over the scene.
+    Wait(3);
+  }
   for (const int id : {Rune(1, 4), Rune(1, 1)}) {
     if (BagData::Instance().GetItemNumInBagById(id) == 0) Give(id);
   }
