@@ -7,6 +7,7 @@
 #include "game/battle_fuwen/battle_fuwen_ctrl.h"
 #include "game/battle_fuwen/battle_fuwen_views.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -205,7 +206,8 @@ TEST_F(BattleRunes, TheExchangeDotNeedsTheCostOfAnOpenEntry) {
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kExchangeCost), 0);
 }
 
-// Each type raises what its name says; the attack rune raises the attack of the wearer's profession.
+// Each type raises what its name says, and its tip names its position; the attack rune raises the attack of the
+// wearer's profession.
 TEST_F(BattleRunes, EachTypeRaisesWhatItsNameSays) {
   const std::vector<std::tuple<int, std::string, std::vector<std::string>>> kTypes{
       {1, "攻击", {"物理攻击"}},  {2, "生命", {"生命上限"}},  {3, "防御", {"物理防御"}},
@@ -223,6 +225,9 @@ TEST_F(BattleRunes, EachTypeRaisesWhatItsNameSays) {
   for (const auto& [type, word, attrs] : kTypes) {
     SCOPED_TRACE(type);
     EXPECT_THAT(ItemData::GetItemConfig(Rune(type, 4)).name, testing::HasSubstr(word));
+    const TipHub::TipRune tip = TipHub::RuneOf({.item_id = Rune(type, 4)});
+    EXPECT_EQ(tip.position, word + "位");
+    EXPECT_EQ(tip.kind, type <= 3 ? "基础战纹" : "特殊战纹");
     EXPECT_EQ(names(BattleFuwenData::GetZhanwenAttr(Rune(type, 4), 1)), attrs);
     EXPECT_GT(BattleFuwenData::GetAttrSetScore(ItemDataWrapper{.item_id = Rune(type, 4)}),
               BattleFuwenData::GetAttrSetScore(ItemDataWrapper{.item_id = Rune(type, 3)}))
