@@ -283,6 +283,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "QuickTip",
     "RecycleDetail",
     "RedDrilleTip",
+    "ReplaceZhanwen",
     "RexueShenge",
     "RexueSteelGrainAttr",
     "SkillSpecialTip",

@@ -6,15 +6,16 @@
 namespace tavo::Language::BattleFuwen {
 
 // By a rune's stype.
-inline constexpr std::array Battle_Position{"攻击位", "生命位", "防御位", "暴击位", "破甲位",
-                                            "吸血位", "命中位", "闪避位", "韧性位", "神圣位"};
+inline constexpr std::array Battle_Position{"攻击位", "生命位", "防御位", "暴击位", "破甲位", "吸血位",
+                                            "命中位", "闪避位", "韧性位", "神圣位", "坚韧位", "迅捷位",
+                                            "狂暴位", "守护位", "不灭位", "穿透位", "天罚位", "苍穹位"};
 
 struct TypeName {
   const char* name;
   int first_stype;
   int last_stype;
 };
-inline constexpr TypeName Battle_Type[] = {{"基础战纹", 0, 2}, {"特殊战纹", 3, 9}};
+inline constexpr TypeName Battle_Type[] = {{"基础战纹", 0, 2}, {"特殊战纹", 3, 17}};
 
 inline constexpr char ItemTipDesc[] = "升级需要战纹精华：%d\n分解可得战纹精华：%d";
 

@@ -65,8 +65,9 @@ class ZhanwenRender {
   bool Flush(int slot) {
     const bool locked = BattleFuwenData::CheckIsLock(slot);
     const ItemRef worn = BattleFuwenData::GetWorn(slot);
+    // The six renders serve every page: emptying redraws the plain frame, where ClearData would keep the last rune's.
     if (locked) {
-      cell_.ClearData();
+      cell_.SetData(std::nullopt);
       cell_.SetItemIcon(ResPath::GetCommon("cell_unopen"));
       const auto [heaven, floor] = BabelData::GetChangeLevel(BattleFuwenData::OpenFloors(slot));
       label_->setString(Format(Language::BattleFuwen::Unlock, heaven, floor));
@@ -78,7 +79,7 @@ class ZhanwenRender {
       label_->setString(
           Format(Language::BattleFuwen::Level, ItemData::GetItemName(worn->item_id), BattleFuwenData::GetLevel(*worn)));
     } else {
-      cell_.ClearData();
+      cell_.SetData(std::nullopt);
       label_->setString("");
       label_->setColor(COLOR3B::GRAY);
     }

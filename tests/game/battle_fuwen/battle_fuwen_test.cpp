@@ -7,17 +7,26 @@
 #include "game/battle_fuwen/battle_fuwen_ctrl.h"
 #include "game/battle_fuwen/battle_fuwen_views.h"
 #include "game/common/remind_manager.h"
+#include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_215_artifacts.h"
 #include "sandbox/inventory.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 const KnownTables kTables{BattlePatternCfg, BattlePatternLevelCfg, BattlePatternJobCfg};
@@ -197,6 +206,41 @@ TEST_F(BattleRunes, TheExchangeDotNeedsTheCostOfAnOpenEntry) {
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kExchangeCost), 0);
 }
 
+// Each type raises what its name says, and its tip names its position; the attack rune raises the attack of the
+// wearer's profession.
+TEST_F(BattleRunes, EachTypeRaisesWhatItsNameSays) {
+  const std::vector<std::tuple<int, std::string, std::vector<std::string>>> kTypes{
+      {1, "攻击", {"物理攻击"}},  {2, "生命", {"生命上限"}},  {3, "防御", {"物理防御"}},
+      {4, "暴击", {"暴击率"}},    {5, "破甲", {"破甲"}},      {6, "吸血", {"吸血比例"}},
+      {7, "命中", {"准确"}},      {8, "闪避", {"敏捷"}},      {9, "韧性", {"抗暴率"}},
+      {10, "神圣", {"神圣伤害"}}, {11, "坚韧", {"护甲"}},     {12, "迅捷", {"准确", "敏捷"}},
+      {13, "狂暴", {"暴击伤害"}}, {14, "守护", {"魔法防御"}}, {15, "不灭", {"生命上限", "致命抵抗"}},
+      {16, "穿透", {"忽视防御"}}, {17, "天罚", {"真实伤害"}}, {18, "苍穹", {"物理攻击", "生命上限"}},
+  };
+  const auto names = [](const AttrList& attrs, std::optional<int> prof = {}) {
+    std::vector<std::string> names;
+    for (const AttrRow& row : RoleData::FormatRoleAttrStr(attrs, true, prof)) names.push_back(row.type_str);
+    return names;
+  };
+  for (const auto& [type, word, attrs] : kTypes) {
+    SCOPED_TRACE(type);
+    EXPECT_THAT(ItemData::GetItemConfig(Rune(type, 4)).name, testing::HasSubstr(word));
+    const TipHub::TipRune tip = TipHub::RuneOf({.item_id = Rune(type, 4)});
+    EXPECT_EQ(tip.position, word + "位");
+    EXPECT_EQ(tip.kind, type <= 3 ? "基础战纹" : "特殊战纹");
+    EXPECT_EQ(names(BattleFuwenData::GetZhanwenAttr(Rune(type, 4), 1)), attrs);
+    EXPECT_GT(BattleFuwenData::GetAttrSetScore(ItemDataWrapper{.item_id = Rune(type, 4)}),
+              BattleFuwenData::GetAttrSetScore(ItemDataWrapper{.item_id = Rune(type, 3)}))
+        << "a higher quality scores higher";
+  }
+  for (const auto& [prof, file, attack] : std::vector<std::tuple<int, const char*, std::string>>{
+           {1, "warrior", "物理攻击"}, {2, "Master", "魔法攻击"}, {3, "Taoist", "道术攻击"}}) {
+    const auto table = FindConfig(BattlePatternJobCfg, file);
+    ASSERT_TRUE(table) << file;
+    EXPECT_EQ(names(table->at(0).at(3).attrs.at(0), prof), std::vector<std::string>{attack}) << file;
+  }
+}
+
 // A weaker rune lowers the shown total at once.
 TEST_F(BattleRunes, ThePageShowsTheLowerTotalAfterAWeakerRune) {
   Floors(6);
@@ -221,5 +265,45 @@ TEST_F(BattleRunes, ThePageShowsTheLowerTotalAfterAWeakerRune) {
   EXPECT_TRUE(BattleFuwenData::CheckIsLock(1));
 }
 
+// The page's six slots serve every page: a slot of the next page does not keep the frame of the rune before it.
+TEST_F(BattleRunes, AnEmptyOrClosedSlotShowsThePlainFrameOnEveryPage) {
+  Floors(10);
+  Wear(1, Rune(1, 5));
+  Wear(2, Rune(2, 5));
+  ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
+  Wait(1.5);
+  const auto frame_of = [this](const std::string& cell) { return ShownPictures(*Find(cell)); };
+  EXPECT_THAT(frame_of("ph_zw_item_1"), Contains(StartsWith("cell_quality_")));
+  Tap("btn_right");
+  Wait(0.3);
+  for (const char* cell : {"ph_zw_item_1", "ph_zw_item_2"}) {
+    SCOPED_TRACE(cell);
+    EXPECT_THAT(frame_of(cell), Contains("cell_100"));
+    EXPECT_THAT(frame_of(cell), Not(Contains(StartsWith("cell_quality_"))));
+  }
+  EXPECT_THAT(frame_of("ph_zw_item_2"), Contains("cell_unopen")) << "slot 8 opens at 12 floors";
+}
+
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// The replace window on a worn slot, with bag runes of its type that may take its place.
+GALLERY(ReplaceZhanwen) {
+  if (!BattleFuwenData::GetWorn(1)) {
+    Gm("@babel 6");
+    Gm("@battlerune 1 " + std::to_string(Rune(1, 2)) + " 3");
+    // Until the rise of the fight power has played over the scene.
+    Wait(3);
+  }
+  for (const int id : {Rune(1, 4), Rune(1, 1)}) {
+    if (BagData::Instance().GetItemNumInBagById(id) == 0) Give(id);
+  }
+  DismissItemOffers();
+  Wait(0.3);
+  BattleFuwenData::Instance().SetSelectSlot(1);
+  ViewDef("ReplaceZhanwen").Open();
+}
+
 }  // namespace tavo
