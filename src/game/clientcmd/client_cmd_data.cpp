@@ -134,7 +134,7 @@ void ClientCmdData::RegisterCommands() {
   RegCmdFunc("zoome", "zoome", none([] {}));
   RegCmdFunc("wifi", "wifi state",
              none([] { Log("wifi is {}", HostAdapter::getInstance().isWifiOpen() ? "open" : "close"); }));
-  RegCmdFunc("mem", "memory [on/off/cls/clsf]", [this](int, const std::string& a) { CmdMem(a); });
+  RegCmdFunc("mem", "memory [on/off/cls/log]", [this](int, const std::string& a) { CmdMem(a); });
   RegCmdFunc("stop", "stop game", none([] { HostAdapter::getInstance().endGame(); }));
   RegCmdFunc("rolecount", "print role count", none([this] { CmdRoleCount(); }));
   RegCmdFunc("funopen", "force funopen", none([] {}));

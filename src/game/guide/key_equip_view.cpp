@@ -103,6 +103,7 @@ void KeyEquipView::LoadCallBack() {
   ui_->background = XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetPainting("img_tips_bg"));
   ui_->background->setTouchEnabled(true);
   root->addChild(ui_->background, 0);
+  AddName("img_tips_bg", ui_->background);
   root->addChild(XUI::CreateText({Width / 2, Height - 32}, {Width - 80, 30}, TextHAlignment::Center,
                                  Language::Guide::NewItemTitle, 22, COLOR3B::GOLD, TextVAlignment::Center),
                  1);

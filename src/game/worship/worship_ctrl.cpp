@@ -1,16 +1,11 @@
 #include "game/worship/worship_ctrl.h"
 
 #include "game/common/view_def.h"
-#include "game/worship/worship_strings.h"
 #include "game/worship/worship_view.h"
-#include "gameui/view/alert.h"
 
 namespace tavo {
 
 WorshipCtrl::WorshipCtrl() : view_(std::make_unique<WorshipView>()) {
-  onekey_dlg_ = std::make_unique<Alert>(
-      Language::Worship::ConfirmOneTimeUp2Ten, [] { WorshipRefreRateReq(WORSHIP_MONEY_TYPE::INGOT); }, DialogAction{},
-      std::function<void()>{}, true);
   RegisterProtocol(*this, &WorshipCtrl::OnWorshipOrDespisePost);
   RegisterProtocol<SCWorshipRefreAward>([this](const SCWorshipRefreAward& message) {
     Value values = Value::Object();

@@ -9,7 +9,6 @@
 
 namespace tavo {
 
-class Alert;
 class WorshipView;
 
 class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
@@ -31,7 +30,6 @@ class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
 
   std::unique_ptr<WorshipView> view_;
   WorshipData data_;
-  std::unique_ptr<Alert> onekey_dlg_;
 };
 
 }  // namespace tavo

@@ -3,7 +3,6 @@
 
 namespace tavo::Language::Worship {
 
-inline constexpr char ConfirmOneTimeUp2Ten[] = "是否花费元宝将膜拜倍数一次提升至10倍？";
 // The name's colour, the name, the action, the reward item and the extra item.
 inline constexpr char WorshipRecord1[] = "{color;%s;%s}%s了城主，获得%s，额外获得%s";
 inline constexpr char WorshipRecord2[] = "{color;%s;%s}%s了城主，获得%s";

@@ -206,6 +206,7 @@ TEST_F(Console, AnUnknownCommandPrintsTheHelp) {
   ClientCmdData::Cmd("");
   EXPECT_TRUE(log.Contains("unknown command \"opne\""));
   EXPECT_TRUE(log.Contains("show role pos [on/off]"));
+  EXPECT_TRUE(log.Contains("memory [on/off/cls/log]")) << "the help names what the command takes";
 }
 
 TEST_F(Console, AnErrorGoesToTheErrorHookAndTheGameGoesOn) {
@@ -261,6 +262,10 @@ TEST_F(Console, MemoryPanelRefreshesEverySecond) {
   ClientCmdData::Cmd("mem off");
   Wait(0.1);
   EXPECT_FALSE(Shows("RSS: "));
+  LogCapture log;
+  ClientCmdData::Cmd("mem log");
+  EXPECT_TRUE(log.Contains("all_node_count:"));
+  EXPECT_TRUE(log.Contains("texture mem:"));
 }
 
 TEST_F(Console, FlowersFall) {

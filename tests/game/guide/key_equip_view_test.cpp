@@ -2,6 +2,7 @@
 
 #include "config/equip_slots.h"
 #include "engine/node.h"
+#include "engine/widgets/x_image.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/equip/equip_ctrl.h"
@@ -11,6 +12,7 @@
 #include "game/role/role_data.h"
 #include "game/skill/skill_data.h"
 #include "game/time/time_ctrl.h"
+#include "host/resource_mgr.h"
 #include "protocolcommon/buff_record.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/inventory.h"
@@ -54,6 +56,17 @@ TEST_F(ItemOffers, ABetterPieceSlidesInCountsDownAndIsWornByItself) {
   EXPECT_THAT(Texts(), Has("3秒后自动装备")) << "the countdown starts at the three seconds";
   EXPECT_THAT(Texts(), Has("跳  过"));
   EXPECT_TRUE(Popup().FindNode("img_score")->isVisible()) << "an equip offer shows its score";
+  // It stands over the HUD and over open windows: its frame hides what lies below it.
+  const auto frame = Popup().FindNode<XImage>("img_tips_bg");
+  ASSERT_NE(frame, nullptr);
+  const std::optional<PictureData> picture = ResourceMgr::getInstance().loadPicture(frame->getTexturePath());
+  ASSERT_TRUE(picture.has_value()) << frame->getTexturePath();
+  const Bitmap& pixels = picture->bitmap;
+  int see_through = 0;
+  for (int y = 8; y < pixels.height() - 8; ++y) {
+    for (int x = 8; x < pixels.width() - 8; ++x) see_through += pixels.at(x, y).a < 255;
+  }
+  EXPECT_EQ(see_through, 0) << frame->getTexturePath();
   const Vec2 at = Popup().GetRootNode()->getPosition();
   EXPECT_NEAR(at.x, Popup().RestPosition().x, 1);
   EXPECT_NEAR(at.y, Popup().RestPosition().y, 1);
