@@ -81,13 +81,21 @@ TEST_F(JourneyGrowth, InnerPowerRisesALevelForItsPill) {
   Shot("growth_inner_to_hunt");
 }
 
-// The yuanshen: its breakthrough pill activates it, which opens the cross server's bosses.
+// The yuanshen: its breakthrough pill, which the treasure hunt brings, activates it, and that opens the cross server's
+// bosses.
 TEST_F(JourneyGrowth, TheYuanShenIsActivatedByItsPill) {
-  Gm("@additem " + std::to_string(kYuanShenPill) + " 1");
-  const int64_t hp = MaxHp();
   OpenRoleTab("元神", "Role#YuanShen");
   EXPECT_TRUE(Shows("暂无")) << "nothing opened yet";
-  EXPECT_TRUE(Find("tab_YuanShen/remind_img")) << "the pill is in the bag";
+  Tap("激  活");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BuyTip").IsOpen(); }, 3)) << "without the pill";
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("寻宝"));
+  ViewDef("BuyTip").Close();
+  Wait(0.5);
+
+  Gm("@additem " + std::to_string(kYuanShenPill) + " 1");
+  Wait(0.5);
+  const int64_t hp = MaxHp();
   Shot("growth_yuanshen_before");
 
   Tap("激  活");
