@@ -56,7 +56,7 @@ class JourneyGrowth : public JourneyTest {
 TEST_F(JourneyGrowth, InnerPowerRisesALevelForItsPill) {
   Gm("@additem " + std::to_string(kInnerPill) + " 1");
   Gm("@addmoney 0 10000");  // bound coins
-  OpenRoleTab("内功", "Role#Inner");
+  OpenRoleTab("tab_Inner", "Role#Inner");
   EXPECT_THAT(ShownPictures(*Find("rich_2")), testing::ElementsAre("num_2_lv", "num_2_0", "num_2_ji"));
   EXPECT_THAT(Texts(), Has("0/0"));
   Shot("growth_inner_before");
@@ -84,7 +84,7 @@ TEST_F(JourneyGrowth, InnerPowerRisesALevelForItsPill) {
 // The yuanshen: its breakthrough pill, which the treasure hunt brings, activates it, and that opens the cross server's
 // bosses.
 TEST_F(JourneyGrowth, TheYuanShenIsActivatedByItsPill) {
-  OpenRoleTab("元神", "Role#YuanShen");
+  OpenRoleTab("tab_YuanShen", "Role#YuanShen");
   EXPECT_TRUE(Shows("暂无")) << "nothing opened yet";
   Tap("激  活");
   ASSERT_TRUE(RunUntil([] { return ViewDef("BuyTip").IsOpen(); }, 3)) << "without the pill";
@@ -115,7 +115,7 @@ TEST_F(JourneyGrowth, TheYuanShenIsActivatedByItsPill) {
 TEST_F(JourneyGrowth, AGuardHelmetIsWornByATapOnItsSlot) {
   Gm("@additem " + std::to_string(kGuardHelmet) + " 1");
   const int64_t hp = MaxHp();
-  OpenRoleTab("守护", "Role#GuardEquip");
+  OpenRoleTab("tab_GuardEquip", "Role#GuardEquip");
   EXPECT_TRUE(Shows("穿戴守护神装后获得属性")) << "nothing worn";
   ASSERT_TRUE(Find("item_2/remind_img")) << "the helmet's slot offers the piece";
   Shot("growth_guard_before");
