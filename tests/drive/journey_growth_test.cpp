@@ -20,8 +20,9 @@ namespace {
 constexpr char kAccount[] = "grower";
 constexpr int kInnerPill = 6331;     // 内功进阶丹
 constexpr int kYuanShenPill = 6330;  // the yuanshen's breakthrough pill
-constexpr int kGuardHelmet = 8201;   // the first guard type's helmet, grade 1
-constexpr int kWarSoul = 507;        // 战魂, what the office's ranks cost
+constexpr int kGuardToken = 1649;    // 守护令, the guard shop's money
+constexpr int kFirstGuardPiece = 8201;
+constexpr int kWarSoul = 507;  // 战魂, what the office's ranks cost
 
 class JourneyGrowth : public JourneyTest {
  protected:
@@ -34,6 +35,12 @@ class JourneyGrowth : public JourneyTest {
   }
   sandbox::Role& role() { return *sandbox::GetAccount(sandbox().game(), kAccount).roles.at(0); }
   int64_t Held(int item_id) { return sandbox::CountItem(role(), item_id); }
+  // The pieces of the first guard type in the bag, on the sandbox.
+  int64_t GuardPiecesHeld() {
+    int64_t held = 0;
+    for (int id = kFirstGuardPiece; id < kFirstGuardPiece + 21; ++id) held += Held(id);
+    return held;
+  }
   int64_t MaxHp() { return role().attr.GetWide(OBJ_ATTR::CREATURE_MAX_HP_L); }
 
   void CloseAll() {
@@ -111,23 +118,51 @@ TEST_F(JourneyGrowth, TheYuanShenIsActivatedByItsPill) {
   Shot("growth_yuanshen");
 }
 
-// The guard equipment: a helmet from the guard shop goes on by a tap on its slot, whose red dot then goes.
-TEST_F(JourneyGrowth, AGuardHelmetIsWornByATapOnItsSlot) {
-  Gm("@additem " + std::to_string(kGuardHelmet) + " 1");
-  const int64_t hp = MaxHp();
+// The guard equipment: the guard page leads to the guard shop, where the hunts' guard tokens buy a piece; back on the
+// page, the piece's slot offers it, and a tap on the slot wears it.
+TEST_F(JourneyGrowth, AGuardPieceIsBoughtInTheShopAndWornByATapOnItsSlot) {
+  Gm("@additem " + std::to_string(kGuardToken) + " 100");
   OpenRoleTab("tab_GuardEquip", "Role#GuardEquip");
   EXPECT_TRUE(Shows("穿戴守护神装后获得属性")) << "nothing worn";
-  ASSERT_TRUE(Find("item_2/remind_img")) << "the helmet's slot offers the piece";
   Shot("growth_guard_before");
+  Tap("前往守护商店");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("GuardShop").IsOpen(); }, 3));
+  ASSERT_TRUE(RunUntil([this] { return Find("list_goods/item_1/btn_buy") != nullptr; }, 3));
+  Wait(0.5);
+  const std::vector<std::string> row = ShownTexts(*Find("list_goods/item_1"));
+  ASSERT_GE(row.size(), 2u);
+  const std::string piece = row[0];  // such as 一阶神靴
+  const int price = std::stoi(row[1]);
+  EXPECT_THAT(piece, testing::HasSubstr("阶神"));
+  Shot("growth_guard_shop");
+  Tap("list_goods/item_1/btn_buy");
+  ASSERT_TRUE(RunUntil([&] { return Held(kGuardToken) == 100 - price; }, 3)) << "bought for " << price;
+  CloseAll();
 
-  Tap("item_2");
-  ASSERT_TRUE(RunUntil([this] { return Held(kGuardHelmet) == 0; }, 3));
+  // Its slot is the one of its name's last two characters.
+  const std::string slot_name = piece.substr(piece.size() - std::string("神靴").size());
+  OpenRoleTab("tab_GuardEquip", "Role#GuardEquip");
+  NodePtr slot;
+  for (int item = 2; item <= 8 && !slot; ++item) {
+    const NodePtr cell = Find("ph_guard_equip_list/item_" + std::to_string(item));
+    if (cell && testing::Value(ShownTexts(*cell), testing::Contains(slot_name))) slot = cell;
+  }
+  ASSERT_TRUE(slot) << slot_name;
+  EXPECT_TRUE(Find(slot->getName() + "/remind_img")) << "the slot offers the piece";
+  EXPECT_EQ(GuardPiecesHeld(), 1);
+  const int64_t power = role().Get(OBJ_ATTR::ACTOR_BATTLE_POWER);
+  Tap(*slot);
+  ASSERT_TRUE(RunUntil([&] { return GuardPiecesHeld() == 0; }, 3)) << piece << " worn";
+  EXPECT_GT(role().Get(OBJ_ATTR::ACTOR_BATTLE_POWER), power);
   Wait(1);
-  EXPECT_EQ(MaxHp(), hp + 200);
-  EXPECT_FALSE(Find("item_2/remind_img"));
+  EXPECT_FALSE(Find(slot->getName() + "/remind_img"));
   EXPECT_FALSE(Shows("穿戴守护神装后获得属性"));
-  EXPECT_TRUE(Shows("生命上限：") && Shows("200"));
-  EXPECT_THAT(ShownPictures(*Find("item_2")), testing::Contains("num_2_1")) << "its grade";
+  ASSERT_TRUE(Find("ph_attr_list"));
+  EXPECT_THAT(ShownTexts(*Find("ph_attr_list")), testing::Contains(testing::EndsWith("：")))
+      << "the piece's attributes";
+  EXPECT_THAT(ShownPictures(*slot), testing::Contains(testing::StartsWith("num_2_"))) << "its grade";
+  EXPECT_THAT(ShownPictures(*slot), testing::Not(testing::Contains("num_2_0")));
+  Wait(3);
   Shot("growth_guard");
 }
 
