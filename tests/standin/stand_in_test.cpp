@@ -211,5 +211,18 @@ TEST(StandInContentTest, EffectsThatPlayOnceFadeOut) {
   }
 }
 
+// A bar is its fill laid over a track: the track is dark along its middle, so that an empty or half bar reads as one.
+TEST(StandInContentTest, ABarsTrackIsEmptyUnderItsFill) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const auto middle = [&stand_in](const std::string& path) {
+    const Bitmap bitmap = stand_in.makePicture("res/xui/" + path + ".png").value().bitmap;
+    const Color4B pixel = bitmap.at(bitmap.width() / 2, bitmap.height() / 2);
+    return (pixel.r + pixel.g + pixel.b) / 3;
+  };
+  EXPECT_LT(middle("common/prog_118"), 60) << "the track under the role window's bars";
+  EXPECT_GT(middle("role/ng_loading"), 120) << "the inner value's fill";
+}
+
 }  // namespace
 }  // namespace tavo

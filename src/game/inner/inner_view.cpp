@@ -7,6 +7,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/inner/inner_ctrl.h"
@@ -93,6 +94,10 @@ void InnerView::LoadCallBack() {
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER_LEVEL), [this] { OnLevelChange(); });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER), [this] { FlushAttrList(); });
   AddEvent(InnerData::Instance(), InnerData::EQUIP_CHANGE, [this] { FlushEquip(); });
+  // The pills' condition is checked again a moment after the level that opens them, so the page waits for it.
+  Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& name) {
+    if (name == ViewDef("InnerTip").v_open_cond) FlushEquip();
+  });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     if (InnerData::Instance().Concerns(notice)) Flush();
   });

@@ -154,6 +154,20 @@ TEST_F(InnerPower, TheTipInjectsOnePillAtATimeUpToTheCap) {
   EXPECT_THAT(Texts(), Has("已注入至上限"));
 }
 
+// The level that opens the pills is reached on the open page: the pill slots come without reopening it.
+TEST_F(InnerPower, ThePillsAppearOnThePageWhenItsLevelOpensThem) {
+  SetLevel(4);
+  OpenPage("Role#Inner");
+  ASSERT_FALSE(Find("layout_inner_equip"));
+  Gm("@additem 6331 5");  // level 5 takes 5
+  Gm("@additem 6332 1");
+  Wait(0.5);
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([] { return InnerData::GetLevel() == 5; }, 3));
+  EXPECT_TRUE(RunUntil([this] { return Find("layout_inner_equip") != nullptr; }, 2));
+  EXPECT_TRUE(Find("layout_equip_0/img_remind_flag")) << "the bag's pill fits its slot";
+}
+
 // The pill tip belongs to the page, as when a slot of it is tapped. It opens at inner level 5.
 GALLERY(InnerTip) {
   ViewDef("InnerTip").v_open_cond.clear();

@@ -1,3 +1,4 @@
+#include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/common/remind_manager.h"
 #include "game/role/role_data.h"
@@ -150,6 +151,15 @@ TEST_F(YuanShen, TheExchangeGivesYuanQiForExperience) {
   EXPECT_FALSE(HasRedDot("ph_buy_list/item_1/btn_buy"));
   EXPECT_FALSE(HasRedDot("link_quick_buy"));
   EXPECT_THAT(Texts(), Has("元气丹(小)")) << "the shop sells both";
+  // "购买并使用" is the longest title that the rows' buttons carry; it keeps clear of the button's rim.
+  constexpr float kRim = 4;
+  for (const NodePtr& node : FindAll("ph_buy_list/btn_buy")) {
+    const auto* button = dynamic_cast<const XButton*>(node.get());
+    ASSERT_TRUE(button);
+    EXPECT_LE(button->getTitleLabel()->getContentSize().width + 2 * kRim, button->getContentSize().width)
+        << button->getTitleText();
+  }
+  EXPECT_EQ(FindAll("ph_buy_list/btn_buy").size(), 3u);
 }
 
 }  // namespace
