@@ -277,6 +277,9 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
     if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
   }
+  // A window the player opened is theirs: the task waits until it closes, rather than walking off behind it and
+  // putting its NPC's page over it, where the page would take the taps meant for the window.
+  if (!ViewManager::Instance().GetViewOpenList().empty()) return false;
   if (!role.IsAtkEnd()) {
     last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
     return false;
