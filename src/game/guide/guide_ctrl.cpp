@@ -288,9 +288,13 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
 }
 
 void GuideCtrl::OnAutoTask(double now) {
+  const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
+  // A walk for the main task that a window now covers does nothing where it ends: neither the NPC's page nor the hunt
+  // comes up behind the window. The first attempt after it closes takes the task up again from there.
+  if (task && AutoPlay::MovingTask() == task->task_id && !ViewManager::Instance().GetViewOpenList().empty())
+    AutoPlay::DropMoveEnd();
   if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
   last_task_update_time_ = now;
-  const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
   if (!CanAutoTask(task)) return;
   // The tracker's action, as a tap on it runs it, but neither a plain view link nor a hand-in.
   Fire(MainUIEventType::RUN_TASK, task, true, true);

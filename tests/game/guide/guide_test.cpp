@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/common/auto_play.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -326,11 +327,13 @@ TEST_F(AutoTasks, WaitWhileAWindowIsOpenAndGoOnOnceItCloses) {
   };
   ASSERT_EQ(main_task(), 1);
   const auto dialog_open = [] { return ViewDef("NpcDialog").IsOpen(); };
+  GuideCtrl::Instance().AutoTaskNow();
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 1; }, 2)) << "the walk to the chief starts";
+  ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetMainRole().IsStand(); }, 1)) << "and is under way";
   ViewDef("MainBagView").Open();
   ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 2));
   EXPECT_FALSE(RunUntil(dialog_open, AutoDoTaskTimeSpace * 4)) << "the task waits behind the bag";
   EXPECT_EQ(main_task(), 1);
-  EXPECT_TRUE(Scene::Instance().GetMainRole().IsStand());
 
   ViewDef("MainBagView").Close();
   EXPECT_TRUE(RunUntil(dialog_open, AutoDoTaskTimeSpace * 6)) << "the bag closed, the task goes on";
