@@ -22,6 +22,7 @@
 #include "game/guide/key_equip_view.h"
 #include "game/guide/welcome_view.h"
 #include "game/role/role_data.h"
+#include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
@@ -284,7 +285,14 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
     last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
     return false;
   }
-  return !SceneSearch::CanPickFallItem();
+  if (!SceneSearch::CanPickFallItem()) return true;
+  // A drop comes first. While auto-battle runs, and in the scenes where the auto-play gathers drops, it is picked up
+  // for the role; elsewhere nothing would, and the task would wait for as long as the drop lies there: the role goes
+  // for the nearest itself, and a drop out of its reach holds nothing up.
+  if (AutoPlay::Mode() == GuajiType::Auto || !SceneSearch::GetIsTask()) return false;
+  FallItem* drop = SceneSearch::SelectMinRemindFallItem();
+  if (drop && AutoPlay::Selected() != drop) AutoPlay::Select(drop, SelectSource::AutoPickup);
+  return !drop;
 }
 
 void GuideCtrl::OnAutoTask(double now) {

@@ -299,6 +299,9 @@ TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
   Wait(0.5);
   ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
   EXPECT_FALSE(guide.CanAutoTask(task)) << "a drop to pick up comes first";
+  // No auto-battle runs, and the town gathers no drops by itself: the role goes for it, and then the task goes on.
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 5));
+  EXPECT_TRUE(guide.CanAutoTask(task));
 }
 
 TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
