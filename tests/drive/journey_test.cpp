@@ -51,14 +51,13 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
   Shot("journey_chain_end");
 
-  // The level task opened a new system; a tap anywhere leads to its window, where the guide shows the upgrade button.
+  // The level task opened a new system, the fight; a tap anywhere leads to the skill bar, to arrange the skills on it.
   ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 5));
   Tap(Vec2(690, 300));
-  ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
-  EXPECT_TRUE(ViewDef("Skill").IsOpen());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
   Wait(1);
+  EXPECT_TRUE(Enabled("btn_skill_clearset"));
   Shot("journey_skill");
-  Tap("btn_rexue_skill_upgrade");
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
 

@@ -78,9 +78,12 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
                                                    "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
   EXPECT_GE(role().Get(OBJ_ATTR::CREATURE_LEVEL), 15);
 
-  // The level task opened the skills: the guide leads to their window.
+  // The level task opened the fight: the guide leads to the skill window's bar, and its first tab lists the skills.
   ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 5));
   Tap(Vec2(690, 300));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
+  Wait(1);
+  Tap("tab_SkillShow");
   ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
   Wait(1);
   Shot("week_day1_skill");

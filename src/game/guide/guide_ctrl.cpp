@@ -22,6 +22,7 @@
 #include "game/guide/key_equip_view.h"
 #include "game/guide/welcome_view.h"
 #include "game/role/role_data.h"
+#include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
@@ -277,17 +278,31 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
     if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
   }
+  // A window the player opened is theirs: the task waits until it closes, rather than walking off behind it and
+  // putting its NPC's page over it, where the page would take the taps meant for the window.
+  if (!ViewManager::Instance().GetViewOpenList().empty()) return false;
   if (!role.IsAtkEnd()) {
     last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
     return false;
   }
-  return !SceneSearch::CanPickFallItem();
+  if (!SceneSearch::CanPickFallItem()) return true;
+  // A drop comes first. While auto-battle runs, and in the scenes where the auto-play gathers drops, it is picked up
+  // for the role; elsewhere nothing would, and the task would wait for as long as the drop lies there: the role goes
+  // for the nearest itself, and a drop out of its reach holds nothing up.
+  if (AutoPlay::Mode() == GuajiType::Auto || !SceneSearch::GetIsTask()) return false;
+  FallItem* drop = SceneSearch::SelectMinRemindFallItem();
+  if (drop && AutoPlay::Selected() != drop) AutoPlay::Select(drop, SelectSource::AutoPickup);
+  return !drop;
 }
 
 void GuideCtrl::OnAutoTask(double now) {
+  const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
+  // A walk for the main task that a window now covers does nothing where it ends: neither the NPC's page nor the hunt
+  // comes up behind the window. The first attempt after it closes takes the task up again from there.
+  if (task && AutoPlay::MovingTask() == task->task_id && !ViewManager::Instance().GetViewOpenList().empty())
+    AutoPlay::DropMoveEnd();
   if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
   last_task_update_time_ = now;
-  const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
   if (!CanAutoTask(task)) return;
   // The tracker's action, as a tap on it runs it, but neither a plain view link nor a hand-in.
   Fire(MainUIEventType::RUN_TASK, task, true, true);

@@ -6,8 +6,10 @@
 #include "engine/node.h"
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/common/auto_play.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
@@ -270,7 +272,7 @@ TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
     ViewDef(dialog).Open();
     Wait(0.5);
     EXPECT_FALSE(guide.CanAutoTask(task)) << dialog;
-    ViewDef(dialog).Close();
+    ViewManager::Instance().CloseAllView();
     Wait(0.5);
     EXPECT_TRUE(guide.CanAutoTask(task)) << "after " << dialog;
   }
@@ -282,6 +284,9 @@ TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
   ASSERT_TRUE(guide.view().IsOpen());
   EXPECT_FALSE(guide.CanAutoTask(task));
   GuideCtrl::EndGuide();
+  EXPECT_FALSE(guide.CanAutoTask(task)) << "the skill window is still open";
+  ViewDef("Skill").Close();
+  Wait(0.5);
   EXPECT_TRUE(guide.CanAutoTask(task));
 
   MainRole& me = Scene::Instance().GetMainRole();
@@ -294,6 +299,9 @@ TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
   Wait(0.5);
   ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
   EXPECT_FALSE(guide.CanAutoTask(task)) << "a drop to pick up comes first";
+  // No auto-battle runs, and the town gathers no drops by itself: the role goes for it, and then the task goes on.
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 5));
+  EXPECT_TRUE(guide.CanAutoTask(task));
 }
 
 TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
@@ -312,6 +320,27 @@ TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {
   EXPECT_TRUE(GuideCtrl::IsAutoTask());
   EXPECT_TRUE(RunUntil([&] { return main_task() == 2; }, 40)) << "walked to the village chief and talked, untouched";
   EXPECT_FALSE(FindViewDef("NpcDialog") && FindViewDef("NpcDialog")->IsOpen());
+}
+
+// The village chief's page must not come up over a window of the player's, again and again, taking its taps.
+TEST_F(AutoTasks, WaitWhileAWindowIsOpenAndGoOnOnceItCloses) {
+  const auto main_task = [] {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->task_id : 0;
+  };
+  ASSERT_EQ(main_task(), 1);
+  const auto dialog_open = [] { return ViewDef("NpcDialog").IsOpen(); };
+  GuideCtrl::Instance().AutoTaskNow();
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 1; }, 2)) << "the walk to the chief starts";
+  ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetMainRole().IsStand(); }, 1)) << "and is under way";
+  ViewDef("MainBagView").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 2));
+  EXPECT_FALSE(RunUntil(dialog_open, AutoDoTaskTimeSpace * 4)) << "the task waits behind the bag";
+  EXPECT_EQ(main_task(), 1);
+
+  ViewDef("MainBagView").Close();
+  EXPECT_TRUE(RunUntil(dialog_open, AutoDoTaskTimeSpace * 6)) << "the bag closed, the task goes on";
+  EXPECT_TRUE(RunUntil([&] { return main_task() == 2; }, 20));
 }
 
 TEST_F(FunctionGuide, RedDotsAppearOnceTheLevelPassesTheirLimit) {

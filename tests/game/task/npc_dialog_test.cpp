@@ -129,8 +129,13 @@ TEST_F(NpcDialog, ARefusedHandInKeepsTheTaskAndShowsNoSuccess) {
   ASSERT_TRUE(RunUntil(guide_open, 2));
   Wait(0.5);
   Tap("layout_close");
-  EXPECT_TRUE(RunUntil([] { return ViewDef("Skill").view_obj->IsOpen(); }, 2))
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 2))
       << "the record of the configuration reached the window as it opened for the first time";
+  Wait(1);
+  // The level task's new function is the fight: it leads to the skill bar, where the player can act at once, and
+  // not to the first skill of the list, one not yet learned, whose upgrade button is grey.
+  EXPECT_TRUE(Enabled("btn_skill_clearset"));
+  EXPECT_FALSE(Visible("btn_rexue_skill_upgrade"));
 }
 
 TEST_F(NpcDialog, TheGatheringTaskCallsInTheDropsOnceItIsComplete) {
