@@ -110,6 +110,21 @@ TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {
   EXPECT_EQ(tabs.GetCurSelectIndex(), RadioButton::kNone);
 }
 
+TEST_F(SmallWidgetsTest, ALongCaptionIsSetSmallerToKeepClearOfItsTabsEdges) {
+  Tabbar tabs;
+  tabs.CreateWithNameList(Top(), {1195, 628}, {"角色", "材料副本", "对方左手特戒"}, {},
+                          {.is_vertical = true, .path = ResPath::GetCommon("toggle_110"), .font_size = 25});
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const XButton& tab = *tabs.GetToggle(i);
+    EXPECT_LE(tab.getTitleLabel()->getTextSize().width, tab.getContentSize().width - 28);
+  }
+  EXPECT_EQ(tabs.GetToggle(0)->getTitleLabel()->getFontSize(), 25) << "a short caption keeps its size";
+  EXPECT_LT(tabs.GetToggle(1)->getTitleLabel()->getFontSize(), 25);
+  tabs.SetNameByIndex(1, "角色");
+  EXPECT_EQ(tabs.GetToggle(1)->getTitleLabel()->getFontSize(), 25) << "a caption set anew starts from the size again";
+}
+
 TEST_F(SmallWidgetsTest, AGroupEndsAtItsFirstGapAndIsFilledOnce) {
   const NodePtr top = Top();
   const auto toggle = [&](float x) {
