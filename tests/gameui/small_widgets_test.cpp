@@ -117,7 +117,7 @@ TEST_F(SmallWidgetsTest, ALongCaptionIsSetSmallerToKeepClearOfItsTabsEdges) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const XButton& tab = *tabs.GetToggle(i);
-    EXPECT_LE(tab.getTitleLabel()->getTextSize().width, tab.getContentSize().width - 28);
+    EXPECT_LE(tab.getTitleLabel()->getTextSize().width, tab.getContentSize().width - 36);
   }
   EXPECT_EQ(tabs.GetToggle(0)->getTitleLabel()->getFontSize(), 25) << "a short caption keeps its size";
   EXPECT_LT(tabs.GetToggle(1)->getTitleLabel()->getFontSize(), 25);

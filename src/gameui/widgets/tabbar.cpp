@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kDotTag = 999;
 constexpr int kLockTag = 1000;
-constexpr float kCaptionMargin = 14;
+constexpr float kCaptionMargin = 18;
 constexpr int kSmallestCaption = 16;
 
 std::string OneCharacterALine(std::string_view name) {
