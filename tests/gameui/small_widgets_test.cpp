@@ -212,6 +212,28 @@ TEST_F(SmallWidgetsTest, FightPowerCountsUpAndEndsOnTheLastValueGiven) {
   }
 }
 
+TEST_F(SmallWidgetsTest, ARiseThatWouldPassItsHoldersRightEdgeStandsOverTheTotal) {
+  for (const float width : {900.f, 400.f}) {
+    SCOPED_TRACE(width);
+    const auto holder = Top()->addChild(XUI::CreateLayout({width / 2, 300}, {width, 100}));
+    FightPowerView power;
+    power.Create(holder, {300, 50});
+    power.SetNumber(123456);
+    power.SetNumber(130000, true);
+    Wait(0.5);
+    const Rect total = power.GetNumBar().GetNumberBar()->getWorldBoundingBox();
+    const Rect gain = power.GetGainBar().GetNumberBar()->getWorldBoundingBox();
+    ASSERT_GT(gain.width, 0);
+    EXPECT_LE(gain.Right(), holder->getWorldBoundingBox().Right());
+    if (width > 800) {
+      EXPECT_NEAR(gain.y, total.y, 1) << "beside the total where there is room";
+    } else {
+      EXPECT_GT(gain.y, total.Top() - 1) << "over the total where there is none";
+    }
+    power.StopAnimation();
+  }
+}
+
 GALLERY(TabsAndNumbers) {
   Keep<Tabbar>().CreateWithNameList(Stage(), {60, 600}, {"常用", "装备", "道具"}, {});
   Keep<Tabbar>().SetRemindNumByIndex(1, 150);

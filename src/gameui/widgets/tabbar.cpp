@@ -13,7 +13,7 @@ namespace {
 constexpr int kDotTag = 999;
 constexpr int kLockTag = 1000;
 constexpr float kCaptionMargin = 18;
-constexpr int kSmallestCaption = 16;
+constexpr int kSmallestCaption = 14;
 
 std::string OneCharacterALine(std::string_view name) {
   std::string text;
