@@ -68,7 +68,8 @@ void Win(GameServer& server, Role& role, const Place& at) {
   for (const Award& award : row->awards) {
     const bool money = award.type == tagAwardType::qatMoney || award.type == tagAwardType::qatBindMoney;
     if (award.IsItem() || money)
-      World::Of(server).DropItem(at, award.IsItem() ? award.id : 0, static_cast<int>(std::max<int64_t>(award.count, 1)));
+      World::Of(server).DropItem(at, award.IsItem() ? award.id : 0,
+                                 static_cast<int>(std::max<int64_t>(award.count, 1)));
   }
   SendTower(role, true);
 }

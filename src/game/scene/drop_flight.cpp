@@ -38,7 +38,8 @@ std::vector<Award> DropFlight::PickAll() const {
   std::vector<Award> rewards;
   for (const FallItem* drop : scene_.GetFallItemList()) {
     // A pile of coins counts what it holds, so that a list of what was picked up can say how much.
-    rewards.push_back({.id = drop->GetItemID(), .count = drop->IsCoin() ? std::max<int64_t>(drop->GetVo().item_num, 1) : 1});
+    rewards.push_back(
+        {.id = drop->GetItemID(), .count = drop->IsCoin() ? std::max<int64_t>(drop->GetVo().item_num, 1) : 1});
     SceneRequests::ScenePickItem(drop->GetObjId());
   }
   return rewards;
