@@ -67,7 +67,9 @@ void Win(GameServer& server, Role& role, const Place& at) {
   role.State<TowerFloors>().cleared = floor;
   for (const Award& award : row->awards) {
     const bool money = award.type == tagAwardType::qatMoney || award.type == tagAwardType::qatBindMoney;
-    if (award.IsItem() || money) World::Of(server).DropItem(at, award.IsItem() ? award.id : 0);
+    if (award.IsItem() || money)
+      World::Of(server).DropItem(at, award.IsItem() ? award.id : 0,
+                                 static_cast<int>(std::max<int64_t>(award.count, 1)));
   }
   SendTower(role, true);
 }

@@ -110,6 +110,21 @@ TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {
   EXPECT_EQ(tabs.GetCurSelectIndex(), RadioButton::kNone);
 }
 
+TEST_F(SmallWidgetsTest, ALongCaptionIsSetSmallerToKeepClearOfItsTabsEdges) {
+  Tabbar tabs;
+  tabs.CreateWithNameList(Top(), {1195, 628}, {"角色", "材料副本", "对方左手特戒"}, {},
+                          {.is_vertical = true, .path = ResPath::GetCommon("toggle_110"), .font_size = 25});
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const XButton& tab = *tabs.GetToggle(i);
+    EXPECT_LE(tab.getTitleLabel()->getTextSize().width, tab.getContentSize().width - 36);
+  }
+  EXPECT_EQ(tabs.GetToggle(0)->getTitleLabel()->getFontSize(), 25) << "a short caption keeps its size";
+  EXPECT_LT(tabs.GetToggle(1)->getTitleLabel()->getFontSize(), 25);
+  tabs.SetNameByIndex(1, "角色");
+  EXPECT_EQ(tabs.GetToggle(1)->getTitleLabel()->getFontSize(), 25) << "a caption set anew starts from the size again";
+}
+
 TEST_F(SmallWidgetsTest, AGroupEndsAtItsFirstGapAndIsFilledOnce) {
   const NodePtr top = Top();
   const auto toggle = [&](float x) {
@@ -194,6 +209,28 @@ TEST_F(SmallWidgetsTest, FightPowerCountsUpAndEndsOnTheLastValueGiven) {
     EXPECT_EQ(shown(), 60);
     Wait(6.1);
     EXPECT_EQ(shown(), meanwhile);
+  }
+}
+
+TEST_F(SmallWidgetsTest, ARiseThatWouldPassItsHoldersRightEdgeStandsOverTheTotal) {
+  for (const float width : {900.f, 400.f}) {
+    SCOPED_TRACE(width);
+    const auto holder = Top()->addChild(XUI::CreateLayout({width / 2, 300}, {width, 100}));
+    FightPowerView power;
+    power.Create(holder, {300, 50});
+    power.SetNumber(123456);
+    power.SetNumber(130000, true);
+    Wait(0.5);
+    const Rect total = power.GetNumBar().GetNumberBar()->getWorldBoundingBox();
+    const Rect gain = power.GetGainBar().GetNumberBar()->getWorldBoundingBox();
+    ASSERT_GT(gain.width, 0);
+    EXPECT_LE(gain.Right(), holder->getWorldBoundingBox().Right());
+    if (width > 800) {
+      EXPECT_NEAR(gain.y, total.y, 1) << "beside the total where there is room";
+    } else {
+      EXPECT_GT(gain.y, total.Top() - 1) << "over the total where there is none";
+    }
+    power.StopAnimation();
   }
 }
 

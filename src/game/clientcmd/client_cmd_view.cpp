@@ -55,14 +55,14 @@ const std::vector<std::string>& DesktopButtons() {
 
 ReloadScriptManager* Tool() { return ReloadScriptManager::Find(); }
 
-// A long name is drawn smaller rather than wrapped, so that it keeps to one line on its button.
+// A long name is drawn smaller rather than wrapped, so that it keeps to one line on its button, clear of its edges.
 void FitLabel(XText& label, std::string text) {
   label.setContentSize({400, kButtonSize.height});
   label.setString(std::move(text));
   label.setScale(1);
   const float width = label.getTextSize().width;
   label.setContentSize({width + 2, kButtonSize.height});  // no wider than its text, so that it covers no neighbour
-  constexpr float kRoom = kButtonSize.width - 6;
+  constexpr float kRoom = kButtonSize.width - 16;
   if (width > kRoom) label.setScale(kRoom / width);
 }
 

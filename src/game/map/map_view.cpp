@@ -40,6 +40,7 @@ constexpr uint32_t kGuildEnemyColor = 0xFFFF6400;
 constexpr Color4B kPathColor{228, 189, 35, 255};
 constexpr double kRefreshSeconds = 0.5;
 constexpr int kDeliveryLevel = 60;
+constexpr float kNameRoom = 40;  // above a map that is less tall than its area
 
 enum ZOrder : int {
   kPicture = 1,
@@ -155,7 +156,8 @@ struct MarkList {
 }  // namespace
 
 struct MapView::Ui {
-  std::shared_ptr<XLayout> area;  // clips the map to the placeholder
+  std::shared_ptr<XLayout> area;  // clips the map to the placeholder, or to the map where it is smaller
+  std::shared_ptr<XLayout> backdrop;
   std::shared_ptr<XImage> picture;
   std::shared_ptr<XImage> mask;
   std::shared_ptr<XImage> marker;
@@ -239,8 +241,9 @@ void MapView::CreateCheckBox(const char* layout, MapViewCheckKey key) {
 void MapView::CreateMapLayout() {
   const Placeholder& spot = Ph("ph_map");
   const Size size = spot.Extent();
-  const auto black = spot.Add(XUI::CreateLayout({}, size), 1);
-  black->setBackGroundColor(COLOR3B::BLACK);
+  ui_->backdrop = spot.Add(XUI::CreateLayout({}, size), 1);
+  ui_->backdrop->setBackGroundColor(COLOR3B::BLACK);
+  AddName("layout_map_backdrop", ui_->backdrop);
   ui_->area = spot.Add(XUI::CreateLayout({}, size), 2);
   ui_->area->setName("layout_map");
   AddName("layout_map", ui_->area);
@@ -254,6 +257,7 @@ void MapView::CreateMapLayout() {
 
   ui_->picture = ui_->area->addChild(XImage::create(), kPicture);
   ui_->picture->setAnchorPoint(XUI::LEFT_BOTTOM);
+  AddName("img_small_map", ui_->picture);
   ui_->mask = ui_->area->addChild(
       XUI::CreateImageViewScale9({}, size, ResPath::GetMap("img9_map_mask"), Rect{80, 103, 102, 96}), kMask);
   ui_->mask->setAnchorPoint(XUI::LEFT_BOTTOM);
@@ -320,8 +324,17 @@ void MapView::OnPictureLoaded() {
   picture->setScale(ui_->map_scale);
   picture->setPosition({-offset.x, -offset.y});
   ui_->mask->setPosition({-offset.x, -offset.y});
-  ui_->mask->setContentSize(
-      {size.width * ui_->map_scale * ui_->scale_x + 10, size.height * ui_->map_scale * ui_->scale_y + 10});
+  const Size scene{size.width * ui_->map_scale * ui_->scale_x, size.height * ui_->map_scale * ui_->scale_y};
+  ui_->mask->setContentSize({scene.width + 10, scene.height + 10});
+  // A map of another shape than the placeholder's stands in its middle, with no black band beside it, and room above
+  // it for the names of the doors at its top edge; the area's lower left corner stays the scene's tile (0, 0).
+  const Placeholder& spot = Ph("ph_map");
+  const Size shown{std::min(spot.w, scene.width), std::min(spot.h, scene.height)};
+  const float above = std::min(kNameRoom, spot.h - shown.height);
+  ui_->area->setContentSize({shown.width, shown.height + above});
+  ui_->area->setPosition(spot.Position());
+  ui_->backdrop->setContentSize(shown);
+  ui_->backdrop->setPosition(spot.Position() - Vec2(0, above / 2));
   SetMapMainRoleImg();
   FlushNpcMarks();
   FlushDoorMarks();

@@ -1,5 +1,7 @@
 #include "game/scene/drop_flight.h"
 
+#include <algorithm>
+
 #include "base/timer_quest.h"
 #include "config/award.h"
 #include "game/scene/draw_obj.h"
@@ -35,7 +37,9 @@ void DropFlight::Fly(double seconds) const {
 std::vector<Award> DropFlight::PickAll() const {
   std::vector<Award> rewards;
   for (const FallItem* drop : scene_.GetFallItemList()) {
-    rewards.push_back({.id = drop->GetItemID(), .count = 1});
+    // A pile of coins counts what it holds, so that a list of what was picked up can say how much.
+    rewards.push_back(
+        {.id = drop->GetItemID(), .count = drop->IsCoin() ? std::max<int64_t>(drop->GetVo().item_num, 1) : 1});
     SceneRequests::ScenePickItem(drop->GetObjId());
   }
   return rewards;

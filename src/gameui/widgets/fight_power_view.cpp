@@ -1,5 +1,6 @@
 #include "gameui/widgets/fight_power_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/timer_quest.h"
@@ -15,6 +16,7 @@ constexpr int64_t kLargestPlainGain = 10;
 constexpr int kSteps = 20;
 constexpr double kStepSeconds = 0.1;
 constexpr Vec2 kTotalPosition = {-20, -18};
+constexpr float kGainMargin = 4;
 
 }  // namespace
 
@@ -71,7 +73,10 @@ void FightPowerView::OnCountStep(int step, int64_t old_value) {
   // Unsigned, and in two parts, so that no totals overflow it.
   const uint64_t gain = static_cast<uint64_t>(power_value_) - old_value;
   const auto share = [gain](int steps) { return gain / kSteps * steps + gain % kSteps * steps / kSteps; };
-  if (step <= kSteps) return add_num_bar_.SetNumber(share(step));
+  if (step <= kSteps) {
+    add_num_bar_.SetNumber(share(step));
+    return PlaceGain();
+  }
 
   num_bar_.SetNumber(old_value + share(step - kSteps));
   PlaceGain();
@@ -88,7 +93,18 @@ void FightPowerView::ShowPending() {
 }
 
 void FightPowerView::PlaceGain() {
-  const Vec2 at = kTotalPosition + Vec2(num_bar_.GetNumberBar()->getContentSize().width, 0);
+  const float total = num_bar_.GetNumberBar()->getContentSize().width;
+  const float gain = img_up_->getContentSize().width + add_num_bar_.GetNumberBar()->getContentSize().width;
+  Vec2 at = kTotalPosition + Vec2(total, 0);
+  // Beside the total, unless that runs past the right edge of what holds the display: then over the total's end.
+  const NodePtr& view = GetView();
+  if (const Node* holder = view->getParent(); holder && holder->getContentSize().width > 0) {
+    const float room = holder->getContentSize().width - view->getPositionX() - kGainMargin;
+    if (at.x + gain > room) {
+      at = kTotalPosition + Vec2(std::max(0.f, total - gain), img_up_->getContentSize().height + kGainMargin);
+      at.x = std::min(at.x, room - gain);
+    }
+  }
   img_up_->setPosition(at);
   add_num_bar_.SetPosition(at + Vec2(img_up_->getContentSize().width, 0));
 }

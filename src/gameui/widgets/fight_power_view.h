@@ -30,6 +30,7 @@ class FightPowerView : public BaseRender {
   void SetBgVisible(bool visible) { frame_img_->setVisible(visible); }
   void SetEffectVisible(bool visible) { eff_->setVisible(visible); }
   const NumberBar& GetNumBar() const { return num_bar_; }
+  const NumberBar& GetGainBar() const { return add_num_bar_; }
 
  private:
   struct Pending {

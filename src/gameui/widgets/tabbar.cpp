@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDotTag = 999;
 constexpr int kLockTag = 1000;
+constexpr float kCaptionMargin = 18;
+constexpr int kSmallestCaption = 14;
 
 std::string OneCharacterALine(std::string_view name) {
   std::string text;
@@ -84,6 +86,12 @@ void Tabbar::SetNameByIndex(int position, const std::string& name, std::optional
   if (!tab) return;
   tab->setTitleText(name);
   if (color) tab->setTitleColor(*color);
+  // A caption keeps a margin inside its tab: a long one is set smaller rather than touching the tab's edges.
+  const std::shared_ptr<XText>& title = tab->getTitleLabel();
+  const float room = tab->getContentSize().width - 2 * kCaptionMargin;
+  int size = options_.font_size;
+  title->setFontSize(size);
+  while (size > kSmallestCaption && title->getTextSize().width > room) title->setFontSize(--size);
 }
 
 void Tabbar::SetToggleVisible(int position, bool visible) {

@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/key_code.h"
 #include "engine/map/zone_grid.h"
+#include "engine/widgets/x_text.h"
 #include "game/chat/chat_data.h"
 #include "game/clientcmd/client_cmd_data.h"
 #include "game/clientcmd/client_cmd_view.h"
@@ -742,6 +743,22 @@ TEST_F(Console, PanelPostsALinkAndCopiesTheRole) {
   ASSERT_EQ(Scene::Instance().GetRoleList().size(), roles + 1);
   EXPECT_EQ(Scene::Instance().GetRoleList().back()->GetRealPos(), Scene::Instance().GetMainRole().GetRealPos());
   Shot("console_link_and_copy");
+}
+
+TEST_F(Console, EveryCaptionKeepsClearOfItsButtonsEdges) {
+  ViewDef("ClientCmd").Open();
+  Wait(0.5);
+  for (const std::string& name : Ctrl().GetView().GetBtnList()) {
+    SCOPED_TRACE(name);
+    const NodePtr button = Find("btn_" + name);
+    ASSERT_TRUE(button);
+    for (const NodePtr& child : button->getChildren()) {
+      const auto caption = std::dynamic_pointer_cast<XText>(child);
+      if (!caption) continue;
+      const float drawn = caption->getTextSize().width * caption->getScaleX();
+      EXPECT_LE(drawn, button->getContentSize().width - 16);
+    }
+  }
 }
 
 TEST_F(Console, TouchesBetweenTheButtonsReachTheGame) {

@@ -53,6 +53,20 @@ TEST_F(MapWindow, NamesFollowTheBoxesWhichOutliveTheWindow) {
   EXPECT_EQ(CountShown("青竹林"), 0);
 }
 
+TEST_F(MapWindow, TheMapStandsInItsAreaWithNoBlackBandBesideIt) {
+  OpenPage("MainMap");
+  const Rect area = Find("layout_map")->getWorldBoundingBox();
+  const Rect map = Find("img_small_map")->getWorldBoundingBox();
+  const Rect black = Find("layout_map_backdrop")->getWorldBoundingBox();
+  ASSERT_GT(map.width, 0);
+  EXPECT_NEAR(black.x, map.x, 1);
+  EXPECT_NEAR(black.y, map.y, 1);
+  EXPECT_LE(black.Right(), map.Right() + 1);
+  EXPECT_LE(black.Top(), map.Top() + 1) << "no black band above the map";
+  EXPECT_NEAR(area.y, map.y, 1) << "the map's foot is the area's, where tile (0, 0) lies";
+  EXPECT_LE(area.Top() - map.Top(), 41) << "only the room for the doors' names above it";
+}
+
 TEST_F(MapWindow, ATapOnTheMapWalksThere) {
   OpenPage("MainMap");
   const Tile start = Me().GetLogicPos();
