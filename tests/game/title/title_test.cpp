@@ -2,6 +2,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
+#include "game/common/setting_type.h"
+#include "game/common/sys_settings.h"
 #include "game/common/view_def.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fashion/fashion_strings.h"
@@ -102,6 +104,29 @@ TEST_F(Titles, TheFirstFlagWordsAreABaselineAndLaterOnesWearTheNewTitle) {
   const std::vector<CSTitleReq> sent = net.Take<CSTitleReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].title1, 99);
+}
+
+TEST_F(Titles, WhileThePlayerChoosesANewTitleIsShownInItsWindowAndNotWorn) {
+  TestNet net;
+  const Handle asks =
+      SysSettings::Keepers().Add(-1, [](int flag) { return flag == static_cast<int>(SETTING_TYPE::WEAR_TITLE_TIP); });
+  GiveTitle(3);
+  EXPECT_TRUE(net.Take<CSTitleReq>().empty());
+  ASSERT_TRUE(ViewDef("WearTitleTip").IsOpen());
+  Shot("new_title");
+  Tap("btn_go");
+  EXPECT_FALSE(ViewDef("WearTitleTip").IsOpen());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Fashion#Title").IsOpen(); }, 3));
+  Wait(0.5);
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Page()->ViewIndex(), 2) << "the owned titles, where the player wears it";
+  ViewDef("Fashion").Close();
+
+  Push(SCTitleFlags{});
+  Push(SCTitleFlags{.sign_list = {0b1}});
+  Push(SCTitleFlags{.sign_list = {0b11}});
+  EXPECT_TRUE(ViewDef("WearTitleTip").IsOpen()) << "a title of the sign list too";
+  EXPECT_TRUE(net.Take<CSTitleReq>().empty());
 }
 
 // A customised title is listed once for each role it was made for; its attributes count once in the fight power.
