@@ -85,7 +85,10 @@ void TitleCtrl::RoleDataChangeCallback() {
     if (now[id - 1] == 1 && n_title_act_t_[id - 1] != 1) fresh = id;
   }
   const int treasure = TreasureTitle();
-  if (fresh > 0 && fresh != treasure) WearOrShow(fresh);
+  if (fresh > 0 && fresh != treasure && WearsByItself()) {
+    AutoWear(fresh);
+    OpenOwnedTitles();
+  }
   n_title_act_t_ = now;
   data_.SetTitleActList(now);
   if (Status::NowTime < get_main_role_info_time_ + kSettleSeconds) return;
@@ -113,20 +116,12 @@ void TitleCtrl::OnTitleActList2(const SCTitleFlags& message) {
         fresh = TitleData::kSignBase + p;
       }
     }
-    if (fresh && !ViewDef("WearTitleTip").IsOpen()) WearOrShow(fresh);
+    if (fresh && WearsByItself() && !ViewDef("WearTitleTip").IsOpen()) {
+      AutoWear(fresh);
+      OpenOwnedTitles();
+    }
   }
   data_.SetTitleActList2(std::move(flags));
-}
-
-void TitleCtrl::WearOrShow(int title_id) {
-  if (WearsByItself()) {
-    AutoWear(title_id);
-    OpenOwnedTitles();
-    return;
-  }
-  // The player chose to be asked: the new-title window shows it, and leads to the owned titles.
-  ViewDef("WearTitleTip").Open();
-  ViewDef("WearTitleTip").Flush(0, "title_change", Value::Object({{"titleId", title_id}}));
 }
 
 void TitleCtrl::AutoWear(int title_id) {

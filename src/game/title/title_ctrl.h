@@ -29,8 +29,6 @@ class TitleCtrl : public BaseController, public Singleton<TitleCtrl> {
   void OnRecvMainRoleInfo();
   void RoleDataChangeCallback();
   void OnTitleActList2(const SCTitleFlags& message);
-  // Wears a new title, or shows it in the new-title window when the player asked to choose.
-  void WearOrShow(int title_id);
   void AutoWear(int title_id);
   void OpenOwnedTitles();
 

@@ -2,8 +2,6 @@
 #include "game/bag/bag_data.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
-#include "game/common/setting_type.h"
-#include "game/common/sys_settings.h"
 #include "game/common/view_def.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fashion/fashion_strings.h"
@@ -106,13 +104,12 @@ TEST_F(Titles, TheFirstFlagWordsAreABaselineAndLaterOnesWearTheNewTitle) {
   EXPECT_EQ(sent[0].title1, 99);
 }
 
-TEST_F(Titles, WhileThePlayerChoosesANewTitleIsShownInItsWindowAndNotWorn) {
-  TestNet net;
-  const Handle asks =
-      SysSettings::Keepers().Add(-1, [](int flag) { return flag == static_cast<int>(SETTING_TYPE::WEAR_TITLE_TIP); });
+// Nothing in the game opens the new-title window; its go button leads to the owned titles, not to the first tab.
+TEST_F(Titles, TheNewTitleWindowLeadsToTheOwnedTitles) {
   GiveTitle(3);
-  EXPECT_TRUE(net.Take<CSTitleReq>().empty());
-  ASSERT_TRUE(ViewDef("WearTitleTip").IsOpen());
+  ViewDef("WearTitleTip").Open();
+  ViewDef("WearTitleTip").Flush(0, "title_change", Value::Object({{"titleId", 3}}));
+  Wait(0.5);
   Shot("new_title");
   Tap("btn_go");
   EXPECT_FALSE(ViewDef("WearTitleTip").IsOpen());
@@ -120,13 +117,6 @@ TEST_F(Titles, WhileThePlayerChoosesANewTitleIsShownInItsWindowAndNotWorn) {
   Wait(0.5);
   ASSERT_NE(Page(), nullptr);
   EXPECT_EQ(Page()->ViewIndex(), 2) << "the owned titles, where the player wears it";
-  ViewDef("Fashion").Close();
-
-  Push(SCTitleFlags{});
-  Push(SCTitleFlags{.sign_list = {0b1}});
-  Push(SCTitleFlags{.sign_list = {0b11}});
-  EXPECT_TRUE(ViewDef("WearTitleTip").IsOpen()) << "a title of the sign list too";
-  EXPECT_TRUE(net.Take<CSTitleReq>().empty());
 }
 
 // A customised title is listed once for each role it was made for; its attributes count once in the fight power.
