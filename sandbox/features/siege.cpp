@@ -1,8 +1,9 @@
-// The castle siege and the worship of its city lord. A guild holds the castle (the scripted 青龙会 at first); its
-// post holders are its members by the guild posts of their social masks, whose records the browse answers. The war is
-// on by the clock, in the slot and on the weekdays of the siege's row of the daily activities. A member of the holding
-// guild has a siege reward to claim each day. Worship and despise are counted for the server and bring the rewards of
-// the worship's row; every one goes into the record, which the scripted players have begun. GM lines:
+// The castle siege and the worship of its city lord. A guild holds the castle (the scripted 青龙会 at first, led by
+// s1.青锋); its post holders are its members by the guild posts of their social masks, whose records the browse
+// answers. The war is on by the clock, in the slot and on the weekdays of the siege's row of the daily activities. A
+// member of the holding guild has a siege reward to claim each day. Worship and despise are counted for the server and
+// bring the rewards of the worship's row; every one goes into the record, which the scripted players have begun. GM
+// lines:
 //   @siege [GUILD]       the guild that holds the castle; none without a name
 //   @siegewins N         its wins
 //   @siegepost NAME POST a role's guild post (0 to 6)
@@ -21,6 +22,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -65,6 +67,8 @@ bool InHoldingGuild(GameServer& server, Role& role) {
 }
 
 SCVdlBaseMsg BaseMessage(GameServer& server) {
+  // The castle's post holders are the scripted players, known to the server whether or not they are in the world.
+  EnsureCast(server);
   SeatGuildMembers(server);
   const Castle& castle = server.State<Castle>();
   SCVdlBaseMsg message{.guild_name = castle.guild_name, .winning_count = castle.winning_count};
@@ -78,6 +82,7 @@ SCVdlBaseMsg BaseMessage(GameServer& server) {
 }
 
 Role* Lord(GameServer& server) {
+  EnsureCast(server);
   SeatGuildMembers(server);
   for (Role* role : server.Roles()) {
     if (InHoldingGuild(server, *role) && PostOf(*role) == static_cast<int>(GUILD_LEADER)) return role;

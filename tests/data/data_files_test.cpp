@@ -141,11 +141,14 @@ TEST_F(DataFiles, AllLoadAndReferToWhatExists) {
 
   // One of each kind of reference shows that the walk finds them.
   for (int id : {6094, 352, 1484, 3585, 6321}) EXPECT_TRUE(references.items.contains(id)) << id;
-  for (const char* link : {"Experiment#Trial", "Recycle"}) EXPECT_TRUE(references.links.contains(link)) << link;
+  for (const char* link : {"Experiment#Trial", "MainBagView#Recycle"})
+    EXPECT_TRUE(references.links.contains(link)) << link;
 
+  ASSERT_TRUE(IsViewWritten("MainBagView#Recycle") && !IsViewWritten("QieGeView")) << "the windows are made";
   CheckItems(references.items);
   for (const auto& [link, file] : references.links) {
     EXPECT_TRUE(FindViewDef(link)) << file << " links to " << link << ", which is not in data/features/";
+    EXPECT_TRUE(IsViewWritten(link)) << file << " links to " << link << ", a window that opens nothing";
   }
 }
 

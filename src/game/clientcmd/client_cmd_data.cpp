@@ -38,7 +38,6 @@
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_camera.h"
-#include "game/task/task_data.h"
 #include "gamenet/game_net.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
@@ -140,7 +139,7 @@ void ClientCmdData::RegisterCommands() {
   RegCmdFunc("funopen", "force funopen", none([] {}));
   RegCmdFunc("funclose", "force funclose", none([] {}));
   RegCmdFunc("addchat", "add chat msg [count]", [this](int, const std::string& a) { CmdAddChat(a); });
-  RegCmdFunc("gmauto", "gmauto", none([] { TaskData::SetGmAuto(); }));
+  RegCmdFunc("gmauto", "gmauto", none([] {}));
   RegCmdFunc("actedit", "actedit", none([] {}));
   RegCmdFunc("fly", "fly", none([] {}));
   RegCmdFunc("camera", "camera", [this](int, const std::string& a) { CmdCamera(a); });

@@ -76,8 +76,10 @@ std::map<int, std::vector<std::string>> EquipmentData::GetAdvStuffWayConfig() co
   };
   return {
       {EquipmentTab::equipment_qianghua, ways(QianghuaData::GetStrengthConsume(), {{"MainBagView#Recycle", 1}})},
-      {EquipmentTab::equipment_affinage, ways(AffinageData::GetAffinageConsume(), {{"Boss", 2}, {"Shop#Prop", 3}})},
-      {EquipmentTab::equipment_stone, ways(StoneData::GetStoneItemID(15).value_or(0), {{"Boss", 2}, {"Shop#Prop", 3}})},
+      {EquipmentTab::equipment_affinage,
+       ways(AffinageData::GetAffinageConsume(), {{"NewlyBossView", 2}, {"Shop#Prop", 3}})},
+      {EquipmentTab::equipment_stone,
+       ways(StoneData::GetStoneItemID(15).value_or(0), {{"NewlyBossView", 2}, {"Shop#Prop", 3}})},
       {EquipmentTab::equipment_molding_soul,
        ways(MoldingSoulData::GetSoulConsume(), {{"Dungeon", 4}, {"Shop#Prop", 3}})},
   };

@@ -252,10 +252,13 @@ TrialLoseView::~TrialLoseView() = default;
 std::vector<TrialLoseView::Way> TrialLoseView::Ways() {
   const ChargeRewardData* charge = ChargeRewardData::Find();
   const bool all_taken = charge && charge->GetFirstChargeIsAllGet();
-  return {all_taken ? Way{Language::Experiment::Trial::DailyCharge, "Investment", "icon_11_img"}
-                    : Way{Language::Experiment::Trial::FirstCharge, "ChargeFirst", "icon_18_img"},
-          {Language::Experiment::Trial::RexueEquip, "Role#RoleInfoList#NewReXueEquip", "icon_12_img"},
-          {Language::Experiment::Trial::BossCut, "QieGeView", "icon_22_img"}};
+  std::vector<Way> ways = {all_taken ? Way{Language::Experiment::Trial::DailyCharge, "Investment", "icon_11_img"}
+                                     : Way{Language::Experiment::Trial::FirstCharge, "ChargeFirst", "icon_18_img"},
+                           {Language::Experiment::Trial::RexueEquip, "Role#RoleInfoList#Rexue", "icon_12_img"},
+                           {Language::Experiment::Trial::BossCut, "QieGeView", "icon_22_img"}};
+  // A row whose window this game lacks (the boss cutting) would open nothing.
+  std::erase_if(ways, [](const Way& way) { return !IsViewWritten(way.link); });
+  return ways;
 }
 
 void TrialLoseView::LoadCallBack() {

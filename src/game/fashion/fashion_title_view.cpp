@@ -303,7 +303,9 @@ void TitleTipWear::LoadCallBack() {
   ui_->title.SetPosition(Ph("ph_title").Position());
   Get("layout_wear_title")->addChild(ui_->title.GetView(), 5);
   OnClick("btn_go", [] {
+    // The title page starts on its first tab whenever it shows: it is told to show the owned titles.
     ViewDef("Fashion#Title#TitlePossession").Open();
+    ViewDef("Fashion#Title").Flush(0, "select_index", Value::Object({{"select_index", 2}}));
     ViewDef("WearTitleTip").Close();
   });
   OnClick("btn_cancel", [] { ViewDef("WearTitleTip").Close(); });

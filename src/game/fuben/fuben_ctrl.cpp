@@ -107,7 +107,7 @@ FubenCtrl::~FubenCtrl() {
 bool FubenCtrl::EnsureBagRoom() {
   if (FreeCells() >= kEnterGrid) return true;
   Tips::OpenAlert(
-      Format(Language::Fuben::NoEnoughGrid, kEnterGrid), [] { ViewDef("Recycle").Open(); }, {},
+      Format(Language::Fuben::NoEnoughGrid, kEnterGrid), [] { ViewDef("MainBagView#Recycle").Open(); }, {},
       Language::Fuben::GotoRecycle);
   return false;
 }

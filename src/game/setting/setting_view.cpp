@@ -105,7 +105,10 @@ void SettingView::LoadCallBack() {
 void SettingView::ShowServerTimes() {
   const auto date = [](int64_t time) { return FormatDate("%Y-%m-%d  %H:%M:%S", time); };
   const OtherData& server = OtherData::Instance();
-  SetText("lbl_server_times", "开:" + date(server.GetOpenServerTime()) + "  合:" + date(server.GetCombindTime()));
+  // A server that was never merged has no merge time: the zero that stands for it is no date.
+  std::string times = "开:" + date(server.GetOpenServerTime());
+  if (server.IsCombindServer()) times += "  合:" + date(server.GetCombindTime());
+  SetText("lbl_server_times", times);
   SetShown("lbl_server_times",
            RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GM_LEVEL) >= 1 || PLATFORM == Platform::Windows);
 }

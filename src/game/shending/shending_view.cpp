@@ -43,8 +43,8 @@ constexpr std::array<TaskGoTo, 19> kGoTo{{
     {.link = "NewlyBossView#Wild#CircleBoss"},
     {.link = "NewlyBossView#Wild"},
     {.link = "NewlyBossView#Drop"},
-    {.link = "Recycle"},
-    {.link = "NewlyBossView#Drop#Chiyou"},
+    {.link = "MainBagView#Recycle"},
+    {.link = "Chiyou"},
     {.link = "Experiment#DigOre"},
     {.link = "Experiment#DigOre"},
 }};

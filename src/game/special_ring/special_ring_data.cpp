@@ -398,8 +398,4 @@ bool SpecialRingData::IsOtherShown() {
   return is_other;
 }
 
-void SpecialRingData::SetInPutData(const ItemDataWrapper& item) {
-  if (SpecialRingData* data = Find()) data->input_data_ = item;
-}
-
 }  // namespace tavo

@@ -148,8 +148,6 @@ class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
   // main role's own. It does not outlive the window: once the window is closed it reads false, and stays cleared.
   static void SetOtherShown(bool other);
   static bool IsOtherShown();
-  // The ring chosen from a ring picker's tip, which a picker takes as its choice.
-  static void SetInPutData(const ItemDataWrapper& item);
 
  private:
   void OnGameCondChange(const std::string& cond, bool value);
@@ -167,7 +165,6 @@ class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
   std::map<int, const SpecialRingStep*> upgrade_cfg_;
   std::set<int> upgrade_consume_item_id_;
   std::shared_ptr<const SpecialRingHandle> handle_cfg_;
-  std::optional<ItemDataWrapper> input_data_;
   HandleRef cond_listener_;
 };
 

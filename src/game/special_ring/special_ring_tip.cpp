@@ -54,11 +54,6 @@ bool RingPress(const TipPress& press) {
       if (!is_ring || !press.FromWorn()) return false;
       SpecialRingCtrl::SendSpecialPutDown(press.config.stype.value_or(0) - 1);
       return true;
-    case HANDLE_INPUT:
-      if (press.from != EquipTip::FROM_SPECIAL_RING_BAG) return false;
-      SpecialRingData::SetInPutData(press.item);
-      ViewDef("SpecialRingBag").Close();
-      return true;
     case HANDLE_SPRITE: {
       if (!SpecialRingData::GetIsEquipSpecial()) {
         SysMsgCtrl::FloatingTopRightText(Language::SpecialRing::WearRingFirst);

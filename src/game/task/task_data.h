@@ -96,11 +96,7 @@ class TaskData : public BaseData, public Singleton<TaskData> {
   // The item that a single reward costs.
   static int GetConsumeId();
 
-  // The GM automatic mode of the task guide, which the console's "gmauto" asks for. Nothing reads it.
-  static void SetGmAuto() { gm_auto_ = true; }
-
  private:
-  static inline bool gm_auto_ = false;
   std::map<int, TaskInfo> task_list_;
   std::map<int, TaskInfo> accept_task_list_;
   int task_id_ = 0;

@@ -6,6 +6,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/tip_hub.h"
+#include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -185,8 +186,9 @@ List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& par
     case FROM_FULING_TO_MATE:
     case FROM_FULING_SHIFT_TO_MAIN:
     case FROM_FULING_SHIFT_TO_MATE:
-    case FROM_SPECIAL_RING_BAG:
     case FROM_WING_BAG: return {HANDLE_INPUT};
+    // No picker of special rings takes one in this game.
+    case FROM_SPECIAL_RING_BAG: return {};
     case FROM_CS_CONSUM:
     case FROM_CS_DECOMPOSE_VIEW:
     case FROM_FULING_TAKE_MAIN:
@@ -198,7 +200,8 @@ List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& par
     case FROM_HOROSCOPE:
     case FROM_GUARD_EQUIP: return {HANDLE_TAKEOFF};
     case FROM_HERO_EQUIP: return {HANDLE_TAKEOFF, HANDLE_REPLACE, HANDLE_SIGNET};
-    case FROM_ROLE_HAND: return {HANDLE_TAKEOFF, HANDLE_ADD};
+    // The glove's amplify window is not in this game: its button is offered once there is one.
+    case FROM_ROLE_HAND: return Offer({HANDLE_TAKEOFF, If(IsViewWritten("MeiBaShouTao#HandAdd"), HANDLE_ADD)});
     case FROM_FASHION_CLOTHES: return {params.is_compose ? HANDLE_INPUT : HANDLE_TAKEOFF};
     case FROME_EQUIP_STONE: return {HANDLE_TAKEOFF, HANDLE_UPGRADE2, HANDLE_REPLACE};
     case FROME_BAG_STONE: return {HANDLE_INLAY, HANDLE_ONEKEY_SYNTHETIC};

@@ -187,6 +187,10 @@ void WangChengZhengBaRuleView::LoadCallBack() {
   Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
     if (IsLoaded()) ui_->outfit.FollowFrame(ViewDef("WangChengZhengBa").view_obj);
   });
+  // The leader's look comes after the page shows.
+  AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent, [this] {
+    if (IsOpen()) SetSiegeLeaderNames(*this);
+  });
 }
 
 void WangChengZhengBaRuleView::ShowIndexCallBack(int) {
@@ -218,6 +222,9 @@ void WangChengZhengBaRewardsView::LoadCallBack() {
   const Placeholder& row = Ph("ph_award_list");
   ui_->list.Create(Ph("ph_list"), {.row = row.record, .line_count = 1, .line_dis = row.h + 60, .bounce = false});
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::RewardDataChangeEvent);
+  AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent, [this] {
+    if (IsOpen()) SetSiegeLeaderNames(*this);
+  });
   Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
     if (IsLoaded()) ui_->outfit.FollowFrame(ViewDef("WangChengZhengBa").view_obj);
   });

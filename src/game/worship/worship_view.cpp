@@ -100,6 +100,10 @@ void WorshipView::LoadCallBack() {
   ui_->records.SetFormatter(RecordMarkup);
   Bind(WORSHIP_RECORD_EVENT::WORSHIP_RECORD_DATA_CHANGE, [this] { FlushRecords(); });
   Bind(WORSHIP_DATA_EVENT::WORSHIP_DATA_CHANGE, [this] { FlushShares(); });
+  // The leader's look comes after the page shows.
+  AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent, [this] {
+    if (IsOpen()) FlushLeader();
+  });
   Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
     if (IsLoaded()) ui_->outfit.FollowFrame(ViewDef("WangChengZhengBa").view_obj);
   });
@@ -107,9 +111,7 @@ void WorshipView::LoadCallBack() {
 
 void WorshipView::ShowIndexCallBack(int) {
   ui_->outfit.ShowReward();
-  const auto [name, guild] = WangChengZhengBaData::GetLeaderNames();
-  SetText("lbl_role_name_txt", name);
-  SetText("lbl_guild_name_txt", guild);
+  FlushLeader();
   FlushRecords();
   FlushShares();
 }
@@ -117,6 +119,12 @@ void WorshipView::ShowIndexCallBack(int) {
 void WorshipView::CloseCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   ui_->outfit.DropWeapon();
+}
+
+void WorshipView::FlushLeader() {
+  const auto [name, guild] = WangChengZhengBaData::GetLeaderNames();
+  SetText("lbl_role_name_txt", name);
+  SetText("lbl_guild_name_txt", guild);
 }
 
 void WorshipView::FlushRecords() { ui_->records.SetText(WorshipData::Instance().GetWorshipRecord()); }

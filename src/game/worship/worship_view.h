@@ -18,6 +18,7 @@ class WorshipView : public SubView {
   void ShowIndexCallBack(int) override;
   void CloseCallBack() override;
   void FlushRecords();
+  void FlushLeader();
   void FlushShares();
 
   Built<Ui> ui_{this};

@@ -2,6 +2,7 @@
 
 #include "config/forge_cfg.h"
 #include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "sandbox/inventory.h"
@@ -160,6 +161,15 @@ TEST_F(Forge, TheGetWaysNameTheMaterialThenTheirLinks) {
   EXPECT_THAT(soul, testing::StartsWith("{color;ffc800;铸魂石}"));
   EXPECT_THAT(soul, testing::EndsWith("{viewLink;Shop#Prop;商城购买}"));
   EXPECT_THAT(ways.at(EquipmentTab::equipment_stone).front(), testing::HasSubstr("15级生命魂石"));
+  EXPECT_THAT(ways.at(EquipmentTab::equipment_stone).front(), testing::HasSubstr("{viewLink;NewlyBossView;"));
+  // Every link leads to a window that the game has.
+  for (const auto& [tab, texts] : ways) {
+    for (std::string_view text = texts.front(); text.find("{viewLink;") != text.npos;) {
+      text.remove_prefix(text.find("{viewLink;") + 10);
+      const std::string link(text.substr(0, text.find(';')));
+      EXPECT_TRUE(IsViewWritten(link)) << tab << ": " << link;
+    }
+  }
 }
 
 TEST_F(Forge, TheSandboxAttachesSpiritsToAPieceInTheBag) {

@@ -184,7 +184,9 @@ TEST_F(Trial, TheTimeRunningOutLeavesAndOpensTheLoss) {
   Wait(table().Row(1)->boss->liveTime + 0.5);
   EXPECT_EQ(net().Take<CSOutFubenReq>().size(), 1u);
   ASSERT_TRUE(ViewDef("TrialLose").IsOpen());
-  EXPECT_THAT(Texts(), AllOf(Has("首充"), Has("热血神装"), Has("BOSS切割")));
+  EXPECT_THAT(Texts(), AllOf(Has("首充"), Has("热血神装")));
+  EXPECT_THAT(Texts(), Not(Has("BOSS切割"))) << "the game has no boss cutting window to go to";
+  for (const TrialLoseView::Way& way : TrialLoseView::Ways()) EXPECT_TRUE(IsViewWritten(way.link)) << way.link;
   Shot("trial_lose");
   Wait(TrialLoseView::kSeconds + 0.2);
   EXPECT_FALSE(ViewDef("TrialLose").IsOpen()) << "it closes itself";

@@ -1,3 +1,4 @@
+#include "engine/widgets/x_text.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/common_consts.h"
 #include "game/common/game_vo.h"
@@ -80,11 +81,32 @@ class SettingWindow : public PlayingTest {
     Wait(1.5);
     Tap(caption);
   }
+  std::string TextOf(std::string_view name) const {
+    const auto text = std::dynamic_pointer_cast<XText>(Find(name));
+    return text ? text->getString() : "";
+  }
   void Slide(const char* name, float fraction) {
     const Rect track = Find(name)->getWorldBoundingBox();
     Drag(track.Center(), {track.x + track.width * fraction, track.Center().y});
   }
 };
+
+// A GM sees when the server opened, and when it was merged once it has been.
+TEST_F(SettingWindow, TheGmLineGivesAMergeTimeOnlyForAMergedServer) {
+  role().Set(OBJ_ATTR::ACTOR_GM_LEVEL, 1);
+  Wait(0.3);
+  ViewDef("Setting").Open();
+  Wait(1.5);
+  ASSERT_TRUE(Visible("lbl_server_times"));
+  EXPECT_THAT(TextOf("lbl_server_times"), testing::StartsWith("开:2025-"));
+  EXPECT_THAT(TextOf("lbl_server_times"), testing::Not(testing::HasSubstr("合:"))) << "never merged";
+  ViewDef("Setting").Close();
+  Gm("@combinedday 3");
+  Wait(0.3);
+  ViewDef("Setting").Open();
+  Wait(1);
+  EXPECT_THAT(TextOf("lbl_server_times"), testing::HasSubstr("  合:2025-"));
+}
 
 TEST_F(SettingWindow, EditsAreSavedAndSurviveANewLogin) {
   {

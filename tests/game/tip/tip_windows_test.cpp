@@ -544,8 +544,8 @@ GALLERY(RedPacketTip) {
   TipCtrl::ShowRedPacketTip({.rob_gold = "88",
                              .role_prof = 2,
                              .role_sex = 1,
-                             .role_name = "发包人",
-                             .packet_record = "1#甲#0#1#88;2#乙#1#1#66"});
+                             .role_name = "s1.紫烟",
+                             .packet_record = "1#s1.青锋#0#1#88;2#s1.小白#0#1#66"});
 }
 
 GALLERY(UpgradeTip) { TipCtrl::OpenUpgradeTip({.lv = 1, .anim = ResPath::GetEffectUiAnimPath(136)}); }

@@ -104,6 +104,21 @@ TEST_F(Titles, TheFirstFlagWordsAreABaselineAndLaterOnesWearTheNewTitle) {
   EXPECT_EQ(sent[0].title1, 99);
 }
 
+// Nothing in the game opens the new-title window; its go button leads to the owned titles, not to the first tab.
+TEST_F(Titles, TheNewTitleWindowLeadsToTheOwnedTitles) {
+  GiveTitle(3);
+  ViewDef("WearTitleTip").Open();
+  ViewDef("WearTitleTip").Flush(0, "title_change", Value::Object({{"titleId", 3}}));
+  Wait(0.5);
+  Shot("new_title");
+  Tap("btn_go");
+  EXPECT_FALSE(ViewDef("WearTitleTip").IsOpen());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Fashion#Title").IsOpen(); }, 3));
+  Wait(0.5);
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Page()->ViewIndex(), 2) << "the owned titles, where the player wears it";
+}
+
 // A customised title is listed once for each role it was made for; its attributes count once in the fight power.
 TEST_F(Titles, ACustomisedTitleCountsOnceInTheFightPower) {
   const auto& list = TitleData::Instance().GetAllTitlelist();

@@ -201,6 +201,23 @@ TEST_F(Siege, TheRewardIndexAndReminderFollowThePostAndTheMark) {
   }
 }
 
+// The pages that name the leader follow the look that arrives after they show.
+TEST_F(Siege, ThePagesBesideTheGloryNameTheLeaderOnceItsLookArrives) {
+  for (const char* page : {"WangChengZhengBa#Worship", "WangChengZhengBa#SiegeRule", "WangChengZhengBa#SiegeRewards"}) {
+    Gm("@siege");
+    ViewDef(page).Open();
+    Wait(1.5);
+    EXPECT_EQ(TextOf("lbl_role_name_txt"), "虚位以待") << page;
+    Gm("@bots");
+    Gm("@siege 青龙会");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("lbl_role_name_txt"), "s1.青锋") << page;
+    EXPECT_EQ(TextOf("lbl_guild_name_txt"), "青龙会") << page;
+    ViewDef("WangChengZhengBa").Close();
+    Wait(0.3);
+  }
+}
+
 TEST_F(Siege, TheRewardsPageShowsFourRowsAndNoClaim) {
   ViewDef("WangChengZhengBa#SiegeRewards").Open();
   Wait(1.5);

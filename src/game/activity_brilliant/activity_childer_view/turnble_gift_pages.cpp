@@ -260,8 +260,8 @@ TurnbleGiftPage::TaskGo TurnbleGiftPage::TaskGoOf(int index) {
     case 12: return {{}, "NewlyBossView#Wild#Specially"};
     case 13: return {{}, "NewlyBossView#Wild#CircleBoss"};
     case 15: return {{}, "NewlyBossView#Drop"};
-    case 16: return {{}, "Recycle"};
-    case 17: return {{}, "NewlyBossView#Drop#Chiyou"};
+    case 16: return {{}, "MainBagView#Recycle"};
+    case 17: return {{}, "Chiyou"};
     case 18:
     case 19: return {{}, "Experiment#DigOre"};
     default: return {};
