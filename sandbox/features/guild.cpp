@@ -4,7 +4,7 @@
 // score tiers, and the red envelope with its shares.
 // A role joins at once where its guild takes applicants automatically; otherwise its request waits, and the officers
 // hear of it. Audits, expelling, posts, hand-over and disbanding check the asker's post. GM lines:
-//   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope
+//   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope | sayguild TEXT
 //   @guildwar GUILD SECONDS
 #include <algorithm>
 #include <map>
@@ -1085,6 +1085,15 @@ void InstallGuild(GameServer& server) {
     const int64_t gold = args.Int(0, global.MinRedPacketMoney);
     bot.Add(OBJ_ATTR::ACTOR_GOLD, gold);
     rules->SendEnvelopeFrom(bot, gold, static_cast<int>(args.Int(1, global.MinRedPacketCount)));
+  });
+  AddBotAction(server, "sayguild TEXT", [rules, &server](Role& bot, Role& player, const GmArgs& args) {
+    Guild* guild = rules->Of(bot);
+    if (!guild) return player.Hint(bot.name + "没有行会");
+    for (const uint32_t id : guild->members) {
+      if (Role* member = server.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
+        SayOn(bot, CHANNEL_TYPE::GUILD, args.Rest(0), *member);
+      }
+    }
   });
   server.Gm("guildwar GUILD SECONDS", [rules, &server](Role& role, const GmArgs& args) {
     Guild* own = rules->Of(role);

@@ -15,6 +15,8 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/team/team_ctrl.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -320,32 +322,62 @@ std::optional<std::string> ActivityOfPage(const std::string& link) {
   return match[1].str();
 }
 
-// What other players say before a page of the chat window is shown, so that its channels have talk to show.
-const std::vector<std::string> kChatter = {
-    "@bots",
-    "@bot s1.紫烟 say 有人一起去打野猪王吗？",
-    "@bot s1.小白 say 龙城门口组队刷副本，来人！",
-    "@bot s1.紫烟 whisper 晚上一起去通天塔？",
+// What happens in the world before the first page whose link starts so, that the pages have rows to show.
+struct Before {
+  const char* links;
+  std::vector<std::string> gm_lines;
+  std::function<void()> requests;  // the role's own, sent before the GM lines
 };
 
-class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {};
+const std::vector<Before>& WhatHappensBefore() {
+  static const std::vector<Before> kBefore = {
+      // The others talk on every channel: the role teams up with one and joins the guild of two.
+      {"Chat#",
+       {"@bots", "@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
+        "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
+        "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
+        "@bot s1.小白 sayguild 收到，准时到"},
+       [] {
+         TeamCtrl::SendInviteJoinTeam("s1.紫烟");
+         GuildCtrl::SubmitJoinGuildReq(1);
+       }},
+      // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
+      {"Explore#", {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}, nullptr},
+  };
+  return kBefore;
+}
+
+class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::string> {
+ protected:
+  void Prepare(const std::string& link) {
+    for (const Before& before : WhatHappensBefore()) {
+      if (!link.starts_with(before.links) || !prepared_.insert(before.links).second) continue;
+      if (before.requests) {
+        before.requests();
+        Wait(0.5);
+      }
+      for (const std::string& line : before.gm_lines) Gm(line);
+      Wait(0.5);
+      // A piece given would offer itself, and be worn.
+      DismissItemOffers();
+    }
+  }
+
+ private:
+  std::set<std::string> prepared_;
+};
 
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
       Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
   ASSERT_TRUE(file);
-  bool chatted = false;
   for (const Value::Member& view : (*file)["views"].Members()) {
     const std::string& link = view.key;
     if (!HasRole()) SetUp();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
-    if (link.starts_with("Chat#") && !chatted) {
-      for (const std::string& line : kChatter) Gm(line);
-      Wait(0.5);
-      chatted = true;
-    }
+    Prepare(link);
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.
     const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
