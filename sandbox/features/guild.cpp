@@ -598,6 +598,17 @@ class GuildRules {
     }
   }
 
+  // Damage done before the server started: the stage's boss is down by as much.
+  void StrikeSeeded(Guild& guild, int stage, uint32_t striker, int64_t damage) {
+    const auto& stages = BossCfg().levellist;
+    if (stage < 1 || stage > std::ssize(stages)) return;
+    const MonsterConfig* boss = FindIn(server_.Tables().Keep(StdMonster), stages[stage - 1].bossid.value_or(0));
+    if (!boss) return;
+    const int64_t* hp = FindIn(guild.boss_hp, stage);
+    guild.boss_hp[stage] = std::max<int64_t>((hp && *hp > 0 ? *hp : boss->nMaxHp) - damage, 1);
+    guild.boss_damage[stage][striker] += damage;
+  }
+
   void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, bool leads) {
     Role* role = server_.FindRole(role_name);
     if (!role || role->Get(OBJ_ATTR::ACTOR_GUILD_ID) > 0 || role->State<GuildPlace>().placed) return;
@@ -609,8 +620,11 @@ class GuildRules {
       SetPost(*role, leads ? GUILD_LEADER : GUILD_COMMON);
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
-      // The first guild's members killed the first stage of the guild boss together.
-      if (id == 1) guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
+      // The first guild's members killed the first stage of the guild boss together, and have struck the second.
+      if (id == 1) {
+        guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
+        StrikeSeeded(guild, 2, role->id, leads ? 18000 : 6500);
+      }
     }
   }
 

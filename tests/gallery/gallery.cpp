@@ -135,6 +135,12 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
 bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
+  // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
+  // screen's, unless it is the one walked.
+  if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
+    ViewDef("ActOpenRemind").Close();
+    Frame();
+  }
   NoteOpenViews();
   return !NewLayers().empty();
 }
@@ -166,6 +172,7 @@ void Gallery::CloseEverything() {
 
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
+  walking_ = name;
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   const char* folder = PictureFolder();
@@ -327,7 +334,17 @@ struct Before {
   const char* links;
   std::vector<std::string> gm_lines;
   std::function<void()> requests;  // the role's own, sent before the GM lines
+  // Waits for the answers and puts away what they offered; else the opener's own settling takes them.
+  bool settle = true;
 };
+
+std::vector<std::string> BotDraws(int act_id) {
+  std::vector<std::string> lines = {"@bots"};
+  for (const char* bot : {"s1.青锋", "s1.紫烟", "s1.小白", "s1.紫烟"}) {
+    lines.push_back(std::string("@bot ") + bot + " wheeldraw " + std::to_string(act_id));
+  }
+  return lines;
+}
 
 const std::vector<Before>& WhatHappensBefore() {
   static const std::vector<Before> kBefore = {
@@ -343,6 +360,30 @@ const std::vector<Before>& WhatHappensBefore() {
        }},
       // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
       {"Explore#", {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}, nullptr},
+      // Scripted players have drawn on the wheels that keep a record.
+      {"ActivityBrilliant1#Act38", BotDraws(38), nullptr, false},
+      {"ActivityBrilliant1#Act54", BotDraws(54), nullptr, false},
+      {"ActivityBrilliant1#Act78", BotDraws(78), nullptr, false},
+      {"ActivityBrilliant1#Act85", BotDraws(85), nullptr, false},
+      // The role is in the guild whose members have struck its boss, and hears of the boss.
+      {"Guild",
+       {},
+       [] {
+         GuildCtrl::SubmitJoinGuildReq(1);
+         GuildCtrl::SendGuildEvent(4);
+       }},
+      // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
+      {"Equipment#Apotheosis#",
+       {"@circle 6", "@wear 7651", "@wear 7652", "@wear 7861", "@wear 7862", "@wear 1351", "@wear 1401", "@wear 1051",
+        "@wear 1101"},
+       nullptr},
+      // Scripted teams wait in the lobbies of the team dungeons.
+      {"FubenMulti",
+       {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"},
+       nullptr},
+      {"HhjdTeam",
+       {"@bots", "@bot s1.紫烟 fbcreate 4", "@bot s1.青锋 fbjoin 4 s1.紫烟", "@bot s1.小白 fbcreate 4"},
+       nullptr},
   };
   return kBefore;
 }
@@ -357,6 +398,7 @@ class GalleryOfViews : public Gallery, public testing::WithParamInterface<std::s
         Wait(0.5);
       }
       for (const std::string& line : before.gm_lines) Gm(line);
+      if (!before.settle) continue;
       Wait(0.5);
       // A piece given would offer itself, and be worn.
       DismissItemOffers();
