@@ -17,6 +17,7 @@
 #include "game/common/view_manager.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/team/team_ctrl.h"
+#include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -377,6 +378,14 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@circle 6", "@wear 7651", "@wear 7652", "@wear 7861", "@wear 7862", "@wear 1351", "@wear 1401", "@wear 1051",
         "@wear 1101"},
        nullptr},
+      // The role has turned the welfare turntable twice: its own record.
+      {"Investment#", {"@turnbel score 100"}, nullptr},
+      {"Investment#WelfareRotary",
+       {},
+       [] {
+         WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
+         WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
+       }},
       // Scripted teams wait in the lobbies of the team dungeons.
       {"FubenMulti",
        {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"},
