@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "protocolcommon/chat_enums.h"
 #include "sandbox/game_server.h"
 
 namespace tavo::sandbox {
@@ -31,5 +32,7 @@ void EnsureCast(GameServer& server);
 bool IsOnline(Role& role);
 // What a real server answers when a player is asked to do something while offline.
 void TellOffline(Role& player);
+// A line that `bot` says on a channel, as `listener` hears it.
+void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& listener);
 
 }  // namespace tavo::sandbox

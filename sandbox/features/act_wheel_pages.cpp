@@ -6,10 +6,11 @@
 // in cycles of twelve), the lucky draw (act 45, a draw for
 // every step spent), the charge wheel (act 54, a draw for every step charged up to its most) and the score wheel (act
 // 57, score from the charge total, each draw dearer and never the same prize twice), with GM lines that set a wheel's
-// score and its draws.
+// score and its draws. The records are the server's, and a scripted player draws on a wheel by GM line.
 #include "sandbox/act_wheel_draw.h"
 
 #include <bit>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 
@@ -101,10 +103,15 @@ constexpr int kChargeSlots = 10;
 constexpr int kScoreWheel = 57;
 constexpr int kScoreSlots = 8;
 
+// The records of the wheels that keep one name every player who drew, so they are the server's:
+// server.State<WheelRecords>()
+struct WheelRecords {
+  std::string charge, super_value, gold, explore;
+};
+
 // role.State<WheelPages>()
 struct WheelPages {
   int charge_draws = 0;
-  std::string charge_record;
   std::optional<int64_t> charge_set;  // a GM line's charge total for the wheel, instead of the role's
   uint32_t score_won = 0;
   int64_t score_spent = 0;
@@ -112,17 +119,14 @@ struct WheelPages {
   int64_t spent_today = 0;  // what the consumption wheel counts, set by a GM line
   int spend_draws = 0;
   int lucky_draws = 0;
-  int64_t points = 0;  // the super-value wheel's, given by GM lines
-  std::string super_record;
-  int gold_grade = 0;  // grades drawn on the gold wheel
-  std::string gold_record;
+  int64_t points = 0;      // the super-value wheel's, given by GM lines
+  int gold_grade = 0;      // grades drawn on the gold wheel
   int64_t task_score = 0;  // the task-score wheel's, given by GM lines
   uint32_t task_won = 0;
   int64_t hunts = 0;  // treasure hunts the explore wheel counts, given by GM lines
   int cycle = 1;
   int cycle_draws = 0;
   uint32_t explore_won = 0;
-  std::string explore_record;
   int gift_draws = 0;           // the lucky gift wheel's, given by GM lines
   std::vector<int> shop_index;  // the goods dealt to each slot
   std::vector<int> shop_sign;
@@ -228,7 +232,7 @@ void DrawExplore(GameServer& server, Role& role) {
                      .pool = kExploreSlots,
                      .won = &pages.explore_won,
                      .unwon_only = true,
-                     .record = &pages.explore_record};
+                     .record = &server.State<WheelRecords>().explore};
   rule.gate = [&]() -> std::optional<std::string> {
     if (!entry.IsObject() || entry["cost_dmkj_tms"].AsInt64() > pages.hunts) return "more hunts are needed";
     return std::nullopt;
@@ -251,7 +255,8 @@ std::string ItemNameOf(GameServer& server, const Award& award) {
 void DrawSuperValue(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kSuperValue)["config"];
   WheelPages& pages = role.State<WheelPages>();
-  WheelDrawRule rule{.act_id = kSuperValue, .pool = kSuperValueSlots, .record = &pages.super_record};
+  WheelDrawRule rule{
+      .act_id = kSuperValue, .pool = kSuperValueSlots, .record = &server.State<WheelRecords>().super_value};
   rule.gate = [&]() -> std::optional<std::string> {
     if (pages.points < kSuperValuePoints) return "the points are short";
     return std::nullopt;
@@ -285,7 +290,7 @@ void DrawGold(GameServer& server, Role& role) {
   WheelDrawRule rule{.act_id = kGoldWheel,
                      .pool = kGoldSlots,
                      .cost = {Consume{.type = tagAwardType::qatYuanbao, .id = 0, .count = cost}},
-                     .record = &pages.gold_record};
+                     .record = &server.State<WheelRecords>().gold};
   rule.gate = [&]() -> std::optional<std::string> {
     if (GoldUnlocked(server, role) <= pages.gold_grade) return "no grade is unlocked";
     return std::nullopt;
@@ -369,7 +374,7 @@ void DrawChargeWheel(GameServer& server, Role& role) {
   WheelPages& pages = role.State<WheelPages>();
   const int64_t step = config["money"].AsInt64();
   const int64_t earned = step > 0 ? std::min(ChargeOf(role) / step, config["maxTime"].AsInt64()) : 0;
-  WheelDrawRule rule{.act_id = kChargeWheel, .pool = kChargeSlots, .record = &pages.charge_record};
+  WheelDrawRule rule{.act_id = kChargeWheel, .pool = kChargeSlots, .record = &server.State<WheelRecords>().charge};
   rule.gate = [&]() -> std::optional<std::string> {
     if (earned - pages.charge_draws <= 0) return "no draw is earned";
     return std::nullopt;
@@ -419,9 +424,10 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kSpendWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSpendWheel(server, role); });
-  OnActivityRecord(server, kSuperValue, [](Role& role) {
+  const WheelRecords& records = server.State<WheelRecords>();
+  OnActivityRecord(server, kSuperValue, [&records](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
-    return Value::Object({{"draw_integral", pages.points}, {"cz_draw_record", pages.super_record}});
+    return Value::Object({{"draw_integral", pages.points}, {"cz_draw_record", records.super_value}});
   });
   OnActivityOperation(server, kSuperValue,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSuperValue(server, role); });
@@ -432,13 +438,13 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kTaskWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTaskWheel(server, role); });
-  OnActivityRecord(server, kExploreWheel, [](Role& role) {
+  OnActivityRecord(server, kExploreWheel, [&records](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
     return Value::Object({{"tsmb_list", Value::Object({{"cound_time", pages.cycle},
                                                        {"luck_time", pages.cycle_draws},
                                                        {"xunbao_time", pages.hunts},
                                                        {"zj_sign", static_cast<int64_t>(pages.explore_won)},
-                                                       {"record_list", pages.explore_record}})}});
+                                                       {"record_list", records.explore}})}});
   });
   OnActivityOperation(server, kExploreWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawExplore(server, role); });
@@ -446,12 +452,12 @@ void InstallActWheelPages(GameServer& server) {
   OnActivityOperation(server, kLuckyGift, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     OperateLuckyGift(server, role, request);
   });
-  OnActivityRecord(server, kGoldWheel, [&server](Role& role) {
+  OnActivityRecord(server, kGoldWheel, [&server, &records](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
     return Value::Object({{"cur_draw_grade", pages.gold_grade + 1},
                           {"cur_charge_money", role.State<SCChargeInfoData>().charge_gold_sum},
                           {"unlock_grade", GoldUnlocked(server, role) + 1},
-                          {"gold_draw_record", pages.gold_record}});
+                          {"gold_draw_record", records.gold}});
   });
   OnActivityOperation(server, kGoldWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawGold(server, role); });
@@ -461,10 +467,10 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kLuckyDraw,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawLucky(server, role); });
-  OnActivityRecord(server, kChargeWheel, [](Role& role) {
+  OnActivityRecord(server, kChargeWheel, [&records](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
     return Value::Object(
-        {{"mine_num", ChargeOf(role)}, {"cz_draw_num", pages.charge_draws}, {"record_54", pages.charge_record}});
+        {{"mine_num", ChargeOf(role)}, {"cz_draw_num", pages.charge_draws}, {"record_54", records.charge}});
   });
   OnActivityOperation(server, kChargeWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawChargeWheel(server, role); });
@@ -504,9 +510,36 @@ void InstallActWheelPages(GameServer& server) {
     role.State<WheelPages>().hunts += args.Int(0);
     SendActivityRecord(server, role, kExploreWheel);
   });
+  // A scripted player draws once on a wheel that keeps a record, given what the draw takes, and the role hears of
+  // the record.
+  AddBotAction(server, "wheeldraw ACT", [&server](Role& bot, Role& player, const GmArgs& args) {
+    WheelPages& pages = bot.State<WheelPages>();
+    const int act_id = static_cast<int>(args.Int(0));
+    if (act_id == kSuperValue) {
+      pages.points += kSuperValuePoints;
+      DrawSuperValue(server, bot);
+    } else if (act_id == kExploreWheel) {
+      pages.hunts = std::numeric_limits<int32_t>::max();
+      DrawExplore(server, bot);
+    } else if (act_id == kChargeWheel) {
+      pages.charge_set = (pages.charge_draws + 1) * ActivityConfig(server, kChargeWheel)["config"]["money"].AsInt64();
+      DrawChargeWheel(server, bot);
+    } else if (act_id == kGoldWheel) {
+      const Value grade = ActivityConfig(server, kGoldWheel)["config"][static_cast<size_t>(pages.gold_grade)];
+      bot.State<SCChargeInfoData>().charge_gold_sum =
+          std::max(bot.State<SCChargeInfoData>().charge_gold_sum, static_cast<int64_t>(grade["paymoney"].AsInt64()));
+      const Award cost{.type = tagAwardType::qatYuanbao, .count = grade["consume"].AsInt64()};
+      GiveAwards(server, bot, std::span(&cost, 1));
+      DrawGold(server, bot);
+    } else {
+      return Log("[sandbox] activity {} keeps no wheel record", act_id);
+    }
+    SendActivityRecord(server, player, act_id);
+  });
   // Forgets the wheels' draws, won prizes and records.
   server.Gm("wheelreset", [&server](Role& role, const GmArgs&) {
     role.State<WheelPages>() = {};
+    server.State<WheelRecords>() = {};
     for (const int act_id :
          {kSpendWheel, kLuckyDraw, kChargeWheel, kScoreWheel, kSuperValue, kGoldWheel, kTaskWheel, kExploreWheel})
       SendActivityRecord(server, role, act_id);

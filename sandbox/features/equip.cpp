@@ -1,6 +1,7 @@
 // Putting equipment on and taking it off, with the looks and attributes that follow.
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/table_reader.h"
 #include "config/equip_slots.h"
 #include "config/shashen_slots.h"
@@ -9,6 +10,7 @@
 #include "protocolcommon/protocol/protocol_67.h"
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/calendar.h"
+#include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role_attrs.h"
 
@@ -137,6 +139,13 @@ void InstallEquip(GameServer& server) {
   server.On<CSGetOwnEquipInfo>([](Role& role, const CSGetOwnEquipInfo&) { SendLists(role); });
   server.On<CSFitOutEquipReq>([&](Role& role, const CSFitOutEquipReq& request) { PutOn(server, role, request); });
   server.On<CSTakeOffEquip>([&](Role& role, const CSTakeOffEquip& request) { TakeOff(server, role, request.series); });
+  // A new piece of that id comes to the bag and is put on, as the role would.
+  server.Gm("wear ID", [&](Role& role, const GmArgs& args) {
+    const ItemDataWrapper piece = NewItem(server, static_cast<int>(args.Int(0)));
+    PutStack(role, piece);
+    PutOn(server, role, CSFitOutEquipReq{.series = piece.series});
+    if (FindStack(role, piece.series)) Log("[sandbox] {} cannot wear {}", role.name, piece.item_id);
+  });
   server.On<CSFitOutShashenEquipReq>(
       [&](Role& role, const CSFitOutShashenEquipReq& request) { PutOnShashen(server, role, request); });
   server.On<CSTakeOffShashenEquipReq>(

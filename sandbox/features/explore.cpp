@@ -57,6 +57,12 @@ std::minstd_rand& Random() {
   return random;
 }
 
+// The scripted players' own, so that their hunts leave the role's draws as they were.
+std::minstd_rand& OthersRandom() {
+  static std::minstd_rand random(37);
+  return random;
+}
+
 WorldState& TheWorld(GameServer& server) { return server.State<WorldState>(); }
 
 void SendBlessing(Role& role) {
@@ -133,10 +139,29 @@ void CountWorldDraws(GameServer& server, const std::string& name, int level, con
   }
 }
 
+std::vector<Award> Prizes(GameServer& server) {
+  std::vector<Award> prizes;
+  for (const DreamNewRow& row : server.Tables().Keep(DreamNew)) {
+    if (row.award.IsItem() && row.award.id > 0) prizes.push_back(row.award);
+  }
+  return prizes;
+}
+
+void KeepWorldRecord(GameServer& server, const WorldRecordEntry& record) {
+  std::vector<WorldRecordEntry>& records = TheWorld(server).records;
+  records.push_back(record);
+  if (records.size() > 50) records.erase(records.begin(), records.end() - 50);
+}
+
+// The scripted players hunt too: what they draw goes into the server's records beside the role's own.
 void ScriptedDraws(GameServer& server, int draws) {
+  const std::vector<Award> prizes = Prizes(server);
   for (int i = 0; i < draws; ++i) {
-    const Hunter& player = kPlayers[Random()() % std::size(kPlayers)];
+    const Hunter& player = kPlayers[OthersRandom()() % std::size(kPlayers)];
     CountWorldDraws(server, player.name, player.level, player.guild, 1);
+    if (prizes.empty()) continue;
+    const Award& prize = prizes[OthersRandom()() % prizes.size()];
+    KeepWorldRecord(server, {.role_name = player.name, .item_id = prize.id, .item_num = static_cast<int>(prize.count)});
   }
 }
 
@@ -160,14 +185,6 @@ bool PayMaps(Role& role, const DmkjTable& table, const HuntTier& tier, bool repl
   }
   if (need - missing > 0) TakeItem(role, tier.item.id, need - missing);
   return true;
-}
-
-std::vector<Award> Prizes(GameServer& server) {
-  std::vector<Award> prizes;
-  for (const DreamNewRow& row : server.Tables().Keep(DreamNew)) {
-    if (row.award.IsItem() && row.award.id > 0) prizes.push_back(row.award);
-  }
-  return prizes;
 }
 
 void Put(Role& role, const ItemDataWrapper& item) {
@@ -210,11 +227,17 @@ std::optional<std::vector<XunBaoItem>> DoHunt(GameServer& server, Role& role, co
   hunt.bz_score += static_cast<int64_t>(draws) * kPointsPerDraw;
   if (counts_for_day) hunt.day_draws += draws;
   CountWorldDraws(server, role.name, static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)), "", draws);
-  WorldState& world = TheWorld(server);
-  for (const WorldRecordEntry& record : records.record_list) world.records.push_back(record);
-  if (world.records.size() > 50) world.records.erase(world.records.begin(), world.records.end() - 50);
+  for (const WorldRecordEntry& record : records.record_list) KeepWorldRecord(server, record);
   role.Send(records);
   return items;
+}
+
+// A hunt of the draw page, answered as the page expects.
+void HuntOnDrawPage(GameServer& server, Role& role, int tier, bool replace) {
+  const auto items = DoHunt(server, role, server.Tables().Keep(NewDmkjCfg), tier, replace, true);
+  if (!items) return;
+  role.Send(SCNewXunBaoResult{.item_list = *items, .times = role.State<HuntState>().day_draws});
+  SendBlessing(role);
 }
 
 void MoveToBag(GameServer& server, Role& role, ItemSeries series) {
@@ -301,6 +324,8 @@ void SpinWheel(GameServer& server, Role& role) {
 
 void InstallExplore(GameServer& server) {
   server.On<CSFirstPageDataReq>([&](Role& role, const CSFirstPageDataReq&) {
+    // The others have hunted meanwhile.
+    ScriptedDraws(server, 1 + static_cast<int>(OthersRandom()() % 5));
     SendBlessing(role);
     role.Send(SCXunBaoInfo{.xunbao_jifen = role.State<HuntState>().bz_score});
     role.Send(SCXunBaoRecord{.bool_add = 2, .record_list = TheWorld(server).records});
@@ -312,10 +337,7 @@ void InstallExplore(GameServer& server) {
     role.Send(data);
   });
   server.On<CSNewXunbaoReq>([&](Role& role, const CSNewXunbaoReq& request) {
-    const auto items = DoHunt(server, role, server.Tables().Keep(NewDmkjCfg), request.type, request.index == 1, true);
-    if (!items) return;
-    role.Send(SCNewXunBaoResult{.item_list = *items, .times = role.State<HuntState>().day_draws});
-    SendBlessing(role);
+    HuntOnDrawPage(server, role, request.type, request.index == 1);
   });
   server.On<CSXunbaoReq>([&](Role& role, const CSXunbaoReq& request) {
     const auto items =
@@ -341,8 +363,9 @@ void InstallExplore(GameServer& server) {
   server.On<CSEnterRareplaceReq>([](Role& role, const CSEnterRareplaceReq&) { role.Hint("秘境尚未开放"); });
   server.On<CSBuyRareplaceTimesReq>([](Role& role, const CSBuyRareplaceTimesReq&) { role.Hint("秘境尚未开放"); });
   OnNewDay(server, [](Role& role) { role.State<HuntState>().day_draws = 0; });
-  // Scripted players hunt N times; points, spins and a full warehouse for a test or a person.
-  server.Gm("explore world N|points N|spins N|fill", [&](Role& role, const GmArgs& args) {
+  // Scripted players hunt N times; points, spins and a full warehouse for a test or a person; the role hunts on the
+  // draw page's tier N with the maps for it given.
+  server.Gm("explore world N|points N|spins N|fill|hunt N", [&](Role& role, const GmArgs& args) {
     const std::string what = args.Text(0);
     const int64_t n = std::max<int64_t>(args.Int(1), 0);
     HuntState& hunt = role.State<HuntState>();
@@ -357,6 +380,12 @@ void InstallExplore(GameServer& server) {
     if (what == "spins") {
       hunt.award_times = static_cast<int>(n);
       return SendWheel(server, role);
+    }
+    if (what == "hunt") {
+      const HuntTier* tier = server.Tables().Keep(NewDmkjCfg).Tier(static_cast<int>(n));
+      if (!tier || !tier->count) return Log("[sandbox] no hunt tier {}", n);
+      PutStack(role, NewItem(server, tier->item.id, *tier->count));
+      return HuntOnDrawPage(server, role, static_cast<int>(n), false);
     }
     if (what == "fill") {
       while (hunt.warehouse.size() < kWarehousePlaces) Put(role, NewItem(server, 4101, 1, 1));

@@ -4,7 +4,7 @@
 // score tiers, and the red envelope with its shares.
 // A role joins at once where its guild takes applicants automatically; otherwise its request waits, and the officers
 // hear of it. Audits, expelling, posts, hand-over and disbanding check the asker's post. GM lines:
-//   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope
+//   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope | sayguild TEXT
 //   @guildwar GUILD SECONDS
 #include <algorithm>
 #include <map>
@@ -598,6 +598,17 @@ class GuildRules {
     }
   }
 
+  // Damage done before the server started: the stage's boss is down by as much.
+  void StrikeSeeded(Guild& guild, int stage, uint32_t striker, int64_t damage) {
+    const auto& stages = BossCfg().levellist;
+    if (stage < 1 || stage > std::ssize(stages)) return;
+    const MonsterConfig* boss = FindIn(server_.Tables().Keep(StdMonster), stages[stage - 1].bossid.value_or(0));
+    if (!boss) return;
+    const int64_t* hp = FindIn(guild.boss_hp, stage);
+    guild.boss_hp[stage] = std::max<int64_t>((hp && *hp > 0 ? *hp : boss->nMaxHp) - damage, 1);
+    guild.boss_damage[stage][striker] += damage;
+  }
+
   void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, bool leads) {
     Role* role = server_.FindRole(role_name);
     if (!role || role->Get(OBJ_ATTR::ACTOR_GUILD_ID) > 0 || role->State<GuildPlace>().placed) return;
@@ -609,8 +620,11 @@ class GuildRules {
       SetPost(*role, leads ? GUILD_LEADER : GUILD_COMMON);
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
-      // The first guild's members killed the first stage of the guild boss together.
-      if (id == 1) guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
+      // The first guild's members killed the first stage of the guild boss together, and have struck the second.
+      if (id == 1) {
+        guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
+        StrikeSeeded(guild, 2, role->id, leads ? 18000 : 6500);
+      }
     }
   }
 
@@ -1085,6 +1099,15 @@ void InstallGuild(GameServer& server) {
     const int64_t gold = args.Int(0, global.MinRedPacketMoney);
     bot.Add(OBJ_ATTR::ACTOR_GOLD, gold);
     rules->SendEnvelopeFrom(bot, gold, static_cast<int>(args.Int(1, global.MinRedPacketCount)));
+  });
+  AddBotAction(server, "sayguild TEXT", [rules, &server](Role& bot, Role& player, const GmArgs& args) {
+    Guild* guild = rules->Of(bot);
+    if (!guild) return player.Hint(bot.name + "没有行会");
+    for (const uint32_t id : guild->members) {
+      if (Role* member = server.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
+        SayOn(bot, CHANNEL_TYPE::GUILD, args.Rest(0), *member);
+      }
+    }
   });
   server.Gm("guildwar GUILD SECONDS", [rules, &server](Role& role, const GmArgs& args) {
     Guild* own = rules->Of(role);

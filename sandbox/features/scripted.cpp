@@ -98,6 +98,16 @@ bool IsOnline(Role& role) { return role.GetSession() || (IsScripted(role) && rol
 
 void TellOffline(Role& player) { player.Send(SCSystemTipsMsg{.tips_type = 2, .content = kOffline}); }
 
+void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& listener) {
+  listener.Send(SCChannelChatAck{.channel_type = channel,
+                                 .role_id = bot.id,
+                                 .name = bot.name,
+                                 .content = text,
+                                 .sex = static_cast<int>(bot.Get(ACTOR_SEX)),
+                                 .zhuansheng = static_cast<int>(bot.Get(ACTOR_CIRCLE)),
+                                 .vip = static_cast<int>(bot.Get(ACTOR_VIP_GRADE))});
+}
+
 void InstallScripted(GameServer& server) {
   server.Gm("bot NAME ACTION [WORDS]", [&server](Role& player, const GmArgs& args) { Act(server, player, args); });
   server.Gm("bots", [&server](Role&, const GmArgs&) { MakeCast(server); });
@@ -109,11 +119,14 @@ void InstallScripted(GameServer& server) {
     Show(server, bot);
   });
   AddBotAction(server, "say TEXT", [&server](Role& bot, Role&, const GmArgs& args) {
-    server.Broadcast(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD,
-                                      .role_id = bot.id,
-                                      .name = bot.name,
-                                      .content = args.Rest(0),
-                                      .sex = static_cast<int>(bot.Get(ACTOR_SEX))});
+    for (Role* role : server.OnlineRoles()) {
+      if (!IsScripted(*role)) SayOn(bot, CHANNEL_TYPE::WORLD, args.Rest(0), *role);
+    }
+  });
+  // Heard by those in the bot's scene.
+  AddBotAction(server, "saynear TEXT", [](Role& bot, Role& player, const GmArgs& args) {
+    if (World::PlaceOf(bot).map != World::PlaceOf(player).map) return Log("[sandbox] {} is not near", bot.name);
+    SayOn(bot, CHANNEL_TYPE::NEAR, args.Rest(0), player);
   });
   AddBotAction(server, "whisper TEXT", [](Role& bot, Role& player, const GmArgs& args) {
     player.Send(SCPrivateChat{

@@ -1,6 +1,6 @@
 // Teams of every role. Only the leader invites, removes, hands over and dismisses; an invitation or application that
 // reaches a scripted player is accepted at once while it is online. "@bot NAME invite" and "@bot NAME apply" make a
-// scripted player invite the role or ask to join its team.
+// scripted player invite the role or ask to join its team, "@bot NAME sayteam TEXT" speak to its team.
 #include <algorithm>
 #include <map>
 
@@ -248,6 +248,15 @@ void InstallTeam(GameServer& server) {
 
   AddBotAction(server, "invite", [rules](Role& bot, Role& player, const GmArgs&) { rules->Invite(bot, player); });
   AddBotAction(server, "apply", [rules](Role& bot, Role& player, const GmArgs&) { rules->Apply(bot, player); });
+  AddBotAction(server, "sayteam TEXT", [rules, &server](Role& bot, Role& player, const GmArgs& args) {
+    const Team* team = rules->Of(bot);
+    if (!team) return player.Hint(bot.name + "没有队伍");
+    for (const uint32_t id : team->members) {
+      if (Role* member = server.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
+        SayOn(bot, CHANNEL_TYPE::TEAM, args.Rest(0), *member);
+      }
+    }
+  });
 }
 
 }  // namespace tavo::sandbox

@@ -271,14 +271,16 @@ void InstallTeamDungeons(GameServer& server) {
     SendTimes(role);
   });
 
-  // The scripted players' part: "@bot NAME fbcreate [KIND]" founds a team, "fbjoin" joins the player's team,
+  // The scripted players' part: "@bot NAME fbcreate [KIND]" founds a team, "fbjoin" joins the player's team or the
+  // one that the named player leads,
   // "fbready" gets ready, "fbstart" starts the bot's own team, "fbleave" leaves and "fbdissolve" dissolves it.
   AddBotAction(server, "fbcreate [KIND]", [&server](Role& bot, Role&, const GmArgs& args) {
     Create(server, bot, static_cast<int>(args.Int(0, kTeamKind)));
   });
-  AddBotAction(server, "fbjoin [KIND]", [&server](Role& bot, Role& player, const GmArgs& args) {
-    const Team* team = TeamOf(server, player, static_cast<int>(args.Int(0, kTeamKind)));
-    if (!team) return player.Hint("你还没有队伍");
+  AddBotAction(server, "fbjoin [KIND] [LEADER]", [&server](Role& bot, Role& player, const GmArgs& args) {
+    Role* leader = args.Text(1).empty() ? &player : server.FindRole(args.Text(1));
+    const Team* team = leader ? TeamOf(server, *leader, static_cast<int>(args.Int(0, kTeamKind))) : nullptr;
+    if (!team) return player.Hint(leader == &player ? "你还没有队伍" : "对方没有队伍");
     Join(server, bot, team->team_id);
   });
   AddBotAction(server, "fbready [KIND]", [&server](Role& bot, Role&, const GmArgs& args) {

@@ -16,9 +16,12 @@
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
+#include "game/team/team_ctrl.h"
+#include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -138,6 +141,12 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
 bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
+  // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
+  // screen's, unless it is the one walked.
+  if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
+    ViewDef("ActOpenRemind").Close();
+    Frame();
+  }
   NoteOpenViews();
   return !NewLayers().empty();
 }
@@ -169,6 +178,7 @@ void Gallery::CloseEverything() {
 
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
+  walking_ = name;
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   const char* folder = PictureFolder();
@@ -326,42 +336,73 @@ std::optional<std::string> ActivityOfPage(const std::string& link) {
   return match[1].str();
 }
 
-// What other players say before a page of the chat window is shown, so that its channels have talk to show.
-const std::vector<std::string> kChatter = {
-    "@bots",
-    "@bot s1.紫烟 say 有人一起去打野猪王吗？",
-    "@bot s1.小白 say 龙城门口组队刷副本，来人！",
-    "@bot s1.紫烟 whisper 晚上一起去通天塔？",
-};
-
 class SampledGallery : public Gallery {
  public:
-  // Gives each sample once, before the first page that it fills.
-  void GiveSamples(const std::string& link);
-  // A friend who agreed, and a player on the blacklist, as the role asked.
-  void AskRelations();
-  // A listing of the role's own beside those of the other players.
-  void ListOwnGoods();
+  // Gives what happens before each page once, before the first page that it fills.
+  void Prepare(const std::string& link);
+
+  // The role's own requests before some pages.
+  void JoinTeamAndGuild();     // a team with one of the others, and the guild of two
+  void HearOfTheGuildBoss();   // in the guild whose members have struck its boss
+  void TurnTheWelfareWheel();  // twice: its own record
+  void AskRelations();         // a friend who agreed, and a player on the blacklist
+  void ListOwnGoods();         // a listing of the role's own beside those of the others
 
  private:
-  std::set<size_t> given_;
+  std::set<size_t> prepared_;
 };
 
-// What the role owns before the first page that lists it, so that the picture shows the page working: the pages of
-// runes, cards, star souls and appearances to decompose, the cards activated, the exchanges that the tower opens, the
-// goods on the market and the friends. Then what the role asks for itself.
-struct Sample {
+// What happens in the world before the first page whose link matches, so that the picture shows the page working:
+// the role's own requests first, then the GM lines.
+struct Before {
   std::regex links;
-  std::vector<std::string> lines;
+  std::vector<std::string> gm_lines;
   void (SampledGallery::*requests)() = nullptr;
+  // Waits for the answers and puts away what they offered; else the opener's own settling takes them.
+  bool settle = true;
 };
 
-const std::vector<Sample>& Samples() {
-  static const std::vector<Sample> samples = {
+std::vector<std::string> BotDraws(int act_id) {
+  std::vector<std::string> lines = {"@bots"};
+  for (const char* bot : {"s1.青锋", "s1.紫烟", "s1.小白", "s1.紫烟"}) {
+    lines.push_back(std::string("@bot ") + bot + " wheeldraw " + std::to_string(act_id));
+  }
+  return lines;
+}
+
+const std::vector<Before>& WhatHappensBefore() {
+  static const std::vector<Before> kBefore = {
+      // The others talk on every channel: the role teams up with one and joins the guild of two.
+      {std::regex("Chat#.*"),
+       {"@bots", "@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
+        "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
+        "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
+        "@bot s1.小白 sayguild 收到，准时到"},
+       &SampledGallery::JoinTeamAndGuild},
+      // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
+      {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
+      // Scripted players have drawn on the wheels that keep a record.
+      {std::regex("ActivityBrilliant1#Act38.*"), BotDraws(38), nullptr, false},
+      {std::regex("ActivityBrilliant1#Act54.*"), BotDraws(54), nullptr, false},
+      {std::regex("ActivityBrilliant1#Act78.*"), BotDraws(78), nullptr, false},
+      {std::regex("ActivityBrilliant1#Act85.*"), BotDraws(85), nullptr, false},
+      {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
+      {std::regex("Equipment#Apotheosis#.*"),
+       {"@circle 6", "@wear 7651", "@wear 7652", "@wear 7861", "@wear 7862", "@wear 1351", "@wear 1401", "@wear 1051",
+        "@wear 1101"}},
+      {std::regex("Investment#.*"), {"@turnbel score 100"}},
+      {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
+      // Scripted teams wait in the lobbies of the team dungeons.
+      {std::regex("FubenMulti.*"),
+       {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"}},
+      {std::regex("HhjdTeam.*"),
+       {"@bots", "@bot s1.紫烟 fbcreate 4", "@bot s1.青锋 fbjoin 4 s1.紫烟", "@bot s1.小白 fbcreate 4"}},
       // Six floors open the exchanges of the first floors; two runes worn make those of their types below surplus.
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
        {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
         "@additem 2653 20"}},
+      // Cards activated in every series, and cards, star souls and appearances to decompose.
       {std::regex("CardHandlebook#(CardView|Descompose).*"),
        {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
         "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
@@ -371,27 +412,50 @@ const std::vector<Sample>& Samples() {
       {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
       {std::regex("Fashion#.*"),
        {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2"}},
+      // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
         "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
+      // A friend, an enemy who killed the role, and a player on the blacklist.
       {std::regex("Society#.*"), {"@bot s1.青锋 kill"}, &SampledGallery::AskRelations},
   };
-  return samples;
+  return kBefore;
 }
 
-void SampledGallery::GiveSamples(const std::string& link) {
-  for (size_t i = 0; i < Samples().size(); ++i) {
-    const Sample& sample = Samples()[i];
-    if (!std::regex_match(link, sample.links) || !given_.insert(i).second) continue;
-    for (const std::string& line : sample.lines) Gm(line);
+void SampledGallery::Prepare(const std::string& link) {
+  for (size_t i = 0; i < WhatHappensBefore().size(); ++i) {
+    const Before& before = WhatHappensBefore()[i];
+    if (!std::regex_match(link, before.links) || !prepared_.insert(i).second) continue;
+    if (before.requests) {
+      (this->*before.requests)();
+      Wait(0.5);
+    }
+    for (const std::string& line : before.gm_lines) Gm(line);
+    if (!before.settle) continue;
     Wait(0.5);
-    if (sample.requests) (this->*sample.requests)();
+    // A piece given would offer itself, and be worn.
     DismissItemOffers();
   }
 }
 
+void SampledGallery::JoinTeamAndGuild() {
+  TeamCtrl::SendInviteJoinTeam("s1.紫烟");
+  GuildCtrl::SubmitJoinGuildReq(1);
+}
+
+void SampledGallery::HearOfTheGuildBoss() {
+  GuildCtrl::SubmitJoinGuildReq(1);
+  GuildCtrl::SendGuildEvent(4);
+}
+
+void SampledGallery::TurnTheWelfareWheel() {
+  WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
+  WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
+}
+
 void SampledGallery::AskRelations() {
+  Gm("@bots");
   SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND, 0, "s1.紫烟");
   Wait(0.3);
   Gm("@bot s1.紫烟 agree");
@@ -432,7 +496,7 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   };
   for (const Case& page : cases) {
     SCOPED_TRACE(page.link);
-    GiveSamples(page.link);
+    Prepare(page.link);
     for (ViewNode* above = &ViewDef(page.link); above; above = above->parent) above->v_open_cond.clear();
     ViewDef(page.link).Open();
     Wait(1);
@@ -446,7 +510,7 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
     Wait(0.3);
   }
 
-  GiveSamples("Society#Friend");
+  Prepare("Society#Friend");
   const auto names = [](SOCIETY_RELATION_TYPE type) {
     std::vector<std::string> names;
     for (const RelationRecord& record : SocietyData::Instance().GetRelationshipList(type)) names.push_back(record.name);
@@ -461,19 +525,13 @@ TEST_P(GalleryOfViews, Walk) {
   const auto file =
       Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
   ASSERT_TRUE(file);
-  bool chatted = false;
   for (const Value::Member& view : (*file)["views"].Members()) {
     const std::string& link = view.key;
     if (!HasRole()) SetUp();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
-    if (link.starts_with("Chat#") && !chatted) {
-      for (const std::string& line : kChatter) Gm(line);
-      Wait(0.5);
-      chatted = true;
-    }
-    GiveSamples(link);
+    Prepare(link);
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.
     const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));

@@ -66,6 +66,7 @@ class Gallery : public LoginTest {
   std::set<std::string> reached_;
   std::vector<Press> presses_;
   NodePtr stage_;
+  std::string walking_;
 };
 
 }  // namespace tavo

@@ -113,6 +113,30 @@ TEST_F(ActPagesTest, DrawsPayWithTheScoreAndTheChargeAndFlipsTurnOneCardAtATime)
   EXPECT_EQ(Operate(93, 0, 0, 2).record["cards"].Items().size(), 0u) << "the deal is over";
 }
 
+// A wheel's record is the server's: the scripted players' draws are in it beside the role's own.
+TEST_F(ActPagesTest, TheWheelRecordsNameTheScriptedPlayersWhoDrewThere) {
+  Gm("@bots");
+  const struct {
+    int act_id;
+    const char* record;
+  } kWheels[] = {{54, "record_54"}, {78, "cz_draw_record"}, {38, "gold_draw_record"}, {85, "tsmb_list"}};
+  for (const auto& wheel : kWheels) {
+    SCOPED_TRACE(wheel.act_id);
+    Open(wheel.act_id);
+    const auto text = [&] {
+      const Value record = Record(wheel.act_id);
+      return wheel.act_id == 85 ? record["tsmb_list"]["record_list"].AsString() : record[wheel.record].AsString();
+    };
+    EXPECT_EQ(text(), "");
+    Gm("@bot s1.青锋 wheeldraw " + std::to_string(wheel.act_id));
+    Gm("@bot s1.紫烟 wheeldraw " + std::to_string(wheel.act_id));
+    const std::string drawn = text();
+    EXPECT_TRUE(drawn.starts_with("s1.青锋#")) << drawn;
+    EXPECT_THAT(drawn, testing::HasSubstr(";s1.紫烟#"));
+  }
+  EXPECT_THAT(Gm("@bot s1.青锋 wheeldraw 57"), testing::IsEmpty()) << "a wheel without a record";
+}
+
 TEST_F(ActPagesTest, EventDaysAreClaimedOnceWhenTheyHaveCome) {
   for (const int act : {22, 23, 26}) Open(act);
   EXPECT_EQ(Operate(22, 2).result, 1) << "day 2 has not come";

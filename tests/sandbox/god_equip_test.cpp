@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
+#include "protocolcommon/protocol/protocol_207_equip.h"
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/inventory.h"
 #include "tests/sandbox/played_role.h"
@@ -127,6 +128,22 @@ TEST_F(GodEquipTest, AnOpenOfferIsPaidForItsPiece) {
   EXPECT_EQ(CountItem(role, kHandedDownWeapon1), 1);
   EXPECT_EQ(CountItem(role, kWeaponFragment), 0);
   EXPECT_EQ(CountItem(role, 7672), 0);
+}
+
+// The GM piece is put on as the role would put it on: by its slot, and not when its conditions are not met.
+TEST_F(GodEquipTest, AGmPieceIsWornInItsSlotWhenTheRoleMayWearIt) {
+  Gm("@level 80");
+  const auto worn = OfType<SCOneEquip>(Gm("@wear " + std::to_string(kHandedDownWeapon1)));
+  ASSERT_EQ(worn.size(), 1u);
+  EXPECT_EQ(worn[0].equip.item_id, kHandedDownWeapon1);
+  EXPECT_EQ(WornId(10), kHandedDownWeapon1);
+  EXPECT_EQ(CountItem(role, kHandedDownWeapon1), 0) << "nothing is left in the bag";
+  Gm("@wear 1351");
+  EXPECT_EQ(WornId(24), 0) << "the luxury gun wants the sixth circle";
+  EXPECT_EQ(CountItem(role, 1351), 1);
+  Gm("@circle 6");
+  Gm("@wear 1351");
+  EXPECT_EQ(WornId(24), 1351);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/guild_cfg.h"
+#include "config/monster_cfg.h"
 #include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -228,7 +229,18 @@ TEST_F(GuildRulesTest, TheBossStartsAgainEachMonday) {
   SCGuildBossInfo before = info();
   EXPECT_EQ(before.cur_scone, 2);
   EXPECT_EQ(before.tag, 1u);
-  EXPECT_FALSE(before.boss_map_list.empty());
+  // Its members have struck the current stage too: the ranking has them by damage, and the boss is down by as much.
+  ASSERT_EQ(before.boss_map_list.size(), 2u);
+  const GuildBossRankList& now = before.boss_map_list[1];
+  EXPECT_EQ(now.boss_index, 2);
+  ASSERT_EQ(now.list.size(), 2u);
+  EXPECT_EQ(now.list[0].user_name, "s1.青锋");
+  EXPECT_EQ(now.list[0].ranking, 1);
+  EXPECT_EQ(now.list[1].user_name, "s1.小白");
+  const int boss_id = server.Tables().Keep(GuildBossCfg).levellist[1].bossid.value_or(0);
+  const int64_t most = server.Tables().Keep(StdMonster).at(boss_id).nMaxHp;
+  EXPECT_EQ(before.boss_list[1].boss_hp, most - now.list[0].damage - now.list[1].damage);
+  EXPECT_EQ(before.boss_list[1].boss_survive, 0);
   Gm("@passday");  // Thursday
   EXPECT_EQ(info().cur_scone, 2) << "the week goes on";
   const auto told = OfType<SCGuildBossInfo>(Gm("@weekday 1"));

@@ -4,6 +4,8 @@
 
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
+#include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
@@ -55,6 +57,26 @@ TEST_F(ScriptedTest, ABotWhispersSpeaksAndChallengesThePlayerWhoAsks) {
   const Place& place = World::PlaceOf(*server.FindRole("s1.青锋"));
   EXPECT_EQ(challenges[0].request.x, place.tile.x);
   EXPECT_EQ(challenges[0].request.y, place.tile.y);
+}
+
+// A team or guild line reaches the role only once it shares the team or guild; a near line, only in the bot's scene.
+TEST_F(ScriptedTest, ABotSpeaksOnTheTeamGuildAndNearChannelsToThoseWhoShareThem) {
+  const auto heard = [&](const char* line) { return OfType<SCChannelChatAck>(Gm(line)); };
+  const auto on = [](CHANNEL_TYPE channel, const char* name, const char* text) {
+    return ElementsAre(AllOf(Field(&SCChannelChatAck::channel_type, channel), Field(&SCChannelChatAck::name, name),
+                             Field(&SCChannelChatAck::content, text)));
+  };
+  EXPECT_THAT(Tips(Gm("@bot s1.紫烟 sayteam 跟紧我")), ElementsAre("s1.紫烟没有队伍"));
+  EXPECT_THAT(heard("@bot s1.青锋 sayguild 集合"), IsEmpty()) << "the role is in no guild";
+  Ask(CSInviteJoinTeam{.role_name = "s1.紫烟"});
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  EXPECT_THAT(heard("@bot s1.紫烟 sayteam 跟紧我"), on(CHANNEL_TYPE::TEAM, "s1.紫烟", "跟紧我"));
+  EXPECT_THAT(heard("@bot s1.青锋 sayguild 集合"), on(CHANNEL_TYPE::GUILD, "s1.青锋", "集合"));
+  EXPECT_THAT(heard("@bot s1.紫烟 sayguild 集合"), IsEmpty()) << "her guild is another";
+  Gm("@teleport 95");
+  EXPECT_THAT(heard("@bot s1.青锋 saynear 好快"), IsEmpty()) << "the role is elsewhere";
+  Gm("@teleport 2");
+  EXPECT_THAT(heard("@bot s1.青锋 saynear 好快"), on(CHANNEL_TYPE::NEAR, "s1.青锋", "好快"));
 }
 
 TEST_F(ScriptedTest, AnOfflineBotRefusesAsTheServerWouldUntilItComesOnline) {

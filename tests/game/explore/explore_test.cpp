@@ -728,6 +728,25 @@ class HuntPlay : public PlayingTest {
   size_t Warehouse() { return ExploreData::Instance().GetXBStorageList().size(); }
 };
 
+// The others hunt while the role is away, so that the server's records have rows before its first draw; a GM hunt
+// is the role's own, with the maps given for it.
+TEST_F(HuntPlay, TheServersRecordsNameOtherHuntersAndAGmHuntIsTheRolesOwn) {
+  ViewDef("Explore#Extreme").Open();
+  Wait(1);
+  const auto& world = ExploreData::Instance().GetXunBaoRecord().world_record_list;
+  ASSERT_FALSE(world.empty());
+  EXPECT_TRUE(std::ranges::none_of(world, [](const HuntRecord& record) {
+    return record.role_name == RoleData::Instance().GetRoleName();
+  })) << "no draw of the role's yet";
+  const size_t others = world.size();
+  Gm("@explore hunt 2");
+  Wait(1);
+  EXPECT_EQ(Warehouse(), 10u);
+  EXPECT_EQ(ExploreData::Instance().GetOwnRewardList().size(), 10u);
+  EXPECT_EQ(world.size(), others + 10);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kMap), 0) << "the maps given are spent";
+}
+
 TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   Give(kMap, 5);
   ViewDef("Explore#Xunbao").Open();

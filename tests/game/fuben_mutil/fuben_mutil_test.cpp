@@ -399,6 +399,19 @@ TEST_F(TeamDungeonWindowTest, TwoReadyMembersEnterTheFirstFloorAndClaimTheirWayO
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == FubenMutilSceneId::Team(2); }, 10));
 }
 
+// Scripted teams fill the lobby by themselves: one bot founds a team and another joins it by its leader's name.
+TEST_F(TeamDungeonWindowTest, ScriptedPlayersJoinEachOthersTeams) {
+  Gm("@bots");
+  Gm("@bot s1.青锋 fbcreate");
+  Gm("@bot s1.小白 fbjoin 2 s1.青锋");
+  Gm("@bot s1.紫烟 fbjoin 2 s1.小白");  // by a member's name too
+  Wait(1);
+  const auto& teams = FubenMutilData::Instance().GetTeamInfoList(FubenMutilType::Team, 1);
+  ASSERT_EQ(teams.size(), 1u);
+  EXPECT_EQ(teams[0].leader_name, "s1.青锋");
+  EXPECT_EQ(teams[0].menber_count, 3);
+}
+
 TEST_F(TeamDungeonWindowTest, ATeamDissolvedDuringItsCountdownEndsCleanly) {
   Gm("@bots");
   Gm("@bot s1.青锋 online");
