@@ -10,6 +10,7 @@
 #include "game/task/task_data.h"
 #include "sandbox/accounts.h"
 #include "sandbox/sandbox.h"
+#include "tests/support/log_check.h"
 
 namespace tavo {
 namespace {
@@ -20,6 +21,16 @@ class Journey : public JourneyTest {
  protected:
   sandbox::Role& role() { return *sandbox::GetAccount(sandbox().game(), kAccount).roles.at(0); }
 };
+
+// The login name is the new role's name too: one longer than a role's six characters stays on the creation screen,
+// and the driver says what the screen said.
+TEST_F(Journey, ALoginNameTooLongForARoleIsRefusedWithTheScreensReason) {
+  ASSERT_TRUE(Boot());
+  const ExpectedError refused("角色名不能超过六个字");
+  EXPECT_FALSE(Login("newbie1"));
+  EXPECT_EQ(refused.count(), 1);
+  EXPECT_TRUE(sandbox::GetAccount(sandbox().game(), "newbie1").roles.empty());
+}
 
 TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   ASSERT_TRUE(Boot());

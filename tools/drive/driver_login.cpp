@@ -44,11 +44,18 @@ bool Driver::Login(const std::string& name) {
   Tap("layout_enter_game");
 
   RunUntil([this] { return HasRole() || Find("layout_begin_btn"); }, 5);
+  // The name is the new role's too. The creation screen refuses one that breaks the role-name rule (at most six
+  // characters) with a hint that is gone before the wait below ends: keep what the tap brought up.
   if (Find("edit_name")) Retype("edit_name", name);
-  if (!HasRole()) Tap("layout_begin_btn");
+  std::vector<std::string> shown;
+  if (!HasRole()) {
+    Tap("layout_begin_btn");
+    Wait(0.25);
+    shown = Texts();
+  }
 
   if (!RunUntil(HasRole, 10)) {
-    ErrorLog("cannot log in; the screen shows: {}", Join(Texts(), " | "));
+    ErrorLog("cannot log in; the screen shows: {}", Join(shown.empty() ? Texts() : shown, " | "));
     return false;
   }
   RunUntil([] { return !LoginCtrl::Instance().GetLoginView().IsOpen(); }, 5);

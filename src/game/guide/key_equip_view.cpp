@@ -1,5 +1,6 @@
 #include "game/guide/key_equip_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/clock.h"
@@ -159,16 +160,18 @@ void KeyEquipView::ShowIndexCallBack(int) {
   root->runAction(Sequence(Spawn(MoveTo(SlideSeconds, RestPosition()), FadeIn(SlideSeconds)),
                            Call([this] { ui_->cell->SetEventEnabled(true); })));
   countdown_ = OwnWhileOpen(CountDown::Instance().AddCountDown(AutoSeconds, 1, [this](double elapsed, double total) {
+    // The last second keeps its 1 while the pop-up equips and slides away.
+    if (elapsed >= total) return OnAutoEquip();
     ShowCountdown(total - elapsed);
-    if (elapsed >= total) OnAutoEquip();
   }));
   ShowCountdown(AutoSeconds);
   Flush();
 }
 
-// The whole seconds still to wait, rounded up: the text never reads 0 while the pop-up waits for its last second.
+// The whole seconds still to wait, rounded up: the text never reads 0, neither while the pop-up waits for its last
+// second nor while it acts.
 void KeyEquipView::ShowCountdown(double left) {
-  const int seconds = left > 0 ? static_cast<int>(std::ceil(left - kTimeEpsilon)) : 0;
+  const int seconds = std::max(1, static_cast<int>(std::ceil(left - kTimeEpsilon)));
   ui_->countdown->setString(Format(IsUseOffer() ? Language::Guide::AutoUse : Language::Guide::AutoEquip, seconds));
 }
 

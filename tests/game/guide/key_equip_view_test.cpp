@@ -77,6 +77,11 @@ TEST_F(ItemOffers, ABetterPieceSlidesInCountsDownAndIsWornByItself) {
   Wait(1);
   EXPECT_THAT(Texts(), Has("1秒后自动装备")) << "never 0 while a second is still to wait";
   EXPECT_EQ(Worn(EquipSlot::itDressPos), 0);
+  // The third second acts: the pop-up sends the piece and slides away, still reading 1.
+  for (int frame = 0; frame < 120 && Popup().GetRootNode()->getOpacity() == 255; ++frame) Wait(1.0 / 60);
+  ASSERT_TRUE(Popup().IsOpen()) << "still sliding away";
+  EXPECT_THAT(Texts(), Not(Has("0秒后自动装备")));
+  EXPECT_THAT(Texts(), Has("1秒后自动装备"));
   Wait(1.5);
   EXPECT_EQ(Worn(EquipSlot::itDressPos), kBronzeArmour) << "worn when the three seconds were up";
   EXPECT_FALSE(Popup().IsOpen());

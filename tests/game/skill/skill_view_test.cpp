@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_ctrl.h"
@@ -82,6 +83,18 @@ TEST_F(SkillWindow, DraggingArrangesTheBar) {
   for (int potion = 5937; potion <= 5942; ++potion) sandbox::GiveItem(server(), role(), potion);
   OpenPage(ViewDef("Skill#SelectSkill"));
   EXPECT_TRUE(Find("img_arrow_right") && !Find("img_arrow_left"));
+  // A skill not yet learned shows grey in the grid, a learned one in colour.
+  const std::vector<int> skills = SkillData::GetAllCanSetSkillList();
+  int learned = 0;
+  for (size_t i = 0; i < skills.size(); ++i) {
+    const auto icon = Find(Format("ph_skill_select_list/item_%d/ph_cur_skill", static_cast<int>(i) + 1));
+    ASSERT_NE(icon, nullptr) << i;
+    const bool known = SkillData::GetSkill(skills[i]) != nullptr;
+    learned += known;
+    EXPECT_EQ(icon->isGrey(), !known) << "skill " << skills[i];
+  }
+  EXPECT_GT(learned, 0);
+  EXPECT_LT(learned, static_cast<int>(skills.size()));
   DragTo("slot_1", "slot_2");
   EXPECT_THAT(Bar(), ElementsAre(123, 6, 4, 0));
   DragTo("ph_skill_select_list/item_3/img_skill_light", "slot_3");
