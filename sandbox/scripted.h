@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "protocolcommon/chat_enums.h"
 #include "sandbox/game_server.h"
@@ -34,5 +35,12 @@ bool IsOnline(Role& role);
 void TellOffline(Role& player);
 // A line that `bot` says on a channel, as `listener` hears it.
 void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& listener);
+
+// The ids of those who share a channel with `speaker`, the speaker too, or none when it is in no such group. The
+// feature that keeps the team or the guild sets the one for its channel.
+using ChannelMembers = std::function<std::vector<uint32_t>(Role& speaker)>;
+void SetChannelMembers(GameServer& server, CHANNEL_TYPE channel, ChannelMembers members);
+// The played roles online that hear `speaker` on the team or guild channel; empty when it shares none.
+std::vector<Role*> ChannelListeners(GameServer& server, Role& speaker, CHANNEL_TYPE channel);
 
 }  // namespace tavo::sandbox

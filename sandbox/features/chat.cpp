@@ -1,6 +1,7 @@
-// Chat: channel lines go to everyone online, private lines to their partner, speaker lines for their item or gold;
-// GM lines put system messages, speaker and voice lines out.
+// Chat: channel lines go to everyone online, team and guild lines to their members, private lines to their partner,
+// speaker lines for their item or gold; GM lines put system messages, speaker and voice lines out.
 #include <algorithm>
+#include "base/log.h"
 #include "protocolcommon/obj_attr.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,14 @@ void InstallChat(GameServer& server) {
   server.On<CSChatReq>([&](Role& role, const CSChatReq& line) {
     if (line.content.starts_with('@') || line.channel_type == CHANNEL_TYPE::PRIVATE) return;
     if (line.channel_type == CHANNEL_TYPE::SPEAKER) return role.Hint("请使用喇叭发送");
-    server.Broadcast(LineOf(role, line));
+    if (line.channel_type != CHANNEL_TYPE::TEAM && line.channel_type != CHANNEL_TYPE::GUILD) {
+      return server.Broadcast(LineOf(role, line));
+    }
+    // A team or guild line is heard by the members alone.
+    const std::vector<Role*> listeners = ChannelListeners(server, role, line.channel_type);
+    if (listeners.empty())
+      return Log("[sandbox] {} shares no channel {}", role.name, static_cast<int>(line.channel_type));
+    for (Role* listener : listeners) listener->Send(LineOf(role, line));
   });
   server.On<CSPrivateChatReq>([&](Role& role, const CSPrivateChatReq& line) {
     Role* partner = server.FindRole(line.target_name);

@@ -1100,13 +1100,15 @@ void InstallGuild(GameServer& server) {
     bot.Add(OBJ_ATTR::ACTOR_GOLD, gold);
     rules->SendEnvelopeFrom(bot, gold, static_cast<int>(args.Int(1, global.MinRedPacketCount)));
   });
+  SetChannelMembers(server, CHANNEL_TYPE::GUILD, [rules](Role& speaker) {
+    const Guild* guild = rules->Of(speaker);
+    return guild ? guild->members : std::vector<uint32_t>{};
+  });
   AddBotAction(server, "sayguild TEXT", [rules, &server](Role& bot, Role& player, const GmArgs& args) {
     Guild* guild = rules->Of(bot);
     if (!guild) return player.Hint(bot.name + "没有行会");
-    for (const uint32_t id : guild->members) {
-      if (Role* member = server.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
-        SayOn(bot, CHANNEL_TYPE::GUILD, args.Rest(0), *member);
-      }
+    for (Role* member : ChannelListeners(server, bot, CHANNEL_TYPE::GUILD)) {
+      SayOn(bot, CHANNEL_TYPE::GUILD, args.Rest(0), *member);
     }
   });
   server.Gm("guildwar GUILD SECONDS", [rules, &server](Role& role, const GmArgs& args) {

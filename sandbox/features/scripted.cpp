@@ -108,6 +108,29 @@ void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& liste
                                  .vip = static_cast<int>(bot.Get(ACTOR_VIP_GRADE))});
 }
 
+namespace {
+struct ChannelMemberLists {
+  std::map<CHANNEL_TYPE, ChannelMembers> of;
+};
+}  // namespace
+
+void SetChannelMembers(GameServer& server, CHANNEL_TYPE channel, ChannelMembers members) {
+  server.State<ChannelMemberLists>().of[channel] = std::move(members);
+}
+
+std::vector<Role*> ChannelListeners(GameServer& server, Role& speaker, CHANNEL_TYPE channel) {
+  std::vector<Role*> listeners;
+  const auto& lists = server.State<ChannelMemberLists>().of;
+  const auto members = lists.find(channel);
+  if (members == lists.end()) return listeners;
+  for (const uint32_t id : members->second(speaker)) {
+    if (Role* member = server.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
+      listeners.push_back(member);
+    }
+  }
+  return listeners;
+}
+
 void InstallScripted(GameServer& server) {
   server.Gm("bot NAME ACTION [WORDS]", [&server](Role& player, const GmArgs& args) { Act(server, player, args); });
   server.Gm("bots", [&server](Role&, const GmArgs&) { MakeCast(server); });

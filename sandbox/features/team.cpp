@@ -246,15 +246,17 @@ void InstallTeam(GameServer& server) {
     }
   });
 
+  SetChannelMembers(server, CHANNEL_TYPE::TEAM, [rules](Role& speaker) {
+    const Team* team = rules->Of(speaker);
+    return team ? team->members : std::vector<uint32_t>{};
+  });
   AddBotAction(server, "invite", [rules](Role& bot, Role& player, const GmArgs&) { rules->Invite(bot, player); });
   AddBotAction(server, "apply", [rules](Role& bot, Role& player, const GmArgs&) { rules->Apply(bot, player); });
   AddBotAction(server, "sayteam TEXT", [rules, &server](Role& bot, Role& player, const GmArgs& args) {
     const Team* team = rules->Of(bot);
     if (!team) return player.Hint(bot.name + "没有队伍");
-    for (const uint32_t id : team->members) {
-      if (Role* member = server.FindRole(id); member && IsOnline(*member) && !IsScripted(*member)) {
-        SayOn(bot, CHANNEL_TYPE::TEAM, args.Rest(0), *member);
-      }
+    for (Role* member : ChannelListeners(server, bot, CHANNEL_TYPE::TEAM)) {
+      SayOn(bot, CHANNEL_TYPE::TEAM, args.Rest(0), *member);
     }
   });
 }

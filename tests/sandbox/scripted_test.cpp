@@ -79,6 +79,35 @@ TEST_F(ScriptedTest, ABotSpeaksOnTheTeamGuildAndNearChannelsToThoseWhoShareThem)
   EXPECT_THAT(heard("@bot s1.青锋 saynear 好快"), on(CHANNEL_TYPE::NEAR, "s1.青锋", "好快"));
 }
 
+// A played role's team or guild line reaches the members of its team or guild, itself too, and no other player.
+TEST_F(ScriptedTest, APlayersTeamAndGuildLinesReachTheirMembersAlone) {
+  Role& stranger = CreateAccountRole(server, "stranger", "s1.路人", 1, 0);
+  RawClient stranger_client{server.Port()};
+  Step();
+  server.Enter(*server.Sessions().back(), stranger);
+  Step();
+  stranger_client.Receive();
+  struct Heard {
+    size_t by_speaker, by_stranger;
+  };
+  const auto say = [&](CHANNEL_TYPE channel) {
+    client.Send(CSChatReq{.channel_type = channel, .content = "集合"});
+    const size_t by_speaker = OfType<SCChannelChatAck>(Step()).size();
+    return Heard{by_speaker, OfType<SCChannelChatAck>(stranger_client.Receive()).size()};
+  };
+  const auto is = [](size_t by_speaker, size_t by_stranger) {
+    return AllOf(Field(&Heard::by_speaker, by_speaker), Field(&Heard::by_stranger, by_stranger));
+  };
+  EXPECT_THAT(say(CHANNEL_TYPE::TEAM), is(0, 0)) << "in no team";
+  EXPECT_THAT(say(CHANNEL_TYPE::GUILD), is(0, 0)) << "in no guild";
+  Ask(CSInviteJoinTeam{.role_name = "s1.紫烟"});
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  stranger_client.Receive();
+  EXPECT_THAT(say(CHANNEL_TYPE::TEAM), is(1, 0));
+  EXPECT_THAT(say(CHANNEL_TYPE::GUILD), is(1, 0));
+  EXPECT_THAT(say(CHANNEL_TYPE::WORLD), is(1, 1));
+}
+
 TEST_F(ScriptedTest, AnOfflineBotRefusesAsTheServerWouldUntilItComesOnline) {
   std::vector<Bytes> got = Gm("@bot s1.玄机 whisper 在吗");
   EXPECT_THAT(OfType<SCPrivateChat>(got), IsEmpty());

@@ -577,14 +577,20 @@ TEST(GoldWheel, MultiplesBecomeTheirPicturesAndSlotsStandAtTheirPositions) {
 
 TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMultiples) {
   auto& page = Show<ActGoldTurntableView>(38);
+  const auto still_to_charge = [&] { return page.FindNode<XRichText>("rich_active_charge")->getShownText(); };
   TestNet net;
   page.OnClickCZZPHandler();
   Wait(0.3);
   EXPECT_FALSE(page.Wheel().IsSpinning()) << "no grade unlocked: nothing happens";
-  Gm("@charge 1000");
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：1000元宝");
+  Gm("@charge 400");
+  Wait(0.5);
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：600元宝");
+  Gm("@charge 600");
   Gm("@addmoney 3 1000");
   Wait(0.5);
   EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "100");
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：0元宝") << "grade 1 is unlocked: nothing is missing";
   page.OnClickCZZPHandler();
   Wait(5);
   EXPECT_EQ(Draws(net, 38), std::vector<int>{0});
@@ -592,6 +598,7 @@ TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMul
   const int won = sandbox::WheelLastSlot(role(), 38);
   EXPECT_NEAR(page.Wheel().Rotation(), ActGoldTurntableView::SlotAngle(won), 0.01);
   EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "500") << "grade 2";
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：4000元宝") << "grade 2 needs 5000";
   ASSERT_EQ(page.Records().GetRecords().size(), 1u);
   page.OnClickCZZPHandler();
   Wait(0.3);
