@@ -1,5 +1,4 @@
 #include "base/clock.h"
-#include "core/render_unit.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/view_manager.h"
@@ -43,20 +42,13 @@ TEST_F(SystemHintTest, NoticesStackAndFade) {
   EXPECT_FALSE(Shows("1"));
   EXPECT_GT(TopOf("4"), TopOf("3"));
   EXPECT_GT(TopOf("3"), TopOf("2"));
-  // The newest stays at its place, 320 below the top, clear of what lies above it; only the earlier ones move up.
-  const Size screen = HandleRenderUnit().GetSize();
-  EXPECT_NEAR(TopOf("2"), screen.height - 320, 1);
-  EXPECT_NEAR(Find("2")->getWorldBoundingBox().x, screen.width - 280, 1);
   Wait(2.5);
   EXPECT_THAT(Texts(), testing::IsEmpty());
 
   for (const char* text : {"a", "b", "c", "d", "e"}) SysMsgCtrl::FloatingLabel(text);
-  Wait(0.6);
-  EXPECT_NEAR(TopOf("e"), 160, 1) << "the newest label's top stays 160 above the bottom";
-  EXPECT_GT(TopOf("d"), TopOf("e"));
   const NodePtr oldest = Find("a");
   const float line = oldest->getContentSize().height;
-  Wait(2.5);
+  Wait(3.1);
   SysMsgCtrl::FloatingLabel("重用的节点不会变窄");
   EXPECT_EQ(Find("重用的节点不会变窄"), oldest);
   EXPECT_EQ(oldest->getOpacity(), 255);

@@ -35,12 +35,6 @@ void RisingStack::Push(NodePtr node, float rise) {
   for (const NodePtr& listed : nodes_) listed->runAction(MoveBy(0.5, {0, rise}));
 }
 
-void RisingStack::PushUnder(NodePtr node, float rise) {
-  if (const NodePtr oldest = TakeForReuse()) oldest->removeFromParent();
-  for (const NodePtr& listed : nodes_) listed->runAction(MoveBy(0.5, {0, rise}));
-  nodes_.push_back(std::move(node));
-}
-
 void BroadcastBanner::Queue(std::string_view text, int priority, SYS_MSG_TYPE type) {
   if (text.empty()) return;
   queue_.insert(std::ranges::upper_bound(queue_, priority, {}, &Entry::priority), {std::string(text), priority, type});

@@ -17,8 +17,6 @@ class RisingStack {
   NodePtr TakeForReuse();
   // A full stack loses its oldest node.
   void Push(NodePtr node, float rise);
-  // The same, but only the earlier nodes rise: the new one stays where it was put.
-  void PushUnder(NodePtr node, float rise);
 
  private:
   size_t capacity_;

@@ -36,7 +36,7 @@ Vec2 CentredAt(float y) { return {Screen().width / 2, y}; }
 
 Action StayThenFade(double seconds) { return Sequence(Delay(seconds), FadeOut(0.5), HideSelf()); }
 
-// A notice at the right of the screen with its top at `top_left`; the earlier ones move up above it.
+// A notice at the right of the screen, which rises from below `top_left`.
 void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder) {
   auto rich = std::static_pointer_cast<XRichText>(stack.TakeForReuse());
   if (!rich) rich = HandleRenderUnit().AddUi(XUI::CreateRichText(), zorder);
@@ -47,7 +47,7 @@ void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, fl
   rich->setContentWH(width, height);
   rich->setPosition(top_left - Vec2(0, height));
   rich->runAction(StayThenFade(2.5));
-  stack.PushUnder(rich, height + 5);
+  stack.Push(rich, height + 5);
 }
 
 // A layout on the UI layer that holds one centred line.
