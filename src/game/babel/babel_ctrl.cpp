@@ -103,6 +103,10 @@ void BabelCtrl::OnSceneLoadingStateEnter(int scene_id, int fb_id) {
       success_view_->ClearOther();
       ViewDef("BabelSuccess").Close();
     }
+    if (folded_hud_) {
+      folded_hud_ = false;
+      Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::optional<bool>(false));
+    }
     return;
   }
   CancelTimer();
@@ -112,6 +116,7 @@ void BabelCtrl::OnSceneLoadingStateEnter(int scene_id, int fb_id) {
   babel_die_ = UiInstanceMgr::AddTimeLeaveView(
       seconds, [](double, double, TimeLeaveView&) {}, "vip_boss_tip");
   if (ViewDef("BabelFubenInfo").IsOpen()) ViewDef("BabelFubenInfo").Flush();
+  folded_hud_ = true;
   Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
 }
 

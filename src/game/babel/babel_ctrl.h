@@ -52,6 +52,7 @@ class BabelCtrl : public BaseController, public Singleton<BabelCtrl> {
   Handle timer_;
   std::shared_ptr<TimeLeaveView> babel_die_;
   double babel_start_time_ = 0;
+  bool folded_hud_ = false;  // the floor folded the HUD's icon rows, which come back as the role leaves
   int64_t total_hurt_ = 0;
 };
 

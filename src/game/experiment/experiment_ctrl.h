@@ -255,6 +255,7 @@ class ExperimentCtrl : public BaseController, public Singleton<ExperimentCtrl> {
   Handle trial_timer_;
   std::shared_ptr<TimeLeaveView> trial_die_;
   TrialFubenPanelPtr trial_fuben_info_;
+  bool folded_hud_ = false;  // the floor folded the HUD's icon rows, which come back as the role leaves
 };
 
 }  // namespace tavo

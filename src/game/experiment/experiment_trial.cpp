@@ -232,10 +232,15 @@ void ExperimentCtrl::OnSceneLoadingStateEnter(int scene_id, int, int fb_id) {
     const int seconds = row->boss ? std::max(row->boss->liveTime, 0) : 0;
     trial_timer_ = GlobalTimerQuest().AddDelayTimer([this] { OnTrialTimeOut(); }, seconds);
     OnTrialDie(seconds);
+    folded_hud_ = true;
     Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
     return;
   }
   trial_fuben_info_.reset();
+  if (folded_hud_) {
+    folded_hud_ = false;
+    Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::optional<bool>(false));
+  }
   OnViewColose();
 }
 

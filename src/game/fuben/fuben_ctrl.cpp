@@ -75,6 +75,10 @@ FubenCtrl::FubenCtrl()
     if (scene_type != SceneType::Common) return;
     ViewDef("FubenCLSceneTip").Close();
     ResetKills();
+    if (folded_hud_) {
+      folded_hud_ = false;
+      Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::nullopt);
+    }
   });
 
   // The dungeons' rules, which the scene asks for as it enters one.
@@ -159,6 +163,7 @@ void FubenCtrl::SetTaskFollow() { Fire(MainUIEventType::TASK_OTHER_DATA_CHANGE);
 void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& message) {
   data_.SetFubenInfo(message);
   if (data_.GetFubenType() == FubenType::Strength && data_.GetFubenLeftTime() > 0) ShowStrengthCountdown();
+  folded_hud_ = true;
   Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::nullopt);
 }
 

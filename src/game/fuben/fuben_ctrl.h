@@ -81,7 +81,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::shared_ptr<CountdownView> strength_countdown_;
   HandleSet hhjd_lookups_;
   Handle leave_after_reward_;
-  int had_buy_num_ = 0;  // the most purgatory buys seen; a report that raises it answers a buy
+  bool folded_hud_ = false;  // a dungeon folded the HUD's icon rows, which come back in a common scene
+  int had_buy_num_ = 0;      // the most purgatory buys seen; a report that raises it answers a buy
 };
 
 }  // namespace tavo

@@ -5,6 +5,9 @@
 #include "game/babel/babel_views.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
@@ -152,6 +155,23 @@ TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
   Tap("layout_receive");
   EXPECT_THAT(net().SentTypes(), testing::ElementsAre(CSOutFubenReq::msg_type));
   EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == town; }, 5)) << "back where it came from";
+}
+
+TEST_F(Tower, TheHudsIconRowsFoldOnAFloorAndComeBackOutsideTheTower) {
+  const auto rows_up = [] { return MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp(); };
+  const int town = Scene::Instance().GetSceneId();
+  ASSERT_TRUE(rows_up());
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  Wait(0.5);
+  EXPECT_FALSE(rows_up()) << "the floor folds them";
+  Gm("@babel win");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
+  Wait(0.3);
+  Tap("layout_receive");
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == town; }, 5));
+  Wait(0.5);
+  EXPECT_TRUE(rows_up()) << "back in town the rows show again";
 }
 
 TEST_F(Tower, TheFloorsTimeRunningOutLeavesTheDungeon) {
