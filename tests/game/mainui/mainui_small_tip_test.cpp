@@ -1,6 +1,12 @@
+#include <map>
+#include <string>
+
 #include "game/mainui/mainui_ctrl.h"
+#include "host/file_utils.h"
 #include "platform/platform.h"
+#include "standin/stand_in.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_host.h"
 
 namespace tavo {
 namespace {
@@ -16,6 +22,70 @@ class InvitationIcons : public PlayingTest {
     return icon ? icon->getPosition().x : -1;
   }
 };
+
+constexpr Tip kEveryKind[] = {Tip::TEAM,
+                              Tip::SOCIETY,
+                              Tip::EXCHANGE,
+                              Tip::MAIL,
+                              Tip::EXPBALL,
+                              Tip::GUILD_LEAGUE,
+                              Tip::CALL_GUILD_MEMBER,
+                              Tip::GUILD_APPLY,
+                              Tip::GUILD_INVITE,
+                              Tip::REQUEST_MARRY,
+                              Tip::OFFLINE_GUAJI,
+                              Tip::NGBALL,
+                              Tip::GUILD_HONGBAO,
+                              Tip::PLAY_PK_REQ,
+                              Tip::CALL_BOSS,
+                              Tip::RED_ENVELOPES,
+                              Tip::LOSER,
+                              Tip::DAILY_ACT_1,
+                              Tip::DAILY_ACT_8,
+                              Tip::DAILY_ACT_5,
+                              Tip::DAILY_ACT_6,
+                              Tip::DAILY_ACT_7,
+                              Tip::DAILY_ACT_3,
+                              Tip::DAILY_ACT_4,
+                              Tip::DAILY_ACT_2,
+                              Tip::DAILY_ACT_9,
+                              Tip::DAILY_ACT_10,
+                              Tip::DAILY_ACT_11,
+                              Tip::ROB_RED_PACKAGE,
+                              Tip::BUY_DRUG,
+                              Tip::BUY_LOTUS,
+                              Tip::ENCHANTMENT,
+                              Tip::RE_XUE,
+                              Tip::LACK_OF_STONE,
+                              Tip::SUMMON,
+                              Tip::MYSTERY_GIFT_BAG,
+                              Tip::FASHION_OVERDUE,
+                              Tip::ZHUANSHENG,
+                              Tip::DAYFANLI,
+                              Tip::HOAHUALIANCHONG,
+                              Tip::JINGJICHANG,
+                              Tip::BINGHUOZHANGCHANG,
+                              Tip::PRIVILEGE_OVERDUE,
+                              Tip::INVESTMENT,
+                              Tip::FORTUNE_SHARE,
+                              Tip::FREE_CROSSBRAND};
+
+// Two invitations of different kinds often stand side by side (the mail and the daily rebate of a new role, the
+// activities of an evening): no two kinds may look alike.
+TEST(InvitationPictures, EveryKindHasAPictureOfItsOwn) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  std::map<std::string, int> kinds_by_picture;
+  for (const Tip type : kEveryKind) {
+    const int kind = static_cast<int>(type);
+    const auto picture = stand_in.makePicture("res/xui/mainui/tip_" + std::to_string(kind) + ".png");
+    ASSERT_TRUE(picture) << kind;
+    const auto pixels = picture->bitmap.pixels();
+    const std::string bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+    const auto [other, fresh] = kinds_by_picture.emplace(bytes, kind);
+    EXPECT_TRUE(fresh) << "kinds " << other->second << " and " << kind << " look alike";
+  }
+}
 
 // Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
 TEST_F(InvitationIcons, SlideIntoTheirSlotsAndCloseTheGapsOfTheRemovedOnes) {
