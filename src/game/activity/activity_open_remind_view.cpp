@@ -64,9 +64,10 @@ void ActivityOpenRemindView::FollowCover(bool covered) {
 void ActivityOpenRemindView::LoadCallBack() {
   const Size screen = HandleRenderUnit().GetSize();
   const auto root = GetRootNode();
-  // Under the task tracker at the left, where the HUD leaves room.
+  // Beside the task tracker and its card column, under the left menu's row, where the HUD leaves room: at the top
+  // right it would cover the corner buttons, and under the tracker the joystick.
   root->setAnchorPoint({0, 1});
-  root->setPosition({5, screen.height - 420});
+  root->setPosition({350, screen.height - 205});
   const Placeholder& row = Ph("ph_act_open_remind");
   ui_->list.Create(Ph("ph_act_open_remind_list"),
                    {.row = row.record, .interval = 4, .margin = 2, .jump = JumpDirection::Top});
