@@ -324,11 +324,11 @@ const std::set<std::string, std::less<>> kShownWithData = {
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
 std::optional<std::string> ActivityOfPage(const std::string& link) {
-  static const std::map<std::string, std::string, std::less<>> kWindows = {{"ActCanbaoge", "4"},
-                                                                           {"ActCanbaogeDuiHuan", "4"},
-                                                                           {"ActChargeFanli", "9"},
-                                                                           {"ActMsGift", "56"},
-                                                                           {"Act_105", "105"}};
+  // A window of activities shows, as a player finds it, one that is open: its icon shows only while it has one.
+  static const std::map<std::string, std::string, std::less<>> kWindows = {
+      {"ActCanbaoge", "4"},         {"ActCanbaogeDuiHuan", "4"},  {"ActChargeFanli", "9"},
+      {"ActMsGift", "56"},          {"Act_105", "105"},           {"ActivityBrilliant2", "5"},
+      {"ActivityBrilliant3", "93"}, {"ActivityBrilliant4", "53"}, {"ActivityBrilliant5", "99"}};
   if (const auto window = kWindows.find(link); window != kWindows.end()) return window->second;
   static const std::regex kPage("ActivityBrilliant[0-9]+#Act([0-9]+)");
   std::smatch match;
@@ -387,6 +387,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("ActivityBrilliant1#Act78.*"), BotDraws(78), nullptr, false},
       {std::regex("ActivityBrilliant1#Act85.*"), BotDraws(85), nullptr, false},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      // The growth competitions share one tab, whose bar has a tab for each: all seven run.
+      {std::regex("ActivityBrilliant2#Act5"),
+       {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
       // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
       {std::regex("Equipment#Apotheosis#.*"),
        {"@circle 6", "@wear 7651", "@wear 7652", "@wear 7861", "@wear 7862", "@wear 1351", "@wear 1401", "@wear 1051",
