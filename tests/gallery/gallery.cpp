@@ -13,6 +13,8 @@
 #include "base/text.h"
 #include "core/render_unit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/chat/chat_data.h"
+#include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
@@ -324,11 +326,11 @@ const std::set<std::string, std::less<>> kShownWithData = {
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
 std::optional<std::string> ActivityOfPage(const std::string& link) {
-  static const std::map<std::string, std::string, std::less<>> kWindows = {{"ActCanbaoge", "4"},
-                                                                           {"ActCanbaogeDuiHuan", "4"},
-                                                                           {"ActChargeFanli", "9"},
-                                                                           {"ActMsGift", "56"},
-                                                                           {"Act_105", "105"}};
+  // A window of activities shows, as a player finds it, one that is open: its icon shows only while it has one.
+  static const std::map<std::string, std::string, std::less<>> kWindows = {
+      {"ActCanbaoge", "4"},         {"ActCanbaogeDuiHuan", "4"},  {"ActChargeFanli", "9"},
+      {"ActMsGift", "56"},          {"Act_105", "105"},           {"ActivityBrilliant2", "5"},
+      {"ActivityBrilliant3", "93"}, {"ActivityBrilliant4", "53"}, {"ActivityBrilliant5", "99"}};
   if (const auto window = kWindows.find(link); window != kWindows.end()) return window->second;
   static const std::regex kPage("ActivityBrilliant[0-9]+#Act([0-9]+)");
   std::smatch match;
@@ -343,6 +345,7 @@ class SampledGallery : public Gallery {
 
   // The role's own requests before some pages.
   void JoinTeamAndGuild();     // a team with one of the others, and the guild of two
+  void ForgetTheChat();        // the lines of every tab of the chat, which the others then say again
   void HearOfTheGuildBoss();   // in the guild whose members have struck its boss
   void TurnTheWelfareWheel();  // twice: its own record
   void AskRelations();         // a friend who agreed, and a player on the blacklist
@@ -360,6 +363,8 @@ struct Before {
   void (SampledGallery::*requests)() = nullptr;
   // Waits for the answers and puts away what they offered; else the opener's own settling takes them.
   bool settle = true;
+  // Before every page that matches, where a page's walk undoes it.
+  bool each_page = false;
 };
 
 std::vector<std::string> BotDraws(int act_id) {
@@ -372,13 +377,17 @@ std::vector<std::string> BotDraws(int act_id) {
 
 const std::vector<Before>& WhatHappensBefore() {
   static const std::vector<Before> kBefore = {
-      // The others talk on every channel: the role teams up with one and joins the guild of two.
+      // The role teams up with one of the others and joins the guild of two; then they talk on every channel, again
+      // before each tab, whose walk clears its lines.
+      {std::regex("Chat#.*"), {"@bots"}, &SampledGallery::JoinTeamAndGuild},
       {std::regex("Chat#.*"),
-       {"@bots", "@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
+       {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
         "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
         "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
         "@bot s1.小白 sayguild 收到，准时到"},
-       &SampledGallery::JoinTeamAndGuild},
+       &SampledGallery::ForgetTheChat,
+       true,
+       true},
       // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
       {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
       // Scripted players have drawn on the wheels that keep a record.
@@ -387,6 +396,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("ActivityBrilliant1#Act78.*"), BotDraws(78), nullptr, false},
       {std::regex("ActivityBrilliant1#Act85.*"), BotDraws(85), nullptr, false},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      // The growth competitions share one tab, whose bar has a tab for each: all seven run.
+      {std::regex("ActivityBrilliant2#Act5"),
+       {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
       // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
       {std::regex("Equipment#Apotheosis#.*"),
        {"@circle 6", "@wear 7651", "@wear 7652", "@wear 7861", "@wear 7862", "@wear 1351", "@wear 1401", "@wear 1051",
@@ -426,7 +438,7 @@ const std::vector<Before>& WhatHappensBefore() {
 void SampledGallery::Prepare(const std::string& link) {
   for (size_t i = 0; i < WhatHappensBefore().size(); ++i) {
     const Before& before = WhatHappensBefore()[i];
-    if (!std::regex_match(link, before.links) || !prepared_.insert(i).second) continue;
+    if (!std::regex_match(link, before.links) || (!prepared_.insert(i).second && !before.each_page)) continue;
     if (before.requests) {
       (this->*before.requests)();
       Wait(0.5);
@@ -442,6 +454,13 @@ void SampledGallery::Prepare(const std::string& link) {
 void SampledGallery::JoinTeamAndGuild() {
   TeamCtrl::SendInviteJoinTeam("s1.紫烟");
   GuildCtrl::SubmitJoinGuildReq(1);
+}
+
+void SampledGallery::ForgetTheChat() {
+  for (int tab = 1; tab <= 6; ++tab) {
+    if (ChatChannel* channel = ChatData::Instance().GetChannel(ChatView::DisplayChannel(tab)))
+      channel->msg_list.clear();
+  }
 }
 
 void SampledGallery::HearOfTheGuildBoss() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "base/text.h"
 #include "base/value.h"
@@ -186,6 +187,23 @@ TEST(StandInContentTest, EveryFigureHasEveryAction) {
       looks.push_back(look);
     }
   }
+}
+
+// A title is known by its word: no two titles of the list draw the same.
+TEST(StandInContentTest, EveryTitleDrawsAWordOfItsOwn) {
+  const TestHost host;
+  const FileUtils& files = FileUtils::getInstance();
+  const Value config =
+      Value::ParseJson(ReadFile(files.fullPathForFilename("config/client/client_game_global_cfg.json")).value())
+          .value();
+  const StandIn stand_in(StandIn::PackagedFolders(files));
+  std::map<std::string, std::string> titles;
+  for (const auto& [title_id, title] : config["title_client_config"].Members()) {
+    const std::string effect = "effect_ui_" + std::to_string(title["effect_id"].AsInt());
+    const auto [same, fresh] = titles.emplace(stand_in.makeAnimation("", effect).value().bitmap.encodePng(), title_id);
+    EXPECT_TRUE(fresh) << "title " << title_id << " draws as title " << same->second;
+  }
+  EXPECT_GT(titles.size(), 50u);
 }
 
 // The UI effects that pages play once and wait for: the result of a growth request, a draw, a die, a skill. Each

@@ -152,6 +152,11 @@ ActBaseView* ActivityBrilliantView::PageForRefresh(int act_id) const {
 }
 
 void ActivityBrilliantView::OpenCallBack() {
+  // The frame puts up its title as the window opens, before the window's layout has loaded.
+  if (!art_) {
+    art_ = ActivityBrilliantData::GetActViewResId(view_index_);
+    if (style_.framed) title_img_path_ = ResPath::GetWord(Format("word_brillant_activity_%d", *art_));
+  }
   PlayOpenClose();
   ActivityBrilliantCtrl::OpenActDataReq();
 }
@@ -164,7 +169,8 @@ void ActivityBrilliantView::LoadCallBack() {
 
 // The title and the top painting follow the art of the window's activities, and the time left is written each second.
 void ActivityBrilliantView::LoadCommonTopBg() {
-  const int art = ActivityBrilliantData::GetActViewResId(view_index_);
+  if (!art_) art_ = ActivityBrilliantData::GetActViewResId(view_index_);
+  const int art = *art_;
   const std::string title = Format("word_brillant_activity_%d", art);
   if (style_.framed) {
     title_img_path_ = ResPath::GetWord(title);
@@ -333,6 +339,7 @@ void ActivityBrilliantView::CloseCallBack() {
 }
 
 void ActivityBrilliantView::ReleaseCallBack() {
+  art_.reset();
   sub_view_list_.clear();
   sub_view_act_id_.reset();
   chosen_tab_.reset();

@@ -71,6 +71,8 @@ class ActivityBrilliantView : public BaseView {
   std::optional<int> asked_act_;
   std::optional<int> sub_view_act_id_;
   std::optional<int> chosen_tab_;
+  // The art of the window's activities, taken when it is first opened after a release.
+  std::optional<int> art_;
   std::map<int, std::unique_ptr<ActBaseView>> sub_view_list_;
   Built<Ui> ui_{this};
 };

@@ -171,7 +171,7 @@ void FashionTitleView::LoadCallBack() {
   ui_->attrs.Create(Ph("ph_attr_list"), {.row = attr.record, .interval = 5, .margin = 2});
   std::vector<std::string> names;
   for (const char* link : kTabs) names.push_back(ViewDef(link).name);
-  ui_->tabs.CreateWithNameList(Ph("ph_tabbar"), names, [this](int tab) { ChangeTab(tab); },
+  ui_->tabs.CreateWithNameList(Ph("ph_tabbar"), names, [this](int position) { ChangeTab(position + 1); },
                                {.path = ResPath::GetCommon("toggle_124"), .font_size = 25, .space_interval = 10});
   XUI::RichTextSetCenter(Get<XRichText>("rich_cond"));
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange& change) {
@@ -219,6 +219,8 @@ void FashionTitleView::ChangeTab(int tab) {
   ui_->tabs.ChangeToIndex(view_index_ - 1);
   RebuildList();
   ui_->list.JumpToTop();
+  // A tab without titles describes none, not the one chosen on another tab.
+  select_data_.reset();
   if (!ui_->list.GetDataList().empty()) {
     select_data_ = ui_->list.GetDataList().front();
     ui_->list.SelectItemByIndex(0);

@@ -90,6 +90,12 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   EXPECT_EQ(page.Tabs().GetToggle(2)->getOpacity(), 255);
   EXPECT_EQ(page.Gears().GetCount(), 2);
   EXPECT_FALSE(ShownIn(page, "not_open"));
+  // The seven tabs fit the strip: none is cut by its edge.
+  const NodePtr strip = page.FindNode("tabbar_scroll");
+  ASSERT_TRUE(strip);
+  const auto last = page.Tabs().GetToggle(6);
+  ASSERT_TRUE(last);
+  EXPECT_LE(last->getPositionX() + last->getContentSize().width, strip->getContentSize().width);
   // Claimed gears sink below the others.
   EXPECT_EQ(page.Gears().GetDataList()[0].index, 1);
   EXPECT_EQ(page.Gears().GetDataList()[1].sign, 1);

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
 #include "config/client_global_cfg.h"
+#include "core/render_unit.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_charge_tier_render.h"
 #include "game/activity_brilliant/act_draw_state.h"
@@ -18,11 +19,13 @@
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -96,6 +99,19 @@ TEST_F(Activities, TheCrossServerIconWaitsUntilNoConfigurationIsStillToBeAsked) 
   Wait(1);
   EXPECT_TRUE(GameCondMgr::Instance().GetValue("CSActOpen")) << "and the HUD condition follows";
   PLATFORM = Platform::Windows;
+}
+
+// The frame puts up the title as the window opens, before the window's layout has loaded.
+TEST_F(Activities, AWindowIsTitledByTheArtOfItsActivitiesFromItsFirstOpening) {
+  TestNet net;
+  Stage(net,
+        {{14, R"({act_name = "重复充值", act_priority = 5, pkg_type = 2, pkg_bg = 2, config = {params = {100, 3}}})"}});
+  net.Deliver(Data(14, "{lingqu_num = 0}"));
+  ViewDef("ActivityBrilliant2").Open();
+  Wait(1);
+  const std::vector<std::string> shown = ShownPictures(*HandleRenderUnit().GetUiNode());
+  EXPECT_THAT(shown, Contains("word_brillant_activity_2"));
+  EXPECT_THAT(shown, Not(Contains("word_brillant_activity_0")));
 }
 
 TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {

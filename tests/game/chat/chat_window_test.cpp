@@ -86,6 +86,29 @@ TEST_F(ChatWindow, ATeamLineOnAnotherTabLightsItsDotUntilShown) {
   EXPECT_FALSE(Find("img_chat_remind"));
 }
 
+// Every tab shows its lines, whichever tab the window opened on.
+TEST_F(ChatWindow, EveryTabShowsItsLinesWhicheverTabTheWindowOpenedOn) {
+  Push(LineFrom("s1.青锋", CHANNEL_TYPE::WORLD, "世界你好"));
+  Push(LineFrom("s1.紫烟", CHANNEL_TYPE::NEAR, "附近有人"));
+  OpenLink("Chat#World");
+  ViewDef("Chat").Close();
+  Wait(0.5);
+  OpenLink("Chat#Guild");
+  Tap("tab_3");
+  Wait(0.5);
+  EXPECT_EQ(View().GetTabIndex(), ChatViewIndex::World);
+  EXPECT_EQ(Rows(ChatViewIndex::World), std::vector<std::string>{"世界你好"});
+  EXPECT_THAT(Texts(), Has("世界你好"));
+  Tap("tab_2");
+  Wait(0.5);
+  EXPECT_EQ(View().GetTabIndex(), ChatViewIndex::Near);
+  EXPECT_THAT(Texts(), Has("附近有人"));
+  Tap("tab_1");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("世界你好"));
+  EXPECT_THAT(Texts(), Has("附近有人"));
+}
+
 TEST_F(ChatWindow, ARecentContactTappedBecomesThePartnerAndKeepsItsNameInView) {
   Push(SCPrivateChat{.role_id = 77, .name = "s1.紫烟", .content = "在吗"});
   OpenLink("Chat#PrivateChat");

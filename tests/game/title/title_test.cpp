@@ -132,6 +132,24 @@ TEST_F(Titles, ACustomisedTitleCountsOnceInTheFightPower) {
   EXPECT_EQ(TitleData::Instance().GetPower(), once);
 }
 
+// Each tab lists its own titles; one without any describes none.
+TEST_F(Titles, EachTabListsItsOwnTitlesAndAnEmptyOneDescribesNone) {
+  ViewDef("Fashion#Title").Open();
+  Wait(1.5);
+  ASSERT_NE(Page(), nullptr);
+  ASSERT_TRUE(Page()->Selected()) << "the first of all titles";
+  Tap("tab_2");
+  EXPECT_EQ(Page()->ViewIndex(), 2);
+  EXPECT_FALSE(Page()->Selected()) << "the role owns no title";
+  EXPECT_THAT(Texts(), testing::Not(Has("阵营战(活动)累计击杀100人")));
+  Tap("tab_3");
+  EXPECT_EQ(Page()->ViewIndex(), 3);
+  ASSERT_TRUE(Page()->Selected());
+  EXPECT_EQ(Page()->Selected()->title_id, kCustom);
+  Tap("tab_1");
+  EXPECT_EQ(Page()->ViewIndex(), 1);
+}
+
 TEST_F(Titles, TheOwnedTabWearsTakesOffAndUpgradesWhatThePlayerOwns) {
   TestNet net;
   GiveTitle(1);
