@@ -1,9 +1,13 @@
 #include "game/newly_boss/newly_boss_ctrl.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "game/common/common_consts.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_math.h"
+#include "game/common/view_manager.h"
 #include "game/cross_server/cross_server_data.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/newly_boss/newly_boss_views.h"
@@ -23,12 +27,17 @@ struct BossPlace {
   Tile tile;
 };
 
-// The living boss of the scene nearest to the main role, by its place on the map.
-BossPlace NearestLivingBoss(Scene& scene, const std::vector<BossLabel>& labels) {
+// The named boss where it is up in the scene, else the living boss of the scene nearest to the main role, by its
+// place on the map.
+BossPlace NearestLivingBoss(Scene& scene, const std::vector<BossLabel>& labels, int named) {
   BossPlace nearest;
   const Tile from = scene.GetMainRole().GetLogicPos();
   int64_t bound = int64_t{kBossSearchRadius} * kBossSearchRadius;
-  for (const int boss_id : BossData::GetOneSceneBossList(scene.GetSceneId())) {
+  const std::vector<int> alive = BossData::GetOneSceneBossList(scene.GetSceneId());
+  if (const BossLabel* label = FindBy(labels, &BossLabel::BossId, named);
+      label && std::ranges::find(alive, named) != alive.end())
+    return {named, {label->x, label->y}};
+  for (const int boss_id : alive) {
     const BossLabel* label = FindBy(labels, &BossLabel::BossId, boss_id);
     if (!label) continue;
     const Tile tile{label->x, label->y};
@@ -50,6 +59,22 @@ NewlyBossCtrl::NewlyBossCtrl()
       [this](const auto& message) { data_.SetReXueBossInfo(message.rank, message.score); });
   RegisterProtocol<SCReXueBossState>([this](const auto& message) { data_.OnReXueBossStateChange(message.boss_state); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChange(); });
+  Bind(ObjectEventType::MAIN_ROLE_PUT_BACK, [this] { OnPutBack(); });
+}
+
+void NewlyBossCtrl::Arm(bool flag, int boss_id, int scene_id) {
+  is_auto_ = flag;
+  boss_id_ = flag ? boss_id : 0;
+  scene_id_ = flag ? scene_id : 0;
+}
+
+// No scene change follows a teleport into the scene the role is in: the arrival is the server setting it down, and
+// the windows close as they would on a change of scene.
+void NewlyBossCtrl::OnPutBack() {
+  const Scene* scene = Scene::Find();
+  if (!is_auto_ || scene_id_ == 0 || !scene || scene->GetSceneId() != scene_id_) return;
+  ViewManager::Instance().CloseAllView();
+  OnSceneChange();
 }
 
 NewlyBossCtrl::~NewlyBossCtrl() = default;
@@ -66,7 +91,7 @@ void NewlyBossCtrl::OnSceneChange() {
   Scene* scene = Scene::Find();
   const auto* labels = scene && scene->IsCreateMainRole() ? FindIn(GetMapLabels(), scene->GetSceneId()) : nullptr;
   if (labels) {
-    const BossPlace boss = NearestLivingBoss(*scene, *labels);
+    const BossPlace boss = NearestLivingBoss(*scene, *labels, boss_id_);
     // No boss of this scene is up: the next arrival tries again.
     if (boss.boss_id == 0) return;
     if (Monster* target = SceneSearch::SelectMinDisMonster(boss.boss_id, COMMON_CONSTS::SELECT_OBJ_DISTANCE)) {
@@ -78,7 +103,7 @@ void NewlyBossCtrl::OnSceneChange() {
       GuajiCtrl::MoveToPos(scene->GetSceneId(), boss.tile.x, boss.tile.y, 1);
     }
   }
-  is_auto_ = false;
+  Arm(false, 0, 0);
 }
 
 }  // namespace tavo

@@ -288,7 +288,9 @@ class SceneMessages : public BaseController {
 
   void OnRestPos(const SCRestPos& message) {
     MainRole& role = scene_.GetMainRole();
-    if (scene_.IsCreateMainRole() && role.GetLogicPos() != TileOf(message)) PutBack(role, TileOf(message));
+    if (!scene_.IsCreateMainRole()) return;
+    if (role.GetLogicPos() != TileOf(message)) PutBack(role, TileOf(message));
+    Listener::Fire(ObjectEventType::MAIN_ROLE_PUT_BACK);
   }
 
   void OnRestDiamondPetPos(const SCDiamondPetPos& message) {

@@ -29,6 +29,8 @@ inline constexpr Event<SceneObj&> MAIN_ROLE_REALIVE{"main_role_realive"};
 // The tile it is now drawn on.
 inline constexpr Event<int, int> MAIN_ROLE_POS_CHANGE{"main_role_pos_change"};
 inline constexpr Event<> MAIN_ROLE_MOVE_END{"main_role_move_end"};
+// The server has set the main role down at a tile of its scene, as a teleport within the scene does.
+inline constexpr Event<> MAIN_ROLE_PUT_BACK{"main_role_put_back"};
 // The skill id.
 inline constexpr Event<int> MAIN_ROLE_USE_SKILL{"main_role_use_skill"};
 inline constexpr Event<> MAIN_ROLE_LEARN_BISHA{"main_role_learn_bisha"};

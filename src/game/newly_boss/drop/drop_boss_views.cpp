@@ -196,7 +196,7 @@ void GoldBossView::GoTo(const FieldBossConfig& cfg) {
   }
   if (cfg.chuansongId != 0) return GuajiCtrl::FlyByIndex(cfg.chuansongId);
   BossCtrl::CSChuanSongBossScene(cfg.type, cfg.BossId, cfg.SceneId);
-  NewlyBossCtrl::GetChange(true);
+  NewlyBossCtrl::GetChange(true, cfg.BossId, cfg.SceneId);
 }
 
 GoldBossView::~GoldBossView() = default;

@@ -259,10 +259,11 @@ void CircleBossView::OnClickChallengeHandler() {
   if (cost && !BagData::CheckConsumesCount2(*cost, true)) return;
   if (row->cfg->chuansongId == 0) {
     BossCtrl::CSChuanSongBossScene(row->boss_data.boss_type, row->boss_data.boss_id, row->cfg->SceneId);
+    NewlyBossCtrl::GetChange(true, row->boss_data.boss_id, row->cfg->SceneId);
   } else {
     GuajiCtrl::FlyByIndex(row->cfg->chuansongId);
+    NewlyBossCtrl::GetChange(true, row->boss_data.boss_id);
   }
-  NewlyBossCtrl::GetChange(true);
 }
 
 void CircleBossView::OnScrollHandler() {

@@ -1,0 +1,77 @@
+// A new role's first hour, on the roads that a player takes from the HUD: the boss hall's challenge, the gem page, the
+// shop, the daily activities, the recharge page and the protection's purchases. Each road is tapped as the player
+// did, and checked by what the screen shows and what the sandbox recorded. GM lines stand in only for the hours of
+// play between: the level, money, the bag.
+#include <set>
+
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/inventory.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/world.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyRoads : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "roads", .name = "s1.新人"}));
+    DismissItemOffers();
+  }
+  void CloseAll() {
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+  // Opens a HUD icon's window and waits until it is there.
+  void OpenByIcon(const std::string& icon, const std::string& link) {
+    Tap(icon);
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << icon << " opens " << link;
+    Wait(0.5);
+  }
+  int Scene() { return DescribeRole()["scene"].AsInt(); }
+};
+
+// The boss hall's challenge goes for the boss that it names: 野猪王 on the role's own map, where no scene change
+// follows the teleport, and 黑风狼王 in 落霞谷, which 白骨魔君 shares.
+TEST_F(JourneyRoads, TheBossHallsChallengeFightsTheBossItNames) {
+  struct Case {
+    std::string row;
+    int boss_id;
+    std::string boss;
+    int scene;
+  };
+  std::set<int> hurt;  // the monsters the role struck, on the sandbox
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  Gm("@level 50");
+  for (const Case& c :
+       {Case{"ph_boss_list/item_1", 101, "野猪王", 1}, Case{"ph_boss_list/item_2", 102, "黑风狼王", 3}}) {
+    SCOPED_TRACE(c.boss);
+    Gm("@teleport 1 70 60");  // 青竹林, away from its boss
+    ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 3));
+    Wait(1);
+    hurt.clear();
+
+    OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+    Tap(c.row);
+    Wait(0.5);
+    EXPECT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(c.boss));
+    Tap("挑  战");
+    ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3)) << "the hall gives way to the walk";
+    EXPECT_TRUE(RunUntil([&] { return hurt.contains(c.boss_id); }, 60)) << "the role fights " << c.boss;
+    EXPECT_EQ(Scene(), c.scene);
+    EXPECT_THAT(hurt, testing::Not(testing::Contains(104))) << "白骨魔君 stays alone";
+    Shot("roads_boss_" + std::to_string(c.boss_id));
+    Tap("btn_auto_fight");  // 取消
+    Wait(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace tavo
