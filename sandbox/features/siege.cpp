@@ -8,6 +8,7 @@
 //   @siegewins N         its wins
 //   @siegepost NAME POST a role's guild post (0 to 6)
 #include <algorithm>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/format.h"
@@ -31,7 +32,7 @@ using enum SOCIAL_MASK_DEF;
 
 constexpr int kSiegeActivity = 4;
 constexpr int kWorshipActivity = 5;
-constexpr int kWorshipTimes = 3;  // a role's worships and despises of a day
+constexpr int kWorshipTimes = 10;  // a role's worships and despises of a day
 constexpr int kMultiples[] = {1, 3, 6, 10};
 
 // server.State<Castle>()
@@ -43,6 +44,8 @@ struct Castle {
   int worships = 3;
   int despises = 1;
   std::string records = "s1.紫烟#1#1#2;s1.小白#2#1#1;s1.星河#1#2#1";
+  // The guilds signed up for the next siege.
+  std::vector<std::string> signed_up = {"青龙会"};
 };
 
 // role.State<Worshipper>()
@@ -106,14 +109,14 @@ int WarState(GameServer& server) {
 
 std::string Share(int part, int whole) { return whole > 0 ? Format("%.1f", 100.0 * part / whole) : "0"; }
 
-SCWorshipData WorshipData(GameServer& server) {
+SCWorshipData WorshipData(GameServer& server, Role& role) {
   const Castle& castle = server.State<Castle>();
   const int whole = castle.worships + castle.despises;
   Role* lord = Lord(server);
   return {.castellan_name = lord ? lord->name : "",
           .activity_time = "每日 21:30-22:00",
           .guid_name = castle.guild_name,
-          .worship_multiple = 1,
+          .worship_multiple = kMultiples[role.State<Worshipper>().multiple],
           .despise_percentage = Share(castle.despises, whole),
           .worship_percentage = Share(castle.worships, whole),
           .castellan_id = lord ? lord->id : 0,
@@ -149,15 +152,32 @@ void Worship(GameServer& server, Role& role, int type) {
   server.Broadcast(SCWorshipRecord{.extend_str = castle.records});
 }
 
+SCGongChengGuildList SignUpList(GameServer& server, Role& role, int day) {
+  const std::vector<std::string>& list = server.State<Castle>().signed_up;
+  const std::string& guild = role.State<RoleFacts>().guild_name;
+  return {.is_sign_up = !guild.empty() && std::ranges::count(list, guild) > 0 ? 1 : 0,
+          .day = day,
+          .sign_up_guild_name = guild,
+          .sign_up_guild_num = static_cast<int>(list.size()),
+          .sign_up_guild_list = list};
+}
+
 }  // namespace
 
 void InstallSiege(GameServer& server) {
-  server.On<CSGetGongChengGuildList>([&](Role& role, const CSGetGongChengGuildList& request) {
-    role.Send(SCGongChengGuildList{.is_sign_up = 0,
-                                   .day = request.day,
-                                   .sign_up_guild_name = role.State<RoleFacts>().guild_name,
-                                   .sign_up_guild_num = 2,
-                                   .sign_up_guild_list = {"青龙会", "紫云阁"}});
+  server.On<CSGetGongChengGuildList>(
+      [&](Role& role, const CSGetGongChengGuildList& request) { role.Send(SignUpList(server, role, request.day)); });
+  // The leader or the assistant signs the guild up, once.
+  server.On<CSApplyGongCheng>([&](Role& role, const CSApplyGongCheng&) {
+    const std::string& guild = role.State<RoleFacts>().guild_name;
+    const int post = PostOf(role);
+    if (guild.empty() || (post != static_cast<int>(GUILD_LEADER) && post != static_cast<int>(GUILD_ASSIST_LEADER))) {
+      Log("[sandbox] {} may not sign a guild up for the siege", role.name);
+    } else if (std::vector<std::string>& list = server.State<Castle>().signed_up;
+               std::ranges::count(list, guild) == 0) {
+      list.push_back(guild);
+    }
+    role.Send(SignUpList(server, role, 1));
   });
   server.On<CSGetGongChengGuildRewardMsg>([&](Role& role, const CSGetGongChengGuildRewardMsg&) {
     const bool due = InHoldingGuild(server, role) && !role.State<Worshipper>().siege_reward_taken;
@@ -187,18 +207,26 @@ void InstallSiege(GameServer& server) {
   });
 
   server.On<CSWorshipDataReq>([&](Role& role, const CSWorshipDataReq&) {
-    role.Send(WorshipData(server));
+    role.Send(WorshipData(server, role));
     role.Send(SCWorshipRecord{.extend_str = server.State<Castle>().records});
   });
   server.On<CSWorshipOrDespiseReq>(
       [&](Role& role, const CSWorshipOrDespiseReq& request) { Worship(server, role, request.type); });
-  server.On<CSWorshipRefreshRateReq>([](Role& role, const CSWorshipRefreshRateReq&) {
+  // Bound gold climbs one multiple; ingots go to the top at once.
+  server.On<CSWorshipRefreshRateReq>([](Role& role, const CSWorshipRefreshRateReq& request) {
     int& multiple = role.State<Worshipper>().multiple;
-    multiple = std::min<int>(multiple + 1, std::ssize(kMultiples) - 1);
+    const int top = static_cast<int>(std::ssize(kMultiples)) - 1;
+    multiple = request.money_type == 2 ? top : std::min(multiple + 1, top);
     role.Send(SCWorshipRefreAward{.award_index = kMultiples[multiple]});
   });
-  server.On<CSWorshipReceiveRewardsReq>(
-      [](Role& role, const CSWorshipReceiveRewardsReq&) { role.Send(SCWorshipReceiveAward{.is_receive = 1}); });
+  // The day's gold gain so far, into the bag.
+  server.On<CSWorshipReceiveRewardsReq>([&](Role& role, const CSWorshipReceiveRewardsReq&) {
+    int64_t& gold = role.State<Worshipper>().gold_today;
+    if (gold <= 0) return role.Send(SCWorshipReceiveAward{.is_receive = 0});
+    const Award award{.type = tagAwardType::qatYuanbao, .count = std::exchange(gold, 0)};
+    GiveAwards(server, role, std::span(&award, 1));
+    role.Send(SCWorshipReceiveAward{.is_receive = 1});
+  });
   server.On<CSWorshipChatelainReq>([](Role&, const CSWorshipChatelainReq&) {});
   OnNewDay(server, [](Role& role) { role.State<Worshipper>() = {}; });
 

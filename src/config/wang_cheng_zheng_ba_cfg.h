@@ -18,4 +18,17 @@ struct VdlAwardTable {
 };
 inline constexpr ServerTable<VdlAwardTable> VdlAward{"guild/VdlAward"};
 
+// The client's own siege table: what the castle leader is given, as the sign-up page shows it.
+struct WangChengZhengBaClientCfg {
+  struct Privilege {
+    int vdlTitle = 0;
+    std::vector<int> vdlClothes;  // the body model, by ACTOR_SEX
+    int vdlWeapon = 0;
+    void Fields(TableReader& r) { r("vdlTitle", vdlTitle)("vdlClothes", vdlClothes)("vdlWeapon", vdlWeapon); }
+  };
+  Privilege LeaderPrivilege;
+  void Fields(TableReader& r) { r("LeaderPrivilege", LeaderPrivilege); }
+};
+inline constexpr ClientTable<WangChengZhengBaClientCfg> wang_cheng_zheng_ba_cfg{"wang_cheng_zheng_ba_cfg"};
+
 }  // namespace tavo

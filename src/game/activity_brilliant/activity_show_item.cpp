@@ -37,7 +37,7 @@ void ActivityShowItem::OnFlush(const FlushParams& params) {
 }
 
 void ActivityShowItem::SetDataList(const Value& list) {
-  if (!list.IsTable() || !ui_->grid.GetView()) return;
+  if (!list.IsTable() || !ui_->grid.IsCreated()) return;
   std::vector<std::optional<ItemDataWrapper>> cells(kCells);
   size_t k = 0;
   for (const Value* entry : ActQuery::EntriesOf(list)) {

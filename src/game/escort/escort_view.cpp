@@ -9,6 +9,7 @@
 #include "game/escort/escort_ctrl.h"
 #include "game/escort/escort_strings.h"
 #include "game/item/base_cell.h"
+#include "game/tip/tip_ctrl.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -63,12 +64,16 @@ void EscortView::LoadCallBack() {
   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Escort::DetailContent); });
   OnClick("btn_select", [this] { OnSelectInsure(); });
   OnClick("btn_up", [this] { OpenConfirmInsureEscDlg(); });
+  OnClick("btn_onekey", [this] { OpenOnekeyTopDlg(); });
+  OnClick("btn_buy", [] { BuyToken(); });
   confirm_dlg_ =
       std::make_unique<Alert>(Language::Escort::ConfirmDlgContent[0], [] { EscortCtrl::StartEscortingReq(1); });
+  onekey_top_dlg_ =
+      std::make_unique<Alert>(Format(Language::Escort::ConfirmDlgContent[2], EscortData::GetEscortCfg().onekeyConsume),
+                              [] { EscortCtrl::RefreEscortCarReq(1, 0); });
   const Placeholder& spot = Ph("ph_award_1");
   ui_->awards.Create(spot, {.line_dis = BaseCell::SIZE + 2, .direction = ScrollDir::Horizontal, .zorder = 99});
   ui_->awards.SetDataList({});
-  SetShown("btn_up", false);
   SetShown("btn_img", false);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) { Flush(0, "escort_token"); });
 }
@@ -88,6 +93,7 @@ void EscortView::OnFlush(const FlushParams& params) {
 
 void EscortView::ReleaseCallBack() {
   confirm_dlg_.reset();
+  onekey_top_dlg_.reset();
   insure_ticked_ = false;
   shown_quality_.reset();
 }
@@ -148,6 +154,14 @@ void EscortView::OnSelectInsure() {
 
 void EscortView::OpenConfirmInsureEscDlg() {
   if (confirm_dlg_) confirm_dlg_->Open();
+}
+
+void EscortView::OpenOnekeyTopDlg() {
+  if (onekey_top_dlg_) onekey_top_dlg_->Open();
+}
+
+void EscortView::BuyToken() {
+  if (const auto& token = EscortData::GetEscortCfg().tYBL) TipCtrl::OpenQuickBuyItem(token->id);
 }
 
 void EscortView::OnStart() {

@@ -17,6 +17,10 @@ class EscortView : public BaseView {
   ~EscortView() override;
 
   void OpenConfirmInsureEscDlg();
+  // The cart straight to the top quality, for the escort row's price, once the player agrees.
+  void OpenOnekeyTopDlg();
+  // The quick purchase of the escort token.
+  static void BuyToken();
 
  private:
   struct Ui;
@@ -38,6 +42,7 @@ class EscortView : public BaseView {
 
   Built<Ui> ui_{this};
   std::unique_ptr<Alert> confirm_dlg_;
+  std::unique_ptr<Alert> onekey_top_dlg_;
   bool insure_ticked_ = false;
   std::optional<int> shown_quality_;
 };

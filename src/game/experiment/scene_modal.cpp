@@ -143,10 +143,10 @@ void SceneModal::InitRoleState() {
   SetImage("img_head2", ResPath::GetRoleHead("small_1_" + std::to_string(side_2_.sex)));
   SetText("lbl_rob1_name", side_1_.name);
   SetText("lbl_rob2_name", side_2_.name);
-  if (!ui_->bar_1.GetView()) {
+  if (!ui_->bar_1.IsBound()) {
     ui_->bar_1.SetView(Get<XLoadingBar>("prog_hp1"));
     ui_->bar_2.SetView(Get<XLoadingBar>("prog_hp2"));
-    if (const auto bar = ui_->bar_2.GetView()) bar->setScaleX(-1);
+    ui_->bar_2.GetView()->setScaleX(-1);
   }
   ui_->bar_1.SetPercent(100);
   ui_->bar_2.SetPercent(100);

@@ -174,7 +174,7 @@ void QianghuaView::FlushSelected() {
   const bool at_top = QianghuaData::GetStrengthenConsume(slot, level).empty();
   SetShown("btn_qianghua", !at_top);
   SetShown("ph_qianghua_next_attr", !at_top);
-  if (ui_->next_attrs.GetView()) ui_->next_attrs.GetView()->setVisible(!at_top);
+  if (ui_->next_attrs.IsCreated()) ui_->next_attrs.GetView()->setVisible(!at_top);
   SetShown("rich_consume", !at_top);
   ShowTopPicture(*this, ui_->max_img, at_top);
 }

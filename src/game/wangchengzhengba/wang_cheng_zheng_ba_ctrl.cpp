@@ -15,7 +15,8 @@ constexpr int kCampNamesPlace = 10;
 
 }  // namespace
 
-WangChengZhengBaCtrl::WangChengZhengBaCtrl() : view_(std::make_unique<WangChengZhengBaView>()) {
+WangChengZhengBaCtrl::WangChengZhengBaCtrl()
+    : view_(std::make_unique<WangChengZhengBaView>()), apply_view_(std::make_unique<WangChengZhengBaApplyView>()) {
   RegisterProtocol(data_, &WangChengZhengBaData::SetGongChengGuildList);
   RegisterProtocol<SCVDLRewardMsg>([this](const SCVDLRewardMsg& message) {
     data_.SetVDLRewardMsg(message);
@@ -49,6 +50,8 @@ void WangChengZhengBaCtrl::SendGetVdlState() { Send(CSGetVdlState{}); }
 void WangChengZhengBaCtrl::SendGetGongChengGuildReward(int reward_index) {
   Send(CSGetGongChengGuildReward{.reward_index = reward_index});
 }
+
+void WangChengZhengBaCtrl::SendApplyGongCheng() { Send(CSApplyGongCheng{}); }
 
 void WangChengZhengBaCtrl::SendGetVdlRoleVoMsg() {
   const WangChengZhengBaData* data = WangChengZhengBaData::Find();

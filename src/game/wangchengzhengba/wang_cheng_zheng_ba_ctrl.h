@@ -11,6 +11,7 @@
 namespace tavo {
 
 struct BrowseRoleVo;
+class WangChengZhengBaApplyView;
 class WangChengZhengBaView;
 
 class WangChengZhengBaCtrl : public BaseController, public Singleton<WangChengZhengBaCtrl> {
@@ -24,6 +25,8 @@ class WangChengZhengBaCtrl : public BaseController, public Singleton<WangChengZh
   static void SendGetVdlMag();
   static void SendGetVdlState();
   static void SendGetGongChengGuildReward(int reward_index);
+  // Signs the role's guild up for the next siege.
+  static void SendApplyGongCheng();
   // Asks the role browser for the look of every named post holder.
   static void SendGetVdlRoleVoMsg();
   // The role browser's answer for a post holder.
@@ -34,6 +37,7 @@ class WangChengZhengBaCtrl : public BaseController, public Singleton<WangChengZh
 
   WangChengZhengBaData data_;
   std::unique_ptr<WangChengZhengBaView> view_;
+  std::unique_ptr<WangChengZhengBaApplyView> apply_view_;
 };
 
 }  // namespace tavo

@@ -168,9 +168,11 @@ std::optional<std::pair<GCOpenDate, int64_t>> WangChengZhengBaData::GetNextOpenT
 
   // A special siege takes the place of the weekly one, unless it is today and over, and the caller does not check.
   const std::optional<int> end_hour = TimeOfSlot(slot, 2);
+  bool is_special = false;
   const auto special = [&](int days_left) {
     if (days_left == 0 && !check && (!end_hour || today.hour >= *end_hour)) return;
     ahead = days_left;
+    is_special = true;
   };
   if (open_day && open_days >= 1 && open_days <= *open_day) special(*open_day - open_days);
   if (combine_day && combined_days > 0 && combined_days <= *combine_day) special(*combine_day - combined_days);
@@ -178,6 +180,7 @@ std::optional<std::pair<GCOpenDate, int64_t>> WangChengZhengBaData::GetNextOpenT
   const int64_t time = now + *ahead * kDay;
   const Date day = ToDate(time);
   GCOpenDate date{.month = TwoDigits(day.month), .day = TwoDigits(day.day), .weekday = day.weekday};
+  date.special = is_special;
   date.hour_1 = TimeOfSlot(slot, 0).value_or(20);
   date.min_1 = TimeOfSlot(slot, 1).value_or(0);
   date.hour_2 = end_hour.value_or(21);
@@ -217,6 +220,22 @@ std::optional<std::string> WangChengZhengBaData::GetNextOpenTimeDateStr() {
   return Format(Language::WangChengZhengBa::DateStr, date.month, date.day,
                 Language::Common::CHNWeekDays[WeekNumber(date.weekday) - 1], date.hour_1, date.min_1, date.hour_2,
                 date.min_2);
+}
+
+bool WangChengZhengBaData::IsNextSpecial() {
+  const auto next = GetNextOpenTimeDate(false);
+  return next && next->first.special;
+}
+
+std::vector<GuildListRecord> WangChengZhengBaData::GetSignUpGuilds() const {
+  std::vector<GuildListRecord> guilds;
+  if (IsNextSpecial()) return guilds;
+  GuildData* guild_data = GuildData::Find();
+  if (!guild_data) return guilds;
+  for (const GuildListRecord& guild : guild_data->GetGuildList()) {
+    if (std::ranges::count(sign_up_guild_name_list_, guild.guild_name) > 0) guilds.push_back(guild);
+  }
+  return guilds;
 }
 
 bool WangChengZhengBaData::GetIsChangeNameColor() {

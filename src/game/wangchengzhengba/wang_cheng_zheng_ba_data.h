@@ -13,6 +13,7 @@
 #include "base/singleton.h"
 #include "game/common/base_data.h"
 #include "game/common/game_vo.h"
+#include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
 #include "protocolcommon/role_enums.h"
 
@@ -37,6 +38,7 @@ struct GCOpenDate {
   int weekday = 0;
   int hour_1 = 20, min_1 = 0;
   int hour_2 = 21, min_2 = 0;
+  bool special = false;  // the special siege after the opening or after a merge
 };
 
 class WangChengZhengBaData : public BaseData, public Singleton<WangChengZhengBaData> {
@@ -60,6 +62,11 @@ class WangChengZhengBaData : public BaseData, public Singleton<WangChengZhengBaD
   const RoleVo* GetVdlRoleVo(SOCIAL_MASK_DEF post) const;
   std::optional<int> GetWarState() const { return vdl_war_state_; }
   std::optional<int> GetRewardMark() const { return vdl_can_get_reward_mark_; }
+  const std::vector<std::string>& GetSignUpGuildNames() const { return sign_up_guild_name_list_; }
+  // Whether the role's guild is signed up, as the last list said.
+  bool IsSignedUp() const { return gong_cheng_guild_list_ && gong_cheng_guild_list_->is_sign_up != 0; }
+  // The guilds of the guild list that are signed up, in its order; none while the next siege is a special one.
+  std::vector<GuildListRecord> GetSignUpGuilds() const;
 
   // The leader's name and guild as the pages show them: from the leader post's look, else the texts of an empty post.
   static std::pair<std::string, std::string> GetLeaderNames();
@@ -73,6 +80,8 @@ class WangChengZhengBaData : public BaseData, public Singleton<WangChengZhengBaD
   static std::pair<std::optional<bool>, std::optional<bool>> GetIsNowGCOpen(bool early);
   static bool GetIsTodayGC();
   static std::optional<std::string> GetNextOpenTimeDateStr();
+  // Whether the next siege, as the date text gives it, is the special one after the opening or a merge.
+  static bool IsNextSpecial();
 
   // True in the siege's two scenes while the war is on: names there then show in their own colour.
   static bool GetIsChangeNameColor();

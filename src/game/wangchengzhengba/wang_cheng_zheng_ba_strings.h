@@ -8,5 +8,6 @@ inline constexpr char DateStr[] = "下次攻城：%s月%s日 %s %d:%02d-%d:%02d"
 inline constexpr char NoPost[] = "虚位以待";
 inline constexpr char GuildName[] = "暂无行会";
 inline constexpr char NotOccupied[] = "未占领";
+inline constexpr char Members[] = "%d/%s";
 
 }  // namespace tavo::Language::WangChengZhengBa

@@ -3,13 +3,19 @@
 
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/guild_cfg.h"
 #include "config/wang_cheng_zheng_ba_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "game/common/common_strings.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/role/role_display.h"
 #include "game/scene/scene_requests.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
@@ -17,8 +23,10 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_strings.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_views.h"
 #include "game/widgets/cell_list.h"
+#include "game/widgets/list_kit.h"
 #include "game/widgets/siege_outfit.h"
 #include "gameui/widgets/grid_scroll.h"
+#include "gameui/widgets/list_view.h"
 #include "manager/audio_manager.h"
 #include "manager/config_manager.h"
 
@@ -102,6 +110,102 @@ void WangChengZhengBaView::LoadCallBack() {
 void WangChengZhengBaView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void WangChengZhengBaView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+// --- The sign-up page
+
+namespace {
+
+// A signed-up guild: its place, name, level and members present of the most its level holds. Empty rows pad the list.
+class WangChengZhengBaRankingRender : public Render<std::optional<GuildListRecord>> {
+  void OnFlush(const std::optional<GuildListRecord>& guild) override {
+    Get("img9_bg")->setColor(StripeColor(GetIndex() + 1));
+    SetText("lbl_rank", guild ? std::to_string(GetIndex() + 1) : "");
+    SetText("lbl_name", guild ? guild->guild_name : "");
+    SetText("lbl_level", guild ? std::to_string(guild->guild_level) + Language::Common::Ji : "");
+    std::string members;
+    if (guild) {
+      const GuildLevelCfg* level = GuildData::GetGuildLevelCfgBylevel(guild->guild_level);
+      members = Format(Language::WangChengZhengBa::Members, guild->guild_member_num,
+                       level && level->maxMember ? std::to_string(*level->maxMember) : "--");
+    }
+    SetText("lbl_member", members);
+  }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+};
+
+// The outfit that the castle leader wins, from the client's own table.
+std::optional<SiegeOutfitRow> LeaderPrivilegeOf(int sex) {
+  const auto table = FindConfig(wang_cheng_zheng_ba_cfg);
+  if (!table) return std::nullopt;
+  const WangChengZhengBaClientCfg::Privilege& privilege = table->LeaderPrivilege;
+  const int* body = FindAt(privilege.vdlClothes, sex);
+  return SiegeOutfitRow{.weapon = privilege.vdlWeapon, .body = body ? *body : 0, .title_id = privilege.vdlTitle};
+}
+
+}  // namespace
+
+struct WangChengZhengBaApplyView::Ui {
+  ListView<WangChengZhengBaRankingRender> list;
+  SiegeOutfit outfit;
+};
+
+WangChengZhengBaApplyView::WangChengZhengBaApplyView() : BaseView(ViewDef("WangChengZhengBaApply")) {
+  UseCommonFrame(ResPath::GetWord("word_lczb"));
+  config_tab_.push_back({"wangchengzhengba_ui_cfg", 4});
+  texture_path_list_ = {kAtlas};
+  SetModal(true);
+  SetBackRenderTexture(true);
+}
+
+WangChengZhengBaApplyView::~WangChengZhengBaApplyView() = default;
+
+void WangChengZhengBaApplyView::LoadCallBack() {
+  OnClick("btn_apply", [] { WangChengZhengBaCtrl::SendApplyGongCheng(); });
+  const Placeholder& row = Ph("ph_item");
+  ui_->list.Create(Ph("ph_list"), {.row = row.record, .interval = 3});
+  ui_->outfit.Create(Ph("ph_role_display"), Ph("ph_role_title"));
+  AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::ApplyDataChangeEvent);
+  AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent);
+  AddEvent(GuildData::Instance(), GuildData::GuildListChange);
+  // Whether the next siege is a special one follows the server's days.
+  Bind(OtherEventType::OPEN_DAY_GET, [this] { Flush(); });
+  // Held here, so that it ends before the page's own parts do.
+  frame_change_ = GlobalEventSystem().Bind(OtherEventType::COMMON_VIEW_CHANGE, [this](CommonViewChange) {
+    if (IsLoaded()) ui_->outfit.FollowFrame(this);
+  });
+}
+
+void WangChengZhengBaApplyView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  WangChengZhengBaCtrl::SendGetGongChengGuildList();
+  GuildCtrl::GetGuildList();
+}
+
+void WangChengZhengBaApplyView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  ui_->outfit.DropWeapon();
+}
+
+void WangChengZhengBaApplyView::OnFlush(const FlushParams&) {
+  const WangChengZhengBaData& data = WangChengZhengBaData::Instance();
+  std::vector<std::optional<GuildListRecord>> rows;
+  for (GuildListRecord& guild : data.GetSignUpGuilds()) rows.emplace_back(std::move(guild));
+  while (std::ssize(rows) < kShownRows) rows.emplace_back();
+  ui_->list.SetDataList(std::move(rows));
+  const std::string guild = GuildData::GetGuildName();
+  SetText("lbl_my_guild", guild.empty() ? Language::WangChengZhengBa::GuildName : guild);
+  const auto& holders = data.GetVdlBaseMsg().guild_main_mb_list;
+  const auto leader = holders.find(GUILD_LEADER);
+  SetText("lbl_leader_name", leader != holders.end() && !leader->second.role_name.empty()
+                                 ? leader->second.role_name
+                                 : std::string(Language::WangChengZhengBa::NoPost));
+  const RoleData& role = RoleData::Instance();
+  if (const auto outfit = LeaderPrivilegeOf(static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SEX)))) {
+    ui_->outfit.ShowRow(*outfit);
+  }
+  const bool may_apply = !guild.empty() && (role.IsSocialMask(GUILD_LEADER) || role.IsSocialMask(GUILD_ASSIST_LEADER));
+  Get<XButton>("btn_apply")->setEnabled(may_apply);
+}
 
 // --- The glory page
 

@@ -56,6 +56,29 @@ class WangChengZhengBaRewardsView : public SubView {
   Built<Ui> ui_{this};
 };
 
+// The sign-up for the next siege: the guilds signed up with their places, levels and members, the role's guild, the
+// castle leader and the outfit the leader wins, and the sign-up for the guild's leader and assistant.
+class WangChengZhengBaApplyView : public BaseView {
+ public:
+  WangChengZhengBaApplyView();
+  ~WangChengZhengBaApplyView() override;
+
+  static constexpr int kShownRows = 8;
+
+ private:
+  struct Ui;
+
+  void LoadCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushParams&) override;
+  void ReleaseCallBack() override { frame_change_ = {}; }
+
+  Built<Ui> ui_{this};
+  Handle frame_change_;
+};
+
 class WangChengZhengBaView : public BaseView {
  public:
   WangChengZhengBaView();

@@ -42,16 +42,19 @@ void SiegeOutfit::Create(const Placeholder& figure, const Placeholder& title) {
 void SiegeOutfit::ShowReward() {
   if (!display_) return;
   const int sex = static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_SEX));
-  if (const std::optional<SiegeOutfitRow> row = SiegeOutfitOf(sex)) {
-    RoleVo vo;
-    vo.attr.Set(OBJ_ATTR::ENTITY_MODEL_ID, row->body);
-    vo.attr.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, row->weapon);
-    vo.attr.Set(OBJ_ATTR::ACTOR_WING_APPEARANCE, 0);
-    vo.attr.Set(OBJ_ATTR::ACTOR_FOOT_APPEARANCE, 0);
-    display_->SetRoleVo(vo);
-    title_->SetTitleId(row->title_id);
-  }
+  if (const std::optional<SiegeOutfitRow> row = SiegeOutfitOf(sex)) ShowRow(*row);
   LiftWeapon();
+}
+
+void SiegeOutfit::ShowRow(const SiegeOutfitRow& row) {
+  if (!display_) return;
+  RoleVo vo;
+  vo.attr.Set(OBJ_ATTR::ENTITY_MODEL_ID, row.body);
+  vo.attr.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, row.weapon);
+  vo.attr.Set(OBJ_ATTR::ACTOR_WING_APPEARANCE, 0);
+  vo.attr.Set(OBJ_ATTR::ACTOR_FOOT_APPEARANCE, 0);
+  display_->SetRoleVo(vo);
+  title_->SetTitleId(row.title_id);
 }
 
 void SiegeOutfit::ShowOwn(int title_id) {

@@ -37,6 +37,8 @@ class SiegeOutfit {
   void Create(const Placeholder& figure, const Placeholder& title);
   // The outfit of the main role's sex; the figure keeps what it showed where the table has no row for it.
   void ShowReward();
+  // A given outfit on the main role's figure, left where it is drawn: for a page outside the window frame.
+  void ShowRow(const SiegeOutfitRow& row);
   // The main role as it is, under the title `title_id`.
   void ShowOwn(int title_id);
   // Takes the lifted weapon layer off the frame.

@@ -9,6 +9,7 @@
 
 namespace tavo {
 
+class Alert;
 class WorshipView;
 
 class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
@@ -24,12 +25,15 @@ class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
   static void WorshipChatelainReq();
   // Asks the lord and the shares.
   void WorshipDataReq();
+  // Raises the multiple to the top at once, for ingots, once the player agrees.
+  Alert& OneKeyDialog() { return *onekey_dlg_; }
 
  private:
   void OnWorshipOrDespisePost(const SCWorshipOrDespisePost& message);
 
   std::unique_ptr<WorshipView> view_;
   WorshipData data_;
+  std::unique_ptr<Alert> onekey_dlg_;
 };
 
 }  // namespace tavo

@@ -25,6 +25,7 @@ void WorshipData::SetWorshipRecord(const SCWorshipRecord& message) {
 
 void WorshipData::SetWorshipData(const SCWorshipData& message) {
   worship_data_ = message;
+  multiple_.reset();
   Listener::Fire(WORSHIP_DATA_EVENT::WORSHIP_DATA_CHANGE);
 }
 

@@ -2,6 +2,8 @@
 // despised, and the event's reward rows.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,10 @@ namespace WORSHIP_RECORD_EVENT {
 inline constexpr Event<> WORSHIP_RECORD_DATA_CHANGE{"worship_record_data_change"};
 }  // namespace WORSHIP_RECORD_EVENT
 
+// A day's worships and despises, and the reward multiples that a refresh climbs through.
+inline constexpr int COUNT = 10;
+inline constexpr std::array MULT{1, 3, 6, 10};
+
 // One entry of the record: `index` 2 also names the extra reward of row `num`; `type` 1 worship, 2 despise.
 struct WorshipRecord {
   std::string name;
@@ -72,6 +78,18 @@ class WorshipData : public BaseData, public Singleton<WorshipData> {
   // The entries of a record text, the last one first.
   static std::vector<WorshipRecord> GetWorshipRewardList(std::string_view record_text);
 
+  // The role's own side of the event, as the last answers told it: the times left (the day's count until one comes),
+  // the reward multiple and the day's gold gain.
+  void SetLeftTimes(int times) { left_times_ = times; }
+  int GetLeftTimes() const { return left_times_; }
+  void SetMultiple(int multiple) { multiple_ = multiple; }
+  // The server's record's until a refresh answers; 1 before either.
+  int GetMultiple() const {
+    return multiple_ ? *multiple_ : worship_data_.worship_multiple > 0 ? worship_data_.worship_multiple : 1;
+  }
+  void SetDayGold(int64_t gold) { day_gold_ = gold; }
+  int64_t GetDayGold() const { return day_gold_; }
+
   static std::vector<ActivityRowCfg::WorshipAward> GetWorshipDespiseAwardCfg();
   static std::vector<ActivityRowCfg::WorshipAward> GetWorshipExtraAwardCfg();
   static Value GetConsumeCfg();
@@ -80,6 +98,9 @@ class WorshipData : public BaseData, public Singleton<WorshipData> {
  private:
   std::string worship_record_string_;
   SCWorshipData worship_data_;
+  int left_times_ = COUNT;
+  std::optional<int> multiple_;
+  int64_t day_gold_ = 0;
 };
 
 }  // namespace tavo

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "engine/widgets/x_button.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/item/item_data.h"
@@ -14,6 +15,8 @@
 #include "game/worship/worship_ctrl.h"
 #include "game/worship/worship_strings.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/alert.h"
+#include "gameui/view/desc_tip.h"
 #include "gameui/widgets/progress_bar.h"
 #include "manager/audio_manager.h"
 
@@ -92,6 +95,13 @@ void WorshipView::LoadCallBack() {
     WorshipCtrl::WorshipOrDespiseReq(WORSHIP_SUPPORT_TYPE::WORSHIP);
     if (WorshipCtrl* ctrl = WorshipCtrl::Find()) ctrl->WorshipDataReq();
   });
+  OnClick("btn_refresh", [] { WorshipCtrl::WorshipRefreRateReq(WORSHIP_MONEY_TYPE::BIND_GOLD); });
+  OnClick("btn_onekey", [] {
+    if (WorshipCtrl* ctrl = WorshipCtrl::Find()) ctrl->OneKeyDialog().Open();
+  });
+  OnClick("btn_receive", [] { WorshipCtrl::WorshipReceiveRewardsReq(); });
+  OnClick("btn_tips",
+          [] { DescTip::Instance().SetContent(Language::Worship::WorshipDetail, Language::Worship::WorshipTitle); });
   ui_->outfit.Create(Ph("ph_display_role"), Ph("ph_role_title"));
   ui_->bar.SetView(Get<XLoadingBar>("prog9_1"));
   ui_->bar.SetTailEffect(kBarTailEffect, {.hide_when_idle = true});
@@ -99,7 +109,10 @@ void WorshipView::LoadCallBack() {
                       {.font_size = kRecordFontSize, .min_height = kRecordMinHeight, .interval = kRecordInterval});
   ui_->records.SetFormatter(RecordMarkup);
   Bind(WORSHIP_RECORD_EVENT::WORSHIP_RECORD_DATA_CHANGE, [this] { FlushRecords(); });
-  Bind(WORSHIP_DATA_EVENT::WORSHIP_DATA_CHANGE, [this] { FlushShares(); });
+  Bind(WORSHIP_DATA_EVENT::WORSHIP_DATA_CHANGE, [this] {
+    FlushShares();
+    FlushOwn();
+  });
   // The leader's look comes after the page shows.
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent, [this] {
     if (IsOpen()) FlushLeader();
@@ -114,6 +127,25 @@ void WorshipView::ShowIndexCallBack(int) {
   FlushLeader();
   FlushRecords();
   FlushShares();
+  FlushOwn();
+}
+
+// The controller keeps what the answers say in the data; the page shows it.
+void WorshipView::OnFlush(const FlushParams&) { FlushOwn(); }
+
+void WorshipView::FlushOwn() {
+  const WorshipData& data = WorshipData::Instance();
+  SetText("lbl_left_times", Format(Language::Worship::LeftTimes, std::max(data.GetLeftTimes(), 0), COUNT));
+  const int multiple = data.GetMultiple();
+  SetText("lbl_multiple", Format(Language::Worship::Multiple, multiple));
+  SetText("lbl_day_gold", Format(Language::Worship::DayGold, data.GetDayGold()));
+  const Value cost = WorshipData::GetConsumeCfg();
+  SetText("lbl_refresh_cost", cost.IsNumber() ? Format(Language::Worship::RefreshCost, cost.AsInt64()) : "");
+  // At the last multiple there is nothing left to raise.
+  const bool at_top = multiple >= MULT.back();
+  Get<XButton>("btn_refresh")->setEnabled(!at_top);
+  Get<XButton>("btn_onekey")->setEnabled(!at_top);
+  Get<XButton>("btn_receive")->setEnabled(data.GetDayGold() > 0);
 }
 
 void WorshipView::CloseCallBack() {

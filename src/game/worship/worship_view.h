@@ -17,7 +17,10 @@ class WorshipView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
   void CloseCallBack() override;
+  void OnFlush(const FlushParams& params) override;
   void FlushRecords();
+  // The times left, the multiple, the day's gain and what a refresh costs.
+  void FlushOwn();
   void FlushLeader();
   void FlushShares();
 

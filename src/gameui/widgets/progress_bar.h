@@ -69,7 +69,9 @@ class ProgressBar : public TweenedBar {
   ProgressBar() : TweenedBar(false, {-10, 0}) {}
 
   void SetView(const std::shared_ptr<XLoadingBar>& bar);
+  // A stand-in while no bar is bound, so never null: ask `IsBound` whether it is on the screen.
   std::shared_ptr<XLoadingBar> GetView() const { return bar_.get(); }
+  bool IsBound() const { return static_cast<bool>(bar_); }
 
   void SetEffectOffsetX(float x) { tail_offset_.x = x; }
   void SetEffectOffsetY(float y) { tail_offset_.y = y; }

@@ -78,6 +78,11 @@ struct CSGetGongChengGuildReward : Protocol<CSGetGongChengGuildReward, 222, 251>
   void Fields(auto& wire) { wire(U8(reward_index)); }
 };
 
+// Signs the role's guild up for the next siege; the leader and the assistant may. The sign-up list answers.
+struct CSApplyGongCheng : Protocol<CSApplyGongCheng, 222, 246> {
+  void Fields(auto&) {}
+};
+
 // --- Worship
 
 // The answer to a worship or a despise: the two shares in percent, the times left and the day's gold gain.

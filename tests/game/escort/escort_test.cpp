@@ -127,6 +127,35 @@ TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
   EXPECT_EQ(sent[0].is_buy_insure, 1);
 }
 
+// The one key to the top quality asks first, with the escort row's price; the token is bought through the quick
+// purchase.
+TEST_F(Escort, OneKeyRaisesTheCartToTheTopAfterItsQuestionAndTokensAreSold) {
+  Gm("@addmoney 3 1000");
+  OpenWindow();
+  EXPECT_TRUE(Visible("btn_up")) << "the insured start is offered as a button too";
+  TestNet net;
+  Tap("btn_onekey");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("是否花费200元宝将镖车直接刷新为最高品质？"));
+  EXPECT_TRUE(net.Take<CSRefreshQualityReq>().empty()) << "nothing before the answer";
+  Tap("btn_OK");
+  Wait(0.5);
+  const auto sent = net.Take<CSRefreshQualityReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].is_onekey_to_top, 1);
+  EXPECT_EQ(sent[0].is_buy_token, 0);
+  EXPECT_FALSE(Grey("img_car_4", *this)) << "the top quality is lit";
+  EXPECT_TRUE(Grey("img_car_1", *this));
+
+  Tap("btn_buy");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("QuickBuy").IsOpen());
+  Shot("escort_buy_token");
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_consume"), "护送令：1") << "the bought token is counted at once";
+}
+
 }  // namespace
 
 // As the escort's NPC opens it: with the server's parameters.

@@ -1,6 +1,7 @@
 #include "base/direction.h"
 #include "config/fuben_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_loading_bar.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_dig.h"
 #include "game/common/view_def.h"
@@ -306,6 +307,39 @@ TEST_F(MiningDuel, EqualPowersFightThirteenTicksAndTheRobberWins) {
   EXPECT_FALSE(duel().IsInPk());
   EXPECT_TRUE(Same(Sent(), {{7, 0}}));
   EXPECT_TRUE(ViewDef("MainUi").IsOpen());
+}
+
+// The bars on the screen follow the ticks: each tick shows what the one before left.
+TEST_F(MiningDuel, TheScreensBarsFallEightATickForEqualPowers) {
+  // Powers of 500 each; the wire carries the role's in steps of 222, so the robbed side takes what arrived.
+  const double before = MyPower();
+  role().Set(OBJ_ATTR::ACTOR_BATTLE_POWER, 500);
+  ASSERT_TRUE(RunUntil([&] { return MyPower() != before; }));
+  Rob(MyPower());
+  const auto bar = [&](std::string_view name) {
+    const auto node = duel().FindNode<XLoadingBar>(name);
+    return node ? node->getPercent() : -1.0;
+  };
+  Wait(3.1);
+  EXPECT_DOUBLE_EQ(bar("prog_hp1"), 100) << "the opening tween has filled both";
+  EXPECT_DOUBLE_EQ(bar("prog_hp2"), 100);
+  for (const auto& [tick, shown] : std::vector<std::pair<int, double>>{{2, 92}, {3, 84}}) {
+    ASSERT_TRUE(RunUntil([&] { return duel().Ticks() == tick; }, 3));
+    EXPECT_DOUBLE_EQ(bar("prog_hp1"), shown) << "tick " << tick;
+    EXPECT_DOUBLE_EQ(bar("prog_hp2"), shown) << "tick " << tick;
+  }
+  Shot("mining_duel_fight");
+  ASSERT_TRUE(RunUntil([&] { return duel().GetStage() == SceneModal::Stage::EndPause; }, 12));
+  EXPECT_DOUBLE_EQ(bar("prog_hp2"), 0) << "the loser's bar empties";
+  EXPECT_DOUBLE_EQ(bar("prog_hp1"), 4) << "the winner's keeps the last tick's value";
+  // The Part's places: the first bar at (164, 42) and the second at (140, 42) turned round, both 143 x 20.
+  const auto one = duel().FindNode<XLoadingBar>("prog_hp1");
+  const auto two = duel().FindNode<XLoadingBar>("prog_hp2");
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->getPosition(), Vec2(164, 42));
+  EXPECT_EQ(two->getPosition(), Vec2(140, 42));
+  EXPECT_EQ(one->getContentSize(), Size(143, 20));
+  EXPECT_FLOAT_EQ(two->getScaleX(), -1);
 }
 
 TEST_F(MiningDuel, AnOpponentOfNoPowerFallsInTenTicks) {

@@ -4,12 +4,15 @@
 #include "engine/widgets/x_text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/role/role_display.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -17,7 +20,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{VdlAward, ActivityRows};
+const KnownTables kTables{VdlAward, ActivityRows, wang_cheng_zheng_ba_cfg};
 
 using enum SOCIAL_MASK_DEF;
 
@@ -230,5 +233,56 @@ TEST_F(Siege, TheRewardsPageShowsFourRowsAndNoClaim) {
   Shot("siege_rule");
 }
 
+// The sign-up page: the guild list's signed-up guilds in its order, padded to eight rows, and the sign-up that the
+// guild's leader makes; none are listed while the next siege is a special one.
+TEST_F(Siege, TheSignUpPageListsTheSignedUpGuildsAndTheLeaderSignsUp) {
+  At(1, "10:00");
+  Gm("@bots");
+  ViewDef("WangChengZhengBaApply").Open();
+  Wait(1.5);
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_rank"), "1");
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_name"), "青龙会");
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_level"), "3级");
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_member").find('/') != std::string::npos, true)
+      << TextOf("ph_list/item_1/lbl_member");
+  EXPECT_EQ(TextOf("ph_list/item_2/lbl_name"), "") << "紫云阁 is not signed up";
+  EXPECT_TRUE(Find("ph_list/item_8")) << "padded to eight rows";
+  EXPECT_FALSE(Find("ph_list/item_9"));
+  EXPECT_EQ(TextOf("lbl_my_guild"), "暂无行会");
+  EXPECT_EQ(TextOf("lbl_leader_name"), "s1.青锋");
+  EXPECT_FALSE(Enabled("btn_apply")) << "no guild, no sign-up";
+  Shot("siege_apply");
+
+  Gm("@level 50");
+  Gm("@charge 1000");
+  Wait(0.5);
+  GuildCtrl::CreateGuild(1, "凌云殿");
+  ASSERT_TRUE(RunUntil([] { return GuildData::GetGuildName() == "凌云殿"; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return Enabled("btn_apply"); }, 3)) << "the leader may sign up";
+  EXPECT_EQ(TextOf("lbl_my_guild"), "凌云殿");
+  TestNet net;
+  Tap("btn_apply");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSApplyGongCheng>().size(), 1u);
+  EXPECT_TRUE(Data().IsSignedUp());
+  const std::vector<std::string> listed = {TextOf("ph_list/item_1/lbl_name"), TextOf("ph_list/item_2/lbl_name")};
+  EXPECT_TRUE(std::ranges::count(listed, "凌云殿") == 1) << listed[0] << " " << listed[1];
+
+  // Day 2 after the opening: the next siege is the special one of day 3, without sign-ups.
+  ViewDef("WangChengZhengBaApply").Close();
+  At(1, "10:00", 2);
+  ViewDef("WangChengZhengBaApply").Open();
+  Wait(1.5);
+  EXPECT_TRUE(WangChengZhengBaData::IsNextSpecial());
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_name"), "");
+}
+
 }  // namespace
+
+// Away from the special sieges of the first days, so that the signed-up guilds are listed.
+GALLERY(WangChengZhengBaApply) {
+  Gm("@openday 10");
+  ViewDef("WangChengZhengBaApply").Open();
+}
+
 }  // namespace tavo

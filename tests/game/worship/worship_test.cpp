@@ -1,6 +1,7 @@
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/view_def.h"
+#include "game/role/role_data.h"
 #include "game/worship/worship_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
@@ -100,6 +101,53 @@ TEST_F(Worship, TheLiftedWeaponStaysWithTheSiegeWindow) {
   Gm("@escortview");
   Wait(1.5);
   EXPECT_FALSE(Visible("siege_weapon"));
+}
+
+// The role's own side: the times left of the day's ten, the multiple that bound gold raises a step and ingots to the
+// top after the one-key question, the day's gold gain and its receipt, and the rules.
+TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
+  OpenPage();
+  EXPECT_EQ(TextOf("lbl_left_times"), "10/10");
+  EXPECT_EQ(TextOf("lbl_multiple"), "1倍");
+  EXPECT_EQ(TextOf("lbl_refresh_cost"), "刷新消耗：20000绑金");
+  EXPECT_FALSE(Enabled("btn_receive")) << "nothing gained yet";
+  TestNet net;
+  Tap("btn_refresh");
+  Wait(0.5);
+  const auto bound = net.Take<CSWorshipRefreshRateReq>();
+  ASSERT_EQ(bound.size(), 1u);
+  EXPECT_EQ(bound[0].money_type, WORSHIP_MONEY_TYPE::BIND_GOLD);
+  EXPECT_EQ(TextOf("lbl_multiple"), "3倍");
+  Tap("btn_onekey");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("是否花费元宝将奖励倍数直接提升至10倍？"));
+  EXPECT_TRUE(Visible("btn_nohint_checkbox")) << "the one-key question has its box";
+  EXPECT_TRUE(net.Take<CSWorshipRefreshRateReq>().empty());
+  Tap("btn_OK");
+  Wait(0.5);
+  const auto ingots = net.Take<CSWorshipRefreshRateReq>();
+  ASSERT_EQ(ingots.size(), 1u);
+  EXPECT_EQ(ingots[0].money_type, WORSHIP_MONEY_TYPE::INGOT);
+  EXPECT_EQ(TextOf("lbl_multiple"), "10倍");
+  EXPECT_FALSE(Enabled("btn_refresh")) << "the top multiple";
+  EXPECT_FALSE(Enabled("btn_onekey"));
+
+  Tap("btn_worship");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_left_times"), "9/10");
+  EXPECT_EQ(TextOf("lbl_day_gold"), "1000元宝");
+  Shot("worship_own");
+  const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
+  Tap("btn_receive");
+  Wait(0.5);
+  EXPECT_EQ(net.Take<CSWorshipReceiveRewardsReq>().size(), 1u);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold + 1000);
+  EXPECT_EQ(TextOf("lbl_day_gold"), "0元宝");
+  EXPECT_FALSE(Enabled("btn_receive"));
+
+  Tap("btn_tips");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("膜拜说明"));
 }
 
 }  // namespace
