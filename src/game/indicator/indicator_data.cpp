@@ -58,7 +58,8 @@ class IndicatorBar : public XuiBaseView {
     can_penetrate_ = true;
     texture_path_list_ = {"res/xui/indicator.png"};
     config_tab_ = {{"indicator_ui_cfg", 2}};
-    root_node_off_pos_ = {HandleRenderUnit().GetWidth() / 2 - 112, 90};
+    // At the right edge, in the gap between the HUD's trial and activity buttons and its bag row, clear of both.
+    root_node_off_pos_ = {HandleRenderUnit().GetWidth() / 2 - 112, 184};
   }
 
   void Show(const SystemOpenRow& row, int missing_levels) {

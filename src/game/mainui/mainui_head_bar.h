@@ -102,6 +102,8 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   void HideTargetHeads();
   void OnObjAttrChange(SceneObj& obj, OBJ_ATTR key);
   void OnAscriptionChange(SceneObj& obj, int64_t role_id);
+  // The boss head's line of name and owner, kept to one line.
+  void SetOwnerLine(const std::string& markup);
   void OnSelectAttackMode(int mode);
   void OnTouchBuffLayout(TouchPhase phase, Vec2 location);
 

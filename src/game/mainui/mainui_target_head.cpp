@@ -1,4 +1,5 @@
 // The head bar's second piece: the head of the selected role or boss beside the player's own.
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
@@ -6,6 +7,7 @@
 #include "config/cross_boss_cfg.h"
 #include "config/fuben_cfg.h"
 #include "config/mainui_cfg.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/common/auto_play.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
@@ -38,6 +40,10 @@ constexpr Size kTargetSize = {300, 120};
 constexpr Vec2 kOtherRoleAt = {100, -5};
 constexpr Size kBarSize = {230, 16};
 constexpr int kRewardCells = 6;
+// The boss's name and owner: from the portrait's right to the frame's edge.
+constexpr float kOwnerLeft = 75;
+constexpr float kOwnerWidth = 220;
+constexpr float kOwnerLayoutWidth = 600;
 
 int HpColour(int64_t layer) {
   if (layer <= 0) return 1;
@@ -105,9 +111,12 @@ void MainuiHeadBar::InitMonsterHead() {
   texture->addChild(reward);
   AddName("text_monster_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   SetText("text_monster_level", "99");
-  auto owner = XUI::CreateRichText({75, 100}, {220, 24});
+  // One line from the portrait's right to the frame's edge: laid out wide, and shrunk to fit when a long owner would
+  // wrap it into the bar below.
+  auto owner = XUI::CreateRichText({}, {kOwnerLayoutWidth, 24});
   AddName("text_monster_owner", owner);
-  owner->setPosition({185, 98});
+  owner->setAnchorPoint({0, 0.5f});
+  owner->setPosition({kOwnerLeft, 98});
   text->addChild(owner);
   // Under the portrait, as the player's own tokens stand under the own head.
   auto card = XUI::CreateImageView({30, -16}, ResPath::GetMainui("tumo"));
@@ -227,7 +236,7 @@ void MainuiHeadBar::ShowMonsterHead(SceneObj& obj) {
   // The owner comes with the boss's next change of owner; until then a newly shown boss has none.
   asc_role_id_ = 0;
   asc_role_name_.clear();
-  SetRichText("text_monster_owner", RichTextUtil::Plain(obj.GetName()), 20, COLOR3B::ORANGE);
+  SetOwnerLine(RichTextUtil::Plain(obj.GetName()));
   SetText("text_monster_level", std::to_string(obj.GetAttr(OBJ_ATTR::CREATURE_LEVEL)));
   SetMonsterHP(monster.GetHp(), monster.GetMaxHp());
   SetMonsterShield(obj);
@@ -311,14 +320,22 @@ void MainuiHeadBar::OnObjAttrChange(SceneObj& obj, OBJ_ATTR key) {
   }
 }
 
+void MainuiHeadBar::SetOwnerLine(const std::string& markup) {
+  const auto owner = FindNode<XRichText>("text_monster_owner");
+  if (!owner) return;
+  owner->setContentWH(kOwnerLayoutWidth, 24);
+  SetRichText("text_monster_owner", markup, 20, COLOR3B::ORANGE);
+  const float width = std::max(owner->getInnerContainerSize().width, 1.f);
+  owner->setContentWH(width, 24);
+  owner->setScale(width > kOwnerWidth ? kOwnerWidth / width : 1.f);
+}
+
 void MainuiHeadBar::OnAscriptionChange(SceneObj& obj, int64_t role_id) {
   auto* monster = dynamic_cast<Monster*>(&obj);
   if (!monster || obj.GetObjId() != target_obj_id_) return;
   const std::string& owner = monster->GetVo().ascription;
   const std::string boss = RichTextUtil::Plain(obj.GetName());
-  SetRichText("text_monster_owner",
-              owner.empty() ? boss : Format(Language::Mainui::HeadBossName, boss, RichTextUtil::Plain(owner)), 20,
-              COLOR3B::ORANGE);
+  SetOwnerLine(owner.empty() ? boss : Format(Language::Mainui::HeadBossName, boss, RichTextUtil::Plain(owner)));
   asc_role_id_ = static_cast<uint32_t>(role_id);
   asc_role_name_ = owner;
 }

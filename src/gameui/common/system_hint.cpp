@@ -26,6 +26,7 @@ constexpr Color3B COLOR = COLOR3B::YELLOW;
 }  // namespace FLOATINGTEXT
 
 constexpr size_t kTopRightCount = 3;
+constexpr float kTopRightInset = 560;
 constexpr Size kStripSize{738, 30};
 constexpr float kStripRise = 32;
 constexpr int kStripTextTag = 1;
@@ -36,8 +37,14 @@ Vec2 CentredAt(float y) { return {Screen().width / 2, y}; }
 
 Action StayThenFade(double seconds) { return Sequence(Delay(seconds), FadeOut(0.5), HideSelf()); }
 
-// A notice at the right of the screen, which rises from below `top_left`.
-void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder) {
+constexpr int kPlateTag = 7;
+constexpr Vec2 kPlateMargin{8, 4};
+constexpr int kPlateOpacity = 150;
+
+// A notice at the right of the screen, which rises from below `top_left`. With a plate, a dark band behind the text
+// keeps it readable over the bright parts of the world.
+void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder,
+                    bool plate = false) {
   auto rich = std::static_pointer_cast<XRichText>(stack.TakeForReuse());
   if (!rich) rich = HandleRenderUnit().AddUi(XUI::CreateRichText(), zorder);
   rich->setAnchorPoint(XUI::LEFT_BOTTOM);
@@ -46,6 +53,19 @@ void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, fl
   const float height = rich->getInnerContainerSize().height;
   rich->setContentWH(width, height);
   rich->setPosition(top_left - Vec2(0, height));
+  if (plate) {
+    auto band = rich->getChildByTag<XLayout>(kPlateTag);
+    if (!band) {
+      band = XUI::CreateLayout({});
+      band->setAnchorPoint(XUI::LEFT_BOTTOM);
+      band->setBackGroundColor(COLOR3B::BLACK);
+      band->setBackGroundColorOpacity(kPlateOpacity);
+      rich->addChild(band, -1, kPlateTag);
+    }
+    const Size inner = rich->getInnerContainerSize();
+    band->setContentSize({inner.width + 2 * kPlateMargin.x, inner.height + 2 * kPlateMargin.y});
+    band->setPosition(-kPlateMargin);
+  }
   rich->runAction(StayThenFade(2.5));
   stack.Push(rich, height + 5);
 }
@@ -104,8 +124,11 @@ void SystemHint::FloatingLabel(std::string_view text) {
   ShowSideNotice(displays_->bottom_right, text, {Screen().width - 480, 160}, 250, -1);
 }
 
+// Left of the HUD's right column of buttons (whose left edge is 250 in from the screen's right), so that a refusal
+// never covers the button that was tapped, and on a plate, so that it reads over any ground.
 void SystemHint::FlushTopRightText(std::string_view text) {
-  ShowSideNotice(displays_->top_right, text, {Screen().width - 280, Screen().height - 320}, 280, ZORDER_SYSTEM_HINT);
+  ShowSideNotice(displays_->top_right, text, {Screen().width - kTopRightInset, Screen().height - 320}, 280,
+                 ZORDER_SYSTEM_HINT, true);
 }
 
 void SystemHint::FloatingTopRightText(std::string_view text) {

@@ -213,6 +213,12 @@ TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
     return false;
   };
   EXPECT_TRUE(in_view("第8句"));
+  for (const auto& [shown, box] : StripRows(*strip)) {
+    const bool partly = box.Top() > frame.y + 0.5f && box.y < frame.Top() - 0.5f;
+    EXPECT_FALSE(partly && (box.y < frame.y - 0.5f || box.Top() > frame.Top() + 0.5f))
+        << shown << " is cut by the strip's edge";
+  }
+  Shot("bottom_bar_strip");
 
   Drag(frame.Center() + Vec2(0, 30), frame.Center() - Vec2(0, 30));
   Wait(1);

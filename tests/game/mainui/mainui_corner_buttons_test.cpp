@@ -71,6 +71,14 @@ TEST_F(CornerButtons, ThePickButtonWalksToTheNearestDropOrSaysThereIsNone) {
   Wait(0.5);
   Tap("btn_pick");
   EXPECT_TRUE(Shows("附近没有可拾取的物品"));
+  Wait(0.6);
+  // The refusal rises clear of the buttons of the HUD's right column, the tapped one among them.
+  const Rect refusal = Find("附近没有可拾取的物品")->getWorldBoundingBox();
+  for (const char* button : {"btn_pick", "btn_bag", "btn_task_auto", "btn_aim", "btn_auto_fight"}) {
+    const NodePtr node = Parts().FindNode(button);
+    ASSERT_TRUE(node) << button;
+    EXPECT_FALSE(refusal.Intersects(node->getWorldBoundingBox())) << button;
+  }
   Gm("@dropitem 7001");
   Wait(1);
   ASSERT_EQ(Scene::Instance().GetFallItemList().size(), 1u);

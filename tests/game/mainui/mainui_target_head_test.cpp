@@ -58,6 +58,14 @@ TEST_F(TargetHead, ABossShowsItsHeadAndFoldsTheIconRows) {
   boss->GetVo().ascription = "s1.夺宝者";
   GlobalEventSystem().Fire(ObjectEventType::OBJ_ASCRIPTION_CHANGE, *boss, int64_t{7});
   EXPECT_TRUE(Shows("s1.夺宝者"));
+  // A long owner keeps the line to one, above the bar and inside the frame.
+  boss->GetVo().ascription = "s1.贵族一品行者";
+  GlobalEventSystem().Fire(ObjectEventType::OBJ_ASCRIPTION_CHANGE, *boss, int64_t{8});
+  const Rect line = Head().FindNode("text_monster_owner")->getWorldBoundingBox();
+  const Rect bar = Head().FindNode("monster_hpbar")->getWorldBoundingBox();
+  EXPECT_GT(line.y, bar.Top()) << "above the HP bar";
+  EXPECT_LE(line.Right(), bar.Right() + 70) << "within the frame, whose right edge is 65 past the bar's";
+  Shot("target_head_boss_owner");
   Select(*slime);
   Wait(0.3);
   EXPECT_FALSE(Shows("s1.夺宝者"));
