@@ -448,6 +448,21 @@ TEST_F(ChargePages, AThreeGradeDayIsClaimedOnceReachedAndAMultiDayGroupStaysChos
   EXPECT_EQ(page.SelectedGroup(), 2) << "new data keeps the group";
 }
 
+// The two multi-day charges are two activities with tabs and groups of their own, in the window of charges.
+TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
+  OpenActs({108, 109});
+  OpenPage("ActivityBrilliant2#Act108");
+  std::vector<std::string> names;
+  for (const ActTab& tab : Window(2).Tabs()) names.push_back(tab.name);
+  EXPECT_EQ(std::ranges::count(names, std::string("多日累充")), 1) << testing::PrintToString(names);
+  EXPECT_TRUE(Shows("每日3元"));
+  OpenPage("ActivityBrilliant2#Act109");
+  ASSERT_EQ(Window(2).ShownAct(), 109);
+  EXPECT_TRUE(Shows("每日30元"));
+  EXPECT_FALSE(Shows("每日3元"));
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(2), 2) << "the window of charges";
+}
+
 }  // namespace
 
 // The charge pages of window 1 and of window 2, with a charge and some consumption to show.
