@@ -448,6 +448,17 @@ TEST_F(ChargePages, AThreeGradeDayIsClaimedOnceReachedAndAMultiDayGroupStaysChos
   EXPECT_EQ(page.SelectedGroup(), 2) << "new data keeps the group";
 }
 
+// Today's charge counts as a day of every tier it reached, also for an activity that opened after the charge.
+TEST_F(ChargePages, AChargeMadeBeforeTheConsecutiveChargeOpenedCountsItsDay) {
+  Gm("@charge 3500");
+  Wait(0.5);
+  OpenActs({32});
+  OpenPage("ActivityBrilliant1#Act32");
+  ASSERT_EQ(Window(1).ShownAct(), 32);
+  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u) << "both tiers were reached today";
+  EXPECT_FALSE(Shows("已完成0天"));
+}
+
 // The two multi-day charges are two activities with tabs and groups of their own, in the window of charges.
 TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
   OpenActs({108, 109});
