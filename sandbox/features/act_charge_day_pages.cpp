@@ -65,7 +65,8 @@ int64_t Spent(Role& role) {
 
 // --- Days of charging, counted after each charge
 
-void CountDays(GameServer& server, Role& role) {
+// Today counts for every tier that today's charge has reached, also of an activity that opened after the charge.
+void CountToday(GameServer& server, Role& role) {
   ChargeDayPages& pages = role.State<ChargeDayPages>();
   const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
   const auto count = [&](int act_id, int tier, int64_t need) {
@@ -94,6 +95,11 @@ void CountDays(GameServer& server, Role& role) {
     pages.charged_today = true;
     ++pages.charge_days;
   }
+}
+
+void CountDays(GameServer& server, Role& role) {
+  ChargeDayPages& pages = role.State<ChargeDayPages>();
+  CountToday(server, role);
   // Each single charge earns a claim of the tier whose range holds it.
   const int64_t total = role.State<SCChargeInfoData>().charge_gold_sum;
   const int64_t single = total - pages.charged_seen;
@@ -122,6 +128,7 @@ Value FlagArray(uint32_t word) {
 }
 
 Value ConsecutiveRecord(GameServer& server, Role& role, int act_id) {
+  CountToday(server, role);
   ChargeDayPages& pages = role.State<ChargeDayPages>();
   const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
   uint32_t reached = 0;
@@ -254,7 +261,8 @@ void InstallProgress(GameServer& server) {
 }
 
 void InstallBags(GameServer& server) {
-  OnActivityRecord(server, kBags, [](Role& role) {
+  OnActivityRecord(server, kBags, [&server](Role& role) {
+    CountToday(server, role);
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     return Value::Object({{"charge_days", pages.charge_days}, {"sign", Word(pages.words[kBags])}});
   });
@@ -273,6 +281,7 @@ void InstallBags(GameServer& server) {
 // A grade's day j is bit j of its word and the free reward bit 0; today's charge of grade g is bit g - 1.
 void InstallThreeGrades(GameServer& server) {
   OnActivityRecord(server, kThree, [&server](Role& role) {
+    CountToday(server, role);
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     Value grades = Value::Array();
     uint32_t today = 0;
@@ -302,6 +311,7 @@ void InstallThreeGrades(GameServer& server) {
 
 void InstallMultiDay(GameServer& server, int act_id) {
   OnActivityRecord(server, act_id, [&server, act_id](Role& role) {
+    CountToday(server, role);
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     Value groups = Value::Array();
     const size_t count = ActivityEntries(ActivityOwnConfig(server, act_id)).size();

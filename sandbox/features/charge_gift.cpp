@@ -1,6 +1,7 @@
 // The daily gift bags: a paid order of type 2 (grade 1), 3 (grade 2) or 100 + a grade buys that grade up to its
 // limit, and each purchase gives one claim of its awards.
 #include "base/log.h"
+#include "base/value.h"
 #include "config/charge_gift_cfg.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "sandbox/calendar.h"
@@ -37,6 +38,14 @@ void Buy(GameServer& server, Role& role, int grade) {
     return Log("[sandbox] {} has bought gift grade {} up", role.name, grade);
   }
   ++state.buy_num;
+  // The gold that the purchase gives at once.
+  std::vector<Award> gold;
+  for (const Value& pay : Rows(server)[static_cast<size_t>(grade - 1)].payAwards.Items()) {
+    gold.push_back({.type = static_cast<tagAwardType>(pay["type"].AsInt()),
+                    .id = pay["id"].AsInt(),
+                    .count = pay["count"].AsInt64()});
+  }
+  GiveAwards(server, role, gold);
   role.Send(SCDailyGiftBagInfoChange{.grade = state});
 }
 

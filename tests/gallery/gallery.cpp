@@ -427,8 +427,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
-        "@additem 3477 2"},
+        "@bot s1.紫烟 consign 7101 60", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
+      // The trade lists the bag's unbound items: the role carries some, as a trader does.
+      {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
       // A friend, an enemy who killed the role, and a player on the blacklist.
       {std::regex("Society#.*"), {"@bot s1.青锋 kill"}, &SampledGallery::AskRelations},
   };

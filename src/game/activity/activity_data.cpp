@@ -39,6 +39,14 @@ bool IsSceneOf(int scene_id, std::initializer_list<std::pair<int, std::optional<
 
 std::string TwoNumbers(int hour, int minute) { return std::to_string(hour) + ":" + std::to_string(minute); }
 
+// "20:0" as "20:00"; a text that is no time stays as it is.
+std::string ClockText(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, ":");
+  const std::optional<int> hour = parts.size() == 2 ? ToInt(parts[0]) : std::nullopt;
+  const std::optional<int> minute = parts.size() == 2 ? ToInt(parts[1]) : std::nullopt;
+  return hour && minute ? Format("%02d:%02d", *hour, *minute) : std::string(text);
+}
+
 // Sunday counts as 7.
 int Weekday(const Date& date) { return date.weekday == 0 ? 7 : date.weekday; }
 
@@ -63,6 +71,12 @@ double ActivityLeftTime::SecondsLeft() const {
 }
 
 // --- The schedule.
+
+std::string ScheduleEntry::TimeText() const {
+  const std::vector<std::string> range = Split(time_str, "-");
+  if (range.size() != 2) return time_str;
+  return ClockText(range[0]) + "-" + ClockText(range[1]);
+}
 
 int ActivityData::GetDayTimeByStr(std::string_view text, bool is_end) {
   if (text.empty()) return 0;

@@ -35,6 +35,8 @@ struct ScheduleEntry {
   bool is_over = false;        // the range has ended
   bool is_open_today = false;  // the activity runs on today's weekday
   bool IsRunning() const { return is_open_today && is_open; }
+  // The range as a clock reads it, "20:00-21:00".
+  std::string TimeText() const;
 };
 
 // A row of a boss or camp ranking. For the guild boss `id` is the guild's.

@@ -34,7 +34,7 @@ class ActivityOpenRemindRender : public Render<ScheduleEntry> {
 
   void OnFlush(const ScheduleEntry& entry) override {
     const auto* row = FindIn(Config(StdActivityCfg), entry.type ? entry.type : DAILY_ACTIVITY_TYPE::HANG_HUI);
-    const std::string time = entry.time_str.empty() ? Language::Activity::AllDay : entry.time_str;
+    const std::string time = entry.time_str.empty() ? Language::Activity::AllDay : entry.TimeText();
     SetRichText("rich_content", FirstMark(row ? row->name : "") + " " + time, 20, COLOR3B::BRIGHT_GREEN);
   }
 

@@ -11,6 +11,7 @@
 #include "game/common/res_path.h"
 #include "game/fashion/fashion_views.h"
 #include "game/frame/common_ctrl.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "gameui/widgets/accordion.h"
 #include "gameui/widgets/list_view.h"
@@ -129,9 +130,30 @@ void FashionExchangeView::OnFlush(const FlushParams& params) {
     ui_->tree.SetSelectChildIndex(asked["second_index"].AsInt(1) - 1, position, false);
     return;
   }
-  if (!ui_->tree.GetData().empty() && ui_->tree.GetExpandIndex() != 0) ui_->tree.SetExpandByIndex(0, false);
+  if (!ui_->tree.GetData().empty()) {
+    if (ui_->tree.GetExpandIndex() != 0) ui_->tree.SetExpandByIndex(0, false);
+    // A kind's tab opens on the group of its own goods; choosing it lists them.
+    ui_->tree.SetSelectChildIndex(GroupOfShownKind(), 0, false);
+  }
   FillEntries(true);
   FlushRemind();
+}
+
+int FashionExchangeView::GroupOfShownKind() const {
+  const ViewNode* open = GetViewDef();
+  const std::string_view link = open ? std::string_view(open->link) : std::string_view();
+  const ItemType kind = link == "Fashion#WuHuan#WuHuanExchange"   ? ItemType::itWuHuan
+                        : link == "Fashion#ZhenQi#ZhenQiExchange" ? ItemType::itGenuineQi
+                                                                  : ItemType::itFashion;
+  const auto& groups = ui_->tree.GetData().front().child;
+  const ComposeRole role = ComposeRole::Current();
+  for (int position = 0; position < std::ssize(groups); ++position) {
+    for (const ComposeLeaf& leaf : BagData::InitSecondChild(kTree, groups[position].index, role)) {
+      if (!leaf.data1.award.empty() && ItemData::GetItemConfig(leaf.data1.award.front().id).type == kind)
+        return position;
+    }
+  }
+  return 0;
 }
 
 void FashionExchangeView::SelectGroup(int tree, int position) {

@@ -236,6 +236,8 @@ class FashionExchangeView : public SubView2 {
   void OnFlush(const FlushParams& params) override;
   void ReleaseCallBack() override;
   bool Shown() const;
+  // The position in the tree's list of the first group whose goods are of the shown tab's kind; 0 for the first.
+  int GroupOfShownKind() const;
   void SelectGroup(int tree, int position);
   // Lists the open entries of the group; selects the first, or keeps the chosen one.
   void FillEntries(bool select_first);

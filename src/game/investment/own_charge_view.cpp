@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/charge_reward/charge_reward_data.h"
@@ -55,6 +56,8 @@ class OwnChargeRender : public Render<OwnGiftRow> {
     SetShown("btn_charge", row.money > 0);
     SetShown("img_stamp", row.gift_state == 1);
     SetShown("btn_rew", row.gift_state != 1);
+    // It stands beside the recharge button before the tier is reached, but takes nothing until then.
+    if (auto take = FindNode<XButton>("btn_rew")) take->setEnabled(row.lq_state == 1);
     SetShown("img_lq_remind", row.lq_state == 1);
     FillCells(row.index);
   }

@@ -456,6 +456,8 @@ void KingRoadExchangeView::OnFlush(const FlushParams&) {
                     : "",
               20);
   XUI::RichTextSetLeft(Get<XRichText>("rich_award"));
+  // With no exchange left today the button offers none: the server would refuse it.
+  if (auto exchange = FindNode<XButton>("btn_2")) exchange->setEnabled(record.times < allowance);
 }
 
 // --- The exchange for experience

@@ -174,6 +174,21 @@ TEST_F(ActivityReminders, SelectingAnotherActivityRedrawsItsRewardsAndTexts) {
   EXPECT_FALSE(Shows("活动名称：膜拜城主"));
 }
 
+// A time reads as a clock does; an activity of two daily ranges has a row for each, which reads its own range.
+TEST_F(ActivityReminders, TimesReadAsAClockAndEachRangesRowReadsItsOwn) {
+  for (const auto& [text, shown] : {std::pair{"20:0-21:0", "20:00-21:00"}, std::pair{"0:0-1:30", "00:00-01:30"},
+                                    std::pair{"", ""}, std::pair{"早上-晚上", "早上-晚上"}}) {
+    EXPECT_EQ(ScheduleEntry{.time_str = text}.TimeText(), shown) << text;
+  }
+  ViewDef("Activity#Activity").Open();
+  Wait(1);
+  SelectRow(MO_BAI);
+  EXPECT_TRUE(Shows("10:00-22:00"));
+  EXPECT_FALSE(Shows("10:0-22:0"));
+  EXPECT_TRUE(Shows("11:00-12:00")) << "the escort's first range";
+  EXPECT_TRUE(Shows("18:00-19:00")) << "and its second";
+}
+
 // Join goes by the row's quick-teleport point into the activity's scene, where the sandbox sends its record.
 TEST_F(ActivityReminders, JoiningFliesIntoTheActivityWhichOpensItsPanels) {
   ViewDef("Activity#Activity").Open();

@@ -448,6 +448,32 @@ TEST_F(ChargePages, AThreeGradeDayIsClaimedOnceReachedAndAMultiDayGroupStaysChos
   EXPECT_EQ(page.SelectedGroup(), 2) << "new data keeps the group";
 }
 
+// Today's charge counts as a day of every tier it reached, also for an activity that opened after the charge.
+TEST_F(ChargePages, AChargeMadeBeforeTheConsecutiveChargeOpenedCountsItsDay) {
+  Gm("@charge 3500");
+  Wait(0.5);
+  OpenActs({32});
+  OpenPage("ActivityBrilliant1#Act32");
+  ASSERT_EQ(Window(1).ShownAct(), 32);
+  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u) << "both tiers were reached today";
+  EXPECT_FALSE(Shows("已完成0天"));
+}
+
+// The two multi-day charges are two activities with tabs and groups of their own, in the window of charges.
+TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
+  OpenActs({108, 109});
+  OpenPage("ActivityBrilliant2#Act108");
+  std::vector<std::string> names;
+  for (const ActTab& tab : Window(2).Tabs()) names.push_back(tab.name);
+  EXPECT_EQ(std::ranges::count(names, std::string("多日累充")), 1) << testing::PrintToString(names);
+  EXPECT_TRUE(Shows("每日3元"));
+  OpenPage("ActivityBrilliant2#Act109");
+  ASSERT_EQ(Window(2).ShownAct(), 109);
+  EXPECT_TRUE(Shows("每日30元"));
+  EXPECT_FALSE(Shows("每日3元"));
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(2), 2) << "the window of charges";
+}
+
 }  // namespace
 
 // The charge pages of window 1 and of window 2, with a charge and some consumption to show.

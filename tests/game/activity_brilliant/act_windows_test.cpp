@@ -316,6 +316,9 @@ TEST_F(ActWindows, TheLadderSellsTheCurrentGradeOnceUnlocksTheNextAndClaimsItsRe
   EXPECT_TRUE(grades[0].CanBuy());
   EXPECT_EQ(Act_104_View::StateText(grades[1]), Format("{color;%s;购买}{color;%s;一档礼包}{color;%s;自动解锁}",
                                                        COLORSTR::RED, COLORSTR::GREEN, COLORSTR::RED));
+  EXPECT_EQ(Act_104_View::StateText(grades[2]),
+            Format("{color;%s;购买}{color;00ccff;二档礼包}{color;%s;自动解锁}", COLORSTR::RED, COLORSTR::RED))
+      << "the third grade is unlocked by the second";
   ViewDef("ActivityBrilliant11#Act104").Open();
   Wait(1.5);
   EXPECT_THAT(Texts(), Has("后过期"));

@@ -19,6 +19,7 @@ const KnownTables kTables{ConsignmentType};
 constexpr int kSword = 4;       // equipment of level 50, recommended at 8000
 constexpr int kShard = 2836;    // a material, recommended at 100
 constexpr int kFeather = 3477;  // a material
+constexpr int kPardon = 6096;   // a function item, of the category "其他"
 
 class Market : public PlayingTest {
  protected:
@@ -142,13 +143,16 @@ TEST_F(Market, TheFiltersAndTheSortFollowTheChosenRows) {
   const auto chosen = [&](std::string_view kind, int index, int count) {
     data().InitChoiceData();
     net.Deliver(SCSearchConsignItems{
-        .index = 0, .item_num = 3, .item_list = {listing(1, kShard), listing(2, kSword), listing(3, kFeather)}});
+        .index = 0,
+        .item_num = 4,
+        .item_list = {listing(1, kShard), listing(2, kSword), listing(3, kFeather), listing(4, kPardon)}});
     data().SetNowChoiceData(kind, index);
     return data().GetSearchChoiceItemDataList(count).size();
   };
   EXPECT_EQ(chosen("type", 2, 100), 1u) << "the equipment category";
-  EXPECT_EQ(chosen("type", 5, 100), 3u) << "a category without types lets everything through";
-  EXPECT_EQ(chosen("level", 3, 100), 2u) << "level 70 keeps the items without a level and drops the sword of 50";
+  EXPECT_EQ(chosen("type", 3, 100), 2u) << "the materials";
+  EXPECT_EQ(chosen("type", 5, 100), 1u) << "the other kinds: neither equipment, nor material, nor medicine";
+  EXPECT_EQ(chosen("level", 3, 100), 3u) << "level 70 keeps the items without a level and drops the sword of 50";
   EXPECT_EQ(chosen("level", 4, 100), 0u) << "a circle step drops every item without a circle";
   EXPECT_EQ(chosen("profession", 2, 100), 0u) << "a profession drops the items without one";
   EXPECT_EQ(chosen("type", 1, 2), 2u);

@@ -105,5 +105,21 @@ TEST_F(FashionExchange, AGroupAskedForIsChosenWithItsEntries) {
   EXPECT_EQ(Held(kBlade), 1) << "the illusion weapon's entry is the one exchanged";
 }
 
+// Each kind's tab opens on the group of its own goods, which alone is chosen.
+TEST_F(FashionExchange, EachKindsTabOpensOnItsOwnGroup) {
+  const std::pair<const char*, int> cases[] = {{"Fashion#ZhenQi#ZhenQiExchange", 3},
+                                               {"Fashion#WuHuan#WuHuanExchange", 2},
+                                               {"Fashion#FashionChild#FashionExchange", 1}};
+  for (const auto& [link, group] : cases) {
+    ViewDef(link).Open();
+    Wait(1.5);
+    auto* page = dynamic_cast<FashionExchangeView*>(ViewDef(link).view_obj);
+    ASSERT_NE(page, nullptr) << link;
+    EXPECT_EQ(page->Group(), group) << link;
+    EXPECT_EQ(page->Entry(), 1) << link;
+  }
+  EXPECT_THAT(Texts(), testing::Not(Has("青云幻武")));
+}
+
 }  // namespace
 }  // namespace tavo

@@ -164,12 +164,14 @@ TEST_F(InvestmentWindow, TheGratitudePopUpShowsWhatIsMissingAndADotOnATierThatCa
   EXPECT_THAT(Texts(), Has("还需充值300元宝"));
   EXPECT_TRUE(Visible("ph_list/item_1/btn_charge"));
   EXPECT_TRUE(Visible("ph_list/item_1/btn_rew")) << "the take button stands before the tier is reached";
+  EXPECT_FALSE(Enabled("ph_list/item_1/btn_rew")) << "but takes nothing yet";
   EXPECT_FALSE(Visible("ph_list/item_1/img_lq_remind"));
 
   Gm("@charge 300");
   Wait(1);
   EXPECT_TRUE(Visible("ph_list/item_1/btn_rew"));
   EXPECT_TRUE(Visible("ph_list/item_1/img_lq_remind"));
+  EXPECT_TRUE(Enabled("ph_list/item_1/btn_rew"));
   EXPECT_FALSE(Visible("ph_list/item_1/btn_charge"));
   EXPECT_FALSE(Visible("ph_list/item_1/img_stamp"));
   Shot("own_charge");

@@ -60,6 +60,8 @@ TEST_F(OutOfPrint, BabyGiftsGroupUnboughtPacksByType) {
 }
 
 TEST_F(OutOfPrint, ANeedEqualToTheNobleLevelIsGreenAndTheWindowPagesAndCloses) {
+  Gm("@noble 1");
+  Wait(0.5);
   ViewDef("OutOfPrint").Open();
   Wait(1.5);
   ASSERT_TRUE(ViewDef("OutOfPrint").IsOpen());
@@ -69,7 +71,7 @@ TEST_F(OutOfPrint, ANeedEqualToTheNobleLevelIsGreenAndTheWindowPagesAndCloses) {
   ASSERT_TRUE(condition);
   const auto colour = [this] { return TextColour("rich_condition"); };
   EXPECT_THAT(Texts(), Has("可购买"));
-  EXPECT_EQ(colour(), COLOR3B::GREEN) << "pack 1 needs noble level 0, the role's own";
+  EXPECT_EQ(colour(), COLOR3B::GREEN) << "pack 1 needs noble level 1, the role's own";
   Shot("out_of_print");
   ViewDef("OutOfPrint").Flush(0, "gear", Value::Object({{"gear", 2}}));
   Wait(0.5);
@@ -87,13 +89,15 @@ TEST_F(OutOfPrint, ANeedEqualToTheNobleLevelIsGreenAndTheWindowPagesAndCloses) {
   Wait(0.5);
   Tap("btn_OK");
   Wait(0.5);
-  EXPECT_EQ(net.TakeOne<CSOutOfPrintReq>().gear, 1) << "pack 1 needs noble level 0, the role's own";
+  EXPECT_EQ(net.TakeOne<CSOutOfPrintReq>().gear, 1) << "pack 1 needs noble level 1, the role's own";
   net.Deliver(SCOutOfPrintInfo{.buy_tag = 0b1111});
   Wait(0.5);
   EXPECT_FALSE(ViewDef("OutOfPrint").IsOpen()) << "every pack bought";
 }
 
 TEST_F(OutOfPrint, TheBabyGiftPageOpensOnTheGearAskedFor) {
+  Gm("@noble 1");
+  Wait(0.5);
   ViewDef("LimitPreferential#BabyGift").Open();
   ViewDef("LimitPreferential#BabyGift").Flush(0, "gear", Value::Object({{"gear", 2}}));
   Wait(1.5);
@@ -103,10 +107,11 @@ TEST_F(OutOfPrint, TheBabyGiftPageOpensOnTheGearAskedFor) {
   Shot("baby_gift");
   ViewDef("LimitPreferential#BabyGift").Flush(0, "gear", Value::Object({{"gear", 1}}));
   Wait(0.5);
-  EXPECT_EQ(TextColour("rich_conditions"), COLOR3B::GREEN) << "the growth pack needs noble level 0, the role's own";
+  EXPECT_EQ(TextColour("rich_conditions"), COLOR3B::GREEN) << "the growth pack needs noble level 1, the role's own";
   ViewDef("LimitPreferential#SupremeGift").Open();
   Wait(1);
   EXPECT_TRUE(ViewDef("LimitPreferential#SupremeGift").IsOpen());
+  EXPECT_THAT(Texts(), Has("购买立即获得60元宝")) << "the daily gift's gold, given at once";
   Shot("supreme_gift");
 }
 

@@ -251,6 +251,19 @@ TEST_F(Noble, AnActivePrivilegeCardAddsItsExchangesOnTheServerToo) {
   EXPECT_EQ(KingRoadExchangeView::Allowance(1), 4);
 }
 
+// The exchange window offers its button while exchanges are left today, and greys it at the day's allowance.
+TEST_F(Noble, TheExchangeButtonOffersOnlyTheExchangesLeftToday) {
+  Open("KingRoadExchange");
+  EXPECT_TRUE(Shows("今日已兑换：0/0次"));
+  EXPECT_FALSE(Enabled("btn_2")) << "a role without a king-road level has none";
+  ViewDef("KingRoadExchange").Close();
+  Gm("@kingroad 1 1 1");
+  Wait(0.5);
+  Open("KingRoadExchange");
+  EXPECT_TRUE(Shows("今日已兑换：0/3次"));
+  EXPECT_TRUE(Enabled("btn_2"));
+}
+
 // The exchange for experience shows the consumed item's own icon, and its count stays within what can be paid.
 TEST_F(Noble, TheExperienceExchangeCountsWhatCanBePaid) {
   const Consume& consume = Config(KingRoadCfg).forever.exchangeExp.consume;

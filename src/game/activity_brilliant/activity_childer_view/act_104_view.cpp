@@ -103,9 +103,10 @@ std::string Act_104_View::StateText(const LadderGrade& grade) {
   if (grade.indx < grade.current) {
     return grade.bought == 1 ? Format(Text::GradeBought, COLORSTR::GREEN) : Format(Text::GradeExpired, COLORSTR::RED);
   }
+  // A grade is unlocked by buying the one before it: the third by the second, whatever is on sale now.
   if (grade.indx > grade.current) {
     const std::string name =
-        grade.current_name.empty() ? Format("{color;%s;%s}", COLORSTR::RED, Text::PreviousGrade) : grade.current_name;
+        grade.previous_name.empty() ? Format("{color;%s;%s}", COLORSTR::RED, Text::PreviousGrade) : grade.previous_name;
     return Format(Text::GradeUnlock, COLORSTR::RED, name, COLORSTR::RED);
   }
   return {};

@@ -1,6 +1,7 @@
 #include "game/activity_brilliant/activity_childer_view/act_direct_offers.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/format.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -46,10 +47,10 @@ std::vector<LadderGrade> LadderGrades() {
   const std::vector<const Value*> grades = EntriesOf(ConfigOf(ActNum(ACT_ID::ACT_104))["grades"]);
   const int current = std::max(data["all_index"].AsInt(), data["mine_index"].AsInt());
   int top = 0;
-  std::string current_name;
+  std::map<int, std::string> names;
   for (const Value* grade : grades) {
     top = std::max(top, (*grade)["indx"].AsInt());
-    if ((*grade)["indx"].AsInt() == current) current_name = (*grade)["name"].AsString();
+    names[(*grade)["indx"].AsInt()] = (*grade)["name"].AsString();
   }
   std::vector<LadderGrade> rows;
   for (const Value* grade : grades) {
@@ -64,7 +65,7 @@ std::vector<LadderGrade> LadderGrades() {
                     .claimed = k >= 1 && k <= 16 ? ActivityBrilliantData::FlagOf(data["sign"], k + 16) : 0,
                     .current = current,
                     .top = top,
-                    .current_name = current_name});
+                    .previous_name = names.contains(k - 1) ? names[k - 1] : std::string()});
   }
   std::ranges::stable_sort(rows, {}, &LadderGrade::indx);
   return rows;

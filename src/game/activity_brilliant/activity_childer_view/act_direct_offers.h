@@ -32,9 +32,9 @@ struct LadderGrade {
   std::optional<Award> ret_award;  // the first return reward
   int bought = 0;
   int claimed = 0;
-  int current = 0;           // the grade on sale
-  int top = 0;               // the ladder's last grade
-  std::string current_name;  // the name of the grade on sale, for the unlock text
+  int current = 0;            // the grade on sale
+  int top = 0;                // the ladder's last grade
+  std::string previous_name;  // the name of the grade before it, whose purchase unlocks it
 
   bool IsCurrent() const { return indx == current; }
   // Its button claims the return reward.
