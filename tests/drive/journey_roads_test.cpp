@@ -73,5 +73,33 @@ TEST_F(JourneyRoads, TheBossHallsChallengeFightsTheBossItNames) {
   }
 }
 
+// Gems: the soul stones that the shop and the hunts bring while the gem page is open show in its 魂石背包, and a tap on
+// one there sets it into the first free hole of the weapon.
+TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
+  constexpr int kHpGem = 5001, kMpGem = 5016;  // 1级生命魂石, 1级魔法魂石
+  Gm("@level 30");
+  OpenByIcon("Equipment#StrengthMain", "Equipment#StrengthMain");
+  Tap("tab_StoneMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StoneMain#Stone").IsOpen(); }, 3));
+  Wait(0.5);
+  Give(kHpGem);
+  Give(kMpGem);
+  Wait(0.5);
+  Tap("魂石背包");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("StoneBag").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains(testing::HasSubstr("5001")));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains(testing::HasSubstr("5016")));
+  Shot("roads_gem_bag");
+
+  Tap("ph_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kHpGem) == 0; }, 3)) << "the gem left the bag";
+  Wait(1);
+  EXPECT_FALSE(Find("layout_stone_bag")) << "the bag closed";
+  EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
+  EXPECT_EQ(sandbox::CountItem(role(), kMpGem), 1);
+  Shot("roads_gem_inlaid");
+}
+
 }  // namespace
 }  // namespace tavo
