@@ -101,5 +101,25 @@ TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
   Shot("roads_gem_inlaid");
 }
 
+// The shop: 经验珠(大) at 200 diamonds with 100 held. 购买 says what is missing and offers the recharge page, and
+// nothing is bought.
+TEST_F(JourneyRoads, APurchaseTheDiamondsCannotPayLeadsToTheRecharge) {
+  constexpr int kBigBead = 6028;
+  ASSERT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 100);
+  OpenByIcon("Shop#Prop", "Shop#Prop");
+  Tap("经验珠(大)");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("总价"));
+  Tap("购 买");
+  EXPECT_TRUE(RunUntil([this] { return Shows("钻石不足，是否前往充值？"); }, 2));
+  Shot("roads_shop_short");
+  EXPECT_EQ(sandbox::CountItem(role(), kBigBead), 0);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 100);
+  Tap("前往充值");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(0.5);
+  Shot("roads_shop_to_recharge");
+}
+
 }  // namespace
 }  // namespace tavo
