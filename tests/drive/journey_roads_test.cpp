@@ -4,6 +4,7 @@
 // play between: the level, money, the bag.
 #include <set>
 
+#include "game/common/game_math.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "protocolcommon/obj_attr.h"
@@ -119,6 +120,25 @@ TEST_F(JourneyRoads, APurchaseTheDiamondsCannotPayLeadsToTheRecharge) {
   EXPECT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
   Wait(0.5);
   Shot("roads_shop_to_recharge");
+}
+
+// The daily activities: 羽毛副本's 前往 takes the role to the material dungeons' envoy in the town.
+TEST_F(JourneyRoads, TheFeatherDungeonsGoToLeadsToTheMaterialDungeonEnvoy) {
+  Gm("@level 30");
+  Wait(0.5);
+  OpenByIcon("btn_act", "Activity#Fabao");
+  ASSERT_THAT(ShownPictures(*Find("ph_task_list/item_2/img_icon")), testing::Contains(testing::HasSubstr("act_2")));
+  const Tile envoy{101, 82};  // 材料副本使者 in 龙城
+  Tap("ph_task_list/item_2/btn_go");
+  EXPECT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+  const auto near_envoy = [&] {
+    const sandbox::Place& place = sandbox::World::PlaceOf(role());
+    return place.map.scene_id == 2 && GameMath::GetStepDistance(place.tile, envoy) <= 2;
+  };
+  ASSERT_TRUE(RunUntil(near_envoy, 3)) << "the sandbox set the role down beside the envoy";
+  EXPECT_TRUE(RunUntil([this] { return Shows("材料副本使者"); }, 2));
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 2);
+  Shot("roads_feather_dungeon");
 }
 
 }  // namespace
