@@ -65,7 +65,21 @@ StoneHole* HoleAt(Role& role, int equip_index, int hole) {
   return &role.State<Gems>().holes[equip_index - 1][hole - 1];
 }
 
-void Inlay(GameServer& server, Role& role, const CSEquipInsetReq& request) {
+// Hole 0, which the gem bag names when it was opened from its own button, is the first open empty hole of the piece.
+int FirstFreeHole(GameServer& server, Role& role, int equip_index) {
+  if (equip_index < 1 || equip_index > kGrowthSlots) return 0;
+  const auto& holes = role.State<Gems>().holes[equip_index - 1];
+  for (int h = 1; h <= kStoneHoles; ++h) {
+    if (holes[h - 1].stone_index == 0 && HoleOpen(server, role, equip_index - 1, h)) return h;
+  }
+  return 0;
+}
+
+void Inlay(GameServer& server, Role& role, CSEquipInsetReq request) {
+  if (request.stone_slot == 0) {
+    request.stone_slot = FirstFreeHole(server, role, request.equip_slot);
+    if (request.stone_slot == 0) return role.Hint("没有可镶嵌的孔位");
+  }
   StoneHole* hole = HoleAt(role, request.equip_slot, request.stone_slot);
   const ItemDataWrapper* stack = FindStack(role, request.stone_series);
   if (!hole || !stack || !HoleOpen(server, role, request.equip_slot - 1, request.stone_slot)) return;
@@ -75,7 +89,8 @@ void Inlay(GameServer& server, Role& role, const CSEquipInsetReq& request) {
   const auto& holes = role.State<Gems>().holes[request.equip_slot - 1];
   for (int h = 1; h <= kStoneHoles; ++h) {
     const int held = holes[h - 1].stone_index;
-    if (held != 0 && (held - 1) / kMaxStoneLevel + 1 == kind && h != request.stone_slot) return;
+    if (held != 0 && (held - 1) / kMaxStoneLevel + 1 == kind && h != request.stone_slot)
+      return role.Hint("已装备该类型的魂石");
   }
   const int bind = stack->is_bind;
   if (!TakeStack(role, request.stone_series, 1)) return;

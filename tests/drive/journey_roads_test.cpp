@@ -4,6 +4,7 @@
 // play between: the level, money, the bag.
 #include <set>
 
+#include "game/common/game_math.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "protocolcommon/obj_attr.h"
@@ -71,6 +72,73 @@ TEST_F(JourneyRoads, TheBossHallsChallengeFightsTheBossItNames) {
     Tap("btn_auto_fight");  // 取消
     Wait(0.5);
   }
+}
+
+// Gems: the soul stones that the shop and the hunts bring while the gem page is open show in its 魂石背包, and a tap on
+// one there sets it into the first free hole of the weapon.
+TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
+  constexpr int kHpGem = 5001, kMpGem = 5016;  // 1级生命魂石, 1级魔法魂石
+  Gm("@level 30");
+  OpenByIcon("Equipment#StrengthMain", "Equipment#StrengthMain");
+  Tap("tab_StoneMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StoneMain#Stone").IsOpen(); }, 3));
+  Wait(0.5);
+  Give(kHpGem);
+  Give(kMpGem);
+  Wait(0.5);
+  Tap("魂石背包");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("StoneBag").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains(testing::HasSubstr("5001")));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_2")), testing::Contains(testing::HasSubstr("5016")));
+  Shot("roads_gem_bag");
+
+  Tap("ph_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kHpGem) == 0; }, 3)) << "the gem left the bag";
+  Wait(1);
+  EXPECT_FALSE(Find("layout_stone_bag")) << "the bag closed";
+  EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
+  EXPECT_EQ(sandbox::CountItem(role(), kMpGem), 1);
+  Shot("roads_gem_inlaid");
+}
+
+// The shop: 经验珠(大) at 200 diamonds with 100 held. 购买 says what is missing and offers the recharge page, and
+// nothing is bought.
+TEST_F(JourneyRoads, APurchaseTheDiamondsCannotPayLeadsToTheRecharge) {
+  constexpr int kBigBead = 6028;
+  ASSERT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 100);
+  OpenByIcon("Shop#Prop", "Shop#Prop");
+  Tap("经验珠(大)");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("总价"));
+  Tap("购 买");
+  EXPECT_TRUE(RunUntil([this] { return Shows("钻石不足，是否前往充值？"); }, 2));
+  Shot("roads_shop_short");
+  EXPECT_EQ(sandbox::CountItem(role(), kBigBead), 0);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 100);
+  Tap("前往充值");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(0.5);
+  Shot("roads_shop_to_recharge");
+}
+
+// The daily activities: 羽毛副本's 前往 takes the role to the material dungeons' envoy in the town.
+TEST_F(JourneyRoads, TheFeatherDungeonsGoToLeadsToTheMaterialDungeonEnvoy) {
+  Gm("@level 30");
+  Wait(0.5);
+  OpenByIcon("btn_act", "Activity#Fabao");
+  ASSERT_THAT(ShownPictures(*Find("ph_task_list/item_2/img_icon")), testing::Contains(testing::HasSubstr("act_2")));
+  const Tile envoy{101, 82};  // 材料副本使者 in 龙城
+  Tap("ph_task_list/item_2/btn_go");
+  EXPECT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+  const auto near_envoy = [&] {
+    const sandbox::Place& place = sandbox::World::PlaceOf(role());
+    return place.map.scene_id == 2 && GameMath::GetStepDistance(place.tile, envoy) <= 2;
+  };
+  ASSERT_TRUE(RunUntil(near_envoy, 3)) << "the sandbox set the role down beside the envoy";
+  EXPECT_TRUE(RunUntil([this] { return Shows("材料副本使者"); }, 2));
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 2);
+  Shot("roads_feather_dungeon");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace tavo::Language::Shop {
 inline constexpr char LimitLeft[] = "当前剩余购买数量：{color;%s;%d}";
 inline constexpr char NobleNeed[] = "贵族等级需求：";
 inline constexpr char NeedNoble[] = "需要贵族%d才可购买";
+inline constexpr char MoneyShort[] = "%s不足";
 inline constexpr char DayLimit[] = "每日限购: {color;%s;%d / %d}";
 inline constexpr char OncePerRole[] = "每人只能购买一次";
 

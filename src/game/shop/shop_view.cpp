@@ -12,6 +12,7 @@
 #include "game/common/game_math.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
+#include "game/common/tip_openers.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -126,6 +127,7 @@ class ShopItemRender : public Render<StoreRow> {
 struct ShopNormalView::Ui {
   GridScroll2<ShopItemRender> grid;
   NumKeypad keypad;
+  std::unique_ptr<Alert> recharge;  // made when first wanted
 };
 
 ShopNormalView::ShopNormalView() : SubView2(ViewDef("Shop#Prop")) {
@@ -252,6 +254,21 @@ void ShopNormalView::OnClickBuy() {
   if (!item_cfg_) return;
   if (IsNoble() && NobleLevelOf(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL)) < item_cfg_->sviplv) {
     return SysMsgCtrl::FloatingTopRightText(Format(Text::NeedNoble, item_cfg_->sviplv));
+  }
+  // A purchase that the balance cannot pay says so and leads to where the currency comes from: the recharge page for
+  // diamonds, the currency's get-ways tip for the others.
+  const MoneyType money = item_cfg_->Price().type;
+  if (ShopData::GetMoneyHeld(money) < item_cfg_->Price().price * std::max<int64_t>(item_count_, 1)) {
+    if (money == MoneyType::Yuanbao) {
+      if (!ui_->recharge) {
+        ui_->recharge =
+            std::make_unique<Alert>(Language::Common::RechargeAlertText, [] { ViewDef("ZsVip#Recharge").Open(); });
+        ui_->recharge->SetOkString(Language::Common::BtnRechargeGo);
+      }
+      return ui_->recharge->Open();
+    }
+    SysMsgCtrl::FloatingTopRightText(Format(Text::MoneyShort, ShopData::GetMoneyTypeName(money)));
+    return Tips::OpenGetStuffTip(MoneyTypeDef(money));
   }
   ShopCtrl::BuyItemFromStore(item_cfg_->id, static_cast<int>(item_count_), item_id_, false);
 }

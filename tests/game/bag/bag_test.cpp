@@ -199,7 +199,7 @@ TEST_F(Bag, AListOnlyAddsButLoggingInAgainStartsAfresh) {
 
 // Few series, so that they leave, return and change within one batch.
 TEST_F(Bag, FollowsTheServerThroughAnySequenceOfMessages) {
-  const int ids[] = {kPotion, kMaterial, 1, 4533};
+  const int ids[] = {kPotion, kMaterial, 1, 5001};
   std::mt19937 random(7);
   std::map<uint64_t, ItemDataWrapper> server;
   const auto send_list = [&] {

@@ -24,7 +24,7 @@ using testing::Not;
 using enum ItemType;
 
 constexpr int kSword = 2, kCircleSword = 10, kWarmBlood = 1012, kLuxury = 1353, kPotion = 5937, kStone = 6094;
-constexpr int kBead = 6027, kGem = 4533;
+constexpr int kBead = 6027, kGem = 5001;
 
 // A kind of item that the shipped records lack.
 int MadeUp(ItemType type, std::optional<int> order, std::optional<int> stype = {}) {

@@ -44,7 +44,8 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
   Tap("btn_minus");
   Tap("btn_buy");
   Wait(0.5);
-  ASSERT_EQ(net.Take<CSBuyItemFromStore>().size(), 1u) << "a balance below one price still buys 1; the server refuses";
+  EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty()) << "a balance below one price buys nothing";
+  EXPECT_TRUE(Shows("钻石不足，是否前往充值？"));
 }
 
 // The item tab shows three lines of two; a finger drags the rest into sight, down to the last row, which a tap picks.
