@@ -18,7 +18,14 @@ struct ConsignChoice {
 struct RedDiamondExchange {
   std::vector<Consume> consumes;
   std::vector<Award> awards;
-  void Fields(TableReader& r) { r.Opt("consumes", consumes).Opt("awards", awards); }
+  void Fields(TableReader& r) {
+    r.Opt("consumes", consumes).Opt("awards", awards);
+    // An award without a count gives one, as a cost without one takes one.
+    const std::vector<Value>& rows = r.value()["awards"].Items();
+    for (size_t i = 0; i < rows.size() && i < awards.size(); ++i) {
+      if (!rows[i].Has("count")) awards[i].count = 1;
+    }
+  }
 };
 
 struct ConsignmentTypeCfg {

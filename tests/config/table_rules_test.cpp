@@ -3,6 +3,7 @@
 
 #include "config/award.h"
 #include "config/client_global_cfg.h"
+#include "config/consign_cfg.h"
 #include "config/random_name.h"
 #include "config/story_script.h"
 #include "config/ways.h"
@@ -35,6 +36,15 @@ TEST(Ways, TheOpenDayFloorIsReadWhole) {
     EXPECT_EQ(ParseWays(Format("{moveto;1;a;openDayMin#%s}", floor), day).size(), count) << floor << " on " << day;
   }
   EXPECT_EQ(ParseWays("{color;ffffff;a;openDayMin#2}", 2).at(0).mark, "{color;ffffff;a}");
+}
+
+TEST(RedDiamondRate, AnAwardWithoutACountGivesOne) {
+  const auto rate = Parse<RedDiamondExchange>(
+      R"({"consumes": [{"type": 62, "count": 100}], "awards": [{"type": 15, "id": 0}, {"type": 7, "count": 20}]})");
+  ASSERT_TRUE(rate);
+  ASSERT_EQ(rate->awards.size(), 2u);
+  EXPECT_EQ(rate->awards[0].count, 1);
+  EXPECT_EQ(rate->awards[1].count, 20);
 }
 
 TEST(ConsumeRow, AnIdMayDependOnTheSex) {

@@ -118,8 +118,9 @@ int BabelData::NextFloor() {
 int BabelData::StackFloor(int row, int cleared, int floors) {
   const int next = std::min(cleared + 1, floors);
   const int base = next >= floors ? floors - 1 : next;
-  // There is no floor 0: the first block shows floors 1 to 4.
-  return std::max(1, 3 * (base / 3)) + row;
+  // The first block starts at floor 0, which stands for the ground below the tower: lit and marked while nothing is
+  // cleared.
+  return 3 * (base / 3) + row;
 }
 
 }  // namespace tavo

@@ -24,6 +24,7 @@ namespace {
 
 constexpr Size kBubbleSize = {89, 24};
 constexpr int kPlayEffect = 3080;
+constexpr float kPlayFrameTime = 0.4f;
 constexpr char kSecondsMark[] = "〃";
 
 bool Succeeded(const HttpResult& result) { return result.status >= 200 && result.status < 300; }
@@ -198,15 +199,15 @@ void ChatMsgItemRecord::SetIsPlay(bool play) {
   sound_icon_->setVisible(!play);
   if (play) {
     if (!play_effect_) {
-      play_effect_ =
-          RenderUnit::CreateEffect(kPlayEffect, view_, {.position = sound_icon_->getPosition(), .zorder = 99});
+      play_effect_ = RenderUnit::CreateEffect(
+          kPlayEffect, view_, {.position = sound_icon_->getPosition(), .zorder = 99, .frame_time = kPlayFrameTime});
       SetDirection(direction_);
     }
-    if (play_effect_) play_effect_->setVisible(true);
     playback_ =
         AudioManager::Instance().PlayChatRecord(*GetCachePath(), GetDuration() / 10.0, [this] { SetIsPlay(false); });
   } else {
-    if (play_effect_) play_effect_->setVisible(false);
+    // The animation ends with the playback; the next playback starts one anew.
+    if (const auto effect = std::exchange(play_effect_, nullptr)) effect->removeFromParent();
     if (std::exchange(playback_, {})) AudioManager::Instance().StopChatRecord();
   }
 }

@@ -79,6 +79,8 @@ class ChatMsgItemRecord {
   std::optional<std::string> GetCachePath() const;
   std::optional<std::string> GetUrlPath() const;
   bool IsPlaying() const { return is_play_; }
+  // The animation that runs while the clip plays; none otherwise.
+  const std::shared_ptr<AnimateSprite>& PlayAnimation() const { return play_effect_; }
   bool IsDownloading() const { return static_cast<bool>(download_); }
 
   void StopRecord();

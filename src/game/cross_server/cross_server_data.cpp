@@ -203,11 +203,11 @@ std::vector<std::vector<const CrossBossRow*>> CrossServerData::GetBossData(int t
 std::vector<CrossFieldBoss> CrossServerData::GetFieldBossData(int tab) const {
   const std::vector<const CrossBossRow*> rows = GetSceneDataByIdx(tab);
   std::vector<CrossFieldBoss> entries;
-  // Each name's first row only: rows of one name need not be neighbours in the list.
-  std::set<std::string> taken;
+  // Rows of one name merge only where they are neighbours in the list: a row is taken when its name differs from the
+  // name of the row before it.
   for (size_t i = 0; i < rows.size(); ++i) {
     const CrossBossRow& row = *rows[i];
-    if (!taken.insert(row.BossName).second) continue;
+    if (i > 0 && rows[i - 1]->BossName == row.BossName) continue;
     CrossFieldBoss entry{
         .cfg = &row, .index = static_cast<int>(i) + 1, .boss_data = &BossData::GetMosterCfg(row.BossId)};
     for (const CrossBossRow* same : rows) {

@@ -123,16 +123,22 @@ void CsPetView::LoadCallBack() {
   });
   OnClick("btn_receive", [] { DiamondPetCtrl::SendLegendPetReq(3, 0); });
   AddEvent(DiamondPetData::Instance(), DiamondPetData::LEGEND_PET_DATA_CHANGE, [this] {
-    if (IsOpen() && IsLoaded()) ShowIndexCallBack(0);
+    if (IsOpen() && IsLoaded()) Refresh();
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     const auto& listen = DiamondPetData::GetItemIdListen();
-    if (IsOpen() && IsLoaded() && notice.MayAffect([&](int id) { return listen.contains(id); })) ShowIndexCallBack(0);
+    if (IsOpen() && IsLoaded() && notice.MayAffect([&](int id) { return listen.contains(id); })) Refresh();
   });
 }
 
-// Sets the list again, which redraws every entry, and selects the same pet again, which flushes the page.
 void CsPetView::ShowIndexCallBack(int) {
+  Refresh();
+  ui_->pets.GetView()->jumpToLeft();
+  FlushArrows();
+}
+
+// Sets the list again, which redraws every entry, and selects the same pet again, which flushes the page.
+void CsPetView::Refresh() {
   const auto table = FindConfig(LegendPetsCfg);
   ui_->pets.SetDataList(table ? table->upgradecfg : std::vector<LegendPetsTable::Pet>{});
   const int keep = std::max(select_index_, 1);

@@ -65,6 +65,8 @@ class CsPetView : public SubView {
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override;
+  // The list again, with the same pet selected; a show also takes the list back to its start.
+  void Refresh();
   void OnSelect(int index);
   void FlushStage(int level);
   void FlushClaim();

@@ -36,7 +36,12 @@ class BossInfoRender : public Render<Target> {
 class BossNameRender : public Render<Tab> {
   void OnFlush(const Tab& tab) override {
     SetText("lbl_boss_name", tab.name);
-    SetRedDot("img9_bg", tab.is_remind);
+    // The dot stands at (123, 33) of the tab, made when it is first wanted.
+    if (tab.is_remind && !dot_made_) {
+      XUI::AddRemingTip(GetView(), {.position = Vec2{123, 33}});
+      dot_made_ = true;
+    }
+    if (dot_made_) XUI::UpdateReimd(GetView(), tab.is_remind);
     if (const auto bg = FindNode("img9_bg")) bg->setGrey(tab.is_reward);
   }
   NodePtr CreateSelectEffect() override {
@@ -48,6 +53,8 @@ class BossNameRender : public Render<Tab> {
     if (const auto name = FindNode("lbl_boss_name")) name->setLocalZOrder(11);
     return mark;
   }
+
+  bool dot_made_ = false;
 };
 
 }  // namespace

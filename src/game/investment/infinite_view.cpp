@@ -74,7 +74,7 @@ struct InfiniteView::Ui {
 };
 
 InfiniteView::InfiniteView() : SubView(ViewDef("Investment#Infinite")) {
-  config_tab_ = {{"investment_ui_cfg", 9}};
+  config_tab_ = {{.file = "investment_ui_cfg", .key = 9, .zorder = 99}};
   texture_path_list_ = {ResPath::GetCharge.Atlas()};
 }
 

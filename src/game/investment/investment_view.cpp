@@ -53,8 +53,9 @@ std::vector<ViewNode*> InvestmentView::BtnList() {
 }
 
 void InvestmentView::LoadCallBack() {
-  ui_->tabs.Create(Get<XScrollView>("scroll_tabbar"), BtnList(),
-                   {.interval = 8, .path = ResPath::GetCommon("toggle_120"), .font_size = 22});
+  ui_->tabs.Create(
+      Get<XScrollView>("scroll_tabbar"), BtnList(),
+      {.interval = 8, .path = ResPath::GetCommon("toggle_120"), .font_size = 22, .red_dot_at = Vec2{210, 49}});
 }
 
 void InvestmentView::OpenCallBack() { PlayOpenClose(); }

@@ -139,10 +139,8 @@ void RexueSlotComposeView::LoadCallBack() {
   RenderUnit::CreateEffect(kDecoration, Get("layout_compose"),
                            {.position = family_.handed_down ? Vec2{927, 367} : Vec2{930, 337}, .zorder = 2});
   const Placeholder* spot = FindPh("ph_effect");
-  ui_->preview.Create(spot ? *spot : Placeholder{}, {.role_scale = kModelScale,
-                                                     .own_when_zero = true,
-                                                     .own_wing = !family_.handed_down,
-                                                     .zorder = family_.handed_down ? 999 : 7});
+  ui_->preview.Create(spot ? *spot : Placeholder{},
+                      {.role_scale = kModelScale, .zorder = family_.handed_down ? 999 : 7});
   for (const char* rich : {"rich_1", "rich_2", "rich_3", "rich_4", "rich_5", "rich_consume"}) {
     if (const auto node = FindNode<XRichText>(rich)) XUI::RichTextSetCenter(node);
   }
@@ -260,8 +258,13 @@ void RexueSlotComposeView::FlushEffectShow() {
   const int shape = shown ? ItemData::GetItemConfig(shown).shape : 0;
   const auto& [weapon_slot, dress_slot] = family_.model_slots;
   if (slot == weapon_slot || slot == dress_slot) {
-    // 0 in the look is the role's own part; only the warm-blood pieces keep the role's wing on.
-    ui_->preview.ShowRole({.body = slot == dress_slot ? shape : 0, .weapon = slot == weapon_slot ? shape : 0});
+    // The slot's own part is the shown piece, appearance 0 when the slot shows none; the other part is the role's
+    // own, and only the warm-blood pieces keep the role's wing on.
+    const RoleData& role = RoleData::Instance();
+    const auto own = [&](OBJ_ATTR key) { return static_cast<int>(role.GetAttr(key)); };
+    ui_->preview.ShowRole({.body = slot == dress_slot ? shape : own(OBJ_ATTR::ENTITY_MODEL_ID),
+                           .weapon = slot == weapon_slot ? shape : own(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE),
+                           .wing = family_.handed_down ? 0 : own(OBJ_ATTR::ACTOR_WING_APPEARANCE)});
     if (ui_->lifted && ui_->lifted->getParent()) ui_->lifted->setVisible(true);
     CheckWuqiSgin();
     return;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include "engine/animate_sprite.h"
 
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
@@ -218,14 +219,20 @@ TEST_F(Voice, ABubbleDownloadsPlaysAndStopsAClip) {
   if (!SettingProtectData::SettingPlayNow(CHANNEL_TYPE::WORLD)) Tap(*bubble.GetView());
   Wait(0.5);
   EXPECT_TRUE(bubble.IsPlaying()) << "downloaded, converted and playing";
+  ASSERT_TRUE(bubble.PlayAnimation());
+  EXPECT_TRUE(bubble.PlayAnimation()->isPlaying());
   const std::string name = *bubble.GetSoundName();
   const std::string cached = ChatRecordMgr::GetCacheSoundPath(name);
   EXPECT_TRUE(ChatRecordMgr::Instance().GetIsDownLoad(name));
   EXPECT_TRUE(std::filesystem::exists(cached));
+  const std::weak_ptr<AnimateSprite> playing = bubble.PlayAnimation();
   Tap(*bubble.GetView());
   EXPECT_FALSE(bubble.IsPlaying());
+  EXPECT_FALSE(bubble.PlayAnimation()) << "stopping the clip stops its animation";
+  EXPECT_TRUE(playing.expired() || !playing.lock()->getParent());
   Tap(*bubble.GetView());
   EXPECT_TRUE(bubble.IsPlaying());
+  EXPECT_TRUE(bubble.PlayAnimation() && bubble.PlayAnimation()->isVisible()) << "and the next playback shows one";
   Wait(2.5);
   EXPECT_FALSE(bubble.IsPlaying()) << "its length has passed";
 

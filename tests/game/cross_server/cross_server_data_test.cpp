@@ -68,22 +68,29 @@ TEST_F(CrossData, TheTabListPutsUpThenUnmetThenWaitingAndHidesRowsOfLaterDays) {
   EXPECT_TRUE(data().GetSceneDataByIdx(9).empty());
 }
 
-TEST_F(CrossData, FieldBossesOfOneNameMakeOneEntryWhereverTheirRowsStand) {
+TEST_F(CrossData, FieldBossesOfOneNameMergeOnlyWhereTheirRowsAreNeighbours) {
   Gm("@level 80");
   Gm("@circle 5");
   EXPECT_TRUE(data().GetFieldBossData(3).empty()) << "a tab without SceneInfo";
-  // Tab 1 has 赤月巨魔 twice (104 and 105). With 104 waiting the list runs 105, 106, 107, 104: the two rows of one
-  // name are not neighbours, and still make one entry.
-  Copy({{104, 300}, {105, 0}, {106, 0}, {107, 0}, {108, 0}});
+  // Tab 1 has 赤月巨魔 twice (104 and 105). All up, the list runs 104, 105, 106, 107: the two are neighbours and make
+  // one entry.
+  Copy({{104, 0}, {105, 0}, {106, 0}, {107, 0}, {108, 0}});
+  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{104, 105, 106, 107}));
+  EXPECT_EQ(data().GetFieldBossData(1).size(), 3u);
+  // With 104 waiting the list runs 105, 106, 107, 104: rows A, B, C, A give four entries, each A naming both rows.
+  Copy({{104, 300}});
   ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{105, 106, 107, 104}));
   const std::vector<CrossFieldBoss> entries = data().GetFieldBossData(1);
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), 4u);
   const CrossFieldBoss& red = entries[0];
   EXPECT_EQ(red.cfg->BossId, 105);
   EXPECT_EQ(red.boss_state, kCrossBossUp);
   ASSERT_EQ(red.item.size(), 2u);
   EXPECT_EQ(std::pair(red.item[0].cfg->BossId, red.item[0].state), std::pair(105, 1));
   EXPECT_EQ(std::pair(red.item[1].cfg->BossId, red.item[1].state), std::pair(104, 0));
+  EXPECT_EQ(entries[3].cfg->BossId, 104);
+  EXPECT_EQ(entries[3].boss_state, kCrossBossWaiting);
+  EXPECT_EQ(entries[3].item.size(), 2u);
   // Scene groups keep the order in which their scenes first come.
   const auto groups = data().GetBossData(1);
   ASSERT_EQ(groups.size(), 2u);

@@ -55,6 +55,12 @@ TEST_F(FubenPanelsTest, TheForbiddenAreasTeamsJoinTheFirstWithRoomAndShowNamesAs
 
   ViewDef("HhjdTeam").Open();
   Wait(0.5);
+  // The close button stands just outside the top right corner of the window's background, at (w + 24, h - 24).
+  const NodePtr window = Find("layout_hhjd_team");
+  const NodePtr close = Find("btn_close_window");
+  ASSERT_TRUE(window && close);
+  const Size size = window->getContentSize();
+  EXPECT_EQ(close->getPosition(), Vec2(size.width + 24, size.height - 24));
   Deliver(SCFubenMutilTeamInfo{
       .fuben_type = kHhjd,
       .team_info = {Hhjd(1, "{color;ff0000;战神}", 2, 1), Hhjd(2, "乙", 3, 0), Hhjd(3, "丙", 1, 0)}});

@@ -19,6 +19,7 @@
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -91,6 +92,43 @@ TEST_F(InvestmentWindow, ABountyNotKilledLeavesForTheBossWindow) {
   Wait(1.5);
   EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
   EXPECT_FALSE(ViewDef("Investment").IsOpen());
+}
+
+// The nodes named `name` anywhere below `node`.
+void CollectNamed(const NodePtr& node, std::string_view name, std::vector<NodePtr>& found) {
+  for (const NodePtr& child : node->getChildren()) {
+    if (child->getName() == name) found.push_back(child);
+    CollectNamed(child, name, found);
+  }
+}
+
+// The window's tab dots at (210, 49) of their tab, the bounty's boss tabs' at (123, 33), the infinite resources page
+// drawn at z-order 99.
+TEST_F(InvestmentWindow, TheTabDotsAndThePagesStandWhereTheirPartsPutThem) {
+  Gm("@level 60");  // dots show above the first levels
+  Wait(0.5);
+  Open("Investment#BossInvestment");
+  Tap("btn_1");
+  Wait(2);
+  Gm("@bosskill 1 5");
+  Wait(1);
+  std::vector<NodePtr> dots;
+  CollectNamed(Find("scroll_tabbar"), "remind_img", dots);
+  ASSERT_FALSE(dots.empty()) << "the bought investment with its kills reminds";
+  for (const NodePtr& dot : dots) EXPECT_EQ(dot->getPosition(), Vec2(210, 49));
+
+  Open("Investment#BossOffer");
+  // Every target of the first bounty reached and its reward not taken.
+  Push(SCBossOfferInfo{.rew_index = 1, .boss_data = {{.big_type = 1, .kill_num = 0xffffffff, .is_rew = 0}}});
+  Wait(0.5);
+  std::vector<NodePtr> boss_dots;
+  CollectNamed(Find("layout_offer"), "remind_img", boss_dots);
+  ASSERT_FALSE(boss_dots.empty());
+  for (const NodePtr& dot : boss_dots) EXPECT_EQ(dot->getPosition(), Vec2(123, 33));
+
+  Open("Investment#Infinite");
+  ASSERT_TRUE(Find("layout_infinite"));
+  EXPECT_EQ(Find("layout_infinite")->getLocalZOrder(), 99);
 }
 
 TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterItsKills) {
