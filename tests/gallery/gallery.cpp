@@ -149,6 +149,12 @@ bool Gallery::Show(const std::function<void()>& open) {
     ViewDef("ActOpenRemind").Close();
     Frame();
   }
+  // So is the result of a sweep that a press on an earlier screen started and the walk closed uncollected: the dungeon
+  // window shows such awards again each time it opens, over whichever of its pages opens.
+  if (!walking_.starts_with("SweepResult") && ViewDef("SweepResult").IsOpen()) {
+    ViewDef("SweepResult").Close();
+    Frame();
+  }
   NoteOpenViews();
   return !NewLayers().empty();
 }
