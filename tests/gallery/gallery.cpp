@@ -1,10 +1,14 @@
 #include "tests/gallery/gallery.h"
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -28,6 +32,7 @@
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
+#include "tests/gallery/look.h"
 #include "tests/support/shown.h"
 
 namespace tavo {
@@ -61,6 +66,30 @@ std::string TypeName(const View& view) {
 
 const char* PictureFolder() { return std::getenv("TAVO_GALLERY"); }
 
+std::filesystem::path SourceFolder() {
+  return std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data")
+      .parent_path();
+}
+
+// One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
+constexpr const char* kLookList = "tools/look_exceptions.txt";
+
+// Holds the folder of the list while this process reads and writes it, for the tests that run beside.
+class ListLock {
+ public:
+  explicit ListLock(const std::filesystem::path& folder) : fd_(::open(folder.c_str(), O_RDONLY)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~ListLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ListLock(const ListLock&) = delete;
+  ListLock& operator=(const ListLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 void Gallery::SetUp() {
@@ -74,6 +103,7 @@ void Gallery::SetUp() {
 }
 
 void Gallery::TearDown() {
+  CheckLooks();
   DropKept();
   const char* folder = PictureFolder();
   if (!folder || reached_.empty()) return;
@@ -83,6 +113,78 @@ void Gallery::TearDown() {
   std::filesystem::create_directories(list.parent_path());
   std::ofstream out(list.string() + ".txt");
   for (const std::string& line : reached_) out << line << "\n";
+}
+
+void Gallery::Look(const std::string& picture, bool whole_screen) {
+  std::vector<Node*> roots;
+  for (const NodePtr& layer : whole_screen ? HandleRenderUnit().GetUiNode()->getChildren() : NewLayers()) {
+    roots.push_back(layer.get());
+  }
+  std::map<std::string, std::string>& found = looked_[picture];
+  const LookOptions options = {.screen = {{0, 0}, HandleRenderUnit().GetSize()}, .across_roots = whole_screen};
+  for (const LookFlaw& flaw : LookAt(roots, options)) {
+    found.emplace(flaw.Key(), flaw.Describe());
+  }
+}
+
+void Gallery::LookAtScreen(const std::string& picture) {
+  if (const char* folder = PictureFolder()) SaveScreen(std::string(folder) + "/" + picture + ".png");
+  Look(picture, true);
+}
+
+void Gallery::CheckLooks() {
+  if (looked_.empty()) return;
+  const std::filesystem::path path = SourceFolder() / kLookList;
+  const ListLock lock(path.parent_path());
+  std::vector<std::string> header;
+  std::vector<std::string> others;
+  std::map<std::string, std::set<std::string>> listed;
+  std::ifstream in(path);
+  if (!in) ADD_FAILURE() << "There is no " << kLookList;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    if (line.starts_with("#")) {
+      header.push_back(line);
+      continue;
+    }
+    const size_t space = line.find(' ');
+    const std::string picture = line.substr(0, space);
+    if (looked_.contains(picture) && space != std::string::npos) {
+      listed[picture].insert(line.substr(space + 1));
+    } else {
+      others.push_back(line);
+    }
+  }
+  in.close();
+
+  if (std::getenv("TAVO_LOOK_UPDATE")) {
+    for (const auto& [picture, found] : looked_) {
+      for (const auto& [key, described] : found) {
+        others.push_back(picture + " " + key);
+        std::cout << "look: " << picture << " " << described << "\n";
+      }
+    }
+    std::ranges::sort(others);
+    std::ofstream out(path);
+    for (const std::string& line : header) out << line << "\n";
+    for (const std::string& line : others) out << line << "\n";
+    return;
+  }
+  for (const auto& [picture, found] : looked_) {
+    const std::set<std::string>& allowed = listed[picture];
+    for (const auto& [key, described] : found) {
+      if (!allowed.contains(key)) {
+        ADD_FAILURE() << "The look finds a flaw on " << picture << " that " << kLookList << " does not list:\n  "
+                      << described << "\nMend the screen (docs/look.md), or run the test with TAVO_LOOK_UPDATE=1.";
+      }
+    }
+    for (const std::string& key : allowed) {
+      if (!found.contains(key)) {
+        ADD_FAILURE() << kLookList << " lists a flaw that the look no longer finds: " << picture << " " << key
+                      << "\nRemove the line, or run the test with TAVO_LOOK_UPDATE=1.";
+      }
+    }
+  }
 }
 
 void Gallery::NoteOpenViews() {
@@ -191,6 +293,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   const char* folder = PictureFolder();
   if (folder && picture) SaveScreen(std::string(folder) + "/" + name + ".png");
+  if (picture) Look(name);
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -216,7 +319,9 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     NoteOpenViews();
     if (is_tab) {
       reached_.insert("tab " + name + " " + kind);
-      if (folder && picture) SaveScreen(std::string(folder) + "/" + name + "." + buttons[i]->getName() + ".png");
+      const std::string tab_picture = name + "." + buttons[i]->getName();
+      if (folder && picture) SaveScreen(std::string(folder) + "/" + tab_picture + ".png");
+      if (picture) Look(tab_picture);
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
@@ -390,7 +495,7 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
         "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
         "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
-        "@bot s1.小白 sayguild 收到，准时到"},
+        "@bot s1.小白 sayguild 收到，准时到", "@speaker 出售极品装备，有意者私聊"},
        &SampledGallery::ForgetTheChat,
        true,
        true},

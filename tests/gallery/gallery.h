@@ -12,8 +12,13 @@
 // restarts the client, or logs out, is followed by a new login, and the walk goes on with the next button. With
 // TAVO_GALLERY set, each walk also lists in reached/ the kinds of views that were open, the tabs it pressed and the
 // buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
+//
+// Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
+// tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.
+// With TAVO_LOOK_UPDATE set, the test writes the lines that it found for its own pictures into the list instead.
 #pragma once
 
+#include <map>
 #include <set>
 #include <typeindex>
 
@@ -41,6 +46,9 @@ class Gallery : public LoginTest {
   }
   NodePtr Stage();
 
+  // Takes the picture of the whole screen, the HUD's layers too, and looks at it.
+  void LookAtScreen(const std::string& picture);
+
   // What the walk pressed, in turn, and whether that restarted the client.
   struct Press {
     std::string kind;
@@ -60,11 +68,17 @@ class Gallery : public LoginTest {
   void CloseEverything();
   void RememberPlainGame();
   void DropKept();
+  // Looks at what the new layers show, or the whole screen.
+  void Look(const std::string& picture, bool whole_screen = false);
+  // Compares what the looks found with the list, or writes it there.
+  void CheckLooks();
 
   std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kept_;
   std::vector<WeakNode<>> plain_layers_;
   std::set<std::string> reached_;
   std::vector<Press> presses_;
+  // The keys of the flaws found on each picture, with their descriptions.
+  std::map<std::string, std::map<std::string, std::string>> looked_;
   NodePtr stage_;
   std::string walking_;
 };

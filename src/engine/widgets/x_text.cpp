@@ -50,12 +50,15 @@ Size XText::getTextSize() const {
   return layout_.size();
 }
 
-void XText::draw(Renderer& renderer) {
+Rect XText::getTextRect() const {
   const Size box = getContentSize();
   const Size text = layout_.size();
-  layout_.draw(renderer, {(box.width - text.width) * alignmentShare(paragraph_.alignment),
-                          (box.height - text.height) * (1 - alignmentShare(vertical_))});
+  return {{(box.width - text.width) * alignmentShare(paragraph_.alignment),
+           (box.height - text.height) * (1 - alignmentShare(vertical_))},
+          text};
 }
+
+void XText::draw(Renderer& renderer) { layout_.draw(renderer, getTextRect().Origin()); }
 
 void XText::doLayout() {
   paragraph_.max_width = box_.width;

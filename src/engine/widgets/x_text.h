@@ -31,6 +31,8 @@ class XText : public Widget {
 
   // The size of the text itself, whatever the box.
   Size getTextSize() const;
+  // Where the text itself lies in the box, which it may overrun.
+  Rect getTextRect() const;
 
  protected:
   void draw(Renderer& renderer) override;

@@ -17,6 +17,7 @@ struct NumberBadge {
 void Unbind(XButton& toggle) {
   toggle.addClickEventListener(nullptr);
   toggle.addTouchEventListener(nullptr);
+  toggle.attachment<ToggleGroupMark>().group = nullptr;
 }
 
 }  // namespace
@@ -56,6 +57,7 @@ void RadioButton::SetRadioButton(const UiNodes& nodes, std::string_view prefix) 
 void RadioButton::AddToggle(const Toggle& toggle, bool on_press) {
   if (!toggle) return;
   toggle_list_.push_back(toggle);
+  toggle->attachment<ToggleGroupMark>().group = this;
   if (on_press) {
     toggle->addTouchEventListener([this, &button = *toggle](Widget&, XuiTouchEventType phase, const Touch&) {
       if (phase == XuiTouchEventType::Began) OnToggle(button);

@@ -6,6 +6,12 @@
 namespace tavo {
 
 class UiNodes;
+class RadioButton;
+
+// What each toggle of a group carries, so that whoever reads the screen knows which toggles go together.
+struct ToggleGroupMark {
+  const RadioButton* group = nullptr;
+};
 
 // Positions count from 0. The toggles stay with their parent node when the group goes.
 class RadioButton {

@@ -1,0 +1,510 @@
+#include "tests/gallery/look.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <unordered_map>
+
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
+#include "engine/widgets/x_button.h"
+#include "engine/widgets/x_check_box.h"
+#include "engine/widgets/x_edit_box.h"
+#include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_scroll_view.h"
+#include "engine/widgets/x_slider.h"
+#include "engine/widgets/x_text.h"
+#include "gameui/widgets/radio_button.h"
+
+namespace tavo {
+namespace {
+
+// Below this opacity a node is as good as not drawn.
+constexpr int kFaint = 16;
+// A picture hides a text where this share of the points sampled over it is this opaque.
+constexpr int kOpaque = 128;
+constexpr float kHidingShare = 0.5f;
+constexpr float kWhole = 0.9f;
+// Smaller lists are strips of a few icons, not lists that a player reads.
+constexpr float kSmallestList = 40;
+constexpr float kBlockerSide = 300;
+
+enum class Shape { Text, Picture, Button, Control, List };
+
+struct Drawn {
+  Node* node = nullptr;
+  Shape shape = Shape::Picture;
+  std::string path;
+  Rect box;    // on the screen: the text itself, or the content
+  Rect clip;   // of the scroll views and clipping nodes above, or the whole plane
+  Rect shown;  // the box within the clip
+  std::string text;
+  SpriteFrame frame;    // what a picture or button draws
+  int order = 0;        // in drawing order
+  int root = 0;         // the position of its root
+  bool hidden = false;  // under a picture drawn over all of it
+};
+
+bool IsAncestor(const Node* ancestor, const Node* node) {
+  for (const Node* above = node ? node->getParent() : nullptr; above; above = above->getParent()) {
+    if (above == ancestor) return true;
+  }
+  return false;
+}
+
+// The children that a node draws itself, scroll views' inner containers included, in drawing order.
+std::vector<NodePtr> OwnChildren(Node& node) {
+  std::vector<NodePtr> children;
+  node.walk([&](Node& visited) {
+    if (&visited == &node) return true;
+    children.push_back(visited.shared_from_this());
+    return false;
+  });
+  return children;
+}
+
+std::string Trimmed(std::string text) {
+  const auto blank = [](unsigned char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  size_t start = 0;
+  while (start < text.size() && blank(text[start])) ++start;
+  return text.substr(start);
+}
+
+// The text itself, without the room that a line keeps above and below its glyphs.
+std::optional<Rect> InkBox(Node& node) {
+  if (auto* label = dynamic_cast<XText*>(&node)) {
+    Rect text = label->getTextRect();
+    const float size = static_cast<float>(label->getFontSize());
+    const float leading = std::min(text.height / 2, 0.1f * size);
+    text.y += leading;
+    text.height -= 2 * leading;
+    // A full-width mark at the end of a line keeps the right half of its room empty.
+    static const std::regex kOpenEnd("(：|，|。|、|；)$");
+    if (text.height < 1.5f * size && std::regex_search(label->getString(), kOpenEnd)) {
+      text.width = std::max(0.f, text.width - size / 2);
+    }
+    return node.getNodeToWorldTransform().apply(text);
+  }
+  if (auto* rich = dynamic_cast<XRichText*>(&node)) {
+    Rect flow = rich->getInnerContainer()->getBoundingBox();
+    const float leading = std::min(flow.height / 2, 2.f);
+    flow.y += leading;
+    flow.height -= 2 * leading;
+    return node.getNodeToWorldTransform().apply(flow);
+  }
+  return std::nullopt;
+}
+
+SpriteFrame FrameOf(Node& node) {
+  if (auto* sprite = dynamic_cast<Sprite*>(&node)) return sprite->getSpriteFrame();
+  std::string path;
+  if (auto* image = dynamic_cast<XImage*>(&node); image && image->hasTexture()) path = image->getTexturePath();
+  if (auto* button = dynamic_cast<XButton*>(&node); button && button->hasTexture()) path = button->getTexturePath();
+  return path.empty() ? SpriteFrame() : TextureCache::getInstance().getFrame(path);
+}
+
+// The texel that a point of the content shows: stretched, or nine-sliced where the picture is drawn at another size
+// than its own.
+std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
+  const SpriteFrame& frame = picture.frame;
+  if (!frame) return std::nullopt;
+  const Vec2 local = picture.node->convertToNodeSpace(screen_point);
+  const Size content = picture.node->getContentSize();
+  const Size own = frame.size();
+  if (content.width <= 0 || content.height <= 0 || own.width <= 0 || own.height <= 0) return std::nullopt;
+  const bool sliced =
+      frame.cap_insets || std::abs(content.width - own.width) > 1 || std::abs(content.height - own.height) > 1;
+  const auto map = [&](float at, float length, float texels, float low, float high) {
+    if (!sliced) return at / length * texels;
+    if (at < low) return at;
+    if (at > length - high) return texels - (length - at);
+    const float middle = std::max(1.f, length - low - high);
+    return low + (at - low) / middle * std::max(0.f, texels - low - high);
+  };
+  float left = own.width / 3;
+  float right = own.width / 3;
+  float top = own.height / 3;
+  float bottom = own.height / 3;
+  if (frame.cap_insets) {
+    left = static_cast<float>(frame.cap_insets->x);
+    right = own.width - static_cast<float>(frame.cap_insets->x + frame.cap_insets->width);
+    top = static_cast<float>(frame.cap_insets->y);
+    bottom = own.height - static_cast<float>(frame.cap_insets->y + frame.cap_insets->height);
+  }
+  const float u = map(local.x, content.width, own.width, left, right);
+  const float v = map(content.height - local.y, content.height, own.height, top, bottom);
+  const int x = std::clamp(static_cast<int>(u), 0, frame.rect.width - 1) + frame.rect.x;
+  const int y = std::clamp(static_cast<int>(v), 0, frame.rect.height - 1) + frame.rect.y;
+  const Bitmap& bitmap = frame.texture->bitmap();
+  if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height()) return std::nullopt;
+  return bitmap.at(x, y).a;
+}
+
+// How much of an area the picture covers, by points on a grid over it.
+float CoveredShare(const Drawn& picture, const Rect& area) {
+  constexpr int kAcross = 6;
+  constexpr int kUp = 3;
+  int covered = 0;
+  int sampled = 0;
+  for (int i = 0; i < kAcross; ++i) {
+    for (int j = 0; j < kUp; ++j) {
+      const Vec2 point = {area.x + area.width * (i + 0.5f) / kAcross, area.y + area.height * (j + 0.5f) / kUp};
+      if (!picture.shown.Contains(point)) continue;
+      ++sampled;
+      if (AlphaAt(picture, point).value_or(0) >= kOpaque) ++covered;
+    }
+  }
+  return sampled == 0 ? 0 : static_cast<float>(covered) / kAcross / kUp;
+}
+
+bool RunsPast(const Rect& inner, const Rect& outer, float slack) {
+  return inner.x < outer.x - slack || inner.Right() > outer.Right() + slack || inner.y < outer.y - slack ||
+         inner.Top() > outer.Top() + slack;
+}
+
+float Area(const Rect& box) { return box.width * box.height; }
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.Right() <= outer.Right() && inner.y >= outer.y && inner.Top() <= outer.Top();
+}
+
+bool Meets(const Rect& a, const Rect& b, float least) {
+  const Rect both = a.Intersection(b);
+  return both.width >= least && both.height >= least;
+}
+
+bool IsRaw(const std::string& text) {
+  static const std::regex kRaw(R"(Language::|%[-0-9.]*[sdf]|\{color;|num_|img_|\b(nil|null|undefined|NaN)\b|^·|·$)");
+  return std::regex_search(text, kRaw);
+}
+
+bool SaysNone(const std::string& text) {
+  static const std::regex kNone(R"((^|[^0-9/])0/0([^0-9]|$))");
+  return std::regex_search(text, kNone);
+}
+
+class Looker {
+ public:
+  explicit Looker(const LookOptions& options) : options_(options) {}
+
+  void Collect(Node& root) {
+    Visit(root, PathOf(root, {}), kPlane, 255);
+    ++root_;
+  }
+
+  std::vector<LookFlaw> Flaws() {
+    FindHidden();
+    for (const Drawn& text : drawn_) {
+      if (text.shape != Shape::Text || text.hidden) continue;
+      LookRaw(text);
+      LookClipped(text);
+    }
+    LookOverlaps();
+    LookOffScreen();
+    LookEmptyLists();
+    LookGroups();
+    return std::move(flaws_);
+  }
+
+ private:
+  static constexpr Rect kPlane = {-1e6, -1e6, 2e6, 2e6};
+
+  static std::string PathOf(Node& node, const std::string& above) {
+    std::string name = node.getName().empty() ? std::string(node.getDescription()) : node.getName();
+    return above.empty() ? name : above + "/" + name;
+  }
+
+  void Visit(Node& node, const std::string& path, Rect clip, int alpha) {
+    if (!node.isVisible()) return;
+    alpha = alpha * node.getOpacity() / 255;
+    if (alpha < kFaint) return;
+    if (node.isClippingEnabled()) clip = clip.Intersection(node.getWorldBoundingBox());
+    const std::vector<NodePtr> children = OwnChildren(node);
+    // Siblings that share a name are told apart by their order.
+    std::map<std::string, int> count;
+    std::map<std::string, int> seen;
+    std::vector<std::string> paths;
+    for (const NodePtr& child : children) ++count[PathOf(*child, "")];
+    for (const NodePtr& child : children) {
+      const std::string name = PathOf(*child, "");
+      const int index = ++seen[name];
+      paths.push_back(path + "/" + (count[name] > 1 && index > 1 ? name + "#" + std::to_string(index) : name));
+    }
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) Visit(*children[i], paths[i], clip, alpha);
+    Record(node, path, clip);
+    for (; i < children.size(); ++i) Visit(*children[i], paths[i], clip, alpha);
+  }
+
+  void Record(Node& node, const std::string& path, const Rect& clip) {
+    Drawn drawn{.node = &node, .path = path, .clip = clip, .order = static_cast<int>(drawn_.size()), .root = root_};
+    if (const std::optional<Rect> ink = InkBox(node)) {
+      drawn.text = Trimmed(node.getShownText());
+      if (drawn.text.empty() || ink->IsEmpty()) return;
+      drawn.shape = Shape::Text;
+      drawn.box = *ink;
+    } else if (dynamic_cast<XScrollView*>(&node)) {
+      drawn.shape = Shape::List;
+      drawn.box = node.getWorldBoundingBox();
+    } else if (auto* button = dynamic_cast<XButton*>(&node)) {
+      if (!button->hasTexture() && button->getTitleText().empty()) return;
+      drawn.shape = Shape::Button;
+      drawn.frame = FrameOf(node);
+      drawn.box = node.getWorldBoundingBox();
+    } else if (dynamic_cast<XEditBox*>(&node) || dynamic_cast<XCheckBox*>(&node) || dynamic_cast<XSlider*>(&node)) {
+      drawn.shape = Shape::Control;
+      drawn.box = node.getWorldBoundingBox();
+    } else if (dynamic_cast<Sprite*>(&node) || dynamic_cast<XImage*>(&node)) {
+      drawn.frame = FrameOf(node);
+      if (!drawn.frame) return;
+      drawn.shape = Shape::Picture;
+      drawn.box = node.getWorldBoundingBox();
+    } else {
+      return;
+    }
+    drawn.shown = drawn.box.Intersection(clip);
+    if (drawn.shown.IsEmpty()) return;
+    index_[&node] = drawn_.size();
+    drawn_.push_back(std::move(drawn));
+  }
+
+  void Add(LookKind kind, const Drawn& one, const std::string& other = {}, Rect other_box = {}) {
+    flaws_.push_back({kind, one.path, one.box, other, other_box, one.text});
+  }
+
+  void LookRaw(const Drawn& text) {
+    if (IsRaw(text.text)) return Add(LookKind::Raw, text);
+    if (!SaysNone(text.text)) return;
+    // "0/0" beside a button that still offers what there is none of.
+    const Node* around = text.node->getParent();
+    for (const Drawn& button : drawn_) {
+      const auto* widget = dynamic_cast<const XButton*>(button.node);
+      if (widget && widget->isEnabled() && widget->hasClickEventListener() && IsAncestor(around, button.node)) {
+        return Add(LookKind::Raw, text, button.path, button.box);
+      }
+    }
+  }
+
+  // A row of a scroll view: a child of its inner container.
+  static const XScrollView* ListOfRow(const Node& node) {
+    const Node* inner = node.getParent();
+    const auto* list = inner ? dynamic_cast<const XScrollView*>(inner->getParent()) : nullptr;
+    return list && list->getInnerContainer().get() == inner ? list : nullptr;
+  }
+
+  static bool Scrolls(const XScrollView& list) {
+    const Size view = list.getContentSize();
+    const Size inner = list.getInnerContainerSize();
+    return inner.width > view.width + 1 || inner.height > view.height + 1;
+  }
+
+  const Drawn* DrawnOf(const Node* node) const {
+    const auto found = index_.find(node);
+    return found == index_.end() ? nullptr : &drawn_[found->second];
+  }
+
+  void LookClipped(const Drawn& text) {
+    const float slack = options_.slack;
+    // The clip of a scroll view: a row that is partly scrolled out is so on purpose.
+    if (RunsPast(text.box, text.clip, slack)) {
+      bool on_purpose = false;
+      for (const Node* above = text.node; above; above = above->getParent()) {
+        const XScrollView* list = ListOfRow(*above);
+        if (list && Scrolls(*list) && RunsPast(above->getWorldBoundingBox(), text.clip, slack)) on_purpose = true;
+      }
+      if (!on_purpose) return Add(LookKind::Clipped, text, ClipPath(text), text.clip);
+      return;
+    }
+    // What holds it: the button or picture that it is in, or the plate drawn under its middle, whichever is smaller.
+    // A list row draws no box of its own: a text past it shows only where it meets the next row, or the list's clip.
+    const Node* holder = nullptr;
+    Rect holder_box;
+    const Vec2 middle = text.box.Center();
+    for (const Node* above = text.node->getParent(); above && !holder; above = above->getParent()) {
+      // A picture holds only what lies over it.
+      const auto* button = dynamic_cast<const XButton*>(above);
+      const Drawn* drawn = DrawnOf(above);
+      const Rect box = above->getWorldBoundingBox();
+      const bool over = box.Contains(middle);
+      if ((button && button->hasTexture()) || (drawn && drawn->shape == Shape::Picture && over)) {
+        holder_box = box;
+        if (!holder_box.IsEmpty()) holder = above;
+      }
+    }
+    // The plate: the smallest picture of its root drawn before it that is solid under its middle and can hold a line.
+    const Drawn* plate = nullptr;
+    for (const Drawn& picture : drawn_) {
+      if (picture.order >= text.order) break;
+      if (picture.shape != Shape::Picture && picture.shape != Shape::Button) continue;
+      if (picture.root != text.root || !picture.shown.Contains(middle) || IsAncestor(text.node, picture.node)) continue;
+      if (picture.box.height < text.box.height * 0.8f || picture.box.width < text.box.height) continue;
+      if (AlphaAt(picture, middle).value_or(0) < kOpaque) continue;
+      if (!plate || Area(picture.box) < Area(plate->box)) plate = &picture;
+    }
+    if (plate && (!holder || Area(plate->box) < Area(holder_box))) {
+      holder = plate->node;
+      holder_box = plate->box;
+    }
+    if (holder && RunsPast(text.box, holder_box, slack)) Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
+  }
+
+  std::string ClipPath(const Drawn& text) const {
+    for (const Node* above = text.node->getParent(); above; above = above->getParent()) {
+      if (above->isClippingEnabled()) return PathOfNode(above);
+    }
+    return "clip";
+  }
+
+  std::string PathOfNode(const Node* node) const {
+    if (const Drawn* drawn = DrawnOf(node)) return drawn->path;
+    // A holder that draws nothing itself: the path of something drawn inside it, cut back to it.
+    for (const Drawn& inside : drawn_) {
+      if (!IsAncestor(node, inside.node)) continue;
+      std::string path = inside.path;
+      for (const Node* up = inside.node; up && up != node; up = up->getParent()) path.resize(path.rfind('/'));
+      return path;
+    }
+    return node->getName();
+  }
+
+  // A text that a solid picture drawn later covers whole is not seen, and has no flaw of its own.
+  void FindHidden() {
+    for (Drawn& text : drawn_) {
+      if (text.shape != Shape::Text) continue;
+      for (size_t j = text.order + 1; j < drawn_.size() && !text.hidden; ++j) {
+        const Drawn& over = drawn_[j];
+        if (over.shape != Shape::Picture && over.shape != Shape::Button) continue;
+        if (!options_.across_roots && over.root != text.root) continue;
+        text.hidden = Inside(text.shown, over.shown) && !IsAncestor(text.node, over.node) &&
+                      (IsBlocker(over) || CoveredShare(over, text.shown) >= kWhole);
+      }
+    }
+  }
+
+  // A text under a picture is a flaw where part of it shows: one that a panel hides whole is not seen.
+  void LookOverlaps() {
+    // A full-width mark keeps room after its glyph.
+    const float least = 6;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      const Drawn& text = drawn_[i];
+      if (text.shape != Shape::Text || text.hidden) continue;
+      for (size_t j = i + 1; j < drawn_.size(); ++j) {
+        const Drawn& over = drawn_[j];
+        if (over.hidden || !Meets(text.shown, over.shown, least)) continue;
+        if (IsAncestor(text.node, over.node) || IsAncestor(over.node, text.node)) continue;
+        if (!options_.across_roots && text.root != over.root) continue;
+        if (over.shape == Shape::Text) {
+          Add(LookKind::Overlap, text, over.path, over.box);
+        } else if ((over.shape == Shape::Picture || over.shape == Shape::Button) && !IsBlocker(over) &&
+                   !Inside(text.shown, over.shown) &&
+                   CoveredShare(over, text.shown.Intersection(over.shown)) >= kHidingShare) {
+          Add(LookKind::Under, text, over.path, over.box);
+        }
+      }
+    }
+  }
+
+  // A large picture that takes the touches of what lies under it, such as the door over a feature that is not
+  // activated yet, hides that on purpose.
+  static bool IsBlocker(const Drawn& picture) {
+    return picture.shape == Shape::Picture && picture.node->isTouchEnabled() && picture.node->isSwallowTouches() &&
+           picture.box.width >= kBlockerSide && picture.box.height >= kBlockerSide;
+  }
+
+  void LookOffScreen() {
+    for (const Drawn& drawn : drawn_) {
+      if (drawn.shape == Shape::Picture || drawn.shape == Shape::List) continue;
+      if (RunsPast(drawn.shown, options_.screen, options_.slack))
+        Add(LookKind::OffScreen, drawn, "screen", options_.screen);
+    }
+  }
+
+  void LookEmptyLists() {
+    for (const Drawn& list : drawn_) {
+      if (list.shape != Shape::List || list.box.width < kSmallestList || list.box.height < kSmallestList) continue;
+      const bool has_rows = std::ranges::any_of(
+          drawn_, [&](const Drawn& drawn) { return drawn.shape != Shape::List && IsAncestor(list.node, drawn.node); });
+      if (has_rows) continue;
+      const bool says_why = std::ranges::any_of(drawn_, [&](const Drawn& drawn) {
+        return drawn.shape == Shape::Text && list.box.Contains(drawn.box.Center());
+      });
+      if (!says_why) Add(LookKind::Empty, list);
+    }
+  }
+
+  void LookGroups() {
+    std::map<const RadioButton*, std::vector<const Drawn*>> groups;
+    for (const Drawn& drawn : drawn_) {
+      if (drawn.shape != Shape::Button) continue;
+      if (const auto* mark = drawn.node->findAttachment<ToggleGroupMark>(); mark && mark->group) {
+        groups[mark->group].push_back(&drawn);
+      }
+    }
+    for (const auto& [group, toggles] : groups) {
+      if (toggles.size() < 2) continue;
+      std::vector<const Drawn*> selected;
+      for (const Drawn* toggle : toggles) {
+        if (static_cast<XButton*>(toggle->node)->isTogglePressed()) selected.push_back(toggle);
+      }
+      if (selected.size() > 1) Add(LookKind::Selected, *selected[0], selected[1]->path, selected[1]->box);
+      if (selected.empty()) Add(LookKind::Selected, *toggles[0], "none", {});
+    }
+  }
+
+  const LookOptions& options_;
+  int root_ = 0;
+  std::vector<Drawn> drawn_;
+  std::unordered_map<const Node*, size_t> index_;
+  std::vector<LookFlaw> flaws_;
+};
+
+std::string BoxText(const Rect& box) {
+  return fmt::format("({:.0f},{:.0f} {:.0f}x{:.0f})", box.x, box.y, box.width, box.height);
+}
+
+}  // namespace
+
+std::string_view LookKindName(LookKind kind) {
+  switch (kind) {
+    case LookKind::Clipped: return "clipped";
+    case LookKind::Overlap: return "overlap";
+    case LookKind::Under: return "under";
+    case LookKind::OffScreen: return "offscreen";
+    case LookKind::Raw: return "raw";
+    case LookKind::Empty: return "empty";
+    case LookKind::Selected: return "selected";
+  }
+  return "?";
+}
+
+std::string LookFlaw::Key() const {
+  std::string key = std::string(LookKindName(kind)) + " " + path;
+  if (!other.empty()) key += " " + other;
+  return key;
+}
+
+std::string LookFlaw::Describe() const {
+  std::string line = Key() + " " + BoxText(box);
+  if (!other.empty() && !other_box.IsEmpty()) line += " " + BoxText(other_box);
+  if (!text.empty()) line += " \"" + text + "\"";
+  return line;
+}
+
+std::vector<LookFlaw> LookAt(const std::vector<Node*>& roots, const LookOptions& options) {
+  Looker looker(options);
+  for (Node* root : roots) {
+    if (root) looker.Collect(*root);
+  }
+  std::vector<LookFlaw> flaws = looker.Flaws();
+  // One line a flaw, whatever found it twice.
+  std::ranges::sort(flaws, {}, &LookFlaw::Key);
+  const auto repeated = std::ranges::unique(flaws, {}, &LookFlaw::Key);
+  flaws.erase(repeated.begin(), repeated.end());
+  return flaws;
+}
+
+}  // namespace tavo

@@ -1,0 +1,290 @@
+#include "tests/gallery/look.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/widgets/x_button.h"
+#include "engine/widgets/x_image.h"
+#include "engine/widgets/x_layout.h"
+#include "engine/widgets/x_list_view.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
+#include "gameui/widgets/radio_button.h"
+#include "tests/support/test_engine.h"
+
+namespace tavo {
+namespace {
+
+using Groups = std::vector<std::unique_ptr<RadioButton>>;
+
+// Each screen is built on a root of the design screen's size, named "root".
+struct Screen {
+  std::string name;
+  std::function<void(Node& root, Groups& groups)> build;
+  std::vector<std::string> flaws;  // their keys
+};
+
+std::shared_ptr<XText> Label(Node& parent, const std::string& name, const std::string& text, Vec2 at,
+                             Size box = {0, 0}) {
+  auto label = parent.addChild(XText::create(text, 20, box));
+  label->setName(name);
+  label->setPosition(at);
+  return label;
+}
+
+std::shared_ptr<XButton> Button(Node& parent, const std::string& name, Vec2 at, const std::string& title = {}) {
+  auto button = parent.addChild(XButton::create("btn"));
+  button->setName(name);
+  button->setPosition(at);
+  button->setTitleText(title);
+  button->addClickEventListener([] {});
+  return button;
+}
+
+std::shared_ptr<XImage> Picture(Node& parent, const std::string& name, const std::string& path, Vec2 at,
+                                std::optional<Size> size = {}) {
+  auto image = parent.addChild(XImage::create9Sprite(path));
+  image->setName(name);
+  if (size) image->setContentSize(*size);
+  image->setPosition(at);
+  return image;
+}
+
+std::shared_ptr<XListView> List(Node& parent, int rows, float row_height = 40) {
+  auto list = parent.addChild(XListView::create());
+  list->setName("list");
+  list->setContentSize({300, 200});
+  list->setPosition(500, 300);
+  for (int i = 0; i < rows; ++i) {
+    auto row = XLayout::create(300, row_height);
+    row->setName("item_" + std::to_string(i + 1));
+    Label(*row, "lbl", "第" + std::to_string(i + 1) + "行", {150, row_height / 2});
+    list->pushBackItem(row);
+  }
+  return list;
+}
+
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> kScreens = {
+      {"a label that fits its button",
+       [](Node& root, Groups&) {
+         Button(root, "btn", {300, 300}, "领取");
+       },
+       {}},
+      {"a title longer than its button",
+       [](Node& root, Groups&) {
+         Button(root, "btn", {300, 300}, "立即领取全部奖励");
+       },
+       {"clipped root/btn/XText root/btn"}},
+      {"a label on a plate that holds it",
+       [](Node& root, Groups&) {
+         Picture(root, "plate", "plate", {300, 300}, Size{200, 40});
+         Label(root, "lbl", "战斗力 2989", {300, 300});
+       },
+       {}},
+      {"a label wider than the plate under its middle",
+       [](Node& root, Groups&) {
+         Picture(root, "plate", "plate", {300, 300}, Size{100, 40});
+         Label(root, "lbl", "战斗力 298992", {300, 300});
+       },
+       {"clipped root/lbl root/plate"}},
+      {"a caption below its icon",
+       [](Node& root, Groups&) {
+         Picture(root, "icon", "plate", {300, 300});
+         Label(root, "lbl", "活动预告", {300, 265});
+       },
+       {}},
+      {"two labels on each other",
+       [](Node& root, Groups&) {
+         Label(root, "lbl_online", "在线 00:29:57", {300, 300});
+         Label(root, "lbl_task", "[升级]试练关卡(可前往)", {320, 305});
+       },
+       {"overlap root/lbl_online root/lbl_task"}},
+      {"two labels side by side and two lines one above the other",
+       [](Node& root, Groups&) {
+         Label(root, "lbl_name", "名称", {300, 300});
+         Label(root, "lbl_value", "数值", {360, 300});
+         Label(root, "lbl_line1", "第一行", {600, 300});
+         Label(root, "lbl_line2", "第二行", {600, 276});
+       },
+       {}},
+      {"a label under a button of another branch",
+       [](Node& root, Groups&) {
+         Label(root, "lbl", "悬赏", {300, 300});
+         Button(root, "btn_skill", {335, 300});
+       },
+       {"under root/lbl root/btn_skill"}},
+      {"a label that ends in a full-width colon beside its value",
+       [](Node& root, Groups&) {
+         Label(root, "lbl_key", "活动时间：", {300, 300})->setAnchorPoint({0, 0.5f});
+         Label(root, "lbl_value", "10:00-22:00", {392, 300})->setAnchorPoint({0, 0.5f});
+       },
+       {}},
+      {"labels that a panel over them hides whole",
+       [](Node& root, Groups&) {
+         Label(root, "lbl", "生命", {300, 300});
+         Label(root, "lbl_format", "%d", {300, 330});
+         Picture(root, "panel", "plate", {300, 300}, Size{200, 200});
+       },
+       {}},
+      {"a page under the door of a feature not yet activated",
+       [](Node& root, Groups&) {
+         Label(root, "lbl", "官职属性", {300, 300});
+         Picture(root, "door", "plate", {300, 300}, Size{500, 500})->setTouchEnabled(true);
+       },
+       {}},
+      {"a label under a see-through frame",
+       [](Node& root, Groups&) {
+         Label(root, "lbl", "已选", {300, 300});
+         Picture(root, "frame", "ring", {300, 300}, Size{120, 60});
+       },
+       {}},
+      {"an invisible label and a transparent one",
+       [](Node& root, Groups&) {
+         Label(root, "lbl", "悬赏", {300, 300});
+         Button(root, "btn_hidden", {300, 300})->setVisible(false);
+         Button(root, "btn_faded", {300, 300})->setOpacity(0);
+         Label(root, "lbl_hidden", "%d", {300, 300})->setVisible(false);
+       },
+       {}},
+      {"a list with no rows", [](Node& root, Groups&) { List(root, 0); }, {"empty root/list"}},
+      {"a list with no rows that says why",
+       [](Node& root, Groups&) {
+         List(root, 0);
+         Label(root, "lbl_empty", "暂无记录", {650, 400});
+       },
+       {}},
+      {"a list whose rows go on below it, and one whose row's label runs past it",
+       [](Node& root, Groups&) {
+         List(root, 8);
+         auto list = List(root, 0);
+         list->setName("short");
+         list->setPosition(900, 300);
+         auto row = XLayout::create(300, 40);
+         row->setName("item_1");
+         Label(*row, "lbl_long", "这一行的说明文字太长了，超出了列表的右边", {150, 20});
+         list->pushBackItem(row);
+       },
+       {"clipped root/short/Node/item_1/lbl_long root/short"}},
+      {"the rows of an open branch hang below the head of their tree",
+       [](Node& root, Groups&) {
+         auto list = List(root, 0);
+         auto head = XLayout::create(300, 40);
+         head->setName("item_1");
+         Label(*head, "lbl_head", "药品", {150, 20});
+         auto branch = head->addChild(XLayout::create(300, 80));
+         branch->setPosition(0, -80);
+         Label(*branch, "lbl_child", "金创药", {150, 40});
+         list->pushBackItem(head);
+       },
+       {}},
+      {"two tabs selected, and a group with one",
+       [](Node& root, Groups& groups) {
+         auto first = Button(root, "tab_1", {300, 600}, "装备");
+         auto second = Button(root, "tab_2", {400, 600}, "时装");
+         groups.push_back(std::make_unique<RadioButton>());
+         groups.back()->SetToggleList({first, second});
+         second->setTogglePressed(true);
+         groups.push_back(std::make_unique<RadioButton>());
+         groups.back()->SetToggleList({Button(root, "toggle0", {300, 400}), Button(root, "toggle1", {400, 400})});
+         groups.push_back(std::make_unique<RadioButton>());
+         groups.back()->SetToggleList({Button(root, "type0", {300, 200}), Button(root, "type1", {400, 200})});
+         groups.back()->GetToggle(0)->setTogglePressed(false);
+       },
+       {"selected root/tab_1 root/tab_2", "selected root/type0 none"}},
+      {"raw texts",
+       [](Node& root, Groups&) {
+         Label(root, "lbl_key", "Language::Bag::Title", {300, 700});
+         Label(root, "lbl_format", "%d级开启", {300, 650});
+         Label(root, "lbl_markup", "{color;ff0000;战神}", {300, 600});
+         Label(root, "lbl_dot", "绝版礼包·", {300, 550});
+         Label(root, "lbl_nil", "奖励: nil", {300, 500});
+         Label(root, "lbl_fine", "今日已兑换: 10/20次", {300, 450});
+         auto row = root.addChild(XLayout::create(400, 60));
+         row->setName("row");
+         row->setPosition(600, 300);
+         Label(*row, "lbl_times", "今日已兑换: 0/0次", {100, 30});
+         Button(*row, "btn_exchange", {300, 30}, "兑换");
+       },
+       {"raw root/lbl_dot", "raw root/lbl_format", "raw root/lbl_key", "raw root/lbl_markup", "raw root/lbl_nil",
+        "raw root/row/lbl_times root/row/btn_exchange"}},
+      {"a button past the screen's edge, and a rich text inside it",
+       [](Node& root, Groups&) {
+         Button(root, "btn_close", {1375, 400});
+         auto rich = root.addChild(XRichText::create());
+         rich->setName("rich");
+         rich->setContentSize({300, 30});
+         rich->pushBackElement(XRichElementText{"一段说明", {}});
+         rich->setPosition(1000, 300);
+       },
+       {"offscreen root/btn_close screen"}},
+  };
+  return kScreens;
+}
+
+class Look : public testing::Test, protected TestEngine {
+ protected:
+  Look() : TestEngine({1380, 768}) {
+    assets.AddPicture("btn", 80, 40);
+    assets.AddPicture("plate", 40, 40);
+    Bitmap ring(40, 40, {0, 0, 0, 0});
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        if (x < 3 || y < 3 || x >= 37 || y >= 37) ring.at(x, y) = {255, 200, 0, 255};
+      }
+    }
+    assets.pictures["ring"] = {ring};
+  }
+};
+
+TEST_F(Look, FindsTheFlawsOfEachScreenAndNothingOnSoundOnes) {
+  for (const Screen& screen : Screens()) {
+    SCOPED_TRACE(screen.name);
+    auto root = Add(XLayout::create(1380, 768), {0, 0});
+    root->setName("root");
+    Groups groups;
+    screen.build(*root, groups);
+    StepFrames();
+    std::vector<std::string> keys;
+    std::string described;
+    for (const LookFlaw& flaw : LookAt({root.get()})) {
+      keys.push_back(flaw.Key());
+      described += flaw.Describe() + "\n";
+    }
+    EXPECT_THAT(keys, testing::ElementsAreArray(screen.flaws)) << described;
+    root->removeFromParent();
+  }
+}
+
+TEST_F(Look, ADescriptionNamesBothBoxesAndTheText) {
+  auto root = Add(XLayout::create(1380, 768), {0, 0});
+  root->setName("root");
+  Picture(*root, "plate", "plate", {300, 300}, Size{100, 40});
+  Label(*root, "lbl", "战斗力 298992", {300, 300});
+  const std::vector<LookFlaw> flaws = LookAt({root.get()});
+  ASSERT_EQ(flaws.size(), 1u);
+  EXPECT_THAT(flaws[0].Describe(),
+              testing::MatchesRegex(R"(clipped root/lbl root/plate \(2[0-9]+,2[0-9]+ 1[0-9]+x[0-9]+\) )"
+                                    R"(\(250,280 100x40\) "战斗力 298992")"));
+}
+
+TEST_F(Look, APanelOfAnotherRootCountsOnlyWhereRootsAreLookedAtTogether) {
+  auto hud = Add(XLayout::create(1380, 768), {0, 0});
+  hud->setName("hud");
+  Label(*hud, "lbl_task", "[升级]试练关卡(可前往)", {300, 300});
+  auto notice = Add(XLayout::create(1380, 768), {0, 0});
+  notice->setName("notice");
+  Picture(*notice, "panel", "plate", {450, 300}, Size{300, 100});
+  const auto keys = [&](bool across_roots) {
+    std::vector<std::string> found;
+    for (const LookFlaw& flaw : LookAt({hud.get(), notice.get()}, {.across_roots = across_roots})) {
+      found.push_back(flaw.Key());
+    }
+    return found;
+  };
+  EXPECT_THAT(keys(true), testing::ElementsAre("under hud/lbl_task notice/panel"));
+  EXPECT_THAT(keys(false), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavo
