@@ -430,6 +430,8 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
         "@bot s1.紫烟 consign 7101 60", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
+      // The first rebirth opens the wing pieces of the warm-blood gear, and the role has their material.
+      {std::regex("RexueGodEquip#ReXueFuzhuang#WingEquip.*"), {"@circle 1", "@additem 7853 10"}},
       // A role at level 80 has the rebirths whose cap lets it be there.
       {std::regex("Role#Level"), {}, &SampledGallery::RiseToTheLevelsCap},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
