@@ -457,6 +457,7 @@ class SampledGallery : public Gallery {
   // The role's own requests before some pages.
   void JoinTeamAndGuild();     // a team with one of the others, and the guild of two
   void ForgetTheChat();        // the lines of every tab of the chat, which the others then say again
+  void RiseToTheLevelsCap();   // the rebirths that let the role be at its level, once their power has shown
   void HearOfTheGuildBoss();   // in the guild whose members have struck its boss
   void TurnTheWelfareWheel();  // twice: its own record
   void AskRelations();         // a friend who agreed, and a player on the blacklist
@@ -540,6 +541,10 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
         "@bot s1.紫烟 consign 7101 60", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
+      // The first rebirth opens the wing pieces of the warm-blood gear, and the role has their material.
+      {std::regex("RexueGodEquip#ReXueFuzhuang#WingEquip.*"), {"@circle 1", "@additem 7853 10"}},
+      // A role at level 80 has the rebirths whose cap lets it be there.
+      {std::regex("Role#Level"), {}, &SampledGallery::RiseToTheLevelsCap},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
       {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
       // A friend, an enemy who killed the role, and a player on the blacklist.
@@ -574,6 +579,11 @@ void SampledGallery::ForgetTheChat() {
     if (ChatChannel* channel = ChatData::Instance().GetChannel(ChatView::DisplayChannel(tab)))
       channel->msg_list.clear();
   }
+}
+
+void SampledGallery::RiseToTheLevelsCap() {
+  Gm("@circle 2");
+  Wait(4);
 }
 
 void SampledGallery::HearOfTheGuildBoss() {

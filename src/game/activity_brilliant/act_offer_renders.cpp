@@ -107,6 +107,8 @@ void THlibaoItemRender::OnFlush(const ShelfRow& row) {
   SetRichText("rich_item_name", item ? ItemData::GetItemNameRich(item->item_id, 18) : "", 18,
               item ? Str2C3b(ItemColor(item->item_id)) : COLOR3B::WHITE);
   SetText("lbl_discount", DiscountText(row));
+  // The word after the discount goes with it.
+  if (FindNode("lbl_zhe")) SetShown("lbl_zhe", !DiscountText(row).empty());
   const auto type_icon = [](int type) { return ActivityBrilliantData::GetMoneyTypeIcon(static_cast<MoneyType>(type)); };
   const std::string now_icon =
       row.money == 0 ? ResPath::GetItem(ItemData::GetItemConfig(kChargePointItem).icon) : type_icon(row.money_type);

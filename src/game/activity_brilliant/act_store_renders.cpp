@@ -82,6 +82,8 @@ void SecretShopItemRender::OnFlush(const ShelfRow& row) {
   goods_.SetVisible(item.has_value());
   SetRichText("rich_item_name", item ? ItemData::GetItemNameRich(item->item_id, 20) : "", 20);
   SetText("lbl_discount", DiscountText(row));
+  // The word after the discount goes with it.
+  if (FindNode("lbl_zhe")) SetShown("lbl_zhe", !DiscountText(row).empty());
   ShowPrices(*this, "rich_item_sale_cost", "rich_item_cost", row.money_type, row.money, row.old_money);
   const bool sold = row.sign > 0;
   if (auto button = FindNode<XButton>("btn_buy")) {
@@ -118,6 +120,7 @@ void QianggouItemRender::OnFlush(const ShelfRow& row) {
   SetRichText("rich_item_name", item ? ItemData::GetItemNameRich(item->item_id, 20) : "", 20);
   const int discount = Discount(row);
   SetText("lbl_discount", discount > 0 ? std::to_string(discount) : "");
+  if (FindNode("lbl_zhe")) SetShown("lbl_zhe", discount > 0);
   ShowPrices(*this, "rich_gold_cost", "rich_gold_price", row.money_type, row.money, FullPrice(row));
   const bool sold = row.sign > 0;
   SetShown("btn_buy", !sold);

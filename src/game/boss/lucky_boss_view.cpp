@@ -6,6 +6,7 @@
 #include "game/blessing/blessing_ctrl.h"
 #include "game/boss/boss_strings.h"
 #include "game/boss/boss_views.h"
+#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
 #include "game/item/base_cell.h"
@@ -169,7 +170,11 @@ void LuckyBossView::ShowFortune() {
   const std::string* line = !lines.items.empty()        ? &lines.items.front()
                             : !lines.currencies.empty() ? &lines.currencies.front()
                                                         : nullptr;
-  SetRichText("rich_consume", line ? "刷新消耗：" + *line : "", 20);
+  // The bag's line names its own label, "消耗:", which the refresh's label already says.
+  std::string cost = line ? *line : "";
+  if (const std::string label = std::string(Language::Common::Consume) + ":"; cost.starts_with(label))
+    cost.erase(0, label.size());
+  SetRichText("rich_consume", line ? "刷新消耗：" + cost : "", 20);
   XUI::RichTextSetCenter(Get<XRichText>("rich_consume"));
   XUI::RichTextFlushImage(Get<XRichText>("rich_boss_name"),
                           {ResPath::GetBoss("ys_name_0"), ResPath::GetBoss("ys_name_" + std::to_string(shown))});

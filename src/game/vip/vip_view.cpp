@@ -206,7 +206,12 @@ void VipView::ShowIndexCallBack(int) {
 
 void VipView::OnPage(int page) {
   page_index_ = std::clamp(page, 1, std::max(1, ui_->pager.GetPageCount()));
-  SetRichText("rich_page_level", Digits(page_index_, "vip_level_num_", "vip"));
+  // The level whose privileges the page lists, after the word "VIP": a number alone would name nothing.
+  const CommonDataManager::DigitImages page_level{
+      .prefix = "vip_level_num_", .folder = "vip", .lead = ResPath::GetVipResPath("vip_level_num_vip")};
+  SetRichText("rich_page_level",
+              CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(page_index_), page_level),
+                                               page_level));
   XUI::RichTextSetCenter(Get<XRichText>("rich_page_level"));
   SetShown("btn_left", page_index_ > 1);
   SetShown("btn_right", page_index_ < ui_->pager.GetPageCount());

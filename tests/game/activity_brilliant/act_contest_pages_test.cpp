@@ -201,7 +201,7 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
 
   OpenPage("ActivityBrilliant1#Act17");
   ASSERT_EQ(Window(1).ShownAct(), 17);
-  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "0") << "the charge ranking shows its number as it is";
+  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "未上榜") << "a rank of 0 is no place";
   EXPECT_EQ(ActRankItemRender::JoinState(ActChargeQueries::GetRankList(17).back()),
             ActRankItemRender::Join::NotReached);
 }

@@ -248,6 +248,7 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
   EXPECT_THAT(Texts(), Has("200元宝刷新")) << "no price configured";
   EXPECT_EQ(TextOf(shop, "pro_num"), "40/100");
   EXPECT_THAT(Texts(), Has("8.0"));
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("折")), 2) << "each discount reads as one";
   EXPECT_THAT(Texts(), Has("已售罄")) << "the second goods is sold";
   Shot("act_refresh_shop");
   net.Take<CSSendActivityBrillantReq>();

@@ -17,6 +17,7 @@ TEST_F(LuckyBoss, TheWindowFollowsTheCurrentFortuneUntilAnotherIsPicked) {
   EXPECT_TRUE(Shows("0/3次"));
   const std::vector<std::string> first = Texts();
   EXPECT_THAT(first, Has("刷新消耗："));
+  EXPECT_THAT(first, testing::Not(Has("刷新消耗：消耗"))) << "one label for the cost";
   Shot("lucky_boss");
 
   Tap("ph_fortune_list/item_3");

@@ -84,10 +84,12 @@ TEST_F(Donations, AListOfTwelveShowsAllAndTheDiamondTabAsksForAGuild) {
   EXPECT_EQ(DonationData::GetData(1).rank_list.size(), 13u);
   OpenTab("Donation#GoldDonation");
   EXPECT_FALSE(Shows("虚位以待")) << "no empty places below a full list";
+  EXPECT_TRUE(Shows("单次捐献：金币")) << "beside the cost";
 
   OpenTab("Donation#DiamondDonation");
   EXPECT_TRUE(Shows("需要加入任意行会"));
   EXPECT_FALSE(Find("btn_1"));
+  EXPECT_FALSE(Shows("单次捐献：钻石")) << "no cost label without the cost";
   RoleData::Instance().SetGuildName("青云门");
   DonationData::Instance().DispatchEvent(DonationData::DATA_CHANGE);
   Wait(0.5);

@@ -243,6 +243,8 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   EXPECT_FLOAT_EQ(std::static_pointer_cast<RadialProgress>(*sweep)->getPercent(),
                   static_cast<float>(have * 100.0 / need));
   EXPECT_TRUE(Shows("白骨魔君"));
+  EXPECT_THAT(ShownPictures(*Find("rich_page_level")), testing::ElementsAre("vip_level_num_vip", "vip_level_num_3"))
+      << "the privileges' level is named as one";
   Shot("vip_window");
 
   // A tap on the card itself shows its boss; the last card is its own next.

@@ -2,6 +2,7 @@
 
 #include "game/activity_brilliant/act_contest_renders.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/activity_childer_view/act_contest_page.h"
 #include "game/activity_brilliant/activity_childer_view/charge_page_kit.h"
 #include "game/role/role_data.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -38,7 +39,8 @@ void ChongZhiRankView::InitView() {
 
 void ChongZhiRankView::RefreshView(const Value&) {
   const Value& data = ActivityBrilliantData::GetActData(ACT_ID::CZRANK);
-  SetText("lbl_chargei_rank", std::to_string(data["mine_rank"].AsInt()));
+  // A rank of 0 is no place in the ranking.
+  SetText("lbl_chargei_rank", ActContestPage::RankText(data["mine_rank"].AsInt()));
   SetText("lbl_activity_tip", std::to_string(ChargePageKit::TodayChargeGold()));
   if (!ui_->list.IsCreated()) return;
   ui_->list.SetDataList(ActChargeQueries::GetRankList(ActNum(ACT_ID::CZRANK)));
