@@ -4,16 +4,19 @@
 // play between: the level, money, the bag.
 #include <set>
 
+#include "engine/key_code.h"
 #include "game/common/game_math.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -199,6 +202,48 @@ TEST_F(JourneyRoads, AtFullHpTheProtectionBuysNoBloodLotus) {
   EXPECT_EQ(sandbox::CountItem(role(), kBloodLotus), 0);
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), bound_gold);
   Shot("roads_forge_undisturbed");
+}
+
+// On a keyboard, Enter in the chat box sends the line.
+TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
+  Gm("@level 30");
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  TestNet net;
+  Tap("edit_input");
+  Type("大家好");
+  Key(KeyCode::Enter);
+  Wait(0.5);
+  const auto sent = net.Take<CSChatReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].content, "大家好");
+  EXPECT_THAT(Texts(), Has("s1.新人：大家好"));
+  Shot("roads_chat_enter");
+}
+
+// On a keyboard, Enter in the login box logs in as the button does, once the agreement is ticked.
+class JourneyLogin : public ClientTest {};
+
+TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+  Tap("Notice/btn_close_notice");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  Tap("edit_idinput_1");
+  Type("enter1");
+  Key(KeyCode::Enter);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("请先阅读并同意用户协议和隐私政策")) << "not before the agreement";
+  EXPECT_FALSE(Find("layout_enter_game"));
+  Tap("layout_agreement");
+  Tap("edit_idinput_1");
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
+  Shot("roads_login_enter");
 }
 
 }  // namespace
