@@ -5,8 +5,10 @@
 #include "base/lookup.h"
 #include "config/activity_points_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -46,7 +48,23 @@ void Claim(GameServer& server, Role& role, int tier) {
   role.Send(SCActivityRewardState{.receive_state = Of(role).claimed});
 }
 
+void SendCount(Role& role, int index) {
+  const int times = Of(role).completions[static_cast<size_t>(index - 1)];
+  role.Send(SCActiveDataChange{.index = index - 1, .com_num = times, .done_num = times});
+}
+
 }  // namespace
+
+void CountActivityTask(GameServer& server, Role& role, int index) {
+  const ActivityTaskCfg* task = FindAt(Table(server).tasklist, index - 1);
+  if (!task) return;
+  auto& completions = Of(role).completions;
+  completions.resize(Table(server).tasklist.size());
+  int& times = completions[static_cast<size_t>(index - 1)];
+  if (times >= task->daylimit) return;
+  ++times;
+  SendCount(role, index);
+}
 
 void InstallActivityPoints(GameServer& server) {
   server.OnRoleEntered([&server](Role& role) { SendAll(server, role); });
@@ -56,6 +74,13 @@ void InstallActivityPoints(GameServer& server) {
     Of(role) = {};
     SendAll(server, role);
   });
+  // The day's first charge, paid or by a GM line, does the recharge task.
+  OnCharged(server, [&server](Role& role) {
+    auto& completions = Of(role).completions;
+    completions.resize(Table(server).tasklist.size());
+    if (completions.size() >= ActivityTask::kRecharge && completions[ActivityTask::kRecharge - 1] == 0)
+      CountActivityTask(server, role, ActivityTask::kRecharge);
+  });
 
   // Sets how often the task at that position, from 1, was done today.
   server.Gm("activetask INDEX TIMES", [&server](Role& role, const GmArgs& args) {
@@ -64,8 +89,7 @@ void InstallActivityPoints(GameServer& server) {
     auto& completions = Of(role).completions;
     completions.resize(Table(server).tasklist.size());
     completions[index - 1] = static_cast<int>(std::clamp<int64_t>(args.Int(1), 0, 127));
-    role.Send(SCActiveDataChange{
-        .index = static_cast<int>(index - 1), .com_num = completions[index - 1], .done_num = completions[index - 1]});
+    SendCount(role, static_cast<int>(index));
   });
 }
 

@@ -137,6 +137,20 @@ double GoldPerMoney(GameServer& server) {
   return rows.empty() || rows[0].money <= 0 ? 100 : static_cast<double>(rows[0].gold) / rows[0].money;
 }
 
+// The gold of the price list's tier of that price, as the recharge page shows it: the operator's list while it answers
+// rows, else the packaged one; a price that no tier has goes by the packaged rate.
+int64_t TierGold(GameServer& server, double amount) {
+  if (const auto& web = server.State<WebPriceList>().reply) {
+    for (const Value& row : (*web)["data"]["recharge_list"].Items()) {
+      if (row["money"].AsDouble() == amount) return static_cast<int64_t>(row["gold"].AsDouble());
+    }
+  }
+  for (const auto& row : server.Tables().Keep(kRechargeAuto).recharge_list) {
+    if (row.money == amount) return static_cast<int64_t>(row.gold);
+  }
+  return static_cast<int64_t>(amount * GoldPerMoney(server));
+}
+
 void Charge(GameServer& server, Role& role, int64_t gold) {
   if (gold <= 0) return;
   role.Add(ACTOR_GOLD, gold);
@@ -150,9 +164,14 @@ void Charge(GameServer& server, Role& role, int64_t gold) {
 }
 
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type) {
-  const auto gold = static_cast<int64_t>(amount * GoldPerMoney(server));
+  const bool tier = type.code == 0 && !type.cmd_id;
+  const auto gold = tier ? TierGold(server, amount) : static_cast<int64_t>(amount * GoldPerMoney(server));
   Charge(server, role, gold);
-  if (type.code == 0 && !type.cmd_id) {
+  if (tier) {
+    // The bonus that the recharge page promises under the tier is a gift, not a charge.
+    const auto& bonuses = server.Tables().Keep(OtherMoneyCfg).awardslist;
+    if (const auto bonus = bonuses.find(gold); bonus != bonuses.end() && bonus->second.count > 0)
+      role.Add(ACTOR_GOLD, bonus->second.count);
     if (const int64_t rebate = RebateOf(server, role, gold); rebate > 0) {
       role.Add(ACTOR_GOLD, rebate);
       SendTierRebates(role);

@@ -8,6 +8,7 @@
 #include "config/welfare_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
@@ -81,6 +82,7 @@ void Sign(GameServer& server, Role& role, int day) {
   state.signed_days |= 1u << (day - 1);
   GiveAwards(server, role, row->second.reward);
   SendSignIn(server, role);
+  if (day == today) CountActivityTask(server, role, ActivityTask::kSignIn);
 }
 
 void TakeChest(GameServer& server, Role& role, int chest) {

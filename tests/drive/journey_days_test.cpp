@@ -92,8 +92,8 @@ TEST_F(JourneyDays, DayFourAPaymentBringsGoldVipAndTheFirstChargeReward) {
   const auto orders = sandbox().web().Requests("/dev/pay.php");
   ASSERT_EQ(orders.size(), 1u);
   EXPECT_EQ(orders[0].Param("amount"), "50");
-  EXPECT_EQ(Gold(), gold + 10000);
-  EXPECT_THAT(Texts(), Has("1.01万")) << "the frame's yuanbao";
+  EXPECT_EQ(Gold(), gold + 10000 + 500) << "the tile's diamonds and the 额外赠送500 under them";
+  EXPECT_THAT(Texts(), Has("1.06万")) << "the frame's yuanbao";
   Shot("days_recharged");
   ViewDef("ZsVip").Close();
   Wait(0.5);

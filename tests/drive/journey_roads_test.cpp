@@ -4,15 +4,19 @@
 // play between: the level, money, the bag.
 #include <set>
 
+#include "engine/key_code.h"
 #include "game/common/game_math.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "protocolcommon/obj_attr.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -139,6 +143,107 @@ TEST_F(JourneyRoads, TheFeatherDungeonsGoToLeadsToTheMaterialDungeonEnvoy) {
   EXPECT_TRUE(RunUntil([this] { return Shows("材料副本使者"); }, 2));
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), 2);
   Shot("roads_feather_dungeon");
+}
+
+// Recharge: each tile credits what it promises, its diamonds and the 额外赠送 under them, and the day's first payment
+// counts for the daily activities' 每日充值.
+TEST_F(JourneyRoads, APaymentCreditsWhatItsTilePromisesAndCountsForTheDailyRecharge) {
+  Gm("@level 30");
+  OpenByIcon("ZsVip#Recharge", "ZsVip#Recharge");
+  EXPECT_THAT(ShownTexts(*Find("ph_items_list/item_1")), testing::IsSupersetOf({"2000钻石", "额外赠送20"}));
+  EXPECT_THAT(ShownTexts(*Find("ph_items_list/item_2")), testing::IsSupersetOf({"4000钻石", "额外赠送100"}));
+  int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  for (const auto& [tile, credited] :
+       {std::pair{"ph_items_list/item_1", 2020}, std::pair{"ph_items_list/item_2", 4100}}) {
+    Tap(tile);
+    ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5)) << tile;
+    Wait(0.5);
+    EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold + credited) << tile;
+    gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+    Wait(1);  // an order is named by its second
+  }
+  EXPECT_EQ(role().State<SCChargeInfoData>().day_charge_gold_num, 6000) << "the gifts are not charges";
+  Shot("roads_recharged");
+  CloseAll();
+
+  OpenByIcon("btn_act", "Activity#Fabao");
+  EXPECT_THAT(Texts(), Has("当前活跃度： 20")) << "每日充值, done once";
+  Shot("roads_daily_recharge_counted");
+}
+
+// The welfare hall's sign-in counts for the daily activities' 每日签到.
+TEST_F(JourneyRoads, TheDaysSignInCountsForTheDailyActivities) {
+  Gm("@level 30");
+  Wait(0.5);
+  Tap("MainuiChildWelfare");
+  Wait(0.5);
+  OpenByIcon("MainuiChildWelfare/Welfare#DailyRignIn", "Welfare#DailyRignIn");
+  EXPECT_THAT(Texts(), Has("本月累积签到次数：1")) << "today signs by itself";
+  CloseAll();
+  OpenByIcon("btn_act", "Activity#Fabao");
+  EXPECT_THAT(Texts(), Has("当前活跃度： 10"));
+  EXPECT_THAT(ShownPictures(*Find("ph_task_list/item_1/img_icon")), testing::Contains(testing::HasSubstr("act_2")))
+      << "the done 每日签到 sinks below the open tasks";
+  Shot("roads_sign_in_counted");
+}
+
+// The protection buys the blood lotus only while the HP is low: at full HP, over a forge window, no lotus is bought and
+// no pop-up offers one.
+TEST_F(JourneyRoads, AtFullHpTheProtectionBuysNoBloodLotus) {
+  constexpr int kBloodLotus = 5957;  // 百年雪莲
+  Gm("@level 30");
+  const int64_t bound_gold = role().Get(OBJ_ATTR::ACTOR_BIND_GOLD);
+  OpenByIcon("Equipment#StrengthMain", "Equipment#StrengthMain");
+  for (int i = 0; i < 8; ++i) {
+    Wait(5);
+    EXPECT_FALSE(Shows("获得新道具")) << "after " << 5 * (i + 1) << " s";
+  }
+  EXPECT_TRUE(Visible("强  化")) << "nothing covers the forge";
+  EXPECT_EQ(sandbox::CountItem(role(), kBloodLotus), 0);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), bound_gold);
+  Shot("roads_forge_undisturbed");
+}
+
+// On a keyboard, Enter in the chat box sends the line.
+TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
+  Gm("@level 30");
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  TestNet net;
+  Tap("edit_input");
+  Type("大家好");
+  Key(KeyCode::Enter);
+  Wait(0.5);
+  const auto sent = net.Take<CSChatReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].content, "大家好");
+  EXPECT_THAT(Texts(), Has("s1.新人：大家好"));
+  Shot("roads_chat_enter");
+}
+
+// On a keyboard, Enter in the login box logs in as the button does, once the agreement is ticked.
+class JourneyLogin : public ClientTest {};
+
+TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+  Tap("Notice/btn_close_notice");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  Tap("edit_idinput_1");
+  Type("enter1");
+  Key(KeyCode::Enter);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("请先阅读并同意用户协议和隐私政策")) << "not before the agreement";
+  EXPECT_FALSE(Find("layout_enter_game"));
+  Tap("layout_agreement");
+  Tap("edit_idinput_1");
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
+  Shot("roads_login_enter");
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ void DevLoginView::LoadCallBack() {
   for (const char* name : {"edit_idinput_1", "edit_passwordinput_1"}) {
     Get<XEditBox>(name)->setFontSize(LOGIN_FONT_SIZE);
     Get<XEditBox>(name)->setFontColor(COLOR3B::G_W);
+    // On a keyboard, Enter in either box logs in as the button does.
+    Get<XEditBox>(name)->addEditEventListener([this](XEditBox&, EditBoxEvent event) {
+      if (event == EditBoxEvent::Return) OnClickBtnLogin();
+    });
   }
   SetText("edit_idinput_1", UserDefault::getInstance().getStringForKey(kLastAccountKey));
   SetText("edit_passwordinput_1", SETTINGS.dev_password);

@@ -68,8 +68,11 @@ void ChatMsgInput::CreateInputEdit(std::optional<Rect> box) {
   edit_input_->setName("edit_input");
   edit_input_->setFontSize(CHAT_FONT_SIZE);
   edit_input_->setPlaceHolder(Language::Chat::PleaseInput);
-  edit_input_->addEditEventListener([](XEditBox& edited, EditBoxEvent event) {
-    if (event == EditBoxEvent::Return) ChatData::ExamineEditTextNum(edited, CHAT_EDIT_MAX);
+  // On a keyboard, Enter sends the line as the send button does.
+  edit_input_->addEditEventListener([this](XEditBox& edited, EditBoxEvent event) {
+    if (event != EditBoxEvent::Return) return;
+    ChatData::ExamineEditTextNum(edited, CHAT_EDIT_MAX);
+    if (btn_send_) SendTextMsg();
   });
   ChatCtrl::AddSetEditOpen(edit_input_.get());
 }

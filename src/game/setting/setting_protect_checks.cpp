@@ -1,18 +1,23 @@
 // The protection checks that run on the main role while the game runs.
 #include "game/setting/setting_protect_data.h"
 
+#include "base/format.h"
 #include "base/timer_quest.h"
 #include "config/scene_config.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_area.h"
 #include "game/setting/setting_data.h"
+#include "game/setting/setting_strings.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/shop/shop_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "protocolcommon/buff_record.h"
 
@@ -51,8 +56,15 @@ void FlushInvitation(MAINUI_TIP_TYPE type, bool missing, int auto_buy_flag) {
   if (!IsOn(auto_buy_flag)) HudTips::Invite(type, 1, [] { ViewDef("MainBagView#PerShop").Open(); });
 }
 
+// A purchase made for the player is said on the system line above the chat.
 void Buy(const std::optional<StoreRow>& offer) {
-  if (offer) ShopCtrl::BuyItemFromStore(offer->id, 1, offer->item);
+  if (!offer) return;
+  ShopCtrl::BuyItemFromStore(offer->id, 1, offer->item);
+  const int count = std::max(1, offer->buyOnceCount);
+  SysMsgCtrl::AboveChatWindowRollingEffect(
+      Format(Language::Setting::AutoBought, ItemData::GetItemName(offer->item), count, offer->Price().price,
+             ShopData::GetMoneyTypeName(offer->Price().type)),
+      0);
 }
 
 }  // namespace
@@ -130,7 +142,12 @@ void SettingProtectData::CheckDrugBuySetting() {
   if (Scene::Instance().GetSceneId() == kNoShoppingScene) return;
   if (IsOn(SPECIFIC_DRUG_AUTO_BUY) && !SettingProtectData::HasSpecificDrug())
     Buy(SettingProtectData::GetUsableDrugCfg(false));
-  if (IsOn(REMISSION_DRUG_AUTO_BUY) && !BagData::Instance().HasItem(SettingProtectData::GetBestRemissionDrug()) &&
+  // The slow-recovery potion is bought when the HP is low enough for a potion, and not to keep one in store: whoever
+  // gets one is offered it at once, and would drink one after another at full HP.
+  const RoleData& role = RoleData::Instance();
+  const bool hp_low = IsBelow(role.GetHp(), role.GetMaxHp(), SettingData::GetSupplyData().hp_percent);
+  if (IsOn(REMISSION_DRUG_AUTO_BUY) && hp_low &&
+      !BagData::Instance().HasItem(SettingProtectData::GetBestRemissionDrug()) &&
       !RoleData::HasBuffGroup(BUFF_GROUP::BLOOD_RETURNING)) {
     Buy(SettingProtectData::GetUsableDrugCfg(true));
   }

@@ -24,6 +24,9 @@ inline constexpr char ProfSkillOptionNames[] = "自动使用%s";
 inline constexpr char AutoPickUp[] = "自动拾取";
 inline constexpr char AutoDiamondPet[] = "钻石萌宠自动拾取";
 
+// A purchase that the protection made for the player: the item, the count, the price and the currency.
+inline constexpr char AutoBought[] = "自动购买：%s×%d，花费%d%s";
+
 inline constexpr char BackToLogin[] = "确定要返回登录界面吗？";
 inline constexpr char BackToSelectRole[] = "确定要返回角色选择界面吗？";
 }  // namespace Setting

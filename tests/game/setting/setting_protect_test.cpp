@@ -106,9 +106,18 @@ TEST_F(SettingProtection, BuysOnlyWhatIsChosenMissingAndAffordable) {
   EXPECT_EQ(sandbox::CountItem(role(), 5938), 10);
   EXPECT_EQ(sandbox::CountItem(role(), 5957), 0);
   role().Set(OBJ_ATTR::ACTOR_BIND_GOLD, 100);
+  Wait(7);
+  EXPECT_EQ(sandbox::CountItem(role(), 5957), 0) << "no blood lotus at full HP";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), 100);
+  SettingCtrl::Instance().ChangeGuaJiSetting({{HP_AUTO, false}});  // no potion lifts the HP again
+  Wait(0.1);
+  SetHpPercent(10);
+  const double max_hp = static_cast<double>(role().attr.GetWide(OBJ_ATTR::CREATURE_MAX_HP_L));
+  Push(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::CREATURE_HP_H, 0}, {OBJ_ATTR::CREATURE_HP_L, max_hp / 10}}});
   // Before the pop-up that offers the new blood lotus uses it.
   EXPECT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), 5957) == 1; }, 7));
   EXPECT_EQ(sandbox::CountItem(role(), 5959), 0);
+  EXPECT_TRUE(Shows("自动购买：百年雪莲×1，花费5绑定元宝")) << "said on the system line";
 }
 
 TEST_F(SettingProtection, DropsAndVoicesFollowTheOptions) {

@@ -1,0 +1,18 @@
+// The day's activity tasks that the sandbox counts as they are done: a task's completions rise by one, up to its
+// `daylimit`, and the client hears the new count.
+#pragma once
+
+namespace tavo::sandbox {
+
+class GameServer;
+class Role;
+
+// Task positions of ActivityAllConfig's `tasklist`, from 1.
+namespace ActivityTask {
+inline constexpr int kSignIn = 1;
+inline constexpr int kRecharge = 6;
+}  // namespace ActivityTask
+
+void CountActivityTask(GameServer& server, Role& role, int index);
+
+}  // namespace tavo::sandbox
