@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/format.h"
 #include "game/activity_brilliant/act_charge_tier_render.h"
@@ -402,12 +403,24 @@ const std::vector<ActRemindRule>& MakeRules() {
          const auto rows = ActShopQueries::GetJieriItemList();
          return rows ? static_cast<int>(std::ranges::count_if(*rows, &JieriRow::can_lingqu)) : 0;
        }},
-      // Purchases made are counted by no message: every offer with purchases allowed counts.
+      // The purchases made of each offer, which no message counts, are counted from the record the client holds:
+      // its shelf names the offer at each position, and its `sign` marks the positions bought.
       {"ActivityBrilliantTHlibao", ACT_ID::THLB,
        [] {
-         const auto rows = EntriesOf(CfgOf(ACT_ID::THLB));
-         return static_cast<int>(
-             std::ranges::count_if(rows, [](const Value* r) { return (*r)["buyCount"].AsInt() > 0; }));
+         const Value& config = CfgOf(ACT_ID::THLB);
+         const Value& data = DataOf(ACT_ID::THLB);
+         const std::vector<const Value*> shelf = EntriesOf(data["thlb_buy_times_list"]);
+         const int64_t sign = data["sign"].AsInt64();
+         std::map<int, int> bought;
+         for (int n = 1; n <= std::ssize(shelf); ++n) {
+           if (Bit(sign, n) == 1) ++bought[shelf[static_cast<size_t>(n - 1)]->AsInt()];
+         }
+         int count = 0;
+         int i = 0;
+         for (const Value* row : EntriesOf(config.Has("items") ? config["items"] : config)) {
+           count += (*row)["buyCount"].AsInt() > bought[++i];
+         }
+         return count;
        }},
       {"ActivityBrilliantMsGift", ACT_ID::MSGIFT, [] { return Flag(ActShopQueries::GetMSGIFTLevel() > 0); }},
       {"ActivityBrilliantJPDH", ACT_ID::JPDH,

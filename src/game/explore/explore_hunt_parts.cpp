@@ -17,6 +17,9 @@
 
 namespace tavo::ExploreHunt {
 
+constexpr double kIconFadeOut = 0.7;
+constexpr double kIconFadeIn = 0.6;
+
 int64_t MapsInBag(const DmkjTable* table) {
   const HuntTier* first = table ? table->Tier(1) : nullptr;
   return first && BagData::Find() ? static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(first->item.id)) : 0;
@@ -50,12 +53,19 @@ void FillRecords(ListView<WorldRecordRender>& world, ListView<WorldRecordRender>
 
 void FlipCell(BaseCell& cell, std::optional<ItemDataWrapper> item, std::function<void()> on_done) {
   const NodePtr view = cell.GetView();
+  // The old item's icon fades out over 0.7 s as the cell starts to turn; the new one fades in as it turns back.
+  if (const auto icon = cell.GetItemIcon()) icon->runAction(FadeOut(kIconFadeOut));
   view->stopAllActions();
   view->runAction(Sequence(ScaleTo(0.5, 0, 1), Call([&cell, item = std::move(item)] {
                              cell.SetData(item);
-                             cell.GetView()->setOpacity(0);
+                             if (const auto icon = cell.GetItemIcon()) {
+                               icon->stopAllActions();
+                               icon->setOpacity(0);
+                               icon->runAction(FadeIn(kIconFadeIn));
+                             }
                            }),
-                           Spawn(FadeIn(0.6), ScaleTo(0.5, 1, 1)), Call([on_done = std::move(on_done)] {
+                           // The turn back and the icon's fade in end together with the later of the two.
+                           Spawn(Delay(kIconFadeIn), ScaleTo(0.5, 1, 1)), Call([on_done = std::move(on_done)] {
                              if (on_done) on_done();
                            })));
 }

@@ -495,6 +495,8 @@ void BaseCell::SetIconScale(float scale) {
   }
 }
 
+std::shared_ptr<XImage> BaseCell::GetItemIcon() const { return parts_->item_icon.node; }
+
 void BaseCell::SetQualityIcon(const std::string& path) { parts_->quality_icon.Show(*GetView(), {kCenter, 2}, path); }
 
 void BaseCell::SetDecorateImg(const std::string& path) { parts_->decorate_img.Show(*GetView(), {kCenter, 2}, path); }

@@ -123,6 +123,8 @@ class BaseCell : public Render<ItemDataWrapper> {
   void SetNoIconImgVis(bool visible);
   virtual void SetItemIcon(const std::string& path, float scale = 1);
   void SetIconScale(float scale);
+  // The icon's picture, for an owner that animates it; null while the cell has none.
+  std::shared_ptr<XImage> GetItemIcon() const;
   void SetQualityIcon(const std::string& path);
   void SetDecorateImg(const std::string& path);
   void SetStepImg(const std::string& path);

@@ -124,7 +124,11 @@ void SpecialRingAdvancedView::LoadCallBack() {
                                                                  ? ui_->lists[header.GetData()->type - 1].size()
                                                                  : 0)
                                           : 0;
-    if (children > 0) ui_->list.SetSelectChildIndex(children - 1, header.GetIndex(), true);
+    if (children > 0) {
+      ui_->list.SetSelectChildIndex(children - 1, header.GetIndex(), true);
+      // The list scrolls so that the selected step is seen.
+      ui_->list.JumpToChild(children - 1, header.GetIndex(), true);
+    }
     FlushRemind();
   });
   ui_->list.SetSelectCallBack([this](SpecialRingItem& child) {

@@ -43,6 +43,11 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
       {ACT_ID::JPDH, "{{personLimit = 1, consume = {}}}", "{super_exc_list = {{gr_num = 1}}}", "ActivityBrilliantJPDH",
        0},
       {ACT_ID::THLB, "{{buyCount = 2}, {buyCount = 0}, {buyCount = 1}}", "{}", "ActivityBrilliantTHlibao", 2},
+      // An offer bought on the shelf counts no more; the shelf's positions name the offers.
+      {ACT_ID::THLB, "{items = {{buyCount = 1}, {buyCount = 1}, {buyCount = 2}}}",
+       "{thlb_buy_times_list = {3, 1, 2}, sign = 3}", "ActivityBrilliantTHlibao", 2},
+      {ACT_ID::THLB, "{items = {{buyCount = 1}, {buyCount = 1}}}", "{thlb_buy_times_list = {1, 2}, sign = 3}",
+       "ActivityBrilliantTHlibao", 0},
       {ACT_ID::ACT_107, "{{paycount = 0}}", "{}", "ActivityBrillian_107", 0},  // no flags: nothing to claim
       {ACT_ID::ZBG, "{items = {}}", "{}", "ActivityBrilliantZBG", 0},
       {ACT_ID::ACT_49, "{}", "{}", "ActivityBrilliantACT_49", 0},

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/time_util.h"
 #include "config/explore_cfg.h"
+#include "core/render_unit.h"
 #include "engine/key_code.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
@@ -14,7 +15,9 @@
 #include "game/common/view_manager.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
+#include "game/explore/explore_hunt_parts.h"
 #include "game/explore/explore_views.h"
+#include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -53,6 +56,24 @@ std::vector<XunBaoItem> Items(int count, int first_id = kStone) {
 }
 
 class Hunt : public RecordedPlayTest {};
+
+// A showcase cell's old icon fades out over 0.7 s as it starts to turn, and the new one fades in over 0.6 s.
+TEST_F(Hunt, AShowcaseCellsIconFadesOutBeforeItsFlip) {
+  const NodePtr stage = Node::create();
+  HandleRenderUnit().AddUi(stage, 50, 50);
+  BaseCell cell;
+  cell.PlaceAt({.x = 100, .y = 100, .w = 90, .h = 90, .parent = stage});
+  cell.SetItem(kStone, 1);
+  const auto old_icon = cell.GetItemIcon();
+  ASSERT_TRUE(old_icon);
+  ExploreHunt::FlipCell(cell, ItemDataWrapper{.item_id = kStone, .num = 2}, {});
+  Wait(0.35);
+  EXPECT_NEAR(old_icon->getOpacity(), 255 / 2, 20) << "halfway through its 0.7 s";
+  Wait(1);
+  ASSERT_TRUE(cell.GetItemIcon());
+  EXPECT_EQ(cell.GetItemIcon()->getOpacity(), 255) << "the new item's icon has faded in";
+  stage->removeFromParent();
+}
 
 TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
   std::vector<WorldRecordEntry> sixty;
