@@ -4,7 +4,7 @@
 #include "engine/widgets/x_text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
