@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,30 +16,10 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "host/host.h"
-#include "host/util_ex.h"
 #include "tools/drive/driver.h"
 
 namespace tavo::bench {
 namespace {
-
-// Every link of the view tree that has a window and can be closed.
-std::vector<std::string> ViewLinks() {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "features";
-  std::vector<std::string> links;
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() != ".json") continue;
-    const auto json = Value::ParseJson(UtilEx::readText(file.path().string()).value_or(""));
-    if (!json) continue;
-    for (const Value::Member& view : (*json)["views"].Members()) {
-      const ViewNode* node = FindViewDef(view.key);
-      if (node && node->HasView() && node->default_child.empty() && !node->cannotbeclose && view.key != "Common") {
-        links.push_back(view.key);
-      }
-    }
-  }
-  std::ranges::sort(links);
-  return links;
-}
 
 // The resident memory of this process, in MiB.
 double ResidentMb() {
@@ -59,7 +38,7 @@ struct InTown {
     driver.Gm("@level 80");
     driver.Gm("@teleport 2");
     driver.Wait(2);
-    for (const std::string& link : ViewLinks()) {
+    for (const std::string& link : Driver::WindowLinks(true)) {
       for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
     }
   }
@@ -103,7 +82,7 @@ struct InTown {
 FIGURE(view_open_ms, "ms") {
   InTown town;
   const bool verbose = std::getenv("TAVO_BENCH_VERBOSE") != nullptr;
-  const std::vector<std::string> links = ViewLinks();
+  const std::vector<std::string> links = Driver::WindowLinks(true);
   double slowest = 0;
   int shut = 0;
   for (const std::string& link : links) {
@@ -125,7 +104,7 @@ FIGURE(rss_mb, "MiB") {
 
 FIGURE(rss_growth, "x") {
   InTown town;
-  const std::vector<std::string> links = ViewLinks();
+  const std::vector<std::string> links = Driver::WindowLinks(true);
   // Every picture and table that a window asks for once is cached from then on: warm them all first, each window
   // built whole.
   for (const std::string& link : links) {

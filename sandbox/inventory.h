@@ -22,6 +22,8 @@ namespace tavo::sandbox {
 const ItemConfig& GetItemConfig(GameServer& server, int item_id);
 // The name that players see: the item texts' entry for the id, else the record's name.
 std::string ItemName(GameServer& server, int item_id);
+// What a record calls a prize: an item's name, or a word for a currency.
+std::string AwardName(GameServer& server, const Award& award);
 // A new instance with a series of its own, which lies nowhere yet.
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num = 1, int bind = 0);
 // Whether the role's level, circle, sex and profession let it use or wear the item.

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 exceptions=tools/feature_graph_exceptions.txt
 # The list may only shrink. This is the count of its lines: when the list loses some, lower it to match.
-most=5
+most=0
 mode=${1:-check}
 
 # The layers, in the order of CMakeLists.txt.
@@ -95,11 +95,11 @@ case $mode in
       print "pairs of folders that include each other " mutual + 0
       print "largest fan-out " widest " (" name ")"
     }'
-  echo "breaks listed $(grep -cv '^#' $exceptions)"
+  echo "breaks listed $(grep -cv '^#' $exceptions || true)"
   ;;
 check)
   check_layers
-  listed=$(grep -v '^#' $exceptions | LC_ALL=C sort -u)
+  listed=$({ grep -v '^#' $exceptions || true; } | LC_ALL=C sort -u)
   standing=$(breaks)
   new=$(LC_ALL=C comm -13 <(echo "$listed") <(echo "$standing") | sed '/^$/d')
   stale=$(LC_ALL=C comm -23 <(echo "$listed") <(echo "$standing") | sed '/^$/d')
@@ -113,7 +113,7 @@ check)
     echo "tools/check_layers.sh --list > $exceptions"
     echo "$stale"
   fi
-  count=$(grep -cv '^#' $exceptions)
+  count=$(grep -cv '^#' $exceptions || true)
   if ((count != most)); then
     echo "$exceptions holds $count lines and may hold $most: it may only shrink. If it shrank, lower"
     echo "'most' in $0 to $count."

@@ -320,8 +320,7 @@ void OpenStone(GameServer& server, Role& role, int n) {
   GiveRecord(server, role, award);
   const std::vector<Award> one = ActivityAwards(Value::Array({award}));
   if (!one.empty()) {
-    Append(pages.appraisal_record,
-           role.name + "#" + (one.front().IsItem() ? ItemName(server, one.front().id) : std::string("货币奖励")));
+    Append(pages.appraisal_record, role.name + "#" + AwardName(server, one.front()));
   }
 }
 

@@ -61,8 +61,6 @@ struct ShopTotals {
   std::map<int, int> exchanged;  // offer → exchanges by every role
 };
 
-Consume Price(int money_type, int64_t amount) { return ActivityPrice(money_type, amount); }
-
 int64_t PointsOf(Role& role) {
   return role.State<SCChargeInfoData>().charge_gold_sum / kGoldPerPoint - role.State<ShopPages>().points_spent;
 }
@@ -96,7 +94,7 @@ void RefreshOffers(GameServer& server, Role& role) {
   if (pages.paid_refreshes >= config["maxRefreshTms"].AsInt())
     return RefuseActivity(role, kOffers, 0, "no refreshes left");
   const Value& price = config["params"][2];
-  const Consume cost = Price(3, price.IsNull() ? kDefaultRefreshPrice : price.AsInt64());
+  const Consume cost = ActivityPrice(3, price.IsNull() ? kDefaultRefreshPrice : price.AsInt64());
   if (!TakeConsumes(role, std::span(&cost, 1))) return RefuseActivity(role, kOffers, 0, "not enough money");
   ++pages.paid_refreshes;
   pages.luck = std::min(pages.luck + kLuckPerRefresh, kLuckTop);
@@ -113,7 +111,7 @@ void BuyOffer(GameServer& server, Role& role, int n) {
   if (pages.offers_bought >> (n - 1) & 1) return RefuseActivity(role, kOffers, n, "the offer is sold");
   const int64_t money = item["money"].AsInt64();
   if (money > 0) {
-    const Consume price = Price(item["money_type"].AsInt(), money);
+    const Consume price = ActivityPrice(item["money_type"].AsInt(), money);
     if (!TakeConsumes(role, std::span(&price, 1))) return RefuseActivity(role, kOffers, n, "not enough money");
   } else {
     const int64_t points = item["paypoint"].AsInt64();
@@ -172,7 +170,7 @@ int GridLevel(uint32_t word, int n) {
 
 // The gift grid's `money.type` is a money type, as its page reads it.
 bool PayGridLevel(Role& role, const Value& level) {
-  const Consume price = Price(level["money"]["type"].AsInt(3), level["money"]["count"].AsInt64());
+  const Consume price = ActivityPrice(level["money"]["type"].AsInt(3), level["money"]["count"].AsInt64());
   return TakeConsumes(role, std::span(&price, 1));
 }
 

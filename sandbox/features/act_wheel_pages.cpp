@@ -247,11 +247,6 @@ void DrawExplore(GameServer& server, Role& role) {
   }
 }
 
-// What the record calls a prize: an item's name, or a word for a currency.
-std::string ItemNameOf(GameServer& server, const Award& award) {
-  return award.IsItem() ? ItemName(server, award.id) : std::string("货币奖励");
-}
-
 void DrawSuperValue(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kSuperValue)["config"];
   WheelPages& pages = role.State<WheelPages>();
@@ -264,7 +259,7 @@ void DrawSuperValue(GameServer& server, Role& role) {
   rule.prize = [&](int slot) { return WheelAwardAt(config["proTable"], slot); };
   rule.record_fields = [&](int slot) {
     const std::optional<Award> award = WheelAwardAt(config["proTable"], slot);
-    return (award ? ItemNameOf(server, *award) : std::string()) + "#0";
+    return (award ? AwardName(server, *award) : std::string()) + "#0";
   };
   if (DrawWheel(server, role, rule) > 0) pages.points -= kSuperValuePoints;
 }

@@ -51,12 +51,11 @@ struct TowerRecords {
   std::string text;  // every role's draws, "name#item#count;"
 };
 
+// These pages price 0 in yuanbao and 10 in red diamonds, the rest as the other activities do.
 Consume Price(int money_type, int64_t amount) {
-  const tagAwardType type = money_type == 2    ? tagAwardType::qat_7
-                            : money_type == 1  ? tagAwardType::qatMoney
-                            : money_type == 10 ? tagAwardType::qatRedDiamonds
-                                               : tagAwardType::qatYuanbao;
-  return {.type = type, .id = 0, .count = amount};
+  if (money_type == 0) return {.type = tagAwardType::qatYuanbao, .id = 0, .count = amount};
+  if (money_type == 10) return {.type = tagAwardType::qatRedDiamonds, .id = 0, .count = amount};
+  return ActivityPrice(money_type, amount);
 }
 
 const Value& ConfigOf(GameServer& server, int act_id, Value& keep) {

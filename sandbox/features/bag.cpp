@@ -119,6 +119,10 @@ std::string ItemName(GameServer& server, int item_id) {
   return name ? *name : GetItemConfig(server, item_id).name;
 }
 
+std::string AwardName(GameServer& server, const Award& award) {
+  return award.IsItem() ? ItemName(server, award.id) : std::string("货币奖励");
+}
+
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num, int bind) {
   const ItemConfig& config = GetItemConfig(server, item_id);
   return {.item_id = item_id,

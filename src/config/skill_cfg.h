@@ -1,6 +1,8 @@
 // The skills: one table for each skill, and one for each of its levels. Both are written from data/skills.json.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -106,6 +108,14 @@ inline const std::array<std::vector<int>, 3> ALL_SKILL_LIST{{
     {11, 12, 13, 14, 15, 17, 18, 20, 32, 83},
     {21, 23, 24, 25, 26, 27, 28, 29, 30, 33},
 }};
+// A skill's place in its profession's list, from 1, which numbers its auto-cast flag; 0 for one in none.
+inline int SkillClientIndex(int skill_id) {
+  for (const auto& ids : ALL_SKILL_LIST) {
+    if (const auto it = std::ranges::find(ids, skill_id); it != ids.end())
+      return static_cast<int>(it - ids.begin()) + 1;
+  }
+  return 0;
+}
 // By profession; one that has no entry uses the first.
 inline constexpr std::array SPECIAL_SKILL_LIST{122, 123};
 // The normal attacks of the professions, which never go on the skill bar.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -25,7 +24,6 @@
 #include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
-#include "host/util_ex.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol_pool.h"
 #include "sandbox/game_server.h"
@@ -45,28 +43,11 @@ uint64_t Seed() {
   return seed ? std::strtoull(seed, nullptr, 10) : 20261228;
 }
 
-// Every link of the view tree that has a window, from the feature files.
-std::vector<std::string> ViewLinks() {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "features";
-  std::vector<std::string> links;
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() != ".json") continue;
-    const auto json = Value::ParseJson(UtilEx::readText(file.path().string()).value_or(""));
-    if (!json) continue;
-    for (const Value::Member& view : (*json)["views"].Members()) {
-      const ViewNode* node = FindViewDef(view.key);
-      if (node && node->HasView() && !node->cannotbeclose && view.key != "Common") links.push_back(view.key);
-    }
-  }
-  std::ranges::sort(links);
-  return links;
-}
-
 class Storm : public LoginTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Play());
-    links_ = ViewLinks();
+    links_ = Driver::WindowLinks();
     ASSERT_FALSE(links_.empty());
   }
 

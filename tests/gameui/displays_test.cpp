@@ -1,7 +1,7 @@
 #include "game/role/common_bar.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
 #include "game/scene/board/title.h"
+#include "game/scene/role_display.h"
 #include "gameui/common/common_action.h"
 #include "gameui/common/common_display.h"
 #include "gameui/common/ui_drag.h"

@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <stdexcept>
@@ -12,8 +13,10 @@
 #include "engine/director.h"
 #include "engine/game_scene.h"
 #include "engine/input.h"
+#include "game/common/view_def.h"
 #include "host/host.h"
 #include "host/temp_dir.h"
+#include "host/util_ex.h"
 #include "sandbox/sandbox.h"
 
 namespace tavo {
@@ -219,6 +222,23 @@ void Driver::SaveScreen(const std::string& path) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   if (!Director::getInstance().saveScreenshot(path)) ErrorLog("cannot write the picture {}", path);
+}
+
+std::vector<std::string> Driver::WindowLinks(bool leaves) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "features";
+  std::vector<std::string> links;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".json") continue;
+    const auto json = Value::ParseJson(UtilEx::readText(file.path().string()).value_or(""));
+    if (!json) continue;
+    for (const Value::Member& view : (*json)["views"].Members()) {
+      const ViewNode* node = FindViewDef(view.key);
+      if (!node || !node->HasView() || node->cannotbeclose || view.key == "Common") continue;
+      if (!leaves || node->default_child.empty()) links.push_back(view.key);
+    }
+  }
+  std::ranges::sort(links);
+  return links;
 }
 
 bool Driver::KnowsGmWord(std::string_view word) {

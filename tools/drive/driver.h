@@ -100,6 +100,9 @@ class Driver {
   // The named nodes that can be seen, with their boxes.
   Value DescribeNodes() const;
   void SaveScreen(const std::string& path);
+  // Every link of the view tree that has a window and can be closed, from the feature files beside the program, in
+  // order; with `leaves`, only those that open no default child.
+  static std::vector<std::string> WindowLinks(bool leaves = false);
 
  private:
   // Reports a word that the driver's own sandbox lacks.

@@ -5,6 +5,7 @@
 
 #include "base/timer_quest.h"
 #include "game/common/remind_manager.h"
+#include "game/common/role_pages.h"
 #include "game/item/item_data.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 
@@ -28,6 +29,7 @@ BagData::BagData() {
   RemindManager& reminds = RemindManager::Instance();
   Own(reminds.RegisterCheckRemind(RemindName::BagCompose, [] { return GetAllPoint() ? 1 : 0; }));
   Own(reminds.RegisterCheckRemind(RemindName::BagUseRemind, [this] { return GetBagRemind() ? 1 : 0; }));
+  AddEvent(*this, BAG_ITEM_CHANGE, [] { Fire(RolePages::BAG_CHANGE); });
 }
 
 bool BagData::IsFiled(const ItemRef& stack) const { return GetBagInfoList(BagType::all).CellOf(stack).has_value(); }

@@ -42,6 +42,8 @@ struct Slot {
 };
 HubList<int, std::optional<Slot>(int slot)>& Slots();
 inline constexpr Event<int> SLOT_CHANGE{"role_pages_slot_change"};
+// The bag fires it at each change of its items, which may change what it holds better for any slot or hand.
+inline constexpr Event<> BAG_CHANGE{"role_pages_bag_change"};
 // The same for a hand of special rings (0 the left, 1 the right): the ring of its lowest worn slot, and whether the
 // bag holds a better ring for the hand (the special rings 10).
 HubList<int, std::optional<Slot>(int hand)>& RingHands();

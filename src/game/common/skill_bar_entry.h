@@ -5,6 +5,9 @@
 
 namespace tavo {
 
+// The buttons of the skill bar.
+inline constexpr int SKILL_BAR_COUNT = 8;
+
 enum class SKILL_BAR_TYPE { ITEM = 1, SKILL = 2 };
 
 struct SkillBarEntry {

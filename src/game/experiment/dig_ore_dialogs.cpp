@@ -20,7 +20,7 @@
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "game/shop/shop_data.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/view/alert.h"

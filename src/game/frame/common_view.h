@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/common/base_view.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "gameui/widgets/fight_power_view.h"
 
 namespace tavo {

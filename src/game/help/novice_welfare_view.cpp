@@ -18,7 +18,7 @@
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"

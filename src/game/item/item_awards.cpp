@@ -1,8 +1,9 @@
 // Award rows as items, and the virtual items that stand for currencies.
 #include "base/lookup.h"
 #include "game/common/common_consts.h"
+#include "game/common/game_vo_manager.h"
 #include "game/item/item_data.h"
-#include "game/role/role_data.h"
+#include "protocolcommon/role_enums.h"
 
 namespace tavo {
 namespace {
@@ -37,11 +38,14 @@ constexpr std::pair<tagAwardType, int> tagAwardItemIdDef[] = {
 
 bool IsFor(const Award& row, std::optional<int> sex, std::optional<int> prof) {
   if (row.sex != ItemData::kAnySex) {
-    if (!sex) sex = RoleData::Instance().GetSex();
+    if (!sex) sex = static_cast<int>(GameVoManager::Instance().GetMainRoleVo().attr.Get(OBJ_ATTR::ACTOR_SEX));
     if (sex != ItemData::kAnySex && sex != row.sex) return false;
   }
   if (row.job == ItemData::kAnyProf) return true;
-  if (!prof) prof = std::max<int>(RoleData::Instance().GetRoleBaseProf(), GameEnum::ROLE_PROF_1);
+  if (!prof)
+    prof = std::max<int>(
+        BaseProf(static_cast<int>(GameVoManager::Instance().GetMainRoleVo().attr.Get(OBJ_ATTR::ACTOR_PROF))),
+        GameEnum::ROLE_PROF_1);
   return prof == ItemData::kAnyProf || prof == row.job;
 }
 

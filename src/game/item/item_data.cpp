@@ -6,12 +6,12 @@
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/hud_tips.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/item/item_strings.h"
-#include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
@@ -116,10 +116,10 @@ RunePlace ItemData::GetItemFuwenIndex(int item_id) {
 }
 
 bool ItemData::CheckItemIsLimitUseByIdAndPlayTip(int item_id) {
-  const RoleData& role = RoleData::Instance();
+  const AttrSet& role = GameVoManager::Instance().GetMainRoleVo().attr;
   for (const auto& [cond, value] : GetItemConfig(item_id).conds) {
-    const bool low_level = cond == UseCondition::ucLevel && value > role.GetLevel();
-    const bool low_circle = cond == UseCondition::ucMinCircle && value > role.GetCircle();
+    const bool low_level = cond == UseCondition::ucLevel && value > role.Get(OBJ_ATTR::CREATURE_LEVEL);
+    const bool low_circle = cond == UseCondition::ucMinCircle && value > role.Get(OBJ_ATTR::ACTOR_CIRCLE);
     if (low_level || low_circle) {
       SysMsgCtrl::ErrorRemind(Format(low_level ? Language::Item::Tip1 : Language::Item::Tip2, value));
       return true;

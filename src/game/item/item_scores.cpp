@@ -3,8 +3,9 @@
 
 #include "base/lookup.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/game_vo_manager.h"
 #include "game/item/item_data.h"
-#include "game/role/role_data.h"
+#include "protocolcommon/role_enums.h"
 
 namespace tavo {
 namespace {
@@ -18,7 +19,8 @@ int64_t Score(const ItemConfig& config, const ItemDataWrapper* item) {
 
   if (item) attrs = CommonDataManager::AddAttr(attrs, ItemData::GetJipingAttrs(*item));
   std::optional<int> prof = config.Condition(UseCondition::ucJob);
-  if (prof == 0) prof = RoleData::Instance().GetRoleBaseProf();
+  if (prof == 0)
+    prof = BaseProf(static_cast<int>(GameVoManager::Instance().GetMainRoleVo().attr.Get(OBJ_ATTR::ACTOR_PROF)));
   return CommonDataManager::GetAttrSetScore(attrs, prof.value_or(0));
 }
 

@@ -21,7 +21,7 @@
 #include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/ranking_list/ranking_list_data.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"

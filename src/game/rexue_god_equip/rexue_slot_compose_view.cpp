@@ -21,7 +21,7 @@
 #include "game/rexue_god_equip/rexue_god_equip_strings.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/compose_panel.h"

@@ -12,8 +12,6 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
 #include "game/role/role_strings.h"
-#include "game/scene/main_role.h"
-#include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "host/user_default.h"
 #include "platform/agent_adapter.h"
@@ -94,6 +92,16 @@ void RoleCtrl::OnSeekRoleWhere(const SCSeekRoleWhereAck& answer) {
                                 : Format(Language::Role::TraceWhere, name, answer.scene_name, answer.x, answer.y));
 }
 
+HubList<int, void(ObjId obj_id)>& RoleCtrl::SceneIds() {
+  static HubList<int, void(ObjId obj_id)> list;
+  return list;
+}
+
+HubList<int, bool(OBJ_ATTR key, double value)>& RoleCtrl::SceneAttrs() {
+  static HubList<int, bool(OBJ_ATTR key, double value)> list;
+  return list;
+}
+
 RoleReport RoleCtrl::GetRoleReport() {
   const MainRoleVo& vo = Record();
   return {.role_id = vo.role_id,
@@ -106,7 +114,10 @@ RoleReport RoleCtrl::GetRoleReport() {
 void RoleCtrl::OnCreateMainRole(const SCCreateMainRole& message) {
   MainLoader::Instance().CloseReconnectView();
   FillRecord(Record(), message);
-  Scene::Instance().ChangeMainRoleObjId(message.obj_id);
+  SceneIds().ForEach([&message](int, const auto& take) {
+    take(message.obj_id);
+    return true;
+  });
 
   Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
   Fire(LoginEventType::ENTER_GAME_SERVER_SUCC);
@@ -119,11 +130,9 @@ void RoleCtrl::OnCreateMainRole(const SCCreateMainRole& message) {
 
 void RoleCtrl::OnAttrChange(const AttrEntry& entry) {
   const double old_value = data_.FindAttr(entry.index).value_or(0);
-  if (const Scene* scene = Scene::Find(); scene && scene->IsCreateMainRole()) {
-    scene->GetMainRole().SetAttr(entry.index, entry.value);
-  } else {
-    Record().attr.Set(entry.index, entry.value);
-  }
+  bool taken = false;
+  SceneAttrs().ForEach([&](int, const auto& take) { return taken = take(entry.index, entry.value); });
+  if (!taken) Record().attr.Set(entry.index, entry.value);
   data_.OnChangeAttr(entry.index, entry.value, old_value);
 
   if (entry.value == old_value) return;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/common/hub_list.h"
 #include "game/role/role_data.h"
 
 namespace tavo {
@@ -29,6 +30,11 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   static void SendSeekRoleWhere(const std::string& name);
   // The main role as a channel's reports name it.
   static RoleReport GetRoleReport();
+
+  // The world scene's side, which the scene adds while it lives: its main role's object takes the role's new id and,
+  // once it stands in the scene, each attribute change before the record (answering true, as it keeps the record).
+  static HubList<int, void(ObjId obj_id)>& SceneIds();
+  static HubList<int, bool(OBJ_ATTR key, double value)>& SceneAttrs();
 
   // The dialogs that nothing opens by itself.
   ChangeHeadView& GetChangeHeadView() { return *change_head_view_; }

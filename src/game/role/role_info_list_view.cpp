@@ -2,13 +2,13 @@
 // to the equipment pages below it.
 #include <array>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "config/equip_slots.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
-#include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_vo.h"
@@ -282,7 +282,7 @@ void RoleInfoListView::LoadCallBack() {
       if (cell->GetData() && !cell->GetData()->hand && cell->GetData()->slot == slot) cell->Flush();
     }
   });
-  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
+  Bind(RolePages::BAG_CHANGE);
 }
 
 void RoleInfoListView::ShowIndexCallBack(int) {

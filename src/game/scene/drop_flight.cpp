@@ -4,11 +4,11 @@
 
 #include "base/timer_quest.h"
 #include "config/award.h"
+#include "game/common/scene_requests.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
-#include "game/scene/scene_requests.h"
 
 namespace tavo {
 

@@ -12,6 +12,7 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_vo_manager.h"
+#include "game/role/role_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/logic/base_scene_logic.h"
@@ -54,6 +55,12 @@ Scene::Scene()
        [this](int scene_id, int scene_type, int fb_id) { ChangeScene(scene_id, scene_type, fb_id); });
   Bind(ObjectEventType::MAIN_ROLE_DEAD, [this] { OnMainRoleDead(); });
   AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, kUpdatePriority);
+  Own(RoleCtrl::SceneIds().Add(0, [this](ObjId obj_id) { ChangeMainRoleObjId(obj_id); }));
+  Own(RoleCtrl::SceneAttrs().Add(0, [this](OBJ_ATTR key, double value) {
+    if (!IsCreateMainRole()) return false;
+    GetMainRole().SetAttr(key, value);
+    return true;
+  }));
 }
 
 Scene::~Scene() {

@@ -8,7 +8,6 @@
 #include "game/setting/puckup_filter_view.h"
 #include "game/setting/setting_protect_data.h"
 #include "game/setting/setting_view.h"
-#include "game/skill/skill_data.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 
@@ -95,7 +94,7 @@ void SettingCtrl::ChangeGuaJiSetting(const Flags& flags) {
 
 void SettingCtrl::ChangeAutoSkillSetting(const Flags& flags) {
   SaveFlags(HOT_KEY::AUTO_USE_SKILL, flags);
-  SkillData::Instance().DispatchEvent(SkillData::SKILL_DATA_CHANGE);
+  Fire(SettingEventType::AUTO_SKILL_CHANGE);
 }
 
 void SettingCtrl::SetOneShowSkill(std::optional<SkillBarEntry> entry, int slot) {

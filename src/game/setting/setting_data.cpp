@@ -4,6 +4,7 @@
 
 #include "base/lookup.h"
 #include "config/client_global_cfg.h"
+#include "config/skill_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/setting_event_type.h"
@@ -11,7 +12,6 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
-#include "game/skill/skill_data.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -62,7 +62,7 @@ bool SettingData::ShowSkillAutoSetting(int skill_id) {
 }
 
 bool SettingData::CanSetAutoSkill(int skill_id) {
-  return ShowSkillAutoSetting(skill_id) || SkillData::IsSpecialSkill(skill_id);
+  return ShowSkillAutoSetting(skill_id) || std::ranges::find(SPECIAL_SKILL_LIST, skill_id) != SPECIAL_SKILL_LIST.end();
 }
 
 // --- The slots

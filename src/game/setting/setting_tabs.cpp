@@ -1,12 +1,13 @@
 // The protect, fighting and pick-up tabs of the settings window.
 #include "config/client_global_cfg.h"
+#include "config/skill_cfg.h"
 #include "game/common/common_strings.h"
+#include "game/common/hud_skills.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_strings.h"
 #include "game/setting/setting_view.h"
-#include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "manager/config_manager.h"
 
@@ -64,8 +65,8 @@ void SettingView::FightingInit() {
   // The layout leaves out the fourth of a profession's skills.
   int place = 0;
   for (const int skill_id : SettingData::SkillOption(prof)) {
-    const auto config = SkillData::GetSkillCfg(skill_id);
-    const int flag = SkillData::GetSkillClientIndex(skill_id);
+    const auto config = FindSkill(ConfigManager::Instance(), skill_id);
+    const int flag = SkillClientIndex(skill_id);
     AddCheckBox(
         Format("layout_gj_option_%d_%d", prof, ++place),
         Format(Language::Setting::ProfSkillOptionNames, config ? config->name : ""),
@@ -85,11 +86,11 @@ void SettingView::AddSkillChoice(const char* button, const std::vector<int>& ski
   // A skill without a table keeps its row, since the saved choice is a position in `skill_ids`.
   std::vector<std::string> names;
   for (const int id : skill_ids) {
-    const auto config = SkillData::GetSkillCfg(id);
+    const auto config = FindSkill(ConfigManager::Instance(), id);
     names.push_back(config ? config->name : "");
   }
   const auto refuses = [skill_ids](int position) {
-    if (SkillData::GetSkill(skill_ids[position])) return false;
+    if (HudSkills::Has(skill_ids[position])) return false;
     SysMsgCtrl::ErrorRemind(Language::Common::SkillNotLearned);
     return true;
   };

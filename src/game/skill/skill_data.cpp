@@ -7,6 +7,7 @@
 #include "config/item_show_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/object_event_type.h"
+#include "game/common/events/setting_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/wear_offers.h"
@@ -49,6 +50,7 @@ std::optional<int> FirstEmptyButton(const std::set<int>& skipped) {
 
 SkillData::SkillData() {
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, &OnTimesChange);
+  Bind(SettingEventType::AUTO_SKILL_CHANGE, [this] { DispatchEvent(SKILL_DATA_CHANGE); });
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::SkillShowRemind, &GetSkillUpgReminde));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::SecretSkillRemind, &GetSkillSecretReminde));
   Own(WearOffers::Wasted().Add(10, &IsBookOfLearnedSkill));
@@ -94,13 +96,7 @@ bool SkillData::IsSpecialSkill(int skill_id) { return Holds(SPECIAL_SKILL_LIST, 
 
 bool SkillData::IsNormalAttack(int skill_id) { return Holds(NOT_SETING_SKILL, skill_id); }
 
-int SkillData::GetSkillClientIndex(int skill_id) {
-  for (const auto& ids : ALL_SKILL_LIST) {
-    if (const auto it = std::ranges::find(ids, skill_id); it != ids.end())
-      return static_cast<int>(it - ids.begin()) + 1;
-  }
-  return 0;
-}
+int SkillData::GetSkillClientIndex(int skill_id) { return SkillClientIndex(skill_id); }
 
 // --- What the profession can have
 

@@ -8,13 +8,12 @@
 #include "base/singleton.h"
 #include "config/skill_cfg.h"
 #include "game/common/base_data.h"
+#include "game/common/skill_bar_entry.h"
 #include "protocolcommon/skill_record.h"
 
 namespace tavo {
 
 class BagNotice;
-
-inline constexpr int SKILL_BAR_COUNT = 8;
 
 namespace RemindName {
 inline constexpr char SkillShowRemind[] = "SkillShowRemind";

@@ -3,7 +3,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/res_path.h"
-#include "game/scene/scene_requests.h"
+#include "game/common/scene_requests.h"
 #include "gameui/xui.h"
 
 namespace tavo {

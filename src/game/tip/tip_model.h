@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/common/res_path.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "protocolcommon/item_record.h"
 
 namespace tavo {

@@ -12,7 +12,7 @@
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "game/violent/violent_ctrl.h"
 #include "game/violent/violent_strings.h"
 #include "game/widgets/cost_line.h"

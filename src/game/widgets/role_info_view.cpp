@@ -6,7 +6,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
 

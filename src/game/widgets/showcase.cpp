@@ -3,7 +3,7 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 
 namespace tavo {
 

@@ -6,8 +6,8 @@
 #include "engine/animate_sprite.h"
 #include "game/common/view_manager.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
 #include "game/scene/board/title.h"
+#include "game/scene/role_display.h"
 #include "manager/config_manager.h"
 
 namespace tavo {

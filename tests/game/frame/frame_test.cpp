@@ -1,7 +1,7 @@
 #include "game/common/remind_manager.h"
 #include "game/frame/common_ctrl.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "tests/support/test_views.h"
 
 namespace tavo {

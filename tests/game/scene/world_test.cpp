@@ -1,8 +1,8 @@
 // The client and the sandbox's world together.
 #include "sandbox/world.h"
 
+#include "game/common/scene_requests.h"
 #include "game/common/session_keys.h"
-#include "game/scene/scene_requests.h"
 #include "platform/platform.h"
 #include "sandbox/accounts.h"
 #include "tests/support/playing_test.h"

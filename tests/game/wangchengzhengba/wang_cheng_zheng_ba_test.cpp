@@ -6,7 +6,7 @@
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"

@@ -19,7 +19,7 @@
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
 

@@ -9,9 +9,9 @@
 #include "game/activity_brilliant/activity_childer_view/event_pages_strings.h"
 #include "game/boss/boss_data.h"
 #include "game/common/res_path.h"
+#include "game/common/scene_requests.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
-#include "game/scene/scene_requests.h"
 #include "game/time/time_ctrl.h"
 #include "protocolcommon/obj_attr.h"
 

@@ -1,4 +1,4 @@
-#include "game/role/role_display.h"
+#include "game/scene/role_display.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/scene/scene_requests.h"
+#include "game/common/scene_requests.h"
 
 #include "base/lookup.h"
 #include "config/scene_rules_cfg.h"

@@ -1,7 +1,8 @@
 // What the client asks of the scene's server.
 #pragma once
 
-#include "game/scene/scene_def.h"
+#include "base/tile.h"
+#include "protocolcommon/wire_consts.h"
 
 namespace tavo::SceneRequests {
 
