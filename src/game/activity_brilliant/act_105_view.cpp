@@ -7,7 +7,7 @@
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
-#include "game/activity_brilliant/activity_childer_view/act_direct_offers.h"
+#include "game/activity_brilliant/shop/act_direct_offers.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"

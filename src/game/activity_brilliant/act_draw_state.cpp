@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "game/activity_brilliant/act_query_kit.h"
-#include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/item/item_data.h"
 
 namespace tavo {

@@ -2,8 +2,8 @@
 // reached; a claimed tier shows its stamp, one not yet reached a stamp of its own. The next data refreshes them.
 #pragma once
 
-#include "game/activity_brilliant/activity_charge_queries.h"
-#include "game/activity_brilliant/activity_draw_queries.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
+#include "game/activity_brilliant/draw/activity_draw_queries.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/widgets/base_render.h"
 

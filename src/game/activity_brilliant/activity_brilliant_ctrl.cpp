@@ -14,7 +14,7 @@
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_table.h"
-#include "game/activity_brilliant/cross_server_operate_act_view.h"
+#include "game/activity_brilliant/cross_server/cross_server_operate_act_view.h"
 #include "game/activity_brilliant/first_charge_view.h"
 #include "game/activity_brilliant/gm_shop_view.h"
 #include "game/common/common_consts.h"

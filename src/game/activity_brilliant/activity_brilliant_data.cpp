@@ -1,10 +1,10 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 
-#include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 
 #include "game/activity_brilliant/act_draw_state.h"
-#include "game/activity_brilliant/activity_child_data/cs_act_model.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
+#include "game/activity_brilliant/cross_server/cs_act_model.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,8 +17,8 @@
 #include "config/client_global_cfg.h"
 #include "config/scene_rules_cfg.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
-#include "game/activity_brilliant/activity_shop_queries.h"
 #include "game/activity_brilliant/activity_table.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_icons.h"
 #include "game/common/red_packets.h"

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "base/format.h"
-#include "game/activity_brilliant/act_charge_tier_render.h"
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
-#include "game/activity_brilliant/activity_draw_queries.h"
-#include "game/activity_brilliant/activity_event_queries.h"
-#include "game/activity_brilliant/activity_shop_queries.h"
+#include "game/activity_brilliant/charge/act_charge_tier_render.h"
+#include "game/activity_brilliant/draw/activity_draw_queries.h"
+#include "game/activity_brilliant/event/activity_event_queries.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_consumes.h"
 #include "game/time/time_ctrl.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/activity_brilliant/act_id.h"
-#include "game/activity_brilliant/activity_charge_queries.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 
 namespace tavo {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/activity_brilliant/activity_shop_queries.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/base_view.h"
 
 namespace tavo {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/singleton.h"
-#include "game/activity_brilliant/activity_child_data/dragon_treasure_data.h"
+#include "game/activity_brilliant/draw/dragon_treasure_data.h"
 #include "game/common/base_controller.h"
 
 namespace tavo {

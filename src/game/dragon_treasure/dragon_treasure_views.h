@@ -9,7 +9,7 @@
 
 #include "base/handle.h"
 #include "base/value.h"
-#include "game/activity_brilliant/activity_child_data/dragon_treasure_data.h"
+#include "game/activity_brilliant/draw/dragon_treasure_data.h"
 #include "game/common/base_view.h"
 #include "gameui/widgets/base_render.h"
 

@@ -1,4 +1,4 @@
-#include "game/activity_brilliant/act_brand_render.h"
+#include "game/activity_brilliant/draw/act_brand_render.h"
 
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"

@@ -1,4 +1,4 @@
-#include "game/activity_brilliant/act_offer_renders.h"
+#include "game/activity_brilliant/shop/act_offer_renders.h"
 
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"

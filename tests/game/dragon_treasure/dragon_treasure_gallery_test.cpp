@@ -1,5 +1,5 @@
 // Pictures of the dragon treasure's windows, which its activity page opens once the activity is on.
-#include "game/activity_brilliant/activity_child_data/dragon_treasure_data.h"
+#include "game/activity_brilliant/draw/dragon_treasure_data.h"
 #include "game/common/view_def.h"
 #include "tests/gallery/gallery.h"
 

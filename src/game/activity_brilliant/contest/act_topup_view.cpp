@@ -1,0 +1,32 @@
+#include "game/activity_brilliant/contest/act_topup_view.h"
+
+#include "base/time_util.h"
+#include "base/timer_quest.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/time/time_ctrl.h"
+
+namespace tavo {
+
+ActTopupView::ActTopupView(ActivityBrilliantView& window, NodePtr panel, int act_id)
+    : ActContestPage(window, std::move(panel), act_id, ACT_ID::CZZF) {
+  LoadView();
+}
+
+ActTopupView::~ActTopupView() = default;
+
+std::optional<std::string> ActTopupView::SpareTimeText() {
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CZZF);
+  if (!cfg) return std::nullopt;
+  return TimeUtil::FormatSecond2Str(static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime());
+}
+
+void ActTopupView::InitView() {
+  ActContestPage::InitView();
+  timer_ = GlobalTimerQuest().AddRunQuest(
+      [this] {
+        if (auto text = SpareTimeText()) SetText("lbl_activity_spare_time", *text);
+      },
+      1);
+}
+
+}  // namespace tavo
