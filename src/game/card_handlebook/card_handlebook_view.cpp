@@ -56,7 +56,8 @@ class CardGridItemRender : public Render<CardRecord> {
  private:
   void CreateChildCallBack() override {
     // The red dot sits on the card's corner, inside the grid, not on the corner of the wider cell.
-    XUI::AddRemingTip(GetView(), {.position = Vec2{196, 296}});
+    const Placeholder* dot = FindPh("ph_red_dot");
+    XUI::AddRemingTip(GetView(), {.position = dot ? dot->Position() : Vec2{196, 296}});
     power_.Create(Ph("ph_card_power"), ResPath::GetMainui("num_10_"));
     power_.SetSpace(-2);
     const Placeholder& spot = Ph("ph_stars");

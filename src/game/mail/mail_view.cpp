@@ -191,7 +191,10 @@ void MailView::OnFlush(const FlushParams&) {
   SetText("lbl_mail_count", Format(Language::Mail::Count, count, most),
           count >= most ? COLOR3B::RED : COLOR3B::DULL_GOLD);
   SetShown("lbl_no_mail", copy_.empty());
+  // The highlighted mail is the one shown: an unread one is opened as a tap would, so that the detail is never
+  // empty beside a highlighted row.
   if (MailInfo* mail = CurrentMail()) {
+    if (mail->is_read != 1) return SelectMailCallback(static_cast<int>(mail - copy_.data()) + 1);
     ShowContent(*mail);
     FlushRewardCell(*mail);
   }

@@ -29,19 +29,22 @@ class MailPage : public PlayingTest {
   }
 };
 
-TEST_F(MailPage, AnUnreadMailShowsNothingUntilTappedAndThenAtOnce) {
-  Shot("mail_page_unread");
+TEST_F(MailPage, TheHighlightedMailIsOpenedAndShown) {
+  Shot("mail_page_opened");
   EXPECT_EQ(Page().GetCurrentIndex(), 1);
-  EXPECT_FALSE(Shows("新手礼包，请尽快领取")) << "the unread mail's detail is empty";
-  EXPECT_THAT(Texts(), Has("(3/100)"));
-  TestNet net;
-  TapRow(1);
-  EXPECT_EQ(net.TakeOne<CSReadMailReq>().mail_id, Page().GetReadMailId());
-  EXPECT_THAT(Texts(), Has("欢迎来到龙城"));
+  EXPECT_EQ(Page().GetReadMailId(), MailData::Instance().GetMailList().front().mail_id)
+      << "the highlighted first mail is read as if tapped";
+  EXPECT_THAT(Texts(), Has("欢迎来到龙城")) << "the detail beside the highlighted row is not empty";
   EXPECT_THAT(Texts(), Has("发件人：系统"));
-  EXPECT_TRUE(Find("img_flag_mail"));
+  EXPECT_THAT(Texts(), Has("(3/100)"));
   EXPECT_EQ(MailView::RewardItems(MailData::Instance().GetMailList().front()).size(), 3u)
       << "two items and the coins once the store has the read";
+
+  TestNet net;
+  TapRow(2);
+  EXPECT_EQ(net.TakeOne<CSReadMailReq>().mail_id, Page().GetReadMailId());
+  EXPECT_EQ(Page().GetCurrentIndex(), 2);
+  EXPECT_FALSE(Shows("欢迎来到龙城")) << "the second mail's detail replaces the first's";
   Shot("mail_page_read");
 }
 
