@@ -289,13 +289,6 @@ class Looker {
     }
   }
 
-  // A row of a scroll view: a child of its inner container.
-  static const XScrollView* ListOfRow(const Node& node) {
-    const Node* inner = node.getParent();
-    const auto* list = inner ? dynamic_cast<const XScrollView*>(inner->getParent()) : nullptr;
-    return list && list->getInnerContainer().get() == inner ? list : nullptr;
-  }
-
   static bool Scrolls(const XScrollView& list) {
     const Size view = list.getContentSize();
     const Size inner = list.getInnerContainerSize();
@@ -309,12 +302,15 @@ class Looker {
 
   void LookClipped(const Drawn& text) {
     const float slack = options_.slack;
-    // The clip of a scroll view: a row that is partly scrolled out is so on purpose.
+    // The clip of a scroll view: what a view that scrolls can bring in is scrolled out on purpose, but not what
+    // lies past the end of its content.
     if (RunsPast(text.box, text.clip, slack)) {
       bool on_purpose = false;
-      for (const Node* above = text.node; above; above = above->getParent()) {
-        const XScrollView* list = ListOfRow(*above);
-        if (list && Scrolls(*list) && RunsPast(above->getWorldBoundingBox(), text.clip, slack)) on_purpose = true;
+      for (const Node* above = text.node->getParent(); above; above = above->getParent()) {
+        const auto* list = dynamic_cast<const XScrollView*>(above);
+        if (!list) continue;
+        on_purpose = Scrolls(*list) && !RunsPast(text.box, list->getInnerContainer()->getWorldBoundingBox(), slack);
+        break;
       }
       if (!on_purpose) return Add(LookKind::Clipped, text, ClipPath(text), text.clip);
       return;
@@ -436,6 +432,16 @@ class Looker {
     }
   }
 
+  // A pressed toggle looks selected only where its selected picture is another than its plain one.
+  static bool ShowsSelected(XButton& toggle) {
+    if (!toggle.isTogglePressed()) return false;
+    const std::string shown = toggle.getTexturePath();
+    toggle.setTogglePressed(false);
+    const bool differs = toggle.getTexturePath() != shown;
+    toggle.setTogglePressed(true);
+    return differs;
+  }
+
   void LookGroups() {
     std::map<const RadioButton*, std::vector<const Drawn*>> groups;
     for (const Drawn& drawn : drawn_) {
@@ -448,7 +454,7 @@ class Looker {
       if (toggles.size() < 2) continue;
       std::vector<const Drawn*> selected;
       for (const Drawn* toggle : toggles) {
-        if (static_cast<XButton*>(toggle->node)->isTogglePressed()) selected.push_back(toggle);
+        if (ShowsSelected(*static_cast<XButton*>(toggle->node))) selected.push_back(toggle);
       }
       if (selected.size() > 1) Add(LookKind::Selected, *selected[0], selected[1]->path, selected[1]->box);
       if (selected.empty()) Add(LookKind::Selected, *toggles[0], "none", {});

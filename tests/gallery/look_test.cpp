@@ -41,6 +41,14 @@ std::shared_ptr<XButton> Button(Node& parent, const std::string& name, Vec2 at, 
   return button;
 }
 
+std::shared_ptr<XButton> Tab(Node& parent, const std::string& name, Vec2 at, const std::string& title = {}) {
+  auto tab = parent.addChild(XButton::create("tab", "tab_select"));
+  tab->setName(name);
+  tab->setPosition(at);
+  tab->setTitleText(title);
+  return tab;
+}
+
 std::shared_ptr<XImage> Picture(Node& parent, const std::string& name, const std::string& path, Vec2 at,
                                 std::optional<Size> size = {}) {
   auto image = parent.addChild(XImage::create9Sprite(path));
@@ -154,9 +162,11 @@ const std::vector<Screen>& Screens() {
          Label(root, "lbl_empty", "暂无记录", {650, 400});
        },
        {}},
-      {"a list whose rows go on below it, and one whose row's label runs past it",
+      {"a list whose rows go on below it, past the end of its content too, and one whose row's label runs past it",
        [](Node& root, Groups&) {
-         List(root, 8);
+         auto rows = List(root, 8);
+         Label(*rows->getItem(7), "lbl_far", "够不着", {150, -2});
+         rows->jumpToBottom();
          auto list = List(root, 0);
          list->setName("short");
          list->setPosition(900, 300);
@@ -165,7 +175,7 @@ const std::vector<Screen>& Screens() {
          Label(*row, "lbl_long", "这一行的说明文字太长了，超出了列表的右边", {150, 20});
          list->pushBackItem(row);
        },
-       {"clipped root/short/Node/item_1/lbl_long root/short"}},
+       {"clipped root/list/Node/item_8/lbl_far root/list", "clipped root/short/Node/item_1/lbl_long root/short"}},
       {"the rows of an open branch hang below the head of their tree",
        [](Node& root, Groups&) {
          auto list = List(root, 0);
@@ -180,18 +190,21 @@ const std::vector<Screen>& Screens() {
        {}},
       {"two tabs selected, and a group with one",
        [](Node& root, Groups& groups) {
-         auto first = Button(root, "tab_1", {300, 600}, "装备");
-         auto second = Button(root, "tab_2", {400, 600}, "时装");
+         auto first = Tab(root, "tab_1", {300, 600}, "装备");
+         auto second = Tab(root, "tab_2", {400, 600}, "时装");
          groups.push_back(std::make_unique<RadioButton>());
          groups.back()->SetToggleList({first, second});
          second->setTogglePressed(true);
          groups.push_back(std::make_unique<RadioButton>());
-         groups.back()->SetToggleList({Button(root, "toggle0", {300, 400}), Button(root, "toggle1", {400, 400})});
+         groups.back()->SetToggleList({Tab(root, "toggle0", {300, 400}), Tab(root, "toggle1", {400, 400})});
          groups.push_back(std::make_unique<RadioButton>());
-         groups.back()->SetToggleList({Button(root, "type0", {300, 200}), Button(root, "type1", {400, 200})});
+         groups.back()->SetToggleList({Tab(root, "type0", {300, 200}), Tab(root, "type1", {400, 200})});
          groups.back()->GetToggle(0)->setTogglePressed(false);
+         // Selected, but drawn as the others are.
+         groups.push_back(std::make_unique<RadioButton>());
+         groups.back()->SetToggleList({Button(root, "day0", {300, 100}), Button(root, "day1", {400, 100})});
        },
-       {"selected root/tab_1 root/tab_2", "selected root/type0 none"}},
+       {"selected root/day0 none", "selected root/tab_1 root/tab_2", "selected root/type0 none"}},
       {"raw texts",
        [](Node& root, Groups&) {
          Label(root, "lbl_key", "Language::Bag::Title", {300, 700});
@@ -226,6 +239,8 @@ class Look : public testing::Test, protected TestEngine {
  protected:
   Look() : TestEngine({1380, 768}) {
     assets.AddPicture("btn", 80, 40);
+    assets.AddPicture("tab", 80, 40, {120, 90, 60, 255});
+    assets.AddPicture("tab_select", 80, 40, {200, 120, 60, 255});
     assets.AddPicture("plate", 40, 40);
     Bitmap ring(40, 40, {0, 0, 0, 0});
     for (int y = 0; y < 40; ++y) {

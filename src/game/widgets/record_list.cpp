@@ -7,6 +7,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/xui.h"
 
 namespace tavo {
 
@@ -48,6 +49,12 @@ void RecordList::Create(const Placeholder& spot, RecordListOptions options) {
                  return std::make_unique<RecordRender>(width_, options_.min_height, options_.font_size, options_.color);
                });
   list_.SetIsUseStepCalc(false);
+  if (!options_.empty_text.empty() && spot.parent) {
+    empty_ = XUI::CreateText({}, {spot.w, 0}, TextHAlignment::Center, options_.empty_text, options_.font_size,
+                             options_.color);
+    empty_->setName("lbl_no_record");
+    spot.Add(empty_, spot.zorder + 1);
+  }
 }
 
 void RecordList::SetRecords(std::vector<RecordRow> records) {
@@ -63,6 +70,7 @@ void RecordList::SetRecords(std::vector<RecordRow> records) {
     for (const std::string& field : record.fields) plain.push_back(RichTextUtil::Plain(field));
     rows.push_back(Join(plain, " "));
   }
+  if (empty_) empty_->setVisible(rows.empty());
   list_.SetDataList(std::move(rows));
   if (!options_.follow_end) list_.JumpToTop(true);
 }

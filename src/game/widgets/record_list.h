@@ -15,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/widgets/x_text.h"
 #include "game/common/color.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/widgets/list_view.h"
 
 namespace tavo {
@@ -62,6 +64,8 @@ struct RecordListOptions {
   float interval = 0;
   bool follow_end = false;  // keeps the last row in view, for lists that show the newest at the bottom
   RecordTextOptions text;
+  // Shown in the middle of the list while it has no record; empty for none.
+  std::string empty_text = Language::Widgets::NoRecord;
 };
 
 class RecordList {
@@ -94,6 +98,7 @@ class RecordList {
   Formatter formatter_;
   std::vector<RecordRow> records_;
   ListView<RecordRender> list_;
+  std::shared_ptr<XText> empty_;
   float width_ = 0;
 };
 

@@ -5,6 +5,9 @@
 
 namespace tavo::Language::Widgets {
 
+// A list of records that has none.
+inline constexpr char NoRecord[] = "暂无记录";
+
 // A line of red-packet records: who, what they did, and the packet or the gold.
 inline constexpr char RedPacketRecordStr[] = "{color;1eff00;%s}%s{color;ffd700;%s}";
 inline constexpr std::array<const char*, 3> FlagTypeGroup{"抢到了", "发出了", "抢到了"};

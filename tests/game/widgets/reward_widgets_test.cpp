@@ -222,12 +222,18 @@ TEST_F(RewardWidgetsTest, RecordRowsShowNamesAsPlainTextAndTheOwnOneApart) {
   EXPECT_EQ(list.GetItemAt(0)->GetView()->getContentSize().height, 24);
   EXPECT_GT(list.GetItemAt(1)->GetView()->getContentSize().height, 30);
 
-  // Without a formatter every field is plain text.
+  // Without a formatter every field is plain text; without a record the list says so.
   RecordList bare;
   bare.Create({.x = 600, .y = 100, .w = 420, .h = 100, .parent = stage_});
+  EXPECT_THAT(Texts(), Has(Language::Widgets::NoRecord));
   bare.SetText("{gamename}#2");
   Wait(0.2);
   EXPECT_EQ(Shown(*bare.GetList().GetItemAt(0)->GetView()), "{gamename} 2");
+  EXPECT_THAT(Texts(), Not(Has(Language::Widgets::NoRecord)));
+  bare.SetText("");
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has(Language::Widgets::NoRecord));
+  bare.SetText("{gamename}#2");
   Shot("record_list");
 }
 
