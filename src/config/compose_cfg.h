@@ -29,6 +29,7 @@ struct ComposeRecipe {
   bool has_openlimit = false;  // A recipe that names no limit at all is never offered where a limit is asked for.
   std::vector<Award> award;    // The first is the product.
   std::vector<Consume> consume;
+  std::vector<int> consume_bind;     // The bind flag of each cost row, 0 where the row has none.
   std::optional<int> role_lv_limit;  // No more may be made than this level minus the role's.
   bool isClient = false;
   std::optional<int> sex;  // Some trees name the sex on the recipe beside its limit; absent or -1 is either.
@@ -37,6 +38,8 @@ struct ComposeRecipe {
     has_openlimit = r.value().Has("openlimit");
     r.Opt("openlimit", openlimit)("award", award)("consume", consume).Opt("role_lv_limit", role_lv_limit);
     r.Opt("isClient", isClient).Opt("sex", sex);
+    consume_bind.clear();
+    for (const Value& row : r.value()["consume"].Items()) consume_bind.push_back(row["bind"].AsInt());
   }
 };
 

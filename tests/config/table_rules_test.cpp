@@ -3,6 +3,7 @@
 
 #include "config/award.h"
 #include "config/client_global_cfg.h"
+#include "config/compose_cfg.h"
 #include "config/consign_cfg.h"
 #include "config/random_name.h"
 #include "config/story_script.h"
@@ -45,6 +46,13 @@ TEST(RedDiamondRate, AnAwardWithoutACountGivesOne) {
   ASSERT_EQ(rate->awards.size(), 2u);
   EXPECT_EQ(rate->awards[0].count, 1);
   EXPECT_EQ(rate->awards[1].count, 20);
+}
+
+TEST(ComposeRecipeRow, EachCostKeepsItsBindFlag) {
+  const auto recipe = Parse<ComposeRecipe>(
+      R"({"award": [{"id": 5}], "consume": [{"type": 0, "id": 7, "count": 2, "bind": 1}, {"type": 0, "id": 8, "count": 1}]})");
+  ASSERT_TRUE(recipe);
+  EXPECT_EQ(recipe->consume_bind, (std::vector<int>{1, 0}));
 }
 
 TEST(ConsumeRow, AnIdMayDependOnTheSex) {

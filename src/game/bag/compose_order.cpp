@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/lookup.h"
 #include "base/text.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -104,7 +105,8 @@ void ComposeOrder::FlushCells() {
     ActBaseCell& cell = *ui_->materials[position];
     cell.SetUnopenIconVisible(false);
     cell.SetCellBg(ResPath::GetCommon("cell_110"));
-    cell.SetData(ItemDataWrapper{.item_id = cost.id, .num = 1});
+    const int* bind = FindAt(recipe->consume_bind, position);
+    cell.SetData(ItemDataWrapper{.item_id = cost.id, .num = 1, .is_bind = bind ? *bind : 0});
   }
 }
 
