@@ -1,5 +1,5 @@
-// The free first-charge page: the charge amounts of the offer with the first reward of each, a button that opens the
-// channel's voucher panel, and a ticker of the names of players who have claimed the free first charge.
+// The free first-charge page (act 66): the charge amounts of the offer with the first reward of each, a button that
+// opens the channel's voucher panel, and a ticker of the names of players who have claimed the free first charge.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// The charge-threshold page: a tier becomes claimable once the gold charged during the activity reaches it, and each
-// is claimed once. Amounts show in money units.
+// The charge-threshold page (act 107): a tier becomes claimable once the gold charged during the activity reaches it,
+// and each is claimed once. Amounts show in money units.
 #pragma once
 
 #include "game/activity_brilliant/act_base_view.h"

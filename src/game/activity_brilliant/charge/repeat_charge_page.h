@@ -1,4 +1,4 @@
-// The repeat-charge page: one reward, claimed again each time today's charge covers one more step.
+// The repeat-charge page (act 14): one reward, claimed again each time today's charge covers one more step.
 #pragma once
 
 #include "game/activity_brilliant/act_base_view.h"

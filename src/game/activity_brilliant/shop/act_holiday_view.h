@@ -1,5 +1,5 @@
-// The holiday hand-in: the player hands in items to raise a happiness value and claims the happiness award once the
-// bar is full, a limited number of times. A row of the items that can be handed in (greyed while too few are
+// The holiday hand-in (act 110): the player hands in items to raise a happiness value and claims the happiness award
+// once the bar is full, a limited number of times. A row of the items that can be handed in (greyed while too few are
 // held), the showcase item, the bar, the activity's text picture and the time left.
 #pragma once
 
