@@ -40,6 +40,7 @@ namespace {
 constexpr char kLink[] = "Role#GuardEquip";
 constexpr int kShopTypes = 3;  // the types whose pieces the shop sells
 constexpr Size kSlotSize{90, 110};
+constexpr Vec2 kCellCentre{45, 70};
 constexpr Size kPageSize{600, 500};
 constexpr Vec2 kEffectPoints[] = {{300, 260}, {300, 240}, {300, 280}, {300, 250}};
 
@@ -66,8 +67,10 @@ class SlotItem : public Render<GuardSlotRow> {
   SlotItem(int type, int slot, const Handler& on_tap, const Handler& on_synthetic) : type_(type), slot_(slot) {
     SetContentSize(kSlotSize);
     const auto view = GetView();
-    bg_ = view->addChild(XUI::CreateImageView({45, 62}, ResPath::GetCommon("cell_110")));
-    icon_ = view->addChild(XUI::CreateImageView({45, 62}));
+    // The cell stands clear above the grade line at the foot of the slot.
+    bg_ = view->addChild(XUI::CreateImageView(kCellCentre, ResPath::GetCommon("cell_110")));
+    bg_->setScale(0.85f);
+    icon_ = view->addChild(XUI::CreateImageView(kCellCentre));
     phase_.Create({20, 2}, {40, 30}, ResPath::GetCommon("num_2_"));
     phase_.SetGravity(NumberBarGravity::Center);
     phase_.SetSpace(-8);
@@ -82,7 +85,7 @@ class SlotItem : public Render<GuardSlotRow> {
     XUI::AddClickEventListener(hotspot_, [this, on_synthetic] { on_synthetic(type_, slot_); });
     if (type > kShopTypes) {
       link_ = RichTextUtil::CreateLinkText(Language::GuardEquip::Text_1, 17, COLOR3B::GREEN);
-      link_->setPosition({45, 36});
+      link_->setPosition({45, 50});
       view->addChild(link_, 15);
     }
     XUI::AddRemingTip(view, {.position = Vec2{84, 104}});
@@ -120,7 +123,7 @@ class SlotItem : public Render<GuardSlotRow> {
   }
 
   NodePtr CreateSelectEffect() override {
-    const auto frame = XUI::CreateImageViewScale9({45, 62}, {96, 96}, ResPath::GetCommon("img9_140"));
+    const auto frame = XUI::CreateImageViewScale9(kCellCentre, {82, 82}, ResPath::GetCommon("img9_140"));
     if (!frame) Log("BaseRender:CreateSelectEffect fail");
     return frame;
   }
