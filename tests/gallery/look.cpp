@@ -302,17 +302,20 @@ class Looker {
 
   void LookClipped(const Drawn& text) {
     const float slack = options_.slack;
-    // The clip of a scroll view: what a view that scrolls can bring in is scrolled out on purpose, but not what
-    // lies past the end of its content.
+    // Each clip above: what a view that scrolls can bring in is scrolled out on purpose, but not what lies past the
+    // end of its content.
     if (RunsPast(text.box, text.clip, slack)) {
-      bool on_purpose = false;
       for (const Node* above = text.node->getParent(); above; above = above->getParent()) {
+        if (!above->isClippingEnabled()) continue;
+        const Rect clip = above->getWorldBoundingBox();
+        if (!RunsPast(text.box, clip, slack)) continue;
         const auto* list = dynamic_cast<const XScrollView*>(above);
-        if (!list) continue;
-        on_purpose = Scrolls(*list) && !RunsPast(text.box, list->getInnerContainer()->getWorldBoundingBox(), slack);
-        break;
+        // The clips further out that it meets are those of the panels the list stands in.
+        if (list && Scrolls(*list) && !RunsPast(text.box, list->getInnerContainer()->getWorldBoundingBox(), slack)) {
+          break;
+        }
+        return Add(LookKind::Clipped, text, PathOfNode(above), clip);
       }
-      if (!on_purpose) return Add(LookKind::Clipped, text, ClipPath(text), text.clip);
       return;
     }
     // What holds it: the button or picture that it is in, or the plate drawn under its middle, whichever is smaller.
@@ -346,13 +349,6 @@ class Looker {
       holder_box = plate->box;
     }
     if (holder && RunsPast(text.box, holder_box, slack)) Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
-  }
-
-  std::string ClipPath(const Drawn& text) const {
-    for (const Node* above = text.node->getParent(); above; above = above->getParent()) {
-      if (above->isClippingEnabled()) return PathOfNode(above);
-    }
-    return "clip";
   }
 
   std::string PathOfNode(const Node* node) const {

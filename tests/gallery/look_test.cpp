@@ -8,6 +8,7 @@
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_list_view.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
 #include "gameui/widgets/radio_button.h"
 #include "tests/support/test_engine.h"
@@ -167,6 +168,12 @@ const std::vector<Screen>& Screens() {
          auto rows = List(root, 8);
          Label(*rows->getItem(7), "lbl_far", "够不着", {150, -2});
          rows->jumpToBottom();
+         // A strip of cells in the top row, which the list scrolls half out.
+         auto strip = rows->getItem(3)->addChild(XScrollView::create(ScrollDir::Horizontal));
+         strip->setName("strip");
+         strip->setContentSize({200, 60});
+         strip->setPosition(50, 20);
+         Label(*strip, "lbl_count", "5", {100, 25});
          auto list = List(root, 0);
          list->setName("short");
          list->setPosition(900, 300);
