@@ -197,8 +197,8 @@ TEST(TaskPageFormulas, TheScoreTaskStagesFinishPastTheLastAndAnEqualScoreDraws) 
   EXPECT_FALSE(Act_49_View::CanDraw(99, 100));
   // Cell 1 sits 22.5 degrees left of the top, cell 3 below the middle on the right... and they go clockwise.
   const Vec2 one = Act_49_View::CellPosition({0, 0}, 1);
-  EXPECT_NEAR(one.x, -65.06, 0.01);
-  EXPECT_NEAR(one.y, 157.06, 0.01);
+  EXPECT_NEAR(one.x, -60.46, 0.01);
+  EXPECT_NEAR(one.y, 145.97, 0.01);
   const Vec2 two = Act_49_View::CellPosition({0, 0}, 2);
   EXPECT_GT(two.x, 0);
   EXPECT_GT(two.y, 0);

@@ -14,7 +14,7 @@ namespace tavo {
 class Act_49_View : public ActBaseView {
  public:
   static constexpr int kSlots = 8;
-  static constexpr float kRadius = 170;
+  static constexpr float kRadius = 158;
 
   Act_49_View(ActivityBrilliantView& window, NodePtr panel, int act_id);
   ~Act_49_View() override;
