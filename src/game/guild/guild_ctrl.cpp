@@ -209,7 +209,7 @@ GuildCtrl::~GuildCtrl() = default;
 
 void GuildCtrl::InitGuild() {
   if (IS_ON_CROSSSERVER) return;
-  HoldCrestMessages(true);
+  HoldCrestMessages(GuildData::GetHaveGuild());
   fetch_timer_ = GlobalTimerQuest().AddDelayTimer(
       [] {
         GetAllGuildInfo();
@@ -221,8 +221,8 @@ void GuildCtrl::InitGuild() {
       RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange& change) { RoleDataChangeCallBack(change); });
 }
 
-// The crest slots' messages are the bosses' too. The server answers them at every login, guild or not; the guild takes
-// them for the whole run, and they change its crest only while the role is in a guild.
+// The crest slots' messages are the bosses' too: the guild takes them while the role is in a guild, so that the
+// bosses' own crest panel may take them otherwise.
 void GuildCtrl::HoldCrestMessages(bool hold) {
   if (!hold) {
     crest_handles_.clear();
@@ -234,18 +234,17 @@ void GuildCtrl::HoldCrestMessages(bool hold) {
     return Log("[GuildCtrl] the crest slots' messages are taken; the guild's crest follows no message");
   }
   crest_handles_.push_back(ProtocolPool::Instance().Register<SCCrestInfo>([this](const SCCrestInfo& m) {
-    if (!GuildData::GetHaveGuild()) return;
     data_.SetSkillList(m.crest_info);
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
   }));
   crest_handles_.push_back(ProtocolPool::Instance().Register<SCUpCrestSlotResult>([this](const SCUpCrestSlotResult& m) {
-    if (!GuildData::GetHaveGuild()) return;
     data_.SetUpSkill2Slot(m);
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
   }));
 }
 
 void GuildCtrl::RoleDataChangeCallBack(const AttrChange& change) {
+  if (change.key == OBJ_ATTR::ACTOR_GUILD_ID) HoldCrestMessages(change.value > 0);
   if (change.key == OBJ_ATTR::ACTOR_GUILD_ID) {
     if (change.value > 0) {
       GetAllGuildInfo();

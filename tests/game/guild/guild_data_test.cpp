@@ -8,7 +8,6 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "tests/support/known_tables.h"
-#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -185,17 +184,6 @@ TEST_F(GuildModel, CrestSlotsKeepFiveLevelsAndTheFifthFileMayBeMissing) {
   EXPECT_FALSE(GuildData::GetGuildSkillAttr(1, 1).empty());
   EXPECT_TRUE(GuildData::GetGuildSkillAttr(5, 1).empty());
   EXPECT_FALSE(GuildData::GetGuildSkillConsume(3, 2)) << "past the top of the slot";
-}
-
-// The crest answer of every login comes to a role in no guild too: it is taken, and changes no crest.
-TEST_F(GuildModel, ACrestAnswerOutsideAGuildIsTakenAndChangesNothing) {
-  const LogCapture logs;
-  Push(SCCrestInfo{.crest_info = {4, 4, 4, 4, 4}});
-  EXPECT_FALSE(logs.Contains("Unknow protocol")) << "the crest answer is no unknown message";
-  EXPECT_TRUE(Data().GetSkillList().empty());
-  JoinGuild();
-  Push(SCCrestInfo{.crest_info = {1, 2, 3, 4, 5}});
-  EXPECT_THAT(Data().GetSkillList(), testing::ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(GuildModel, TheEnvelopeClosesByItselfAndStorageAndPostsRead) {
