@@ -162,7 +162,9 @@ TEST_F(RechargeRoad, ATierBoughtWhileTheRebateIsOnCreditsItsGoldAgainOnce) {
   Wait(ChongzhiCtrl::kRepeatedOrderSeconds);
   ChongzhiCtrl::Recharge(10);
   Wait(0.5);
-  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 2000 * 3) << "one rebate of 2000 for the 2000 tier";
+  // Each payment also gives the bonus that the tile shows under the tier.
+  const int64_t bonus = ChongzhiData::GetZsNumByGoldNum(2000);
+  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 2000 * 3 + 2 * bonus) << "one rebate of 2000 for the 2000 tier";
   EXPECT_EQ(ChongzhiData::Instance().GetRechargeCfg()[0].show_double, 1);
 }
 
