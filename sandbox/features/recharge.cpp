@@ -166,12 +166,15 @@ void Charge(GameServer& server, Role& role, int64_t gold) {
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type) {
   const bool tier = type.code == 0 && !type.cmd_id;
   const auto gold = tier ? TierGold(server, amount) : static_cast<int64_t>(amount * GoldPerMoney(server));
+  if (tier) {
+    // The bonus that the recharge page promises under the tier is a gift, not a charge. It comes with the charge, so
+    // that whoever hears of the charge sees both.
+    const auto& bonuses = server.Tables().Keep(OtherMoneyCfg).awardslist;
+    if (const auto bonus = bonuses.find(gold); bonus != bonuses.end() && bonus->second.count > 0 && gold > 0)
+      role.Add(ACTOR_GOLD, bonus->second.count);
+  }
   Charge(server, role, gold);
   if (tier) {
-    // The bonus that the recharge page promises under the tier is a gift, not a charge.
-    const auto& bonuses = server.Tables().Keep(OtherMoneyCfg).awardslist;
-    if (const auto bonus = bonuses.find(gold); bonus != bonuses.end() && bonus->second.count > 0)
-      role.Add(ACTOR_GOLD, bonus->second.count);
     if (const int64_t rebate = RebateOf(server, role, gold); rebate > 0) {
       role.Add(ACTOR_GOLD, rebate);
       SendTierRebates(role);

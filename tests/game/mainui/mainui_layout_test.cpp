@@ -25,6 +25,9 @@ class HudLayout : public LoginTest, public testing::WithParamInterface<Size> {
   void ExpectApart(std::string_view a, std::string_view b) const {
     EXPECT_FALSE(Box(a).Intersects(Box(b))) << a << " runs into " << b << " at " << Tag();
   }
+  void ExpectApartIfShown(std::string_view a, std::string_view b) const {
+    if (const NodePtr node = Find(b); node && node->isVisible()) ExpectApart(a, b);
+  }
   void Enter(std::string_view gm) {
     Gm(gm);
     Wait(1.5);
@@ -36,7 +39,9 @@ TEST_P(HudLayout, TheHornAndTheMergedBossTipKeepClearOfTheCorners) {
   Gm("@speaker 全服喇叭：今晚八点神秘禁地开启高爆活动，各位勇士速来集合，组队前往，不见不散，先到先得！");
   BossData::Instance().DispatchEvent(BossData::MERGE_BOSS_REFRESH, 3, 101);
   Wait(0.5);
-  ExpectApart("horn_bg", "layout_task");
+  // The tracker's rows, and the card that stands in the clear column beside them.
+  ExpectApart("horn_bg", "ph_task_view");
+  ExpectApartIfShown("horn_bg", "btn_card");
   for (int cell = 1; cell < 8; ++cell) {
     const std::string name = fmt::format("skill_cell{}", cell);
     if (const NodePtr node = Find(name); node && node->isVisible()) ExpectApart("merge_boss_tip", name);
@@ -48,7 +53,8 @@ TEST_P(HudLayout, TheHornAndTheMergedBossTipKeepClearOfTheCorners) {
   Gm("@speaker 副本里的喇叭也不挡住退出按钮，三行文字足够长足够长足够长足够长足够长足够长足够长");
   Wait(0.5);
   ExpectApart("horn_bg", "btn_exit_fuben");
-  ExpectApart("btn_exit_fuben", "layout_task");
+  ExpectApart("btn_exit_fuben", "ph_task_view");
+  ExpectApartIfShown("btn_exit_fuben", "btn_card");
 }
 
 TEST_P(HudLayout, TheIconsBelowTheHeadStandClearOfTheTaskTracker) {
