@@ -1,5 +1,5 @@
-// The multi-day cumulative charge page: a tab for each charge group, each asking for a daily charge amount, and the
-// selected group's rewards, paid once the player has charged that amount on enough days.
+// The multi-day cumulative charge page of acts 108 and 109: a tab for each charge group, each asking for a daily charge
+// amount, and the selected group's rewards, paid once the player has charged that amount on enough days.
 #pragma once
 
 #include "config/award.h"

@@ -1,6 +1,6 @@
-// The growth competitions: the collection page, which gathers the seven competitions of one tab under a bar of their
-// own, and the single page of a competition with the role's rank, the first place and its prize. A gear is claimed
-// once by each role while the server still grants claims of it.
+// The growth competitions of act 5: the collection page, which gathers the seven competitions of one tab under a bar of
+// their own, and the single page of a competition with the role's rank, the first place and its prize. A gear is
+// claimed once by each role while the server still grants claims of it.
 #pragma once
 
 #include <memory>
