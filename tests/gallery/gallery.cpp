@@ -360,6 +360,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ActOpenRemind",
     "AddSignRewardTips",
     "AwardPreview",
+    "AwardShowTip",
     "BabelSuccess",
     "BattleLineTip",
     "BossRefreshRemind",
