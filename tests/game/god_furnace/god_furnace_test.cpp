@@ -7,6 +7,8 @@
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_math.h"
+#include "game/common/hud_heads.h"
+#include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
@@ -293,6 +295,9 @@ TEST_F(GodFurnace, TheAdvanceGaugeFillsARoundVesselAndItsSurfaceRidesOnTheLiquid
   ASSERT_TRUE(std::dynamic_pointer_cast<ClippingNode>(gauge)) << "the liquid shows through a stencil";
   // Its bottom-left corner, under the 100 x 100 placeholder centred at (257, 270).
   EXPECT_EQ(gauge->getPosition(), Vec2(207, 220));
+  const auto answer = HudHeads::GuideNodes().FirstAnswer(MainUiNodeName::GodExpBar);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->node, gauge) << "the head bar's sparkles of an advance end in the gauge";
   const NodePtr surface = Find("eff_surface");
   ASSERT_TRUE(surface);
   const auto surface_at = [&](float x, float y, float scale_x) {
