@@ -22,6 +22,7 @@ class RadialProgress : public Node {
   float getPercent() const { return percent_; }
   // Sweeps anticlockwise.
   void setReverseDirection(bool reverse) { reverse_ = reverse; }
+  bool isReverseDirection() const { return reverse_; }
 
  protected:
   void draw(Renderer& renderer) override;

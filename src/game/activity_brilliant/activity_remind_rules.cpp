@@ -8,7 +8,6 @@
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
-#include "game/activity_brilliant/charge/act_charge_tier_render.h"
 #include "game/activity_brilliant/draw/activity_draw_queries.h"
 #include "game/activity_brilliant/event/activity_event_queries.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
@@ -68,8 +67,9 @@ int Consecutive(ACT_ID act_id) {
   return Flag((data["day_charge_sign"].AsInt64() & ~data["day_charge_lq"].AsInt64()) != 0);
 }
 
-// The consumption tiers count from the rows that their pages show: tier i at bit i - 1. Without a claim word the
-// rows are unmarked and count nothing.
+// The consumption tiers count from the rows that their pages show: tier i at bit i - 1. The marks of the consumption
+// sign list (tier 1 by `sign_2`, tier i by bit i - 2) would light a tier that the page shows claimed. Without a claim
+// word the rows are unmarked and count nothing.
 int ConsumeTiers(ACT_ID act_id) {
   const auto rows = ActChargeQueries::GetLeiJiCommonRewardList(ActNum(act_id));
   if (!rows || !DataOf(act_id).Has("sign")) return 0;
@@ -111,15 +111,14 @@ bool Holds(const Consume& price) { return BagConsumes::GetConsumesCount(price) >
 const std::vector<ActRemindRule>& MakeRules() {
   static const std::vector<ActRemindRule> rules = {
       // --- Charge
-      // Counted by the page's own test: today's charge and the activity's `mine_num`, against `money` or `numbers`.
+      // Tiers reached by today's charge alone; a tier without `money` has its amount in `numbers`, as on the page.
+      // The page also counts the activity's `mine_num`, so every tier that lights the dot can be claimed there.
       {"ActivityBrilliantLeichong", ACT_ID::LC,
        [] {
-         const auto rows = ActChargeQueries::GetLeiJiCommonRewardList(ActNum(ACT_ID::LC));
-         if (!rows || DataOf(ACT_ID::LC)["sign"].IsNull()) return 0;
-         const auto open = [](const ChargeTierRow& r) {
-           return r.sign == 0 && ActChargeTierRender::IsReached(TierKind::LeiChong, r);
-         };
-         return static_cast<int>(std::ranges::count_if(*rows, open));
+         const int64_t today = Today();
+         return CountOpen(CfgOf(ACT_ID::LC), ACT_ID::LC, [today](const Value& r) {
+           return (r.Has("money") ? r["money"] : r["numbers"]).AsInt64() <= today;
+         });
        }},
       {"ActivityBrilliantLeiji", ACT_ID::LJ,
        [] {
@@ -143,7 +142,8 @@ const std::vector<ActRemindRule>& MakeRules() {
          }
          return count;
        }},
-      // The window's own test: the gold charged during the activity.
+      // The window's own test, the gold charged during the activity: today's charge may hold gold charged before the
+      // activity began, which lights a tier that the window still asks to charge for.
       {"ActivityBrilliantXSCZ", ACT_ID::XSCZ,
        [] {
          if (!DataOf(ACT_ID::XSCZ).Has("sign")) return 0;  // unmarked tiers

@@ -1,5 +1,6 @@
 // The battle runes' tab of the card window: the rune page, the decompose page and the exchange page.
 #include <algorithm>
+#include <numeric>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -16,6 +17,7 @@
 #include "game/common/color.h"
 #include "game/common/game_math.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -97,12 +99,45 @@ class ZhanwenRender {
   std::shared_ptr<XText> label_;
 };
 
+// Whether a slot asks for the player: a better rune, a level to pay or a rune to put on.
+bool SlotIsRed(int slot) {
+  return !BattleFuwenData::CheckIsLock(slot) &&
+         (BattleFuwenData::CheckHaveBetter(slot) || BattleFuwenData::CheckCanUpgrade(slot) ||
+          BattleFuwenData::CheckEquip(slot));
+}
+
+// One page of the slot grid, numbered from 1: the slots 6(page - 1) + 1 to 6 page.
+class ZhanwenPageRender : public Render<int> {
+ private:
+  void CreateChildCallBack() override {
+    for (int i = 0; i < kSlotsPerPage; ++i) {
+      slots_[i].Create(Ph(Format("ph_zw_item_%d", i + 1)), [this, i] {
+        if (!GetData()) return;
+        auto* page = dynamic_cast<BattleFuwenEquipView*>(ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").view_obj);
+        if (page) page->OnClickSlot(FirstSlot(*GetData()) + i);
+      });
+    }
+  }
+  void OnFlush(const int& page) override {
+    const int selected = BattleFuwenData::Instance().GetSelectSlot();
+    for (int i = 0; i < kSlotsPerPage; ++i) {
+      const int slot = FirstSlot(page) + i;
+      slots_[i].Flush(slot);
+      slots_[i].Select(slot == selected);
+    }
+  }
+  NodePtr CreateSelectEffect() override { return nullptr; }
+  static int FirstSlot(int page) { return (page - 1) * kSlotsPerPage + 1; }
+
+  std::array<ZhanwenRender, kSlotsPerPage> slots_;
+};
+
 }  // namespace
 
 // --- The rune page
 
 struct BattleFuwenEquipView::Ui {
-  std::array<ZhanwenRender, kSlotsPerPage> slots;
+  BaseGrid<ZhanwenPageRender> grid;
   std::array<bool, BattleFuwenData::ZHANWEN_SLOT_NUM + 1> red{};
   ListView<BattleFuwenAttrItem> now;
   ListView<BattleFuwenAttrItem> next;
@@ -153,10 +188,10 @@ int64_t BattleFuwenEquipView::TotalPower() {
 int64_t BattleFuwenEquipView::ShownPower() const { return ui_->power.GetPowerValue(); }
 
 void BattleFuwenEquipView::LoadCallBack() {
-  for (int i = 0; i < kSlotsPerPage; ++i) {
-    ui_->slots[i].Create(Ph(Format("ph_zw_item_%d", i + 1)),
-                         [this, i] { OnClickSlot((page_index_ - 1) * kSlotsPerPage + i + 1); });
-  }
+  ui_->grid.Create(
+      Ph("ph_zw_grid"),
+      {.cell = Ph("layout_item_list").record, .cell_count = OpenPages(), .col = 1, .row = 1, .fill_all_pages = true});
+  ui_->grid.SetPageChangeCallBack([this](int page, int) { OnPageLanded(page + 1); });
   const auto operate = Get("layout_zw_opeart");
   ui_->now.Create(Ph("ph_attr_left"), {.row = Ph("ph_role_attr_item4").record, .interval = 6});
   ui_->next.Create(Ph("ph_attr_right"), {.row = Ph("ph_role_attr_item4").record, .interval = 6});
@@ -168,9 +203,9 @@ void BattleFuwenEquipView::LoadCallBack() {
   OnClick("btn_up", [] { BattleFuwenData::SendUpLevel(); });
   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::BattleFuwen::ZhanWenContent); });
   OnClick(
-      "btn_left", [this] { ShowPage(page_index_ - 1); }, true);
+      "btn_left", [this] { MovePage(-1); }, true);
   OnClick(
-      "btn_right", [this] { ShowPage(page_index_ + 1); }, true);
+      "btn_right", [this] { MovePage(1); }, true);
   AddEvent(BattleFuwenData::Instance(), BattleFuwenData::BATTLE_FUWEN_ONE_INFO_CHANGE);
   AddEvent(BattleFuwenData::Instance(), BattleFuwenData::BATTLE_FUWEN_INFO_CHANGE);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
@@ -180,36 +215,45 @@ void BattleFuwenEquipView::LoadCallBack() {
 
 void BattleFuwenEquipView::ShowIndexCallBack(int) {
   page_index_ = 1;
+  SetShown("btn_left", false);
+  ui_->grid.JumpToPage(0);
+  SetImage("battle_img", ResPath::GetZhanwen("battle_img_1"));
   Flush();
 }
 
-void BattleFuwenEquipView::ShowPage(int page) {
-  if (page < 1 || page > OpenPages()) return;
+// An arrow waits until the grid has come to rest on a page.
+void BattleFuwenEquipView::MovePage(int step) {
+  if (ui_->grid.IsMoving()) return;
+  const int page = page_index_ + step;
+  if (page < 1 || page > ui_->grid.GetPageCount()) return;
+  ui_->grid.ChangeToPage(page - 1);
+}
+
+void BattleFuwenEquipView::OnPageLanded(int page) {
   page_index_ = page;
-  Flush();
+  SetImage("battle_img", ResPath::GetZhanwen(Format("battle_img_%d", page_index_)));
+  FlushPageBtn();
 }
 
 void BattleFuwenEquipView::OnFlush(const FlushParams&) {
-  page_index_ = std::clamp(page_index_, 1, OpenPages());
   const int selected = BattleFuwenData::Instance().GetSelectSlot();
   AttrViewUpdate(selected);
   // The total follows the runes either way; it only counts up when it rises.
   const int64_t total = TotalPower();
   ui_->power.SetNumber(total, total > ui_->power.GetPowerValue());
 
-  for (int slot = 1; slot <= BattleFuwenData::ZHANWEN_SLOT_NUM; ++slot) {
-    const int page = (slot - 1) / kSlotsPerPage + 1;
-    if (page == page_index_) {
-      ZhanwenRender& render = ui_->slots[(slot - 1) % kSlotsPerPage];
-      ui_->red[slot] = render.Flush(slot);
-      render.Select(slot == selected);
-    } else {
-      ui_->red[slot] = !BattleFuwenData::CheckIsLock(slot) &&
-                       (BattleFuwenData::CheckHaveBetter(slot) || BattleFuwenData::CheckCanUpgrade(slot) ||
-                        BattleFuwenData::CheckEquip(slot));
-    }
-  }
-  SetImage("battle_img", ResPath::GetZhanwen(Format("battle_img_%d", page_index_)));
+  for (int slot = 1; slot <= BattleFuwenData::ZHANWEN_SLOT_NUM; ++slot) ui_->red[slot] = SlotIsRed(slot);
+  // A page that goes takes the grid back to the first, which reports it.
+  ui_->grid.ExtendGrid(OpenPages());
+  std::vector<int> pages(static_cast<size_t>(ui_->grid.GetPageCount()));
+  std::iota(pages.begin(), pages.end(), 1);
+  ui_->grid.SetDataList(pages);
+  FlushPageBtn();
+}
+
+// The left arrow on pages 2 and 3, the right one while the tower has opened a page further; each lights for a red slot
+// on the pages its way.
+void BattleFuwenEquipView::FlushPageBtn() {
   const auto red_in = [this](int first_page, int last_page) {
     for (int slot = (first_page - 1) * kSlotsPerPage + 1; slot <= last_page * kSlotsPerPage; ++slot) {
       if (slot >= 1 && slot <= BattleFuwenData::ZHANWEN_SLOT_NUM && ui_->red[slot]) return true;

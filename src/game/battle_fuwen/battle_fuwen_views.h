@@ -27,6 +27,10 @@ class BattleFuwenEquipView : public SubView {
   static int64_t TotalPower();
   // The total that the page shows.
   int64_t ShownPower() const;
+  // The page that the slot grid shows, from 1.
+  int GetPageIndex() const { return page_index_; }
+  // A tap on a slot: a closed one asks to go to the tower, an open one is selected.
+  void OnClickSlot(int slot);
 
  private:
   struct Ui;
@@ -34,9 +38,10 @@ class BattleFuwenEquipView : public SubView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
-  void ShowPage(int page);
+  void MovePage(int step);
+  void OnPageLanded(int page);
+  void FlushPageBtn();
   void AttrViewUpdate(int slot);
-  void OnClickSlot(int slot);
   void OnEquip();
 
   Built<Ui> ui_{this};

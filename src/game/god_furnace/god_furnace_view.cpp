@@ -24,7 +24,7 @@
 #include "gameui/view/desc_tip.h"
 #include "gameui/widgets/door_modal.h"
 #include "gameui/widgets/list_view.h"
-#include "gameui/widgets/progress_bar.h"
+#include "gameui/widgets/mask_progress_bar.h"
 #include "gameui/xui.h"
 #include "platform/platform.h"
 
@@ -36,6 +36,9 @@ constexpr int kRaiseEffect = 208;
 constexpr int kButtonGlow = 2149;
 constexpr int kStageEffect = 202;
 constexpr int kFullEffect = 2123;
+constexpr int kLiquidEffect = 2121;
+constexpr int kSurfaceEffect = 2122;
+constexpr Rect kStencilInsets = {5, 5, 10, 10};
 constexpr int kMaxStageLoops = 9;
 constexpr float kAttrRowHeight = 36;
 const Vec2 kFlyFrom{1100, 160};
@@ -234,7 +237,8 @@ struct GodFurnaceAdvancedView::Ui {
   ListView<CompareRender> attrs;
   std::array<BaseCell, GodFurnaceData::kMaxFeed> cells;
   std::array<std::shared_ptr<XText>, GodFurnaceData::kMaxFeed> circles;
-  ProgressBar gauge;
+  MaskProgressBar gauge;
+  std::shared_ptr<AnimateSprite> surface;
   std::shared_ptr<AnimateSprite> full;
   std::shared_ptr<XText> top_text;
 };
@@ -270,7 +274,7 @@ void GodFurnaceAdvancedView::LoadCallBack() {
       GodFurnaceCtrl::OpenGodFurnaceBackPackView();
     });
   }
-  ui_->gauge.SetView(Get<XLoadingBar>("layout_experience"));
+  BuildGauge();
   const auto frame = Get("eff_kuang");
   ui_->full = RenderUnit::CreateEffect(kFullEffect, frame->getParent()->shared_from_this(),
                                        {.position = frame->getPosition(), .zorder = 20});
@@ -288,6 +292,47 @@ void GodFurnaceAdvancedView::LoadCallBack() {
   AddEvent(GodFurnaceData::Instance(), GodFurnaceData::GOG_ADVANCED_RESULT,
            [this](int slot) { AdvancedResultFlush(slot); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
+}
+
+GodFurnaceAdvancedView::SurfacePlace GodFurnaceAdvancedView::SurfaceAt(Vec2 gauge, float width, float h) {
+  const float r = width / 2;
+  const float c = std::sqrt(std::max(0.f, r * r - (r - h) * (r - h)));
+  const float q = r / 2;
+  const float d = h <= r ? q - h : 3 * q - h;
+  const float o = std::sqrt(std::max(0.f, q * q - d * d)) / 1.5f;
+  const float scale_x = c / 55;
+  return {.position = {gauge.x + c / 2 + std::abs(o) / 2 - 25, gauge.y - 40 + h},
+          .scale_x = scale_x,
+          .shown = scale_x >= 0.06f};
+}
+
+// The liquid fills the vessel through a stencil that grows with it, and its surface rides on top.
+void GodFurnaceAdvancedView::BuildGauge() {
+  surface_h_ = 0;
+  const Placeholder& spot = Ph("layout_experience");
+  const Size size = spot.Extent();
+  auto liquid = XUI::CreateLayout({}, size);
+  RenderUnit::CreateEffect(kLiquidEffect, liquid, {.position = size.Center(), .zorder = 0});
+  auto stencil = XUI::CreateImageViewScale9({}, size, ResPath::GetCommon("img9_160"), kStencilInsets);
+  const NodePtr panel = Get("layout_jinjie");
+  ui_->gauge.Create(
+      panel, {.content = liquid, .stencil = stencil, .size = size, .on_change = [this](float h) { PlaceSurface(h); }});
+  ui_->gauge.GetView()->setPosition(spot.Position() - size.Center());
+  AddName("layout_experience", ui_->gauge.GetView());
+  ui_->surface = RenderUnit::CreateEffect(
+      kSurfaceEffect, panel, {.position = ui_->gauge.GetView()->getPosition() + Vec2(0, -40), .zorder = 101});
+  ui_->surface->setScale(0.5f);
+  ui_->surface->setVisible(false);
+  AddName("eff_surface", ui_->surface);
+}
+
+void GodFurnaceAdvancedView::PlaceSurface(float h) {
+  surface_h_ = h;
+  const NodePtr gauge = ui_->gauge.GetView();
+  const SurfacePlace place = SurfaceAt(gauge->getPosition(), gauge->getContentSize().width, h);
+  ui_->surface->setPosition(place.position);
+  ui_->surface->setScaleX(place.scale_x);
+  ui_->surface->setVisible(place.shown && gauge->isVisible());
 }
 
 void GodFurnaceAdvancedView::ShowIndexCallBack(int) {
@@ -353,8 +398,10 @@ void GodFurnaceAdvancedView::AdvancedExpFlush(int slot) {
               18);
   XUI::RichTextSetCenter(Get<XRichText>("text_plus"));
   const double ratio = ExpRatio(exp, need);
-  ui_->gauge.GetView()->setVisible(ratio > 0 && ratio < 1);
-  if (ratio > 0 && ratio < 1) ui_->gauge.SetPercent(ratio * 100, false);
+  const bool filling = ratio > 0 && ratio < 1;
+  ui_->gauge.GetView()->setVisible(filling);
+  if (filling) ui_->gauge.setProgressPercent(ratio);
+  PlaceSurface(surface_h_);
   SetShown("eff_kuang", ratio != 1);
   ui_->full->setVisible(ratio >= 1);
   SetText("btn_Advanced", GodFurnaceData::Instance().GetBagSelectList().empty() ? Language::GodFurnace::Advance

@@ -34,6 +34,13 @@ class GodFurnaceAdvancedView : public SubView2 {
   static double ExpRatio(int64_t exp, int64_t need);
   // The percentage of a rate as the page writes it.
   static int64_t RatePercent(double rate);
+  // Where the liquid's surface stands on a round gauge whose bottom-left corner is `gauge`, at a fill h pixels high.
+  struct SurfacePlace {
+    Vec2 position;
+    float scale_x = 0;
+    bool shown = false;
+  };
+  static SurfacePlace SurfaceAt(Vec2 gauge, float width, float h);
 
  private:
   struct Ui;
@@ -42,6 +49,8 @@ class GodFurnaceAdvancedView : public SubView2 {
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override;
+  void BuildGauge();
+  void PlaceSurface(float h);
   void FlushAttrRows(int slot);
   void AdvancedExpFlush(int slot);
   void OnBtnAdvanced();
@@ -50,6 +59,7 @@ class GodFurnaceAdvancedView : public SubView2 {
 
   Built<Ui> ui_{this};
   int adv_level_ = 0;
+  float surface_h_ = 0;
 };
 
 // One slot: its furnace, name, level, stage and attributes, over the upgrade and advance pages.

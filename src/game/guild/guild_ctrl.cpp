@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/timer_quest.h"
 #include "game/boss/boss_data.h"
+#include "game/boss/boss_integral/boss_integral_data.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -167,6 +168,18 @@ GuildCtrl::GuildCtrl()
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildOfferReward);
   });
   RegisterProtocol(data_, &GuildData::SetGuildImpeachInfo);
+  // The crest slots are the role's, guild or not, and the server answers them at every login. The guild owns their
+  // messages and hands them on to the bosses' crest data while something has built it.
+  RegisterProtocol<SCCrestInfo>([this](const SCCrestInfo& m) {
+    data_.SetSkillList(m.crest_info);
+    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
+    if (BossIntegralData* boss = BossIntegralData::Find()) boss->SetCrestInfo(m);
+  });
+  RegisterProtocol<SCUpCrestSlotResult>([this](const SCUpCrestSlotResult& m) {
+    data_.SetUpSkill2Slot(m);
+    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
+    if (BossIntegralData* boss = BossIntegralData::Find()) boss->SetCrestSlotLevel(m);
+  });
   RegisterProtocol<SCGuildBossInfo>([this](const SCGuildBossInfo& m) {
     data_.SetGuildBossInfo(m);
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildRedBoss);
@@ -209,7 +222,6 @@ GuildCtrl::~GuildCtrl() = default;
 
 void GuildCtrl::InitGuild() {
   if (IS_ON_CROSSSERVER) return;
-  HoldCrestMessages(GuildData::GetHaveGuild());
   fetch_timer_ = GlobalTimerQuest().AddDelayTimer(
       [] {
         GetAllGuildInfo();
@@ -221,30 +233,7 @@ void GuildCtrl::InitGuild() {
       RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange& change) { RoleDataChangeCallBack(change); });
 }
 
-// The crest slots' messages are the bosses' too: the guild takes them while the role is in a guild, so that the
-// bosses' own crest panel may take them otherwise.
-void GuildCtrl::HoldCrestMessages(bool hold) {
-  if (!hold) {
-    crest_handles_.clear();
-    return;
-  }
-  if (!crest_handles_.empty()) return;
-  const std::vector<MsgType> taken = ProtocolPool::Instance().RegisteredTypes();
-  if (std::ranges::count(taken, SCCrestInfo::msg_type) || std::ranges::count(taken, SCUpCrestSlotResult::msg_type)) {
-    return Log("[GuildCtrl] the crest slots' messages are taken; the guild's crest follows no message");
-  }
-  crest_handles_.push_back(ProtocolPool::Instance().Register<SCCrestInfo>([this](const SCCrestInfo& m) {
-    data_.SetSkillList(m.crest_info);
-    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
-  }));
-  crest_handles_.push_back(ProtocolPool::Instance().Register<SCUpCrestSlotResult>([this](const SCUpCrestSlotResult& m) {
-    data_.SetUpSkill2Slot(m);
-    RemindManager::Instance().DoRemindDelayTime(RemindName::GuildSkill);
-  }));
-}
-
 void GuildCtrl::RoleDataChangeCallBack(const AttrChange& change) {
-  if (change.key == OBJ_ATTR::ACTOR_GUILD_ID) HoldCrestMessages(change.value > 0);
   if (change.key == OBJ_ATTR::ACTOR_GUILD_ID) {
     if (change.value > 0) {
       GetAllGuildInfo();

@@ -110,7 +110,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   };
 
   void InitGuild();
-  void HoldCrestMessages(bool hold);
   void RoleDataChangeCallBack(const AttrChange& change);
   void OnGameCondChange(const std::string& name, bool value);
   void OnSceneLoadingStateEnter(int scene_id, int scene_type, int fuben_id);
@@ -127,7 +126,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   PendingRequests<SCGuildLeagueReq> leagues_;
   std::deque<GuildCall> calls_;
   std::unique_ptr<Alert> call_alert_;
-  std::vector<Handle> crest_handles_;
   Handle fetch_timer_;
   Handle role_data_listener_h_;
   Handle game_cond_change_;

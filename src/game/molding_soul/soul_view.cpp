@@ -24,9 +24,8 @@ namespace {
 constexpr int kDecorationEffect = 2101;
 constexpr int kResultEffect = 205;
 constexpr int kMarks = 15;
-constexpr float kMarkSpacing = 24;  // fifteen marks fit between the two columns of cells
+constexpr float kMarkSpacing = 45;
 constexpr int kFirstStageMark = 2102;
-constexpr float kMarkScale = 0.3f;
 
 ItemRef Worn(int slot) { return EquipData::Instance().GetEquipDataBySolt(slot); }
 
@@ -157,15 +156,16 @@ void SoulView::FlushCentre() {
   FlushRatesAndCost();
 }
 
+float SoulView::MarkOffset(int mark) { return -(kMarks - 1) * kMarkSpacing / 2 + (mark - 1) * kMarkSpacing; }
+
 void SoulView::FlushMarks(int level) {
   if (ui_->marks.empty()) {
     const auto holder = Get("layout_start");
     const auto centre = Get("bg1");
     centre->setVisible(false);
     for (int i = 0; i < kMarks; ++i) {
-      const Vec2 at = centre->getPosition() + Vec2{(i - (kMarks - 1) / 2.0f) * kMarkSpacing, 0};
+      const Vec2 at = centre->getPosition() + Vec2{MarkOffset(i + 1), 0};
       auto mark = RenderUnit::CreateEffect(kFirstStageMark, holder, {.position = at, .zorder = 5});
-      if (mark) mark->setScale(kMarkScale);
       ui_->marks.push_back(std::move(mark));
       ui_->mark_effects.push_back(kFirstStageMark);
     }

@@ -14,6 +14,8 @@ class SoulView : public SubView {
 
   // A share in hundredths of a percent as rate pictures: 1234 reads 12.34, 1200 reads 12, then the unit sign.
   static std::string RateImages(int rate);
+  // Where level mark 1 to 15 stands, from the centre of the row: 45 apart.
+  static float MarkOffset(int mark);
 
  private:
   struct Ui;

@@ -21,6 +21,7 @@ namespace tavo {
 namespace {
 
 constexpr int kBoxes = 6;  // the layout's reward boxes; the seventh tier has none
+constexpr int kProgressEffect = 1187;
 
 // Where each task's link goes: a quick-teleport point, or a window by its link.
 struct TaskGoTo {
@@ -114,9 +115,11 @@ void ShenDingView::GoToTask(int index) {
 void ShenDingView::LoadCallBack() {
   ui_->tasks.Create(Ph("ph_task_list"), {.row = Ph("ph_task").record, .interval = 4, .jump = JumpDirection::Top});
   const Placeholder& circle = Ph("ph_progress");
-  ui_->progress_effect =
-      RenderUnit::CreateEffect(1187, circle.parent.get(), {.position = circle.Position(), .zorder = 5});
-  ui_->progress.Create(circle, {.picture = ResPath::GetVipResPath("img_vip_20"), .mirrored = true});
+  // The looping effect shows through the swept picture, anticlockwise from twelve o'clock.
+  auto glow = RenderUnit::CreateEffect(kProgressEffect);
+  ui_->progress_effect = glow;
+  ui_->progress.Create(circle,
+                       {.picture = ResPath::GetVipResPath("img_vip_20"), .mirrored = true, .content = std::move(glow)});
   const auto score = Get("hyd_score");
   ui_->score_effect = RenderUnit::CreateEffect(1081, Get("layout_shending"),
                                                {.position = score->getPosition() + Vec2{-40, -12}, .zorder = 5});

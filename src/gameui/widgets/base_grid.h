@@ -60,6 +60,8 @@ class BaseGridBase : public RenderContainer {
   int GetCurPageIndex() const { return page_index_; }
   // From a ChangeToPage or JumpToPage until the page widget reports the page.
   bool IsChangePage() const { return is_change_page_; }
+  // While the pages are on their way: a change not yet reported, a drag, or the scroll to a page.
+  bool IsMoving() const { return is_change_page_ || (grid_ && grid_->isScrolling()); }
 
   // Grows or shrinks to that many cells. Only as many pages go as the lost cells would fill.
   void ExtendGrid(int cell_count);

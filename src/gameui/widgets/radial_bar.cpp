@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/clipping_node.h"
 #include "engine/widgets/x_image.h"
 #include "gameui/xui.h"
 
@@ -18,7 +19,15 @@ void RadialBar::Create(const Placeholder& spot, const RadialBarOptions& options)
   track->setOpacity(140);
   sweep->setPosition({size.width / 2, size.height / 2});
   sweep->setReverseDirection(options.mirrored);
-  sweep_ = view->addChild(std::move(sweep), 1);
+  sweep_ = sweep;
+  if (options.content) {
+    auto mask = view->addChild(ClippingNode::create(std::move(sweep)), 1);
+    mask->setName("mask");
+    options.content->setPosition({size.width / 2, size.height / 2});
+    mask->addChild(options.content);
+  } else {
+    view->addChild(std::move(sweep), 1);
+  }
   view_ = spot.Add(std::move(view));
 }
 

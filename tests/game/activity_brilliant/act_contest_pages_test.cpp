@@ -19,6 +19,7 @@
 #include "game/activity_brilliant/contest/supervalue_charge_view.h"
 #include "game/activity_brilliant/limit_charge/act_limit_charge_view.h"
 #include "game/common/color.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/test_net.h"
 
@@ -216,7 +217,13 @@ TEST_F(ContestPages, TodaysTiersCountTheActivitysOwnGoldAndShortTiersLeadToRecha
   ASSERT_EQ(Window(1).ShownAct(), 3);
   EXPECT_THAT(Texts(), Has("今日累计充值：2元")) << "500 gold at 200 a unit, whole";
   EXPECT_EQ(CountOf(Texts(), "领取奖励"), 2u) << "300 and the 500 of `numbers`";
-  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantLeichong"), 2) << "the dot counts as the page does";
+  // The dot counts today's charge alone: a tier that it lights the page can claim, not every one the other way.
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantLeichong"), 0);
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = 300});
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantLeichong"), 1);
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = 900});
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantLeichong"), 3);
+  net.Deliver(SCChargeInfoData{});
   Shot("act_3_leichong");
 
   OpenPage("ActivityBrilliant1#Act29");
@@ -237,6 +244,9 @@ TEST_F(ContestPages, TheLimitedChargeChoosesTheFirstUnclaimedTierAndClosesWhenNo
                    {paymoney = 20000, award = {{id = 338, count = 1}}},
                    {paymoney = 50000, award = {{id = 345, count = 1}, {id = 352, count = 1}}}}})"}});
   net.Deliver(Data(91, "{charge_money = 30000, sign = 3}"));
+  EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantXSCZ"), 0);
+  // Today's 60000 may be gold charged before the activity: the window still asks for 20000 more, so no dot.
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = 60000});
   EXPECT_EQ(ActRemindRules::GetRemindNumByType("ActivityBrilliantXSCZ"), 0);
   Wait(1);
   EXPECT_TRUE(ViewDef("LimitCharge").CanOpen()) << "a tier is unclaimed";

@@ -2,6 +2,8 @@
 
 #include "config/battle_fuwen_cfg.h"
 #include "config/compose_cfg.h"
+#include "engine/touch.h"
+#include "engine/widgets/x_page_view.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/battle_fuwen/battle_fuwen_ctrl.h"
@@ -11,6 +13,7 @@
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "gameui/xui.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_215_artifacts.h"
 #include "sandbox/inventory.h"
@@ -265,7 +268,8 @@ TEST_F(BattleRunes, ThePageShowsTheLowerTotalAfterAWeakerRune) {
   EXPECT_TRUE(BattleFuwenData::CheckIsLock(1));
 }
 
-// The page's six slots serve every page: a slot of the next page does not keep the frame of the rune before it.
+// Each page of the slot grid has its own six slots: a slot of the next page does not keep the frame of the rune
+// before it.
 TEST_F(BattleRunes, AnEmptyOrClosedSlotShowsThePlainFrameOnEveryPage) {
   Floors(10);
   Wear(1, Rune(1, 5));
@@ -273,15 +277,71 @@ TEST_F(BattleRunes, AnEmptyOrClosedSlotShowsThePlainFrameOnEveryPage) {
   ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
   Wait(1.5);
   const auto frame_of = [this](const std::string& cell) { return ShownPictures(*Find(cell)); };
-  EXPECT_THAT(frame_of("ph_zw_item_1"), Contains(StartsWith("cell_quality_")));
+  EXPECT_THAT(frame_of("item_1/ph_zw_item_1"), Contains(StartsWith("cell_quality_")));
   Tap("btn_right");
   Wait(0.3);
-  for (const char* cell : {"ph_zw_item_1", "ph_zw_item_2"}) {
+  for (const char* cell : {"item_2/ph_zw_item_1", "item_2/ph_zw_item_2"}) {
     SCOPED_TRACE(cell);
     EXPECT_THAT(frame_of(cell), Contains("cell_100"));
     EXPECT_THAT(frame_of(cell), Not(Contains(StartsWith("cell_quality_"))));
   }
-  EXPECT_THAT(frame_of("ph_zw_item_2"), Contains("cell_unopen")) << "slot 8 opens at 12 floors";
+  EXPECT_THAT(frame_of("item_2/ph_zw_item_2"), Contains("cell_unopen")) << "slot 8 opens at 12 floors";
+}
+
+// The slots are a grid of one page of six a cell, turned by a drag or by the arrows; an arrow pressed while the grid
+// still moves is ignored.
+TEST_F(BattleRunes, TheSlotPagesTurnByDragAndTheArrowsWaitForTheGridToRest) {
+  Floors(6);
+  ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
+  Wait(1.5);
+  auto* page = dynamic_cast<BattleFuwenEquipView*>(ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").view_obj);
+  ASSERT_NE(page, nullptr);
+  const auto grid = std::dynamic_pointer_cast<XPageView>(Find("ph_zw_grid"));
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->getPageCount(), 2) << "slot 6 is open";
+  Floors(20);
+  EXPECT_EQ(grid->getPageCount(), 3) << "slot 12 is open";
+  const auto picture = [this] { return ShownPictures(*Find("battle_img")); };
+  EXPECT_THAT(picture(), ElementsAre("battle_img_1"));
+  EXPECT_FALSE(Visible("btn_left"));
+
+  // A second press while the grid is still on its way to page 2, after the button would take another click, goes
+  // nowhere.
+  const Vec2 right = Find("btn_right")->getWorldBoundingBox().Center();
+  Touch(TouchPhase::Began, right);
+  Touch(TouchPhase::Ended, right);
+  Wait(XUI::kClickInterval + 0.02);
+  ASSERT_TRUE(grid->isScrolling());
+  Touch(TouchPhase::Began, right);
+  Touch(TouchPhase::Ended, right);
+  Wait(1);
+  EXPECT_EQ(page->GetPageIndex(), 2);
+  EXPECT_EQ(grid->getCurPageIndex(), 1);
+  EXPECT_THAT(picture(), ElementsAre("battle_img_2"));
+  EXPECT_TRUE(Visible("btn_left"));
+  // At rest, the arrow turns again: page 3 has no right arrow.
+  Tap("btn_right");
+  Wait(0.5);
+  EXPECT_EQ(page->GetPageIndex(), 3);
+  EXPECT_FALSE(Visible("btn_right"));
+  Shot("battle_fuwen_page_3");
+
+  // A drag to the right brings the page before, with its picture and both arrows.
+  const Vec2 middle = grid->getWorldBoundingBox().Center();
+  Drag(middle - Vec2(100, 0), middle + Vec2(150, 0));
+  Wait(1);
+  EXPECT_EQ(page->GetPageIndex(), 2);
+  EXPECT_EQ(grid->getCurPageIndex(), 1);
+  EXPECT_THAT(picture(), ElementsAre("battle_img_2"));
+  EXPECT_TRUE(Visible("btn_left"));
+  EXPECT_TRUE(Visible("btn_right"));
+  // Showing the page again starts on page 1.
+  ViewDef("CardHandlebook#BattleFuwen#FuwenDecompose").Open();
+  Wait(0.5);
+  ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
+  Wait(0.5);
+  EXPECT_EQ(page->GetPageIndex(), 1);
+  EXPECT_EQ(grid->getCurPageIndex(), 0);
 }
 
 }  // namespace

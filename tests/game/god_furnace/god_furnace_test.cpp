@@ -2,10 +2,13 @@
 
 #include "base/event_system.h"
 #include "config/god_furnace_cfg.h"
+#include "engine/clipping_node.h"
 #include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_math.h"
+#include "game/common/hud_heads.h"
+#include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
@@ -67,6 +70,30 @@ TEST(GodFurnaceNumbers, RatesAndGaugesRoundTolerantly) {
   EXPECT_EQ(GodFurnaceBackPackView::CellsFor(16), 32);
   for (const auto& [level, stage] : std::vector<std::pair<int, int>>{{0, 1}, {10, 1}, {11, 2}, {1000, 100}}) {
     EXPECT_EQ(HolyPatternView::WindowStage(level), stage) << level;
+  }
+}
+
+// The surface rides on a round gauge of radius 50: half the chord at the fill's height sets its width, and the
+// S-line's offset |o| / 2 and the effect's own 25 and 40 its place.
+TEST(GodFurnaceNumbers, TheSurfaceFollowsTheLiquidAcrossTheRoundGauge) {
+  struct Case {
+    float h;
+    Vec2 position;
+    float scale_x;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{25, {14.98397f, 5}, 0.787296f, true},
+                                         {50, {10, 30}, 0.909091f, true},
+                                         {75, {14.98397f, 55}, 0.787296f, true},
+                                         {90, {6.666667f, 70}, 0.545455f, true},
+                                         {0.2f, {-11.7142f, -19.8f}, 0.081230f, true},
+                                         {0.1f, {-12.6750f, -19.9f}, 0.057467f, false},
+                                         {0, {-15, -20}, 0, false}}) {
+    const auto place = GodFurnaceAdvancedView::SurfaceAt({10, 20}, 100, c.h);
+    EXPECT_NEAR(place.position.x, c.position.x, 0.01) << c.h;
+    EXPECT_NEAR(place.position.y, c.position.y, 0.001) << c.h;
+    EXPECT_NEAR(place.scale_x, c.scale_x, 0.0001) << c.h;
+    EXPECT_EQ(place.shown, c.shown) << c.h;
   }
 }
 
@@ -258,6 +285,52 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
   EXPECT_EQ(circle(2), "1转");
   EXPECT_EQ(circle(3), "");
   Shot("god_furnace_advance");
+}
+
+TEST_F(GodFurnace, TheAdvanceGaugeFillsARoundVesselAndItsSurfaceRidesOnTheLiquid) {
+  Gm("@furnace 0 3 1 50");  // stage 1: 50 of the 200 that stage 2 needs
+  OpenSlot("TheDragon#Advanced");
+  const NodePtr gauge = Find("layout_experience");
+  ASSERT_TRUE(gauge);
+  ASSERT_TRUE(std::dynamic_pointer_cast<ClippingNode>(gauge)) << "the liquid shows through a stencil";
+  // Its bottom-left corner, under the 100 x 100 placeholder centred at (257, 270).
+  EXPECT_EQ(gauge->getPosition(), Vec2(207, 220));
+  const auto answer = HudHeads::GuideNodes().FirstAnswer(MainUiNodeName::GodExpBar);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->node, gauge) << "the head bar's sparkles of an advance end in the gauge";
+  const NodePtr surface = Find("eff_surface");
+  ASSERT_TRUE(surface);
+  const auto surface_at = [&](float x, float y, float scale_x) {
+    EXPECT_TRUE(gauge->isVisible());
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_NEAR(surface->getPositionX(), x, 0.01);
+    EXPECT_NEAR(surface->getPositionY(), y, 0.01);
+    EXPECT_NEAR(surface->getScaleX(), scale_x, 0.0001);
+    EXPECT_FLOAT_EQ(surface->getScaleY(), 0.5f);
+  };
+  surface_at(211.98f, 205, 0.787296f);  // 25 %: h 25
+  Shot("god_furnace_gauge_25");
+  // The page reads the experience when it is shown, as after an advance.
+  const auto set_exp = [this](int exp) {
+    Gm("@furnace 0 3 1 " + std::to_string(exp));
+    ViewDef("GodFurnace#TheDragon#Upgrade").Open();
+    Wait(0.5);
+    ViewDef("GodFurnace#TheDragon#Advanced").Open();
+    Wait(0.5);
+  };
+  set_exp(100);
+  surface_at(207, 230, 0.909091f);  // 50 %: h 50, o 0
+  set_exp(150);
+  surface_at(211.98f, 255, 0.787296f);  // 75 %: h 75
+  Shot("god_furnace_gauge_75");
+  // Full: the vessel glows, and neither the liquid nor its surface shows.
+  set_exp(200);
+  EXPECT_FALSE(gauge->isVisible());
+  EXPECT_FALSE(surface->isVisible());
+  EXPECT_FALSE(Visible("eff_kuang"));
+  // Back below full with the same fill as before: the surface comes back with the liquid.
+  set_exp(150);
+  surface_at(211.98f, 255, 0.787296f);
 }
 
 }  // namespace

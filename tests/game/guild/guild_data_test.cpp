@@ -1,6 +1,7 @@
 #include "game/guild/guild_data.h"
 #include "config/boss_cfg.h"
 #include "config/guild_cfg.h"
+#include "game/boss/boss_integral/boss_integral_ctrl.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
@@ -8,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -173,10 +175,12 @@ TEST_F(GuildModel, OfferTiersTasksAndAwards) {
 TEST_F(GuildModel, CrestSlotsKeepFiveLevelsAndTheFifthFileMayBeMissing) {
   int told = 0;
   const Handle skill = Data().AddEventListener(GuildData::GuildSkill, [&] { ++told; });
+  // The fetch at login brought the first list, guild or not: a raise changes it.
+  ASSERT_FALSE(Data().GetSkillList().empty());
   Data().SetUpSkill2Slot(SCUpCrestSlotResult{.crest_slot = 1, .slot_level = 3});
-  EXPECT_TRUE(Data().GetSkillList().empty()) << "no slot changes before the first list";
+  EXPECT_EQ(Data().GetSkillList().at(0), 3);
   EXPECT_EQ(told, 1);
-  JoinGuild();  // the guild takes the crest messages while the role is in one
+  JoinGuild();
   Push(SCCrestInfo{.crest_info = {1, 2, 3, 4, 5, 6, 7}});
   EXPECT_THAT(Data().GetSkillList(), testing::ElementsAre(1, 2, 3, 4, 5));
   Push(SCUpCrestSlotResult{.crest_slot = 2, .slot_level = 9});
@@ -184,6 +188,31 @@ TEST_F(GuildModel, CrestSlotsKeepFiveLevelsAndTheFifthFileMayBeMissing) {
   EXPECT_FALSE(GuildData::GetGuildSkillAttr(1, 1).empty());
   EXPECT_TRUE(GuildData::GetGuildSkillAttr(5, 1).empty());
   EXPECT_FALSE(GuildData::GetGuildSkillConsume(3, 2)) << "past the top of the slot";
+}
+
+// The crest answer of the fetch at login comes to a role in no guild too. The guild owns the crest messages and hands
+// them on to the bosses' crest data, so both read every answer and nothing is registered twice.
+class GuildCrestLogin : public LoginTest {};
+
+TEST_F(GuildCrestLogin, TheAnswerAtLoginIsKnownAndReachesTheGuildAndTheBossCrests) {
+  const LogCapture logs;
+  ASSERT_TRUE(Play());
+  Wait(2.5);  // the fetch after entering
+  EXPECT_FALSE(GuildData::GetHaveGuild());
+  EXPECT_FALSE(logs.Contains("Unknow protocol:[223  5]")) << "the crest answer is no unknown message";
+  EXPECT_THAT(GuildData::Instance().GetSkillList(), testing::ElementsAre(0, 0, 0, 0));
+
+  // The bosses' crest controller, built beside the guild's, registers nothing of its own and still gets both answers.
+  BossIntegralCtrl boss;
+  Gm("@attr 104 250");
+  BossIntegralCtrl::SendCrestInfoReq();
+  Wait(0.5);
+  EXPECT_EQ(BossIntegralData::Instance().GetPropertyList().at(0).next_level, 100);
+  BossIntegralCtrl::SendUpCrestSlotReq(3);
+  Wait(0.5);
+  EXPECT_EQ(BossIntegralData::Instance().GetSlotLevel(3), 1);
+  EXPECT_EQ(GuildData::Instance().GetSkillList().at(2), 1) << "the guild's crest page reads the same raise";
+  EXPECT_FALSE(logs.Contains("Unknow protocol"));
 }
 
 TEST_F(GuildModel, TheEnvelopeClosesByItselfAndStorageAndPostsRead) {

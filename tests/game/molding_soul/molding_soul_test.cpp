@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/animate_sprite.h"
+
 #include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
@@ -113,6 +115,28 @@ TEST_F(MoldingSoul, ThePageRaisesTheSelectedSlotAndShowsTheTop) {
   Wait(1);
   EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 2);
   Shot("soul_page");
+  // Fifteen marks 45 apart, centred on bg1; none of them stands on a slot's cell.
+  const NodePtr row = Find("layout_start");
+  const NodePtr centre = row ? row->findByName("bg1") : nullptr;
+  ASSERT_TRUE(row && centre);
+  std::vector<NodePtr> marks;
+  for (const NodePtr& child : row->getChildren()) {
+    if (std::dynamic_pointer_cast<AnimateSprite>(child)) marks.push_back(child);
+  }
+  ASSERT_EQ(marks.size(), 15u);
+  for (int i = 1; i <= 15; ++i) {
+    const NodePtr& mark = marks[static_cast<size_t>(i - 1)];
+    EXPECT_FLOAT_EQ(mark->getPositionX(), centre->getPositionX() - 315 + 45 * (i - 1)) << i;
+    EXPECT_FLOAT_EQ(mark->getPositionY(), centre->getPositionY()) << i;
+    const Rect box = mark->getWorldBoundingBox();
+    for (int cell = 1; cell <= 10; ++cell) {
+      const NodePtr slot = Find("ph_cell_" + std::to_string(cell));
+      ASSERT_TRUE(slot) << cell;
+      EXPECT_FALSE(box.Intersects(slot->getWorldBoundingBox())) << "mark " << i << " on cell " << cell;
+    }
+  }
+  EXPECT_FLOAT_EQ(SoulView::MarkOffset(1), -315);
+  EXPECT_FLOAT_EQ(SoulView::MarkOffset(15), 315);
   Gm("@openday 3");
   SetLevel("0", 45);
   Wait(0.5);

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "config/activity_points_cfg.h"
+#include "engine/animate_sprite.h"
+#include "engine/clipping_node.h"
+#include "engine/radial_progress.h"
+#include "engine/texture_cache.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/common_strings.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/shending/shending_ctrl.h"
 #include "game/shending/shending_view.h"
@@ -77,6 +82,39 @@ TEST_F(TripodPage, TheButtonFollowsThePreselectedTierThroughClaims) {
   EXPECT_EQ(Page().GetSelectedTier(), 3);
   Done(1, 1);
   EXPECT_EQ(Page().GetSelectedTier(), 1);
+}
+
+// The gauge is the looping effect seen through img_vip_20 swept anticlockwise: what shows is the sweep's share.
+TEST_F(TripodPage, TheGaugeRevealsItsEffectThroughAMirroredSweep) {
+  OpenPage();
+  const NodePtr gauge = Find("ph_progress");
+  ASSERT_TRUE(gauge);
+  const auto mask = std::dynamic_pointer_cast<ClippingNode>(gauge->findByName("mask"));
+  ASSERT_TRUE(mask);
+  const auto sweep = std::dynamic_pointer_cast<RadialProgress>(mask->getStencil());
+  ASSERT_TRUE(sweep) << "the mask is the swept picture";
+  EXPECT_TRUE(sweep->isReverseDirection()) << "mirrored: it runs anticlockwise";
+  EXPECT_EQ(sweep->getContentSize(), TextureCache::getInstance().getFrame(ResPath::GetVipResPath("img_vip_20")).size());
+  ASSERT_EQ(mask->getChildrenCount(), 1u);
+  const auto glow = std::dynamic_pointer_cast<AnimateSprite>(mask->getChildren()[0]);
+  ASSERT_TRUE(glow) << "the effect is inside the mask";
+  EXPECT_EQ(glow->getPosition(), sweep->getPosition()) << "centred on the picture";
+  // Nothing else of the effect is drawn beside the gauge, unmasked.
+  int effects = 0;
+  const std::function<void(const Node&)> count = [&](const Node& node) {
+    if (dynamic_cast<const AnimateSprite*>(&node)) ++effects;
+    for (const NodePtr& child : node.getChildren()) count(*child);
+  };
+  count(*gauge);
+  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(sweep->getPercent(), 0) << "nothing shows at 0";
+
+  // Seven tiers of 20 to 200: 30 points lie below tier 2's 40, so 2 x 100/7 x 30/40 of the turn shows.
+  Done(8, 15);
+  EXPECT_NEAR(sweep->getPercent(), 2 * (100.0 / 7) * 30 / 40, 0.001);
+  Shot("tripod_gauge");
+  Done(8, 100);  // 200 points: the last tier exactly
+  EXPECT_NEAR(sweep->getPercent(), 100, 0.001);
 }
 
 TEST_F(TripodPage, ADoneTaskShowsItsCountInGreenAndNoLink) {

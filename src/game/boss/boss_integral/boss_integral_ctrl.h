@@ -1,5 +1,6 @@
 // The controller of the crest slots. It is in no module table: the guild window raises the same slots with its own
-// data, and this one is fed when something builds it.
+// data. It registers no message: the guild's controller owns the crest messages and hands them to this data while it
+// exists, so that both see every answer.
 #pragma once
 
 #include "game/boss/boss_integral/boss_integral_data.h"
@@ -9,8 +10,6 @@ namespace tavo {
 
 class BossIntegralCtrl : public BaseController, public Singleton<BossIntegralCtrl> {
  public:
-  BossIntegralCtrl();
-
   static void SendUpCrestSlotReq(int slot) { Send(CSUpCrestSlotReq{.crest_slot = slot}); }
   static void SendCrestInfoReq() { Send(CSCrestInfoReq{}); }
 
