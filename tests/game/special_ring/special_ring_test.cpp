@@ -220,6 +220,13 @@ TEST_F(SpecialRings, TheHandWindowShowsTheRingsAndTheirDots) {
 
 // The suits of the two hands' spirits, from the spirit page that opens them.
 GALLERY(SpecialRingSpiritSuit) {
+  // Rings on both hands, their spirits raised.
+  if (!std::exchange(Keep<bool>(), true)) {
+    for (const int ring : {kParalysis1, kCure1, kDefense1, kAnger1}) Gm("@ring " + std::to_string(ring));
+    Gm("@ringspirit all 4");
+    Gm("@ringspirit 0 12");
+    Wait(0.5);
+  }
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Open();
   Wait(1);
   ViewDef("SpecialRingSpiritSuit").Open();
