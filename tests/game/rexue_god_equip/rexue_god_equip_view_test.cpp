@@ -243,7 +243,8 @@ GALLERY(RexueSteelGrainAttr) {
     for (const int piece : {7651, 7652, 7653}) Gm("@wear " + std::to_string(piece));
     Gm("@steelgrain all 3");
     Gm("@steelgrain 13 9");
-    Wait(0.5);
+    // Until the pieces have flown from the bag.
+    Wait(3);
   }
   ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
   Wait(1);
