@@ -566,9 +566,10 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@additem 3170 20"},
        .requests = &SampledGallery::WearWingPieces,
        .settle_seconds = 3},
-      // The war pet is out and wears pieces of both groups; the signet stones are in the bag.
+      // The war pet of the second stage, which opens the main pieces, wears pieces of both groups; the signet stones
+      // are in the bag.
       {.links = std::regex("ZhanjiangView#.*"),
-       .gm_lines = {"@herolevel 5", "@heroequip 7501", "@heroequip 7502", "@heroequip 7503", "@heroequip 7505",
+       .gm_lines = {"@herolevel 11", "@heroequip 7501", "@heroequip 7502", "@heroequip 7503", "@heroequip 7505",
                     "@heroequip 7506", "@heroequip 7507", "@additem 7520 6"},
        .settle_seconds = 3},
       // The sixth circle wears the luxury pieces, whose xinfa has risen some levels; the material is in the bag.
