@@ -551,8 +551,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // Handed-down and warm-blood pieces worn, their steel grain and injected soul raised some levels, and the
       // stones of the next level in the bag.
       {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
-       .gm_lines = {"@wear 7651", "@wear 7652", "@wear 7653", "@wear 7654", "@wear 1001", "@wear 1051", "@wear 1101",
-                    "@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 1 9", "@additem 7605 3", "@additem 7606 3"},
+       .gm_lines = {"@wear 7651", "@wear 7652", "@wear 7653", "@wear 7654", "@wear 1051", "@wear 1101", "@wear 1151",
+                    "@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 3 9", "@additem 7605 3", "@additem 7606 3"},
        .settle_seconds = 3},
       // Three rings on each hand, their spirits raised, and the stones of the next level.
       {.links = std::regex("RexueGodEquip#SpecialRing#.*"),
