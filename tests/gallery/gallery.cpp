@@ -22,12 +22,14 @@
 #include "game/common/base_view.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
+#include "game/deify/deify_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
+#include "game/wing/wing_ctrl.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -463,6 +465,8 @@ class SampledGallery : public Gallery {
   void TurnTheWelfareWheel();  // twice: its own record
   void AskRelations();         // a friend who agreed, and a player on the blacklist
   void ListOwnGoods();         // a listing of the role's own beside those of the others
+  void WearWingPieces();       // a wing with pieces of both groups on it
+  void TakeOffice();           // the first office rank, which costs nothing
 
  private:
   std::set<size_t> prepared_;
@@ -478,6 +482,8 @@ struct Before {
   bool settle = true;
   // Before every page that matches, where a page's walk undoes it.
   bool each_page = false;
+  // For the answers, and for what the lines gave to have flown to the bag.
+  double settle_seconds = 0.5;
 };
 
 std::vector<std::string> BotDraws(int act_id) {
@@ -542,8 +548,47 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
         "@bot s1.紫烟 consign 7101 60", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
+      // Handed-down and warm-blood pieces worn, their steel grain and injected soul raised some levels, and the
+      // stones of the next level in the bag.
+      {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
+       .gm_lines = {"@wear 7651", "@wear 7652", "@wear 7653", "@wear 7654", "@wear 1051", "@wear 1101", "@wear 1151",
+                    "@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 3 9", "@additem 7605 3", "@additem 7606 3"},
+       .settle_seconds = 3},
+      // Three rings on each hand, their spirits raised, and the stones of the next level.
+      {.links = std::regex("RexueGodEquip#SpecialRing#.*"),
+       .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
+                    "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
+       .settle_seconds = 3},
       // The first rebirth opens the wing pieces of the warm-blood gear, and the role has their material.
       {std::regex("RexueGodEquip#ReXueFuzhuang#WingEquip.*"), {"@circle 1", "@additem 7853 10"}},
+      // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
+      {.links = std::regex("Wing#.*"),
+       .gm_lines = {"@additem 3170 20"},
+       .requests = &SampledGallery::WearWingPieces,
+       .settle_seconds = 3},
+      // The war pet of the second stage, which opens the main pieces, wears pieces of both groups; the signet stones
+      // are in the bag.
+      {.links = std::regex("ZhanjiangView#.*"),
+       .gm_lines = {"@herolevel 11", "@heroequip 7501", "@heroequip 7502", "@heroequip 7503", "@heroequip 7505",
+                    "@heroequip 7506", "@heroequip 7507", "@additem 7520 6"},
+       .settle_seconds = 3},
+      // The sixth circle wears the luxury pieces, whose xinfa has risen some levels; the material is in the bag.
+      {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView"),
+       .gm_lines = {"@circle 6", "@wear 1353", "@wear 1401", "@wear 1451", "@haoxinfa 1 12", "@haoxinfa 2 4",
+                    "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
+       .settle_seconds = 3},
+      // The first rank taken, and the war souls of the next in the bag.
+      {.links = std::regex("DeifyMain.*"),
+       .gm_lines = {"@additem 507 10"},
+       .requests = &SampledGallery::TakeOffice,
+       .settle_seconds = 3},
+      // The artifact of the second stage, which has opened beads.
+      {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
+      // The weapon's appraisal: lines that the finest re-roll raises, and its stones.
+      {.links = std::regex("Refine"),
+       .gm_lines = {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
+                    "@jianding 0 5 1 5 4", "@additem 6441 3"},
+       .settle_seconds = 3},
       // A role at level 80 has the rebirths whose cap lets it be there.
       {std::regex("Role#Level"), {}, &SampledGallery::RiseToTheLevelsCap},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
@@ -564,7 +609,7 @@ void SampledGallery::Prepare(const std::string& link) {
     }
     for (const std::string& line : before.gm_lines) Gm(line);
     if (!before.settle) continue;
-    Wait(0.5);
+    Wait(before.settle_seconds);
     // A piece given would offer itself, and be worn.
     DismissItemOffers();
   }
@@ -611,6 +656,18 @@ void SampledGallery::ListOwnGoods() {
   ConsignCtrl::SendConsignItemReq(Give(2836, 3).series, 90);
   Wait(0.5);
 }
+
+void SampledGallery::WearWingPieces() {
+  Gm("@winglevel 25");
+  Wait(0.5);
+  // Two pieces of the vice group and two of the god group.
+  for (const int piece : {5811, 5812, 5815, 5816}) {
+    WingCtrl::SendEquipmentShenyu(Give(piece).series);
+    Wait(0.3);
+  }
+}
+
+void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
 
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};
 

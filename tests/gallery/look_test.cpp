@@ -183,6 +183,24 @@ const std::vector<Screen>& Screens() {
          list->pushBackItem(row);
        },
        {"clipped root/list/Node/item_8/lbl_far root/list", "clipped root/short/Node/item_1/lbl_long root/short"}},
+      {"a list in the last row of a list above it, which scrolls all but a sliver of it out, its rows too",
+       [](Node& root, Groups&) {
+         auto tiers = List(root, 4, 60);
+         auto inner = tiers->getItem(3)->addChild(XListView::create());
+         inner->setName("attrs");
+         inner->setContentSize({280, 100});
+         inner->setPosition(10, -50);
+         auto line = XLayout::create(280, 60);
+         line->setName("item_1");
+         Label(*line, "lbl", "生命上限:1500", {140, 10});
+         inner->pushBackItem(line);
+         // The same list wholly in view with no rows is empty.
+         auto bare = root.addChild(XListView::create());
+         bare->setName("bare");
+         bare->setContentSize({280, 100});
+         bare->setPosition(900, 300);
+       },
+       {"empty root/bare"}},
       {"the rows of an open branch hang below the head of their tree",
        [](Node& root, Groups&) {
          auto list = List(root, 0);

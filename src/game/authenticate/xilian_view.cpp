@@ -201,7 +201,10 @@ void XilianView::OnFlush(const FlushParams&) {
   const int target = selected != 0 ? selected : attr_index_;
   old_attr_ = lines ? *lines : std::vector<AuthenticateLine>{};
   ui_->shown_options.clear();
-  if (const AuthenticateLine* line = lines ? FindAt(*lines, target - 1) : nullptr) {
+  const AuthenticateLine* line = lines ? FindAt(*lines, target - 1) : nullptr;
+  // Only an appraised line can have reached the top; one never appraised has nothing to re-roll.
+  const bool at_top = line && line->jd_type > 0;
+  if (line) {
     int tier = line->jd_type, star = line->attr_index + 1;
     if (star > kTop) ++tier, star = 1;
     const AppraisalRow* next = tier <= kAppraisalTiers ? data.GetOneAttrCfg(tier, line->attr_type, star) : nullptr;
@@ -215,12 +218,13 @@ void XilianView::OnFlush(const FlushParams&) {
   ui_->rate.SetNumber(chosen ? chosen->rate / 100 : 0);
   ui_->rate.SetVisible(with_options);
   for (const char* node : {"img_1", "img_2", "btn_xl"}) SetShown(node, with_options);
-  if (!ui_->top && !with_options) {
+  if (!ui_->top && !with_options && at_top) {
     const auto button = Get("btn_xl");
     ui_->top = XUI::CreateImageView(button->getPosition() + Vec2{0, 32}, kEquipment("img_1"));
+    ui_->top->setName("img_top");
     button->getParent()->addChild(ui_->top, 10);
   }
-  if (ui_->top) ui_->top->setVisible(!with_options);
+  if (ui_->top) ui_->top->setVisible(!with_options && at_top);
 }
 
 void XilianView::OnSend() {

@@ -6,6 +6,7 @@
 #include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/frame/common_ctrl.h"
@@ -149,6 +150,10 @@ void LuxuryEquipComposeChildView::FlushButton() {
   const bool has_row = LuxuryEquipUpgradeData::GetUpgradeCfg(select_slot_, worn ? worn->item_id : 0) != nullptr;
   SetShown("btn_1", has_row);
   SetShown("lbl_top", !has_row);
+  // An empty slot that nothing can be composed into has reached no top.
+  if (auto top = FindNode<XText>("lbl_top")) {
+    top->setString(worn ? Language::Common::AlreadyTopLv : Language::LuxuryEquip::NoPiece);
+  }
 }
 
 void LuxuryEquipComposeChildView::Upgrade() {

@@ -125,6 +125,14 @@ void HaoXinfaView::LoadCallBack() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_chong"));
   TopLevelText(*this, "btn_xinfa_up", "lbl_top");
+  // Without a luxury piece the list says so, and there is nothing to raise nor a top reached.
+  const Placeholder& spot = Ph("ph_haoequip_list");
+  auto none = XUI::CreateText(spot.Position(), {spot.w, 30}, TextHAlignment::Center, Language::LuxuryEquip::NoPiece, 22,
+                              COLOR3B::GRAY, TextVAlignment::Center);
+  none->setAnchorPoint({0.5, 0.5});
+  none->setVisible(false);
+  spot.parent->addChild(none, spot.zorder + 1);
+  AddName("lbl_no_piece", none);
   OnClick("btn_xinfa_up", [this] { Raise(); });
   OnClick("btn_all_attr", [this] { LuxuryEquipUpgradeCtrl::OpenXinfaAttr(list_index_); });
   AddEvent(LuxuryEquipUpgradeData::Instance(), LuxuryEquipUpgradeData::XINFA_UP_RESULT, [this] {
@@ -185,8 +193,10 @@ void HaoXinfaView::FlushCost() {
     }
   }
   SetRichText("rich_1", text, 20);
+  const bool worn = list_data_.equip != nullptr;
   SetShown("btn_xinfa_up", !top);
-  SetShown("lbl_top", top);
+  SetShown("lbl_top", top && worn);
+  SetShown("lbl_no_piece", ui_->list.GetDataList().empty());
   XUI::UpdateReimd(Get("btn_xinfa_up"), list_data_.CanRaise());
 }
 

@@ -543,7 +543,13 @@ void RexueWingEquipChildView::SetData(int stype) {
 void RexueWingEquipChildView::OnFlush(const FlushParams&) {
   const ItemRef worn = WingData::GetViceEquip(select_slot_);
   PlacePower(ui_->power, power_slot_, select_slot_, worn ? ItemData::GetItemScoreByData(worn) : 0);
-  ui_->panel.Show(worn.get(), ReXueGodEquipData::GetSwingEquipSynthesisCfg(select_slot_, worn ? worn->item_id : 0));
+  const int worn_id = worn ? worn->item_id : 0;
+  const EquipComposeRow* row = ReXueGodEquipData::GetSwingEquipSynthesisCfg(select_slot_, worn_id);
+  // A step that the role's circle withholds is shown with the circle that it asks for, rather than as the top of a
+  // chain that goes on; the button waits for the circle.
+  const auto steps = ReXueGodEquipData::Instance().GetSwingEquipSynthesisCfg();
+  if (!row && steps) row = steps->Find(select_slot_, worn_id);
+  ui_->panel.Show(worn.get(), row);
 }
 
 void RexueWingEquipChildView::OnAvd() {

@@ -19,12 +19,12 @@
 #include "game/frame/common_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/attr_pair_table.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_strings.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
 #include "game/widgets/attr_compare_list.h"
+#include "game/widgets/attr_pair_table.h"
 #include "game/widgets/cost_line.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
@@ -335,7 +335,8 @@ void RexueSteelGrainView::FlushConsumes() {
   for (int i = 0; next && i < std::ssize(cells); ++i) {
     if (BaseCell* cell = ui_->cells.GetItemAt(i)) {
       const CostState state = CheckCost(next->consumes[i]);
-      cell->SetRightBottomText("\n" + HeldNeeded(state), CostColor(state));
+      // In the cell's corner, as every count of a cell stands, rather than a line below it past the cell.
+      cell->SetRightBottomText(HeldNeeded(state), CostColor(state));
     }
   }
   ui_->cells.SetCenter();

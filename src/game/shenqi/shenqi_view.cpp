@@ -192,6 +192,8 @@ void ShenqiView::OnFlush(const FlushParams&) {
   const CuttingLevelRow* now = ShenqiData::GetShenqiCfg(level);
   const CuttingLevelRow* next = ShenqiData::GetShenqiCfg(level + 1);
   ui_->now.SetDataList(now ? Lines(now->attrs) : std::vector<AttrLine>{});
+  // Before the first level there is nothing to list yet.
+  SetText("lbl_now_none", now && !now->attrs.empty() ? "" : Language::Common::NoActivate, COLOR3B::GRAY);
   const bool has_next = next && !next->attrs.empty();
   SetShown("ph_attr_next", has_next);
   ui_->next.GetView()->setVisible(has_next);

@@ -264,6 +264,16 @@ TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
   Wait(0.5);
   EXPECT_FALSE(Find("btn_xl")) << "a line at the very top has no options";
   EXPECT_TRUE(Shows("已经达到最高级了"));
+  EXPECT_TRUE(Visible("img_top"));
+
+  // A line never appraised has no options either, but reached no top.
+  ViewDef("Refine").Close();
+  data().SetHookInit();
+  Wait(0.3);
+  AuthenticateCtrl::OpenXilian(1, 1, 3);
+  Wait(0.5);
+  EXPECT_FALSE(Find("btn_xl"));
+  EXPECT_FALSE(Visible("img_top"));
 }
 
 TEST_F(Appraisal, ALineThatReachesFifteenStarsNeedsANewTickAndTheLastLinesAreCompared) {

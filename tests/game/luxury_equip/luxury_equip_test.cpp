@@ -73,41 +73,57 @@ TEST(LuxurySuitWindow, TheTwoBlocksStepBackAtTheTop) {
   EXPECT_EQ(LuxuryEquipTipView::Blocks(1, 1), std::pair(0, 1));
 }
 
-TEST_F(Luxury, AnEmptySlotOrTheTopShowsTheTopTextAndAComposeTakesItsCost) {
+// An empty slot that nothing makes says that no piece is worn; the top of a chain says so; a compose takes its cost.
+TEST_F(Luxury, AnEmptySlotOrTheTopShowsItsTextAndAComposeTakesItsCost) {
   TestNet net;
+  Wear(kGun + 9);  // the last of its chain
   Open("CrossBoss#LuxuryEquipCompose#LuxuryEquipComposeChild");
   auto* page = dynamic_cast<LuxuryEquipComposeChildView*>(
       ViewDef("CrossBoss#LuxuryEquipCompose#LuxuryEquipComposeChild").view_obj);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->SelectSlot(), 29) << "the first of the display order";
   EXPECT_FALSE(Visible("btn_1"));
+  EXPECT_THAT(Texts(), Has(Language::LuxuryEquip::NoPiece));
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::AlreadyTopLv)));
+  page->TapSlot(3);  // slot 24, at the top
+  Wait(0.5);
   EXPECT_THAT(Texts(), Has(Language::Common::AlreadyTopLv));
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::LuxuryEquip::NoPiece)));
 
   Give(kCrystal, 5);
   Gm("@addmoney 1 100000");
-  page->TapSlot(3);  // slot 24, empty: its row makes the first gun
+  page->TapSlot(4);  // slot 25, empty: its row makes the first car
   Wait(0.5);
-  EXPECT_EQ(page->SelectSlot(), 24);
+  EXPECT_EQ(page->SelectSlot(), 25);
   ASSERT_TRUE(Visible("btn_1"));
+  EXPECT_FALSE(Visible("lbl_top"));
   Shot("luxury_compose");
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(net.TakeOne<CSComposeEquipReq>().compose_type, 3);
-  const ItemRef made = EquipData::Instance().GetEquipDataBySolt(24);
+  const ItemRef made = EquipData::Instance().GetEquipDataBySolt(25);
   ASSERT_TRUE(made);
-  EXPECT_EQ(made->item_id, kGun);
+  EXPECT_EQ(made->item_id, kCar);
   EXPECT_TRUE(Enabled("btn_1")) << "the equipment change brings the button back";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kCrystal), 4);
 }
 
 TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   TestNet net;
+  // Without a piece the list says so, and no top is claimed.
+  Open("CrossBoss#LuxuryEquipCompose#HaoXinfa");
+  EXPECT_TRUE(Visible("lbl_no_piece"));
+  EXPECT_FALSE(Visible("lbl_top"));
+  EXPECT_FALSE(Visible("btn_xinfa_up"));
+  ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa").Close();
+  Wait(0.5);
   Wear(kGun);
   Wear(kCar + 1);  // order 2
   Open("CrossBoss#LuxuryEquipCompose#HaoXinfa");
   auto* page = dynamic_cast<HaoXinfaView*>(ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa").view_obj);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->Selected().equip);
+  EXPECT_FALSE(Visible("lbl_no_piece"));
   EXPECT_EQ(page->Selected().slot, 0);
   EXPECT_THAT(Texts(), Has(HaoXinfaView::RowText(0)));
 

@@ -238,6 +238,14 @@ TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
 
 // The sums of the steel-grain tab, and the god quality of the god-casting page's chosen piece, from their pages.
 GALLERY(RexueSteelGrainAttr) {
+  // Handed-down pieces whose steel grain has risen.
+  if (!std::exchange(Keep<bool>(), true)) {
+    for (const int piece : {7651, 7652, 7653}) Gm("@wear " + std::to_string(piece));
+    Gm("@steelgrain all 3");
+    Gm("@steelgrain 13 9");
+    // Until the pieces have flown from the bag.
+    Wait(3);
+  }
   ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
   Wait(1);
   ViewDef("RexueSteelGrainAttr").Open();

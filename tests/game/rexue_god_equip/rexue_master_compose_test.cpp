@@ -1,4 +1,5 @@
 #include "engine/widgets/x_button.h"
+#include "game/common/remind_manager.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_fuzhuang_views.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
@@ -196,7 +197,7 @@ TEST_F(GodEquipPieces, AWarmBloodCellNamesThePieceItComposes) {
   }
 }
 
-// The wing page lists the group's four sub-slots; a row withheld for the role's circle reads as the top.
+// The wing page lists the group's four sub-slots; a row withheld for the role's circle shows that circle in red.
 TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
   Gm("@level 60");
   Wait(0.5);
@@ -205,7 +206,10 @@ TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
   auto& child =
       static_cast<RexueWingEquipChildView&>(*ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip").view_obj);
   EXPECT_EQ(child.SelectSlot(), 0);
-  EXPECT_THAT(Texts(), Has("等级已经最高")) << "the first piece asks for the first circle";
+  EXPECT_THAT(Texts(), testing::Not(Has("等级已经最高"))) << "an empty slot has reached no top";
+  EXPECT_THAT(Texts(), Has("1转")) << "the first piece asks for the first circle";
+  EXPECT_FALSE(Enabled("btn_avd"));
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::WingViceCompose), 0) << "nor lights a dot";
   Gm("@circle 1");
   Wait(0.5);
   Tap("ph_list/item_2");

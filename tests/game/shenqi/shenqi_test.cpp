@@ -6,6 +6,7 @@
 #include "engine/animate_sprite.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/shenqi/shenqi_ctrl.h"
@@ -92,6 +93,10 @@ TEST_F(Artefact, ASureOptionRaisesItWithinTheDaysAttemptsAndUnlocksBeads) {
 }
 
 TEST_F(Artefact, AWindowShowsTheLevelItsChancesAndItsBeads) {
+  ViewDef("Shenqi").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has(Language::Common::NoActivate)) << "level 0 has no attributes to list";
+  ViewDef("Shenqi").Close();
   Gm("@shenqi 12");
   Gm("@shenqibead 1 3");
   Give(kSpirit, 5);
@@ -102,6 +107,7 @@ TEST_F(Artefact, AWindowShowsTheLevelItsChancesAndItsBeads) {
   EXPECT_THAT(Texts(), AllOf(Has("成功率：61%"), Has("成功率：100%"), Has("(5/4)"), Has("(0/2)"), Has("今日剩余次数"),
                              Has("赤焰珠"), Has("玄冰珠"), Has("雷霆珠")));
   EXPECT_FALSE(Find("bead_4")) << "the fourth bead waits for level 20 and the third day";
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::NoActivate)));
   Shot("shenqi");
   Tap("bead_1");
   Wait(0.6);

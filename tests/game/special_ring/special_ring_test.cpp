@@ -130,9 +130,11 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   ASSERT_TRUE(ViewDef("RexueGodEquip#SpecialRing#Spirit").IsOpen());
   auto& page = static_cast<SpecialRingSpiritView&>(*ViewDef("RexueGodEquip#SpecialRing#Spirit").view_obj);
   EXPECT_EQ(page.SelectedSlot(), std::nullopt) << "the left hand wears nothing";
+  EXPECT_TRUE(Visible("lbl_no_ring")) << "and its list says so";
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Flush(0, "sleect_stype", Value::Object({{"stype", 7}}));
   Wait(0.5);
   EXPECT_EQ(page.SelectedSlot(), 6);
+  EXPECT_FALSE(Visible("lbl_no_ring"));
   EXPECT_THAT(Texts(), Has("一阶防御戒指"));
   Tap("btn_1");
   Wait(0.5);
@@ -220,6 +222,13 @@ TEST_F(SpecialRings, TheHandWindowShowsTheRingsAndTheirDots) {
 
 // The suits of the two hands' spirits, from the spirit page that opens them.
 GALLERY(SpecialRingSpiritSuit) {
+  // Rings on both hands, their spirits raised.
+  if (!std::exchange(Keep<bool>(), true)) {
+    for (const int ring : {kParalysis1, kCure1, kDefense1, kAnger1}) Gm("@ring " + std::to_string(ring));
+    Gm("@ringspirit all 4");
+    Gm("@ringspirit 0 12");
+    Wait(0.5);
+  }
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Open();
   Wait(1);
   ViewDef("SpecialRingSpiritSuit").Open();

@@ -10,6 +10,7 @@ namespace {
 using enum ItemType;
 
 constexpr int kIronSword = 4;
+constexpr int kSmallExpBead = 6027;
 
 ItemDataWrapper Piece(int id) {
   static uint64_t series = 19000;
@@ -39,11 +40,10 @@ GALLERY(BattleLineTip) {
                      .num = 1});
 }
 
-// An experience bead opens the tip with a part for its use.
+// An experience bead, partly filled, opens the tip with a part for its use.
 GALLERY(ItemTip1) {
-  TipCtrl::OpenItem({.item_id = ItemData::Instance().AddVirtualItemConfig(
-                         {.type = itHpPot, .name = "经验珠", .color = 0x36c4ff, .quality = 3}),
-                     .num = 1});
+  TipCtrl::OpenItem(
+      {.item_id = kSmallExpBead, .num = 1, .type = itHpPot, .durability = 350000, .durability_max = 1000000});
 }
 
 GALLERY(VIPLimit) {

@@ -396,8 +396,10 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   EXPECT_EQ(Remind(RemindName::WingKeyinVice), 1) << "the piece just put on can be engraved";
   Open("Wing#Keyin#GodEquip");
   EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
+  EXPECT_THAT(Texts(), Has(Language::Wing::NoKeyinPiece)) << "the god group wears nothing";
   Open("Wing#Keyin#ViceEquip");
   EXPECT_THAT(Texts(), Has("翎羽"));
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Wing::NoKeyinPiece)));
   TestNet net;
   Tap("btn_1");
   Wait(0.5);

@@ -7,10 +7,12 @@
 #include "game/common/remind_manager.h"
 #include "game/common/setting_type.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_data.h"
+#include "game/zhanjiang/zhanjiang_strings.h"
 #include "game/zhanjiang/zhanjiang_views.h"
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/inventory.h"
@@ -265,9 +267,14 @@ TEST_F(WarPet, TheRedDotsFollowTheBagAndTheCoins) {
 
 TEST_F(WarPet, TheEngravingPageTitlesAFreeLevelAndStopsAtTheTop) {
   HeroLevel(5);
+  Open("ZhanjiangView#keyin#Vic");
+  EXPECT_THAT(Texts(), Has(Language::Zhanjiang::NoKeyinPiece)) << "the war pet wears nothing yet";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
   for (const int piece : {kBell, kRing}) Gm("@heroequip " + std::to_string(piece));
   Wait(0.5);
   Open("ZhanjiangView#keyin#Vic");
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Zhanjiang::NoKeyinPiece)));
   EXPECT_THAT(Texts(), Has("免费刻印"));
   EXPECT_THAT(Texts(), Has("0/0"));
   Tap("btn_keyin");
