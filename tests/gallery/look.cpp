@@ -417,7 +417,8 @@ class Looker {
 
   void LookEmptyLists() {
     for (const Drawn& list : drawn_) {
-      if (list.shape != Shape::List || list.box.width < kSmallestList || list.box.height < kSmallestList) continue;
+      // Judged on what is seen of it: a strip in a row that its list scrolls almost out has its cells out of sight.
+      if (list.shape != Shape::List || list.shown.width < kSmallestList || list.shown.height < kSmallestList) continue;
       const bool has_rows = std::ranges::any_of(
           drawn_, [&](const Drawn& drawn) { return drawn.shape != Shape::List && IsAncestor(list.node, drawn.node); });
       if (has_rows) continue;
