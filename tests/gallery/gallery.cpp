@@ -458,15 +458,18 @@ class SampledGallery : public Gallery {
   void Prepare(const std::string& link);
 
   // The role's own requests before some pages.
-  void JoinTeamAndGuild();     // a team with one of the others, and the guild of two
-  void ForgetTheChat();        // the lines of every tab of the chat, which the others then say again
-  void RiseToTheLevelsCap();   // the rebirths that let the role be at its level, once their power has shown
-  void HearOfTheGuildBoss();   // in the guild whose members have struck its boss
-  void TurnTheWelfareWheel();  // twice: its own record
-  void AskRelations();         // a friend who agreed, and a player on the blacklist
-  void ListOwnGoods();         // a listing of the role's own beside those of the others
-  void WearWingPieces();       // a wing with pieces of both groups on it
-  void TakeOffice();           // the first office rank, which costs nothing
+  void JoinTeamAndGuild();      // a team with one of the others, and the guild of two
+  void ForgetTheChat();         // the lines of every tab of the chat, which the others then say again
+  void RiseToTheLevelsCap();    // the rebirths that let the role be at its level, once their power has shown
+  void HearOfTheGuildBoss();    // in the guild whose members have struck its boss
+  void TurnTheWelfareWheel();   // twice: its own record
+  void AskRelations();          // a friend who agreed, and a player on the blacklist
+  void ListOwnGoods();          // a listing of the role's own beside those of the others
+  void WearWingPieces();        // a wing with pieces of both groups on it
+  void TakeOffice();            // the first office rank, which costs nothing
+  void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
+  void SearchForOthers();       // the players whose names hold "s1."
+  void SearchForInvitees();     // the same, of no guild, to invite into the role's
 
  private:
   std::set<size_t> prepared_;
@@ -514,7 +517,12 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("ActivityBrilliant1#Act54.*"), BotDraws(54), nullptr, false},
       {std::regex("ActivityBrilliant1#Act78.*"), BotDraws(78), nullptr, false},
       {std::regex("ActivityBrilliant1#Act85.*"), BotDraws(85), nullptr, false},
+      // Scripted players have sent red packets to the whole server.
+      {std::regex("ActivityBrilliant1#Act24"), {"@bots", "@bot s1.青锋 actredpacket 2", "@bot s1.紫烟 actredpacket 1"}},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
+      // The role looks for players to invite: those of no guild.
+      {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},
       // The growth competitions share one tab, whose bar has a tab for each: all seven run.
       {std::regex("ActivityBrilliant2#Act5"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
@@ -541,12 +549,14 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5"}},
       {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
       {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
+      // Pieces to resolve, and titles of its own.
       {std::regex("Fashion#.*"),
-       {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2"}},
+       {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
+        "@title 1", "@title 3", "@title 101"}},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
-        "@bot s1.紫烟 consign 7101 60", "@additem 3477 2"},
+        "@bot s1.紫烟 consign 7101 60", "@bot s1.小白 consign 5940 20", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
       // Handed-down and warm-blood pieces worn, their steel grain and injected soul raised some levels, and the
       // stones of the next level in the bag.
@@ -593,8 +603,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Level"), {}, &SampledGallery::RiseToTheLevelsCap},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
       {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
-      // A friend, an enemy who killed the role, and a player on the blacklist.
-      {std::regex("Society#.*"), {"@bot s1.青锋 kill"}, &SampledGallery::AskRelations},
+      // A friend who whispers, an enemy who killed the role, and a player on the blacklist.
+      {std::regex("Society#.*"),
+       {"@bot s1.青锋 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
+       &SampledGallery::AskRelations},
+      // One of the others asks to be the role's friend; the role looks the others up.
+      {std::regex("Society_ApplyList"), {"@bots", "@bot s1.青锋 befriend"}},
+      {std::regex("Society_SearchAdd"), {}, &SampledGallery::SearchForOthers},
   };
   return kBefore;
 }
@@ -651,6 +666,16 @@ void SampledGallery::AskRelations() {
   // Until the hint of the request has faded.
   Wait(3);
 }
+
+void SampledGallery::GrabTheGuildEnvelope() {
+  Gm("@bot s1.青锋 guildenvelope");
+  Wait(0.5);
+  GuildCtrl::RobRedEnvelope();
+}
+
+void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
+
+void SampledGallery::SearchForInvitees() { GuildCtrl::SearchGuildQualifiedPlayer("s1."); }
 
 void SampledGallery::ListOwnGoods() {
   ConsignCtrl::SendConsignItemReq(Give(2836, 3).series, 90);

@@ -201,6 +201,15 @@ const std::vector<Screen>& Screens() {
          bare->setPosition(900, 300);
        },
        {"empty root/bare"}},
+      {"a strip of cells in a row that the list scrolls almost out, its cells out of sight with the rest of the row",
+       [](Node& root, Groups&) {
+         auto rows = List(root, 8, 45);
+         auto strip = rows->getItem(4)->addChild(XScrollView::create(ScrollDir::Horizontal));
+         strip->setName("strip");
+         strip->setContentSize({100, 45});
+         Picture(*strip, "cell", "plate", {50, 10}, Size{40, 20});
+       },
+       {}},
       {"the rows of an open branch hang below the head of their tree",
        [](Node& root, Groups&) {
          auto list = List(root, 0);

@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Tree = Accordion<SampleRow>;
 
 constexpr Rect kBox = {100, 100, 300, 300};
@@ -121,6 +122,33 @@ TEST_F(KitTest, ListKeepsItsEdgeFitsItsRowsAndWorksItsButtons) {
   list.SetDataList(Numbered(2));
   list.SetCenter();
   EXPECT_EQ(list.GetView()->getWorldBoundingBox(), Rect(100, 190, 300, 120));
+}
+
+// The line stands over the middle of the container while it has no rows, and goes with it.
+TEST_F(KitTest, AnEmptyListOrGridSaysWhyInItsMiddle) {
+  const auto check = [this](auto& container, Rect box) {
+    container.Create(Spot(box), {.row = SampleRowLayout({90, 90})});
+    container.SetEmptyText("暂无记录");
+    EXPECT_THAT(Texts(), Has("暂无记录"));
+    ASSERT_TRUE(Find("lbl_empty"));
+    EXPECT_EQ(Find("lbl_empty")->getWorldBoundingBox().Center(), box.Center());
+    container.SetDataList(Numbered(2));
+    Wait(0.1);
+    EXPECT_THAT(Texts(), Not(Has("暂无记录")));
+    container.SetEmptyText("暂无商品");
+    EXPECT_THAT(Texts(), Not(Has("暂无商品"))) << "a new line waits for the rows to go";
+    container.SetDataList({});
+    Wait(0.1);
+    EXPECT_THAT(Texts(), Has("暂无商品"));
+    EXPECT_EQ(FindAll("lbl_empty").size(), 1u);
+  };
+  {
+    ListView<SampleRow> list;
+    check(list, kBox);
+  }
+  EXPECT_FALSE(Find("lbl_empty")) << "it leaves with its list";
+  GridScroll<SampleRow> grid;
+  check(grid, {500, 100, 300, 250});
 }
 
 TEST_F(KitTest, AContainerMayBeDestroyedByItsOwnTap) {

@@ -54,6 +54,7 @@ inline constexpr char limitBuyNot[] = "不限购";
 inline constexpr char limitBuyTime[] = "限购%d次";
 inline constexpr char GmShopBuy[] = "购 买";
 inline constexpr char GmShopBought[] = "已购买";
+inline constexpr char GmShopNoGoods[] = "暂无商品";
 
 // The real-money offers: the former price, what is left to buy, the return reward (icon, colour, count), the
 // states of a ladder's grade and its price on the button.

@@ -128,6 +128,7 @@ void GmShopView::LoadCallBack() {
   }
   const Placeholder& spot = Ph("ph_items_list");
   ui_->grid.Create(spot, {.row = Ph("ph_item_info_panel").record, .line_count = 2, .zorder = 100});
+  ui_->grid.SetEmptyText(Text::GmShopNoGoods);
   ui_->grid.SetSelectCallBack([this](GmShopItemRender& row) {
     if (row.GetData()) FlushItem(*row.GetData());
   });

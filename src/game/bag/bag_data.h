@@ -210,6 +210,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   static std::vector<RecycleName> GetRecycleNameList();
   // The open families of a group, for the role's circle and the server's day.
   static std::vector<RecycleGroup::Row> GetRecycleList(int group_index);
+  // The least rebirth circle that opens a family of the group; none for a group without families.
+  static std::optional<int> GetRecycleOpenCircle(int group_index);
   // With `reset`, every mark is counted again; else only the candidates that have none yet.
   void InitRecycleData(bool reset);
   bool CheckRecommendRecycle(const ItemDataWrapper& item);

@@ -14,6 +14,7 @@
 #include "game/dragon_treasure/dragon_treasure_strings.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
@@ -96,7 +97,10 @@ void TreasureJackpotView::LoadCallBack() {
   }
   const Placeholder* spot = FindPh("ph_log");
   const Placeholder* row = FindPh("ph_log_item");
-  if (spot && row) ui_->log.Create(*spot, {.row = row->record, .line_dis = row->h + 1, .zorder = 20});
+  if (spot && row) {
+    ui_->log.Create(*spot, {.row = row->record, .line_dis = row->h + 1, .zorder = 20});
+    ui_->log.SetEmptyText(Language::Widgets::NoRecord);
+  }
   if (const Placeholder* link_at = FindPh("ph_text_btn")) {
     auto link = RichTextUtil::CreateLinkText(Text::AwardPreview, 21, COLOR3B::GREEN);
     link->setName("lbl_award_preview");

@@ -57,5 +57,7 @@ inline constexpr char JyBuyTimeTxt[] = "是否花费%d元宝购买一次挑战�
 inline constexpr char JyConsume[] = "消耗：{image;%s;20,20;0.5}{color;%s;%d/%d}";
 inline constexpr char JyOnExitFuben[] = "确定要离开经验副本吗？奖励可在离开后领取。";
 inline constexpr char JyShowDesc[] = "本次挑战通过{color;1eff00;%d/%d}波";
+// The purgatory guide's awards before the first wave is done.
+inline constexpr char LianyuNoAward[] = "暂无奖励";
 
 }  // namespace tavo::Language::Dungeon

@@ -61,6 +61,7 @@ void LianYuGuideShowTipView::LoadCallBack() {
   ui_->ticks = GlobalTimerQuest().AddRunQuest([this] { Tick(); }, 1);
   ui_->awards.Create(Ph("ph_award_list"),
                      {.row = BaseCell::Layout(), .line_dis = 90, .direction = ScrollDir::Horizontal});
+  ui_->awards.SetEmptyText(Language::Dungeon::LianyuNoAward);
   warned_ = false;
 }
 

@@ -11,6 +11,7 @@
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/widgets/list_kit.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/tabbar.h"
@@ -135,6 +136,7 @@ void ExploreTimeView::LoadCallBack() {
                                },
                                {.is_vertical = true, .path = ResPath::GetCommon("toggle_120"), .space_interval = 6});
   ui_->list.Create(Ph("ph_time_list"), {.row = Ph("ph_time_item").record, .jump = JumpDirection::Top, .zorder = 100});
+  ui_->list.SetEmptyText(Language::Widgets::NoRecord);
   ui_->list.SetIsUseStepCalc(false);
   OnClick("btn_black2", [] {
     ViewDef("Explore#Fullserpro").Open();

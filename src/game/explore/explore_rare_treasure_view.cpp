@@ -18,6 +18,7 @@
 #include "game/item/item_data.h"
 #include "game/widgets/countdown_label.h"
 #include "game/widgets/draw_hold.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/turn_wheel.h"
 #include "gameui/xui.h"
@@ -128,6 +129,7 @@ void ExploreRareTreasureView::LoadCallBack() {
     ui_->wheel.SetPointer(pointer);
   }
   ui_->records.Create(Ph("ph_record_list"), {.row = Ph("ph_record_item").record, .jump = JumpDirection::Top});
+  ui_->records.SetEmptyText(Language::Widgets::NoRecord);
   ui_->records.SetIsUseStepCalc(false);
   ui_->rewards.Create(Ph("ph_pro_reward_list"), {.row = Ph("ph_pro_reward_item").record});
   ui_->rewards.SetIsUseStepCalc(false);

@@ -7,6 +7,8 @@ inline constexpr char PerDraw[] = "%s累计充值每{color;%s;满%s元}可抽奖
 inline constexpr char Charged[] = "%s当前累充：{color;%s;%s元}\n";
 inline constexpr char TimesLeft[] = "%s剩余次数：{color;%s;%s次}";
 inline constexpr char Drawing[] = "抽取中...";
+// The list of attributes drawn, before the first draw.
+inline constexpr char NoneDrawn[] = "暂无永久属性";
 inline constexpr char RulesTitle[] = "馈赠宝库";
 inline constexpr char Rules[] =
     "1.累计充值每满一定金额可获得一次抽取机会\n"

@@ -131,6 +131,7 @@ void GiftTreasureView::LoadCallBack() {
     ui_->reel.push_back(std::move(render));
   }
   ui_->drawn.Create(Ph("ph_drawn_list"), {.row = Ph("ph_roll_item").record, .interval = 3});
+  ui_->drawn.SetEmptyText(Language::GiftTreasure::NoneDrawn);
   for (int k = 1; FindNode(Format("layout_btn_%d", k)); ++k) {
     const std::string name = Format("layout_btn_%d", k);
     if (k == 1) OnClick(name, [] { ViewDef("ZsVip#Recharge").Open(); });

@@ -2,11 +2,40 @@
 
 #include <utility>
 
+#include "gameui/xui.h"
+
 namespace tavo {
+namespace {
+
+// The line of an empty list: quieter than the rows it stands for.
+constexpr int kEmptyFontSize = 20;
+constexpr Color3B kEmptyColor = Rgb(0xa89a86);
+
+}  // namespace
 
 RenderContainer::RenderContainer() : alive_(std::make_shared<Ticket>()) {}
 
 RenderContainer::~RenderContainer() { Truncate(0); }
+
+void RenderContainer::PlaceEmptyText(Node& view, std::string text, bool empty) {
+  Node* parent = view.getParent();
+  if (empty_text_) {
+    empty_text_->setString(std::move(text));
+    return ShowEmptyText(empty);
+  }
+  if (!parent) return;
+  const Rect box = view.getBoundingBox();
+  auto label = XUI::CreateText(box.Center(), {box.width, 0}, TextHAlignment::Center, std::move(text), kEmptyFontSize,
+                               kEmptyColor);
+  label->setName("lbl_empty");
+  parent->addChild(label, view.getLocalZOrder() + 1);
+  empty_text_ = label;
+  ShowEmptyText(empty);
+}
+
+void RenderContainer::ShowEmptyText(bool empty) const {
+  if (empty_text_) empty_text_->setVisible(empty);
+}
 
 BaseRender* RenderContainer::ItemAt(int position) const {
   const auto* item = FindAt(items_, position);

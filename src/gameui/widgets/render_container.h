@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/lookup.h"
+#include "engine/widgets/x_text.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/owned_node.h"
 
@@ -66,6 +67,11 @@ class RenderContainer {
   // Turns false when the container is destroyed.
   HandleRef Lifetime() const { return alive_; }
 
+  // A line in the middle of `view`, over it, that says why it has no rows; shown while it has none. A second call
+  // changes the line.
+  void PlaceEmptyText(Node& view, std::string text, bool empty);
+  void ShowEmptyText(bool empty) const;
+
   // Sizes a scroll view that was `created` with that size to content of that length.
   static void FitToContent(XScrollView& view, Size created, float content, float margin, FitOptions fit);
   // Spares drawing a node of that size while it is well off the screen.
@@ -79,6 +85,7 @@ class RenderContainer {
  private:
   Handle alive_;
   bool is_use_step_calc_ = true;
+  OwnedNode<XText> empty_text_;
 };
 
 // The typed shell over a container `Base`, for renders R that derive from Render<Row>.
@@ -98,7 +105,13 @@ class RowContainer : public Base {
 
   void SetDataList(std::vector<Entry> rows) {
     data_list_ = std::move(rows);
+    Base::ShowEmptyText(data_list_.empty());
     Base::OnDataChanged();
+  }
+  // A line such as "暂无记录" in the middle of the container, shown while it has no rows. After Create; a second
+  // call changes the line.
+  void SetEmptyText(std::string text) {
+    if (const auto view = Base::GetView()) Base::PlaceEmptyText(*view, std::move(text), data_list_.empty());
   }
   const std::vector<Entry>& GetDataList() const { return data_list_; }
 

@@ -120,6 +120,22 @@ TEST_F(RecycleWindow, TickingAFamilyChangesTheCandidatesAtOnceAndIsSavedOnClose)
   EXPECT_THAT(net.SentTypes(), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(RecycleWindow, AKindWhoseFamiliesWaitForARebirthSaysForWhich) {
+  OpenRecycle();
+  Tap("btn_melting_set");
+  Wait(0.5);
+  Tap("tab_2");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("3转后开启"));
+  Gm("@circle 3");
+  Wait(0.5);
+  Tap("tab_1");
+  Tap("tab_2");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("1-5阶热血装备"));
+  EXPECT_THAT(Texts(), Not(Has("转后开启")));
+}
+
 TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {
   OpenRecycle();
   Tap("layout_zd_rey");

@@ -1,6 +1,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/role/role_data.h"
+#include "game/society/society_ctrl.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
@@ -80,8 +81,15 @@ TEST_F(Blacklist, ARefreshClearsTheTicks) {
   EXPECT_TRUE(net.Take<CSAddOrDelSomeOne>().empty());
 }
 
-// The blacklist windows stand on no node of the view tree.
-GALLERY(BlacklistView) { ChatCtrl::OpenBlacklistView(); }
+// The blacklist windows stand on no node of the view tree. The role has put one of the others on its blacklist.
+GALLERY(BlacklistView) {
+  if (!ChatData::InBlacklist("s1.小白")) {
+    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
+    // Until the hint of the request has faded.
+    Wait(3);
+  }
+  ChatCtrl::OpenBlacklistView();
+}
 
 GALLERY(AddBlacklistView) { ChatCtrl::OpenAddBlacklistView(); }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "config/title_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_vo_manager.h"
@@ -146,6 +148,12 @@ TEST_F(Titles, EachTabListsItsOwnTitlesAndAnEmptyOneDescribesNone) {
   EXPECT_EQ(Page()->ViewIndex(), 3);
   ASSERT_TRUE(Page()->Selected());
   EXPECT_EQ(Page()->Selected()->title_id, kCustom);
+  // The plain row shows the picture made for the role that looks, so the role has none of its own made here: no
+  // picture stands twice.
+  std::set<int> pictures;
+  for (const TitleEntry& entry : TitleData::Instance().GetCustomTitleList()) {
+    EXPECT_TRUE(pictures.insert(TitleData::GetTitleEffId(entry.title_id, entry.role_id)).second) << entry.title_id;
+  }
   Tap("tab_1");
   EXPECT_EQ(Page()->ViewIndex(), 1);
 }

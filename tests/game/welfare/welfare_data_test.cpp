@@ -121,6 +121,7 @@ TEST_F(WelfareModel, RetrievalKeepsTasksLeftAndAwardsOnlyForKnownTasks) {
   EXPECT_EQ(rows[0].zs_find_num, 30);
   net.Deliver(SCRetrieveInfo{.task_info = {{.task_id = 2, .task_num = 0}}});
   EXPECT_TRUE(WelfareData::Instance().GetFindResList().empty());
+  EXPECT_FALSE(WelfareData::GetTaskConfigAward(2).empty()) << "the material dungeons give their materials back";
   EXPECT_TRUE(WelfareData::GetTaskConfigAward(1).empty());
   EXPECT_TRUE(WelfareData::GetTaskConfigAward(11).empty());
 

@@ -19,6 +19,7 @@
 #include "game/item/item_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "gameui/widgets/base_grid.h"
@@ -192,6 +193,7 @@ void ActAuthenticateView::InitView() {
   if (const Placeholder* spot = FindPh("ph_record_list")) {
     ui_->records.Create(*spot, {.zorder = 100});
     ui_->records.SetJumpDirection(JumpDirection::Top);
+    ui_->records.SetEmptyText(Language::Widgets::NoRecord);
   }
   CreateBoxGridScroll();
   UpdateSpareTime(0);

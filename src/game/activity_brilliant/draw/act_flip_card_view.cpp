@@ -20,6 +20,7 @@
 #include "game/common/common_consts.h"
 #include "game/common/res_path.h"
 #include "game/time/time_ctrl.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
 #include "gameui/widgets/list_view.h"
@@ -224,6 +225,7 @@ void ActFlipCardView::InitView() {
   if (!root) return;
   if (const Placeholder* spot = FindPh("ph_record_list")) {
     ui_->records.Create(*spot, {.interval = 7, .bounce = true, .zorder = 99});
+    ui_->records.SetEmptyText(Language::Widgets::NoRecord);
     ui_->records.AddListEventListener([this](XuiListEventType type, int) {
       if (type == XuiListEventType::Refresh) ui_->records.JumpToTop();
     });

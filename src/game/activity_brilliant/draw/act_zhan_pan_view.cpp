@@ -139,6 +139,7 @@ void ActZhanPanView::InitView() {
   const Placeholder* row = FindPh("ph_dzp_reward_item");
   if (list && row) {
     ui_->log.Create(*list, {.row = row->record, .interval = 8, .jump = JumpDirection::Top, .zorder = 100});
+    ui_->log.SetEmptyText(Language::Widgets::NoRecord);
   }
   if (auto rich = FindNode<XRichText>("rich_dzp_open_limit")) XUI::RichTextSetRight(rich);
   for (const char* name : {"rich_dzp_stuff_1", "rich_dzp_stuff_2"}) {

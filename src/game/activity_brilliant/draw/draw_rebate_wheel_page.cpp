@@ -102,11 +102,13 @@ void Act_46_View::InitView() {
   if (layer && row) {
     if (const Placeholder* spot = FindPh("ph_qf_record")) {
       ui_->world.Create(*spot, {.row = row->record, .jump = JumpDirection::Top, .zorder = 100});
+      ui_->world.SetEmptyText(Language::Widgets::NoRecord);
     }
     if (const Placeholder* spot = FindPh("ph_gr_list")) {
       Placeholder moved = *spot;
       moved.x += 2;
       ui_->own.Create(moved, {.row = row->record, .jump = JumpDirection::Top, .zorder = 100});
+      ui_->own.SetEmptyText(Language::Widgets::NoRecord);
     }
     FlushRecords();
   }

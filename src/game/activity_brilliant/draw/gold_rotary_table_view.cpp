@@ -212,6 +212,7 @@ void GoldRotaryTableView::InitView() {
   if (const Placeholder* spot = FindPh("ph_record_list"); spot && FindPh("ph_record_item")) {
     ui_->records.Create(
         *spot, {.row = FindPh("ph_record_item")->record, .interval = 5, .jump = JumpDirection::Top, .zorder = kListZ});
+    ui_->records.SetEmptyText(Language::Widgets::NoRecord);
   }
   CreateWheel();
   OnClick("btn_play", [this] { OnPlay(); });

@@ -19,6 +19,7 @@
 #include "game/explore/explore_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/list_view.h"
@@ -161,6 +162,7 @@ void HuntTreasureView::InitView() {
   if (const Placeholder* spot = FindPh("ph_record_list"); spot && FindPh("ph_record_item")) {
     ui_->records.Create(*spot, {.row = FindPh("ph_record_item")->record, .zorder = 100});
     ui_->records.SetJumpDirection(JumpDirection::Top);
+    ui_->records.SetEmptyText(Language::Widgets::NoRecord);
   }
   ui_->timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(0); }, 1);
   OnClick("btn_oncetime", [] { ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::SLLB, 2, 1); });

@@ -14,6 +14,7 @@
 #include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/widgets/widgets_strings.h"
 #include "gameui/xui.h"
 
 namespace tavo {
@@ -40,7 +41,10 @@ int64_t SendRedPacketView::CostOf(int i) { return ActQuery::At(PacketTypes(), i)
 void SendRedPacketView::InitView() {
   const Placeholder* spot = FindPh("ph_rob_list");
   const Placeholder* row = FindPh("ph_rob_item");
-  if (spot && row) records_.Create(*spot, {.row = row->record, .jump = JumpDirection::Top, .zorder = 100});
+  if (spot && row) {
+    records_.Create(*spot, {.row = row->record, .jump = JumpDirection::Top, .zorder = 100});
+    records_.SetEmptyText(Language::Widgets::NoRecord);
+  }
   selected_ = 1;
   SetText("lbl_send_text", Format(Text::SendRedPacketComsume, std::to_string(CostOf(1))));
   if (auto send = FindNode<Widget>("btn_send")) {

@@ -67,6 +67,7 @@ void YaoqianshuView::InitView() {
   const Placeholder* row = FindPh("ph_wordrecord_item");
   if (frame && row) {
     ui_->records.Create(*frame, {.row = row->record, .jump = JumpDirection::Top, .zorder = 100});
+    ui_->records.SetEmptyText(Language::Widgets::NoRecord);
     ui_->records.SetDataList(ActDrawQueries::GetYaoqianList());
   }
   ui_->timer = GlobalTimerQuest().AddRunQuest([this] { UpdateOnlineTime(); }, 1);

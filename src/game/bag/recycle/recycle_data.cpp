@@ -1,4 +1,5 @@
 // Recycling in the bag model: which stacks are candidates, which of them are marked, and what the marked ones give.
+#include <algorithm>
 #include <tuple>
 
 #include "base/lookup.h"
@@ -86,6 +87,12 @@ std::vector<RecycleGroup::Row> BagData::GetRecycleList(int group_index) {
     if (row.IsShown(day, circle)) rows.push_back(row);
   }
   return rows;
+}
+
+std::optional<int> BagData::GetRecycleOpenCircle(int group_index) {
+  const RecycleGroup* group = FindRecycleGroup(group_index);
+  if (!group || group->list.empty()) return std::nullopt;
+  return std::ranges::min(group->list, {}, &RecycleGroup::Row::circle).circle;
 }
 
 void BagData::InitRecycleData(bool reset) {

@@ -1,4 +1,5 @@
 // The recycle page and the recycle settings window.
+#include "base/format.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
@@ -181,6 +182,9 @@ void RecycleSetView::ShowIndexCallBack(int) {
 
 void RecycleSetView::OnFlush(const FlushParams&) {
   ui_->rows.SetDataList(BagData::GetRecycleList(tab_index_));
+  // A kind whose families all wait for a rebirth says for which.
+  const std::optional<int> circle = BagData::GetRecycleOpenCircle(tab_index_);
+  ui_->rows.SetEmptyText(circle ? Format(Language::Bag::RecycleFromCircle, *circle) : "");
   ui_->rows.JumpToTop();
 }
 
