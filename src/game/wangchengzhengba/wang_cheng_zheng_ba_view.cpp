@@ -241,6 +241,8 @@ void WangChengZhengBaGloryView::LoadCallBack() {
     ui_->slots[entry.post] = {name, std::move(figure)};
   }
   OnClick("btn_goto_vardel1", [] { SceneRequests::SendQuicklyTransportReq(kGotoPoint); });
+  // The sign-up of the guilds for the next siege opens from here.
+  OnClick("btn_sign_up", [] { ViewDef("WangChengZhengBaApply").Open(); });
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::VdlWarStateDataChangeEvent, [this] { FlushGoto(); });
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent, [this] { FlushGlory(); });
 }

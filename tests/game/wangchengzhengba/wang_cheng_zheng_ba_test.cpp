@@ -277,6 +277,22 @@ TEST_F(Siege, TheSignUpPageListsTheSignedUpGuildsAndTheLeaderSignsUp) {
   EXPECT_EQ(TextOf("ph_list/item_1/lbl_name"), "");
 }
 
+// The player reaches the sign-up from the glory page, and comes back to it.
+TEST_F(Siege, TheGloryPageOpensTheSignUp) {
+  At(1, "10:00");
+  ViewDef("WangChengZhengBa").Open();
+  Wait(1);
+  ASSERT_TRUE(Visible("btn_sign_up"));
+  Tap("btn_sign_up");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("WangChengZhengBaApply").IsOpen());
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_name"), "青龙会");
+  ViewDef("WangChengZhengBaApply").Close();
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("WangChengZhengBa#EmpireGlory").IsOpen());
+  EXPECT_TRUE(Visible("btn_sign_up"));
+}
+
 }  // namespace
 
 // Away from the special sieges of the first days, so that the signed-up guilds are listed.
