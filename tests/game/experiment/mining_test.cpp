@@ -1,5 +1,6 @@
 #include "base/direction.h"
 #include "config/fuben_cfg.h"
+#include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "game/bag/bag_data.h"
@@ -340,6 +341,40 @@ TEST_F(MiningDuel, TheScreensBarsFallEightATickForEqualPowers) {
   EXPECT_EQ(two->getPosition(), Vec2(140, 42));
   EXPECT_EQ(one->getContentSize(), Size(143, 20));
   EXPECT_FLOAT_EQ(two->getScaleX(), -1);
+  EXPECT_EQ(one->getLocalZOrder(), 999);
+  EXPECT_EQ(two->getLocalZOrder(), 999);
+}
+
+// On a screen wider than the design, the show still takes every touch: a tap beside its middle does not walk the
+// hidden role off. It stands at once, without the windows' opening drop, and the role's queued steps are dropped.
+class MiningDuelOnAWideScreen : public MiningDuel {
+ protected:
+  PlayOptions Options() const override { return {.launch = {.frame_size = {1600, 768}}}; }
+};
+
+TEST_F(MiningDuelOnAWideScreen, TheShowTakesTheWholeScreenAtOnceAndTheRoleStays) {
+  const Size screen = HandleRenderUnit().GetSize();
+  ASSERT_GT(screen.width, 1380);
+  MainRole& me = Scene::Instance().GetMainRole();
+  const Tile start = me.GetLogicPos();
+  // A step under way, and the next one queued.
+  me.DoMove({start.x, start.y + 1});
+  me.DoMove({start.x, start.y + 2});
+  Rob(MyPower());
+  ASSERT_TRUE(duel().IsInPk());
+  const auto root = duel().GetRootNode();
+  EXPECT_EQ(root->getOpacity(), 255) << "no opening animation";
+  EXPECT_EQ(root->getWorldBoundingBox(), Rect(0, 0, screen.width, screen.height));
+  EXPECT_EQ(me.GetActionCount(), 0) << "the queued steps are dropped";
+  const auto skip = duel().FindNode("skip_btn");
+  ASSERT_TRUE(skip);
+  EXPECT_NEAR(skip->getWorldBoundingBox().Center().x, 1260 + (screen.width - 1380) / 2, 1) << "the show is centred";
+  Tap(Vec2(30, 200));
+  Tap(Vec2(screen.width - 30, 600));
+  Wait(1);
+  EXPECT_LE(std::abs(me.GetLogicPos().y - start.y), 1) << "the scene took no tap";
+  EXPECT_FALSE(me.IsMove());
+  Shot("mining_duel_wide");
 }
 
 TEST_F(MiningDuel, AnOpponentOfNoPowerFallsInTenTicks) {
