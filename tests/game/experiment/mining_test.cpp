@@ -178,6 +178,40 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
 }
 
+// The current grade is framed 20 larger than its row, behind it, and shows what it digs up; a new grade moves both.
+TEST_F(Mining, TheHiringFramesTheCurrentGradeAndShowsItsAwards) {
+  const auto frame_of = [this](int row) -> NodePtr {
+    const NodePtr item = Find("ph_list/item_" + std::to_string(row));
+    if (!item) return nullptr;
+    for (const NodePtr& child : item->getChildren()) {
+      if (child->getLocalZOrder() < 0 && child->isVisible()) return child;
+    }
+    return nullptr;
+  };
+  const auto awards_shown = [this] {
+    int cells = 0;
+    while (Find("ph_award_list/item_" + std::to_string(cells + 1))) ++cells;
+    return cells;
+  };
+  DigOreShowVo slot;
+  slot.slot = 2;
+  Base({.quality = 1});
+  ctrl().OpenAccount(slot);
+  Wait(0.5);
+  const NodePtr frame = frame_of(1);
+  ASSERT_TRUE(frame) << "the first grade is framed";
+  const Size row = Find("ph_list/item_1")->getContentSize();
+  EXPECT_EQ(frame->getContentSize(), Size(row.width + 20, row.height + 20));
+  EXPECT_EQ(frame->getPosition(), row.Center());
+  EXPECT_FALSE(frame_of(2));
+  EXPECT_EQ(awards_shown(), std::ssize(table().Miner.at(1).Awards));
+
+  Base({.quality = 2});
+  EXPECT_FALSE(frame_of(1));
+  EXPECT_TRUE(frame_of(2));
+  EXPECT_EQ(awards_shown(), std::ssize(table().Miner.at(2).Awards));
+}
+
 TEST_F(Mining, TheHelpOfThePageAndOfTheHiringStandUnderTheirTitles) {
   const auto help_shows = [this](const char* title, const char* content) {
     Tap("btn_help");
