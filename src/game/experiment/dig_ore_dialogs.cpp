@@ -122,7 +122,11 @@ struct DigOreAccountView::Ui {
   bool awards_built = false;
 };
 
-DigOreAccountView::DigOreAccountView() : DigOreDialog("DigOreAccount", 3) { SetBackRenderTexture(true); }
+// In the common window frame, under its title picture.
+DigOreAccountView::DigOreAccountView() : DigOreDialog("DigOreAccount", 3) {
+  UseCommonFrame(ResPath::GetWord("DigOreAccount"));
+  config_tab_.push_back({"experiment_ui_cfg", 3});
+}
 
 DigOreAccountView::~DigOreAccountView() = default;
 

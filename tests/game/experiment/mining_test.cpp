@@ -6,6 +6,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/hud_dig.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/experiment/dig_ore_dialogs.h"
 #include "game/experiment/dig_ore_view.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -178,7 +179,8 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
 }
 
-// The current grade is framed 20 larger than its row, behind it, and shows what it digs up; a new grade moves both.
+// The hiring opens in the window frame. Its current grade is framed 20 larger than its row, behind it, and shows what
+// it digs up; a new grade moves both.
 TEST_F(Mining, TheHiringFramesTheCurrentGradeAndShowsItsAwards) {
   const auto frame_of = [this](int row) -> NodePtr {
     const NodePtr item = Find("ph_list/item_" + std::to_string(row));
@@ -198,6 +200,8 @@ TEST_F(Mining, TheHiringFramesTheCurrentGradeAndShowsItsAwards) {
   Base({.quality = 1});
   ctrl().OpenAccount(slot);
   Wait(0.5);
+  const WindowFrame* window = ViewManager::Instance().frame();
+  EXPECT_TRUE(window && window->GetTopView() == &ctrl().AccountView()) << "it opens in the common window frame";
   const NodePtr frame = frame_of(1);
   ASSERT_TRUE(frame) << "the first grade is framed";
   const Size row = Find("ph_list/item_1")->getContentSize();
