@@ -190,6 +190,11 @@ void WangChengZhengBaApplyView::OnFlush(const FlushParams&) {
   const WangChengZhengBaData& data = WangChengZhengBaData::Instance();
   std::vector<std::optional<GuildListRecord>> rows;
   for (GuildListRecord& guild : data.GetSignUpGuilds()) rows.emplace_back(std::move(guild));
+  SetShown("lbl_empty_tip", rows.empty());
+  if (rows.empty()) {
+    SetText("lbl_empty_tip", WangChengZhengBaData::IsNextSpecial() ? Language::WangChengZhengBa::SpecialNoSignUp
+                                                                   : Language::WangChengZhengBa::NoneSignedUp);
+  }
   while (std::ssize(rows) < kShownRows) rows.emplace_back();
   ui_->list.SetDataList(std::move(rows));
   const std::string guild = GuildData::GetGuildName();
