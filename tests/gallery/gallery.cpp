@@ -432,6 +432,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "UpgradeTip",
     "VIPLimit",
     "VipTip",
+    "WangChengZhengBaApply",
     "WearTitleTip",
     "XinfaAttrView",
     "ZhanjiangSkillUpgrade",

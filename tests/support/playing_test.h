@@ -69,7 +69,9 @@ class LoginTest : public ClientTest {
 // A level-1 warrior, on Windows and the development channel.
 class PlayingTest : public LoginTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(Play()); }
+  void SetUp() override { ASSERT_TRUE(Play(Options())); }
+  // How a fixture starts, such as on a screen of another shape.
+  virtual PlayOptions Options() const { return {}; }
 };
 
 }  // namespace tavo

@@ -64,6 +64,8 @@ std::string GradeImage(std::string_view prefix, int grade) {
   return ResPath::GetExperiment(std::string(prefix) + std::to_string(grade));
 }
 
+constexpr float kFrameGrow = 20;  // the selection frame, in width and height beyond the row
+
 // A grade of the hiring dialog: its miner, its name and what it digs up.
 class DigAccountShowRender : public Render<int> {
  protected:
@@ -72,10 +74,19 @@ class DigAccountShowRender : public Render<int> {
     if (display_) ShowMiner(*display_, grade);
     SetImage("img_lv_name", GradeImage("img_lbl_lv_", grade));
     SetImage("img_award_tip", GradeImage("img_lbl_get_", grade));
-    SetShown("img_select", grade == ExperimentData::Instance().GetBaseInfo().quality);
   }
-  // The frame of the current grade; the list takes no touches, so the grade framed is always the current one.
-  NodePtr CreateSelectEffect() override { return nullptr; }
+  // The frame of the selected grade, behind the row. The list takes no touches, so the grade framed is always the
+  // current one.
+  NodePtr CreateSelectEffect() override {
+    const Size size = GetView()->getContentSize();
+    NodePtr frame = XUI::CreateImageViewScale9(size.Center(), {size.width + kFrameGrow, size.height + kFrameGrow},
+                                               ResPath::GetExperiment("trial_20"));
+    if (!frame) {
+      Log("DigAccountShowRender:CreateSelectEffect fail");
+      return nullptr;
+    }
+    return GetView()->addChild(frame, -1);
+  }
 
  private:
   std::unique_ptr<RoleDisplay> display_;
@@ -111,7 +122,11 @@ struct DigOreAccountView::Ui {
   bool awards_built = false;
 };
 
-DigOreAccountView::DigOreAccountView() : DigOreDialog("DigOreAccount", 3) { SetBackRenderTexture(true); }
+// In the common window frame, under its title picture.
+DigOreAccountView::DigOreAccountView() : DigOreDialog("DigOreAccount", 3) {
+  UseCommonFrame(ResPath::GetWord("DigOreAccount"));
+  config_tab_.push_back({"experiment_ui_cfg", 3});
+}
 
 DigOreAccountView::~DigOreAccountView() = default;
 
@@ -127,6 +142,19 @@ void DigOreAccountView::LoadCallBack() {
       Ph("ph_list"),
       {.row = Ph("ph_item").record, .direction = ScrollDir::Horizontal, .interval = 8, .margin = 6, .zorder = 100});
   ui_->grades.GetView()->setTouchEnabled(false);
+  // The grades all fit, and the frame of the selected one stands out past its row.
+  ui_->grades.GetView()->setClippingEnabled(false);
+  // The grade selected shows what it digs up.
+  ui_->grades.SetSelectCallBack([this](DigAccountShowRender& row) {
+    if (!ui_->awards_built) {
+      ui_->awards.Create(Ph("ph_award_list"), {.interval = 3, .zorder = 100});
+      ui_->awards_built = true;
+    }
+    const auto& grades = ui_->grades.GetDataList();
+    const int index = row.GetIndex();
+    ui_->awards.SetAwards(index >= 0 && index < std::ssize(grades) ? AwardsOf(grades[index])
+                                                                   : std::span<const Award>());
+  });
   std::vector<int> grades;
   for (const auto& [grade, row] : Mining().Miner) grades.push_back(grade);
   ui_->grades.SetDataList(grades);
@@ -162,11 +190,9 @@ void DigOreAccountView::OnFlush(const FlushParams&) {
   SetText("lbl_dig_num",
           Format("%s%d/%d", Language::Experiment::FindDigTip4, table.initTimes - info.dig_num, table.initTimes));
   ui_->grades.RefreshItems();
-  if (!ui_->awards_built) {
-    ui_->awards.Create(Ph("ph_award_list"), {.interval = 3});
-    ui_->awards_built = true;
-  }
-  ui_->awards.SetAwards(AwardsOf(info.quality));
+  const auto& grades = ui_->grades.GetDataList();
+  const auto current = std::ranges::find(grades, info.quality);
+  ui_->grades.SelectIndex(current != grades.end() ? static_cast<int>(current - grades.begin()) : -1);
   StartResumeCountdown();
 }
 
@@ -274,7 +300,7 @@ void DigOreRobView::OnFlush(const FlushParams&) {
   SetText("lbl_role_name", data_->role_name);
   SetText("lbl_glide_name", data_->gilde_name.empty() ? Language::Experiment::NoGuild : data_->gilde_name);
   if (!ui_->awards_built) {
-    ui_->awards.Create(Ph("ph_award_list"), {.interval = 3});
+    ui_->awards.Create(Ph("ph_award_list"), {.interval = 3, .zorder = 100});
     ui_->awards_built = true;
   }
   ui_->awards.SetAwards(AwardsOf(data_->quality));

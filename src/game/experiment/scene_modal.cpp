@@ -36,6 +36,7 @@ namespace {
 
 constexpr Tile kDuelTile{42, 54};
 constexpr double kEndPause = 1.2;
+constexpr int kBarOrder = 999;  // over the rest of a side's panel
 
 void Pulse(const NodePtr& node) {
   node->stopAllActions();
@@ -73,6 +74,7 @@ SceneModal::SceneModal() {
   texture_path_list_ = {ResPath::GetExperiment.Atlas()};
   config_tab_ = {{"scene_obj_ui", 2}};
   zorder_ = COMMON_CONSTS::ZORDER_GUIDE;
+  not_action_ = true;
 }
 
 SceneModal::~SceneModal() = default;
@@ -94,6 +96,17 @@ bool SceneModal::MainRoleWins() const {
 }
 
 void SceneModal::LoadCallBack() {
+  // The whole screen, from its lower left corner, so that only the show's own controls take touches; the show
+  // stands in its middle.
+  const Size screen = HandleRenderUnit().GetSize();
+  const auto root = GetRootNode();
+  const Size own = root->getContentSize();
+  root->setAnchorPoint({0, 0});
+  root->setPosition({0, 0});
+  root->setContentSize(screen);
+  if (const NodePtr show = FindNode("layout_dig_pk")) {
+    show->setPosition(show->getPosition() + Vec2((screen.width - own.width) / 2, (screen.height - own.height) / 2));
+  }
   OnClick("skip_btn", [this] { OnPkPlayEnd(); });
 }
 
@@ -114,6 +127,7 @@ void SceneModal::OnEnterRob() {
   GuideCtrl::CloseForeshowBaseView();
   MainRole& main_role = Scene::Instance().GetMainRole();
   main_role.StopMove();
+  main_role.ClearAction();
   ViewManager::Instance().CloseAllView();
   ViewDef("MainUi").Close();
   SetOtherSceneObjsVisible(false);
@@ -147,6 +161,8 @@ void SceneModal::InitRoleState() {
     ui_->bar_1.SetView(Get<XLoadingBar>("prog_hp1"));
     ui_->bar_2.SetView(Get<XLoadingBar>("prog_hp2"));
     ui_->bar_2.GetView()->setScaleX(-1);
+    ui_->bar_1.GetView()->setLocalZOrder(kBarOrder);
+    ui_->bar_2.GetView()->setLocalZOrder(kBarOrder);
   }
   ui_->bar_1.SetPercent(100);
   ui_->bar_2.SetPercent(100);

@@ -190,6 +190,11 @@ void WangChengZhengBaApplyView::OnFlush(const FlushParams&) {
   const WangChengZhengBaData& data = WangChengZhengBaData::Instance();
   std::vector<std::optional<GuildListRecord>> rows;
   for (GuildListRecord& guild : data.GetSignUpGuilds()) rows.emplace_back(std::move(guild));
+  SetShown("lbl_empty_tip", rows.empty());
+  if (rows.empty()) {
+    SetText("lbl_empty_tip", WangChengZhengBaData::IsNextSpecial() ? Language::WangChengZhengBa::SpecialNoSignUp
+                                                                   : Language::WangChengZhengBa::NoneSignedUp);
+  }
   while (std::ssize(rows) < kShownRows) rows.emplace_back();
   ui_->list.SetDataList(std::move(rows));
   const std::string guild = GuildData::GetGuildName();
@@ -241,6 +246,8 @@ void WangChengZhengBaGloryView::LoadCallBack() {
     ui_->slots[entry.post] = {name, std::move(figure)};
   }
   OnClick("btn_goto_vardel1", [] { SceneRequests::SendQuicklyTransportReq(kGotoPoint); });
+  // The sign-up of the guilds for the next siege opens from here.
+  OnClick("btn_sign_up", [] { ViewDef("WangChengZhengBaApply").Open(); });
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::VdlWarStateDataChangeEvent, [this] { FlushGoto(); });
   AddEvent(WangChengZhengBaData::Instance(), WangChengZhengBaData::GloryDataChangeEvent, [this] { FlushGlory(); });
 }

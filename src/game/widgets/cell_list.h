@@ -27,6 +27,7 @@ struct CellListOptions {
   // Whose awards the strip shows; the main role's where absent.
   std::optional<int> sex;
   std::optional<int> prof;
+  std::optional<int> zorder;  // in the placeholder's parent
 };
 
 // The corner picture of an award whose `special` is above 0, in a set: its prefix followed by the number. Empty for
@@ -70,7 +71,8 @@ class CellList {
                  {.row = BaseCell::Layout(),
                   .direction = ScrollDir::Horizontal,
                   .interval = options_.interval,
-                  .gravity = ListViewGravity::CenterVertical},
+                  .gravity = ListViewGravity::CenterVertical,
+                  .zorder = options_.zorder},
                  [this] { return std::make_unique<AwardStripCell<Cell>>(marks_); });
   }
 

@@ -1,10 +1,12 @@
 #include "base/direction.h"
 #include "config/fuben_cfg.h"
+#include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_dig.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/experiment/dig_ore_dialogs.h"
 #include "game/experiment/dig_ore_view.h"
 #include "game/experiment/experiment_ctrl.h"
@@ -177,6 +179,43 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   EXPECT_FALSE(ViewDef("DigOreAccount").IsOpen());
 }
 
+// The hiring opens in the window frame. Its current grade is framed 20 larger than its row, behind it, and shows what
+// it digs up; a new grade moves both.
+TEST_F(Mining, TheHiringFramesTheCurrentGradeAndShowsItsAwards) {
+  const auto frame_of = [this](int row) -> NodePtr {
+    const NodePtr item = Find("ph_list/item_" + std::to_string(row));
+    if (!item) return nullptr;
+    for (const NodePtr& child : item->getChildren()) {
+      if (child->getLocalZOrder() < 0 && child->isVisible()) return child;
+    }
+    return nullptr;
+  };
+  const auto awards_shown = [this] {
+    int cells = 0;
+    while (Find("ph_award_list/item_" + std::to_string(cells + 1))) ++cells;
+    return cells;
+  };
+  DigOreShowVo slot;
+  slot.slot = 2;
+  Base({.quality = 1});
+  ctrl().OpenAccount(slot);
+  Wait(0.5);
+  const WindowFrame* window = ViewManager::Instance().frame();
+  EXPECT_TRUE(window && window->GetTopView() == &ctrl().AccountView()) << "it opens in the common window frame";
+  const NodePtr frame = frame_of(1);
+  ASSERT_TRUE(frame) << "the first grade is framed";
+  const Size row = Find("ph_list/item_1")->getContentSize();
+  EXPECT_EQ(frame->getContentSize(), Size(row.width + 20, row.height + 20));
+  EXPECT_EQ(frame->getPosition(), row.Center());
+  EXPECT_FALSE(frame_of(2));
+  EXPECT_EQ(awards_shown(), std::ssize(table().Miner.at(1).Awards));
+
+  Base({.quality = 2});
+  EXPECT_FALSE(frame_of(1));
+  EXPECT_TRUE(frame_of(2));
+  EXPECT_EQ(awards_shown(), std::ssize(table().Miner.at(2).Awards));
+}
+
 TEST_F(Mining, TheHelpOfThePageAndOfTheHiringStandUnderTheirTitles) {
   const auto help_shows = [this](const char* title, const char* content) {
     Tap("btn_help");
@@ -340,6 +379,40 @@ TEST_F(MiningDuel, TheScreensBarsFallEightATickForEqualPowers) {
   EXPECT_EQ(two->getPosition(), Vec2(140, 42));
   EXPECT_EQ(one->getContentSize(), Size(143, 20));
   EXPECT_FLOAT_EQ(two->getScaleX(), -1);
+  EXPECT_EQ(one->getLocalZOrder(), 999);
+  EXPECT_EQ(two->getLocalZOrder(), 999);
+}
+
+// On a screen wider than the design, the show still takes every touch: a tap beside its middle does not walk the
+// hidden role off. It stands at once, without the windows' opening drop, and the role's queued steps are dropped.
+class MiningDuelOnAWideScreen : public MiningDuel {
+ protected:
+  PlayOptions Options() const override { return {.launch = {.frame_size = {1600, 768}}}; }
+};
+
+TEST_F(MiningDuelOnAWideScreen, TheShowTakesTheWholeScreenAtOnceAndTheRoleStays) {
+  const Size screen = HandleRenderUnit().GetSize();
+  ASSERT_GT(screen.width, 1380);
+  MainRole& me = Scene::Instance().GetMainRole();
+  const Tile start = me.GetLogicPos();
+  // A step under way, and the next one queued.
+  me.DoMove({start.x, start.y + 1});
+  me.DoMove({start.x, start.y + 2});
+  Rob(MyPower());
+  ASSERT_TRUE(duel().IsInPk());
+  const auto root = duel().GetRootNode();
+  EXPECT_EQ(root->getOpacity(), 255) << "no opening animation";
+  EXPECT_EQ(root->getWorldBoundingBox(), Rect(0, 0, screen.width, screen.height));
+  EXPECT_EQ(me.GetActionCount(), 0) << "the queued steps are dropped";
+  const auto skip = duel().FindNode("skip_btn");
+  ASSERT_TRUE(skip);
+  EXPECT_NEAR(skip->getWorldBoundingBox().Center().x, 1260 + (screen.width - 1380) / 2, 1) << "the show is centred";
+  Tap(Vec2(30, 200));
+  Tap(Vec2(screen.width - 30, 600));
+  Wait(1);
+  EXPECT_LE(std::abs(me.GetLogicPos().y - start.y), 1) << "the scene took no tap";
+  EXPECT_FALSE(me.IsMove());
+  Shot("mining_duel_wide");
 }
 
 TEST_F(MiningDuel, AnOpponentOfNoPowerFallsInTenTicks) {

@@ -251,6 +251,7 @@ TEST_F(Siege, TheSignUpPageListsTheSignedUpGuildsAndTheLeaderSignsUp) {
   EXPECT_EQ(TextOf("lbl_my_guild"), "暂无行会");
   EXPECT_EQ(TextOf("lbl_leader_name"), "s1.青锋");
   EXPECT_FALSE(Enabled("btn_apply")) << "no guild, no sign-up";
+  EXPECT_FALSE(Visible("lbl_empty_tip"));
   Shot("siege_apply");
 
   Gm("@level 50");
@@ -275,6 +276,25 @@ TEST_F(Siege, TheSignUpPageListsTheSignedUpGuildsAndTheLeaderSignsUp) {
   Wait(1.5);
   EXPECT_TRUE(WangChengZhengBaData::IsNextSpecial());
   EXPECT_EQ(TextOf("ph_list/item_1/lbl_name"), "");
+  EXPECT_TRUE(Visible("lbl_empty_tip")) << "the empty list says why";
+  EXPECT_EQ(TextOf("lbl_empty_tip"), "下次为特别攻城战，无需报名");
+  Shot("siege_apply_special");
+}
+
+// The player reaches the sign-up from the glory page, and comes back to it.
+TEST_F(Siege, TheGloryPageOpensTheSignUp) {
+  At(1, "10:00");
+  ViewDef("WangChengZhengBa").Open();
+  Wait(1);
+  ASSERT_TRUE(Visible("btn_sign_up"));
+  Tap("btn_sign_up");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("WangChengZhengBaApply").IsOpen());
+  EXPECT_EQ(TextOf("ph_list/item_1/lbl_name"), "青龙会");
+  ViewDef("WangChengZhengBaApply").Close();
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("WangChengZhengBa#EmpireGlory").IsOpen());
+  EXPECT_TRUE(Visible("btn_sign_up"));
 }
 
 }  // namespace
