@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/table_reader.h"
 #include "tests/support/log_check.h"
 
@@ -12,6 +14,56 @@ TEST(ValueTest, JsonKeepsOrderAnd64BitNumbers) {
   EXPECT_EQ(value["z"].AsInt64(), 9007199254740993);
   EXPECT_EQ(value["a"][9]["none"].AsInt(-1), -1);
   EXPECT_EQ(value.ToJson(), text);
+}
+
+// Tables are read by a quick reader that hands anything unusual to the general parser: both must give one result.
+TEST(ValueTest, JsonNumbersTextsAndCommentsAreReadOneWay) {
+  const std::pair<std::string, Value> read[] = {
+      {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+      {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+      {"9223372036854775808", 9223372036854775808.0},
+      {"-9223372036854775809", -9223372036854775809.0},
+      {"1e-400", 0.0},
+      {"-0", 0},
+      {"1.0", 1.0},
+      {"-2.5E+2", -250.0},
+      {R"("\u00e9\ud83d\ude00\/\t\"中")", "\xC3\xA9\xF0\x9F\x98\x80/\t\"中"},
+      {"\xEF\xBB\xBF [1, /* a */ {\"k\":null, \"m\":{}}] // b",
+       Value::Array({1, Value::Object({{"k", Value()}, {"m", Value::Object()}})})},
+      {std::string("[true]\0rest", 11), Value::Array({true})},
+      {std::string(100, '[') + std::string(100, ']'), Value()},
+  };
+  for (const auto& [text, expected] : read) {
+    const std::optional<Value> value = Value::ParseJson(text);
+    ASSERT_TRUE(value) << text;
+    if (expected.IsNull()) continue;
+    EXPECT_EQ(value->type(), expected.type()) << text;
+    EXPECT_EQ(*value, expected) << text;
+  }
+  for (const std::string& text : std::vector<std::string>{"01",
+                                                          "1e400",
+                                                          "1.",
+                                                          ".5",
+                                                          "+1",
+                                                          "[1,]",
+                                                          "{\"a\":1,}",
+                                                          "{a:1}",
+                                                          "tru",
+                                                          "[1]/*",
+                                                          "[1] /",
+                                                          R"("\ud83d")",
+                                                          R"("\ude00x")",
+                                                          R"("\x")",
+                                                          "\"\xC0\x80\"",
+                                                          "\"\xED\xA0\x80\"",
+                                                          "\"\xF4\x90\x80\x80\"",
+                                                          "\"\xE4\xB8\"",
+                                                          "\"a\nb\"",
+                                                          std::string(101, '[') + std::string(101, ']')}) {
+    std::string error;
+    EXPECT_FALSE(Value::ParseJson(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
 }
 
 TEST(ValueTest, TableTextMixesKeys) {
