@@ -267,5 +267,16 @@ TEST(StandInContentTest, AWheelsPointerReachesOutAndADieShowsPips) {
   }
 }
 
+// The recharge and red-diamond tiers lead their price with the digit set's plus, which reads as a price sign there:
+// "¥10", not a gain of "+10".
+TEST(StandInContentTest, ATiersPriceLeadsWithAPriceSign) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const auto drawn = [&stand_in](const std::string& name) {
+    return stand_in.makePicture("res/xui/common/" + name + ".png").value().bitmap.encodePng();
+  };
+  EXPECT_NE(drawn("num_20_plus"), drawn("num_20_add"));
+}
+
 }  // namespace
 }  // namespace tavo
