@@ -1,8 +1,11 @@
 // A new role's first hour, on the roads around the windows: the cross server and the way home, the HUD's openers of
 // the treasure hunt and the consignment market, and the item pop-up that waits for the windows to close. Each road
 // is tapped as the player did and checked by what the screen shows; GM lines stand in for the hours of play between.
+#include "base/clock.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/role.h"
 #include "tests/game/login/login_test.h"
 #include "tests/support/shown.h"
 
@@ -115,6 +118,24 @@ TEST_F(JourneyHour, TheWorshipAndEscortTasksGoToTheirEnvoys) {
     EXPECT_TRUE(RunUntil([&] { return Shows(npc); }, 3));
     Shot(std::string("hour_task_") + icon);
   }
+}
+
+// Two tiles of the recharge page paid within one second are both credited: each order has its own id.
+TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
+  Tap("ZsVip#Recharge");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(0.5);
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  const int64_t before = Clock::Wall();
+  ASSERT_TRUE(RunUntil([&] { return Clock::Wall() != before; }, 2)) << "at the start of a second";
+  const int64_t second = Clock::Wall();
+  Tap("ph_items_list/item_1");
+  Tap("ph_items_list/item_2");
+  ASSERT_EQ(Clock::Wall(), second) << "both within one second";
+  EXPECT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) == gold + 2020 + 4100; }, 5))
+      << role().Get(OBJ_ATTR::ACTOR_GOLD) - gold;
+  EXPECT_FALSE(Shows("支付失败"));
+  Shot("hour_two_payments");
 }
 
 }  // namespace
