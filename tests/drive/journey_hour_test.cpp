@@ -4,6 +4,8 @@
 #include "base/clock.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/role.h"
 #include "tests/game/login/login_test.h"
@@ -136,6 +138,24 @@ TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
       << role().Get(OBJ_ATTR::ACTOR_GOLD) - gold;
   EXPECT_FALSE(Shows("支付失败"));
   Shot("hour_two_payments");
+}
+
+// A boss that fights beside the role wears its name in a colour of its own, so that the two names do not read as one;
+// a common monster's stays white.
+TEST_F(JourneyHour, ABossNameHasAColourOfItsOwnBesideTheRole) {
+  Gm("@monster 102");  // 黑风狼王
+  Gm("@monster 1");
+  const auto color_of = [](int monster_id) -> std::optional<uint32_t> {
+    for (const Monster* monster : Scene::Instance().GetMonsterList()) {
+      if (monster->GetMonsterId() == monster_id) return monster->GetVo().name_color;
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(RunUntil([&] { return color_of(102) && color_of(1); }, 3));
+  EXPECT_NE(*color_of(102), 0xffffffu) << "the boss";
+  EXPECT_EQ(*color_of(1), 0xffffffu) << "a common monster";
+  Wait(0.5);
+  Shot("hour_boss_beside_role");
 }
 
 }  // namespace
