@@ -7,6 +7,7 @@
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/obj_attr.h"
+#include "sandbox/inventory.h"
 #include "sandbox/role.h"
 #include "tests/game/login/login_test.h"
 #include "tests/support/shown.h"
@@ -87,6 +88,14 @@ TEST_F(JourneyHour, TheNewItemPopUpWaitsForTheOpenWindowToClose) {
   Tap("btn_close_window");
   EXPECT_TRUE(RunUntil([this] { return Shows("获得新道具"); }, 2)) << "the offer comes after the window";
   Shot("hour_offer_after_forge");
+
+  // A window opened while the offer shows puts it out of sight; it uses the lotus all the same.
+  Tap("Equipment#StrengthMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
+  Wait(0.3);
+  EXPECT_FALSE(Shows("获得新道具")) << "while the forge is open again";
+  EXPECT_TRUE(Visible("强  化"));
+  EXPECT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kBloodLotus) == 0; }, 5)) << "used";
 }
 
 // The daily activities' 膜拜城主 and 护送镖车 take the role to the NPCs of the siege and of the escort.

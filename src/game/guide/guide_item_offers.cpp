@@ -13,7 +13,6 @@
 #include "game/bag/bag_requests.h"
 #include "game/battle_fuwen/battle_fuwen_data.h"
 #include "game/common/common_consts.h"
-#include "game/common/view_manager.h"
 #include "game/common/wear_offers.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
@@ -231,10 +230,7 @@ void GuideCtrl::OnChangeOneEquip() {
 }
 
 bool GuideCtrl::WaitForWindows() {
-  const auto window_open = [] {
-    const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
-    return std::ranges::any_of(links, [](const std::string& link) { return link != "MainUi"; });
-  };
+  const auto window_open = [] { return KeyEquipView::IsWindowOpen(); };
   if (!window_open()) {
     window_wait_ = {};
     return false;
