@@ -30,6 +30,8 @@ constexpr double kCorpseSeconds = 3;
 constexpr double kDigCorpseSeconds = 60;
 constexpr int kDropSeconds = 60;
 constexpr uint32_t kWhite = 0xffffff;
+// A boss's name stands out from the names of the roles that fight it beside it.
+constexpr uint32_t kBossOrange = 0xff8a00;
 
 bool InView(const Place& a, const Place& b) { return a.map == b.map && GetStepDistance(a.tile, b.tile) <= kViewRange; }
 
@@ -205,6 +207,7 @@ Entity* World::SpawnMonster(const Place& place, int monster_id) {
   SCVisibleObjEnter monster{.all_name = config->name, .monster_race = config->race, .name_color = kWhite};
   monster.entity_type = config->race == EntityType::GatherMonster ? config->race : EntityType::Monster;
   monster.monster_type = config->monsterType;
+  if (config->monsterType == MONSTER_TYPE::BOSS) monster.name_color = kBossOrange;
   monster.monster_id = monster_id;
   monster.attr = {{ENTITY_MODEL_ID, 1.0 * config->modelid},
                   {CREATURE_LEVEL, 1.0 * config->level},

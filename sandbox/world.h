@@ -102,6 +102,7 @@ class World {
   Entity& DropItem(const Place& place, int item_id, int count = 1);
   void Remove(ObjId id);
 
+  bool HasMap(int scene_id) { return MapOf(scene_id) != nullptr; }
   // False, and nothing happens, for a scene that has no map.
   bool Teleport(Role& role, const Place& place);
   // To the NPC's side, in whichever scene it stands.

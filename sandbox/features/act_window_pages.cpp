@@ -401,7 +401,8 @@ struct Pavilion {
 
 // server.State<PavilionRecords>()
 struct PavilionRecords {
-  std::string text;                 // "name#index#kind;"
+  // "name#index#kind;", oldest first; the server's players have claimed a reward of each kind before the role comes.
+  std::string text = "s1.青锋#1#1;s1.紫烟#1#2;";
   std::string exchanges;            // "name#item#count;"
   std::map<int, int> exchanged[2];  // by every role
 };

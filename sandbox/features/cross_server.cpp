@@ -3,7 +3,8 @@
 // cross copies (every second boss of a copy waits ten minutes for its refresh) and the role's flop cards: a flip
 // draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
 // On the cross server the role learns how many bosses it may still fight in the cross boss scenes (`@crossbosscount`).
-// Both report the merged cross bosses halfway to coming.
+// Both report the merged cross bosses halfway to coming. A visitor comes down in the scene of the copy that its join
+// named, or, where the sandbox has no map of that scene, in the first floor of the cross server's 魔域BOSS.
 #include <algorithm>
 #include <random>
 
@@ -18,11 +19,13 @@
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
 
 constexpr double kWaitSeconds = 600;
+constexpr int kLandingScene = 424;  // 魔域BOSS1层(跨服)
 constexpr size_t kRecordsKept = 10;
 
 struct CrossLink {
@@ -43,11 +46,29 @@ struct FlopRecords {
   std::vector<std::string> entries;  // "name#flip#pool#item", newest last
 };
 
-// Before the login's own handler, which then lists them.
+// The scene that a role's last join asked for, on its home server: 0 for none.
+struct CrossDestination {
+  int scene_id = 0;
+};
+
+// The scene of the join's copy (its index in the list, from 1) and scene (its place in the copy, from 1).
+int JoinedScene(GameServer& home, const CSJoinCrossServerReq& request) {
+  const auto& copies = home.Tables().Keep(CrossConfig).crossFBConfigList;
+  if (request.cross_server_type < 1 || request.cross_server_type > static_cast<int>(copies.size())) return 0;
+  const auto& scenes = copies[static_cast<size_t>(request.cross_server_type - 1)].SceneInfo;
+  if (!scenes || request.entrance_index < 1 || request.entrance_index > static_cast<int>(scenes->size())) return 0;
+  return (*scenes)[static_cast<size_t>(request.entrance_index - 1)].ScencId;
+}
+
+// Before the login's own handler, which then lists them. Each visitor comes down where its join asked.
 void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& account_name) {
   Account& account = GetAccount(cross, account_name);
-  for (const Role* visitor : GetAccount(home, account_name).roles) {
-    if (!cross.FindRole(visitor->id)) account.roles.push_back(&cross.AdoptRole(*visitor));
+  for (Role* visitor : GetAccount(home, account_name).roles) {
+    Role* role = cross.FindRole(visitor->id);
+    if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
+    int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
+    if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
+    role->State<Place>() = {.map = {.scene_id = scene}};
   }
 }
 
@@ -141,8 +162,10 @@ void InstallCrossServer(GameServer& server) {
       TakeInVisitors(server, *home, request.account);
     }
   });
-  server.On<CSJoinCrossServerReq>(
-      [&server](Role& role, const CSJoinCrossServerReq&) { SendCrossAddress(server, role); });
+  server.On<CSJoinCrossServerReq>([&server](Role& role, const CSJoinCrossServerReq& request) {
+    role.State<CrossDestination>().scene_id = JoinedScene(server, request);
+    SendCrossAddress(server, role);
+  });
   server.On<CSQuitCrossServerReq>([&server](Role& role, const CSQuitCrossServerReq&) {
     if (HomeServerOf(server)) role.Send(SCReturnOriginalServer{});
   });

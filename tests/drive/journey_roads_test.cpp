@@ -160,7 +160,6 @@ TEST_F(JourneyRoads, APaymentCreditsWhatItsTilePromisesAndCountsForTheDailyRecha
     Wait(0.5);
     EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold + credited) << tile;
     gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
-    Wait(1);  // an order is named by its second
   }
   EXPECT_EQ(role().State<SCChargeInfoData>().day_charge_gold_num, 6000) << "the gifts are not charges";
   Shot("roads_recharged");

@@ -242,5 +242,41 @@ TEST(StandInContentTest, ABarsTrackIsEmptyUnderItsFill) {
   EXPECT_GT(middle("role/ng_loading"), 120) << "the inner value's fill";
 }
 
+// The draws' pictures read as what they are: a wheel's pointer reaches from its hub, where the page turns it, up
+// towards the prizes, and the pavilion's die shows its face as pips, the one in the middle on the odd faces only.
+TEST(StandInContentTest, AWheelsPointerReachesOutAndADieShowsPips) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  for (const auto& [path, hub] : {std::pair{"combind/zhuanpan_arrow", 0.34},
+                                  {"activity_brilliant/act_54_point", 0.367},
+                                  {"activity_brilliant/act_57_point", 0.367}}) {
+    const Bitmap bitmap = stand_in.makePicture(fmt::format("res/xui/{}.png", path)).value().bitmap;
+    const int x = bitmap.width() / 2;
+    EXPECT_GT(bitmap.at(x, static_cast<int>(bitmap.height() * (1 - hub))).a, 200) << path << " at its hub";
+    EXPECT_GT(bitmap.at(x, bitmap.height() / 5).a, 200) << path << " near its top";
+  }
+  for (int face = 1; face <= 6; ++face) {
+    const Bitmap die = stand_in.makePicture(fmt::format("res/xui/zhenbaoge/{}.png", face)).value().bitmap;
+    const auto pip = [&die](double x, double y) {
+      const Color4B pixel = die.at(static_cast<int>(die.width() * x), static_cast<int>(die.height() * y));
+      return pixel.g < 100;
+    };
+    EXPECT_EQ(pip(0.5, 0.5), face % 2 == 1) << "face " << face;
+    EXPECT_EQ(pip(0.27, 0.27), face > 1) << "face " << face;
+    EXPECT_EQ(pip(0.73, 0.27), face > 3) << "face " << face;
+  }
+}
+
+// The recharge and red-diamond tiers lead their price with the digit set's plus, which reads as a price sign there:
+// "¥10", not a gain of "+10".
+TEST(StandInContentTest, ATiersPriceLeadsWithAPriceSign) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const auto drawn = [&stand_in](const std::string& name) {
+    return stand_in.makePicture("res/xui/common/" + name + ".png").value().bitmap.encodePng();
+  };
+  EXPECT_NE(drawn("num_20_plus"), drawn("num_20_add"));
+}
+
 }  // namespace
 }  // namespace tavo

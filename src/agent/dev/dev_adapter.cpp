@@ -22,14 +22,17 @@ std::string DevAdapter::GetGameName() const { return std::string(Language::Commo
 
 std::unique_ptr<View> DevAdapter::CreateLoginView() const { return std::make_unique<DevLoginView>(); }
 
-// The order id is that of the channels that build their own: server, spid, user, time, type and role.
+// The order id is that of the channels that build their own: server, spid, user, time, type and role, and then the
+// payment's number in this run, since two payments within one second would otherwise share an id and the operator
+// would credit only the first.
 void DevAdapter::Pay(const PayRequest& request) {
+  static int64_t paid = 0;
   const std::string time = std::to_string(Clock::Wall());
   const std::string role_id = std::to_string(request.role_id);
   const std::string server_id = std::to_string(request.server_id);
   const std::string amount = NumberText(request.amount);
-  const std::string order =
-      fmt::format("{}_{}_{}_{}_{}_{}", server_id, GetSpid(), GetPlatName(), time, request.goods_type, role_id);
+  const std::string order = fmt::format("{}_{}_{}_{}_{}_{}_{}", server_id, GetSpid(), GetPlatName(), time,
+                                        request.goods_type, role_id, ++paid);
   const std::string sign =
       Md5Hex(order + role_id + server_id + amount + request.goods_type + time + SETTINGS.operator_sign_key);
   const std::string url =

@@ -82,7 +82,7 @@ inline constexpr char RankNumFormat[] = "第%d名";
 
 // The treasure pavilion: a paid throw's price, the free throws left, the alert of a step or floor reward, a claim's
 // record (the name, then the steps or floors of the reward) and the words after the goals.
-inline constexpr char Text6[] = "每次投掷消耗%s元宝";
+inline constexpr char Text6[] = "每次投掷消耗%s钻石";
 inline constexpr char CanbaogeTip1[] = "今日剩余免费次数：%s";
 inline constexpr const char* CanbaogeAlert[] = {"累计步数达到即可领取以下奖励", "累计层数达到即可领取以下奖励"};
 inline constexpr char CanbaogeLingqu2[] = "%s领取了%s步奖励";

@@ -122,6 +122,10 @@ ChatCtrl::ChatCtrl()
   RegisterProtocol(*this, &ChatCtrl::OnSurplusHornCount);
   RegisterProtocol(*this, &ChatCtrl::OnCleanUpChat);
   Own(HudChat::Makers().Add(kStripPlace, &ChatCtrl::CreateStrip));
+  Own(HudChat::LineKeepers().Add(kStripPlace, [](const std::string& text) {
+    AddSystemMsg(text);
+    return true;
+  }));
   Own(ChatPanes::Makers().Add(0, &ChatCtrl::CreatePane));
 }
 

@@ -15,4 +15,15 @@ std::unique_ptr<Strip> CreateStrip(Size size) {
   return strip;
 }
 
+HubList<int, LineKeeper>& LineKeepers() {
+  static HubList<int, LineKeeper> list;
+  return list;
+}
+
+bool AddSystemLine(const std::string& text) {
+  bool kept = false;
+  LineKeepers().ForEach([&](int, const auto& keep) { return kept = keep(text); });
+  return kept;
+}
+
 }  // namespace tavo::HudChat

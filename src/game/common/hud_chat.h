@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/geometry.h"
 #include "game/common/hub_list.h"
@@ -32,6 +33,12 @@ class Strip {
 using Maker = std::unique_ptr<Strip>(Size size);
 HubList<int, Maker>& Makers();
 std::unique_ptr<Strip> CreateStrip(Size size);
+
+// A line of the system channel that the client writes itself, such as a purchase made for the player: the chat
+// stores it, and the strip shows it without covering any window. False while no feature keeps the lines.
+using LineKeeper = bool(const std::string& text);
+HubList<int, LineKeeper>& LineKeepers();
+bool AddSystemLine(const std::string& text);
 
 }  // namespace HudChat
 }  // namespace tavo

@@ -73,7 +73,7 @@ CrossServerCtrl::CrossServerCtrl()
   }));
   Own(DungeonBar::Exits().Add(10, [](int) -> std::optional<DungeonBar::Leave> {
     if (!IS_ON_CROSSSERVER) return std::nullopt;
-    return DungeonBar::Leave{.leave = SentQuitCrossServerReq};
+    return DungeonBar::Leave{.question = Language::CrossServer::ExitFubenAlert, .leave = SentQuitCrossServerReq};
   }));
   // The scene warns of an attack on a boss that the role may no longer fight, and shows the statues' roles.
   Own(SceneHub::BossFightsLeft().Add(

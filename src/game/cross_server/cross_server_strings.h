@@ -6,6 +6,8 @@ namespace tavo::Language::CrossServer {
 inline constexpr char FunOpenDayLimit[] = "开服第%d天开启";
 inline constexpr char OpenCountdown[] = "开启倒计时：%s";
 inline constexpr char SetCrossServerInfo[] = "--->>>SET CROSS_SERVER_INFO:";
+// What the HUD's exit button asks on a cross server, the bosses' own question: the way leads home.
+inline constexpr char ExitFubenAlert[] = "确定要离开跨服，返回本服吗？";
 
 // The six-world battle.
 inline constexpr char BuyTumoAlert[] = "是否花费%d元宝购买%d点屠魔值？";

@@ -92,7 +92,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   int CanShowKeyEquipView(const ItemDataWrapper& item) const;
   // Nothing when the bag holds no such series.
   std::optional<int> CheckCanEquipBySeries(ItemSeries series) const;
-  // Opens the next offer, usable items first, unless a pop-up is showing.
+  // Opens the next offer, usable items first, unless a pop-up is showing or a window is open.
   void GetItemOpenView();
   void OpenKeyEquipView(const ItemRef& item);
   void GetDirectUseItem(const ItemDataWrapper& item);
@@ -104,6 +104,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void KeyEquipViewCloseCallBack(std::optional<int> item_id);
   void UpdateRemindItemUse();
   void OnChangeOneEquip();
+  // True while a window is open: the pop-up would lie over what the player is using there, so the offers wait, and
+  // the queue runs once the last window has closed.
+  bool WaitForWindows();
   // The pop-up's skip link: drops the queued uses of the item and every equipment candidate.
   void SkipItemOffers(std::optional<int> item_id);
   // For the developer tool's data reload: when the pop-up has an item, closes it at once and forgets every offer
@@ -156,6 +159,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   std::vector<ItemOffer> new_item_cfg_;
   std::vector<ItemDataWrapper> get_use_item_list_;
   bool key_equip_view_open_ = false;
+  // Runs the queue once the last window has closed.
+  Handle window_wait_;
 };
 
 }  // namespace tavo

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/count_down.h"
 #include "base/format.h"
+#include "base/timer_quest.h"
 #include "config/client_global_cfg.h"
 #include "config/item_config.h"
 #include "core/render_unit.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float kAboveTaskBar = 85;
 // The pop-up stands on the HUD's chat bar, which is this tall.
 constexpr float kChatBarHeight = 80;
+// How often a showing pop-up looks whether a window has opened over the HUD.
+constexpr double kWindowCheckSeconds = 0.1;
 
 bool IsAppearance(ItemType type) {
   return type == ItemType::itFashion || type == ItemType::itWuHuan || type == ItemType::itGenuineQi;
@@ -165,7 +168,19 @@ void KeyEquipView::ShowIndexCallBack(int) {
     ShowCountdown(total - elapsed);
   }));
   ShowCountdown(AutoSeconds);
+  // A window opened while it shows hides it until the window goes; its countdown runs on.
+  window_check_ = OwnWhileOpen(GlobalTimerQuest().AddRunQuest(
+      [this] {
+        if (const auto root = GetRootNode()) root->setVisible(!IsWindowOpen());
+      },
+      kWindowCheckSeconds));
+  GetRootNode()->setVisible(!IsWindowOpen());
   Flush();
+}
+
+bool KeyEquipView::IsWindowOpen() {
+  const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
+  return std::ranges::any_of(links, [](const std::string& link) { return link != "MainUi"; });
 }
 
 // The whole seconds still to wait, rounded up: the text never reads 0, neither while the pop-up waits for its last

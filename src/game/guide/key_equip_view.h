@@ -50,6 +50,9 @@ class KeyEquipView : public BaseView {
   Vec2 RestPosition() const;
   Vec2 LeavePosition() const;
 
+  // Whether a window is open over the HUD: the pop-up is not drawn over what the player is using there.
+  static bool IsWindowOpen();
+
  private:
   struct Ui;
 
@@ -68,6 +71,7 @@ class KeyEquipView : public BaseView {
   Vec2 start_, rest_, leave_;
   bool closing_ = false;
   HandleRef countdown_;
+  HandleRef window_check_;
   Built<Ui> ui_{this};
 };
 

@@ -6,6 +6,7 @@
 #include "config/scene_config.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/hud_chat.h"
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
@@ -56,15 +57,15 @@ void FlushInvitation(MAINUI_TIP_TYPE type, bool missing, int auto_buy_flag) {
   if (!IsOn(auto_buy_flag)) HudTips::Invite(type, 1, [] { ViewDef("MainBagView#PerShop").Open(); });
 }
 
-// A purchase made for the player is said on the system line above the chat.
+// A purchase made for the player is said in the chat's system channel, which covers no window; without a chat, on
+// the system line above it.
 void Buy(const std::optional<StoreRow>& offer) {
   if (!offer) return;
   ShopCtrl::BuyItemFromStore(offer->id, 1, offer->item);
   const int count = std::max(1, offer->buyOnceCount);
-  SysMsgCtrl::AboveChatWindowRollingEffect(
-      Format(Language::Setting::AutoBought, ItemData::GetItemName(offer->item), count, offer->Price().price,
-             ShopData::GetMoneyTypeName(offer->Price().type)),
-      0);
+  const std::string line = Format(Language::Setting::AutoBought, ItemData::GetItemName(offer->item), count,
+                                  offer->Price().price, ShopData::GetMoneyTypeName(offer->Price().type));
+  if (!HudChat::AddSystemLine(line)) SysMsgCtrl::AboveChatWindowRollingEffect(line, 0);
 }
 
 }  // namespace

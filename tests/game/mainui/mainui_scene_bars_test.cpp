@@ -107,7 +107,7 @@ TEST_F(SceneBars, TheExitDialogLeavesWhatTheRoleIsIn) {
   Enter("@fuben 7 1003");
   Tap("btn_exit_fuben");
   Wait(0.3);
-  EXPECT_TRUE(Shows("确定要离开副本吗？"));
+  EXPECT_TRUE(Shows("确定要离开跨服，返回本服吗？")) << "the way leads home, out of the dungeon too";
   Tap("btn_OK");
   Wait(0.3);
   IS_ON_CROSSSERVER = false;

@@ -169,7 +169,23 @@ TEST_F(Strengthen, ThePageRaisesTheSelectedSlotThroughTheServer) {
   Tap("btn_qianghua");
   Wait(1);
   EXPECT_EQ(QianghuaData::GetStrengthLevel(0), 1) << "no stone left: nothing is sent";
+  EXPECT_TRUE(Shows("每日副本")) << "the missing stone's tip names where stones come from";
   Shot("strengthen_page");
+}
+
+TEST_F(Strengthen, ShortBoundGoldOpensItsTipWithTheWaysToGetIt) {
+  WearSword();
+  SetLevels(0);
+  Give(kStrengthenStoneId, 1);
+  Gm("@attr 90 0");
+  ViewDef("Equipment#StrengthMain#Strength").Open();
+  Wait(1.5);
+  Tap("btn_qianghua");
+  Wait(1);
+  EXPECT_EQ(QianghuaData::GetStrengthLevel(0), 0) << "the stone alone pays nothing";
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "the shop sells no bound gold: the get-item tip opens";
+  EXPECT_TRUE(Shows("每日副本"));
+  Shot("strengthen_short_gold");
 }
 
 TEST_F(Strengthen, TheAutomaticWalkSendsUntilACostIsShort) {

@@ -127,6 +127,7 @@ void ActCanbaogeView::LoadCallBack() {
   SetShown("img_hook", false);
   ui_->die = XUI::CreateImageView({window.x, window.y - 40}, ResPath::GetZhenBaoGe("1"));
   if (ui_->die) {
+    ui_->die->setName("img_die");
     ui_->die->setVisible(false);
     Get("layout_canbaoge")->addChild(ui_->die, 50);
   }

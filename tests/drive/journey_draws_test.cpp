@@ -1,0 +1,153 @@
+// A new role's first hour, on the draws: the two charge wheels and the treasure pavilion's dice board with its claim
+// records. Each road is tapped as the player did and checked by what the screen shows; GM lines stand in for the
+// charges and the days of play between.
+#include <cmath>
+#include <numbers>
+
+#include "engine/director.h"
+#include "game/activity_brilliant/act_id.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/item/item_data.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyDraws : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "draws", .name = "s1.抽奖"}));
+    DismissItemOffers();
+    Gm("@level 60");
+  }
+  void Open(const std::string& link) {
+    ViewDef(link).Open();
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << link;
+    Wait(1);
+  }
+  // Whether the screen is lit gold at `distance` from the pointer's pivot, in the direction it points (clockwise from
+  // up by its rotation): what the player reads the won slot from.
+  static bool PointerReaches(const Node& pointer, float distance) {
+    const Vec2 pivot = pointer.getParent()->convertToWorldSpace(pointer.getPosition());
+    const double angle = pointer.getRotation() * std::numbers::pi / 180;
+    const Bitmap screen = Director::getInstance().capture();
+    const float scale = static_cast<float>(screen.width()) / Director::getInstance().getWinSize().width;
+    const int x = static_cast<int>((pivot.x + distance * std::sin(angle)) * scale);
+    const int y = screen.height() - 1 - static_cast<int>((pivot.y + distance * std::cos(angle)) * scale);
+    const Color4B pixel = screen.at(x, y);
+    return pixel.r > 170 && pixel.g > 120 && pixel.r > pixel.b + 60;
+  }
+  static const Value& Award(ACT_ID act, int slot) {
+    return ActivityBrilliantData::GetActCfgByIndex(act)->config["award"][static_cast<size_t>(slot - 1)];
+  }
+};
+
+// The charge wheels: after a draw the pointer rests on the middle of one slot and reaches out to it, and that slot
+// holds the prize: the ticket wheel's record names it, the charge wheel's slot is named under its cell.
+TEST_F(JourneyDraws, AWheelsPointerComesToRestOnTheSlotItWon) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> gm;
+    std::string link, button, pointer;
+    int slots;
+    double first;  // the angle of slot 1
+    float reach;   // how far from the pivot the pointer must still be drawn
+    ACT_ID act;
+  };
+  for (const Case& c : {Case{"ticket",
+                             {"@actopen 101 3", "@charge 600", "@zpconsume 300"},
+                             "ActivityBrilliant3#Act101",
+                             "btn_truntable",
+                             "btn_arrow",
+                             8,
+                             22.5,
+                             65,
+                             ACT_ID::ZP},
+                        Case{"charge",
+                             {"@actopen 54", "@charge 3000"},
+                             "ActivityBrilliant1#Act54",
+                             "btn_54_draw",
+                             "layout_dzp_point",
+                             10,
+                             0,
+                             90,
+                             ACT_ID::CZZP}}) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& line : c.gm) Gm(line);
+    Wait(1);
+    Open(c.link);
+    Tap(c.button);
+    Wait(8);
+    const NodePtr pointer = Find(c.pointer);
+    ASSERT_TRUE(pointer);
+    const double step = 360.0 / c.slots;
+    const double at = std::fmod(pointer->getRotation() - c.first + 720, 360);
+    const int slot = static_cast<int>(std::lround(at / step)) % c.slots + 1;
+    EXPECT_NEAR(at, (slot - 1) * step, 0.01) << "on the middle of a slot";
+    EXPECT_TRUE(PointerReaches(*pointer, c.reach)) << "the pointer is drawn out towards slot " << slot;
+    const std::string prize = ItemData::GetItemName(Award(c.act, slot)["id"].AsInt());
+    if (c.act == ACT_ID::ZP) {
+      EXPECT_THAT(Texts(), Has("抽中了 " + prize)) << "the record names the prize of slot " << slot;
+    } else {
+      EXPECT_THAT(ShownTexts(*Find("layout_turntable_54")), testing::Contains(prize));
+    }
+    Shot("draws_wheel_" + c.name);
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+}
+
+// The treasure pavilion, from its HUD icon: the claim records that the server keeps are listed; a throw shows the die
+// with the face thrown for half a second before the arrow walks that many cells; and a claimed step reward joins the
+// records at their top.
+TEST_F(JourneyDraws, ThePavilionsDieShowsItsThrowAndTheRecordsListTheClaims) {
+  Gm("@actopen 4");
+  Gm("@charge 2000");  // for the throws after the free ones
+  Wait(1);
+  Tap("ActCanbaoge");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ActCanbaoge").IsOpen(); }, 3));
+  Wait(1);
+  const NodePtr records = Find("ph_myself_records_list");
+  ASSERT_TRUE(records);
+  EXPECT_THAT(ShownTexts(*records), Has("s1.青锋领取了10步奖励"));
+  EXPECT_THAT(ShownTexts(*records), Has("s1.紫烟领取了1层奖励"));
+  // The face that the die shows, or nothing while it is hidden.
+  const auto die = [this] {
+    const NodePtr image = Find("img_die");
+    return image && Visible("img_die") ? ShownPictures(*image) : std::vector<std::string>{};
+  };
+  const auto step = [] { return ActShopQueries::GetCanbaogeData()["step_num"].AsInt(); };
+  int before = step();
+  ASSERT_EQ(before, 0);
+  bool shot = false;
+  for (int throws = 0; step() < 10 && throws < 10; ++throws) {
+    Tap(throws < 3 ? "layout_throw_free" : "layout_throw_gold");
+    ASSERT_TRUE(RunUntil([&] { return !die().empty(); }, 3)) << "throw " << throws + 1 << " shows the die";
+    EXPECT_THAT(die(), testing::ElementsAre(std::to_string(step() - before)));
+    if (!shot) Shot("draws_pavilion_die");
+    shot = true;
+    double shown = 0;
+    while (!die().empty() && shown < 2) {
+      Wait(0.05);
+      shown += 0.05;
+    }
+    EXPECT_NEAR(shown, 0.5, 0.1) << "the die stays for half a second";
+    ASSERT_TRUE(RunUntil([&] { return Enabled("layout_throw_free") || Enabled("layout_throw_gold"); }, 5));
+    Wait(3);  // the arrow's walk
+    before = step();
+  }
+  ASSERT_GE(step(), 10);
+  Tap("btn_bushu_reward");
+  ASSERT_TRUE(RunUntil([this] { return Visible("btn_OK"); }, 2));
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([&] { return ShownTexts(*records).size() == 3; }, 3));
+  EXPECT_THAT(ShownTexts(*records).front(), testing::HasSubstr("s1.抽奖领取了10步奖励")) << "newest first";
+  Shot("draws_pavilion_claimed");
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,171 @@
+// A new role's first hour, on the roads around the windows: the cross server and the way home, the HUD's openers of
+// the treasure hunt and the consignment market, and the item pop-up that waits for the windows to close. Each road
+// is tapped as the player did and checked by what the screen shows; GM lines stand in for the hours of play between.
+#include "base/clock.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/inventory.h"
+#include "sandbox/role.h"
+#include "tests/game/login/login_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyHour : public LoginRoadTest {
+ protected:
+  void SetUp() override {
+    LoginRoadTest::SetUp();
+    ASSERT_TRUE(Play({.account = "hour", .name = "s1.远行"}));
+    DismissItemOffers();
+    Gm("@level 80");
+    Wait(0.5);
+  }
+  static int Scene() { return DescribeRole()["scene"].AsInt(); }
+};
+
+// The cross boss window's 黄金圣地一层 takes the role over to that scene on the cross server, which the map names; the
+// exit asks whether to leave the cross server, and its 确定 brings the role home to 龙城.
+TEST_F(JourneyHour, TheCrossServerNamesItsSceneAndItsExitLeadsHome) {
+  ViewDef("CrossBoss#Drop#GoldBoss").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#Drop#GoldBoss").IsOpen(); }, 3));
+  Wait(1);
+  ASSERT_TRUE(Restarts([this] { Tap("黄金圣地一层"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(Scene(), 162);
+  EXPECT_TRUE(Shows("黄金圣地一层"));
+  EXPECT_FALSE(Shows("龙城"));
+  Tap("btn_exit_fuben");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开跨服，返回本服吗？"); }, 2));
+  Wait(0.5);
+  EXPECT_FALSE(Shows("确定要离开副本吗？"));
+  Shot("hour_cross_exit");
+  ASSERT_TRUE(Restarts([this] { Tap("btn_OK"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  EXPECT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(Scene(), 2);
+  EXPECT_TRUE(Shows("龙城"));
+  Shot("hour_cross_home");
+}
+
+// The HUD's right menu holds the openers of the treasure hunt and of the consignment market.
+TEST_F(JourneyHour, TheRightMenuOpensTheTreasureHuntAndTheMarket) {
+  for (const auto& [icon, caption] : {std::pair{"Explore", "寻宝"}, std::pair{"Consign", "寄售"}}) {
+    if (!Visible(icon)) Tap("img_menu");
+    Wait(0.5);
+    ASSERT_TRUE(Visible(icon)) << caption;
+    const NodePtr opener = Find(icon);
+    ASSERT_TRUE(opener) << caption;
+    EXPECT_THAT(ShownPictures(*opener), testing::Contains(testing::HasSubstr("icon_"))) << caption;
+    if (std::string(icon) == "Explore") Shot("hour_right_menu");
+    Tap(*opener);
+    EXPECT_TRUE(RunUntil([&] { return ViewDef(icon).IsOpen(); }, 3)) << caption;
+    Wait(0.5);
+    Shot(std::string("hour_opened_") + icon);
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+}
+
+// An item that the pop-up offers while a window is open waits until the window has closed: nothing covers the
+// forge's 强化, and the offer comes once the player has closed it.
+TEST_F(JourneyHour, TheNewItemPopUpWaitsForTheOpenWindowToClose) {
+  constexpr int kBloodLotus = 5957;  // 百年雪莲, offered for use
+  Tap("Equipment#StrengthMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
+  Wait(0.5);
+  Give(kBloodLotus);
+  Wait(2);
+  EXPECT_FALSE(Shows("获得新道具")) << "while the forge is open";
+  EXPECT_TRUE(Visible("强  化"));
+  Shot("hour_forge_with_offer_waiting");
+  Tap("btn_close_window");
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得新道具"); }, 2)) << "the offer comes after the window";
+  Shot("hour_offer_after_forge");
+
+  // A window opened while the offer shows puts it out of sight; it uses the lotus all the same.
+  Tap("Equipment#StrengthMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
+  Wait(0.3);
+  EXPECT_FALSE(Shows("获得新道具")) << "while the forge is open again";
+  EXPECT_TRUE(Visible("强  化"));
+  EXPECT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kBloodLotus) == 0; }, 5)) << "used";
+}
+
+// The daily activities' 膜拜城主 and 护送镖车 take the role to the NPCs of the siege and of the escort.
+TEST_F(JourneyHour, TheWorshipAndEscortTasksGoToTheirEnvoys) {
+  for (const auto& [icon, npc] : {std::pair{"act_9", "攻城战使者"}, std::pair{"act_11", "镖局总管"}}) {
+    SCOPED_TRACE(npc);
+    Gm("@teleport 1");  // 青竹林, away from both
+    ASSERT_TRUE(RunUntil([] { return Scene() == 1; }, 3));
+    Tap("btn_act");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Fabao").IsOpen(); }, 3));
+    Wait(0.5);
+    // The row of the task, dragging the list up until it has come into sight.
+    NodePtr go;
+    for (int drags = 0; drags < 8 && !go; ++drags) {
+      for (int i = 1; i <= 19 && !go; ++i) {
+        const NodePtr item = Find("ph_task_list/item_" + std::to_string(i));
+        if (item && std::ranges::count(ShownPictures(*item), std::string(icon)) && CanTap(*item)) {
+          go = Find("ph_task_list/item_" + std::to_string(i) + "/btn_go");
+        }
+      }
+      if (go) break;
+      const NodePtr list = Find("ph_task_list");
+      const Vec2 low = list->convertToWorldSpace({list->getContentSize().width / 2, 40});
+      Drag(low, low + Vec2{0, 150});
+      Wait(0.5);
+    }
+    ASSERT_TRUE(go) << icon;
+    Tap(*go);
+    EXPECT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+    EXPECT_TRUE(RunUntil([] { return Scene() == 2; }, 3)) << "to the town";
+    EXPECT_TRUE(RunUntil([&] { return Shows(npc); }, 3));
+    Shot(std::string("hour_task_") + icon);
+  }
+}
+
+// Two tiles of the recharge page paid within one second are both credited: each order has its own id.
+TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
+  Tap("ZsVip#Recharge");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(0.5);
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  const int64_t before = Clock::Wall();
+  ASSERT_TRUE(RunUntil([&] { return Clock::Wall() != before; }, 2)) << "at the start of a second";
+  const int64_t second = Clock::Wall();
+  Tap("ph_items_list/item_1");
+  Tap("ph_items_list/item_2");
+  ASSERT_EQ(Clock::Wall(), second) << "both within one second";
+  EXPECT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) == gold + 2020 + 4100; }, 5))
+      << role().Get(OBJ_ATTR::ACTOR_GOLD) - gold;
+  EXPECT_FALSE(Shows("支付失败"));
+  Shot("hour_two_payments");
+}
+
+// A boss that fights beside the role wears its name in a colour of its own, so that the two names do not read as one;
+// a common monster's stays white.
+TEST_F(JourneyHour, ABossNameHasAColourOfItsOwnBesideTheRole) {
+  Gm("@monster 102");  // 黑风狼王
+  Gm("@monster 1");
+  const auto color_of = [](int monster_id) -> std::optional<uint32_t> {
+    for (const Monster* monster : Scene::Instance().GetMonsterList()) {
+      if (monster->GetMonsterId() == monster_id) return monster->GetVo().name_color;
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(RunUntil([&] { return color_of(102) && color_of(1); }, 3));
+  EXPECT_NE(*color_of(102), 0xffffffu) << "the boss";
+  EXPECT_EQ(*color_of(1), 0xffffffu) << "a common monster";
+  Wait(0.5);
+  Shot("hour_boss_beside_role");
+}
+
+}  // namespace
+}  // namespace tavo
