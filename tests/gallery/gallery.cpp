@@ -432,6 +432,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ReplaceZhanwen",
     "RexueShenge",
     "RexueSteelGrainAttr",
+    "ShowExpTip",
     "SkillSpecialTip",
     "SpecialEquipTipShow",
     "SpecialNpcDialog",
