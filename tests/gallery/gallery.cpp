@@ -266,6 +266,9 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
 bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
+  // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
+  // a few seconds before it flies to the head bar: it is not the screen's.
+  RunUntil([this] { return !Find("capability_counter"); }, 10);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
