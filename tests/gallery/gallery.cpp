@@ -16,6 +16,7 @@
 
 #include "base/text.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
@@ -55,6 +56,26 @@ std::string KindOf(const Node& button) {
 bool IsTabMadeInCode(const Node& button) {
   static const std::regex kTab("tab_[0-9]+");
   return std::regex_match(button.getName(), kTab);
+}
+
+// A player scrolls a tab into sight before touching it: the list that holds it is moved the least way that shows the
+// whole tab.
+void ScrollIntoSight(const Node& button) {
+  for (Node* above = button.getParent(); above; above = above->getParent()) {
+    auto* list = dynamic_cast<XScrollView*>(above);
+    if (!list) continue;
+    const Rect box = button.getWorldBoundingBox();
+    const Vec2 low = list->convertToNodeSpace(box.Origin());
+    const Vec2 high = list->convertToNodeSpace({box.Right(), box.Top()});
+    const Size view = list->getContentSize();
+    const auto shift = [](float start, float end, float length) {
+      return end > length ? std::max(length - end, -start) : start < 0 ? -start : 0;
+    };
+    const Vec2 by = {list->getDirection() == ScrollDir::Vertical ? 0 : shift(low.x, high.x, view.width),
+                     list->getDirection() == ScrollDir::Horizontal ? 0 : shift(low.y, high.y, view.height)};
+    if (by != Vec2{}) list->jumpToPosition(list->getInnerPosition() + by);
+    return;
+  }
 }
 
 std::string TypeName(const View& view) {
@@ -247,6 +268,9 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
 bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
+  // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
+  // a few seconds before it flies to the head bar: it is not the screen's.
+  RunUntil([this] { return !Find("capability_counter"); }, 10);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
@@ -306,6 +330,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     const WeakNode<> stage = HandleRenderUnit().GetUiNode();
     const size_t layers = NewLayers().size();
     const bool is_tab = IsTabMadeInCode(*buttons[i]);
+    if (is_tab) ScrollIntoSight(*buttons[i]);
     PressButton(*buttons[i]);
     // What the opener keeps must not outlive the client, should the button restart it.
     if (HostAdapter::getInstance().isRestartRequested()) DropKept();
@@ -412,6 +437,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ReplaceZhanwen",
     "RexueShenge",
     "RexueSteelGrainAttr",
+    "ShowExpTip",
     "SkillSpecialTip",
     "SpecialEquipTipShow",
     "SpecialNpcDialog",

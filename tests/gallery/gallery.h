@@ -8,10 +8,10 @@
 //
 // A widget is shown on Stage(), a panel of 1200 x 700.
 //
-// A tab that a window makes at run time is pressed like a button, and has a picture of its own. A button that
-// restarts the client, or logs out, is followed by a new login, and the walk goes on with the next button. With
-// TAVO_GALLERY set, each walk also lists in reached/ the kinds of views that were open, the tabs it pressed and the
-// buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
+// A tab that a window makes at run time is scrolled into sight, as a player does, pressed like a button, and has a
+// picture of its own. A button that restarts the client, or logs out, is followed by a new login, and the walk goes
+// on with the next button. With TAVO_GALLERY set, each walk also lists in reached/ the kinds of views that were open,
+// the tabs it pressed and the buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
 //
 // Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
 // tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.

@@ -7,6 +7,7 @@
 #include <regex>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "engine/widgets/x_button.h"
@@ -182,9 +183,15 @@ bool IsRaw(const std::string& text) {
   return std::regex_search(text, kRaw);
 }
 
+// "0/0", not a part of "10/20" or "0/0.5".
 bool SaysNone(const std::string& text) {
-  static const std::regex kNone(R"((^|[^0-9/])0/0([^0-9]|$))");
+  static const std::regex kNone(R"((^|[^0-9/.])0/0(?![0-9]|\.[0-9]))");
   return std::regex_search(text, kNone);
+}
+
+std::string WithoutBlanks(std::string text) {
+  std::erase_if(text, [](unsigned char c) { return c == ' ' || c == '\n' || c == '\t'; });
+  return text;
 }
 
 class Looker {
@@ -279,13 +286,24 @@ class Looker {
   void LookRaw(const Drawn& text) {
     if (IsRaw(text.text)) return Add(LookKind::Raw, text);
     if (!SaysNone(text.text)) return;
-    // "0/0" beside a button that still offers what there is none of.
+    // "0/0" beside a button that still offers what there is none of: one whose caption the text, or the label before
+    // it on its line, names ("今日已兑换: 0/0次" beside 兑换, not beside 关闭, 激活 or a help button without one).
     const Node* around = text.node->getParent();
+    std::string named = WithoutBlanks(text.text);
+    for (const Drawn& beside : drawn_) {
+      if (beside.shape == Shape::Text && beside.node->getParent() == around &&
+          std::abs(beside.box.Center().y - text.box.Center().y) < text.box.height / 2) {
+        named += WithoutBlanks(beside.text);
+      }
+    }
     for (const Drawn& button : drawn_) {
       const auto* widget = dynamic_cast<const XButton*>(button.node);
-      if (widget && widget->isEnabled() && widget->hasClickEventListener() && IsAncestor(around, button.node)) {
-        return Add(LookKind::Raw, text, button.path, button.box);
+      if (!widget || !widget->isEnabled() || !widget->hasClickEventListener() || !IsAncestor(around, button.node)) {
+        continue;
       }
+      const std::string caption = WithoutBlanks(widget->getTitleText());
+      if (caption.empty() || !Contains(named, caption)) continue;
+      return Add(LookKind::Raw, text, button.path, button.box);
     }
   }
 
@@ -303,8 +321,10 @@ class Looker {
   void LookClipped(const Drawn& text) {
     const float slack = options_.slack;
     // Each clip above: what a view that scrolls can bring in is scrolled out on purpose, but not what lies past the
-    // end of its content.
+    // end of its content. A text that an action moves, as a notice rolls through its window, passes the clip on
+    // purpose.
     if (RunsPast(text.box, text.clip, slack)) {
+      if (text.node->getNumberOfRunningActions() > 0) return;
       for (const Node* above = text.node->getParent(); above; above = above->getParent()) {
         if (!above->isClippingEnabled()) continue;
         const Rect clip = above->getWorldBoundingBox();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/action.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_layout.h"
@@ -210,6 +211,20 @@ const std::vector<Screen>& Screens() {
          Picture(*strip, "cell", "plate", {50, 10}, Size{40, 20});
        },
        {}},
+      {"a notice that rolls through its window, and a label that stands past its window",
+       [](Node& root, Groups&) {
+         const auto window = [&](const std::string& name, Vec2 at) {
+           auto layout = root.addChild(XLayout::create(300, 40));
+           layout->setName(name);
+           layout->setPosition(at);
+           layout->setClippingEnabled(true);
+           return layout;
+         };
+         Label(*window("rolling", {300, 500}), "lbl_notice", "自动购买：金创药×10，花费50金币", {280, 20})
+             ->runAction(MoveBy(10, {-600, 0}));
+         Label(*window("still", {300, 300}), "lbl_notice", "自动购买：金创药×10，花费50金币", {280, 20});
+       },
+       {"clipped root/still/lbl_notice root/still"}},
       {"the rows of an open branch hang below the head of their tree",
        [](Node& root, Groups&) {
          auto list = List(root, 0);
@@ -251,7 +266,17 @@ const std::vector<Screen>& Screens() {
          row->setName("row");
          row->setPosition(600, 300);
          Label(*row, "lbl_times", "今日已兑换: 0/0次", {100, 30});
-         Button(*row, "btn_exchange", {300, 30}, "兑换");
+         Button(*row, "btn_exchange", {300, 30}, "兑 换");
+         // A count of none beside buttons that offer something else, and a share of half a unit.
+         auto page = root.addChild(XLayout::create(500, 300));
+         page->setName("page");
+         page->setPosition(600, 400);
+         Label(*page, "lbl_digs", "挖掘次数：", {100, 250});
+         Label(*page, "lbl_times", "0/0", {200, 250});
+         Label(*page, "lbl_opens", "累计0.5元开启（0/0.5）", {250, 150});
+         Button(*page, "btn_1", {150, 40}, "关闭");
+         Button(*page, "btn_2", {350, 40}, "激活");
+         Button(*page, "btn_help", {480, 280});
        },
        {"raw root/lbl_dot", "raw root/lbl_format", "raw root/lbl_key", "raw root/lbl_markup", "raw root/lbl_nil",
         "raw root/row/lbl_times root/row/btn_exchange"}},

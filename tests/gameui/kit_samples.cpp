@@ -61,7 +61,7 @@ GALLERY(Containers) {
 
   ui.cards.Create(
       Well(stage, "卡片", {320, 24, 536, 270}),
-      {.page = SampleRowLayout({180, 250}, "img9_panel"), .item_scale = 0.85f, .scope_num = 3, .interval = -30});
+      {.page = SampleRowLayout({180, 250}, "img9_panel"), .item_scale = 0.85f, .scope_num = 3, .interval = 40});
   ui.cards.SetDataList(Numbered(5, "特权"));
   ui.cards.JumpToPage(2);
 }

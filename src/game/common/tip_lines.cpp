@@ -36,13 +36,28 @@ void TipLines::Clear() {
 }
 
 float TipLines::Show(float most_height) {
+  std::vector<float> heights;
+  for (const Entry& entry : attrslist_) {
+    heights.push_back(std::floor(entry.height ? *entry.height : entry.line->getInnerContainerSize().height));
+  }
   float total = 0;
-  for (const auto& [line, height] : attrslist_ | std::views::reverse) {
-    total += std::floor(height ? *height : line->getInnerContainerSize().height);
-    line->setPositionY(total);
+  for (size_t i = attrslist_.size(); i-- > 0;) {
+    total += heights[i];
+    attrslist_[i].line->setPositionY(total);
   }
   total_ = total;
-  const float visible = std::clamp(most_height, 0.f, total);
+  float visible = std::clamp(most_height, 0.f, total);
+  // A list that scrolls ends its view between two lines rather than through one.
+  if (visible < total) {
+    float bottom = 0;
+    float whole = 0;
+    for (const float height : heights) {
+      bottom += height;
+      if (bottom > visible) break;
+      whole = bottom;
+    }
+    if (whole > 0) visible = whole;
+  }
   scroll_view_->setContentSize({width_, visible});
   scroll_view_->setInnerContainerSize({width_, total});
   scroll_view_->jumpToTop();
@@ -84,7 +99,29 @@ TipLines::Line TipLines::Label(std::string text, Color3B color) {
 }
 
 void TipLines::Markup(std::string_view markup, std::optional<Color3B> color, std::optional<float> height) {
-  RichTextUtil::ParseRichText(Add(height), markup, font_size_, color.value_or(kTipHeadingColor));
+  if (height) {
+    RichTextUtil::ParseRichText(Add(height), markup, font_size_, color.value_or(kTipHeadingColor));
+    return;
+  }
+  // A line of its own for each line of the markup, so that a list that scrolls can end between them. A line feed
+  // inside a mark stays in it.
+  std::vector<std::string_view> pieces;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < markup.size(); ++i) {
+    if (markup[i] == '{') ++depth;
+    if (markup[i] == '}' && depth > 0) --depth;
+    if (markup[i] == '\n' && depth == 0) {
+      pieces.push_back(markup.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (start < markup.size() || pieces.empty()) pieces.push_back(markup.substr(start));
+  for (const std::string_view piece : pieces) {
+    // An empty line keeps the height of one.
+    RichTextUtil::ParseRichText(Add(std::nullopt), piece.empty() ? " " : piece, font_size_,
+                                color.value_or(kTipHeadingColor));
+  }
 }
 
 void TipLines::Rows(std::span<const AttrRow> rows, std::optional<Color3B> color) {

@@ -39,7 +39,8 @@ void ScrollRichText(const std::shared_ptr<XRichText>& rich, std::optional<float>
   scroll->addChild(rich);
   if (line_space > 0) rich->setVerticalSpace(line_space);
   RichTextUtil::ParseRichText(rich, markup, 18);
-  const float content = std::max(rich->getContentSize().height, size.height);
+  // The list scrolls as far as the text runs, past the box that the layout gave it.
+  const float content = std::max(rich->getInnerContainerSize().height, size.height);
   scroll->setInnerContainerSize({size.width, content});
   rich->setPosition({0, content});
   scroll->jumpToTop();

@@ -143,6 +143,7 @@ BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
   std::vector<std::string> names;
   for (const ViewNode* page : row.pages) names.push_back(page->name);
   row.bar.SetNameList(names);
+  row.bar.GetView()->setVisible(true);
   if (row.pages.empty()) return nullptr;
 
   // A page that is not written yet has no tab.
@@ -154,10 +155,16 @@ BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
 
   const auto can_open = [&](int position) { return row.pages[position]->HasView() && row.pages[position]->CanOpen(); };
   const auto open = std::ranges::find_if(row.pages, [](const ViewNode* page) { return page->IsOpen(); });
-  // A page that has no tab, such as one that an item tip opens, is shown alone.
+  // A page that has no tab, such as one that an item tip opens, is shown alone, without a row in which no tab would be
+  // the one shown; so is a page whose tab is hidden, such as the guild's building page that a task opens.
+  if (open != row.pages.end() && !row.bar.GetToggle(static_cast<int>(open - row.pages.begin()))->isVisible()) {
+    row.bar.GetView()->setVisible(false);
+    return (*open)->view_obj;
+  }
   if (open == row.pages.end() && row.owner && std::ranges::any_of(row.owner->child_group, [&](const ViewNode* child) {
         return child->IsOpen() && child->HasView() && std::ranges::count(row.pages, child) == 0;
       })) {
+    row.bar.GetView()->setVisible(false);
     return nullptr;
   }
   const std::optional<int> selected =

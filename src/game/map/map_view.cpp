@@ -81,6 +81,14 @@ class MapMarkRender : public Render<MarkRecord> {
   void OnFlush(const MarkRecord& mark) override {
     CreateChild();
     SetPosition(page_.PositionChangeToLittle(mark.tile.x, mark.tile.y));
+    // A name that would lie across the map's top edge stands wholly above it, in the room kept there for the names.
+    float name_y = name_height_ + kNameFontSize / 2.0f;
+    if (const std::optional<float> top = page_.PictureTop()) {
+      const float edge = *top - GetView()->getPositionY();
+      if (name_y - kNameFontSize / 2.0f < edge && name_y + kNameFontSize / 2.0f > edge)
+        name_y = edge + kNameFontSize / 2.0f;
+    }
+    name_->setPositionY(name_y);
     name_->setString(mark.name);
     name_->setColor(mark.color);
     name_->setVisible(mark.name_visible && !mark.name.empty());
@@ -181,6 +189,11 @@ MapView::MapView() : SubView(ViewDef("MainMap#Map")) {
 MapView::~MapView() = default;
 
 bool MapView::IsChecked(MapViewCheckKey key) const { return checked_.at(key); }
+
+std::optional<float> MapView::PictureTop() const {
+  if (!ui_->picture || !ui_->picture->hasTexture()) return std::nullopt;
+  return ui_->picture->getBoundingBox().Top();
+}
 
 Vec2 MapView::PositionChangeToLittle(float x, float y) const {
   const RenderUnit& unit = HandleRenderUnit();

@@ -1,6 +1,8 @@
 // The map window: the small map of the scene, and the teleport list.
 #pragma once
 
+#include <optional>
+
 #include "base/tile.h"
 #include "game/common/sub_view.h"
 
@@ -22,6 +24,8 @@ class MapView : public SubView {
   // Between a tile and a point of the map area; (-1, -1) while the picture or the scene has no size.
   Vec2 PositionChangeToLittle(float x, float y) const;
   Tile PositionChangeToScene(float x, float y) const;
+  // The top edge of the map's picture in the map area.
+  std::optional<float> PictureTop() const;
 
   // Kept for the whole run, as the player left them.
   bool IsChecked(MapViewCheckKey key) const;

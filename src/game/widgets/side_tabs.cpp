@@ -58,6 +58,8 @@ std::optional<int> SideTabs::Select(std::optional<std::string_view> asked) {
     return std::nullopt;
   }
   tabs_.ChangeToIndex(*chosen);
+  // A window that opens on a page far down its column shows that page's tab.
+  tabs_.ScrollToTab(*chosen);
   ViewNode& page = *pages_[*chosen];
   if (!page.IsOpen()) page.Open();
   return chosen;

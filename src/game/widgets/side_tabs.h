@@ -41,8 +41,8 @@ class SideTabs {
   // A column in the scroll view, captioned with the pages' names. Reminder and condition changes refresh it.
   void Create(const std::shared_ptr<XScrollView>& holder, std::vector<ViewNode*> pages, SideTabsOptions options = {});
 
-  // Opens the page of that key when it may open, else the first that may; closes the window when none may.
-  // Answers the position opened.
+  // Opens the page of that key when it may open, else the first that may, and scrolls its tab into sight; closes the
+  // window when none may. Answers the position opened.
   std::optional<int> Select(std::optional<std::string_view> asked = {});
   // Hides the tabs whose pages may not show; an open page that may no longer gives way to the first that may.
   void FlushVisible();

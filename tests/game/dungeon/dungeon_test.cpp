@@ -7,7 +7,9 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/dungeon_views.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/scene/logic/fuben_type.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
@@ -271,6 +273,16 @@ TEST_F(MaterialDungeons, WithNoRunLeftTheExperienceButtonBuysEvenWhileARewardWai
 }
 
 GALLERY(SweepResult) { DungeonCtrl::Instance().SweepResultOpen({{.id = 4101, .count = 3}}, std::nullopt); }
+
+// The panel of a run of the experience dungeon, as the role sees it inside one: it has its level and waves.
+GALLERY(ShowExpTip) {
+  if (FubenData::Instance().GetFubenType() == FubenType::JIYanFuben) {
+    ViewDef("ShowExpTip").Open();
+    return;
+  }
+  FubenCtrl::SendEnterJiYanFuben(1);
+  RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 10);
+}
 
 }  // namespace
 }  // namespace tavo

@@ -18,7 +18,8 @@ class FrameTest : public ViewTest {
         "Win": {}, "Win#A": {"name": "甲"}, "Win#Group": {"name": "组", "remind_name": "Dot"},
         "Win#Group#Y": {"name": "后", "order": 2}, "Win#Group#X": {"name": "先", "order": 1},
         "Win#Locked": {"name": "锁", "v_open_cond": "Never", "v_show_cond": "Always"},
-        "Win#Unwritten": {"name": "无"}, "Other": {}, "Other#Only": {"name": "独", "v_open_cond": "Never"}},
+        "Win#Unwritten": {"name": "无"}, "Win#Hidden": {"name": "隐", "v_show_cond": "Never"},
+        "Other": {}, "Other#Only": {"name": "独", "v_open_cond": "Never"}},
       "conditions": {"Never": {"ForceValue": false}, "Always": {"ForceValue": true}}})");
     SetLevel(50);
   }
@@ -63,6 +64,23 @@ TEST_F(FrameTest, DressesItselfForTheWindowAndSwitchesItsPages) {
 
   Tap("btn_close_window");
   EXPECT_FALSE(window.IsOpen() || Find("layout_common"));
+}
+
+// A page whose tab is hidden, opened by a task, shows without the row of tabs, in which none would be selected.
+TEST_F(FrameTest, APageWhoseTabIsHiddenShowsWithoutTheRow) {
+  Probe<BaseView> window({}, ViewDef("Win"));
+  window.Frame({"A", "Hidden"});
+  Probe<SubView> a({{"probe", 1}}, ViewDef("Win#A"));
+  Probe<SubView> hidden({{"probe", 2}}, ViewDef("Win#Hidden"));
+  ViewDef("Win#Hidden").Open();
+  Wait(1);
+  EXPECT_TRUE(hidden.IsOpen());
+  EXPECT_FALSE(Find("甲"));
+  EXPECT_FALSE(Find("隐"));
+  ViewDef("Win#A").Open();
+  Wait(1);
+  EXPECT_TRUE(a.IsOpen());
+  EXPECT_TRUE(Find("甲")) << "the row is back with the page of a tab";
 }
 
 // A page with a currency row of its own would show the amounts twice.

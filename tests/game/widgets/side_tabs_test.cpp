@@ -90,5 +90,28 @@ TEST_F(SideTabsTest, ConditionsHideTabsAndTheWindowOpensTheFirstAllowed) {
   EXPECT_EQ(tabs.Selected(), 1);
 }
 
+TEST_F(SideTabsTest, TheChosenTabIsScrolledIntoSight) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Wel"));
+  Probe<SubView> online({{"probe", 3}}, ViewDef("Wel#Online"));
+  Probe<SubView> gift({{"probe", 2}}, ViewDef("Wel#Gift"));
+  ViewDef("Wel").Open();
+  Wait(1);
+  // Room for one tab and a half.
+  const auto column =
+      HandleRenderUnit().AddUi(XUI::CreateScrollView({130, 360}, {200, 100}), COMMON_CONSTS::ZORDER_MAX);
+  SideTabs tabs;
+  tabs.Create(column, {&ViewDef("Wel#Online"), &ViewDef("Wel#Gift")});
+  const auto in_sight = [&](int position) {
+    const Rect tab = tabs.Bar().GetToggle(position)->getWorldBoundingBox();
+    const Rect view = column->getWorldBoundingBox();
+    return tab.y >= view.y - 0.5f && tab.Top() <= view.Top() + 0.5f;
+  };
+  ASSERT_FALSE(in_sight(1));
+  EXPECT_EQ(tabs.Select("Gift"), 1);
+  EXPECT_TRUE(in_sight(1));
+  EXPECT_EQ(tabs.Select("Online"), 0);
+  EXPECT_TRUE(in_sight(0));
+}
+
 }  // namespace
 }  // namespace tavo
