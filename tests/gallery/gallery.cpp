@@ -16,6 +16,7 @@
 
 #include "base/text.h"
 #include "core/render_unit.h"
+#include "engine/director.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/chat/chat_data.h"
@@ -115,6 +116,12 @@ class ListLock {
 
 }  // namespace
 
+void Gallery::SavePicture(const std::string& path) {
+  // The developer's tools show the frame counter from each login on; a picture shows the game without it.
+  Director::getInstance().setDisplayStats(false);
+  SaveScreen(path);
+}
+
 void Gallery::SetUp() {
   ASSERT_TRUE(Play());
   Gm("@level 80");
@@ -151,7 +158,7 @@ void Gallery::Look(const std::string& picture, bool whole_screen) {
 }
 
 void Gallery::LookAtScreen(const std::string& picture) {
-  if (const char* folder = PictureFolder()) SaveScreen(std::string(folder) + "/" + picture + ".png");
+  if (const char* folder = PictureFolder()) SavePicture(std::string(folder) + "/" + picture + ".png");
   Look(picture, true);
 }
 
@@ -318,7 +325,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   const char* folder = PictureFolder();
-  if (folder && picture) SaveScreen(std::string(folder) + "/" + name + ".png");
+  if (folder && picture) SavePicture(std::string(folder) + "/" + name + ".png");
   if (picture) Look(name);
 
   const size_t count = NewButtons().size();
@@ -347,7 +354,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     if (is_tab) {
       reached_.insert("tab " + name + " " + kind);
       const std::string tab_picture = name + "." + buttons[i]->getName();
-      if (folder && picture) SaveScreen(std::string(folder) + "/" + tab_picture + ".png");
+      if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture);
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;

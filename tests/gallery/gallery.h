@@ -48,6 +48,8 @@ class Gallery : public LoginTest {
 
   // Takes the picture of the whole screen, the HUD's layers too, and looks at it.
   void LookAtScreen(const std::string& picture);
+  // Saves the screen as a player sees it.
+  void SavePicture(const std::string& path);
 
   // What the walk pressed, in turn, and whether that restarted the client.
   struct Press {

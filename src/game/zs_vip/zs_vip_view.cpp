@@ -49,7 +49,7 @@ std::string NobleLevelMarks(int level) {
 struct ZsVipView::Ui {};
 
 ZsVipView::ZsVipView() : BaseView(ViewDef("ZsVip")) {
-  UseCommonFrame(ResPath::GetWord("word_zs_vip"), {"Vip", "VipChild", "Recharge", "Privilege", "Invest", "Map"});
+  UseCommonFrame(ResPath::GetWord("word_zs_vip"), {"Vip", "VipChild", "Recharge", "Privilege", "Invest"});
   SetModal(true);
   SetBackRenderTexture(true);
   texture_path_list_ = {ResPath::GetZsVip.Atlas()};
