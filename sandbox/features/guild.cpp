@@ -5,7 +5,7 @@
 // A role joins at once where its guild takes applicants automatically; otherwise its request waits, and the officers
 // hear of it. Audits, expelling, posts, hand-over and disbanding check the asker's post. GM lines:
 //   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope | sayguild TEXT
-//   @guildwar GUILD SECONDS
+//   @guildwar GUILD SECONDS | @guildpost POST
 #include <algorithm>
 #include <map>
 #include <set>
@@ -1110,6 +1110,17 @@ void InstallGuild(GameServer& server) {
     for (Role* member : ChannelListeners(server, bot, CHANNEL_TYPE::GUILD)) {
       SayOn(bot, CHANNEL_TYPE::GUILD, args.Rest(0), *member);
     }
+  });
+  // The role's post in its guild, up to the assistant leader's: a leader hands over its post in the game.
+  server.Gm("guildpost POST", [rules](Role& role, const GmArgs& args) {
+    Guild* guild = rules->Of(role);
+    if (!guild) return role.Hint("你还没有行会");
+    if (PostOf(role) == static_cast<int>(GUILD_LEADER)) return role.Hint("会长需先转让职位");
+    const int64_t post = args.Int(0, static_cast<int64_t>(GUILD_ASSIST_LEADER));
+    if (post < static_cast<int64_t>(GUILD_COMMON) || post > static_cast<int64_t>(GUILD_ASSIST_LEADER))
+      return role.Hint("职位须在0到5之间");
+    SetPost(role, static_cast<SOCIAL_MASK_DEF>(post));
+    rules->TellMembers(*guild);
   });
   server.Gm("guildwar GUILD SECONDS", [rules, &server](Role& role, const GmArgs& args) {
     Guild* own = rules->Of(role);

@@ -554,6 +554,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // Scripted players have sent red packets to the whole server.
       {std::regex("ActivityBrilliant1#Act24"), {"@bots", "@bot s1.青锋 actredpacket 2", "@bot s1.紫烟 actredpacket 1"}},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      // The role is an officer whom a player of no guild has asked to join.
+      {std::regex("Guild#GuildView#GuildJoinReqList"),
+       {"@guildpost 5", "@bot s1.玄机 online", "@bot s1.玄机 guildapply", "@bot s1.玄机 offline"}},
       {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
       // The role looks for players to invite: those of no guild.
       {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},

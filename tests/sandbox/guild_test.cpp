@@ -95,6 +95,30 @@ TEST_F(GuildRulesTest, PostsAreCheckedOnEveryOfficersRequest) {
   EXPECT_EQ(server.FindRole("s1.小白")->Get(OBJ_ATTR::ACTOR_GUILD_ID), 0);
 }
 
+TEST_F(GuildRulesTest, AMemberMadeAnOfficerByGmHearsTheWaitingApplications) {
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  ASSERT_EQ(role.Get(OBJ_ATTR::ACTOR_GUILD_ID), 1);
+  Gm("@bot s1.玄机 online");
+  EXPECT_THAT(OfType<SCFeedbackSomebodyReqJoinGuild>(Gm("@bot s1.玄机 guildapply")), testing::IsEmpty())
+      << "a plain member is not told";
+  const auto requests = [this] { return OfType<SCJoinGuildReqList>(Ask(CSJoinGuildReqInfo{}))[0].join_req_list; };
+  EXPECT_THAT(requests(), testing::IsEmpty());
+
+  EXPECT_THAT(Tips(Gm("@guildpost 6")), ElementsAre("职位须在0到5之间"));
+  EXPECT_THAT(OfType<SCGuildMemberList>(Gm("@guildpost 5")), testing::SizeIs(1)) << "the members hear the new post";
+  EXPECT_EQ(Post(role), 5);
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0].role_name, "s1.玄机");
+
+  Gm("@guildpost 0");
+  EXPECT_EQ(Post(role), 0);
+  EXPECT_THAT(requests(), testing::IsEmpty());
+  Ask(CSLeaveGuild{});
+  Found();
+  EXPECT_THAT(Tips(Gm("@guildpost 0")), ElementsAre("会长需先转让职位"));
+  EXPECT_EQ(Post(role), 6);
+}
+
 TEST_F(GuildRulesTest, DonationsStayWithinTheDaysCount) {
   Found();
   role.Set(OBJ_ATTR::ACTOR_COIN, 1'000'000);
