@@ -89,5 +89,31 @@ TEST_F(JourneyFresh, InTheTowerAndTheExperienceDungeonTheRoleFightsByItself) {
   }
 }
 
+// The boss hall's challenge while auto-battle fights the field: the role leaves the monsters around it and goes for
+// 野猪王, on its own map.
+TEST_F(JourneyFresh, TheBossHallsChallengeDuringAutoBattleGoesForTheBoss) {
+  constexpr int kBoar = 101;  // 野猪王
+  std::set<int> hurt;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  Gm("@teleport 1 83 40");  // 青竹林, among its bats
+  ASSERT_TRUE(RunUntil([] { return Scene::Find() && Scene::Instance().GetSceneId() == 1; }, 3));
+  Wait(1);
+  Tap("btn_auto_fight");
+  ASSERT_TRUE(RunUntil([&] { return !hurt.empty(); }, 20)) << "auto-battle fights the field";
+
+  Tap("NewlyBossView#Wild#WildBoss");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("挑  战");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3)) << "the hall gives way to the walk";
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kBoar); }, 60)) << "the role fights 野猪王";
+  Shot("fresh_boss_during_auto_battle");
+}
+
 }  // namespace
 }  // namespace tavo
