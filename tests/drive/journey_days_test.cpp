@@ -277,8 +277,7 @@ TEST_F(JourneyDays, DaySixAFloorOfTheTowerIsWonAndTheNextOneOffered) {
   const int home = 2;
   EXPECT_NE(Scene::Instance().GetSceneId(), home);
   Wait(1);
-  Tap("btn_auto_fight");
-  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "the floor is fought without 挂机";
   Wait(5);
   Shot("days_tower_fight");
   ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 120)) << "the floor's boss beaten";
@@ -318,7 +317,7 @@ TEST_F(JourneyDays, DaySixTheExperienceDungeonIsEnteredClearedAndLeftWithItsRewa
   ASSERT_TRUE(RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 5)) << "the dungeon's panel";
   EXPECT_THAT(Texts(), Has("1/15"));
   Wait(1);
-  Tap("btn_auto_fight");
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "the waves are fought without 挂机";
   ASSERT_TRUE(RunUntil([this] { return Shows("15/15") && Shows("0只"); }, 500)) << "fifteen waves";
   Shot("days_dungeon_cleared");
   Tap("退出副本");

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,9 @@
 
 int main(int argc, char** argv) {
   using namespace tavo;
+  // The driver's calendar is the game's home one, as in the tests, wherever it runs: its day starts at 10:00 there.
+  setenv("TZ", "CST-8", 1);
+  tzset();
   // --window, which only the driver takes, shows the game in a real window.
   std::vector<char*> args(argv, argv + argc);
   const bool windowed = std::erase_if(args, [](const char* arg) { return std::string_view(arg) == "--window"; }) > 0;

@@ -8,6 +8,7 @@
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/diamond_pet.h"
+#include "game/scene/drop_flight.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
@@ -59,8 +60,9 @@ void UpdatePetPickUp() {
   if (FallItem* drop = SceneSearch::SelectMinRemindFallItemPet()) pet->PickUpItem(*drop);
 }
 
+// None while a flying pick-up gathers every drop: the tower's win box lists what that flight collects.
 FallItem* DropForRole(bool pet_picks) {
-  if (!SceneSearch::CanPickFallItem()) return nullptr;
+  if (!SceneSearch::CanPickFallItem() || Scene::Instance().Drops().IsFlying()) return nullptr;
   if (!pet_picks) return SceneSearch::SelectMinRemindFallItem();
   const auto [drop, count] = SceneSearch::SelectFallItemFarFromPet();
   return count > kDropsLeftToPet ? drop : nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/lookup.h"
+#include "base/timer_quest.h"
+#include "game/common/auto_play.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -21,6 +23,10 @@ namespace tavo {
 namespace {
 
 constexpr int kBossSearchRadius = 1000;  // tiles
+
+// How often, and how long apart, a role set down in the middle of a stroke is asked again to walk to the boss.
+constexpr int kFreeTries = 20;
+constexpr double kFreeSeconds = 0.1;
 
 struct BossPlace {
   int boss_id = 0;  // 0 when no boss of the scene is up
@@ -69,11 +75,24 @@ void NewlyBossCtrl::Arm(bool flag, int boss_id, int scene_id) {
 }
 
 // No scene change follows a teleport into the scene the role is in: the arrival is the server setting it down, and
-// the windows close as they would on a change of scene.
+// the windows close and auto-play drops what it was doing as they would on a change of scene, so that the fight of
+// the field does not take the role away from the walk to the boss.
 void NewlyBossCtrl::OnPutBack() {
   const Scene* scene = Scene::Find();
   if (!is_auto_ || scene_id_ == 0 || !scene || scene->GetSceneId() != scene_id_) return;
   ViewManager::Instance().CloseAllView();
+  AutoPlay::Clear(true);
+  WalkWhenFree(kFreeTries);
+}
+
+// A role that was fighting finishes its stroke before it can walk.
+void NewlyBossCtrl::WalkWhenFree(int tries) {
+  Scene* scene = Scene::Find();
+  if (!is_auto_ || !scene || !scene->IsCreateMainRole()) return;
+  if (tries > 0 && !scene->GetMainRole().CanDoMove()) {
+    walk_timer_ = GlobalTimerQuest().AddDelayTimer([this, tries] { WalkWhenFree(tries - 1); }, kFreeSeconds);
+    return;
+  }
   OnSceneChange();
 }
 

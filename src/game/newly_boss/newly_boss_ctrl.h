@@ -35,6 +35,7 @@ class NewlyBossCtrl : public BaseController, public Singleton<NewlyBossCtrl> {
   // In a scene with boss places: to the boss named, or else the nearest living boss, and at it.
   void OnSceneChange();
   void OnPutBack();
+  void WalkWhenFree(int tries);
 
   NewlyBossData data_;
   std::unique_ptr<NewlyBossView> view_;
@@ -42,6 +43,7 @@ class NewlyBossCtrl : public BaseController, public Singleton<NewlyBossCtrl> {
   bool is_auto_ = false;
   int boss_id_ = 0;   // the boss the teleport named, 0 for any
   int scene_id_ = 0;  // the scene it leads to, 0 when unknown
+  Handle walk_timer_;
 };
 
 }  // namespace tavo

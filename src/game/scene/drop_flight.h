@@ -21,6 +21,8 @@ class DropFlight : private Listener {
   void PickAllItemByFly(OnPicked on_picked = {}, double seconds = 0.6);
   // A short flight; the requests follow after `delay` seconds.
   void FlyToRolePos(double delay);
+  // While the flight of PickAllItemByFly runs, its drops are on their way to the role.
+  bool IsFlying() const { return static_cast<bool>(flying_); }
 
  private:
   void Fly(double seconds) const;
