@@ -42,7 +42,9 @@ wait 2"
 road[activity]="$start
 gm @charge 6000
 wait 4
-tap ActivityBrilliant1
+gm @actopen 73
+wait 1
+open ActivityBrilliant2#Act73
 wait 2"
 road[cross]="$start
 gm @crossserver
