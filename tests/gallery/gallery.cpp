@@ -511,7 +511,7 @@ class SampledGallery : public Gallery {
   void SearchForInvitees();     // the same, of no guild, to invite into the role's
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
-  void WearStarSouls();         // on the first three seats, the first of the orange grade
+  void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
 
  private:
@@ -761,6 +761,9 @@ void SampledGallery::WearStarSouls() {
     HoroscopeCtrl::PutOnConstellation(Give(soul).series);
     Wait(0.3);
   }
+  // The silver privilege opens the purple grids of the collection, and the first seat's keeps a spare one.
+  Gm("@privilege 1");
+  HoroscopeCtrl::CollectReq(Give(6601).series, 0, 0);
 }
 
 void SampledGallery::LeaveTheDungeon() {
