@@ -143,7 +143,11 @@ std::shared_ptr<XListView> ChatListView::Create(Vec2 at, Size size) {
   list_->setMargin(kListMargin);
   list_->setItemsInterval(kListSpacing);
   list_->addListEventListener([this](XListView&, XuiListEventType type, int) {
-    if (type == XuiListEventType::Began) pressed_ = true;
+    // A finger on the list takes it where the reader wants: a jump that a row's growth left waiting is dropped.
+    if (type == XuiListEventType::Began) {
+      pressed_ = true;
+      follow_bottom_ = false;
+    }
     if (type == XuiListEventType::Ended || type == XuiListEventType::Canceled) pressed_ = false;
     // Rows that grew as their lines were drawn keep the newest line in view, as the list showed it before.
     if (type == XuiListEventType::Refresh && std::exchange(follow_bottom_, false)) list_->jumpToBottom();
