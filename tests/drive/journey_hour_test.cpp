@@ -6,6 +6,10 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/mail/mail_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
@@ -120,6 +124,30 @@ TEST_F(JourneyHour, OnTheCrossServerTheRoleKeepsItsTasksAndItsMail) {
   EXPECT_FALSE(IS_ON_CROSSSERVER);
   EXPECT_EQ(main_task(), "收集蝠翼");
   EXPECT_TRUE(Shows("收集蝠翼"));
+}
+
+// The HUD's 珍稀夺宝 opens the rare treasure's wheel, and once the wheel's record has come the icon counts down the
+// time left of its period, as the page does.
+TEST_F(JourneyHour, TheRareTreasureIconOpensItsWheelAndCountsDownItsPeriod) {
+  ASSERT_TRUE(Visible("Explore#RareTreasure"));
+  Tap("Explore#RareTreasure");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Explore#RareTreasure").IsOpen(); }, 3));
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  // The text of the icon's own layers: its countdown, under it.
+  const auto under_icon = [] {
+    const MainUiIcon* icon = MainuiCtrl::GetView().FindPart<MainUiIconbar>()->GetIcon("Explore#RareTreasure");
+    const std::vector<std::string> texts =
+        icon ? ShownTexts(*icon->GetView().TextLayout()) : std::vector<std::string>{};
+    return texts.empty() ? std::string() : texts.front();
+  };
+  const std::string first = under_icon();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  Shot("hour_rare_treasure_icon");
+  Wait(2);
+  EXPECT_THAT(under_icon(), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  EXPECT_NE(under_icon(), first) << "it counts down";
 }
 
 // The HUD's right menu holds the openers of the treasure hunt and of the consignment market.
