@@ -124,6 +124,10 @@ Role& GameServer::AdoptRole(const Role& visitor) {
   return role;
 }
 
+void GameServer::TakeInVisitor(Role& here, Role& home) {
+  for (const auto& hook : visit_hooks_) hook(here, home);
+}
+
 void GameServer::DeleteRole(Role& role) {
   const auto found = std::ranges::find(roles_, role.id, &Role::id);
   if (found == roles_.end()) return;

@@ -79,6 +79,8 @@ class GameServer : public StateSlots {
   void OnRoleCreated(RoleHook hook) { created_hooks_.push_back(std::move(hook)); }
   void OnRoleEntered(RoleHook hook) { entered_hooks_.push_back(std::move(hook)); }
   void OnRoleLeft(RoleHook hook) { left_hooks_.push_back(std::move(hook)); }
+  // What a role of another server brings with it each time it comes to play here, before it enters: hook(here, home).
+  void OnRoleVisits(std::function<void(Role& here, Role& home)> hook) { visit_hooks_.push_back(std::move(hook)); }
   void OnTick(std::function<void(double elapsed)> hook) { tick_hooks_.push_back(std::move(hook)); }
   // Sees every frame that is sent to any client, as it goes out.
   void OnSent(std::function<void(ByteSpan frame)> tap) { sent_taps_.push_back(std::move(tap)); }
@@ -96,6 +98,8 @@ class GameServer : public StateSlots {
   Role& CreateRole(std::string name, const AttrSet& attr = {});
   // A role of another server, for a while on this one: the same id, name and attributes.
   Role& AdoptRole(const Role& visitor);
+  // Runs the hooks of OnRoleVisits for the role that stands here for `home`.
+  void TakeInVisitor(Role& here, Role& home);
   // It can no longer be found, but a pointer to it stays good.
   void DeleteRole(Role& role);
   Role* FindRole(uint32_t role_id) const;
@@ -140,6 +144,7 @@ class GameServer : public StateSlots {
   std::map<MsgType, std::vector<std::function<void(Session&, ByteSpan)>>> handlers_;
   std::map<std::string, GmWord> gm_words_;
   std::vector<RoleHook> created_hooks_, entered_hooks_, left_hooks_;
+  std::vector<std::function<void(Role&, Role&)>> visit_hooks_;
   std::vector<std::function<void(double)>> tick_hooks_;
   std::vector<std::function<void(ByteSpan)>> sent_taps_;
   std::multimap<double, std::function<void()>> tasks_;

@@ -17,6 +17,13 @@ class StateSlots {
     return *static_cast<T*>(slot.get());
   }
 
+  // From now on this object's T is the one of `other`: a change through either is seen by both.
+  template <class T>
+  void ShareState(StateSlots& other) {
+    other.State<T>();
+    slots_[typeid(T)] = other.slots_[typeid(T)];
+  }
+
  private:
   std::map<std::type_index, std::shared_ptr<void>> slots_;
 };

@@ -66,6 +66,7 @@ void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& acco
   for (Role* visitor : GetAccount(home, account_name).roles) {
     Role* role = cross.FindRole(visitor->id);
     if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
+    cross.TakeInVisitor(*role, *visitor);
     int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
     if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
     role->State<Place>() = {.map = {.scene_id = scene}};

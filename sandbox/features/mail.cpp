@@ -100,6 +100,8 @@ void PostWelcome(GameServer& server, Role& role) {
 
 void InstallMail(GameServer& server) {
   server.OnRoleCreated([&server](Role& role) { PostWelcome(server, role); });
+  // A visitor reads its own box, not a new role's gift: what it takes there is taken at home.
+  server.OnRoleVisits([](Role& here, Role& home) { here.ShareState<MailBox>(home); });
   server.OnRoleEntered(
       [](Role& role) { role.Send(SCMailLoading{.packet_idx = 0, .mail_tab = role.State<MailBox>().mails}); });
   server.On<CSReadMailReq>([](Role& role, const CSReadMailReq& request) {

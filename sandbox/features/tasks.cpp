@@ -338,6 +338,12 @@ class Tasks {
 void InstallTasks(GameServer& server) {
   auto& tasks = server.State<std::unique_ptr<Tasks>>();
   tasks = std::make_unique<Tasks>(server);
+  // A visitor goes on with its own chain: a task done on the cross server is done at home.
+  server.OnRoleVisits([](Role& here, Role& home) {
+    here.ShareState<Progress>(home);
+    here.ShareState<Trained>(home);
+    here.ShareState<TianShu>(home);
+  });
   server.OnRoleEntered([&tasks](Role& role) {
     tasks->SendList(role);
     tasks->SendTianShu(role);

@@ -1,11 +1,18 @@
-// A new role's first hour, on the roads around the windows: the cross server and the way home, the HUD's openers of
-// the treasure hunt and the consignment market, and the item pop-up that waits for the windows to close. Each road
-// is tapped as the player did and checked by what the screen shows; GM lines stand in for the hours of play between.
+// A new role's first hour, on the roads around the windows: the cross server, where the role keeps its tasks and
+// mail, and the way home; the HUD's openers of the treasure hunt and the consignment market; and the item pop-up that
+// waits for the windows to close. Each road is tapped as the player did and checked by what the screen shows; GM lines
+// stand in for the hours of play between.
 #include "base/clock.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/mail/mail_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -52,6 +59,95 @@ TEST_F(JourneyHour, TheCrossServerNamesItsSceneAndItsExitLeadsHome) {
   EXPECT_EQ(Scene(), 2);
   EXPECT_TRUE(Shows("龙城"));
   Shot("hour_cross_home");
+}
+
+// A role halfway through its main chain, whose gift mail was emptied with 一键提取, goes over to the cross server:
+// there it is the same role, with the task it had and the mail box as it left it, not a new role's first task and
+// gift; and the task it comes home to is still the one it left.
+TEST_F(JourneyHour, OnTheCrossServerTheRoleKeepsItsTasksAndItsMail) {
+  const auto main_task = [] {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->title : "";
+  };
+  const auto open_mail = [this] {
+    if (!Visible("Society")) Tap("img_menu");
+    Wait(0.5);
+    Tap("Society");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Society").IsOpen(); }, 3));
+    Tap("tab_Mail");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Society#Mail").IsOpen(); }, 3));
+    Wait(0.5);
+  };
+  const auto waiting_mails = [] {
+    return std::ranges::count_if(MailData::Instance().GetMailList(),
+                                 [](const MailInfo& mail) { return MailData::HasRewardWaiting(mail); });
+  };
+  Gm("@task 10");
+  ASSERT_TRUE(RunUntil([&] { return main_task() == "收集蝠翼"; }, 3));
+  open_mail();
+  if (HasFatalFailure()) return;
+  Tap("新手礼包");
+  Wait(0.5);
+  ASSERT_TRUE(Visible("img_flag_mail"));
+  Tap("一键提取");
+  ASSERT_TRUE(RunUntil([&] { return waiting_mails() == 0; }, 3)) << "every attachment taken";
+  EXPECT_FALSE(Visible("img_flag_mail"));
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  ViewDef("CrossBoss#Drop#GoldBoss").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#Drop#GoldBoss").IsOpen(); }, 3));
+  Wait(1);
+  ASSERT_TRUE(Restarts([this] { Tap("黄金圣地一层"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(3);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(main_task(), "收集蝠翼") << "the role's own task, not the chain's first";
+  EXPECT_FALSE(Shows("初入龙城"));
+  // The HUD's menu is closed on the cross server; the mail page is reached by its link there.
+  ViewDef("Society#Mail").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Society#Mail").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("新手礼包");
+  Wait(0.5);
+  EXPECT_EQ(waiting_mails(), 0) << "the gift was emptied at home";
+  EXPECT_FALSE(Visible("img_flag_mail"));
+  Shot("hour_cross_mail");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  Tap("btn_exit_fuben");
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_OK") != nullptr; }, 2));
+  ASSERT_TRUE(Restarts([this] { Tap("btn_OK"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  EXPECT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(main_task(), "收集蝠翼");
+  EXPECT_TRUE(Shows("收集蝠翼"));
+}
+
+// The HUD's 珍稀夺宝 opens the rare treasure's wheel, and once the wheel's record has come the icon counts down the
+// time left of its period, as the page does.
+TEST_F(JourneyHour, TheRareTreasureIconOpensItsWheelAndCountsDownItsPeriod) {
+  ASSERT_TRUE(Visible("Explore#RareTreasure"));
+  Tap("Explore#RareTreasure");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Explore#RareTreasure").IsOpen(); }, 3));
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  // The text of the icon's own layers: its countdown, under it.
+  const auto under_icon = [] {
+    const MainUiIcon* icon = MainuiCtrl::GetView().FindPart<MainUiIconbar>()->GetIcon("Explore#RareTreasure");
+    const std::vector<std::string> texts =
+        icon ? ShownTexts(*icon->GetView().TextLayout()) : std::vector<std::string>{};
+    return texts.empty() ? std::string() : texts.front();
+  };
+  const std::string first = under_icon();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  Shot("hour_rare_treasure_icon");
+  Wait(2);
+  EXPECT_THAT(under_icon(), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  EXPECT_NE(under_icon(), first) << "it counts down";
 }
 
 // The HUD's right menu holds the openers of the treasure hunt and of the consignment market.

@@ -24,6 +24,13 @@ std::string CaptionOf(const std::string& link) {
   return caption;
 }
 
+HubList<int, Remaining>& Remainings() {
+  static HubList<int, Remaining> list;
+  return list;
+}
+
+double RemainingOf(const std::string& link) { return Remainings().FirstAnswer(link).value_or(0); }
+
 HubList<int, CallOutLook>& CallOuts() {
   static HubList<int, CallOutLook> list;
   return list;

@@ -24,6 +24,12 @@ using Caption = std::string(const std::string& link);
 HubList<int, Caption>& Captions();
 std::string CaptionOf(const std::string& link);
 
+// The seconds that the countdown under the icon of that link has still to run, by place; the first that answers wins,
+// and none is 0. The rare treasure's fires MainUIEventType::UPDATE_RARETREASURE_ICON when its end changes.
+using Remaining = std::optional<double>(const std::string& link);
+HubList<int, Remaining>& Remainings();
+double RemainingOf(const std::string& link);
+
 // The call-out with which the HUD points the player at the icon of that link, by place: a big painting and the effect
 // played over it. None shows that no feature answers for.
 struct CallOut {

@@ -10,6 +10,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/events/knapsack_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/equip/equip_data.h"
@@ -52,21 +53,30 @@ namespace {
 
 constexpr int kCaptionPlace = 20;
 
-// The rare treasure's icon counts down to the day its period ends on, like the pages.
-std::string RareTreasureCaption(const std::string& link) {
+constexpr char kRareTreasureLink[] = "Explore#RareTreasure";
+
+// The seconds left of the rare treasure's period, read as the pages read its end: the open-server day on which it is
+// over. None before the first record, or for another icon.
+std::optional<double> RareTreasureRemaining(const std::string& link) {
   const ExploreData* data = ExploreData::Find();
-  if (link != "Explore#RareTreasure" || !data || data->GetRareTreasureData().end_time <= 0) return {};
+  if (link != kRareTreasureLink || !data || data->GetRareTreasureData().end_time <= 0) return std::nullopt;
   const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
   const int64_t end_day = data->GetRareTreasureData().end_time;
-  const int64_t left = ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays());
+  return static_cast<double>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays()));
+}
+
+// The rare treasure's icon counts down to the day its period ends on, like the pages.
+std::string RareTreasureCaption(const std::string& link) {
+  const double left = RareTreasureRemaining(link).value_or(0);
   if (left <= 0) return {};
-  return Format("{color;%s;%s}", COLORSTR::GREEN, TimeUtil::FormatSecond(static_cast<double>(left)));
+  return Format("{color;%s;%s}", COLORSTR::GREEN, TimeUtil::FormatSecond(left));
 }
 
 }  // namespace
 
 ExploreData::ExploreData() {
   Own(HudIcons::Captions().Add(kCaptionPlace, RareTreasureCaption));
+  Own(HudIcons::Remainings().Add(kCaptionPlace, RareTreasureRemaining));
   for (const char* name : {RemindName::CanExploreXunbao, RemindName::CanExploreXunbao2, RemindName::ExploreRareTreasure,
                            RemindName::ExploreStorage}) {
     Own(RemindManager::Instance().RegisterCheckRemind(name, [name] { return GetRemindIndex(name); }));
@@ -190,6 +200,7 @@ void ExploreData::SetRareTreasureData(const SCRareTreasureData& message) {
   data.award_index = message.award_index;
   DispatchEvent(RARE_REASURE);
   RecountRemind(RemindName::ExploreRareTreasure);
+  Fire(MainUIEventType::UPDATE_RARETREASURE_ICON);
 }
 
 void ExploreData::SetNewXunBaoResult(const SCNewXunBaoResult& message) {

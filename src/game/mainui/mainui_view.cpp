@@ -1,8 +1,12 @@
 #include "game/mainui/mainui_view.h"
 
+#include <cmath>
+
+#include "base/timer_quest.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/hud_icons.h"
 #include "game/common/hud_panels.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_data.h"
@@ -29,6 +33,8 @@ static_assert(static_cast<int>(HudPanels::Place::Center) == static_cast<int>(LAY
               static_cast<int>(HudPanels::Place::BottomCenter) == static_cast<int>(LAYOUT_PART::BOTTOM_CENTER));
 
 // What a notch takes from the screen's side, in design pixels.
+constexpr char kRareTreasureIcon[] = "Explore#RareTreasure";
+
 float SideInset() {
   const Director& director = Director::getInstance();
   return static_cast<float>(PlatformAdapter::GetStatusBarHeight()) * director.getWinSize().width /
@@ -46,6 +52,7 @@ MainuiView::MainuiView() : BaseView(ViewDef("MainUi")) {
                         "res/xui/task_ui.png"};
   Bind(MainUIEventType::UPDATE_BRILLIANT_ICON, [this] { OnUpdateBrilliantIcon(); });
   Bind(MainUIEventType::UPDATE_ZSTASK_ICON, [this] { OnUpdateBrilliantIcon(); });
+  Bind(MainUIEventType::UPDATE_RARETREASURE_ICON, [this] { OnUpdateRareTreasureIcon(); });
   // The places are numbered as the layouts.
   Own(HudPanels::Layers().Add(0, [this](HudPanels::Place place) -> NodePtr {
     const MainuiMultiLayout& layout = GetPartLayout(static_cast<LAYOUT_PART>(place));
@@ -127,6 +134,30 @@ void MainuiView::SetHeadAndRightTopVisible(bool visible) {
 
 void MainuiView::OnUpdateBrilliantIcon() {
   if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->UpdateBrilliantIcon();
+}
+
+// The countdown under the rare treasure's icon: at once, then once a second for as many seconds as are left, in place
+// of a countdown that runs. An end that has passed stops a running countdown after one last refresh.
+void MainuiView::OnUpdateRareTreasureIcon() {
+  const auto refresh = [this] {
+    if (auto* icon_bar = FindPart<MainUiIconbar>()) icon_bar->UpdateIconBottomContent(kRareTreasureIcon);
+  };
+  const auto remaining = static_cast<int64_t>(std::ceil(HudIcons::RemainingOf(kRareTreasureIcon)));
+  if (remaining <= 0) {
+    if (rare_treasure_timer_) {
+      rare_treasure_timer_ = {};
+      refresh();
+    }
+    return;
+  }
+  refresh();
+  rare_treasure_ticks_ = remaining;
+  rare_treasure_timer_ = GlobalTimerQuest().AddRunQuest(
+      [this, refresh] {
+        refresh();
+        if (--rare_treasure_ticks_ <= 0) rare_treasure_timer_ = {};
+      },
+      1);
 }
 
 void MainuiView::OpenNearTarget() {

@@ -89,6 +89,7 @@ class MainuiView : public BaseView {
   void ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_view link, const std::string& painting,
                    int effect);
   void OnUpdateBrilliantIcon();
+  void OnUpdateRareTreasureIcon();
 
   MainuiMultiLayout mt_layout_root_;
   std::array<MainuiMultiLayout, 9> layout_parts_;
@@ -97,6 +98,8 @@ class MainuiView : public BaseView {
   int change_level_ = 0;
   int charge_gift_num_ = 0;  // 1 once the charge gift's call-out was shown in this run
   std::shared_ptr<Shows> shows_;
+  Handle rare_treasure_timer_;
+  int64_t rare_treasure_ticks_ = 0;  // refreshes left to the rare treasure's countdown
 };
 
 }  // namespace tavo

@@ -1,24 +1,30 @@
 #include "game/mainui/mainui_view.h"
+#include "base/time_util.h"
 #include "config/mainui_cfg.h"
 #include "engine/director.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/explore/explore_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_joystick.h"
 #include "game/mainui/mainui_small_parts.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/widgets/countdown_label.h"
 #include "host/user_default.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/scene_enums.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -301,6 +307,39 @@ TEST_F(Hud, OnACrossServerTheHeadCountsTheKillDevilTokens) {
   EXPECT_TRUE(Shows("4/5"));
   Shot("hud_cross_tokens");
   IS_ON_CROSSSERVER = false;
+}
+
+// The rare treasure's icon shows the time left of its period as soon as the wheel's record comes, goes on counting it
+// down a second at a time, and goes blank as soon as a record says that the period is over.
+TEST_F(Hud, TheRareTreasureIconCountsDownItsPeriod) {
+  const auto shown_left = [] {
+    const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
+    const int64_t end_day = ExploreData::Instance().GetRareTreasureData().end_time;
+    return TimeUtil::FormatSecond(
+        static_cast<double>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays())));
+  };
+  // What the screen shows under the icon: the texts of the icon's own layers.
+  const auto caption = [] {
+    MainUiIcon* icon = MainuiCtrl::GetView().FindPart<MainUiIconbar>()->GetIcon("Explore#RareTreasure");
+    return icon ? ShownTexts(*icon->GetView().TextLayout()) : std::vector<std::string>{};
+  };
+  Wait(0.5);
+  ASSERT_TRUE(Visible("Explore#RareTreasure"));
+  const int today = OtherData::GetOpenServerDays();
+  EXPECT_THAT(caption(), testing::Not(testing::Contains(testing::HasSubstr(":")))) << "no period before its record";
+
+  Gm("@rareperiod " + std::to_string(today + 2));
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::count(caption(), shown_left()) == 1; }, 0.5)) << "at once";
+  const std::string first = shown_left();
+  Shot("hud_rare_treasure_countdown");
+  Wait(3);
+  EXPECT_THAT(caption(), testing::Contains(shown_left())) << "a second at a time";
+  EXPECT_THAT(caption(), testing::Not(testing::Contains(first)));
+
+  Gm("@rareperiod " + std::to_string(today));
+  EXPECT_TRUE(
+      RunUntil([&] { return !std::ranges::count(caption(), first) && caption() == std::vector<std::string>{}; }, 0.5))
+      << "over";
 }
 
 }  // namespace

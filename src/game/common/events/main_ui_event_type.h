@@ -28,6 +28,8 @@ inline constexpr Event<CHANNEL_TYPE, int> CHAT_CHANGE{"chat_change"};
 inline constexpr Event<int, bool> CHAT_REMIND_CHANGE{"chat_remind_change"};
 inline constexpr Event<> UPDATE_BRILLIANT_ICON{"update_brilliant_icon"};
 inline constexpr Event<> UPDATE_ZSTASK_ICON{"update_zstask_icon"};
+// The rare treasure's end has come: the countdown under its icon starts again from it.
+inline constexpr Event<> UPDATE_RARETREASURE_ICON{"update_raretreasure_icon"};
 // The player stopped (true) or resumed (false) the automatic doing of tasks with the HUD's button.
 inline constexpr Event<bool> STOP_AUTO_TASK{"stop_auto_task"};
 // The player moved the role by hand, so the HUD's automatic doing of tasks stops.
