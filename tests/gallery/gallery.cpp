@@ -95,6 +95,14 @@ std::filesystem::path SourceFolder() {
       .parent_path();
 }
 
+// The panels that stand over the playing screen beside the HUD while the role plays on: the dungeons' and the tower's
+// panels, the scene tips, the countdowns and bars of a scene, the side strip of the next function. A player sees them
+// with the HUD, so their pictures are looked at whole, and one that lies on the tracker or the icons is a flaw.
+const std::set<std::string, std::less<>> kBesideTheHud = {
+    "BabelFubenInfo", "BiShaPreview", "Countdowns", "FubenCLSceneTip", "FubenTip",
+    "IndicatorBar",   "LianyuGuide",  "ShowExpTip", "TimedBars",
+};
+
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
 constexpr const char* kLookList = "tools/look_exceptions.txt";
 
@@ -322,11 +330,16 @@ void Gallery::CloseEverything() {
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
+  // The chat strip beside such a panel has a line, as there always is one in a world with others.
+  if (kBesideTheHud.contains(name)) {
+    Gm("@bot s1.紫烟 say 有人一起去打野猪王吗？");
+    Wait(1);
+  }
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   const char* folder = PictureFolder();
   if (folder && picture) SavePicture(std::string(folder) + "/" + name + ".png");
-  if (picture) Look(name);
+  if (picture) Look(name, kBesideTheHud.contains(name));
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -355,7 +368,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       reached_.insert("tab " + name + " " + kind);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
-      if (picture) Look(tab_picture);
+      if (picture) Look(tab_picture, kBesideTheHud.contains(name));
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
