@@ -438,6 +438,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "FashionTitleTipView",
     "FindreTip",
     "FirstChargeView",
+    "FubenCLSceneTip",
     "GmShopView",
     "GoldTurntable",
     "GuildInfoSubComm",
