@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
+#include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/chat/chat_data.h"
@@ -77,6 +78,14 @@ void ScrollIntoSight(const Node& button) {
     if (by != Vec2{}) list->jumpToPosition(list->getInnerPosition() + by);
     return;
   }
+}
+
+// A notice of the system hints that floats at the side of the screen, a rich text of its own layer that fades.
+bool FloatingNoticeShown() {
+  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(), [](const NodePtr& layer) {
+    return dynamic_cast<const XRichText*>(layer.get()) && layer->isVisible() && layer->getOpacity() > 16 &&
+           layer->getNumberOfRunningActions() > 0;
+  });
 }
 
 std::string TypeName(const View& view) {
@@ -286,6 +295,9 @@ bool Gallery::Show(const std::function<void()>& open) {
   // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
   // a few seconds before it flies to the head bar: it is not the screen's.
   RunUntil([this] { return !Find("capability_counter"); }, 10);
+  // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
+  // the player who pressed reads where it was pressed: it is not the screen's that opens next.
+  RunUntil([] { return !FloatingNoticeShown(); }, 5);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
@@ -366,6 +378,8 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     NoteOpenViews();
     if (is_tab) {
       reached_.insert("tab " + name + " " + kind);
+      // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
+      RunUntil([this] { return !Find("capability_counter"); }, 10);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));
