@@ -8,9 +8,17 @@
 namespace tavo::sandbox {
 namespace {
 
-// What a scripted player wears: two pieces and a few star souls.
-constexpr int kScriptedPieces[] = {1, 7401};
-constexpr int kScriptedStarSouls[] = {6601, 6602, 6615, 6628};
+// What a scripted player wears: a piece in every slot of its kit and of the handed-down set, the three luxury kinds,
+// the warm-blood pieces but the seal, a god-slaying blade, and star souls of three grades on the twelve seats.
+struct ScriptedPiece {
+  int item_id;
+  int hand_pos = 0;  // 1 for the right-hand ring or bracelet
+};
+constexpr ScriptedPiece kScriptedPieces[] = {{4},    {7005},    {7013}, {7023}, {7033}, {7033, 1}, {7043}, {7043, 1},
+                                             {7053}, {7063},    {7651}, {7652}, {7653}, {7654},    {7655}, {7655, 1},
+                                             {7656}, {7656, 1}, {7657}, {7658}, {1351}, {1401},    {1451}, {1001},
+                                             {1051}, {1101},    {1151}, {1201}, {1251}, {7401}};
+constexpr int kScriptedStarSouls[] = {6601, 6614, 6615, 6628, 6605, 6606, 6619, 6608, 6609, 6622, 6611, 6612};
 
 BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {
   BrowseRoleVo vo{.name = role.name, .guild_name = role.State<RoleFacts>().guild_name, .show_type = show_type};
@@ -38,7 +46,11 @@ void InstallBrowse(GameServer& server) {
     const std::string name = args.Text(0).empty() ? "s1.星河" : args.Text(0);
     if (server.FindRole(name)) return;
     Role& other = server.CreateRole(name, {{OBJ_ATTR::ACTOR_PROF, 2}, {OBJ_ATTR::CREATURE_LEVEL, 60}});
-    for (int item_id : kScriptedPieces) Wear(server, other, NewItem(server, item_id));
+    for (const ScriptedPiece& kit : kScriptedPieces) {
+      ItemDataWrapper piece = NewItem(server, kit.item_id);
+      piece.hand_pos = kit.hand_pos;
+      Wear(server, other, piece);
+    }
     for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
     Place beside = World::PlaceOf(asker);
     beside.tile.x += 2;

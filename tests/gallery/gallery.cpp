@@ -26,13 +26,17 @@
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_ctrl.h"
+#include "game/fashion/fashion_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
+#include "game/zs_vip/zs_vip_ctrl.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -468,6 +472,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "QuickBuy",
     "QuickTip",
     "RecycleDetail",
+    "RecycleShow",
     "RedDrilleTip",
     "ReplaceZhanwen",
     "RexueShenge",
@@ -532,6 +537,10 @@ class SampledGallery : public Gallery {
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
   void SearchForInvitees();     // the same, of no guild, to invite into the role's
+  void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
+  void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
+  void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
+  void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
 
  private:
   std::set<size_t> prepared_;
@@ -610,14 +619,17 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("CardHandlebook#(CardView|Descompose).*"),
        {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
         "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
+      // Star souls worn, spare ones, and the material that turns the worn orange one red from the third day on.
       {std::regex("CardHandlebook#Horoscope.*"),
-       {"@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5"}},
+       {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5", "@additem 6523 12"},
+       &SampledGallery::WearStarSouls},
       {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
       {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
-      // Pieces to resolve, and titles of its own.
+      // Appearances in the wardrobe, pieces to resolve, and titles of its own.
       {std::regex("Fashion#.*"),
        {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
-        "@title 1", "@title 3", "@title 101"}},
+        "@title 1", "@title 3", "@title 101"},
+       &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
@@ -675,6 +687,20 @@ const std::vector<Before>& WhatHappensBefore() {
       // One of the others asks to be the role's friend; the role looks the others up.
       {std::regex("Society_ApplyList"), {"@bots", "@bot s1.青锋 befriend"}},
       {std::regex("Society_SearchAdd"), {}, &SampledGallery::SearchForOthers},
+      // The god furnace's feed: weapons of the fifth and sixth circles in the bag, below the one of the seventh worn.
+      {.links = std::regex("GodFurnaceBackPackView"),
+       .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
+       .settle_seconds = 3},
+      // The role has bought the king road and walked it some way; the king road's own window, before, shows the
+      // door of a role that has not.
+      {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
+      // The dragon treasure is on: the role's plays have earned two openings of the first treasure, and two of the
+      // others have won from it.
+      {std::regex("TreasureJackpot"),
+       {"@actopen 62 3", "@dragonplays 6", "@dragonopens 1 2", "@dragonlog s1.紫烟 1 3", "@dragonlog s1.青锋 1 1"}},
+      // The experience dungeon's reward waits for a role that has come out of its run, as the challenge of its page
+      // took the role in.
+      {.links = std::regex("ShowRewardExp"), .requests = &SampledGallery::LeaveTheDungeon, .settle_seconds = 2},
   };
   return kBefore;
 }
@@ -741,6 +767,37 @@ void SampledGallery::GrabTheGuildEnvelope() {
 void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
 
 void SampledGallery::SearchForInvitees() { GuildCtrl::SearchGuildQualifiedPlayer("s1."); }
+
+void SampledGallery::PutOnAppearances() {
+  // 烈焰战袍, 烈焰幻武 and 寒霜真气, given apart from the pieces that the resolve pages list.
+  for (const int piece : {1496, 1504, 7303}) {
+    FashionCtrl::SendXingXiangGuan(Give(piece).series);
+    Wait(0.3);
+  }
+}
+
+void SampledGallery::RiseOnTheKingRoad() {
+  Gm("@kingroad 3 1 1");
+  Gm("@additem 6321 25");
+  Wait(0.5);
+  ZsVipCtrl::SendKingRoadReq(4, 1);
+  ZsVipCtrl::SendKingRoadReq(6, 4);
+}
+
+void SampledGallery::WearStarSouls() {
+  for (const int soul : {6613, 6602, 6603}) {
+    HoroscopeCtrl::PutOnConstellation(Give(soul).series);
+    Wait(0.3);
+  }
+  // The silver privilege opens the purple grids of the collection, and the first seat's keeps a spare one.
+  Gm("@privilege 1");
+  HoroscopeCtrl::CollectReq(Give(6601).series, 0, 0);
+}
+
+void SampledGallery::LeaveTheDungeon() {
+  const FubenData& fuben = FubenCtrl::Data();
+  if (fuben.IsInFuben()) FubenCtrl::OutFubenReq(fuben.GetFubenId());
+}
 
 void SampledGallery::ListOwnGoods() {
   ConsignCtrl::SendConsignItemReq(Give(2836, 3).series, 90);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/x_check_box.h"
 #include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_list_view.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_slider.h"
@@ -217,6 +219,7 @@ class Looker {
     LookOffScreen();
     LookEmptyLists();
     LookGroups();
+    LookListRows();
     return std::move(flaws_);
   }
 
@@ -481,6 +484,72 @@ class Looker {
       }
       if (selected.size() > 1) Add(LookKind::Selected, *selected[0], selected[1]->path, selected[1]->box);
       if (selected.empty()) Add(LookKind::Selected, *toggles[0], "none", {});
+    }
+  }
+
+  // A frame drawn round the plate of a row, as a list marks the row that is chosen: solid at its edge, clear in its
+  // middle, and over the whole plate.
+  static bool Frames(const Drawn& frame, const Drawn& plate) {
+    if (frame.shape != Shape::Picture || &frame == &plate ||
+        Area(frame.box.Intersection(plate.box)) < kWhole * Area(plate.box)) {
+      return false;
+    }
+    const Vec2 middle = frame.box.Center();
+    if (AlphaAt(frame, middle).value_or(255) >= kOpaque) return false;
+    // Its rim, within a few pixels of its edge, past the glow that may lie outside it.
+    for (float x = frame.box.x + 0.5f; x < frame.box.x + 12 && x < middle.x; ++x) {
+      if (AlphaAt(frame, {x, middle.y}).value_or(0) >= kOpaque) return true;
+    }
+    return false;
+  }
+
+  // The rows of a list that stand on pictures of one name but for an ending of "_normal" or "_select" are drawn as
+  // tabs: two lit is a flaw, and so is none lit where no frame marks a chosen row either.
+  void LookListRows() {
+    static const std::regex kState(R"(^(.*)_(normal|select)(\.[a-z]+)?$)");
+    for (const Drawn& drawn : drawn_) {
+      const auto* list = dynamic_cast<const XListView*>(drawn.node);
+      if (!list || drawn.shape != Shape::List || list->getItemCount() < 2) continue;
+      struct Rows {
+        std::vector<const Drawn*> lit;
+        int plain = 0;
+      };
+      std::map<std::string, Rows> states;
+      bool framed = false;
+      for (int i = 0; i < list->getItemCount(); ++i) {
+        const Node* row = list->getItem(i).get();
+        std::vector<const Drawn*> pictures;
+        for (const Drawn& picture : drawn_) {
+          if (picture.shape == Shape::Picture && IsAncestor(row, picture.node)) pictures.push_back(&picture);
+        }
+        for (const Drawn* frame : pictures) {
+          framed = framed || std::ranges::any_of(pictures, [&](const Drawn* plate) { return Frames(*frame, *plate); });
+        }
+        std::map<std::string, const Drawn*> lit;
+        std::set<std::string> plain;
+        for (const Drawn* picture_of : pictures) {
+          const Drawn& picture = *picture_of;
+          const auto* image = dynamic_cast<const XImage*>(picture.node);
+          const std::string path = image ? image->getTexturePath() : std::string();
+          std::smatch match;
+          if (!std::regex_match(path, match, kState)) continue;
+          if (match[2] == "select") {
+            lit.emplace(match[1], &picture);
+          } else {
+            plain.insert(match[1]);
+          }
+        }
+        for (const auto& [stem, picture] : lit) states[stem].lit.push_back(picture);
+        for (const std::string& stem : plain) {
+          if (!lit.contains(stem)) ++states[stem].plain;
+        }
+      }
+      for (const auto& [stem, rows] : states) {
+        if (rows.lit.size() > 1 && rows.plain > 0) {
+          Add(LookKind::Selected, *rows.lit[0], rows.lit[1]->path, rows.lit[1]->box);
+        }
+        if (rows.lit.empty() && rows.plain > 1 && !framed) Add(LookKind::Selected, drawn, "none", {});
+      }
     }
   }
 

@@ -254,6 +254,29 @@ const std::vector<Screen>& Screens() {
          groups.back()->SetToggleList({Button(root, "day0", {300, 100}), Button(root, "day1", {400, 100})});
        },
        {"selected root/day0 none", "selected root/tab_1 root/tab_2", "selected root/type0 none"}},
+      {"the rows of lists drawn as tabs: none lit, two lit, one lit, and none lit but one framed",
+       [](Node& root, Groups&) {
+         const auto tabs = [&](const std::string& name, Vec2 at, std::vector<std::string> states) {
+           auto list = root.addChild(XListView::create());
+           list->setName(name);
+           list->setContentSize({200, 200});
+           list->setPosition(at);
+           for (size_t i = 0; i < states.size(); ++i) {
+             auto row = XLayout::create(200, 50);
+             row->setName("item_" + std::to_string(i + 1));
+             Picture(*row, "img_bg", states[i], {100, 25}, Size{160, 40});
+             Label(*row, "lbl", "第" + std::to_string(i + 1) + "页", {100, 25});
+             list->pushBackItem(row);
+           }
+           return list;
+         };
+         tabs("unlit", {100, 500}, {"tab_normal", "tab_normal", "tab_normal"});
+         tabs("twice", {400, 500}, {"tab_select", "tab_normal", "tab_select"});
+         tabs("once", {700, 500}, {"tab_normal", "tab_select", "tab_normal"});
+         auto framed = tabs("framed", {1000, 500}, {"tab_normal", "tab_normal", "tab_normal"});
+         Picture(*framed->getItem(1), "img_frame", "ring", {100, 25}, Size{170, 48});
+       },
+       {"selected root/twice/Node/item_1/img_bg root/twice/Node/item_3/img_bg", "selected root/unlit none"}},
       {"raw texts",
        [](Node& root, Groups&) {
          Label(root, "lbl_key", "Language::Bag::Title", {300, 700});
@@ -300,6 +323,7 @@ class Look : public testing::Test, protected TestEngine {
     assets.AddPicture("btn", 80, 40);
     assets.AddPicture("tab", 80, 40, {120, 90, 60, 255});
     assets.AddPicture("tab_select", 80, 40, {200, 120, 60, 255});
+    assets.AddPicture("tab_normal", 80, 40, {120, 90, 60, 255});
     assets.AddPicture("plate", 40, 40);
     Bitmap ring(40, 40, {0, 0, 0, 0});
     for (int y = 0; y < 40; ++y) {

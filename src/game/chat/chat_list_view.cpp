@@ -1,6 +1,7 @@
 #include "game/chat/chat_list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/format.h"
@@ -24,6 +25,11 @@ constexpr float kListMargin = 5;
 constexpr float kListSpacing = 5;
 
 bool IsAudio(const ChatMsgInfo& line) { return line.content_type == CHAT_CONTENT_TYPE::AUDIO; }
+
+// A speaker line stands further in, and wraps that much sooner, so that it ends inside its strip as other lines do.
+float LeftInset(const ChatMsgInfo& line) {
+  return line.channel_type == CHANNEL_TYPE::SPEAKER ? kSpeakerIndent : kTextInset;
+}
 
 // A guild line names its sender's post, unless that is a common member's.
 std::string PositionMark(const ChatMsgInfo& line) {
@@ -78,6 +84,7 @@ std::string ChatItemRender::LineMarkup(const ChatMsgInfo& line) {
 void ChatItemRender::OnFlush(const ChatMsgPtr& line) {
   if (!line || line->msg_id == msg_id_) return;
   msg_id_ = line->msg_id;
+  rich_->setContentSize({width_ - LeftInset(*line), 0});
   RichTextUtil::ParseRichText(rich_, LineMarkup(*line), kFontSize, CHANNEL_COLOR(line->channel_type));
   rich_->refreshView();
   UpdateLayout(*line);
@@ -91,8 +98,8 @@ void ChatItemRender::UpdateLayout(const ChatMsgInfo& line) {
     SetContentSize({width_, height});
     owner_.OnItemHeightChange();
   }
-  rich_->setContentSize({width_ - kTextInset, height});
-  rich_->setPosition({line.channel_type == CHANNEL_TYPE::SPEAKER ? kSpeakerIndent : kTextInset, height});
+  rich_->setContentSize({width_ - LeftInset(line), height});
+  rich_->setPosition({LeftInset(line), height});
 }
 
 void ChatItemRender::UpdateRecord(const ChatMsgPtr& line) {
@@ -136,8 +143,14 @@ std::shared_ptr<XListView> ChatListView::Create(Vec2 at, Size size) {
   list_->setMargin(kListMargin);
   list_->setItemsInterval(kListSpacing);
   list_->addListEventListener([this](XListView&, XuiListEventType type, int) {
-    if (type == XuiListEventType::Began) pressed_ = true;
+    // A finger on the list takes it where the reader wants: a jump that a row's growth left waiting is dropped.
+    if (type == XuiListEventType::Began) {
+      pressed_ = true;
+      follow_bottom_ = false;
+    }
     if (type == XuiListEventType::Ended || type == XuiListEventType::Canceled) pressed_ = false;
+    // Rows that grew as their lines were drawn keep the newest line in view, as the list showed it before.
+    if (type == XuiListEventType::Refresh && std::exchange(follow_bottom_, false)) list_->jumpToBottom();
     ShowWholeRows();
   });
   return list_;
@@ -200,7 +213,9 @@ void ChatListView::MoveFrontToLast(int count) {
 }
 
 void ChatListView::OnItemHeightChange() {
-  if (list_) list_->requestRefreshView();
+  if (!list_) return;
+  if (!pressed_ && !locked_ && list_->getInnerPosition().y >= 0) follow_bottom_ = true;
+  list_->requestRefreshView();
 }
 
 void ChatListView::RefreshItems() {

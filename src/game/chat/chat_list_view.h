@@ -94,6 +94,7 @@ class ChatListView {
   bool pressed_ = false;
   bool locked_ = false;
   bool step_ = true;
+  bool follow_bottom_ = false;  // the list was at its newest line when a row grew
   bool whole_rows_ = false;
 };
 

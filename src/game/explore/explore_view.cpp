@@ -116,10 +116,12 @@ void ExploreView::FlushTabbar() {
     FlushRemind(position);
   }
   if (any_open) return;
-  // A page outside the tabs (the progress, the exchange, the swap) stands on its own, and no tab is lit.
+  // A page outside the tabs (the progress, the exchange, the swap) belongs to the draws, whose points and stages it
+  // shows: the draw page's tab stays lit over it.
   for (const auto& page : pages_) {
     if (page->GetViewDef() && page->GetViewDef()->IsOpen()) {
-      ui_->tabbar.ChangeToIndex(kNoIndex);
+      const auto home = std::ranges::find(show_list_, &ViewDef("Explore#Xunbao"), &ExploreTab::view_def);
+      ui_->tabbar.ChangeToIndex(home != show_list_.end() ? static_cast<int>(home - show_list_.begin()) : kNoIndex);
       return;
     }
   }

@@ -109,6 +109,8 @@ class GuildActItemRender : public Render<GuildActEntry> {
     SetShown("img_act_pic", open);
     SetShown("rich_act_info", open);
     SetShown("lbl_rewards_title", open);
+    // The entry still to come offers nothing to go to.
+    SetShown("btn_enter_act", open);
     if (!open) return;
     SetImage("lbl_act_name", ResPath::GetGuild("guild_act_" + std::to_string(entry.index)));
     SetImageLater("img_act_pic", ResPath::GetBigPainting("guild_activity_bg" + std::to_string(entry.index), true));

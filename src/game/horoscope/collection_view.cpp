@@ -63,6 +63,9 @@ class CollectRender : public CollectCellBase {
     SetText("text_name", "");
     SetShown("img_icon", true);
     SetImage("img_icon", ResPath::GetCommon(PrivilegeData::IsTeQuan(CardOf(row.index)) ? "common_add" : "cell_unopen"));
+    // On the item cell's corner, inside the cell's share of its grid's page.
+    const Placeholder& spot = Ph("ph_cell");
+    XUI::AddRemingTip(GetView(), {.position = Vec2(spot.x + spot.w / 2 - 6, spot.y + spot.h / 2 - 6)});
     XUI::UpdateReimd(GetView(), BagFitsOpenBlock());
     if (!row.item) return;
     SetShown("img_icon", false);

@@ -10,7 +10,6 @@
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
-#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/frame/common_ctrl.h"
 #include "game/horoscope/horoscope_ctrl.h"
@@ -21,6 +20,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/cost_line.h"
+#include "game/widgets/top_level_text.h"
 #include "gameui/common/open_cond_show.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/progress_bar.h"
@@ -213,17 +213,8 @@ void HoroscopeMainView::LoadCallBack() {
   SetShown("img_synthesis_red", false);
   SetShown("img_xinghun_tip100", false);
 
-  const auto beside = [this](const char* button) {
-    const NodePtr node = Get(button);
-    auto text = XUI::CreateText(node->getPosition(), {300, 30}, TextHAlignment::Center, Language::Common::AlreadyTopLv,
-                                22, COLOR3B::RED, TextVAlignment::Center);
-    text->setAnchorPoint({0.5, 0.5});
-    text->setVisible(false);
-    node->getParent()->addChild(text);
-    return text;
-  };
-  ui_->top_text = beside("btn_1");
-  ui_->syn_top_text = beside("btn_synthesis");
+  ui_->top_text = TopLevelText(*this, "btn_1", "lbl_top_strengthen");
+  ui_->syn_top_text = TopLevelText(*this, "btn_synthesis", "lbl_top_synthesis");
 
   ShowIndexFlush(false);
   OnClick("btn_1", [this] { OnQHBtnClick(); });

@@ -24,6 +24,12 @@ MainRoleVo& Record() { return GameVoManager::Instance().GetMainRoleVo(); }
 
 bool HasCustomPortrait() { return Record().avatar_key_big != 0 && Record().avatar_key_small != 0; }
 
+// The role's portrait in the big size: its photo, or the default head of its profession and sex.
+void ShowPortrait(XImage& image, uint32_t role_id) {
+  const RoleData& role = RoleData::Instance();
+  AvatarManager::Instance().UpdateAvatarImg(image, role_id, role.GetProf(), true, std::nullopt, role.GetSex());
+}
+
 }  // namespace
 
 ChangeHeadView::ChangeHeadView() {
@@ -44,7 +50,7 @@ void ChangeHeadView::LoadCallBack() {
 
 void ChangeHeadView::ShowIndexCallBack(int) {
   const MainRoleVo& vo = Record();
-  AvatarManager::Instance().UpdateAvatarImg(*Get<XImage>("img_head"), vo.role_id, RoleData::Instance().GetProf(), true);
+  ShowPortrait(*Get<XImage>("img_head"), vo.role_id);
   SetEnterEnabled(false);
   Flush();
 }
@@ -87,7 +93,7 @@ void ChangeHeadView::OnDefaultAvatarHandler() {
 void ChangeHeadView::ResetToDefaultAvatar() {
   MainRoleVo& vo = Record();
   AvatarManager::Instance().SetAvatarKey(vo.role_id, 0, 0);
-  AvatarManager::Instance().UpdateAvatarImg(*Get<XImage>("img_head"), vo.role_id, RoleData::Instance().GetProf(), true);
+  ShowPortrait(*Get<XImage>("img_head"), vo.role_id);
   RoleCtrl::SendSetAvatarTimeStamp(0, 0);
   RoleData::Instance().SetMainRoleVoValue(&MainRoleVo::avatar_key_big, 0);
   RoleData::Instance().SetMainRoleVoValue(&MainRoleVo::avatar_key_small, 0);
@@ -141,7 +147,7 @@ void ChangeHeadView::UploadCallback(const std::string& url, const std::string& p
     AvatarManager::Instance().SetAvatarKey(role_id, key_big, key_small);
     RoleData::Instance().SetMainRoleVoValue(&MainRoleVo::avatar_key_big, key_big);
     RoleData::Instance().SetMainRoleVoValue(&MainRoleVo::avatar_key_small, key_small);
-    AvatarManager::Instance().UpdateAvatarImg(*Get<XImage>("img_head"), role_id, RoleData::Instance().GetProf(), true);
+    ShowPortrait(*Get<XImage>("img_head"), role_id);
   }
   Flush();
 }

@@ -581,7 +581,7 @@ TEST_F(EventPages, TheLinksLeadOnAndCloseTheWindowButTheServerWideBoss) {
 
   auto& boss = Show<WholeNationView>(4, 116);
   EXPECT_TRUE(boss.Boss().has_value());
-  EXPECT_TRUE(TextOf(boss, "lbl_activity_90_time").starts_with("等待")) << TextOf(boss, "lbl_activity_90_time");
+  EXPECT_TRUE(TextOf(boss, "lbl_activity_90_time").starts_with("剩余时间：")) << TextOf(boss, "lbl_activity_90_time");
   auto& showcase = Show<Act_53_View>(4, 53);
   ASSERT_TRUE(showcase.Boss().has_value());
   const Placeholder* spot = showcase.FindPh("ph_boss_pos");

@@ -151,6 +151,12 @@ TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsAndAnEmptyTab
   EXPECT_EQ(shop.TabIndex(), 3);
   EXPECT_FALSE(shop.ShownGoods()) << "an empty tab keeps nothing of the last one";
   EXPECT_FALSE(Enabled("btn_buy"));
+  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands beside 暂无商品";
+  EXPECT_FALSE(Visible("lbl_all_price"));
+  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
+  Tap("tab_2");
+  Wait(0.5);
+  EXPECT_TRUE(Visible("btn_buy"));
   ViewDef("GmShopView").Close();
   Wait(0.5);
   ViewDef("GmShopView").Open();

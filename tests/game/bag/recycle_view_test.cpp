@@ -242,6 +242,9 @@ TEST_F(RecycleWindow, WhatARecycleGaveIsShownOneItemAfterAnother) {
   EXPECT_EQ(Bag().GetAllMyWordXunBaoRecord().size(), 1u);
 }
 
+// The pills that a recycle gave, shown one after another; the first of them.
+GALLERY(RecycleShow) { BagCtrl::Instance().OpenItemShow({.item_id = 5937, .num = 3}, false); }
+
 // Two pieces of the recycle page marked: what they bring, plainly or doubled.
 GALLERY(RecycleDetail) {
   Give(kNoviceSword);

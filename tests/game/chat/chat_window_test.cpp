@@ -1,6 +1,8 @@
 #include "base/clock.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
+#include "engine/widgets/x_list_view.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_view.h"
@@ -217,6 +219,28 @@ TEST_F(ChatWindow, AnotherWindowsPaneShowsEveryPrivateLine) {
   EXPECT_EQ(ChatCtrl::GetEditTextByCurPanel(), pane->GetInputEdit()) << "an item's show goes into the open pane";
   ViewDef("Society").Close();
   Wait(0.3);
+}
+
+// The strip follows its newest speaker line as the rows grow to their lines, and a line wraps before the strip's edge.
+TEST_F(ChatWindow, TheSpeakerStripShowsItsNewestLineWholeWithinItsEdges) {
+  for (int i = 0; i < 3; ++i) Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "出售极品装备，有意者私聊，价格面议"));
+  OpenLink("Chat#World");
+  Wait(1);
+  ChatListView& strip = *View().GetSpeakerList();
+  ASSERT_EQ(strip.GetCount(), 3);
+  const Rect box = strip.GetView()->getWorldBoundingBox();
+  const Rect newest = strip.GetItemAt(3)->GetView()->getWorldBoundingBox();
+  EXPECT_GT(newest.height, ChatItemRender::DefH) << "the line wraps";
+  EXPECT_GE(newest.y, box.y) << "the newest line is in view whole";
+  EXPECT_LE(newest.Top(), box.Top());
+  for (int i = 1; i <= strip.GetCount(); ++i) {
+    for (const NodePtr& child : strip.GetItemAt(i)->GetView()->getChildren()) {
+      const auto rich = std::dynamic_pointer_cast<XRichText>(child);
+      if (!rich) continue;
+      const float wrap = rich->convertToWorldSpace({}).x + rich->getContentSize().width;
+      EXPECT_LE(wrap, box.Right()) << "row " << i << " wraps past the strip";
+    }
+  }
 }
 
 TEST_F(ChatWindow, AFullListTakesNewLinesByRecyclingItsFirstRows) {

@@ -181,6 +181,24 @@ TEST_F(Hunt, TheWindowSelectsThePagesTabAndItsWarehouseTabTakesTheFlights) {
   EXPECT_THAT(ShownPictures(*storage), testing::Contains("btn_title_3_2"));
 }
 
+// The pages without a tab of their own belong to the draws: the draw page's tab is lit over each, and a tap on it goes
+// back to the draws.
+TEST_F(Hunt, APageWithoutATabLightsTheDrawPagesTab) {
+  for (const char* page : {"Explore#Exchange", "Explore#Swap", "Explore#Fullserpro", "Explore#PrizeInfo"}) {
+    ViewDef(page).Open();
+    Wait(1);
+    ASSERT_TRUE(ViewDef(page).IsOpen()) << page;
+    for (int tab = 1; tab <= 4; ++tab) {
+      const std::string title = tab == 2 ? "btn_title_2" : Format("btn_title_%d_2", tab);
+      EXPECT_THAT(ShownPictures(*Find(Format("ph_list/item_%d", tab))), testing::Contains(title)) << page;
+    }
+  }
+  Tap("ph_list/item_2");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Explore#Xunbao").IsOpen());
+  EXPECT_FALSE(ViewDef("Explore#PrizeInfo").IsOpen());
+}
+
 TEST_F(Hunt, ADrawWithoutAnAwardCountsAndFliesNothing) {
   ViewDef("Explore#Xunbao").Open();
   Wait(0.5);

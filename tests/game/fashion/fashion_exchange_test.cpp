@@ -117,6 +117,10 @@ TEST_F(FashionExchange, EachKindsTabOpensOnItsOwnGroup) {
     ASSERT_NE(page, nullptr) << link;
     EXPECT_EQ(page->Group(), group) << link;
     EXPECT_EQ(page->Entry(), 1) << link;
+    // The tree's name heads its groups: it is not drawn as one chosen beside the chosen group.
+    const std::vector<std::string> tree = ShownPictures(*Find("ph_scroll_list"));
+    EXPECT_EQ(std::ranges::count(tree, "toggle_122_select"), 0) << link;
+    EXPECT_EQ(std::ranges::count(tree, "cell_select_bg"), 1) << link;
   }
   EXPECT_THAT(Texts(), testing::Not(Has("青云幻武")));
 }

@@ -354,8 +354,8 @@ TEST_F(GuildWindow, TheThirdActivityIsNotOpenYet) {
   Wait(2);
   EXPECT_TRUE(Find("ph_guild_act_list/item_3/not_opend"));
   EXPECT_FALSE(Find("ph_guild_act_list/item_1/not_opend"));
-  Tap("ph_guild_act_list/item_3/btn_enter_act");
-  EXPECT_TRUE(ViewDef("Guild#InifView#GuildActivity").IsOpen()) << "its button does nothing";
+  EXPECT_FALSE(Find("ph_guild_act_list/item_3/btn_enter_act")) << "it offers nothing to go to";
+  EXPECT_TRUE(Find("ph_guild_act_list/item_1/btn_enter_act"));
   Shot("guild_activity");
 }
 

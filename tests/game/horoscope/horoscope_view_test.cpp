@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
@@ -48,6 +49,22 @@ class StarSoulWindow : public PlayingTest {
     std::string shown;
     for (const auto& [x, c] : digits) shown += c;
     return shown;
+  }
+  // Whether no picture drawn after the node lies over its middle, so that a player sees it.
+  bool DrawnOnTop(const NodePtr& node) {
+    const Vec2 middle = node->getWorldBoundingBox().Center();
+    bool after = false;
+    bool covered = false;
+    const auto walk = [&](const auto& self, const NodePtr& at) -> void {
+      if (!at->isVisible()) return;
+      if (at == node) after = true;
+      if (after && at != node && std::dynamic_pointer_cast<XImage>(at) && at->getWorldBoundingBox().Contains(middle)) {
+        covered = true;
+      }
+      for (const NodePtr& child : at->getChildren()) self(self, child);
+    };
+    walk(walk, HandleRenderUnit().GetUiNode());
+    return after && !covered;
   }
   static int WornId(int seat) {
     const ItemRef worn = HoroscopeData::GetConstellationData(seat);
@@ -122,6 +139,7 @@ TEST_F(StarSoulWindow, SynthesisOffersTheNextGradeForItsMaterial) {
   Wait(0.5);
   EXPECT_EQ(WornId(0), kOrange0);
   EXPECT_THAT(Texts(), Has("已达最高等级")) << "the orange row opens on a later day";
+  EXPECT_TRUE(DrawnOnTop(Find("已达最高等级"))) << "over the panel, not under it";
 }
 
 TEST_F(StarSoulWindow, TheSuitTipShowsThisLevelAndTheNext) {

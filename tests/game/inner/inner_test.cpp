@@ -168,9 +168,23 @@ TEST_F(InnerPower, ThePillsAppearOnThePageWhenItsLevelOpensThem) {
   EXPECT_TRUE(Find("layout_equip_0/img_remind_flag")) << "the bag's pill fits its slot";
 }
 
-// The pill tip belongs to the page, as when a slot of it is tapped. It opens at inner level 5.
+// The pill tip belongs to the page, as when a slot of it is tapped. It opens at inner level 5, which the role reaches
+// as a player does, and has injected pills of the first kind with more in the bag.
 GALLERY(InnerTip) {
-  ViewDef("InnerTip").v_open_cond.clear();
+  if (InnerData::GetLevel() < 5) {
+    Gm("@addmoney 0 100000");
+    Gm("@additem 6331 15");  // one for the first level, two for the second, and so on
+    InnerCtrl::SendInnerOneKeyUpReq();
+    Wait(1);
+  }
+  if (InnerData::Instance().GetEquipNum(0) == 0) {
+    Give(kShaYuDan, 6);
+    for (int pill = 0; pill < 3; ++pill) {
+      InnerCtrl::SendInnerEquipReq(BagData::Instance().GetOneItem(kShaYuDan)->series);
+      Wait(0.3);
+    }
+  }
+  DismissItemOffers();
   ViewDef("Role#Inner").Open();
   Wait(1);
   InnerCtrl::Instance().OpenInnerTip(0);

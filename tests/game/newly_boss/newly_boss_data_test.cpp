@@ -73,13 +73,14 @@ TEST_F(BossHallData, TheDevilTokenIsDueAnIntervalAfterItsStart) {
 }
 
 TEST_F(BossHallData, FieldBossesMergeRunsOfOneName) {
-  const auto list = NewlyBossData::GetFieldBossData(3);
+  // The gold bosses: 黄金魔君 in two scenes, then 黄金巨魔.
+  const auto list = NewlyBossData::GetFieldBossData(17);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].cfg->BossName, "蛮荒兽神");
+  EXPECT_EQ(list[0].cfg->BossName, "黄金魔君");
   EXPECT_EQ(list[0].item.size(), 2u) << "both lines of the name";
-  EXPECT_EQ(list[0].boss_state, kBossUnmet);
   EXPECT_EQ(list[1].index, 2);
   EXPECT_EQ(list[1].order_index, 3) << "the flag is the row's, past the merged one";
+  EXPECT_EQ(NewlyBossData::GetFieldBossData(3).size(), 3u) << "the secret realm's bosses bear three names";
 
   const auto scrolls = NewlyBossData::GetMysticalCfgData();
   ASSERT_EQ(scrolls.size(), 2u);

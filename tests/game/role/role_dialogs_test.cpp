@@ -3,9 +3,11 @@
 
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
+#include "engine/widgets/x_image.h"
 #include "game/common/game_vo_manager.h"
 #include "game/role/change_head_view.h"
 #include "game/role/role_ctrl.h"
+#include "game/role/role_data.h"
 #include "game/role/role_rename.h"
 #include "game/role/role_strings.h"
 #include "host/device_bridge.h"
@@ -62,6 +64,13 @@ class PortraitWindow : public PlayingTest {
 };
 
 TEST_F(PortraitWindow, APhotoIsUploadedAndBecomesThePortrait) {
+  View().Open();
+  Wait(0.5);
+  const RoleData& me = RoleData::Instance();
+  EXPECT_EQ(dynamic_cast<XImage&>(*Find("img_head")).getTexturePath(),
+            AvatarManager::GetDefAvatar(me.GetProf(), true, me.GetSex()))
+      << "without a photo the preview is the default head of the role's profession and sex";
+  View().Close();
   OpenAndPick();
   Shot("portrait_picked");
   TestNet net;

@@ -56,7 +56,7 @@ inline constexpr char FanLiRecord_3[] = "{color;cccccc;%s}";
 inline constexpr char Text19[] = "我";
 // Before the rebate wheel's time left: the chat's word, kept apart from the event pages' own text of the same name.
 namespace Boards {
-inline constexpr char Wait[] = "等待";
+inline constexpr char Wait[] = "剩余时间：";
 }  // namespace Boards
 
 // The gold rotary table: a jackpot win (red ×2, name, red ×2, percent, item, red, amount, item), a cumulative

@@ -53,7 +53,7 @@ inline constexpr char Yuanbao[] = "元宝";
 inline constexpr char Diamonds[] = "钻石";
 inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
 // The lucky draw (act 45).
-inline constexpr char Wait[] = "等待";
+inline constexpr char Wait[] = "剩余时间：";
 inline constexpr char SpendMore[] = "再消费%s%s，即可获得一次抽奖机会！";
 // The super-value wheel (act 78).
 inline constexpr char PointsShort[] = "积分不足";

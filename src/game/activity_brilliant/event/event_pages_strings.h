@@ -10,7 +10,7 @@
 namespace tavo::Language::ActivityBrilliant {
 
 // The server-wide boss's time left follows it, as the chat's send button has it.
-inline constexpr char BossWait[] = "等待";
+inline constexpr char BossWait[] = "剩余时间：";
 
 // The growth competitions.
 inline constexpr char JingJiReach[] = "达到{color;%s;%s}";
