@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
+#include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/chat/chat_data.h"
@@ -83,6 +84,14 @@ void ScrollIntoSight(const Node& button) {
   }
 }
 
+// A notice of the system hints that floats at the side of the screen, a rich text of its own layer that fades.
+bool FloatingNoticeShown() {
+  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(), [](const NodePtr& layer) {
+    return dynamic_cast<const XRichText*>(layer.get()) && layer->isVisible() && layer->getOpacity() > 16 &&
+           layer->getNumberOfRunningActions() > 0;
+  });
+}
+
 std::string TypeName(const View& view) {
   int status = 0;
   const char* mangled = typeid(view).name();
@@ -98,6 +107,14 @@ std::filesystem::path SourceFolder() {
   return std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data")
       .parent_path();
 }
+
+// The panels that stand over the playing screen beside the HUD while the role plays on: the dungeons' and the tower's
+// panels, the scene tips, the countdowns and bars of a scene, the side strip of the next function. A player sees them
+// with the HUD, so their pictures are looked at whole, and one that lies on the tracker or the icons is a flaw.
+const std::set<std::string, std::less<>> kBesideTheHud = {
+    "BabelFubenInfo", "BiShaPreview", "Countdowns", "FubenCLSceneTip", "FubenTip",
+    "IndicatorBar",   "LianyuGuide",  "ShowExpTip", "TimedBars",
+};
 
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
 constexpr const char* kLookList = "tools/look_exceptions.txt";
@@ -282,6 +299,9 @@ bool Gallery::Show(const std::function<void()>& open) {
   // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
   // a few seconds before it flies to the head bar: it is not the screen's.
   RunUntil([this] { return !Find("capability_counter"); }, 10);
+  // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
+  // the player who pressed reads where it was pressed: it is not the screen's that opens next.
+  RunUntil([] { return !FloatingNoticeShown(); }, 5);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
@@ -326,11 +346,16 @@ void Gallery::CloseEverything() {
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
+  // The chat strip beside such a panel has a line, as there always is one in a world with others.
+  if (kBesideTheHud.contains(name)) {
+    Gm("@bot s1.紫烟 say 有人一起去打野猪王吗？");
+    Wait(1);
+  }
   RememberPlainGame();
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   const char* folder = PictureFolder();
   if (folder && picture) SavePicture(std::string(folder) + "/" + name + ".png");
-  if (picture) Look(name);
+  if (picture) Look(name, kBesideTheHud.contains(name));
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -357,9 +382,11 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     NoteOpenViews();
     if (is_tab) {
       reached_.insert("tab " + name + " " + kind);
+      // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
+      RunUntil([this] { return !Find("capability_counter"); }, 10);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
-      if (picture) Look(tab_picture);
+      if (picture) Look(tab_picture, kBesideTheHud.contains(name));
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
@@ -429,6 +456,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "FashionTitleTipView",
     "FindreTip",
     "FirstChargeView",
+    "FubenCLSceneTip",
     "GmShopView",
     "GoldTurntable",
     "GuildInfoSubComm",

@@ -30,6 +30,9 @@ constexpr int kFaint = 16;
 // A picture hides a text where this share of the points sampled over it is this opaque.
 constexpr int kOpaque = 128;
 constexpr float kHidingShare = 0.5f;
+// A panel of another root, such as a dungeon's panel over the HUD, lies on a text where it is this opaque: a shade that
+// darkens what lies under it is the panel's, and the text under it is seen through it, dimmed and crossed.
+constexpr int kShade = 64;
 constexpr float kWhole = 0.9f;
 // Smaller lists are strips of a few icons, not lists that a player reads.
 constexpr float kSmallestList = 40;
@@ -147,8 +150,8 @@ std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
   return bitmap.at(x, y).a;
 }
 
-// How much of an area the picture covers, by points on a grid over it.
-float CoveredShare(const Drawn& picture, const Rect& area) {
+// How much of an area the picture covers, by points on a grid over it, where it is at least so opaque.
+float CoveredShare(const Drawn& picture, const Rect& area, int opaque = kOpaque) {
   constexpr int kAcross = 6;
   constexpr int kUp = 3;
   int covered = 0;
@@ -158,7 +161,7 @@ float CoveredShare(const Drawn& picture, const Rect& area) {
       const Vec2 point = {area.x + area.width * (i + 0.5f) / kAcross, area.y + area.height * (j + 0.5f) / kUp};
       if (!picture.shown.Contains(point)) continue;
       ++sampled;
-      if (AlphaAt(picture, point).value_or(0) >= kOpaque) ++covered;
+      if (AlphaAt(picture, point).value_or(0) >= opaque) ++covered;
     }
   }
   return sampled == 0 ? 0 : static_cast<float>(covered) / kAcross / kUp;
@@ -414,10 +417,13 @@ class Looker {
         if (!options_.across_roots && text.root != over.root) continue;
         if (over.shape == Shape::Text) {
           Add(LookKind::Overlap, text, over.path, over.box);
-        } else if ((over.shape == Shape::Picture || over.shape == Shape::Button) && !IsBlocker(over) &&
-                   !Inside(text.shown, over.shown) &&
-                   CoveredShare(over, text.shown.Intersection(over.shown)) >= kHidingShare) {
-          Add(LookKind::Under, text, over.path, over.box);
+        } else if ((over.shape == Shape::Picture || over.shape == Shape::Button) && !IsBlocker(over)) {
+          const Rect meet = text.shown.Intersection(over.shown);
+          // A shade of another root lies on a text that it covers whole too, since the text shows through it.
+          const bool shades = text.root != over.root && CoveredShare(over, meet, kShade) >= kHidingShare;
+          if (shades || (!Inside(text.shown, over.shown) && CoveredShare(over, meet) >= kHidingShare)) {
+            Add(LookKind::Under, text, over.path, over.box);
+          }
         }
       }
     }

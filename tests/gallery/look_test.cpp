@@ -332,6 +332,8 @@ class Look : public testing::Test, protected TestEngine {
       }
     }
     assets.pictures["ring"] = {ring};
+    // A dark plate that a panel lays under its texts, through which what lies below still shows.
+    assets.AddPicture("shade", 40, 40, {0, 0, 0, 112});
   }
 };
 
@@ -382,6 +384,25 @@ TEST_F(Look, APanelOfAnotherRootCountsOnlyWhereRootsAreLookedAtTogether) {
   };
   EXPECT_THAT(keys(true), testing::ElementsAre("under hud/lbl_task notice/panel"));
   EXPECT_THAT(keys(false), testing::IsEmpty());
+}
+
+// A dungeon's panel on its see-through shade over the HUD's online timer: the timer shows through it, crossed by the
+// panel's edge or whole within it. The panel's own texts on its shade, and a shade of the HUD's own, are no flaw.
+TEST_F(Look, AShadeOfAnotherRootLiesOnTheTextsItCrosses) {
+  auto hud = Add(XLayout::create(1380, 768), {0, 0});
+  hud->setName("hud");
+  Label(*hud, "lbl_online_countdown", "00:29:06", {300, 380});
+  Label(*hud, "lbl_online", "在线", {420, 380});
+  Label(*hud, "lbl_task", "[升级]试练关卡(可前往)", {120, 200});
+  Picture(*hud, "shade_of_its_own", "shade", {120, 200}, Size{260, 60});
+  auto panel = Add(XLayout::create(1380, 768), {0, 0});
+  panel->setName("panel");
+  Picture(*panel, "img9_shade", "shade", {450, 380}, Size{300, 240});
+  Label(*panel, "lbl_wave", "当前波数：", {450, 400});
+  std::vector<std::string> keys;
+  for (const LookFlaw& flaw : LookAt({hud.get(), panel.get()})) keys.push_back(flaw.Key());
+  EXPECT_THAT(keys, testing::UnorderedElementsAre("under hud/lbl_online_countdown panel/img9_shade",
+                                                  "under hud/lbl_online panel/img9_shade"));
 }
 
 }  // namespace

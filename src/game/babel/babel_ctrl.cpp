@@ -34,6 +34,8 @@ BabelCtrl::BabelCtrl()
   RegisterProtocol(data_, &BabelData::SetBabelRankingListData);
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
        [this](int scene_id, int, int fb_id) { OnSceneLoadingStateEnter(scene_id, fb_id); });
+  // The floor's panel stands in the task tracker's room, under the role's head, clear of the fight.
+  Own(HudTracker::Covers().Add(30, [] { return ViewDef("BabelFubenInfo").IsOpen(); }));
   for (const char* name : {RemindName::TongTianTaSangdang, RemindName::TongTiantaChouJiang}) {
     Own(RemindManager::Instance().RegisterCheckRemind(name, [name] { return GetRemindNum(name); }));
   }

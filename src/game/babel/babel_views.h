@@ -6,6 +6,7 @@
 
 #include "config/award.h"
 #include "game/common/base_view.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/sub_view.h"
 
 namespace tavo {
@@ -39,6 +40,9 @@ class BabelFubenInfoView : public BaseView {
  private:
   struct Ui;
 
+  // It takes the task tracker's room while it is open.
+  void OpenCallBack() override { HudTracker::TakeRoom(*this, true); }
+  void CloseCallBack() override { HudTracker::TakeRoom(*this, false); }
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;

@@ -46,8 +46,6 @@ struct BabelFubenInfoView::Ui {
 
 BabelFubenInfoView::BabelFubenInfoView() : BaseView(ViewDef("BabelFubenInfo")) {
   texture_path_list_ = {ResPath::GetBabelPath.Atlas()};
-  // Beside the task tracker, clear of the fight.
-  SetRootNodeOffPos({-260, 64});
   config_tab_ = {{"babel_ui_cfg", 2}};
 }
 

@@ -151,8 +151,27 @@ std::shared_ptr<XListView> ChatListView::Create(Vec2 at, Size size) {
     if (type == XuiListEventType::Ended || type == XuiListEventType::Canceled) pressed_ = false;
     // Rows that grew as their lines were drawn keep the newest line in view, as the list showed it before.
     if (type == XuiListEventType::Refresh && std::exchange(follow_bottom_, false)) list_->jumpToBottom();
+    ShowWholeRows();
   });
   return list_;
+}
+
+void ChatListView::SetWholeRowsAtBottom(bool whole) {
+  whole_rows_ = whole;
+  if (!list_) return;
+  list_->addScrollEventListener([this](auto&&...) { ShowWholeRows(); });
+  ShowWholeRows();
+}
+
+void ChatListView::ShowWholeRows() {
+  if (!whole_rows_ || !list_) return;
+  const float inner_y = list_->getInnerPosition().y;
+  const bool resting = !pressed_ && inner_y >= -0.5f;
+  const float top = list_->getContentSize().height;
+  for (const auto& row : items_) {
+    const NodePtr& view = row->GetView();
+    view->setVisible(!resting || view->getBoundingBox().Top() + inner_y <= top + 0.5f);
+  }
 }
 
 void ChatListView::SetDataList(std::deque<ChatMsgPtr> lines) {
@@ -219,6 +238,7 @@ void ChatListView::RefreshItems() {
     list_->refreshView();
     list_->jumpToBottom();
   }
+  ShowWholeRows();
 }
 
 void ChatListView::UpdateContentListView(ChatListView* list, const std::deque<ChatMsgPtr>& lines, int unread,

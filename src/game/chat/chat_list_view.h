@@ -65,6 +65,10 @@ class ChatListView {
   const std::deque<ChatMsgPtr>& GetDataList() const { return data_; }
   // A locked list keeps the lines in view where they are when a line comes in at the bottom.
   void SetIsSuoping(bool locked);
+  // While the list rests at its bottom, on the newest line, a row that its top edge would cut is not drawn, so that
+  // a short list, as the HUD's strip is, shows whole lines only. While the player holds or has scrolled it, every
+  // row shows.
+  void SetWholeRowsAtBottom(bool whole);
 
   // Positions from 1, as the rows are shown.
   ChatItemRender* GetItemAt(int position) const;
@@ -81,6 +85,7 @@ class ChatListView {
 
  private:
   void RefreshItems();
+  void ShowWholeRows();
 
   std::shared_ptr<XListView> list_;
   std::vector<std::unique_ptr<ChatItemRender>> items_;
@@ -90,6 +95,7 @@ class ChatListView {
   bool locked_ = false;
   bool step_ = true;
   bool follow_bottom_ = false;  // the list was at its newest line when a row grew
+  bool whole_rows_ = false;
 };
 
 }  // namespace tavo

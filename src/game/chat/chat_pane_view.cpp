@@ -67,14 +67,18 @@ class ChatPaneImpl final : public ChatPane {
 // chat window sets the count of ALL back when it shows them.
 class ChatStripImpl final : public HudChat::Strip {
  public:
-  explicit ChatStripImpl(Size size) { list_.Create({}, size); }
+  explicit ChatStripImpl(Size size) {
+    list_.Create({}, size);
+    list_.SetWholeRowsAtBottom(true);
+  }
 
   std::shared_ptr<XListView> GetView() const override { return list_.GetView(); }
 
   bool TakesTap(Vec2 screen_point) const override {
     for (int i = 1; i <= list_.GetCount(); ++i) {
       const ChatMsgItemRecord* bubble = list_.GetItemAt(i)->GetRecord();
-      if (bubble && bubble->GetView()->isHitted(screen_point)) return true;
+      if (bubble && list_.GetItemAt(i)->GetView()->isVisible() && bubble->GetView()->isHitted(screen_point))
+        return true;
     }
     return false;
   }

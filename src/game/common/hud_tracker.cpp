@@ -1,7 +1,15 @@
 #include "game/common/hud_tracker.h"
 
+#include "base/event_system.h"
+#include "core/render_unit.h"
+#include "engine/widgets/x_layout.h"
+#include "game/common/view.h"
+
 namespace tavo::HudTracker {
 namespace {
+
+// The top-left corner of the tracker's plate, from the screen's top-left corner, at the HUD's full scale.
+constexpr Vec2 kRoomCorner = {5, 210};
 
 Supplied<Tasks>& Current() {
   static Supplied<Tasks> tasks;
@@ -32,6 +40,18 @@ bool IsCovered() {
   bool covered = false;
   Covers().ForEach([&](int, const auto& covers) { return covered = covers(); });
   return covered;
+}
+
+Vec2 RoomOffset(Size panel) {
+  const Size screen = HandleRenderUnit().GetSize();
+  return {kRoomCorner.x + panel.width / 2 - screen.width / 2, screen.height / 2 - kRoomCorner.y - panel.height / 2};
+}
+
+void TakeRoom(View& view, bool open) {
+  if (const auto root = view.GetRootNode(); open && root) {
+    view.SetRootNodeOffPos(RoomOffset(root->getContentSize()), true);
+  }
+  GlobalEventSystem().FireNextFrame(COVER_CHANGE);
 }
 
 HubList<int, Labels>& BossLabels() {

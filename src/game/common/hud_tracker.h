@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/geometry.h"
 #include "base/handle.h"
 #include "config/map_cfg.h"
 #include "game/common/hub_list.h"
 #include "protocolcommon/task_record.h"
 
 namespace tavo {
+
+class View;
 
 // The kinds of the tracker's rows: the main task, and the activities that it points the role to.
 enum class TaskGuideType { MIAN = 1, TRIAL = 2, EQUIP = 3, DIGORE = 5, GOD = 6, MATERIAL = 7 };
@@ -51,6 +54,13 @@ using Cover = bool();
 HubList<int, Cover>& Covers();
 bool IsCovered();
 inline constexpr Event<> COVER_CHANGE{"hud_cover_change"};
+// Where a panel that takes the tracker's room stands: the offset of its centre from the screen's, as
+// View::SetRootNodeOffPos takes it, that lays its top-left corner on the tracker's, under the role's head.
+Vec2 RoomOffset(Size panel);
+// For a view that takes the tracker's room while it is open, from its OpenCallBack (true) and CloseCallBack (false):
+// stands it in the room and has the tracker drawn again on the next frame, when the view's state has settled. Its
+// owner answers a Cover that is true while the view is open.
+void TakeRoom(View& view, bool open);
 
 // The boss labels of a scene's map, which the tracker's panel of the scene's bosses lists, by place (the map 10); the
 // first that answers wins, and no one answering lists none.

@@ -33,6 +33,8 @@ DungeonCtrl::DungeonCtrl()
     if (IS_ON_CROSSSERVER) return;
     ask_timer_ = GlobalTimerQuest().AddDelayTimer([] { EnterFubenReq(AskInfo); }, Random::Int(1, 5));
   });
+  // The panels of a run stand in the task tracker's room, under the role's head, clear of the fight.
+  Own(HudTracker::Covers().Add(20, [] { return ViewDef("ShowExpTip").IsOpen() || ViewDef("LianyuGuide").IsOpen(); }));
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int scene_id, int, int fb_id) {
     const PurgatoryTable& purgatory = Config(PurgatoryFubenConfig);
     if (scene_id != purgatory.senceid || fb_id != purgatory.fubenId) CancelTimer();

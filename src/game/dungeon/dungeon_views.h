@@ -7,6 +7,7 @@
 #include "config/award.h"
 #include "config/fuben_cfg.h"
 #include "game/common/base_view.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/sub_view.h"
 
 namespace tavo {
@@ -65,6 +66,9 @@ class ExpShowTipView : public BaseView {
  private:
   struct Ui;
 
+  // It takes the task tracker's room while it is open.
+  void OpenCallBack() override { HudTracker::TakeRoom(*this, true); }
+  void CloseCallBack() override { HudTracker::TakeRoom(*this, false); }
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
@@ -160,7 +164,12 @@ class LianYuGuideShowTipView : public BaseView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
-  void CloseCallBack() override { warned_ = false; }
+  // It takes the task tracker's room while it is open.
+  void OpenCallBack() override { HudTracker::TakeRoom(*this, true); }
+  void CloseCallBack() override {
+    warned_ = false;
+    HudTracker::TakeRoom(*this, false);
+  }
   void Tick();
   void FlushMonsters();
   void FlushProgress();

@@ -188,8 +188,6 @@ struct ExpShowTipView::Ui {
 ExpShowTipView::ExpShowTipView() : BaseView(ViewDef("ShowExpTip")) {
   texture_path_list_ = {kFubenCl.Atlas(), ResPath::Folder{"fuben"}.Atlas()};
   config_tab_ = {{"fuben_cl_and_jy_ui_cfg", 5}};
-  // Beside the task tracker, clear of the fight.
-  SetRootNodeOffPos({-260, 54});
 }
 
 ExpShowTipView::~ExpShowTipView() = default;

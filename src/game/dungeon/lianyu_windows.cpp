@@ -40,8 +40,6 @@ struct LianYuGuideShowTipView::Ui {
 LianYuGuideShowTipView::LianYuGuideShowTipView() : BaseView(ViewDef("LianyuGuide")) {
   texture_path_list_ = {kFubenCl.Atlas(), ResPath::Folder{"fuben"}.Atlas()};
   config_tab_ = {{"fuben_cl_and_jy_ui_cfg", 7}};
-  // Beside the task tracker, clear of the fight.
-  SetRootNodeOffPos({-260, 64});
 }
 
 LianYuGuideShowTipView::~LianYuGuideShowTipView() = default;

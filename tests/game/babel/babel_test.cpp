@@ -7,6 +7,7 @@
 #include "game/fuben/fuben_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
@@ -115,6 +116,8 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
   Wait(0.5);
   EXPECT_TRUE(ViewDef("BabelFubenInfo").IsOpen());
+  EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainuiSmallParts>()->Get("layout_task")->isVisible())
+      << "the floor's panel takes the task tracker's room";
   EXPECT_TRUE(Shows("通天塔 第1重天 第3层"));
   EXPECT_TRUE(BabelCtrl::Instance().IsRunning());
   EXPECT_EQ(FubenData::Instance().GetFubenId(), table().layerlist[2].fbId);

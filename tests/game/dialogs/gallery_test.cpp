@@ -6,6 +6,8 @@
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/other/change_name_view.h"
+#include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/scene.h"
 #include "game/sysmsg/qte_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/layout_record.h"
@@ -75,9 +77,15 @@ GALLERY(TimedBars) {
   Keep<RewardBar>().SetGatherTime(2);
 }
 
+// In a dungeon, where the player meets them, with the HUD of a dungeon around them: the number below the fight, clear
+// of the icons under it.
 GALLERY(Countdowns) {
+  if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
+    Gm("@fuben 7 1003");
+    Wait(3);
+  }
   const auto backdrop = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
-  UiInstanceMgr::Instance().CreateOneCountdownView(9, {.position = {690, 220}, .nodes = {backdrop}});
+  UiInstanceMgr::Instance().CreateOneCountdownView(9, {.position = {690, 285}, .nodes = {backdrop}});
   UiInstanceMgr::AddTimeLeaveView(
       30, [](auto&&...) {}, "vip_boss_tip");
 }

@@ -9,6 +9,9 @@
 #include "game/dungeon/dungeon_views.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/logic/fuben_type.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
@@ -220,6 +223,38 @@ TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {
   EXPECT_TRUE(Shows("00:19") || Shows("00:20"));
 }
 
+// A run's panel stands in the task tracker's room, under the role's head and clear of the fight, and the tracker with
+// its online card makes way for it; they come back when the role leaves the dungeon.
+TEST_F(MaterialDungeons, ARunsPanelTakesTheTrackersRoomUntilTheRoleLeaves) {
+  Gm("@level 80");
+  const auto tracker = [] { return MainuiCtrl::GetView().FindPart<MainuiSmallParts>()->Get("layout_task"); };
+  const std::pair<const char*, std::function<void()>> runs[] = {
+      {"LianyuGuide",
+       [this] {
+         Gm("@lianyu 0 0 0");
+         DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
+       }},
+      {"ShowExpTip", [] { FubenCtrl::SendEnterJiYanFuben(1); }},
+  };
+  for (const auto& [panel, enter] : runs) {
+    SCOPED_TRACE(panel);
+    Wait(1);
+    ASSERT_TRUE(tracker()->isVisible());
+    enter();
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(panel).IsOpen(); }, 5));
+    Wait(1.5);
+    EXPECT_FALSE(tracker()->isVisible()) << "the tracker makes way";
+    const Rect room = tracker()->getWorldBoundingBox();
+    const Rect box = ViewDef(panel).view_obj->GetRootNode()->getWorldBoundingBox();
+    EXPECT_NEAR(box.x, room.x, 1);
+    EXPECT_NEAR(box.Top(), room.Top(), 1);
+    FubenCtrl::OutFubenReq(FubenData::Instance().GetFubenId());
+    ASSERT_TRUE(RunUntil([&] { return !ViewDef(panel).IsOpen(); }, 5));
+    Wait(1.5);
+    EXPECT_TRUE(tracker()->isVisible()) << "the tracker is back";
+  }
+}
+
 TEST_F(MaterialDungeons, TheExperienceLevelsOpenOneByOneAndTheSweepTakesTheLastFullLevel) {
   const auto& list = DungeonData::Instance().GetListInfo();
   ASSERT_GE(list.size(), 3u);
@@ -282,6 +317,8 @@ GALLERY(ShowExpTip) {
   }
   FubenCtrl::SendEnterJiYanFuben(1);
   RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 10);
+  // The dungeon's scene has loaded, and the HUD shows around the panel.
+  Wait(2);
 }
 
 }  // namespace

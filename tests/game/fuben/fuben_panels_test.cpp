@@ -18,6 +18,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "protocolcommon/protocol/protocol_224_fuben_mutil.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
 
@@ -248,6 +249,17 @@ TEST_F(FubenPanelsTest, TheTowerDefenceDungeonUsesItemsWhereItSuggestsAndStartsI
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() != 929; }, 10));
   Wait(0.5);
   EXPECT_FALSE(panel->IsOpen());
+}
+
+// The experience panel's top tip, as the role would see it in the experience dungeon that drives it, with the
+// HUD of a dungeon around it.
+GALLERY(FubenCLSceneTip) {
+  if (!ViewDef("ShowExpTip").IsOpen()) {
+    FubenCtrl::SendEnterJiYanFuben(1);
+    RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 10);
+    Wait(2);
+  }
+  FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = 7});
 }
 
 }  // namespace

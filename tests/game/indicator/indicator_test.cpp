@@ -29,6 +29,9 @@ TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
   EXPECT_EQ(digits_at(60), "");
 }
 
+// The strip at the right edge of the HUD, as the role plays on beside it.
+GALLERY(IndicatorBar) { Keep<IndicatorData>().CheckShowIndicatorBar(15); }
+
 GALLERY(Indicator) {
   Keep<IndicatorData>().CheckShowIndicatorBar(15);
   Wait(0.2);

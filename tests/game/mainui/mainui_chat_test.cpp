@@ -119,10 +119,11 @@ TEST_F(BottomBar, TheChatStripShowsEveryChannelButTheLoudspeaker) {
   Shot("bottom_bar_chat");
 }
 
-// The rows of the strip, top first, each with its text and the box that its text is drawn in.
+// The rows of the strip that it draws, top first, each with its text and the box that its text is drawn in.
 std::vector<std::pair<std::string, Rect>> StripRows(Node& strip) {
   std::vector<std::pair<std::string, Rect>> rows;
   strip.walk([&](Node& inner) {
+    if (!inner.isVisible()) return false;
     auto* rich = dynamic_cast<XRichText*>(&inner);
     if (!rich) return true;
     rows.emplace_back(rich->getShownText(), rich->getInnerContainer()->getWorldBoundingBox());
@@ -230,6 +231,34 @@ TEST_F(BottomBar, TheStripFollowsTheNewestLineUntilThePlayerScrollsBack) {
   Wait(1);
   say(10);
   EXPECT_TRUE(in_view("第10句")) << "back at the bottom, the strip follows again";
+}
+
+// Lines long enough to wrap: the strip shows the newest at the bottom and, above it, only what fits whole, never the
+// lower half of an older line; scrolled back, the player sees every row.
+TEST_F(BottomBar, TheStripShowsWrappedLinesWholeWithTheNewestAtTheBottom) {
+  for (int i = 1; i <= 4; ++i) {
+    Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::WORLD,
+                          .role_id = 9,
+                          .name = "s1.紫烟",
+                          .content = Format("第%d句：有人一起去打野猪王吗？龙城门口等你", i)});
+    Wait(0.5);
+  }
+  const NodePtr strip = Find("chat_strip");
+  ASSERT_TRUE(strip);
+  const Rect frame = strip->getWorldBoundingBox();
+  auto rows = StripRows(*strip);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_THAT(rows.back().first, testing::HasSubstr("第4句"));
+  EXPECT_GT(rows.back().second.height, 30) << "the line wraps";
+  for (const auto& [shown, box] : rows) {
+    EXPECT_GE(box.y, frame.y - 0.5f) << shown;
+    EXPECT_LE(box.Top(), frame.Top() + 0.5f) << shown << " is cut by the strip's top edge";
+  }
+  Shot("bottom_bar_strip_wrapped");
+
+  Drag(frame.Center() + Vec2(0, 20), frame.Center() - Vec2(0, 20));
+  Wait(1);
+  EXPECT_GT(StripRows(*strip).size(), rows.size()) << "scrolled back, the older rows show";
 }
 
 TEST_F(BottomBar, ATapOnTheStripOpensTheChatButADragDoesNot) {
