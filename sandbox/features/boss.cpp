@@ -73,6 +73,13 @@ int64_t KillCost(GameServer& server, int boss_id) {
   return row->consumes.front().count.value_or(0);
 }
 
+// When the role's stays in the timed boss scenes end.
+void SendSceneTimes(Role& role) {
+  SCBossSceneLeftTimes times;
+  for (const auto& [type, time] : role.State<DayCounts>().scene_time) times.list.push_back(time);
+  role.Send(times);
+}
+
 void SendTumo(Role& role) { role.Send(SCTumoAddTime{.start_time = role.State<DevilRefill>().start}); }
 
 void SpendTokens(GameServer& server, Role& role, int64_t cost) {
@@ -207,17 +214,22 @@ void InstallBoss(GameServer& server) {
   server.OnTick([&](double) {
     for (Role* role : server.OnlineRoles()) {
       RefillTokens(server, *role);
-      // The first visit of the day to a timed boss scene starts the day's stay there.
+      // The first visit of the day to a timed boss scene starts the day's stay there, and the role is told when it
+      // ends.
       const int scene_id = World::PlaceOf(*role).map.scene_id;
+      bool started = false;
       for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
         for (const FieldBossConfig& row : rows) {
           if (row.calTimeType == 0 || row.SceneId != scene_id) continue;
-          role->State<DayCounts>().scene_time.try_emplace(row.calTimeType,
-                                                          BossSceneTime{.cal_time_type = row.calTimeType,
-                                                                        .scene_id = scene_id,
-                                                                        .end_time = server.UnixTime() + kSceneSeconds});
+          started |= role->State<DayCounts>()
+                         .scene_time
+                         .try_emplace(row.calTimeType, BossSceneTime{.cal_time_type = row.calTimeType,
+                                                                     .scene_id = scene_id,
+                                                                     .end_time = server.UnixTime() + kSceneSeconds})
+                         .second;
         }
       }
+      if (started) SendSceneTimes(*role);
     }
   });
 
@@ -275,11 +287,7 @@ void InstallBoss(GameServer& server) {
 
   server.On<CSBossDropReq>(
       [&](Role& role, const CSBossDropReq&) { role.Send(SCBossRecord{.drop_list = server.State<BossState>().kills}); });
-  server.On<CSBossSceneLeftTimeReq>([&](Role& role, const CSBossSceneLeftTimeReq&) {
-    SCBossSceneLeftTimes times;
-    for (const auto& [type, time] : role.State<DayCounts>().scene_time) times.list.push_back(time);
-    role.Send(times);
-  });
+  server.On<CSBossSceneLeftTimeReq>([](Role& role, const CSBossSceneLeftTimeReq&) { SendSceneTimes(role); });
   server.On<CSBossOnlineCountReq>([&](Role& role, const CSBossOnlineCountReq& request) {
     SCBossOnlineCounts counts;
     const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);

@@ -185,7 +185,9 @@ bool Meets(const Rect& a, const Rect& b, float least) {
 
 bool IsRaw(const std::string& text) {
   static const std::regex kRaw(R"(Language::|%[-0-9.]*[sdf]|\{color;|num_|img_|\b(nil|null|undefined|NaN)\b|^·|·$)");
-  return std::regex_search(text, kRaw);
+  // A condition of nothing: a requirement filled with 0 ("需要0转", "需要0级", "需要1转0级"), which asks for nothing.
+  static const std::regex kNothingAsked(R"(需要0(转|级|阶)|需要[0-9]+转0级)");
+  return std::regex_search(text, kRaw) || std::regex_search(text, kNothingAsked);
 }
 
 // "0/0", not a part of "10/20" or "0/0.5".

@@ -285,6 +285,13 @@ const std::vector<Screen>& Screens() {
          Label(root, "lbl_dot", "绝版礼包·", {300, 550});
          Label(root, "lbl_nil", "奖励: nil", {300, 500});
          Label(root, "lbl_fine", "今日已兑换: 10/20次", {300, 450});
+         // Requirements that ask for nothing, in whole or in part, and those that ask for something.
+         Label(root, "lbl_no_circle", "需要0转", {1200, 700});
+         Label(root, "lbl_no_level", "需要2转0级", {1200, 650});
+         Label(root, "lbl_level", "需要0转60级", {1200, 600});
+         Label(root, "lbl_circle", "需要10转", {1200, 550});
+         Label(root, "lbl_both", "需要2转10级", {1200, 500});
+         Label(root, "lbl_level_only", "需要60级", {1200, 450});
          auto row = root.addChild(XLayout::create(400, 60));
          row->setName("row");
          row->setPosition(600, 300);
@@ -301,7 +308,8 @@ const std::vector<Screen>& Screens() {
          Button(*page, "btn_2", {350, 40}, "激活");
          Button(*page, "btn_help", {480, 280});
        },
-       {"raw root/lbl_dot", "raw root/lbl_format", "raw root/lbl_key", "raw root/lbl_markup", "raw root/lbl_nil",
+       {"raw root/lbl_dot", "raw root/lbl_format", "raw root/lbl_key", "raw root/lbl_level", "raw root/lbl_markup",
+        "raw root/lbl_nil", "raw root/lbl_no_circle", "raw root/lbl_no_level",
         "raw root/row/lbl_times root/row/btn_exchange"}},
       {"a button past the screen's edge, and a rich text inside it",
        [](Node& root, Groups&) {

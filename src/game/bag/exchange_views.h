@@ -7,7 +7,8 @@
 
 namespace tavo {
 
-// The level an item asks for, as a row shows it under its cell: the circle when there is one, else the level.
+// The level an item asks for, as a row shows it under its cell: the circle when there is one, else the level, and
+// nothing for an item that asks for neither.
 std::string ItemLevelText(int item_id);
 
 class ItemSynthesisView : public BaseView {

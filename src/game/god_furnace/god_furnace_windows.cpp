@@ -43,7 +43,8 @@ std::string StageDigits(int stage) {
   for (const char digit : std::to_string(stage)) {
     text += Format("{image;%s;}", ResPath::GetCommon(std::string("num_219_") + digit));
   }
-  return text;
+  // The stage reads as such ("1阶"), not as a bare number over the pattern.
+  return text + Format("{image;%s;}", ResPath::GetCommon("num_219_jie"));
 }
 
 int PatternLevel(int slot, int pattern) {

@@ -101,7 +101,9 @@ void GrabRedEnvelopeView::OnFlush(const FlushParams&) {
   const bool show_money = GrabRedEnvelopeData::GetIsShowMoney();
   const bool all_done = GrabRedEnvelopeData::HadGetAll();
   const bool first_recharged = FirstRecharged();
-  ui_->diamonds.SetNumber(data.GetZuanShiNum());
+  // A sealed envelope holds no amount yet: it shows none rather than 0.
+  const int64_t diamonds = data.GetZuanShiNum();
+  ui_->diamonds.SetNumber(diamonds > 0 ? std::optional(diamonds) : std::nullopt);
   ui_->first.SetNumber(GrabRedEnvelopeData::GetCanGetZuanSHi());
   ui_->need.SetNumber(static_cast<int64_t>(std::ceil(GrabRedEnvelopeData::GetNeedNumber())));
   SetShown("layout_first",

@@ -55,7 +55,8 @@ void RedPacketTip::LoadCallBack() {
 }
 
 void RedPacketTip::OnFlush(const FlushParams&) {
-  SetText("lbl_packet_gold", info_.rob_gold);
+  // The amount as it comes, with the unit that the grab records give it.
+  SetText("lbl_packet_gold", info_.rob_gold + Language::Common::Diamond);
   SetImage("img_packet_head", ResPath::GetRoleHead(Format("big_%d_%d", info_.role_prof, info_.role_sex)));
   ui_->list.SetDataList(GetRedPacketRecord(info_.packet_record));
   ui_->list.JumpToTop(true);

@@ -25,6 +25,8 @@ constexpr char kVipPage[] = "ZsVip#Vip";
 constexpr char kNoblePage[] = "ZsVip#VipChild";
 
 const CommonDataManager::DigitImages kHeaderDigits{.prefix = "vip_num_", .folder = "zs_vip"};
+// The money still to recharge, in yuan as the label beside it counts.
+const CommonDataManager::DigitImages kMoneyDigits{.prefix = "vip_num_", .folder = "zs_vip", .trail = "yuan"};
 
 std::string DigitMarks(int64_t number, const CommonDataManager::DigitImages& set) {
   return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(number), set), set);
@@ -122,7 +124,7 @@ void ZsVipView::FlushNobleHeader() {
   SetRichText("rich_lv_cur", NobleLevelMarks(level));
   XUI::RichTextSetCenter(Get<XRichText>("rich_lv_cur"));
   if (!at_top) {
-    SetRichText("rich_money", DigitMarks(std::max<int64_t>(money(need) - money(points), 0), kHeaderDigits));
+    SetRichText("rich_money", DigitMarks(std::max<int64_t>(money(need) - money(points), 0), kMoneyDigits));
     XUI::RichTextSetCenter(Get<XRichText>("rich_money"));
     SetRichText("rich_lv_next", NobleLevelMarks(level + 1));
     XUI::RichTextSetCenter(Get<XRichText>("rich_lv_next"));

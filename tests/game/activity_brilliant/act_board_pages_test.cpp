@@ -672,7 +672,8 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   EXPECT_DOUBLE_EQ(t.charge, 1.5) << "3.5 - 2";
   EXPECT_DOUBLE_EQ(t.consume, 2);
   EXPECT_TRUE(ShownIn(page, "btn_truntable"));
-  EXPECT_THAT(page.FindNode<XRichText>("rich_dzp_stuff_1")->getShownText(), testing::HasSubstr("1/1"));
+  EXPECT_THAT(page.FindNode<XRichText>("rich_dzp_stuff_1")->getShownText(),
+              testing::HasSubstr("充值券：1(需1) 已领2张"));
 
   // The draw: two seconds of spin, then the request; the result lands the arrow on the middle of its slot.
   net.Take<CSSendActivityBrillantReq>();
@@ -725,7 +726,7 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
   net.Deliver(Data(101, "{use_num = 3, consum_gold = 200}"));
   Wait(0.3);
   EXPECT_DOUBLE_EQ(ActZhanPanView::GetTickets().charge, 0.5);
-  EXPECT_THAT(page.FindNode<XRichText>("rich_dzp_stuff_1")->getShownText(), testing::HasSubstr("0/1"));
+  EXPECT_THAT(page.FindNode<XRichText>("rich_dzp_stuff_1")->getShownText(), testing::HasSubstr("0(需1)"));
   net.Take<CSSendActivityBrillantReq>();
   page.OnClickTurntableHandler();
   Wait(2.5);

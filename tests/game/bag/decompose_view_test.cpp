@@ -38,7 +38,8 @@ TEST_F(DecomposeWindow, ListsEveryStackTheTableNamesAndDecomposesOneAtATap) {
   EXPECT_FALSE(Shows("没有可分解的装备")) << "an item for the table hides the empty text";
   EXPECT_TRUE(Find("ph_list/item_2")) << "two stacks of one item are two rows";
   EXPECT_FALSE(Find("ph_list/item_3"));
-  EXPECT_THAT(Texts(), AllOf(Has("传世神兵残片"), Has("分解可获得守护精魄:2"), Has("0级")));
+  EXPECT_THAT(Texts(), AllOf(Has("传世神兵残片"), Has("分解可获得守护精魄:2")));
+  EXPECT_THAT(Texts(), Not(Has("0级"))) << "a shard asks for no level, and its row shows none";
   Shot("equip_decompose");
 
   TestNet net;

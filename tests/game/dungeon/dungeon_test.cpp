@@ -144,11 +144,14 @@ TEST_F(MaterialDungeons, NoEntryLeftDisablesTheButtonEvenWithARewardWaiting) {
   ViewDef("SweepResult").Close();
   Wait(0.2);
   EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_go2")).isEnabled());
-  // The arrows stop at the first and the last tier.
+  // The arrows stop at the first and the last tier. The first, for circle 0, has no entry condition to read.
   Tap("btn_left");
   EXPECT_TRUE(Shows("1阶"));
+  EXPECT_FALSE(Visible("rich_level"));
   for (int i = 0; i < 5; ++i) Tap("btn_right");
   EXPECT_TRUE(Shows(Format("%d阶", static_cast<int>(gold().awardlist.size()))));
+  EXPECT_TRUE(Visible("rich_level"));
+  EXPECT_TRUE(Shows(Format("进入等级：%d转", gold().awardlist.back().cirlce[0])));
 }
 
 TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
@@ -158,6 +161,8 @@ TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
   Wait(1);
   EXPECT_TRUE(Shows(Format("剩余次数：%d/%d次", table.dayEnCount, table.dayEnCount)));
   EXPECT_TRUE(Find("btn_fight")->isVisible());
+  ASSERT_EQ(table.openlimit.circle, 0);
+  EXPECT_FALSE(Visible("text_need_lv")) << "a limit of no circle is not shown as 需要0转";
   EXPECT_FALSE(Find("link_buy") && Find("link_buy")->isVisible());
   net().Clear();
   Tap("btn_fight");

@@ -19,6 +19,7 @@
 #include "sandbox/inventory.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -240,6 +241,13 @@ TEST_F(GodFurnace, HolyPatternsCheckTheSlotLevelTheDayAndBothCosts) {
   // Suit tier 1 asks all four at level 1.
   EXPECT_EQ(GodFurnaceData::GetHolySuitOpenLv(kDragon), 0);
   EXPECT_THAT(HolySuitAttr::TierText(kDragon, 1), HasSubstr("(1/4)"));
+
+  // Over each pattern of the window its stage reads 1阶, not a bare 1.
+  GodFurnaceCtrl::OpenHolyUpView(kDragon, 1);
+  Wait(0.5);
+  const NodePtr stage = Find("num_level");
+  ASSERT_TRUE(stage);
+  EXPECT_THAT(ShownPictures(*stage), testing::ElementsAre("num_219_1", "num_219_jie"));
 }
 
 TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {

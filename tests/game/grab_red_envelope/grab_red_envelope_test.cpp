@@ -1,9 +1,11 @@
 #include "config/welfare_cfg.h"
+#include "core/render_unit.h"
 #include "game/common/view_def.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -50,6 +52,15 @@ TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("{y}抢到了")) << "a name is shown as it stands";
   EXPECT_FALSE(Visible("ph_record_list/item_3")) << "two whole entries";
+  const auto amount = [this] {
+    std::vector<std::string> digits = ShownPictures(*HandleRenderUnit().GetUiNode());
+    std::erase_if(digits, [](const std::string& name) { return !name.starts_with("num_119_"); });
+    return digits;
+  };
+  EXPECT_THAT(amount(), testing::IsEmpty()) << "a sealed envelope shows no amount, not 0";
+  net.Deliver(SCChargeRedEnvlopeData{.zs_num = 66, .cur_level = 1, .red_envlope_gold = 66});
+  Wait(0.5);
+  EXPECT_THAT(amount(), testing::ElementsAre("num_119_6", "num_119_6"));
   Shot("red_envelopes");
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 0});
   Wait(2);

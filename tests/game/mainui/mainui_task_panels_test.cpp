@@ -152,13 +152,13 @@ TEST_F(TrackerPanels, TheTimedSceneCountsDownOnceItsTimeIsKnown) {
   TimeScenePanel* panel = Parts().GetTimeSceneLayout();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->GetGridCount(), 8);
-  EXPECT_TRUE(Shows("剩余时间：--:--:--")) << "no time is known yet";
+  // The panel starts before the scene's time is known; the server tells the end of the day's stay as the role
+  // arrives, and the countdown starts from it.
+  ASSERT_TRUE(panel->GetLeftTime());
+  EXPECT_TRUE(Shows("剩余时间：00:59:5")) << "an hour's stay";
+  EXPECT_FALSE(Shows("--:--:--"));
   Shot("tracker_time_scene");
 
-  BossData::Instance().SetSceneLeftTime(
-      {{.cal_time_type = 1, .scene_id = 976, .end_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 100}});
-  Wait(0.1);
-  ASSERT_TRUE(panel->GetLeftTime());
   const double first = *panel->GetLeftTime();
   Wait(3);
   EXPECT_NEAR(*panel->GetLeftTime(), first - 3, 0.01) << "a second a tick";

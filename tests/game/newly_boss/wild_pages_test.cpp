@@ -71,6 +71,7 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   EXPECT_TRUE(Shows("地宫四层"));
   EXPECT_TRUE(Shows("今日剩余次数："));
   EXPECT_EQ(TitleOf("btn_1"), "挑战下一层");
+  EXPECT_FALSE(Visible("img9_bg")) << "the first layer asks for no circle: no column of a bare 转";
   Tap("ph_list/item_3");
   Wait(0.3);
   EXPECT_TRUE(Shows("请先通关第1层")) << "a layer beyond the next one";

@@ -11,6 +11,7 @@ using enum ItemType;
 
 constexpr int kIronSword = 4;
 constexpr int kSmallExpBead = 6027;
+constexpr int kPerfectLifeRune = 2618;
 
 ItemDataWrapper Piece(int id) {
   static uint64_t series = 19000;
@@ -34,11 +35,8 @@ GALLERY(CompareEquipEffShowTip) {
   TipCtrl::OpenItem(Piece(EffectSword()), EquipTip::FROM_BAG);
 }
 
-GALLERY(BattleLineTip) {
-  TipCtrl::OpenItem({.item_id = ItemData::Instance().AddVirtualItemConfig(
-                         {.type = itBattlePattern, .stype = 1, .name = "生命战纹", .color = 0x36c4ff, .quality = 6}),
-                     .num = 1});
-}
+// A rune of the tables, at level 2: its attributes, their power, the next level's and the essence lines are filled.
+GALLERY(BattleLineTip) { TipCtrl::OpenItem({.item_id = kPerfectLifeRune, .num = 1, .durability = 2}); }
 
 // An experience bead, partly filled, opens the tip with a part for its use.
 GALLERY(ItemTip1) {

@@ -326,6 +326,14 @@ TEST_F(WarPet, TheSignetWindowPairsTheAttributesByType) {
   Open("ZhanjiangKy");
   EXPECT_TRUE(Shows("已达到最高级"));
   EXPECT_FALSE(Find("btn_1"));
+  ViewDef("ZhanjiangKy").Close();
+  Wait(0.5);
+
+  // The bell's first level is free: it names no cost of none.
+  net.Deliver(SCHeroSignetData{.data_list = {0, 0, 0, 0, 0, 0, 0, 0}});
+  Open("ZhanjiangKy");
+  EXPECT_TRUE(Find("btn_1"));
+  EXPECT_THAT(Texts(), testing::Not(Has("*0")));
 }
 
 TEST_F(WarPet, EachTransformRowCarriesItsOwnType) {

@@ -39,11 +39,11 @@ inline constexpr char AppraiseAllRest[] = "和{color;%s;%s×%s}";
 inline constexpr char ResetBrand[] = "重新洗牌";
 inline constexpr char Consume_Show[] = "消耗：{image;%s;30,25;0.5}%s";
 
-// The ticket wheel: the charge that opens it today (gold), the two ticket lines (colour, tickets, per draw, count),
-// why a draw is refused (closed, charge tickets, consumption tickets) and a log line's verb.
+// The ticket wheel: the charge that opens it today (gold), the two ticket lines (colour, tickets held, tickets a draw
+// needs, tickets taken), why a draw is refused (closed, charge tickets, consumption tickets) and a log line's verb.
 inline constexpr char TurntableOpenDec[] = "今日充值满{color;ffff00;%s}钻石开启转盘";
-inline constexpr char TurntableStuff1[] = "充值券：{color;%s;%s}/%s  已领取%s张";
-inline constexpr char TurntableStuff2[] = "消费券：{color;%s;%s}/%s  已领取%s张";
+inline constexpr char TurntableStuff1[] = "充值券：{color;%s;%s}(需%s) 已领%s张";
+inline constexpr char TurntableStuff2[] = "消费券：{color;%s;%s}(需%s) 已领%s张";
 inline constexpr const char* TurntableLimit[] = {"今日充值未达到开启条件", "充值券不足", "消费券不足"};
 inline constexpr char XunBaoPrefix[] = "抽中了";
 

@@ -236,6 +236,8 @@ void JinyanBossView::FlushPhaseNum() {
   ui_->jie_rich->setPosition({27, frame->getContentSize().height / 2});
   RichTextUtil::ParseRichText(ui_->jie_rich, markup, 20, COLOR3B::WHITE);
   XUI::RichTextSetCenter(ui_->jie_rich);
+  // A layer that any circle enters has no circle to show: the column would read a bare 转.
+  frame->setVisible(circle > 0);
 }
 
 void JinyanBossView::OnList(const Layer& layer, int index) {
