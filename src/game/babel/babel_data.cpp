@@ -118,9 +118,9 @@ int BabelData::NextFloor() {
 int BabelData::StackFloor(int row, int cleared, int floors) {
   const int next = std::min(cleared + 1, floors);
   const int base = next >= floors ? floors - 1 : next;
-  // Floors are numbered from 1: the first block starts there rather than at a floor 0 that would read 第1重天0层 and
-  // stand marked as cleared before any floor is.
-  return std::max(1, 3 * (base / 3)) + row;
+  // The first block starts at floor 0, which stands for the ground below the tower: lit and marked while nothing is
+  // cleared.
+  return 3 * (base / 3) + row;
 }
 
 }  // namespace tavo

@@ -73,7 +73,7 @@ class BabelData : public BaseData, public Singleton<BabelData> {
   // The floor that the next fight is on: one above the cleared, at most the top.
   static int NextFloor();
   // The floor of row `row` (0 to 3, from the bottom) of the page's stack of four: blocks of three floors that hold
-  // the next floor, the first block starting at floor 1, and the last block topped by the top floor.
+  // the next floor, the first block starting at floor 0, and the last block topped by the top floor.
   static int StackFloor(int row, int cleared, int floors);
 
   static Flags ToFlags(uint32_t word);

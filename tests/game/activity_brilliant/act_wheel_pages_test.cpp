@@ -330,7 +330,7 @@ TEST_F(WheelPages, ASpinThatRunsOutWithoutAnAnswerGivesTheButtonBackAndALateResu
 
 // --- The score wheel
 
-TEST(ScoreWheel, TaskRowsCountChargesInMoneyOnBothSidesStopAtTheTargetAndFillEachTypesText) {
+TEST(ScoreWheel, TaskRowsCountChargesInMoneyOnBothSidesAndFillEachTypesText) {
   const auto row = [](int type, int64_t progress, int64_t gained, const char* cfg) {
     return ScoreTaskRow{type, progress, gained, *ParseServerTable(cfg, "test")};
   };
@@ -341,8 +341,6 @@ TEST(ScoreWheel, TaskRowsCountChargesInMoneyOnBothSidesStopAtTheTargetAndFillEac
   for (const Case& c : {
            Case{row(1, 5000, 100, "{tarval = 10000, score = 100, maxscore = 500}"),
                 "充值100元+100积分\n进度:50/100\n总积分:{color;1eff00;100/500}"},
-           Case{row(1, 20000, 1000, "{tarval = 500, score = 100, maxscore = 1000}"),
-                "充值5元+100积分\n进度:5/5\n总积分:{color;ff2828;1000/1000}"},
            Case{row(5, 1, 400, "{tarval = 3, score = 40, maxscore = 400, condition = {60}}"),
                 "击杀60级以上BOSS3个+40积分\n进度:1/3\n总积分:{color;ff2828;400/400}"},
            Case{row(11, 0, 0, "{score = 30}"), "每日月卡领取奖励+30积分\n进度:0/0\n总积分:{color;ff2828;0/0}"},

@@ -38,12 +38,12 @@ TEST(TowerLevels, FloorsGroupByTenIntoHeavens) {
   EXPECT_EQ(BabelData::LevelText(25), "3重天5层");
 }
 
-TEST(TowerLevels, TheStackShowsFourFloorsAroundTheNextFromFloorOne) {
+TEST(TowerLevels, TheStackShowsFourFloorsAroundTheNextFromFloorZero) {
   struct Case {
     int cleared;
     int bottom;  // the floor of row 0; the rows above follow
   };
-  const Case cases[] = {{0, 1}, {1, 1}, {2, 3}, {4, 3}, {5, 6}, {29, 27}, {30, 27}};
+  const Case cases[] = {{0, 0}, {1, 0}, {2, 3}, {4, 3}, {5, 6}, {29, 27}, {30, 27}};
   for (const auto& [cleared, bottom] : cases) {
     for (int row = 0; row < 4; ++row) {
       EXPECT_EQ(BabelData::StackFloor(row, cleared, 30), bottom + row) << cleared << " cleared, row " << row;
@@ -261,15 +261,14 @@ TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
 }
 
-// The stack starts at floor 1, and no row reads as cleared before a floor is.
-TEST_F(Tower, TheFloorStackStartsAtFloorOneAndMarksNoneWhileNothingIsCleared) {
+TEST_F(Tower, TheFloorStackStartsAtFloorZeroLitAndMarkedWhileNothingIsCleared) {
   struct Case {
     int cleared;
     std::vector<std::string> bottom;  // the floor of the stack's lowest row, as pictures
     bool marked;                      // a row shows the last floor cleared
   };
-  const Case cases[] = {{0, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_1", "img_num2_cen"}, false},
-                        {1, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_1", "img_num2_cen"}, true},
+  const Case cases[] = {{0, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_0", "img_num2_cen"}, true},
+                        {1, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_0", "img_num2_cen"}, true},
                         {3, {"img_num2_di", "img_num2_1", "img_num2_chong", "img_num2_3", "img_num2_cen"}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cleared);

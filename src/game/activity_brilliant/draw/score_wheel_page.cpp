@@ -1,7 +1,5 @@
 #include "game/activity_brilliant/draw/score_wheel_page.h"
 
-#include <algorithm>
-
 #include "base/format.h"
 #include "base/log.h"
 #include "base/time_util.h"
@@ -131,8 +129,6 @@ std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate,
   } else if (type >= 2 && type <= kTaskTypes) {
     first = Format(Text::TaskTexts[static_cast<size_t>(type)], Money(tarval), Money(score));
   }
-  // A task met many times over reads as met, not as "200/5".
-  if (target > 0) progress = std::min(progress, target);
   const int64_t most = cfg["maxscore"].AsInt64();
   return first + Format(lines.progress, progress, target) +
          Format(lines.score, row.gained >= most ? COLORSTR::RED : COLORSTR::GREEN, row.gained, most);
