@@ -8,16 +8,18 @@
 namespace tavo::sandbox {
 namespace {
 
-// What a scripted player wears: a piece in every slot of its kit and of the handed-down set, the three luxury kinds,
-// the warm-blood pieces but the seal, a god-slaying blade, and star souls of three grades on the twelve seats.
+// What a scripted player wears: a piece in every slot of its kit and of the handed-down set, the eleven luxury kinds,
+// the warm-blood pieces with the divine sword and the seal, a god-slaying blade, and star souls of three grades on the
+// twelve seats.
 struct ScriptedPiece {
   int item_id;
   int hand_pos = 0;  // 1 for the right-hand ring or bracelet
 };
 constexpr ScriptedPiece kScriptedPieces[] = {{4},    {7005},    {7013}, {7023}, {7033}, {7033, 1}, {7043}, {7043, 1},
                                              {7053}, {7063},    {7651}, {7652}, {7653}, {7654},    {7655}, {7655, 1},
-                                             {7656}, {7656, 1}, {7657}, {7658}, {1351}, {1401},    {1451}, {1001},
-                                             {1051}, {1101},    {1151}, {1201}, {1251}, {7401}};
+                                             {7656}, {7656, 1}, {7657}, {7658}, {1351}, {1401},    {1451}, {1475},
+                                             {1476}, {1477},    {1478}, {1479}, {1480}, {1481},    {1482}, {951},
+                                             {1001}, {1051},    {1101}, {1151}, {1201}, {1251},    {1301}, {7401}};
 constexpr int kScriptedStarSouls[] = {6601, 6614, 6615, 6628, 6605, 6606, 6619, 6608, 6609, 6622, 6611, 6612};
 
 BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {

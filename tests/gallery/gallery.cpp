@@ -619,10 +619,14 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("CardHandlebook#(CardView|Descompose).*"),
        {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
         "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
-      // Star souls worn, spare ones, and the material that turns the worn orange one red from the third day on.
-      {std::regex("CardHandlebook#Horoscope.*"),
-       {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5", "@additem 6523 12"},
-       &SampledGallery::WearStarSouls},
+      // Star souls worn, spare ones, and the material that turns the worn orange one red from the third day and the
+      // first rebirth circle on.
+      // The circle's rise plays its effect for a while.
+      {.links = std::regex("CardHandlebook#Horoscope.*"),
+       .gm_lines = {"@openday 3", "@circle 1", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5",
+                    "@additem 6523 12"},
+       .requests = &SampledGallery::WearStarSouls,
+       .settle_seconds = 3},
       {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
       {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
       // Appearances in the wardrobe, pieces to resolve, and titles of its own.

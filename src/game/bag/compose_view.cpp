@@ -1,6 +1,7 @@
 // The compose panel: the open recipes of the bag's compose types, and making one of them.
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/compose_order.h"
@@ -83,6 +84,10 @@ void ComposeSecondItem::FlushRemind(bool flag) { XUI::UpdateReimd(GetView(), fla
 
 void ComposeSecondItem::OnFlush(const ComposeLeaf& leaf) {
   SetText("lbl_name", leaf.name, Str2C3b(Format("%06x", leaf.color)));
+  // Dark edges keep a name of any colour readable on the lit background of the chosen row.
+  if (const auto name = FindNode<XText>("lbl_name")) name->enableOutline();
+  // A list may choose a row before its layout is built, which then draws the plain background.
+  OnSelectChange(IsSelect());
 }
 
 void ComposeSecondItem::OnSelectChange(bool selected) {

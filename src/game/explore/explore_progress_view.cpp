@@ -80,8 +80,8 @@ void ExploreProgressView::LoadCallBack() {
     AddName(name, label);
     XUI::AddClickEventListener(label, std::move(on_tap));
   };
-  link("lbl_detail", "查看详情", {449, 80}, [] { ViewDef("Explore#PrizeInfo").Open(); });
-  link("join_txt", "点击参与", {342, 15}, [] { ViewDef("Explore#Xunbao").Open(); });
+  link("lbl_detail", "查看详情", {460, 80}, [] { ViewDef("Explore#PrizeInfo").Open(); });
+  link("join_txt", "点击参与", {350, 15}, [] { ViewDef("Explore#Xunbao").Open(); });
   AddEvent(ExploreData::Instance(), ExploreData::EXPLORE_SCORE_CHANGE);
 }
 

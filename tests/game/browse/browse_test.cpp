@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/text.h"
 #include "config/guard_equip_cfg.h"
 #include "game/browse/browse_ctrl.h"
@@ -117,6 +119,11 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   EXPECT_FALSE(HoroscopeData::GetConstellationData(0)) << "so are our star souls";
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen());
   EXPECT_TRUE(Shows(kOther)) << "the window says whose it is";
+  // A whole kit: every warm-blood kind with the seal (9 to 16) and every luxury kind (27 to 37).
+  std::set<int> kinds;
+  for (const ItemDataWrapper& piece : Data().GetRoleInfo().equip_list)
+    kinds.insert(static_cast<int>(ItemData::GetItemConfig(piece.item_id).type));
+  for (int kind = 9; kind <= 37; kind = kind == 16 ? 27 : kind + 1) EXPECT_TRUE(kinds.contains(kind)) << kind;
   Shot("browse_role");
 
   ViewDef("Browse#XingHun").Open();

@@ -442,6 +442,11 @@ TEST_F(Hunt, TheProgressMarksReachedStagesAndGivesTheChanceOfTheStage) {
   EXPECT_FALSE(Visible("join_txt"));
   Deliver(SCWorldRewardData{.index = 4, .xb_list = {{.role_name = "other", .xb_num = 40}}});
   EXPECT_TRUE(Visible("join_txt")) << "no draws of its own: the way to join";
+  // The page's bottom lies under its frame: the link stands clear of it.
+  const Rect page = Find("layout_progress_page")->getWorldBoundingBox();
+  const Rect join = Find("join_txt")->getWorldBoundingBox();
+  EXPECT_GE(join.y, page.y + 20) << "above the panel's bottom edge";
+  EXPECT_NEAR(join.x + join.width / 2, page.x + page.width / 2, 2) << "under the stage's totals";
   EXPECT_THAT(Texts(), Has("0%"));
 
   std::vector<WorldPrizeEntry> five;

@@ -125,5 +125,22 @@ TEST_F(FashionExchange, EachKindsTabOpensOnItsOwnGroup) {
   EXPECT_THAT(Texts(), testing::Not(Has("青云幻武")));
 }
 
+// The chosen entry lies on the lit background, from the page's opening on, and it alone.
+TEST_F(FashionExchange, TheChosenEntryAloneIsLit) {
+  OpenPage();
+  const NodePtr list = Find("ph_entry_list");
+  ASSERT_NE(list, nullptr);
+  const auto lit = [&list](int row) {
+    const NodePtr item = list->findByName("item_" + std::to_string(row));
+    return item && std::ranges::count(ShownPictures(*list), "toggle_122_select") == 1 &&
+           std::ranges::count(ShownPictures(*item), "toggle_122_select") == 1;
+  };
+  EXPECT_TRUE(lit(1));
+  Tap(*list->findByName("item_2"));
+  Wait(0.3);
+  EXPECT_NE(Page()->Entry(), 1) << "the second row names its own entry";
+  EXPECT_TRUE(lit(2));
+}
+
 }  // namespace
 }  // namespace tavo

@@ -2,6 +2,7 @@
 // skills and the storage, against the sandbox.
 #include "base/clock.h"
 #include "base/format.h"
+#include "engine/widgets/x_image.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
@@ -275,6 +276,13 @@ TEST_F(GuildWindow, AChallengeEntersTheBossSceneAndASweepPaysOnce) {
   EXPECT_THAT(Texts(), Has("s1.青锋"));
   EXPECT_THAT(Texts(), Has("26000"));
   EXPECT_THAT(Texts(), Has(Language::Guild::NotRanked));
+  // The first rows lie on the plates of their ranks, not on the highlight of a chosen row.
+  const auto plate = [this](const char* name) {
+    const auto image = std::dynamic_pointer_cast<XImage>(Find(name));
+    return image ? image->getTexturePath() : std::string();
+  };
+  EXPECT_THAT(plate("img_1"), testing::EndsWith("rank_row_1.png"));
+  EXPECT_THAT(plate("img_2"), testing::EndsWith("rank_row_2.png"));
   Shot("guild_boss_rank");
   ViewDef("GuildRankInfo").Close();
 

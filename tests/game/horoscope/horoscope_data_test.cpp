@@ -24,6 +24,7 @@ class StarSouls : public PlayingTest {
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 30");  // red dots show from there
+    Gm("@circle 1");  // and the red grade is worn
     Wait(0.2);
   }
   // Gives one and wears it, through the real request.

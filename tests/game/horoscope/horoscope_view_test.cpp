@@ -90,6 +90,23 @@ TEST_F(StarSoulWindow, ASeatTapWearsTheBetterStarSoulOnlyOnTheWearingTab) {
   Shot("horoscope_wear");
 }
 
+// The readout of what rebirth opens names the grades that a role of its circle can wear.
+TEST_F(StarSoulWindow, TheRedGradeWaitsForTheFirstCircleAsTheReadoutSays) {
+  constexpr int kRed0 = 6625;
+  Give(kRed0);
+  OpenPage("HoroscopeView");
+  EXPECT_THAT(Texts(), Has("紫辉、橙耀星魂"));
+  EXPECT_THAT(Texts(), Has("1转开放"));
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kRed0)->series);
+  Wait(0.5);
+  EXPECT_EQ(WornId(0), 0) << "not before the first circle";
+  Gm("@circle 1");
+  Wait(0.3);
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kRed0)->series);
+  Wait(0.5);
+  EXPECT_EQ(WornId(0), kRed0);
+}
+
 TEST_F(StarSoulWindow, StrengthenShowsThePoolAgainstTheNextStep) {
   Give(kOrange0);
   HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);

@@ -2,6 +2,7 @@
 #include "base/time_util.h"
 #include "config/mainui_cfg.h"
 #include "engine/director.h"
+#include "engine/widgets/x_image.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -71,6 +72,32 @@ TEST_F(Hud, TheHeadShowsTheRolesLevelAndFightPower) {
   Wait(0.5);
   EXPECT_FALSE(Find("layout_atk_mode"));
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PK_MODE), GameEnum::ATTACK_MODE_ALL);
+}
+
+// The VIP level lies on the VIP button, clear of the attack-mode button beside it, at any grade; a tap on it is one
+// on the button.
+TEST_F(Hud, TheVipLevelLiesOnItsButton) {
+  for (const int grade : {3, 27}) {
+    Gm("@vip " + std::to_string(grade));
+    Wait(0.5);
+    const Rect button = Find("btn_vip")->getWorldBoundingBox();
+    const Rect mode = Find("layout_state")->getWorldBoundingBox();
+    int images = 0;
+    Find("rich_vip")->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      if (!dynamic_cast<XImage*>(&node)) return true;
+      ++images;
+      const Rect box = node.getWorldBoundingBox();
+      EXPECT_TRUE(box.x >= button.x && box.Right() <= button.Right() && box.y >= button.y && box.Top() <= button.Top())
+          << grade;
+      EXPECT_LE(box.Right(), mode.x) << grade;
+      return true;
+    });
+    EXPECT_EQ(images, grade > 15 ? 3 : 2) << "the mark and the digits of " << grade;
+  }
+  Tap("rich_vip");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("ZsVip#Vip").IsOpen());
 }
 
 TEST_F(Hud, TheBagButtonsDotFollowsWhatTheBagCanUse) {
