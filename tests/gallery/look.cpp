@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <unordered_map>
@@ -32,6 +33,9 @@ constexpr float kWhole = 0.9f;
 // Smaller lists are strips of a few icons, not lists that a player reads.
 constexpr float kSmallestList = 40;
 constexpr float kBlockerSide = 300;
+// Two boxes meet where they lie on each other this far each way: less is the room that a full-width mark keeps after
+// its glyph.
+constexpr float kLeast = 6;
 
 enum class Shape { Text, Picture, Button, Control, List };
 
@@ -178,6 +182,20 @@ bool Meets(const Rect& a, const Rect& b, float least) {
   return both.width >= least && both.height >= least;
 }
 
+// A space, a punctuation mark or an embedded picture, which does not count as a character of a line.
+bool IsMark(char32_t code) {
+  return code == U' ' || code == U'\u3000' || code == 0xFFFC || (code < 0x80 && std::ispunct(static_cast<int>(code))) ||
+         (code >= 0x2010 && code <= 0x206F) || (code >= 0x3001 && code <= 0x303F) ||
+         (code >= 0xFF01 && code <= 0xFF0F) || (code >= 0xFF1A && code <= 0xFF20) ||
+         (code >= 0xFF3B && code <= 0xFF40) || (code >= 0xFF5B && code <= 0xFF65);
+}
+
+const TextLayout* LayoutOf(const Node& node) {
+  if (const auto* label = dynamic_cast<const XText*>(&node)) return &label->getTextLayout();
+  if (const auto* rich = dynamic_cast<const XRichText*>(&node)) return &rich->getTextLayout();
+  return nullptr;
+}
+
 bool IsRaw(const std::string& text) {
   static const std::regex kRaw(R"(Language::|%[-0-9.]*[sdf]|\{color;|num_|img_|\b(nil|null|undefined|NaN)\b|^·|·$)");
   return std::regex_search(text, kRaw);
@@ -209,6 +227,7 @@ class Looker {
       if (text.shape != Shape::Text || text.hidden) continue;
       LookRaw(text);
       LookClipped(text);
+      LookWidow(text);
     }
     LookOverlaps();
     LookOffScreen();
@@ -368,7 +387,64 @@ class Looker {
       holder = plate->node;
       holder_box = plate->box;
     }
-    if (holder && RunsPast(text.box, holder_box, slack)) Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
+    if (holder && RunsPast(text.box, holder_box, slack)) {
+      return Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
+    }
+    // What the holder covers of the pictures drawn before it is not seen under the text.
+    const Drawn* drawn_holder = holder ? DrawnOf(holder) : nullptr;
+    LookStraddled(text, drawn_holder ? drawn_holder->order : -1);
+  }
+
+  // A picture drawn under part of a text that does not hold it, whose edge runs through the text: a count half on
+  // its icon, a grade on the edge of its slot. Only what is drawn over the text's holder, and not covered by another
+  // picture before the text, counts; the one it meets most is named.
+  void LookStraddled(const Drawn& text, int holder_order) {
+    const Vec2 middle = text.box.Center();
+    const Drawn* straddled = nullptr;
+    float most = 0;
+    for (const Drawn& picture : drawn_) {
+      if (picture.order >= text.order) break;
+      if (picture.order <= holder_order) continue;
+      if (picture.shape != Shape::Picture && picture.shape != Shape::Button) continue;
+      if (picture.root != text.root || picture.shown.Contains(middle) || IsAncestor(picture.node, text.node) ||
+          IsBlocker(picture) || !Meets(text.shown, picture.shown, kLeast)) {
+        continue;
+      }
+      const Rect both = text.shown.Intersection(picture.shown);
+      if (CoveredShare(picture, both) < kHidingShare || Area(both) <= most || Covered(picture, text, both)) continue;
+      straddled = &picture;
+      most = Area(both);
+    }
+    if (straddled) Add(LookKind::Clipped, text, straddled->path, straddled->box);
+  }
+
+  // Whether a solid picture drawn after `under` and before the text covers the area, so that `under` is not seen there.
+  bool Covered(const Drawn& under, const Drawn& text, const Rect& area) const {
+    for (int i = under.order + 1; i < text.order; ++i) {
+      const Drawn& over = drawn_[static_cast<size_t>(i)];
+      if ((over.shape == Shape::Picture || over.shape == Shape::Button) && Inside(area, over.shown) &&
+          CoveredShare(over, area) >= kWhole) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A text that wraps so that its last line holds one character alone ("免" over "费"). A line that holds a link, as
+  // a chat line does its speaker's name, is what a player wrote, and breaks where its words fall.
+  void LookWidow(const Drawn& text) {
+    const TextLayout* layout = LayoutOf(*text.node);
+    if (!layout) return;
+    bool link = false;
+    text.node->walk([&](Node& inside) {
+      link = link || (&inside != text.node && inside.isTouchEnabled());
+      return !link;
+    });
+    if (link) return;
+    const std::u32string& last = layout->wrappedLastLine();
+    if (!last.empty() && std::ranges::count_if(last, [](char32_t code) { return !IsMark(code); }) == 1) {
+      Add(LookKind::Widow, text);
+    }
   }
 
   std::string PathOfNode(const Node* node) const {
@@ -399,8 +475,7 @@ class Looker {
 
   // A text under a picture is a flaw where part of it shows: one that a panel hides whole is not seen.
   void LookOverlaps() {
-    // A full-width mark keeps room after its glyph.
-    const float least = 6;
+    const float least = kLeast;
     for (size_t i = 0; i < drawn_.size(); ++i) {
       const Drawn& text = drawn_[i];
       if (text.shape != Shape::Text || text.hidden) continue;
@@ -500,6 +575,7 @@ std::string_view LookKindName(LookKind kind) {
     case LookKind::Raw: return "raw";
     case LookKind::Empty: return "empty";
     case LookKind::Selected: return "selected";
+    case LookKind::Widow: return "widow";
   }
   return "?";
 }
