@@ -33,6 +33,8 @@ constexpr float kWhole = 0.9f;
 // Smaller lists are strips of a few icons, not lists that a player reads.
 constexpr float kSmallestList = 40;
 constexpr float kBlockerSide = 300;
+// A picture this large both ways is a window or a panel, whose frame a text keeps off.
+constexpr float kFramedSide = 200;
 // Two boxes meet where they lie on each other this far each way: less is the room that a full-width mark keeps after
 // its glyph.
 constexpr float kLeast = 6;
@@ -114,7 +116,7 @@ SpriteFrame FrameOf(Node& node) {
 
 // The texel that a point of the content shows: stretched, or nine-sliced where the picture is drawn at another size
 // than its own.
-std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
+std::optional<Color4B> TexelAt(const Drawn& picture, Vec2 screen_point) {
   const SpriteFrame& frame = picture.frame;
   if (!frame) return std::nullopt;
   const Vec2 local = picture.node->convertToNodeSpace(screen_point);
@@ -146,7 +148,30 @@ std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
   const int y = std::clamp(static_cast<int>(v), 0, frame.rect.height - 1) + frame.rect.y;
   const Bitmap& bitmap = frame.texture->bitmap();
   if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height()) return std::nullopt;
-  return bitmap.at(x, y).a;
+  return bitmap.at(x, y);
+}
+
+std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
+  const std::optional<Color4B> texel = TexelAt(picture, screen_point);
+  return texel ? std::optional<int>(texel->a) : std::nullopt;
+}
+
+int Difference(Color4B a, Color4B b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// How far in from an edge of a large framed picture its frame reaches where a text lies: the last point of the outer
+// band that differs from the picture's inside, a little further in.
+float FrameDepth(const Drawn& picture, Vec2 at_edge, Vec2 inward) {
+  constexpr float kBand = 24;
+  constexpr float kInside = 36;
+  constexpr int kLine = 90;  // a line stands out from the fill by this much, over the three colours
+  const std::optional<Color4B> inside = TexelAt(picture, at_edge + inward * kInside);
+  if (!inside) return 0;
+  float depth = 0;
+  for (float step = 0; step < kBand; step += 1) {
+    const std::optional<Color4B> texel = TexelAt(picture, at_edge + inward * (step + 0.5f));
+    if (texel && texel->a >= kOpaque && Difference(*texel, *inside) >= kLine) depth = step + 1;
+  }
+  return depth;
 }
 
 // How much of an area the picture covers, by points on a grid over it.
@@ -390,6 +415,9 @@ class Looker {
     if (holder && RunsPast(text.box, holder_box, slack)) {
       return Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
     }
+    if (const Drawn* frame = holder ? DrawnOf(holder) : nullptr; frame && OnFrame(text, *frame)) {
+      return Add(LookKind::Clipped, text, frame->path, frame->box);
+    }
     // What the holder covers of the pictures drawn before it is not seen under the text.
     const Drawn* drawn_holder = holder ? DrawnOf(holder) : nullptr;
     LookStraddled(text, drawn_holder ? drawn_holder->order : -1);
@@ -416,6 +444,21 @@ class Looker {
       most = Area(both);
     }
     if (straddled) Add(LookKind::Clipped, text, straddled->path, straddled->box);
+  }
+
+  // A text inside a large framed picture, a window or a panel, that lies on the frame's line along its bottom or a
+  // side. The top is left out: a window's title stands in its title band.
+  bool OnFrame(const Drawn& text, const Drawn& frame) const {
+    if (frame.shape != Shape::Picture || frame.box.width < kFramedSide || frame.box.height < kFramedSide) return false;
+    const Rect& ink = text.box;
+    const Rect& box = frame.box;
+    const Vec2 middle = ink.Center();
+    const float bottom = FrameDepth(frame, {middle.x, box.y}, {0, 1});
+    const float left = FrameDepth(frame, {box.x, middle.y}, {1, 0});
+    const float right = FrameDepth(frame, {box.Right(), middle.y}, {-1, 0});
+    const float slack = options_.slack;
+    return (bottom > 0 && ink.y < box.y + bottom - slack) || (left > 0 && ink.x < box.x + left - slack) ||
+           (right > 0 && ink.Right() > box.Right() - right + slack);
   }
 
   // Whether a solid picture drawn after `under` and before the text covers the area, so that `under` is not seen there.

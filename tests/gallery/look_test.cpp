@@ -144,6 +144,15 @@ const std::vector<Screen>& Screens() {
          }
        },
        {"widow root/lbl_free", "widow root/lbl_rule", "widow root/rich_plain"}},
+      {"a hint on the line of its window's frame, beside one above it and a title in the title band",
+       [](Node& root, Groups&) {
+         Picture(root, "window", "framed", {500, 400}, Size{400, 300});
+         Label(root, "lbl_hint", "关闭窗口后保存", {500, 258});
+         Label(root, "lbl_above", "关闭窗口后保存", {500, 290});
+         Label(root, "lbl_title", "回收设置", {500, 540});
+         Label(root, "lbl_side", "左", {316, 400});
+       },
+       {"clipped root/lbl_hint root/window", "clipped root/lbl_side root/window"}},
       {"two labels on each other",
        [](Node& root, Groups&) {
          Label(root, "lbl_online", "在线 00:29:57", {300, 300});
@@ -348,6 +357,15 @@ class Look : public testing::Test, protected TestEngine {
       }
     }
     assets.pictures["ring"] = {ring};
+    // A window: a dark fill inside a light line 8 pixels in from its edges.
+    Bitmap framed(120, 120, {40, 30, 20, 255});
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const int in = std::min({x, y, 119 - x, 119 - y});
+        if (in >= 8 && in < 11) framed.at(x, y) = {220, 180, 90, 255};
+      }
+    }
+    assets.pictures["framed"] = {framed};
   }
 };
 
