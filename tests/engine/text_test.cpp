@@ -60,6 +60,18 @@ TEST(TextLayout, CentresBoxesOnTheirLineAndAlignsLines) {
               testing::ElementsAre(Rect(40, 5 + text_height, 30, 50), Rect(60, (text_height - 10) / 2, 10, 10)));
 }
 
+TEST(TextLayout, KnowsTheLastLineOnlyWhereTheWidthBrokeIt) {
+  const float glyph = TextLayout("天", {}).size().width;
+  const auto last = [&](std::string_view text, float width) {
+    return Utf8::Encode(TextLayout(text, {}, {.max_width = width * glyph}).wrappedLastLine());
+  };
+  EXPECT_EQ(last("天地玄黄宇", 4.5f), "宇");
+  EXPECT_EQ(last("天地玄黄，宇宙", 4.5f), "黄，宇宙");
+  EXPECT_EQ(last("天地玄黄", 4.5f), "");
+  EXPECT_EQ(last("天地玄黄\n宇", 4.5f), "");
+  EXPECT_EQ(last("天地玄黄\n宇宙洪荒日", 4.5f), "日");
+}
+
 TEST(TextLayout, SurvivesBrokenTextAndAbsurdSizes) {
   EXPECT_EQ(TextLayout("天\xE5\xA4\xFF地\xF0", {}).lineCount(), 1);
   EXPECT_EQ(TextLayout("", {}).size(), Size());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -37,6 +38,11 @@ constexpr float kWhole = 0.9f;
 // Smaller lists are strips of a few icons, not lists that a player reads.
 constexpr float kSmallestList = 40;
 constexpr float kBlockerSide = 300;
+// A picture this large both ways is a window or a panel, whose frame a text keeps off.
+constexpr float kFramedSide = 200;
+// Two boxes meet where they lie on each other this far each way: less is the room that a full-width mark keeps after
+// its glyph.
+constexpr float kLeast = 6;
 
 enum class Shape { Text, Picture, Button, Control, List };
 
@@ -115,7 +121,7 @@ SpriteFrame FrameOf(Node& node) {
 
 // The texel that a point of the content shows: stretched, or nine-sliced where the picture is drawn at another size
 // than its own.
-std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
+std::optional<Color4B> TexelAt(const Drawn& picture, Vec2 screen_point) {
   const SpriteFrame& frame = picture.frame;
   if (!frame) return std::nullopt;
   const Vec2 local = picture.node->convertToNodeSpace(screen_point);
@@ -147,7 +153,30 @@ std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
   const int y = std::clamp(static_cast<int>(v), 0, frame.rect.height - 1) + frame.rect.y;
   const Bitmap& bitmap = frame.texture->bitmap();
   if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height()) return std::nullopt;
-  return bitmap.at(x, y).a;
+  return bitmap.at(x, y);
+}
+
+std::optional<int> AlphaAt(const Drawn& picture, Vec2 screen_point) {
+  const std::optional<Color4B> texel = TexelAt(picture, screen_point);
+  return texel ? std::optional<int>(texel->a) : std::nullopt;
+}
+
+int Difference(Color4B a, Color4B b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// How far in from an edge of a large framed picture its frame reaches where a text lies: the last point of the outer
+// band that differs from the picture's inside, a little further in.
+float FrameDepth(const Drawn& picture, Vec2 at_edge, Vec2 inward) {
+  constexpr float kBand = 24;
+  constexpr float kInside = 36;
+  constexpr int kLine = 90;  // a line stands out from the fill by this much, over the three colours
+  const std::optional<Color4B> inside = TexelAt(picture, at_edge + inward * kInside);
+  if (!inside) return 0;
+  float depth = 0;
+  for (float step = 0; step < kBand; step += 1) {
+    const std::optional<Color4B> texel = TexelAt(picture, at_edge + inward * (step + 0.5f));
+    if (texel && texel->a >= kOpaque && Difference(*texel, *inside) >= kLine) depth = step + 1;
+  }
+  return depth;
 }
 
 // How much of an area the picture covers, by points on a grid over it, where it is at least so opaque.
@@ -183,6 +212,20 @@ bool Meets(const Rect& a, const Rect& b, float least) {
   return both.width >= least && both.height >= least;
 }
 
+// A space, a punctuation mark or an embedded picture, which does not count as a character of a line.
+bool IsMark(char32_t code) {
+  return code == U' ' || code == U'\u3000' || code == 0xFFFC || (code < 0x80 && std::ispunct(static_cast<int>(code))) ||
+         (code >= 0x2010 && code <= 0x206F) || (code >= 0x3001 && code <= 0x303F) ||
+         (code >= 0xFF01 && code <= 0xFF0F) || (code >= 0xFF1A && code <= 0xFF20) ||
+         (code >= 0xFF3B && code <= 0xFF40) || (code >= 0xFF5B && code <= 0xFF65);
+}
+
+const TextLayout* LayoutOf(const Node& node) {
+  if (const auto* label = dynamic_cast<const XText*>(&node)) return &label->getTextLayout();
+  if (const auto* rich = dynamic_cast<const XRichText*>(&node)) return &rich->getTextLayout();
+  return nullptr;
+}
+
 bool IsRaw(const std::string& text) {
   static const std::regex kRaw(R"(Language::|%[-0-9.]*[sdf]|\{color;|num_|img_|\b(nil|null|undefined|NaN)\b|^·|·$)");
   // A condition of nothing: a requirement filled with 0 ("需要0转", "需要0级", "需要1转0级"), which asks for nothing.
@@ -216,6 +259,7 @@ class Looker {
       if (text.shape != Shape::Text || text.hidden) continue;
       LookRaw(text);
       LookClipped(text);
+      LookWidow(text);
     }
     LookOverlaps();
     LookOffScreen();
@@ -376,7 +420,82 @@ class Looker {
       holder = plate->node;
       holder_box = plate->box;
     }
-    if (holder && RunsPast(text.box, holder_box, slack)) Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
+    if (holder && RunsPast(text.box, holder_box, slack)) {
+      return Add(LookKind::Clipped, text, PathOfNode(holder), holder_box);
+    }
+    if (const Drawn* frame = holder ? DrawnOf(holder) : nullptr; frame && OnFrame(text, *frame)) {
+      return Add(LookKind::Clipped, text, frame->path, frame->box);
+    }
+    // What the holder covers of the pictures drawn before it is not seen under the text.
+    const Drawn* drawn_holder = holder ? DrawnOf(holder) : nullptr;
+    LookStraddled(text, drawn_holder ? drawn_holder->order : -1);
+  }
+
+  // A picture drawn under part of a text that does not hold it, whose edge runs through the text: a count half on
+  // its icon, a grade on the edge of its slot. Only what is drawn over the text's holder, and not covered by another
+  // picture before the text, counts; the one it meets most is named.
+  void LookStraddled(const Drawn& text, int holder_order) {
+    const Vec2 middle = text.box.Center();
+    const Drawn* straddled = nullptr;
+    float most = 0;
+    for (const Drawn& picture : drawn_) {
+      if (picture.order >= text.order) break;
+      if (picture.order <= holder_order) continue;
+      if (picture.shape != Shape::Picture && picture.shape != Shape::Button) continue;
+      if (picture.root != text.root || picture.shown.Contains(middle) || IsAncestor(picture.node, text.node) ||
+          IsBlocker(picture) || !Meets(text.shown, picture.shown, kLeast)) {
+        continue;
+      }
+      const Rect both = text.shown.Intersection(picture.shown);
+      if (CoveredShare(picture, both) < kHidingShare || Area(both) <= most || Covered(picture, text, both)) continue;
+      straddled = &picture;
+      most = Area(both);
+    }
+    if (straddled) Add(LookKind::Clipped, text, straddled->path, straddled->box);
+  }
+
+  // A text inside a large framed picture, a window or a panel, that lies on the frame's line along its bottom or a
+  // side. The top is left out: a window's title stands in its title band.
+  bool OnFrame(const Drawn& text, const Drawn& frame) const {
+    if (frame.shape != Shape::Picture || frame.box.width < kFramedSide || frame.box.height < kFramedSide) return false;
+    const Rect& ink = text.box;
+    const Rect& box = frame.box;
+    const Vec2 middle = ink.Center();
+    const float bottom = FrameDepth(frame, {middle.x, box.y}, {0, 1});
+    const float left = FrameDepth(frame, {box.x, middle.y}, {1, 0});
+    const float right = FrameDepth(frame, {box.Right(), middle.y}, {-1, 0});
+    const float slack = options_.slack;
+    return (bottom > 0 && ink.y < box.y + bottom - slack) || (left > 0 && ink.x < box.x + left - slack) ||
+           (right > 0 && ink.Right() > box.Right() - right + slack);
+  }
+
+  // Whether a solid picture drawn after `under` and before the text covers the area, so that `under` is not seen there.
+  bool Covered(const Drawn& under, const Drawn& text, const Rect& area) const {
+    for (int i = under.order + 1; i < text.order; ++i) {
+      const Drawn& over = drawn_[static_cast<size_t>(i)];
+      if ((over.shape == Shape::Picture || over.shape == Shape::Button) && Inside(area, over.shown) &&
+          CoveredShare(over, area) >= kWhole) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A text that wraps so that its last line holds one character alone ("免" over "费"). A line that holds a link, as
+  // a chat line does its speaker's name, is what a player wrote, and breaks where its words fall.
+  void LookWidow(const Drawn& text) {
+    const TextLayout* layout = LayoutOf(*text.node);
+    if (!layout) return;
+    bool link = false;
+    text.node->walk([&](Node& inside) {
+      link = link || (&inside != text.node && inside.isTouchEnabled());
+      return !link;
+    });
+    if (link) return;
+    const std::u32string& last = layout->wrappedLastLine();
+    if (!last.empty() && std::ranges::count_if(last, [](char32_t code) { return !IsMark(code); }) == 1) {
+      Add(LookKind::Widow, text);
+    }
   }
 
   std::string PathOfNode(const Node* node) const {
@@ -407,8 +526,7 @@ class Looker {
 
   // A text under a picture is a flaw where part of it shows: one that a panel hides whole is not seen.
   void LookOverlaps() {
-    // A full-width mark keeps room after its glyph.
-    const float least = 6;
+    const float least = kLeast;
     for (size_t i = 0; i < drawn_.size(); ++i) {
       const Drawn& text = drawn_[i];
       if (text.shape != Shape::Text || text.hidden) continue;
@@ -577,6 +695,7 @@ std::string_view LookKindName(LookKind kind) {
     case LookKind::Raw: return "raw";
     case LookKind::Empty: return "empty";
     case LookKind::Selected: return "selected";
+    case LookKind::Widow: return "widow";
   }
   return "?";
 }

@@ -6,13 +6,15 @@
 // scroll view above), in drawing order, and answers the flaws of these kinds:
 //
 //   clipped    a text runs past what holds it: the button or list row it is in, the clip of a scroll view, or the
-//              plate drawn under its middle (a panel, a cell, a bar, a title board)
+//              plate drawn under its middle (a panel, a cell, a bar, a title board); or it lies in part on a picture
+//              that does not hold it, whose edge runs through it (a count half on its icon)
 //   overlap    two texts lie on each other
 //   under      a picture or button of another branch is drawn over a text, and hides it where it lies
 //   offscreen  a text or a control runs past the design screen
 //   raw        a text is a key or a format left unfilled
 //   empty      a list has no rows and nothing over it says why
 //   selected   a group of tabs or toggles shows two of them selected, or none
+//   widow      a text wraps so that its last line holds one character alone
 //
 // A node path names each node from the root given: its name, or its class when it has none, with "#2", "#3", ...
 // after a name that siblings share.
@@ -28,7 +30,7 @@ namespace tavo {
 
 class Node;
 
-enum class LookKind { Clipped, Overlap, Under, OffScreen, Raw, Empty, Selected };
+enum class LookKind { Clipped, Overlap, Under, OffScreen, Raw, Empty, Selected, Widow };
 
 std::string_view LookKindName(LookKind kind);
 

@@ -104,6 +104,55 @@ const std::vector<Screen>& Screens() {
          Label(root, "lbl", "活动预告", {300, 265});
        },
        {}},
+      {"a count half on its icon and a grade on the edge of its slot, beside a count in its cell's corner",
+       [](Node& root, Groups&) {
+         Picture(root, "icon", "plate", {300, 300});
+         Label(root, "lbl_count", "0/1", {325, 300});
+         Picture(root, "slot", "plate", {600, 300}, Size{76, 76});
+         Label(root, "lbl_grade", "0 阶", {600, 260});
+         Picture(root, "cell", "plate", {900, 300});
+         Label(root, "lbl_in_cell", "5", {912, 290});
+         Label(root, "lbl_beside", "0/1", {360, 400});
+         Picture(root, "icon_beside", "plate", {320, 400});
+         // A tab over the edge of a banner: its title lies on the tab.
+         Picture(root, "banner", "plate", {600, 510}, Size{300, 60});
+         Button(root, "tab", {600, 478}, "登录投资");
+         // A page under another: what is seen under the label is the picture over the page.
+         Picture(root, "page_below", "plate", {1100, 600}, Size{100, 100});
+         Picture(root, "cover", "plate", {1085, 600}, Size{70, 60});
+         Label(root, "lbl_covered", "战斗力", {1040, 600});
+       },
+       {"clipped root/lbl_count root/icon", "clipped root/lbl_covered root/cover", "clipped root/lbl_grade root/slot"}},
+      {"texts that wrap their last character onto a line of its own, and texts that do not",
+       [](Node& root, Groups&) {
+         const float glyph = XText::create("天", 20)->getTextSize().width;
+         Label(root, "lbl_free", "免费", {300, 600}, Size{glyph * 1.5f, 0});
+         Label(root, "lbl_rule", "累计充值达到额度可领取参与奖。", {300, 500}, Size{glyph * 13.5f, 0});
+         Label(root, "lbl_two", "累计充值元宝可参与", {300, 400}, Size{glyph * 7.5f, 0});
+         Label(root, "lbl_feed", "累计充值\n奖", {300, 300}, Size{glyph * 7.5f, 0});
+         Label(root, "lbl_word", "累计充值VIP", {300, 200}, Size{glyph * 4.5f, 0});
+         // A chat line, whose speaker is a link, and the same line without one.
+         for (const bool link : {true, false}) {
+           auto rich = root.addChild(XRichText::create());
+           rich->setName(link ? "rich_chat" : "rich_plain");
+           rich->setContentSize({glyph * 4.5f, 60});
+           rich->setPosition(800, link ? 600 : 400);
+           auto name = XText::create("甲", 20);
+           name->setTouchEnabled(link);
+           rich->pushBackElement(XRichElementCustom{name});
+           rich->pushBackElement(XRichElementText{"天地玄黄", {}});
+         }
+       },
+       {"widow root/lbl_free", "widow root/lbl_rule", "widow root/rich_plain"}},
+      {"a hint on the line of its window's frame, beside one above it and a title in the title band",
+       [](Node& root, Groups&) {
+         Picture(root, "window", "framed", {500, 400}, Size{400, 300});
+         Label(root, "lbl_hint", "关闭窗口后保存", {500, 258});
+         Label(root, "lbl_above", "关闭窗口后保存", {500, 290});
+         Label(root, "lbl_title", "回收设置", {500, 540});
+         Label(root, "lbl_side", "左", {316, 400});
+       },
+       {"clipped root/lbl_hint root/window", "clipped root/lbl_side root/window"}},
       {"two labels on each other",
        [](Node& root, Groups&) {
          Label(root, "lbl_online", "在线 00:29:57", {300, 300});
@@ -342,6 +391,15 @@ class Look : public testing::Test, protected TestEngine {
     assets.pictures["ring"] = {ring};
     // A dark plate that a panel lays under its texts, through which what lies below still shows.
     assets.AddPicture("shade", 40, 40, {0, 0, 0, 112});
+    // A window: a dark fill inside a light line 8 pixels in from its edges.
+    Bitmap framed(120, 120, {40, 30, 20, 255});
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const int in = std::min({x, y, 119 - x, 119 - y});
+        if (in >= 8 && in < 11) framed.at(x, y) = {220, 180, 90, 255};
+      }
+    }
+    assets.pictures["framed"] = {framed};
   }
 };
 

@@ -138,6 +138,26 @@ TEST_F(MarkupTest, APictureWithAnEmptySizeKeepsItsOwn) {
   EXPECT_FLOAT_EQ(width("{image;res/xui/common/gold.png;40,20}"), 40);
 }
 
+TEST_F(MarkupTest, APictureLargerThanItsRoomShrinksIntoIt) {
+  const auto drawn = [](std::string_view markup) {
+    const auto rich = ParseRichText(nullptr, markup);
+    Rect box;
+    rich->walk([&](Node& node) {
+      if (dynamic_cast<XImage*>(&node)) box = node.getBoundingBox();
+      return true;
+    });
+    return box.Extent();
+  };
+  const Size own = drawn("{image;res/xui/common/gold.png}");
+  ASSERT_GT(own.width * 0.5f, 10);
+  const Size fitted = drawn("{image;res/xui/common/gold.png;10,10;0.5}");
+  EXPECT_LE(fitted.width, 10.01f);
+  EXPECT_LE(fitted.height, 10.01f);
+  EXPECT_FLOAT_EQ(fitted.width / fitted.height, own.width / own.height);
+  // One that fits keeps the scale asked for.
+  EXPECT_FLOAT_EQ(drawn("{image;res/xui/common/gold.png;200,200;0.5}").width, own.width * 0.5f);
+}
+
 TEST_F(MarkupTest, AnItemSurvivesItsLink) {
   ItemDataWrapper item{.item_id = 1, .num = 6, .type = ItemType::itFashion, .quality = 2, .durability = 4};
   item.strengthen_level = 3;

@@ -71,6 +71,9 @@ TextLayout::TextLayout(std::span<const TextRun> runs, const ParagraphStyle& para
   const Flow flow = flatten(runs);
   const std::vector<LineRange> lines = breakLines(flow.items, paragraph.max_width);
   line_count_ = static_cast<int>(lines.size());
+  if (lines.size() > 1 && flow.items[lines.back().begin - 1].code != U'\n') {
+    for (size_t i = lines.back().begin; i < lines.back().end; ++i) wrapped_last_line_ += flow.items[i].code;
+  }
   for (const TextRun& run : runs) styles_.push_back(run.style);
 
   std::vector<LineHeight> heights;

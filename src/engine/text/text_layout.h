@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,8 @@ class TextLayout {
   // As wide as the widest line.
   Size size() const { return size_; }
   int lineCount() const { return line_count_; }
+  // The characters of the last line where the width broke the text there, not a line feed; empty otherwise.
+  const std::u32string& wrappedLastLine() const { return wrapped_last_line_; }
   // Where the embedded boxes ended up, in the order of their runs.
   const std::vector<Rect>& boxes() const { return boxes_; }
 
@@ -80,6 +83,7 @@ class TextLayout {
   std::vector<Rect> boxes_;
   Size size_ = {0, 0};
   int line_count_ = 0;
+  std::u32string wrapped_last_line_;
 
   std::vector<Quad> quads_;
   float quad_scale_ = 0;

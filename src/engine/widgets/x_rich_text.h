@@ -55,6 +55,7 @@ class XRichText : public Widget {
   Size getInnerContainerSize() const;
   // Covers the flow exactly. Its anchor is the top left, centre or right, as the alignment is.
   const NodePtr& getInnerContainer() const;
+  const TextLayout& getTextLayout() const { return layout_; }
 
  protected:
   void draw(Renderer& renderer) override;

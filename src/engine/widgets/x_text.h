@@ -33,6 +33,7 @@ class XText : public Widget {
   Size getTextSize() const;
   // Where the text itself lies in the box, which it may overrun.
   Rect getTextRect() const;
+  const TextLayout& getTextLayout() const { return layout_; }
 
  protected:
   void draw(Renderer& renderer) override;

@@ -13,7 +13,8 @@ inline constexpr char TipShow12[] = "前往回收员";
 inline constexpr char TipShow13[] = "激活特权";
 inline constexpr char TipShow14[] = "激活黄金特权后可随时打开仓库。\n现在也可以前往仓库管理员处存取物品。";
 inline constexpr char TipShow15[] = "前往仓库";
-inline constexpr char TipShow5[] = "提升贵族等级可增加使用次数";
+// Short enough to stand in one line left of the use button.
+inline constexpr char TipShow5[] = "提升贵族等级增加次数";
 inline constexpr char TipShow8[] = "今日该经验珠的使用次数已用完";
 inline constexpr char TipShow9[] = "今日剩余次数:{color;%s;%s}/%s";
 inline constexpr char TipShow18[] = "使用次数不限";

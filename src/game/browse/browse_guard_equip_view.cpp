@@ -21,6 +21,9 @@ int MaxSlot() {
   return config && config->max_slot ? *config->max_slot : 0;
 }
 
+// The middle of the order's digits, and of its word beside them.
+constexpr float kOrderY = 38;
+
 struct GuardSlotRow {
   int type = 1;  // the guard type, from 1
   int slot = 1;  // from 1
@@ -33,13 +36,14 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
     SetContentSize({90, 110});
     bg_ = GetView()->addChild(XUI::CreateImageView({45, 62}, ResPath::GetCommon("cell_110")));
     icon_ = GetView()->addChild(XUI::CreateImageView({45, 62}));
-    order_.Create({20, 2}, {40, 30}, ResPath::GetCommon("num_2_"));
+    // The order ("N 阶") lies along the bottom of the cell, inside its frame, as a count does on an item.
+    order_.Create({16, 25}, {40, 30}, ResPath::GetCommon("num_2_"));
     order_.SetGravity(NumberBarGravity::Center);
     order_.SetSpace(-8);
     GetView()->addChild(order_.GetView());
-    order_img_ = GetView()->addChild(XUI::CreateImageView({72, 18}, ResPath::GetGuardEquip("img_order")));
+    order_img_ = GetView()->addChild(XUI::CreateImageView({0, kOrderY}, ResPath::GetGuardEquip("img_order")));
     order_img_->setName("img_order");
-    name_ = GetView()->addChild(XUI::CreateText({0, 108}, {90, 22}, TextHAlignment::Center, "", 16));
+    name_ = GetView()->addChild(XUI::CreateText({45, 112}, {90, 22}, TextHAlignment::Center, "", 16));
     AddClickEventListener([this] { SlotCallback(); });
   }
 
@@ -57,7 +61,7 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
     }
     // 2 px right of the number.
     order_img_->setPosition(
-        {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, 18});
+        {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, kOrderY});
     const int per_type = BrowseData::GetGuardMaxSlot();
     name_->setString(GuardEquipData::SlotName((row.type - 1) * per_type + row.slot - 1));
   }

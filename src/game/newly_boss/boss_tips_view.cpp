@@ -17,7 +17,8 @@
 namespace tavo {
 namespace {
 
-constexpr Vec2 kOffset = {0, 150};  // above the screen's centre, below the HUD's icons
+// Its top stands just below the HUD's second row of icons, which it would otherwise hide.
+constexpr Vec2 kOffset = {0, 45};
 
 struct BossTipRow {
   BossLabel label;

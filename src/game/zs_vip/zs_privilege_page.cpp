@@ -39,6 +39,8 @@ namespace {
 namespace PV = Language::Privilege;
 
 constexpr int kCards = 4;
+// How far a name moves left for the mark beside it.
+constexpr float kRoomForMark = 24;
 
 const PrivilegeCard* CardRow(int card) {
   const auto& rows = Config(PrivilegeCardCfg).Pros;
@@ -130,6 +132,10 @@ class PrivilegeCardRender : public Render<PrivilegeCardState> {
       }
     }
     if (effect_) effect_->setVisible(effect != 0);
+    // The mark of a card that lasts for ever stands to the right of its name, which moves left to make room for it.
+    const float name_x = Ph("ph_effect").Position().x - (Permanent(*row) ? kRoomForMark : 0);
+    Get("img_name")->setPositionX(name_x);
+    if (effect_) effect_->setPositionX(name_x);
     SetShown("img_name", effect == 0);
     SetImage("img_name", ResPath::GetZsVip("privilege_name_" + std::to_string(n)));
   }

@@ -1,4 +1,6 @@
 // The marks that need no feature. The others are in game/markup/game_marks.cpp.
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "base/format.h"
@@ -220,7 +222,15 @@ std::shared_ptr<Widget> MarkWriter::BoxedImage(const Mark& mark, float x_offset)
   const auto side = [&](size_t at) { return std::clamp(ToNumber(sides.Text(at)).value_or(10), 0.0, kMaxImageSide); };
   const NodePtr box = Box({side(0), side(1)});
   auto image = box->addChild(XUI::CreateImageView(box->getContentCenter() + Vec2(x_offset, 0), mark.fields[1]));
-  image->setScale(static_cast<float>(std::clamp(ToNumber(mark.Text(3)).value_or(1), -kMaxImageScale, kMaxImageScale)));
+  float scale = static_cast<float>(std::clamp(ToNumber(mark.Text(3)).value_or(1), -kMaxImageScale, kMaxImageScale));
+  // A picture larger at its scale than the room that the mark keeps for it would lie on the text beside it, as an item
+  // icon at half its size in a room of 20 x 20 does: it shrinks to the room.
+  const Size own = image->getContentSize();
+  if (own.width > 0 && own.height > 0) {
+    const float fits = std::min(box->getContentSize().width / own.width, box->getContentSize().height / own.height);
+    if (std::abs(scale) > fits) scale = std::copysign(fits, scale);
+  }
+  image->setScale(scale);
   return image;
 }
 

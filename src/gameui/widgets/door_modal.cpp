@@ -14,7 +14,8 @@ constexpr float kHeight = 649;
 // (652, 361). It is shrunk to the panel's inside, a little less in height than in width so that the lock stays round.
 constexpr Vec2 kCentre = {652, 356};
 constexpr Size kShrunk = {1060, 620};
-constexpr float kButtonY = 25;
+// The button stands inside the doors' frame, clear of its line along their bottom.
+constexpr float kButtonY = 52;
 constexpr char kClickToActivate[] = "点击激活";
 
 }  // namespace

@@ -151,8 +151,13 @@ GALLERY(AttrListsAndIcons) {
   for (int i = 0; const int count : {0, 7, 150}) {
     BaseIcon& icon = Keep<BaseIcon>(++i);
     icon.SetIconPath(ResPath::GetItem(522));
-    icon.SetBottomImgFrame(ResPath::GetCommon("cell_110"));
-    icon.SetBottomContent("福袋");
+    // A cell frame is larger than the icon, and a caption at its place below the icon would lie on the frame's edge:
+    // the first icon shows the frame, the others their caption.
+    if (i == 1) {
+      icon.SetBottomImgFrame(ResPath::GetCommon("cell_110"));
+    } else {
+      icon.SetBottomContent("福袋");
+    }
     icon.SetRemindNum(count);
     icon.MakeGrey(count == 0);
     icon.SetPEVisible(count > 99);

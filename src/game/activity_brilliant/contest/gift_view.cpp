@@ -25,6 +25,8 @@ constexpr float kRowGap = 3;
 constexpr int kListZ = 100;
 constexpr int kAwardZ = 10;
 constexpr float kAwardGap = 2;
+// So that a row's requirement ("累计充值1.00万元宝可参与") stands on one line beside its awards.
+constexpr int kRowTextSize = 18;
 
 bool IsCharge(int act_id) { return act_id == ActNum(ACT_ID::CZGIFT); }
 
@@ -45,7 +47,7 @@ void GiftView::GiftItemRender::OnFlush(const ActRankRow& row) {
   const Value& entry = join ? config["join_award"] : ActQuery::At(config["rankings"], place);
   SetImage("img_rank", ResPath::GetActivityBrilliant(join ? "rank_cy" : "rank_" + std::to_string(place)));
   SetText("lbl_gift_rolename", join ? std::string() : row.name);
-  SetRichText("rich_act_count", RequirementText(row.act_id, entry["count"].AsInt64()), 20, COLOR3B::WHITE);
+  SetRichText("rich_act_count", RequirementText(row.act_id, entry["count"].AsInt64()), kRowTextSize, COLOR3B::WHITE);
   cells_.SetAwards(ActAwards(entry["award"]));
 }
 

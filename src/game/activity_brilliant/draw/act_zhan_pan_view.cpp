@@ -30,7 +30,8 @@ namespace {
 namespace Text = Language::ActivityBrilliant;
 using ActQuery::At;
 
-constexpr float kRadius = 115;
+// The ring of prizes, far enough in from the wheel's rim that a prize's count stands clear of it.
+constexpr float kRadius = 102;
 constexpr double kSpinSeconds = 2;
 constexpr double kWaitSeconds = 4;
 constexpr double kLandSeconds = 2;
