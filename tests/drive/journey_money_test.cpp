@@ -89,5 +89,52 @@ TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {
   Shot("money_shop_after_recharge");
 }
 
+// The diamond tasks count what the role did: 提升等级 its level, 拜访村长 a talk with 村长 after the task's own link
+// took it there, and 击杀BOSS the boss that the boss hall's challenge sent it to kill.
+TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
+  constexpr int kBoar = 101;  // 野猪王
+  bool boar_killed = false;
+  sandbox::World::Of(server()).OnKilled([&](sandbox::Entity& victim, sandbox::Entity* killer) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && killer && killer->AsRole() == &role() && creature->monster_id == kBoar) boar_killed = true;
+  });
+  const auto open_tasks = [this] {
+    Tap("ZsTaskView");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("ZsTaskView").IsOpen(); }, 3));
+    Wait(0.5);
+  };
+  open_tasks();
+  EXPECT_TRUE(Visible("ph_list_1/item_1/btn_rew")) << "提升等级 is done at level 50";
+  EXPECT_THAT(ShownTexts(*Find("ph_list_1/item_3")), testing::Contains("(0/1)"));
+  Tap("ph_list_1/item_3/lbl_task_link");  // 寻找村长
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  TapNpc("村长");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 20)) << "the talk with 村长";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  // The hours of growth that a quick kill asks for.
+  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+    role().Set(attack, 1000000);
+  }
+  Tap("NewlyBossView#Wild#WildBoss");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("挑  战");
+  ASSERT_TRUE(RunUntil([&] { return boar_killed; }, 180)) << "the role kills 野猪王";
+  Wait(1);
+
+  open_tasks();
+  EXPECT_TRUE(Visible("ph_list_1/item_3/btn_rew")) << "拜访村长 done";
+  EXPECT_THAT(ShownTexts(*Find("ph_list_1/item_4")), testing::Contains("(1/2)")) << "击杀BOSS";
+  Shot("money_diamond_tasks_counted");
+}
+
 }  // namespace
 }  // namespace tavo
