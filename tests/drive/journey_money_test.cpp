@@ -136,5 +136,17 @@ TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
   Shot("money_diamond_tasks_counted");
 }
 
+// The boss hall names the level that a boss asks of its challenger: 黑风狼王, of level 45, asks for 40, not for 1.
+TEST_F(JourneyMoney, TheBossHallAsksTheChallengerForALevelNearTheBosses) {
+  Tap("NewlyBossView#Wild#WildBoss");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_boss_list/item_2");
+  Wait(0.5);
+  EXPECT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("黑风狼王"));
+  EXPECT_THAT(ShownTexts(*Find("rich_lv_need")), testing::Contains(testing::HasSubstr("40级")));
+  Shot("money_wolf_condition");
+}
+
 }  // namespace
 }  // namespace tavo
