@@ -63,7 +63,7 @@ void InstallLoot(GameServer& server) {
     const auto* drop = thing ? thing->AsDrop() : nullptr;
     if (!drop) return;
     if (drop->item_id == kCoins) {
-      role.Add(OBJ_ATTR::ACTOR_BIND_COIN, drop->item_num);
+      role.Add(OBJ_ATTR::ACTOR_COIN, drop->item_num);
     } else if (FreeCells(server, role) > 0) {
       GiveItem(server, role, drop->item_id, drop->item_num);
     } else {

@@ -1,9 +1,11 @@
 // The diamond task chain: a stage's small tasks count up to their targets, each reward is claimed once, and the chain
-// moves to the next stage once every reward of the stage is claimed.
+// moves to the next stage once every reward of the stage is claimed. A task counts what its row names: the role's
+// level, each talk with its NPC, each boss that the role kills.
 #include "config/zs_task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -26,6 +28,28 @@ SCTaskGiftData& ChainOf(GameServer& server, Role& role) {
   return chain;
 }
 
+// Moves the current stage's tasks of that kind: `count(task, progress)` gives the new progress. Sends the chain when
+// any moved.
+template <class Count>
+void CountUp(GameServer& server, Role& role, std::string_view kind, Count count) {
+  SCTaskGiftData& chain = ChainOf(server, role);
+  if (chain.big_task < 1 || chain.big_task > std::ssize(Stages(server))) return;
+  const auto& tasks = Stages(server)[static_cast<size_t>(chain.big_task - 1)].list;
+  bool moved = false;
+  for (size_t k = 0; k < tasks.size() && k < chain.task_list.size(); ++k) {
+    TaskGift& gift = chain.task_list[k];
+    if (tasks[k].counts != kind || gift.rew_state == 1) continue;
+    const int now = std::clamp(count(tasks[k], gift.complete_num), 0, tasks[k].targetTimes);
+    moved |= std::exchange(gift.complete_num, now) != now;
+  }
+  if (moved) role.Send(chain);
+}
+
+void CountLevel(GameServer& server, Role& role) {
+  const auto level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL));
+  CountUp(server, role, "level", [&](const auto&, int) { return level; });
+}
+
 void Claim(GameServer& server, Role& role, int gift_index) {
   SCTaskGiftData& chain = ChainOf(server, role);
   const int stage = chain.big_task;
@@ -36,15 +60,38 @@ void Claim(GameServer& server, Role& role, int gift_index) {
   if (gift.rew_state == 1 || gift.complete_num < task.targetTimes) return;
   gift.rew_state = 1;
   if (!task.award.empty()) GiveAwards(server, role, std::span(task.award).first(1));
-  if (std::ranges::all_of(chain.task_list, [](const TaskGift& g) { return g.rew_state == 1; }))
+  if (std::ranges::all_of(chain.task_list, [](const TaskGift& g) { return g.rew_state == 1; })) {
     Begin(server, chain, stage + 1);
+    CountLevel(server, role);
+  }
   role.Send(chain);
 }
 
 }  // namespace
 
 void InstallZsTask(GameServer& server) {
-  server.OnRoleEntered([&](Role& role) { role.Send(ChainOf(server, role)); });
+  server.OnRoleEntered([&](Role& role) {
+    CountLevel(server, role);
+    role.Send(ChainOf(server, role));
+  });
+  // The level is looked at once a second, wherever it rose from.
+  server.OnTick([&server, since = 0.0](double elapsed) mutable {
+    if ((since += elapsed) < 1) return;
+    since = 0;
+    for (Role* role : server.OnlineRoles()) CountLevel(server, *role);
+  });
+  server.On<CSNpcTalkReq>([&](Role& role, const CSNpcTalkReq& request) {
+    Entity* entity = request.func_name.empty() ? World::Of(server).Find(request.obj_id) : nullptr;
+    const SCVisibleObjEnter* npc = entity ? entity->AsNpc() : nullptr;
+    if (!npc) return;
+    CountUp(server, role, "npc", [&](const auto& task, int done) { return done + (task.npcid == npc->npc_id); });
+  });
+  World::Of(server).OnKilled([&](Entity& victim, Entity* killer) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    Role* role = killer ? killer->AsRole() : nullptr;
+    if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
+    CountUp(server, *role, "boss", [](const auto&, int done) { return done + 1; });
+  });
   server.On<CSTaskGiftSmallReq>(
       [&](Role& role, const CSTaskGiftSmallReq& request) { Claim(server, role, request.gift_index); });
   server.On<CSTaskGiftBigReq>([&](Role& role, const CSTaskGiftBigReq&) {

@@ -276,6 +276,8 @@ void ShopNormalView::OnClickBuy() {
 void ShopNormalView::OnRoleAttrChange() {
   if (!IsOpen() || !IsLoaded()) return;
   Flush();
+  // The balances at the foot follow a payment as 拥有 does, rather than waiting for the tab to be shown again.
+  FlushMoney();
   if (item_cfg_) FlushItem(item_id_, item_cfg_->Price().type, item_cfg_->id);
 }
 

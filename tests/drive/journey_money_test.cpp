@@ -1,0 +1,152 @@
+// A new role's first hour, on the roads where money and counts change hands: the coin dungeon's sweep and the shop's
+// balances after a recharge. Each road is tapped as the player did and checked by what the screen shows; GM lines
+// stand in only for the hours of play between.
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_obj.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/role.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/world.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyMoney : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "money", .name = "s1.财迷"}));
+    DismissItemOffers();
+    Gm("@level 50");
+    Wait(0.5);
+  }
+  // Taps the figure of the NPC of that name in the scene, as a player does to talk to it.
+  void TapNpc(const std::string& name) {
+    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+      if (obj->GetName() != name) continue;
+      const NodePtr figure = obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ);
+      return Tap(figure->convertToWorldSpace({}) + Vec2(0, 40));
+    }
+    ADD_FAILURE() << "no " << name << " in the scene";
+  }
+  // The amount that a text node of the screen shows, as the player reads it.
+  std::string Shown(const std::string& name) {
+    const NodePtr node = Find(name);
+    const std::vector<std::string> texts = node ? ShownTexts(*node) : std::vector<std::string>{};
+    return texts.empty() ? "" : texts.front();
+  }
+};
+
+// The coin dungeon's sweep pays 10万 of 金币, which the top bar's 金币 then shows.
+TEST_F(JourneyMoney, TheCoinDungeonsSweepShowsInTheTopBarsCoins) {
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  ASSERT_EQ(coins, 10000);
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Material").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  EXPECT_EQ(Shown("coin_num"), "1.00万");
+  Tap("btn_go2");  // 扫 荡
+  ASSERT_TRUE(RunUntil([] { return ViewDef("SweepResult").IsOpen(); }, 5)) << "the sweep's awards";
+  Wait(0.3);
+  Tap("btn_get_one");  // 领 取
+  ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_COIN) > coins; }, 5)) << "the sandbox pays coins";
+  Wait(0.5);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 100000);
+  EXPECT_EQ(Shown("coin_num"), "11.00万");
+  Shot("money_coin_sweep");
+}
+
+// The shop after a recharge: 购买 that the diamonds cannot pay leads to the recharge page, a payment there, and back
+// in the shop the balance at its foot reads what 拥有 and the top bar read.
+TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {
+  ASSERT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 100);
+  Tap("Shop#Prop");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Shop#Prop").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_EQ(Shown("lbl_yuanbao_num"), "100");
+  Tap("经验珠(大)");
+  Wait(0.3);
+  Tap("购 买");
+  ASSERT_TRUE(RunUntil([this] { return Shows("前往充值"); }, 2));
+  Tap("前往充值");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_items_list/item_1");  // 2000钻石, 额外赠送20
+  ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > 100; }, 5)) << "the payment";
+  Wait(0.5);
+  ViewDef("ZsVip").Close();
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("ZsVip").IsOpen(); }, 2));
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Shop#Prop").IsOpen()) << "the shop stayed beneath";
+  const std::string gold = std::to_string(role().Get(OBJ_ATTR::ACTOR_GOLD));
+  EXPECT_EQ(Shown("yb_num"), gold) << "the top bar";
+  EXPECT_EQ(Shown("lbl_have_price"), gold) << "拥有";
+  EXPECT_EQ(Shown("lbl_yuanbao_num"), gold) << "the shop's foot";
+  Shot("money_shop_after_recharge");
+}
+
+// The diamond tasks count what the role did: 提升等级 its level, 拜访村长 a talk with 村长 after the task's own link
+// took it there, and 击杀BOSS the boss that the boss hall's challenge sent it to kill.
+TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
+  constexpr int kBoar = 101;  // 野猪王
+  bool boar_killed = false;
+  sandbox::World::Of(server()).OnKilled([&](sandbox::Entity& victim, sandbox::Entity* killer) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && killer && killer->AsRole() == &role() && creature->monster_id == kBoar) boar_killed = true;
+  });
+  const auto open_tasks = [this] {
+    Tap("ZsTaskView");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("ZsTaskView").IsOpen(); }, 3));
+    Wait(0.5);
+  };
+  open_tasks();
+  EXPECT_TRUE(Visible("ph_list_1/item_1/btn_rew")) << "提升等级 is done at level 50";
+  EXPECT_THAT(ShownTexts(*Find("ph_list_1/item_3")), testing::Contains("(0/1)"));
+  Tap("ph_list_1/item_3/lbl_task_link");  // 寻找村长
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  TapNpc("村长");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 20)) << "the talk with 村长";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  // The hours of growth that a quick kill asks for.
+  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+    role().Set(attack, 1000000);
+  }
+  Tap("NewlyBossView#Wild#WildBoss");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("挑  战");
+  ASSERT_TRUE(RunUntil([&] { return boar_killed; }, 180)) << "the role kills 野猪王";
+  Wait(1);
+
+  open_tasks();
+  EXPECT_TRUE(Visible("ph_list_1/item_3/btn_rew")) << "拜访村长 done";
+  EXPECT_THAT(ShownTexts(*Find("ph_list_1/item_4")), testing::Contains("(1/2)")) << "击杀BOSS";
+  Shot("money_diamond_tasks_counted");
+}
+
+// The boss hall names the level that a boss asks of its challenger: 黑风狼王, of level 45, asks for 40, not for 1.
+TEST_F(JourneyMoney, TheBossHallAsksTheChallengerForALevelNearTheBosses) {
+  Tap("NewlyBossView#Wild#WildBoss");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_boss_list/item_2");
+  Wait(0.5);
+  EXPECT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("黑风狼王"));
+  EXPECT_THAT(ShownTexts(*Find("rich_lv_need")), testing::Contains(testing::HasSubstr("40级")));
+  Shot("money_wolf_condition");
+}
+
+}  // namespace
+}  // namespace tavo
