@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "engine/widgets/x_layout.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/view_manager.h"
@@ -42,6 +43,12 @@ TEST_F(SystemHintTest, NoticesStackAndFade) {
   EXPECT_FALSE(Shows("1"));
   EXPECT_GT(TopOf("4"), TopOf("3"));
   EXPECT_GT(TopOf("3"), TopOf("2"));
+  // A band behind a refusal hides what lies under it, so that a line or a button of the window does not show
+  // through the words.
+  std::shared_ptr<XLayout> band;
+  for (Node* node = Find("4").get(); node && !band; node = node->getParent()) band = node->getChildByTag<XLayout>(7);
+  ASSERT_TRUE(band);
+  EXPECT_GE(band->getBackGroundColorOpacity(), 0.85 * 255);
   Wait(2.5);
   EXPECT_THAT(Texts(), testing::IsEmpty());
 

@@ -242,6 +242,17 @@ TEST(StandInContentTest, ABarsTrackIsEmptyUnderItsFill) {
   EXPECT_GT(middle("role/ng_loading"), 120) << "the inner value's fill";
 }
 
+// The HUD's head plates, the role's own and the target's, are solid, so that no name or bar of the world shows
+// through the names and bars on them.
+TEST(StandInContentTest, TheHeadPlatesHideTheWorldBehindThem) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  for (const char* path : {"mainui/head_plate", "mainui/otherrole_head_bg", "mainui/monster_hp_bg"}) {
+    const Bitmap bitmap = stand_in.makePicture(fmt::format("res/xui/{}.png", path)).value().bitmap;
+    EXPECT_EQ(bitmap.at(bitmap.width() / 2, bitmap.height() / 2).a, 255) << path;
+  }
+}
+
 // The draws' pictures read as what they are: a wheel's pointer reaches from its hub, where the page turns it, up
 // towards the prizes, and the pavilion's die shows its face as pips, the one in the middle on the odd faces only.
 TEST(StandInContentTest, AWheelsPointerReachesOutAndADieShowsPips) {

@@ -40,6 +40,7 @@ constexpr Size kTargetSize = {300, 120};
 constexpr Vec2 kOtherRoleAt = {100, -5};
 constexpr Size kBarSize = {230, 16};
 constexpr int kRewardCells = 6;
+constexpr float kRewardCellScale = 0.42f;
 // The boss's name and owner: from the portrait's right to the frame's edge.
 constexpr float kOwnerLeft = 75;
 constexpr float kOwnerWidth = 220;
@@ -133,10 +134,13 @@ void MainuiHeadBar::InitMonsterHead() {
   AddName("shield_progress", mt_layout_monster_shield_.TextureLayout()->addChild(
                                  XUI::CreateLoadingBar({190, 44}, ResPath::GetMainui("prog_mainui_01"),
                                                        ResPath::GetMainui("prog_bg_mainui_01"), Size{230, 10})));
+  // The row's top stands 2 px under the HP bar's foot, so that the bar covers no cell.
+  const float bar_foot = 62 - kBarSize.height / 2;
   for (int i = 0; i < kRewardCells; ++i) {
     auto& cell = monster_rewwad_t_.emplace_back(std::make_unique<BaseCell>());
-    cell->SetPosition({95.f + 35 * i, 22});
-    cell->SetScale(0.42f);
+    cell->SetScale(kRewardCellScale);
+    const float cell_height = cell->GetView()->getContentSize().height * kRewardCellScale;
+    cell->SetPosition({95.f + 35 * i, bar_foot - 2 - cell_height});
     cell->SetVisible(false);
     AddName("monster_reward_" + std::to_string(i + 1), texture->addChild(cell->GetView()));
   }

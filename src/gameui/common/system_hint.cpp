@@ -38,11 +38,12 @@ Vec2 CentredAt(float y) { return {Screen().width / 2, y}; }
 Action StayThenFade(double seconds) { return Sequence(Delay(seconds), FadeOut(0.5), HideSelf()); }
 
 constexpr int kPlateTag = 7;
-constexpr Vec2 kPlateMargin{8, 4};
-constexpr int kPlateOpacity = 150;
+constexpr Vec2 kPlateMargin{10, 5};
+constexpr int kPlateOpacity = 225;
 
 // A notice at the right of the screen, which rises from below `top_left`. With a plate, a dark band behind the text
-// keeps it readable over the bright parts of the world.
+// keeps it readable over the bright parts of the world and over the texts and buttons of a window, of which hardly
+// anything shows through it.
 void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder,
                     bool plate = false) {
   auto rich = std::static_pointer_cast<XRichText>(stack.TakeForReuse());

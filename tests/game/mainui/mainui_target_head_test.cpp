@@ -161,7 +161,12 @@ TEST_F(TargetHead, ACrossServerBossShowsItsTokenCostAndPreviewsItsOwnAwards) {
   ASSERT_TRUE(drops);
   const size_t expected = drops->awards.at(static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PROF))).size();
   size_t cells = 0;
-  for (int i = 1; i <= 6; ++i) cells += Head().FindNode("monster_reward_" + std::to_string(i))->isShown();
+  const Rect bar = Head().FindNode("monster_hpbar")->getWorldBoundingBox();
+  for (int i = 1; i <= 6; ++i) {
+    const NodePtr cell = Head().FindNode("monster_reward_" + std::to_string(i));
+    cells += cell->isShown();
+    EXPECT_LE(cell->getWorldBoundingBox().Top(), bar.y) << "the HP bar covers no top of drop cell " << i;
+  }
   EXPECT_EQ(cells, expected);
 }
 
