@@ -54,7 +54,7 @@ void BagCtrl::StartFlyItem(int item_id) {
   const auto image = XUI::CreateImageView({stage.GetWidth() / 2, stage.GetHeight() / 2}, ResPath::GetItem(icon));
   image->setAnchorPoint(XUI::LEFT_BOTTOM);
   image->setName("fly_item");
-  stage.AddUi(image, COMMON_CONSTS::ZORDER_HUD_EFFECT);
+  stage.AddUi(image, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   image->runAction(Sequence(MoveTo(kFlyInSeconds, LowerLeftInWorld(*target)), RemoveSelf()));
 }
 
@@ -77,7 +77,7 @@ void BagCtrl::StartFlyEff(std::string_view node_name, std::optional<Vec2> from, 
     const std::string name = Format("fly_eff_%d", piece);
     const auto holder = XUI::CreateLayout(start, {kPieceSize, kPieceSize});
     holder->setName(name);
-    stage.AddUi(holder, COMMON_CONSTS::ZORDER_HUD_EFFECT);
+    stage.AddUi(holder, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
     for (int copy = 0; copy < kCopiesPerPiece; ++copy) {
       const Vec2 at = {static_cast<float>(Random::Int(1, 100)), static_cast<float>(Random::Int(1, 100))};
       RenderUnit::CreateEffect(effect_id, holder, {.position = at, .loops = kPieceLoops});

@@ -38,9 +38,6 @@ inline constexpr int VIRTUAL_ITEM_XIANHUN = 10005;
 inline constexpr int VIRTUAL_ITEM_YUANLI = 10006;
 
 // Z-orders on the UI root, lowest first. Ordinary windows are at 10.
-// What flies from the world or the HUD into the HUD's buttons (gained items, sparkles, the fight-power counter): over
-// the HUD, which stands at -2, and under every window, so that it never covers the window the player is using.
-inline constexpr int ZORDER_HUD_EFFECT = -1;
 inline constexpr int ZORDER_ONFUBEN = 1;
 inline constexpr int ZORDER_FB_PANEL = 5;
 inline constexpr int ZORDER_BETTER_EQUIP = 20;

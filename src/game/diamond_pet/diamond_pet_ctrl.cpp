@@ -318,7 +318,7 @@ void DiamondPetCtrl::LaunchDiamond(int number) {
   const auto icon = XUI::CreateImageView(at, ShopData::GetMoneyTypeIcon(MoneyType::BindYuanbao));
   icon->setName("fly_diamond");
   icon->setScale(0);
-  stage.AddUi(icon, COMMON_CONSTS::ZORDER_HUD_EFFECT);
+  stage.AddUi(icon, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   flying_.push_back(icon);
   const bool last = number == kFlyingDiamonds;
   icon->runAction(Sequence(Spawn(ScaleTo(kHopSeconds, 1), JumpBy(kHopSeconds, {}, kHopHeight)), Call([this, last] {

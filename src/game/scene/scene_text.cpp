@@ -28,7 +28,7 @@ NodePtr AddHolder(Node& parent, Vec2 position) {
 }
 
 NodePtr CreateCounterNode(const char* name, Vec2 position) {
-  const NodePtr node = HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_HUD_EFFECT);
+  const NodePtr node = HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   node->setName(name);
   node->setPosition(position);
   return node;

@@ -203,7 +203,7 @@ void TaskCtrl::FlyToConbar(const std::string& node_name, const std::string& icon
   if (!answer.node) return;
   const auto image = XUI::CreateImageView({}, image_path);
   image->setAnchorPoint(XUI::LEFT_BOTTOM);
-  HandleRenderUnit().AddUi(image, COMMON_CONSTS::ZORDER_HUD_EFFECT);
+  HandleRenderUnit().AddUi(image, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   const Size screen = HandleRenderUnit().GetSize();
   image->setPosition({screen.width / 2, screen.height / 2});
   const Vec2 target = answer.node->convertToWorldSpace({});

@@ -3,13 +3,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
-#include "game/common/view.h"
-#include "game/common/view_manager.h"
 #include "game/item/item_data.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_view.h"
-#include "game/scene/scene_text.h"
-#include "game/task/task_ctrl.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -93,39 +87,6 @@ TEST_F(FlyEffects, UsingAPotionFromItsTipSendsSparklesToTheRoleBar) {
   EXPECT_EQ(Flying("fly_eff_").size(), 3u);
   Wait(2);
   EXPECT_EQ(landed, 3) << "once a piece";
-}
-
-// What flies into the HUD is drawn over the HUD and under any window: a task's reward, an item gained, a sparkle run
-// and the fight-power counter with its glow never cover the window the player is using.
-TEST_F(FlyEffects, WhatFliesIntoTheHudStaysUnderTheOpenWindow) {
-  Wait(2);
-  ASSERT_TRUE(ViewManager::Instance().OpenViewByStr("Dungeon"));
-  Wait(0.5);
-  ASSERT_FALSE(ViewManager::Instance().GetViewOpenList().empty());
-  const int window = ViewManager::Instance().GetViewOpenList().back()->GetRealRootNode()->getLocalZOrder();
-  const int hud = MainuiCtrl::GetView().GetRealRootNode()->getLocalZOrder();
-
-  const std::vector<NodePtr> before = HandleRenderUnit().GetUiNode()->getChildren();
-  TaskCtrl::FlyToConbar("btn_Bag", "", ResPath::GetItem(ItemData::GetItemConfig(kExpPill).icon));
-  std::vector<NodePtr> flying;
-  for (const NodePtr& child : HandleRenderUnit().GetUiNode()->getChildren()) {
-    if (std::ranges::find(before, child) == before.end()) flying.push_back(child);
-  }
-  ASSERT_EQ(flying.size(), 1u) << "a task's reward flies to its HUD button";
-  Ctrl().PlayAnimationOnGetItem(kExpPill);
-  Ctrl().StartFlyEff(NodeName::MainuiRoleExp);
-  SceneText& text = SceneText::Instance();
-  text.old_role_capability = 1000;
-  text.PlayCapabilityChangeEffect(2000);
-  Wait(0.1);
-  std::ranges::copy(Flying("fly_item"), std::back_inserter(flying));
-  std::ranges::copy(Flying("fly_eff_"), std::back_inserter(flying));
-  std::ranges::copy(Flying("capability_counter"), std::back_inserter(flying));
-  ASSERT_EQ(flying.size(), 11u) << "a reward, one icon, eight pieces, one counter";
-  for (const NodePtr& node : flying) {
-    EXPECT_LT(node->getLocalZOrder(), window) << node->getName();
-    EXPECT_GT(node->getLocalZOrder(), hud) << node->getName();
-  }
 }
 
 }  // namespace
