@@ -1,6 +1,7 @@
 // What the shipped stand-in rules draw for pictures that players compare with one another.
 #include <gtest/gtest.h>
 
+#include "base/value.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
 
@@ -42,6 +43,30 @@ TEST(ShippedStandIns, TheRedDiamondTilesShowTheRedDiamond) {
   const auto scope = book.Find("xui/consign/red_diamond_big");
   ASSERT_TRUE(scope);
   EXPECT_EQ(scope->at("emoji").Text(), "♦️");
+}
+
+// The first-recharge window shows a tier that gives no outfit by its effect, in a display area about 340 by 420: the
+// effect fills it rather than leaving it looking empty.
+TEST(ShippedStandIns, TheFirstRechargeTiersEffectsFillTheirDisplay) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/charge/ActivityGiftConfig.json");
+  ASSERT_TRUE(text);
+  const auto table = Value::ParseJson(*text);
+  ASSERT_TRUE(table);
+  int effects = 0;
+  for (const Value& gift : (*table)["RechargeGift"].Items()) {
+    for (const Value& tier : gift["rewardGrade"].Items()) {
+      if (tier["effect_type"].AsInt() == 2) continue;
+      const std::string path = "effect_ui_" + std::to_string(tier["effect_id"].AsInt());
+      SCOPED_TRACE(path);
+      const auto scope = book.Find(path);
+      ASSERT_TRUE(scope);
+      ASSERT_TRUE(scope->contains("w") && scope->contains("h"));
+      EXPECT_GE(std::min(scope->at("w").Number(), scope->at("h").Number()), 240);
+      ++effects;
+    }
+  }
+  EXPECT_EQ(effects, 2);
 }
 
 }  // namespace
