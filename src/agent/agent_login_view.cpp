@@ -45,7 +45,7 @@ void AgentLoginView::LoadCallBack() {
   if (kind_ != LoginViewKind::Plain) {
     const float row_y = button_at.y - button->getContentSize().height / 2 - kAgreementSize.height / 2 - 8;
     const auto row = root->addChild(XUI::CreateLayout({screen.width / 2, row_y}, kAgreementSize), 20);
-    row->addChild(XUI::CreateImageView({14, 14}, ResPath::GetCommon("part_104")), 1);
+    AddName("img_agreement_box", row->addChild(XUI::CreateImageView({14, 14}, ResPath::GetCommon("part_104")), 1));
     const auto hook = row->addChild(XUI::CreateImageView({23, 20}, ResPath::GetCommon("bg_checkbox_hook2")), 2);
     hook->setVisible(false);
     const auto text = row->addChild(XUI::CreateRichText({32, 23}, {492, 24}), 3);

@@ -40,7 +40,7 @@ TEST_F(AgentLoginViewTest, TheAgeScreenWaitsForATapAndLogsInOnlyWithTheTick) {
   EXPECT_THAT(Texts(), Has(Language::Login::AgreementContent4));
   EXPECT_THAT(device().calls("call_agent_login"), SizeIs(0));
 
-  Tap("layout_agreement");
+  Tap("img_agreement_box");
   EXPECT_TRUE(Ticked());
   EXPECT_EQ(login().GetAgreementState(), 1);
   Wait(0.3);
@@ -54,7 +54,7 @@ TEST_F(AgentLoginViewTest, TheTickFollowsTheStoredAgreementAndTheScreenLogsInAtO
   EXPECT_THAT(device().calls("call_agent_login"), SizeIs(1));
   Shot("agent_login_q06");
   EXPECT_TRUE(Ticked());
-  Tap("layout_agreement");
+  Tap("img_agreement_box");
   EXPECT_FALSE(Ticked());
   EXPECT_EQ(login().GetAgreementState(), 0);
   Wait(0.3);

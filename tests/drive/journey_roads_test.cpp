@@ -238,7 +238,7 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   Wait(0.5);
   EXPECT_TRUE(Shows("请先阅读并同意用户协议和隐私政策")) << "not before the agreement";
   EXPECT_FALSE(Find("layout_enter_game"));
-  Tap("layout_agreement");
+  Tap("img_agreement_box");
   Tap("edit_idinput_1");
   Key(KeyCode::Enter);
   EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";

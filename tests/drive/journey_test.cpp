@@ -45,7 +45,7 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   Tap("edit_idinput_1");
   Type(kAccount);
   Key(KeyCode::Enter);
-  Tap("layout_agreement");
+  Tap("img_agreement_box");
   Tap("layout_btn_login");
   ASSERT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5));
   Tap("layout_enter_game");

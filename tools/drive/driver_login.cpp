@@ -37,7 +37,7 @@ bool Driver::Login(const std::string& name) {
   // The development channel asks for an account; any other has logged one in by itself.
   if (RunUntil([this] { return Find("edit_idinput_1") || Find("layout_enter_game"); }, 5) && Find("edit_idinput_1")) {
     // The agreement first: Enter, which ends the typing, then logs in as the button does.
-    if (!Find("hook")) Tap("layout_agreement");
+    if (!Find("hook")) Tap("img_agreement_box");
     Retype("edit_idinput_1", name);
     if (!RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 1) && Find("layout_btn_login"))
       Tap("layout_btn_login");

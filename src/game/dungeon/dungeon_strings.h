@@ -42,7 +42,7 @@ inline constexpr std::array JyDesc{
     "{image;%s;20,20}每个难度共15波怪物，坚持的波数越多，评分越高，奖励越丰厚。",
     "{image;%s;20,20}上一难度达到3级评分后，可挑战下一难度。",
     "{image;%s;20,20}已通关的难度可直接扫荡，扫荡按满评分发放奖励。",
-    "{image;%s;20,20}奖励可花费元宝多倍领取。",
+    "{image;%s;20,20}奖励可花费钻石多倍领取。",
 };
 inline constexpr char JyDifficulty[] = "难度：%d";
 inline constexpr char JyCondLevel[] = "%d级";

@@ -3,7 +3,7 @@
 
 namespace tavo::Language::GrabRedEnvelope {
 
-inline constexpr char Record[] = "{color;ffff00;%s}抢到了{color;1eff00;%s}元宝红包";
+inline constexpr char Record[] = "{color;ffff00;%s}抢到了{color;1eff00;%s}钻石红包";
 inline constexpr char RulesTitle[] = "充值红包";
 inline constexpr char Rules[] =
     "1.每日充值达到红包要求，即可领取当前红包\n"

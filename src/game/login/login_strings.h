@@ -6,7 +6,9 @@
 namespace tavo::Language::Login {
 
 // The account form of the development channel.
-inline constexpr char AgreementContent3[] = "我已阅读并同意《用户协议》和《隐私政策》";
+// The two names open their pages; a tap elsewhere on the row ticks the box.
+inline constexpr char AgreementContent3[] =
+    "我已阅读并同意{viewLink;UserAgreement;《用户协议》}和{viewLink;PrivacyPolicy;《隐私政策》}";
 inline constexpr char AgreementContent4[] = "请先阅读并同意用户协议和隐私政策";
 inline constexpr char IdErro[] = "请输入正确的账号";
 

@@ -51,6 +51,7 @@ TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 1, .record = "x#1;{y}#2;#3;z#"});
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("{y}抢到了")) << "a name is shown as it stands";
+  EXPECT_THAT(Texts(), Has("钻石红包")) << "the envelopes hold the currency of the top bar";
   EXPECT_FALSE(Visible("ph_record_list/item_3")) << "two whole entries";
   const auto amount = [this] {
     std::vector<std::string> digits = ShownPictures(*HandleRenderUnit().GetUiNode());
@@ -65,6 +66,16 @@ TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 0});
   Wait(2);
   EXPECT_FALSE(ViewDef("GrapRobRedEnvelope").IsOpen()) << "every tier done: it flies to its icon and closes";
+}
+
+// The opened envelope's tip is a dialog with its title in the band, as the window behind it has.
+TEST_F(RedEnvelopes, TheOpenedEnvelopesTipIsTitled) {
+  TestNet net;
+  net.Deliver(SCChargeRedEnvlopeData{.zs_num = 100, .first_charge = 1, .cur_level = 1, .red_envlope_gold = 100});
+  ViewDef("GrapRobRedEnvelopeTip").Open();
+  Wait(0.5);
+  ASSERT_TRUE(Find("layout_red_envelope_tip"));
+  EXPECT_TRUE(Shows("充值红包"));
 }
 
 }  // namespace

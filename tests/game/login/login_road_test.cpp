@@ -30,7 +30,7 @@ TEST_F(LoginRoadTest, TheDevelopmentFormWantsTheTickAndAName) {
   Shot("login_dev_form");
   Tap("layout_btn_login");
   EXPECT_THAT(Texts(), Has(Language::Login::AgreementContent4));
-  Tap("layout_agreement");
+  Tap("img_agreement_box");
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("agreement_state"), "1");
   Tap("layout_btn_login");
   EXPECT_THAT(Texts(), Has(Language::Login::IdErro));

@@ -75,7 +75,7 @@ class LoginScreensTest : public LoginTest {
 
   void SignIn(const std::string& account) {
     // The agreement first: Enter, which ends the typing, logs in as the button does.
-    if (!Find("hook")) Tap("layout_agreement");
+    if (!Find("hook")) Tap("img_agreement_box");
     Retype("edit_idinput_1", account);
     if (!Find("layout_enter_game")) Tap("layout_btn_login");
     ASSERT_TRUE(Find("layout_enter_game"));

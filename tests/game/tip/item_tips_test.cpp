@@ -125,6 +125,11 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
   Wait(0.5);
   Shot("tip_dress");
 
+  // A stone that any piece takes names no slot of its own.
+  Open(Piece(FirstOfType(itItemDiamond)));
+  EXPECT_THAT(Texts(), AllOf(Has("部位：不限"), Not(testing::Contains("部位："))));
+  Shot("tip_stone");
+
   Open(Piece(FirstOfType(itSubmachineGun)));
   EXPECT_THAT(Texts(), AllOf(Has("未激活"), Not(testing::Contains("套装属性"))));
   EXPECT_FALSE(ListScrolls()) << "the list takes the room the screen leaves";

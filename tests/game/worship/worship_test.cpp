@@ -120,7 +120,7 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
   EXPECT_EQ(TextOf("lbl_multiple"), "3倍");
   Tap("btn_onekey");
   Wait(0.5);
-  EXPECT_TRUE(Shows("是否花费元宝将奖励倍数直接提升至10倍？"));
+  EXPECT_TRUE(Shows("是否花费钻石将奖励倍数直接提升至10倍？"));
   EXPECT_TRUE(Visible("btn_nohint_checkbox")) << "the one-key question has its box";
   EXPECT_TRUE(net.Take<CSWorshipRefreshRateReq>().empty());
   Tap("btn_OK");
@@ -135,14 +135,14 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
   Tap("btn_worship");
   Wait(0.5);
   EXPECT_EQ(TextOf("lbl_left_times"), "9/10");
-  EXPECT_EQ(TextOf("lbl_day_gold"), "1000元宝");
+  EXPECT_EQ(TextOf("lbl_day_gold"), "1000钻石");
   Shot("worship_own");
   const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
   Tap("btn_receive");
   Wait(0.5);
   EXPECT_EQ(net.Take<CSWorshipReceiveRewardsReq>().size(), 1u);
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold + 1000);
-  EXPECT_EQ(TextOf("lbl_day_gold"), "0元宝");
+  EXPECT_EQ(TextOf("lbl_day_gold"), "0钻石");
   EXPECT_FALSE(Enabled("btn_receive"));
 
   Tap("btn_tips");

@@ -113,6 +113,8 @@ TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
       << "grades above 15 are a second series";
   EXPECT_THAT(ShownPictures(*Find("rich_vip_lv")), testing::Contains("vip_num_2"));
   EXPECT_TRUE(Shows("获取积分"));
+  EXPECT_THAT(ShownPictures(*Find("layout_header")), testing::Contains("prog_bg"))
+      << "the whole bar is drawn, so that its figure stands inside it at any fill";
 
   Open("ZsVip#VipChild");
   const auto& grades = Config(SVipConfig).SVipGrade;

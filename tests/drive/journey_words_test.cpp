@@ -1,0 +1,59 @@
+// A new player's first hour, on what the screens say: the login box's agreement, the portraits of the team window,
+// and the names of the currency. Each road is tapped as the player did and checked by what the screen shows.
+#include "game/common/view_def.h"
+#include "host/user_default.h"
+#include "tests/support/game_test.h"
+
+namespace tavo {
+namespace {
+
+class JourneyWords : public ClientTest {
+ protected:
+  // From the start to the login box, past the privacy page and the game notice.
+  void ToTheLoginBox() {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+    Wait(0.5);
+    Tap("继续");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+    Tap("Notice/btn_close_notice");
+    ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+    Wait(0.5);
+  }
+  bool Ticked() {
+    const NodePtr hook = Find("hook");
+    return hook && hook->isVisible();
+  }
+};
+
+// The names in the agreement row open their pages to be read; the rest of the row ticks the box.
+TEST_F(JourneyWords, TheAgreementsNamesOnTheLoginBoxOpenTheirPages) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(Ticked());
+  Shot("words_login_box");
+
+  Tap("《用户协议》");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("UserAgreement").IsOpen(); }, 5)) << "the agreement opens";
+  EXPECT_TRUE(RunUntil([this] { return Shows("模拟"); }, 5)) << "its text is fetched and shown";
+  EXPECT_FALSE(Shows("不提供任何付费服务")) << "the game sells recharge tiers";
+  Shot("words_user_agreement");
+  EXPECT_FALSE(Ticked()) << "reading is not agreeing";
+  Tap("UserAgreement/btn_close_notice");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("UserAgreement").IsOpen(); }, 3));
+
+  Tap("《隐私政策》");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5)) << "the policy opens";
+  EXPECT_TRUE(RunUntil([this] { return Shows("我们重视您的隐私"); }, 5));
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("PrivacyPolicy").IsOpen(); }, 3));
+  EXPECT_TRUE(Find("edit_idinput_1")) << "back on the login box";
+  EXPECT_FALSE(Ticked());
+
+  Tap("img_agreement_box");
+  EXPECT_TRUE(Ticked()) << "the row still ticks the box";
+  EXPECT_EQ(UserDefault::getInstance().getStringForKey("agreement_state"), "1");
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,73 @@
+// What the shipped stand-in rules draw for pictures that players compare with one another.
+#include <gtest/gtest.h>
+
+#include "base/value.h"
+#include "host/files.h"
+#include "standin/rule_book.h"
+
+namespace tavo {
+namespace {
+
+struct Drawn {
+  std::string style;
+  std::string id;
+};
+
+Drawn DrawnFor(const standin::RuleBook& book, std::string_view path) {
+  const auto scope = book.Find(path);
+  if (!scope) return {};
+  const auto text = [&](const char* name) {
+    const auto found = scope->find(name);
+    return found == scope->end() ? std::string() : found->second.Text();
+  };
+  return {text("style"), text("id")};
+}
+
+// The team window's large portrait goes by sex alone; it is a portrait like the friend list's, of that sex, and not
+// an emoji of another age.
+TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  for (const int sex : {0, 1}) {
+    SCOPED_TRACE(sex);
+    const Drawn team = DrawnFor(book, "xui/society/team_head_" + std::to_string(sex));
+    const Drawn friends = DrawnFor(book, "xui/head/head_1_" + std::to_string(sex));
+    EXPECT_EQ(team.style, "portrait");
+    EXPECT_EQ(friends.style, "portrait");
+    EXPECT_EQ(team.id, std::to_string(10 + sex)) << "a portrait of that sex";
+  }
+}
+
+// A price in red diamonds shows the red diamond, as the purse under the grid does, and not the blue 钻石.
+TEST(ShippedStandIns, TheRedDiamondTilesShowTheRedDiamond) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto scope = book.Find("xui/consign/red_diamond_big");
+  ASSERT_TRUE(scope);
+  EXPECT_EQ(scope->at("emoji").Text(), "♦️");
+}
+
+// The first-recharge window shows a tier that gives no outfit by its effect, in a display area about 340 by 420: the
+// effect fills it rather than leaving it looking empty.
+TEST(ShippedStandIns, TheFirstRechargeTiersEffectsFillTheirDisplay) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/charge/ActivityGiftConfig.json");
+  ASSERT_TRUE(text);
+  const auto table = Value::ParseJson(*text);
+  ASSERT_TRUE(table);
+  int effects = 0;
+  for (const Value& gift : (*table)["RechargeGift"].Items()) {
+    for (const Value& tier : gift["rewardGrade"].Items()) {
+      if (tier["effect_type"].AsInt() == 2) continue;
+      const std::string path = "effect_ui_" + std::to_string(tier["effect_id"].AsInt());
+      SCOPED_TRACE(path);
+      const auto scope = book.Find(path);
+      ASSERT_TRUE(scope);
+      ASSERT_TRUE(scope->contains("w") && scope->contains("h"));
+      EXPECT_GE(std::min(scope->at("w").Number(), scope->at("h").Number()), 240);
+      ++effects;
+    }
+  }
+  EXPECT_EQ(effects, 2);
+}
+
+}  // namespace
+}  // namespace tavo
