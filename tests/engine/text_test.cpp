@@ -44,6 +44,9 @@ TEST(LineBreaking, FollowsChineseRules) {
       {"one two  three", 7, "one two|three|"},
       {"abcdefghij", 4, "abcd|efgh|ij|"},
       {"。。。", 4, "。。|。|"},
+      {"天地玄黄。", 8, "天地玄黄。|"},  // the closing stop hangs past the edge
+      {"天地玄黄宇。", 8, "天地玄黄|宇。|"},
+      {"天地玄黄。宇", 8, "天地玄|黄。宇|"},
       {"天地", 1, "天|地|"},
       {"天\n\n  地玄黄\n", 0, "天||  地玄黄|"},
       {"", 8, ""},

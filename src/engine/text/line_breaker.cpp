@@ -8,6 +8,9 @@ namespace {
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）】》〉」』〕］｝”’…—～·％,.;:?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（【《〈「『〔［｛“‘￥([{$";
 constexpr std::u32string_view kNumberJoiners = U".,:/";
+// A full stop or comma that ends the text may hang past the edge, so that it does not carry the last character alone
+// onto a line of its own.
+constexpr std::u32string_view kHanging = U"，。、；：？！";
 
 // Sums of scaled widths must not push a line that fits exactly over the edge.
 constexpr float kTolerance = 0.01f;
@@ -41,7 +44,8 @@ size_t findLineEnd(std::span<const LineItem> items, size_t begin, float max_widt
     width += items[i].width;
     if (i == begin || max_width <= 0) continue;
     if (canBreakBefore(items, i)) last_break = i;
-    if (width > max_width + kTolerance && items[i].code != U' ') {
+    const bool hangs = i + 1 == items.size() && isIn(kHanging, items[i].code) && !isIn(kNeverFirst, items[i - 1].code);
+    if (width > max_width + kTolerance && items[i].code != U' ' && !hangs) {
       return last_break > begin ? last_break : i;
     }
   }
