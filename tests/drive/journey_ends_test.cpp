@@ -97,5 +97,41 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) 
   Shot("ends_exp_reward");
 }
 
+// The seven-day login on the day of a first payment: either button pays all that the day owes, the 1/1 counts the
+// extra reward taken, a day not come yet says so, and the strip's arrows move it.
+TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
+  Pay({"item_1"});
+  Tap("MainuiChildWelfare");
+  Wait(0.5);
+  OpenByIcon("MainuiChildWelfare/Welfare#DailyRignIn", "Welfare#DailyRignIn");
+  Tap("七日登录");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#LoginReward").IsOpen(); }, 2));
+  Wait(0.5);
+  EXPECT_EQ(Title("layout_login_reward/btn_recharge"), "领取奖励");
+  Tap("layout_login_reward/btn_recharge");
+  Wait(1);
+  const LoginRewardData& data = LoginRewardData::Instance();
+  EXPECT_EQ(data.GetLoginRewardFlag(1), 2) << "the login reward";
+  EXPECT_EQ(data.GetLoginRechargeFlag(1), 2) << "the first charge's extra reward";
+  EXPECT_THAT(Texts(), Has("每日首充领取额外奖励（1/1）"));
+  Shot("ends_seven_day_taken");
+
+  // Day two, which the page chose by itself, has not come.
+  Tap("layout_login_reward/btn_get_award");
+  EXPECT_TRUE(RunUntil([this] { return Shows("登录天数不足"); }, 2));
+
+  const auto strip = std::dynamic_pointer_cast<XScrollView>(Find("ph_card_list"));
+  ASSERT_TRUE(strip);
+  strip->jumpToLeft();
+  Wait(0.5);
+  const float left = strip->getInnerPosition().x;
+  Tap("img_right");
+  Wait(1);
+  EXPECT_LT(strip->getInnerPosition().x, left) << "the right arrow moves the strip on";
+  Tap("img_left");
+  Wait(1);
+  EXPECT_FLOAT_EQ(strip->getInnerPosition().x, left) << "the left arrow moves it back";
+}
+
 }  // namespace
 }  // namespace tavo
