@@ -133,5 +133,19 @@ TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   EXPECT_FLOAT_EQ(strip->getInnerPosition().x, left) << "the left arrow moves it back";
 }
 
+// The first-pay luxury gift says that a first charge of any amount counts: after two small payments its first row's
+// day 1 can be taken, and its button takes it rather than opening the recharge page.
+TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowCountsAFirstChargeOfAnyAmount) {
+  Pay({"item_1", "item_2"});
+  OpenByIcon("icon_112", "FirstPayLuxuryGift");  // 豪礼
+  EXPECT_EQ(Title("btn_charge1"), "领取奖励");
+  Shot("ends_luxury_paid");
+  Tap("btn_charge1");
+  Wait(1);
+  EXPECT_FALSE(ViewDef("ZsVip#Recharge").IsOpen());
+  EXPECT_EQ(Title("btn_charge1"), "充值30元") << "taken: the button names the row's price again";
+  EXPECT_FALSE(Find("btn_charge1") && std::dynamic_pointer_cast<XButton>(Find("btn_charge1"))->isEnabled());
+}
+
 }  // namespace
 }  // namespace tavo
