@@ -147,5 +147,26 @@ TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowCountsAFirstChargeOfAnyAmount) {
   EXPECT_FALSE(Find("btn_charge1") && std::dynamic_pointer_cast<XButton>(Find("btn_charge1"))->isEnabled());
 }
 
+// 日常 → 羽毛副本 → 前往 sets the role down by the material dungeons' envoy, whose window offers the feather dungeon.
+TEST_F(JourneyEnds, TheDailyFeatherDungeonIsInTheEnvoysWindow) {
+  OpenByIcon("btn_act", "Activity#Fabao");
+  Tap("ph_task_list/item_2/btn_go");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+  Wait(2);
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  EXPECT_TRUE(Shows("羽毛副本"));
+  Tap("羽毛副本");
+  Wait(0.5);
+  Shot("ends_feather_dungeon");
+  const double feathers = BagData::Instance().GetItemNumInBagById(3477);
+  Tap("扫 荡");
+  Wait(1);
+  if (Find("领 取")) Tap("领 取");
+  Wait(1);
+  EXPECT_GT(BagData::Instance().GetItemNumInBagById(3477), feathers) << "the sweep pays feathers";
+}
+
 }  // namespace
 }  // namespace tavo
