@@ -69,7 +69,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Para
 
 TextLayout::TextLayout(std::span<const TextRun> runs, const ParagraphStyle& paragraph) {
   const Flow flow = flatten(runs);
-  const std::vector<LineRange> lines = breakLines(flow.items, paragraph.max_width);
+  const std::vector<LineRange> lines =
+      breakLines(flow.items, paragraph.max_width, paragraph.alignment == TextHAlignment::Center);
   line_count_ = static_cast<int>(lines.size());
   for (const TextRun& run : runs) styles_.push_back(run.style);
 
