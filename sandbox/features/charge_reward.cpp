@@ -26,6 +26,7 @@ struct ChargeRewards {
   uint32_t buy_sign = 0;
   uint64_t luxury_sign = 0;
   std::array<int, 2> luxury_days{};
+  double luxury_paid = 0;  // yuan paid on the recharge road, toward the luxury rows
   uint32_t welfare_sign = 0;
 };
 
@@ -173,8 +174,8 @@ void TakeDailyWelfare(GameServer& server, Role& role, int grade) {
   SendDailyWelfare(role);
 }
 
-// What a paid order buys of these: the day welfare's grades by their price or all at the group price, and a luxury
-// row by an order of at least its price.
+// What a paid order buys of these: the day welfare's grades by their price or all at the group price, and the luxury
+// rows: the first by a first charge of any amount, as its window says, the second once the payments reach its price.
 void OnPaid(GameServer& server, Role& role, const RechargeType& type, double amount) {
   if (type.cmd_id) return;
   auto& state = role.State<ChargeRewards>();
@@ -190,9 +191,11 @@ void OnPaid(GameServer& server, Role& role, const RechargeType& type, double amo
   }
   if (type.code != 0) return;
   const auto& rows = server.Tables().Keep(FirstPayLuxuryGiftCfg).awardcfg;
+  state.luxury_paid += amount;
   for (int row = 1; row <= std::min<int>(2, static_cast<int>(rows.size())); ++row) {
     const int base = 8 * (row - 1);
-    if ((state.luxury_sign >> base & 1) || amount < rows[static_cast<size_t>(row - 1)].rmb) continue;
+    const bool reached = row == 1 ? amount > 0 : state.luxury_paid >= rows[static_cast<size_t>(row - 1)].rmb;
+    if ((state.luxury_sign >> base & 1) || !reached) continue;
     state.luxury_sign |= uint64_t{1} << base;
     state.luxury_days[static_cast<size_t>(row - 1)] = 1;
   }

@@ -185,6 +185,8 @@ void OnRunKill(GameServer& server, Role& role, const Place& where) {
   if (--day.wave_left > 0) return SendRun(server, role);
   day.info.last_bo_num = day.wave;
   NextWave(server, role);
+  // The last wave beaten ends the run: the client hears that the dungeon is finished.
+  if (day.wave_left == 0) role.Send(SCFinishFuBen{.fuben_id = where.map.fb_id});
 }
 
 void Experience(GameServer& server, Role& role, int floor, bool sweep) {

@@ -116,14 +116,21 @@ void TakeSevenDay(GameServer& server, Role& role, int day) {
   if (day < 1 || day > std::ssize(flags)) return Log("[sandbox] no seven-day row {}", day);
   SevenDayFlag& flag = flags[static_cast<size_t>(day - 1)];
   const auto& award = rows[static_cast<size_t>(day - 1)].award;
-  if (day <= days && flag.login == 0) {
+  // One request pays whatever of the day is due: its login reward and, on the day itself after a payment, the extra
+  // reward of the day's first charge, so that neither button takes the other's reward alone.
+  const bool login_due = day <= days && flag.login == 0;
+  const bool extra_due = day == days && flag.recharge == 0 && role.State<SCChargeInfoData>().day_charge_gold_num > 0;
+  if (!login_due && !extra_due) {
+    role.Hint(day > days ? "登录天数不足" : "已领取");
+    return Log("[sandbox] {} has nothing to take on seven-day row {}", role.name, day);
+  }
+  if (login_due) {
     flag.login = 1;
     GiveAwards(server, role, award);
-  } else if (day == days && flag.recharge == 0 && role.State<SCChargeInfoData>().day_charge_gold_num > 0) {
+  }
+  if (extra_due) {
     flag.recharge = 1;
     GiveAwards(server, role, award);
-  } else {
-    return Log("[sandbox] {} has nothing to take on seven-day row {}", role.name, day);
   }
   SendSevenDays(server, role);
 }

@@ -320,10 +320,9 @@ TEST_F(JourneyDays, DaySixTheExperienceDungeonIsEnteredClearedAndLeftWithItsRewa
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "the waves are fought without 挂机";
   ASSERT_TRUE(RunUntil([this] { return Shows("15/15") && Shows("0只"); }, 500)) << "fifteen waves";
   Shot("days_dungeon_cleared");
-  Tap("退出副本");
-  Wait(0.5);
-  if (Find("btn_OK")) Tap("btn_OK");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward on the way out";
+  // The last wave ends the run, and the role leaves by itself.
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 10)) << "the reward on the way out";
+  Wait(1);
   EXPECT_EQ(Scene::Instance().GetSceneId(), 2);
   EXPECT_THAT(Texts(), Has("本次挑战通过15/15波"));
   Shot("days_dungeon_reward");

@@ -13,12 +13,12 @@ namespace tavo {
 namespace {
 
 // The lines joined by "|", with Latin characters 1 wide and all others 2.
-std::string Broken(std::string_view text, float width) {
+std::string Broken(std::string_view text, float width, bool centred = false) {
   const std::u32string codes = Utf8::Decode(text);
   std::vector<LineItem> items;
   for (char32_t code : codes) items.push_back({code, code < 0x80 ? 1.f : 2.f});
   std::string joined;
-  for (const LineRange& line : breakLines(items, width)) {
+  for (const LineRange& line : breakLines(items, width, centred)) {
     joined += Utf8::Encode(codes.substr(line.begin, line.end - line.begin)) + "|";
   }
   return joined;
@@ -34,21 +34,29 @@ TEST(LineBreaking, FollowsChineseRules) {
     float width;
     const char* lines;
   } cases[] = {
-      {"天地玄黄宇宙", 8, "天地玄黄|宇宙|"},
-      {"天地玄黄，宇宙", 8, "天地玄|黄，宇宙|"},
-      {"天地玄黄！”", 8, "天地玄|黄！”|"},
-      {"天地玄《黄》", 8, "天地玄|《黄》|"},
-      {"击杀了BOSS三次", 8, "击杀了|BOSS三次|"},
-      {"攻击力+12.5%", 9, "攻击力|+12.5%|"},
-      {"进度为10/20", 9, "进度为|10/20|"},
-      {"one two  three", 7, "one two|three|"},
-      {"abcdefghij", 4, "abcd|efgh|ij|"},
-      {"。。。", 4, "。。|。|"},
-      {"天地", 1, "天|地|"},
-      {"天\n\n  地玄黄\n", 0, "天||  地玄黄|"},
-      {"", 8, ""},
+      {"天地玄黄宇宙", 8, "天地玄黄|宇宙|"},     {"天地玄黄，宇宙", 8, "天地玄|黄，宇宙|"},
+      {"天地玄黄！”", 8, "天地玄|黄！”|"},       {"天地玄《黄》", 8, "天地玄|《黄》|"},
+      {"击杀了BOSS三次", 8, "击杀了|BOSS三次|"}, {"攻击力+12.5%", 9, "攻击力|+12.5%|"},
+      {"进度为10/20", 9, "进度为|10/20|"},       {"one two  three", 7, "one two|three|"},
+      {"abcdefghij", 4, "abcd|efgh|ij|"},        {"。。。", 4, "。。|。|"},
+      {"天地玄黄。", 8, "天地玄|黄。|"},         {"天地", 1, "天|地|"},
+      {"天\n\n  地玄黄\n", 0, "天||  地玄黄|"},  {"", 8, ""},
   };
   for (const auto& each : cases) EXPECT_EQ(Broken(each.text, each.width), each.lines) << each.text;
+}
+
+// In a centred paragraph the stop that ends it hangs past the edge rather than carry the last character down.
+TEST(LineBreaking, LetsTheLastStopOfACentredTextHang) {
+  const struct {
+    const char* text;
+    const char* lines;
+  } cases[] = {
+      {"天地玄黄。", "天地玄黄。|"},
+      {"天地玄黄宇。", "天地玄黄|宇。|"},
+      {"天地玄黄。宇", "天地玄|黄。宇|"},
+      {"天地玄黄！”", "天地玄|黄！”|"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(Broken(each.text, 8, true), each.lines) << each.text;
 }
 
 TEST(TextLayout, CentresBoxesOnTheirLineAndAlignsLines) {

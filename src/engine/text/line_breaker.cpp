@@ -8,6 +8,8 @@ namespace {
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）】》〉」』〕］｝”’…—～·％,.;:?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（【《〈「『〔［｛“‘￥([{$";
 constexpr std::u32string_view kNumberJoiners = U".,:/";
+// The stops that may hang past the edge at the end of a centred text.
+constexpr std::u32string_view kHanging = U"，。、；：？！";
 
 // Sums of scaled widths must not push a line that fits exactly over the edge.
 constexpr float kTolerance = 0.01f;
@@ -33,7 +35,7 @@ bool canBreakBefore(std::span<const LineItem> items, size_t index) {
 }
 
 // Where the line that starts at `begin` must end: at a line feed, at the end, or at its last break.
-size_t findLineEnd(std::span<const LineItem> items, size_t begin, float max_width) {
+size_t findLineEnd(std::span<const LineItem> items, size_t begin, float max_width, bool hang_last_stop) {
   size_t last_break = begin;
   float width = 0;
   for (size_t i = begin; i < items.size(); ++i) {
@@ -41,7 +43,9 @@ size_t findLineEnd(std::span<const LineItem> items, size_t begin, float max_widt
     width += items[i].width;
     if (i == begin || max_width <= 0) continue;
     if (canBreakBefore(items, i)) last_break = i;
-    if (width > max_width + kTolerance && items[i].code != U' ') {
+    const bool hangs = hang_last_stop && i + 1 == items.size() && isIn(kHanging, items[i].code) &&
+                       !isIn(kNeverFirst, items[i - 1].code);
+    if (width > max_width + kTolerance && items[i].code != U' ' && !hangs) {
       return last_break > begin ? last_break : i;
     }
   }
@@ -50,10 +54,10 @@ size_t findLineEnd(std::span<const LineItem> items, size_t begin, float max_widt
 
 }  // namespace
 
-std::vector<LineRange> breakLines(std::span<const LineItem> items, float max_width) {
+std::vector<LineRange> breakLines(std::span<const LineItem> items, float max_width, bool hang_last_stop) {
   std::vector<LineRange> lines;
   for (size_t begin = 0; begin < items.size();) {
-    LineRange line{begin, findLineEnd(items, begin, max_width)};
+    LineRange line{begin, findLineEnd(items, begin, max_width, hang_last_stop)};
     const bool wrapped = line.end < items.size() && items[line.end].code != U'\n';
     begin = wrapped ? line.end : line.end + 1;
     while (wrapped && line.end > line.begin && items[line.end - 1].code == U' ') --line.end;

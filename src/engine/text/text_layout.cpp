@@ -69,7 +69,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Para
 
 TextLayout::TextLayout(std::span<const TextRun> runs, const ParagraphStyle& paragraph) {
   const Flow flow = flatten(runs);
-  const std::vector<LineRange> lines = breakLines(flow.items, paragraph.max_width);
+  const std::vector<LineRange> lines =
+      breakLines(flow.items, paragraph.max_width, paragraph.alignment == TextHAlignment::Center);
   line_count_ = static_cast<int>(lines.size());
   if (lines.size() > 1 && flow.items[lines.back().begin - 1].code != U'\n') {
     for (size_t i = lines.back().begin; i < lines.back().end; ++i) wrapped_last_line_ += flow.items[i].code;

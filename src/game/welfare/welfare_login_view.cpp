@@ -100,6 +100,14 @@ void WelfareLoginView::LoadCallBack() {
     ViewDef("Welfare").Close();
     ViewDef("ZsVip#Recharge").Open();
   });
+  // The arrows beside the strip move it by one card, as they point.
+  const float step = card.w;
+  for (const auto& [arrow, way] : {std::pair{"img_left", 1.f}, std::pair{"img_right", -1.f}}) {
+    OnClick(arrow, [this, step, way] {
+      const auto view = ui_->cards.GetView();
+      view->scrollToPosition(view->getInnerPosition() + Vec2{way * step, 0}, 0.2f, true);
+    });
+  }
   AddEvent(LoginRewardData::Instance(), LoginRewardData::CHANGE_VIEW_DATA, [this] { Refresh(); });
   ui_->charge_watch =
       GlobalEventSystem().Bind(OtherEventType::TODAY_CHARGE_GOLD_CHANGE, [this](int64_t) { Refresh(); });

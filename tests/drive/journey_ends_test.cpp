@@ -1,0 +1,169 @@
+// A new role's first hour, on the roads that must reach their end: the experience dungeon's run, which ends by itself
+// after its last wave and leads to its reward; the seven-day login's two buttons and its strip; the first-pay luxury
+// gift after the first payments; and the daily feather dungeon, which the envoy's window offers. Each road is tapped as
+// the player did and checked by what the screen shows and what the sandbox recorded; GM lines stand in for the hours
+// of play between.
+#include "engine/widgets/x_button.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_scroll_view.h"
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_obj.h"
+#include "game/welfare/login_reward_data.h"
+#include "protocolcommon/obj_attr.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyEnds : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "ends", .name = "s1.到头"}));
+    DismissItemOffers();
+    Gm("@level 80");
+    Wait(0.5);
+  }
+  void CloseAll() {
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+  void OpenByIcon(const std::string& icon, const std::string& link) {
+    Tap(icon);
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << icon << " opens " << link;
+    Wait(0.5);
+  }
+  // Taps the figure of the NPC of that name in the scene, as a player does to talk to it.
+  void TapNpc(const std::string& name) {
+    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+      if (obj->GetName() != name) continue;
+      const NodePtr figure = obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ);
+      return Tap(figure->convertToWorldSpace({}) + Vec2(0, 40));
+    }
+    ADD_FAILURE() << "no " << name << " in the scene";
+  }
+  // Pays the recharge page's tiles in turn, each credited before the next.
+  void Pay(std::initializer_list<const char*> tiles) {
+    OpenByIcon("ZsVip#Recharge", "ZsVip#Recharge");
+    for (const char* tile : tiles) {
+      const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+      Tap(std::string("ph_items_list/") + tile);
+      ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5)) << tile;
+      Wait(0.5);
+    }
+    CloseAll();
+  }
+  std::string Title(const std::string& button) const {
+    const NodePtr node = Find(button);
+    const auto shown = node ? ShownTexts(*node) : std::vector<std::string>{};
+    return shown.empty() ? "" : shown.front();
+  }
+};
+
+// The experience dungeon: once the fifteenth wave falls, the run is over by itself; the role leaves the dungeon and
+// the reward window offers what the run earned, without a tap on 退出副本.
+TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) {
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  Tap("tab_Experience");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Experience").IsOpen(); }, 2));
+  Wait(0.5);
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 5)) << "the run's panel";
+  const int dungeon = Scene::Instance().GetSceneId();
+  // The exit's prompt keeps its last character on the line before its full stop.
+  Tap("退出副本");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开经验副本吗？奖励可在离开后领取。"); }, 2));
+  const auto prompt = std::dynamic_pointer_cast<XRichText>(Find("rich_dialog"));
+  ASSERT_TRUE(prompt);
+  EXPECT_LT(prompt->getInnerContainerSize().height, 40) << "one line";
+  Shot("ends_exp_exit_prompt");
+  Tap("取消");
+  Wait(0.5);
+  ASSERT_TRUE(RunUntil([this] { return Shows("15/15") && Shows("0只"); }, 600)) << "the fifteen waves fall";
+  Wait(1);
+  Shot("ends_exp_last_wave");
+  EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != dungeon; }, 30)) << "the run ends by itself";
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward waits";
+  Wait(2);
+  Shot("ends_exp_reward");
+}
+
+// The seven-day login on the day of a first payment: either button pays all that the day owes, the 1/1 counts the
+// extra reward taken, a day not come yet says so, and the strip's arrows move it.
+TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
+  Pay({"item_1"});
+  Tap("MainuiChildWelfare");
+  Wait(0.5);
+  OpenByIcon("MainuiChildWelfare/Welfare#DailyRignIn", "Welfare#DailyRignIn");
+  Tap("七日登录");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#LoginReward").IsOpen(); }, 2));
+  Wait(0.5);
+  EXPECT_EQ(Title("layout_login_reward/btn_recharge"), "领取奖励");
+  Tap("layout_login_reward/btn_recharge");
+  Wait(1);
+  const LoginRewardData& data = LoginRewardData::Instance();
+  EXPECT_EQ(data.GetLoginRewardFlag(1), 2) << "the login reward";
+  EXPECT_EQ(data.GetLoginRechargeFlag(1), 2) << "the first charge's extra reward";
+  EXPECT_THAT(Texts(), Has("每日首充领取额外奖励（1/1）"));
+  Shot("ends_seven_day_taken");
+
+  // Day two, which the page chose by itself, has not come.
+  Tap("layout_login_reward/btn_get_award");
+  EXPECT_TRUE(RunUntil([this] { return Shows("登录天数不足"); }, 2));
+
+  const auto strip = std::dynamic_pointer_cast<XScrollView>(Find("ph_card_list"));
+  ASSERT_TRUE(strip);
+  strip->jumpToLeft();
+  Wait(0.5);
+  const float left = strip->getInnerPosition().x;
+  Tap("img_right");
+  Wait(1);
+  EXPECT_LT(strip->getInnerPosition().x, left) << "the right arrow moves the strip on";
+  Tap("img_left");
+  Wait(1);
+  EXPECT_FLOAT_EQ(strip->getInnerPosition().x, left) << "the left arrow moves it back";
+}
+
+// The first-pay luxury gift says that a first charge of any amount counts: after two small payments its first row's
+// day 1 can be taken, and its button takes it rather than opening the recharge page.
+TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowCountsAFirstChargeOfAnyAmount) {
+  Pay({"item_1", "item_2"});
+  OpenByIcon("icon_112", "FirstPayLuxuryGift");  // 豪礼
+  EXPECT_EQ(Title("btn_charge1"), "领取奖励");
+  Shot("ends_luxury_paid");
+  Tap("btn_charge1");
+  Wait(1);
+  EXPECT_FALSE(ViewDef("ZsVip#Recharge").IsOpen());
+  EXPECT_EQ(Title("btn_charge1"), "充值30元") << "taken: the button names the row's price again";
+  EXPECT_FALSE(Find("btn_charge1") && std::dynamic_pointer_cast<XButton>(Find("btn_charge1"))->isEnabled());
+}
+
+// 日常 → 羽毛副本 → 前往 sets the role down by the material dungeons' envoy, whose window offers the feather dungeon.
+TEST_F(JourneyEnds, TheDailyFeatherDungeonIsInTheEnvoysWindow) {
+  OpenByIcon("btn_act", "Activity#Fabao");
+  Tap("ph_task_list/item_2/btn_go");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+  Wait(2);
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  EXPECT_TRUE(Shows("羽毛副本"));
+  Tap("羽毛副本");
+  Wait(0.5);
+  Shot("ends_feather_dungeon");
+  const double feathers = BagData::Instance().GetItemNumInBagById(3477);
+  Tap("扫 荡");
+  Wait(1);
+  if (Find("领 取")) Tap("领 取");
+  Wait(1);
+  EXPECT_GT(BagData::Instance().GetItemNumInBagById(3477), feathers) << "the sweep pays feathers";
+}
+
+}  // namespace
+}  // namespace tavo
