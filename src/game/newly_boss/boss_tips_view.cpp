@@ -17,7 +17,8 @@
 namespace tavo {
 namespace {
 
-constexpr Vec2 kOffset = {0, 150};  // above the screen's centre, below the HUD's icons
+// Right of the role and below the HUD's two rows of icons and the line under them, left of its buttons.
+constexpr Vec2 kOffset = {240, 24};
 
 struct BossTipRow {
   BossLabel label;
