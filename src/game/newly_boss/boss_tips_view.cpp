@@ -17,8 +17,8 @@
 namespace tavo {
 namespace {
 
-// Its top stands just below the HUD's second row of icons, which it would otherwise hide.
-constexpr Vec2 kOffset = {0, 45};
+// Right of the role and below the HUD's two rows of icons and the line under them, left of its buttons.
+constexpr Vec2 kOffset = {240, 24};
 
 struct BossTipRow {
   BossLabel label;

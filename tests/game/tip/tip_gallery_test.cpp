@@ -27,7 +27,11 @@ int EffectSword() {
 }
 
 // As the tip of a worn piece, which is compared with nothing.
-GALLERY(EquipEffShowTip) { TipCtrl::OpenItem(Piece(EffectSword()), EquipTip::FROM_BAG_EQUIP); }
+GALLERY(EquipEffShowTip) {
+  const ItemDataWrapper sword = Piece(EffectSword());
+  EquipData::Instance().PutOnEquip(sword);
+  TipCtrl::OpenItem(sword, EquipTip::FROM_BAG_EQUIP);
+}
 
 // The worn piece beside it takes the same kind of window, so it is given an effect too.
 GALLERY(CompareEquipEffShowTip) {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kCellScale = 0.8f;
 constexpr Vec2 kPivot{0.5f, 11.0f / 30.0f};
+// The pointer turns under the prizes, so that its tip never hides the name of the prize it points at.
+constexpr int kPointerZ = 4;
+constexpr int kCellZ = 5;
+constexpr int kNameZ = 10;
 
 }  // namespace
 
@@ -41,14 +45,16 @@ void PointerWheelKit::Create(const UiNodes& nodes, const NodePtr& parent, std::s
     view->setScale(kCellScale);
     view->setAnchorPoint(0, 0);
     view->setPosition(spot->Position());
-    parent->addChild(view, 5);
+    parent->addChild(view, kCellZ);
     entry->name = XUI::CreateText(spot->Position() + Vec2{35, -15}, {120, 24}, TextHAlignment::Center, first_name, 18,
                                   COLOR3B::YELLOW);
-    parent->addChild(entry->name, 10);
+    // It reads over the wheel's rim and over the pointer's tip alike.
+    entry->name->enableOutline();
+    parent->addChild(entry->name, kNameZ);
     if (stamps) {
       entry->stamp = XUI::CreateImageView(spot->Position() + Vec2{35, 25}, ResPath::GetCommon("stamp_17"));
       entry->stamp->setVisible(false);
-      parent->addChild(entry->stamp, 10);
+      parent->addChild(entry->stamp, kNameZ);
     }
     cells_.push_back(std::move(entry));
   }
@@ -91,6 +97,7 @@ void PointerWheelKit::SetPointer(const NodePtr& pointer) {
   const Size size = pointer->getContentSize();
   const Vec2 anchor = pointer->getAnchorPoint();
   pointer->setAnchorPoint(kPivot);
+  pointer->setLocalZOrder(kPointerZ);
   pointer->setPosition(pointer->getPosition() +
                        Vec2{(kPivot.x - anchor.x) * size.width, (kPivot.y - anchor.y) * size.height});
   wheel_.SetPointer(pointer);
