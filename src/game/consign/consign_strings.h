@@ -4,6 +4,8 @@
 namespace tavo::Language::Consign {
 
 inline constexpr char TimeOut[] = "已过期";
+// The market's goods grid while nothing is listed.
+inline constexpr char NoGoods[] = "暂无商品";
 inline constexpr char TimeTips[] = "剩余%d天%d时%d分";
 inline constexpr char SellTitle[] = "寄售说明";
 inline constexpr char SellDetail[] =

@@ -196,6 +196,7 @@ void ConsignBuyView::UpdateList() {
   if (!ui_->grid.IsCreated()) {
     ui_->grid.Create(Ph("ph_items_list"),
                      {.row = Ph("ph_list_consign_item").record, .line_count = 2, .line_dis = 120, .zorder = 100});
+    ui_->grid.SetEmptyText(Language::Consign::NoGoods);
     ui_->grid.SetSelectCallBack([this](const ConsignListing& listing, int) { chosen_handle_ = listing.item_handle; });
   }
   const int wanted = std::max(ui_->grid.GetCount(), ConsignData::MinConsignGetNum);

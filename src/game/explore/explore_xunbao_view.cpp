@@ -24,6 +24,7 @@
 #include "game/role/role_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/record_list.h"
+#include "game/widgets/widgets_strings.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
@@ -118,6 +119,7 @@ void ExploreXunbaoView::LoadCallBack() {
   for (auto [list, spot, row] : {std::tuple{&ui_->world_record_list, "ph_world_records_list", "ph_wordrecord_item"},
                                  std::tuple{&ui_->my_record_list, "ph_my_records_list", "ph_myrecord_item"}}) {
     list->Create(Ph(spot), {.row = Ph(row).record, .jump = JumpDirection::Top, .zorder = 10});
+    list->SetEmptyText(Language::Widgets::NoRecord);
     list->SetIsUseStepCalc(false);
   }
   for (const char* name : {"rich_xb_1", "rich_xb_2", "rich_xb_3", "rich_zdlv"}) {

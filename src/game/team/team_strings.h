@@ -9,6 +9,9 @@ namespace tavo::Language::Team {
 inline constexpr std::array TeamBtnList{"",         "创建队伍", "解散队伍", "申请入队", "邀请入队",
                                         "同意申请", "拒绝申请", "移出队伍", "退出队伍", "接受邀请",
                                         "拒绝邀请", "全部同意", "全部拒绝"};
+
+// The team cards of a role that has no team, or with no team nearby.
+inline constexpr char NoTeam[] = "暂无队伍";
 inline constexpr std::array OrganizeName{"自动接受组队邀请", "手动处理组队邀请", "拒绝所有组队邀请"};
 
 }  // namespace tavo::Language::Team

@@ -200,6 +200,7 @@ void TeamListPage::LoadCallBack() {
   ui_->list.Create(Ph("ph_team_grid"),
                    {.row = card.record, .direction = ScrollDir::Horizontal, .interval = 10, .margin = 5},
                    [size = card.Extent()] { return std::make_unique<TeamItemRender>(size); });
+  ui_->list.SetEmptyText(Language::Team::NoTeam);
   ui_->list.SetSelectCallBack([](TeamItemRender& card) {
     if (card.GetData()) TeamData::Instance().SetSelectData(card.GetData()->member);
   });

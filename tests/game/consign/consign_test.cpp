@@ -46,10 +46,15 @@ class Market : public PlayingTest {
 
 TEST_F(Market, BuyingTakesTheChosenListingEvenWhenANewOneMovesItAndPaysTheSeller) {
   Gm("@attr 94 1000");
+  OpenPage("Consign#JiShi#Buy");
+  EXPECT_TRUE(Shows("暂无商品")) << "an empty market says so";
+  ViewDef("Consign").Close();
+  Wait(0.5);
   Gm("@bot s1.青锋 consign 2836 80");
   Wait(0.5);
   OpenPage("Consign#JiShi#Buy");
   EXPECT_TRUE(Shows("卖家：s1.青锋"));
+  EXPECT_FALSE(Shows("暂无商品"));
   Tap("ph_items_list/item_1");
   Wait(0.2);
   const int chosen = ListingOf(kShard)->item_handle;

@@ -796,6 +796,7 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   ViewDef("Explore#Xunbao").Open();
   Wait(1);
   EXPECT_THAT(Texts(), Has("藏宝图:5/1"));
+  EXPECT_THAT(Texts(), Has("暂无记录")) << "the own list before the first draw";
   Tap("btn_xunbao_1");
   Wait(1);
   EXPECT_EQ(Warehouse(), 1u);
@@ -803,6 +804,7 @@ TEST_F(HuntPlay, ADrawTakesItsMapsAndFillsTheWarehouseAndTheRecords) {
   EXPECT_EQ(ExploreData::Instance().GetNewXunBaoTimes(), 1);
   EXPECT_THAT(Texts(), Has("藏宝图:4/1"));
   EXPECT_THAT(Texts(), Has(RoleData::Instance().GetRoleName() + " 寻得 ")) << "the own list and the world's";
+  EXPECT_THAT(Texts(), testing::Not(Has("暂无记录"))) << "both lists have rows";
   EXPECT_GE(FindAll("ph_my_records_list/item_1").size(), 1u);
   // Both lists' rows draw in front of every back panel of the page.
   std::vector<std::string> order;

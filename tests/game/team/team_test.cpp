@@ -166,11 +166,13 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
   ViewDef("Team").Open();
   Wait(1.5);
   EXPECT_TRUE(Shows("创建队伍"));
+  EXPECT_TRUE(Shows("暂无队伍")) << "the cards of a role without a team say why there are none";
   Tap("btn_operate_2");
   Wait(1);
   ASSERT_TRUE(Team().HasTeam());
   EXPECT_TRUE(Team().IsLeader());
   EXPECT_TRUE(Shows("解散队伍"));
+  EXPECT_FALSE(Shows("暂无队伍")) << "the new team's card takes the line's place";
   TeamCtrl::SendInviteJoinTeam("s1.紫烟");
   Wait(1);
   ASSERT_EQ(Team().GetMemberCount(), 2);
