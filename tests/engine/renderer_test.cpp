@@ -6,6 +6,7 @@
 #include "engine/draw_node.h"
 #include "engine/radial_progress.h"
 #include "engine/sprite.h"
+#include "engine/widgets/x_layout.h"
 #include "tests/support/test_engine.h"
 
 namespace tavo {
@@ -87,6 +88,30 @@ TEST_F(RendererTest, ANineSliceKeepsItsBorderAndHasNoSeams) {
     sprite->setScale(scale);
     const Bitmap screen = engine_.director().capture();
     for (int x = 31; x < 169; ++x) ASSERT_NEAR(screen.at(x, 100).r + screen.at(x, 100).g, 128, 4) << scale << ' ' << x;
+  }
+}
+
+TEST_F(RendererTest, ATranslucentColourLayerDarkensWhatLiesBelow) {
+  engine_.Add(DrawNode::create())->drawSolidRect({0, 0, 200, 200}, WithAlpha(kWhite));
+  const struct {
+    Color3B color;
+    bool by_opacity;
+    Color3B shown;
+  } cases[] = {{kBlack, false, Rgb(0x696969)},
+               {kRed, false, Rgb(0xff6969)},
+               {kBlack, true, Rgb(0x696969)},
+               {kRed, true, Rgb(0xff6969)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << testing::PrintToString(c.color) << ' ' << c.by_opacity);
+    const auto layer = engine_.Add(XLayout::create(200, 200), {0, 0});
+    layer->setBackGroundColor(c.color);
+    if (c.by_opacity) {
+      layer->setOpacity(150);
+    } else {
+      layer->setBackGroundColorOpacity(150);
+    }
+    EXPECT_TRUE(Shows({100, 100}, c.shown));
+    layer->removeFromParent();
   }
 }
 
