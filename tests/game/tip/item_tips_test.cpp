@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "base/text.h"
 #include "config/tip_cfg.h"
 #include "core/render_unit.h"
@@ -315,6 +316,38 @@ TEST_F(ItemTipTest, AWayFliesOnlyAfterAConfirmation) {
   Tap("确定");
   EXPECT_FALSE(ViewDef("EquipTip").IsOpen());
 }
+
+// The screen is as high as its design at every shape, and as wide as the window's shape makes it.
+class TipPairShapes : public PlayingTest, public testing::WithParamInterface<Size> {
+ protected:
+  PlayOptions Options() const override { return {.launch = {.frame_size = GetParam()}}; }
+};
+
+TEST_P(TipPairShapes, BothTipsAndTheirButtonsStandOnTheScreenApart) {
+  const Size screen = HandleRenderUnit().GetSize();
+  EquipData::Instance().SetDataList({});
+  EquipData::Instance().PutOnEquip(Piece(kBronzeSword));
+  TipCtrl::OpenItem(Piece(kSteelSword), EquipTip::FROM_BAG);
+  Wait(0.05);
+  const float first = Find("CompareEquipTip/layout_tip")->getWorldBoundingBox().x;
+  // Another piece over the open pair puts it in the same place.
+  TipCtrl::OpenItem(Piece(kSteelSword), EquipTip::FROM_BAG);
+  Wait(0.05);
+  const Rect left = Find("CompareEquipTip/layout_tip")->getWorldBoundingBox();
+  EXPECT_EQ(left.x, first);
+  const Rect right = Find("EquipTip/layout_tip")->getWorldBoundingBox();
+  EXPECT_GE(left.x, 0);
+  EXPECT_LT(left.Right(), right.x);
+  for (const char* name : {"EquipTip/btn_0", "EquipTip/btn_1", "EquipTip/btn_2"}) {
+    const Rect button = Find(name)->getWorldBoundingBox();
+    EXPECT_LT(right.Right(), button.x) << name;
+    EXPECT_LE(button.Right(), screen.width) << name;
+  }
+  Shot(Format("tip_pair_%dx%d", static_cast<int>(GetParam().width), static_cast<int>(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TipPairShapes,
+                         testing::Values(Size{1380, 768}, Size{1280, 800}, Size{1366, 768}, Size{1800, 768}));
 
 }  // namespace
 
