@@ -111,11 +111,11 @@ std::filesystem::path SourceFolder() {
 
 // The panels that stand over the playing screen beside the HUD while the role plays on: the dungeons' and the tower's
 // panels, the scene tips, the panel of the scene's bosses, the countdowns and bars of a scene, the side strip of the
-// next function. A player sees them with the HUD, so their pictures are looked at whole, and one that lies on the
-// tracker or the icons is a flaw.
+// next function, the forecast of the activities about to open. A player sees them with the HUD, so their pictures are
+// looked at whole, and one that lies on the tracker or the icons is a flaw.
 const std::set<std::string, std::less<>> kBesideTheHud = {
-    "BabelFubenInfo", "BiShaPreview", "BossTips",    "Countdowns", "FubenCLSceneTip",
-    "FubenTip",       "IndicatorBar", "LianyuGuide", "ShowExpTip", "TimedBars",
+    "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",   "Countdowns", "FubenCLSceneTip",
+    "FubenTip",      "IndicatorBar",   "LianyuGuide",  "ShowExpTip", "TimedBars",
 };
 
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
