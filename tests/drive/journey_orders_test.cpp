@@ -3,6 +3,7 @@
 // button then offers 自动任务 to take it up again.
 #include <set>
 
+#include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/auto_play.h"
 #include "game/common/game_math.h"
@@ -11,6 +12,8 @@
 #include "game/guaji/guaji_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/scene/npc.h"
+#include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -117,6 +120,46 @@ TEST_F(JourneyOrders, TheTowersFirstFloorIsFoughtAndWonWhileTheTaskRuns) {
   EXPECT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 60)) << "the first floor is won in its time";
   Wait(1);
   Shot("orders_tower_won");
+}
+
+// 日常 → 宝石副本 → 前往 while the run would take the role to its task: the role is set down beside the material
+// dungeons' envoy and stays there, and the envoy's window offers the gem dungeon, whose sweep pays.
+TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
+  Gm("@level 60");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  Wait(0.5);
+  StartTheRun();
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
+  Tap("btn_act");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Fabao").IsOpen(); }, 3));
+  Wait(0.5);
+  std::string gem_row;
+  for (int i = 1; i <= 19 && gem_row.empty(); ++i) {
+    const NodePtr icon = Find("ph_task_list/item_" + std::to_string(i) + "/img_icon");
+    if (icon && testing::Value(ShownPictures(*icon), testing::Contains(testing::HasSubstr("act_5"))))
+      gem_row = "ph_task_list/item_" + std::to_string(i);
+  }
+  ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
+  Tap(gem_row + "/btn_go");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+  const Tile envoy{101, 82};  // 材料副本使者 in 龙城
+  const auto near_envoy = [&] {
+    const sandbox::Place& place = sandbox::World::PlaceOf(role());
+    return place.map.scene_id == 2 && GameMath::GetStepDistance(place.tile, envoy) <= 2;
+  };
+  ASSERT_TRUE(RunUntil(near_envoy, 5)) << "set down beside the envoy";
+  Wait(8);
+  EXPECT_TRUE(near_envoy()) << "and still there: the task run took it nowhere";
+  ExpectTheRunStopped();
+  Shot("orders_gem_envoy");
+
+  Tap(HandleRenderUnit().WorldToScreen(Scene::Instance().GetNpcByNpcId(80)->GetRealPos() + Vec2(0, 15)));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 10)) << "the envoy's window";
+  Wait(0.5);
+  Tap("宝石副本");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("宝石副本"));
+  Shot("orders_gem_dungeon");
 }
 
 }  // namespace
