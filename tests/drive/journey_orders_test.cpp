@@ -7,6 +7,7 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/auto_play.h"
 #include "game/common/game_math.h"
+#include "game/common/session_keys.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
@@ -160,6 +161,22 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   Wait(0.5);
   EXPECT_TRUE(Shows("宝石副本"));
   Shot("orders_gem_dungeon");
+}
+
+// The run stopped by the button stays stopped after the game is entered again, as the button still says.
+TEST_F(JourneyOrders, ARunStoppedByTheButtonStaysStoppedAfterAReconnect) {
+  ASSERT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+  Tap("btn_task_auto");
+  ExpectTheRunStopped();
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  ReStart();
+  Frame();
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  ExpectTheRunStopped();
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
 }
 
 }  // namespace

@@ -32,7 +32,13 @@ uint32_t AutoPlayFlags() {
 
 bool LoginTest::Play(const PlayOptions& options) {
   LaunchIntoReconnect(options);
-  return RunUntilPlaying();
+  if (!RunUntilPlaying()) return false;
+  // The HUD's flag lasts the program's run: a test before this one may have stopped the run.
+  if (!MainuiSmallParts::IsAutoTask() && Visible("btn_task_auto")) {
+    Tap("btn_task_auto");
+    if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
+  }
+  return true;
 }
 
 void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
@@ -79,8 +85,6 @@ bool LoginTest::RunUntilPlaying() {
   if (!RunUntilStarted() || !RunUntil(HasRole)) return false;
   const LoginView& view = LoginCtrl::Instance().GetLoginView();
   if (!RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; })) return false;
-  // The HUD's flag lasts the program's run: a test before this one may have stopped the run.
-  if (!MainuiSmallParts::IsAutoTask() && Visible("btn_task_auto")) Tap("btn_task_auto");
   if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
   return true;
 }
