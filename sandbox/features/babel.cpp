@@ -56,7 +56,12 @@ void Fight(GameServer& server, Role& role) {
     return Log("[sandbox] the tower's scene {} has no map", row->sceneid);
   }
   ++role.State<TowerDay>().had_fight_num;
-  if (row->boss) World::Of(server).SpawnMonster(World::PlaceOf(role), row->boss->monId);
+  // A few steps from the door, in the floor's clearing: a boss on the role's own tile would share its name board.
+  if (row->boss) {
+    Place lair = World::PlaceOf(role);
+    lair.tile = lair.tile + Tile{3, 2};
+    World::Of(server).SpawnMonster(lair, row->boss->monId);
+  }
 }
 
 // The floor that the role fights is won: its awards drop where the boss stood.

@@ -10,6 +10,7 @@
 #include "game/common/session_keys.h"
 #include "game/login/login_ctrl.h"
 #include "game/login/login_view.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "sandbox/accounts.h"
@@ -31,7 +32,13 @@ uint32_t AutoPlayFlags() {
 
 bool LoginTest::Play(const PlayOptions& options) {
   LaunchIntoReconnect(options);
-  return RunUntilPlaying();
+  if (!RunUntilPlaying()) return false;
+  // The HUD's flag lasts the program's run: a test before this one may have stopped the run.
+  if (!MainuiSmallParts::IsAutoTask() && Visible("btn_task_auto")) {
+    Tap("btn_task_auto");
+    if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
+  }
+  return true;
 }
 
 void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {

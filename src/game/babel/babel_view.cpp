@@ -9,6 +9,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -118,7 +119,10 @@ void BabelView::LoadCallBack() {
   for (int i = 0; i < 3; ++i) ui_->cells[static_cast<size_t>(i)].PlaceAt(Ph("ph_cell_" + std::to_string(i + 1)));
   const auto link = Ph("ph_rank").Add(RichTextUtil::CreateLinkText(Language::Babel::RankLink, 20, COLOR3B::GREEN));
   XUI::AddClickEventListener(link, [] { ViewDef("BabelRankTable").Open(); });
-  OnClick("btn_fight", [] { BabelCtrl::SendOpeateBabel(OperateType::Fighting); });
+  OnClick("btn_fight", [] {
+    GuajiCtrl::TakeOver();
+    BabelCtrl::SendOpeateBabel(OperateType::Fighting);
+  });
   OnClick("btn_every", [] { ViewDef("BabelEveryTable").Open(); });
   OnClick("img_zhuanpan", [] { ViewDef("BabelTurnTable").Open(); });
   SetShown("btn_sweep", false);

@@ -115,6 +115,11 @@ void ChongzhiView::LoadCallBack() {
   BindRedDot("btn_3", "ZsVipRedpacker");
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD),
            [this](const AttrChange& change) { OnGoldChange(change.value - change.old_value); });
+  // The balances at the page's foot follow the top bar's, whatever spends or pays them while the page is open.
+  for (const tagAwardType money : {tagAwardType::qatYuanbao, tagAwardType::qatMoney}) {
+    if (const std::optional<OBJ_ATTR> attr = RewardRypeAttrName(money))
+      AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(*attr), [this](const AttrChange&) { ShowBalances(); });
+  }
   AddEvent(ChongzhiData::Instance(), ChongzhiData::FREE_RECHARGE_CHANGE, [this](double) {
     if (IsOpen() && IsLoaded()) Flush();
   });
@@ -169,6 +174,11 @@ void ChongzhiView::OnFlush(const FlushParams&) {
               Format(Language::ChongZhi::FreeLine, left > 0 ? COLORSTR::GREEN : COLORSTR::RED, left,
                      ChongzhiData::FreeRechargeAllowance()),
               20);
+  ShowBalances();
+}
+
+void ChongzhiView::ShowBalances() {
+  if (!IsLoaded()) return;
   SetText("lbl_yb_num", GameMath::GetStringShowMoneynum(BagConsumes::GetConsumesCount(0, tagAwardType::qatYuanbao)));
   SetText("lbl_coin_num", GameMath::GetStringShowMoneynum(BagConsumes::GetConsumesCount(0, tagAwardType::qatMoney)));
 }

@@ -29,6 +29,8 @@ class ChongzhiView : public SubView {
   void UpdateGuideEffect();
   void OnFreeRecharge();
   void OnGoldChange(int64_t gained);
+  // The diamonds and coins at the foot of the page.
+  void ShowBalances();
 
   Built<Ui> ui_{this};
 };

@@ -11,6 +11,7 @@
 #include "game/dungeon/dungeon_views.h"
 #include "game/dungeon/multiple_render.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
@@ -175,6 +176,7 @@ void DungeonJyView::Fight() {
     ViewDef("ShowRewardExp").Open();
     return;
   }
+  GuajiCtrl::TakeOver();
   FubenCtrl::SendEnterJiYanFuben(level_);
 }
 

@@ -12,6 +12,7 @@
 #include "game/dungeon/dungeon_strings.h"
 #include "game/dungeon/dungeon_views.h"
 #include "game/fuben/fuben_data.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -123,7 +124,10 @@ void LianYuView::Fight() {
     ViewDef("LianyuReward").Open();
     return;
   }
-  if (EntriesLeft() > 0) return DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
+  if (EntriesLeft() > 0) {
+    GuajiCtrl::TakeOver();
+    return DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
+  }
   if (FubenData::Instance().GetHadBuyNum() < std::ssize(Purgatory().buyCount)) return Buy(false);
   SysMsgCtrl::FloatingTopRightText(Language::Dungeon::NoTimeTips);
 }

@@ -209,7 +209,10 @@ void FabaoView::GoToTask(int index) {
   ViewDef("Activity").Close();
   const ActivityTaskCfg* cfg = ShenDingData::GetTaskCfg(index);
   if (!cfg) return;
-  if (cfg->npcid != 0) return GuajiCtrl::FlyByIndex(cfg->npcid);
+  if (cfg->npcid != 0) {
+    GuajiCtrl::TakeOver();
+    return GuajiCtrl::FlyByIndex(cfg->npcid);
+  }
   if (!cfg->view_def.empty()) ViewManager::Instance().OpenViewByStr(cfg->view_def);
 }
 

@@ -10,6 +10,7 @@
 #include "config/scene_config.h"
 #include "core/game_map_helper.h"
 #include "game/common/auto_play.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/scene_requests.h"
 #include "game/common/tip_hub.h"
@@ -413,6 +414,12 @@ void GuajiCtrl::DropMove() {
   MoveCache.is_valid = MoveCache.cross_scene = false;
   MoveCache.end_type = MoveEndType::Normal;
   if (AtkInfo.atk_source != ATK_SOURCE::PLAYER) ClearAtkOperate();
+}
+
+void GuajiCtrl::TakeOver() {
+  MoveCache.task_id = 0;
+  ClearAllOperate();
+  GlobalEventSystem().Fire(MainUIEventType::PLAYER_TAKES_OVER);
 }
 
 void GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason reason) {

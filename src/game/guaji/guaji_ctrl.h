@@ -41,6 +41,10 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   static void FlyByIndex(int index);
   static void FlyBySceneId(int scene_id, int x, int y);
   static void FlyByRobEscort(int scene_id, int x, int y);
+  // The player's own order, such as a boss's challenge or an activity's 前往, takes the role over before its move:
+  // what the main task had the role do is dropped, and the automatic doing of tasks stops, as a step by the joystick
+  // stops it, so that the task does not take the role back before the order is carried out.
+  static void TakeOver();
 
   // Drops the move, the mode, and an attack that the player did not ask for.
   static void ClearAllOperate(ClearGuajiCacheReason reason = ClearGuajiCacheReason::None);

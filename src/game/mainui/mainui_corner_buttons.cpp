@@ -107,6 +107,9 @@ void MainuiSmallParts::InitCornerButtons() {
         GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, !auto_task_);
       },
       texture);
+  // The flag lasts the whole run, the guide's stop only one login: a run stopped before the game was entered again
+  // stays stopped, as the button shows.
+  if (!auto_task_) GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, true);
   FlushCondButtons();
   SetShown("img_act_red", RemindManager::Instance().GetRemindGroup(kActivityGroup) > 0);
 

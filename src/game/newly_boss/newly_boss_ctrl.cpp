@@ -118,6 +118,7 @@ void NewlyBossCtrl::OnSceneChange() {
       GuajiCtrl::DoAttackTarget(*target);
     } else {
       GuajiCache.monster_id = boss.boss_id;
+      MoveCache.task_id = 0;  // the walk is for the boss, not for a task
       MoveCache.end_type = MoveEndType::FightByMonsterId;
       GuajiCtrl::MoveToPos(scene->GetSceneId(), boss.tile.x, boss.tile.y, 1);
     }

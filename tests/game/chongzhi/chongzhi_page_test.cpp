@@ -1,7 +1,10 @@
 #include "base/format.h"
 #include "config/chongzhi_cfg.h"
+#include "engine/widgets/x_text.h"
+#include "game/bag/bag_consumes.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/chongzhi/chongzhi_strings.h"
+#include "game/common/game_math.h"
 #include "game/common/view_def.h"
 #include "host/user_default.h"
 #include "tests/support/known_tables.h"
@@ -36,6 +39,25 @@ TEST_F(RechargePage, TodaysFreeRechargesCountTheCardsHeld) {
   Gm("@freerecharge 0");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("今日免费充值：0/2次"));
+}
+
+// Coins and diamonds that change while the page is open, such as the protection's purchases, show at its foot as
+// in the top bar.
+TEST_F(RechargePage, TheBalancesAtItsFootFollowTheTopBar) {
+  OpenPage();
+  const auto shown = [this](const char* label) { return std::dynamic_pointer_cast<XText>(Find(label))->getString(); };
+  const auto role_has = [](tagAwardType money) {
+    return GameMath::GetStringShowMoneynum(BagConsumes::GetConsumesCount(0, money));
+  };
+  const std::string coins = shown("lbl_coin_num"), diamonds = shown("lbl_yb_num");
+  Gm("@addmoney 1 -50");  // a purchase of the protection
+  Wait(0.5);
+  EXPECT_NE(shown("lbl_coin_num"), coins);
+  EXPECT_EQ(shown("lbl_coin_num"), role_has(tagAwardType::qatMoney));
+  Gm("@addmoney 3 1000");
+  Wait(0.5);
+  EXPECT_NE(shown("lbl_yb_num"), diamonds);
+  EXPECT_EQ(shown("lbl_yb_num"), role_has(tagAwardType::qatYuanbao));
 }
 
 TEST_F(RechargePage, NoFreeRechargeLeftSaysSoAndOpensNothing) {

@@ -1,0 +1,183 @@
+// A new role's own orders while its main task runs by itself: the boss hall's 挑战 and the daily activities' 前往
+// are carried out to their end. The order stops the task run, as a step by the joystick does, and the HUD's task
+// button then offers 自动任务 to take it up again.
+#include <set>
+
+#include "core/render_unit.h"
+#include "engine/widgets/x_image.h"
+#include "game/common/auto_play.h"
+#include "game/common/game_math.h"
+#include "game/common/session_keys.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/role/role_data.h"
+#include "game/scene/npc.h"
+#include "game/scene/scene.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/world.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyOrders : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "orders", .name = "s1.新丁", .auto_task = true}));
+    DismissItemOffers();
+    sandbox::World::Of(server()).OnHurt([this](sandbox::Entity& victim, sandbox::Entity* attacker) {
+      const SCVisibleObjEnter* creature = victim.AsCreature();
+      if (creature && attacker && attacker->AsRole() == &role()) hurt_.insert(creature->monster_id);
+    });
+  }
+  int Scene() { return DescribeRole()["scene"].AsInt(); }
+  // The picture of the HUD's task button: "icon_unauto_task" (停止任务) while the run is on.
+  std::string TaskButton() {
+    const auto button = std::dynamic_pointer_cast<XImage>(Find("btn_task_auto"));
+    return button ? button->getTexturePath() : "";
+  }
+  // As the player does when the button offers 自动任务.
+  void StartTheRun() {
+    if (TaskButton().find("icon_auto_task") != std::string::npos) Tap("btn_task_auto");
+    ASSERT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  }
+  void ExpectTheRunStopped() {
+    EXPECT_FALSE(GuideCtrl::Instance().IsAutoTask());
+    EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_auto_task")) << "the button offers 自动任务";
+  }
+  std::set<int> hurt_;  // the monsters the role struck, on the sandbox
+};
+
+// 挑战 on 野猪王 while the run hunts the wild boars of the same map, and on 黑风狼王, which the role is flown to in
+// 落霞谷 while the run would take it back to its task: each time the role fights the boss the hall named.
+TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
+  struct Case {
+    const char* boss;
+    int level;
+    int task;  // where the chain stands
+    std::string row;
+    int boss_id;
+    int scene;
+  };
+  for (const Case& c : {Case{"野猪王", 1, 4, "ph_boss_list/item_1", 101, 1},         // 野猪之患, in 青竹林
+                        Case{"黑风狼王", 50, 10, "ph_boss_list/item_2", 102, 3}}) {  // 收集蝠翼, in 青竹林
+    SCOPED_TRACE(c.boss);
+    Gm("@level " + std::to_string(c.level));
+    Gm("@task " + std::to_string(c.task));
+    Wait(0.5);
+    StartTheRun();
+    ASSERT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the run is on: 停止任务";
+    hurt_.clear();
+    ASSERT_TRUE(RunUntil([this] { return Scene() == 1 && !hurt_.empty(); }, 60)) << "the run hunts in 青竹林";
+
+    Tap("NewlyBossView#Wild#WildBoss");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap(c.row);
+    Wait(0.5);
+    ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(c.boss));
+    Tap("挑  战");
+    ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return hurt_.contains(c.boss_id); }, 60)) << "the role fights " << c.boss;
+    EXPECT_EQ(Scene(), c.scene);
+    ExpectTheRunStopped();
+    Shot(std::string("orders_boss_") + std::to_string(c.boss_id));
+    Wait(5);
+    EXPECT_EQ(Scene(), c.scene) << "the role stays by the boss";
+    if (AutoPlay::Mode() == GuajiType::Auto) Tap("btn_auto_fight");
+    Wait(0.5);
+  }
+}
+
+// The tower's 挑战 at level 50, with the starting gear, while the run would take the role to its task: inside, the
+// role fights the floor's boss by itself, 挂机 lit, and wins the first floor within its time.
+TEST_F(JourneyOrders, TheTowersFirstFloorIsFoughtAndWonWhileTheTaskRuns) {
+  Gm("@level 50");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  Wait(0.5);
+  StartTheRun();
+  Wait(3);
+  ASSERT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+  Tap("btn_exc");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 挑  战
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "the floor's panel";
+  Wait(3);
+  EXPECT_EQ(Scene(), 906);
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto);
+  const auto fight_button = std::dynamic_pointer_cast<XImage>(Find("btn_auto_fight"));
+  ASSERT_TRUE(fight_button);
+  EXPECT_THAT(fight_button->getTexturePath(), testing::HasSubstr("auto_fight_cancel")) << "挂机 lit";
+  ExpectTheRunStopped();
+  Shot("orders_tower_fight");
+  Wait(5);
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "and goes on fighting";
+  EXPECT_EQ(MoveCache.task_id, 0);
+  EXPECT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 60)) << "the first floor is won in its time";
+  Wait(1);
+  Shot("orders_tower_won");
+}
+
+// 日常 → 宝石副本 → 前往 while the run would take the role to its task: the role is set down beside the material
+// dungeons' envoy and stays there, and the envoy's window offers the gem dungeon, whose sweep pays.
+TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
+  Gm("@level 60");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  Wait(0.5);
+  StartTheRun();
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
+  Tap("btn_act");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Fabao").IsOpen(); }, 3));
+  Wait(0.5);
+  std::string gem_row;
+  for (int i = 1; i <= 19 && gem_row.empty(); ++i) {
+    const NodePtr icon = Find("ph_task_list/item_" + std::to_string(i) + "/img_icon");
+    if (icon && testing::Value(ShownPictures(*icon), testing::Contains(testing::HasSubstr("act_5"))))
+      gem_row = "ph_task_list/item_" + std::to_string(i);
+  }
+  ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
+  Tap(gem_row + "/btn_go");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+  const Tile envoy{101, 82};  // 材料副本使者 in 龙城
+  const auto near_envoy = [&] {
+    const sandbox::Place& place = sandbox::World::PlaceOf(role());
+    return place.map.scene_id == 2 && GameMath::GetStepDistance(place.tile, envoy) <= 2;
+  };
+  ASSERT_TRUE(RunUntil(near_envoy, 5)) << "set down beside the envoy";
+  Wait(8);
+  EXPECT_TRUE(near_envoy()) << "and still there: the task run took it nowhere";
+  ExpectTheRunStopped();
+  Shot("orders_gem_envoy");
+
+  Tap(HandleRenderUnit().WorldToScreen(Scene::Instance().GetNpcByNpcId(80)->GetRealPos() + Vec2(0, 15)));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 10)) << "the envoy's window";
+  Wait(0.5);
+  Tap("宝石副本");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("宝石副本"));
+  Shot("orders_gem_dungeon");
+}
+
+// The run stopped by the button stays stopped after the game is entered again, as the button still says.
+TEST_F(JourneyOrders, ARunStoppedByTheButtonStaysStoppedAfterAReconnect) {
+  ASSERT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+  Tap("btn_task_auto");
+  ExpectTheRunStopped();
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  ReStart();
+  Frame();
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(1);
+  ExpectTheRunStopped();
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+}
+
+}  // namespace
+}  // namespace tavo
