@@ -65,7 +65,7 @@ TEST_F(JourneyDraws, AWheelsPointerComesToRestOnTheSlotItWon) {
                              "btn_arrow",
                              8,
                              22.5,
-                             65,
+                             55,
                              ACT_ID::ZP},
                         Case{"charge",
                              {"@actopen 54", "@charge 3000"},
