@@ -52,6 +52,8 @@ class MainUiIconbar : public MainuiPart {
   // Which top row shows.
   void ChangeShowState(bool top1);
   void OnPassiveChangeState(bool hide, std::optional<bool> sticky);
+  // Tells the head bar, whose target's head lies under the rows.
+  void OnRowsShownChange();
   bool IsArrowUp() const { return is_arrow_up_; }
   const MainuiMultiLayout& GetTopContainer() const { return icon_mt_layout_; }
   // --- The right menu
