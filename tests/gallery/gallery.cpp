@@ -20,6 +20,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
@@ -110,11 +111,11 @@ std::filesystem::path SourceFolder() {
 
 // The panels that stand over the playing screen beside the HUD while the role plays on: the dungeons' and the tower's
 // panels, the scene tips, the panel of the scene's bosses, the countdowns and bars of a scene, the side strip of the
-// next function. A player sees them with the HUD, so their pictures are looked at whole, and one that lies on the
-// tracker or the icons is a flaw.
+// next function, the forecast of the activities about to open. A player sees them with the HUD, so their pictures are
+// looked at whole, and one that lies on the tracker or the icons is a flaw.
 const std::set<std::string, std::less<>> kBesideTheHud = {
-    "BabelFubenInfo", "BiShaPreview", "BossTips",    "Countdowns", "FubenCLSceneTip",
-    "FubenTip",       "IndicatorBar", "LianyuGuide", "ShowExpTip", "TimedBars",
+    "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",   "Countdowns", "FubenCLSceneTip",
+    "FubenTip",      "IndicatorBar",   "LianyuGuide",  "ShowExpTip", "TimedBars",
 };
 
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
@@ -301,8 +302,9 @@ bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
   // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
-  // a few seconds before it flies to the head bar: it is not the screen's.
+  // a few seconds before its sparkles fly to the head bar: neither is the screen's.
   RunUntil([this] { return !Find("capability_counter"); }, 10);
+  RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
@@ -388,6 +390,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       reached_.insert("tab " + name + " " + kind);
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       RunUntil([this] { return !Find("capability_counter"); }, 10);
+      RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));

@@ -1,10 +1,13 @@
 #include "base/clock.h"
+#include "core/render_unit.h"
 #include "engine/widgets/x_layout.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/common/act_timing_news.h"
+#include "gameui/xui.h"
 #include "tests/gameui/blank_screen_test.h"
 
 namespace tavo {
@@ -60,6 +63,22 @@ TEST_F(SystemHintTest, NoticesStackAndFade) {
   EXPECT_EQ(Find("重用的节点不会变窄"), oldest);
   EXPECT_EQ(oldest->getOpacity(), 255);
   EXPECT_EQ(oldest->getContentSize().height, line);
+}
+
+// A refusal stands where its stack puts it, over whatever window lies there, but the button under it still answers.
+TEST_F(SystemHintTest, AButtonUnderANoticeStillTakesItsTap) {
+  SysMsgCtrl::FloatingTopRightText("对方已经是你的好友了");
+  Wait(0.6);
+  const NodePtr notice = Find("对方已经是你的好友了");
+  ASSERT_TRUE(notice);
+  const Vec2 middle = notice->getWorldBoundingBox().Center();
+  int taps = 0;
+  const auto button = XUI::CreateButton(middle, ResPath::GetCommon("btn_small"));
+  XUI::AddClickEventListener(button, [&] { ++taps; });
+  HandleRenderUnit().AddUi(button, 10);
+  Tap(middle);
+  EXPECT_EQ(taps, 1);
+  button->removeFromParent();
 }
 
 TEST_F(SystemHintTest, BroadcastsWaitForTheSceneAndGoByPriority) {

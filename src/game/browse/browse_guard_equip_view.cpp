@@ -40,6 +40,7 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
     order_.Create({16, 25}, {40, 30}, ResPath::GetCommon("num_2_"));
     order_.SetGravity(NumberBarGravity::Center);
     order_.SetSpace(-8);
+    order_.GetView()->setName("order_num");
     GetView()->addChild(order_.GetView());
     order_img_ = GetView()->addChild(XUI::CreateImageView({0, kOrderY}, ResPath::GetGuardEquip("img_order")));
     order_img_->setName("img_order");
@@ -59,9 +60,8 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
       icon_->loadTexture(ResPath::GetItem(ItemData::GetItemConfig(row.item->item_id).icon));
       icon_->setScale(0.85f);
     }
-    // 2 px right of the number.
-    order_img_->setPosition(
-        {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, kOrderY});
+    // 2 px right of the number's digits.
+    order_img_->setPosition({order_.GetDrawnRight() + 2 + order_img_->getContentSize().width / 2, kOrderY});
     const int per_type = BrowseData::GetGuardMaxSlot();
     name_->setString(GuardEquipData::SlotName((row.type - 1) * per_type + row.slot - 1));
   }

@@ -21,6 +21,7 @@
 #include "game/shop/shop_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/widgets/countdown_label.h"
+#include "game/widgets/widgets_strings.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
@@ -72,6 +73,7 @@ void ExploreExtremeView::LoadCallBack() {
                                  std::tuple{&ui_->my_record_list, "ph_my_records_list", "ph_myrecord_item"}}) {
     // At the placeholder's own depth, in front of the well drawn before it.
     list->Create(Ph(spot), {.row = Ph(row).record, .jump = JumpDirection::Top});
+    list->SetEmptyText(Language::Widgets::NoRecord);
     list->SetIsUseStepCalc(false);
   }
   const auto table = HuntTable();

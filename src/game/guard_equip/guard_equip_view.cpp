@@ -74,8 +74,10 @@ class SlotItem : public Render<GuardSlotRow> {
     phase_.Create({20, 2}, {40, 30}, ResPath::GetCommon("num_2_"));
     phase_.SetGravity(NumberBarGravity::Center);
     phase_.SetSpace(-8);
+    phase_.GetView()->setName("order_num");
     view->addChild(phase_.GetView());
     phase_img_ = view->addChild(XUI::CreateImageView({72, 18}, ResPath::GetGuardEquip("img_order")));
+    phase_img_->setName("img_order");
     name_ = view->addChild(XUI::CreateText({0, 108}, {90, 22}, TextHAlignment::Center, "", 16));
     AddName("lbl_slot_name", name_);
     hotspot_ = XUI::CreateLayout({0, 0}, kSlotSize);
@@ -119,7 +121,8 @@ class SlotItem : public Render<GuardSlotRow> {
     name_->setString(GuardEquipData::SlotName(place));
     name_->setVisible(!can || better);
     if (link_) link_->setVisible(can && !better);
-    phase_img_->setPosition({phase_.GetView()->getPosition().x + phase_.GetView()->getContentSize().width + 12, 18});
+    // The word stands 2 px right of the grade's digits, as on another player's guard page.
+    phase_img_->setPosition({phase_.GetDrawnRight() + 2 + phase_img_->getContentSize().width / 2, 18});
   }
 
   NodePtr CreateSelectEffect() override {

@@ -152,7 +152,7 @@ void LuxuryEquipComposeChildView::FlushButton() {
   SetShown("lbl_top", !has_row);
   // An empty slot that nothing can be composed into has reached no top.
   if (auto top = FindNode<XText>("lbl_top")) {
-    top->setString(worn ? Language::Common::AlreadyTopLv : Language::LuxuryEquip::NoPiece);
+    top->setString(worn ? Language::Common::AlreadyTopLv : Language::LuxuryEquip::NoPieceInSlot);
   }
 }
 

@@ -53,6 +53,20 @@ void BaseTip::SetData(const ItemDataWrapper& data, EquipTip from, const TipParam
   view_def_->Open();
 }
 
+std::pair<float, float> BaseTip::ShownSpan() const {
+  const Rect column = ui_->layout->getWorldBoundingBox();
+  std::pair span = {column.x, column.Right()};
+  ui_->layout->walk([&span](Node& node) {
+    if (!node.isVisible()) return false;
+    if (dynamic_cast<const XButton*>(&node)) {
+      const Rect box = node.getWorldBoundingBox();
+      span = {std::min(span.first, box.x), std::max(span.second, box.Right())};
+    }
+    return true;
+  });
+  return span;
+}
+
 void BaseTip::OpenCallBack() { AudioManager::Instance().PlayEffect(AudioEffect::OpenTip); }
 
 void BaseTip::LoadCallBack() {

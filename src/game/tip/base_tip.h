@@ -24,6 +24,11 @@ class BaseTip : public BaseView {
   // Opens the window, or lays it out again. With `show_model` it moves right, for a panel that shows the item in use.
   void SetData(const ItemDataWrapper& data, EquipTip from, const TipParams& params, bool show_model = false);
 
+  // Where the open window reaches across the screen, from the left of its column to the right of its buttons.
+  std::pair<float, float> ShownSpan() const;
+  // Moves the open window sideways from where its offset puts it.
+  void ShiftBy(float x) { SetRootNodeOffPos(root_node_off_pos_ + Vec2(x, 0), true); }
+
  private:
   struct Ui;
 

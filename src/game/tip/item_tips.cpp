@@ -1,5 +1,6 @@
 #include "game/tip/item_tips.h"
 
+#include "core/render_unit.h"
 #include "game/common/tip_hub.h"
 #include "game/item/item_data.h"
 #include "game/tip/battle_line_tip.h"
@@ -11,6 +12,8 @@ namespace tavo {
 namespace {
 
 using enum EquipTip;
+
+constexpr float kScreenMargin = 5;
 
 template <class Top>
 constexpr BaseTip::PartsCfg kEquipColumn = BaseTip::Column<Top, TipSubAttr, TipSubSkillDesc, TipSubDesc, TipSubOpt>;
@@ -27,6 +30,18 @@ bool OpensAsBox(const ItemDataWrapper& item, EquipTip from) {
                                 from == FROM_EXCHANGE_BAG;
   return item.type == ItemType::itItemMysteriousBox && !is_handed_around && !item.index_list.empty() &&
          item.index_list[0] > 0;
+}
+
+// The worn piece's tip stands left of the other, whose buttons stand at its right. Where the screen is too narrow for
+// where their offsets put them, the two move as one until they are on it, the buttons before the worn piece's tip.
+void KeepOnScreen(BaseTip& left, BaseTip& right) {
+  const float width = HandleRenderUnit().GetSize().width;
+  const float low = left.ShownSpan().first;
+  const float high = right.ShownSpan().second;
+  const float shift = std::min(std::max(0.f, kScreenMargin - low), width - kScreenMargin - high);
+  if (shift == 0) return;
+  left.ShiftBy(shift);
+  right.ShiftBy(shift);
 }
 
 }  // namespace
@@ -57,6 +72,7 @@ void ItemTips::OpenEquipTip(const ItemDataWrapper& item, EquipTip from, const Ti
   main.SetData(item, from, params, !worn && !shows_effect && FindSpecialTip(item.item_id));
   // Of a pair, only the lower window darkens the screen.
   main.ChangeModal(!worn);
+  if (worn && compare.IsOpen() && main.IsOpen()) KeepOnScreen(compare, main);
 }
 
 void ItemTips::OpenItemTip(const ItemDataWrapper& item, EquipTip from, const TipParams& params) {

@@ -62,6 +62,16 @@ void NumberBar::OnFlush() {
   PlaceRow();
 }
 
+float NumberBar::GetDrawnRight() const {
+  const float scale = number_bar_->getScaleX();
+  const float row_left =
+      number_bar_->getPosition().x - number_bar_->getAnchorPoint().x * number_bar_->getContentSize().width * scale;
+  const float drawn =
+      img_list_.empty() ? 0 : img_list_.back()->getPosition().x + img_list_.back()->getContentSize().width;
+  const NodePtr& view = GetView();
+  return view->getPosition().x - view->getAnchorPoint().x * view->getContentSize().width + row_left + drawn * scale;
+}
+
 void NumberBar::PlaceRow() {
   const float share = alignmentShare(gravity_);
   number_bar_->setAnchorPoint(share, 0);

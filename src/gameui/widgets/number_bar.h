@@ -35,6 +35,9 @@ class NumberBar : public BaseRender {
   void SetContentSize(Size size) override;
   // The row of pictures.
   const NodePtr& GetNumberBar() const { return number_bar_; }
+  // Where the last picture drawn ends, in the coordinates of the view's parent: the row's left edge when it draws
+  // nothing. A word placed beside the number starts here.
+  float GetDrawnRight() const;
 
  private:
   void OnFlush() override;

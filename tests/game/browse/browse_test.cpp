@@ -216,6 +216,24 @@ TEST_F(Browse, GuardPagesTurnWithTheirArrows) {
   EXPECT_FALSE(Find("btn_left"));
   EXPECT_THAT(Texts(), Has("神盔"));
   Shot("browse_guard");
+  // Each order word stands 2 px right of its number's digits, one digit or two.
+  const std::vector<NodePtr> words = FindAll("img_order");
+  ASSERT_FALSE(words.empty());
+  for (const NodePtr& word : words) {
+    const Node* slot = word->getParent();
+    NodePtr number;
+    for (const NodePtr& child : slot->getChildren()) {
+      if (child->getName() == "order_num") number = child;
+    }
+    ASSERT_TRUE(number);
+    const std::vector<NodePtr> rows = number->getChildren();
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<NodePtr> digits = rows[0]->getChildren();
+    ASSERT_FALSE(digits.empty());
+    const NodePtr& last = digits.back();
+    const float digits_right = last->convertToWorldSpace({last->getContentSize().width, 0}).x;
+    EXPECT_NEAR(word->convertToWorldSpace({}).x - digits_right, 2, 0.5f);
+  }
   Tap("btn_right");
   Wait(1);
   EXPECT_TRUE(Find("btn_left"));

@@ -525,6 +525,7 @@ TEST_F(Hunt, TheExtremeHuntDrawsByTierAndLocksBelowItsNobleLevel) {
   ASSERT_TRUE(page);
   EXPECT_TRUE(Visible("layout_open")) << "a role of no noble grade, against 2";
   EXPECT_FALSE(Visible("layout_xb_btn"));
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("暂无记录")), 2) << "both record lists, before any record";
   EXPECT_THAT(Texts(), Has("藏宝图:0/1"));
   net().Clear();
   Deliver(SCAddOneItemToBag{.equip = {.item_id = kMap, .num = 9, .series = {77}}});
@@ -783,8 +784,10 @@ TEST_F(HuntPlay, TheServersRecordsNameOtherHuntersAndAGmHuntIsTheRolesOwn) {
     return record.role_name == RoleData::Instance().GetRoleName();
   })) << "no draw of the role's yet";
   const size_t others = world.size();
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("暂无记录")), 1) << "the own list only";
   Gm("@explore hunt 2");
   Wait(1);
+  EXPECT_THAT(Texts(), testing::Not(Has("暂无记录")));
   EXPECT_EQ(Warehouse(), 10u);
   EXPECT_EQ(ExploreData::Instance().GetOwnRewardList().size(), 10u);
   EXPECT_EQ(world.size(), others + 10);

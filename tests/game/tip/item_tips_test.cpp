@@ -1,8 +1,11 @@
+#include "base/format.h"
 #include "base/text.h"
 #include "config/tip_cfg.h"
 #include "core/render_unit.h"
+#include "engine/director.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/common/common_consts.h"
 #include "game/common/game_vo.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
@@ -16,6 +19,7 @@
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_engine.h"
 
 namespace tavo {
 namespace {
@@ -167,6 +171,17 @@ TEST_F(ItemTipTest, ComparesWithThePieceThatWouldBeReplaced) {
   EXPECT_LT(left->getWorldBoundingBox().x + 474, right->getWorldBoundingBox().x);
   EXPECT_TRUE(Find("CompareEquipTip/self_equip_stamp"));
   EXPECT_FALSE(Find("EquipTip/self_equip_stamp"));
+  // The buttons beside the pair stand on the screen, clear of the skill buttons of the HUD's right column.
+  for (const char* name : {"EquipTip/btn_0", "EquipTip/btn_1", "EquipTip/btn_2"}) {
+    SCOPED_TRACE(name);
+    const NodePtr button = Find(name);
+    ASSERT_TRUE(button && button->isShown());
+    EXPECT_TRUE(IsOnScreen(button));
+    EXPECT_LT(right->getWorldBoundingBox().Right(), button->getWorldBoundingBox().x);
+    for (const char* skill : {"skill_cell1", "skill_cell2", "skill_cell3", "skill_cell4", "skill_cell5"}) {
+      EXPECT_FALSE(button->getWorldBoundingBox().Intersects(Find(skill)->getWorldBoundingBox())) << skill;
+    }
+  }
   Shot("tip_compare");
   TipCtrl::CloseEquip();
   EXPECT_FALSE(compares());
@@ -194,6 +209,36 @@ TEST_F(ItemTipTest, ComparesWithThePieceThatWouldBeReplaced) {
   TipCtrl::OpenItem(Piece(kSteelDress));
   EXPECT_FALSE(compares());
   EXPECT_TRUE(ViewDef("EquipTip").IsOpen());
+}
+
+// One backdrop, black at 150, dims what lies behind a tip, and behind a pair too; neither tip of a pair lies under it.
+TEST_F(ItemTipTest, TheScreenBehindATipIsDimmedOnce) {
+  const Size screen = HandleRenderUnit().GetSize();
+  const auto white = XUI::CreateLayout(screen.Center(), screen);
+  white->setBackGroundColor(Rgb(0xffffff));
+  HandleRenderUnit().AddUi(white, COMMON_CONSTS::ZORDER_ITEM_TIPS - 1);
+  const auto pixel = [](Vec2 at) {
+    const Bitmap shot = Director::getInstance().capture();
+    const Color4B drawn = shot.at(static_cast<int>(at.x), shot.height() - 1 - static_cast<int>(at.y));
+    return Color3B{drawn.r, drawn.g, drawn.b};
+  };
+  const auto middle = [this](const char* tip) { return Find(tip)->getWorldBoundingBox().Center(); };
+  const Vec2 aside = {screen.width - 10, screen.height - 10};
+  constexpr Color3B kDimmed = Rgb(0x696969);  // white under black at 150
+
+  Open(Piece(kSteelSword));
+  EXPECT_TRUE(IsNear(pixel(aside), kDimmed)) << +pixel(aside).r;
+  const Color3B worn_alone = pixel(middle("EquipTip/layout_tip"));
+  Open(Piece(kBronzeSword));
+  const Color3B new_alone = pixel(middle("EquipTip/layout_tip"));
+
+  EquipData::Instance().PutOnEquip(Piece(kSteelSword));
+  Open(Piece(kBronzeSword), EquipTip::FROM_BAG);
+  ASSERT_TRUE(ViewDef("CompareEquipTip").IsOpen());
+  EXPECT_TRUE(IsNear(pixel(aside), kDimmed)) << +pixel(aside).r;
+  EXPECT_TRUE(IsNear(pixel(middle("CompareEquipTip/layout_tip")), worn_alone));
+  EXPECT_TRUE(IsNear(pixel(middle("EquipTip/layout_tip")), new_alone));
+  white->removeFromParent();
 }
 
 TEST_F(ItemTipTest, AnEffectHeaderNeverKeepsTheLastItem) {
@@ -271,6 +316,38 @@ TEST_F(ItemTipTest, AWayFliesOnlyAfterAConfirmation) {
   Tap("确定");
   EXPECT_FALSE(ViewDef("EquipTip").IsOpen());
 }
+
+// The screen is as high as its design at every shape, and as wide as the window's shape makes it.
+class TipPairShapes : public PlayingTest, public testing::WithParamInterface<Size> {
+ protected:
+  PlayOptions Options() const override { return {.launch = {.frame_size = GetParam()}}; }
+};
+
+TEST_P(TipPairShapes, BothTipsAndTheirButtonsStandOnTheScreenApart) {
+  const Size screen = HandleRenderUnit().GetSize();
+  EquipData::Instance().SetDataList({});
+  EquipData::Instance().PutOnEquip(Piece(kBronzeSword));
+  TipCtrl::OpenItem(Piece(kSteelSword), EquipTip::FROM_BAG);
+  Wait(0.05);
+  const float first = Find("CompareEquipTip/layout_tip")->getWorldBoundingBox().x;
+  // Another piece over the open pair puts it in the same place.
+  TipCtrl::OpenItem(Piece(kSteelSword), EquipTip::FROM_BAG);
+  Wait(0.05);
+  const Rect left = Find("CompareEquipTip/layout_tip")->getWorldBoundingBox();
+  EXPECT_EQ(left.x, first);
+  const Rect right = Find("EquipTip/layout_tip")->getWorldBoundingBox();
+  EXPECT_GE(left.x, 0);
+  EXPECT_LT(left.Right(), right.x);
+  for (const char* name : {"EquipTip/btn_0", "EquipTip/btn_1", "EquipTip/btn_2"}) {
+    const Rect button = Find(name)->getWorldBoundingBox();
+    EXPECT_LT(right.Right(), button.x) << name;
+    EXPECT_LE(button.Right(), screen.width) << name;
+  }
+  Shot(Format("tip_pair_%dx%d", static_cast<int>(GetParam().width), static_cast<int>(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TipPairShapes,
+                         testing::Values(Size{1380, 768}, Size{1280, 800}, Size{1366, 768}, Size{1800, 768}));
 
 }  // namespace
 
