@@ -320,7 +320,9 @@ void MainUiIconbar::OnFlushLayoutVisible() {
 }
 
 void MainUiIconbar::OnRowsShownChange() {
-  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(is_arrow_up_);
+  // A scene that hides the bar shows the rows nowhere, whatever the arrow says.
+  const bool shown = is_arrow_up_ && mt_layout_root_.isVisible();
+  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(shown);
 }
 
 void MainUiIconbar::OnPassiveChangeState(bool hide, std::optional<bool> sticky) {

@@ -41,7 +41,10 @@ class MainUiIconbar : public MainuiPart {
   // "iconbar#<link>": the icon that opens that view, or the way to it.
   UiNodeAnswer OnGetUiNode(std::string_view name) override;
   void SetHeadAndRightTopVisible(bool visible) override { SetIconVisible(visible); }
-  void SetIconVisible(bool visible) { mt_layout_root_.setVisible(visible); }
+  void SetIconVisible(bool visible) {
+    mt_layout_root_.setVisible(visible);
+    OnRowsShownChange();
+  }
 
   void UpdateIconPos();
   // --- Folding

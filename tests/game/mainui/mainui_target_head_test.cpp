@@ -89,6 +89,11 @@ TEST_F(TargetHead, ABossShowsItsHeadAndFoldsTheIconRows) {
   EXPECT_TRUE(Icons().IsArrowUp());
   EXPECT_FALSE(bar_drawn()) << "the rows lie where the head stands";
   Shot("target_head_rows_open");
+  // A scene that hides the icon bar shows no rows there.
+  Icons().SetIconVisible(false);
+  EXPECT_TRUE(bar_drawn());
+  Icons().SetIconVisible(true);
+  EXPECT_FALSE(bar_drawn());
   Tap("img_arrow");
   Wait(0.3);
   EXPECT_FALSE(Icons().IsArrowUp());
