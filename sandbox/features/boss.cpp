@@ -14,6 +14,7 @@
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "sandbox/calendar.h"
+#include "sandbox/dungeon_stay.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
 
@@ -26,6 +27,7 @@ constexpr int kDailyGoldOwner = 3, kDailyGoldJoin = 5, kDailyMoyuKills = 3;
 constexpr double kJinyanWait = 60;
 constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
 constexpr double kPersonalBossCooldown = 600;
+constexpr int kPersonalBossStay = 600;   // seconds in a personal boss dungeon
 constexpr int64_t kMoyuBuyPrice = 100;   // gold
 constexpr int64_t kSceneSeconds = 3600;  // a day's stay in a timed boss scene
 
@@ -335,8 +337,9 @@ void InstallBoss(GameServer& server) {
     if (ready > server.Now()) return role.Hint("副本冷却中");
     if (fuben->needItem && !TakeConsumes(role, std::span(&*fuben->needItem, 1))) return role.Hint("副本卷轴不足");
     ready = server.Now() + kPersonalBossCooldown;
-    static int64_t copies = 0;
-    world.Teleport(role, {{.scene_id = kPersonalBossScene, .fb_id = fuben->fubenId, .copy = ++copies}, {}});
+    // A dungeon like any other: the client hears it is inside, and leaving takes the role back where it was.
+    EnterDungeon(server, role, {.scene_id = kPersonalBossScene, .fb_id = fuben->fubenId}, fuben->fubenName,
+                 kPersonalBossStay);
   });
   server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return role.Hint("元宝不足");

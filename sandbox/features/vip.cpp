@@ -11,6 +11,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "sandbox/calendar.h"
+#include "sandbox/dungeon_stay.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
@@ -25,6 +26,7 @@ using enum OBJ_ATTR;
 constexpr int kKingRoadType = 9;
 constexpr int kInvestTypes = 300;
 constexpr int kChallengeGain = 100;  // the points that a won chapter gives
+constexpr int kDefaultStay = 30;     // seconds in a chapter whose boss names no time
 constexpr int kNobleMapScene = 987;  // each tier of noble maps is its own copy of this scene
 constexpr int kNobleTiers = 5;
 constexpr int kTreasureScene = 983;  // each type of VIP treasure scene is its own copy of this one
@@ -130,8 +132,11 @@ void Challenge(GameServer& server, Role& role) {
   const VipState& state = role.State<VipState>();
   const VipChapterRow* row = FindAt(server.Tables().Keep(VipChapterConfig).Chapters, state.guan_num);
   if (!row) return Log("[sandbox] {} has passed every VIP chapter", role.name);
-  static int64_t copies = 0;
-  World::Of(server).Teleport(role, {{.scene_id = row->sceneid, .fb_id = row->fbId, .copy = ++copies}, {}});
+  // A dungeon like any other: the client hears it is inside, and leaving takes the role back where it was.
+  const int seconds = row->boss.liveTime.value_or(kDefaultStay);
+  if (!EnterDungeon(server, role, {.scene_id = row->sceneid, .fb_id = row->fbId}, "VIP关卡", seconds)) {
+    Log("[sandbox] no scene {} for the VIP chapter {}", row->sceneid, state.guan_num + 1);
+  }
 }
 
 void NobleAward(GameServer& server, Role& role, const CSGetZsVipAwardReq& request) {

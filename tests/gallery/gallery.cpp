@@ -150,6 +150,9 @@ void Gallery::SetUp() {
   Gm("@level 80");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
+  // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
+  // keeper's lay under the mail and the bounty envoy's under the skill wheel.
+  Gm("@teleport 2 93 99");
   Wait(1);
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();

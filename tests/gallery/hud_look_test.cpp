@@ -20,7 +20,8 @@ TEST_F(GalleryOfTheHud, Look) {
   LookAtScreen("HUD.Town");
   Enter("@teleport 86");
   LookAtScreen("HUD.OreCave");
-  Enter("@teleport 1");
+  // Above the camp, where the portal's label lies below the chat strip rather than under the HUD's mail buttons.
+  Enter("@teleport 1 56 19");
   LookAtScreen("HUD.BossList");
   Enter("@teleport 976");
   LookAtScreen("HUD.TimedScene");

@@ -22,6 +22,9 @@ namespace {
 
 constexpr ResPath::Folder kForeshowFolder{"foreshow"};
 constexpr float kBadgeSize = 120;
+// Behind every other view. The HUD, at -2, stays under it: the badge's place is the left menu's, whose icon would
+// hide the badge and take its taps.
+constexpr int kBadgeZOrder = -1;
 constexpr float kDefaultEffectScale = 0.75f;
 constexpr double kCompletionSeconds = 5;
 
@@ -106,6 +109,7 @@ struct ForeshowBaseView::Ui {
 ForeshowBaseView::ForeshowBaseView() {
   is_async_load_ = false;
   can_penetrate_ = true;
+  zorder_ = kBadgeZOrder;
 }
 
 void ForeshowBaseView::LoadCallBack() {
@@ -130,7 +134,10 @@ void ForeshowBaseView::LoadCallBack() {
   ui_->area->addChild(ui_->text, 2);
 }
 
-void ForeshowBaseView::OpenCallBack() { SetLocalZOrder(-3); }
+void ForeshowBaseView::OpenCallBack() {
+  SetLocalZOrder(kBadgeZOrder);
+  if (const auto outermost = GetRealRootNode()) outermost->setLocalZOrder(kBadgeZOrder);
+}
 
 void ForeshowBaseView::OnFlush(const FlushParams&) { Refresh(); }
 

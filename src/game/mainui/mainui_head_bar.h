@@ -62,6 +62,9 @@ class MainuiHeadBar : public MainuiPart, public UiNodes {
   void SetMonsterShield(SceneObj& obj);
   void OnClickMonsterReward();
   SceneObj* GetTargetObj() const;
+  // The icon rows and the target's head share the top of the screen: the head gives way while the player has the
+  // rows open, and comes back when they fold.
+  void OnIconRowsShown(bool shown) { mt_layout_target_.setVisible(!shown); }
   // Where the head of a selected other role stands; the arenas move it aside.
   Vec2 GetOtherRoleHeadPosition() const { return mt_layout_otherrole_.getPosition(); }
   // "12345" as "1.2万", and "150000000" as "1.5亿".

@@ -1,5 +1,7 @@
 #include "game/mainui/mainui_iconbar.h"
 
+#include "game/mainui/mainui_head_bar.h"
+
 #include <algorithm>
 
 #include "base/clock.h"
@@ -16,6 +18,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
@@ -279,6 +282,7 @@ void MainUiIconbar::OnClickArrow() {
 void MainUiIconbar::ShowIconBar() {
   if (is_arrow_up_) return;
   is_arrow_up_ = true;
+  OnRowsShownChange();
   fold_timer_.Cancel();
   img_arrow_->setRotation(0);
   icon_mt_layout_.setVisible(true);
@@ -289,6 +293,7 @@ void MainUiIconbar::ShowIconBar() {
 void MainUiIconbar::HideIconBar() {
   if (!is_arrow_up_) return;
   is_arrow_up_ = false;
+  OnRowsShownChange();
   img_arrow_->setRotation(180);
   icon_mt_layout_.RunOnly(ScaleTo(FOLD_SECONDS, 0));
   fold_timer_ = TimerQuest::Instance().AddDelayTimer([this] { icon_mt_layout_.setVisible(false); }, FOLD_SECONDS);
@@ -298,6 +303,7 @@ void MainUiIconbar::HideAndShowIconBar() {
   fold_timer_.Cancel();
   icon_mt_layout_.setVisible(true);
   is_arrow_up_ = true;
+  OnRowsShownChange();
   img_arrow_->setRotation(25);
   icon_mt_layout_.RunOnly(Sequence(ScaleTo(FOLD_SECONDS, 0), ScaleTo(FOLD_SECONDS, 1)));
   fold_timer_ = TimerQuest::Instance().AddDelayTimer([this] { OnFlushLayoutVisible(); }, FOLD_SECONDS);
@@ -311,6 +317,12 @@ void MainUiIconbar::ChangeShowState(bool top1) {
 void MainUiIconbar::OnFlushLayoutVisible() {
   mt_layout_top1_.setVisible(is_top1_visible_);
   mt_layout_top2_.setVisible(!is_top1_visible_);
+}
+
+void MainUiIconbar::OnRowsShownChange() {
+  // A scene that hides the bar shows the rows nowhere, whatever the arrow says.
+  const bool shown = is_arrow_up_ && mt_layout_root_.isVisible();
+  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(shown);
 }
 
 void MainUiIconbar::OnPassiveChangeState(bool hide, std::optional<bool> sticky) {

@@ -41,7 +41,10 @@ class MainUiIconbar : public MainuiPart {
   // "iconbar#<link>": the icon that opens that view, or the way to it.
   UiNodeAnswer OnGetUiNode(std::string_view name) override;
   void SetHeadAndRightTopVisible(bool visible) override { SetIconVisible(visible); }
-  void SetIconVisible(bool visible) { mt_layout_root_.setVisible(visible); }
+  void SetIconVisible(bool visible) {
+    mt_layout_root_.setVisible(visible);
+    OnRowsShownChange();
+  }
 
   void UpdateIconPos();
   // --- Folding
@@ -52,6 +55,8 @@ class MainUiIconbar : public MainuiPart {
   // Which top row shows.
   void ChangeShowState(bool top1);
   void OnPassiveChangeState(bool hide, std::optional<bool> sticky);
+  // Tells the head bar, whose target's head lies under the rows.
+  void OnRowsShownChange();
   bool IsArrowUp() const { return is_arrow_up_; }
   const MainuiMultiLayout& GetTopContainer() const { return icon_mt_layout_; }
   // --- The right menu

@@ -79,11 +79,11 @@ GALLERY(CustomMenuOfAnEnemy) {
 }
 GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
 GALLERY(QteView) { Keep<QteView>().Open(); }
+// The reward bar as a feature opens it, through the manager, on its layer under the HUD.
 GALLERY(TimedBars) {
   Keep<GatherBar>().SetGatherTime(2);
   Keep<GatherBar>().Open();
-  Keep<RewardBar>().Open();
-  Keep<RewardBar>().SetGatherTime(2);
+  UiInstanceMgr::Instance().OpenRewardBar(2);
 }
 
 // In a dungeon, where the player meets them, with the HUD of a dungeon around them: the number below the fight, clear

@@ -1,9 +1,12 @@
 #include "game/guide/foreshow.h"
 
+#include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
@@ -50,6 +53,16 @@ TEST_F(ForeshowTest, OneAtATimeFromBadgeToWindowToCompletion) {
   Wait(1);
   EXPECT_FALSE(Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown() &&
                dynamic_cast<XButton&>(*Find("btn_foreshow_get")).isEnabled());
+  // The badge lies behind the window, and above the HUD, whose left menu stands where the badge does.
+  const auto layer_order = [](const NodePtr& node) {
+    const Node* layer = node.get();
+    while (layer && layer->getParent() != HandleRenderUnit().GetUiNode().get()) layer = layer->getParent();
+    return layer ? layer->getLocalZOrder() : 0;
+  };
+  const NodePtr badge = Find("layout_foreshow");
+  ASSERT_TRUE(badge && Find("btn_foreshow_get"));
+  EXPECT_LT(layer_order(badge), layer_order(Find("btn_foreshow_get")));
+  EXPECT_GT(layer_order(badge), MainuiCtrl::GetView().GetRealRootNode()->getLocalZOrder());
   Shot("foreshow_window");
   Wait(5);
   EXPECT_FALSE(Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown()) << "it closes by itself";
@@ -82,12 +95,18 @@ TEST_F(ForeshowTest, KnowsWhenTheRolesEquipmentAndTitlesAreIn) {
 }  // namespace
 
 // The window of the next feature, with a foreshow of its own that the button completes.
+// Its reward is the role's level's, so that it can be taken.
 GALLERY(ForeshowView) {
   if (!GuideData::Instance().GetCurForeshowObj()) {
+    const int level = RoleData::Instance().GetLevel();
     GuideData::Instance().CreateForeshowObj(
         {.foreshow_id = 1,
-         .base_view = {.level = 1, .eff_res_id = 2164},
+         .base_view = {.level = level, .eff_res_id = 2164},
+         .rec_condition = [level] { return RoleData::Instance().GetLevel() >= level; },
          .foreshow_view_param = {.desc_img_path = "desc1", .btn_func = [](ForeshowView& view) { view.Close(); }}});
+    // The window shows the current one: the newly registered one becomes current, and its badge flies in.
+    GuideData::Instance().GetCurForeshowObj();
+    Wait(2);
   }
   GuideCtrl::Instance().OpenForeshowView();
 }

@@ -29,11 +29,19 @@ TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
   EXPECT_EQ(digits_at(60), "");
 }
 
+// A role of level 15, five levels short of the next function: past the last function's level the strip is gone.
+void BeAtLevelFifteen(IndicatorData& indicator) {
+  for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL}) {
+    RoleData::Instance().SetAttr(key, 15);
+  }
+  indicator.CheckShowIndicatorBar(15);
+}
+
 // The strip at the right edge of the HUD, as the role plays on beside it.
-GALLERY(IndicatorBar) { Keep<IndicatorData>().CheckShowIndicatorBar(15); }
+GALLERY(IndicatorBar) { BeAtLevelFifteen(Keep<IndicatorData>()); }
 
 GALLERY(Indicator) {
-  Keep<IndicatorData>().CheckShowIndicatorBar(15);
+  BeAtLevelFifteen(Keep<IndicatorData>());
   Wait(0.2);
   if (!Find("btn_continue")) Tap("indicator_bar");
 }

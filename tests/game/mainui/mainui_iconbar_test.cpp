@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "base/clock.h"
 #include "base/time_util.h"
+#include "core/render_unit.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -34,7 +35,7 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   EXPECT_TRUE(ViewDef("Shop#Prop").IsOpen());
   ViewDef("Shop").Close();
   Wait(0.5);
-  for (const char* link : {"CardHandlebook", "DeifyMain", "Role", "Equipment#StrengthMain"}) {
+  for (const char* link : {"DeifyMain", "Role", "Equipment#StrengthMain"}) {
     Tap(link);
     Wait(1);
     EXPECT_TRUE(ViewDef(link).IsOpen()) << link;
@@ -131,6 +132,31 @@ TEST_F(IconBar, RedDotsWaitUntilTheRoleOutgrowsTheNewcomerLevels) {
   Gm("@level " + std::to_string(RemindLimitAll + 1));
   GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("SkillView"), 2);
   EXPECT_EQ(Bar().GetIcon("Skill")->GetRemindNum(), 2);
+}
+
+// With four activity windows open beside the icons that always show, the top rows keep to their two rows of eight: a
+// third row would lie on the right-hand buttons.
+TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
+  Gm("@actopen 5");
+  Gm("@actopen 93");
+  Wait(1);
+  int shown_windows = 0;
+  for (const char* window : {"ActivityBrilliant1", "ActivityBrilliant2", "ActivityBrilliant3", "ActivityBrilliant11"}) {
+    const MainUiIcon* icon = Bar().GetIcon(window);
+    shown_windows += icon && icon->IsVisible();
+  }
+  ASSERT_EQ(shown_windows, 4);
+  const float buttons_top = Find("btn_task_auto")->getWorldBoundingBox().Top();
+  for (const char* link : {"ActivityBrilliant1", "ActivityBrilliant2", "ActivityBrilliant3", "ActivityBrilliant11",
+                           "Role", "Explore#RareTreasure", "MainuiChildWelfare"}) {
+    const MainUiIcon* icon = Bar().GetIcon(link);
+    ASSERT_TRUE(icon) << link;
+    EXPECT_GT(icon->GetNode()->getWorldBoundingBox().y, buttons_top) << link << " lies in a third row";
+  }
+  // The boss icon's red dot stands 10 above it: the icon leads the second row, so that the dot stays on the screen.
+  const Rect boss = Bar().GetIcon("NewlyBossView#Wild#WildBoss")->GetNode()->getWorldBoundingBox();
+  EXPECT_LE(boss.Top() + 10, HandleRenderUnit().GetHeight());
+  Shot("icon_bar_four_windows");
 }
 
 // The investment icon counts down the server's day in green; no other icon has a text under it.

@@ -66,6 +66,7 @@ TEST_F(TargetHead, ABossShowsItsHeadAndFoldsTheIconRows) {
   EXPECT_GT(line.y, bar.Top()) << "above the HP bar";
   EXPECT_LE(line.Right(), bar.Right() + 70) << "within the frame, whose right edge is 65 past the bar's";
   Shot("target_head_boss_owner");
+
   Select(*slime);
   Wait(0.3);
   EXPECT_FALSE(Shows("s1.夺宝者"));
@@ -74,6 +75,29 @@ TEST_F(TargetHead, ABossShowsItsHeadAndFoldsTheIconRows) {
   Wait(0.3);
   EXPECT_TRUE(Shows("野猪王"));
   EXPECT_FALSE(Shows("s1.夺宝者"));
+
+  // The player opens the rows over the head: the head gives way, and comes back when they fold again.
+  const auto bar_drawn = [] {
+    for (const Node* node = Head().FindNode("monster_hpbar").get(); node; node = node->getParent()) {
+      if (!node->isVisible()) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(bar_drawn());
+  Tap("img_arrow");
+  Wait(0.3);
+  EXPECT_TRUE(Icons().IsArrowUp());
+  EXPECT_FALSE(bar_drawn()) << "the rows lie where the head stands";
+  Shot("target_head_rows_open");
+  // A scene that hides the icon bar shows no rows there.
+  Icons().SetIconVisible(false);
+  EXPECT_TRUE(bar_drawn());
+  Icons().SetIconVisible(true);
+  EXPECT_FALSE(bar_drawn());
+  Tap("img_arrow");
+  Wait(0.3);
+  EXPECT_FALSE(Icons().IsArrowUp());
+  EXPECT_TRUE(bar_drawn());
 }
 
 TEST_F(TargetHead, TheBossBarHasALayerForEachBarOfHp) {

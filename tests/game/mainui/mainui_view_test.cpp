@@ -207,7 +207,8 @@ TEST_F(Hud, EveryWrittenWindowOpensFromTheHud) {
   const std::vector<Opener> openers = {
       {{"Role"}, "Role"},
       {{"Skill"}, "Skill"},
-      {{"CardHandlebook"}, "CardHandlebook"},
+      {{"img_menu", "CardHandlebook"}, "CardHandlebook"},
+      {{"img_menu", "RankingList"}, "RankingList"},
       {{"DeifyMain"}, "DeifyMain"},
       {{"btn_bag"}, "MainBagView"},
       {{"map_normal"}, "MainMap"},

@@ -2,6 +2,9 @@
 #include "game/boss/boss_data.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/newly_boss/boss_page_kit.h"
 #include "game/newly_boss/wild_boss/jinyan_boss_view.h"
 #include "game/scene/scene.h"
@@ -135,6 +138,7 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 121; }, 3));
   Wait(0.5);
   EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes the hall";
+  EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp()) << "a dungeon folds the HUD's icon rows";
 }
 
 TEST_F(WildPages, TheMergeTabListsTheMergedServersDungeons) {

@@ -15,13 +15,15 @@ constexpr int kTrainer = 90;
 
 class TaskGallery : public Gallery {
  protected:
-  // Goes next to the NPC and asks for its page, as a tap on it does.
-  void TalkTo(int npc_id) {
+  // Goes next to the NPC, at a tile from where no name of another NPC falls under the HUD's buttons, and asks for
+  // its page, as a tap on it does.
+  void TalkTo(int npc_id, Vec2 from) {
     const auto& npcs = MapData::GetNpcList(Scene::Instance().GetSceneId());
     const auto place = std::ranges::find(npcs, npc_id, &ServerSceneConfig::Npc::id);
     if (place == npcs.end()) return;
     if (!Scene::Instance().GetNpcByNpcId(npc_id)) {
-      Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), place->posx - 3, place->posy - 3));
+      Gm(Format("@teleport %d %d %d", Scene::Instance().GetSceneId(), place->posx + static_cast<int>(from.x),
+                place->posy + static_cast<int>(from.y)));
       Wait(1);
     }
     if (const Npc* npc = Scene::Instance().GetNpcByNpcId(npc_id)) TaskCtrl::SendNpcTalkReq(npc->GetObjId(), "");
@@ -32,8 +34,8 @@ class TaskGallery : public Gallery {
   }
 };
 
-GALLERY_OF(NpcDialog, TaskGallery) { TalkTo(kMayor); }
-GALLERY_OF(SpecialNpcDialog, TaskGallery) { TalkTo(kTrainer); }
+GALLERY_OF(NpcDialog, TaskGallery) { TalkTo(kMayor, {6, 2}); }
+GALLERY_OF(SpecialNpcDialog, TaskGallery) { TalkTo(kTrainer, {-2, 0}); }
 GALLERY_OF(TaskZhanChongEffect, TaskGallery) {
   OpenWith("TaskZhanChongEffect", Value::Object({{"view_link1", "Skill"}}));
 }

@@ -5,6 +5,9 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
@@ -136,6 +139,8 @@ TEST_F(VipModel, AStayStartsInTheChaptersDungeonAndEachEntryCountsAnew) {
   Wait(1);
   ASSERT_TRUE(VipCtrl::Instance().InBossStay());
   EXPECT_EQ(data().GetSelectVipBossData().guan, 1);
+  // A dungeon like any other: the HUD's icon rows fold, clear of the overlay's seconds.
+  EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp());
 
   // Another dungeon of the same scene starts nothing.
   Deliver(SCChangeScene{.scene_id = chapters[0].sceneid, .fb_id = chapters[0].fbId + 50});
