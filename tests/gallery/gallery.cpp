@@ -320,6 +320,8 @@ bool Gallery::Show(const std::function<void()>& open) {
 }
 
 void Gallery::PressButton(Widget& button) {
+  // A button drawn disabled does nothing under a player's finger: a claim not reached is not sent.
+  if (!button.isEnabled()) return;
   // A tab of a Tabbar answers the finger as it lands, so only a real touch selects it.
   if (button.hasClickEventListener()) return button.performClick();
   Tap(button);
@@ -598,8 +600,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
       // The role looks for players to invite: those of no guild.
       {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},
-      // The growth competitions share one tab, whose bar has a tab for each: all seven run.
-      {std::regex("ActivityBrilliant2#Act5"),
+      // The growth competitions share one tab, whose bar has a tab for each: all seven run, in the window that opens
+      // on them as in their page.
+      {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
       // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
       {std::regex("Equipment#Apotheosis#.*"),
