@@ -824,6 +824,26 @@ void SampledGallery::WearWingPieces() {
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
 
+// A player's finger does nothing on a disabled button, such as the claim of a gear not reached: nor does the walk's.
+TEST_F(Gallery, AWalkPressesNoDisabledButton) {
+  int enabled = 0;
+  int disabled = 0;
+  Walk(
+      "DisabledButton",
+      [&] {
+        const std::string picture = ResPath::GetCommon("btn_103");
+        for (const bool on : {true, false}) {
+          const auto button = XUI::CreateButton({on ? 400.f : 800.f, 350}, picture, picture);
+          button->addClickEventListener([&, on] { ++(on ? enabled : disabled); });
+          button->setEnabled(on);
+          Stage()->addChild(button);
+        }
+      },
+      false);
+  EXPECT_GE(enabled, 1);
+  EXPECT_EQ(disabled, 0);
+}
+
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};
 
 // Without its sample, each of these pages shows an empty grid or list.
