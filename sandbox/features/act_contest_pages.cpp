@@ -318,11 +318,18 @@ void InstallActContestPages(GameServer& server) {
       ClaimTier(server, role, act_id, request.activity_index);
     });
   }
-  OnActivityRecord(server, kLianxuFanli, [&server](Role& role) { return LianxuRecord(server, role); });
+  // A day whose charge was reached before the activity opened counts as soon as the role looks.
+  OnActivityRecord(server, kLianxuFanli, [&server](Role& role) {
+    CountDays(server, role);
+    return LianxuRecord(server, role);
+  });
   OnActivityOperation(server, kLianxuFanli, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     ClaimLianxu(server, role, request.activity_index, request.act_tag);
   });
-  OnActivityRecord(server, kChargeFanli, [](Role& role) { return ChargeFanliRecord(role); });
+  OnActivityRecord(server, kChargeFanli, [&server](Role& role) {
+    CountDays(server, role);
+    return ChargeFanliRecord(role);
+  });
   OnActivityOperation(server, kChargeFanli, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     ClaimChargeFanli(server, role, request.activity_index);
   });

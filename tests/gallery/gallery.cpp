@@ -325,6 +325,8 @@ bool Gallery::Show(const std::function<void()>& open) {
 }
 
 void Gallery::PressButton(Widget& button) {
+  // A button drawn disabled does nothing under a player's finger: a claim not reached is not sent.
+  if (!button.isEnabled()) return;
   // A tab of a Tabbar answers the finger as it lands, so only a real touch selects it.
   if (button.hasClickEventListener()) return button.performClick();
   Tap(button);
@@ -604,8 +606,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
       // The role looks for players to invite: those of no guild.
       {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},
-      // The growth competitions share one tab, whose bar has a tab for each: all seven run.
-      {std::regex("ActivityBrilliant2#Act5"),
+      // The growth competitions share one tab, whose bar has a tab for each: all seven run, in the window that opens
+      // on them as in their page.
+      {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
       // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
       {std::regex("Equipment#Apotheosis#.*"),
@@ -826,6 +829,26 @@ void SampledGallery::WearWingPieces() {
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
+
+// A player's finger does nothing on a disabled button, such as the claim of a gear not reached: nor does the walk's.
+TEST_F(Gallery, AWalkPressesNoDisabledButton) {
+  int enabled = 0;
+  int disabled = 0;
+  Walk(
+      "DisabledButton",
+      [&] {
+        const std::string picture = ResPath::GetCommon("btn_103");
+        for (const bool on : {true, false}) {
+          const auto button = XUI::CreateButton({on ? 400.f : 800.f, 350}, picture, picture);
+          button->addClickEventListener([&, on] { ++(on ? enabled : disabled); });
+          button->setEnabled(on);
+          Stage()->addChild(button);
+        }
+      },
+      false);
+  EXPECT_GE(enabled, 1);
+  EXPECT_EQ(disabled, 0);
+}
 
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};
 

@@ -1,5 +1,6 @@
-// The walk over every screen: open it, press each of its buttons, close it, release it, open it again. With
-// TAVO_GALLERY set to a folder, as by ./run gallery, it also saves a picture of each.
+// The walk over every screen: open it, press each of its buttons that a player can press (not a disabled one), close
+// it, release it, open it again. With TAVO_GALLERY set to a folder, as by ./run gallery, it also saves a picture of
+// each.
 //
 // A view on the view tree joins by being registered. A dialog that is not on it, or a view that needs data first,
 // joins with an opener beside its other tests. The opener is run again whenever a button has closed the screen:

@@ -20,7 +20,23 @@ struct ActChargePagesTest : PlayedRole {
     if (results.empty() || records.empty()) return {-1, {}};
     return {results[0].result, ParseServerTable(records[0].act_data, "test").value_or(Value())};
   }
+  Value Record(int act_id) {
+    client.Send(CSSendActivityBrillantReq{.type = 3, .act_id = act_id});
+    const auto records = OfType<SCActivityBrilliant>(Step());
+    EXPECT_EQ(records.size(), 1u);
+    return records.empty() ? Value() : ParseServerTable(records[0].act_data, "test").value_or(Value());
+  }
 };
+
+// The page would read "今日充值: 200/5元" beside "已充值天数: 0/1天".
+TEST_F(ActChargePagesTest, TodaysChargeCountsADayOfARebateThatOpensAfterIt) {
+  for (const int act : {59, 61}) Gm("@actclose " + std::to_string(act));
+  Gm("@charge 3000");
+  for (const int act : {59, 61}) Gm("@actopen " + std::to_string(act));
+  EXPECT_EQ(Record(59)["charge_day"].AsInt(), 1);
+  EXPECT_EQ(Record(59)["charge_day"].AsInt(), 1) << "once a day";
+  EXPECT_EQ(Record(61)["fanli_list"][0]["charge_day"].AsInt(), 1);
+}
 
 TEST_F(ActChargePagesTest, AThresholdTierIsClaimedOnceWhenTheChargeTotalReachesIt) {
   const auto charged = OfType<SCActivityBrilliant>(Gm("@charge 3550"));

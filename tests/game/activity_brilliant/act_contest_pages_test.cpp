@@ -464,6 +464,8 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_EQ(ShownText(Find("lbl_own_rank")), "3") << "behind 12000 and 6000, before 2500";
   EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000");
+  EXPECT_THAT(ShownText(Find("layout_act_topup/lbl_activity_spare_time")), testing::HasSubstr("天"))
+      << "the time left beside its label, as the page opens";
   const size_t claimable = FindAll("btn_award_lingqu").size();
   ASSERT_GE(claimable, 1u);
   Tap("btn_award_lingqu");

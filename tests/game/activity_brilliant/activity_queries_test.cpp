@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/format.h"
 #include "config/client_global_cfg.h"
 #include "game/activity_brilliant/act_draw_state.h"
@@ -452,6 +454,9 @@ TEST_F(Activities, TheFreeFirstChargeTickerFillsUpWithMadeUpNamesAndTheVoucherRe
   ASSERT_EQ(ticker.size(), 25u);
   EXPECT_EQ(ticker[0], "B");
   EXPECT_EQ(ticker[1], "A");
+  // The stand-in name table gives 22 names that pass the filter: each one once before any comes again.
+  const std::set<std::string> made_up(ticker.begin() + 2, ticker.end());
+  EXPECT_EQ(made_up.size(), 22u) << "no player claims twice";
   EXPECT_EQ(ActChargeQueries::GetDjjIndex(), 3) << "bit 29 stands at position 3";
   EXPECT_EQ(ActChargeQueries::DjjIsReward(), 1);
 

@@ -640,8 +640,14 @@ void GetAddRoleName() {
   if (!ActDrawState::Find() || AddNameList() || !ChatFilter::Find() || !GameVoManager::Find()) return;
   std::vector<std::string> names;
   const int server = GameVoManager::Instance().GetUserVo().plat_server_id;
+  // Each made-up claimant is another player: a name drawn twice is drawn again, a few times at most.
+  constexpr int kDrawsAName = 200;
   for (int i = 0; i < ADD_MAX_NAME_NUM; ++i) {
-    names.push_back(Format("s%s.%s", server, ChatFilter::Instance().GetSensitiveTheSuffix()));
+    std::string name;
+    for (int draw = 0; draw < kDrawsAName && (name.empty() || std::ranges::find(names, name) != names.end()); ++draw) {
+      name = Format("s%s.%s", server, ChatFilter::Instance().GetSensitiveTheSuffix());
+    }
+    names.push_back(std::move(name));
   }
   AddNameList() = std::move(names);
 }

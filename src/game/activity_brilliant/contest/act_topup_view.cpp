@@ -22,11 +22,12 @@ std::optional<std::string> ActTopupView::SpareTimeText() {
 
 void ActTopupView::InitView() {
   ActContestPage::InitView();
-  timer_ = GlobalTimerQuest().AddRunQuest(
-      [this] {
-        if (auto text = SpareTimeText()) SetText("lbl_activity_spare_time", *text);
-      },
-      1);
+  // The time left shows as the page does, not a second later.
+  const auto show_time = [this] {
+    if (auto text = SpareTimeText()) SetText("lbl_activity_spare_time", *text);
+  };
+  show_time();
+  timer_ = GlobalTimerQuest().AddRunQuest(show_time, 1);
 }
 
 }  // namespace tavo
