@@ -10,7 +10,6 @@ namespace tavo {
 std::shared_ptr<DrawNode> DrawNode::create() { return std::make_shared<DrawNode>(); }
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float thickness, Color4B color) {
-  segments_.emplace_back(from, to);
   shapes_.push_back([=](Renderer& renderer) { renderer.drawLine(from, to, thickness, color); });
 }
 

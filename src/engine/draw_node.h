@@ -1,9 +1,7 @@
 // A node that shows lines and filled shapes.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/node.h"
@@ -21,19 +19,13 @@ class DrawNode : public Node {
   void drawDot(Vec2 center, float radius, Color4B color);
   void drawSolidRect(const Rect& rect, Color4B color);
   void drawConvexPolygon(std::vector<Vec2> points, Color4B color);
-  void clear() {
-    shapes_.clear();
-    segments_.clear();
-  }
-  // The ends of the segments drawn, in turn.
-  const std::vector<std::pair<Vec2, Vec2>>& segments() const { return segments_; }
+  void clear() { shapes_.clear(); }
 
  protected:
   void draw(Renderer& renderer) override;
 
  private:
   std::vector<std::function<void(Renderer&)>> shapes_;
-  std::vector<std::pair<Vec2, Vec2>> segments_;
 };
 
 }  // namespace tavo

@@ -325,19 +325,13 @@ void RichTextFlushImage(const std::shared_ptr<XRichText>& rich, const std::vecto
   for (const std::string& path : paths) RichTextAddImage(rich, path);
 }
 
-void RichAddDelLine(const std::shared_ptr<XRichText>& rich, Color4B color, float thickness, int zorder, Struck struck) {
+void RichAddDelLine(const std::shared_ptr<XRichText>& rich, Color4B color, float thickness, int zorder) {
   WeakNode<>& previous = rich->attachment<DeleteLine>().node;
   if (previous) previous->removeFromParent();
   rich->refreshView();
   const Rect content = rich->getInnerContainer()->getBoundingBox();
-  float left = content.x - 5;
-  // The embedded boxes stand in the flow's own space, whose origin is the content's bottom left.
-  if (const std::vector<Rect>& pictures = rich->getTextLayout().boxes();
-      struck == Struck::kAfterLastPicture && !pictures.empty()) {
-    left = content.x + pictures.back().Right() - 2;
-  }
   const auto line = rich->addChild(DrawNode::create(), zorder);
-  line->drawSegment({left, content.Center().y}, {content.Right() + 5, content.Center().y}, thickness, color);
+  line->drawSegment({content.x - 5, content.Center().y}, {content.Right() + 5, content.Center().y}, thickness, color);
   previous = line;
 }
 

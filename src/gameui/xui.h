@@ -105,15 +105,8 @@ bool RichTextAddImageScale9(const std::shared_ptr<XRichText>& rich, const std::s
 bool RichTextAddElement(const std::shared_ptr<XRichText>& rich, NodePtr node);
 // Makes the rich text a row of these pictures.
 void RichTextFlushImage(const std::shared_ptr<XRichText>& rich, const std::vector<std::string>& paths);
-// What a strike runs through: the whole content, or only what follows its last picture, as the amount after the
-// currency's icon in "原价:[icon]80" (the whole when there is no picture).
-enum class Struck { kAll, kAfterLastPicture };
 // Strikes the present content through.
 void RichAddDelLine(const std::shared_ptr<XRichText>& rich, Color4B color = {255, 0, 0, 255}, float thickness = 1,
-                    int zorder = 999, Struck struck = Struck::kAll);
-// Strikes through the old amount of a price line, not its label and icon.
-inline void RichAddDelLineOnAmount(const std::shared_ptr<XRichText>& rich) {
-  RichAddDelLine(rich, {255, 0, 0, 255}, 1, 999, Struck::kAfterLastPicture);
-}
+                    int zorder = 999);
 
 }  // namespace tavo::XUI

@@ -1,6 +1,5 @@
 #include "base/text.h"
 #include "config/client_global_cfg.h"
-#include "engine/draw_node.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/item/item_link.h"
@@ -8,7 +7,6 @@
 #include "gameui/common/open_cond_show.h"
 #include "gameui/tools/html_text_util.h"
 #include "gameui/tools/rich_text_util.h"
-#include "gameui/xui.h"
 #include "tests/gameui/blank_screen_test.h"
 #include "tests/support/log_check.h"
 
@@ -224,29 +222,6 @@ TEST_F(MarkupTest, EveryMarkIsDrawn) {
   Wait(1);
   EXPECT_THAT(Texts(), Has("加入天下会"));
   Shot("markup");
-}
-
-// "原价:[icon]80": the strike runs through the old amount, not through the label and the icon before it.
-TEST_F(MarkupTest, AStrikeOnTheAmountLeavesTheLabelAndIconClear) {
-  const auto struck_from = [](XUI::Struck struck, std::string_view markup) {
-    const auto rich = ParseRichText(nullptr, markup);
-    XUI::RichAddDelLine(rich, {255, 0, 0, 255}, 1, 999, struck);
-    for (const NodePtr& child : rich->getChildren()) {
-      if (const auto* line = dynamic_cast<DrawNode*>(child.get()); line && !line->segments().empty()) {
-        return std::pair(line->segments().front().first.x - rich->getInnerContainer()->getBoundingBox().x,
-                         rich->getInnerContainer()->getBoundingBox().width);
-      }
-    }
-    return std::pair(-1000.f, 0.f);
-  };
-  const std::string price = "{color;ffffff;原价:}{image;common/gold_icon;30,25;}{color;ffff00;80}";
-  const auto [whole, width] = struck_from(XUI::Struck::kAll, price);
-  EXPECT_FLOAT_EQ(whole, -5) << "the whole line, from before its label";
-  const auto [amount, _] = struck_from(XUI::Struck::kAfterLastPicture, price);
-  EXPECT_GT(amount, 50) << "past the label and the 30-wide icon";
-  EXPECT_LT(amount, width - 15) << "through the two digits";
-  EXPECT_FLOAT_EQ(struck_from(XUI::Struck::kAfterLastPicture, "{color;ffffff;原价:80}").first, -5)
-      << "no icon: the whole line";
 }
 
 TEST(MarkupTables, MarksAreReadAsRecords) {

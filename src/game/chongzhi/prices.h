@@ -31,8 +31,7 @@ std::optional<double> ChannelPrice(std::span<const double> yb);
 // A row whose set of excluded agent ids holds the package's channel is not offered here.
 bool OfferedToChannel(const std::set<std::string>& excluded_agent_ids);
 
-// "现价:" and "原价:" with the currency's icon and the amount; strike the old amount through with
-// XUI::RichAddDelLineOnAmount.
+// "现价:" and "原价:" with the currency's icon and the amount; strike the old one through with XUI::RichAddDelLine.
 std::string NewPriceLine(std::string_view icon, double amount);
 std::string OldPriceLine(std::string_view icon, double amount);
 // A discount in tenths as the badge shows it: 80 is "8", 85 "8.5". None for no discount (0 or 100 and above).

@@ -133,7 +133,7 @@ class GoodsRow : public Render<StoreRow> {
     RichTextUtil::ParseRichText(
         old, Format("%s：{image;%s;30,25;0.35}{color;%s;%s}", KR::Text_1, icon, COLORSTR::RED, row.yuan_jia), 20,
         COLOR3B::RED);
-    XUI::RichAddDelLineOnAmount(old);
+    XUI::RichAddDelLine(old);
     SetRichText("rich_new",
                 Format("%s：{image;%s;30,25;0.35}{color;%s;%s}", KR::Text_2, icon, COLORSTR::GREEN, price.price), 20,
                 COLOR3B::GREEN);

@@ -56,7 +56,7 @@ class ShopRender : public Render<LuckyShopRow> {
                 Format(Words::NowPrice, COLORSTR::GREEN, icon, COLORSTR::YELLOW, row.item["money"].AsInt64()));
     SetRichText("rich_old_gold_num",
                 Format(Words::OldPrice, COLORSTR::WHITE, icon, COLORSTR::YELLOW, row.item["original_price"].AsInt64()));
-    if (auto rich = FindNode<XRichText>("rich_old_gold_num")) XUI::RichAddDelLineOnAmount(rich);
+    if (auto rich = FindNode<XRichText>("rich_old_gold_num")) XUI::RichAddDelLine(rich);
     SetText("zhe_num", Format("%.14g", row.item["discount"].AsDouble() / 10));
     const bool bought = row.sign.value_or(0) != 0;
     SetShown("btn_buy", !bought);

@@ -117,7 +117,7 @@ void THlibaoItemRender::OnFlush(const ShelfRow& row) {
   SetRichText("rich_item_cost",
               Format(Language::ActivityBrilliant::FormerPrice, COLORSTR::RED,
                      type_icon(row.money_type == 0 ? 3 : row.money_type), COLORSTR::YELLOW, row.old_money));
-  if (auto old = FindNode<XRichText>("rich_item_cost")) XUI::RichAddDelLineOnAmount(old);
+  if (auto old = FindNode<XRichText>("rich_item_cost")) XUI::RichAddDelLine(old);
   const bool bought = row.sign > 0;
   SetShown("img_had_buy", bought);
   SetShown("btn_libao_buy", !bought);

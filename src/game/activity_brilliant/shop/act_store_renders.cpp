@@ -32,7 +32,7 @@ void ShowPrices(const BaseRender& row, std::string_view now, std::string_view fu
   const std::string icon = TypeIcon(money_type);
   row.SetRichText(now, Format(Text::NowPrice, COLORSTR::GREEN, icon, COLORSTR::YELLOW, price));
   row.SetRichText(full, Format(Text::FormerPrice, COLORSTR::RED, icon, COLORSTR::YELLOW, full_price));
-  if (auto struck = row.FindNode<XRichText>(full)) XUI::RichAddDelLineOnAmount(struck);
+  if (auto struck = row.FindNode<XRichText>(full)) XUI::RichAddDelLine(struck);
 }
 
 void PlaceGoods(const BaseRender& row, ActBaseCell& cell, std::string_view spot_name) {

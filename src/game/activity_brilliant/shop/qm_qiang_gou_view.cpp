@@ -116,7 +116,7 @@ void QMQiangGouView::QmQianggouItemRender::OnFlush(const Row& row) {
                                        row.cfg["money_value"].AsInt64()));
   SetRichText("rich_old_gold_cost", Format(Text::FormerPrice, COLORSTR::RED, TypeIcon(money_type), COLORSTR::YELLOW,
                                            row.cfg["original_price"].AsInt64()));
-  if (auto old = FindNode<XRichText>("rich_old_gold_cost")) XUI::RichAddDelLineOnAmount(old);
+  if (auto old = FindNode<XRichText>("rich_old_gold_cost")) XUI::RichAddDelLine(old);
 }
 
 }  // namespace tavo
