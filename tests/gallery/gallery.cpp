@@ -651,8 +651,13 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
                     "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
        .settle_seconds = 3},
-      // The first rebirth opens the wing pieces of the warm-blood gear, and the role has their material.
-      {std::regex("RexueGodEquip#ReXueFuzhuang#WingEquip.*"), {"@circle 1", "@additem 7853 10"}},
+      // At the first rebirth, which opens the wing pieces of the warm-blood gear, the role wears the four kill-array
+      // pieces and the battle pet of the second stage the bronze bell; the material of each page's next step is in the
+      // bag.
+      {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
+       .gm_lines = {"@circle 1", "@wear 7861", "@wear 7862", "@wear 7863", "@wear 7864", "@additem 7851 3",
+                    "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
+       .settle_seconds = 3},
       // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
       {.links = std::regex("Wing#.*"),
        .gm_lines = {"@additem 3170 20"},
