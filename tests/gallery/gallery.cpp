@@ -34,6 +34,7 @@
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
+#include "game/vip/vip_data.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
@@ -542,6 +543,7 @@ class SampledGallery : public Gallery {
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
+  void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
 
  private:
   std::set<size_t> prepared_;
@@ -701,6 +703,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("GodFurnaceBackPackView"),
        .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
        .settle_seconds = 3},
+      // The win is that of the first VIP chapter, whose next boss waits.
+      {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
       // door of a role that has not.
       {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
@@ -825,6 +829,13 @@ void SampledGallery::WearWingPieces() {
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
+
+void SampledGallery::FightTheFirstChapter() {
+  const std::vector<VipBossEntry> chapters = VipData::GetVipBossGuanShowList();
+  if (chapters.size() < 2) return;
+  VipData::Instance().SetSelectVipBossData(chapters[0]);
+  VipData::Instance().SetSelectVipBossNextData(chapters[1]);
+}
 
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};
 
