@@ -534,7 +534,7 @@ class SampledGallery : public Gallery {
   void TurnTheWelfareWheel();   // twice: its own record
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ListOwnGoods();          // a listing of the role's own beside those of the others
-  void WearWingPieces();        // a wing with pieces of both groups on it
+  void WearWingPieces();        // a wing with pieces of both groups on it, and a xinfa
   void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
@@ -661,7 +661,7 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
        .settle_seconds = 3},
       // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
-      {.links = std::regex("Wing#.*"),
+      {.links = std::regex("Wing#.*|WingXinfaReplace"),
        .gm_lines = {"@additem 3170 20"},
        .requests = &SampledGallery::WearWingPieces,
        .settle_seconds = 3},
@@ -826,6 +826,11 @@ void SampledGallery::WearWingPieces() {
     WingCtrl::SendEquipmentShenyu(Give(piece).series);
     Wait(0.3);
   }
+  // A xinfa in the first slot, and two of other kinds in the bag.
+  WingCtrl::SendXinfaInlay(Give(5831).series, 0);
+  Wait(0.3);
+  Give(5834);
+  Give(5837, 2);
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
