@@ -703,6 +703,11 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("GodFurnaceBackPackView"),
        .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
        .settle_seconds = 3},
+      // A noble of the second grade has cleared five floors of the trial and practised there for three hours.
+      // The grade's rise in power has shown before the win, whose count would otherwise end under it.
+      {.links = std::regex("Trial(Win|Tip)"),
+       .gm_lines = {"@noble 2", "@trial 5", "@trial hours 3"},
+       .settle_seconds = 5},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
