@@ -468,6 +468,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ItemTip",
     "ItemTip1",
     "MainuiChildWelfare",
+    "MysteriousBox",
     "NewBuyTip",
     "NpcDialog",
     "PracticeWin",
