@@ -454,6 +454,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "EquipEffShowTip",
     "EquipTip",
     "EquipmentStoneAttr",
+    "Explore#Swap",
     "Escort",
     "FashionTitleTipView",
     "FindreTip",
