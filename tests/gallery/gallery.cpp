@@ -710,6 +710,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"),
        .gm_lines = {"@noble 2", "@trial 5", "@trial hours 3"},
        .settle_seconds = 5},
+      // War souls enough for the second drum, and some way towards the third.
+      {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows.
       {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100"}, .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
