@@ -48,6 +48,11 @@ void SendTower(Role& role, bool won = false) {
                         .is_success = won});
 }
 
+// The boss of the floor that the role last went to fight.
+struct TowerBoss {
+  ObjId id{};
+};
+
 void Fight(GameServer& server, Role& role) {
   const BabelTable::Layer* row = Table(server).Floor(ClearedFloors(role) + 1);
   if (!row) return role.Hint("已通关通天塔全部楼层");
@@ -56,7 +61,8 @@ void Fight(GameServer& server, Role& role) {
     return Log("[sandbox] the tower's scene {} has no map", row->sceneid);
   }
   ++role.State<TowerDay>().had_fight_num;
-  if (row->boss) World::Of(server).SpawnMonster(World::PlaceOf(role), row->boss->monId);
+  const Entity* boss = row->boss ? World::Of(server).SpawnMonster(World::PlaceOf(role), row->boss->monId) : nullptr;
+  role.State<TowerBoss>().id = boss ? boss->id : ObjId{};
 }
 
 // The floor that the role fights is won: its awards drop where the boss stood.
@@ -155,9 +161,15 @@ void InstallBabel(GameServer& server) {
     TowerDay& day = role.State<TowerDay>();
     day = {.chingjiang_num = day.chingjiang_num, .had_chou_num = day.had_chou_num, .reward_index = day.reward_index};
   });
-  // Sets the floors cleared, or wins the floor the role is on without the fight.
+  // Sets the floors cleared, or wins the floor the role is on without the fight; the floor's boss goes with the
+  // win, as it falls in the fight, so that no boss of a won floor stands on.
   server.Gm("babel FLOORS|win", [&](Role& role, const GmArgs& args) {
-    if (args.Text(0) == "win") return Win(server, role, World::PlaceOf(role));
+    if (args.Text(0) == "win") {
+      World& world = World::Of(server);
+      if (const Entity* boss = world.Find(role.State<TowerBoss>().id)) world.Remove(boss->id);
+      role.State<TowerBoss>() = {};
+      return Win(server, role, World::PlaceOf(role));
+    }
     role.State<TowerFloors>().cleared = static_cast<int>(std::max<int64_t>(args.Int(0), 0));
     SendTower(role);
   });
