@@ -546,6 +546,7 @@ class SampledGallery : public Gallery {
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
+  void JoinTheGuild();          // the guild of two, whose other member is online
 
  private:
   std::set<size_t> prepared_;
@@ -714,6 +715,11 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows.
       {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100"}, .settle_seconds = 3},
+      // The team window's guild page lists the members of the role's guild.
+      {.links = std::regex("Team#MyGuild"),
+       .gm_lines = {"@bots"},
+       .requests = &SampledGallery::JoinTheGuild,
+       .settle_seconds = 1},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -750,6 +756,8 @@ void SampledGallery::JoinTeamAndGuild() {
   TeamCtrl::SendInviteJoinTeam("s1.紫烟");
   GuildCtrl::SubmitJoinGuildReq(1);
 }
+
+void SampledGallery::JoinTheGuild() { GuildCtrl::SubmitJoinGuildReq(1); }
 
 void SampledGallery::ForgetTheChat() {
   for (int tab = 1; tab <= 6; ++tab) {
