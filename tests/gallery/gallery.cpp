@@ -29,6 +29,7 @@
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
@@ -540,7 +541,7 @@ class SampledGallery : public Gallery {
   void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
-  void SearchForInvitees();     // the same, of no guild, to invite into the role's
+  void SearchForInvitees();     // the same, of no guild, to invite into the role's: one expelled from it
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
@@ -799,7 +800,14 @@ void SampledGallery::GrabTheGuildEnvelope() {
 
 void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
 
-void SampledGallery::SearchForInvitees() { GuildCtrl::SearchGuildQualifiedPlayer("s1."); }
+void SampledGallery::SearchForInvitees() {
+  // The player whom the officer took in on the page before leaves again, expelled, and can be invited.
+  for (const GuildMemberRecord& member : GuildData::Instance().GetGuildMemberList()) {
+    if (member.name == "s1.玄机") GuildCtrl::GuildExpelMember(member.role_id);
+  }
+  Wait(0.5);
+  GuildCtrl::SearchGuildQualifiedPlayer("s1.");
+}
 
 void SampledGallery::PutOnAppearances() {
   // 烈焰战袍, 烈焰幻武 and 寒霜真气, given apart from the pieces that the resolve pages list.
