@@ -716,6 +716,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows.
       {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100"}, .settle_seconds = 3},
+      // The role carries unbound pieces of worth to the guild, which the storage page offers to deposit.
+      {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
       // The team window's guild page lists the members of the role's guild.
       {.links = std::regex("Team#MyGuild"),
        .gm_lines = {"@bots"},
