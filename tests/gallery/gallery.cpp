@@ -718,6 +718,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100"}, .settle_seconds = 3},
       // The role carries unbound pieces of worth to the guild, which the storage page offers to deposit.
       {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
+      // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
+      {std::regex("StoneBag"), {"@additem 5001 3", "@additem 5002", "@additem 5016 2", "@additem 5031"}},
       // The team window's guild page lists the members of the role's guild.
       {.links = std::regex("Team#MyGuild"),
        .gm_lines = {"@bots"},
