@@ -26,6 +26,7 @@
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_ctrl.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_ctrl.h"
@@ -548,6 +549,7 @@ class SampledGallery : public Gallery {
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void JoinTheGuild();          // the guild of two, whose other member is online
+  void WearKillingGodPieces();  // pieces of each of the five killing-god sets
 
  private:
   std::set<size_t> prepared_;
@@ -720,6 +722,10 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
       // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
       {std::regex("StoneBag"), {"@additem 5001 3", "@additem 5002", "@additem 5016 2", "@additem 5031"}},
+      // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
+      {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
+       .requests = &SampledGallery::WearKillingGodPieces,
+       .settle_seconds = 3},
       // The team window's guild page lists the members of the role's guild.
       {.links = std::regex("Team#MyGuild"),
        .gm_lines = {"@bots"},
@@ -763,6 +769,15 @@ void SampledGallery::JoinTeamAndGuild() {
 }
 
 void SampledGallery::JoinTheGuild() { GuildCtrl::SubmitJoinGuildReq(1); }
+
+void SampledGallery::WearKillingGodPieces() {
+  // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the
+  // last three.
+  for (const int piece : {7401, 7402, 7403, 7409, 7410, 7417, 7418, 7422, 7423, 7428, 7429}) {
+    EquipCtrl::SendFitOutShashenEquip(Give(piece).series, 0);
+    Wait(0.2);
+  }
+}
 
 void SampledGallery::ForgetTheChat() {
   for (int tab = 1; tab <= 6; ++tab) {
