@@ -48,6 +48,11 @@ void SendTower(Role& role, bool won = false) {
                         .is_success = won});
 }
 
+// The boss of the floor that the role last went to fight.
+struct TowerBoss {
+  ObjId id{};
+};
+
 void Fight(GameServer& server, Role& role) {
   const BabelTable::Layer* row = Table(server).Floor(ClearedFloors(role) + 1);
   if (!row) return role.Hint("已通关通天塔全部楼层");
@@ -57,11 +62,13 @@ void Fight(GameServer& server, Role& role) {
   }
   ++role.State<TowerDay>().had_fight_num;
   // A few steps from the door, in the floor's clearing: a boss on the role's own tile would share its name board.
+  const Entity* boss = nullptr;
   if (row->boss) {
     Place lair = World::PlaceOf(role);
     lair.tile = lair.tile + Tile{3, 2};
-    World::Of(server).SpawnMonster(lair, row->boss->monId);
+    boss = World::Of(server).SpawnMonster(lair, row->boss->monId);
   }
+  role.State<TowerBoss>().id = boss ? boss->id : ObjId{};
 }
 
 // The floor that the role fights is won: its awards drop where the boss stood.
@@ -160,9 +167,15 @@ void InstallBabel(GameServer& server) {
     TowerDay& day = role.State<TowerDay>();
     day = {.chingjiang_num = day.chingjiang_num, .had_chou_num = day.had_chou_num, .reward_index = day.reward_index};
   });
-  // Sets the floors cleared, or wins the floor the role is on without the fight.
+  // Sets the floors cleared, or wins the floor the role is on without the fight; the floor's boss goes with the
+  // win, as it falls in the fight, so that no boss of a won floor stands on.
   server.Gm("babel FLOORS|win", [&](Role& role, const GmArgs& args) {
-    if (args.Text(0) == "win") return Win(server, role, World::PlaceOf(role));
+    if (args.Text(0) == "win") {
+      World& world = World::Of(server);
+      if (const Entity* boss = world.Find(role.State<TowerBoss>().id)) world.Remove(boss->id);
+      role.State<TowerBoss>() = {};
+      return Win(server, role, World::PlaceOf(role));
+    }
     role.State<TowerFloors>().cleared = static_cast<int>(std::max<int64_t>(args.Int(0), 0));
     SendTower(role);
   });

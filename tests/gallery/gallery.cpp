@@ -27,14 +27,17 @@
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_ctrl.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
+#include "game/vip/vip_data.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
@@ -461,6 +464,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "EquipEffShowTip",
     "EquipTip",
     "EquipmentStoneAttr",
+    "Explore#Swap",
     "Escort",
     "FashionTitleTipView",
     "FindreTip",
@@ -475,6 +479,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ItemTip",
     "ItemTip1",
     "MainuiChildWelfare",
+    "MysteriousBox",
     "NewBuyTip",
     "NpcDialog",
     "PracticeWin",
@@ -541,15 +546,18 @@ class SampledGallery : public Gallery {
   void TurnTheWelfareWheel();   // twice: its own record
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ListOwnGoods();          // a listing of the role's own beside those of the others
-  void WearWingPieces();        // a wing with pieces of both groups on it
+  void WearWingPieces();        // a wing with pieces of both groups on it, and a xinfa
   void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
-  void SearchForInvitees();     // the same, of no guild, to invite into the role's
+  void SearchForInvitees();     // the same, of no guild, to invite into the role's: one expelled from it
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
+  void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
+  void JoinTheGuild();          // the guild of two, whose other member is online
+  void WearKillingGodPieces();  // pieces of each of the five killing-god sets
 
  private:
   std::set<size_t> prepared_;
@@ -660,10 +668,15 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
                     "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
        .settle_seconds = 3},
-      // The first rebirth opens the wing pieces of the warm-blood gear, and the role has their material.
-      {std::regex("RexueGodEquip#ReXueFuzhuang#WingEquip.*"), {"@circle 1", "@additem 7853 10"}},
+      // At the first rebirth, which opens the wing pieces of the warm-blood gear, the role wears the four kill-array
+      // pieces and the battle pet of the second stage the bronze bell; the material of each page's next step is in the
+      // bag.
+      {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
+       .gm_lines = {"@circle 1", "@wear 7861", "@wear 7862", "@wear 7863", "@wear 7864", "@additem 7851 3",
+                    "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
+       .settle_seconds = 3},
       // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
-      {.links = std::regex("Wing#.*"),
+      {.links = std::regex("Wing#.*|WingXinfaReplace"),
        .gm_lines = {"@additem 3170 20"},
        .requests = &SampledGallery::WearWingPieces,
        .settle_seconds = 3},
@@ -705,6 +718,30 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("GodFurnaceBackPackView"),
        .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
        .settle_seconds = 3},
+      // A noble of the second grade has cleared five floors of the trial and practised there for three hours.
+      // The grade's rise in power has shown before the win, whose count would otherwise end under it.
+      {.links = std::regex("Trial(Win|Tip)"),
+       .gm_lines = {"@noble 2", "@trial 5", "@trial hours 3"},
+       .settle_seconds = 5},
+      // War souls enough for the second drum, and some way towards the third.
+      {std::regex("Role#Prestige"), {"@attr 113 800"}},
+      // The role has charged what opens the mystical shop, whose offers it then shows.
+      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100"}, .settle_seconds = 3},
+      // The role carries unbound pieces of worth to the guild, which the storage page offers to deposit.
+      {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
+      // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
+      {std::regex("StoneBag"), {"@additem 5001 3", "@additem 5002", "@additem 5016 2", "@additem 5031"}},
+      // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
+      {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
+       .requests = &SampledGallery::WearKillingGodPieces,
+       .settle_seconds = 3},
+      // The team window's guild page lists the members of the role's guild.
+      {.links = std::regex("Team#MyGuild"),
+       .gm_lines = {"@bots"},
+       .requests = &SampledGallery::JoinTheGuild,
+       .settle_seconds = 1},
+      // The win is that of the first VIP chapter, whose next boss waits.
+      {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
       // door of a role that has not.
       {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
@@ -738,6 +775,17 @@ void SampledGallery::Prepare(const std::string& link) {
 void SampledGallery::JoinTeamAndGuild() {
   TeamCtrl::SendInviteJoinTeam("s1.紫烟");
   GuildCtrl::SubmitJoinGuildReq(1);
+}
+
+void SampledGallery::JoinTheGuild() { GuildCtrl::SubmitJoinGuildReq(1); }
+
+void SampledGallery::WearKillingGodPieces() {
+  // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the
+  // last three.
+  for (const int piece : {7401, 7402, 7403, 7409, 7410, 7417, 7418, 7422, 7423, 7428, 7429}) {
+    EquipCtrl::SendFitOutShashenEquip(Give(piece).series, 0);
+    Wait(0.2);
+  }
 }
 
 void SampledGallery::ForgetTheChat() {
@@ -780,7 +828,14 @@ void SampledGallery::GrabTheGuildEnvelope() {
 
 void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
 
-void SampledGallery::SearchForInvitees() { GuildCtrl::SearchGuildQualifiedPlayer("s1."); }
+void SampledGallery::SearchForInvitees() {
+  // The player whom the officer took in on the page before leaves again, expelled, and can be invited.
+  for (const GuildMemberRecord& member : GuildData::Instance().GetGuildMemberList()) {
+    if (member.name == "s1.玄机") GuildCtrl::GuildExpelMember(member.role_id);
+  }
+  Wait(0.5);
+  GuildCtrl::SearchGuildQualifiedPlayer("s1.");
+}
 
 void SampledGallery::PutOnAppearances() {
   // 烈焰战袍, 烈焰幻武 and 寒霜真气, given apart from the pieces that the resolve pages list.
@@ -826,6 +881,11 @@ void SampledGallery::WearWingPieces() {
     WingCtrl::SendEquipmentShenyu(Give(piece).series);
     Wait(0.3);
   }
+  // A xinfa in the first slot, and two of other kinds in the bag.
+  WingCtrl::SendXinfaInlay(Give(5831).series, 0);
+  Wait(0.3);
+  Give(5834);
+  Give(5837, 2);
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
@@ -848,6 +908,13 @@ TEST_F(Gallery, AWalkPressesNoDisabledButton) {
       false);
   EXPECT_GE(enabled, 1);
   EXPECT_EQ(disabled, 0);
+}
+
+void SampledGallery::FightTheFirstChapter() {
+  const std::vector<VipBossEntry> chapters = VipData::GetVipBossGuanShowList();
+  if (chapters.size() < 2) return;
+  VipData::Instance().SetSelectVipBossData(chapters[0]);
+  VipData::Instance().SetSelectVipBossNextData(chapters[1]);
 }
 
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};

@@ -35,6 +35,9 @@
 namespace tavo {
 namespace {
 
+// How far a slot's cell sits below the middle of its row in the list of slots.
+constexpr float kTagRoom = 12;
+
 constexpr int kDecoration = 2134;
 constexpr int kSuccessEffect = 202;
 constexpr Size kTopBox{250, 27};
@@ -61,12 +64,13 @@ void RexueSlotComposeView::EnableButton(bool enabled) const {
 // One slot of the family: the worn piece, or the slot's picture; the dot when it can compose. The tap goes to the row.
 class SlotComposeCell : public Render<EquipPos> {
  public:
-  explicit SlotComposeCell(Size size) {
+  // `lower` moves the cell down from the middle of its place, leaving room above it for the rank tag on its top edge.
+  explicit SlotComposeCell(Size size, float lower = 0) {
     SetContentSize(size);
     cell_.SetIsShowTips(false);
     cell_.SetEventEnabled(false);
     cell_.SetAnchorPoint(XUI::CENTER);
-    cell_.SetPosition({size.width / 2, size.height / 2});
+    cell_.SetPosition({size.width / 2, size.height / 2 - lower});
     GetView()->addChild(cell_.GetView());
   }
 
@@ -116,7 +120,7 @@ void RexueSlotComposeView::LoadCallBack() {
   if (family_.handed_down) {
     ui_->list.Create(Ph("ph_equip_list"), {.line_count = 2, .line_dis = BaseCell::SIZE + 28, .zorder = 99}, [this] {
       const float width = Ph("ph_equip_list").w / 2;
-      return std::make_unique<SlotComposeCell>(Size{width, BaseCell::SIZE + 28});
+      return std::make_unique<SlotComposeCell>(Size{width, BaseCell::SIZE + 28}, kTagRoom);
     });
     ui_->list.SetSelectCallBack(select);
   } else {

@@ -353,6 +353,8 @@ void VipBossWinView::ShowIndexCallBack(int) {
   const bool more = next != data.GetSelectVipBossData();
   SetShown("layout_next", more);
   SetShown("img_all_complete", !more);
+  // After the last chapter there is nothing to go on to: the count, or 离开, leaves.
+  if (const auto go_on = FindNode<XButton>("btn_2")) go_on->setEnabled(more);
   if (more) {
     const auto name = Get<XText>("lbl_next_name");
     name->setString(next.boss_name);

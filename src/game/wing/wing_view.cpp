@@ -38,6 +38,7 @@ constexpr int kStars = 10;
 constexpr float kStarPitch = 34;
 constexpr double kAutoSeconds = 0.2;
 constexpr double kPowerDelaySeconds = 1;
+constexpr float kSlotCellScale = 0.8f;
 
 int BaseProf() { return RoleData::Instance().GetRoleBaseProf(); }
 
@@ -50,7 +51,9 @@ AttrList LevelAttrs(int level) {
 // the wing level that opens the slot, its index the slot from 0.
 class XinfaSlotRender : public Render<int> {
   void CreateChildCallBack() override {
+    // The strip is low and narrow: a smaller cell leaves room for the name and its level beside it.
     cell_.PlaceAt(Ph("ph_cell"));
+    cell_.GetView()->setScale(kSlotCellScale);
     cell_.SetItemTipFrom(EquipTip::FROM_NORMAL);
   }
 

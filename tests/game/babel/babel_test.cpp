@@ -127,9 +127,11 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   Wait(1);
   EXPECT_GT(BabelCtrl::Instance().GetTrialDps(), 0);
 
+  ASSERT_FALSE(Scene::Instance().GetMonsterList().empty()) << "the floor's boss stands";
   Gm("@babel win");
   ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
   Wait(0.3);
+  EXPECT_TRUE(Scene::Instance().GetMonsterList().empty()) << "no boss of the floor won stands on";
   EXPECT_FALSE(BabelCtrl::Instance().IsRunning()) << "the win ends the floor's time at once";
   BabelCtrl::OnHurtChange(500);
   EXPECT_EQ(BabelCtrl::Instance().GetTrialDps(), 0) << "no hurt counts after the win";

@@ -1,6 +1,7 @@
 // The chat's dialogs that stand on no node of the view tree.
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
+#include "game/common/view_def.h"
 #include "tests/gallery/gallery.h"
 
 namespace tavo {
@@ -17,8 +18,17 @@ GALLERY(ChatItemView) { ChatCtrl::OpenItem(); }
 
 GALLERY(ChatTransmitPopView) { ChatCtrl::OpenTransmitPopView(2); }
 
+// As the chat window's channel button opens it, over that button; someone has whispered and a speaker has spoken.
 GALLERY(ChannelSelectView) {
-  ChatCtrl::OpenSelectChannel([](CHANNEL_TYPE) {});
+  if (!ViewDef("Chat").IsOpen()) {
+    Gm("@bots");
+    Gm("@bot s1.紫烟 whisper 晚上一起去通天塔？");
+    Gm("@speaker 出售极品装备，有意者私聊");
+    Wait(0.5);
+  }
+  ViewDef("Chat").Open();
+  Wait(0.5);
+  Tap("btn_channel");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/gallery/gallery.h"
+#include "game/bag/bag_data.h"
 #include "game/common/res_path.h"
 #include "game/dialogs/alert_mluti_button.h"
 #include "game/dialogs/buy_renders.h"
@@ -38,7 +39,9 @@ GALLERY(AlertRecharge) {
   alert.SetLableString3("首次充值可获得双倍钻石");
   alert.Open();
 }
+// The role holds the two scrolls that the map asks for.
 GALLERY(AlertConsumTip) {
+  if (BagData::Instance().GetItemNumInBagById(678) < 2) Give(678, 2);
   AlertConsumTip& alert = Keep<AlertConsumTip>();
   alert.SetLableString("进入该地图需要消耗副本卷轴，是否继续？");
   alert.SetConsume(678, 2);

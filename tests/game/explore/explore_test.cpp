@@ -997,4 +997,20 @@ TEST_F(HuntPlay, TheSwapPricesTheChosenPiecesAndTradesThemForPoints) {
 // A win of the luckiest kind.
 GALLERY(ItemShow) { ExploreCtrl::OpenItemShow({.item_id = 1, .num = 999, .is_bind = 1}, 3, false); }
 
+// The swap as the player uses it: a piece of the bag chosen, what it gives and its price beside it.
+class GalleryOfTheSwap : public Gallery {};
+
+TEST_F(GalleryOfTheSwap, Walk) {
+  Gm("@explore points 500");
+  Give(7001);
+  Give(1484);
+  DismissItemOffers();
+  Walk("Explore.Swap", [this] {
+    ViewDef("Explore#Swap").Open();
+    Wait(1);
+    const auto* page = dynamic_cast<ExploreSwapView*>(ViewDef("Explore#Swap").view_obj);
+    if (page && page->NeedScore() == 0) Tap("ph_grid_1/item_1");
+  });
+}
+
 }  // namespace tavo

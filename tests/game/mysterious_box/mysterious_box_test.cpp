@@ -13,6 +13,7 @@
 #include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_139_mysterious_box.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
@@ -221,4 +222,17 @@ TEST_F(MysteriousBox, DiscardingAsksFirstThenDeletesTheBoxAndCloses) {
 }
 
 }  // namespace
+}  // namespace tavo
+
+namespace tavo {
+
+// A box of the bag, opened from its tip as the player does, with a key for the next opening.
+GALLERY(MysteriousBox) {
+  if (!BagData::Instance().GetOneItem(kBox)) {
+    Give(kBox);
+    Give(kKey);
+  }
+  if (const ItemRef box = BagData::Instance().GetOneItem(kBox)) TipHub::OpenBox(*box, EquipTip::FROM_BAG);
+}
+
 }  // namespace tavo

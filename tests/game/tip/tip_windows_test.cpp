@@ -541,12 +541,13 @@ GALLERY(AwardShowTip) {
   TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励", {{.item_id = kSmallPotion, .num = 5}});
 }
 
+// The role's own grab of 88 is the newest of the packet's records, after that of another player.
 GALLERY(RedPacketTip) {
   TipCtrl::ShowRedPacketTip({.rob_gold = "88",
                              .role_prof = 2,
                              .role_sex = 1,
                              .role_name = "s1.紫烟",
-                             .packet_record = "1#s1.青锋#0#1#88;2#s1.小白#0#1#66"});
+                             .packet_record = "1#s1.小白#0#1#66;2#" + RoleData::Instance().GetRoleName() + "#0#1#88"});
 }
 
 GALLERY(UpgradeTip) { TipCtrl::OpenUpgradeTip({.lv = 1, .anim = ResPath::GetEffectUiAnimPath(136)}); }

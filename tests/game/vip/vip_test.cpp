@@ -2,6 +2,7 @@
 #include "engine/director.h"
 #include "engine/game_scene.h"
 #include "engine/radial_progress.h"
+#include "engine/widgets/x_button.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -209,6 +210,32 @@ TEST_F(VipModel, TheWinLeavesWithTooFewPointsAndButtonTwoDecidesAtOnce) {
   EXPECT_FALSE(ViewDef("VipBossWin").IsOpen());
   net().TakeOne<CSOutFubenReq>();
   EXPECT_TRUE(net().Take<CSChallengeVipBossReq>().empty());
+}
+
+// 继续挑战 goes on to the next chapter; after the last one the window says all are passed and offers only 离开.
+TEST_F(VipModel, TheWinOffersToGoOnOnlyWhileAChapterFollows) {
+  const int last = static_cast<int>(Config(VipChapterConfig).Chapters.size());
+  ASSERT_GE(last, 2);
+  Gm("@vipboss points 300");
+  for (const int passed : {0, last - 1}) {
+    SCOPED_TRACE(passed);
+    while (data().GetVipBossGuanInfo().guan_num < passed) {
+      Gm("@vipboss win");
+      Wait(0.2);
+    }
+    data().OnEnterBossData();
+    Wait(1);
+    ASSERT_TRUE(VipCtrl::Instance().InBossStay());
+    Gm("@vipboss win");
+    Wait(0.5);
+    ASSERT_TRUE(ViewDef("VipBossWin").IsOpen());
+    const bool follows = passed + 1 < last;
+    EXPECT_EQ(testing::Value(ShownPictures(Director::getInstance().getScene()), testing::Contains("vip_all_complete")),
+              !follows);
+    EXPECT_EQ(dynamic_cast<XButton&>(*Find("btn_2")).isEnabled(), follows);
+    Tap("btn_1");
+    Wait(1);
+  }
 }
 
 TEST_F(VipModel, TheBossWindowRefusesALockedChapterAsTheCardsButtonDoes) {
