@@ -11,6 +11,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_1.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
@@ -143,7 +144,10 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   net().Clear();
   Wait(BabelSuccessView::kSeconds - 0.2);
   EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen());
-  EXPECT_THAT(net().SentTypes(), testing::ElementsAre(CSOutFubenReq::msg_type, CSOpenrateBabel::msg_type))
+  // The role may still step about the cleared floor while the box counts down; what it asks of the tower is in order.
+  std::vector<MsgType> asked = net().SentTypes();
+  std::erase(asked, CSMoveReq::msg_type);
+  EXPECT_THAT(asked, testing::ElementsAre(CSOutFubenReq::msg_type, CSOpenrateBabel::msg_type))
       << "continuing leaves, then asks for the next floor";
   ASSERT_TRUE(RunUntil([&] { return FubenData::Instance().GetFubenId() == table().layerlist[3].fbId; }, 5));
   EXPECT_TRUE(BabelCtrl::Instance().IsRunning());
