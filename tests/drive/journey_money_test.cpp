@@ -60,6 +60,27 @@ TEST_F(JourneyMoney, TheCoinDungeonsSweepShowsInTheTopBarsCoins) {
   Shot("money_coin_sweep");
 }
 
+// The forge's 自动强化 spends stones and the coins that the top bar's 金币 shows; when those run out the walk stops on
+// the 金币 tip, whose 获取途径 leads to the coin dungeon.
+TEST_F(JourneyMoney, TheForgeSpendsTheTopBarsCoinsAndTheirTipLeadsToTheCoinDungeon) {
+  ASSERT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 10000);
+  Gm("@additem 4101 60");  // 强化石 of a few days' hunting
+  Tap("Equipment#StrengthMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain#Strength").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_EQ(Shown("coin_num"), "1.00万");
+  Tap("自动强化");
+  ASSERT_TRUE(RunUntil([this] { return Shows("获取途径"); }, 20)) << "the walk stops on a tip";
+  Wait(0.5);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 0) << "ten steps of 1,000";
+  EXPECT_EQ(Shown("coin_num"), "0");
+  EXPECT_EQ(Shown("lbl_item_name"), "金币") << "the tip names what ran out";
+  EXPECT_TRUE(Shows("每日副本"));
+  Shot("money_forge_coins");
+  Tap("前往");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Dungeon#Material").IsOpen(); }, 3)) << "the way to more coins";
+}
+
 // The shop after a recharge: 购买 that the diamonds cannot pay leads to the recharge page, a payment there, and back
 // in the shop the balance at its foot reads what 拥有 and the top bar read.
 TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {
