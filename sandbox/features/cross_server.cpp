@@ -133,7 +133,7 @@ void TurnCard(GameServer& server, Role& role, int card) {
   if (deal.chances <= 0) return role.Hint("没有翻牌次数");
   const int flip = OpenCards(deal) + 1;
   const int price = flip <= static_cast<int>(table.extraConsumes.size()) ? table.extraConsumes[flip - 1].count : 0;
-  if (price > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("元宝不足");
+  if (price > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("钻石不足");
   static std::minstd_rand random(23);
   const auto& pool = table.allCards[card - 1];
   if (pool.empty()) return Log("[sandbox] the flop pool {} is empty", card);

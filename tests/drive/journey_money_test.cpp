@@ -81,6 +81,45 @@ TEST_F(JourneyMoney, TheForgeSpendsTheTopBarsCoinsAndTheirTipLeadsToTheCoinDunge
   EXPECT_TRUE(RunUntil([] { return ViewDef("Dungeon#Material").IsOpen(); }, 3)) << "the way to more coins";
 }
 
+// The currency that the top bar calls 钻石 keeps that name on the roads that spend or pay it: a speaker line without
+// the diamonds for it, and the online rewards' weekly amounts.
+TEST_F(JourneyMoney, TheSpeakerAndTheOnlineRewardsNameTheDiamondsAsTheTopBarDoes) {
+  Gm("@attr 93 5");  // fewer diamonds than a speaker line costs
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_horn");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_contentbg_0") != nullptr; }, 3)) << "the speaker's box";
+  Tap("edit_contentbg_0");
+  Type("收购强化石");
+  Tap("btn_send");
+  ASSERT_TRUE(RunUntil([this] { return Shows("钻石发送"); }, 3)) << "the price, asked";
+  EXPECT_FALSE(Shows("元宝"));
+  Tap("btn_OK");
+  EXPECT_TRUE(RunUntil([this] { return Shows("钻石不足"); }, 3)) << "the refusal names the diamonds";
+  EXPECT_FALSE(Shows("元宝不足"));
+  Shot("money_speaker_short");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  Tap("MainuiChildWelfare");  // 福利, and its 签到
+  Wait(0.5);
+  Tap("Welfare#DailyRignIn");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("tab_OnlineReward");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#OnlineReward").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("上周钻石："));
+  EXPECT_TRUE(Shows("本周钻石："));
+  Tap("tab_FindRes");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#FindRes").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("钻石全部找回"));
+  EXPECT_FALSE(Shows("元宝"));
+  Shot("money_findres_words");
+}
+
 // The shop after a recharge: 购买 that the diamonds cannot pay leads to the recharge page, a payment there, and back
 // in the shop the balance at its foot reads what 拥有 and the top bar read.
 TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {
