@@ -137,6 +137,8 @@ struct ExpDay {
   int wave = 0;
   int wave_left = 0;
   double ends_at = 0;
+  // Counts the runs, so that a run's end of time finds out whether it is still the run under way.
+  int run = 0;
 };
 
 constexpr int kFullWaves = 15;
@@ -214,6 +216,18 @@ void Experience(GameServer& server, Role& role, int floor, bool sweep) {
   role.State<ExpDay>().ends_at = server.Now() + kRunSeconds;
   role.State<ExpDay>().wave = role.State<ExpDay>().wave_left = 0;
   NextWave(server, role);
+  // When its time is up the run ends as when its last wave falls, with the waves beaten so far.
+  const int run = ++role.State<ExpDay>().run;
+  server.After(kRunSeconds, [&server, id = role.id, run] {
+    Role* role = server.FindRole(id);
+    if (!role || role->State<ExpDay>().run != run) return;
+    ExpDay& day = role->State<ExpDay>();
+    const int fuben_id = World::PlaceOf(*role).map.fb_id;
+    if (fuben_id != server.Tables().Keep(expFubenConfig).fubenId || day.wave_left == 0) return;
+    day.wave_left = 0;
+    SendRun(server, *role);
+    role->Send(SCFinishFuBen{.fuben_id = fuben_id});
+  });
 }
 
 void ExpReward(GameServer& server, Role& role, int times) {
