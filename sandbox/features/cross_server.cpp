@@ -19,6 +19,7 @@
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/role_attrs.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -67,6 +68,7 @@ void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& acco
     Role* role = cross.FindRole(visitor->id);
     if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
     cross.TakeInVisitor(*role, *visitor);
+    MirrorAttrs(cross, *role, *visitor);
     int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
     if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
     role->State<Place>() = {.map = {.scene_id = scene}};
