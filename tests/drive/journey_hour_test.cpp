@@ -76,6 +76,11 @@ TEST_F(JourneyHour, OnTheCrossServerTheFightPowerIsTheRolesOwn) {
   Wait(2);
   ASSERT_TRUE(IS_ON_CROSSSERVER);
   EXPECT_EQ(shown_power(), at_home);
+  // The kill-devil tokens, right of 充值 and 狂暴, keep clear of the first charge's icon.
+  const NodePtr tokens = Find("tumo_num_left");
+  const NodePtr first_charge = Find("ChargeFirst");
+  ASSERT_TRUE(tokens && first_charge);
+  EXPECT_FALSE(tokens->getWorldBoundingBox().Intersects(first_charge->getWorldBoundingBox()));
   Shot("hour_cross_power");
 }
 
