@@ -24,6 +24,11 @@ struct Applied {
   Bonus bonus;
 };
 
+// The role whose equipment and growth a cross server's copy counts; none for a role of this server.
+struct MirrorOf {
+  Role* home = nullptr;
+};
+
 constexpr OBJ_ATTR Shifted(OBJ_ATTR first, int steps) { return static_cast<OBJ_ATTR>(static_cast<int>(first) + steps); }
 
 // The total that a flat amount adds to. The other codes count for the fight power alone.
@@ -78,7 +83,8 @@ void Apply(Role& role, Bonus bonus) {
 void AddAttrSource(GameServer& server, AttrSource source) { server.State<Sources>().all.push_back(std::move(source)); }
 
 void RefreshAttrs(GameServer& server, Role& role) {
-  Apply(role, Sum(server, role));
+  Role* home = role.State<MirrorOf>().home;
+  Apply(role, Sum(server, home ? *home : role));
   const int64_t max_hp = role.attr.GetWide(CREATURE_MAX_HP_L);
   if (role.attr.GetWide(CREATURE_HP_L) > max_hp) role.SetWide(CREATURE_HP_L, max_hp);
   if (role.Get(CREATURE_MP) > role.Get(CREATURE_MAX_MP)) role.Set(CREATURE_MP, role.Get(CREATURE_MAX_MP));
@@ -88,6 +94,13 @@ void SetBaseAttrs(GameServer& server, Role& role, const AttrSet& base) {
   Apply(role, {});
   for (const AttrEntry& entry : base) role.Set(entry.index, static_cast<int64_t>(entry.value));
   RefreshAttrs(server, role);
+}
+
+void MirrorAttrs(GameServer& server, Role& copy, Role& home) {
+  copy.attr = home.attr;
+  copy.State<Applied>() = home.State<Applied>();
+  copy.State<MirrorOf>().home = &home;
+  RefreshAttrs(server, copy);
 }
 
 }  // namespace tavo::sandbox

@@ -22,5 +22,9 @@ void AddAttrSource(GameServer& server, AttrSource source);
 void RefreshAttrs(GameServer& server, Role& role);
 // Replaces what the sources add to.
 void SetBaseAttrs(GameServer& server, Role& role, const AttrSet& base);
+// The cross server's copy of a visiting role: it takes the home role's attributes as they stand, and from then on its
+// sources are asked about the home role, whose equipment and growth are the copy's too. Without this the copy would
+// count what home had added on top of a kit of its own.
+void MirrorAttrs(GameServer& server, Role& copy, Role& home);
 
 }  // namespace tavo::sandbox

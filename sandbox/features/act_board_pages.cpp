@@ -174,7 +174,7 @@ void BreakCracker(GameServer& server, Role& role, int index) {
     const int item_id = config["reel"]["id"].AsInt();
     const int64_t held = std::min(CountItem(role, item_id), need);
     const int64_t gold = (need - held) * config["reel"]["yb"].AsInt64();
-    if (!PayGold(role, gold)) return Refuse(role, kFirecrackers, "元宝不足");
+    if (!PayGold(role, gold)) return Refuse(role, kFirecrackers, "钻石不足");
     if (held > 0) TakeItem(role, item_id, held);
     const int prize = Pick(config["small"]);
     pages.small[static_cast<size_t>(index - 1)] = prize;
@@ -249,7 +249,7 @@ void Hunt(GameServer& server, Role& role, int index, int tag) {
   const int item_id = price["id"].AsInt();
   const int64_t per_draw = std::max<int64_t>(price["count"].AsInt64(), 1);
   const int64_t by_item = item_id > 0 ? std::min(CountItem(role, item_id) / per_draw, times) : 0;
-  if (!PayGold(role, (times - by_item) * price["yb"].AsInt64())) return Refuse(role, kHunt, "元宝不足");
+  if (!PayGold(role, (times - by_item) * price["yb"].AsInt64())) return Refuse(role, kHunt, "钻石不足");
   if (by_item > 0) TakeItem(role, item_id, by_item * per_draw);
   Value won = Value::Array();
   for (int64_t i = 0; i < times; ++i) {
@@ -330,7 +330,7 @@ void Appraise(GameServer& server, Role& role, int index, int tag) {
   CountOnline(server, role);
   if (index == 1) {
     const bool all_open = std::ranges::count(pages.stones, 0) == 0;
-    if (!all_open && !PayGold(role, config["nRefresh"].AsInt64())) return Refuse(role, kAppraisal, "元宝不足");
+    if (!all_open && !PayGold(role, config["nRefresh"].AsInt64())) return Refuse(role, kAppraisal, "钻石不足");
     std::ranges::fill(pages.stones, 0);
     return SendActivityResult(role, kAppraisal, 0, index);
   }
@@ -340,7 +340,7 @@ void Appraise(GameServer& server, Role& role, int index, int tag) {
       if (pages.stones[static_cast<size_t>(n - 1)] == 0 && (index == 2 || n == tag)) opening.push_back(n);
     }
     if (opening.empty()) return Refuse(role, kAppraisal, "没有可鉴定的原石");
-    if (!PayAppraisals(server, role, static_cast<int>(opening.size()))) return Refuse(role, kAppraisal, "元宝不足");
+    if (!PayAppraisals(server, role, static_cast<int>(opening.size()))) return Refuse(role, kAppraisal, "钻石不足");
     for (const int n : opening) OpenStone(server, role, n);
     return SendActivityResult(role, kAppraisal, 0, index);
   }

@@ -70,7 +70,7 @@ SCRefreActivityData RecordOf(GameServer& server, Role& role, int act_id, int sec
     case BI_GUAN:
     case MO_BAI:
     case DUO_BAO_QI_BING:
-      record.total_revenue = "已获得经验：{color;1eff00;12000}\n已获得元宝：{color;1eff00;20}";
+      record.total_revenue = "已获得经验：{color;1eff00;12000}\n已获得钻石：{color;1eff00;20}";
       break;
     case WULIN_ZHENG_BA: record.values = {seconds_left}; break;
     case HANG_HUI: record.values = {1, seconds_left}; break;

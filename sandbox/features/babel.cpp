@@ -100,7 +100,7 @@ void Buy(GameServer& server, Role& role) {
   TowerDay& day = role.State<TowerDay>();
   const auto& prices = Table(server).BuyConsume;
   if (day.had_buy_num >= std::ssize(prices)) return role.Hint("今日购买次数已用完");
-  if (!TakeConsumes(role, prices[static_cast<size_t>(day.had_buy_num)].consume)) return role.Hint("元宝不足");
+  if (!TakeConsumes(role, prices[static_cast<size_t>(day.had_buy_num)].consume)) return role.Hint("钻石不足");
   ++day.had_buy_num;
   SendTower(role);
 }

@@ -81,7 +81,7 @@ void Pray(GameServer& server, Role& role, int kind) {
     crit = row->crit;
     gains = row->get_num;
   }
-  if (cost > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, cost)) return role.Hint("元宝不足");
+  if (cost > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, cost)) return role.Hint("钻石不足");
   GiveAwards(server, role, gains, crit == 1 ? 2 : 1);
   ++state.used[kind - 1];
   SendPrayers(role);
@@ -101,7 +101,7 @@ void Fortune(GameServer& server, Role& role, const CSFortuneReq& request) {
       }
       if (!IsOnline(*other)) return TellOffline(role);
       if (state.shares >= table.LuckNum) return role.Hint("今日分享次数已用完");
-      if (!TakeConsumes(role, table.consume)) return role.Hint("元宝不足");
+      if (!TakeConsumes(role, table.consume)) return role.Hint("钻石不足");
       ++state.shares;
       Share(server, *other, role.name, std::max(state.fortune, 1));
       break;

@@ -342,7 +342,7 @@ void InstallBoss(GameServer& server) {
                  kPersonalBossStay);
   });
   server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return role.Hint("元宝不足");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return role.Hint("钻石不足");
     ++role.State<DayCounts>().moyu.count_1;
     role.Send(role.State<DayCounts>().moyu);
   });

@@ -75,7 +75,7 @@ void InstallChat(GameServer& server) {
   });
   server.On<CSSpeakerReq>([&](Role& role, const CSSpeakerReq& line) {
     if (line.content.empty()) return;
-    if (!PayForSpeaker(role, line)) return role.Hint(line.use_gold ? "元宝不足" : "没有喇叭");
+    if (!PayForSpeaker(role, line)) return role.Hint(line.use_gold ? "钻石不足" : "没有喇叭");
     server.Broadcast(SCChannelChatAck{.channel_type = CHANNEL_TYPE::SPEAKER,
                                       .role_id = role.id,
                                       .name = role.name,

@@ -182,7 +182,7 @@ void InstallArena(GameServer& server) {
     const BattlefieldConfig::Battle* battle = FindAt(Table(server).battleCfg, request.buy_type - 1);
     if (!battle) return;
     const int price = battle->buyTmsCost.empty() ? 0 : battle->buyTmsCost.front().count;
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("元宝不足");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("钻石不足");
     ++role.State<ArenaState>().tries[request.buy_type - 1].day_buy_time;
     SendTimes(role);
   });

@@ -19,6 +19,7 @@
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/role_attrs.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -67,6 +68,7 @@ void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& acco
     Role* role = cross.FindRole(visitor->id);
     if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
     cross.TakeInVisitor(*role, *visitor);
+    MirrorAttrs(cross, *role, *visitor);
     int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
     if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
     role->State<Place>() = {.map = {.scene_id = scene}};
@@ -133,7 +135,7 @@ void TurnCard(GameServer& server, Role& role, int card) {
   if (deal.chances <= 0) return role.Hint("没有翻牌次数");
   const int flip = OpenCards(deal) + 1;
   const int price = flip <= static_cast<int>(table.extraConsumes.size()) ? table.extraConsumes[flip - 1].count : 0;
-  if (price > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("元宝不足");
+  if (price > 0 && !role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("钻石不足");
   static std::minstd_rand random(23);
   const auto& pool = table.allCards[card - 1];
   if (pool.empty()) return Log("[sandbox] the flop pool {} is empty", card);

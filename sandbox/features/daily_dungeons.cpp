@@ -45,7 +45,7 @@ void Sweep(GameServer& server, Role& role, const CSCailiaoFubenReq& request) {
   const int total = row->free_count.value_or(0) + record.vip_count + row->day_sweep;
   if (record.challge_count >= total) return role.Hint("今日次数已用完");
   if (record.challge_count >= row->free_count.value_or(0) && !TakeConsumes(role, row->consumes)) {
-    return role.Hint("元宝不足");
+    return role.Hint("钻石不足");
   }
   ++record.challge_count;
   record.is_lingqu = 1;
@@ -120,7 +120,7 @@ void Purgatory(GameServer& server, Role& role, const CSEnterLianYuFuben& request
     case 3: {  // the waves' awards at a multiple
       const PurgatoryTable::Multiple* multiple = FindAt(table.getAwardsType, request.reward_index - 1);
       if (day.had_bo_num <= 0 || !multiple) return role.Hint("没有可领取的奖励");
-      if (!TakeConsumes(role, multiple->consume)) return role.Hint("元宝不足");
+      if (!TakeConsumes(role, multiple->consume)) return role.Hint("钻石不足");
       for (int wave = 0; wave < std::min(day.had_bo_num, waves); ++wave) {
         GiveAwards(server, role, table.MonsterWaveNum[static_cast<size_t>(wave)].award, multiple->times);
       }
@@ -137,6 +137,8 @@ struct ExpDay {
   int wave = 0;
   int wave_left = 0;
   double ends_at = 0;
+  // Counts the runs, so that a run's end of time finds out whether it is still the run under way.
+  int run = 0;
 };
 
 constexpr int kFullWaves = 15;
@@ -214,6 +216,18 @@ void Experience(GameServer& server, Role& role, int floor, bool sweep) {
   role.State<ExpDay>().ends_at = server.Now() + kRunSeconds;
   role.State<ExpDay>().wave = role.State<ExpDay>().wave_left = 0;
   NextWave(server, role);
+  // When its time is up the run ends as when its last wave falls, with the waves beaten so far.
+  const int run = ++role.State<ExpDay>().run;
+  server.After(kRunSeconds, [&server, id = role.id, run] {
+    Role* role = server.FindRole(id);
+    if (!role || role->State<ExpDay>().run != run) return;
+    ExpDay& day = role->State<ExpDay>();
+    const int fuben_id = World::PlaceOf(*role).map.fb_id;
+    if (fuben_id != server.Tables().Keep(expFubenConfig).fubenId || day.wave_left == 0) return;
+    day.wave_left = 0;
+    SendRun(server, *role);
+    role->Send(SCFinishFuBen{.fuben_id = fuben_id});
+  });
 }
 
 void ExpReward(GameServer& server, Role& role, int times) {
@@ -222,7 +236,7 @@ void ExpReward(GameServer& server, Role& role, int times) {
   const FubenMultiple* multiple = FindBy(table.getAwardsType, &FubenMultiple::times, times);
   const ExpFubenTable::Level* level = FindAt(table.level, info.last_level - 1);
   if (!multiple || !level) return role.Hint("没有可领取的奖励");
-  if (!TakeConsumes(role, multiple->consume)) return role.Hint("元宝不足");
+  if (!TakeConsumes(role, multiple->consume)) return role.Hint("钻石不足");
   const ExpFubenTable::Wave* wave = FindAt(level->MonsterWaveNum, std::max(info.last_bo_num, 1) - 1);
   if (const auto* awards = FindAt(level->scoreAwards, (wave ? wave->scorelv : 1) - 1)) {
     GiveAwards(server, role, *awards, times);
@@ -254,7 +268,7 @@ void InstallDailyDungeons(GameServer& server) {
       [&](Role& role, const CSGetJiYanReWard& request) { ExpReward(server, role, request.get_index); });
   server.On<CSBuyExpFubenTime>([&](Role& role, const CSBuyExpFubenTime&) {
     const ExpFubenTable::Item* price = FindAt(server.Tables().Keep(expFubenConfig).buyTmsCost, 0);
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price ? price->count : 0)) return role.Hint("元宝不足");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price ? price->count : 0)) return role.Hint("钻石不足");
     ++role.State<ExpDay>().info.buy_time;
     SendExp(role);
   });

@@ -55,7 +55,7 @@ void Play(GameServer& server, Role& role) {
   const int64_t items = std::max<int64_t>(cost["count"].AsInt64(), 1);
   if (!(item_id > 0 && TakeItem(role, item_id, items))) {
     const std::vector<Consume> gold{ActivityPrice(3, cost["yb"].AsInt64())};
-    if (!TakeConsumes(role, gold)) return RefuseActivity(role, kDragonTreasure, 1, "龙之秘钥和元宝都不足");
+    if (!TakeConsumes(role, gold)) return RefuseActivity(role, kDragonTreasure, 1, "龙之秘钥和钻石都不足");
   }
   DragonTreasure& state = role.State<DragonTreasure>();
   Value stops = Value::Array();

@@ -179,7 +179,7 @@ bool PayMaps(Role& role, const DmkjTable& table, const HuntTier& tier, bool repl
     const std::vector<Consume> cost{
         {.type = table.moneys ? table.moneys->type : tagAwardType::qatYuanbao, .id = 0, .count = price}};
     if (!TakeConsumes(role, cost)) {
-      role.Hint("元宝不足");
+      role.Hint("钻石不足");
       return false;
     }
   }

@@ -42,7 +42,7 @@ void Draw(GameServer& server, Role& role, const Value& config, int64_t jackpot) 
   const int count = static_cast<int>(slots.Items().size());
   if (count == 0) return RefuseDraw(role, kTurntable, "the turntable has no slots");
   const Consume price = ActivityPrice(3, config["consume"].AsInt64());
-  if (!TakeConsumes(role, std::span(&price, 1))) return RefuseDraw(role, kTurntable, "元宝不足");
+  if (!TakeConsumes(role, std::span(&price, 1))) return RefuseDraw(role, kTurntable, "钻石不足");
   const int slot = Random::Int(1, count);
   const Value& entry = slots[static_cast<size_t>(slot - 1)];
   int64_t amount = entry["count"].AsInt64();

@@ -378,13 +378,13 @@ class GuildRules {
     if (shares < global.MinRedPacketCount || shares > global.MaxRedPacketCount || gold < shares) {
       return sender.Hint("红包个数不正确");
     }
-    if (!sender.Spend(OBJ_ATTR::ACTOR_GOLD, gold)) return sender.Hint("元宝不足");
+    if (!sender.Spend(OBJ_ATTR::ACTOR_GOLD, gold)) return sender.Hint("钻石不足");
     guild->envelope = Guild::Envelope{.sender = sender.name,
                                       .gold = gold,
                                       .gold_left = gold,
                                       .shares_left = shares,
                                       .ends = server_.Now() + kEnvelopeSeconds};
-    Log(*guild, Plain(sender.name) + "发出了" + std::to_string(gold) + "元宝的红包");
+    Log(*guild, Plain(sender.name) + "发出了" + std::to_string(gold) + "钻石的红包");
     TellEnvelope(*guild);
   }
 
@@ -830,13 +830,13 @@ void InstallGuild(GameServer& server) {
       return role.Hint("今日捐献次数已用完");
     }
     if (!role.Spend(coins ? OBJ_ATTR::ACTOR_COIN : OBJ_ATTR::ACTOR_GOLD, amount)) {
-      return role.Hint(coins ? "金币不足" : "元宝不足");
+      return role.Hint(coins ? "金币不足" : "钻石不足");
     }
     (coins ? day.coins : day.gold) += amount;
     guild->funds += cfg.GXAward.guildCion * request.donate_num;
     rules->GainExp(*guild, cfg.GXAward.exp * request.donate_num);
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, cfg.GXAward.gx * request.donate_num);
-    rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "元宝"));
+    rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "钻石"));
     rules->CountOffer(role, kDonateTask, request.donate_num);
     role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);
@@ -895,7 +895,7 @@ void InstallGuild(GameServer& server) {
     if (!member) return;
     if (member == &role) return;
     if (!IsOnline(*member)) return TellOffline(role);
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, rules->Cfg().global.zjYb)) return role.Hint("元宝不足");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, rules->Cfg().global.zjYb)) return role.Hint("钻石不足");
     member->Send(CallFrom(server, role, request.call_type));
   });
   // Offer tasks: the list, a score tier (3), a task's reward (4) and finishing a task at once for its gold (5).
@@ -921,7 +921,7 @@ void InstallGuild(GameServer& server) {
         if (!TakeConsumes(
                 role,
                 std::span(cfg->onkeyFinish.consumes).first(std::min<size_t>(1, cfg->onkeyFinish.consumes.size())))) {
-          return role.Hint("元宝不足");
+          return role.Hint("钻石不足");
         }
         task->complete_num = static_cast<int>(cfg->condition.empty() ? 1 : cfg->condition.front());
         task->task_state = 2;

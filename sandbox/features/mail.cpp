@@ -82,7 +82,7 @@ MailRecord* FindMail(Role& role, uint32_t mail_id) {
 
 void PostWelcome(GameServer& server, Role& role) {
   Post(server, role,
-       {.mail_type = 10, .title = "充值说明", .content_desc = "充值到账后，元宝会自动发放到背包，请注意查收。"});
+       {.mail_type = 10, .title = "充值说明", .content_desc = "充值到账后，钻石会自动发放到背包，请注意查收。"});
   Post(server, role,
        {.mail_type = 6,
         .reward_type = static_cast<int>(MoneyType::Yuanbao),

@@ -116,7 +116,7 @@ void HandleRequest(GameServer& server, Role& role, const CSDigOreReq& request) {
       break;
     case 4:
       if (!started || done) return;
-      if (!TakeConsumes(role, table.endConsume)) return role.Hint("元宝不足");
+      if (!TakeConsumes(role, table.endConsume)) return role.Hint("钻石不足");
       // A second early, so that no clock behind the server's still sees it running.
       dig.start_dig_time = server.UnixTime() - table.finTimes - 1;
       break;
@@ -124,7 +124,7 @@ void HandleRequest(GameServer& server, Role& role, const CSDigOreReq& request) {
       if (!done) return;
       const bool multiple = request.opt_idx == 2;
       if (multiple && (table.getAwardsType.size() < 2 || !TakeConsumes(role, table.getAwardsType[1].consume))) {
-        return role.Hint("元宝不足");
+        return role.Hint("钻石不足");
       }
       if (const MiningTable::Grade* grade = FindIn(table.Miner, dig.quality)) {
         GiveAwards(server, role, grade->Awards, multiple ? std::max(table.MultipleTimes(), 1) : 1);

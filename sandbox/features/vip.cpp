@@ -163,7 +163,7 @@ void IntoNobleMap(GameServer& server, Role& role) {
   const int level = NobleLevel(role);
   const SVipGradeRow* row = FindAt(server.Tables().Keep(SVipConfig).SVipGrade, level - 1);
   if (!row) return role.Hint("成为贵族后才能进入贵族地图");
-  if (!role.Spend(ACTOR_GOLD, row->SceneNeedYB)) return role.Hint("元宝不足");
+  if (!role.Spend(ACTOR_GOLD, row->SceneNeedYB)) return role.Hint("钻石不足");
   const int tier = std::clamp((level + 2) / 3, 1, kNobleTiers);
   World::Of(server).Teleport(role, {{.scene_id = kNobleMapScene, .copy = tier}, {}});
 }

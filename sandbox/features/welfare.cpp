@@ -77,7 +77,7 @@ void Sign(GameServer& server, Role& role, int day) {
   if (day > today) return Log("[sandbox] day {} has not come", day);
   if (day < today) {
     const int64_t price = table.supplementConsume.empty() ? 0 : table.supplementConsume.front().count.value_or(0);
-    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("元宝不足，无法补签");
+    if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("钻石不足，无法补签");
   }
   state.signed_days |= 1u << (day - 1);
   GiveAwards(server, role, row->second.reward);

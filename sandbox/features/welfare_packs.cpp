@@ -24,7 +24,7 @@ void BuyOutOfPrint(GameServer& server, Role& role, int gear) {
   if (gear < 1 || gear > std::ssize(packs) || gear > 32) return Log("[sandbox] no out-of-print pack {}", gear);
   if (word >> (gear - 1) & 1) return Log("[sandbox] {} has bought pack {}", role.name, gear);
   const OutOfPrintPack& pack = packs[static_cast<size_t>(gear - 1)];
-  if (!TakeConsumes(role, pack.consume)) return role.Hint("元宝不足");
+  if (!TakeConsumes(role, pack.consume)) return role.Hint("钻石不足");
   word |= 1u << (gear - 1);
   GiveAwards(server, role, pack.award);
   role.Send(SCOutOfPrintInfo{.buy_tag = word});
@@ -47,7 +47,7 @@ void BuyMysteryBag(GameServer& server, Role& role) {
   }
   const auto row = grade->awardPool.find(bag.award_index);
   if (row == grade->awardPool.end()) return Log("[sandbox] the bag has no award row {}", bag.award_index);
-  if (!TakeConsumes(role, row->second.consumes)) return role.Hint("元宝不足");
+  if (!TakeConsumes(role, row->second.consumes)) return role.Hint("钻石不足");
   ++bag.times_1;
   GiveAwards(server, role, row->second.awards);
   role.Send(bag);

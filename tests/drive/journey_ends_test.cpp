@@ -94,6 +94,35 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) 
   Shot("ends_exp_reward");
 }
 
+// The experience dungeon's ten minutes: a run whose waves still stand when its time is up ends there, as after its last
+// wave, and its reward window offers what the waves beaten so far earned.
+TEST_F(JourneyEnds, TheExperienceDungeonEndsWhenItsTenMinutesRunOut) {
+  // A role that strikes for next to nothing and cannot fall, so that the first wave outlasts the run.
+  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+    role().Set(attack, 0);
+  }
+  role().Set(OBJ_ATTR::CREATURE_PHYSICAL_DEFENCE_MIN, 1000000);
+  role().Set(OBJ_ATTR::CREATURE_PHYSICAL_DEFENCE_MAX, 1000000);
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  Tap("tab_Experience");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Experience").IsOpen(); }, 2));
+  Wait(0.5);
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 5)) << "the run's panel";
+  const int dungeon = Scene::Instance().GetSceneId();
+  Wait(590);
+  EXPECT_EQ(Scene::Instance().GetSceneId(), dungeon) << "still within its time";
+  EXPECT_TRUE(Shows("1/15")) << "the first wave still stands";
+  EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != dungeon; }, 40)) << "the time ends the run";
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward waits";
+  Wait(2);
+  Shot("ends_exp_time_up");
+}
+
 // The seven-day login on the day of a first payment: either button pays all that the day owes, the 1/1 counts the
 // extra reward taken, a day not come yet says so, and the strip's arrows move it.
 TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {

@@ -10,6 +10,7 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/role/role_data.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
@@ -59,6 +60,28 @@ TEST_F(JourneyHour, TheCrossServerNamesItsSceneAndItsExitLeadsHome) {
   EXPECT_EQ(Scene(), 2);
   EXPECT_TRUE(Shows("龙城"));
   Shot("hour_cross_home");
+}
+
+// On the cross server the role fights with what it has at home: the head bar's 战力 reads the same over there.
+TEST_F(JourneyHour, OnTheCrossServerTheFightPowerIsTheRolesOwn) {
+  // The head bar's figure is drawn in digit pictures; it shows the role's power as the client holds it.
+  const auto shown_power = [] { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER); };
+  const int64_t at_home = shown_power();
+  ASSERT_GT(at_home, 0);
+  ViewDef("CrossBoss#Drop#GoldBoss").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#Drop#GoldBoss").IsOpen(); }, 3));
+  Wait(1);
+  ASSERT_TRUE(Restarts([this] { Tap("黄金圣地一层"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(2);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(shown_power(), at_home);
+  // The kill-devil tokens, right of 充值 and 狂暴, keep clear of the first charge's icon.
+  const NodePtr tokens = Find("tumo_num_left");
+  const NodePtr first_charge = Find("ChargeFirst");
+  ASSERT_TRUE(tokens && first_charge);
+  EXPECT_FALSE(tokens->getWorldBoundingBox().Intersects(first_charge->getWorldBoundingBox()));
+  Shot("hour_cross_power");
 }
 
 // A role halfway through its main chain, whose gift mail was emptied with 一键提取, goes over to the cross server:

@@ -60,6 +60,66 @@ TEST_F(JourneyMoney, TheCoinDungeonsSweepShowsInTheTopBarsCoins) {
   Shot("money_coin_sweep");
 }
 
+// The forge's 自动强化 spends stones and the coins that the top bar's 金币 shows; when those run out the walk stops on
+// the 金币 tip, whose 获取途径 leads to the coin dungeon.
+TEST_F(JourneyMoney, TheForgeSpendsTheTopBarsCoinsAndTheirTipLeadsToTheCoinDungeon) {
+  ASSERT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 10000);
+  Gm("@additem 4101 60");  // 强化石 of a few days' hunting
+  Tap("Equipment#StrengthMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain#Strength").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_EQ(Shown("coin_num"), "1.00万");
+  Tap("自动强化");
+  ASSERT_TRUE(RunUntil([this] { return Shows("获取途径"); }, 20)) << "the walk stops on a tip";
+  Wait(0.5);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 0) << "ten steps of 1,000";
+  EXPECT_EQ(Shown("coin_num"), "0");
+  EXPECT_EQ(Shown("lbl_item_name"), "金币") << "the tip names what ran out";
+  EXPECT_TRUE(Shows("每日副本"));
+  Shot("money_forge_coins");
+  Tap("前往");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Dungeon#Material").IsOpen(); }, 3)) << "the way to more coins";
+}
+
+// The currency that the top bar calls 钻石 keeps that name on the roads that spend or pay it: a speaker line without
+// the diamonds for it, and the online rewards' weekly amounts.
+TEST_F(JourneyMoney, TheSpeakerAndTheOnlineRewardsNameTheDiamondsAsTheTopBarDoes) {
+  Gm("@attr 93 5");  // fewer diamonds than a speaker line costs
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_horn");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_contentbg_0") != nullptr; }, 3)) << "the speaker's box";
+  Tap("edit_contentbg_0");
+  Type("收购强化石");
+  Tap("btn_send");
+  ASSERT_TRUE(RunUntil([this] { return Shows("钻石发送"); }, 3)) << "the price, asked";
+  EXPECT_FALSE(Shows("元宝"));
+  Tap("btn_OK");
+  EXPECT_TRUE(RunUntil([this] { return Shows("钻石不足"); }, 3)) << "the refusal names the diamonds";
+  EXPECT_FALSE(Shows("元宝不足"));
+  Shot("money_speaker_short");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  Tap("MainuiChildWelfare");  // 福利, and its 签到
+  Wait(0.5);
+  Tap("Welfare#DailyRignIn");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("tab_OnlineReward");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#OnlineReward").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("上周钻石："));
+  EXPECT_TRUE(Shows("本周钻石："));
+  Tap("tab_FindRes");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#FindRes").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("钻石全部找回"));
+  EXPECT_FALSE(Shows("元宝"));
+  Shot("money_findres_words");
+}
+
 // The shop after a recharge: 购买 that the diamonds cannot pay leads to the recharge page, a payment there, and back
 // in the shop the balance at its foot reads what 拥有 and the top bar read.
 TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {

@@ -51,7 +51,7 @@ TEST_F(MarkupTest, MarksShowTheirWords) {
       {"}a{}b{", "}ab{"},
       {"{color;ff0000}{point;a;1;2}{i;ff0000;剑;0:1}{monster;1}{btn;0;x}{checkbox;0;x}", ""},
       {"$GAMENAME${gamename}", "龙城传说龙城传说"},
-      {"{money;5;x}{money;6;3}{money;7;4}", "5绑定金币6元宝7"},
+      {"{money;5;x}{money;6;3}{money;7;4}", "5绑定金币6钻石7"},
       {"{prof;2}{prof;9}{camp;1}{camp;-1}{r;1;甲}", "法师朱雀甲"},
       {"{openLink;5}{viewLink;Role}", "unknown link type:5unknown link view"},
       {"{itemName;987654}{itemNum;0;3499;2}", "0"},

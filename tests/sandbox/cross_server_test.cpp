@@ -7,6 +7,7 @@
 #include "protocolcommon/protocol/protocol_250_cross_arena.h"
 #include "protocolcommon/protocol/protocol_255_login.h"
 #include "sandbox/accounts.h"
+#include "sandbox/role_attrs.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/raw_client.h"
 
@@ -71,6 +72,31 @@ TEST_F(CrossServerTest, JoiningGivesTheCrossServerWhichHoldsTheSameRoleAndLeavin
 
   over_there.Send(CSQuitCrossServerReq{});
   EXPECT_THAT(OfType<SCReturnOriginalServer>(Step(over_there)), testing::SizeIs(1));
+}
+
+// The role over there is the role at home: its attributes and its fight power are what they are at home, and stay so
+// when its attributes are counted again there.
+TEST_F(CrossServerTest, TheVisitorKeepsItsAttributesAndFightPower) {
+  RawClient at_home(home.Port());
+  Play(at_home, role.id);
+  const int64_t power = role.Get(OBJ_ATTR::ACTOR_BATTLE_POWER);
+  const int64_t attack = role.Get(OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX);
+  ASSERT_GT(power, 0);
+  RawClient over_there(cross.Port());
+  LogIn(over_there);
+  over_there.Send(CSLoginRoleReq{.role_id = role.id});
+  Step(over_there);
+  Role* const visitor = cross.FindRole(role.id);
+  ASSERT_TRUE(visitor);
+  EXPECT_EQ(visitor->Get(OBJ_ATTR::ACTOR_BATTLE_POWER), power);
+  EXPECT_EQ(visitor->Get(OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX), attack);
+  RefreshAttrs(cross, *visitor);
+  EXPECT_EQ(visitor->Get(OBJ_ATTR::ACTOR_BATTLE_POWER), power) << "counted again over there";
+  // A second visit changes nothing.
+  LogIn(over_there);
+  over_there.Send(CSLoginRoleReq{.role_id = role.id});
+  Step(over_there);
+  EXPECT_EQ(visitor->Get(OBJ_ATTR::ACTOR_BATTLE_POWER), power);
 }
 
 TEST_F(CrossServerTest, AnAccountWithNoRoleAtHomeHasNoneThere) {

@@ -177,7 +177,7 @@ TEST_F(GuildRulesTest, GoldDonationsGiveTheTablesGainsWithoutADailyCount) {
   const GuildConfigTable& cfg = server.Tables().Keep(GuildConfig);
   role.Set(OBJ_ATTR::ACTOR_GOLD, cfg.global.ybLimit * 20);
   Ask(CSDonateGuildBankroll{.opt_type = 2, .donate_num = 12});
-  EXPECT_THAT(Tips(Ask(CSDonateGuildBankroll{.opt_type = 2, .donate_num = 9})), ElementsAre("元宝不足"));
+  EXPECT_THAT(Tips(Ask(CSDonateGuildBankroll{.opt_type = 2, .donate_num = 9})), ElementsAre("钻石不足"));
   const auto info = OfType<SCGuildDetailedInfo>(Ask(CSGetGuildDetailedInfoReq{}));
   ASSERT_EQ(info.size(), 1u);
   EXPECT_EQ(info[0].info->today_donate_ybval, cfg.global.ybLimit * 12);
@@ -314,7 +314,7 @@ TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {
   Found();
   const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);
   role.Set(OBJ_ATTR::ACTOR_GOLD, 0);
-  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 5, .task_id = 2})), ElementsAre("元宝不足"));
+  EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 5, .task_id = 2})), ElementsAre("钻石不足"));
   EXPECT_THAT(Tips(Ask(CSGuildOfferReq{.offer_type = 4, .task_id = 2})), ElementsAre("任务未完成"));
   role.Set(OBJ_ATTR::ACTOR_GOLD, 1000);
   Ask(CSGuildOfferReq{.offer_type = 5, .task_id = 2});

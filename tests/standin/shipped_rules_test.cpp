@@ -11,6 +11,7 @@ namespace {
 struct Drawn {
   std::string style;
   std::string id;
+  std::string outfit;
 };
 
 Drawn DrawnFor(const standin::RuleBook& book, std::string_view path) {
@@ -20,11 +21,12 @@ Drawn DrawnFor(const standin::RuleBook& book, std::string_view path) {
     const auto found = scope->find(name);
     return found == scope->end() ? std::string() : found->second.Text();
   };
-  return {text("style"), text("id")};
+  return {text("style"), text("id"), text("outfit")};
 }
 
 // The team window's large portrait goes by sex alone; it is a portrait like the friend list's, of that sex, and not
-// an emoji of another age.
+// an emoji of another age. Since its name says no profession, it wears no profession's clothes either: a mage is not
+// shown as a warrior.
 TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   for (const int sex : {0, 1}) {
@@ -34,6 +36,7 @@ TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
     EXPECT_EQ(team.style, "portrait");
     EXPECT_EQ(friends.style, "portrait");
     EXPECT_EQ(team.id, std::to_string(10 + sex)) << "a portrait of that sex";
+    EXPECT_EQ(team.outfit, "3") << "in townsfolk's clothes";
   }
 }
 

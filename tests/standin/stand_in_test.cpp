@@ -189,6 +189,25 @@ TEST(StandInContentTest, EveryFigureHasEveryAction) {
   }
 }
 
+// The monster table's 野猪 (model 4) and 灰狼 (model 1) share a four-legged build; the boar is told from the wolf at a
+// glance by its brown coat, whatever colour its number would give a wolf.
+TEST(StandInContentTest, ABoarIsBrownAndAWolfIsNot) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const auto coat = [&](const char* figure) {
+    const Bitmap bitmap = stand_in.makeAnimation("", fmt::format("{}_stand_3", figure)).value().bitmap;
+    double red = 0, blue = 0;
+    for (const Color4B pixel : bitmap.pixels()) {
+      if (pixel.a == 0) continue;
+      red += pixel.r;
+      blue += pixel.b;
+    }
+    return red / std::max(blue, 1.0);
+  };
+  for (const char* boar : {"monster_4", "monster_11", "monster_102"}) EXPECT_GT(coat(boar), 1.3) << boar;
+  EXPECT_LT(coat("monster_1"), 1.3) << "the grey wolf";
+}
+
 // A title is known by its word: no two titles of the list draw the same.
 TEST(StandInContentTest, EveryTitleDrawsAWordOfItsOwn) {
   const TestHost host;

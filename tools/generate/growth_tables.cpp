@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "config/award.h"
 #include "config/equip_growth_cfg.h"
 #include "config/forge_cfg.h"
 #include "config/gem_appraisal_cfg.h"
@@ -52,12 +53,16 @@ Value AttrTable(int slot, int levels, int weight) {
 
 Value Cost(int type, int id, int count) { return Value::Object({{"type", type}, {"id", id}, {"count", count}}); }
 
+// The forge's pages listen to the role's coin (金币), which the window's money strip shows, so that is what their
+// steps spend beside the stone; bound coin would run out where no screen of the forge shows it.
+constexpr int kCoin = static_cast<int>(tagAwardType::qatMoney);
+
 // The stone rises by one every five levels, the coins by a thousand a level; the last five rows wait for open day 3.
 Value StrongConsume() {
   Value rows = Value::Array();
   for (int level = 1; level <= kStrengthenLevels; ++level) {
     Value row = Value::Object(
-        {{"consumes", Value::Array({Cost(0, kStrengthenStoneId, 1 + (level - 1) / 5), Cost(5, 0, 1000 * level)})}});
+        {{"consumes", Value::Array({Cost(0, kStrengthenStoneId, 1 + (level - 1) / 5), Cost(kCoin, 0, 1000 * level)})}});
     if (level > kStrengthenLevels - 5) row.Set("opensvrday", 3);
     rows.Push(std::move(row));
   }
@@ -81,7 +86,7 @@ Value RefineConsume() {
   Value rows = Value::Array();
   for (int level = 1; level <= kRefineLevels; ++level) {
     Value row = Value::Object(
-        {{"consumes", Value::Array({Cost(0, kRefineStoneId, 1 + (level - 1) / 5), Cost(5, 0, 2000 * level)})},
+        {{"consumes", Value::Array({Cost(0, kRefineStoneId, 1 + (level - 1) / 5), Cost(kCoin, 0, 2000 * level)})},
          {"uplvmaxexp", 100}});
     if (level > kRefineExpLevels + 1) {
       Value keep = Cost(0, kRefineKeepStoneId, 1);

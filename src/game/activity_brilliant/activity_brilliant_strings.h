@@ -44,7 +44,7 @@ inline constexpr const char* LivenessTaskTitles[] = {
 inline constexpr char BrandRecordRichFormat[] = "{color;%s;%s} 翻开了 ";
 
 // The charge rebate's bands: a single charge between two amounts, or of at least one, and the share paid back.
-inline constexpr const char* SingleChargeRange[] = {"单笔充值%s~%s元宝", "单笔充值%s元宝及以上"};
+inline constexpr const char* SingleChargeRange[] = {"单笔充值%s~%s钻石", "单笔充值%s钻石及以上"};
 inline constexpr char ChargeFanliRate[] = "返利%s";
 
 // The GM shop: the day's limit of a tab (goods left, money to charge), the purchase limit of goods and its button.
@@ -76,7 +76,7 @@ inline constexpr char SlotTimes[] = "次数";
 inline constexpr char Text11[] = " 抽中了 ";
 
 // The cross-server honour ranking: the amount before a number, a tier's and a place's captions.
-inline constexpr char GoldConsume[] = "消费元宝：";
+inline constexpr char GoldConsume[] = "消费钻石：";
 inline constexpr char LevelNumFormat[] = "第%d档";
 inline constexpr char RankNumFormat[] = "第%d名";
 

@@ -29,10 +29,10 @@ inline constexpr char HFBH[] = "恢复保护";
 inline constexpr char PasswordMismatch[] = "两次输入的密码不一致";
 inline constexpr char PasswordDigits[] = "密码只能由数字组成，最多9位";
 inline constexpr char Exchange[] = "兑换";
-inline constexpr char OwnBindGold[] = "拥有绑定元宝:{color;1eff00;%s}";
+inline constexpr char OwnBindGold[] = "拥有绑定钻石:{color;1eff00;%s}";
 // A kind of the recycle settings whose rows all wait for a rebirth circle.
 inline constexpr char RecycleFromCircle[] = "%d转后开启";
-inline constexpr char DoubleRecycle[] = "双倍回收需消耗{color;ffff00;%s}绑定元宝";
+inline constexpr char DoubleRecycle[] = "双倍回收需消耗{color;ffff00;%s}绑定钻石";
 inline constexpr char SynthesisCost[] = "消耗:%s{color;%s;%d}/%d";
 inline constexpr char NoDecompose[] = "没有可分解的装备";
 inline constexpr char DecomposeGain[] = "分解可获得%s:%d";

@@ -11,7 +11,7 @@ inline constexpr char RemindNum[] = "今日剩余次数：{color;%s;%s}/%s";
 inline constexpr char NotNumTips[] = "今日祈福次数已用完，提升VIP等级可获得更多祈福次数，是否前往查看？";
 inline constexpr char BlessDetail[] =
     "{color;e8bf62;祈福说明}\n"
-    "1.消耗元宝进行祈福，可获得绑定金币或祈福奖励。\n"
+    "1.消耗钻石进行祈福，可获得绑定金币或祈福奖励。\n"
     "2.每日祈福次数由VIP等级决定，次数每日零点重置。\n"
     "3.祈福到达暴击次数时，获得的奖励翻倍。";
 // By fortune level, 1 to 4; 0 before any fortune.

@@ -40,10 +40,10 @@ inline constexpr const char* TabGroup[] = {"综合", "附近", "世界", "行会
 // The add panel's tabs: bag items, worn items, faces, the role's place.
 inline constexpr const char* AddTabs[] = {"背包", "身上", "表情", "坐标"};
 // The speaker pop-up.
-inline constexpr char TransmitSmall[] = "{color;e6dfb9;小喇叭：本服玩家可见，消耗小喇叭或}{color;ffd700;%d元宝}";
-inline constexpr char TransmitBig[] = "{color;e6dfb9;大喇叭：所有服务器可见，消耗大喇叭或}{color;ffd700;%d元宝}";
-inline constexpr char SendByGold[] = "背包中没有小喇叭，是否花费%d元宝发送？";
-inline constexpr char SendSrossByGold[] = "背包中没有大喇叭，是否花费%d元宝发送？";
+inline constexpr char TransmitSmall[] = "{color;e6dfb9;小喇叭：本服玩家可见，消耗小喇叭或}{color;ffd700;%d钻石}";
+inline constexpr char TransmitBig[] = "{color;e6dfb9;大喇叭：所有服务器可见，消耗大喇叭或}{color;ffd700;%d钻石}";
+inline constexpr char SendByGold[] = "背包中没有小喇叭，是否花费%d钻石发送？";
+inline constexpr char SendSrossByGold[] = "背包中没有大喇叭，是否花费%d钻石发送？";
 // A voice line where no bubble can play it.
 inline constexpr char VoiceLine[] = "[语音消息]";
 inline constexpr char Back[] = "返回";

@@ -113,8 +113,8 @@ inline constexpr char CannotAtkBoss[] = "击杀次数已用完，无法对BOSS�
 // Currencies.
 inline constexpr char BindCoin[] = "绑定金币";
 inline constexpr char Coin[] = "金币";
-inline constexpr char BindGold[] = "绑定元宝";
-inline constexpr char Gold[] = "元宝";
+inline constexpr char BindGold[] = "绑定钻石";
+inline constexpr char Gold[] = "钻石";
 inline constexpr char Diamond[] = "钻石";
 inline constexpr char RedDiamond[] = "红钻";
 inline constexpr char Ticket[] = "礼券";

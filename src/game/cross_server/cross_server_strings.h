@@ -10,7 +10,7 @@ inline constexpr char SetCrossServerInfo[] = "--->>>SET CROSS_SERVER_INFO:";
 inline constexpr char ExitFubenAlert[] = "确定要离开跨服，返回本服吗？";
 
 // The six-world battle.
-inline constexpr char BuyTumoAlert[] = "是否花费%d元宝购买%d点屠魔值？";
+inline constexpr char BuyTumoAlert[] = "是否花费%d钻石购买%d点屠魔值？";
 inline constexpr char BuyTumoNoTimes[] = "今日购买屠魔值的次数已用完";
 inline constexpr char BuyTulong[] = "购买屠魔值";
 inline constexpr char EntranceName[] = "{color;%s;%s}\n{color;%s;%s转}";
@@ -24,14 +24,14 @@ inline constexpr char CircleNotRight[] = "你的转生等级不能进入这个�
 inline constexpr char NotOnCrossServerCanTurn[] = "跨服中请到战场的翻牌页翻牌";
 inline constexpr char KillBossCanTurn[] = "击杀跨服BOSS后才可翻牌";
 inline constexpr char OnCrossServerCanTurn[] = "进入跨服后才可翻牌";
-inline constexpr char TurnBrandNeedGold[] = "{color;%s;翻牌需要%s元宝}";
+inline constexpr char TurnBrandNeedGold[] = "{color;%s;翻牌需要%s钻石}";
 inline constexpr char FlopConfirm[] = "本次翻牌需要消耗%s元宝，是否确定";
 inline constexpr char ConsumeShow[] = "{image;%s}{color;ffff00;%s}";
 inline constexpr char NoFlipYet[] = "您还没翻牌呢, 请先进行翻牌";
 inline constexpr char ResetFlopConsume[] = "翻牌消耗：";
 inline constexpr char FlopNum[] = "可翻牌次数：%s";
 inline constexpr char CrossBossFlopTips[] =
-    "1.击杀跨服BOSS可获得翻牌机会\n2.每局第一次翻牌免费，之后每次翻牌消耗的元宝逐次增加\n3.结束本局后可重新发牌";
+    "1.击杀跨服BOSS可获得翻牌机会\n2.每局第一次翻牌免费，之后每次翻牌消耗的钻石逐次增加\n3.结束本局后可重新发牌";
 inline constexpr char CrossBossFlopTipsName[] = "翻牌说明";
 inline constexpr char FreeFlip[] = "免费翻牌";
 inline constexpr char PaidFlip[] = "花费{color;1eff00;%s元宝}翻牌";

@@ -24,7 +24,7 @@ inline constexpr char LianyuGetReward[] = "领取奖励";
 inline constexpr char BuyNumsShow[] = "购买次数";
 inline constexpr char NoTimeTips[] = "今日挑战次数已用完";
 inline constexpr char LianyuNoBuys[] = "今日购买次数已用完";
-inline constexpr char LianyuBuyTips[] = "是否花费%d元宝购买一次挑战次数？";
+inline constexpr char LianyuBuyTips[] = "是否花费%d钻石购买一次挑战次数？";
 inline constexpr char LianyuSweepOk[] = "扫 荡";
 inline constexpr char LianyuSweepText[] = "扫荡将消耗{color;%s;%s}×%d，直接获得全部波次的奖励";
 inline constexpr char LianyuSweepHeld[] = "拥有{color;%s;%s}：{color;%s;%s}";
@@ -35,7 +35,7 @@ inline constexpr char LianyuMonsters[] = "%d只";
 inline constexpr char LianyuShowDesc[] = "本次挑战通过{color;1eff00;%d}波";
 inline constexpr char LianyuTimes[] = "X%s";
 inline constexpr char LianyuConsume[] = "消耗：{image;%s;%s;%s;%s;%s}{color;%s;%d}";
-inline constexpr char LianyuNoGold[] = "元宝不足，是否前往充值？";
+inline constexpr char LianyuNoGold[] = "钻石不足，是否前往充值？";
 
 // The experience dungeon.
 inline constexpr std::array JyDesc{
@@ -53,7 +53,7 @@ inline constexpr char JyBuy[] = "购买次数";
 inline constexpr char JyVipLink[] = "VIP特权";
 inline constexpr char JySelectTip[] = "该难度尚未开启";
 inline constexpr char JySweepTips[] = "是否扫荡难度%d？";
-inline constexpr char JyBuyTimeTxt[] = "是否花费%d元宝购买一次挑战次数？";
+inline constexpr char JyBuyTimeTxt[] = "是否花费%d钻石购买一次挑战次数？";
 inline constexpr char JyConsume[] = "消耗：{image;%s;20,20;0.5}{color;%s;%d/%d}";
 inline constexpr char JyOnExitFuben[] = "确定要离开经验副本吗？奖励可在离开后领取。";
 inline constexpr char JyShowDesc[] = "本次挑战通过{color;1eff00;%d/%d}波";

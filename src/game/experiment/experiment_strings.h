@@ -20,7 +20,7 @@ inline constexpr char DigTitle[] = "挖矿说明";
 inline constexpr char QualityTip[] = "当前不是最高品质的矿工，是否确定雇佣？";
 inline constexpr char FindDigTip4[] = "剩余挖矿次数：";
 inline constexpr char DigAccountContent[] =
-    "1.雇佣矿工后开始挖矿，30分钟后可领取奖励\n2.刷新可提升矿工品质，最高为矿工大师\n3.领取时可花费元宝获得多倍奖励";
+    "1.雇佣矿工后开始挖矿，30分钟后可领取奖励\n2.刷新可提升矿工品质，最高为矿工大师\n3.领取时可花费钻石获得多倍奖励";
 inline constexpr char DigAccountTitle[] = "雇佣说明";
 inline constexpr char CostText[] = "{wordcolor;%s;%d}/ %d";
 

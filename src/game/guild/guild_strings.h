@@ -58,7 +58,7 @@ inline constexpr char Day[] = "天";
 inline constexpr char Hour[] = "小时";
 inline constexpr char MinOffLineTime[] = "刚刚离线";
 inline constexpr char OnPassDayTimeForbid[] = "跨天期间不能召唤，请稍后再试";
-inline constexpr char CallMemberAlert[] = "召唤{color;1eff00;%s}到你身边需要消耗{color;ffd700;%s}元宝，是否召唤？";
+inline constexpr char CallMemberAlert[] = "召唤{color;1eff00;%s}到你身边需要消耗{color;ffd700;%s}钻石，是否召唤？";
 
 // The applications and invitations.
 inline constexpr char SearchHint[] = "请输入玩家名字";
@@ -81,7 +81,7 @@ inline constexpr char Text_1[] = "累计充值不足，无法创建行会";
 inline constexpr char StorageItemGone[] = "该物品已不在行会仓库中";
 
 // Building and donation: the tabs, the benefits' two lines (before and after the figure), the own figures.
-inline constexpr std::array DonateTabGroup{"金币捐献", "元宝捐献"};
+inline constexpr std::array DonateTabGroup{"金币捐献", "钻石捐献"};
 inline constexpr std::array MaxMemberStr{"行会人数上限：", "人"};
 inline constexpr std::array MaxDepotBagCountStr{"行会仓库容量：", "格"};
 inline constexpr char ContributionStr[] = "我的贡献：";
@@ -96,12 +96,12 @@ inline constexpr char DonateAlert[] = "本次捐献消耗{color;1eff00;%s}，是
 inline constexpr char EventsTime[] = "%s-%s-%s %s:%s";
 
 // The red envelope: name and gold.
-inline constexpr char SentHbRecord[] = "{color;ffd700;%s}发出了{color;1eff00;%s}元宝的红包";
-inline constexpr char RecHbRecord[] = "{color;ffd700;%s}抢到了{color;1eff00;%s}元宝";
+inline constexpr char SentHbRecord[] = "{color;ffd700;%s}发出了{color;1eff00;%s}钻石的红包";
+inline constexpr char RecHbRecord[] = "{color;ffd700;%s}抢到了{color;1eff00;%s}钻石";
 inline constexpr char EnvelopeTipsTitle[] = "红包说明";
 inline constexpr char EnvelopeTipsContent[] =
-    "1.行会成员可以发出元宝红包，红包按份数随机分给抢到的成员。\n2."
-    "每个红包在限定时间内有效，过期后未抢完的元宝退还给发送者。"
+    "1.行会成员可以发出钻石红包，红包按份数随机分给抢到的成员。\n2."
+    "每个红包在限定时间内有效，过期后未抢完的钻石退还给发送者。"
     "\n3.每人每个红包只能抢一次。";
 
 // The guild boss.
@@ -121,7 +121,7 @@ inline constexpr char TaskClaimed[] = "已领取";
 inline constexpr char TaskDone[] = "已完成";
 inline constexpr char TaskNotDone[] = "未完成";
 inline constexpr char ScorePoints[] = "%s积分";
-inline constexpr char QuickCompelteTask[] = "是否花费{color;ffd700;%s}元宝立即完成该任务？";
+inline constexpr char QuickCompelteTask[] = "是否花费{color;ffd700;%s}钻石立即完成该任务？";
 inline constexpr std::array GuildActTimeContents{
     "{color;ffd700;开启时间：}每周六 "
     "20:00-21:00\n{color;ffd700;活动说明：}行会之间争夺皇城的归属，占领皇宫的行会成为城主行会。",

@@ -35,6 +35,6 @@ inline constexpr char DayWelfareGain[] = "获得{wordcolor;ffff00;%s}%s，赠送
 inline constexpr char PricePattern[] = "%s：%s%s";
 inline constexpr char DayLeft[] = "今日剩余时间：";
 inline constexpr char DayEnded[] = "已结束";
-inline constexpr char NeedMoney[] = "还需充值{color;ffff00;%s}元宝";
+inline constexpr char NeedMoney[] = "还需充值{color;ffff00;%s}钻石";
 
 }  // namespace tavo::Language::Investment

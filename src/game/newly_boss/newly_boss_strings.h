@@ -40,7 +40,7 @@ inline constexpr char GoldBossContent[] =
     "{color;e8bf62;黄金BOSS}\n1.黄金BOSS分布在多个地图，点击刷新点前往。\n2.每日可获得归属奖励与参与奖励的次数有限，"
     "开通特权月卡可增加次数。";
 inline constexpr char MoyuBossContent[] =
-    "{color;e8bf62;魔域BOSS}\n1.魔域BOSS爆率超高，每日击杀次数有限。\n2.次数用完后可花费元宝购买。";
+    "{color;e8bf62;魔域BOSS}\n1.魔域BOSS爆率超高，每日击杀次数有限。\n2.次数用完后可花费钻石购买。";
 inline constexpr char WorldBossContent[] =
     "{color;e8bf62;世界BOSS}\n1.世界BOSS按转生分档，每档一只。\n2."
     "按对BOSS造成的伤害排名发放奖励，最后一击者另得击杀奖励。";

@@ -26,7 +26,7 @@ inline constexpr char desc[] = "消耗%s{wordcolor;%s;x%d}";
 inline constexpr char HadItem[] = "拥有%s:{wordcolor;%s;%d}";
 inline constexpr char BuyLink[] = "购买次数";
 
-inline constexpr char BuyTimeTxt[] = "是否花费%d元宝购买一次天书任务次数？";
+inline constexpr char BuyTimeTxt[] = "是否花费%d钻石购买一次天书任务次数？";
 
 inline constexpr char AutoEnter[] = "%d秒后自动进入";
 inline constexpr char KelvorGuild[] = "瓦德尔";

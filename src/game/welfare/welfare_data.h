@@ -122,8 +122,9 @@ class WelfareData : public BaseData, public Singleton<WelfareData> {
   WelfareData();
   ~WelfareData();
 
-  // The game notice, which login fetches.
-  inline static std::string AfficheContent;
+  // The game notice, which login fetches. It lasts for one run of the client: a restart starts empty and fetches it
+  // again.
+  std::string AfficheContent;
 
   // --- The sign-in
   const SignInState& GetSignInData() const { return sign_in_data_; }

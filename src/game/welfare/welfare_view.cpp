@@ -121,7 +121,7 @@ void UpdateAffichePage::LoadCallBack() {
   const Size view = scroll->getContentSize();
   auto rich = XUI::CreateRichText({}, {kAfficheWidth, 0});
   rich->setName("rich_affiche");
-  const std::string& text = WelfareData::AfficheContent;
+  const std::string& text = WelfareData::Instance().AfficheContent;
   HtmlTextUtil::SetString(rich, text.empty() ? Language::Welfare::NoAffiche : text);
   rich->refreshView();
   const float height = std::max(rich->getContentSize().height + 20, view.height);

@@ -7,7 +7,7 @@ namespace tavo::Language::ZsVip {
 
 inline constexpr char Text_1[] = "贵族等级";
 // The price of a VIP grade's day gift.
-inline constexpr char VipTip1[] = "是否花费%s元宝购买该VIP礼包？";
+inline constexpr char VipTip1[] = "是否花费%s钻石购买该VIP礼包？";
 inline constexpr char Bought[] = "已购买";
 inline constexpr char Buy[] = "购 买";
 inline constexpr char NoLevel[] = "未入贵族";
@@ -18,7 +18,7 @@ inline constexpr char InvestName[] = "贵族投资%d";
 inline constexpr char Tip3[] = "是否花费{color;%s;%s}%s购买该贵族礼包？";
 inline constexpr char IntoMap[] = "进入贵族地图";
 // A price and a tier's name.
-inline constexpr char IntoMapTip[] = "进入贵族地图需要花费%s元宝，当前可进入%s地图，是否进入？";
+inline constexpr char IntoMapTip[] = "进入贵族地图需要花费%s钻石，当前可进入%s地图，是否进入？";
 inline constexpr char IntoMapTip2[] = "成为贵族后才能进入贵族地图";
 inline constexpr char Tip4[] = "提升至%s可进入下一张贵族地图";
 inline constexpr char GetPoints[] = "获取积分";
@@ -31,7 +31,7 @@ inline constexpr char Text_4[] = "累计登录%s天即可领取全部王者之�
 inline constexpr std::array<const char*, 5> Title = {"每日礼包", "每日兑换", "王者商城", "等级奖励", "永久王者之路"};
 inline constexpr std::array<const char*, 5> Content = {
     "开启王者之路后每天可领取免费礼包\n购买永久王者之路后还可领取豪华礼包",
-    "每天可用元宝兑换丰厚奖励\n王者之路等级越高兑换越划算",
+    "每天可用钻石兑换丰厚奖励\n王者之路等级越高兑换越划算",
     "随王者之路等级解锁的超值商品\n每一级都有新货上架",
     "每提升一级王者之路都可领取等级奖励\n消耗道具可兑换王者经验",
     "一次购买永久生效\n解锁豪华每日礼包与全部等级奖励",

@@ -88,9 +88,9 @@ TEST(ContestPageRules, StatesRangesAndRatesAreWorkedOutAsTheRowsShowThem) {
   EXPECT_EQ(ActContestPage::RankText(4), "4");
 
   // Brackets from 1, 100 and 500: below 100, 100 to 499, 500 and above; 250 hundredths of a percent are 2.5%.
-  EXPECT_EQ(ConsumeRateRender::RangeText({.min = 1, .max = 100}), "消费100元宝以下");
-  EXPECT_EQ(ConsumeRateRender::RangeText({.min = 100, .max = 500}), "消费100~499元宝");
-  EXPECT_EQ(ConsumeRateRender::RangeText({.min = 500, .max = 1}), "消费500元宝及以上");
+  EXPECT_EQ(ConsumeRateRender::RangeText({.min = 1, .max = 100}), "消费100钻石以下");
+  EXPECT_EQ(ConsumeRateRender::RangeText({.min = 100, .max = 500}), "消费100~499钻石");
+  EXPECT_EQ(ConsumeRateRender::RangeText({.min = 500, .max = 1}), "消费500钻石及以上");
   EXPECT_EQ(ConsumeRateRender::RateText({.rate = 250}), "2.5%");
   EXPECT_EQ(ConsumeRateRender::RateText({.rate = 1000}), "10%");
 
@@ -427,8 +427,8 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
 
   OpenPage("ActivityBrilliant1#Act94");
   ASSERT_EQ(Window(1).ShownAct(), 94);
-  EXPECT_THAT(Texts(), Has("消费100元宝以下"));
-  EXPECT_THAT(Texts(), Has("消费100~499元宝"));
+  EXPECT_THAT(Texts(), Has("消费100钻石以下"));
+  EXPECT_THAT(Texts(), Has("消费100~499钻石"));
   EXPECT_THAT(Texts(), Has("2.5%"));
   EXPECT_THAT(Texts(), Has("321"));
   Shot("act_94_consume_returns");

@@ -281,7 +281,7 @@ TEST_F(ShopPages, TheGradePurchaseShowsAPacksNextGradeAndAPackTheDataLeavesOutAt
   Act_68_View& page = Show<Act_68_View>(1, 68);
   EXPECT_TRUE(ShownIn(page, "img_stmap")) << "both grades of pack 1 are bought";
   EXPECT_FALSE(ButtonOn(page, "btn_buy"));
-  EXPECT_THAT(Texts(), Has("200绑定元宝")) << "the last grade";
+  EXPECT_THAT(Texts(), Has("200绑定钻石")) << "the last grade";
 
   EXPECT_EQ(Act_68_View::NextGrade(2), 1);
   Tap("tab_2");

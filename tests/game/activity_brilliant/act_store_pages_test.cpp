@@ -56,7 +56,7 @@ TEST(StorePageFormulas, PricesDiscountsLimitsAndPictures) {
                                          {.money = 40, .money_type = 1},
                                          {.money = 30, .money_type = 3, .sign = 1},
                                          {.money = 20, .money_type = 3}};
-  EXPECT_EQ(TreasureCabinetView::BuyAllPrice(cabinet), "120元宝,40金币");
+  EXPECT_EQ(TreasureCabinetView::BuyAllPrice(cabinet), "120钻石,40金币");
   EXPECT_EQ(TreasureCabinetView::BuyAllPrice({{.money = 5, .money_type = 3, .sign = 1}}), "");
 
   // The rush purchase's discount is capped at 10, and a discount of 0 divides nothing.
@@ -161,7 +161,7 @@ TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewards
   // A sold slot takes no tap; an unsold one asks with its price and sends its slot number.
   net.Take<CSSendActivityBrillantReq>();
   page.SelectSlot(0);
-  EXPECT_THAT(Texts(), testing::Not(Has("是否花费100元宝"))) << "slot 1 is sold";
+  EXPECT_THAT(Texts(), testing::Not(Has("是否花费100钻石"))) << "slot 1 is sold";
   page.SelectSlot(1);
   EXPECT_THAT(Texts(), Has("是否花费40金币购买"));
   Tap("btn_OK");
@@ -172,7 +172,7 @@ TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewards
 
   // Buy all totals every unsold goods, those past the grid too.
   Tap("btn_63_all_buy");
-  EXPECT_THAT(Texts(), Has("是否花费280元宝,80金币购买藏宝阁内全部宝物"));
+  EXPECT_THAT(Texts(), Has("是否花费280钻石,80金币购买藏宝阁内全部宝物"));
   Tap("btn_OK");
   buys = ActRequests(net, 97, 4);
   ASSERT_EQ(buys.size(), 1u);

@@ -582,15 +582,15 @@ TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMul
   page.OnClickCZZPHandler();
   Wait(0.3);
   EXPECT_FALSE(page.Wheel().IsSpinning()) << "no grade unlocked: nothing happens";
-  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：1000元宝");
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：1000钻石");
   Gm("@charge 400");
   Wait(0.5);
-  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：600元宝");
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：600钻石");
   Gm("@charge 600");
   Gm("@addmoney 3 1000");
   Wait(0.5);
   EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "100");
-  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：0元宝") << "grade 1 is unlocked: nothing is missing";
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：0钻石") << "grade 1 is unlocked: nothing is missing";
   page.OnClickCZZPHandler();
   Wait(5);
   EXPECT_EQ(Draws(net, 38), std::vector<int>{0});
@@ -598,7 +598,7 @@ TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMul
   const int won = sandbox::WheelLastSlot(role(), 38);
   EXPECT_NEAR(page.Wheel().Rotation(), ActGoldTurntableView::SlotAngle(won), 0.01);
   EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "500") << "grade 2";
-  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：4000元宝") << "grade 2 needs 5000";
+  EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：4000钻石") << "grade 2 needs 5000";
   ASSERT_EQ(page.Records().GetRecords().size(), 1u);
   page.OnClickCZZPHandler();
   Wait(0.3);

@@ -77,10 +77,10 @@ TEST(ActWindowTexts, RebateBandsShowTheirRangeAndTheirShareInItsShortestForm) {
     const char* range;
     const char* rate;
   };
-  for (const Case& c : {Case{{100, 999, 500}, "单笔充值100~999元宝", "返利5%"},
-                        Case{{5000, 19999, 1250}, "单笔充值5000~19999元宝", "返利12.5%"},
-                        Case{{20000, std::nullopt, 1500}, "单笔充值20000元宝及以上", "返利15%"},
-                        Case{{1, 9, 50}, "单笔充值1~9元宝", "返利0.5%"}}) {
+  for (const Case& c : {Case{{100, 999, 500}, "单笔充值100~999钻石", "返利5%"},
+                        Case{{5000, 19999, 1250}, "单笔充值5000~19999钻石", "返利12.5%"},
+                        Case{{20000, std::nullopt, 1500}, "单笔充值20000钻石及以上", "返利15%"},
+                        Case{{1, 9, 50}, "单笔充值1~9钻石", "返利0.5%"}}) {
     EXPECT_EQ(ActChargeFanliView::RangeText(c.band), c.range);
     EXPECT_EQ(ActChargeFanliView::RateText(c.band), c.rate);
   }
@@ -197,8 +197,8 @@ TEST_F(ActWindows, TheChargeRebatePaysItsBandsShareOfEachSingleChargeAndTheWindo
   EXPECT_EQ(ActChargeQueries::GetChargeFanli(), 105);
   ViewDef("ActChargeFanli").Open();
   Wait(1.5);
-  EXPECT_THAT(Texts(), Has("105元宝"));
-  EXPECT_THAT(Texts(), Has("单笔充值20000元宝及以上"));
+  EXPECT_THAT(Texts(), Has("105钻石"));
+  EXPECT_THAT(Texts(), Has("单笔充值20000钻石及以上"));
   EXPECT_THAT(Texts(), Has("剩余时间："));
   Shot("activity_charge_fanli");
 }
@@ -445,8 +445,8 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   auto& window = ViewOf<CrossServerOperateActView>("CrossServerOperateAct");
   EXPECT_EQ(window.TabCount(), 3);
   EXPECT_EQ(window.ShownAct(), 200);
-  EXPECT_THAT(Texts(), Has("消费元宝：5000"));
-  EXPECT_THAT(Texts(), Has("100元宝"));
+  EXPECT_THAT(Texts(), Has("消费钻石：5000"));
+  EXPECT_THAT(Texts(), Has("100钻石"));
   Shot("activity_cross_server_honour");
   {
     TestNet net;
@@ -458,7 +458,7 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   ASSERT_TRUE(RunUntil([&] { return honour->GetCurPersonLevel() == 2; }, 5));
   Wait(0.5);
   EXPECT_EQ(honour->GetRemindNum(), 1) << "1000 spent reaches the second tier too";
-  EXPECT_THAT(Texts(), Has("1000元宝"));
+  EXPECT_THAT(Texts(), Has("1000钻石"));
   Tap("layout_btn_see_rank");
   auto* page = dynamic_cast<CSHonorActView*>(window.PageOf(200));
   ASSERT_TRUE(page);

@@ -105,7 +105,7 @@ TEST_F(Refine, AnEmptyOneKeyAnswerChangesNothingAndTheSuitStartsAtItsFirstRow) {
 TEST_F(Refine, UpToLevelFifteenTheBarFillsThenTheKeepLevelOptionShows) {
   WearSword();
   SetLevel("all", 0);
-  Gm("@attr 90 100000000");
+  Gm("@attr 91 100000000");
   Give(kRefineStoneId, 20);
   OpenPage();
   EXPECT_TRUE(Find("prog9_1"));
@@ -130,7 +130,7 @@ TEST_F(Refine, UpToLevelFifteenTheBarFillsThenTheKeepLevelOptionShows) {
 TEST_F(Refine, AKeptAttemptPaidInGoldNeverLosesTheLevel) {
   WearSword();
   SetLevel("0", 20);
-  Gm("@attr 90 100000000");
+  Gm("@attr 91 100000000");
   Give(kRefineStoneId, 25);
   Gm("@attr 93 0");
   Wait(0.3);

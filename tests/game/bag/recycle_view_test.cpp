@@ -173,7 +173,7 @@ TEST_F(RecycleWindow, TheDetailDialogRecyclesTheMarkedPiecesPlainlyOrDoubled) {
   // Nothing marked: the dialog shows nothing and sends nothing.
   ViewDef("RecycleDetail").Open();
   Wait(0.5);
-  EXPECT_FALSE(Shows("双倍回收需消耗0绑定元宝")) << "without a detail nothing is written";
+  EXPECT_FALSE(Shows("双倍回收需消耗0绑定钻石")) << "without a detail nothing is written";
   TestNet net;
   Tap("btn_free");
   Wait(0.3);
@@ -194,8 +194,8 @@ TEST_F(RecycleWindow, TheDetailDialogRecyclesTheMarkedPiecesPlainlyOrDoubled) {
   EXPECT_EQ(detail->doublepay_bindgold, 4);
   ViewDef("RecycleDetail").Open();
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has("拥有绑定元宝:1000"));
-  EXPECT_THAT(Texts(), Has("双倍回收需消耗4绑定元宝"));
+  EXPECT_THAT(Texts(), Has("拥有绑定钻石:1000"));
+  EXPECT_THAT(Texts(), Has("双倍回收需消耗4绑定钻石"));
   Shot("recycle_detail");
 
   Tap("btn_double");

@@ -311,7 +311,7 @@ TEST_F(ChatInput, ASpeakerLineUsesItsItemOrAsksForGold) {
   Tap("btn_send");
   Wait(0.5);
   EXPECT_TRUE(net.Take<CSSpeakerReq>().empty());
-  EXPECT_THAT(Texts(), Has("是否花费30元宝发送"));
+  EXPECT_THAT(Texts(), Has("是否花费30钻石发送"));
   EXPECT_TRUE(Find("edit_contentbg_0")) << "the pop-up waits for the answer";
   Gm("@charge 100");
   const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);

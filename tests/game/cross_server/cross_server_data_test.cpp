@@ -153,10 +153,10 @@ TEST_F(CrossData, TheBrandPagesPriceIsRedWhenTheGoldHeldIsShort) {
   Deliver(Report({{1, 2, 1}}));
   Gm("@attr 93 30");
   Wait(0.5);
-  EXPECT_EQ(FlopCardRender::BackText(true), "{color;ffff00;翻牌需要20元宝}");
+  EXPECT_EQ(FlopCardRender::BackText(true), "{color;ffff00;翻牌需要20钻石}");
   Gm("@attr 93 10");
   Wait(0.5);
-  EXPECT_EQ(FlopCardRender::BackText(true), "{color;ff2828;翻牌需要20元宝}");
+  EXPECT_EQ(FlopCardRender::BackText(true), "{color;ff2828;翻牌需要20钻石}");
   EXPECT_EQ(FlopCardRender::BackText(false), "翻牌消耗：20");
 }
 

@@ -205,7 +205,7 @@ TEST_F(CrossViews, TheDevilValueAndItsPurchaseFollowTheServer) {
   EXPECT_TRUE(Shows(CS::BuyTumoNoTimes));
   Deliver(SCNeedValSceneInfo{.val = 1, .can_buy_times = 2, .consume = 50, .get_val = 100});
   Tap("btn_buy_tumo");
-  EXPECT_TRUE(Shows("是否花费50元宝购买100点屠魔值？"));
+  EXPECT_TRUE(Shows("是否花费50钻石购买100点屠魔值？"));
 }
 
 TEST_F(CrossViews, TheAwardPreviewShowsTheOwnerOrNoneAndRobsOnlyAnOwner) {

@@ -309,7 +309,7 @@ TEST_F(MaterialDungeons, WithNoRunLeftTheExperienceButtonBuysEvenWhileARewardWai
   EXPECT_EQ(dynamic_cast<XButton&>(*Find("btn_fight")).getTitleText(), "购买次数");
   Tap("btn_fight");
   Wait(0.3);
-  EXPECT_TRUE(Shows("是否花费50元宝购买一次挑战次数？"));
+  EXPECT_TRUE(Shows("是否花费50钻石购买一次挑战次数？"));
 }
 
 GALLERY(SweepResult) { DungeonCtrl::Instance().SweepResultOpen({{.id = 4101, .count = 3}}, std::nullopt); }

@@ -136,7 +136,7 @@ TEST_F(Escort, OneKeyRaisesTheCartToTheTopAfterItsQuestionAndTokensAreSold) {
   TestNet net;
   Tap("btn_onekey");
   Wait(0.5);
-  EXPECT_TRUE(Shows("是否花费200元宝将镖车直接刷新为最高品质？"));
+  EXPECT_TRUE(Shows("是否花费200钻石将镖车直接刷新为最高品质？"));
   EXPECT_TRUE(net.Take<CSRefreshQualityReq>().empty()) << "nothing before the answer";
   Tap("btn_OK");
   Wait(0.5);

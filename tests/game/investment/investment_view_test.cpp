@@ -199,7 +199,7 @@ TEST_F(InvestmentWindow, TheGratitudePopUpShowsWhatIsMissingAndADotOnATierThatCa
   Wait(1.5);
   ASSERT_TRUE(ViewDef("OwnCharge").IsOpen());
   // The first tier asks for 1000 gold: 300 are missing.
-  EXPECT_THAT(Texts(), Has("还需充值300元宝"));
+  EXPECT_THAT(Texts(), Has("还需充值300钻石"));
   EXPECT_TRUE(Visible("ph_list/item_1/btn_charge"));
   EXPECT_TRUE(Visible("ph_list/item_1/btn_rew")) << "the take button stands before the tier is reached";
   EXPECT_FALSE(Enabled("ph_list/item_1/btn_rew")) << "but takes nothing yet";

@@ -23,7 +23,7 @@ class Strengthen : public EquipGrowthTest {
     Wait(0.3);
   }
   void Pay(int stones) {
-    Gm("@attr 90 100000000");
+    Gm("@attr 91 100000000");
     Give(kStrengthenStoneId, stones);
     Wait(0.3);
   }
@@ -173,19 +173,20 @@ TEST_F(Strengthen, ThePageRaisesTheSelectedSlotThroughTheServer) {
   Shot("strengthen_page");
 }
 
-TEST_F(Strengthen, ShortBoundGoldOpensItsTipWithTheWaysToGetIt) {
+TEST_F(Strengthen, ShortCoinsOpenTheirTipWithTheWaysToGetThem) {
   WearSword();
   SetLevels(0);
   Give(kStrengthenStoneId, 1);
-  Gm("@attr 90 0");
+  Gm("@attr 91 0");
   ViewDef("Equipment#StrengthMain#Strength").Open();
   Wait(1.5);
   Tap("btn_qianghua");
   Wait(1);
   EXPECT_EQ(QianghuaData::GetStrengthLevel(0), 0) << "the stone alone pays nothing";
-  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "the shop sells no bound gold: the get-item tip opens";
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "the shop sells no coins: the get-item tip opens";
+  EXPECT_TRUE(Shows("金币"));
   EXPECT_TRUE(Shows("每日副本"));
-  Shot("strengthen_short_gold");
+  Shot("strengthen_short_coins");
 }
 
 TEST_F(Strengthen, TheAutomaticWalkSendsUntilACostIsShort) {

@@ -117,7 +117,7 @@ TEST_F(SettingProtection, BuysOnlyWhatIsChosenMissingAndAffordable) {
   // Before the pop-up that offers the new blood lotus uses it.
   EXPECT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), 5957) == 1; }, 7));
   EXPECT_EQ(sandbox::CountItem(role(), 5959), 0);
-  EXPECT_TRUE(Shows("自动购买：百年雪莲×1，花费5绑定元宝")) << "said in the chat's system channel";
+  EXPECT_TRUE(Shows("自动购买：百年雪莲×1，花费5绑定钻石")) << "said in the chat's system channel";
 }
 
 TEST_F(SettingProtection, DropsAndVoicesFollowTheOptions) {

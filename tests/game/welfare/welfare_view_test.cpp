@@ -94,7 +94,7 @@ TEST_F(WelfareWindow, AMissedDayAsksForThePriceAndAReachedChestIsTaken) {
   TestNet net;
   Tap("ph_sign_in_list/item_3");
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has("20元宝"));
+  EXPECT_THAT(Texts(), Has("20钻石"));
   Tap("btn_cancel");
   Wait(0.5);
   EXPECT_TRUE(net.Take<CSEveryDaySignReq>().empty()) << "cancelled";
@@ -119,10 +119,8 @@ TEST_F(WelfareWindow, AMissedDayAsksForThePriceAndAReachedChestIsTaken) {
 }
 
 TEST_F(WelfareWindow, TheNoticePageShowsTheFetchedNoticeAndTheFinancingNoticeLeadsToTheNobleRecharge) {
-  const std::string kept = WelfareData::AfficheContent;
-  WelfareData::AfficheContent = "<font color='#ff0000' size='24'>新版本上线</font>\n修复若干问题";
+  WelfareData::Instance().AfficheContent = "<font color='#ff0000' size='24'>新版本上线</font>\n修复若干问题";
   Open("Welfare#UpdateAffiche");
-  WelfareData::AfficheContent = kept;
   EXPECT_THAT(Texts(), Has("新版本上线"));
   EXPECT_THAT(Texts(), testing::Not(Has("<font"))) << "the markup is read, not shown";
   ViewDef("Welfare").Close();

@@ -139,7 +139,7 @@ TEST_F(Noble, TheVipPageSellsTheDayGiftOfAReachedGradeAndTurnsOn) {
   ASSERT_TRUE(Find("item_1/btn_buy"));
   Tap("item_1/btn_buy");
   Wait(0.5);
-  EXPECT_TRUE(Shows("是否花费20元宝购买该VIP礼包？"));
+  EXPECT_TRUE(Shows("是否花费20钻石购买该VIP礼包？"));
   Tap("btn_OK");
   Wait(1.5);
   EXPECT_EQ(net().TakeOne<CSIntoVipDayGiftReq>().level, 1);

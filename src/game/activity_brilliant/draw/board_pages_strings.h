@@ -7,7 +7,7 @@ namespace tavo::Language::ActivityBrilliant {
 // A date of the activity's window: month, day, hour and minute.
 inline constexpr char AboutTime[] = "%d月%d日%02d:%02d";
 // The card flip: the confirm of a paid turn (gold), the deals left (colour, count).
-inline constexpr char OpenBrandAlertFormat[] = "翻开这张牌需要花费%s元宝，是否继续？";
+inline constexpr char OpenBrandAlertFormat[] = "翻开这张牌需要花费%s钻石，是否继续？";
 inline constexpr char BrandTimesFormat[] = "剩余翻牌次数：{color;%s;%s}";
 // The lucky bags' and the appraisal boxes' page label (page, pages); the award preview (colour, counted, needed).
 inline constexpr char FudaiTip[] = "%s/%s";
@@ -49,9 +49,9 @@ inline constexpr char XunBaoPrefix[] = "抽中了";
 
 // The draw rebate wheel: a slot of its tip (reward, rate, colour, times), a world record's name (colour, name), the
 // gold and rate of a record, the own record's head (its word).
-inline constexpr char FanLiNum[] = "奖励%s元宝 返利%s%%：已抽中{color;%s;%s}次\n";
+inline constexpr char FanLiNum[] = "奖励%s钻石 返利%s%%：已抽中{color;%s;%s}次\n";
 inline constexpr char FanLiRecord_1[] = "{color;%s;%s}";
-inline constexpr char FanLiRecord_2[] = "消费{color;ffff00;%s}元宝 返利{color;1eff00;%s%%}";
+inline constexpr char FanLiRecord_2[] = "消费{color;ffff00;%s}钻石 返利{color;1eff00;%s%%}";
 inline constexpr char FanLiRecord_3[] = "{color;cccccc;%s}";
 inline constexpr char Text19[] = "我";
 // Before the rebate wheel's time left: the chat's word, kept apart from the event pages' own text of the same name.

@@ -7,9 +7,9 @@ inline constexpr char TurnbleStopDarw[] = "停止抽奖";
 inline constexpr char ChongZhiZPTip[] = "抽奖次数不足，充值即可获得抽奖次数";
 inline constexpr char SuperValueRecord[] = "%s 转出了 {color;ff9900;%s}";
 // The charge still missing for the round, 0 once it is unlocked: the text must read right with either.
-inline constexpr char ChargeToActive[] = "本轮抽奖激活还差：%s元宝";
+inline constexpr char ChargeToActive[] = "本轮抽奖激活还差：%s钻石";
 inline constexpr char IsTheLastGrade[] = "已是最后一轮";
-inline constexpr char GoldDrawRecordStr[] = "%s 转出了{color;ff9900;%s倍}，获得{color;ffd700;%s}元宝";
+inline constexpr char GoldDrawRecordStr[] = "%s 转出了{color;ff9900;%s倍}，获得{color;ffd700;%s}钻石";
 inline constexpr char ZPHLTip[] = "积分不足，完成每日任务即可获得积分";
 inline constexpr char MingbaoZPTip[] = "寻宝次数不足，继续寻宝即可转动转盘";
 inline constexpr char Text42[] = "抽奖次数不足，消费即可获得抽奖次数";

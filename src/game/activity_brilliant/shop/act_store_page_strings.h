@@ -9,11 +9,11 @@ namespace tavo::Language::ActivityBrilliant {
 
 // The treasure cabinet: the refresh confirm (cost), buy all (the price text), buy one (price text, colour, name), the
 // note that everything is sold, the currency names by money type, the refresh count's suffix and the VIP caption.
-inline constexpr char FlushCabinetAlert[] = "是否花费%s元宝刷新藏宝阁？";
+inline constexpr char FlushCabinetAlert[] = "是否花费%s钻石刷新藏宝阁？";
 inline constexpr char BuyAllCabinetAlert[] = "是否花费%s购买藏宝阁内全部宝物？";
 inline constexpr char BuyCabinetAlert[] = "是否花费%s购买{color;%s;%s}？";
 inline constexpr char TreasureSellOut[] = "宝物已全部售罄";
-inline constexpr std::array MoneyTypeList{"绑金", "金币", "绑元", "元宝"};
+inline constexpr std::array MoneyTypeList{"绑金", "金币", "绑钻", "钻石"};
 inline constexpr char Text22[] = "次刷新";
 inline constexpr char VipLvStr[] = "VIP%d可领";
 inline constexpr char CabinetCount[] = "{color;%s;%s}/%s%s";

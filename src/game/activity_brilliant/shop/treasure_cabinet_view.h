@@ -60,7 +60,7 @@ class TreasureCabinetView : public ActBaseView {
   TreasureCabinetView(ActivityBrilliantView& window, NodePtr panel, int act_id);
   ~TreasureCabinetView() override;
 
-  // "120元宝,30金币": the unsold goods' totals by currency; empty when all are sold.
+  // "120钻石,30金币": the unsold goods' totals by currency; empty when all are sold.
   static std::string BuyAllPrice(const std::vector<ShelfRow>& rows);
   // The seconds to the next automatic refresh; none without a configuration.
   static std::optional<int64_t> SecondsToRefresh();
