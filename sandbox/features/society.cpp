@@ -1,5 +1,6 @@
 // Friends, enemies and the blacklist of every role, friend requests between players, search by name, trace and the
-// marriage prompt. A request to a scripted player waits until "@bot NAME agree" or "@bot NAME refuse" answers it.
+// marriage prompt. A scripted player takes a friend request a moment after it comes, unless "@bot NAME agree" or
+// "@bot NAME refuse" answers it first.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kFriend = 0;
 constexpr int kEnemy = 1;
 constexpr int kBlacklist = 2;
+// How long a scripted player takes to answer a friend request.
+constexpr double kAnswerSeconds = 2;
 
 // role.State<Relations>()
 struct Relations {
@@ -100,6 +103,15 @@ void AddOrDelete(GameServer& server, Role& role, const CSAddOrDelSomeOne& reques
   if (role.State<Relations>().asked_by.contains(other->id)) return BecomeFriends(role, *other);
   AskFriend(role, *other);
   role.Hint("好友申请已发送");
+  if (!IsScripted(*other)) return;
+  server.After(kAnswerSeconds, [&server, asker = role.id, bot = other->id] {
+    Role* player = server.FindRole(asker);
+    Role* scripted = server.FindRole(bot);
+    // Answered already, by a GM line or by the request crossing one of the bot's own.
+    if (!player || !scripted || !scripted->State<Relations>().asked_by.contains(asker)) return;
+    if (!IsOnline(*scripted)) return;
+    BecomeFriends(*scripted, *player);
+  });
 }
 
 void Trace(GameServer& server, Role& role, const std::string& name) {
@@ -123,6 +135,8 @@ bool AreFriends(Role& role, uint32_t other) { return Holds(role, kFriend, other)
 void InstallSociety(GameServer& server) {
   server.On<CSGetRelationshipList>([&server](Role& role, const CSGetRelationshipList&) { SendLists(server, role); });
   server.On<CSSearchSomeOne>([&server](Role& role, const CSSearchSomeOne& request) {
+    // The town's other players are there to be found.
+    EnsureCast(server);
     SCGetSearchResult result;
     for (Role* other : server.Roles()) {
       if (other == &role || request.search_name.empty()) continue;
