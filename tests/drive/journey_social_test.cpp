@@ -35,7 +35,7 @@ class JourneySocial : public LoginRoadTest {
 };
 
 // 社交 → 添加好友: the name typed and Enter pressed finds the player; 添加 sends the request, the other player takes
-// it a moment later, and the friend stands in the list with the group's count.
+// it a moment later, and the friend stands in the list with the group's count, and in the team window's friends.
 TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   OpenFromMenu("Society", "Society");
   if (HasFatalFailure()) return;
@@ -62,6 +62,17 @@ TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   Wait(0.5);
   EXPECT_TRUE(Shows("s1.紫烟"));
   Shot("social_friend_added");
+
+  // The team window lists her among the friends to invite, with the guild she leads.
+  OpenFromMenu("Team", "Team#MyTeam");
+  if (HasFatalFailure()) return;
+  Tap("tab_MyGoodFriend");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Team#MyGoodFriend").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("s1.紫烟"));
+  EXPECT_TRUE(Shows("紫云阁"));
+  EXPECT_FALSE(Shows("暂无好友"));
+  Shot("social_team_friend");
 }
 
 // The team window's friend page and the nearby list of the aim button say that they have no one, rather than

@@ -80,6 +80,7 @@ TEST_F(SocialTest, AScriptedPlayerTakesAFriendRequestAfterAMoment) {
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(added[0].op_type, 0);
   EXPECT_EQ(added[0].opposite_info.name, "s1.紫烟");
+  EXPECT_EQ(added[0].opposite_info.guild_name, "紫云阁") << "the guild she leads";
 
   Ask(CSAddOrDelSomeOne{.relate_column = 0, .role_id = Id("s1.青锋")});
   EXPECT_THAT(Tips(Gm("@bot s1.青锋 refuse")), ElementsAre("s1.青锋拒绝了你的好友申请"));
