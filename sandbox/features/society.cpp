@@ -1,5 +1,6 @@
 // Friends, enemies and the blacklist of every role, friend requests between players, search by name, trace and the
-// marriage prompt. A request to a scripted player waits until "@bot NAME agree" or "@bot NAME refuse" answers it.
+// marriage prompt. A scripted player takes a friend request a moment after it comes, unless "@bot NAME agree" or
+// "@bot NAME refuse" answers it first.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -8,7 +9,9 @@
 #include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
+#include "sandbox/accounts.h"
 #include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
 #include "sandbox/relations.h"
 #include "sandbox/scripted.h"
 #include "sandbox/world.h"
@@ -19,6 +22,8 @@ namespace {
 constexpr int kFriend = 0;
 constexpr int kEnemy = 1;
 constexpr int kBlacklist = 2;
+// How long a scripted player takes to answer a friend request.
+constexpr double kAnswerSeconds = 2;
 
 // role.State<Relations>()
 struct Relations {
@@ -38,6 +43,7 @@ RelationInfo InfoOf(Role& other, std::vector<int> types = {}) {
           .prof = static_cast<int>(other.Get(OBJ_ATTR::ACTOR_PROF)),
           .level = static_cast<int>(other.Get(OBJ_ATTR::CREATURE_LEVEL)),
           .sex = static_cast<int>(other.Get(OBJ_ATTR::ACTOR_SEX)),
+          .guild_name = other.State<RoleFacts>().guild_name,
           .is_online = IsOnline(other) ? 1 : 0,
           .circle = static_cast<int>(other.Get(OBJ_ATTR::ACTOR_CIRCLE))};
 }
@@ -93,6 +99,7 @@ void AddOrDelete(GameServer& server, Role& role, const CSAddOrDelSomeOne& reques
     if (type == kBlacklist && Holds(role, kFriend, other->id)) Remove(role, kFriend, other->id);
     return Add(role, type, *other);
   }
+  SeatGuildMembers(server);
   if (Holds(role, kFriend, other->id)) return role.Hint("对方已经是你的好友");
   if (Holds(*other, kBlacklist, role.id)) return role.Hint("对方拒绝了你的好友申请");
   if (!IsOnline(*other)) return TellOffline(role);
@@ -100,6 +107,15 @@ void AddOrDelete(GameServer& server, Role& role, const CSAddOrDelSomeOne& reques
   if (role.State<Relations>().asked_by.contains(other->id)) return BecomeFriends(role, *other);
   AskFriend(role, *other);
   role.Hint("好友申请已发送");
+  if (!IsScripted(*other)) return;
+  server.After(kAnswerSeconds, [&server, asker = role.id, bot = other->id] {
+    Role* player = server.FindRole(asker);
+    Role* scripted = server.FindRole(bot);
+    // Answered already, by a GM line or by the request crossing one of the bot's own.
+    if (!player || !scripted || !scripted->State<Relations>().asked_by.contains(asker)) return;
+    if (!IsOnline(*scripted)) return;
+    BecomeFriends(*scripted, *player);
+  });
 }
 
 void Trace(GameServer& server, Role& role, const std::string& name) {
@@ -121,8 +137,14 @@ void Trace(GameServer& server, Role& role, const std::string& name) {
 bool AreFriends(Role& role, uint32_t other) { return Holds(role, kFriend, other); }
 
 void InstallSociety(GameServer& server) {
-  server.On<CSGetRelationshipList>([&server](Role& role, const CSGetRelationshipList&) { SendLists(server, role); });
+  server.On<CSGetRelationshipList>([&server](Role& role, const CSGetRelationshipList&) {
+    SeatGuildMembers(server);
+    SendLists(server, role);
+  });
   server.On<CSSearchSomeOne>([&server](Role& role, const CSSearchSomeOne& request) {
+    // The town's other players are there to be found, with their guilds.
+    EnsureCast(server);
+    SeatGuildMembers(server);
     SCGetSearchResult result;
     for (Role* other : server.Roles()) {
       if (other == &role || request.search_name.empty()) continue;
@@ -132,7 +154,8 @@ void InstallSociety(GameServer& server) {
                                            .level = static_cast<int>(other->Get(OBJ_ATTR::CREATURE_LEVEL)),
                                            .role_circle = static_cast<int>(other->Get(OBJ_ATTR::ACTOR_CIRCLE)),
                                            .role_profession = static_cast<int>(other->Get(OBJ_ATTR::ACTOR_PROF)),
-                                           .sex = static_cast<int>(other->Get(OBJ_ATTR::ACTOR_SEX))});
+                                           .sex = static_cast<int>(other->Get(OBJ_ATTR::ACTOR_SEX)),
+                                           .guild_name = other->State<RoleFacts>().guild_name});
     }
     if (result.search_result_list.empty()) role.Hint("找不到该玩家");
     role.Send(result);

@@ -88,6 +88,13 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) 
   ASSERT_TRUE(RunUntil([this] { return Shows("15/15") && Shows("0只"); }, 600)) << "the fifteen waves fall";
   Wait(1);
   Shot("ends_exp_last_wave");
+  // The win panel shows the orb that the run pays, one cell: the count and its multiple are chosen on the claim.
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PracticeWin").IsOpen(); }, 10)) << "the win panel";
+  Wait(0.5);
+  EXPECT_FALSE(Shows("30万") || Shows("60万") || Shows("100万")) << "no three amounts of experience";
+  EXPECT_TRUE(Find("PracticeWin/ph_awards/item_1"));
+  EXPECT_FALSE(Find("PracticeWin/ph_awards/item_2"));
+  Shot("ends_exp_win");
   EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != dungeon; }, 30)) << "the run ends by itself";
   EXPECT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward waits";
   Wait(2);

@@ -550,6 +550,7 @@ class SampledGallery : public Gallery {
   void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
+  void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
   void SearchForInvitees();     // the same, of no guild, to invite into the role's: one expelled from it
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
@@ -712,7 +713,7 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@bot s1.青锋 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
        &SampledGallery::AskRelations},
       // One of the others asks to be the role's friend; the role looks the others up.
-      {std::regex("Society_ApplyList"), {"@bots", "@bot s1.青锋 befriend"}},
+      {std::regex("Society_ApplyList"), {"@bots"}, &SampledGallery::AskToBeAFriend},
       {std::regex("Society_SearchAdd"), {}, &SampledGallery::SearchForOthers},
       // The god furnace's feed: weapons of the fifth and sixth circles in the bag, below the one of the seventh worn.
       {.links = std::regex("GodFurnaceBackPackView"),
@@ -827,6 +828,18 @@ void SampledGallery::GrabTheGuildEnvelope() {
 }
 
 void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
+
+void SampledGallery::AskToBeAFriend() {
+  // The search page's 添加 may have made a friend of him, who took the request a moment later.
+  for (const RelationRecord& record : SocietyData::Instance().GetFriendList()) {
+    if (record.name == "s1.青锋") {
+      SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::DEL, SOCIETY_RELATION_TYPE::FRIEND, record.role_id,
+                                          record.name);
+      Wait(0.3);
+    }
+  }
+  Gm("@bot s1.青锋 befriend");
+}
 
 void SampledGallery::SearchForInvitees() {
   // The player whom the officer took in on the page before leaves again, expelled, and can be invited.

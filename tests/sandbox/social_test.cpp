@@ -72,6 +72,25 @@ TEST_F(SocialTest, AFriendRequestWaitsForTheScriptedPlayersAnswerAndTheBlacklist
               testing::SizeIs(1));
 }
 
+// Unanswered, an online scripted player takes the request a moment later; one refused first stays refused.
+TEST_F(SocialTest, AScriptedPlayerTakesAFriendRequestAfterAMoment) {
+  Ask(CSAddOrDelSomeOne{.relate_column = 0, .role_id = Id("s1.紫烟")});
+  EXPECT_THAT(OfType<SCAddOrDelNeedInfo>(Step(1)), IsEmpty()) << "not at once";
+  const auto added = OfType<SCAddOrDelNeedInfo>(Step(1.5));
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].op_type, 0);
+  EXPECT_EQ(added[0].opposite_info.name, "s1.紫烟");
+  EXPECT_EQ(added[0].opposite_info.guild_name, "紫云阁") << "the guild she leads";
+
+  Ask(CSAddOrDelSomeOne{.relate_column = 0, .role_id = Id("s1.青锋")});
+  EXPECT_THAT(Tips(Gm("@bot s1.青锋 refuse")), ElementsAre("s1.青锋拒绝了你的好友申请"));
+  EXPECT_THAT(OfType<SCAddOrDelNeedInfo>(Step(3)), IsEmpty());
+  const auto lists = OfType<SCGetRelationshipList>(Ask(CSGetRelationshipList{}));
+  ASSERT_EQ(lists.size(), 1u);
+  ASSERT_EQ(lists[0].relation_info_list.size(), 1u);
+  EXPECT_EQ(lists[0].relation_info_list[0].name, "s1.紫烟");
+}
+
 TEST_F(SocialTest, OnlyTheLeaderInvitesRemovesAndDismisses) {
   EXPECT_THAT(Tips(Ask(CSRemoveTeammate{.role_id = Id("s1.紫烟")})), ElementsAre("你还没有队伍"));
   ASSERT_EQ(OfType<SCTeamInfo>(Ask(CSCreateTeamReq{})).size(), 1u);

@@ -344,6 +344,10 @@ void SocietySearchAddView::LoadCallBack() {
   const auto edit = Get<XEditBox>("edit_search_name");
   edit->setPlaceHolder(Language::Society::EditBoxDefContent);
   edit->setFontSize(22);
+  // On a keyboard, Enter in the name box searches as the button does.
+  edit->addEditEventListener([this](XEditBox&, EditBoxEvent event) {
+    if (event == EditBoxEvent::Return) OnSearchClicked();
+  });
   OnClick("btn_search", [this] { OnSearchClicked(); });
   for (const auto* event : {&SocietyData::SHOW_RULES_CHANGE, &SocietyData::SOCIETY_LIST_CHANGE})
     AddEvent(SocietyData::Instance(), *event);

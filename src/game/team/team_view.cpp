@@ -304,6 +304,10 @@ void TeamPlayerPage::OnFlush(const FlushParams&) {
       }
   }
   ui_->list.SetDataList(Filled(std::move(rows), Ph("ph_player_list"), Ph("ph_player_list_item")));
+  const int tab = TabOf(GetViewDef());
+  ui_->list.SetEmptyText(tab == 3   ? Language::Team::NoNearPlayer
+                         : tab == 4 ? Language::Team::NoFriend
+                                    : Language::Team::NoGuildMember);
   ui_->list.JumpToTop();
 }
 

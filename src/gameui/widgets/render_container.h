@@ -2,6 +2,8 @@
 // typed shell that holds the data. docs/widget-kit.md shows them in use.
 #pragma once
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "engine/widgets/x_text.h"
 #include "gameui/widgets/base_render.h"
@@ -105,13 +107,13 @@ class RowContainer : public Base {
 
   void SetDataList(std::vector<Entry> rows) {
     data_list_ = std::move(rows);
-    Base::ShowEmptyText(data_list_.empty());
+    Base::ShowEmptyText(HoldsNothing());
     Base::OnDataChanged();
   }
-  // A line such as "暂无记录" in the middle of the container, shown while it has no rows. After Create; a second
-  // call changes the line.
+  // A line such as "暂无记录" in the middle of the container, shown while it has no rows, or only the blank filler rows
+  // of a list padded to its height. After Create; a second call changes the line.
   void SetEmptyText(std::string text) {
-    if (const auto view = Base::GetView()) Base::PlaceEmptyText(*view, std::move(text), data_list_.empty());
+    if (const auto view = Base::GetView()) Base::PlaceEmptyText(*view, std::move(text), HoldsNothing());
   }
   const std::vector<Entry>& GetDataList() const { return data_list_; }
 
@@ -132,6 +134,14 @@ class RowContainer : public Base {
   }
 
  protected:
+  bool HoldsNothing() const {
+    if constexpr (requires(const Entry& entry) { entry.has_value(); }) {
+      return std::ranges::none_of(data_list_, [](const Entry& entry) { return entry.has_value(); });
+    } else {
+      return data_list_.empty();
+    }
+  }
+
   std::vector<Entry> data_list_;
 
  private:
