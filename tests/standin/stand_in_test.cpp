@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "base/value.h"
+#include "engine/text/font.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "tests/support/log_check.h"
@@ -287,6 +288,31 @@ TEST(StandInContentTest, ATiersPriceLeadsWithAPriceSign) {
     return stand_in.makePicture("res/xui/common/" + name + ".png").value().bitmap.encodePng();
   };
   EXPECT_NE(drawn("num_20_plus"), drawn("num_20_add"));
+}
+
+// A number drawn as one picture a character stands as close as the same number in text, so that "150" does not read
+// as "1 5 0": each picture is no wider than its character's advance and a narrow outline.
+TEST(StandInContentTest, ANumberInDigitPicturesStandsAsCloseAsItsText) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const std::pair<const char*, int> sets[] = {{"activity_brilliant/act_3_num_", 28},
+                                              {"investment/welfare_rotary_num_", 26},
+                                              {"bag/num_1_", 24},
+                                              {"common/num_10_", 22},
+                                              {"zs_vip/vip_num_", 34}};
+  for (const auto& [set, font] : sets) {
+    for (const std::string number : {"150", "1.8", "20%"}) {
+      SCOPED_TRACE(std::string(set) + " " + number);
+      int strip = 0, text = 0;
+      for (const char c : number) {
+        const std::string name = c == '.' ? "point" : c == '%' ? "per" : std::string(1, c);
+        strip += stand_in.makePicture("res/xui/" + std::string(set) + name + ".png").value().bitmap.width();
+        text += getGlyphAdvance(static_cast<char32_t>(c), font);
+      }
+      EXPECT_LE(strip, text * 13 / 10);
+      EXPECT_GE(strip, text);
+    }
+  }
 }
 
 }  // namespace
