@@ -92,6 +92,13 @@ bool FloatingNoticeShown() {
   });
 }
 
+// The sparkles that fly from a risen fight power, or a used item, to the HUD: pieces named "fly_eff_" and a number on
+// the UI layer, which wait at the start a moment before they fly.
+bool SparklesFlying() {
+  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(),
+                             [](const NodePtr& layer) { return layer->getName().starts_with("fly_eff_"); });
+}
+
 std::string TypeName(const View& view) {
   int status = 0;
   const char* mangled = typeid(view).name();
@@ -300,6 +307,8 @@ bool Gallery::Show(const std::function<void()>& open) {
   // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
   // a few seconds before it flies to the head bar: it is not the screen's.
   RunUntil([this] { return !Find("capability_counter"); }, 10);
+  // Then its sparkles fly from where it stood to the head bar, over what is open: not the screen's either.
+  RunUntil([] { return !SparklesFlying(); }, 5);
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
@@ -385,6 +394,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       reached_.insert("tab " + name + " " + kind);
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       RunUntil([this] { return !Find("capability_counter"); }, 10);
+      RunUntil([] { return !SparklesFlying(); }, 5);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));
