@@ -59,9 +59,8 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
       icon_->loadTexture(ResPath::GetItem(ItemData::GetItemConfig(row.item->item_id).icon));
       icon_->setScale(0.85f);
     }
-    // 2 px right of the number.
-    order_img_->setPosition(
-        {order_.GetView()->getPosition().x + order_.GetView()->getContentSize().width + 2 + 10, kOrderY});
+    // 2 px right of the number's digits.
+    PlaceBesideDigits(order_, nullptr, order_img_, 2);
     const int per_type = BrowseData::GetGuardMaxSlot();
     name_->setString(GuardEquipData::SlotName((row.type - 1) * per_type + row.slot - 1));
   }

@@ -119,7 +119,7 @@ class SlotItem : public Render<GuardSlotRow> {
     name_->setString(GuardEquipData::SlotName(place));
     name_->setVisible(!can || better);
     if (link_) link_->setVisible(can && !better);
-    phase_img_->setPosition({phase_.GetView()->getPosition().x + phase_.GetView()->getContentSize().width + 12, 18});
+    PlaceBesideDigits(phase_, nullptr, phase_img_, 2);
   }
 
   NodePtr CreateSelectEffect() override {
