@@ -315,5 +315,42 @@ TEST(StandInContentTest, ANumberInDigitPicturesStandsAsCloseAsItsText) {
   }
 }
 
+// The sets that their bars lay with a negative spacing, at that spacing: no digit lies on the next one's letter, only
+// their outlines may touch.
+TEST(StandInContentTest, DigitsSetWithOverlapDoNotCoverEachOther) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const std::pair<const char*, int> sets[] = {{"charge/num_20_", -5},
+                                              {"grap_red_envlope/num_119_", -5},
+                                              {"activity_brilliant/act_15_num_", -5},
+                                              {"activity_brilliant/act_11_num_", -8},
+                                              {"activity_brilliant/act_2_money_", -8},
+                                              {"scene/zdl_y_", -8},
+                                              {"charge/charge_num", -5},
+                                              {"common/num_4_", -10},
+                                              {"common/num_2_", -8},
+                                              {"common/num_215_", -8},
+                                              {"common/num_100_", -5},
+                                              {"common/num_118_", -10},
+                                              {"mainui/num_10_", -2},
+                                              {"common/num_20_", -3},
+                                              {"act_limit_charge/num_act_75_", -7},
+                                              {"common/num_116_", -5},
+                                              {"mainui/num_17_", -3}};
+  for (const auto& [set, space] : sets) {
+    SCOPED_TRACE(set);
+    const Bitmap zero = stand_in.makePicture("res/xui/" + std::string(set) + "0.png").value().bitmap;
+    int left = zero.width(), right = 0;
+    for (int y = 0; y < zero.height(); ++y) {
+      for (int x = 0; x < zero.width(); ++x) {
+        if (zero.at(x, y).a == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    EXPECT_GE(zero.width() + space, right - left - 2) << "the stride against the ink of a 0";
+  }
+}
+
 }  // namespace
 }  // namespace tavo
