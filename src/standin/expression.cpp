@@ -38,16 +38,19 @@ Datum Key(const Args& args) {
   return std::lerp(keys[first], keys[first + 1], at - static_cast<double>(first));
 }
 
-// width('text', size) is reckoned, not measured, so that no picture's size depends on the fonts at hand.
+// width('text', size) is reckoned, not measured, so that no picture's size depends on the fonts at hand; the digits
+// and the point as the game's font sets them, a little wider, so that a strip of digit pictures reads as one number.
 Datum Width(const Args& args) {
   double ems = 0;
   for (const unsigned char byte : args[0].Text()) {
     if (byte >= 0xc0) {
       ems += 1;
     } else if (byte < 0x80) {
-      ems += byte == '%'                                                                          ? 0.85
-             : std::string_view(" .:/!I").find(static_cast<char>(byte)) != std::string_view::npos ? 0.35
-                                                                                                  : 0.6;
+      ems += byte == '%'                                                                         ? 0.85
+             : byte == '.'                                                                       ? 0.28
+             : std::isdigit(byte) != 0                                                           ? 0.56
+             : std::string_view(" :/!I").find(static_cast<char>(byte)) != std::string_view::npos ? 0.35
+                                                                                                 : 0.6;
     }
   }
   return std::ceil(ems * args[1].Number());

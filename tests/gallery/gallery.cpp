@@ -96,6 +96,13 @@ bool FloatingNoticeShown() {
   });
 }
 
+// The sparkles that fly from a risen fight power, or a used item, to the HUD: pieces named "fly_eff_" and a number on
+// the UI layer, which wait at the start a moment before they fly.
+bool SparklesFlying() {
+  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(),
+                             [](const NodePtr& layer) { return layer->getName().starts_with("fly_eff_"); });
+}
+
 std::string TypeName(const View& view) {
   int status = 0;
   const char* mangled = typeid(view).name();
@@ -308,6 +315,8 @@ bool Gallery::Show(const std::function<void()>& open) {
   // a few seconds before its sparkles fly to the head bar: neither is the screen's.
   RunUntil([this] { return !Find("capability_counter"); }, 10);
   RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
+  // Then its sparkles fly from where it stood to the head bar, over what is open: not the screen's either.
+  RunUntil([] { return !SparklesFlying(); }, 5);
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
@@ -396,6 +405,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       RunUntil([this] { return !Find("capability_counter"); }, 10);
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
+      RunUntil([] { return !SparklesFlying(); }, 5);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));

@@ -234,6 +234,28 @@ TEST_F(SmallWidgetsTest, ARiseThatWouldPassItsHoldersRightEdgeStandsOverTheTotal
   }
 }
 
+// The words about a figure follow its digits, however many there are, in a scaled bar too: "仅需6元", "仅需648元".
+TEST_F(SmallWidgetsTest, TheWordsAboutAFigureStandBesideItsDigits) {
+  const auto holder = Top()->addChild(XUI::CreateLayout({400, 300}, {600, 100}));
+  NumberBar digits;
+  digits.Create({200, 30}, {200, 40}, ResPath::GetCommon("num_1_"));
+  digits.SetGravity(NumberBarGravity::Center);
+  holder->addChild(digits.GetView());
+  const auto before = holder->addChild(XUI::CreateText({0, 70}, {160, 40}, TextHAlignment::Right, "仅需", 26));
+  const auto after = holder->addChild(XUI::CreateText({450, 70}, {60, 40}, TextHAlignment::Left, "元", 26));
+  for (const float scale : {1.f, 1.6f}) {
+    digits.SetScale(scale);
+    for (const int64_t price : {6, 648}) {
+      SCOPED_TRACE(std::to_string(price) + " at " + std::to_string(scale));
+      digits.SetNumber(price);
+      PlaceBesideDigits(digits, before, after, 5);
+      const Rect drawn = digits.GetNumberBar()->getWorldBoundingBox();
+      EXPECT_NEAR(before->getWorldBoundingBox().Right(), drawn.x - 5, 0.5);
+      EXPECT_NEAR(after->getWorldBoundingBox().x, drawn.Right() + 5, 0.5);
+    }
+  }
+}
+
 GALLERY(TabsAndNumbers) {
   Keep<Tabbar>().CreateWithNameList(Stage(), {60, 600}, {"常用", "装备", "道具"}, {});
   Keep<Tabbar>().SetRemindNumByIndex(1, 150);

@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "base/value.h"
+#include "engine/text/font.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "tests/support/log_check.h"
@@ -306,6 +307,68 @@ TEST(StandInContentTest, ATiersPriceLeadsWithAPriceSign) {
     return stand_in.makePicture("res/xui/common/" + name + ".png").value().bitmap.encodePng();
   };
   EXPECT_NE(drawn("num_20_plus"), drawn("num_20_add"));
+}
+
+// A number drawn as one picture a character stands as close as the same number in text, so that "150" does not read
+// as "1 5 0": each picture is no wider than its character's advance and a narrow outline.
+TEST(StandInContentTest, ANumberInDigitPicturesStandsAsCloseAsItsText) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const std::pair<const char*, int> sets[] = {{"activity_brilliant/act_3_num_", 28},
+                                              {"investment/welfare_rotary_num_", 26},
+                                              {"bag/num_1_", 24},
+                                              {"common/num_10_", 22},
+                                              {"zs_vip/vip_num_", 34}};
+  for (const auto& [set, font] : sets) {
+    for (const std::string number : {"150", "1.8", "20%"}) {
+      SCOPED_TRACE(std::string(set) + " " + number);
+      int strip = 0, text = 0;
+      for (const char c : number) {
+        const std::string name = c == '.' ? "point" : c == '%' ? "per" : std::string(1, c);
+        strip += stand_in.makePicture("res/xui/" + std::string(set) + name + ".png").value().bitmap.width();
+        text += getGlyphAdvance(static_cast<char32_t>(c), font);
+      }
+      EXPECT_LE(strip, text * 13 / 10);
+      EXPECT_GE(strip, text);
+    }
+  }
+}
+
+// The sets that their bars lay with a negative spacing, at that spacing: no digit lies on the next one's letter, only
+// their outlines may touch.
+TEST(StandInContentTest, DigitsSetWithOverlapDoNotCoverEachOther) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const std::pair<const char*, int> sets[] = {{"charge/num_20_", -5},
+                                              {"grap_red_envlope/num_119_", -5},
+                                              {"activity_brilliant/act_15_num_", -5},
+                                              {"activity_brilliant/act_11_num_", -8},
+                                              {"activity_brilliant/act_2_money_", -8},
+                                              {"scene/zdl_y_", -8},
+                                              {"charge/charge_num", -5},
+                                              {"common/num_4_", -10},
+                                              {"common/num_2_", -8},
+                                              {"common/num_215_", -8},
+                                              {"common/num_100_", -5},
+                                              {"common/num_118_", -10},
+                                              {"mainui/num_10_", -2},
+                                              {"common/num_20_", -3},
+                                              {"act_limit_charge/num_act_75_", -7},
+                                              {"common/num_116_", -5},
+                                              {"mainui/num_17_", -3}};
+  for (const auto& [set, space] : sets) {
+    SCOPED_TRACE(set);
+    const Bitmap zero = stand_in.makePicture("res/xui/" + std::string(set) + "0.png").value().bitmap;
+    int left = zero.width(), right = 0;
+    for (int y = 0; y < zero.height(); ++y) {
+      for (int x = 0; x < zero.width(); ++x) {
+        if (zero.at(x, y).a == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    EXPECT_GE(zero.width() + space, right - left - 2) << "the stride against the ink of a 0";
+  }
 }
 
 }  // namespace

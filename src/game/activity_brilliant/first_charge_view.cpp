@@ -13,6 +13,7 @@ namespace tavo {
 namespace {
 
 constexpr float kDigitScale = 1.6F;  // the large digits of the rebate
+constexpr float kPercentGap = 4;     // between the last digit and the sign
 
 void PlayOpenClose() {
   if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
@@ -56,6 +57,7 @@ void FirstChargeView::OpenCallBack() { PlayOpenClose(); }
 void FirstChargeView::ShowIndexCallBack(int) {
   if (!ui_->cfg) return;
   ui_->discount_num.SetNumber(Percent(ui_->cfg->config["BackProcent"].AsDouble()));
+  PlaceBesideDigits(ui_->discount_num, nullptr, FindNode("lbl_percent"), kPercentGap);
   const auto end = static_cast<double>(ui_->cfg->end_time);
   if (end - CountdownLabel::Now(CountdownClock::Server) < 1) return ui_->left_time.Stop();
   if (!ui_->left_time.IsRunning()) ui_->left_time.Start(end);

@@ -20,6 +20,7 @@ namespace {
 constexpr int kCellsALine = 4;
 constexpr float kCellGap = 10;
 constexpr float kEffectFrame = 0.17f;
+constexpr float kPriceGap = 6;  // between the price's digits and its words
 const CommonDataManager::DigitImages kSpecialMarks{.prefix = "img_out_of_print_2", .folder = "out_of_print"};
 
 void PlayOpenClose() {
@@ -106,6 +107,7 @@ void ChargeGiftView::OnFlush(const FlushParams&) {
   SetImageLater("img_desc", ResPath::GetBigPainting(Format("charge_desc_%d", grade), false));
   const auto price = static_cast<int64_t>(ChargeGiftData::Price(row));
   ui_->price.SetNumber(price);
+  PlaceBesideDigits(ui_->price, FindNode("lbl_need"), FindNode("lbl_unit"), kPriceGap);
   ui_->buy_price.SetNumber(price);
 
   ui_->effect->setVisible(row.effect_id > 0);

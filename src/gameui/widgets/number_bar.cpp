@@ -78,4 +78,18 @@ void NumberBar::PlaceRow() {
   number_bar_->setPosition(GetView()->getContentSize().width * share, 0);
 }
 
+void PlaceBesideDigits(const NumberBar& digits, const NodePtr& before, const NodePtr& after, float gap) {
+  const NodePtr& row = digits.GetNumberBar();
+  if (!row || !row->getParent()) return;
+  const Rect drawn = row->getWorldBoundingBox();
+  const auto shift = [](const NodePtr& word, float world_x, bool right_edge) {
+    if (!word || !word->getParent()) return;
+    const float x = word->getParent()->convertToNodeSpace({world_x, 0}).x;
+    const Rect box = word->getBoundingBox();
+    word->setPositionX(word->getPositionX() + x - (right_edge ? box.Right() : box.x));
+  };
+  shift(before, drawn.x - gap, true);
+  shift(after, drawn.Right() + gap, false);
+}
+
 }  // namespace tavo

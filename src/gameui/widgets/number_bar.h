@@ -55,4 +55,9 @@ class NumberBar : public BaseRender {
   bool has_minus_ = true;
 };
 
+// Moves the words about a figure to its drawn digits, however many there are: `before` to end and `after` to begin
+// `gap` from them, as "仅需" and "元" about "6". A text should be aligned towards the digits in its box. Either may be
+// null.
+void PlaceBesideDigits(const NumberBar& digits, const NodePtr& before, const NodePtr& after, float gap);
+
 }  // namespace tavo
