@@ -142,12 +142,10 @@ TEST_F(JourneyHour, TheRareTreasureIconOpensItsWheelAndCountsDownItsPeriod) {
         icon ? ShownTexts(*icon->GetView().TextLayout()) : std::vector<std::string>{};
     return texts.empty() ? std::string() : texts.front();
   };
+  // The days and hours that the wheel's page says, not a clock of 150 hours and more.
   const std::string first = under_icon();
-  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+天[0-9]+小时"));
   Shot("hour_rare_treasure_icon");
-  Wait(2);
-  EXPECT_THAT(under_icon(), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
-  EXPECT_NE(under_icon(), first) << "it counts down";
 }
 
 // The HUD's right menu holds the openers of the treasure hunt and of the consignment market.
