@@ -84,6 +84,17 @@ TEST_F(Hunt, EveryShowcaseGroupFillsTheBoard) {
     EXPECT_EQ(std::ranges::count_if(prizes, [](const Award& prize) { return prize.id > 0; }), ExploreXunbaoView::kCells)
         << "group " << group;
   }
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1.5 + ExploreXunbaoView::kShowSeconds);
+  auto* page = dynamic_cast<ExploreXunbaoView*>(ViewDef("Explore#Xunbao").view_obj);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  for (int cell = 13; cell <= ExploreXunbaoView::kCells; ++cell) {
+    EXPECT_THAT(ShownPictures(*Find("cell_" + std::to_string(cell))),
+                testing::Contains(testing::MatchesRegex("[0-9]+")))
+        << "cell " << cell;
+  }
+  Shot("hunt_second_group");
 }
 
 TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
