@@ -2,6 +2,7 @@
 #include "sandbox/recharge.h"
 
 #include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/common/view_def.h"
 #include "game/other/other_data.h"
 #include "host/http_client.h"
 #include "platform/agent_adapter.h"
@@ -136,6 +137,10 @@ TEST_F(Recharge, TheFreeRoundCreditsGoldButNoCharge) {
   EXPECT_GT(role().Get(ACTOR_GOLD), gold + 4);
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 1000);
   EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 1000);
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("当前充值：5元")) << "重复充值, in whole yuan";
+  Shot("free_round_repeat_charge");
 }
 
 }  // namespace
