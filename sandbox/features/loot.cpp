@@ -36,8 +36,10 @@ void Reward(GameServer& server, Entity& victim, Role& killer) {
     }
   }
   const auto drop = [&](int item_id, int count) {
-    Tile offset{Random::Int(-spread, spread), Random::Int(-spread, spread)};
-    if (!spots.empty()) {
+    Tile offset;
+    if (spots.empty()) {
+      offset = {Random::Int(-spread, spread), Random::Int(-spread, spread)};
+    } else {
       const auto spot = spots.begin() + Random::Int(0, static_cast<int>(spots.size()) - 1);
       offset = *spot;
       spots.erase(spot);
