@@ -10,6 +10,11 @@ class Role;
 // Task positions of ActivityAllConfig's `tasklist`, from 1.
 namespace ActivityTask {
 inline constexpr int kSignIn = 1;
+// The four material dungeons' tasks, in the order of the daily page's rows.
+inline constexpr int kFeatherDungeon = 2;
+inline constexpr int kSoulBeadDungeon = 3;
+inline constexpr int kShieldDungeon = 4;
+inline constexpr int kGemDungeon = 5;
 inline constexpr int kRecharge = 6;
 }  // namespace ActivityTask
 

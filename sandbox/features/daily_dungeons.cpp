@@ -9,6 +9,7 @@
 #include "config/fuben_cfg.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/calendar.h"
 #include "sandbox/dungeon_stay.h"
 #include "sandbox/game_server.h"
@@ -36,6 +37,17 @@ void SendRecords(GameServer& server, Role& role) {
   role.Send(info);
 }
 
+// The day's activity task that a run of this material dungeon does, told by the dungeon's name: none for the coin
+// and forge dungeons, which the daily page does not list.
+std::optional<int> ActivityTaskOf(const FubenZongGuanTable::Row& row) {
+  static const std::map<std::string, int, std::less<>> tasks = {{"羽毛副本", ActivityTask::kFeatherDungeon},
+                                                                {"魂珠副本", ActivityTask::kSoulBeadDungeon},
+                                                                {"护盾副本", ActivityTask::kShieldDungeon},
+                                                                {"宝石副本", ActivityTask::kGemDungeon}};
+  const auto found = tasks.find(row.fbname);
+  return found == tasks.end() ? std::nullopt : std::optional(found->second);
+}
+
 void Sweep(GameServer& server, Role& role, const CSCailiaoFubenReq& request) {
   const auto* row = FindBy(Rows(server), &FubenZongGuanTable::Row::static_id, std::optional(request.fuben_id));
   if (!row || !FindAt(row->awardlist, request.fuben_index - 1))
@@ -51,6 +63,7 @@ void Sweep(GameServer& server, Role& role, const CSCailiaoFubenReq& request) {
   record.is_lingqu = 1;
   record.old_index = request.fuben_index;
   SendRecords(server, role);
+  if (const auto task = ActivityTaskOf(*row)) CountActivityTask(server, role, *task);
 }
 
 void Collect(GameServer& server, Role& role, const CSCailiaoFubenReq& request) {

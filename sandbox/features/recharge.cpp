@@ -92,7 +92,8 @@ void StartFreeRound(GameServer& server, Role& role) {
     if (!player || player->State<FreeRound>().round != round) return;
     FreeRound& ended = player->State<FreeRound>();
     ended.running = false;
-    Charge(server, *player, ended.total);
+    // The winnings are gold given, not money paid: no charge sum counts them.
+    if (ended.total > 0) player->Add(ACTOR_GOLD, ended.total);
     ended.total = 0;
     SendFreeRound(server, *player);
   });

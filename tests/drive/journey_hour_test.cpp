@@ -84,6 +84,38 @@ TEST_F(JourneyHour, OnTheCrossServerTheFightPowerIsTheRolesOwn) {
   Shot("hour_cross_power");
 }
 
+// Back from the cross server, the HUD's invitation icons, which the cross server drops, slide in again from the
+// screen's left edge and stand in their row as before the trip. (The chat lives for the run: the restart of the trip
+// starts it empty.)
+TEST_F(JourneyHour, ComingHomeFromTheCrossServerTheInvitationIconsComeBackToTheirRow) {
+  Gm("@time 12:00");
+  Wait(10);
+  const auto tip_at = [this](const char* name) {
+    const NodePtr tip = Find(name);
+    return tip && tip->isVisible() ? std::optional(tip->convertToWorldSpace({0, 0})) : std::nullopt;
+  };
+  const auto before = tip_at("tip_22");
+  ASSERT_TRUE(before) << "the daily activity's icon";
+  Shot("hour_cross_before");
+  ViewDef("CrossBoss#Drop#GoldBoss").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#Drop#GoldBoss").IsOpen(); }, 3));
+  Wait(1);
+  ASSERT_TRUE(Restarts([this] { Tap("黄金圣地一层"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(2);
+  EXPECT_FALSE(tip_at("tip_22")) << "dropped on the cross server";
+  Tap("btn_exit_fuben");
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_OK") != nullptr; }, 2));
+  ASSERT_TRUE(Restarts([this] { Tap("btn_OK"); }));
+  ASSERT_TRUE(RunUntilPlaying());
+  Wait(15);
+  Shot("hour_cross_back");
+  const auto after = tip_at("tip_22");
+  ASSERT_TRUE(after);
+  EXPECT_NEAR(after->x, before->x, 1);
+  EXPECT_NEAR(after->y, before->y, 1);
+}
+
 // A role halfway through its main chain, whose gift mail was emptied with 一键提取, goes over to the cross server:
 // there it is the same role, with the task it had and the mail box as it left it, not a new role's first task and
 // gift; and the task it comes home to is still the one it left.
@@ -165,12 +197,10 @@ TEST_F(JourneyHour, TheRareTreasureIconOpensItsWheelAndCountsDownItsPeriod) {
         icon ? ShownTexts(*icon->GetView().TextLayout()) : std::vector<std::string>{};
     return texts.empty() ? std::string() : texts.front();
   };
+  // The days and hours that the wheel's page says, not a clock of 150 hours and more.
   const std::string first = under_icon();
-  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+天[0-9]+小时"));
   Shot("hour_rare_treasure_icon");
-  Wait(2);
-  EXPECT_THAT(under_icon(), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
-  EXPECT_NE(under_icon(), first) << "it counts down";
 }
 
 // The HUD's right menu holds the openers of the treasure hunt and of the consignment market.

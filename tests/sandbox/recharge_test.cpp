@@ -1,6 +1,8 @@
 // Paying on the development channel: the client's order, the sandbox's payment notice and what it credits.
 #include "sandbox/recharge.h"
 
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/common/view_def.h"
 #include "game/other/other_data.h"
 #include "host/http_client.h"
 #include "platform/agent_adapter.h"
@@ -118,6 +120,27 @@ TEST_F(Recharge, GmLinesChargeAndConsumeWithoutThePaymentRoad) {
   Gm("@passday");
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 0);
   EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 500);
+}
+
+// The free recharge game's winnings are gold given, not money paid: no charge sum, today's or in all, counts them, so
+// the pages that show a charge in money do not gain a fraction of a unit.
+TEST_F(Recharge, TheFreeRoundCreditsGoldButNoCharge) {
+  Gm("@charge 1000");
+  const int64_t gold = role().Get(ACTOR_GOLD);
+  ChongzhiCtrl::SendFreeRecharge(1);
+  Wait(0.5);
+  for (int tap = 0; tap < 5; ++tap) {
+    ChongzhiCtrl::SendFreeRecharge(2);
+    Wait(0.2);
+  }
+  Wait(12);
+  EXPECT_GT(role().Get(ACTOR_GOLD), gold + 4);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 1000);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 1000);
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("当前充值：5元")) << "重复充值, in whole yuan";
+  Shot("free_round_repeat_charge");
 }
 
 }  // namespace

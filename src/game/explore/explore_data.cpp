@@ -65,11 +65,15 @@ std::optional<double> RareTreasureRemaining(const std::string& link) {
   return static_cast<double>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays()));
 }
 
-// The rare treasure's icon counts down to the day its period ends on, like the pages.
+// The rare treasure's icon counts down to the day its period ends on, like the pages: in days and hours as the wheel
+// says it while a day or more is left, then by the clock.
 std::string RareTreasureCaption(const std::string& link) {
+  constexpr double kDay = 86400;
   const double left = RareTreasureRemaining(link).value_or(0);
   if (left <= 0) return {};
-  return Format("{color;%s;%s}", COLORSTR::GREEN, TimeUtil::FormatSecond(left));
+  const std::string shown =
+      left >= kDay ? CountdownLabel::FormatLeft(left, CountdownStyle::Words) : TimeUtil::FormatSecond(left);
+  return Format("{color;%s;%s}", COLORSTR::GREEN, shown);
 }
 
 }  // namespace

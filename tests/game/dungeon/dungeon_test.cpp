@@ -13,6 +13,7 @@
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/logic/fuben_type.h"
+#include "game/shending/shending_data.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
@@ -133,6 +134,21 @@ TEST_F(MaterialDungeons, ASweepRunsItsBarThenSendsAndTheEntriesCountDown) {
   Wait(0.3);
   EXPECT_TRUE(Shows(Format("%d/%d", total - 1, total)));
   EXPECT_EQ(dynamic_cast<XButton&>(*Find("btn_go2")).getTitleText(), "扫 荡");
+}
+
+// A sweep of a dungeon that the daily page lists does its activity task there (宝石副本 is the fifth row); the coin
+// dungeon's, which the page does not list, does none.
+TEST_F(MaterialDungeons, ASweepOfTheGemDungeonCountsTowardTheDaysActivity) {
+  constexpr int kGem = 4;
+  constexpr int kGemTask = 5;
+  Wait(0.5);
+  const int64_t score = ShenDingData::Instance().GetScore();
+  DungeonCtrl::EnterFubenReq(DungeonCtrl::Sweep, kGold, 1);
+  Wait(0.5);
+  EXPECT_EQ(ShenDingData::Instance().GetScore(), score) << "the coin dungeon";
+  DungeonCtrl::EnterFubenReq(DungeonCtrl::Sweep, kGem, 1);
+  ASSERT_TRUE(RunUntil([] { return ShenDingData::Instance().GetTaskTimes(kGemTask) == 1; }, 3));
+  EXPECT_EQ(ShenDingData::Instance().GetScore(), score + 10);
 }
 
 TEST_F(MaterialDungeons, NoEntryLeftDisablesTheButtonEvenWithARewardWaiting) {

@@ -75,6 +75,28 @@ TEST_F(Hunt, AShowcaseCellsIconFadesOutBeforeItsFlip) {
   stage->removeFromParent();
 }
 
+// Every group of the packaged showcase fills the hunt board's eighteen cells, so that no cell stands empty while its
+// group is shown.
+TEST_F(Hunt, EveryShowcaseGroupFillsTheBoard) {
+  const std::map<int, std::vector<Award>> groups = ExploreData::InitNewXunbao();
+  ASSERT_FALSE(groups.empty());
+  for (const auto& [group, prizes] : groups) {
+    EXPECT_EQ(std::ranges::count_if(prizes, [](const Award& prize) { return prize.id > 0; }), ExploreXunbaoView::kCells)
+        << "group " << group;
+  }
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1.5 + ExploreXunbaoView::kShowSeconds);
+  auto* page = dynamic_cast<ExploreXunbaoView*>(ViewDef("Explore#Xunbao").view_obj);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->LastShowGroup(), 2);
+  for (int cell = 13; cell <= ExploreXunbaoView::kCells; ++cell) {
+    EXPECT_THAT(ShownPictures(*Find("cell_" + std::to_string(cell))),
+                testing::Contains(testing::MatchesRegex("[0-9]+")))
+        << "cell " << cell;
+  }
+  Shot("hunt_second_group");
+}
+
 TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
   std::vector<WorldRecordEntry> sixty;
   for (int i = 1; i <= 60; ++i) sixty.push_back({.role_name = "p" + std::to_string(i), .item_id = kStone});
@@ -579,12 +601,24 @@ TEST_F(Hunt, TheDayCountTurnsRedAtTheCapThatHeldCardsRaise) {
   EXPECT_EQ(used_colour(), WithAlpha(Rgb(std::stoul(COLORSTR::RED, nullptr, 16))));
 }
 
+// A showcase of eighteen prizes in its first group and twelve in its second.
 TEST_F(Hunt, TheDrawPagesShowcaseTurnsToItsNextGroupEveryTenSeconds) {
+  std::string rows;
+  for (const auto& [group, prizes] : {std::pair{1, 18}, std::pair{2, 12}}) {
+    for (int k = 0; k < prizes; ++k) {
+      rows +=
+          Format(R"({"openServerDay": 1, "showGroup": %d, "id": %d, "count": 1, "bind": 0},)", group, kStone + k % 3);
+    }
+  }
+  rows.pop_back();
+  ASSERT_TRUE(WriteFile(FileUtils::getInstance().getUpdatedDataPath() + "config/server/config/dmkj/DreamNew.json",
+                        "[" + rows + "]"));
+  ConfigManager::Instance().Clear();
   ViewDef("Explore#Xunbao").Open();
   Wait(1.5);
   auto* page = dynamic_cast<ExploreXunbaoView*>(ViewDef("Explore#Xunbao").view_obj);
   ASSERT_TRUE(page);
-  // Eighteen prizes in the first group, twelve in the second; an icon is a picture named by its number.
+  // An icon is a picture named by its number.
   EXPECT_EQ(page->LastShowGroup(), 1);
   EXPECT_THAT(ShownPictures(*Find("cell_18")), testing::Contains(testing::MatchesRegex("[0-9]+")));
   Wait(ExploreXunbaoView::kShowSeconds);

@@ -337,15 +337,16 @@ TEST_F(Hud, OnACrossServerTheHeadCountsTheKillDevilTokens) {
   IS_ON_CROSSSERVER = false;
 }
 
-// The rare treasure's icon shows the time left of its period as soon as the wheel's record comes, goes on counting it
-// down a second at a time, and goes blank as soon as a record says that the period is over.
+// The rare treasure's icon shows the time left of its period as soon as the wheel's record comes: in days and hours,
+// as the wheel's page says it, while a day or more is left; on the last day it counts down a second at a time by the
+// clock, and it goes blank as soon as a record says that the period is over.
 TEST_F(Hud, TheRareTreasureIconCountsDownItsPeriod) {
-  const auto shown_left = [] {
+  const auto left = [] {
     const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
     const int64_t end_day = ExploreData::Instance().GetRareTreasureData().end_time;
-    return TimeUtil::FormatSecond(
-        static_cast<double>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays())));
+    return static_cast<double>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays()));
   };
+  const auto shown_left = [&] { return TimeUtil::FormatSecond(left()); };
   // What the screen shows under the icon: the texts of the icon's own layers.
   const auto caption = [] {
     MainUiIcon* icon = MainuiCtrl::GetView().FindPart<MainUiIconbar>()->GetIcon("Explore#RareTreasure");
@@ -356,7 +357,15 @@ TEST_F(Hud, TheRareTreasureIconCountsDownItsPeriod) {
   const int today = OtherData::GetOpenServerDays();
   EXPECT_THAT(caption(), testing::Not(testing::Contains(testing::HasSubstr(":")))) << "no period before its record";
 
-  Gm("@rareperiod " + std::to_string(today + 2));
+  Gm("@rareperiod " + std::to_string(today + 3));
+  EXPECT_TRUE(RunUntil(
+      [&] { return std::ranges::count(caption(), CountdownLabel::FormatLeft(left(), CountdownStyle::Words)) == 1; },
+      0.5))
+      << "in days, as the page says it";
+  EXPECT_THAT(caption(), testing::Not(testing::Contains(testing::HasSubstr(":"))));
+  EXPECT_THAT(caption(), testing::Contains(testing::HasSubstr("天")));
+
+  Gm("@rareperiod " + std::to_string(today + 1));
   EXPECT_TRUE(RunUntil([&] { return std::ranges::count(caption(), shown_left()) == 1; }, 0.5)) << "at once";
   const std::string first = shown_left();
   Shot("hud_rare_treasure_countdown");

@@ -111,6 +111,36 @@ TEST_F(WorldTest, OthersAreSeenToComeWalkFallAndGo) {
   EXPECT_EQ(Scene::Instance().GetMonsterList().size(), monsters);
 }
 
+// A boss's drops lie each on a tile of its own, and two on one row stand at least two tiles apart, so that their names
+// on the ground do not run together.
+TEST_F(WorldTest, ABossesDropsLieApartSoTheirNamesDoNotRunTogether) {
+  Gm("@teleport 1 52 30");
+  Wait(0.5);
+  for (int kill = 0; kill < 3; ++kill) {
+    for (const FallItem* drop : Scene::Instance().GetFallItemList()) world().Remove(drop->GetObjId());
+    Wait(0.5);
+    Entity* boss = world().SpawnMonster({MyPlace().map, MyPlace().tile + Tile{0, -4}}, 102);
+    ASSERT_TRUE(boss);
+    const Tile at = boss->place.tile;
+    EXPECT_TRUE(world().Hurt(*boss, 99999999, world().Find(role())));
+    Wait(1);
+    std::vector<Tile> tiles;
+    for (const FallItem* drop : Scene::Instance().GetFallItemList()) tiles.push_back(drop->GetLogicPos());
+    EXPECT_GT(tiles.size(), 2u);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_LE(std::abs(tiles[i].x - at.x), 2);
+      EXPECT_LE(std::abs(tiles[i].y - at.y), 2);
+      for (size_t j = i + 1; j < tiles.size(); ++j) {
+        EXPECT_NE(tiles[i], tiles[j]) << "two drops on one tile";
+        if (tiles[i].y == tiles[j].y) {
+          EXPECT_GE(std::abs(tiles[i].x - tiles[j].x), 2) << "neighbours on a row";
+        }
+      }
+    }
+  }
+  Shot("world_boss_drops");
+}
+
 TEST_F(WorldTest, AQuickReconnectLeavesNothingOver) {
   ExpectBackInTheWorld([] {});
 }
