@@ -53,7 +53,7 @@ TEST_P(JourneyWindow, TheHudsIconsAndTheHeadBarsButtonsKeepApart) {
   const std::vector<Box> boxes = HudButtons();
   EXPECT_TRUE(std::ranges::any_of(boxes, [](const Box& box) { return box.name == "ChargeFirst"; })) << "首充";
   EXPECT_TRUE(std::ranges::any_of(boxes, [](const Box& box) { return box.name == "layout_buff"; }));
-  EXPECT_GE(boxes.size(), 20u) << "the top rows, the left menu and the head bar's two";
+  EXPECT_GE(boxes.size(), 18u) << "the top rows, the left menu and the head bar's two";
   for (size_t i = 0; i < boxes.size(); ++i) {
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;

@@ -61,7 +61,7 @@ class SlotItemBrowse : public Render<GuardSlotRow> {
       icon_->setScale(0.85f);
     }
     // 2 px right of the number's digits.
-    PlaceBesideDigits(order_, nullptr, order_img_, 2);
+    order_img_->setPosition({order_.GetDrawnRight() + 2 + order_img_->getContentSize().width / 2, kOrderY});
     const int per_type = BrowseData::GetGuardMaxSlot();
     name_->setString(GuardEquipData::SlotName((row.type - 1) * per_type + row.slot - 1));
   }

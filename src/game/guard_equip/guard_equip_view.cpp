@@ -122,7 +122,7 @@ class SlotItem : public Render<GuardSlotRow> {
     name_->setVisible(!can || better);
     if (link_) link_->setVisible(can && !better);
     // The word stands 2 px right of the grade's digits, as on another player's guard page.
-    PlaceBesideDigits(phase_, nullptr, phase_img_, 2);
+    phase_img_->setPosition({phase_.GetDrawnRight() + 2 + phase_img_->getContentSize().width / 2, 18});
   }
 
   NodePtr CreateSelectEffect() override {

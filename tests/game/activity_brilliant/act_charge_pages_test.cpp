@@ -455,8 +455,8 @@ TEST_F(ChargePages, AChargeMadeBeforeTheConsecutiveChargeOpenedCountsItsDay) {
   OpenActs({32});
   OpenPage("ActivityBrilliant1#Act32");
   ASSERT_EQ(Window(1).ShownAct(), 32);
-  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u) << "both tiers were reached today";
-  EXPECT_FALSE(Shows("已完成0天"));
+  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u) << "the two lower tiers were reached today";
+  EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u) << "the third, of 60元, was not";
 }
 
 // The two multi-day charges are two activities with tabs and groups of their own, in the window of charges.

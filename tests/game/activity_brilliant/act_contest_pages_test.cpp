@@ -83,7 +83,7 @@ TEST(ContestPageRules, StatesRangesAndRatesAreWorkedOutAsTheRowsShowThem) {
                                                 .role_info = *Value::ParseTable("{rank_num = 1, role_name = 'Ann', "
                                                                                 "rank_count = 900}")});
   EXPECT_EQ(held.name, "Ann");
-  EXPECT_EQ(held.count, "900元宝");
+  EXPECT_EQ(held.count, "900钻石");
   EXPECT_EQ(ActContestPage::RankText(0), Language::ActivityBrilliant::MyRanking);
   EXPECT_EQ(ActContestPage::RankText(4), "4");
 
@@ -131,7 +131,7 @@ TEST_F(ContestPages, TheTopUpContestListsItsPlacesAndClaimsTheReachedPersonalRew
   OpenPage("ActivityBrilliant1#Act18");
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_THAT(Texts(), Has("Ann"));
-  EXPECT_THAT(Texts(), Has("900元宝"));
+  EXPECT_THAT(Texts(), Has("900钻石"));
   EXPECT_EQ(CountOf(Texts(), "暂无"), 4u) << "places 2 and 3 have no holder";
   auto rank = std::dynamic_pointer_cast<XText>(Find("lbl_own_rank"));
   ASSERT_TRUE(rank);
