@@ -467,6 +467,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "InnerTip",
     "ItemShow",
     "JJCResultView",
+    "LianyuGuide",
     "ItemTip",
     "ItemTip1",
     "MainuiChildWelfare",
