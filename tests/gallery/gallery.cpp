@@ -93,6 +93,14 @@ bool FloatingNoticeShown() {
   });
 }
 
+// An invitation icon of the HUD ("tip_" and its kind) that slides in from the screen's left edge to its slot over
+// the bar. A picture taken on its way catches it on the joystick or half off the screen.
+bool InvitationSliding(const Node& node) {
+  if (!node.isVisible()) return false;
+  if (node.getName().starts_with("tip_") && node.getNumberOfRunningActions() > 0) return true;
+  return std::ranges::any_of(node.getChildren(), [](const NodePtr& child) { return InvitationSliding(*child); });
+}
+
 std::string TypeName(const View& view) {
   int status = 0;
   const char* mangled = typeid(view).name();
@@ -305,6 +313,7 @@ bool Gallery::Show(const std::function<void()>& open) {
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
+  RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
@@ -388,6 +397,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       RunUntil([this] { return !Find("capability_counter"); }, 10);
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
+      RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));
