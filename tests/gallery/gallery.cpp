@@ -103,6 +103,14 @@ bool SparklesFlying() {
                              [](const NodePtr& layer) { return layer->getName().starts_with("fly_eff_"); });
 }
 
+// An invitation icon of the HUD ("tip_" and its kind) that slides in from the screen's left edge to its slot over
+// the bar. A picture taken on its way catches it on the joystick or half off the screen.
+bool InvitationSliding(const Node& node) {
+  if (!node.isVisible()) return false;
+  if (node.getName().starts_with("tip_") && node.getNumberOfRunningActions() > 0) return true;
+  return std::ranges::any_of(node.getChildren(), [](const NodePtr& child) { return InvitationSliding(*child); });
+}
+
 std::string TypeName(const View& view) {
   int status = 0;
   const char* mangled = typeid(view).name();
@@ -124,8 +132,8 @@ std::filesystem::path SourceFolder() {
 // next function, the forecast of the activities about to open. A player sees them with the HUD, so their pictures are
 // looked at whole, and one that lies on the tracker or the icons is a flaw.
 const std::set<std::string, std::less<>> kBesideTheHud = {
-    "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",   "Countdowns", "FubenCLSceneTip",
-    "FubenTip",      "IndicatorBar",   "LianyuGuide",  "ShowExpTip", "TimedBars",
+    "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",  "Countdowns", "FubenCLSceneTip",
+    "FubenTip",      "IndicatorBar",   "LianyuGuide",  "RewardBar", "ShowExpTip", "TimedBars",
 };
 
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
@@ -320,6 +328,7 @@ bool Gallery::Show(const std::function<void()>& open) {
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
+  RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
@@ -406,6 +415,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       RunUntil([this] { return !Find("capability_counter"); }, 10);
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
       RunUntil([] { return !SparklesFlying(); }, 5);
+      RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
       const std::string tab_picture = name + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));
@@ -486,6 +496,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "InnerTip",
     "ItemShow",
     "JJCResultView",
+    "LianyuGuide",
     "ItemTip",
     "ItemTip1",
     "MainuiChildWelfare",

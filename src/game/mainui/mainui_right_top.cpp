@@ -16,6 +16,8 @@ namespace tavo {
 namespace {
 
 constexpr float kMapNameWidth = 170;
+// A long name steps down until it keeps clear of the frame's rim, which runs a few pixels outside the box.
+constexpr float kMapNameFit = 154;
 constexpr int kMapNameFontSize = 24;
 constexpr float kPosWidth = 60;
 constexpr int kPosFontSize = 20;
@@ -64,7 +66,7 @@ MainuiRightTop::MainuiRightTop(MainuiView& view) {
 }
 
 void MainuiRightTop::OnSceneChangeComplete() {
-  SetOneLine(*label_map_name_.get(), Scene::Instance().GetSceneName(), kMapNameWidth, kMapNameFontSize);
+  SetOneLine(*label_map_name_.get(), Scene::Instance().GetSceneName(), kMapNameFit, kMapNameFontSize);
 }
 
 void MainuiRightTop::FlushSceneAreaInfo() {

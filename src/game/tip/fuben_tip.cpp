@@ -21,6 +21,8 @@ constexpr char kNoTime[] = "(00:00:00)";
 // The award cells stand at 0.6, so their counts are written larger to stay readable.
 constexpr float kCellScale = 0.6f;
 constexpr int kCellCountSize = 25;
+// Over the container's plate, which the layout puts first.
+constexpr int kOverPlate = 2;
 
 }  // namespace
 
@@ -72,12 +74,13 @@ void FubenTip::LoadCallBack() {
   GetRootNode()->setTouchEnabled(false);
   const NodePtr container = Get("layout_jy_fuben_lingqu");
   ui_->counter.SetUiConfig(Ph("ph_top_tip_item").record, true);
-  container->addChild(ui_->counter.GetView());
+  container->addChild(ui_->counter.GetView(), kOverPlate);
   ui_->counter.SetAnchorPoint(XUI::CENTER);
-  ui_->counter.SetPosition({280, 610});
+  ui_->counter.SetPosition({280, 598});
   ui_->counter.SetScale(0.8f);
-  ui_->timer = container->addChild(XUI::CreateText({470, 560}, {100, 40}, TextHAlignment::Center, kNoTime, 20,
-                                                   COLOR3B::GREEN, TextVAlignment::Center));
+  ui_->timer = container->addChild(XUI::CreateText({450, 598}, {100, 40}, TextHAlignment::Center, kNoTime, 20,
+                                                   COLOR3B::GREEN, TextVAlignment::Center),
+                                   kOverPlate);
   ui_->timer->setAnchorPoint(XUI::CENTER);
   ui_->timer->setName("lbl_turn_time");
 
@@ -99,7 +102,7 @@ void FubenTip::OnFlush(const FlushParams&) {
     for (int i = 1; i <= count; ++i) {
       if (static_cast<int>(ui_->cell_list.size()) < i) {
         auto& cell = ui_->cell_list.emplace_back(std::make_unique<ActBaseCell>());
-        container->addChild(cell->GetView());
+        container->addChild(cell->GetView(), kOverPlate);
         cell->SetAnchorPoint(XUI::CENTER);
         cell->SetScale(kCellScale);
       }

@@ -82,12 +82,13 @@ GALLERY(CustomMenuOfAnEnemy) {
 }
 GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
 GALLERY(QteView) { Keep<QteView>().Open(); }
-// The reward bar as a feature opens it, through the manager, on its layer under the HUD.
+// Each bar alone, as a player meets one: the gathering bar under its caption, and the reward bar as its manager
+// opens it, on its own layer.
 GALLERY(TimedBars) {
   Keep<GatherBar>().SetGatherTime(2);
   Keep<GatherBar>().Open();
-  UiInstanceMgr::Instance().OpenRewardBar(2);
 }
+GALLERY(RewardBar) { UiInstanceMgr::Instance().OpenRewardBar(2); }
 
 // In a dungeon, where the player meets them, with the HUD of a dungeon around them: the number below the fight, clear
 // of the icons under it.

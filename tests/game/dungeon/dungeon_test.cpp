@@ -330,6 +330,15 @@ TEST_F(MaterialDungeons, WithNoRunLeftTheExperienceButtonBuysEvenWhileARewardWai
 
 GALLERY(SweepResult) { DungeonCtrl::Instance().SweepResultOpen({{.id = 4101, .count = 3}}, std::nullopt); }
 
+// The purgatory's panel, as the role sees it inside a run: its waves, monsters and time.
+GALLERY(LianyuGuide) {
+  if (ViewDef("LianyuGuide").IsOpen()) return;
+  Gm("@lianyu 0 0 0");
+  DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
+  RunUntil([] { return ViewDef("LianyuGuide").IsOpen(); }, 10);
+  Wait(2);
+}
+
 // The panel of a run of the experience dungeon, as the role sees it inside one: it has its level and waves.
 GALLERY(ShowExpTip) {
   if (FubenData::Instance().GetFubenType() == FubenType::JIYanFuben) {

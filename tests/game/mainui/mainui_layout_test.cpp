@@ -78,7 +78,8 @@ TEST_P(HudLayout, LongNamesAndPositionsStayOnOneLineInTheMapCorner) {
   };
   Enter("@fuben 7 1003");
   EXPECT_EQ(name->getString(), "神秘禁地3层(高爆)");
-  one_line(*name, 170);
+  // Short of its 170 px box, so that the name keeps clear of the frame's rim.
+  one_line(*name, 154);
   Enter("@teleport 978 130 190");  // a large map
   EXPECT_GE(pos->getString().size(), 7u) << pos->getString();
   one_line(*pos, 60);

@@ -550,7 +550,11 @@ GALLERY(RedPacketTip) {
                              .packet_record = "1#s1.小白#0#1#66;2#" + RoleData::Instance().GetRoleName() + "#0#1#88"});
 }
 
-GALLERY(UpgradeTip) { TipCtrl::OpenUpgradeTip({.lv = 1, .anim = ResPath::GetEffectUiAnimPath(136)}); }
+// As the diamond pet opens it on its activation: the first pet's figure, twice its size.
+GALLERY(UpgradeTip) {
+  TipCtrl::OpenUpgradeTip(
+      {.lv = 1, .anim = ResPath::GetEffectUiAnimPath(2301), .frame_time = FrameTime::Stand, .scale = 2});
+}
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
 GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }
