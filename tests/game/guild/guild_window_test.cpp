@@ -8,6 +8,8 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -27,6 +29,7 @@ TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedW
   Wait(0.5);
   EXPECT_TRUE(Find("tab_GuildView"));
   EXPECT_THAT(Texts(), Has("s1.青锋"));
+  EXPECT_EQ(Scene::Instance().GetMainRole().GetVo().guild_name, "青龙会") << "the name over the role carries the guild";
   Shot("guild_info");
 }
 
