@@ -511,6 +511,8 @@ void ThousandCardView::OnFlush(const FlushParams&) {
                      .countdown = row < countdown.per_row.size() ? countdown.per_row[row] : std::nullopt});
   }
   ui_->cards.SetDataList(std::move(cards));
+  // A few cards stand in the middle of the window, not bunched at its left.
+  ui_->cards.SetCenter();
   SetShown("btn_linqu", any_untaken);
   SetRedDot("btn_linqu", any_ready);
 }
