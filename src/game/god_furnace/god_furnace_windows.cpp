@@ -94,7 +94,7 @@ struct HolyAttrRow {
 class HolyAttrRender : public Render<HolyAttrRow> {
   void OnFlush(const HolyAttrRow& row) override {
     const std::string next = row.next.empty() ? Language::GodFurnace::TopLevel : row.next;
-    SetRichText("rich_attr", Format("%s:%s  {color;%s;%s}", row.name, row.now, COLORSTR::GREEN, next), 20);
+    SetRichText("rich_attr", Format("%s: %s    {color;%s;%s}", row.name, row.now, COLORSTR::GREEN, next), 20);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 };
@@ -168,13 +168,14 @@ void HolyPatternView::FlushAttrView(int level) {
   const auto next = RoleData::FormatRoleAttrStr(GodFurnaceData::GetShenqiAttr(type_, solt_, level + 1));
   const bool more = level < GodFurnaceData::MaxHolyLevel && next_row &&
                     IsOpenDayReached(next_row->opensvrday, OtherData::GetOpenServerDays());
+  // The next level's value stands behind its arrow, so that the two do not read as one number.
   std::vector<HolyAttrRow> rows;
   for (const AttrRow& row : now) {
     const auto same = std::ranges::find(next, row.type, &AttrRow::type);
     rows.push_back({.name = row.type_str,
                     .now = row.value_str,
                     .next = !more                ? std::string()
-                            : same != next.end() ? same->value_str
+                            : same != next.end() ? "↑" + same->value_str
                                                  : std::string(Language::GodFurnace::None)});
   }
   ui_->attrs.SetDataList(rows);
