@@ -263,10 +263,17 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
       << door.x << "," << door.y << " " << door.width << "x" << door.height;
   EXPECT_FALSE(door.Intersects(Find("tab_TheDragon")->getWorldBoundingBox()));
   EXPECT_TRUE(CanTap(*Find("tab_Shield"))) << "another slot can be chosen";
+  const auto page_tab_shown = [this] {
+    const NodePtr tab = Find("tab_Upgrade");
+    return tab && CanTap(*tab);
+  };
+
+  EXPECT_FALSE(page_tab_shown()) << "the door covers the page's own tabs too";
   Shot("god_furnace_locked");
   Tap("door_modal/act_btn");
   Wait(2);
   EXPECT_TRUE(GodFurnaceData::IsActSlot(kDragon));
+  EXPECT_TRUE(page_tab_shown()) << "the open door leaves the page's tabs";
   Gm("@furnace 0 3 7 300");
   Wait(0.5);
   EXPECT_THAT(Texts(), testing::Contains(HasSubstr("3级")));
