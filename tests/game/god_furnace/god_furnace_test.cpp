@@ -302,6 +302,20 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
   Shot("god_furnace_advance");
 }
 
+TEST_F(GodFurnace, ThePickListShowsACheckBoxOnEveryPieceAndTicksTheChosenOnes) {
+  Give(kCircle1);
+  Give(kLevel85);
+  DismissItemOffers();
+  GodFurnaceCtrl::OpenGodFurnaceBackPackView();
+  Wait(1);
+  const auto shown = [this](const std::string& name) { return FindAll(name).size(); };
+  EXPECT_EQ(shown("img_check"), 2U) << "a box on each of the two pieces, none on the empty cells";
+  EXPECT_EQ(shown("img_hook"), 0U);
+  Tap(*FindAll("img_check").front());
+  Wait(0.3);
+  EXPECT_EQ(shown("img_hook"), 1U) << "the chosen piece is ticked";
+}
+
 TEST_F(GodFurnace, TheAdvanceGaugeFillsARoundVesselAndItsSurfaceRidesOnTheLiquid) {
   Gm("@furnace 0 3 1 50");  // stage 1: 50 of the 200 that stage 2 needs
   OpenSlot("TheDragon#Advanced");
