@@ -266,10 +266,13 @@ void HolySuitAttr::OnFlush(const FlushParams& params) {
 
 namespace {
 
-// A piece that may be fed, with the circle it asks under it.
+// A piece that may be fed, with a check box at its upper corner, ticked when chosen, and the circle it asks under it.
 class SwapCell : public MarkedItemRender {
   void OnFlush(const MarkedItem& row) override {
     MarkedItemRender::OnFlush(row);
+    cell_.SetIsChoiceVisible(false);
+    SetShown("img_check", row.item != nullptr);
+    SetShown("img_hook", row.item && row.marked);
     SetText(
         "item_name",
         row.item ? Format(Language::GodFurnace::Circle, GodFurnaceData::FeedCircle(row.item->item_id)) : std::string(),
@@ -277,6 +280,8 @@ class SwapCell : public MarkedItemRender {
   }
   void OnFlushEmpty() override {
     MarkedItemRender::OnFlushEmpty();
+    SetShown("img_check", false);
+    SetShown("img_hook", false);
     SetText("item_name", "");
   }
 };
