@@ -181,6 +181,17 @@ TEST_F(JourneyOrders, TheRunsHuntGoesOnBehindAnOpenWindow) {
   EXPECT_TRUE(ViewDef("Equipment#StrengthMain#Strength").IsOpen());
 }
 
+// 历练成长 asks for level 15 and is handed in to 老猎人: once the level is reached, the run walks there and opens the
+// talk.
+TEST_F(JourneyOrders, TheRunTakesAReachedLevelTaskToItsNpc) {
+  Gm("@level 50");
+  Gm("@task 12");
+  Wait(0.5);
+  ASSERT_EQ(TaskData::Instance().GetTaskStateById(12), TaskState::Complete);
+  StartTheRun();
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the talk with 老猎人 opens";
+}
+
 // The run stopped by the button stays stopped after the game is entered again, as the button still says.
 TEST_F(JourneyOrders, ARunStoppedByTheButtonStaysStoppedAfterAReconnect) {
   ASSERT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));

@@ -268,7 +268,11 @@ void GuideCtrl::UpdateAutoTaskFlag() {
 
 bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   if (!task) return false;
-  if (task->target && task->target->target_type == TaskTargetType::UpLevel) return false;
+  // A task to reach a level waits for the level; once reached, the run takes it to its NPC as it does any other, or the
+  // chain would stand still with the run on.
+  if (task->target && task->target->target_type == TaskTargetType::UpLevel &&
+      TaskData::Instance().GetTaskStateById(task->task_id) != TaskState::Complete)
+    return false;
   Scene* scene = PlayingScene();
   if (!scene) return false;
   MainRole& role = scene->GetMainRole();
