@@ -300,7 +300,7 @@ class Tasks {
         .dialog_type = Common,
         .obj_id = npc.obj_id,
         .cond = "{color;ffff00;每天可以领取一次历练奖励}，等级越高奖励越丰厚。",
-        .bottom = "请选择一份奖励：{radio;0;1;经验 x5000}{radio;0;2;金创药 x5}{reward;0;5938;5}",
+        .bottom = "请选择一份奖励：{radio;0;1;经验 x5000}{radio;0;2;金创药 x5}{reward;1;0;5000}{reward;0;5938;5}",
         .btn_list = "{btn;1;领取;train_%d;}{btn;1;离开;CloseNpcDialog}",
     });
     return true;

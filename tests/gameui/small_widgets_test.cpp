@@ -227,6 +227,9 @@ TEST_F(SmallWidgetsTest, ARiseThatWouldPassItsHoldersRightEdgeStandsOverTheTotal
     EXPECT_LE(gain.Right(), holder->getWorldBoundingBox().Right());
     if (width > 800) {
       EXPECT_NEAR(gain.y, total.y, 1) << "beside the total where there is room";
+      // The row of digits ends short of its last digit by the space between digits, which is negative.
+      const float last_digit = power.GetView()->convertToWorldSpace({power.GetNumBar().GetDrawnRight(), 0}).x;
+      EXPECT_GE(power.GetUpArrow()->getWorldBoundingBox().x, last_digit + 3) << "the arrow stands clear of the total";
     } else {
       EXPECT_GT(gain.y, total.Top() - 1) << "over the total where there is none";
     }

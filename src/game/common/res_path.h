@@ -58,6 +58,8 @@ enum : int {
   TeJie10 = 47,
   TeJie11 = 48,
   TeJie12 = 49,
+  // The soaring positions 20 to 36, one picture each from here.
+  SoaringFirst = 50,
 };
 }  // namespace EquipImg
 

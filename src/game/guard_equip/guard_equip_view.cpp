@@ -42,6 +42,9 @@ constexpr int kShopTypes = 3;  // the types whose pieces the shop sells
 constexpr Size kSlotSize{90, 110};
 constexpr Vec2 kCellCentre{45, 70};
 constexpr Size kPageSize{600, 500};
+// The centres of the lowest and the highest slot a page draws: the highest slot's name stays under the page's title.
+constexpr float kLowestSlot = 60;
+constexpr float kHighestSlot = 380;
 constexpr Vec2 kEffectPoints[] = {{300, 260}, {300, 240}, {300, 280}, {300, 250}};
 
 std::string TabName(int type) {
@@ -174,11 +177,16 @@ class GuardEquipItem : public Render<GuardPageRow> {
       RenderUnit::CreateEffect(effect ? *effect : 0, view, {.position = at, .zorder = 3, .frame_time = 0.17f});
       const auto& places = GuardEquipData::Arrangement(row.type);
       const int count = config && config->max_slot ? std::min<int>(*config->max_slot, places.size()) : 0;
+      // The arrangement is drawn no higher than the page's title allows, and no closer than that makes it: a slot's
+      // grade keeps clear of the name of the slot above.
+      float highest = kLowestSlot;
+      for (int slot = 1; slot <= count; ++slot) highest = std::max(highest, places[slot - 1].y);
+      const float squeeze = highest > kHighestSlot ? (kHighestSlot - kLowestSlot) / (highest - kLowestSlot) : 1;
       for (int slot = 1; slot <= count; ++slot) {
         auto& render = slots_.emplace_back(std::make_unique<SlotItem>(row.type, slot, on_tap, on_synthetic));
         render->SetIndex(slot);
         const Vec2 place = places[slot - 1];
-        render->SetPosition(Vec2{place.x, 60 + (place.y - 60) * 0.85f} - Vec2{45, 55});
+        render->SetPosition(Vec2{place.x, kLowestSlot + (place.y - kLowestSlot) * squeeze} - Vec2{45, 55});
         view->addChild(render->GetView(), 10);
       }
     }

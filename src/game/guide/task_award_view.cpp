@@ -18,6 +18,8 @@ std::optional<std::vector<ItemDataWrapper>> Rewards(const Value& show) {
   return items;
 }
 
+constexpr float kCellGap = 16;
+
 // A reward is shown and not tapped.
 class TaskAwardCell : public BaseCell {
  public:
@@ -40,7 +42,10 @@ TaskAwardView::TaskAwardView() {
 TaskAwardView::~TaskAwardView() = default;
 
 void TaskAwardView::LoadCallBack() {
-  ui_->cell_list.Create(Ph("ph_award_list"), {.row = Ph("ph_award_cell").record, .direction = ScrollDir::Horizontal});
+  // A cell of its own size, so that its grade badge stands on its corner; the cells stand a little apart.
+  const Placeholder& cell = Ph("ph_award_cell");
+  ui_->cell_list.Create(Ph("ph_award_list"),
+                        {.row = cell.record, .line_dis = cell.w + kCellGap, .direction = ScrollDir::Horizontal});
   OnClick("btn_1", [this] { Close(); });
 }
 

@@ -1,4 +1,7 @@
 // The god-equipment window and the two steel-grain tips.
+#include <algorithm>
+#include <vector>
+
 #include "base/format.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
@@ -54,7 +57,68 @@ ReXueGodEquipView::ReXueGodEquipView() : BaseView(ViewDef("RexueGodEquip")) {
 
 ReXueGodEquipView::~ReXueGodEquipView() = default;
 
+// --- The two tips
+
+namespace {
+
+// Room kept under a tip's last line, to its plate's edge.
+constexpr float kTipMargin = 30;
+// Between a section of a tip and the heading that follows it.
+constexpr float kSectionGap = 20;
+
+// A tip drawn in a window made for its longest text: with fewer lines the plate shrinks to them about its middle, and
+// what stands on it moves down with it. Each fit starts from the places of the layout, so that a flush fits afresh.
+class TipFit {
+ public:
+  void Keep(const NodePtr& plate, std::vector<NodePtr> on_it) {
+    plate_ = plate;
+    size_ = plate->getContentSize();
+    at_ = plate->getPosition();
+    on_it_.clear();
+    for (NodePtr& node : on_it) on_it_.push_back({node, node->getPosition()});
+  }
+  // The nodes back where the layout has them: the tip sets the places of its sections from these.
+  void Reset() const {
+    if (!plate_) return;
+    plate_->setContentSize(size_);
+    plate_->setPosition(at_);
+    for (const auto& [node, at] : on_it_) node->setPosition(at);
+  }
+  // `lowest`: the lowest point drawn on the plate, in the plate's parent.
+  void Fit(float lowest) const {
+    if (!plate_) return;
+    const float bottom = at_.y - size_.height / 2;
+    const float cut = std::clamp(lowest - kTipMargin - bottom, 0.f, size_.height - 2 * kTipMargin);
+    plate_->setContentSize({size_.width, size_.height - cut});
+    for (const auto& [node, at] : on_it_) node->setPositionY(node->getPositionY() - cut / 2);
+  }
+
+ private:
+  NodePtr plate_;
+  Size size_;
+  Vec2 at_;
+  std::vector<std::pair<NodePtr, Vec2>> on_it_;
+};
+
+// The height that a rich text's lines take.
+float LinesHeight(const NodePtr& node) {
+  auto* rich = dynamic_cast<XRichText*>(node.get());
+  if (!rich) return 0;
+  rich->refreshView();
+  return rich->getInnerContainerSize().height;
+}
+
+}  // namespace
+
 // --- The suit tip
+
+struct RexueSteelGrainSuit::Ui {
+  TipFit fit;
+};
+
+void RexueSteelGrainSuit::LoadCallBack() {
+  ui_->fit.Keep(Get("img_bg"), {Get("lbl_title"), Get("rich_cur_text"), Get("rich_next_text")});
+}
 
 RexueSteelGrainSuit::RexueSteelGrainSuit() : BaseView(ViewDef("RexueSteelGrainSuit")) {
   config_tab_ = {{"equipment_ui_cfg", 9}};
@@ -79,6 +143,13 @@ void RexueSteelGrainSuit::OnFlush(const FlushParams& params) {
   SetRichText("rich_cur_text", any ? ReXueGodEquipData::GetSuitStr(suit, suit.level) : "", 20);
   const bool next = suit.level >= 1 && suit.level < std::ssize(suit.tiers);
   SetRichText("rich_next_text", next ? ReXueGodEquipData::GetSuitStr(suit, suit.level + 1) : "", 20);
+  // The next tier follows the lines of this one, and the window ends under the last.
+  ui_->fit.Reset();
+  const NodePtr cur = Get("rich_cur_text");
+  const NodePtr following = Get("rich_next_text");
+  const float cur_end = cur->getPositionY() - LinesHeight(cur);
+  following->setPositionY(cur_end - kSectionGap);
+  ui_->fit.Fit(next ? following->getPositionY() - LinesHeight(following) : cur_end);
 }
 
 // --- The attribute tip
@@ -87,6 +158,7 @@ struct RexueSteelGrainAttr::Ui {
   std::shared_ptr<XScrollView> scroll;
   std::shared_ptr<XRichText> total;
   Size area;
+  TipFit fit;
 };
 
 namespace {
@@ -117,6 +189,7 @@ void RexueSteelGrainAttr::LoadCallBack() {
   ui_->total->setContentSize({370, 0});
   ui_->total->setAnchorPoint({0, 1});
   ui_->scroll->addChild(ui_->total);
+  ui_->fit.Keep(Get("img_bg"), {Get("layout_spirit_suit")});
 }
 
 void RexueSteelGrainAttr::OnFlush(const FlushParams&) {
@@ -139,6 +212,14 @@ void RexueSteelGrainAttr::OnFlush(const FlushParams&) {
   ui_->total->setPosition({0, std::max(height, shown)});
   ui_->scroll->jumpToTop();
   SetRichText("rich_cur_attr", AttrLines(show.cur), 20);
+  // The second section follows the lines of the first, and the window ends under its last line.
+  ui_->fit.Reset();
+  const NodePtr cur_title = Get("rich_cur_title");
+  const NodePtr cur_attr = Get("rich_cur_attr");
+  const float title_drop = cur_title->getPositionY() - cur_attr->getPositionY();
+  cur_title->setPositionY(ui_->scroll->getPositionY() - shown - kSectionGap);
+  cur_attr->setPositionY(cur_title->getPositionY() - title_drop);
+  ui_->fit.Fit(cur_attr->getPositionY() - LinesHeight(cur_attr));
 }
 
 }  // namespace tavo

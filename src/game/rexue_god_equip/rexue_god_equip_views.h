@@ -144,12 +144,15 @@ class RexueSteelGrainSuit : public BaseView {
   static SuitText SuitOf(int type);
 
  private:
+  struct Ui;
+  void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override { type_ = 1; }
   void ReleaseCallBack() override { type_ = 1; }
 
   int type_ = 1;
+  Built<Ui> ui_{this};
 };
 
 // The sum of every steel-grain attribute, and those of the warm-blood sword.

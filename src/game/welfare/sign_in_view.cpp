@@ -24,6 +24,7 @@ namespace {
 constexpr char kUi[] = "welfare_ui_cfg";
 constexpr int kColumns = 7;
 constexpr float kRowGap = 5;
+constexpr float kCellScale = 0.88f;
 constexpr int kTipCells = 4;
 const Color3B kTakenTint{100, 100, 100};
 
@@ -41,6 +42,8 @@ class SignInRender : public Render<SignInCell> {
  private:
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_cell"));
+    // A little under full size, so that the day's caption stands inside the plate above the cell.
+    cell_.GetView()->setScale(kCellScale);
     cell_.SetIsShowTips(false);
     cell_.SetClickCallBack([this] { Tap(); });
     cell_.GetView()->setTouchEnabled(true);

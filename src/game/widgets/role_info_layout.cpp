@@ -70,9 +70,13 @@ std::map<RoleShowType, Layout> BuildLayouts() {
   Add(layouts[Shashen], kOutfit, &EquipPos::shashen_slot);
   Add(layouts[Shashen], kOutfit, &EquipPos::shashen_slot, 10, 1);
   Layout& soaring = layouts[Soaring];
-  for (int i = 0; i < 5; ++i) soaring.push_back({.cell_col = 1, .cell_row = 6 - i, .shashen_slot = 20 + i});
-  for (int i = 0; i < 6; ++i) soaring.push_back({.cell_col = 7, .cell_row = 6 - i, .shashen_slot = 25 + i});
-  for (int i = 0; i < 6; ++i) soaring.push_back({.cell_col = 1 + i, .cell_row = 1, .shashen_slot = 31 + i});
+  // Each empty soaring cell names its piece, as the other pages' cells do.
+  const auto soaring_cell = [](int col, int row, int slot) {
+    return EquipPos{.cell_col = col, .cell_row = row, .shashen_slot = slot, .cell_img = SoaringFirst + slot - 20};
+  };
+  for (int i = 0; i < 5; ++i) soaring.push_back(soaring_cell(1, 6 - i, 20 + i));
+  for (int i = 0; i < 6; ++i) soaring.push_back(soaring_cell(7, 6 - i, 25 + i));
+  for (int i = 0; i < 6; ++i) soaring.push_back(soaring_cell(1 + i, 1, 31 + i));
   return layouts;
 }
 

@@ -110,6 +110,10 @@ void ZsInvestView::Scroll(float by) {
   SetShown("btn_right", many);
 }
 
-void ZsInvestView::OnFlush(const FlushParams&) { ui_->list.SetDataList(ZsVipData::GetNobleInvestList()); }
+void ZsInvestView::OnFlush(const FlushParams&) {
+  ui_->list.SetDataList(ZsVipData::GetNobleInvestList());
+  // Fewer cards than the strip holds stand in its middle, not against its left end.
+  ui_->list.SetCenter();
+}
 
 }  // namespace tavo

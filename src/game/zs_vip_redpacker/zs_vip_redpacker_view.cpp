@@ -141,6 +141,10 @@ void ZsVipRedpackerAwardView::ShowIndexCallBack(int) {
   }
   const auto award = FirstAward(*cfg, award_type_);
   ui_->cell.SetData(ItemDataWrapper{.item_id = award ? award->id : 0, .num = award ? award->count : 0});
+  // What the packet paid, in words: which card, and how many when more than one.
+  std::string name = award ? ItemData::GetItemName(award->id) : "";
+  if (award && award->count > 1) name += "×" + std::to_string(award->count);
+  SetText("lbl_name", name);
 }
 
 }  // namespace tavo

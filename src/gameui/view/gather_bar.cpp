@@ -1,5 +1,6 @@
 #include "gameui/view/gather_bar.h"
 
+#include "engine/widgets/x_text.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/object_event_type.h"
 #include "gameui/widgets/progress_bar.h"
@@ -48,6 +49,8 @@ void GatherBar::OpenCallBack() {
 void GatherBar::LoadCallBack() {
   ui_->progressbar.SetView(Get<XLoadingBar>("gather_progress"));
   ui_->progressbar.SetCompleteCallback([this] { CompleteLoading(); });
+  // The caption stands over the scene, whose ground may be as light as it: a dark edge keeps it readable.
+  if (const auto tip = Get<XText>("tip_txt")) tip->enableOutline({0, 0, 0, 255}, 2);
 }
 
 void GatherBar::ShowIndexCallBack(int) {

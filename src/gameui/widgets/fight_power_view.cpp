@@ -93,9 +93,11 @@ void FightPowerView::ShowPending() {
 }
 
 void FightPowerView::PlaceGain() {
-  const float total = num_bar_.GetNumberBar()->getContentSize().width;
+  // The row of the total is narrower than its digits by the space that follows the last one: the arrow starts a
+  // margin past the last digit drawn, so that the gain does not read as more digits of the total.
+  const float total = num_bar_.GetDrawnRight() - kTotalPosition.x;
   const float gain = img_up_->getContentSize().width + add_num_bar_.GetNumberBar()->getContentSize().width;
-  Vec2 at = kTotalPosition + Vec2(total, 0);
+  Vec2 at = kTotalPosition + Vec2(total + kGainMargin, 0);
   // Beside the total, unless that runs past the right edge of what holds the display: then over the total's end.
   const NodePtr& view = GetView();
   if (const Node* holder = view->getParent(); holder && holder->getContentSize().width > 0) {

@@ -31,6 +31,7 @@ class FightPowerView : public BaseRender {
   void SetEffectVisible(bool visible) { eff_->setVisible(visible); }
   const NumberBar& GetNumBar() const { return num_bar_; }
   const NumberBar& GetGainBar() const { return add_num_bar_; }
+  const NodeRef<XImage>& GetUpArrow() const { return img_up_; }
 
  private:
   struct Pending {
