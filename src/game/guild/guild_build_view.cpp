@@ -101,7 +101,6 @@ void GuildBuildView::OnFlush(const FlushParams&) {
     XUI::SetRichTextVerticalSpace(Get<XRichText>("rich_next_benefit"), 25);
   }
   SetText("lbl_own_name_1", Language::Guild::ContributionStr);
-  SetText("lbl_own_name_2", Language::Guild::DonateActStr);
   SetText("lbl_own_value_1", std::to_string(Attr(OBJ_ATTR::ACTOR_GUILD_CON)));
   UpdateDonation();
 }
