@@ -574,9 +574,8 @@ void BaseCell::SetRightBottomTexVisible(bool visible) {
 void BaseCell::SetRightBottomText(std::string_view text, Color3B color, int size) {
   Line& line = parts_->right_bottom_text;
   if (text.empty() && !line.node) return;
-  // Above the frame's bottom line, whose rim the digits would otherwise stand on.
   RichTextUtil::ParseRichText(
-      line.Show(*GetView(), {{74, 5}, 30, XUI::RIGHT_BOTTOM}, {80, 20}, RichHAlignment::HA_RIGHT), text, size, color,
+      line.Show(*GetView(), {{74, 1}, 30, XUI::RIGHT_BOTTOM}, {80, 20}, RichHAlignment::HA_RIGHT), text, size, color,
       {.outline_size = 1});
   line.SetVisible(rightbottom_text_isvisible_);
 }
