@@ -17,6 +17,7 @@
 #include "config/guild_cfg.h"
 #include "config/monster_cfg.h"
 #include "config/scene_config.h"
+#include "protocolcommon/protocol/protocol_0_scene.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -511,6 +512,7 @@ class GuildRules {
     role.Set(OBJ_ATTR::ACTOR_GUILD_ID, guild.id);
     SetPost(role, GUILD_COMMON);
     role.State<RoleFacts>().guild_name = guild.name;
+    TellSceneName(role);
     role.State<GuildPlace>().invited_by.clear();
     Log(guild, Plain(role.name) + "加入了行会");
     TellMembers(guild);
@@ -537,6 +539,7 @@ class GuildRules {
     role.Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
     role.Set(OBJ_ATTR::ACTOR_SOCIAL_MASK, role.Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~int64_t{0x7f});
     role.State<RoleFacts>().guild_name.clear();
+    TellSceneName(role);
     Log(*guild, Plain(role.name) + "离开了行会");
     if (guild->members.empty()) {
       All().by_id.erase(guild->id);
@@ -570,6 +573,13 @@ class GuildRules {
     return member;
   }
 
+  // The name over the role in the scene carries its guild: those who see the role learn of the change.
+  void TellSceneName(Role& role) {
+    World& world = World::Of(server_);
+    if (Entity* entity = world.Find(role))
+      world.Broadcast(*entity, SCChangeName{.obj_id = role.obj_id, .name = SceneName(role)});
+  }
+
   Guild& Create(Role& leader, const std::string& name) {
     Guilds& guilds = All();
     const uint32_t id = guilds.next_id++;
@@ -578,6 +588,7 @@ class GuildRules {
     leader.Set(OBJ_ATTR::ACTOR_GUILD_ID, id);
     SetPost(leader, GUILD_LEADER);
     leader.State<RoleFacts>().guild_name = name;
+    TellSceneName(leader);
     Log(guild, Plain(leader.name) + "创建了行会");
     return guild;
   }

@@ -1,11 +1,13 @@
 // The rankings, from every role of the server: level (with the circle), wing level, war soul, office rank and war-pet
-// level. A role whose value is 0 is not ranked, and its own place is 0. The scripted players, who grow nothing, hold
-// sample values by their levels.
+// level, each row with the role's guild. A role whose value is 0 is not ranked, and its own place is 0. The scripted
+// players, who grow nothing, hold sample values by their levels.
 #include <algorithm>
 
 #include "protocolcommon/protocol/protocol_216_ranking.h"
+#include "sandbox/accounts.h"
 #include "sandbox/companions.h"
 #include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
 #include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
@@ -52,6 +54,7 @@ std::vector<Role*> Ranked(GameServer& server, int type) {
 void InstallRankings(GameServer& server) {
   server.On<CSRankingListDataReq>([&server](Role& role, const CSRankingListDataReq& request) {
     SCReturnRankinglistData reply{.rankinglist_type = request.rankinglist_type};
+    SeatGuildMembers(server);
     const std::vector<Role*> ranked = Ranked(server, request.rankinglist_type);
     for (size_t at = 0; at < ranked.size() && at < kMostRows; ++at) {
       Role& ranked_role = *ranked[at];
@@ -60,6 +63,7 @@ void InstallRankings(GameServer& server) {
                                         .role_name = ranked_role.name,
                                         .role_profession = static_cast<int>(ranked_role.Get(OBJ_ATTR::ACTOR_PROF)),
                                         .sex = static_cast<int>(ranked_role.Get(OBJ_ATTR::ACTOR_SEX)),
+                                        .society_name = ranked_role.State<RoleFacts>().guild_name,
                                         .circle = static_cast<int>(ranked_role.Get(OBJ_ATTR::ACTOR_CIRCLE)),
                                         .ranking_value = ValueOf(ranked_role, request.rankinglist_type),
                                         .rankinglist_type = request.rankinglist_type});

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
+#include "sandbox/accounts.h"
 #include "sandbox/game_server.h"
 #include "sandbox/scripted.h"
 
@@ -36,6 +37,7 @@ TeamInfo InfoOf(Role& role) {
           .level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)),
           .prof = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_PROF)),
           .sex = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SEX)),
+          .guild_name = role.State<RoleFacts>().guild_name,
           .is_online = IsOnline(role) ? 1 : 0,
           .capacity = role.Get(OBJ_ATTR::ACTOR_BATTLE_POWER),
           .zhuan = static_cast<int>(role.Get(OBJ_ATTR::ACTOR_CIRCLE))};

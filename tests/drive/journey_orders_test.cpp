@@ -13,8 +13,10 @@
 #include "game/guaji/guaji_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/scene/main_role.h"
 #include "game/scene/npc.h"
 #include "game/scene/scene.h"
+#include "game/task/task_data.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -161,6 +163,22 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   Wait(0.5);
   EXPECT_TRUE(Shows("宝石副本"));
   Shot("orders_gem_dungeon");
+}
+
+// The run walks to 收集蝠翼's bats while the player has the forge open: there it fights, behind the window, rather than
+// standing among them until the window closes.
+TEST_F(JourneyOrders, TheRunsHuntGoesOnBehindAnOpenWindow) {
+  Gm("@level 50");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  Wait(0.5);
+  StartTheRun();
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 10; }, 5)) << "the walk to the bats starts";
+  ViewDef("Equipment#StrengthMain#Strength").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain#Strength").IsOpen(); }, 3));
+  EXPECT_TRUE(RunUntil([this] { return !hurt_.empty(); }, 90)) << "the role strikes the hunt's prey";
+  EXPECT_TRUE(RunUntil([] { return TaskData::Instance().GetTaskStateById(10) == TaskState::Complete; }, 90))
+      << "and the hunt ends, the window still open";
+  EXPECT_TRUE(ViewDef("Equipment#StrengthMain#Strength").IsOpen());
 }
 
 // The run stopped by the button stays stopped after the game is entered again, as the button still says.

@@ -101,12 +101,12 @@ GALLERY(BarsAndStick) {
   ui.globe.GetView()->setPosition(420, 200);
   ui.globe.setProgressPercent(0.6);
 
-  ui.gauge.Create(Well(stage, "圆形进度", {1040, 200, 210, 210}),
+  ui.gauge.Create(Well(stage, "圆形进度", {950, 200, 210, 210}),
                   {.picture = ResPath::GetVipResPath("img_vip_20"), .mirrored = true});
   ui.gauge.SetPercent(70);
 
   ui.stick.Create(ResPath::GetMainui("joystick_bg"), ResPath::GetMainui("joystick_ball"));
-  Well(stage, "摇杆", {775, 155, 190, 190}).Add(ui.stick.GetView());
+  Well(stage, "摇杆", {720, 155, 190, 190}).Add(ui.stick.GetView());
 }
 
 // The door lies where a framed window's panel is; on the stage it is centred instead.

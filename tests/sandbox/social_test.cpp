@@ -120,6 +120,10 @@ TEST_F(SocialTest, RankingsComeFromEveryRoleAndAnUnrankedPlaceIsZero) {
   for (const RankingRowInfo& row : levels[0].rankinglist_list) names.push_back(row.role_name);
   EXPECT_THAT(names, ElementsAre("s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白", "s1.试玩"));
   EXPECT_EQ(levels[0].rankinglist_list[0].place, 1);
+  // Each row names the guild that the guild window shows the role in.
+  std::vector<std::string> guilds;
+  for (const RankingRowInfo& row : levels[0].rankinglist_list) guilds.push_back(row.society_name);
+  EXPECT_THAT(guilds, ElementsAre("", "青龙会", "紫云阁", "青龙会", ""));
 
   const auto mine = OfType<SCReturnMyRankinglistData>(Ask(CSMyselfRankingListDataReq{.rankinglist_type = 5}));
   ASSERT_EQ(mine.size(), 1u);

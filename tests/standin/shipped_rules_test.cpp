@@ -72,5 +72,19 @@ TEST(ShippedStandIns, TheFirstRechargeTiersEffectsFillTheirDisplay) {
   EXPECT_EQ(effects, 2);
 }
 
+// The enchant page names the magic kind's tier in pictures: the kind, 附魔, then 第, the kind's numeral and 阶. The
+// picture before the numeral is not ten, which read "炎魔附魔十一阶" over a piece not yet enchanted.
+TEST(ShippedStandIns, TheEnchantKindsTierReadsAsAnOrdinal) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  std::string line;
+  for (const char* path : {"xui/cross_expedition/magic_name_1", "xui/cross_expedition/magic_equip_1",
+                           "xui/common/num_16_10", "xui/common/num_16_1", "xui/common/num_16_jie"}) {
+    const auto scope = book.Find(path);
+    ASSERT_TRUE(scope) << path;
+    line += scope->at("text").Text();
+  }
+  EXPECT_EQ(line, "炎魔附魔第一阶");
+}
+
 }  // namespace
 }  // namespace tavo

@@ -99,6 +99,8 @@ void AffinageView::LoadCallBack() {
                                      .word = ResPath::GetCommon("num_24_power"),
                                      .digits = ResPath::GetCommon("num_24_"),
                                      .zorder = 35});
+  // As on the strengthening page: the glow, placed for a long total, would stand beside a short one.
+  ui_->power.SetEffectVisible(false);
   ui_->power.SetNumber(AffinageData::GetAllPower());
   ui_->bar.SetView(Get<XLoadingBar>("prog9_1"));
   ui_->bar.SetPercent(0, false);

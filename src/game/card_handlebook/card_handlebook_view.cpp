@@ -386,6 +386,34 @@ void CardCheckSuit::OnFlush(const FlushParams&) {
   SetRichText("rich_next", suit ? suit->next : "", 20, COLOR3B::GRAY);
   Get<XRichText>("rich_now")->setVerticalSpace(10);
   Get<XRichText>("rich_next")->setVerticalSpace(10);
+  FitToTexts();
+}
+
+void CardCheckSuit::FitToTexts() {
+  constexpr float kTitleBand = 70;  // from the dialog's top to the first text
+  constexpr float kGap = 40;        // between the two tiers
+  constexpr float kMargin = 30;     // under the last text
+  const auto now = Get<XRichText>("rich_now");
+  const auto next = Get<XRichText>("rich_next");
+  const NodePtr plate = Get("img9_bg");
+  const NodePtr title = Get("lbl_title");
+  const Size whole = Get("layout_card_suit")->getContentSize();
+  const auto height = [](const XRichText& rich) {
+    return std::min(rich.getInnerContainerSize().height, rich.getContentSize().height);
+  };
+  const float now_height = height(*now);
+  const float next_height = height(*next);
+  const float fitted = kTitleBand + now_height + kGap + next_height + kMargin;
+  // The plate stays centred where the layout has it; what it holds moves with its top.
+  const float top = (whole.height + fitted) / 2;
+  const auto place_top = [](Node& node, float at) {
+    node.setPositionY(node.getPositionY() + at - node.getBoundingBox().Top());
+  };
+  plate->setContentWH(whole.width, fitted);
+  plate->setPositionY(whole.height / 2);
+  place_top(*title, top - 4);
+  place_top(*now, top - kTitleBand);
+  place_top(*next, top - kTitleBand - now_height - kGap);
 }
 
 void CardCheckSuit::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

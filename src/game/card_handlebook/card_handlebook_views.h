@@ -116,6 +116,8 @@ class CardCheckSuit : public BaseView {
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override;
+  // The dialog closes up round its two texts, whose length follows the tiers' attributes.
+  void FitToTexts();
 
   int series_ = 1;
 };

@@ -147,6 +147,14 @@ void ChargeFirstView::OnFlush(const FlushParams&) {
                 1, static_cast<int64_t>(std::floor(static_cast<double>(need) / ChongzhiData::GetRechargeRate())))));
   SetShown("img_yuan", !any_amount);
   SetShown("img_charge_num", any_amount);
+  // "充值" and "元" keep one gap from the amount, however many digits it has.
+  constexpr float kAmountGap = 10;
+  const NodePtr word = FindNode("lbl_charge_word");
+  if (!any_amount) {
+    PlaceBesideDigits(ui_->price, word, FindNode("img_yuan"), kAmountGap);
+  } else if (const NodePtr amount = FindNode("img_charge_num"); word && amount) {
+    word->setPositionX(word->getPositionX() + amount->getBoundingBox().x - kAmountGap - word->getBoundingBox().Right());
+  }
   for (int tier = 1; tier <= ui_->tabs.GetCount(); ++tier) {
     ui_->tabs.SetToggleVisible(tier - 1, data.GetTierState(tier) != FirstChargeState::Taken);
   }
@@ -503,6 +511,8 @@ void ThousandCardView::OnFlush(const FlushParams&) {
                      .countdown = row < countdown.per_row.size() ? countdown.per_row[row] : std::nullopt});
   }
   ui_->cards.SetDataList(std::move(cards));
+  // A few cards stand in the middle of the window, not bunched at its left.
+  ui_->cards.SetCenter();
   SetShown("btn_linqu", any_untaken);
   SetRedDot("btn_linqu", any_ready);
 }

@@ -241,6 +241,9 @@ void ChatItemView::OnFlush(const FlushParams& params) {
 
 void ChatItemView::ChangeTab(int tab) {
   tab_ = tab == 2 ? 2 : 1;
+  // The chosen tab stays lit; a second tap on it leaves it so.
+  Get<XButton>("btn_bag")->setTogglePressed(tab_ == 1);
+  Get<XButton>("btn_worn")->setTogglePressed(tab_ == 2);
   FillGrid(ui_->grid, tab_ == 1 ? BagItems() : WornItems());
 }
 

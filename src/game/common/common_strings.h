@@ -89,7 +89,7 @@ inline constexpr std::array UnitName{"个", "件", "只", "颗", "张", "份", "
 namespace TimeList {
 inline constexpr char d[] = "天";
 inline constexpr char h[] = "小时";
-inline constexpr char min[] = "分";
+inline constexpr char min[] = "分钟";
 inline constexpr char s[] = "秒";
 }  // namespace TimeList
 

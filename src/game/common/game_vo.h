@@ -35,6 +35,8 @@ struct RoleVo : CharacterVo {
   std::string guild_name;
   std::string partner_name;
   int name_color_state = 0;
+  // 1 for a role's shadow copy: the shielding settings never hide it and the nearby list leaves it out.
+  int is_shadow = 0;
 };
 
 struct MainRoleVo : RoleVo {

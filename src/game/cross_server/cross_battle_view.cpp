@@ -30,7 +30,7 @@ constexpr int kHighlightEffect = 1208;
 }  // namespace
 
 void ScrollRichText(const std::shared_ptr<XRichText>& rich, std::optional<float> height, std::string_view markup,
-                    float line_space) {
+                    float line_space, int font_size) {
   const Size size{rich->getContentSize().width, height.value_or(rich->getContentSize().height)};
   const Vec2 top_left = rich->getPosition();
   auto scroll = XUI::CreateScrollView({top_left.x + size.width / 2, top_left.y - size.height / 2}, size);
@@ -38,7 +38,7 @@ void ScrollRichText(const std::shared_ptr<XRichText>& rich, std::optional<float>
   rich->removeFromParent();
   scroll->addChild(rich);
   if (line_space > 0) rich->setVerticalSpace(line_space);
-  RichTextUtil::ParseRichText(rich, markup, 18);
+  RichTextUtil::ParseRichText(rich, markup, font_size);
   // The list scrolls as far as the text runs, past the box that the layout gave it.
   const float content = std::max(rich->getInnerContainerSize().height, size.height);
   scroll->setInnerContainerSize({size.width, content});

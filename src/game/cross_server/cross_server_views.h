@@ -22,9 +22,9 @@ class BaseCell;
 class XRichText;
 
 // Moves a rich text into a vertical scroll view that stands where it stood, as wide as it and `height` high (its own
-// height when absent), fills it with the markup and shows its top.
+// height when absent), fills it with the markup at `font_size` and shows its top.
 void ScrollRichText(const std::shared_ptr<XRichText>& rich, std::optional<float> height, std::string_view markup,
-                    float line_space = 0);
+                    float line_space = 0, int font_size = 18);
 
 // A card of the flop-card page (and, with `battle` set, of the brand page): face down or up, turning in 0.8 s.
 class FlopCardRender : public Render<CrossBrandCard> {

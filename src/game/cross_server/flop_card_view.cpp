@@ -244,7 +244,7 @@ CrossBattleBrandPage::CrossBattleBrandPage() : SubView(ViewDef("CrossBattle#Bran
 CrossBattleBrandPage::~CrossBattleBrandPage() = default;
 
 void CrossBattleBrandPage::LoadCallBack() {
-  ScrollRichText(Get<XRichText>("rich_brand_tip"), 90, CrossServerData::GetBrandTipContent());
+  ScrollRichText(Get<XRichText>("rich_brand_tip"), 90, CrossServerData::GetBrandTipContent(), 0, 16);
   ui_->preview.Create(Ph("ph_preview"), {.interval = 5, .center = true});
   const Placeholder& card = Ph("ph_ljzc_brand");
   ui_->cards = MakeCards(*this, Ph("ph_brand_area"), card, card.w + 5, true);

@@ -49,6 +49,12 @@ void CommonCtrl::CloseCommonView(BaseView& window) {
   Fire(OtherEventType::COMMON_VIEW_CHANGE, CommonViewChange::Close);
 }
 
+void CommonCtrl::CoverPageTabs(const BaseView& window, bool covered) {
+  if ((covered ? covered_.insert(&window).second : covered_.erase(&window) > 0) && GetTopView() == &window) {
+    common_view_->Flush();
+  }
+}
+
 void CommonCtrl::Replace(bool shown) {
   common_view_->Hide();
   if (shown) common_view_->Open();

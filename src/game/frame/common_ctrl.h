@@ -2,6 +2,8 @@
 // that use it (BaseView::UseCommonFrame) and dresses itself for the one on top.
 #pragma once
 
+#include <set>
+
 #include "base/geometry.h"
 #include "game/common/base_controller.h"
 #include "game/common/view_manager.h"
@@ -25,6 +27,10 @@ class CommonCtrl : public BaseController, public Singleton<CommonCtrl>, public W
   BaseView* GetTopView() const override { return view_open_list_.empty() ? nullptr : view_open_list_.back(); }
   void Lift(const std::shared_ptr<Node>& node) override { AddNode(node); }
   const std::vector<BaseView*>& GetViewOpenList() const { return view_open_list_; }
+
+  // While `window` is on top, the frame hides the row of tabs of its page: a door that covers the page covers them too.
+  void CoverPageTabs(const BaseView& window, bool covered);
+  bool PageTabsCovered(const BaseView& window) const { return covered_.contains(&window); }
 
   // Makes `group` a tab that shows nothing itself but a second row of tabs: `pages`, or by default those of its
   // children that have an `order`.
@@ -52,6 +58,7 @@ class CommonCtrl : public BaseController, public Singleton<CommonCtrl>, public W
   void Replace(bool shown) override;
 
   std::vector<BaseView*> view_open_list_;
+  std::set<const BaseView*> covered_;
   std::unique_ptr<CommonView> common_view_;
   std::vector<std::unique_ptr<BaseView>> common_sub_list_;
 };

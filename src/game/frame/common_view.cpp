@@ -125,6 +125,7 @@ void CommonView::OnFlush(const FlushParams&) {
   ShowTitleImage(window->GetTitleImgPath(), Ph("ph_title").Position(), Ph("ph_title").parent.get());
   BaseView* page = FlushTabRow(ui_->pages, window);
   BaseView* sub_page = FlushTabRow(ui_->sub_pages, page);
+  if (ctrl_.PageTabsCovered(*window)) ui_->sub_pages.bar.GetView()->setVisible(false);
 
   bool own_currencies = false;
   for (const BaseView* view : {window, page, sub_page}) own_currencies |= view && view->shows_currencies;

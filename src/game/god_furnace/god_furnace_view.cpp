@@ -13,6 +13,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
+#include "game/frame/common_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/god_furnace/god_furnace_strings.h"
 #include "game/god_furnace/god_furnace_views.h"
@@ -397,6 +398,7 @@ void GodFurnaceAdvancedView::AdvancedExpFlush(int slot) {
                         : std::string(),
               18);
   XUI::RichTextSetCenter(Get<XRichText>("text_plus"));
+  SetShown("lbl_plus_title", plus != 0);
   const double ratio = ExpRatio(exp, need);
   const bool filling = ratio > 0 && ratio < 1;
   ui_->gauge.GetView()->setVisible(filling);
@@ -550,7 +552,7 @@ GodFurnaceView::GodFurnaceView() : BaseView(ViewDef("GodFurnace")) {
   SetBackRenderTexture(true);
 }
 
-GodFurnaceView::~GodFurnaceView() = default;
+GodFurnaceView::~GodFurnaceView() { CoverPageTabs(false); }
 
 void GodFurnaceView::LoadCallBack() {
   ui_->door.BindClickActBtnFunc([this] {
@@ -570,6 +572,11 @@ void GodFurnaceView::FlushDoor() {
   ui_->door_effect->setVisible(locked);
   ui_->door.SetVis(locked, GetRootNode());
   if (locked) ui_->door.CloseTheDoor();
+  CoverPageTabs(locked);
+}
+
+void GodFurnaceView::CoverPageTabs(bool covered) {
+  if (CommonCtrl* frame = CommonCtrl::Find()) frame->CoverPageTabs(*this, covered);
 }
 
 void GodFurnaceView::OnSlotDataChange(int slot) {
@@ -578,6 +585,7 @@ void GodFurnaceView::OnSlotDataChange(int slot) {
   if (!advance || advance->so_type != 1) return;
   ui_->door.OpenTheDoor();
   if (ui_->door_effect) ui_->door_effect->setVisible(false);
+  CoverPageTabs(false);
 }
 
 UiNodeAnswer GodFurnaceView::OnGetUiNode(std::string_view name) {

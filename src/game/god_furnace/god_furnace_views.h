@@ -99,6 +99,8 @@ class GodFurnaceView : public BaseView {
   void OnFlush(const FlushParams&) override { FlushDoor(); }
   void ReleaseCallBack() override;
   void FlushDoor();
+  // The door covers the page, so the frame shows no row of page tabs over it.
+  void CoverPageTabs(bool covered);
   void OnSlotDataChange(int slot);
 
   Built<Ui> ui_{this};

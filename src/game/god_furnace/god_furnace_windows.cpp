@@ -94,7 +94,7 @@ struct HolyAttrRow {
 class HolyAttrRender : public Render<HolyAttrRow> {
   void OnFlush(const HolyAttrRow& row) override {
     const std::string next = row.next.empty() ? Language::GodFurnace::TopLevel : row.next;
-    SetRichText("rich_attr", Format("%s:%s  {color;%s;%s}", row.name, row.now, COLORSTR::GREEN, next), 20);
+    SetRichText("rich_attr", Format("%s: %s    {color;%s;%s}", row.name, row.now, COLORSTR::GREEN, next), 20);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 };
@@ -168,13 +168,14 @@ void HolyPatternView::FlushAttrView(int level) {
   const auto next = RoleData::FormatRoleAttrStr(GodFurnaceData::GetShenqiAttr(type_, solt_, level + 1));
   const bool more = level < GodFurnaceData::MaxHolyLevel && next_row &&
                     IsOpenDayReached(next_row->opensvrday, OtherData::GetOpenServerDays());
+  // The next level's value stands behind its arrow, so that the two do not read as one number.
   std::vector<HolyAttrRow> rows;
   for (const AttrRow& row : now) {
     const auto same = std::ranges::find(next, row.type, &AttrRow::type);
     rows.push_back({.name = row.type_str,
                     .now = row.value_str,
                     .next = !more                ? std::string()
-                            : same != next.end() ? same->value_str
+                            : same != next.end() ? "↑" + same->value_str
                                                  : std::string(Language::GodFurnace::None)});
   }
   ui_->attrs.SetDataList(rows);
@@ -265,10 +266,13 @@ void HolySuitAttr::OnFlush(const FlushParams& params) {
 
 namespace {
 
-// A piece that may be fed, with the circle it asks under it.
+// A piece that may be fed, with a check box at its upper corner, ticked when chosen, and the circle it asks under it.
 class SwapCell : public MarkedItemRender {
   void OnFlush(const MarkedItem& row) override {
     MarkedItemRender::OnFlush(row);
+    cell_.SetIsChoiceVisible(false);
+    SetShown("img_check", row.item != nullptr);
+    SetShown("img_hook", row.item && row.marked);
     SetText(
         "item_name",
         row.item ? Format(Language::GodFurnace::Circle, GodFurnaceData::FeedCircle(row.item->item_id)) : std::string(),
@@ -276,6 +280,8 @@ class SwapCell : public MarkedItemRender {
   }
   void OnFlushEmpty() override {
     MarkedItemRender::OnFlushEmpty();
+    SetShown("img_check", false);
+    SetShown("img_hook", false);
     SetText("item_name", "");
   }
 };

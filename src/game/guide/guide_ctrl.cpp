@@ -297,9 +297,11 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
 
 void GuideCtrl::OnAutoTask(double now) {
   const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
-  // A walk for the main task that a window now covers does nothing where it ends: neither the NPC's page nor the hunt
-  // comes up behind the window. The first attempt after it closes takes the task up again from there.
-  if (task && AutoPlay::MovingTask() == task->task_id && !ViewManager::Instance().GetViewOpenList().empty())
+  // A walk for the main task that a window now covers brings up no NPC's page where it ends, which would lie behind
+  // the window and take the taps meant for it; the first attempt after the window closes takes the task up again from
+  // there. A hunt goes on behind the window, as auto-battle does: the run does not stand idle among its prey.
+  const bool hunts = AutoPlay::HuntedMonster() > 0;
+  if (task && !hunts && AutoPlay::MovingTask() == task->task_id && !ViewManager::Instance().GetViewOpenList().empty())
     AutoPlay::DropMoveEnd();
   if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
   last_task_update_time_ = now;

@@ -23,6 +23,7 @@ namespace tavo {
 namespace {
 
 constexpr int kTailEffect = 991;
+constexpr int kDonateOfferTask = 1;  // the offer task whose button opens this page
 
 const GuildConfigTable& Cfg() { return GuildData::GetGuildCfg(); }
 int64_t Attr(OBJ_ATTR key) { return RoleData::Instance().GetAttr(key); }
@@ -78,6 +79,7 @@ void GuildBuildView::LoadCallBack() {
   OnClick("btn_donate_plus", [this] { ChangeCount(1); });
   OnClick("img9_donate_num_bg", [this] { ui_->keypad.OpenWith(donate_times_, 9999); });
   AddEvent(GuildData::Instance(), GuildData::GuildInfoChange);
+  AddEvent(GuildData::Instance(), GuildData::GuildOffer);
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GUILD_CON),
            [this] { SetText("lbl_own_value_1", std::to_string(Attr(OBJ_ATTR::ACTOR_GUILD_CON))); });
 }
@@ -101,7 +103,15 @@ void GuildBuildView::OnFlush(const FlushParams&) {
     XUI::SetRichTextVerticalSpace(Get<XRichText>("rich_next_benefit"), 25);
   }
   SetText("lbl_own_name_1", Language::Guild::ContributionStr);
+  SetText("lbl_own_name_2", Language::Guild::DonateActStr);
   SetText("lbl_own_value_1", std::to_string(Attr(OBJ_ATTR::ACTOR_GUILD_CON)));
+  // The donations of the day count towards the offer task that leads here: its progress is the page's activity.
+  std::string activity;
+  for (const GuildOfferTaskEntry& task : data.SetOfferTaskData()) {
+    if (task.task_id != kDonateOfferTask || task.max_num <= 0) continue;
+    activity = Format("%s/%s", std::min<int64_t>(task.complete_num, task.max_num), task.max_num);
+  }
+  SetText("lbl_own_value_2", activity);
   UpdateDonation();
 }
 

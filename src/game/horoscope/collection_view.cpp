@@ -25,18 +25,6 @@ constexpr int kColors = 3;
 // The card that opens the colour of a grid.
 int CardOf(int grid) { return grid < 5 ? 1 : grid <= 9 ? 2 : 3; }
 
-// Whether the bag holds a star soul or stone for a block that a card has opened.
-bool BagFitsOpenBlock() {
-  for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
-    const int q = ItemData::GetItemConfig(item->item_id).quality.value_or(0);
-    if ((PrivilegeData::IsTeQuan(1) && q >= 7 && q <= 9) || (PrivilegeData::IsTeQuan(2) && q >= 10 && q <= 12) ||
-        (PrivilegeData::IsTeQuan(3) && q >= 13 && q <= 15)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 struct CollectRow {
   int index = 0;  // the grid, or the seat
   ItemRef item;
@@ -66,7 +54,7 @@ class CollectRender : public CollectCellBase {
     // On the item cell's corner, inside the cell's share of its grid's page.
     const Placeholder& spot = Ph("ph_cell");
     XUI::AddRemingTip(GetView(), {.position = Vec2(spot.x + spot.w / 2 - 6, spot.y + spot.h / 2 - 6)});
-    XUI::UpdateReimd(GetView(), BagFitsOpenBlock());
+    XUI::UpdateReimd(GetView(), HoroscopeData::BagFitsOpenBlock());
     if (!row.item) return;
     SetShown("img_icon", false);
     cell_.SetVisible(true);

@@ -45,11 +45,10 @@ bool StarSoulPress(const TipPress& press) {
   }
 }
 
-// The order bands of star souls and their stones.
+// Band 1 to 3 is the collection colour purple, orange or red.
 bool InBand(int order_type, int band) {
-  if (band < 1 || band > 3) return false;
-  const int first = 7 + (band - 1) * 3;
-  return order_type >= first && order_type < first + 3;
+  const auto color = HoroscopeData::ColorOfGrade(order_type);
+  return color && static_cast<int>(*color) + 1 == band;
 }
 
 // The star souls and stones of a seat and an order band, for the replace window.

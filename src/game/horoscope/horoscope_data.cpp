@@ -44,21 +44,6 @@ const char* const kReminders[] = {RemindName::HoroscopeEquip, RemindName::Horosc
                                   RemindName::HoroscopeCollection, RemindName::HoroscopeSynthesis,
                                   RemindName::HoroscopeDecompose};
 
-// The bag's star souls and stones whose quality a block that a card has opened accepts.
-bool BagFitsOpenBlock(int low1, int high1, int low2, int high2, int low3) {
-  if (!BagData::Find()) return false;
-  for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
-    const auto quality = ItemData::GetItemConfig(item->item_id).quality;
-    if (!quality) continue;
-    const int q = *quality;
-    if ((PrivilegeData::IsTeQuan(1) && q >= low1 && q <= high1) ||
-        (PrivilegeData::IsTeQuan(2) && q >= low2 && q <= high2) || (PrivilegeData::IsTeQuan(3) && q >= low3)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // A star soul's tip shows the suit of the worn ones.
 std::optional<TipSuit> StarSoulSuit(const TipItem& item) {
   if (item.config.type != ItemType::itStarSoul) return std::nullopt;
@@ -142,12 +127,23 @@ bool HoroscopeData::GetAttrSetScore(const ItemDataWrapper& item, int mode) {
   return false;
 }
 
-std::optional<COLLECTION_COLOR> HoroscopeData::GetItemColor(int item_id) {
-  const int order = OrderOf(item_id);
-  if (order >= 7 && order <= 9) return COLLECTION_COLOR::PURPLE;
-  if (order >= 10 && order <= 12) return COLLECTION_COLOR::ORANGE;
-  if (order >= 13 && order <= 15) return COLLECTION_COLOR::RED;
+std::optional<COLLECTION_COLOR> HoroscopeData::ColorOfGrade(int grade) {
+  if (grade >= 7 && grade <= 9) return COLLECTION_COLOR::PURPLE;
+  if (grade >= 10 && grade <= 12) return COLLECTION_COLOR::ORANGE;
+  if (grade >= 13 && grade <= 15) return COLLECTION_COLOR::RED;
   return std::nullopt;
+}
+
+std::optional<COLLECTION_COLOR> HoroscopeData::GetItemColor(int item_id) { return ColorOfGrade(OrderOf(item_id)); }
+
+bool HoroscopeData::BagFitsOpenBlock() {
+  if (!BagData::Find()) return false;
+  for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
+    const auto quality = ItemData::GetItemConfig(item->item_id).quality;
+    const auto color = quality ? ColorOfGrade(*quality) : std::nullopt;
+    if (color && PrivilegeData::IsTeQuan(static_cast<int>(*color) + 1)) return true;
+  }
+  return false;
 }
 
 int HoroscopeData::GetCollectionGrid(int seat, int item_id) {
@@ -374,7 +370,7 @@ int HoroscopeData::GetHoroscopeCanUpRemind(int mode) {
         const StarSoulStrongRow* next = FindAt(rows, level);
         return (next ? next->exp : 0) <= GetCollectionDataList();
       });
-    case 3: return BagFitsOpenBlock(3, 5, 6, 8, 9) ? 1 : 0;
+    case 3: return BagFitsOpenBlock() ? 1 : 0;
     case 4:
       return any_seat([](int seat) {
         const auto row = GetConstellationData(seat) ? GetSynthesisCfg(seat) : std::nullopt;

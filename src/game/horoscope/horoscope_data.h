@@ -84,8 +84,14 @@ class HoroscopeData : public BaseData, public Singleton<HoroscopeData> {
   static std::pair<bool, ItemRef> GetBestEquip(int seat, const ItemRef& worn);
   // Mode 1: whether a star soul is no better than the one on its seat; mode 2: whether it is better.
   static bool GetAttrSetScore(const ItemDataWrapper& item, int mode);
+  // The collection colour of a star soul's grade: 7 to 9 purple, 10 to 12 orange, 13 to 15 red; none for another.
+  // The colour's block opens with the privilege card of its number + 1.
+  static std::optional<COLLECTION_COLOR> ColorOfGrade(int grade);
   // From the item's grade; none outside grades 7 to 15.
   static std::optional<COLLECTION_COLOR> GetItemColor(int item_id);
+  // Whether the bag holds a star soul or stone whose configured quality falls in the colour of a block that its card
+  // has opened: the collection's red dot.
+  static bool BagFitsOpenBlock();
   // The first free grid of the item's colour on the seat, or the last of that block when all are taken.
   static int GetCollectionGrid(int seat, int item_id);
   // The seat's strengthen rows, from level 1; empty without.

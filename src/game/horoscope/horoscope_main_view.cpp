@@ -76,6 +76,8 @@ class XingHunCellRender : public Render<ItemRef> {
     cell_.SetEventEnabled(false);
     GetView()->addChild(cell_.GetView());
     AddClickEventListener({}, true);
+    // The name lies on the bright ring of the wheel, in its item's colour: a dark edge keeps it readable there.
+    Get<XText>("text_name")->enableOutline({0, 0, 0, 255}, 2);
   }
 
   void OnFlush(const ItemRef& worn) override {

@@ -9,7 +9,8 @@ namespace Horoscope {
 // The level, the suit's name, how many count, how many it takes, and the state.
 inline constexpr char desc1[] = "%s阶%s（%s/%s）%s";
 inline constexpr std::array<const char*, 2> active = {"（未激活）", "（已激活）"};
-inline constexpr char active1[] = "%s";
+// The two lines of seat names, the second of which comes with three blanks before it: both stand as far in.
+inline constexpr char active1[] = "   %s";
 // A colour and a name.
 inline constexpr char active2[] = "{color;%s;%s}";
 

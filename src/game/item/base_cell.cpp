@@ -88,10 +88,11 @@ struct Label : Part<XText> {
 // One line of rich text, which may overflow its box.
 struct Line : Part<XRichText> {
   const std::shared_ptr<XRichText>& Show(Node& view, const Spot& spot, Size box,
-                                         RichHAlignment align = RichHAlignment::HA_LEFT) {
+                                         RichHAlignment align = RichHAlignment::HA_LEFT,
+                                         RichVAlignment valign = RichVAlignment::VA_CENTER) {
     XRichText& rich = Part::Show(view, spot, [box] { return XUI::CreateRichText({}, box, true); });
     rich.setHorizontalAlignment(align);
-    rich.setVerticalAlignment(RichVAlignment::VA_CENTER);
+    rich.setVerticalAlignment(valign);
     return node;
   }
 };
@@ -574,9 +575,10 @@ void BaseCell::SetRightBottomTexVisible(bool visible) {
 void BaseCell::SetRightBottomText(std::string_view text, Color3B color, int size) {
   Line& line = parts_->right_bottom_text;
   if (text.empty() && !line.node) return;
-  RichTextUtil::ParseRichText(
-      line.Show(*GetView(), {{74, 1}, 30, XUI::RIGHT_BOTTOM}, {80, 20}, RichHAlignment::HA_RIGHT), text, size, color,
-      {.outline_size = 1});
+  // The line stands on the box's foot, so that its digits end above the cell's frame rather than on it.
+  RichTextUtil::ParseRichText(line.Show(*GetView(), {{74, 1}, 30, XUI::RIGHT_BOTTOM}, {80, 20},
+                                        RichHAlignment::HA_RIGHT, RichVAlignment::VA_BOTTOM),
+                              text, size, color, {.outline_size = 1});
   line.SetVisible(rightbottom_text_isvisible_);
 }
 

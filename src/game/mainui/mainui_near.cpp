@@ -143,6 +143,7 @@ void MainuiNear::UpdateNearList() {
   Scene& scene = Scene::Instance();
   std::vector<NearRoleRow> rows;
   for (Role* role : scene.GetRoleList()) {
+    if (role->GetVo().is_shadow == 1) continue;
     if (check_only_atk_->isSelected() && !scene.IsEnemy(role)) continue;
     rows.push_back({.obj_id = role->GetObjId(), .role_id = role->GetVo().role_id});
   }

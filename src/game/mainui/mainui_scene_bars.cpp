@@ -37,6 +37,9 @@ constexpr Vec2 kFubenBarHome = {0, 580};
 constexpr float kFubenBarHomeBelowTop = 768 - kFubenBarHome.y;
 // Where the bar stands while the expanded tracker covers its home.
 constexpr float kBesideTracker = 300;
+// Beside the tracker the exit button would lie on the first-charge icon of the left menu, whose lowest place ends 287
+// below the top: at home the bar then stands lower, its exit button under that icon and right of the online timer.
+constexpr float kBesideTrackerBelowTop = 245;
 
 bool IsFirstOf(int scene_id, auto&& rows, auto member) { return !rows.empty() && rows.front().*member == scene_id; }
 
@@ -89,6 +92,15 @@ void MainuiSmallParts::SetFubenBarPos(std::optional<float> x, std::optional<floa
   bar->setPosition({x.value_or(bar->getPositionX()), y.value_or(bar->getPositionY())});
 }
 
+void MainuiSmallParts::FollowTracker(bool expanded) {
+  const NodePtr bar = fuben_bar_.lock();
+  if (!bar || !bar->isVisible()) return;
+  const float x = expanded ? kBesideTracker : kFubenBarHome.x;
+  if (!fuben_bar_at_home_) return SetFubenBarPos(x);
+  const float h = view_.GetPartLayout(LAYOUT_PART::LEFT_TOP).getContentSize().height;
+  SetFubenBarPos(x, h - (expanded ? kBesideTrackerBelowTop : kFubenBarHomeBelowTop));
+}
+
 void MainuiSmallParts::HideFubenStartButton() {
   if (const NodePtr start = fuben_start_btn_.lock()) start->setVisible(false);
 }
@@ -110,6 +122,7 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
   }
 
   UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
+  fuben_bar_at_home_ = false;
   // Placed only where it shows, so that ordinary scenes read no dungeon table.
   if (!bar->isVisible()) return;
 
@@ -126,7 +139,8 @@ void MainuiSmallParts::OnEnterFuben(int scene_id, int fuben_id) {
   } else if (std::ranges::any_of(rare, [&](const RareWorldBossRow& row) { return row.fbid == fuben_id; })) {
     bar->setPosition({300, 415});
   } else {
-    bar->setPosition({list_btn_ ? kBesideTracker : kFubenBarHome.x, h - kFubenBarHomeBelowTop});
+    fuben_bar_at_home_ = true;
+    FollowTracker(list_btn_);
   }
   if (scene_id == Config(expFubenConfig).senceid || scene_id == Config(PurgatoryFubenConfig).senceid)
     bar->setVisible(false);

@@ -471,7 +471,7 @@ void MainuiSmallParts::OnClickFuncBarArrow() {
                  PlaceCard(expand);
                })));
   CheckGuideEffect();
-  if (const NodePtr bar = fuben_bar_.lock(); bar && bar->isVisible()) SetFubenBarPos(expand ? 300.f : 0.f);
+  FollowTracker(expand);
 }
 
 void MainuiSmallParts::ScrollHandler() {

@@ -103,6 +103,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   // --- The dungeon bar
   // Either coordinate may be left as it is.
   void SetFubenBarPos(std::optional<float> x, std::optional<float> y = {});
+  // The tracker's list slid out (or back): the dungeon bar stands beside it (or where the list was).
+  void FollowTracker(bool expanded);
   // Tagged 88, with its start button tagged 20, whose word picture is tagged 10.
   NodePtr GetFubenBar() const { return fuben_bar_.lock(); }
   void HideFubenStartButton();
@@ -162,6 +164,8 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   NodePtr root_;
   WeakNode<> fuben_bar_;
   WeakNode<> fuben_start_btn_;
+  // The bar stands at its home, whose height beside the tracker differs from its height over the folded tracker.
+  bool fuben_bar_at_home_ = false;
   std::unique_ptr<Alert> alert_;
   ListView<MainuiSmallPartsItemReander> task_listview_;
   ListView<MainuiTeamItemReander> team_listview_;

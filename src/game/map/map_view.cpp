@@ -40,7 +40,8 @@ constexpr uint32_t kGuildEnemyColor = 0xFFFF6400;
 constexpr Color4B kPathColor{228, 189, 35, 255};
 constexpr double kRefreshSeconds = 0.5;
 constexpr int kDeliveryLevel = 60;
-constexpr float kNameRoom = 40;  // above a map that is less tall than its area
+constexpr float kNameRoom = 40;    // above a map that is less tall than its area
+constexpr float kMaskMargin = 10;  // by which the mask's frame is larger than the map
 
 enum ZOrder : int {
   kPicture = 1,
@@ -274,6 +275,7 @@ void MapView::CreateMapLayout() {
   ui_->mask = ui_->area->addChild(
       XUI::CreateImageViewScale9({}, size, ResPath::GetMap("img9_map_mask"), Rect{80, 103, 102, 96}), kMask);
   ui_->mask->setAnchorPoint(XUI::LEFT_BOTTOM);
+  AddName("img_map_mask", ui_->mask);
   ui_->path = ui_->area->addChild(DrawNode::create(), kPath);
   ui_->arrow = ui_->area->addChild(XUI::CreateImageView({}, ResPath::GetMap("role_dir")), kArrow);
   ui_->arrow->setAnchorPoint({0.51f, 0.276f});
@@ -338,16 +340,18 @@ void MapView::OnPictureLoaded() {
   picture->setPosition({-offset.x, -offset.y});
   ui_->mask->setPosition({-offset.x, -offset.y});
   const Size scene{size.width * ui_->map_scale * ui_->scale_x, size.height * ui_->map_scale * ui_->scale_y};
-  ui_->mask->setContentSize({scene.width + 10, scene.height + 10});
+  ui_->mask->setContentSize({scene.width + kMaskMargin, scene.height + kMaskMargin});
   // A map of another shape than the placeholder's stands in its middle, with no black band beside it, and room above
-  // it for the names of the doors at its top edge; the area's lower left corner stays the scene's tile (0, 0).
+  // it for the names of the doors at its top edge; the area's lower left corner stays the scene's tile (0, 0). The
+  // area holds the mask's frame too, which stands past the map's right and top edges.
   const Placeholder& spot = Ph("ph_map");
   const Size shown{std::min(spot.w, scene.width), std::min(spot.h, scene.height)};
+  const float right = std::min(kMaskMargin, spot.w - shown.width);
   const float above = std::min(kNameRoom, spot.h - shown.height);
-  ui_->area->setContentSize({shown.width, shown.height + above});
+  ui_->area->setContentSize({shown.width + right, shown.height + above});
   ui_->area->setPosition(spot.Position());
   ui_->backdrop->setContentSize(shown);
-  ui_->backdrop->setPosition(spot.Position() - Vec2(0, above / 2));
+  ui_->backdrop->setPosition(spot.Position() - Vec2(right / 2, above / 2));
   SetMapMainRoleImg();
   FlushNpcMarks();
   FlushDoorMarks();

@@ -267,6 +267,8 @@ class MasterAttrRender : public Render<std::optional<AttrRow>> {
       XUI::RichTextSetCenter(text);
       return;
     }
+    // A row that showed "无" before is left-aligned again, in line with the rows below it.
+    XUI::RichTextSetLeft(text);
     SetRichText("rich_text",
                 Format("{color;%s;%s: }{color;%s;%s}", C3b2Str(COLOR3B::WHITE), row->type_str, C3b2Str(COLOR3B::GREEN),
                        row->value_str),

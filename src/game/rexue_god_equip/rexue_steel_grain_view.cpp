@@ -239,7 +239,14 @@ void RexueSteelGrainView::LoadCallBack() {
     const float rad = angle * std::numbers::pi_v<float> / 180;
     node->setPosition(centre->getPosition() + Vec2{std::sin(rad) * radius, std::cos(rad) * radius});
     node->setRotation(angle);
-    XUI::RichTextSetCenter(Get<XRichText>("layout_" + std::to_string(petal) + "/rich_name"));
+    // The petal's name turns back about its own middle, so that it stands upright wherever its petal points.
+    const auto name = Get<XRichText>("layout_" + std::to_string(petal) + "/rich_name");
+    XUI::RichTextSetCenter(name);
+    const Vec2 anchor = name->getAnchorPoint();
+    const Size size = name->getContentSize();
+    name->setAnchorPoint({0.5, 0.5});
+    name->setPosition(name->getPosition() + Vec2{(0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height});
+    name->setRotation(-angle);
     for (int image = 1; image <= kDotsPerPetal; ++image) {
       SetShown("layout_" + std::to_string(petal) + "/img_" + std::to_string(image), false);
     }

@@ -67,6 +67,7 @@ bool SceneShield::GetIsPingbiOtherRole() const { return IsSet(SHIELD_OTHERS); }
 bool SceneShield::GetIsPingbiGuildRole() const { return IsSet(SHIELD_SAME_CAMP); }
 
 bool SceneShield::IsNeedPingBiRole(const Role& role) const {
+  if (role.GetVo().is_shadow == 1) return false;
   return GetIsPingbiOtherRole() || (GetIsPingbiGuildRole() && IsGuildMember(role));
 }
 
@@ -168,6 +169,7 @@ void SceneShield::RefreshPingBiRoleOne(Role& role) const {
 }
 
 void SceneShield::SetRoleVisible(Role& role, bool visible) const {
+  if (role.GetVo().is_shadow == 1) return;
   role.GetModel().SetVisible(visible);
   for (const int setting : kRoleSettings) Apply(setting, role);
 }

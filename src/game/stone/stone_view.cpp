@@ -475,6 +475,29 @@ void StoneEquipTip::ShowIndexCallBack(int) {
     text += Format("{color;%s;%s}: {color;%s;%s}\n", COLORSTR::GRAY, row.type_str, COLORSTR::GREEN, row.value_str);
   }
   SetRichText("rich_value", text, 20);
+  FitPanel();
+}
+
+// The panel ends a little under the last line, so that a piece with a gem or two does not stand in a frame of empty
+// room; it stays in the middle, and the title and lines follow its top.
+void StoneEquipTip::FitPanel() {
+  constexpr float kBottomMargin = 30;
+  const auto root = GetRootNode();
+  const auto bg = Get("img9_bg");
+  const auto title = Get("equip_name");
+  const auto rich = Get<XRichText>("rich_value");
+  if (!layout_height_) {
+    layout_height_ = root->getContentSize().height;
+    title_offset_ = *layout_height_ - title->getPositionY();
+    lines_offset_ = *layout_height_ - rich->getPositionY();
+  }
+  rich->refreshView();
+  const float height = lines_offset_ + rich->getInnerContainerSize().height + kBottomMargin;
+  const float top = (*layout_height_ + height) / 2;
+  bg->setContentSize({bg->getContentSize().width, height});
+  bg->setPositionY(*layout_height_ / 2);
+  title->setPositionY(top - title_offset_);
+  rich->setPositionY(top - lines_offset_);
 }
 
 void StoneEquipTip::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

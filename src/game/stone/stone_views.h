@@ -97,9 +97,14 @@ class StoneEquipTip : public BaseView {
   void ShowIndexCallBack(int) override;
   void OpenCallBack() override;
   void CloseCallBack() override;
+  void FitPanel();
 
   std::string title_;
   std::vector<AttrRow> lines_;
+  // The layout's height, and the title's and the lines' distances from its top.
+  std::optional<float> layout_height_;
+  float title_offset_ = 0;
+  float lines_offset_ = 0;
 };
 
 }  // namespace tavo

@@ -188,10 +188,28 @@ void BuffTipView::RefreshDesc() {
   }
   if (IsCardBuff(first.buff_id)) show_time = true;
 
-  if (!show_time || first.buff_time <= 0) return ClearTimer();
-  const double left = first.buff_time - Status::NowTime;
-  const std::string clock = left >= kSecondsPerDay ? TimeUtil::FormatSecond2Str(left) : TimeUtil::FormatSecond(left, 3);
-  XUI::RichTextAddText(rich, std::string(Language::Common::RemainTime) + ": " + clock, 20, COLOR3B::GREEN);
+  if (!show_time || first.buff_time <= 0) {
+    ClearTimer();
+  } else {
+    const double left = first.buff_time - Status::NowTime;
+    const std::string clock =
+        left >= kSecondsPerDay ? TimeUtil::FormatSecond2Str(left) : TimeUtil::FormatSecond(left, 3);
+    XUI::RichTextAddText(rich, std::string(Language::Common::RemainTime) + ": " + clock, 20, COLOR3B::GREEN);
+  }
+  FitPlate();
+}
+
+void BuffTipView::FitPlate() {
+  constexpr float kBottomMargin = 24;
+  const auto rich = Get<XRichText>("rich_buff_dec");
+  const NodePtr plate = Get("img9_bg");
+  const Size whole = Get("layout_buff_tip")->getContentSize();
+  const Rect area = rich->getBoundingBox();
+  // What lies above the description (the icon and the name) keeps its room; the description takes what it fills.
+  const float text = std::min(rich->getInnerContainerSize().height, area.height);
+  plate->setAnchorPoint({0.5f, 1});
+  plate->setPosition(whole.width / 2, whole.height);
+  plate->setContentWH(whole.width, whole.height - area.Top() + text + kBottomMargin);
 }
 
 }  // namespace tavo

@@ -45,6 +45,8 @@ class BuffTipView : public BaseView {
   void OnFlush(const FlushParams& params) override;
   void CloseCallBack() override { ClearTimer(); }
   void ReleaseCallBack() override { ClearTimer(); }
+  // The plate ends under the description, however many lines it has.
+  void FitPlate();
 
   std::vector<BuffInfo> data_;
   Handle timer_;

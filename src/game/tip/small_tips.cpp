@@ -149,26 +149,42 @@ void TwoTextTip::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffec
 
 void TwoTextTip::OnFlush(const FlushParams&) {
   constexpr float kSpacing[] = {8, 15, 18};
+  // Between the texts, and under the last one.
+  constexpr float kTextGap = 24;
+  constexpr float kBottomMargin = 30;
   const float spacing = kSpacing[std::clamp(index_, 1, 3) - 1];
   SetText("lbl_title", data_.title, Str2C3b(data_.title_color.empty() ? "ffffff" : data_.title_color));
-  for (const auto& [name, text] : {std::pair{"rich_curr", &data_.curr_txt}, std::pair{"rich_next", &data_.next_txt}}) {
-    const auto rich = Get<XRichText>(name);
+  const auto curr = Get<XRichText>("rich_curr");
+  const auto next = Get<XRichText>("rich_next");
+  for (const auto& [rich, text] : {std::pair{curr, &data_.curr_txt}, std::pair{next, &data_.next_txt}}) {
     XUI::SetRichTextVerticalSpace(rich, spacing);
     RichTextUtil::ParseRichText(rich, *text, 20);
+    rich->refreshView();
   }
+  // Without a next text the panel has its fixed shorter height; with one it ends under the next text, so that a
+  // level of a line or two does not stand in a frame of empty room. Either way it stays in the window's middle and
+  // the texts follow its top.
+  const float curr_height = curr->getInnerContainerSize().height;
+  const float height =
+      data_.next_txt.empty()
+          ? short_height_
+          : std::min(curr_offset_ + curr_height + kTextGap + next->getInnerContainerSize().height + kBottomMargin,
+                     std::max(full_size_.height, HandleRenderUnit().GetHeight()));
+  const float top = (full_size_.height + height) / 2;
   const auto bg = Get("img9_bg");
-  // Without a next text the panel ends under the current one: its top stays where it was.
-  if (data_.next_txt.empty()) {
-    bg->setContentSize({bg->getContentSize().width, short_height_});
-    bg->setAnchorPoint({0.5f, 1});
-    bg->setPositionY(full_size_.height);
-  } else {
-    bg->setContentSize(full_size_);
-    bg->setAnchorPoint({0.5f, 0.5f});
-    bg->setPositionY(full_size_.height / 2);
-  }
+  bg->setContentSize({bg->getContentSize().width, height});
+  bg->setAnchorPoint({0.5f, 0.5f});
+  bg->setPositionY(full_size_.height / 2);
+  Get("lbl_title")->setPositionY(top - title_offset_);
+  curr->setPositionY(top - curr_offset_);
+  next->setPositionY(top - curr_offset_ - curr_height - kTextGap);
 }
 
-void TwoTextTip::LoadCallBack() { full_size_ = Get("img9_bg")->getContentSize(); }
+void TwoTextTip::LoadCallBack() {
+  full_size_ = Get("img9_bg")->getContentSize();
+  // The layout gives the title's and the current text's distances from the panel's top.
+  title_offset_ = full_size_.height - Get("lbl_title")->getPositionY();
+  curr_offset_ = full_size_.height - Get("rich_curr")->getPositionY();
+}
 
 }  // namespace tavo

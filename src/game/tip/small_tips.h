@@ -61,6 +61,8 @@ class TwoTextTip : public XuiBaseView {
 
   TwoTextTipData data_;
   Size full_size_;
+  float title_offset_ = 0;
+  float curr_offset_ = 0;
   int index_ = 1;
   float short_height_;
 };

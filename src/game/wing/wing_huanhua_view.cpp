@@ -108,6 +108,7 @@ WingHuanhuaView::WingHuanhuaView() : SubView(ViewDef("Wing#Huanhua")) {
 
 void WingHuanhuaView::LoadCallBack() {
   ui_->power.Create(Ph("ph_power"), {.show_frame = false, .zorder = 40});
+  ui_->power.SetEffectVisible(false);
   const Placeholder& attr_item = Ph("ph_attr_item");
   ui_->attr_list.Create(Ph("ph_attr_list"), {.row = attr_item.record, .line_count = 1, .line_dis = attr_item.h});
   const Placeholder& item = Ph("ph_item");

@@ -347,6 +347,26 @@ TEST_F(ChatInput, AnItemShownFromTheAddPanelGoesOutAsItsLink) {
   EXPECT_THAT(net.TakeOne<CSChatReq>().content, testing::StartsWith("{i;")) << "sent as the item's link";
 }
 
+// The item panel's two tabs: the one whose items fill the grid is the one lit, also after a second tap on it.
+TEST_F(ChatInput, TheItemPanelLightsTheTabItShows) {
+  ChatCtrl::OpenItem();
+  Wait(0.5);
+  const auto lit = [this] {
+    const auto pressed = [this](const char* name) {
+      const auto button = std::dynamic_pointer_cast<XButton>(Find(name));
+      return button && button->isTogglePressed();
+    };
+    return std::pair{pressed("btn_bag"), pressed("btn_worn")};
+  };
+  EXPECT_EQ(lit(), std::pair(true, false)) << "the bag at first";
+  for (const auto& [tab, bag] : {std::pair{"btn_worn", false}, {"btn_worn", false}, {"btn_bag", true}}) {
+    Tap(tab);
+    Wait(0.3);
+    EXPECT_EQ(lit(), std::pair(bag, !bag)) << "after " << tab;
+  }
+  ChatCtrl::CloseItem();
+}
+
 TEST_F(ChatInput, FacesStopAtFiveAndThePlaceAtOne) {
   OpenWorld();
   XEditBox* edit = ChatCtrl::GetView()->GetInputEdit();

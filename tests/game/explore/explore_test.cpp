@@ -8,6 +8,7 @@
 #include "core/render_unit.h"
 #include "engine/key_code.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_list_view.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/hud_icons.h"
@@ -167,6 +168,29 @@ TEST_F(Hunt, ARecordALittleTooLongStaysOnOneLine) {
   const NodePtr row = Find("ph_world_records_list/item_1");
   ASSERT_TRUE(row);
   EXPECT_EQ(row->getContentSize().height, 24);
+}
+
+// Rows that grow with their text still fit the list's scroll: scrolled to its end, the list shows its last row whole,
+// not cut by the record box.
+TEST_F(Hunt, ARecordListScrolledToItsEndShowsItsLastRowWhole) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  std::vector<WorldRecordEntry> records;
+  for (int i = 0; i < 20; ++i) {
+    records.push_back({.role_name = i % 2 ? "一个名字很长很长的玩家来自远方" : "short", .item_id = kStone});
+  }
+  Deliver(SCXunBaoRecord{.bool_add = 2, .record_list = records});
+  Wait(0.5);
+  const auto list = std::dynamic_pointer_cast<XListView>(Find("ph_world_records_list"));
+  ASSERT_TRUE(list);
+  list->jumpToBottom();
+  Wait(0.2);
+  const NodePtr last = Find("ph_world_records_list/item_20");
+  ASSERT_TRUE(last);
+  const Rect box = list->getWorldBoundingBox();
+  const Rect row = last->getWorldBoundingBox();
+  EXPECT_GE(row.y, box.y - 0.5f) << "the last row's foot lies inside the box";
+  EXPECT_LE(row.Top(), box.Top() + 0.5f);
 }
 
 TEST_F(Hunt, ADrawPutsItsItemsFirstInReverseAndFliesEachInTurn) {

@@ -263,10 +263,17 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
       << door.x << "," << door.y << " " << door.width << "x" << door.height;
   EXPECT_FALSE(door.Intersects(Find("tab_TheDragon")->getWorldBoundingBox()));
   EXPECT_TRUE(CanTap(*Find("tab_Shield"))) << "another slot can be chosen";
+  const auto page_tab_shown = [this] {
+    const NodePtr tab = Find("tab_Upgrade");
+    return tab && CanTap(*tab);
+  };
+
+  EXPECT_FALSE(page_tab_shown()) << "the door covers the page's own tabs too";
   Shot("god_furnace_locked");
   Tap("door_modal/act_btn");
   Wait(2);
   EXPECT_TRUE(GodFurnaceData::IsActSlot(kDragon));
+  EXPECT_TRUE(page_tab_shown()) << "the open door leaves the page's tabs";
   Gm("@furnace 0 3 7 300");
   Wait(0.5);
   EXPECT_THAT(Texts(), testing::Contains(HasSubstr("3级")));
@@ -293,6 +300,20 @@ TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
   EXPECT_EQ(circle(2), "1转");
   EXPECT_EQ(circle(3), "");
   Shot("god_furnace_advance");
+}
+
+TEST_F(GodFurnace, ThePickListShowsACheckBoxOnEveryPieceAndTicksTheChosenOnes) {
+  Give(kCircle1);
+  Give(kLevel85);
+  DismissItemOffers();
+  GodFurnaceCtrl::OpenGodFurnaceBackPackView();
+  Wait(1);
+  const auto shown = [this](const std::string& name) { return FindAll(name).size(); };
+  EXPECT_EQ(shown("img_check"), 2U) << "a box on each of the two pieces, none on the empty cells";
+  EXPECT_EQ(shown("img_hook"), 0U);
+  Tap(*FindAll("img_check").front());
+  Wait(0.3);
+  EXPECT_EQ(shown("img_hook"), 1U) << "the chosen piece is ticked";
 }
 
 TEST_F(GodFurnace, TheAdvanceGaugeFillsARoundVesselAndItsSurfaceRidesOnTheLiquid) {

@@ -83,6 +83,7 @@ TEST_F(GuildWindow, DonationsStayWithinTheDaysCoinsAndTheRolesGold) {
   ViewDef("Guild#GuildView#GuildBuild").Open();
   Wait(2);
   auto& page = PageOf<GuildBuildView>("Guild#GuildView#GuildBuild");
+  EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_own_value_2")).getString(), "0/3") << "no offer task done yet";
   ASSERT_EQ(Global().donateTimes, 5);
   EXPECT_EQ(page.CoinTimesLeft(), 2);
   page.KeypadResult(9);
@@ -103,6 +104,9 @@ TEST_F(GuildWindow, DonationsStayWithinTheDaysCoinsAndTheRolesGold) {
   ASSERT_EQ(donated->size(), 1u);
   EXPECT_EQ(donated->front().opt_type, 2);
   EXPECT_EQ(donated->front().donate_num, 10);
+  // The donations count towards the offer task that leads to the page, whose progress is the page's activity: ten of
+  // them reach its three.
+  EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_own_value_2")).getString(), "3/3");
 }
 
 // A table whose units, counts or experience are 0 shows 0 left and an empty bar, and sends nothing.

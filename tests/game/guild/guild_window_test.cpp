@@ -8,6 +8,8 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -27,6 +29,7 @@ TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedW
   Wait(0.5);
   EXPECT_TRUE(Find("tab_GuildView"));
   EXPECT_THAT(Texts(), Has("s1.青锋"));
+  EXPECT_EQ(Scene::Instance().GetMainRole().GetVo().guild_name, "青龙会") << "the name over the role carries the guild";
   Shot("guild_info");
 }
 
@@ -204,16 +207,16 @@ TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
 
 namespace tavo {
 
-// The information dialog opens on the face that its page chose.
-#define GUILD_DIALOG_GALLERY(name, face)                                                                          \
-  GALLERY(name) {                                                                                                 \
-    role().Send(SCGuildDetailedInfo{                                                                              \
-        .info = GuildInfoRecord{                                                                                  \
-            .cur_guild_level = 2, .guild_bankroll = 240000, .guild_name = "青龙会", .today_donate_val = 10000}}); \
-    Wait(0.3);                                                                                                    \
-    if (auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj))                 \
-      dialog->SetViewIndex(face);                                                                                 \
-    ViewDef("GuildInfoSubComm").Open();                                                                           \
+// The information dialog opens on the face that its page chose, in the guild that the role joined, of which the
+// sandbox tells what the guild window tells.
+#define GUILD_DIALOG_GALLERY(name, face)                                                            \
+  GALLERY(name) {                                                                                   \
+    GuildCtrl::SubmitJoinGuildReq(1);                                                               \
+    ASSERT_TRUE(RunUntil([] { return !GuildData::Instance().GetGuildInfo().guild_name.empty(); })); \
+    Wait(0.3);                                                                                      \
+    if (auto* dialog = dynamic_cast<GuildInfoSubCommView*>(ViewDef("GuildInfoSubComm").view_obj))   \
+      dialog->SetViewIndex(face);                                                                   \
+    ViewDef("GuildInfoSubComm").Open();                                                             \
   }
 GUILD_DIALOG_GALLERY(GuildImpeach, GuildInfoSubCommView::kImpeach)
 GUILD_DIALOG_GALLERY(GuildDonate, GuildInfoSubCommView::kDonate)

@@ -160,12 +160,48 @@ TEST_F(StarSouls, CollectionGridsFillByColourAndEmpty) {
   EXPECT_TRUE(HoroscopeData::GetCollectionDataListBySlot(7).empty());
 }
 
+TEST(StarSoulColours, GradesSevenToFifteenFallInThreeBandsOfThree) {
+  for (const auto& [grade, color] :
+       std::vector<std::pair<int, std::optional<COLLECTION_COLOR>>>{{6, std::nullopt},
+                                                                    {7, COLLECTION_COLOR::PURPLE},
+                                                                    {9, COLLECTION_COLOR::PURPLE},
+                                                                    {10, COLLECTION_COLOR::ORANGE},
+                                                                    {12, COLLECTION_COLOR::ORANGE},
+                                                                    {13, COLLECTION_COLOR::RED},
+                                                                    {15, COLLECTION_COLOR::RED},
+                                                                    {16, std::nullopt},
+                                                                    {0, std::nullopt}}) {
+    EXPECT_EQ(HoroscopeData::ColorOfGrade(grade), color) << grade;
+  }
+}
+
+TEST_F(StarSouls, TheCollectionDotAsksForAStarSoulOfAColourWhoseCardIsActive) {
+  sandbox::GiveItem(server(), role(), kPurple0);
+  Wait(0.2);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "no card";
+  Gm("@privilege 2 1");
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "the orange card takes no purple one";
+  EXPECT_FALSE(HoroscopeData::BagFitsOpenBlock());
+  sandbox::GiveItem(server(), role(), kOrange0);
+  Wait(0.2);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 1);
+  Gm("@privilege 2 0");
+  Gm("@privilege 1 1");
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 1) << "the purple card takes the purple one";
+  EXPECT_TRUE(HoroscopeData::BagFitsOpenBlock()) << "and the page's dot agrees";
+}
+
 TEST_F(StarSouls, SuitTextShowsTheLevelAndWhichSeatsCount) {
   const SuitPlus& suit = *HoroscopeData::GetSuitConfig();
   std::string text = HoroscopeData::GetText(8, 0, suit, false);
   EXPECT_THAT(text, testing::HasSubstr("1阶星魂套装（0/6）（未激活）"));
   EXPECT_THAT(text, testing::HasSubstr("{color;a6a6a6;白羊}"));
   EXPECT_THAT(text, testing::HasSubstr("基础属性："));
+  // Both lines of names stand as far in.
+  EXPECT_THAT(text, testing::HasSubstr("}\n   {color;a6a6a6;白羊}"));
+  EXPECT_THAT(text, testing::HasSubstr("\n   {color;a6a6a6;天秤}"));
 
   for (int seat = 0; seat < 6; ++seat) WearFromBag(kPurple0 + seat);
   text = HoroscopeData::GetText(8, 1, suit, true);

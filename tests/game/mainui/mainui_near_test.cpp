@@ -6,6 +6,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/scene_objects.h"
 
 namespace tavo {
 namespace {
@@ -23,6 +24,11 @@ TEST_F(NearbyList, ListsThePlayersNearbyAndMakesThePickedOneTheTarget) {
   Tap("check_only_atk");
   ASSERT_TRUE(Find("near_list/item_1")) << "unticked, it lists everybody";
   EXPECT_TRUE(Shows("青鸾"));
+  Role& shadow = AddRoleNearMe({1, 1});
+  shadow.GetVo().is_shadow = 1;
+  Wait(1);
+  EXPECT_FALSE(Find("near_list/item_2")) << "but no shadow copy";
+  Scene::Instance().DeleteObj(shadow.GetObjId());
   Shot("nearby_list");
 
   // Grown out of the novice's protection, and in the mode that attacks everybody, the other is an enemy.

@@ -51,13 +51,24 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
   ASSERT_TRUE(FubenBarShown());
   Wait(1.5);
   Shot("scene_bars_dungeon");
-  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 580)) << "beside the tracker";
+  // Beside the tracker, the exit button stands under the first-charge icon of the left menu, not on it.
+  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 523)) << "beside the tracker";
+  const auto on_screen = [](const NodePtr& node) {
+    const Vec2 low = node->convertToWorldSpace({0, 0});
+    const Vec2 high = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+    return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  const NodePtr exit = Find("btn_exit_fuben");
+  const NodePtr first_charge = Find("ChargeFirst");
+  ASSERT_TRUE(exit && first_charge);
+  EXPECT_FALSE(on_screen(exit).Intersects(on_screen(first_charge)))
+      << on_screen(exit).y << " " << on_screen(first_charge).y;
   Tap("btn_arrow");
   Wait(0.3);
   EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(0, 580)) << "the folded tracker leaves room";
   Tap("btn_arrow_2");
   Wait(0.3);
-  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 580));
+  EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 523));
   EXPECT_FALSE(Parts().GetFubenBar()->getChildByTag(20)->isVisible()) << "the start button is the team dungeon's";
 
   // A finished dungeon points at the way out; the dialog's OK leaves it.

@@ -65,6 +65,11 @@ TEST_F(MapWindow, TheMapStandsInItsAreaWithNoBlackBandBesideIt) {
   EXPECT_LE(black.Top(), map.Top() + 1) << "no black band above the map";
   EXPECT_NEAR(area.y, map.y, 1) << "the map's foot is the area's, where tile (0, 0) lies";
   EXPECT_LE(area.Top() - map.Top(), 41) << "only the room for the doors' names above it";
+  // The frame of the map, which stands 10 past its right and top edges, is not cut by the area.
+  const Rect frame = Find("img_map_mask")->getWorldBoundingBox();
+  EXPECT_NEAR(frame.Right(), map.Right() + 10, 1);
+  EXPECT_LE(frame.Right(), area.Right() + 1) << "the frame's right edge is drawn";
+  EXPECT_LE(frame.Top(), area.Top() + 1) << "the frame's top edge is drawn";
 }
 
 TEST_F(MapWindow, ATapOnTheMapWalksThere) {

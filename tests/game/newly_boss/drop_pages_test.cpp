@@ -168,7 +168,7 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
   EXPECT_TRUE(Shows("白银卷轴"));
   EXPECT_TRUE(Find("ph_kind_list/item_1/img_select")) << "the first kind is marked once its row is built";
   EXPECT_FALSE(Find("ph_kind_list/item_2/img_select"));
-  EXPECT_TRUE(Shows("刷新时间：10分"));
+  EXPECT_TRUE(Shows("刷新时间：10分钟"));
   EXPECT_TRUE(Shows("刷新时间：60分钟")) << "a row without a time";
   EXPECT_FALSE(Find("ph_scene_list/item_1/btn_1")) << "no time left there";
   Shot("boss_hall_mystical");
@@ -188,8 +188,8 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
   Tap("ph_kind_list/item_2");
   EXPECT_TRUE(Find("ph_kind_list/item_2/img_select"));
   EXPECT_FALSE(Find("ph_kind_list/item_1/img_select"));
-  EXPECT_FALSE(Shows("刷新时间：10分"));
-  EXPECT_TRUE(Shows("刷新时间：20分"));
+  EXPECT_FALSE(Shows("刷新时间：10分钟"));
+  EXPECT_TRUE(Shows("刷新时间：20分钟"));
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(TemplePages, FreeTimeInTheFloorsSceneLetsTheRoleInWithoutTheCost) {
 TEST_F(TemplePages, TheSceneRowsShowTheirRequirements) {
   Open("NewlyBossView#Temple#Vip");
   EXPECT_TRUE(Shows("BOSS数量：2/2"));
-  EXPECT_TRUE(Shows("时长：60分"));
-  EXPECT_TRUE(Shows("时长：120分"));
+  EXPECT_TRUE(Shows("时长：60分钟"));
+  EXPECT_TRUE(Shows("时长：120分钟"));
   EXPECT_TRUE(Shows("VIP1"));
   EXPECT_TRUE(Shows("贵族2")) << "of the noble and VIP levels only the noble one shows";
   EXPECT_FALSE(Shows("SVIP2"));

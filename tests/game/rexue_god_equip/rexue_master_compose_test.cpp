@@ -1,4 +1,5 @@
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/common/remind_manager.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_fuzhuang_views.h"
@@ -270,6 +271,14 @@ TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
   Tap("btn_upg");
   Wait(1);
   EXPECT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(1), 1);
+  // The row that said "无" now holds the first attribute, flush left as the one below it.
+  std::vector<RichHAlignment> alignments;
+  for (const char* row : {"ph_now_list/item_1/rich_text", "ph_now_list/item_2/rich_text"}) {
+    const auto text = std::dynamic_pointer_cast<XRichText>(Find(row));
+    ASSERT_TRUE(text) << row;
+    alignments.push_back(text->getHorizontalAlignment());
+  }
+  EXPECT_THAT(alignments, testing::Each(RichHAlignment::HA_LEFT));
   Tap("ph_list/item_2");
   Wait(0.5);
   EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_upg")).isEnabled()) << "nothing worn in the second slot";

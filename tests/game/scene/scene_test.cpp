@@ -243,10 +243,14 @@ TEST_F(SceneTest, SettingsAndTheFrameRateHideOtherPlayers) {
   shield.OnFpsCallback(60);
   EXPECT_FALSE(other.GetIsPingbiDouli());
 
+  Role& shadow = AddRoleNearMe({-2, 0});
+  shadow.GetVo().is_shadow = 1;
   set(SETTING_TYPE::SHIELD_OTHERS, true);
   EXPECT_FALSE(other.GetModel().IsVisible());
   EXPECT_TRUE(Me().GetModel().IsVisible());
+  EXPECT_TRUE(shadow.GetModel().IsVisible()) << "no setting hides a shadow copy";
   set(SETTING_TYPE::SHIELD_OTHERS, false);
+  TheScene().DeleteObj(shadow.GetObjId());
 
   for (int i = 0; i < 14; ++i) AddRoleNearMe({i, 2});
   const auto hidden = [] { return std::ranges::count_if(TheScene().GetRoleList(), SceneShield::GetIsHidedRole); };

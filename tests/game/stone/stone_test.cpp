@@ -2,6 +2,8 @@
 
 #include "base/table_reader.h"
 #include "config/gem_appraisal_cfg.h"
+#include "core/render_unit.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
@@ -92,6 +94,30 @@ TEST_F(Gems, ResultsPatchTheirHoleAndSayWhatChanged) {
   Push(SCEquipInsetResult{.equip_slot = 3, .stone_slot = 9, .stone_index = 1});
   Push(SCEquipInsetResult{.equip_slot = 12, .stone_slot = 1, .stone_index = 1});
   EXPECT_EQ(changes, 0) << "a hole the inlay does not hold changes nothing";
+}
+
+TEST_F(Gems, TheAttributeTipEndsUnderItsLastLineWithItsTitleAboveThem) {
+  WearSword();
+  SetHole(0, 1, Index(2, 1));
+  SetHole(0, 2, Index(3, 5));
+  // A piece with its gems' lines, and a slot without a piece (its title alone).
+  for (const int slot : {0, 5}) {
+    SCOPED_TRACE(slot);
+    StoneCtrl::Instance().OpenStoneAttr(slot, StoneData::GetStoneAllArrt(slot + 1));
+    Wait(0.5);
+    const Rect panel = Find("img9_bg")->getWorldBoundingBox();
+    const Rect title = Find("equip_name")->getWorldBoundingBox();
+    const Rect lines =
+        std::dynamic_pointer_cast<XRichText>(Find("rich_value"))->getInnerContainer()->getWorldBoundingBox();
+    EXPECT_EQ(lines.height > 0, slot == 0);
+    EXPECT_GE(panel.Top(), title.Top());
+    EXPECT_GE(title.y, lines.Top());
+    EXPECT_GT(lines.y, panel.y);
+    EXPECT_LT(lines.y - panel.y, 40) << "no empty room under the lines";
+    EXPECT_NEAR(panel.Center().y, HandleRenderUnit().GetHeight() / 2, 1);
+    ViewDef("EquipmentStoneAttr").Close();
+    Wait(0.3);
+  }
 }
 
 TEST_F(Gems, TheUpgradeCostWaitsForItsDayAndEndsAtTheTop) {

@@ -178,6 +178,7 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
   ASSERT_EQ(Team().GetMemberCount(), 2);
   EXPECT_TRUE(Shows("s1.紫烟"));
   EXPECT_TRUE(Shows("65级"));
+  EXPECT_EQ(Team().GetMemberList()[1].guild_name, "紫云阁") << "each member's card names that member's guild";
   Shot("team_my_team");
 
   // Only the leader removes: the scripted player is removed, and a quit leaves no team.

@@ -2,6 +2,7 @@
 #include "config/item_config.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/item/item_data.h"
 #include "game/tip/special_tips.h"
 #include "game/tip/tip_ctrl.h"
@@ -40,12 +41,27 @@ TEST_F(SmallTips, ARuneShowsItsAttributesInOrderUnderTheirTitleAndItsDescription
   EXPECT_FLOAT_EQ(tip.GetRootNode()->getContentSize().height, HandleRenderUnit().GetHeight());
 }
 
-TEST_F(SmallTips, ATwoTextTipWithoutANextTextShowsTheShorterPanel) {
+TEST_F(SmallTips, ATwoTextTipEndsUnderItsNextTextOrShowsTheShorterPanelWithoutOne) {
   CsBloodTip blood;
-  blood.SetData({.title = "血脉", .curr_txt = "当前：生命+100", .next_txt = "下级：生命+200"});
-  Wait(0.5);
-  EXPECT_TRUE(Shows("下级：生命+200"));
-  EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 340);
+  // The panel holds the title and both texts, one line or three, and ends a little under the next one.
+  for (const std::string next : {"下级：生命+200", "下级：生命+200\n攻击+20\n防御+20"}) {
+    SCOPED_TRACE(next);
+    blood.SetData({.title = "血脉", .curr_txt = "当前：生命+100", .next_txt = next});
+    Wait(0.5);
+    EXPECT_TRUE(Shows("下级：生命+200"));
+    const Rect panel = Find("img9_bg")->getWorldBoundingBox();
+    const Rect title = Find("lbl_title")->getWorldBoundingBox();
+    const Rect curr =
+        std::dynamic_pointer_cast<XRichText>(Find("rich_curr"))->getInnerContainer()->getWorldBoundingBox();
+    const Rect lower =
+        std::dynamic_pointer_cast<XRichText>(Find("rich_next"))->getInnerContainer()->getWorldBoundingBox();
+    EXPECT_GE(panel.Top(), title.Top());
+    EXPECT_GT(title.y, curr.Top());
+    EXPECT_GT(curr.y, lower.Top()) << "the next text stands under the current one";
+    EXPECT_GT(lower.y, panel.y);
+    EXPECT_LT(lower.y - panel.y, 40) << "no empty room under the texts";
+    EXPECT_NEAR(panel.Center().y, HandleRenderUnit().GetHeight() / 2, 1) << "the panel stays in the middle";
+  }
   blood.SetData({.title = "血脉", .curr_txt = "当前：生命+200", .next_txt = ""});
   Wait(0.5);
   EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 200);

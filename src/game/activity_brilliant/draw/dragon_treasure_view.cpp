@@ -325,6 +325,8 @@ void DragonTreasureView::FlushLists() {
   const int things = static_cast<int>(DragonTreasureData::Entries(DragonTreasureData::Config()["things"]).size());
   for (int t = 1; t <= things; ++t) treasures.push_back({t});
   ui_->treasures.SetDataList(std::move(treasures));
+  // A few treasures stand in the middle of their panel, not bunched at its left.
+  ui_->treasures.SetCenter();
   std::vector<ReelRow> reels;
   const std::vector<const Value*> slots = DragonTreasureData::Entries(DragonTreasureData::Config()["slots"]);
   for (size_t r = 0; r < slots.size(); ++r) {

@@ -15,12 +15,16 @@
 #include "game/time/time_ctrl.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/widgets/list_view.h"
+#include "gameui/widgets/number_bar.h"
 #include "gameui/xui.h"
 
 namespace tavo {
 namespace {
 
 namespace Text = Language::ActivityBrilliant;
+
+// Between a charge multiple's digits and its word.
+constexpr float kWordGap = 2;
 
 }  // namespace
 
@@ -115,6 +119,8 @@ void ActRechgeRender::CreateChildCallBack() {
 
 void ActRechgeRender::OnFlush(const FanliGear& gear) {
   multiple_.SetNumber(gear.beishu);
+  // The word begins where the multiple's digits end, one digit or two: "2倍返利", "10倍返利".
+  PlaceBesideDigits(multiple_, nullptr, FindNode("img_bei"), kWordGap);
   diamonds_.SetNumber(gear.zs_num);
   SetShown("is_complete", gear.is_falg);
   SetShown("btn_rechge", !gear.is_falg);
@@ -148,7 +154,10 @@ void MagicalComeView::InitView() {
 }
 
 void MagicalComeView::RefreshView(const Value&) {
-  if (ui_->list.IsCreated()) ui_->list.SetDataList(ActShopQueries::GetFanliData());
+  if (!ui_->list.IsCreated()) return;
+  ui_->list.SetDataList(ActShopQueries::GetFanliData());
+  // A few offers stand in the middle of the page, not bunched at its left.
+  ui_->list.SetCenter();
 }
 
 }  // namespace tavo
