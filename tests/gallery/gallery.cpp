@@ -540,6 +540,11 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ZsVipRedpackerAlertAwardView",
 };
 
+// Pop-ups that a button of a page opens over it, as a player meets them: the page opens first.
+const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
+    {"DecomposeZhanwen", "CardHandlebook#BattleFuwen#FuwenDecompose"},
+};
+
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
 std::optional<std::string> ActivityOfPage(const std::string& link) {
   // A window of activities shows, as a player finds it, one that is open: its icon shows only while it has one.
@@ -1023,6 +1028,10 @@ TEST_P(GalleryOfViews, Walk) {
           if (activity) {
             Gm("@actopen " + *activity);
             Wait(0.5);
+          }
+          if (const auto page = kOverTheirPage.find(link); page != kOverTheirPage.end()) {
+            ViewDef(page->second).Open();
+            Wait(0.3);
           }
           for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
           ViewDef(link).Open();

@@ -1,4 +1,6 @@
 // The equipment window and the suit tip.
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/lookup.h"
 #include "engine/widgets/x_rich_text.h"
@@ -108,6 +110,34 @@ void EquipmentSuitAttr::OnFlush(const FlushParams& params) {
     }
   }
   RichTextUtil::ParseRichText(Get<XRichText>("rich_next_text"), next, 22, COLOR3B::GRAY);
+  FitToTexts();
+}
+
+// The frame ends a little under the last text, in the screen's middle, rather than holding a line or two in a frame of
+// empty room; the texts keep their distances from its top.
+void EquipmentSuitAttr::FitToTexts() {
+  constexpr float kTextGap = 24;
+  constexpr float kBottomMargin = 30;
+  const auto bg = Get("img9_bg");
+  const auto title = Get("lbl_title");
+  const auto current = Get<XRichText>("rich_cur_text");
+  const auto next = Get<XRichText>("rich_next_text");
+  if (!full_height_) {
+    full_height_ = bg->getContentSize().height;
+    title_offset_ = full_height_ - title->getPositionY();
+    text_offset_ = full_height_ - current->getPositionY();
+  }
+  current->refreshView();
+  next->refreshView();
+  const float current_height = current->getInnerContainerSize().height;
+  const float next_height = next->getInnerContainerSize().height;
+  const float height = std::min(
+      text_offset_ + current_height + (next_height > 0 ? kTextGap + next_height : 0) + kBottomMargin, full_height_);
+  const float top = (full_height_ + height) / 2;
+  bg->setContentSize({bg->getContentSize().width, height});
+  title->setPositionY(top - title_offset_);
+  current->setPositionY(top - text_offset_);
+  next->setPositionY(top - text_offset_ - current_height - kTextGap);
 }
 
 void EquipmentSuitAttr::CloseCallBack() {

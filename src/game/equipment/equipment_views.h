@@ -29,8 +29,13 @@ class EquipmentSuitAttr : public BaseView {
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
   void CloseCallBack() override;
+  void FitToTexts();
 
   int type_ = 0;
+  // The layout's full height, and the title's and the texts' distances from its top.
+  float full_height_ = 0;
+  float title_offset_ = 0;
+  float text_offset_ = 0;
   int cur_count_ = 0;
   int cur_need_count_ = 0;
   int next_need_count_ = 0;

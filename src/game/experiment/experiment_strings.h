@@ -45,7 +45,8 @@ namespace tavo::Language::Experiment::Trial {
 
 // Section and floor within the section.
 inline constexpr char SectionTitle[] = "第%d章 第%d关";
-inline constexpr std::array<const char*, 4> GjAwardsTitle = {"金币", "精炼石", "洗炼石", "宝石精华"};
+// The first line pays bound coins, the award type that the trial table gives a second.
+inline constexpr std::array<const char*, 4> GjAwardsTitle = {"绑定金币", "精炼石", "洗炼石", "宝石精华"};
 // 1 while an extra award is claimable, 2 otherwise.
 inline constexpr std::array<const char*, 2> ChallengeTitle = {"领取奖励", "挑战BOSS"};
 // Filled with a colour and the value: level, rebirth circle, wing stage.

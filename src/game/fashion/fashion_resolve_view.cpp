@@ -136,6 +136,8 @@ void FashionResolveView::FlushRewards() {
   for (const auto& [type, count] : totals.type) {
     if (const auto id = ItemData::GetVirtualItemId(type)) cells.push_back({.item_id = *id, .num = count});
   }
+  // Until a piece is marked the cells stay empty: the line under them says where to begin.
+  SetText("lbl_pick_hint", MarkedCount() == 0 ? Language::Fashion::PickToResolve : "");
   while (std::ssize(cells) < kRewardCells) cells.push_back({});
   ui_->rewards.SetDataList(cells);
 }

@@ -27,6 +27,7 @@ inline constexpr char Heading[] = "{color;%s;%s}";
 
 // The resolve page.
 inline constexpr char MostMarked[] = "最多选中20个";
+inline constexpr char PickToResolve[] = "点击左侧的物品，这里显示分解可得";
 
 // The free fashions.
 inline constexpr char BuyFor[] = "%s元购买";

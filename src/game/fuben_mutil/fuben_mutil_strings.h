@@ -11,7 +11,7 @@ inline constexpr const char* CreateTeamBtnText[] = {"创建队伍", "开始副�
 // The colour of the entries left, the entries left, the most.
 inline constexpr char PannelDesc[] = "今日剩余次数：{wordcolor;%s;%d}/%d";
 inline constexpr const char* LimitConds[] = {"进入等级：%d级"};
-inline constexpr const char* LinkTexts[] = {"邀请帮会成员", "全服招募"};
+inline constexpr const char* LinkTexts[] = {"邀请行会成员", "全服招募"};
 // Join, leave, dissolve.
 inline constexpr const char* JoinBtnText[] = {"加入", "退出", "解散"};
 inline constexpr const char* MenListAlertTitles[] = {"队伍成员"};

@@ -428,7 +428,8 @@ void BaseCell::SetLongClickCallBack(std::function<void(BaseCell&)> callback) {
 }
 
 NodePtr BaseCell::CreateSelectEffect() {
-  const auto highlight = CreateImage(GetCommon("cell_select_bg"), kCenter, 999);
+  // Over the picture and its frame, under the badges and counts, which stay readable on a chosen cell.
+  const auto highlight = CreateImage(GetCommon("cell_select_bg"), kCenter, 5);
   if (!highlight->hasTexture()) ErrorLog("BaseCell:CreateSelectEffect fail");
   return highlight;
 }

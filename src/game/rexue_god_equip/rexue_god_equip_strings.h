@@ -17,6 +17,8 @@ inline constexpr char ShenzhuText7[] = "提升神格";
 inline constexpr char ShenzhuText8[] = "级神铸";
 inline constexpr char ShenzhuText9[] = "未神铸";
 inline constexpr char ShenzhuText10[] = "失败不降级";
+// Beside the tick of the item that raises the rate for one attempt.
+inline constexpr char ShenzhuRateItem[] = "成功率+%s%%";
 inline constexpr char ShenzhuRateBonus[] = "{color;%s;+临时%s%%}";
 inline constexpr char ShenzhuInsured[] = "{color;%s;(+%s)}";
 inline constexpr char MaxLevel[] = "已满级";

@@ -117,7 +117,7 @@ struct RexueSteelGrainSuit::Ui {
 };
 
 void RexueSteelGrainSuit::LoadCallBack() {
-  ui_->fit.Keep(Get("img_bg"), {Get("lbl_title"), Get("rich_cur_text"), Get("rich_next_text")});
+  ui_->fit.Keep(Get("img9_bg"), {Get("lbl_title"), Get("rich_cur_text"), Get("rich_next_text")});
 }
 
 RexueSteelGrainSuit::RexueSteelGrainSuit() : BaseView(ViewDef("RexueSteelGrainSuit")) {

@@ -12,12 +12,12 @@
 #include "game/common/view_manager.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
-#include "game/widgets/attr_pair_table.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_strings.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/widgets/attr_pair_table.h"
 #include "game/widgets/cost_line.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
@@ -134,6 +134,11 @@ class ConsumeRender : public Render<CostEntry> {
     SetShown("layout_select", ticks);
     SetShown("layout_select/img_hook", ticks && hook);
     cell_.MakeGray(ticks && !hook);
+    // The rate item's tick says what it adds; the insurance's says so in its own label.
+    if (FindNode<Node>("rate_text")) {
+      SetText("rate_text", entry.index == 2 ? Format(Language::ReXueGodEquip::ShenzhuRateItem, entry.value / 100) : "",
+              state.Enough() ? COLOR3B::GREEN : COLOR3B::WHITE);
+    }
   }
   void OnFlushEmpty() override {
     cell_.ClearData();

@@ -151,8 +151,9 @@ std::optional<std::string> RoleData::GetMoneyTypeIcon(MoneyType type) {
 
 std::optional<std::string> RoleData::GetMoneyTypeIconByAwardType(tagAwardType type) {
   using enum tagAwardType;
+  // Coins are drawn as the money bar draws them; "bind_gold" is the picture of bound diamonds.
   static constexpr std::pair<tagAwardType, std::string_view> kIcons[] = {
-      {qatBindMoney, "bind_coin"}, {qatMoney, "bind_gold"}, {qatYuanbao, "gold"}};
+      {qatBindMoney, "bind_coin"}, {qatMoney, "coin"}, {qatYuanbao, "gold"}};
   return CommonImage(ValueOf(kIcons, type));
 }
 

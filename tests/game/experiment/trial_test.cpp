@@ -203,6 +203,7 @@ TEST_F(Trial, TheChapterPageShowsFloorOneForNoProgressAndHourlyAmounts) {
       << "no progress is titled floor 1";
   // Floor 1: 2 money a second and 6, 2 and 1 items per ten minutes.
   EXPECT_THAT(Texts(), AllOf(Has("7200/小时"), Has("36/小时"), Has("12/小时"), Has("6/小时")));
+  EXPECT_THAT(Texts(), Has("绑定金币：")) << "the money line is named as what it pays, bound coins";
   EXPECT_THAT(Texts(), AllOf(Has("第1章 第1关"), Has("第1章 第2关"), Has("挑战BOSS")));
   EXPECT_TRUE(Shows("贵族0收益"));
   Shot("trial_child");

@@ -159,6 +159,17 @@ TEST_F(Hunt, ARecordRowIsAsHighAsItsTextAndPushesTheNextDown) {
   EXPECT_LE(low->getWorldBoundingBox().Top(), tall->getWorldBoundingBox().y + 0.5f);
 }
 
+// "铁血战神 寻得 中级等级丹" is a little wider than its line: set smaller, it keeps its item beside its finder.
+TEST_F(Hunt, ARecordALittleTooLongStaysOnOneLine) {
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  Deliver(SCXunBaoRecord{.bool_add = 2, .record_list = {{.role_name = "铁血战神", .item_id = 6211}}});
+  Wait(0.5);
+  const NodePtr row = Find("ph_world_records_list/item_1");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->getContentSize().height, 24);
+}
+
 // Rows that grow with their text still fit the list's scroll: scrolled to its end, the list shows its last row whole,
 // not cut by the record box.
 TEST_F(Hunt, ARecordListScrolledToItsEndShowsItsLastRowWhole) {

@@ -268,7 +268,9 @@ TEST_F(Wardrobe, TheResolvePageMarksUpToTwentyAndSendsARequestARow) {
   Open("Fashion#FashionChild#FashionResolve");
   auto* page = dynamic_cast<FashionResolveView*>(ViewDef("Fashion#FashionChild#FashionResolve").view_obj);
   ASSERT_NE(page, nullptr);
+  EXPECT_THAT(Texts(), Has(Language::Fashion::PickToResolve)) << "the empty rewards say where to begin";
   for (int cell = 0; cell < 20; ++cell) EXPECT_TRUE(page->Mark(cell)) << cell;
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Fashion::PickToResolve)));
   EXPECT_FALSE(page->Mark(20)) << "the twenty-first is refused";
   EXPECT_EQ(page->MarkedCount(), 20);
   EXPECT_TRUE(page->Mark(0));

@@ -95,13 +95,13 @@ TEST_F(ForeshowTest, KnowsWhenTheRolesEquipmentAndTitlesAreIn) {
 }  // namespace
 
 // The window of the next feature, with a foreshow of its own that the button completes.
-// Its reward is the role's level's, so that it can be taken.
+// Its reward is the role's level's, so that it can be taken: a gift, which its effect shows.
 GALLERY(ForeshowView) {
   if (!GuideData::Instance().GetCurForeshowObj()) {
     const int level = RoleData::Instance().GetLevel();
     GuideData::Instance().CreateForeshowObj(
         {.foreshow_id = 1,
-         .base_view = {.level = level, .eff_res_id = 2164},
+         .base_view = {.level = level, .eff_res_id = 2170},
          .rec_condition = [level] { return RoleData::Instance().GetLevel() >= level; },
          .foreshow_view_param = {.desc_img_path = "desc1", .btn_func = [](ForeshowView& view) { view.Close(); }}});
     // The window shows the current one: the newly registered one becomes current, and its badge flies in.

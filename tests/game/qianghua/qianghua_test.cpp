@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/x_rich_text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
@@ -213,6 +214,16 @@ TEST_F(Strengthen, TheSuitTipShowsNoSuitThenTheFirstAsTheGoal) {
   ASSERT_TRUE(ViewDef("EquipmentSuitAttr").IsOpen());
   EXPECT_TRUE(Shows("暂无"));
   EXPECT_TRUE(Shows("全身强化+50(10/50)"));
+  // The frame ends under the goal's last line, not in the layout's empty room below it.
+  const NodePtr frame = Find("layout_suit_attr/img9_bg");
+  const auto goal = std::dynamic_pointer_cast<XRichText>(Find("layout_suit_attr/rich_next_text"));
+  ASSERT_TRUE(frame && goal);
+  const float frame_bottom = frame->convertToWorldSpace({}).y;
+  const float goal_bottom =
+      goal->convertToWorldSpace({0, goal->getContentSize().height}).y - goal->getInnerContainerSize().height;
+  EXPECT_LT(frame->getContentSize().height, 500);
+  EXPECT_LT(frame_bottom, goal_bottom);
+  EXPECT_GT(frame_bottom, goal_bottom - 60);
   Shot("strengthen_suit");
 }
 

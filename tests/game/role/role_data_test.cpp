@@ -110,6 +110,10 @@ TEST_F(RoleDataTest, MoneyAndRevivalPrices) {
   EXPECT_FALSE(role.GetIsEnoughUseGold(31));
   EXPECT_EQ(RoleData::GetMoneyTypeIcon(MoneyType::Coin), "res/xui/common/coin.png");
   EXPECT_FALSE(RoleData::GetMoneyTypeIcon(MoneyType::Honour));
+  // A price in coins shows the coin of the money bar, not the picture of bound diamonds.
+  EXPECT_EQ(RoleData::GetMoneyTypeIconByAwardType(tagAwardType::qatMoney), RoleData::GetMoneyTypeIcon(MoneyType::Coin));
+  EXPECT_EQ(RoleData::GetMoneyTypeIconByAwardType(tagAwardType::qatBindMoney),
+            RoleData::GetMoneyTypeIcon(MoneyType::BindCoin));
 
   EXPECT_EQ(role.GetRevivalCoin(0), 0);
   EXPECT_EQ(role.GetRevivalCoin(), 10);
