@@ -360,7 +360,10 @@ bool World::Hurt(Entity& victim, int64_t damage, Entity* attacker) {
   Broadcast(victim,
             SCEntityDie{.obj_id = victim.id, .killer_obj_id = attacker ? attacker->id : 0, .pos_x = x, .pos_y = y});
   if (!victim.AsRole()) server_.After(CorpseSeconds(victim), [this, id = victim.id] { Remove(id); });
-  if (victim.home) {
+  const auto taken = [&] {
+    return std::ranges::any_of(respawn_hooks_, [&](const RespawnHook& hook) { return hook(victim); });
+  };
+  if (victim.home && !taken()) {
     server_.After(kRespawnSeconds, [this, home = Place{victim.place.map, *victim.home},
                                     monster_id = victim.AsCreature()->monster_id] { SpawnResident(home, monster_id); });
   }

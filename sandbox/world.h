@@ -74,6 +74,8 @@ class World {
  public:
   using KillHook = std::function<void(Entity& victim, Entity* killer)>;
   using HurtHook = std::function<void(Entity& victim, Entity* attacker)>;
+  // True when the feature brings the fallen resident back itself, through Respawn.
+  using RespawnHook = std::function<bool(Entity& victim)>;
 
   static constexpr double kRespawnSeconds = 10;
 
@@ -119,6 +121,10 @@ class World {
   void OnKilled(KillHook hook) { kill_hooks_.push_back(std::move(hook)); }
   // Before the damage is told, so that a boss's owner is known when it falls.
   void OnHurt(HurtHook hook) { hurt_hooks_.push_back(std::move(hook)); }
+  // A resident that no hook takes comes back after kRespawnSeconds.
+  void TakeRespawn(RespawnHook hook) { respawn_hooks_.push_back(std::move(hook)); }
+  // Brings a monster back to its home, where it will come back again after its next death.
+  void Respawn(const Place& home, int monster_id) { SpawnResident(home, monster_id); }
   // A role has come into a map: at login, by a door or by a teleport.
   void OnArrived(GameServer::RoleHook hook) { arrive_hooks_.push_back(std::move(hook)); }
 
@@ -154,6 +160,7 @@ class World {
   uint32_t next_serial_ = 1;
   std::vector<KillHook> kill_hooks_;
   std::vector<HurtHook> hurt_hooks_;
+  std::vector<RespawnHook> respawn_hooks_;
   std::vector<GameServer::RoleHook> arrive_hooks_;
 };
 

@@ -43,6 +43,7 @@ struct WorldRanks {
 
 struct BossState {
   std::map<int, double> back_at;  // By boss id.
+  std::map<int, Place> fallen;    // By boss id: the home of a hall's boss that waits for its back_at.
   int64_t altar_count = 0;
   std::vector<BossDropRecord> kills;  // the newest last
 };
@@ -57,6 +58,21 @@ struct DayCounts {
   SCMoyuBossCounts moyu{.count_1 = kDailyMoyuKills};
   std::map<int, BossSceneTime> scene_time;  // by calTimeType: the scene of today's stay and when it runs out
 };
+
+// A hall's boss comes back after its row's time between refreshes; a row without one (or whose time is the stay in
+// a timed scene) waits the hall's usual hour.
+constexpr double kBossRefreshSeconds = 3600;
+
+const FieldBossConfig* HallRow(GameServer& server, int boss_id) {
+  for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
+    if (const FieldBossConfig* row = FindBy(rows, &FieldBossConfig::BossId, boss_id)) return row;
+  }
+  return nullptr;
+}
+
+double RefreshSeconds(const FieldBossConfig& row) {
+  return row.calTimeType == 0 && row.Time && *row.Time > 0 ? *row.Time : kBossRefreshSeconds;
+}
 
 SCBossList BossList(GameServer& server) {
   SCBossList list;
@@ -235,10 +251,31 @@ void InstallBoss(GameServer& server) {
     }
   });
 
+  // A hall's boss stands again when its refresh time comes, which @bossback may bring forward.
+  world.TakeRespawn([&](Entity& victim) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (!creature || creature->monster_type != MONSTER_TYPE::BOSS || !HallRow(server, creature->monster_id))
+      return false;
+    server.State<BossState>().fallen[creature->monster_id] = Place{victim.place.map, *victim.home};
+    return true;
+  });
+  server.OnTick([&](double) {
+    BossState& state = server.State<BossState>();
+    for (auto it = state.fallen.begin(); it != state.fallen.end();) {
+      if (state.back_at[it->first] > server.Now()) {
+        ++it;
+        continue;
+      }
+      world.Respawn(it->second, it->first);
+      it = state.fallen.erase(it);
+    }
+  });
   world.OnKilled([&](Entity& victim, Entity* killer) {
     if (!victim.home || victim.AsCreature()->monster_type != MONSTER_TYPE::BOSS) return;
     const int boss_id = victim.AsCreature()->monster_id;
-    server.State<BossState>().back_at[boss_id] = server.Now() + World::kRespawnSeconds;
+    const FieldBossConfig* hall_row = HallRow(server, boss_id);
+    server.State<BossState>().back_at[boss_id] =
+        server.Now() + (hall_row ? RefreshSeconds(*hall_row) : World::kRespawnSeconds);
     server.Broadcast(BossList(server));
     CountMergeKills(server, boss_id, 1);
     Role* role = killer ? killer->AsRole() : nullptr;

@@ -151,6 +151,8 @@ TEST_F(JourneyDays, DaysFourToSevenTheWelfareHallSignsInDayAfterDayAndPays) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#LoginReward").IsOpen(); }, 2));
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("累计登陆天数：4"));
+  // The day's figure is the worth of its rewards, which the line says: not diamonds that the rows do not hold.
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"价值", "钻石"}));
   const double middle = InBag(6211);
   Tap("ph_card_list/item_4");
   Wait(0.3);

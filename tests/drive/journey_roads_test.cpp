@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/key_code.h"
+#include "game/bag/bag_data.h"
 #include "game/common/game_math.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -104,6 +105,68 @@ TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
   EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
   EXPECT_EQ(sandbox::CountItem(role(), kMpGem), 1);
   Shot("roads_gem_inlaid");
+}
+
+// The same road from the bag: a gem's tip offers 镶嵌, the gem page tidies the bag while the bag lies under it, and
+// closing the page shows the bag as it now is: one heart fewer, the cells drawn where the stacks now lie.
+TEST_F(JourneyRoads, TheBagUnderTheGemPageShowsTheGemThatWasInlaidGone) {
+  constexpr int kGreenHeart = 5001, kOrangeHeart = 5011;
+  Gm("@level 30");
+  Give(kGreenHeart);
+  Give(kOrangeHeart);
+  Wait(0.5);
+  OpenByIcon("btn_bag", "MainBagView#BagView");
+  const auto hearts = [this] {
+    int shown = 0;
+    for (const std::string& picture : ShownPictures(*Find("ph_bag_list"))) {
+      shown += picture.find(std::to_string(kGreenHeart)) != std::string::npos ||
+               picture.find(std::to_string(kOrangeHeart)) != std::string::npos;
+    }
+    return shown;
+  };
+  ASSERT_EQ(hearts(), 2);
+  const auto cell_of = [this](int item) -> NodePtr {
+    for (int cell = 1; cell <= 45; ++cell) {
+      const NodePtr node = Find("ph_bag_list/item_" + std::to_string(cell));
+      if (node && testing::Value(ShownPictures(*node), testing::Contains(testing::HasSubstr(std::to_string(item)))))
+        return node;
+    }
+    return nullptr;
+  };
+  const NodePtr green = cell_of(kGreenHeart);
+  ASSERT_TRUE(green);
+  Tap(*green);
+  Wait(0.5);
+  Tap("镶嵌");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StoneMain#Stone").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("魂石背包");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("StoneBag").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_list/item_1");
+  ASSERT_TRUE(RunUntil(
+      [this] { return sandbox::CountItem(role(), kGreenHeart) + sandbox::CountItem(role(), kOrangeHeart) == 1; }, 3));
+  Wait(1);
+  ViewDef("Equipment").Close();
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Equipment").IsOpen(); }, 3));
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("MainBagView#BagView").IsOpen());
+  EXPECT_EQ(hearts(), 1) << "the inlaid heart is gone from the bag";
+  // Every stack still held shows in a cell of its own: none drawn twice, none hidden behind a cleared cell.
+  std::set<std::string> seen;
+  int drawn = 0;
+  for (int cell = 1; cell <= 45; ++cell) {
+    const NodePtr node = Find("ph_bag_list/item_" + std::to_string(cell));
+    if (!node) continue;
+    for (const std::string& picture : ShownPictures(*node)) {
+      if (picture.empty() || !std::ranges::all_of(picture, [](char c) { return c >= '0' && c <= '9'; })) continue;
+      ++drawn;
+      seen.insert(picture);
+    }
+  }
+  EXPECT_EQ(drawn, BagData::Instance().GetBagItemCount())
+      << testing::PrintToString(ShownPictures(*Find("ph_bag_list")));
+  Shot("roads_gem_bag_after");
 }
 
 // The shop: 经验珠(大) at 200 diamonds with 100 held. 购买 says what is missing and offers the recharge page, and

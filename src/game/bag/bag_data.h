@@ -57,6 +57,8 @@ class BagData : public BaseData, public BagConsumes, public BagComposeTree, publ
   // A stack used from its tip has shrunk or gone: the HUD node that its sparkles fly to.
   static constexpr Event<std::string> USE_ITEM_EFF{"use_item_eff"};
   static constexpr Event<> RECYCLE_SUCCESS{"recycle_success"};
+  // The stacks were packed into new cells: a grid that shows them draws them all again.
+  static constexpr Event<> BAG_SORTED{"bag_sorted"};
 
   // Counts. Teleport stones count by their uses left, which may be a fraction.
   double GetItemNumInBagById(int item_id, std::optional<int> is_bind = {}) const;

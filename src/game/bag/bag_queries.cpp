@@ -186,6 +186,7 @@ void BagData::SortAllBagList() {
   if (!need_clear_up_) return;
   for (BagGrid& grid : bag_info_list_) grid.Sort(&grid == &Grid(BagType::equip) ? EquipmentBefore : GoodsBefore);
   need_clear_up_ = false;
+  DispatchEvent(BAG_SORTED);
 }
 
 }  // namespace tavo

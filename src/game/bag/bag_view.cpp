@@ -97,6 +97,11 @@ void BagView::LoadCallBack() {
   for (OBJ_ATTR attr : {OBJ_ATTR::ACTOR_COIN, OBJ_ATTR::ACTOR_GOLD, OBJ_ATTR::ACTOR_BIND_GOLD}) {
     AddEvent(role, RoleData::ATTR_CHANGE(attr), [this] { FlushMoney(); });
   }
+  // Another window (the gem page) may tidy the bag while this page lies under it.
+  AddEvent(Bag(), BagData::BAG_SORTED, [this] {
+    FlushBagGrid();
+    FlushBagOpenCell();
+  });
   AddEvent(Bag(), BagData::BAG_ITEM_CHANGE, [this] {
     GrowGrid();
     Flush();

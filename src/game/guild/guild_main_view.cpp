@@ -78,7 +78,10 @@ void GuildMainView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEff
 void GuildMainView::ShowIndexCallBack(int) {
   const bool has_guild = InGuild();
   SetBtnInfo(has_guild);
-  if (!has_guild && !ViewDef("Guild#GuildJoinList").IsOpen()) ViewDef("Guild#GuildJoinList").Open();
+  // While the role's guild and the membership conditions still disagree, halfway through joining or leaving, the join
+  // list may be closed to the role already: that is no refusal to show, and the next change settles the window.
+  ViewNode& join_list = ViewDef("Guild#GuildJoinList");
+  if (!has_guild && join_list.CanOpen() && !join_list.IsOpen()) join_list.Open();
 }
 
 void GuildMainView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

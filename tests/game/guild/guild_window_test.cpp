@@ -1,13 +1,17 @@
 #include "tests/game/guild/guild_window.h"
+#include "base/event_system.h"
 #include "config/guild_cfg.h"
 #include "engine/widgets/x_slider.h"
 #include "game/chongzhi/chongzhi_data.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/dialogs/menu_item.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
+#include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
@@ -31,6 +35,23 @@ TEST_F(GuildWindow, AGuildlessRoleSeesTheJoinListAndJoiningTurnsItIntoTheTabbedW
   EXPECT_THAT(Texts(), Has("s1.青锋"));
   EXPECT_EQ(Scene::Instance().GetMainRole().GetVo().guild_name, "青龙会") << "the name over the role carries the guild";
   Shot("guild_info");
+}
+
+// Joining changes the role's guild and the two membership conditions one after the other. A change heard while they
+// still disagree (the guild not yet on the role, the join list already closed to it) opens nothing and says nothing.
+TEST_F(GuildWindow, AMembershipChangeHalfwayShowsNoRefusal) {
+  JoinFirstGuild();
+  ASSERT_FALSE(ViewDef("Guild#GuildJoinList").CanOpen());
+  std::vector<std::string> refused;
+  const Handle heard = ViewManager::Instance().AddEventListener(
+      ViewManager::OPEN_REFUSED, [&](const std::string& text) { refused.push_back(text); });
+  const double guild_id = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID);
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  GlobalEventSystem().Fire(OtherEventType::GAME_COND_CHANGE, std::string("CondId62"), true);
+  Wait(0.5);
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, guild_id);
+  EXPECT_THAT(refused, testing::IsEmpty());
+  EXPECT_FALSE(Shows("功能未开启"));
 }
 
 TEST_F(GuildWindow, BeingExpelledTurnsTheWindowIntoTheJoinList) {

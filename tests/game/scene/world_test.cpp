@@ -141,6 +141,31 @@ TEST_F(WorldTest, ABossesDropsLieApartSoTheirNamesDoNotRunTogether) {
   Shot("world_boss_drops");
 }
 
+// A hall's boss that falls waits for its refresh before it stands again, so that the player who picks up its drops is
+// not in the fight again; @bossback brings it back at once.
+TEST_F(WorldTest, AFallenHallBossWaitsForItsRefresh) {
+  Gm("@teleport 1 70 60");  // 青竹林, where 野猪王 lives
+  Wait(0.5);
+  const auto boars = [this] {
+    int alive = 0;
+    for (Entity* entity : world().Near(MyPlace(), 999)) {
+      const auto* creature = entity->AsCreature();
+      alive += creature && creature->monster_id == 101 && entity->Hp() > 0;
+    }
+    return alive;
+  };
+  ASSERT_EQ(boars(), 1);
+  for (Entity* entity : world().Near(MyPlace(), 999)) {
+    if (const auto* creature = entity->AsCreature(); creature && creature->monster_id == 101) {
+      ASSERT_TRUE(world().Hurt(*entity, entity->Hp(), world().Find(role())));
+    }
+  }
+  Wait(World::kRespawnSeconds + 20);
+  EXPECT_EQ(boars(), 0) << "not back after a common monster's wait";
+  Gm("@bossback 0");
+  EXPECT_TRUE(RunUntil([&] { return boars() == 1; }, 3)) << "back when its refresh time comes";
+}
+
 TEST_F(WorldTest, AQuickReconnectLeavesNothingOver) {
   ExpectBackInTheWorld([] {});
 }
