@@ -25,26 +25,11 @@ void Reward(GameServer& server, Entity& victim, Role& killer) {
   const int worth = Worth(victim.AsCreature()->monster_type);
   AddExp(server, killer, int64_t{60} * level * worth);
 
-  // Each drop of a kill lies on a tile of its own, on alternate tiles like the black squares of a board: drops on one
-  // row stand two tiles apart, so that their names do not run together. A boss's twelve fit the 13 tiles of its
-  // five by five; past them a drop takes any tile.
+  // Each drop of a kill lies on a board tile of its own (World::DropPlace); a boss's twelve fit the 13 of its five by
+  // five.
   const int spread = worth > 1 ? 2 : 1;
-  std::vector<Tile> spots;
-  for (int dy = -spread; dy <= spread; ++dy) {
-    for (int dx = -spread; dx <= spread; ++dx) {
-      if ((dx + dy) % 2 == 0) spots.push_back({dx, dy});
-    }
-  }
   const auto drop = [&](int item_id, int count) {
-    Tile offset;
-    if (spots.empty()) {
-      offset = {Random::Int(-spread, spread), Random::Int(-spread, spread)};
-    } else {
-      const auto spot = spots.begin() + Random::Int(0, static_cast<int>(spots.size()) - 1);
-      offset = *spot;
-      spots.erase(spot);
-    }
-    World::Of(server).DropItem({victim.place.map, victim.place.tile + offset}, item_id, count);
+    World::Of(server).DropItem(World::Of(server).DropPlace(victim.place, spread), item_id, count);
   };
   for (int i = 0; i < worth; ++i) {
     const int luck = Random::Int(1, 100);
