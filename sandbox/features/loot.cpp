@@ -44,10 +44,13 @@ void Reward(GameServer& server, Entity& victim, Role& killer) {
 }
 
 // Null unless it is near the role, and the role is alive.
-Entity* WithinReach(World& world, Role& role, ObjId id) {
+// With `dungeon_wide`, anything on a dungeon's ground, which is the role's own, is in reach: a dungeon that ends
+// gathers its drops to the role wherever they lie.
+Entity* WithinReach(World& world, Role& role, ObjId id, bool dungeon_wide = false) {
   Entity *self = world.Find(role), *thing = world.Find(id);
   const bool is_near = self && thing && self->Hp() > 0 && self->place.map == thing->place.map &&
-                       GameMath::GetStepDistance(self->place.tile, thing->place.tile) <= kReach;
+                       ((dungeon_wide && self->place.map.fb_id != 0) ||
+                        GameMath::GetStepDistance(self->place.tile, thing->place.tile) <= kReach);
   return is_near ? thing : nullptr;
 }
 
@@ -62,7 +65,7 @@ void InstallLoot(GameServer& server) {
   });
 
   server.On<CSPickUpItemReq>([&](Role& role, const CSPickUpItemReq& request) {
-    Entity* thing = WithinReach(world, role, request.obj_id);
+    Entity* thing = WithinReach(world, role, request.obj_id, true);
     const auto* drop = thing ? thing->AsDrop() : nullptr;
     if (!drop) return;
     if (drop->item_id == kCoins) {
