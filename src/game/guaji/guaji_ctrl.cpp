@@ -288,6 +288,14 @@ void GuajiCtrl::MoveHelper(Tile goal, int range) {
   if (!me.CanDoMove() || me.GetActionCount() > 0 || goal == me.GetServerPos()) return;
   const bool is_attack = MoveCache.move_type == MoveType::AtkMove;
   if (!is_attack && MoveCache.move_type != MoveType::Obj) return;
+  // A drop beside the role that a figure stands on, as the next wave of a dungeon does where the last one fell, has no
+  // way onto its tile but lies within the pick-up's reach: it is picked from where the role stands.
+  auto* drop = dynamic_cast<FallItem*>(MoveCache.target_obj.get());
+  if (drop && MoveCache.end_type == MoveEndType::PickItem &&
+      GameMath::GetStepDistance(me.GetServerPos(), drop->GetLogicPos()) <= FallItem::GetAutoPickupMaxDis()) {
+    MoveCache.end_type = MoveEndType::Normal;
+    return Instance().PickUp(*drop);
+  }
   MoveCache.end_type = MoveEndType::Normal;
   if (is_attack) ClearAtkOperate();
   if (SceneObj* target = MoveCache.target_obj.get()) Instance().GiveUpOn(*target);

@@ -183,6 +183,21 @@ TEST_F(AutoPlay, WhatCannotBeReachedOrCarriedDoesNotStopTheBattle) {
   EXPECT_EQ(sandbox::FreeCells(server(), role()), 0);
 }
 
+// A drop beside the role on a tile that a figure holds, as a dungeon's next wave stands where the last one fell, has no
+// way onto it; it lies within the pick-up's reach, so the role picks it from where it stands rather than leaving it.
+TEST_F(AutoPlay, ADropBesideTheRoleUnderAFigureIsPickedFromWhereTheRoleStands) {
+  constexpr int kStone = 5001;
+  PlayInField();
+  const sandbox::Place& at = sandbox::World::PlaceOf(role());
+  world().DropItem({at.map, at.tile + Tile{1, 0}}, kStone);
+  ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetFallItemList().empty(); }, 2));
+  const Tile under = Scene::Instance().GetFallItemList().front()->GetLogicPos();
+  HandleGameMapHandler().GetGameMap()->setZoneInfo(under, ZONE_TYPE_BLOCK);
+
+  GuajiCtrl::SetGuajiType(GuajiType::Auto);
+  EXPECT_TRUE(RunUntil([] { return BagData::Instance().GetItemNumInBagById(kStone) > 0; }, 3));
+}
+
 TEST_F(AutoPlay, AMageKillsFromAfarAndSavesGroupSkillsForGroups) {
   PlayInField(2);
   Monster& alone = AddMonsterNearMe({-5, -2});
