@@ -238,6 +238,22 @@ Entity& World::DropItem(const Place& place, int item_id, int count) {
   return entity;
 }
 
+Place World::DropPlace(const Place& around, int spread) {
+  std::vector<Tile> taken;
+  for (const Entity* entity : Near(around, spread)) {
+    if (std::holds_alternative<SCVisibleObjEnterFallItem>(entity->record)) taken.push_back(entity->place.tile);
+  }
+  std::vector<Tile> free;
+  for (int dy = -spread; dy <= spread; ++dy) {
+    for (int dx = -spread; dx <= spread; ++dx) {
+      const Tile tile = around.tile + Tile{dx, dy};
+      if ((dx + dy) % 2 == 0 && std::ranges::find(taken, tile) == taken.end()) free.push_back(tile);
+    }
+  }
+  if (free.empty()) return {around.map, around.tile + Tile{Random::Int(-spread, spread), Random::Int(-spread, spread)}};
+  return {around.map, free[static_cast<size_t>(Random::Int(0, static_cast<int>(free.size()) - 1))]};
+}
+
 void World::SpawnResident(const Place& place, int monster_id) {
   if (Entity* monster = SpawnMonster(place, monster_id)) monster->home = monster->place.tile;
 }

@@ -102,6 +102,10 @@ class World {
   Entity* SpawnMonster(const Place& place, int monster_id);
   // Item 0 is coins. It lies there for a minute.
   Entity& DropItem(const Place& place, int item_id, int count = 1);
+  // Where a drop of a kill falls, within `spread` steps of the place: on one of alternate tiles, like the black squares
+  // of a board, that no drop holds yet, so that drops on one row stand two tiles apart and the names of a heap of drops
+  // do not run together. Any tile within the spread once all of those are taken.
+  Place DropPlace(const Place& around, int spread);
   void Remove(ObjId id);
 
   bool HasMap(int scene_id) { return MapOf(scene_id) != nullptr; }

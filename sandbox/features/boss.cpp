@@ -290,8 +290,8 @@ void InstallBoss(GameServer& server) {
       // What the boss hall shows as its drop falls beside it, once, besides what any monster may drop.
       for (const Award& drop : std::exchange(dropped, true) ? std::vector<Award>{} : row->drops) {
         if (drop.type != tagAwardType::qatEquipment || drop.id <= 0) continue;
-        const Tile beside{Random::Int(-1, 1), Random::Int(-1, 1)};
-        World::Of(server).DropItem({victim.place.map, victim.place.tile + beside}, drop.id,
+        // On a board tile of its own beside the others, so that the heap's names stay readable.
+        World::Of(server).DropItem(World::Of(server).DropPlace(victim.place, 2), drop.id,
                                    static_cast<int>(std::max<int64_t>(drop.count, 1)));
       }
       DayCounts& counts = role->State<DayCounts>();

@@ -25,26 +25,11 @@ void Reward(GameServer& server, Entity& victim, Role& killer) {
   const int worth = Worth(victim.AsCreature()->monster_type);
   AddExp(server, killer, int64_t{60} * level * worth);
 
-  // Each drop of a kill lies on a tile of its own, on alternate tiles like the black squares of a board: drops on one
-  // row stand two tiles apart, so that their names do not run together. A boss's twelve fit the 13 tiles of its
-  // five by five; past them a drop takes any tile.
+  // Each drop of a kill lies on a board tile of its own (World::DropPlace); a boss's twelve fit the 13 of its five by
+  // five.
   const int spread = worth > 1 ? 2 : 1;
-  std::vector<Tile> spots;
-  for (int dy = -spread; dy <= spread; ++dy) {
-    for (int dx = -spread; dx <= spread; ++dx) {
-      if ((dx + dy) % 2 == 0) spots.push_back({dx, dy});
-    }
-  }
   const auto drop = [&](int item_id, int count) {
-    Tile offset;
-    if (spots.empty()) {
-      offset = {Random::Int(-spread, spread), Random::Int(-spread, spread)};
-    } else {
-      const auto spot = spots.begin() + Random::Int(0, static_cast<int>(spots.size()) - 1);
-      offset = *spot;
-      spots.erase(spot);
-    }
-    World::Of(server).DropItem({victim.place.map, victim.place.tile + offset}, item_id, count);
+    World::Of(server).DropItem(World::Of(server).DropPlace(victim.place, spread), item_id, count);
   };
   for (int i = 0; i < worth; ++i) {
     const int luck = Random::Int(1, 100);
@@ -59,10 +44,13 @@ void Reward(GameServer& server, Entity& victim, Role& killer) {
 }
 
 // Null unless it is near the role, and the role is alive.
-Entity* WithinReach(World& world, Role& role, ObjId id) {
+// With `dungeon_wide`, anything on a dungeon's ground, which is the role's own, is in reach: a dungeon that ends
+// gathers its drops to the role wherever they lie.
+Entity* WithinReach(World& world, Role& role, ObjId id, bool dungeon_wide = false) {
   Entity *self = world.Find(role), *thing = world.Find(id);
   const bool is_near = self && thing && self->Hp() > 0 && self->place.map == thing->place.map &&
-                       GameMath::GetStepDistance(self->place.tile, thing->place.tile) <= kReach;
+                       ((dungeon_wide && self->place.map.fb_id != 0) ||
+                        GameMath::GetStepDistance(self->place.tile, thing->place.tile) <= kReach);
   return is_near ? thing : nullptr;
 }
 
@@ -77,7 +65,7 @@ void InstallLoot(GameServer& server) {
   });
 
   server.On<CSPickUpItemReq>([&](Role& role, const CSPickUpItemReq& request) {
-    Entity* thing = WithinReach(world, role, request.obj_id);
+    Entity* thing = WithinReach(world, role, request.obj_id, true);
     const auto* drop = thing ? thing->AsDrop() : nullptr;
     if (!drop) return;
     if (drop->item_id == kCoins) {

@@ -9,11 +9,14 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
 #include "game/welfare/login_reward_data.h"
 #include "protocolcommon/obj_attr.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -99,6 +102,35 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) 
   EXPECT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward waits";
   Wait(2);
   Shot("ends_exp_reward");
+}
+
+// The experience dungeon's last wave: what its last kill leaves on the ground, far from the role, is not lost when the
+// run leaves the dungeon by itself; it flies to the role and lands in the bag before the role is home.
+TEST_F(JourneyEnds, TheExperienceDungeonsLastDropsFlyToTheRoleBeforeItLeaves) {
+  constexpr int kStone = 5001;  // 1级生命魂石, which no monster drops.
+  const double stones = BagData::Instance().GetItemNumInBagById(kStone);
+  sandbox::World& world = sandbox::World::Of(server());
+  world.OnKilled([&](sandbox::Entity& victim, sandbox::Entity*) {
+    if (victim.place.map.fb_id == 0 || FubenCtrl::Data().GetCurBoNum() < 15) return;
+    for (sandbox::Entity* other : world.Near(victim.place, 100)) {
+      if (other != &victim && other->AsCreature() && other->Hp() > 0) return;
+    }
+    const sandbox::Place& at = sandbox::World::PlaceOf(role());
+    world.DropItem({at.map, at.tile + Tile{25, 0}}, kStone);
+  });
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  Tap("tab_Experience");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Experience").IsOpen(); }, 2));
+  Wait(0.5);
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 5)) << "the run's panel";
+  const int dungeon = Scene::Instance().GetSceneId();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PracticeWin").IsOpen(); }, 600)) << "the fifteen waves fall";
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != dungeon; }, 30)) << "the run ends by itself";
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kStone), stones + 1) << "the last kill's drop came along";
 }
 
 // The experience dungeon's ten minutes: a run whose waves still stand when its time is up ends there, as after its last

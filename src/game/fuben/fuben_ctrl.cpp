@@ -22,6 +22,8 @@
 #include "game/fuben/fuben_views.h"
 #include "game/fuben_mutil/fuben_mutil_data.h"
 #include "game/practice/practice_ctrl.h"
+#include "game/scene/drop_flight.h"
+#include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/scene_enums.h"
@@ -194,6 +196,9 @@ void FubenCtrl::OnFinishFuBen(const SCFinishFuBen& message) {
   const auto& fubens = Config(FubenZongGuanCfg).fubens;
   const FubenZongGuanTable::Row* row = FindBy(fubens, &FubenZongGuanTable::Row::fbid, message.fuben_id);
   if (!row || row->award.empty()) return;
+  // The dungeon is left by itself when its win panel closes: what still lies on its ground flies to the role first,
+  // so that the last wave's drops are not left behind.
+  if (Scene::Find()) Scene::Instance().Drops().PickAllItemByFly();
   const int fuben_id = message.fuben_id;
   PracticeCtrl::ShowWinPanel(row->award, kWinPanelSeconds, [fuben_id] { OutFubenReq(fuben_id); });
 }

@@ -288,6 +288,20 @@ void GuajiCtrl::MoveHelper(Tile goal, int range) {
   if (!me.CanDoMove() || me.GetActionCount() > 0 || goal == me.GetServerPos()) return;
   const bool is_attack = MoveCache.move_type == MoveType::AtkMove;
   if (!is_attack && MoveCache.move_type != MoveType::Obj) return;
+  // A drop that a figure stands on, as the next wave of a dungeon does where the last one fell, has no way onto its
+  // tile, but the pick-up reaches a tile further: the role walks beside it, and there picks it from where it stands.
+  auto* drop = dynamic_cast<FallItem*>(MoveCache.target_obj.get());
+  if (drop && MoveCache.end_type == MoveEndType::PickItem) {
+    constexpr int kReach = FallItem::GetAutoPickupMaxDis();
+    if (GameMath::GetStepDistance(me.GetServerPos(), drop->GetLogicPos()) <= kReach) {
+      MoveCache.end_type = MoveEndType::Normal;
+      return Instance().PickUp(*drop);
+    }
+    if (range < kReach && me.DoMoveByPos(drop->GetLogicPos(), kReach, OnArrive)) {
+      MoveCache.is_valid = true;
+      return;
+    }
+  }
   MoveCache.end_type = MoveEndType::Normal;
   if (is_attack) ClearAtkOperate();
   if (SceneObj* target = MoveCache.target_obj.get()) Instance().GiveUpOn(*target);

@@ -27,7 +27,7 @@ class FallItem : public SceneObj {
   void PutOff(double seconds);
   void SetLockTime(double server_time) { GetVo().lock_time = server_time; }
   // In tiles.
-  static int GetAutoPickupMaxDis() { return 1; }
+  static constexpr int GetAutoPickupMaxDis() { return 1; }
 
   // The drops that the diamond pet is to skip.
   void SetPetIgnore(bool ignore);

@@ -183,6 +183,23 @@ TEST_F(AutoPlay, WhatCannotBeReachedOrCarriedDoesNotStopTheBattle) {
   EXPECT_EQ(sandbox::FreeCells(server(), role()), 0);
 }
 
+// A drop on a tile that a figure holds, as a dungeon's next wave stands where the last one fell, has no way onto it;
+// the pick-up reaches a tile further, so the role picks it from beside it rather than leaving it: at once when it lies
+// beside the role, after a walk when it lies further.
+TEST_F(AutoPlay, ADropUnderAFigureIsPickedFromBesideIt) {
+  PlayInField();
+  GuajiCtrl::SetGuajiType(GuajiType::Auto);
+  for (const auto& [stone, offset] : {std::pair{5001, Tile{1, 0}}, std::pair{5002, Tile{0, 3}}}) {
+    const sandbox::Place& at = sandbox::World::PlaceOf(role());
+    world().DropItem({at.map, at.tile + offset}, stone);
+    ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetFallItemList().empty(); }, 2));
+    const Tile under = Scene::Instance().GetFallItemList().front()->GetLogicPos();
+    HandleGameMapHandler().GetGameMap()->setZoneInfo(under, ZONE_TYPE_BLOCK);
+    EXPECT_TRUE(RunUntil([stone] { return BagData::Instance().GetItemNumInBagById(stone) > 0; }, 4)) << stone;
+    HandleGameMapHandler().GetGameMap()->resetZoneInfo(under);
+  }
+}
+
 TEST_F(AutoPlay, AMageKillsFromAfarAndSavesGroupSkillsForGroups) {
   PlayInField(2);
   Monster& alone = AddMonsterNearMe({-5, -2});

@@ -112,7 +112,7 @@ TEST_F(WorldTest, OthersAreSeenToComeWalkFallAndGo) {
 }
 
 // A boss's drops lie each on a tile of its own, and two on one row stand at least two tiles apart, so that their names
-// on the ground do not run together.
+// on the ground do not run together: those of the kill and those that the boss hall names for it alike.
 TEST_F(WorldTest, ABossesDropsLieApartSoTheirNamesDoNotRunTogether) {
   Gm("@teleport 1 52 30");
   Wait(0.5);
@@ -121,6 +121,7 @@ TEST_F(WorldTest, ABossesDropsLieApartSoTheirNamesDoNotRunTogether) {
     Wait(0.5);
     Entity* boss = world().SpawnMonster({MyPlace().map, MyPlace().tile + Tile{0, -4}}, 102);
     ASSERT_TRUE(boss);
+    boss->home = boss->place.tile;  // The field boss that lives here, whose hall drops fall too.
     const Tile at = boss->place.tile;
     EXPECT_TRUE(world().Hurt(*boss, 99999999, world().Find(role())));
     Wait(1);
