@@ -1,5 +1,6 @@
 // The activities with windows of their own, the tower draw, the real-money pages and the cross-server activities.
 #include <algorithm>
+#include <filesystem>
 
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
@@ -23,8 +24,10 @@
 #include "game/activity_brilliant/treasure_award_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "sandbox/role.h"
@@ -397,6 +400,10 @@ TEST_F(ActWindows, ThePrivilegePackNamesItsSlotsIsBoughtOnceAndWithoutAPriceStar
   Wait(1.5);
   EXPECT_THAT(Texts(), Has("经验BOSS"));
   EXPECT_THAT(Texts(), Has("剩余时间："));
+  // The return is in diamonds: the line shows the diamond's icon, not the blank crate of an item that is none.
+  const int diamond = ItemData::GetVirtualItemId(tagAwardType::qatYuanbao).value_or(0);
+  EXPECT_THAT(ShownPictures(*Find("rich_3")),
+              Contains(std::filesystem::path(ResPath::GetItem(ItemData::GetItemConfig(diamond).icon)).stem()));
   EXPECT_TRUE(Visible("layout_btn"));
   Shot("activity_privilege_pack");
   Tap("layout_btn");
