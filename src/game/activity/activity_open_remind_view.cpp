@@ -64,10 +64,10 @@ void ActivityOpenRemindView::FollowCover(bool covered) {
 void ActivityOpenRemindView::LoadCallBack() {
   const Size screen = HandleRenderUnit().GetSize();
   const auto root = GetRootNode();
-  // Beside the task tracker and its card column, under the left menu's row, where the HUD leaves room: at the top
-  // right it would cover the corner buttons, and under the tracker the joystick.
+  // Beside the task tracker and its card column, below the first-charge button of the left menu, where the HUD leaves
+  // room: at the top right it would cover the corner buttons, and under the tracker the joystick.
   root->setAnchorPoint({0, 1});
-  root->setPosition({350, screen.height - 205});
+  root->setPosition({350, screen.height - 288});
   const Placeholder& row = Ph("ph_act_open_remind");
   ui_->list.Create(Ph("ph_act_open_remind_list"),
                    {.row = row.record, .interval = 4, .margin = 2, .jump = JumpDirection::Top});

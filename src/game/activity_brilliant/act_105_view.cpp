@@ -7,6 +7,7 @@
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/activity_brilliant/shop/act_direct_offers.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
@@ -92,9 +93,10 @@ void Act_105_View::LoadCallBack() {
                             {ResPath::GetActivityBrilliant("act_105_1"), ResPath::GetActivityBrilliant("act_105_2")});
     XUI::RichTextSetCenter(rich);
   }
-  const Value& award = Config()["mail"]["awards"][0];
-  SetRichText("rich_3", Format(Text::ReturnAward, ResPath::GetItem(ItemData::GetItemConfig(award["id"].AsInt()).icon),
-                               COLORSTR::GREEN, award["count"].AsInt64()));
+  const std::vector<Award> back = ActAwards(Config()["mail"]["awards"]);
+  const int item_id = back.empty() ? 0 : AwardIconItem(back.front());
+  SetRichText("rich_3", Format(Text::ReturnAward, ResPath::GetItem(ItemData::GetItemConfig(item_id).icon),
+                               COLORSTR::GREEN, back.empty() ? 0 : back.front().count));
   if (auto rich = FindNode<XRichText>("rich_3")) XUI::RichTextSetCenter(rich);
   OnClick("layout_btn", [] { OnClickBuy(); });
 }

@@ -31,6 +31,12 @@ void ActBaseView::SetVisible(bool visible) {
   if (root_) root_->setVisible(visible);
 }
 
+void ActBaseView::OnTipClick(std::string_view button, std::function<void()> open) {
+  if (!FindNode(button)) return;
+  own_tip_ = true;
+  OnClick(button, std::move(open));
+}
+
 const Value& ActBaseView::GetActData() const { return ActivityBrilliantData::GetActData(act_id_); }
 
 const ActivityBrilliantCfg* ActBaseView::GetActCfg() const { return ActivityBrilliantData::GetActCfgByIndex(act_id_); }

@@ -2,8 +2,11 @@
 // area, and owns the page's nodes and listeners, apart from those of the window and its other pages.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/listener.h"
 #include "base/value.h"
@@ -37,12 +40,17 @@ class ActBaseView : public Listener, public UiNodes {
   virtual bool UpdateSpareTime(int64_t /*end_time*/) { return false; }
   // A page whose top panel is hidden draws its own top; the description in its parts split at "#".
   virtual void OnFlushTopView(int64_t /*beg_time*/, int64_t /*end_time*/, const std::vector<std::string>& /*desc*/) {}
+  // The page has a tip button of its own, so the window shows no second one beside it.
+  bool HasOwnTip() const { return own_tip_; }
 
  protected:
   // Builds the page's layout record into the panel, then InitView and AddActCommonClickEventListener.
   void LoadView();
   virtual void InitView() {}
   virtual void AddActCommonClickEventListener() {}
+
+  // Binds the page's own tip button, when its layout has one.
+  void OnTipClick(std::string_view button, std::function<void()> open);
 
   const Value& GetActData() const;
   const ActivityBrilliantCfg* GetActCfg() const;
@@ -53,6 +61,7 @@ class ActBaseView : public Listener, public UiNodes {
   NodePtr panel_;
   NodePtr root_;
   int act_id_ = 0;
+  bool own_tip_ = false;
 };
 
 // The page factory of the activity table.

@@ -233,6 +233,9 @@ void ActivityBrilliantView::ShowPage(int act_id) {
   }
   sub_view_act_id_ = act_id;
   for (const auto& [id, page] : sub_view_list_) page->SetVisible(false);
+  // What the top panel said of the last act is not this act's: its time and description wait for its configuration.
+  SetText("lbl_activity_spare_time", "");
+  SetText("lbl_activity_about", "");
   if (!PageOf(act_id)) {
     const ActTableRow* row = FindActRow(act_id);
     if (!row || !row->page) return Log("{}", Format(style_.no_page_log, act_id));
@@ -270,7 +273,10 @@ void ActivityBrilliantView::FlushCommonTopView() {
   }
   const std::optional<Vec2> place = row ? row->tips_btn_p : std::nullopt;
   ui_->common_tips_btn->setPosition(place.value_or(style_.tips_btn_p));
-  ui_->common_tips_btn->setVisible((top && cfg->Tip()) || place);
+  // A page with a tip button of its own shows that one alone: two "?" on one page would open the same tip.
+  const ActBaseView* page = PageOf(*sub_view_act_id_);
+  const bool own_tip = page && page->HasOwnTip();
+  ui_->common_tips_btn->setVisible((top && cfg->Tip() && !own_tip) || place);
 }
 
 void ActivityBrilliantView::OnClickActTipHandler() {

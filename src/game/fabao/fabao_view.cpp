@@ -350,7 +350,9 @@ void FabaoView::FlushAttrs() {
   const bool top = level >= TopLevel();
   const FabaoSoulRow* cur = FabaoData::GetSoulRow(level);
   const FabaoSoulRow* next = top ? nullptr : FabaoData::GetSoulRow(level + 1);
-  SetRichText("rich_cur_attr", cur ? AttrLines(cur->attr) : std::string());
+  // Before its first level the treasure has no attributes: the column says so rather than standing blank.
+  const std::string cur_lines = cur ? AttrLines(cur->attr) : std::string();
+  SetRichText("rich_cur_attr", cur_lines.empty() ? std::string(Language::Common::Wu) : cur_lines);
   SetRichText("rich_next_attr", next ? AttrLines(next->attr) : std::string());
   XUI::RichTextFlushImage(Get<XRichText>("rich_cur_level"), LevelImages(level));
   XUI::RichTextFlushImage(Get<XRichText>("rich_next_level"), top ? std::vector<std::string>{} : LevelImages(level + 1));

@@ -46,6 +46,8 @@ void BaseRender::Flush() {
 void BaseRender::Step() {
   CreateChild();
   OnFlush();
+  // A row selected before its layout was built makes its highlight now, on what the highlight stands on.
+  if (std::exchange(effect_waits_for_ui_, false) && is_select_ && !select_effect_) AddSelectEffect();
 }
 
 void BaseRender::CreateChild() {
@@ -72,13 +74,17 @@ void BaseRender::SetSelect(bool selected) {
   if (selected == is_select_ || !CanSelect()) return;
   is_select_ = selected;
   if (selected && !select_effect_) {
-    select_effect_ = CreateSelectEffect();
-    // A highlight that its maker left loose still belongs on the row.
-    if (select_effect_ && !select_effect_->getParent())
-      view_->addChild(select_effect_, select_effect_->getLocalZOrder());
+    AddSelectEffect();
+    if (!select_effect_ && !is_ui_created_) effect_waits_for_ui_ = true;
   }
   if (select_effect_) select_effect_->setVisible(selected);
   OnSelectChange(selected);
+}
+
+void BaseRender::AddSelectEffect() {
+  select_effect_ = CreateSelectEffect();
+  // A highlight that its maker left loose still belongs on the row.
+  if (select_effect_ && !select_effect_->getParent()) view_->addChild(select_effect_, select_effect_->getLocalZOrder());
 }
 
 void BaseRender::SetIgnoreDataToSelect(bool ignore) {

@@ -75,6 +75,7 @@ class BaseRender : public Listener, public UiNodes {
 
  private:
   void Step();
+  void AddSelectEffect();
 
   std::shared_ptr<XLayout> view_;
   LayoutPtr ui_config_;
@@ -86,6 +87,8 @@ class BaseRender : public Listener, public UiNodes {
   bool is_use_step_calc_ = false;
   bool is_select_ = false;
   bool ignore_data_to_select_ = false;
+  // Selected before the layout was built, when the highlight had nothing to stand on yet.
+  bool effect_waits_for_ui_ = false;
 };
 
 // A render that shows a copy of one Row:

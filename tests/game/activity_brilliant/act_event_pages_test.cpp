@@ -1,6 +1,7 @@
 // The event pages of the activity windows: the growth competitions, the charge ranking, the red packets, the daily
 // login and sign-in, the notices, the contest showcase and the link and teleport pages.
 #include "base/format.h"
+#include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
@@ -20,6 +21,7 @@
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/log_check.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -385,6 +387,8 @@ TEST_F(EventPages, TheSignInOpensOnTheFirstUnclaimedDayAndClaimsAnyReachedDay) {
   auto& page = Show<SignGiveView>(1, 23);
   Wait(0.3);
   EXPECT_EQ(page.SelectedDay(), 2);
+  EXPECT_EQ(std::ranges::count(ShownPictures(*HandleRenderUnit().GetUiNode()), "act94_bg_3"), 1)
+      << "the day it opens on is marked, though it was chosen before its tile was built";
   EXPECT_TRUE(ButtonOn(page, "btn_lq_reward"));
   page.SelectDay(4);
   EXPECT_TRUE(ShownIn(page, "btn_lq_reward"));

@@ -40,6 +40,8 @@ std::vector<int> ActsOf(const std::vector<CSSendActivityBrillantReq>& requests, 
   return acts;
 }
 
+std::string ShownText(const NodePtr& node) { return node ? node->getShownText() : std::string(); }
+
 std::vector<int> Indexes(const std::vector<ThresholdTier>& tiers) {
   std::vector<int> indexes;
   for (const ThresholdTier& tier : tiers) indexes.push_back(tier.index);
@@ -112,6 +114,47 @@ TEST_F(Activities, AWindowIsTitledByTheArtOfItsActivitiesFromItsFirstOpening) {
   const std::vector<std::string> shown = ShownPictures(*HandleRenderUnit().GetUiNode());
   EXPECT_THAT(shown, Contains("word_brillant_activity_2"));
   EXPECT_THAT(shown, Not(Contains("word_brillant_activity_0")));
+}
+
+// The top panel speaks of the shown act alone: one "?" and one time left, whichever of the two shows them.
+TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItself) {
+  TestNet net;
+  const int64_t end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3 * 86400;
+  Stage(net, {{14, Format(R"({act_name = "重复充值", act_priority = 2, act_desc = "每日充值#重复充值的说明",
+                               end_time = %d, config = {params = {100, 3}}})",
+                          end)},
+              {18, Format(R"({act_name = "充值争霸", act_priority = 1, act_desc = "每日充值排名#争霸的说明",
+                               end_time = %d, config = {}})",
+                          end)}});
+  net.Deliver(Data(14, "{}"));
+  net.Deliver(Data(18, "{}"));
+  ViewDef("ActivityBrilliant1").Open();
+  Wait(1.5);
+  ActivityBrilliantView& window = Window(1);
+  const auto top_time = [&window] { return ShownText(window.FindNode("lbl_activity_spare_time")); };
+  const auto top_tip = [&window] {
+    const NodePtr tip = window.FindNode("btn_act_tip");
+    return tip && tip->isVisible();
+  };
+
+  window.SelectActByActId(14);
+  Wait(0.2);
+  ASSERT_EQ(window.ShownAct(), 14);
+  EXPECT_THAT(top_time(), testing::HasSubstr("剩余时间")) << "a page without a time of its own";
+  EXPECT_TRUE(top_tip()) << "nor a tip button";
+
+  window.SelectActByActId(18);
+  Wait(0.2);
+  ASSERT_EQ(window.ShownAct(), 18);
+  EXPECT_EQ(top_time(), "") << "the contest shows its time on the page";
+  EXPECT_FALSE(top_tip()) << "and its own tip button";
+  EXPECT_TRUE(ShownIn(*window.PageOf(18), "btn_tips"));
+  Wait(1.5);
+  EXPECT_EQ(top_time(), "") << "a second later too";
+
+  window.SelectActByActId(14);
+  Wait(0.2);
+  EXPECT_TRUE(top_tip());
 }
 
 TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {

@@ -14,6 +14,7 @@
 #include "game/common/chat_filter.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
+#include "game/item/item_data.h"
 #include "game/time/time_ctrl.h"
 
 namespace tavo {
@@ -46,6 +47,11 @@ std::vector<Award> ActAwards(const Value& list) {
     awards.push_back(award);
   }
   return awards;
+}
+
+int AwardIconItem(const Award& award) {
+  if (award.type == tagAwardType::qatEquipment) return award.id;
+  return ItemData::GetVirtualItemId(award.type).value_or(award.id);
 }
 
 namespace ActChargeQueries {

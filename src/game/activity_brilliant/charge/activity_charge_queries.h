@@ -15,6 +15,8 @@ namespace tavo {
 
 // The award rows of a list in a configuration; entries that are no record are left out.
 std::vector<Award> ActAwards(const Value& list);
+// The item whose icon shows an award: its own, or for a currency the item that stands for that currency.
+int AwardIconItem(const Award& award);
 
 // A daily tier of the consecutive charges (acts 32 and 42).
 struct ChargeDayTier {

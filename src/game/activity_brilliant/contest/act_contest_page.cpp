@@ -48,7 +48,7 @@ void ActContestPage::InitView() {
       ui_->contend_rewards.Create(*spot, {.row = row->record, .line_dis = kContendRowDis, .zorder = kListZ});
     }
   }
-  OnClick("btn_tips", [this] {
+  OnTipClick("btn_tips", [this] {
     const ActivityBrilliantCfg* cfg = GetActCfg();
     if (!cfg) return;
     DescTip::Instance().SetContent(cfg->Tip().value_or(cfg->act_desc), Language::ActivityBrilliant::ActTip);

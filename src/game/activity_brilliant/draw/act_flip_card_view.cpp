@@ -242,7 +242,7 @@ void ActFlipCardView::InitView() {
 }
 
 void ActFlipCardView::AddActCommonClickEventListener() {
-  OnClick("btn_tips", [this] { Window().OnClickActTipHandler(); });
+  OnTipClick("btn_tips", [this] { Window().OnClickActTipHandler(); });
 }
 
 void ActFlipCardView::OnClickStartBrand() {

@@ -300,7 +300,7 @@ void DragonTreasureView::InitView() {
   OnClick(
       "layout_play_2", [this] { OnPlay(2); }, true);
   OnClick("layout_skip", [this] { OnSkip(); });
-  OnClick("btn_tips", [] {
+  OnTipClick("btn_tips", [] {
     if (const ActivityBrilliantCfg* cfg = DragonTreasureData::ActCfg()) {
       DescTip::Instance().SetContent(cfg->act_desc, cfg->act_name);
     }

@@ -221,7 +221,7 @@ void GoldRotaryTableView::InitView() {
   OnClick("layout_skip", [this] { OnSkip(); });
   OnClick("layout_buy_tip", [this] { SetShown("layout_buy_tip", false); });
   OnClick("btn_close_buy_tip", [this] { SetShown("layout_buy_tip", false); });
-  OnClick("btn_tip", [this] { Window().OnClickActTipHandler(); });
+  OnTipClick("btn_tip", [this] { Window().OnClickActTipHandler(); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
     const ViewNode& window =
         ViewDef("ActivityBrilliant" + std::to_string(ActivityBrilliantData::GetOperActViewIndex(ActId())));

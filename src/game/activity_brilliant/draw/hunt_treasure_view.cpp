@@ -171,7 +171,7 @@ void HuntTreasureView::InitView() {
     ExploreCtrl::SendReturnWarehouseDataReq();
     ExploreCtrl::OpenStorage();
   });
-  OnClick("btn_tips", [this] { Window().OnClickActTipHandler(); });
+  OnTipClick("btn_tips", [this] { Window().OnClickActTipHandler(); });
 }
 
 // The tiers' grid; a configuration that comes after set-up builds it at the first refresh that has its tiers.

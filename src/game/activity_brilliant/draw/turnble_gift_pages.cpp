@@ -120,7 +120,7 @@ void TurnbleGiftPageBase::InitView() {
   SetShown("layout_check_auto_draw", false);
   OnClick(spec_.draw_button, [this] { OnClickTurntableHandler(); });
   const NodePtr pointer = FindNode("layout_dzp_point");
-  OnClick(spec_.tip_button, [this] {
+  OnTipClick(spec_.tip_button, [this] {
     if (const ActivityBrilliantCfg* cfg = GetActCfg()) DescTip::Instance().SetContent(cfg->Description());
   });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD),

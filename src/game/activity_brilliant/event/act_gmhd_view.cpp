@@ -77,7 +77,7 @@ void ActGMHDView::InitView() {
   if (const Placeholder* spot = FindPh("ph_qfaward_cell")) server_reward_.Create(*spot, {.interval = 0});
   if (const Placeholder* spot = FindPh("ph_no1_eff")) first_eff_.Create(*spot, {.zorder = 999});
   SetRichText("rich_1", Text::Text46, 20, COLOR3B::WHITE);
-  OnClick("btn_99tips", [this] { DescTip::Instance().SetContent(desc_, name_); });
+  OnTipClick("btn_99tips", [this] { DescTip::Instance().SetContent(desc_, name_); });
   BuildFromConfig();
 }
 

@@ -149,7 +149,8 @@ void JingJiCollView::ShowIndexView() {
     // A gear of a record without `sign` is not claimed either.
     const bool due =
         std::ranges::any_of(rows, [](const CompetitionRow& row) { return row.sign != 1 && row.Reached(); });
-    tabs_.SetRemindByIndex(i - 1, due, Vec2{110, 35});
+    // Inside the tab's top right corner: the next tab's plate is drawn over anything past its edge.
+    tabs_.SetRemindByIndex(i - 1, due, Vec2{98, 42});
   }
   if (index_ > 0 && index_ != tabs_.GetCurSelectIndex() + 1) {
     tabs_.SelectIndex(index_ - 1);

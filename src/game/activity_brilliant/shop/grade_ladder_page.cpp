@@ -6,6 +6,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/activity_brilliant/shop/act_direct_offers.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/color.h"
@@ -28,7 +29,7 @@ constexpr float kAwardRow = BaseCell::SIZE;
 
 // The return reward's line: its item's icon and count.
 std::string ReturnText(const std::optional<Award>& award) {
-  const int item_id = award ? award->id : 0;
+  const int item_id = award ? AwardIconItem(*award) : 0;
   return Format(Text::ReturnAward, ResPath::GetItem(ItemData::GetItemConfig(item_id).icon), COLORSTR::GREEN,
                 award ? award->count : 0);
 }

@@ -38,6 +38,11 @@ class IdentificationView : public ActBaseView {
   void Show();
   void StopAuto();
   void UpdateSpareTime();
+  // The window's call each second: the page shows the time left itself (the end time is its configuration's).
+  bool UpdateSpareTime(int64_t /*end_time*/) override {
+    UpdateSpareTime();
+    return true;
+  }
 
   std::unique_ptr<Ui> ui_;
 };
