@@ -353,7 +353,7 @@ TEST_F(ChargePages, ASingleChargeEarnsOneClaimOfItsTierAndConsumptionCountsClaim
   OpenPage("ActivityBrilliant1#Act52");
   ASSERT_EQ(Window(1).ShownAct(), 52);
   EXPECT_TRUE(Shows("当前可领取次数：2 "));
-  EXPECT_TRUE(Shows("当前累计消费：2500 钻石"));
+  EXPECT_TRUE(Shows("当前累计消费：2500 元宝"));
   Shot("act_52_consume_count");
   Tap("btn_lingqu_52");
   Wait(1);

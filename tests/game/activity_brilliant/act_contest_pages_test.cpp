@@ -169,7 +169,7 @@ TEST_F(ContestPages, TheRankingGiftShowsThePlacesBelowTheFirstAndAHoldersNameAsP
   EXPECT_TRUE(ShownText(Find("rich_relo_name")).starts_with("{color;ff0000;Eve}")) << "a name is never markup";
   EXPECT_THAT(Texts(), Has("未上榜"));
   EXPECT_THAT(PictureNames(FindAll("img_rank")), ElementsAre("rank_2", "rank_3", "rank_cy"));
-  EXPECT_THAT(Texts(), Has("累计充值1000钻石可参与")) << "the participation row";
+  EXPECT_THAT(Texts(), Has("累计充值1000元宝可参与")) << "the participation row";
   EXPECT_TRUE(Enabled("btn_reward")) << "1000 reaches a count of 1000";
   Tap("btn_reward");
   EXPECT_THAT(ClaimsOf(net, 11), ElementsAre(ElementsAre(0, 0)));
@@ -178,7 +178,7 @@ TEST_F(ContestPages, TheRankingGiftShowsThePlacesBelowTheFirstAndAHoldersNameAsP
   OpenPage("ActivityBrilliant1#Act88");
   ASSERT_EQ(Window(1).ShownAct(), 88);
   EXPECT_FALSE(Enabled("btn_reward")) << "a count of 0 is never claimable";
-  EXPECT_THAT(Texts(), Has("累计消费2.00万钻石可参与")) << "the first place's count, shortened";
+  EXPECT_THAT(Texts(), Has("累计消费2.00万元宝可参与")) << "the first place's count, shortened";
 }
 
 TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationReward) {
@@ -191,12 +191,12 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   net.Deliver(Data(17, "{rank_list = {}, mine_num = 100, mine_rank = 0, is_lingqu = 0}"));
   OpenPage("ActivityBrilliant1#Act87");
   ASSERT_EQ(Window(1).ShownAct(), 87);
-  EXPECT_THAT(Texts(), Has("12000钻石"));
-  EXPECT_THAT(Texts(), Has("3000钻石上榜"));
+  EXPECT_THAT(Texts(), Has("12000元宝"));
+  EXPECT_THAT(Texts(), Has("3000元宝上榜"));
   const std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(87);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[4].name, "虚位以待");
-  EXPECT_EQ(ActRankItemRender::AmountText(rows[4]), "1000钻石上榜");
+  EXPECT_EQ(ActRankItemRender::AmountText(rows[4]), "1000元宝上榜");
   EXPECT_EQ(ActRankItemRender::JoinState(rows[5]), ActRankItemRender::Join::Claimable) << "800 reaches 800";
   Shot("act_87_consumption_ranking");
 

@@ -111,7 +111,7 @@ TEST_F(ShopPages, TheSpecialOfferShopCountsDownAsksAtItsRefreshAndSkipsTheConfir
   EXPECT_THAT(Texts(), Has("充值点数:12"));
   EXPECT_EQ(TextOf(page, "pro_num"), "35/100");
   EXPECT_TRUE(ButtonOn(page, "btn_shop_flush"));
-  EXPECT_THAT(Texts(), Has("200钻石刷新")) << "no price configured";
+  EXPECT_THAT(Texts(), Has("200元宝刷新")) << "no price configured";
   Wait(1.5);
   EXPECT_NEAR(page.FindNode<XLoadingBar>("img9_progress")->getPercent(), 35, 0.5);
   Shot("act_special_offers");

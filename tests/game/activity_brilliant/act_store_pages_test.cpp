@@ -245,7 +245,7 @@ TEST_F(StorePages, TheShopCountsItsRefreshesAndLuckAndTheRushPurchaseStampsWhatI
   net.Deliver(Data(63, Format("{item_list = {2, 1}, sign = 1, flush_time = %d}", Now() - 59)));
   ActShopView& shop = Show<ActShopView>(1, 76);
   EXPECT_THAT(Texts(), Has("剩余刷新次数:0"));
-  EXPECT_THAT(Texts(), Has("200钻石刷新")) << "no price configured";
+  EXPECT_THAT(Texts(), Has("200元宝刷新")) << "no price configured";
   EXPECT_EQ(TextOf(shop, "pro_num"), "40/100");
   EXPECT_THAT(Texts(), Has("8.0"));
   EXPECT_EQ(std::ranges::count(Texts(), std::string("折")), 2) << "each discount reads as one";

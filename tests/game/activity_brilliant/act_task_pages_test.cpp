@@ -100,7 +100,7 @@ TEST_F(TaskPages, TheAppraisalPaysWithItemsOrTheGoldTickAndStopsItsAutomaticRunW
   auto& page = Show<IdentificationView>(1, 1);
   EXPECT_EQ(TextOf(page, "lbl_num_count"), "40/0");
   EXPECT_EQ(page.FindNode<XLoadingBar>("prog9_sign_in")->getPercent(), 0) << "a top of 0 is an empty bar";
-  EXPECT_EQ(TextOf(page, "lbl_gold_tip"), "材料不足,20钻石代替");
+  EXPECT_EQ(TextOf(page, "lbl_gold_tip"), "材料不足,20元宝代替");
   EXPECT_EQ(TextOf(page, "btn_automatic"), "自动鉴宝");
   EXPECT_FALSE(page.GoldTicked());
 

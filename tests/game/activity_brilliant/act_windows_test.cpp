@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
-#include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/babel_tower/act_babel_tower_view.h"
@@ -42,9 +41,6 @@ namespace tavo {
 namespace {
 
 using enum OBJ_ATTR;
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 const KnownTables kTables{ActivitySamples};
 constexpr char kPayNotice[] = "/dev/pay.php";
@@ -123,41 +119,6 @@ TEST(CrossServerModels, AnEntryTakesTheFirstTierItMeetsThatHasRoomAndOneThatMeet
   EXPECT_EQ(CSHonorActView::RewardSpacing(350, 3), 50);
   EXPECT_EQ(CSHonorActView::RewardSpacing(350, 1), 20);
   EXPECT_EQ(CSHonorActView::RewardSpacing(350, 0), 20);
-}
-
-// The top bar, the shop and the recharge page call the paid currency 钻石: the activity pages that count, price or
-// rank it by that currency say so too, and the appraisal shows its time left on the page alone.
-TEST_F(ActWindows, ThePagesThatCountThePaidCurrencyNameItAsTheTopBarDoes) {
-  struct Page {
-    int window;
-    int act_id;
-    const char* says;  // a text of the page that names it
-  };
-  const std::vector<Page> pages = {
-      {1, 11, "钻石可参与"}, {1, 17, "钻石"}, {1, 27, "今日消费钻石:"},
-      {1, 28, ""},           {1, 29, ""},     {1, 52, ""},
-      {1, 57, ""},           {1, 87, ""},     {1, 88, "钻石可参与"},
-      {3, 1, "钻石代替"},    {3, 49, ""},     {4, 76, "钻石刷新"},
-  };
-  for (const Page& page : pages) OpenActs({{page.act_id, 3}});
-  for (const Page& page : pages) {
-    SCOPED_TRACE(page.act_id);
-    ViewDef("ActivityBrilliant" + std::to_string(page.window)).Open();
-    Wait(1.5);
-    Window(page.window).SelectActByActId(page.act_id);
-    Wait(0.5);
-    ASSERT_EQ(Window(page.window).ShownAct(), page.act_id);
-    for (const std::string& text : Texts()) EXPECT_THAT(text, Not(HasSubstr("元宝")));
-    if (*page.says) {
-      EXPECT_THAT(Texts(), Contains(HasSubstr(page.says)));
-    }
-    if (page.act_id == 1) {
-      EXPECT_EQ(Window(3).FindNode<XText>("lbl_activity_spare_time")->getString(), "")
-          << "the appraisal's time left stands on its page";
-    }
-    ViewManager::Instance().CloseAllView();
-    Wait(0.5);
-  }
 }
 
 // --- The GM shop

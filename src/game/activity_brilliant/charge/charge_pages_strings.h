@@ -17,7 +17,7 @@ inline constexpr char DayProgress[] = "(%s/%s)";
 // The single charge's claims: earned, allowed and the unit.
 inline constexpr char ChargeTimes[] = "（%s/%s%s）";
 inline constexpr char ClaimsAvailable[] = "当前可领取次数：%d ";
-inline constexpr char ConsumedSoFar[] = "当前累计消费：%d 钻石";
+inline constexpr char ConsumedSoFar[] = "当前累计消费：%d 元宝";
 inline constexpr char ClaimAward[] = "领取奖励";
 inline constexpr char GoShop[] = "前往商城";
 // The charge progress: colour, charged and needed.

@@ -60,7 +60,7 @@ class ActRankItemRender : public Render<ActRankRow> {
  public:
   enum class Join { Claimed, Claimable, NotReached };
   static Join JoinState(const ActRankRow& row);
-  // "%s钻石上榜" for a vacant place, "%s钻石" for a held one.
+  // "%s元宝上榜" for a vacant place, "%s元宝" for a held one.
   static std::string AmountText(const ActRankRow& row);
 
  private:

@@ -19,8 +19,8 @@ inline constexpr char Act81Tip1[] = "今日消费达到{color;ffff00;%s}钻石";
 // A place of a ranking.
 inline constexpr char Text3[] = "第%s名";
 // The amount of a ranked role, and the requirement of a vacant place.
-inline constexpr char RankGold[] = "%s钻石";
-inline constexpr char RankGoldVacant[] = "%s钻石上榜";
+inline constexpr char RankGold[] = "%s元宝";
+inline constexpr char RankGoldVacant[] = "%s元宝上榜";
 // The own place on the ranking gift page, with its colour.
 inline constexpr char GiftRank[] = "我的排名：{color;%s;%s}";
 // The texts of the two ranking gifts, by activity: its number and its text.
@@ -35,10 +35,10 @@ constexpr const char* Of(const ByAct (&table)[2], int act_id) {
 inline constexpr ByAct GiftTip[2] = {{11, "活动期间累计充值：{color;%s;%s}元"},
                                      {88, "活动期间累计消费：{color;%s;%s}元"}};
 // The first place's requirement, by activity.
-inline constexpr char GiftFirstCharge[] = "累计充值{color;%s;%s}钻石可参与";
-inline constexpr char GiftFirstConsume[] = "累计消费{color;%s;%s}钻石可参与";
+inline constexpr char GiftFirstCharge[] = "累计充值{color;%s;%s}元宝可参与";
+inline constexpr char GiftFirstConsume[] = "累计消费{color;%s;%s}元宝可参与";
 // The requirement of a place and of the participation row, before "可参与".
-inline constexpr ByAct GiftTip2[2] = {{11, "累计充值{color;%s;%s}钻石"}, {88, "累计消费{color;%s;%s}钻石"}};
+inline constexpr ByAct GiftTip2[2] = {{11, "累计充值{color;%s;%s}元宝"}, {88, "累计消费{color;%s;%s}元宝"}};
 inline constexpr char CanJoin[] = "可参与";
 // The header of today's cumulative charge.
 inline constexpr char LeiChongTipTitle[] = "今日累计充值：{color;ffff00;%s}元";

@@ -30,7 +30,7 @@ inline constexpr char TaskScore[] = "\n总积分:{color;%s;%s/%s}";
 inline constexpr const char* TaskTexts[] = {
     "",
     "充值%s元+%s积分",
-    "消费%s钻石+%s积分",
+    "消费%s元宝+%s积分",
     "获得%s活跃度+%s积分",
     "击杀%s个BOSS+%s积分",
     "击杀%s级以上BOSS%s个+%s积分",
@@ -46,11 +46,11 @@ inline constexpr const char* TaskTexts[] = {
     "每日%s投资领取奖励+%s积分",
     "每日%s投资领取奖励+%s积分",
 };
-// The consumption wheel (act 27): the paid currency is 钻石, as the top bar names it; the other kind is the bound one.
-inline constexpr char SpentYuanbao[] = "今日消费钻石:";
-inline constexpr char SpentDiamonds[] = "今日消费绑定钻石:";
-inline constexpr char Yuanbao[] = "钻石";
-inline constexpr char Diamonds[] = "绑定钻石";
+// The consumption wheel (act 27).
+inline constexpr char SpentYuanbao[] = "今日消费元宝:";
+inline constexpr char SpentDiamonds[] = "今日消费钻石:";
+inline constexpr char Yuanbao[] = "元宝";
+inline constexpr char Diamonds[] = "钻石";
 inline constexpr char SpendTip[] = "每消费%s%s可获得一次转盘次数";
 // The lucky draw (act 45).
 inline constexpr char Wait[] = "剩余时间：";

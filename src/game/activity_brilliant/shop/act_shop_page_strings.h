@@ -8,7 +8,7 @@ namespace tavo::Language::ActivityBrilliant {
 // next refresh; the confirm names the price and the currency.
 inline constexpr char FlushNum[] = "剩余刷新次数:{color;%s;%s}";
 inline constexpr char ChargePoints[] = "{image;%s;30,25;0.35}充值点数:{color;%s;%s}";
-inline constexpr char RefreshButton[] = "%s钻石刷新";
+inline constexpr char RefreshButton[] = "%s元宝刷新";
 inline constexpr char NextFlushTime[] = "刷新商品时间:{color;%s;%s}";
 inline constexpr char RefreshItemTip[] = "是否花费%s%s立即刷新商品？";
 inline constexpr char LuckNum[] = "%s/%s";

@@ -6,7 +6,7 @@ namespace tavo::Language::ActivityBrilliant::TaskPages {
 // The gem appraisal.
 inline constexpr char IdentPay[] = "鉴宝材料：%s/%s";
 inline constexpr char AuthValueRecord[] = "%s鉴定出了{color;ff7f00;%s}";
-inline constexpr char GoldTip[] = "材料不足,%s钻石代替";
+inline constexpr char GoldTip[] = "材料不足,%s元宝代替";
 inline constexpr char Short[] = "材料不足";
 inline constexpr char AutoOn[] = "自动鉴宝";
 inline constexpr char AutoOff[] = "取消自动";
