@@ -41,6 +41,7 @@ namespace tavo {
 namespace {
 
 using enum OBJ_ATTR;
+using testing::Contains;
 
 const KnownTables kTables{ActivitySamples};
 constexpr char kPayNotice[] = "/dev/pay.php";
