@@ -269,6 +269,10 @@ void MainuiSmallParts::FlushTaskBar() {
   bool scene_panels = false;
   for (const int slot : {kBoss, kDigOre, kTime, kBossCome}) scene_panels = scene_panels || enabled_[slot];
   SetShown("layout_scene_btn", scene_panels && !IS_ON_CROSSSERVER);
+  // The pair is lit as the tabs above are: 任务 while the task list shows, 场景 while a scene's panel does.
+  const bool scene = select_render_index_ >= kBoss;
+  Get<XButton>("btn_task1")->loadTextureNormal(ResPath::GetMainui(scene ? "btn_task_unselect" : "btn_task_select"));
+  Get<XButton>("btn_scene")->loadTextureNormal(ResPath::GetMainui(scene ? "btn_task_select" : "btn_task_unselect"));
   FlushScenePanels();
 }
 

@@ -1,5 +1,6 @@
 #include "game/mainui/mainui_task_panels.h"
 #include "base/clock.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_text.h"
 #include "game/boss/boss_data.h"
 #include "game/common/color.h"
@@ -77,6 +78,9 @@ TEST_F(TrackerPanels, TheBossListPutsTheLivingFirstAndWalksToTheBoss) {
   Enter("@teleport 1");
   ASSERT_EQ(Parts().GetSelectedSlot(), Slot::kBoss);
   ASSERT_TRUE(Parts().GetBossListRender());
+  const auto picture = [&](const char* button) { return Parts().FindNode<XButton>(button)->getTexturePath(); };
+  EXPECT_THAT(picture("btn_scene"), testing::HasSubstr("btn_task_select")) << "the pair lights the scene's button";
+  EXPECT_THAT(picture("btn_task1"), testing::HasSubstr("btn_task_unselect"));
   EXPECT_TRUE(Shows("已刷新"));
 
   // The boar is back in 30 seconds.
