@@ -24,6 +24,7 @@
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
+#include "game/common/common_consts.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_ctrl.h"
@@ -93,6 +94,21 @@ bool FloatingNoticeShown() {
   return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(), [](const NodePtr& layer) {
     return dynamic_cast<const XRichText*>(layer.get()) && layer->isVisible() && layer->getOpacity() > 16 &&
            layer->getNumberOfRunningActions() > 0;
+  });
+}
+
+// A broadcast of the system hints rolling through its banner at the top of the screen or above the chat, as the
+// timed news of the first days rolls at its hours over whatever is open: a rich text moving in a layer of the hints.
+bool BroadcastRolling() {
+  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(), [](const NodePtr& layer) {
+    bool rolling = false;
+    if (layer->isVisible() && layer->getLocalZOrder() == COMMON_CONSTS::ZORDER_SYSTEM_HINT) {
+      layer->walk([&](Node& node) {
+        rolling = rolling || (dynamic_cast<const XRichText*>(&node) && node.getNumberOfRunningActions() > 0);
+        return !rolling;
+      });
+    }
+    return rolling;
   });
 }
 
@@ -329,6 +345,9 @@ bool Gallery::Show(const std::function<void()>& open) {
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
   RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
+  // A timed broadcast rolls for some fifteen seconds across the top of the screen at its hour, over the title band of
+  // any window: the page opened after it is seen without it.
+  RunUntil([] { return !BroadcastRolling(); }, 30);
   // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
   // screen's, unless it is the one walked.
   if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
