@@ -2,6 +2,7 @@
 // sale, the super exchange, the grade purchase, the holiday hand-in and the super-value gifts.
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_image.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
@@ -365,6 +366,29 @@ TEST_F(ShopPages, ASuperValueGiftAtItsLimitShowsTheBoughtMark) {
   const std::vector<CSSendActivityBrillantReq> buys = ActRequests(net, 12, 4);
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].activity_index, 1);
+}
+
+TEST_F(ShopPages, ASuperValueGiftPricedInBoundDiamondsShowsACurrencyIconAsLargeAsTheDiamondsOne) {
+  TestNet net;
+  Stage(net, {{12,
+               "{act_name = '超值', config = {{{src_price = 100, discount = 5, consumes = {{type = 15, id = 0, count = "
+               "50}}, awards = {" +
+                   ItemAward(kRing, 1) +
+                   "}}, {src_price = 80, discount = 5, consumes = {{type = 7, id = 0, count = "
+                   "40}}, awards = {" +
+                   ItemAward(kRing, 2) + "}}}}}"}});
+  net.Deliver(Data(12, "{act_days = 1, item_list = {{spare_times = 1}, {spare_times = 1}}}"));
+  ActBaseView& page = Show<ActBaseView>(1, 12);
+  const auto drawn_width = [&](const std::string& name) {
+    const auto image = page.FindNode<XImage>(name);
+    return image && image->hasTexture() ? image->getContentSize().width * image->getScaleX() : 0.0f;
+  };
+  const float diamond = drawn_width("ph_list/item_1/img_x_curr");
+  ASSERT_GT(diamond, 0);
+  for (const char* name : {"ph_list/item_2/img_y_curr", "ph_list/item_2/img_x_curr"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(drawn_width(name), diamond, 1);
+  }
 }
 
 }  // namespace

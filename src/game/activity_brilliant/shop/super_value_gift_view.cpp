@@ -1,6 +1,9 @@
 #include "game/activity_brilliant/shop/super_value_gift_view.h"
 
+#include <algorithm>
+
 #include "base/format.h"
+#include "engine/widgets/x_image.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/common/color.h"
@@ -13,6 +16,7 @@ namespace tavo {
 void SuperValueGiftView::GiftItemRender::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_cell")) cell_.PlaceAt(*spot);
   if (auto discount = FindNode<XText>("lbl_discount")) discount->enableOutline();
+  if (const NodePtr icon = FindNode("img_y_curr")) icon_scale_ = icon->getScaleX();
   OnClick("btn_buy", [this] {
     if (const auto& gift = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CZLB, gift->index);
   });
@@ -31,10 +35,17 @@ void SuperValueGiftView::GiftItemRender::OnFlush(const SuperValueGift& gift) {
   const bool sold_out = gift.buy_tms >= gift.max_buy_tms;
   SetShown("btn_buy", !sold_out);
   SetShown("img_is_buy", sold_out);
-  const std::string icon =
-      RoleData::GetMoneyTypeIconByAwardType(static_cast<tagAwardType>(gift.money_type)).value_or("");
-  SetImage("img_y_curr", icon);
-  SetImage("img_x_curr", icon);
+  // The currency icons stand for bound money, money and diamonds. A price in another currency, bound diamonds among
+  // them, shows that currency's own item icon, drawn as large as theirs, so that it still reads as a price.
+  const auto type = static_cast<tagAwardType>(gift.money_type);
+  const std::optional<std::string> icon = RoleData::GetMoneyTypeIconByAwardType(type);
+  const std::optional<int> currency_item = ItemData::GetVirtualItemId(type);
+  for (const char* name : {"img_y_curr", "img_x_curr"}) {
+    const auto image = Get<XImage>(name);
+    image->loadTexture(icon ? *icon : currency_item ? ItemData::GetItemIconPath(*currency_item) : "");
+    const float side = std::max(image->getContentSize().width, image->getContentSize().height);
+    image->setScale(icon || side <= 0 ? icon_scale_ : icon_scale_ * kCurrencyIconSide / side);
+  }
 }
 
 struct SuperValueGiftView::Ui {
