@@ -223,6 +223,8 @@ void FreeRechargeView::LoadCallBack() {
   ui_->vip_level.Create(Ph("ph_vip_lv"), ResPath::GetZsVip("vip_num_"), NumberBarGravity::Center);
   ui_->vip_bar.SetView(Get<XLoadingBar>("prog_bg"));
   ui_->vip_bar.SetPercent(0, false);
+  // The points stand on the bar: an outline keeps them readable over its gold fill.
+  Get<XText>("lbl_vip_prog")->enableOutline();
   SetShown("img_1", false);
   SetButton(Get<XButton>("btn_1"), false);
   XUI::AddClickEventListener(
