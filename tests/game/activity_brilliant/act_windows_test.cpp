@@ -454,6 +454,9 @@ TEST_F(ActWindows, TheCrossServerWindowShowsATabForEachModelAndTheHonourPageClai
   auto& window = ViewOf<CrossServerOperateActView>("CrossServerOperateAct");
   EXPECT_EQ(window.TabCount(), 3);
   EXPECT_EQ(window.ShownAct(), 200);
+  const NodePtr caption = Find("lbl_act_name");
+  ASSERT_TRUE(caption);
+  EXPECT_TRUE(caption->getColor() == COLOR3B::OLIVE) << "the tabs' captions are in the game's olive";
   EXPECT_THAT(Texts(), Has("消费钻石：5000"));
   EXPECT_THAT(Texts(), Has("100钻石"));
   Shot("activity_cross_server_honour");
