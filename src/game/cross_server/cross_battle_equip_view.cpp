@@ -78,6 +78,13 @@ class CrossEquipSlotRender : public Render<int> {
 struct AttrPanel {
   std::unique_ptr<AttrView> attrs;
   NumberBar power;
+
+  // The figure leads with the set's 战力, so that it does not stand under the title as a bare number.
+  void SetPower(int64_t score) {
+    std::vector<std::string> characters{"power"};
+    for (const char digit : std::to_string(score)) characters.emplace_back(1, digit);
+    power.SetNumberList(std::move(characters));
+  }
 };
 
 }  // namespace
@@ -259,9 +266,9 @@ void CrossBattleEquipPage::FlushUpgradeParts() {
   const AttrList next = top ? now : data.GetNextUpgradeEquipAttrs(index);
   const auto or_title = [](const AttrList& list) { return list.empty() ? std::nullopt : std::optional(list); };
   ui_->now.attrs->SetData(or_title(now));
-  ui_->now.power.SetNumber(CommonDataManager::GetAttrSetScore(now));
+  ui_->now.SetPower(CommonDataManager::GetAttrSetScore(now));
   ui_->next.attrs->SetData(or_title(next));
-  ui_->next.power.SetNumber(CommonDataManager::GetAttrSetScore(next));
+  ui_->next.SetPower(CommonDataManager::GetAttrSetScore(next));
 
   const int effect_id = data.GetCrossEquipEffid(index);
   if (effect_id != ui_->display_effect_id || !ui_->display_effect) {

@@ -15,8 +15,8 @@ namespace {
 
 // The panel is a little larger than the page leaves it: smaller, and lower, its cells stay within the page's panel,
 // below the name and the suit button, and above the bottom row.
-constexpr float kPanelScale = 0.865f;
-constexpr float kPanelDrop = 36;
+constexpr float kPanelScale = 0.84f;
+constexpr float kPanelDrop = 44;
 
 struct ShowRow {
   std::string_view key;

@@ -51,13 +51,27 @@ TEST_F(RoleWindow, TheEquipmentCellsStayWithinThePanelAndClearOfTheSuitButton) {
     const Rect page = Find("layout_role_intro")->getWorldBoundingBox();
     const NodePtr suit = Find("btn_suit");
     std::vector<Rect> cells;
+    std::vector<Rect> badges;  // an order badge stands on its cell's top edge
     for (const NodePtr& panel : Find("layout_role_equip")->getChildren()) {
       for (const NodePtr& grid : panel->getChildren()) {
         if (grid->getLocalZOrder() != 99) continue;
-        for (const NodePtr& cell : grid->getChildren()) cells.push_back(cell->getWorldBoundingBox());
+        for (const NodePtr& cell : grid->getChildren()) {
+          cells.push_back(cell->getWorldBoundingBox());
+          cell->walk([&](Node& node) {
+            const auto* image = dynamic_cast<XImage*>(&node);
+            if (image && node.isVisible() && image->getTexturePath().find("equip_type_") != std::string::npos) {
+              badges.push_back(node.getWorldBoundingBox());
+            }
+            return node.isVisible();
+          });
+        }
       }
     }
     ASSERT_FALSE(cells.empty());
+    if (std::string_view(key) == "Intro") {
+      EXPECT_FALSE(badges.empty()) << "the worn weapon has its order badge";
+    }
+    for (const Rect& badge : badges) EXPECT_LE(badge.Top(), page.y + 612) << "the badge below the top of the panel";
     for (const Rect& cell : cells) {
       EXPECT_LE(cell.Top(), page.y + 612) << "below the top of the panel";
       EXPECT_GE(cell.y, page.y + 108) << "above the bottom row";

@@ -105,12 +105,13 @@ TEST_F(PlayingTest, TheRolePanelFollowsEquipmentAndTheBag) {
   Wait(0.5);
 }
 
-GALLERY(RolePanel) {
-  RoleVo vo;
-  vo.attr = {{OBJ_ATTR::ENTITY_MODEL_ID, 210}, {OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, 210}, {OBJ_ATTR::ACTOR_PROF, 1}};
-  for (int i = 0; const RoleShowType type :
-                  {RoleShowType::BaseEquip, RoleShowType::Rexue, RoleShowType::Shashen, RoleShowType::Soaring}) {
-    RoleInfoView& panel = Keep<RoleInfoView>(i);
+// Each kind of the role panel on a stage of its own, at the size that a page shows it.
+class RolePanelStage : public Gallery {
+ protected:
+  void ShowPanel(RoleShowType type) {
+    RoleVo vo;
+    vo.attr = {{OBJ_ATTR::ENTITY_MODEL_ID, 210}, {OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, 210}, {OBJ_ATTR::ACTOR_PROF, 1}};
+    RoleInfoView& panel = Keep<RoleInfoView>();
     panel.SetShowType(type);
     panel.SetGetEquipData([](const EquipPos& entry) -> ItemRef {
       static const std::map<int, int> kWorn = {{0, 10}, {1, 7003}, {2, 7012}, {6, 7043}, {35, 1001}, {36, 1051}};
@@ -118,13 +119,15 @@ GALLERY(RolePanel) {
       return item_id ? std::make_shared<ItemDataWrapper>(ItemDataWrapper{.item_id = *item_id, .strengthen_level = 12})
                      : nullptr;
     });
-    const NodePtr view = Stage()->addChild(panel.CreateView());
-    view->setScale(i == 0 ? 1 : 0.36f);
-    view->setPosition(i == 0 ? Vec2(380, 320) : Vec2(980, 790.f - 225 * i));
+    Stage()->addChild(panel.CreateView())->setPosition(Vec2(600, 320));
     panel.SetRoleVo(vo);
-    ++i;
   }
-}
+};
+
+GALLERY_OF(RolePanel, RolePanelStage) { ShowPanel(RoleShowType::BaseEquip); }
+GALLERY_OF(RolePanelRexue, RolePanelStage) { ShowPanel(RoleShowType::Rexue); }
+GALLERY_OF(RolePanelShashen, RolePanelStage) { ShowPanel(RoleShowType::Shashen); }
+GALLERY_OF(RolePanelSoaring, RolePanelStage) { ShowPanel(RoleShowType::Soaring); }
 
 GALLERY(MoneyBar) {
   Gm("@addmoney 3 1280");
