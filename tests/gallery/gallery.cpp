@@ -758,6 +758,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
       // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
       {std::regex("StoneBag"), {"@additem 5001 3", "@additem 5002", "@additem 5016 2", "@additem 5031"}},
+      // Rune fragments for two exchanges and some rune essence, which the rune exchange's rows and bottom counters
+      // show.
+      {std::regex("FuwenExchange"), {"@additem 2836 25", "@additem 3499 6"}},
       // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
       {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
        .requests = &SampledGallery::WearKillingGodPieces,
