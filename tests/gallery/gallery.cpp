@@ -538,6 +538,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "SpecialRingSpiritSuit",
     "SweepResult",
     "Team#MyGoodFriend",
+    "Team#MyGuild",
     "Team#MyTeam",
     "Team#NearPlayer",
     "Team#NearTeam",
@@ -602,7 +603,6 @@ class SampledGallery : public Gallery {
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
-  void JoinTheGuild();          // the guild of two, whose other member is online
   void WearKillingGodPieces();  // pieces of each of the five killing-god sets
 
  private:
@@ -777,15 +777,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
       // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
       {std::regex("StoneBag"), {"@additem 5001 3", "@additem 5002", "@additem 5016 2", "@additem 5031"}},
+      // Rune fragments for two exchanges and some rune essence, which the rune exchange's rows and bottom counters
+      // show.
+      {std::regex("FuwenExchange"), {"@additem 2836 25", "@additem 3499 6"}},
       // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
       {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
        .requests = &SampledGallery::WearKillingGodPieces,
        .settle_seconds = 3},
-      // The team window's guild page lists the members of the role's guild.
-      {.links = std::regex("Team#MyGuild"),
-       .gm_lines = {"@bots"},
-       .requests = &SampledGallery::JoinTheGuild,
-       .settle_seconds = 1},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -822,8 +820,6 @@ void SampledGallery::JoinTeamAndGuild() {
   TeamCtrl::SendInviteJoinTeam("s1.紫烟");
   GuildCtrl::SubmitJoinGuildReq(1);
 }
-
-void SampledGallery::JoinTheGuild() { GuildCtrl::SubmitJoinGuildReq(1); }
 
 void SampledGallery::WearKillingGodPieces() {
   // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the

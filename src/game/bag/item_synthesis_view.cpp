@@ -80,8 +80,8 @@ class ItemSynthesisView::TypeItem : public Render<Group> {
     button_->setTouchEnabled(false);
     button_->setTitleFontSize(20);
     AddName("btn_type", button_.get());
-    const auto arrow =
-        XUI::CreateImageView({kTabSize.width - 14, kTabSize.height / 2}, ResPath::GetCommon("arrow_100"));
+    // At the left end, clear of the red dot in the right-hand corner.
+    const auto arrow = XUI::CreateImageView({18, kTabSize.height / 2}, ResPath::GetCommon("arrow_100"));
     arrow->setVisible(false);
     arrow_ = button_->addChild(arrow, 5);
   }

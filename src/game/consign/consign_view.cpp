@@ -84,13 +84,18 @@ class ListingRender : public Render<ConsignListing> {
     SetText("txt_remain_time", RemainText(listing.remain_time),
             listing.remain_time <= Status::NowTime ? COLOR3B::RED : Color3B{204, 204, 204});
   }
+  void ShowName(const ConsignListing& listing) {
+    SetRichText("rich_txt_item_name", ItemData::GetItemNameRich(listing.item_data.item_id, 20), 20);
+  }
 
   BaseCell cell_;
 };
 
+// A listing of the market names its item in its colour, as the sell page does, over the seller, price and time.
 class BuyItemRender : public ListingRender {
   void OnFlush(const ConsignListing& listing) override {
     ShowListing(listing);
+    ShowName(listing);
     SetText("txt_sell_role_name", Format(Text::Seller, listing.seller_name));
   }
 };
@@ -98,7 +103,7 @@ class BuyItemRender : public ListingRender {
 class ConsignItemRender : public ListingRender {
   void OnFlush(const ConsignListing& listing) override {
     ShowListing(listing);
-    SetRichText("rich_txt_item_name", ItemData::GetItemNameRich(listing.item_data.item_id, 20), 20);
+    ShowName(listing);
   }
 };
 

@@ -18,7 +18,7 @@ namespace tavo {
 namespace {
 
 // Right of the role and below the HUD's two rows of icons and the line under them, left of its buttons.
-constexpr Vec2 kOffset = {240, 24};
+constexpr Vec2 kOffset = {240, -6};
 
 struct BossTipRow {
   BossLabel label;

@@ -54,6 +54,7 @@ TEST_F(Market, BuyingTakesTheChosenListingEvenWhenANewOneMovesItAndPaysTheSeller
   Wait(0.5);
   OpenPage("Consign#JiShi#Buy");
   EXPECT_TRUE(Shows("卖家：s1.青锋"));
+  EXPECT_TRUE(Shows("符文碎片")) << "the listing names what it sells";
   EXPECT_FALSE(Shows("暂无商品"));
   Tap("ph_items_list/item_1");
   Wait(0.2);

@@ -1,7 +1,12 @@
 #include "game/mainui/mainui_iconbar.h"
+
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/time_util.h"
+#include "config/mainui_cfg.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -9,6 +14,7 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -157,6 +163,36 @@ TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
   const Rect boss = Bar().GetIcon("NewlyBossView#Wild#WildBoss")->GetNode()->getWorldBoundingBox();
   EXPECT_LE(boss.Top() + 10, HandleRenderUnit().GetHeight());
   Shot("icon_bar_four_windows");
+}
+
+// With so many activity windows open that the top rows run into a third, that row starts left of what stands under
+// the right end of the rows: the task and bag buttons and the lucky-drop line under the pet's icon.
+TEST_F(IconBar, AThirdTopRowStartsLeftOfTheButtonsBelowTheRows) {
+  for (const char* act : {"5", "93", "97", "99", "105"}) Gm(std::string("@actopen ") + act);
+  Wait(1);
+  std::vector<std::pair<std::string, Rect>> icons;
+  for (const MainuiIconRow& row : Config(MainuiIcons)) {
+    const MainUiIcon* icon = row.area == "top1" ? Bar().GetIcon(row.view_pos) : nullptr;
+    if (icon && icon->IsVisible()) icons.emplace_back(row.view_pos, icon->GetNode()->getWorldBoundingBox());
+  }
+  const float buttons_top = Find("btn_task_auto")->getWorldBoundingBox().Top();
+  ASSERT_TRUE(std::ranges::any_of(icons, [&](const auto& icon) { return icon.second.y < buttons_top; }))
+      << "the windows fill the two rows";
+  // The line's box is wider than its words.
+  const auto drawn = [](const Node& node) {
+    const auto* text = dynamic_cast<const XText*>(&node);
+    if (!text) return node.getWorldBoundingBox();
+    const Rect glyphs = text->getTextRect();
+    const Vec2 low = node.convertToWorldSpace(glyphs.Origin());
+    const Vec2 high = node.convertToWorldSpace({glyphs.Right(), glyphs.Top()});
+    return Rect{low, {high.x - low.x, high.y - low.y}};
+  };
+  for (const char* below : {"btn_task_auto", "btn_bag", "lbl_luck_line"}) {
+    const NodePtr node = Find(below);
+    ASSERT_TRUE(node) << below;
+    for (const auto& [link, box] : icons) EXPECT_FALSE(box.Intersects(drawn(*node))) << link << " lies on " << below;
+  }
+  Shot("icon_bar_third_row");
 }
 
 // The investment icon counts down the server's day in green; no other icon has a text under it.

@@ -1,6 +1,8 @@
 #include "base/text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_enums.h"
 #include "game/team/team_ctrl.h"
@@ -213,7 +215,8 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
 }
 
 // The team pages among the scripted players: a team of the role's own with one of them in it, another one's team
-// nearby, two of them beside the role, a friend, and an application to join.
+// nearby, two of them beside the role, a friend, the members of the guild that the role joined, and an application
+// to join. All pages show one role in one team, so that their buttons agree.
 class TeamPictures : public Gallery {
  protected:
   void Open(const char* page) {
@@ -230,6 +233,10 @@ class TeamPictures : public Gallery {
       Gm("@bot s1.小白 agree");
       Wait(3);  // the hint of the sent request fades
     }
+    if (!GuildData::GetHaveGuild()) {
+      GuildCtrl::SubmitJoinGuildReq(1);
+      Wait(1);
+    }
     if (TeamData::Instance().GetTeamApplyList().empty()) Gm("@bot s1.小白 apply");
     ViewDef(page).Open();
   }
@@ -237,7 +244,7 @@ class TeamPictures : public Gallery {
 
 TEST_F(TeamPictures, Walk) {
   for (const char* page :
-       {"Team#MyTeam", "Team#NearTeam", "Team#NearPlayer", "Team#MyGoodFriend", "Team#TeamApplyList"}) {
+       {"Team#MyTeam", "Team#NearTeam", "Team#NearPlayer", "Team#MyGoodFriend", "Team#MyGuild", "Team#TeamApplyList"}) {
     Walk(ReplaceAll(page, "#", "."), [this, page] { Open(page); });
   }
 }
