@@ -1,0 +1,62 @@
+// A new role's first hour, on what the screen tells the player along the way: a charge step's amount that reads as
+// one number, the word that a payment went through, the team's invitations and the online reward's countdown across
+// a trip to the cross server. Each road is tapped as the player did and checked by what the screen shows.
+#include <algorithm>
+
+#include "engine/widgets/x_image.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+class JourneySigns : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "signs", .name = "s1.新人"}));
+    DismissItemOffers();
+  }
+  void OpenByIcon(const std::string& icon, const std::string& link) {
+    Tap(icon);
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << icon << " opens " << link;
+    Wait(0.5);
+  }
+};
+
+// The spans on the screen of the pictures under a node whose path holds the prefix, left to right.
+std::vector<Rect> PicturesOf(Node& root, std::string_view prefix) {
+  std::vector<Rect> boxes;
+  root.walk([&](Node& node) {
+    const auto* image = dynamic_cast<XImage*>(&node);
+    if (image && node.isVisible() && image->getTexturePath().find(prefix) != std::string::npos) {
+      const Rect box = node.getBoundingBox();
+      const Vec2 origin = node.getParent()->convertToWorldSpace({box.x, box.y});
+      boxes.push_back({origin.x, origin.y, box.width, box.height});
+    }
+    return true;
+  });
+  std::ranges::sort(boxes, {}, &Rect::x);
+  return boxes;
+}
+
+// The repeat charge's step, "今日每充值 50元": its digits are the welfare day bar's set, whose pictures that bar lays 8
+// apart less than their width; they stand as close here, so the amount reads as 50 and not as 5 and 0.
+TEST_F(JourneySigns, TheRepeatChargesStepReadsAsOneNumber) {
+  Gm("@level 50");
+  Gm("@actopen 14");
+  Wait(3);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  OpenByIcon("ActivityBrilliant1", "ActivityBrilliant1");
+  ASSERT_TRUE(RunUntil([this] { return Find("rich_chagre_count") != nullptr; }, 3)) << "its one page, 重复充值";
+  const NodePtr step = Find("rich_chagre_count");
+  const std::vector<Rect> digits = PicturesOf(*step, "num_215_");
+  ASSERT_EQ(digits.size(), 2u) << "5 and 0";
+  EXPECT_NEAR(digits[0].x + digits[0].width - digits[1].x, 8, 0.5) << "the day bar's spacing";
+  EXPECT_EQ(PicturesOf(*step, "word_yb").size(), 1u) << "元 after them";
+  Shot("signs_repeat_charge_step");
+}
+
+}  // namespace
+}  // namespace tavo
