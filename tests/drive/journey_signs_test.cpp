@@ -6,7 +6,9 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "protocolcommon/obj_attr.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -56,6 +58,25 @@ TEST_F(JourneySigns, TheRepeatChargesStepReadsAsOneNumber) {
   EXPECT_NEAR(digits[0].x + digits[0].width - digits[1].x, 8, 0.5) << "the day bar's spacing";
   EXPECT_EQ(PicturesOf(*step, "word_yb").size(), 1u) << "元 after them";
   Shot("signs_repeat_charge_step");
+}
+
+// Recharge: a tile's payment says that it went through and what it credited, on the notice over the recharge page
+// and as a line of the chat, where the player finds it after closing the page.
+TEST_F(JourneySigns, APaymentSaysWhatItCredited) {
+  constexpr char kWord[] = "充值成功：获得2000钻石，额外赠送20钻石";
+  Gm("@level 30");
+  OpenByIcon("ZsVip#Recharge", "ZsVip#Recharge");
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  Tap("ph_items_list/item_1");
+  ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) == gold + 2020; }, 5));
+  EXPECT_TRUE(RunUntil([&] { return Shows(kWord); }, 2)) << "over the page";
+  EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen()) << "the page stays for another payment";
+  Wait(0.5);
+  Shot("signs_payment_word");
+  ViewManager::Instance().CloseAllView();
+  Wait(3);
+  EXPECT_THAT(ShownTexts(*Find("chat_strip")), Has(kWord)) << "the chat keeps it";
+  Shot("signs_payment_in_chat");
 }
 
 }  // namespace
