@@ -2,10 +2,14 @@
 // one number, the word that a payment went through, the team's invitations and the online reward's countdown across
 // a trip to the cross server. Each road is tapped as the player did and checked by what the screen shows.
 #include <algorithm>
+#include <optional>
+#include <regex>
 
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/scene/scene.h"
+#include "platform/platform.h"
 #include "protocolcommon/obj_attr.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -18,6 +22,16 @@ class JourneySigns : public LoginTest {
   void SetUp() override {
     ASSERT_TRUE(Play({.account = "signs", .name = "s1.新人"}));
     DismissItemOffers();
+  }
+  // The online reward's countdown, "00:29:35", in seconds.
+  std::optional<int> OnlineCountdown() const {
+    static const std::regex kClock("([0-9]{2}):([0-9]{2}):([0-9]{2})");
+    for (const std::string& text : Texts()) {
+      std::smatch match;
+      if (std::regex_match(text, match, kClock))
+        return std::stoi(match[1]) * 3600 + std::stoi(match[2]) * 60 + std::stoi(match[3]);
+    }
+    return std::nullopt;
   }
   void OpenByIcon(const std::string& icon, const std::string& link) {
     Tap(icon);
@@ -77,6 +91,33 @@ TEST_F(JourneySigns, APaymentSaysWhatItCredited) {
   Wait(3);
   EXPECT_THAT(ShownTexts(*Find("chat_strip")), Has(kWord)) << "the chat keeps it";
   Shot("signs_payment_in_chat");
+}
+
+// The online reward's countdown under 在线 runs on across a trip to the cross server: back home it reads the time
+// that went by over there gone, rather than jumping back to where it stood when the role left.
+TEST_F(JourneySigns, TheOnlineCountdownRunsOnAcrossTheCrossServer) {
+  Gm("@level 50");
+  Wait(1);
+  const std::optional<int> before = OnlineCountdown();
+  ASSERT_TRUE(before) << testing::PrintToString(Texts());
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil([] { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
+      << "over to the cross server";
+  Wait(30);
+  const std::optional<int> there = OnlineCountdown();
+  ASSERT_TRUE(there);
+  EXPECT_LE(*there, *before - 30);
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
+      << "home again";
+  Wait(2);
+  const std::optional<int> home = OnlineCountdown();
+  ASSERT_TRUE(home);
+  EXPECT_LE(*home, *there) << "no jump back";
+  EXPECT_GE(*home, *there - 30);
+  Shot("signs_online_countdown_home");
 }
 
 }  // namespace
