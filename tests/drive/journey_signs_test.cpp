@@ -8,6 +8,7 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
 #include "game/scene/scene.h"
 #include "platform/platform.h"
 #include "protocolcommon/obj_attr.h"
@@ -118,6 +119,35 @@ TEST_F(JourneySigns, TheOnlineCountdownRunsOnAcrossTheCrossServer) {
   EXPECT_LE(*home, *there) << "no jump back";
   EXPECT_GE(*home, *there - 30);
   Shot("signs_online_countdown_home");
+}
+
+// A boss fight folds the HUD's top rows of icons, as a target's head does. A tap where 商城 stood is then a move by
+// hand, and the first one only warns: the role stays and the fight goes on.
+TEST_F(JourneySigns, DuringABossFightATapWhereAnIconStoodWarnsAndTheFightGoesOn) {
+  Gm("@level 50");
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  const NodePtr shop = Find("Shop#Prop");
+  ASSERT_TRUE(shop);
+  const Rect box = shop->getBoundingBox();
+  const Vec2 where = shop->getParent()->convertToWorldSpace({box.x + box.width / 2, box.y + box.height / 2});
+  OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("挑  战");
+  ASSERT_TRUE(RunUntil([this] { return Find("monster_hpbar_count") != nullptr; }, 60)) << "the boss's head";
+  Wait(1);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  EXPECT_FALSE(Visible("Shop#Prop")) << "the rows folded";
+  Wait(1);
+  const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
+  Tap(where);
+  EXPECT_TRUE(Shows("再次移动将取消自动寻路或自动战斗"));
+  Wait(1);
+  EXPECT_EQ(Value::Array({DescribeRole()["x"], DescribeRole()["y"]}), tile) << "the role stays";
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "and fights on";
+  Shot("signs_boss_fight_tap_warns");
 }
 
 }  // namespace
