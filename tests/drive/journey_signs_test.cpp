@@ -2,9 +2,13 @@
 // one number, the word that a payment went through, the team's invitations and the online reward's countdown across
 // a trip to the cross server. Each road is tapped as the player did and checked by what the screen shows.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <regex>
 
+#include "engine/director.h"
+#include "engine/game_scene.h"
+#include "engine/sprite.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -55,6 +59,21 @@ std::vector<Rect> PicturesOf(Node& root, std::string_view prefix) {
   });
   std::ranges::sort(boxes, {}, &Rect::x);
   return boxes;
+}
+
+// The characters of the pictures "<prefix>C.png" under a node, in the order drawn.
+std::string DigitsOf(Node& root, std::string_view prefix) {
+  std::string digits;
+  root.walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* image = dynamic_cast<XImage*>(&node);
+    const auto* sprite = dynamic_cast<Sprite*>(&node);
+    const std::string path = image ? image->getTexturePath() : sprite ? sprite->getTexturePath() : "";
+    const size_t at = path.find(prefix);
+    if (at != std::string::npos && at + prefix.size() < path.size()) digits += path[at + prefix.size()];
+    return true;
+  });
+  return digits;
 }
 
 // The repeat charge's step, "今日每充值 50元": its digits are the welfare day bar's set, whose pictures that bar lays 8
@@ -148,6 +167,60 @@ TEST_F(JourneySigns, DuringABossFightATapWhereAnIconStoodWarnsAndTheFightGoesOn)
   EXPECT_EQ(Value::Array({DescribeRole()["x"], DescribeRole()["y"]}), tile) << "the role stays";
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "and fights on";
   Shot("signs_boss_fight_tap_warns");
+}
+
+// One gem, one figure. The tip of a gem, the gem page's power once the gem is set, and the banner's gain all score
+// the gem's attributes alike; the gem bag offers its best gem first, so with a level 1 and a level 2 heart in the bag
+// the first tap sets the level 2, whose tip says twice the level 1's.
+TEST_F(JourneySigns, AGemsTipThePagesPowerAndTheBannersGainAgree) {
+  constexpr int kHeart1 = 5001, kHeart2 = 5002;  // 1级生命魂石, 2级生命魂石
+  Gm("@level 50");
+  Wait(5);
+  DismissItemOffers();
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  Give(kHeart1);
+  Give(kHeart2);
+  Wait(1);
+  OpenByIcon("btn_bag", "MainBagView#BagView");
+  std::map<int, std::string> tips;
+  for (const int gem : {kHeart1, kHeart2}) {
+    for (int cell = 1; cell <= 45; ++cell) {
+      const NodePtr node = Find("ph_bag_list/item_" + std::to_string(cell));
+      if (!node || !testing::Value(ShownPictures(*node), testing::Contains(std::to_string(gem)))) continue;
+      Tap(*node);
+      Wait(0.5);
+      if (const NodePtr power = Find("fight_power")) tips[gem] = DigitsOf(*power, "num_20_");
+      Tap(Vec2{40, 40});  // beside the tip, which closes it
+      Wait(0.3);
+      break;
+    }
+  }
+  EXPECT_EQ(tips[kHeart1], "1332");
+  EXPECT_EQ(tips[kHeart2], "2664");
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  OpenByIcon("Equipment#StrengthMain", "Equipment#StrengthMain");
+  Tap("tab_StoneMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StoneMain#Stone").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("魂石背包");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("StoneBag").IsOpen(); }, 3));
+  Wait(0.5);
+  ASSERT_TRUE(Find("ph_list/item_1"));
+  EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains(std::to_string(kHeart2))) << "best first";
+  Tap("ph_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Find("capability_counter") != nullptr; }, 3));
+  const auto banner = [this] {
+    const NodePtr counter = Find("capability_counter");
+    return counter ? DigitsOf(*counter, "zdl_y_") : "";
+  };
+  EXPECT_TRUE(RunUntil([&] { return banner().ends_with("2664"); }, 3)) << banner();
+  Wait(3);
+  // The word 战力 (num_20_power), then the figure.
+  EXPECT_EQ(DigitsOf(Director::getInstance().getScene(), "num_20_"), "p2664") << "the page's power, counted up";
+  Shot("signs_gem_power");
 }
 
 }  // namespace
