@@ -2,6 +2,7 @@
 // one number, the word that a payment went through, the team's invitations and the online reward's countdown across
 // a trip to the cross server. Each road is tapped as the player did and checked by what the screen shows.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <regex>
@@ -10,6 +11,7 @@
 #include "engine/game_scene.h"
 #include "engine/sprite.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
@@ -59,6 +61,13 @@ std::vector<Rect> PicturesOf(Node& root, std::string_view prefix) {
   });
   std::ranges::sort(boxes, {}, &Rect::x);
   return boxes;
+}
+
+// A node's box on the screen.
+Rect WorldBox(const Node& node) {
+  const Vec2 low = node.convertToWorldSpace({0, 0});
+  const Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
 // The characters of the pictures "<prefix>C.png" under a node, in the order drawn.
@@ -221,6 +230,44 @@ TEST_F(JourneySigns, AGemsTipThePagesPowerAndTheBannersGainAgree) {
   // The word 战力 (num_20_power), then the figure.
   EXPECT_EQ(DigitsOf(Director::getInstance().getScene(), "num_20_"), "p2664") << "the page's power, counted up";
   Shot("signs_gem_power");
+}
+
+// The HUD's chat strip shows the newest line of 综合 as each arrives: after the chat window was opened from it and
+// closed again, and after a touch that moved its lines, which stand a few pixels taller than the strip, to their top.
+TEST_F(JourneySigns, TheChatStripShowsTheNewestLine) {
+  const auto in_view = [this](std::string_view line) {
+    const NodePtr list = Find("chat_strip");
+    const Rect strip = WorldBox(*list);
+    bool seen = false;
+    list->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      if (auto* rich = dynamic_cast<XRichText*>(&node); rich && rich->getShownText().find(line) != std::string::npos) {
+        const Rect box = WorldBox(*rich->getInnerContainer());
+        seen = box.y >= strip.y - 1 && box.y + box.height <= strip.y + strip.height + 1;
+      }
+      return true;
+    });
+    return seen;
+  };
+  for (const char* line : {"sysmsg 4 第一条消息", "sysmsg 4 第二条消息"}) Gm(line);
+  Wait(1);
+  EXPECT_TRUE(in_view("第二条消息"));
+  Tap("chat_strip");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(0.5);
+  ViewDef("Chat").Close();
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Chat").IsOpen(); }, 3));
+  Gm("sysmsg 4 第三条消息");
+  Wait(1);
+  EXPECT_TRUE(in_view("第三条消息")) << "after the chat window";
+  const Rect strip = WorldBox(*Find("chat_strip"));
+  const Vec2 middle{strip.x + strip.width / 2, strip.y + strip.height / 2};
+  Drag(middle, middle - Vec2{0, 20});
+  Wait(1);
+  Gm("sysmsg 4 第四条消息");
+  Wait(1);
+  EXPECT_TRUE(in_view("第四条消息")) << "after a touch";
+  Shot("signs_chat_strip_newest");
 }
 
 }  // namespace
