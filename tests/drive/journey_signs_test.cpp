@@ -1,6 +1,7 @@
 // A new role's first hour, on what the screen tells the player along the way: a charge step's amount that reads as
-// one number, the word that a payment went through, the team's invitations and the online reward's countdown across
-// a trip to the cross server. Each road is tapped as the player did and checked by what the screen shows.
+// one number, the word that a payment went through, the online reward's countdown across a trip to the cross server,
+// the warning of a tap during a boss fight, one gem's one power figure and the chat strip's newest line. Each road is
+// tapped as the player did and checked by what the screen shows.
 #include <algorithm>
 #include <cmath>
 #include <map>
