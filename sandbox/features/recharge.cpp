@@ -9,6 +9,7 @@
 #include "config/chongzhi_cfg.h"
 #include "config/operator_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
@@ -17,6 +18,9 @@ namespace tavo::sandbox {
 namespace {
 
 using enum OBJ_ATTR;
+
+// The kinds of a system message: the notice at the top right, and a line of the chat's system channel.
+constexpr int kNoticeAndChatLine = 2 | 4;
 
 struct Offers {
   std::vector<OfferHook> hooks;
@@ -167,20 +171,27 @@ void Charge(GameServer& server, Role& role, int64_t gold) {
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type) {
   const bool tier = type.code == 0 && !type.cmd_id;
   const auto gold = tier ? TierGold(server, amount) : static_cast<int64_t>(amount * GoldPerMoney(server));
+  int64_t gift = 0;
   if (tier) {
     // The bonus that the recharge page promises under the tier is a gift, not a charge. It comes with the charge, so
     // that whoever hears of the charge sees both.
     const auto& bonuses = server.Tables().Keep(OtherMoneyCfg).awardslist;
     if (const auto bonus = bonuses.find(gold); bonus != bonuses.end() && bonus->second.count > 0 && gold > 0)
-      role.Add(ACTOR_GOLD, bonus->second.count);
+      role.Add(ACTOR_GOLD, gift = bonus->second.count);
   }
   Charge(server, role, gold);
+  int64_t rebate = 0;
   if (tier) {
-    if (const int64_t rebate = RebateOf(server, role, gold); rebate > 0) {
+    if ((rebate = RebateOf(server, role, gold)) > 0) {
       role.Add(ACTOR_GOLD, rebate);
       SendTierRebates(role);
     }
   }
+  // The payment's word, on the notice at the top right and as a line of the chat's system channel.
+  std::string word = fmt::format("充值成功：获得{}钻石", gold);
+  if (gift > 0) word += fmt::format("，额外赠送{}钻石", gift);
+  if (rebate > 0) word += fmt::format("，返利{}钻石", rebate);
+  role.Send(SCSystemTipsMsg{.tips_type = kNoticeAndChatLine, .content = word});
   for (const OfferHook& give : server.State<Offers>().hooks) give(role, type, amount);
 }
 

@@ -105,9 +105,12 @@ class TeamRules {
     team.members.push_back(role.id);
     role.State<Membership>().invited_by.clear();
     SendInfo(role);
+    role.Hint("你已加入队伍");
     for (const uint32_t id : team.members) {
       Role* member = server_.FindRole(id);
-      if (member && member != &role) member->Send(SCAddTeammate{.member_info = InfoOf(role)});
+      if (!member || member == &role) continue;
+      member->Send(SCAddTeammate{.member_info = InfoOf(role)});
+      member->Hint(role.name + "加入了队伍");
     }
   }
 
@@ -153,6 +156,7 @@ class TeamRules {
     if (!Leads(leader)) return;
     if (Of(invited)) return leader.Hint("对方已经有队伍了");
     if (!IsOnline(invited)) return TellOffline(leader);
+    leader.Hint("已向" + invited.name + "发出组队邀请");
     if (IsScripted(invited)) return Join(invited, *Of(leader));
     auto& waiting = invited.State<Membership>().invited_by;
     if (std::ranges::find(waiting, leader.id) == waiting.end()) waiting.push_back(leader.id);
@@ -190,6 +194,7 @@ void InstallTeam(GameServer& server) {
     if (rules->Of(role)) return role.Hint("你已经有队伍了");
     rules->Create(role);
     rules->SendInfo(role);
+    role.Hint("队伍创建成功");
   });
   server.On<CSQuitTeamReq>([rules](Role& role, const CSQuitTeamReq&) { rules->Leave(role); });
   server.On<CSDismissTeam>([rules](Role& role, const CSDismissTeam&) {

@@ -157,6 +157,8 @@ void Retrieve(GameServer& server, Role& role, const CSResourceRecoveryReq& reque
 
 void InstallWelfare(GameServer& server) {
   server.Tables().Keep(EveryDayCheck);
+  // A visitor plays on with its own days and hours: the online time goes on counting on the cross server.
+  server.OnRoleVisits([](Role& here, Role& home) { here.ShareState<Welfare>(home); });
   server.OnRoleEntered([&server](Role& role) {
     SendSignIn(server, role);
     SendOnline(role);

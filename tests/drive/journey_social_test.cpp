@@ -75,6 +75,43 @@ TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   Shot("social_team_friend");
 }
 
+// The team window: the friend page offers 创建队伍 until there is a team, and says so once there is one; 邀请入队 on
+// the chosen friend says who was invited, and she stands in the team with the word that she joined.
+TEST_F(JourneySocial, TheTeamWindowSaysWhatCreatingAndInvitingDid) {
+  OpenFromMenu("Society", "Society");
+  if (HasFatalFailure()) return;
+  Tap("添加好友");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Society_SearchAdd").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("edit_search_name");
+  Type("紫烟");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
+  Tap("ph_info_list/item_1/btn_add");
+  ASSERT_TRUE(RunUntil([] { return Friends() == 1; }, 5));
+
+  OpenFromMenu("Team", "Team#MyTeam");
+  if (HasFatalFailure()) return;
+  Tap("tab_MyGoodFriend");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Team#MyGoodFriend").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(Shows("邀请入队")) << "without a team there is only 创建队伍";
+  Tap("创建队伍");
+  EXPECT_TRUE(RunUntil([this] { return Shows("队伍创建成功"); }, 2));
+  ASSERT_TRUE(RunUntil([this] { return Shows("邀请入队"); }, 2));
+  Shot("social_team_created");
+  Tap("s1.紫烟");
+  Tap("邀请入队");
+  EXPECT_TRUE(RunUntil([this] { return Shows("已向s1.紫烟发出组队邀请"); }, 2));
+  EXPECT_TRUE(RunUntil([this] { return Shows("s1.紫烟加入了队伍"); }, 2)) << "she takes it at once";
+  Wait(0.6);
+  Shot("social_team_invited");
+  Tap("tab_MyTeam");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Team#MyTeam").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("s1.紫烟"));
+}
+
 // The team window's friend page and the nearby list of the aim button say that they have no one, rather than
 // showing blank rows.
 TEST_F(JourneySocial, EmptyPlayerListsSayTheyHaveNoOne) {

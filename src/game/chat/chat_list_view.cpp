@@ -23,6 +23,11 @@ constexpr float kTextInset = 10;
 constexpr float kSpeakerIndent = 25;
 constexpr float kListMargin = 5;
 constexpr float kListSpacing = 5;
+// How far from its bottom end a list still counts as at the bottom: less than a tap's slop. A strip whose lines stand
+// only a few pixels taller than it is scrolled that far by any touch, and would else stop showing new lines for good.
+constexpr float kBottomSlop = 10;
+
+bool AtBottom(const XListView& list) { return list.getInnerPosition().y > -kBottomSlop; }
 
 bool IsAudio(const ChatMsgInfo& line) { return line.content_type == CHAT_CONTENT_TYPE::AUDIO; }
 
@@ -214,7 +219,7 @@ void ChatListView::MoveFrontToLast(int count) {
 
 void ChatListView::OnItemHeightChange() {
   if (!list_) return;
-  if (!pressed_ && !locked_ && list_->getInnerPosition().y >= 0) follow_bottom_ = true;
+  if (!pressed_ && !locked_ && AtBottom(*list_)) follow_bottom_ = true;
   list_->requestRefreshView();
 }
 
@@ -234,7 +239,7 @@ void ChatListView::RefreshItems() {
     const ChatMsgPtr& line = data_[position - 1];
     if (row.GetMsgId() != line->msg_id) row.SetData(line);
   }
-  if (!pressed_ && !locked_ && list_->getInnerPosition().y >= 0) {
+  if (!pressed_ && !locked_ && AtBottom(*list_)) {
     list_->refreshView();
     list_->jumpToBottom();
   }

@@ -1,8 +1,11 @@
 #include "game/activity_brilliant/charge/repeat_charge_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
+#include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
@@ -20,6 +23,24 @@ namespace {
 constexpr float kCellGap = 30;
 
 const CommonDataManager::DigitImages kStepDigits{.prefix = "num_215_", .trail = ""};
+// The set's pictures leave room for the welfare day bar, which lays them 8 apart less than their width; set side by
+// side they would read as single digits ("5 0元"), so each takes that much less room here.
+constexpr float kStepDigitOverlap = 8;
+
+// The step's digits, then the currency's word.
+void ShowStep(XRichText& rich, const std::string& step) {
+  rich.removeAllElements();
+  for (const std::string& path : CommonDataManager::GetPathList(step, kStepDigits)) {
+    const auto picture = XUI::CreateImageView({}, path);
+    const Size own = picture->getContentSize();
+    const NodePtr room = Node::create();
+    room->setContentSize({std::max(0.0f, own.width - kStepDigitOverlap), own.height});
+    picture->setPosition(room->getContentCenter());
+    room->addChild(picture);
+    rich.pushBackElement(XRichElementCustom{room});
+  }
+  rich.pushBackImage(ResPath::GetCommon("word_yb"));
+}
 
 }  // namespace
 
@@ -59,9 +80,7 @@ void Act_14_View::RefreshView(const Value&) {
               Format(Language::ActivityBrilliant::TodayCharge, COLORSTR::GREEN, Format("%.14g", money(state.today))),
               20, COLOR3B::WHITE);
   const std::string step = std::to_string(static_cast<int64_t>(std::floor(money(state.step))));
-  SetRichText("rich_chagre_count",
-              CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(step, kStepDigits), kStepDigits) +
-                  Format("{image;%s}", ResPath::GetCommon("word_yb")));
+  if (const auto rich = FindNode<XRichText>("rich_chagre_count")) ShowStep(*rich, step);
   ui_->awards.SetAwards(state.award);
   SetRichText("rich_times", Format(Language::ActivityBrilliant::Text20, state.claimed, state.allowed), 20,
               COLOR3B::GREEN);
