@@ -217,7 +217,7 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
 // The team pages among the scripted players: a team of the role's own with one of them in it, another one's team
 // nearby, two of them beside the role, a friend, the members of the guild that the role joined, and an application
 // to join. All pages show one role in one team, so that their buttons agree.
-class TeamPictures : public Gallery {
+class GalleryTeam : public Gallery {
  protected:
   void Open(const char* page) {
     if (!TeamData::Instance().HasTeam()) {
@@ -242,7 +242,7 @@ class TeamPictures : public Gallery {
   }
 };
 
-TEST_F(TeamPictures, Walk) {
+TEST_F(GalleryTeam, Walk) {
   for (const char* page :
        {"Team#MyTeam", "Team#NearTeam", "Team#NearPlayer", "Team#MyGoodFriend", "Team#MyGuild", "Team#TeamApplyList"}) {
     Walk(ReplaceAll(page, "#", "."), [this, page] { Open(page); });
