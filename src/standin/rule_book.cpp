@@ -26,27 +26,34 @@ RuleBook::RuleBook(const std::vector<std::string>& folders) : styles_folder_(fol
     }
   }
   if (files.empty()) ErrorLog("stand-in rules: there are none in {}", folders[0]);
+  std::map<std::string, std::string, std::less<>> first_files;
   for (const auto& file : files) {
     try {
-      Load(file);
+      Load(file, first_files);
     } catch (const StyleError& fault) {
       ErrorLog("stand-in rules {}: {}", file.filename().string(), fault.what());
     }
   }
 }
 
-void RuleBook::Load(const std::filesystem::path& file) {
+void RuleBook::Load(const std::filesystem::path& file, std::map<std::string, std::string, std::less<>>& first_files) {
   std::string error;
   const auto content = Value::ParseJson(ReadRequired(file), &error);
   if (!content) throw StyleError(error);
   for (const auto& [name, table] : (*content)["tables"].Members()) {
     for (const auto& [key, value] : table.Members()) tables_[name][key] = value.AsString();
   }
+  const std::string name = file.filename().string();
   for (const Value& line : (content->IsArray() ? *content : (*content)["rules"]).Items()) {
     try {
-      rules_.push_back(ReadRule(line));
+      Rule rule = ReadRule(line);
+      // Among rules of one spelling the first draws, so a second would never be seen: it is a slip, not a choice.
+      if (const auto [first, fresh] = first_files.try_emplace(line["path"].AsString(), name); !fresh) {
+        throw StyleError(fmt::format("the path is ruled already in {}, whose rule draws", first->second));
+      }
+      rules_.push_back(std::move(rule));
     } catch (const StyleError& fault) {
-      ErrorLog("stand-in rules {}: {} in {}", file.filename().string(), fault.what(), line.ToJson());
+      ErrorLog("stand-in rules {}: {} in {}", name, fault.what(), line.ToJson());
     }
   }
 }

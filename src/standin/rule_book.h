@@ -21,7 +21,8 @@ namespace tavo::standin {
 // Any thread may ask.
 class RuleBook {
  public:
-  // Reads every "*.json" of the folders; the first also holds the styles. A bad file or rule is logged and left out.
+  // Reads every "*.json" of the folders; the first also holds the styles. A bad file or rule, or a second rule of a
+  // path that one spells already, is logged and left out.
   explicit RuleBook(const std::vector<std::string>& folders);
 
   // The parameters given by the rule that spells `key` most closely; among equals, by the first.
@@ -35,7 +36,8 @@ class RuleBook {
     std::vector<std::pair<std::string, std::string>> parameters;
   };
 
-  void Load(const std::filesystem::path& file);
+  // `first_files` names the file of each path ruled so far.
+  void Load(const std::filesystem::path& file, std::map<std::string, std::string, std::less<>>& first_files);
   static Rule ReadRule(const Value& line);
 
   std::filesystem::path styles_folder_;

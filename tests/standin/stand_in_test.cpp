@@ -89,11 +89,16 @@ TEST_F(StandInTest, AFaultyStyleIsLoggedByPathAndReplaced) {
 
 TEST_F(StandInTest, ABadFileOrRuleCostsOnlyItself) {
   folder_.Write("broken.json", "[{");
+  folder_.Write("first.json", R"([{"path": "c", "style": "box", "w": 7}])");
   const ExpectedError file_error("broken.json");
   const ExpectedError rule_error("rules.json");
-  With(R"([{"path": "a{", "style": "box"}, {"style": "box"}, {"path": "b", "style": "box"}])");
-  EXPECT_EQ(rule_error.count(), 2);
+  const ExpectedError twice_error("ruled already in first.json");
+  With(R"([{"path": "a{", "style": "box"}, {"style": "box"}, {"path": "b", "style": "box"},
+           {"path": "c", "style": "box", "w": 8}, {"path": "b", "style": "box", "w": 9}])");
+  EXPECT_EQ(rule_error.count(), 4);
+  EXPECT_EQ(twice_error.count(), 1);
   EXPECT_EQ(WidthOf("res/b.png"), 10);
+  EXPECT_EQ(WidthOf("res/c.png"), 7);
 }
 
 TEST_F(StandInTest, ExpressionsFollowThePrecedenceOfC) {
