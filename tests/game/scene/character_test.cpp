@@ -373,8 +373,9 @@ TEST_F(Characters, NpcsWearNamesBadgesAndTaskMarks) {
   EXPECT_EQ(Playing(humanoid, WuqiUp), "wuqi_60_stand_4");
   EXPECT_TRUE(ShowsName(plain) && !ShowsName(badged));
   EXPECT_EQ(Playing(badged, TaskMark), "effect_3003");
+  // Less the lift that keeps a name clear of the town's names in front.
   const auto mark_y = [](const Npc& npc) {
-    return npc.GetModel().GetLayerNode(GRQ_SCENE_OBJ, TaskMark)->getPositionY();
+    return npc.GetModel().GetLayerNode(GRQ_SCENE_OBJ, TaskMark)->getPositionY() - npc.GetModel().GetLabelLift();
   };
   EXPECT_FLOAT_EQ(mark_y(badged) - mark_y(plain), 25);
   plain.SetTaskState(0);
