@@ -7,6 +7,8 @@
 #include "base/clock.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/scene/scene_obj.h"
 
 namespace tavo {
@@ -48,17 +50,27 @@ bool StacksAsLabel(int group, int layer) {
   return IsLabelGroup(group) || (group == GRQ_SCENE_OBJ && layer == InnerLayerType::Name);
 }
 
-// What the node and the nodes under it draw, on the screen.
-void AddDrawnBox(const Node& node, Rect& box) {
+void AddToBox(const Rect& drawn, Rect& box) {
+  if (drawn.IsEmpty()) return;
+  if (box.IsEmpty()) {
+    box = drawn;
+    return;
+  }
+  const float left = std::min(box.x, drawn.x), bottom = std::min(box.y, drawn.y);
+  box = {left, bottom, std::max(box.Right(), drawn.Right()) - left, std::max(box.Top(), drawn.Top()) - bottom};
+}
+
+// What the node and the nodes under it draw, on the screen: of a text its glyphs, not the box it is laid out in.
+void AddDrawnBox(Node& node, Rect& box) {
   if (!node.isVisible() || node.getOpacity() == 0) return;
+  if (auto* rich = dynamic_cast<XRichText*>(&node)) {
+    return AddToBox(node.getNodeToWorldTransform().apply(rich->getInnerContainer()->getBoundingBox()), box);
+  }
+  if (auto* label = dynamic_cast<XText*>(&node)) {
+    return AddToBox(node.getNodeToWorldTransform().apply(label->getTextRect()), box);
+  }
   if (const Size size = node.getContentSize(); size.width > 0 && size.height > 0) {
-    const Rect drawn = node.getWorldBoundingBox();
-    if (box.IsEmpty()) {
-      box = drawn;
-    } else {
-      const float left = std::min(box.x, drawn.x), bottom = std::min(box.y, drawn.y);
-      box = {left, bottom, std::max(box.Right(), drawn.Right()) - left, std::max(box.Top(), drawn.Top()) - bottom};
-    }
+    AddToBox(node.getWorldBoundingBox(), box);
   }
   for (const NodePtr& child : node.getChildren()) AddDrawnBox(*child, box);
 }
@@ -95,6 +107,7 @@ const NodePtr& DrawObj::CoreNode(int group) {
   node->setRotation(rotation_);
   // The object group hides layer by layer, because some of its layers stay.
   if (!visible_ && group != GRQ_SCENE_OBJ && CanVisible(group, 0)) node->setVisible(false);
+  if (IsLabelGroup(group)) node->setVisible(labels_shown_ && !all_hidden_);
   if (!released_) HandleRenderUnit().GetCoreScene().addChildToRenderGroup(node, group);
   return core_nodes_.emplace_back(group, std::move(node)).second;
 }
@@ -244,9 +257,10 @@ void DrawObj::SetVisible(bool visible) {
 
 void DrawObj::SetAllVisible(bool visible) {
   visible_ = visible;
+  all_hidden_ = !visible;
   for (const auto& [group, node] : core_nodes_) {
     if (group != GRQ_SCENE_OBJ) {
-      node->setVisible(visible);
+      node->setVisible(visible && (labels_shown_ || !IsLabelGroup(group)));
       continue;
     }
     for (const NodePtr& child : node->getChildren()) child->setVisible(visible);
@@ -286,15 +300,23 @@ void DrawObj::SetLabelLift(float lift) {
   }
 }
 
+void DrawObj::SetLabelsShown(bool shown) {
+  if (std::exchange(labels_shown_, shown) == shown) return;
+  for (const auto& [group, node] : core_nodes_) {
+    if (IsLabelGroup(group)) node->setVisible(shown && !all_hidden_);
+  }
+}
+
 Rect DrawObj::GetLabelBox() const {
   Rect box;
-  if (released_) return box;
+  if (released_ || all_hidden_) return box;
   for (const auto& [group, node] : core_nodes_) {
-    if (!node->isVisible()) continue;
+    // What the HUD hides still has its place.
     if (IsLabelGroup(group)) {
-      AddDrawnBox(*node, box);
+      for (const NodePtr& child : node->getChildren()) AddDrawnBox(*child, box);
       continue;
     }
+    if (!node->isVisible()) continue;
     if (group != GRQ_SCENE_OBJ) continue;
     for (const NodePtr& child : node->getChildren()) {
       if (StacksAsLabel(group, child->getTag())) AddDrawnBox(*child, box);

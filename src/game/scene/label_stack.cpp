@@ -1,6 +1,9 @@
 #include "game/scene/label_stack.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <ranges>
 
 #include "core/render_unit.h"
 #include "game/scene/draw_obj.h"
@@ -8,6 +11,10 @@
 
 namespace tavo {
 namespace {
+
+// Placed labels are looked up by columns of this width.
+constexpr float kColumn = 100;
+constexpr int kMostLifts = 6;
 
 struct Label {
   DrawObj* model;
@@ -18,6 +25,26 @@ struct Label {
 bool Covers(const Rect& a, const Rect& b) {
   const Rect common = a.Intersection(b);
   return common.width > kLabelSlack && common.height > kLabelSlack;
+}
+
+// The HUD's controls, which the player's finger takes: its icons with their captions, the map corner, the tracker,
+// the head bar, the chat strip, the skills. The layers that hold them span the screen and are left out.
+std::vector<Rect> HudControls(Size screen) {
+  std::vector<Rect> boxes;
+  NodePtr hud;
+  for (const NodePtr& layer : HandleRenderUnit().GetUiNode()->getChildren()) {
+    if (layer->getName() == "MainUi") hud = layer;
+  }
+  if (!hud || !hud->isVisible()) return boxes;
+  const float most = screen.width * screen.height / 4;
+  hud->walk([&](Node& node) {
+    if (!node.isVisible() || node.getOpacity() == 0) return false;
+    if (!node.isTouchEnabled()) return true;
+    const Rect box = node.getWorldBoundingBox();
+    if (!box.IsEmpty() && box.width * box.height < most) boxes.push_back(box);
+    return true;
+  });
+  return boxes;
 }
 
 }  // namespace
@@ -34,6 +61,7 @@ void StackLabels(const std::vector<SceneObj*>& objs) {
     const Rect box = model.GetLabelBox();
     if (box.IsEmpty() || !box.Intersects(seen)) {
       model.SetLabelLift(0);
+      model.SetLabelsShown(true);
       continue;
     }
     labels.push_back({&model, box, model.GetPos()});
@@ -43,18 +71,37 @@ void StackLabels(const std::vector<SceneObj*>& objs) {
     return a.foot.y != b.foot.y ? a.foot.y < b.foot.y : a.foot.x < b.foot.x;
   });
 
-  std::vector<Rect> placed;
-  placed.reserve(labels.size());
+  const std::vector<Rect> hud = HudControls(screen);
+  // The labels placed so far, by the columns of the screen that they cross, so that a crowd costs little more than
+  // its neighbours.
+  std::map<int, std::vector<Rect>> placed;
+  const auto columns = [](const Rect& box) {
+    return std::views::iota(static_cast<int>(std::floor(box.x / kColumn)),
+                            static_cast<int>(std::floor(box.Right() / kColumn)) + 1);
+  };
+  const auto first_covered = [&](const Rect& box) -> const Rect* {
+    for (const int column : columns(box)) {
+      const auto found = placed.find(column);
+      if (found == placed.end()) continue;
+      for (const Rect& other : found->second) {
+        if (Covers(box, other)) return &other;
+      }
+    }
+    return nullptr;
+  };
   for (const Label& label : labels) {
     Rect box = label.box;
-    // Each lift clears one label in front and may meet another above it.
-    for (size_t tries = 0; tries <= placed.size(); ++tries) {
-      const auto covered = std::ranges::find_if(placed, [&](const Rect& other) { return Covers(box, other); });
-      if (covered == placed.end()) break;
+    // Each lift clears one label in front and may meet another above it. In a throng the labels further back give
+    // up and lie where the last lift left them.
+    for (int lifts = 0; lifts < kMostLifts; ++lifts) {
+      const Rect* covered = first_covered(box);
+      if (!covered) break;
       box.y = covered->Top() + kLabelGap;
     }
-    placed.push_back(box);
+    for (const int column : columns(box)) placed[column].push_back(box);
     label.model->SetLabelLift((box.y - label.box.y) / camera_scale);
+    // A name that a control of the HUD would cut is not shown at all, rather than in pieces.
+    label.model->SetLabelsShown(std::ranges::none_of(hud, [&](const Rect& control) { return Covers(box, control); }));
   }
 }
 

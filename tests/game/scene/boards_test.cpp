@@ -193,15 +193,21 @@ bool IsText(Node& node) {
   return (dynamic_cast<XRichText*>(&node) || dynamic_cast<XText*>(&node)) && !node.getShownText().empty();
 }
 
-// The screen boxes of the texts that a figure's name and HP groups show.
+// The glyphs of a text on the screen, or the bar.
+Rect InkOf(Node& node) {
+  if (auto* rich = dynamic_cast<XRichText*>(&node))
+    return node.getNodeToWorldTransform().apply(rich->getInnerContainer()->getBoundingBox());
+  if (auto* label = dynamic_cast<XText*>(&node)) return node.getNodeToWorldTransform().apply(label->getTextRect());
+  return node.getWorldBoundingBox();
+}
+
+// The screen boxes of the texts and bars that a figure's name and HP groups show.
 std::vector<Rect> ShownLabels(SceneObj& obj) {
   std::vector<Rect> boxes;
   for (const int group : {GRQ_SCENE_OBJ_NAME, GRQ_SCENE_OBJ_HP}) {
     obj.GetModel().EnsureCoreNode(group)->walk([&](Node& node) {
       if (!node.isVisible()) return false;
-      const bool text = IsText(node);
-      const bool bar = dynamic_cast<XLoadingBar*>(&node) != nullptr;
-      if (text || bar) boxes.push_back(node.getWorldBoundingBox());
+      if (IsText(node) || dynamic_cast<XLoadingBar*>(&node)) boxes.push_back(InkOf(node));
       return true;
     });
   }
@@ -249,7 +255,7 @@ TEST_F(BoardsTest, TheNamesOfFiguresSideBySideStackRatherThanLieOnOneAnother) {
   for (FallItem* drop : pile) {
     drop->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ)->walk([&](Node& node) {
       if (!node.isVisible()) return false;
-      if (IsText(node)) names.push_back(node.getWorldBoundingBox());
+      if (IsText(node)) names.push_back(InkOf(node));
       return true;
     });
   }
@@ -257,6 +263,38 @@ TEST_F(BoardsTest, TheNamesOfFiguresSideBySideStackRatherThanLieOnOneAnother) {
   for (size_t i = 0; i < names.size(); ++i) {
     for (size_t j = i + 1; j < names.size(); ++j) EXPECT_LE(names[i].Intersection(names[j]).height, 2) << i << j;
   }
+}
+
+// Walks the figure, a tile at a time, until the middle of its labels stands at `point` of the screen, as near as
+// whole tiles allow.
+void BringLabelsTo(PlayingTest& test, Character& figure, Vec2 point) {
+  for (int step = 0; step < 3; ++step) {
+    const Rect box = figure.GetModel().GetLabelBox();
+    const Vec2 miss = (point - box.Center()) / HandleRenderUnit().GetCoreScene().getCameraScale();
+    figure.SetLogicPos(figure.GetLogicPos() + Tile{static_cast<int>(std::lround(miss.x / SCENE_TILE_WIDTH)),
+                                                   static_cast<int>(std::lround(miss.y / SCENE_TILE_HEIGHT))});
+    test.Wait(0.05);
+  }
+}
+
+TEST_F(BoardsTest, ANameThatTheMapCornerWouldCutIsHiddenWholeUntilItStandsClear) {
+  Wait(0.5);
+  Role& passer = AddRoleNearMe({3, 3});
+  Wait(0.1);
+  const Rect corner = Find("map_normal")->getWorldBoundingBox();
+  // Across the corner's left edge: half of the name would show.
+  BringLabelsTo(*this, passer, {corner.x, corner.Center().y});
+  const Rect box = passer.GetModel().GetLabelBox();
+  ASSERT_GT(corner.Intersection(box).width, 2) << "under the corner";
+  ASSERT_GT(box.width - corner.Intersection(box).width, 2) << "and beside it";
+  EXPECT_FALSE(passer.GetModel().AreLabelsShown());
+  EXPECT_TRUE(ShownLabels(passer).empty());
+  Shot("name_under_the_map_corner");
+
+  // In the open, between the HUD's corners.
+  BringLabelsTo(*this, passer, Me().GetModel().GetLabelBox().Center() + Vec2(0, 60));
+  EXPECT_TRUE(passer.GetModel().AreLabelsShown());
+  EXPECT_FALSE(ShownLabels(passer).empty());
 }
 
 }  // namespace

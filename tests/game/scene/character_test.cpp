@@ -301,10 +301,10 @@ TEST_F(Characters, RolesInEveryFacingAndAction) {
 }
 
 TEST_F(Characters, MonstersOfEveryKind) {
-  Monster& common = AddMonster(4, {-10, 4});
+  Monster& common = AddMonster(4, {-2, -2});
   Monster& elite = AddMonster(21, {-7, 4});
   Monster& guard = AddMonster(30, {-3, 4});
-  Monster& boss = AddMonster(110, {3, 4});
+  Monster& boss = AddMonster(110, {4, 1});
   Monster& cart = AddMonster(201, {9, 4});
   Monster& pet = AddCompanion(EntityType::Pet, 200, {-10, -6});
   Monster& hero = AddCompanion(EntityType::Hero, 201, {-6, -6});
