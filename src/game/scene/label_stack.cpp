@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <ranges>
 
 #include "core/render_unit.h"
 #include "game/scene/draw_obj.h"
@@ -12,8 +11,8 @@
 namespace tavo {
 namespace {
 
-// Placed labels are looked up by columns of this width.
-constexpr float kColumn = 100;
+// Placed labels are looked up by cells of the screen of this size.
+constexpr Size kCell{100, 40};
 constexpr int kMostLifts = 6;
 
 struct Label {
@@ -72,22 +71,27 @@ void StackLabels(const std::vector<SceneObj*>& objs) {
   });
 
   const std::vector<Rect> hud = HudControls(screen);
-  // The labels placed so far, by the columns of the screen that they cross, so that a crowd costs little more than
+  // The labels placed so far, by the cells of the screen that they cross, so that a crowd costs little more than
   // its neighbours.
-  std::map<int, std::vector<Rect>> placed;
-  const auto columns = [](const Rect& box) {
-    return std::views::iota(static_cast<int>(std::floor(box.x / kColumn)),
-                            static_cast<int>(std::floor(box.Right() / kColumn)) + 1);
-  };
-  const auto first_covered = [&](const Rect& box) -> const Rect* {
-    for (const int column : columns(box)) {
-      const auto found = placed.find(column);
-      if (found == placed.end()) continue;
-      for (const Rect& other : found->second) {
-        if (Covers(box, other)) return &other;
+  std::map<std::pair<int, int>, std::vector<Rect>> placed;
+  const auto for_each_cell = [](const Rect& box, const auto& visit) {
+    const auto cell = [](float at, float size) { return static_cast<int>(std::floor(at / size)); };
+    for (int column = cell(box.x, kCell.width); column <= cell(box.Right(), kCell.width); ++column) {
+      for (int row = cell(box.y, kCell.height); row <= cell(box.Top(), kCell.height); ++row) {
+        if (visit(std::pair(column, row))) return;
       }
     }
-    return nullptr;
+  };
+  const auto first_covered = [&](const Rect& box) {
+    const Rect* covered = nullptr;
+    for_each_cell(box, [&](std::pair<int, int> cell) {
+      const auto found = placed.find(cell);
+      if (found == placed.end()) return false;
+      const auto other = std::ranges::find_if(found->second, [&](const Rect& each) { return Covers(box, each); });
+      if (other != found->second.end()) covered = &*other;
+      return covered != nullptr;
+    });
+    return covered;
   };
   for (const Label& label : labels) {
     Rect box = label.box;
@@ -98,7 +102,10 @@ void StackLabels(const std::vector<SceneObj*>& objs) {
       if (!covered) break;
       box.y = covered->Top() + kLabelGap;
     }
-    for (const int column : columns(box)) placed[column].push_back(box);
+    for_each_cell(box, [&](std::pair<int, int> cell) {
+      placed[cell].push_back(box);
+      return false;
+    });
     label.model->SetLabelLift((box.y - label.box.y) / camera_scale);
     // A name that a control of the HUD would cut is not shown at all, rather than in pieces.
     label.model->SetLabelsShown(std::ranges::none_of(hud, [&](const Rect& control) { return Covers(box, control); }));
