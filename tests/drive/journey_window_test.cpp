@@ -1,6 +1,9 @@
-// A new role's HUD in the windows a desktop player may choose: the usual 1380 x 768 screen, and a 4:3 window of
-// 1024 x 768, whose screen is 1195 x 896 design pixels. The icons of the top rows and of the left menu, and the
-// attack mode and buff buttons of the head bar, each keep a place of their own.
+// A new role's HUD in the windows a desktop player may choose: the usual 1380 x 768 screen, the 16:9 ones of 1280 x 720
+// and 1920 x 1080 (1365 x 768 design pixels), a 4:3 window of 1024 x 768, whose screen is 1195 x 896 design pixels, and
+// one of 800 x 600, under 768 pixels tall, whose screen is 1024 x 768. The icons of the top rows and of the left menu,
+// and the attack mode and buff buttons of the head bar, each keep a place of their own.
+#include <fmt/format.h>
+
 #include <cctype>
 #include <vector>
 
@@ -30,8 +33,8 @@ class JourneyWindow : public LoginTest, public testing::WithParamInterface<Size>
       const float width = static_cast<float>(node["width"].AsDouble());
       const float height = static_cast<float>(node["height"].AsDouble());
       const float x = static_cast<float>(node["x"].AsDouble()), y = static_cast<float>(node["y"].AsDouble());
-      // A taller screen draws the HUD's parts a little smaller.
-      const bool icon = width == height && width > 80 && width < 91;
+      // A taller or a narrower screen draws the HUD's parts smaller.
+      const bool icon = width == height && width > 60 && width < 91;
       const float margin = width / 9;
       // An icon is named by the view it opens.
       const bool opens_a_view = !name.empty() && std::isupper(static_cast<unsigned char>(name[0]));
@@ -59,10 +62,12 @@ TEST_P(JourneyWindow, TheHudsIconsAndTheHeadBarsButtonsKeepApart) {
       EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;
     }
   }
-  Shot("window_hud_" + std::to_string(static_cast<int>(GetParam().width)));
+  Shot(fmt::format("window_hud_{}x{}", GetParam().width, GetParam().height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, JourneyWindow, testing::Values(Size{1380, 768}, Size{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Sizes, JourneyWindow,
+                         testing::Values(Size{1380, 768}, Size{1024, 768}, Size{800, 600}, Size{1280, 720},
+                                         Size{1920, 1080}));
 
 }  // namespace
 }  // namespace tavo

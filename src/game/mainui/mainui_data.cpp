@@ -1,5 +1,6 @@
 #include "game/mainui/mainui_data.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/event_system.h"
@@ -18,10 +19,20 @@ namespace {
 constexpr char kScaleKey[] = "MAINUI_SCALE_VAL";
 // At full size the corner groups of a tablet run into each other.
 constexpr double kTabletScale = 0.9;
+// A tablet's screen in design pixels: 4:3 at the tall design height.
+constexpr double kTabletWidth = 896.0 * 4 / 3;
 
 bool IsTabletShaped() {
   const Size frame = Director::getInstance().getFrameSize();
   return PLATFORM == Platform::IPad || (frame.height >= 768 && frame.width * 3 <= frame.height * 4);
+}
+
+// A screen narrower than a tablet's, as a 4:3 window under 768 pixels tall gets (1024 design pixels wide), draws the
+// HUD no wider, for its share of the width, than a tablet does: at full size the top icon rows of the right corner
+// would lie on the head bar of the left one.
+double NarrowScreenScale() {
+  const double width = Director::getInstance().getWinSize().width;
+  return std::max(MainuiData::UI_MIN_SCALE, kTabletScale * width / kTabletWidth);
 }
 
 }  // namespace
@@ -32,6 +43,10 @@ void MainuiData::UpdateMainuiScale() {
   ui_scale_ = ToNumber(UserDefault::getInstance().getStringForKey(kScaleKey)).value_or(UI_NORAML_SCALE);
   if (ui_scale_ > kTabletScale && IsTabletShaped()) {
     ui_scale_ = kTabletScale;
+    SaveMainuiScale();
+  }
+  if (const double narrow = NarrowScreenScale(); ui_scale_ > narrow) {
+    ui_scale_ = narrow;
     SaveMainuiScale();
   }
 }

@@ -7,6 +7,8 @@
 #include "base/clock.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/scene/scene_obj.h"
 
 namespace tavo {
@@ -36,6 +38,43 @@ bool CanSetColor(int group, int layer) { return group == GRQ_SCENE_OBJ && layer 
 
 bool HasHeightOffset(int group) { return group != GRQ_SHADOW; }
 
+// The groups that a figure's labels have to themselves, and its own layers that hold labels.
+bool IsLabelGroup(int group) { return group == GRQ_SCENE_OBJ_NAME || group == GRQ_SCENE_OBJ_HP; }
+bool IsLabelLayer(int group, int layer) {
+  return group == GRQ_SCENE_OBJ &&
+         (layer == InnerLayerType::Name || layer == InnerLayerType::Title || layer == InnerLayerType::TaskMark);
+}
+// Titles and task marks are animations drawn on frames larger than what they show: they rise with the name, but
+// other names may pass behind them.
+bool StacksAsLabel(int group, int layer) {
+  return IsLabelGroup(group) || (group == GRQ_SCENE_OBJ && layer == InnerLayerType::Name);
+}
+
+void AddToBox(const Rect& drawn, Rect& box) {
+  if (drawn.IsEmpty()) return;
+  if (box.IsEmpty()) {
+    box = drawn;
+    return;
+  }
+  const float left = std::min(box.x, drawn.x), bottom = std::min(box.y, drawn.y);
+  box = {left, bottom, std::max(box.Right(), drawn.Right()) - left, std::max(box.Top(), drawn.Top()) - bottom};
+}
+
+// What the node and the nodes under it draw, on the screen: of a text its glyphs, not the box it is laid out in.
+void AddDrawnBox(Node& node, Rect& box) {
+  if (!node.isVisible() || node.getOpacity() == 0) return;
+  if (auto* rich = dynamic_cast<XRichText*>(&node)) {
+    return AddToBox(node.getNodeToWorldTransform().apply(rich->getInnerContainer()->getBoundingBox()), box);
+  }
+  if (auto* label = dynamic_cast<XText*>(&node)) {
+    return AddToBox(node.getNodeToWorldTransform().apply(label->getTextRect()), box);
+  }
+  if (const Size size = node.getContentSize(); size.width > 0 && size.height > 0) {
+    AddToBox(node.getWorldBoundingBox(), box);
+  }
+  for (const NodePtr& child : node.getChildren()) AddDrawnBox(*child, box);
+}
+
 }  // namespace
 
 DrawObj::DrawObj(SceneObj* owner) : scene_obj_(owner) {}
@@ -64,10 +103,11 @@ const NodePtr& DrawObj::CoreNode(int group) {
     if (node_group == group) return node;
   }
   NodePtr node = Node::create();
-  node->setPosition(core_pos_);
+  node->setPosition(core_pos_ + Vec2(0, IsLabelGroup(group) ? label_lift_ : 0));
   node->setRotation(rotation_);
   // The object group hides layer by layer, because some of its layers stay.
   if (!visible_ && group != GRQ_SCENE_OBJ && CanVisible(group, 0)) node->setVisible(false);
+  if (IsLabelGroup(group)) node->setVisible(labels_shown_ && !all_hidden_);
   if (!released_) HandleRenderUnit().GetCoreScene().addChildToRenderGroup(node, group);
   return core_nodes_.emplace_back(group, std::move(node)).second;
 }
@@ -84,6 +124,7 @@ void DrawObj::AttachNode(const NodePtr& node, std::optional<Vec2> position, int 
   CoreNode(group)->addChild(node, layer, layer);
   if (!visible_ && group == GRQ_SCENE_OBJ && CanVisible(group, layer)) node->setVisible(false);
   if (position) node->setPosition(*position);
+  if (IsLabelLayer(group, layer)) node->setPositionY(node->getPositionY() + label_lift_);
   if (group == GRQ_SHADOW && layer == InnerLayerType::Shadow) shadow_sprite_ = node;
   if (!is_registered) return;
   Layer& entry = layers_[{group, layer}];
@@ -113,7 +154,8 @@ std::shared_ptr<AnimateSprite> DrawObj::ChangeLayerResFrameAnim(int group, int l
   auto sprite = entry.sprite.lock();
   if (!sprite) sprite = MakeSprite(slot, request);
   if (request.rotation) sprite->setRotation(*request.rotation);
-  if (request.position) sprite->setPosition(*request.position + Vec2(0, height_offset_));
+  if (request.position)
+    sprite->setPosition(*request.position + Vec2(0, height_offset_ + (IsLabelLayer(group, layer) ? label_lift_ : 0)));
   sprite->setAnimate(request.anim.path, request.anim.name, request.loops, request.frame_time, request.flip);
   if (request.hold_last_frame) sprite->setIsPauseLastFrame(*request.hold_last_frame);
   if (request.begin_time && *request.begin_time < NOW_TIME)
@@ -146,7 +188,8 @@ void DrawObj::ReportStopLater() {
 
 void DrawObj::SetPos(Vec2 position) {
   core_pos_ = position;
-  for (const auto& [group, node] : core_nodes_) node->setPosition(position);
+  for (const auto& [group, node] : core_nodes_)
+    node->setPosition(position + Vec2(0, IsLabelGroup(group) ? label_lift_ : 0));
   // A position from a damaged message may lie anywhere, or be no number at all: the order needs only nearby rows.
   const float row = std::isfinite(position.y) ? std::clamp(position.y, -kFarthestRow, kFarthestRow) : 0.0f;
   SetLocalZOrder(-static_cast<int>(row));
@@ -214,9 +257,10 @@ void DrawObj::SetVisible(bool visible) {
 
 void DrawObj::SetAllVisible(bool visible) {
   visible_ = visible;
+  all_hidden_ = !visible;
   for (const auto& [group, node] : core_nodes_) {
     if (group != GRQ_SCENE_OBJ) {
-      node->setVisible(visible);
+      node->setVisible(visible && (labels_shown_ || !IsLabelGroup(group)));
       continue;
     }
     for (const NodePtr& child : node->getChildren()) child->setVisible(visible);
@@ -239,6 +283,49 @@ void DrawObj::SetAllFrameInterval(float seconds) {
   for (const auto& [slot, layer] : layers_) {
     if (layer.sprite) layer.sprite->setFrameInterval(seconds);
   }
+}
+
+void DrawObj::SetLabelLift(float lift) {
+  const float change = lift - std::exchange(label_lift_, lift);
+  if (change == 0) return;
+  for (const auto& [group, node] : core_nodes_) {
+    if (IsLabelGroup(group)) {
+      node->setPositionY(node->getPositionY() + change);
+      continue;
+    }
+    if (group != GRQ_SCENE_OBJ) continue;
+    for (const NodePtr& child : node->getChildren()) {
+      if (IsLabelLayer(group, child->getTag())) child->setPositionY(child->getPositionY() + change);
+    }
+  }
+}
+
+void DrawObj::SetLabelsShown(bool shown) {
+  if (std::exchange(labels_shown_, shown) == shown) return;
+  for (const auto& [group, node] : core_nodes_) {
+    if (IsLabelGroup(group)) node->setVisible(shown && !all_hidden_);
+  }
+}
+
+Rect DrawObj::GetLabelBox() const {
+  Rect box;
+  if (released_ || all_hidden_) return box;
+  for (const auto& [group, node] : core_nodes_) {
+    // What the HUD hides still has its place.
+    if (IsLabelGroup(group)) {
+      for (const NodePtr& child : node->getChildren()) AddDrawnBox(*child, box);
+      continue;
+    }
+    if (!node->isVisible()) continue;
+    if (group != GRQ_SCENE_OBJ) continue;
+    for (const NodePtr& child : node->getChildren()) {
+      if (StacksAsLabel(group, child->getTag())) AddDrawnBox(*child, box);
+    }
+  }
+  if (box.IsEmpty()) return {};
+  // The boxes are on the screen, the lift in map pixels.
+  box.y -= label_lift_ * HandleRenderUnit().GetCoreScene().getCameraScale();
+  return box;
 }
 
 bool DrawObj::IsClick(Vec2 world_point) const {

@@ -15,6 +15,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
+#include "game/scene/label_stack.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene_area.h"
@@ -80,6 +81,7 @@ void Scene::Update(double now, double elapsed) {
   }
   is_in_update_ = false;
   for (const ObjId obj_id : std::exchange(delayed_deletions_, {})) DeleteObj(obj_id);
+  if (is_create_main_role_) StackLabels(GetObjList());
 
   bool view_changed = camera_->StepZoom(elapsed);
   const Tile tile = main_role_->GetLogicPos();

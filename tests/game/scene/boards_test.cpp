@@ -1,6 +1,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/global_data.h"
 #include "game/scene/board/companion_boards.h"
 #include "game/scene/board/role_name_board.h"
@@ -180,6 +181,120 @@ TEST_F(BoardsTest, CompanionsNameTheirOwnerAndCountersRunUpToTheirGain) {
   text.old_role_capability = 5000;  // the HUD has shown the role's own power meanwhile
   text.PlayCapabilityChangeEffect(5001);
   EXPECT_EQ(Digits(*Find("capability_counter"), "zdl_y_"), "5000");
+}
+
+}  // namespace
+}  // namespace tavo
+
+namespace tavo {
+namespace {
+
+bool IsText(Node& node) {
+  return (dynamic_cast<XRichText*>(&node) || dynamic_cast<XText*>(&node)) && !node.getShownText().empty();
+}
+
+// The glyphs of a text on the screen, or the bar.
+Rect InkOf(Node& node) {
+  if (auto* rich = dynamic_cast<XRichText*>(&node))
+    return node.getNodeToWorldTransform().apply(rich->getInnerContainer()->getBoundingBox());
+  if (auto* label = dynamic_cast<XText*>(&node)) return node.getNodeToWorldTransform().apply(label->getTextRect());
+  return node.getWorldBoundingBox();
+}
+
+// The screen boxes of the texts and bars that a figure's name and HP groups show.
+std::vector<Rect> ShownLabels(SceneObj& obj) {
+  std::vector<Rect> boxes;
+  for (const int group : {GRQ_SCENE_OBJ_NAME, GRQ_SCENE_OBJ_HP}) {
+    obj.GetModel().EnsureCoreNode(group)->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      if (IsText(node) || dynamic_cast<XLoadingBar*>(&node)) boxes.push_back(InkOf(node));
+      return true;
+    });
+  }
+  return boxes;
+}
+
+bool LieOnEachOther(SceneObj& a, SceneObj& b) {
+  for (const Rect& one : ShownLabels(a)) {
+    for (const Rect& other : ShownLabels(b)) {
+      if (one.Intersection(other).width > 2 && one.Intersection(other).height > 2) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(BoardsTest, TheNamesOfFiguresSideBySideStackRatherThanLieOnOneAnother) {
+  Wait(0.5);
+  // A guild's member one tile to the side, and a second one behind her: three names and bars in a row.
+  auto member = VoNearMe<RoleVo>({1, 0});
+  member->entity_type = EntityType::Role;
+  member->guild_name = "青龙会";
+  Role& beside = *Scene::Instance().CreateRole(std::move(member));
+  Role& behind = AddRoleNearMe({-1, 1});
+  Wait(0.1);
+  ASSERT_FALSE(ShownLabels(beside).empty());
+  EXPECT_FALSE(LieOnEachOther(Me(), beside));
+  EXPECT_FALSE(LieOnEachOther(Me(), behind));
+  EXPECT_FALSE(LieOnEachOther(beside, behind));
+  // The nearest keeps its place.
+  EXPECT_EQ(Me().GetModel().GetLabelLift(), 0);
+  EXPECT_GT(beside.GetModel().GetLabelLift(), 0);
+
+  // Apart again, each stands where its own figure puts it.
+  beside.SetLogicPos(Me().GetLogicPos() + Tile{8, 0});
+  behind.SetLogicPos(Me().GetLogicPos() + Tile{-8, 0});
+  Wait(0.1);
+  EXPECT_EQ(beside.GetModel().GetLabelLift(), 0);
+  EXPECT_EQ(behind.GetModel().GetLabelLift(), 0);
+
+  // Three drops on one tile show three names, one over the other.
+  std::vector<FallItem*> pile;
+  for (const int item : {7001, 7002, 7003}) pile.push_back(&AddDropNearMe({2, 2}, item));
+  Wait(0.1);
+  std::vector<Rect> names;
+  for (FallItem* drop : pile) {
+    drop->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ)->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      if (IsText(node)) names.push_back(InkOf(node));
+      return true;
+    });
+  }
+  ASSERT_EQ(names.size(), 3u);
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t j = i + 1; j < names.size(); ++j) EXPECT_LE(names[i].Intersection(names[j]).height, 2) << i << j;
+  }
+}
+
+// Walks the figure, a tile at a time, until the middle of its labels stands at `point` of the screen, as near as
+// whole tiles allow.
+void BringLabelsTo(PlayingTest& test, Character& figure, Vec2 point) {
+  for (int step = 0; step < 3; ++step) {
+    const Rect box = figure.GetModel().GetLabelBox();
+    const Vec2 miss = (point - box.Center()) / HandleRenderUnit().GetCoreScene().getCameraScale();
+    figure.SetLogicPos(figure.GetLogicPos() + Tile{static_cast<int>(std::lround(miss.x / SCENE_TILE_WIDTH)),
+                                                   static_cast<int>(std::lround(miss.y / SCENE_TILE_HEIGHT))});
+    test.Wait(0.05);
+  }
+}
+
+TEST_F(BoardsTest, ANameThatTheMapCornerWouldCutIsHiddenWholeUntilItStandsClear) {
+  Wait(0.5);
+  Role& passer = AddRoleNearMe({3, 3});
+  Wait(0.1);
+  const Rect corner = Find("map_normal")->getWorldBoundingBox();
+  // Across the corner's left edge: half of the name would show.
+  BringLabelsTo(*this, passer, {corner.x, corner.Center().y});
+  const Rect box = passer.GetModel().GetLabelBox();
+  ASSERT_GT(corner.Intersection(box).width, 2) << "under the corner";
+  ASSERT_GT(box.width - corner.Intersection(box).width, 2) << "and beside it";
+  EXPECT_FALSE(passer.GetModel().AreLabelsShown());
+  EXPECT_TRUE(ShownLabels(passer).empty());
+  Shot("name_under_the_map_corner");
+
+  // In the open, between the HUD's corners.
+  BringLabelsTo(*this, passer, Me().GetModel().GetLabelBox().Center() + Vec2(0, 60));
+  EXPECT_TRUE(passer.GetModel().AreLabelsShown());
+  EXPECT_FALSE(ShownLabels(passer).empty());
 }
 
 }  // namespace

@@ -301,10 +301,10 @@ TEST_F(Characters, RolesInEveryFacingAndAction) {
 }
 
 TEST_F(Characters, MonstersOfEveryKind) {
-  Monster& common = AddMonster(4, {-10, 4});
+  Monster& common = AddMonster(4, {-2, -2});
   Monster& elite = AddMonster(21, {-7, 4});
   Monster& guard = AddMonster(30, {-3, 4});
-  Monster& boss = AddMonster(110, {3, 4});
+  Monster& boss = AddMonster(110, {4, 1});
   Monster& cart = AddMonster(201, {9, 4});
   Monster& pet = AddCompanion(EntityType::Pet, 200, {-10, -6});
   Monster& hero = AddCompanion(EntityType::Hero, 201, {-6, -6});
@@ -373,8 +373,9 @@ TEST_F(Characters, NpcsWearNamesBadgesAndTaskMarks) {
   EXPECT_EQ(Playing(humanoid, WuqiUp), "wuqi_60_stand_4");
   EXPECT_TRUE(ShowsName(plain) && !ShowsName(badged));
   EXPECT_EQ(Playing(badged, TaskMark), "effect_3003");
+  // Less the lift that keeps a name clear of the town's names in front.
   const auto mark_y = [](const Npc& npc) {
-    return npc.GetModel().GetLayerNode(GRQ_SCENE_OBJ, TaskMark)->getPositionY();
+    return npc.GetModel().GetLayerNode(GRQ_SCENE_OBJ, TaskMark)->getPositionY() - npc.GetModel().GetLabelLift();
   };
   EXPECT_FLOAT_EQ(mark_y(badged) - mark_y(plain), 25);
   plain.SetTaskState(0);

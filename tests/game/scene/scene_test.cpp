@@ -117,9 +117,9 @@ TEST_F(SceneTest, MessagesCreateChangeAndReplaceObjects) {
   net.Deliver(SCEntityAttrChange{.obj_id = 77, .attr_list = {{ACTOR_CAMP, 2}, {CREATURE_MP, 3}}});
   EXPECT_THAT(changes, ElementsAre(ACTOR_CAMP, CREATURE_MP));
   net.Deliver(SCChangeName{.obj_id = 77, .name = "戊\\己会"});
-  net.Deliver(SCMomentMove{.obj_id = 77, .pos_x = 104, .pos_y = 86, .dir = 2});
+  net.Deliver(SCMomentMove{.obj_id = 77, .pos_x = 105, .pos_y = 85, .dir = 2});
   Wait(0.5);
-  EXPECT_EQ(other.GetLogicPos(), (Tile{104, 86}));
+  EXPECT_EQ(other.GetLogicPos(), (Tile{105, 85}));
   EXPECT_THAT(Texts(), testing::AllOf(Has("戊"), Has("己会")));
 
   SCVisibleObjEnter pet{.entity_type = EntityType::Pet, .obj_id = 78, .all_name = "怪\\张三"};
