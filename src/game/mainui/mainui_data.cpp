@@ -45,10 +45,8 @@ void MainuiData::UpdateMainuiScale() {
     ui_scale_ = kTabletScale;
     SaveMainuiScale();
   }
-  if (const double narrow = NarrowScreenScale(); ui_scale_ > narrow) {
-    ui_scale_ = narrow;
-    SaveMainuiScale();
-  }
+  // Not saved: the same player's next, wider window draws the HUD at the size chosen before.
+  ui_scale_ = std::min(ui_scale_, NarrowScreenScale());
 }
 
 void MainuiData::SetMainuiScale(double scale) {
