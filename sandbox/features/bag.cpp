@@ -18,6 +18,8 @@ using enum OBJ_ATTR;
 // A careless count must not make a bag that no message can carry.
 constexpr size_t kMaxStacks = 1000;
 constexpr int64_t kDurabilityPerUse = 1000;
+// How far above a visitor's stacks a cross server numbers its own.
+constexpr uint64_t kVisitorSeriesGap = uint64_t{1} << 32;
 
 struct Bag {
   Stacks stacks;
@@ -31,7 +33,18 @@ struct Items {
   uint64_t last_series = 0;
 };
 
+// role.State<Visitor>(), on a cross server
+struct Visitor {
+  bool carries_bag = false;
+};
+
 Stacks& StacksOf(Role& role) { return role.State<Bag>().stacks; }
+
+void SendBag(Role& role) {
+  SCRoleBagItemList list;
+  for (const auto& [series, stack] : StacksOf(role)) list.item_list.push_back(stack);
+  role.Send(list);
+}
 
 void SetCount(Role& role, ItemSeries series, int64_t num) {
   if (num > 0) {
@@ -256,11 +269,19 @@ void UseItems(GameServer& server, Role& role, int item_id, int64_t count) {
 }
 
 void InstallBag(GameServer& server) {
-  server.On<CSGetBagListReq>([](Role& role, const CSGetBagListReq&) {
-    SCRoleBagItemList list;
-    for (const auto& [series, stack] : StacksOf(role)) list.item_list.push_back(stack);
-    role.Send(list);
+  // A visitor to a cross server carries its bag there: one bag, whichever server changes it. The stacks that this
+  // server makes take their series far above those of the bag, which its home server goes on counting from.
+  // The client asks for no bag on a cross server, which sends it as the visitor comes in.
+  server.OnRoleVisits([&server](Role& here, Role& home) {
+    here.ShareState<Bag>(home);
+    here.State<Visitor>().carries_bag = true;
+    uint64_t& last = server.State<Items>().last_series;
+    for (const auto& [series, stack] : StacksOf(home)) last = std::max(last, series.value + kVisitorSeriesGap);
   });
+  server.OnRoleEntered([](Role& role) {
+    if (role.State<Visitor>().carries_bag) SendBag(role);
+  });
+  server.On<CSGetBagListReq>([](Role& role, const CSGetBagListReq&) { SendBag(role); });
   server.On<CSUseItemReq>([&](Role& role, const CSUseItemReq& request) {
     const ItemDataWrapper* stack = FindStack(role, request.series);
     if (!stack) return;

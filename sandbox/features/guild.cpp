@@ -524,7 +524,7 @@ class GuildRules {
     // A guild of the scripted players takes everyone in.
     Role* leader = server_.FindRole(guild.leader);
     if (guild.auto_join == 1 || !leader || IsScripted(*leader)) {
-      Join(role, guild);
+      if (Join(role, guild)) role.Hint("你已成功加入行会" + guild.name);
       return;
     }
     if (std::ranges::find(guild.applicants, role.id) == guild.applicants.end()) guild.applicants.push_back(role.id);

@@ -78,6 +78,12 @@ void BecomeFriends(Role& a, Role& b) {
   Add(b, kFriend, a);
 }
 
+// `answerer` takes the request of `asker`, who hears it: the word that tells what became of the request sent.
+void Accept(Role& answerer, Role& asker) {
+  BecomeFriends(answerer, asker);
+  asker.Hint(answerer.name + "同意了你的好友申请");
+}
+
 void AskFriend(Role& from, Role& to) {
   to.State<Relations>().asked_by.insert(from.id);
   to.Send(SCAddSomeOneWaitAgree{.self_id = from.id,
@@ -104,7 +110,7 @@ void AddOrDelete(GameServer& server, Role& role, const CSAddOrDelSomeOne& reques
   if (Holds(*other, kBlacklist, role.id)) return role.Hint("对方拒绝了你的好友申请");
   if (!IsOnline(*other)) return TellOffline(role);
   // Asked by the other already: that is an answer.
-  if (role.State<Relations>().asked_by.contains(other->id)) return BecomeFriends(role, *other);
+  if (role.State<Relations>().asked_by.contains(other->id)) return Accept(role, *other);
   AskFriend(role, *other);
   role.Hint("好友申请已发送");
   if (!IsScripted(*other)) return;
@@ -114,7 +120,7 @@ void AddOrDelete(GameServer& server, Role& role, const CSAddOrDelSomeOne& reques
     // Answered already, by a GM line or by the request crossing one of the bot's own.
     if (!player || !scripted || !scripted->State<Relations>().asked_by.contains(asker)) return;
     if (!IsOnline(*scripted)) return;
-    BecomeFriends(*scripted, *player);
+    Accept(*scripted, *player);
   });
 }
 
@@ -169,7 +175,7 @@ void InstallSociety(GameServer& server) {
     }
     if (answer.answer_result == 1) {
       role.State<Relations>().asked_by.insert(other->id);
-      BecomeFriends(role, *other);
+      Accept(role, *other);
     } else {
       other->Hint(role.name + "拒绝了你的好友申请");
     }
@@ -201,7 +207,7 @@ void InstallSociety(GameServer& server) {
   });
   AddBotAction(server, "agree", [](Role& bot, Role& player, const GmArgs&) {
     if (!bot.State<Relations>().asked_by.contains(player.id)) return Log("[sandbox] {} was not asked", bot.name);
-    BecomeFriends(bot, player);
+    Accept(bot, player);
   });
   AddBotAction(server, "refuse", [](Role& bot, Role& player, const GmArgs&) {
     if (!bot.State<Relations>().asked_by.erase(player.id)) return Log("[sandbox] {} was not asked", bot.name);

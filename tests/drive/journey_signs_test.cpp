@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
@@ -148,6 +149,34 @@ TEST_F(JourneySigns, TheOnlineCountdownRunsOnAcrossTheCrossServer) {
   EXPECT_LE(*home, *there) << "no jump back";
   EXPECT_GE(*home, *there - 30);
   Shot("signs_online_countdown_home");
+}
+
+// The bag goes along to the cross server: 回城 there reads the stones that the role carries, as at home, and back
+// home the bag holds what it held.
+TEST_F(JourneySigns, TheBagAndItsStonesGoAlongToTheCrossServer) {
+  constexpr int kBackCityStone = 6094;  // 回城石, the corner button's first stone
+  Gm("@level 55");                      // a level whose figure is not the stones' count
+  Wait(1);
+  const double stones = BagData::Instance().GetItemNumInBagById(kBackCityStone);
+  const int stacks = BagData::Instance().GetBagItemCount();
+  ASSERT_GT(stones, 1) << "a new role carries stones";
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil([] { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
+      << "over to the cross server";
+  Wait(2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBackCityStone), stones) << "回城 reads the stones carried";
+  // The protection may buy potions on the way: no stack is lost.
+  EXPECT_GE(BagData::Instance().GetBagItemCount(), stacks);
+  EXPECT_THAT(Texts(), Has(std::to_string(static_cast<int>(stones)))) << "the figure on 回城";
+  Shot("signs_cross_stones");
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
+      << "home again";
+  Wait(2);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBackCityStone), stones);
+  EXPECT_GE(BagData::Instance().GetBagItemCount(), stacks);
 }
 
 // A boss fight folds the HUD's top rows of icons, as a target's head does. A tap where 商城 stood is then a move by

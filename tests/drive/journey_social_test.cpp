@@ -5,6 +5,7 @@
 #include "game/common/view_manager.h"
 #include "game/society/society_data.h"
 #include "tests/game/login/login_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -35,7 +36,8 @@ class JourneySocial : public LoginRoadTest {
 };
 
 // 社交 → 添加好友: the name typed and Enter pressed finds the player; 添加 sends the request, the other player takes
-// it a moment later, and the friend stands in the list with the group's count, and in the team window's friends.
+// it a moment later and the player is told so, and the friend stands in the list with the group's count, and in the
+// team window's friends.
 TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   OpenFromMenu("Society", "Society");
   if (HasFatalFailure()) return;
@@ -53,7 +55,11 @@ TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   EXPECT_EQ(Friends(), 0u) << "not before the other player answers";
   ASSERT_TRUE(RunUntil([] { return Friends() == 1; }, 5)) << "the request is taken";
   Wait(0.5);
-  EXPECT_FALSE(Shows("s1.紫烟")) << "the added player leaves the search results";
+  EXPECT_TRUE(Shows("s1.紫烟同意了你的好友申请")) << "the word that the friend took the request follows the one sent";
+  Shot("social_friend_took");
+  ASSERT_TRUE(Find("ph_info_list"));
+  EXPECT_THAT(ShownTexts(*Find("ph_info_list")), testing::Not(testing::Contains("s1.紫烟")))
+      << "the added player leaves the search results";
   Tap("btn_close_window");
   ASSERT_TRUE(RunUntil([] { return !ViewDef("Society_SearchAdd").IsOpen(); }, 3));
   Wait(0.5);

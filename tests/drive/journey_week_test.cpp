@@ -195,7 +195,7 @@ TEST_F(JourneyWeek, DayTwoAGuildAndATeamWithTheTownsPlayers) {
   Gm("@bots");
 
   // The guild window, from the HUD's menu: without a guild it lists the guilds, and the application to a guild of a
-  // scripted leader joins at once.
+  // scripted leader joins at once, with the word that it did.
   OpenFromMenu("Guild", "Guild#GuildJoinList");
   EXPECT_TRUE(Shows("青龙会"));
   EXPECT_TRUE(Shows("紫云阁"));
@@ -206,6 +206,8 @@ TEST_F(JourneyWeek, DayTwoAGuildAndATeamWithTheTownsPlayers) {
   EXPECT_EQ(GuildData::GetGuildName(), "青龙会");
   EXPECT_NE(role().Get(OBJ_ATTR::ACTOR_GUILD_ID), 0);
   EXPECT_TRUE(Shows("s1.青锋")) << "the leader";
+  EXPECT_TRUE(Shows("你已成功加入行会青龙会")) << "the application says that it joined";
+  Shot("week_day2_joined");
 
   // A donation of coins: the day's first unit.
   Gm("@addmoney 1 20000");
