@@ -1,5 +1,7 @@
 // A new player's first hour, on what the screens say: the login box's agreement, the portraits of the team window,
 // and the names of the currency. Each road is tapped as the player did and checked by what the screen shows.
+#include "engine/director.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "game/common/view_def.h"
 #include "host/user_default.h"
 #include "tests/support/game_test.h"
@@ -53,6 +55,15 @@ TEST_F(JourneyWords, TheAgreementsNamesOnTheLoginBoxOpenTheirPages) {
   Tap("img_agreement_box");
   EXPECT_TRUE(Ticked()) << "the row still ticks the box";
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("agreement_state"), "1");
+}
+
+// The desktop start runs the developer tool, but the frame counter it can show stays off: a player never sees it.
+TEST_F(JourneyWords, TheDesktopStartShowsNoFrameCounter) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  ASSERT_NE(ClientCmdData::Instance().GetTool(), nullptr) << "the desktop's developer tool runs";
+  EXPECT_FALSE(Director::getInstance().isDisplayingStats());
+  Shot("words_no_frame_counter");
 }
 
 }  // namespace
