@@ -353,5 +353,27 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   Shot("roads_login_enter");
 }
 
+// A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does.
+TEST_F(JourneyLogin, EnterWithTheRememberedAccountLogsInWithoutATapFirst) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+  Key(KeyCode::Enter);
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("Notice").IsOpen()) << "the notice over the box takes no Enter";
+  Tap("Notice/btn_close_notice");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("enter2");
+  Tap("img_agreement_box");  // the tap leaves the box, and ticks the agreement off and on again
+  Tap("img_agreement_box");
+  Wait(0.3);
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
+}
+
 }  // namespace
 }  // namespace tavo
