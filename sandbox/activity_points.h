@@ -16,6 +16,8 @@ inline constexpr int kSoulBeadDungeon = 3;
 inline constexpr int kShieldDungeon = 4;
 inline constexpr int kGemDungeon = 5;
 inline constexpr int kRecharge = 6;
+// A monster that the role kills, boss or not.
+inline constexpr int kKills = 8;
 }  // namespace ActivityTask
 
 void CountActivityTask(GameServer& server, Role& role, int index);

@@ -1,5 +1,5 @@
-// The day's activity points: each task's completions by position, the tiers that the day's score reaches, claimed
-// once each for their awards. A new day starts the counts and the claims again.
+// The day's activity points: each task's completions by position (kills counted as they fall), the tiers that the day's
+// score reaches, claimed once each for their awards. A new day starts the counts and the claims again.
 #include <vector>
 
 #include "base/lookup.h"
@@ -9,6 +9,7 @@
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -80,6 +81,11 @@ void InstallActivityPoints(GameServer& server) {
     completions.resize(Table(server).tasklist.size());
     if (completions.size() >= ActivityTask::kRecharge && completions[ActivityTask::kRecharge - 1] == 0)
       CountActivityTask(server, role, ActivityTask::kRecharge);
+  });
+
+  World::Of(server).OnKilled([&server](Entity& victim, Entity* killer) {
+    Role* role = killer ? killer->AsRole() : nullptr;
+    if (role && victim.AsCreature()) CountActivityTask(server, *role, ActivityTask::kKills);
   });
 
   // Sets how often the task at that position, from 1, was done today.

@@ -287,6 +287,7 @@ bool Director::saveScreenshot(const std::string& path) {
 }
 
 void Director::setDisplayStats(bool shown) { impl_->stats = shown ? std::make_shared<FrameStats>() : nullptr; }
+bool Director::isDisplayingStats() const { return impl_->stats != nullptr; }
 
 int Director::getDrawnQuadCount() const { return impl_->device->getQuadCount(); }
 

@@ -79,6 +79,7 @@ class Director {
 
   // Shows the frame rate and the number of quads drawn in a corner.
   void setDisplayStats(bool shown);
+  bool isDisplayingStats() const;
   int getDrawnQuadCount() const;
   // Multiplies the channels of every picture; (1, 1, 1, 1) is no filter.
   void setColorFilter(float red, float green, float blue, float alpha);

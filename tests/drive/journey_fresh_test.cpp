@@ -89,6 +89,28 @@ TEST_F(JourneyFresh, InTheTowerAndTheExperienceDungeonTheRoleFightsByItself) {
   }
 }
 
+// The trial's 挑战BOSS: in 试炼之地 the role fights the floor's boss by itself, while the floor's clock runs, as in the
+// tower.
+TEST_F(JourneyFresh, InTheTrialTheRoleFightsTheBossByItself) {
+  bool struck = false;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    if (victim.AsCreature() && attacker && attacker->AsRole() == &role()) struck = true;
+  });
+  Tap("btn_exc");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("tab_Trial");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial#TrialChild").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_challenge");  // 挑战BOSS
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 907; }, 10)) << "试炼之地";
+  Wait(3);
+  EXPECT_TRUE(RunUntil([&] { return struck; }, 10)) << "the role strikes without 挂机";
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  EXPECT_TRUE(RunUntil([&] { return !Shows("停止任务"); }, 2)) << "the 挑战BOSS stopped the task run";
+  Shot("fresh_fights_in_trial");
+}
+
 // The boss hall's challenge while auto-battle fights the field: the role leaves the monsters around it and goes for
 // 野猪王, on its own map.
 TEST_F(JourneyFresh, TheBossHallsChallengeDuringAutoBattleGoesForTheBoss) {

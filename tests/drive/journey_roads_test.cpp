@@ -249,6 +249,51 @@ TEST_F(JourneyRoads, TheDaysSignInCountsForTheDailyActivities) {
   Shot("roads_sign_in_counted");
 }
 
+// The kills of the hunt count for the daily activities' 击杀敌人: after the boss hall's 野猪王 falls to the role, the
+// row reads more than 0/20 and the day's score holds its points.
+TEST_F(JourneyRoads, TheRolesKillsCountForTheDailyActivities) {
+  constexpr int kBoar = 101;  // 野猪王
+  int kills = 0;
+  sandbox::World::Of(server()).OnKilled([&](sandbox::Entity& victim, sandbox::Entity* killer) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && killer && killer->AsRole() == &role()) kills += creature->monster_id == kBoar ? 100 : 1;
+  });
+  Gm("@level 30");
+  Wait(0.5);
+  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+    role().Set(attack, 1000000);
+  }
+  OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("挑  战");
+  ASSERT_TRUE(RunUntil([&] { return kills >= 100; }, 180)) << "the role kills 野猪王";
+  Wait(1);
+  CloseAll();
+
+  OpenByIcon("btn_act", "Activity#Fabao");
+  const int counted = std::min(kills / 100 + kills % 100, 20);
+  // The row of the task, dragging the list up until it has come into sight.
+  std::optional<std::vector<std::string>> row;
+  for (int drags = 0; drags < 8 && !row; ++drags) {
+    for (int i = 1; i <= 19 && !row; ++i) {
+      const NodePtr item = Find("ph_task_list/item_" + std::to_string(i));
+      if (item && std::ranges::count(ShownPictures(*item), std::string("act_8"))) row = ShownTexts(*item);
+    }
+    if (row) break;
+    const NodePtr list = Find("ph_task_list");
+    const Vec2 low = list->convertToWorldSpace({list->getContentSize().width / 2, 40});
+    Drag(low, low + Vec2{0, 150});
+    Wait(0.5);
+  }
+  ASSERT_TRUE(row) << "the 击杀敌人 row";
+  EXPECT_THAT(*row, testing::Contains(testing::HasSubstr(std::to_string(counted) + "/20")));
+  EXPECT_THAT(Texts(), Has("当前活跃度： " + std::to_string(2 * counted)));
+  Shot("roads_kills_counted");
+}
+
 // The protection buys the blood lotus only while the HP is low: at full HP, over a forge window, no lotus is bought and
 // no pop-up offers one.
 TEST_F(JourneyRoads, AtFullHpTheProtectionBuysNoBloodLotus) {
@@ -306,6 +351,28 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   Key(KeyCode::Enter);
   EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
   Shot("roads_login_enter");
+}
+
+// A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does.
+TEST_F(JourneyLogin, EnterWithTheRememberedAccountLogsInWithoutATapFirst) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+  Key(KeyCode::Enter);
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("Notice").IsOpen()) << "the notice over the box takes no Enter";
+  Tap("Notice/btn_close_notice");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("enter2");
+  Tap("img_agreement_box");  // the tap leaves the box, and ticks the agreement off and on again
+  Tap("img_agreement_box");
+  Wait(0.3);
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
 }
 
 }  // namespace

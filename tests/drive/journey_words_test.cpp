@@ -1,5 +1,7 @@
 // A new player's first hour, on what the screens say: the login box's agreement, the portraits of the team window,
 // and the names of the currency. Each road is tapped as the player did and checked by what the screen shows.
+#include "engine/director.h"
+#include "game/clientcmd/client_cmd_data.h"
 #include "game/common/view_def.h"
 #include "host/user_default.h"
 #include "tests/support/game_test.h"
@@ -45,7 +47,11 @@ TEST_F(JourneyWords, TheAgreementsNamesOnTheLoginBoxOpenTheirPages) {
   Tap("《隐私政策》");
   ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5)) << "the policy opens";
   EXPECT_TRUE(RunUntil([this] { return Shows("我们重视您的隐私"); }, 5));
-  Tap("继续");
+  Shot("words_privacy_policy_read");
+  EXPECT_FALSE(Shows("退出游戏")) << "reading the policy offers no quitting";
+  const NodePtr close = Find("PrivacyPolicy/btn_close_notice");
+  ASSERT_TRUE(close && close->isVisible()) << "it closes back to the box";
+  Tap(*close);
   ASSERT_TRUE(RunUntil([] { return !ViewDef("PrivacyPolicy").IsOpen(); }, 3));
   EXPECT_TRUE(Find("edit_idinput_1")) << "back on the login box";
   EXPECT_FALSE(Ticked());
@@ -53,6 +59,26 @@ TEST_F(JourneyWords, TheAgreementsNamesOnTheLoginBoxOpenTheirPages) {
   Tap("img_agreement_box");
   EXPECT_TRUE(Ticked()) << "the row still ticks the box";
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("agreement_state"), "1");
+}
+
+// The first start's privacy page still asks to go on or to quit, and closes only by one of them.
+TEST_F(JourneyWords, AtTheGateThePrivacyPageAsksToGoOnOrToQuit) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("退出游戏"));
+  EXPECT_TRUE(Shows("继续"));
+  const NodePtr close = Find("PrivacyPolicy/btn_close_notice");
+  EXPECT_TRUE(!close || !close->isVisible()) << "no close button at the gate";
+}
+
+// The desktop start runs the developer tool, but the frame counter it can show stays off: a player never sees it.
+TEST_F(JourneyWords, TheDesktopStartShowsNoFrameCounter) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  ASSERT_NE(ClientCmdData::Instance().GetTool(), nullptr) << "the desktop's developer tool runs";
+  EXPECT_FALSE(Director::getInstance().isDisplayingStats());
+  Shot("words_no_frame_counter");
 }
 
 }  // namespace

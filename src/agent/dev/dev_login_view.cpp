@@ -1,6 +1,9 @@
 #include "agent/dev/dev_login_view.h"
 
 #include "core/render_unit.h"
+#include "engine/key_code.h"
+#include "game/common/events/layer_event_type.h"
+#include "game/common/view_def.h"
 #include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
 #include "game/login/login_view.h"
@@ -37,6 +40,15 @@ void DevLoginView::LoadCallBack() {
       if (event == EditBoxEvent::Return) OnClickBtnLogin();
     });
   }
+  // With neither box in focus, as when the account was remembered from the last run, Enter logs in all the same: a
+  // key that a box is editing never comes here.
+  Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) {
+    if (key != KeyCode::Enter || phase != KeyPhase::Pressed || !IsOpen()) return;
+    for (const char* page : {"Notice", "UserAgreement", "PrivacyPolicy", "AgeNotice"}) {
+      if (ViewDef(page).IsOpen()) return;
+    }
+    OnClickBtnLogin();
+  });
   SetText("edit_idinput_1", UserDefault::getInstance().getStringForKey(kLastAccountKey));
   SetText("edit_passwordinput_1", SETTINGS.dev_password);
   OnClick(

@@ -19,6 +19,7 @@
 #include "game/equip/equip_data.h"
 #include "game/experiment/experiment_strings.h"
 #include "game/experiment/trial_lines.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/skill/skill_data.h"
@@ -375,6 +376,8 @@ void TrialChildView::ReleaseCallBack() { CancelTimer(); }
 
 void TrialChildView::OnChallenge() {
   if (add_award_index_) return ExperimentCtrl::SendReceiveTrialAddAwardsReq(*add_award_index_);
+  // The player's order: the task run stops, so the floor's boss is fought by auto-battle to its end.
+  GuajiCtrl::TakeOver();
   ExperimentCtrl::SendChallengeTrialReq();
 }
 

@@ -58,14 +58,20 @@ void NoticeView::VerifyCallback(const std::string& body) {
 }
 
 void NoticeView::LoadCallBack() {
-  const bool is_privacy = page_ == NoticePage::PrivacyPolicy;
   AddBackdrop(*GetRootNode(), LoginBackdropPath());
   SetImage("img_title", ResPath::GetLogin(Format("noit_%d", static_cast<int>(page_))));
-  SetShown("layout_1", is_privacy);
-  SetShown("btn_close_notice", !is_privacy);
   OnClick("btn_close_notice", [this] { CloseHelper(); });
   OnClick("btn_1", [this] { OnContinue(); });
   OnClick("btn_2", [] { HostAdapter::getInstance().endGame(); });
+}
+
+// At the gate the privacy page asks to go on or to quit. Opened from the login box's link it is only read, so it
+// closes back to the box like the other pages: quitting the game is no answer to reading a text.
+void NoticeView::ShowIndexCallBack(int) {
+  const bool asks = page_ == NoticePage::PrivacyPolicy && !LoginCtrl::Instance().AgentLoginViewIsOpen();
+  SetShown("layout_1", asks);
+  SetShown("btn_close_notice", !asks);
+  Flush();
 }
 
 void NoticeView::OnFlush(const FlushParams&) {

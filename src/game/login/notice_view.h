@@ -16,7 +16,7 @@ class NoticeView : public BaseView {
  private:
   void OpenCallBack() override;
   void LoadCallBack() override;
-  void ShowIndexCallBack(int) override { Flush(); }
+  void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams& params) override;
 
   std::string& Content();
