@@ -22,7 +22,7 @@ inline constexpr char FindDigTip4[] = "剩余挖矿次数：";
 inline constexpr char DigAccountContent[] =
     "1.雇佣矿工后开始挖矿，30分钟后可领取奖励\n2.刷新可提升矿工品质，最高为矿工大师\n3.领取时可花费钻石获得多倍奖励";
 inline constexpr char DigAccountTitle[] = "雇佣说明";
-inline constexpr char CostText[] = "{wordcolor;%s;%d}/ %d";
+inline constexpr char CostText[] = "{wordcolor;%s;%d}/%d";
 
 // The award dialog.
 inline constexpr char TimesClaim[] = "%s倍领取";

@@ -151,7 +151,7 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   Base({.quality = 1});
   ctrl().OpenAccount(slot);
   Wait(0.5);
-  EXPECT_THAT(Texts(), AllOf(Has("剩余挖矿次数：3/3"), Has("0/ 1")));
+  EXPECT_THAT(Texts(), AllOf(Has("剩余挖矿次数：3/3"), Has("0/1")));
   Shot("mining_account");
   Tap("btn_hire");
   Alert* alert = ctrl().AccountView().GetAlert();
@@ -172,7 +172,7 @@ TEST_F(Mining, HiringBelowTheTopGradeAsksFirst) {
   Wait(0.5);
   Give(table().flushConsum.item.id);
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has("1/ 1"));
+  EXPECT_THAT(Texts(), Has("1/1"));
   Tap("btn_up");
   Tap("btn_hire");
   EXPECT_TRUE(Same(Sent(), {{3, 0}, {2, 2}}));
