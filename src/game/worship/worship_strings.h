@@ -15,7 +15,7 @@ inline constexpr char Worship[] = "膜拜";
 inline constexpr char LeftTimes[] = "%d/%d";
 inline constexpr char Multiple[] = "%d倍";
 inline constexpr char DayGold[] = "%d钻石";
-inline constexpr char RefreshCost[] = "刷新消耗：%d绑金";
+inline constexpr char RefreshCost[] = "刷新消耗：%d绑定金币";
 inline constexpr char ConfirmOneTimeUp2Ten[] = "是否花费钻石将奖励倍数直接提升至10倍？";
 inline constexpr char Despise[] = "鄙视";
 

@@ -109,7 +109,7 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
   OpenPage();
   EXPECT_EQ(TextOf("lbl_left_times"), "10/10");
   EXPECT_EQ(TextOf("lbl_multiple"), "1倍");
-  EXPECT_EQ(TextOf("lbl_refresh_cost"), "刷新消耗：20000绑金");
+  EXPECT_EQ(TextOf("lbl_refresh_cost"), "刷新消耗：20000绑定金币");
   EXPECT_FALSE(Enabled("btn_receive")) << "nothing gained yet";
   TestNet net;
   Tap("btn_refresh");
