@@ -105,11 +105,18 @@ GALLERY(Countdowns) {
 
 GALLERY(UiPieces) {
   const NodePtr stage = Stage();
-  const auto button = [&](Vec2 at) { return stage->addChild(XUI::CreateButton(at, "res/xui/common/btn_103.png")); };
-  UiInstanceMgr::AddRectEffect(button({160, 580}));
-  UiInstanceMgr::AddCircleEffect(button({380, 580}));
-  UiInstanceMgr::ShowGuideLightCircle(button({600, 580}), {.position = {65, 25}});
-  UiInstanceMgr::ShowGuideArrow(button({820, 580}), {.position = {130, 25}, .dir = ArrowDir::Left, .word = "点击这里"});
+  // Each button is captioned as a button of the game would be, so that a mark is seen beside its caption.
+  const auto button = [&](Vec2 at, const char* caption) {
+    auto node = stage->addChild(XUI::CreateButton(at, "res/xui/common/btn_103.png"));
+    node->setTitleText(caption);
+    node->setTitleFontSize(22);
+    return node;
+  };
+  UiInstanceMgr::AddRectEffect(button({160, 580}, "领取"));
+  UiInstanceMgr::AddCircleEffect(button({380, 580}, "前往"));
+  UiInstanceMgr::ShowGuideLightCircle(button({600, 580}, "挑战"), {.position = {65, 25}});
+  UiInstanceMgr::ShowGuideArrow(button({820, 580}, "升级"),
+                                {.position = {130, 25}, .dir = ArrowDir::Left, .word = "点击这里"});
 
   auto& power = Keep<std::unique_ptr<ZhanDouLiUi>>() = UiInstanceMgr::CreateZhanDouLiUi({240, 420}, {300, 60}, stage);
   power->SetNumber(128450);
