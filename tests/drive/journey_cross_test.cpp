@@ -40,7 +40,7 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   constexpr int kRedMoonGiant = 105, kSoulBat = 106, kFirstFloor = 158;
   Gm("@level 60");
   Wait(1);
-  ViewDef("CrossBoss").Open();  // as the 元神 page's link does
+  Tap("CrossBoss#CrossBossInfo");  // the HUD's 跨服BOSS
   ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
   Wait(1);
   EXPECT_THAT(ShownTexts(*Find("ph_boss_list")),
@@ -73,6 +73,33 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   Wait(0.3);
   Tap("btn_OK");
   ASSERT_TRUE(RunUntil(Home, 30)) << "home again";
+}
+
+// The HUD's 跨服BOSS icon, the way to the cross boss window: none before level 50, and from then on in the second row,
+// where a tap says the level the window waits for until that level is reached, and then opens it on its boss list.
+TEST_F(JourneyCross, TheHudsCrossBossIconSaysItsLevelAndThenOpensTheBossList) {
+  constexpr const char* kIcon = "CrossBoss#CrossBossInfo";
+  Gm("@level 49");
+  Wait(1);
+  EXPECT_FALSE(Visible(kIcon)) << "not before level 50";
+  Gm("@level 50");
+  Wait(1);
+  ASSERT_TRUE(Visible(kIcon));
+  EXPECT_THAT(ShownPictures(*Find(kIcon)), Has("icon_cross_boss_img"));
+  Shot("cross_icon_level_50");
+  Tap(kIcon);
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("60级开启跨服BOSS"));
+  EXPECT_FALSE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
+
+  Gm("@level 60");
+  Wait(1);
+  Tap(kIcon);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), Has("赤月巨魔"));
+  EXPECT_TRUE(CanTap(*Find("btn_enter"))) << "挑战";
+  Shot("cross_icon_opens_the_list");
 }
 
 }  // namespace
