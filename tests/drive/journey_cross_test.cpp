@@ -3,8 +3,6 @@
 // checked by what the screen shows and what the sandbox recorded.
 #include <set>
 
-#include "engine/director.h"
-#include "engine/game_scene.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
@@ -102,32 +100,6 @@ TEST_F(JourneyCross, TheHudsCrossBossIconSaysItsLevelAndThenOpensTheBossList) {
   EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), Has("赤月巨魔"));
   EXPECT_TRUE(CanTap(*Find("btn_enter"))) << "挑战";
   Shot("cross_icon_opens_the_list");
-}
-
-// The invitation to 膜拜城主 (🙏), which runs all day from 10:00, stands over the bottom bar before the trip to the
-// cross server and again as soon as the role is home, not only at the schedule's next count five seconds on.
-TEST_F(JourneyCross, TheWorshipInvitationComesBackAfterTheCrossServer) {
-  const auto worship_invited = [] {
-    return testing::Value(ShownPictures(Director::getInstance().getScene()), testing::Contains("tip_22"));
-  };
-  Gm("@level 60");
-  ASSERT_TRUE(RunUntil(worship_invited, 60)) << "膜拜城主 invites";
-  Shot("cross_worship_before");
-  Tap("CrossBoss#CrossBossInfo");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
-  Wait(1);
-  Tap("btn_enter");
-  ASSERT_TRUE(RunUntil(Over, 30)) << "over to the cross server";
-  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
-  Wait(2);
-  Tap("btn_exit_fuben");
-  Wait(0.3);
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil(Home, 30)) << "home again";
-  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
-  EXPECT_TRUE(worship_invited()) << "膜拜城主 invites again as the town shows";
-  Wait(1);  // while its icon slides in
-  Shot("cross_worship_after");
 }
 
 }  // namespace

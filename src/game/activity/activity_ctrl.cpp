@@ -147,9 +147,6 @@ ActivityCtrl::ActivityCtrl()
 
   // The schedule's red dot, counted every five seconds from start-up on.
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { GetActivityRemindNum(); });
-  // The role's information comes before the server's clock, so the count at login finds no activity running; the
-  // clock's first reading turns the day, and the invitations of the activities running now show at once.
-  Bind(OtherEventType::PASS_DAY, [this] { GetActivityRemindNum(); });
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::DailyActivity,
                                                     [this] { return GetActivityRemindNum(); }));
   remind_quest_ = GlobalTimerQuest().AddRunQuest([] { RecountRemind(RemindName::DailyActivity); }, kRemindSeconds);
