@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "config/cross_server_cfg.h"
+#include "config/level_cfg.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_250_cross_arena.h"
 #include "protocolcommon/protocol/protocol_255_login.h"
@@ -160,6 +161,10 @@ GameServer* CrossServerOf(GameServer& home) { return home.State<CrossLink>().cro
 GameServer* HomeServerOf(GameServer& cross) { return cross.State<CrossLink>().home; }
 
 void InstallCrossServer(GameServer& server) {
+  // A new role holds the cross devil tokens that refill by themselves, so that its first cross boss can be challenged.
+  server.OnRoleCreated([&server](Role& role) {
+    role.Set(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, server.Tables().Keep(GlobalConfig).nInitDevilToken);
+  });
   server.On<CSLoginReq>([&server](Session&, const CSLoginReq& request) {
     if (GameServer* home = HomeServerOf(server); home && !request.account.empty()) {
       TakeInVisitors(server, *home, request.account);

@@ -1,0 +1,106 @@
+// A new role's first hour, on the road to the cross server: the cross boss window's 挑战 takes the role to the scene
+// of the boss it picked, where that boss stands and auto-battle fights it. Each road is tapped as the player did and
+// checked by what the screen shows and what the sandbox recorded.
+#include <set>
+
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
+#include "platform/platform.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/world.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyCross : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "cross", .name = "s1.新人"}));
+    DismissItemOffers();
+  }
+  static bool Over() { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }
+  static bool Home() { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }
+  // The monsters of the scene that the client shows, by id.
+  static std::set<int> MonstersShown() {
+    std::set<int> ids;
+    for (Monster* monster : Scene::Instance().GetMonsterList()) ids.insert(monster->GetMonsterId());
+    return ids;
+  }
+};
+
+// 挑战 on 赤月巨魔, the first boss of the first cross copy and the one a level-60 role without a rebirth may fight:
+// the role comes down in its scene, 跨服秘境一层, where both bosses that the list gives that scene stand, and
+// auto-battle strikes 赤月巨魔.
+TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
+  constexpr int kRedMoonGiant = 105, kSoulBat = 106, kFirstFloor = 158;
+  Gm("@level 60");
+  Wait(1);
+  Tap("CrossBoss#CrossBossInfo");  // the HUD's 跨服BOSS
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list")),
+              testing::IsSupersetOf({testing::HasSubstr("赤月巨魔"), testing::HasSubstr("噬魂蝠王")}));
+  Shot("cross_boss_list");
+  EXPECT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("赤月巨魔")) << "row 1 is chosen";
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(Over, 30)) << "over to the cross server";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kFirstFloor);
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5)) << "赤月巨魔 stands there";
+  EXPECT_TRUE(MonstersShown().contains(kSoulBat)) << "and 噬魂蝠王 beside it";
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("跨服秘境一层")));
+
+  std::set<int> hurt;  // the monsters the role struck, on the cross server
+  sandbox::World::Of(sandbox().cross()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() && attacker->AsRole()->id == role().id)
+      hurt.insert(creature->monster_id);
+  });
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  Tap("btn_auto_fight");
+  Wait(0.5);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kRedMoonGiant); }, 60)) << "auto-battle fights 赤月巨魔";
+  Shot("cross_boss_fight");
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil(Home, 30)) << "home again";
+}
+
+// The HUD's 跨服BOSS icon, the way to the cross boss window: none before level 50, and from then on in the second row,
+// where a tap says the level the window waits for until that level is reached, and then opens it on its boss list.
+TEST_F(JourneyCross, TheHudsCrossBossIconSaysItsLevelAndThenOpensTheBossList) {
+  constexpr const char* kIcon = "CrossBoss#CrossBossInfo";
+  Gm("@level 49");
+  Wait(1);
+  EXPECT_FALSE(Visible(kIcon)) << "not before level 50";
+  Gm("@level 50");
+  Wait(1);
+  ASSERT_TRUE(Visible(kIcon));
+  EXPECT_THAT(ShownPictures(*Find(kIcon)), Has("icon_cross_boss_img"));
+  Shot("cross_icon_level_50");
+  Tap(kIcon);
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("60级开启跨服BOSS"));
+  EXPECT_FALSE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
+
+  Gm("@level 60");
+  Wait(1);
+  Tap(kIcon);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), Has("赤月巨魔"));
+  EXPECT_TRUE(CanTap(*Find("btn_enter"))) << "挑战";
+  Shot("cross_icon_opens_the_list");
+}
+
+}  // namespace
+}  // namespace tavo
