@@ -2,6 +2,7 @@
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
+#include "sandbox/special_rings.h"
 #include "sandbox/star_souls.h"
 #include "sandbox/world.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // What a scripted player wears: a piece in every slot of its kit and of the handed-down set, the eleven luxury kinds,
 // the warm-blood pieces with the divine sword and the seal, a god-slaying blade, and star souls of three grades on the
-// twelve seats.
+// twelve seats, and three special rings on each hand whose spirits have risen.
 struct ScriptedPiece {
   int item_id;
   int hand_pos = 0;  // 1 for the right-hand ring or bracelet
@@ -21,6 +22,11 @@ constexpr ScriptedPiece kScriptedPieces[] = {{4},    {7005},    {7013}, {7023}, 
                                              {1476}, {1477},    {1478}, {1479}, {1480}, {1481},    {1482}, {951},
                                              {1001}, {1051},    {1101}, {1151}, {1201}, {1251},    {1301}, {7401}};
 constexpr int kScriptedStarSouls[] = {6601, 6614, 6615, 6628, 6605, 6606, 6619, 6608, 6609, 6622, 6611, 6612};
+struct ScriptedRing {
+  int item_id;
+  int spirit_level;
+};
+constexpr ScriptedRing kScriptedRings[] = {{7921, 6}, {7902, 3}, {7905, 2}, {7927, 5}, {7908, 4}, {7911, 1}};
 
 BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {
   BrowseRoleVo vo{.name = role.name, .guild_name = role.State<RoleFacts>().guild_name, .show_type = show_type};
@@ -30,6 +36,8 @@ BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {
     vo.equip_slots.push_back({.slot = slot, .value = piece.strengthen_level});
   }
   for (const auto& [seat, soul] : WornStarSouls(role)) vo.xing_hun_equip.push_back(soul);
+  for (const auto& [slot, ring] : WornSpecialRings(role)) vo.special_ring_type_num.push_back(ring);
+  vo.special_ring_spirit = SpecialRingSpiritLevels(role);
   return vo;
 }
 
@@ -54,6 +62,7 @@ void InstallBrowse(GameServer& server) {
       Wear(server, other, piece);
     }
     for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
+    for (const ScriptedRing& ring : kScriptedRings) WearSpecialRing(server, other, ring.item_id, ring.spirit_level);
     Place beside = World::PlaceOf(asker);
     beside.tile.x += 2;
     World::Of(server).Teleport(other, beside);

@@ -103,7 +103,9 @@ void SendWheel(GameServer& server, Role& role, int won_slot = 0) {
 void SendWorld(GameServer& server, Role& role) {
   WorldState& world = TheWorld(server);
   SCWorldRewardData data{.xb_time = world.xb_time, .index = world.index, .rew_data = world.prizes};
+  // The stage's players as a ranking: the most draws first.
   for (const auto& [name, entry] : world.players) data.xb_list.push_back(entry);
+  std::ranges::stable_sort(data.xb_list, std::greater{}, &WorldStageEntry::xb_num);
   role.Send(data);
 }
 

@@ -15,6 +15,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
 #include "sandbox/role_attrs.h"
+#include "sandbox/special_rings.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -121,6 +122,21 @@ void Feed(GameServer& server, Role& role, const CSSpecialRingSpiritReq& request)
 }
 
 }  // namespace
+
+const std::map<int, ItemDataWrapper>& WornSpecialRings(Role& role) { return Of(role).worn; }
+
+std::vector<int> SpecialRingSpiritLevels(Role& role) {
+  std::vector<int> levels;
+  for (const SpiritRecord& spirit : Of(role).spirits) levels.push_back(spirit.level);
+  return levels;
+}
+
+void WearSpecialRing(GameServer& server, Role& role, int item_id, int spirit_level) {
+  const std::optional<int> slot = SlotOf(server, item_id);
+  if (!slot) return Log("[sandbox] {} is no special ring", item_id);
+  Of(role).worn[*slot] = NewItem(server, item_id, 1, 1);
+  Of(role).spirits[*slot].level = spirit_level;
+}
 
 void InstallSpecialRings(GameServer& server) {
   server.OnRoleEntered([](Role& role) { SendAll(role); });

@@ -21,6 +21,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/browse/browse_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
@@ -604,6 +605,7 @@ class SampledGallery : public Gallery {
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void WearKillingGodPieces();  // pieces of each of the five killing-god sets
+  void LookAtAnother();         // a player beside the role, who wears rings, described by the server
 
  private:
   std::set<size_t> prepared_;
@@ -710,7 +712,7 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 3 9", "@additem 7605 3", "@additem 7606 3"},
        .settle_seconds = 3},
       // Three rings on each hand, their spirits raised, and the stones of the next level.
-      {.links = std::regex("RexueGodEquip#SpecialRing#.*"),
+      {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
        .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
                     "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
        .settle_seconds = 3},
@@ -760,6 +762,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // One of the others asks to be the role's friend; the role looks the others up.
       {std::regex("Society_ApplyList"), {"@bots"}, &SampledGallery::AskToBeAFriend},
       {std::regex("Society_SearchAdd"), {}, &SampledGallery::SearchForOthers},
+      // Another player's rings: the role has looked at one who wears three on each hand.
+      {.links = std::regex("RingEquip#Others.*"), .requests = &SampledGallery::LookAtAnother, .settle_seconds = 1},
       // The god furnace's feed: weapons of the fifth and sixth circles in the bag, below the one of the seventh worn.
       {.links = std::regex("GodFurnaceBackPackView"),
        .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
@@ -780,6 +784,15 @@ const std::vector<Before>& WhatHappensBefore() {
       // Rune fragments for two exchanges and some rune essence, which the rune exchange's rows and bottom counters
       // show.
       {std::regex("FuwenExchange"), {"@additem 2836 25", "@additem 3499 6"}},
+      // The role window's luxury and warm-blood pages show what the role wears there: at the sixth circle, which the
+      // luxury pieces want, a piece of each luxury kind, and three warm-blood pieces.
+      {.links = std::regex("Role#RoleInfoList#(LuxuryEquip|Rexue)"),
+       .gm_lines = {"@circle 6", "@wear 1351", "@wear 1401", "@wear 1451", "@wear 1475", "@wear 1476", "@wear 1477",
+                    "@wear 1478", "@wear 1479", "@wear 1480", "@wear 1481", "@wear 1482", "@wear 1051", "@wear 1101",
+                    "@wear 1151"},
+       .settle_seconds = 3},
+      // The pages after them show the role at its own circle again.
+      {.links = std::regex("Role#RoleInfoList#MagicEquip"), .gm_lines = {"@circle 0"}, .settle_seconds = 3},
       // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
       {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
        .requests = &SampledGallery::WearKillingGodPieces,
@@ -943,6 +956,12 @@ void SampledGallery::WearWingPieces() {
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
+
+void SampledGallery::LookAtAnother() {
+  Gm("@otherrole s1.星河");
+  Wait(0.2);
+  BrowseCtrl::BrowRoleInfo("s1.星河", 0);
+}
 
 // A player's finger does nothing on a disabled button, such as the claim of a gear not reached: nor does the walk's.
 TEST_F(Gallery, AWalkPressesNoDisabledButton) {

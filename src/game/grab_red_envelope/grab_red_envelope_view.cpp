@@ -8,6 +8,7 @@
 #include "engine/action.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_layout.h"
+#include "engine/widgets/x_text.h"
 #include "game/charge_reward/charge_reward_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/res_path.h"
@@ -28,6 +29,7 @@ namespace GR = Language::GrabRedEnvelope;
 
 constexpr char kUi[] = "grop_godenvlope_ui_cfg";
 constexpr int kOpenEffect = 1166;
+constexpr float kUnitGap = 6;
 
 bool FirstRecharged() {
   const ChargeRewardData* rewards = ChargeRewardData::Find();
@@ -161,6 +163,7 @@ void GrabRedEnvelopeView::FlyAway() {
 struct GrabRedEnvelopeTipView::Ui {
   NumberBar amount;
   NumberBar need;
+  float amount_x = 0;  // where the amount stands alone
 };
 
 GrabRedEnvelopeTipView::GrabRedEnvelopeTipView() : BaseView(ViewDef("GrapRobRedEnvelopeTip")) {
@@ -174,6 +177,7 @@ GrabRedEnvelopeTipView::~GrabRedEnvelopeTipView() = default;
 void GrabRedEnvelopeTipView::LoadCallBack() {
   ui_->amount.Create(Ph("ph_amount"), ResPath::GetGrapRedEnvlopePath("num_119_"), NumberBarGravity::Center);
   ui_->amount.SetSpace(-5);
+  ui_->amount_x = ui_->amount.GetView()->getPositionX();
   ui_->need.Create(Ph("ph_need"), ResPath::GetGrapRedEnvlopePath("num_120_"), NumberBarGravity::Center);
   OnClick("btn_get", [this] { Take(); });
   Bind(GRAP_REDENVELOPE_EVENT::GetGrapRedEnvlope);
@@ -184,6 +188,11 @@ void GrabRedEnvelopeTipView::OnFlush(const FlushParams&) {
   const GrabRedEnvelopeData& data = GrabRedEnvelopeData::Instance();
   const bool first = data.GetIsFirstCharge() == 1 || !FirstRecharged();
   ui_->amount.SetNumber(first ? GrabRedEnvelopeData::GetCanGetZuanSHi() : data.GetGrapRedEnvlope());
+  // The word of the currency follows the digits, however many there are, and the two stand centred together.
+  if (const auto unit = FindNode<XText>("lbl_amount_unit")) {
+    ui_->amount.GetView()->setPositionX(ui_->amount_x - (kUnitGap + unit->getTextSize().width) / 2);
+    PlaceBesideDigits(ui_->amount, nullptr, unit, kUnitGap);
+  }
   const bool show_money = GrabRedEnvelopeData::GetIsShowMoney();
   SetShown("img_had", show_money);
   SetShown("img_show_desc1", show_money);

@@ -279,6 +279,8 @@ class MasterAttrRender : public Render<std::optional<AttrRow>> {
 struct MasterWithUpgView::Ui {
   ActBaseCell cell;
   FightPowerView power;
+  // The slot whose power the figure shows: a figure made anew has shown none, so its first value is set at once.
+  std::optional<int> power_slot;
   ListView<MasterAttrRender> now;
   ListView<MasterAttrRender> next;
 };
@@ -342,7 +344,7 @@ void MasterWithUpgView::OnFlush(const FlushParams&) {
   }
   ui_->now.SetDataList(now);
   ui_->next.SetDataList(next);
-  PlacePower(ui_->power, power_slot_, slot_, ReXueGodEquipData::GetMasterLevelPower(slot_));
+  PlacePower(ui_->power, ui_->power_slot, slot_, ReXueGodEquipData::GetMasterLevelPower(slot_));
 
   std::string cost;
   bool enabled = false;
@@ -514,6 +516,7 @@ void RexueWingComposeView::ShowRow(FuzhuangRowRender& render, const FuzhuangRow&
 struct RexueWingEquipChildView::Ui {
   ComposePanel panel;
   FightPowerView power;
+  std::optional<int> power_slot;  // as on the upgrade page
 };
 
 RexueWingEquipChildView::RexueWingEquipChildView()
@@ -544,7 +547,7 @@ void RexueWingEquipChildView::SetData(int stype) {
 
 void RexueWingEquipChildView::OnFlush(const FlushParams&) {
   const ItemRef worn = WingData::GetViceEquip(select_slot_);
-  PlacePower(ui_->power, power_slot_, select_slot_, worn ? ItemData::GetItemScoreByData(worn) : 0);
+  PlacePower(ui_->power, ui_->power_slot, select_slot_, worn ? ItemData::GetItemScoreByData(worn) : 0);
   const int worn_id = worn ? worn->item_id : 0;
   const EquipComposeRow* row = ReXueGodEquipData::GetSwingEquipSynthesisCfg(select_slot_, worn_id);
   // A step that the role's circle withholds is shown with the circle that it asks for, rather than as the top of a

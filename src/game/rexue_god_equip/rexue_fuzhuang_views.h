@@ -67,7 +67,6 @@ class MasterWithUpgView : public SubView {
 
   Built<Ui> ui_{this};
   int slot_ = 1;
-  std::optional<int> power_slot_;
 };
 
 // The worn piece of the chosen kill-array slot composed into the next one, or a first piece into the empty slot.
@@ -137,7 +136,6 @@ class RexueWingEquipChildView : public SubView2 {
 
   Built<Ui> ui_{this};
   int select_slot_ = 0;
-  std::optional<int> power_slot_;
 };
 
 class RexueWingComposeView : public RexueSlotTabView {

@@ -240,7 +240,7 @@ TEST_F(BoardPages, TheLuckyBagsShowTheirLastPrizeAndOpenOnThePageOfTheFirstMiles
   EXPECT_FALSE(page.PrizeShown(6)) << "five prizes";
   Wait(0.5);
   EXPECT_EQ(page.CurrentPage(), 2) << "milestone 8 is on the second page";
-  EXPECT_EQ(TextIn(page, "lbl_page_tip"), "2/2");
+  EXPECT_EQ(TextIn(page, "lbl_page_tip"), "第2/2页") << "a page, not a count of bags";
 
   // A result shows its prize; one outside the list changes nothing.
   net.Deliver(Data(43, "{mine_num = 12, sign = 0}"));

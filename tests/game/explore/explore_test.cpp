@@ -982,6 +982,16 @@ TEST_F(HuntPlay, OnceTheWorldDrawsEveryStageAllFiveShowAsDrawn) {
   EXPECT_EQ(ExploreData::Instance().GetTimeList(5).size(), 1u) << "the last stage lists its winner";
 }
 
+TEST_F(HuntPlay, TheCurrentStageRanksItsPlayersByTheirDraws) {
+  Gm("@explore world 150");
+  Wait(0.5);
+  const int stage = ExploreData::Instance().GetWoeldList().index;
+  std::vector<int> draws;
+  for (const ExploreData::StageRow& row : ExploreData::Instance().GetTimeList(stage)) draws.push_back(row.xb_num);
+  ASSERT_GE(draws.size(), 2u);
+  EXPECT_TRUE(std::ranges::is_sorted(draws, std::greater{})) << testing::PrintToString(draws);
+}
+
 TEST_F(Hunt, TheShownOffItemsAreThirteenAtMost) {
   const auto items = ExploreData::GetDreamData();
   EXPECT_FALSE(items.empty());

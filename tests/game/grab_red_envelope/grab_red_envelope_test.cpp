@@ -1,5 +1,6 @@
 #include "config/welfare_cfg.h"
 #include "core/render_unit.h"
+#include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
@@ -68,14 +69,23 @@ TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
   EXPECT_FALSE(ViewDef("GrapRobRedEnvelope").IsOpen()) << "every tier done: it flies to its icon and closes";
 }
 
-// The opened envelope's tip is a dialog with its title in the band, as the window behind it has.
-TEST_F(RedEnvelopes, TheOpenedEnvelopesTipIsTitled) {
+// The opened envelope's tip is a dialog with its title in the band, as the window behind it has, and its amount says
+// that it is diamonds, the word after the last digit.
+TEST_F(RedEnvelopes, TheOpenedEnvelopesTipIsTitledAndNamesItsCurrency) {
   TestNet net;
   net.Deliver(SCChargeRedEnvlopeData{.zs_num = 100, .first_charge = 1, .cur_level = 1, .red_envlope_gold = 100});
   ViewDef("GrapRobRedEnvelopeTip").Open();
   Wait(0.5);
   ASSERT_TRUE(Find("layout_red_envelope_tip"));
   EXPECT_TRUE(Shows("充值红包"));
+  EXPECT_THAT(Texts(), Has(Language::Common::Diamond));
+  const auto x_of_word = [this] { return Find("lbl_amount_unit")->getWorldBoundingBox().x; };
+  const float after_three = x_of_word();
+  Gm("@charge 100");  // past the first charge, the tip shows the envelope's own amount
+  Wait(0.5);
+  net.Deliver(SCChargeRedEnvlopeData{.zs_num = 100, .first_charge = 0, .cur_level = 1, .red_envlope_gold = 12345});
+  Wait(0.5);
+  EXPECT_GT(x_of_word(), after_three) << "five digits push the word further right than three";
 }
 
 }  // namespace

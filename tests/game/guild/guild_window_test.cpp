@@ -1,4 +1,6 @@
 #include "tests/game/guild/guild_window.h"
+#include <filesystem>
+
 #include "base/event_system.h"
 #include "config/guild_cfg.h"
 #include "engine/widgets/x_slider.h"
@@ -11,6 +13,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -18,6 +21,7 @@
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -92,6 +96,10 @@ TEST_F(GuildWindow, ImpeachingTestsTheConfiguredCurrency) {
   Wait(0.5);
   Dialog(GuildInfoSubCommView::kImpeach);
   EXPECT_THAT(Texts(), Has(Language::Guild::LeaderOnline));
+  // The currency's icon is its item's, which the cost's mark scales to the size of the text.
+  const std::string icon =
+      std::filesystem::path(ItemData::GetItemIconPath(MoneyTypeDef(Global().ImpeachmentConsumeMoneyType))).stem();
+  EXPECT_THAT(ShownPictures(*Find("rich_impe_cost")), testing::Contains(icon));
   Tap("btn_impe");
   Wait(0.5);
   EXPECT_TRUE(impeached->empty()) << "gold does not pay a cost in coins";

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "config/luxury_equip_cfg.h"
+#include "engine/animate_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_strings.h"
@@ -71,6 +72,24 @@ TEST(LuxurySuitWindow, TheTwoBlocksStepBackAtTheTop) {
   EXPECT_EQ(LuxuryEquipTipView::Blocks(2, 2), std::pair(1, 2));
   EXPECT_EQ(LuxuryEquipTipView::Blocks(0, 1), std::pair(0, 1));
   EXPECT_EQ(LuxuryEquipTipView::Blocks(1, 1), std::pair(0, 1));
+}
+
+// Each of the eleven slots of the role window's page shows its showcase: grey while empty, in colour once worn.
+TEST_F(Luxury, EverySlotShowsItsShowcaseGreyUntilAPieceIsWorn) {
+  constexpr int kGoldChain = 1475;  // slot 27, past the three that compose
+  Wear(kGoldChain);
+  Open("Role#RoleInfoList#LuxuryEquip");
+  for (const LuxuryEquipPos& pos : LuxuryEquipUpgradeData::EquipPos) {
+    SCOPED_TRACE(pos.equip_slot);
+    const NodePtr cell = Find("luxury_" + std::to_string(pos.equip_slot));
+    ASSERT_TRUE(cell);
+    const auto& children = cell->getChildren();
+    const auto effect = std::ranges::find_if(children, [](const NodePtr& child) {
+      return dynamic_cast<const AnimateSprite*>(child.get()) && child->isVisible();
+    });
+    ASSERT_NE(effect, children.end()) << "a showcase";
+    EXPECT_EQ((*effect)->isGrey(), pos.equip_slot != 27);
+  }
 }
 
 // An empty slot that nothing makes says that no piece is worn there, while another slot is worn; the top of a chain

@@ -288,5 +288,28 @@ TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
   Shot("god_equip_master_pieces");
 }
 
+// The power of a slot that has levels is not a gain when the window opens on it again after its release.
+TEST_F(GodEquipPieces, TheMasterPowerOfAReopenedPageDoesNotRise) {
+  Gm("@level 60");
+  Wait(0.5);
+  Wear(kMask1);
+  Give(kMasterStone, 3);
+  OpenPage("RexueGodEquip#ReXueFuzhuang#MasterWith");
+  Tap("btn_upg");
+  Wait(3);
+  ASSERT_EQ(ReXueGodEquipData::GetMasterLevelBySlot(1), 1);
+  ViewDef("RexueGodEquip").Close();
+  Wait(0.5);
+  for (const char* link : {"RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade", "RexueGodEquip#ReXueFuzhuang#MasterWith",
+                           "RexueGodEquip#ReXueFuzhuang", "RexueGodEquip"}) {
+    if (View* view = ViewDef(link).view_obj) view->Release();
+  }
+  OpenPage("RexueGodEquip#ReXueFuzhuang#MasterWith");
+  Wait(0.5);
+  Node* page = Find("btn_upg")->getParent();
+  EXPECT_THAT(ShownPictures(*page), testing::Not(testing::Contains(testing::HasSubstr("num_3_up"))))
+      << "no rise is shown: the power was there before";
+}
+
 }  // namespace
 }  // namespace tavo

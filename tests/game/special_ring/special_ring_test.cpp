@@ -1,7 +1,12 @@
 #include "game/special_ring/special_ring_ctrl.h"
 
+#include <filesystem>
+
 #include "engine/widgets/x_button.h"
+#include "game/browse/browse_ctrl.h"
+#include "game/browse/browse_data.h"
 #include "game/common/remind_manager.h"
+#include "game/item/item_data.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/special_ring/special_ring_views.h"
 #include "protocolcommon/protocol/protocol_58_special_ring.h"
@@ -218,6 +223,27 @@ TEST_F(SpecialRings, TheHandWindowShowsTheRingsAndTheirDots) {
   Wait(1.5);
   EXPECT_FALSE(ViewDef("RingEquip").IsOpen());
   EXPECT_TRUE(ViewDef("RexueGodEquip#SpecialRing#Advanced").IsOpen()) << "an empty slot without a bag ring";
+}
+
+// Another player's hand: the rings and spirits that the server describes, not the role's own.
+TEST_F(SpecialRings, AnotherPlayersHandShowsTheRingsTheyWear) {
+  WearRing(kCure1);
+  Gm("@otherrole s1.星河");
+  Wait(0.2);
+  BrowseCtrl::BrowRoleInfo("s1.星河", 0, [] { ViewDef("RingEquip#OthersLeftHand").Open(); });
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("RingEquip#OthersLeftHand").IsOpen());
+  const BrowseData::Rings& left = BrowseData::Instance().GetSpecialRingTypeData(BrowseData::LEFT_HAND);
+  std::map<int, std::pair<int, int>> worn;  // by slot: the ring and its spirit
+  for (const auto& [slot, entry] : left) worn[slot] = {entry.item->item_id, entry.item->special_ring_spirit};
+  EXPECT_EQ(worn, (std::map<int, std::pair<int, int>>{{0, {kParalysis2, 6}}, {1, {7902, 3}}, {4, {7905, 2}}}));
+  std::vector<std::string> icons;
+  for (const int ring : {kParalysis2, 7902, 7905, kCure1}) {
+    icons.push_back(std::filesystem::path(ItemData::GetItemIconPath(ring)).stem());
+  }
+  const std::vector<std::string> shown = ShownPictures(*Find("ph_cell_1")->getParent());
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(shown, testing::Contains(icons[i])) << i;
+  EXPECT_THAT(shown, testing::Not(testing::Contains(icons[3]))) << "the role's own ring is not theirs";
 }
 
 // The suits of the two hands' spirits, from the spirit page that opens them.

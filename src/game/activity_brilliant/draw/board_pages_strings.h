@@ -9,8 +9,9 @@ inline constexpr char AboutTime[] = "%d月%d日%02d:%02d";
 // The card flip: the confirm of a paid turn (gold), the deals left (colour, count).
 inline constexpr char OpenBrandAlertFormat[] = "翻开这张牌需要花费%s钻石，是否继续？";
 inline constexpr char BrandTimesFormat[] = "剩余翻牌次数：{color;%s;%s}";
-// The lucky bags' and the appraisal boxes' page label (page, pages); the award preview (colour, counted, needed).
-inline constexpr char FudaiTip[] = "%s/%s";
+// The lucky bags' and the appraisal boxes' page label (page, pages), which names the page so that it does not read as
+// a count of bags; the award preview (colour, counted, needed).
+inline constexpr char FudaiTip[] = "第%s/%s页";
 inline constexpr char AwardShowText[] = "购买福袋达到指定次数可领取：{color;%s;%s/%s}";
 inline constexpr char AwardShowText2[] = "鉴定次数达到要求可领取：{color;%s;%s/%s}";
 // The treasure hunt: the draw buttons (times), the hunt items held, a tier's score and a record line.
