@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "config/welfare_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "sandbox/activity_points.h"
 #include "sandbox/calendar.h"
@@ -109,6 +110,20 @@ void ClaimOnline(GameServer& server, Role& role, int index) {
   role.Send(SCGetOnlineReward{});
 }
 
+// A card of the thousand-card window, paid once the accumulated online time has reached it; the new state answers,
+// so that the window stamps the card and closes once every card is taken.
+void ClaimOnlineCard(GameServer& server, Role& role, int index) {
+  auto& state = role.State<Welfare>();
+  const auto& rows = server.Tables().Keep(OnlineTimeOnceAward);
+  if (index < 1 || index > std::ssize(rows)) return Log("[sandbox] no online card {}", index);
+  const OnlineTimeRow& row = rows[static_cast<size_t>(index - 1)];
+  if (state.online_all_sign >> (index - 1) & 1) return Log("[sandbox] online card {} was taken", index);
+  if (state.online_all_time < static_cast<double>(row.online)) return role.Hint("累计在线时间不足");
+  state.online_all_sign |= 1u << (index - 1);
+  GiveAwards(server, role, row.awards);
+  SendOnline(role);
+}
+
 void TakeSevenDay(GameServer& server, Role& role, int day) {
   auto& flags = SevenDays(server, role);
   const auto& rows = server.Tables().Keep(SevenDayAwardCfg);
@@ -177,6 +192,9 @@ void InstallWelfare(GameServer& server) {
   server.On<CSOnlineRewardInfo>([](Role& role, const CSOnlineRewardInfo&) { SendOnline(role); });
   server.On<CSGetOnlineReward>(
       [&server](Role& role, const CSGetOnlineReward& request) { ClaimOnline(server, role, request.index); });
+  server.On<CSReceiveOnlineAward>([&server](Role& role, const CSReceiveOnlineAward& request) {
+    ClaimOnlineCard(server, role, request.sign_index);
+  });
   server.On<CSGetOnlineWeekReward>([](Role& role, const CSGetOnlineWeekReward&) {
     auto& state = role.State<Welfare>();
     if (state.last_week_gold <= 0) return Log("[sandbox] {} has no weekly online gold", role.name);

@@ -1,0 +1,56 @@
+// A new role's first hour, on the thousand-card window under 在线: a card whose online time has come carries a red
+// dot, and 一键领取 takes it. Tapped as the player did and checked by what the screen shows and what the bag holds.
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyCards : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "cards", .name = "s1.领卡"}));
+    DismissItemOffers();
+    Gm("@level 50");
+    Wait(0.5);
+  }
+  static double InBag(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
+};
+
+// Half an hour online unlocks the first card (a 10元充值卡) while the second still counts down: the first card and
+// 一键领取 carry red dots, and a tap on 一键领取 puts the card in the bag, stamps it and takes the dots away, while
+// the countdown to the second card goes on.
+TEST_F(JourneyCards, TheTakeAllButtonTakesTheCardWhoseRedDotItShows) {
+  constexpr int kTenYuanCard = 6230;
+  Gm("@online 2000");  // the first card wants 1800 s online
+  Wait(1);
+  Tap("btn_card");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ThousandCard").IsOpen(); }, 3)) << "在线 opens the card window";
+  Wait(0.5);
+  EXPECT_TRUE(Find("ThousandCard/item_1/remind_img")) << "the first card's time has come";
+  EXPECT_FALSE(Find("ThousandCard/item_2/remind_img")) << "the second card still waits";
+  EXPECT_TRUE(Find("ThousandCard/btn_linqu/remind_img"));
+  EXPECT_FALSE(Find("ThousandCard/item_1/img_sign"));
+
+  const double cards = InBag(kTenYuanCard);
+  Tap("btn_linqu");
+  ASSERT_TRUE(RunUntil([&] { return InBag(kTenYuanCard) > cards; }, 3)) << "一键领取 pays the card";
+  Wait(0.5);
+  EXPECT_EQ(InBag(kTenYuanCard), cards + 1);
+  ASSERT_TRUE(ViewDef("ThousandCard").IsOpen()) << "two cards are still to come";
+  EXPECT_TRUE(Find("ThousandCard/item_1/img_sign")) << "the card taken is stamped";
+  EXPECT_FALSE(Find("ThousandCard/item_1/remind_img"));
+  EXPECT_FALSE(Find("ThousandCard/btn_linqu/remind_img")) << "no dot without a card to take";
+  EXPECT_THAT(Texts(), testing::Contains(testing::StartsWith("累计在线")));
+  Shot("cards_first_taken");
+
+  // A second tap has nothing to take and pays nothing twice.
+  Tap("btn_linqu");
+  Wait(1);
+  EXPECT_EQ(InBag(kTenYuanCard), cards + 1);
+}
+
+}  // namespace
+}  // namespace tavo
