@@ -8,7 +8,6 @@
 #include "game/guaji/guaji_data.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
-#include "platform/platform.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -23,8 +22,6 @@ class JourneyCross : public LoginTest {
     ASSERT_TRUE(Play({.account = "cross", .name = "s1.新人"}));
     DismissItemOffers();
   }
-  static bool Over() { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }
-  static bool Home() { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }
   // The monsters of the scene that the client shows, by id.
   static std::set<int> MonstersShown() {
     std::set<int> ids;
@@ -48,7 +45,7 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   Shot("cross_boss_list");
   EXPECT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("赤月巨魔")) << "row 1 is chosen";
   Tap("btn_enter");
-  ASSERT_TRUE(RunUntil(Over, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   EXPECT_EQ(Scene::Instance().GetSceneId(), kFirstFloor);
   ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5)) << "赤月巨魔 stands there";
   EXPECT_TRUE(MonstersShown().contains(kSoulBat)) << "and 噬魂蝠王 beside it";
@@ -69,10 +66,7 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   Tap("btn_auto_fight");  // 取消
   Wait(0.5);
 
-  Tap("btn_exit_fuben");
-  Wait(0.3);
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil(Home, 30)) << "home again";
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
 // The HUD's 跨服BOSS icon, the way to the cross boss window: none before level 50, and from then on in the second row,

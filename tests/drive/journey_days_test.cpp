@@ -10,7 +10,6 @@
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
-#include "platform/platform.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
@@ -353,19 +352,14 @@ TEST_F(JourneyDays, DaySevenTheCrossServerAndHomeWithTheRoleIntact) {
   EXPECT_THAT(Texts(), Has("人界"));
   Shot("days_cross_entrance");
   Tap("进入战场");
-  ASSERT_TRUE(RunUntil([] { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
-      << "over to the cross server";
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   Wait(2);
   EXPECT_TRUE(sandbox().cross().FindRole(id) && sandbox().cross().FindRole(id)->GetSession()) << "the same role";
   EXPECT_EQ(DescribeRole()["level"].AsInt(), level);
   ASSERT_TRUE(Find("btn_exit_fuben")) << "the way home";
   Shot("days_cross_server");
 
-  Tap("btn_exit_fuben");
-  Wait(0.3);
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
-      << "home again";
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
   Wait(2);
   EXPECT_TRUE(role().GetSession()) << "logged in at home";
   EXPECT_EQ(Gold(), gold);

@@ -18,7 +18,6 @@
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/scene.h"
-#include "platform/platform.h"
 #include "protocolcommon/obj_attr.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -132,17 +131,12 @@ TEST_F(JourneySigns, TheOnlineCountdownRunsOnAcrossTheCrossServer) {
   const std::optional<int> before = OnlineCountdown();
   ASSERT_TRUE(before) << testing::PrintToString(Texts());
   Gm("@crossserver");
-  ASSERT_TRUE(RunUntil([] { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
-      << "over to the cross server";
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   Wait(30);
   const std::optional<int> there = OnlineCountdown();
   ASSERT_TRUE(there);
   EXPECT_LE(*there, *before - 30);
-  Tap("btn_exit_fuben");
-  Wait(0.3);
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
-      << "home again";
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
   Wait(2);
   const std::optional<int> home = OnlineCountdown();
   ASSERT_TRUE(home);
@@ -161,19 +155,14 @@ TEST_F(JourneySigns, TheBagAndItsStonesGoAlongToTheCrossServer) {
   const int stacks = BagData::Instance().GetBagItemCount();
   ASSERT_GT(stones, 1) << "a new role carries stones";
   Gm("@crossserver");
-  ASSERT_TRUE(RunUntil([] { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
-      << "over to the cross server";
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   Wait(2);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBackCityStone), stones) << "回城 reads the stones carried";
   // The protection may buy potions on the way: no stack is lost.
   EXPECT_GE(BagData::Instance().GetBagItemCount(), stacks);
   EXPECT_THAT(Texts(), Has(std::to_string(static_cast<int>(stones)))) << "the figure on 回城";
   Shot("signs_cross_stones");
-  Tap("btn_exit_fuben");
-  Wait(0.3);
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil([] { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }, 30))
-      << "home again";
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
   Wait(2);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBackCityStone), stones);
   EXPECT_GE(BagData::Instance().GetBagItemCount(), stacks);

@@ -13,6 +13,7 @@
 #include "game/mainui/mainui_small_parts.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
+#include "platform/platform.h"
 #include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
 #include "sandbox/options.h"
@@ -87,6 +88,17 @@ bool LoginTest::RunUntilPlaying() {
   if (!RunUntil([&] { return !view.IsOpen() && Scene::Instance().GetSceneId() != 0; })) return false;
   if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
   return true;
+}
+
+bool LoginTest::OnTheCrossServer() { return IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }
+
+bool LoginTest::AtHome() { return !IS_ON_CROSSSERVER && HasRole() && Scene::Instance().GetSceneId() != 0; }
+
+bool LoginTest::LeaveTheCrossServer() {
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Tap("btn_OK");
+  return RunUntil(AtHome, 30);
 }
 
 void LoginTest::DoubleTap(const std::string& target) {

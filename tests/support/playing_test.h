@@ -47,6 +47,13 @@ class LoginTest : public ClientTest {
   // sandbox's record of the stack.
   ItemDataWrapper Give(int item_id, int64_t num = 1, int bind = 0);
 
+  // Whether the role stands in a scene of the cross server, or of its home server, with the loading done.
+  static bool OnTheCrossServer();
+  static bool AtHome();
+  // Leaves the cross server by its exit button and the prompt's 确定, and runs until the role stands at home (false
+  // if it does not within 30 seconds).
+  bool LeaveTheCrossServer();
+
   // Two taps on the target closer together than the driver's, then half a second.
   void DoubleTap(const std::string& target);
 
