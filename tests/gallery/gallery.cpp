@@ -565,6 +565,10 @@ const std::set<std::string, std::less<>> kShownWithData = {
 // Pop-ups that a button of a page opens over it, as a player meets them: the page opens first.
 const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"DecomposeZhanwen", "CardHandlebook#BattleFuwen#FuwenDecompose"},
+    // The king road's daily pop-ups open from its rows, the experience exchange from its shop.
+    {"KingRoadGift", "KingRoad"},
+    {"KingRoadExchange", "KingRoad"},
+    {"KingRoadExp", "KingRoadShop"},
 };
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
