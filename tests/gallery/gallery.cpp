@@ -1033,6 +1033,8 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
       {"Consign#JiShi#Buy", "卖家：s1.紫烟"},
       {"Consign#JiShi#Sell", "", 3477},
       {"Consign#JiShi#Sell", "符文碎片"},
+      {"RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip", "翎羽"},
+      {"RexueGodEquip#ReXueFuzhuang#WingEquip#GodEquip", "神翎"},
   };
   for (const Case& page : cases) {
     SCOPED_TRACE(page.link);
