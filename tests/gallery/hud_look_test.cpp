@@ -20,8 +20,8 @@ TEST_F(GalleryOfTheHud, Look) {
   LookAtScreen("HUD.Town");
   Enter("@teleport 86");
   LookAtScreen("HUD.OreCave");
-  // Above the camp, where the portal's label lies below the chat strip rather than under the HUD's mail buttons.
-  Enter("@teleport 1 56 19");
+  // The valley of six bosses, so that the scene panel holds a full list; its portal label stands clear of the HUD.
+  Enter("@teleport 3");
   LookAtScreen("HUD.BossList");
   Enter("@teleport 976");
   LookAtScreen("HUD.TimedScene");

@@ -343,15 +343,18 @@ void MapView::OnPictureLoaded() {
   ui_->mask->setContentSize({scene.width + kMaskMargin, scene.height + kMaskMargin});
   // A map of another shape than the placeholder's stands in its middle, with no black band beside it, and room above
   // it for the names of the doors at its top edge; the area's lower left corner stays the scene's tile (0, 0). The
-  // area holds the mask's frame too, which stands past the map's right and top edges.
+  // area holds the mask's frame too, which stands past the map's right and top edges. The map itself, not the map
+  // with its room, is centred, as far as the placeholder holds the room above it.
   const Placeholder& spot = Ph("ph_map");
   const Size shown{std::min(spot.w, scene.width), std::min(spot.h, scene.height)};
   const float right = std::min(kMaskMargin, spot.w - shown.width);
   const float above = std::min(kNameRoom, spot.h - shown.height);
+  const Vec2 lift{std::min(right, spot.w - shown.width - right) / 2,
+                  std::min(above, spot.h - shown.height - above) / 2};
   ui_->area->setContentSize({shown.width + right, shown.height + above});
-  ui_->area->setPosition(spot.Position());
+  ui_->area->setPosition(spot.Position() + lift);
   ui_->backdrop->setContentSize(shown);
-  ui_->backdrop->setPosition(spot.Position() - Vec2(right / 2, above / 2));
+  ui_->backdrop->setPosition(spot.Position() + lift - Vec2(right / 2, above / 2));
   SetMapMainRoleImg();
   FlushNpcMarks();
   FlushDoorMarks();

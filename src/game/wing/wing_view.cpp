@@ -38,7 +38,7 @@ constexpr int kStars = 10;
 constexpr float kStarPitch = 34;
 constexpr double kAutoSeconds = 0.2;
 constexpr double kPowerDelaySeconds = 1;
-constexpr float kSlotCellScale = 0.7f;
+constexpr float kSlotCellScale = 0.65f;
 
 int BaseProf() { return RoleData::Instance().GetRoleBaseProf(); }
 

@@ -85,7 +85,8 @@ void ZhuanshengView::LoadCallBack() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_2"));
   XUI::RichTextSetRight(Get<XRichText>("rich_9"));
-  Get<XRichText>("rich_8")->setIgnoreSize(true);
+  // The circle's number, unwrapped, stands in the middle of its box, which is the middle of the ring.
+  XUI::RichTextSetCenter(Get<XRichText>("rich_8"));
   for (int number = 1; FindNode("btn_" + std::to_string(number)); ++number) {
     OnClick("btn_" + std::to_string(number), [this, number] {
       if (number == 1) OnBtn();

@@ -218,6 +218,7 @@ TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
   EXPECT_EQ(child.SelectSlot(), 1);
   EXPECT_THAT(Texts(), Has("(10/10)"));
   EXPECT_THAT(Texts(), Has("合 成"));
+  EXPECT_THAT(Texts(), testing::Not(Has("进阶消耗"))) << "the costs' header names no advance beside 合 成";
   Shot("god_equip_wing_compose");
   Gm("@winglevel 1");
   Wait(0.5);
@@ -247,6 +248,7 @@ TEST_F(GodEquipPieces, TheBattlePetPageShowsItsGroupsRows) {
   EXPECT_THAT(Texts(), Has("1/1")) << "the worn piece is the first cost";
   EXPECT_THAT(Texts(), Has("20/20"));
   EXPECT_THAT(Texts(), Has("进阶"));
+  EXPECT_THAT(Texts(), testing::Not(Has("合成消耗"))) << "the costs' header names no compose beside 进阶";
   Shot("god_equip_pet_gear");
   Gm("@addmoney 0 50000");
   Wait(0.5);

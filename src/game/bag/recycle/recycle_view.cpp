@@ -1,9 +1,11 @@
 // The recycle page and the recycle settings window.
 #include "base/format.h"
+#include "engine/widgets/x_image.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_strings.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/recycle/recycle_views.h"
+#include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
@@ -40,8 +42,8 @@ class RecycleTypeRender : public Render<RecycleGroup::Row> {
   void OnFlush(const Row& row) override {
     SetText("txt_type_num", row.name);
     SetShown("img_set_equ", SysSettings::Recycles(row.index));
-    // Rows count from 1 here, so the first is odd.
-    SetImage("img_bg", ResPath::GetCommon(GetIndex() % 2 == 0 ? "img9_shade" : "img9_row"));
+    // Rows count from 1 here, so the first is odd: the odd rows' plate is greyed, so that the rows stripe.
+    Get<XImage>("img_bg")->setColor(GetIndex() % 2 == 0 ? COLOR3B::GRAY : COLOR3B::WHITE);
   }
 };
 
