@@ -332,6 +332,50 @@ TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
 // On a keyboard, Enter in the login box logs in as the button does, once the agreement is ticked.
 class JourneyLogin : public ClientTest {};
 
+// 挂机 at 谷口哨站 in 落霞谷, whose field bosses (白骨魔君 at level 100, 噬魂蝠王 at 160) stand among the monsters
+// that a level-50 role hunts: auto-battle fights the monsters and passes over the bosses. And a role that a player
+// sends to 白骨魔君 and that dies there is not led back to it by 挂机 after the revive.
+TEST_F(JourneyRoads, AutoBattleInTheFieldPassesOverBossesAboveTheRolesLevel) {
+  constexpr int kBoneLord = 104, kBatKing = 106;
+  std::set<int> hurt;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  const auto dead = [this] { return role().attr.GetWide(OBJ_ATTR::CREATURE_HP_L) <= 0; };
+  const auto fights_a_boss = [&] { return hurt.contains(kBoneLord) || hurt.contains(kBatKing); };
+  Gm("@level 50");
+  Gm("@teleport 3 20 52");  // 谷口哨站
+  ASSERT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() == 3; }, 5));
+  Wait(1);
+  Tap("btn_auto_fight");
+  for (int waited = 0; waited < 300 && !fights_a_boss() && !dead(); waited += 5) Wait(5);
+  EXPECT_FALSE(fights_a_boss()) << "挂机 leaves the bosses alone";
+  EXPECT_FALSE(dead());
+  EXPECT_FALSE(hurt.empty()) << "挂机 fights the monsters of the valley";
+  Shot("roads_valley_hunt");
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+
+  // The player sends the role to 白骨魔君 from the tracker's 场景 tab, and it dies there.
+  Tap("btn_scene");
+  Wait(0.5);
+  Tap("ph_boss_list/item_3");
+  ASSERT_TRUE(RunUntil([&] { return hurt.contains(kBoneLord); }, 60)) << "the role fights the boss it was sent to";
+  ASSERT_TRUE(RunUntil([&] { return dead(); }, 120)) << "白骨魔君 kills a level-50 role";
+  ASSERT_TRUE(RunUntil([this] { return Shows("复活点复活"); }, 5));
+  Tap("复活点复活");
+  ASSERT_TRUE(RunUntil([this] { return !Shows("复活点复活"); }, 5));
+  Wait(2);
+  hurt.clear();
+  Tap("btn_auto_fight");
+  for (int waited = 0; waited < 120 && !fights_a_boss() && !dead(); waited += 5) Wait(5);
+  EXPECT_FALSE(fights_a_boss()) << "挂机 after the revive does not lead the role back to the boss";
+  EXPECT_FALSE(dead());
+  EXPECT_FALSE(hurt.empty()) << "挂机 fights the monsters of the valley";
+  Shot("roads_valley_after_revive");
+}
+
 TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   ASSERT_TRUE(Boot());
   ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
