@@ -4,6 +4,8 @@
 // play between: the level, money, the bag.
 #include <set>
 
+#include "core/render_unit.h"
+#include "engine/director.h"
 #include "engine/key_code.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_math.h"
@@ -331,6 +333,43 @@ TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
 
 // On a keyboard, Enter in the login box logs in as the button does, once the agreement is ticked.
 class JourneyLogin : public ClientTest {};
+
+// 强化 without a stone opens 获取道具 over the forge. While it fades in, nothing of the forge behind shows through it:
+// where the forge is bright and the window will be dark, the window is no brighter half-way into its fade than at its
+// end, as it would be with the forge's texts showing through a see-through plate.
+TEST_F(JourneyRoads, AWindowFadingInShowsNothingOfThePageBehindIt) {
+  const auto capture = [] { return Director::getInstance().capture(); };
+  Gm("@level 50");
+  OpenByIcon("Equipment#StrengthMain", "Equipment#StrengthMain");
+  Wait(1);
+  const Bitmap forge = capture();
+  Tap("btn_qianghua");  // and a quarter of a second: half-way into the fade
+  ASSERT_TRUE(ViewDef("BuyTip").IsOpen());
+  const NodePtr window = Find("layout_buytip");
+  ASSERT_TRUE(window);
+  const Bitmap fading = capture();
+  const Rect then = window->getWorldBoundingBox();
+  Wait(1);
+  const Bitmap come = capture();
+  const Rect box = window->getWorldBoundingBox();
+  const float scale = 1.f * come.width() / HandleRenderUnit().GetSize().width;
+  const int drop = static_cast<int>(std::lround((then.y - box.y) * scale));  // how far it still stood above its place
+  const auto light = [](Color4B c) { return c.r + c.g + c.b; };
+  int behind = 0, through = 0;
+  for (int y = static_cast<int>(box.y * scale) + 2; y < (box.y + box.height) * scale - 2; ++y) {
+    for (int x = static_cast<int>(box.x * scale) + 2; x < (box.x + box.width) * scale - 2; ++x) {
+      const int row = come.height() - 1 - y;
+      const int page = light(forge.at(x, row - drop)), end = light(come.at(x, row)),
+                half_way = light(fading.at(x, row - drop));
+      if (page < end + 300) continue;
+      ++behind;
+      through += half_way > end + 90;
+    }
+  }
+  ASSERT_GT(behind, 100) << "the forge has bright pixels behind the window";
+  EXPECT_LT(through, behind / 10) << through << " of " << behind << " pixels show the forge through the window";
+  Shot("roads_fade_come");
+}
 
 // 挂机 at 谷口哨站 in 落霞谷, whose field bosses (白骨魔君 at level 100, 噬魂蝠王 at 160) stand among the monsters
 // that a level-50 role hunts: auto-battle fights the monsters and passes over the bosses. And a role that a player
