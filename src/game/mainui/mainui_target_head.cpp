@@ -103,14 +103,15 @@ void MainuiHeadBar::InitMonsterHead() {
   AddName("monster_hp_per_bg", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 1));
   AddName("monster_hpbar", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 2));
   AddName("monster_hpbar_count", text->addChild(XUI::CreateRichText({250, 82}, {60, 20})));
-  texture->addChild(XUI::CreateImageView({40, 60}, ResPath::GetMainui("monster_head")));
+  // The portrait stands high enough that the level below it keeps clear of the frame's bottom edge.
+  texture->addChild(XUI::CreateImageView({40, 64}, ResPath::GetMainui("monster_head")));
   // At the frame's right edge, clear of the sixth reward cell.
   auto reward = XUI::CreateButton({312, 30}, ResPath::GetMainui("btn_boss_reward"));
   AddName("btn_monster_reward", reward);
   reward->setScale(1.2f);
   XUI::AddClickEventListener(reward, [this] { OnClickMonsterReward(); });
   texture->addChild(reward);
-  AddName("text_monster_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+  AddName("text_monster_level", text->addChild(Label({40, 18}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   SetText("text_monster_level", "99");
   // One line from the portrait's right to the frame's edge: laid out wide, and shrunk to fit when a long owner would
   // wrap it into the bar below.
