@@ -81,7 +81,8 @@ void MainuiHeadBar::InitOtherRoleHead() {
   });
   texture->addChild(close);
   otherrole_head_ = std::make_unique<RoleHeadCell>();
-  otherrole_head_->SetPosition({40, 60});
+  // As on the boss head, the portrait stands high enough that the level below it keeps off the frame's bottom edge.
+  otherrole_head_->SetPosition({40, 64});
   otherrole_head_->SetScale(1.5f);
   texture->addChild(otherrole_head_->GetView());
   AddName("otherrole_hpbar", texture->addChild(Bar("loading_hp", {190, 62})));
@@ -89,7 +90,7 @@ void MainuiHeadBar::InitOtherRoleHead() {
   AddName("otherrole_text_hp", text->addChild(Label({190, 62}, {230, 20}, 20, COLOR3B::WHITE, TextHAlignment::Center)));
   AddName("otherrole_text_mp", text->addChild(Label({190, 40}, {230, 20}, 20, COLOR3B::WHITE, TextHAlignment::Center)));
   AddName("text_otherrole_level",
-          text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+          text->addChild(Label({40, 18}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   AddName("text_otherrole_name", text->addChild(Label({190, 90}, {230, 28}, 24, COLOR3B::WHITE)));
 }
 
