@@ -375,6 +375,11 @@ void RenderDevice::mergeLayerInMemory(uint8_t opacity) {
     const auto alpha = static_cast<uint8_t>(std::min(255, top.a + bottom.a * rest / 255));
     pixels[i] = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), alpha};
   }
+  putPixels(pixels);
+}
+
+// Lays the pixels of the clip's area over the target as they stand.
+void RenderDevice::putPixels(std::span<const Color4B> pixels) {
   const SdlPtr<SDL_Texture> patch(
       SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, clip_.width, clip_.height));
   if (!patch) return;
@@ -398,13 +403,7 @@ void RenderDevice::mergeMaskInMemory() {
     const auto mix = [&](int t, int b) { return static_cast<uint8_t>(std::min(255, (t * weight + b * rest) / 255)); };
     pixels[i] = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
   }
-  const SdlPtr<SDL_Texture> patch(
-      SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, clip_.width, clip_.height));
-  if (!patch) return;
-  const SDL_Rect area = toSdl(clip_);
-  SDL_UpdateTexture(patch.get(), nullptr, pixels.data(), area.w * 4);
-  SDL_SetTextureBlendMode(patch.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(sdl(), patch.get(), nullptr, &area);
+  putPixels(pixels);
 }
 
 }  // namespace tavo

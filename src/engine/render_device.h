@@ -96,6 +96,7 @@ class RenderDevice {
   void activateTarget();
   void mergeMaskInMemory();
   void mergeLayerInMemory(uint8_t opacity);
+  void putPixels(std::span<const Color4B> pixels);
 
   SdlPtr<SDL_Renderer> renderer_;
   bool software_ = false;
