@@ -4,7 +4,8 @@
 // draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
 // On the cross server the role learns how many bosses it may still fight in the cross boss scenes (`@crossbosscount`).
 // Both report the merged cross bosses halfway to coming. A visitor comes down in the scene of the copy that its join
-// named, or, where the sandbox has no map of that scene, in the first floor of the cross server's 魔域BOSS.
+// named, as `@crossserver` does in the first scene of the first copy, or, where the sandbox has no map of that scene,
+// in the first floor of the cross server's 魔域BOSS.
 #include <algorithm>
 #include <random>
 
@@ -206,8 +207,13 @@ void InstallCrossServer(GameServer& server) {
     role.State<SceneFightsLeft>().by_kind[kind] = count;
     role.Send(SCCrossBossSceneCount{.kind = kind, .count = count});
   });
-  // Goes over at once, without a page to join from.
-  server.Gm("crossserver", [&server](Role& role, const GmArgs&) { SendCrossAddress(server, role); });
+  // Goes over at once, without a page to join from, into the scene of the copy and entrance (from 1) that a join names.
+  server.Gm("crossserver [COPY] [ENTRANCE]", [&server](Role& role, const GmArgs& args) {
+    const CSJoinCrossServerReq join{.cross_server_type = static_cast<int>(args.Int(0, 1)),
+                                    .entrance_index = static_cast<int>(args.Int(1, 1))};
+    role.State<CrossDestination>().scene_id = JoinedScene(server, join);
+    SendCrossAddress(server, role);
+  });
   server.Gm("crossflop [CHANCES]", [&server](Role& role, const GmArgs& args) {
     DealOf(server, role).chances += static_cast<int>(args.Int(0, 1));
     SendBrand(server, role);

@@ -96,5 +96,20 @@ TEST_F(JourneyCross, TheHudsCrossBossIconSaysItsLevelAndThenOpensTheBossList) {
   Shot("cross_icon_opens_the_list");
 }
 
+// The GM line that goes over to the cross server lands where the boss list's first 挑战 does: in 跨服秘境一层, beside
+// 赤月巨魔, not on a floor without a boss.
+TEST_F(JourneyCross, TheGmLineLandsWhereTheFirstChallengeDoes) {
+  Gm("@level 60");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), 158);
+  EXPECT_TRUE(RunUntil([] { return MonstersShown().contains(105); }, 5)) << "赤月巨魔 stands there";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("跨服秘境一层")));
+  Shot("cross_gm_landing");
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
 }  // namespace
 }  // namespace tavo
