@@ -1,13 +1,15 @@
 // The switch to the cross server and the way home. The cross server lists a visiting account's roles from its home
 // server, so the client logs the same role in there; leaving sends it home. Both servers report the bosses of the
-// cross copies (every second boss of a copy waits ten minutes for its refresh) and the role's flop cards: a flip
-// draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
-// On the cross server the role learns how many bosses it may still fight in the cross boss scenes (`@crossbosscount`).
-// Both report the merged cross bosses halfway to coming. A visitor comes down in the scene of the copy that its join
-// named, as `@crossserver` does in the first scene of the first copy, or, where the sandbox has no map of that scene,
-// in the first floor of the cross server's 魔域BOSS.
+// cross copies as the cross server's world holds them: every second boss of a copy first waits ten minutes, and a
+// boss that falls comes back ten minutes on, standing in its scene when the lists say it is up. Both servers also
+// report the role's flop cards: a flip draws an item of the card's pool at random and costs the gold of
+// its flip number; chances come with `@crossflop`. On the cross server the role learns how many bosses it may still
+// fight in the cross boss scenes (`@crossbosscount`). Both report the merged cross bosses halfway to coming. A visitor
+// comes down in the scene of the copy that its join named, as `@crossserver` does in the first scene of the first
+// copy; a join that names none, such as the six-world battle's, in the first floor of the cross server's 魔域BOSS.
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "base/log.h"
 #include "config/cross_server_cfg.h"
@@ -27,8 +29,8 @@
 namespace tavo::sandbox {
 namespace {
 
-constexpr double kWaitSeconds = 600;
-constexpr int kLandingScene = 424;  // 魔域BOSS1层(跨服)
+constexpr double kWaitSeconds = 600;  // of a cross boss, from its death to its refresh
+constexpr int kLandingScene = 424;    // 魔域BOSS1层(跨服), for a join that names no scene of a boss copy
 constexpr size_t kRecordsKept = 10;
 
 struct CrossLink {
@@ -53,6 +55,54 @@ struct FlopRecords {
 struct CrossDestination {
   int scene_id = 0;
 };
+
+// A boss of the cross copies, by its scene and id.
+using CrossBossKey = std::pair<int, int>;
+// Of the cross server: when each boss stands, on its clock, and where one that waits for that will stand. Every second
+// boss of a copy first waits ten minutes from when the server first hears of them.
+struct CrossBosses {
+  bool dealt = false;
+  std::map<CrossBossKey, double> up_at;
+  std::map<CrossBossKey, Place> waiting;
+};
+
+// The server whose world holds the cross bosses: the cross server of a home server, else the server itself.
+GameServer& KeeperOf(GameServer& server) {
+  GameServer* cross = CrossServerOf(server);
+  return cross ? *cross : server;
+}
+
+CrossBosses& BossesOf(GameServer& server) {
+  GameServer& keeper = KeeperOf(server);
+  CrossBosses& bosses = keeper.State<CrossBosses>();
+  if (!std::exchange(bosses.dealt, true)) {
+    for (const CrossCopyConfig& copy : keeper.Tables().Keep(CrossConfig).crossFBConfigList) {
+      for (size_t i = 1; copy.SceneInfo && i < copy.SceneInfo->size(); i += 2) {
+        const CrossBossRow& row = (*copy.SceneInfo)[i];
+        bosses.up_at[{row.ScencId, row.BossId}] = keeper.Now() + kWaitSeconds;
+      }
+    }
+  }
+  return bosses;
+}
+
+// Seconds until the boss stands, 0 while it stands.
+double SecondsToRefresh(GameServer& server, const CrossBossKey& key) {
+  const auto& up_at = BossesOf(server).up_at;
+  const auto found = up_at.find(key);
+  return found == up_at.end() ? 0 : std::max(0.0, found->second - KeeperOf(server).Now());
+}
+
+// The boss's row in some cross copy, or null for a monster that is none of theirs.
+const CrossBossRow* CrossRowOf(GameServer& server, const CrossBossKey& key) {
+  for (const CrossCopyConfig& copy : server.Tables().Keep(CrossConfig).crossFBConfigList) {
+    if (!copy.SceneInfo) continue;
+    for (const CrossBossRow& row : *copy.SceneInfo) {
+      if (row.ScencId == key.first && row.BossId == key.second) return &row;
+    }
+  }
+  return nullptr;
+}
 
 // The scene of the join's copy (its index in the list, from 1) and scene (its place in the copy, from 1).
 int JoinedScene(GameServer& home, const CSJoinCrossServerReq& request) {
@@ -89,11 +139,12 @@ void SendCopy(GameServer& server, Role& role, int copy_id) {
   SCCrossCopyBosses copy{.copy_id = copy_id};
   for (const CrossCopyConfig& entry : table.crossFBConfigList) {
     if (entry.FbId != copy_id || !entry.SceneInfo) continue;
-    for (size_t i = 0; i < entry.SceneInfo->size(); ++i) {
-      const CrossBossRow& row = (*entry.SceneInfo)[i];
-      const double refresh = i % 2 == 1 ? kWaitSeconds : 0;
-      copy.boss_list.push_back(
-          {.boss_id = row.BossId, .boss_type = row.type, .scene_id = row.ScencId, .refresh_time = refresh, .state = 1});
+    for (const CrossBossRow& row : *entry.SceneInfo) {
+      copy.boss_list.push_back({.boss_id = row.BossId,
+                                .boss_type = row.type,
+                                .scene_id = row.ScencId,
+                                .refresh_time = SecondsToRefresh(server, {row.ScencId, row.BossId}),
+                                .state = 1});
     }
   }
   if (copy.boss_list.empty()) return Log("[sandbox] no cross copy {}", copy_id);
@@ -102,6 +153,53 @@ void SendCopy(GameServer& server, Role& role, int copy_id) {
   for (const auto& [scene, count] : scenes) copy.scene_list.push_back({.scene_id = scene, .boss_num = count});
   copy.scene_num = static_cast<int>(copy.scene_list.size());
   role.Send(copy);
+}
+
+// Every online role of the cross server and its home hears the copies that hold the scene again.
+void TellCopiesOf(GameServer& keeper, int scene_id) {
+  for (GameServer* server : {&keeper, HomeServerOf(keeper)}) {
+    if (!server) continue;
+    for (const CrossCopyConfig& copy : server->Tables().Keep(CrossConfig).crossFBConfigList) {
+      if (!copy.SceneInfo ||
+          std::ranges::none_of(*copy.SceneInfo, [&](const CrossBossRow& row) { return row.ScencId == scene_id; }))
+        continue;
+      for (Role* role : server->OnlineRoles()) SendCopy(*server, *role, copy.FbId);
+    }
+  }
+}
+
+// The cross bosses stand in the cross server's world when the lists say they are up.
+void KeepCrossBosses(GameServer& server) {
+  World& world = World::Of(server);
+  const auto is_keeper = [&server] { return CrossServerOf(server) == nullptr; };
+  world.TakeResidents([&server, is_keeper](const Place& home, int monster_id) {
+    const CrossBossKey key{home.map.scene_id, monster_id};
+    if (!is_keeper() || !CrossRowOf(server, key) || SecondsToRefresh(server, key) <= 0) return false;
+    BossesOf(server).waiting[key] = home;
+    return true;
+  });
+  world.TakeRespawn([&server, is_keeper](Entity& victim) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (!is_keeper() || !creature || !victim.home) return false;
+    const CrossBossKey key{victim.place.map.scene_id, creature->monster_id};
+    if (!CrossRowOf(server, key)) return false;
+    CrossBosses& bosses = BossesOf(server);
+    bosses.up_at[key] = server.Now() + kWaitSeconds;
+    bosses.waiting[key] = Place{victim.place.map, *victim.home};
+    TellCopiesOf(server, key.first);
+    return true;
+  });
+  server.OnTick([&server, &world](double) {
+    CrossBosses& bosses = server.State<CrossBosses>();
+    for (auto it = bosses.waiting.begin(); it != bosses.waiting.end();) {
+      if (SecondsToRefresh(server, it->first) > 0) {
+        ++it;
+        continue;
+      }
+      world.Respawn(it->second, it->first.second);
+      it = bosses.waiting.erase(it);
+    }
+  });
 }
 
 FlopDeal& DealOf(GameServer& server, Role& role) {
@@ -162,6 +260,7 @@ GameServer* CrossServerOf(GameServer& home) { return home.State<CrossLink>().cro
 GameServer* HomeServerOf(GameServer& cross) { return cross.State<CrossLink>().home; }
 
 void InstallCrossServer(GameServer& server) {
+  KeepCrossBosses(server);
   // A new role holds the cross devil tokens that refill by themselves, so that its first cross boss can be challenged.
   server.OnRoleCreated([&server](Role& role) {
     role.Set(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, server.Tables().Keep(GlobalConfig).nInitDevilToken);
@@ -213,6 +312,17 @@ void InstallCrossServer(GameServer& server) {
                                     .entrance_index = static_cast<int>(args.Int(1, 1))};
     role.State<CrossDestination>().scene_id = JoinedScene(server, join);
     SendCrossAddress(server, role);
+  });
+  // Every cross boss that waits stands that many seconds from now, 0 at once.
+  server.Gm("crossbossback [SECONDS]", [&server](Role&, const GmArgs& args) {
+    GameServer& keeper = KeeperOf(server);
+    std::set<int> scenes;
+    for (auto& [key, up_at] : BossesOf(server).up_at) {
+      if (up_at <= keeper.Now()) continue;
+      up_at = keeper.Now() + static_cast<double>(args.Int(0, 0));
+      scenes.insert(key.first);
+    }
+    for (const int scene : scenes) TellCopiesOf(keeper, scene);
   });
   server.Gm("crossflop [CHANCES]", [&server](Role& role, const GmArgs& args) {
     DealOf(server, role).chances += static_cast<int>(args.Int(0, 1));

@@ -5,6 +5,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/cross_server/cross_server_data.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
@@ -22,16 +23,41 @@ class JourneyCross : public LoginTest {
     ASSERT_TRUE(Play({.account = "cross", .name = "s1.新人"}));
     DismissItemOffers();
   }
-  // The monsters of the scene that the client shows, by id.
+  // The living monsters of the scene that the client shows, by id.
   static std::set<int> MonstersShown() {
     std::set<int> ids;
-    for (Monster* monster : Scene::Instance().GetMonsterList()) ids.insert(monster->GetMonsterId());
+    for (Monster* monster : Scene::Instance().GetMonsterList()) {
+      if (!monster->IsRealDead()) ids.insert(monster->GetMonsterId());
+    }
     return ids;
+  }
+  // The HUD's 跨服BOSS, and the window on its boss list.
+  void OpenTheBossList() {
+    Tap("CrossBoss#CrossBossInfo");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
+    Wait(1);
+  }
+  // The panel's refresh line of the boss that the list shows in that row.
+  std::string RefreshLineOf(const std::string& row) {
+    Tap("ph_boss_list/" + row);
+    Wait(0.5);
+    const std::vector<std::string> line = ShownTexts(*Find("lbl_flush_time"));
+    return line.empty() ? "" : line.front();
+  }
+  // The cross server's boss of that id in the role's scene there, or null.
+  sandbox::Entity* CrossBoss(int monster_id) {
+    sandbox::World& world = sandbox::World::Of(sandbox().cross());
+    sandbox::Entity* self = world.Find(role());
+    if (!self) return nullptr;
+    for (sandbox::Entity* entity : world.Near(self->place, 60)) {
+      if (entity->AsCreature() && entity->AsCreature()->monster_id == monster_id && entity->Hp() > 0) return entity;
+    }
+    return nullptr;
   }
 };
 
 // 挑战 on 赤月巨魔, the first boss of the first cross copy and the one a level-60 role without a rebirth may fight:
-// the role comes down in its scene, 跨服秘境一层, where both bosses that the list gives that scene stand, and
+// the role comes down in its scene, 跨服秘境一层, where it stands (the scene's second boss waits for its refresh), and
 // auto-battle strikes 赤月巨魔.
 TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   constexpr int kRedMoonGiant = 105, kSoulBat = 106, kFirstFloor = 158;
@@ -48,7 +74,7 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   EXPECT_EQ(Scene::Instance().GetSceneId(), kFirstFloor);
   ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5)) << "赤月巨魔 stands there";
-  EXPECT_TRUE(MonstersShown().contains(kSoulBat)) << "and 噬魂蝠王 beside it";
+  EXPECT_FALSE(MonstersShown().contains(kSoulBat)) << "噬魂蝠王, whose refresh the list counts down, not yet";
   EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("跨服秘境一层")));
 
   std::set<int> hurt;  // the monsters the role struck, on the cross server
@@ -108,6 +134,56 @@ TEST_F(JourneyCross, TheGmLineLandsWhereTheFirstChallengeDoes) {
   ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
   EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("跨服秘境一层")));
   Shot("cross_gm_landing");
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
+// The boss list and the cross server's world agree: 噬魂蝠王, whose row counts down its refresh, is not in its scene
+// until the count is over and then stands there; 赤月巨魔, once killed, leaves the scene, its row counts down ten
+// minutes, and it stands again only when they are over.
+TEST_F(JourneyCross, ABossStandsInItsSceneWhenItsRowSaysItIsUp) {
+  constexpr int kRedMoonGiant = 105, kSoulBat = 106;
+  Gm("@level 60");
+  Wait(1);
+  OpenTheBossList();
+  EXPECT_THAT(RefreshLineOf("item_1"), "已刷新") << "赤月巨魔";
+  EXPECT_THAT(RefreshLineOf("item_2"), testing::HasSubstr("后刷新")) << "噬魂蝠王";
+  Shot("cross_list_counts_the_bat");
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5));
+  Wait(5);
+  EXPECT_FALSE(MonstersShown().contains(kSoulBat)) << "not while its row counts";
+  EXPECT_GT(CrossServerData::Instance().GetBossRefreshTime(*CrossServerData::Instance().GetCrossBossInfoById(kSoulBat)),
+            0);
+
+  Gm("@crossbossback 3");  // its count is over in three seconds
+  Wait(1);
+  EXPECT_FALSE(MonstersShown().contains(kSoulBat));
+  EXPECT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 10)) << "it stands once the count is over";
+  EXPECT_EQ(CrossServerData::Instance().GetBossRefreshTime(*CrossServerData::Instance().GetCrossBossInfoById(kSoulBat)),
+            0);
+
+  sandbox::Entity* giant = CrossBoss(kRedMoonGiant);
+  ASSERT_TRUE(giant);
+  sandbox::World& world = sandbox::World::Of(sandbox().cross());
+  world.Hurt(*giant, giant->Hp(), world.Find(role()));
+  ASSERT_TRUE(RunUntil([&] { return !MonstersShown().contains(kRedMoonGiant); }, 5)) << "赤月巨魔 falls";
+  ASSERT_TRUE(RunUntil([] { return CrossServerData::Instance().GetCrossBossInfoById(kRedMoonGiant); }, 3));
+  EXPECT_NEAR(
+      CrossServerData::Instance().GetBossRefreshTime(*CrossServerData::Instance().GetCrossBossInfoById(kRedMoonGiant)),
+      600, 20)
+      << "its row counts ten minutes";
+  OpenTheBossList();
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), testing::Contains(testing::HasSubstr("00:09:")));
+  Shot("cross_list_counts_the_giant");
+  ViewManager::Instance().CloseAllView();
+  Wait(30);
+  EXPECT_FALSE(MonstersShown().contains(kRedMoonGiant)) << "not back while its row counts";
+  Gm("@crossbossback 0");
+  EXPECT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5)) << "back when its count is over";
+
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
