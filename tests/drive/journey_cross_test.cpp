@@ -187,5 +187,35 @@ TEST_F(JourneyCross, ABossStandsInItsSceneWhenItsRowSaysItIsUp) {
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
+// 挂机 goes for the monster nearest the role: beside 噬魂蝠王, the one the player came for, rather than 赤月巨魔,
+// which came first into the scene and stands fifteen tiles off.
+TEST_F(JourneyCross, AutoBattleFightsTheBossBesideTheRoleNotTheFirstOfTheScene) {
+  constexpr int kRedMoonGiant = 105, kSoulBat = 106;
+  Gm("@level 60");
+  Gm("@circle 1");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Gm("@crossbossback 0");
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  Gm("@teleport 158 39 50");
+  Wait(1);
+  std::set<int> hurt;
+  sandbox::World::Of(sandbox().cross()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() && attacker->AsRole()->id == role().id)
+      hurt.insert(creature->monster_id);
+  });
+  Tap("btn_auto_fight");
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kSoulBat); }, 20)) << "it strikes 噬魂蝠王";
+  EXPECT_FALSE(hurt.contains(kRedMoonGiant)) << "and leaves 赤月巨魔 alone";
+  Shot("cross_fights_the_nearest");
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
 }  // namespace
 }  // namespace tavo
