@@ -1,8 +1,9 @@
 // The switch to the cross server and the way home. The cross server lists a visiting account's roles from its home
 // server, so the client logs the same role in there; leaving sends it home. Both servers report the bosses of the
 // cross copies as the cross server's world holds them: every second boss of a copy first waits ten minutes, and a
-// boss that falls comes back ten minutes on, standing in its scene when the lists say it is up. Both servers also
-// report the role's flop cards: a flip draws an item of the card's pool at random and costs the gold of
+// boss that falls comes back ten minutes on, standing in its scene when the lists say it is up. A join asks the
+// conditions of a boss of its scene, and a role that misses those of a boss strikes it in vain; both say why. Both
+// servers also report the role's flop cards: a flip draws an item of the card's pool at random and costs the gold of
 // its flip number; chances come with `@crossflop`. On the cross server the role learns how many bosses it may still
 // fight in the cross boss scenes (`@crossbosscount`). Both report the merged cross bosses halfway to coming. A visitor
 // comes down in the scene of the copy that its join named, as `@crossserver` does in the first scene of the first
@@ -31,6 +32,9 @@ namespace {
 
 constexpr double kWaitSeconds = 600;  // of a cross boss, from its death to its refresh
 constexpr int kLandingScene = 424;    // 魔域BOSS1层(跨服), for a join that names no scene of a boss copy
+// The six-world battle joins as this kind, which is also the index of a boss copy; its bands are the client's to check.
+constexpr int kSixWorldJoin = 4;
+constexpr double kHintSeconds = 3;  // between two refusals of blows
 constexpr size_t kRecordsKept = 10;
 
 struct CrossLink {
@@ -64,6 +68,10 @@ struct CrossBosses {
   bool dealt = false;
   std::map<CrossBossKey, double> up_at;
   std::map<CrossBossKey, Place> waiting;
+};
+// Of a role struck in vain: when it may hear why again.
+struct SpareHint {
+  double next = 0;
 };
 
 // The server whose world holds the cross bosses: the cross server of a home server, else the server itself.
@@ -104,13 +112,37 @@ const CrossBossRow* CrossRowOf(GameServer& server, const CrossBossKey& key) {
   return nullptr;
 }
 
-// The scene of the join's copy (its index in the list, from 1) and scene (its place in the copy, from 1).
-int JoinedScene(GameServer& home, const CSJoinCrossServerReq& request) {
+// The first of the row's conditions that the role misses, in the words of the trial's checks: its level, then its
+// rebirth circle. Empty when the role meets them.
+std::string Unmet(const Role& role, const CrossBossRow& row) {
+  if (row.level > role.Get(OBJ_ATTR::CREATURE_LEVEL)) return "人物等级不足";
+  if (row.circle > role.Get(OBJ_ATTR::ACTOR_CIRCLE)) return "转生等级不足";
+  return "";
+}
+
+// The rows of the join's copy (its index in the list, from 1), or null.
+const std::vector<CrossBossRow>* JoinedRows(GameServer& home, const CSJoinCrossServerReq& request) {
   const auto& copies = home.Tables().Keep(CrossConfig).crossFBConfigList;
-  if (request.cross_server_type < 1 || request.cross_server_type > static_cast<int>(copies.size())) return 0;
-  const auto& scenes = copies[static_cast<size_t>(request.cross_server_type - 1)].SceneInfo;
-  if (!scenes || request.entrance_index < 1 || request.entrance_index > static_cast<int>(scenes->size())) return 0;
-  return (*scenes)[static_cast<size_t>(request.entrance_index - 1)].ScencId;
+  if (request.cross_server_type < 1 || request.cross_server_type > static_cast<int>(copies.size())) return nullptr;
+  const auto& rows = copies[static_cast<size_t>(request.cross_server_type - 1)].SceneInfo;
+  return rows ? &*rows : nullptr;
+}
+
+// The row of the join's entrance (its place in the copy, from 1), which names the scene, or null.
+const CrossBossRow* JoinedRow(GameServer& home, const CSJoinCrossServerReq& request) {
+  const std::vector<CrossBossRow>* rows = JoinedRows(home, request);
+  if (!rows || request.entrance_index < 1 || request.entrance_index > static_cast<int>(rows->size())) return nullptr;
+  return &(*rows)[static_cast<size_t>(request.entrance_index - 1)];
+}
+
+// A scene is open to a role that may fight one of its bosses; otherwise the answer is why not, for its entrance's boss.
+std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq& request) {
+  const CrossBossRow* entrance = JoinedRow(home, request);
+  if (!entrance) return "";
+  for (const CrossBossRow& row : *JoinedRows(home, request)) {
+    if (row.ScencId == entrance->ScencId && Unmet(role, row).empty()) return "";
+  }
+  return Unmet(role, *entrance);
 }
 
 // Before the login's own handler, which then lists them. Each visitor comes down where its join asked.
@@ -200,6 +232,20 @@ void KeepCrossBosses(GameServer& server) {
       it = bosses.waiting.erase(it);
     }
   });
+  // A role strikes a boss whose conditions it misses in vain, and hears why.
+  world.Spare([&server, is_keeper](Entity& victim, Entity& attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    Role* role = attacker.AsRole();
+    if (!is_keeper() || !creature || !role) return false;
+    const CrossBossRow* row = CrossRowOf(server, {victim.place.map.scene_id, creature->monster_id});
+    const std::string why = row ? Unmet(*role, *row) : "";
+    if (why.empty()) return false;
+    if (double& next = role->State<SpareHint>().next; next <= server.Now()) {
+      next = server.Now() + kHintSeconds;
+      role->Hint(why);
+    }
+    return true;
+  });
 }
 
 FlopDeal& DealOf(GameServer& server, Role& role) {
@@ -271,7 +317,11 @@ void InstallCrossServer(GameServer& server) {
     }
   });
   server.On<CSJoinCrossServerReq>([&server](Role& role, const CSJoinCrossServerReq& request) {
-    role.State<CrossDestination>().scene_id = JoinedScene(server, request);
+    const CrossBossRow* entrance = JoinedRow(server, request);
+    if (const std::string why = RefusedJoin(server, role, request);
+        !why.empty() && request.cross_server_type != kSixWorldJoin)
+      return role.Hint(why);
+    role.State<CrossDestination>().scene_id = entrance ? entrance->ScencId : 0;
     SendCrossAddress(server, role);
   });
   server.On<CSQuitCrossServerReq>([&server](Role& role, const CSQuitCrossServerReq&) {
@@ -306,11 +356,13 @@ void InstallCrossServer(GameServer& server) {
     role.State<SceneFightsLeft>().by_kind[kind] = count;
     role.Send(SCCrossBossSceneCount{.kind = kind, .count = count});
   });
-  // Goes over at once, without a page to join from, into the scene of the copy and entrance (from 1) that a join names.
+  // Goes over at once, without a page to join from, into a scene of the copy and entrance (from 1) that a join names.
   server.Gm("crossserver [COPY] [ENTRANCE]", [&server](Role& role, const GmArgs& args) {
     const CSJoinCrossServerReq join{.cross_server_type = static_cast<int>(args.Int(0, 1)),
                                     .entrance_index = static_cast<int>(args.Int(1, 1))};
-    role.State<CrossDestination>().scene_id = JoinedScene(server, join);
+    const CrossBossRow* entrance = JoinedRow(server, join);
+    if (!entrance) return role.Hint("没有这个跨服场景");
+    role.State<CrossDestination>().scene_id = entrance->ScencId;
     SendCrossAddress(server, role);
   });
   // Every cross boss that waits stands that many seconds from now, 0 at once.

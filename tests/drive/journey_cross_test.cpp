@@ -217,5 +217,52 @@ TEST_F(JourneyCross, AutoBattleFightsTheBossBesideTheRoleNotTheFirstOfTheScene) 
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
+// A challenge that the role's rebirth does not allow is refused, and the player reads why: at home for a scene none of
+// whose bosses the role may fight, and on the cross server for a boss of a scene that it may enter, which its blows
+// then leave whole until the role has the rebirth.
+TEST_F(JourneyCross, AChallengeTheRoleIsNotReadyForSaysWhy) {
+  constexpr int kSoulBat = 106;
+  Gm("@level 70");  // the level of the 跨服魔域 tab
+  Wait(1);
+  OpenTheBossList();
+  Tap("跨服魔域");  // 幽冥骨帝 and 九幽魔尊, four rebirths and five
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("幽冥骨帝"));
+  Tap("btn_enter");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("转生等级不足"));
+  Shot("cross_refused_circle");
+  Wait(3);
+  EXPECT_TRUE(AtHome()) << "no trip";
+
+  // 噬魂蝠王 asks one rebirth; its scene is open for 赤月巨魔.
+  Tap("跨服秘境");
+  Wait(0.5);
+  Tap("ph_boss_list/item_2");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("噬魂蝠王"));
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Gm("@crossbossback 0");
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  Gm("@teleport 158 39 50");                                            // beside it
+  Wait(1);
+  sandbox::Entity* bat = CrossBoss(kSoulBat);
+  ASSERT_TRUE(bat);
+  const int64_t whole = bat->Hp();
+  Tap("btn_auto_fight");  // which goes for the nearest boss
+  EXPECT_TRUE(RunUntil([this] { return testing::Value(Texts(), Has("转生等级不足")); }, 10)) << "the blows say why";
+  Shot("cross_refused_blows");
+  Wait(5);
+  EXPECT_EQ(bat->Hp(), whole) << "and leave it whole";
+  Gm("@circle 1");
+  EXPECT_TRUE(RunUntil([&] { return bat->Hp() < whole; }, 20)) << "with the rebirth they strike";
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
 }  // namespace
 }  // namespace tavo
