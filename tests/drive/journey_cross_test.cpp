@@ -1,8 +1,12 @@
 // A new role's first hour, on the road to the cross server: the cross boss window's 挑战 takes the role to the scene
 // of the boss it picked, where that boss stands and auto-battle fights it. Each road is tapped as the player did and
 // checked by what the screen shows and what the sandbox recorded.
+#include <functional>
 #include <set>
 
+#include "engine/animate_sprite.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/cross_server/cross_server_data.h"
@@ -43,6 +47,22 @@ class JourneyCross : public LoginTest {
     Wait(0.5);
     const std::vector<std::string> line = ShownTexts(*Find("lbl_flush_time"));
     return line.empty() ? "" : line.front();
+  }
+  // True while an effect plays over the HUD invitation icon of that name, as the ring that calls for a tap does.
+  bool Rings(const std::string& icon_name) const {
+    const NodePtr icon = Find(icon_name);
+    if (!icon) return false;
+    const Rect box = icon->getWorldBoundingBox();
+    std::function<bool(Node&, bool)> any = [&](Node& node, bool shown) {
+      shown = shown && node.isVisible();
+      if (shown && dynamic_cast<AnimateSprite*>(&node) && box.Contains(node.getWorldBoundingBox().Center()))
+        return true;
+      for (const NodePtr& child : node.getChildren()) {
+        if (any(*child, shown)) return true;
+      }
+      return false;
+    };
+    return any(Director::getInstance().getScene(), true);
   }
   // The cross server's boss of that id in the role's scene there, or null.
   sandbox::Entity* CrossBoss(int monster_id) {
@@ -262,6 +282,35 @@ TEST_F(JourneyCross, AChallengeTheRoleIsNotReadyForSaysWhy) {
   Tap("btn_auto_fight");  // 取消
   Wait(0.5);
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
+// The invitation to 膜拜城主 (🙏), answered before a trip to the cross server, stands answered at home again: it stays
+// in its place, but without the ring that calls for a tap, while an invitation not yet answered still rings.
+TEST_F(JourneyCross, AnInvitationAnsweredBeforeTheTripStaysAnswered) {
+  constexpr const char* kWorship = "tip_22";
+  Gm("@level 60");
+  ASSERT_TRUE(RunUntil([&] { return Find(kWorship) != nullptr; }, 60)) << "膜拜城主 invites";
+  Wait(1);
+  EXPECT_TRUE(Rings(kWorship));
+  Tap(kWorship);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity").IsOpen(); }, 3)) << "the invitation opens the schedule";
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  EXPECT_FALSE(Rings(kWorship)) << "answered";
+  ASSERT_TRUE(Find("tip_4")) << "the mail's invitation, not answered";
+  EXPECT_TRUE(Rings("tip_4"));
+
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+  ASSERT_TRUE(RunUntil([&] { return Find(kWorship) != nullptr; }, 15)) << "膜拜城主 still runs";
+  Wait(2);                                 // while it slides into its place
+  ViewManager::Instance().CloseAllView();  // the chain's dialog, whose own sparkles lie over the row
+  Wait(0.3);
+  EXPECT_FALSE(Rings(kWorship)) << "it stands answered";
+  EXPECT_TRUE(Rings("tip_4")) << "the mail still calls";
+  Shot("cross_worship_answered");
 }
 
 }  // namespace
