@@ -10,6 +10,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/cross_server/cross_server_data.h"
+#include "game/experiment/experiment_ctrl.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
@@ -311,6 +312,25 @@ TEST_F(JourneyCross, AnInvitationAnsweredBeforeTheTripStaysAnswered) {
   EXPECT_FALSE(Rings(kWorship)) << "it stands answered";
   EXPECT_TRUE(Rings("tip_4")) << "the mail still calls";
   Shot("cross_worship_answered");
+}
+
+// The trial's practice earnings are the home server's: a role with floors cleared is not greeted on the cross server by
+// a dialog of earnings of nothing, and back home the dialog offers what the time away earned.
+TEST_F(JourneyCross, ThePracticeEarningsWaitAtHomeAcrossTheTrip) {
+  Gm("@level 60");
+  Gm("@noble 1");  // whose practice time counts
+  Gm("@trial 3");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Wait(5);
+  EXPECT_FALSE(ViewDef("TrialTip").IsOpen()) << "no earnings of nothing there";
+  Wait(55);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TrialTip").IsOpen(); }, 10)) << "the earnings wait at home";
+  Wait(0.5);
+  EXPECT_GE(ExperimentData::Instance().GetTrialData().all_hang_up_times, 60) << "the minute away counts";
+  Shot("cross_practice_at_home");
 }
 
 }  // namespace
