@@ -29,7 +29,9 @@ class JourneyHour : public LoginRoadTest {
     LoginRoadTest::SetUp();
     ASSERT_TRUE(Play({.account = "hour", .name = "s1.远行"}));
     DismissItemOffers();
+    // 黄金圣地's bosses ask for a rebirth; a role without one is turned away at the join.
     Gm("@level 80");
+    Gm("@circle 1");
     Wait(0.5);
   }
   static int Scene() { return DescribeRole()["scene"].AsInt(); }
