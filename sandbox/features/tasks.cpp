@@ -7,6 +7,7 @@
 #include "config/scene_config.h"
 #include "config/task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
@@ -23,7 +24,8 @@ constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
 constexpr int kTrainer = 90;
-constexpr int kTransmitter = 75;  // answers with the teleport list
+constexpr int kTransmitter = 75;           // answers with the teleport list
+constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
 
 enum class Kind { Talk, Kill, Collect, Level };
 
@@ -75,7 +77,7 @@ const std::vector<ChainTask>& Chain() {
        "蝠翼",
        kField,
        {84, 38},
-       "有了这些蝠翼，就能做成好药了。",
+       "有了这些蝠翼，就能做成好药了。你还需多加历练，升到15级再来找我。",
        {Exp(12000), Item(6094, 1)}},
       {12,
        "历练成长",
@@ -199,7 +201,7 @@ class Tasks {
     role.State<Progress>() = {.index = static_cast<size_t>(it - chain.begin())};
     // The task that it replaces leaves the client's list first: a role has one main task.
     role.Send(SCTaskListAck{});
-    role.Send(SCAddTask{.task_info = Record(role, *it)});
+    Give(role, *it);
   }
 
   // The free flight: to the NPC who takes the task once it is done, else to where it is done.
@@ -326,7 +328,17 @@ class Tasks {
     }
     Progress& progress = role.State<Progress>();
     progress = {.index = progress.index + 1};
-    if (const ChainTask* next = Current(role)) role.Send(SCAddTask{.task_info = Record(role, *next)});
+    if (const ChainTask* next = Current(role)) Give(role, *next);
+  }
+
+  // A level to reach is reached by hunting, which the task does not do by itself: the role is told so, at the notice
+  // corner and in the chat's system lines.
+  void Give(Role& role, const ChainTask& task) {
+    role.Send(SCAddTask{.task_info = Record(role, task)});
+    if (task.kind == Kind::Level && !IsDone(role, task))
+      role.Send(SCSystemTipsMsg{
+          .tips_type = kNoticeAndChatLine,
+          .content = fmt::format("升到{}级方可继续任务：点击任务栏的任务，前往挂机升级", task.target_value)});
   }
 
   GameServer& server_;

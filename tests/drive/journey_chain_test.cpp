@@ -1,0 +1,62 @@
+// The main chain past its first quarter hour, as it runs by itself: the level task, which the run does not hunt for,
+// says what to do and is hunted for by a tap on it.
+#include "engine/widgets/x_image.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/task/task_data.h"
+#include "protocolcommon/obj_attr.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyChain : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "chain", .name = "s1.行路", .auto_task = true}));
+    DismissItemOffers();
+  }
+  static std::string Task() {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->title : "";
+  }
+  static TaskState State() { return TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo()); }
+  std::string TaskButton() {
+    const auto button = std::dynamic_pointer_cast<XImage>(Find("btn_task_auto"));
+    return button ? button->getTexturePath() : "";
+  }
+  std::vector<std::string> Row() {
+    const NodePtr row = Find("ph_task_view/item_1");
+    return row ? ShownTexts(*row) : std::vector<std::string>{};
+  }
+  int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+};
+
+// 历练成长 at level 10: the run stands, as it does for every level task, but the player is told on the notice, in the
+// chat and on the tracker's line what to do; a tap on the task hunts in 青竹林, and once the level is reached the run
+// takes the role back to 老猎人 by itself.
+TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsReached) {
+  Gm("@level 10");
+  Gm("@task 12");
+  Wait(1);
+  ASSERT_EQ(Task(), "历练成长");
+  EXPECT_THAT(Row(), testing::Contains("挂机升到15级(10/15)"));
+  EXPECT_THAT(Texts(), Has("升到15级方可继续任务：点击任务栏的任务，前往挂机升级"));
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+  Shot("chain_level_task");
+
+  const int64_t before = Exp();
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return Exp() > before; }, 60)) << "the tap hunts for the level";
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 1) << "in 青竹林";
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask()) << "the run stays on";
+
+  Gm("@level 15");
+  ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 5));
+  EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the run hands it in at 老猎人: " << Task();
+}
+
+}  // namespace
+}  // namespace tavo
