@@ -23,6 +23,7 @@ constexpr int kMayor = 1;
 constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
+constexpr int kValley = 3;
 constexpr int kTrainer = 90;
 constexpr int kTransmitter = 75;           // answers with the teleport list
 constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
@@ -91,7 +92,30 @@ const std::vector<ChainTask>& Chain() {
        "你已经足够强了，去落霞谷找斥候吧。",
        {Exp(8000)}},
       TalkTask(14, "探查落霞谷", kScout, "落霞谷里毒蛛横行，你回去禀告村长吧。", {Exp(20000)}),
-      TalkTask(17, "凯旋", kMayor, "少侠辛苦了！龙城的百姓都记着你的好。", {Exp(30000)}),
+      TalkTask(17, "凯旋", kMayor, "少侠辛苦了！龙城的百姓都记着你的好。落霞谷的毒蛛又在作乱，还请你再去帮帮斥候。",
+               {Exp(30000)}),
+      {18,
+       "毒蛛之患",
+       kScout,
+       Kind::Kill,
+       5,
+       8,
+       "毒蛛",
+       kValley,
+       {38, 48},
+       "毒蛛少了，谷里的商队又能通行了。你再在谷中多加历练吧。",
+       {Exp(40000), Item(5938, 5)}},
+      {19,
+       "再度历练",
+       kMayor,
+       Kind::Level,
+       20,
+       20,
+       "等级",
+       kValley,
+       {38, 48},
+       "少侠已能独当一面！城中的试炼关卡已向你开启，闯关可得海量经验，快去试试吧。",
+       {Exp(50000)}},
   };
   return chain;
 }

@@ -40,8 +40,11 @@ class JourneyTest : public ClientTest {
       const bool at_nought = Shows("0秒后自动");
       EXPECT_FALSE(at_nought && stuck_before) << Tracker();
       stuck_before = at_nought;
-      // The quarter of an hour of hunting that the level task asks for.
-      if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
+      // The quarters of an hour of hunting that the level tasks ask for.
+      const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+      if (task && task->target && task->target->target_type == TaskTargetType::UpLevel &&
+          DescribeRole()["level"].AsInt() < task->target->target_value)
+        Gm("@level " + std::to_string(task->target->target_value));
       Wait(3);
     }
     return seen;

@@ -1,5 +1,6 @@
 // The main chain past its first quarter hour, as it runs by itself: the level task, which the run does not hunt for,
-// says what to do and is hunted for by a tap on it.
+// says what to do and is hunted for by a tap on it; and the chain goes on from the village chief to the valley and
+// back, until the tracker offers the trial that the level opened.
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -56,6 +57,35 @@ TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsR
   Gm("@level 15");
   ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 5));
   EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the run hands it in at 老猎人: " << Task();
+}
+
+// From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
+// words name the trial that the tracker then offers; a tap on that entry opens it.
+TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
+  Gm("@level 17");
+  Gm("@task 17");
+  ASSERT_TRUE(RunUntil([] { return Task() == "毒蛛之患"; }, 90)) << "凯旋 handed in: " << Task();
+  EXPECT_THAT(Row(), testing::Contains("击杀:毒蛛(0/8)"));
+  ASSERT_TRUE(RunUntil([] { return Task() == "再度历练"; }, 300)) << "the spiders hunted and handed in: " << Task();
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3) << "in 落霞谷";
+  if (State() != TaskState::Complete) {
+    EXPECT_THAT(Row(), testing::Contains(testing::StartsWith("挂机升到20级")));
+    Gm("@level 20");
+  }
+  std::string words;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("城中的试炼关卡已向你开启"))) words = "seen";
+        return Task().empty();
+      },
+      120))
+      << "handed in at 村长: " << Task();
+  EXPECT_EQ(words, "seen") << "村长's words name the trial";
+  Wait(3);  // the level's banner
+  ASSERT_THAT(Row(), testing::Contains("[升级]试练关卡(可前往)"));
+  Shot("chain_trial_offered");
+  Tap("ph_task_view/item_1");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial").IsOpen(); }, 3)) << testing::PrintToString(Texts());
 }
 
 }  // namespace

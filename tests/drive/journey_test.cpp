@@ -57,8 +57,9 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
   EXPECT_EQ(DescribeRole()["level"], Value(1));
 
-  EXPECT_THAT(PlayTheChain(), testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长",
-                                                   "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
+  EXPECT_THAT(PlayTheChain(),
+              testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼", "历练成长",
+                                   "探查落霞谷", "凯旋", "毒蛛之患", "再度历练"));
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
   Shot("journey_chain_end");
 

@@ -74,8 +74,9 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
   Gm("@time 09:00");
   EXPECT_EQ(DescribeRole()["level"], Value(1));
 
-  EXPECT_THAT(PlayTheChain(), testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长",
-                                                   "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
+  EXPECT_THAT(PlayTheChain(),
+              testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼", "历练成长",
+                                   "探查落霞谷", "凯旋", "毒蛛之患", "再度历练"));
   EXPECT_GE(role().Get(OBJ_ATTR::CREATURE_LEVEL), 15);
 
   // The level task opened the fight: the guide leads to the skill window's bar, and its first tab lists the skills.
