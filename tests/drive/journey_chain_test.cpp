@@ -1,6 +1,6 @@
 // The main chain past its first quarter hour, as it runs by itself: the level task, which the run does not hunt for,
 // says what to do and is hunted for by a tap on it; and the chain goes on from the village chief to the valley and
-// back, until the tracker offers the trial that the level opened.
+// back, until the tracker offers the trial that the level opened. A window the player opens holds the run's pages.
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -86,6 +86,27 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   Shot("chain_trial_offered");
   Tap("ph_task_view/item_1");
   EXPECT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+}
+
+// The run walks the role to 村长 when the player opens 首充: the walk may go on behind the window, but no page of the
+// chief's comes up over it and nothing is handed in until the player closes it; then the run takes the task up again.
+TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
+  Gm("@level 8");
+  Wait(2);
+  ASSERT_EQ(Task(), "初入龙城");
+  Tap(Vec2(465, 532));  // 首充, below the top icons
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+  bool page = false;
+  RunUntil(
+      [&] {
+        page = page || ViewDef("NpcDialog").IsOpen();
+        return false;
+      },
+      12);
+  EXPECT_FALSE(page) << "no page over the player's window";
+  EXPECT_EQ(Task(), "初入龙城") << "nothing handed in behind it";
+  ViewManager::Instance().CloseAllView();
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/feature_tables.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
 #include "game/common/view_def.h"
@@ -266,6 +267,14 @@ void GuideCtrl::UpdateAutoTaskFlag() {
   is_auto_task_ = !is_un_auto_task_ && role && role->GetAttr(OBJ_ATTR::CREATURE_LEVEL) < AutoDoTaskLv;
 }
 
+// A window in front of the HUD, full or not: the pop-ups such as 首充 are the player's as much as the full pages.
+bool GuideCtrl::AWindowIsOpen() {
+  for (const ViewNode* root : FeatureTables::Instance().roots()) {
+    if (root->open && !root->cannotbeclose && root->link != "MainUi") return true;
+  }
+  return !ViewManager::Instance().GetViewOpenList().empty();
+}
+
 bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   if (!task) return false;
   // A task to reach a level waits for the level; once reached, the run takes it to its NPC as it does any other, or the
@@ -284,7 +293,7 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   }
   // A window the player opened is theirs: the task waits until it closes, rather than walking off behind it and
   // putting its NPC's page over it, where the page would take the taps meant for the window.
-  if (!ViewManager::Instance().GetViewOpenList().empty()) return false;
+  if (AWindowIsOpen()) return false;
   if (!role.IsAtkEnd()) {
     last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
     return false;
@@ -305,8 +314,7 @@ void GuideCtrl::OnAutoTask(double now) {
   // the window and take the taps meant for it; the first attempt after the window closes takes the task up again from
   // there. A hunt goes on behind the window, as auto-battle does: the run does not stand idle among its prey.
   const bool hunts = AutoPlay::HuntedMonster() > 0;
-  if (task && !hunts && AutoPlay::MovingTask() == task->task_id && !ViewManager::Instance().GetViewOpenList().empty())
-    AutoPlay::DropMoveEnd();
+  if (task && !hunts && AutoPlay::MovingTask() == task->task_id && AWindowIsOpen()) AutoPlay::DropMoveEnd();
   if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
   last_task_update_time_ = now;
   if (!CanAutoTask(task)) return;
