@@ -276,7 +276,9 @@ void World::Populate(const MapId& id, const ServerSceneConfig& config) {
     for (int i = 0; i < pack.count; ++i) {
       const double distance = pack.radius * std::sqrt((i + 0.5) / pack.count), angle = 2.4 * i;
       const Tile offset{static_cast<int>(distance * std::cos(angle)), static_cast<int>(distance * std::sin(angle))};
-      SpawnResident({id, pack.At() + offset}, pack.id);
+      const Place home{id, pack.At() + offset};
+      if (std::ranges::none_of(resident_hooks_, [&](const ResidentHook& hook) { return hook(home, pack.id); }))
+        SpawnResident(home, pack.id);
     }
   }
 }

@@ -6,6 +6,7 @@
 //   world.OnKilled([&](Entity& victim, Entity*) { world.DropItem(victim.place, 7001); });
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <variant>
 
@@ -76,6 +77,10 @@ class World {
   using HurtHook = std::function<void(Entity& victim, Entity* attacker)>;
   // True when the feature brings the fallen resident back itself, through Respawn.
   using RespawnHook = std::function<bool(Entity& victim)>;
+  // True when the feature keeps a resident out of its scene as the scene fills, and brings it in later through Respawn.
+  using ResidentHook = std::function<bool(const Place& home, int monster_id)>;
+  // True when the feature keeps the attacker's blows off the victim, which then takes none.
+  using SpareHook = std::function<bool(Entity& victim, Entity& attacker)>;
 
   static constexpr double kRespawnSeconds = 10;
 
@@ -129,6 +134,11 @@ class World {
   void TakeRespawn(RespawnHook hook) { respawn_hooks_.push_back(std::move(hook)); }
   // Brings a monster back to its home, where it will come back again after its next death.
   void Respawn(const Place& home, int monster_id) { SpawnResident(home, monster_id); }
+  void TakeResidents(ResidentHook hook) { resident_hooks_.push_back(std::move(hook)); }
+  void Spare(SpareHook hook) { spare_hooks_.push_back(std::move(hook)); }
+  bool Spares(Entity& victim, Entity& attacker) {
+    return std::ranges::any_of(spare_hooks_, [&](const SpareHook& hook) { return hook(victim, attacker); });
+  }
   // A role has come into a map: at login, by a door or by a teleport.
   void OnArrived(GameServer::RoleHook hook) { arrive_hooks_.push_back(std::move(hook)); }
 
@@ -165,6 +175,8 @@ class World {
   std::vector<KillHook> kill_hooks_;
   std::vector<HurtHook> hurt_hooks_;
   std::vector<RespawnHook> respawn_hooks_;
+  std::vector<ResidentHook> resident_hooks_;
+  std::vector<SpareHook> spare_hooks_;
   std::vector<GameServer::RoleHook> arrive_hooks_;
 };
 

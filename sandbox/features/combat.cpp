@@ -154,7 +154,7 @@ class Combat {
 
   void Strike(Entity& attacker, Entity& victim, int percent) {
     Entity& principal = Principal(attacker);
-    if (!MayHarm(principal, victim)) return;
+    if (!MayHarm(principal, victim) || world_.Spares(victim, principal)) return;
     if (attacker.AsRole()) attacker.AsRole()->State<Fighter>().has_fought = true;
     const bool is_critical = attacker.AsRole() && Random::Int(1, 100) <= kCriticalPercent;
     const int64_t attack = RollAttack(attacker) * percent / 100 * (is_critical ? 2 : 1);

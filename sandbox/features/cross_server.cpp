@@ -1,12 +1,16 @@
 // The switch to the cross server and the way home. The cross server lists a visiting account's roles from its home
 // server, so the client logs the same role in there; leaving sends it home. Both servers report the bosses of the
-// cross copies (every second boss of a copy waits ten minutes for its refresh) and the role's flop cards: a flip
-// draws an item of the card's pool at random and costs the gold of its flip number; chances come with `@crossflop`.
-// On the cross server the role learns how many bosses it may still fight in the cross boss scenes (`@crossbosscount`).
-// Both report the merged cross bosses halfway to coming. A visitor comes down in the scene of the copy that its join
-// named, or, where the sandbox has no map of that scene, in the first floor of the cross server's 魔域BOSS.
+// cross copies as the cross server's world holds them: every second boss of a copy first waits ten minutes, and a
+// boss that falls comes back ten minutes on, standing in its scene when the lists say it is up. A join asks the
+// conditions of a boss of its scene, and a role that misses those of a boss strikes it in vain; both say why. Both
+// servers also report the role's flop cards: a flip draws an item of the card's pool at random and costs the gold of
+// its flip number; chances come with `@crossflop`. On the cross server the role learns how many bosses it may still
+// fight in the cross boss scenes (`@crossbosscount`). Both report the merged cross bosses halfway to coming. A visitor
+// comes down in the scene of the copy that its join named, as `@crossserver` does in the first scene of the first
+// copy; a join that names none, such as the six-world battle's, in the first floor of the cross server's 魔域BOSS.
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "base/log.h"
 #include "config/cross_server_cfg.h"
@@ -26,8 +30,11 @@
 namespace tavo::sandbox {
 namespace {
 
-constexpr double kWaitSeconds = 600;
-constexpr int kLandingScene = 424;  // 魔域BOSS1层(跨服)
+constexpr double kWaitSeconds = 600;  // of a cross boss, from its death to its refresh
+constexpr int kLandingScene = 424;    // 魔域BOSS1层(跨服), for a join that names no scene of a boss copy
+// The six-world battle joins as this kind, which is also the index of a boss copy; its bands are the client's to check.
+constexpr int kSixWorldJoin = 4;
+constexpr double kHintSeconds = 3;  // between two refusals of blows
 constexpr size_t kRecordsKept = 10;
 
 struct CrossLink {
@@ -53,13 +60,89 @@ struct CrossDestination {
   int scene_id = 0;
 };
 
-// The scene of the join's copy (its index in the list, from 1) and scene (its place in the copy, from 1).
-int JoinedScene(GameServer& home, const CSJoinCrossServerReq& request) {
+// A boss of the cross copies, by its scene and id.
+using CrossBossKey = std::pair<int, int>;
+// Of the cross server: when each boss stands, on its clock, and where one that waits for that will stand. Every second
+// boss of a copy first waits ten minutes from when the server first hears of them.
+struct CrossBosses {
+  bool dealt = false;
+  std::map<CrossBossKey, double> up_at;
+  std::map<CrossBossKey, Place> waiting;
+};
+// Of a role struck in vain: when it may hear why again.
+struct SpareHint {
+  double next = 0;
+};
+
+// The server whose world holds the cross bosses: the cross server of a home server, else the server itself.
+GameServer& KeeperOf(GameServer& server) {
+  GameServer* cross = CrossServerOf(server);
+  return cross ? *cross : server;
+}
+
+CrossBosses& BossesOf(GameServer& server) {
+  GameServer& keeper = KeeperOf(server);
+  CrossBosses& bosses = keeper.State<CrossBosses>();
+  if (!std::exchange(bosses.dealt, true)) {
+    for (const CrossCopyConfig& copy : keeper.Tables().Keep(CrossConfig).crossFBConfigList) {
+      for (size_t i = 1; copy.SceneInfo && i < copy.SceneInfo->size(); i += 2) {
+        const CrossBossRow& row = (*copy.SceneInfo)[i];
+        bosses.up_at[{row.ScencId, row.BossId}] = keeper.Now() + kWaitSeconds;
+      }
+    }
+  }
+  return bosses;
+}
+
+// Seconds until the boss stands, 0 while it stands.
+double SecondsToRefresh(GameServer& server, const CrossBossKey& key) {
+  const auto& up_at = BossesOf(server).up_at;
+  const auto found = up_at.find(key);
+  return found == up_at.end() ? 0 : std::max(0.0, found->second - KeeperOf(server).Now());
+}
+
+// The boss's row in some cross copy, or null for a monster that is none of theirs.
+const CrossBossRow* CrossRowOf(GameServer& server, const CrossBossKey& key) {
+  for (const CrossCopyConfig& copy : server.Tables().Keep(CrossConfig).crossFBConfigList) {
+    if (!copy.SceneInfo) continue;
+    for (const CrossBossRow& row : *copy.SceneInfo) {
+      if (row.ScencId == key.first && row.BossId == key.second) return &row;
+    }
+  }
+  return nullptr;
+}
+
+// The first of the row's conditions that the role misses, in the words of the trial's checks: its level, then its
+// rebirth circle. Empty when the role meets them.
+std::string Unmet(const Role& role, const CrossBossRow& row) {
+  if (row.level > role.Get(OBJ_ATTR::CREATURE_LEVEL)) return "人物等级不足";
+  if (row.circle > role.Get(OBJ_ATTR::ACTOR_CIRCLE)) return "转生等级不足";
+  return "";
+}
+
+// The rows of the join's copy (its index in the list, from 1), or null.
+const std::vector<CrossBossRow>* JoinedRows(GameServer& home, const CSJoinCrossServerReq& request) {
   const auto& copies = home.Tables().Keep(CrossConfig).crossFBConfigList;
-  if (request.cross_server_type < 1 || request.cross_server_type > static_cast<int>(copies.size())) return 0;
-  const auto& scenes = copies[static_cast<size_t>(request.cross_server_type - 1)].SceneInfo;
-  if (!scenes || request.entrance_index < 1 || request.entrance_index > static_cast<int>(scenes->size())) return 0;
-  return (*scenes)[static_cast<size_t>(request.entrance_index - 1)].ScencId;
+  if (request.cross_server_type < 1 || request.cross_server_type > static_cast<int>(copies.size())) return nullptr;
+  const auto& rows = copies[static_cast<size_t>(request.cross_server_type - 1)].SceneInfo;
+  return rows ? &*rows : nullptr;
+}
+
+// The row of the join's entrance (its place in the copy, from 1), which names the scene, or null.
+const CrossBossRow* JoinedRow(GameServer& home, const CSJoinCrossServerReq& request) {
+  const std::vector<CrossBossRow>* rows = JoinedRows(home, request);
+  if (!rows || request.entrance_index < 1 || request.entrance_index > static_cast<int>(rows->size())) return nullptr;
+  return &(*rows)[static_cast<size_t>(request.entrance_index - 1)];
+}
+
+// A scene is open to a role that may fight one of its bosses; otherwise the answer is why not, for its entrance's boss.
+std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq& request) {
+  const CrossBossRow* entrance = JoinedRow(home, request);
+  if (!entrance) return "";
+  for (const CrossBossRow& row : *JoinedRows(home, request)) {
+    if (row.ScencId == entrance->ScencId && Unmet(role, row).empty()) return "";
+  }
+  return Unmet(role, *entrance);
 }
 
 // Before the login's own handler, which then lists them. Each visitor comes down where its join asked.
@@ -88,11 +171,12 @@ void SendCopy(GameServer& server, Role& role, int copy_id) {
   SCCrossCopyBosses copy{.copy_id = copy_id};
   for (const CrossCopyConfig& entry : table.crossFBConfigList) {
     if (entry.FbId != copy_id || !entry.SceneInfo) continue;
-    for (size_t i = 0; i < entry.SceneInfo->size(); ++i) {
-      const CrossBossRow& row = (*entry.SceneInfo)[i];
-      const double refresh = i % 2 == 1 ? kWaitSeconds : 0;
-      copy.boss_list.push_back(
-          {.boss_id = row.BossId, .boss_type = row.type, .scene_id = row.ScencId, .refresh_time = refresh, .state = 1});
+    for (const CrossBossRow& row : *entry.SceneInfo) {
+      copy.boss_list.push_back({.boss_id = row.BossId,
+                                .boss_type = row.type,
+                                .scene_id = row.ScencId,
+                                .refresh_time = SecondsToRefresh(server, {row.ScencId, row.BossId}),
+                                .state = 1});
     }
   }
   if (copy.boss_list.empty()) return Log("[sandbox] no cross copy {}", copy_id);
@@ -101,6 +185,67 @@ void SendCopy(GameServer& server, Role& role, int copy_id) {
   for (const auto& [scene, count] : scenes) copy.scene_list.push_back({.scene_id = scene, .boss_num = count});
   copy.scene_num = static_cast<int>(copy.scene_list.size());
   role.Send(copy);
+}
+
+// Every online role of the cross server and its home hears the copies that hold the scene again.
+void TellCopiesOf(GameServer& keeper, int scene_id) {
+  for (GameServer* server : {&keeper, HomeServerOf(keeper)}) {
+    if (!server) continue;
+    for (const CrossCopyConfig& copy : server->Tables().Keep(CrossConfig).crossFBConfigList) {
+      if (!copy.SceneInfo ||
+          std::ranges::none_of(*copy.SceneInfo, [&](const CrossBossRow& row) { return row.ScencId == scene_id; }))
+        continue;
+      for (Role* role : server->OnlineRoles()) SendCopy(*server, *role, copy.FbId);
+    }
+  }
+}
+
+// The cross bosses stand in the cross server's world when the lists say they are up.
+void KeepCrossBosses(GameServer& server) {
+  World& world = World::Of(server);
+  const auto is_keeper = [&server] { return CrossServerOf(server) == nullptr; };
+  world.TakeResidents([&server, is_keeper](const Place& home, int monster_id) {
+    const CrossBossKey key{home.map.scene_id, monster_id};
+    if (!is_keeper() || !CrossRowOf(server, key) || SecondsToRefresh(server, key) <= 0) return false;
+    BossesOf(server).waiting[key] = home;
+    return true;
+  });
+  world.TakeRespawn([&server, is_keeper](Entity& victim) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (!is_keeper() || !creature || !victim.home) return false;
+    const CrossBossKey key{victim.place.map.scene_id, creature->monster_id};
+    if (!CrossRowOf(server, key)) return false;
+    CrossBosses& bosses = BossesOf(server);
+    bosses.up_at[key] = server.Now() + kWaitSeconds;
+    bosses.waiting[key] = Place{victim.place.map, *victim.home};
+    TellCopiesOf(server, key.first);
+    return true;
+  });
+  server.OnTick([&server, &world](double) {
+    CrossBosses& bosses = server.State<CrossBosses>();
+    for (auto it = bosses.waiting.begin(); it != bosses.waiting.end();) {
+      if (SecondsToRefresh(server, it->first) > 0) {
+        ++it;
+        continue;
+      }
+      world.Respawn(it->second, it->first.second);
+      it = bosses.waiting.erase(it);
+    }
+  });
+  // A role strikes a boss whose conditions it misses in vain, and hears why.
+  world.Spare([&server, is_keeper](Entity& victim, Entity& attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    Role* role = attacker.AsRole();
+    if (!is_keeper() || !creature || !role) return false;
+    const CrossBossRow* row = CrossRowOf(server, {victim.place.map.scene_id, creature->monster_id});
+    const std::string why = row ? Unmet(*role, *row) : "";
+    if (why.empty()) return false;
+    if (double& next = role->State<SpareHint>().next; next <= server.Now()) {
+      next = server.Now() + kHintSeconds;
+      role->Hint(why);
+    }
+    return true;
+  });
 }
 
 FlopDeal& DealOf(GameServer& server, Role& role) {
@@ -161,6 +306,7 @@ GameServer* CrossServerOf(GameServer& home) { return home.State<CrossLink>().cro
 GameServer* HomeServerOf(GameServer& cross) { return cross.State<CrossLink>().home; }
 
 void InstallCrossServer(GameServer& server) {
+  KeepCrossBosses(server);
   // A new role holds the cross devil tokens that refill by themselves, so that its first cross boss can be challenged.
   server.OnRoleCreated([&server](Role& role) {
     role.Set(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, server.Tables().Keep(GlobalConfig).nInitDevilToken);
@@ -171,7 +317,11 @@ void InstallCrossServer(GameServer& server) {
     }
   });
   server.On<CSJoinCrossServerReq>([&server](Role& role, const CSJoinCrossServerReq& request) {
-    role.State<CrossDestination>().scene_id = JoinedScene(server, request);
+    const CrossBossRow* entrance = JoinedRow(server, request);
+    if (const std::string why = RefusedJoin(server, role, request);
+        !why.empty() && request.cross_server_type != kSixWorldJoin)
+      return role.Hint(why);
+    role.State<CrossDestination>().scene_id = entrance ? entrance->ScencId : 0;
     SendCrossAddress(server, role);
   });
   server.On<CSQuitCrossServerReq>([&server](Role& role, const CSQuitCrossServerReq&) {
@@ -206,8 +356,26 @@ void InstallCrossServer(GameServer& server) {
     role.State<SceneFightsLeft>().by_kind[kind] = count;
     role.Send(SCCrossBossSceneCount{.kind = kind, .count = count});
   });
-  // Goes over at once, without a page to join from.
-  server.Gm("crossserver", [&server](Role& role, const GmArgs&) { SendCrossAddress(server, role); });
+  // Goes over at once, without a page to join from, into a scene of the copy and entrance (from 1) that a join names.
+  server.Gm("crossserver [COPY] [ENTRANCE]", [&server](Role& role, const GmArgs& args) {
+    const CSJoinCrossServerReq join{.cross_server_type = static_cast<int>(args.Int(0, 1)),
+                                    .entrance_index = static_cast<int>(args.Int(1, 1))};
+    const CrossBossRow* entrance = JoinedRow(server, join);
+    if (!entrance) return role.Hint("没有这个跨服场景");
+    role.State<CrossDestination>().scene_id = entrance->ScencId;
+    SendCrossAddress(server, role);
+  });
+  // Every cross boss that waits stands that many seconds from now, 0 at once.
+  server.Gm("crossbossback [SECONDS]", [&server](Role&, const GmArgs& args) {
+    GameServer& keeper = KeeperOf(server);
+    std::set<int> scenes;
+    for (auto& [key, up_at] : BossesOf(server).up_at) {
+      if (up_at <= keeper.Now()) continue;
+      up_at = keeper.Now() + static_cast<double>(args.Int(0, 0));
+      scenes.insert(key.first);
+    }
+    for (const int scene : scenes) TellCopiesOf(keeper, scene);
+  });
   server.Gm("crossflop [CHANCES]", [&server](Role& role, const GmArgs& args) {
     DealOf(server, role).chances += static_cast<int>(args.Int(0, 1));
     SendBrand(server, role);

@@ -9,6 +9,7 @@
 #include "config/trial_cfg.h"
 #include "config/vip_cfg.h"
 #include "protocolcommon/protocol/protocol_224_trial.h"
+#include "sandbox/cross_server.h"
 #include "sandbox/dungeon_stay.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
@@ -121,11 +122,21 @@ void ClaimExtra(GameServer& server, Role& role, int floor) {
 }  // namespace
 
 void InstallTrial(GameServer& server) {
-  server.On<CSTrialDataReq>([&](Role& role, const CSTrialDataReq&) { SendTrial(server, role); });
-  server.On<CSChallengeTrialReq>([&](Role& role, const CSChallengeTrialReq&) { Challenge(server, role); });
-  server.On<CSReceiveTrialAwardsReq>([&](Role& role, const CSReceiveTrialAwardsReq&) { ClaimEarnings(server, role); });
-  server.On<CSReceiveTrialAddAwardsReq>(
-      [&](Role& role, const CSReceiveTrialAddAwardsReq& request) { ClaimExtra(server, role, request.guan_num); });
+  // The ladder and its practice time are the home server's: a cross server answers none of its requests, so a visitor
+  // is neither greeted by earnings of nothing nor paid there what its home role earned.
+  const auto at_home = [&server] { return HomeServerOf(server) == nullptr; };
+  server.On<CSTrialDataReq>([&server, at_home](Role& role, const CSTrialDataReq&) {
+    if (at_home()) SendTrial(server, role);
+  });
+  server.On<CSChallengeTrialReq>([&server, at_home](Role& role, const CSChallengeTrialReq&) {
+    if (at_home()) Challenge(server, role);
+  });
+  server.On<CSReceiveTrialAwardsReq>([&server, at_home](Role& role, const CSReceiveTrialAwardsReq&) {
+    if (at_home()) ClaimEarnings(server, role);
+  });
+  server.On<CSReceiveTrialAddAwardsReq>([&server, at_home](Role& role, const CSReceiveTrialAddAwardsReq& request) {
+    if (at_home()) ClaimExtra(server, role, request.guan_num);
+  });
   World::Of(server).OnKilled([&](Entity& victim, Entity* killer) {
     Role* role = killer ? killer->AsRole() : nullptr;
     if (role && victim.AsCreature()) Win(server, *role, victim.place);

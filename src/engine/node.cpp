@@ -8,6 +8,8 @@
 #include "base/log.h"
 #include "engine/action_run.h"
 #include "engine/game_scene.h"
+#include "engine/opacity_as_one.h"
+#include "engine/render_device.h"
 #include "engine/renderer.h"
 
 namespace tavo {
@@ -277,11 +279,19 @@ void Node::visit(Renderer& renderer) {
   state.grey |= grey_;
   state.glow = glow_;
   if (extras_ && extras_->cull_bounds && !renderer.isOnScreen(*extras_->cull_bounds)) return;
-  if (clipping_) {
-    renderer.withClip(getContentRect(), [&] { drawBranch(renderer); });
-  } else {
-    drawBranch(renderer);
-  }
+  const auto draw_all = [&] {
+    if (clipping_) {
+      renderer.withClip(getContentRect(), [&] { drawBranch(renderer); });
+    } else {
+      drawBranch(renderer);
+    }
+  };
+  const bool as_one = state.color.a < 255 && cascade_opacity_ && !state.stencil && !renderer.clip_.empty() &&
+                      findAttachment<OpacityAsOne>();
+  if (!as_one || !renderer.device_.pushLayer()) return draw_all();
+  const uint8_t opacity = std::exchange(state.color.a, 255);
+  draw_all();
+  renderer.device_.mergeLayer(opacity);
 }
 
 void Node::visitChild(Node& child, Renderer& renderer) {

@@ -348,6 +348,47 @@ void RenderDevice::mergeMask() {
   SDL_RenderCopy(sdl(), content, &area, &area);
 }
 
+void RenderDevice::mergeLayer(uint8_t opacity) {
+  flush();
+  SDL_Texture* content = layers_[layer_depth_ - 1].get();
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetTextureBlendMode(content, premultiplied) != 0) return mergeLayerInMemory(opacity);
+  SDL_SetTextureColorMod(content, opacity, opacity, opacity);
+  const SDL_Rect area = toSdl(clip_);
+  dropLayer();
+  SDL_RenderCopy(sdl(), content, &area, &area);
+  flush();
+  SDL_SetTextureColorMod(content, 255, 255, 255);
+}
+
+void RenderDevice::mergeLayerInMemory(uint8_t opacity) {
+  const Bitmap content = readPixels(clip_);
+  dropLayer();
+  Bitmap merged = readPixels(clip_);
+  const std::span<Color4B> pixels = merged.pixels();
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Color4B top = content.pixels()[i], bottom = pixels[i];
+    const int rest = 255 - top.a;
+    const auto mix = [&](int t, int b) { return static_cast<uint8_t>(std::min(255, (t * opacity + b * rest) / 255)); };
+    const auto alpha = static_cast<uint8_t>(std::min(255, top.a + bottom.a * rest / 255));
+    pixels[i] = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), alpha};
+  }
+  putPixels(pixels);
+}
+
+// Lays the pixels of the clip's area over the target as they stand.
+void RenderDevice::putPixels(std::span<const Color4B> pixels) {
+  const SdlPtr<SDL_Texture> patch(
+      SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, clip_.width, clip_.height));
+  if (!patch) return;
+  const SDL_Rect area = toSdl(clip_);
+  SDL_UpdateTexture(patch.get(), nullptr, pixels.data(), area.w * 4);
+  SDL_SetTextureBlendMode(patch.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(sdl(), patch.get(), nullptr, &area);
+}
+
 // For a renderer without custom blending.
 void RenderDevice::mergeMaskInMemory() {
   const Bitmap content = readPixels(clip_);
@@ -362,13 +403,7 @@ void RenderDevice::mergeMaskInMemory() {
     const auto mix = [&](int t, int b) { return static_cast<uint8_t>(std::min(255, (t * weight + b * rest) / 255)); };
     pixels[i] = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
   }
-  const SdlPtr<SDL_Texture> patch(
-      SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, clip_.width, clip_.height));
-  if (!patch) return;
-  const SDL_Rect area = toSdl(clip_);
-  SDL_UpdateTexture(patch.get(), nullptr, pixels.data(), area.w * 4);
-  SDL_SetTextureBlendMode(patch.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(sdl(), patch.get(), nullptr, &area);
+  putPixels(pixels);
 }
 
 }  // namespace tavo

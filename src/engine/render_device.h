@@ -73,6 +73,9 @@ class RenderDevice {
   bool pushLayer();
   void dropLayer();
   void mergeMask();
+  // Lays the top layer over the one below with its colours at the given opacity, as if over black: what it covers
+  // does not show through it.
+  void mergeLayer(uint8_t opacity);
   // Starts and ends noting which pixels are drawn on.
   void beginExtent() { extents_.emplace_back(); }
   PixelRect endExtent();
@@ -92,6 +95,8 @@ class RenderDevice {
   void blitRotated(const Paint& paint, const PixelRect& source, Quad quad);
   void activateTarget();
   void mergeMaskInMemory();
+  void mergeLayerInMemory(uint8_t opacity);
+  void putPixels(std::span<const Color4B> pixels);
 
   SdlPtr<SDL_Renderer> renderer_;
   bool software_ = false;

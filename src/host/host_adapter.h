@@ -29,6 +29,10 @@ class HostAdapter {
   std::string getSecret(std::string_view key) const { return secrets_.get(key); }
   void setSecret(std::string_view key, std::string_view value) { secrets_.set(key, value); }
 
+  // What the game keeps across a restart of the client, such as a trip to a cross server, but not across launches.
+  std::string getRunValue(std::string_view key) const { return run_values_.get(key); }
+  void setRunValue(std::string_view key, std::string_view value) { run_values_.set(key, value); }
+
   // The handlers hold until Host::stop.
   void setUpdateHandler(std::function<void(double dt)> handler) { update_handler_ = std::move(handler); }
   void setStopHandler(std::function<void()> handler) { stop_handler_ = std::move(handler); }
@@ -53,6 +57,7 @@ class HostAdapter {
   DeviceBridge& bridge_;
   KeyValueStore data_cache_;
   KeyValueStore secrets_;
+  KeyValueStore run_values_;
   std::function<void(double)> update_handler_;
   std::function<void()> stop_handler_;
   JsonCallback json_callback_;

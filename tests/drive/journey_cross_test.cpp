@@ -1,10 +1,16 @@
 // A new role's first hour, on the road to the cross server: the cross boss window's 挑战 takes the role to the scene
 // of the boss it picked, where that boss stands and auto-battle fights it. Each road is tapped as the player did and
 // checked by what the screen shows and what the sandbox recorded.
+#include <functional>
 #include <set>
 
+#include "engine/animate_sprite.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/cross_server/cross_server_data.h"
+#include "game/experiment/experiment_ctrl.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
@@ -22,16 +28,57 @@ class JourneyCross : public LoginTest {
     ASSERT_TRUE(Play({.account = "cross", .name = "s1.新人"}));
     DismissItemOffers();
   }
-  // The monsters of the scene that the client shows, by id.
+  // The living monsters of the scene that the client shows, by id.
   static std::set<int> MonstersShown() {
     std::set<int> ids;
-    for (Monster* monster : Scene::Instance().GetMonsterList()) ids.insert(monster->GetMonsterId());
+    for (Monster* monster : Scene::Instance().GetMonsterList()) {
+      if (!monster->IsRealDead()) ids.insert(monster->GetMonsterId());
+    }
     return ids;
+  }
+  // The HUD's 跨服BOSS, and the window on its boss list.
+  void OpenTheBossList() {
+    Tap("CrossBoss#CrossBossInfo");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
+    Wait(1);
+  }
+  // The panel's refresh line of the boss that the list shows in that row.
+  std::string RefreshLineOf(const std::string& row) {
+    Tap("ph_boss_list/" + row);
+    Wait(0.5);
+    const std::vector<std::string> line = ShownTexts(*Find("lbl_flush_time"));
+    return line.empty() ? "" : line.front();
+  }
+  // True while an effect plays over the HUD invitation icon of that name, as the ring that calls for a tap does.
+  bool Rings(const std::string& icon_name) const {
+    const NodePtr icon = Find(icon_name);
+    if (!icon) return false;
+    const Rect box = icon->getWorldBoundingBox();
+    std::function<bool(Node&, bool)> any = [&](Node& node, bool shown) {
+      shown = shown && node.isVisible();
+      if (shown && dynamic_cast<AnimateSprite*>(&node) && box.Contains(node.getWorldBoundingBox().Center()))
+        return true;
+      for (const NodePtr& child : node.getChildren()) {
+        if (any(*child, shown)) return true;
+      }
+      return false;
+    };
+    return any(Director::getInstance().getScene(), true);
+  }
+  // The cross server's boss of that id in the role's scene there, or null.
+  sandbox::Entity* CrossBoss(int monster_id) {
+    sandbox::World& world = sandbox::World::Of(sandbox().cross());
+    sandbox::Entity* self = world.Find(role());
+    if (!self) return nullptr;
+    for (sandbox::Entity* entity : world.Near(self->place, 60)) {
+      if (entity->AsCreature() && entity->AsCreature()->monster_id == monster_id && entity->Hp() > 0) return entity;
+    }
+    return nullptr;
   }
 };
 
 // 挑战 on 赤月巨魔, the first boss of the first cross copy and the one a level-60 role without a rebirth may fight:
-// the role comes down in its scene, 跨服秘境一层, where both bosses that the list gives that scene stand, and
+// the role comes down in its scene, 跨服秘境一层, where it stands (the scene's second boss waits for its refresh), and
 // auto-battle strikes 赤月巨魔.
 TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   constexpr int kRedMoonGiant = 105, kSoulBat = 106, kFirstFloor = 158;
@@ -48,7 +95,7 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   EXPECT_EQ(Scene::Instance().GetSceneId(), kFirstFloor);
   ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5)) << "赤月巨魔 stands there";
-  EXPECT_TRUE(MonstersShown().contains(kSoulBat)) << "and 噬魂蝠王 beside it";
+  EXPECT_FALSE(MonstersShown().contains(kSoulBat)) << "噬魂蝠王, whose refresh the list counts down, not yet";
   EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("跨服秘境一层")));
 
   std::set<int> hurt;  // the monsters the role struck, on the cross server
@@ -94,6 +141,196 @@ TEST_F(JourneyCross, TheHudsCrossBossIconSaysItsLevelAndThenOpensTheBossList) {
   EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), Has("赤月巨魔"));
   EXPECT_TRUE(CanTap(*Find("btn_enter"))) << "挑战";
   Shot("cross_icon_opens_the_list");
+}
+
+// The GM line that goes over to the cross server lands where the boss list's first 挑战 does: in 跨服秘境一层, beside
+// 赤月巨魔, not on a floor without a boss.
+TEST_F(JourneyCross, TheGmLineLandsWhereTheFirstChallengeDoes) {
+  Gm("@level 60");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), 158);
+  EXPECT_TRUE(RunUntil([] { return MonstersShown().contains(105); }, 5)) << "赤月巨魔 stands there";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("跨服秘境一层")));
+  Shot("cross_gm_landing");
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
+// The boss list and the cross server's world agree: 噬魂蝠王, whose row counts down its refresh, is not in its scene
+// until the count is over and then stands there; 赤月巨魔, once killed, leaves the scene, its row counts down ten
+// minutes, and it stands again only when they are over.
+TEST_F(JourneyCross, ABossStandsInItsSceneWhenItsRowSaysItIsUp) {
+  constexpr int kRedMoonGiant = 105, kSoulBat = 106;
+  Gm("@level 60");
+  Wait(1);
+  OpenTheBossList();
+  EXPECT_THAT(RefreshLineOf("item_1"), "已刷新") << "赤月巨魔";
+  EXPECT_THAT(RefreshLineOf("item_2"), testing::HasSubstr("后刷新")) << "噬魂蝠王";
+  Shot("cross_list_counts_the_bat");
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5));
+  Wait(5);
+  EXPECT_FALSE(MonstersShown().contains(kSoulBat)) << "not while its row counts";
+  EXPECT_GT(CrossServerData::Instance().GetBossRefreshTime(*CrossServerData::Instance().GetCrossBossInfoById(kSoulBat)),
+            0);
+
+  Gm("@crossbossback 3");  // its count is over in three seconds
+  Wait(1);
+  EXPECT_FALSE(MonstersShown().contains(kSoulBat));
+  EXPECT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 10)) << "it stands once the count is over";
+  EXPECT_EQ(CrossServerData::Instance().GetBossRefreshTime(*CrossServerData::Instance().GetCrossBossInfoById(kSoulBat)),
+            0);
+
+  sandbox::Entity* giant = CrossBoss(kRedMoonGiant);
+  ASSERT_TRUE(giant);
+  sandbox::World& world = sandbox::World::Of(sandbox().cross());
+  world.Hurt(*giant, giant->Hp(), world.Find(role()));
+  ASSERT_TRUE(RunUntil([&] { return !MonstersShown().contains(kRedMoonGiant); }, 5)) << "赤月巨魔 falls";
+  ASSERT_TRUE(RunUntil([] { return CrossServerData::Instance().GetCrossBossInfoById(kRedMoonGiant); }, 3));
+  EXPECT_NEAR(
+      CrossServerData::Instance().GetBossRefreshTime(*CrossServerData::Instance().GetCrossBossInfoById(kRedMoonGiant)),
+      600, 20)
+      << "its row counts ten minutes";
+  OpenTheBossList();
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), testing::Contains(testing::HasSubstr("00:09:")));
+  Shot("cross_list_counts_the_giant");
+  ViewManager::Instance().CloseAllView();
+  Wait(30);
+  EXPECT_FALSE(MonstersShown().contains(kRedMoonGiant)) << "not back while its row counts";
+  Gm("@crossbossback 0");
+  EXPECT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5)) << "back when its count is over";
+
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
+// 挂机 goes for the monster nearest the role: beside 噬魂蝠王, the one the player came for, rather than 赤月巨魔,
+// which came first into the scene and stands fifteen tiles off.
+TEST_F(JourneyCross, AutoBattleFightsTheBossBesideTheRoleNotTheFirstOfTheScene) {
+  constexpr int kRedMoonGiant = 105, kSoulBat = 106;
+  Gm("@level 60");
+  Gm("@circle 1");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Gm("@crossbossback 0");
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  Gm("@teleport 158 39 50");
+  Wait(1);
+  std::set<int> hurt;
+  sandbox::World::Of(sandbox().cross()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() && attacker->AsRole()->id == role().id)
+      hurt.insert(creature->monster_id);
+  });
+  Tap("btn_auto_fight");
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kSoulBat); }, 20)) << "it strikes 噬魂蝠王";
+  EXPECT_FALSE(hurt.contains(kRedMoonGiant)) << "and leaves 赤月巨魔 alone";
+  Shot("cross_fights_the_nearest");
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
+// A challenge that the role's rebirth does not allow is refused, and the player reads why: at home for a scene none of
+// whose bosses the role may fight, and on the cross server for a boss of a scene that it may enter, which its blows
+// then leave whole until the role has the rebirth.
+TEST_F(JourneyCross, AChallengeTheRoleIsNotReadyForSaysWhy) {
+  constexpr int kSoulBat = 106;
+  Gm("@level 70");  // the level of the 跨服魔域 tab
+  Wait(1);
+  OpenTheBossList();
+  Tap("跨服魔域");  // 幽冥骨帝 and 九幽魔尊, four rebirths and five
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("幽冥骨帝"));
+  Tap("btn_enter");
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("转生等级不足"));
+  Shot("cross_refused_circle");
+  Wait(3);
+  EXPECT_TRUE(AtHome()) << "no trip";
+
+  // 噬魂蝠王 asks one rebirth; its scene is open for 赤月巨魔.
+  Tap("跨服秘境");
+  Wait(0.5);
+  Tap("ph_boss_list/item_2");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("噬魂蝠王"));
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Gm("@crossbossback 0");
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  Gm("@teleport 158 39 50");                                            // beside it
+  Wait(1);
+  sandbox::Entity* bat = CrossBoss(kSoulBat);
+  ASSERT_TRUE(bat);
+  const int64_t whole = bat->Hp();
+  Tap("btn_auto_fight");  // which goes for the nearest boss
+  EXPECT_TRUE(RunUntil([this] { return testing::Value(Texts(), Has("转生等级不足")); }, 10)) << "the blows say why";
+  Shot("cross_refused_blows");
+  Wait(5);
+  EXPECT_EQ(bat->Hp(), whole) << "and leave it whole";
+  Gm("@circle 1");
+  EXPECT_TRUE(RunUntil([&] { return bat->Hp() < whole; }, 20)) << "with the rebirth they strike";
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
+// The invitation to 膜拜城主 (🙏), answered before a trip to the cross server, stands answered at home again: it stays
+// in its place, but without the ring that calls for a tap, while an invitation not yet answered still rings.
+TEST_F(JourneyCross, AnInvitationAnsweredBeforeTheTripStaysAnswered) {
+  constexpr const char* kWorship = "tip_22";
+  Gm("@level 60");
+  ASSERT_TRUE(RunUntil([&] { return Find(kWorship) != nullptr; }, 60)) << "膜拜城主 invites";
+  Wait(1);
+  EXPECT_TRUE(Rings(kWorship));
+  Tap(kWorship);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity").IsOpen(); }, 3)) << "the invitation opens the schedule";
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  EXPECT_FALSE(Rings(kWorship)) << "answered";
+  ASSERT_TRUE(Find("tip_4")) << "the mail's invitation, not answered";
+  EXPECT_TRUE(Rings("tip_4"));
+
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+  ASSERT_TRUE(RunUntil([&] { return Find(kWorship) != nullptr; }, 15)) << "膜拜城主 still runs";
+  Wait(2);                                 // while it slides into its place
+  ViewManager::Instance().CloseAllView();  // the chain's dialog, whose own sparkles lie over the row
+  Wait(0.3);
+  EXPECT_FALSE(Rings(kWorship)) << "it stands answered";
+  EXPECT_TRUE(Rings("tip_4")) << "the mail still calls";
+  Shot("cross_worship_answered");
+}
+
+// The trial's practice earnings are the home server's: a role with floors cleared is not greeted on the cross server by
+// a dialog of earnings of nothing, and back home the dialog offers what the time away earned.
+TEST_F(JourneyCross, ThePracticeEarningsWaitAtHomeAcrossTheTrip) {
+  Gm("@level 60");
+  Gm("@noble 1");  // whose practice time counts
+  Gm("@trial 3");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Wait(5);
+  EXPECT_FALSE(ViewDef("TrialTip").IsOpen()) << "no earnings of nothing there";
+  Wait(55);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TrialTip").IsOpen(); }, 10)) << "the earnings wait at home";
+  Wait(0.5);
+  EXPECT_GE(ExperimentData::Instance().GetTrialData().all_hang_up_times, 60) << "the minute away counts";
+  Shot("cross_practice_at_home");
 }
 
 }  // namespace

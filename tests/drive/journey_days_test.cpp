@@ -1,8 +1,11 @@
 // Days four to seven of a new role's week, through the driver and by taps: a payment and what it brings, the welfare
 // windows day after day, the activity hall, a boss of the boss hall, a floor of the tower, a dungeon, and a trip to the
 // cross server and home. GM lines only stand in for the hours of play between: the calendar, the level, money.
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/babel/babel_data.h"
 #include "game/bag/bag_data.h"
+#include "game/common/base_view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
@@ -114,6 +117,29 @@ TEST_F(JourneyDays, DayFourAPaymentBringsGoldVipAndTheFirstChargeReward) {
   Wait(1);
   EXPECT_TRUE(Shows("明天再来领取"));
   EXPECT_EQ(InBag(5937), pills + 20);
+  // The notice lies on none of the window's texts.
+  const NodePtr notice = Find("明天再来领取");
+  const BaseView* window = ViewDef("ChargeFirst").view_obj;
+  ASSERT_TRUE(notice && window && window->GetRootNode());
+  // What the player sees of it: its dark band, a little wider than its words.
+  const auto* words = dynamic_cast<const XRichText*>(notice.get());
+  ASSERT_TRUE(words);
+  const Rect flow = notice->getNodeToWorldTransform().apply(words->getInnerContainer()->getBoundingBox());
+  const Rect band{flow.x - 10, flow.y - 5, flow.width + 20, flow.height + 10};
+  const std::function<void(const Node&)> look = [&](const Node& node) {
+    if (!node.isVisible()) return;
+    std::optional<Rect> ink;
+    if (const auto* label = dynamic_cast<const XText*>(&node); label && !label->getString().empty())
+      ink = label->getTextRect();
+    if (const auto* rich = dynamic_cast<const XRichText*>(&node)) ink = rich->getInnerContainer()->getBoundingBox();
+    if (ink && !ink->IsEmpty()) {
+      EXPECT_FALSE(node.getNodeToWorldTransform().apply(*ink).Intersects(band)) << "on " << node.getShownText();
+      return;
+    }
+    for (const NodePtr& child : node.getChildren()) look(*child);
+  };
+  look(*window->GetRootNode());
+  Shot("days_come_tomorrow");
 }
 
 // Days four to seven: the welfare hall. Its sign-in page signs today when it shows, day after day, and the chest of two

@@ -116,7 +116,7 @@ TEST_F(JourneyEnds, TheExperienceDungeonsLastDropsFlyToTheRoleBeforeItLeaves) {
       if (other != &victim && other->AsCreature() && other->Hp() > 0) return;
     }
     const sandbox::Place& at = sandbox::World::PlaceOf(role());
-    world.DropItem({at.map, at.tile + Tile{25, 0}}, kStone);
+    world.DropItem({at.map, at.tile + Tile{20, 0}}, kStone);  // far off, yet within the role's sight
   });
   TapNpc("材料副本使者");
   ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 20)) << "the envoy's window";

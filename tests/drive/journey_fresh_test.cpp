@@ -12,6 +12,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -108,6 +109,17 @@ TEST_F(JourneyFresh, InTheTrialTheRoleFightsTheBossByItself) {
   EXPECT_TRUE(RunUntil([&] { return struck; }, 10)) << "the role strikes without 挂机";
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
   EXPECT_TRUE(RunUntil([&] { return !Shows("停止任务"); }, 2)) << "the 挑战BOSS stopped the task run";
+  // The floor's panel stands in the tracker's room, which makes way for it with its online card, clear of the left
+  // menu's icons.
+  const NodePtr panel = Find("trial_fuben_panel");
+  ASSERT_TRUE(panel && panel->isShown());
+  const NodePtr tracker = Find("layout_task");
+  EXPECT_TRUE(!tracker || !tracker->isShown()) << "the tracker makes way";
+  EXPECT_FALSE(Shows("在线")) << "and its online card";
+  const NodePtr plate = Find("layout_trial_fuben"), first_charge = Find("ChargeFirst");
+  ASSERT_TRUE(plate && first_charge);
+  EXPECT_FALSE(plate->getWorldBoundingBox().Intersects(first_charge->getWorldBoundingBox())) << "首充 stands beside it";
+  EXPECT_THAT(ShownTexts(*panel), testing::Contains(testing::HasSubstr("野猪王")));
   Shot("fresh_fights_in_trial");
 }
 

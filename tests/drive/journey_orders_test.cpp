@@ -208,5 +208,21 @@ TEST_F(JourneyOrders, ARunStoppedByTheButtonStaysStoppedAfterAReconnect) {
   EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
 }
 
+// The first-charge window, opened from the HUD while the run walks the role to 村长: the run waits behind the window
+// rather than bringing up the NPC's page over it, and goes on to 村长 once the window is closed.
+TEST_F(JourneyOrders, TheRunBringsUpNoNpcPageOverAWindowThePlayerOpened) {
+  StartTheRun();
+  Tap("ChargeFirst");  // 首充
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3));
+  for (int waited = 0; waited < 30; ++waited) {
+    Wait(1);
+    ASSERT_TRUE(ViewDef("ChargeFirst").IsOpen());
+    EXPECT_FALSE(ViewDef("NpcDialog").IsOpen()) << "no NPC's page over the window, after " << waited << " s";
+  }
+  Shot("orders_first_charge_undisturbed");
+  ViewDef("ChargeFirst").Close();
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the run goes on to its NPC";
+}
+
 }  // namespace
 }  // namespace tavo

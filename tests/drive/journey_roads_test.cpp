@@ -4,6 +4,8 @@
 // play between: the level, money, the bag.
 #include <set>
 
+#include "core/render_unit.h"
+#include "engine/director.h"
 #include "engine/key_code.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_math.h"
@@ -331,6 +333,87 @@ TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
 
 // On a keyboard, Enter in the login box logs in as the button does, once the agreement is ticked.
 class JourneyLogin : public ClientTest {};
+
+// 强化 without a stone opens 获取道具 over the forge. While it fades in, nothing of the forge behind shows through it:
+// where the forge is bright and the window will be dark, the window is no brighter half-way into its fade than at its
+// end, as it would be with the forge's texts showing through a see-through plate.
+TEST_F(JourneyRoads, AWindowFadingInShowsNothingOfThePageBehindIt) {
+  const auto capture = [] { return Director::getInstance().capture(); };
+  Gm("@level 50");
+  OpenByIcon("Equipment#StrengthMain", "Equipment#StrengthMain");
+  Wait(1);
+  const Bitmap forge = capture();
+  Tap("btn_qianghua");  // and a quarter of a second: half-way into the fade
+  ASSERT_TRUE(ViewDef("BuyTip").IsOpen());
+  const NodePtr window = Find("layout_buytip");
+  ASSERT_TRUE(window);
+  const Bitmap fading = capture();
+  const Rect then = window->getWorldBoundingBox();
+  Wait(1);
+  const Bitmap come = capture();
+  const Rect box = window->getWorldBoundingBox();
+  const float scale = 1.f * come.width() / HandleRenderUnit().GetSize().width;
+  const int drop = static_cast<int>(std::lround((then.y - box.y) * scale));  // how far it still stood above its place
+  const auto light = [](Color4B c) { return c.r + c.g + c.b; };
+  int behind = 0, through = 0;
+  for (int y = static_cast<int>(box.y * scale) + 2; y < (box.y + box.height) * scale - 2; ++y) {
+    for (int x = static_cast<int>(box.x * scale) + 2; x < (box.x + box.width) * scale - 2; ++x) {
+      const int row = come.height() - 1 - y;
+      const int page = light(forge.at(x, row - drop)), end = light(come.at(x, row)),
+                half_way = light(fading.at(x, row - drop));
+      if (page < end + 300) continue;
+      ++behind;
+      through += half_way > end + 90;
+    }
+  }
+  ASSERT_GT(behind, 100) << "the forge has bright pixels behind the window";
+  EXPECT_LT(through, behind / 10) << through << " of " << behind << " pixels show the forge through the window";
+  Shot("roads_fade_come");
+}
+
+// 挂机 at 谷口哨站 in 落霞谷, whose field bosses (白骨魔君 at level 100, 噬魂蝠王 at 160) stand among the monsters
+// that a level-50 role hunts: auto-battle fights the monsters and passes over the bosses. And a role that a player
+// sends to 白骨魔君 and that dies there is not led back to it by 挂机 after the revive.
+TEST_F(JourneyRoads, AutoBattleInTheFieldPassesOverBossesAboveTheRolesLevel) {
+  constexpr int kBoneLord = 104, kBatKing = 106;
+  std::set<int> hurt;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  const auto dead = [this] { return role().attr.GetWide(OBJ_ATTR::CREATURE_HP_L) <= 0; };
+  const auto fights_a_boss = [&] { return hurt.contains(kBoneLord) || hurt.contains(kBatKing); };
+  Gm("@level 50");
+  Gm("@teleport 3 20 52");  // 谷口哨站
+  ASSERT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() == 3; }, 5));
+  Wait(1);
+  Tap("btn_auto_fight");
+  for (int waited = 0; waited < 300 && !fights_a_boss() && !dead(); waited += 5) Wait(5);
+  EXPECT_FALSE(fights_a_boss()) << "挂机 leaves the bosses alone";
+  EXPECT_FALSE(dead());
+  EXPECT_FALSE(hurt.empty()) << "挂机 fights the monsters of the valley";
+  Shot("roads_valley_hunt");
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+
+  // The player sends the role to 白骨魔君 from the tracker's 场景 tab, and it dies there.
+  Tap("btn_scene");
+  Wait(0.5);
+  Tap("ph_boss_list/item_3");
+  ASSERT_TRUE(RunUntil([&] { return hurt.contains(kBoneLord); }, 60)) << "the role fights the boss it was sent to";
+  ASSERT_TRUE(RunUntil([&] { return dead(); }, 120)) << "白骨魔君 kills a level-50 role";
+  ASSERT_TRUE(RunUntil([this] { return Shows("复活点复活"); }, 5));
+  Tap("复活点复活");
+  ASSERT_TRUE(RunUntil([this] { return !Shows("复活点复活"); }, 5));
+  Wait(2);
+  hurt.clear();
+  Tap("btn_auto_fight");
+  for (int waited = 0; waited < 120 && !fights_a_boss() && !dead(); waited += 5) Wait(5);
+  EXPECT_FALSE(fights_a_boss()) << "挂机 after the revive does not lead the role back to the boss";
+  EXPECT_FALSE(dead());
+  EXPECT_FALSE(hurt.empty()) << "挂机 fights the monsters of the valley";
+  Shot("roads_valley_after_revive");
+}
 
 TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   ASSERT_TRUE(Boot());

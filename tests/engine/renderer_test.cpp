@@ -4,6 +4,7 @@
 
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
+#include "engine/opacity_as_one.h"
 #include "engine/radial_progress.h"
 #include "engine/sprite.h"
 #include "engine/widgets/x_layout.h"
@@ -113,6 +114,24 @@ TEST_F(RendererTest, ATranslucentColourLayerDarkensWhatLiesBelow) {
     EXPECT_TRUE(Shows({100, 100}, c.shown));
     layer->removeFromParent();
   }
+}
+
+// A window fading in over a white page: its dark plate and the red text on it. Faded part by part, the page shows
+// through the text as well as the plate; faded as one, the window rises out of the dark, and the page shows only
+// beside it.
+TEST_F(RendererTest, ANodeThatFadesAsOneShowsNothingBehindThroughIt) {
+  engine_.Add(DrawNode::create())->drawSolidRect({0, 0, 200, 200}, WithAlpha(kWhite));
+  const auto window = engine_.Add(Node::create(), {0, 0});
+  window->addChild(DrawNode::create())->drawSolidRect({50, 50, 100, 100}, WithAlpha(kBlack));
+  window->addChild(DrawNode::create())->drawSolidRect({80, 80, 40, 40}, WithAlpha(kRed));
+  window->setOpacity(128);
+  EXPECT_TRUE(Shows({100, 100}, Rgb(0xbf3f3f))) << "part by part, the page shows through the text";
+  window->attachment<OpacityAsOne>();
+  EXPECT_TRUE(Shows({100, 100}, Rgb(0x800000))) << "the text at half, over nothing of the page";
+  EXPECT_TRUE(Shows({60, 60}, kBlack)) << "the plate, over nothing of the page";
+  EXPECT_TRUE(Shows({20, 20}, kWhite)) << "the page beside the window";
+  window->setOpacity(255);
+  EXPECT_TRUE(Shows({100, 100}, kRed));
 }
 
 TEST_F(RendererTest, NestedClipsIntersect) {

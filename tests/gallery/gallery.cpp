@@ -36,6 +36,7 @@
 #include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
@@ -564,6 +565,10 @@ const std::set<std::string, std::less<>> kShownWithData = {
 // Pop-ups that a button of a page opens over it, as a player meets them: the page opens first.
 const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"DecomposeZhanwen", "CardHandlebook#BattleFuwen#FuwenDecompose"},
+    // The king road's daily pop-ups open from its rows, the experience exchange from its shop.
+    {"KingRoadGift", "KingRoad"},
+    {"KingRoadExchange", "KingRoad"},
+    {"KingRoadExp", "KingRoadShop"},
 };
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
@@ -594,6 +599,7 @@ class SampledGallery : public Gallery {
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ListOwnGoods();          // a listing of the role's own beside those of the others
   void WearWingPieces();        // a wing with pieces of both groups on it, and a xinfa
+  void ComposeWingPieces();     // on the god-equipment window: the first sub-slot of each wing group
   void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
@@ -716,12 +722,13 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
                     "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
        .settle_seconds = 3},
-      // At the first rebirth, which opens the wing pieces of the warm-blood gear, the role wears the four kill-array
-      // pieces and the battle pet of the second stage the bronze bell; the material of each page's next step is in the
-      // bag.
+      // At the first rebirth, which opens the wing pieces of the warm-blood gear, the role has composed the first
+      // piece of each wing group (the second slot offers its compose), wears the four kill-array pieces and the
+      // battle pet of the second stage the bronze bell; the material of each page's next step is in the bag.
       {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
        .gm_lines = {"@circle 1", "@wear 7861", "@wear 7862", "@wear 7863", "@wear 7864", "@additem 7851 3",
                     "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
+       .requests = &SampledGallery::ComposeWingPieces,
        .settle_seconds = 3},
       // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
       {.links = std::regex("Wing#.*|WingXinfaReplace"),
@@ -955,6 +962,18 @@ void SampledGallery::WearWingPieces() {
   Give(5837, 2);
 }
 
+void SampledGallery::ComposeWingPieces() {
+  // The pieces go on a wing, at the circle that opens them, from the essence that the page composes them of.
+  Gm("@circle 1");
+  Gm("@winglevel 1");
+  Give(7853, 20);
+  Wait(0.5);
+  for (const int sub_slot : {0, 4}) {
+    ReXueGodEquipCtrl::ReqComspoeEquip(static_cast<int>(ComposeType::WingEquip), sub_slot, 1);
+    Wait(0.3);
+  }
+}
+
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
 
 void SampledGallery::LookAtAnother() {
@@ -1014,6 +1033,8 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
       {"Consign#JiShi#Buy", "卖家：s1.紫烟"},
       {"Consign#JiShi#Sell", "", 3477},
       {"Consign#JiShi#Sell", "符文碎片"},
+      {"RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip", "翎羽"},
+      {"RexueGodEquip#ReXueFuzhuang#WingEquip#GodEquip", "神翎"},
   };
   for (const Case& page : cases) {
     SCOPED_TRACE(page.link);

@@ -86,5 +86,17 @@ TEST(ShippedStandIns, TheEnchantKindsTierReadsAsAnOrdinal) {
   EXPECT_EQ(line, "炎魔附魔第一阶");
 }
 
+// The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
+// figure read as a format left unfilled.
+TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const std::pair<int, const char*> kPlates[] = {{1, "绝版礼包（一）"}, {2, "绝版礼包（二）"}, {9, "绝版礼包（九）"}};
+  for (const auto& [pack, text] : kPlates) {
+    const auto scope = book.Find("xui/out_of_print/img_out_of_print_" + std::to_string(pack));
+    ASSERT_TRUE(scope) << pack;
+    EXPECT_EQ(scope->at("text").Text(), text);
+  }
+}
+
 }  // namespace
 }  // namespace tavo

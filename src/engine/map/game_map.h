@@ -39,6 +39,8 @@ class GameMap : public Node {
 
   const ZoneGrid& getZones() const { return zones_; }
   std::optional<int> getZoneInfo(Tile tile) const { return zones_.get(tile); }
+  // The zone in the file, whatever overrides it.
+  std::optional<int> getLoadedZoneInfo(Tile tile) const { return loaded_zones_.get(tile); }
   // Overrides a tile's zone until it is reset to the one in the file.
   void setZoneInfo(Tile tile, int zone) { zones_.set(tile, zone); }
   void resetZoneInfo(Tile tile);

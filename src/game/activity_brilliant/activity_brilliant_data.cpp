@@ -436,6 +436,13 @@ int ActivityBrilliantData::GetRemindNum(int act_id) {
   return row && row->remind ? ActRemindRules::GetRemindNumByType(row->remind_name) : 0;
 }
 
+int ActivityBrilliantData::GetTabRemindNum(const ActTab& tab) {
+  if (!IsCompetition(tab.act_id)) return GetRemindNum(tab.act_id);
+  int count = 0;
+  for (const Competition& entry : JINGJI_COLL) count += GetRemindNum(ActNum(entry.act_id));
+  return count;
+}
+
 int ActivityBrilliantData::GetActIdByRemindName(std::string_view name) {
   for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
     if (!row.remind_name.empty() && row.remind_name == name) return row.act_id;

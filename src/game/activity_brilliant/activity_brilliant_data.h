@@ -176,6 +176,9 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static bool IsMainuiMSGIFTIconShow() { return false; }
   // The count of the activity's reminder; 0 for an activity without one.
   static int GetRemindNum(int act_id);
+  // The count of a window tab's red dot: its activity's, or on the growth competitions' one tab all of theirs, since
+  // the tab carries the first competition's id but shows them all.
+  static int GetTabRemindNum(const ActTab& tab);
   // The act of a reminder name, 0 for none.
   static int GetActIdByRemindName(std::string_view name);
   // The reminder that counts an activity's red dot.

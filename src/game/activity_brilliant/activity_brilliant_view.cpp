@@ -54,7 +54,7 @@ class OperationActivityRender : public Render<ActTab> {
   }
   // The dot is made the first time it is needed, at the window's place for it on the tab's background.
   void RefreshRemind(const ActTab& tab) {
-    const bool on = ActivityBrilliantData::GetRemindNum(tab.act_id) > 0;
+    const bool on = ActivityBrilliantData::GetTabRemindNum(tab) > 0;
     const auto background = FindNode<Node>("img_bg");
     if (!background) return;
     if (on && !background->findByName("remind_img")) {

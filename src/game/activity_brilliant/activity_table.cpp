@@ -187,7 +187,11 @@ std::vector<ActTableRow> MakeTable() {
       {.act_id = N(ACT_ID::SHOP), .page = MakeActPage<ActShopView>, .ui_layout_name = "layout_act_76"},
       {.act_id = N(ACT_ID::QG), .page = MakeActPage<QiangGouView>, .ui_layout_name = "layout_act_63"},
       {.act_id = N(ACT_ID::QMQG), .page = MakeActPage<QMQiangGouView>, .ui_layout_name = "layout_act_67"},
-      {.act_id = N(ACT_ID::ZGHD), .page = MakeActPage<ActZGHDView>, .ui_layout_name = "layout_act_99"},
+      // Its time and description stand in its own top.
+      {.act_id = N(ACT_ID::ZGHD),
+       .page = MakeActPage<ActZGHDView>,
+       .ui_layout_name = "layout_act_99",
+       .is_show_top_view = false},
       {.act_id = N(ACT_ID::XSZG), .page = MakeActPage<ActLegendView>, .ui_layout_name = "layout_act_92"},
       {.act_id = N(ACT_ID::DBFL), .page = MakeActPage<MagicalComeView>, .ui_layout_name = "layout_act_19"},
       {.act_id = N(ACT_ID::DH), .page = MakeActPage<DuiHuanView>, .ui_layout_name = "layout_act_20"},

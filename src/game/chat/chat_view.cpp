@@ -8,6 +8,7 @@
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_strings.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/hud_chat.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/scene/main_role.h"
@@ -109,9 +110,15 @@ void ChatView::Close() {
 
 void ChatView::ReleaseHelper() { ViewManager::Instance().AddReleaseObj(*this); }
 
-void ChatView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void ChatView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  GlobalEventSystem().Fire(HudChat::WINDOW_SHOWN, true);
+}
 
-void ChatView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void ChatView::CloseCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  GlobalEventSystem().Fire(HudChat::WINDOW_SHOWN, false);
+}
 
 void ChatView::LoadCallBack() {
   BuildTabbar();

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/render_unit.h"
+#include "engine/opacity_as_one.h"
 #include "game/common/view_manager.h"
 
 namespace tavo {
@@ -93,6 +94,7 @@ void BaseView::RunAction() {
   const float drop = HandleRenderUnit().GetHeight() * std::pow(0.618f, 4.f);
   const double seconds = drop / 200;
   root->stopAllActions();
+  root->attachment<OpacityAsOne>();
   root->setOpacity(97);
   root->setPosition(RestPosition() + Vec2(0, drop));
   root->runAction(Sequence(Spawn(EaseElasticOut(MoveBy(seconds, {0, -drop}), 1), FadeIn(seconds)), Call([this] {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "base/event.h"
 #include "base/geometry.h"
 #include "game/common/hub_list.h"
 
@@ -28,6 +29,10 @@ class Strip {
   // strip's.
   virtual bool TakesTap(Vec2 screen_point) const = 0;
 };
+
+// The chat window opened (true) or closed (false). The strip hides while the window shows, for the window holds the
+// same lines whole, and the strip would show cut beside it.
+inline constexpr Event<bool> WINDOW_SHOWN{"hud_chat_window_shown"};
 
 // By place; the first that makes one gives the strip its list, and there is none while no feature answers.
 using Maker = std::unique_ptr<Strip>(Size size);

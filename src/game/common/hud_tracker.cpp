@@ -42,6 +42,8 @@ bool IsCovered() {
   return covered;
 }
 
+Vec2 RoomCorner() { return {kRoomCorner.x, HandleRenderUnit().GetSize().height - kRoomCorner.y}; }
+
 Vec2 RoomOffset(Size panel) {
   const Size screen = HandleRenderUnit().GetSize();
   return {kRoomCorner.x + panel.width / 2 - screen.width / 2, screen.height / 2 - kRoomCorner.y - panel.height / 2};

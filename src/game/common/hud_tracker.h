@@ -54,6 +54,8 @@ using Cover = bool();
 HubList<int, Cover>& Covers();
 bool IsCovered();
 inline constexpr Event<> COVER_CHANGE{"hud_cover_change"};
+// The top-left corner of the tracker's room on the screen, y counted from the bottom.
+Vec2 RoomCorner();
 // Where a panel that takes the tracker's room stands: the offset of its centre from the screen's, as
 // View::SetRootNodeOffPos takes it, that lays its top-left corner on the tracker's, under the role's head.
 Vec2 RoomOffset(Size panel);

@@ -323,7 +323,9 @@ void CrossBossInfoPage::ReleaseCallBack() {
 // --- The window
 
 CrossBossView::CrossBossView() : BaseView(ViewDef("CrossBoss")) {
-  UseCommonFrame(ResPath::GetWord("CrossBoss"), {"CrossBossInfo", "LuxuryEquipCompose"});
+  // The drop pages have a tab of their own after the luxury one, so that a page opened by a link keeps the window's
+  // tabs and its sisters.
+  UseCommonFrame(ResPath::GetWord("CrossBoss"), {"CrossBossInfo", "LuxuryEquipCompose", "Drop"});
   texture_path_list_ = {"res/xui/cross_boss.png", "res/xui/boss.png"};
   SetBackRenderTexture(true);
   info_ = std::make_unique<CrossBossInfoPage>();

@@ -113,31 +113,8 @@ void EquipmentSuitAttr::OnFlush(const FlushParams& params) {
   FitToTexts();
 }
 
-// The frame ends a little under the last text, in the screen's middle, rather than holding a line or two in a frame of
-// empty room; the texts keep their distances from its top.
 void EquipmentSuitAttr::FitToTexts() {
-  constexpr float kTextGap = 24;
-  constexpr float kBottomMargin = 30;
-  const auto bg = Get("img9_bg");
-  const auto title = Get("lbl_title");
-  const auto current = Get<XRichText>("rich_cur_text");
-  const auto next = Get<XRichText>("rich_next_text");
-  if (!full_height_) {
-    full_height_ = bg->getContentSize().height;
-    title_offset_ = full_height_ - title->getPositionY();
-    text_offset_ = full_height_ - current->getPositionY();
-  }
-  current->refreshView();
-  next->refreshView();
-  const float current_height = current->getInnerContainerSize().height;
-  const float next_height = next->getInnerContainerSize().height;
-  const float height = std::min(
-      text_offset_ + current_height + (next_height > 0 ? kTextGap + next_height : 0) + kBottomMargin, full_height_);
-  const float top = (full_height_ + height) / 2;
-  bg->setContentSize({bg->getContentSize().width, height});
-  title->setPositionY(top - title_offset_);
-  current->setPositionY(top - text_offset_);
-  next->setPositionY(top - text_offset_ - current_height - kTextGap);
+  fit_.Fit(*Get("img9_bg"), *Get("lbl_title"), *Get<XRichText>("rich_cur_text"), *Get<XRichText>("rich_next_text"));
 }
 
 void EquipmentSuitAttr::CloseCallBack() {

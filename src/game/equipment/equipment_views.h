@@ -5,6 +5,7 @@
 
 #include "game/common/base_view.h"
 #include "game/common/common_data_manager.h"
+#include "game/widgets/suit_tip_fit.h"
 
 namespace tavo {
 
@@ -32,10 +33,7 @@ class EquipmentSuitAttr : public BaseView {
   void FitToTexts();
 
   int type_ = 0;
-  // The layout's full height, and the title's and the texts' distances from its top.
-  float full_height_ = 0;
-  float title_offset_ = 0;
-  float text_offset_ = 0;
+  SuitTipFit fit_;
   int cur_count_ = 0;
   int cur_need_count_ = 0;
   int next_need_count_ = 0;

@@ -9,6 +9,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_icons.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/experiment/dig_ore_dialogs.h"
@@ -169,6 +170,9 @@ ExperimentCtrl::ExperimentCtrl()
     if (scene_id != ExperimentData::GetFirstTrialSceneId()) return std::nullopt;
     return room.middle;
   }));
+  // The panel of an attempt takes the task tracker's room.
+  constexpr int kTrialCoverPlace = 40;
+  Own(HudTracker::Covers().Add(kTrialCoverPlace, [this] { return TrialPanelShown(); }));
   constexpr int kTrialDotPlace = 20;
   Own(HudIcons::Dots().Add(kTrialDotPlace, [](const std::string& button) {
     return button == "img_shilian_red" && ExperimentData::GetRemindNum() > 0;

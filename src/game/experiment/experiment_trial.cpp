@@ -6,11 +6,13 @@
 
 #include "base/format.h"
 #include "base/timer_quest.h"
+#include "core/render_unit.h"
 #include "game/babel/babel_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_panels.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -131,12 +133,18 @@ TrialFubenPanelPtr ExperimentCtrl::CreateTrialFuBenInfo(const std::shared_ptr<No
   const LayoutPtr record = LoadLayout("trial_ui_cfg", kPanelRecord);
   if (!parent || !record) return {};
   TrialFubenPanelPtr panel(new TrialFubenPanel);
-  // Beside the task tracker, under the countdown and above the dungeon bar, which stands halfway down at the left in
-  // the trial's scene.
-  panel->root = parent->addChild(XUI::CreateLayout({275, parent->getContentSize().height / 2 - 56}, {280, 0}), 20);
+  panel->root = parent->addChild(XUI::CreateLayout({}, {280, 0}), 20);
   panel->root->setAnchorPoint(XUI::LEFT_BOTTOM);
   panel->root->setName("trial_fuben_panel");
   XUI::GeneratorUI(record, panel->root, 0, *panel);
+  // In the task tracker's room, which makes way for it while it shows, as for the tower's floor panel: beside the
+  // tracker it lay under the left menu's icons.
+  // The part stands at the screen's left, as tall as the screen; its place on the screen may still be moving while the
+  // HUD opens, so the corner is taken from its top rather than through its transform.
+  const NodePtr plate = panel->root->findByName<Node>("layout_trial_fuben");
+  const float height = plate ? plate->getContentSize().height : 0;
+  const float below_top = HandleRenderUnit().GetSize().height - HudTracker::RoomCorner().y;
+  panel->root->setPosition({HudTracker::RoomCorner().x, parent->getContentSize().height - below_top - height});
   panel->awards.Create(panel->Ph("ph_award_list"), {.center = true});
   return panel;
 }
@@ -152,6 +160,7 @@ void ExperimentCtrl::InitTrialFuBenInfo() {
   if (!trial_fuben_info_) return;
   TrialFubenPanel& panel = *trial_fuben_info_;
   panel.root->setVisible(true);
+  GlobalEventSystem().FireNextFrame(HudTracker::COVER_CHANGE);
   const int next = ExperimentData::GetProgress() + 1;
   const TrialTable::Floor* row = Config(TrialConfig).Row(next);
   panel.awards.SetAwards(row ? row->awards : std::vector<Award>());
@@ -236,7 +245,7 @@ void ExperimentCtrl::OnSceneLoadingStateEnter(int scene_id, int, int fb_id) {
     Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
     return;
   }
-  trial_fuben_info_.reset();
+  if (std::exchange(trial_fuben_info_, nullptr)) GlobalEventSystem().FireNextFrame(HudTracker::COVER_CHANGE);
   if (folded_hud_) {
     folded_hud_ = false;
     Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::optional<bool>(false));

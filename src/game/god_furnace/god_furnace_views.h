@@ -4,6 +4,7 @@
 
 #include "game/common/base_view.h"
 #include "game/common/sub_view.h"
+#include "game/widgets/suit_tip_fit.h"
 
 namespace tavo {
 
@@ -146,6 +147,7 @@ class HolySuitAttr : public BaseView {
   void OnFlush(const FlushParams& params) override;
 
   int type_ = 0;
+  SuitTipFit fit_;
 };
 
 // Ticks up to six pieces of the bag to feed the advance.

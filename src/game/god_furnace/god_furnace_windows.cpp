@@ -260,6 +260,7 @@ void HolySuitAttr::OnFlush(const FlushParams& params) {
   const int current = std::clamp(std::max(GodFurnaceData::GetHolySuitOpenLv(type_), 1), 1, std::max(count, 1));
   SetRichText("rich_cur_text", TierText(type_, current), 22, COLOR3B::GRAY);
   SetRichText("rich_next_text", current >= count ? std::string() : TierText(type_, current + 1), 22, COLOR3B::GRAY);
+  fit_.Fit(*Get("img9_bg"), *Get("lbl_title"), *Get<XRichText>("rich_cur_text"), *Get<XRichText>("rich_next_text"));
 }
 
 // --- The feed bag

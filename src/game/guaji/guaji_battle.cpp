@@ -1,6 +1,8 @@
 // What GuajiCtrl does every frame: picking up, choosing targets, and carrying out the pending attack.
 #include "base/clock.h"
 #include "base/lookup.h"
+#include "config/monster_cfg.h"
+#include "config/scene_config.h"
 #include "game/common/common_consts.h"
 #include "game/diamond_pet/diamond_pet_ctrl.h"
 #include "game/diamond_pet/diamond_pet_data.h"
@@ -16,6 +18,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
 #include "game/skill/skill_data.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 
 namespace tavo {
@@ -50,6 +53,22 @@ Tile AimOfAttack() {
 
 std::optional<int> RangeToWalkInto(Tile aim) {
   return GuajiCtrl::CheckAtkRange(Me().GetServerPos(), aim, SkillData::GetSkillDisConds(AtkInfo.skill_id));
+}
+
+// A map whose spawns hold common monsters is a hunting ground: those are what auto-battle hunts there. A boss above the
+// role's level on such a map is fought when the player picks it (a tap, the boss list, a challenge), never found by
+// the search on its own, which would lead the role into a fight it cannot win. Maps of bosses alone keep theirs.
+bool IsLeftToThePlayer(const SceneObj& obj) {
+  const auto* boss = dynamic_cast<const Monster*>(&obj);
+  if (!boss || !boss->IsBoss() || boss->GetAttr(OBJ_ATTR::CREATURE_LEVEL) <= Me().GetAttr(OBJ_ATTR::CREATURE_LEVEL))
+    return false;
+  const auto spawns = Scene::Instance().GetSceneServerConfig();
+  if (!spawns) return false;
+  const auto& monsters = Config(StdMonster);
+  return std::ranges::any_of(spawns->monster, [&](const ServerSceneConfig::Monster& spawn) {
+    const MonsterConfig* row = FindIn(monsters, spawn.id);
+    return row && row->monsterType == MONSTER_TYPE::COMMON;
+  });
 }
 
 void Select(SceneObj& obj) { Listener::Fire(ObjectEventType::BE_SELECT, obj, SelectSource::Select); }
@@ -132,7 +151,7 @@ void GuajiCtrl::UpdateAuto(bool force) {
   if (IsEnemy(target)) {
     Select(*target);
   } else {
-    target = SelectAtkTarget(false);
+    target = SearchTarget(false, IsLeftToThePlayer);
   }
   if (target) return DoAttackTarget(*target);
   if (!Me().IsStand() || !Me().CanDoMove() || NOW_TIME < next_roam_time_) return;
@@ -164,12 +183,16 @@ void GuajiCtrl::UpdateHalfAuto() {
   SetGuajiType(GuajiType::None);
 }
 
-SceneObj* GuajiCtrl::SelectAtkTarget(bool with_roles) {
+SceneObj* GuajiCtrl::SelectAtkTarget(bool with_roles) { return SearchTarget(with_roles, nullptr); }
+
+SceneObj* GuajiCtrl::SearchTarget(bool with_roles, bool (*passed_over)(const SceneObj&)) {
   if (IsEnemy(GuajiCache.target_obj.get())) return GuajiCache.target_obj.get();
 
-  const auto nearest = [](SceneObjType type, int64_t bound) {
+  const auto nearest = [passed_over](SceneObjType type, int64_t bound) {
     std::vector<SceneObj*> objects = Scene::Instance().GetObjListByType(type);
-    std::erase_if(objects, [](const SceneObj* obj) { return Instance().HasGivenUpOn(*obj); });
+    std::erase_if(objects, [passed_over](const SceneObj* obj) {
+      return Instance().HasGivenUpOn(*obj) || (passed_over && passed_over(*obj));
+    });
     return SceneSearch::SelectObjHelper(objects, Me().GetLogicPos(), bound, SelectType::Enemy);
   };
   auto [target, bound] = nearest(SceneObjType::Monster, kSearchBound);

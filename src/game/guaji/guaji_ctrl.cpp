@@ -186,9 +186,12 @@ GuajiCtrl::GuajiCtrl() {
     MoveToPos(press.params.scene_id, press.params.scene_x, press.params.scene_y, 0, 0);
     return true;
   }));
+  // What the role fought when it died is not what 挂机 leads it back to after the revive.
   Bind(ObjectEventType::MAIN_ROLE_DEAD, [] {
     SetGuajiType(GuajiType::None);
     ClearAtkOperate();
+    CancelSelect();
+    GuajiCache.old_target_obj_id = COMMON_CONSTS::INVALID_OBJID;
   });
   Bind(ObjectEventType::BE_SELECT, [](SceneObj& obj, SelectSource how) { OnSelectObj(&obj, how); });
   Bind(ObjectEventType::OBJ_CREATE, [this](SceneObj& obj) { OnObjCreate(obj); });

@@ -116,6 +116,8 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   static bool MoveToAtk();
   static bool DoAtk();
   static void OnObjDead(SceneObj& obj);
+  // The search of auto-battle, which passes over what the given test picks out.
+  static SceneObj* SearchTarget(bool with_roles, bool (*passed_over)(const SceneObj&));
   void GiveUpOn(SceneObj& obj);
   bool HasGivenUpOn(const SceneObj& obj) const;
 

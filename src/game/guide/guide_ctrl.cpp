@@ -12,7 +12,6 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
-#include "game/common/feature_tables.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
 #include "game/common/view_def.h"
@@ -35,6 +34,19 @@
 
 namespace tavo {
 namespace {
+
+// The notice of a newly opened function, which the game brings up by itself and the run goes on behind.
+constexpr std::string_view kNewFunctionNotice = "TaskNewXiTongGuide";
+
+// A full-screen window, or one that darkens the game behind it, as the first-charge window does.
+bool IsWindowOpen() {
+  const ViewManager& views = ViewManager::Instance();
+  if (!views.GetViewOpenList().empty()) return true;
+  return std::ranges::any_of(views.GetOpenLinks(), [](const std::string& link) {
+    const ViewNode* node = FindViewDef(link);
+    return link != kNewFunctionNotice && node && node->view_obj && node->view_obj->IsModal();
+  });
+}
 
 constexpr double kMissingNodeSeconds = 2;
 constexpr double kTouchMoveSeconds = 60;
@@ -267,14 +279,6 @@ void GuideCtrl::UpdateAutoTaskFlag() {
   is_auto_task_ = !is_un_auto_task_ && role && role->GetAttr(OBJ_ATTR::CREATURE_LEVEL) < AutoDoTaskLv;
 }
 
-// A window in front of the HUD, full or not: the pop-ups such as 首充 are the player's as much as the full pages.
-bool GuideCtrl::AWindowIsOpen() {
-  for (const ViewNode* root : FeatureTables::Instance().roots()) {
-    if (root->open && !root->cannotbeclose && root->link != "MainUi") return true;
-  }
-  return !ViewManager::Instance().GetViewOpenList().empty();
-}
-
 bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   if (!task) return false;
   // A task to reach a level waits for the level; once reached, the run takes it to its NPC as it does any other, or the
@@ -293,7 +297,7 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   }
   // A window the player opened is theirs: the task waits until it closes, rather than walking off behind it and
   // putting its NPC's page over it, where the page would take the taps meant for the window.
-  if (AWindowIsOpen()) return false;
+  if (IsWindowOpen()) return false;
   if (!role.IsAtkEnd()) {
     last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
     return false;
@@ -314,7 +318,7 @@ void GuideCtrl::OnAutoTask(double now) {
   // the window and take the taps meant for it; the first attempt after the window closes takes the task up again from
   // there. A hunt goes on behind the window, as auto-battle does: the run does not stand idle among its prey.
   const bool hunts = AutoPlay::HuntedMonster() > 0;
-  if (task && !hunts && AutoPlay::MovingTask() == task->task_id && AWindowIsOpen()) AutoPlay::DropMoveEnd();
+  if (task && !hunts && AutoPlay::MovingTask() == task->task_id && IsWindowOpen()) AutoPlay::DropMoveEnd();
   if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
   last_task_update_time_ = now;
   if (!CanAutoTask(task)) return;

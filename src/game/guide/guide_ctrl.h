@@ -51,7 +51,6 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void OnClick();
   void OnGuideTouch();
   void CheckFuncGuide(FuncGuideTriggerType trigger_type, const TaskInfo* task);
-  static bool AWindowIsOpen();
   // No step is ever skipped.
   static bool CanSkipNextStep(const GuideStep* /*step*/) { return false; }
   // The hole of a click step: the node's box on the screen, or the step's fixed spot.

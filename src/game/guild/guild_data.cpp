@@ -446,9 +446,15 @@ int64_t GuildData::GetRedEnvelopeLeftTime() const {
   return std::max<int64_t>(0, static_cast<int64_t>(std::ceil(left)));
 }
 
-int GuildData::GetGuildRedEnvelopeNum() const {
-  return red_envelope_info_.left_hb_num > 0 && GetRedEnvelopeLeftTime() > 0 ? 1 : 0;
+bool GuildData::IsRedEnvelopeOpen() const { return red_envelope_info_.left_hb_num > 0 && GetRedEnvelopeLeftTime() > 0; }
+
+bool GuildData::CanGrabRedEnvelope() const {
+  if (!IsRedEnvelopeOpen()) return false;
+  const std::string& own = RoleData::Instance().GetRoleName();
+  return std::ranges::none_of(all_hb_rec_info_, [&own](const GuildHbReceiver& r) { return r.name == own; });
 }
+
+int GuildData::GetGuildRedEnvelopeNum() const { return CanGrabRedEnvelope() ? 1 : 0; }
 
 // --- The guild boss
 

@@ -205,6 +205,11 @@ class GuildData : public BaseData, public Singleton<GuildData> {
   const std::vector<GuildHbRecordRow>& GetGuildHbRecordList() const { return guild_hb_record_list_; }
   int64_t GetRedEnvelopeLeftTime() const;
   int GetGuildRedEnvelopeNum() const;
+  // Whether shares are left and the envelope is still open.
+  bool IsRedEnvelopeOpen() const;
+  // Whether the role can grab a share now: the envelope is open and the role is not yet among its receivers (the
+  // server gives a member one share).
+  bool CanGrabRedEnvelope() const;
 
   // --- The guild boss
 

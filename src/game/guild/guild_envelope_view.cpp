@@ -19,11 +19,6 @@ namespace {
 
 const GuildGlobalCfg& Global() { return GuildData::GetGuildCfg().global; }
 
-bool CanGrab() {
-  const GuildData& data = GuildData::Instance();
-  return data.GetRedEnvelopeInfo().left_hb_num > 0 && data.GetRedEnvelopeLeftTime() > 0;
-}
-
 class EnvelopeRecordListItem : public Render<std::optional<GuildHbRecordRow>> {
   void OnFlush(const std::optional<GuildHbRecordRow>& row) override {
     if (!row) return SetRichText("rich_text", "", 17);
@@ -104,10 +99,12 @@ void GuildRedEnvelopeView::ShowSendFields() {
   SetText("lbl_send_num", std::to_string(send_num_));
 }
 
+// An open envelope counts down with its sender shown; the grab button is for a role that has not taken a share yet.
 void GuildRedEnvelopeView::CountdownStep() {
-  const bool can = CanGrab();
+  const GuildData& data = GuildData::Instance();
+  const bool can = data.CanGrabRedEnvelope();
   int64_t shown = 0;
-  if (can) {
+  if (data.IsRedEnvelopeOpen()) {
     if (!countdown_) countdown_ = GlobalTimerQuest().AddRunQuest([this] { CountdownStep(); }, 1);
     shown = GuildData::Instance().GetRedEnvelopeLeftTime();
   } else {

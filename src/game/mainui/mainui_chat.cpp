@@ -95,6 +95,9 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildMergeBossTip();
 
   Bind(MainUIEventType::CHAT_REMIND_CHANGE, [this](int tab, bool flag) { OnChatRemindChange(tab, flag); });
+  Bind(HudChat::WINDOW_SHOWN, [this](bool shown) {
+    if (chat_strip_) chat_strip_->GetView()->setVisible(!shown);
+  });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [this](int skill_id) {
     if (ButtonSkill() == skill_id) FlushSkillCd();

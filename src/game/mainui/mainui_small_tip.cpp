@@ -1,9 +1,14 @@
 #include "game/mainui/mainui_small_tip.h"
 
+#include <algorithm>
+
+#include "base/text.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_view.h"
 #include "gameui/xui.h"
+#include "host/host_adapter.h"
 
 namespace tavo {
 namespace {
@@ -12,6 +17,25 @@ constexpr Size kIconSize = {52, 52};
 constexpr float kSlotWidth = 80;
 constexpr double kMoveSpeed = 1000.0 / 3;  // Pixels a second.
 constexpr int kAttentionEffect = 131;
+
+// The kinds whose icons the role's player has tapped, which the program keeps across a restart of the client, as on
+// the trip to the cross server and back: an icon made again for such a kind stands without its attention effect, as it
+// stood before, rather than calling again for an invitation that was answered.
+std::string AnsweredKey() {
+  return "ANSWERED_TIPS_" + std::to_string(GameVoManager::Instance().GetMainRoleVo().role_id);
+}
+
+bool IsAnswered(MAINUI_TIP_TYPE type) {
+  const std::vector<std::string> kinds = Split(HostAdapter::getInstance().getRunValue(AnsweredKey()), ",");
+  return std::ranges::find(kinds, std::to_string(static_cast<int>(type))) != kinds.end();
+}
+
+void MarkAnswered(MAINUI_TIP_TYPE type) {
+  if (IsAnswered(type)) return;
+  const std::string kinds = HostAdapter::getInstance().getRunValue(AnsweredKey());
+  HostAdapter::getInstance().setRunValue(AnsweredKey(),
+                                         (kinds.empty() ? "" : kinds + ",") + std::to_string(static_cast<int>(type)));
+}
 
 }  // namespace
 
@@ -53,9 +77,10 @@ MainuiSmallTip::MainuiTipIcon& MainuiSmallTip::CreateTipIcon(MAINUI_TIP_TYPE typ
   tip.tip_type = type;
   tip.icon = MainUiIcon::CreateMainuiIcon1(mt_layout_tip_, ResPath::GetMainui(name), {}, kIconSize);
   tip.icon.SetIconName(name);
-  tip.icon.PlayIconEffect(kAttentionEffect, {}, COMMON_CONSTS::MAX_LOOPS, 0.7f);
+  if (!IsAnswered(type)) tip.icon.PlayIconEffect(kAttentionEffect, {}, COMMON_CONSTS::MAX_LOOPS, 0.7f);
   tip.icon.AddClickEventListener([&tip] {
     tip.icon.RemoveIconEffect();
+    MarkAnswered(tip.tip_type);
     notify(tip.callback);
   });
   Park(tip);

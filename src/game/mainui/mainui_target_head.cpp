@@ -81,7 +81,8 @@ void MainuiHeadBar::InitOtherRoleHead() {
   });
   texture->addChild(close);
   otherrole_head_ = std::make_unique<RoleHeadCell>();
-  otherrole_head_->SetPosition({40, 60});
+  // As on the boss head, the portrait stands high enough that the level below it keeps off the frame's bottom edge.
+  otherrole_head_->SetPosition({40, 64});
   otherrole_head_->SetScale(1.5f);
   texture->addChild(otherrole_head_->GetView());
   AddName("otherrole_hpbar", texture->addChild(Bar("loading_hp", {190, 62})));
@@ -89,7 +90,7 @@ void MainuiHeadBar::InitOtherRoleHead() {
   AddName("otherrole_text_hp", text->addChild(Label({190, 62}, {230, 20}, 20, COLOR3B::WHITE, TextHAlignment::Center)));
   AddName("otherrole_text_mp", text->addChild(Label({190, 40}, {230, 20}, 20, COLOR3B::WHITE, TextHAlignment::Center)));
   AddName("text_otherrole_level",
-          text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+          text->addChild(Label({40, 18}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   AddName("text_otherrole_name", text->addChild(Label({190, 90}, {230, 28}, 24, COLOR3B::WHITE)));
 }
 
@@ -103,14 +104,15 @@ void MainuiHeadBar::InitMonsterHead() {
   AddName("monster_hp_per_bg", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 1));
   AddName("monster_hpbar", texture->addChild(Bar("monster_hp_bar_1", {190, 62}), 2));
   AddName("monster_hpbar_count", text->addChild(XUI::CreateRichText({250, 82}, {60, 20})));
-  texture->addChild(XUI::CreateImageView({40, 60}, ResPath::GetMainui("monster_head")));
+  // The portrait stands high enough that the level below it keeps clear of the frame's bottom edge.
+  texture->addChild(XUI::CreateImageView({40, 64}, ResPath::GetMainui("monster_head")));
   // At the frame's right edge, clear of the sixth reward cell.
   auto reward = XUI::CreateButton({312, 30}, ResPath::GetMainui("btn_boss_reward"));
   AddName("btn_monster_reward", reward);
   reward->setScale(1.2f);
   XUI::AddClickEventListener(reward, [this] { OnClickMonsterReward(); });
   texture->addChild(reward);
-  AddName("text_monster_level", text->addChild(Label({40, 14}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
+  AddName("text_monster_level", text->addChild(Label({40, 18}, {60, 22}, 20, COLOR3B::YELLOW, TextHAlignment::Center)));
   SetText("text_monster_level", "99");
   // One line from the portrait's right to the frame's edge: laid out wide, and shrunk to fit when a long owner would
   // wrap it into the bar below.

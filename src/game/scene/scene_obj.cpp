@@ -81,6 +81,13 @@ void SceneObj::UpdateZoneInfo() {
 
 bool SceneObj::IsInBlock() const { return GameMapHelper::IsBlock(logic_pos_); }
 
+bool SceneObj::IsOnBlockedGround() const {
+  if (!IsInBlock()) return false;
+  const GameMap* map = HandleGameMapHandler().GetGameMap();
+  const bool own_mark = BlocksItsTile(obj_type_) && map && map->getLoadedZoneInfo(logic_pos_) != ZONE_TYPE_BLOCK;
+  return !own_mark;
+}
+
 void SceneObj::CheckShadow() {
   const GameMap* map = HandleGameMapHandler().GetGameMap();
   if (map && IsNeedCheckShadow()) ShadowChange(map->getZoneInfo(logic_pos_).value_or(0) >= ZoneType::ShadowBegin);

@@ -67,6 +67,8 @@ class SceneObj : public Listener {
   // Puts it on a map pixel; its tile follows.
   void SetRealPos(Vec2 position);
   bool IsInBlock() const;
+  // On a blocked tile, where the mark that a role or monster leaves on its own tile for the path finder does not count.
+  bool IsOnBlockedGround() const;
 
   // --- Its drawing
 

@@ -34,11 +34,13 @@ bool IsOfSelectType(const SceneObj& obj, SelectType type) {
   return true;
 }
 
-// An object on a blocked tile is only a stopgap: it neither replaces another nor narrows the search.
+// An object on a blocked tile is only a stopgap: it neither replaces another nor narrows the search. Every standing
+// role and monster marks its own tile blocked for the path finder; that mark alone makes none a stopgap, or the search
+// would give the first monster of the list, however far, rather than the nearest.
 void Consider(Nearest& nearest, SceneObj& obj, Tile origin) {
   const int64_t distance = GetSquaredDistance(origin, obj.GetLogicPos());
   if (distance >= nearest.bound) return;
-  if (!obj.IsInBlock()) {
+  if (!obj.IsOnBlockedGround()) {
     nearest = {&obj, distance};
   } else if (!nearest.obj) {
     nearest.obj = &obj;

@@ -5,8 +5,12 @@
 #include "base/format.h"
 #include "base/timer_quest.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
+#include "game/common/base_view.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "gameui/common/common_action.h"
 #include "gameui/common/hint_displays.h"
@@ -41,9 +45,54 @@ constexpr int kPlateTag = 7;
 constexpr Vec2 kPlateMargin{10, 5};
 constexpr int kPlateOpacity = 225;
 
+constexpr float kNoticeRise = 5;  // Above its height, by which a new notice rises.
+
+// Where the texts of the open windows lie on the screen: their ink, without the room a box keeps around it.
+std::vector<Rect> WindowTexts() {
+  std::vector<Rect> boxes;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (const auto* label = dynamic_cast<const XText*>(&node)) {
+      if (!label->getString().empty()) boxes.push_back(node.getNodeToWorldTransform().apply(label->getTextRect()));
+      return;
+    }
+    if (const auto* rich = dynamic_cast<const XRichText*>(&node)) {
+      const Rect flow = rich->getInnerContainer()->getBoundingBox();
+      if (!flow.IsEmpty()) boxes.push_back(node.getNodeToWorldTransform().apply(flow));
+      return;
+    }
+    for (const NodePtr& child : node.getChildren()) walk(*child);
+  };
+  for (const std::string& link : ViewManager::Instance().GetOpenLinks()) {
+    const BaseView* view = ViewDef(link).view_obj;
+    if (const auto root = view ? view->GetRootNode() : nullptr; root && root->isShown()) walk(*root);
+  }
+  return boxes;
+}
+
+// Where a new notice of that size starts: `bottom`, or where that would lay it, once it has risen by its height, on a
+// window's text, the nearest place in the same column, lower or higher, that lies on none and within the screen.
+// With no such place, `bottom`.
+float ClearBottom(float left, Size notice, float bottom) {
+  const std::vector<Rect> texts = WindowTexts();
+  const float screen_height = Screen().height;
+  const auto is_clear = [&](float at) {
+    const Rect risen{left - kPlateMargin.x, at + notice.height + kNoticeRise - kPlateMargin.y,
+                     notice.width + 2 * kPlateMargin.x, notice.height + 2 * kPlateMargin.y};
+    if (risen.y < 0 || risen.y + risen.height > screen_height) return false;
+    return std::ranges::none_of(texts, [&](const Rect& text) { return text.Intersects(risen); });
+  };
+  constexpr float kStep = 4;
+  for (float offset = 0; offset < screen_height; offset += kStep) {
+    if (is_clear(bottom - offset)) return bottom - offset;
+    if (offset > 0 && is_clear(bottom + offset)) return bottom + offset;
+  }
+  return bottom;
+}
+
 // A notice at the right of the screen, which rises from below `top_left`. With a plate, a dark band behind the text
-// keeps it readable over the bright parts of the world and over the texts and buttons of a window, of which hardly
-// anything shows through it.
+// keeps it readable over the bright parts of the world and over the buttons of a window, and it stands where it lies
+// on none of the window's texts, whose lines would otherwise run out on both sides of the band.
 void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder,
                     bool plate = false) {
   auto rich = std::static_pointer_cast<XRichText>(stack.TakeForReuse());
@@ -53,7 +102,8 @@ void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, fl
   rich->setContentWH(width, 0);
   const float height = rich->getInnerContainerSize().height;
   rich->setContentWH(width, height);
-  rich->setPosition(top_left - Vec2(0, height));
+  const float bottom = top_left.y - height;
+  rich->setPosition({top_left.x, plate ? ClearBottom(top_left.x, rich->getInnerContainerSize(), bottom) : bottom});
   if (plate) {
     auto band = rich->getChildByTag<XLayout>(kPlateTag);
     if (!band) {
@@ -68,7 +118,7 @@ void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, fl
     band->setPosition(-kPlateMargin);
   }
   rich->runAction(StayThenFade(2.5));
-  stack.Push(rich, height + 5);
+  stack.Push(rich, height + kNoticeRise);
 }
 
 // A layout on the UI layer that holds one centred line.

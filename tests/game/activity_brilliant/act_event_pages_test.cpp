@@ -134,6 +134,32 @@ TEST_F(EventPages, TheCollectionSkipsCompetitionsWithoutGearsAndRefusesTheirTabs
   EXPECT_TRUE(ShownIn(empty, "not_open"));
 }
 
+// The competitions' one tab carries the first competition's id, but lights for a claim in any of them.
+TEST_F(EventPages, TheCompetitionsTabLightsForAClaimInAnyCompetition) {
+  TestNet net;
+  Gm("@level 90");  // red dots show from this level on
+  const std::string free_gear = "std_awards = {{value = 0, count = 5, awards = {" + ItemAward(5937, 1) + "}}}";
+  Stage(net, {{5, "{act_name = '翅膀', pkg_type = 2, config = {" + free_gear + "}}"},
+              {75, "{act_name = '官职', pkg_type = 2, config = {" + free_gear + "}}"}});
+  net.Deliver(Data(5, "{sign = 1, receive_count_list = {1}}"));
+  net.Deliver(Data(75, "{receive_count_list = {0}}"));
+  Wait(0.2);
+  const std::vector<ActTab> tabs = ActivityBrilliantData::GetTabbarNameList(2);
+  ASSERT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(tabs[0].name, "成长竞技");
+  ASSERT_EQ(tabs[0].act_id, 5) << "the first competition, whose only gear is claimed";
+  EXPECT_EQ(ActivityBrilliantData::GetRemindNum(5), 0);
+  EXPECT_GT(ActivityBrilliantData::GetTabRemindNum(tabs[0]), 0) << "the office competition's gear waits";
+  ViewDef("ActivityBrilliant2").Open();
+  Wait(1.5);
+  const auto tab_dot = [](const NodePtr& node, const auto& self) -> bool {
+    if (node->getName() == "img_tab_selected") return false;
+    if (node->getName() == "img_bg" && Dot(node)) return true;
+    return std::ranges::any_of(node->getChildren(), [&self](const NodePtr& child) { return self(child, self); });
+  };
+  EXPECT_TRUE(tab_dot(Window(2).GetRootNode(), tab_dot)) << "the window's tab shows the dot";
+}
+
 TEST_F(EventPages, TheSinglePageTellsClaimsLeftAndShowsTheFirstPlaceAsPlainText) {
   TestNet net;
   Gm("@level 90");

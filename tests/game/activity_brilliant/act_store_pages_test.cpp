@@ -317,6 +317,7 @@ TEST_F(StorePages, TheGroupPurchaseShowsTheServersPicksAndSellsTheSetOnlyWhileEv
 
   Show<ActZGHDView>(1, 99);
   EXPECT_THAT(Texts(), Has("会员经验+60"));
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("团购")), 1) << "the page's own top says the description once";
   EXPECT_THAT(Texts(), Has("后刷新")) << "only the claimed gift counts down";
   Shot("act_group_purchase");
   Tap("layout_1");

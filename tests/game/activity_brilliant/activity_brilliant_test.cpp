@@ -116,6 +116,34 @@ TEST_F(Activities, AWindowIsTitledByTheArtOfItsActivitiesFromItsFirstOpening) {
   EXPECT_THAT(shown, Not(Contains("word_brillant_activity_0")));
 }
 
+// A window opens on the page of an open activity it holds; only a window with none says so.
+TEST_F(Activities, TheWindowsOpenOnTheirFirstOpenPageAndOnlyAnEmptyOneSaysNoneIsOpen) {
+  struct Case {
+    int window;
+    std::optional<int> act;
+  };
+  const Case kCases[] = {{2, 5}, {3, 93}, {4, 53}, {5, 99}, {3, std::nullopt}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.window);
+    Gm("@actclose 0 3");
+    if (c.act) Gm("@actopen " + std::to_string(*c.act) + " 3");
+    Wait(2.5);
+    ViewDef("ActivityBrilliant" + std::to_string(c.window)).Open();
+    Wait(1.5);
+    ActivityBrilliantView& window = Window(c.window);
+    ASSERT_TRUE(window.IsOpen());
+    const NodePtr none = window.FindNode("lbl_no_activity");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(window.ShownAct(), c.act);
+    EXPECT_EQ(none->isVisible(), !c.act) << "暂无开启的活动";
+    if (c.act) {
+      EXPECT_NE(window.PageOf(*c.act), nullptr);
+    }
+    ViewDef("ActivityBrilliant" + std::to_string(c.window)).Close();
+    Wait(0.5);
+  }
+}
+
 // The top panel speaks of the shown act alone: one "?" and one time left, whichever of the two shows them.
 TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItself) {
   TestNet net;

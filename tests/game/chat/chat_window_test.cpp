@@ -55,6 +55,16 @@ TEST_F(ChatWindow, ALinkOpensItsTabWithItsChannels) {
   Shot("chat_all");
 }
 
+// The window holds the strip's lines whole: the strip would only show cut beside it.
+TEST_F(ChatWindow, TheHudsChatStripHidesWhileTheWindowShows) {
+  ASSERT_TRUE(Find("chat_strip"));
+  OpenLink("Chat");
+  EXPECT_FALSE(Find("chat_strip"));
+  ViewDef("Chat").Close();
+  Wait(0.5);
+  EXPECT_TRUE(Find("chat_strip"));
+}
+
 TEST_F(ChatWindow, OpenPrivateOpensSwitchesOrRedraws) {
   ChatCtrl::OpenPrivate(1);
   Wait(1);

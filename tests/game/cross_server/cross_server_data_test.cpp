@@ -1,7 +1,9 @@
 // The cross bosses' records and lists, and the flop cards' state.
 #include "game/cross_server/cross_server_data.h"
+#include "base/lookup.h"
 #include "config/cross_server_cfg.h"
 #include "config/level_cfg.h"
+#include "config/monster_cfg.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/cross_server/cross_server_ctrl.h"
@@ -14,7 +16,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{CrossConfig, TurnOverCardsCfg, SixWorldCfg};
+const KnownTables kTables{CrossConfig, TurnOverCardsCfg, SixWorldCfg, StdMonster};
 
 class CrossData : public RecordedPlayTest {
  protected:
@@ -24,7 +26,7 @@ class CrossData : public RecordedPlayTest {
     for (const CrossBossRow* row : rows) ids.push_back(row->BossId);
     return ids;
   }
-  // Bosses of the first tab's copy (104 to 108, 108 from day 8), each up or waiting; the sandbox reported them all
+  // Bosses of the first tab's copy (100 to 108, 108 from day 8), each up or waiting; the sandbox reported them all
   // at login.
   void Copy(std::vector<std::pair<int, double>> bosses, int scene_num = 2, int copy_id = 301) {
     SCCrossCopyBosses copy{.copy_id = copy_id, .scene_num = scene_num};
@@ -49,18 +51,30 @@ TEST_F(CrossData, CopyMessagesMergeBossByBossAndKeepTheFirstSceneCount) {
   EXPECT_FALSE(data().GetBossDataList(999));
 }
 
+// A row's name and level are those of the monster that its boss id makes stand in the scene, so that the list, its
+// detail and the world name one boss.
+TEST_F(CrossData, EveryBossRowNamesTheMonsterItStandsFor) {
+  for (const CrossCopyConfig& copy : Config(CrossConfig).crossFBConfigList) {
+    for (const CrossBossRow& row : copy.SceneInfo.value_or(std::vector<CrossBossRow>{})) {
+      const MonsterConfig* monster = FindIn(Config(StdMonster), row.BossId);
+      ASSERT_TRUE(monster) << row.BossId;
+      EXPECT_EQ(std::pair(monster->name, monster->level), std::pair(row.BossName, row.bosslv)) << row.BossId;
+    }
+  }
+}
+
 TEST_F(CrossData, TheTabListPutsUpThenUnmetThenWaitingAndHidesRowsOfLaterDays) {
   Gm("@level 80");
   Gm("@circle 2");
   Gm("@openday 3");
-  // 105 waits; 104, 106 and 107 are up, 108 opens on day 8.
-  Copy({{104, 0}, {105, 300}, {106, 0}, {107, 0}, {108, 0}});
-  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{104, 106, 107, 105}));
+  // 105 waits; 100, 106 and 107 are up, 108 opens on day 8.
+  Copy({{100, 0}, {105, 300}, {106, 0}, {107, 0}, {108, 0}});
+  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{100, 106, 107, 105}));
   Gm("@circle 1");
   Gm("@level 80");
   // 107 needs circle 2: it is unmet, after those that are up and before the one that waits.
   Copy({{106, 300}});
-  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{104, 107, 105, 106}));
+  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{100, 107, 105, 106}));
   EXPECT_EQ(data().RowState(*data().GetSceneDataByIdx(1)[1]), kCrossBossUnmet);
   Gm("@openday 8");
   EXPECT_EQ(data().GetSceneDataByIdx(1).size(), 5u);
@@ -72,14 +86,14 @@ TEST_F(CrossData, FieldBossesOfOneNameMergeOnlyWhereTheirRowsAreNeighbours) {
   Gm("@level 80");
   Gm("@circle 5");
   EXPECT_TRUE(data().GetFieldBossData(3).empty()) << "a tab without SceneInfo";
-  // Tab 1 has 赤月巨魔 twice (104 and 105). All up, the list runs 104, 105, 106, 107: the two are neighbours and make
+  // Tab 1 has 赤月巨魔 twice (100 and 105). All up, the list runs 100, 105, 106, 107: the two are neighbours and make
   // one entry.
-  Copy({{104, 0}, {105, 0}, {106, 0}, {107, 0}, {108, 0}});
-  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{104, 105, 106, 107}));
+  Copy({{100, 0}, {105, 0}, {106, 0}, {107, 0}, {108, 0}});
+  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{100, 105, 106, 107}));
   EXPECT_EQ(data().GetFieldBossData(1).size(), 3u);
-  // With 104 waiting the list runs 105, 106, 107, 104: rows A, B, C, A give four entries, each A naming both rows.
-  Copy({{104, 300}});
-  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{105, 106, 107, 104}));
+  // With 100 waiting the list runs 105, 106, 107, 100: rows A, B, C, A give four entries, each A naming both rows.
+  Copy({{100, 300}});
+  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{105, 106, 107, 100}));
   const std::vector<CrossFieldBoss> entries = data().GetFieldBossData(1);
   ASSERT_EQ(entries.size(), 4u);
   const CrossFieldBoss& red = entries[0];
@@ -87,15 +101,15 @@ TEST_F(CrossData, FieldBossesOfOneNameMergeOnlyWhereTheirRowsAreNeighbours) {
   EXPECT_EQ(red.boss_state, kCrossBossUp);
   ASSERT_EQ(red.item.size(), 2u);
   EXPECT_EQ(std::pair(red.item[0].cfg->BossId, red.item[0].state), std::pair(105, 1));
-  EXPECT_EQ(std::pair(red.item[1].cfg->BossId, red.item[1].state), std::pair(104, 0));
-  EXPECT_EQ(entries[3].cfg->BossId, 104);
+  EXPECT_EQ(std::pair(red.item[1].cfg->BossId, red.item[1].state), std::pair(100, 0));
+  EXPECT_EQ(entries[3].cfg->BossId, 100);
   EXPECT_EQ(entries[3].boss_state, kCrossBossWaiting);
   EXPECT_EQ(entries[3].item.size(), 2u);
   // Scene groups keep the order in which their scenes first come.
   const auto groups = data().GetBossData(1);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(Ids(groups[0]), (std::vector<int>{105, 106}));
-  EXPECT_EQ(Ids(groups[1]), (std::vector<int>{107, 104}));
+  EXPECT_EQ(Ids(groups[1]), (std::vector<int>{107, 100}));
 }
 
 TEST_F(CrossData, MergedBossStatesAnnounceTheFirstThatComesBack) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/bag/bag_data.h"
@@ -73,6 +75,24 @@ TEST_F(Trade, AScriptedPartnerTradesAnItemAndRedDiamondsForMine) {
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kShard), 0);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kFeather), 1);
   EXPECT_EQ(RedDiamonds(), 500 - 123 + 100);
+}
+
+// 我的背包 offers what the bag holds that may change hands: every unbound stack, whole, and no bound one.
+TEST_F(Trade, MyBagListsTheUnboundStacksOfTheBag) {
+  const auto listed = [] {
+    std::map<int, int64_t> counts;
+    for (const ItemDataWrapper& item : ExchangeData::GetCanExchangeItemsData()) counts[item.item_id] += item.num;
+    return counts;
+  };
+  const std::map<int, int64_t> before = listed();
+  Give(kShard, 20, 0);
+  Give(kFeather, 5, 0);
+  Give(kFeather, 3, 1);
+  Wait(0.3);
+  std::map<int, int64_t> after = listed();
+  EXPECT_EQ(after[kShard] - (before.contains(kShard) ? before.at(kShard) : 0), 20);
+  EXPECT_EQ(after[kFeather] - (before.contains(kFeather) ? before.at(kFeather) : 0), 5) << "the bound three stay out";
+  for (const ItemDataWrapper& item : ExchangeData::GetCanExchangeItemsData()) EXPECT_EQ(item.is_bind, 0);
 }
 
 TEST_F(Trade, APartnerWhoLeavesEndsTheTradeWithTheTextEveryTimeAndTheItemsStay) {

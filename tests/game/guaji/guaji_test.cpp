@@ -56,8 +56,10 @@ class AutoPlay : public LoginTest {
 
 TEST_F(AutoPlay, TenMinutesOfBattleBringLevelsAndItems) {
   PlayInField();
-  // The monsters hit back: the automatic protection keeps the role alive with the potion it is set to drink.
+  // The monsters hit back: the automatic protection keeps the role alive with the potion it is set to drink. The role
+  // goes into battle hurt, since the monsters of the field, met one at a time, seldom bring a new role that low.
   Gm("@additem 5938 200");
+  role().SetWide(CREATURE_HP_L, role().attr.GetWide(CREATURE_MAX_HP_L) / 4);
   Wait(0.5);
   // What the fights bring, without the potions that they cost.
   const auto loot = [&] { return ItemCount() - sandbox::CountItem(role(), 5938); };

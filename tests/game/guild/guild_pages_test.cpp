@@ -192,6 +192,9 @@ TEST_F(GuildWindow, AnEnvelopeIsGrabbedOnceAndItsRowsShowNamesAsText) {
   Wait(1);
   EXPECT_GT(role().Get(OBJ_ATTR::ACTOR_GOLD), gold);
   EXPECT_THAT(Texts(), Has(role().name));
+  EXPECT_FALSE(Find("btn_rob_red_envelope")) << "a member grabs once, and the role is among the receivers";
+  EXPECT_EQ(GuildData::Instance().GetGuildRedEnvelopeNum(), 0) << "so the red dot goes out";
+  EXPECT_THAT(Texts(), Has("s1.青锋")) << "the open envelope keeps its sender";
   Shot("guild_envelope");
 
   Push(SCSentRedEnvelopeResult{.sender_name = "红{color;ff0000;字}",

@@ -192,8 +192,11 @@ TEST_F(BottomBar, TheStripIsTheChatsOwnListAndKeepsUpWhileTheWindowReadsTheSameL
   EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->unread_num, 0);
   Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = "第二句"});
   Wait(0.5);
+  EXPECT_FALSE(strip->isVisible()) << "the strip hides under the window";
+  ViewDef("Chat").Close();
+  Wait(0.5);
   const auto rows = StripRows(*strip);
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 3u) << "and shows the line that came meanwhile";
   EXPECT_THAT(rows.back().first, testing::EndsWith("：第二句"));
 }
 
