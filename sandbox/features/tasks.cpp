@@ -7,6 +7,7 @@
 #include "config/scene_config.h"
 #include "config/task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
@@ -22,8 +23,10 @@ constexpr int kMayor = 1;
 constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
+constexpr int kValley = 3;
 constexpr int kTrainer = 90;
-constexpr int kTransmitter = 75;  // answers with the teleport list
+constexpr int kTransmitter = 75;           // answers with the teleport list
+constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
 
 enum class Kind { Talk, Kill, Collect, Level };
 
@@ -75,7 +78,7 @@ const std::vector<ChainTask>& Chain() {
        "蝠翼",
        kField,
        {84, 38},
-       "有了这些蝠翼，就能做成好药了。",
+       "有了这些蝠翼，就能做成好药了。你还需多加历练，升到15级再来找我。",
        {Exp(12000), Item(6094, 1)}},
       {12,
        "历练成长",
@@ -89,7 +92,30 @@ const std::vector<ChainTask>& Chain() {
        "你已经足够强了，去落霞谷找斥候吧。",
        {Exp(8000)}},
       TalkTask(14, "探查落霞谷", kScout, "落霞谷里毒蛛横行，你回去禀告村长吧。", {Exp(20000)}),
-      TalkTask(17, "凯旋", kMayor, "少侠辛苦了！龙城的百姓都记着你的好。", {Exp(30000)}),
+      TalkTask(17, "凯旋", kMayor, "少侠辛苦了！龙城的百姓都记着你的好。落霞谷的毒蛛又在作乱，还请你再去帮帮斥候。",
+               {Exp(30000)}),
+      {18,
+       "毒蛛之患",
+       kScout,
+       Kind::Kill,
+       5,
+       8,
+       "毒蛛",
+       kValley,
+       {38, 48},
+       "毒蛛少了，谷里的商队又能通行了。你再在谷中多加历练吧。",
+       {Exp(40000), Item(5938, 5)}},
+      {19,
+       "再度历练",
+       kMayor,
+       Kind::Level,
+       20,
+       20,
+       "等级",
+       kValley,
+       {38, 48},
+       "少侠已能独当一面！城中的试炼关卡已向你开启，闯关可得海量经验，快去试试吧。",
+       {Exp(50000)}},
   };
   return chain;
 }
@@ -199,7 +225,7 @@ class Tasks {
     role.State<Progress>() = {.index = static_cast<size_t>(it - chain.begin())};
     // The task that it replaces leaves the client's list first: a role has one main task.
     role.Send(SCTaskListAck{});
-    role.Send(SCAddTask{.task_info = Record(role, *it)});
+    Give(role, *it);
   }
 
   // The free flight: to the NPC who takes the task once it is done, else to where it is done.
@@ -326,7 +352,17 @@ class Tasks {
     }
     Progress& progress = role.State<Progress>();
     progress = {.index = progress.index + 1};
-    if (const ChainTask* next = Current(role)) role.Send(SCAddTask{.task_info = Record(role, *next)});
+    if (const ChainTask* next = Current(role)) Give(role, *next);
+  }
+
+  // A level to reach is reached by hunting, which the task does not do by itself: the role is told so, at the notice
+  // corner and in the chat's system lines.
+  void Give(Role& role, const ChainTask& task) {
+    role.Send(SCAddTask{.task_info = Record(role, task)});
+    if (task.kind == Kind::Level && !IsDone(role, task))
+      role.Send(SCSystemTipsMsg{
+          .tips_type = kNoticeAndChatLine,
+          .content = fmt::format("升到{}级方可继续任务：点击任务栏的任务，前往挂机升级", task.target_value)});
   }
 
   GameServer& server_;

@@ -1,7 +1,9 @@
 // What the journeys through the driver share: the main task chain, played by taps on the tracker.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/value.h"
@@ -19,8 +21,10 @@ class JourneyTest : public ClientTest {
   }
 
   // The main chain, to its end. The guide runs it by itself; the player taps the tracker whenever the task changes or
-  // the role has stood still for a while. The answer is the titles of the tasks, in the order they came.
-  std::vector<std::string> PlayTheChain() {
+  // the role has stood still for a while. The run waits behind a window: the new function that the level task opens
+  // is the player's to follow, by the given steps, which close what they open. The answer is the titles of the tasks,
+  // in the order they came.
+  std::vector<std::string> PlayTheChain(std::function<void()> new_function) {
     std::vector<std::string> seen;
     std::string tapped;
     Value last_tile;
@@ -36,14 +40,19 @@ class JourneyTest : public ClientTest {
         tapped = now;
       }
       last_tile = tile;
+      if (new_function && ViewDef("TaskNewXiTongGuide").IsOpen()) std::exchange(new_function, nullptr)();
       // A pop-up that offers an item counts down and then goes; it never stays at nought.
       const bool at_nought = Shows("0秒后自动");
       EXPECT_FALSE(at_nought && stuck_before) << Tracker();
       stuck_before = at_nought;
-      // The quarter of an hour of hunting that the level task asks for.
-      if (Tracker() == "历练成长" && DescribeRole()["level"].AsInt() < 15) Gm("@level 15");
+      // The quarters of an hour of hunting that the level tasks ask for.
+      const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+      if (task && task->target && task->target->target_type == TaskTargetType::UpLevel &&
+          DescribeRole()["level"].AsInt() < task->target->target_value)
+        Gm("@level " + std::to_string(task->target->target_value));
       Wait(3);
     }
+    EXPECT_FALSE(new_function) << "the level task's new function did not come";
     return seen;
   }
 };

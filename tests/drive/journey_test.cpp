@@ -57,20 +57,22 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
   EXPECT_EQ(DescribeRole()["level"], Value(1));
 
-  EXPECT_THAT(PlayTheChain(), testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长",
-                                                   "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
+  const auto new_function = [this] {
+    // The level task opened a new system, the fight; a tap anywhere leads to the skill bar, to arrange the skills on
+    // it.
+    Tap(Vec2(690, 300));
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
+    Wait(1);
+    EXPECT_TRUE(Enabled("btn_skill_clearset"));
+    Shot("journey_skill");
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  };
+  EXPECT_THAT(PlayTheChain(new_function),
+              testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼", "历练成长",
+                                   "探查落霞谷", "凯旋", "毒蛛之患", "再度历练"));
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
   Shot("journey_chain_end");
-
-  // The level task opened a new system, the fight; a tap anywhere leads to the skill bar, to arrange the skills on it.
-  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 5));
-  Tap(Vec2(690, 300));
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
-  Wait(1);
-  EXPECT_TRUE(Enabled("btn_skill_clearset"));
-  Shot("journey_skill");
-  ViewManager::Instance().CloseAllView();
-  Wait(0.5);
 
   // What the hunts dropped is worn by the pop-up that offers it. Drops are random, and a piece may be for another
   // profession: when the chain's hunts gave none that fits, the player hunts on in the first field by auto-battle.

@@ -74,28 +74,29 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
   Gm("@time 09:00");
   EXPECT_EQ(DescribeRole()["level"], Value(1));
 
-  EXPECT_THAT(PlayTheChain(), testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长",
-                                                   "收集蝠翼", "历练成长", "探查落霞谷", "凯旋"));
+  const auto new_function = [this] {
+    // The level task opened the fight: the guide leads to the skill window's bar, and its first tab lists the skills.
+    Tap(Vec2(690, 300));
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
+    Wait(1);
+    Tap("tab_SkillShow");
+    ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
+    Wait(1);
+    Shot("week_day1_skill");
+    // The thrust that the hunts trained: the rest of its proficiency is what more casting would bring.
+    Tap("ph_skill_list/item_3");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("破甲刺    Lv.1"));
+    Gm("@skillexp 3 40");
+    ASSERT_TRUE(RunUntil([this] { return Enabled("btn_rexue_skill_upgrade"); }, 3));
+    Tap("btn_rexue_skill_upgrade");
+    EXPECT_TRUE(RunUntil([this] { return Shows("破甲刺 Lv.2"); }, 3));
+    CloseAll();
+  };
+  EXPECT_THAT(PlayTheChain(new_function),
+              testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼", "历练成长",
+                                   "探查落霞谷", "凯旋", "毒蛛之患", "再度历练"));
   EXPECT_GE(role().Get(OBJ_ATTR::CREATURE_LEVEL), 15);
-
-  // The level task opened the fight: the guide leads to the skill window's bar, and its first tab lists the skills.
-  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 5));
-  Tap(Vec2(690, 300));
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
-  Wait(1);
-  Tap("tab_SkillShow");
-  ASSERT_TRUE(RunUntil([this] { return Find("btn_rexue_skill_upgrade") != nullptr; }, 5));
-  Wait(1);
-  Shot("week_day1_skill");
-  // The thrust that the hunts trained: the rest of its proficiency is what more casting would bring.
-  Tap("ph_skill_list/item_3");
-  Wait(0.3);
-  EXPECT_TRUE(Shows("破甲刺    Lv.1"));
-  Gm("@skillexp 3 40");
-  ASSERT_TRUE(RunUntil([this] { return Enabled("btn_rexue_skill_upgrade"); }, 3));
-  Tap("btn_rexue_skill_upgrade");
-  EXPECT_TRUE(RunUntil([this] { return Shows("破甲刺 Lv.2"); }, 3));
-  CloseAll();
 
   // Strengthening: a stone from the hunt raises the weapon's slot.
   Gm("@additem " + std::to_string(kStrengthStone) + " 1");

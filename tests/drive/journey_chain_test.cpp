@@ -1,0 +1,113 @@
+// The main chain past its first quarter hour, as it runs by itself: the level task, which the run does not hunt for,
+// says what to do and is hunted for by a tap on it; and the chain goes on from the village chief to the valley and
+// back, until the tracker offers the trial that the level opened. A window the player opens holds the run's pages.
+#include "engine/widgets/x_image.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/task/task_data.h"
+#include "protocolcommon/obj_attr.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyChain : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "chain", .name = "s1.行路", .auto_task = true}));
+    DismissItemOffers();
+  }
+  static std::string Task() {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->title : "";
+  }
+  static TaskState State() { return TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo()); }
+  std::string TaskButton() {
+    const auto button = std::dynamic_pointer_cast<XImage>(Find("btn_task_auto"));
+    return button ? button->getTexturePath() : "";
+  }
+  std::vector<std::string> Row() {
+    const NodePtr row = Find("ph_task_view/item_1");
+    return row ? ShownTexts(*row) : std::vector<std::string>{};
+  }
+  int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+};
+
+// 历练成长 at level 10: the run stands, as it does for every level task, but the player is told on the notice, in the
+// chat and on the tracker's line what to do; a tap on the task hunts in 青竹林, and once the level is reached the run
+// takes the role back to 老猎人 by itself.
+TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsReached) {
+  Gm("@level 10");
+  Gm("@task 12");
+  Wait(1);
+  ASSERT_EQ(Task(), "历练成长");
+  EXPECT_THAT(Row(), testing::Contains("挂机升到15级(10/15)"));
+  EXPECT_THAT(Texts(), Has("升到15级方可继续任务：点击任务栏的任务，前往挂机升级"));
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+  Shot("chain_level_task");
+
+  const int64_t before = Exp();
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return Exp() > before; }, 60)) << "the tap hunts for the level";
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 1) << "in 青竹林";
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask()) << "the run stays on";
+
+  Gm("@level 15");
+  ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 5));
+  EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the run hands it in at 老猎人: " << Task();
+}
+
+// From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
+// words name the trial that the tracker then offers; a tap on that entry opens it.
+TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
+  Gm("@level 17");
+  Gm("@task 17");
+  ASSERT_TRUE(RunUntil([] { return Task() == "毒蛛之患"; }, 90)) << "凯旋 handed in: " << Task();
+  EXPECT_THAT(Row(), testing::Contains("击杀:毒蛛(0/8)"));
+  ASSERT_TRUE(RunUntil([] { return Task() == "再度历练"; }, 300)) << "the spiders hunted and handed in: " << Task();
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3) << "in 落霞谷";
+  if (State() != TaskState::Complete) {
+    EXPECT_THAT(Row(), testing::Contains(testing::StartsWith("挂机升到20级")));
+    Gm("@level 20");
+  }
+  std::string words;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("城中的试炼关卡已向你开启"))) words = "seen";
+        return Task().empty();
+      },
+      120))
+      << "handed in at 村长: " << Task();
+  EXPECT_EQ(words, "seen") << "村长's words name the trial";
+  Wait(3);  // the level's banner
+  ASSERT_THAT(Row(), testing::Contains("[升级]试练关卡(可前往)"));
+  Shot("chain_trial_offered");
+  Tap("ph_task_view/item_1");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+}
+
+// The run walks the role to 村长 when the player opens 首充: the walk may go on behind the window, but no page of the
+// chief's comes up over it and nothing is handed in until the player closes it; then the run takes the task up again.
+TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
+  Gm("@level 8");
+  Wait(2);
+  ASSERT_EQ(Task(), "初入龙城");
+  Tap(Vec2(465, 532));  // 首充, below the top icons
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+  bool page = false;
+  RunUntil(
+      [&] {
+        page = page || ViewDef("NpcDialog").IsOpen();
+        return false;
+      },
+      12);
+  EXPECT_FALSE(page) << "no page over the player's window";
+  EXPECT_EQ(Task(), "初入龙城") << "nothing handed in behind it";
+  ViewManager::Instance().CloseAllView();
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+}
+
+}  // namespace
+}  // namespace tavo
