@@ -106,8 +106,9 @@ TEST_F(CornerButtons, TheExcavateIconShowsWhileACorpseWaits) {
   EXPECT_FALSE(icon->isShown());
 }
 
+// Below the trial's gate (20), whose own record would answer for the dot first.
 TEST_F(CornerButtons, TheTrialDotWaitsForTheTower) {
-  Gm("@level 30");
+  Gm("@level 19");
   Wait(0.5);
   const NodePtr dot = Parts().FindNode("img_shilian_red");
   ASSERT_TRUE(dot);
