@@ -41,6 +41,17 @@ class JourneyDraws : public LoginTest {
     const Color4B pixel = screen.at(x, y);
     return pixel.r > 170 && pixel.g > 120 && pixel.r > pixel.b + 60;
   }
+  // The brightness of the screen at `distance` from the pointer's pivot, `degrees` clockwise from where it points.
+  static int Luma(const Node& pointer, double degrees, float distance) {
+    const Vec2 pivot = pointer.getParent()->convertToWorldSpace(pointer.getPosition());
+    const double angle = (pointer.getRotation() + degrees) * std::numbers::pi / 180;
+    const Bitmap screen = Director::getInstance().capture();
+    const float scale = static_cast<float>(screen.width()) / Director::getInstance().getWinSize().width;
+    const int x = static_cast<int>((pivot.x + distance * std::sin(angle)) * scale);
+    const int y = screen.height() - 1 - static_cast<int>((pivot.y + distance * std::cos(angle)) * scale);
+    const Color4B pixel = screen.at(x, y);
+    return (pixel.r * 3 + pixel.g * 6 + pixel.b) / 10;
+  }
   static const Value& Award(ACT_ID act, int slot) {
     return ActivityBrilliantData::GetActCfgByIndex(act)->config["award"][static_cast<size_t>(slot - 1)];
   }
@@ -94,6 +105,13 @@ TEST_F(JourneyDraws, AWheelsPointerComesToRestOnTheSlotItWon) {
       EXPECT_THAT(Texts(), Has("抽中了 " + prize)) << "the record names the prize of slot " << slot;
     } else {
       EXPECT_THAT(ShownTexts(*Find("layout_turntable_54")), testing::Contains(prize));
+      // Each prize has a wedge of its own: at the rim, beyond the cells, the pointer's wedge is one shade on both
+      // sides of it and its neighbours' wedges the other, so that it reads as on one slot rather than between two.
+      const float rim = 194;
+      const int before = Luma(*pointer, -26, rim) - Luma(*pointer, -14, rim);
+      const int after = Luma(*pointer, 26, rim) - Luma(*pointer, 14, rim);
+      EXPECT_GE(std::min(std::abs(before), std::abs(after)), 8) << "slot " << slot << ": " << before << " " << after;
+      EXPECT_GT(before * after, 0) << "both neighbours are the other shade: " << "slot " << slot << ": " << before << " " << after;
     }
     Shot("draws_wheel_" + c.name);
     ViewManager::Instance().CloseAllView();

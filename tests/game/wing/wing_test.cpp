@@ -229,6 +229,22 @@ TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
   EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty());
 }
 
+// Raising without feathers offers them to buy, and the tip's 获取途径 names where else they come from: the 珍宝 shop
+// that sells them and the feather dungeon among the daily dungeons.
+TEST_F(Wing, RaisingWithoutFeathersNamesTheWaysToGetThem) {
+  WingLevel(5);
+  Open("Wing#WingChild");
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewBuyTip").IsOpen(); }, 3)) << "the feathers' purchase";
+  Wait(0.5);
+  EXPECT_TRUE(Shows("神羽"));
+  EXPECT_TRUE(Shows("商城购买"));
+  EXPECT_TRUE(Shows("每日副本"));
+  Shot("wing_feather_ways");
+  Tap("商城购买");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Shop#Bind_yuan").IsOpen(); }, 3)) << "the shop tab that sells them";
+}
+
 TEST_F(Wing, TheGodGroupHasItsOwnFrameAndTheViceGroupThePiecesQuality) {
   Gm("@level 80");
   WingLevel(25);
