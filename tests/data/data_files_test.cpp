@@ -3,11 +3,17 @@
 
 #include <regex>
 
+#include "base/lookup.h"
 #include "base/text.h"
 #include "config/item_config.h"
+#include "config/level_cfg.h"
+#include "config/role_cfg.h"
+#include "config/suit_plus_cfg.h"
 #include "game/common/view_def.h"
+#include "game/role/role_data.h"
 #include "host/file_utils.h"
 #include "host/util_ex.h"
+#include "manager/config_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/known_tables.h"
 
@@ -149,6 +155,39 @@ TEST_F(DataFiles, AllLoadAndReferToWhatExists) {
   for (const auto& [link, file] : references.links) {
     EXPECT_TRUE(FindViewDef(link)) << file << " links to " << link << ", which is not in data/features/";
     EXPECT_TRUE(IsViewWritten(link)) << file << " links to " << link << ", a window that opens nothing";
+  }
+}
+
+// The levels and suits are tables that the build writes beside data/: a start and a login read both, and any error
+// they log fails the test.
+using DataFilesAtStart = ClientTest;
+
+TEST_F(DataFilesAtStart, TheLevelsAndSuitsCoverWhatTheGameReaches) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Login("tom"));
+  for (const std::string& key : {kRoleExpAuto.Key(), SuitPlusConfig.Key()}) {
+    EXPECT_TRUE(FileUtils::getInstance().isPackaged(key + ".json")) << key;
+  }
+
+  // The HUD's bar shows the experience that the sandbox's level-up asks, which is the client's row of the level.
+  const std::vector<int>& caps = Config(GlobalConfig).maxLevel;
+  ASSERT_FALSE(caps.empty());
+  const int top = *std::ranges::max_element(caps);
+  EXPECT_TRUE(RoleData::GetRoleExpCfgByLv(top)) << "no row for the highest cap, level " << top;
+  Gm("@level 80");
+  ASSERT_EQ(RoleData::Instance().GetLevel(), 80);
+  EXPECT_EQ(RoleData::Instance().GetMaxExp(), RoleData::GetRoleExpCfgByLv(80)->exp);
+
+  // Every suit that an item belongs to has its levels.
+  std::set<int> suit_types;
+  for (const std::string& file : FileUtils::getInstance().listFiles("config/client/item_cfg")) {
+    const auto record = Value::ParseJson(UtilEx::readText(file).value_or(""));
+    if (record && (*record)["suitType"].AsInt() > 0) suit_types.insert((*record)["suitType"].AsInt());
+  }
+  EXPECT_GE(suit_types.size(), 10u);
+  for (int type : suit_types) {
+    const SuitPlus* suit = FindIn(Config(SuitPlusConfig), type);
+    EXPECT_TRUE(suit && !suit->list.empty()) << "suit type " << type << " has no levels";
   }
 }
 
