@@ -28,6 +28,8 @@ constexpr char kIntro[] = "Browse#Role#Intro";
 constexpr char kChuanshi[] = "Browse#Role#Chuanshi";
 constexpr char kRexue[] = "Browse#Role#Rexue";
 constexpr char kLuxury[] = "Browse#Role#LuxuryEquip";
+// The pages that the page list's first three entries open.
+constexpr const char* kListPages[] = {kChuanshi, kLuxury, kRexue};
 constexpr int kLuxurySlots = 11;
 
 namespace Strings {
@@ -240,6 +242,7 @@ void BrowseIntroView::ShowIndexCallBack(int) {
   } else if (ui_->strip.GetView()->isVisible()) {
     ShowStrip(false);
   }
+  MarkShownPage(link);
   SetShown("layout_lux_equip", luxury);
   ui_->role_info.GetView()->setVisible(!luxury);
   if (type && *type != ui_->show_type) {
@@ -316,13 +319,24 @@ void BrowseIntroView::OnChuanshiBtn() {
 }
 
 void BrowseIntroView::OnList(int entry) {
-  ui_->list.CancleSelect();
-  const char* pages[] = {kChuanshi, kLuxury, kRexue};
-  if (entry >= 0 && entry < 3) {
-    ViewDef(pages[entry]).Open();
+  if (entry >= 0 && entry < std::ssize(kListPages)) {
+    ViewDef(kListPages[entry]).Open();
   } else if (entry == 3) {
     SysMsgCtrl::FloatingTopRightText(Strings::SysTip_1);
   }  // the last two take no touches
+  const ViewNode* shown = GetViewDef();
+  MarkShownPage(shown ? shown->link : kIntro);
+}
+
+// The page list lights the entry of the page on show, so that a player sees which set is open.
+void BrowseIntroView::MarkShownPage(const std::string& link) {
+  for (int entry = 0; entry < std::ssize(kListPages); ++entry) {
+    if (link == kListPages[entry]) {
+      ui_->list.ChangeToIndex(entry);
+      return;
+    }
+  }
+  ui_->list.CancleSelect();
 }
 
 void BrowseIntroView::OnEquip(int entry) {

@@ -20,6 +20,7 @@ class BrowseIntroView : public SubView2 {
   void OnFlush(const FlushParams&) override;
   void FlustEquipList();
   void OnList(int entry);
+  void MarkShownPage(const std::string& link);
   void OnEquip(int entry);
   void ShowStrip(bool strip);
 

@@ -12,6 +12,7 @@
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -179,6 +180,32 @@ TEST_F(Browse, ThePageListGreysOnlyTheTwoEntriesThatLeadNowhere) {
   Tap("ph_list/item_2");
   Wait(0.5);
   EXPECT_TRUE(ViewDef("Browse#Role#LuxuryEquip").IsOpen());
+}
+
+// The page list lights the entry of the set on show, and only that one; a tap on the entry that only floats a
+// notice leaves the light where it was.
+TEST_F(Browse, ThePageListLightsTheSetOnShow) {
+  Gm("@otherrole " + std::string(kOther));
+  BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse#Role#Chuanshi").Open(); });
+  Wait(1.5);
+  const auto lit = [&] {
+    std::vector<int> entries;
+    for (int entry = 1; entry <= 6; ++entry) {
+      const NodePtr node = Find("ph_list/item_" + std::to_string(entry));
+      if (node && testing::Value(ShownPictures(*node), testing::Contains(testing::HasSubstr("equip_cell_select"))))
+        entries.push_back(entry);
+    }
+    return entries;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{1}) << "传世";
+  for (const auto& [link, entry] : {std::pair{"Browse#Role#LuxuryEquip", 2}, {"Browse#Role#Rexue", 3}}) {
+    ViewDef(link).Open();
+    Wait(0.5);
+    EXPECT_EQ(lit(), std::vector<int>{entry}) << link;
+  }
+  Tap("ph_list/item_4");
+  Wait(0.5);
+  EXPECT_EQ(lit(), std::vector<int>{3}) << "热血 stays lit";
 }
 
 TEST_F(Browse, LuxuryPiecesSitInTheirSlotsFrames) {

@@ -9,6 +9,7 @@ namespace {
 
 using enum ItemType;
 
+constexpr int kSteelSword = 3;
 constexpr int kIronSword = 4;
 constexpr int kSmallExpBead = 6027;
 constexpr int kPerfectLifeRune = 2618;
@@ -18,12 +19,12 @@ ItemDataWrapper Piece(int id) {
   return {.item_id = id, .num = 1, .type = ItemData::GetItemConfig(id).type, .series = ItemSeries{++series}};
 }
 
-// The iron sword, given the header that plays the effect of its special tip.
-int EffectSword() {
-  ItemConfig config = ItemData::GetItemConfig(kIronSword);
+// A sword, given the header that plays the effect of its special tip.
+int EffectSword(int id = kIronSword) {
+  ItemConfig config = ItemData::GetItemConfig(id);
   config.showQualityBg = 9;
-  ItemData::Instance().AddVirtualItemConfig(config, kIronSword);
-  return kIronSword;
+  ItemData::Instance().AddVirtualItemConfig(config, id);
+  return id;
 }
 
 // As the tip of a worn piece, which is compared with nothing.
@@ -33,9 +34,10 @@ GALLERY(EquipEffShowTip) {
   TipCtrl::OpenItem(sword, EquipTip::FROM_BAG_EQUIP);
 }
 
-// The worn piece beside it takes the same kind of window, so it is given an effect too.
+// The worn piece beside it takes the same kind of window, so it is given an effect too: the steel sword worn, the
+// better iron sword in the bag.
 GALLERY(CompareEquipEffShowTip) {
-  EquipData::Instance().PutOnEquip(Piece(EffectSword()));
+  EquipData::Instance().PutOnEquip(Piece(EffectSword(kSteelSword)));
   TipCtrl::OpenItem(Piece(EffectSword()), EquipTip::FROM_BAG);
 }
 
