@@ -321,7 +321,9 @@ std::vector<NodePtr> Gallery::NewLayers() const {
 std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
   std::vector<std::shared_ptr<Widget>> buttons;
   std::map<std::string, int> seen;
-  for (const NodePtr& layer : NewLayers()) {
+  std::vector<NodePtr> roots = NewLayers();
+  if (const NodePtr within = pressed_within_.lock()) roots = {within};
+  for (const NodePtr& layer : roots) {
     layer->walk([&](Node& node) {
       const auto widget = std::dynamic_pointer_cast<Widget>(node.shared_from_this());
       const bool is_button = widget && widget->isVisible() && widget->isTouchEnabled() &&
@@ -393,6 +395,14 @@ void Gallery::CloseEverything() {
   Frame();
 }
 
+void Gallery::PressOnlyWithin() {
+  pressed_within_ = {};
+  if (within_link_.empty()) return;
+  if (const BaseView* view = ViewDef(within_link_).view_obj; view && view->GetRealRootNode()) {
+    pressed_within_ = view->GetRealRootNode();
+  }
+}
+
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
@@ -402,7 +412,9 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     Wait(1);
   }
   RememberPlainGame();
+  pressed_within_ = {};
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
+  PressOnlyWithin();
   const char* folder = PictureFolder();
   if (folder && picture) SavePicture(std::string(folder) + "/" + name + ".png");
   if (picture) Look(name, kBesideTheHud.contains(name));
@@ -427,6 +439,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       DropKept();
       if (!PlayAgain()) return;
       Show(open);
+      PressOnlyWithin();
       continue;
     }
     NoteOpenViews();
@@ -444,6 +457,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
     Show(open);
+    PressOnlyWithin();
   }
 
   const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
@@ -1077,6 +1091,7 @@ TEST_P(GalleryOfViews, Walk) {
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.
     const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
+    within_link_ = kOverTheirPage.contains(link) ? link : "";
     Walk(
         ReplaceAll(link, "#", "."),
         [this, &link, &activity] {
@@ -1092,6 +1107,7 @@ TEST_P(GalleryOfViews, Walk) {
           ViewDef(link).Open();
         },
         !kShownWithData.contains(link));
+    within_link_.clear();
     if (opened_here && HasRole()) Gm("@actclose " + *activity);
   }
 }

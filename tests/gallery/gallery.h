@@ -59,6 +59,9 @@ class Gallery : public LoginTest {
   };
   const std::vector<Press>& presses() const { return presses_; }
 
+  // The pop-up being walked that takes every touch over the page it came from, if one is.
+  std::string within_link_;
+
  private:
   // The clickable widgets that are shown over what the plain game shows.
   std::vector<std::shared_ptr<Widget>> NewButtons() const;
@@ -78,6 +81,9 @@ class Gallery : public LoginTest {
 
   std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kept_;
   std::vector<WeakNode<>> plain_layers_;
+  // A pop-up over the page it came from takes every touch while it is open: only its own buttons are pressed.
+  WeakNode<> pressed_within_;
+  void PressOnlyWithin();
   std::set<std::string> reached_;
   std::vector<Press> presses_;
   // The keys of the flaws found on each picture, with their descriptions.

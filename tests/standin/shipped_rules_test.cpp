@@ -48,6 +48,18 @@ TEST(ShippedStandIns, TheRedDiamondTilesShowTheRedDiamond) {
   EXPECT_EQ(scope->at("emoji").Text(), "♦️");
 }
 
+// Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws: the boar king on the
+// first floor, the wolf king on the second, and so on down the table's layers.
+TEST(ShippedStandIns, TheExperienceBossFloorsShowTheirOwnBoss) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const std::pair<int, std::string> floors[] = {{1, "🐗"}, {2, "🐺"}, {3, "🕷️"}, {4, "💀"}, {5, "👹"}, {6, "🦇"}};
+  for (const auto& [floor, emoji] : floors) {
+    const auto scope = book.Find("xui/boss_icon/jingyan_boss_" + std::to_string(floor));
+    ASSERT_TRUE(scope) << floor;
+    EXPECT_EQ(scope->at("emoji").Text(), emoji) << "floor " << floor;
+  }
+}
+
 // The first-recharge window shows a tier that gives no outfit by its effect, in a display area about 340 by 420: the
 // effect fills it rather than leaving it looking empty.
 TEST(ShippedStandIns, TheFirstRechargeTiersEffectsFillTheirDisplay) {
