@@ -218,7 +218,8 @@ void BrowseIntroView::LoadCallBack() {
     ui_->luxury_cells.push_back(std::move(cell));
     ui_->luxury_effects.emplace_back();
   }
-  OnClick("chuanshi_btn", [this] { OnChuanshiBtn(); });
+  OnClick(
+      "chuanshi_btn", [this] { OnChuanshiBtn(); }, true);
 }
 
 void BrowseIntroView::ShowIndexCallBack(int) {

@@ -155,16 +155,30 @@ TEST_F(Browse, WornPiecesCarryTheirGrowthAndANewRecordWaitsForThePageSwitch) {
   EXPECT_TRUE(Shows("+9"));
 }
 
+// The switch is one control, whose picture follows the page on show as the role window's switch does; no second
+// button beside it says something else.
 TEST_F(Browse, TheSwitchButtonFollowsTheServersAge) {
   Gm("@otherrole " + std::string(kOther));
   BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse").Open(); });
   Wait(1.5);
+  const auto picture = [&] {
+    const NodePtr face = Find("chuanshi_btn/img_zhan");
+    return face ? ShownPictures(*face) : std::vector<std::string>{};
+  };
+  EXPECT_THAT(picture(), testing::Contains(testing::HasSubstr("role_3")));
+  EXPECT_THAT(Texts(), testing::Not(Has("切换"))) << "the page has no second switch";
   Tap("chuanshi_btn");
   Wait(0.5);
   EXPECT_TRUE(ViewDef("Browse#Role#Chuanshi").IsOpen());
+  EXPECT_THAT(picture(), testing::Contains(testing::HasSubstr("role_5")));
   Tap("chuanshi_btn");
   Wait(0.5);
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen()) << "the first two days toggle two pages";
+  for (const char* link : {"Browse#Role#Rexue", "Browse#Role#LuxuryEquip"}) {
+    ViewDef(link).Open();
+    Wait(0.5);
+    EXPECT_THAT(picture(), testing::Contains(testing::HasSubstr("role_4"))) << link;
+  }
 }
 
 TEST_F(Browse, ThePageListGreysOnlyTheTwoEntriesThatLeadNowhere) {
