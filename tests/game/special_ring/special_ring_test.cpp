@@ -248,11 +248,11 @@ TEST_F(SpecialRings, AnotherPlayersHandShowsTheRingsTheyWear) {
 
 // The suits of the two hands' spirits, from the spirit page that opens them.
 GALLERY(SpecialRingSpiritSuit) {
-  // Rings on both hands, their spirits raised.
+  // Two rings on each hand, every one's spirit past the suit's first tier (5) and one past its second (10): the suit
+  // counts a ring once its spirit reaches a tier, so each hand lights its two worn rings.
   if (!std::exchange(Keep<bool>(), true)) {
     for (const int ring : {kParalysis1, kCure1, kDefense1, kAnger1}) Gm("@ring " + std::to_string(ring));
-    Gm("@ringspirit all 4");
-    Gm("@ringspirit 0 12");
+    for (const char* spirit : {"0 12", "3 6", "6 5", "9 10"}) Gm(std::string("@ringspirit ") + spirit);
     Wait(0.5);
   }
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Open();
