@@ -5,8 +5,8 @@
 // each prize once, at the cost of the lowest not yet won), the explore wheel (act 85, unlocked by treasure hunts,
 // in cycles of twelve), the lucky draw (act 45, a draw for
 // every step spent), the charge wheel (act 54, a draw for every step charged up to its most) and the score wheel (act
-// 57, score from the charge total, each draw dearer and never the same prize twice), with GM lines that set a wheel's
-// score and its draws. The records are the server's, and a scripted player draws on a wheel by GM line.
+// 57, score from what its tasks gave, each draw dearer and never the same prize twice), with GM lines that set a
+// wheel's score and its draws. The records are the server's, and a scripted player draws on a wheel by GM line.
 #include "sandbox/act_wheel_draw.h"
 
 #include <bit>
@@ -359,9 +359,28 @@ int64_t ChargeOf(Role& role) {
   return pages.charge_set.value_or(role.State<SCChargeInfoData>().charge_gold_sum);
 }
 
-int64_t ScoreOf(Role& role) {
+// Progress of every configured task: the score the charge total gave, the rest nothing yet.
+Value ScoreTasks(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kScoreWheel)["config"];
+  Value rows = Value::Array();
+  for (size_t i = 0; i < config["tasks"].Items().size(); ++i) {
+    const int64_t charged = i == 0 ? role.State<SCChargeInfoData>().charge_gold_sum : 0;
+    const Value& task = config["tasks"][i];
+    const int64_t tarval = task["tarval"].AsInt64();
+    const int64_t gained =
+        tarval > 0 ? std::min(charged / tarval * task["score"].AsInt64(), task["maxscore"].AsInt64()) : 0;
+    rows.Push(Value::Array({Value(charged), Value(gained)}));
+  }
+  return rows;
+}
+
+// The score is what the tasks gave, each no more than its most, and what GM lines gave, less what the draws cost.
+int64_t ScoreOf(GameServer& server, Role& role) {
   const WheelPages& pages = role.State<WheelPages>();
-  return role.State<SCChargeInfoData>().charge_gold_sum + pages.score_extra - pages.score_spent;
+  int64_t gained = 0;
+  const Value tasks = ScoreTasks(server, role);
+  for (const Value& task : tasks.Items()) gained += task[1].AsInt64();
+  return gained + pages.score_extra - pages.score_spent;
 }
 
 void DrawChargeWheel(GameServer& server, Role& role) {
@@ -387,26 +406,11 @@ void DrawScoreWheel(GameServer& server, Role& role) {
   const int64_t cost = listed.IsNull() ? 100 : listed.AsInt64();
   WheelDrawRule rule{.act_id = kScoreWheel, .pool = kScoreSlots, .won = &pages.score_won, .unwon_only = true};
   rule.gate = [&]() -> std::optional<std::string> {
-    if (cost > ScoreOf(role)) return "the score is short";
+    if (cost > ScoreOf(server, role)) return "the score is short";
     return std::nullopt;
   };
   rule.prize = [&](int slot) { return WheelAwardAt(config["draw_awards"], slot); };
   if (DrawWheel(server, role, rule) > 0) pages.score_spent += cost;
-}
-
-// Progress of every configured task: the score the charge total gave, the rest nothing yet.
-Value ScoreTasks(GameServer& server, Role& role) {
-  const Value config = ActivityConfig(server, kScoreWheel)["config"];
-  Value rows = Value::Array();
-  for (size_t i = 0; i < config["tasks"].Items().size(); ++i) {
-    const int64_t charged = i == 0 ? role.State<SCChargeInfoData>().charge_gold_sum : 0;
-    const Value& task = config["tasks"][i];
-    const int64_t tarval = task["tarval"].AsInt64();
-    const int64_t gained =
-        tarval > 0 ? std::min(charged / tarval * task["score"].AsInt64(), task["maxscore"].AsInt64()) : 0;
-    rows.Push(Value::Array({Value(charged), Value(gained)}));
-  }
-  return rows;
 }
 
 }  // namespace
@@ -470,7 +474,7 @@ void InstallActWheelPages(GameServer& server) {
   OnActivityOperation(server, kChargeWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawChargeWheel(server, role); });
   OnActivityRecord(server, kScoreWheel, [&server](Role& role) {
-    return Value::Object({{"mine_num", ScoreOf(role)},
+    return Value::Object({{"mine_num", ScoreOf(server, role)},
                           {"sign", static_cast<int64_t>(role.State<WheelPages>().score_won)},
                           {"rank_list", ScoreTasks(server, role)}});
   });

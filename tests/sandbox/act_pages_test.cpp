@@ -84,7 +84,15 @@ TEST_F(ActPagesTest, PurchasesCheckTheSoldMarkTheLimitAndTheMoney) {
 TEST_F(ActPagesTest, DrawsPayWithTheScoreAndTheChargeAndFlipsTurnOneCardAtATime) {
   for (const int act : {57, 54, 93}) Open(act);
   EXPECT_EQ(Operate(57, 0).result, 1) << "no score";
-  Gm("@charge 300");
+  EXPECT_EQ(Operate(54, 0).result, 1) << "1000 gold a draw";
+  Gm("@charge 2000");
+  Outcome wheel = Operate(54, 0);
+  EXPECT_EQ(wheel.result, 0);
+  EXPECT_THAT(wheel.record["record_54"].AsString(), testing::HasSubstr("#"));
+  EXPECT_EQ(Operate(54, 0).result, 0) << "two draws for 2000 gold";
+  EXPECT_EQ(Operate(54, 0).result, 1);
+
+  Gm("@charge 1000");  // 3000 in all: the score wheel's charge task gives 100 a step of 1000
   Outcome drawn = Operate(57, 0);
   EXPECT_EQ(drawn.result, 0);
   EXPECT_GE(drawn.index, 1);
@@ -92,14 +100,6 @@ TEST_F(ActPagesTest, DrawsPayWithTheScoreAndTheChargeAndFlipsTurnOneCardAtATime)
   EXPECT_EQ(std::popcount(static_cast<uint64_t>(Operate(57, 0).record["sign"].AsInt64())), 2)
       << "a score equal to the cost of 200 pays";
   EXPECT_EQ(Operate(57, 0).result, 1);
-
-  EXPECT_EQ(Operate(54, 0).result, 1) << "1000 gold a draw";
-  Gm("@charge 1700");
-  Outcome wheel = Operate(54, 0);
-  EXPECT_EQ(wheel.result, 0);
-  EXPECT_THAT(wheel.record["record_54"].AsString(), testing::HasSubstr("#"));
-  EXPECT_EQ(Operate(54, 0).result, 0) << "two draws for 2000 gold";
-  EXPECT_EQ(Operate(54, 0).result, 1);
 
   Gm("@addmoney 3 1000");
   Outcome flip = Operate(93, 3, 0, 1);

@@ -56,8 +56,17 @@ class EveryWelfareRender : public Render<DayWelfareRow> {
     const auto money = ItemData::GetVirtualItemId(static_cast<tagAwardType>(row.moneyType));
     const std::string money_name = money ? ItemData::GetItemName(*money) : std::string();
     const std::string gift = first ? ItemData::GetItemNameRich(first->IsItem() ? first->id : first->item_id) : "";
-    SetRichText("rich_need_money", Format(IV::DayWelfareGain, row.ybCount, money_name, gift), 18,
-                Color3B{0xe9, 0xda, 0xa6});
+    // A line too long for the card breaks after its comma, so that the gift's name stays whole.
+    std::string gain = Format(IV::DayWelfareGain, row.ybCount, money_name, gift);
+    for (int pass = 0; pass < 2; ++pass) {
+      SetRichText("rich_need_money", gain, 18, Color3B{0xe9, 0xda, 0xa6});
+      const auto rich = FindNode<XRichText>("rich_need_money");
+      if (!rich) break;
+      rich->refreshView();
+      const std::size_t comma = gain.find("，");
+      if (rich->getTextLayout().lineCount() <= 1 || comma == std::string::npos) break;
+      gain.insert(comma + std::string_view("，").size(), "\n");
+    }
     SetShown("img_stamp", row.rew_state);
     const bool can_take = !row.rew_state && row.buy_state;
     SetShown("btn_rew", can_take);

@@ -122,6 +122,9 @@ void SceneObj::SetNameBoard(std::unique_ptr<NameBoard> board) {
   if (!name_board_) return;
   model_->AttachNode(name_board_->GetRootNode(), Vec2(0, GetFixedHeight() + kBoardGap), GRQ_SCENE_OBJ_NAME,
                      InnerLayerType::Name);
+  // A board made after the body's animation started (a monster named once it is tapped or fights) takes its own
+  // offset at once, not at the next change of height: until then its name would lie on the HP bar.
+  name_board_->SetHeight(GetFixedHeight() + kBoardGap);
 }
 
 void SceneObj::SetHeight(float height) {

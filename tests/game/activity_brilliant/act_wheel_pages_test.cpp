@@ -383,6 +383,19 @@ TEST_F(WheelPages, TheScoreWheelDrawsWhileTheScorePaysStampsTheWonPrizeAndNeverW
   EXPECT_FALSE(page.Kit().NameOf(1).empty());
 }
 
+// The charge task pays 100 a step of 1000 up to its most of 1000: a large charge gives 1000, not the gold charged.
+TEST_F(WheelPages, TheScoreWheelsScoreIsWhatItsTasksGaveUpToTheirMost) {
+  Gm("@charge 21600");
+  auto& page = Show<Act_57_View>(57);
+  const auto rich = page.FindNode<XRichText>("rich_paymoney");
+  ASSERT_TRUE(rich);
+  EXPECT_NE(rich->getShownText().find("(1000 / 100)"), std::string::npos) << rich->getShownText();
+  EXPECT_EQ(page.FindNode<XText>("layout_act_57/lbl_54_draw_num")->getString(), "3") << "100, 200 and 300 of 1000";
+  Gm("@wheelscore 50");
+  Wait(0.5);
+  EXPECT_NE(rich->getShownText().find("(1050 / 100)"), std::string::npos) << rich->getShownText();
+}
+
 TEST_F(WheelPages, TheScoreWheelCostLineBreaksBeforeTheCountsRatherThanRunIntoTheTaskColumn) {
   auto& page = Show<Act_57_View>(57);
   const auto rich = page.FindNode<XRichText>("rich_paymoney");

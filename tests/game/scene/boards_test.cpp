@@ -265,6 +265,28 @@ TEST_F(BoardsTest, TheNamesOfFiguresSideBySideStackRatherThanLieOnOneAnother) {
   }
 }
 
+// A common monster is named only once it is tapped, long after its body's animation set its height: its name stands
+// over its HP bar all the same, not on it.
+TEST_F(BoardsTest, AMonsterNamedWhenTappedShowsItsNameAboveItsBar) {
+  Monster& boar = AddMonsterNearMe({3, -2});
+  Wait(0.5);
+  ASSERT_TRUE(ShownLabels(boar).empty()) << "a common monster shows no name of its own";
+  boar.OnClick();
+  Wait(0.1);
+  Rect name, bar;
+  boar.GetModel().EnsureCoreNode(GRQ_SCENE_OBJ_NAME)->walk([&](Node& node) {
+    if (IsText(node) && !node.getShownText().empty()) name = InkOf(node);
+    return node.isVisible();
+  });
+  boar.GetModel().EnsureCoreNode(GRQ_SCENE_OBJ_HP)->walk([&](Node& node) {
+    if (dynamic_cast<XLoadingBar*>(&node)) bar = InkOf(node);
+    return node.isVisible();
+  });
+  ASSERT_FALSE(name.IsEmpty());
+  ASSERT_FALSE(bar.IsEmpty());
+  EXPECT_GE(name.y, bar.Top()) << "name " << name.y << " bar top " << bar.Top();
+}
+
 // Walks the figure, a tile at a time, until the middle of its labels stands at `point` of the screen, as near as
 // whole tiles allow.
 void BringLabelsTo(PlayingTest& test, Character& figure, Vec2 point) {

@@ -36,6 +36,8 @@ class ChargeFudaiRender : public Render<LuckyBagRow> {
         bar->SetScale(0.7f);
       }
     }
+    // The blinking dot sits on the bag's corner, over the selection frame that comes later.
+    if (auto flag = FindNode("img_remind_flag_1")) flag->setLocalZOrder(1);
   }
 
   void OnFlush(const LuckyBagRow& bag) override {
