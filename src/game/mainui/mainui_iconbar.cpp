@@ -324,7 +324,8 @@ void MainUiIconbar::OnFlushLayoutVisible() {
 void MainUiIconbar::OnRowsShownChange() {
   // A scene that hides the bar shows the rows nowhere, whatever the arrow says.
   const bool shown = is_arrow_up_ && mt_layout_root_.isVisible();
-  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(shown);
+  // Nor does a target's head show in their place beside the chat window, whose edge would cut it.
+  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(shown || chat_shown_);
 }
 
 void MainUiIconbar::OnPassiveChangeState(bool hide, std::optional<bool> sticky) {
@@ -344,8 +345,11 @@ void MainUiIconbar::OnChatWindowShown(bool shown) {
   if (shown) {
     folded_for_chat_ = is_arrow_up_;
     HideIconBar();
+    OnRowsShownChange();
   } else if (std::exchange(folded_for_chat_, false)) {
     ShowIconBar();
+  } else {
+    OnRowsShownChange();
   }
 }
 

@@ -79,32 +79,43 @@ std::vector<std::string> CutByTheWindow(float edge) {
   return cut;
 }
 
-// The window holds the strip's lines whole, and its edge would cut the bar and the icon rows in two.
+// The window holds the strip's lines whole, and its edge would cut the bar, the icon rows and a target's head in two.
 TEST_F(ChatWindow, NothingOfTheHudShowsCutByTheWindowsEdge) {
-  Gm("@monster 1");  // a target, whose head shows where the rows fold away
-  Wait(1);
-  ASSERT_FALSE(Scene::Instance().GetMonsterList().empty());
-  GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, *Scene::Instance().GetMonsterList().front(),
-                           SelectSource::Scene);
-  ASSERT_TRUE(Find("chat_strip"));
+  const auto open_and_look = [&](const std::string& when) {
+    OpenLink("Chat");
+    Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "再喊一次"));
+    Wait(0.3);
+    const float edge = View().GetRootNode()->getWorldBoundingBox().Right();
+    EXPECT_THAT(CutByTheWindow(edge), testing::IsEmpty()) << when << ", at x " << edge;
+    EXPECT_FALSE(Find("chat_strip"));
+    ViewDef("Chat").Close();
+    Wait(0.5);
+    EXPECT_TRUE(Find("chat_strip"));
+  };
   ASSERT_TRUE(Find("Explore#RareTreasure"));
   Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "出售极品装备，有意者私聊"));
-  OpenLink("Chat");
-  Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "再喊一次"));
-  Wait(0.3);
-  const float edge = View().GetRootNode()->getWorldBoundingBox().Right();
-  EXPECT_THAT(CutByTheWindow(edge), testing::IsEmpty()) << "at x " << edge;
-  EXPECT_FALSE(Find("chat_strip"));
-  ViewDef("Chat").Close();
-  Wait(0.5);
-  EXPECT_TRUE(Find("chat_strip"));
+  open_and_look("the rows up");
   EXPECT_TRUE(Find("Explore#RareTreasure")) << "the rows come back";
+
+  Gm("@monster 101");  // a boss, whose head shows where the rows fold away
+  Gm("@monster 1");
+  Wait(1);
+  const auto monsters = Scene::Instance().GetMonsterList();
+  const auto boss = std::ranges::find(monsters, 101, &Monster::GetMonsterId);
+  const auto slime = std::ranges::find(monsters, 1, &Monster::GetMonsterId);
+  ASSERT_TRUE(boss != monsters.end() && slime != monsters.end());
+  GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, **boss, SelectSource::Scene);
+  Wait(0.3);
+  ASSERT_TRUE(Shows("野猪王"));
+  open_and_look("a boss's head up");
+  EXPECT_TRUE(Shows("野猪王")) << "the boss's head comes back";
+  GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, **slime, SelectSource::Scene);
+  Wait(0.5);
+  EXPECT_TRUE(Find("Explore#RareTreasure")) << "and the rows, once it goes";
 
   Tap("img_arrow");  // folded by the player, they stay so
   Wait(0.5);
-  OpenLink("Chat");
-  ViewDef("Chat").Close();
-  Wait(0.5);
+  open_and_look("the rows folded");
   EXPECT_FALSE(Find("Explore#RareTreasure"));
 }
 
