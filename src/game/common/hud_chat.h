@@ -30,8 +30,10 @@ class Strip {
   virtual bool TakesTap(Vec2 screen_point) const = 0;
 };
 
-// The chat window opened (true) or closed (false). The strip hides while the window shows, for the window holds the
-// same lines whole, and the strip would show cut beside it.
+// The chat window opened (true) or closed (false). The window stands over the screen's left half, where its edge
+// would cut what the HUD shows there: while it shows, the bottom bar's plate with the strip, the experience and the
+// orb hides, and so does the loudspeaker line (the window holds the same lines whole); the icon rows fold and a
+// target's head hides, each coming back as it was when the window closes.
 inline constexpr Event<bool> WINDOW_SHOWN{"hud_chat_window_shown"};
 
 // By place; the first that makes one gives the strip its list, and there is none while no feature answers.

@@ -105,6 +105,8 @@ void LevelView::OnFlush(const FlushParams&) {
   SetRichText("rich_text_desc", next_cap && cap ? Format(Language::Level::showdesc, *cap, circle + 1, *next_cap) : "",
               20, Str2C3b("c7ad82"));
   SetText("btn_1", Language::Level::LevelDeify::BtnText[level >= top ? 1 : 2]);
+  // At the top the next level's heading is empty, and its band goes with it.
+  SetShown("img_next_level_bg", level < top);
 
   if (const LevelBand* band = LevelData::GetListData()) {
     ui_->maps.SetDataList(band->list);

@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kCentreEffect = 2151;
 constexpr int kLightEffect = 2152;
+constexpr int kTierZ = 7;  // above the centre effect (5) and the lights (6)
 constexpr int kSkills = 8;
 constexpr std::array<std::array<float, 3>, HaoXinfaView::kLights> kUpLevelEffect{{{655, 375, 280},
                                                                                   {710, 325, 340},
@@ -124,6 +125,8 @@ void HaoXinfaView::LoadCallBack() {
   }
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_chong"));
+  // The tier reads over the ring's sparkles, not under them.
+  Get("rich_chong")->setLocalZOrder(kTierZ);
   TopLevelText(*this, "btn_xinfa_up", "lbl_top");
   // Without a luxury piece the list says so, and there is nothing to raise nor a top reached.
   const Placeholder& spot = Ph("ph_haoequip_list");

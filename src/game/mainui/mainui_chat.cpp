@@ -95,8 +95,12 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildMergeBossTip();
 
   Bind(MainUIEventType::CHAT_REMIND_CHANGE, [this](int tab, bool flag) { OnChatRemindChange(tab, flag); });
+  // The bar's plate, strip, experience and orb, and the loudspeaker line, which the window's own strip holds; the
+  // chat point above the bar stays, for the tabs' dots still count.
   Bind(HudChat::WINDOW_SHOWN, [this](bool shown) {
-    if (chat_strip_) chat_strip_->GetView()->setVisible(!shown);
+    window_shown_ = shown;
+    if (bottom_layout_) bottom_layout_->setVisible(!shown);
+    if (shown) mt_layout_horn_.setVisible(false);
   });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [this](int skill_id) {
@@ -237,7 +241,7 @@ void MainuiChat::OpenHorn(const HornMessage& message) {
   horn_bg_->setContentSize({kHornWidth, panel_height});
   horn_text_->setContentSize({kHornTextWidth, text_height});
   horn_text_->setPosition({30, panel_height - 6});
-  mt_layout_horn_.setVisible(true);
+  mt_layout_horn_.setVisible(!window_shown_);
 }
 
 // --- The experience bar

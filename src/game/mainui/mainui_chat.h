@@ -89,6 +89,7 @@ class MainuiChat : public MainuiPart, public UiNodes {
   std::set<int> chat_remind_t_;
   NodeRef<XImage> img_chat_remind_;
   std::unique_ptr<HudChat::Strip> chat_strip_;
+  bool window_shown_ = false;  // the chat window
   Vec2 chat_touch_began_;
 
   NodeRef<XImage> horn_bg_;

@@ -13,6 +13,7 @@
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/hud_chat.h"
 #include "game/common/hud_icons.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -129,6 +130,7 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   Bind(OtherEventType::REMINDGROUP_CAHANGE,
        [this](const std::string& group, int count) { RemindGroupChange(group, count); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& condition, bool) { OnGameCondChange(condition); });
+  Bind(HudChat::WINDOW_SHOWN, [this](bool shown) { OnChatWindowShown(shown); });
   one_second_ = TimerQuest::Instance().AddRunQuest([this] { UpdateCaptions(); }, 1);
 }
 
@@ -322,13 +324,33 @@ void MainUiIconbar::OnFlushLayoutVisible() {
 void MainUiIconbar::OnRowsShownChange() {
   // A scene that hides the bar shows the rows nowhere, whatever the arrow says.
   const bool shown = is_arrow_up_ && mt_layout_root_.isVisible();
-  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(shown);
+  // Nor does a target's head show in their place beside the chat window, whose edge would cut it.
+  if (MainuiHeadBar* head = view_.FindPart<MainuiHeadBar>()) head->OnIconRowsShown(shown || chat_shown_);
 }
 
 void MainUiIconbar::OnPassiveChangeState(bool hide, std::optional<bool> sticky) {
   if (sticky) is_active_hide_ = *sticky;
+  // Under the chat window the rows stay folded; what this asks for is what they come back to.
+  if (chat_shown_) {
+    folded_for_chat_ = !hide && !is_active_hide_;
+    return;
+  }
   if (hide) return HideIconBar();
   if (!is_active_hide_) ShowIconBar();
+}
+
+void MainUiIconbar::OnChatWindowShown(bool shown) {
+  if (shown == chat_shown_) return;
+  chat_shown_ = shown;
+  if (shown) {
+    folded_for_chat_ = is_arrow_up_;
+    HideIconBar();
+    OnRowsShownChange();
+  } else if (std::exchange(folded_for_chat_, false)) {
+    ShowIconBar();
+  } else {
+    OnRowsShownChange();
+  }
 }
 
 // --- The right menu

@@ -55,6 +55,8 @@ class MainUiIconbar : public MainuiPart {
   // Which top row shows.
   void ChangeShowState(bool top1);
   void OnPassiveChangeState(bool hide, std::optional<bool> sticky);
+  // The chat window's edge would cut the rows: they fold while it shows.
+  void OnChatWindowShown(bool shown);
   // Tells the head bar, whose target's head lies under the rows.
   void OnRowsShownChange();
   bool IsArrowUp() const { return is_arrow_up_; }
@@ -107,6 +109,8 @@ class MainUiIconbar : public MainuiPart {
   NodeRef<XImage> img_arrow_;
   bool is_arrow_up_ = true;
   bool is_active_hide_ = false;
+  bool chat_shown_ = false;
+  bool folded_for_chat_ = false;  // the rows were up when the chat window came, and go up again when it goes
   MainuiMultiLayout icon_mt_layout_;
   MainuiMultiLayout mt_layout_top1_;
   MainuiMultiLayout mt_layout_top2_;

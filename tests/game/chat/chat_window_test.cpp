@@ -1,14 +1,20 @@
 #include "base/clock.h"
+#include "engine/sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
+#include "engine/widgets/x_image.h"
 #include "engine/widgets/x_list_view.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_list_view.h"
 #include "game/chat/chat_view.h"
 #include "game/common/chat_pane.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/view_def.h"
+#include "game/scene/monster.h"
+#include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -55,14 +61,62 @@ TEST_F(ChatWindow, ALinkOpensItsTabWithItsChannels) {
   Shot("chat_all");
 }
 
-// The window holds the strip's lines whole: the strip would only show cut beside it.
-TEST_F(ChatWindow, TheHudsChatStripHidesWhileTheWindowShows) {
-  ASSERT_TRUE(Find("chat_strip"));
-  OpenLink("Chat");
-  EXPECT_FALSE(Find("chat_strip"));
-  ViewDef("Chat").Close();
+// The pictures and texts of the HUD that the window's right edge runs through.
+std::vector<std::string> CutByTheWindow(float edge) {
+  std::vector<std::string> cut;
+  const std::function<void(Node&, const std::string&)> visit = [&](Node& node, const std::string& above) {
+    if (!node.isVisible() || node.getOpacity() < 16) return;
+    const std::string path = above + "/" + (node.getName().empty() ? "?" : node.getName());
+    const bool drawn = dynamic_cast<XImage*>(&node) || dynamic_cast<XButton*>(&node) || dynamic_cast<Sprite*>(&node) ||
+                       dynamic_cast<XText*>(&node) || dynamic_cast<XRichText*>(&node);
+    const Rect box = node.getWorldBoundingBox();
+    if (drawn && box.width > 0 && box.x < edge - 2 && box.Right() > edge + 2) {
+      cut.push_back(path);
+    }
+    for (const NodePtr& child : node.getChildren()) visit(*child, path);
+  };
+  visit(*ViewDef("MainUi").view_obj->GetRealRootNode(), "");
+  return cut;
+}
+
+// The window holds the strip's lines whole, and its edge would cut the bar, the icon rows and a target's head in two.
+TEST_F(ChatWindow, NothingOfTheHudShowsCutByTheWindowsEdge) {
+  const auto open_and_look = [&](const std::string& when) {
+    OpenLink("Chat");
+    Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "再喊一次"));
+    Wait(0.3);
+    const float edge = View().GetRootNode()->getWorldBoundingBox().Right();
+    EXPECT_THAT(CutByTheWindow(edge), testing::IsEmpty()) << when << ", at x " << edge;
+    EXPECT_FALSE(Find("chat_strip"));
+    ViewDef("Chat").Close();
+    Wait(0.5);
+    EXPECT_TRUE(Find("chat_strip"));
+  };
+  ASSERT_TRUE(Find("Explore#RareTreasure"));
+  Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "出售极品装备，有意者私聊"));
+  open_and_look("the rows up");
+  EXPECT_TRUE(Find("Explore#RareTreasure")) << "the rows come back";
+
+  Gm("@monster 101");  // a boss, whose head shows where the rows fold away
+  Gm("@monster 1");
+  Wait(1);
+  const auto monsters = Scene::Instance().GetMonsterList();
+  const auto boss = std::ranges::find(monsters, 101, &Monster::GetMonsterId);
+  const auto slime = std::ranges::find(monsters, 1, &Monster::GetMonsterId);
+  ASSERT_TRUE(boss != monsters.end() && slime != monsters.end());
+  GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, **boss, SelectSource::Scene);
+  Wait(0.3);
+  ASSERT_TRUE(Shows("野猪王"));
+  open_and_look("a boss's head up");
+  EXPECT_TRUE(Shows("野猪王")) << "the boss's head comes back";
+  GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, **slime, SelectSource::Scene);
   Wait(0.5);
-  EXPECT_TRUE(Find("chat_strip"));
+  EXPECT_TRUE(Find("Explore#RareTreasure")) << "and the rows, once it goes";
+
+  Tap("img_arrow");  // folded by the player, they stay so
+  Wait(0.5);
+  open_and_look("the rows folded");
+  EXPECT_FALSE(Find("Explore#RareTreasure"));
 }
 
 TEST_F(ChatWindow, OpenPrivateOpensSwitchesOrRedraws) {

@@ -72,7 +72,8 @@ TEST_F(DiamondRecycling, EachTabAsksForItsPageAndShowsWhoTookThePlaces) {
   OpenTab("Diamond");
   EXPECT_EQ(net.TakeOne<CSDiamondBackDataReq>().dia_type, 4);
   EXPECT_TRUE(Shows("BOSS名称"));
-  EXPECT_TRUE(Shows("2名"));
+  EXPECT_TRUE(Shows("3名")) << "a boss nobody has killed has all its places";
+  EXPECT_TRUE(Shows("2名")) << "boss 102 has one killer of three";
   EXPECT_TRUE(Shows("已击杀")) << "boss 101's three places are taken";
   EXPECT_TRUE(Shows("s1.玄机"));
   Shot("diamond_back_boss");

@@ -30,6 +30,7 @@ TEST_F(LevelPills, APillRaisesTheLevelAndTheRedDotFollowsTheBag) {
   OpenPage();
   EXPECT_THAT(Texts(), Has("LV.1"));
   EXPECT_THAT(Texts(), Has("LV.2"));
+  EXPECT_TRUE(Find("img_next_level_bg"));
   EXPECT_THAT(Texts(), Has("0/1"));
   EXPECT_EQ(LevelData::CanUsePill(), false);
 
@@ -74,6 +75,7 @@ TEST_F(LevelPills, TheTopLevelShowsNoNextStep) {
   OpenPage();
   EXPECT_THAT(Texts(), Has("已达最高等级"));
   EXPECT_THAT(Texts(), Has("已满级"));
+  EXPECT_FALSE(Find("img_next_level_bg")) << "no empty band over the next level's place";
   EXPECT_EQ(LevelData::CanUsePill(), false);
   Tap("btn_1");
   Wait(0.5);

@@ -192,7 +192,7 @@ TEST_F(BottomBar, TheStripIsTheChatsOwnListAndKeepsUpWhileTheWindowReadsTheSameL
   EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->unread_num, 0);
   Push(SCChannelChatAck{.channel_type = CHANNEL_TYPE::NEAR, .role_id = 9, .name = "s1.路人", .content = "第二句"});
   Wait(0.5);
-  EXPECT_FALSE(strip->isVisible()) << "the strip hides under the window";
+  EXPECT_FALSE(Find("chat_strip")) << "the strip hides under the window";
   ViewDef("Chat").Close();
   Wait(0.5);
   const auto rows = StripRows(*strip);
