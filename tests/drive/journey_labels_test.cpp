@@ -1,5 +1,7 @@
 // The names over the world as a new player meets them at the town's entry, beside the HUD: a name shows whole or not
 // at all.
+#include <set>
+
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
@@ -131,6 +133,28 @@ TEST_F(JourneyLabels, AHeapOfDropsBesideTheRoleKeepsEachNameOverItsOwnDrop) {
       EXPECT_FALSE(Meet(name, label)) << drop->GetName() << " under the role's name";
   }
   Shot("labels_drop_heap");
+}
+
+// A won floor of the tower drops its awards around the boss as a kill does, each on a tile of its own, rather than in a
+// pile whose names stand in a column.
+TEST_F(JourneyLabels, AWonTowerFloorsAwardsLieEachOnATileOfItsOwn) {
+  Gm("@level 50");
+  Wait(1);
+  Tap("btn_exc");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 挑  战
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "the floor's panel";
+  Gm("@babel win");
+  Wait(0.3);
+  std::set<std::pair<int, int>> tiles;
+  int drops = 0;
+  for (SceneObj* drop : Scene::Instance().GetObjListByType(SceneObjType::FallItem)) {
+    ++drops;
+    tiles.insert({drop->GetLogicPos().x, drop->GetLogicPos().y});
+  }
+  EXPECT_EQ(drops, 3) << "the first floor's three awards";
+  EXPECT_EQ(tiles.size(), static_cast<size_t>(drops));
 }
 
 }  // namespace
