@@ -24,6 +24,9 @@ constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
 constexpr int kValley = 3;
+// The monsters hunted: a level task names where its level is best hunted for.
+constexpr int kBat = 3;
+constexpr int kSpider = 5;
 constexpr int kTrainer = 90;
 constexpr int kTransmitter = 75;           // answers with the teleport list
 constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
@@ -35,7 +38,7 @@ struct ChainTask {
   std::string title;
   int npc;  // whom it is handed in to
   Kind kind;
-  int target_id = 0;  // the monster, or the level
+  int target_id = 0;  // the monster to hunt, also for a level
   int target_value = 0;
   std::string target_name;
   int scene_id = 0;
@@ -84,11 +87,11 @@ const std::vector<ChainTask>& Chain() {
        "历练成长",
        kHunter,
        Kind::Level,
-       15,
+       kBat,
        15,
        "等级",
        kField,
-       {52, 32},
+       {84, 38},
        "你已经足够强了，去落霞谷找斥候吧。",
        {Exp(8000)}},
       TalkTask(14, "探查落霞谷", kScout, "落霞谷里毒蛛横行，你回去禀告村长吧。", {Exp(20000)}),
@@ -109,7 +112,7 @@ const std::vector<ChainTask>& Chain() {
        "再度历练",
        kMayor,
        Kind::Level,
-       20,
+       kSpider,
        20,
        "等级",
        kValley,

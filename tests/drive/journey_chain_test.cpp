@@ -1,12 +1,15 @@
 // The main chain past its first quarter hour, as it runs by itself: the level task, which the run does not hunt for,
 // says what to do and is hunted for by a tap on it; and the chain goes on from the village chief to the valley and
 // back, until the tracker offers the trial that the level opened. A window the player opens holds the run's pages.
+#include <set>
+
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/obj_attr.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -86,6 +89,36 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   Shot("chain_trial_offered");
   Tap("ph_task_view/item_1");
   EXPECT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+}
+
+// Every level task names where it is hunted for: a tap on it hunts the monster it names, in its scene, rather than
+// whatever stands nearest.
+TEST_F(JourneyChain, EachLevelTaskHuntsTheMonsterItNames) {
+  struct Case {
+    int task, level, monster, scene;
+  };
+  std::set<int> hurt;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  for (const Case& c : {Case{12, 10, 3, 1}, Case{19, 16, 5, 3}}) {
+    SCOPED_TRACE(c.task);
+    Gm("@level " + std::to_string(c.level));
+    Gm("@task " + std::to_string(c.task));
+    Gm("@teleport " + std::to_string(c.scene));  // at the scene's entry, away from the hunting ground
+    Wait(2);
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    ASSERT_TRUE(task && task->target);
+    EXPECT_EQ(task->target->id, c.monster);
+    hurt.clear();
+    if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+    Tap("ph_task_view/item_1");
+    EXPECT_TRUE(RunUntil([&] { return hurt.contains(c.monster); }, 90)) << "the monster the task names";
+    EXPECT_EQ(DescribeRole()["scene"].AsInt(), c.scene);
+    Tap("btn_auto_fight");
+    Wait(0.5);
+  }
 }
 
 // The run walks the role to 村长 when the player opens 首充: the walk may go on behind the window, but no page of the
