@@ -119,7 +119,7 @@ const std::vector<ChainTask>& Chain() {
        "等级",
        kValley,
        {38, 48},
-       "少侠已能独当一面！城中的试炼关卡已向你开启，闯关可得海量经验，快去试试吧。",
+       "少侠已能独当一面！城中的试炼关卡已向你开启，升到40级便可闯关，可得海量经验。",
        {Exp(50000)}},
       // On to the gates of 40, 50 and 60: each hand-in names what the level opened and what the next one opens.
       {20,
@@ -131,7 +131,7 @@ const std::vector<ChainTask>& Chain() {
        "等级",
        kValley,
        {40, 22},
-       "40级了！城中的血战矿洞已向你开放，挖矿可得珍稀材料，角色的内功也可修炼了。落霞谷的腐沼怪正在作乱，斥候盼你相助"
+       "40级了！试炼关卡已可闯关，城中的血战矿洞也已开放，角色的内功也可修炼了。落霞谷的腐沼怪正在作乱，斥候盼你相助"
        "。",
        {Exp(100000)}},
       {21,
