@@ -3,8 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "protocolcommon/attr_set.h"
+
+namespace tavo {
+struct BossCondition;
+}
 
 namespace tavo::sandbox {
 
@@ -23,5 +28,9 @@ void SetLevel(GameServer& server, Role& role, int64_t level);
 std::optional<int64_t> LevelCap(GameServer& server, const Role& role);
 // With as many levels as that makes, up to that cap.
 void AddExp(GameServer& server, Role& role, int64_t exp);
+
+// The first of a boss's conditions that the role misses, in the words of the trial's checks: its level, then its
+// rebirth circle. Empty when the role meets them.
+std::string UnmetLevelOrCircle(const Role& role, const BossCondition& condition);
 
 }  // namespace tavo::sandbox

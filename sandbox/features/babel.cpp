@@ -71,7 +71,8 @@ void Fight(GameServer& server, Role& role) {
   role.State<TowerBoss>().id = boss ? boss->id : ObjId{};
 }
 
-// The floor that the role fights is won: its awards drop where the boss stood.
+// The floor that the role fights is won: its awards drop around where the boss stood, each on a board tile of its own
+// as a kill's drops do.
 void Win(GameServer& server, Role& role, const Place& at) {
   const int floor = ClearedFloors(role) + 1;
   const BabelTable::Layer* row = Table(server).Floor(floor);
@@ -80,7 +81,7 @@ void Win(GameServer& server, Role& role, const Place& at) {
   for (const Award& award : row->awards) {
     const bool money = award.type == tagAwardType::qatMoney || award.type == tagAwardType::qatBindMoney;
     if (award.IsItem() || money)
-      World::Of(server).DropItem(at, award.IsItem() ? award.id : 0,
+      World::Of(server).DropItem(World::Of(server).DropPlace(at, 2), award.IsItem() ? award.id : 0,
                                  static_cast<int>(std::max<int64_t>(award.count, 1)));
   }
   SendTower(role, true);

@@ -16,6 +16,7 @@
 #include "sandbox/calendar.h"
 #include "sandbox/dungeon_stay.h"
 #include "sandbox/inventory.h"
+#include "sandbox/role_level.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -300,8 +301,9 @@ void InstallBoss(GameServer& server) {
     }
   });
 
-  // The teleport: to the boss's scene or the line asked for, unless a kill there takes more devil tokens than the
-  // role holds. A row with a cost takes it, but not while the role's free stay in that scene runs.
+  // The teleport: to the boss's scene or the line asked for, unless the role lacks the level or rebirth that the row
+  // asks, or a kill there takes more devil tokens than the role holds. A row with a cost takes it, but not while the
+  // role's free stay in that scene runs.
   server.On<CSBossTeleportReq>([&](Role& role, const CSBossTeleportReq& request) {
     const SCBossList list = BossList(server);
     const auto* boss = FindBy(list.boss_list, &BossRecord::boss_id, request.boss_id);
@@ -309,6 +311,7 @@ void InstallBoss(GameServer& server) {
     if (role.Get(OBJ_ATTR::ACTOR_KILL_DEVIL_TOKEN) < KillCost(server, request.boss_id)) return role.Hint("魔令不足");
     const auto* rows = FindIn(server.Tables().Keep(ModBossConfig), request.boss_type);
     const FieldBossConfig* row = rows ? FindBy(*rows, &FieldBossConfig::BossId, request.boss_id) : nullptr;
+    if (const std::string unmet = row ? UnmetLevelOrCircle(role, *row) : ""; !unmet.empty()) return role.Hint(unmet);
     const int scene = request.scene_id > 0 ? request.scene_id : boss->scene_id;
     if (row && !row->consumes.empty()) {
       const BossSceneTime* stay = FindIn(role.State<DayCounts>().scene_time, row->calTimeType);

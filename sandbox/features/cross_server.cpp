@@ -25,6 +25,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
 #include "sandbox/role_attrs.h"
+#include "sandbox/role_level.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -112,14 +113,6 @@ const CrossBossRow* CrossRowOf(GameServer& server, const CrossBossKey& key) {
   return nullptr;
 }
 
-// The first of the row's conditions that the role misses, in the words of the trial's checks: its level, then its
-// rebirth circle. Empty when the role meets them.
-std::string Unmet(const Role& role, const CrossBossRow& row) {
-  if (row.level > role.Get(OBJ_ATTR::CREATURE_LEVEL)) return "人物等级不足";
-  if (row.circle > role.Get(OBJ_ATTR::ACTOR_CIRCLE)) return "转生等级不足";
-  return "";
-}
-
 // The rows of the join's copy (its index in the list, from 1), or null.
 const std::vector<CrossBossRow>* JoinedRows(GameServer& home, const CSJoinCrossServerReq& request) {
   const auto& copies = home.Tables().Keep(CrossConfig).crossFBConfigList;
@@ -140,9 +133,9 @@ std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq
   const CrossBossRow* entrance = JoinedRow(home, request);
   if (!entrance) return "";
   for (const CrossBossRow& row : *JoinedRows(home, request)) {
-    if (row.ScencId == entrance->ScencId && Unmet(role, row).empty()) return "";
+    if (row.ScencId == entrance->ScencId && UnmetLevelOrCircle(role, row).empty()) return "";
   }
-  return Unmet(role, *entrance);
+  return UnmetLevelOrCircle(role, *entrance);
 }
 
 // Before the login's own handler, which then lists them. Each visitor comes down where its join asked.
@@ -238,7 +231,7 @@ void KeepCrossBosses(GameServer& server) {
     Role* role = attacker.AsRole();
     if (!is_keeper() || !creature || !role) return false;
     const CrossBossRow* row = CrossRowOf(server, {victim.place.map.scene_id, creature->monster_id});
-    const std::string why = row ? Unmet(*role, *row) : "";
+    const std::string why = row ? UnmetLevelOrCircle(*role, *row) : "";
     if (why.empty()) return false;
     if (double& next = role->State<SpareHint>().next; next <= server.Now()) {
       next = server.Now() + kHintSeconds;

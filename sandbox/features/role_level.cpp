@@ -5,6 +5,7 @@
 
 #include "base/table_reader.h"
 #include "config/award.h"
+#include "config/boss_condition.h"
 #include "config/level_cfg.h"
 #include "config/role_cfg.h"
 #include "protocolcommon/role_enums.h"
@@ -113,6 +114,12 @@ void InstallRoleLevel(GameServer& server) {
     const int64_t amount = std::clamp(args.Int(1), -kMaxMoney, kMaxMoney);
     if (money) role.Set(*money, std::clamp<int64_t>(role.Get(*money) + amount, 0, kMaxMoney));
   });
+}
+
+std::string UnmetLevelOrCircle(const Role& role, const BossCondition& condition) {
+  if (condition.level > role.Get(OBJ_ATTR::CREATURE_LEVEL)) return "人物等级不足";
+  if (condition.circle > role.Get(OBJ_ATTR::ACTOR_CIRCLE)) return "转生等级不足";
+  return "";
 }
 
 }  // namespace tavo::sandbox

@@ -24,6 +24,11 @@ constexpr int kHunter = 2;
 constexpr int kScout = 3;
 constexpr int kField = 1;
 constexpr int kValley = 3;
+// The monsters hunted: a level task names where its level is best hunted for.
+constexpr int kBat = 3;
+constexpr int kSpider = 5;
+constexpr int kSkeleton = 6;
+constexpr int kSwamp = 8;
 constexpr int kTrainer = 90;
 constexpr int kTransmitter = 75;           // answers with the teleport list
 constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
@@ -35,7 +40,7 @@ struct ChainTask {
   std::string title;
   int npc;  // whom it is handed in to
   Kind kind;
-  int target_id = 0;  // the monster, or the level
+  int target_id = 0;  // the monster to hunt, also for a level
   int target_value = 0;
   std::string target_name;
   int scene_id = 0;
@@ -84,11 +89,11 @@ const std::vector<ChainTask>& Chain() {
        "历练成长",
        kHunter,
        Kind::Level,
-       15,
+       kBat,
        15,
        "等级",
        kField,
-       {52, 32},
+       {84, 38},
        "你已经足够强了，去落霞谷找斥候吧。",
        {Exp(8000)}},
       TalkTask(14, "探查落霞谷", kScout, "落霞谷里毒蛛横行，你回去禀告村长吧。", {Exp(20000)}),
@@ -109,13 +114,59 @@ const std::vector<ChainTask>& Chain() {
        "再度历练",
        kMayor,
        Kind::Level,
-       20,
+       kSpider,
        20,
        "等级",
        kValley,
        {38, 48},
-       "少侠已能独当一面！城中的试炼关卡已向你开启，闯关可得海量经验，快去试试吧。",
+       "少侠已能独当一面！城中的试炼关卡已向你开启，升到40级便可闯关，可得海量经验。",
        {Exp(50000)}},
+      // On to the gates of 40, 50 and 60: each hand-in names what the level opened and what the next one opens.
+      {20,
+       "百炼成钢",
+       kMayor,
+       Kind::Level,
+       kSkeleton,
+       40,
+       "等级",
+       kValley,
+       {40, 22},
+       "40级了！试炼关卡已可闯关，城中的血战矿洞也已开放，角色的内功也可修炼了。落霞谷的腐沼怪正在作乱，斥候盼你相助"
+       "。",
+       {Exp(100000)}},
+      {21,
+       "清剿腐沼怪",
+       kScout,
+       Kind::Kill,
+       kSwamp,
+       10,
+       "腐沼怪",
+       kValley,
+       {88, 54},
+       "腐沼怪退回了沼泽。升到50级就能转生，实力更上一层楼。",
+       {Exp(150000), Item(5938, 5)}},
+      {22,
+       "转生之路",
+       kMayor,
+       Kind::Level,
+       kSwamp,
+       50,
+       "等级",
+       kValley,
+       {88, 54},
+       "50级了！打开角色界面的转生，便可转生变强。到了60级，跨服BOSS也会向你开启。",
+       {Exp(300000)}},
+      {23,
+       "跨服争锋",
+       kMayor,
+       Kind::Level,
+       kSwamp,
+       60,
+       "等级",
+       kValley,
+       {88, 54},
+       "少侠已到60级，跨服BOSS已向你开启，去与各服英雄一较高下吧！",
+       {Exp(500000)}},
   };
   return chain;
 }

@@ -5,11 +5,14 @@
 #include "base/lookup.h"
 #include "config/audio_cfg.h"
 #include "config/bag_config.h"
+#include "config/boss_cfg.h"
 #include "config/client_global_cfg.h"
 #include "config/compose_cfg.h"
 #include "config/helper_cfg.h"
 #include "config/item_config.h"
 #include "config/item_display_cfg.h"
+#include "config/level_cfg.h"
+#include "config/monster_cfg.h"
 #include "config/npc_service_cfg.h"
 #include "config/operator_cfg.h"
 #include "config/quick_buy_cfg.h"
@@ -145,6 +148,29 @@ TEST_F(ShippedTables, DropsAndPreviews) {
   EXPECT_EQ(DreamItems(stages, 2, 0).at(0).item_id, 1710);
   EXPECT_EQ(DreamItems(stages, 0, 0), stages[0].circles[0]) << "no stage holds the day";
   EXPECT_EQ(DreamItems(stages, 3, 40), stages[1].circles[3]) << "the end day is excluded, and the circle capped";
+}
+
+// The boss hall sends a role only to bosses it can stand up to: a row that a role may challenge by its level alone (one
+// that asks no rebirth circle, VIP grade, card or growth stage) asks at least the boss's level less ten. A boss above
+// the level that a role reaches without a rebirth counts as that level.
+TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
+  const int cap = tables.Keep(GlobalConfig).maxLevel.at(0);
+  const auto by_level_alone = [](const BossCondition& c) {
+    return c.circle == 0 && c.viplv == 0 && c.zslv == 0 && c.swinglv == 0 && c.lhlv == 0 && c.fslv == 0 &&
+           c.daypay == 0 && c.power == 0 && c.cardlv == 0 && c.herolv == 0 && c.officelv == 0 && c.yslv == 0 &&
+           c.gztzgrade == 0 && c.appraisalScroe == 0;
+  };
+  int checked = 0;
+  const auto check = [&](const BossCondition& row, int boss_level, const std::string& name) {
+    if (boss_level <= 0 || !by_level_alone(row)) return;
+    ++checked;
+    EXPECT_GE(row.level, std::min(boss_level, cap) - 10) << name << " of level " << boss_level;
+  };
+  for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
+    for (const FieldBossConfig& row : rows) check(row, row.bosslv, row.BossName + " of kind " + std::to_string(kind));
+  }
+  for (const PersonalBossFuben& row : tables.Keep(GameFubenCfg).fubenList) check(row, row.bosslv, row.fubenName);
+  EXPECT_GE(checked, 15);
 }
 
 TEST_F(ShippedTables, TimedNewsApplyByServerDayThenByWeekday) {

@@ -1,6 +1,7 @@
 // What the journeys through the driver share: the main task chain, played by taps on the tracker.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,16 +24,21 @@ class JourneyTest : public ClientTest {
   // The main chain, to its end. The guide runs it by itself; the player taps the tracker whenever the task changes or
   // the role has stood still for a while. The run waits behind a window: the new function that the level task opens
   // is the player's to follow, by the given steps, which close what they open. The answer is the titles of the tasks,
-  // in the order they came.
-  std::vector<std::string> PlayTheChain(std::function<void()> new_function) {
+  // in the order they came. With `last`, the play ends once that task is handed in, and the titles end with it.
+  std::vector<std::string> PlayTheChain(std::function<void()> new_function, const std::string& last = "") {
     std::vector<std::string> seen;
     std::string tapped;
     Value last_tile;
     bool stuck_before = false;
-    for (double waited = 0; waited < 1500 && !(seen.size() > 1 && Tracker().empty()); waited += 3) {
+    const auto ended = [&] {
+      if (seen.size() > 1 && Tracker().empty()) return true;
+      return !last.empty() && seen.size() > 1 && seen[seen.size() - 2] == last;
+    };
+    for (double waited = 0; waited < 1500 && !ended(); waited += 3) {
       const std::string now =
           Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
       if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
+      if (ended()) break;
       const Value tile = Value::Array({DescribeRole()["x"], DescribeRole()["y"]});
       const NodePtr tracker = Find("ph_task_view/item_1");
       if (tracker && !ViewDef("NpcDialog").IsOpen() && (now != tapped || tile == last_tile)) {
@@ -53,6 +59,8 @@ class JourneyTest : public ClientTest {
       Wait(3);
     }
     EXPECT_FALSE(new_function) << "the level task's new function did not come";
+    if (const auto at = std::ranges::find(seen, last); !last.empty() && at != seen.end())
+      seen.erase(at + 1, seen.end());
     return seen;
   }
 };

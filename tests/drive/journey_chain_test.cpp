@@ -1,12 +1,15 @@
 // The main chain past its first quarter hour, as it runs by itself: the level task, which the run does not hunt for,
 // says what to do and is hunted for by a tap on it; and the chain goes on from the village chief to the valley and
 // back, until the tracker offers the trial that the level opened. A window the player opens holds the run's pages.
+#include <set>
+
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/obj_attr.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -60,7 +63,7 @@ TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsR
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
-// words name the trial that the tracker then offers; a tap on that entry opens it.
+// words name the trial that the tracker then offers under the next task; a tap on that entry opens it.
 TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   Gm("@level 17");
   Gm("@task 17");
@@ -76,16 +79,98 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   ASSERT_TRUE(RunUntil(
       [&] {
         if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("城中的试炼关卡已向你开启"))) words = "seen";
-        return Task().empty();
+        return Task() == "百炼成钢";
       },
       120))
       << "handed in at 村长: " << Task();
   EXPECT_EQ(words, "seen") << "村长's words name the trial";
   Wait(3);  // the level's banner
-  ASSERT_THAT(Row(), testing::Contains("[升级]试练关卡(可前往)"));
+  EXPECT_THAT(Row(), testing::Contains(testing::StartsWith("挂机升到40级"))) << "the chain goes on";
+  ASSERT_THAT(ShownTexts(*Find("ph_task_view/item_2")), testing::Contains("[升级]试练关卡(可前往)"));
   Shot("chain_trial_offered");
-  Tap("ph_task_view/item_1");
+  Tap("ph_task_view/item_2");
   EXPECT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+}
+
+// From level 20 the chain leads the role on to the gates of 40, 50 and 60: each level task says where it is hunted for
+// and a tap hunts there, the valley's swamp monsters come between, and each hand-in names what the level opened, until
+// 村长 sends the role to the cross-server bosses and the tracker offers the day's roads.
+TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) {
+  std::set<int> hurt;  // the monsters the role struck, on the sandbox
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  // The hours of growth between the gates.
+  const auto grow = [this](int level) {
+    Gm("@level " + std::to_string(level));
+    for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX})
+      role().Set(attack, 100000);
+  };
+  grow(20);
+  Gm("@task 20");
+  ASSERT_TRUE(RunUntil([] { return Task() == "百炼成钢"; }, 5));
+  EXPECT_THAT(Row(), testing::Contains("挂机升到40级(20/40)"));
+  EXPECT_THAT(Texts(), Has("升到40级方可继续任务：点击任务栏的任务，前往挂机升级"));
+  Tap("ph_task_view/item_1");
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(6); }, 60)) << "the tap hunts 骷髅兵 in 落霞谷";
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3);
+
+  // The run takes each task to its NPC; the hand-in's words name what the level opened.
+  const auto handed_in = [&](const std::string& words, const std::string& next, double seconds) {
+    bool said = false;
+    const bool came = RunUntil(
+        [&] {
+          said = said || (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has(words)));
+          return Task() == next;
+        },
+        seconds);
+    EXPECT_TRUE(came) << "on to " << next << ", at " << Task();
+    EXPECT_TRUE(said) << "the hand-in names " << words;
+  };
+  grow(40);
+  handed_in("血战矿洞", "清剿腐沼怪", 120);
+  EXPECT_THAT(Row(), testing::Contains("击杀:腐沼怪(0/10)"));
+  handed_in("转生", "转生之路", 300);  // the run hunts the swamp monsters and hands them in at 斥候
+  EXPECT_TRUE(hurt.contains(8)) << "腐沼怪";
+  grow(50);
+  handed_in("跨服BOSS", "跨服争锋", 120);
+  grow(60);
+  handed_in("跨服BOSS已向你开启", "", 120);
+  Wait(3);
+  EXPECT_TRUE(Task().empty()) << "the chain ends at 60";
+  EXPECT_THAT(ShownTexts(*Find("ph_task_view")), testing::Contains("[装备]击杀BOSS(可前往)"));
+  Shot("chain_gates_end");
+}
+
+// Every level task names where it is hunted for: a tap on it hunts the monster it names, in its scene, rather than
+// whatever stands nearest.
+TEST_F(JourneyChain, EachLevelTaskHuntsTheMonsterItNames) {
+  struct Case {
+    int task, level, monster, scene;
+  };
+  std::set<int> hurt;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  for (const Case& c : {Case{12, 10, 3, 1}, Case{19, 16, 5, 3}, Case{22, 45, 8, 3}, Case{23, 55, 8, 3}}) {
+    SCOPED_TRACE(c.task);
+    Gm("@level " + std::to_string(c.level));
+    Gm("@task " + std::to_string(c.task));
+    Gm("@teleport " + std::to_string(c.scene));  // at the scene's entry, away from the hunting ground
+    Wait(2);
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    ASSERT_TRUE(task && task->target);
+    EXPECT_EQ(task->target->id, c.monster);
+    hurt.clear();
+    if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+    Tap("ph_task_view/item_1");
+    EXPECT_TRUE(RunUntil([&] { return hurt.contains(c.monster); }, 90)) << "the monster the task names";
+    EXPECT_EQ(DescribeRole()["scene"].AsInt(), c.scene);
+    Tap("btn_auto_fight");
+    Wait(0.5);
+  }
 }
 
 // The run walks the role to 村长 when the player opens 首充: the walk may go on behind the window, but no page of the

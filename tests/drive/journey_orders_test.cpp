@@ -65,7 +65,7 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
     int boss_id;
     int scene;
   };
-  for (const Case& c : {Case{"野猪王", 1, 4, "ph_boss_list/item_1", 101, 1},         // 野猪之患, in 青竹林
+  for (const Case& c : {Case{"野猪王", 10, 4, "ph_boss_list/item_1", 101, 1},        // 野猪之患, in 青竹林
                         Case{"黑风狼王", 50, 10, "ph_boss_list/item_2", 102, 3}}) {  // 收集蝠翼, in 青竹林
     SCOPED_TRACE(c.boss);
     Gm("@level " + std::to_string(c.level));

@@ -81,6 +81,44 @@ TEST_F(JourneyRoads, TheBossHallsChallengeFightsTheBossItNames) {
   }
 }
 
+// A level-3 role in 青竹林 looks at 野猪王 (level 20) in the boss hall: its condition reads 10级 in red, and 挑战 is
+// refused in words, so the role stays where it is instead of walking to a boss that kills it. At level 10 the same
+// tap sends it.
+TEST_F(JourneyRoads, TheBossHallKeepsALowRoleFromABossFarAboveIt) {
+  std::set<int> hurt;  // the monsters the role struck, on the sandbox
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  Gm("@level 3");
+  Gm("@teleport 1 70 60");  // 青竹林, away from its boss
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 3));
+  Wait(1);
+  OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list")), testing::Contains("10级可挑战")) << "野猪王's row";
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains("野猪王"));
+  EXPECT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(testing::HasSubstr("10级")));
+  const Value before = DescribeRole();
+  Tap("挑  战");
+  EXPECT_TRUE(RunUntil([this] { return Shows("人物等级不足"); }, 3)) << "the refusal says why";
+  Shot("roads_boss_refused");
+  Wait(5);
+  EXPECT_EQ(DescribeRole()["x"], before["x"]) << "the role stays";
+  EXPECT_EQ(DescribeRole()["y"], before["y"]);
+  EXPECT_FALSE(hurt.contains(101));
+
+  CloseAll();
+  Gm("@level 10");
+  Wait(0.5);
+  OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  Tap("挑  战");
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(101); }, 60)) << "at level 10 the role goes and fights 野猪王";
+}
+
 // Gems: the soul stones that the shop and the hunts bring while the gem page is open show in its 魂石背包, and a tap on
 // one there sets it into the first free hole of the weapon.
 TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {

@@ -68,7 +68,7 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
     ViewManager::Instance().CloseAllView();
     Wait(0.5);
   };
-  EXPECT_THAT(PlayTheChain(new_function),
+  EXPECT_THAT(PlayTheChain(new_function, "再度历练"),
               testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼", "历练成长",
                                    "探查落霞谷", "凯旋", "毒蛛之患", "再度历练"));
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);

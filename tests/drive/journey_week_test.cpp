@@ -93,7 +93,7 @@ TEST_F(JourneyWeek, DayOneTheChainOpensTheGrowthTracksAndEachTakesAStep) {
     EXPECT_TRUE(RunUntil([this] { return Shows("破甲刺 Lv.2"); }, 3));
     CloseAll();
   };
-  EXPECT_THAT(PlayTheChain(new_function),
+  EXPECT_THAT(PlayTheChain(new_function, "再度历练"),
               testing::ElementsAre("初入龙城", "拜见猎人", "清剿泥浆怪", "野猪之患", "回报村长", "收集蝠翼", "历练成长",
                                    "探查落霞谷", "凯旋", "毒蛛之患", "再度历练"));
   EXPECT_GE(role().Get(OBJ_ATTR::CREATURE_LEVEL), 15);

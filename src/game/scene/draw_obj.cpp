@@ -103,7 +103,7 @@ const NodePtr& DrawObj::CoreNode(int group) {
     if (node_group == group) return node;
   }
   NodePtr node = Node::create();
-  node->setPosition(core_pos_ + Vec2(0, IsLabelGroup(group) ? label_lift_ : 0));
+  node->setPosition(core_pos_ + (IsLabelGroup(group) ? label_shift_ : Vec2()));
   node->setRotation(rotation_);
   // The object group hides layer by layer, because some of its layers stay.
   if (!visible_ && group != GRQ_SCENE_OBJ && CanVisible(group, 0)) node->setVisible(false);
@@ -124,7 +124,7 @@ void DrawObj::AttachNode(const NodePtr& node, std::optional<Vec2> position, int 
   CoreNode(group)->addChild(node, layer, layer);
   if (!visible_ && group == GRQ_SCENE_OBJ && CanVisible(group, layer)) node->setVisible(false);
   if (position) node->setPosition(*position);
-  if (IsLabelLayer(group, layer)) node->setPositionY(node->getPositionY() + label_lift_);
+  if (IsLabelLayer(group, layer)) node->setPosition(node->getPosition() + label_shift_);
   if (group == GRQ_SHADOW && layer == InnerLayerType::Shadow) shadow_sprite_ = node;
   if (!is_registered) return;
   Layer& entry = layers_[{group, layer}];
@@ -155,7 +155,8 @@ std::shared_ptr<AnimateSprite> DrawObj::ChangeLayerResFrameAnim(int group, int l
   if (!sprite) sprite = MakeSprite(slot, request);
   if (request.rotation) sprite->setRotation(*request.rotation);
   if (request.position)
-    sprite->setPosition(*request.position + Vec2(0, height_offset_ + (IsLabelLayer(group, layer) ? label_lift_ : 0)));
+    sprite->setPosition(*request.position + Vec2(0, height_offset_) +
+                        (IsLabelLayer(group, layer) ? label_shift_ : Vec2()));
   sprite->setAnimate(request.anim.path, request.anim.name, request.loops, request.frame_time, request.flip);
   if (request.hold_last_frame) sprite->setIsPauseLastFrame(*request.hold_last_frame);
   if (request.begin_time && *request.begin_time < NOW_TIME)
@@ -189,7 +190,7 @@ void DrawObj::ReportStopLater() {
 void DrawObj::SetPos(Vec2 position) {
   core_pos_ = position;
   for (const auto& [group, node] : core_nodes_)
-    node->setPosition(position + Vec2(0, IsLabelGroup(group) ? label_lift_ : 0));
+    node->setPosition(position + (IsLabelGroup(group) ? label_shift_ : Vec2()));
   // A position from a damaged message may lie anywhere, or be no number at all: the order needs only nearby rows.
   const float row = std::isfinite(position.y) ? std::clamp(position.y, -kFarthestRow, kFarthestRow) : 0.0f;
   SetLocalZOrder(-static_cast<int>(row));
@@ -285,17 +286,17 @@ void DrawObj::SetAllFrameInterval(float seconds) {
   }
 }
 
-void DrawObj::SetLabelLift(float lift) {
-  const float change = lift - std::exchange(label_lift_, lift);
-  if (change == 0) return;
+void DrawObj::SetLabelShift(Vec2 shift) {
+  const Vec2 change = shift - std::exchange(label_shift_, shift);
+  if (change == Vec2()) return;
   for (const auto& [group, node] : core_nodes_) {
     if (IsLabelGroup(group)) {
-      node->setPositionY(node->getPositionY() + change);
+      node->setPosition(node->getPosition() + change);
       continue;
     }
     if (group != GRQ_SCENE_OBJ) continue;
     for (const NodePtr& child : node->getChildren()) {
-      if (IsLabelLayer(group, child->getTag())) child->setPositionY(child->getPositionY() + change);
+      if (IsLabelLayer(group, child->getTag())) child->setPosition(child->getPosition() + change);
     }
   }
 }
@@ -323,8 +324,10 @@ Rect DrawObj::GetLabelBox() const {
     }
   }
   if (box.IsEmpty()) return {};
-  // The boxes are on the screen, the lift in map pixels.
-  box.y -= label_lift_ * HandleRenderUnit().GetCoreScene().getCameraScale();
+  // The boxes are on the screen, the shift in map pixels.
+  const float scale = HandleRenderUnit().GetCoreScene().getCameraScale();
+  box.x -= label_shift_.x * scale;
+  box.y -= label_shift_.y * scale;
   return box;
 }
 

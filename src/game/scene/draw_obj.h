@@ -88,15 +88,17 @@ class DrawObj {
   bool IsClick(Vec2 world_point) const;
 
   // The labels over the figure: its name and HP bar, and the names, marks and titles among its own layers. The scene
-  // lifts them above the labels of the figures in front that they would lie on (LabelStack).
-  void SetLabelLift(float lift);
-  float GetLabelLift() const { return label_lift_; }
+  // lifts them above the labels of the figures in front that they would lie on, and moves a drop's name aside from a
+  // figure's (LabelStack).
+  void SetLabelShift(Vec2 shift);
+  Vec2 GetLabelShift() const { return label_shift_; }
+  float GetLabelLift() const { return label_shift_.y; }
   // Shows or hides the name and HP groups, which the HUD's controls hide rather than cut (LabelStack). A model hidden
   // whole keeps them hidden.
   void SetLabelsShown(bool shown);
   bool AreLabelsShown() const { return labels_shown_; }
   // Where the labels that stack are drawn on the screen: the name and HP groups and the names and marks among the
-  // figure's layers, less the lift. Empty when none shows.
+  // figure's layers, less the shift. Empty when none shows.
   Rect GetLabelBox() const;
 
  private:
@@ -130,7 +132,7 @@ class DrawObj {
   bool visible_ = DEF_VISIBLE;
   Color3B color_;
   float height_offset_ = 0;
-  float label_lift_ = 0;
+  Vec2 label_shift_;
   bool labels_shown_ = true;
   bool all_hidden_ = false;
   int zorder_offset_ = 0;

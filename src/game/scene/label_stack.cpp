@@ -46,6 +46,72 @@ std::vector<Rect> HudControls(Size screen) {
   return boxes;
 }
 
+// The labels placed so far, by the cells of the screen that they cross, so that a crowd costs little more than its
+// neighbours.
+class Placed {
+ public:
+  const Rect* FirstCovered(const Rect& box) const {
+    const Rect* covered = nullptr;
+    ForEachCell(box, [&](std::pair<int, int> cell) {
+      const auto found = cells_.find(cell);
+      if (found == cells_.end()) return false;
+      const auto other = std::ranges::find_if(found->second, [&](const Rect& each) { return Covers(box, each); });
+      if (other != found->second.end()) covered = &*other;
+      return covered != nullptr;
+    });
+    return covered;
+  }
+  void Add(const Rect& box) {
+    ForEachCell(box, [&](std::pair<int, int> cell) {
+      cells_[cell].push_back(box);
+      return false;
+    });
+  }
+  // Lifts the box above the labels placed in front that it would cover. Each lift clears one label and may meet
+  // another above it. In a throng the labels further back give up and lie where the last lift left them.
+  Rect Stack(Rect box) const {
+    for (int lifts = 0; lifts < kMostLifts; ++lifts) {
+      const Rect* covered = FirstCovered(box);
+      if (!covered) break;
+      box.y = covered->Top() + kLabelGap;
+    }
+    return box;
+  }
+
+ private:
+  static void ForEachCell(const Rect& box, const auto& visit) {
+    const auto cell = [](float at, float size) { return static_cast<int>(std::floor(at / size)); };
+    for (int column = cell(box.x, kCell.width); column <= cell(box.Right(), kCell.width); ++column) {
+      for (int row = cell(box.y, kCell.height); row <= cell(box.Top(), kCell.height); ++row) {
+        if (visit(std::pair(column, row))) return;
+      }
+    }
+  }
+
+  std::map<std::pair<int, int>, std::vector<Rect>> cells_;
+};
+
+// A drop's name that a figure's labels would cover steps aside to the nearest place where it covers neither them nor
+// another drop's name: up by at most its own height, or to either side by at most half its width, so that it still
+// stands over its drop. Where none is free it stays by its drop, under the figure's labels, which are drawn over it.
+Rect BesideFigures(const Rect& box, const Placed& figures, const Placed& drops) {
+  const Rect* figure = figures.FirstCovered(box);
+  if (!figure) return box;
+  const Rect up{box.x, figure->Top() + kLabelGap, box.width, box.height};
+  const Rect left{figure->x - kLabelGap - box.width, box.y, box.width, box.height};
+  const Rect right{figure->Right() + kLabelGap, box.y, box.width, box.height};
+  const Rect* best = nullptr;
+  float nearest = 0;
+  for (const auto& [at, reach] : {std::pair(&up, box.height + kLabelGap), std::pair(&left, box.width / 2 + kLabelGap),
+                                  std::pair(&right, box.width / 2 + kLabelGap)}) {
+    const float way = std::abs(at->x - box.x) + std::abs(at->y - box.y);
+    if (way > reach || (best && way >= nearest) || figures.FirstCovered(*at) || drops.FirstCovered(*at)) continue;
+    best = at;
+    nearest = way;
+  }
+  return best ? *best : box;
+}
+
 }  // namespace
 
 void StackLabels(const std::vector<SceneObj*>& objs) {
@@ -53,62 +119,39 @@ void StackLabels(const std::vector<SceneObj*>& objs) {
   // A label just off the screen may still push one on it.
   const Rect seen{-screen.width / 2, -screen.height / 2, screen.width * 2, screen.height * 2};
   const float camera_scale = HandleRenderUnit().GetCoreScene().getCameraScale();
-  std::vector<Label> labels;
+  std::vector<Label> figures, drops;
   for (SceneObj* obj : objs) {
     if (obj->IsRemoved()) continue;
     DrawObj& model = obj->GetModel();
     const Rect box = model.GetLabelBox();
     if (box.IsEmpty() || !box.Intersects(seen)) {
-      model.SetLabelLift(0);
+      model.SetLabelShift({});
       model.SetLabelsShown(true);
       continue;
     }
-    labels.push_back({&model, box, model.GetPos()});
+    (obj->GetType() == SceneObjType::FallItem ? drops : figures).push_back({&model, box, model.GetPos()});
   }
   // Lower on the screen is nearer; the order of figures on one row stays the same from frame to frame.
-  std::ranges::sort(labels, [](const Label& a, const Label& b) {
-    return a.foot.y != b.foot.y ? a.foot.y < b.foot.y : a.foot.x < b.foot.x;
-  });
+  for (std::vector<Label>* labels : {&figures, &drops}) {
+    std::ranges::sort(*labels, [](const Label& a, const Label& b) {
+      return a.foot.y != b.foot.y ? a.foot.y < b.foot.y : a.foot.x < b.foot.x;
+    });
+  }
 
   const std::vector<Rect> hud = HudControls(screen);
-  // The labels placed so far, by the cells of the screen that they cross, so that a crowd costs little more than
-  // its neighbours.
-  std::map<std::pair<int, int>, std::vector<Rect>> placed;
-  const auto for_each_cell = [](const Rect& box, const auto& visit) {
-    const auto cell = [](float at, float size) { return static_cast<int>(std::floor(at / size)); };
-    for (int column = cell(box.x, kCell.width); column <= cell(box.Right(), kCell.width); ++column) {
-      for (int row = cell(box.y, kCell.height); row <= cell(box.Top(), kCell.height); ++row) {
-        if (visit(std::pair(column, row))) return;
-      }
-    }
-  };
-  const auto first_covered = [&](const Rect& box) {
-    const Rect* covered = nullptr;
-    for_each_cell(box, [&](std::pair<int, int> cell) {
-      const auto found = placed.find(cell);
-      if (found == placed.end()) return false;
-      const auto other = std::ranges::find_if(found->second, [&](const Rect& each) { return Covers(box, each); });
-      if (other != found->second.end()) covered = &*other;
-      return covered != nullptr;
-    });
-    return covered;
-  };
-  for (const Label& label : labels) {
-    Rect box = label.box;
-    // Each lift clears one label in front and may meet another above it. In a throng the labels further back give
-    // up and lie where the last lift left them.
-    for (int lifts = 0; lifts < kMostLifts; ++lifts) {
-      const Rect* covered = first_covered(box);
-      if (!covered) break;
-      box.y = covered->Top() + kLabelGap;
-    }
-    for_each_cell(box, [&](std::pair<int, int> cell) {
-      placed[cell].push_back(box);
-      return false;
-    });
-    label.model->SetLabelLift((box.y - label.box.y) / camera_scale);
+  const auto place = [&](const Label& label, const Rect& box, Placed& placed) {
+    placed.Add(box);
+    label.model->SetLabelShift((box.Origin() - label.box.Origin()) / camera_scale);
     // A name that a control of the HUD would cut is not shown at all, rather than in pieces.
     label.model->SetLabelsShown(std::ranges::none_of(hud, [&](const Rect& control) { return Covers(box, control); }));
+  };
+  // The figures' names and bars are drawn over the drops' names (these lie in the drops' own layer), so each stacks
+  // among its own kind: a heap of drops keeps its names beside the drops, and a figure's name stays over the figure.
+  Placed placed_figures, placed_drops;
+  for (const Label& label : figures) place(label, placed_figures.Stack(label.box), placed_figures);
+  for (const Label& label : drops) {
+    const Rect stacked = placed_drops.Stack(label.box);
+    place(label, BesideFigures(stacked, placed_figures, placed_drops), placed_drops);
   }
 }
 

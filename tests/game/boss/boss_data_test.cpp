@@ -27,6 +27,7 @@ TEST_F(BossLists, MergeAndFollowTheClock) {
   EXPECT_EQ(BossData::GetMosterModelCfg(15), 1.25f);
   EXPECT_EQ(BossData::GetMosterModelCfg(9999), std::nullopt);
 
+  Gm("@level 40");  // 黑风狼王's
   BossCtrl::CSChuanSongBossScene(1, 102);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 3; }));
   auto& world = sandbox::World::Of(server());
@@ -84,7 +85,7 @@ TEST_F(BossLists, EntryConditionsAreAllTestedAndTheLastOneNamed) {
 }
 
 TEST_F(BossLists, PersonalBossDungeonsThatCanBeEnteredComeFirst) {
-  Gm("@level 40");
+  Gm("@level 60");
   Wait(0.3);
   std::vector<int> order;
   for (const PersonalBossEntry& entry : BossData::SetPersonalBossList()) {
@@ -167,11 +168,13 @@ TEST_F(BossLists, TheReminderWindowSendsItsKindOnClose) {
   Wait(0.3);
   EXPECT_THAT(net.Take<CSSetBossRemindFlagsReq>(), IsEmpty()) << "a window that showed no list";
 
+  Gm("@level 70");
+  Gm("@circle 2");
   BossCtrl::OpenRefreshRemind(2);
   Wait(1);
   Tap("ph_ranking_list/item_3/check_remind");
   EXPECT_TRUE(BossData::GetRemindFlag(2, 3));
-  EXPECT_FALSE(Find("ph_ranking_list/item_5/check_remind")) << "needs a circle: no box shows";
+  EXPECT_FALSE(Find("ph_ranking_list/item_5/check_remind")) << "needs a third circle: no box shows";
   EXPECT_TRUE(Find("ph_ranking_list/item_4/check_remind"));
   EXPECT_TRUE(Shows("条件不足"));
   Shot("boss_refresh_remind");

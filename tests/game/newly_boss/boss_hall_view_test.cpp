@@ -83,6 +83,8 @@ TEST_F(BossHall, ACountdownThatEndsRedrawsTheRowAsUp) {
 
 TEST_F(BossHall, TheKillCostCountsTheDevilTokensAndARefusalLeavesThePage) {
   TestNet net;
+  Gm("@level 70");
+  Gm("@circle 2");  // 混沌泥魔's
   Gm("@devil 2");
   Wait(0.3);
   Open("NewlyBossView#Wild#CircleBoss");

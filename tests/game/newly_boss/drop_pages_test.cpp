@@ -16,7 +16,7 @@ class DropPages : public BossPageTest {
  protected:
   void SetUp() override {
     PlayingTest::SetUp();
-    Gm("@level 40");
+    Gm("@level 60");
     Wait(0.3);
   }
   std::string TitleOf(std::string_view name) { return std::static_pointer_cast<XButton>(Find(name))->getTitleText(); }

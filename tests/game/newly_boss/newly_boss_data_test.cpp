@@ -22,9 +22,10 @@ std::vector<int> BossIds(const std::vector<FieldBossState>& list) {
 }
 
 TEST_F(BossHallData, FieldBossStatesKeepTheHighestThreeOfTheKindsThatAskIt) {
-  Gm("@level 40");
+  Gm("@level 70");
+  Gm("@circle 2");
   Wait(0.3);
-  // Kind 2 meets rows 1 to 4 and keeps the last three; row 5 needs a circle.
+  // Kind 2 meets rows 1 to 4 and keeps the last three; row 5 needs a third circle, and kind 1's last row level 80.
   EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(2)), ElementsAre(105, 106, 107, 108));
   // Kind 1 keeps every boss: up, then unmet.
   EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1)), ElementsAre(101, 102, 103));

@@ -114,7 +114,7 @@ TEST_F(WildPages, TheExperienceBossPageAsksForTheRecordItLacks) {
 }
 
 TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) {
-  Gm("@level 40");
+  Gm("@level 60");
   Wait(0.3);
   TestNet net;
   Open("NewlyBossView#Wild#Specially");
@@ -142,7 +142,7 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
 }
 
 TEST_F(WildPages, TheMergeTabListsTheMergedServersDungeons) {
-  Gm("@level 40");
+  Gm("@level 60");
   Wait(0.3);
   TestNet net;
   Open("NewlyBossView#Merge#Specially");
