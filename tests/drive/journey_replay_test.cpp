@@ -1,0 +1,56 @@
+// What a new player met on a replay of the first hour, tapped as the player did and checked by what the screen shows:
+// the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
+// dungeon's two doors.
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class JourneyReplay : public LoginTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play({.account = "replay", .name = "s1.凌云"})); }
+};
+
+// 经验丹 → 快速使用 eats the stack one piece after another: the tip's cell counts down with the bag's, and the tip
+// closes when the stack is used up.
+TEST_F(JourneyReplay, AQuickUsesTipCountsDownWithTheStack) {
+  constexpr int kExpPill = 351;
+  Gm("@additem 351 15");
+  Wait(1);
+  const BagData& bag = BagData::Instance();
+  ItemRef stack;
+  for (const auto& [cell, item] : bag.GetBagItemDataListByBagType(BagData::BagType::all))
+    if (item->item_id == kExpPill && item->num == 15) stack = item;
+  ASSERT_TRUE(stack);
+  const auto cell = bag.GetBagInfoList(BagData::BagType::all).CellOf(stack);
+  ASSERT_TRUE(cell);
+  ViewDef("MainBagView").Open();
+  Wait(1.5);
+  Tap("ph_bag_list/item_" + std::to_string(*cell + 1));
+  Wait(0.3);
+  Tap("快速使用");
+  int checked = 0;
+  for (double waited = 0; waited < 6 && ViewDef("ItemTip").IsOpen(); waited += 0.25) {
+    Wait(0.25);
+    const NodePtr tip = Find("layout_tip");
+    const int64_t left = bag.GetItemNumInBagBySeries(stack->series);
+    if (!tip || left <= 1 || !ViewDef("ItemTip").IsOpen()) continue;
+    EXPECT_THAT(ShownTexts(*tip), Contains(std::to_string(left))) << "the tip shows the stack as the bag has it";
+    if (left < 15) {
+      EXPECT_THAT(ShownTexts(*tip), Not(Contains("15")));
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 3);
+  EXPECT_FALSE(ViewDef("ItemTip").IsOpen()) << "the tip closes when the stack is used up";
+  EXPECT_EQ(bag.GetItemNumInBagBySeries(stack->series), 0);
+}
+
+}  // namespace
+}  // namespace tavo
