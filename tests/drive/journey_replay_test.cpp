@@ -52,5 +52,22 @@ TEST_F(JourneyReplay, AQuickUsesTipCountsDownWithTheStack) {
   EXPECT_EQ(bag.GetItemNumInBagBySeries(stack->series), 0);
 }
 
+// In 龙城 at 112,92 the equipment recycler's name lies under the luck line that the 萌宠 icon carries below its caption
+// ("幸运爆率×0"): the name gives way to the HUD's words rather than running into them ("装幸运爆率×0").
+TEST_F(JourneyReplay, ATownNameUnderTheLuckLineGivesWayToIt) {
+  Gm("@teleport 2 112 92");
+  ASSERT_TRUE(RunUntil([&] { return DescribeRole()["x"].AsInt() == 112 && DescribeRole()["y"].AsInt() == 92; }, 5));
+  Wait(1);
+  ASSERT_TRUE(Shows("幸运爆率×0"));
+  const Rect luck = Find("幸运爆率×0")->getWorldBoundingBox();
+  int seen = 0;
+  for (const NodePtr& name : FindAll("装备回收商")) {
+    if (!Shows("装备回收商")) continue;
+    ++seen;
+    EXPECT_FALSE(name->getWorldBoundingBox().Intersects(luck)) << "the recycler's name runs into the luck line";
+  }
+  EXPECT_LE(seen, 1);
+}
+
 }  // namespace
 }  // namespace tavo
