@@ -3,6 +3,10 @@
 // dungeon's two doors.
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -67,6 +71,46 @@ TEST_F(JourneyReplay, ATownNameUnderTheLuckLineGivesWayToIt) {
     EXPECT_FALSE(name->getWorldBoundingBox().Intersects(luck)) << "the recycler's name runs into the luck line";
   }
   EXPECT_LE(seen, 1);
+}
+
+class JourneyReplayRun : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "replayrun", .name = "s1.挂机", .auto_task = true}));
+    DismissItemOffers();
+  }
+  int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+};
+
+// 再度历练 at level 18: a tap on the task hunts the valley's spiders, and the hunt goes on while the player opens 寻宝
+// and its 购买道具 over the world; only the task's own walks and pages wait for the windows to close.
+TEST_F(JourneyReplayRun, TheLevelTasksHuntGoesOnBehindThePlayersWindows) {
+  Gm("@level 18");
+  // A role of the replay's strength, which the spiders do not kill.
+  for (const char* line : {"@attr 11 200000", "@attr 7 200000", "@attr 14 3000", "@attr 15 4000", "@attr 20 3000"})
+    Gm(line);
+  Gm("@task 19");
+  Wait(1);
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return DescribeRole()["scene"].AsInt() == 3; }, 30)) << "the hunt goes to 落霞谷";
+  Wait(10);
+  int blows = 0;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    if (victim.AsCreature() && attacker && attacker->AsRole() == &role()) ++blows;
+  });
+  ViewDef("Explore").Open();
+  Wait(1);
+  Tap("寻宝1次");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("QuickTip").IsOpen(); }, 3)) << "the map to buy";
+  int64_t gained = 0;  // a level reached starts the count again
+  for (int second = 0; second < 30; ++second) {
+    const int64_t before = Exp();
+    Wait(1);
+    gained += std::max<int64_t>(0, Exp() - before);
+  }
+  EXPECT_TRUE(ViewDef("QuickTip").IsOpen());
+  EXPECT_GT(blows, 5) << "the role fights on behind the windows";
+  EXPECT_GT(gained, 3000) << "and its kills pay";
 }
 
 }  // namespace
