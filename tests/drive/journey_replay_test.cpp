@@ -4,6 +4,9 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_obj.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -71,6 +74,38 @@ TEST_F(JourneyReplay, ATownNameUnderTheLuckLineGivesWayToIt) {
     EXPECT_FALSE(name->getWorldBoundingBox().Intersects(luck)) << "the recycler's name runs into the luck line";
   }
   EXPECT_LE(seen, 1);
+}
+
+// A level-5 role reaches the dungeon window by two roads: 强化 → 获取道具 → 每日副本, and 材料副本使者 in 龙城. Both
+// open it, where the role sweeps 金币副本: neither answers "等级不足30级，无法进入" while the other lets the role in.
+TEST_F(JourneyReplay, TheMaterialEnvoyOpensTheWindowThatTheWaysToGetAStoneOpen) {
+  Gm("@level 5");
+  Wait(1);
+  ViewDef("Equipment").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_qianghua");
+  ASSERT_TRUE(RunUntil([&] { return Shows("每日副本"); }, 3)) << "获取道具 names its ways";
+  Tap("每日副本");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 3)) << "the way to get the stones";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  Gm("@teleport 2 101 84");
+  Wait(1);
+  for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+    if (obj->GetName() != "材料副本使者") continue;
+    Tap(obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ)->convertToWorldSpace({}) + Vec2(0, 40));
+  }
+  bool refused = false;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        refused |= testing::Value(Texts(), testing::Contains(testing::HasSubstr("无法进入")));
+        return ViewDef("Dungeon").IsOpen();
+      },
+      20))
+      << "the envoy's window";
+  EXPECT_FALSE(refused);
 }
 
 class JourneyReplayRun : public LoginTest {
