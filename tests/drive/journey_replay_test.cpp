@@ -133,19 +133,33 @@ TEST_F(JourneyReplayRun, TheLevelTasksHuntGoesOnBehindThePlayersWindows) {
   sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
     if (victim.AsCreature() && attacker && attacker->AsRole() == &role()) ++blows;
   });
-  ViewDef("Explore").Open();
-  Wait(1);
-  Tap("寻宝1次");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("QuickTip").IsOpen(); }, 3)) << "the map to buy";
-  int64_t gained = 0;  // a level reached starts the count again
-  for (int second = 0; second < 30; ++second) {
-    const int64_t before = Exp();
+  const std::vector<std::pair<std::string, std::function<void()>>> windows = {
+      {"寻宝 and its 购买道具",
+       [&] {
+         ViewDef("Explore").Open();
+         Wait(1);
+         Tap("寻宝1次");
+         ASSERT_TRUE(RunUntil([] { return ViewDef("QuickTip").IsOpen(); }, 3)) << "the map to buy";
+       }},
+      {"商城", [] { ViewDef("Shop").Open(); }},
+  };
+  for (const auto& [name, open] : windows) {
+    SCOPED_TRACE(name);
+    open();
     Wait(1);
-    gained += std::max<int64_t>(0, Exp() - before);
+    blows = 0;
+    int64_t gained = 0;  // a level reached starts the count again
+    for (int second = 0; second < 20; ++second) {
+      const int64_t before = Exp();
+      Wait(1);
+      gained += std::max<int64_t>(0, Exp() - before);
+    }
+    EXPECT_FALSE(ViewManager::Instance().GetViewOpenList().empty()) << "the window is still open";
+    EXPECT_GT(blows, 5) << "the role fights on behind the windows";
+    EXPECT_GT(gained, 2000) << "and its kills pay";
+    ViewManager::Instance().CloseAllView();
+    Wait(1);
   }
-  EXPECT_TRUE(ViewDef("QuickTip").IsOpen());
-  EXPECT_GT(blows, 5) << "the role fights on behind the windows";
-  EXPECT_GT(gained, 3000) << "and its kills pay";
 }
 
 }  // namespace
