@@ -1,5 +1,5 @@
-// What a new player met on a replay of the first hour, tapped as the player did and checked by what the screen shows:
-// the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
+// What a new player meets when playing the first hour again, tapped as a player does and checked by what the screen
+// shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
 // dungeon's two doors.
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
