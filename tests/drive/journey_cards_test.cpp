@@ -29,7 +29,13 @@ TEST_F(JourneyCards, TheTakeAllButtonTakesTheCardWhoseRedDotItShows) {
   Tap("btn_card");
   ASSERT_TRUE(RunUntil([] { return ViewDef("ThousandCard").IsOpen(); }, 3)) << "在线 opens the card window";
   Wait(0.5);
-  EXPECT_TRUE(Find("ThousandCard/item_1/remind_img")) << "the first card's time has come";
+  ASSERT_TRUE(Find("ThousandCard/item_1/remind_img")) << "the first card's time has come";
+  {
+    // On the card's frame, 80 wide in the middle of its row, not in the gap beside it.
+    const Rect row = Find("ThousandCard/item_1")->getWorldBoundingBox();
+    const Vec2 dot = Find("ThousandCard/item_1/remind_img")->getWorldBoundingBox().Center();
+    EXPECT_LE(dot.x, row.Center().x + 40 + 4) << "the first card's dot stands beside its frame";
+  }
   EXPECT_FALSE(Find("ThousandCard/item_2/remind_img")) << "the second card still waits";
   EXPECT_TRUE(Find("ThousandCard/btn_linqu/remind_img"));
   EXPECT_FALSE(Find("ThousandCard/item_1/img_sign"));

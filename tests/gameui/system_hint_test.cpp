@@ -65,6 +65,71 @@ TEST_F(SystemHintTest, NoticesStackAndFade) {
   EXPECT_EQ(oldest->getContentSize().height, line);
 }
 
+// Notices that come faster than a stack rises, as the uses of a quick use or the safe zone's 离开 and 进入 do, stand
+// one above the other from the first frame to the last, each whole with its band: none lies on another's words.
+TEST_F(SystemHintTest, NoticesThatComeQuicklyNeverLieOnOneAnother) {
+  struct Case {
+    std::string stack;
+    std::vector<std::string> texts;
+    double apart;  // seconds between two notices
+    std::function<void(const std::string&)> post;
+  };
+  const std::vector<Case> cases = {
+      {"top right, in one frame",
+       {"您已经离开安全区域", "您已经进入安全区域"},
+       0,
+       [](const std::string& text) { SysMsgCtrl::FloatingTopRightText(text); }},
+      {"top right, a quick use",
+       {"获得经验×2000", "获得经验×2001", "获得经验×2002"},
+       0.13,
+       [](const std::string& text) { SysMsgCtrl::FloatingTopRightText(text); }},
+      {"top right, one a frame",
+       {"好友申请已发送", "s1.紫烟同意了你的好友申请", "您已经离开安全区域"},
+       1 / 60.0,
+       [](const std::string& text) { SysMsgCtrl::FloatingTopRightText(text); }},
+      {"bottom right",
+       {"经验 +100", "经验 +101", "经验 +102"},
+       0.1,
+       [](const std::string& text) { SysMsgCtrl::FloatingLabel(text); }},
+      {"top centre",
+       {"背包空间不足", "等级不足", "钻石不足"},
+       0.1,
+       [](const std::string& text) { SysMsgCtrl::ErrorRemind(text, true); }},
+  };
+  // A notice's words, and with its band the room it takes.
+  const auto words = [&](const std::string& text) { return Find(text)->getWorldBoundingBox(); };
+  const auto room = [&](const std::string& text) {
+    Rect box = words(text);
+    for (Node* node = Find(text).get(); node; node = node->getParent()) {
+      if (const auto band = node->getChildByTag<XLayout>(7)) box = band->getWorldBoundingBox();
+    }
+    return box;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stack);
+    std::vector<std::string> posted;
+    const auto check = [&] {
+      Frame(1 / 60.0);
+      for (size_t older = 0; older < posted.size(); ++older) {
+        for (size_t newer = older + 1; newer < posted.size(); ++newer) {
+          if (!Shows(posted[older]) || !Shows(posted[newer])) continue;
+          EXPECT_FALSE(room(posted[newer]).Intersects(words(posted[older])))
+              << posted[newer] << " lies on " << posted[older] << " at " << NOW_TIME;
+          EXPECT_FALSE(room(posted[older]).Intersects(words(posted[newer])))
+              << posted[older] << " lies on " << posted[newer] << " at " << NOW_TIME;
+        }
+      }
+    };
+    for (const std::string& text : c.texts) {
+      c.post(text);
+      posted.push_back(text);
+      for (double waited = 0; waited < c.apart - 1e-6; waited += 1 / 60.0) check();
+    }
+    for (int frame = 0; frame < 60; ++frame) check();
+    Wait(3.5);
+  }
+}
+
 // A refusal stands where its stack puts it, over whatever window lies there, but the button under it still answers.
 TEST_F(SystemHintTest, AButtonUnderANoticeStillTakesItsTap) {
   SysMsgCtrl::FloatingTopRightText("对方已经是你的好友了");

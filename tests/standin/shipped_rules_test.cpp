@@ -1,6 +1,8 @@
 // What the shipped stand-in rules draw for pictures that players compare with one another.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "base/value.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
@@ -57,6 +59,34 @@ TEST(ShippedStandIns, TheExperienceBossFloorsShowTheirOwnBoss) {
     const auto scope = book.Find("xui/boss_icon/jingyan_boss_" + std::to_string(floor));
     ASSERT_TRUE(scope) << floor;
     EXPECT_EQ(scope->at("emoji").Text(), emoji) << "floor " << floor;
+  }
+}
+
+// The tower's guardians are drawn by the build that their names call for, on the tower page and in the tower: 守塔石灵
+// is no boar. A creature's build is the one of its model's number in the creature picture's list.
+TEST(ShippedStandIns, TheTowerGuardiansLookLikeTheirNames) {
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
+  ASSERT_TRUE(picture && text);
+  const std::string_view opening = "kind=\"{pick(id,'";
+  const size_t from = picture->find(opening);
+  ASSERT_NE(from, std::string::npos);
+  std::vector<std::string> builds;
+  std::istringstream list(
+      picture->substr(from + opening.size(), picture->find('\'', from + opening.size()) - from - opening.size()));
+  for (std::string build; list >> build;) builds.push_back(build);
+  ASSERT_EQ(builds.size(), 7u);
+  const auto monsters = Value::ParseJson(*text);
+  ASSERT_TRUE(monsters);
+  const std::pair<const char*, const char*> guardians[] = {{"守塔石灵", "ogre"},   {"守塔铁卫", "skeleton"},
+                                                           {"守塔血蝠", "bat"},    {"守塔骨将", "skeleton"},
+                                                           {"守塔蛛母", "spider"}, {"守塔狼魂", "wolf"}};
+  for (const auto& [name, build] : guardians) {
+    int model = -1;
+    for (const Value::Member& row : monsters->Members())
+      if (row.value["name"].AsString() == name) model = row.value["modelid"].AsInt();
+    ASSERT_GE(model, 0) << name;
+    EXPECT_EQ(builds[model % builds.size()], build) << name << " with model " << model;
   }
 }
 

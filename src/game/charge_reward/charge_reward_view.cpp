@@ -435,7 +435,8 @@ class ThousandCardItem : public Render<OnlineCard> {
     if (!card.row.awards.empty()) cell_.SetAward(card.row.awards.front());
     const bool taken = card.row.sign == 1;
     SetShown("img_sign", taken);
-    SetRedDot("layout_card", !taken && card.unlocked);
+    // On the card's own frame, which stands inside a wider row.
+    XUI::UpdateReimd(cell_.GetView(), !taken && card.unlocked);
     const bool counting = card.countdown && *card.countdown > 0;
     SetShown("lbl_countdown", counting);
     if (counting)

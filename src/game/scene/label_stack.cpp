@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/render_unit.h"
+#include "engine/widgets/x_text.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene_obj.h"
 
@@ -26,6 +27,13 @@ bool Covers(const Rect& a, const Rect& b) {
   return common.width > kLabelSlack && common.height > kLabelSlack;
 }
 
+// A line that an icon of the HUD carries below or beside itself, such as a count under its caption, reads as part of
+// it, and names drawn in the world under it would run into its words.
+bool IsHungOnAControl(const XText& line) {
+  const Node* parent = line.getParent();
+  return parent && parent->isTouchEnabled() && !line.getString().empty();
+}
+
 // The HUD's controls, which the player's finger takes: its icons with their captions, the map corner, the tracker,
 // the head bar, the chat strip, the skills. The layers that hold them span the screen and are left out.
 std::vector<Rect> HudControls(Size screen) {
@@ -38,6 +46,10 @@ std::vector<Rect> HudControls(Size screen) {
   const float most = screen.width * screen.height / 4;
   hud->walk([&](Node& node) {
     if (!node.isVisible() || node.getOpacity() == 0) return false;
+    if (const auto* line = dynamic_cast<const XText*>(&node); line && IsHungOnAControl(*line)) {
+      boxes.push_back(node.getNodeToWorldTransform().apply(line->getTextRect()));
+      return false;
+    }
     if (!node.isTouchEnabled()) return true;
     const Rect box = node.getWorldBoundingBox();
     if (!box.IsEmpty() && box.width * box.height < most) boxes.push_back(box);

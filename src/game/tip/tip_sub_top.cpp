@@ -7,6 +7,8 @@
 #include "base/timer_quest.h"
 #include "config/tip_cfg.h"
 #include "core/frame_time.h"
+#include "game/bag/bag_data.h"
+#include "game/bag/bag_notice.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/knapsack_event_type.h"
@@ -127,12 +129,26 @@ void TipSubTop::OnFlush() {
   if (item_use_suc_handler_) return;
   item_use_suc_handler_ =
       GlobalEventSystem().Bind(KnapsackEventType::KNAPSACK_ITEM_USE, [this](int item_id, int result) {
-        if (item_id == data_.item_id && result != 0) Flush();
+        if (item_id != data_.item_id || result == 0) return;
+        FollowTheBag();
+        Flush();
       });
+  // A quick use eats the stack one piece after another, and the bag may count a piece after the answer to its use.
+  bag_change_handler_ = BagData::Instance().AddEventListener(BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) {
+    if (FollowTheBag()) Flush();
+  });
+}
+
+bool TipSubTop::FollowTheBag() {
+  const ItemRef now = BagData::Instance().GetOneItemBySeries(data_.series);
+  if (!now || now->item_id != data_.item_id || now->num == data_.num) return false;
+  data_.num = now->num;
+  return true;
 }
 
 void TipSubTop::CloseCallBack() {
   item_use_suc_handler_.Cancel();
+  bag_change_handler_.Cancel();
   left_timer_.Cancel();
 }
 

@@ -29,6 +29,8 @@ class TipSubTop : public TipSub {
 
   Lines GetSpecialRingStr() const;
   void FlushLeftTime();
+  // Takes the count of the shown stack from the bag, which holds it: true when it changed.
+  bool FollowTheBag();
 
   BaseCell cell_;
   NodeRef<XImage> self_equip_stamp_;
@@ -37,6 +39,7 @@ class TipSubTop : public TipSub {
   std::array<NodeRef<XRichText>, 3> rich_lines_;
   Handle left_timer_;
   Handle item_use_suc_handler_;
+  Handle bag_change_handler_;
 };
 
 // The item's model at large, and the level that it asks for.

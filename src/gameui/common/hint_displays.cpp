@@ -1,5 +1,8 @@
 #include "gameui/common/hint_displays.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/render_unit.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
@@ -12,17 +15,18 @@ constexpr Size kRollWindow{548, 42};
 constexpr double kRollSpeed = 100;
 constexpr int kBroadcastFontSize = 25;
 constexpr int kExtraDots = 4;
+constexpr double kRiseSeconds = 0.5;
 
 }  // namespace
 
 RisingStack::~RisingStack() {
-  for (const NodePtr& node : nodes_) node->removeFromParent();
+  for (const Entry& entry : entries_) entry.node->removeFromParent();
 }
 
 NodePtr RisingStack::TakeForReuse() {
-  if (nodes_.size() < capacity_) return nullptr;
-  NodePtr node = std::move(nodes_.front());
-  nodes_.pop_front();
+  if (entries_.size() < capacity_) return nullptr;
+  NodePtr node = std::move(entries_.front().node);
+  entries_.pop_front();
   node->stopAllActions();
   node->setVisible(true);
   node->setOpacity(255);
@@ -31,8 +35,28 @@ NodePtr RisingStack::TakeForReuse() {
 
 void RisingStack::Push(NodePtr node, float rise) {
   if (const NodePtr oldest = TakeForReuse()) oldest->removeFromParent();
-  nodes_.push_back(std::move(node));
-  for (const NodePtr& listed : nodes_) listed->runAction(MoveBy(0.5, {0, rise}));
+  if (const NodePtr mover = mover_.lock()) mover->stopAction(rise_);
+  entries_.push_back({node, rise});
+  for (Entry& entry : entries_) entry.since_last_push = entry.left += rise;
+  mover_ = node;
+  rise_ = node->runAction(Tween(kRiseSeconds, [this, done = 0.f](float progress) mutable {
+    Rise(progress - std::exchange(done, progress), progress >= 1);
+  }));
+}
+
+void RisingStack::Rise(float progress, bool last) {
+  for (Entry& entry : entries_) {
+    const float step = last ? entry.left : std::min(entry.left, entry.since_last_push * progress);
+    entry.node->setPosition(entry.node->getPosition() + Vec2{0, step});
+    entry.left -= step;
+  }
+  for (size_t below = entries_.size() - 1; below > 0; --below) {
+    Entry& above = entries_[below - 1];
+    const float short_by = entries_[below].node->getPositionY() + entries_[below].rise - above.node->getPositionY();
+    if (short_by <= 0) continue;
+    above.node->setPosition(above.node->getPosition() + Vec2{0, short_by});
+    above.left = std::max(0.f, above.left - short_by);
+  }
 }
 
 void BroadcastBanner::Queue(std::string_view text, int priority, SYS_MSG_TYPE type) {

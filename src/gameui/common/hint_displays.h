@@ -6,7 +6,8 @@
 
 namespace tavo {
 
-// The few newest nodes of one kind, all of which move up when another comes.
+// The few newest nodes of one kind, all of which move up when another comes. However quickly they come, each stays
+// clear of the one below it, so that every listed node reads whole even while they rise.
 class RisingStack {
  public:
   explicit RisingStack(size_t capacity) : capacity_(capacity) {}
@@ -15,12 +16,26 @@ class RisingStack {
 
   // When the stack is full: its oldest node, at rest and opaque again, to be filled and pushed anew. Else null.
   NodePtr TakeForReuse();
-  // A full stack loses its oldest node.
+  // Every listed node rises by `rise` over half a second, and the one above `node` keeps at least `rise` over it. A
+  // full stack loses its oldest node.
   void Push(NodePtr node, float rise);
 
  private:
+  struct Entry {
+    NodePtr node;
+    float rise;                 // what the node above keeps over it
+    float left = 0;             // of its rises, still to go
+    float since_last_push = 0;  // what was left to go at the newest push
+  };
+
+  // Moves every node by its share of `progress` of the newest rise (the rest of it when `last`), and then lifts any
+  // that the one below reaches.
+  void Rise(float progress, bool last);
+
   size_t capacity_;
-  std::deque<NodePtr> nodes_;
+  std::deque<Entry> entries_;
+  std::weak_ptr<Node> mover_;  // the newest node, which runs the rise of all
+  ActionId rise_{};
 };
 
 // A strip that shows queued broadcasts one at a time, and is on the screen only meanwhile.

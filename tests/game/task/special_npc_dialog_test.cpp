@@ -123,9 +123,13 @@ TEST_F(SpecialNpcDialog, AButtonsFunctionSaysWhatItDoes) {
 }
 
 TEST_F(SpecialNpcDialog, FeatureDialogsOpenTheirWindowsOrExplain) {
+  // The dungeon envoy opens the window that the ways to get an item open at any level.
   Show({.dialog_type = NPC_DIALOG_TYPE::CLFB_NPCDLG, .obj_id = 1});
   EXPECT_FALSE(IsOpen());
-  EXPECT_TRUE(Shows(Format(Language::Task::NotLevel, 30)));
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 2));
+  EXPECT_FALSE(Shows(Format(Language::Task::NotLevel, 1)));
+  ViewDef("Dungeon").Close();
+  Wait(0.5);
   Show({.dialog_type = NPC_DIALOG_TYPE::WorshiNpcDlg, .obj_id = 1, .bottom = "a,b"});
   EXPECT_FALSE(IsOpen());
   Show({.dialog_type = NPC_DIALOG_TYPE::Common, .obj_id = 7, .btn_list = "{btn;1;走;CloseNpcDialog}"});

@@ -1,0 +1,166 @@
+// What a new player meets when playing the first hour again, tapped as a player does and checked by what the screen
+// shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
+// dungeon's two doors.
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_obj.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/world.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class JourneyReplay : public LoginTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play({.account = "replay", .name = "s1.凌云"})); }
+};
+
+// 经验丹 → 快速使用 eats the stack one piece after another: the tip's cell counts down with the bag's, and the tip
+// closes when the stack is used up.
+TEST_F(JourneyReplay, AQuickUsesTipCountsDownWithTheStack) {
+  constexpr int kExpPill = 351;
+  Gm("@additem 351 15");
+  Wait(1);
+  const BagData& bag = BagData::Instance();
+  ItemRef stack;
+  for (const auto& [cell, item] : bag.GetBagItemDataListByBagType(BagData::BagType::all))
+    if (item->item_id == kExpPill && item->num == 15) stack = item;
+  ASSERT_TRUE(stack);
+  const auto cell = bag.GetBagInfoList(BagData::BagType::all).CellOf(stack);
+  ASSERT_TRUE(cell);
+  ViewDef("MainBagView").Open();
+  Wait(1.5);
+  Tap("ph_bag_list/item_" + std::to_string(*cell + 1));
+  Wait(0.3);
+  Tap("快速使用");
+  int checked = 0;
+  for (double waited = 0; waited < 6 && ViewDef("ItemTip").IsOpen(); waited += 0.25) {
+    Wait(0.25);
+    const NodePtr tip = Find("layout_tip");
+    const int64_t left = bag.GetItemNumInBagBySeries(stack->series);
+    if (!tip || left <= 1 || !ViewDef("ItemTip").IsOpen()) continue;
+    EXPECT_THAT(ShownTexts(*tip), Contains(std::to_string(left))) << "the tip shows the stack as the bag has it";
+    if (left < 15) {
+      EXPECT_THAT(ShownTexts(*tip), Not(Contains("15")));
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 3);
+  EXPECT_FALSE(ViewDef("ItemTip").IsOpen()) << "the tip closes when the stack is used up";
+  EXPECT_EQ(bag.GetItemNumInBagBySeries(stack->series), 0);
+}
+
+// In 龙城 at 112,92 the equipment recycler's name lies under the luck line that the 萌宠 icon carries below its caption
+// ("幸运爆率×0"): the name gives way to the HUD's words rather than running into them ("装幸运爆率×0").
+TEST_F(JourneyReplay, ATownNameUnderTheLuckLineGivesWayToIt) {
+  Gm("@teleport 2 112 92");
+  ASSERT_TRUE(RunUntil([&] { return DescribeRole()["x"].AsInt() == 112 && DescribeRole()["y"].AsInt() == 92; }, 5));
+  Wait(1);
+  ASSERT_TRUE(Shows("幸运爆率×0"));
+  const Rect luck = Find("幸运爆率×0")->getWorldBoundingBox();
+  int seen = 0;
+  for (const NodePtr& name : FindAll("装备回收商")) {
+    if (!Shows("装备回收商")) continue;
+    ++seen;
+    EXPECT_FALSE(name->getWorldBoundingBox().Intersects(luck)) << "the recycler's name runs into the luck line";
+  }
+  EXPECT_LE(seen, 1);
+}
+
+// A level-5 role reaches the dungeon window by two roads: 强化 → 获取道具 → 每日副本, and 材料副本使者 in 龙城. Both
+// open it, where the role sweeps 金币副本: neither answers "等级不足30级，无法进入" while the other lets the role in.
+TEST_F(JourneyReplay, TheMaterialEnvoyOpensTheWindowThatTheWaysToGetAStoneOpen) {
+  Gm("@level 5");
+  Wait(1);
+  ViewDef("Equipment").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_qianghua");
+  ASSERT_TRUE(RunUntil([&] { return Shows("每日副本"); }, 3)) << "获取道具 names its ways";
+  Tap("每日副本");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon").IsOpen(); }, 3)) << "the way to get the stones";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+
+  Gm("@teleport 2 101 84");
+  Wait(1);
+  for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+    if (obj->GetName() != "材料副本使者") continue;
+    Tap(obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ)->convertToWorldSpace({}) + Vec2(0, 40));
+  }
+  bool refused = false;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        refused |= testing::Value(Texts(), testing::Contains(testing::HasSubstr("无法进入")));
+        return ViewDef("Dungeon").IsOpen();
+      },
+      20))
+      << "the envoy's window";
+  EXPECT_FALSE(refused);
+}
+
+class JourneyReplayRun : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "replayrun", .name = "s1.挂机", .auto_task = true}));
+    DismissItemOffers();
+  }
+  int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+};
+
+// 再度历练 at level 18: a tap on the task hunts the valley's spiders, and the hunt goes on while the player opens 寻宝
+// and its 购买道具 over the world; only the task's own walks and pages wait for the windows to close.
+TEST_F(JourneyReplayRun, TheLevelTasksHuntGoesOnBehindThePlayersWindows) {
+  Gm("@level 18");
+  // A role of the replay's strength, which the spiders do not kill.
+  for (const char* line : {"@attr 11 200000", "@attr 7 200000", "@attr 14 3000", "@attr 15 4000", "@attr 20 3000"})
+    Gm(line);
+  Gm("@task 19");
+  Wait(1);
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return DescribeRole()["scene"].AsInt() == 3; }, 30)) << "the hunt goes to 落霞谷";
+  Wait(10);
+  int blows = 0;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    if (victim.AsCreature() && attacker && attacker->AsRole() == &role()) ++blows;
+  });
+  const std::vector<std::pair<std::string, std::function<void()>>> windows = {
+      {"寻宝 and its 购买道具",
+       [&] {
+         ViewDef("Explore").Open();
+         Wait(1);
+         Tap("寻宝1次");
+         ASSERT_TRUE(RunUntil([] { return ViewDef("QuickTip").IsOpen(); }, 3)) << "the map to buy";
+       }},
+      {"商城", [] { ViewDef("Shop").Open(); }},
+  };
+  for (const auto& [name, open] : windows) {
+    SCOPED_TRACE(name);
+    open();
+    Wait(1);
+    blows = 0;
+    int64_t gained = 0;  // a level reached starts the count again
+    for (int second = 0; second < 20; ++second) {
+      const int64_t before = Exp();
+      Wait(1);
+      gained += std::max<int64_t>(0, Exp() - before);
+    }
+    EXPECT_FALSE(ViewManager::Instance().GetViewOpenList().empty()) << "the window is still open";
+    EXPECT_GT(blows, 5) << "the role fights on behind the windows";
+    EXPECT_GT(gained, 2000) << "and its kills pay";
+    ViewManager::Instance().CloseAllView();
+    Wait(1);
+  }
+}
+
+}  // namespace
+}  // namespace tavo
