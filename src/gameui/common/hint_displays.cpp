@@ -16,12 +16,12 @@ constexpr int kExtraDots = 4;
 }  // namespace
 
 RisingStack::~RisingStack() {
-  for (const NodePtr& node : nodes_) node->removeFromParent();
+  for (const Listed& listed : nodes_) listed.node->removeFromParent();
 }
 
 NodePtr RisingStack::TakeForReuse() {
   if (nodes_.size() < capacity_) return nullptr;
-  NodePtr node = std::move(nodes_.front());
+  NodePtr node = std::move(nodes_.front().node);
   nodes_.pop_front();
   node->stopAllActions();
   node->setVisible(true);
@@ -31,8 +31,8 @@ NodePtr RisingStack::TakeForReuse() {
 
 void RisingStack::Push(NodePtr node, float rise) {
   if (const NodePtr oldest = TakeForReuse()) oldest->removeFromParent();
-  nodes_.push_back(std::move(node));
-  for (const NodePtr& listed : nodes_) listed->runAction(MoveBy(0.5, {0, rise}));
+  nodes_.push_back({std::move(node)});
+  for (Listed& listed : nodes_) listed.rise = listed.node->runAction(MoveBy(0.5, {0, rise}));
 }
 
 void BroadcastBanner::Queue(std::string_view text, int priority, SYS_MSG_TYPE type) {

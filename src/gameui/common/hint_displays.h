@@ -17,10 +17,22 @@ class RisingStack {
   NodePtr TakeForReuse();
   // A full stack loses its oldest node.
   void Push(NodePtr node, float rise);
+  // The nodes on the screen, oldest first, and whether each has risen to its place.
+  template <class Visit>
+  void ForEachShown(Visit visit) const {
+    for (const Listed& listed : nodes_) {
+      if (listed.node->isVisible()) visit(*listed.node, !listed.node->isActionRunning(listed.rise));
+    }
+  }
 
  private:
+  struct Listed {
+    NodePtr node;
+    ActionId rise = ActionId::None;  // the last, which ends last
+  };
+
   size_t capacity_;
-  std::deque<NodePtr> nodes_;
+  std::deque<Listed> nodes_;
 };
 
 // A strip that shows queued broadcasts one at a time, and is on the screen only meanwhile.
