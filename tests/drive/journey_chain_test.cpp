@@ -179,7 +179,7 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
   Gm("@level 8");
   Wait(2);
   ASSERT_EQ(Task(), "初入龙城");
-  Tap(Vec2(465, 532));  // 首充, below the top icons
+  Tap("ChargeFirst");  // 首充, among the top icons
   ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3)) << testing::PrintToString(Texts());
   bool page = false;
   RunUntil(

@@ -126,19 +126,8 @@ TEST_F(JourneyDays, DayFourAPaymentBringsGoldVipAndTheFirstChargeReward) {
   ASSERT_TRUE(words);
   const Rect flow = notice->getNodeToWorldTransform().apply(words->getInnerContainer()->getBoundingBox());
   const Rect band{flow.x - 10, flow.y - 5, flow.width + 20, flow.height + 10};
-  const std::function<void(const Node&)> look = [&](const Node& node) {
-    if (!node.isVisible()) return;
-    std::optional<Rect> ink;
-    if (const auto* label = dynamic_cast<const XText*>(&node); label && !label->getString().empty())
-      ink = label->getTextRect();
-    if (const auto* rich = dynamic_cast<const XRichText*>(&node)) ink = rich->getInnerContainer()->getBoundingBox();
-    if (ink && !ink->IsEmpty()) {
-      EXPECT_FALSE(node.getNodeToWorldTransform().apply(*ink).Intersects(band)) << "on " << node.getShownText();
-      return;
-    }
-    for (const NodePtr& child : node.getChildren()) look(*child);
-  };
-  look(*window->GetRootNode());
+  for (const auto& [text, box] : ShownTextBoxes(*window->GetRootNode()))
+    EXPECT_FALSE(box.Intersects(band)) << "on " << text;
   Shot("days_come_tomorrow");
 }
 

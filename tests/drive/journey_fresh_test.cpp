@@ -116,9 +116,13 @@ TEST_F(JourneyFresh, InTheTrialTheRoleFightsTheBossByItself) {
   const NodePtr tracker = Find("layout_task");
   EXPECT_TRUE(!tracker || !tracker->isShown()) << "the tracker makes way";
   EXPECT_FALSE(Shows("在线")) << "and its online card";
-  const NodePtr plate = Find("layout_trial_fuben"), first_charge = Find("ChargeFirst");
-  ASSERT_TRUE(plate && first_charge);
-  EXPECT_FALSE(plate->getWorldBoundingBox().Intersects(first_charge->getWorldBoundingBox())) << "首充 stands beside it";
+  const NodePtr plate = Find("layout_trial_fuben");
+  ASSERT_TRUE(plate);
+  for (const char* icon : {"ZsVip#Recharge", "Violent"}) {
+    const NodePtr beside = Find(icon);
+    ASSERT_TRUE(beside) << icon;
+    EXPECT_FALSE(plate->getWorldBoundingBox().Intersects(beside->getWorldBoundingBox())) << icon << " stands beside it";
+  }
   EXPECT_THAT(ShownTexts(*panel), testing::Contains(testing::HasSubstr("野猪王")));
   Shot("fresh_fights_in_trial");
 }

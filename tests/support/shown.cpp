@@ -4,6 +4,8 @@
 
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 
 namespace tavo {
 namespace {
@@ -30,6 +32,24 @@ std::vector<std::string> ShownPictures(Node& root) {
 
 std::vector<std::string> ShownTexts(Node& root) {
   return Collect(root, [](Node& node) { return node.getShownText(); });
+}
+
+std::vector<std::pair<std::string, Rect>> ShownTextBoxes(const Node& root) {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  const std::function<void(const Node&)> look = [&](const Node& node) {
+    if (!node.isVisible()) return;
+    std::optional<Rect> ink;
+    if (const auto* label = dynamic_cast<const XText*>(&node); label && !label->getString().empty())
+      ink = label->getTextRect();
+    if (const auto* rich = dynamic_cast<const XRichText*>(&node)) ink = rich->getInnerContainer()->getBoundingBox();
+    if (ink && !ink->IsEmpty()) {
+      boxes.emplace_back(node.getShownText(), node.getNodeToWorldTransform().apply(*ink));
+      return;
+    }
+    for (const NodePtr& child : node.getChildren()) look(*child);
+  };
+  look(root);
+  return boxes;
 }
 
 }  // namespace tavo

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "base/geometry.h"
 
 namespace tavo {
 
@@ -11,5 +14,7 @@ class Node;
 // The names of its pictures, without folder or extension, and of the animations that it plays.
 std::vector<std::string> ShownPictures(Node& root);
 std::vector<std::string> ShownTexts(Node& root);
+// Each text with the box of its ink on the screen: a label's glyphs, a rich text's laid-out lines.
+std::vector<std::pair<std::string, Rect>> ShownTextBoxes(const Node& root);
 
 }  // namespace tavo

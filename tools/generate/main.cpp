@@ -1,4 +1,5 @@
-// tavo-generate OUTPUT DATA: writes into OUTPUT the tables that follow from formulas or from the lists in DATA.
+// tavo-generate OUTPUT DATA: writes into OUTPUT the tables that follow from formulas or from the lists in DATA, in
+// place of what an earlier run left there.
 #include <exception>
 #include <iostream>
 
@@ -6,6 +7,7 @@
 #include "tools/generate/growth_tables.h"
 #include "tools/generate/item_records.h"
 #include "tools/generate/maps.h"
+#include "tools/generate/output.h"
 #include "tools/generate/skills.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     tavo::generate::WriteGodForgingTables(output);
     tavo::generate::WriteSkills(data / "skills.json", output);
     tavo::generate::WriteMaps(data, output);
+    tavo::generate::RemoveUnwritten(output);
   } catch (const std::exception& error) {
     std::cerr << "tavo-generate: " << error.what() << '\n';
     return 1;

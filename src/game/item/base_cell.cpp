@@ -34,10 +34,6 @@ constexpr double kDoubleTapTime = 0.24;
 constexpr double kTipDelay = 0.25;
 constexpr ItemType kIconlessType{1000};
 
-// Shared by all cells, because a grid may hand an item to another cell between two taps.
-double last_tap_time = 0;
-bool was_double_tap = false;
-
 // Where a part goes when it is made.
 struct Spot {
   Vec2 at;
@@ -384,7 +380,6 @@ void BaseCell::SetMagicEquipOrder(const ItemDataWrapper& item) {
 // --- Taps
 
 void BaseCell::OnClick() {
-  const double interval = NOW_TIME - std::exchange(last_tap_time, NOW_TIME);
   if (is_lock_) return SysMsgCtrl::ErrorRemind(lock_reason_tip_);
   SetNewFlagIconVisible(false);
 
@@ -392,7 +387,7 @@ void BaseCell::OnClick() {
   const HandleRef alive = alive_;
   if (is_showtip_ && GetData() && !GetData()->is_virtual) {
     if (item_tip_from_ == EquipTip::FROM_BAG) {
-      OnBagTap(interval);
+      OnBagTap();
     } else {
       OpenTip();
     }
@@ -400,10 +395,14 @@ void BaseCell::OnClick() {
   if (alive) Render::OnClick();
 }
 
-void BaseCell::OnBagTap(double interval) {
-  // The game clock starts over with the client, which makes the first interval after that negative.
-  was_double_tap = interval >= 0 && interval <= kDoubleTapTime + kTimeEpsilon;
-  if (was_double_tap) {
+void BaseCell::OnBagTap() {
+  // The item model goes with the client, and with it a tap of the client before, whose clock started over.
+  ItemData* const items = ItemData::Find();
+  if (!items) return OpenTip();
+  ItemData::BagTap& last = items->last_bag_tap;
+  const double previous = std::exchange(last.time, NOW_TIME);
+  last.was_double = previous > 0 && NOW_TIME - previous <= kDoubleTapTime + kTimeEpsilon;
+  if (last.was_double) {
     tip_timer_ = {};
     const ItemDataWrapper item = *GetData();
     if (!Tips::DoubleClickUseItem(item, EquipTip::FROM_BAG)) Tips::OpenItem(item, EquipTip::FROM_BAG);
@@ -411,7 +410,7 @@ void BaseCell::OnBagTap(double interval) {
   }
   tip_timer_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
-        if (!was_double_tap) OpenTip();
+        if (const ItemData* items = ItemData::Find(); items && !items->last_bag_tap.was_double) OpenTip();
       },
       kTipDelay);
 }

@@ -198,7 +198,7 @@ class BaseCell : public Render<ItemDataWrapper> {
   void ShowEngraving(const ItemDataWrapper& item);
   void SetMagicEquipOrder(const ItemDataWrapper& item);
   void FlushLeftTime();
-  void OnBagTap(double interval);
+  void OnBagTap();
   void OpenTip() const;
 
   std::unique_ptr<Parts> parts_;

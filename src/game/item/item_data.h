@@ -128,6 +128,13 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
     const ItemConfig* item_cfg = nullptr;
   };
   std::optional<UsedItem> USE_ITEM_EFF_CACHE;
+  // The last tap on a bag cell, on this client's clock. One for all cells, because a grid may hand an item to
+  // another cell between two taps.
+  struct BagTap {
+    double time = 0;
+    bool was_double = false;
+  };
+  BagTap last_bag_tap;
 
  private:
   const ItemConfig& Load(int item_id);

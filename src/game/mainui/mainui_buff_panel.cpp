@@ -12,7 +12,9 @@
 #include "game/common/made_up_buffs.h"
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_buff_render.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -107,6 +109,7 @@ void MainuiHeadBar::OnClickBuff() {
     mt_layout_mainrole_.EffectLayout()->addChild(layout_buff_.get());
     buff_close_layer_ = XUI::CreateLayout({}, HandleRenderUnit().GetSize());
     buff_close_layer_->setAnchorPoint({});
+    buff_close_layer_->setName("buff_close_layer");
     XUI::AddClickEventListener(buff_close_layer_.get(), [this] { layout_buff_->setVisible(false); });
     layout_buff_->addChild(buff_close_layer_.get(), -1);
     img_buff_bg_ = XUI::CreateImageViewScale9(layout_buff_->getContentSize().Center(), layout_buff_->getContentSize(),
@@ -154,8 +157,8 @@ void MainuiHeadBar::OnFlushBuffBar() {
   layout_buff_->setPosition(top_left);
   img_buff_bg_->setContentSize(size);
   img_buff_bg_->setPosition(size.Center());
-  // Over the whole screen, wherever the panel stands.
-  buff_close_layer_->setPosition(layout_buff_->convertToNodeSpace({0, 0}));
+  // Over the whole screen, wherever the panel stands, also when the list changes while the HUD drops into its place.
+  buff_close_layer_->setPosition(layout_buff_->convertToNodeSpace(MainuiCtrl::GetView().StillToDrop()));
   for (size_t i = 0; i < groups.size(); ++i) {
     if (i >= buff_item_list_.size()) {
       buff_item_list_.push_back(std::make_unique<MainuiBuffRender>());

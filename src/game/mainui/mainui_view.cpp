@@ -128,6 +128,11 @@ void MainuiView::SetCovered(bool covered) {
   if (!covered) RunAction();
 }
 
+Vec2 MainuiView::StillToDrop() const {
+  const auto root = GetRootNode();
+  return root ? root->getPosition() - RestPosition() : Vec2();
+}
+
 void MainuiView::SetHeadAndRightTopVisible(bool visible) {
   for (const auto& part : mainui_part_list_) part->SetHeadAndRightTopVisible(visible);
 }

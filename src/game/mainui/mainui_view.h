@@ -34,6 +34,9 @@ class MainuiView : public BaseView {
   void StartLoad();
   // Hides it, still open, under a full-screen window.
   void SetCovered(bool covered);
+  // How far it still has to move as it drops into its place on opening: a point of the screen, moved by this and
+  // then converted through a part, lands where the same point lies in that part once it rests.
+  Vec2 StillToDrop() const;
 
   const MainuiMultiLayout& GetRootLayout() const { return mt_layout_root_; }
   const MainuiMultiLayout& GetPartLayout(LAYOUT_PART part) const {

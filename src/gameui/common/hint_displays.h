@@ -19,6 +19,13 @@ class RisingStack {
   // Every listed node rises by `rise` over half a second, and the one above `node` keeps at least `rise` over it. A
   // full stack loses its oldest node.
   void Push(NodePtr node, float rise);
+  // The nodes on the screen, oldest first, and whether each has risen to its place.
+  template <class Visit>
+  void ForEachShown(Visit visit) const {
+    for (const Entry& entry : entries_) {
+      if (entry.node->isVisible()) visit(*entry.node, entry.left <= 0);
+    }
+  }
 
  private:
   struct Entry {

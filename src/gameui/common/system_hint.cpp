@@ -46,6 +46,7 @@ constexpr Vec2 kPlateMargin{10, 5};
 constexpr int kPlateOpacity = 225;
 
 constexpr float kNoticeRise = 5;  // Above its height, by which a new notice rises.
+constexpr double kKeepClearInterval = 0.1;
 
 // Where the texts of the open windows lie on the screen: their ink, without the room a box keeps around it.
 std::vector<Rect> WindowTexts() {
@@ -70,17 +71,24 @@ std::vector<Rect> WindowTexts() {
   return boxes;
 }
 
-// Where a new notice of that size starts: `bottom`, or where that would lay it, once it has risen by its height, on a
-// window's text, the nearest place in the same column, lower or higher, that lies on none and within the screen.
-// With no such place, `bottom`.
-float ClearBottom(float left, Size notice, float bottom) {
-  const std::vector<Rect> texts = WindowTexts();
+// The band of a notice whose text has its lower left corner at `at`: what the player sees of it.
+Rect Band(Vec2 at, Size notice) {
+  return {at.x - kPlateMargin.x, at.y - kPlateMargin.y, notice.width + 2 * kPlateMargin.x,
+          notice.height + 2 * kPlateMargin.y};
+}
+
+// Where a notice of that size, with its text's lower left corner at (`left`, `bottom`), has its band on none of
+// `texts` and its words on none of `notices` (the bands of a stack's notices touch): `bottom` when it does already,
+// else the nearest such place in the same column, lower or higher, within the screen. With no such place, `bottom`.
+float ClearSpot(float left, Size notice, float bottom, const std::vector<Rect>& texts,
+                const std::vector<Rect>& notices = {}) {
   const float screen_height = Screen().height;
   const auto is_clear = [&](float at) {
-    const Rect risen{left - kPlateMargin.x, at + notice.height + kNoticeRise - kPlateMargin.y,
-                     notice.width + 2 * kPlateMargin.x, notice.height + 2 * kPlateMargin.y};
-    if (risen.y < 0 || risen.y + risen.height > screen_height) return false;
-    return std::ranges::none_of(texts, [&](const Rect& text) { return text.Intersects(risen); });
+    const Rect band = Band({left, at}, notice);
+    if (band.y < 0 || band.y + band.height > screen_height) return false;
+    const Rect words{{left, at}, notice};
+    return std::ranges::none_of(texts, [&](const Rect& box) { return box.Intersects(band); }) &&
+           std::ranges::none_of(notices, [&](const Rect& box) { return box.Intersects(words); });
   };
   constexpr float kStep = 4;
   for (float offset = 0; offset < screen_height; offset += kStep) {
@@ -88,6 +96,13 @@ float ClearBottom(float left, Size notice, float bottom) {
     if (offset > 0 && is_clear(bottom + offset)) return bottom + offset;
   }
   return bottom;
+}
+
+// Where a new notice of that size starts: `bottom`, or where that would lay it, once it has risen by its height, on a
+// window's text, the nearest place that lies on none.
+float ClearBottom(float left, Size notice, float bottom) {
+  const float rise = notice.height + kNoticeRise;
+  return ClearSpot(left, notice, bottom + rise, WindowTexts()) - rise;
 }
 
 // A notice at the right of the screen, which rises from below `top_left`. With a plate, a dark band behind the text
@@ -180,6 +195,35 @@ void SystemHint::FloatingLabel(std::string_view text) {
 void SystemHint::FlushTopRightText(std::string_view text) {
   ShowSideNotice(displays_->top_right, text, {Screen().width - kTopRightInset, Screen().height - 320}, 280,
                  ZORDER_SYSTEM_HINT, true);
+  if (!keep_clear_timer_)
+    keep_clear_timer_ = GlobalTimerQuest().AddRunQuest([this] { KeepTopRightTextsClear(); }, kKeepClearInterval);
+}
+
+// A window that opens, closes or changes its page while a notice shows would otherwise find the notice where it lay
+// on nothing of the window before: each one that has risen to its place moves to the nearest place in its column that
+// lies on no text of the windows now open and on no other notice.
+void SystemHint::KeepTopRightTextsClear() {
+  std::vector<Rect> words;
+  displays_->top_right.ForEachShown([&](Node& node, bool) {
+    words.push_back({node.getPosition(), static_cast<XRichText&>(node).getInnerContainerSize()});
+  });
+  if (words.empty()) {
+    keep_clear_timer_ = {};
+    return;
+  }
+  const std::vector<Rect> texts = WindowTexts();
+  size_t index = 0;
+  displays_->top_right.ForEachShown([&](Node& node, bool at_rest) {
+    const size_t own = index++;
+    if (!at_rest) return;
+    std::vector<Rect> others = words;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(own));
+    const float bottom =
+        ClearSpot(node.getPositionX(), {words[own].width, words[own].height}, node.getPositionY(), texts, others);
+    if (bottom == node.getPositionY()) return;
+    node.setPositionY(bottom);
+    words[own].y = bottom;
+  });
 }
 
 void SystemHint::FloatingTopRightText(std::string_view text) {

@@ -64,10 +64,12 @@ class SystemHint : public Singleton<SystemHint>, private Listener {
 
   void IsLodingFinish();
   void OnSceneChangeComplete();
+  void KeepTopRightTextsClear();
 
   std::unique_ptr<Displays> displays_;
   std::deque<std::string> floating_top_right_text_;
   Handle timer_;
+  Handle keep_clear_timer_;
 };
 
 }  // namespace tavo

@@ -88,6 +88,30 @@ TEST_F(BagWindow, ATappedItemShowsItsTipAndIsUsedThroughIt) {
   EXPECT_FALSE(Find("layout_tip"));
 }
 
+// The game clock starts over with a restarted client: a tap of the client before, at the same reading of the clock,
+// is no first half of a double tap.
+TEST_F(BagWindow, ATapBeforeARestartMakesNoDoubleTapWithTheFirstAfterIt) {
+  const ItemDataWrapper coins = Give(kCoinBag);
+  Wait(10);
+  OpenBag();
+  const double tapped_at = NOW_TIME;
+  Tap(CellOf(coins));
+  Wait(0.5);
+  ASSERT_TRUE(Find("layout_tip"));
+
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  ReStart();
+  Frame();
+  ASSERT_TRUE(RunUntilPlaying());
+  OpenBag();
+  ASSERT_LT(NOW_TIME, tapped_at) << "the clock reads less than at the first tap";
+  ASSERT_TRUE(RunUntil([&] { return NOW_TIME >= tapped_at; }, 20));
+  Tap(CellOf(coins));
+  Wait(0.5);
+  EXPECT_TRUE(Find("layout_tip"));
+  EXPECT_EQ(Held(coins), 1);
+}
+
 TEST_F(BagWindow, TheRecycleAndStorageTabsAskForTheirPrivilegeCard) {
   OpenBag();
   Tap("回收");

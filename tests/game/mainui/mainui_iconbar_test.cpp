@@ -165,6 +165,20 @@ TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
   Shot("icon_bar_four_windows");
 }
 
+// At level 50, where the cross boss's icon joins the second row, the first charge's icon takes the room left at the
+// row's end rather than standing alone under it, over the world.
+TEST_F(IconBar, TheFirstChargeTakesTheRoomLeftInTheTopRows) {
+  Gm("@level 50");
+  Wait(1);
+  const MainUiIcon* cross_boss = Bar().GetIcon("CrossBoss#CrossBossInfo");
+  ASSERT_TRUE(cross_boss && cross_boss->IsVisible());
+  const NodePtr first_charge = Find("ChargeFirst");
+  ASSERT_TRUE(first_charge);
+  const Rect boss = Bar().GetIcon("NewlyBossView#Wild#WildBoss")->GetNode()->getWorldBoundingBox();
+  EXPECT_NEAR(first_charge->getWorldBoundingBox().Center().y, boss.Center().y, 1) << "in the second row";
+  Shot("icon_bar_level_50");
+}
+
 // With so many activity windows open that the top rows run into a third, that row starts left of what stands under
 // the right end of the rows: the task and bag buttons and the lucky-drop line under the pet's icon.
 TEST_F(IconBar, AThirdTopRowStartsLeftOfTheButtonsBelowTheRows) {

@@ -60,6 +60,29 @@ TEST_P(HudWindow, LaysOutOverTheWorld) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudWindow, testing::Values(Size{1380, 768}, Size{1024, 768}, Size{1800, 768}));
 
+// The HUD drops 112 into its place when a full-screen window leaves it: the buff panel, opened meanwhile, still lays
+// the layer that closes it over the whole screen once the HUD rests.
+TEST_F(Hud, TheBuffPanelOpenedWhileTheHudDropsClosesOnATapAnywhere) {
+  Wait(0.5);
+  MainuiCtrl::GetView().SetCovered(true);
+  MainuiCtrl::GetView().SetCovered(false);
+  Wait(0.1);
+  ASSERT_GT(MainuiCtrl::GetView().StillToDrop().y, 10) << "dropping";
+  Tap("layout_buff");
+  Wait(1);
+  ASSERT_EQ(MainuiCtrl::GetView().StillToDrop(), Vec2()) << "at rest";
+  const NodePtr layer = Find("buff_close_layer");
+  ASSERT_TRUE(layer);
+  const Size screen = Director::getInstance().getWinSize();
+  const Rect box = layer->getWorldBoundingBox();
+  EXPECT_NEAR(box.x, 0, 1);
+  EXPECT_NEAR(box.y, 0, 1);
+  EXPECT_NEAR(box.Top(), screen.height, 1);
+  Tap(Vec2(420, 764));
+  const NodePtr panel = Find("layout_buff_panel");
+  EXPECT_TRUE(!panel || !panel->isVisible()) << "a tap at the top of the screen closes it";
+}
+
 TEST_F(Hud, TheHeadShowsTheRolesLevelAndFightPower) {
   Wait(0.5);
   EXPECT_EQ(Find("label_mainrole_level")->getShownText(), "1");
