@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include "base/direction.h"
+#include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
@@ -238,6 +240,55 @@ TEST_F(JourneyCross, AutoBattleFightsTheBossBesideTheRoleNotTheFirstOfTheScene) 
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
+// Once every boss of 跨服秘境 is up the list leads with 二层's 赤月巨魔 (its rows sort by state, then by boss): its
+// 挑战 sets the role down in 跨服秘境二层 a few steps from that 赤月巨魔, and 挂机 fights it, passing over 混沌泥魔
+// (two rebirths), whose blows would land in vain, though it too stands near.
+TEST_F(JourneyCross, TheFirstRowOnceAllAreUpLandsBesideItsBossAndAutoBattlePassesOverTheBarredOne) {
+  constexpr int kSecondFloorGiant = 100, kChaosMudDemon = 107, kSecondFloor = 159;
+  Gm("@level 60");
+  Wait(1);
+  OpenTheBossList();
+  Tap("btn_close_window");
+  Wait(0.5);
+  Gm("@crossbossback 1");
+  Wait(3);
+  OpenTheBossList();
+  EXPECT_THAT(RefreshLineOf("item_1"), "已刷新");
+  EXPECT_THAT(RefreshLineOf("item_2"), "已刷新");
+  Tap("ph_boss_list/item_1");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("赤月巨魔"));
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kSecondFloor);
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSecondFloorGiant); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  sandbox::Entity* giant = CrossBoss(kSecondFloorGiant);
+  sandbox::Entity* demon = CrossBoss(kChaosMudDemon);
+  sandbox::Entity* self = sandbox::World::Of(sandbox().cross()).Find(role());
+  ASSERT_TRUE(giant && demon && self);
+  EXPECT_LT(GameMath::GetSquaredDistance(self->place.tile, giant->place.tile),
+            GameMath::GetSquaredDistance(self->place.tile, demon->place.tile))
+      << "the role comes down nearer 赤月巨魔 than 混沌泥魔";
+  Shot("cross_second_floor_landing");
+
+  std::set<int> hurt, spared;
+  sandbox::World::Of(sandbox().cross()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() && attacker->AsRole()->id == role().id)
+      hurt.insert(creature->monster_id);
+  });
+  Tap("btn_auto_fight");
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kSecondFloorGiant); }, 30)) << "挂机 fights 赤月巨魔";
+  Wait(5);
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains("转生等级不足"))) << "no blow at 混沌泥魔";
+  Shot("cross_second_floor_fight");
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
 // A challenge that the role's rebirth does not allow is refused, and the player reads why: at home for a scene none of
 // whose bosses the role may fight, and on the cross server for a boss of a scene that it may enter, which its blows
 // then leave whole until the role has the rebirth.
@@ -273,13 +324,18 @@ TEST_F(JourneyCross, AChallengeTheRoleIsNotReadyForSaysWhy) {
   sandbox::Entity* bat = CrossBoss(kSoulBat);
   ASSERT_TRUE(bat);
   const int64_t whole = bat->Hp();
-  Tap("btn_auto_fight");  // which goes for the nearest boss
-  EXPECT_TRUE(RunUntil([this] { return testing::Value(Texts(), Has("转生等级不足")); }, 10)) << "the blows say why";
-  Shot("cross_refused_blows");
+  Tap("btn_auto_fight");
+  ASSERT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
   Wait(5);
-  EXPECT_EQ(bat->Hp(), whole) << "and leave it whole";
+  EXPECT_EQ(bat->Hp(), whole) << "挂机 passes over it";
+  EXPECT_THAT(Texts(), testing::Not(Has("转生等级不足"))) << "and strikes no blow at it";
+  Shot("cross_passes_over_the_bat");
   Gm("@circle 1");
-  EXPECT_TRUE(RunUntil([&] { return bat->Hp() < whole; }, 20)) << "with the rebirth they strike";
+  if (sandbox::Entity* giant = CrossBoss(105)) {  // which falls, so that the bat is the nearest
+    sandbox::World& world = sandbox::World::Of(sandbox().cross());
+    world.Hurt(*giant, giant->Hp(), world.Find(role()));
+  }
+  EXPECT_TRUE(RunUntil([&] { return bat->Hp() < whole; }, 20)) << "with the rebirth 挂机 fights it";
   Tap("btn_auto_fight");  // 取消
   Wait(0.5);
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";

@@ -2,12 +2,14 @@
 // records. Each road is tapped as the player did and checked by what the screen shows; GM lines stand in for the
 // charges and the days of play between.
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/director.h"
 #include "game/activity_brilliant/act_id.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/item/item_data.h"
@@ -111,12 +113,48 @@ TEST_F(JourneyDraws, AWheelsPointerComesToRestOnTheSlotItWon) {
       const int before = Luma(*pointer, -26, rim) - Luma(*pointer, -14, rim);
       const int after = Luma(*pointer, 26, rim) - Luma(*pointer, 14, rim);
       EXPECT_GE(std::min(std::abs(before), std::abs(after)), 8) << "slot " << slot << ": " << before << " " << after;
-      EXPECT_GT(before * after, 0) << "both neighbours are the other shade: " << "slot " << slot << ": " << before << " " << after;
+      EXPECT_GT(before * after, 0) << "both neighbours are the other shade: "
+                                   << "slot " << slot << ": " << before << " " << after;
     }
     Shot("draws_wheel_" + c.name);
     ViewManager::Instance().CloseAllView();
     Wait(0.5);
   }
+}
+
+// The charge wheel holds what it gives until its pointer rests: a second and a half after 抽奖 the answer is in but the
+// pointer still turns and the bag has not yet taken the prize; once the pointer rests on the won slot, the bag holds
+// that slot's item, which then flies to it.
+TEST_F(JourneyDraws, TheChargeWheelsPrizeReachesTheBagOnlyOnceThePointerRests) {
+  Gm("@actopen 54");
+  Gm("@charge 3000");
+  Wait(1);
+  Open("ActivityBrilliant1#Act54");
+  const auto held = [] {
+    std::map<int, double> counts;
+    for (int slot = 1; slot <= 10; ++slot) {
+      const int id = Award(ACT_ID::CZZP, slot)["id"].AsInt();
+      counts[id] = BagData::Instance().GetItemNumInBagById(id);
+    }
+    return counts;
+  };
+  const std::map<int, double> before = held();
+  Tap("btn_54_draw");
+  Wait(1.25);
+  const NodePtr pointer = Find("layout_dzp_point");
+  ASSERT_TRUE(pointer);
+  const float turning = pointer->getRotation();
+  Wait(0.1);
+  EXPECT_NE(pointer->getRotation(), turning) << "the pointer still turns";
+  EXPECT_EQ(held(), before) << "nothing is in the bag before the pointer rests";
+  Wait(3);
+  const int slot = static_cast<int>(std::lround(std::fmod(pointer->getRotation() + 720, 360) / 36)) % 10 + 1;
+  const Value& prize = Award(ACT_ID::CZZP, slot);
+  ASSERT_GT(ItemData::GetItemName(prize["id"].AsInt()).size(), 0u);
+  const int id = prize["id"].AsInt();
+  ASSERT_EQ(prize["type"].AsInt(), 0) << "the draw that the calendar's seed gives wins an item, slot " << slot;
+  EXPECT_EQ(held()[id], before.at(id) + prize["count"].AsInt()) << "slot " << slot << " is in the bag";
+  Shot("draws_charge_wheel_rests");
 }
 
 // The treasure pavilion, from its HUD icon: the claim records that the server keeps are listed; a throw shows the die

@@ -1,6 +1,7 @@
 // What GuajiCtrl does every frame: picking up, choosing targets, and carrying out the pending attack.
 #include "base/clock.h"
 #include "base/lookup.h"
+#include "config/cross_server_cfg.h"
 #include "config/monster_cfg.h"
 #include "config/scene_config.h"
 #include "game/common/common_consts.h"
@@ -55,13 +56,30 @@ std::optional<int> RangeToWalkInto(Tile aim) {
   return GuajiCtrl::CheckAtkRange(Me().GetServerPos(), aim, SkillData::GetSkillDisConds(AtkInfo.skill_id));
 }
 
+// A boss of a cross copy's scene whose row asks a level or a rebirth that the role lacks takes none of its blows: the
+// search passes over it, so that auto-battle fights the bosses of the floor that the role may fight.
+bool IsBarredCrossBoss(const Monster& boss) {
+  const auto table = FindConfig(CrossConfig);
+  if (!table) return false;
+  const int scene_id = Scene::Instance().GetSceneId();
+  for (const CrossCopyConfig& copy : table->crossFBConfigList) {
+    if (!copy.SceneInfo) continue;
+    for (const CrossBossRow& row : *copy.SceneInfo) {
+      if (row.ScencId != scene_id || row.BossId != boss.GetMonsterId()) continue;
+      return row.level > Me().GetAttr(OBJ_ATTR::CREATURE_LEVEL) || row.circle > Me().GetAttr(OBJ_ATTR::ACTOR_CIRCLE);
+    }
+  }
+  return false;
+}
+
 // A map whose spawns hold common monsters is a hunting ground: those are what auto-battle hunts there. A boss above the
 // role's level on such a map is fought when the player picks it (a tap, the boss list, a challenge), never found by
 // the search on its own, which would lead the role into a fight it cannot win. Maps of bosses alone keep theirs.
 bool IsLeftToThePlayer(const SceneObj& obj) {
   const auto* boss = dynamic_cast<const Monster*>(&obj);
-  if (!boss || !boss->IsBoss() || boss->GetAttr(OBJ_ATTR::CREATURE_LEVEL) <= Me().GetAttr(OBJ_ATTR::CREATURE_LEVEL))
-    return false;
+  if (!boss || !boss->IsBoss()) return false;
+  if (IsBarredCrossBoss(*boss)) return true;
+  if (boss->GetAttr(OBJ_ATTR::CREATURE_LEVEL) <= Me().GetAttr(OBJ_ATTR::CREATURE_LEVEL)) return false;
   const auto spawns = Scene::Instance().GetSceneServerConfig();
   if (!spawns) return false;
   const auto& monsters = Config(StdMonster);

@@ -1,4 +1,7 @@
 #include "base/clock.h"
+#include "core/render_unit.h"
+#include "engine/bitmap.h"
+#include "engine/director.h"
 #include "game/activity/activity_child_view.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
@@ -125,6 +128,37 @@ TEST_F(ActivityReminders, TheOpenReminderHidesWhileAWindowCoversTheGame) {
   ViewDef("Activity").Close();
   Wait(0.5);
   EXPECT_TRUE(remind->GetRootNode()->isVisible());
+}
+
+// The reminder stands over the world as the tracker beside it does, on a backing as dark as the tracker's: the names
+// and figures of the world behind it lie faint under it, not readable through it as through a light shade.
+TEST_F(ActivityReminders, TheWorldBehindTheOpenReminderShowsOnlyFaintlyThroughIt) {
+  ViewDef("ActOpenRemind").Open();
+  Wait(0.3);
+  const View* remind = ViewDef("ActOpenRemind").view_obj;
+  ASSERT_TRUE(remind && remind->GetRootNode());
+  const NodePtr panel = Find("layout_act_open_remind");
+  ASSERT_TRUE(panel && !panel->getChildren().empty());
+  // Its backing alone, without its texts, over the world; then the world alone.
+  for (size_t i = 1; i < panel->getChildren().size(); ++i) panel->getChildren()[i]->setVisible(false);
+  const Bitmap covered = Director::getInstance().capture();
+  remind->GetRootNode()->setVisible(false);
+  const Bitmap world = Director::getInstance().capture();
+  remind->GetRootNode()->setVisible(true);
+  const Rect box = panel->getWorldBoundingBox();
+  const float scale = 1.f * world.width() / HandleRenderUnit().GetSize().width;
+  const auto light = [](Color4B c) { return c.r + c.g + c.b; };
+  int bright = 0, through = 0;
+  for (int y = static_cast<int>(box.y * scale) + 4; y < (box.y + box.height) * scale - 4; ++y) {
+    for (int x = static_cast<int>(box.x * scale) + 4; x < (box.x + box.width) * scale - 4; ++x) {
+      const int row = world.height() - 1 - y;
+      if (light(world.at(x, row)) < 360) continue;
+      ++bright;
+      through += light(covered.at(x, row)) * 3 > light(world.at(x, row));
+    }
+  }
+  ASSERT_GT(bright, 100) << "the world behind has bright pixels";
+  EXPECT_LT(through, bright / 10) << through << " of " << bright << " bright pixels read through the panel";
 }
 
 TEST_F(ActivityReminders, RunningActivitiesLightTheDotAndTheirInvitations) {
