@@ -4,12 +4,14 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -160,6 +162,31 @@ TEST_F(JourneyReplayRun, TheLevelTasksHuntGoesOnBehindThePlayersWindows) {
     ViewManager::Instance().CloseAllView();
     Wait(1);
   }
+}
+
+// 挂机 in 落霞谷 walks from monster to monster without a path that "fails": a step onto a monster that already stands
+// beside the role, or onto a tile the map blocks, is no failed search.
+TEST_F(JourneyReplayRun, TheHuntInTheValleyFindsEveryPath) {
+  Gm("@level 45");
+  for (const char* line : {"@attr 11 200000", "@attr 7 200000", "@attr 14 3000", "@attr 15 4000", "@attr 20 3000"})
+    Gm(line);
+  sandbox::World::Of(server()).Teleport(role(), {{3}, {}});
+  ASSERT_TRUE(
+      RunUntil([&] { return DescribeRole()["scene"].AsInt() == 3 && Scene::Instance().GetSceneId() == 3; }, 10));
+  Wait(2);
+  int blows = 0;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    if (victim.AsCreature() && attacker && attacker->AsRole() == &role()) ++blows;
+  });
+  const LogCapture log;
+  if (GuajiCache.guaji_type != GuajiType::Auto) Tap("btn_auto_fight");
+  Wait(120);
+  EXPECT_GT(blows, 20) << "挂机 fights";
+  std::vector<std::string> failed;
+  for (const std::string& line : log.lines()) {
+    if (line.find("寻路失败") != std::string::npos) failed.push_back(line);
+  }
+  EXPECT_THAT(failed, testing::IsEmpty());
 }
 
 }  // namespace

@@ -474,6 +474,34 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   Shot("roads_login_enter");
 }
 
+// Enter on the server choice does what its enter button does; the Enter that logged in does not enter as well, and the
+// folded-out panel of all servers takes the key first.
+TEST_F(JourneyLogin, EnterOnTheServerChoiceEntersTheChosenServer) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+  Tap("Notice/btn_close_notice");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("enter3");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_enter_game"); }, 5)) << "the server choice";
+  Wait(1);
+  EXPECT_TRUE(Visible("layout_enter_game")) << "the Enter that logged in stays on the server choice";
+  EXPECT_FALSE(Find("layout_begin_btn"));
+  Tap("img_bg");
+  ASSERT_TRUE(Visible("layout_server"));
+  Key(KeyCode::Enter);
+  Wait(1);
+  EXPECT_FALSE(Find("layout_begin_btn")) << "the panel of all servers takes the key";
+  Tap("btn_close_server");
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil([this] { return Find("layout_begin_btn") != nullptr; }, 5)) << "a new account creates a role";
+}
+
 // A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does.
 TEST_F(JourneyLogin, EnterWithTheRememberedAccountLogsInWithoutATapFirst) {
   ASSERT_TRUE(Boot());

@@ -284,6 +284,24 @@ void GuajiCtrl::MoveHelper(Tile goal, int range) {
     range -= i;
     break;
   }
+  // A drop that a figure stands on, as a monster of the hunt or the next wave of a dungeon where the last one fell, has
+  // no way onto its tile, but the pick-up reaches a tile further: the role walks beside it, and there picks it from
+  // where it stands. It asks for no path onto the taken tile first, which could only fail.
+  auto* drop = dynamic_cast<FallItem*>(MoveCache.target_obj.get());
+  const bool picks = drop && MoveCache.end_type == MoveEndType::PickItem;
+  constexpr int kReach = FallItem::GetAutoPickupMaxDis();
+  const auto pick_beside = [&] {
+    if (GameMath::GetStepDistance(me.GetServerPos(), drop->GetLogicPos()) <= kReach) {
+      MoveCache.is_valid = false;
+      MoveCache.end_type = MoveEndType::Normal;
+      Instance().PickUp(*drop);
+      return true;
+    }
+    if (range >= kReach || !me.DoMoveByPos(drop->GetLogicPos(), kReach, OnArrive)) return false;
+    MoveCache.is_valid = true;
+    return true;
+  };
+  if (picks && range < kReach && !IsFree(goal) && me.CanDoMove() && pick_beside()) return;
   if (me.DoMoveByPos(goal, range, OnArrive)) return;
 
   MoveCache.is_valid = MoveCache.cross_scene = false;
@@ -291,20 +309,7 @@ void GuajiCtrl::MoveHelper(Tile goal, int range) {
   if (!me.CanDoMove() || me.GetActionCount() > 0 || goal == me.GetServerPos()) return;
   const bool is_attack = MoveCache.move_type == MoveType::AtkMove;
   if (!is_attack && MoveCache.move_type != MoveType::Obj) return;
-  // A drop that a figure stands on, as the next wave of a dungeon does where the last one fell, has no way onto its
-  // tile, but the pick-up reaches a tile further: the role walks beside it, and there picks it from where it stands.
-  auto* drop = dynamic_cast<FallItem*>(MoveCache.target_obj.get());
-  if (drop && MoveCache.end_type == MoveEndType::PickItem) {
-    constexpr int kReach = FallItem::GetAutoPickupMaxDis();
-    if (GameMath::GetStepDistance(me.GetServerPos(), drop->GetLogicPos()) <= kReach) {
-      MoveCache.end_type = MoveEndType::Normal;
-      return Instance().PickUp(*drop);
-    }
-    if (range < kReach && me.DoMoveByPos(drop->GetLogicPos(), kReach, OnArrive)) {
-      MoveCache.is_valid = true;
-      return;
-    }
-  }
+  if (picks && pick_beside()) return;
   MoveCache.end_type = MoveEndType::Normal;
   if (is_attack) ClearAtkOperate();
   if (SceneObj* target = MoveCache.target_obj.get()) Instance().GiveUpOn(*target);

@@ -1,6 +1,8 @@
 #include "game/login/login_view.h"
 
 #include "core/render_unit.h"
+#include "engine/key_code.h"
+#include "game/common/events/layer_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/session_keys.h"
 #include "game/common/view_def.h"
@@ -76,6 +78,16 @@ void LoginView::LoadCallBack() {
         if (const auto server = ui_->choice->chosen()) OnLoginConfirm(*server);
       },
       true);
+  // On a keyboard, Enter does what the enter button does while the server choice is in front; a page over it, or the
+  // folded-out panel of all servers, takes the key first.
+  Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) {
+    if (key != KeyCode::Enter || phase != KeyPhase::Pressed || !IsOpen() || !GetIsInSelectServerView()) return;
+    if (Get("layout_server")->isVisible()) return;
+    for (const char* page : {"Notice", "UserAgreement", "PrivacyPolicy", "AgeNotice"}) {
+      if (ViewDef(page).IsOpen()) return;
+    }
+    if (const auto server = ui_->choice->chosen()) OnLoginConfirm(*server);
+  });
   Get("layout_server")->setTouchEnabled(true);
 
   ui_->choice.emplace(*this);
