@@ -51,7 +51,7 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
   ASSERT_TRUE(FubenBarShown());
   Wait(1.5);
   Shot("scene_bars_dungeon");
-  // Beside the tracker, the exit button stands under the first-charge icon of the left menu, not on it.
+  // Beside the tracker, the exit button stands under the icons of the left menu, not on them.
   EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(300, 523)) << "beside the tracker";
   const auto on_screen = [](const NodePtr& node) {
     const Vec2 low = node->convertToWorldSpace({0, 0});
@@ -59,10 +59,13 @@ TEST_F(SceneBars, TheDungeonBarShowsInDungeonsAndActivitiesOnly) {
     return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
   };
   const NodePtr exit = Find("btn_exit_fuben");
-  const NodePtr first_charge = Find("ChargeFirst");
-  ASSERT_TRUE(exit && first_charge);
-  EXPECT_FALSE(on_screen(exit).Intersects(on_screen(first_charge)))
-      << on_screen(exit).y << " " << on_screen(first_charge).y;
+  ASSERT_TRUE(exit);
+  for (const char* icon_name : {"ZsVip#Recharge", "Violent"}) {
+    const NodePtr icon = Find(icon_name);
+    ASSERT_TRUE(icon) << icon_name;
+    EXPECT_FALSE(on_screen(exit).Intersects(on_screen(icon)))
+        << icon_name << ": " << on_screen(exit).y << " " << on_screen(icon).y;
+  }
   Tap("btn_arrow");
   Wait(0.3);
   EXPECT_EQ(Parts().GetFubenBar()->getPosition(), Vec2(0, 580)) << "the folded tracker leaves room";
