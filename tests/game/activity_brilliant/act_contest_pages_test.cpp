@@ -153,6 +153,26 @@ TEST_F(ContestPages, TheTopUpContestListsItsPlacesAndClaimsTheReachedPersonalRew
   Shot("act_18_topup_contest");
 }
 
+TEST_F(ContestPages, TheConsumptionContestListsItsPlacesBesideItsPersonalRewards) {
+  TestNet net;
+  Stage(net, {{90, R"({act_name = 'c', pkg_type = 1, act_desc = '每日消费钻石排名#零点重置', config = {
+                   rankings = {{count = 5000, award = {{id = 352, count = 1}}}, {count = 3000, award = {{id = 345, count = 1}}}},
+                   join_award = {{count = 100, award = {{id = 5937, count = 2}}}, {count = 500, award = {{id = 338, count = 1}}}}}})"}});
+  net.Deliver(Data(90,
+                   "{ranking_data = {{rank_num = 1, role_name = 'Kay', rank_count = 6000}}, ranktoday_num = 0, "
+                   "today_value = 100, get_tag = 0}"));
+  OpenPage("ActivityBrilliant1#Act90");
+  ASSERT_EQ(Window(1).ShownAct(), 90);
+  EXPECT_THAT(Texts(), Has("排名奖励"));
+  EXPECT_THAT(Texts(), Has("Kay"));
+  EXPECT_THAT(Texts(), Has("6000钻石"));
+  EXPECT_EQ(CountOf(Texts(), "暂无"), 2u) << "place 2 has no holder";
+  EXPECT_EQ(FindAll("lbl_rank_num").size(), 2u);
+  EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "100 reaches the first personal reward";
+  Tap("btn_award_lingqu");
+  EXPECT_THAT(ClaimsOf(net, 90), ElementsAre(ElementsAre(1, 0)));
+}
+
 TEST_F(ContestPages, TheRankingGiftShowsThePlacesBelowTheFirstAndAHoldersNameAsPlainText) {
   TestNet net;
   const std::string places = R"(rankings = {{count = 20000, award = {{id = 352, count = 1}}},

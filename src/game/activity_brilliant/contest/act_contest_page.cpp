@@ -34,9 +34,9 @@ std::string ActContestPage::RankText(int rank) {
 
 void ActContestPage::InitView() {
   const bool topup = contest_ == ACT_ID::CZZF;
-  if (topup) {
-    const Placeholder* row = FindPh("ph_contend_item");
-    if (const Placeholder* spot = FindPh("ph_contend_list"); spot && row) {
+  // Both pages list the places with their holders and prizes where the layout gives the list its placeholders.
+  if (const Placeholder* row = FindPh("ph_contend_item")) {
+    if (const Placeholder* spot = FindPh("ph_contend_list")) {
       ui_->ranking.Create(*spot, {.row = row->record, .line_dis = kTopupRowDis, .zorder = kListZ});
     }
   }

@@ -1,6 +1,5 @@
 // What the two daily contest pages share (acts CZZF and XFZF): the personal rewards claimed on reaching their amount,
-// the own rank and amount, the description tip and the time left. The top-up page also lists the places with their
-// holders and prizes.
+// the own rank and amount, the description tip, the time left, and the places with their holders and prizes.
 #pragma once
 
 #include "game/activity_brilliant/act_base_view.h"
