@@ -14,6 +14,21 @@
 
 namespace tavo {
 
+// A road that starts at the login box: from the start, past the privacy page and the game notice.
+class LoginBoxTest : public ClientTest {
+ protected:
+  void ToTheLoginBox() {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+    Wait(0.5);
+    Tap("继续");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
+    Tap("Notice/btn_close_notice");
+    ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+    Wait(0.5);
+  }
+};
+
 class JourneyTest : public ClientTest {
  protected:
   static std::string Tracker() {

@@ -17,6 +17,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
+#include "tests/drive/journey.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -370,7 +371,7 @@ TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
 }
 
 // On a keyboard, Enter in the login box logs in as the button does, once the agreement is ticked.
-class JourneyLogin : public ClientTest {};
+class JourneyLogin : public LoginBoxTest {};
 
 // 强化 without a stone opens 获取道具 over the forge. While it fades in, nothing of the forge behind shows through it:
 // where the forge is bright and the window will be dark, the window is no brighter half-way into its fade than at its
@@ -454,13 +455,8 @@ TEST_F(JourneyRoads, AutoBattleInTheFieldPassesOverBossesAboveTheRolesLevel) {
 }
 
 TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
-  ASSERT_TRUE(Boot());
-  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
-  Wait(0.5);
-  Tap("继续");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
-  Tap("Notice/btn_close_notice");
-  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
   Tap("edit_idinput_1");
   Type("enter1");
   Key(KeyCode::Enter);
@@ -477,13 +473,8 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
 // Enter on the server choice does what its enter button does; the Enter that logged in does not enter as well, and the
 // folded-out panel of all servers takes the key first.
 TEST_F(JourneyLogin, EnterOnTheServerChoiceEntersTheChosenServer) {
-  ASSERT_TRUE(Boot());
-  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
-  Wait(0.5);
-  Tap("继续");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
-  Tap("Notice/btn_close_notice");
-  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
   Tap("img_agreement_box");
   Tap("edit_idinput_1");
   Type("enter3");

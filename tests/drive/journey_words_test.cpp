@@ -4,24 +4,14 @@
 #include "game/clientcmd/client_cmd_data.h"
 #include "game/common/view_def.h"
 #include "host/user_default.h"
+#include "tests/drive/journey.h"
 #include "tests/support/game_test.h"
 
 namespace tavo {
 namespace {
 
-class JourneyWords : public ClientTest {
+class JourneyWords : public LoginBoxTest {
  protected:
-  // From the start to the login box, past the privacy page and the game notice.
-  void ToTheLoginBox() {
-    ASSERT_TRUE(Boot());
-    ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
-    Wait(0.5);
-    Tap("继续");
-    ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
-    Tap("Notice/btn_close_notice");
-    ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
-    Wait(0.5);
-  }
   bool Ticked() {
     const NodePtr hook = Find("hook");
     return hook && hook->isVisible();
