@@ -74,6 +74,8 @@ void EscortView::LoadCallBack() {
   const Placeholder& spot = Ph("ph_award_1");
   ui_->awards.Create(spot, {.line_dis = BaseCell::SIZE + 2, .direction = ScrollDir::Horizontal, .zorder = 99});
   ui_->awards.SetDataList({});
+  // Only the tick box chooses insurance: the layout's insured button stays hidden.
+  SetShown("btn_up", false);
   SetShown("btn_img", false);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) { Flush(0, "escort_token"); });
 }

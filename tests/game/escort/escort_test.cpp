@@ -132,7 +132,8 @@ TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
 TEST_F(Escort, OneKeyRaisesTheCartToTheTopAfterItsQuestionAndTokensAreSold) {
   Gm("@addmoney 3 1000");
   OpenWindow();
-  EXPECT_TRUE(Visible("btn_up")) << "the insured start is offered as a button too";
+  EXPECT_FALSE(Visible("btn_up")) << "only the tick box chooses insurance";
+  EXPECT_TRUE(Visible("btn_select"));
   TestNet net;
   Tap("btn_onekey");
   Wait(0.5);
