@@ -152,9 +152,21 @@ TEST_F(ShippedTables, DropsAndPreviews) {
 
 // The boss hall sends a role only to bosses it can stand up to: a row that a role may challenge by its level alone (one
 // that asks no rebirth circle, VIP grade, card or growth stage) asks at least the boss's level less ten. A boss above
-// the level that a role reaches without a rebirth counts as that level.
+// the level that a role reaches without a rebirth counts as that level. Each row names the level of the monster that
+// stands for it, and asks a level that a role can reach: one above that of a role without a rebirth goes with a
+// rebirth circle.
 TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
   const int cap = tables.Keep(GlobalConfig).maxLevel.at(0);
+  const auto& monsters = tables.Keep(StdMonster);
+  const auto reachable = [&](const BossCondition& row, int boss_id, int boss_level, const std::string& name) {
+    if (boss_level <= 0) return;
+    const MonsterConfig* monster = FindIn(monsters, boss_id);
+    ASSERT_TRUE(monster) << name;
+    EXPECT_EQ(boss_level, monster->level) << name << " stands as " << monster->name;
+    if (row.circle == 0) {
+      EXPECT_LE(row.level, cap) << name << " of level " << boss_level;
+    }
+  };
   const auto by_level_alone = [](const BossCondition& c) {
     return c.circle == 0 && c.viplv == 0 && c.zslv == 0 && c.swinglv == 0 && c.lhlv == 0 && c.fslv == 0 &&
            c.daypay == 0 && c.power == 0 && c.cardlv == 0 && c.herolv == 0 && c.officelv == 0 && c.yslv == 0 &&
@@ -167,9 +179,16 @@ TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
     EXPECT_GE(row.level, std::min(boss_level, cap) - 10) << name << " of level " << boss_level;
   };
   for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
-    for (const FieldBossConfig& row : rows) check(row, row.bosslv, row.BossName + " of kind " + std::to_string(kind));
+    for (const FieldBossConfig& row : rows) {
+      const std::string name = row.BossName + " of kind " + std::to_string(kind);
+      check(row, row.bosslv, name);
+      reachable(row, row.BossId, row.bosslv, name);
+    }
   }
-  for (const PersonalBossFuben& row : tables.Keep(GameFubenCfg).fubenList) check(row, row.bosslv, row.fubenName);
+  for (const PersonalBossFuben& row : tables.Keep(GameFubenCfg).fubenList) {
+    check(row, row.bosslv, row.fubenName);
+    reachable(row, row.BossId, row.bosslv, row.fubenName);
+  }
   EXPECT_GE(checked, 15);
 }
 

@@ -7,6 +7,8 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/scene/fall_item.h"
+#include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/world.h"
@@ -60,6 +62,24 @@ TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsR
   Gm("@level 15");
   ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 5));
   EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the run hands it in at 老猎人: " << Task();
+}
+
+// A drop falls beside the role in the hunt as the level arrives: auto-battle had chosen it when the run took the role
+// off the hunt, and the run picks it up and goes on to 老猎人, where the role stood among the bats until the drop went.
+TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIsPicked) {
+  Gm("@level 10");
+  Gm("@task 12");
+  Wait(1);
+  const int64_t before = Exp();
+  if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return Exp() > before; }, 60)) << "the tap hunts for the level";
+  const sandbox::Place& here = sandbox::World::PlaceOf(role());
+  sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{1, 0}}, 5937);  // 小还丹
+  Wait(0.3);
+  Gm("@level 15");
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
+  EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 40)) << "handed in at 老猎人: " << Task();
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose

@@ -341,6 +341,42 @@ TEST_F(JourneyCross, AChallengeTheRoleIsNotReadyForSaysWhy) {
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
+// A boss whose row asks a rebirth the role lacks says so before the trip and when tapped: its row and the panel read
+// 1转 in the list; 挑战 takes the role to its scene, open for 赤月巨魔; there a tap on its figure swings at it, which
+// leaves it whole, and the notice says why.
+TEST_F(JourneyCross, ABarredBossSaysWhyInTheListAndWhenItsFigureIsTapped) {
+  constexpr int kSoulBat = 106;
+  Gm("@level 60");
+  Wait(1);
+  OpenTheBossList();
+  Tap("ph_boss_list/item_2");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("噬魂蝠王"));
+  EXPECT_THAT(ShownTexts(*Find("ph_boss_list/item_2")), testing::Contains("1转可挑战"));
+  EXPECT_THAT(Texts(), Has("挑战条件：1转"));
+  Tap("btn_enter");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  Gm("@crossbossback 0");
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSoulBat); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  Gm("@teleport 158 39 50");                                            // a few steps from it
+  Wait(1);
+  const Monster* figure = nullptr;
+  for (const Monster* monster : Scene::Instance().GetMonsterList()) {
+    if (monster->GetMonsterId() == kSoulBat) figure = monster;
+  }
+  sandbox::Entity* bat = CrossBoss(kSoulBat);
+  ASSERT_TRUE(figure && bat);
+  const int64_t whole = bat->Hp();
+  EXPECT_THAT(Texts(), testing::Not(Has("转生等级不足")));
+  Tap(HandleRenderUnit().WorldToScreen(figure->GetRealPos() + Vec2(0, 80)));  // its body
+  EXPECT_TRUE(RunUntil([&] { return testing::Value(Texts(), Has("转生等级不足")); }, 10)) << "the notice says why";
+  EXPECT_EQ(bat->Hp(), whole);
+  Shot("cross_barred_boss_tapped");
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
 // The invitation to 膜拜城主 (🙏), answered before a trip to the cross server, stands answered at home again: it stays
 // in its place, but without the ring that calls for a tap, while an invitation not yet answered still rings.
 TEST_F(JourneyCross, AnInvitationAnsweredBeforeTheTripStaysAnswered) {

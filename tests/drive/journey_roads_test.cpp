@@ -148,6 +148,48 @@ TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
   Shot("roads_gem_inlaid");
 }
 
+// A gem by play, on a new role: 商城's 道具 sells 1级生命魂石 for 10 diamonds below its first rows; bought, its tip in
+// the bag offers 镶嵌, and the gem page's 魂石背包 sets it in the worn sword's first hole.
+TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
+  constexpr int kHpGem = 5001;  // 1级生命魂石
+  OpenByIcon("Shop#Prop", "Shop#Prop");
+  for (int drags = 0; drags < 6 && !Shows("1级生命魂石"); ++drags) {
+    Drag(Vec2(480, 200), Vec2(480, 600));
+    Wait(0.5);
+  }
+  ASSERT_TRUE(Shows("1级生命魂石")) << "the gems at the list's end";
+  Tap("1级生命魂石");
+  Wait(0.3);
+  Tap("购 买");
+  ASSERT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kHpGem) > 0; }, 3)) << "bought";
+  const int64_t bought = sandbox::CountItem(role(), kHpGem);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 100 - 10 * bought);
+  CloseAll();
+
+  OpenByIcon("btn_bag", "MainBagView#BagView");
+  NodePtr gem;
+  for (int cell = 1; cell <= 45 && !gem; ++cell) {
+    const NodePtr node = Find("ph_bag_list/item_" + std::to_string(cell));
+    if (node && testing::Value(ShownPictures(*node), testing::Contains(testing::HasSubstr(std::to_string(kHpGem)))))
+      gem = node;
+  }
+  ASSERT_TRUE(gem) << "in the bag";
+  Tap(*gem);
+  Wait(0.5);
+  Tap("镶嵌");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StoneMain#Stone").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("魂石背包");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("StoneBag").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_list/item_1");
+  ASSERT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), kHpGem) == bought - 1; }, 3)) << "the gem left the bag";
+  Wait(1);
+  EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
+  Wait(3);
+  Shot("roads_gem_by_play");
+}
+
 // The same road from the bag: a gem's tip offers 镶嵌, the gem page tidies the bag while the bag lies under it, and
 // closing the page shows the bag as it now is: one heart fewer, the cells drawn where the stacks now lie.
 TEST_F(JourneyRoads, TheBagUnderTheGemPageShowsTheGemThatWasInlaidGone) {

@@ -307,8 +307,10 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   // for the role; elsewhere nothing would, and the task would wait for as long as the drop lies there: the role goes
   // for the nearest itself, and a drop out of its reach holds nothing up.
   if (AutoPlay::Mode() == GuajiType::Auto || !SceneSearch::GetIsTask()) return false;
+  // A drop that auto-battle chose before the run cleared it stays chosen with no walk toward it: a role that stands
+  // goes for it again, or the task would wait for as long as the drop lies there.
   FallItem* drop = SceneSearch::SelectMinRemindFallItem();
-  if (drop && AutoPlay::Selected() != drop) AutoPlay::Select(drop, SelectSource::AutoPickup);
+  if (drop && (AutoPlay::Selected() != drop || role.IsStand())) AutoPlay::Select(drop, SelectSource::AutoPickup);
   return !drop;
 }
 

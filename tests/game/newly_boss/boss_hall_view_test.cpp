@@ -38,7 +38,7 @@ TEST_F(BossHall, AChallengeGoesToTheBossAndItsKillComesBackAsARefreshTime) {
   EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
   EXPECT_THAT(net.Take<CSBossSceneLeftTimeReq>(), Not(IsEmpty())) << "asked on opening";
   EXPECT_TRUE(Shows("野猪王"));
-  EXPECT_TRUE(Shows("80级可挑战")) << "the row whose level is unmet";
+  EXPECT_TRUE(Shows("70级可挑战")) << "the row whose level is unmet";
   Shot("boss_hall_wild");
 
   Tap("ph_boss_list/item_2");
@@ -66,7 +66,7 @@ TEST_F(BossHall, ACountdownThatEndsRedrawsTheRowAsUp) {
   Gm("@bossback 30");
   Wait(0.3);
   Open("NewlyBossView#Wild#WildBoss");
-  EXPECT_TRUE(Shows("80级可挑战")) << "the unmet row sorts before those that wait";
+  EXPECT_TRUE(Shows("70级可挑战")) << "the unmet row sorts before those that wait";
   Tap("ph_boss_list/item_2");
   EXPECT_EQ(TextOf("lbl_boss_name"), "野猪王");
   EXPECT_EQ(ColorOf("lbl_flush_time"), COLOR3B::RED);
@@ -78,7 +78,7 @@ TEST_F(BossHall, ACountdownThatEndsRedrawsTheRowAsUp) {
   // Up now: the first rows, green.
   EXPECT_EQ(TextOf("ph_boss_list/item_1/lbl_boss_open"), "已刷新");
   EXPECT_EQ(ColorOf("ph_boss_list/item_1/lbl_boss_open"), COLOR3B::GREEN);
-  EXPECT_TRUE(Shows("80级可挑战"));
+  EXPECT_TRUE(Shows("70级可挑战"));
 }
 
 TEST_F(BossHall, TheKillCostCountsTheDevilTokensAndARefusalLeavesThePage) {

@@ -25,9 +25,11 @@ TEST_F(BossHallData, FieldBossStatesKeepTheHighestThreeOfTheKindsThatAskIt) {
   Gm("@level 70");
   Gm("@circle 2");
   Wait(0.3);
-  // Kind 2 meets rows 1 to 4 and keeps the last three; row 5 needs a third circle, and kind 1's last row level 80.
+  // Kind 2 meets rows 1 to 4 and keeps the last three; row 5 needs a third circle.
   EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(2)), ElementsAre(105, 106, 107, 108));
-  // Kind 1 keeps every boss: up, then unmet.
+  // Kind 1 keeps every boss: up, then unmet (its last row asks level 70).
+  Gm("@level 65");
+  Wait(0.3);
   EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1)), ElementsAre(101, 102, 103));
   EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1, true)), ElementsAre(101, 102)) << "only the met, in row order";
 
@@ -37,6 +39,7 @@ TEST_F(BossHallData, FieldBossStatesKeepTheHighestThreeOfTheKindsThatAskIt) {
   EXPECT_EQ(muted[1].boss_state, kBossMuted);
   EXPECT_TRUE(NewBossData::SetRareBossInfo(23).empty()) << "a row the server never announced";
 
+  Gm("@level 70");
   Gm("@bossback 30");
   Wait(0.3);
   const auto waiting = NewBossData::SetRareBossInfo(2);

@@ -37,9 +37,9 @@ TEST_F(TemplePages, TheFloorsArePagedByThreeWithTheirBossesByLevel) {
   TestNet net;
   Open("NewlyBossView#Temple#Unknown");
   EXPECT_EQ(net.TakeOne<CSBossOnlineCountReq>().boss_type, 5) << "its scenes show their players";
-  EXPECT_TRUE(Shows("60级BOSS：1只"));
+  EXPECT_TRUE(Shows("20级BOSS：1只"));
   EXPECT_TRUE(Shows("80级BOSS：1只"));
-  EXPECT_TRUE(Shows("挑战需求：60级"));
+  EXPECT_TRUE(Shows("挑战需求：10级"));
   EXPECT_TRUE(Shows("消耗：秘宝钥匙×1  (拥有0)"));
   EXPECT_TRUE(Find("ph_list/item_3"));
   EXPECT_FALSE(Find("img_left"));
@@ -103,15 +103,15 @@ TEST_F(TemplePages, TheSceneRowsShowTheirRequirements) {
 // time that the hall asked for on opening shows when it comes.
 TEST_F(TemplePages, AKillAndTheFreeTimeThatComeWhileThePageShowsRedrawIt) {
   Open("NewlyBossView#Temple#Unknown");
-  EXPECT_TRUE(Shows("60级BOSS：1只"));
+  EXPECT_TRUE(Shows("20级BOSS：1只"));
   EXPECT_FALSE(Shows("（免费）"));
   Push(SCBossList{.boss_list = {{.boss_id = 101, .boss_type = 5, .scene_id = 974, .refresh_time = NOW_TIME + 300}}});
   const auto end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600;
   Push(SCBossSceneLeftTimes{.list = {{.cal_time_type = 2, .scene_id = 974, .end_time = end}}});
   Wait(0.3);
-  EXPECT_TRUE(Shows("60级BOSS：0只"));
+  EXPECT_TRUE(Shows("20级BOSS：0只"));
   EXPECT_TRUE(Shows("80级BOSS：1只"));
-  EXPECT_TRUE(Shows("挑战需求：60级")) << "the first floor stays chosen";
+  EXPECT_TRUE(Shows("挑战需求：10级")) << "the first floor stays chosen";
   EXPECT_TRUE(Shows("（免费）"));
 
   Open("NewlyBossView#Temple#Vip");
@@ -126,9 +126,9 @@ TEST_F(TemplePages, TheCountsOfBossesAliveFollowTheirComingBack) {
   Gm("@bossback 5");
   Wait(0.3);
   Open("NewlyBossView#Temple#Unknown");
-  EXPECT_TRUE(Shows("60级BOSS：0只"));
+  EXPECT_TRUE(Shows("20级BOSS：0只"));
   Wait(5);
-  EXPECT_TRUE(Shows("60级BOSS：1只"));
+  EXPECT_TRUE(Shows("20级BOSS：1只"));
   EXPECT_TRUE(Shows("80级BOSS：1只"));
 
   Gm("@bossback 5");
