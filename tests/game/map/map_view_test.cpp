@@ -15,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -73,6 +74,20 @@ TEST_F(MapWindow, TheMapStandsInItsAreaWithNoBlackBandBesideIt) {
   EXPECT_NEAR(frame.Right(), map.Right() + 10, 1);
   EXPECT_LE(frame.Right(), area.Right() + 1) << "the frame's right edge is drawn";
   EXPECT_LE(frame.Top(), area.Top() + 1) << "the frame's top edge is drawn";
+}
+
+// 青竹林's door stands near the town map's top edge, where the frame's border runs: its name keeps below the edge.
+TEST_F(MapWindow, ADoorsNameNearTheTopEdgeStaysInsideTheMap) {
+  OpenPage("MainMap");
+  const Rect map = Find("img_small_map")->getWorldBoundingBox();
+  ASSERT_GT(map.height, 0);
+  std::optional<Rect> name;
+  for (const auto& [text, box] : ShownTextBoxes(*Find("layout_map"))) {
+    if (text == "青竹林") name = box;
+  }
+  ASSERT_TRUE(name);
+  EXPECT_LE(name->Top(), map.Top()) << "under the frame's border, not across it";
+  EXPECT_GE(name->y, map.y);
 }
 
 TEST_F(MapWindow, ATapOnTheMapWalksThere) {
