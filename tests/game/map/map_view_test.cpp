@@ -65,10 +65,10 @@ TEST_F(MapWindow, TheMapStandsInItsAreaWithNoBlackBandBesideIt) {
   EXPECT_LE(black.Right(), map.Right() + 1);
   EXPECT_LE(black.Top(), map.Top() + 1) << "no black band above the map";
   EXPECT_NEAR(area.y, map.y, 1) << "the map's foot is the area's, where tile (0, 0) lies";
-  EXPECT_LE(area.Top() - map.Top(), 41) << "only the room for the doors' names above it";
+  EXPECT_LE(area.Top() - map.Top(), 11) << "only the room for the frame's top edge above it";
   // The map itself stands in the middle of its placeholder (at 307 in the page), the room above it aside.
   const Rect page = Find("layout_map_page")->getWorldBoundingBox();
-  EXPECT_NEAR(map.Center().y, page.y + 307, 1) << "not pushed down by the room for the names";
+  EXPECT_NEAR(map.Center().y, page.y + 307, 1) << "not pushed down by the room for the frame";
   // The frame of the map, which stands 10 past its right and top edges, is not cut by the area.
   const Rect frame = Find("img_map_mask")->getWorldBoundingBox();
   EXPECT_NEAR(frame.Right(), map.Right() + 10, 1);
