@@ -32,11 +32,13 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
+#include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/team/team_ctrl.h"
@@ -48,6 +50,7 @@
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_211_fight.h"
 #include "tests/gallery/look.h"
 #include "tests/support/shown.h"
 
@@ -627,6 +630,8 @@ class SampledGallery : public Gallery {
   void WearKillingGodPieces();  // pieces of each of the five killing-god sets
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
 
+  void ComeBackToLife();  // after a fight that a press on a page before lost
+
  private:
   std::set<size_t> prepared_;
 };
@@ -848,6 +853,20 @@ void SampledGallery::Prepare(const std::string& link) {
     // A piece given would offer itself, and be worn.
     DismissItemOffers();
   }
+}
+
+// A press on an earlier page, such as a boss's 挑战, may have taken the role into a fight that it lost, and the walk
+// closed the revive dialog: the role comes back at the revive point, as a player does with the dialog's button, and
+// returns to its place among the houses, so that the HUD behind the next page shows a living role.
+void SampledGallery::ComeBackToLife() {
+  const RoleData& role = RoleData::Instance();
+  if (!HasRole() || role.GetMaxHp() <= 0 || role.GetHp() > 0) return;
+  FuhuoCtrl::SendFuhuoReq(REALIVE_TYPE::REALIVE_TYPE_BACK_HOME);
+  Wait(0.5);
+  Gm("@teleport 2 93 99");
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Frame();
 }
 
 void SampledGallery::JoinTeamAndGuild() {
@@ -1087,6 +1106,7 @@ TEST_P(GalleryOfViews, Walk) {
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
+    ComeBackToLife();
     Prepare(link);
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.

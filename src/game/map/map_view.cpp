@@ -40,8 +40,8 @@ constexpr uint32_t kGuildEnemyColor = 0xFFFF6400;
 constexpr Color4B kPathColor{228, 189, 35, 255};
 constexpr double kRefreshSeconds = 0.5;
 constexpr int kDeliveryLevel = 60;
-constexpr float kNameRoom = 40;    // above a map that is less tall than its area
 constexpr float kMaskMargin = 10;  // by which the mask's frame is larger than the map
+constexpr float kNameInside = 3;   // between a name and the map's top edge, under the frame's border
 
 enum ZOrder : int {
   kPicture = 1,
@@ -82,18 +82,27 @@ class MapMarkRender : public Render<MarkRecord> {
   void OnFlush(const MarkRecord& mark) override {
     CreateChild();
     SetPosition(page_.PositionChangeToLittle(mark.tile.x, mark.tile.y));
-    // A name that would lie across the map's top edge stands wholly above it, in the room kept there for the names.
-    float name_y = name_height_ + kNameFontSize / 2.0f;
+    // A name (with what stands over it) that would reach the map's top edge, where the frame's border runs, comes
+    // down inside the map, or below its mark when the mark stands too near the edge for the name to fit between them.
+    const float half = kNameFontSize / 2.0f;
+    const float over = RoomOverName();
+    float name_y = name_height_ + half;
     if (const std::optional<float> top = page_.PictureTop()) {
-      const float edge = *top - GetView()->getPositionY();
-      if (name_y - kNameFontSize / 2.0f < edge && name_y + kNameFontSize / 2.0f > edge)
-        name_y = edge + kNameFontSize / 2.0f;
+      const float edge = *top - GetView()->getPositionY() - kNameInside;
+      const float above_mark = icon_->getContentSize().height / 2 + 1;
+      if (name_y + half + over > edge) {
+        name_y = edge - half - over;
+        if (name_y - half < above_mark) name_y = -above_mark - half - over;
+      }
     }
     name_->setPositionY(name_y);
     name_->setString(mark.name);
     name_->setColor(mark.color);
     name_->setVisible(mark.name_visible && !mark.name.empty());
   }
+
+  // The height of what stands over the name.
+  virtual float RoomOverName() const { return 0; }
 
   const MapView& page_;
   std::string image_;
@@ -111,14 +120,13 @@ class MapBossRender : public MapMarkRender {
  private:
   void CreateChildCallBack() override {
     MapMarkRender::CreateChildCallBack();
-    area_ = GetView()->addChild(XUI::CreateRichText({0, name_height_ + kNameFontSize * 2.0f}, {400, 24}));
+    area_ =
+        GetView()->addChild(XUI::CreateRichText({0, name_height_ + kNameFontSize / 2.0f + kAreaOverName}, {400, 24}));
     area_->setAnchorPoint(XUI::CENTER);
     XUI::RichTextSetCenter(area_.get());
   }
 
   void OnFlush(const MarkRecord& mark) override {
-    MapMarkRender::OnFlush(mark);
-    icon_->setGrey(mark.waiting);
     std::string name = mark.name;
     std::string area;
     if (const size_t open = name.find('{'); open != std::string::npos) {
@@ -129,10 +137,19 @@ class MapBossRender : public MapMarkRender {
         name = rest.substr(0, rest.find('}'));
       }
     }
+    has_area_ = !area.empty();
+    MapMarkRender::OnFlush(mark);
+    icon_->setGrey(mark.waiting);
     name_->setString(name);
     RichTextUtil::ParseRichText(area_.get(), area, kNameFontSize);
-    area_->setVisible(mark.name_visible && !area.empty());
+    area_->setPositionY(name_->getPositionY() + kAreaOverName);
+    area_->setVisible(mark.name_visible && has_area_);
   }
+
+  float RoomOverName() const override { return has_area_ ? kAreaOverName : 0; }
+
+  static constexpr float kAreaOverName = kNameFontSize * 1.5f;  // from the name's middle to the area line's
+  bool has_area_ = false;
 
   NodeRef<XRichText> area_;
 };
@@ -341,14 +358,14 @@ void MapView::OnPictureLoaded() {
   ui_->mask->setPosition({-offset.x, -offset.y});
   const Size scene{size.width * ui_->map_scale * ui_->scale_x, size.height * ui_->map_scale * ui_->scale_y};
   ui_->mask->setContentSize({scene.width + kMaskMargin, scene.height + kMaskMargin});
-  // A map of another shape than the placeholder's stands in its middle, with no black band beside it, and room above
-  // it for the names of the doors at its top edge; the area's lower left corner stays the scene's tile (0, 0). The
-  // area holds the mask's frame too, which stands past the map's right and top edges. The map itself, not the map
-  // with its room, is centred, as far as the placeholder holds the room above it.
+  // A map of another shape than the placeholder's stands in its middle, with no black band beside it; the area's
+  // lower left corner stays the scene's tile (0, 0). The area holds the mask's frame too, which stands past the map's
+  // right and top edges. The map itself, not the map with the frame's room, is centred, as far as the placeholder
+  // holds the room above it.
   const Placeholder& spot = Ph("ph_map");
   const Size shown{std::min(spot.w, scene.width), std::min(spot.h, scene.height)};
   const float right = std::min(kMaskMargin, spot.w - shown.width);
-  const float above = std::min(kNameRoom, spot.h - shown.height);
+  const float above = std::min(kMaskMargin, spot.h - shown.height);
   const Vec2 lift{std::min(right, spot.w - shown.width - right) / 2,
                   std::min(above, spot.h - shown.height - above) / 2};
   ui_->area->setContentSize({shown.width + right, shown.height + above});
@@ -516,8 +533,10 @@ void MapView::FlushStoneTexts() {
   const auto& stones = Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone;
   const BagData& bag = BagData::Instance();
   const auto count = [&](int item_id) { return static_cast<int64_t>(bag.GetItemNumInBagById(item_id)); };
-  SetRichText("btn_back_city/rich_btn_text", Format(Language::Map::BackCityStone, count(stones[0])), 20);
-  SetRichText("btn_rand_deliver/rich_btn_text", Format(Language::Map::RandomStone, count(stones[1])), 20);
+  // In the light colour of a button's caption: the grey of plain texts reads faintly on the gold plate.
+  SetRichText("btn_back_city/rich_btn_text", Format(Language::Map::BackCityStone, count(stones[0])), 20, COLOR3B::G_W2);
+  SetRichText("btn_rand_deliver/rich_btn_text", Format(Language::Map::RandomStone, count(stones[1])), 20,
+              COLOR3B::G_W2);
 }
 
 void MapView::FlushCrossServer() {

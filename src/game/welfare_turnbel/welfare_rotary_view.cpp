@@ -33,6 +33,9 @@ namespace T = Language::WelfareTurnbel;
 
 constexpr double kRadius = 170;
 constexpr int kSlots = 10;  // the wheel is drawn for ten prizes
+// The stamp of a prize won: its middle at this fraction of the cell's height, at this scale.
+constexpr float kStampHeight = 0.82f;
+constexpr float kStampScale = 0.75f;
 
 struct TaskRow {
   TurnbelTask row;
@@ -175,9 +178,11 @@ void WelfareRotaryView::FlushStamps() {
     // A prize still under the pointer's spin keeps its old face until the wheel stops.
     const bool won = data.IsWon(prize) && !(ui_->hold.IsDrawing() && data.LastAward() == prize);
     if (won && !stamp) {
+      // Across the cell's top, a size smaller, so that the prize taken still shows under it, and its count.
       const Size size = cell->getContentSize();
-      stamp =
-          cell->addChild(XUI::CreateImageView({size.width / 2, size.height / 2}, ResPath::GetCommon("stamp_14")), 30);
+      stamp = cell->addChild(
+          XUI::CreateImageView({size.width / 2, size.height * kStampHeight}, ResPath::GetCommon("stamp_14")), 30);
+      stamp->setScale(kStampScale);
     }
     if (stamp) stamp->setVisible(won);
   }

@@ -192,7 +192,8 @@ TEST_F(InvestmentModel, InfiniteTiersRemindOnlyWhileABoughtTierHasTakesLeft) {
   EXPECT_EQ(Data().GetCanReceiveNum(2), 2);
   EXPECT_EQ(Remind(RemindName::Infinite), 0) << "the bought tiers are used up today; tier 2 is not bought";
   EXPECT_EQ(InvestmentData::GetInfinteTesc(1), "每次领取50万绑定金币");
-  EXPECT_EQ(InvestmentData::GetInfinteTesc(3), "每次领取2亿金币");
+  EXPECT_EQ(InvestmentData::GetInfinteTesc(2), "每次领取2000绑定钻石");
+  EXPECT_EQ(InvestmentData::GetInfinteTesc(3), "每次领取5000钻石") << "the tier of 钻石宝库";
   EXPECT_EQ(InvestmentData::GetInfinteTesc(9), "");
 }
 

@@ -15,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -64,15 +65,29 @@ TEST_F(MapWindow, TheMapStandsInItsAreaWithNoBlackBandBesideIt) {
   EXPECT_LE(black.Right(), map.Right() + 1);
   EXPECT_LE(black.Top(), map.Top() + 1) << "no black band above the map";
   EXPECT_NEAR(area.y, map.y, 1) << "the map's foot is the area's, where tile (0, 0) lies";
-  EXPECT_LE(area.Top() - map.Top(), 41) << "only the room for the doors' names above it";
+  EXPECT_LE(area.Top() - map.Top(), 11) << "only the room for the frame's top edge above it";
   // The map itself stands in the middle of its placeholder (at 307 in the page), the room above it aside.
   const Rect page = Find("layout_map_page")->getWorldBoundingBox();
-  EXPECT_NEAR(map.Center().y, page.y + 307, 1) << "not pushed down by the room for the names";
+  EXPECT_NEAR(map.Center().y, page.y + 307, 1) << "not pushed down by the room for the frame";
   // The frame of the map, which stands 10 past its right and top edges, is not cut by the area.
   const Rect frame = Find("img_map_mask")->getWorldBoundingBox();
   EXPECT_NEAR(frame.Right(), map.Right() + 10, 1);
   EXPECT_LE(frame.Right(), area.Right() + 1) << "the frame's right edge is drawn";
   EXPECT_LE(frame.Top(), area.Top() + 1) << "the frame's top edge is drawn";
+}
+
+// 青竹林's door stands near the town map's top edge, where the frame's border runs: its name keeps below the edge.
+TEST_F(MapWindow, ADoorsNameNearTheTopEdgeStaysInsideTheMap) {
+  OpenPage("MainMap");
+  const Rect map = Find("img_small_map")->getWorldBoundingBox();
+  ASSERT_GT(map.height, 0);
+  std::optional<Rect> name;
+  for (const auto& [text, box] : ShownTextBoxes(*Find("layout_map"))) {
+    if (text == "青竹林") name = box;
+  }
+  ASSERT_TRUE(name);
+  EXPECT_LE(name->Top(), map.Top()) << "under the frame's border, not across it";
+  EXPECT_GE(name->y, map.y);
 }
 
 TEST_F(MapWindow, ATapOnTheMapWalksThere) {
