@@ -111,6 +111,34 @@ TEST_F(ScrollViews, ResizingKeepsTheTopOrElseThePosition) {
   EXPECT_EQ(view->getInnerContainerSize(), Size(200, 200));
 }
 
+TEST_F(ScrollViews, TheScrollBarsThumbShowsHowMuchShowsAndWhere) {
+  const auto view = AddTallView();
+  view->setInnerContainerSize({0, 800});
+  EXPECT_TRUE(view->getScrollBarThumb().IsEmpty()) << "off at first";
+
+  view->setScrollBarEnabled(true);
+  EXPECT_EQ(view->getScrollBarThumb(), Rect(194, 150, 4, 50)) << "a quarter shows, from the top";
+  view->jumpToPosition({0, -300});
+  EXPECT_EQ(view->getScrollBarThumb(), Rect(194, 75, 4, 50));
+  view->jumpToBottom();
+  EXPECT_EQ(view->getScrollBarThumb(), Rect(194, 0, 4, 50));
+
+  view->setBounceEnabled(true);
+  Drag({100, 80}, {100, 180}, 5);
+  EXPECT_GT(view->getInnerPosition().y, 0) << "pulled past the bottom";
+  EXPECT_EQ(view->getScrollBarThumb().y, 0) << "the thumb stays at its end";
+  input().cancelAllTouches();
+  Wait(1);
+
+  view->setInnerContainerSize({0, 20000});
+  EXPECT_EQ(view->getScrollBarThumb().height, 20) << "never too short to see";
+  view->setInnerContainerSize({0, 150});
+  EXPECT_TRUE(view->getScrollBarThumb().IsEmpty()) << "content that fits needs no bar";
+  view->setInnerContainerSize({0, 800});
+  view->setScrollBarEnabled(false);
+  EXPECT_TRUE(view->getScrollBarThumb().IsEmpty());
+}
+
 TEST_F(ScrollViews, AListStacksItsItemsOnceAFrame) {
   const auto list = Add(ListOf(5));
   int refreshes = 0;

@@ -17,6 +17,7 @@
 #include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_list_view.h"
+#include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_slider.h"
@@ -54,10 +55,11 @@ struct Drawn {
   Rect clip;   // of the scroll views and clipping nodes above, or the whole plane
   Rect shown;  // the box within the clip
   std::string text;
-  SpriteFrame frame;    // what a picture or button draws
-  int order = 0;        // in drawing order
-  int root = 0;         // the position of its root
-  bool hidden = false;  // under a picture drawn over all of it
+  SpriteFrame frame;             // what a picture or button draws
+  std::optional<Rect> drawn_in;  // where in its node the picture is drawn, when not over the node's content
+  int order = 0;                 // in drawing order
+  int root = 0;                  // the position of its root
+  bool hidden = false;           // under a picture drawn over all of it
 };
 
 bool IsAncestor(const Node* ancestor, const Node* node) {
@@ -124,8 +126,9 @@ SpriteFrame FrameOf(Node& node) {
 std::optional<Color4B> TexelAt(const Drawn& picture, Vec2 screen_point) {
   const SpriteFrame& frame = picture.frame;
   if (!frame) return std::nullopt;
-  const Vec2 local = picture.node->convertToNodeSpace(screen_point);
-  const Size content = picture.node->getContentSize();
+  const Rect area = picture.drawn_in.value_or(Rect({0, 0}, picture.node->getContentSize()));
+  const Vec2 local = picture.node->convertToNodeSpace(screen_point) - area.Origin();
+  const Size content = area.Extent();
   const Size own = frame.size();
   if (content.width <= 0 || content.height <= 0 || own.width <= 0 || own.height <= 0) return std::nullopt;
   const bool sliced =
@@ -317,6 +320,8 @@ class Looker {
     } else if (dynamic_cast<XEditBox*>(&node) || dynamic_cast<XCheckBox*>(&node) || dynamic_cast<XSlider*>(&node)) {
       drawn.shape = Shape::Control;
       drawn.box = node.getWorldBoundingBox();
+    } else if (auto* bar = dynamic_cast<XLoadingBar*>(&node)) {
+      return RecordBar(*bar, drawn);
     } else if (dynamic_cast<Sprite*>(&node) || dynamic_cast<XImage*>(&node)) {
       drawn.frame = FrameOf(node);
       if (!drawn.frame) return;
@@ -325,10 +330,37 @@ class Looker {
     } else {
       return;
     }
-    drawn.shown = drawn.box.Intersection(clip);
+    Keep(std::move(drawn));
+  }
+
+  void Keep(Drawn drawn) {
+    drawn.shown = drawn.box.Intersection(drawn.clip);
     if (drawn.shown.IsEmpty()) return;
-    index_[&node] = drawn_.size();
+    drawn.order = static_cast<int>(drawn_.size());
+    index_.try_emplace(drawn.node, drawn_.size());
     drawn_.push_back(std::move(drawn));
+  }
+
+  // A bar is its track, centred behind it, which holds the texts set on the bar wherever the fill ends; without a
+  // track, the part of its fill that the percent shows.
+  void RecordBar(XLoadingBar& bar, const Drawn& as) {
+    const Transform to_world = bar.getNodeToWorldTransform();
+    const auto add = [&](const std::string& path, Rect area, Rect shows) {
+      Drawn picture = as;
+      picture.frame = path.empty() ? SpriteFrame() : TextureCache::getInstance().getFrame(path);
+      if (!picture.frame || shows.IsEmpty()) return;
+      picture.shape = Shape::Picture;
+      picture.drawn_in = area;
+      picture.box = to_world.apply(shows);
+      Keep(std::move(picture));
+    };
+    const size_t before = drawn_.size();
+    add(bar.getBgTexturePath(), bar.getBgRect(), bar.getBgRect());
+    if (drawn_.size() > before) return;
+    Rect filled({0, 0}, bar.getContentSize());
+    filled.width *= static_cast<float>(bar.getPercent() / 100);
+    // A nine-slice fill is drawn whole at the shorter width; another shows the left part of itself.
+    add(bar.getTexturePath(), bar.getCapInsets() ? filled : Rect({0, 0}, bar.getContentSize()), filled);
   }
 
   void Add(LookKind kind, const Drawn& one, const std::string& other = {}, Rect other_box = {}) {

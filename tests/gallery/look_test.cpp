@@ -8,6 +8,7 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_list_view.h"
+#include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
@@ -58,6 +59,17 @@ std::shared_ptr<XImage> Picture(Node& parent, const std::string& name, const std
   if (size) image->setContentSize(*size);
   image->setPosition(at);
   return image;
+}
+
+std::shared_ptr<XLoadingBar> Bar(Node& parent, const std::string& name, Vec2 at, double percent = 50) {
+  auto bar = parent.addChild(XLoadingBar::create("bar"));
+  bar->loadBgTexture("track");
+  bar->setScale9Enabled(true);
+  bar->setContentSize({200, 16});
+  bar->setPercent(percent);
+  bar->setName(name);
+  bar->setPosition(at);
+  return bar;
 }
 
 std::shared_ptr<XListView> List(Node& parent, int rows, float row_height = 40) {
@@ -123,6 +135,21 @@ const std::vector<Screen>& Screens() {
          Label(root, "lbl_covered", "战斗力", {1040, 600});
        },
        {"clipped root/lbl_count root/icon", "clipped root/lbl_covered root/cover", "clipped root/lbl_grade root/slot"}},
+      {"a count on the top edge of its row's bar, beside counts beside and on their bars, and a label under a bar",
+       [](Node& root, Groups&) {
+         auto row = root.addChild(XLayout::create(546, 50));
+         row->setName("row");
+         row->setPosition(100, 280);
+         Bar(*row, "prog_count", {300, 14});
+         Label(*row, "lbl_count", "3/5", {300, 25});
+         Bar(root, "prog_beside", {300, 500});
+         Label(root, "lbl_beside", "3/5", {440, 500});
+         Bar(root, "prog_under_its_count", {300, 600}, 10);
+         Label(root, "lbl_on_bar", "50/100", {300, 600});
+         Label(root, "lbl_under", "剩余次数", {800, 300});
+         Bar(root, "prog_over", {900, 300});
+       },
+       {"clipped root/row/lbl_count root/row/prog_count", "under root/lbl_under root/prog_over"}},
       {"texts that wrap their last character onto a line of its own, and texts that do not",
        [](Node& root, Groups&) {
          const float glyph = XText::create("天", 20)->getTextSize().width;
@@ -382,6 +409,8 @@ class Look : public testing::Test, protected TestEngine {
     assets.AddPicture("tab_select", 80, 40, {200, 120, 60, 255});
     assets.AddPicture("tab_normal", 80, 40, {120, 90, 60, 255});
     assets.AddPicture("plate", 40, 40);
+    assets.AddPicture("bar", 40, 14, {200, 60, 40, 255});
+    assets.AddPicture("track", 44, 18, {30, 20, 10, 255});
     Bitmap ring(40, 40, {0, 0, 0, 0});
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {

@@ -6,6 +6,7 @@
 #include "base/value.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
+#include "standin/stand_in.h"
 
 namespace tavo {
 namespace {
@@ -138,6 +139,24 @@ TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {
     ASSERT_TRUE(scope) << pack;
     EXPECT_EQ(scope->at("text").Text(), text);
   }
+}
+
+// The plate of a child area of the HUD's icons is centred at (190, 158) of its 380 x 186 panel, whose icons take the
+// whole panel: the picture frames the panel, and the room above it, where a window over the whole picture stood empty
+// over the icons, stays clear.
+TEST(ShippedStandIns, TheChildAreasPlateFramesItsPanelAndLeavesTheRoomAboveItClear) {
+  const StandIn stand_in({ExecutableFolder() + "/data/standin"});
+  const auto picture = stand_in.makePicture("res/xui/painting/mainui_child_bg.png");
+  ASSERT_TRUE(picture);
+  const Bitmap& bitmap = picture->bitmap;
+  // A point of the panel, from its lower-left corner, in the picture's pixels, from its top.
+  const auto alpha = [&](int x, int y) {
+    return bitmap.at(bitmap.width() / 2 + x - 190, bitmap.height() / 2 + 158 - y).a;
+  };
+  for (const auto& [x, y] : {std::pair{0, 0}, {380, 0}, {0, 186}, {380, 186}, {190, 93}}) {
+    EXPECT_EQ(alpha(x, y), 255) << x << "," << y;
+  }
+  EXPECT_EQ(alpha(190, 186 + 40), 0) << "clear above the panel";
 }
 
 }  // namespace

@@ -20,12 +20,18 @@ void XLoadingBar::setScale9Enabled(bool enabled) {
 // Written so that 0 of 0, which is not a number, shows as empty.
 void XLoadingBar::setPercent(double percent) { percent_ = percent > 0 ? std::min(percent, 100.0) : 0; }
 
-void XLoadingBar::draw(Renderer& renderer) {
+Rect XLoadingBar::getBgRect() const {
   const Rect content = getContentRect();
   const Size frame(content.width + std::max(0.f, background_.size().width - bar_.size().width),
                    content.height + std::max(0.f, background_.size().height - bar_.size().height));
-  const CapInsets frame_insets = frame == background_.size() ? CapInsets() : Rect();
-  background_.draw(renderer, {content.Center() - frame.Center(), frame}, frame_insets);
+  return {content.Center() - frame.Center(), frame};
+}
+
+void XLoadingBar::draw(Renderer& renderer) {
+  const Rect content = getContentRect();
+  const Rect frame = getBgRect();
+  const CapInsets frame_insets = frame.Extent() == background_.size() ? CapInsets() : Rect();
+  background_.draw(renderer, frame, frame_insets);
   bar_.drawFilled(renderer, content, static_cast<float>(percent_ / 100), cap_insets_);
 }
 

@@ -21,6 +21,12 @@ class XLoadingBar : public Widget {
   // Turns nine-slicing on.
   void setCapInsets(Rect cap_insets) { cap_insets_ = cap_insets; }
 
+  const std::string& getTexturePath() const { return bar_.path(); }
+  const std::string& getBgTexturePath() const { return background_.path(); }
+  const CapInsets& getCapInsets() const { return cap_insets_; }
+  // Where the background is drawn, in the bar's own space: centred on it, and at least as large.
+  Rect getBgRect() const;
+
   // Kept within 0 to 100.
   void setPercent(double percent);
   double getPercent() const { return percent_; }

@@ -1,6 +1,9 @@
 #include "engine/widgets/x_scroll_view.h"
 
+#include <limits>
 #include <utility>
+
+#include "engine/draw_node.h"
 
 namespace tavo {
 namespace {
@@ -20,6 +23,13 @@ constexpr float kVelocityMemory = 25;
 
 constexpr float kOvershootGive = 0.4f;
 constexpr float kBounceSeconds = 0.25f;
+
+// The scroll bar: its width, its gap from the view's right edge, and the shortest thumb.
+constexpr float kBarWidth = 4;
+constexpr float kBarGap = 2;
+constexpr float kShortestThumb = 20;
+constexpr Color4B kBarTrack = {255, 255, 255, 36};
+constexpr Color4B kBarThumb = {220, 183, 61, 210};
 
 // One axis of a drag: past an end, the content follows the finger only in part.
 float pulled(float position, float step, float lowest) {
@@ -78,6 +88,37 @@ void XScrollView::fitInner() {
   if (at_top) position.y = min_position_.y;
   tween_.to = bounded(tween_.to);
   moveInner(isDragging() && bounces_ ? position : bounded(position), ScrollEventType::Jump);
+  showScrollBar();
+}
+
+void XScrollView::setScrollBarEnabled(bool enabled) {
+  if (enabled == static_cast<bool>(scroll_bar_)) return;
+  if (!enabled) {
+    std::exchange(scroll_bar_, nullptr)->removeFromParent();
+    return;
+  }
+  scroll_bar_ = DrawNode::create();
+  addOwnChild(scroll_bar_, std::numeric_limits<int>::max());
+  showScrollBar();
+}
+
+Rect XScrollView::getScrollBarThumb() const {
+  if (!scroll_bar_ || direction_ != ScrollDir::Vertical || min_position_.y > -0.5f) return {};
+  const Size view = getStoredSize();
+  const float inner = view.height - min_position_.y;
+  const float length = std::min(view.height, std::max(kShortestThumb, view.height * view.height / inner));
+  // 0 with the content at its top, 1 at its bottom; a bounce past an end keeps the thumb at that end.
+  const float down = std::clamp((getInnerPosition().y - min_position_.y) / -min_position_.y, 0.f, 1.f);
+  return {view.width - kBarGap - kBarWidth, (view.height - length) * (1 - down), kBarWidth, length};
+}
+
+void XScrollView::showScrollBar() {
+  if (!scroll_bar_) return;
+  scroll_bar_->clear();
+  const Rect thumb = getScrollBarThumb();
+  if (thumb.IsEmpty()) return;
+  scroll_bar_->drawSolidRect({thumb.x, 0, kBarWidth, getStoredSize().height}, kBarTrack);
+  scroll_bar_->drawSolidRect(thumb, kBarThumb);
 }
 
 void XScrollView::jumpToPosition(Vec2 position) {
@@ -142,6 +183,7 @@ void XScrollView::moveInner(Vec2 position, ScrollEventType type) {
   const Vec2 step = position - getInnerPosition();
   if (step == Vec2()) return;
   inner_->setPosition(position);
+  showScrollBar();
   notify(on_scroll_, *this, type, step.x, step.y);
 }
 

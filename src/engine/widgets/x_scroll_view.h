@@ -5,6 +5,8 @@
 
 namespace tavo {
 
+class DrawNode;
+
 enum class ScrollDir { Vertical = 1, Horizontal = 2, Both = 3 };
 
 // What moved the content: a finger, an animation (inertia and bounce too), or a jump.
@@ -28,6 +30,12 @@ class XScrollView : public XLayout {
   void setDirection(ScrollDir direction);
   // Lets the content be pulled past its ends and spring back. Off at first.
   void setBounceEnabled(bool enabled) { bounces_ = enabled; }
+  // A thin bar along the right edge of a vertical view: its thumb says how much of the content shows and where, so
+  // that a list cut at its bottom reads as one that scrolls on. It shows only while the content is taller than the
+  // view. Off at first.
+  void setScrollBarEnabled(bool enabled);
+  // Where the thumb stands in the view; empty while no bar shows.
+  Rect getScrollBarThumb() const;
   // Hears every move of the content, with its length.
   void addScrollEventListener(ScrollListener listener) { on_scroll_ = std::move(listener); }
 
@@ -88,8 +96,10 @@ class XScrollView : public XLayout {
   void dragBy(Vec2 step);
   void stepInertia(float dt);
   void stepTween(float dt);
+  void showScrollBar();
 
   NodePtr inner_;
+  std::shared_ptr<DrawNode> scroll_bar_;
   ScrollListener on_scroll_;
   ScrollDir direction_;
   Size wanted_inner_size_ = {0, 0};

@@ -28,6 +28,8 @@ void TipLines::Create(const NodePtr& parent, Vec2 bottom_left, float width, int 
   XUI::Align(scroll_view_.get(), XUI::LEFT_BOTTOM, bottom_left);
   scroll_view_->setName("scroll_attrs");
   scroll_view_->setBounceEnabled(true);
+  // A list cut at its cap ends between two lines, which alone would read as its end.
+  scroll_view_->setScrollBarEnabled(true);
 }
 
 void TipLines::Clear() {

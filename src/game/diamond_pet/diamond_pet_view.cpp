@@ -26,6 +26,7 @@ namespace tavo {
 namespace {
 
 constexpr int kGlowEffect = 2142;
+constexpr Vec2 kGlowAt{400, 50};
 constexpr int kPiggyCells = 3;
 
 const ResPath::Folder kPetImages{"diamond_pet"};
@@ -137,9 +138,9 @@ void ZsPetPage::LoadCallBack() {
   const Placeholder& pet_spot = Ph("ph_pet");
   ui_->pet = RenderUnit::CreateEffect(std::nullopt, pet_spot.parent.get(),
                                       {.position = pet_spot.Position(), .zorder = 10, .frame_time = FrameTime::Stand});
-  // The glow says that the pet may be activated: it lies on the button that activates it.
-  ui_->glow = RenderUnit::CreateEffect(kGlowEffect, Get("layout_diamond_pet"),
-                                       {.position = Get("btn_1")->getPosition(), .zorder = 999});
+  // The glow says that the pet may be activated: it sparkles at the foot of the pet's panel, under its description.
+  ui_->glow = RenderUnit::CreateEffect(kGlowEffect, Get("layout_diamond_pet"), {.position = kGlowAt, .zorder = 999});
+  ui_->glow->setName("eff_glow");
   ui_->glow->setVisible(false);
   OnClick("btn_1", [this] { OnActivate(); });
   OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::DiamondPet::DiamondPetContent); });

@@ -72,9 +72,12 @@ struct Picture : Part<XImage> {
 
 // A line that is outlined, because it stands on the icon.
 struct Label : Part<XText> {
-  void Set(Node& view, Vec2 top_left, TextHAlignment align, int size, std::string text, Color3B color) {
+  void Set(Node& view, Vec2 top_left, TextHAlignment align, int size, std::string text, Color3B color,
+           float width = 72) {
     if (text.empty()) return SetVisible(false);
-    XText& label = Show(view, {top_left, 3, XUI::LEFT_TOP}, [&] { return XText::create({}, size, {72, 16}, align); });
+    XText& label = Show(view, {top_left, 3, XUI::LEFT_TOP}, [&] {
+      return XText::create({}, size, {width, 16}, align);
+    });
     label.enableOutline();
     label.setString(std::move(text));
     label.setColor(color);
@@ -596,12 +599,19 @@ void BaseCell::SetRightBottomImageNumText(int64_t number) {
   bar->SetNumber(number);
 }
 
+// The corner texts end as far in from the cell's right edge as they start from its left, clear of the frame's line,
+// which the item's quality draws a few pixels in from the edge.
+constexpr float kCornerMargin = 5;
+constexpr float kCornerWidth = BaseCell::SIZE - 2 * kCornerMargin;
+
 void BaseCell::SetRightTopNumText(std::string text, Color3B color, bool low) {
-  parts_->right_top_num_txt.Set(*GetView(), {5, low ? 20.f : 76.f}, TextHAlignment::Right, 18, std::move(text), color);
+  parts_->right_top_num_txt.Set(*GetView(), {kCornerMargin, low ? 20.f : 76.f}, TextHAlignment::Right, 18,
+                                std::move(text), color, kCornerWidth);
 }
 
 void BaseCell::SetRightTopNumText2(std::string text, Color3B color) {
-  parts_->right_top_num_txt2.Set(*GetView(), {5, 56}, TextHAlignment::Right, 18, std::move(text), color);
+  parts_->right_top_num_txt2.Set(*GetView(), {kCornerMargin, 56}, TextHAlignment::Right, 18, std::move(text), color,
+                                 kCornerWidth);
 }
 
 void BaseCell::SetLeftTopText(std::string text, Color3B color) {

@@ -23,6 +23,7 @@ void TipSubText::CreateBox(float indent, float text_width, float line_space) {
   box_ = view_->addChild(XUI::CreateScrollView({}, {}), 2);
   box_->setAnchorPoint(XUI::LEFT_TOP);
   box_->setBounceEnabled(true);
+  box_->setScrollBarEnabled(true);
   text_ = box_->addChild(CreateTipText({indent, 0}, text_width));
   text_->setVerticalSpace(line_space);
 }

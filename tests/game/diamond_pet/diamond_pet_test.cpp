@@ -159,6 +159,10 @@ TEST_F(DiamondPet, TheNextLevelIsOfferedByLevelAndTheButtonActivatesIt) {
   Tap("ph_pet_list/item_2");
   Wait(0.3);
   EXPECT_TRUE(Shows("可激活")) << "level 35 meets the second pet's level 30";
+  const NodePtr glow = Find("layout_diamond_pet/eff_glow");
+  ASSERT_TRUE(glow);
+  EXPECT_TRUE(glow->isShown());
+  EXPECT_EQ(glow->getPosition(), Vec2(400, 50)) << "at the foot of the pet's panel, on the page's layer";
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(DiamondPetData::GetDiamondPetData().pet_lv, 2);

@@ -116,6 +116,33 @@ TEST_F(BaseCellTest, EachItemLeavesNothingOfTheOneBefore) {
   EXPECT_THAT(Pictures(), ElementsAre("cell_100"));
 }
 
+// The quality's frame runs a few pixels in from the cell's edge: a count in the top-right corner ends as far from the
+// right edge as it starts from the left, so that a wide one ("67星" of the refining) stays off the frame's line.
+TEST_F(BaseCellTest, TheTopRightTextsEndFiveClearOfTheRightEdge) {
+  cell_->SetItem(kSword);
+  const Rect cell = cell_->GetView()->getWorldBoundingBox();
+  const auto ink_of = [&](const std::string& text) {
+    std::optional<Rect> ink;
+    cell_->GetView()->walk([&](Node& node) {
+      const auto* label = dynamic_cast<XText*>(&node);
+      if (label && label->isVisible() && label->getString() == text) {
+        ink = node.getNodeToWorldTransform().apply(label->getTextRect());
+      }
+      return !ink;
+    });
+    return ink.value_or(Rect());
+  };
+  for (const std::string text : {"67星", "+15", "1"}) {
+    SCOPED_TRACE(text);
+    cell_->SetRightTopNumText(text, COLOR3B::BLUE);
+    cell_->SetRightTopNumText2(text, COLOR3B::BLUE);
+    for (const bool low : {false, true}) {
+      cell_->SetRightTopNumText(text, COLOR3B::BLUE, low);
+      EXPECT_NEAR(cell.Right() - ink_of(text).Right(), 5, 1);
+    }
+  }
+}
+
 TEST_F(BaseCellTest, ATapOpensTheTipOfItsKindAndInTheBagOnlyAfterAPause) {
   cell_->SetItem(kSword);
   TapCell();
