@@ -187,6 +187,15 @@ TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   Wait(1);
   EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
   Wait(3);
+  // The dots follow the bag and the holes as they are now: the bag holds no stone of another kind, so the open holes
+  // beside it have none; the inlaid stone keeps one exactly while its upgrade (5,000 绑定金币) can be paid.
+  const auto dotted = [this](int hole) {
+    return testing::Value(ShownPictures(*Find("ph_stone_" + std::to_string(hole))),
+                          testing::Contains(testing::HasSubstr("remind_flag")));
+  };
+  EXPECT_EQ(dotted(1), role().Get(OBJ_ATTR::ACTOR_BIND_COIN) >= 5000) << "the upgrade's dot";
+  EXPECT_FALSE(dotted(2)) << "no stone in the bag that the sword does not hold";
+  EXPECT_FALSE(dotted(3));
   Shot("roads_gem_by_play");
 }
 
