@@ -1,6 +1,7 @@
 // A new role's first hour, on the roads where money and counts change hands: the coin dungeon's sweep and the shop's
 // balances after a recharge. Each road is tapped as the player did and checked by what the screen shows; GM lines
 // stand in only for the hours of play between.
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/scene/draw_obj.h"
@@ -58,6 +59,27 @@ TEST_F(JourneyMoney, TheCoinDungeonsSweepShowsInTheTopBarsCoins) {
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 100000);
   EXPECT_EQ(Shown("coin_num"), "11.00万");
   Shot("money_coin_sweep");
+}
+
+// A player after 强化石 picks 强化副本 by its name: its awards and its sweep give the strengthening stones.
+TEST_F(JourneyMoney, TheStrengtheningDungeonsSweepGivesTheStonesItIsNamedFor) {
+  constexpr int kStone = 4101;  // 强化石
+  const double stones = BagData::Instance().GetItemNumInBagById(kStone);
+  TapNpc("材料副本使者");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Material").IsOpen(); }, 20)) << "the envoy's window";
+  Wait(0.5);
+  Tap("强化副本");
+  Wait(0.5);
+  ASSERT_TRUE(Find("ph_cell_list"));
+  EXPECT_THAT(ShownPictures(*Find("ph_cell_list")), testing::Contains(testing::HasSubstr(std::to_string(kStone))))
+      << "the stone among the awards";
+  Tap("btn_go2");  // 扫 荡
+  ASSERT_TRUE(RunUntil([] { return ViewDef("SweepResult").IsOpen(); }, 5)) << "the sweep's awards";
+  Wait(0.3);
+  Tap("btn_get_one");  // 领 取
+  ASSERT_TRUE(RunUntil([&] { return BagData::Instance().GetItemNumInBagById(kStone) > stones; }, 5))
+      << "the sweep pays strengthening stones";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kStone), stones + 5);
 }
 
 // The forge's 自动强化 spends stones and the coins that the top bar's 金币 shows; when those run out the walk stops on

@@ -149,7 +149,8 @@ TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
 }
 
 // A gem by play, on a new role: 商城's 道具 sells 1级生命魂石 for 10 diamonds below its first rows; bought, its tip in
-// the bag offers 镶嵌, and the gem page's 魂石背包 sets it in the worn sword's first hole.
+// the bag offers 镶嵌, and the gem page's 魂石背包 sets it in the worn sword's first hole; the holes' and the row's
+// dots then say only what can be done now.
 TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   constexpr int kHpGem = 5001;  // 1级生命魂石
   OpenByIcon("Shop#Prop", "Shop#Prop");
@@ -187,6 +188,30 @@ TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   Wait(1);
   EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
   Wait(3);
+  // The dots follow the bag and the holes as they are now: the bag holds no stone of another kind, so the open holes
+  // beside it have none; the inlaid stone keeps one exactly while its upgrade (5,000 绑定金币) can be paid.
+  const auto dotted = [this](int hole) {
+    return testing::Value(ShownPictures(*Find("ph_stone_" + std::to_string(hole))),
+                          testing::Contains(testing::HasSubstr("remind_flag")));
+  };
+  EXPECT_EQ(dotted(1), role().Get(OBJ_ATTR::ACTOR_BIND_COIN) >= 5000) << "the upgrade's dot";
+  EXPECT_FALSE(dotted(2)) << "no stone in the bag that the sword does not hold";
+  EXPECT_FALSE(dotted(3));
+  // The dot's promise holds: the stone's tip upgrades it for those coins.
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_BIND_COIN);
+  ASSERT_GE(coins, 5000);
+  Tap("ph_stone_1");
+  Wait(0.5);
+  Tap("升级");
+  ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_BIND_COIN) < coins; }, 3)) << "upgraded";
+  Wait(1);
+  EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5002"))) << "level 2 now";
+  // The next level costs 10,000 of them, more than are left: neither the hole nor the sword's row keeps a dot.
+  ASSERT_LT(role().Get(OBJ_ATTR::ACTOR_BIND_COIN), 10000);
+  EXPECT_FALSE(dotted(1));
+  EXPECT_THAT(ShownPictures(*Find("ph_equip_list/item_1")),
+              testing::Not(testing::Contains(testing::HasSubstr("remind_flag"))))
+      << "the row's dot drawn again after the result";
   Shot("roads_gem_by_play");
 }
 

@@ -210,13 +210,15 @@ void StoneView::LoadCallBack() {
   });
 
   StoneData& data = StoneData::Instance();
+  // Redraws the rows that exist with their data: their dots read the holes and the bag as they are now.
   const auto dots = [this] {
-    if (IsLoaded()) ui_->equips.RefreshItems();
+    if (IsLoaded()) ui_->equips.RefreshCurItems();
   };
   AddEvent(data, StoneData::STONE_INSERT_CHANGE, [this] {
     if (!IsLoaded()) return;
-    ui_->equips.RefreshItems();
-    // The hole, the buttons and the power follow the result at once.
+    // The rows' dots are drawn again from the holes as they are now; the hole, the buttons and the power follow the
+    // result at once.
+    ui_->equips.RefreshCurItems();
     Flush();
   });
   AddEvent(data, StoneData::STONE_INSERT_SUCCESS, [dots](int) { dots(); });

@@ -104,7 +104,7 @@ TEST_F(BossHall, TheKillCostCountsTheDevilTokensAndARefusalLeavesThePage) {
 }
 
 TEST_F(BossHall, ARowWithATeleportPointTakesTheQuickTeleport) {
-  Gm("@level 80");
+  Gm("@level 60");  // the row's own condition, below the cap of a role without a circle
   Wait(0.3);
   TestNet net;
   Open("NewlyBossView#Merge#MidianBoss");
