@@ -281,6 +281,37 @@ TEST_F(JourneyOrders, AfterADungeonAndTheNewFunctionItsLevelOpensTheRunGoesOnToT
   Shot("orders_on_to_the_scout");
 }
 
+// The replay's road at 40: 百炼成钢 asks 40 while the role is 21; the tower fought and left, the level comes by a GM
+// line. The run hands the task in at 村长 and takes the next, 清剿腐沼怪, to 落霞谷's swamp by itself.
+TEST_F(JourneyOrders, AfterTheTowerTheChiefsHandInLeadsTheRunOnToTheSwamp) {
+  Gm("@level 21");
+  Gm("@task 20");
+  Wait(0.5);
+  StartTheRun();
+  ViewDef("Experiment#Babel").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 挑  战
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 906; }, 10)) << "in the tower";
+  Wait(5);
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  if (Find("btn_OK")) Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([this] { return Scene() != 906; }, 10)) << "out again";
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Gm("@level 40");
+  const auto main_task = [] {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->task_id : 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return main_task() == 21; }, 90)) << "handed in at 村长: " << main_task();
+  hurt_.clear();
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 3 && !hurt_.empty(); }, 90)) << "the run hunts in 落霞谷";
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+  Shot("orders_on_to_the_swamp");
+}
+
 // 历练成长 asks for level 15 and is handed in to 老猎人: once the level is reached, the run walks there and opens the
 // talk.
 TEST_F(JourneyOrders, TheRunTakesAReachedLevelTaskToItsNpc) {
