@@ -17,7 +17,6 @@
 #include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
-#include "game/guaji/guaji_data.h"
 #include "game/guide/foreshow.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
@@ -329,7 +328,10 @@ void GuideCtrl::HoldForFight() { fight_since_ = Status::NowTime; }
 bool GuideCtrl::HeldForFight() {
   if (!fight_since_) return false;
   if (Status::NowTime - *fight_since_ < kFightStartSeconds) return true;
-  if (AutoPlay::Mode() == GuajiType::Auto || MoveCache.is_valid) return true;
+  // Fighting, or on the way to the fight.
+  const Scene* scene = PlayingScene();
+  if (AutoPlay::Mode() == GuajiType::Auto || AutoPlay::FindingWay() || (scene && !scene->GetMainRole().IsStand()))
+    return true;
   fight_since_.reset();
   return false;
 }
