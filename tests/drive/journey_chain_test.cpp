@@ -64,22 +64,34 @@ TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsR
   EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the run hands it in at 老猎人: " << Task();
 }
 
-// A drop falls beside the role in the hunt as the level arrives: auto-battle had chosen it when the run took the role
-// off the hunt, and the run picks it up and goes on to 老猎人, where the role stood among the bats until the drop went.
+// A drop falls beside the role in the hunt as the level arrives, or under it (the replay's 金币 on the role's own
+// tile): auto-battle had chosen it when the run took the role off the hunt, and the run picks it up and goes on to
+// 老猎人, where the role stood among the bats until the drop went.
 TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIsPicked) {
-  Gm("@level 10");
-  Gm("@task 12");
-  Wait(1);
-  const int64_t before = Exp();
-  if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
-  Tap("ph_task_view/item_1");
-  ASSERT_TRUE(RunUntil([&] { return Exp() > before; }, 60)) << "the tap hunts for the level";
-  const sandbox::Place& here = sandbox::World::PlaceOf(role());
-  sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{1, 0}}, 5937);  // 小还丹
-  Wait(0.3);
-  Gm("@level 15");
-  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
-  EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 40)) << "handed in at 老猎人: " << Task();
+  struct Case {
+    const char* drop;
+    Tile offset;
+    int item_id;  // 0: money
+    int count;
+  };
+  for (const Case& c : {Case{"小还丹 beside", {1, 0}, 5937, 1}, Case{"金币 under", {0, 0}, 0, 500}}) {
+    SCOPED_TRACE(c.drop);
+    Gm("@level 10");
+    Gm("@task 12");
+    Wait(1);
+    const int64_t before = Exp();
+    if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+    Tap("ph_task_view/item_1");
+    ASSERT_TRUE(RunUntil([&] { return Exp() > before; }, 60)) << "the tap hunts for the level";
+    const sandbox::Place& here = sandbox::World::PlaceOf(role());
+    sandbox::World::Of(server()).DropItem({here.map, here.tile + c.offset}, c.item_id, c.count);
+    ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetFallItemList().empty(); }, 2)) << "the drop lies there";
+    Gm("@level 15");
+    EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
+    EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 40)) << "handed in at 老猎人: " << Task();
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose

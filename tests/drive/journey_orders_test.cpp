@@ -1,6 +1,8 @@
 // A new role's own orders while its main task runs by itself: the boss hall's 挑战 and the daily activities' 前往
-// are carried out to their end. The order stops the task run, as a step by the joystick does, and the HUD's task
-// button then offers 自动任务 to take it up again.
+// are carried out to their end. A daily activity's 前往 stops the task run, as a step by the joystick does, and the
+// HUD's task button then offers 自动任务 to take it up again; a fight the player ordered (a boss, the tower, a
+// dungeon) only holds the run while it lasts, and the run goes on by itself once it is over.
+#include <functional>
 #include <set>
 
 #include "core/render_unit.h"
@@ -47,6 +49,12 @@ class JourneyOrders : public LoginTest {
     if (TaskButton().find("icon_auto_task") != std::string::npos) Tap("btn_task_auto");
     ASSERT_TRUE(GuideCtrl::Instance().IsAutoTask());
   }
+  // The fight holds the run, but the run stays on: the button still reads 停止任务.
+  void ExpectTheRunHeld() {
+    EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+    EXPECT_TRUE(GuideCtrl::Instance().HeldForFight());
+    EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+  }
   void ExpectTheRunStopped() {
     EXPECT_FALSE(GuideCtrl::Instance().IsAutoTask());
     EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_auto_task")) << "the button offers 自动任务";
@@ -86,7 +94,7 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
     ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3));
     EXPECT_TRUE(RunUntil([&] { return hurt_.contains(c.boss_id); }, 60)) << "the role fights " << c.boss;
     EXPECT_EQ(Scene(), c.scene);
-    ExpectTheRunStopped();
+    ExpectTheRunHeld();
     Shot(std::string("orders_boss_") + std::to_string(c.boss_id));
     Wait(5);
     EXPECT_EQ(Scene(), c.scene) << "the role stays by the boss";
@@ -115,7 +123,7 @@ TEST_F(JourneyOrders, TheTowersFirstFloorIsFoughtAndWonWhileTheTaskRuns) {
   const auto fight_button = std::dynamic_pointer_cast<XImage>(Find("btn_auto_fight"));
   ASSERT_TRUE(fight_button);
   EXPECT_THAT(fight_button->getTexturePath(), testing::HasSubstr("auto_fight_cancel")) << "挂机 lit";
-  ExpectTheRunStopped();
+  ExpectTheRunHeld();
   Shot("orders_tower_fight");
   Wait(5);
   EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "and goes on fighting";
@@ -179,6 +187,129 @@ TEST_F(JourneyOrders, TheRunsHuntGoesOnBehindAnOpenWindow) {
   EXPECT_TRUE(RunUntil([] { return TaskData::Instance().GetTaskStateById(10) == TaskState::Complete; }, 90))
       << "and the hunt ends, the window still open";
   EXPECT_TRUE(ViewDef("Equipment#StrengthMain#Strength").IsOpen());
+}
+
+// 历练成长 (reach level 15, handed in to 老猎人) is the main task, not yet reached, and the run is on. The player
+// enters the tower, and the experience dungeon, by 挑战 and leaves again; once out, the level comes, and the run takes
+// the task to 老猎人 by itself, the button reading 停止任务 all along.
+TEST_F(JourneyOrders, AfterTheTowerOrADungeonTheRunGoesOnByItself) {
+  // The trial's HUD icon shows from a later level on; the window is the one it opens.
+  const auto enter_tower = [this] {
+    ViewDef("Experiment#Babel").Open();
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("btn_fight");  // 挑  战
+  };
+  const auto enter_experience = [this] {
+    ViewDef("Dungeon#Experience").Open();
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Experience").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("btn_fight");  // 开始挑战
+  };
+  struct Case {
+    const char* road;
+    std::function<void()> enter;
+    int scene;
+    const char* exit;
+  };
+  int level = 13;
+  for (const Case& c :
+       {Case{"tower", enter_tower, 906, "btn_exit_fuben"}, Case{"experience", enter_experience, 904, "退出副本"}}) {
+    SCOPED_TRACE(c.road);
+    Gm("@level " + std::to_string(level));
+    Gm("@task 12");
+    Wait(0.5);
+    StartTheRun();
+    ASSERT_NE(TaskData::Instance().GetTaskStateById(12), TaskState::Complete) << "15 not yet reached";
+    const int home = Scene();
+    c.enter();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return Scene() == c.scene; }, 10)) << "inside";
+    Wait(5);
+    EXPECT_EQ(Scene(), c.scene) << "the run takes the role nowhere while it fights";
+    ExpectTheRunHeld();
+    Tap(c.exit);
+    Wait(0.3);
+    if (Find("btn_OK")) Tap("btn_OK");
+    ASSERT_TRUE(RunUntil([&] { return Scene() != c.scene; }, 10)) << "out again";
+    EXPECT_EQ(Scene(), home);
+    Wait(1);
+    ViewManager::Instance().CloseAllView();
+    Gm("@level 15");
+    ASSERT_EQ(TaskData::Instance().GetTaskStateById(12), TaskState::Complete);
+    EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the run goes on to 老猎人";
+    EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+    Wait(0.5);
+    Shot(std::string("orders_after_") + c.road);
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+    ++level;
+  }
+}
+
+// The replay's road: 历练成长 hunted at 14, the experience dungeon fought and left, 15 reached. The run hands the task
+// in at 老猎人, whose 技能配置 the game then opens as a new function; once the player has looked at the skill page and
+// closed it, the run goes on to 探查落霞谷's 斥候 in 落霞谷 by itself.
+TEST_F(JourneyOrders, AfterADungeonAndTheNewFunctionItsLevelOpensTheRunGoesOnToTheScout) {
+  Gm("@level 14");
+  Gm("@task 12");
+  Wait(0.5);
+  StartTheRun();
+  ViewDef("Dungeon#Experience").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Dungeon#Experience").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 开始挑战
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 904; }, 10)) << "in the experience dungeon";
+  Wait(5);
+  Tap("退出副本");
+  Wait(0.3);
+  if (Find("btn_OK")) Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([this] { return Scene() != 904; }, 10)) << "out again";
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Gm("@level 15");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90))
+      << "handed in at 老猎人, the new function shows";
+  Wait(1);
+  Tap(Vec2(690, 300));  // 点击任意位置前往
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5));
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 3; }, 60)) << "the run goes on to 落霞谷";
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+  Wait(1);
+  Shot("orders_on_to_the_scout");
+}
+
+// The replay's road at 40: 百炼成钢 asks 40 while the role is 21; the tower fought and left, the level comes by a GM
+// line. The run hands the task in at 村长 and takes the next, 清剿腐沼怪, to 落霞谷's swamp by itself.
+TEST_F(JourneyOrders, AfterTheTowerTheChiefsHandInLeadsTheRunOnToTheSwamp) {
+  Gm("@level 21");
+  Gm("@task 20");
+  Wait(0.5);
+  StartTheRun();
+  ViewDef("Experiment#Babel").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 挑  战
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 906; }, 10)) << "in the tower";
+  Wait(5);
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  if (Find("btn_OK")) Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([this] { return Scene() != 906; }, 10)) << "out again";
+  Wait(1);
+  ViewManager::Instance().CloseAllView();
+  Gm("@level 40");
+  const auto main_task = [] {
+    const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+    return task ? task->task_id : 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return main_task() == 21; }, 90)) << "handed in at 村长: " << main_task();
+  hurt_.clear();
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 3 && !hurt_.empty(); }, 90)) << "the run hunts in 落霞谷";
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+  Shot("orders_on_to_the_swamp");
 }
 
 // 历练成长 asks for level 15 and is handed in to 老猎人: once the level is reached, the run walks there and opens the

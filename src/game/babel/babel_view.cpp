@@ -120,7 +120,7 @@ void BabelView::LoadCallBack() {
   const auto link = Ph("ph_rank").Add(RichTextUtil::CreateLinkText(Language::Babel::RankLink, 20, COLOR3B::GREEN));
   XUI::AddClickEventListener(link, [] { ViewDef("BabelRankTable").Open(); });
   OnClick("btn_fight", [] {
-    GuajiCtrl::TakeOver();
+    GuajiCtrl::TakeOverForFight();
     BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   });
   OnClick("btn_every", [] { ViewDef("BabelEveryTable").Open(); });

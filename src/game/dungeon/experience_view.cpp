@@ -176,7 +176,7 @@ void DungeonJyView::Fight() {
     ViewDef("ShowRewardExp").Open();
     return;
   }
-  GuajiCtrl::TakeOver();
+  GuajiCtrl::TakeOverForFight();
   FubenCtrl::SendEnterJiYanFuben(level_);
 }
 

@@ -125,7 +125,7 @@ void LianYuView::Fight() {
     return;
   }
   if (EntriesLeft() > 0) {
-    GuajiCtrl::TakeOver();
+    GuajiCtrl::TakeOverForFight();
     return DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
   }
   if (FubenData::Instance().GetHadBuyNum() < std::ssize(Purgatory().buyCount)) return Buy(false);

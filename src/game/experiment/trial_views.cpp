@@ -376,8 +376,8 @@ void TrialChildView::ReleaseCallBack() { CancelTimer(); }
 
 void TrialChildView::OnChallenge() {
   if (add_award_index_) return ExperimentCtrl::SendReceiveTrialAddAwardsReq(*add_award_index_);
-  // The player's order: the task run stops, so the floor's boss is fought by auto-battle to its end.
-  GuajiCtrl::TakeOver();
+  // The player's order: the task run waits, so the floor's boss is fought by auto-battle to its end.
+  GuajiCtrl::TakeOverForFight();
   ExperimentCtrl::SendChallengeTrialReq();
 }
 

@@ -444,6 +444,12 @@ void GuajiCtrl::TakeOver() {
   GlobalEventSystem().Fire(MainUIEventType::PLAYER_TAKES_OVER);
 }
 
+void GuajiCtrl::TakeOverForFight() {
+  MoveCache.task_id = 0;
+  ClearAllOperate();
+  GlobalEventSystem().Fire(MainUIEventType::PLAYER_ORDERS_FIGHT);
+}
+
 void GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason reason) {
   const MoveEndType end_type = MoveCache.end_type;
   if (reason == ClearGuajiCacheReason::SceneChange &&

@@ -45,6 +45,9 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   // what the main task had the role do is dropped, and the automatic doing of tasks stops, as a step by the joystick
   // stops it, so that the task does not take the role back before the order is carried out.
   static void TakeOver();
+  // The same for a fight the player ordered: the automatic doing of tasks only waits while the fight lasts (the walk
+  // or flight to it, the auto-battle there, the dungeon until it is left), and then goes on by itself.
+  static void TakeOverForFight();
 
   // Drops the move, the mode, and an attack that the player did not ask for.
   static void ClearAllOperate(ClearGuajiCacheReason reason = ClearGuajiCacheReason::None);

@@ -12,6 +12,7 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/scene_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
 #include "game/common/view_def.h"
@@ -54,6 +55,9 @@ constexpr float kScrollSeconds = 0.5f;
 constexpr int kNewTaskEffect = 114;
 constexpr double kNewTaskEffectDelay = 0.5;
 constexpr int kRunnerPriority = 4;
+// After a fight is ordered, and after each scene change during it, the time the flight, the entry or the scene's own
+// auto-battle takes to start.
+constexpr double kFightStartSeconds = 3;
 
 Scene* PlayingScene() {
   Scene* scene = Scene::Find();
@@ -79,6 +83,10 @@ GuideCtrl::GuideCtrl()
   Bind(KnapsackEventType::BAG_TIDIED, [this] { DoRemindItemUse(); });
   Bind(StoryCtrl::STORY_START, [] { CloseForeshowBaseView(); });
   Bind(MainUIEventType::STOP_AUTO_TASK, [this](bool stop) { SetForceStopTask(stop); });
+  Bind(MainUIEventType::PLAYER_ORDERS_FIGHT, [this] { HoldForFight(); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) {
+    if (fight_since_) fight_since_ = Status::NowTime;
+  });
   if (RoleData* role = RoleData::Find()) {
     AddEvent(*role, RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL),
              [this](const AttrChange& change) { OnRoleLevelChange(change); });
@@ -288,6 +296,7 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
     return false;
   Scene* scene = PlayingScene();
   if (!scene) return false;
+  if (HeldForFight()) return false;
   MainRole& role = scene->GetMainRole();
   if (AutoPlay::MovingTask() == 0 && !role.IsStand()) return false;
   if (guide_view_->IsOpen()) return false;
@@ -312,6 +321,19 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   FallItem* drop = SceneSearch::SelectMinRemindFallItem();
   if (drop && (AutoPlay::Selected() != drop || role.IsStand())) AutoPlay::Select(drop, SelectSource::AutoPickup);
   return !drop;
+}
+
+void GuideCtrl::HoldForFight() { fight_since_ = Status::NowTime; }
+
+bool GuideCtrl::HeldForFight() {
+  if (!fight_since_) return false;
+  if (Status::NowTime - *fight_since_ < kFightStartSeconds) return true;
+  // Fighting, or on the way to the fight.
+  const Scene* scene = PlayingScene();
+  if (AutoPlay::Mode() == GuajiType::Auto || AutoPlay::FindingWay() || (scene && !scene->GetMainRole().IsStand()))
+    return true;
+  fight_since_.reset();
+  return false;
 }
 
 void GuideCtrl::OnAutoTask(double now) {

@@ -76,6 +76,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void UpdateAutoTaskFlag();
   void AutoTaskNow() { last_task_update_time_ -= 999; }
   bool CanAutoTask(const TaskInfo* task);
+  // A fight the player ordered holds the run while it lasts: the walk or flight to it, a scene change, the auto-battle
+  // there. Once the role is back to doing nothing (a dungeon left, 挂机 stopped), the run goes on by itself.
+  void HoldForFight();
+  bool HeldForFight();
 
   // --- Pop-ups of items: new items to use and better pieces to wear, one pop-up after another.
 
@@ -152,6 +156,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   bool is_auto_task_ = true;
   bool is_un_auto_task_ = false;
   double last_task_update_time_ = 0;
+  // When the fight the player ordered, or the last scene change during it, began.
+  std::optional<double> fight_since_;
   HandleRef run_;
 
   std::unique_ptr<KeyEquipView> key_equip_view_;
