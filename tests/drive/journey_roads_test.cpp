@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "engine/key_code.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_math.h"
 #include "game/common/view_def.h"
@@ -153,11 +154,12 @@ TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
 TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   constexpr int kHpGem = 5001;  // 1级生命魂石
   OpenByIcon("Shop#Prop", "Shop#Prop");
-  for (int drags = 0; drags < 6 && !Shows("1级生命魂石"); ++drags) {
-    Drag(Vec2(480, 200), Vec2(480, 600));
-    Wait(0.5);
-  }
-  ASSERT_TRUE(Shows("1级生命魂石")) << "the gems at the list's end";
+  Wait(0.5);
+  ASSERT_TRUE(Shows("1级生命魂石")) << "the first-level gems in the first lines, in sight";
+  const Node* grid = Find("ph_items_list/item_1").get();
+  while (grid && !dynamic_cast<const XScrollView*>(grid)) grid = grid->getParent();
+  ASSERT_TRUE(grid);
+  EXPECT_FALSE(static_cast<const XScrollView*>(grid)->getScrollBarThumb().IsEmpty()) << "a bar says more offers follow";
   Tap("1级生命魂石");
   Wait(0.3);
   Tap("购 买");
@@ -186,6 +188,8 @@ TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   ASSERT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), kHpGem) == bought - 1; }, 3)) << "the gem left the bag";
   Wait(1);
   EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
+  EXPECT_THAT(ShownPictures(*Find("ph_equip_list/item_1")), testing::Contains(testing::HasSubstr("5001")))
+      << "the sword's row shows the gem in its strip";
   Wait(3);
   Shot("roads_gem_by_play");
 }
