@@ -15,6 +15,7 @@
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
+#include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -537,6 +538,34 @@ TEST_F(JourneyLogin, EnterOnTheServerChoiceEntersTheChosenServer) {
   Tap("btn_close_server");
   Key(KeyCode::Enter);
   EXPECT_TRUE(RunUntil([this] { return Find("layout_begin_btn") != nullptr; }, 5)) << "a new account creates a role";
+}
+
+// An account with a role comes by Enter to its role choice, and Enter there does what 开始游戏 does; while the question
+// over a deletion stands, the key is the question's.
+TEST_F(JourneyLogin, EnterOnTheRoleChoiceStartsTheGame) {
+  sandbox::CreateAccountRole(sandbox().game(), "enter4", "s1.叶灵珊", 2, 1);
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("enter4");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_enter_game"); }, 5)) << "the server choice";
+  Wait(1);
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Visible("ph_role_list"); }, 5)) << "the role choice";
+  Wait(1);
+  EXPECT_FALSE(HasRole()) << "the Enter that entered the server stays on the role choice";
+  EXPECT_TRUE(Shows("s1.叶灵珊"));
+  Tap("ph_role_list/item_1/btn_del");
+  Key(KeyCode::Enter);
+  Wait(1);
+  EXPECT_FALSE(HasRole()) << "the question over a deletion takes the key";
+  Tap("btn_cancel");
+  Wait(0.5);
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil(HasRole, 5)) << "Enter starts the game with the chosen role";
+  EXPECT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
 }
 
 // A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does.
