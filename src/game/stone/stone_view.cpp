@@ -211,11 +211,12 @@ void StoneView::LoadCallBack() {
 
   StoneData& data = StoneData::Instance();
   const auto dots = [this] {
-    if (IsLoaded()) ui_->equips.RefreshItems();
+    if (IsLoaded()) ui_->equips.RefreshCurItems();
   };
   AddEvent(data, StoneData::STONE_INSERT_CHANGE, [this] {
     if (!IsLoaded()) return;
-    ui_->equips.RefreshItems();
+    // The rows hold copies of the holes: they are taken again, so that a row's strip and dot show the result.
+    FillList(false);
     // The hole, the buttons and the power follow the result at once.
     Flush();
   });
