@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "engine/key_code.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_math.h"
 #include "game/common/view_def.h"
@@ -14,6 +15,7 @@
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
+#include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -154,11 +156,12 @@ TEST_F(JourneyRoads, AGemFromTheBagOfTheGemPageGoesIntoAFreeHole) {
 TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   constexpr int kHpGem = 5001;  // 1级生命魂石
   OpenByIcon("Shop#Prop", "Shop#Prop");
-  for (int drags = 0; drags < 6 && !Shows("1级生命魂石"); ++drags) {
-    Drag(Vec2(480, 200), Vec2(480, 600));
-    Wait(0.5);
-  }
-  ASSERT_TRUE(Shows("1级生命魂石")) << "the gems at the list's end";
+  Wait(0.5);
+  ASSERT_TRUE(Shows("1级生命魂石")) << "the first-level gems in the first lines, in sight";
+  const Node* grid = Find("ph_items_list/item_1").get();
+  while (grid && !dynamic_cast<const XScrollView*>(grid)) grid = grid->getParent();
+  ASSERT_TRUE(grid);
+  EXPECT_FALSE(static_cast<const XScrollView*>(grid)->getScrollBarThumb().IsEmpty()) << "a bar says more offers follow";
   Tap("1级生命魂石");
   Wait(0.3);
   Tap("购 买");
@@ -187,6 +190,8 @@ TEST_F(JourneyRoads, AGemBoughtInTheShopGoesIntoTheWornSword) {
   ASSERT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), kHpGem) == bought - 1; }, 3)) << "the gem left the bag";
   Wait(1);
   EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr("5001"))) << "in hole 1";
+  EXPECT_THAT(ShownPictures(*Find("ph_equip_list/item_1")), testing::Contains(testing::HasSubstr("5001")))
+      << "the sword's row shows the gem in its strip";
   Wait(3);
   // The dots follow the bag and the holes as they are now: the bag holds no stone of another kind, so the open holes
   // beside it have none; the inlaid stone keeps one exactly while its upgrade (5,000 绑定金币) can be paid.
@@ -558,6 +563,34 @@ TEST_F(JourneyLogin, EnterOnTheServerChoiceEntersTheChosenServer) {
   Tap("btn_close_server");
   Key(KeyCode::Enter);
   EXPECT_TRUE(RunUntil([this] { return Find("layout_begin_btn") != nullptr; }, 5)) << "a new account creates a role";
+}
+
+// An account with a role comes by Enter to its role choice, and Enter there does what 开始游戏 does; while the question
+// over a deletion stands, the key is the question's.
+TEST_F(JourneyLogin, EnterOnTheRoleChoiceStartsTheGame) {
+  sandbox::CreateAccountRole(sandbox().game(), "enter4", "s1.叶灵珊", 2, 1);
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("enter4");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_enter_game"); }, 5)) << "the server choice";
+  Wait(1);
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Visible("ph_role_list"); }, 5)) << "the role choice";
+  Wait(1);
+  EXPECT_FALSE(HasRole()) << "the Enter that entered the server stays on the role choice";
+  EXPECT_TRUE(Shows("s1.叶灵珊"));
+  Tap("ph_role_list/item_1/btn_del");
+  Key(KeyCode::Enter);
+  Wait(1);
+  EXPECT_FALSE(HasRole()) << "the question over a deletion takes the key";
+  Tap("btn_cancel");
+  Wait(0.5);
+  Key(KeyCode::Enter);
+  EXPECT_TRUE(RunUntil(HasRole, 5)) << "Enter starts the game with the chosen role";
+  EXPECT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
 }
 
 // A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does.

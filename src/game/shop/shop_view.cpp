@@ -160,6 +160,8 @@ void ShopNormalView::LoadCallBack() {
   ui_->grid.Create(spot, {.row = Ph("ph_item_info_panel").record, .line_count = 2, .line_dis = 200, .zorder = 100},
                    [this] { return std::make_unique<ShopItemRender>(*this); });
   ui_->grid.SetSelectCallBack([this](const StoreRow& row, int) { SelectItemBack(row); });
+  // The offers run past the three lines in sight: the bar at the grid's edge says so, and how far.
+  ui_->grid.GetView()->setScrollBarEnabled(true);
   ui_->keypad.SetOkCallBack([this](int64_t count) { RefreshPurchaseView(std::max<int64_t>(count, 1)); });
   SetShown("layout_hzcz", false);
   OnClick("img9_buy_num_bg", [this] { ui_->keypad.OpenWith(item_count_, GetMaxBuyNum()); });

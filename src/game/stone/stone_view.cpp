@@ -216,9 +216,9 @@ void StoneView::LoadCallBack() {
   };
   AddEvent(data, StoneData::STONE_INSERT_CHANGE, [this] {
     if (!IsLoaded()) return;
-    // The rows' dots are drawn again from the holes as they are now; the hole, the buttons and the power follow the
-    // result at once.
-    ui_->equips.RefreshCurItems();
+    // The rows hold copies of the holes: they are taken again, so that a row's strip and dot show the result.
+    FillList(false);
+    // The hole, the buttons and the power follow the result at once.
     Flush();
   });
   AddEvent(data, StoneData::STONE_INSERT_SUCCESS, [dots](int) { dots(); });

@@ -14,6 +14,7 @@
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -261,6 +262,21 @@ TEST_F(Gems, ThePageShowsLockedHolesAndTheBagGreysTheGemsOfItsTarget) {
   Wait(0.5);
   EXPECT_TRUE(ViewDef("StoneBag").IsOpen()) << "an open empty hole opens the bag for itself";
   EXPECT_EQ(data().GetSelectEquipSlot(), std::pair(0, 2));
+}
+
+// A hole that the server fills while the page shows: the piece's row takes the gem into its strip, as the hole does.
+TEST_F(Gems, ARowShowsTheGemThatTheServerPutsIntoItsPiece) {
+  WearSword();
+  DismissItemOffers();
+  ViewDef("Equipment#StoneMain#Stone").Open();
+  Wait(1);
+  const std::string gem = std::to_string(Gem(1, 1));
+  ASSERT_TRUE(Find("ph_equip_list/item_1"));
+  EXPECT_THAT(ShownPictures(*Find("ph_equip_list/item_1")), testing::Not(testing::Contains(testing::HasSubstr(gem))));
+  SetHole(0, 1, Index(1, 1));
+  EXPECT_THAT(ShownPictures(*Find("ph_stone_1")), testing::Contains(testing::HasSubstr(gem))) << "in the hole";
+  EXPECT_THAT(ShownPictures(*Find("ph_equip_list/item_1")), testing::Contains(testing::HasSubstr(gem)))
+      << "in the sword's row";
 }
 
 }  // namespace
