@@ -150,6 +150,40 @@ Action BezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
   });
 }
 
+namespace {
+
+// `curve` takes the start, the end and the progress. The end is where the target's point is on the screen, in the
+// space of the node's parent.
+template <class Curve>
+Action makeChase(double seconds, const std::shared_ptr<Node>& target, Vec2 offset, Curve curve) {
+  return makeTween(seconds, [weak = std::weak_ptr<Node>(target), offset, curve](Node& start) {
+    const auto where = [weak, offset](const Node& node, Vec2 last) {
+      const auto held = weak.lock();
+      if (!held) return last;
+      const Vec2 world = held->convertToWorldSpace(offset);
+      return node.getParent() ? node.getParent()->convertToNodeSpace(world) : world;
+    };
+    return [where, curve, from = start.getPosition(), end = where(start, start.getPosition())](Node& node,
+                                                                                               float t) mutable {
+      end = where(node, end);
+      node.setPosition(curve(from, end, t));
+    };
+  });
+}
+
+}  // namespace
+
+Action MoveToNode(double seconds, const std::shared_ptr<Node>& target, Vec2 offset) {
+  return makeChase(seconds, target, offset, [](Vec2 from, Vec2 end, float t) { return Lerp(from, end, t); });
+}
+
+Action BezierToNode(double seconds, Vec2 control1, Vec2 control2, const std::shared_ptr<Node>& target, Vec2 offset) {
+  return makeChase(seconds, target, offset, [=](Vec2 from, Vec2 end, float t) {
+    const Vec2 middle = Lerp(control1, control2, t);
+    return Lerp(Lerp(Lerp(from, control1, t), middle, t), Lerp(middle, Lerp(control2, end, t), t), t);
+  });
+}
+
 Action ScaleTo(double seconds, float scale) { return ScaleTo(seconds, scale, scale); }
 
 Action ScaleTo(double seconds, float scale_x, float scale_y) {

@@ -40,6 +40,12 @@ Action MoveBy(double seconds, Vec2 offset);
 Action JumpTo(double seconds, Vec2 position, float height, int jumps = 1);
 Action JumpBy(double seconds, Vec2 offset, float height, int jumps = 1);
 Action BezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end);
+// To the point `offset` of a node's own space, read again on every frame, so that a flight lands where its target is as
+// it lands, though that moves meanwhile (a HUD icon whose view still drops into place). Where the target has gone, to
+// where it was last. The path is in the moving node's parent's space.
+Action MoveToNode(double seconds, const std::shared_ptr<Node>& target, Vec2 offset = {});
+Action BezierToNode(double seconds, Vec2 control1, Vec2 control2, const std::shared_ptr<Node>& target,
+                    Vec2 offset = {});
 Action ScaleTo(double seconds, float scale);
 Action ScaleTo(double seconds, float scale_x, float scale_y);
 Action ScaleBy(double seconds, float factor);

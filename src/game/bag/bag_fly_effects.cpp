@@ -55,7 +55,7 @@ void BagCtrl::StartFlyItem(int item_id) {
   image->setAnchorPoint(XUI::LEFT_BOTTOM);
   image->setName("fly_item");
   stage.AddUi(image, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
-  image->runAction(Sequence(MoveTo(kFlyInSeconds, LowerLeftInWorld(*target)), RemoveSelf()));
+  image->runAction(Sequence(MoveToNode(kFlyInSeconds, target), RemoveSelf()));
 }
 
 void BagCtrl::StartFlyEff(std::string_view node_name, std::optional<Vec2> from, int effect_id, int count,
@@ -84,14 +84,15 @@ void BagCtrl::StartFlyEff(std::string_view node_name, std::optional<Vec2> from, 
     }
     const double seconds = 1.0 - piece / 50.0;
     const bool last = piece == count;
-    holder->runAction(Sequence(Delay(piece * kPieceDelay),
-                               Spawn(BezierTo(seconds, control1, control2, end), ScaleTo(seconds, 0)),
-                               Call([this, alive, last, on_end] {
-                                 if (alive.expired()) return;
-                                 if (last) is_flying_eff_ = false;
-                                 if (on_end) on_end();
-                               }),
-                               RemoveSelf()));
+    holder->runAction(
+        Sequence(Delay(piece * kPieceDelay),
+                 Spawn(BezierToNode(seconds, control1, control2, target, kTargetOffset), ScaleTo(seconds, 0)),
+                 Call([this, alive, last, on_end] {
+                   if (alive.expired()) return;
+                   if (last) is_flying_eff_ = false;
+                   if (on_end) on_end();
+                 }),
+                 RemoveSelf()));
   }
 }
 

@@ -93,7 +93,14 @@ struct DigitImages {
   std::string lead;   // The path of a picture that stands before the digits; empty for none.
   std::string trail;  // A word of the set that stands after them, as "yuan" for "<prefix>yuan"; empty for none.
   std::string size;   // The size of each picture in a rich text, as "20,20"; empty for the pictures' own.
+  // Pixels added after each digit or sign in a rich text, as a number bar's spacing; negative sets them closer. The
+  // lead and the trailing word keep their room.
+  float space = 0;
 };
+// The sets that pages also set in number bars with a negative spacing (−7 to −10), for the room about each digit that
+// their pictures keep: a run of them in a rich text stands as close, so that one number reads as one there too.
+inline const DigitImages kSceneDigits{.prefix = "zdl_y_", .folder = "scene", .space = -8};
+inline const DigitImages kLargeDigits{.prefix = "num_4_", .space = -8};
 // One picture for each character, then the trailing word.
 std::vector<std::string> GetPathList(std::string_view text, const DigitImages& digits);
 
@@ -113,6 +120,7 @@ std::vector<std::string> GetPathList2(int number, const DigitImages& digits, con
 
 // The pictures as rich-text image marks, with the set's size.
 std::string GetImageMarks(const std::vector<std::string>& paths, const DigitImages& digits);
+// With the set's spacing: each digit stands in a room of its width and the spacing, centred.
 void SetUiLabelAtlasImage(std::string_view text, XRichText& rich, const DigitImages& digits, bool append = false);
 std::shared_ptr<XRichText> CreateLabelAtlasImage(std::string_view text);
 

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/common_data_manager.h"
@@ -56,7 +57,24 @@ void FlushArrowsNextAttrView(Node& root, const Attribute& record, std::optional<
 
 void SetUiLabelAtlasImage(std::string_view text, XRichText& rich, const DigitImages& digits, bool append) {
   if (!append) rich.removeAllElements();
-  for (const std::string& path : GetPathList(text, digits)) rich.pushBackImage(path);
+  const std::vector<std::string> paths = GetPathList(text, digits);
+  const size_t first = digits.lead.empty() ? 0 : 1;
+  const size_t end = paths.size() - (digits.trail.empty() ? 0 : 1);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (digits.space == 0 || i < first || i >= end) {
+      rich.pushBackImage(paths[i]);
+      continue;
+    }
+    // The room is narrower than the picture by as much as the set is drawn closer: the digit overhangs it on both
+    // sides, as it lies over its neighbours in a number bar.
+    const auto image = XImage::create(paths[i]);
+    const Size own = image->getContentSize();
+    const NodePtr room = Node::create();
+    room->setContentSize({std::max(own.width + digits.space, 0.0f), own.height});
+    image->setPosition(room->getContentCenter());
+    room->addChild(image);
+    rich.pushBackElement(XRichElementCustom{room});
+  }
 }
 
 std::shared_ptr<XRichText> CreateLabelAtlasImage(std::string_view text) {

@@ -123,7 +123,7 @@ std::shared_ptr<TimeLeaveView> UiInstanceMgr::AddTimeLeaveView(double seconds, T
   const auto tick = [view, number, on_tick = std::move(on_tick)](double elapsed, double total) {
     const int left = SecondsLeft(elapsed, total);
     if (left <= 0) return view->StopTimeDowner();
-    CommonDataManager::SetUiLabelAtlasImage(std::to_string(left), *number, {"zdl_y_", "scene"});
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(left), *number, CommonDataManager::kSceneDigits);
     on_tick(elapsed, total, *view);
   };
   layout->hold(CountDown::Instance().AddCountDown(seconds, 1, tick));

@@ -23,7 +23,7 @@ struct CountdownOptions {
   Size content_size;
   Vec2 anchor_point = {0.5, 0.5};
   std::shared_ptr<XRichText> num_node;  // A new one when null.
-  CommonDataManager::DigitImages digits = {"zdl_y_", "scene"};
+  CommonDataManager::DigitImages digits = CommonDataManager::kSceneDigits;
   std::vector<NodePtr> nodes;  // They stand behind the number.
   std::function<void(double elapsed, double total)> on_tick;
 };

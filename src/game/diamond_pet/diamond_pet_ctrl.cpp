@@ -329,8 +329,8 @@ void DiamondPetCtrl::LaunchDiamond(int number) {
                                  flying->removeFromParent();
                                  continue;
                                }
-                               const Vec2 to = target->convertToWorldSpace({}) + kFlyTargetOffset;
-                               flying->runAction(Sequence(MoveTo(kFlySeconds, to), RemoveSelf()));
+                               flying->runAction(
+                                   Sequence(MoveToNode(kFlySeconds, target, kFlyTargetOffset), RemoveSelf()));
                              }
                            })));
 }

@@ -117,13 +117,7 @@ DonationSubView::DonationSubView() : SubView2(ViewDef(kGoldTab)) {
   config_tab_ = {{"donation_ui_cfg", 2}};
 }
 
-std::string DonationSubView::TotalMarks(int64_t shown) {
-  std::string marks;
-  for (const char digit : std::to_string(std::max<int64_t>(shown, 0))) {
-    if (digit >= '0' && digit <= '9') marks += Format("{image;%s;}", ResPath::GetCommon(std::string("num_4_") + digit));
-  }
-  return marks;
-}
+std::string DonationSubView::TotalDigits(int64_t shown) { return std::to_string(std::max<int64_t>(shown, 0)); }
 
 void DonationSubView::LoadCallBack() {
   ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record});
@@ -169,7 +163,9 @@ void DonationSubView::OnFlush(const FlushParams&) {
   const std::string icon = Format("{image;%s;30,25;0.35}", ItemData::GetItemIconPath(currency.value_or(0)));
   SetRichText("rich_consume", icon + Format("{color;%s;%d}", COLORSTR::GREEN, ranking.juanXian.money), 20);
   SetText("lbl_3", std::string(Language::Donation::Text_2) + ItemData::GetItemName(currency.value_or(0)));
-  SetRichText("rich_1", icon + TotalMarks(ranking.Shown(record.sum)), 20);
+  SetRichText("rich_1", icon, 20);
+  CommonDataManager::SetUiLabelAtlasImage(TotalDigits(ranking.Shown(record.sum)), *Get<XRichText>("rich_1"),
+                                          CommonDataManager::kLargeDigits, true);
 
   // Empty places fill the list up to ten.
   std::vector<DonationDonor> rows = record.rank_list;

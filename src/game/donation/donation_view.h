@@ -12,8 +12,8 @@ class DonationSubView : public SubView2 {
  public:
   DonationSubView();
 
-  // The digits of a shown total: whole, without a point.
-  static std::string TotalMarks(int64_t shown);
+  // The digits of a shown total: whole, without a point or a sign.
+  static std::string TotalDigits(int64_t shown);
 
  private:
   struct Ui;

@@ -76,8 +76,9 @@ void FlyToRolePhoto() {
   for (int i = 1; i <= 10; ++i) {
     const Vec2 scatter = i > 5 ? Vec2{-30 * i * Random::Real(), -200 * Random::Real()}
                                : Vec2{30 * (10 - i) * Random::Real(), -100 * Random::Real()};
-    const Vec2 target = role_bar->convertToWorldSpace({}) + Vec2{20 * Random::Real(), 20 * Random::Real()};
-    Fly(kPhotoSparkle, centre + scatter, MoveTo(0.8, target), COMMON_CONSTS::ZORDER_SYSTEM_EFFECT)->setScale(0.5f);
+    const Vec2 aim = {20 * Random::Real(), 20 * Random::Real()};
+    Fly(kPhotoSparkle, centre + scatter, MoveToNode(0.8, role_bar, aim), COMMON_CONSTS::ZORDER_SYSTEM_EFFECT)
+        ->setScale(0.5f);
   }
 }
 

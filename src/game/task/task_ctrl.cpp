@@ -206,8 +206,7 @@ void TaskCtrl::FlyToConbar(const std::string& node_name, const std::string& icon
   HandleRenderUnit().AddUi(image, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   const Size screen = HandleRenderUnit().GetSize();
   image->setPosition({screen.width / 2, screen.height / 2});
-  const Vec2 target = answer.node->convertToWorldSpace({});
-  image->runAction(Sequence(MoveTo(kFlySeconds, target), RemoveSelf()));
+  image->runAction(Sequence(MoveToNode(kFlySeconds, answer.node), RemoveSelf()));
 }
 
 TaskCtrl::~TaskCtrl() = default;

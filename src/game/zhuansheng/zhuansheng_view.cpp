@@ -156,20 +156,18 @@ void ZhuanshengView::FlushMaxLevelShow() {
   }
   SetRichText("rich_1", header, 20, Str2C3b("c7ad82"));
 
-  std::vector<std::string> images{ResPath::GetZhuansheng("zhuansheng_1")};
-  for (const std::string& digit : CommonDataManager::GetPathList(std::to_string(circle), {.prefix = "num_4_"})) {
-    images.push_back(digit);
-  }
-  XUI::RichTextFlushImage(Get<XRichText>("rich_8"), images);
+  const auto circle_rich = Get<XRichText>("rich_8");
+  CommonDataManager::DigitImages circle_digits = CommonDataManager::kLargeDigits;
+  circle_digits.lead = ResPath::GetZhuansheng("zhuansheng_1");
+  if (circle_rich) CommonDataManager::SetUiLabelAtlasImage(std::to_string(circle), *circle_rich, circle_digits);
 
   const auto caps = Get<XRichText>("rich_9");
+  if (!caps) return;
   if (shows_caps) {
-    std::vector<std::string> cap_images{ResPath::GetZhuansheng("zhuansheng_2")};
-    for (const std::string& digit : CommonDataManager::GetPathList(std::to_string(CapAt(next)), {.prefix = "num_4_"})) {
-      cap_images.push_back(digit);
-    }
-    cap_images.push_back(ResPath::GetCommon("num_4_ji"));
-    XUI::RichTextFlushImage(caps, cap_images);
+    CommonDataManager::DigitImages cap_digits = CommonDataManager::kLargeDigits;
+    cap_digits.lead = ResPath::GetZhuansheng("zhuansheng_2");
+    cap_digits.trail = "ji";
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(CapAt(next)), *caps, cap_digits);
   } else {
     caps->removeAllElements();
   }

@@ -3,7 +3,10 @@
 #include "game/bag/bag_data.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 #include "game/item/item_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -53,6 +56,34 @@ TEST_F(FlyEffects, OnlyTheLastTwelveGainsFlyOneAfterAnother) {
   EXPECT_GE(most, 11) << "a step is at least 0.06 s, and each icon flies 0.8 s";
   Wait(1);
   EXPECT_TRUE(Flying("fly_item").empty()) << "icons leave on arrival";
+}
+
+// The HUD drops into place as it opens again (112 px): an icon that set off meanwhile lands on the bag button where the
+// button comes to rest, not where it stood as the icon set off.
+TEST_F(FlyEffects, AGainThatFliesWhileTheHudDropsLandsOnTheBagButtonAtRest) {
+  Wait(2);
+  MainuiCtrl::GetView().SetCovered(true);
+  MainuiCtrl::GetView().SetCovered(false);
+  Wait(1.0 / 60);
+  ASSERT_GT(MainuiCtrl::GetView().StillToDrop().y, 50) << "dropping";
+  Ctrl().PlayAnimationOnGetItem(kExpPill);
+  Vec2 last;
+  bool flew = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    Wait(1.0 / 60);
+    for (const NodePtr& icon : Flying("fly_item")) {
+      last = icon->getPosition();
+      flew = true;
+    }
+  }
+  ASSERT_TRUE(flew);
+  ASSERT_EQ(MainuiCtrl::GetView().StillToDrop(), Vec2()) << "at rest";
+  const NodePtr bag = ViewManager::Instance().GetUiNode("MainUi", "btn_Bag").node;
+  ASSERT_TRUE(bag);
+  const Vec2 button = bag->convertToWorldSpace({});
+  // Seen a frame before it lands, of some 50 in its flight.
+  EXPECT_NEAR(last.x, button.x, 15);
+  EXPECT_NEAR(last.y, button.y, 15);
 }
 
 TEST_F(FlyEffects, UsingAPotionFromItsTipSendsSparklesToTheRoleBar) {

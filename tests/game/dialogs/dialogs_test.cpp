@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_image.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -296,6 +297,29 @@ TEST_F(Dialogs, CountdownsTickEverySecondAndGoAtZero) {
   EXPECT_FALSE(label->isVisible());
   Wait(4);
   EXPECT_THAT(Texts(), Has("复活冷却：23:59:5"));
+}
+
+// The scene's digit set is set 8 closer than its pictures' width in number bars (the dungeon's experience): a
+// countdown's seconds stand as close, so that 29 reads as one number, not "2 9".
+TEST_F(Dialogs, ACountdownsDigitsStandAsCloseAsTheirSetsNumberBars) {
+  UiInstanceMgr::AddTimeLeaveView(
+      29, [](double, double, TimeLeaveView&) {}, "exp");
+  UiInstanceMgr::Instance().CreateOneCountdownView(12, {.position = {690, 285}});
+  std::vector<Rect> digits;
+  HandleRenderUnit().GetUiNode()->walk([&](Node& node) {
+    const auto* image = dynamic_cast<XImage*>(&node);
+    if (image && image->getTexturePath().find("zdl_y_") != std::string::npos) {
+      const Rect box = node.getBoundingBox();
+      const Vec2 origin = node.getParent()->convertToWorldSpace({box.x, box.y});
+      digits.push_back({origin.x, origin.y, box.width, box.height});
+    }
+    return true;
+  });
+  ASSERT_EQ(digits.size(), 4u) << "2 and 9, 1 and 2";
+  std::ranges::sort(digits, {}, [](const Rect& box) { return std::pair(box.y, box.x); });
+  for (size_t first : {0u, 2u}) {
+    EXPECT_NEAR(digits[first].x + digits[first].width - digits[first + 1].x, 8, 0.5) << "pair " << first / 2;
+  }
 }
 
 TEST_F(GameTest, ANodeCarriesOneMarkOfEachKind) {

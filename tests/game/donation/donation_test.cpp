@@ -35,11 +35,8 @@ TEST(DonationTotal, AFractionalTotalShowsItsWholePart) {
   ranking.juanXian = {.money = 5, .score = 0};
   EXPECT_EQ(ranking.Shown(3), 15) << "a score of 0 counts as 1";
   EXPECT_EQ(DonationRanking{}.Shown(9), 0) << "no donation configured";
-  const std::string marks =
-      DonationSubView::TotalMarks(DonationRanking{.juanXian = {.money = 10, .score = 4}}.Shown(5));
-  EXPECT_NE(marks.find("num_4_1"), std::string::npos);
-  EXPECT_NE(marks.find("num_4_2"), std::string::npos);
-  EXPECT_EQ(marks.find("point"), std::string::npos);
+  EXPECT_EQ(DonationSubView::TotalDigits(DonationRanking{.juanXian = {.money = 10, .score = 4}}.Shown(5)), "12");
+  EXPECT_EQ(DonationSubView::TotalDigits(-3), "0");
 }
 
 TEST_F(Donations, DonatingRanksTheRoleAndADueRewardIsClaimedOnce) {

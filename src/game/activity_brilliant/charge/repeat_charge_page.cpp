@@ -22,23 +22,13 @@ namespace {
 
 constexpr float kCellGap = 30;
 
-const CommonDataManager::DigitImages kStepDigits{.prefix = "num_215_", .trail = ""};
-// The set's pictures leave room for the welfare day bar, which lays them 8 apart less than their width; set side by
-// side they would read as single digits ("5 0元"), so each takes that much less room here.
-constexpr float kStepDigitOverlap = 8;
+// The set's pictures leave room for the welfare day bar, which lays them 8 apart less than their width: set side by
+// side they would read as single digits ("5 0元"), so they stand as close here.
+const CommonDataManager::DigitImages kStepDigits{.prefix = "num_215_", .space = -8};
 
 // The step's digits, then the currency's word.
 void ShowStep(XRichText& rich, const std::string& step) {
-  rich.removeAllElements();
-  for (const std::string& path : CommonDataManager::GetPathList(step, kStepDigits)) {
-    const auto picture = XUI::CreateImageView({}, path);
-    const Size own = picture->getContentSize();
-    const NodePtr room = Node::create();
-    room->setContentSize({std::max(0.0f, own.width - kStepDigitOverlap), own.height});
-    picture->setPosition(room->getContentCenter());
-    room->addChild(picture);
-    rich.pushBackElement(XRichElementCustom{room});
-  }
+  CommonDataManager::SetUiLabelAtlasImage(step, rich, kStepDigits);
   rich.pushBackImage(ResPath::GetCommon("word_yb"));
 }
 
