@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/hud_chat.h"
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_view.h"
 #include "gameui/xui.h"
@@ -47,8 +48,19 @@ MainuiSmallTip::MainuiSmallTip(MainuiView& view) {
     mt_layout_tip_.stopAllActions();
     mt_layout_tip_.setPosition(base);
   });
-  Bind(MainUIEventType::SET_TIPS_UI_VIS, [this](bool visible) { mt_layout_tip_.setVisible(visible); });
+  Bind(MainUIEventType::SET_TIPS_UI_VIS, [this](bool visible) {
+    row_shown_ = visible;
+    FlushRowShown();
+  });
+  // The row stands above the bar, where the chat window's right edge runs through its third icon: it goes with the
+  // bar while the window shows, and comes back with it.
+  Bind(HudChat::WINDOW_SHOWN, [this](bool shown) {
+    chat_shown_ = shown;
+    FlushRowShown();
+  });
 }
+
+void MainuiSmallTip::FlushRowShown() { mt_layout_tip_.setVisible(row_shown_ && !chat_shown_); }
 
 void MainuiSmallTip::AddTipIcon(MAINUI_TIP_TYPE type, std::function<void()> callback, int count) {
   MainuiTipIcon* tip = GetTipIcon(type);

@@ -30,8 +30,11 @@ class MainuiSmallTip : public MainuiPart {
   MainuiTipIcon& CreateTipIcon(MAINUI_TIP_TYPE type);
   void Park(MainuiTipIcon& tip) const;
   void UpdateTipIconPos();
+  void FlushRowShown();
 
   MainuiMultiLayout mt_layout_tip_;
+  bool row_shown_ = true;    // As the activities that open a ranking view leave it.
+  bool chat_shown_ = false;  // The chat window's edge would cut the row's icons.
   // In the order of their first showing, which is the order of their slots. None is ever taken out.
   std::deque<MainuiTipIcon> tip_icon_list_;
 };

@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "engine/animate_sprite.h"
 #include "engine/sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
@@ -13,6 +14,7 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/view_def.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
@@ -68,7 +70,8 @@ std::vector<std::string> CutByTheWindow(float edge) {
     if (!node.isVisible() || node.getOpacity() < 16) return;
     const std::string path = above + "/" + (node.getName().empty() ? "?" : node.getName());
     const bool drawn = dynamic_cast<XImage*>(&node) || dynamic_cast<XButton*>(&node) || dynamic_cast<Sprite*>(&node) ||
-                       dynamic_cast<XText*>(&node) || dynamic_cast<XRichText*>(&node);
+                       dynamic_cast<XText*>(&node) || dynamic_cast<XRichText*>(&node) ||
+                       dynamic_cast<AnimateSprite*>(&node);
     const Rect box = node.getWorldBoundingBox();
     if (drawn && box.width > 0 && box.x < edge - 2 && box.Right() > edge + 2) {
       cut.push_back(path);
@@ -93,9 +96,16 @@ TEST_F(ChatWindow, NothingOfTheHudShowsCutByTheWindowsEdge) {
     EXPECT_TRUE(Find("chat_strip"));
   };
   ASSERT_TRUE(Find("Explore#RareTreasure"));
+  // Invitations above the bar go with it while the window shows and come back with it.
+  for (const MAINUI_TIP_TYPE kind : {MAINUI_TIP_TYPE::SOCIETY, MAINUI_TIP_TYPE::MAIL, MAINUI_TIP_TYPE::GUILD_INVITE}) {
+    MainuiCtrl::InvateTip(kind, 1);
+  }
+  Wait(3);
+  ASSERT_TRUE(Find("tip_9"));
   Push(LineFrom("s1.喊话人", CHANNEL_TYPE::SPEAKER, "出售极品装备，有意者私聊"));
   open_and_look("the rows up");
   EXPECT_TRUE(Find("Explore#RareTreasure")) << "the rows come back";
+  EXPECT_TRUE(Find("tip_9")) << "and the invitations";
 
   Gm("@monster 101");  // a boss, whose head shows where the rows fold away
   Gm("@monster 1");
