@@ -154,7 +154,9 @@ void CrossBossInfoPage::LoadCallBack() {
   XUI::RichTextSetCenter(Get<XRichText>("rich_lv_need"));
   SetShown("img_down", false);
   SetShown("btn_remind", false);
-  // The token strip stays where its layout puts it, at the end of the tab row, clear of the boss's backdrop.
+  // The token strip stays where its layout puts it, at the end of the tab row, clear of the boss's backdrop. It names
+  // the cross token as the cost line does, and grows to the left by what the longer name needs.
+  NameTheCrossToken();
   OnClick("btn_enter", [this] { Challenge(); });
   OnClick("layout_tip", [this] {
     const auto tab_table = FindConfig(CrossConfig);
@@ -212,6 +214,25 @@ void CrossBossInfoPage::OnFlush(const FlushParams&) {
   FlushAddTimer();
   const auto global = FindConfig(GlobalConfig);
   SetText("lbl_num", Format("%s/%s", CrossTokens(), global ? global->nInitDevilToken : 0));
+}
+
+void CrossBossInfoPage::NameTheCrossToken() {
+  constexpr float kWider = 56;
+  const NodePtr strip = FindNode("layout_add_time");
+  const NodePtr well = FindNode("img_token_bg");
+  const NodePtr name = FindNode("lbl_token_name");
+  if (!strip || !well || !name) return;
+  // The strip keeps its right end where it stands, whatever its anchor: its left end, where its children are placed
+  // from, goes left by the whole width added.
+  strip->setPositionX(strip->getPositionX() - kWider * (1 - strip->getAnchorPoint().x));
+  strip->setContentSize({strip->getContentSize().width + kWider, strip->getContentSize().height});
+  well->setContentSize({well->getContentSize().width + kWider, well->getContentSize().height});
+  well->setPositionX(well->getPositionX() + kWider / 2);
+  name->setContentSize({name->getContentSize().width + kWider, name->getContentSize().height});
+  for (const char* label : {"lbl_num", "lbl_addtime"}) {
+    if (const NodePtr node = FindNode(label)) node->setPositionX(node->getPositionX() + kWider);
+  }
+  SetText("lbl_token_name", CS::TokenName);
 }
 
 void CrossBossInfoPage::FlushPersonalBossInfo(const CrossBossRow& row) {

@@ -44,6 +44,7 @@ inline constexpr char RefreshIn[] = "%s后刷新";
 inline constexpr char Refreshed[] = "已刷新";
 inline constexpr char CircleBossLv[] = "{color;%s;%s}";
 inline constexpr char TokenCost[] = "消耗跨服屠魔令：";
+inline constexpr char TokenName[] = "跨服屠魔令:";
 inline constexpr char BossUp[] = "已刷新";
 inline constexpr char ConditionUnmet[] = "不可挑战";
 inline constexpr char AddTime[] = "(%s+1)";

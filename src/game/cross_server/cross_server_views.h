@@ -104,6 +104,7 @@ class CrossBossInfoPage : public SubView {
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
+  void NameTheCrossToken();
   void FlushPersonalBossInfo(const CrossBossRow& row);
   void FlushAddTimer();
   void UpdateDownArrow();

@@ -86,6 +86,7 @@ TEST_F(CrossViews, ABossThatCostsCrossTokensShowsThemAndTooFewDoNotJoin) {
   // 110 is up, 109 waits: 110 is the first row, and costs 3.
   EXPECT_TRUE(Shows("2/3"));
   EXPECT_TRUE(Shows(CS::TokenCost));
+  EXPECT_TRUE(Shows(CS::TokenName)) << "the strip over the page names the token that the cost line pays";
   net().Take<CSJoinCrossServerReq>();
   Tap("btn_enter");
   EXPECT_TRUE(net().Take<CSJoinCrossServerReq>().empty()) << "too few: a tip to get more instead";

@@ -11,6 +11,7 @@
 #include "game/scene/scene.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
+#include "game/society/society_views.h"
 #include "game/sysmsg/qte_view.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/layout_record.h"
@@ -68,16 +69,19 @@ GALLERY(QuickBuyOfAStone) { TipCtrl::OpenQuickBuyItem(6094); }
 GALLERY(QuickTipOfKeys) { TipCtrl::OpenQuickTipItem(false, 2353, MoneyType::Yuanbao, 10, 10); }
 GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
 GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;21;护送镖车}{color;edd9b2;精彩活动}"); }
-// An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands.
+// An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands; its entries
+// are those that the enemy list offers for a member of another guild.
 GALLERY(CustomMenuOfAnEnemy) {
-  using enum MenuIndex;
   Gm("@bots");
   Wait(0.5);
   SocietyCtrl::TraceOtherPlayerReq("s1.青锋");
   Wait(0.5);
   const std::vector<TraceInfo> traced = SocietyData::GetTraceInfoData();
   const uint32_t id = traced.empty() ? 0 : traced.back().role_id;
-  UiInstanceMgr::Instance().OpenCustomMenu({Browse, PrivateChat, Trace, DeleteEnemy, GuildPosts},
+  const RelationRow enemy{
+      .name = "s1.青锋", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = "铁血盟"};
+  const std::vector<MenuIndex> entries = SocietyFriendPage::MemberMenu(enemy);
+  UiInstanceMgr::Instance().OpenCustomMenu({entries.begin(), entries.end()},
                                            {"s1.青锋", id, 1, 0, "铁血盟", 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
 }
 GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
