@@ -114,7 +114,7 @@ class RolePanelStage : public Gallery {
     RoleInfoView& panel = Keep<RoleInfoView>();
     panel.SetShowType(type);
     panel.SetGetEquipData([](const EquipPos& entry) -> ItemRef {
-      static const std::map<int, int> kWorn = {{0, 10}, {1, 7003}, {2, 7012}, {6, 7043}, {35, 1001}, {36, 1051}};
+      static const std::map<int, int> kWorn = {{0, 10}, {1, 7003}, {2, 7012}, {6, 7043}, {35, 951}, {36, 1001}, {37, 1051}};
       const int* item_id = FindIn(kWorn, entry.equip_slot.value_or(-1));
       return item_id ? std::make_shared<ItemDataWrapper>(ItemDataWrapper{.item_id = *item_id, .strengthen_level = 12})
                      : nullptr;
