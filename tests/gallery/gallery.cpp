@@ -531,6 +531,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "GmShopView",
     "GoldTurntable",
     "GuildInfoSubComm",
+    "HurtRank",
     "InnerTip",
     "ItemShow",
     "JJCResultView",
