@@ -531,6 +531,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "GmShopView",
     "GoldTurntable",
     "GuildInfoSubComm",
+    "HurtRank",
     "InnerTip",
     "ItemShow",
     "JJCResultView",
@@ -550,6 +551,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ReplaceZhanwen",
     "RexueShenge",
     "RexueSteelGrainAttr",
+    "RexueSteelGrainSuit",
     "ShowExpTip",
     "SkillSpecialTip",
     "SpecialEquipTipShow",
@@ -586,6 +588,11 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"KingRoadGift", "KingRoad"},
     {"KingRoadExchange", "KingRoad"},
     {"KingRoadExp", "KingRoadShop"},
+    // A bead's window opens from its slot on the artifact page, an illusion's raise from its slot on the illusion
+    // page, the suit attributes from the strengthen page's suit button.
+    {"ShenqiBead", "Shenqi"},
+    {"WingHuanhuaUpgrade", "Wing#Huanhua"},
+    {"EquipmentSuitAttr", "Equipment#StrengthMain#Strength"},
 };
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.

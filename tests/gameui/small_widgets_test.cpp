@@ -262,10 +262,12 @@ TEST_F(SmallWidgetsTest, TheWordsAboutAFigureStandBesideItsDigits) {
 GALLERY(TabsAndNumbers) {
   Keep<Tabbar>().CreateWithNameList(Stage(), {60, 600}, {"常用", "装备", "道具"}, {});
   Keep<Tabbar>().SetRemindNumByIndex(1, 150);
-  // Four whole tabs of 50 with gaps of 22: the least scroll that shows a tab then moves by whole tabs.
-  const auto scroll = Stage()->addChild(XUI::CreateScrollView({130, 392}, {140, 266}));
-  Keep<ScrollTabbar>().CreateWithNameList(scroll, {}, {"每日", "每周", "限时", "节日", "开服", "合服"}, {},
-                                          {.is_vertical = true, .path = ResPath::GetCommon("btn_103")});
+  // Four whole tabs of 54 with gaps of 16: the least scroll that shows a tab then moves by whole tabs. The column's
+  // tabs are those of the game's columns, whose chosen one is lit.
+  const auto scroll = Stage()->addChild(XUI::CreateScrollView({130, 392}, {140, 264}));
+  Keep<ScrollTabbar>().CreateWithNameList(
+      scroll, {}, {"每日", "每周", "限时", "节日", "开服", "合服"}, {},
+      {.is_vertical = true, .path = ResPath::GetCommon("toggle_110"), .font_size = 23, .space_interval = 16});
   Keep<NumberBar>().Create({300, 480}, {}, ResPath::GetCommon("num_1_"));
   Keep<NumberBar>().SetNumber(-1234567890);
   Stage()->addChild(Keep<NumberBar>().GetView());

@@ -5,6 +5,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
+#include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
 #include "tests/gallery/gallery.h"
@@ -32,6 +33,18 @@ GALLERY(BossTips) {
 }
 
 // The field bosses' reminder boxes.
+// From the 查看排行 link of the damage panel beside the HUD, in a boss's scene where two have struck it.
+GALLERY(HurtRank) {
+  if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
+    Gm("@fuben 61 1003");
+    Wait(3);
+  }
+  BossData::Instance().SetWorldBossRank(
+      {{.group = 1, .position = 1, .rank_list = {{1, "s1.云游", 1803500}, {2, "s2.剑客", 360700}}}});
+  BossData::Instance().SetMineWorldBossData({{.group = 1, .position = 1, .mine_rank = 1}});
+  Wait(0.3);
+  Tap("btn_hurt_rank");
+}
 GALLERY(BossRefreshRemind) { BossCtrl::OpenRefreshRemind(2); }
 
 }  // namespace tavo

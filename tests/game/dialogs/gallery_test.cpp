@@ -59,10 +59,11 @@ GALLERY(SpecialAlertBuy) {
   Keep<SpecialAlertBuy>().SetShowConetent(26900);
   Keep<SpecialAlertBuy>().Open();
 }
+// As the strengthen page's help button opens it, over the page that it explains.
 GALLERY(DescTipWithText) {
-  DescTip::Instance().SetContent(
-      "{color;f3dc98;强化说明}\n1. 强化绑定在装备部位上，更换装备后强化等级保留。\n"
-      "2. 每次强化消耗一定数量的金币，等级越高，消耗越多，获得的属性也越多。\n3. 强化{color;1eff00;必定成功}。");
+  ViewDef("Equipment#StrengthMain#Strength").Open();
+  Wait(1);
+  Tap("btn_qianghua_tip");
 }
 GALLERY(NumKeypad) { Keep<NumKeypad>().OpenWith(250, 999); }
 GALLERY(QuickBuyOfAStone) { TipCtrl::OpenQuickBuyItem(6094); }

@@ -1,6 +1,8 @@
 #include "game/common/view_def.h"
 #include "game/practice/practice_ctrl.h"
 #include "game/practice/practice_win_view.h"
+#include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/scene.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 
@@ -55,6 +57,13 @@ TEST_F(WinPanel, LeavingSoonerClosingOrAnotherPanelEndsItOnce) {
 
 }  // namespace
 
-GALLERY(PracticeWin) { PracticeCtrl::ShowWinPanel(kAwards, 5, {}); }
+// In the dungeon that it was won in, as a player meets it.
+GALLERY(PracticeWin) {
+  if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
+    Gm("@fuben 7 1003");
+    Wait(3);
+  }
+  PracticeCtrl::ShowWinPanel(kAwards, 5, {});
+}
 
 }  // namespace tavo

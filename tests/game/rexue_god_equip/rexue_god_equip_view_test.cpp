@@ -238,18 +238,30 @@ TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
 }
 
 // The sums of the steel-grain tab, and the god quality of the god-casting page's chosen piece, from their pages.
-GALLERY(RexueSteelGrainAttr) {
-  // Handed-down pieces whose steel grain has risen.
-  if (!std::exchange(Keep<bool>(), true)) {
-    for (const int piece : {7651, 7652, 7653}) Gm("@wear " + std::to_string(piece));
-    Gm("@steelgrain all 3");
-    Gm("@steelgrain 13 9");
-    // Until the pieces have flown from the bag.
-    Wait(3);
+// The steel-grain tab over handed-down pieces whose steel grain has risen.
+class SteelGrainTab : public Gallery {
+ protected:
+  void OpenTab() {
+    if (!std::exchange(Keep<bool>(), true)) {
+      for (const int piece : {7651, 7652, 7653}) Gm("@wear " + std::to_string(piece));
+      Gm("@steelgrain all 3");
+      Gm("@steelgrain 13 9");
+      // Until the pieces have flown from the bag.
+      Wait(3);
+    }
+    ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
+    Wait(1);
   }
-  ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
-  Wait(1);
+};
+
+GALLERY_OF(RexueSteelGrainAttr, SteelGrainTab) {
+  OpenTab();
   ViewDef("RexueSteelGrainAttr").Open();
+}
+// The suit of the tab's pieces, as its suit button opens it.
+GALLERY_OF(RexueSteelGrainSuit, SteelGrainTab) {
+  OpenTab();
+  ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(22);
 }
 GALLERY(RexueShenge) {
   ViewDef("Equipment#Apotheosis#God").Open();

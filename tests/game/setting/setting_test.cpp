@@ -224,8 +224,12 @@ TEST_F(SettingSkillChoice, ATaoistCanPreferASkillOnlyOnceABookHasTaughtIt) {
 
 }  // namespace
 
+// As the protect tab's drug button opens it beside the button, with the drugs to choose from.
 GALLERY(SettingSelectView) {
-  Keep<SettingSelectView>().SetDataAndOpen({"流畅", "均衡", "精美"}, [](int) {});
+  ViewDef("Setting").Open();
+  Wait(1.5);
+  Tap("保护");
+  Tap("btn_healing_hp");
 }
 
 }  // namespace tavo

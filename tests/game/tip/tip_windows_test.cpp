@@ -16,6 +16,8 @@
 #include "game/tip/red_packet_tip.h"
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/select_item_tip.h"
+#include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/scene.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
@@ -569,7 +571,12 @@ GALLERY(PrizePoolView) {
                           {.type = tagAwardType::qatEquipment, .id = kSmallPotion, .count = 9}});
 }
 
+// In a dungeon, where its kills are counted.
 GALLERY(FubenTip) {
+  if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
+    Gm("@fuben 7 1003");
+    Wait(3);
+  }
   TipCtrl::ShowFubenTip({{.id = kSmallPotion, .count = 3}, {.id = kMedicine, .count = 1}}, 20, 1, 120);
 }
 
