@@ -258,7 +258,7 @@ TEST_F(ChargePages, TheConsumptionTiersClaimWhatTheConsumptionReachesUnderTheLay
   Wait(1);
   OpenPage("ActivityBrilliant1#Act28");
   ASSERT_EQ(Window(1).ShownAct(), 28);
-  EXPECT_TRUE(Shows("活动期间累计消费钻石达到指定额度，即可领取对应档位的奖励")) << "the tip's text is the layout's";
+  EXPECT_TRUE(Shows("活动期间累计消费元宝达到指定额度，即可领取对应档位的奖励")) << "the tip's text is the layout's";
   EXPECT_EQ(CountOf(Texts(), "领取奖励"), 2u) << "500 and 2000 of 2500";
   EXPECT_EQ(CountOf(Texts(), "消费"), 2u);
   TestNet net;

@@ -132,6 +132,7 @@ TEST_F(ContestPages, TheTopUpContestListsItsPlacesAndClaimsTheReachedPersonalRew
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_THAT(Texts(), Has("Ann"));
   EXPECT_THAT(Texts(), Has("900钻石"));
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "300钻石") << "the own amount in the unit of the personal rows";
   EXPECT_EQ(CountOf(Texts(), "暂无"), 4u) << "places 2 and 3 have no holder";
   auto rank = std::dynamic_pointer_cast<XText>(Find("lbl_own_rank"));
   ASSERT_TRUE(rank);
@@ -166,6 +167,7 @@ TEST_F(ContestPages, TheConsumptionContestListsItsPlacesBesideItsPersonalRewards
   EXPECT_THAT(Texts(), Has("排名奖励"));
   EXPECT_THAT(Texts(), Has("Kay"));
   EXPECT_THAT(Texts(), Has("6000钻石"));
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "100钻石");
   EXPECT_EQ(CountOf(Texts(), "暂无"), 2u) << "place 2 has no holder";
   EXPECT_EQ(FindAll("lbl_rank_num").size(), 2u);
   EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "100 reaches the first personal reward";
@@ -213,6 +215,7 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   ASSERT_EQ(Window(1).ShownAct(), 87);
   EXPECT_THAT(Texts(), Has("12000元宝"));
   EXPECT_THAT(Texts(), Has("3000元宝上榜"));
+  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), "800元宝") << "the own amount in the unit of the places";
   const std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(87);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[4].name, "虚位以待");
@@ -223,6 +226,7 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   OpenPage("ActivityBrilliant1#Act17");
   ASSERT_EQ(Window(1).ShownAct(), 17);
   EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "未上榜") << "a rank of 0 is no place";
+  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), std::to_string(ChargePageKit::TodayChargeGold()) + "元宝");
   EXPECT_EQ(ActRankItemRender::JoinState(ActChargeQueries::GetRankList(17).back()),
             ActRankItemRender::Join::NotReached);
 }
@@ -439,6 +443,7 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
   OpenPage("ActivityBrilliant1#Act89");
   ASSERT_EQ(Window(1).ShownAct(), 89);
   EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "200 of 500";
+  EXPECT_EQ(ShownText(Find("lbl_paypiece_num")), "500钻石") << "the total in the unit of the thresholds";
   auto counts = FindAll("lbl_count");
   ASSERT_EQ(counts.size(), 2u);
   EXPECT_EQ(ShownText(counts[1]), "(500/800)");
@@ -450,7 +455,7 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
   EXPECT_THAT(Texts(), Has("消费100钻石以下"));
   EXPECT_THAT(Texts(), Has("消费100~499钻石"));
   EXPECT_THAT(Texts(), Has("2.5%"));
-  EXPECT_THAT(Texts(), Has("321"));
+  EXPECT_THAT(Texts(), Has("321钻石"));
   Shot("act_94_consume_returns");
 }
 
@@ -483,7 +488,7 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   OpenPage("ActivityBrilliant1#Act18");
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_EQ(ShownText(Find("lbl_own_rank")), "3") << "behind 12000 and 6000, before 2500";
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000");
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000钻石");
   EXPECT_THAT(ShownText(Find("layout_act_topup/lbl_activity_spare_time")), testing::HasSubstr("天"))
       << "the time left beside its label, as the page opens";
   const size_t claimable = FindAll("btn_award_lingqu").size();
